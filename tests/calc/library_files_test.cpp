@@ -1,0 +1,71 @@
+// The two calculation library files are built from the same sources and are
+// loaded into one process; each must answer from its own code and resources.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "shared/module_loader.h"
+#include "shared/resource_table.h"
+
+namespace {
+
+using RokFn = std::int32_t (*)();
+
+const std::string kBin = VAXO_BIN_DIR;
+
+TEST(LibraryFiles, BothYearsLoadTogetherAndAnswerFromTheirOwnCode) {
+  // Spelled in another case than on disk: names are resolved ignoring case.
+  vaxo::Module lib2018(kBin + "/vaxocalc2018orvex.so");
+  vaxo::Module lib2017(kBin + "/VAXOCALC2017ORVEX_DLA2018.SO");
+  ASSERT_TRUE(lib2018.Loaded()) << lib2018.LastError();
+  ASSERT_TRUE(lib2017.Loaded()) << lib2017.LastError();
+
+  RokFn rok2018 = nullptr, rok2017 = nullptr;
+  ASSERT_TRUE(lib2018.Bind("GetRokPodatkowy", rok2018));
+  ASSERT_TRUE(lib2017.Bind("GetRokPodatkowy", rok2017));
+  EXPECT_NE(reinterpret_cast<void*>(rok2018), reinterpret_cast<void*>(rok2017));
+  EXPECT_EQ(rok2018(), 2018);
+  EXPECT_EQ(rok2017(), 2017);
+
+  // Loading in the other order must not change who answers.
+  lib2018.Unload();
+  ASSERT_TRUE(lib2018.Load(kBin + "/VaxoCalc2018Orvex.so"));
+  ASSERT_TRUE(lib2018.Bind("GetRokPodatkowy", rok2018));
+  EXPECT_EQ(rok2018(), 2018);
+  EXPECT_EQ(rok2017(), 2017);
+}
+
+TEST(LibraryFiles, EachLibraryFindsOnlyItsOwnResources) {
+  vaxo::Module lib2018(kBin + "/VaxoCalc2018Orvex.so");
+  vaxo::Module lib2017(kBin + "/VaxoCalc2017Orvex_dla2018.so");
+  ASSERT_TRUE(lib2018.Loaded() && lib2017.Loaded());
+  VaxoFindResourceFunc find2018 = nullptr, find2017 = nullptr;
+  ASSERT_TRUE(lib2018.Bind("VaxoFindResource", find2018));
+  ASSERT_TRUE(lib2017.Bind("VaxoFindResource", find2017));
+
+  const void* data = nullptr;
+  std::size_t size = 0;
+  ASSERT_EQ(find2018("kodyurzedowskarbowych_v4-0e_xsd", "RCDATA", &data, &size), 1);
+  const std::string text(static_cast<const char*>(data), size);
+  EXPECT_NE(text.find("xsd:schema"), std::string::npos);
+  EXPECT_EQ(find2017("KODYURZEDOWSKARBOWYCH_V4-0E_XSD", "RCDATA", &data, &size), 0);
+}
+
+TEST(LibraryFiles, OnlyEntryPointsAreExported) {
+  vaxo::Module lib(kBin + "/VaxoCalc2018Orvex.so");
+  ASSERT_TRUE(lib.Loaded());
+  EXPECT_EQ(lib.Symbol("_ZN4calc12RokPodatkowyEv"), nullptr);
+  EXPECT_EQ(lib.Symbol("NoSuchExport"), nullptr);
+}
+
+TEST(LibraryFiles, MissingFileIsReportedNotLoaded) {
+  vaxo::Module lib(kBin + "/NoSuchLibrary.so");
+  EXPECT_FALSE(lib.Loaded());
+  EXPECT_FALSE(lib.LastError().empty());
+  void (*fn)() = reinterpret_cast<void (*)()>(1);
+  EXPECT_FALSE(lib.Bind("GetRokPodatkowy", fn));
+  EXPECT_EQ(fn, nullptr);
+}
+
+}  // namespace
