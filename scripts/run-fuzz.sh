@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs one of them for a bounded
+# time. Not part of CI.
+#   scripts/run-fuzz.sh [target] [seconds]   (default: document_container_fuzz, 300)
+# The corpus grows in build-fuzz/corpus/<target>; crashes land in
+# build-fuzz/artifacts/<target>.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+target="${1:-document_container_fuzz}"
+seconds="${2:-300}"
+
+if ! command -v clang++ >/dev/null; then
+  echo "clang++ is needed (Debian: clang, libclang-rt-14-dev)" >&2
+  exit 1
+fi
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVAXO_BUILD_FUZZ=ON -DVAXO_BUILD_TESTS=OFF -DVAXO_BUILD_APP=OFF >/dev/null
+cmake --build build-fuzz -j4 --target "$target"
+
+corpus="build-fuzz/corpus/$target"
+artifacts="build-fuzz/artifacts/$target"
+mkdir -p "$corpus" "$artifacts"
+if [ "$target" = document_container_fuzz ] && [ -z "$(ls -A "$corpus")" ]; then
+  # Seeds: an empty container and one with a plain and a coded block.
+  printf '\xff\xff\xffK3V_V_1.0.0 F \n\xfd\xfd\xfdK3V_00000000' >"$corpus/empty"
+  printf '\xff\xff\xffK3V_V_1.0.0 F \n\xfe\xfe\xfeK3V_Bin_V_1.0.0 B 9 873187033 \n123456789\xfd\xfd\xfdK3V_00000001' \
+    >"$corpus/one-block"
+  printf 'W\x03Zazolc gesla jazn' >"$corpus/round-trip"
+fi
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+exec "build-fuzz/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
+  -artifact_prefix="$artifacts/" "$corpus"
