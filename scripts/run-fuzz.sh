@@ -9,9 +9,11 @@ cd "$(dirname "$0")/.."
 target="${1:-document_container_fuzz}"
 seconds="${2:-300}"
 
-if ! command -v clang++ >/dev/null; then
-  echo "clang++ is needed (Debian: clang, libclang-rt-14-dev)" >&2
-  exit 1
+bash scripts/ensure-deps.sh
+if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang libclang-rt-14-dev
 fi
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVAXO_BUILD_FUZZ=ON -DVAXO_BUILD_TESTS=OFF -DVAXO_BUILD_APP=OFF >/dev/null
