@@ -8,6 +8,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libgl1-mesa-dev
   fonts-liberation2 fonts-dejavu-core
+  xdg-utils
 )
 
 missing=()
