@@ -1,0 +1,210 @@
+#pragma once
+// TPoleFormularza: the node that holds one value, a printed position of a
+// form or a named intermediate value of a model. It records who set the value
+// last, the initial-value, excluded-value and result marks, an optional
+// visible text, the adding machine, and the position placeholder messages
+// use. The typed fields derive from it and add the value itself; they write
+// it through WriteValueProtocol, which protects what the user typed.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/engine/form_node.h"
+#include "calc/engine/global_settings.h"
+
+namespace calc {
+
+class TSumatorItem;
+
+enum TEnumLastUpdateBy : std::uint8_t {
+  lubUndefined = 0,     // nobody, or the form's initial values
+  lubExternal = 1,      // the user or a loader
+  lubCalculations = 2,  // the calculation
+};
+
+// What the field needs of its adding machine (a list of addends whose sum is
+// the field's value; items the calculation added are told from the user's).
+class TSumatorBase {
+ public:
+  virtual ~TSumatorBase() = default;
+  virtual int Count() const = 0;
+  // Some item was entered by the user, not added by calculation.
+  virtual bool NotCalculatedExist() const = 0;
+  // The machine is writing into its field: writers neither refuse nor clear.
+  virtual bool InUpdate() const = 0;
+  virtual void Clear() = 0;
+  // Drops the items added by writer pObjectId (every calculated item for 0).
+  virtual void ClearCalculated(TFormNode* pSender, int pObjectId) = 0;
+  // The first non-empty item description; empty when there is none.
+  virtual std::string FirstDescription() const = 0;
+  virtual TSumatorItem* AddItem(const Variant& pValue, const std::string& pDescription,
+                                int pObjectId, bool pCalculated) = 0;
+};
+
+class TPoleFormularza : public TFormNode {
+  VAXO_NODE_CLASS(TPoleFormularza, TFormNode)
+
+ public:
+  using TNotifyEvent = std::function<void(TPoleFormularza* Sender)>;
+
+  TPoleFormularza(TFormNode* AParent, const std::string& ACaption, bool AEnabled = true);
+
+  // ---- Properties ----
+  TEnumLastUpdateBy LastUpdateBy() { return GetLastUpdateBy(); }
+  bool IsResultField() { return GetIsResultField(); }
+  bool IsInitialValue() const { return FIsInitialValue; }
+  bool IsExcludeValue() const { return FIsExcludeValue; }
+  const std::string& VisibleValue() const { return FVisibleValue; }
+  void SetVisibleValue(const std::string& Value);
+  bool IsVisibleValue() const { return (States() & s_IsVisibleValue) != 0; }
+  TSumatorBase* Sumator() const { return FSumator.get(); }
+  bool UpdatedByAssistant() const { return FUpdatedByAssistant; }
+  void SetUpdatedByAssistant(bool Value) { FUpdatedByAssistant = Value; }
+  bool LockClearImputValue() const { return FLockClearImputValue; }
+  void SetLockClearImputValue(bool Value) { FLockClearImputValue = Value; }
+  const std::string& Note() const { return FNote; }
+  void SetNote(std::string Value) { FNote = std::move(Value); }
+  // An empty or disabled field gives an unassigned value.
+  Variant AsVariant() { return GetAsVariant(); }
+  TKogoDane KogoDane() { return GetKogoDane(); }
+
+  // Called after every write outside the check phase (option groups hear
+  // their items through it).
+  TNotifyEvent OnSetValue;
+
+  // ---- Virtual operations added by the field, in slot order ----
+  virtual void SetIsResultField(bool Value);
+  virtual bool GetIsResultField() { return FIsResultField; }
+  virtual void SetLastUpdateBy(TEnumLastUpdateBy Value);
+  virtual TEnumLastUpdateBy GetLastUpdateBy() { return FLastUpdateBy; }
+  virtual void SetIsInitialValue(bool Value) { FIsInitialValue = Value; }
+  virtual void SetIsExcludeValue(bool Value);
+  // The field's errors include a TErrValueNotEqual.
+  virtual bool HasValueNotEqualError();
+  virtual Variant GetAsVariant() = 0;
+  virtual void SetAsVariant(const Variant& Value) = 0;
+  virtual void CalculateFromSumator() {}
+  virtual TKogoDane GetKogoDane();
+  // Option groups answer true.
+  virtual bool IsEnum() { return false; }
+  // Adds an item to the adding machine during calculation, keyed by the
+  // writer (the node on top of the calculating stack); nothing in the check
+  // phase.
+  virtual TSumatorItem* SumatorAdd(const Variant& pValue, const std::string& pDescription,
+                                   bool pCalculated);
+  // A named intermediate value of a model rather than a printed position.
+  virtual bool ZmiennaFormularza() { return false; }
+  virtual void SetInitialValueAndSetLastUpdateToUndef();
+  virtual bool Synchronizowane() { return false; }
+
+  // Hooks of the typed fields used by the field's rules.
+  // Option items answer true (they leave the value-not-equal message to
+  // their group).
+  virtual bool IsEnumItem() { return false; }
+  // Nothing is chosen: a yes/no field or option item that is false, an option
+  // group whose chosen index is 0.
+  virtual bool NothingChosen() { return false; }
+
+  // ---- Other operations ----
+  // The position placeholder of messages: "<poz_" + class + "_id" + ID + ">".
+  std::string NumerPola() const;
+  void AddInfo(const TUserMsg& pUserMessage, TFormatArgs Args) {
+    AddErr(errInfo, pUserMessage, Args);
+  }
+  void AddInfo(const TUserMsg& pUserMessage, std::initializer_list<TFormatArg> Args) {
+    AddErr(errInfo, pUserMessage, Args);
+  }
+  void AddInfo(const TUserMsg& pMessage) { AddErr(errInfo, pMessage); }
+  // Gives up what the user typed: the field is calculated again.
+  void ResetValue();
+  // Empty, or filled only by items the calculation added.
+  bool EmptyForAsystent();
+  // An optional "-" and then only the digits 0-9 (and not a lone "-"): an
+  // over-long number rather than a malformed one.
+  static bool IsIntegerText(std::string_view text);
+
+  // ---- Overrides ----
+  void SetToCalculate(bool Value) override;
+  void SetEmpty(bool Value) override;
+  bool GetEmpty() override;
+  void DoCheckErrors() override;
+  TError* ValueNotEqualMessage() override;
+  bool BrakDanychUzytkownika() override;
+  void PerformSynchro(TFormNode* pObject) override;
+  void Propagate(TPoleFormularza* pSource, TKogoDane pKogo,
+                 const std::vector<TFormNode*>* pExcept) override;
+
+ protected:
+  void AfterConstruction() override;
+  // The adding machine the field owns; made before the field's children.
+  virtual std::unique_ptr<TSumatorBase> CreateSumator() { return nullptr; }
+  bool KeepsImputValue() const override { return FLockClearImputValue; }
+  bool RefusesCalculatedWrite() override;
+  void FireOnSetValue() override;
+  // Records the value written while a saved return is loaded; the base
+  // records the empty state, typed fields add their value.
+  virtual void RecordLoadedValue();
+
+  // Who wrote the value: the calculation, or the user (or a loader).
+  void RecordWriteOrigin(bool calculating);
+  // A value written while the form fills in its initial values is one.
+  void ApplyInitialValueRule();
+
+  struct TWriteResult {
+    bool change = false;    // the field was empty or the value differs
+    bool accepted = false;  // the value was stored
+  };
+  // The writers' protocol for a typed value: ignored in the check phase; a
+  // change made by the calculation is refused when the field holds the
+  // user's value (the check then reports the difference); a user's write
+  // becomes the edit in progress and keeps a short lock; then the events,
+  // the origin of the value, the write hook and the initial-value rule.
+  // `differs()` compares the new value with the stored one, `store()` stores
+  // it, `events(result)` raises the type's change events after OnSetValue.
+  template <typename Differs, typename Store, typename Events>
+  TWriteResult WriteValueProtocol(Differs&& differs, Store&& store, Events&& events,
+                                  bool markerOutsideSetToCalculateOnly = false) {
+    TWriteResult result;
+    if (InCheckPhase()) return result;
+    const bool calculating = AnyCalculating();
+    result.change = GetIsEmptyWithoutCalculation() || differs();
+    if (calculating) {
+      if (!result.change)
+        SetAddErrorValueNotEqual(false);
+      else if (RefusesCalculatedWrite())
+        SetAddErrorValueNotEqual(true);
+      else
+        result.accepted = true;
+    } else {
+      result.accepted = result.change;
+    }
+    if (result.accepted) {
+      store();
+      ClearTypedText();
+      SetStateBits(s_IsEmpty, false);
+    }
+    TakeUserEditMarker(markerOutsideSetToCalculateOnly);
+    FireOnSetValue();
+    events(result);
+    RecordWriteOrigin(calculating);
+    NotifyWrite(result.change, TWriteKind::wkValue);
+    ApplyInitialValueRule();
+    return result;
+  }
+
+ private:
+  TEnumLastUpdateBy FLastUpdateBy = lubUndefined;
+  bool FIsInitialValue = false;
+  bool FIsExcludeValue = false;
+  bool FIsResultField = false;
+  bool FUpdatedByAssistant = false;
+  bool FLockClearImputValue = false;
+  std::string FVisibleValue;
+  std::unique_ptr<TSumatorBase> FSumator;
+  std::string FNote;
+};
+
+}  // namespace calc

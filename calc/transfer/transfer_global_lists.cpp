@@ -1,0 +1,73 @@
+#include "calc/transfer/transfer_global_lists.h"
+
+#include "shared/polish_text.h"
+
+namespace calc {
+
+namespace {
+
+struct TTransferGlobalLists {
+  // Members are destroyed in reverse order: the integer values go first.
+  TGlobalAnalyticAndSymbolList Analytics;
+  TIntegerValuesList IntegerValues;
+};
+
+TTransferGlobalLists& Lists() {
+  static TTransferGlobalLists lists;
+  return lists;
+}
+
+}  // namespace
+
+bool TTextLessIgnoringCase::operator()(std::string_view a, std::string_view b) const {
+  return vaxo::AnsiCompareText(a, b) < 0;
+}
+
+bool TGlobalAnalyticAndSymbolList::Add(std::string_view Analytic, std::string_view Symbol,
+                                       std::string_view FormSymbol) {
+  if (FSortedByAnalytic.find(Analytic) != FSortedByAnalytic.end()) return false;
+  FList.push_back({std::string(Analytic), std::string(Symbol), std::string(FormSymbol)});
+  FSortedByAnalytic.emplace(std::string(Analytic), FList.size() - 1);
+  return true;
+}
+
+const TRAnalyticAndSymbol* TGlobalAnalyticAndSymbolList::Find(std::string_view AAnalytic) const {
+  const auto it = FSortedByAnalytic.find(AAnalytic);
+  return it == FSortedByAnalytic.end() ? nullptr : &FList[it->second];
+}
+
+std::string TGlobalAnalyticAndSymbolList::FindSymbolByAnalytic(std::string_view AAnalytic) const {
+  const TRAnalyticAndSymbol* record = Find(AAnalytic);
+  return record == nullptr ? std::string() : record->Symbol;
+}
+
+bool TGlobalAnalyticAndSymbolList::FindByAnalytic(std::string_view AAnalytic, std::string& ASymbol,
+                                                  std::string& AFormClassName) const {
+  ASymbol.clear();
+  AFormClassName.clear();
+  const TRAnalyticAndSymbol* record = Find(AAnalytic);
+  if (record == nullptr) return false;
+  ASymbol = record->Symbol;
+  AFormClassName = record->FormClassName;
+  return true;
+}
+
+void TIntegerValuesList::Add(std::string_view Symbol, std::int32_t Value) {
+  const auto it = FList.find(Symbol);
+  if (it != FList.end())
+    it->second = Value;
+  else
+    FList.emplace(std::string(Symbol), Value);
+}
+
+bool TIntegerValuesList::Find(std::string_view Symbol, std::int32_t& Value) const {
+  const auto it = FList.find(Symbol);
+  Value = it == FList.end() ? 0 : it->second;
+  return it != FList.end();
+}
+
+TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbolList() { return Lists().Analytics; }
+
+TIntegerValuesList& GlobalIntegerValuesList() { return Lists().IntegerValues; }
+
+}  // namespace calc

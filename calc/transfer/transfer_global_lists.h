@@ -1,0 +1,64 @@
+#pragma once
+// Two lists that live as long as the library is loaded and are shared by every
+// set it makes: the analytic paths ever registered in a form wrapper, with the
+// position symbol and the registering class (sets answer FindByAnalytic from
+// it), and named whole numbers the transfer maps publish, chiefly how many
+// repeated sections a form has for an analytic pattern ("...Dziecka_%N").
+// Both only grow; keys are compared ignoring letter case. Main thread only.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calc {
+
+struct TRAnalyticAndSymbol {
+  std::string Analytic;
+  std::string Symbol;
+  std::string FormClassName;
+};
+
+// Orders texts as the user's locale does, ignoring letter case.
+struct TTextLessIgnoringCase {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
+class TGlobalAnalyticAndSymbolList {
+ public:
+  // The first registration of an analytic wins: an analytic already listed
+  // changes nothing and gives false.
+  bool Add(std::string_view Analytic, std::string_view Symbol, std::string_view FormSymbol);
+  // Empty when absent.
+  std::string FindSymbolByAnalytic(std::string_view AAnalytic) const;
+  // Both outputs are emptied first.
+  bool FindByAnalytic(std::string_view AAnalytic, std::string& ASymbol,
+                      std::string& AFormClassName) const;
+  // The records in the order added.
+  const std::vector<TRAnalyticAndSymbol>& Records() const { return FList; }
+
+ private:
+  const TRAnalyticAndSymbol* Find(std::string_view AAnalytic) const;
+
+  std::vector<TRAnalyticAndSymbol> FList;
+  std::map<std::string, std::size_t, TTextLessIgnoringCase> FSortedByAnalytic;
+};
+
+class TIntegerValuesList {
+ public:
+  // Replaces an earlier value of Symbol.
+  void Add(std::string_view Symbol, std::int32_t Value);
+  // Value is 0 when absent.
+  bool Find(std::string_view Symbol, std::int32_t& Value) const;
+
+ private:
+  std::map<std::string, std::int32_t, TTextLessIgnoringCase> FList;
+};
+
+// The loaded library's lists, made on first use and freed when the library
+// is unloaded (the integer values first).
+TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbolList();
+TIntegerValuesList& GlobalIntegerValuesList();
+
+}  // namespace calc

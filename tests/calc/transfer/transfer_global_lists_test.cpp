@@ -1,0 +1,85 @@
+#include "calc/transfer/transfer_global_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace calc {
+namespace {
+
+TEST(GlobalAnalyticAndSymbolList, TheFirstRegistrationWins) {
+  TGlobalAnalyticAndSymbolList list;
+  EXPECT_TRUE(list.Add("PIT36.Dochod.Kwota", "47", "TDataTransferPIT36"));
+  EXPECT_FALSE(list.Add("PIT36.Dochod.Kwota", "99", "TDataTransferPIT37"));
+  EXPECT_FALSE(list.Add("pit36.dochod.KWOTA", "98", "TDataTransferPIT38"));
+  EXPECT_TRUE(list.Add("PIT36.Dochod.Kwota2", "48", "TDataTransferPIT36"));
+
+  std::string symbol;
+  std::string form;
+  EXPECT_TRUE(list.FindByAnalytic("PIT36.Dochod.Kwota", symbol, form));
+  EXPECT_EQ(symbol, "47");
+  EXPECT_EQ(form, "TDataTransferPIT36");
+  EXPECT_EQ(list.FindSymbolByAnalytic("PIT36.Dochod.Kwota2"), "48");
+  ASSERT_EQ(list.Records().size(), 2u);
+  EXPECT_EQ(list.Records()[1].Analytic, "PIT36.Dochod.Kwota2");
+}
+
+TEST(GlobalAnalyticAndSymbolList, LookupsIgnoreLetterCaseIncludingPolishLetters) {
+  TGlobalAnalyticAndSymbolList list;
+  list.Add("cPITO.PITO.UlgaNaDzieci.Łączna", "12", "TDataTransferPITO");
+  std::string symbol;
+  std::string form;
+  EXPECT_TRUE(list.FindByAnalytic("CPITO.pito.ulganadzieci.ŁĄCZNA", symbol, form));
+  EXPECT_EQ(symbol, "12");
+  EXPECT_EQ(form, "TDataTransferPITO");
+  // Letters with diacritics are letters of their own, not their base letter.
+  EXPECT_EQ(list.FindSymbolByAnalytic("cPITO.PITO.UlgaNaDzieci.Laczna"), "");
+}
+
+TEST(GlobalAnalyticAndSymbolList, AMissEmptiesTheOutputs) {
+  TGlobalAnalyticAndSymbolList list;
+  list.Add("A.B", "1", "TForm");
+  std::string symbol = "stale";
+  std::string form = "stale";
+  EXPECT_FALSE(list.FindByAnalytic("A.C", symbol, form));
+  EXPECT_EQ(symbol, "");
+  EXPECT_EQ(form, "");
+  EXPECT_EQ(list.FindSymbolByAnalytic("A.C"), "");
+}
+
+TEST(IntegerValuesList, TheLastValueStandsAndAMissGivesZero) {
+  TIntegerValuesList list;
+  std::int32_t value = 77;
+  EXPECT_FALSE(list.Find("cPITO.PITO.DaneIdentyfikacyjneDziecka_%N", value));
+  EXPECT_EQ(value, 0);
+  list.Add("cPITO.PITO.DaneIdentyfikacyjneDziecka_%N", 6);
+  list.Add("CPITO.pito.DANEIDENTYFIKACYJNEDZIECKA_%N", 5);
+  list.Add("cPITB.PITB.DaneDotyczaceDzialalnosciGospodarczej.%N", -2);
+  EXPECT_TRUE(list.Find("cPITO.PITO.DaneIdentyfikacyjneDziecka_%N", value));
+  EXPECT_EQ(value, 5);
+  EXPECT_TRUE(list.Find("cpitb.pitb.danedotyczacedzialalnoscigospodarczej.%n", value));
+  EXPECT_EQ(value, -2);
+}
+
+TEST(TransferGlobalLists, OneOfEachServesTheWholeLibrary) {
+  EXPECT_EQ(&GlobalAnalyticAndSymbolList(), &GlobalAnalyticAndSymbolList());
+  EXPECT_EQ(&GlobalIntegerValuesList(), &GlobalIntegerValuesList());
+
+  const std::string analytic = "TransferGlobalListsTest.OnlyHere";
+  EXPECT_TRUE(GlobalAnalyticAndSymbolList().Add(analytic, "3", "TFirstSet"));
+  // A second set registering the same path keeps the first one's record.
+  EXPECT_FALSE(GlobalAnalyticAndSymbolList().Add(analytic, "4", "TSecondSet"));
+  std::string symbol;
+  std::string form;
+  EXPECT_TRUE(GlobalAnalyticAndSymbolList().FindByAnalytic(analytic, symbol, form));
+  EXPECT_EQ(symbol, "3");
+  EXPECT_EQ(form, "TFirstSet");
+
+  GlobalIntegerValuesList().Add("TransferGlobalListsTest.Count_%N", 4);
+  std::int32_t value = 0;
+  EXPECT_TRUE(GlobalIntegerValuesList().Find("TransferGlobalListsTest.Count_%N", value));
+  EXPECT_EQ(value, 4);
+}
+
+}  // namespace
+}  // namespace calc
