@@ -40,12 +40,13 @@ std::string NonFinite(long double value) {
 
 }  // namespace
 
-std::string DecimalSeparator() {
-  const std::lconv* conv = std::localeconv();
-  if (conv == nullptr || conv->decimal_point == nullptr || conv->decimal_point[0] == '\0')
-    return ".";
-  return conv->decimal_point;
-}
+namespace {
+char decimal_separator = ',';
+}  // namespace
+
+std::string DecimalSeparator() { return std::string(1, decimal_separator); }
+
+void SetDecimalSeparator(char separator) { decimal_separator = separator; }
 
 std::string FormatFloatGeneral(long double value) {
   if (!std::isfinite(value)) return NonFinite(value);

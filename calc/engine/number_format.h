@@ -5,9 +5,12 @@
 
 namespace calc {
 
-// The decimal separator of the process's current numeric locale (LC_NUMERIC),
-// "." until the host selects a locale.
+// The decimal separator of the library's default number format. It is ","
+// as in the Polish settings the program is made for, whatever the process
+// locale, so that texts and messages do not change with the machine; the
+// host may choose another one.
 std::string DecimalSeparator();
+void SetDecimalSeparator(char separator);
 
 // The default text of a number: at most 15 significant digits, no trailing
 // zeros, scientific form ("1.5E20", "1E-5") when the value has more than 15

@@ -2,18 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "calc/engine/number_format.h"
 #include "shared/exception.h"
 
 namespace calc {
 namespace {
 
-// Expected texts are written with "." and "~" for the decimal and thousands
+// Expected texts are written with "." (between digits) and "~" for the decimal and thousands
 // separators and translated to the ones in force.
 std::string Localised(std::string text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '.')
+    const bool in_number = i > 0 && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+                           std::isdigit(static_cast<unsigned char>(text[i + 1]));
+    if (text[i] == '.' && in_number)
       out += DecimalSeparator();
     else if (text[i] == '~')
       out += kThousandSeparator;

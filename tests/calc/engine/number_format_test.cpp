@@ -11,8 +11,8 @@
 namespace calc {
 namespace {
 
-// The tests run in the "C" locale; a test that needs another separator sets
-// one and restores this.
+// Patterns below are written with "."; the separator of the default format
+// takes its place.
 std::string Dot(std::string text) {
   const std::string sep = DecimalSeparator();
   for (std::size_t at = text.find('.'); at != std::string::npos;
@@ -73,17 +73,15 @@ TEST(FormatFloatPattern, RoundsHalfAwayFromZeroToThePatternsDecimals) {
   EXPECT_THROW(FormatFloatPattern("0.0.0", 1), vaxo::Exception);
 }
 
-TEST(DecimalSeparator, FollowsTheProcessNumericLocale) {
-  EXPECT_EQ(DecimalSeparator(), ".");
-  // Only when the system has a locale with a comma.
-  for (const char* name : {"pl_PL.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-    if (std::setlocale(LC_NUMERIC, name) == nullptr) continue;
-    EXPECT_EQ(DecimalSeparator(), ",");
-    EXPECT_EQ(FormatFloatPattern("0.00", 2002.05L), "2002,05");
-    EXPECT_EQ(FormatFloatGeneral(1.5L), "1,5");
-    std::setlocale(LC_NUMERIC, "C");
-    break;
-  }
+TEST(DecimalSeparator, IsACommaWhateverTheLocaleUntilTheHostSetsOne) {
+  EXPECT_EQ(DecimalSeparator(), ",");
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(FormatFloatPattern("0.00", 2002.05L), "2002,05");
+  EXPECT_EQ(FormatFloatGeneral(1.5L), "1,5");
+  SetDecimalSeparator('.');
+  EXPECT_EQ(FormatFloatPattern("0.00", 2002.05L), "2002.05");
+  EXPECT_EQ(FormatFloatGeneral(-1.5L), "-1.5");
+  SetDecimalSeparator(',');
 }
 
 }  // namespace

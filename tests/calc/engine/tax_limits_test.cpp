@@ -12,10 +12,12 @@
 namespace calc {
 namespace {
 
-// Number texts carry the process's decimal separator.
+// Number texts carry the decimal separator of the default format; dates keep
+// their dots.
 std::string Dot(std::string text) {
   const std::size_t at = text.find('.');
-  if (at != std::string::npos && text.find_first_not_of("0123456789.") == std::string::npos)
+  if (at != std::string::npos && text.find_first_not_of("0123456789.") == std::string::npos &&
+      text.find('.', at + 1) == std::string::npos)
     text.replace(at, 1, DecimalSeparator());
   return text;
 }

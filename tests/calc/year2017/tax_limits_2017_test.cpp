@@ -19,7 +19,8 @@ const long double kNone = std::numeric_limits<long double>::max();
 
 std::string Dot(std::string text) {
   const std::size_t at = text.find('.');
-  if (at != std::string::npos && text.find_first_not_of("0123456789.") == std::string::npos)
+  if (at != std::string::npos && text.find_first_not_of("0123456789.") == std::string::npos &&
+      text.find('.', at + 1) == std::string::npos)
     text.replace(at, 1, DecimalSeparator());
   return text;
 }
