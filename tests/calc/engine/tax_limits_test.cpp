@@ -8,28 +8,13 @@
 #include "calc/engine/date_time.h"
 #include "calc/engine/number_format.h"
 #include "shared/exception.h"
+#include "calc/tax_limit_rows.h"
 
 namespace calc {
 namespace {
 
-// Number texts carry the decimal separator of the default format; dates keep
-// their dots.
-std::string Dot(std::string text) {
-  const std::size_t at = text.find('.');
-  if (at != std::string::npos && text.find_first_not_of("0123456789.") == std::string::npos &&
-      text.find('.', at + 1) == std::string::npos)
-    text.replace(at, 1, DecimalSeparator());
-  return text;
-}
-
-struct Row {
-  int id;
-  const char* name;
-  std::uint8_t kind;
-  const char* format;
-  long double value;  // of 2018
-  const char* text;
-};
+using testing_rows::Dot;
+using testing_rows::Row;
 
 const long double kNone = kBrakLimitu;
 

@@ -11,28 +11,15 @@
 #include "calc/engine/year_exports.h"
 #include "calc/engine/year_settings.h"
 #include "shared/exception.h"
+#include "calc/tax_limit_rows.h"
 
 namespace calc {
 namespace {
 
+using testing_rows::Dot;
+using testing_rows::Row;
+
 const long double kNone = std::numeric_limits<long double>::max();
-
-std::string Dot(std::string text) {
-  const std::size_t at = text.find('.');
-  if (at != std::string::npos && text.find_first_not_of("0123456789.") == std::string::npos &&
-      text.find('.', at + 1) == std::string::npos)
-    text.replace(at, 1, DecimalSeparator());
-  return text;
-}
-
-struct Row {
-  int id;
-  const char* name;
-  std::uint8_t kind;
-  const char* format;
-  long double value;  // of 2017
-  const char* text;
-};
 
 const Row kTable2017[] = {
     {1, "DataZlozeniaZeznSkalaMax", rlData, "dd.mm.yyyy", 43220, "30.04.2018"},
