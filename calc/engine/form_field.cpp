@@ -1,6 +1,8 @@
 #include "calc/engine/form_field.h"
 
 #include <algorithm>
+#include <pugixml.hpp>
+#include <unordered_set>
 
 namespace calc {
 
@@ -10,6 +12,10 @@ TPoleFormularza::TPoleFormularza(TFormNode* AParent, const std::string& ACaption
 void TPoleFormularza::AfterConstruction() {
   FSumator = CreateSumator();
   TFormNode::AfterConstruction();
+}
+
+std::unique_ptr<TSumator> TPoleFormularza::CreateSumator() {
+  return std::make_unique<TSumator>(this);
 }
 
 std::string TPoleFormularza::NumerPola() const {
@@ -266,6 +272,64 @@ void TPoleFormularza::Propagate(TPoleFormularza* pSource, TKogoDane pKogo,
     }
   }
   TFormNode::Propagate(pSource, pKogo, pExcept);
+}
+
+// ---------------------------------------------------------------------------
+// Text form, saved trees and loaded values
+
+std::string TPoleFormularza::GetAsText() {
+  // Within one outermost call every node is written once.
+  if (const std::unordered_set<int>* visited = GlobalSettings().AsTextVisited();
+      visited != nullptr && visited->contains(ID()))
+    return {};
+  const std::string children = TFormNode::GetAsText();
+  std::string text = std::to_string(ID()) + "=" + ValueText();
+  if (!children.empty()) text += "\r\n" + children;
+  return text;
+}
+
+void TPoleFormularza::SaveValue(pugi::xml_node pNode) {
+  TFormNode::SaveValue(pNode);
+  pNode.append_attribute("sumator").set_value(FSumator != nullptr ? FSumator->GetValue().c_str()
+                                                                  : "");
+  pNode.append_attribute("lastupdateby").set_value(static_cast<int>(FLastUpdateBy));
+}
+
+void TPoleFormularza::LoadFromNode(pugi::xml_node pNode, int pOfset) {
+  if (const char* sumator = pNode.attribute("sumator").value();
+      sumator[0] != '\0' && FSumator != nullptr)
+    FSumator->SetValue(sumator);
+  if (const pugi::xml_attribute last = pNode.attribute("lastupdateby"); last.value()[0] != '\0') {
+    const int value = last.as_int(-1);
+    if (value >= lubUndefined && value <= lubCalculations)
+      FLastUpdateBy = static_cast<TEnumLastUpdateBy>(value);
+  }
+  if (pNode.attribute("calculated").as_bool()) SetLastUpdateBy(lubCalculations);
+  TFormNode::LoadFromNode(pNode, pOfset);
+}
+
+bool TPoleFormularza::LoadedValueToApply() const {
+  const TLoadedValues* loaded = LoadedValues();
+  return loaded != nullptr && loaded->FLoadedVarAssigned &&
+         !(loaded->FLoadedEmptyAssigned && loaded->FLoadedEmpty);
+}
+
+void TPoleFormularza::SetLoadedValue() {
+  TFormNode::SetLoadedValue();
+  // A field the load left empty keeps the empty state the node re-applied.
+  if (LoadedValueToApply()) ApplyLoadedValue();
+  if (const TLoadedValues* loaded = LoadedValues();
+      loaded != nullptr && loaded->FLoadedImputAssigned)
+    SetImputValue(loaded->FLoadedImputValue);
+}
+
+const char* TPoleFormularza::ValueAttribute(pugi::xml_node pNode) {
+  const pugi::xml_attribute value = pNode.attribute("value");
+  return value ? value.value() : nullptr;
+}
+
+void TPoleFormularza::WriteValueAttribute(pugi::xml_node pNode, const std::string& text) {
+  pNode.append_attribute("value").set_value(text.c_str());
 }
 
 }  // namespace calc

@@ -14,34 +14,14 @@
 
 #include "calc/engine/form_node.h"
 #include "calc/engine/global_settings.h"
+#include "calc/engine/sumator.h"
 
 namespace calc {
-
-class TSumatorItem;
 
 enum TEnumLastUpdateBy : std::uint8_t {
   lubUndefined = 0,     // nobody, or the form's initial values
   lubExternal = 1,      // the user or a loader
   lubCalculations = 2,  // the calculation
-};
-
-// What the field needs of its adding machine (a list of addends whose sum is
-// the field's value; items the calculation added are told from the user's).
-class TSumatorBase {
- public:
-  virtual ~TSumatorBase() = default;
-  virtual int Count() const = 0;
-  // Some item was entered by the user, not added by calculation.
-  virtual bool NotCalculatedExist() const = 0;
-  // The machine is writing into its field: writers neither refuse nor clear.
-  virtual bool InUpdate() const = 0;
-  virtual void Clear() = 0;
-  // Drops the items added by writer pObjectId (every calculated item for 0).
-  virtual void ClearCalculated(TFormNode* pSender, int pObjectId) = 0;
-  // The first non-empty item description; empty when there is none.
-  virtual std::string FirstDescription() const = 0;
-  virtual TSumatorItem* AddItem(const Variant& pValue, const std::string& pDescription,
-                                int pObjectId, bool pCalculated) = 0;
 };
 
 class TPoleFormularza : public TFormNode {
@@ -60,7 +40,7 @@ class TPoleFormularza : public TFormNode {
   const std::string& VisibleValue() const { return FVisibleValue; }
   void SetVisibleValue(const std::string& Value);
   bool IsVisibleValue() const { return (States() & s_IsVisibleValue) != 0; }
-  TSumatorBase* Sumator() const { return FSumator.get(); }
+  TSumator* Sumator() const { return FSumator.get(); }
   bool UpdatedByAssistant() const { return FUpdatedByAssistant; }
   void SetUpdatedByAssistant(bool Value) { FUpdatedByAssistant = Value; }
   bool LockClearImputValue() const { return FLockClearImputValue; }
@@ -136,17 +116,39 @@ class TPoleFormularza : public TFormNode {
   void PerformSynchro(TFormNode* pObject) override;
   void Propagate(TPoleFormularza* pSource, TKogoDane pKogo,
                  const std::vector<TFormNode*>* pExcept) override;
+  // "ID=" and the value text, then the children's texts after a line break.
+  std::string GetAsText() override;
+  // Writes "sumator" (the adding machine's text, empty without items) and
+  // "lastupdateby" (0, 1 or 2); typed fields then add their "value".
+  void SaveValue(pugi::xml_node pNode) override;
+  // Reads "sumator", "lastupdateby" and "calculated", then the node's part
+  // ("locked" and the children). Typed fields read their "value" first.
+  void LoadFromNode(pugi::xml_node pNode, int pOfset) override;
+  // The recorded text and empty state, then the typed value and the typed
+  // text recorded while loading.
+  void SetLoadedValue() override;
 
  protected:
   void AfterConstruction() override;
   // The adding machine the field owns; made before the field's children.
-  virtual std::unique_ptr<TSumatorBase> CreateSumator() { return nullptr; }
+  virtual std::unique_ptr<TSumator> CreateSumator();
   bool KeepsImputValue() const override { return FLockClearImputValue; }
   bool RefusesCalculatedWrite() override;
   void FireOnSetValue() override;
   // Records the value written while a saved return is loaded; the base
   // records the empty state, typed fields add their value.
   virtual void RecordLoadedValue();
+  // The value in the text form of the tree (after "ID="); empty for an empty
+  // or disabled field.
+  virtual std::string ValueText() { return AsVariant().AsString(); }
+  // Typed fields re-apply the value recorded while loading; the base has none.
+  virtual void ApplyLoadedValue() {}
+  // Typed fields: the loaded value is re-applied only when the field was not
+  // left empty by the load.
+  bool LoadedValueToApply() const;
+  // The "value" attribute as a typed field reads it: nullptr when absent.
+  static const char* ValueAttribute(pugi::xml_node pNode);
+  static void WriteValueAttribute(pugi::xml_node pNode, const std::string& text);
 
   // Who wrote the value: the calculation, or the user (or a loader).
   void RecordWriteOrigin(bool calculating);
@@ -195,7 +197,29 @@ class TPoleFormularza : public TFormNode {
     return result;
   }
 
+  // A new value makes the format errors of an earlier text void; the user's
+  // malformed text stays reported while it holds the field against the
+  // calculation.
+  void ClearFormatFlagsForWrite() {
+    SetAddErrorOutOfRange(false);
+    if (!AnyCalculating() || (!ShortLock() && !CalcLock())) SetAddErrorBadFormat(false);
+  }
+  // SetNull (true) of a typed field: ignored in the check phase; records the
+  // origin of the value; a value that is not null becomes the null value and
+  // the write counts as a change. SetNull (false) does nothing.
+  template <typename IsNull, typename Reset>
+  void SetNullProtocol(bool Value, IsNull&& isNull, Reset&& reset) {
+    if (!Value || InCheckPhase()) return;
+    RecordWriteOrigin(AnyCalculating());
+    if (isNull()) return;
+    reset();
+    NotifyWrite(true, TWriteKind::wkValue);
+  }
+
  private:
+  // The adding machine writes its sum into the field and clears the typed text.
+  friend class TSumator;
+
   TEnumLastUpdateBy FLastUpdateBy = lubUndefined;
   bool FIsInitialValue = false;
   bool FIsExcludeValue = false;
@@ -203,7 +227,7 @@ class TPoleFormularza : public TFormNode {
   bool FUpdatedByAssistant = false;
   bool FLockClearImputValue = false;
   std::string FVisibleValue;
-  std::unique_ptr<TSumatorBase> FSumator;
+  std::unique_ptr<TSumator> FSumator;
   std::string FNote;
 };
 

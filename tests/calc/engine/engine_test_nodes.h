@@ -79,8 +79,9 @@ class TTestKogoSection : public TFormNode, public IKogoDane {
 };
 
 // An adding machine that only keeps its items.
-class TFakeSumator : public TSumatorBase {
+class TFakeSumator : public TSumator {
  public:
+  explicit TFakeSumator(TPoleFormularza* pPole) : TSumator(pPole) {}
   struct Item {
     Currency value;
     std::string description;
@@ -194,8 +195,8 @@ class TTestKwota : public TPoleFormularza {
   int check_count = 0;
 
  protected:
-  std::unique_ptr<TSumatorBase> CreateSumator() override {
-    return std::make_unique<TFakeSumator>();
+  std::unique_ptr<TSumator> CreateSumator() override {
+    return std::make_unique<TFakeSumator>(this);
   }
 
  private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/engine/fields_amount.h"
+#include "calc/engine/fields_text.h"
 #include "engine_test_nodes.h"
 
 namespace calc::test {
@@ -281,6 +283,30 @@ TEST(FormFieldTest, AdderUpdatingItsFieldIsNotRefused) {
   target->ResetValue();
   tree.gs().PerformCalculations();
   EXPECT_EQ(target->Value(), Zlote(6));
+}
+
+TEST(FormFieldTest, EveryFieldOwnsItsAddingMachine) {
+  TestTree<> tree;
+  auto* text = MakeNode<TPFTekst>(tree.root.get(), "t");
+  auto* amount = MakeNode<calc::TKwota2>(tree.root.get(), "a");
+  ASSERT_NE(text->Sumator(), nullptr);
+  EXPECT_EQ(text->Sumator()->Pole(), text);
+  EXPECT_EQ(amount->Sumator()->Pole(), amount);
+  EXPECT_NE(text->Sumator(), amount->Sumator());
+}
+
+TEST(FormFieldTest, TextFormOfAFieldFollowsWithItsChildrenEachOnce) {
+  TestTree<> tree;
+  auto* amount = MakeNode<calc::TKwota2>(tree.root.get(), "a");
+  auto* note = MakeNode<TPFTekst>(amount, "note");
+  amount->SetAsText("5");
+  note->SetAsText("abc");
+  const std::string a = std::to_string(amount->ID());
+  const std::string n = std::to_string(note->ID());
+  EXPECT_EQ(amount->GetAsText(), a + "=5\r\n" + n + "=abc");
+  EXPECT_EQ(tree.root->GetAsText(), a + "=5\r\n" + n + "=abc");
+  // Each call starts afresh.
+  EXPECT_EQ(note->GetAsText(), n + "=abc");
 }
 
 }  // namespace

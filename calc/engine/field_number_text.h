@@ -1,0 +1,21 @@
+#pragma once
+// Numbers as users type them into positions and as saved returns hold them.
+// The default number format writes a decimal comma and groups thousands with
+// a space, so the readers take "1 234,56" as well as "1234.56" (a point comes
+// from exchanged data and from users used to it).
+#include <cstdint>
+#include <string_view>
+
+namespace calc {
+
+// A decimal number: an optional sign, the whole part (its digits optionally
+// grouped by threes with a space, a no-break space or a narrow no-break
+// space), "," or "." and the fraction, an optional exponent; blanks around it
+// are allowed. False when the text is not such a number. A number too large
+// for an extended value reads as infinity (out of every range).
+bool TryParseFieldNumber(std::string_view text, long double& value);
+
+// An optional sign and digits (thousands grouped as above) within 32 bits.
+bool TryParseFieldInteger(std::string_view text, std::int32_t& value);
+
+}  // namespace calc
