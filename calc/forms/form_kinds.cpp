@@ -1,0 +1,15 @@
+// The return models of the library, as the set of forms creates them by
+// kind. Each model adds one line here once it is complete, for example
+//   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT11>());
+// Classes that only carry what the set reads of a later model (TPIT28,
+// TPIT40A11A) are not registered: the set refuses their kinds until their
+// models are complete.
+#include "calc/engine/form_kind_registry.h"
+
+namespace calc {
+
+void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
+  static_cast<void>(pRejestr);
+}
+
+}  // namespace calc

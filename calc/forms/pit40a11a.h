@@ -1,0 +1,52 @@
+#pragma once
+// The PIT-40A/11A information of a pension authority, as far as the set of
+// forms reads it: the two title strike-outs, which make the form a PIT-40A
+// (the PIT-11A title struck out) or a PIT-11A (the PIT-40A title struck
+// out), and the box that marks a PIT-11A replacing a PIT-40A. The rest of the
+// form belongs to the model itself; until it is complete the class is not
+// registered as a kind the set can create.
+#include "calc/engine/fields_logical.h"
+#include "calc/engine/forms.h"
+#include "calc/engine/tax_year.h"
+
+namespace calc {
+
+class TSkresleniePIT40A : public TPFLogiczne {
+  VAXO_NODE_CLASS(TSkresleniePIT40A, TPFLogiczne)
+ public:
+  using TPFLogiczne::TPFLogiczne;
+};
+
+class TSkresleniePIT11A : public TPFLogiczne {
+  VAXO_NODE_CLASS(TSkresleniePIT11A, TPFLogiczne)
+ public:
+  using TPFLogiczne::TPFLogiczne;
+};
+
+#if VAXO_TAX_YEAR >= 2018
+class TZastapieniePIT40A : public TPFLogiczne {
+  VAXO_NODE_CLASS(TZastapieniePIT40A, TPFLogiczne)
+ public:
+  using TPFLogiczne::TPFLogiczne;
+};
+#endif
+
+class TPIT40A11A : public TFormularzKogoData {
+  VAXO_NODE_CLASS(TPIT40A11A, TFormularzKogoData)
+ public:
+  using TFormularzKogoData::TFormularzKogoData;
+  void InitializeChilds() override;
+
+  // A PIT-40A: the PIT-11A title struck out and the PIT-40A one not.
+  bool JestPIT40A() { return SkresleniePIT11A->Value() && !SkresleniePIT40A->Value(); }
+  // A PIT-11A: the mirror case.
+  bool JestPIT11A() { return SkresleniePIT40A->Value() && !SkresleniePIT11A->Value(); }
+
+  TSkresleniePIT40A* SkresleniePIT40A = nullptr;
+  TSkresleniePIT11A* SkresleniePIT11A = nullptr;
+#if VAXO_TAX_YEAR >= 2018
+  TZastapieniePIT40A* ZastapieniePIT40A = nullptr;
+#endif
+};
+
+}  // namespace calc
