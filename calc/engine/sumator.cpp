@@ -115,7 +115,8 @@ void TSumator::SetValue(std::string_view Value) {
     parts.SetCommaText(rows[i]);
     std::string description = parts.Count() > 0 ? parts[0] : std::string();
     std::string value = parts.Count() > 1 ? parts[1] : std::string();
-    const bool calculated = parts.Count() > 2 && parts[2] == "true";
+    bool calculated = false;
+    if (parts.Count() > 2 && !TryTextToBool(parts[2], calculated)) calculated = false;
     // The user's list carries only the user's items; a saved one keeps the
     // calculated items until the calculation rebuilds them.
     if (calculated && !loading) continue;

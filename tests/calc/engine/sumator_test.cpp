@@ -124,6 +124,27 @@ TEST(SumatorTest, CalculatedRowsSurviveLoadingButNotTheUsersEdit) {
   EXPECT_EQ(field->Value(), Zlote(10));
 }
 
+TEST(SumatorTest, CalculatedFlagIsReadInEverySpellingOfTruth) {
+  // The program hands rows back with "-1"/"0" flags; a calculated row must
+  // never come back as one of the user's.
+  const struct {
+    const char* flag;
+    bool calculated;
+  } cases[] = {{"true", true}, {"TRUE", true}, {"-1", true}, {"1", true},
+               {"false", false}, {"0", false}, {"", false}, {"tak", false}};
+  for (const auto& c : cases) {
+    TestTree<> tree;
+    auto* field = MakeNode<TKwota2>(tree.root.get(), "f");
+    vaxo::TStringList row, list;
+    row.Add("opis");
+    row.Add("7");
+    row.Add(c.flag);
+    list.Add(row.CommaText());
+    field->Sumator()->SetValue(list.CommaText());
+    EXPECT_EQ(field->Sumator()->Count(), c.calculated ? 0 : 1) << c.flag;
+  }
+}
+
 TEST(SumatorTest, MarkingTheFieldDueDropsOnlyCalculatedRows) {
   TestTree<> tree;
   auto* field = MakeNode<TKwota2>(tree.root.get(), "f");
