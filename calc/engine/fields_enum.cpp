@@ -25,19 +25,12 @@ void TEnumItem::SetValue(bool Value) {
   if (InCheckPhase()) return;
   const bool calculating = AnyCalculating();
   const bool change = GetIsEmptyWithoutCalculation() || Value != RawValue();
-  bool accepted = false;
-  if (!change) {
-    if (calculating) SetAddErrorValueNotEqual(false);
-  } else if (calculating) {
+  // A box follows its group's locks: a choice the user made stands.
+  const bool accepted = AcceptsWrite(change, calculating, [this] {
     TPFEnum* group = Group();
     const bool locked = group != nullptr ? group->ChoiceLocked() : (ShortLock() || CalcLock());
-    if (locked || !CalcEnabled())
-      SetAddErrorValueNotEqual(true);
-    else
-      accepted = true;
-  } else {
-    accepted = true;
-  }
+    return locked || !CalcEnabled();
+  });
   if (accepted) {
     StoreValue(Value);
     ClearTypedText();
@@ -188,17 +181,8 @@ void TPFEnum::SetValue(std::uint8_t Value) {
   ClearFormatFlagsForWrite();
   const bool calculating = AnyCalculating();
   const bool change = GetIsEmptyWithoutCalculation() || Value != FValue;
-  bool accepted = false;
-  if (!change) {
-    if (calculating) SetAddErrorValueNotEqual(false);
-  } else if (calculating) {
-    if (ChoiceLocked() || !CalcEnabled())
-      SetAddErrorValueNotEqual(true);
-    else
-      accepted = true;
-  } else {
-    accepted = true;
-  }
+  const bool accepted =
+      AcceptsWrite(change, calculating, [this] { return ChoiceLocked() || !CalcEnabled(); });
   if (accepted) {
     FValue = Value;
     SetStateBits(s_IsEmpty, false);

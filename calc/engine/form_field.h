@@ -173,16 +173,8 @@ class TPoleFormularza : public TFormNode {
     if (InCheckPhase()) return result;
     const bool calculating = AnyCalculating();
     result.change = GetIsEmptyWithoutCalculation() || differs();
-    if (calculating) {
-      if (!result.change)
-        SetAddErrorValueNotEqual(false);
-      else if (RefusesCalculatedWrite())
-        SetAddErrorValueNotEqual(true);
-      else
-        result.accepted = true;
-    } else {
-      result.accepted = result.change;
-    }
+    result.accepted =
+        AcceptsWrite(result.change, calculating, [this] { return RefusesCalculatedWrite(); });
     if (result.accepted) {
       store();
       ClearTypedText();

@@ -301,18 +301,8 @@ void TFormNode::SetEmpty(bool Value) {
   if (InCheckPhase() || AssistantGuardFails()) return;
   const bool calculating = AnyCalculating();
   const bool change = GetIsEmptyWithoutCalculation() != Value;
-  bool accepted = false;
-  if (calculating) {
-    if (!change) {
-      FAddErrorValueNotEqual = false;
-    } else if (RefusesCalculatedWrite()) {
-      FAddErrorValueNotEqual = true;
-    } else {
-      accepted = true;
-    }
-  } else {
-    accepted = change;
-  }
+  const bool accepted =
+      AcceptsWrite(change, calculating, [this] { return RefusesCalculatedWrite(); });
   if (accepted) {
     if (Value) {
       SetStateBits(s_IsEmpty, true);

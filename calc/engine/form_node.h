@@ -405,6 +405,24 @@ class TFormNode : public TMainInterfacedObject {
   // A calculated write that would change the value is refused: the node
   // holds the user's value (short lock, locks) or calculation is off.
   virtual bool RefusesCalculatedWrite();
+  // Whether a write is stored: a change by the user always is; a change by
+  // the calculation unless `refused()` (then the check reports the value as
+  // differing from the computed one); a calculated write that changes nothing
+  // withdraws such a report.
+  template <typename Refused>
+  bool AcceptsWrite(bool change, bool calculating, Refused&& refused) {
+    if (!calculating) return change;
+    if (!change) {
+      SetAddErrorValueNotEqual(false);
+      return false;
+    }
+    if (refused()) {
+      SetAddErrorValueNotEqual(true);
+      return false;
+    }
+    return true;
+  }
+
   // Writes keep the typed text (date fields while they parse it).
   virtual bool KeepsImputValue() const { return false; }
   void ClearTypedText();

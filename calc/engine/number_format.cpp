@@ -1,6 +1,5 @@
 #include "calc/engine/number_format.h"
 
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
