@@ -4,7 +4,6 @@
 #include <string>
 
 #include "calc/engine/variant_value.h"
-#include "shared/text_case.h"
 
 namespace calc {
 namespace {
@@ -77,24 +76,6 @@ bool TryParseFieldInteger(std::string_view text, std::int32_t& value) {
   if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) return false;
   value = parsed;
   return true;
-}
-
-bool TryTextToBool(std::string_view text, bool& value) {
-  std::string_view digits = text;
-  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
-    value = digits.find_first_not_of('0') != std::string_view::npos;
-    return true;
-  }
-  if (vaxo::AsciiEqualIgnoringCase(text, "true")) {
-    value = true;
-    return true;
-  }
-  if (vaxo::AsciiEqualIgnoringCase(text, "false")) {
-    value = false;
-    return true;
-  }
-  return false;
 }
 
 }  // namespace calc

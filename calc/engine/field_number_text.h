@@ -18,9 +18,4 @@ bool TryParseFieldNumber(std::string_view text, long double& value);
 // An optional sign and digits (thousands grouped as above) within 32 bits.
 bool TryParseFieldInteger(std::string_view text, std::int32_t& value);
 
-// Truth values as the platform writes and reads them: "0" is false, any other
-// whole number true (a calculated adding-machine row comes as "-1"), "true"
-// and "false" in any letter case. False when the text is none of these.
-bool TryTextToBool(std::string_view text, bool& value);
-
 }  // namespace calc

@@ -6,6 +6,7 @@
 #include "calc/engine/fields_amount.h"
 #include "calc/engine/form_field.h"
 #include "calc/engine/global_settings.h"
+#include "calc/engine/variant_value.h"
 #include "shared/exception.h"
 #include "shared/string_list.h"
 

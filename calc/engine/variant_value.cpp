@@ -8,6 +8,7 @@
 
 #include "calc/engine/number_format.h"
 #include "shared/exception.h"
+#include "shared/text_case.h"
 
 namespace calc {
 namespace {
@@ -143,8 +144,8 @@ bool Variant::AsBoolean() const {
       return std::get<bool>(value_);
     case TVarType::varString: {
       const std::string& s = std::get<std::string>(value_);
-      if (s == "true" || s == "True" || s == "TRUE") return true;
-      if (s == "false" || s == "False" || s == "FALSE") return false;
+      bool truth = false;
+      if (TryTextToBool(s, truth)) return truth;
       long double parsed = 0;
       if (!TryTextToExtended(s, parsed)) ThrowNotNumber(s);
       return parsed != 0;
@@ -254,6 +255,24 @@ bool operator==(const Variant& a, const Variant& b) {
   long double parsed = 0;
   if (!TryTextToExtended(std::get<std::string>(text.value_), parsed)) return false;
   return parsed == other.AsExtended();
+}
+
+bool TryTextToBool(std::string_view text, bool& value) {
+  std::string_view digits = text;
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
+  if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    value = digits.find_first_not_of('0') != std::string_view::npos;
+    return true;
+  }
+  if (vaxo::AsciiEqualIgnoringCase(text, "true")) {
+    value = true;
+    return true;
+  }
+  if (vaxo::AsciiEqualIgnoringCase(text, "false")) {
+    value = false;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace calc

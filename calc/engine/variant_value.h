@@ -85,6 +85,11 @@ class Variant {
 // text is not a number.
 bool TryTextToExtended(std::string_view text, long double& value);
 
+// Truth values as the platform writes and reads them: "0" is false, any other
+// whole number true (a calculated adding-machine row comes as "-1"), "true"
+// and "false" in any letter case. False when the text is none of these.
+bool TryTextToBool(std::string_view text, bool& value);
+
 // A float in the default number format (FormatFloatGeneral).
 std::string ExtendedToText(long double value);
 // An amount exactly, without trailing zeros: 12.5000 -> "12,5" (with the

@@ -3,10 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "calc/engine/field_number_text.h"
+#include "calc/engine/variant_value.h"
 #include "shared/exception.h"
 #include "shared/string_list.h"
-#include "shared/text_case.h"
 
 namespace calc {
 

@@ -38,6 +38,11 @@ TEST(VariantValueTest, ConversionsBetweenKinds) {
   EXPECT_TRUE(Variant::FromInteger(2).AsBoolean());
   EXPECT_FALSE(Variant::FromString("false").AsBoolean());
   EXPECT_TRUE(Variant::FromString("True").AsBoolean());
+  // Any spelling of truth the platform writes, and numbers as numbers.
+  EXPECT_TRUE(Variant::FromString("tRuE").AsBoolean());
+  EXPECT_TRUE(Variant::FromString("-1").AsBoolean());
+  EXPECT_FALSE(Variant::FromString("0").AsBoolean());
+  EXPECT_TRUE(Variant::FromString("0,5").AsBoolean());
   EXPECT_EQ(Variant::FromBoolean(true).AsInteger(), 1);
   EXPECT_EQ(Variant::FromBoolean(false).AsString(), "False");
   EXPECT_EQ(Variant::FromDate(43220).AsString(), "2018-04-30");
