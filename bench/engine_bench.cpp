@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "calc/engine/form_field.h"
-#include "calc/engine/form_node.h"
-#include "calc/engine/global_settings.h"
+#include "calc/engine/fields/form_field.h"
+#include "calc/engine/tree/form_node.h"
+#include "calc/engine/tree/global_settings.h"
 
 namespace calc {
 namespace {

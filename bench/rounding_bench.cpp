@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc/engine/amount.h"
-#include "calc/engine/rounding.h"
+#include "calc/engine/money/amount.h"
+#include "calc/engine/money/rounding.h"
 
 namespace {
 

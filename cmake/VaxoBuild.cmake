@@ -44,9 +44,17 @@ if(VAXO_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Link options of a module that other modules load with dlopen.
+# Link options of a module that other modules load with dlopen. Hidden
+# visibility alone still exports the instantiations of the standard library's
+# templates (its namespace is declared visible); the version script keeps
+# only the extern "C" entry points, whose names all begin with a capital
+# letter, while C++ names begin with "_Z".
+set(VAXO_EXPORTS_SCRIPT ${CMAKE_BINARY_DIR}/vaxo_exports.map)
+file(WRITE ${VAXO_EXPORTS_SCRIPT} "{\n  global: [A-Z]*;\n  local: *;\n};\n")
 function(vaxo_module target)
-  target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,-Bsymbolic-functions)
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic -Wl,-Bsymbolic-functions
+                      -Wl,--version-script=${VAXO_EXPORTS_SCRIPT})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${VAXO_EXPORTS_SCRIPT})
   set_target_properties(${target} PROPERTIES PREFIX "" BUILD_RPATH "$ORIGIN")
 endfunction()
 
@@ -79,4 +87,42 @@ function(vaxo_embed_resources target)
     DEPENDS vaxo_embed ${listfile} ${files}
     COMMENT "Embedding resources of ${target}" VERBATIM)
   target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# Layers see only the headers of the layers below them: each folder of
+# sources gets an include root of its own that holds just that folder, at the
+# path the code spells it with ("calc/engine", "shared", "app"). A target
+# links the layers it may use and so gets their roots and no others.
+set(VAXO_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
+function(vaxo_include_root name source_dir spelled out_var)
+  set(root ${VAXO_INCLUDE_ROOT}/${name})
+  get_filename_component(parent ${root}/${spelled} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT IS_SYMLINK ${root}/${spelled})
+    file(CREATE_LINK ${source_dir} ${root}/${spelled} SYMBOLIC)
+  endif()
+  set(${out_var} ${root} PARENT_SCOPE)
+endfunction()
+
+# One layer of the calculation libraries: the sources of calc/<folder> as an
+# object library over the given lower layers (an interface target while the
+# folder holds no sources yet, so the chain of layers stays whole). The
+# library files and the tests take the objects of every layer.
+function(vaxo_calc_layer target folder)
+  cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
+  file(MAKE_DIRECTORY ${dir})
+  vaxo_glob_sources(srcs ${dir})
+  vaxo_include_root(calc_${folder} ${dir} calc/${folder} root)
+  set(cpp ${srcs})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(cpp)
+    add_library(${target} OBJECT ${srcs})
+    target_include_directories(${target} PUBLIC ${root})
+    target_link_libraries(${target} PUBLIC ${L_LIBS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${root})
+    target_link_libraries(${target} INTERFACE ${L_LIBS})
+  endif()
 endfunction()

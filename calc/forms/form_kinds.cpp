@@ -4,7 +4,7 @@
 // Classes that only carry what the set reads of a later model (TPIT28,
 // TPIT40A11A) are not registered: the set refuses their kinds until their
 // models are complete.
-#include "calc/engine/form_kind_registry.h"
+#include "calc/engine/form/form_kind_registry.h"
 
 namespace calc {
 

@@ -7,8 +7,8 @@
 // the set can create.
 #include <string>
 
-#include "calc/engine/fields_amount.h"
-#include "calc/engine/forms.h"
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/form/forms.h"
 
 namespace calc {
 

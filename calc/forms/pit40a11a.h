@@ -5,9 +5,9 @@
 // out), and the box that marks a PIT-11A replacing a PIT-40A. The rest of the
 // form belongs to the model itself; until it is complete the class is not
 // registered as a kind the set can create.
-#include "calc/engine/fields_logical.h"
-#include "calc/engine/forms.h"
-#include "calc/engine/tax_year.h"
+#include "calc/engine/fields/fields_logical.h"
+#include "calc/engine/form/forms.h"
+#include "calc/engine/year/tax_year.h"
 
 namespace calc {
 
@@ -23,13 +23,11 @@ class TSkresleniePIT11A : public TPFLogiczne {
   using TPFLogiczne::TPFLogiczne;
 };
 
-#if VAXO_TAX_YEAR >= 2018
 class TZastapieniePIT40A : public TPFLogiczne {
   VAXO_NODE_CLASS(TZastapieniePIT40A, TPFLogiczne)
  public:
   using TPFLogiczne::TPFLogiczne;
 };
-#endif
 
 class TPIT40A11A : public TFormularzKogoData {
   VAXO_NODE_CLASS(TPIT40A11A, TFormularzKogoData)
@@ -44,9 +42,8 @@ class TPIT40A11A : public TFormularzKogoData {
 
   TSkresleniePIT40A* SkresleniePIT40A = nullptr;
   TSkresleniePIT11A* SkresleniePIT11A = nullptr;
-#if VAXO_TAX_YEAR >= 2018
+  // Only in the years that have it (nullptr otherwise).
   TZastapieniePIT40A* ZastapieniePIT40A = nullptr;
-#endif
 };
 
 }  // namespace calc

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/engine/fields_enum.h"
-#include "calc/engine/fields_logical.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/fields_logical.h"
 #include "calc/transfer/typed_items.h"
 
 namespace calc {

@@ -4,7 +4,7 @@
 // out as printed numbers, and the weight in the program's four steps.
 #include <string>
 
-#include "calc/engine/errors.h"
+#include "calc/engine/tree/errors.h"
 #include "calc/transfer/poz_placeholders.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_interfaces.h"

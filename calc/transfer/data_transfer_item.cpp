@@ -5,9 +5,9 @@
 #include <optional>
 #include <unordered_set>
 
-#include "calc/engine/fields_enum.h"
-#include "calc/engine/form_field.h"
-#include "calc/engine/kogo_dane.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/form_field.h"
+#include "calc/engine/form/kogo_dane.h"
 #include "calc/transfer/data_transfer_error.h"
 #include "calc/transfer/item_sumator.h"
 #include "calc/transfer/transfer_global_lists.h"

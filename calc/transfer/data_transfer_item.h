@@ -18,8 +18,8 @@
 #include <utility>
 #include <vector>
 
-#include "calc/engine/errors.h"
-#include "calc/engine/variant_value.h"
+#include "calc/engine/tree/errors.h"
+#include "calc/engine/tree/variant_value.h"
 #include "calc/transfer/data_transfer.h"
 #include "calc/transfer/item_form_link.h"
 #include "calc/transfer/poz_placeholders.h"

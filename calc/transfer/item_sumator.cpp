@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/engine/variant_value.h"
+#include "calc/engine/tree/variant_value.h"
 #include "shared/exception.h"
 #include "shared/string_list.h"
 

@@ -309,17 +309,3 @@ bool ReadSavedReturnToXml(const std::string& fileName, std::uint8_t& kind, std::
 }
 
 }  // namespace calc
-
-#if VAXO_TAX_YEAR >= 2018
-VAXO_EXPORT VaxoResult ReadNGFile(const char* FileName, std::uint8_t* Kind, char* Xml,
-                                  std::size_t Capacity, std::size_t* Length) noexcept {
-  return calc::RunExport([&] {
-    std::uint8_t& kind = calc::ResultArgument(Kind);
-    std::string xml, errorText;
-    const bool whole =
-        calc::ReadSavedReturnToXml(std::string(calc::TextArgument(FileName)), kind, xml, errorText);
-    calc::WriteTextResult(xml, Xml, Capacity, Length);
-    if (!whole) throw vaxo::Exception(errorText);
-  });
-}
-#endif

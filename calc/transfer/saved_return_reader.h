@@ -25,9 +25,7 @@ bool ReadSavedReturnToXml(const std::string& fileName, std::uint8_t& kind, std::
 // kVaxoFailed with the reason as the library's last error. Unlike other
 // results, Kind and the XML text are written on failure too: the XML then
 // holds what was read up to the failure.
-#if VAXO_TAX_YEAR >= 2018
 VAXO_EXPORT VaxoResult ReadNGFile(const char* FileName, std::uint8_t* Kind, char* Xml,
                                   std::size_t Capacity, std::size_t* Length) noexcept;
-#endif
 using ReadNGFileFunc = VaxoResult (*)(const char* FileName, std::uint8_t* Kind, char* Xml,
                                       std::size_t Capacity, std::size_t* Length);

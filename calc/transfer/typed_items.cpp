@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "calc/engine/field_number_text.h"
-#include "calc/engine/number_format.h"
-#include "calc/engine/variant_value.h"
+#include "calc/engine/fields/field_number_text.h"
+#include "calc/engine/format/number_format.h"
+#include "calc/engine/tree/variant_value.h"
 #include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/data_transfer_item_binding.h"
 #include "shared/exception.h"

@@ -18,11 +18,11 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/engine/fields_amount.h"
-#include "calc/engine/fields_date.h"
-#include "calc/engine/fields_decimal.h"
-#include "calc/engine/fields_number.h"
-#include "calc/engine/fields_text.h"
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/fields/fields_date.h"
+#include "calc/engine/fields/fields_decimal.h"
+#include "calc/engine/fields/fields_number.h"
+#include "calc/engine/fields/fields_text.h"
 #include "calc/transfer/data_transfer_item.h"
 
 namespace calc {

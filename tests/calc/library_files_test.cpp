@@ -7,6 +7,7 @@
 
 #include "shared/module_loader.h"
 #include "shared/resource_table.h"
+#include "support/elf_exports.h"
 
 namespace {
 
@@ -57,6 +58,25 @@ TEST(LibraryFiles, OnlyEntryPointsAreExported) {
   ASSERT_TRUE(lib.Loaded());
   EXPECT_EQ(lib.Symbol("_ZN4calc12RokPodatkowyEv"), nullptr);
   EXPECT_EQ(lib.Symbol("NoSuchExport"), nullptr);
+
+  // No C++ name at all, not even the standard library's template
+  // instantiations: two modules exporting the same weak instantiation would
+  // share one copy.
+  for (const char* file :
+       {"/VaxoCalc2018Orvex.so", "/VaxoCalc2017Orvex_dla2018.so", "/libVaxo2018NG.so"}) {
+    const std::set<std::string> exported = vaxo::testing::ExportedSymbols(kBin + file);
+    SCOPED_TRACE(file);
+    EXPECT_TRUE(exported.count("VaxoFindResource"));
+    for (const std::string& name : exported) EXPECT_NE(name.rfind("_Z", 0), 0u) << name;
+  }
+  const std::set<std::string> of2018 =
+      vaxo::testing::ExportedSymbols(kBin + "/VaxoCalc2018Orvex.so");
+  const std::set<std::string> of2017 =
+      vaxo::testing::ExportedSymbols(kBin + "/VaxoCalc2017Orvex_dla2018.so");
+  EXPECT_TRUE(of2018.count("GetRokPodatkowy") && of2017.count("GetRokPodatkowy"));
+  // The saved-return reader is an export of the 2018 library only.
+  EXPECT_TRUE(of2018.count("ReadNGFile"));
+  EXPECT_FALSE(of2017.count("ReadNGFile"));
 }
 
 TEST(LibraryFiles, MissingFileIsReportedNotLoaded) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/engine/field_test_nodes.h"
-#include "calc/engine/fields_enum.h"
-#include "calc/engine/fields_logical.h"
-#include "transfer_test_items.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/fields_logical.h"
+#include "support/field_test_nodes.h"
+#include "support/transfer_test_items.h"
 
 namespace calc::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "calc/engine/main_interfaced_object.h"
+#include "calc/engine/tree/main_interfaced_object.h"
 
 namespace calc {
 namespace {

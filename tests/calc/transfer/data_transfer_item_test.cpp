@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "calc/engine/field_test_nodes.h"
-#include "calc/engine/fields_amount.h"
-#include "calc/engine/fields_enum.h"
-#include "calc/engine/fields_logical.h"
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/fields_logical.h"
 #include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/transfer_global_lists.h"
 #include "calc/transfer/typed_items.h"
-#include "transfer_test_items.h"
+#include "support/field_test_nodes.h"
+#include "support/transfer_test_items.h"
 
 namespace calc::test {
 namespace {

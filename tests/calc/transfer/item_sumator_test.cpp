@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "calc/engine/field_test_nodes.h"
-#include "calc/engine/fields_amount.h"
+#include "calc/engine/fields/fields_amount.h"
 #include "shared/string_list.h"
-#include "transfer_test_items.h"
+#include "support/field_test_nodes.h"
+#include "support/transfer_test_items.h"
 
 namespace calc::test {
 namespace {

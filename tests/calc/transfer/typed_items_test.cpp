@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "calc/engine/field_test_nodes.h"
-#include "calc/engine/fields_amount.h"
-#include "calc/engine/fields_date.h"
-#include "calc/engine/fields_decimal.h"
-#include "calc/engine/fields_enum.h"
-#include "calc/engine/fields_logical.h"
-#include "calc/engine/fields_number.h"
-#include "calc/engine/fields_text.h"
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/fields/fields_date.h"
+#include "calc/engine/fields/fields_decimal.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/fields_logical.h"
+#include "calc/engine/fields/fields_number.h"
+#include "calc/engine/fields/fields_text.h"
 #include "calc/transfer/check_box_groups.h"
-#include "transfer_test_items.h"
+#include "support/field_test_nodes.h"
+#include "support/transfer_test_items.h"
 
 namespace calc::test {
 namespace {

@@ -5,13 +5,13 @@
 #include <limits>
 #include <string>
 
-#include "calc/engine/date_time.h"
-#include "calc/engine/number_format.h"
-#include "calc/engine/tax_limits.h"
-#include "calc/engine/year_exports.h"
-#include "calc/engine/year_settings.h"
+#include "calc/engine/format/date_time.h"
+#include "calc/engine/format/number_format.h"
+#include "calc/engine/tables/tax_limits.h"
+#include "calc/engine/year/year_settings.h"
+#include "calc/transfer/exports/year_exports.h"
 #include "shared/exception.h"
-#include "calc/tax_limit_rows.h"
+#include "support/tax_limit_rows.h"
 
 namespace calc {
 namespace {
@@ -78,28 +78,31 @@ const Row kTable2017[] = {
 };
 
 TEST(TaxLimits2017, EveryLimitAnswersItsValueKindFormatAndText) {
-  ASSERT_EQ(lpOstatni, 52);
+  ASSERT_EQ(LiczbaLimitow(), 51u);
   for (const Row& r : kTable2017) {
     SCOPED_TRACE(r.name);
-    const auto id = static_cast<std::uint8_t>(r.id);
+    // The table's rows are the build's numbers, as callers outside see them.
+    const std::uint8_t id = LimitZNumeru(static_cast<std::uint8_t>(r.id));
+    EXPECT_EQ(NumerLimitu(id), r.id);
     std::uint8_t kind = 99;
     std::string format;
     EXPECT_EQ(WartoscLimituPodatkowego(id, kind, format, 2017), r.value);
     EXPECT_EQ(kind, r.kind);
     EXPECT_EQ(format, r.format);
     EXPECT_EQ(LimitPodatkowyJakoTekst(id, 2017), Dot(r.text));
-    EXPECT_EQ(LimitPodatkowyIdByName(r.name), r.id);
+    EXPECT_EQ(LimitPodatkowyIdByName(r.name), id);
     std::string upper = r.name;
     for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(LimitPodatkowyIdByName(upper), r.id);
+    EXPECT_EQ(LimitPodatkowyIdByName(upper), id);
     // Its values stop at 2017.
     EXPECT_EQ(WartoscLimituPodatkowego(id, kind, format, 2018), r.id == 6 ? 0.0L : kNone);
     EXPECT_EQ(kind, rlBrak);
     EXPECT_EQ(LimitPodatkowyJakoTekst(id, 2018), "<BRAK LIMITU>");
   }
-  EXPECT_EQ(lpDataZlozeniaWnioskPITWZmax, 2);
-  EXPECT_EQ(lpLimitRocznyKUPDzialOsobistaJedenPodmiot, 3);
-  EXPECT_EQ(lpLimitRocznyDochodUlgaNaDzieciPelnoletnieUczaceSie, 51);
+  EXPECT_EQ(NumerLimitu(lpDataZlozeniaWnioskPITWZmax), 2);
+  EXPECT_EQ(NumerLimitu(lpLimitRocznyKUPDzialOsobistaJedenPodmiot), 3);
+  EXPECT_EQ(NumerLimitu(lpLimitRocznyDochodUlgaNaDzieciPelnoletnieUczaceSie), 51);
+  EXPECT_EQ(NumerLimitu(lpLimitRocznyNajemRyczalt), 0);
   EXPECT_EQ(LimitPodatkowyIdByName("LimitRocznyNajemRyczalt"), 0);
   EXPECT_EQ(LimitPodatkowyIdByName("lpdatazlozeniazeznskalamax"), 1);
 }
@@ -126,10 +129,11 @@ TEST(TaxLimits2017, IKZEFormatDependsOnTheYear) {
 }
 
 TEST(TaxLimits2017, AllEightBitsOfTheIdentifierCount) {
-  EXPECT_THROW(WartoscLimituPodatkowego(130, 2017), vaxo::Exception);
-  EXPECT_THROW(WartoscLimituPodatkowego(52, 2017), vaxo::Exception);
-  EXPECT_THROW(WartoscLimituPodatkowego(0, 2017), vaxo::Exception);
-  EXPECT_EQ(WartoscLimituPodatkowego(51, 2017), 3089);
+  EXPECT_THROW(LimitZNumeru(130), vaxo::Exception);
+  EXPECT_THROW(LimitZNumeru(52), vaxo::Exception);
+  EXPECT_THROW(LimitZNumeru(0), vaxo::Exception);
+  EXPECT_EQ(WartoscLimituPodatkowego(LimitZNumeru(51), 2017), 3089);
+  EXPECT_THROW(WartoscLimituPodatkowego(lpLimitRocznyNajemRyczalt, 2017), vaxo::Exception);
 }
 
 TEST(KwotaZmniejszajacaPodatek2017, UsesTheBracketsOf2017) {

@@ -1,0 +1,213 @@
+#include "calc/engine/fields/fields_amount.h"
+
+#include <pugixml.hpp>
+
+#include "calc/engine/fields/field_number_text.h"
+#include "calc/engine/format/number_format.h"
+#include "shared/exception.h"
+
+namespace calc {
+namespace {
+
+// The amount a text holds: false when it is no number; outOfRange when it
+// is one that does not fit an amount.
+bool TextToAmount(std::string_view text, Currency& amount, bool& outOfRange) {
+  outOfRange = false;
+  long double parsed = 0;
+  if (!TryParseFieldNumber(text, parsed)) return false;
+  try {
+    amount = ExtendedToCurrency(parsed);
+  } catch (const vaxo::Exception&) {
+    outOfRange = true;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Value
+
+Currency TPFKwotowe::RoundToStep(Currency a) {
+  try {
+    return RoundCurrencyByType(RoundType(), Digit(), CurrencyToExtended(a));
+  } catch (const vaxo::Exception&) {
+    return a;  // within a step of the end of the range
+  }
+}
+
+Currency TPFKwotowe::RoundedValue() {
+  if (TSumator* sumator = Sumator(); sumator != nullptr && sumator->Count() > 0) {
+    const Variant sum = sumator->Sum();
+    return sum.IsUnassigned() ? 0 : sum.AsCurrency();
+  }
+  if ((States() & s_Enabled) == 0) return 0;
+  return RoundToStep(FValue);
+}
+
+Currency TPFKwotowe::GetValue() {
+  NotifyRead();
+  return RoundedValue();
+}
+
+void TPFKwotowe::SetValue(Currency a) {
+  // Writes of the check phase are ignored, and so are their flags: clearing
+  // them here would drop the errors this very phase is about to report.
+  if (InCheckPhase()) return;
+  const bool calculating = AnyCalculating();
+  ClearFormatFlagsForWrite();
+
+  TSumator* sumator = Sumator();
+  const bool updating = sumator != nullptr && sumator->InUpdate();
+  const bool user_items = sumator != nullptr && sumator->NotCalculatedExist();
+  const bool change = GetIsEmptyWithoutCalculation() || a != FValue;
+  bool accepted = false;
+  if (change && calculating) {
+    const Currency rounded = RoundToStep(a);
+    if (rounded == FValue && !user_items) {
+      SetAddErrorValueNotEqual(false);
+      accepted = true;
+    } else if (!updating && (RefusesCalculatedWrite() || user_items)) {
+      SetAddErrorValueNotEqual(true);
+    } else {
+      accepted = true;
+    }
+    if (accepted) FValue = rounded;
+  } else if (change) {
+    FValue = a;
+    if (sumator != nullptr) sumator->Clear();
+    accepted = true;
+  } else if (calculating) {
+    SetAddErrorValueNotEqual(false);
+  }
+  if (accepted) {
+    ClearTypedText();
+    SetStateBits(s_IsEmpty, false);
+  }
+  TakeUserEditMarker(true);
+  FireOnSetValue();
+  if (OnChange) OnChange(this, false, Variant::FromCurrency(FValue));
+  RecordWriteOrigin(calculating);
+  NotifyWrite(change, TWriteKind::wkValue);
+  ApplyInitialValueRule();
+}
+
+bool TPFKwotowe::GetNull() { return (States() & s_Enabled) == 0 || FValue == 0; }
+
+void TPFKwotowe::SetNull(bool Value) {
+  SetNullProtocol(
+      Value, [this] { return FValue == 0; }, [this] { FValue = 0; });
+}
+
+// ---------------------------------------------------------------------------
+// Conversions
+
+void TPFKwotowe::SetAsText(const std::string& Value) {
+  TPoleFormularza::SetAsText(Value);
+  if (Value.empty()) {
+    SetEmpty(true);
+    SetAddErrorBadFormat(false);
+    SetAddErrorOutOfRange(false);
+    return;
+  }
+  Currency amount = 0;
+  bool out_of_range = false;
+  const bool parsed = TextToAmount(Value, amount, out_of_range);
+  SetValue(parsed ? amount : 0);
+  SetAddErrorOutOfRange(out_of_range);
+  SetAddErrorBadFormat(!parsed && !out_of_range);
+}
+
+Variant TPFKwotowe::GetAsVariant() {
+  if (Empty() || (States() & s_Enabled) == 0) return {};
+  return Variant::FromCurrency(GetValue());
+}
+
+void TPFKwotowe::SetAsVariant(const Variant& Value) {
+  if (Value.IsUnassigned())
+    SetEmpty(true);
+  else
+    SetValue(Value.AsCurrency());
+}
+
+std::string TPFKwotowe::ValueText() {
+  if (Empty()) return {};
+  return FormatFloatPattern("0.####", CurrencyToExtended(FValue));
+}
+
+// ---------------------------------------------------------------------------
+// Check
+
+void TPFKwotowe::DoCheckErrors() {
+  TPoleFormularza::DoCheckErrors();
+  const Currency minimum = MinInclusive();
+  const Currency maximum = MaxInclusive();
+  if (FValue < minimum) {
+    AddErr(errMid, TUserMsg{minimum == 0 ? "Kwota nie może być ujemna."
+                                         : "Kwota nie może być mniejsza niż " +
+                                               CurrencyToText(minimum) + ".",
+                            {}});
+  }
+  if (FValue > maximum) {
+    AddErr(errMid,
+           TUserMsg{maximum == 0 ? "Kwota nie może być dodatnia."
+                                 : "Kwota nie może być większa od " + CurrencyToText(maximum) + ".",
+                    {}});
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Saved trees and loaded values
+
+void TPFKwotowe::SaveValue(pugi::xml_node pNode) {
+  TPoleFormularza::SaveValue(pNode);
+  if (Sumator() != nullptr && Sumator()->Count() > 0) return;
+  const bool filled = (States() & s_Enabled) != 0 && !GetIsEmptyWithoutCalculation();
+  // Exactly, with every unit: the general float text keeps only 15 digits.
+  WriteValueAttribute(pNode, filled ? CurrencyToText(FValue) : "");
+}
+
+void TPFKwotowe::LoadFromNode(pugi::xml_node pNode, int pOfset) {
+  const char* sumator = pNode.attribute("sumator").value();
+  if (const char* value = ValueAttribute(pNode); value != nullptr && sumator[0] == '\0') {
+    Currency amount = 0;
+    bool out_of_range = false;
+    if (value[0] == '\0')
+      SetEmpty(true);
+    else if (TextToAmount(value, amount, out_of_range))
+      SetValue(amount);
+  }
+  TPoleFormularza::LoadFromNode(pNode, pOfset);
+}
+
+void TPFKwotowe::RecordLoadedValue() {
+  TPoleFormularza::RecordLoadedValue();
+  LoadedValuesForWrite().FLoadedVarAssigned = true;
+  FLoadedValue = FValue;
+}
+
+void TPFKwotowe::ApplyLoadedValue() {
+  if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
+}
+
+// ---------------------------------------------------------------------------
+// Amounts that must not be negative
+
+void TKwota2Nieujemna::SetValue(Currency a) {
+  const bool updating = Sumator() != nullptr && Sumator()->InUpdate();
+  if (a < 0 && AnyCalculating() && !updating) a = 0;
+  TKwota2::SetValue(a);
+}
+
+void TKwota1Nieujemna::SetValue(Currency a) {
+  if (a < 0 && AnyCalculating()) a = 0;
+  TKwota2::SetValue(a);
+}
+
+void TKwotaCNieujemna::SetValue(Currency a) {
+  if (a < 0 && AnyCalculating()) a = 0;
+  TKwotaC::SetValue(a);
+}
+
+}  // namespace calc

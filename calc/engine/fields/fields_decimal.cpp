@@ -1,0 +1,158 @@
+#include "calc/engine/fields/fields_decimal.h"
+
+#include <cmath>
+#include <limits>
+#include <pugixml.hpp>
+
+#include "calc/engine/fields/field_number_text.h"
+#include "calc/engine/format/number_format.h"
+#include "shared/exception.h"
+
+namespace calc {
+namespace {
+
+// A limit in a message, written as amounts are.
+std::string LimitText(long double limit) {
+  try {
+    return CurrencyToText(ExtendedToCurrency(limit));
+  } catch (const vaxo::Exception&) {
+    return FormatFloatGeneral(limit);
+  }
+}
+
+}  // namespace
+
+long double TPFDouble::GetValue() {
+  NotifyRead();
+  if ((States() & s_Enabled) == 0) return 0;
+  if (!FGetValueRoundEnabled || !RoundsToStep()) return FValue;
+  return RoundDouble(RoundType(), Digit(), static_cast<double>(FValue));
+}
+
+bool TPFDouble::CompareValue(long double Value1, long double Value2) {
+  return RoundDouble(RoundType(), Digit(), static_cast<double>(Value1)) ==
+         RoundDouble(RoundType(), Digit(), static_cast<double>(Value2));
+}
+
+void TPFDouble::SetValue(long double Value) {
+  if (InCheckPhase()) return;
+  const bool calculating = AnyCalculating();
+  const bool was_out_of_range = AddErrorOutOfRange();
+  ClearFormatFlagsForWrite();
+  if (calculating && RoundsToStep())
+    Value = RoundDouble(RoundType(), Digit(), static_cast<double>(Value));
+  // The range errors of the check depend on the value.
+  if (was_out_of_range || Value != FValue) SetToCheckErrors(true);
+  WriteValueProtocol([&] { return Value != FValue; }, [&] { FValue = Value; },
+                     [](const TWriteResult&) {});
+}
+
+std::string TPFDouble::OutputFormat() {
+  return LiczbaMiejscDziesietnych(FValue) > 2 ? "0.##############" : "0.00#############";
+}
+
+bool TPFDouble::GetNull() { return (States() & s_Enabled) == 0 || FValue == 0; }
+
+void TPFDouble::SetNull(bool Value) {
+  SetNullProtocol(
+      Value, [this] { return FValue == 0; }, [this] { FValue = 0; });
+}
+
+void TPFDouble::SetAsText(const std::string& Value) {
+  TPoleFormularza::SetAsText(Value);
+  if (Value.empty()) {
+    SetEmpty(true);
+    SetAddErrorBadFormat(false);
+    SetAddErrorOutOfRange(false);
+    return;
+  }
+  long double parsed = 0;
+  const bool is_number = TryParseFieldNumber(Value, parsed);
+  const bool out_of_range =
+      is_number && !(parsed >= MinInclusive() && parsed <= MaxInclusive() && std::isfinite(parsed));
+  // A number beyond the field's limits is still written (the check names the
+  // limit); one no double can hold is not.
+  long double stored = 0;
+  if (is_number && std::fabs(parsed) <= std::numeric_limits<double>::max())
+    stored =
+        RoundsToStep() ? RoundDouble(RoundType(), Digit(), static_cast<double>(parsed)) : parsed;
+  SetValue(stored);
+  SetAddErrorOutOfRange(out_of_range);
+  SetAddErrorBadFormat(!is_number);
+}
+
+Variant TPFDouble::GetAsVariant() {
+  if (Empty()) return {};
+  return Variant::FromExtended(GetValue());
+}
+
+void TPFDouble::SetAsVariant(const Variant& Value) {
+  if (Value.IsUnassigned())
+    SetEmpty(true);
+  else
+    SetValue(Value.AsExtended());
+}
+
+std::string TPFDouble::ValueText() {
+  if (Empty()) return {};
+  return FormatFloatPattern("0.####", FValue);
+}
+
+void TPFDouble::DoCheckErrors() {
+  TPoleFormularza::DoCheckErrors();
+  if (Empty()) return;
+  const long double minimum = MinInclusive();
+  const long double maximum = MaxInclusive();
+  if (FValue < minimum) {
+    AddErr(errMid,
+           TUserMsg{minimum == 0 ? "Wartość nie może być ujemna."
+                                 : "Wartość nie może być mniejsza niż " + LimitText(minimum) + ".",
+                    {}});
+  }
+  if (FValue > maximum) {
+    AddErr(errMid,
+           TUserMsg{maximum == 0 ? "Wartość nie może być dodatnia."
+                                 : "Wartość nie może być większa od " + LimitText(maximum) + ".",
+                    {}});
+  }
+}
+
+void TPFDouble::SaveValue(pugi::xml_node pNode) {
+  TPoleFormularza::SaveValue(pNode);
+  const bool filled = (States() & s_Enabled) != 0 && !GetIsEmptyWithoutCalculation();
+  WriteValueAttribute(pNode, filled ? FormatFloatGeneral(FValue) : std::string());
+}
+
+void TPFDouble::LoadFromNode(pugi::xml_node pNode, int pOfset) {
+  if (const char* value = ValueAttribute(pNode); value != nullptr) {
+    long double number = 0;
+    if (value[0] == '\0')
+      SetEmpty(true);
+    else if (TryParseFieldNumber(value, number))
+      SetValue(number);
+  }
+  TPoleFormularza::LoadFromNode(pNode, pOfset);
+}
+
+void TPFDouble::RecordLoadedValue() {
+  TPoleFormularza::RecordLoadedValue();
+  LoadedValuesForWrite().FLoadedVarAssigned = true;
+  FLoadedValue = FValue;
+}
+
+void TPFDouble::ApplyLoadedValue() {
+  if (FLoadedValue != FValue) SetValue(FLoadedValue);
+}
+
+void TPFProcent::DoCheckErrors() {
+  TPFDouble::DoCheckErrors();
+  if (Empty()) return;
+  const long double value = InputValue();
+  if (value < 0 || value > 100) {
+    AddErr(errMid, TUserMsg{"Wpisano nieprawidłowy udział w procentach - powinien być nie "
+                            "większy niż 100,00 i dodatni.",
+                            {}});
+  }
+}
+
+}  // namespace calc

@@ -1,0 +1,58 @@
+#pragma once
+// Yes/no boxes: TPFLogiczne. An empty box reads false; a box the user left
+// unticked is "not filled in" (Wypelniono answers the value itself).
+#include <string>
+
+#include "calc/engine/fields/form_field.h"
+
+namespace calc {
+
+class TPFLogiczne : public TPoleFormularza {
+  VAXO_NODE_CLASS(TPFLogiczne, TPoleFormularza)
+
+ public:
+  using TPoleFormularza::TPoleFormularza;
+
+  // The value, calculated first when due; false when disabled.
+  bool Value() { return GetValue(); }
+  virtual bool GetValue();
+  // The stored value, without calculating.
+  bool RawValue() const { return FValue; }
+
+  // ---- Virtual operations added by the yes/no field, in slot order ----
+  virtual void SetValue(bool Value);
+
+  static bool CompareValue(bool Value1, bool Value2) { return Value1 == Value2; }
+  static bool GetNullValue() { return false; }
+
+  // ---- Overrides ----
+  // "" writes false and empties the box, "1" ticks it, anything else
+  // writes false.
+  void SetAsText(const std::string& Value) override;
+  Variant GetAsVariant() override;
+  void SetAsVariant(const Variant& Value) override;
+  bool GetNull() override;
+  void SetNull(bool Value) override;
+  // An accepted emptying leaves the box false.
+  void ResetToNullValue() override { FValue = false; }
+  bool Wypelniono() override { return Value(); }
+  bool Niewypelniono() override { return !Value(); }
+  TError* ValueNotEqualMessage() override;
+  bool NothingChosen() override { return !FValue; }
+  // "value" is "true" for a ticked box and empty otherwise.
+  void SaveValue(pugi::xml_node pNode) override;
+  // A box without "value" is emptied.
+  void LoadFromNode(pugi::xml_node pNode, int pOfset) override;
+
+ protected:
+  void RecordLoadedValue() override;
+  std::string ValueText() override;
+  void ApplyLoadedValue() override;
+  void StoreValue(bool Value) { FValue = Value; }
+
+ private:
+  bool FValue = false;
+  bool FLoadedValue = false;
+};
+
+}  // namespace calc

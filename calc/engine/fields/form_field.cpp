@@ -1,0 +1,335 @@
+#include "calc/engine/fields/form_field.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+#include <unordered_set>
+
+namespace calc {
+
+TPoleFormularza::TPoleFormularza(TFormNode* AParent, const std::string& ACaption, bool AEnabled)
+    : TFormNode(AParent, ACaption, AEnabled) {}
+
+void TPoleFormularza::AfterConstruction() {
+  FSumator = CreateSumator();
+  TFormNode::AfterConstruction();
+}
+
+std::unique_ptr<TSumator> TPoleFormularza::CreateSumator() {
+  return std::make_unique<TSumator>(this);
+}
+
+std::string TPoleFormularza::NumerPola() const {
+  return "<poz_" + std::string(ClassName()) + "_id" + std::to_string(ID()) + ">";
+}
+
+// ---------------------------------------------------------------------------
+// Marks and origin
+
+void TPoleFormularza::SetIsResultField(bool Value) {
+  if (FIsResultField == Value) return;
+  FIsResultField = Value;
+  RegisterAsChanged();
+}
+
+void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy Value) {
+  if (FLastUpdateBy == Value || GlobalSettings().LockUpdateLastMofifiedBy()) return;
+  FLastUpdateBy = Value;
+  RegisterAsChanged();
+}
+
+void TPoleFormularza::SetIsExcludeValue(bool Value) {
+  FIsExcludeValue = Value;
+  // Every field below, also under sections that are not fields.
+  std::vector<TFormNode*> pending(Childs().rbegin(), Childs().rend());
+  while (!pending.empty()) {
+    TFormNode* node = pending.back();
+    pending.pop_back();
+    if (node->Is<TPoleFormularza>()) {
+      static_cast<TPoleFormularza*>(node)->SetIsExcludeValue(Value);
+    } else {
+      pending.insert(pending.end(), node->Childs().rbegin(), node->Childs().rend());
+    }
+  }
+}
+
+void TPoleFormularza::SetInitialValueAndSetLastUpdateToUndef() {
+  FIsInitialValue = true;
+  FLastUpdateBy = lubUndefined;
+}
+
+void TPoleFormularza::SetVisibleValue(const std::string& Value) {
+  if (FVisibleValue == Value) return;
+  FVisibleValue = Value;
+  SetStateBits(s_IsVisibleValue, true);
+}
+
+TKogoDane TPoleFormularza::GetKogoDane() {
+  for (TFormNode* n = Parent(); n != nullptr; n = n->Parent()) {
+    void* out = nullptr;
+    if (n->QueryInterface(IKogoDane::IID, &out) != vaxo::S_OK) continue;
+    const vaxo::IPtr<IKogoDane> kogo = vaxo::IPtr<IKogoDane>::Adopt(static_cast<IKogoDane*>(out));
+    const TKogoDane value = kogo->GetKogoDane();
+    if (value != kdUndef) return value;
+  }
+  return kdUndef;
+}
+
+void TPoleFormularza::RecordWriteOrigin(bool calculating) {
+  if (calculating) {
+    SetIsResultField(true);
+    SetLastUpdateBy(lubCalculations);
+    return;
+  }
+  SetLastUpdateBy(lubExternal);
+  if (GlobalSettings().LoadingData()) RecordLoadedValue();
+}
+
+void TPoleFormularza::RecordLoadedValue() {
+  TLoadedValues& loaded = LoadedValuesForWrite();
+  loaded.FLoadedEmptyAssigned = true;
+  loaded.FLoadedEmpty = GetIsEmptyWithoutCalculation();
+}
+
+void TPoleFormularza::ApplyInitialValueRule() {
+  if (!Initializing()) return;
+  SetIsInitialValue(true);
+  SetLastUpdateBy(lubUndefined);
+}
+
+// ---------------------------------------------------------------------------
+// Emptiness and writes
+
+bool TPoleFormularza::GetEmpty() {
+  return TFormNode::GetEmpty() && (FSumator == nullptr || FSumator->Count() == 0);
+}
+
+bool TPoleFormularza::EmptyForAsystent() {
+  if (Empty()) return true;
+  return FSumator != nullptr && FSumator->Count() > 0 && !FSumator->NotCalculatedExist();
+}
+
+bool TPoleFormularza::RefusesCalculatedWrite() {
+  if (FSumator != nullptr && FSumator->InUpdate()) return false;
+  return TFormNode::RefusesCalculatedWrite();
+}
+
+void TPoleFormularza::FireOnSetValue() {
+  if (OnSetValue) OnSetValue(this);
+}
+
+void TPoleFormularza::SetToCalculate(bool Value) {
+  const bool saved = InSetToCalculateCall();
+  SetInSetToCalculateCall(true);
+  try {
+    TFormNode::SetToCalculate(Value);
+    // What the calculation added to the adding machine is added again by
+    // the writers when they run.
+    if (Value && FSumator != nullptr) FSumator->ClearCalculated(this, 0);
+  } catch (...) {
+    SetInSetToCalculateCall(saved);
+    throw;
+  }
+  SetInSetToCalculateCall(saved);
+}
+
+void TPoleFormularza::SetEmpty(bool Value) {
+  if (InCheckPhase() || AssistantGuardFails()) return;
+  if (AddErrorBadFormat()) SetToCheckErrors(true);
+  SetAddErrorBadFormat(false);
+  SetAddErrorOutOfRange(false);
+  const bool calculating = AnyCalculating();
+  if (!calculating || ShortLock() || CalcLock()) {
+    SetLastUpdateBy(lubExternal);
+    if (GlobalSettings().LoadingData() && !calculating) {
+      TLoadedValues& loaded = LoadedValuesForWrite();
+      loaded.FLoadedEmptyAssigned = true;
+      loaded.FLoadedEmpty = Value;
+    }
+  } else {
+    SetIsResultField(true);
+    SetLastUpdateBy(lubCalculations);
+  }
+  if (!calculating && FSumator != nullptr) FSumator->Clear();
+  TFormNode::SetEmpty(Value);
+  ApplyInitialValueRule();
+}
+
+void TPoleFormularza::ResetValue() {
+  SetShortLock(false);
+  SetAddErrorBadFormat(false);
+  SetAddErrorOutOfRange(false);
+  SetToCalculate(true);
+}
+
+TSumatorItem* TPoleFormularza::SumatorAdd(const Variant& pValue, const std::string& pDescription,
+                                          bool pCalculated) {
+  const TGlobalSettings& gs = GlobalSettings();
+  if (!gs.Calculation() || FSumator == nullptr) return nullptr;
+  const TFormNode* writer = gs.TopCalculating();
+  return FSumator->AddItem(pValue, pDescription, writer != nullptr ? writer->ID() : 0, pCalculated);
+}
+
+bool TPoleFormularza::IsIntegerText(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  if (text.empty()) return false;
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// ---------------------------------------------------------------------------
+// Check
+
+void TPoleFormularza::DoCheckErrors() {
+  TFormNode::DoCheckErrors();
+  if (AddErrorValueNotEqual() && !IsEnumItem()) AddErr(ValueNotEqualMessage());
+}
+
+TError* TPoleFormularza::ValueNotEqualMessage() {
+  if (FSumator != nullptr && FSumator->NotCalculatedExist())
+    return NewObject<TErrValueNotEqual2>(this, NumerPola());
+  return NewObject<TErrValueNotEqual>(NumerPola());
+}
+
+bool TPoleFormularza::HasValueNotEqualError() {
+  for (int i = 0; i < ErrorCount(); ++i)
+    if (dynamic_cast<TErrValueNotEqual*>(Errors()->GetError(i)) != nullptr) return true;
+  return false;
+}
+
+bool TPoleFormularza::BrakDanychUzytkownika() {
+  TPoleFormularza* group = nullptr;
+  if (Parent() != nullptr && Parent()->Is<TPoleFormularza>()) {
+    auto* parent_field = static_cast<TPoleFormularza*>(Parent());
+    if (parent_field->IsEnum()) group = parent_field;
+  }
+  const bool no_user_lock = !CalcLockByUser();
+  const bool nothing_from_user = NothingChosen() || Empty() || Synchronization() ||
+                                 FIsExcludeValue || (group != nullptr && group->FIsExcludeValue) ||
+                                 FIsInitialValue || (group != nullptr && group->FIsInitialValue) ||
+                                 (GetIsResultField() && no_user_lock) ||
+                                 (GetLastUpdateBy() != lubExternal && no_user_lock);
+  if (!nothing_from_user) return false;
+  return TFormNode::BrakDanychUzytkownika();
+}
+
+// ---------------------------------------------------------------------------
+// Synchronisation
+
+void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
+  TGlobalSettings& gs = GlobalSettings();
+  if (!gs.SynchronizationEnabled() || ShortLock()) return;
+  TFormNode* source = pObject;
+  if (source == nullptr) {
+    const std::string context = GetContextData();
+    std::vector<TFormNode*> candidates;
+    gs.GetSychroObjects(SynchroTypes(), candidates);
+    std::erase_if(candidates, [&](TFormNode* node) {
+      return node == this || node->GetContextData() != context;
+    });
+    // The nearest partner in the same part of the tree, preferably one that
+    // holds its own value (not locked against calculation).
+    for (int pass = 0; pass < 2 && source == nullptr; ++pass) {
+      for (TFormNode* ancestor = Parent(); ancestor != nullptr && source == nullptr;
+           ancestor = ancestor->Parent()) {
+        for (TFormNode* candidate : candidates) {
+          if ((pass == 1 || !candidate->CalcLock()) && ancestor->ZawieraObiekt(candidate)) {
+            source = candidate;
+            break;
+          }
+        }
+      }
+    }
+  }
+  if (source == nullptr || !source->Is<TPoleFormularza>()) return;
+  auto* partner = static_cast<TPoleFormularza*>(source);
+  if (partner->GetContextData() != GetContextData()) return;
+  if (!CalcLock()) {
+    const bool was_result = GetIsResultField();
+    SetAsVariant(partner->AsVariant());
+    StoreImputValue(partner->ImputValue());
+    SetAddErrorBadFormat(partner->AddErrorBadFormat());
+    if (!was_result) SetIsResultField(false);
+    SetLastUpdateBy(partner->GetLastUpdateBy());
+  }
+  const bool synchronized = !CalcLock() || AsVariant() == partner->AsVariant();
+  SetSynchronized(synchronized);
+  if (synchronized)
+    SetToCheckErrors(true);
+  else
+    SetToCalculate(true);
+}
+
+void TPoleFormularza::Propagate(TPoleFormularza* pSource, TKogoDane pKogo,
+                                const std::vector<TFormNode*>* pExcept) {
+  if (pSource == nullptr) return;
+  const std::string key = SynchroTypes();
+  if (pSource != this && !key.empty() && key == pSource->SynchroTypes()) {
+    const bool other_person = pKogo != kdUndef && pKogo != KogoDane();
+    const bool excepted =
+        pExcept != nullptr && std::find(pExcept->begin(), pExcept->end(), this) != pExcept->end();
+    if (!other_person && !excepted) {
+      SetAsVariant(pSource->AsVariant());
+      SetIsResultField(false);
+    }
+  }
+  TFormNode::Propagate(pSource, pKogo, pExcept);
+}
+
+// ---------------------------------------------------------------------------
+// Text form, saved trees and loaded values
+
+std::string TPoleFormularza::GetAsText() {
+  // Within one outermost call every node is written once.
+  if (const std::unordered_set<int>* visited = GlobalSettings().AsTextVisited();
+      visited != nullptr && visited->contains(ID()))
+    return {};
+  const std::string children = TFormNode::GetAsText();
+  std::string text = std::to_string(ID()) + "=" + ValueText();
+  if (!children.empty()) text += "\r\n" + children;
+  return text;
+}
+
+void TPoleFormularza::SaveValue(pugi::xml_node pNode) {
+  TFormNode::SaveValue(pNode);
+  pNode.append_attribute("sumator").set_value(FSumator != nullptr ? FSumator->GetValue().c_str()
+                                                                  : "");
+  pNode.append_attribute("lastupdateby").set_value(static_cast<int>(FLastUpdateBy));
+}
+
+void TPoleFormularza::LoadFromNode(pugi::xml_node pNode, int pOfset) {
+  if (const char* sumator = pNode.attribute("sumator").value();
+      sumator[0] != '\0' && FSumator != nullptr)
+    FSumator->SetValue(sumator);
+  if (const pugi::xml_attribute last = pNode.attribute("lastupdateby"); last.value()[0] != '\0') {
+    const int value = last.as_int(-1);
+    if (value >= lubUndefined && value <= lubCalculations)
+      FLastUpdateBy = static_cast<TEnumLastUpdateBy>(value);
+  }
+  if (pNode.attribute("calculated").as_bool()) SetLastUpdateBy(lubCalculations);
+  TFormNode::LoadFromNode(pNode, pOfset);
+}
+
+bool TPoleFormularza::LoadedValueToApply() const {
+  const TLoadedValues* loaded = LoadedValues();
+  return loaded != nullptr && loaded->FLoadedVarAssigned &&
+         !(loaded->FLoadedEmptyAssigned && loaded->FLoadedEmpty);
+}
+
+void TPoleFormularza::SetLoadedValue() {
+  TFormNode::SetLoadedValue();
+  // A field the load left empty keeps the empty state the node re-applied.
+  if (LoadedValueToApply()) ApplyLoadedValue();
+  if (const TLoadedValues* loaded = LoadedValues();
+      loaded != nullptr && loaded->FLoadedImputAssigned)
+    SetImputValue(loaded->FLoadedImputValue);
+}
+
+const char* TPoleFormularza::ValueAttribute(pugi::xml_node pNode) {
+  const pugi::xml_attribute value = pNode.attribute("value");
+  return value ? value.value() : nullptr;
+}
+
+void TPoleFormularza::WriteValueAttribute(pugi::xml_node pNode, const std::string& text) {
+  pNode.append_attribute("value").set_value(text.c_str());
+}
+
+}  // namespace calc

@@ -1,0 +1,226 @@
+#pragma once
+// TPoleFormularza: the node that holds one value, a printed position of a
+// form or a named intermediate value of a model. It records who set the value
+// last, the initial-value, excluded-value and result marks, an optional
+// visible text, the adding machine, and the position placeholder messages
+// use. The typed fields derive from it and add the value itself; they write
+// it through WriteValueProtocol, which protects what the user typed.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/engine/fields/sumator.h"
+#include "calc/engine/tree/form_node.h"
+#include "calc/engine/tree/global_settings.h"
+
+namespace calc {
+
+enum TEnumLastUpdateBy : std::uint8_t {
+  lubUndefined = 0,     // nobody, or the form's initial values
+  lubExternal = 1,      // the user or a loader
+  lubCalculations = 2,  // the calculation
+};
+
+class TPoleFormularza : public TFormNode {
+  VAXO_NODE_CLASS(TPoleFormularza, TFormNode)
+
+ public:
+  using TNotifyEvent = std::function<void(TPoleFormularza* Sender)>;
+
+  TPoleFormularza(TFormNode* AParent, const std::string& ACaption, bool AEnabled = true);
+
+  // ---- Properties ----
+  TEnumLastUpdateBy LastUpdateBy() { return GetLastUpdateBy(); }
+  bool IsResultField() { return GetIsResultField(); }
+  bool IsInitialValue() const { return FIsInitialValue; }
+  bool IsExcludeValue() const { return FIsExcludeValue; }
+  const std::string& VisibleValue() const { return FVisibleValue; }
+  void SetVisibleValue(const std::string& Value);
+  bool IsVisibleValue() const { return (States() & s_IsVisibleValue) != 0; }
+  TSumator* Sumator() const { return FSumator.get(); }
+  bool UpdatedByAssistant() const { return FUpdatedByAssistant; }
+  void SetUpdatedByAssistant(bool Value) { FUpdatedByAssistant = Value; }
+  bool LockClearImputValue() const { return FLockClearImputValue; }
+  void SetLockClearImputValue(bool Value) { FLockClearImputValue = Value; }
+  const std::string& Note() const { return FNote; }
+  void SetNote(std::string Value) { FNote = std::move(Value); }
+  // An empty or disabled field gives an unassigned value.
+  Variant AsVariant() { return GetAsVariant(); }
+  TKogoDane KogoDane() { return GetKogoDane(); }
+
+  // Called after every write outside the check phase (option groups hear
+  // their items through it).
+  TNotifyEvent OnSetValue;
+
+  // ---- Virtual operations added by the field, in slot order ----
+  virtual void SetIsResultField(bool Value);
+  virtual bool GetIsResultField() { return FIsResultField; }
+  virtual void SetLastUpdateBy(TEnumLastUpdateBy Value);
+  virtual TEnumLastUpdateBy GetLastUpdateBy() { return FLastUpdateBy; }
+  virtual void SetIsInitialValue(bool Value) { FIsInitialValue = Value; }
+  virtual void SetIsExcludeValue(bool Value);
+  // The field's errors include a TErrValueNotEqual.
+  virtual bool HasValueNotEqualError();
+  virtual Variant GetAsVariant() = 0;
+  virtual void SetAsVariant(const Variant& Value) = 0;
+  virtual void CalculateFromSumator() {}
+  virtual TKogoDane GetKogoDane();
+  // Option groups answer true.
+  virtual bool IsEnum() { return false; }
+  // Adds an item to the adding machine during calculation, keyed by the
+  // writer (the node on top of the calculating stack); nothing in the check
+  // phase.
+  virtual TSumatorItem* SumatorAdd(const Variant& pValue, const std::string& pDescription,
+                                   bool pCalculated);
+  // A named intermediate value of a model rather than a printed position.
+  virtual bool ZmiennaFormularza() { return false; }
+  virtual void SetInitialValueAndSetLastUpdateToUndef();
+  virtual bool Synchronizowane() { return false; }
+
+  // Hooks of the typed fields used by the field's rules.
+  // Option items answer true (they leave the value-not-equal message to
+  // their group).
+  virtual bool IsEnumItem() { return false; }
+  // Nothing is chosen: a yes/no field or option item that is false, an option
+  // group whose chosen index is 0.
+  virtual bool NothingChosen() { return false; }
+
+  // ---- Other operations ----
+  // The position placeholder of messages: "<poz_" + class + "_id" + ID + ">".
+  std::string NumerPola() const;
+  void AddInfo(const TUserMsg& pUserMessage, TFormatArgs Args) {
+    AddErr(errInfo, pUserMessage, Args);
+  }
+  void AddInfo(const TUserMsg& pUserMessage, std::initializer_list<TFormatArg> Args) {
+    AddErr(errInfo, pUserMessage, Args);
+  }
+  void AddInfo(const TUserMsg& pMessage) { AddErr(errInfo, pMessage); }
+  // Gives up what the user typed: the field is calculated again.
+  void ResetValue();
+  // Empty, or filled only by items the calculation added.
+  bool EmptyForAsystent();
+  // An optional "-" and then only the digits 0-9 (and not a lone "-"): an
+  // over-long number rather than a malformed one.
+  static bool IsIntegerText(std::string_view text);
+
+  // ---- Overrides ----
+  void SetToCalculate(bool Value) override;
+  void SetEmpty(bool Value) override;
+  bool GetEmpty() override;
+  void DoCheckErrors() override;
+  TError* ValueNotEqualMessage() override;
+  bool BrakDanychUzytkownika() override;
+  void PerformSynchro(TFormNode* pObject) override;
+  void Propagate(TPoleFormularza* pSource, TKogoDane pKogo,
+                 const std::vector<TFormNode*>* pExcept) override;
+  // "ID=" and the value text, then the children's texts after a line break.
+  std::string GetAsText() override;
+  // Writes "sumator" (the adding machine's text, empty without items) and
+  // "lastupdateby" (0, 1 or 2); typed fields then add their "value".
+  void SaveValue(pugi::xml_node pNode) override;
+  // Reads "sumator", "lastupdateby" and "calculated", then the node's part
+  // ("locked" and the children). Typed fields read their "value" first.
+  void LoadFromNode(pugi::xml_node pNode, int pOfset) override;
+  // The recorded text and empty state, then the typed value and the typed
+  // text recorded while loading.
+  void SetLoadedValue() override;
+
+ protected:
+  void AfterConstruction() override;
+  // The adding machine the field owns; made before the field's children.
+  virtual std::unique_ptr<TSumator> CreateSumator();
+  bool KeepsImputValue() const override { return FLockClearImputValue; }
+  bool RefusesCalculatedWrite() override;
+  void FireOnSetValue() override;
+  // Records the value written while a saved return is loaded; the base
+  // records the empty state, typed fields add their value.
+  virtual void RecordLoadedValue();
+  // The value in the text form of the tree (after "ID="); empty for an empty
+  // or disabled field.
+  virtual std::string ValueText() { return AsVariant().AsString(); }
+  // Typed fields re-apply the value recorded while loading; the base has none.
+  virtual void ApplyLoadedValue() {}
+  // Typed fields: the loaded value is re-applied only when the field was not
+  // left empty by the load.
+  bool LoadedValueToApply() const;
+  // The "value" attribute as a typed field reads it: nullptr when absent.
+  static const char* ValueAttribute(pugi::xml_node pNode);
+  static void WriteValueAttribute(pugi::xml_node pNode, const std::string& text);
+
+  // Who wrote the value: the calculation, or the user (or a loader).
+  void RecordWriteOrigin(bool calculating);
+  // A value written while the form fills in its initial values is one.
+  void ApplyInitialValueRule();
+
+  struct TWriteResult {
+    bool change = false;    // the field was empty or the value differs
+    bool accepted = false;  // the value was stored
+  };
+  // The writers' protocol for a typed value: ignored in the check phase; a
+  // change made by the calculation is refused when the field holds the
+  // user's value (the check then reports the difference); a user's write
+  // becomes the edit in progress and keeps a short lock; then the events,
+  // the origin of the value, the write hook and the initial-value rule.
+  // `differs()` compares the new value with the stored one, `store()` stores
+  // it, `events(result)` raises the type's change events after OnSetValue.
+  template <typename Differs, typename Store, typename Events>
+  TWriteResult WriteValueProtocol(Differs&& differs, Store&& store, Events&& events,
+                                  bool markerOutsideSetToCalculateOnly = false) {
+    TWriteResult result;
+    if (InCheckPhase()) return result;
+    const bool calculating = AnyCalculating();
+    result.change = GetIsEmptyWithoutCalculation() || differs();
+    result.accepted =
+        AcceptsWrite(result.change, calculating, [this] { return RefusesCalculatedWrite(); });
+    if (result.accepted) {
+      store();
+      ClearTypedText();
+      SetStateBits(s_IsEmpty, false);
+    }
+    TakeUserEditMarker(markerOutsideSetToCalculateOnly);
+    FireOnSetValue();
+    events(result);
+    RecordWriteOrigin(calculating);
+    NotifyWrite(result.change, TWriteKind::wkValue);
+    ApplyInitialValueRule();
+    return result;
+  }
+
+  // A new value makes the format errors of an earlier text void; the user's
+  // malformed text stays reported while it holds the field against the
+  // calculation.
+  void ClearFormatFlagsForWrite() {
+    SetAddErrorOutOfRange(false);
+    if (!AnyCalculating() || (!ShortLock() && !CalcLock())) SetAddErrorBadFormat(false);
+  }
+  // SetNull (true) of a typed field: ignored in the check phase; records the
+  // origin of the value; a value that is not null becomes the null value and
+  // the write counts as a change. SetNull (false) does nothing.
+  template <typename IsNull, typename Reset>
+  void SetNullProtocol(bool Value, IsNull&& isNull, Reset&& reset) {
+    if (!Value || InCheckPhase()) return;
+    RecordWriteOrigin(AnyCalculating());
+    if (isNull()) return;
+    reset();
+    NotifyWrite(true, TWriteKind::wkValue);
+  }
+
+ private:
+  // The adding machine writes its sum into the field and clears the typed text.
+  friend class TSumator;
+
+  TEnumLastUpdateBy FLastUpdateBy = lubUndefined;
+  bool FIsInitialValue = false;
+  bool FIsExcludeValue = false;
+  bool FIsResultField = false;
+  bool FUpdatedByAssistant = false;
+  bool FLockClearImputValue = false;
+  std::string FVisibleValue;
+  std::unique_ptr<TSumator> FSumator;
+  std::string FNote;
+};
+
+}  // namespace calc

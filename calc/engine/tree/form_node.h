@@ -1,0 +1,497 @@
+#pragma once
+// TFormNode: the element of the tree that holds a return. Every form, annex,
+// section, option group and printed position is a node; the node owns its
+// children, carries an identifier unique in its tree, a caption and state
+// bits, and is linked to the nodes it reads and writes.
+//
+// Nodes are made with MakeNode<T>(parent, caption, ...) (or a class
+// reference's CreateObj) and live as long as their tree: the root is freed
+// with Free(), which frees every node below it. Interface references held by
+// callers never free a node.
+//
+// How reads and writes drive the calculation is in calculation_pass.cpp;
+// the protocol is summed up in TGlobalSettings (global_settings.h).
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/tree/calc_links.h"
+#include "calc/engine/tree/errors.h"
+#include "calc/engine/tree/main_interfaced_object.h"
+#include "calc/engine/tree/node_class.h"
+#include "calc/engine/tree/variant_value.h"
+#include "shared/guid.h"
+
+namespace pugi {
+class xml_document;
+class xml_node;
+}  // namespace pugi
+
+namespace calc {
+
+class TGlobalSettings;
+class TPoleFormularza;
+class TTextLog;
+
+// State bits of a node (the values are the masks).
+enum TFormulDataState : std::uint16_t {
+  s_Enabled = 1,           // takes part in the form; a disabled node reads as empty
+  s_ToCalculate = 2,       // the value must be recalculated
+  s_Calculating = 4,       // running in the calculation phase
+  s_ToCheckErrors = 8,     // the errors must be rebuilt
+  s_Checking = 16,         // running in the check phase
+  s_CalcLockByUser = 32,   // the user locked the value against calculation
+  s_CalcLock = 64,         // the program locked the value against calculation
+  s_Required = 128,        // must be filled in when the full check is on
+  s_IsEmpty = 256,         // holds no value
+  s_IsVisibleValue = 512,  // a field shows a separate visible text
+  s_LockSetToCalculate = 1024,
+  s_LockErrorsClear = 2048,
+  s_LockFreeChilds = 4096,  // the children are being freed
+  s_Initialization = 8192,  // a form is filling in its initial values
+};
+using TFormulDataStates = std::uint16_t;
+inline constexpr TFormulDataStates kNewNodeStates = s_Enabled | s_ToCalculate | s_IsEmpty;
+
+// What a writer changed, for the write hook.
+enum class TWriteKind : std::uint8_t { wkValue = 0, wkCalcLockByUser = 1, wkRequired = 3 };
+
+// Which of the engine's structural roles a node plays. Forms, annexes and the
+// set of forms answer their kind so that navigation finds them.
+enum class TNodeKind : std::uint8_t { nkNode, nkFormularz, nkZalacznik, nkZestawFormularzy };
+
+// The eight dependency lists of a node, in declaration order.
+enum TLinkKind : std::uint8_t {
+  lkParamForCalcProviders,   // nodes this node read during its calculation
+  lkParamForCheckProviders,  // nodes this node read during its check
+  lkValueProviders,          // nodes that wrote this node during their calculation
+  lkCheckProviders,          // nodes that added errors to this node during their check
+  lkParamForCalcClients,     // nodes that read this node during their calculation
+  lkParamForCheckClients,    // nodes that read this node during their check
+  lkValueClients,            // nodes this node wrote during its calculation
+  lkCheckClients,            // nodes this node added errors to during its check
+  kLinkKindCount
+};
+
+using TNotifyChangeEvent =
+    std::function<void(TFormNode* Sender, bool pSetEmpty, const Variant& pSetValue)>;
+
+// Values recorded while a saved return is loaded, re-applied after the set
+// has been recalculated.
+struct TLoadedValues {
+  bool FLoadedImputAssigned = false;
+  std::string FLoadedImputValue;
+  bool FLoadedVarAssigned = false;
+  bool FLoadedEmptyAssigned = false;
+  bool FLoadedEmpty = false;
+  bool FLoadedTextVarAssigned = false;
+  std::string FLoadedTextValue;
+};
+
+class TFormNode : public TMainInterfacedObject {
+ public:
+  TFormNode(TFormNode* AParent, const std::string& ACaption, bool AEnabled = true);
+
+  // ---- Class reference ----
+  static const TNodeClass& StaticClass();
+  virtual const TNodeClass& ClassType() const { return StaticClass(); }
+  std::string_view ClassName() const { return ClassType().name; }
+  bool InheritsFrom(const TNodeClass& AClass) const { return ClassType().InheritsFrom(AClass); }
+  template <typename T>
+  bool Is() const {
+    return InheritsFrom(T::StaticClass());
+  }
+  virtual TNodeKind NodeKind() const { return TNodeKind::nkNode; }
+  bool IsForm() const {
+    const TNodeKind k = NodeKind();
+    return k == TNodeKind::nkFormularz || k == TNodeKind::nkZalacznik;
+  }
+
+  // ---- Identity ----
+  int ID() const { return FID; }
+  std::string Caption() { return GetCaption(); }
+  void SetCaption(std::string Value) { FCaption = std::move(Value); }
+  TFormNode* Parent() const { return FParent; }
+  TFormNode* Obj() { return this; }
+  TFormNode* Root();
+  TGlobalSettings& GlobalSettings() const { return *FGlobalSettings; }
+  const vaxo::GUID& ObjGuid() const { return FObjGuid; }
+  const std::string& ImputValue() const { return FImputValue; }
+
+  // ---- Children ----
+  int ChildCount() const { return static_cast<int>(FChilds.size()); }
+  // nullptr when there is no such child.
+  TFormNode* GetChilds(int Index) const;
+  const std::vector<TFormNode*>& Childs() const { return FChilds; }
+  void FreeChilds();
+
+  // ---- States ----
+  TFormulDataStates States() const { return FStates; }
+  // These four run the read hook first (the node is calculated when due).
+  bool Enabled();
+  bool Empty();
+  bool Required();
+  bool Null();
+  bool DeepEmpty() { return GetDeepEmpty(); }
+  bool DeepNull();
+  void SetDeepNull(bool Value);
+  bool Initializing() { return GetInitializing(); }
+  bool STypeFormul() { return GetSTypeFormul(); }
+  bool CalcLock() const { return (FStates & (s_CalcLock | s_CalcLockByUser)) != 0; }
+  bool CalcLockByUser() const { return (FStates & s_CalcLockByUser) != 0; }
+  bool Calculating() const { return (FStates & s_Calculating) != 0; }
+  bool Checking() const { return (FStates & s_Checking) != 0; }
+  bool ToCalculate() const { return (FStates & s_ToCalculate) != 0; }
+  bool ToCheckErrors() const { return (FStates & s_ToCheckErrors) != 0; }
+  bool Calculated() const { return (FStates & (s_ToCalculate | s_Calculating)) == 0; }
+  bool Checked() const { return (FStates & (s_ToCheckErrors | s_Checking)) == 0; }
+  bool GetIsEmptyWithoutCalculation() const { return (FStates & s_IsEmpty) != 0; }
+  bool ShortLock() const { return FShortLock; }
+  // A refused calculated value is pending (reported by the next check).
+  bool ToRecalculate() const { return FAddErrorValueNotEqual; }
+  bool DeepShortLock() const;
+  bool DeepUserLock() const;
+  void SetRequired(bool Value);
+
+  bool Synchronization() const { return FSynchronization; }
+  bool Synchronized() const { return FSynchronized; }
+  void SetSynchronized(bool Value) { FSynchronized = Value; }
+  bool SysObject() const { return FSysObject; }
+  void SetSysObject(bool Value) { FSysObject = Value; }
+  bool HasRegisterChanges() const { return FHasRegisterChanges; }
+
+  // Pending error conditions that the check turns into errors.
+  bool AddErrorValueNotEqual() const { return FAddErrorValueNotEqual; }
+  bool AddErrorBadFormat() const { return FAddErrorBadFormat; }
+  bool AddErrorOutOfRange() const { return FAddErrorOutOfRange; }
+  bool AddErrorSumatorBadFormat() const { return FAddErrorSumatorBadFormat; }
+  bool AddErrorSumatorItemOutOfRange() const { return FAddErrorSumatorItemOutOfRange; }
+  bool AddErrorSumatorSumOutOfRange() const { return FAddErrorSumatorSumOutOfRange; }
+  void SetAddErrorValueNotEqual(bool Value) { FAddErrorValueNotEqual = Value; }
+  void SetAddErrorBadFormat(bool Value) { FAddErrorBadFormat = Value; }
+  void SetAddErrorOutOfRange(bool Value) { FAddErrorOutOfRange = Value; }
+  void SetAddErrorSumatorBadFormat(bool Value) { FAddErrorSumatorBadFormat = Value; }
+  void SetAddErrorSumatorItemOutOfRange(bool Value) { FAddErrorSumatorItemOutOfRange = Value; }
+  void SetAddErrorSumatorSumOutOfRange(bool Value) { FAddErrorSumatorSumOutOfRange = Value; }
+
+  // Last refusal of an operation (form lists report why they added nothing).
+  int LastError() const { return FLastError; }
+  const std::string& LastErrorMessage() const { return FLastErrorMessage; }
+  void SetLastError(int AError, std::string AMessage) {
+    FLastError = AError;
+    FLastErrorMessage = std::move(AMessage);
+  }
+
+  TNotifyChangeEvent OnChange;
+
+  // ---- Virtual operations, in the order of their slots ----
+  virtual void SetImputValue(const std::string& Value);
+  virtual void SetToCalculate(bool Value);
+  virtual void ParamForCheckClientAdd(TFormNode* pObject);
+  virtual void InvalidateDependents();
+  virtual void InvalidateCheckDependents();
+  virtual std::string GetAsText();
+  virtual void SetAsText(const std::string& Value);
+  virtual void SetCalcLock(bool Value);
+  virtual void SetCalcLockByUser(bool Value);
+  virtual void SetShortLock(bool Value);
+  virtual void SetEnabled(bool Value);
+  virtual bool GetSTypeFormul() { return false; }
+  virtual void Calculate(bool force);
+  virtual void CalculateStep();
+  virtual void DoCalculate() {}
+  virtual void AfterCalculate() {}
+  // The error for a required node left empty; nullptr for the standard one.
+  virtual TError* DataRequiredError() { return nullptr; }
+  // The error explaining a refused calculated value; nullptr adds nothing.
+  virtual TError* ValueNotEqualMessage();
+  virtual void DoCheckErrors();
+  virtual std::string GetCaption() { return FCaption; }
+  virtual bool GetEmpty();
+  virtual void SetEmpty(bool Value);
+  virtual void ResetToNullValue() {}
+  virtual bool GetDeepEmpty();
+  virtual void SetDeepEmpty(bool Value);
+  virtual bool GetNull() { return true; }
+  virtual void SetNull(bool) {}
+  virtual bool GetInitializing();
+  virtual void SetInitializing(bool Value);
+  virtual void AddChildNode(TFormNode* ANode);
+  // Creates the node's children; forms and sections override it.
+  virtual void InitializeChilds() {}
+  virtual TFormNode* GetNextModifedObject();
+  virtual void SetSynchronization(bool Value);
+  virtual bool Wypelniono() { return !Empty(); }
+  virtual bool Niewypelniono() { return Empty(); }
+  // The user entered nothing in the branch.
+  virtual bool BrakDanychUzytkownika();
+  virtual bool ShouldRegisterAsValueProvider() { return true; }
+  virtual void NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculation);
+  // Takes ownership of Err.
+  virtual void AddErr(TError* Err);
+  virtual void AppUpdatedObject(TFormNode* pObject);
+  virtual void UnregisterModifiedObject(TFormNode* pObject);
+  // Synchronisation partners must agree on this text to exchange values.
+  virtual std::string GetContextData() { return {}; }
+  // The synchronisation key: a GUID text per kind of field (and person).
+  virtual std::string SynchroTypes() { return {}; }
+  virtual void PerformSynchro(TFormNode*) {}
+  virtual void Propagate(TPoleFormularza* pSource, TKogoDane pKogo,
+                         const std::vector<TFormNode*>* pExcept);
+  // Saved trees (the element of a node is "node" + ID).
+  virtual pugi::xml_node CreateNode(pugi::xml_document* pDocument, pugi::xml_node pNode);
+  virtual void SaveValue(pugi::xml_node pNode);
+  virtual void SaveChilds(pugi::xml_document* pDocument, pugi::xml_node pNode,
+                          bool pSaveAttachments);
+  virtual void LoadFromNode(pugi::xml_node pNode, int pOfset);
+  virtual void LoadChilds(pugi::xml_node pNode, int pOfset);
+  virtual void SetLoadedValue();
+
+  // ---- Errors ----
+  template <typename E, typename... Args>
+  void AddErr(Args&&... args) {
+    AddErr(static_cast<TError*>(NewObject<E>(std::forward<Args>(args)...)));
+  }
+  // Formatted with the arguments; nothing when pUserMessage.Def is empty.
+  void AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage, TFormatArgs Args);
+  void AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage,
+              std::initializer_list<TFormatArg> Args) {
+    AddErr(AWeight, pUserMessage, TFormatArgs(Args.begin(), Args.size()));
+  }
+  // Stored as it is.
+  void AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage);
+  int ErrorCount() const;
+  // The error list, created on first use.
+  TErrors* Errors();
+
+  // ---- Navigation (ancestors only, never the node itself) ----
+  TFormNode* GetContextClass(const TNodeClass& pClass) const;
+  template <typename T>
+  T* GetContextClass() const {
+    return static_cast<T*>(GetContextClass(T::StaticClass()));
+  }
+  TFormNode* GetContextForm() const;
+  // Throws vaxo::Exception outside any main form.
+  TFormNode* GetContextMainForm() const;
+  // The nearest ancestor of the given kind.
+  TFormNode* GetContextKind(TNodeKind AKind) const;
+  // The nearest ancestor answering interface I, with a reference for the caller.
+  template <typename I>
+  vaxo::IPtr<I> GetContextInterface() const {
+    for (TFormNode* n = FParent; n != nullptr; n = n->FParent) {
+      void* out = nullptr;
+      if (n->QueryInterface(I::IID, &out) == vaxo::S_OK)
+        return vaxo::IPtr<I>::Adopt(static_cast<I*>(out));
+    }
+    return {};
+  }
+  TFormNode* GetContextInterfaceNode(const vaxo::GUID& pGUID) const;
+  bool IsInContextOf(const TFormNode* pObject) const;
+  bool IsMyChild(const TFormNode* pFormNode, bool FindInChilds) const;
+  bool ZawieraObiekt(const TFormNode* pObject) const;
+  std::string ClassPath() const;
+  std::string GetDescription(const TNodeClass* pClass, int pId);
+  // Asks the enclosing set of forms; false outside one.
+  virtual bool KomunikatyDanychIdentyfikacyjnychAktywne();
+
+  // ---- Branch walks ----
+  void InvalidateBranch();
+  void MarkBranchToCalculate();
+  void CalculateBranch();
+
+  // ---- Calculation pass (calculation_pass.cpp) ----
+  void SetToCheckErrors(bool Value);
+  // The read hook: every reader of the node's value or state calls it first.
+  void NotifyRead();
+  // The write hook: every writer calls it after storing.
+  void NotifyWrite(bool changed, TWriteKind kind);
+  TFormNode* GetChangesRegisteringObject(TFormNode* pSender);
+  // Registers the node as changed with its change-registering ancestor and
+  // with the tree.
+  void RegisterAsChanged();
+  // This node's own set of changed nodes (forms and the set of forms keep one).
+  const TCalcLinks* UpdatedObjectSet() const { return FUpdatedObjectSet.get(); }
+
+  // ---- Links ----
+  const TCalcLinks& Links(TLinkKind AKind) const;
+  const TCalcLinks& ParamForCalcProviders() const { return Links(lkParamForCalcProviders); }
+  const TCalcLinks& ParamForCheckProviders() const { return Links(lkParamForCheckProviders); }
+  const TCalcLinks& ValueProviders() const { return Links(lkValueProviders); }
+  const TCalcLinks& CheckProviders() const { return Links(lkCheckProviders); }
+  const TCalcLinks& ParamForCalcClients() const { return Links(lkParamForCalcClients); }
+  const TCalcLinks& ParamForCheckClients() const { return Links(lkParamForCheckClients); }
+  const TCalcLinks& ValueClients() const { return Links(lkValueClients); }
+  const TCalcLinks& CheckClients() const { return Links(lkCheckClients); }
+  // One entry each (the other side is the caller's business) ...
+  void ParamForCalcClientAdd(TFormNode* pObject);
+  void ParamForCalcProviderAdd(TFormNode* pObject);
+  void ParamForCheckProviderAdd(TFormNode* pObject);
+  void ValueClientAdd(TFormNode* pObject);
+  void CheckClientAdd(TFormNode* pObject);
+  void ParamForCalcClientRemove(TFormNode* pObject);
+  void ParamForCalcProviderRemove(TFormNode* pObject);
+  void ParamForCheckClientRemove(TFormNode* pObject);
+  void ParamForCheckProviderRemove(TFormNode* pObject);
+  void ValueProviderRemove(TFormNode* pObject);
+  void ValueClientRemove(TFormNode* pObject);
+  void CheckProviderRemove(TFormNode* pObject);
+  void CheckClientRemove(TFormNode* pObject);
+  // ... except these two, which link both sides: pObject writes this node,
+  // or adds errors to it.
+  void ValueProviderAdd(TFormNode* pObject);
+  void CheckProviderAdd(TFormNode* pObject);
+  // Removes pObject from all eight lists of this node.
+  void ReleaseAllReferencesTo(TFormNode* pObject);
+
+  // ---- Set-wide switches, kept in the tree's settings ----
+  bool CheckAllErrors() const;
+  bool CalcEnabled() const;
+  bool AutoClearShortLock() const;
+  // Diagnostic logs: nodes that change a node they read before, and nodes
+  // that change a node they added messages to before. The circular-reference
+  // and multiple-write logs are kept for callers that show them; nothing
+  // records into them.
+  TTextLog& CircularReferenceLog() const;
+  TTextLog& WriteAfterReadLog() const;
+  TTextLog& WriteAfterCheckLog() const;
+  TTextLog& MultipleWriteLog() const;
+  void ClearLogs();
+
+  // ---- Loaded values and saved trees (form_node_persistence.cpp) ----
+  void SaveToNode(pugi::xml_document* pDocument, pugi::xml_node pNode, bool pSaveAttachments);
+  void ClearLoadedValue();
+  void ClearLoadedValueBranch();
+  void SetLoadedValueBranch();
+  const TLoadedValues* LoadedValues() const { return FLoaded.get(); }
+
+ protected:
+  // A root that brings its own settings object (the set of forms does).
+  TFormNode(std::unique_ptr<TGlobalSettings> ASettings, const std::string& ACaption,
+            bool AEnabled = true);
+  ~TFormNode() override;
+
+  void AfterConstruction() override;
+  void BeforeDestruction() override;
+
+  void SetHasRegisterChanges(bool Value) { FHasRegisterChanges = Value; }
+  TLoadedValues& LoadedValuesForWrite();
+  bool InSetToCalculateCall() const { return FInSetToCalculateCall; }
+  void SetInSetToCalculateCall(bool Value) { FInSetToCalculateCall = Value; }
+  void StoreImputValue(std::string Value) { FImputValue = std::move(Value); }
+  void SetStateBits(TFormulDataStates bits, bool on) {
+    FStates = on ? static_cast<TFormulDataStates>(FStates | bits)
+                 : static_cast<TFormulDataStates>(FStates & ~bits);
+  }
+
+  // Shared parts of the writers' protocol.
+  // The check phase is running: some node is calculating and the tree's
+  // calculation flag is off. Writes are ignored then.
+  bool InCheckPhase() const;
+  // Some node is on the calculating stack.
+  bool AnyCalculating() const;
+  // SetEmpty returns at once for a locked node while the assistant is
+  // active and no node is calculating (not in the 2017 build).
+  bool AssistantGuardFails() const;
+  // A user edit (no node calculating) makes the node the synchronisation
+  // marker and gives it the short lock, unless another edit holds the marker
+  // (or, when asked, the node is inside its SetToCalculate call).
+  void TakeUserEditMarker(bool outsideSetToCalculateOnly);
+  // A calculated write that would change the value is refused: the node
+  // holds the user's value (short lock, locks) or calculation is off.
+  virtual bool RefusesCalculatedWrite();
+  // Whether a write is stored: a change by the user always is; a change by
+  // the calculation unless `refused()` (then the check reports the value as
+  // differing from the computed one); a calculated write that changes nothing
+  // withdraws such a report.
+  template <typename Refused>
+  bool AcceptsWrite(bool change, bool calculating, Refused&& refused) {
+    if (!calculating) return change;
+    if (!change) {
+      SetAddErrorValueNotEqual(false);
+      return false;
+    }
+    if (refused()) {
+      SetAddErrorValueNotEqual(true);
+      return false;
+    }
+    return true;
+  }
+
+  // Writes keep the typed text (date fields while they parse it).
+  virtual bool KeepsImputValue() const { return false; }
+  void ClearTypedText();
+  // Called at protocol step 5 of every write outside the check phase.
+  virtual void FireOnSetValue() {}
+  void FreeErrors();
+
+ private:
+  friend class TGlobalSettings;
+  struct TNodeLinks {
+    TCalcLinks lists[kLinkKindCount];
+  };
+  bool Has(TLinkKind AKind, const TFormNode* pObject) const;
+  void AddLink(TLinkKind AKind, TFormNode* pObject);
+  void RemoveLink(TLinkKind AKind, const TFormNode* pObject);
+  // Calls f(node) for the nodes of one list, as they were at the start.
+  template <typename F>
+  void ForEachLink(TLinkKind AKind, F&& f) {
+    if ((FLinkMask & (1u << AKind)) != 0) FLinks->lists[AKind].ForEach(std::forward<F>(f));
+  }
+  void AttachToParent(TFormNode* AParent);
+  void LogWriteAfterRead(TFormNode* T);
+  void LinkWriterForWrite(TFormNode* T);
+  void SetRequiredBranch(bool Value);
+
+  int FID = 0;
+  std::string FCaption;
+  TFormulDataStates FStates = 0;
+  bool FInSetToCalculateCall = false;
+  bool FSynchronization = false;
+  bool FShortLock = false;
+  bool FAddErrorValueNotEqual = false;
+  bool FAddErrorBadFormat = false;
+  bool FAddErrorOutOfRange = false;
+  bool FAddErrorSumatorBadFormat = false;
+  bool FAddErrorSumatorItemOutOfRange = false;
+  bool FAddErrorSumatorSumOutOfRange = false;
+  bool FHasRegisterChanges = false;
+  bool FSynchronized = false;
+  bool FSysObject = false;
+  // Bit k set: the link list of kind k is not empty.
+  std::uint8_t FLinkMask = 0;
+  // How many times the node is on the calculating stack.
+  std::uint32_t FStackDepth = 0;
+  TErrors* FErrors = nullptr;
+  std::unique_ptr<TNodeLinks> FLinks;  // made with the first link
+  std::string FImputValue;
+  vaxo::GUID FObjGuid;
+  std::vector<TFormNode*> FChilds;
+  std::unique_ptr<TLoadedValues> FLoaded;
+  int FLastError = 0;
+  std::string FLastErrorMessage;
+  TFormNode* FParent = nullptr;
+  TGlobalSettings* FGlobalSettings = nullptr;
+  std::unique_ptr<TGlobalSettings> FOwnSettings;  // the root's
+  std::unique_ptr<TCalcLinks> FUpdatedObjectSet;
+};
+
+template <typename T, typename... Args>
+T* MakeNode(Args&&... args) {
+  T* node = new T(std::forward<Args>(args)...);
+  try {
+    TMainInterfacedObjectAccess::AfterConstruction(node);
+  } catch (...) {
+    // A child stays with its parent, which frees it with the tree.
+    if (node->Parent() == nullptr) node->Free();
+    throw;
+  }
+  return node;
+}
+
+}  // namespace calc

@@ -1,0 +1,172 @@
+// The node's part of saved trees and of the text form of a branch: one XML
+// element "node" + ID per node, and lines of ID "=" value. Fields and forms
+// add their values and attributes on top of this.
+#include <charconv>
+#include <pugixml.hpp>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "calc/engine/tree/form_node.h"
+#include "calc/engine/tree/global_settings.h"
+
+namespace calc {
+namespace {
+
+// The number after "node" in an element name; false for any other name.
+bool NodeElementId(std::string_view name, int& id) {
+  constexpr std::string_view kPrefix = "node";
+  if (name.substr(0, kPrefix.size()) != kPrefix) return false;
+  const char* first = name.data() + kPrefix.size();
+  const char* last = name.data() + name.size();
+  const auto result = std::from_chars(first, last, id);
+  return result.ec == std::errc() && result.ptr == last && first != last;
+}
+
+bool DecimalId(std::string_view text, int& id) {
+  if (text.empty()) return false;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), id);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size();
+}
+
+void CollectBranch(TFormNode* node, std::unordered_map<int, TFormNode*>& byId) {
+  byId.emplace(node->ID(), node);
+  for (TFormNode* child : node->Childs()) CollectBranch(child, byId);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Text form
+
+std::string TFormNode::GetAsText() {
+  TGlobalSettings& gs = *FGlobalSettings;
+  std::unordered_set<int> visited_here;
+  struct VisitedScope {
+    TGlobalSettings& gs;
+    bool outermost;
+    ~VisitedScope() {
+      if (outermost) gs.SetAsTextVisited(nullptr);
+    }
+  } scope{gs, gs.AsTextVisited() == nullptr};
+  if (scope.outermost) gs.SetAsTextVisited(&visited_here);
+  if (!gs.AsTextVisited()->insert(FID).second) return {};
+
+  if (ToCalculate()) NotifyRead();
+  std::string text;
+  for (std::size_t i = 0; i < FChilds.size(); ++i) {
+    const std::string child_text = FChilds[i]->GetAsText();
+    if (child_text.empty()) continue;
+    if (!text.empty()) text += "\r\n";
+    text += child_text;
+  }
+  return text;
+}
+
+void TFormNode::SetAsText(const std::string& Value) {
+  if (!AnyCalculating()) {
+    TLoadedValues& loaded = LoadedValuesForWrite();
+    loaded.FLoadedTextVarAssigned = true;
+    loaded.FLoadedTextValue = Value;
+  }
+  // A text written this way always counts as a change.
+  NotifyWrite(true, TWriteKind::wkValue);
+
+  std::unordered_map<int, TFormNode*> by_id;
+  std::size_t start = 0;
+  while (start <= Value.size()) {
+    std::size_t end = Value.find('\n', start);
+    if (end == std::string::npos) end = Value.size();
+    std::string_view line(Value.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = end + 1;
+    const std::size_t eq = line.find('=');
+    int id = 0;
+    if (eq == std::string_view::npos || !DecimalId(line.substr(0, eq), id)) continue;
+    if (by_id.empty()) CollectBranch(this, by_id);
+    const auto it = by_id.find(id);
+    if (it != by_id.end()) it->second->SetAsText(std::string(line.substr(eq + 1)));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Saved trees
+
+pugi::xml_node TFormNode::CreateNode(pugi::xml_document* pDocument, pugi::xml_node pNode) {
+  const std::string name = "node" + std::to_string(FID);
+  if (pNode) return pNode.append_child(name.c_str());
+  if (pDocument != nullptr) return pDocument->append_child(name.c_str());
+  return {};
+}
+
+void TFormNode::SaveValue(pugi::xml_node) {}
+
+void TFormNode::SaveToNode(pugi::xml_document* pDocument, pugi::xml_node pNode,
+                           bool pSaveAttachments) {
+  pugi::xml_node element = CreateNode(pDocument, pNode);
+  if (!element) return;
+  if (CalcLockByUser()) element.append_attribute("locked").set_value("true");
+  if (Enabled() && !Empty()) SaveValue(element);
+  SaveChilds(pDocument, element, pSaveAttachments);
+}
+
+void TFormNode::SaveChilds(pugi::xml_document* pDocument, pugi::xml_node pNode,
+                           bool pSaveAttachments) {
+  for (std::size_t i = 0; i < FChilds.size(); ++i) {
+    TFormNode* child = FChilds[i];
+    if (child->IsForm() && !pSaveAttachments) continue;
+    child->SaveToNode(pDocument, pNode, pSaveAttachments);
+  }
+}
+
+void TFormNode::LoadFromNode(pugi::xml_node pNode, int pOfset) {
+  const pugi::xml_attribute locked = pNode.attribute("locked");
+  if (locked && locked.value()[0] != '\0') SetCalcLockByUser(locked.as_bool());
+  LoadChilds(pNode, pOfset);
+}
+
+void TFormNode::LoadChilds(pugi::xml_node pNode, int pOfset) {
+  if (!pNode.first_child() || FChilds.empty()) return;
+  // Saved identifiers differ from ours by the offset when the model has
+  // grown since the file was written.
+  std::unordered_map<int, pugi::xml_node> elements;
+  for (pugi::xml_node element = pNode.first_child(); element; element = element.next_sibling()) {
+    int id = 0;
+    if (element.type() == pugi::node_element && NodeElementId(element.name(), id))
+      elements.emplace(id, element);
+  }
+  for (std::size_t i = 0; i < FChilds.size(); ++i) {
+    TFormNode* child = FChilds[i];
+    const auto it = elements.find(pOfset + child->FID);
+    if (it != elements.end()) child->LoadFromNode(it->second, pOfset);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Loaded values
+
+void TFormNode::SetLoadedValue() {
+  if (!FLoaded) return;
+  if (FLoaded->FLoadedTextVarAssigned) SetAsText(FLoaded->FLoadedTextValue);
+  if (FLoaded->FLoadedEmptyAssigned && FLoaded->FLoadedEmpty && !Empty()) SetEmpty(true);
+}
+
+void TFormNode::SetLoadedValueBranch() {
+  SetLoadedValue();
+  for (std::size_t i = 0; i < FChilds.size(); ++i) FChilds[i]->SetLoadedValueBranch();
+}
+
+void TFormNode::ClearLoadedValue() {
+  if (!FLoaded) return;
+  FLoaded->FLoadedImputAssigned = false;
+  FLoaded->FLoadedVarAssigned = false;
+  FLoaded->FLoadedEmptyAssigned = false;
+  FLoaded->FLoadedTextVarAssigned = false;
+}
+
+void TFormNode::ClearLoadedValueBranch() {
+  ClearLoadedValue();
+  for (TFormNode* child : FChilds) child->ClearLoadedValueBranch();
+}
+
+}  // namespace calc

@@ -1,0 +1,173 @@
+#pragma once
+// TGlobalSettings: the per-tree settings and calculation state, made by the
+// root node and shared by every node of the tree.
+//
+// How a tree is calculated:
+// - Reading a node's value or state during another node's calculation links
+//   the two (reader and provider); reading a node that is due calculates it
+//   first. Writing links the writer to the node written.
+// - A changed node marks everything that read it, wrote it or was written by
+//   it as due, and registers itself in the tree's set of changed nodes.
+// - PerformCalculations passes over that set until nothing is due, then, in
+//   the check phase, rebuilds the error lists of the changed nodes.
+// - A value the user typed keeps a short lock until the user edits another
+//   field; a calculated write to it is refused and reported by the check.
+#include <deque>
+#include <limits>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "calc/engine/tree/calc_links.h"
+
+namespace calc {
+
+class TFormNode;
+
+// A diagnostic text log, newest entry first.
+class TTextLog {
+ public:
+  void InsertTop(std::string entry) { lines_.push_front(std::move(entry)); }
+  void Clear() { lines_.clear(); }
+  int Count() const { return static_cast<int>(lines_.size()); }
+  const std::string& operator[](int i) const { return lines_[static_cast<std::size_t>(i)]; }
+  // The entries joined by CR LF.
+  std::string Text() const;
+
+ private:
+  std::deque<std::string> lines_;
+};
+
+class TGlobalSettings {
+ public:
+  explicit TGlobalSettings(TFormNode* AParent);
+  virtual ~TGlobalSettings();
+  TGlobalSettings(const TGlobalSettings&) = delete;
+  TGlobalSettings& operator=(const TGlobalSettings&) = delete;
+
+  // ---- Virtual operations, in slot order ----
+  // A tax limit; the base answers the largest extended value ("no limit").
+  virtual long double LimitPodatkowy(int pLimit, int pRok);
+  virtual std::string LimitPodatkowyAsText(int pLimit, int pRok);
+  virtual void AddUpdatedObject(TFormNode* pObject);
+  virtual void RemoveUpdatedObject(TFormNode* pObject);
+  // The set-wide pass: calculation until nothing is due, then the check.
+  virtual void PerformCalculations();
+
+  TFormNode* Parent() const { return FParent; }
+  void SetParent(TFormNode* AParent) { FParent = AParent; }
+  int GenerateId() { return ++FObjID; }
+  int LastId() const { return FObjID; }
+
+  // ---- Calculating stack ----
+  void RegisterCalculating(TFormNode* pObject);
+  void UnregisterCalculating();
+  // The node is somewhere on the stack.
+  bool Calculating(const TFormNode* pObject) const;
+  TFormNode* TopCalculating() const {
+    return FCalculationStack.empty() ? nullptr : FCalculationStack.back();
+  }
+  bool AnyCalculating() const { return !FCalculationStack.empty(); }
+  std::size_t CalculationDepth() const { return FCalculationStack.size(); }
+
+  // ---- Set of changed nodes ----
+  const TCalcLinks& UpdatedObjectSet() const { return FUpdatedObjectSet; }
+
+  // ---- Diagnostic logs ----
+  TTextLog& CircularReferenceLog() { return FCircularReferenceLog; }
+  TTextLog& WriteAfterReadLog() { return FWriteAfterReadLog; }
+  TTextLog& WriteAfterCheckLog() { return FWriteAfterCheckLog; }
+  TTextLog& MultipleWriteLog() { return FMultipleWriteLog; }
+  void ClearLogs();
+
+  // ---- Short locks ----
+  int ShortLockFieldCount() const { return static_cast<int>(FObiektyZKrotkimiBlokadami.Count()); }
+  bool HasShortLockField(const TFormNode* pValue) const {
+    return FObiektyZKrotkimiBlokadami.Contains(pValue);
+  }
+  void RemoveShortLockField(TFormNode* pValue) { FObiektyZKrotkimiBlokadami.Remove(pValue); }
+  // The first node of the short-lock list.
+  TFormNode* ShortLockField();
+  // Adds the node to the list; with AutoClearShortLock every other node is
+  // released (and recalculated). nullptr releases every node.
+  void SetShortLockField(TFormNode* pValue);
+
+  // ---- Synchronisation ----
+  void RegisterSynchro(TFormNode* pObject) { FSychroRegistry.Add(pObject); }
+  void UngegisterSynchro(TFormNode* pObject) { FSychroRegistry.Remove(pObject); }
+  // Appends every registered node whose key contains pSychType.
+  void GetSychroObjects(const std::string& pSychType, std::vector<TFormNode*>& vObjects);
+  // Brings the partners of a node the user changed to its value.
+  void PerformChange(TFormNode* pObject);
+  bool SynchronizationEnabled() const { return FSynchronizationEnabled; }
+  // Switching it on releases all short locks.
+  void SetSynchronizationEnabled(bool Value);
+  // The node of the user edit in progress.
+  TFormNode* SynchroShortLockField() const { return FSynchroShortLockField; }
+  void SetSynchroShortLockField(TFormNode* Value) { FSynchroShortLockField = Value; }
+  bool Synchronized() const { return FSynchronized; }
+  void SetSynchronized(bool Value) { FSynchronized = Value; }
+
+  // ---- Switches ----
+  bool CheckAllErrors() const { return FCheckAllErrors; }
+  // Marks the whole tree to be calculated.
+  void SetCheckAllErrors(bool Value);
+  bool CalcEnabled() const { return FCalcEnabled; }
+  // A change invalidates the whole tree.
+  void SetCalcEnabled(bool Value);
+  bool AutoClearShortLock() const { return FAutoClearShortLock; }
+  void SetAutoClearShortLock(bool Value) { FAutoClearShortLock = Value; }
+  // True in the calculation phase and between passes, false in the check phase.
+  bool Calculation() const { return FCalculation; }
+  void SetCalculation(bool Value) { FCalculation = Value; }
+  bool Loading() const { return FLoading; }
+  void SetLoading(bool Value) { FLoading = Value; }
+  bool LoadingData() const { return FLoadingData; }
+  void SetLoadingData(bool Value) { FLoadingData = Value; }
+  bool AsystentControl() const { return FAsystentControl; }
+  void SetAsystentControl(bool Value) { FAsystentControl = Value; }
+  bool AsystentAktywny() const { return FAsystentAktywny; }
+  void SetAsystentAktywny(bool Value) { FAsystentAktywny = Value; }
+  bool AsystentClearingForms() const { return FAsystentClearingForms; }
+  void SetAsystentClearingForms(bool Value) { FAsystentClearingForms = Value; }
+  bool LockUpdateLastMofifiedBy() const { return FLockUpdateLastMofifiedBy; }
+  void SetLockUpdateLastMofifiedBy(bool Value) { FLockUpdateLastMofifiedBy = Value; }
+
+  // Identifiers visited by the outermost GetAsText call in progress (each
+  // node is written once per call); nullptr outside one.
+  std::unordered_set<int>* AsTextVisited() const { return FAsTextVisited; }
+  void SetAsTextVisited(std::unordered_set<int>* Value) { FAsTextVisited = Value; }
+
+ private:
+  friend class TFormNode;
+  void ReleaseShortLock(TFormNode* pNode);
+
+  TFormNode* FParent;
+  int FObjID = 0;
+  bool FCheckAllErrors = false;
+  std::vector<TFormNode*> FCalculationStack;
+  bool FAutoClearShortLock = true;
+  TTextLog FCircularReferenceLog;
+  TTextLog FWriteAfterReadLog;
+  TTextLog FWriteAfterCheckLog;
+  TTextLog FMultipleWriteLog;
+  TCalcLinks FSychroRegistry;
+  bool FSynchronized = true;
+  bool FSynchronizationEnabled = true;
+  TCalcLinks FUpdatedObjectSet;
+  bool FCalculation = true;
+  bool FLoading = false;
+  bool FLoadingData = false;
+  bool FCalcEnabled = true;
+  TCalcLinks FObiektyZKrotkimiBlokadami;
+  bool FAsystentControl = false;
+  bool FAsystentAktywny = false;
+  bool FAsystentClearingForms = false;
+  bool FLockUpdateLastMofifiedBy = false;
+  TFormNode* FSynchroShortLockField = nullptr;
+  std::unordered_set<int>* FAsTextVisited = nullptr;
+  bool FTreeFreeing = false;  // the root is being freed
+};
+
+}  // namespace calc

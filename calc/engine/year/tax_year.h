@@ -1,0 +1,43 @@
+#pragma once
+// What differs between the tax years the library is built for. Both library
+// files are built from the same code; each carries one definition of
+// ThisYear() (calc/year/<year>/), and every difference between the years is
+// a member here rather than a branch on the year in the code that reads it.
+namespace calc {
+
+struct YearTraits {
+  // The tax year of the returns: 2018, or 2017 in the library that reads
+  // last year's returns.
+  int Rok = 0;
+  // Nodes get a fresh GUID when built (the 2017 models had none).
+  bool WezlyMajaGuid = false;
+  // Writes under an assistant's calculation lock are refused.
+  bool BlokadaAsystenta = false;
+  // A message drops the second "zł" of "zł zł" (an amount formatted with its
+  // currency meeting a template that carries one).
+  bool PojedynczeZl = false;
+  // The annex-name list of a return includes the names that only returns
+  // (not annexes) know.
+  bool ZalacznikiTylkoDlaZeznan = false;
+  // The tax-limit table reads an identifier from its low 7 bits.
+  bool IdentyfikatorLimituSiedemBitow = false;
+  // The new PIT/TP form exists and may repeat per person.
+  bool FormularzPITTPNew = false;
+  // PIT-11A can replace PIT-40A (its "Zastąpienie PIT-40A" box and the set's
+  // check of the pair).
+  bool ZastapieniePIT40A = false;
+  // The set checks the spouses' lump-sum rental income against the joint cap.
+  bool LimitNajmuMalzonkow = false;
+};
+
+// The traits of the library's own tax year.
+const YearTraits& ThisYear();
+
+// The traits of a year the library knows (2017 or 2018); throws
+// vaxo::Exception for another year.
+const YearTraits& YearTraitsFor(int rok);
+
+// ThisYear().Rok.
+int RokPodatkowy();
+
+}  // namespace calc

@@ -1,0 +1,43 @@
+#include <string>
+
+#include "calc/engine/year/tax_year.h"
+#include "shared/exception.h"
+
+namespace calc {
+namespace {
+
+constexpr YearTraits k2017{
+    .Rok = 2017,
+    .WezlyMajaGuid = false,
+    .BlokadaAsystenta = false,
+    .PojedynczeZl = false,
+    .ZalacznikiTylkoDlaZeznan = false,
+    .IdentyfikatorLimituSiedemBitow = false,
+    .FormularzPITTPNew = false,
+    .ZastapieniePIT40A = false,
+    .LimitNajmuMalzonkow = false,
+};
+
+constexpr YearTraits k2018{
+    .Rok = 2018,
+    .WezlyMajaGuid = true,
+    .BlokadaAsystenta = true,
+    .PojedynczeZl = true,
+    .ZalacznikiTylkoDlaZeznan = true,
+    .IdentyfikatorLimituSiedemBitow = true,
+    .FormularzPITTPNew = true,
+    .ZastapieniePIT40A = true,
+    .LimitNajmuMalzonkow = true,
+};
+
+}  // namespace
+
+const YearTraits& YearTraitsFor(int rok) {
+  if (rok == 2017) return k2017;
+  if (rok == 2018) return k2018;
+  throw vaxo::Exception("Nieobsługiwany rok podatkowy " + std::to_string(rok));
+}
+
+int RokPodatkowy() { return ThisYear().Rok; }
+
+}  // namespace calc

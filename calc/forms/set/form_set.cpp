@@ -1,0 +1,494 @@
+#include "calc/forms/set/form_set.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+#include "calc/engine/fields/fields_text.h"
+#include "calc/engine/form/form_kind_registry.h"
+#include "calc/engine/format/text_helpers.h"
+#include "calc/engine/persistence/tree_persistence.h"
+#include "calc/engine/set/pit_global_settings.h"
+#include "calc/engine/set/settlement_kind.h"
+#include "calc/engine/tree/global_settings.h"
+#include "calc/engine/year/tax_year.h"
+#include "calc/forms/pit28.h"
+
+namespace calc {
+namespace {
+
+// Returns that a person may have more than one of.
+constexpr std::array kPowtarzalne = {
+    klasy::kPITSkala, klasy::kPITCFC, klasy::kPIT11, klasy::kPIT40A11A, klasy::kPITR, klasy::kPIT8C,
+};
+
+// Returns a saved set of forms is loaded with, in no particular order.
+constexpr std::array kWczytywane = {
+    klasy::kPIT28,     klasy::kPITSkala, klasy::kPIT36L, klasy::kPIT38, klasy::kPIT39,
+    klasy::kPIT16A,    klasy::kPIT19A,   klasy::kPITCFC, klasy::kZAP3,  klasy::kPIT11,
+    klasy::kPIT40A11A, klasy::kPIT8C,    klasy::kPITR,
+};
+
+// Returns a single parent and spouses filing jointly may not file.
+constexpr std::array kTylkoBezZwiazku = {klasy::kPIT36L, klasy::kPIT16A, klasy::kPIT19A};
+
+bool JestKlasy(const TFormNode* pNode, std::string_view pNazwa) {
+  return pNode != nullptr && KlasaDziedziczyPoNazwie(pNode->ClassType(), pNazwa);
+}
+
+bool JestPITSkala(const TFormNode* pNode) { return JestKlasy(pNode, klasy::kPITSkala); }
+
+bool JestTylkoBezZwiazku(const TFormNode* pNode) {
+  return std::any_of(kTylkoBezZwiazku.begin(), kTylkoBezZwiazku.end(),
+                     [pNode](std::string_view nazwa) { return JestKlasy(pNode, nazwa); });
+}
+
+// Calls pVisit for every annex of the form (not the annexes' own annexes)
+// in tree order until it answers true. Fields hold no annexes and are not
+// searched; the annex lists passed are read, so a reader of the answer is
+// recalculated when annexes come and go.
+template <typename Visit>
+bool ZnajdzZalacznik(TFormNode* pNode, Visit&& pVisit) {
+  for (TFormNode* child : pNode->Childs()) {
+    if (child->IsForm()) {
+      if (pVisit(static_cast<TFormularz*>(child))) return true;
+      continue;
+    }
+    if (child->Is<TPoleFormularza>()) continue;
+    if (child->Is<TFormulDataList>()) static_cast<TFormulDataList*>(child)->Count();
+    if (ZnajdzZalacznik(child, pVisit)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool JestWczytywanymFormularzem(std::string_view pNazwaKlasy) {
+  if (pNazwaKlasy == klasy::kPITTPNew) return ThisYear().FormularzPITTPNew;
+  return std::find(kWczytywane.begin(), kWczytywane.end(), pNazwaKlasy) != kWczytywane.end();
+}
+
+// ---------------------------------------------------------------------------
+// TZestawFormularzy: construction
+
+namespace {
+std::unique_ptr<TGlobalSettings> NoweUstawienia(bool pCalcEnabled) {
+  auto settings = std::make_unique<TPITGlobalSettings>(nullptr);
+  // Before the set exists nothing is invalidated by this.
+  settings->SetCalcEnabled(pCalcEnabled);
+  return settings;
+}
+}  // namespace
+
+TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzajRozliczenia, bool AEnabled,
+                                     const std::string& ACaption)
+    : TCustomZestawFormularzy(NoweUstawienia(true), ACaption, AEnabled),
+      FRodzajRozliczenia(ARodzajRozliczenia) {
+  SetHasRegisterChanges(true);
+}
+
+TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzajRozliczenia, bool AEnabled,
+                                     const std::string& ACaption, const std::string& pFileName)
+    : TCustomZestawFormularzy(NoweUstawienia(false), ACaption, AEnabled),
+      FRodzajRozliczenia(ARodzajRozliczenia),
+      FFileName(pFileName) {
+  SetHasRegisterChanges(true);
+}
+
+TZestawFormularzy* TZestawFormularzy::Create(TEnumRodzajRozliczenia ARodzajRozliczenia,
+                                             bool AEnabled, const std::string& ACaption) {
+  return MakeNode<TZestawFormularzy>(ARodzajRozliczenia, AEnabled, ACaption);
+}
+
+TZestawFormularzy* TZestawFormularzy::Recreate(TEnumRodzajRozliczenia ARodzajRozliczenia,
+                                               bool AEnabled, const std::string& ACaption,
+                                               const std::string& pFileName) {
+  return MakeNode<TZestawFormularzy>(ARodzajRozliczenia, AEnabled, ACaption, pFileName);
+}
+
+void TZestawFormularzy::AfterConstruction() {
+  FListaDanychAdresowych.clear();
+  FDodananoFormularz = false;
+  TCustomZestawFormularzy::AfterConstruction();
+  FMirror = false;
+  std::error_code error;
+  if (!FFileName.empty() && std::filesystem::is_regular_file(FFileName, error))
+    LoadFromFile(*this, FFileName);
+}
+
+void TZestawFormularzy::InitializeChilds() {
+  TCustomZestawFormularzy::InitializeChilds();
+  auto* rodzaj = MakeNode<TRodzajRozliczenia>(this, "Rodzaj rozliczenia");
+  RodzajRozliczenia = rodzaj;
+  if (FRodzajRozliczenia < rodzaj->EnumCount()) {
+    rodzaj->SetValue(static_cast<std::uint8_t>(FRodzajRozliczenia));
+    // The kind the return was created with is nobody's edit in progress.
+    GlobalSettings().SetShortLockField(nullptr);
+  }
+  OPP_DefaultKRS = MakeNode<TPFTekst>(this, "OPP_DefaultKRS");
+  OPP_DefaultName = MakeNode<TPFTekst>(this, "OPP_DefaultName");
+}
+
+// ---------------------------------------------------------------------------
+// Adding forms
+
+bool TZestawFormularzy::TKlasaFormularza::Jest(std::string_view pNazwaBazowa) const {
+  return klasa != nullptr ? KlasaDziedziczyPoNazwie(*klasa, pNazwaBazowa) : nazwa == pNazwaBazowa;
+}
+
+bool TZestawFormularzy::MoznaDodac(const TKlasaFormularza& pKlasa, TKogoDane pKogoDane) {
+  if (pKogoDane == kdUndef) {
+    SetLastError(kOdmowaBrakPrzeznaczenia, kBrakPrzeznaczeniaFormularza);
+    return false;
+  }
+  TCustomRodzajRozliczenia& rodzaj = *RodzajRozliczenia;
+  const bool podatnika = rodzaj.RozliczeniePodatnika->Value();
+  const bool samotnie = rodzaj.RozliczenieOsobySamotnieWychowujacejDziecko->Value();
+  const bool razem = rodzaj.RozliczenieMalzonkowRazem->Value();
+  const bool osobno = rodzaj.RozliczenieMalzonkowOsobno->Value();
+  if (pKogoDane == kdMal && (podatnika || samotnie)) {
+    SetLastError(kOdmowaRodzajRozliczenia, kNiedozwoloneFormularzeMalzonka);
+    return false;
+  }
+
+  const int count = GetCountWithoutCalcInvok();
+  const bool powtarzalny = std::any_of(kPowtarzalne.begin(), kPowtarzalne.end(),
+                                       [&](std::string_view n) { return pKlasa.Jest(n); }) ||
+                           (ThisYear().FormularzPITTPNew && pKlasa.Jest(klasy::kPITTPNew));
+  if (!powtarzalny) {
+    for (int i = 0; i < count; ++i) {
+      const TCustomFormularzKogoData* form = FormularzNr(i);
+      if (form != nullptr && form->ClassName() == pKlasa.nazwa && form->KogoDane() == pKogoDane) {
+        SetLastError(kOdmowaJedenFormularz, kJedenFormularzTegoTypu);
+        return false;
+      }
+    }
+  }
+  if (pKlasa.Jest(klasy::kPITSkala)) {
+    bool istnieje = false;
+    for (int i = 0; i < count; ++i) {
+      const TCustomFormularzKogoData* form = FormularzNr(i);
+      if (!JestPITSkala(form)) continue;
+      if (form->KogoDane() == pKogoDane) {
+        SetLastError(kOdmowaJedenFormularz, kJedenFormularzTegoTypu);
+        return false;
+      }
+      istnieje = true;
+    }
+    if (istnieje && !osobno) {
+      SetLastError(kOdmowaJedenFormularz, kJedenFormularzPodatnikJakoMalzonek);
+      return false;
+    }
+  }
+  const bool tylko_bez_zwiazku = std::any_of(kTylkoBezZwiazku.begin(), kTylkoBezZwiazku.end(),
+                                             [&](std::string_view n) { return pKlasa.Jest(n); });
+  if (tylko_bez_zwiazku && (samotnie || razem)) {
+    SetLastError(kOdmowaRodzajRozliczenia, kNiedozwoloneRodzajRozliczenia);
+    return false;
+  }
+  return true;
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::UtworzFormularz(const TFormularzKogoDataClass& pForm,
+                                                             TKogoDane pKogoDane,
+                                                             pugi::xml_node pNode) {
+  const std::size_t before = Childs().size();
+  TCustomFormularzKogoData* form = nullptr;
+  try {
+    form = pForm.Create(this, pKogoDane, std::string(), true, pNode);
+  } catch (...) {
+    // A model that fails while it is built leaves no half-built form among
+    // the set's children, where it would be saved with the return.
+    if (Childs().size() > before) Childs().back()->Free();
+    throw;
+  }
+  AddItem(form);
+  form->InvalidateBranch();
+  return form;
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::AddForm(const TFormularzKogoDataClass& pForm,
+                                                     TKogoDane pKogoDane, pugi::xml_node pNode) {
+  SetLastError(0, {});
+  if (!MoznaDodac({&pForm.NodeClass(), pForm.ClassName()}, pKogoDane)) return nullptr;
+  return UtworzFormularz(pForm, pKogoDane, pNode);
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::AddForm(std::string_view pNazwaKlasy,
+                                                     TKogoDane pKogoDane, pugi::xml_node pNode) {
+  SetLastError(0, {});
+  const TFormularzKogoDataClass* klasa =
+      TRejestrRodzajowFormularzy::Biblioteki().Znajdz(pNazwaKlasy);
+  const TKlasaFormularza opis{klasa != nullptr ? &klasa->NodeClass() : nullptr, pNazwaKlasy};
+  if (!MoznaDodac(opis, pKogoDane)) return nullptr;
+  if (klasa == nullptr) {
+    SetLastError(kOdmowaBrakModelu, "Ten rodzaj formularza (" + std::string(pNazwaKlasy) +
+                                        ") nie jest dostępny w tej wersji programu");
+    return nullptr;
+  }
+  return UtworzFormularz(*klasa, pKogoDane, pNode);
+}
+
+void TZestawFormularzy::FormularzDodany(TFormularz*) { FDodananoFormularz = true; }
+
+// ---------------------------------------------------------------------------
+// Queries
+
+TCustomFormularzKogoData* TZestawFormularzy::FormularzNr(int pIndex) const {
+  TFormularz* form = GetItem(pIndex);
+  return form != nullptr && form->Is<TCustomFormularzKogoData>()
+             ? static_cast<TCustomFormularzKogoData*>(form)
+             : nullptr;
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::GetForm(const TNodeClass& pForm, TKogoDane pKogoDane) {
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (form != nullptr && form->InheritsFrom(pForm) &&
+        (pKogoDane == kdUndef || form->KogoDane() == pKogoDane))
+      return form;
+  }
+  return nullptr;
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::GetForm(std::string_view pNazwaKlasy,
+                                                     TKogoDane pKogoDane) {
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (JestKlasy(form, pNazwaKlasy) && (pKogoDane == kdUndef || form->KogoDane() == pKogoDane))
+      return form;
+  }
+  return nullptr;
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::FormularzOsoby(const TNodeClass& pForm,
+                                                            TKogoDane pKogoDane) {
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (form != nullptr && form->InheritsFrom(pForm) && form->KogoDane() == pKogoDane) return form;
+  }
+  return nullptr;
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::FormularzOsoby(std::string_view pNazwaKlasy,
+                                                            TKogoDane pKogoDane) {
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (JestKlasy(form, pNazwaKlasy) && form->KogoDane() == pKogoDane) return form;
+  }
+  return nullptr;
+}
+
+TPIT28* TZestawFormularzy::GetPIT28(TKogoDane KogoDane) {
+  TCustomFormularzKogoData* form = FormularzOsoby(TPIT28::StaticClass(), KogoDane);
+  return static_cast<TPIT28*>(form);
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::PITSkalaWKtorymPodatnikJestPodatnikiem(
+    TKogoDane pKogoDane) {
+  return FormularzOsoby(klasy::kPITSkala, pKogoDane);
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::PITSkalaWKtorymPodatnikWykazujeSwojeDane(
+    TKogoDane pKogoDane) {
+  const bool razem = RodzajRozliczenia->RozliczenieMalzonkowRazem->Value();
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (JestPITSkala(form) && (razem || form->KogoDane() == pKogoDane)) return form;
+  }
+  return nullptr;
+}
+
+bool TZestawFormularzy::PITSkalaOpodatkowanaWspolnie(TFormularz* pPIT) {
+  TPFEnum* sposob = SposobOpodatkowaniaPIT(pPIT);
+  return sposob != nullptr && (sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZyjacym)->Value() ||
+                               sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZmarlym)->Value());
+}
+
+TCustomFormularzKogoData* TZestawFormularzy::FormularzZDanymiOsoby(TKogoDane pKD) {
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (form == nullptr) continue;
+    if (form->KogoDane() == pKD) return form;
+    if (JestPITSkala(form) && PITSkalaOpodatkowanaWspolnie(form)) return form;
+  }
+  return nullptr;
+}
+
+bool TZestawFormularzy::FormularzMaZalacznik(TFormularz* pForm, std::string_view pNazwaZalacznika) {
+  return ZnajdzZalacznik(pForm,
+                         [&](TFormularz* annex) { return JestKlasy(annex, pNazwaZalacznika); });
+}
+
+TFormularz* TZestawFormularzy::PierwszyZalacznikPITD() {
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (!JestPITSkala(form) && !JestKlasy(form, klasy::kPIT28)) continue;
+    TFormularz* found = nullptr;
+    ZnajdzZalacznik(form, [&](TFormularz* annex) {
+      if (!JestKlasy(annex, klasy::kPITD)) return false;
+      found = annex;
+      return true;
+    });
+    if (found != nullptr) return found;
+  }
+  return nullptr;
+}
+
+bool TZestawFormularzy::PITDExist() { return PierwszyZalacznikPITD() != nullptr; }
+
+bool TZestawFormularzy::PIT2KExist() {
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if ((JestPITSkala(form) || JestKlasy(form, klasy::kPIT28)) &&
+        FormularzMaZalacznik(form, klasy::kPIT2K))
+      return true;
+  }
+  return false;
+}
+
+bool TZestawFormularzy::IstniejaDwaFormularzePITSkala() {
+  const int count = Count();
+  int found = 0;
+  for (int i = 0; i < count; ++i)
+    if (JestPITSkala(FormularzNr(i))) ++found;
+  return found > 1;
+}
+
+bool TZestawFormularzy::ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow() {
+  bool podatnika = false;
+  bool pozostalych = false;
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (!JestPITSkala(form) || !FormularzMaZalacznik(form, klasy::kPITO)) continue;
+    (form->KogoDane() == kdPod ? podatnika : pozostalych) = true;
+  }
+  return podatnika != pozostalych;
+}
+
+bool TZestawFormularzy::ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow() {
+  bool jest = false;
+  TKogoDane osoba = kdUndef;
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (JestKlasy(form, klasy::kPIT28) && FormularzMaZalacznik(form, klasy::kPITO)) return false;
+    if (!JestPITSkala(form) || !FormularzMaZalacznik(form, klasy::kPITO)) continue;
+    if (!jest) {
+      jest = true;
+      osoba = form->KogoDane();
+    } else if (form->KogoDane() != osoba) {
+      return false;
+    }
+  }
+  return jest;
+}
+
+// ---------------------------------------------------------------------------
+// Switches
+
+void TZestawFormularzy::SetBuforDanychIdentyfikacyjnychAktywny(bool Value) {
+  FBuforDanychIdentyfikacyjnychAktywny = Value;
+}
+
+void TZestawFormularzy::SetKomunikatyDanychIdentyfikacyjnychAktywne(bool Value) {
+  if (FKomunikatyDanychIdentyfikacyjnychAktywne == Value) return;
+  FKomunikatyDanychIdentyfikacyjnychAktywne = Value;
+  InvalidateBranch();
+}
+
+void TZestawFormularzy::SetKomunikatyNaZakladcePodsumowaniaAktywne(bool Value) {
+  if (FKomunikatyNaZakladcePodsumowaniaAktywne == Value) return;
+  FKomunikatyNaZakladcePodsumowaniaAktywne = Value;
+  InvalidateBranch();
+}
+
+void TZestawFormularzy::SetAsystentAktywny(bool Value) {
+  if (FAsystentAktywny == Value) return;
+  FAsystentAktywny = Value;
+  GlobalSettings().SetAsystentAktywny(Value);
+  FDodananoFormularz = false;
+}
+
+bool TZestawFormularzy::SynchronizationEnabled() const {
+  return GlobalSettings().SynchronizationEnabled();
+}
+
+void TZestawFormularzy::SetSynchronizationEnabled(bool Value) {
+  GlobalSettings().SetSynchronizationEnabled(Value);
+}
+
+void TZestawFormularzy::SetCheckAllErrors(bool Value) { GlobalSettings().SetCheckAllErrors(Value); }
+
+void TZestawFormularzy::DodajDaneAdresowe(TFormNode* pPole) {
+  if (pPole != nullptr) FListaDanychAdresowych.push_back(pPole);
+}
+
+void TZestawFormularzy::UsunDaneAdresowe(TFormNode* pPole) {
+  const auto it = std::find(FListaDanychAdresowych.begin(), FListaDanychAdresowych.end(), pPole);
+  if (it != FListaDanychAdresowych.end()) FListaDanychAdresowych.erase(it);
+}
+
+// ---------------------------------------------------------------------------
+// Calculation
+
+void TZestawFormularzy::DoCalculate() {
+  TCustomZestawFormularzy::DoCalculate();
+  if (!GlobalSettings().Calculation()) return;
+  const bool malzonkowie = RozliczenieMalzonkow(_RodzajRozliczenia());
+  const bool bez_zwiazku = !RodzajRozliczenia->RozliczenieMalzonkowRazem->Value() &&
+                           !RodzajRozliczenia->RozliczenieOsobySamotnieWychowujacejDziecko->Value();
+  const int count = GetCountWithoutCalcInvok();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (form == nullptr) continue;
+    const bool malzonka = form->KogoDane() == kdMal;
+    const bool ograniczony = JestTylkoBezZwiazku(form);
+    if (!malzonka && !ograniczony) continue;
+    // Both rules hold for a spouse's PIT-36L: it stays off in a return
+    // without spouses even though such a return allows the kind.
+    form->SetEnabled((!malzonka || malzonkowie) && (!ograniczony || bez_zwiazku));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Saved returns
+
+pugi::xml_node TZestawFormularzy::CreateNode(pugi::xml_document* pDocument, pugi::xml_node pNode) {
+  const std::string name(ClassName());
+  if (pNode) return pNode.append_child(name.c_str());
+  if (pDocument != nullptr) return pDocument->append_child(name.c_str());
+  return {};
+}
+
+void TZestawFormularzy::LoadFromNode(pugi::xml_node pNode, int pOfset) {
+  TGlobalSettings& gs = GlobalSettings();
+  struct TLoadingScope {
+    TGlobalSettings& gs;
+    explicit TLoadingScope(TGlobalSettings& settings) : gs(settings) { gs.SetLoading(true); }
+    ~TLoadingScope() { gs.SetLoading(false); }
+  } loading(gs);
+
+  FPominiete.clear();
+  // The settlement kind comes first: the forms below are accepted by it.
+  TCustomZestawFormularzy::LoadFromNode(pNode, pOfset);
+  for (pugi::xml_node element = pNode.first_child(); element; element = element.next_sibling()) {
+    if (element.type() != pugi::node_element || !JestWczytywanymFormularzem(element.name()))
+      continue;
+    const TKogoDane kogo = StrToKogoDane(element.attribute("kogodata").value());
+    if (AddForm(element.name(), kogo, element) == nullptr)
+      FPominiete.push_back({element.name(), kogo, LastError(), LastErrorMessage()});
+  }
+}
+
+}  // namespace calc

@@ -1,0 +1,90 @@
+// The set's own check: rules that join several forms of the return. Every
+// message goes to the set itself.
+#include "calc/engine/form/form_kind_registry.h"
+#include "calc/engine/tables/tax_limits.h"
+#include "calc/engine/tree/global_settings.h"
+#include "calc/engine/year/tax_year.h"
+#include "calc/forms/pit28.h"
+#include "calc/forms/pit40a11a.h"
+#include "calc/forms/set/form_set.h"
+
+namespace calc {
+
+void TZestawFormularzy::DoCheckErrors() {
+  TCustomZestawFormularzy::DoCheckErrors();
+  if (ThisYear().ZastapieniePIT40A) SprawdzZastapieniePIT40A();
+  // The check of equal identifiers of the two persons reads the person
+  // nodes of the set; it joins here with them.
+  SprawdzPITOPiPITSkala();
+  if (ThisYear().LimitNajmuMalzonkow) SprawdzLimitNajmuMalzonkow();
+}
+
+void TZestawFormularzy::SprawdzZastapieniePIT40A() {
+  if (!CheckAllErrors()) return;
+  for (const TKogoDane osoba : {kdPod, kdMal}) {
+    bool pit11a_zastepuje = false;
+    bool pit40a = false;
+    const int count = GetCountWithoutCalcInvok();
+    for (int i = 0; i < count; ++i) {
+      TPIT40A11A* form = ItemAs<TPIT40A11A>(i);
+      if (form == nullptr || form->KogoDane() != osoba) continue;
+      if (form->JestPIT11A() && form->ZastapieniePIT40A->Value()) pit11a_zastepuje = true;
+      if (form->JestPIT40A()) pit40a = true;
+    }
+    if (!pit11a_zastepuje || !pit40a) continue;
+    const char* slowo = osoba == kdPod ? "podatnika" : "małżonka";
+    AddErr(
+        errMid,
+        TUserMsg{"Na PIT-11A %s zaznaczono \"Zastąpienie PIT-40A\" a także dołączono PIT-40A %s - "
+                 "jeśli te dane dotyczą tego samego źródła przychodu i płatnika to wykaż je "
+                 "tylko raz, aby program policzył je tylko raz na zeznaniu rocznym.",
+                 {}},
+        {slowo, slowo});
+  }
+}
+
+void TZestawFormularzy::SprawdzPITOPiPITSkala() {
+  const TUserMsg komunikat{
+      "Utworzono jednocześnie PIT-OP i PIT-37/PIT-36 dla %s - %s może mieć tylko jeden z tych "
+      "formularzy.",
+      {}};
+  const bool pitop_podatnika = FormularzOsoby(klasy::kPITOP, kdPod) != nullptr;
+  const bool pitop_malzonka = FormularzOsoby(klasy::kPITOP, kdMal) != nullptr;
+  const bool pit_podatnika = PITSkalaWKtorymPodatnikJestPodatnikiem(kdPod) != nullptr;
+  const bool pit_malzonka = PITSkalaWKtorymPodatnikJestPodatnikiem(kdMal) != nullptr;
+  if (pitop_podatnika && pit_podatnika) AddErr(errHigh, komunikat, {"podatnika", "podatnik"});
+  if (pitop_malzonka && pit_malzonka) AddErr(errHigh, komunikat, {"małżonka", "małżonek"});
+  // Unless the spouses file separately, the taxpayer's PIT-36/PIT-37 is the
+  // spouse's return as well.
+  if (pit_podatnika && pitop_malzonka && !_IsRodzajRozliczenia(rroMalzonkowOsobno))
+    AddErr(errHigh, komunikat, {"małżonka", "małżonek"});
+}
+
+void TZestawFormularzy::SprawdzLimitNajmuMalzonkow() {
+  TPIT28* podatnika = GetPIT28(kdPod);
+  TPIT28* malzonka = GetPIT28(kdMal);
+  if (podatnika == nullptr || malzonka == nullptr) return;
+  auto najem85 = [](TPIT28* pit28) {
+    TPIT28_PrzychNajem85* najem = pit28->PIT28_PrzychNajem85;
+    return najem->PIT28_pp1PrzychNajem85Polska->Value() +
+           najem->PIT28_pp1PrzychNajem85Zagranica->Value();
+  };
+  const Currency suma_podatnika = najem85(podatnika);
+  const Currency suma_malzonka = najem85(malzonka);
+  if (suma_podatnika <= 0 || suma_malzonka <= 0) return;
+  const long double limit =
+      GlobalSettings().LimitPodatkowy(lpLimitRocznyNajemRyczalt, RokPodatkowy());
+  if (limit >= kBrakLimitu) return;
+  const Currency limit_kwota = ExtendedToCurrency(limit);
+  // Compared without forming the sum, which could leave the amount range.
+  if (suma_podatnika <= limit_kwota - suma_malzonka) return;
+  AddErr(errHigh,
+         TUserMsg{"Suma kwot przychodów małżonków z najmu opodatkowanych stawką 8,5%% przekracza "
+                  "limit %s zł. Popraw kwoty na załącznikach PIT-28/A w odpowiednich podpolach. Od "
+                  "nadwyżki ponad tę kwotę ryczałt od przychodów ewidencjonowanych wynosi 12,5%% "
+                  "przychodów.",
+                  {}},
+         {GlobalSettings().LimitPodatkowyAsText(lpLimitRocznyNajemRyczalt, RokPodatkowy())});
+}
+
+}  // namespace calc

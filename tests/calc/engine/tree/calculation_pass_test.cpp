@@ -1,0 +1,536 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/engine/fields/form_field.h"
+#include "calc/engine/tree/global_settings.h"
+#include "shared/exception.h"
+#include "support/engine_test_nodes.h"
+
+namespace calc::test {
+namespace {
+
+// A tree of amount fields; `order` records each calculation as it starts.
+class CalculationPassTest : public ::testing::Test {
+ protected:
+  TTestKwota* Field(const std::string& name, TFormNode* parent = nullptr) {
+    auto* field = MakeNode<TTestKwota>(parent != nullptr ? parent : tree.root.get(), name);
+    fields.push_back(field);
+    return field;
+  }
+  // Sets the formula and records the order of calculations (the check
+  // phase runs formulas again, with writes ignored; those runs are not
+  // recorded).
+  void Formula(TTestKwota* field, std::function<void(TTestKwota&)> f) {
+    field->formula = [this, f](TTestKwota& self) {
+      if (tree.gs().Calculation()) order.push_back(self.Caption());
+      f(self);
+    };
+  }
+  void Pass() { tree.gs().PerformCalculations(); }
+  void ResetCounts() {
+    for (TTestKwota* field : fields) field->calc_count = field->check_count = 0;
+    order.clear();
+  }
+  int Count(const std::string& name) const {
+    return static_cast<int>(std::count(order.begin(), order.end(), name));
+  }
+
+  TestTree<> tree;
+  std::vector<TTestKwota*> fields;
+  std::vector<std::string> order;
+};
+
+TEST_F(CalculationPassTest, ChainIsCalculatedOnDemandOnceAndLinked) {
+  TTestKwota* x = Field("x");
+  TTestKwota* a = Field("a");
+  TTestKwota* b = Field("b");
+  TTestKwota* c = Field("c");
+  Formula(a, [&](TTestKwota& self) { self.SetValue(x->Value() + Zlote(1)); });
+  Formula(b, [&](TTestKwota& self) { self.SetValue(a->Value() * 2); });
+  Formula(c, [&](TTestKwota& self) { self.SetValue(b->Value() + Zlote(3)); });
+  Pass();
+  EXPECT_EQ(c->Value(), Zlote(5));
+  ResetCounts();
+
+  x->SetValue(Zlote(10));
+  EXPECT_TRUE(a->ToCalculate() && b->ToCalculate() && c->ToCalculate());
+  // Reading the end of the chain calculates what it depends on first.
+  EXPECT_EQ(c->Value(), Zlote(25));
+  EXPECT_EQ(order, (std::vector<std::string>{"c", "b", "a"}));
+  EXPECT_FALSE(a->ToCalculate() || b->ToCalculate() || c->ToCalculate());
+  Pass();
+  EXPECT_EQ(order.size(), 3u);  // nothing calculated twice
+
+  EXPECT_TRUE(b->ParamForCalcClients().Contains(c));
+  EXPECT_TRUE(c->ParamForCalcProviders().Contains(b));
+  EXPECT_TRUE(x->ParamForCalcClients().Contains(a));
+  EXPECT_FALSE(x->ParamForCalcClients().Contains(c));
+  EXPECT_TRUE(c->ValueProviders().Empty());  // a node writing itself is no writer
+}
+
+TEST_F(CalculationPassTest, DiamondIsCalculatedOncePerPassWithFreshInputs) {
+  TTestKwota* x = Field("x");
+  TTestKwota* d = Field("d");  // made before its inputs: the pass meets it first
+  TTestKwota* b = Field("b");
+  TTestKwota* c = Field("c");
+  Formula(b, [&](TTestKwota& self) { self.SetValue(x->Value() + Zlote(1)); });
+  Formula(c, [&](TTestKwota& self) { self.SetValue(x->Value() * 2); });
+  Formula(d, [&](TTestKwota& self) { self.SetValue(b->Value() + c->Value()); });
+  Pass();
+
+  struct Case {
+    Currency x;
+    Currency d;
+  };
+  const Case cases[] = {
+      {Zlote(1), Zlote(4)}, {Zlote(10), Zlote(31)}, {-Zlote(2), -Zlote(5)}, {Zlote(10), Zlote(31)}};
+  for (const Case& t : cases) {
+    ResetCounts();
+    x->SetValue(t.x);
+    Pass();
+    EXPECT_EQ(d->Value(), t.d) << t.x;
+    // The pass meets the nodes in the order x invalidated them (b, its
+    // reader d, then c); d reads c before c's own turn, so c is done first.
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "d", "c"}));
+    EXPECT_EQ(d->calc_count, 1);
+  }
+}
+
+TEST_F(CalculationPassTest, InvalidationReachesOnlyTheDependants) {
+  TTestKwota* x1 = Field("x1");
+  TTestKwota* a1 = Field("a1");
+  TTestKwota* b1 = Field("b1");
+  TTestKwota* x2 = Field("x2");
+  TTestKwota* a2 = Field("a2");
+  TTestKwota* b2 = Field("b2");
+  Formula(a1, [&](TTestKwota& self) { self.SetValue(x1->Value()); });
+  Formula(b1, [&](TTestKwota& self) { self.SetValue(a1->Value()); });
+  Formula(a2, [&](TTestKwota& self) { self.SetValue(x2->Value()); });
+  Formula(b2, [&](TTestKwota& self) { self.SetValue(a2->Value() + b1->Value()); });
+  // Keep the earlier edit's short lock: releasing it recalculates that input.
+  tree.gs().SetAutoClearShortLock(false);
+  Pass();
+  ResetCounts();
+
+  x2->SetValue(Zlote(3));
+  EXPECT_TRUE(a2->ToCalculate() && b2->ToCalculate());
+  EXPECT_FALSE(a1->ToCalculate() || b1->ToCalculate() || x1->ToCalculate());
+  Pass();
+  EXPECT_EQ(b2->Value(), Zlote(3));
+  EXPECT_EQ(order, (std::vector<std::string>{"a2", "b2"}));
+
+  ResetCounts();
+  x1->SetValue(Zlote(4));  // b2 reads b1, so it follows too
+  EXPECT_TRUE(b2->ToCalculate());
+  EXPECT_FALSE(a2->ToCalculate());
+  Pass();
+  EXPECT_EQ(b2->Value(), Zlote(7));
+  EXPECT_EQ(Count("a2"), 0);
+  EXPECT_EQ(Count("b2"), 1);
+}
+
+TEST_F(CalculationPassTest, CircularReadsSeeTheCurrentValueAndTerminate) {
+  TTestKwota* x = Field("x");
+  TTestKwota* a = Field("a");
+  TTestKwota* b = Field("b");
+  TTestKwota* self_reader = Field("s");
+  Formula(a, [&](TTestKwota& self) { self.SetValue(x->Value() + b->Value()); });
+  Formula(b, [&](TTestKwota& self) { self.SetValue(a->Value() + Zlote(1)); });
+  // Reading itself gives the value it holds before this calculation.
+  Formula(self_reader, [&](TTestKwota& self) { self.SetValue(self.Value() + Zlote(1)); });
+  Pass();
+  // a runs first, b reads a's old value (0).
+  EXPECT_EQ(b->Value(), Zlote(1));
+  EXPECT_EQ(a->Value(), Zlote(1));
+  EXPECT_EQ(self_reader->Value(), Zlote(1));
+  EXPECT_EQ(Count("a"), 1);
+  EXPECT_EQ(Count("b"), 1);
+  EXPECT_TRUE(a->ParamForCalcClients().Contains(b));
+  EXPECT_TRUE(b->ParamForCalcClients().Contains(a));
+
+  ResetCounts();
+  x->SetValue(Zlote(10));
+  Pass();
+  EXPECT_EQ(Count("a"), 1);
+  EXPECT_EQ(Count("b"), 1);
+  EXPECT_EQ(Count("s"), 0);
+  EXPECT_EQ(b->Value(), Zlote(2));   // a's value before this pass + 1
+  EXPECT_EQ(a->Value(), Zlote(12));  // x + the new b
+  EXPECT_EQ(tree.gs().CalculationDepth(), 0u);
+}
+
+TEST_F(CalculationPassTest, WrittenNodeForcesItsWritersWhenItsOtherInputsChange) {
+  TTestKwota* y = Field("y");
+  TTestKwota* source = Field("source");
+  TTestKwota* target = Field("target");
+  TTestKwota* reader = Field("reader");
+  // target is the writer's output; its own calculation reads y.
+  Formula(source, [&](TTestKwota& self) {
+    self.SetValue(Zlote(2));
+    target->SetValue(Zlote(40));
+  });
+  Formula(target, [&](TTestKwota&) { (void)y->Value(); });
+  Formula(reader, [&](TTestKwota& self) { self.SetValue(target->Value()); });
+  Pass();
+  EXPECT_EQ(reader->Value(), Zlote(40));
+  EXPECT_TRUE(target->ValueProviders().Contains(source));
+  EXPECT_TRUE(source->ValueClients().Contains(target));
+  EXPECT_TRUE(target->IsResultField());
+  EXPECT_EQ(target->LastUpdateBy(), lubCalculations);
+
+  ResetCounts();
+  y->SetValue(Zlote(1));
+  Pass();
+  EXPECT_EQ(Count("source"), 1);
+  EXPECT_EQ(Count("target"), 1);
+  EXPECT_EQ(target->Value(), Zlote(40));
+  // The writer rewrote the same value: nothing became due again.
+  EXPECT_EQ(Count("reader"), 1);
+  ResetCounts();
+  Pass();
+  EXPECT_TRUE(order.empty());
+}
+
+TEST_F(CalculationPassTest, WriteAfterReadAndAfterCheckAreLoggedAndRelinked) {
+  TTestKwota* a = Field("a");
+  TTestKwota* b = Field("b");
+  TTestKwota* c = Field("c");
+  bool write_b = false;
+  Formula(a, [&](TTestKwota&) {
+    const Currency seen = b->Value();
+    if (write_b) b->SetValue(seen + Zlote(1));
+  });
+  c->check = [&](TTestKwota&) { b->AddErr(errLow, TUserMsg{"z c", {}}); };
+  Pass();
+  EXPECT_TRUE(b->ParamForCalcClients().Contains(a));
+  EXPECT_TRUE(b->CheckProviders().Contains(c));
+
+  write_b = true;
+  a->ResetValue();
+  Pass();
+  TTextLog& log = tree.gs().WriteAfterReadLog();
+  ASSERT_EQ(log.Count(), 1);
+  EXPECT_EQ(log[0], "Obiekt TTestKwota najpierw odczytuje a później zmienia obiekt TTestKwota\r\n" +
+                        std::string(30, '-'));
+  EXPECT_FALSE(b->ParamForCalcClients().Contains(a));
+  EXPECT_TRUE(b->ValueProviders().Contains(a));
+  EXPECT_TRUE(a->ValueClients().Contains(b));
+
+  // c added messages to b and now writes it: logged, not linked as writer.
+  Formula(c, [&](TTestKwota&) { b->SetValue(Zlote(7)); });
+  c->ResetValue();
+  Pass();
+  TTextLog& check_log = tree.gs().WriteAfterCheckLog();
+  ASSERT_GE(check_log.Count(), 1);
+  EXPECT_EQ(check_log[0],
+            "Obiekt TTestKwota najpierw dodaje komunikaty na obiekcie TTestKwota a później zmienia "
+            "jego wartość\r\n" +
+                std::string(30, '-'));
+  EXPECT_FALSE(b->ValueProviders().Contains(c));
+  tree.root->ClearLogs();
+  EXPECT_EQ(log.Count(), 0);
+  EXPECT_EQ(check_log.Count(), 0);
+}
+
+// How the value the user typed into `target` is protected.
+struct RefusalCase {
+  const char* name;
+  void (*protect)(TTestKwota* target, TGlobalSettings& gs);
+};
+
+class RefusedWriteTest : public CalculationPassTest,
+                         public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusedWriteTest, CalculatedWriteIsRefusedAndReportedAsValueNotEqual) {
+  TTestKwota* x = Field("x");
+  TTestKwota* target = Field("target");
+  Formula(target, [&](TTestKwota& self) { self.SetValue(x->Value() * 2); });
+  x->SetValue(Zlote(2));
+  Pass();
+  ASSERT_EQ(target->Value(), Zlote(4));
+
+  target->SetValue(Zlote(100));
+  GetParam().protect(target, tree.gs());
+  x->SetValue(Zlote(3));
+  Pass();
+  EXPECT_EQ(target->Value(), Zlote(100));
+  EXPECT_TRUE(target->ToRecalculate());
+  ASSERT_EQ(target->ErrorCount(), 1);
+  EXPECT_EQ(target->Errors()->GetError(0)->Text(),
+            "W poz. " + target->NumerPola() + " wartość jest niezgodna z obliczoną.");
+  EXPECT_EQ(target->Errors()->GetError(0)->Weight(), errHigh);
+  EXPECT_TRUE(target->HasValueNotEqualError());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Protections, RefusedWriteTest,
+    ::testing::Values(
+        RefusalCase{"UserLock",
+                    [](TTestKwota* t, TGlobalSettings&) { t->SetCalcLockByUser(true); }},
+        RefusalCase{"ProgramLock", [](TTestKwota* t, TGlobalSettings&) { t->SetCalcLock(true); }},
+        RefusalCase{"CalculationOff",
+                    [](TTestKwota*, TGlobalSettings& gs) { gs.SetCalcEnabled(false); }},
+        // The short lock stays while the user edits nothing else.
+        RefusalCase{"ShortLockOfTheLatestEdit",
+                    [](TTestKwota*, TGlobalSettings& gs) { gs.SetAutoClearShortLock(false); }}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+TEST_F(CalculationPassTest, TypedValueKeepsItsShortLockUntilAnotherFieldIsEdited) {
+  TTestKwota* x = Field("x");
+  TTestKwota* other = Field("other");
+  TTestKwota* target = Field("target");
+  Formula(target, [&](TTestKwota& self) { self.SetValue(x->Value() * 2); });
+  x->SetValue(Zlote(2));
+  Pass();
+
+  target->SetValue(Zlote(100));
+  EXPECT_TRUE(target->ShortLock());
+  EXPECT_EQ(tree.gs().ShortLockField(), target);
+  EXPECT_EQ(target->LastUpdateBy(), lubExternal);
+  Pass();  // the typed value stays and differs from the computed one
+  EXPECT_EQ(target->Value(), Zlote(100));
+  EXPECT_EQ(target->ErrorCount(), 1);
+
+  other->SetValue(Zlote(1));  // the user moves on
+  EXPECT_FALSE(target->ShortLock());
+  EXPECT_FALSE(tree.gs().HasShortLockField(target));
+  EXPECT_TRUE(target->ToCalculate());
+  Pass();
+  EXPECT_EQ(target->Value(), Zlote(4));
+  EXPECT_EQ(target->ErrorCount(), 0);
+  EXPECT_TRUE(target->IsResultField());
+}
+
+TEST_F(CalculationPassTest, StaleShortLockIsDroppedByTheNextRead) {
+  TTestKwota* x = Field("x");
+  TTestKwota* target = Field("target");
+  Formula(target, [&](TTestKwota& self) { self.SetValue(x->Value() + Zlote(1)); });
+  Pass();
+  target->SetValue(Zlote(50));
+  Pass();
+  // Out of the short-lock list but still holding the lock.
+  tree.gs().RemoveShortLockField(target);
+  ASSERT_TRUE(target->ShortLock());
+  EXPECT_EQ(target->Value(), Zlote(1));
+  EXPECT_FALSE(target->ShortLock());
+}
+
+TEST_F(CalculationPassTest, ChecksRunOnlyInTheCheckPhaseAndAreRebuiltEachTime) {
+  TTestKwota* x = Field("x");
+  TTestKwota* a = Field("a");
+  TTestKwota* b = Field("b");
+  // Errors added during the calculation phase are dropped; the check phase
+  // runs the calculation again, and what it adds then stays.
+  Formula(a, [&](TTestKwota& self) {
+    if (tree.gs().Calculation())
+      self.AddErr(errHigh, TUserMsg{"w obliczeniu", {}});
+    else
+      self.AddErr(errInfo, TUserMsg{"w sprawdzaniu", {}});
+  });
+  a->check = [&](TTestKwota& self) {
+    if (x->Value() > 0) b->AddErr(errMid, TUserMsg{"x dodatnie", {}});
+    self.AddErr(errLow, TUserMsg{"zawsze %s", {}}, {"tak"});
+  };
+  b->AddErr(errHigh, TUserMsg{"między przebiegami", {}});
+  EXPECT_EQ(b->ErrorCount(), 0);
+
+  x->SetValue(Zlote(1));
+  Pass();
+  ASSERT_EQ(a->ErrorCount(), 2);
+  EXPECT_EQ(a->Errors()->GetError(0)->Text(), "w sprawdzaniu");
+  EXPECT_EQ(a->Errors()->GetError(1)->Text(), "zawsze tak");
+  ASSERT_EQ(b->ErrorCount(), 1);
+  EXPECT_EQ(b->Errors()->GetError(0)->Text(), "x dodatnie");
+  EXPECT_TRUE(b->CheckProviders().Contains(a));
+  EXPECT_TRUE(a->ParamForCheckProviders().Contains(x));
+
+  // Checking again rebuilds the lists instead of adding to them.
+  a->ResetValue();
+  Pass();
+  EXPECT_EQ(a->ErrorCount(), 2);
+  EXPECT_EQ(b->ErrorCount(), 1);
+
+  // a's rule no longer fires: b's error goes although b itself did not change.
+  x->SetValue(-Zlote(1));
+  Pass();
+  EXPECT_EQ(b->ErrorCount(), 0);
+  EXPECT_EQ(a->ErrorCount(), 2);
+  EXPECT_TRUE(tree.gs().Calculation());
+}
+
+TEST_F(CalculationPassTest, WritesOfTheCheckPhaseAreIgnored) {
+  TTestKwota* a = Field("a");
+  TTestKwota* b = Field("b");
+  Formula(a, [&](TTestKwota& self) { self.SetValue(Zlote(1)); });
+  a->check = [&](TTestKwota& self) {
+    self.SetValue(Zlote(99));
+    b->SetValue(Zlote(98));
+    b->SetEmpty(false);
+  };
+  Pass();
+  EXPECT_EQ(a->Value(), Zlote(1));
+  EXPECT_TRUE(b->Empty());
+  EXPECT_FALSE(b->ValueProviders().Contains(a));
+}
+
+TEST_F(CalculationPassTest, PassOverNothingChangedCalculatesNothing) {
+  TTestKwota* a = Field("a");
+  Formula(a, [&](TTestKwota& self) { self.SetValue(Zlote(1)); });
+  Pass();
+  EXPECT_TRUE(tree.gs().UpdatedObjectSet().Empty());
+  ResetCounts();
+  Pass();
+  EXPECT_TRUE(order.empty());
+  EXPECT_EQ(a->check_count, 0);
+  EXPECT_TRUE(tree.gs().Calculation());
+}
+
+TEST_F(CalculationPassTest, ModelFaultsRaiseAndLeaveTheStackConsistent) {
+  TTestKwota* a = Field("a");
+  TTestKwota* b = Field("b");
+  Formula(b, [&](TTestKwota& self) { self.SetValue(a->Value()); });
+  Formula(a, [&](TTestKwota&) { throw vaxo::Exception("błąd modelu"); });
+  EXPECT_THROW(Pass(), vaxo::Exception);
+  EXPECT_EQ(tree.gs().CalculationDepth(), 0u);
+  EXPECT_FALSE(a->Calculating() || b->Calculating());
+  EXPECT_TRUE(tree.gs().Calculation());
+
+  Formula(a, [&](TTestKwota& self) { self.SetValue(Zlote(3)); });
+  a->ResetValue();
+  b->ResetValue();
+  Pass();
+  EXPECT_EQ(b->Value(), Zlote(3));
+
+  // A node on top of the stack that is not calculating writes itself.
+  tree.gs().RegisterCalculating(a);
+  try {
+    a->SetValue(Zlote(5));
+    ADD_FAILURE() << "no exception";
+  } catch (const vaxo::Exception& e) {
+    EXPECT_EQ(e.Message(), "prawdopodobnie, ktoś pominął wykonanie głównej Calculate");
+  }
+  tree.gs().UnregisterCalculating();
+
+  TTestForm* form = MakeNode<TTestForm>(tree.root.get(), "form");
+  try {
+    form->AppUpdatedObject(form);
+    ADD_FAILURE() << "no exception";
+  } catch (const vaxo::Exception& e) {
+    EXPECT_EQ(e.Message(), "Proba rejestracji zmiany obiektu na samym sobie");
+  }
+}
+
+TEST_F(CalculationPassTest, FormsCollectTheirChangesForTheInterface) {
+  auto* set = MakeNode<TTestSet>(tree.root.get(), "set");
+  auto* form = MakeNode<TTestForm>(set, "form");
+  TTestKwota* x = Field("x", form);
+  TTestKwota* y = Field("y", form);
+  TTestKwota* sys = Field("sys", form);
+  sys->SetSysObject(true);
+  Formula(y, [&](TTestKwota& self) { self.SetValue(x->Value() + Zlote(1)); });
+  while (form->GetNextModifedObject() != nullptr) {
+  }
+  EXPECT_EQ(form->UpdatedObjectSet(), nullptr);
+
+  x->SetValue(Zlote(1));
+  sys->SetValue(Zlote(1));
+  EXPECT_TRUE(set->UpdatedObjectSet()->Contains(form));
+  EXPECT_TRUE(tree.gs().UpdatedObjectSet().Contains(sys));
+  std::vector<TFormNode*> changed;
+  while (TFormNode* node = form->GetNextModifedObject()) changed.push_back(node);
+  EXPECT_EQ(changed, (std::vector<TFormNode*>{x, y}));
+  EXPECT_EQ(y->Value(), Zlote(2));
+}
+
+TEST_F(CalculationPassTest, LoadingDataReadsWithoutCalculating) {
+  TTestKwota* a = Field("a");
+  Formula(a, [&](TTestKwota& self) { self.SetValue(Zlote(1)); });
+  tree.gs().SetLoadingData(true);
+  EXPECT_EQ(a->Value(), 0);
+  EXPECT_TRUE(a->ToCalculate());
+  EXPECT_EQ(a->calc_count, 0);
+  tree.gs().SetLoadingData(false);
+  EXPECT_EQ(a->Value(), Zlote(1));
+}
+
+TEST_F(CalculationPassTest, FullCheckReportsRequiredEmptyNodes) {
+  TTestKwota* named = Field("Kwota przychodu");
+  TTestKwota* filled = Field("filled");
+  named->SetRequired(true);
+  filled->SetRequired(true);
+  filled->SetValue(Zlote(1));
+  Pass();
+  EXPECT_EQ(named->ErrorCount(), 0);
+
+  tree.gs().SetCheckAllErrors(true);
+  EXPECT_TRUE(named->ToCalculate());
+  Pass();
+  ASSERT_EQ(named->ErrorCount(), 1);
+  EXPECT_EQ(named->Errors()->GetError(0)->Text(), "Wymagane wypełnienie poz.\"Kwota przychodu\".");
+  EXPECT_EQ(named->Errors()->GetError(0)->Weight(), errLow);
+  EXPECT_EQ(filled->ErrorCount(), 0);
+}
+
+constexpr const char* kPersonKey = "{D6E6207C-286C-44E8-9CA1-F43EF77A0F5D}";
+
+TEST_F(CalculationPassTest, SynchronisedPartnersTakeTheUsersValue) {
+  auto* form1 = MakeNode<TTestForm>(tree.root.get(), "f1");
+  auto* form2 = MakeNode<TTestForm>(tree.root.get(), "f2");
+  TTestKwota* p1 = Field("p1", form1);
+  TTestKwota* p2 = Field("p2", form2);
+  TTestKwota* locked = Field("p3", form2);
+  TTestKwota* other_context = Field("p4", form2);
+  for (TTestKwota* f : {p1, p2, locked, other_context}) f->synchro_key = kPersonKey;
+  other_context->context_data = "inny";
+  locked->SetValue(Zlote(9));
+  locked->SetCalcLockByUser(true);
+  for (TTestKwota* f : {p1, p2, locked, other_context}) f->SetSynchronization(true);
+  Pass();
+
+  p1->SetValue(Zlote(5));
+  EXPECT_EQ(p2->Value(), Zlote(5));
+  EXPECT_FALSE(p2->IsResultField());
+  EXPECT_EQ(p2->LastUpdateBy(), lubExternal);
+  EXPECT_FALSE(p2->ShortLock());  // the edit's short lock is p1's alone
+  EXPECT_EQ(locked->Value(), Zlote(9));
+  EXPECT_FALSE(locked->Synchronized());
+  EXPECT_TRUE(other_context->Empty());
+  EXPECT_EQ(tree.gs().SynchroShortLockField(), nullptr);
+  Pass();
+  ASSERT_EQ(locked->ErrorCount(), 1);
+  EXPECT_EQ(locked->Errors()->GetError(0)->Text(), "Wartość niezgodna z pozostałymi.");
+  EXPECT_EQ(locked->Errors()->GetError(0)->Weight(), errLow);
+
+  // Switched off, nothing is copied.
+  tree.gs().SetSynchronizationEnabled(false);
+  other_context->context_data.clear();
+  p1->SetValue(Zlote(6));
+  EXPECT_EQ(p2->Value(), Zlote(5));
+  EXPECT_TRUE(other_context->Empty());
+}
+
+TEST_F(CalculationPassTest, PropagateCopiesToPartnersOfTheChosenPerson) {
+  auto* pod = MakeNode<TTestKogoSection>(tree.root.get(), "pod");
+  auto* mal = MakeNode<TTestKogoSection>(tree.root.get(), "mal");
+  mal->kogo = kdMal;
+  TTestKwota* source = Field("source", pod);
+  TTestKwota* same_person = Field("same", pod);
+  TTestKwota* spouse = Field("spouse", mal);
+  TTestKwota* excepted = Field("excepted", pod);
+  TTestKwota* unkeyed = Field("unkeyed", pod);
+  for (TTestKwota* f : {source, same_person, spouse, excepted}) f->synchro_key = kPersonKey;
+  source->SetValue(Zlote(3));
+  const std::vector<TFormNode*> except{excepted};
+  tree.root->Propagate(source, kdPod, &except);
+  EXPECT_EQ(same_person->Value(), Zlote(3));
+  EXPECT_TRUE(spouse->Empty());
+  EXPECT_TRUE(excepted->Empty());
+  EXPECT_TRUE(unkeyed->Empty());
+  tree.root->Propagate(source, kdUndef, nullptr);
+  EXPECT_EQ(spouse->Value(), Zlote(3));
+}
+
+}  // namespace
+}  // namespace calc::test
