@@ -1,15 +1,21 @@
 // The return models of the library, as the set of forms creates them by
-// kind. Each model adds one line here once it is complete, for example
-//   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT11>());
-// Classes that only carry what the set reads of a later model (TPIT28,
-// TPIT40A11A) are not registered: the set refuses their kinds until their
-// models are complete.
+// kind. Each model adds one line here once it is complete. Classes that
+// only carry what the set reads of a later model (TPIT28) are not
+// registered: the set refuses their kinds until their models are complete.
 #include "calc/engine/form/form_kind_registry.h"
+#include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/info_returns/pit40a11a.h"
+#include "calc/forms/info_returns/pit8c.h"
+#include "calc/forms/info_returns/pitr.h"
 
 namespace calc {
 
 void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
-  static_cast<void>(pRejestr);
+  // The information returns the user copies from the payers' forms.
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPIT11>());
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPIT8C>());
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPIT40A11A>());
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPITR>());
 }
 
 }  // namespace calc

@@ -2,8 +2,8 @@
 // Small return models for the set-of-forms tests, named like the library's
 // returns the set knows by kind (TPITSkala, TPIT11, TPIT36L ...), so that
 // the set's rules apply to them. Each test registers them for its own life
-// (TestModele), together with the PIT-28 and PIT-40A/11A classes of the
-// library, which carry only what the set reads.
+// (TestModele), together with the PIT-28 class of the library, which carries
+// only what the set reads, and the library's PIT-40A/11A model.
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -18,8 +18,8 @@
 #include "calc/engine/form/forms.h"
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit28.h"
-#include "calc/forms/pit40a11a.h"
 #include "calc/forms/set/form_set.h"
 #include "shared/exception.h"
 
@@ -149,7 +149,7 @@ VAXO_TEST_ZEZNANIE(TPIT19A)
 VAXO_TEST_ZEZNANIE(TPITCFC)
 VAXO_TEST_ZEZNANIE(TPITOP)
 VAXO_TEST_ZEZNANIE(TZAP3)
-VAXO_TEST_ZEZNANIE(TPIT8C)  // not registered by TestModele
+VAXO_TEST_ZEZNANIE(TPIT38)  // not registered by TestModele
 #undef VAXO_TEST_ZEZNANIE
 
 // A PIT-28 with an annex list, as the complete model will have.
@@ -181,7 +181,8 @@ class TPIT39 : public TFormularzKogoData {
 };
 
 // The test models registered as the library's kinds while the object
-// lives; PIT-38 stays without a model.
+// lives; PIT-38 stays without a model (its class here is registered only by
+// the tests that say so).
 struct TestModele {
   TRejestracjaRodzajuFormularza pit_skala{FormularzKogoDataClass<TPITSkala>()};
   TRejestracjaRodzajuFormularza pit11{FormularzKogoDataClass<TPIT11>()};

@@ -37,6 +37,7 @@ void TEnumItem::SetValue(bool Value) {
     SetStateBits(s_IsEmpty, false);
   }
   TakeUserEditMarker(false);
+  const bool user_edit = GlobalSettings().SynchroShortLockField() == this;
   if (accepted) {
     FireOnSetValue();
     if (OnChange) OnChange(this, false, Variant::FromBoolean(Value));
@@ -44,6 +45,9 @@ void TEnumItem::SetValue(bool Value) {
   RecordWriteOrigin(calculating);
   NotifyWrite(change, TWriteKind::wkValue);
   ApplyInitialValueRule();
+  if (user_edit && accepted) {
+    if (TPFEnum* group = Group()) group->PassBoxEditToPartners();
+  }
   if (OnAfterChange) OnAfterChange(this);
 }
 
@@ -123,6 +127,19 @@ void TPFEnum::FireAfterChange() {
   if (OnAfterChange) OnAfterChange(this);
 }
 
+void TPFEnum::PassBoxEditToPartners() {
+  // The keys of synchronised positions are GUID texts.
+  constexpr std::size_t kGuidTextLength = 38;
+  if (!Synchronization() || SynchroTypes().size() != kGuidTextLength) return;
+  TGlobalSettings& gs = GlobalSettings();
+  // The group stands for the edit while its partners take the choice, so
+  // that their writes are not taken for edits of their own.
+  gs.SetSynchroShortLockField(this);
+  SetSynchronized(true);
+  gs.PerformChange(this);
+  gs.SetSynchroShortLockField(nullptr);
+}
+
 void TPFEnum::EnumItemChanged(TEnumItem* Sender) {
   if (FIsSet) {
     if (Sender->RawValue()) {
@@ -155,7 +172,10 @@ void TPFEnum::EnumItemChanged(TEnumItem* Sender) {
         SetToCalculate(true);
       else
         SetToCalculate(false);
-      SetValue(index);
+      // Inside the group's own write the index is being written already; a
+      // second, unchanged write would end the user's edit before the group
+      // passed it on to its synchronisation partners.
+      if (!FInSetValue) SetValue(index);
       SetStateBits(s_IsEmpty, false);
     }
   } else if (!AnyItemChosen()) {
@@ -178,6 +198,12 @@ std::uint8_t TPFEnum::GetValue() {
 
 void TPFEnum::SetValue(std::uint8_t Value) {
   if (InCheckPhase()) return;
+  struct TInSetValue {
+    bool& flag;
+    bool saved;
+    ~TInSetValue() { flag = saved; }
+  } in_set_value{FInSetValue, FInSetValue};
+  FInSetValue = true;
   ClearFormatFlagsForWrite();
   const bool calculating = AnyCalculating();
   const bool change = GetIsEmptyWithoutCalculation() || Value != FValue;

@@ -121,13 +121,20 @@ class TPFEnum : public TPoleFormularza {
   void ApplyLoadedValue() override;
 
  private:
+  friend class TEnumItem;
   bool AnyItemChosen() const;
   void FireAfterChange();
+  // A box the user ticked or cleared changed the group: a synchronised
+  // group passes its new choice on to its partners, as a field the user
+  // wrote does.
+  void PassBoxEditToPartners();
 
   std::uint8_t FValue = 0;
   std::uint8_t FLoadedValue = 0;
   bool FIsSet = false;
   bool FInEnumOnSetValue = false;
+  // SetValue is running: the box it ticks need not write the index again.
+  bool FInSetValue = false;
   std::vector<TEnumItem*> FEnumItems;
 };
 

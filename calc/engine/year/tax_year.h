@@ -28,6 +28,12 @@ struct YearTraits {
   bool ZastapieniePIT40A = false;
   // The set checks the spouses' lump-sum rental income against the joint cap.
   bool LimitNajmuMalzonkow = false;
+  // PIT-11 carries the scholarship, the harvest-help pay and the revenue
+  // under art. 20 ust. 1 with its total.
+  bool PIT11PrzychodyArt20Ust1 = false;
+  // The messages on a struck-out identifier word say "mimo że" (the older
+  // wording says "chociaż").
+  bool SkreslenieIdentyfikatoraMimoZe = false;
 };
 
 // The traits of the library's own tax year.

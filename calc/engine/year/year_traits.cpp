@@ -16,6 +16,8 @@ constexpr YearTraits k2017{
     .FormularzPITTPNew = false,
     .ZastapieniePIT40A = false,
     .LimitNajmuMalzonkow = false,
+    .PIT11PrzychodyArt20Ust1 = false,
+    .SkreslenieIdentyfikatoraMimoZe = false,
 };
 
 constexpr YearTraits k2018{
@@ -28,6 +30,8 @@ constexpr YearTraits k2018{
     .FormularzPITTPNew = true,
     .ZastapieniePIT40A = true,
     .LimitNajmuMalzonkow = true,
+    .PIT11PrzychodyArt20Ust1 = true,
+    .SkreslenieIdentyfikatoraMimoZe = true,
 };
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "calc/engine/tables/tax_limits.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit28.h"
-#include "calc/forms/pit40a11a.h"
 #include "calc/forms/set/form_set.h"
 
 namespace calc {

@@ -199,5 +199,48 @@ TEST_F(ChoiceFixture, TextFormAndSavedTreeOfTheGroupAndItsBoxes) {
   EXPECT_EQ(Ticks(group2), (std::vector<bool>{false, true, false}));
 }
 
+// A group kept equal with its partners of the same key.
+class TTestSyncChoice : public TTestChoice {
+  VAXO_NODE_CLASS(TTestSyncChoice, TTestChoice)
+ public:
+  using TTestChoice::TTestChoice;
+  std::string SynchroTypes() override { return "{0F7C1D2E-5A4B-4C3D-9E8F-102132435465}"; }
+};
+
+TEST(SynchronisedChoiceTest, TheUsersChoiceReachesThePartnersWhetherMadeOnTheGroupOrOnABox) {
+  TestTree<> tree;
+  auto* first = MakeNode<TTestSyncChoice>(tree.root.get(), "first");
+  auto* second = MakeNode<TTestSyncChoice>(tree.root.get(), "second");
+  first->SetSynchronization(true);
+  second->SetSynchronization(true);
+  tree.gs().PerformCalculations();
+
+  first->SetValue(2);
+  EXPECT_EQ(second->Value(), 2);
+  EXPECT_EQ(Ticks(second), (std::vector<bool>{false, false, true}));
+  // The edit stays the user's own: the partner holds no lock of it.
+  EXPECT_TRUE(first->ShortLock());
+  EXPECT_FALSE(second->ShortLock());
+  EXPECT_EQ(tree.gs().SynchroShortLockField(), nullptr);
+
+  second->GetItems(0)->SetValue(true);
+  EXPECT_EQ(first->Value(), 0);
+  EXPECT_FALSE(first->Empty());
+  EXPECT_EQ(Ticks(first), (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(second->ChoiceLocked());
+  EXPECT_FALSE(first->ChoiceLocked());
+
+  second->GetItems(0)->SetValue(false);
+  EXPECT_TRUE(first->Empty());
+  EXPECT_EQ(Ticks(first), (std::vector<bool>{false, false, false}));
+
+  // A calculated choice is no edit and is not passed on.
+  first->formula = [](TPFEnum& g) { g.SetValue(1); };
+  first->SetToCalculate(true);
+  tree.gs().PerformCalculations();
+  EXPECT_EQ(first->Value(), 1);
+  EXPECT_TRUE(second->Empty());
+}
+
 }  // namespace
 }  // namespace calc::test

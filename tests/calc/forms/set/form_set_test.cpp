@@ -272,15 +272,15 @@ TEST_F(FormSetTest, AFormClassCanBeAddedWithoutTheRegistryUnderTheSameRules) {
 }
 
 TEST_F(FormSetTest, AKindIsAcceptedOnlyWhileItsModelIsRegistered) {
-  Zestaw set(rroPodatnika);
-  EXPECT_EQ(set->AddForm("TPIT8C", kdPod), nullptr);
+  Zestaw set(rroMalzonkowOsobno);
+  EXPECT_EQ(set->AddForm("TPIT38", kdPod), nullptr);
   EXPECT_EQ(set->LastError(), 4);
   {
-    TRejestracjaRodzajuFormularza rejestracja(FormularzKogoDataClass<TPIT8C>());
-    EXPECT_NE(set->AddForm("TPIT8C", kdPod), nullptr);
+    TRejestracjaRodzajuFormularza rejestracja(FormularzKogoDataClass<TPIT38>());
+    EXPECT_NE(set->AddForm("TPIT38", kdPod), nullptr);
     EXPECT_EQ(set->LastError(), 0);
   }
-  EXPECT_EQ(set->AddForm("TPIT8C", kdPod), nullptr);
+  EXPECT_EQ(set->AddForm("TPIT38", kdMal), nullptr);
   EXPECT_EQ(set->LastError(), 4);
   EXPECT_EQ(set->Count(), 1);
 }
@@ -336,9 +336,14 @@ TEST(FormKindRegistryTest, TheLibrarysRegistryTakesScopedRegistrations) {
     EXPECT_EQ(rejestr.Znajdz("TPITOP"), &FormularzKogoDataClass<TPITOP>());
   }
   EXPECT_EQ(rejestr.Znajdz("TPITOP"), before);
-  // Classes that carry only what the set reads are no kinds of their own.
+  // Classes that carry only what the set reads are no kinds of their own;
+  // the information returns are.
   EXPECT_EQ(rejestr.Znajdz("TPIT28"), nullptr);
-  EXPECT_EQ(rejestr.Znajdz("TPIT40A11A"), nullptr);
+  for (const char* kind : {"TPIT11", "TPIT8C", "TPIT40A11A", "TPITR"}) {
+    const TFormularzKogoDataClass* klasa = rejestr.Znajdz(kind);
+    ASSERT_NE(klasa, nullptr) << kind;
+    EXPECT_EQ(klasa->ClassName(), kind);
+  }
 }
 
 // ---------------------------------------------------------------------------
