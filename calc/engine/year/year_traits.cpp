@@ -14,6 +14,7 @@ constexpr YearTraits k2017{
     .ZalacznikiTylkoDlaZeznan = false,
     .IdentyfikatorLimituSiedemBitow = false,
     .FormularzPITTPNew = false,
+    .FormularzPITMIT = false,
     .ZastapieniePIT40A = false,
     .LimitNajmuMalzonkow = false,
 };
@@ -26,6 +27,7 @@ constexpr YearTraits k2018{
     .ZalacznikiTylkoDlaZeznan = true,
     .IdentyfikatorLimituSiedemBitow = true,
     .FormularzPITTPNew = true,
+    .FormularzPITMIT = true,
     .ZastapieniePIT40A = true,
     .LimitNajmuMalzonkow = true,
 };
