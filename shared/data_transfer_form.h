@@ -1,13 +1,15 @@
 #pragma once
 // The data-transfer interface of one form of a return (a main return or an
 // attachment): its items, captions, errors, child forms and the positions the
-// last calculation changed. The rules of data_transfer_types.h apply.
+// last calculation changed; the named parts of a form; and the form's kind.
+// The rules of data_transfer_types.h apply.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "shared/data_transfer_interfaces.h"
+#include "shared/data_transfer_kinds.h"
 
 namespace vaxo {
 
@@ -54,6 +56,49 @@ class IDataTransferForm : public IDataTransfer {
 
  protected:
   ~IDataTransferForm() = default;
+};
+
+// A named part of a form and the analytic paths of the check boxes that the
+// transfer map registered inside it.
+class IFormPart : public IInterface {
+ public:
+  static constexpr GUID IID = MakeGUID("{7A18421F-DAD0-4682-89E5-86900A003CEA}");
+  virtual std::string GetCaptionShort() noexcept = 0;
+  virtual std::string GetCaptionLong() noexcept = 0;
+  virtual std::int32_t AnalyticsIDCount() noexcept = 0;
+  // Empty for an index out of range.
+  virtual std::string GetAnalyticsID(std::int32_t Index) noexcept = 0;
+
+ protected:
+  ~IFormPart() = default;
+};
+
+// A form with named parts.
+class IDataTransferFormV2 : public IDataTransferForm {
+ public:
+  static constexpr GUID IID = MakeGUID("{7CA7DE4D-66BD-41DC-A00E-FF4B130E4B54}");
+  using BaseInterface = IDataTransferForm;
+
+  // 0 when the form has none.
+  virtual std::int32_t FormPartCount() noexcept = 0;
+  // Nil when the form has no parts; an index outside the parts fails.
+  virtual HResult GetFormParts(std::int32_t Index, IPtr<IFormPart>* Result) noexcept = 0;
+
+ protected:
+  ~IDataTransferFormV2() = default;
+};
+
+// A form that knows its kind.
+class IDataTransferForm_ : public IDataTransferFormV2 {
+ public:
+  static constexpr GUID IID = MakeGUID("{0CD5E74E-74CE-4C69-A3D8-F76E27B3F53E}");
+  using BaseInterface = IDataTransferFormV2;
+
+  // *Result false (and *PIT unchanged) when the form is none of the kinds.
+  virtual HResult IPIT(TVaxo* PIT, bool* Result) noexcept = 0;
+
+ protected:
+  ~IDataTransferForm_() = default;
 };
 
 }  // namespace vaxo

@@ -387,8 +387,27 @@ vaxo::IPtr<vaxo::IDataTransferSumator> TDataTransferItem::GetDataTransferSumator
 // ---------------------------------------------------------------------------
 // TDataTransferItemWithPF
 
+namespace {
+
+// The live items bound to fields (main thread only, like every item).
+std::unordered_set<TDataTransferItemWithPF*>& LiveFieldItems() {
+  static auto* items = new std::unordered_set<TDataTransferItemWithPF*>();
+  return *items;
+}
+
+}  // namespace
+
 TDataTransferItemWithPF::TDataTransferItemWithPF(TPoleFormularza* APF) : FPF(APF) {
   if (APF == nullptr) throw vaxo::Exception("Pozycja powiązana z polem wymaga pola formularza.");
+  LiveFieldItems().insert(this);
+}
+
+TDataTransferItemWithPF::~TDataTransferItemWithPF() { LiveFieldItems().erase(this); }
+
+void TDataTransferItemWithPF::DetachFieldsInside(const TFormNode* ABranch) noexcept {
+  if (ABranch == nullptr) return;
+  for (TDataTransferItemWithPF* item : LiveFieldItems())
+    if (item->FPF != nullptr && ABranch->ZawieraObiekt(item->FPF)) item->DetachField();
 }
 
 TPoleFormularza* TDataTransferItemWithPF::Field() const {

@@ -29,6 +29,7 @@
 namespace calc {
 
 class TDataTransferSumator;
+class TFormNode;
 class TPoleFormularza;
 
 // One counted reference to a library object, held by its implementation
@@ -256,11 +257,17 @@ class TDataTransferItem : public TDataTransfer {
 // An item bound to a field of the calculation model.
 class TDataTransferItemWithPF : public TDataTransferItem {
  public:
+  ~TDataTransferItemWithPF() override;
+
   // The field; nullptr once detached.
   TPoleFormularza* PF() const noexcept { return FPF; }
   // Lets go of the field before it is freed: the item then reads as empty
   // and its other operations fail.
   virtual void DetachField() noexcept { FPF = nullptr; }
+  // Every live item whose field is ABranch or lies below it lets go of its
+  // field. Whoever frees a part of a calculation tree that items may be
+  // bound to calls it first (the program may still hold such items).
+  static void DetachFieldsInside(const TFormNode* ABranch) noexcept;
 
   std::string GetAsText() override;
   void SetAsText(std::string_view Value) override;

@@ -15,6 +15,8 @@ std::int32_t TTransferInterfacedObject::ObjAddRef() noexcept { return ++FRefCoun
 
 std::int32_t TTransferInterfacedObject::ObjRelease() noexcept {
   if (FIsDestroyed) return 0;
+  BeforeRelease();
+  if (FIsDestroyed) return 0;
   const std::int32_t left = --FRefCount;
   if (left == 0 && FAutoFree) Free();
   return left;

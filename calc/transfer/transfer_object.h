@@ -63,6 +63,12 @@ class TTransferInterfacedObject {
   // The first step of destruction, after the object is marked destroyed and
   // while it is still whole.
   virtual void BeforeDestruction() noexcept {}
+  // Called by every release of a live object before the count is lowered;
+  // an object whose last holders hold each other may lower it further
+  // (DropReference).
+  virtual void BeforeRelease() noexcept {}
+  // Takes one reference away without freeing the object.
+  void DropReference() noexcept { --FRefCount; }
 
  private:
   std::atomic<std::int32_t> FRefCount{0};

@@ -23,6 +23,8 @@ struct YearTraits {
   bool IdentyfikatorLimituSiedemBitow = false;
   // The new PIT/TP form exists and may repeat per person.
   bool FormularzPITTPNew = false;
+  // The PIT/MIT annex exists.
+  bool FormularzPITMIT = false;
   // PIT-11A can replace PIT-40A (its "Zastąpienie PIT-40A" box and the set's
   // check of the pair).
   bool ZastapieniePIT40A = false;

@@ -1,0 +1,358 @@
+// Registration of items in a form wrapper and the lookups by symbol,
+// analytic path and item identifier.
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/fields_logical.h"
+#include "calc/engine/fields/form_field.h"
+#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/forms/data_transfer_form.h"
+#include "calc/transfer/forms/form_parts.h"
+#include "calc/transfer/sets/custom_data_transfer_set.h"
+#include "calc/transfer/transfer_global_lists.h"
+#include "calc/transfer/typed_items.h"
+#include "shared/exception.h"
+
+namespace calc {
+
+namespace {
+
+// The text of the sorted lists' refusal of a key they hold.
+constexpr const char* kRegistrationDuplicateKey = "Lista nie zezwala na duplikaty";
+
+// A symbol read as a position number: a whole number from 0 to 65535; 0 for
+// any other text.
+std::uint16_t RegistrationNumberOf(std::string_view symbol) {
+  if (symbol.empty() || symbol.size() > 5) return 0;
+  unsigned value = 0;
+  for (char c : symbol) {
+    if (c < '0' || c > '9') return 0;
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
+  return value <= UINT16_MAX ? static_cast<std::uint16_t>(value) : 0;
+}
+
+// The identifier of a node in messages and in the identifier index.
+std::string NodeItemID(const TFormNode* node) {
+  return std::string(node->ClassName()) + "_id" + std::to_string(node->ID());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Position tables
+
+void TDataTransferForm::AddTransferArray(
+    const std::vector<vaxo::TNrPola_Analytic_Record>& TransferArray) {
+  // The first table refuses a path it repeats, and then nothing of it is
+  // taken; later tables keep the first row of a path.
+  if (!FTransferArrayLoaded) {
+    std::map<std::string, std::size_t, TTextLessIgnoringCase> seen;
+    for (const vaxo::TNrPola_Analytic_Record& row : TransferArray)
+      if (!seen.emplace(row.AnalyticID, 0).second)
+        throw vaxo::Exception(std::string(kRegistrationDuplicateKey) + ": " + row.AnalyticID);
+  }
+  FTransferArrayLoaded = true;
+  FTransferArray.reserve(FTransferArray.size() + TransferArray.size());
+  for (const vaxo::TNrPola_Analytic_Record& row : TransferArray) {
+    FTransferArray_sort.emplace(row.AnalyticID, FTransferArray.size());
+    FTransferArray.push_back(row);
+  }
+}
+
+bool TDataTransferForm::FindTransferRec(std::string_view Analytic,
+                                        vaxo::TNrPola_Analytic_Record& rec) const {
+  const auto found = FTransferArray_sort.find(Analytic);
+  if (found == FTransferArray_sort.end()) return false;
+  rec = FTransferArray[found->second];
+  return true;
+}
+
+void TDataTransferForm::ApplyTransferRow(const std::string& AnalyticID, bool ReplaceSymbol,
+                                         std::string& Symbol, std::string& UserSymbol) const {
+  vaxo::TNrPola_Analytic_Record row;
+  if (!FindTransferRec(AnalyticID, row)) return;
+  if (ReplaceSymbol) Symbol = !row.Symbol.empty() ? row.Symbol : std::to_string(row.nrPola);
+  UserSymbol = !row.UserSymbol.empty() ? row.UserSymbol : row.Symbol;
+}
+
+// ---------------------------------------------------------------------------
+// Registration
+
+void TDataTransferForm::RegisterItem(TDataTransferItem* Item, const std::string& Symbol,
+                                     const std::string& UserSymbol, bool ADuplikat,
+                                     const std::string& AnalyticID) {
+  RegisterItemImpl(Item, Symbol, UserSymbol, ADuplikat, AnalyticID, std::nullopt);
+}
+
+void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Symbol,
+                                         std::string UserSymbol, bool ADuplikat,
+                                         const std::string& AnalyticID,
+                                         const std::optional<std::string>& ItemIDSuffix) {
+  if (Item == nullptr) throw vaxo::Exception("Brak pozycji do zarejestrowania: " + AnalyticID);
+  auto* bound = dynamic_cast<TDataTransferItemWithPF*>(Item);
+  TDataTransferItem* parent = Item->ParentItem();
+  // A row of the position table names the position; a sub-field keeps the
+  // symbol its parent derived for it.
+  ApplyTransferRow(AnalyticID, bound == nullptr || parent == nullptr, Symbol, UserSymbol);
+
+  // Everything is checked before anything is recorded, so that a refused
+  // registration leaves the wrapper as it was.
+  if (Symbol.empty()) throw vaxo::Exception("Pusty symbol dla: " + AnalyticID);
+  if (AnalyticID.empty()) throw vaxo::Exception("Pusta klasa analityczna dla: " + Symbol);
+  if (FItemsSort.find(Symbol) != FItemsSort.end())
+    throw vaxo::Exception("Powtórzenie symbolu: " + Symbol);
+
+  std::string key = AnalyticID;
+  bool addBareAnalytic = false;
+  if (parent != nullptr) {
+    addBareAnalytic = FItemsSortByAnalytic.find(AnalyticID) == FItemsSortByAnalytic.end();
+    key = parent->GetAnalytic() + "/" + AnalyticID;
+  }
+  if (FItemsSortByAnalytic.find(key) != FItemsSortByAnalytic.end())
+    throw vaxo::Exception("Powtórzenie klasy analitycznej: " + key);
+
+  // Identifiers to add, and whether each takes the key over from the item
+  // of a field inside this item's field.
+  std::vector<std::pair<std::string, bool>> ids;
+  auto pending = [&ids](const std::string& id) {
+    for (const auto& entry : ids)
+      if (!TTextLessIgnoringCase()(entry.first, id) && !TTextLessIgnoringCase()(id, entry.first))
+        return true;
+    return false;
+  };
+  auto taken = [&](const std::string& id) {
+    return FItemsSortByItemID.find(id) != FItemsSortByItemID.end() || pending(id);
+  };
+  TPoleFormularza* field = bound != nullptr ? bound->PF() : nullptr;
+  if (field != nullptr) {
+    const std::string id =
+        ItemIDSuffix ? std::string(ClassName()) + "_id" + *ItemIDSuffix : NodeItemID(field);
+    if (!ADuplikat) {
+      const auto found = FItemsSortByItemID.find(id);
+      if (found == FItemsSortByItemID.end())
+        ids.emplace_back(id, false);
+      else if (Item->IsSubfield(found->second, true))
+        ids.emplace_back(id, true);
+      else
+        throw vaxo::Exception("Powtórzenie identyfikatora: " + id);
+    }
+    // An error attached to a section leads to the first item inside it.
+    if (!ItemIDSuffix)
+      for (const TFormNode* node = field->Parent(); node != nullptr; node = node->Parent())
+        if (const std::string above = NodeItemID(node); !taken(above))
+          ids.emplace_back(above, false);
+    if (!ADuplikat) {
+      const std::string bare = ItemIDSuffix ? *ItemIDSuffix : std::to_string(field->ID());
+      if (taken(bare)) throw vaxo::Exception("Powtórzenie identyfikatora: " + bare);
+      ids.emplace_back(bare, false);
+    }
+  } else if (bound == nullptr && ItemIDSuffix && !ADuplikat) {
+    const std::string id = std::string(ClassName()) + "_id" + *ItemIDSuffix;
+    if (taken(id)) throw vaxo::Exception("Powtórzenie identyfikatora: " + id);
+    ids.emplace_back(id, false);
+  }
+
+  FItems.reserve(FItems.size() + 1);
+  Item->ObjAddRef();
+  FItems.push_back(Item);
+  Item->SetSymbol(Symbol);
+  Item->SetUserSymbol(UserSymbol);
+  Item->SetnrPola(RegistrationNumberOf(Symbol));
+  Item->SetForm(this);
+  Item->SetAnalytic(AnalyticID);
+  FItemsSort.emplace(Symbol, Item);
+  if (addBareAnalytic) FItemsSortByAnalytic.emplace(AnalyticID, Item);
+  FItemsSortByAnalytic.emplace(key, Item);
+  for (const auto& [id, takeOver] : ids) {
+    if (takeOver)
+      FItemsSortByItemID[id] = Item;
+    else
+      FItemsSortByItemID.emplace(id, Item);
+  }
+  GlobalAnalyticAndSymbolList().Add(key, Symbol, ClassName());
+}
+
+TDataTransferItem* TDataTransferForm::CreateAndRegisterItem(
+    const std::string& Symbol, const std::string& UserSymbol, const std::string& AnalyticID,
+    const std::optional<std::string>& ItemIDSuffix, TPoleFormularza* Field) {
+  // Held until registered: an item the registration refuses is freed.
+  TObjectRef<TDataTransferItem> item(CreateDataTransferItemByPoleFormularza(Field));
+  RegisterItemImpl(item.get(), Symbol, UserSymbol, false, AnalyticID, ItemIDSuffix);
+  return item.get();
+}
+
+TDataTransferItem* TDataTransferForm::ItemOfField(const TPoleFormularza* AField) const {
+  for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
+    if (const auto* bound = dynamic_cast<const TDataTransferItemWithPF*>(*it);
+        bound != nullptr && bound->PF() == AField)
+      return *it;
+  return nullptr;
+}
+
+TDataTransferItem* TDataTransferForm::Add(const std::string& Symbol, const std::string& AUserSymbol,
+                                          TPFLogiczne* APF, const std::string& AnalyticID) {
+  return AddBool(Symbol, AUserSymbol, APF, AnalyticID);
+}
+
+TDataTransferItem* TDataTransferForm::Add(const std::string& Symbol, TPFLogiczne* APF,
+                                          const std::string& AnalyticID) {
+  return AddBool(Symbol, Symbol, APF, AnalyticID);
+}
+
+TDataTransferItem* TDataTransferForm::Add(const std::string& Symbol, const std::string& AUserSymbol,
+                                          TPFEnum* APF, const std::string& AnalyticID) {
+  if (APF == nullptr) throw vaxo::Exception("Brak pola formularza dla: " + AnalyticID);
+  if (TDataTransferItem* registered = ItemOfField(APF)) return registered;
+  return CreateAndRegisterItem(Symbol, AUserSymbol, AnalyticID, std::nullopt, APF);
+}
+
+TDataTransferItem* TDataTransferForm::Add(const std::string& Symbol, TPFEnum* APF,
+                                          const std::string& AnalyticID) {
+  return Add(Symbol, Symbol, APF, AnalyticID);
+}
+
+TDataTransferItem* TDataTransferForm::Add(const std::string& Symbol,
+                                          vaxo::TDataTransferType DataType,
+                                          const std::string& AnalyticID) {
+  TObjectRef<TDataTransferItem> item(CreateDataTransferItemWithoutPF(DataType));
+  RegisterItemImpl(item.get(), Symbol, std::string(), false, AnalyticID, std::nullopt);
+  return item.get();
+}
+
+TDataTransferItem* TDataTransferForm::Add(std::uint16_t nrPola, const std::string& AUserSymbol,
+                                          TPoleFormularza* APF, const std::string& AnalyticID) {
+  if (APF == nullptr) throw vaxo::Exception("Brak pola formularza dla: " + AnalyticID);
+  return CreateAndRegisterItem(std::to_string(nrPola), AUserSymbol, AnalyticID, std::nullopt, APF);
+}
+
+TDataTransferItem* TDataTransferForm::Add(std::uint16_t nrPola, TPoleFormularza* APF,
+                                          const std::string& AnalyticID) {
+  return Add(nrPola, std::to_string(nrPola), APF, AnalyticID);
+}
+
+TDataTransferItem* TDataTransferForm::Add(std::uint16_t nrPola, vaxo::TDataTransferType DataType,
+                                          const std::string& AnalyticID) {
+  return Add(std::to_string(nrPola), DataType, AnalyticID);
+}
+
+TDataTransferItem* TDataTransferForm::Add(TPoleFormularza* APF, const std::string& AnalyticID) {
+  TDataTransferItem* item = Add(std::uint16_t{0}, std::string(), APF, AnalyticID);
+  item->SetnrPola(RegistrationNumberOf(item->GetSymbol()));
+  return item;
+}
+
+TDataTransferItem* TDataTransferForm::Add(vaxo::TDataTransferType DataType,
+                                          const std::string& AnalyticID) {
+  TDataTransferItem* item = Add(std::uint16_t{0}, DataType, AnalyticID);
+  item->SetnrPola(RegistrationNumberOf(item->GetSymbol()));
+  return item;
+}
+
+TDataTransferItem* TDataTransferForm::AA(const std::string& Symbol, TDataTransferItem* Item) {
+  if (Item == nullptr) throw vaxo::Exception("Brak pozycji dla aliasu: " + Symbol);
+  AddSymbolKey(Symbol, Item);
+  Item->AddAlias(Symbol);
+  return Item;
+}
+
+TDataTransferItem* TDataTransferForm::AA(const std::string& Symbol, vaxo::IDataTransferItem* Item) {
+  return AA(Symbol, ImplOf<TDataTransferItem>(Item));
+}
+
+void TDataTransferForm::AddSectionCountInfo(std::int32_t SectionCount,
+                                            const std::string& AnalyticID) {
+  GlobalIntegerValuesList().Add(AnalyticID, SectionCount);
+}
+
+void TDataTransferForm::AddSymbolKey(const std::string& Symbol, TDataTransferItem* Item) {
+  if (!FItemsSort.emplace(Symbol, Item).second)
+    throw vaxo::Exception(std::string(kRegistrationDuplicateKey) + ": " + Symbol);
+}
+
+TDataTransferItem* TDataTransferForm::AddBool(const std::string& Symbol,
+                                              const std::string& AUserSymbol, TPFLogiczne* APF,
+                                              const std::string& AnalyticID) {
+  if (APF == nullptr) throw vaxo::Exception("Brak pola formularza dla: " + AnalyticID);
+  std::string symbol = Symbol;
+  std::string userSymbol = AUserSymbol;
+  ApplyTransferRow(AnalyticID, true, symbol, userSymbol);
+
+  const std::size_t underscore = symbol.find('_');
+  if (underscore == std::string::npos)
+    return CreateAndRegisterItem(symbol, userSymbol, AnalyticID, std::nullopt, APF);
+
+  // A member of the check-box group named by the prefix.
+  const std::string prefix = symbol.substr(0, underscore);
+  auto* group = dynamic_cast<TDataTransferBits*>(FindItem(prefix));
+  if (group == nullptr)
+    group = dynamic_cast<TDataTransferBits*>(FindItemByAnalytic(AnalyticID + ".parent"));
+
+  TFormNode* parent = APF->Parent();
+  TDataTransferItem* member = nullptr;
+  if (parent != nullptr && parent->Is<TPFEnum>()) {
+    if (group == nullptr)
+      group = static_cast<TDataTransferBits*>(CreateAndRegisterItem(
+          prefix, prefix, AnalyticID + "_parent", std::nullopt, static_cast<TPFEnum*>(parent)));
+    const std::string memberAnalytic =
+        group->GetAnalytic() == AnalyticID ? AnalyticID + "_bit" : AnalyticID;
+    // Registered first, so that a refused member joins no group.
+    member = CreateAndRegisterItem(symbol, userSymbol, memberAnalytic, std::nullopt, APF);
+    group->AddSubfield(symbol, userSymbol, APF, AnalyticID);
+  } else {
+    if (group == nullptr) {
+      if (parent == nullptr)
+        throw vaxo::Exception("Pole " + symbol + " nie należy do sekcji formularza.");
+      // Independent boxes are gathered by an option field made for them.
+      auto* option = MakeNode<TPFEnum>(parent, std::string(), true);
+      group = static_cast<TDataTransferBits*>(
+          CreateAndRegisterItem(prefix, prefix, AnalyticID + "_parent",
+                                std::to_string(option->ID()) + "_parent", option));
+    }
+    member = CreateAndRegisterItem(symbol, userSymbol, AnalyticID, std::nullopt, APF);
+    group->AddSubfield(symbol, userSymbol, APF, AnalyticID);
+  }
+  static_cast<TDataTransferBool*>(member)->SetBits(group);
+  if (FCurrentFormPart != nullptr) FCurrentFormPart->AddAnalytic(AnalyticID);
+  return member;
+}
+
+void TDataTransferForm::ClearItems() { ReleaseItems(); }
+
+// ---------------------------------------------------------------------------
+// Lookups
+
+TDataTransferItem* TDataTransferForm::FindItem(std::uint16_t nrPola) const {
+  return FindItem(std::to_string(nrPola));
+}
+
+TDataTransferItem* TDataTransferForm::FindItem(std::string_view Symbol) const {
+  const auto found = FItemsSort.find(Symbol);
+  return found != FItemsSort.end() ? found->second : nullptr;
+}
+
+TDataTransferItem* TDataTransferForm::FindItemByAnalytic(std::string_view Analytic) const {
+  const auto found = FItemsSortByAnalytic.find(Analytic);
+  if (found != FItemsSortByAnalytic.end()) return found->second;
+  return FindItem(Analytic);
+}
+
+TDataTransferItem* TDataTransferForm::FindItemByItemID(std::string_view ItemID) const {
+  const auto found = FItemsSortByItemID.find(ItemID);
+  if (found != FItemsSortByItemID.end()) return found->second;
+  for (const TDataTransferForm* child : FChildForms)
+    if (TDataTransferItem* item = child->FindItemByItemID(ItemID)) return item;
+  return nullptr;
+}
+
+TDataTransferItem* TDataTransferForm::FindItemByItemIDInSet(std::string_view ItemID) const {
+  if (TDataTransferItem* item = FindItemByItemID(ItemID)) return item;
+  if (FParentForm != nullptr) return FParentForm->FindItemByItemIDInSet(ItemID);
+  if (FParentSet != nullptr) return FParentSet->FindItemByItemID(ItemID);
+  return nullptr;
+}
+
+}  // namespace calc

@@ -1,0 +1,48 @@
+#include "calc/transfer/wrappers/transfer_maps.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace calc {
+
+TRejestrMapTransferu& TRejestrMapTransferu::Biblioteki() {
+  static auto* rejestr = new TRejestrMapTransferu();
+  return *rejestr;
+}
+
+void TRejestrMapTransferu::Rejestruj(std::string_view pNazwa, TTransferMap pMapa) {
+  const std::lock_guard<std::mutex> lock(FMutex);
+  FMapy[std::string(pNazwa)].push_back(pMapa);
+}
+
+void TRejestrMapTransferu::Wycofaj(std::string_view pNazwa, TTransferMap pMapa) {
+  const std::lock_guard<std::mutex> lock(FMutex);
+  const auto it = FMapy.find(pNazwa);
+  if (it == FMapy.end()) return;
+  std::vector<TTransferMap>& stos = it->second;
+  const auto found = std::find(stos.rbegin(), stos.rend(), pMapa);
+  if (found != stos.rend()) stos.erase(std::next(found).base());
+  if (stos.empty()) FMapy.erase(it);
+}
+
+TTransferMap TRejestrMapTransferu::Znajdz(std::string_view pNazwa) const {
+  const std::lock_guard<std::mutex> lock(FMutex);
+  const auto it = FMapy.find(pNazwa);
+  return it == FMapy.end() ? nullptr : it->second.back();
+}
+
+TRejestracjaMapyTransferu::TRejestracjaMapyTransferu(std::string_view pNazwa, TTransferMap pMapa)
+    : FNazwa(pNazwa), FMapa(pMapa) {
+  TRejestrMapTransferu::Biblioteki().Rejestruj(FNazwa, FMapa);
+}
+
+TRejestracjaMapyTransferu::~TRejestracjaMapyTransferu() {
+  TRejestrMapTransferu::Biblioteki().Wycofaj(FNazwa, FMapa);
+}
+
+void UruchomMapeTransferu(std::string_view pNazwa, TFormularz* AForm, TDataTransferForm* AWrapper) {
+  if (const TTransferMap mapa = TRejestrMapTransferu::Biblioteki().Znajdz(pNazwa))
+    mapa(AForm, AWrapper);
+}
+
+}  // namespace calc
