@@ -16,6 +16,13 @@ constexpr YearTraits k2017{
     .FormularzPITTPNew = false,
     .ZastapieniePIT40A = false,
     .LimitNajmuMalzonkow = false,
+    .ZeznaniaPrzedsiebiorstwaWSpadku = false,
+    .DzialalnoscNierejestrowana = false,
+    .MiesieczneZaliczkiIPodatekArt30g = false,
+    .FormularzPITMIT = false,
+    .RachunekZwrotuIKDR = false,
+    .BlokStratRozszerzony = false,
+    .ZaliczkaDGZPodpozycjami = true,
 };
 
 constexpr YearTraits k2018{
@@ -28,6 +35,13 @@ constexpr YearTraits k2018{
     .FormularzPITTPNew = true,
     .ZastapieniePIT40A = true,
     .LimitNajmuMalzonkow = true,
+    .ZeznaniaPrzedsiebiorstwaWSpadku = true,
+    .DzialalnoscNierejestrowana = true,
+    .MiesieczneZaliczkiIPodatekArt30g = true,
+    .FormularzPITMIT = true,
+    .RachunekZwrotuIKDR = true,
+    .BlokStratRozszerzony = true,
+    .ZaliczkaDGZPodpozycjami = false,
 };
 
 }  // namespace
