@@ -1,15 +1,18 @@
 // The return models of the library, as the set of forms creates them by
-// kind. Each model adds one line here once it is complete, for example
+// kind, and the annex models its returns' lists reach by class name. Each
+// model adds one line here once it is complete, for example
 //   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT11>());
+//   pRejestr.RejestrujZalacznik(TPITO::StaticClass());
 // Classes that only carry what the set reads of a later model (TPIT28,
 // TPIT40A11A) are not registered: the set refuses their kinds until their
 // models are complete.
 #include "calc/engine/form/form_kind_registry.h"
+#include "calc/forms/pit_skala/pit_skala.h"
 
 namespace calc {
 
 void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
-  static_cast<void>(pRejestr);
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPITSkala>());
 }
 
 }  // namespace calc
