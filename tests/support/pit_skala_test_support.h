@@ -131,10 +131,35 @@ struct Zestaw {
   TOwned<TZestawFormularzy> set;
 };
 
+// A taxpayer's return in a set of the kind, calculated once.
+struct Zeznanie {
+  explicit Zeznanie(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) : zestaw(pRodzaj) {
+    pit = zestaw.PIT(kdPod);
+    zestaw.Licz();
+  }
+  TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* Dane(int pKolumna) const {
+    return pit->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pKolumna);
+  }
+  TNumerIdentyfikacyjny* Numer(int pKolumna = 1) const {
+    return Dane(pKolumna)->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
+  }
+  // The PIT-36S variant: "PIT-36" struck out, which clears "PIT-36S".
+  void PIT36S() const { pit->PITSkala_SkresleniePIT36->SetValue(true); }
+
+  Zestaw zestaw;
+  TPITSkala* pit = nullptr;
+};
+
+// Identifiers that pass their checks.
+inline constexpr const char* kNip = "1234563218";  // 1·6+2·5+3·7+4·2+5·3+6·4+3·5+2·6+1·7 = 118 ≡ 8
+inline constexpr const char* kInnyNip = "5260250274";  // 5·6+2·5+6·7+0+2·3+5·4+0+2·6+7·7 = 169 ≡ 4
+inline constexpr const char* kPesel = "44051401359";  // born 14 May 1944
+
 // ---------------------------------------------------------------------------
 // Errors of a node as (weight, text), in order.
-inline std::vector<std::pair<TErrorWeight, std::string>> Bledy(TFormNode* pNode) {
-  std::vector<std::pair<TErrorWeight, std::string>> bledy;
+using TBledy = std::vector<std::pair<TErrorWeight, std::string>>;
+inline TBledy Bledy(TFormNode* pNode) {
+  TBledy bledy;
   for (int i = 0; i < pNode->ErrorCount(); ++i) {
     const TError* error = pNode->Errors()->GetError(i);
     bledy.emplace_back(error->Weight(), error->Text());

@@ -15,29 +15,6 @@
 namespace calc::test::pit_skala {
 namespace {
 
-using TBledy = std::vector<std::pair<TErrorWeight, std::string>>;
-
-constexpr const char* kNip = "1234563218";  // 1·6+2·5+3·7+4·2+5·3+6·4+3·5+2·6+1·7 = 118 ≡ 8
-constexpr const char* kPesel = "44051401359";   // born 14 May 1944
-constexpr const char* kInnyNip = "5260250274";  // a second valid NIP
-
-// A return of the taxpayer in a set where the identification is checked.
-struct Zeznanie {
-  explicit Zeznanie(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) : zestaw(pRodzaj) {
-    pit = zestaw.PIT(kdPod);
-    zestaw.Licz();
-  }
-  TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* Dane(int pKolumna) const {
-    return pit->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pKolumna);
-  }
-  TNumerIdentyfikacyjny* Numer(int pKolumna = 1) const {
-    return Dane(pKolumna)->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
-  }
-
-  Zestaw zestaw;
-  TPITSkala* pit = nullptr;
-};
-
 // ---------------------------------------------------------------------------
 // The identifier
 

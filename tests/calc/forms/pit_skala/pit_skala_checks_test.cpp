@@ -14,27 +14,9 @@
 namespace calc::test::pit_skala {
 namespace {
 
-using TBledy = std::vector<std::pair<TErrorWeight, std::string>>;
-
-constexpr const char* kPesel = "44051401359";
 constexpr const char* kDaneMalzonka =
     "Wpisano dane małżonka w poz. %s. Należy zmienić sposób rozliczenia (na rozliczenie małżonków "
     "razem) lub usunąć dane małżonka.";
-
-struct Zeznanie {
-  explicit Zeznanie(TEnumRodzajRozliczenia pRodzaj = rroPodatnika) : zestaw(pRodzaj) {
-    pit = zestaw.PIT(kdPod);
-    zestaw.Licz();
-  }
-  TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* Dane(int pKolumna) const {
-    return pit->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(pKolumna);
-  }
-  // The PIT-36S variant: "PIT-36" struck out, which clears "PIT-36S".
-  void PIT36S() const { pit->PITSkala_SkresleniePIT36->SetValue(true); }
-
-  Zestaw zestaw;
-  TPITSkala* pit = nullptr;
-};
 
 // ---------------------------------------------------------------------------
 // The PIT-36 and PIT-36S variants
