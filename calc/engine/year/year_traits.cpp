@@ -19,6 +19,12 @@ constexpr YearTraits k2017{
     .LimitNajmuMalzonkow = false,
     .PIT11PrzychodyArt20Ust1 = false,
     .SkreslenieIdentyfikatoraMimoZe = false,
+    .ZeznaniaPrzedsiebiorstwaWSpadku = false,
+    .DzialalnoscNierejestrowana = false,
+    .MiesieczneZaliczkiIPodatekArt30g = false,
+    .RachunekZwrotuIKDR = false,
+    .BlokStratRozszerzony = false,
+    .ZaliczkaDGZPodpozycjami = true,
 };
 
 constexpr YearTraits k2018{
@@ -34,6 +40,12 @@ constexpr YearTraits k2018{
     .LimitNajmuMalzonkow = true,
     .PIT11PrzychodyArt20Ust1 = true,
     .SkreslenieIdentyfikatoraMimoZe = true,
+    .ZeznaniaPrzedsiebiorstwaWSpadku = true,
+    .DzialalnoscNierejestrowana = true,
+    .MiesieczneZaliczkiIPodatekArt30g = true,
+    .RachunekZwrotuIKDR = true,
+    .BlokStratRozszerzony = true,
+    .ZaliczkaDGZPodpozycjami = false,
 };
 
 }  // namespace
