@@ -16,6 +16,7 @@
 #include "calc/engine/fields/fields_date.h"
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/fields/fields_text.h"
+#include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/position_macros.h"
 
