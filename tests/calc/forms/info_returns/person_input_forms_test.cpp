@@ -105,6 +105,27 @@ TEST(PersonInputFormsTest, TheFirstInputFormOfAPerson) {
   EXPECT_FALSE(PierwszyFormularzWejsciowyOsoby(set.set.get(), kdPod));
 }
 
+TEST(PersonInputFormsTest, TheFirstInputFormSwitchesThePersonsAutomaticSplitsOn) {
+  Zestaw set(rroMalzonkowOsobno);
+  TCalcPodatnik* osoba = PodatnikZestawu(set.set.get(), kdMal);
+  TPFLogiczne* zus = osoba->PodzialSkladekZUSRazemPITWejsc->PodzialKwSkladekZUSPITWejscObliczAuto;
+  TPFLogiczne* zdrowotne =
+      osoba->PodzialSkladekZdrowotnychRazemPITWejsc->PodzialKwSkladekZdrowotnychPITWejscObliczAuto;
+  zus->SetValue(false);
+  zdrowotne->SetValue(false);
+  // The taxpayer's form is not the spouse's first.
+  set.Dodaj<TPIT40A11A>(kdPod);
+  EXPECT_FALSE(zus->Value());
+  set.Dodaj<TPIT11>(kdMal);
+  EXPECT_TRUE(zus->Value());
+  EXPECT_TRUE(zdrowotne->Value());
+  EXPECT_FALSE(zus->IsResultField());
+  // A later one leaves the user's choice.
+  zus->SetValue(false);
+  set.Dodaj<TPIT11>(kdMal);
+  EXPECT_FALSE(zus->Value());
+}
+
 // A position of a return that takes the employment revenue of all the
 // person's PIT-11 forms into its adding machine.
 class TTestPrzychodZPIT11 : public TKwota2 {
