@@ -47,7 +47,7 @@ bool FormularzOsobyPodatnika(TCustomFormularzKogoData* pForm, TKogoDane pKogoDan
   return pKogoDane == kdMal && pRazem && JestPITSkalaOsoby(pForm);
 }
 
-bool RozliczenieRazem(TZestawFormularzy* pZestaw) {
+bool RozliczenieRazemZestawu(TZestawFormularzy* pZestaw) {
   return pZestaw->RodzajRozliczenia->RozliczenieMalzonkowRazem->Value();
 }
 
@@ -55,7 +55,7 @@ bool RozliczenieRazem(TZestawFormularzy* pZestaw) {
 bool OsobaMaFormularz(TCalcPodatnik* pPodatnik) {
   TZestawFormularzy* zestaw = pPodatnik->Zestaw();
   if (zestaw == nullptr) return false;
-  const bool razem = RozliczenieRazem(zestaw);
+  const bool razem = RozliczenieRazemZestawu(zestaw);
   return pPodatnik->PrzejdzFormularze([&](TCustomFormularzKogoData* form) {
     return FormularzOsobyPodatnika(form, pPodatnik->KogoDane(), razem);
   });
@@ -179,7 +179,7 @@ void TPoleAdresuPodatnika::DoCheckErrors() {
   const bool pomijaj = ThisYear().AdresOsobyPomijaSpadekIZmarlego;
   // A deceased spouse's address is not asked for.
   if (pomijaj && podatnik->KogoDane() != kdPod && dane->MalzonekZmarl->Value()) return;
-  const bool razem = RozliczenieRazem(zestaw);
+  const bool razem = RozliczenieRazemZestawu(zestaw);
   const bool wymagany = podatnik->PrzejdzFormularze([&](TCustomFormularzKogoData* form) {
     if (KlasaDziedziczyPoNazwie(form->ClassType(), klasy::kPIT36L)) return false;
     if (!FormularzOsobyPodatnika(form, podatnik->KogoDane(), razem)) return false;
