@@ -333,6 +333,23 @@ Currency DochodZDziecmi(const TFormNode* pNode) {
   return KwotaPola(RazemDochodOsoby(pNode)) + KwotaPola(DochodDzieciOsoby(pNode));
 }
 
+// The person's income after the exempt income, the losses and the social
+// contributions. The years without that position in the person's block
+// (2017) compute it here the same way, without the positions they lack.
+Currency DochodPoOdliczeniuCzesciOsoby(TPITSkala& pPIT, TKogoDane pOsoba) {
+  TOdliczeniaOdDochoduStratOsoby* straty =
+      pPIT.OdliczeniaOdDochoduStratMalzonkow->KolumnaOsoby(pOsoba);
+  if (straty->PIT36_DochodPoOdliczenCzesc != nullptr)
+    return KwotaPola(straty->PIT36_DochodPoOdliczenCzesc);
+  const Currency dochod =
+      KwotaPola(pPIT.RazemDochodyMalzonkow->KolumnaOsoby(pOsoba)->PIT36PIT37_RazemDochod) +
+      KwotaPola(pPIT.DochodMaloletnichDzieciMalzonkow->KolumnaOsoby(pOsoba)
+                    ->PIT36_DochodMaloletnichDzieci) -
+      KwotaPola(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a) -
+      KwotaPola(straty->PIT36_StratyZLatUbieglych) - KwotaPola(straty->PIT36PIT37_SkladkaZUS);
+  return dochod > 0 ? dochod : 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -712,6 +729,12 @@ TNumerPozycjiSciezki gNumerPozycjiSciezki = nullptr;
 TPoleFormularza* DochodPoOdliczenCzesciOsoby(const TFormNode* pNode) {
   return StratyIZwolnieniaOsoby(pNode)->PIT36_DochodPoOdliczenCzesc;
 }
+// Its value, computed for the years without the position.
+Variant WartoscDochoduPoOdliczenCzesci(const TFormNode* pNode) {
+  if (TPoleFormularza* czesc = DochodPoOdliczenCzesciOsoby(pNode)) return czesc->AsVariant();
+  return Variant::FromCurrency(
+      DochodPoOdliczeniuCzesciOsoby(ZeznanieWezla(pNode), OsobaWezla(pNode)));
+}
 
 // The part of the joint income the position of a reduction belongs to.
 std::string CzescMalzonkow(const TFormNode* pNode) {
@@ -746,10 +769,10 @@ void TPIT36_ppDodatkowaObnizkaDochod::DoCalculate() {
     return;
   }
   TOdliczeniaOdDochoduOsoby* odliczenia = OdliczeniaOdDochoduOsobyWezla(this);
-  const Variant limit = EmptyAwareDifference(
-      DochodPoOdliczenCzesciOsoby(this),
-      {odliczenia->PIT36PIT37_OdliczeniaOdDochodu,
-       odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk, odliczenia->PIT36_ppOdsetkiOdKredytu});
+  const Variant limit = VarSub(WartoscDochoduPoOdliczenCzesci(this),
+                               EmptyAwareSum({odliczenia->PIT36PIT37_OdliczeniaOdDochodu,
+                                              odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk,
+                                              odliczenia->PIT36_ppOdsetkiOdKredytu}));
   if (!limit.IsUnassigned() && VarToAmount(limit) <= 0)
     SetValue(0);
   else
@@ -763,9 +786,10 @@ void TPIT36_DodatkowaObnizkaDochod::DoCalculate() {
   auto* odliczenia = static_cast<TOdliczeniaOdDochoduOsoby*>(Parent());
   TPoleFormularza* czesc = DochodPoOdliczenCzesciOsoby(this);
   const Variant roznica =
-      EmptyAwareDifference(czesc, {odliczenia->PIT36PIT37_OdliczeniaOdDochodu,
-                                   odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk,
-                                   odliczenia->PIT36_ppOdsetkiOdKredytu});
+      VarSub(WartoscDochoduPoOdliczenCzesci(this),
+             EmptyAwareSum({odliczenia->PIT36PIT37_OdliczeniaOdDochodu,
+                            odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk,
+                            odliczenia->PIT36_ppOdsetkiOdKredytu}));
   const Currency limit = VarToAmount(roznica) < 0 ? 0 : VarToAmount(roznica);
   if (KwotaPola(this) <= limit) return;
   AddErr(errMid,
@@ -798,7 +822,8 @@ void TPIT36_DochodZwolnionyOdPodatku::DoCalculate() {
            {NumerPola(), odliczenia->PIT36_DodatkowaObnizkaDochod->NumerPola()});
 
   TPoleFormularza* czesc = DochodPoOdliczenCzesciOsoby(this);
-  Currency limit = KwotaPola(czesc) - KwotaPola(odliczenia->PIT36PIT37_OdliczeniaOdDochodu) -
+  Currency limit = VarToAmount(WartoscDochoduPoOdliczenCzesci(this)) -
+                   KwotaPola(odliczenia->PIT36PIT37_OdliczeniaOdDochodu) -
                    KwotaPola(odliczenia->PIT36_ppOdsetkiOdKredytu) -
                    KwotaPola(odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk) -
                    KwotaPola(odliczenia->PIT36_DodatkowaObnizkaDochod) -
@@ -837,7 +862,7 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
       dochody += KwotaPola(pit.RazemDochodyMalzonkow->KolumnaOsoby(osoba)->PIT36PIT37_RazemDochod);
       odliczenia += KwotaPola(straty->PIT36PIT37_SkladkaZUS);
     } else {
-      dochody += KwotaPola(straty->PIT36_DochodPoOdliczenCzesc);
+      dochody += DochodPoOdliczeniuCzesciOsoby(pit, osoba);
       odliczenia += KwotaPola(osobowe->PIT36_OdliczZTytKosztKwalifikWRokuPodatk) +
                     KwotaPola(osobowe->PIT36_DodatkowaObnizkaDochod);
     }
