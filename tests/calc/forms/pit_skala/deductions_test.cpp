@@ -349,6 +349,20 @@ TEST(DodatkowaObnizka, AboveTheIncomeLeftAfterTheDeductions) {
                                  "obniżkę do kwoty 50\u00A0000,00 zł!"}}));
 }
 
+TEST(KosztyKwalifikowane, TheCaptionNamesThePositionOfThePITBR) {
+  struct Tlumaczenie {
+    static std::string Numer(const std::string& pSciezka) {
+      return pSciezka == "PITBR.PITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG.Kwota" ? "57"
+                                                                                           : "?";
+    }
+  };
+  UstawNumerPozycjiSciezki(&Tlumaczenie::Numer);
+  Rozliczenie r(rroPodatnika, false);
+  UstawNumerPozycjiSciezki(nullptr);
+  EXPECT_EQ(r.Odliczenia(1)->PIT36_KwKosztKwalifikWykazNaPITBR->Caption(),
+            "Kwota kosztów kwalifikowanych wykazana w poz. 57 załącznika PIT/BR");
+}
+
 // ---------------------------------------------------------------------------
 // Amounts that increase the base
 
