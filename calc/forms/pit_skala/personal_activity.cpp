@@ -8,7 +8,7 @@
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/annex_fields.h"
 #include "calc/forms/pit_skala/person_columns.h"
-#include "calc/forms/pit_skala/person_queries_19.h"
+#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 
@@ -360,10 +360,12 @@ bool PIT11DecydujaOIlosci(const TPunktKosztowArt13& p, TIloscStosunkowZPIT11& vT
   if (osoba != ZeznanieWezla(p.Grupa).KogoDane() &&
       (set == nullptr || set->_RodzajRozliczenia() != rroMalzonkowRazem))
     return false;
-  TCalcPodatnikZapytania podatnik(p.Grupa, osoba);
-  if (!podatnik.Check1() || !(podatnik.PIT36Istnieje() || podatnik.PIT37Istnieje())) return false;
+  TCalcPodatnik* podatnik = PodatnikZestawu(p.Grupa, osoba);
+  if (podatnik == nullptr || !podatnik->Check1() ||
+      !(podatnik->PIT36Istnieje() || podatnik->PIT37Istnieje()))
+    return false;
   std::vector<TPIT11*> pit11;
-  if (!podatnik.PIT11Exists(&pit11)) return false;
+  if (!podatnik->PIT11Exists(&pit11)) return false;
   vTesty = IloscStosunkowZPIT11(pit11, p.Punkt);
   return vTesty.Ilosc;
 }
