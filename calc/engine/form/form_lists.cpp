@@ -52,6 +52,11 @@ TFormularz* TFormulDataList::GetItem(int Index) const {
   return FList[static_cast<std::size_t>(Index)];
 }
 
+void TFormulDataList::RemoveChildNode(TFormNode* ANode) {
+  std::erase(FList, ANode);
+  TFormNode::RemoveChildNode(ANode);
+}
+
 void TFormulDataList::BeforeDestruction() {
   // The forms go with the children; the list must not outlive them.
   FList.clear();

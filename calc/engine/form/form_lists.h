@@ -75,6 +75,8 @@ class TFormulDataList : public TFormNode {
     return item;
   }
   void BeforeDestruction() override;
+  // A form freed on its own leaves the list as well as the children.
+  void RemoveChildNode(TFormNode* ANode) override;
 
  private:
   std::vector<TFormularz*> FList;
