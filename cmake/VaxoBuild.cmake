@@ -7,6 +7,8 @@ option(VAXO_BUILD_BENCH "Build the benchmarks" OFF)
 option(VAXO_BUILD_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(VAXO_SANITIZE "Build everything with AddressSanitizer and UBSan" OFF)
 option(VAXO_WERROR "Treat compiler warnings as errors" OFF)
+option(VAXO_UNITY "Compile the sources of a target in batches (unity build)" ON)
+set(VAXO_UNITY_BATCH 16 CACHE STRING "Source files per unity batch")
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -118,11 +120,22 @@ function(vaxo_calc_layer target folder)
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(cpp)
     add_library(${target} OBJECT ${srcs})
+    vaxo_unity(${target})
     target_include_directories(${target} PUBLIC ${root})
     target_link_libraries(${target} PUBLIC ${L_LIBS})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${root})
     target_link_libraries(${target} INTERFACE ${L_LIBS})
+  endif()
+endfunction()
+
+# Unity batches cut the cost of parsing the same headers in every source of
+# a target; the sources of one folder are kept together so that a batch
+# holds related code.
+function(vaxo_unity target)
+  if(VAXO_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${VAXO_UNITY_BATCH})
   endif()
 endfunction()

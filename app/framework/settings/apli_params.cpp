@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
-#include <filesystem>
 
 #include "app/framework/util/folders.h"
 #include "app/framework/util/lifetime.h"
@@ -22,14 +21,7 @@ constexpr int kMaxHistory = 101;
 
 TApliParams* singleton = nullptr;
 
-QString ProgramFile() {
-  if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationFilePath();
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? QString() : QString::fromStdString(exe.string());
-}
-
-QString ApplicationTitle() {
+QString AppDisplayName() {
   if (QCoreApplication::instance() == nullptr) return QString();
   return QGuiApplication::applicationDisplayName();
 }
@@ -203,7 +195,7 @@ void TApliParams::Save(bool ToFile) {
       write_section_values();
     }
     store->WriteString(kParams, QStringLiteral("LastPath"), ProgramFile());
-    store->WriteString(kParams, QStringLiteral("AppName"), ApplicationTitle());
+    store->WriteString(kParams, QStringLiteral("AppName"), AppDisplayName());
     store->WriteBool(kParams, QStringLiteral("ToIniFile"), FToIniFile);
     store->WriteBool(kParams, QStringLiteral("DefUserIniFile"), FIniFileInUserAppDataFolder);
     store->WriteString(kParams, QStringLiteral("UserIniFileDir"), FUserIniFileDir);

@@ -14,7 +14,7 @@ namespace {
 std::string Utf8(const QString& text) { return text.toStdString(); }
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
-bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameKey(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -124,7 +124,7 @@ void TIniSettingsStore::Parse(const QString& text) {
     const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
     bool replaced = false;
     for (Entry& e : current->entries) {
-      if (Same(e.name, name)) {
+      if (SameKey(e.name, name)) {
         e.value = value;
         replaced = true;
         break;
@@ -136,7 +136,7 @@ void TIniSettingsStore::Parse(const QString& text) {
 
 TIniSettingsStore::Section* TIniSettingsStore::Find(const QString& section) {
   for (Section& s : sections_)
-    if (Same(s.name, section)) return &s;
+    if (SameKey(s.name, section)) return &s;
   return nullptr;
 }
 
@@ -144,7 +144,7 @@ QString TIniSettingsStore::ReadString(const QString& section, const QString& ide
                                       const QString& fallback) {
   if (Section* s = Find(section)) {
     for (const Entry& e : s->entries)
-      if (Same(e.name, ident)) return e.value;
+      if (SameKey(e.name, ident)) return e.value;
   }
   return fallback;
 }
@@ -158,7 +158,7 @@ void TIniSettingsStore::WriteString(const QString& section, const QString& ident
     s = &sections_.back();
   }
   for (Entry& e : s->entries) {
-    if (Same(e.name, ident)) {
+    if (SameKey(e.name, ident)) {
       e.value = value;
       return;
     }
@@ -182,14 +182,14 @@ QStringList TIniSettingsStore::ReadSectionValues(const QString& section) {
 
 void TIniSettingsStore::EraseSection(const QString& section) {
   const auto before = sections_.size();
-  std::erase_if(sections_, [&](const Section& s) { return Same(s.name, section); });
+  std::erase_if(sections_, [&](const Section& s) { return SameKey(s.name, section); });
   if (sections_.size() != before) modified_ = true;
 }
 
 void TIniSettingsStore::DeleteKey(const QString& section, const QString& ident) {
   if (Section* s = Find(section)) {
     const auto before = s->entries.size();
-    std::erase_if(s->entries, [&](const Entry& e) { return Same(e.name, ident); });
+    std::erase_if(s->entries, [&](const Entry& e) { return SameKey(e.name, ident); });
     if (s->entries.size() != before) modified_ = true;
   }
 }

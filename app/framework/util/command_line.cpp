@@ -30,7 +30,9 @@ QStringList ReadProcessArguments() {
   return args;
 }
 
-bool Same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameParam(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 }  // namespace
 
@@ -48,11 +50,11 @@ int FindCmdLineParam(const QString& name) {
   const QString forms[] = {name, QStringLiteral("-") + name, QStringLiteral("/") + name};
   for (const QString& form : forms) {
     for (int i = 0; i < params.size(); ++i)
-      if (params[i].contains(u'=') && Same(GetNamePart(params[i]), form)) return i;
+      if (params[i].contains(u'=') && SameParam(GetNamePart(params[i]), form)) return i;
   }
   for (const QString& form : forms) {
     for (int i = 0; i < params.size(); ++i)
-      if (Same(params[i], form)) return i;
+      if (SameParam(params[i], form)) return i;
   }
   return -1;
 }

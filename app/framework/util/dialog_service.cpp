@@ -8,7 +8,7 @@
 namespace app {
 namespace {
 
-std::unique_ptr<TDialogService>& Installed() {
+std::unique_ptr<TDialogService>& InstalledDialogService() {
   static std::unique_ptr<TDialogService> service;
   return service;
 }
@@ -107,14 +107,14 @@ int TScriptedDialogService::MessageBox(QWidget* owner, const QString& text, cons
 }
 
 TDialogService& DialogService() {
-  std::unique_ptr<TDialogService>& service = Installed();
+  std::unique_ptr<TDialogService>& service = InstalledDialogService();
   if (!service) service = std::make_unique<TQtDialogService>();
   return *service;
 }
 
 std::unique_ptr<TDialogService> SetDialogService(std::unique_ptr<TDialogService> service) {
-  std::unique_ptr<TDialogService> previous = std::move(Installed());
-  Installed() = std::move(service);
+  std::unique_ptr<TDialogService> previous = std::move(InstalledDialogService());
+  InstalledDialogService() = std::move(service);
   return previous;
 }
 

@@ -29,18 +29,18 @@ bool InvalidInName(QChar c) {
   return InvalidInPath(c) || c == u':' || c == u'*' || c == u'?' || c == u'\\' || c == u'/';
 }
 
+QString Standard(QStandardPaths::StandardLocation location) {
+  return QStandardPaths::writableLocation(location);
+}
+
+}  // namespace
+
 QString ProgramFile() {
   if (QCoreApplication::instance() != nullptr) return QCoreApplication::applicationFilePath();
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? QString() : QString::fromStdString(exe.string());
 }
-
-QString Standard(QStandardPaths::StandardLocation location) {
-  return QStandardPaths::writableLocation(location);
-}
-
-}  // namespace
 
 QString IncludeTrailingBackslashEx(const QString& path) {
   if (path.isEmpty() || path.endsWith(u'/')) return path;

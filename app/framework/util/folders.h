@@ -32,6 +32,9 @@ QString GetLongFileNameItem(const QString& path);
 QString GetLongPathNameEx(const QString& path);
 
 // The folder of the program file; cached.
+// The program file's full path (the running executable before Qt starts).
+QString ProgramFile();
+
 QString GetAppDir();
 // A shell folder by its Windows value name ("Personal", "AppData", "Local
 // AppData", "Common AppData", "Desktop"); `fallback` for another name or

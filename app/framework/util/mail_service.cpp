@@ -7,7 +7,7 @@
 namespace app {
 namespace {
 
-std::unique_ptr<TMailService>& Installed() {
+std::unique_ptr<TMailService>& InstalledMailService() {
   static std::unique_ptr<TMailService> service;
   return service;
 }
@@ -33,14 +33,14 @@ bool TXdgMailService::Send(const TMailMessage& message) {
 }
 
 TMailService& MailService() {
-  std::unique_ptr<TMailService>& service = Installed();
+  std::unique_ptr<TMailService>& service = InstalledMailService();
   if (!service) service = std::make_unique<TXdgMailService>();
   return *service;
 }
 
 std::unique_ptr<TMailService> SetMailService(std::unique_ptr<TMailService> service) {
-  std::unique_ptr<TMailService> previous = std::move(Installed());
-  Installed() = std::move(service);
+  std::unique_ptr<TMailService> previous = std::move(InstalledMailService());
+  InstalledMailService() = std::move(service);
   return previous;
 }
 

@@ -15,7 +15,7 @@
 namespace app {
 namespace {
 
-std::unique_ptr<TShellService>& Installed() {
+std::unique_ptr<TShellService>& InstalledShellService() {
   static std::unique_ptr<TShellService> service;
   return service;
 }
@@ -60,14 +60,14 @@ bool TScriptedShellService::ShowInFileManager(const QString& path) {
 }
 
 TShellService& ShellService() {
-  std::unique_ptr<TShellService>& service = Installed();
+  std::unique_ptr<TShellService>& service = InstalledShellService();
   if (!service) service = std::make_unique<TQtShellService>();
   return *service;
 }
 
 std::unique_ptr<TShellService> SetShellService(std::unique_ptr<TShellService> service) {
-  std::unique_ptr<TShellService> previous = std::move(Installed());
-  Installed() = std::move(service);
+  std::unique_ptr<TShellService> previous = std::move(InstalledShellService());
+  InstalledShellService() = std::move(service);
   return previous;
 }
 

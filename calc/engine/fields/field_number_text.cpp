@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "calc/engine/format/char_classes.h"
 #include "calc/engine/format/number_format.h"
 #include "calc/engine/tree/variant_value.h"
 
@@ -17,14 +18,6 @@ std::size_t GroupSeparatorAt(std::string_view text, std::size_t pos) {
   return 0;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // The text with the separators of its whole part taken out; false when they
 // do not group the digits by threes (a typo rather than a number).
 bool Ungroup(std::string_view text, std::string& out) {
@@ -34,7 +27,7 @@ bool Ungroup(std::string_view text, std::string& out) {
   std::size_t group = 0;  // digits since the last separator
   bool grouped = false;
   while (i < text.size()) {
-    if (IsDigit(text[i])) {
+    if (IsAsciiDigit(text[i])) {
       out += text[i++];
       ++group;
       continue;
@@ -69,7 +62,7 @@ bool ForeignMarkGroupsThousands(std::string_view plain) {
   const std::string_view fraction = plain.substr(at + 1);
   auto all_digits = [](std::string_view digits) {
     for (char c : digits)
-      if (!IsDigit(c)) return false;
+      if (!IsAsciiDigit(c)) return false;
     return true;
   };
   return whole.size() >= 1 && whole.size() <= 3 && whole.front() != '0' && all_digits(whole) &&
@@ -80,14 +73,14 @@ bool ForeignMarkGroupsThousands(std::string_view plain) {
 
 bool TryParseFieldNumber(std::string_view text, long double& value) {
   std::string plain;
-  if (!Ungroup(Trim(text), plain)) return false;
+  if (!Ungroup(TrimSpacesAndTabs(text), plain)) return false;
   if (ForeignMarkGroupsThousands(plain)) return false;
   return TryTextToExtended(plain, value);
 }
 
 bool TryParseFieldInteger(std::string_view text, std::int32_t& value) {
   std::string plain;
-  if (!Ungroup(Trim(text), plain) || plain.empty()) return false;
+  if (!Ungroup(TrimSpacesAndTabs(text), plain) || plain.empty()) return false;
   std::string_view digits = plain;
   if (digits.front() == '+') {
     digits.remove_prefix(1);

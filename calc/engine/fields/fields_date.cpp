@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/engine/fields/field_number_text.h"
+#include "calc/engine/format/char_classes.h"
 #include "calc/engine/format/number_format.h"
 #include "shared/exception.h"
 
@@ -25,12 +26,6 @@ struct TDateSettings {
 TDateSettings& Settings() {
   static TDateSettings settings;
   return settings;
-}
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
 }
 
 // Three runs of one to four digits joined by `separator`.
@@ -90,7 +85,7 @@ std::string LibraryShortDateFormat() {
 }
 
 bool TryTextToDate(std::string_view text, TDateTime& date) {
-  text = Trim(text);
+  text = TrimSpacesAndTabs(text);
   int numbers[3] = {};
   int digits[3] = {};
   // Year, month and day with dashes are read whatever the settings; only a

@@ -1,5 +1,6 @@
 #include "calc/engine/tables/bank_accounts.h"
 
+#include "calc/engine/format/char_classes.h"
 #include "calc/engine/tables/identifier_checks.h"
 #include "shared/utf8.h"
 
@@ -7,7 +8,6 @@ namespace calc {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
 
 std::string AsciiUpper(std::string_view text) {
@@ -22,7 +22,7 @@ std::string AsciiUpper(std::string_view text) {
 int Modulo97(std::string_view digits) {
   int value = 0;
   for (char c : digits)
-    if (IsDigit(c)) value = (value * 10 + (c - '0')) % 97;
+    if (IsAsciiDigit(c)) value = (value * 10 + (c - '0')) % 97;
   return value;
 }
 
@@ -32,7 +32,7 @@ int ResztaIBAN(std::string_view account) {
       std::string(account.substr(head)) + std::string(account.substr(0, head));
   std::string digits;
   for (char c : rotated) {
-    if (IsDigit(c)) {
+    if (IsAsciiDigit(c)) {
       digits += c;
     } else if (IsUpper(c)) {
       const int value = c - 'A' + 10;
@@ -60,20 +60,20 @@ bool RozpoznajNumerRachunku(std::string_view upperCased, std::string& iban) {
   const std::string_view text = upperCased.substr(start);
 
   std::size_t run = 0;
-  while (run < text.size() && IsDigit(text[run])) ++run;
+  while (run < text.size() && IsAsciiDigit(text[run])) ++run;
   const bool letterAfterRun = run < text.size() && IsUpper(text[run]);
   bool domestic = (run == 2 || run == 10) && !letterAfterRun;
   if (!domestic && run >= 2) {
     domestic = true;
     for (char c : text)
-      if (!IsDigit(c) && !IsUpper(c)) domestic = false;
+      if (!IsAsciiDigit(c) && !IsUpper(c)) domestic = false;
   }
   if (domestic) {
     iban = "PL" + std::string(text);
     return true;
   }
-  if (text.size() >= 4 && IsUpper(text[0]) && IsUpper(text[1]) && IsDigit(text[2]) &&
-      IsDigit(text[3])) {
+  if (text.size() >= 4 && IsUpper(text[0]) && IsUpper(text[1]) && IsAsciiDigit(text[2]) &&
+      IsAsciiDigit(text[3])) {
     iban = std::string(text);
     return true;
   }

@@ -2,19 +2,21 @@
 
 #include <algorithm>
 
+#include "calc/engine/format/char_classes.h"
+
 namespace calc {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool AllDigits(std::string_view text) { return std::all_of(text.begin(), text.end(), IsDigit); }
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), IsAsciiDigit);
+}
 
 int Digit(std::string_view text, std::size_t index) { return text[index] - '0'; }
 
 bool IsEmailChar(char c) {
-  return IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' || c == '.' ||
-         c == '_';
+  return IsAsciiDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-' ||
+         c == '.' || c == '_';
 }
 
 // Digits and dashes only, with exactly `dashes` dashes.
@@ -23,7 +25,7 @@ bool DigitsAndDashes(std::string_view text, std::size_t dashes) {
   for (char c : text) {
     if (c == '-')
       ++count;
-    else if (!IsDigit(c))
+    else if (!IsAsciiDigit(c))
       return false;
   }
   return count == dashes;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "calc/engine/format/char_classes.h"
 #include "calc/engine/format/number_format.h"
 #include "shared/exception.h"
 #include "shared/text_case.h"
@@ -21,9 +22,7 @@ namespace {
   throw vaxo::Exception("Wartość przekracza dopuszczalny zakres.");
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string DateToText(double days) {
+std::string VariantDateText(double days) {
   using namespace std::chrono;
   const double whole = std::floor(days);
   const sys_days base = sys_days{year{1899} / December / 30};
@@ -61,11 +60,11 @@ bool TryTextToExtended(std::string_view text, long double& value) {
     ++i;
   }
   int digits = 0;
-  while (i < text.size() && IsDigit(text[i])) normal += text[i++], ++digits;
+  while (i < text.size() && IsAsciiDigit(text[i])) normal += text[i++], ++digits;
   if (i < text.size() && (text[i] == ',' || text[i] == '.')) {
     normal += '.';
     ++i;
-    while (i < text.size() && IsDigit(text[i])) normal += text[i++], ++digits;
+    while (i < text.size() && IsAsciiDigit(text[i])) normal += text[i++], ++digits;
   }
   if (digits == 0) return false;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
@@ -73,7 +72,7 @@ bool TryTextToExtended(std::string_view text, long double& value) {
     ++i;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) normal += text[i++];
     int exponent_digits = 0;
-    while (i < text.size() && IsDigit(text[i])) normal += text[i++], ++exponent_digits;
+    while (i < text.size() && IsAsciiDigit(text[i])) normal += text[i++], ++exponent_digits;
     if (exponent_digits == 0) return false;
   }
   if (i != text.size()) return false;
@@ -225,7 +224,7 @@ std::string Variant::AsString() const {
     case TVarType::varString:
       return std::get<std::string>(value_);
     case TVarType::varDate:
-      return DateToText(std::get<DateBox>(value_).days);
+      return VariantDateText(std::get<DateBox>(value_).days);
   }
   return {};
 }

@@ -15,8 +15,8 @@ namespace {
 
 using vaxo::IPtr;
 
-class TThreeBoxes : public TPFEnum {
-  VAXO_NODE_CLASS(TThreeBoxes, TPFEnum)
+class TThreeCaptionedBoxes : public TPFEnum {
+  VAXO_NODE_CLASS(TThreeCaptionedBoxes, TPFEnum)
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override {
@@ -46,7 +46,7 @@ vaxo::TSetOfByte Bits(std::initializer_list<std::size_t> members) {
   return bits;
 }
 
-bool Modified(vaxo::IDataTransferItem* item) {
+bool BoxModified(vaxo::IDataTransferItem* item) {
   bool modified = true;
   EXPECT_EQ(item->GetModified(&modified), vaxo::S_OK) << LastMessage();
   return modified;
@@ -55,7 +55,7 @@ bool Modified(vaxo::IDataTransferItem* item) {
 // Position 15: an option field of three boxes, each registered as "15_n".
 struct OptionGroupFixture : ::testing::Test {
   TestTree<> tree;
-  TThreeBoxes* option = MakeNode<TThreeBoxes>(tree.root.get(), "option");
+  TThreeCaptionedBoxes* option = MakeNode<TThreeCaptionedBoxes>(tree.root.get(), "option");
   std::vector<TPFLogiczne*> boxes;
   TTestSetResolver set;
   TTestItemForm form;
@@ -86,7 +86,7 @@ TEST_F(OptionGroupFixture, TheTextHasAPlaceholderAndOneCharacterPerBox) {
   EXPECT_EQ(Ticks(boxes), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(option->Value(), 0);
   EXPECT_FALSE(option->Empty());
-  EXPECT_FALSE(Modified(bits.get()));
+  EXPECT_FALSE(BoxModified(bits.get()));
 
   // The first character is only the placeholder.
   ASSERT_EQ(bits->SetAsText("1001"), vaxo::S_OK);
@@ -108,12 +108,12 @@ TEST_F(OptionGroupFixture, BitsChooseTheBoxesAndAreNotModifiedAfterwards) {
   vaxo::TSetOfByte read;
   ASSERT_EQ(bits->GetAsBits(&read), vaxo::S_OK);
   EXPECT_EQ(read, Bits({2}));
-  EXPECT_FALSE(Modified(bits.get()));
+  EXPECT_FALSE(BoxModified(bits.get()));
 
   // A bit no box stands for is not kept.
   ASSERT_EQ(bits->SetAsBits(Bits({1, 200})), vaxo::S_OK);
   EXPECT_EQ(Ticks(boxes), (std::vector<bool>{false, true, false}));
-  EXPECT_FALSE(Modified(bits.get()));
+  EXPECT_FALSE(BoxModified(bits.get()));
 
   ASSERT_EQ(bits->SetAsBits(Bits({})), vaxo::S_OK);
   EXPECT_EQ(Ticks(boxes), (std::vector<bool>{false, false, false}));
@@ -121,7 +121,7 @@ TEST_F(OptionGroupFixture, BitsChooseTheBoxesAndAreNotModifiedAfterwards) {
   // The calculation choosing a box is a change for the program.
   ASSERT_EQ(bits->ClearModified(), vaxo::S_OK);
   boxes[0]->SetValue(true);
-  EXPECT_TRUE(Modified(bits.get()));
+  EXPECT_TRUE(BoxModified(bits.get()));
 }
 
 TEST_F(OptionGroupFixture, TheGroupDescribesItsMembersAndEachMemberKnowsItsGroup) {
@@ -239,7 +239,7 @@ TEST_F(IndependentGroupFixture, TheRegisteredFieldsAreTheMembersInOrder) {
 
   ASSERT_EQ(bits->SetAsBits(Bits({0, 1})), vaxo::S_OK);
   EXPECT_EQ(Ticks({first, second}), (std::vector<bool>{true, true}));
-  EXPECT_FALSE(Modified(bits.get()));
+  EXPECT_FALSE(BoxModified(bits.get()));
 
   std::string caption = "x";
   ASSERT_EQ(bits->GetBitsCaption(0, &caption), vaxo::S_OK);
@@ -259,7 +259,7 @@ TEST_F(IndependentGroupFixture, EmptyingTheGroupEmptiesEveryMember) {
   EXPECT_TRUE(first->Empty());
   EXPECT_TRUE(second->Empty());
   EXPECT_EQ(Text(bits.get()), "000");
-  EXPECT_FALSE(Modified(bits.get()));
+  EXPECT_FALSE(BoxModified(bits.get()));
 }
 
 TEST(CheckBoxGroupTest, AGroupWithoutMembersHasAnEmptyText) {
@@ -290,7 +290,7 @@ TEST(CheckBoxGroupTest, AYesNoItemReadsOneOrTrueAsTickedAndAnythingElseAsCleared
     std::string shown;
     ASSERT_EQ(item->GetAsText(&shown), vaxo::S_OK);
     EXPECT_EQ(shown, ticked ? "1" : "0");
-    EXPECT_FALSE(Modified(item.get())) << text;
+    EXPECT_FALSE(BoxModified(item.get())) << text;
   }
   std::string none;
   EXPECT_EQ(item->GetAsString(&none), vaxo::E_FAIL);

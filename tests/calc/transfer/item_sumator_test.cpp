@@ -14,15 +14,15 @@ namespace {
 
 using vaxo::IPtr;
 
-struct Row {
+struct ItemSumatorRow {
   std::string description;
   std::string value;
   bool calculated;
-  friend bool operator==(const Row&, const Row&) = default;
+  friend bool operator==(const ItemSumatorRow&, const ItemSumatorRow&) = default;
 };
 
-std::vector<Row> Rows(vaxo::IDataTransferSumator* sumator) {
-  std::vector<Row> rows;
+std::vector<ItemSumatorRow> Rows(vaxo::IDataTransferSumator* sumator) {
+  std::vector<ItemSumatorRow> rows;
   for (int i = 0; i < sumator->Count(); ++i) {
     IPtr<vaxo::IDataTransferSumatorItem> row;
     EXPECT_EQ(sumator->GetItem(i, &row), vaxo::S_OK);
@@ -62,7 +62,7 @@ TEST_F(SumatorFixture, TheRowsOfTheFieldAreReadAndWrittenBackThroughTheItem) {
   ASSERT_EQ(field->Value(), Zlote(150) + 5000);
   IPtr<vaxo::IDataTransferSumator> sumator = Sumator();
   EXPECT_EQ(Rows(sumator.get()),
-            (std::vector<Row>{{"Czynsz", "100", false}, {"Media", "50,5", false}}));
+            (std::vector<ItemSumatorRow>{{"Czynsz", "100", false}, {"Media", "50,5", false}}));
 
   IPtr<vaxo::IDataTransferSumatorItem> row;
   ASSERT_EQ(sumator->GetItem(1, &row), vaxo::S_OK);
@@ -77,7 +77,7 @@ TEST_F(SumatorFixture, TheRowsOfTheFieldAreReadAndWrittenBackThroughTheItem) {
   IPtr<vaxo::IDataTransferSumator> again = Sumator();
   EXPECT_EQ(again.get(), sumator.get());
   EXPECT_EQ(Rows(again.get()),
-            (std::vector<Row>{
+            (std::vector<ItemSumatorRow>{
                 {"Czynsz", "100", false}, {"Media", "60", false}, {"Woda", "15,25", false}}));
 }
 
@@ -128,7 +128,7 @@ TEST_F(SumatorFixture, RowsTheCalculationChangedAreReadIntoTheSameMachine) {
   ASSERT_EQ(field->Sumator()->Count(), 1) << field->Sumator()->GetValue();
   IPtr<vaxo::IDataTransferSumator> again = Sumator();
   EXPECT_EQ(again.get(), sumator.get());
-  EXPECT_EQ(Rows(sumator.get()), (std::vector<Row>{{"z PIT-11", "5", true}}));
+  EXPECT_EQ(Rows(sumator.get()), (std::vector<ItemSumatorRow>{{"z PIT-11", "5", true}}));
 }
 
 TEST_F(SumatorFixture, ARowOutsideTheListIsRefusedAndATakenRowOutlivesClearing) {

@@ -114,14 +114,14 @@ TEST(TypedItemsTest, TheFactoryRefusesFieldsOfOtherKinds) {
 // ---------------------------------------------------------------------------
 // Amounts
 
-struct AmountTextCase {
+struct ItemAmountTextCase {
   const char* text;
   vaxo::Currency value;  // as GetAsCurr reads it
   const char* shown;     // GetAsString
 };
 
 TEST(TypedItemsTest, AmountsReadAndWriteTextsAsTheProgramExpects) {
-  const AmountTextCase cases[] = {
+  const ItemAmountTextCase cases[] = {
       {"12,5", 125000, "12,5"},
       {"12.50", 125000, "12,5"},
       {"1 234,56", 12345600, "1234,56"},
@@ -129,7 +129,7 @@ TEST(TypedItemsTest, AmountsReadAndWriteTextsAsTheProgramExpects) {
       {"-0,01", -100, "-0,01"},
       {"12,345", 123500, "12,35"},  // typed unrounded, read to the grosz
   };
-  for (const AmountTextCase& c : cases) {
+  for (const ItemAmountTextCase& c : cases) {
     TestTree<> tree;
     auto* field = MakeNode<TKwota2>(tree.root.get(), "f");
     IPtr<vaxo::IDataTransferCurr> item = ItemFor<vaxo::IDataTransferCurr>(field);

@@ -15,11 +15,12 @@
 #include "app/framework/util/folders.h"
 #include "shared/exception.h"
 #include "shared/registry.h"
+#include "support/qt_text.h"
 
 namespace app {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 const char kRoot[] = "Software\\OrvexPI\\VAXO2018NG";
 

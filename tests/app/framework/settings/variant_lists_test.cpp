@@ -5,11 +5,12 @@
 #include <QLocale>
 
 #include "app/framework/settings/section_names.h"
+#include "support/qt_text.h"
 
 namespace app {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 TEST(VariantListTest, SortedByPolishOrderIgnoringCase) {
   TVariantList list;

@@ -5,11 +5,12 @@
 #include <QList>
 
 #include "shared/exception.h"
+#include "support/qt_text.h"
 
 namespace app {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 TEST(EncodingsTest, Base64BreaksLinesAfter76AndDecodesThemBack) {
   QByteArray data;

@@ -8,11 +8,12 @@
 #include "app/framework/util/calc_lib_module.h"
 #include "app/framework/util/zlib_data.h"
 #include "shared/module_loader.h"
+#include "support/qt_text.h"
 
 namespace app {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 // Two modules' resource tables, made once from the data below.
 struct FakeModule {

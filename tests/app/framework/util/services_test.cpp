@@ -17,11 +17,12 @@
 #include "app/framework/util/shell.h"
 #include "app/framework/util/wait_cursor.h"
 #include "app/framework/util/window_routines.h"
+#include "support/qt_text.h"
 
 namespace app {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 TEST(MessageBoxTest, CaptionsFollowTheIcon) {
   TScopedScriptedDialogs dialogs;

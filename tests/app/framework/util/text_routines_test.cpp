@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/qt_text.h"
+
 namespace app {
 namespace {
 
-QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+using testing::Q;
 
 TEST(TextRoutinesTest, NameAndValueParts) {
   const struct {

@@ -9,8 +9,8 @@
 namespace calc::test {
 namespace {
 
-class TKwota2 : public TTestKwota {
-  VAXO_NODE_CLASS(TKwota2, TTestKwota)
+class TTestKwota2 : public TTestKwota {
+  VAXO_NODE_CLASS(TTestKwota2, TTestKwota)
  public:
   using TTestKwota::TTestKwota;
 };
@@ -18,9 +18,9 @@ class TKwota2 : public TTestKwota {
 TEST(FormFieldTest, NumerPolaIsTheClassAndIdentifierPlaceholder) {
   TestTree<> tree;
   while (tree.gs().LastId() < 56) MakeNode<TTestSection>(tree.root.get(), "filler");
-  auto* field = MakeNode<TKwota2>(tree.root.get(), "f");
+  auto* field = MakeNode<TTestKwota2>(tree.root.get(), "f");
   ASSERT_EQ(field->ID(), 57);
-  EXPECT_EQ(field->NumerPola(), "<poz_TKwota2_id57>");
+  EXPECT_EQ(field->NumerPola(), "<poz_TTestKwota2_id57>");
 }
 
 TEST(FormFieldTest, IsIntegerTextTellsOverLongNumbersFromMalformedOnes) {

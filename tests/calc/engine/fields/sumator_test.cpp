@@ -14,17 +14,17 @@
 namespace calc::test {
 namespace {
 
-struct Row {
+struct SumatorRow {
   std::string description;
   std::string value;
   bool calculated;
-  friend bool operator==(const Row&, const Row&) = default;
+  friend bool operator==(const SumatorRow&, const SumatorRow&) = default;
 };
 
 // The adding machine's text of the rows, built the way the program does.
-std::string RowsText(const std::vector<Row>& rows) {
+std::string RowsText(const std::vector<SumatorRow>& rows) {
   vaxo::TStringList list;
-  for (const Row& row : rows) {
+  for (const SumatorRow& row : rows) {
     vaxo::TStringList parts;
     parts.Add(row.description);
     parts.Add(row.value);
@@ -34,8 +34,8 @@ std::string RowsText(const std::vector<Row>& rows) {
   return list.CommaText();
 }
 
-std::vector<Row> Rows(const TSumator& sumator) {
-  std::vector<Row> rows;
+std::vector<SumatorRow> Rows(const TSumator& sumator) {
+  std::vector<SumatorRow> rows;
   for (int i = 0; i < sumator.Count(); ++i) {
     const TSumatorItem* item = sumator.GetItem(i);
     rows.push_back({item->Description(), item->Value(), item->Calculated()});
@@ -50,7 +50,7 @@ TEST(SumatorTest, UserListSetsTheSumAndReadsBackAsItsRows) {
   TestTree<> tree;
   auto* field = MakeNode<TKwota2>(tree.root.get(), "f");
   tree.gs().PerformCalculations();
-  const std::vector<Row> rows = {{"Umowa \"A\", nr 1", "10,00", false}, {"", "5,50", false}};
+  const std::vector<SumatorRow> rows = {{"Umowa \"A\", nr 1", "10,00", false}, {"", "5,50", false}};
   field->Sumator()->SetValue(RowsText(rows));
   EXPECT_EQ(field->Value(), Zlote(15) + 5000);
   EXPECT_FALSE(field->Empty());
@@ -70,7 +70,7 @@ TEST(SumatorTest, UserListSetsTheSumAndReadsBackAsItsRows) {
 TEST(SumatorTest, BadItemsStayFlaggedAndEmptyTheField) {
   struct Case {
     const char* name;
-    std::vector<Row> rows;
+    std::vector<SumatorRow> rows;
     bool bad_format, item_out_of_range, sum_out_of_range;
   };
   const Case cases[] = {
@@ -111,7 +111,7 @@ TEST(SumatorTest, BadItemsStayFlaggedAndEmptyTheField) {
 TEST(SumatorTest, CalculatedRowsSurviveLoadingButNotTheUsersEdit) {
   TestTree<> tree;
   auto* field = MakeNode<TKwota2>(tree.root.get(), "f");
-  const std::vector<Row> rows = {{"", "10", false}, {"Dane z PIT-11", "4,5", true}};
+  const std::vector<SumatorRow> rows = {{"", "10", false}, {"Dane z PIT-11", "4,5", true}};
   tree.gs().SetLoadingData(true);
   field->Sumator()->SetValue(RowsText(rows));
   tree.gs().SetLoadingData(false);
@@ -121,7 +121,7 @@ TEST(SumatorTest, CalculatedRowsSurviveLoadingButNotTheUsersEdit) {
   EXPECT_EQ(field->Sumator()->GetItem(1)->ObjectId(), 0);
 
   field->Sumator()->SetValue(RowsText(rows));
-  EXPECT_EQ(Rows(*field->Sumator()), (std::vector<Row>{rows[0]}));
+  EXPECT_EQ(Rows(*field->Sumator()), (std::vector<SumatorRow>{rows[0]}));
   EXPECT_EQ(field->Value(), Zlote(10));
 }
 
@@ -154,7 +154,7 @@ TEST(SumatorTest, MarkingTheFieldDueDropsOnlyCalculatedRows) {
   field->Sumator()->SetValue(RowsText({{"", "10", false}, {"c", "4", true}}));
   tree.gs().SetLoadingData(false);
   field->SetToCalculate(true);
-  EXPECT_EQ(Rows(*field->Sumator()), (std::vector<Row>{{"", "10", false}}));
+  EXPECT_EQ(Rows(*field->Sumator()), (std::vector<SumatorRow>{{"", "10", false}}));
   EXPECT_EQ(field->Value(), Zlote(10));
   EXPECT_FALSE(field->IsResultField());
 }
@@ -235,7 +235,7 @@ TEST_F(WritersFixture, TypedValueBecomesAUserItemAndHoldsTheTotal) {
   a->SetAsText("5");
   tree.gs().PerformCalculations();
   EXPECT_EQ(Rows(*total->Sumator()),
-            (std::vector<Row>{{"", "100", false}, {"Dane z PIT-11", "5", true}}));
+            (std::vector<SumatorRow>{{"", "100", false}, {"Dane z PIT-11", "5", true}}));
   EXPECT_EQ(total->Value(), Zlote(105));
   EXPECT_EQ(total->Sumator()->SumNotCalculated(), Variant::FromCurrency(Zlote(100)));
 
@@ -308,7 +308,7 @@ TEST(SumatorTest, AMachineBelongsToAField) {
 TEST(SumatorTest, SavedFieldCarriesItsRowsInsteadOfTheValue) {
   TestTree<> tree;
   auto* field = MakeNode<TKwota2>(tree.root.get(), "f");
-  const std::vector<Row> rows = {{"a b", "1,25", false}, {"Dane z PIT-11", "2", true}};
+  const std::vector<SumatorRow> rows = {{"a b", "1,25", false}, {"Dane z PIT-11", "2", true}};
   tree.gs().SetLoadingData(true);
   field->Sumator()->SetValue(RowsText(rows));
   tree.gs().SetLoadingData(false);

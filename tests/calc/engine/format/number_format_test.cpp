@@ -13,7 +13,7 @@ namespace {
 
 // Patterns below are written with "."; the separator of the default format
 // takes its place.
-std::string Dot(std::string text) {
+std::string WithSeparator(std::string text) {
   const std::string sep = DecimalSeparator();
   for (std::size_t at = text.find('.'); at != std::string::npos;
        at = text.find('.', at + sep.size()))
@@ -41,7 +41,7 @@ TEST(FormatFloatGeneral, WritesFifteenSignificantDigitsWithoutTrailingZeros) {
       {-std::numeric_limits<long double>::infinity(), "-INF"},
       {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatFloatGeneral(c.value), Dot(c.text));
+  for (const auto& c : cases) EXPECT_EQ(FormatFloatGeneral(c.value), WithSeparator(c.text));
 }
 
 TEST(FormatFloatPattern, RoundsHalfAwayFromZeroToThePatternsDecimals) {
@@ -68,7 +68,8 @@ TEST(FormatFloatPattern, RoundsHalfAwayFromZeroToThePatternsDecimals) {
       {"0", 123456789012345678.0L, "123456789012345678"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(FormatFloatPattern(c.pattern, c.value), Dot(c.text)) << c.pattern << " " << c.text;
+    EXPECT_EQ(FormatFloatPattern(c.pattern, c.value), WithSeparator(c.text))
+        << c.pattern << " " << c.text;
   EXPECT_THROW(FormatFloatPattern("0,00", 1), vaxo::Exception);
   EXPECT_THROW(FormatFloatPattern("0.0.0", 1), vaxo::Exception);
 }
