@@ -53,6 +53,9 @@ struct YearTraits {
   bool BlokStratRozszerzony = false;
   // The business advance of the PIT-36 has two sub-positions.
   bool ZaliczkaDGZPodpozycjami = false;
+  // The PIT-36/PIT-37 positions are numbered as on PIT-36 (25) and PIT-37
+  // (24), the numbering of the library's PIT-36/PIT-37 map.
+  bool NumeracjaPozycjiPITSkala2018 = false;
 };
 
 // The traits of the library's own tax year.
