@@ -1,6 +1,6 @@
 // The transfer-map mechanism over a small model: resolving analytic paths
-// to fields, binding the kinds of rows, rows that wait for their field, and
-// the check of a map's rows.
+// to fields, binding the kinds of rows, rows that wait for their field, the
+// check of a map's rows, and the library's own maps passing that check.
 #include "calc/maps/transfer_map.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "calc/forms/common/position_macros.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 #include "calc/maps/analytic_paths.h"
+#include "calc/maps/maps.h"
 #include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/wrappers/wrapper_objects.h"
 #include "shared/exception.h"
@@ -347,6 +348,9 @@ TEST(SprawdzenieMapy, ARowHangingOnNoPositionIsRefused) {
             "T: Brak pozycji 2 dla: T.B.Kwota");
 }
 
+TEST(SprawdzenieMapy, TheLibrarysMapsPassTheCheck) {
+  for (const TMapaTransferu* mapa : MapyBiblioteki()) EXPECT_EQ(mapa->Blad(), "") << mapa->Nazwa();
+}
 
 }  // namespace
 }  // namespace calc::test::maps
