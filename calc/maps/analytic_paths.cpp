@@ -58,7 +58,7 @@ std::vector<std::string_view> SegmentySciezki(std::string_view ASciezka) {
   return segmenty;
 }
 
-bool LezyPod(const TFormNode* AWezel, const TFormNode* AZakres) {
+bool WezelLezyPodZakresem(const TFormNode* AWezel, const TFormNode* AZakres) {
   for (const TFormNode* n = AWezel->Parent(); n != nullptr; n = n->Parent())
     if (n == AZakres) return true;
   return false;
@@ -138,7 +138,7 @@ TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, co
   TFormNode* znaleziony = nullptr;
   std::size_t miejsce = 0;
   for (TFormNode* wezel : wezly->second) {
-    if (!LezyPod(wezel, AZakres)) continue;
+    if (!WezelLezyPodZakresem(wezel, AZakres)) continue;
     if (AOsoba != 0 && FOsoby.at(wezel) != AOsoba) continue;
     ++miejsce;
     if (AKrok.Miejsce != 0) {

@@ -41,7 +41,7 @@ long NumerSymboluMapy(std::string_view ASymbol) {
   return wartosc;
 }
 
-TPoleFormularza* PoleElementu(TDataTransferItem* AItem) {
+TPoleFormularza* PoleElementuMapy(TDataTransferItem* AItem) {
   auto* zPolem = dynamic_cast<TDataTransferItemWithPF*>(AItem);
   return zPolem != nullptr ? zPolem->PF() : nullptr;
 }
@@ -187,7 +187,7 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
         }
         case TRodzajWierszaMapy::SamaSiebie: {
           TDataTransferItem* rodzic = AWrapper->FindItem(w.Rodzic);
-          TPoleFormularza* pole = rodzic != nullptr ? PoleElementu(rodzic) : nullptr;
+          TPoleFormularza* pole = rodzic != nullptr ? PoleElementuMapy(rodzic) : nullptr;
           // Listed under its own caption and path: nothing of it changes.
           if (pole != nullptr)
             rodzic->AddSubfield(rodzic->GetSymbol(), rodzic->UserSymbol(), pole,
