@@ -120,6 +120,10 @@ std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
     std::string_view krok = reszta.substr(0, znak);
     reszta = znak == std::string_view::npos ? std::string_view() : reszta.substr(znak + 1);
     TKrok k;
+    if (krok.starts_with('^')) {
+      k.Bezposredni = true;
+      krok.remove_prefix(1);
+    }
     if (const std::size_t nawias = krok.find('['); nawias != std::string_view::npos) {
       for (char c : krok.substr(nawias + 1))
         if (c >= '0' && c <= '9') k.Miejsce = k.Miejsce * 10 + static_cast<std::size_t>(c - '0');
@@ -138,7 +142,8 @@ TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, co
   TFormNode* znaleziony = nullptr;
   std::size_t miejsce = 0;
   for (TFormNode* wezel : wezly->second) {
-    if (!WezelLezyPodZakresem(wezel, AZakres)) continue;
+    if (AKrok.Bezposredni ? wezel->Parent() != AZakres : !WezelLezyPodZakresem(wezel, AZakres))
+      continue;
     if (AOsoba != 0 && FOsoby.at(wezel) != AOsoba) continue;
     ++miejsce;
     if (AKrok.Miejsce != 0) {

@@ -10,9 +10,10 @@
 // their columns, grouping nodes) are passed over. A segment names the node
 // whose class is "T" followed by the segment, unless the map's aliases give
 // other classes for it: a chain "TKlasaA>TKlasaB" walks down class by
-// class, and "TKlasa[3]" takes the third such node in the printed order
-// instead of the only one. An alias written "Nazwa##" stands for "Nazwa"
-// followed by a two-digit number, which its classes take as "[##]" (months
+// class, "^TKlasa" takes only a child of the node before, and "TKlasa[3]"
+// takes the third such node in the printed order instead of the only one. An alias written
+// "Nazwa##" stands for "Nazwa" followed by a two-digit number, which its classes take as "[##]"
+// (months
 // "...M01" to "...M12").
 //
 // The model is indexed once, when the resolver is made; each path is then
@@ -31,7 +32,7 @@ class TFormularz;
 class TPoleFormularza;
 
 // Classes standing for a path segment: "TKlasa", "TKlasaA>TKlasaB",
-// "TKlasa[2]"; an alias for "Nazwa##" uses "[##]" for the number.
+// "^TKlasa", "TKlasa[2]"; an alias for "Nazwa##" uses "[##]" for the number.
 struct TAliasSciezki {
   std::string_view Segment;
   std::string_view Klasy;
@@ -53,6 +54,8 @@ class TRozwiazywaczSciezek {
     std::string Klasa;
     // 1-based place among the matches; 0: the only match.
     std::size_t Miejsce = 0;
+    // A child of the node before, not any node below it.
+    bool Bezposredni = false;
   };
 
   // The steps a segment stands for.

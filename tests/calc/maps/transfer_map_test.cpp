@@ -18,6 +18,8 @@
 #include "calc/maps/analytic_paths.h"
 #include "calc/maps/maps.h"
 #include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/forms/form_parts.h"
+#include "calc/transfer/transfer_global_lists.h"
 #include "calc/transfer/wrappers/wrapper_objects.h"
 #include "shared/exception.h"
 #include "support/transfer_test_set.h"
@@ -97,18 +99,22 @@ class TMapaTest_Formularz : public TFormularzKogoData {
     Osoby = MakeNode<TMapaTest_Osoby>(this, "Osoby");
     Sekcja = MakeNode<TMapaTest_Sekcja>(this, "Sekcja");
     Zgoda = MakeNode<TMapaTest_Zgoda>(Sekcja, "Zgoda");
+    Opis = MakeNode<TPFTekst>(this, "Opis");
+    OpisSekcji = MakeNode<TPFTekst>(Sekcja, "Opis sekcji");
   }
   TMapaTest_Osoba* Osoba(int pMiejsce) const { return Osoby->Kolumna(pMiejsce); }
   TMapaTest_Osoby* Osoby = nullptr;
   TMapaTest_Sekcja* Sekcja = nullptr;
   TMapaTest_Zgoda* Zgoda = nullptr;
+  // Two texts of the plain text class: the form's own and the section's.
+  TPFTekst* Opis = nullptr;
+  TPFTekst* OpisSekcji = nullptr;
 };
 
 constexpr TAliasSciezki kAliasyTestowe[] = {
-    {"Miesiac##", "TKwota2[##]"},
-    {"ZgodaWSekcji", "TMapaTest_Sekcja>TMapaTest_Zgoda"},
-    {"Tak", "TMapaTest_Tak"},
-    {"Nie", "TMapaTest_Nie"},
+    {"Miesiac##", "TKwota2[##]"}, {"ZgodaWSekcji", "TMapaTest_Sekcja>TMapaTest_Zgoda"},
+    {"Tak", "TMapaTest_Tak"},     {"Nie", "TMapaTest_Nie"},
+    {"Opis", "^TPFTekst"},
 };
 
 // A form of the model in a set, with a wrapper for it.
@@ -156,6 +162,11 @@ TEST_F(MapaTestowa, AliasesWalkClassesAndCountRepeatedNodes) {
   EXPECT_EQ(sciezki.Pole("Malzonek.Miesiac03.Kwota"), form->Osoba(2)->Miesiace[2]);
   // There is no fourth month.
   EXPECT_EQ(sciezki.Pole("Malzonek.Miesiac04.Kwota"), nullptr);
+}
+
+TEST_F(MapaTestowa, AClassMarkedAsAChildIsNotSearchedDeeper) {
+  // Both texts are of one class; the form's own is its child.
+  EXPECT_EQ(sciezki.Pole("Opis.Tekst"), form->Opis);
 }
 
 TEST_F(MapaTestowa, APathWithoutFieldInTheModelNamesNothing) {
@@ -295,6 +306,53 @@ TEST_F(MapaTestowa, AValueWrittenThroughAnItemReachesTheModelsField) {
   EXPECT_EQ(form->Osoba(1)->Nazwa->Value(), "Kowalski");
   wrapper->FindItem("20_2")->SetAsBool(true);
   EXPECT_TRUE(form->Osoba(2)->Pole->Value());
+}
+
+constexpr TWierszMapy kWierszeInne[] = {
+    CzescFormularza("A", "Część A"),
+    // An option group as one item; its boxes join it by its symbol.
+    Grupa("40", "Podatnik.MapaTest_Wybor.Wyliczeniowy"),
+    Kratka("40_1", "Podatnik.MapaTest_Wybor.Tak.Logiczny"),
+    Kratka("40_2", "Podatnik.MapaTest_Wybor.Nie.Logiczny"),
+    KoniecCzesci(),
+    Kratka("41_1", "ZgodaWSekcji.Logiczny"),
+    Pozycja(42, "Podatnik.MapaTest_Kwota.Kwota"),
+    // The same field shown again under another number.
+    Duplikat("42", "42a", "42", "Podatnik.MapaTest_Kwota.Kwota/Kopia"),
+    Wolna("43", "Wolna.Tekst"),
+    LiczbaSekcji(3, "cTEST.Osoba_%N"),
+};
+
+TEST_F(MapaTestowa, GroupsDuplicatesFreeItemsPartsAndSectionCounts) {
+  const TMapaTransferu mapa("TransferInne", {{"TEST.", {kWierszeInne}}}, kAliasyTestowe);
+  ASSERT_EQ(mapa.Blad(), "");
+  mapa.Uruchom(0, form, wrapper, false);
+
+  auto* grupa = dynamic_cast<TDataTransferBits*>(wrapper->FindItem("40"));
+  ASSERT_NE(grupa, nullptr);
+  EXPECT_EQ(grupa->PF(), form->Osoba(1)->Wybor);
+  EXPECT_EQ(dynamic_cast<TDataTransferBool*>(wrapper->FindItem("40_2"))->Bits(), grupa);
+
+  // Only the boxes bound while the part was open are recorded in it.
+  ASSERT_EQ(wrapper->FormPartCount(), 1);
+  TFormPartRec* czesc = wrapper->GetFormParts(0);
+  EXPECT_EQ(czesc->GetCaptionLong(), "Część A");
+  ASSERT_EQ(czesc->AnalyticsIDCount(), 2);
+  EXPECT_EQ(czesc->GetAnalyticsID(1), "TEST.Podatnik.MapaTest_Wybor.Nie.Logiczny");
+
+  TDataTransferItem* kopia = wrapper->FindItem("1042");
+  ASSERT_NE(kopia, nullptr);
+  EXPECT_TRUE(kopia->GetIsDuplikat());
+  EXPECT_EQ(kopia->SourceItem(), wrapper->FindItem("42"));
+
+  TDataTransferItem* wolna = wrapper->FindItem("43");
+  ASSERT_NE(wolna, nullptr);
+  wolna->SetAsString("tekst");
+  EXPECT_EQ(wolna->GetAsString(), "tekst");
+
+  std::int32_t liczba = 0;
+  ASSERT_TRUE(GlobalIntegerValuesList().Find("cTEST.Osoba_%N", liczba));
+  EXPECT_EQ(liczba, 3);
 }
 
 // ---------------------------------------------------------------------------
