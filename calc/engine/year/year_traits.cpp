@@ -25,6 +25,11 @@ constexpr YearTraits k2017{
     .RachunekZwrotuIKDR = false,
     .BlokStratRozszerzony = false,
     .ZaliczkaDGZPodpozycjami = true,
+    .PrzelacznikMalzonkaPierwszegoPITO = false,
+    .OkresUlgiInternetowejWyborem = true,
+    .AdresObdarowanegoNaPITO = true,
+    .LiczbaMiesiecyUlgiNaDzieci = false,
+    .WiekLiczebnikiemPorzadkowym = false,
 };
 
 constexpr YearTraits k2018{
@@ -46,6 +51,11 @@ constexpr YearTraits k2018{
     .RachunekZwrotuIKDR = true,
     .BlokStratRozszerzony = true,
     .ZaliczkaDGZPodpozycjami = false,
+    .PrzelacznikMalzonkaPierwszegoPITO = true,
+    .OkresUlgiInternetowejWyborem = false,
+    .AdresObdarowanegoNaPITO = false,
+    .LiczbaMiesiecyUlgiNaDzieci = true,
+    .WiekLiczebnikiemPorzadkowym = true,
 };
 
 }  // namespace
