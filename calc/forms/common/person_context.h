@@ -5,9 +5,10 @@
 // by class name, since the shared sections serve every model), and what they
 // ask of the annexes and of the set's master copies of the persons' data.
 //
-// The annex models and the set's person nodes come with their own issues;
-// until then nothing answers the questions below and the askers take the
-// answers stated with each question.
+// The annex models answer the questions of their annex (the PIT/O model is
+// calc/forms/pito); until a model is in the library, and for the set's
+// master copies until the person nodes exist, nothing answers and the
+// askers take the answers stated with each question.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -22,6 +23,7 @@ namespace calc {
 
 class TFormularz;
 class TFormulKogoData;
+class TPFKwotowe;
 
 // Person keys: a field of a person pairs with the same field of the same
 // person on the other forms of the set.
@@ -80,6 +82,10 @@ class TZapytaniaPITO {
   virtual bool CzyWykonacObliczenia(TFormNode* pNode) = 0;
   // The annex holds any data of the person.
   virtual bool ZawieraDaneOsoby(TKogoDane pKogoDane) = 0;
+  // The person's totals of the deductions from income and from tax, which
+  // the return takes from the annex numbered 1.
+  virtual TPFKwotowe* RazemOdliczeniaOdDochodu(TKogoDane pKogoDane) = 0;
+  virtual TPFKwotowe* RazemOdliczeniaOdPodatku(TKogoDane pKogoDane) = 0;
 
  protected:
   ~TZapytaniaPITO() = default;
