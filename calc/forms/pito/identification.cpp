@@ -144,7 +144,7 @@ void TPITO_NrZalacznika::DoCalculate() {
   TABSLiczba::DoCalculate();
   if (ZeznanieGlowne(this) == nullptr) return;
   const int numer = NrZalacznikaWezla(this);
-  if (numer > 0) UstawWartoscWyliczona(numer);
+  if (numer > 0) SetValue(numer);
 }
 
 void TPITO_NrZalacznika::DoCheckErrors() {
