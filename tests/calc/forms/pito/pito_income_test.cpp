@@ -77,6 +77,26 @@ TEST(PITOOdliczeniaOdDochodu, WithoutIncomeOnTheReturnTheCapsStayEmpty) {
   EXPECT_TRUE(z.Odliczenia(1)->PITO_Limit6ProcDarowizn->Empty());
 }
 
+TEST(PITOOdliczeniaOdDochodu, RowCaptionsNameThePersonAndTheRowsAbove) {
+  ZeznanieZPITO z;
+  pito::TOdliczeniaOdDochodu* malzonek = z.Odliczenia(2);
+  EXPECT_EQ(malzonek->PITO_DarowiznaLimitowanaKrwiodawstwo->Caption(),
+            "Darowizny przekazane przez małżonka:- na cele krwiodawstwa, o których mowa w art. 26 "
+            "ust. 1 pkt 9 lit. c ustawy możliwe do odliczenia - nie więcej niż 6% dochodu / kwota "
+            "dochodu małżonka po odliczeniach, pomniejszone o kwoty z poz. " +
+                malzonek->Wiersz(1)->NumerPola() + " i " + malzonek->Wiersz(2)->NumerPola());
+  EXPECT_EQ(malzonek->PITO_UlgaInternetowa->Caption(),
+            "Wydatki małżonka z tytułu użytkowania sieci Internet możliwe do odliczenia (do "
+            "wysokości 760 zł rocznie) - nie więcej niż kwota dochodu małżonka po odliczeniach z "
+            "poz. " +
+                malzonek->Wiersz(1)->NumerPola() + ", " + malzonek->Wiersz(2)->NumerPola() + ", " +
+                malzonek->Wiersz(3)->NumerPola() + ", " + malzonek->Wiersz(4)->NumerPola() + ", " +
+                malzonek->Wiersz(5)->NumerPola() + " i " + malzonek->Wiersz(6)->NumerPola());
+  EXPECT_EQ(malzonek->PITO_UlgaInternetowa->PITO_ppUlgaInternetowa->Caption(),
+            "Małżonek korzystał z ulgi internetowej w rozliczeniach za rok (lata) "
+            "poprzedzający(e) rok ubiegły");
+}
+
 // ---------------------------------------------------------------------------
 // Donations: 6 % of income
 
