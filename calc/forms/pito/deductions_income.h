@@ -152,6 +152,7 @@ VAXO_WPIS_KWOTY_PITO(TPITO_pp1UlgaInternetowa)
 VAXO_WPIS_KWOTY_PITO(TPITO_pp1Technologie)
 VAXO_WPIS_KWOTY_PITO(TPITO_ppWplatyNaIKZE)
 VAXO_WPIS_KWOTY_PITO(TPITO_pp1InneUlgiOdDochodu)
+#undef VAXO_WPIS_KWOTY_PITO
 
 // ---------------------------------------------------------------------------
 // Rows
