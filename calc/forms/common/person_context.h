@@ -3,12 +3,11 @@
 // office) know of where a field stands: the person it belongs to and that
 // person's key of synchronisation, the form it lies on (forms are told apart
 // by class name, since the shared sections serve every model), and what they
-// ask of the annexes and of the set's master copies of the persons' data.
+// ask of the annexes.
 //
 // The annex models answer the questions of their annex (the PIT/O model is
-// calc/forms/pito); until a model is in the library, and for the set's
-// master copies until the person nodes exist, nothing answers and the
-// askers take the answers stated with each question.
+// calc/forms/pito); until a model is in the library, the askers take the
+// answers stated with each question.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -83,9 +82,14 @@ class TZapytaniaPITO {
   // The annex holds any data of the person.
   virtual bool ZawieraDaneOsoby(TKogoDane pKogoDane) = 0;
   // The person's totals of the deductions from income and from tax, which
-  // the return takes from the annex numbered 1.
-  virtual TPFKwotowe* RazemOdliczeniaOdDochodu(TKogoDane pKogoDane) = 0;
-  virtual TPFKwotowe* RazemOdliczeniaOdPodatku(TKogoDane pKogoDane) = 0;
+  // the return takes from the annex numbered 1; nullptr from an annex that
+  // carries no totals.
+  virtual TPFKwotowe* RazemOdliczeniaOdDochodu(TKogoDane) { return nullptr; }
+  virtual TPFKwotowe* RazemOdliczeniaOdPodatku(TKogoDane) { return nullptr; }
+  // In the identification block of the other spouse (place 2) a strike-out
+  // of NIP or PESEL is set, or the identifier, surname, first name or birth
+  // date is filled. An annex that does not tell carries no such data.
+  virtual bool DaneIdentyfikacyjneDrugiejOsobyWypelnione() { return false; }
 
  protected:
   ~TZapytaniaPITO() = default;
@@ -96,6 +100,9 @@ class TZapytaniaPITD {
  public:
   // The box of the separation order.
   virtual bool OrzeczenieSeparacji() = 0;
+  // As for the PIT/O: the block of the other spouse holds identification
+  // data.
+  virtual bool DaneIdentyfikacyjneDrugiejOsobyWypelnione() { return false; }
 
  protected:
   ~TZapytaniaPITD() = default;
@@ -119,22 +126,5 @@ template <typename T>
 T* ZapytaniaZalacznika(const TFormNode* pNode) {
   return pNode != nullptr ? dynamic_cast<T*>(pNode->GetContextForm()) : nullptr;
 }
-
-// ---------------------------------------------------------------------------
-// The persons' master copies of the identification data, kept by the set of
-// forms in its person nodes. While a saved return is loaded the
-// identification fields write their values into the copy of their person,
-// by the kind key of the field.
-class TKopieDanychOsob {
- public:
-  virtual void ZapiszDaneOsoby(TKogoDane pKogoDane, std::string_view pKluczRodzaju,
-                               const Variant& pWartosc) = 0;
-
- protected:
-  ~TKopieDanychOsob() = default;
-};
-
-// The master copies of the node's set; nullptr while the set keeps none.
-TKopieDanychOsob* KopieDanychOsob(const TFormNode* pNode);
 
 }  // namespace calc
