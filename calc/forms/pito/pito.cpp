@@ -262,6 +262,15 @@ TPFKwotowe* TPITO::RazemOdliczeniaOdPodatku(TKogoDane pKogoDane) {
       ->PITO_RazemOdliczeniaOdPodatku;
 }
 
+bool TPITO::DaneIdentyfikacyjneDrugiejOsobyWypelnione() {
+  TPITO_DaneIdentyfikacyjneOsobyFizycznej* malzonek =
+      DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
+  TCustomNumerIdenyfikacyjnyOsobyFizycznej* numer = malzonek->NrIdent;
+  return numer->SkreslenieNIP->Value() || numer->SkresleniePESEL->Value() ||
+         !numer->NumerIdentyfikacyjnyOsobyFizycznej->Empty() || !malzonek->Nazwisko->Empty() ||
+         !malzonek->PierwszeImie->Empty() || !malzonek->DataUrodzenia->Empty();
+}
+
 // ---- Columns ----
 
 TPITOPodatnik* TPITO::PitPodatnik(int pKogoDane) const {

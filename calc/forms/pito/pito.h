@@ -82,6 +82,9 @@ class TPITO : public TZalacznikKogoData, public TZapytaniaPITO {
   bool ZawieraDaneOsoby(TKogoDane pKogoDane) override;
   TPFKwotowe* RazemOdliczeniaOdDochodu(TKogoDane pKogoDane) override;
   TPFKwotowe* RazemOdliczeniaOdPodatku(TKogoDane pKogoDane) override;
+  // The identification of the other spouse (column 2) holds data: a
+  // strike-out set, or the identifier, a name or the birth date filled.
+  bool DaneIdentyfikacyjneDrugiejOsobyWypelnione() override;
 
   // ---- The list ----
   // The list that holds the annex; nullptr outside one.
