@@ -143,8 +143,7 @@ void TPITO_MaxKwOdliczeniaOdDochodu::DoCalculate() {
   const TKogoDane kogo = KogoDane();
   switch (RodzajZeznaniaGlownego(this)) {
     case rzPIT36:
-      if (TPFKwotowe* dochod = DochodPoOdliczenCzesciOsoby(this, kogo))
-        SetAsVariant(dochod->AsVariant());
+      SetAsVariant(WartoscDochoduPoOdliczenCzesci(this, kogo));
       break;
     case rzPIT37: {
       TPFKwotowe* dochod = RazemDochodOsoby(this, kogo);

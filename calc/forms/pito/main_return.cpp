@@ -60,10 +60,20 @@ TPFKwotowe* SkladkaZUSOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
   return pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_SkladkaZUS;
 }
 
-TPFKwotowe* DochodPoOdliczenCzesciOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
+Variant WartoscDochoduPoOdliczenCzesci(const TFormNode* pNode, TKogoDane pOsoba) {
   TPITSkala* pit = ZeznanieSkala(pNode);
-  if (pit == nullptr) return nullptr;
-  return pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)->PIT36_DochodPoOdliczenCzesc;
+  if (pit == nullptr) return {};
+  TOdliczeniaOdDochoduStratOsoby* straty =
+      pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba);
+  if (straty->PIT36_DochodPoOdliczenCzesc != nullptr)
+    return straty->PIT36_DochodPoOdliczenCzesc->AsVariant();
+  const Currency dochod =
+      pit->RazemDochodyMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_RazemDochod->Value() +
+      pit->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(pOsoba)
+          ->PIT36_DochodMaloletnichDzieci->Value() -
+      straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a->Value() -
+      straty->PIT36_StratyZLatUbieglych->Value() - straty->PIT36PIT37_SkladkaZUS->Value();
+  return Variant::FromCurrency(dochod > 0 ? dochod : 0);
 }
 
 TPFKwotowe* DochodDGOsoby(const TFormNode* pNode, TKogoDane pOsoba) {

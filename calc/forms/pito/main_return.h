@@ -50,7 +50,11 @@ TEnumRodzajRozliczenia RodzajRozliczeniaZestawu(const TFormNode* pNode);
 TPFKwotowe* RazemDochodOsoby(const TFormNode* pNode, TKogoDane pOsoba);
 TPFKwotowe* DochodMaloletnichDzieciOsoby(const TFormNode* pNode, TKogoDane pOsoba);
 TPFKwotowe* SkladkaZUSOsoby(const TFormNode* pNode, TKogoDane pOsoba);
-TPFKwotowe* DochodPoOdliczenCzesciOsoby(const TFormNode* pNode, TKogoDane pOsoba);
+// The person's income after exempt income, losses and social contributions:
+// that position of the PIT-36, or, in the years whose return has no such
+// position, the same amount from its parts (never below 0); unassigned on
+// another main form.
+Variant WartoscDochoduPoOdliczenCzesci(const TFormNode* pNode, TKogoDane pOsoba);
 TPFKwotowe* DochodDGOsoby(const TFormNode* pNode, TKogoDane pOsoba);
 // The foreign social contributions of the person (the sub-position).
 TPFKwotowe* ZagranicznaSkladkaZUSOsoby(const TFormNode* pNode, TKogoDane pOsoba);
