@@ -2,9 +2,9 @@
 // Helpers of the PIT/O tests: a set of forms with a person's PIT-36/PIT-37
 // and its PIT/O annexes, and the positions of the return the annex reads.
 //
-// The return's income totals, social contributions, tax and health
-// contributions have no rules of their own yet: the tests type the values
-// the annex reads into them, as a user would.
+// The tests give the return the values the annex reads (income totals,
+// social contributions, tax, health contributions) by typing them into its
+// positions and locking them against the return's own rules.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -30,6 +30,13 @@ inline std::string Tekst(std::string pTekst, std::initializer_list<std::string> 
     od = at + argument.size();
   }
   return pTekst;
+}
+
+// A value typed into a position of the return and held against the
+// return's own rules, as a user who locks a position does.
+inline void Wpisz(TPFKwotowe* pPole, Currency pKwota) {
+  pPole->SetValue(pKwota);
+  pPole->SetCalcLockByUser(true);
 }
 
 // The errors of a node of one weight, as texts.
@@ -88,16 +95,16 @@ struct ZeznanieZPITO {
   }
   // The PIT-37 income and social contributions of the person.
   void DochodPIT37(TKogoDane pOsoba, Currency pDochod, Currency pSkladki) const {
-    Dochody(pOsoba)->PIT36PIT37_RazemDochod->SetValue(pDochod);
-    Straty(pOsoba)->PIT36PIT37_SkladkaZUS->SetValue(pSkladki);
+    Wpisz(Dochody(pOsoba)->PIT36PIT37_RazemDochod, pDochod);
+    Wpisz(Straty(pOsoba)->PIT36PIT37_SkladkaZUS, pSkladki);
   }
   // The tax of the return and the health contributions of its columns.
   void Podatek(Currency pPodatek, Currency pZdrowotna1, Currency pZdrowotna2 = 0) const {
-    pit->ObliczeniePodatku->PIT36_Podatek->SetValue(pPodatek);
-    pit->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)
-        ->PIT36PIT37_SkladkaZdrowotna->SetValue(pZdrowotna1);
-    pit->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)
-        ->PIT36PIT37_SkladkaZdrowotna->SetValue(pZdrowotna2);
+    Wpisz(pit->ObliczeniePodatku->PIT36_Podatek, pPodatek);
+    Wpisz(pit->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PIT36PIT37_SkladkaZdrowotna,
+          pZdrowotna1);
+    Wpisz(pit->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PIT36PIT37_SkladkaZdrowotna,
+          pZdrowotna2);
   }
 
   // The annex's halves (column 1 the annex's own person).

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/engine/tree/global_settings.h"
@@ -59,7 +60,10 @@ TEST(PITO2017, TheTreeOf2017) {
 
 TEST(PITO2017, TheSecondPeriodOfTheInternetQuestionLeavesNothing) {
   PITO2017 z;
-  z.pit->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod->SetValue(Zlote(40000));
+  // The income typed and held against the return's own rules.
+  TPFKwotowe* dochod = z.pit->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod;
+  dochod->SetValue(Zlote(40000));
+  dochod->SetCalcLockByUser(true);
   pito::TPITO_UlgaInternetowa* wiersz = z.Wlasne()->PITO_UlgaInternetowa;
   wiersz->PITO_pp1UlgaInternetowa->SetValue(Zlote(900));
   z.Licz();
@@ -74,6 +78,24 @@ TEST(PITO2017, TheSecondPeriodOfTheInternetQuestionLeavesNothing) {
             "przysługuje, ponieważ w poz. " +
                 z.Wlasne()->PITO_OkresKorzystZUlgiInternet->NumerPola() +
                 " zaznaczono kwadrat nr 2.");
+}
+
+TEST(PITO2017, ThePIT36CapIsTheIncomeLessLossesAndContributions) {
+  PITO2017 z;
+  z.pit->PITSkala_CzymJestem->JestemPIT36->Check();
+  // Typed and held against the return's own rules.
+  for (auto [pole, kwota] :
+       {std::pair<TPFKwotowe*, Currency>{
+            z.pit->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod,
+            Zlote(40000)},
+        {z.pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_SkladkaZUS,
+         Zlote(5000)}}) {
+    pole->SetValue(kwota);
+    pole->SetCalcLockByUser(true);
+  }
+  z.Licz();
+  // The 2017 return has no income after deductions in part: 40 000 − 5 000.
+  EXPECT_EQ(z.Wlasne()->PITO_MaxKwOdliczeniaOdDochodu->Value(), Zlote(35000));
 }
 
 TEST(PITO2017, TheSpousesHalfFollowsTheSwitchOfItsOwnAnnex) {

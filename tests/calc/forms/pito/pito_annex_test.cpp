@@ -128,9 +128,11 @@ TEST(PITOZalacznik, TheSwitchEmptiesTheSpousesDataTheUserDoesNotHold) {
   ZeznanieZPITO z;
   pito::TPITO_DaneIdentyfikacyjneOsobyFizycznej* malzonek =
       z.zal->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2);
+  EXPECT_FALSE(z.zal->DaneIdentyfikacyjneDrugiejOsobyWypelnione());
   malzonek->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetValue(pit_skala::kPesel);
   malzonek->Nazwisko->SetValue("Nowak");
   z.Sprawdz();
+  EXPECT_TRUE(z.zal->DaneIdentyfikacyjneDrugiejOsobyWypelnione());
   // The spouse's data are checked while they are given.
   EXPECT_EQ(Komunikaty(malzonek->PierwszeImie, errLow),
             (std::vector<std::string>{"Nie podano pierwszego imienia."}));

@@ -61,10 +61,11 @@ TEST(PITOOdliczeniaOdDochodu, ThePIT37CapIsIncomeLessSocialContributions) {
 
 TEST(PITOOdliczeniaOdDochodu, ThePIT36CapIsTheIncomeAfterLossesAndContributions) {
   ZeznanieZPITO z(rroPodatnika, true);
-  z.Dochody(kdPod)->PIT36PIT37_RazemDochod->SetValue(Zlote(80000));
-  z.Straty(kdPod)->PIT36_DochodPoOdliczenCzesc->SetValue(Zlote(61234) + 5600);
-  z.pit->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(kdPod)
-      ->PIT36_DochodMaloletnichDzieci->SetValue(Zlote(1000) + 2500);
+  pito_wspolne::Wpisz(z.Dochody(kdPod)->PIT36PIT37_RazemDochod, Zlote(80000));
+  pito_wspolne::Wpisz(z.Straty(kdPod)->PIT36_DochodPoOdliczenCzesc, Zlote(61234) + 5600);
+  pito_wspolne::Wpisz(
+      z.pit->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(kdPod)->PIT36_DochodMaloletnichDzieci,
+      Zlote(1000) + 2500);
   z.Licz();
   EXPECT_EQ(z.Odliczenia(1)->PITO_MaxKwOdliczeniaOdDochodu->Value(), Zlote(61234) + 5600);
   // 6 % × (80 000 + 1 000,25) = 4 860,015 → 4 860,02 (half away from zero)
@@ -461,8 +462,8 @@ TEST(PITOOdliczeniaOdDochodu, NewTechnologiesAreNotDeductedOnAPIT37) {
 
 TEST(PITOOdliczeniaOdDochodu, NewTechnologiesAboveTheBusinessIncomeOfAPIT36AreReported) {
   ZeznanieZPITO z(rroPodatnika, true);
-  z.Straty(kdPod)->PIT36_DochodPoOdliczenCzesc->SetValue(Zlote(20000));
-  z.pit->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG->SetValue(Zlote(800));
+  pito_wspolne::Wpisz(z.Straty(kdPod)->PIT36_DochodPoOdliczenCzesc, Zlote(20000));
+  pito_wspolne::Wpisz(z.pit->DochodyDG->DochodyOsoby(kdPod)->PIT36_DochodDG, Zlote(800));
   pito::TPITO_Technologie* wiersz = z.Odliczenia(1)->PITO_Technologie;
   wiersz->PITO_pp1Technologie->SetValue(Zlote(1000));
   z.Sprawdz();
