@@ -30,6 +30,11 @@ constexpr YearTraits k2017{
     .IloscPlatnikowStypendiumWyliczana = true,
     .AdresOsobyPomijaSpadekIZmarlego = false,
     .NumeracjaPozycjiPITSkala2018 = false,
+    .PrzelacznikMalzonkaPierwszegoPITO = false,
+    .OkresUlgiInternetowejWyborem = true,
+    .AdresObdarowanegoNaPITO = true,
+    .LiczbaMiesiecyUlgiNaDzieci = false,
+    .WiekLiczebnikiemPorzadkowym = false,
 };
 
 constexpr YearTraits k2018{
@@ -56,6 +61,11 @@ constexpr YearTraits k2018{
     .IloscPlatnikowStypendiumWyliczana = false,
     .AdresOsobyPomijaSpadekIZmarlego = true,
     .NumeracjaPozycjiPITSkala2018 = true,
+    .PrzelacznikMalzonkaPierwszegoPITO = true,
+    .OkresUlgiInternetowejWyborem = false,
+    .AdresObdarowanegoNaPITO = false,
+    .LiczbaMiesiecyUlgiNaDzieci = true,
+    .WiekLiczebnikiemPorzadkowym = true,
 };
 
 }  // namespace
