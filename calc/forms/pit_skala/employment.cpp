@@ -1,5 +1,10 @@
 #include "calc/forms/pit_skala/employment.h"
 
+#include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/pitzg_queries.h"
+#include "calc/forms/pit_skala/source_rules.h"
+
 namespace calc {
 
 void TPIT36PIT37_PrzychSP::InitializeChilds() {
@@ -149,5 +154,253 @@ void TDochodyStosunekPracy::InitializeChilds() {
 }
 
 // @@HANDWRITTEN@@
+
+// ---------------------------------------------------------------------------
+// Rules
+
+namespace {
+
+TDochodyStosunekPracy* SekcjaStosunkuPracy(const TFormNode* pNode) {
+  return pNode->GetContextClass<TDochodyStosunekPracy>();
+}
+
+// The advance's words in the messages of the section.
+const char* SlowoZaliczkiSP(const TFormNode* pNode) {
+  return SlowoZaliczki(PITSkalaJestPIT37(pNode));
+}
+
+// The person's PIT/ZG annexes are walked in order to the first one whose
+// group of employment costs has the item chosen; when this group holds the
+// opposite item, it is told which positions disagree. Not on PIT-37 and only
+// while this group is filled.
+void SprawdzZgodnoscZPITZG(TPFEnum* pGrupa, TGrupaKosztowSPPITZG pGrupaPITZG,
+                           std::string_view pElementPITZG, TEnumItem* pElementPrzeciwny,
+                           const char* pKomunikat) {
+  if (PITSkalaJestPIT37(pGrupa) || pGrupa->Empty()) return;
+  TPITSkala* pit = PITSkalaWezla(pGrupa);
+  TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(pGrupa);
+  if (pit == nullptr || sekcja == nullptr) return;
+  TPIT36_VaxoZG* lista = pit->VaxoZG->VaxoZGOsoby(sekcja->KogoDane());
+  const int count = lista->Count();
+  for (int i = 0; i < count; ++i) {
+    auto* pitzg = dynamic_cast<TZapytaniaPITZG*>(static_cast<TFormNode*>(lista->GetItem(i)));
+    TPFEnum* grupa_pitzg = pitzg != nullptr ? pitzg->GrupaKosztowSP(pGrupaPITZG) : nullptr;
+    if (!WybranyElementKlasy(grupa_pitzg, pElementPITZG)) continue;
+    if (pElementPrzeciwny->Value())
+      pGrupa->AddErr(errMid, TUserMsg{pKomunikat, {}},
+                     {grupa_pitzg->NumerPola(), pGrupa->NumerPola()});
+    return;
+  }
+}
+
+}  // namespace
+
+void TPIT36PIT37_PrzychSP::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawSumeKrajZagr(this, PIT36PIT37_ppPrzychSPKraj, PIT36_ppPrzychSPZagr);
+}
+
+void TPIT36PIT37_PrzychSP::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(this);
+  if (!KolumnaOtwarta(sekcja)) SprawdzPoleMalzonka(this);
+  if (!CheckAllErrors() || !Empty() || !sekcja->PIT36PIT37_PrzychSP50ProcKoszty->Empty()) return;
+  if (!sekcja->PIT36PIT37_KosztySP->Empty() || !sekcja->PIT36PIT37_KosztySP50Proc->Empty())
+    PIT36PIT37_ppPrzychSPKraj->AddErr(
+        errLow, TUserMsg{"Podano koszty uzyskania przychodu, a nie podano kwoty przychodu. Jeśli "
+                         "przychodu nie było, wpisz 0,00.",
+                         {}});
+  else if (!sekcja->PIT36PIT37_ZalSP->Empty())
+    PIT36PIT37_ppPrzychSPKraj->AddErr(errLow,
+                                      TUserMsg{"Podano kwotę %s, a nie podano kwoty przychodu. "
+                                               "Jeśli przychodu nie było, wpisz 0,00.",
+                                               {}},
+                                      {SlowoZaliczkiSP(this)});
+}
+
+void TPIT36PIT37_PrzychSP50ProcKoszty::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawSumeKrajZagr(this, PIT36PIT37_ppPrzychSP50ProcKosztyKraj, PIT36_ppPrzychSP50ProcKosztyZagr);
+}
+
+void TPIT36PIT37_ppKosztySPIloscSP::DoCheckErrors() {
+  TPFEnum::DoCheckErrors();
+  TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(this);
+  SprawdzWyborOpcjiKosztow1(CheckAllErrors(), sekcja->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw,
+                            this);
+  SprawdzZgodnoscZPITZG(
+      this, TGrupaKosztowSPPITZG::gkIloscSP, TZWieluSP::StaticClass().name, ZJednegoSP,
+      "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"wiele\" stosunków pracy a "
+      "w poz. %s zaznaczono \"jeden\" stosunek pracy - popraw zaznaczenia.");
+}
+
+void TPIT36PIT37_ppKosztySPInfoDojazd::DoCheckErrors() {
+  TPFEnum::DoCheckErrors();
+  TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(this);
+  SprawdzWyborOpcjiKosztow2(CheckAllErrors(), sekcja->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw,
+                            this);
+  SprawdzZgodnoscZPITZG(this, TGrupaKosztowSPPITZG::gkInfoDojazd, TZDojazdem::StaticClass().name,
+                        BezDojazdu,
+                        "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"z "
+                        "dojazdem\" z innej miejscowości a w poz. %s zaznaczono \"bez dojazdu\" z "
+                        "innej miejscowości - popraw zaznaczenia.");
+}
+
+void TPIT36PIT37_ppKosztySPDodatekZaRozlake::DoCheckErrors() {
+  TPFEnum::DoCheckErrors();
+  TPIT36PIT37_KosztySP* koszty = SekcjaStosunkuPracy(this)->PIT36PIT37_KosztySP;
+  SprawdzWyborOpcjiKosztow3(
+      CheckAllErrors(), koszty->PIT36PIT37_ppKosztySPKw, this,
+      koszty->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem);
+  SprawdzZgodnoscZPITZG(this, TGrupaKosztowSPPITZG::gkDodatekZaRozlake,
+                        TBylWyplDodatekZaRozlake::StaticClass().name, NieBylWyplDodatekZaRozlake,
+                        "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"był "
+                        "wypłacany\" dodatek za rozłąkę a w poz. %s zaznaczono \"nie był "
+                        "wypłacany\" dodatek za rozłąkę - popraw zaznaczenia.");
+}
+
+void TPIT36PIT37_ppKosztySPBezAutorskDodatkInf::DoCalculate() {
+  TFormNode::DoCalculate();
+  TPITSkala* pit = PITSkalaWezla(this);
+  if (pit == nullptr) return;
+  if (pit->JestPIT36())
+    SetCaption("Informacje (łącznie z Polski i zagranicy) dotyczące kosztów uzyskania przychodów");
+  else if (pit->JestPIT37())
+    SetCaption("Informacje dotyczące kosztów uzyskania przychodów");
+}
+
+TOpcjeKosztowSP TPIT36PIT37_ppKosztySPBezAutorskDodatkInf::OpcjeKosztow() const {
+  return TOpcjeKosztowSP{PIT36PIT37_ppKosztySPIloscSP,
+                         PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP,
+                         PIT36PIT37_ppKosztySPIloscSP->ZWieluSP,
+                         PIT36PIT37_ppKosztySPInfoDojazd,
+                         PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu,
+                         PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem};
+}
+
+void TPIT36PIT37_ppKosztySPAutorskie::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawSumeKrajZagr(this, PIT36PIT37_ppKosztySPAutorskieKraj, PIT36_ppKosztySPAutorskieZagr);
+}
+
+void TPIT36PIT37_ppKosztySPBilety::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawSumeKrajZagr(this, PIT36PIT37_ppKosztySPKrajBilety, PIT36PIT37_ppKosztySPZagrBilety);
+}
+
+void TPIT36PIT37_ppKosztySPKw::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawSumeKrajZagr(this, PIT36PIT37_ppKosztySPKwKraj, PIT36_ppKosztySPKwZagr);
+}
+
+void TPIT36PIT37_ppKosztySPKwPoLimicie::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  auto* koszty = static_cast<TPIT36PIT37_KosztySP*>(Parent());
+  UstawKosztyZLimitu(koszty->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->OpcjeKosztow(),
+                     GlobalSettings(), this, koszty->PIT36PIT37_ppKosztySPKw);
+}
+
+void TPIT36PIT37_KosztySP::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!KolumnaOtwarta(SekcjaStosunkuPracy(this))) return;
+  // The tickets take the place of the capped costs when they are higher.
+  TPoleFormularza* ustawowe = PIT36PIT37_ppKosztySPKwPoLimicie;
+  if (PIT36PIT37_ppKosztySPBilety->Value() > PIT36PIT37_ppKosztySPKwPoLimicie->Value())
+    ustawowe = PIT36PIT37_ppKosztySPBilety;
+  SetAsVariant(EmptyAwareSum({ustawowe, PIT36PIT37_ppKosztySPAutorskie}));
+}
+
+void TPIT36PIT37_KosztySP::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* informacje = PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+  OgraniczKosztyDoLimitu(informacje->OpcjeKosztow(), GlobalSettings(),
+                         PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj,
+                         PIT36PIT37_ppKosztySPKwPoLimicie, PIT36PIT37_ppKosztySPBilety,
+                         PIT36PIT37_ppKosztySPKw);
+  if (!KolumnaOtwarta(SekcjaStosunkuPracy(this))) return;
+  TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = informacje->PIT36PIT37_ppKosztySPInfoDojazd;
+  if (dojazd->ZDojazdem->Value() &&
+      informacje->PIT36PIT37_ppKosztySPDodatekZaRozlake->BylWyplDodatekZaRozlake->Value())
+    dojazd->AddErr(errHigh,
+                   TUserMsg{"Ponieważ był wypłacany dodatek za rozłąkę, nie można zastosować "
+                            "podwyższonych kosztów z tytułu dojazdów! Zmień zaznaczenie na \"bez "
+                            "dojazdu\" z innej miejscowości (tj. program nie uwzględni dojazdu z "
+                            "innej miejscowości) lub zaznacz kwadrat \"nie był wypłacany\" dodatek "
+                            "za rozłąkę (jeśli chcesz skorzystać z podwyższenia limitu kosztów ze "
+                            "względu na dojazd).",
+                            {}});
+}
+
+void TPIT36PIT37_KosztySP50Proc::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawSumeKrajZagr(this, PIT36PIT37_ppKosztySP50ProcKraj, PIT36_ppKosztySP50ProcZagr);
+}
+
+void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(this);
+  TPIT36PIT37_ppKosztySPAutorskie* autorskie =
+      sekcja->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie;
+  if (autorskie->Wypelniono() && Wypelniono())
+    PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
+        errLow,
+        TUserMsg{"Należy wypełnić tylko jedną pozycję dot. kosztów uzyskania przychodów z tytułu "
+                 "praw autorskich w ramach stosunku pracy, tj. podpole %s albo pole %s.",
+                 {}},
+        {autorskie->PIT36PIT37_ppKosztySPAutorskieKraj->NumerPola(), NumerPola()});
+
+  // Filled together with the property rights' 50 % costs, the joint limit
+  // is checked there.
+  TPITSkala* pit = PITSkalaWezla(this);
+  if (pit == nullptr || !Wypelniono() ||
+      pit->DochodyPrawa->DochodyOsoby(sekcja->KogoDane())
+          ->PIT36PIT37_KosztyPrawa50Proc->Wypelniono())
+    return;
+  const long double limit =
+      GlobalSettings().LimitPodatkowy(lpLimitRocznyKUPPrawaAutorskieIPokrewne, RokPodatkowy());
+  if (limit >= kBrakLimitu || Value() <= ExtendedToCurrency(limit)) return;
+  PIT36PIT37_ppKosztySP50ProcKraj->AddErr(
+      errLow,
+      TUserMsg{"Przekroczono limit %s zł dla kosztów uzyskania przychodów, dla których można "
+               "zastosować 50%% koszty uzyskania przychodów na podstawie art. 22 ust. 9 pkt 3 "
+               "ustawy - wpisana kwota może pozostać w poz. %s, jeśli są to koszty uzyskania "
+               "przychodów faktycznie poniesione.",
+               {}},
+      {GlobalSettings().LimitPodatkowyAsText(lpLimitRocznyKUPPrawaAutorskieIPokrewne,
+                                             RokPodatkowy()),
+       NumerPola()});
+}
+
+void TPIT36PIT37_DochodSP::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  auto* sekcja = static_cast<TDochodyStosunekPracy*>(Parent());
+  UstawDochodZrodla(this, {sekcja->PIT36PIT37_PrzychSP, sekcja->PIT36PIT37_PrzychSP50ProcKoszty},
+                    {sekcja->PIT36PIT37_KosztySP, sekcja->PIT36PIT37_KosztySP50Proc});
+}
+
+void TPIT36PIT37_StrataSP::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  auto* sekcja = static_cast<TDochodyStosunekPracy*>(Parent());
+  UstawStrateZrodla(this, {sekcja->PIT36PIT37_PrzychSP, sekcja->PIT36PIT37_PrzychSP50ProcKoszty},
+                    {sekcja->PIT36PIT37_KosztySP, sekcja->PIT36PIT37_KosztySP50Proc});
+}
+
+void TPIT36PIT37_ZalSP::DoCalculate() {
+  TKwotaCNieujemna::DoCalculate();
+  SetCaption(PITSkalaJestPIT37(this) ? "Zaliczka pobrana przez płatnika"
+                                     : "Należna zaliczka, w tym zaliczka pobrana przez płatnika");
+}
+
+void TDochodyStosunekPracy::DoCheckErrors() {
+  TFormulKogoData::DoCheckErrors();
+  if (!CheckAllErrors() || !PIT36PIT37_ZalSP->Empty()) return;
+  if (!PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->Wypelniono() &&
+      !PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj->Wypelniono())
+    return;
+  const char* slowo = SlowoZaliczkiSP(this);
+  PIT36PIT37_ZalSP->AddErr(
+      errLow, TUserMsg{"Podano przychód, a nie podano kwoty %s. Jeśli %s nie było, wpisz 0.", {}},
+      {slowo, slowo});
+}
 
 }  // namespace calc

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
@@ -16,6 +17,11 @@ class TPIT36PIT37_PrzychSP : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // Domestic, and on PIT-36 foreign, revenue.
+  void DoCalculate() override;
+  // The spouse's closed column; costs, 50 % costs or an advance without any
+  // revenue.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppPrzychSPKraj* PIT36PIT37_ppPrzychSPKraj = nullptr;
@@ -31,6 +37,7 @@ class TPIT36PIT37_PrzychSP50ProcKoszty : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppPrzychSP50ProcKosztyKraj* PIT36PIT37_ppPrzychSP50ProcKosztyKraj = nullptr;
@@ -42,6 +49,8 @@ class TPIT36PIT37_ppKosztySPIloscSP : public TPFEnum {
 
  public:
   using TPFEnum::TPFEnum;
+  // Not given with costs; "one" against "several" on a PIT/ZG.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TZJednegoSP* ZJednegoSP = nullptr;
@@ -53,6 +62,8 @@ class TPIT36PIT37_ppKosztySPInfoDojazd : public TPFEnum {
 
  public:
   using TPFEnum::TPFEnum;
+  // Not given with costs; "without" against "with" on a PIT/ZG.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TBezDojazdu* BezDojazdu = nullptr;
@@ -64,6 +75,8 @@ class TPIT36PIT37_ppKosztySPDodatekZaRozlake : public TPFEnum {
 
  public:
   using TPFEnum::TPFEnum;
+  // Not given with costs and commuting; "not paid" against "paid" on a PIT/ZG.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TNieBylWyplDodatekZaRozlake* NieBylWyplDodatekZaRozlake = nullptr;
@@ -75,6 +88,10 @@ class TPIT36PIT37_ppKosztySPBezAutorskDodatkInf : public TFormNode {
 
  public:
   using TFormNode::TFormNode;
+  // The caption follows the form kind.
+  void DoCalculate() override;
+  // The choices that select the limit of the costs.
+  TOpcjeKosztowSP OpcjeKosztow() const;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPIloscSP* PIT36PIT37_ppKosztySPIloscSP = nullptr;
@@ -91,6 +108,7 @@ class TPIT36PIT37_ppKosztySPAutorskie : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPAutorskieKraj* PIT36PIT37_ppKosztySPAutorskieKraj = nullptr;
@@ -106,6 +124,7 @@ class TPIT36PIT37_ppKosztySPBilety : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPKrajBilety* PIT36PIT37_ppKosztySPKrajBilety = nullptr;
@@ -121,13 +140,23 @@ class TPIT36PIT37_ppKosztySPKw : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPKwKraj* PIT36PIT37_ppKosztySPKwKraj = nullptr;
   TPIT36_ppKosztySPKwZagr* PIT36_ppKosztySPKwZagr = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_ppKosztySPKwPoLimicie, TKwota2Nieujemna)
+// The statutory costs after the limit chosen by the number of employments
+// and commuting.
+class TPIT36PIT37_ppKosztySPKwPoLimicie : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPKwPoLimicie, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
+};
 
 class TPIT36PIT37_KosztySP : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_KosztySP, TKwota2Nieujemna)
@@ -135,6 +164,11 @@ class TPIT36PIT37_KosztySP : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // The capped statutory costs, or the tickets when they are higher, plus the
+  // authors' costs; in a closed column of the spouse nothing is computed.
+  void DoCalculate() override;
+  // The cut to the limit; commuting together with a separation allowance.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* PIT36PIT37_ppKosztySPBezAutorskDodatkInf = nullptr;
@@ -153,15 +187,40 @@ class TPIT36PIT37_KosztySP50Proc : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
+  // Both kinds of authors' costs; the yearly limit of the 50 % costs.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySP50ProcKraj* PIT36PIT37_ppKosztySP50ProcKraj = nullptr;
   TPIT36_ppKosztySP50ProcZagr* PIT36_ppKosztySP50ProcZagr = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_DochodSP, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_StrataSP, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ZalSP, TKwotaCNieujemna)
+// Income and loss from the revenue, 50 % revenue, costs and 50 % costs.
+class TPIT36PIT37_DochodSP : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_DochodSP, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36PIT37_StrataSP : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_StrataSP, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+// The advance; its caption follows the form kind.
+class TPIT36PIT37_ZalSP : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_ZalSP, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
 
 // The employment income of one person: revenue, costs within the limits, the revenue
 // and costs under the 50 % authors' costs, income, loss and advance; the foreign
@@ -171,6 +230,8 @@ class TDochodyStosunekPracy : public TFormulKogoData {
 
  public:
   using TFormulKogoData::TFormulKogoData;
+  // Revenue without the advance, under the full check.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_PrzychSP* PIT36PIT37_PrzychSP = nullptr;
