@@ -19,6 +19,8 @@ class TPIT36_PrzychDG : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // Domestic revenue, increases and foreign revenue; not on PIT-37.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36_pp1PrzychDG* PIT36_pp1PrzychDG = nullptr;
@@ -37,6 +39,8 @@ class TPIT36_KosztyDG : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // Domestic and foreign costs; not on PIT-37.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36_pp1KosztyDG* PIT36_pp1KosztyDG = nullptr;
@@ -56,6 +60,9 @@ class TPIT36_ZalDG : public TKwotaCNieujemna {
  public:
   using TKwotaCNieujemna::TKwotaCNieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // Business revenue without the advance (unless the rental advance holds
+  // the advances of both), under the full check on PIT-36.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36_pp1ZalDG* PIT36_pp1ZalDG = nullptr;
@@ -89,6 +96,9 @@ class TPIT36_PrzychDSPR : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // The three revenues on PIT-36, empty otherwise; in the spouse's closed
+  // column nothing is computed and a filled value is reported.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36_pp1PrzychDSPR* PIT36_pp1PrzychDSPR = nullptr;
@@ -97,8 +107,22 @@ class TPIT36_PrzychDSPR : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36_KosztyDSPR, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_DochodDSPR, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_StrataDSPR, TKwota2Nieujemna)
+// Income and loss of the special branches, on PIT-36.
+class TPIT36_DochodDSPR : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_DochodDSPR, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36_StrataDSPR : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_StrataDSPR, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36_ZalDSPR, TKwotaCNieujemna)
 
 // Special branches of agricultural production of one person (PIT-36 only).
@@ -125,6 +149,8 @@ class TPIT36_PrzychNajem : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // Domestic and foreign revenue, on PIT-36 only.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36_ppPrzychNajem* PIT36_ppPrzychNajem = nullptr;
@@ -140,14 +166,30 @@ class TPIT36_KosztyNajem : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // Domestic and foreign costs, on PIT-36 only.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36_ppKosztyNajem* PIT36_ppKosztyNajem = nullptr;
   TPIT36_pp1KosztyNajem* PIT36_pp1KosztyNajem = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_DochodNajem, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_StrataNajem, TKwota2Nieujemna)
+// Income and loss of rental, on PIT-36 in the calculation phase.
+class TPIT36_DochodNajem : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_DochodNajem, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36_StrataNajem : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_StrataNajem, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36_ZalNajem, TKwotaCNieujemna)
 
 // Rental or lease income of one person (PIT-36 only).
