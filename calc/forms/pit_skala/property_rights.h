@@ -16,6 +16,8 @@ class TPIT36PIT37_PrzychPrawa50ProcKoszty : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // Domestic, and on PIT-36 foreign, amounts.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty* PIT36PIT37_ppKrajPrzychPrawa50ProcKoszty = nullptr;
@@ -31,6 +33,8 @@ class TPIT36PIT37_PrzychPrawa : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // Domestic, and on PIT-36 foreign, amounts.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKrajPrzychPrawa* PIT36PIT37_ppKrajPrzychPrawa = nullptr;
@@ -46,6 +50,11 @@ class TPIT36PIT37_KosztyPrawa50Proc : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // Domestic, and on PIT-36 foreign, amounts.
+  void DoCalculate() override;
+  // The yearly limit of the 50 % costs, alone or together with the
+  // employment's 50 % costs of the same person.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKrajKosztyPrawa50Proc* PIT36PIT37_ppKrajKosztyPrawa50Proc = nullptr;
@@ -61,14 +70,31 @@ class TPIT36PIT37_KosztyPrawa : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // Domestic, and on PIT-36 foreign, amounts.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKrajKosztyPrawa* PIT36PIT37_ppKrajKosztyPrawa = nullptr;
   TPIT36_ppZagrKosztyPrawa* PIT36_ppZagrKosztyPrawa = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_DochodPrawa, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_StrataPrawa, TKwota2Nieujemna)
+// Income and loss from both revenues and both costs, in the calculation
+// phase.
+class TPIT36PIT37_DochodPrawa : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_DochodPrawa, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36PIT37_StrataPrawa : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_StrataPrawa, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36PIT37_ZalPrawa, TKwotaCNieujemna)
 
 // Property rights (art. 18) of one person, with the revenue and costs under the 50 % costs.
