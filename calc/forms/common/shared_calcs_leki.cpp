@@ -7,6 +7,7 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/forms.h"
+#include "calc/engine/tree/global_settings.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/common/shared_calcs.h"
 
@@ -69,7 +70,9 @@ void ObliczOdliczenieLeki(TPFKwotowe* pWydane, TPFKwotowe* pDoOdliczenia,
     const Currency wydane = pWydane->Value();
     pDoOdliczenia->SetValue(wydane <= pProg ? 0 : wydane - pProg);
   }
-  if (!pPelneSprawdzenie) return;
+  // The messages of the month are the check phase's; the calculation has
+  // no need to read the other annexes.
+  if (!pPelneSprawdzenie || pDoOdliczenia->GlobalSettings().Calculation()) return;
 
   const TSumyLekow sumy = SumyLekow(pZestaw, pOsoba, pMiesiac);
   const long double prog = CurrencyToExtended(pProg);
