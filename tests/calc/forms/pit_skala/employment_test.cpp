@@ -15,14 +15,17 @@
 #include <string>
 
 #include "calc/engine/format/number_format.h"
+#include "calc/forms/pit_skala/pitzg_queries.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {
 namespace {
 
-constexpr Currency kGrosz = kCurrencyUnitsPerZloty / 100;
+constexpr Currency kGroszPracy = kCurrencyUnitsPerZloty / 100;
 
-Currency Zl(std::int64_t zlote, std::int64_t grosze = 0) { return Zlote(zlote) + grosze * kGrosz; }
+Currency ZlPracy(std::int64_t zlote, std::int64_t grosze = 0) {
+  return Zlote(zlote) + grosze * kGroszPracy;
+}
 
 std::optional<Currency> WartoscPola(TPFKwotowe* pPole) {
   if (pPole->Empty()) return std::nullopt;
@@ -47,26 +50,27 @@ struct PracaZeznania {
   Zeznanie z;
 };
 
-enum class Ilosc { brak, jeden, wiele };
-enum class Dojazd { brak, bez, z };
+enum class IloscPrac { brak, jeden, wiele };
+enum class DojazdPracy { brak, bez, z };
 
-void Wybierz(TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* pInformacje, Ilosc pIlosc, Dojazd pDojazd) {
+void Wybierz(TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* pInformacje, IloscPrac pIlosc,
+             DojazdPracy pDojazd) {
   TPIT36PIT37_ppKosztySPIloscSP* ilosc = pInformacje->PIT36PIT37_ppKosztySPIloscSP;
   TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = pInformacje->PIT36PIT37_ppKosztySPInfoDojazd;
-  if (pIlosc == Ilosc::brak) ilosc->SetEmpty(true);
-  if (pIlosc == Ilosc::jeden) ilosc->ZJednegoSP->Check();
-  if (pIlosc == Ilosc::wiele) ilosc->ZWieluSP->Check();
-  if (pDojazd == Dojazd::brak) dojazd->SetEmpty(true);
-  if (pDojazd == Dojazd::bez) dojazd->BezDojazdu->Check();
-  if (pDojazd == Dojazd::z) dojazd->ZDojazdem->Check();
+  if (pIlosc == IloscPrac::brak) ilosc->SetEmpty(true);
+  if (pIlosc == IloscPrac::jeden) ilosc->ZJednegoSP->Check();
+  if (pIlosc == IloscPrac::wiele) ilosc->ZWieluSP->Check();
+  if (pDojazd == DojazdPracy::brak) dojazd->SetEmpty(true);
+  if (pDojazd == DojazdPracy::bez) dojazd->BezDojazdu->Check();
+  if (pDojazd == DojazdPracy::z) dojazd->ZDojazdem->Check();
 }
 
 // ---------------------------------------------------------------------------
 // Costs within the limit
 
 struct WierszLimitu {
-  Ilosc ilosc;
-  Dojazd dojazd;
+  IloscPrac ilosc;
+  DojazdPracy dojazd;
   Currency koszty;
   std::optional<Currency> po_limicie;
 };
@@ -84,35 +88,36 @@ TEST_P(KosztyWLimicieTest, TheChoicesSelectTheLimitAndCostsAboveItAreCut) {
   EXPECT_EQ(WartoscPola(p.Koszty()), w.po_limicie);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limity, KosztyWLimicieTest,
-                         testing::Values(
-                             // pkt 1: at, a grosz above and a grosz below 1 335,00
-                             WierszLimitu{Ilosc::jeden, Dojazd::bez, Zl(1335), Zl(1335)},
-                             WierszLimitu{Ilosc::jeden, Dojazd::bez, Zl(1335, 1), Zl(1335)},
-                             WierszLimitu{Ilosc::jeden, Dojazd::bez, Zl(1334, 99), Zl(1334, 99)},
-                             // pkt 2: 1 668,72
-                             WierszLimitu{Ilosc::jeden, Dojazd::z, Zl(1668, 72), Zl(1668, 72)},
-                             WierszLimitu{Ilosc::jeden, Dojazd::z, Zl(1668, 73), Zl(1668, 72)},
-                             WierszLimitu{Ilosc::jeden, Dojazd::z, Zl(1500), Zl(1500)},
-                             // pkt 3: 2 002,05
-                             WierszLimitu{Ilosc::wiele, Dojazd::bez, Zl(2002, 5), Zl(2002, 5)},
-                             WierszLimitu{Ilosc::wiele, Dojazd::bez, Zl(2002, 6), Zl(2002, 5)},
-                             // pkt 4: 2 502,56
-                             WierszLimitu{Ilosc::wiele, Dojazd::z, Zl(2502, 56), Zl(2502, 56)},
-                             WierszLimitu{Ilosc::wiele, Dojazd::z, Zl(3000), Zl(2502, 56)},
-                             // Neither group chosen: one employment without commuting.
-                             WierszLimitu{Ilosc::brak, Dojazd::brak, Zl(3000), Zl(1335)},
-                             // Commuting without a number: one employment with commuting.
-                             WierszLimitu{Ilosc::brak, Dojazd::z, Zl(3000), Zl(1668, 72)},
-                             // Several without a commuting choice: several without commuting.
-                             WierszLimitu{Ilosc::wiele, Dojazd::brak, Zl(3000), Zl(2002, 5)},
-                             WierszLimitu{Ilosc::jeden, Dojazd::brak, Zl(3000), Zl(1335)},
-                             // "Without commuting" and no number select no limit at all.
-                             WierszLimitu{Ilosc::brak, Dojazd::bez, Zl(3000), std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Limity, KosztyWLimicieTest,
+    testing::Values(
+        // pkt 1: at, a grosz above and a grosz below 1 335,00
+        WierszLimitu{IloscPrac::jeden, DojazdPracy::bez, ZlPracy(1335), ZlPracy(1335)},
+        WierszLimitu{IloscPrac::jeden, DojazdPracy::bez, ZlPracy(1335, 1), ZlPracy(1335)},
+        WierszLimitu{IloscPrac::jeden, DojazdPracy::bez, ZlPracy(1334, 99), ZlPracy(1334, 99)},
+        // pkt 2: 1 668,72
+        WierszLimitu{IloscPrac::jeden, DojazdPracy::z, ZlPracy(1668, 72), ZlPracy(1668, 72)},
+        WierszLimitu{IloscPrac::jeden, DojazdPracy::z, ZlPracy(1668, 73), ZlPracy(1668, 72)},
+        WierszLimitu{IloscPrac::jeden, DojazdPracy::z, ZlPracy(1500), ZlPracy(1500)},
+        // pkt 3: 2 002,05
+        WierszLimitu{IloscPrac::wiele, DojazdPracy::bez, ZlPracy(2002, 5), ZlPracy(2002, 5)},
+        WierszLimitu{IloscPrac::wiele, DojazdPracy::bez, ZlPracy(2002, 6), ZlPracy(2002, 5)},
+        // pkt 4: 2 502,56
+        WierszLimitu{IloscPrac::wiele, DojazdPracy::z, ZlPracy(2502, 56), ZlPracy(2502, 56)},
+        WierszLimitu{IloscPrac::wiele, DojazdPracy::z, ZlPracy(3000), ZlPracy(2502, 56)},
+        // Neither group chosen: one employment without commuting.
+        WierszLimitu{IloscPrac::brak, DojazdPracy::brak, ZlPracy(3000), ZlPracy(1335)},
+        // Commuting without a number: one employment with commuting.
+        WierszLimitu{IloscPrac::brak, DojazdPracy::z, ZlPracy(3000), ZlPracy(1668, 72)},
+        // Several without a commuting choice: several without commuting.
+        WierszLimitu{IloscPrac::wiele, DojazdPracy::brak, ZlPracy(3000), ZlPracy(2002, 5)},
+        WierszLimitu{IloscPrac::jeden, DojazdPracy::brak, ZlPracy(3000), ZlPracy(1335)},
+        // "Without commuting" and no number select no limit at all.
+        WierszLimitu{IloscPrac::brak, DojazdPracy::bez, ZlPracy(3000), std::nullopt}));
 
 TEST(KosztyPracy, NoCostsLeaveTheCappedCostsAndTheTotalEmpty) {
   PracaZeznania p;
-  Wybierz(p.Informacje(), Ilosc::jeden, Dojazd::bez);
+  Wybierz(p.Informacje(), IloscPrac::jeden, DojazdPracy::bez);
   p.Licz();
   EXPECT_TRUE(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie->Empty());
   EXPECT_TRUE(p.Koszty()->Empty());
@@ -124,86 +129,88 @@ TEST(KosztyPracy, NoCostsLeaveTheCappedCostsAndTheTotalEmpty) {
 
 TEST(KosztyPracy, SeveralEmployersAtHomeAndAbroadAreCappedTogetherOnPIT36) {
   PracaZeznania p;
-  Wybierz(p.Informacje(), Ilosc::wiele, Dojazd::bez);
+  Wybierz(p.Informacje(), IloscPrac::wiele, DojazdPracy::bez);
   TPIT36PIT37_ppKosztySPKw* kw = p.Koszty()->PIT36PIT37_ppKosztySPKw;
-  kw->PIT36PIT37_ppKosztySPKwKraj->SetValue(Zl(1500));
-  kw->PIT36_ppKosztySPKwZagr->SetValue(Zl(400));
-  p.Koszty()->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj->SetValue(Zl(300));
+  kw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(1500));
+  kw->PIT36_ppKosztySPKwZagr->SetValue(ZlPracy(400));
+  p.Koszty()->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj->SetValue(
+      ZlPracy(300));
   p.Licz();
-  EXPECT_EQ(WartoscPola(kw), Zl(1900));  // 1 500 + 400
+  EXPECT_EQ(WartoscPola(kw), ZlPracy(1900));  // 1 500 + 400
   // 1 900,00 ≤ 2 002,05: nothing cut; the total adds the authors' costs.
-  EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), Zl(1900));
-  EXPECT_EQ(WartoscPola(p.Koszty()), Zl(2200));  // 1 900 + 300
+  EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(1900));
+  EXPECT_EQ(WartoscPola(p.Koszty()), ZlPracy(2200));  // 1 900 + 300
 
-  kw->PIT36_ppKosztySPKwZagr->SetValue(Zl(700));
+  kw->PIT36_ppKosztySPKwZagr->SetValue(ZlPracy(700));
   p.Licz();
-  EXPECT_EQ(WartoscPola(kw), Zl(2200));  // 1 500 + 700
-  EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), Zl(2002, 5));
-  EXPECT_EQ(WartoscPola(p.Koszty()), Zl(2302, 5));  // 2 002,05 + 300
+  EXPECT_EQ(WartoscPola(kw), ZlPracy(2200));  // 1 500 + 700
+  EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(2002, 5));
+  EXPECT_EQ(WartoscPola(p.Koszty()), ZlPracy(2302, 5));  // 2 002,05 + 300
 
   // One employment: the same costs are cut to 1 335,00.
   p.Informacje()->PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP->Check();
   p.Licz();
-  EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), Zl(1335));
-  EXPECT_EQ(WartoscPola(p.Koszty()), Zl(1635));  // 1 335 + 300
+  EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(1335));
+  EXPECT_EQ(WartoscPola(p.Koszty()), ZlPracy(1635));  // 1 335 + 300
 }
 
 TEST(KosztyPracy, PIT37TakesOnlyTheDomesticSubPositions) {
   PracaZeznania p;
   p.PIT37();
   TDochodyStosunekPracy* praca = p.Praca();
-  praca->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(20000));
-  praca->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->SetValue(Zl(5000));
-  praca->PIT36PIT37_PrzychSP50ProcKoszty->PIT36_ppPrzychSP50ProcKosztyZagr->SetValue(Zl(1000));
-  praca->PIT36PIT37_KosztySP50Proc->PIT36_ppKosztySP50ProcZagr->SetValue(Zl(500));
+  praca->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(ZlPracy(20000));
+  praca->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->SetValue(ZlPracy(5000));
+  praca->PIT36PIT37_PrzychSP50ProcKoszty->PIT36_ppPrzychSP50ProcKosztyZagr->SetValue(ZlPracy(1000));
+  praca->PIT36PIT37_KosztySP50Proc->PIT36_ppKosztySP50ProcZagr->SetValue(ZlPracy(500));
   TPIT36PIT37_KosztySP* koszty = p.Koszty();
-  koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(Zl(1000));
-  koszty->PIT36PIT37_ppKosztySPKw->PIT36_ppKosztySPKwZagr->SetValue(Zl(1000));
-  koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPZagrBilety->SetValue(Zl(3000));
-  koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36_ppKosztySPAutorskieZagr->SetValue(Zl(100));
+  koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(1000));
+  koszty->PIT36PIT37_ppKosztySPKw->PIT36_ppKosztySPKwZagr->SetValue(ZlPracy(1000));
+  koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPZagrBilety->SetValue(ZlPracy(3000));
+  koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36_ppKosztySPAutorskieZagr->SetValue(ZlPracy(100));
   p.Licz();
-  EXPECT_EQ(WartoscPola(praca->PIT36PIT37_PrzychSP), Zl(20000));
+  EXPECT_EQ(WartoscPola(praca->PIT36PIT37_PrzychSP), ZlPracy(20000));
   EXPECT_TRUE(praca->PIT36PIT37_PrzychSP50ProcKoszty->Empty());
   EXPECT_TRUE(praca->PIT36PIT37_KosztySP50Proc->Empty());
-  EXPECT_EQ(WartoscPola(koszty->PIT36PIT37_ppKosztySPKw), Zl(1000));
+  EXPECT_EQ(WartoscPola(koszty->PIT36PIT37_ppKosztySPKw), ZlPracy(1000));
   EXPECT_TRUE(koszty->PIT36PIT37_ppKosztySPBilety->Empty());
   EXPECT_TRUE(koszty->PIT36PIT37_ppKosztySPAutorskie->Empty());
-  EXPECT_EQ(WartoscPola(koszty), Zl(1000));
-  EXPECT_EQ(WartoscPola(praca->PIT36PIT37_DochodSP), Zl(19000));  // 20 000 − 1 000
+  EXPECT_EQ(WartoscPola(koszty), ZlPracy(1000));
+  EXPECT_EQ(WartoscPola(praca->PIT36PIT37_DochodSP), ZlPracy(19000));  // 20 000 − 1 000
 
   // The same data on PIT-36: 25 000 + 1 000 of revenue, 1 335 (2 000 cut)
   // + 500 of costs; the tickets of 3 000 replace the capped costs.
   p.z.pit->PITSkala_CzymJestem->JestemPIT36->Check();
   p.Licz();
-  EXPECT_EQ(WartoscPola(koszty->PIT36PIT37_ppKosztySPKwPoLimicie), Zl(1335));
-  EXPECT_EQ(WartoscPola(koszty), Zl(3100));                       // 3 000 + 100
-  EXPECT_EQ(WartoscPola(praca->PIT36PIT37_DochodSP), Zl(22400));  // 26 000 − (3 100 + 500)
+  EXPECT_EQ(WartoscPola(koszty->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(1335));
+  EXPECT_EQ(WartoscPola(koszty), ZlPracy(3100));                       // 3 000 + 100
+  EXPECT_EQ(WartoscPola(praca->PIT36PIT37_DochodSP), ZlPracy(22400));  // 26 000 − (3 100 + 500)
 }
 
 TEST(KosztyPracy, TicketsReplaceTheCappedCostsOnlyWhenHigher) {
   PracaZeznania p;
-  Wybierz(p.Informacje(), Ilosc::jeden, Dojazd::bez);
+  Wybierz(p.Informacje(), IloscPrac::jeden, DojazdPracy::bez);
   TPIT36PIT37_KosztySP* koszty = p.Koszty();
-  koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(Zl(3000));
-  koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj->SetValue(Zl(200));
+  koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(3000));
+  koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj->SetValue(
+      ZlPracy(200));
   TPFKwotowe* bilety = koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety;
-  bilety->SetValue(Zl(1500));
+  bilety->SetValue(ZlPracy(1500));
   p.Licz();
-  EXPECT_EQ(WartoscPola(koszty), Zl(1700));  // tickets 1 500 + 200
-  bilety->SetValue(Zl(1335));
+  EXPECT_EQ(WartoscPola(koszty), ZlPracy(1700));  // tickets 1 500 + 200
+  bilety->SetValue(ZlPracy(1335));
   p.Licz();
-  EXPECT_EQ(WartoscPola(koszty), Zl(1535));  // capped 1 335 + 200
+  EXPECT_EQ(WartoscPola(koszty), ZlPracy(1535));  // capped 1 335 + 200
 }
 
 TEST(KosztyPracy, TheSpousesColumnComputesItsCostsOnlyWhenOpen) {
   for (const TEnumRodzajRozliczenia rodzaj : {rroPodatnika, rroMalzonkowRazem}) {
     PracaZeznania p(rodzaj);
     TPIT36PIT37_KosztySP* koszty = p.Koszty(2);
-    koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(Zl(1000));
+    koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(1000));
     p.Licz();
     const bool otwarta = p.z.pit->WypelnianiePolMalzonkaDozwolone();
     EXPECT_EQ(otwarta, rodzaj == rroMalzonkowRazem);
-    EXPECT_EQ(WartoscPola(koszty), otwarta ? std::optional<Currency>(Zl(1000)) : std::nullopt);
+    EXPECT_EQ(WartoscPola(koszty), otwarta ? std::optional<Currency>(ZlPracy(1000)) : std::nullopt);
   }
 }
 
@@ -219,29 +226,31 @@ TEST(DochodPracy, RevenueLessCostsOrTheLoss) {
   EXPECT_TRUE(dochod->Empty());
   EXPECT_TRUE(strata->Empty());
 
-  praca->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(10000));
-  p.Koszty()->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(Zl(1335));
+  praca->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(ZlPracy(10000));
+  p.Koszty()->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(1335));
   p.Licz();
-  EXPECT_EQ(WartoscPola(dochod), Zl(8665));  // 10 000 − 1 335
+  EXPECT_EQ(WartoscPola(dochod), ZlPracy(8665));  // 10 000 − 1 335
   EXPECT_TRUE(strata->Empty());
 
-  praca->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zl(1000));
+  praca->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(ZlPracy(1000));
   p.Licz();
   EXPECT_TRUE(dochod->Empty());
-  EXPECT_EQ(WartoscPola(strata), Zl(335));  // 1 335 − 1 000
+  EXPECT_EQ(WartoscPola(strata), ZlPracy(335));  // 1 335 − 1 000
 
   // The 50 % revenue and costs take part: 1 000 + 2 000 − (1 335 + 2 000).
-  praca->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj->SetValue(Zl(2000));
-  praca->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(Zl(2000));
+  praca->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj->SetValue(
+      ZlPracy(2000));
+  praca->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(ZlPracy(2000));
   p.Licz();
-  EXPECT_EQ(WartoscPola(strata), Zl(335));
+  EXPECT_EQ(WartoscPola(strata), ZlPracy(335));
 }
 
 TEST(DochodPracy, EqualRevenueAndCostsGiveZeroInBoth) {
   PracaZeznania p;
   TDochodyStosunekPracy* praca = p.Praca();
-  praca->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj->SetValue(Zl(2000));
-  praca->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(Zl(2000));
+  praca->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj->SetValue(
+      ZlPracy(2000));
+  praca->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(ZlPracy(2000));
   p.Licz();
   EXPECT_EQ(WartoscPola(praca->PIT36PIT37_DochodSP), Currency{0});
   EXPECT_EQ(WartoscPola(praca->PIT36PIT37_StrataSP), Currency{0});
@@ -275,39 +284,39 @@ std::string TekstLimitu(const std::string& pZlote, const std::string& pGrosze = 
 
 TEST(KontrolePracy, CostsCutToTheLimitAreExplained) {
   PracaZeznania p;
-  Wybierz(p.Informacje(), Ilosc::jeden, Dojazd::bez);
+  Wybierz(p.Informacje(), IloscPrac::jeden, DojazdPracy::bez);
   TPFKwotowe* kraj = p.Koszty()->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj;
-  kraj->SetValue(Zl(3000));
+  kraj->SetValue(ZlPracy(3000));
   p.Licz();
   const std::string poczatek =
       "Kwotę kosztów uzyskania przychodu ograniczono do przysługującego limitu kosztów ";
   EXPECT_EQ(Bledy(kraj), (TBledy{{errInfo, poczatek + "z jednego stosunku pracy w wysokości " +
                                                TekstLimitu("1335") + " zł."}}));
 
-  Wybierz(p.Informacje(), Ilosc::wiele, Dojazd::z);
+  Wybierz(p.Informacje(), IloscPrac::wiele, DojazdPracy::z);
   p.Licz();
   EXPECT_EQ(Bledy(kraj),
             (TBledy{{errInfo, poczatek + "z wielu stosunków pracy z dojazdem w wysokości " +
                                   TekstLimitu("2502", "56") + " zł."}}));
 
-  Wybierz(p.Informacje(), Ilosc::jeden, Dojazd::z);
+  Wybierz(p.Informacje(), IloscPrac::jeden, DojazdPracy::z);
   p.Licz();
   EXPECT_EQ(Bledy(kraj),
             (TBledy{{errInfo, poczatek + "z jednego stosunku pracy z dojazdem w wysokości " +
                                   TekstLimitu("1668", "72") + " zł."}}));
 
-  Wybierz(p.Informacje(), Ilosc::wiele, Dojazd::brak);
+  Wybierz(p.Informacje(), IloscPrac::wiele, DojazdPracy::brak);
   p.Licz();
   EXPECT_EQ(Bledy(kraj), (TBledy{{errInfo, poczatek + "z wielu stosunków pracy w wysokości " +
                                                TekstLimitu("2002", "05") + " zł."}}));
 
   // Costs at the limit are not cut; tickets above the capped costs leave
   // the cap out of the costs.
-  kraj->SetValue(Zl(2002, 5));
+  kraj->SetValue(ZlPracy(2002, 5));
   p.Licz();
   EXPECT_EQ(kraj->ErrorCount(), 0);
-  kraj->SetValue(Zl(3000));
-  p.Koszty()->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety->SetValue(Zl(2500));
+  kraj->SetValue(ZlPracy(3000));
+  p.Koszty()->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety->SetValue(ZlPracy(2500));
   p.Licz();
   EXPECT_EQ(kraj->ErrorCount(), 0);
 }
@@ -337,7 +346,7 @@ TEST(KontrolePracy, MissingChoicesOfTheCostsAreReportedUnderTheFullCheck) {
   TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = p.Informacje()->PIT36PIT37_ppKosztySPInfoDojazd;
   TPIT36PIT37_ppKosztySPDodatekZaRozlake* rozlaka =
       p.Informacje()->PIT36PIT37_ppKosztySPDodatekZaRozlake;
-  p.Koszty()->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(Zl(1000));
+  p.Koszty()->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(1000));
   p.Licz();
   EXPECT_EQ(ilosc->ErrorCount(), 0);
   p.z.zestaw.Sprawdz();
@@ -359,10 +368,10 @@ TEST(KontrolePracy, FiftyPercentCostsAboveTheYearlyLimit) {
   PracaZeznania p;
   TPIT36PIT37_KosztySP50Proc* koszty50 = p.Praca()->PIT36PIT37_KosztySP50Proc;
   TPFKwotowe* kraj = koszty50->PIT36PIT37_ppKosztySP50ProcKraj;
-  kraj->SetValue(Zl(85528));
+  kraj->SetValue(ZlPracy(85528));
   p.Licz();
   EXPECT_EQ(kraj->ErrorCount(), 0);
-  kraj->SetValue(Zl(90000));
+  kraj->SetValue(ZlPracy(90000));
   p.Licz();
   EXPECT_EQ(Bledy(kraj),
             (TBledy{{errLow, Z("Przekroczono limit 85528 zł dla kosztów uzyskania przychodów, dla "
@@ -373,7 +382,7 @@ TEST(KontrolePracy, FiftyPercentCostsAboveTheYearlyLimit) {
                                koszty50->NumerPola())}}));
   // With the property rights' 50 % costs the joint check there applies.
   p.z.pit->DochodyPrawa->GetDochody(1)
-      ->PIT36PIT37_KosztyPrawa50Proc->PIT36PIT37_ppKrajKosztyPrawa50Proc->SetValue(Zl(1));
+      ->PIT36PIT37_KosztyPrawa50Proc->PIT36PIT37_ppKrajKosztyPrawa50Proc->SetValue(ZlPracy(1));
   p.Licz();
   EXPECT_EQ(kraj->ErrorCount(), 0);
 }
@@ -383,8 +392,8 @@ TEST(KontrolePracy, BothKindsOfAuthorsCostsAreOneTooMany) {
   TPIT36PIT37_KosztySP50Proc* koszty50 = p.Praca()->PIT36PIT37_KosztySP50Proc;
   TPIT36PIT37_ppKosztySPAutorskieKraj* autorskie =
       p.Koszty()->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj;
-  autorskie->SetValue(Zl(100));
-  koszty50->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(Zl(100));
+  autorskie->SetValue(ZlPracy(100));
+  koszty50->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(ZlPracy(100));
   p.Licz();
   const std::string tekst =
       "Należy wypełnić tylko jedną pozycję dot. kosztów uzyskania przychodów z tytułu praw "
@@ -407,7 +416,7 @@ TEST(KontrolePracy, AmountsWithoutRevenueAndRevenueWithoutTheAdvance) {
                                       "podano kwoty przychodu. Jeśli przychodu nie było, wpisz "
                                       "0,00."}}));
   // Costs come first.
-  praca->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(Zl(10));
+  praca->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(ZlPracy(10));
   p.z.zestaw.Sprawdz();
   EXPECT_EQ(Bledy(przychod), (TBledy{{errLow,
                                       "Podano koszty uzyskania przychodu, a nie podano kwoty "
@@ -416,7 +425,7 @@ TEST(KontrolePracy, AmountsWithoutRevenueAndRevenueWithoutTheAdvance) {
   // Revenue without the advance, on PIT-36.
   p.z.pit->PITSkala_CzymJestem->JestemPIT36->Check();
   praca->PIT36PIT37_ZalSP->SetEmpty(true);
-  przychod->SetValue(Zl(1000));
+  przychod->SetValue(ZlPracy(1000));
   p.z.zestaw->SetCheckAllErrors(false);
   p.Licz();
   EXPECT_EQ(praca->PIT36PIT37_ZalSP->ErrorCount(), 0);
@@ -426,6 +435,111 @@ TEST(KontrolePracy, AmountsWithoutRevenueAndRevenueWithoutTheAdvance) {
             (TBledy{{errLow,
                      "Podano przychód, a nie podano kwoty należnej zaliczki. Jeśli należnej "
                      "zaliczki nie było, wpisz 0."}}));
+}
+
+// ---------------------------------------------------------------------------
+// The cost choices against the PIT/ZG annexes
+
+#define VAXO_TEST_GRUPA_PITZG(Name, TPierwszy, TDrugi) \
+  class Name : public TPFEnum {                        \
+    VAXO_NODE_CLASS(Name, TPFEnum)                     \
+   public:                                             \
+    using TPFEnum::TPFEnum;                            \
+    void InitializeChilds() override {                 \
+      TPFEnum::InitializeChilds();                     \
+      pierwszy = AddEnum<TPierwszy>();                 \
+      drugi = AddEnum<TDrugi>();                       \
+    }                                                  \
+    TPierwszy* pierwszy = nullptr;                     \
+    TDrugi* drugi = nullptr;                           \
+  };
+VAXO_TEST_GRUPA_PITZG(TTestPITZGIloscSP, TZJednegoSP, TZWieluSP)
+VAXO_TEST_GRUPA_PITZG(TTestPITZGInfoDojazd, TBezDojazdu, TZDojazdem)
+VAXO_TEST_GRUPA_PITZG(TTestPITZGDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
+                      TBylWyplDodatekZaRozlake)
+#undef VAXO_TEST_GRUPA_PITZG
+
+namespace zg_pracy {
+
+// A PIT/ZG with the employment cost choices of its proportional part.
+class TPITZG : public TZalacznikKogoData, public TZapytaniaPITZG {
+  VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
+ public:
+  using TZalacznikKogoData::TZalacznikKogoData;
+  void InitializeChilds() override {
+    TZalacznikKogoData::InitializeChilds();
+    IloscSP = MakeNode<TTestPITZGIloscSP>(this, "ilość");
+    InfoDojazd = MakeNode<TTestPITZGInfoDojazd>(this, "dojazd");
+    DodatekZaRozlake = MakeNode<TTestPITZGDodatekZaRozlake>(this, "rozłąka");
+  }
+  TPFEnum* GrupaKosztowSP(TGrupaKosztowSPPITZG pGrupa) override {
+    switch (pGrupa) {
+      case TGrupaKosztowSPPITZG::gkIloscSP:
+        return IloscSP;
+      case TGrupaKosztowSPPITZG::gkInfoDojazd:
+        return InfoDojazd;
+      case TGrupaKosztowSPPITZG::gkDodatekZaRozlake:
+        return DodatekZaRozlake;
+    }
+    return nullptr;
+  }
+  TTestPITZGIloscSP* IloscSP = nullptr;
+  TTestPITZGInfoDojazd* InfoDojazd = nullptr;
+  TTestPITZGDodatekZaRozlake* DodatekZaRozlake = nullptr;
+};
+
+}  // namespace zg_pracy
+
+TEST(KontrolePracy, ChoicesAreComparedWithTheFirstPITZGThatChoseSeveralOrCommuting) {
+  using zg_pracy::TPITZG;
+  TRejestracjaRodzajuZalacznika rejestracja{TPITZG::StaticClass()};
+  PracaZeznania p;
+  TPIT36_VaxoZG* lista = p.z.pit->VaxoZG->GetVaxoZG(1);
+  auto* pierwszy = static_cast<TPITZG*>(lista->AddPITZG());
+  auto* drugi = static_cast<TPITZG*>(lista->AddPITZG());
+  ASSERT_NE(drugi, nullptr) << lista->LastErrorMessage();
+  pierwszy->IloscSP->pierwszy->Check();
+  drugi->IloscSP->drugi->Check();
+  drugi->InfoDojazd->drugi->Check();
+  drugi->DodatekZaRozlake->drugi->Check();
+  TPIT36PIT37_ppKosztySPIloscSP* ilosc = p.Informacje()->PIT36PIT37_ppKosztySPIloscSP;
+  TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = p.Informacje()->PIT36PIT37_ppKosztySPInfoDojazd;
+  TPIT36PIT37_ppKosztySPDodatekZaRozlake* rozlaka =
+      p.Informacje()->PIT36PIT37_ppKosztySPDodatekZaRozlake;
+  ilosc->ZJednegoSP->Check();
+  dojazd->BezDojazdu->Check();
+  rozlaka->NieBylWyplDodatekZaRozlake->Check();
+  p.Licz();
+  EXPECT_EQ(
+      Bledy(ilosc),
+      (TBledy{{errMid, "Przynajmniej na jednym załączniku PIT/ZG w poz. " +
+                           drugi->IloscSP->NumerPola() +
+                           " zaznaczono \"wiele\" stosunków pracy a w poz. " + ilosc->NumerPola() +
+                           " zaznaczono \"jeden\" stosunek pracy - popraw zaznaczenia."}}));
+  EXPECT_EQ(Bledy(dojazd),
+            (TBledy{{errMid, "Przynajmniej na jednym załączniku PIT/ZG w poz. " +
+                                 drugi->InfoDojazd->NumerPola() +
+                                 " zaznaczono \"z dojazdem\" z innej miejscowości a w poz. " +
+                                 dojazd->NumerPola() +
+                                 " zaznaczono \"bez dojazdu\" z innej miejscowości - popraw "
+                                 "zaznaczenia."}}));
+  EXPECT_EQ(Bledy(rozlaka),
+            (TBledy{{errMid, "Przynajmniej na jednym załączniku PIT/ZG w poz. " +
+                                 drugi->DodatekZaRozlake->NumerPola() +
+                                 " zaznaczono \"był wypłacany\" dodatek za rozłąkę a w poz. " +
+                                 rozlaka->NumerPola() +
+                                 " zaznaczono \"nie był wypłacany\" dodatek za rozłąkę - popraw "
+                                 "zaznaczenia."}}));
+
+  // The same choice as the annex's, an empty choice, or a PIT-37: nothing.
+  ilosc->ZWieluSP->Check();
+  dojazd->SetEmpty(true);
+  p.Licz();
+  EXPECT_EQ(ilosc->ErrorCount(), 0);
+  EXPECT_EQ(dojazd->ErrorCount(), 0);
+  p.PIT37();
+  p.Licz();
+  EXPECT_EQ(rozlaka->ErrorCount(), 0);
 }
 
 }  // namespace
