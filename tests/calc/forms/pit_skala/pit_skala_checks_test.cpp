@@ -45,12 +45,14 @@ TEST(WariantPIT36, APIT36SNamesEveryFilledPositionItMustNotHaveOnTheFirst) {
   z.Dane(2)->Nazwisko->SetValue("Nowak");
   z.zestaw.Licz();
 
-  // In the list's order: the spouse's surname, then the wage, then the
-  // filer's mortgage interest.
+  // In the list's order: the spouse's surname, then the wage with the
+  // revenue and income it gives, then the filer's mortgage interest.
   TFormNode* pierwsze = z.Dane(2)->Nazwisko;
   const std::string pozycje = z.Dane(2)->Nazwisko->NumerPola() + ", " +
                               praca2->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->NumerPola() +
-                              ", " + odliczenia1->PIT36_ppOdsetkiOdKredytu->NumerPola();
+                              ", " + praca2->PIT36PIT37_PrzychSP->NumerPola() + ", " +
+                              praca2->PIT36PIT37_DochodSP->NumerPola() + ", " +
+                              odliczenia1->PIT36_ppOdsetkiOdKredytu->NumerPola();
   const TBledy oczekiwane = {
       {errHigh, Z("Skreślono \"PIT-36\" i wypełniono poz. %s - popraw dane.", pozycje)}};
   TBledy bledy;
