@@ -222,4 +222,23 @@ void TPIT36_StrataNajem::DoCalculate() {
   UstawStrateZrodla(this, {sekcja->PIT36_PrzychNajem}, {sekcja->PIT36_KosztyNajem});
 }
 
+// ---------------------------------------------------------------------------
+// Foreign sub-positions from the PIT/ZG annexes
+
+TCechyPozycjiZPITZG TPIT36_pp3PrzychDG::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzPrzychDG, .Przychod = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_pp2KosztyDG::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzKosztyDG, .Przychod = false};
+}
+
+TCechyPozycjiZPITZG TPIT36_pp1PrzychNajem::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzPrzychNajem, .Przychod = true, .TylkoFazaObliczen = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_pp1KosztyNajem::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzKosztyNajem, .Przychod = false, .TylkoFazaObliczen = true};
+}
+
 }  // namespace calc

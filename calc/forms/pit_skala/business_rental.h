@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/pit_skala/foreign_subpositions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
 
 VAXO_POZYCJA(TPIT36_pp1PrzychDG, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_pp2PrzychDG, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp3PrzychDG, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_pp3PrzychDG)
 VAXO_ZMIENNA(TPIT36_DochodPITZArt44Ust7A, TKwota2Nieujemna)
 
 class TPIT36_PrzychDG : public TKwota2Nieujemna {
@@ -30,7 +31,7 @@ class TPIT36_PrzychDG : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36_pp1KosztyDG, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp2KosztyDG, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_pp2KosztyDG)
 VAXO_ZMIENNA(TPIT36_StrataPITZArt44Ust7A, TKwota2Nieujemna)
 
 class TPIT36_KosztyDG : public TKwota2Nieujemna {
@@ -141,7 +142,7 @@ class TPIT36_DSPR : public TFormulKogoData {
 };
 
 VAXO_POZYCJA(TPIT36_ppPrzychNajem, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp1PrzychNajem, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_pp1PrzychNajem)
 
 class TPIT36_PrzychNajem : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_PrzychNajem, TKwota2Nieujemna)
@@ -158,7 +159,7 @@ class TPIT36_PrzychNajem : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36_ppKosztyNajem, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp1KosztyNajem, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_pp1KosztyNajem)
 
 class TPIT36_KosztyNajem : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_KosztyNajem, TKwota2Nieujemna)

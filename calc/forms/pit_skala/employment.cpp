@@ -403,4 +403,44 @@ void TDochodyStosunekPracy::DoCheckErrors() {
       {slowo, slowo});
 }
 
+// ---------------------------------------------------------------------------
+// Foreign sub-positions from the PIT/ZG annexes
+
+TCechyPozycjiZPITZG TPIT36_ppPrzychSPZagr::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzPrzychSP,
+          .Przychod = true,
+          .Suma = TFormaPITZG::fpNiePIT37,
+          .ZeroJakoPuste = true,
+          .KontrolaMalzonka = TKontrolaMalzonkaPITZG::kmPrzedSuma,
+          .Komunikaty = TFormaPITZG::fpDowolna};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppPrzychSP50ProcKosztyZagr::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzPrzychSP50ProcKoszty,
+          .Przychod = true,
+          .Suma = TFormaPITZG::fpNiePIT37,
+          .ZeroJakoPuste = true,
+          .KontrolaMalzonka = TKontrolaMalzonkaPITZG::kmPoSumie,
+          .Komunikaty = TFormaPITZG::fpDowolna};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppKosztySPKwZagr::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzKosztySPKw,
+          .Przychod = false,
+          .PustaPozaForma = true,
+          .Komunikat = TKomunikatPITZG::kpObokOgolnego};
+}
+
+TCechyPozycjiZPITZG TPIT36PIT37_ppKosztySPZagrBilety::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzKosztySPBilety, .Przychod = false, .ZawszeZmienna = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppKosztySPAutorskieZagr::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzKosztySPAutorskie, .Przychod = false};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppKosztySP50ProcZagr::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzKosztySP50Proc, .Przychod = false};
+}
+
 }  // namespace calc

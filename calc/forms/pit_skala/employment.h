@@ -4,12 +4,13 @@
 #include <string>
 
 #include "calc/forms/common/shared_calcs.h"
+#include "calc/forms/pit_skala/foreign_subpositions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
 
 VAXO_POZYCJA(TPIT36PIT37_ppPrzychSPKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppPrzychSPZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppPrzychSPZagr)
 
 class TPIT36PIT37_PrzychSP : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_PrzychSP, TKwota2Nieujemna)
@@ -29,7 +30,7 @@ class TPIT36PIT37_PrzychSP : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppPrzychSP50ProcKosztyKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppPrzychSP50ProcKosztyZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppPrzychSP50ProcKosztyZagr)
 
 class TPIT36PIT37_PrzychSP50ProcKoszty : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_PrzychSP50ProcKoszty, TKwota2Nieujemna)
@@ -100,7 +101,7 @@ class TPIT36PIT37_ppKosztySPBezAutorskDodatkInf : public TFormNode {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztySPAutorskieKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppKosztySPAutorskieZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySPAutorskieZagr)
 
 class TPIT36PIT37_ppKosztySPAutorskie : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPAutorskie, TKwota2Nieujemna)
@@ -116,7 +117,7 @@ class TPIT36PIT37_ppKosztySPAutorskie : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztySPKrajBilety, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ppKosztySPZagrBilety, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36PIT37_ppKosztySPZagrBilety)
 
 class TPIT36PIT37_ppKosztySPBilety : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPBilety, TKwota2Nieujemna)
@@ -132,7 +133,7 @@ class TPIT36PIT37_ppKosztySPBilety : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztySPKwKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppKosztySPKwZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySPKwZagr)
 
 class TPIT36PIT37_ppKosztySPKw : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPKw, TKwota2Nieujemna)
@@ -179,7 +180,7 @@ class TPIT36PIT37_KosztySP : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztySP50ProcKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppKosztySP50ProcZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySP50ProcZagr)
 
 class TPIT36PIT37_KosztySP50Proc : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_KosztySP50Proc, TKwota2Nieujemna)

@@ -157,4 +157,26 @@ void TPIT36PIT37_StrataPrawa::DoCalculate() {
                     {sekcja->PIT36PIT37_KosztyPrawa, sekcja->PIT36PIT37_KosztyPrawa50Proc});
 }
 
+// ---------------------------------------------------------------------------
+// Foreign sub-positions from the PIT/ZG annexes
+
+TCechyPozycjiZPITZG TPIT36_ppZagrPrzychPrawa50ProcKoszty::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzPrzychPrawa50ProcKoszty,
+          .Przychod = true,
+          .TylkoFazaObliczen = true,
+          .Komunikat = TKomunikatPITZG::kpZamiastOgolnego};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppZagrPrzychPrawa::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzPrzychPrawa, .Przychod = true, .TylkoFazaObliczen = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppZagrKosztyPrawa50Proc::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzKosztyPrawa50Proc, .Przychod = false, .TylkoFazaObliczen = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppZagrKosztyPrawa::Cechy() const {
+  return {.Kwota = TKwotaPITZG::kzKosztyPrawa, .Przychod = false, .TylkoFazaObliczen = true};
+}
+
 }  // namespace calc

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/pit_skala/foreign_subpositions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
 
 VAXO_POZYCJA(TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrPrzychPrawa50ProcKoszty, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychPrawa50ProcKoszty)
 
 class TPIT36PIT37_PrzychPrawa50ProcKoszty : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_PrzychPrawa50ProcKoszty, TKwota2Nieujemna)
@@ -25,7 +26,7 @@ class TPIT36PIT37_PrzychPrawa50ProcKoszty : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKrajPrzychPrawa, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrPrzychPrawa, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychPrawa)
 
 class TPIT36PIT37_PrzychPrawa : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_PrzychPrawa, TKwota2Nieujemna)
@@ -42,7 +43,7 @@ class TPIT36PIT37_PrzychPrawa : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKrajKosztyPrawa50Proc, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrKosztyPrawa50Proc, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrKosztyPrawa50Proc)
 
 class TPIT36PIT37_KosztyPrawa50Proc : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_KosztyPrawa50Proc, TKwota2Nieujemna)
@@ -62,7 +63,7 @@ class TPIT36PIT37_KosztyPrawa50Proc : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKrajKosztyPrawa, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrKosztyPrawa, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrKosztyPrawa)
 
 class TPIT36PIT37_KosztyPrawa : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_KosztyPrawa, TKwota2Nieujemna)

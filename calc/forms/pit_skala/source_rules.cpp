@@ -14,7 +14,7 @@ bool PITSkalaJestPIT37(const TFormNode* pNode) {
 }
 
 bool KolumnaOtwarta(const TFormulKogoData* pKolumna) {
-  if (pKolumna->PodatnikOnForm()) return true;
+  if (pKolumna == nullptr || pKolumna->PodatnikOnForm()) return true;
   TPITSkala* pit = PITSkalaWezla(pKolumna);
   return pit != nullptr && pit->WypelnianiePolMalzonkaDozwolone();
 }

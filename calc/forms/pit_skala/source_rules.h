@@ -19,7 +19,7 @@ class TPoleFormularza;
 bool PITSkalaJestPIT37(const TFormNode* pNode);
 
 // The column is the filer's own, or the spouses are taxed jointly and the
-// other spouse's column is open.
+// other spouse's column is open (true outside any column).
 bool KolumnaOtwarta(const TFormulKogoData* pKolumna);
 
 // The engine's calculation flag: values are written in the calculation

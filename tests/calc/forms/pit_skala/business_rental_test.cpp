@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "support/pit_skala_test_support.h"
+#include "support/pitzg_test_support.h"
 
 namespace calc::test::pit_skala {
 namespace {
@@ -27,28 +28,34 @@ struct ZrodlaPIT36 {
 };
 
 TEST(ZrodlaPIT36, BusinessTotalsLeaveThePITZParts) {
+  pitzg::TestPITZG zg;
   ZrodlaPIT36 p;
+  pitzg::TPITZG* zalacznik = zg.Dodaj(p.z.pit);
+  zalacznik->Kwota(TKwotaPITZG::kzPrzychDG)->SetValue(Zlote(4000));
+  zalacznik->Kwota(TKwotaPITZG::kzKosztyDG)->SetValue(Zlote(1500));
   TPIT36_PrzychDG* przychod = p.DG()->PIT36_PrzychDG;
   TPIT36_KosztyDG* koszty = p.DG()->PIT36_KosztyDG;
   przychod->PIT36_pp1PrzychDG->SetValue(Zlote(50000));
   przychod->PIT36_pp2PrzychDG->SetValue(Zlote(1000));
-  przychod->PIT36_pp3PrzychDG->SetValue(Zlote(4000));
   przychod->PIT36_DochodPITZArt44Ust7A->SetValue(Zlote(7000));
   koszty->PIT36_pp1KosztyDG->SetValue(Zlote(20000));
-  koszty->PIT36_pp2KosztyDG->SetValue(Zlote(1500));
   koszty->PIT36_StrataPITZArt44Ust7A->SetValue(Zlote(900));
   p.Licz();
+  EXPECT_EQ(KwotaZrodla(przychod->PIT36_pp3PrzychDG), Zlote(4000));
+  EXPECT_EQ(KwotaZrodla(koszty->PIT36_pp2KosztyDG), Zlote(1500));
   EXPECT_EQ(KwotaZrodla(przychod), Zlote(55000));  // 50 000 + 1 000 + 4 000
   EXPECT_EQ(KwotaZrodla(koszty), Zlote(21500));    // 20 000 + 1 500
 }
 
 TEST(ZrodlaPIT36, RentalAndSpecialBranchesGiveIncomeOrLoss) {
+  pitzg::TestPITZG zg;
   ZrodlaPIT36 p;
+  pitzg::TPITZG* zalacznik = zg.Dodaj(p.z.pit);
+  zalacznik->Kwota(TKwotaPITZG::kzPrzychNajem)->SetValue(Zlote(1000));
+  zalacznik->Kwota(TKwotaPITZG::kzKosztyNajem)->SetValue(Zlote(1000));
   TPIT36_Najem* najem = p.Najem();
   najem->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(Zlote(4000));
-  najem->PIT36_PrzychNajem->PIT36_pp1PrzychNajem->SetValue(Zlote(1000));
   najem->PIT36_KosztyNajem->PIT36_ppKosztyNajem->SetValue(Zlote(6000));
-  najem->PIT36_KosztyNajem->PIT36_pp1KosztyNajem->SetValue(Zlote(1000));
   TPIT36_DSPR* dspr = p.DSPR();
   dspr->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->SetValue(Zlote(30000));
   dspr->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->SetValue(Zlote(12000));

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "calc/engine/format/number_format.h"
-#include "calc/forms/pit_skala/pitzg_queries.h"
 #include "support/pit_skala_test_support.h"
+#include "support/pitzg_test_support.h"
 
 namespace calc::test::pit_skala {
 namespace {
@@ -128,20 +128,23 @@ TEST(KosztyPracy, NoCostsLeaveTheCappedCostsAndTheTotalEmpty) {
 }
 
 TEST(KosztyPracy, SeveralEmployersAtHomeAndAbroadAreCappedTogetherOnPIT36) {
+  pitzg::TestPITZG zg;
   PracaZeznania p;
+  pitzg::TPITZG* zalacznik = zg.Dodaj(p.z.pit);
   Wybierz(p.Informacje(), IloscPrac::wiele, DojazdPracy::bez);
   TPIT36PIT37_ppKosztySPKw* kw = p.Koszty()->PIT36PIT37_ppKosztySPKw;
   kw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(1500));
-  kw->PIT36_ppKosztySPKwZagr->SetValue(ZlPracy(400));
+  zalacznik->Kwota(TKwotaPITZG::kzKosztySPKw)->SetValue(ZlPracy(400));
   p.Koszty()->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj->SetValue(
       ZlPracy(300));
   p.Licz();
+  EXPECT_EQ(WartoscPola(kw->PIT36_ppKosztySPKwZagr), ZlPracy(400));
   EXPECT_EQ(WartoscPola(kw), ZlPracy(1900));  // 1 500 + 400
   // 1 900,00 ≤ 2 002,05: nothing cut; the total adds the authors' costs.
   EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(1900));
   EXPECT_EQ(WartoscPola(p.Koszty()), ZlPracy(2200));  // 1 900 + 300
 
-  kw->PIT36_ppKosztySPKwZagr->SetValue(ZlPracy(700));
+  zalacznik->Kwota(TKwotaPITZG::kzKosztySPKw)->SetValue(ZlPracy(700));
   p.Licz();
   EXPECT_EQ(WartoscPola(kw), ZlPracy(2200));  // 1 500 + 700
   EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(2002, 5));
@@ -155,18 +158,23 @@ TEST(KosztyPracy, SeveralEmployersAtHomeAndAbroadAreCappedTogetherOnPIT36) {
 }
 
 TEST(KosztyPracy, PIT37TakesOnlyTheDomesticSubPositions) {
+  pitzg::TestPITZG zg;
   PracaZeznania p;
-  p.PIT37();
+  pitzg::TPITZG* zalacznik = zg.Dodaj(p.z.pit);
+  zalacznik->Kwota(TKwotaPITZG::kzPrzychSP)->SetValue(ZlPracy(5000));
+  zalacznik->Kwota(TKwotaPITZG::kzPrzychSP50ProcKoszty)->SetValue(ZlPracy(1000));
+  zalacznik->Kwota(TKwotaPITZG::kzKosztySP50Proc)->SetValue(ZlPracy(500));
+  zalacznik->Kwota(TKwotaPITZG::kzKosztySPKw)->SetValue(ZlPracy(1000));
+  zalacznik->Kwota(TKwotaPITZG::kzKosztySPBilety)->SetValue(ZlPracy(3000));
+  zalacznik->Kwota(TKwotaPITZG::kzKosztySPAutorskie)->SetValue(ZlPracy(100));
+  p.Licz();
+  // The foreign amounts reached the sub-positions on PIT-36.
   TDochodyStosunekPracy* praca = p.Praca();
+  ASSERT_EQ(WartoscPola(praca->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr), ZlPracy(5000));
+  p.PIT37();
   praca->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(ZlPracy(20000));
-  praca->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->SetValue(ZlPracy(5000));
-  praca->PIT36PIT37_PrzychSP50ProcKoszty->PIT36_ppPrzychSP50ProcKosztyZagr->SetValue(ZlPracy(1000));
-  praca->PIT36PIT37_KosztySP50Proc->PIT36_ppKosztySP50ProcZagr->SetValue(ZlPracy(500));
   TPIT36PIT37_KosztySP* koszty = p.Koszty();
   koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(1000));
-  koszty->PIT36PIT37_ppKosztySPKw->PIT36_ppKosztySPKwZagr->SetValue(ZlPracy(1000));
-  koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPZagrBilety->SetValue(ZlPracy(3000));
-  koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36_ppKosztySPAutorskieZagr->SetValue(ZlPracy(100));
   p.Licz();
   EXPECT_EQ(WartoscPola(praca->PIT36PIT37_PrzychSP), ZlPracy(20000));
   EXPECT_TRUE(praca->PIT36PIT37_PrzychSP50ProcKoszty->Empty());
@@ -440,64 +448,12 @@ TEST(KontrolePracy, AmountsWithoutRevenueAndRevenueWithoutTheAdvance) {
 // ---------------------------------------------------------------------------
 // The cost choices against the PIT/ZG annexes
 
-#define VAXO_TEST_GRUPA_PITZG(Name, TPierwszy, TDrugi) \
-  class Name : public TPFEnum {                        \
-    VAXO_NODE_CLASS(Name, TPFEnum)                     \
-   public:                                             \
-    using TPFEnum::TPFEnum;                            \
-    void InitializeChilds() override {                 \
-      TPFEnum::InitializeChilds();                     \
-      pierwszy = AddEnum<TPierwszy>();                 \
-      drugi = AddEnum<TDrugi>();                       \
-    }                                                  \
-    TPierwszy* pierwszy = nullptr;                     \
-    TDrugi* drugi = nullptr;                           \
-  };
-VAXO_TEST_GRUPA_PITZG(TTestPITZGIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_PITZG(TTestPITZGInfoDojazd, TBezDojazdu, TZDojazdem)
-VAXO_TEST_GRUPA_PITZG(TTestPITZGDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
-                      TBylWyplDodatekZaRozlake)
-#undef VAXO_TEST_GRUPA_PITZG
-
-namespace zg_pracy {
-
-// A PIT/ZG with the employment cost choices of its proportional part.
-class TPITZG : public TZalacznikKogoData, public TZapytaniaPITZG {
-  VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  void InitializeChilds() override {
-    TZalacznikKogoData::InitializeChilds();
-    IloscSP = MakeNode<TTestPITZGIloscSP>(this, "ilość");
-    InfoDojazd = MakeNode<TTestPITZGInfoDojazd>(this, "dojazd");
-    DodatekZaRozlake = MakeNode<TTestPITZGDodatekZaRozlake>(this, "rozłąka");
-  }
-  TPFEnum* GrupaKosztowSP(TGrupaKosztowSPPITZG pGrupa) override {
-    switch (pGrupa) {
-      case TGrupaKosztowSPPITZG::gkIloscSP:
-        return IloscSP;
-      case TGrupaKosztowSPPITZG::gkInfoDojazd:
-        return InfoDojazd;
-      case TGrupaKosztowSPPITZG::gkDodatekZaRozlake:
-        return DodatekZaRozlake;
-    }
-    return nullptr;
-  }
-  TTestPITZGIloscSP* IloscSP = nullptr;
-  TTestPITZGInfoDojazd* InfoDojazd = nullptr;
-  TTestPITZGDodatekZaRozlake* DodatekZaRozlake = nullptr;
-};
-
-}  // namespace zg_pracy
-
 TEST(KontrolePracy, ChoicesAreComparedWithTheFirstPITZGThatChoseSeveralOrCommuting) {
-  using zg_pracy::TPITZG;
-  TRejestracjaRodzajuZalacznika rejestracja{TPITZG::StaticClass()};
+  pitzg::TestPITZG zg;
   PracaZeznania p;
-  TPIT36_VaxoZG* lista = p.z.pit->VaxoZG->GetVaxoZG(1);
-  auto* pierwszy = static_cast<TPITZG*>(lista->AddPITZG());
-  auto* drugi = static_cast<TPITZG*>(lista->AddPITZG());
-  ASSERT_NE(drugi, nullptr) << lista->LastErrorMessage();
+  pitzg::TPITZG* pierwszy = zg.Dodaj(p.z.pit);
+  pitzg::TPITZG* drugi = zg.Dodaj(p.z.pit);
+  ASSERT_NE(drugi, nullptr);
   pierwszy->IloscSP->pierwszy->Check();
   drugi->IloscSP->drugi->Check();
   drugi->InfoDojazd->drugi->Check();

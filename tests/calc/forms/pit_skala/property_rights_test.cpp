@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/pit_skala_test_support.h"
+#include "support/pitzg_test_support.h"
 
 namespace calc::test::pit_skala {
 namespace {
@@ -30,14 +31,15 @@ struct PrawaZeznania {
 };
 
 TEST(PrawaMajatkowe, TotalsAddTheForeignAmountsOnPIT36Only) {
+  pitzg::TestPITZG zg;
   PrawaZeznania p;
+  pitzg::TPITZG* zalacznik = zg.Dodaj(p.z.pit);
+  zalacznik->Kwota(TKwotaPITZG::kzPrzychPrawa)->SetValue(Zlote(500));
+  zalacznik->Kwota(TKwotaPITZG::kzPrzychPrawa50ProcKoszty)->SetValue(Zlote(800));
+  zalacznik->Kwota(TKwotaPITZG::kzKosztyPrawa50Proc)->SetValue(Zlote(400));
   TPIT36PIT37_Prawa* prawa = p.Prawa();
   prawa->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa->SetValue(Zlote(1000));
-  prawa->PIT36PIT37_PrzychPrawa->PIT36_ppZagrPrzychPrawa->SetValue(Zlote(500));
-  prawa->PIT36PIT37_PrzychPrawa50ProcKoszty->PIT36_ppZagrPrzychPrawa50ProcKoszty->SetValue(
-      Zlote(800));
   prawa->PIT36PIT37_KosztyPrawa->PIT36PIT37_ppKrajKosztyPrawa->SetValue(Zlote(1200));
-  prawa->PIT36PIT37_KosztyPrawa50Proc->PIT36_ppZagrKosztyPrawa50Proc->SetValue(Zlote(400));
   p.Licz();
   EXPECT_EQ(KwotaPrawa(prawa->PIT36PIT37_PrzychPrawa), Zlote(1500));  // 1 000 + 500
   EXPECT_EQ(KwotaPrawa(prawa->PIT36PIT37_PrzychPrawa50ProcKoszty), Zlote(800));
