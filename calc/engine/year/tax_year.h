@@ -53,6 +53,12 @@ struct YearTraits {
   bool BlokStratRozszerzony = false;
   // The business advance of the PIT-36 has two sub-positions.
   bool ZaliczkaDGZPodpozycjami = false;
+  // The informations that a deduction was cut name the S variants of the
+  // returns (PIT-28/PIT-28S, PIT-36/PIT-36S) and the social insurance
+  // contributions in the plural; the older wording names the returns alone,
+  // the insurance in the singular, and its PIT-37 text also deducts exempt
+  // income and losses, as the PIT-36 text does.
+  bool KomunikatyOdliczenZWariantamiS = false;
 };
 
 // The traits of the library's own tax year.

@@ -25,6 +25,7 @@ constexpr YearTraits k2017{
     .RachunekZwrotuIKDR = false,
     .BlokStratRozszerzony = false,
     .ZaliczkaDGZPodpozycjami = true,
+    .KomunikatyOdliczenZWariantamiS = false,
 };
 
 constexpr YearTraits k2018{
@@ -46,6 +47,7 @@ constexpr YearTraits k2018{
     .RachunekZwrotuIKDR = true,
     .BlokStratRozszerzony = true,
     .ZaliczkaDGZPodpozycjami = false,
+    .KomunikatyOdliczenZWariantamiS = true,
 };
 
 }  // namespace

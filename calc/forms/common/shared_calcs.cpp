@@ -289,49 +289,59 @@ std::string NumerPozycjiOdliczenia(TFormNode* pFormularz, std::string_view pKlas
 
 const char* SlowoOsobyOdliczenia(bool pPodatnik) { return pPodatnik ? "podatnika" : "małżonka"; }
 
+// The words of the informations that differ between the years.
+struct TSlowaKomunikatowOdliczen {
+  std::string PIT28;
+  std::string PIT36;
+  std::string Skladki;
+  // What the income of a PIT-37 is after.
+  std::string PoOdliczeniuPIT37;
+  std::string PoOdliczeniuPIT36;
+};
+
+TSlowaKomunikatowOdliczen SlowaKomunikatowOdliczen() {
+  const bool nowe = ThisYear().KomunikatyOdliczenZWariantamiS;
+  const std::string skladki =
+      nowe ? "składek na ubezpieczenia społeczne" : "składek na ubezpieczenie społeczne";
+  const std::string zwolniony = "dochodu zwolnionego, strat i " + skladki;
+  return {nowe ? "PIT-28/PIT-28S" : "PIT-28", nowe ? "PIT-36/PIT-36S" : "PIT-36", skladki,
+          nowe ? skladki : zwolniony, zwolniony};
+}
+
+constexpr const char* kPomniejszonyOWiersze =
+    " pomniejszonego o odliczenia z wierszy powyższych części B.";
+
 }  // namespace
 
 void KomunikatOdliczeniaDlaOsoby(bool pPomniejszony, TPoleFormularza* pOdliczenie,
                                  TFormNode* pFormularzGlowny, bool pPodatnik) {
+  const TSlowaKomunikatowOdliczen slowa = SlowaKomunikatowOdliczen();
+  const std::string koniec = pPomniejszony ? kPomniejszonyOWiersze : ".";
   const std::string pozycja = pOdliczenie->NumerPola();
   const char* osoba = SlowoOsobyOdliczenia(pPodatnik);
   switch (RodzajZeznaniaOdliczen(pFormularzGlowny)) {
     case TRodzajZeznaniaOdliczen::rzPIT28:
       pOdliczenie->AddInfo(
-          TUserMsg{pPomniejszony
-                       ? "Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości przychodu "
-                         "podatnika po odliczeniu strat i składek na ubezpieczenia społeczne z "
-                         "zeznania PIT-28/PIT-28S pomniejszonego o odliczenia z wierszy powyższych "
-                         "części B."
-                       : "Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości przychodu "
-                         "podatnika po odliczeniu strat i składek na ubezpieczenia społeczne z "
-                         "zeznania PIT-28/PIT-28S.",
+          TUserMsg{"Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości przychodu "
+                   "podatnika po odliczeniu strat i " +
+                       slowa.Skladki + " z zeznania " + slowa.PIT28 + koniec,
                    {}},
           {pozycja});
       break;
     case TRodzajZeznaniaOdliczen::rzPIT36:
       pOdliczenie->AddInfo(
-          TUserMsg{pPomniejszony
-                       ? "Skorygowano kwotę odliczenia %s z poz. %s do wysokości sumy dochodów %s "
-                         "po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia "
-                         "społeczne z zeznania PIT-36/PIT-36S pomniejszonego o odliczenia z "
-                         "wierszy powyższych części B."
-                       : "Skorygowano kwotę odliczenia %s z poz. %s do wysokości sumy dochodów %s "
-                         "po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia "
-                         "społeczne z zeznania PIT-36/PIT-36S.",
+          TUserMsg{"Skorygowano kwotę odliczenia %s z poz. %s do wysokości sumy "
+                   "dochodów %s po odliczeniu " +
+                       slowa.PoOdliczeniuPIT36 + " z zeznania " + slowa.PIT36 + koniec,
                    {}},
           {osoba, pozycja, osoba});
       break;
     case TRodzajZeznaniaOdliczen::rzPIT37:
-      pOdliczenie->AddInfo(
-          TUserMsg{pPomniejszony
-                       ? "Skorygowano kwotę odliczenia %s z poz. %s do wysokości dochodu %s po "
-                         "odliczeniu składek na ubezpieczenia społeczne z zeznania PIT-37 "
-                         "pomniejszonego o odliczenia z wierszy powyższych części B."
-                       : "Skorygowano kwotę odliczenia %s z poz. %s do wysokości dochodu %s po "
-                         "odliczeniu składek na ubezpieczenia społeczne z zeznania PIT-37.",
-                   {}},
-          {osoba, pozycja, osoba});
+      pOdliczenie->AddInfo(TUserMsg{"Skorygowano kwotę odliczenia %s z poz. %s do wysokości "
+                                    "dochodu %s po odliczeniu " +
+                                        slowa.PoOdliczeniuPIT37 + " z zeznania PIT-37" + koniec,
+                                    {}},
+                           {osoba, pozycja, osoba});
       break;
     case TRodzajZeznaniaOdliczen::rzInny:
       break;
@@ -340,18 +350,17 @@ void KomunikatOdliczeniaDlaOsoby(bool pPomniejszony, TPoleFormularza* pOdliczeni
 
 void KomunikatOdliczeniaDlaFormularza(bool pPomniejszony, TPoleFormularza* pOdliczenie,
                                       TFormNode* pFormularzGlowny, TFormulKogoData* pSekcja) {
+  const TSlowaKomunikatowOdliczen slowa = SlowaKomunikatowOdliczen();
+  const std::string koniec = pPomniejszony ? kPomniejszonyOWiersze : ".";
   const std::string pozycja = pOdliczenie->NumerPola();
   const char* osoba = SlowoOsobyOdliczenia(pSekcja->PodatnikOnForm());
   const TKogoDane kogo = pSekcja->KogoDane();
   switch (RodzajZeznaniaOdliczen(pFormularzGlowny)) {
     case TRodzajZeznaniaOdliczen::rzPIT28:
       pOdliczenie->AddInfo(
-          TUserMsg{pPomniejszony
-                       ? "Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości 6%% "
-                         "przychodu podatnika z poz. %s i %s zeznania PIT-28/PIT-28S "
-                         "pomniejszonego o odliczenia z wierszy powyższych części B."
-                       : "Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości 6%% "
-                         "przychodu podatnika z poz. %s i %s zeznania PIT-28/PIT-28S.",
+          TUserMsg{"Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości 6%% przychodu "
+                   "podatnika z poz. %s i %s zeznania " +
+                       slowa.PIT28 + koniec,
                    {}},
           {pozycja,
            NumerPozycjiOdliczenia(pFormularzGlowny, "TPIT28_RazemOgolemPrzychody", kdUndef),
@@ -359,12 +368,9 @@ void KomunikatOdliczeniaDlaFormularza(bool pPomniejszony, TPoleFormularza* pOdli
       break;
     case TRodzajZeznaniaOdliczen::rzPIT36:
       pOdliczenie->AddInfo(
-          TUserMsg{pPomniejszony
-                       ? "Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% sumy "
-                         "dochodów %s z poz. %s i %s zeznania PIT-36/PIT-36S pomniejszonego o "
-                         "odliczenia z wierszy powyższych części B."
-                       : "Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% sumy "
-                         "dochodów %s z poz. %s i %s zeznania PIT-36/PIT-36S.",
+          TUserMsg{"Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% sumy dochodów %s z "
+                   "poz. %s i %s zeznania " +
+                       slowa.PIT36 + koniec,
                    {}},
           {osoba, pozycja, osoba,
            NumerPozycjiOdliczenia(pFormularzGlowny, "TPIT36PIT37_RazemDochod", kogo),
@@ -372,12 +378,9 @@ void KomunikatOdliczeniaDlaFormularza(bool pPomniejszony, TPoleFormularza* pOdli
       break;
     case TRodzajZeznaniaOdliczen::rzPIT37:
       pOdliczenie->AddInfo(
-          TUserMsg{pPomniejszony
-                       ? "Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% dochodu %s z "
-                         "poz. %s zeznania PIT-37 pomniejszonego o odliczenia z wierszy "
-                         "powyższych części B."
-                       : "Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% dochodu %s z "
-                         "poz. %s zeznania PIT-37.",
+          TUserMsg{"Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% dochodu %s z poz. "
+                   "%s zeznania PIT-37" +
+                       koniec,
                    {}},
           {osoba, pozycja, osoba,
            NumerPozycjiOdliczenia(pFormularzGlowny, "TPIT36PIT37_RazemDochod", kogo)});

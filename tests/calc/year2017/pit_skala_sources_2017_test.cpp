@@ -4,6 +4,11 @@
 // (art. 22 ust. 9a in 2017: 42 764 zł).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "calc/engine/tree/global_settings.h"
+#include "calc/forms/common/shared_calcs.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {
@@ -30,6 +35,32 @@ TEST(ZrodlaPITSkala2017, EmployeeCostsAndTheFiftyPercentLimitOf2017) {
                                "pozostać w poz. %s, jeśli są to koszty uzyskania przychodów "
                                "faktycznie poniesione.",
                                prawa50->NumerPola())}}));
+}
+
+TEST(ZrodlaPITSkala2017, DeductionInformationsUseTheWordingOf2017) {
+  Zeznanie z;
+  TPoleFormularza* odliczenie =
+      z.pit->OdliczeniaOdDochoduMalzonkow->GetDochody(1)->PIT36_ppOdsetkiOdKredytu;
+  const std::string poz = odliczenie->NumerPola();
+  auto komunikat = [&](bool pPomniejszony) {
+    z.zestaw.gs().SetCalculation(false);
+    KomunikatOdliczeniaDlaOsoby(pPomniejszony, odliczenie, z.pit, true);
+    z.zestaw.gs().SetCalculation(true);
+    return Bledy(odliczenie).back();
+  };
+  EXPECT_EQ(komunikat(false),
+            std::make_pair(errInfo, "Skorygowano kwotę odliczenia podatnika z poz. " + poz +
+                                        " do wysokości sumy dochodów podatnika po odliczeniu "
+                                        "dochodu zwolnionego, strat i składek na ubezpieczenie "
+                                        "społeczne z zeznania PIT-36."));
+  z.pit->PITSkala_CzymJestem->JestemPIT37->Check();
+  z.zestaw.Licz();
+  EXPECT_EQ(komunikat(true),
+            std::make_pair(errInfo, "Skorygowano kwotę odliczenia podatnika z poz. " + poz +
+                                        " do wysokości dochodu podatnika po odliczeniu dochodu "
+                                        "zwolnionego, strat i składek na ubezpieczenie społeczne "
+                                        "z zeznania PIT-37 pomniejszonego o odliczenia z wierszy "
+                                        "powyższych części B."));
 }
 
 }  // namespace
