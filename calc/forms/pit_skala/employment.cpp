@@ -1,6 +1,10 @@
 #include "calc/forms/pit_skala/employment.h"
 
+#include <optional>
+
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/pit_skala/person_queries.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pit_skala/pitzg_queries.h"
 #include "calc/forms/pit_skala/source_rules.h"
@@ -193,6 +197,79 @@ void SprawdzZgodnoscZPITZG(TPFEnum* pGrupa, TGrupaKosztowSPPITZG pGrupaPITZG,
   }
 }
 
+// What the person's PIT-11 forms with employment data (a revenue, statutory
+// costs or tickets) say of the employee costs; each fact holds when some
+// such PIT-11 says it.
+struct TKosztySPZPIT11 {
+  bool IloscPodana = false;    // the number of employments is given
+  bool Wiele = false;          // more than one employment
+  bool Jeden = false;          // one employment
+  bool ZDojazdem = false;      // with the costs of commuting
+  bool BezDojazdu = false;     // without them
+  bool DodatekPodany = false;  // the separation allowance is given
+  bool ZDodatkiem = false;     // it was paid
+  bool BezDodatku = false;     // it was not
+};
+
+// The facts of the PIT-11 forms, when the group may take its choice from
+// them: the group's person is the return's (or the spouses file jointly),
+// has information forms that matter, a PIT-36 or a PIT-37 and a PIT-11.
+std::optional<TKosztySPZPIT11> KosztySPZPIT11(TFormNode* pGrupa) {
+  TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(pGrupa);
+  TPITSkala* pit = PITSkalaWezla(pGrupa);
+  if (sekcja == nullptr || pit == nullptr) return std::nullopt;
+  const TKogoDane osoba = sekcja->KogoDane();
+  TFormSetQueries* zestaw = FormSetOf(pGrupa);
+  if (osoba != pit->KogoDane() &&
+      (zestaw == nullptr || zestaw->_RodzajRozliczenia() != rroMalzonkowRazem))
+    return std::nullopt;
+  TZapytaniaOsoby zapytania(pGrupa, osoba);
+  if (!zapytania.Check1() || !(zapytania.PIT36Istnieje() || zapytania.PIT37Istnieje()) ||
+      !zapytania.PIT11Istnieje())
+    return std::nullopt;
+  TKosztySPZPIT11 fakty;
+  for (TPIT11* pit11 : zapytania.PIT11()) {
+    pit11::TSPKraj* sp = pit11->SPKraj;
+    if (sp->PrzychodSP->Empty() && sp->KosztUstawaSP->Empty() && sp->KosztBiletySP->Empty())
+      continue;
+    pit11::TKosztySPIloscStosPracyKraj* ilosc = sp->IloscStosPracaSP;
+    pit11::TKosztySPDodatekRozlakaKraj* dodatek = sp->KosztDodatekRozlakaSP;
+    fakty.IloscPodana = fakty.IloscPodana || !ilosc->Empty();
+    fakty.Wiele =
+        fakty.Wiele || ilosc->WiecejNizJeden->Value() || ilosc->WiecejNizJedenZDojazdem->Value();
+    fakty.Jeden = fakty.Jeden || ilosc->Jeden->Value() || ilosc->JedenZDojazdem->Value();
+    fakty.ZDojazdem = fakty.ZDojazdem || ilosc->JedenZDojazdem->Value() ||
+                      ilosc->WiecejNizJedenZDojazdem->Value();
+    fakty.BezDojazdu = fakty.BezDojazdu || ilosc->Jeden->Value() || ilosc->WiecejNizJeden->Value();
+    fakty.DodatekPodany = fakty.DodatekPodany || !dodatek->Empty();
+    fakty.ZDodatkiem = fakty.ZDodatkiem || dodatek->ZDodatkiem->Value();
+    fakty.BezDodatku = fakty.BezDodatku || dodatek->BezDodatku->Value();
+  }
+  return fakty;
+}
+
+// A choice taken from the PIT-11 forms is a proposal the user may change:
+// the group's result mark is the same after it as before.
+class TPropozycjaWyboru {
+ public:
+  explicit TPropozycjaWyboru(TPFEnum* pGrupa) : FGrupa(pGrupa), FWynik(pGrupa->IsResultField()) {}
+  ~TPropozycjaWyboru() { FGrupa->SetIsResultField(FWynik); }
+  TPropozycjaWyboru(const TPropozycjaWyboru&) = delete;
+  TPropozycjaWyboru& operator=(const TPropozycjaWyboru&) = delete;
+
+  void Wybierz(TEnumItem* pElement) {
+    if (!pElement->Value()) pElement->Check();
+  }
+
+ private:
+  TPFEnum* FGrupa;
+  bool FWynik;
+};
+
+bool ZmienionaPrzezUzytkownika(TPoleFormularza* pPole) {
+  return pPole->LastUpdateBy() == lubExternal;
+}
+
 }  // namespace
 
 void TPIT36PIT37_PrzychSP::DoCalculate() {
@@ -223,6 +300,54 @@ void TPIT36PIT37_PrzychSP50ProcKoszty::DoCalculate() {
   UstawSumeKrajZagr(this, PIT36PIT37_ppPrzychSP50ProcKosztyKraj, PIT36_ppPrzychSP50ProcKosztyZagr);
 }
 
+void TPIT36PIT37_ppKosztySPIloscSP::DoCalculate() {
+  TPFEnum::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  const std::optional<TKosztySPZPIT11> fakty = KosztySPZPIT11(this);
+  if (!fakty || !fakty->IloscPodana) return;
+  TPropozycjaWyboru propozycja(this);
+  const bool blokada = DeepShortLock();
+  if (fakty->Wiele) {
+    // The user's fresh "one" or fresh emptying stands (and is reported).
+    if (!(blokada && ZJednegoSP->Value()) && !(blokada && Empty())) propozycja.Wybierz(ZWieluSP);
+  } else if (fakty->Jeden) {
+    if (!(ZWieluSP->Value() && ZmienionaPrzezUzytkownika(this)) && !(blokada && Empty()))
+      propozycja.Wybierz(ZJednegoSP);
+  }
+}
+
+void TPIT36PIT37_ppKosztySPInfoDojazd::DoCalculate() {
+  TPFEnum::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  const std::optional<TKosztySPZPIT11> fakty = KosztySPZPIT11(this);
+  auto* informacje = static_cast<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf*>(Parent());
+  if (!fakty || ZmienionaPrzezUzytkownika(informacje->PIT36PIT37_ppKosztySPDodatekZaRozlake) ||
+      ZmienionaPrzezUzytkownika(this))
+    return;
+  TPropozycjaWyboru propozycja(this);
+  // Commuting costs are not raised while a separation allowance is paid.
+  if (fakty->ZDojazdem)
+    propozycja.Wybierz(fakty->ZDodatkiem ? static_cast<TEnumItem*>(BezDojazdu) : ZDojazdem);
+  else if (fakty->BezDojazdu)
+    propozycja.Wybierz(BezDojazdu);
+}
+
+void TPIT36PIT37_ppKosztySPDodatekZaRozlake::DoCalculate() {
+  TPFEnum::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  const std::optional<TKosztySPZPIT11> fakty = KosztySPZPIT11(this);
+  auto* informacje = static_cast<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf*>(Parent());
+  if (!fakty || !fakty->DodatekPodany ||
+      ZmienionaPrzezUzytkownika(informacje->PIT36PIT37_ppKosztySPInfoDojazd) ||
+      ZmienionaPrzezUzytkownika(this))
+    return;
+  TPropozycjaWyboru propozycja(this);
+  if (fakty->ZDodatkiem)
+    propozycja.Wybierz(BylWyplDodatekZaRozlake);
+  else if (fakty->BezDodatku)
+    propozycja.Wybierz(NieBylWyplDodatekZaRozlake);
+}
+
 void TPIT36PIT37_ppKosztySPIloscSP::DoCheckErrors() {
   TPFEnum::DoCheckErrors();
   TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(this);
@@ -232,6 +357,39 @@ void TPIT36PIT37_ppKosztySPIloscSP::DoCheckErrors() {
       this, TGrupaKosztowSPPITZG::gkIloscSP, TZWieluSP::StaticClass().name, ZJednegoSP,
       "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"wiele\" stosunków pracy a "
       "w poz. %s zaznaczono \"jeden\" stosunek pracy - popraw zaznaczenia.");
+  SprawdzZgodnoscZPIT11();
+}
+
+void TPIT36PIT37_ppKosztySPIloscSP::SprawdzZgodnoscZPIT11() {
+  const std::optional<TKosztySPZPIT11> fakty = KosztySPZPIT11(this);
+  if (!fakty || !fakty->IloscPodana) return;
+  const bool blokada = DeepShortLock();
+  // A choice left to be made, unless the costs already ask for it.
+  const bool brak_wyboru =
+      CheckAllErrors() && blokada && Empty() &&
+      SekcjaStosunkuPracy(this)->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw->Empty();
+  if (fakty->Wiele && !ZWieluSP->Value()) {
+    if (blokada && ZJednegoSP->Value())
+      AddErr(errHigh,
+             TUserMsg{"Wskazano, że koszty w ramach stosunku pracy uzyskano z tytułu \"jednego\" "
+                      "stosunku pracy, a przynajmniej na jednym PIT-11 z wykazaną kwotą przychodu "
+                      "lub/i kosztów z tego źródła określono \"wiele\".",
+                      {}});
+    else if (brak_wyboru)
+      AddErr(errLow,
+             TUserMsg{"Nie określono ilości stosunków pracy a przynajmniej na jednym PIT-11 z "
+                      "wykazaną kwotą przychodu lub/i kosztów ze stosunku pracy zaznaczono, że "
+                      "koszty z tego źródła przysługują\" z więcej niż jednego stosunku pracy\".",
+                      {}});
+  } else if (!fakty->Wiele && CheckAllErrors() && fakty->Jeden && !ZJednegoSP->Value()) {
+    if (ZWieluSP->Value() && ZmienionaPrzezUzytkownika(this)) return;
+    if (brak_wyboru)
+      AddErr(errLow,
+             TUserMsg{"Nie określono ilości stosunków pracy a przynajmniej na jednym PIT-11 z "
+                      "wykazaną kwotą przychodu lub/i kosztów ze stosunku pracy wskazano, że "
+                      "koszty z tego źródła przysługują z jednego stosunku pracy.",
+                      {}});
+  }
 }
 
 void TPIT36PIT37_ppKosztySPInfoDojazd::DoCheckErrors() {

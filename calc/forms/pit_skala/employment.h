@@ -50,12 +50,18 @@ class TPIT36PIT37_ppKosztySPIloscSP : public TPFEnum {
 
  public:
   using TPFEnum::TPFEnum;
-  // Not given with costs; "one" against "several" on a PIT/ZG.
+  // Chosen from the person's PIT-11 forms unless the user's choice stands.
+  void DoCalculate() override;
+  // Not given with costs; "one" against "several" on a PIT/ZG or on the
+  // person's PIT-11 forms.
   void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TZJednegoSP* ZJednegoSP = nullptr;
   TZWieluSP* ZWieluSP = nullptr;
+
+ private:
+  void SprawdzZgodnoscZPIT11();
 };
 
 class TPIT36PIT37_ppKosztySPInfoDojazd : public TPFEnum {
@@ -63,6 +69,9 @@ class TPIT36PIT37_ppKosztySPInfoDojazd : public TPFEnum {
 
  public:
   using TPFEnum::TPFEnum;
+  // Chosen from the person's PIT-11 forms unless the user chose it or the
+  // separation allowance.
+  void DoCalculate() override;
   // Not given with costs; "without" against "with" on a PIT/ZG.
   void DoCheckErrors() override;
   void InitializeChilds() override;
@@ -76,6 +85,9 @@ class TPIT36PIT37_ppKosztySPDodatekZaRozlake : public TPFEnum {
 
  public:
   using TPFEnum::TPFEnum;
+  // Chosen from the person's PIT-11 forms unless the user chose it or
+  // commuting.
+  void DoCalculate() override;
   // Not given with costs and commuting; "not paid" against "paid" on a PIT/ZG.
   void DoCheckErrors() override;
   void InitializeChilds() override;

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "calc/engine/format/number_format.h"
+#include "calc/forms/info_returns/pit11.h"
 #include "support/pit_skala_test_support.h"
 #include "support/pitzg_test_support.h"
 
@@ -496,6 +497,114 @@ TEST(KontrolePracy, ChoicesAreComparedWithTheFirstPITZGThatChoseSeveralOrCommuti
   p.PIT37();
   p.Licz();
   EXPECT_EQ(rozlaka->ErrorCount(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The cost choices taken from the person's PIT-11 forms
+
+// A PIT-11 of the person with employment revenue and the cost choices.
+TPIT11* PIT11Pracy(const PracaZeznania& p, TKogoDane pOsoba = kdPod) {
+  auto* pit11 = static_cast<TPIT11*>(p.z.zestaw->AddForm("TPIT11", pOsoba));
+  pit11->SPKraj->PrzychodSP->SetValue(ZlPracy(30000));
+  return pit11;
+}
+
+TEST(WyborZPIT11, OneEmploymentWithCommutingWithoutAllowanceData) {
+  PracaZeznania p;
+  TPIT11* pit11 = PIT11Pracy(p);
+  pit11->SPKraj->IloscStosPracaSP->JedenZDojazdem->Check();
+  p.Licz();
+  TPIT36PIT37_ppKosztySPIloscSP* ilosc = p.Informacje()->PIT36PIT37_ppKosztySPIloscSP;
+  TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = p.Informacje()->PIT36PIT37_ppKosztySPInfoDojazd;
+  EXPECT_TRUE(ilosc->ZJednegoSP->Value());
+  EXPECT_TRUE(dojazd->ZDojazdem->Value());
+  EXPECT_TRUE(p.Informacje()->PIT36PIT37_ppKosztySPDodatekZaRozlake->Empty());
+  // Proposals, not computed values.
+  EXPECT_FALSE(ilosc->IsResultField());
+  EXPECT_FALSE(dojazd->IsResultField());
+  // And the limit they select: 12 × 139,06 = 1 668,72.
+  p.Koszty()->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(3000));
+  p.Licz();
+  EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(1668, 72));
+}
+
+TEST(WyborZPIT11, APaidSeparationAllowanceRulesOutCommuting) {
+  PracaZeznania p;
+  TPIT11* pit11 = PIT11Pracy(p);
+  pit11->SPKraj->IloscStosPracaSP->JedenZDojazdem->Check();
+  pit11->SPKraj->KosztDodatekRozlakaSP->ZDodatkiem->Check();
+  p.Licz();
+  EXPECT_TRUE(p.Informacje()->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->Value());
+  EXPECT_TRUE(
+      p.Informacje()->PIT36PIT37_ppKosztySPDodatekZaRozlake->BylWyplDodatekZaRozlake->Value());
+}
+
+TEST(WyborZPIT11, AnyPIT11WithSeveralEmploymentsMakesThemSeveral) {
+  PracaZeznania p;
+  PIT11Pracy(p)->SPKraj->IloscStosPracaSP->Jeden->Check();
+  PIT11Pracy(p)->SPKraj->IloscStosPracaSP->WiecejNizJeden->Check();
+  // A PIT-11 without employment amounts takes no part.
+  auto* bez_kwot = static_cast<TPIT11*>(p.z.zestaw->AddForm("TPIT11", kdPod));
+  bez_kwot->SPKraj->KosztDodatekRozlakaSP->ZDodatkiem->Check();
+  p.Licz();
+  EXPECT_TRUE(p.Informacje()->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->Value());
+  EXPECT_TRUE(p.Informacje()->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->Value());
+  EXPECT_TRUE(p.Informacje()->PIT36PIT37_ppKosztySPDodatekZaRozlake->Empty());
+}
+
+TEST(WyborZPIT11, TheUsersChoiceStandsAndAContradictionIsReported) {
+  PracaZeznania p;
+  TPIT11* pit11 = PIT11Pracy(p);
+  pit11->SPKraj->IloscStosPracaSP->WiecejNizJedenZDojazdem->Check();
+  TPIT36PIT37_ppKosztySPIloscSP* ilosc = p.Informacje()->PIT36PIT37_ppKosztySPIloscSP;
+  TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = p.Informacje()->PIT36PIT37_ppKosztySPInfoDojazd;
+  dojazd->BezDojazdu->Check();
+  ilosc->ZJednegoSP->Check();
+  p.Licz();
+  EXPECT_TRUE(ilosc->ZJednegoSP->Value());
+  EXPECT_TRUE(dojazd->BezDojazdu->Value());
+  EXPECT_EQ(Bledy(ilosc),
+            (TBledy{{errHigh,
+                     "Wskazano, że koszty w ramach stosunku pracy uzyskano z tytułu \"jednego\" "
+                     "stosunku pracy, a przynajmniej na jednym PIT-11 z wykazaną kwotą przychodu "
+                     "lub/i kosztów z tego źródła określono \"wiele\"."}}));
+  // Once the user edits elsewhere, the PIT-11 wins the number of
+  // employments; commuting, once chosen by the user, stays.
+  pit11->SPKraj->PrzychodSP->SetValue(ZlPracy(31000));
+  p.Licz();
+  EXPECT_TRUE(ilosc->ZWieluSP->Value());
+  EXPECT_EQ(ilosc->ErrorCount(), 0);
+  EXPECT_TRUE(dojazd->BezDojazdu->Value());
+}
+
+TEST(WyborZPIT11, AGroupTheUserJustEmptiedIsAskedForUnderTheFullCheck) {
+  PracaZeznania p;
+  TPIT11* pit11 = PIT11Pracy(p);
+  pit11->SPKraj->IloscStosPracaSP->Jeden->Check();
+  TPIT36PIT37_ppKosztySPIloscSP* ilosc = p.Informacje()->PIT36PIT37_ppKosztySPIloscSP;
+  p.Licz();
+  ASSERT_TRUE(ilosc->ZJednegoSP->Value());
+  ilosc->SetEmpty(true);
+  p.z.zestaw.Sprawdz();
+  EXPECT_TRUE(ilosc->Empty());
+  EXPECT_EQ(Bledy(ilosc),
+            (TBledy{{errLow,
+                     "Nie określono ilości stosunków pracy a przynajmniej na jednym PIT-11 z "
+                     "wykazaną kwotą przychodu lub/i kosztów ze stosunku pracy wskazano, że koszty "
+                     "z tego źródła przysługują z jednego stosunku pracy."}}));
+}
+
+TEST(WyborZPIT11, TheSpousesChoicesWaitForAJointReturn) {
+  PracaZeznania p(rroMalzonkowOsobno);
+  PIT11Pracy(p, kdMal)->SPKraj->IloscStosPracaSP->WiecejNizJeden->Check();
+  p.Licz();
+  EXPECT_TRUE(p.Informacje(2)->PIT36PIT37_ppKosztySPIloscSP->Empty());
+
+  PracaZeznania razem(rroMalzonkowRazem);
+  PIT11Pracy(razem, kdMal)->SPKraj->IloscStosPracaSP->WiecejNizJeden->Check();
+  razem.Licz();
+  EXPECT_TRUE(razem.Informacje(2)->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->Value());
+  EXPECT_TRUE(razem.Informacje(1)->PIT36PIT37_ppKosztySPIloscSP->Empty());
 }
 
 }  // namespace
