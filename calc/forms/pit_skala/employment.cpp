@@ -266,7 +266,7 @@ class TPropozycjaWyboru {
   bool FWynik;
 };
 
-bool ZmienionaPrzezUzytkownika(TPoleFormularza* pPole) {
+bool WybranaPrzezUzytkownikaSP(TPoleFormularza* pPole) {
   return pPole->LastUpdateBy() == lubExternal;
 }
 
@@ -311,7 +311,7 @@ void TPIT36PIT37_ppKosztySPIloscSP::DoCalculate() {
     // The user's fresh "one" or fresh emptying stands (and is reported).
     if (!(blokada && ZJednegoSP->Value()) && !(blokada && Empty())) propozycja.Wybierz(ZWieluSP);
   } else if (fakty->Jeden) {
-    if (!(ZWieluSP->Value() && ZmienionaPrzezUzytkownika(this)) && !(blokada && Empty()))
+    if (!(ZWieluSP->Value() && WybranaPrzezUzytkownikaSP(this)) && !(blokada && Empty()))
       propozycja.Wybierz(ZJednegoSP);
   }
 }
@@ -321,8 +321,8 @@ void TPIT36PIT37_ppKosztySPInfoDojazd::DoCalculate() {
   if (!FazaObliczen(this)) return;
   const std::optional<TKosztySPZPIT11> fakty = KosztySPZPIT11(this);
   auto* informacje = static_cast<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf*>(Parent());
-  if (!fakty || ZmienionaPrzezUzytkownika(informacje->PIT36PIT37_ppKosztySPDodatekZaRozlake) ||
-      ZmienionaPrzezUzytkownika(this))
+  if (!fakty || WybranaPrzezUzytkownikaSP(informacje->PIT36PIT37_ppKosztySPDodatekZaRozlake) ||
+      WybranaPrzezUzytkownikaSP(this))
     return;
   TPropozycjaWyboru propozycja(this);
   // Commuting costs are not raised while a separation allowance is paid.
@@ -338,8 +338,8 @@ void TPIT36PIT37_ppKosztySPDodatekZaRozlake::DoCalculate() {
   const std::optional<TKosztySPZPIT11> fakty = KosztySPZPIT11(this);
   auto* informacje = static_cast<TPIT36PIT37_ppKosztySPBezAutorskDodatkInf*>(Parent());
   if (!fakty || !fakty->DodatekPodany ||
-      ZmienionaPrzezUzytkownika(informacje->PIT36PIT37_ppKosztySPInfoDojazd) ||
-      ZmienionaPrzezUzytkownika(this))
+      WybranaPrzezUzytkownikaSP(informacje->PIT36PIT37_ppKosztySPInfoDojazd) ||
+      WybranaPrzezUzytkownikaSP(this))
     return;
   TPropozycjaWyboru propozycja(this);
   if (fakty->ZDodatkiem)
@@ -382,7 +382,7 @@ void TPIT36PIT37_ppKosztySPIloscSP::SprawdzZgodnoscZPIT11() {
                       "koszty z tego źródła przysługują\" z więcej niż jednego stosunku pracy\".",
                       {}});
   } else if (!fakty->Wiele && CheckAllErrors() && fakty->Jeden && !ZJednegoSP->Value()) {
-    if (ZWieluSP->Value() && ZmienionaPrzezUzytkownika(this)) return;
+    if (ZWieluSP->Value() && WybranaPrzezUzytkownikaSP(this)) return;
     if (brak_wyboru)
       AddErr(errLow,
              TUserMsg{"Nie określono ilości stosunków pracy a przynajmniej na jednym PIT-11 z "
