@@ -25,6 +25,10 @@ constexpr YearTraits k2017{
     .RachunekZwrotuIKDR = false,
     .BlokStratRozszerzony = false,
     .ZaliczkaDGZPodpozycjami = true,
+    .WersjeFormularzyWejsciowych = false,
+    .StypendiumWDanychFormularzyPlatnikow = false,
+    .IloscPlatnikowStypendiumWyliczana = true,
+    .AdresOsobyPomijaSpadekIZmarlego = false,
     .KomunikatyOdliczenZWariantamiS = false,
 };
 
@@ -47,6 +51,10 @@ constexpr YearTraits k2018{
     .RachunekZwrotuIKDR = true,
     .BlokStratRozszerzony = true,
     .ZaliczkaDGZPodpozycjami = false,
+    .WersjeFormularzyWejsciowych = true,
+    .StypendiumWDanychFormularzyPlatnikow = true,
+    .IloscPlatnikowStypendiumWyliczana = false,
+    .AdresOsobyPomijaSpadekIZmarlego = true,
     .KomunikatyOdliczenZWariantamiS = true,
 };
 

@@ -18,6 +18,14 @@ namespace calc {
 
 namespace {
 
+// An amount field read as the routines read it: nullptr or disabled is empty.
+bool KwotaKosztowPusta(TPFKwotowe* pPole) {
+  return pPole == nullptr || pPole->AsVariant().IsUnassigned();
+}
+Currency KwotaKosztow(TPFKwotowe* pPole) {
+  return pPole != nullptr ? VarToAmount(pPole->AsVariant()) : 0;
+}
+
 bool WybranoElementKosztowSP(TEnumItem* pElement) {
   return pElement != nullptr && pElement->Value();
 }
@@ -48,12 +56,12 @@ const char* TekstLimituKosztowSP(std::uint8_t pLimit) {
 // The costs are filled and the tickets do not take the place of the capped
 // costs: only then can the cap have cut anything.
 bool KosztyDoOgraniczenia(TPFKwotowe* pKosztyZLimitu, TPFKwotowe* pBilety, TPFKwotowe* pKoszty) {
-  return pKoszty->Wypelniono() && pBilety->Value() <= pKosztyZLimitu->Value();
+  return !KwotaKosztowPusta(pKoszty) && KwotaKosztow(pBilety) <= KwotaKosztow(pKosztyZLimitu);
 }
 
 }  // namespace
 
-std::uint8_t LimitKosztowSP(const TOpcjeKosztowSP& pOpcje) {
+std::uint8_t LimitKosztowSP(const TWyborKosztowPracowniczych& pOpcje) {
   const bool jeden = WybranoElementKosztowSP(pOpcje.ZJednegoSP);
   const bool wiele = WybranoElementKosztowSP(pOpcje.ZWieluSP);
   const bool bez_dojazdu = WybranoElementKosztowSP(pOpcje.BezDojazdu);
@@ -68,9 +76,9 @@ std::uint8_t LimitKosztowSP(const TOpcjeKosztowSP& pOpcje) {
   return 0;
 }
 
-void UstawKosztyZLimitu(const TOpcjeKosztowSP& pOpcje, TGlobalSettings& pUstawienia,
+void UstawKosztyZLimitu(const TWyborKosztowPracowniczych& pOpcje, TGlobalSettings& pUstawienia,
                         TPFKwotowe* pKosztyZLimitu, TPFKwotowe* pKoszty) {
-  if (pKoszty->Empty()) {
+  if (KwotaKosztowPusta(pKoszty)) {
     pKosztyZLimitu->SetEmpty(true);
     return;
   }
@@ -79,20 +87,20 @@ void UstawKosztyZLimitu(const TOpcjeKosztowSP& pOpcje, TGlobalSettings& pUstawie
     pKosztyZLimitu->SetEmpty(true);
     return;
   }
-  const Currency koszty = pKoszty->Value();
+  const Currency koszty = KwotaKosztow(pKoszty);
   Currency kwota_limitu = 0;
   const bool jest_limit = KwotaLimituKosztowSP(pUstawienia, limit, kwota_limitu);
   pKosztyZLimitu->SetValue(jest_limit && koszty > kwota_limitu ? kwota_limitu : koszty);
 }
 
-void OgraniczKosztyDoLimitu(const TOpcjeKosztowSP& pOpcje, TGlobalSettings& pUstawienia,
+void OgraniczKosztyDoLimitu(const TWyborKosztowPracowniczych& pOpcje, TGlobalSettings& pUstawienia,
                             TFormNode* pPoleKomunikatu, TPFKwotowe* pKosztyZLimitu,
                             TPFKwotowe* pBilety, TPFKwotowe* pKoszty) {
   if (!KosztyDoOgraniczenia(pKosztyZLimitu, pBilety, pKoszty)) return;
   const std::uint8_t limit = LimitKosztowSP(pOpcje);
   Currency kwota_limitu = 0;
   if (limit == 0 || !KwotaLimituKosztowSP(pUstawienia, limit, kwota_limitu)) return;
-  if (pKoszty->Value() <= kwota_limitu) return;
+  if (KwotaKosztow(pKoszty) <= kwota_limitu) return;
   pPoleKomunikatu->AddErr(
       errInfo, TUserMsg{std::string("Kwotę kosztów uzyskania przychodu ograniczono do "
                                     "przysługującego limitu kosztów ") +
@@ -101,16 +109,17 @@ void OgraniczKosztyDoLimitu(const TOpcjeKosztowSP& pOpcje, TGlobalSettings& pUst
                         {}});
 }
 
-bool CzyKosztyPrzekraczajaLimit(const TOpcjeKosztowSP& pOpcje, TGlobalSettings& pUstawienia,
-                                TPFKwotowe* pKosztyZLimitu, TPFKwotowe* pBilety,
-                                TPFKwotowe* pKoszty) {
+bool CzyKosztyPrzekraczajaLimit(const TWyborKosztowPracowniczych& pOpcje,
+                                TGlobalSettings& pUstawienia, TPFKwotowe* pKosztyZLimitu,
+                                TPFKwotowe* pBilety, TPFKwotowe* pKoszty) {
   if (!KosztyDoOgraniczenia(pKosztyZLimitu, pBilety, pKoszty)) return false;
   const std::uint8_t limit = LimitKosztowSP(pOpcje);
   if (limit != lpLimitRocznyKUPSPJedenStosunekDojazd &&
       limit != lpLimitRocznyKUPSPJedenStosunekBezDojazdu)
     return false;
   Currency kwota_limitu = 0;
-  return KwotaLimituKosztowSP(pUstawienia, limit, kwota_limitu) && pKoszty->Value() > kwota_limitu;
+  return KwotaLimituKosztowSP(pUstawienia, limit, kwota_limitu) &&
+         KwotaKosztow(pKoszty) > kwota_limitu;
 }
 
 namespace {
@@ -161,19 +170,20 @@ void WyliczKwoteZSzesciuKwot(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwot
                              TPFKwotowe* pDochod, TPFKwotowe* pKosztyZLimitu,
                              TPFKwotowe* pKoszty50Proc, TPFKwotowe* pPrzychod50Proc,
                              TPFKwotowe* pKosztyAutorskie) {
-  if (pPrzychod->Empty() && pKoszty->Empty() && pBilety->Empty() && pKosztyAutorskie->Empty() &&
-      pPrzychod50Proc->Empty() && pKoszty50Proc->Empty()) {
+  if (KwotaKosztowPusta(pPrzychod) && KwotaKosztowPusta(pKoszty) && KwotaKosztowPusta(pBilety) &&
+      KwotaKosztowPusta(pKosztyAutorskie) && KwotaKosztowPusta(pPrzychod50Proc) &&
+      KwotaKosztowPusta(pKoszty50Proc)) {
     pDochod->SetEmpty(true);
     return;
   }
-  const Currency bilety = pBilety->Value();
-  const Currency koszty_z_limitu = pKosztyZLimitu->Value();
+  const Currency bilety = KwotaKosztow(pBilety);
+  const Currency koszty_z_limitu = KwotaKosztow(pKosztyZLimitu);
   const Currency koszty = bilety <= koszty_z_limitu ? koszty_z_limitu : bilety;
-  const Variant przychody = VarAdd(Variant::FromCurrency(pPrzychod50Proc->Value()),
-                                   Variant::FromCurrency(pPrzychod->Value()));
+  const Variant przychody = VarAdd(Variant::FromCurrency(KwotaKosztow(pPrzychod50Proc)),
+                                   Variant::FromCurrency(KwotaKosztow(pPrzychod)));
   const Variant odliczenia = VarAdd(
-      VarAdd(Variant::FromCurrency(pKosztyAutorskie->Value()), Variant::FromCurrency(koszty)),
-      Variant::FromCurrency(pKoszty50Proc->Value()));
+      VarAdd(Variant::FromCurrency(KwotaKosztow(pKosztyAutorskie)), Variant::FromCurrency(koszty)),
+      Variant::FromCurrency(KwotaKosztow(pKoszty50Proc)));
   const Currency dochod = VarSub(przychody, odliczenia).AsCurrency();
   pDochod->SetValue(dochod < 0 ? 0 : dochod);
 }

@@ -31,13 +31,13 @@ class TGlobalSettings;
 
 // The two option groups that choose the limit of employee costs, with their
 // items: the number of employments and commuting from another town.
-struct TOpcjeKosztowSP {
+struct TWyborKosztowPracowniczych {
+  TPFEnum* InfoDojazd = nullptr;
   TPFEnum* IloscSP = nullptr;
   TEnumItem* ZJednegoSP = nullptr;
   TEnumItem* ZWieluSP = nullptr;
-  TPFEnum* InfoDojazd = nullptr;
-  TEnumItem* BezDojazdu = nullptr;
   TEnumItem* ZDojazdem = nullptr;
+  TEnumItem* BezDojazdu = nullptr;
 };
 
 // The limit the choices select, the first that holds: several employments
@@ -45,27 +45,27 @@ struct TOpcjeKosztowSP {
 // several employments without commuting (or none chosen); one employment
 // without commuting (or none chosen), or neither group chosen. 0 for any
 // other combination (no commuting chosen with no number).
-std::uint8_t LimitKosztowSP(const TOpcjeKosztowSP& pOpcje);
+std::uint8_t LimitKosztowSP(const TWyborKosztowPracowniczych& pOpcje);
 
 // The capped costs: empty for empty costs; else the costs when they do not
 // exceed the limit the choices select, or that limit; empty when no limit
 // applies. A year without a value of the limit caps nothing.
-void UstawKosztyZLimitu(const TOpcjeKosztowSP& pOpcje, TGlobalSettings& pUstawienia,
+void UstawKosztyZLimitu(const TWyborKosztowPracowniczych& pOpcje, TGlobalSettings& pUstawienia,
                         TPFKwotowe* pKosztyZLimitu, TPFKwotowe* pKoszty);
 
 // The information (errInfo, on pPoleKomunikatu) that the costs were cut to
 // the limit: only when the costs are filled, the tickets do not exceed the
 // capped costs and the costs exceed the limit the choices select.
-void OgraniczKosztyDoLimitu(const TOpcjeKosztowSP& pOpcje, TGlobalSettings& pUstawienia,
+void OgraniczKosztyDoLimitu(const TWyborKosztowPracowniczych& pOpcje, TGlobalSettings& pUstawienia,
                             TFormNode* pPoleKomunikatu, TPFKwotowe* pKosztyZLimitu,
                             TPFKwotowe* pBilety, TPFKwotowe* pKoszty);
 
 // The costs are filled, the tickets do not exceed the capped costs and the
 // costs exceed the limit of one employment, with or without commuting; the
 // limits of several employments never answer true.
-bool CzyKosztyPrzekraczajaLimit(const TOpcjeKosztowSP& pOpcje, TGlobalSettings& pUstawienia,
-                                TPFKwotowe* pKosztyZLimitu, TPFKwotowe* pBilety,
-                                TPFKwotowe* pKoszty);
+bool CzyKosztyPrzekraczajaLimit(const TWyborKosztowPracowniczych& pOpcje,
+                                TGlobalSettings& pUstawienia, TPFKwotowe* pKosztyZLimitu,
+                                TPFKwotowe* pBilety, TPFKwotowe* pKoszty);
 
 // With pSprawdzaj set, the amount filled and the group empty, errMid on the
 // group: the number of employments is not given (1), commuting is not given
@@ -85,6 +85,8 @@ void SprawdzDwieKwotyNaraz(TPoleFormularza* pPierwsza, TPoleFormularza* pDruga,
 // Employment income: empty when the revenue, the costs, the tickets, the
 // authors' costs and both 50 % amounts are all empty; otherwise
 // (R50 + R) − (A + max(K, T) + C50), and 0 in place of a negative result.
+// Here and in the cost routines an amount field may be nullptr (a model
+// without that amount) and reads, like a disabled one, as empty.
 void WyliczKwoteZSzesciuKwot(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwotowe* pBilety,
                              TPFKwotowe* pDochod, TPFKwotowe* pKosztyZLimitu,
                              TPFKwotowe* pKoszty50Proc, TPFKwotowe* pPrzychod50Proc,

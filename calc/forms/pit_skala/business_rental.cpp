@@ -1,6 +1,7 @@
 #include "calc/forms/pit_skala/business_rental.h"
 
 #include "calc/engine/fields/field_arithmetic.h"
+#include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pit_skala/source_rules.h"
 
@@ -142,13 +143,13 @@ void TPIT36_Najem::InitializeChilds() {
 
 void TPIT36_PrzychDG::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  if (PITSkalaJestPIT37(this)) return;
+  if (ZeznanieJestPIT37(this)) return;
   SetAsVariant(EmptyAwareSum({PIT36_pp1PrzychDG, PIT36_pp2PrzychDG, PIT36_pp3PrzychDG}));
 }
 
 void TPIT36_KosztyDG::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  if (PITSkalaJestPIT37(this)) return;
+  if (ZeznanieJestPIT37(this)) return;
   SetAsVariant(EmptyAwareSum({PIT36_pp1KosztyDG, PIT36_pp2KosztyDG}));
 }
 

@@ -1,13 +1,16 @@
 #include "calc/forms/pit_skala/employment.h"
 
 #include <optional>
+#include <vector>
 
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/info_returns/pit11.h"
-#include "calc/forms/pit_skala/person_queries.h"
+#include "calc/forms/pit_skala/annex_fields.h"
+#include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pit_skala/pitzg_queries.h"
 #include "calc/forms/pit_skala/source_rules.h"
+#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 
@@ -170,7 +173,7 @@ TDochodyStosunekPracy* SekcjaStosunkuPracy(const TFormNode* pNode) {
 
 // The advance's words in the messages of the section.
 const char* SlowoZaliczkiSP(const TFormNode* pNode) {
-  return SlowoZaliczki(PITSkalaJestPIT37(pNode));
+  return SlowoZaliczki(ZeznanieJestPIT37(pNode));
 }
 
 // The person's PIT/ZG annexes are walked in order to the first one whose
@@ -180,16 +183,15 @@ const char* SlowoZaliczkiSP(const TFormNode* pNode) {
 void SprawdzZgodnoscZPITZG(TPFEnum* pGrupa, TGrupaKosztowSPPITZG pGrupaPITZG,
                            std::string_view pElementPITZG, TEnumItem* pElementPrzeciwny,
                            const char* pKomunikat) {
-  if (PITSkalaJestPIT37(pGrupa) || pGrupa->Empty()) return;
-  TPITSkala* pit = PITSkalaWezla(pGrupa);
-  TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(pGrupa);
-  if (pit == nullptr || sekcja == nullptr) return;
-  TPIT36_VaxoZG* lista = pit->VaxoZG->VaxoZGOsoby(sekcja->KogoDane());
+  if (ZeznanieJestPIT37(pGrupa) || pGrupa->Empty()) return;
+  TPIT36_VaxoZG* lista = ListaPITZGOsoby(pGrupa);
+  if (lista == nullptr) return;
   const int count = lista->Count();
   for (int i = 0; i < count; ++i) {
     auto* pitzg = dynamic_cast<TZapytaniaPITZG*>(static_cast<TFormNode*>(lista->GetItem(i)));
     TPFEnum* grupa_pitzg = pitzg != nullptr ? pitzg->GrupaKosztowSP(pGrupaPITZG) : nullptr;
-    if (!WybranyElementKlasy(grupa_pitzg, pElementPITZG)) continue;
+    TEnumItem* element = ElementGrupy(grupa_pitzg, pElementPITZG);
+    if (element == nullptr || !element->Value()) continue;
     if (pElementPrzeciwny->Value())
       pGrupa->AddErr(errMid, TUserMsg{pKomunikat, {}},
                      {grupa_pitzg->NumerPola(), pGrupa->NumerPola()});
@@ -223,12 +225,14 @@ std::optional<TKosztySPZPIT11> KosztySPZPIT11(TFormNode* pGrupa) {
   if (osoba != pit->KogoDane() &&
       (zestaw == nullptr || zestaw->_RodzajRozliczenia() != rroMalzonkowRazem))
     return std::nullopt;
-  TZapytaniaOsoby zapytania(pGrupa, osoba);
-  if (!zapytania.Check1() || !(zapytania.PIT36Istnieje() || zapytania.PIT37Istnieje()) ||
-      !zapytania.PIT11Istnieje())
+  TCalcPodatnik* podatnik = PodatnikZestawu(pGrupa, osoba);
+  if (podatnik == nullptr || !podatnik->Check1() ||
+      !(podatnik->PIT36Istnieje() || podatnik->PIT37Istnieje()) || !podatnik->PIT11Istnieje())
     return std::nullopt;
+  std::vector<TPIT11*> formularze;
+  podatnik->PIT11Exists(&formularze);
   TKosztySPZPIT11 fakty;
-  for (TPIT11* pit11 : zapytania.PIT11()) {
+  for (TPIT11* pit11 : formularze) {
     pit11::TSPKraj* sp = pit11->SPKraj;
     if (sp->PrzychodSP->Empty() && sp->KosztUstawaSP->Empty() && sp->KosztBiletySP->Empty())
       continue;
@@ -427,13 +431,15 @@ void TPIT36PIT37_ppKosztySPBezAutorskDodatkInf::DoCalculate() {
     SetCaption("Informacje dotyczące kosztów uzyskania przychodów");
 }
 
-TOpcjeKosztowSP TPIT36PIT37_ppKosztySPBezAutorskDodatkInf::OpcjeKosztow() const {
-  return TOpcjeKosztowSP{PIT36PIT37_ppKosztySPIloscSP,
-                         PIT36PIT37_ppKosztySPIloscSP->ZJednegoSP,
-                         PIT36PIT37_ppKosztySPIloscSP->ZWieluSP,
-                         PIT36PIT37_ppKosztySPInfoDojazd,
-                         PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu,
-                         PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem};
+TWyborKosztowPracowniczych TPIT36PIT37_ppKosztySPBezAutorskDodatkInf::OpcjeKosztow() const {
+  TPIT36PIT37_ppKosztySPIloscSP* ilosc = PIT36PIT37_ppKosztySPIloscSP;
+  TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = PIT36PIT37_ppKosztySPInfoDojazd;
+  return {.InfoDojazd = dojazd,
+          .IloscSP = ilosc,
+          .ZJednegoSP = ilosc->ZJednegoSP,
+          .ZWieluSP = ilosc->ZWieluSP,
+          .ZDojazdem = dojazd->ZDojazdem,
+          .BezDojazdu = dojazd->BezDojazdu};
 }
 
 void TPIT36PIT37_ppKosztySPAutorskie::DoCalculate() {
@@ -545,7 +551,7 @@ void TPIT36PIT37_StrataSP::DoCalculate() {
 
 void TPIT36PIT37_ZalSP::DoCalculate() {
   TKwotaCNieujemna::DoCalculate();
-  SetCaption(PITSkalaJestPIT37(this) ? "Zaliczka pobrana przez płatnika"
+  SetCaption(ZeznanieJestPIT37(this) ? "Zaliczka pobrana przez płatnika"
                                      : "Należna zaliczka, w tym zaliczka pobrana przez płatnika");
 }
 

@@ -104,7 +104,7 @@ class TPIT36PIT37_ppKosztySPBezAutorskDodatkInf : public TFormNode {
   // The caption follows the form kind.
   void DoCalculate() override;
   // The choices that select the limit of the costs.
-  TOpcjeKosztowSP OpcjeKosztow() const;
+  TWyborKosztowPracowniczych OpcjeKosztow() const;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPIloscSP* PIT36PIT37_ppKosztySPIloscSP = nullptr;

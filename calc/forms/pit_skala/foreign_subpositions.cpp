@@ -2,6 +2,7 @@
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pit_skala/source_rules.h"
 
@@ -13,19 +14,13 @@ bool FormaPITZGSpelniona(const TFormNode* pNode, TFormaPITZG pForma) {
     case TFormaPITZG::fpPIT36:
       return PITSkalaJestPIT36(pNode);
     case TFormaPITZG::fpNiePIT37:
-      return !PITSkalaJestPIT37(pNode);
+      return !ZeznanieJestPIT37(pNode);
     case TFormaPITZG::fpDowolna:
       return true;
   }
   return false;
 }
 
-TPIT36_VaxoZG* ListaPITZGOsoby(const TFormNode* pNode) {
-  TPITSkala* pit = PITSkalaWezla(pNode);
-  TFormulKogoData* sekcja = SekcjaOsoby(pNode);
-  if (pit == nullptr || sekcja == nullptr) return nullptr;
-  return pit->VaxoZG->VaxoZGOsoby(sekcja->KogoDane());
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "calc/forms/pit_skala/property_rights.h"
 
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pit_skala/source_rules.h"
 

@@ -1,17 +1,11 @@
 #include "calc/forms/pit_skala/source_rules.h"
 
 #include "calc/engine/fields/field_arithmetic.h"
-#include "calc/engine/tree/global_settings.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/common/shared_calcs.h"
-#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/person_columns.h"
 
 namespace calc {
-
-bool PITSkalaJestPIT37(const TFormNode* pNode) {
-  TPITSkala* pit = PITSkalaWezla(pNode);
-  return pit != nullptr && pit->JestPIT37();
-}
 
 bool KolumnaOtwarta(const TFormulKogoData* pKolumna) {
   if (pKolumna == nullptr || pKolumna->PodatnikOnForm()) return true;
@@ -19,10 +13,8 @@ bool KolumnaOtwarta(const TFormulKogoData* pKolumna) {
   return pit != nullptr && pit->WypelnianiePolMalzonkaDozwolone();
 }
 
-bool FazaObliczen(const TFormNode* pNode) { return pNode->GlobalSettings().Calculation(); }
-
 void UstawSumeKrajZagr(TPFKwotowe* pSuma, TPoleFormularza* pKraj, TPoleFormularza* pZagr) {
-  if (PITSkalaJestPIT37(pSuma))
+  if (ZeznanieJestPIT37(pSuma))
     pSuma->SetAsVariant(pKraj->AsVariant());
   else
     pSuma->SetAsVariant(EmptyAwareSum({pKraj, pZagr}));
@@ -60,17 +52,16 @@ void UstawStrateZrodla(TPoleFormularza* pStrata, std::initializer_list<TPoleForm
     pStrata->SetEmpty(true);
 }
 
-void SprawdzPoleMalzonka(TPoleFormularza* pPole) {
-  if (TPITSkala* pit = PITSkalaWezla(pPole)) pit->DodajBladDanychMalzonka(pPole);
+TPIT36_VaxoZG* ListaPITZGOsoby(const TFormNode* pNode) {
+  TPITSkala* pit = PITSkalaWezla(pNode);
+  if (pit == nullptr) return nullptr;
+  // Enabling a list tells none of its readers; its pair must have run.
+  pit->VaxoZG->Enabled();
+  return pit->VaxoZG->VaxoZGOsoby(KogoDanePrzodka(pNode));
 }
 
-bool WybranyElementKlasy(TPFEnum* pGrupa, std::string_view pKlasa) {
-  if (pGrupa == nullptr) return false;
-  for (int i = 0; i < pGrupa->EnumCount(); ++i) {
-    TEnumItem* element = pGrupa->GetItems(i);
-    if (JestWezlemKlasy(element, pKlasa)) return element->Value();
-  }
-  return false;
+void SprawdzPoleMalzonka(TPoleFormularza* pPole) {
+  if (TPITSkala* pit = PITSkalaWezla(pPole)) pit->DodajBladDanychMalzonka(pPole);
 }
 
 }  // namespace calc

@@ -15,6 +15,7 @@
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 namespace {
@@ -129,6 +130,9 @@ void TZestawFormularzy::InitializeChilds() {
   }
   OPP_DefaultKRS = MakeNode<TPFTekst>(this, "OPP_DefaultKRS");
   OPP_DefaultName = MakeNode<TPFTekst>(this, "OPP_DefaultName");
+  Podatnicy = MakeNode<TPodatnicy>(this, std::string());
+  // The persons' starting values are nobody's edit in progress either.
+  GlobalSettings().SetShortLockField(nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -399,7 +403,12 @@ bool TZestawFormularzy::ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow() {
 // Switches
 
 void TZestawFormularzy::SetBuforDanychIdentyfikacyjnychAktywny(bool Value) {
+  if (FBuforDanychIdentyfikacyjnychAktywny == Value) return;
   FBuforDanychIdentyfikacyjnychAktywny = Value;
+  if (Podatnicy == nullptr) return;
+  for (const TKogoDane osoba : {kdPod, kdMal})
+    for (TPoleFormularza* pole : Podatnicy->GetPodatnik(osoba)->PolaKopiiDanych())
+      pole->SetSynchronization(Value);
 }
 
 void TZestawFormularzy::SetKomunikatyDanychIdentyfikacyjnychAktywne(bool Value) {

@@ -63,8 +63,13 @@ struct PolaPracy {
     zaliczka = MakeNode<TKwotaC>(root, "zaliczka");
     tree.gs().PerformCalculations();
   }
-  TOpcjeKosztowSP Opcje() const {
-    return {ilosc, ilosc->pierwszy, ilosc->drugi, dojazd, dojazd->pierwszy, dojazd->drugi};
+  TWyborKosztowPracowniczych Opcje() const {
+    return {.InfoDojazd = dojazd,
+            .IloscSP = ilosc,
+            .ZJednegoSP = ilosc->pierwszy,
+            .ZWieluSP = ilosc->drugi,
+            .ZDojazdem = dojazd->drugi,
+            .BezDojazdu = dojazd->pierwszy};
   }
   // Checks add their errors only outside the calculation.
   template <typename F>

@@ -86,11 +86,22 @@ TEST(ZrodlaPIT36, APIT37ComputesNoneOfTheSourcesOfPIT36) {
   dg->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(Zlote(5000));
   najem->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(Zlote(6000));
   p.Licz();
-  // Business and rental are left as they were; the special branches empty.
-  EXPECT_EQ(KwotaZrodla(dg->PIT36_PrzychDG), Zlote(1000));
-  EXPECT_EQ(KwotaZrodla(najem->PIT36_PrzychNajem), Zlote(2000));
-  EXPECT_EQ(KwotaZrodla(najem->PIT36_DochodNajem), Zlote(2000));
-  EXPECT_TRUE(dspr->PIT36_PrzychDSPR->Empty());
+  // The sections are switched off and read as empty; business and rental
+  // keep what they held, computing nothing of the new amounts.
+  EXPECT_FALSE(dg->Enabled());
+  EXPECT_FALSE(najem->Enabled());
+  EXPECT_FALSE(dspr->Enabled());
+  EXPECT_TRUE(dg->PIT36_PrzychDG->AsVariant().IsUnassigned());
+  EXPECT_EQ(dg->PIT36_PrzychDG->InputValue(), Zlote(1000));
+  EXPECT_EQ(najem->PIT36_PrzychNajem->InputValue(), Zlote(2000));
+  EXPECT_EQ(najem->PIT36_DochodNajem->InputValue(), Zlote(2000));
+  // Back on PIT-36 the new amounts count.
+  p.z.pit->PITSkala_CzymJestem->JestemPIT36->Check();
+  p.Licz();
+  EXPECT_EQ(KwotaZrodla(dg->PIT36_PrzychDG), Zlote(5000));
+  EXPECT_EQ(KwotaZrodla(najem->PIT36_DochodNajem), Zlote(6000));
+  p.z.pit->PITSkala_CzymJestem->JestemPIT37->Check();
+  p.Licz();
   // Their sums are no form variables of a PIT-37.
   EXPECT_FALSE(dg->PIT36_PrzychDG->ZmiennaFormularza());
   EXPECT_FALSE(najem->PIT36_PrzychNajem->ZmiennaFormularza());

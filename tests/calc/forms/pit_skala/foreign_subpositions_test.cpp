@@ -75,7 +75,7 @@ TEST(ZagranicaPITZG, AZeroSumIsNothingForTheEmploymentRevenuesOnly) {
   EXPECT_EQ(KwotaZG(p.KosztyZagr()), Currency{0});
 }
 
-TEST(ZagranicaPITZG, OnPIT37OnlyTheEmploymentCostsAreEmptied) {
+TEST(ZagranicaPITZG, OnPIT37OnlyTheEmploymentCostsAreEmptiedTheOthersKeepTheirSums) {
   ZagranicaZeznania p;
   pitzg::TPITZG* zalacznik = p.zg.Dodaj(p.z.pit);
   zalacznik->Kwota(TKwotaPITZG::kzKosztySPKw)->SetValue(Zlote(100));
@@ -84,8 +84,12 @@ TEST(ZagranicaPITZG, OnPIT37OnlyTheEmploymentCostsAreEmptied) {
   p.z.pit->PITSkala_CzymJestem->JestemPIT37->Check();
   zalacznik->Kwota(TKwotaPITZG::kzPrzychPrawa)->SetValue(Zlote(300));
   p.Licz();
-  EXPECT_TRUE(p.KosztyZagr()->Empty());
-  EXPECT_EQ(KwotaZG(p.Prawa()->PIT36PIT37_PrzychPrawa->PIT36_ppZagrPrzychPrawa), Zlote(200));
+  // Switched off on PIT-37, they read as empty either way.
+  TPIT36_ppZagrPrzychPrawa* prawa = p.Prawa()->PIT36PIT37_PrzychPrawa->PIT36_ppZagrPrzychPrawa;
+  EXPECT_FALSE(prawa->Enabled());
+  EXPECT_TRUE(p.KosztyZagr()->GetIsEmptyWithoutCalculation());
+  EXPECT_FALSE(prawa->GetIsEmptyWithoutCalculation());
+  EXPECT_EQ(prawa->InputValue(), Zlote(200));
   // Form variables of a PIT-36, the foreign tickets on every return.
   EXPECT_FALSE(p.KosztyZagr()->ZmiennaFormularza());
   EXPECT_TRUE(p.Praca()

@@ -46,13 +46,19 @@ TEST(WariantPIT36, APIT36SNamesEveryFilledPositionItMustNotHaveOnTheFirst) {
   z.zestaw.Licz();
 
   // In the list's order: the spouse's surname, then the wage with the
-  // revenue and income it gives, then the filer's mortgage interest.
+  // revenue, income, totals and income after deductions it gives, then the
+  // filer's mortgage interest.
   TFormNode* pierwsze = z.Dane(2)->Nazwisko;
+  TPIT36PIT37_RazemDochody* razem2 = z.pit->RazemDochodyMalzonkow->GetDochody(2);
   const std::string pozycje = z.Dane(2)->Nazwisko->NumerPola() + ", " +
                               praca2->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->NumerPola() +
                               ", " + praca2->PIT36PIT37_PrzychSP->NumerPola() + ", " +
                               praca2->PIT36PIT37_DochodSP->NumerPola() + ", " +
-                              odliczenia1->PIT36_ppOdsetkiOdKredytu->NumerPola();
+                              razem2->PIT36PIT37_RazemPrzych->NumerPola() + ", " +
+                              razem2->PIT36PIT37_RazemDochod->NumerPola() + ", " +
+                              z.pit->OdliczeniaOdDochoduStratMalzonkow->GetDochody(2)
+                                  ->PIT36_DochodPoOdliczenCzesc->NumerPola() +
+                              ", " + odliczenia1->PIT36_ppOdsetkiOdKredytu->NumerPola();
   const TBledy oczekiwane = {
       {errHigh, Z("Skreślono \"PIT-36\" i wypełniono poz. %s - popraw dane.", pozycje)}};
   TBledy bledy;
@@ -143,6 +149,9 @@ TEST(DaneMalzonka, AComputedValueIsNotTheUsersData) {
 TEST(IdentyfikacjaPIT, ADeceasedSpousesAddressIsNotCheckedButAPolishPostalCodeMustBeValid) {
   Zeznanie z(rroMalzonkowRazem);
   z.pit->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->Check();
+  // The choice marks the spouse as deceased in the persons' data, which
+  // keeps it once the user edits elsewhere.
+  z.zestaw.Licz();
   TAdresZKrajem* adres = z.Dane(2)->AdresZamieszkania;
   adres->Kraj->SetValue("POLSKA");
   adres->KodPocztowy->SetValue("1234");
