@@ -1,17 +1,58 @@
 #pragma once
 // A stand-in of the PIT/ZG annex for the PIT-36/PIT-37 tests: the amounts of
-// its income under the proportional method, one per source the return sums,
-// and the option groups of its employment costs. Registered as the
-// library's PIT/ZG model while a TestPITZG lives.
+// its income under the proportional method that the return sums, and the
+// option groups of its employment costs, each of the class the return looks
+// for. Registered as the library's PIT/ZG model while a TestPITZG lives.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "calc/forms/pit_skala/pitzg_queries.h"
 
 namespace calc::test::pitzg {
+
+#define VAXO_TEST_KWOTA_PITZG(Name) \
+  class Name : public TKwota2 {     \
+    VAXO_NODE_CLASS(Name, TKwota2)  \
+   public:                          \
+    using TKwota2::TKwota2;         \
+  };
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychSP)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztySPKw)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztySPBilety)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztySPAutorskie)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychSP50ProcKoszty)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztySP50Proc)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychDG)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyDG)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychNajem)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyNajem)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychPrawa)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyPrawa)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychPrawa50ProcKoszty)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyPrawa50Proc)
+#undef VAXO_TEST_KWOTA_PITZG
+
+// The amounts of the stand-in, by source.
+enum class Kw : std::uint8_t {
+  PrzychSP,
+  KosztySPKw,
+  KosztySPBilety,
+  KosztySPAutorskie,
+  PrzychSP50ProcKoszty,
+  KosztySP50Proc,
+  PrzychDG,
+  KosztyDG,
+  PrzychNajem,
+  KosztyNajem,
+  PrzychPrawa,
+  KosztyPrawa,
+  PrzychPrawa50ProcKoszty,
+  KosztyPrawa50Proc,
+};
+inline constexpr std::size_t kLiczbaKwotPITZG = static_cast<std::size_t>(Kw::KosztyPrawa50Proc) + 1;
 
 #define VAXO_TEST_GRUPA_PITZG(Name, TPierwszy, TDrugi) \
   class Name : public TPFEnum {                        \
@@ -32,37 +73,50 @@ VAXO_TEST_GRUPA_PITZG(TTestPITZGDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
                       TBylWyplDodatekZaRozlake)
 #undef VAXO_TEST_GRUPA_PITZG
 
-inline constexpr std::size_t kLiczbaKwotPITZG =
-    static_cast<std::size_t>(TKwotaPITZG::kzKosztyInneZrodla) + 1;
+// The information on the employment costs of the proportional part.
+class TPITZG_ppBKosztySPBezAutorskDodatkInf : public TFormNode {
+  VAXO_NODE_CLASS(TPITZG_ppBKosztySPBezAutorskDodatkInf, TFormNode)
+ public:
+  using TFormNode::TFormNode;
+  void InitializeChilds() override {
+    TFormNode::InitializeChilds();
+    IloscSP = MakeNode<TTestPITZGIloscSP>(this, "ilość");
+    InfoDojazd = MakeNode<TTestPITZGInfoDojazd>(this, "dojazd");
+    DodatekZaRozlake = MakeNode<TTestPITZGDodatekZaRozlake>(this, "rozłąka");
+  }
+  TTestPITZGIloscSP* IloscSP = nullptr;
+  TTestPITZGInfoDojazd* InfoDojazd = nullptr;
+  TTestPITZGDodatekZaRozlake* DodatekZaRozlake = nullptr;
+};
 
-class TPITZG : public TZalacznikKogoData, public TZapytaniaPITZG {
+class TPITZG : public TZalacznikKogoData {
   VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
  public:
   using TZalacznikKogoData::TZalacznikKogoData;
   void InitializeChilds() override {
     TZalacznikKogoData::InitializeChilds();
-    IloscSP = MakeNode<TTestPITZGIloscSP>(this, "ilość");
-    InfoDojazd = MakeNode<TTestPITZGInfoDojazd>(this, "dojazd");
-    DodatekZaRozlake = MakeNode<TTestPITZGDodatekZaRozlake>(this, "rozłąka");
-    for (std::size_t i = 0; i < kLiczbaKwotPITZG; ++i)
-      Kwoty[i] = MakeNode<TKwota2>(this, "kwota " + std::to_string(i));
+    Informacje = MakeNode<TPITZG_ppBKosztySPBezAutorskDodatkInf>(this, "informacje");
+    IloscSP = Informacje->IloscSP;
+    InfoDojazd = Informacje->InfoDojazd;
+    DodatekZaRozlake = Informacje->DodatekZaRozlake;
+    Kwoty = {MakeNode<TPITZG_ppBPrzychSP>(this, "1"),
+             MakeNode<TPITZG_ppBKosztySPKw>(this, "2"),
+             MakeNode<TPITZG_ppBKosztySPBilety>(this, "3"),
+             MakeNode<TPITZG_ppBKosztySPAutorskie>(this, "4"),
+             MakeNode<TPITZG_ppBPrzychSP50ProcKoszty>(this, "5"),
+             MakeNode<TPITZG_ppBKosztySP50Proc>(this, "6"),
+             MakeNode<TPITZG_ppBPrzychDG>(this, "7"),
+             MakeNode<TPITZG_ppBKosztyDG>(this, "8"),
+             MakeNode<TPITZG_ppBPrzychNajem>(this, "9"),
+             MakeNode<TPITZG_ppBKosztyNajem>(this, "10"),
+             MakeNode<TPITZG_ppBPrzychPrawa>(this, "11"),
+             MakeNode<TPITZG_ppBKosztyPrawa>(this, "12"),
+             MakeNode<TPITZG_ppBPrzychPrawa50ProcKoszty>(this, "13"),
+             MakeNode<TPITZG_ppBKosztyPrawa50Proc>(this, "14")};
   }
-  TPFEnum* GrupaKosztowSP(TGrupaKosztowSPPITZG pGrupa) override {
-    switch (pGrupa) {
-      case TGrupaKosztowSPPITZG::gkIloscSP:
-        return IloscSP;
-      case TGrupaKosztowSPPITZG::gkInfoDojazd:
-        return InfoDojazd;
-      case TGrupaKosztowSPPITZG::gkDodatekZaRozlake:
-        return DodatekZaRozlake;
-    }
-    return nullptr;
-  }
-  TPFKwotowe* KwotaDochoduZagranicznego(TKwotaPITZG pKwota) override {
-    return Kwoty[static_cast<std::size_t>(pKwota)];
-  }
-  TKwota2* Kwota(TKwotaPITZG pKwota) const { return Kwoty[static_cast<std::size_t>(pKwota)]; }
+  TKwota2* Kwota(Kw pKwota) const { return Kwoty[static_cast<std::size_t>(pKwota)]; }
 
+  TPITZG_ppBKosztySPBezAutorskDodatkInf* Informacje = nullptr;
   TTestPITZGIloscSP* IloscSP = nullptr;
   TTestPITZGInfoDojazd* InfoDojazd = nullptr;
   TTestPITZGDodatekZaRozlake* DodatekZaRozlake = nullptr;

@@ -227,19 +227,19 @@ void TPIT36_StrataNajem::DoCalculate() {
 // Foreign sub-positions from the PIT/ZG annexes
 
 TCechyPozycjiZPITZG TPIT36_pp3PrzychDG::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzPrzychDG, .Przychod = true};
+  return {.KlasaKwoty = "TPITZG_ppBPrzychDG", .Przychod = true};
 }
 
 TCechyPozycjiZPITZG TPIT36_pp2KosztyDG::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzKosztyDG, .Przychod = false};
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDG", .Przychod = false};
 }
 
 TCechyPozycjiZPITZG TPIT36_pp1PrzychNajem::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzPrzychNajem, .Przychod = true, .TylkoFazaObliczen = true};
+  return {.KlasaKwoty = "TPITZG_ppBPrzychNajem", .Przychod = true, .TylkoFazaObliczen = true};
 }
 
 TCechyPozycjiZPITZG TPIT36_pp1KosztyNajem::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzKosztyNajem, .Przychod = false, .TylkoFazaObliczen = true};
+  return {.KlasaKwoty = "TPITZG_ppBKosztyNajem", .Przychod = false, .TylkoFazaObliczen = true};
 }
 
 }  // namespace calc

@@ -8,7 +8,6 @@
 #include "calc/forms/pit_skala/annex_fields.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "calc/forms/pit_skala/pitzg_queries.h"
 #include "calc/forms/pit_skala/source_rules.h"
 #include "calc/forms/set/person/person_node.h"
 
@@ -176,20 +175,36 @@ const char* SlowoZaliczkiSP(const TFormNode* pNode) {
   return SlowoZaliczki(ZeznanieJestPIT37(pNode));
 }
 
+// The node of the class named below pWezel, depth first; nullptr when none.
+TFormNode* WezelKlasyPITZG(TFormNode* pWezel, std::string_view pKlasa) {
+  for (TFormNode* child : pWezel->Childs()) {
+    if (JestWezlemKlasy(child, pKlasa)) return child;
+    if (TFormNode* found = WezelKlasyPITZG(child, pKlasa)) return found;
+  }
+  return nullptr;
+}
+
+// The option group of a PIT/ZG's employment costs under the proportional
+// method that holds an item of the class named; nullptr when the annex has
+// none.
+TPFEnum* GrupaKosztowSPPITZG(TFormularz* pPITZG, std::string_view pElement) {
+  TFormNode* informacje = WezelKlasyPITZG(pPITZG, "TPITZG_ppBKosztySPBezAutorskDodatkInf");
+  if (informacje == nullptr) return nullptr;
+  for (TFormNode* child : informacje->Childs())
+    if (child->Is<TPFEnum>() && ElementGrupy(static_cast<TPFEnum*>(child), pElement) != nullptr)
+      return static_cast<TPFEnum*>(child);
+  return nullptr;
+}
+
 // The person's PIT/ZG annexes are walked in order to the first one whose
 // group of employment costs has the item chosen; when this group holds the
 // opposite item, it is told which positions disagree. Not on PIT-37 and only
 // while this group is filled.
-void SprawdzZgodnoscZPITZG(TPFEnum* pGrupa, TGrupaKosztowSPPITZG pGrupaPITZG,
-                           std::string_view pElementPITZG, TEnumItem* pElementPrzeciwny,
-                           const char* pKomunikat) {
+void SprawdzZgodnoscZPITZG(TPFEnum* pGrupa, std::string_view pElementPITZG,
+                           TEnumItem* pElementPrzeciwny, const char* pKomunikat) {
   if (ZeznanieJestPIT37(pGrupa) || pGrupa->Empty()) return;
-  TPIT36_VaxoZG* lista = ListaPITZGOsoby(pGrupa);
-  if (lista == nullptr) return;
-  const int count = lista->Count();
-  for (int i = 0; i < count; ++i) {
-    auto* pitzg = dynamic_cast<TZapytaniaPITZG*>(static_cast<TFormNode*>(lista->GetItem(i)));
-    TPFEnum* grupa_pitzg = pitzg != nullptr ? pitzg->GrupaKosztowSP(pGrupaPITZG) : nullptr;
+  for (TFormularz* pitzg : ZalacznikiListy(ListaPITZGOsoby(pGrupa))) {
+    TPFEnum* grupa_pitzg = GrupaKosztowSPPITZG(pitzg, pElementPITZG);
     TEnumItem* element = ElementGrupy(grupa_pitzg, pElementPITZG);
     if (element == nullptr || !element->Value()) continue;
     if (pElementPrzeciwny->Value())
@@ -358,7 +373,7 @@ void TPIT36PIT37_ppKosztySPIloscSP::DoCheckErrors() {
   SprawdzWyborOpcjiKosztow1(CheckAllErrors(), sekcja->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw,
                             this);
   SprawdzZgodnoscZPITZG(
-      this, TGrupaKosztowSPPITZG::gkIloscSP, TZWieluSP::StaticClass().name, ZJednegoSP,
+      this, TZWieluSP::StaticClass().name, ZJednegoSP,
       "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"wiele\" stosunków pracy a "
       "w poz. %s zaznaczono \"jeden\" stosunek pracy - popraw zaznaczenia.");
   SprawdzZgodnoscZPIT11();
@@ -401,8 +416,7 @@ void TPIT36PIT37_ppKosztySPInfoDojazd::DoCheckErrors() {
   TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(this);
   SprawdzWyborOpcjiKosztow2(CheckAllErrors(), sekcja->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw,
                             this);
-  SprawdzZgodnoscZPITZG(this, TGrupaKosztowSPPITZG::gkInfoDojazd, TZDojazdem::StaticClass().name,
-                        BezDojazdu,
+  SprawdzZgodnoscZPITZG(this, TZDojazdem::StaticClass().name, BezDojazdu,
                         "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"z "
                         "dojazdem\" z innej miejscowości a w poz. %s zaznaczono \"bez dojazdu\" z "
                         "innej miejscowości - popraw zaznaczenia.");
@@ -414,8 +428,8 @@ void TPIT36PIT37_ppKosztySPDodatekZaRozlake::DoCheckErrors() {
   SprawdzWyborOpcjiKosztow3(
       CheckAllErrors(), koszty->PIT36PIT37_ppKosztySPKw, this,
       koszty->PIT36PIT37_ppKosztySPBezAutorskDodatkInf->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem);
-  SprawdzZgodnoscZPITZG(this, TGrupaKosztowSPPITZG::gkDodatekZaRozlake,
-                        TBylWyplDodatekZaRozlake::StaticClass().name, NieBylWyplDodatekZaRozlake,
+  SprawdzZgodnoscZPITZG(this, TBylWyplDodatekZaRozlake::StaticClass().name,
+                        NieBylWyplDodatekZaRozlake,
                         "Przynajmniej na jednym załączniku PIT/ZG w poz. %s zaznaczono \"był "
                         "wypłacany\" dodatek za rozłąkę a w poz. %s zaznaczono \"nie był "
                         "wypłacany\" dodatek za rozłąkę - popraw zaznaczenia.");
@@ -571,7 +585,7 @@ void TDochodyStosunekPracy::DoCheckErrors() {
 // Foreign sub-positions from the PIT/ZG annexes
 
 TCechyPozycjiZPITZG TPIT36_ppPrzychSPZagr::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzPrzychSP,
+  return {.KlasaKwoty = "TPITZG_ppBPrzychSP",
           .Przychod = true,
           .Suma = TFormaPITZG::fpNiePIT37,
           .ZeroJakoPuste = true,
@@ -580,7 +594,7 @@ TCechyPozycjiZPITZG TPIT36_ppPrzychSPZagr::Cechy() const {
 }
 
 TCechyPozycjiZPITZG TPIT36_ppPrzychSP50ProcKosztyZagr::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzPrzychSP50ProcKoszty,
+  return {.KlasaKwoty = "TPITZG_ppBPrzychSP50ProcKoszty",
           .Przychod = true,
           .Suma = TFormaPITZG::fpNiePIT37,
           .ZeroJakoPuste = true,
@@ -589,22 +603,22 @@ TCechyPozycjiZPITZG TPIT36_ppPrzychSP50ProcKosztyZagr::Cechy() const {
 }
 
 TCechyPozycjiZPITZG TPIT36_ppKosztySPKwZagr::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzKosztySPKw,
+  return {.KlasaKwoty = "TPITZG_ppBKosztySPKw",
           .Przychod = false,
           .PustaPozaForma = true,
           .Komunikat = TKomunikatPITZG::kpObokOgolnego};
 }
 
 TCechyPozycjiZPITZG TPIT36PIT37_ppKosztySPZagrBilety::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzKosztySPBilety, .Przychod = false, .ZawszeZmienna = true};
+  return {.KlasaKwoty = "TPITZG_ppBKosztySPBilety", .Przychod = false, .ZawszeZmienna = true};
 }
 
 TCechyPozycjiZPITZG TPIT36_ppKosztySPAutorskieZagr::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzKosztySPAutorskie, .Przychod = false};
+  return {.KlasaKwoty = "TPITZG_ppBKosztySPAutorskie", .Przychod = false};
 }
 
 TCechyPozycjiZPITZG TPIT36_ppKosztySP50ProcZagr::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzKosztySP50Proc, .Przychod = false};
+  return {.KlasaKwoty = "TPITZG_ppBKosztySP50Proc", .Przychod = false};
 }
 
 }  // namespace calc

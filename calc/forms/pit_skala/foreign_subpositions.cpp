@@ -2,6 +2,7 @@
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit_skala/annex_fields.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pit_skala/source_rules.h"
@@ -21,20 +22,14 @@ bool FormaPITZGSpelniona(const TFormNode* pNode, TFormaPITZG pForma) {
   return false;
 }
 
-
 }  // namespace
 
 Variant TPozycjaZPITZG::SumaZPITZG() {
   Variant suma;
-  TPIT36_VaxoZG* lista = ListaPITZGOsoby(this);
-  if (lista == nullptr) return suma;
-  const TKwotaPITZG kwota = Cechy().Kwota;
-  const int count = lista->Count();
-  for (int i = 0; i < count; ++i) {
-    auto* pitzg = dynamic_cast<TZapytaniaPITZG*>(static_cast<TFormNode*>(lista->GetItem(i)));
-    TPFKwotowe* pole = pitzg != nullptr ? pitzg->KwotaDochoduZagranicznego(kwota) : nullptr;
-    if (pole != nullptr) suma = VarAdd(suma, pole->AsVariant());
-  }
+  const std::string_view klasa = Cechy().KlasaKwoty;
+  for (TFormularz* pitzg : ZalacznikiListy(ListaPITZGOsoby(this)))
+    if (TPoleFormularza* pole = PoleZalacznika(pitzg, klasa))
+      suma = VarAdd(suma, pole->AsVariant());
   return suma;
 }
 

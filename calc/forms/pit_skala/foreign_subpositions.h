@@ -2,12 +2,14 @@
 // The foreign sub-positions of the income sections: on PIT-36 each sums one
 // amount over the person's PIT/ZG annexes (the income under the
 // proportional method), so a foreign amount is entered on the annex, not on
-// the return. A value the user types in their place is reported with where
-// the amount would come from. The members differ in when they sum, whether
-// a zero sum counts as nothing, and how they report; each states it in its
-// TCechyPozycjiZPITZG.
+// the return. The amount is found in an annex by its class name, as the
+// return reads every annex field (annex_fields.h). A value the user types in their place is
+// reported with where the amount would come from. The members differ in when they sum, whether a
+// zero sum counts as nothing, and how they report; each states it in its TCechyPozycjiZPITZG.
+#include <cstdint>
+#include <string_view>
+
 #include "calc/engine/fields/fields_amount.h"
-#include "calc/forms/pit_skala/pitzg_queries.h"
 
 namespace calc {
 
@@ -30,7 +32,8 @@ enum class TKomunikatPITZG : std::uint8_t {
 enum class TKontrolaMalzonkaPITZG : std::uint8_t { kmBrak, kmPrzedSuma, kmPoSumie };
 
 struct TCechyPozycjiZPITZG {
-  TKwotaPITZG Kwota;
+  std::string_view KlasaKwoty;  // the class of the annex's amount
+
   bool Przychod;  // a revenue member (its report speaks of revenue, else of costs)
   TFormaPITZG Suma = TFormaPITZG::fpPIT36;
   bool PustaPozaForma = false;     // on other returns the sum empties the position

@@ -162,22 +162,23 @@ void TPIT36PIT37_StrataPrawa::DoCalculate() {
 // Foreign sub-positions from the PIT/ZG annexes
 
 TCechyPozycjiZPITZG TPIT36_ppZagrPrzychPrawa50ProcKoszty::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzPrzychPrawa50ProcKoszty,
+  return {.KlasaKwoty = "TPITZG_ppBPrzychPrawa50ProcKoszty",
           .Przychod = true,
           .TylkoFazaObliczen = true,
           .Komunikat = TKomunikatPITZG::kpZamiastOgolnego};
 }
 
 TCechyPozycjiZPITZG TPIT36_ppZagrPrzychPrawa::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzPrzychPrawa, .Przychod = true, .TylkoFazaObliczen = true};
+  return {.KlasaKwoty = "TPITZG_ppBPrzychPrawa", .Przychod = true, .TylkoFazaObliczen = true};
 }
 
 TCechyPozycjiZPITZG TPIT36_ppZagrKosztyPrawa50Proc::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzKosztyPrawa50Proc, .Przychod = false, .TylkoFazaObliczen = true};
+  return {
+      .KlasaKwoty = "TPITZG_ppBKosztyPrawa50Proc", .Przychod = false, .TylkoFazaObliczen = true};
 }
 
 TCechyPozycjiZPITZG TPIT36_ppZagrKosztyPrawa::Cechy() const {
-  return {.Kwota = TKwotaPITZG::kzKosztyPrawa, .Przychod = false, .TylkoFazaObliczen = true};
+  return {.KlasaKwoty = "TPITZG_ppBKosztyPrawa", .Przychod = false, .TylkoFazaObliczen = true};
 }
 
 }  // namespace calc

@@ -31,8 +31,8 @@ TEST(ZrodlaPIT36, BusinessTotalsLeaveThePITZParts) {
   pitzg::TestPITZG zg;
   ZrodlaPIT36 p;
   pitzg::TPITZG* zalacznik = zg.Dodaj(p.z.pit);
-  zalacznik->Kwota(TKwotaPITZG::kzPrzychDG)->SetValue(Zlote(4000));
-  zalacznik->Kwota(TKwotaPITZG::kzKosztyDG)->SetValue(Zlote(1500));
+  zalacznik->Kwota(pitzg::Kw::PrzychDG)->SetValue(Zlote(4000));
+  zalacznik->Kwota(pitzg::Kw::KosztyDG)->SetValue(Zlote(1500));
   TPIT36_PrzychDG* przychod = p.DG()->PIT36_PrzychDG;
   TPIT36_KosztyDG* koszty = p.DG()->PIT36_KosztyDG;
   przychod->PIT36_pp1PrzychDG->SetValue(Zlote(50000));
@@ -51,8 +51,8 @@ TEST(ZrodlaPIT36, RentalAndSpecialBranchesGiveIncomeOrLoss) {
   pitzg::TestPITZG zg;
   ZrodlaPIT36 p;
   pitzg::TPITZG* zalacznik = zg.Dodaj(p.z.pit);
-  zalacznik->Kwota(TKwotaPITZG::kzPrzychNajem)->SetValue(Zlote(1000));
-  zalacznik->Kwota(TKwotaPITZG::kzKosztyNajem)->SetValue(Zlote(1000));
+  zalacznik->Kwota(pitzg::Kw::PrzychNajem)->SetValue(Zlote(1000));
+  zalacznik->Kwota(pitzg::Kw::KosztyNajem)->SetValue(Zlote(1000));
   TPIT36_Najem* najem = p.Najem();
   najem->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(Zlote(4000));
   najem->PIT36_KosztyNajem->PIT36_ppKosztyNajem->SetValue(Zlote(6000));

@@ -135,7 +135,7 @@ TEST(KosztyPracy, SeveralEmployersAtHomeAndAbroadAreCappedTogetherOnPIT36) {
   Wybierz(p.Informacje(), IloscPrac::wiele, DojazdPracy::bez);
   TPIT36PIT37_ppKosztySPKw* kw = p.Koszty()->PIT36PIT37_ppKosztySPKw;
   kw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(1500));
-  zalacznik->Kwota(TKwotaPITZG::kzKosztySPKw)->SetValue(ZlPracy(400));
+  zalacznik->Kwota(pitzg::Kw::KosztySPKw)->SetValue(ZlPracy(400));
   p.Koszty()->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj->SetValue(
       ZlPracy(300));
   p.Licz();
@@ -145,7 +145,7 @@ TEST(KosztyPracy, SeveralEmployersAtHomeAndAbroadAreCappedTogetherOnPIT36) {
   EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(1900));
   EXPECT_EQ(WartoscPola(p.Koszty()), ZlPracy(2200));  // 1 900 + 300
 
-  zalacznik->Kwota(TKwotaPITZG::kzKosztySPKw)->SetValue(ZlPracy(700));
+  zalacznik->Kwota(pitzg::Kw::KosztySPKw)->SetValue(ZlPracy(700));
   p.Licz();
   EXPECT_EQ(WartoscPola(kw), ZlPracy(2200));  // 1 500 + 700
   EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(2002, 5));
@@ -162,12 +162,12 @@ TEST(KosztyPracy, PIT37TakesOnlyTheDomesticSubPositions) {
   pitzg::TestPITZG zg;
   PracaZeznania p;
   pitzg::TPITZG* zalacznik = zg.Dodaj(p.z.pit);
-  zalacznik->Kwota(TKwotaPITZG::kzPrzychSP)->SetValue(ZlPracy(5000));
-  zalacznik->Kwota(TKwotaPITZG::kzPrzychSP50ProcKoszty)->SetValue(ZlPracy(1000));
-  zalacznik->Kwota(TKwotaPITZG::kzKosztySP50Proc)->SetValue(ZlPracy(500));
-  zalacznik->Kwota(TKwotaPITZG::kzKosztySPKw)->SetValue(ZlPracy(1000));
-  zalacznik->Kwota(TKwotaPITZG::kzKosztySPBilety)->SetValue(ZlPracy(3000));
-  zalacznik->Kwota(TKwotaPITZG::kzKosztySPAutorskie)->SetValue(ZlPracy(100));
+  zalacznik->Kwota(pitzg::Kw::PrzychSP)->SetValue(ZlPracy(5000));
+  zalacznik->Kwota(pitzg::Kw::PrzychSP50ProcKoszty)->SetValue(ZlPracy(1000));
+  zalacznik->Kwota(pitzg::Kw::KosztySP50Proc)->SetValue(ZlPracy(500));
+  zalacznik->Kwota(pitzg::Kw::KosztySPKw)->SetValue(ZlPracy(1000));
+  zalacznik->Kwota(pitzg::Kw::KosztySPBilety)->SetValue(ZlPracy(3000));
+  zalacznik->Kwota(pitzg::Kw::KosztySPAutorskie)->SetValue(ZlPracy(100));
   p.Licz();
   // The foreign amounts reached the sub-positions on PIT-36.
   TDochodyStosunekPracy* praca = p.Praca();

@@ -41,11 +41,11 @@ TEST(ZagranicaPITZG, EachMemberAddsItsAmountOverThePersonsAnnexes) {
   pitzg::TPITZG* pierwszy = p.zg.Dodaj(p.z.pit);
   pitzg::TPITZG* drugi = p.zg.Dodaj(p.z.pit);
   // The spouse's annex is another person's.
-  p.zg.Dodaj(p.z.pit, 2)->Kwota(TKwotaPITZG::kzPrzychPrawa)->SetValue(Zlote(999));
-  pierwszy->Kwota(TKwotaPITZG::kzPrzychPrawa)->SetValue(Zlote(100));
-  drugi->Kwota(TKwotaPITZG::kzPrzychPrawa)->SetValue(Zlote(250) + 50 * kGroszZG);
-  drugi->Kwota(TKwotaPITZG::kzKosztyNajem)->SetValue(Zlote(10));
-  drugi->Kwota(TKwotaPITZG::kzKosztySPBilety)->SetValue(Zlote(20));
+  p.zg.Dodaj(p.z.pit, 2)->Kwota(pitzg::Kw::PrzychPrawa)->SetValue(Zlote(999));
+  pierwszy->Kwota(pitzg::Kw::PrzychPrawa)->SetValue(Zlote(100));
+  drugi->Kwota(pitzg::Kw::PrzychPrawa)->SetValue(Zlote(250) + 50 * kGroszZG);
+  drugi->Kwota(pitzg::Kw::KosztyNajem)->SetValue(Zlote(10));
+  drugi->Kwota(pitzg::Kw::KosztySPBilety)->SetValue(Zlote(20));
   p.Licz();
   TPIT36_ppZagrPrzychPrawa* prawa = p.Prawa()->PIT36PIT37_PrzychPrawa->PIT36_ppZagrPrzychPrawa;
   EXPECT_EQ(KwotaZG(prawa), Zlote(350) + 50 * kGroszZG);  // 100,00 + 250,50
@@ -65,9 +65,9 @@ TEST(ZagranicaPITZG, AZeroSumIsNothingForTheEmploymentRevenuesOnly) {
   ZagranicaZeznania p;
   pitzg::TPITZG* pierwszy = p.zg.Dodaj(p.z.pit);
   p.zg.Dodaj(p.z.pit);
-  pierwszy->Kwota(TKwotaPITZG::kzPrzychSP)->SetValue(0);
-  pierwszy->Kwota(TKwotaPITZG::kzPrzychSP50ProcKoszty)->SetValue(0);
-  pierwszy->Kwota(TKwotaPITZG::kzKosztySPKw)->SetValue(0);
+  pierwszy->Kwota(pitzg::Kw::PrzychSP)->SetValue(0);
+  pierwszy->Kwota(pitzg::Kw::PrzychSP50ProcKoszty)->SetValue(0);
+  pierwszy->Kwota(pitzg::Kw::KosztySPKw)->SetValue(0);
   p.Licz();
   EXPECT_TRUE(p.Praca()->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr->Empty());
   EXPECT_TRUE(
@@ -78,11 +78,11 @@ TEST(ZagranicaPITZG, AZeroSumIsNothingForTheEmploymentRevenuesOnly) {
 TEST(ZagranicaPITZG, OnPIT37OnlyTheEmploymentCostsAreEmptiedTheOthersKeepTheirSums) {
   ZagranicaZeznania p;
   pitzg::TPITZG* zalacznik = p.zg.Dodaj(p.z.pit);
-  zalacznik->Kwota(TKwotaPITZG::kzKosztySPKw)->SetValue(Zlote(100));
-  zalacznik->Kwota(TKwotaPITZG::kzPrzychPrawa)->SetValue(Zlote(200));
+  zalacznik->Kwota(pitzg::Kw::KosztySPKw)->SetValue(Zlote(100));
+  zalacznik->Kwota(pitzg::Kw::PrzychPrawa)->SetValue(Zlote(200));
   p.Licz();
   p.z.pit->PITSkala_CzymJestem->JestemPIT37->Check();
-  zalacznik->Kwota(TKwotaPITZG::kzPrzychPrawa)->SetValue(Zlote(300));
+  zalacznik->Kwota(pitzg::Kw::PrzychPrawa)->SetValue(Zlote(300));
   p.Licz();
   // Switched off on PIT-37, they read as empty either way.
   TPIT36_ppZagrPrzychPrawa* prawa = p.Prawa()->PIT36PIT37_PrzychPrawa->PIT36_ppZagrPrzychPrawa;
@@ -113,7 +113,7 @@ TEST(ZagranicaPITZG, ATypedValueIsReportedWithWhereTheAmountComesFrom) {
   EXPECT_EQ(Bledy(prawa), (TBledy{{errHigh, BrakPITZG("podatnika", prawa->NumerPola())}}));
 
   pitzg::TPITZG* zalacznik = p.zg.Dodaj(p.z.pit);
-  zalacznik->Kwota(TKwotaPITZG::kzPrzychPrawa)->SetValue(Zlote(300));
+  zalacznik->Kwota(pitzg::Kw::PrzychPrawa)->SetValue(Zlote(300));
   prawa->SetValue(Zlote(500));
   p.Licz();
   EXPECT_EQ(KwotaZG(prawa), Zlote(500));

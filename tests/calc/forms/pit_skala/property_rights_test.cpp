@@ -34,9 +34,9 @@ TEST(PrawaMajatkowe, TotalsAddTheForeignAmountsOnPIT36Only) {
   pitzg::TestPITZG zg;
   PrawaZeznania p;
   pitzg::TPITZG* zalacznik = zg.Dodaj(p.z.pit);
-  zalacznik->Kwota(TKwotaPITZG::kzPrzychPrawa)->SetValue(Zlote(500));
-  zalacznik->Kwota(TKwotaPITZG::kzPrzychPrawa50ProcKoszty)->SetValue(Zlote(800));
-  zalacznik->Kwota(TKwotaPITZG::kzKosztyPrawa50Proc)->SetValue(Zlote(400));
+  zalacznik->Kwota(pitzg::Kw::PrzychPrawa)->SetValue(Zlote(500));
+  zalacznik->Kwota(pitzg::Kw::PrzychPrawa50ProcKoszty)->SetValue(Zlote(800));
+  zalacznik->Kwota(pitzg::Kw::KosztyPrawa50Proc)->SetValue(Zlote(400));
   TPIT36PIT37_Prawa* prawa = p.Prawa();
   prawa->PIT36PIT37_PrzychPrawa->PIT36PIT37_ppKrajPrzychPrawa->SetValue(Zlote(1000));
   prawa->PIT36PIT37_KosztyPrawa->PIT36PIT37_ppKrajKosztyPrawa->SetValue(Zlote(1200));
