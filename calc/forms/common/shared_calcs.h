@@ -140,17 +140,10 @@ void KomunikatOdliczeniaDlaFormularza(bool pPomniejszony, TPoleFormularza* pOdli
 // ---------------------------------------------------------------------------
 // Monthly medicine deduction of the PIT/O annex
 
-// What the medicine deduction asks of a PIT/O annex: the person's amount
-// spent on medicine and the amount to deduct in month 1 to 12; nullptr when
-// the annex has no such position for the person.
-class TLekiPITO {
- public:
-  virtual TPFKwotowe* LekiWydane(TKogoDane pOsoba, int pMiesiac) = 0;
-  virtual TPFKwotowe* LekiDoOdliczenia(TKogoDane pOsoba, int pMiesiac) = 0;
-
- protected:
-  ~TLekiPITO() = default;
-};
+// The PIT/O annexes are found by class name (TPITO) and their months by the
+// class names of the positions: the amount spent TPITO_ppLeki01 …
+// TPITO_ppLeki12 and the amount to deduct TPITO_ppLeki01DoOdliczenia …
+// TPITO_ppLeki12DoOdliczenia, the person's by their person.
 
 // Sums over every PIT/O annex of the PIT-36/PIT-37 and PIT-28 returns of
 // the set, for the person and the month.

@@ -7,6 +7,7 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/forms.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/common/shared_calcs.h"
@@ -14,15 +15,32 @@
 namespace calc {
 namespace {
 
+// The person's position of the class named in the annex; nullptr when none.
+TPFKwotowe* PozycjaLekowOsoby(TFormNode* pWezel, const std::string& pKlasa, TKogoDane pOsoba) {
+  for (TFormNode* child : pWezel->Childs()) {
+    if (child->Is<TPFKwotowe>() && JestWezlemKlasy(child, pKlasa) &&
+        KogoDanePrzodka(child) == pOsoba)
+      return static_cast<TPFKwotowe*>(child);
+    if (child->IsForm()) continue;
+    if (TPFKwotowe* found = PozycjaLekowOsoby(child, pKlasa, pOsoba)) return found;
+  }
+  return nullptr;
+}
+
+std::string KlasaLekowMiesiaca(int pMiesiac) {
+  return std::string("TPITO_ppLeki") + (pMiesiac < 10 ? "0" : "") + std::to_string(pMiesiac);
+}
+
 // Adds the month's amounts of every PIT/O below the node. The lists on the
 // way are read, so the sums are redone when annexes come and go.
 void DodajLekiZalacznikow(TFormNode* pWezel, TKogoDane pOsoba, int pMiesiac, TSumyLekow& pSumy) {
   for (TFormNode* child : pWezel->Childs()) {
     if (child->Is<TPoleFormularza>()) continue;
     if (child->IsForm()) {
-      if (auto* pito = dynamic_cast<TLekiPITO*>(child)) {
-        TPFKwotowe* wydane = pito->LekiWydane(pOsoba, pMiesiac);
-        TPFKwotowe* do_odliczenia = pito->LekiDoOdliczenia(pOsoba, pMiesiac);
+      if (JestWezlemKlasy(child, klasy::kPITO)) {
+        const std::string klasa = KlasaLekowMiesiaca(pMiesiac);
+        TPFKwotowe* wydane = PozycjaLekowOsoby(child, klasa, pOsoba);
+        TPFKwotowe* do_odliczenia = PozycjaLekowOsoby(child, klasa + "DoOdliczenia", pOsoba);
         if (wydane != nullptr) pSumy.Wydane += wydane->Value();
         if (do_odliczenia != nullptr) {
           pSumy.DoOdliczenia += do_odliczenia->Value();

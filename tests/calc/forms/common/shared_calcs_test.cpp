@@ -400,29 +400,30 @@ TEST(UlgaAbolicyjna, TheMethodGroupHasItsItemsAndADefaultCaption) {
 
 constexpr int kMarzec = 3;
 
-// A PIT/O with the person's medicine amounts of March.
-class TLekiMarcaDoOdliczenia : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TLekiMarcaDoOdliczenia, TKwota2Nieujemna)
+// A PIT/O with the person's medicine amounts of March, of the classes the
+// routine looks for.
+class TPITO_ppLeki03 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPITO_ppLeki03, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+class TPITO_ppLeki03DoOdliczenia : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPITO_ppLeki03DoOdliczenia, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
 };
 
-class TPITO : public TZalacznikKogoData, public TLekiPITO {
+class TPITO : public TZalacznikKogoData {
   VAXO_NODE_CLASS(TPITO, TZalacznikKogoData)
  public:
   using TZalacznikKogoData::TZalacznikKogoData;
   void InitializeChilds() override {
     TZalacznikKogoData::InitializeChilds();
     NieObliczajAutomatem = MakeNode<TPFLogiczne>(this, "nie obliczaj");
-    Wydane = MakeNode<TKwota2Nieujemna>(this, "wydane");
-    DoOdliczenia = MakeNode<TLekiMarcaDoOdliczenia>(this, "do odliczenia");
-  }
-  TPFKwotowe* LekiWydane(TKogoDane pOsoba, int pMiesiac) override {
-    return pOsoba == KogoDane() && pMiesiac == kMarzec ? Wydane : nullptr;
-  }
-  TPFKwotowe* LekiDoOdliczenia(TKogoDane pOsoba, int pMiesiac) override {
-    return pOsoba == KogoDane() && pMiesiac == kMarzec ? DoOdliczenia : nullptr;
+    Wydane = MakeNode<TPITO_ppLeki03>(this, "wydane");
+    DoOdliczenia = MakeNode<TPITO_ppLeki03DoOdliczenia>(this, "do odliczenia");
   }
   // The amount to deduct is the user's.
   void Reczne(Currency pWydane, std::optional<Currency> pDoOdliczenia) {
@@ -435,11 +436,11 @@ class TPITO : public TZalacznikKogoData, public TLekiPITO {
   }
 
   TPFLogiczne* NieObliczajAutomatem = nullptr;
-  TKwota2Nieujemna* Wydane = nullptr;
-  TLekiMarcaDoOdliczenia* DoOdliczenia = nullptr;
+  TPITO_ppLeki03* Wydane = nullptr;
+  TPITO_ppLeki03DoOdliczenia* DoOdliczenia = nullptr;
 };
 
-void TLekiMarcaDoOdliczenia::DoCalculate() {
+void TPITO_ppLeki03DoOdliczenia::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   auto* pito = static_cast<TPITO*>(Parent());
   ObliczOdliczenieLeki(pito->Wydane, this, pito->NieObliczajAutomatem, pito->FormularzGlowny(),
