@@ -30,6 +30,11 @@ constexpr YearTraits k2017{
     .IloscPlatnikowStypendiumWyliczana = true,
     .AdresOsobyPomijaSpadekIZmarlego = false,
     .NumeracjaPozycjiPITSkala2018 = false,
+    .PrzelacznikMalzonkaPierwszegoPITO = false,
+    .OkresUlgiInternetowejWyborem = true,
+    .AdresObdarowanegoNaPITO = true,
+    .LiczbaMiesiecyUlgiNaDzieci = false,
+    .WiekLiczebnikiemPorzadkowym = false,
     .KomunikatyOdliczenZWariantamiS = false,
 };
 
@@ -57,6 +62,11 @@ constexpr YearTraits k2018{
     .IloscPlatnikowStypendiumWyliczana = false,
     .AdresOsobyPomijaSpadekIZmarlego = true,
     .NumeracjaPozycjiPITSkala2018 = true,
+    .PrzelacznikMalzonkaPierwszegoPITO = true,
+    .OkresUlgiInternetowejWyborem = false,
+    .AdresObdarowanegoNaPITO = false,
+    .LiczbaMiesiecyUlgiNaDzieci = true,
+    .WiekLiczebnikiemPorzadkowym = true,
     .KomunikatyOdliczenZWariantamiS = true,
 };
 
