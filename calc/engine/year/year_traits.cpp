@@ -35,6 +35,7 @@ constexpr YearTraits k2017{
     .AdresObdarowanegoNaPITO = true,
     .LiczbaMiesiecyUlgiNaDzieci = false,
     .WiekLiczebnikiemPorzadkowym = false,
+    .KomunikatyOdliczenZWariantamiS = false,
 };
 
 constexpr YearTraits k2018{
@@ -66,6 +67,7 @@ constexpr YearTraits k2018{
     .AdresObdarowanegoNaPITO = false,
     .LiczbaMiesiecyUlgiNaDzieci = true,
     .WiekLiczebnikiemPorzadkowym = true,
+    .KomunikatyOdliczenZWariantamiS = true,
 };
 
 }  // namespace
