@@ -16,6 +16,7 @@
 #include "calc/engine/format/message_format.h"
 #include "calc/engine/tables/tax_limits.h"
 #include "calc/engine/tree/global_settings.h"
+#include "calc/engine/tree/variant_value.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pito/child_relief_context.h"
 #include "calc/forms/pito/deductions_tax.h"
@@ -30,13 +31,9 @@ Currency LimitUlgiNaDzieci(std::uint8_t pLimit) {
   return KwotaLimituPodatkowego(pLimit, RokPodatkowy());
 }
 
-// A limit in the information texts: whole złoty without decimals.
+// A limit in the information texts, as the engine writes amounts in texts.
 std::string TekstLimituUlgiNaDzieci(std::uint8_t pLimit) {
-  const Currency kwota = LimitUlgiNaDzieci(pLimit);
-  std::string tekst = std::to_string(kwota / kCurrencyUnitsPerZloty);
-  const Currency grosze = (kwota % kCurrencyUnitsPerZloty) / (kCurrencyUnitsPerZloty / 100);
-  if (grosze != 0) tekst += (grosze < 10 ? ",0" : ",") + std::to_string(grosze);
-  return tekst;
+  return CurrencyToText(LimitUlgiNaDzieci(pLimit));
 }
 
 TPITO_OdliczeniePITOsoby* OsobaDzieckaWezla(const TFormNode* pNode) {
