@@ -557,4 +557,10 @@ void TPITO_UlgaNaDzieci::DoCalculate() {
                PozycjeWierszyPrzedUlgaNaDzieci(poprzednie)});
 }
 
+void TPITO_UlgaNaDzieci::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  // A further annex computes no row, but is told what it should not hold.
+  static_cast<void>(WezelLiczony(this));
+}
+
 }  // namespace calc::pito

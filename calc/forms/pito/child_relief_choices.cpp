@@ -319,6 +319,7 @@ void TPITO_LiczbaDzieci::DoCalculate() {
 
 void TPITO_LiczbaDzieci::DoCheckErrors() {
   TABSLiczba::DoCheckErrors();
+  static_cast<void>(WezelLiczony(this));
   TPITO* pito = PITOWezla(this);
   if (pito == nullptr || pito->NrZalacznikaPITO() != 1 || !Empty() ||
       !NaZeznaniuSkala(RodzajZeznaniaGlownego(this)))

@@ -214,6 +214,7 @@ class TPITO_UlgaNaDzieci : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPITO_ppUlgaNaDzieci* PITO_ppUlgaNaDzieci = nullptr;
   TPITO_DochodWarunkujacyOdliczUlgiNaDzieci* PITO_DochodWarunkujacyOdliczUlgiNaDzieci = nullptr;
