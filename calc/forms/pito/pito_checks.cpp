@@ -189,8 +189,11 @@ void TPITO::DoCheckErrors() {
   const int numer = NrZalacznikaPITO();
   TPITSkala* pit = ZeznanieSkala(this);
   // A PIT-36S leaves out what only a PIT-36 may claim.
-  if (pit != nullptr && pit->PITSkala_CzymJestem->JestemPIT36->Value() &&
-      pit->PITSkala_SkresleniePIT36->Value() && !pit->PITSkala_SkresleniePIT36S->Value())
+  // The variants exist from 2018 on.
+  if (ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku && pit != nullptr &&
+      pit->PITSkala_SkresleniePIT36 != nullptr && pit->PITSkala_SkresleniePIT36S != nullptr &&
+      pit->PITSkala_CzymJestem->JestemPIT36->Value() && pit->PITSkala_SkresleniePIT36->Value() &&
+      !pit->PITSkala_SkresleniePIT36S->Value())
     AddErrorToFirstChecked(
         numer < 2 ? FListaNieWypelnianychPolZal0 : FListaNieWypelnianychPolZal1,
         TUserMsg{"Dołączono PIT/O do PIT-36S i wypełniono poz. %s - popraw dane.", {}});
