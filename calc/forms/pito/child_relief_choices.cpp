@@ -265,7 +265,9 @@ void TPITO_pp3UlgaNaDzieci::DoCheckErrors() {
 
 void TPITO_pp3UlgaNaDzieci_pod::DoCalculate() {
   TWyborWarunkuDochodowegoUlgiNaDzieci::DoCalculate();
-  if (!GlobalSettings().Calculation()) return;
+  // A copy outside the scope (the other spouse's without joint taxation)
+  // takes no default: a choice there would be reported as misplaced.
+  if (!GlobalSettings().Calculation() || !WezelLiczony(this)) return;
   TPITO* pito = PITOWezla(this);
   if (pito == nullptr) return;
   auto* grupa = static_cast<TPITO_pp3UlgaNaDzieci*>(Parent());

@@ -308,6 +308,9 @@ TEST(PITOUlgaNaDzieci, WithEveryReturnKnownTheOtherGuardianDeductsNothing) {
   EXPECT_EQ(drugi->Value(), 0);
   // The condition a single taxpayer's set implies is chosen for the child.
   EXPECT_TRUE(z.Warunek()->PITO_pp3UlgaNaDzieci_pod->DochodOsNiePozostajacejWZwiazku->Value());
+  // The other spouse's copy is not the individual return's to fill.
+  EXPECT_TRUE(z.Warunek()->PITO_pp3UlgaNaDzieci_mal->Empty());
+  EXPECT_TRUE(Komunikaty(z.Warunek()->PITO_pp3UlgaNaDzieci_mal, errMid).empty());
   EXPECT_EQ(z.UlgaNaDzieci()->Value(), Kwota(1112, 4));  // 12 × 92.67
 }
 
