@@ -36,6 +36,12 @@ struct YearTraits {
   // The messages on a struck-out identifier word say "mimo że" (the older
   // wording says "chociaż").
   bool SkreslenieIdentyfikatoraMimoZe = false;
+  // A person of the return has the switch "amounts only on PIT-36".
+  bool KwotyTylkoNa36 = false;
+  // The NIP-7 form exists.
+  bool FormularzNIP7 = false;
+  // A return may settle an enterprise in inheritance.
+  bool RozliczeniePrzedsiebiorstwaWSpadku = false;
 };
 
 // The traits of the library's own tax year.

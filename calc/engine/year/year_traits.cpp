@@ -19,6 +19,9 @@ constexpr YearTraits k2017{
     .LimitNajmuMalzonkow = false,
     .PIT11PrzychodyArt20Ust1 = false,
     .SkreslenieIdentyfikatoraMimoZe = false,
+    .KwotyTylkoNa36 = false,
+    .FormularzNIP7 = false,
+    .RozliczeniePrzedsiebiorstwaWSpadku = false,
 };
 
 constexpr YearTraits k2018{
@@ -34,6 +37,9 @@ constexpr YearTraits k2018{
     .LimitNajmuMalzonkow = true,
     .PIT11PrzychodyArt20Ust1 = true,
     .SkreslenieIdentyfikatoraMimoZe = true,
+    .KwotyTylkoNa36 = true,
+    .FormularzNIP7 = true,
+    .RozliczeniePrzedsiebiorstwaWSpadku = true,
 };
 
 }  // namespace

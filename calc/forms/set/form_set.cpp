@@ -13,6 +13,7 @@
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/persons/person_nodes.h"
 #include "calc/forms/pit28.h"
 
 namespace calc {
@@ -128,6 +129,7 @@ void TZestawFormularzy::InitializeChilds() {
   }
   OPP_DefaultKRS = MakeNode<TPFTekst>(this, "OPP_DefaultKRS");
   OPP_DefaultName = MakeNode<TPFTekst>(this, "OPP_DefaultName");
+  Podatnicy = MakeNode<TPodatnicy>(this, "");
 }
 
 // ---------------------------------------------------------------------------
@@ -398,7 +400,9 @@ bool TZestawFormularzy::ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow() {
 // Switches
 
 void TZestawFormularzy::SetBuforDanychIdentyfikacyjnychAktywny(bool Value) {
+  if (FBuforDanychIdentyfikacyjnychAktywny == Value) return;
   FBuforDanychIdentyfikacyjnychAktywny = Value;
+  if (Podatnicy != nullptr) Podatnicy->UstawSynchronizacjeDanychIdentyfikacyjnych(Value);
 }
 
 void TZestawFormularzy::SetKomunikatyDanychIdentyfikacyjnychAktywne(bool Value) {

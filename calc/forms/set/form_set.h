@@ -39,6 +39,7 @@ class TCustomRodzajRozliczenia;
 class TGlobalSettings;
 class TPFTekst;
 class TPIT28;
+class TPodatnicy;
 
 class TZestawFormularzy : public TCustomZestawFormularzy {
   VAXO_NODE_CLASS(TZestawFormularzy, TCustomZestawFormularzy)
@@ -120,8 +121,8 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   bool KomunikatyNaZakladcePodsumowaniaAktywne() override {
     return FKomunikatyNaZakladcePodsumowaniaAktywne;
   }
-  // The persons' master copies of the identification data follow this
-  // switch once the person nodes exist; the set stores it.
+  // A change switches the synchronisation of the persons' master copies of
+  // the identification data (and their tax offices) with their forms.
   void SetBuforDanychIdentyfikacyjnychAktywny(bool Value) override;
   // A change makes every check of the set run again.
   void SetKomunikatyDanychIdentyfikacyjnychAktywne(bool Value) override;
@@ -152,6 +153,8 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   // Default OPP organisation of the return.
   TPFTekst* OPP_DefaultKRS = nullptr;
   TPFTekst* OPP_DefaultName = nullptr;
+  // The two persons of the return.
+  TPodatnicy* Podatnicy = nullptr;
 
   // ---- Overrides ----
   void FormularzDodany(TFormularz* pForm) override;

@@ -142,7 +142,8 @@ TEST_P(FormSetAddTest, AddFormAcceptsOrRefusesByKindAndContents) {
   if (c.error != 0) {
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(set->Count(), count);
-    EXPECT_EQ(set->ChildCount(), 3 + count);  // the kind, the two OPP texts and the forms
+    // The kind, the two OPP texts, the persons and the forms.
+    EXPECT_EQ(set->ChildCount(), 4 + count);
     return;
   }
   ASSERT_NE(form, nullptr);
