@@ -1,12 +1,17 @@
 // The return models of the library, as the set of forms creates them by
-// kind. Each model adds one line here once it is complete. Classes that
-// only carry what the set reads of a later model (TPIT28) are not
-// registered: the set refuses their kinds until their models are complete.
+// kind, and the annex models its returns' lists reach by class name. Each
+// model adds one line here once it is complete, for example
+//   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT11>());
+//   pRejestr.RejestrujZalacznik(TPITO::StaticClass());
+// Classes that only carry what the set reads of a later model (TPIT28) are
+// not registered: the set refuses their kinds until their models are
+// complete.
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/pit_skala/pit_skala.h"
 
 namespace calc {
 
@@ -16,6 +21,8 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT8C>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT40A11A>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITR>());
+  // The annual returns.
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPITSkala>());
 }
 
 }  // namespace calc

@@ -13,6 +13,9 @@ namespace calc {
 bool CzyZaznaczone(TFormNode* pPole) {
   if (pPole == nullptr || !pPole->Is<TPoleFormularza>()) return false;
   auto* field = static_cast<TPoleFormularza*>(pPole);
+  // Read through the hook whatever the answer, so that a check asking it is
+  // run again when the field is filled later.
+  field->NotifyRead();
   if (field->IsEnumItem()) return !field->NothingChosen();
   // An option group is filled when it is not empty, whatever it chose.
   if (field->IsEnum()) return !field->Empty();

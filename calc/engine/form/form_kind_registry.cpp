@@ -2,8 +2,27 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+
+#include "shared/exception.h"
 
 namespace calc {
+
+namespace {
+
+// Drops the newest registration of the entry from its stack, and the stack
+// when it empties.
+template <typename Map, typename Entry>
+void WycofajZeStosu(Map& pMapa, std::string_view pNazwa, const Entry* pWpis) {
+  const auto it = pMapa.find(pNazwa);
+  if (it == pMapa.end()) return;
+  auto& stos = it->second;
+  const auto found = std::find(stos.rbegin(), stos.rend(), pWpis);
+  if (found != stos.rend()) stos.erase(std::next(found).base());
+  if (stos.empty()) pMapa.erase(it);
+}
+
+}  // namespace
 
 TRejestrRodzajowFormularzy& TRejestrRodzajowFormularzy::Biblioteki() {
   static TRejestrRodzajowFormularzy* rejestr = [] {
@@ -21,13 +40,7 @@ void TRejestrRodzajowFormularzy::Rejestruj(const TFormularzKogoDataClass& pKlasa
 
 void TRejestrRodzajowFormularzy::Wycofaj(const TFormularzKogoDataClass& pKlasa) {
   const std::lock_guard<std::mutex> lock(FMutex);
-  const auto it = FKlasy.find(pKlasa.ClassName());
-  if (it == FKlasy.end()) return;
-  std::vector<const TFormularzKogoDataClass*>& stos = it->second;
-  // The newest registration of that class goes first.
-  const auto found = std::find(stos.rbegin(), stos.rend(), &pKlasa);
-  if (found != stos.rend()) stos.erase(std::next(found).base());
-  if (stos.empty()) FKlasy.erase(it);
+  WycofajZeStosu(FKlasy, pKlasa.ClassName(), &pKlasa);
 }
 
 const TFormularzKogoDataClass* TRejestrRodzajowFormularzy::Znajdz(
@@ -43,6 +56,34 @@ std::vector<std::string> TRejestrRodzajowFormularzy::Nazwy() const {
   nazwy.reserve(FKlasy.size());
   for (const auto& [nazwa, stos] : FKlasy) nazwy.push_back(nazwa);
   return nazwy;
+}
+
+void TRejestrRodzajowFormularzy::RejestrujZalacznik(const TNodeClass& pKlasa) {
+  if (!pKlasa.InheritsFrom(TZalacznik::StaticClass()) || pKlasa.create == nullptr)
+    throw vaxo::Exception("Klasa " + std::string(pKlasa.name) +
+                          " nie jest klasą załącznika, którą można utworzyć.");
+  const std::lock_guard<std::mutex> lock(FMutex);
+  FZalaczniki[std::string(pKlasa.name)].push_back(&pKlasa);
+}
+
+void TRejestrRodzajowFormularzy::WycofajZalacznik(const TNodeClass& pKlasa) {
+  const std::lock_guard<std::mutex> lock(FMutex);
+  WycofajZeStosu(FZalaczniki, pKlasa.name, &pKlasa);
+}
+
+const TNodeClass* TRejestrRodzajowFormularzy::ZnajdzZalacznik(std::string_view pNazwaKlasy) const {
+  const std::lock_guard<std::mutex> lock(FMutex);
+  const auto it = FZalaczniki.find(pNazwaKlasy);
+  return it == FZalaczniki.end() ? nullptr : it->second.back();
+}
+
+TRejestracjaRodzajuZalacznika::TRejestracjaRodzajuZalacznika(const TNodeClass& pKlasa)
+    : FKlasa(pKlasa) {
+  TRejestrRodzajowFormularzy::Biblioteki().RejestrujZalacznik(FKlasa);
+}
+
+TRejestracjaRodzajuZalacznika::~TRejestracjaRodzajuZalacznika() {
+  TRejestrRodzajowFormularzy::Biblioteki().WycofajZalacznik(FKlasa);
 }
 
 TRejestracjaRodzajuFormularza::TRejestracjaRodzajuFormularza(const TFormularzKogoDataClass& pKlasa)

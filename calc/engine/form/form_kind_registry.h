@@ -8,6 +8,11 @@
 // Every return model registers its class in RejestrujModeleFormularzy
 // (calc/forms/form_kinds.cpp), which fills the registry on first use.
 //
+// Annex models register the same way, by node class: the annex lists of the
+// returns find the class of their annex here by name, so a return model
+// never includes its annexes' models, and a list refuses an annex whose
+// model the library does not have.
+//
 // Models the engine cannot include are told apart by the class names below
 // (KlasaDziedziczyPoNazwie, forms.h).
 #include <map>
@@ -66,9 +71,19 @@ class TRejestrRodzajowFormularzy {
   // Names of the registered kinds, in alphabetical order.
   std::vector<std::string> Nazwy() const;
 
+  // Registers an annex class under its class name, with the same stacking
+  // as the return kinds. Throws vaxo::Exception for a class that is not an
+  // annex or that cannot be made from (parent, caption, enabled).
+  void RejestrujZalacznik(const TNodeClass& pKlasa);
+  void WycofajZalacznik(const TNodeClass& pKlasa);
+  // The annex class registered under the name; nullptr when the library has
+  // no model of that annex.
+  const TNodeClass* ZnajdzZalacznik(std::string_view pNazwaKlasy) const;
+
  private:
   mutable std::mutex FMutex;
   std::map<std::string, std::vector<const TFormularzKogoDataClass*>, std::less<>> FKlasy;
+  std::map<std::string, std::vector<const TNodeClass*>, std::less<>> FZalaczniki;
 };
 
 // Registers a class in the library's registry for the life of the object
@@ -84,7 +99,20 @@ class TRejestracjaRodzajuFormularza {
   const TFormularzKogoDataClass& FKlasa;
 };
 
-// Fills the registry with the library's return models (calc/forms).
+// Registers an annex class in the library's registry for the life of the
+// object.
+class TRejestracjaRodzajuZalacznika {
+ public:
+  explicit TRejestracjaRodzajuZalacznika(const TNodeClass& pKlasa);
+  ~TRejestracjaRodzajuZalacznika();
+  TRejestracjaRodzajuZalacznika(const TRejestracjaRodzajuZalacznika&) = delete;
+  TRejestracjaRodzajuZalacznika& operator=(const TRejestracjaRodzajuZalacznika&) = delete;
+
+ private:
+  const TNodeClass& FKlasa;
+};
+
+// Fills the registry with the library's return and annex models (calc/forms).
 void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr);
 
 }  // namespace calc

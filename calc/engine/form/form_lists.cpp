@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/engine/tree/global_settings.h"
+#include "shared/exception.h"
 
 namespace calc {
 
@@ -50,6 +51,16 @@ int TFormulDataList::ItemIndex(const TFormularz* pItem) {
 TFormularz* TFormulDataList::GetItem(int Index) const {
   if (Index < 0 || Index >= static_cast<int>(FList.size())) return nullptr;
   return FList[static_cast<std::size_t>(Index)];
+}
+
+TFormularz* TFormulDataList::CreateItemOfClass(const TNodeClass& pKlasa,
+                                               const std::string& ACaption) {
+  if (!pKlasa.InheritsFrom(TFormularz::StaticClass()))
+    throw vaxo::Exception("Klasa " + std::string(pKlasa.name) + " nie jest klasą formularza.");
+  auto* item = static_cast<TFormularz*>(pKlasa.CreateObj(this, ACaption, true));
+  AddItem(item);
+  item->InvalidateBranch();
+  return item;
 }
 
 void TFormulDataList::BeforeDestruction() {

@@ -74,6 +74,10 @@ class TFormulDataList : public TFormNode {
     item->InvalidateBranch();
     return item;
   }
+  // The same for an annex class known only by its class reference (a model
+  // found in the registry of kinds). Throws vaxo::Exception for a class that
+  // is not a form or cannot be made from (parent, caption, enabled).
+  TFormularz* CreateItemOfClass(const TNodeClass& pKlasa, const std::string& ACaption);
   void BeforeDestruction() override;
 
  private:

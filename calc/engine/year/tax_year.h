@@ -36,12 +36,27 @@ struct YearTraits {
   // The messages on a struck-out identifier word say "mimo że" (the older
   // wording says "chociaż").
   bool SkreslenieIdentyfikatoraMimoZe = false;
+  // Returns filed by an enterprise in inheritance exist: the PIT-36/PIT-36S
+  // strike-out boxes, the art. 44 ust. 7f/7l add-back box with its year and
+  // the signature of the succession manager.
+  bool ZeznaniaPrzedsiebiorstwaWSpadku = false;
+  // Unregistered activity (art. 20 ust. 1ba) is a source of income.
+  bool DzialalnoscNierejestrowana = false;
+  // The PIT-36/PIT-37 carries the art. 30g tax and the art. 44 ust. 1
+  // advances paid month by month; otherwise only the pair of art. 44 ust. 1
+  // advances due.
+  bool MiesieczneZaliczkiIPodatekArt30g = false;
+  // The PIT-37 refund account and the large family card (KDR) parts.
+  bool RachunekZwrotuIKDR = false;
+  // The PIT-36/PIT-37 block of a person's losses also holds the exempt income
+  // of art. 21 ust. 1 pkt 63b and the income after deductions in part.
+  bool BlokStratRozszerzony = false;
+  // The business advance of the PIT-36 has two sub-positions.
+  bool ZaliczkaDGZPodpozycjami = false;
   // A person of the return has the switch "amounts only on PIT-36".
   bool KwotyTylkoNa36 = false;
   // The NIP-7 form exists.
   bool FormularzNIP7 = false;
-  // A return may settle an enterprise in inheritance.
-  bool RozliczeniePrzedsiebiorstwaWSpadku = false;
 };
 
 // The traits of the library's own tax year.

@@ -19,9 +19,14 @@ constexpr YearTraits k2017{
     .LimitNajmuMalzonkow = false,
     .PIT11PrzychodyArt20Ust1 = false,
     .SkreslenieIdentyfikatoraMimoZe = false,
+    .ZeznaniaPrzedsiebiorstwaWSpadku = false,
+    .DzialalnoscNierejestrowana = false,
+    .MiesieczneZaliczkiIPodatekArt30g = false,
+    .RachunekZwrotuIKDR = false,
+    .BlokStratRozszerzony = false,
+    .ZaliczkaDGZPodpozycjami = true,
     .KwotyTylkoNa36 = false,
     .FormularzNIP7 = false,
-    .RozliczeniePrzedsiebiorstwaWSpadku = false,
 };
 
 constexpr YearTraits k2018{
@@ -37,9 +42,14 @@ constexpr YearTraits k2018{
     .LimitNajmuMalzonkow = true,
     .PIT11PrzychodyArt20Ust1 = true,
     .SkreslenieIdentyfikatoraMimoZe = true,
+    .ZeznaniaPrzedsiebiorstwaWSpadku = true,
+    .DzialalnoscNierejestrowana = true,
+    .MiesieczneZaliczkiIPodatekArt30g = true,
+    .RachunekZwrotuIKDR = true,
+    .BlokStratRozszerzony = true,
+    .ZaliczkaDGZPodpozycjami = false,
     .KwotyTylkoNa36 = true,
     .FormularzNIP7 = true,
-    .RozliczeniePrzedsiebiorstwaWSpadku = true,
 };
 
 }  // namespace

@@ -43,13 +43,13 @@ bool FormularzKlasy(const TFormNode* pForm, std::string_view pNazwa) {
   return pForm != nullptr && KlasaDziedziczyPoNazwie(pForm->ClassType(), pNazwa);
 }
 
-const TFormNode* FormularzWezla(const TFormNode* pNode) {
+const TFormNode* FormularzPolaWejsciowego(const TFormNode* pNode) {
   if (pNode == nullptr) return nullptr;
   return pNode->IsForm() ? pNode : pNode->GetContextForm();
 }
 
 bool WFormularzuOswiadczen(const TFormNode* pNode) {
-  const TFormNode* form = FormularzWezla(pNode);
+  const TFormNode* form = FormularzPolaWejsciowego(pNode);
   return FormularzKlasy(form, klasy::kPITOP) || FormularzKlasy(form, "TOSDP");
 }
 
@@ -77,7 +77,7 @@ std::string WersjaZapisanegoFormularza(pugi::xml_node pElement) {
 }
 
 bool WFormularzuWejsciowym(const TFormNode* pNode) {
-  const TFormNode* form = FormularzWezla(pNode);
+  const TFormNode* form = FormularzPolaWejsciowego(pNode);
   return FormularzKlasy(form, klasy::kPIT11) || FormularzKlasy(form, klasy::kPIT40A11A) ||
          FormularzKlasy(form, klasy::kPIT8C) || FormularzKlasy(form, klasy::kPITR);
 }

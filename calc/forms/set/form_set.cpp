@@ -15,6 +15,7 @@
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/persons/person_nodes.h"
 #include "calc/forms/pit28.h"
+#include "calc/forms/pit_skala/pit_skala.h"
 
 namespace calc {
 namespace {
@@ -433,6 +434,16 @@ void TZestawFormularzy::SetSynchronizationEnabled(bool Value) {
 }
 
 void TZestawFormularzy::SetCheckAllErrors(bool Value) { GlobalSettings().SetCheckAllErrors(Value); }
+
+bool TZestawFormularzy::AdresZamieszMalzonkTakiSamJakPodatn() {
+  if (!RodzajRozliczenia->RozliczenieMalzonkowRazem->Value()) return false;
+  TCustomFormularzKogoData* form = PITSkalaWKtorymPodatnikJestPodatnikiem(kdPod);
+  if (form == nullptr || !form->Is<TPITSkala>()) return false;
+  TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* malzonek =
+      static_cast<TPITSkala*>(form)->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(
+          kdMal);
+  return malzonek->AdresZamieszkania->AdresZamieszMalzonkTakiSamJakPodatn->Value();
+}
 
 void TZestawFormularzy::DodajDaneAdresowe(TFormNode* pPole) {
   if (pPole != nullptr) FListaDanychAdresowych.push_back(pPole);

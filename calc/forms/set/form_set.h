@@ -150,6 +150,11 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   void DodajDaneAdresowe(TFormNode* pPole);
   void UsunDaneAdresowe(TFormNode* pPole);
 
+  // The spouses file jointly and, on the taxpayer's PIT-36/PIT-37, the
+  // spouse's address is declared the same as the taxpayer's (so it is left
+  // out there).
+  bool AdresZamieszMalzonkTakiSamJakPodatn();
+
   // Default OPP organisation of the return.
   TPFTekst* OPP_DefaultKRS = nullptr;
   TPFTekst* OPP_DefaultName = nullptr;

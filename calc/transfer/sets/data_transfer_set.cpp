@@ -306,7 +306,7 @@ void TDataTransferSet::SetAsystentAktywny(bool Value) {
 }
 
 bool TDataTransferSet::GetRozliczPrzedsiebiorstwoWSpadku() {
-  if (FZestaw == nullptr || !ThisYear().RozliczeniePrzedsiebiorstwaWSpadku) return false;
+  if (FZestaw == nullptr || !ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku) return false;
   for (TFormNode* child : FZestaw->Childs())
     if (child->Is<TPFEnum>() && KlasaDziedziczyPoNazwie(child->ClassType(), kKlasaRozliczCzyje)) {
       auto* czyje = static_cast<TPFEnum*>(child);

@@ -1,0 +1,26 @@
+#include "calc/forms/common/annex_lists.h"
+
+#include "calc/engine/form/form_kind_registry.h"
+
+namespace calc {
+
+TFormularz* TListaZalacznikow::DodajZalacznik() {
+  SetLastError(0, {});
+  TFormSetQueries* set = FormSetOf(this);
+  if (set == nullptr) return nullptr;
+  if (!ZalacznikDozwolony(set->_RodzajRozliczenia())) {
+    SetLastError(2, kNiedozwoloneRodzajRozliczenia);
+    return nullptr;
+  }
+  const TNodeClass* klasa =
+      TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik(NazwaKlasyZalacznika());
+  if (klasa == nullptr) {
+    SetLastError(kOdmowaBrakModeluZalacznika, "Ten rodzaj załącznika (" +
+                                                  std::string(SymbolZalacznika()) +
+                                                  ") nie jest dostępny w tej wersji programu");
+    return nullptr;
+  }
+  return CreateItemOfClass(*klasa, std::string(SymbolZalacznika()));
+}
+
+}  // namespace calc

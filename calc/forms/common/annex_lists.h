@@ -1,0 +1,72 @@
+#pragma once
+// Lists of annexes of one kind, as the returns hold them. A list never
+// includes its annex's model: it finds the annex class in the library's
+// registry of kinds by class name (form_kind_registry.h) and refuses, with
+// its LastError, while the library has no model of that annex.
+//
+// Each list has the typed adder of its annex (AddPITB, AddPITO, ...). The
+// shape of an adder: clear LastError; outside a set of forms nothing; a
+// settlement kind the list does not allow the annex in: LastError 2
+// ("Niedozwolone przy danym rodzaju rozliczenia"); no model of the annex:
+// LastError 4; otherwise the annex is made, appended, invalidated and
+// answered. A return's own list class adds its rules by overriding the
+// adder or ZalacznikDozwolony.
+#include <string>
+#include <string_view>
+
+#include "calc/engine/form/form_lists.h"
+#include "calc/engine/set/form_set_queries.h"
+
+namespace calc {
+
+// LastError of an adder whose annex has no model in the library.
+inline constexpr int kOdmowaBrakModeluZalacznika = 4;
+
+class TListaZalacznikow : public TFormulDataListKogoData {
+  VAXO_NODE_CLASS(TListaZalacznikow, TFormulDataListKogoData)
+
+ public:
+  using TFormulDataListKogoData::TFormulDataListKogoData;
+
+  // The class name of the annex the list holds and its printed symbol (the
+  // caption of a new annex).
+  virtual std::string_view NazwaKlasyZalacznika() const = 0;
+  virtual std::string_view SymbolZalacznika() const = 0;
+
+ protected:
+  // The adder's shape (above); nullptr when refused.
+  TFormularz* DodajZalacznik();
+  // The settlement kind allows the annex in this list.
+  virtual bool ZalacznikDozwolony(TEnumRodzajRozliczenia) { return true; }
+};
+
+#define VAXO_LISTA_ZALACZNIKOW(Name, Adder, Klasa, Symbol)                   \
+  class Name : public TListaZalacznikow {                                    \
+    VAXO_NODE_CLASS(Name, TListaZalacznikow)                                 \
+   public:                                                                   \
+    using TListaZalacznikow::TListaZalacznikow;                              \
+    virtual TFormularz* Adder() { return DodajZalacznik(); }                 \
+    std::string_view NazwaKlasyZalacznika() const override { return Klasa; } \
+    std::string_view SymbolZalacznika() const override { return Symbol; }    \
+  };
+
+VAXO_LISTA_ZALACZNIKOW(TVaxoB, AddPITB, "TPITB", "PIT/B")
+VAXO_LISTA_ZALACZNIKOW(TVaxoZ, AddPITZ, "TPITZ", "PIT/Z")
+VAXO_LISTA_ZALACZNIKOW(TVaxoZG, AddPITZG, "TPITZG", "PIT/ZG")
+VAXO_LISTA_ZALACZNIKOW(TVaxoD, AddPITD, "TPITD", "PIT/D")
+VAXO_LISTA_ZALACZNIKOW(TVaxo2K, AddPIT2K, "TPIT2K", "PIT-2K")
+VAXO_LISTA_ZALACZNIKOW(TVaxoM, AddPITM, "TPITM", "PIT/M")
+VAXO_LISTA_ZALACZNIKOW(TVaxoO, AddPITO, "TPITO", "PIT/O")
+VAXO_LISTA_ZALACZNIKOW(TVaxoDS, AddPITDS, "TPITDS", "PIT/DS")
+VAXO_LISTA_ZALACZNIKOW(TVaxoBR, AddPITBR, "TPITBR", "PIT/BR")
+VAXO_LISTA_ZALACZNIKOW(TVaxoTP, AddPITTP, "TPITTP", "PIT/TP")
+VAXO_LISTA_ZALACZNIKOW(TVaxoTPNew, AddPITTPNew, "TPITTPNew", "PIT/TP")
+VAXO_LISTA_ZALACZNIKOW(TVaxoMIT, AddPITMIT, "TPITMIT", "PIT/MIT")
+VAXO_LISTA_ZALACZNIKOW(TVaxoOSDP, AddOSDP, "TOSDP", "OSDP")
+VAXO_LISTA_ZALACZNIKOW(TSPRMTy, AddSPRMT, "TSPRMT", "SPR/MT")
+VAXO_LISTA_ZALACZNIKOW(TSSERy, AddSSER, "TSSER", "SSE-R")
+VAXO_LISTA_ZALACZNIKOW(TORDZUy, AddORDZU, "TORDZU", "ORD-ZU")
+VAXO_LISTA_ZALACZNIKOW(TUSPWy, AddUSPW, "TUSPW", "US/PW")
+#undef VAXO_LISTA_ZALACZNIKOW
+
+}  // namespace calc

@@ -1,0 +1,134 @@
+#pragma once
+// What the shared sections of the forms (identification, address, tax
+// office) know of where a field stands: the person it belongs to and that
+// person's key of synchronisation, the form it lies on (forms are told apart
+// by class name, since the shared sections serve every model), and what they
+// ask of the annexes and of the set's master copies of the persons' data.
+//
+// The annex models and the set's person nodes come with their own issues;
+// until then nothing answers the questions below and the askers take the
+// answers stated with each question.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/tree/form_node.h"
+#include "calc/engine/tree/variant_value.h"
+
+namespace calc {
+
+class TFormularz;
+class TFormulKogoData;
+
+// Person keys: a field of a person pairs with the same field of the same
+// person on the other forms of the set.
+inline constexpr std::string_view kKluczOsobyPodatnika = "{D6E6207C-286C-44E8-9CA1-F43EF77A0F5D}";
+inline constexpr std::string_view kKluczOsobyMalzonka = "{7DFE8B52-8F1D-426B-B12E-18ADF556493F}";
+
+// The key of the person of the nearest ancestor answering IKogoDane: the
+// taxpayer's for kdPod, the spouse's for kdMal, empty for any other answer
+// or when no ancestor answers.
+std::string KluczOsoby(const TFormNode* pNode);
+
+// The form the node lies on (its nearest form ancestor); nullptr outside one.
+TFormularz* FormularzWezla(const TFormNode* pNode);
+// The node is of the class named, or derives from it.
+bool JestWezlemKlasy(const TFormNode* pNode, std::string_view pNazwaKlasy);
+bool JestWezlemJednejZKlas(const TFormNode* pNode, std::span<const std::string_view> pNazwyKlas);
+inline bool JestWezlemJednejZKlas(const TFormNode* pNode,
+                                  std::initializer_list<std::string_view> pNazwyKlas) {
+  return JestWezlemJednejZKlas(
+      pNode, std::span<const std::string_view>(pNazwyKlas.begin(), pNazwyKlas.size()));
+}
+// Some ancestor of the node is of the class named.
+bool LezyWSekcji(const TFormNode* pNode, std::string_view pNazwaKlasy);
+// The first annex of the class named among the annexes of the form (not
+// their own annexes), in tree order; nullptr when there is none. The annex
+// lists passed are read, so a reader is recalculated when annexes come and go.
+TFormularz* PierwszyZalacznikKlasy(TFormNode* pForm, std::string_view pNazwaKlasy);
+// The nearest person section above the node; nullptr when there is none.
+TFormulKogoData* SekcjaOsoby(const TFormNode* pNode);
+// The nearest person section says the person is the one the form is about.
+bool PodatnikOnFormSekcji(const TFormNode* pNode);
+// The word for the person of the node in the case asked ("podatnika" or
+// "małżonka" ...): a person section answers for itself, any other node for
+// the nearest person section above it.
+std::string SlowoOsobyWezla(const TFormNode* pNode, std::uint8_t pDeklinacja);
+
+// A PIT-36/PIT-37 (by class name) whose manner of taxation is joint with a
+// living spouse, or joint with a living or deceased spouse.
+bool OpodatkowanieWspolneZZyjacymMalzonkiem(const TFormNode* pForm);
+bool OpodatkowanieWspolneMalzonkow(const TFormNode* pForm);
+// The set's settlement kind has its item "spouses jointly" chosen.
+bool WybranoRozliczenieMalzonkowRazem(const TFormNode* pNode);
+
+// ---------------------------------------------------------------------------
+// Questions to annex models, answered by the models that derive from them.
+
+// A PIT/O annex.
+class TZapytaniaPITO {
+ public:
+  // The annex number (1 for the first annex of a return).
+  virtual int NrZalacznikaPITO() = 0;
+  // The box "spouse's data not filled on PIT/O".
+  virtual bool NieWypelniamDanychMalzonkaNaPITO() = 0;
+  // The annex computes the node (from its place, the annex number and the
+  // settlement rules).
+  virtual bool CzyWykonacObliczenia(TFormNode* pNode) = 0;
+  // The annex holds any data of the person.
+  virtual bool ZawieraDaneOsoby(TKogoDane pKogoDane) = 0;
+
+ protected:
+  ~TZapytaniaPITO() = default;
+};
+
+// A PIT/D annex.
+class TZapytaniaPITD {
+ public:
+  // The box of the separation order.
+  virtual bool OrzeczenieSeparacji() = 0;
+
+ protected:
+  ~TZapytaniaPITD() = default;
+};
+
+// A PIT/Z annex.
+class TZapytaniaPITZ {
+ public:
+  // Its sections of business data and of the art. 44 ust. 7f add-back hold
+  // no value at all.
+  virtual bool DaneDzialalnosciPuste() = 0;
+  virtual bool DaneDoliczeniaArt44Ust7fPuste() = 0;
+
+ protected:
+  ~TZapytaniaPITZ() = default;
+};
+
+// The annex the node lies on, when it answers the questions of T; nullptr
+// otherwise.
+template <typename T>
+T* ZapytaniaZalacznika(const TFormNode* pNode) {
+  return pNode != nullptr ? dynamic_cast<T*>(pNode->GetContextForm()) : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The persons' master copies of the identification data, kept by the set of
+// forms in its person nodes. While a saved return is loaded the
+// identification fields write their values into the copy of their person,
+// by the kind key of the field.
+class TKopieDanychOsob {
+ public:
+  virtual void ZapiszDaneOsoby(TKogoDane pKogoDane, std::string_view pKluczRodzaju,
+                               const Variant& pWartosc) = 0;
+
+ protected:
+  ~TKopieDanychOsob() = default;
+};
+
+// The master copies of the node's set; nullptr while the set keeps none.
+TKopieDanychOsob* KopieDanychOsob(const TFormNode* pNode);
+
+}  // namespace calc

@@ -1,0 +1,124 @@
+#pragma once
+// The attachment counts, the annex lists of the return and the information on a PIT/D
+// attached to another return.
+#include <cstdint>
+#include <string>
+
+#include "calc/forms/common/annex_lists.h"
+#include "calc/forms/pit_skala/pit_skala_base.h"
+
+namespace calc {
+
+VAXO_ELEMENT_WYBORU(TPodatnikEnumItem)
+VAXO_ELEMENT_WYBORU(TMalzonekEnumItem)
+
+// Who attached the PIT/D to another return of the spouses, and to which form.
+class TPIT36PIT37_ZalacznikPITDDolacza : public TPFEnum {
+  VAXO_NODE_CLASS(TPIT36PIT37_ZalacznikPITDDolacza, TPFEnum)
+
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override;
+
+  TPodatnikEnumItem* Podatnik = nullptr;
+  TMalzonekEnumItem* Malzonek = nullptr;
+};
+
+VAXO_ELEMENT_WYBORU(TKodFormularzaPIT28)
+VAXO_ELEMENT_WYBORU(TKodFormularzaPIT36)
+VAXO_ELEMENT_WYBORU(TKodFormularzaPIT37)
+
+class TPIT36PIT37_KodFormularzaDlaPITD : public TPFEnum {
+  VAXO_NODE_CLASS(TPIT36PIT37_KodFormularzaDlaPITD, TPFEnum)
+
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override;
+
+  TKodFormularzaPIT28* PIT28 = nullptr;
+  TKodFormularzaPIT36* PIT36 = nullptr;
+  TKodFormularzaPIT37* PIT37 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36PIT37_NumerIDMalzonka, TPFTekst)
+VAXO_POZYCJA(TPIT36PIT37_ppImieNazwiskoMalzonka, TPFTekst)
+VAXO_POZYCJA(TPIT36PIT37_ppUSMalzonka, TPFTekst)
+
+// The spouse who filed the PIT/D: identifier, name and tax office.
+class TPIT36PIT37_InforOZalacznikachDaneMalzonka : public TFormNode {
+  VAXO_NODE_CLASS(TPIT36PIT37_InforOZalacznikachDaneMalzonka, TFormNode)
+
+ public:
+  using TFormNode::TFormNode;
+  void InitializeChilds() override;
+
+  TPIT36PIT37_NumerIDMalzonka* PIT36PIT37_NumerIDMalzonka = nullptr;
+  TPIT36PIT37_ppImieNazwiskoMalzonka* PIT36PIT37_ppImieNazwiskoMalzonka = nullptr;
+  TPIT36PIT37_ppUSMalzonka* PIT36PIT37_ppUSMalzonka = nullptr;
+};
+
+// Counts of the annexes attached, each captioned with the annex's symbol.
+VAXO_POZYCJA(TPIT36_IloscPITB, TABSLiczba)
+VAXO_POZYCJA(TPIT36PIT37_IloscPITD, TABSLiczba)
+VAXO_POZYCJA(TPIT36PIT37_IloscPIT2K, TABSLiczba)
+VAXO_POZYCJA(TPIT36_IloscPITM, TABSLiczba)
+VAXO_POZYCJA(TPIT36PIT37_IloscPITO, TABSLiczba)
+VAXO_POZYCJA(TPIT36_IloscPITZG, TABSLiczba)
+VAXO_POZYCJA(TPIT36_IloscPITMIT, TABSLiczba)
+VAXO_POZYCJA(TPIT36_IloscPITTP, TABSLiczba)
+VAXO_POZYCJA(TPIT36_IloscPITZ, TABSLiczba)
+VAXO_POZYCJA(TPIT36_IloscPITBR, TABSLiczba)
+VAXO_POZYCJA(TPIT36_IloscPITDS, TABSLiczba)
+VAXO_POZYCJA(TPIT36_IloscSSER, TABSLiczba)
+VAXO_POZYCJA(TPIT36_IloscSprOUstalaniuCeny, TABSLiczba)
+VAXO_POZYCJA(TPIT36PIT37_CertyfikatRezydencji, TABSLiczba)
+
+// ---------------------------------------------------------------------------
+// Annex lists of the return. The rules by which they refuse an annex (the
+// form kind, the settlement kind, a PIT/Z without its PIT/B, ...) come with
+// the annex models; until then each refuses only what the library has no
+// model of (annex_lists.h).
+
+VAXO_POZYCJA(TPIT36_VaxoB, TVaxoB)
+VAXO_POZYCJA(TPIT36_VaxoZ, TVaxoZ)
+VAXO_POZYCJA(TPIT36_VaxoZG, TVaxoZG)
+VAXO_POZYCJA(TPIT36_VaxoD, TVaxoD)
+VAXO_POZYCJA(TPIT36_Vaxo2K, TVaxo2K)
+VAXO_POZYCJA(TPIT36_VaxoM, TVaxoM)
+VAXO_POZYCJA(TPIT36_TVaxoO, TVaxoO)
+VAXO_POZYCJA(TPIT36_VaxoDS, TVaxoDS)
+VAXO_POZYCJA(TPIT36_VaxoBR, TVaxoBR)
+VAXO_POZYCJA(TPIT36_VaxoTP, TVaxoTP)
+VAXO_POZYCJA(TPIT36_VaxoTPNew, TVaxoTPNew)
+VAXO_POZYCJA(TPIT36_VaxoMIT, TVaxoMIT)
+VAXO_POZYCJA(TPIT36_VaxoOSDP, TVaxoOSDP)
+VAXO_POZYCJA(TPIT36_SPRMTy, TSPRMTy)
+VAXO_POZYCJA(TPIT36_SSERy, TSSERy)
+
+// The persons' lists of one kind of annex.
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_VaxoBMalzonkow, TPIT36_VaxoB, GetVaxoB, VaxoBOsoby,
+                            "PIT/B podatnik", "PIT/B malzonek")
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_VaxoZMalzonkow, TPIT36_VaxoZ, GetVaxoZ, VaxoZOsoby,
+                            "PIT/Z podatnik", "PIT/Z malzonek")
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_VaxoZGMalzonkow, TPIT36_VaxoZG, GetVaxoZG, VaxoZGOsoby,
+                            "PIT/ZG podatnik", "PIT/ZG malzonek")
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_VaxoMMalzonkow, TPIT36_VaxoM, GetVaxoM, VaxoMOsoby,
+                            "PIT/M podatnik", "PIT/M małżonek")
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_VaxoDSMalzonkow, TPIT36_VaxoDS, GetVaxoDS, VaxoDSOsoby,
+                            "PIT/DS podatnik", "PIT/DS malzonek")
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_VaxoBRMalzonkow, TPIT36_VaxoBR, GetVaxoBR, VaxoBROsoby,
+                            "PIT/BR podatnik", "PIT/BR malzonek")
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_VaxoTPMalzonkow, TPIT36_VaxoTP, GetVaxoTP, VaxoTPOsoby,
+                            "PIT/TP podatnik", "PIT/TP malzonek")
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_VaxoTPNewMalzonkow, TPIT36_VaxoTPNew, GetVaxoTPNew,
+                            VaxoTPNewOsoby, "PIT/TP podatnik", "PIT/TP malzonek")
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_VaxoMITMalzonkow, TPIT36_VaxoMIT, GetVaxoMIT, VaxoMITOsoby,
+                            "PIT/MIT podatnik", "PIT/MIT malzonek")
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_VaxoOSDPMalzonkow, TPIT36_VaxoOSDP, GetVaxoOSDP, VaxoOSDPOsoby,
+                            "OSDP podatnik", "OSDP malzonek")
+VAXO_PARA_MALZONKOW_PODPISY(TPIT36_SPRMTyMalzonkow, TPIT36_SPRMTy, GetSPRMTy, SPRMTyOsoby,
+                            "SPR/MT podatnik", "SPR/MT malzonek")
+VAXO_PARA_MALZONKOW_PODPISY(TSSERyMalzonkow, TPIT36_SSERy, GetSSERy, SSERyOsoby, "SSE-R podatnik",
+                            "SSE-R małżonek")
+
+}  // namespace calc

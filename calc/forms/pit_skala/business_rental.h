@@ -1,0 +1,174 @@
+#pragma once
+// Business activity, special branches of agricultural production and rental of the
+// persons (PIT-36 only).
+#include <cstdint>
+#include <string>
+
+#include "calc/forms/pit_skala/pit_skala_base.h"
+
+namespace calc {
+
+VAXO_POZYCJA(TPIT36_pp1PrzychDG, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_pp2PrzychDG, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_pp3PrzychDG, TKwota2Nieujemna)
+VAXO_ZMIENNA(TPIT36_DochodPITZArt44Ust7A, TKwota2Nieujemna)
+
+class TPIT36_PrzychDG : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_PrzychDG, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+
+  TPIT36_pp1PrzychDG* PIT36_pp1PrzychDG = nullptr;
+  TPIT36_pp2PrzychDG* PIT36_pp2PrzychDG = nullptr;
+  TPIT36_pp3PrzychDG* PIT36_pp3PrzychDG = nullptr;
+  TPIT36_DochodPITZArt44Ust7A* PIT36_DochodPITZArt44Ust7A = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_pp1KosztyDG, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_pp2KosztyDG, TKwota2Nieujemna)
+VAXO_ZMIENNA(TPIT36_StrataPITZArt44Ust7A, TKwota2Nieujemna)
+
+class TPIT36_KosztyDG : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_KosztyDG, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+
+  TPIT36_pp1KosztyDG* PIT36_pp1KosztyDG = nullptr;
+  TPIT36_pp2KosztyDG* PIT36_pp2KosztyDG = nullptr;
+  TPIT36_StrataPITZArt44Ust7A* PIT36_StrataPITZArt44Ust7A = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_DochodDG, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_DochodDGZwol, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_StrataDG, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_pp1ZalDG, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT36_pp2ZalDG, TKwotaCNieujemna)
+
+class TPIT36_ZalDG : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZalDG, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+
+  TPIT36_pp1ZalDG* PIT36_pp1ZalDG = nullptr;
+  TPIT36_pp2ZalDG* PIT36_pp2ZalDG = nullptr;
+};
+
+// Business activity of one person (PIT-36 only): revenue and costs with their domestic,
+// foreign and PIT/Z parts, income, exempt income, loss and advance.
+class TPIT36_DG : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36_DG, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36_PrzychDG* PIT36_PrzychDG = nullptr;
+  TPIT36_KosztyDG* PIT36_KosztyDG = nullptr;
+  TPIT36_DochodDG* PIT36_DochodDG = nullptr;
+  TPIT36_DochodDGZwol* PIT36_DochodDGZwol = nullptr;
+  TPIT36_StrataDG* PIT36_StrataDG = nullptr;
+  TPIT36_ZalDG* PIT36_ZalDG = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_pp1PrzychDSPR, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_pp2PrzychDSPR, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_pp3PrzychDSPR, TKwota2Nieujemna)
+
+class TPIT36_PrzychDSPR : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_PrzychDSPR, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+
+  TPIT36_pp1PrzychDSPR* PIT36_pp1PrzychDSPR = nullptr;
+  TPIT36_pp2PrzychDSPR* PIT36_pp2PrzychDSPR = nullptr;
+  TPIT36_pp3PrzychDSPR* PIT36_pp3PrzychDSPR = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_KosztyDSPR, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_DochodDSPR, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_StrataDSPR, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ZalDSPR, TKwotaCNieujemna)
+
+// Special branches of agricultural production of one person (PIT-36 only).
+class TPIT36_DSPR : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36_DSPR, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36_PrzychDSPR* PIT36_PrzychDSPR = nullptr;
+  TPIT36_KosztyDSPR* PIT36_KosztyDSPR = nullptr;
+  TPIT36_DochodDSPR* PIT36_DochodDSPR = nullptr;
+  TPIT36_StrataDSPR* PIT36_StrataDSPR = nullptr;
+  TPIT36_ZalDSPR* PIT36_ZalDSPR = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_ppPrzychNajem, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_pp1PrzychNajem, TKwota2Nieujemna)
+
+class TPIT36_PrzychNajem : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_PrzychNajem, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+
+  TPIT36_ppPrzychNajem* PIT36_ppPrzychNajem = nullptr;
+  TPIT36_pp1PrzychNajem* PIT36_pp1PrzychNajem = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_ppKosztyNajem, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_pp1KosztyNajem, TKwota2Nieujemna)
+
+class TPIT36_KosztyNajem : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_KosztyNajem, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+
+  TPIT36_ppKosztyNajem* PIT36_ppKosztyNajem = nullptr;
+  TPIT36_pp1KosztyNajem* PIT36_pp1KosztyNajem = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_DochodNajem, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_StrataNajem, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ZalNajem, TKwotaCNieujemna)
+
+// Rental or lease income of one person (PIT-36 only).
+class TPIT36_Najem : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36_Najem, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36_PrzychNajem* PIT36_PrzychNajem = nullptr;
+  TPIT36_KosztyNajem* PIT36_KosztyNajem = nullptr;
+  TPIT36_DochodNajem* PIT36_DochodNajem = nullptr;
+  TPIT36_StrataNajem* PIT36_StrataNajem = nullptr;
+  TPIT36_ZalNajem* PIT36_ZalNajem = nullptr;
+};
+
+VAXO_PARA_MALZONKOW(TPIT36_DGMalzonkow, TPIT36_DG, GetDochody, DochodyOsoby)
+VAXO_PARA_MALZONKOW(TPIT36_DSPRMalzonkow, TPIT36_DSPR, GetDochody, DochodyOsoby)
+VAXO_PARA_MALZONKOW(TPIT36_NajemMalzonkow, TPIT36_Najem, GetDochody, DochodyOsoby)
+
+// @@HANDWRITTEN@@
+
+}  // namespace calc

@@ -1,0 +1,59 @@
+#include "calc/forms/pit_skala/identification.h"
+
+#include "calc/engine/tables/identifier_checks.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+
+namespace calc {
+
+bool TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::Sprawdzany() {
+  if (PodatnikOnForm()) return true;
+  const TPITSkala* pit = PITSkalaWezla(this);
+  return pit != nullptr && pit->WypelnianiePolMalzonkaDozwolone();
+}
+
+void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCalculate() {
+  TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCalculate();
+  if (!Sprawdzany()) return;
+  NrIdent->SetDefaultSkreslenia();
+  SetDefaultDataUrodzenia();
+}
+
+void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors() {
+  TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors();
+  TPITSkala* pit = PITSkalaWezla(this);
+  if (pit == nullptr) return;
+  if (!Sprawdzany()) {
+    pit->AddMessages(this);
+    return;
+  }
+  NrIdent->CheckNumerIdentyfikacyjny();
+  CheckNazwisko();
+  CheckPierwszeImie();
+  CheckDataUrodzenia();
+
+  const bool pit36s = pit->STypeFormul();
+  const bool malzonek_zmarly = !PodatnikOnForm() && pit->OpodatkowanieZMalzonkiemZmarlym();
+  if (!pit36s && !malzonek_zmarly) CheckAdres();
+  if (malzonek_zmarly && CheckAllErrors()) {
+    TKodPocztowy* kod = AdresZamieszkania->KodPocztowy;
+    if (AdresZamieszkania->Polski() && !kod->Empty() && !IsValidKodPocztowy(kod->Value()))
+      kod->AddErr(errMid, TUserMsg{"Wpisano niepoprawny kod pocztowy.", {}});
+  }
+  TNumerIdentyfikacyjny* numer = NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
+  if (CheckAllErrors() && pit36s && CheckPESEL(numer->Value()))
+    numer->AddErr(errMid,
+                  TUserMsg{"W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych "
+                           "załącznikach, należy wpisać identyfikator podatkowy NIP zmarłego "
+                           "przedsiębiorcy.",
+                           {}});
+}
+
+void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::InitializeChilds() {
+  TParaMalzonkow::InitializeChilds();
+  for (int miejsce = 1; miejsce <= 2; ++miejsce) {
+    Kolumna(miejsce)->NrIdent->SetNIPEnabled(true);
+    Kolumna(miejsce)->NrIdent->SetPESELEnabled(true);
+  }
+}
+
+}  // namespace calc

@@ -1,0 +1,200 @@
+#pragma once
+// Pensions, other sources, the paid disposal of other things and the unregistered
+// activity of the persons.
+#include <cstdint>
+#include <string>
+
+#include "calc/forms/pit_skala/pit_skala_base.h"
+
+namespace calc {
+
+VAXO_POZYCJA(TPIT36PIT37_PrzychEmer, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36PIT37_DochodEmer, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36PIT37_ZalEmer, TKwotaCNieujemna)
+
+// Pensions of one person.
+class TPIT36PIT37_Emer : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36PIT37_Emer, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36PIT37_PrzychEmer* PIT36PIT37_PrzychEmer = nullptr;
+  TPIT36PIT37_DochodEmer* PIT36PIT37_DochodEmer = nullptr;
+  TPIT36PIT37_ZalEmer* PIT36PIT37_ZalEmer = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_ppE1PrzychInneZrodla, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ppE2PrzychInneZrodla, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36PIT37_ppKrajPrzychInneZrodla, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ppZagrPrzychInneZrodla, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ppE3PrzychInneZrodla, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ppE4PrzychInneZrodla, TKwota2Nieujemna)
+
+class TPIT36PIT37_PrzychInneZrodla : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_PrzychInneZrodla, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return true; }
+  void InitializeChilds() override;
+
+  TPIT36_ppE1PrzychInneZrodla* PIT36_ppE1PrzychInneZrodla = nullptr;
+  TPIT36_ppE2PrzychInneZrodla* PIT36_ppE2PrzychInneZrodla = nullptr;
+  TPIT36PIT37_ppKrajPrzychInneZrodla* PIT36PIT37_ppKrajPrzychInneZrodla = nullptr;
+  TPIT36_ppZagrPrzychInneZrodla* PIT36_ppZagrPrzychInneZrodla = nullptr;
+  TPIT36_ppE3PrzychInneZrodla* PIT36_ppE3PrzychInneZrodla = nullptr;
+  TPIT36_ppE4PrzychInneZrodla* PIT36_ppE4PrzychInneZrodla = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36PIT37_ppKrajKosztyInneZrodla, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ppZagrKosztyInneZrodla, TKwota2Nieujemna)
+
+class TPIT36PIT37_KosztyInneZrodla : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_KosztyInneZrodla, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return true; }
+  void InitializeChilds() override;
+
+  TPIT36PIT37_ppKrajKosztyInneZrodla* PIT36PIT37_ppKrajKosztyInneZrodla = nullptr;
+  TPIT36_ppZagrKosztyInneZrodla* PIT36_ppZagrKosztyInneZrodla = nullptr;
+};
+
+VAXO_ZMIENNA_PIT36(TPIT36_DochodPozostaleInneZrodla, TKwota2Nieujemna)
+
+class TPIT36PIT37_DochodInneZrodla : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_DochodInneZrodla, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT36_DochodPozostaleInneZrodla* PIT36_DochodPozostaleInneZrodla = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36PIT37_StrataInneZrodla, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36PIT37_ZalInneZrodla, TKwotaCNieujemna)
+
+// Other sources of one person, with the foreign pensions of PIT-36.
+class TPIT36PIT37_InneZrodla : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36PIT37_InneZrodla, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36PIT37_PrzychInneZrodla* PIT36PIT37_PrzychInneZrodla = nullptr;
+  TPIT36PIT37_KosztyInneZrodla* PIT36PIT37_KosztyInneZrodla = nullptr;
+  TPIT36PIT37_DochodInneZrodla* PIT36PIT37_DochodInneZrodla = nullptr;
+  TPIT36PIT37_StrataInneZrodla* PIT36PIT37_StrataInneZrodla = nullptr;
+  TPIT36PIT37_ZalInneZrodla* PIT36PIT37_ZalInneZrodla = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy, TKwota2Nieujemna)
+
+class TPIT36_PrzychOdplatZbycInnychRzeczy : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_PrzychOdplatZbycInnychRzeczy, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy* PIT36_ppKrajPrzychOdplatZbycInnychRzeczy = nullptr;
+  TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy* PIT36_ppZagrPrzychOdplatZbycInnychRzeczy = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy, TKwota2Nieujemna)
+
+class TPIT36_KosztyOdplatZbycInnychRzeczy : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_KosztyOdplatZbycInnychRzeczy, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy* PIT36_ppKrajKosztyOdplatZbycInnychRzeczy = nullptr;
+  TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy* PIT36_ppZagrKosztyOdplatZbycInnychRzeczy = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_DochodOdplatZbycInnychRzeczy, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_StrataOdplatZbycInnychRzeczy, TKwota2Nieujemna)
+
+// Paid disposal of other things (art. 10 ust. 1 pkt 8 lit. d) of one person.
+class TPIT36_OdplatZbycInnychRzeczy : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36_OdplatZbycInnychRzeczy, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36_PrzychOdplatZbycInnychRzeczy* PIT36_PrzychOdplatZbycInnychRzeczy = nullptr;
+  TPIT36_KosztyOdplatZbycInnychRzeczy* PIT36_KosztyOdplatZbycInnychRzeczy = nullptr;
+  TPIT36_DochodOdplatZbycInnychRzeczy* PIT36_DochodOdplatZbycInnychRzeczy = nullptr;
+  TPIT36_StrataOdplatZbycInnychRzeczy* PIT36_StrataOdplatZbycInnychRzeczy = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
+
+class TPIT36_PrzychDzialNierejestrArt20Ust1ba : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_PrzychDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba* PIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba =
+      nullptr;
+  TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba* PIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba =
+      nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
+
+class TPIT36_KosztyDzialNierejestrArt20Ust1ba : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_KosztyDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba* PIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba =
+      nullptr;
+  TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba* PIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba =
+      nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_DochodDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_StrataDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
+
+// Unregistered activity (art. 20 ust. 1ba) of one person.
+class TPIT36_DzialNierejestrArt20Ust1baPakiet : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36_DzialNierejestrArt20Ust1baPakiet, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36_PrzychDzialNierejestrArt20Ust1ba* PIT36_PrzychDzialNierejestrArt20Ust1ba = nullptr;
+  TPIT36_KosztyDzialNierejestrArt20Ust1ba* PIT36_KosztyDzialNierejestrArt20Ust1ba = nullptr;
+  TPIT36_DochodDzialNierejestrArt20Ust1ba* PIT36_DochodDzialNierejestrArt20Ust1ba = nullptr;
+  TPIT36_StrataDzialNierejestrArt20Ust1ba* PIT36_StrataDzialNierejestrArt20Ust1ba = nullptr;
+};
+
+VAXO_PARA_MALZONKOW(TPIT36PIT37_EmerMalzonkow, TPIT36PIT37_Emer, GetDochody, DochodyOsoby)
+VAXO_PARA_MALZONKOW(TPIT36PIT37_InneZrodlaMalzonkow, TPIT36PIT37_InneZrodla, GetDochody,
+                    DochodyOsoby)
+VAXO_PARA_MALZONKOW(TPIT36_OdplatZbycInnychRzeczyMalzonkow, TPIT36_OdplatZbycInnychRzeczy,
+                    GetDochody, DochodyOsoby)
+VAXO_PARA_MALZONKOW(TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow,
+                    TPIT36_DzialNierejestrArt20Ust1baPakiet, GetKogo, DochodyOsoby)
+
+// @@HANDWRITTEN@@
+
+}  // namespace calc

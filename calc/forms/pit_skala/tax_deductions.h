@@ -1,0 +1,85 @@
+#pragma once
+// Deductions from the tax: the persons' health contributions and PIT/O deductions and the
+// return's housing reliefs.
+#include <cstdint>
+#include <string>
+
+#include "calc/forms/pit_skala/pit_skala_base.h"
+
+namespace calc {
+
+VAXO_POZYCJA(TPIT36PIT37_ppSkladkaZdrowotna, TKwota2Nieujemna)
+
+class TPIT36PIT37_SkladkaZdrowotna : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_SkladkaZdrowotna, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT36PIT37_ppSkladkaZdrowotna* PIT36PIT37_ppSkladkaZdrowotna = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_ppZagraniczneSkladkaZdrowotna, TKwota2Nieujemna)
+
+class TPIT36_ZagraniczneSkladkaZdrowotna : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagraniczneSkladkaZdrowotna, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT36_ppZagraniczneSkladkaZdrowotna* PIT36_ppZagraniczneSkladkaZdrowotna = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36PIT37_OdliczeniaOdPodatku, TKwota2Nieujemna)
+
+// Deductions from the tax of one person: health contributions (domestic and foreign) and the
+// PIT/O deductions.
+class TPIT36_OdliczeniaOdPodatkuOsoby : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36_OdliczeniaOdPodatkuOsoby, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36PIT37_SkladkaZdrowotna* PIT36PIT37_SkladkaZdrowotna = nullptr;
+  TPIT36_ZagraniczneSkladkaZdrowotna* PIT36_ZagraniczneSkladkaZdrowotna = nullptr;
+  TPIT36PIT37_OdliczeniaOdPodatku* PIT36PIT37_OdliczeniaOdPodatku = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36PIT37_PodatekPoOdliczeniach, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku, TPITSkala_GeneratorCalcs)
+VAXO_POZYCJA(TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych, TKwota2Nieujemna)
+
+class TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku* PIT36PIT37_OdliczeniaMieszkanioweOdPodatku = nullptr;
+  TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych*
+      PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych = nullptr;
+};
+
+// The return's tax after deductions and its housing reliefs deducted from the tax.
+class TPIT36_OdliczeniaOdPodatku : public TFormNode {
+  VAXO_NODE_CLASS(TPIT36_OdliczeniaOdPodatku, TFormNode)
+
+ public:
+  using TFormNode::TFormNode;
+  void InitializeChilds() override;
+
+  TPIT36PIT37_PodatekPoOdliczeniach* PIT36PIT37_PodatekPoOdliczeniach = nullptr;
+  TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat*
+      PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat = nullptr;
+};
+
+VAXO_PARA_MALZONKOW(TPIT36_OdliczeniaOdPodatkuMalzonkow, TPIT36_OdliczeniaOdPodatkuOsoby,
+                    GetOdliczeniaOdPodatku, OdliczeniaOdPodatkuOsoby)
+
+// @@HANDWRITTEN@@
+
+}  // namespace calc

@@ -1,0 +1,51 @@
+#pragma once
+// Income totals of the persons and the income of their minor children.
+#include <cstdint>
+#include <string>
+
+#include "calc/forms/pit_skala/pit_skala_base.h"
+
+namespace calc {
+
+VAXO_POZYCJA(TPIT36PIT37_RazemPrzych, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36PIT37_RazemKoszty, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36PIT37_RazemDochod, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36PIT37_RazemZal, TKwotaCNieujemna)
+
+// Income totals of one person.
+class TPIT36PIT37_RazemDochody : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36PIT37_RazemDochody, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36PIT37_RazemPrzych* PIT36PIT37_RazemPrzych = nullptr;
+  TPIT36PIT37_RazemKoszty* PIT36PIT37_RazemKoszty = nullptr;
+  TPIT36PIT37_RazemDochod* PIT36PIT37_RazemDochod = nullptr;
+  TPIT36PIT37_RazemZal* PIT36PIT37_RazemZal = nullptr;
+};
+
+VAXO_POZYCJA(TPIT36_DochodMaloletnichDzieci, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT36_ZalMaloletnichDzieci, TKwota2Nieujemna)
+
+// Income of the minor children shown on the PIT/M annexes of one person (PIT-36 only).
+class TPIT36_DochodyMaloletnichDzieci : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36_DochodyMaloletnichDzieci, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36_DochodMaloletnichDzieci* PIT36_DochodMaloletnichDzieci = nullptr;
+  TPIT36_ZalMaloletnichDzieci* PIT36_ZalMaloletnichDzieci = nullptr;
+};
+
+VAXO_PARA_MALZONKOW(TPIT36PIT37_RazemDochodyMalzonkow, TPIT36PIT37_RazemDochody, GetDochody,
+                    DochodyOsoby)
+VAXO_PARA_MALZONKOW(TPIT36_DochodMaloletnichDzieciMalzonkow, TPIT36_DochodyMaloletnichDzieci,
+                    GetDochody, DochodyOsoby)
+
+// @@HANDWRITTEN@@
+
+}  // namespace calc
