@@ -1,28 +1,18 @@
 #include "calc/forms/persons/person_nodes.h"
 
+#include <vector>
+
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/person_context.h"
 
 namespace calc {
 
 // ---------------------------------------------------------------------------
 // Synchronisation keys
 
-std::string KluczOsobyPodatnika(const TFormNode* pNode) {
-  const vaxo::IPtr<IKogoDane> osoba = pNode->GetContextInterface<IKogoDane>();
-  if (!osoba) return {};
-  switch (osoba->GetKogoDane()) {
-    case kdPod:
-      return "{D6E6207C-286C-44E8-9CA1-F43EF77A0F5D}";
-    case kdMal:
-      return "{7DFE8B52-8F1D-426B-B12E-18ADF556493F}";
-    default:
-      return {};
-  }
-}
-
 template <typename TBase>
 std::string TPolePodatnika<TBase>::GetContextData() {
-  return KluczOsobyPodatnika(this);
+  return KluczOsoby(this);
 }
 
 // The kind keys are those of the forms' fields of the same kind; the address
@@ -69,7 +59,7 @@ void TDaneIdentyfikacyjnePodatnika::InitializeChilds() {
   KodPocztowy = MakeNode<TKodPocztowyPodatnika>(this, "");
   Poczta = MakeNode<TPocztaPodatnika>(this, "");
   const std::string rok = std::to_string(RokPodatkowy());
-  PodatnikBezMalzonek = MakeNode<TPFLogiczne>(this, "");
+  PodatnikBezMalzonek = MakeNode<TPodatnBezMalzonk>(this, "");
   MalzonekZmarl = MakeNode<TPFLogiczne>(this, "Zmarł(-a) w trakcie " + rok + " r. lub po upływie " +
                                                   rok + " r. przed złożeniem zeznania podatkowego");
   BrakWspolnMajatkow = MakeNode<TPFLogiczne>(
@@ -175,6 +165,22 @@ void TPodatnicy::UstawSynchronizacjeDanychIdentyfikacyjnych(bool pWlacz) {
       pole->SetSynchronization(pWlacz);
     osoba->UrzadSkarbowy->SetSynchronization(pWlacz);
   }
+}
+
+void TPodatnicy::ZapiszDaneOsoby(TKogoDane pKogoDane, std::string_view pKluczRodzaju,
+                                 const Variant& pWartosc) {
+  TCalcPodatnik* osoba = GetPodatnik(pKogoDane);
+  if (osoba == nullptr) return;
+  std::vector<TPoleFormularza*> pola;
+  for (TPoleFormularza* pole : osoba->DaneIdentyfikacyjne->PolaIdentyfikacyjne())
+    pola.push_back(pole);
+  pola.push_back(osoba->DaneIdentyfikacyjne->PodatnikBezMalzonek);
+  pola.push_back(osoba->UrzadSkarbowy);
+  for (TPoleFormularza* pole : pola)
+    if (pole->SynchroTypes() == pKluczRodzaju) {
+      pole->SetAsVariant(pWartosc);
+      return;
+    }
 }
 
 }  // namespace calc

@@ -21,6 +21,7 @@
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/form/whose_data.h"
+#include "calc/forms/common/identification.h"
 
 namespace calc {
 
@@ -37,9 +38,6 @@ class TPolePodatnika : public TBase {
   // The person key of the nearest node that says whose data it holds.
   std::string GetContextData() override;
 };
-
-// The person key of the persons' synchronisation ("" outside a person).
-std::string KluczOsobyPodatnika(const TFormNode* pNode);
 
 #define VAXO_POLE_PODATNIKA(Name, Base)         \
   class Name : public TPolePodatnika<Base> {    \
@@ -88,9 +86,9 @@ class TDaneIdentyfikacyjnePodatnika : public TFormNode {
   TMiejscowoscPodatnika* Miejscowosc = nullptr;
   TKodPocztowyPodatnika* KodPocztowy = nullptr;
   TPocztaPodatnika* Poczta = nullptr;
-  // The person flags, plain yes/no fields until their own rules exist;
-  // KwotyTylkoNa36 only in the years that have it.
-  TPFLogiczne* PodatnikBezMalzonek = nullptr;
+  // The person flags, without their own rules yet; KwotyTylkoNa36 only in
+  // the years that have it.
+  TPodatnBezMalzonk* PodatnikBezMalzonek = nullptr;
   TPFLogiczne* MalzonekZmarl = nullptr;
   TPFLogiczne* BrakWspolnMajatkow = nullptr;
   TPFLogiczne* AdresZamieszMalzonkTakiSamJakPodatn = nullptr;
@@ -205,6 +203,11 @@ class TPodatnicy : public TFormNode {
   // Switches the synchronisation of both persons' identification fields and
   // tax offices with the fields of their forms.
   void UstawSynchronizacjeDanychIdentyfikacyjnych(bool pWlacz);
+  // Writes a value loaded into a form's field of that kind (by its
+  // synchronisation key) into the person's own copy; nothing for a kind the
+  // copy does not hold.
+  void ZapiszDaneOsoby(TKogoDane pKogoDane, std::string_view pKluczRodzaju,
+                       const Variant& pWartosc);
 
  private:
   std::array<TCalcPodatnik*, 3> FPodatnicy{};

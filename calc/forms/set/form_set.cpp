@@ -406,6 +406,11 @@ void TZestawFormularzy::SetBuforDanychIdentyfikacyjnychAktywny(bool Value) {
   if (Podatnicy != nullptr) Podatnicy->UstawSynchronizacjeDanychIdentyfikacyjnych(Value);
 }
 
+void TZestawFormularzy::ZapiszDaneOsoby(TKogoDane pKogoDane, std::string_view pKluczRodzaju,
+                                        const Variant& pWartosc) {
+  if (Podatnicy != nullptr) Podatnicy->ZapiszDaneOsoby(pKogoDane, pKluczRodzaju, pWartosc);
+}
+
 void TZestawFormularzy::SetKomunikatyDanychIdentyfikacyjnychAktywne(bool Value) {
   if (FKomunikatyDanychIdentyfikacyjnychAktywne == Value) return;
   FKomunikatyDanychIdentyfikacyjnychAktywne = Value;

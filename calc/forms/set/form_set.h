@@ -32,6 +32,7 @@
 #include "calc/engine/set/application_type.h"
 #include "calc/engine/set/custom_form_set.h"
 #include "calc/engine/set/form_set_queries.h"
+#include "calc/forms/common/person_context.h"
 
 namespace calc {
 
@@ -41,7 +42,7 @@ class TPFTekst;
 class TPIT28;
 class TPodatnicy;
 
-class TZestawFormularzy : public TCustomZestawFormularzy {
+class TZestawFormularzy : public TCustomZestawFormularzy, public TKopieDanychOsob {
   VAXO_NODE_CLASS(TZestawFormularzy, TCustomZestawFormularzy)
 
  public:
@@ -160,6 +161,10 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   TPFTekst* OPP_DefaultName = nullptr;
   // The two persons of the return.
   TPodatnicy* Podatnicy = nullptr;
+  // A value loaded into a form's identification field goes into the
+  // person's own copy too.
+  void ZapiszDaneOsoby(TKogoDane pKogoDane, std::string_view pKluczRodzaju,
+                       const Variant& pWartosc) override;
 
   // ---- Overrides ----
   void FormularzDodany(TFormularz* pForm) override;
