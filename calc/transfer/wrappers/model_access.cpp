@@ -18,8 +18,10 @@ void WycofajOstatnia(std::vector<const T*>& pStos, const T* pWpis) {
 }  // namespace
 
 TRejestrDostepuDoModeli& TRejestrDostepuDoModeli::Biblioteki() {
-  static auto* rejestr = new TRejestrDostepuDoModeli();
-  return *rejestr;
+  // A static object, not a leaked one: the library file of last year's
+  // returns is loaded and freed per use.
+  static TRejestrDostepuDoModeli rejestr;
+  return rejestr;
 }
 
 void TRejestrDostepuDoModeli::Rejestruj(const TListaZalacznikowModelu& pLista) {

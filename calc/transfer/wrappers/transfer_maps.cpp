@@ -6,8 +6,10 @@
 namespace calc {
 
 TRejestrMapTransferu& TRejestrMapTransferu::Biblioteki() {
-  static auto* rejestr = new TRejestrMapTransferu();
-  return *rejestr;
+  // A static object, not a leaked one: the library file of last year's
+  // returns is loaded and freed per use.
+  static TRejestrMapTransferu rejestr;
+  return rejestr;
 }
 
 void TRejestrMapTransferu::Rejestruj(std::string_view pNazwa, TTransferMap pMapa) {
@@ -53,8 +55,8 @@ struct TMapyParametrow {
 };
 
 TMapyParametrow& MapyParametrow() {
-  static auto* mapy = new TMapyParametrow();
-  return *mapy;
+  static TMapyParametrow mapy;
+  return mapy;
 }
 
 }  // namespace
