@@ -227,6 +227,10 @@ TEST(DataTransferLibraryFiles, BothFilesLoadedAtOnceEachKeepItsOwnSetsAndSetting
   // The "amounts only on PIT-36" switch is a 2018 field.
   EXPECT_TRUE(set2018->GetPodatnik(vaxo::kogo_podatnika)->GetKwotyTylkoNa36());
   EXPECT_FALSE(set2017->GetPodatnik(vaxo::kogo_podatnika)->GetKwotyTylkoNa36());
+  // Last year's library has no NIP-7: its getter answers nil, not a failure.
+  IPtr<vaxo::IDataTransferNIP7> nip7;
+  EXPECT_EQ(set2017->GetNIP7(vaxo::kogo_podatnika, true, &nip7), vaxo::S_OK);
+  EXPECT_FALSE(nip7);
 
   // The date settings are each file's own.
   for (vaxo::IDataTransferSet* set : {set2018.get(), set2017.get()})

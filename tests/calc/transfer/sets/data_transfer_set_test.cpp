@@ -13,6 +13,7 @@
 #include "calc/forms/set/form_set.h"
 #include "calc/transfer/interface_calls.h"
 #include "calc/transfer/sets/taxpayer_view.h"
+#include "calc/transfer/transfer_params.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/transfer_maps.h"
 #include "shared/data_transfer_set.h"
@@ -407,6 +408,22 @@ TEST_F(DataTransferSet, SwitchesGoToTheReturn) {
   EXPECT_FALSE(on);
   ASSERT_EQ(set.intf->GetRozliczPrzedsiebiorstwoWSpadku(&on), vaxo::S_OK);
   EXPECT_FALSE(on);
+}
+
+void MapaTestowaParametrow(TCustomDataTransferParams* AParams, TZestawFormularzy*) {
+  AParams->Add("LimitDochodNiePowodujacyZaplatyPodatku", 2018, 8000);
+}
+
+TEST_F(DataTransferSet, TheParameterMapFillsTheParametersOfANewSet) {
+  TRejestracjaMapyParametrow mapa(&MapaTestowaParametrow);
+  ZestawTestowy set(vaxo::rrPodatnika);
+  double value = 0;
+  ASSERT_EQ(set->Params()->GetDouble("limitdochodniepowodujacyzaplatypodatku", 2018, &value),
+            vaxo::S_OK);
+  EXPECT_EQ(value, 8000);
+  ASSERT_EQ(set->Params()->GetDouble("LimitDochodNiePowodujacyZaplatyPodatku", 2017, &value),
+            vaxo::S_OK);
+  EXPECT_EQ(value, 0);
 }
 
 // ---------------------------------------------------------------------------
