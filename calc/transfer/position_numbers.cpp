@@ -28,7 +28,7 @@ struct TTabelePozycji {
   bool Zajete = false;
 };
 
-TTabelePozycji& Tabele() {
+TTabelePozycji& TabelePozycjiBiblioteki() {
   static TTabelePozycji tabele;
   return tabele;
 }
@@ -36,15 +36,15 @@ TTabelePozycji& Tabele() {
 // Holds the flag for one lookup.
 class TBlokadaTabel {
  public:
-  TBlokadaTabel() { Tabele().Zajete = true; }
-  ~TBlokadaTabel() { Tabele().Zajete = false; }
+  TBlokadaTabel() { TabelePozycjiBiblioteki().Zajete = true; }
+  ~TBlokadaTabel() { TabelePozycjiBiblioteki().Zajete = false; }
   TBlokadaTabel(const TBlokadaTabel&) = delete;
   TBlokadaTabel& operator=(const TBlokadaTabel&) = delete;
 };
 
-void Zbierz(TDataTransferForm* AWrapper) {
+void ZbierzPozycjeWrappera(TDataTransferForm* AWrapper) {
   if (AWrapper == nullptr) return;
-  TTabelePozycji& tabele = Tabele();
+  TTabelePozycji& tabele = TabelePozycjiBiblioteki();
   for (std::int32_t i = 0; i < AWrapper->ItemCount(); ++i) {
     TDataTransferItem* item = AWrapper->GetItem(i);
     const std::string& analytic = item->GetAnalytic();
@@ -78,7 +78,7 @@ class TBudowaTabel {
     }
     if (wrapper == nullptr) return nullptr;
     FWrappery.emplace_back(wrapper);
-    Zbierz(wrapper);
+    ZbierzPozycjeWrappera(wrapper);
     return wrapper;
   }
   TDataTransferForm_* Zalacznik(TDataTransferForm_* AHolder, TRodzajZalacznika ARodzaj,
@@ -139,7 +139,7 @@ void TBudowaTabel::Buduj() {
 }
 
 void ZbudujGdyPuste() {
-  if (Tabele().LiczbaWierszy > 0) return;
+  if (TabelePozycjiBiblioteki().LiczbaWierszy > 0) return;
   TBudowaTabel budowa;
   budowa.Buduj();
 }
@@ -178,7 +178,7 @@ bool LiczbaPozycjiElementu(TDataTransferItem& AItem, std::int32_t& AValue) {
 }
 
 std::string ConvertAnalyticToFieldNumber(std::string_view Analytic) {
-  TTabelePozycji& tabele = Tabele();
+  TTabelePozycji& tabele = TabelePozycjiBiblioteki();
   if (tabele.Zajete) return {};
   const TBlokadaTabel blokada;
   ZbudujGdyPuste();
@@ -187,7 +187,7 @@ std::string ConvertAnalyticToFieldNumber(std::string_view Analytic) {
 }
 
 bool FindIntegerValue(std::string_view Analytics, std::int32_t& Value) {
-  TTabelePozycji& tabele = Tabele();
+  TTabelePozycji& tabele = TabelePozycjiBiblioteki();
   if (tabele.Zajete) return false;
   const TBlokadaTabel blokada;
   ZbudujGdyPuste();
@@ -201,10 +201,10 @@ std::string ConvertErrorText(const TPozResolver* ASet, std::string_view AText) {
   return ExpandPozPlaceholders(ASet, AText, pemNumberWithForm);
 }
 
-bool TabelePozycjiZbudowane() { return Tabele().LiczbaWierszy > 0; }
+bool TabelePozycjiZbudowane() { return TabelePozycjiBiblioteki().LiczbaWierszy > 0; }
 
 void ZapomnijTabelePozycji() {
-  TTabelePozycji& tabele = Tabele();
+  TTabelePozycji& tabele = TabelePozycjiBiblioteki();
   tabele.Numery.clear();
   tabele.Liczby.clear();
   tabele.LiczbaWierszy = 0;

@@ -58,7 +58,7 @@ constexpr std::array<TOpisPozycji, kPozycjeZestawu> kOpisyPozycji = {{
     {TRodzajFormularzaZestawu::PITWZ, "", false},
 }};
 
-const TOpisPozycji& Opis(TPozycjaZestawu APozycja) {
+const TOpisPozycji& OpisPozycjiZestawu(TPozycjaZestawu APozycja) {
   return kOpisyPozycji[static_cast<std::size_t>(APozycja)];
 }
 
@@ -353,13 +353,13 @@ vaxo::IPtr<vaxo::IDataTransferParams> TDataTransferSet::Params() const {
 
 TDataTransferSet::TListaWrapperow& TDataTransferSet::Lista(TPozycjaZestawu APozycja,
                                                            vaxo::TKogoDanePIT Kogo) {
-  const std::size_t osoba = Opis(APozycja).NaOsobe ? IndeksOsoby(Kogo) : 0;
+  const std::size_t osoba = OpisPozycjiZestawu(APozycja).NaOsobe ? IndeksOsoby(Kogo) : 0;
   return FWrappery[static_cast<std::size_t>(APozycja)][osoba];
 }
 
 const std::vector<TDataTransferForm_*>& TDataTransferSet::Wrappery(TPozycjaZestawu APozycja,
                                                                    vaxo::TKogoDanePIT Kogo) const {
-  const std::size_t osoba = Opis(APozycja).NaOsobe ? IndeksOsoby(Kogo) : 0;
+  const std::size_t osoba = OpisPozycjiZestawu(APozycja).NaOsobe ? IndeksOsoby(Kogo) : 0;
   return FWrappery[static_cast<std::size_t>(APozycja)][osoba];
 }
 
@@ -409,7 +409,7 @@ TDataTransferForm_* TDataTransferSet::GetPojedynczy(TPozycjaZestawu APozycja,
   if (APozycja == P::NIP7 && !ThisYear().FormularzNIP7) return nullptr;
   if (CreateNew && lista.empty()) {
     TDataTransferForm_* wrapper =
-        UtworzFormularzZestawu(*this, Opis(APozycja).Rodzaj, OsobaSilnika(Kogo));
+        UtworzFormularzZestawu(*this, OpisPozycjiZestawu(APozycja).Rodzaj, OsobaSilnika(Kogo));
     if (wrapper != nullptr) lista.push_back(wrapper);
   }
   return lista.empty() ? nullptr : lista.front();
@@ -420,7 +420,7 @@ TDataTransferForm_* TDataTransferSet::GetIndeksowany(TPozycjaZestawu APozycja,
                                                      bool CreateNew) {
   if (Index < 0 || FZestaw == nullptr) return nullptr;
   if (APozycja == P::PITTPNew && !ThisYear().FormularzPITTPNew) return nullptr;
-  const TOpisPozycji& opis = Opis(APozycja);
+  const TOpisPozycji& opis = OpisPozycjiZestawu(APozycja);
   TListaWrapperow& lista = Lista(APozycja, Kogo);
   if (CreateNew) {
     while (lista.size() < static_cast<std::size_t>(Index) + 1) {

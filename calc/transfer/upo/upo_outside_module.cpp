@@ -56,13 +56,13 @@ struct TStanModuluUPO {
   TZrodloModuluUPO& Aktualne() { return Zrodlo != nullptr ? *Zrodlo : Plik; }
 };
 
-TStanModuluUPO& Stan() {
+TStanModuluUPO& StanModuluUPO() {
   static TStanModuluUPO stan;
   return stan;
 }
 
 bool ModulUzywalny() {
-  TStanModuluUPO& stan = Stan();
+  TStanModuluUPO& stan = StanModuluUPO();
   if (!stan.Zapytany) {
     stan.Zapytany = true;
     auto symbol = reinterpret_cast<SymbolUPOAFunc>(stan.Aktualne().Wejscie("SymbolUPOA"));
@@ -74,7 +74,7 @@ bool ModulUzywalny() {
 
 // The resource of that name (the embedded file's name as a fallback); empty
 // when the library carries neither.
-std::string Zasob(std::string_view ANazwa, std::string_view ANazwaPliku) {
+std::string ZasobKodowUrzedow(std::string_view ANazwa, std::string_view ANazwaPliku) {
   if (&vaxo::ModuleResources == nullptr) return {};
   const vaxo::ResourceTable& table = vaxo::ModuleResources();
   const vaxo::ResourceEntry* entry = vaxo::FindResource(table, ANazwa);
@@ -83,14 +83,14 @@ std::string Zasob(std::string_view ANazwa, std::string_view ANazwaPliku) {
   return std::string(reinterpret_cast<const char*>(entry->data), entry->size);
 }
 
-const std::string& KodyUrzedow(std::optional<std::string>& ACache, const char* AWejscie,
-                               std::string_view AZasob, std::string_view APlik) {
+const std::string& KodyUrzedowZeZrodla(std::optional<std::string>& ACache, const char* AWejscie,
+                                       std::string_view AZasob, std::string_view APlik) {
   if (!ACache) {
     std::string text;
     void* entry = nullptr;
     if (!(BindOutsideUPOModule(entry, AWejscie) &&
           TekstModuluUPO(reinterpret_cast<DajKodyUrzedowSkarbowychFunc>(entry), text)))
-      text = Zasob(AZasob, APlik);
+      text = ZasobKodowUrzedow(AZasob, APlik);
     ACache = std::move(text);
   }
   return *ACache;
@@ -118,12 +118,12 @@ bool TekstModuluUPO(DajKodyUrzedowSkarbowychFunc AEntry, std::string& AText) {
 bool BindOutsideUPOModule(void*& Entry, const char* EntryName) {
   if (Entry != nullptr) return true;
   if (!ModulUzywalny()) return false;
-  Entry = Stan().Aktualne().Wejscie(EntryName);
+  Entry = StanModuluUPO().Aktualne().Wejscie(EntryName);
   return Entry != nullptr;
 }
 
 void UstawZrodloModuluUPO(TZrodloModuluUPO* AZrodlo) {
-  TStanModuluUPO& stan = Stan();
+  TStanModuluUPO& stan = StanModuluUPO();
   stan.Zrodlo = AZrodlo;
   stan.Zapytany = false;
   stan.Uzywalny = false;
@@ -132,13 +132,13 @@ void UstawZrodloModuluUPO(TZrodloModuluUPO* AZrodlo) {
 }
 
 const std::string& KodyUrzedowSkarbowych_v3() {
-  return KodyUrzedow(Stan().Kody3, "DajKodyUrzedowSkarbowych_v3_0",
-                     "KodyUrzedowSkarbowych_v3_0E_xsd", "KodyUrzedowSkarbowych_v3-0E_xsd");
+  return KodyUrzedowZeZrodla(StanModuluUPO().Kody3, "DajKodyUrzedowSkarbowych_v3_0",
+                             "KodyUrzedowSkarbowych_v3_0E_xsd", "KodyUrzedowSkarbowych_v3-0E_xsd");
 }
 
 const std::string& KodyUrzedowSkarbowych_v4() {
-  return KodyUrzedow(Stan().Kody4, "DajKodyUrzedowSkarbowych_v4_0",
-                     "KodyUrzedowSkarbowych_v4_0E_xsd", "KodyUrzedowSkarbowych_v4-0E_xsd");
+  return KodyUrzedowZeZrodla(StanModuluUPO().Kody4, "DajKodyUrzedowSkarbowych_v4_0",
+                             "KodyUrzedowSkarbowych_v4_0E_xsd", "KodyUrzedowSkarbowych_v4-0E_xsd");
 }
 
 bool FillUPOFields(vaxo::TStringList& List, std::string_view XML, std::string_view UPO,

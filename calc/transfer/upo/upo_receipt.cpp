@@ -16,7 +16,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // The stored text
 
-int CyfraSzesnastkowa(char c) {
+int CyfraSzesnastkowaUPO(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -24,12 +24,12 @@ int CyfraSzesnastkowa(char c) {
 }
 
 // Pairs of hexadecimal digits as bytes, up to the first pair that is not one.
-std::string ZSzesnastkowego(std::string_view AText) {
+std::string ZSzesnastkowegoUPO(std::string_view AText) {
   std::string bytes;
   bytes.reserve(AText.size() / 2);
   for (std::size_t i = 0; i + 1 < AText.size(); i += 2) {
-    const int hi = CyfraSzesnastkowa(AText[i]);
-    const int lo = CyfraSzesnastkowa(AText[i + 1]);
+    const int hi = CyfraSzesnastkowaUPO(AText[i]);
+    const int lo = CyfraSzesnastkowaUPO(AText[i + 1]);
     if (hi < 0 || lo < 0) break;
     bytes.push_back(static_cast<char>(hi * 16 + lo));
   }
@@ -37,14 +37,14 @@ std::string ZSzesnastkowego(std::string_view AText) {
 }
 
 // The text ends at its first zero byte.
-std::string DoZera(std::string AText) {
+std::string DoZeraUPO(std::string AText) {
   const std::size_t zero = AText.find('\0');
   if (zero != std::string::npos) AText.resize(zero);
   return AText;
 }
 
 // Throws std::runtime_error for data that are no zlib stream.
-std::string Rozpakuj(std::string_view AData) {
+std::string RozpakujDaneUPO(std::string_view AData) {
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) throw std::runtime_error("inflateInit");
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(AData.data()));
@@ -68,10 +68,10 @@ std::string Rozpakuj(std::string_view AData) {
 }
 
 // Single-byte text (code page 1250) as the system's UTF-8.
-std::string Jednobajtowy(std::string_view ABytes) { return vaxo::Cp1250ToUtf8(ABytes); }
+std::string JednobajtowyUPO(std::string_view ABytes) { return vaxo::Cp1250ToUtf8(ABytes); }
 
 // A comma list that separates only at commas (quoted elements allowed).
-void ListaPoPrzecinkach(vaxo::TStringList& AList, std::string_view AText) {
+void ListaPoPrzecinkachUPO(vaxo::TStringList& AList, std::string_view AText) {
   AList.SetStrictDelimiter(true);
   AList.SetCommaText(AText);
 }
@@ -81,33 +81,33 @@ void LinieDanychUPO(vaxo::TStringList& ALines, std::string_view AUPOData) {
   if (AUPOData.substr(0, 5) == "Type=")
     ALines.SetText(AUPOData);
   else
-    ALines.SetText(Jednobajtowy(DoZera(ZSzesnastkowego(AUPOData))));
+    ALines.SetText(JednobajtowyUPO(DoZeraUPO(ZSzesnastkowegoUPO(AUPOData))));
 }
 
 // The decoded "Data" list of the stored text.
 std::string DaneProb(const vaxo::TStringList& ALines) {
-  std::string bytes = ZSzesnastkowego(ALines.Values("Data"));
-  if (ALines.Values("zip") != "1") return Jednobajtowy(DoZera(std::move(bytes)));
-  std::string text = Rozpakuj(bytes);
+  std::string bytes = ZSzesnastkowegoUPO(ALines.Values("Data"));
+  if (ALines.Values("zip") != "1") return JednobajtowyUPO(DoZeraUPO(std::move(bytes)));
+  std::string text = RozpakujDaneUPO(bytes);
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (std::string_view(text).substr(0, kBom.size()) == kBom) {
     // UTF-8 text: the system's own.
     text.erase(0, kBom.size());
     return text;
   }
-  return Jednobajtowy(text);
+  return JednobajtowyUPO(text);
 }
 
 // ---------------------------------------------------------------------------
 // Texts of a receipt
 
-void ZamienWszystko(std::string& AText, std::string_view AFrom, std::string_view ATo) {
+void ZamienWszystkoUPO(std::string& AText, std::string_view AFrom, std::string_view ATo) {
   for (std::size_t p = AText.find(AFrom); p != std::string::npos;
        p = AText.find(AFrom, p + ATo.size()))
     AText.replace(p, AFrom.size(), ATo);
 }
 
-std::string MaleLitery(std::string_view AText) {
+std::string MaleLiteryUPO(std::string_view AText) {
   std::string lower(AText);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
@@ -119,10 +119,10 @@ std::string ZnakiNumeryczne(std::string_view AText) {
   out.reserve(AText.size());
   for (std::size_t i = 0; i < AText.size();) {
     if (AText.compare(i, 3, "&#x") == 0 && i + 5 < AText.size() &&
-        CyfraSzesnastkowa(AText[i + 3]) >= 0 && CyfraSzesnastkowa(AText[i + 4]) >= 0 &&
+        CyfraSzesnastkowaUPO(AText[i + 3]) >= 0 && CyfraSzesnastkowaUPO(AText[i + 4]) >= 0 &&
         AText[i + 5] == ';') {
-      vaxo::AppendUtf8(out, static_cast<char32_t>(CyfraSzesnastkowa(AText[i + 3]) * 16 +
-                                                  CyfraSzesnastkowa(AText[i + 4])));
+      vaxo::AppendUtf8(out, static_cast<char32_t>(CyfraSzesnastkowaUPO(AText[i + 3]) * 16 +
+                                                  CyfraSzesnastkowaUPO(AText[i + 4])));
       i += 6;
       continue;
     }
@@ -134,10 +134,10 @@ std::string ZnakiNumeryczne(std::string_view AText) {
 
 // The text between the first "<NAME>" and the first "</NAME>" after it,
 // both found ignoring case; empty when either is missing.
-std::string Element(std::string_view AText, std::string_view ANazwa) {
-  const std::string lower = MaleLitery(AText);
-  const std::string open = "<" + MaleLitery(ANazwa) + ">";
-  const std::string close = "</" + MaleLitery(ANazwa) + ">";
+std::string ElementXmlUPO(std::string_view AText, std::string_view ANazwa) {
+  const std::string lower = MaleLiteryUPO(AText);
+  const std::string open = "<" + MaleLiteryUPO(ANazwa) + ">";
+  const std::string close = "</" + MaleLiteryUPO(ANazwa) + ">";
   const std::size_t start = lower.find(open);
   if (start == std::string::npos) return {};
   const std::size_t from = start + open.size();
@@ -150,8 +150,8 @@ std::string Element(std::string_view AText, std::string_view ANazwa) {
 // tag holding "rola=" when ZAtrybutemRoli.
 std::string ElementDowolnyPrefiks(std::string_view AText, std::string_view ANazwa,
                                   bool ZAtrybutemRoli) {
-  const std::string lower = MaleLitery(AText);
-  const std::string name = MaleLitery(ANazwa);
+  const std::string lower = MaleLiteryUPO(AText);
+  const std::string name = MaleLiteryUPO(ANazwa);
   for (std::size_t p = lower.find('<'); p != std::string::npos; p = lower.find('<', p + 1)) {
     const std::size_t tagEnd = lower.find('>', p);
     if (tagEnd == std::string::npos) break;
@@ -176,11 +176,11 @@ std::string ElementDowolnyPrefiks(std::string_view AText, std::string_view ANazw
 // start tag has no attributes.
 std::string ElementZPrefiksem(std::string_view AText, std::string_view APrefiks,
                               std::string_view ANazwa) {
-  if (!APrefiks.empty()) return Element(AText, std::string(APrefiks) + std::string(ANazwa));
-  std::string text = Element(AText, ANazwa);
+  if (!APrefiks.empty()) return ElementXmlUPO(AText, std::string(APrefiks) + std::string(ANazwa));
+  std::string text = ElementXmlUPO(AText, ANazwa);
   if (!text.empty()) return text;
-  const std::string lower = MaleLitery(AText);
-  const std::string suffix = ":" + MaleLitery(ANazwa) + ">";
+  const std::string lower = MaleLiteryUPO(AText);
+  const std::string suffix = ":" + MaleLiteryUPO(ANazwa) + ">";
   for (std::size_t p = lower.find(suffix); p != std::string::npos; p = lower.find(suffix, p + 1)) {
     const std::size_t open = lower.rfind('<', p);
     if (open == std::string::npos) continue;
@@ -188,14 +188,14 @@ std::string ElementZPrefiksem(std::string_view AText, std::string_view APrefiks,
     if (prefix.empty() || prefix.front() == '/' ||
         prefix.find_first_of(" \t\r\n=\"") != std::string_view::npos)
       continue;
-    text = Element(AText, std::string(AText.substr(open + 1, p - open - 1)) + std::string(":") +
-                              std::string(ANazwa));
+    text = ElementXmlUPO(AText, std::string(AText.substr(open + 1, p - open - 1)) +
+                                    std::string(":") + std::string(ANazwa));
     if (!text.empty()) return text;
   }
   return {};
 }
 
-std::string Przytnij(std::string_view AText) {
+std::string PrzytnijUPO(std::string_view AText) {
   std::size_t b = 0;
   std::size_t e = AText.size();
   while (b < e && static_cast<unsigned char>(AText[b]) <= ' ') ++b;
@@ -211,15 +211,17 @@ std::string NazwaPodatnika(std::string_view ADeklaracja, bool AConvertNames) {
   for (std::string_view prefix : {"tns:", "etd:", ""}) {
     const std::string osoba = ElementZPrefiksem(podmiot, prefix, "OsobaFizyczna");
     if (!osoba.empty()) {
-      name = Przytnij(ElementZPrefiksem(osoba, prefix, "ImiePierwsze") + " " +
-                      ElementZPrefiksem(osoba, prefix, "Nazwisko"));
+      name = PrzytnijUPO(ElementZPrefiksem(osoba, prefix, "ImiePierwsze") + " " +
+                         ElementZPrefiksem(osoba, prefix, "Nazwisko"));
       if (name.empty() && prefix == "tns:")
-        name = Przytnij(Element(osoba, "etd:ImiePierwsze") + " " + Element(osoba, "etd:Nazwisko"));
+        name = PrzytnijUPO(ElementXmlUPO(osoba, "etd:ImiePierwsze") + " " +
+                           ElementXmlUPO(osoba, "etd:Nazwisko"));
     } else {
       const std::string firma = ElementZPrefiksem(podmiot, prefix, "OsobaNiefizyczna");
       if (!firma.empty()) {
         name = ElementZPrefiksem(firma, prefix, "PelnaNazwa");
-        if (Przytnij(name).empty() && prefix == "tns:") name = Element(firma, "etd:PelnaNazwa");
+        if (PrzytnijUPO(name).empty() && prefix == "tns:")
+          name = ElementXmlUPO(firma, "etd:PelnaNazwa");
       }
     }
     if (!name.empty()) break;
@@ -231,8 +233,8 @@ std::string NazwaPodatnika(std::string_view ADeklaracja, bool AConvertNames) {
 // when the lists do not know it.
 std::string UrzadSkarbowy(std::string_view ACodes, const std::string& AKod) {
   if (AKod.empty()) return AKod;
-  const std::string lower = MaleLitery(ACodes);
-  const std::size_t at = lower.find("value=\"" + MaleLitery(AKod) + "\"");
+  const std::string lower = MaleLiteryUPO(ACodes);
+  const std::size_t at = lower.find("value=\"" + MaleLiteryUPO(AKod) + "\"");
   if (at == std::string::npos) return AKod;
   constexpr std::string_view kOpen = "<xsd:documentation>";
   constexpr std::string_view kClose = "</xsd:documentation>";
@@ -252,7 +254,7 @@ bool CyfraLubLitera(char32_t c) {
 // on to the first character within the next 10 that is no digit or letter).
 std::string TekstDoWydruku(std::string_view AUPO, std::string_view ASeparator) {
   std::string text = DekodujGdyUtf8(AUPO);
-  ZamienWszystko(text, "<br>", "\r\n");
+  ZamienWszystkoUPO(text, "<br>", "\r\n");
   vaxo::TStringList lines;
   lines.SetText(text);
   const std::string separator = ASeparator.empty() ? std::string("\r\n") : std::string(ASeparator);
@@ -329,7 +331,7 @@ std::string ExtractCurrentUPO(std::string_view UPOData) {
     vaxo::TStringList lines;
     LinieDanychUPO(lines, UPOData);
     vaxo::TStringList states;
-    ListaPoPrzecinkach(states, lines.Values("States"));
+    ListaPoPrzecinkachUPO(states, lines.Values("States"));
     int current = -1;
     for (int i = states.Count() - 1; i >= 0; --i)
       if (states[i] == "200") {
@@ -338,7 +340,7 @@ std::string ExtractCurrentUPO(std::string_view UPOData) {
       }
     if (current < 0) return {};
     vaxo::TStringList attempts;
-    ListaPoPrzecinkach(attempts, DaneProb(lines));
+    ListaPoPrzecinkachUPO(attempts, DaneProb(lines));
     return current < attempts.Count() ? attempts[current] : std::string();
   } catch (...) {
     return {};
@@ -348,33 +350,34 @@ std::string ExtractCurrentUPO(std::string_view UPOData) {
 bool ReadUPOXml(vaxo::TStringList& List, std::string_view XML, std::string_view UPO,
                 std::string_view Codes, std::string_view Separator, bool ConvertNames) {
   std::string declaration(XML);
-  ZamienWszystko(declaration, "\r", "");
-  ZamienWszystko(declaration, "\n", "");
-  ZamienWszystko(declaration, "&nbsp;", " ");
-  ZamienWszystko(declaration, "&lt;", "<");
-  ZamienWszystko(declaration, "&gt;", ">");
+  ZamienWszystkoUPO(declaration, "\r", "");
+  ZamienWszystkoUPO(declaration, "\n", "");
+  ZamienWszystkoUPO(declaration, "&nbsp;", " ");
+  ZamienWszystkoUPO(declaration, "&lt;", "<");
+  ZamienWszystkoUPO(declaration, "&gt;", ">");
 
   std::string receipt(UPO);
-  ZamienWszystko(receipt, "&nbsp;", " ");
-  ZamienWszystko(receipt, "&amp;", "&");
-  ZamienWszystko(receipt, "&quot;", "\"");
-  ZamienWszystko(receipt, "&lt;", "<");
-  ZamienWszystko(receipt, "&gt;", ">");
+  ZamienWszystkoUPO(receipt, "&nbsp;", " ");
+  ZamienWszystkoUPO(receipt, "&amp;", "&");
+  ZamienWszystkoUPO(receipt, "&quot;", "\"");
+  ZamienWszystkoUPO(receipt, "&lt;", "<");
+  ZamienWszystkoUPO(receipt, "&gt;", ">");
   receipt = ZnakiNumeryczne(receipt);
 
   auto add = [&List](int AName, const std::string& AValue) {
     List.Add(std::to_string(AName) + "=" + AValue);
   };
-  const std::string authority = DekodujGdyUtf8(Element(receipt, "NazwaPodmiotuPrzyjmujacego"));
+  const std::string authority =
+      DekodujGdyUtf8(ElementXmlUPO(receipt, "NazwaPodmiotuPrzyjmujacego"));
   add(1, authority);
-  add(2, Element(receipt, "NumerReferencyjny"));
-  add(3, Element(receipt, "DataWplyniecia"));
-  add(4, Element(receipt, "SkrotDokumentu"));
-  add(5, Element(receipt, "SkrotZlozonejStruktury"));
-  add(6, Element(receipt, "NazwaStrukturyLogicznej"));
+  add(2, ElementXmlUPO(receipt, "NumerReferencyjny"));
+  add(3, ElementXmlUPO(receipt, "DataWplyniecia"));
+  add(4, ElementXmlUPO(receipt, "SkrotDokumentu"));
+  add(5, ElementXmlUPO(receipt, "SkrotZlozonejStruktury"));
+  add(6, ElementXmlUPO(receipt, "NazwaStrukturyLogicznej"));
   for (const int n : {1, 2}) {
-    const std::string nip = Element(receipt, "NIP" + std::to_string(n));
-    const std::string pesel = Element(receipt, "PESEL" + std::to_string(n));
+    const std::string nip = ElementXmlUPO(receipt, "NIP" + std::to_string(n));
+    const std::string pesel = ElementXmlUPO(receipt, "PESEL" + std::to_string(n));
     if (!nip.empty()) {
       add(5 + 2 * n, "Numer NIP");
       add(6 + 2 * n, nip);
@@ -383,24 +386,24 @@ bool ReadUPOXml(vaxo::TStringList& List, std::string_view XML, std::string_view 
       add(6 + 2 * n, pesel);
     }
   }
-  add(11, UrzadSkarbowy(Codes, Element(receipt, "KodUrzedu")));
-  add(12, Element(receipt, "StempelCzasu"));
-  std::string signing = Element(receipt, "xades:SigningTime");
-  if (signing.empty()) signing = Element(receipt, "etsi:SigningTime");
+  add(11, UrzadSkarbowy(Codes, ElementXmlUPO(receipt, "KodUrzedu")));
+  add(12, ElementXmlUPO(receipt, "StempelCzasu"));
+  std::string signing = ElementXmlUPO(receipt, "xades:SigningTime");
+  if (signing.empty()) signing = ElementXmlUPO(receipt, "etsi:SigningTime");
   add(13, signing);
-  add(24, Element(receipt, "KodFormularza"));
+  add(24, ElementXmlUPO(receipt, "KodFormularza"));
   add(23, NazwaPodatnika(declaration, ConvertNames));
-  const std::string header = Element(declaration, "Naglowek");
-  std::string period = Element(header, "Rok");
-  const std::string month = Element(header, "Miesiac");
-  const std::string quarter = Element(header, "Kwartal");
+  const std::string header = ElementXmlUPO(declaration, "Naglowek");
+  std::string period = ElementXmlUPO(header, "Rok");
+  const std::string month = ElementXmlUPO(header, "Miesiac");
+  const std::string quarter = ElementXmlUPO(header, "Kwartal");
   if (!month.empty())
     period += "-" + month;
   else if (!quarter.empty())
     period += "-" + quarter;
   add(25, period);
   add(21, authority);
-  std::string printed = Element(receipt, "ns:upo");
+  std::string printed = ElementXmlUPO(receipt, "ns:upo");
   if (printed.empty()) printed = receipt;
   add(22, TekstDoWydruku(printed, Separator));
   return List.Count() > 0;
