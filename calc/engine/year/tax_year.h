@@ -53,8 +53,18 @@ struct YearTraits {
   bool BlokStratRozszerzony = false;
   // The business advance of the PIT-36 has two sub-positions.
   bool ZaliczkaDGZPodpozycjami = false;
-  // A person of the return has the switch "amounts only on PIT-36".
-  bool KwotyTylkoNa36 = false;
+  // A person's queries over his PIT-11 and PIT-8C forms take only the forms
+  // of the version asked; otherwise every version counts.
+  bool WersjeFormularzyWejsciowych = false;
+  // The data on a person's payers' forms include his joint scholarship
+  // amount when no PIT-11 of his carries data.
+  bool StypendiumWDanychFormularzyPlatnikow = false;
+  // The number of payers of a person's scholarship is taken from his PIT-8C
+  // forms rather than chosen by the user.
+  bool IloscPlatnikowStypendiumWyliczana = false;
+  // A person's missing address is reported for a form that is not filed by
+  // an enterprise in inheritance, and not for a deceased spouse.
+  bool AdresOsobyPomijaSpadekIZmarlego = false;
   // The NIP-7 form exists.
   bool FormularzNIP7 = false;
 };

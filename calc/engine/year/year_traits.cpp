@@ -25,7 +25,10 @@ constexpr YearTraits k2017{
     .RachunekZwrotuIKDR = false,
     .BlokStratRozszerzony = false,
     .ZaliczkaDGZPodpozycjami = true,
-    .KwotyTylkoNa36 = false,
+    .WersjeFormularzyWejsciowych = false,
+    .StypendiumWDanychFormularzyPlatnikow = false,
+    .IloscPlatnikowStypendiumWyliczana = true,
+    .AdresOsobyPomijaSpadekIZmarlego = false,
     .FormularzNIP7 = false,
 };
 
@@ -48,7 +51,10 @@ constexpr YearTraits k2018{
     .RachunekZwrotuIKDR = true,
     .BlokStratRozszerzony = true,
     .ZaliczkaDGZPodpozycjami = false,
-    .KwotyTylkoNa36 = true,
+    .WersjeFormularzyWejsciowych = true,
+    .StypendiumWDanychFormularzyPlatnikow = true,
+    .IloscPlatnikowStypendiumWyliczana = false,
+    .AdresOsobyPomijaSpadekIZmarlego = true,
     .FormularzNIP7 = true,
 };
 

@@ -105,9 +105,4 @@ bool WybranoRozliczenieMalzonkowRazem(const TFormNode* pNode) {
              ->RozliczenieMalzonkowRazem->Value();
 }
 
-TKopieDanychOsob* KopieDanychOsob(const TFormNode* pNode) {
-  if (pNode == nullptr) return nullptr;
-  return dynamic_cast<TKopieDanychOsob*>(pNode->GetContextKind(TNodeKind::nkZestawFormularzy));
-}
-
 }  // namespace calc

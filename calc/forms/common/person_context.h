@@ -3,11 +3,10 @@
 // office) know of where a field stands: the person it belongs to and that
 // person's key of synchronisation, the form it lies on (forms are told apart
 // by class name, since the shared sections serve every model), and what they
-// ask of the annexes and of the set's master copies of the persons' data.
+// ask of the annexes.
 //
-// The annex models and the set's person nodes come with their own issues;
-// until then nothing answers the questions below and the askers take the
-// answers stated with each question.
+// The annex models come with their own issues; until one answers, the
+// askers take the answers stated with each question.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -80,6 +79,10 @@ class TZapytaniaPITO {
   virtual bool CzyWykonacObliczenia(TFormNode* pNode) = 0;
   // The annex holds any data of the person.
   virtual bool ZawieraDaneOsoby(TKogoDane pKogoDane) = 0;
+  // In the identification block of the other spouse (place 2) a strike-out
+  // of NIP or PESEL is set, or the identifier, surname, first name or birth
+  // date is filled. An annex that does not tell carries no such data.
+  virtual bool DaneIdentyfikacyjneDrugiejOsobyWypelnione() { return false; }
 
  protected:
   ~TZapytaniaPITO() = default;
@@ -90,6 +93,9 @@ class TZapytaniaPITD {
  public:
   // The box of the separation order.
   virtual bool OrzeczenieSeparacji() = 0;
+  // As for the PIT/O: the block of the other spouse holds identification
+  // data.
+  virtual bool DaneIdentyfikacyjneDrugiejOsobyWypelnione() { return false; }
 
  protected:
   ~TZapytaniaPITD() = default;
@@ -113,22 +119,5 @@ template <typename T>
 T* ZapytaniaZalacznika(const TFormNode* pNode) {
   return pNode != nullptr ? dynamic_cast<T*>(pNode->GetContextForm()) : nullptr;
 }
-
-// ---------------------------------------------------------------------------
-// The persons' master copies of the identification data, kept by the set of
-// forms in its person nodes. While a saved return is loaded the
-// identification fields write their values into the copy of their person,
-// by the kind key of the field.
-class TKopieDanychOsob {
- public:
-  virtual void ZapiszDaneOsoby(TKogoDane pKogoDane, std::string_view pKluczRodzaju,
-                               const Variant& pWartosc) = 0;
-
- protected:
-  ~TKopieDanychOsob() = default;
-};
-
-// The master copies of the node's set; nullptr while the set keeps none.
-TKopieDanychOsob* KopieDanychOsob(const TFormNode* pNode);
 
 }  // namespace calc

@@ -1,16 +1,11 @@
 #pragma once
-// The input forms of one person of a set (PIT-11, PIT-8C, PIT-40A/11A, PIT-R)
-// as the person's node of the set asks about them: which forms the person
-// has, of which version and scope, and the adding-machine items through which
-// a return takes a position of all those forms over.
-//
-// A form belongs to the person when its whose-data is the person's; a PIT-R
-// attached to a PIT-11 belongs to the PIT-11's person. The queries walk the
-// set in its order on every call and keep nothing; reading the set's list
-// and the forms' choices links a calculating reader to them, so the reader is
-// calculated again when forms come and go or change.
+// What the input forms (PIT-11, PIT-8C, PIT-40A/11A, PIT-R) do for their
+// person beyond their own positions: the first input form of a person
+// switches the automatic splits of his input-form amounts on, and a return
+// takes a position of all the person's input forms over into its adding
+// machine. Which input forms a person has is asked of his node of the set
+// (TCalcPodatnik, calc/forms/set/person/person_node.h).
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "calc/engine/fields/form_field.h"
@@ -19,52 +14,7 @@
 namespace calc {
 
 class TFormNode;
-class TPIT11;
-class TPIT40A11A;
-class TPIT8C;
-class TPITR;
 class TZestawFormularzy;
-
-class TFormularzeWejscioweOsoby {
- public:
-  // A set of nullptr has no forms.
-  TFormularzeWejscioweOsoby(TZestawFormularzy* pZestaw, TKogoDane pKogoDane);
-  // The set enclosing the node (nullptr outside one) and the person.
-  static TFormularzeWejscioweOsoby Wezla(const TFormNode* pNode, TKogoDane pKogoDane);
-
-  // The person's PIT-11 forms whose version is pVersion (every version when
-  // empty), appended to vList; with a nullptr list the walk stops at the
-  // first. True when there is one.
-  bool PIT11Exists(std::vector<TPIT11*>* vList, std::string_view pVersion = {});
-  bool PIT8CExists(std::vector<TPIT8C*>* vList, std::string_view pVersion = {});
-  bool PIT40A11AExists(std::vector<TPIT40A11A*>* vList);
-  // The person's PIT-R forms of their own.
-  bool PITRGlownyExists(std::vector<TPITR*>* vList);
-  // The PIT-R forms attached to the person's PIT-11 forms.
-  bool PITRZalacznikExists(std::vector<TPITR*>* vList);
-  // Both kinds, in the order of the set (a PIT-11's attachments in their
-  // own order).
-  bool PITRGlownyZalacznikExists(std::vector<TPITR*>* vList);
-
-  // A PIT-11 of the domestic scope.
-  bool PIT11Istnieje();
-  // A PIT-R of the person's own of the domestic scope.
-  bool PITRGlownyIstnieje();
-  // A PIT-R of the domestic scope attached to a PIT-11 of the person.
-  bool PITRZalaczIstnieje();
-  bool PIT40A11AIstnieje();
-  // A PIT-40A/11A that is a PIT-40A (the PIT-11A title struck out).
-  bool PIT40AIstnieje();
-  // A PIT-40A/11A that is a PIT-11A.
-  bool PIT11AIstnieje();
-
- private:
-  template <typename T, typename Visit>
-  bool Przejdz(Visit&& pVisit);
-
-  TZestawFormularzy* FZestaw;
-  TKogoDane FKogoDane;
-};
 
 // A new PIT-11 or PIT-40A/11A is the person's first input form when the
 // person has neither a PIT-11 of the domestic scope nor any PIT-40A/11A; the
@@ -74,9 +24,8 @@ bool PierwszyFormularzWejsciowyOsoby(TZestawFormularzy* pZestaw, TKogoDane pKogo
 // What a new form of a set does for its person when it is the person's first
 // input form (not for a form being loaded from a saved return): the person's
 // switches of the automatic split of deductions, social and health
-// contributions of the input forms are to be ticked. Those switches belong to
-// the person's node of the set, which is not built yet; until it is, this
-// records nothing.
+// contributions of the input forms are ticked, as values the person starts
+// from rather than computed ones.
 void WlaczAutomatycznyPodzialKwotPITWejsciowych(TZestawFormularzy* pZestaw, TKogoDane pKogoDane);
 
 // The step of a new PIT-11 or PIT-40A/11A made under pParent: when the parent

@@ -6,6 +6,7 @@
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/info_returns/person_input_forms.h"
+#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 namespace pit11 {
@@ -31,7 +32,8 @@ void UstawWierszKosztowFaktycznychPIT11(
     TPIT11* pForm, wspolne_pola::TRodzajKosztowFakt50Procent* (*pRodzaj)(TPIT11*),
     wspolne_pola::TWierszNaFormKosztFakt* pWiersz) {
   std::vector<TPIT11*> formularze;
-  TFormularzeWejscioweOsoby::Wezla(pForm, pForm->KogoDane()).PIT11Exists(&formularze);
+  if (TCalcPodatnik* podatnik = PodatnikZestawu(pForm, pForm->KogoDane()))
+    podatnik->PIT11Exists(&formularze);
   if (formularze.empty()) formularze.push_back(pForm);
   const int wybor = WyborGrupyPIT11(pRodzaj(pForm));
   for (TPIT11* form : formularze)

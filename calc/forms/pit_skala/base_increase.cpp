@@ -1,5 +1,7 @@
 #include "calc/forms/pit_skala/base_increase.h"
 
+#include "calc/forms/pit_skala/person_columns.h"
+
 namespace calc {
 
 void TPIT36_UtrataPrawDoOdliczen::InitializeChilds() {
@@ -58,5 +60,199 @@ void TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby::InitializeChilds() {
 }
 
 // @@HANDWRITTEN@@
+
+namespace {
+
+// The person's block of the amounts increasing the base and the person's
+// business and special-branches losses.
+TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby* ZwiekszeniaOsoby(const TFormNode* pNode) {
+  return KolumnaOsobyWezla(pNode, &TPITSkala::KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow);
+}
+
+// The lost amounts of the person and whether the program may split them
+// (PIT-36, "Tak" chosen).
+struct TUtrataPraw {
+  TPoleFormularza* U1 = nullptr;
+  TPoleFormularza* U2 = nullptr;
+  TPoleFormularza* U3 = nullptr;
+  Currency StrataDG = 0;
+  Currency StrataDSPR = 0;
+  bool Podzial = false;
+  bool Tak = false;
+};
+
+TUtrataPraw UtrataPrawOsoby(const TFormNode* pNode) {
+  TPIT36_UtrataPrawDoOdliczen* utrata = ZwiekszeniaOsoby(pNode)->PIT36_UtrataPrawDoOdliczen;
+  TUtrataPraw u;
+  u.U1 = utrata->PIT36_pp1UtrataPrawDoOdliczen;
+  u.U2 = utrata->PIT36_pp2UtrataPrawDoOdliczen;
+  u.U3 = utrata->PIT36_pp3UtrataPrawDoOdliczen;
+  u.StrataDG = KwotaPola(KolumnaOsobyWezla(pNode, &TPITSkala::DochodyDG)->PIT36_StrataDG);
+  u.StrataDSPR = KwotaPola(KolumnaOsobyWezla(pNode, &TPITSkala::DochodyDSPR)->PIT36_StrataDSPR);
+  TPIT36_UtrataPrawDoOdliczen_DodatkDzialan* pytanie =
+      utrata->PIT36_UtrataPrawDoOdliczen_DodatkDzialan;
+  u.Tak = !pytanie->Empty() && pytanie->Tak->Value();
+  u.Podzial = u.Tak && PITSkalaJestPIT36(pNode);
+  return u;
+}
+
+// A position the program computes while it may split the lost amounts and
+// the user types otherwise: a value the calculation wrote is dropped when
+// the rule does not apply, and without "Tak" the position is the user's.
+template <typename Rule>
+void PozycjaPodzialuUtraty(TKwota2Nieujemna* pPole, const TUtrataPraw& pUtrata, Rule&& pRegula) {
+  if (pUtrata.Podzial)
+    pRegula();
+  else if (pPole->LastUpdateBy() == lubCalculations)
+    pPole->SetEmpty(true);
+  if (!pUtrata.Tak) pPole->SetIsResultField(false);
+}
+
+}  // namespace
+
+void TPIT36_UtrataPrawDoOdliczen::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!PITSkalaJestPIT36(this)) return;
+  SetAsVariant(EmptyAwareSum({PIT36_pp1UtrataPrawDoOdliczen, PIT36_pp2UtrataPrawDoOdliczen,
+                              PIT36_pp3UtrataPrawDoOdliczen}));
+}
+
+void TPIT36_UtrataPrawDoOdliczen::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  TPITSkala& pit = ZeznanieWezla(this);
+  if (!pit.JestPIT36() || !(PodatnikOnFormSekcji(this) || pit.WypelnianiePolMalzonkaDozwolone()))
+    return;
+  TPIT36_pp2PrzychDG* pp2DG =
+      KolumnaOsobyWezla(this, &TPITSkala::DochodyDG)->PIT36_PrzychDG->PIT36_pp2PrzychDG;
+  TPIT36_pp2PrzychDSPR* pp2DSPR =
+      KolumnaOsobyWezla(this, &TPITSkala::DochodyDSPR)->PIT36_PrzychDSPR->PIT36_pp2PrzychDSPR;
+  if (Wypelniono() && (pp2DG->Wypelniono() || pp2DSPR->Wypelniono()))
+    PIT36_pp1UtrataPrawDoOdliczen->AddErr(
+        errMid, TUserMsg{"Nie można jednocześnie wpisać kwot w poz. %s lub/i %s oraz %s.", {}},
+        {pp2DG->NumerPola(), pp2DSPR->NumerPola(), NumerPola()});
+  TPIT36_DochodZwolnionyOdPodatku* zwolniony =
+      KolumnaOsobyWezla(this, &TPITSkala::OdliczeniaOdDochoduMalzonkow)
+          ->PIT36_DochodZwolnionyOdPodatku;
+  if (!Empty() && !zwolniony->Empty())
+    PIT36_pp1UtrataPrawDoOdliczen->AddErr(
+        errMid, TUserMsg{"Nie można jednocześnie wpisać kwot w poz. %s oraz %s.", {}},
+        {NumerPola(), zwolniony->NumerPola()});
+}
+
+void TPIT36_ppKwotyWplywNaZwiekszeniePodstOpodDG::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  const TUtrataPraw u = UtrataPrawOsoby(this);
+  if (!u.Podzial) return;
+  const Variant utracone = EmptyAwareSum({u.U1, u.U3});
+  if (utracone.IsUnassigned() || u.StrataDG <= 0) {
+    SetAsVariant(utracone);
+    return;
+  }
+  const Currency kwota = VarToAmount(utracone);
+  SetValue(kwota >= u.StrataDG ? kwota - u.StrataDG : 0);
+}
+
+void TPIT36_ppKwotyWplywNaZwiekszeniePodstOpodDSPR::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  const TUtrataPraw u = UtrataPrawOsoby(this);
+  if (!u.Podzial) return;
+  if (!PoleMaWartosc(u.U2) || u.StrataDSPR <= 0) {
+    SetAsVariant(u.U2->AsVariant());
+    return;
+  }
+  const Currency kwota = KwotaPola(u.U2);
+  SetValue(kwota < u.StrataDSPR ? 0 : kwota - u.StrataDSPR);
+}
+
+void TPIT36_KwotyWplywNaZwiekszeniePodstOpod::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  PozycjaPodzialuUtraty(this, UtrataPrawOsoby(this), [this] {
+    SetAsVariant(EmptyAwareSum({PIT36_ppKwotyWplywNaZwiekszeniePodstOpodDG,
+                                PIT36_ppKwotyWplywNaZwiekszeniePodstOpodDSPR}));
+  });
+}
+
+void TPIT36_KwotyWplywNaZwiekszeniePodstOpod::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  TPITSkala& pit = ZeznanieWezla(this);
+  if (!CheckAllErrors() || !pit.JestPIT36() ||
+      !(PodatnikOnFormSekcji(this) || pit.WypelnianiePolMalzonkaDozwolone()))
+    return;
+  auto* blok = static_cast<TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby*>(Parent());
+  TPIT36_UtrataPrawDoOdliczen_DodatkDzialan* pytanie =
+      blok->PIT36_UtrataPrawDoOdliczen->PIT36_UtrataPrawDoOdliczen_DodatkDzialan;
+  if (pytanie->Empty() || !pytanie->Nie->Value()) return;
+  for (TPoleFormularza* pole : std::initializer_list<TPoleFormularza*>{
+           this, blok->PIT36_KwotyWplywNaZmniejszenieStratyDG,
+           blok->PIT36_KwotyWplywNaZmniejszenieStratyDSPR, blok->PIT36_StrataDGPoZmniejszeniach,
+           blok->PIT36_StrataDSPRPoZmniejszeniach})
+    if (!pole->Empty()) return;
+  TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow* para =
+      pit.KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow;
+  AddErr(errLow,
+         TUserMsg{"W poz. %s wybrano \"Nie\" - w takim przypadku należy samodzielnie obliczyć "
+                  "kwoty w polach %s w części zawierającej poz. %s-%s.",
+                  {}},
+         {pytanie->NumerPola(), blok->KogoDane() == kdPod ? "podatnika" : "małżonka",
+          para->GetDochody(1)->PIT36_UtrataPrawDoOdliczen->NumerPola(),
+          para->GetDochody(2)->PIT36_StrataDSPRPoZmniejszeniach->NumerPola()});
+}
+
+void TPIT36_KwotyWplywNaZmniejszenieStratyDG::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  const TUtrataPraw u = UtrataPrawOsoby(this);
+  PozycjaPodzialuUtraty(this, u, [this, &u] {
+    const Variant utracone = EmptyAwareSum({u.U1, u.U3});
+    if (utracone.IsUnassigned() || u.StrataDG <= 0)
+      SetEmpty(true);
+    else
+      SetValue(VarToAmount(utracone) >= u.StrataDG ? u.StrataDG : VarToAmount(utracone));
+  });
+}
+
+void TPIT36_KwotyWplywNaZmniejszenieStratyDSPR::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  const TUtrataPraw u = UtrataPrawOsoby(this);
+  PozycjaPodzialuUtraty(this, u, [this, &u] {
+    if (!PoleMaWartosc(u.U2) || u.StrataDSPR <= 0)
+      SetEmpty(true);
+    else
+      SetValue(KwotaPola(u.U2) < u.StrataDSPR ? KwotaPola(u.U2) : u.StrataDSPR);
+  });
+}
+
+void TPIT36_StrataDGPoZmniejszeniach::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  const TUtrataPraw u = UtrataPrawOsoby(this);
+  PozycjaPodzialuUtraty(this, u, [this, &u] {
+    const Currency zmniejszenie =
+        KwotaPola(static_cast<TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby*>(Parent())
+                      ->PIT36_KwotyWplywNaZmniejszenieStratyDG);
+    if (!PoleMaWartosc(u.U1) || u.StrataDG <= 0 || zmniejszenie >= u.StrataDG)
+      SetEmpty(true);
+    else
+      SetValue(u.StrataDG - zmniejszenie);
+  });
+}
+
+void TPIT36_StrataDSPRPoZmniejszeniach::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  const TUtrataPraw u = UtrataPrawOsoby(this);
+  PozycjaPodzialuUtraty(this, u, [this, &u] {
+    const Currency zmniejszenie =
+        KwotaPola(static_cast<TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby*>(Parent())
+                      ->PIT36_KwotyWplywNaZmniejszenieStratyDSPR);
+    if (!PoleMaWartosc(u.U2) || u.StrataDSPR <= 0 || zmniejszenie >= u.StrataDSPR)
+      SetEmpty(true);
+    else
+      SetValue(u.StrataDSPR - zmniejszenie);
+  });
+}
 
 }  // namespace calc

@@ -29,6 +29,7 @@ class TPIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppDochodZwolnionyOdPodatkuArt21Ust1pkt63a*
       PIT36_ppDochodZwolnionyOdPodatkuArt21Ust1pkt63a = nullptr;
@@ -42,12 +43,22 @@ class TPIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppDochodZwolnionyOdPodatkuArt21Ust1pkt63b*
       PIT36_ppDochodZwolnionyOdPodatkuArt21Ust1pkt63b = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_StratyZLatUbieglychOgol, TKwota2Nieujemna)
+// PIT-36: the person's losses of previous years, each capped at its
+// source's income, added up.
+class TPIT36_StratyZLatUbieglychOgol : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_StratyZLatUbieglychOgol, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36_ppStratyZLatUbieglychSP, TKwota2Nieujemna)
 
 class TPIT36_StratyZLatUbieglychSP : public TKwota2Nieujemna {
@@ -57,6 +68,7 @@ class TPIT36_StratyZLatUbieglychSP : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppStratyZLatUbieglychSP* PIT36_ppStratyZLatUbieglychSP = nullptr;
 };
@@ -70,6 +82,7 @@ class TPIT36_StratyZLatUbieglychDG : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppStratyZLatUbieglychDG* PIT36_ppStratyZLatUbieglychDG = nullptr;
 };
@@ -83,6 +96,7 @@ class TPIT36_StratyZLatUbieglychDSPR : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppStratyZLatUbieglychDSPR* PIT36_ppStratyZLatUbieglychDSPR = nullptr;
 };
@@ -96,6 +110,7 @@ class TPIT36_StratyZLatUbieglychDzialOsob : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppStratyZLatUbieglychDzialOsob* PIT36_ppStratyZLatUbieglychDzialOsob = nullptr;
 };
@@ -109,6 +124,7 @@ class TPIT36_StratyZLatUbieglychNajem : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppStratyZLatUbieglychNajem* PIT36_ppStratyZLatUbieglychNajem = nullptr;
 };
@@ -122,6 +138,7 @@ class TPIT36_StratyZLatUbieglychPrawaAutorskie : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppStratyZLatUbieglychPrawaAutorskie* PIT36_ppStratyZLatUbieglychPrawaAutorskie = nullptr;
 };
@@ -135,6 +152,7 @@ class TPIT36_StratyZLatUbieglychInneZrodla : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppStratyZLatUbieglychInneZrodla* PIT36_ppStratyZLatUbieglychInneZrodla = nullptr;
 };
@@ -148,6 +166,7 @@ class TPIT36_StratyZLatUbieglychDzialNierejestrArt20Ust1ba : public TKwota2Nieuj
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppStratyZLatUbieglychDzialNierejestrArt20Ust1ba*
       PIT36_ppStratyZLatUbieglychDzialNierejestrArt20Ust1ba = nullptr;
@@ -159,6 +178,10 @@ class TPIT36_StratyZLatUbieglych : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  // PIT-36: the losses capped at the income less the exempt income, with
+  // the information which amounts the cap cut.
+  void DoCalculate() override;
+  void DoCheckErrors() override;
   // The sources whose loss stands capped at the source's income.
   std::uint8_t FWystapieniaKorekt = 0;
 
@@ -182,6 +205,7 @@ class TPIT36_StratNieodliczPrzezZmarlPrzeds : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppStratNieodliczPrzezZmarlPrzeds* PIT36_ppStratNieodliczPrzezZmarlPrzeds = nullptr;
 };
@@ -194,6 +218,7 @@ class TPIT36PIT37_SkladkaZUS : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36PIT37_ppSkladkaZUS* PIT36PIT37_ppSkladkaZUS = nullptr;
 };
@@ -206,11 +231,21 @@ class TPIT36_ZagranicznaSkladkaZUS : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppZagranicznaSkladkaZUS* PIT36_ppZagranicznaSkladkaZUS = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_DochodPoOdliczenCzesc, TKwota2Nieujemna)
+// PIT-36: the person's income and the minor children's less the exempt
+// income, the losses and the social contributions (0 at the lowest, with an
+// information).
+class TPIT36_DochodPoOdliczenCzesc : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_DochodPoOdliczenCzesc, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 
 // Exempt income, losses of previous years and social insurance contributions of one person.
 class TOdliczeniaOdDochoduStratOsoby : public TFormulKogoData {
@@ -260,7 +295,16 @@ class TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8 : public TKwota2Nieu
       PIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ppDodatkowaObnizkaDochod, TKwota2Nieujemna)
+// The limit of the additional reduction: the income after deductions in
+// part less the deductions above it, 0 at the lowest.
+class TPIT36_ppDodatkowaObnizkaDochod : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ppDodatkowaObnizkaDochod, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void DoCalculate() override;
+};
 
 class TPIT36_DodatkowaObnizkaDochod : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_DodatkowaObnizkaDochod, TKwota2Nieujemna)
@@ -268,6 +312,7 @@ class TPIT36_DodatkowaObnizkaDochod : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppDodatkowaObnizkaDochod* PIT36_ppDodatkowaObnizkaDochod = nullptr;
 };
@@ -280,6 +325,7 @@ class TPIT36_DochodZwolnionyOdPodatku : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppDochodZwolnionyOdPodatku* PIT36_ppDochodZwolnionyOdPodatku = nullptr;
 };
@@ -295,6 +341,9 @@ class TOdliczeniaOdDochoduOsoby : public TFormulKogoData {
  public:
   using TFormulKogoData::TFormulKogoData;
   void InitializeChilds() override;
+  // Captions the qualified costs with the position of the PIT/BR they come
+  // from.
+  void DoCalculate() override;
 
   TPIT36PIT37_OdliczeniaOdDochodu* PIT36PIT37_OdliczeniaOdDochodu = nullptr;
   TPIT36_KwKosztKwalifikWykazNaPITBR* PIT36_KwKosztKwalifikWykazNaPITBR = nullptr;
@@ -309,7 +358,14 @@ class TOdliczeniaOdDochoduOsoby : public TFormulKogoData {
 
 VAXO_POZYCJA(TPIT36PIT37_OdsetkiOdKredytu, TPITSkala_GeneratorCalcs)
 VAXO_POZYCJA(TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu, TPITSkala_GeneratorCalcs)
-VAXO_POZYCJA(TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych, TKwota2Nieujemna)
+// The housing expenses before the cap less those deducted this year.
+class TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 
 class TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu, TKwota2Nieujemna)
@@ -317,13 +373,22 @@ class TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu* PIT36PIT37_OdliczeniaMieszkanioweOdDochodu = nullptr;
   TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych*
       PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_DochodPoOdliczeniach, TKwota2Nieujemna)
+// The income of the return after the deductions of both persons and the
+// interest relief, 0 at the lowest.
+class TPIT36PIT37_DochodPoOdliczeniach : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_DochodPoOdliczeniach, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 
 // The return's housing deductions from income and the income after deductions.
 class TOdliczeniaOdDochodu : public TFormNode {
@@ -355,6 +420,14 @@ VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduStratMalzonkow, TOdliczeniaOdDochoduStra
                     DochodyOsoby)
 VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduMalzonkow, TOdliczeniaOdDochoduOsoby, GetDochody,
                     DochodyOsoby)
+// The position number of an analytic path ("PITBR.<position>.Kwota"), as
+// the library's interface translates it; empty when it cannot. The interface
+// registers the translation when it starts (the models cannot reach it);
+// until then captions that name such a position leave the number out.
+using TNumerPozycjiSciezki = std::string (*)(const std::string& pSciezka);
+void UstawNumerPozycjiSciezki(TNumerPozycjiSciezki pTlumaczenie);
+std::string NumerPozycjiSciezki(const std::string& pSciezka);
+
 VAXO_PARA_MALZONKOW(TPIT36_StratyZLatUbieglychOpisMalzonkow, TPIT36_StratyZLatUbieglychOpisOsoby,
                     GetStratyOpis, StratyOpisOsoby)
 

@@ -1,5 +1,7 @@
 #include "calc/forms/pit_skala/pensions_other_sources.h"
 
+#include "calc/forms/pit_skala/person_columns.h"
+
 namespace calc {
 
 void TPIT36PIT37_Emer::InitializeChilds() {
@@ -128,5 +130,115 @@ void TPIT36_DzialNierejestrArt20Ust1baPakiet::InitializeChilds() {
 }
 
 // @@HANDWRITTEN@@
+
+// ---------------------------------------------------------------------------
+// Pensions
+
+void TPIT36PIT37_DochodEmer::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  SetAsVariant(static_cast<TPIT36PIT37_Emer*>(Parent())->PIT36PIT37_PrzychEmer->AsVariant());
+}
+
+void TPIT36PIT37_Emer::DoCheckErrors() {
+  TFormulKogoData::DoCheckErrors();
+  if (!CheckAllErrors()) return;
+  const char* zaliczki =
+      ZeznanieJestPIT37(this) ? "zaliczki pobranej przez płatnika" : "należnej zaliczki";
+  if (PIT36PIT37_ZalEmer->Empty() && !PIT36PIT37_PrzychEmer->Empty())
+    PIT36PIT37_ZalEmer->AddErr(
+        errLow, TUserMsg{"Podano przychód, a nie podano kwoty %s. Jeśli %s nie było, wpisz 0.", {}},
+        {zaliczki, zaliczki});
+  else if (PIT36PIT37_PrzychEmer->Empty() && !PIT36PIT37_ZalEmer->Empty())
+    PIT36PIT37_PrzychEmer->AddErr(errLow,
+                                  TUserMsg{"Podano kwotę %s, a nie podano kwoty przychodu. Jeśli "
+                                           "przychodu nie było, wpisz 0,00.",
+                                           {}},
+                                  {zaliczki});
+}
+
+// ---------------------------------------------------------------------------
+// Other sources
+
+void TPIT36PIT37_PrzychInneZrodla::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (ZeznanieJestPIT37(this))
+    SetAsVariant(PIT36PIT37_ppKrajPrzychInneZrodla->AsVariant());
+  else
+    SetAsVariant(EmptyAwareSum({PIT36_ppE1PrzychInneZrodla, PIT36_ppE2PrzychInneZrodla,
+                                PIT36PIT37_ppKrajPrzychInneZrodla, PIT36_ppZagrPrzychInneZrodla,
+                                PIT36_ppE3PrzychInneZrodla, PIT36_ppE4PrzychInneZrodla}));
+}
+
+void TPIT36PIT37_KosztyInneZrodla::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (ZeznanieJestPIT37(this))
+    SetAsVariant(PIT36PIT37_ppKrajKosztyInneZrodla->AsVariant());
+  else
+    SetAsVariant(EmptyAwareSum({PIT36PIT37_ppKrajKosztyInneZrodla, PIT36_ppZagrKosztyInneZrodla}));
+}
+
+namespace {
+
+TPIT36PIT37_InneZrodla* InneZrodlaOsoby(const TFormNode* pNode) {
+  return KolumnaOsobyWezla(pNode, &TPITSkala::DochodyInneZrodla);
+}
+
+}  // namespace
+
+void TPIT36_DochodPozostaleInneZrodla::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  TPIT36PIT37_InneZrodla* zrodla = InneZrodlaOsoby(this);
+  TPIT36PIT37_PrzychInneZrodla* przychod = zrodla->PIT36PIT37_PrzychInneZrodla;
+  TPIT36PIT37_KosztyInneZrodla* koszty = zrodla->PIT36PIT37_KosztyInneZrodla;
+  const Variant p = EmptyAwareSum(
+      {przychod->PIT36PIT37_ppKrajPrzychInneZrodla, przychod->PIT36_ppZagrPrzychInneZrodla});
+  const Variant k = EmptyAwareSum(
+      {koszty->PIT36PIT37_ppKrajKosztyInneZrodla, koszty->PIT36_ppZagrKosztyInneZrodla});
+  if (ZeznanieJestPIT37(this) || (p.IsUnassigned() && k.IsUnassigned()) ||
+      VarToAmount(p) < VarToAmount(k)) {
+    SetEmpty(true);
+    return;
+  }
+  SetValue(VarToAmount(p) - VarToAmount(k));
+}
+
+void TPIT36PIT37_DochodInneZrodla::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  TPIT36PIT37_InneZrodla* zrodla = InneZrodlaOsoby(this);
+  TPIT36PIT37_PrzychInneZrodla* przychod = zrodla->PIT36PIT37_PrzychInneZrodla;
+  if (ZeznanieJestPIT37(this)) {
+    TPoleFormularza* p = przychod->PIT36PIT37_ppKrajPrzychInneZrodla;
+    TPoleFormularza* k = zrodla->PIT36PIT37_KosztyInneZrodla->PIT36PIT37_ppKrajKosztyInneZrodla;
+    if (KwotaPola(k) <= KwotaPola(p))
+      SetAsVariant(EmptyAwareDifference(p, {k}));
+    else
+      SetEmpty(true);
+    return;
+  }
+  SetAsVariant(
+      EmptyAwareSum({przychod->PIT36_ppE1PrzychInneZrodla, przychod->PIT36_ppE2PrzychInneZrodla,
+                     przychod->PIT36_ppE3PrzychInneZrodla, przychod->PIT36_ppE4PrzychInneZrodla,
+                     PIT36_DochodPozostaleInneZrodla}));
+}
+
+void TPIT36PIT37_StrataInneZrodla::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  TPIT36PIT37_InneZrodla* zrodla = static_cast<TPIT36PIT37_InneZrodla*>(Parent());
+  TPIT36PIT37_PrzychInneZrodla* przychod = zrodla->PIT36PIT37_PrzychInneZrodla;
+  TPIT36PIT37_KosztyInneZrodla* koszty = zrodla->PIT36PIT37_KosztyInneZrodla;
+  const Variant strata = ZeznanieJestPIT37(this)
+                             ? EmptyAwareDifference(koszty->PIT36PIT37_ppKrajKosztyInneZrodla,
+                                                    {przychod->PIT36PIT37_ppKrajPrzychInneZrodla})
+                             : VarSub(EmptyAwareSum({koszty->PIT36PIT37_ppKrajKosztyInneZrodla,
+                                                     koszty->PIT36_ppZagrKosztyInneZrodla}),
+                                      EmptyAwareSum({przychod->PIT36PIT37_ppKrajPrzychInneZrodla,
+                                                     przychod->PIT36_ppZagrPrzychInneZrodla}));
+  if (strata.IsUnassigned() || VarToAmount(strata) < 0)
+    SetEmpty(true);
+  else
+    SetAsVariant(strata);
+}
 
 }  // namespace calc

@@ -9,16 +9,25 @@
 namespace calc {
 
 VAXO_POZYCJA(TPIT36PIT37_PrzychEmer, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_DochodEmer, TKwota2Nieujemna)
+// Pension income is the pension revenue.
+class TPIT36PIT37_DochodEmer : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_DochodEmer, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36PIT37_ZalEmer, TKwotaCNieujemna)
 
-// Pensions of one person.
+// Pensions of one person; under the full check revenue and advance are
+// asked for together.
 class TPIT36PIT37_Emer : public TFormulKogoData {
   VAXO_NODE_CLASS(TPIT36PIT37_Emer, TFormulKogoData)
 
  public:
   using TFormulKogoData::TFormulKogoData;
   void InitializeChilds() override;
+  void DoCheckErrors() override;
 
   TPIT36PIT37_PrzychEmer* PIT36PIT37_PrzychEmer = nullptr;
   TPIT36PIT37_DochodEmer* PIT36PIT37_DochodEmer = nullptr;
@@ -32,6 +41,8 @@ VAXO_POZYCJA(TPIT36_ppZagrPrzychInneZrodla, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_ppE3PrzychInneZrodla, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_ppE4PrzychInneZrodla, TKwota2Nieujemna)
 
+// PIT-37: the domestic revenue; PIT-36: the foreign pensions, the domestic
+// and the foreign revenue.
 class TPIT36PIT37_PrzychInneZrodla : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_PrzychInneZrodla, TKwota2Nieujemna)
 
@@ -39,6 +50,7 @@ class TPIT36PIT37_PrzychInneZrodla : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppE1PrzychInneZrodla* PIT36_ppE1PrzychInneZrodla = nullptr;
   TPIT36_ppE2PrzychInneZrodla* PIT36_ppE2PrzychInneZrodla = nullptr;
@@ -51,6 +63,7 @@ class TPIT36PIT37_PrzychInneZrodla : public TKwota2Nieujemna {
 VAXO_POZYCJA(TPIT36PIT37_ppKrajKosztyInneZrodla, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_ppZagrKosztyInneZrodla, TKwota2Nieujemna)
 
+// PIT-37: the domestic costs; PIT-36: domestic and foreign.
 class TPIT36PIT37_KosztyInneZrodla : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_KosztyInneZrodla, TKwota2Nieujemna)
 
@@ -58,24 +71,45 @@ class TPIT36PIT37_KosztyInneZrodla : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36PIT37_ppKrajKosztyInneZrodla* PIT36PIT37_ppKrajKosztyInneZrodla = nullptr;
   TPIT36_ppZagrKosztyInneZrodla* PIT36_ppZagrKosztyInneZrodla = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_DochodPozostaleInneZrodla, TKwota2Nieujemna)
+// PIT-36: the income of the other sources but the foreign pensions, domestic
+// and foreign revenue less costs (empty for a loss).
+class TPIT36_DochodPozostaleInneZrodla : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_DochodPozostaleInneZrodla, TKwota2Nieujemna)
 
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void DoCalculate() override;
+};
+
+// PIT-37: domestic revenue less costs (empty for a loss); PIT-36: the
+// foreign pensions in full and the income of the other sources.
 class TPIT36PIT37_DochodInneZrodla : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_DochodInneZrodla, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_DochodPozostaleInneZrodla* PIT36_DochodPozostaleInneZrodla = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_StrataInneZrodla, TKwota2Nieujemna)
+// Costs less revenue of the other sources (PIT-37: domestic only), empty
+// when negative or when nothing is entered.
+class TPIT36PIT37_StrataInneZrodla : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_StrataInneZrodla, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36PIT37_ZalInneZrodla, TKwotaCNieujemna)
 
 // Other sources of one person, with the foreign pensions of PIT-36.

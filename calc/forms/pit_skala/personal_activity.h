@@ -17,6 +17,8 @@ class TPIT36PIT37_PrzychDzialOsob : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
   void InitializeChilds() override;
+  // PIT-37: the domestic revenue; PIT-36: domestic and foreign.
+  void DoCalculate() override;
 
   TPIT36PIT37_ppKrajPrzychDzialOsob* PIT36PIT37_ppKrajPrzychDzialOsob = nullptr;
   TPIT36_ppZagrPrzychDzialOsob* PIT36_ppZagrPrzychDzialOsob = nullptr;
@@ -24,12 +26,17 @@ class TPIT36PIT37_PrzychDzialOsob : public TKwota2Nieujemna {
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj, TKwota2Nieujemna)
 
+// One or several legal relationships of the costs of art. 13 pkt 5: chosen
+// from the person's PIT-11 unless the user chose, and checked against the
+// PIT-11 and PIT/ZG.
 class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm : public TPFEnum {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm, TPFEnum)
 
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TZJednegoStosunkuPrawnego* ZJednegoStosunkuPrawnego = nullptr;
   TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
@@ -55,12 +62,17 @@ class TPIT36_ppKosztyDzialOsob_Art13Pkt5 : public TFormNode {
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj, TKwota2Nieujemna)
 
+// One or several legal relationships of the costs of art. 13 pkt 7: chosen
+// from the person's PIT-11 unless the user chose, and checked against the
+// PIT-11 and PIT/ZG.
 class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm : public TPFEnum {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm, TPFEnum)
 
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TZJednegoStosunkuPrawnego* ZJednegoStosunkuPrawnego = nullptr;
   TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
@@ -86,12 +98,17 @@ class TPIT36_ppKosztyDzialOsob_Art13Pkt7 : public TFormNode {
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj, TKwota2Nieujemna)
 
+// One or several legal relationships of the costs of art. 13 pkt 9: chosen
+// from the person's PIT-11 unless the user chose, and checked against the
+// PIT-11 and PIT/ZG.
 class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm : public TPFEnum {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm, TPFEnum)
 
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TZJednegoStosunkuPrawnego* ZJednegoStosunkuPrawnego = nullptr;
   TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
@@ -134,6 +151,9 @@ class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8 : public TFormNode {
       PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2i4i6i8Kw = nullptr;
 };
 
+// The costs by point of art. 13: those of the points 5, 7 and 9 capped at
+// the limit of one or of several legal relationships, those of the points 2,
+// 4, 6 and 8 as entered; empty when no point has costs.
 class TPIT36PIT37_KosztyDzialOsob : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_KosztyDzialOsob, TKwota2Nieujemna)
 
@@ -141,6 +161,7 @@ class TPIT36PIT37_KosztyDzialOsob : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppKosztyDzialOsob_Art13Pkt5* PIT36_ppKosztyDzialOsob_Art13Pkt5 = nullptr;
   TPIT36_ppKosztyDzialOsob_Art13Pkt7* PIT36_ppKosztyDzialOsob_Art13Pkt7 = nullptr;
@@ -149,8 +170,25 @@ class TPIT36PIT37_KosztyDzialOsob : public TKwota2Nieujemna {
       nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_DochodDzialOsob, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_StrataDzialOsob, TKwota2Nieujemna)
+// Revenue less costs when the costs are not above the revenue; empty
+// otherwise and when both are empty.
+class TPIT36PIT37_DochodDzialOsob : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_DochodDzialOsob, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+// Costs less revenue when the revenue is not above the costs; empty
+// otherwise and when both are empty.
+class TPIT36PIT37_StrataDzialOsob : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_StrataDzialOsob, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36PIT37_ZalDzialOsob, TKwotaCNieujemna)
 
 // Personally performed activity (art. 13) of one person, with the costs by point of art. 13.

@@ -43,6 +43,13 @@ bool PITSkalaJestPIT36(const TFormNode* pNode);
 // ---------------------------------------------------------------------------
 // Spouses' pairs
 
+// What a pair of the return adds to its own calculation and check, by which
+// pair of the root it is (pit_skala_pairs.cpp): the annex lists of PIT/ZG,
+// PIT/B and PIT/Z open with the form kind and the settlement kind, and the
+// income pairs report the data typed in the spouse's closed column.
+void ParaMalzonkowPoObliczeniu(TFormulKogoData* pPara, TFormNode* pKolumna1, TFormNode* pKolumna2);
+void ParaMalzonkowPoSprawdzeniu(TFormulKogoData* pPara, TFormNode* pKolumna2);
+
 // A section of the return with one column per person, both of class
 // TKolumna: column 1 holds the person the return belongs to ("podatnik"),
 // column 2 the other spouse ("małżonek"). The pair's person is the
@@ -59,6 +66,14 @@ class TParaMalzonkow : public TFormulKogoData {
     for (int miejsce = 1; miejsce <= 2; ++miejsce)
       FKolumny[miejsce - 1] = MakeNode<TKolumna>(this, KogoDaneKolumny(KogoDane(), miejsce),
                                                  miejsce == 1, PodpisKolumny(miejsce), true);
+  }
+  void DoCalculate() override {
+    TFormulKogoData::DoCalculate();
+    ParaMalzonkowPoObliczeniu(this, FKolumny[0], FKolumny[1]);
+  }
+  void DoCheckErrors() override {
+    TFormulKogoData::DoCheckErrors();
+    ParaMalzonkowPoSprawdzeniu(this, FKolumny[1]);
   }
 
   // Throws vaxo::Exception for a place other than 1 and 2.

@@ -56,7 +56,16 @@ class TPIT36_IloscStosunkowPrawnych : public TPFEnum {
 
 VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodSPMetProgres, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztySPKwMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres, TKwota2Nieujemna)
+// The foreign employment costs up to the limit of the number of employments
+// and commuting (never on a PIT-37).
+class TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36_ZagranicaKosztySPIloscSPMetProgres, TPIT36_IloscStosunkowPracy)
 VAXO_POZYCJA(TPIT36_ZagranicaKosztySPInfoDojazdMetProgres, TPIT36_InfoDojazd)
 VAXO_POZYCJA(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres, TPIT36_DodatekZaRozlake)
@@ -116,6 +125,8 @@ class TPIT36_ZagranicaDochodSPMetProgres : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT36_ZagranicaSPBezAutors50ProcMetProgres* PIT36_ZagranicaSPBezAutors50ProcMetProgres = nullptr;
   TPIT36_ZagranicaSPZAutors50ProcMetProgres* PIT36_ZagranicaSPZAutors50ProcMetProgres = nullptr;
@@ -130,6 +141,7 @@ class TPIT36_ppDochodyOsiagnieteZaGranica : public TPFEnum {
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TDochodyOsiagnieteZaGranicaSamodzielnie* DochodyOsiagnieteZaGranicaSamodzielnie = nullptr;
   TDochodyOsiagnieteZaGranicaPrzezProgram* DochodyOsiagnieteZaGranicaPrzezProgram = nullptr;
@@ -145,6 +157,7 @@ class TPIT36_ZagranicaDochodDGMetProgres : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ZagranicaPrzychodDGMetProgres* PIT36_ZagranicaPrzychodDGMetProgres = nullptr;
   TPIT36_ZagranicaKosztyDGMetProgres* PIT36_ZagranicaKosztyDGMetProgres = nullptr;
@@ -168,6 +181,9 @@ class TPIT36_ZagranicaKosztyDzialOsobMetProgres : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
+  // Empties the four costs after the limit.
+  void WyczyscKosztyPoLimicie();
 
   TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres*
       PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres = nullptr;
@@ -194,6 +210,7 @@ class TPIT36_ZagranicaDochodDzialOsobMetProgres : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ZagranicaPrzychodDzialOsobMetProgres* PIT36_ZagranicaPrzychodDzialOsobMetProgres = nullptr;
   TPIT36_ZagranicaKosztyDzialOsobMetProgres* PIT36_ZagranicaKosztyDzialOsobMetProgres = nullptr;
@@ -209,6 +226,7 @@ class TPIT36_ZagranicaDochodNajemMetProgres : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ZagranicaPrzychodNajemMetProgres* PIT36_ZagranicaPrzychodNajemMetProgres = nullptr;
   TPIT36_ZagranicaKosztyNajemMetProgres* PIT36_ZagranicaKosztyNajemMetProgres = nullptr;
@@ -225,6 +243,7 @@ class TPIT36_ZagranicaDochodPrawaAutorskieMetProgres : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ZagranicaPrzychodPrawaAutorskieMetProgres*
       PIT36_ZagranicaPrzychodPrawaAutorskieMetProgres = nullptr;
@@ -245,6 +264,7 @@ class TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres : public TKwota2Nieuje
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres*
       PIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres = nullptr;
@@ -298,6 +318,8 @@ class TPIT36_DochodyOsiagnieteZaGranica : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
+  TError* ValueNotEqualMessage() override;
 
   TPIT36_ZagranicaDochodSPMetProgres* PIT36_ZagranicaDochodSPMetProgres = nullptr;
   TPIT36_ppDochodyOsiagnieteZaGranica* PIT36_ppDochodyOsiagnieteZaGranica = nullptr;
@@ -323,7 +345,14 @@ class TPIT36_DochodyOsiagnieteZaGranica : public TKwota2Nieujemna {
 
 VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodSPMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztySPKwMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon, TKwota2Nieujemna)
+class TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36_ZagranicaKosztySPIloscSPMetProporcjon, TPIT36_IloscStosunkowPracy)
 VAXO_POZYCJA(TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon, TPIT36_InfoDojazd)
 VAXO_POZYCJA(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon, TPIT36_DodatekZaRozlake)
@@ -484,22 +513,52 @@ class TObliczeniePodatkuOsoby : public TFormulKogoData {
   TPIT36_PodatekZaplaconyZaGranica* PIT36_PodatekZaplaconyZaGranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_DochodDoOpodatkowania, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_PodstawaObliczeniaPodatku, TKwotaCNieujemna)
+// PIT-36: the income after deductions less the housing expenses and the
+// exempt income of the zones, with the amounts that increase the base.
+class TPIT36_DochodDoOpodatkowania : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_DochodDoOpodatkowania, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+// The base of the scale tax in whole złoty: halved unless the person is
+// taxed individually.
+class TPIT36PIT37_PodstawaObliczeniaPodatku : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_PodstawaObliczeniaPodatku, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
 VAXO_ZMIENNA(TPIT36PIT37_KwZmniejszajacaPodatek, TKwota2Nieujemna)
 
+// The tax on the scale: the plain scale, the progression method when
+// foreign income raises the rate, and the floor that leaves a base of only
+// foreign pensions its untaxed part. Its child holds the tax-reducing amount
+// of the last computation.
 class TPIT36PIT37_ObliczonyPodatek : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_ObliczonyPodatek, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36PIT37_KwZmniejszajacaPodatek* PIT36PIT37_KwZmniejszajacaPodatek = nullptr;
 };
 
 VAXO_POZYCJA(TPIT36PIT37_DoliczeniaDoPodatku, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_Podatek, TKwota2Nieujemna)
+// The computed tax with the additions; on a PIT-36 less the tax paid abroad
+// of both persons, 0 at the lowest.
+class TPIT36_Podatek : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_Podatek, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 
 // The return's income to be taxed, base and tax.
 class TObliczeniePodatku : public TFormNode {
@@ -515,6 +574,10 @@ class TObliczeniePodatku : public TFormNode {
   TPIT36PIT37_DoliczeniaDoPodatku* PIT36PIT37_DoliczeniaDoPodatku = nullptr;
   TPIT36_Podatek* PIT36_Podatek = nullptr;
 };
+
+// The first total revenue under art. 27 ust. 8 filled on the PIT/ZG annexes
+// of the person of the block, in list order; nullptr when there is none.
+TPoleFormularza* PierwszyPrzychodArt27Ust8ZPITZG(const TFormNode* pBlokOsoby);
 
 VAXO_PARA_MALZONKOW(TObliczeniePodatkuMalzonkow, TObliczeniePodatkuOsoby, GetObliczeniePodatku,
                     ObliczeniePodatkuOsoby)

@@ -7,9 +7,34 @@
 
 namespace calc {
 
-VAXO_POZYCJA(TPIT36PIT37_RazemPrzych, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_RazemKoszty, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_RazemDochod, TKwota2Nieujemna)
+// The person's totals of all sources: revenue, costs and income. A PIT-37
+// adds the sources it has (employment, pensions, personal activity,
+// property rights, other sources), any other return every source; empty
+// when every term is.
+class TPIT36PIT37_RazemPrzych : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_RazemPrzych, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36PIT37_RazemKoszty : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_RazemKoszty, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36PIT37_RazemDochod : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_RazemDochod, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
 VAXO_POZYCJA(TPIT36PIT37_RazemZal, TKwotaCNieujemna)
 
 // Income totals of one person.
@@ -26,8 +51,27 @@ class TPIT36PIT37_RazemDochody : public TFormulKogoData {
   TPIT36PIT37_RazemZal* PIT36PIT37_RazemZal = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_DochodMaloletnichDzieci, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ZalMaloletnichDzieci, TKwota2Nieujemna)
+// PIT-36: the income of the minor children, from the person's PIT/M; a
+// typed value that differs is pointed to the annex.
+class TPIT36_DochodMaloletnichDzieci : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_DochodMaloletnichDzieci, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TError* ValueNotEqualMessage() override;
+};
+
+// PIT-36: the advance on the minor children's income, from the person's
+// PIT/M; a typed value that differs is pointed to the annex.
+class TPIT36_ZalMaloletnichDzieci : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZalMaloletnichDzieci, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TError* ValueNotEqualMessage() override;
+};
 
 // Income of the minor children shown on the PIT/M annexes of one person (PIT-36 only).
 class TPIT36_DochodyMaloletnichDzieci : public TFormulKogoData {

@@ -13,9 +13,9 @@
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
-#include "calc/forms/persons/person_nodes.h"
 #include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 namespace {
@@ -130,7 +130,9 @@ void TZestawFormularzy::InitializeChilds() {
   }
   OPP_DefaultKRS = MakeNode<TPFTekst>(this, "OPP_DefaultKRS");
   OPP_DefaultName = MakeNode<TPFTekst>(this, "OPP_DefaultName");
-  Podatnicy = MakeNode<TPodatnicy>(this, "");
+  Podatnicy = MakeNode<TPodatnicy>(this, std::string());
+  // The persons' starting values are nobody's edit in progress either.
+  GlobalSettings().SetShortLockField(nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -403,12 +405,10 @@ bool TZestawFormularzy::ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow() {
 void TZestawFormularzy::SetBuforDanychIdentyfikacyjnychAktywny(bool Value) {
   if (FBuforDanychIdentyfikacyjnychAktywny == Value) return;
   FBuforDanychIdentyfikacyjnychAktywny = Value;
-  if (Podatnicy != nullptr) Podatnicy->UstawSynchronizacjeDanychIdentyfikacyjnych(Value);
-}
-
-void TZestawFormularzy::ZapiszDaneOsoby(TKogoDane pKogoDane, std::string_view pKluczRodzaju,
-                                        const Variant& pWartosc) {
-  if (Podatnicy != nullptr) Podatnicy->ZapiszDaneOsoby(pKogoDane, pKluczRodzaju, pWartosc);
+  if (Podatnicy == nullptr) return;
+  for (const TKogoDane osoba : {kdPod, kdMal})
+    for (TPoleFormularza* pole : Podatnicy->GetPodatnik(osoba)->PolaKopiiDanych())
+      pole->SetSynchronization(Value);
 }
 
 void TZestawFormularzy::SetKomunikatyDanychIdentyfikacyjnychAktywne(bool Value) {

@@ -3,8 +3,9 @@
 // the root of its node tree. Its items are the main forms of the return, each
 // made for the taxpayer or for the spouse; around them it holds what belongs
 // to the return as a whole: the settlement kind, the switches the host turns
-// on and off, the default OPP organisation, and the global settings through
-// which every node reaches the tax-limit table and the calculation pass.
+// on and off, the default OPP organisation, the two persons (person/), and
+// the global settings through which every node reaches the tax-limit table
+// and the calculation pass.
 //
 // TCustomZestawFormularzy is the engine's view of a set (the settlement kind
 // and the switches, all off); TZestawFormularzy is the set of the library's
@@ -32,7 +33,6 @@
 #include "calc/engine/set/application_type.h"
 #include "calc/engine/set/custom_form_set.h"
 #include "calc/engine/set/form_set_queries.h"
-#include "calc/forms/common/person_context.h"
 
 namespace calc {
 
@@ -42,7 +42,7 @@ class TPFTekst;
 class TPIT28;
 class TPodatnicy;
 
-class TZestawFormularzy : public TCustomZestawFormularzy, public TKopieDanychOsob {
+class TZestawFormularzy : public TCustomZestawFormularzy {
   VAXO_NODE_CLASS(TZestawFormularzy, TCustomZestawFormularzy)
 
  public:
@@ -123,7 +123,7 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TKopieDanychOso
     return FKomunikatyNaZakladcePodsumowaniaAktywne;
   }
   // A change switches the synchronisation of the persons' master copies of
-  // the identification data (and their tax offices) with their forms.
+  // their identification data on or off with it.
   void SetBuforDanychIdentyfikacyjnychAktywny(bool Value) override;
   // A change makes every check of the set run again.
   void SetKomunikatyDanychIdentyfikacyjnychAktywne(bool Value) override;
@@ -159,12 +159,8 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TKopieDanychOso
   // Default OPP organisation of the return.
   TPFTekst* OPP_DefaultKRS = nullptr;
   TPFTekst* OPP_DefaultName = nullptr;
-  // The two persons of the return.
+  // The taxpayer and the spouse.
   TPodatnicy* Podatnicy = nullptr;
-  // A value loaded into a form's identification field goes into the
-  // person's own copy too.
-  void ZapiszDaneOsoby(TKogoDane pKogoDane, std::string_view pKluczRodzaju,
-                       const Variant& pWartosc) override;
 
   // ---- Overrides ----
   void FormularzDodany(TFormularz* pForm) override;
@@ -203,6 +199,10 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TKopieDanychOso
 
   // Cross-form checks, in their order.
   void SprawdzZastapieniePIT40A();
+  void SprawdzIdentyfikatoryMalzonkow();
+  // Some form belongs to the spouse, a PIT-36/PIT-37 is filed by spouses, or
+  // a PIT-36/PIT-37 or a PIT-28 has a PIT/O or PIT/D annex.
+  bool PokazujeDaneMalzonka();
   void SprawdzPITOPiPITSkala();
   void SprawdzLimitNajmuMalzonkow();
 

@@ -7,14 +7,14 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit28.h"
 #include "calc/forms/set/form_set.h"
+#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 
 void TZestawFormularzy::DoCheckErrors() {
   TCustomZestawFormularzy::DoCheckErrors();
   if (ThisYear().ZastapieniePIT40A) SprawdzZastapieniePIT40A();
-  // The check of equal identifiers of the two persons reads the person
-  // nodes of the set; it joins here with them.
+  SprawdzIdentyfikatoryMalzonkow();
   SprawdzPITOPiPITSkala();
   if (ThisYear().LimitNajmuMalzonkow) SprawdzLimitNajmuMalzonkow();
 }
@@ -41,6 +41,38 @@ void TZestawFormularzy::SprawdzZastapieniePIT40A() {
                  {}},
         {slowo, slowo});
   }
+}
+
+bool TZestawFormularzy::PokazujeDaneMalzonka() {
+  const bool malzonkowie = RozliczenieMalzonkow(_RodzajRozliczenia());
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    TCustomFormularzKogoData* form = FormularzNr(i);
+    if (form == nullptr) continue;
+    if (form->KogoDane() == kdMal) return true;
+    const bool pit_skala = KlasaDziedziczyPoNazwie(form->ClassType(), klasy::kPITSkala);
+    if (pit_skala && malzonkowie) return true;
+    if ((pit_skala || KlasaDziedziczyPoNazwie(form->ClassType(), klasy::kPIT28)) &&
+        (FormularzMaZalacznik(form, klasy::kPITO) || FormularzMaZalacznik(form, klasy::kPITD)))
+      return true;
+  }
+  return false;
+}
+
+void TZestawFormularzy::SprawdzIdentyfikatoryMalzonkow() {
+  if (Podatnicy == nullptr) return;
+  TNumerIdentyfikacyjnyPodatnika* podatnika =
+      Podatnicy->GetPodatnik(kdPod)->DaneIdentyfikacyjne->NrIdent;
+  TNumerIdentyfikacyjnyPodatnika* malzonka =
+      Podatnicy->GetPodatnik(kdMal)->DaneIdentyfikacyjne->NrIdent;
+  if (podatnika->Empty() || malzonka->Empty() || podatnika->Value() != malzonka->Value()) return;
+  const bool zglaszany =
+      AsystentAktywny() || PokazujeDaneMalzonka() ||
+      (KomunikatyNaZakladcePodsumowaniaAktywne() && RozliczenieMalzonkow(_RodzajRozliczenia()));
+  if (zglaszany)
+    AddErr(errMid,
+           TUserMsg{"Identyfikator podatkowy NIP / numer PESEL podatnika i małżonka są takie same.",
+                    {}});
 }
 
 void TZestawFormularzy::SprawdzPITOPiPITSkala() {

@@ -1,6 +1,6 @@
 #include "calc/transfer/sets/taxpayer_view.h"
 
-#include "calc/forms/persons/person_nodes.h"
+#include "calc/forms/set/person/person_node.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/transfer/typed_items.h"
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/transfer/exports/data_transfer_exports.h"
@@ -32,15 +34,24 @@ struct VarFieldTree : ::testing::Test {
     EXPECT_EQ(set->GetVarFieldTree(&tree), vaxo::S_OK);
     return tree;
   }
+  // The root's child of that class; nil when the tree has none.
+  static IPtr<vaxo::IVarFieldTreeNode> Child(vaxo::IVarFieldTreeNode* node,
+                                             const std::string& className) {
+    for (std::int32_t i = 0; i < node->ItemCount(); ++i)
+      if (node->GetItem(i)->GetNazwaKlasy() == className) return node->GetItem(i);
+    return {};
+  }
 };
 
-TEST_F(VarFieldTree, AReturnWithoutVariablesGivesARootWithoutChildren) {
+TEST_F(VarFieldTree, AFormWithoutVariablesGivesNoNode) {
   IPtr<vaxo::IDataTransferPIT38> pit;
   ASSERT_EQ(set->GetPIT38(vaxo::kogo_podatnika, true, &pit), vaxo::S_OK);
   IPtr<vaxo::IVarFieldTree> tree = Tree();
   EXPECT_EQ(tree->GetNazwaKlasy(), "TZestawFormularzy");
-  EXPECT_EQ(tree->ItemCount(), 0);
-  EXPECT_FALSE(tree->GetItem(0));
+  EXPECT_FALSE(Child(tree.get(), "TPIT38"));
+  // The persons' flags kept with their data are variables.
+  EXPECT_TRUE(Child(tree.get(), "TPodatnicy"));
+  EXPECT_FALSE(tree->GetItem(tree->ItemCount()));
 
   // The export makes an empty tree for no set.
   vaxo::IVarFieldTree* raw = nullptr;
@@ -60,9 +71,8 @@ TEST_F(VarFieldTree, AVariableDeepInAFormGivesTheChainToItAndNothingElse) {
   MakeNode<TKwota2>(inner, "Zwykłe pole");
 
   IPtr<vaxo::IVarFieldTree> tree = Tree();
-  ASSERT_EQ(tree->ItemCount(), 1);
-  IPtr<vaxo::IVarFieldTreeNode> formNode = tree->GetItem(0);
-  EXPECT_EQ(formNode->GetNazwaKlasy(), "TPIT38");
+  IPtr<vaxo::IVarFieldTreeNode> formNode = Child(tree.get(), "TPIT38");
+  ASSERT_TRUE(formNode);
   ASSERT_EQ(formNode->ItemCount(), 1);
   IPtr<vaxo::IVarFieldTreeNode> sectionNode = formNode->GetItem(0);
   std::string caption;

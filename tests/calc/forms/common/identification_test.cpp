@@ -266,13 +266,16 @@ TEST(Adres, FieldsEnterTheSetsListOfAddressDataAndLeaveItWithTheirForm) {
   Zestaw zestaw(rroMalzonkowOsobno);
   TPITSkala* pit = zestaw.PIT(kdPod);
   ASSERT_NE(pit, nullptr);
-  // Two persons' addresses: the country, nine parts and the switch each.
-  EXPECT_EQ(zestaw->ListaDanychAdresowych().size(), 22u);
+  // The two persons' master copies of their address: ten fields each.
+  constexpr std::size_t kKopieOsob = 20;
+  // Two persons' addresses on a return: the country, nine parts and the
+  // switch each.
+  EXPECT_EQ(zestaw->ListaDanychAdresowych().size(), kKopieOsob + 22u);
   TPITSkala* pit_mal = zestaw.PIT(kdMal);
   ASSERT_NE(pit_mal, nullptr);
-  EXPECT_EQ(zestaw->ListaDanychAdresowych().size(), 44u);
+  EXPECT_EQ(zestaw->ListaDanychAdresowych().size(), kKopieOsob + 44u);
   zestaw->RemoveItem(zestaw->ItemIndex(pit_mal));
-  EXPECT_EQ(zestaw->ListaDanychAdresowych().size(), 22u);
+  EXPECT_EQ(zestaw->ListaDanychAdresowych().size(), kKopieOsob + 22u);
 }
 
 // ---------------------------------------------------------------------------

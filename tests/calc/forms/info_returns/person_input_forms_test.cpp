@@ -14,6 +14,7 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/set/person/person_node.h"
 #include "support/input_form_test_support.h"
 
 namespace calc::test::wejsciowe {
@@ -31,7 +32,7 @@ TEST(PersonInputFormsTest, TheQueriesFindThePersonsFormsInTheOrderOfTheSet) {
   TPITR* zalacznik = pit11_b->VaxoR->AddPITR();
   set.Licz();
 
-  TFormularzeWejscioweOsoby podatnik(set.set.get(), kdPod);
+  TCalcPodatnik& podatnik = *PodatnikZestawu(set.set.get(), kdPod);
   std::vector<TPIT11*> pit11;
   EXPECT_TRUE(podatnik.PIT11Exists(&pit11));
   EXPECT_EQ(pit11, (std::vector<TPIT11*>{pit11_a, pit11_b}));
@@ -63,19 +64,18 @@ TEST(PersonInputFormsTest, TheQueriesFindThePersonsFormsInTheOrderOfTheSet) {
   EXPECT_FALSE(podatnik.PITRZalaczIstnieje());
   EXPECT_FALSE(podatnik.PIT11Istnieje());
 
-  TFormularzeWejscioweOsoby malzonek(set.set.get(), kdMal);
+  TCalcPodatnik& malzonek = *PodatnikZestawu(set.set.get(), kdMal);
   pit11.clear();
   EXPECT_TRUE(malzonek.PIT11Exists(&pit11));
   EXPECT_EQ(pit11, std::vector<TPIT11*>{pit11_mal});
   EXPECT_FALSE(malzonek.PITRGlownyZalacznikExists(nullptr));
-  EXPECT_FALSE(TFormularzeWejscioweOsoby(nullptr, kdPod).PIT11Exists(nullptr));
 }
 
 TEST(PersonInputFormsTest, PensionFormsAreToldApartByTheirStrikeOuts) {
   Zestaw set(rroPodatnika);
   TPIT40A11A* form = set.Dodaj<TPIT40A11A>(kdPod);
   set.Licz();
-  TFormularzeWejscioweOsoby osoba(set.set.get(), kdPod);
+  TCalcPodatnik& osoba = *PodatnikZestawu(set.set.get(), kdPod);
   EXPECT_TRUE(osoba.PIT40A11AIstnieje());
   EXPECT_FALSE(osoba.PIT40AIstnieje());
   EXPECT_FALSE(osoba.PIT11AIstnieje());
@@ -105,6 +105,27 @@ TEST(PersonInputFormsTest, TheFirstInputFormOfAPerson) {
   EXPECT_FALSE(PierwszyFormularzWejsciowyOsoby(set.set.get(), kdPod));
 }
 
+TEST(PersonInputFormsTest, TheFirstInputFormSwitchesThePersonsAutomaticSplitsOn) {
+  Zestaw set(rroMalzonkowOsobno);
+  TCalcPodatnik* osoba = PodatnikZestawu(set.set.get(), kdMal);
+  TPFLogiczne* zus = osoba->PodzialSkladekZUSRazemPITWejsc->PodzialKwSkladekZUSPITWejscObliczAuto;
+  TPFLogiczne* zdrowotne =
+      osoba->PodzialSkladekZdrowotnychRazemPITWejsc->PodzialKwSkladekZdrowotnychPITWejscObliczAuto;
+  zus->SetValue(false);
+  zdrowotne->SetValue(false);
+  // The taxpayer's form is not the spouse's first.
+  set.Dodaj<TPIT40A11A>(kdPod);
+  EXPECT_FALSE(zus->Value());
+  set.Dodaj<TPIT11>(kdMal);
+  EXPECT_TRUE(zus->Value());
+  EXPECT_TRUE(zdrowotne->Value());
+  EXPECT_FALSE(zus->IsResultField());
+  // A later one leaves the user's choice.
+  zus->SetValue(false);
+  set.Dodaj<TPIT11>(kdMal);
+  EXPECT_FALSE(zus->Value());
+}
+
 // A position of a return that takes the employment revenue of all the
 // person's PIT-11 forms into its adding machine.
 class TTestPrzychodZPIT11 : public TKwota2 {
@@ -114,7 +135,7 @@ class TTestPrzychodZPIT11 : public TKwota2 {
   void DoCalculate() override {
     TKwota2::DoCalculate();
     std::vector<TPIT11*> formularze;
-    TFormularzeWejscioweOsoby::Wezla(this, kdPod).PIT11Exists(&formularze);
+    PodatnikZestawu(this, kdPod)->PIT11Exists(&formularze);
     DodajDoSumatora(
         this, formularze, [](TPIT11* pit11) { return pit11->SP->PrzychodSP; }, "Dane z PIT-11");
   }

@@ -141,6 +141,9 @@ TEST(DaneMalzonka, AComputedValueIsNotTheUsersData) {
 TEST(IdentyfikacjaPIT, ADeceasedSpousesAddressIsNotCheckedButAPolishPostalCodeMustBeValid) {
   Zeznanie z(rroMalzonkowRazem);
   z.pit->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym->Check();
+  // The choice marks the spouse as deceased in the persons' data, which
+  // keeps it once the user edits elsewhere.
+  z.zestaw.Licz();
   TAdresZKrajem* adres = z.Dane(2)->AdresZamieszkania;
   adres->Kraj->SetValue("POLSKA");
   adres->KodPocztowy->SetValue("1234");

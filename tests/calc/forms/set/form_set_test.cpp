@@ -573,14 +573,21 @@ TEST_F(FormSetTest, SetWideSwitchesAndTheApplicationType) {
 
 TEST_F(FormSetTest, TheAddressListKeepsItsMembersInOrderWithoutOwningThem) {
   Zestaw set(rroPodatnika);
+  // The persons' own address fields are there from the start.
+  const std::vector<TFormNode*> osob = set->ListaDanychAdresowych();
+  EXPECT_EQ(osob.size(), 20u);
   auto* pit11 = set.Dodaj<TPIT11>(kdPod);
   set->DodajDaneAdresowe(pit11->Kwota);
   set->DodajDaneAdresowe(pit11->Opis);
   set->DodajDaneAdresowe(nullptr);
-  EXPECT_EQ(set->ListaDanychAdresowych(), (std::vector<TFormNode*>{pit11->Kwota, pit11->Opis}));
+  std::vector<TFormNode*> oczekiwane = osob;
+  oczekiwane.insert(oczekiwane.end(), {pit11->Kwota, pit11->Opis});
+  EXPECT_EQ(set->ListaDanychAdresowych(), oczekiwane);
   set->UsunDaneAdresowe(pit11->Kwota);
   set->UsunDaneAdresowe(pit11->Kwota);
-  EXPECT_EQ(set->ListaDanychAdresowych(), (std::vector<TFormNode*>{pit11->Opis}));
+  oczekiwane = osob;
+  oczekiwane.push_back(pit11->Opis);
+  EXPECT_EQ(set->ListaDanychAdresowych(), oczekiwane);
 }
 
 TEST_F(FormSetTest, InitializingIsTheSetsOwnStateAndReachesNodesOutsideForms) {

@@ -1,0 +1,497 @@
+// Between the income and the base: exempt income, losses of previous years
+// capped per source and in total, social contributions, the deceased
+// entrepreneur's losses, the income after deductions, the housing expenses,
+// the PIT-36 reductions and the amounts that increase the base.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/pit_skala_calc_test_support.h"
+
+namespace calc::test::pit_skala {
+namespace {
+
+TPIT36_StratyZLatUbieglych* StratyLat(const Rozliczenie& r, int pKolumna = 1) {
+  return r.Straty(pKolumna)->PIT36_StratyZLatUbieglych;
+}
+TKwota2Nieujemna* StrataInneWpisana(const Rozliczenie& r, int pKolumna = 1) {
+  return StratyLat(r, pKolumna)
+      ->PIT36_StratyZLatUbieglychInneZrodla->PIT36_ppStratyZLatUbieglychInneZrodla;
+}
+TKwota2Nieujemna* Zwolniony63aWpisany(const Rozliczenie& r, int pKolumna = 1) {
+  return r.Straty(pKolumna)
+      ->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a
+      ->PIT36_ppDochodZwolnionyOdPodatkuArt21Ust1pkt63a;
+}
+TPoleFormularza* DochodDzieci(const Rozliczenie& r, int pKolumna = 1) {
+  return r.pit->DochodMaloletnichDzieciMalzonkow->GetDochody(pKolumna)
+      ->PIT36_DochodMaloletnichDzieci;
+}
+
+// ---------------------------------------------------------------------------
+// Losses of previous years
+
+TEST(StratyZLatUbieglych, APIT37TakesNoLosses) {
+  Rozliczenie r(rroPodatnika, true);
+  r.PrzychodInny(1, Zlote(10000));
+  StrataInneWpisana(r)->SetValue(Zlote(1000));
+  r.Licz();
+  EXPECT_TRUE(StratyLat(r)->Empty());
+  EXPECT_TRUE(StratyLat(r)->PIT36_StratyZLatUbieglychInneZrodla->Empty());
+  EXPECT_EQ(StrataInneWpisana(r)->ErrorCount(), 0);
+  EXPECT_EQ(StratyLat(r)->ErrorCount(), 0);
+}
+
+TEST(StratyZLatUbieglych, ASourcesLossIsCappedAtTheSourcesIncome) {
+  Rozliczenie r(rroPodatnika, false);
+  r.PrzychodInny(1, Zlote(8000));
+  StrataInneWpisana(r)->SetValue(Zlote(12000));
+  r.Licz();
+  EXPECT_EQ(StratyLat(r)->PIT36_StratyZLatUbieglychInneZrodla->Value(), Zlote(8000));
+  EXPECT_EQ(StratyLat(r)->FWystapieniaKorekt, wkInneZrodla);
+  EXPECT_EQ(Bledy(StrataInneWpisana(r)),
+            (TBledy{{errInfo,
+                     "Kwotę straty z lat ubiegłych z innych źrodeł skorygowano do wysokości "
+                     "dochodu z tego źródła (tj. do kwoty 8\u00A0000,00 zł)."}}));
+
+  // A loss equal to the income stands as entered, without a message.
+  StrataInneWpisana(r)->SetValue(Zlote(8000));
+  r.Licz();
+  EXPECT_EQ(StratyLat(r)->PIT36_StratyZLatUbieglychInneZrodla->Value(), Zlote(8000));
+  EXPECT_EQ(StratyLat(r)->FWystapieniaKorekt, 0);
+  EXPECT_EQ(StrataInneWpisana(r)->ErrorCount(), 0);
+}
+
+TEST(StratyZLatUbieglych, TheTotalIsCappedAtTheIncomeLessTheExemptIncome) {
+  Rozliczenie r(rroPodatnika, false);
+  r.PrzychodInny(1, Zlote(16000));
+  StrataInneWpisana(r)->SetValue(Zlote(10000));
+  Zwolniony63aWpisany(r)->SetValue(Zlote(10000));
+  r.Licz();
+  // 16 000 − 10 000 exempt = 6 000 below the losses of 10 000
+  EXPECT_EQ(StratyLat(r)->Value(), Zlote(6000));
+  EXPECT_EQ(Bledy(StratyLat(r)),
+            (TBledy{{errInfo,
+                     "Łączną kwotę strat z lat ubiegłych podatnika (tj. kwotę 10\u00A0000,00 zł) "
+                     "skorygowano do wysokości dochodu pomniejszonego o odliczenia."}}));
+}
+
+TEST(StratyZLatUbieglych, TheTotalsMessageListsTheSourcesCappedBefore) {
+  Rozliczenie r(rroPodatnika, false);
+  TPIT36PIT37_DzialOsob* dzial = r.DzialOsob(1);
+  dzial->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob->SetValue(Zlote(4000));
+  StratyLat(r)->PIT36_StratyZLatUbieglychDzialOsob->PIT36_ppStratyZLatUbieglychDzialOsob->SetValue(
+      Zlote(5000));
+  r.PrzychodInny(1, Zlote(8000));
+  StrataInneWpisana(r)->SetValue(Zlote(12000));
+  Zwolniony63aWpisany(r)->SetValue(Zlote(10000));
+  r.Licz();
+  // capped 4 000 + 8 000 = 12 000; 12 000 − 10 000 exempt = 2 000
+  EXPECT_EQ(StratyLat(r)->PIT36_StratyZLatUbieglychOgol->Value(), Zlote(12000));
+  EXPECT_EQ(StratyLat(r)->Value(), Zlote(2000));
+  EXPECT_EQ(Bledy(StratyLat(r)),
+            (TBledy{{errInfo,
+                     "Łączną kwotę strat z lat ubiegłych podatnika (tj. 4\u00A0000,00 zł + "
+                     "8\u00A0000,00 zł) skorygowano do wysokości dochodu pomniejszonego o "
+                     "odliczenia."}}));
+}
+
+TEST(StratyZLatUbieglych, DeductionsWithoutIncomeAreReportedOnceOnTheFirstFilled) {
+  Rozliczenie r(rroPodatnika, false);
+  Zwolniony63aWpisany(r)->SetValue(Zlote(1000));
+  StrataInneWpisana(r)->SetValue(Zlote(2000));
+  r.Licz();
+  TOdliczeniaOdDochoduStratOsoby* blok = r.Straty(1);
+  EXPECT_EQ(
+      Bledy(blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a),
+      (TBledy{{errMid,
+               "W poz. " + blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a->NumerPola() +
+                   " i/lub " + blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b->NumerPola() +
+                   ", i/lub " + StratyLat(r)->NumerPola() + " wpisano odliczenia, chociaż w poz. " +
+                   r.Razem(1)->PIT36PIT37_RazemDochod->NumerPola() + " i/lub " +
+                   DochodDzieci(r)->NumerPola() + " nie wystąpił dochód."}}));
+  EXPECT_EQ(StratyLat(r)->ErrorCount(), 0);
+}
+
+TEST(StratyZLatUbieglych, AnEmptyLossWithADescriptionUnderTheFullCheck) {
+  Rozliczenie r(rroPodatnika, false);
+  TPIT36_ppStratyZLatUbieglychOpis* opis =
+      r.pit->PIT36_StratyZLatUbieglychOpis->StratyZLatUbieglychOpisMalzonkow->GetStratyOpis(1)
+          ->PIT36_ppStratyZLatUbieglychOpis;
+  opis->SetValue("najem");
+  r.zestaw.Sprawdz();
+  EXPECT_EQ(
+      Bledy(StrataInneWpisana(r)),
+      (TBledy{{errLow, "Nie wpisano kwoty w poz. " + StratyLat(r)->NumerPola() +
+                           " lub niepotrzebnie wpisano tekst w poz. " + opis->NumerPola() + "."}}));
+}
+
+// ---------------------------------------------------------------------------
+// Social contributions and the income after deductions in part
+
+TEST(SkladkiZUS, APIT37CapsTheContributionsAtAnEmptyIncomeAsZero) {
+  Rozliczenie r(rroPodatnika, true);
+  r.Skladki(1, Zlote(1000));
+  r.Licz();
+  TPIT36PIT37_SkladkaZUS* skladki = r.Straty(1)->PIT36PIT37_SkladkaZUS;
+  EXPECT_EQ(KwotaLubPusta(skladki), 0);
+  EXPECT_EQ(Bledy(skladki->PIT36PIT37_ppSkladkaZUS),
+            (TBledy{{errInfo,
+                     "Skorygowano kwotę składki na ubezpieczenia społeczne podatnika do "
+                     "wysokości dochodu z poz. " +
+                         r.Razem(1)->PIT36PIT37_RazemDochod->NumerPola() + "."}}));
+}
+
+TEST(SkladkiZUS, OnTheOwnersBlockTheDeceasedEntrepreneursLossesLimitThemToo) {
+  Rozliczenie r(rroMalzonkowRazem, false);
+  for (int kolumna : {1, 2}) {
+    r.PrzychodInny(kolumna, Zlote(10000));
+    r.Straty(kolumna)
+        ->PIT36_StratNieodliczPrzezZmarlPrzeds->PIT36_ppStratNieodliczPrzezZmarlPrzeds->SetValue(
+            Zlote(3000));
+    r.Skladki(kolumna, Zlote(8000));
+  }
+  r.Licz();
+  // The owner: 10 000 − 3 000 = 7 000 < 8 000; the spouse: 8 000 stands.
+  EXPECT_EQ(r.Straty(1)->PIT36PIT37_SkladkaZUS->Value(), Zlote(7000));
+  EXPECT_EQ(r.Straty(2)->PIT36PIT37_SkladkaZUS->Value(), Zlote(8000));
+  EXPECT_EQ(r.Straty(2)->PIT36_StratNieodliczPrzezZmarlPrzeds->Value(), Zlote(3000));
+  EXPECT_EQ(Bledy(r.Straty(1)->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS),
+            (TBledy{{errInfo,
+                     "Skorygowano kwotę składki na ubezpieczenia społeczne podatnika do "
+                     "wysokości dochodu z poz. " +
+                         r.Razem(1)->PIT36PIT37_RazemDochod->NumerPola() + " i " +
+                         DochodDzieci(r)->NumerPola() + " pomniejszonego o odliczenia."}}));
+  // In part: the owner 10 000 − 3 000 − 7 000 = 0, the spouse 10 000 − 8 000
+  EXPECT_EQ(r.Straty(1)->PIT36_DochodPoOdliczenCzesc->Value(), 0);
+  EXPECT_EQ(r.Straty(2)->PIT36_DochodPoOdliczenCzesc->Value(), Zlote(2000));
+  // 0 + 2 000 = 2 000 for both; halved: 1 000
+  EXPECT_EQ(r.DochodPoOdliczeniach()->Value(), Zlote(2000));
+  EXPECT_EQ(r.Podstawa()->Value(), Zlote(1000));
+}
+
+TEST(SkladkiZUS, ForeignContributionsAreCappedAtTheContributions) {
+  Rozliczenie r(rroPodatnika, false);
+  r.PrzychodInny(1, Zlote(10000));
+  r.Skladki(1, Zlote(1200));
+  TPIT36_ZagranicznaSkladkaZUS* zagraniczne = r.Straty(1)->PIT36_ZagranicznaSkladkaZUS;
+  zagraniczne->PIT36_ppZagranicznaSkladkaZUS->SetValue(Zlote(1500));
+  r.Licz();
+  EXPECT_EQ(zagraniczne->Value(), Zlote(1200));
+  EXPECT_EQ(Bledy(zagraniczne->PIT36_ppZagranicznaSkladkaZUS),
+            (TBledy{{errInfo,
+                     "Kwotę zagranicznych składek na ubezpieczenia społeczne podatnika "
+                     "(tj. kwotę 1\u00A0500,00 zł) skorygowano do wysokości kwoty z "
+                     "poz. " +
+                         r.Straty(1)->PIT36PIT37_SkladkaZUS->NumerPola() + "."}}));
+  zagraniczne->PIT36_ppZagranicznaSkladkaZUS->SetValue(Zlote(1200));
+  r.Licz();
+  EXPECT_EQ(zagraniczne->Value(), Zlote(1200));
+  EXPECT_EQ(zagraniczne->PIT36_ppZagranicznaSkladkaZUS->ErrorCount(), 0);
+}
+
+TEST(DochodZwolniony, TheExemptIncomesAreCappedAtTheIncome) {
+  Rozliczenie r(rroPodatnika, false);
+  r.PrzychodInny(1, Zlote(10000));
+  Zwolniony63aWpisany(r)->SetValue(Zlote(12000));
+  TPIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b* zw63b =
+      r.Straty(1)->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b;
+  zw63b->PIT36_ppDochodZwolnionyOdPodatkuArt21Ust1pkt63b->SetValue(Zlote(1000));
+  r.Licz();
+  EXPECT_EQ(r.Straty(1)->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a->Value(), Zlote(10000));
+  EXPECT_EQ(Bledy(Zwolniony63aWpisany(r)),
+            (TBledy{{errInfo,
+                     "Kwotę dochodu zwolnionego od podatku na podstawie art. 21 ust. 1 "
+                     "pkt 63a ustawy (tj. kwotę 12\u00A0000,00 zł) skorygowano do "
+                     "wysokości dochodu z poz. " +
+                         r.Razem(1)->PIT36PIT37_RazemDochod->NumerPola() + " i " +
+                         DochodDzieci(r)->NumerPola() + "."}}));
+  // Nothing left for 63b.
+  EXPECT_EQ(KwotaLubPusta(zw63b), 0);
+  EXPECT_EQ(zw63b->PIT36_ppDochodZwolnionyOdPodatkuArt21Ust1pkt63b->ErrorCount(), 1);
+  EXPECT_EQ(r.Straty(1)->PIT36_DochodPoOdliczenCzesc->Value(), 0);
+}
+
+TEST(DochodPoOdliczenCzesc, EmptyWithoutDataAndZeroWithAnInformationBelowZero) {
+  Rozliczenie r(rroPodatnika, false);
+  TPIT36_DochodPoOdliczenCzesc* czesc = r.Straty(1)->PIT36_DochodPoOdliczenCzesc;
+  EXPECT_TRUE(czesc->Empty());
+  EXPECT_EQ(czesc->Caption(),
+            "Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia "
+            "społeczne");
+
+  // Contributions typed over their cap keep the user's amount.
+  r.PrzychodInny(1, Zlote(10000));
+  r.Straty(1)->PIT36PIT37_SkladkaZUS->SetValue(Zlote(15000));
+  r.Licz();
+  EXPECT_EQ(czesc->Value(), 0);
+  TOdliczeniaOdDochoduStratOsoby* blok = r.Straty(1);
+  EXPECT_EQ(Bledy(czesc),
+            (TBledy{{errInfo,
+                     "W poz. " + czesc->NumerPola() + " skorygowano sumę odliczeń z poz. " +
+                         blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a->NumerPola() + ", " +
+                         blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b->NumerPola() + ", " +
+                         blok->PIT36_StratyZLatUbieglych->NumerPola() + ", " +
+                         blok->PIT36_StratNieodliczPrzezZmarlPrzeds->NumerPola() + " i " +
+                         blok->PIT36PIT37_SkladkaZUS->NumerPola() +
+                         " do wysokości sumy dochodów z poz. " +
+                         r.Razem(1)->PIT36PIT37_RazemDochod->NumerPola() + " i " +
+                         DochodDzieci(r)->NumerPola() + "."}}));
+
+  r.pit->PITSkala_CzymJestem->SetValue(0);
+  r.Licz();
+  EXPECT_EQ(czesc->Caption(), "Dochód po odliczeniu składek na ubezpieczenia społeczne");
+}
+
+// ---------------------------------------------------------------------------
+// Income after deductions and the housing expenses
+
+TEST(DochodPoOdliczeniach, DeductionsAboveTheIncomeGiveZero) {
+  Rozliczenie r(rroPodatnika, false);
+  r.PrzychodInny(1, Zlote(3000));
+  r.Odliczenia(1)->PIT36_DodatkowaObnizkaDochod->SetValue(Zlote(5000));
+  r.Licz();
+  EXPECT_EQ(r.DochodPoOdliczeniach()->Value(), 0);
+  EXPECT_EQ(Bledy(r.DochodPoOdliczeniach()),
+            (TBledy{{errInfo, "Obliczono dochód w poz. " + r.DochodPoOdliczeniach()->NumerPola() +
+                                  " korygując kwotę odliczeń do wysokości sumy dochodów z poz. " +
+                                  r.Straty(1)->PIT36_DochodPoOdliczenCzesc->NumerPola() + " i " +
+                                  r.Straty(2)->PIT36_DochodPoOdliczenCzesc->NumerPola() + "."}}));
+
+  // A PIT-37: the interest relief above the income gives 0 without a message.
+  Rozliczenie r37(rroPodatnika, true);
+  r37.PrzychodInny(1, Zlote(3000));
+  r37.pit->OdliczeniaOdDochodu->PIT36PIT37_OdsetkiOdKredytu->SetValue(Zlote(5000));
+  r37.Licz();
+  EXPECT_EQ(r37.DochodPoOdliczeniach()->Value(), 0);
+  EXPECT_EQ(r37.DochodPoOdliczeniach()->ErrorCount(), 0);
+}
+
+TEST(WydatkiMieszkaniowe, CappedAtTheIncomeAndTheRestCarriedForward) {
+  Rozliczenie r(rroPodatnika, true);
+  r.PrzychodInny(1, Zlote(15000));
+  TPIT36PIT37_WydatkiMieszkDoOdliczOdDochodu* wydatki =
+      r.pit->OdliczeniaOdDochodu->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu;
+  wydatki->PIT36PIT37_OdliczeniaMieszkanioweOdDochodu->SetValue(Zlote(20000));
+  r.Licz();
+  EXPECT_EQ(wydatki->Value(), Zlote(15000));
+  EXPECT_EQ(wydatki->PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych->Value(), Zlote(5000));
+  EXPECT_EQ(r.Podstawa()->Value(), 0);
+
+  r.PrzychodInny(1, 0);
+  r.Licz();
+  EXPECT_EQ(wydatki->Value(), 0);
+  EXPECT_EQ(wydatki->PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych->Value(), Zlote(20000));
+}
+
+// ---------------------------------------------------------------------------
+// Additional reduction and the exempt income of the special economic zones
+
+TEST(DochodZwolnionySSE, TogetherWithTheAdditionalReductionIsReportedBelowTheLimit) {
+  Rozliczenie r(rroPodatnika, false);
+  r.PrzychodInny(1, Zlote(50000));
+  TOdliczeniaOdDochoduOsoby* odliczenia = r.Odliczenia(1);
+  odliczenia->PIT36_DodatkowaObnizkaDochod->SetValue(Zlote(1000));
+  odliczenia->PIT36_DochodZwolnionyOdPodatku->SetValue(Zlote(2000));
+  r.Licz();
+  // 50 000 − 1 000 reduction = 49 000
+  EXPECT_EQ(odliczenia->PIT36_DochodZwolnionyOdPodatku->PIT36_ppDochodZwolnionyOdPodatku->Value(),
+            Zlote(49000));
+  // The reduction's limit: 50 000
+  EXPECT_EQ(odliczenia->PIT36_DodatkowaObnizkaDochod->PIT36_ppDodatkowaObnizkaDochod->Value(),
+            Zlote(50000));
+  EXPECT_EQ(Bledy(odliczenia->PIT36_DochodZwolnionyOdPodatku),
+            (TBledy{{errMid, "Jednocześnie wpisano kwoty w poz. " +
+                                 odliczenia->PIT36_DochodZwolnionyOdPodatku->NumerPola() +
+                                 " oraz " + odliczenia->PIT36_DodatkowaObnizkaDochod->NumerPola() +
+                                 ". Nie można jednocześnie korzystać z odliczenia dochodu "
+                                 "zwolnionego i dodatkowej obniżki."}}));
+}
+
+TEST(DochodZwolnionySSE, AboveItsLimit) {
+  Rozliczenie r(rroPodatnika, false);
+  r.PrzychodInny(1, Zlote(50000));
+  TOdliczeniaOdDochoduOsoby* odliczenia = r.Odliczenia(1);
+  odliczenia->PIT36_DochodZwolnionyOdPodatku->SetValue(Zlote(60000));
+  r.Licz();
+  TOdliczeniaOdDochodu* formularza = r.pit->OdliczeniaOdDochodu;
+  EXPECT_EQ(
+      Bledy(odliczenia->PIT36_DochodZwolnionyOdPodatku),
+      (TBledy{{errMid,
+               "Kwota dochodu zwolnionego od podatku z poz. " +
+                   odliczenia->PIT36_DochodZwolnionyOdPodatku->NumerPola() +
+                   " jest większa od kwoty dochodu z poz. " +
+                   r.Straty(1)->PIT36_DochodPoOdliczenCzesc->NumerPola() +
+                   " po odliczeniu sumy kwot z poz. " +
+                   odliczenia->PIT36PIT37_OdliczeniaOdDochodu->NumerPola() + ", " +
+                   odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk->NumerPola() + ", " +
+                   formularza->PIT36PIT37_OdsetkiOdKredytu->NumerPola() + " i " +
+                   formularza->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->NumerPola() +
+                   ". Należy pomniejszyć kwotę dochodu zwolnionego do kwoty 50\u00A0000,00 zł!"}}));
+}
+
+TEST(DodatkowaObnizka, AboveTheIncomeLeftAfterTheDeductions) {
+  Rozliczenie r(rroMalzonkowRazem, false);
+  r.PrzychodInny(1, Zlote(50000));
+  TOdliczeniaOdDochoduOsoby* odliczenia = r.Odliczenia(1);
+  odliczenia->PIT36_DodatkowaObnizkaDochod->SetValue(Zlote(60000));
+  r.Licz();
+  EXPECT_EQ(Bledy(odliczenia->PIT36_DodatkowaObnizkaDochod),
+            (TBledy{{errMid, "Kwota obniżki z poz. " +
+                                 odliczenia->PIT36_DodatkowaObnizkaDochod->NumerPola() +
+                                 " jest większa od kwoty dochodu z poz. " +
+                                 r.Straty(1)->PIT36_DochodPoOdliczenCzesc->NumerPola() +
+                                 " po odliczeniu sumy kwot z poz. " +
+                                 odliczenia->PIT36PIT37_OdliczeniaOdDochodu->NumerPola() + ", " +
+                                 odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk->NumerPola() +
+                                 " i " + odliczenia->PIT36_ppOdsetkiOdKredytu->NumerPola() +
+                                 " (w części przypadającej na podatnika). Należy pomniejszyć "
+                                 "obniżkę do kwoty 50\u00A0000,00 zł!"}}));
+}
+
+TEST(KosztyKwalifikowane, TheCaptionNamesThePositionOfThePITBR) {
+  struct Tlumaczenie {
+    static std::string Numer(const std::string& pSciezka) {
+      return pSciezka == "PITBR.PITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG.Kwota" ? "57"
+                                                                                           : "?";
+    }
+  };
+  UstawNumerPozycjiSciezki(&Tlumaczenie::Numer);
+  Rozliczenie r(rroPodatnika, false);
+  UstawNumerPozycjiSciezki(nullptr);
+  EXPECT_EQ(r.Odliczenia(1)->PIT36_KwKosztKwalifikWykazNaPITBR->Caption(),
+            "Kwota kosztów kwalifikowanych wykazana w poz. 57 załącznika PIT/BR");
+}
+
+// ---------------------------------------------------------------------------
+// Amounts that increase the base
+
+struct TUtrataPrawTest {
+  explicit TUtrataPrawTest(bool pTak) : r(rroPodatnika, false) {
+    TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby* blok = r.Zwiekszenia(1);
+    utrata = blok->PIT36_UtrataPrawDoOdliczen;
+    if (pTak)
+      utrata->PIT36_UtrataPrawDoOdliczen_DodatkDzialan->Tak->SetValue(true);
+    else
+      utrata->PIT36_UtrataPrawDoOdliczen_DodatkDzialan->Nie->SetValue(true);
+  }
+  void StrataDG(Currency pKwota) const {
+    r.pit->DochodyDG->GetDochody(1)->PIT36_StrataDG->SetValue(pKwota);
+  }
+  TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby* Blok() const { return r.Zwiekszenia(1); }
+
+  Rozliczenie r;
+  TPIT36_UtrataPrawDoOdliczen* utrata = nullptr;
+};
+
+TEST(KwotyZwiekszajace, TheLostAmountIsSetAgainstTheBusinessLossFirst) {
+  TUtrataPrawTest t(true);
+  t.utrata->PIT36_pp1UtrataPrawDoOdliczen->SetValue(Zlote(10000));
+  t.StrataDG(Zlote(4000));
+  t.r.Licz();
+  TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby* blok = t.Blok();
+  TPIT36_KwotyWplywNaZwiekszeniePodstOpod* zwiekszenie =
+      blok->PIT36_KwotyWplywNaZwiekszeniePodstOpod;
+  // 10 000 − 4 000 = 6 000 increase; the loss of 4 000 is covered
+  EXPECT_EQ(t.utrata->Value(), Zlote(10000));
+  EXPECT_EQ(zwiekszenie->PIT36_ppKwotyWplywNaZwiekszeniePodstOpodDG->Value(), Zlote(6000));
+  EXPECT_EQ(zwiekszenie->Value(), Zlote(6000));
+  EXPECT_TRUE(zwiekszenie->IsResultField());
+  EXPECT_EQ(blok->PIT36_KwotyWplywNaZmniejszenieStratyDG->Value(), Zlote(4000));
+  EXPECT_TRUE(blok->PIT36_StrataDGPoZmniejszeniach->Empty());
+  // The increase enters the income to be taxed: 0 + 6 000
+  EXPECT_EQ(t.r.pit->ObliczeniePodatku->PIT36_DochodDoOpodatkowania->Value(), Zlote(6000));
+
+  t.StrataDG(Zlote(15000));
+  t.r.Licz();
+  EXPECT_EQ(zwiekszenie->Value(), 0);
+  EXPECT_EQ(blok->PIT36_KwotyWplywNaZmniejszenieStratyDG->Value(), Zlote(10000));
+  EXPECT_EQ(blok->PIT36_StrataDGPoZmniejszeniach->Value(), Zlote(5000));
+}
+
+TEST(KwotyZwiekszajace, TheLostExemptionAloneReducesTheLossButLeavesNoLossAfter) {
+  TUtrataPrawTest t(true);
+  t.utrata->PIT36_pp3UtrataPrawDoOdliczen->SetValue(Zlote(2000));
+  t.StrataDG(Zlote(5000));
+  t.r.Licz();
+  TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby* blok = t.Blok();
+  EXPECT_EQ(blok->PIT36_KwotyWplywNaZwiekszeniePodstOpod->Value(), 0);
+  EXPECT_EQ(blok->PIT36_KwotyWplywNaZmniejszenieStratyDG->Value(), Zlote(2000));
+  EXPECT_TRUE(blok->PIT36_StrataDGPoZmniejszeniach->Empty());
+}
+
+TEST(KwotyZwiekszajace, WithoutALossTheWholeLostAmountIncreasesTheBase) {
+  TUtrataPrawTest t(true);
+  t.utrata->PIT36_pp1UtrataPrawDoOdliczen->SetValue(Zlote(3000));
+  t.utrata->PIT36_pp2UtrataPrawDoOdliczen->SetValue(Zlote(500));
+  t.r.Licz();
+  TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby* blok = t.Blok();
+  EXPECT_EQ(blok->PIT36_KwotyWplywNaZwiekszeniePodstOpod->Value(), Zlote(3500));
+  EXPECT_TRUE(blok->PIT36_KwotyWplywNaZmniejszenieStratyDG->Empty());
+  EXPECT_TRUE(blok->PIT36_KwotyWplywNaZmniejszenieStratyDSPR->Empty());
+  EXPECT_TRUE(blok->PIT36_StrataDGPoZmniejszeniach->Empty());
+}
+
+TEST(KwotyZwiekszajace, SwitchingToNieLeavesTheFieldsToTheUser) {
+  TUtrataPrawTest t(true);
+  t.utrata->PIT36_pp1UtrataPrawDoOdliczen->SetValue(Zlote(10000));
+  t.StrataDG(Zlote(4000));
+  t.r.Licz();
+  t.utrata->PIT36_UtrataPrawDoOdliczen_DodatkDzialan->Nie->SetValue(true);
+  t.r.Licz();
+  TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby* blok = t.Blok();
+  EXPECT_TRUE(blok->PIT36_KwotyWplywNaZwiekszeniePodstOpod->Empty());
+  EXPECT_FALSE(blok->PIT36_KwotyWplywNaZwiekszeniePodstOpod->IsResultField());
+  EXPECT_TRUE(blok->PIT36_KwotyWplywNaZmniejszenieStratyDG->Empty());
+  EXPECT_FALSE(blok->PIT36_KwotyWplywNaZmniejszenieStratyDG->IsResultField());
+
+  // Under the full check, "Nie" with all five amounts empty asks for them.
+  t.r.zestaw.Sprawdz();
+  TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow* para =
+      t.r.pit->KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow;
+  EXPECT_EQ(
+      Bledy(blok->PIT36_KwotyWplywNaZwiekszeniePodstOpod),
+      (TBledy{{errLow, "W poz. " + t.utrata->PIT36_UtrataPrawDoOdliczen_DodatkDzialan->NumerPola() +
+                           " wybrano \"Nie\" - w takim przypadku należy samodzielnie obliczyć "
+                           "kwoty w polach podatnika w części zawierającej poz. " +
+                           para->GetDochody(1)->PIT36_UtrataPrawDoOdliczen->NumerPola() + "-" +
+                           para->GetDochody(2)->PIT36_StrataDSPRPoZmniejszeniach->NumerPola() +
+                           "."}}));
+}
+
+TEST(KwotyZwiekszajace, LostRightsTogetherWithTheExemptIncomeOfTheZones) {
+  TUtrataPrawTest t(false);
+  t.utrata->PIT36_pp3UtrataPrawDoOdliczen->SetValue(Zlote(1000));
+  t.r.PrzychodInny(1, Zlote(50000));
+  TPIT36_DochodZwolnionyOdPodatku* zwolniony = t.r.Odliczenia(1)->PIT36_DochodZwolnionyOdPodatku;
+  zwolniony->SetValue(Zlote(1000));
+  t.r.Licz();
+  EXPECT_EQ(Bledy(t.utrata->PIT36_pp1UtrataPrawDoOdliczen),
+            (TBledy{{errMid, "Nie można jednocześnie wpisać kwot w poz. " + t.utrata->NumerPola() +
+                                 " oraz " + zwolniony->NumerPola() + "."}}));
+}
+
+TEST(DochodDoOpodatkowania, DeductionsAboveTheIncomeLeaveTheIncreasesOnly) {
+  Rozliczenie r(rroPodatnika, false);
+  r.PrzychodInny(1, Zlote(20000));
+  r.pit->OdliczeniaOdDochodu->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu
+      ->PIT36PIT37_OdliczeniaMieszkanioweOdDochodu->SetValue(Zlote(15000));
+  r.Zwiekszenia(1)->PIT36_KwotyWplywNaZwiekszeniePodstOpod->SetValue(Zlote(1000));
+  r.Odliczenia(1)->PIT36_DochodZwolnionyOdPodatku->SetValue(Zlote(8000));
+  r.Licz();
+  TPIT36_DochodDoOpodatkowania* dochod = r.pit->ObliczeniePodatku->PIT36_DochodDoOpodatkowania;
+  // 20 000 − 15 000 − 8 000 < 0: 0 + 1 000
+  EXPECT_EQ(dochod->Value(), Zlote(1000));
+  EXPECT_EQ(Bledy(dochod),
+            (TBledy{{errInfo, "W sumowaniu poz. " + dochod->NumerPola() +
+                                  " skorygowano kwotę odliczeń do wysokości kwoty z poz. " +
+                                  r.DochodPoOdliczeniach()->NumerPola() + "."}}));
+
+  r.Odliczenia(1)->PIT36_DochodZwolnionyOdPodatku->SetEmpty(true);
+  r.Licz();
+  // 20 000 − 15 000 + 1 000 = 6 000
+  EXPECT_EQ(dochod->Value(), Zlote(6000));
+}
+
+}  // namespace
+}  // namespace calc::test::pit_skala

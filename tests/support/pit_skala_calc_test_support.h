@@ -1,0 +1,171 @@
+#pragma once
+// Helpers of the tests of the PIT-36/PIT-37 calculation: a return of a
+// settlement kind and form kind with its sections by column, amounts in
+// grosze, and stand-ins of the PIT/M and PIT/ZG annexes carrying the fields
+// the return reads (found by their class names).
+#include <cstdint>
+#include <string>
+
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "support/pit_skala_test_support.h"
+
+namespace calc::test::pit_skala {
+
+// An amount written in grosze: Gr(1443018) is 14 430,18 zł.
+constexpr Currency Gr(std::int64_t pGrosze) { return pGrosze * 100; }
+
+// The amount of a position, or -1 when it is empty (no position here is
+// ever negative).
+inline Currency KwotaLubPusta(TPFKwotowe* pPole) {
+  return pPole->Empty() ? Currency{-1} : pPole->Value();
+}
+inline constexpr Currency kPusta = -1;
+
+// ---------------------------------------------------------------------------
+// Annex stand-ins
+
+class TPITM_RazemDochod : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPITM_RazemDochod, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPITM_RazemZal : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPITM_RazemZal, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+// A PIT/M with its two totals.
+class TPITM : public TZalacznikKogoData {
+  VAXO_NODE_CLASS(TPITM, TZalacznikKogoData)
+ public:
+  using TZalacznikKogoData::TZalacznikKogoData;
+  void InitializeChilds() override {
+    TZalacznikKogoData::InitializeChilds();
+    Sekcja = MakeNode<TFormNode>(this, "Razem");
+    RazemDochod = MakeNode<TPITM_RazemDochod>(Sekcja, "Dochód");
+    RazemZal = MakeNode<TPITM_RazemZal>(Sekcja, "Zaliczka");
+  }
+  TFormNode* Sekcja = nullptr;
+  TPITM_RazemDochod* RazemDochod = nullptr;
+  TPITM_RazemZal* RazemZal = nullptr;
+};
+
+class TPITZG_RazemPrzychArt27Ust8 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPITZG_RazemPrzychArt27Ust8, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+
+// The number of legal relationships of art. 13 pkt 7 on the PIT/ZG (its
+// proportional-method part).
+class TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm : public TPFEnum {
+  VAXO_NODE_CLASS(TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm, TPFEnum)
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override {
+    TPFEnum::InitializeChilds();
+    ZJednegoStosunkuPrawnego = AddEnum<TZJednegoStosunkuPrawnego>();
+    ZKilkuStosunkowPrawnych = AddEnum<TZKilkuStosunkowPrawnych>();
+  }
+  TZJednegoStosunkuPrawnego* ZJednegoStosunkuPrawnego = nullptr;
+  TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
+};
+
+class TPITZG : public TZalacznikKogoData {
+  VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
+ public:
+  using TZalacznikKogoData::TZalacznikKogoData;
+  void InitializeChilds() override {
+    TZalacznikKogoData::InitializeChilds();
+    DzialOsob = MakeNode<TFormNode>(this, "DzialOsob");
+    IloscPodmPkt7 = MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm>(DzialOsob, "Ilość");
+    RazemPrzychArt27Ust8 = MakeNode<TPITZG_RazemPrzychArt27Ust8>(this, "Razem przychód");
+  }
+  TFormNode* DzialOsob = nullptr;
+  TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm* IloscPodmPkt7 = nullptr;
+  TPITZG_RazemPrzychArt27Ust8* RazemPrzychArt27Ust8 = nullptr;
+};
+
+// The stand-ins registered as the library's annex models while the object
+// lives.
+struct TestZalacznikiMZG {
+  TRejestracjaRodzajuZalacznika pitm{TPITM::StaticClass()};
+  TRejestracjaRodzajuZalacznika pitzg{TPITZG::StaticClass()};
+};
+
+// ---------------------------------------------------------------------------
+// A return of the taxpayer of a set of the settlement kind, a PIT-37 or a
+// PIT-36, calculated once.
+struct Rozliczenie {
+  Rozliczenie(TEnumRodzajRozliczenia pRodzaj, bool pPIT37) : zestaw(pRodzaj) {
+    pit = zestaw.PIT(kdPod);
+    pit->PITSkala_CzymJestem->SetValue(pPIT37 ? 0 : 1);
+    zestaw.Licz();
+  }
+  void Licz() const { zestaw.Licz(); }
+
+  // The sections of a column (1 the taxpayer, 2 the spouse).
+  TPIT36PIT37_InneZrodla* Inne(int pKolumna) const {
+    return pit->DochodyInneZrodla->GetDochody(pKolumna);
+  }
+  TPIT36PIT37_DzialOsob* DzialOsob(int pKolumna) const {
+    return pit->DochodyDzialOsob->GetDochody(pKolumna);
+  }
+  TPIT36PIT37_Emer* Emerytury(int pKolumna) const {
+    return pit->DochodyEmerytura->GetDochody(pKolumna);
+  }
+  TPIT36PIT37_RazemDochody* Razem(int pKolumna) const {
+    return pit->RazemDochodyMalzonkow->GetDochody(pKolumna);
+  }
+  TOdliczeniaOdDochoduStratOsoby* Straty(int pKolumna) const {
+    return pit->OdliczeniaOdDochoduStratMalzonkow->GetDochody(pKolumna);
+  }
+  TOdliczeniaOdDochoduOsoby* Odliczenia(int pKolumna) const {
+    return pit->OdliczeniaOdDochoduMalzonkow->GetDochody(pKolumna);
+  }
+  TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby* Zwiekszenia(int pKolumna) const {
+    return pit->KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow->GetDochody(pKolumna);
+  }
+  TObliczeniePodatkuOsoby* PodatekOsoby(int pKolumna) const {
+    return pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(pKolumna);
+  }
+
+  // Domestic revenue of other sources (no costs: the income equals it).
+  void PrzychodInny(int pKolumna, Currency pKwota) const {
+    Inne(pKolumna)->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->SetValue(
+        pKwota);
+  }
+  // Social insurance contributions as entered.
+  void Skladki(int pKolumna, Currency pKwota) const {
+    Straty(pKolumna)->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->SetValue(pKwota);
+  }
+  // The foreign income raising the rate, typed by the user.
+  void ZagranicaWpisana(int pKolumna, Currency pKwota) const {
+    TPIT36_DochodyOsiagnieteZaGranica* zagranica =
+        PodatekOsoby(pKolumna)->PIT36_DochodyOsiagnieteZaGranica;
+    zagranica->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaSamodzielnie->SetValue(
+        true);
+    zagranica->SetValue(pKwota);
+  }
+
+  TPIT36PIT37_PodstawaObliczeniaPodatku* Podstawa() const {
+    return pit->ObliczeniePodatku->PIT36PIT37_PodstawaObliczeniaPodatku;
+  }
+  TPIT36PIT37_ObliczonyPodatek* Obliczony() const {
+    return pit->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek;
+  }
+  TPIT36PIT37_KwZmniejszajacaPodatek* KwotaZmniejszajaca() const {
+    return Obliczony()->PIT36PIT37_KwZmniejszajacaPodatek;
+  }
+  TPIT36_Podatek* Podatek() const { return pit->ObliczeniePodatku->PIT36_Podatek; }
+  TPIT36PIT37_DochodPoOdliczeniach* DochodPoOdliczeniach() const {
+    return pit->OdliczeniaOdDochodu->PIT36PIT37_DochodPoOdliczeniach;
+  }
+
+  Zestaw zestaw;
+  TPITSkala* pit = nullptr;
+};
+
+}  // namespace calc::test::pit_skala
