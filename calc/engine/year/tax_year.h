@@ -65,6 +65,9 @@ struct YearTraits {
   // A person's missing address is reported for a form that is not filed by
   // an enterprise in inheritance, and not for a deceased spouse.
   bool AdresOsobyPomijaSpadekIZmarlego = false;
+  // The PIT-36/PIT-37 positions are numbered as on PIT-36 (25) and PIT-37
+  // (24), the numbering of the library's PIT-36/PIT-37 map.
+  bool NumeracjaPozycjiPITSkala2018 = false;
   // The NIP-7 form exists.
   bool FormularzNIP7 = false;
 };

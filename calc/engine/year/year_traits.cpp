@@ -29,6 +29,7 @@ constexpr YearTraits k2017{
     .StypendiumWDanychFormularzyPlatnikow = false,
     .IloscPlatnikowStypendiumWyliczana = true,
     .AdresOsobyPomijaSpadekIZmarlego = false,
+    .NumeracjaPozycjiPITSkala2018 = false,
     .FormularzNIP7 = false,
 };
 
@@ -55,6 +56,7 @@ constexpr YearTraits k2018{
     .StypendiumWDanychFormularzyPlatnikow = true,
     .IloscPlatnikowStypendiumWyliczana = false,
     .AdresOsobyPomijaSpadekIZmarlego = true,
+    .NumeracjaPozycjiPITSkala2018 = true,
     .FormularzNIP7 = true,
 };
 

@@ -6,8 +6,10 @@
 namespace calc {
 
 TRejestrMapTransferu& TRejestrMapTransferu::Biblioteki() {
-  // A static object, not a leaked one: the library file of last year's
-  // returns is loaded and freed per use.
+  // A static object, not a heap one: the library registers its own entries
+  // while it loads, and a library file that is unloaded takes its registry
+  // with it instead of leaving it behind. The registrations made at load
+  // make it first, so it outlives them.
   static TRejestrMapTransferu rejestr;
   return rejestr;
 }
