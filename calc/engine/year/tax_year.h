@@ -70,6 +70,25 @@ struct YearTraits {
   bool NumeracjaPozycjiPITSkala2018 = false;
   // The NIP-7 form exists.
   bool FormularzNIP7 = false;
+  // The spouse's half of every PIT/O of a return follows the switch "Nie
+  // wypełniam danych małżonka na PIT/O" of the return's first PIT/O (in the
+  // older year each annex followed its own).
+  bool PrzelacznikMalzonkaPierwszegoPITO = false;
+  // PIT/O asks in which earlier years the internet relief was used with an
+  // option group of two periods; otherwise with one yes/no box.
+  bool OkresUlgiInternetowejWyborem = false;
+  // The donee blocks of PIT/O carry the donee's address.
+  bool AdresObdarowanegoNaPITO = false;
+  // The child sections of PIT/O count the months of the child relief.
+  bool LiczbaMiesiecyUlgiNaDzieci = false;
+  // Captions write an age as an ordinal with a full stop ("16. roku życia").
+  bool WiekLiczebnikiemPorzadkowym = false;
+  // The informations that a deduction was cut name the S variants of the
+  // returns (PIT-28/PIT-28S, PIT-36/PIT-36S) and the social insurance
+  // contributions in the plural; the older wording names the returns alone,
+  // the insurance in the singular, and its PIT-37 text also deducts exempt
+  // income and losses, as the PIT-36 text does.
+  bool KomunikatyOdliczenZWariantamiS = false;
 };
 
 // The traits of the library's own tax year.

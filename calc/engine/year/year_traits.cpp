@@ -31,6 +31,12 @@ constexpr YearTraits k2017{
     .AdresOsobyPomijaSpadekIZmarlego = false,
     .NumeracjaPozycjiPITSkala2018 = false,
     .FormularzNIP7 = false,
+    .PrzelacznikMalzonkaPierwszegoPITO = false,
+    .OkresUlgiInternetowejWyborem = true,
+    .AdresObdarowanegoNaPITO = true,
+    .LiczbaMiesiecyUlgiNaDzieci = false,
+    .WiekLiczebnikiemPorzadkowym = false,
+    .KomunikatyOdliczenZWariantamiS = false,
 };
 
 constexpr YearTraits k2018{
@@ -58,6 +64,12 @@ constexpr YearTraits k2018{
     .AdresOsobyPomijaSpadekIZmarlego = true,
     .NumeracjaPozycjiPITSkala2018 = true,
     .FormularzNIP7 = true,
+    .PrzelacznikMalzonkaPierwszegoPITO = true,
+    .OkresUlgiInternetowejWyborem = false,
+    .AdresObdarowanegoNaPITO = false,
+    .LiczbaMiesiecyUlgiNaDzieci = true,
+    .WiekLiczebnikiemPorzadkowym = true,
+    .KomunikatyOdliczenZWariantamiS = true,
 };
 
 }  // namespace
