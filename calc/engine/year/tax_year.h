@@ -65,6 +65,9 @@ struct YearTraits {
   // A person's missing address is reported for a form that is not filed by
   // an enterprise in inheritance, and not for a deceased spouse.
   bool AdresOsobyPomijaSpadekIZmarlego = false;
+  // A spouse's address typed on a return taxed jointly with a deceased
+  // spouse is reported (that return shows no address of the spouse).
+  bool AdresMalzonkaZmarlegoZglaszany = false;
 };
 
 // The traits of the library's own tax year.

@@ -29,6 +29,7 @@ constexpr YearTraits k2017{
     .StypendiumWDanychFormularzyPlatnikow = false,
     .IloscPlatnikowStypendiumWyliczana = true,
     .AdresOsobyPomijaSpadekIZmarlego = false,
+    .AdresMalzonkaZmarlegoZglaszany = false,
 };
 
 constexpr YearTraits k2018{
@@ -54,6 +55,7 @@ constexpr YearTraits k2018{
     .StypendiumWDanychFormularzyPlatnikow = true,
     .IloscPlatnikowStypendiumWyliczana = false,
     .AdresOsobyPomijaSpadekIZmarlego = true,
+    .AdresMalzonkaZmarlegoZglaszany = true,
 };
 
 }  // namespace
