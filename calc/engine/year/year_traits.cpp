@@ -29,6 +29,12 @@ constexpr YearTraits k2017{
     .StypendiumWDanychFormularzyPlatnikow = false,
     .IloscPlatnikowStypendiumWyliczana = true,
     .AdresOsobyPomijaSpadekIZmarlego = false,
+    .NumeracjaPozycjiPITSkala2018 = false,
+    .PrzelacznikMalzonkaPierwszegoPITO = false,
+    .OkresUlgiInternetowejWyborem = true,
+    .AdresObdarowanegoNaPITO = true,
+    .LiczbaMiesiecyUlgiNaDzieci = false,
+    .WiekLiczebnikiemPorzadkowym = false,
     .AdresMalzonkaZmarlegoZglaszany = false,
 };
 
@@ -55,6 +61,12 @@ constexpr YearTraits k2018{
     .StypendiumWDanychFormularzyPlatnikow = true,
     .IloscPlatnikowStypendiumWyliczana = false,
     .AdresOsobyPomijaSpadekIZmarlego = true,
+    .NumeracjaPozycjiPITSkala2018 = true,
+    .PrzelacznikMalzonkaPierwszegoPITO = true,
+    .OkresUlgiInternetowejWyborem = false,
+    .AdresObdarowanegoNaPITO = false,
+    .LiczbaMiesiecyUlgiNaDzieci = true,
+    .WiekLiczebnikiemPorzadkowym = true,
     .AdresMalzonkaZmarlegoZglaszany = true,
 };
 
