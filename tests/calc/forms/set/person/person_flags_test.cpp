@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "calc/forms/pito/pito.h"
 #include "support/person_flags_test_support.h"
 
 namespace calc::test::flagi {
@@ -210,6 +211,24 @@ TEST(PodatnBezMalzonk, KeepsInStepOnlyWhereItIsThePersonsOwnAnswer) {
   EXPECT_FALSE(b.pito2->Dane->PodatnBezMalzonk->Value());
   EXPECT_FALSE(b.pit38->Dane->PodatnBezMalzonk->Value());
   EXPECT_FALSE(b.NaPIT(1)->IsResultField());
+}
+
+TEST(PodatnBezMalzonk, OnTheLibrarysPITOOnlyTheFirstAnnexOwnBlockKeepsInStep) {
+  ZestawFlag z(rroPodatnika);
+  TPITSkala* pit = z.PIT(kdPod);
+  auto* pierwszy = static_cast<pito::TPITO*>(pit->VaxoO->AddPITO());
+  auto* drugi = static_cast<pito::TPITO*>(pit->VaxoO->AddPITO());
+  ASSERT_NE(drugi, nullptr) << pit->VaxoO->LastErrorMessage();
+  z.Licz();
+  auto bez_malzonka = [](pito::TPITO* pPITO, int pMiejsce) {
+    return pPITO->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(pMiejsce)->PodatnBezMalzonk;
+  };
+  EXPECT_TRUE(bez_malzonka(pierwszy, 1)->Synchronization());
+  EXPECT_FALSE(bez_malzonka(pierwszy, 2)->Synchronization());
+  EXPECT_FALSE(bez_malzonka(drugi, 1)->Synchronization());
+  z.Zaznacz(z.Dane(kdPod)->PodatnikBezMalzonek, true);
+  EXPECT_TRUE(bez_malzonka(pierwszy, 1)->Value());
+  EXPECT_FALSE(bez_malzonka(drugi, 1)->Value());
 }
 
 TEST(PodatnBezMalzonk, SpousesInTheReturnKeepNoCommonAnswer) {
