@@ -84,6 +84,12 @@ struct YearTraits {
   // A spouse's address typed on a return taxed jointly with a deceased
   // spouse is reported (that return shows no address of the spouse).
   bool AdresMalzonkaZmarlegoZglaszany = false;
+  // The informations that a deduction was cut name the S variants of the
+  // returns (PIT-28/PIT-28S, PIT-36/PIT-36S) and the social insurance
+  // contributions in the plural; the older wording names the returns alone,
+  // the insurance in the singular, and its PIT-37 text also deducts exempt
+  // income and losses, as the PIT-36 text does.
+  bool KomunikatyOdliczenZWariantamiS = false;
 };
 
 // The traits of the library's own tax year.

@@ -36,6 +36,7 @@ constexpr YearTraits k2017{
     .LiczbaMiesiecyUlgiNaDzieci = false,
     .WiekLiczebnikiemPorzadkowym = false,
     .AdresMalzonkaZmarlegoZglaszany = false,
+    .KomunikatyOdliczenZWariantamiS = false,
 };
 
 constexpr YearTraits k2018{
@@ -68,6 +69,7 @@ constexpr YearTraits k2018{
     .LiczbaMiesiecyUlgiNaDzieci = true,
     .WiekLiczebnikiemPorzadkowym = true,
     .AdresMalzonkaZmarlegoZglaszany = true,
+    .KomunikatyOdliczenZWariantamiS = true,
 };
 
 }  // namespace
