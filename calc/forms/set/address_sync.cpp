@@ -245,7 +245,10 @@ void TAdresSynchro::SciezkaAsystenta(const TStan& pStan, TFormNode* pZmienione) 
       adres_m[i]->SetAsVariant(Variant::FromString(TekstPolaAdresu(adres_p[i])));
       adres_m[i]->SetIsResultField(false);
     }
-  } else if (pStan.wspolny_pit && pZmienione == przelacznik_m && AdresyRowne(adres_p, adres_m)) {
+  } else if (pStan.wspolny_pit && pZmienione == przelacznik_m && !przelacznik_m->Value() &&
+             AdresyRowne(adres_p, adres_m)) {
+    // Only a box switched off takes back the copied address: one switched
+    // on over an address equal to the taxpayer's keeps it.
     for (TPoleFormularza* pole : adres_m) {
       pole->SetEmpty(true);
       pole->SetIsResultField(false);

@@ -337,6 +337,21 @@ TEST(AddressSync, TheAssistantFillsTheSpousesBlankAddressFromTheTaxpayers) {
   EXPECT_EQ(Tekst(z.Dane(kdPod)->Miejscowosc), "Radom");
 }
 
+TEST(AddressSync, TheAssistantKeepsTheSpousesAddressWhenTheBoxGoesOnOverAnEqualOne) {
+  ZestawFlag z(rroMalzonkowRazem);
+  TPITSkala* pit = z.PIT(kdPod);
+  auto* pit38_mal = z.Dodaj<TPIT38>(kdMal);
+  z.Licz();
+  z->SetAsystentAktywny(true);
+  z.Wpisz(z.Dane(kdPod)->Miejscowosc, "Radom");
+  z.Wpisz(z.Dane(kdMal)->Miejscowosc, "Radom");
+  z.Zaznacz(z.Dane(kdMal)->AdresZamieszMalzonkTakiSamJakPodatn, true);
+  z.Licz();
+  EXPECT_EQ(Tekst(z.Dane(kdMal)->Miejscowosc), "Radom");
+  EXPECT_EQ(Tekst(pit38_mal->Adres()->Miejscowosc), "Radom");
+  EXPECT_TRUE(AdresPIT(pit, 2)->AdresZamieszMalzonkTakiSamJakPodatn->Value());
+}
+
 // ---------------------------------------------------------------------------
 // A joint return with a deceased spouse shows no address of the spouse.
 
