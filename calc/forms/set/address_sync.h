@@ -18,8 +18,10 @@
 // as the user's data, not as a computed result. Addresses that are not a
 // person's residence (a ZAP-3's correspondence address, a PIT-CFC's
 // controlled company, a PIT-19A's place of pastoral functions) hold
-// addresses of their own: they are never the source of a copy, and never
-// receive or lose a value through one.
+// addresses of their own: they never receive or lose a value through a
+// copy. The first two are never its source either; the place of pastoral
+// functions is one only when typed as the spouse's address or while the
+// spouse's address is the taxpayer's.
 #include <array>
 #include <string_view>
 
