@@ -83,6 +83,9 @@ struct YearTraits {
   bool LiczbaMiesiecyUlgiNaDzieci = false;
   // Captions write an age as an ordinal with a full stop ("16. roku życia").
   bool WiekLiczebnikiemPorzadkowym = false;
+  // A spouse's address typed on a return taxed jointly with a deceased
+  // spouse is reported (that return shows no address of the spouse).
+  bool AdresMalzonkaZmarlegoZglaszany = false;
   // The informations that a deduction was cut name the S variants of the
   // returns (PIT-28/PIT-28S, PIT-36/PIT-36S) and the social insurance
   // contributions in the plural; the older wording names the returns alone,

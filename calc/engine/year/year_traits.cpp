@@ -36,6 +36,7 @@ constexpr YearTraits k2017{
     .AdresObdarowanegoNaPITO = true,
     .LiczbaMiesiecyUlgiNaDzieci = false,
     .WiekLiczebnikiemPorzadkowym = false,
+    .AdresMalzonkaZmarlegoZglaszany = false,
     .KomunikatyOdliczenZWariantamiS = false,
 };
 
@@ -69,6 +70,7 @@ constexpr YearTraits k2018{
     .AdresObdarowanegoNaPITO = false,
     .LiczbaMiesiecyUlgiNaDzieci = true,
     .WiekLiczebnikiemPorzadkowym = true,
+    .AdresMalzonkaZmarlegoZglaszany = true,
     .KomunikatyOdliczenZWariantamiS = true,
 };
 
