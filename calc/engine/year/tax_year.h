@@ -65,6 +65,12 @@ struct YearTraits {
   // A person's missing address is reported for a form that is not filed by
   // an enterprise in inheritance, and not for a deceased spouse.
   bool AdresOsobyPomijaSpadekIZmarlego = false;
+  // The PIT-36/PIT-37 cuts the health contribution deducted from the tax to
+  // the tax, the taxpayer's first and the spouse's from what is left.
+  bool SkladkaZdrowotnaDoWysokosciPodatku = false;
+  // One amount to pay and one overpayment serve both forms; otherwise a
+  // PIT-37 has positions of its own and the common ones are the PIT-36's.
+  bool WspolneKwotyDoZaplatyPIT36PIT37 = false;
 };
 
 // The traits of the library's own tax year.

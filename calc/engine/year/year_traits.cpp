@@ -29,6 +29,8 @@ constexpr YearTraits k2017{
     .StypendiumWDanychFormularzyPlatnikow = false,
     .IloscPlatnikowStypendiumWyliczana = true,
     .AdresOsobyPomijaSpadekIZmarlego = false,
+    .SkladkaZdrowotnaDoWysokosciPodatku = false,
+    .WspolneKwotyDoZaplatyPIT36PIT37 = false,
 };
 
 constexpr YearTraits k2018{
@@ -54,6 +56,8 @@ constexpr YearTraits k2018{
     .StypendiumWDanychFormularzyPlatnikow = true,
     .IloscPlatnikowStypendiumWyliczana = false,
     .AdresOsobyPomijaSpadekIZmarlego = true,
+    .SkladkaZdrowotnaDoWysokosciPodatku = true,
+    .WspolneKwotyDoZaplatyPIT36PIT37 = true,
 };
 
 }  // namespace
