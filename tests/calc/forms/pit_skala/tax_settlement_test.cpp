@@ -32,6 +32,7 @@ struct TZwrotWiersz {
   Currency nalezny;
   Currency doZaplaty;
   Currency nadplata;
+  Currency jedenProcent;  // for a public-benefit organisation
 };
 
 // 60 000 revenue: contributions 8 226,00; health 7,75 % × 51 774 = 4 012,49
@@ -40,7 +41,8 @@ constexpr TZatrudnienie kPensja60 = {Zlote(60000), Zlote(1335), Zlote(8226), Gr(
 
 const TZwrotWiersz kZwroty[] = {
     // base 60 000 − 1 335 − 8 226 = 50 439: 9 079,02 − 556,02 = 8 523,00;
-    // 8 523,00 − 4 012,49 = 4 510,51 → 4 511 due; 4 511 − 4 300 = 211 to pay
+    // 8 523,00 − 4 012,49 = 4 510,51 → 4 511 due; 4 511 − 4 300 = 211 to pay;
+    // 1 % of 4 511 = 45,11 → 45,10
     {"one employer, tax above the advance",
      rroPodatnika,
      kPensja60,
@@ -50,7 +52,8 @@ const TZwrotWiersz kZwroty[] = {
      kPusta,
      Zlote(4511),
      Zlote(211),
-     0},
+     0,
+     Gr(4510)},
     // the same with 5 000 of advances: 5 000 − 4 511 = 489 overpaid
     {"advances above the tax",
      rroPodatnika,
@@ -61,7 +64,8 @@ const TZwrotWiersz kZwroty[] = {
      kPusta,
      Zlote(4511),
      0,
-     Zlote(489)},
+     Zlote(489),
+     Gr(4510)},
     // 12 000 revenue: contributions 1 645,20, health 7,75 % × 10 354,80 =
     // 802,50; base 12 000 − 1 335 − 1 645,20 = 9 019,80 → 9 020;
     // r = 1 440 − 883,98 × 1 020 / 5 000 (180,33) = 1 259,67;
@@ -76,14 +80,16 @@ const TZwrotWiersz kZwroty[] = {
      kPusta,
      0,
      0,
-     Zlote(60)},
+     Zlote(60),
+     0},
     // the spouse: 30 000 revenue, contributions 4 113,00, health 7,75 % ×
     // 25 887 = 2 006,24; (58 665 + 28 665 − 8 226 − 4 113) / 2 = 37 495,50
     // → 37 496: (6 749,28 − 556,02) × 2 = 12 386,52; 12 386,52 − 4 012,49 −
-    // 2 006,24 = 6 367,79 → 6 368; 6 368 − (4 300 + 1 800) = 268
+    // 2 006,24 = 6 367,79 → 6 368; 6 368 − (4 300 + 1 800) = 268; 1 % of
+    // 6 368 = 63,68 → 63,60
     {"spouses jointly", rroMalzonkowRazem, kPensja60,
      TZatrudnienie{Zlote(30000), Zlote(1335), Zlote(4113), Gr(200624), Zlote(1800)}, Gr(1238652),
-     Gr(401249), Gr(200624), Zlote(6368), Zlote(268), 0},
+     Gr(401249), Gr(200624), Zlote(6368), Zlote(268), 0, Gr(6360)},
 };
 
 class ZwrotPIT37 : public ::testing::TestWithParam<TZwrotWiersz> {};
@@ -114,6 +120,7 @@ TEST_P(ZwrotPIT37, FromTheIncomeToTheAmountToPayOrTheOverpayment) {
   EXPECT_EQ(r.Nadplata()->OutputFormat(), "0");
   // A PIT-37 has no advances due.
   EXPECT_TRUE(r.ZaliczkiNalezne()->Empty());
+  EXPECT_EQ(r.pit->PITSkala_OPP->MaxKwotaOPP(), w.jedenProcent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wiersze, ZwrotPIT37, ::testing::ValuesIn(kZwroty));
