@@ -1,13 +1,39 @@
 #include "app/windows/program_main.h"
 
 #include <QApplication>
+#include <QWidget>
+#include <cstdio>
+#include <string>
 
+#include "app/framework/util/lifetime.h"
 #include "app/windows/pit_window.h"
+#include "shared/exception.h"
 
-VAXO_EXPORT int VaxoNGMain(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationDisplayName(app::ApplicationTitle());
-  app::TForm_PITWindow window;
-  window.show();
-  return QApplication::exec();
+namespace app {
+
+int RunMainWindow(std::unique_ptr<QWidget> window) {
+  window->show();
+  const int code = QApplication::exec();
+  // The window may still use the settings while it closes.
+  window.reset();
+  FinalizeUtilityUnit();
+  return code;
+}
+
+int RunAtProgramBoundary(const std::function<int()>& program) noexcept {
+  int code = kProgramFailed;
+  std::string message;
+  if (vaxo::CatchAtBoundary([&] { code = program(); }, message)) return code;
+  std::fprintf(stderr, "Vaxo2018NG: %s\n", message.c_str());
+  return kProgramFailed;
+}
+
+}  // namespace app
+
+VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
+  return app::RunAtProgramBoundary([&] {
+    QApplication application(argc, argv);
+    QApplication::setApplicationDisplayName(app::ApplicationTitle());
+    return app::RunMainWindow(std::make_unique<app::TForm_PITWindow>());
+  });
 }

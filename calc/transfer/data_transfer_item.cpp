@@ -464,13 +464,9 @@ void TDataTransferItemWithPF::SetSumatorObliczeniowki(std::string_view Value) {
   if (Value.empty()) return;
   TSumator* sumator = Field()->Sumator();
   if (sumator == nullptr) return;
-  if (Value == " ") {
-    // An empty row list: the rows go and the position has no value left.
-    // A machine without rows leaves a typed value alone.
-    if (sumator->Count() > 0) sumator->SetValue(std::string_view());
-    return;
-  }
-  sumator->SetValue(Value);
+  // A single space is the program's empty row list: the rows go and the
+  // position holds their sum, nothing, whether or not it had rows.
+  sumator->SetValue(Value == " " ? std::string_view() : Value);
 }
 
 void TDataTransferItemWithPF::SetExcludeValue(bool Value) { Field()->SetIsExcludeValue(Value); }

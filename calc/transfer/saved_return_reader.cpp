@@ -143,9 +143,10 @@ class Reader {
       file.First();
       while (!file.Eof()) {
         vaxo::TStringList lines;
+        // A block whose check sum does not match (or a text block the
+        // container repaired) is used as read; a block that cannot be
+        // decoded at all raises the container's error.
         file.LoadBlock(lines);
-        // A block that fails its check is not data to pass on as read.
-        if (file.Err() != 0) return file.ErrMessage(file.Err());
         if (file.InfoBlock().IsBin && IsExtraBlock(file.InfoBlock().idBlock)) continue;
         const std::vector<IniSection> ini = ParseIni(lines);
         const std::string parentId = vaxo::AnsiUpperCase(ReadValue(ini, "PARAM", "MDID1"));

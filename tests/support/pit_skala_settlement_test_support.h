@@ -18,62 +18,30 @@ using pit_skala::kPusta;
 using pit_skala::KwotaLubPusta;
 
 // ---------------------------------------------------------------------------
-// A PIT/O numbered as asked, with a part of deductions from the tax per
-// person (part 1 the annex's own person), each ending with its total. The
-// classes of the pair and its parts carry the names the return finds them by.
-class TPITO_RazemOdliczeniaOdPodatku : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPITO_RazemOdliczeniaOdPodatku, TKwota2Nieujemna)
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-class TOdliczeniaOdPodatku : public TFormNode {
-  VAXO_NODE_CLASS(TOdliczeniaOdPodatku, TFormNode)
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override {
-    TFormNode::InitializeChilds();
-    Ulga = MakeNode<TKwota2Nieujemna>(this, "Ulga");
-    Razem = MakeNode<TPITO_RazemOdliczeniaOdPodatku>(this, "Razem odliczenia od podatku");
-  }
-  TKwota2Nieujemna* Ulga = nullptr;
-  TPITO_RazemOdliczeniaOdPodatku* Razem = nullptr;
-};
-
-class TOdliczeniaOdPodatkuMalzonkow : public TFormNode {
-  VAXO_NODE_CLASS(TOdliczeniaOdPodatkuMalzonkow, TFormNode)
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override {
-    TFormNode::InitializeChilds();
-    Opis = MakeNode<TFormNode>(this, "Opis");
-    Czesci[0] = MakeNode<TOdliczeniaOdPodatku>(this, "Dane podatnika");
-    Czesci[1] = MakeNode<TOdliczeniaOdPodatku>(this, "Dane małżonka");
-  }
-  TFormNode* Opis = nullptr;
-  TOdliczeniaOdPodatku* Czesci[2] = {nullptr, nullptr};
-};
-
+// A PIT/O numbered as asked, with each person's total of the deductions from
+// the tax (part 1 the annex's own person), as the annex answers them.
 class TPITO : public TZalacznikKogoData, public TZapytaniaPITO {
   VAXO_NODE_CLASS(TPITO, TZalacznikKogoData)
  public:
   using TZalacznikKogoData::TZalacznikKogoData;
   void InitializeChilds() override {
     TZalacznikKogoData::InitializeChilds();
-    OdliczeniaOdPodatku = MakeNode<TOdliczeniaOdPodatkuMalzonkow>(this, "Odliczenia od podatku");
+    RazemCzesci[0] = MakeNode<TKwota2Nieujemna>(this, "Razem odliczenia od podatku podatnika");
+    RazemCzesci[1] = MakeNode<TKwota2Nieujemna>(this, "Razem odliczenia od podatku małżonka");
   }
   int NrZalacznikaPITO() override { return Numer; }
   bool NieWypelniamDanychMalzonkaNaPITO() override { return false; }
   bool CzyWykonacObliczenia(TFormNode*) override { return true; }
   bool ZawieraDaneOsoby(TKogoDane) override { return false; }
-
-  // The total of the part (1 or 2), as the annex would compute it.
-  void Razem(int pCzesc, Currency pKwota) const {
-    OdliczeniaOdPodatku->Czesci[pCzesc - 1]->Razem->SetValue(pKwota);
+  TPFKwotowe* RazemOdliczeniaOdPodatku(TKogoDane pKogoDane) override {
+    return RazemCzesci[pKogoDane == KogoDane() ? 0 : 1];
   }
 
+  // The total of the part (1 or 2), as the annex would compute it.
+  void Razem(int pCzesc, Currency pKwota) const { RazemCzesci[pCzesc - 1]->SetValue(pKwota); }
+
   int Numer = 1;
-  TOdliczeniaOdPodatkuMalzonkow* OdliczeniaOdPodatku = nullptr;
+  TKwota2Nieujemna* RazemCzesci[2] = {nullptr, nullptr};
 };
 
 struct TestPITO {

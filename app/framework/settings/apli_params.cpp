@@ -174,17 +174,25 @@ void TApliParams::Save(bool ToFile) {
     for (int i = 0; i < VList.Count(); ++i)
       store->WriteString(kParams, VList.Names(i), VariantToStoreText(VList.GetVariants(i)));
     WriteHistory(*store);
-    if (!FToIniFile || ToFile) {
-      store->EraseSection(kSections);
+    // The sections go where all the settings live: the registry, or on the
+    // file pass the INI file.
+    const bool sections_here = !FToIniFile || ToFile;
+    auto write_section_values = [&] {
       for (int i = 0; i < SectionList.Count(); ++i) {
         TRSectionList* section = SectionList.GetItems(i);
-        store->WriteString(kSections, RemoveTrailingBackslash(section->SectionName),
-                           QStringLiteral("0"));
         for (int k = 0; k < section->Count(); ++k) {
           store->WriteString(section->SectionName, section->GetKeys(k),
                              VariantToStoreText(section->GetItems(k)));
         }
       }
+    };
+    if (sections_here) {
+      store->EraseSection(kSections);
+      for (int i = 0; i < SectionList.Count(); ++i) {
+        store->WriteString(kSections, RemoveTrailingBackslash(SectionList.GetItems(i)->SectionName),
+                           QStringLiteral("0"));
+      }
+      write_section_values();
     }
     store->WriteString(kParams, QStringLiteral("LastPath"), ProgramFile());
     store->WriteString(kParams, QStringLiteral("AppName"), AppDisplayName());
@@ -193,6 +201,10 @@ void TApliParams::Save(bool ToFile) {
     store->WriteString(kParams, QStringLiteral("UserIniFileDir"), FUserIniFileDir);
     store->WriteBool(kParams, QStringLiteral("DefLocalIniFile"), FIniFileInLocalAppDataFolder);
     store->WriteString(kParams, QStringLiteral("LocalIniFileDir"), FLocalIniFileDir);
+    // The section values once more, after the fixed keys: a section stored
+    // under the same key as "Params" (the registry does not tell "Params\"
+    // from "Params") keeps its own values there.
+    if (sections_here) write_section_values();
     store->Commit();
   }
   if (!ToFile && FToIniFile) Save(true);

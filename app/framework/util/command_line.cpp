@@ -43,6 +43,8 @@ const QStringList& GetCmdLineParams() {
 
 void SetCmdLineParams(const QStringList& params) { Params() = params; }
 
+void FreeCmdLineParams() { Params().reset(); }
+
 int FindCmdLineParam(const QString& name) {
   const QStringList& params = GetCmdLineParams();
   const QString forms[] = {name, QStringLiteral("-") + name, QStringLiteral("/") + name};

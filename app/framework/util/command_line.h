@@ -9,6 +9,8 @@ namespace app {
 const QStringList& GetCmdLineParams();
 // Replaces the parameters (a host that embeds the program, tests).
 void SetCmdLineParams(const QStringList& params);
+// Forgets the list (at program end); the next use reads it again.
+void FreeCmdLineParams();
 
 // Looks, ignoring case, for name=value with the name, "-" + name or "/" +
 // name in front of the "=", then for an item equal to the name, "-" + name

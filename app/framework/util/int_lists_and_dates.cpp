@@ -108,12 +108,17 @@ QDate StrToDateByFormat(const QString& text, const QString& picture, int current
     int value = 0;
     int digits = 0;
   };
+  // No part of a date goes beyond four digits: a longer field stands at
+  // this bound, which no date takes, instead of overflowing.
+  constexpr int kFieldBeyondAnyDate = 100000;
   std::vector<Field> fields;
   Field field;
   for (const QChar c : text) {
     if (c >= u'0' && c <= u'9') {
-      field.value = field.value * 10 + (c.unicode() - u'0');
-      ++field.digits;
+      field.value = field.value >= kFieldBeyondAnyDate / 10
+                        ? kFieldBeyondAnyDate
+                        : field.value * 10 + (c.unicode() - u'0');
+      if (field.digits < kFieldBeyondAnyDate) ++field.digits;
     } else {
       fields.push_back(field);
       field = Field();

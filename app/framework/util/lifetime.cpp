@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <iterator>
 
+#include "app/framework/util/command_line.h"
 #include "app/framework/util/folders.h"
 
 namespace app {
@@ -32,6 +33,11 @@ void FreeFreeList() {
   for (const QPointer<QObject>& object : list) delete object.data();
   MemFiles().reset();
   ClearCachedFolders();
+}
+
+void FinalizeUtilityUnit() {
+  FreeCmdLineParams();
+  FreeFreeList();
 }
 
 int TMemFileBuffer::Add(const QString& fileName, QIODevice* stream) {

@@ -14,6 +14,11 @@ void AddToFreeList(QObject* object);
 // Deletes the registered objects in the order of registration (also the
 // memory-file store and the folder caches), once, at program end.
 void FreeFreeList();
+// What the utility routines owe the program when it ends normally: the
+// command-line list is freed and FreeFreeList runs, so that the objects
+// registered to be freed at exit go (the settings store saves itself then).
+// Run on the program's shutdown path while the application object lives.
+void FinalizeUtilityUnit();
 
 struct TRMemFileBuffer {
   int use = 0;

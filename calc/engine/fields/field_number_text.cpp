@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/engine/format/char_classes.h"
+#include "calc/engine/format/number_format.h"
 #include "calc/engine/tree/variant_value.h"
 
 namespace calc {
@@ -47,11 +48,33 @@ bool Ungroup(std::string_view text, std::string& out) {
   return true;
 }
 
+// The decimal mark that is not the default format's ("." beside the default
+// ",") is taken as one only where no reader could see it group thousands:
+// "1.234" may well mean 1 234 zł, and reading it as 1,234 zł would change
+// the amount a thousandfold without a word. Such a text is refused, as the
+// default format refuses it. False for a text that reads so.
+bool ForeignMarkGroupsThousands(std::string_view plain) {
+  const char mark = DecimalSeparator() == "," ? '.' : ',';
+  const std::size_t at = plain.find(mark);
+  if (at == std::string_view::npos) return false;
+  std::string_view whole = plain.substr(0, at);
+  if (!whole.empty() && (whole.front() == '-' || whole.front() == '+')) whole.remove_prefix(1);
+  const std::string_view fraction = plain.substr(at + 1);
+  auto all_digits = [](std::string_view digits) {
+    for (char c : digits)
+      if (!IsAsciiDigit(c)) return false;
+    return true;
+  };
+  return whole.size() >= 1 && whole.size() <= 3 && whole.front() != '0' && all_digits(whole) &&
+         fraction.size() == 3 && all_digits(fraction);
+}
+
 }  // namespace
 
 bool TryParseFieldNumber(std::string_view text, long double& value) {
   std::string plain;
   if (!Ungroup(TrimSpacesAndTabs(text), plain)) return false;
+  if (ForeignMarkGroupsThousands(plain)) return false;
   return TryTextToExtended(plain, value);
 }
 

@@ -43,8 +43,12 @@ void TPFDouble::SetValue(long double Value) {
     Value = RoundDouble(RoundType(), Digit(), static_cast<double>(Value));
   // The range errors of the check depend on the value.
   if (was_out_of_range || Value != FValue) SetToCheckErrors(true);
-  WriteValueProtocol([&] { return Value != FValue; }, [&] { FValue = Value; },
-                     [](const TWriteResult&) {});
+  // The calculation's value is compared as the field reads it, rounded to
+  // the step: one that rounds to the stored value is no change, so the
+  // user's 12.345 stands against a computed 12.345. What the user writes is
+  // stored as written.
+  WriteValueProtocol([&] { return calculating ? !CompareValue(Value, FValue) : Value != FValue; },
+                     [&] { FValue = Value; }, [](const TWriteResult&) {});
 }
 
 std::string TPFDouble::OutputFormat() {

@@ -343,4 +343,9 @@ void TPFEnum::ApplyLoadedValue() {
   if (FLoadedValue != FValue) SetValue(FLoadedValue);
 }
 
+void TPFEnum::RemoveChildNode(TFormNode* ANode) {
+  std::erase(FEnumItems, ANode);
+  TPoleFormularza::RemoveChildNode(ANode);
+}
+
 }  // namespace calc

@@ -119,6 +119,8 @@ class TPFEnum : public TPoleFormularza {
   void RecordLoadedValue() override;
   std::string ValueText() override;
   void ApplyLoadedValue() override;
+  // A box freed on its own leaves the group's boxes as well.
+  void RemoveChildNode(TFormNode* ANode) override;
 
  private:
   friend class TEnumItem;

@@ -63,6 +63,11 @@ TFormularz* TFormulDataList::CreateItemOfClass(const TNodeClass& pKlasa,
   return item;
 }
 
+void TFormulDataList::RemoveChildNode(TFormNode* ANode) {
+  std::erase(FList, ANode);
+  TFormNode::RemoveChildNode(ANode);
+}
+
 void TFormulDataList::BeforeDestruction() {
   // The forms go with the children; the list must not outlive them.
   FList.clear();

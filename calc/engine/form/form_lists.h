@@ -79,6 +79,8 @@ class TFormulDataList : public TFormNode {
   // is not a form or cannot be made from (parent, caption, enabled).
   TFormularz* CreateItemOfClass(const TNodeClass& pKlasa, const std::string& ACaption);
   void BeforeDestruction() override;
+  // A form freed on its own leaves the list as well as the children.
+  void RemoveChildNode(TFormNode* ANode) override;
 
  private:
   std::vector<TFormularz*> FList;

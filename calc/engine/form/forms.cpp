@@ -18,13 +18,21 @@ constexpr std::array<std::string_view, 18> kNazwyZalacznikow = {
     "TSPRMT",  "TORDZU",  "TUSPW",  "TSSER", "TSSEA", "TSSERA", "TPITDS", "TPITMIT", "TPITBR"};
 constexpr std::size_t kNazwyTylkoDlaZeznan = 3;
 
-void ZbierzWezly(pugi::xml_node pNode, bool pDlaZalacznika, std::vector<pugi::xml_node>& vList) {
+// How deep below a form's element its annexes are looked for. A saved form
+// nests its elements as deep as its tree of nodes, a few levels; a file
+// nested deeper than this was not written by a form, and the walk must not
+// follow it down to the end of the stack.
+constexpr int kGlebokoscSzukaniaZalacznikow = 64;
+
+void ZbierzWezly(pugi::xml_node pNode, bool pDlaZalacznika, std::vector<pugi::xml_node>& vList,
+                 int pGlebokosc = 0) {
+  if (pGlebokosc >= kGlebokoscSzukaniaZalacznikow) return;
   for (pugi::xml_node child = pNode.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
     if (JestNazwaKlasyZalacznika(child.name(), pDlaZalacznika))
       vList.push_back(child);
     else
-      ZbierzWezly(child, pDlaZalacznika, vList);
+      ZbierzWezly(child, pDlaZalacznika, vList, pGlebokosc + 1);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "calc/engine/format/number_format.h"
 #include "calc/engine/tree/variant_value.h"
 #include "shared/exception.h"
+#include "shared/utf8.h"
 
 namespace calc {
 namespace {
@@ -85,6 +86,15 @@ std::string General(long double value, int precision) {
   std::snprintf(buf, sizeof buf, "%.*Lg", precision, value);
   std::string text = buf;
   return UseDecimalSeparator(text);
+}
+
+// The bytes of the first `characters` characters of a UTF-8 text, so that
+// a cut never splits a character.
+std::size_t MessageTextPrefixBytes(std::string_view text, int characters) {
+  std::size_t pos = 0;
+  for (int n = 0; n < characters && pos < text.size(); ++n)
+    pos += vaxo::DecodeUtf8(text, pos).length;
+  return pos;
 }
 
 }  // namespace
@@ -244,14 +254,15 @@ std::string FormatMessage(std::string_view format, TFormatArgs args) {
       }
       case 's':
         text = ArgAsText(arg);
-        if (precision >= 0 && static_cast<std::size_t>(precision) < text.size())
-          text.resize(static_cast<std::size_t>(precision));
+        if (precision >= 0) text.resize(MessageTextPrefixBytes(text, precision));
         break;
       default:
         ThrowBadFormat(format);
     }
-    if (static_cast<int>(text.size()) < width) {
-      const std::string pad(static_cast<std::size_t>(width) - text.size(), ' ');
+    // Width and precision count characters, not the bytes of their UTF-8.
+    const std::size_t length = vaxo::Utf8Length(text);
+    if (length < static_cast<std::size_t>(width)) {
+      const std::string pad(static_cast<std::size_t>(width) - length, ' ');
       text = left ? text + pad : pad + text;
     }
     out += text;

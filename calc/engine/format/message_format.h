@@ -7,6 +7,7 @@
 //
 // A specifier is "%" [index ":"] ["-"] [width] ["." precision] type, with
 // type one of d u x e f g n m s (upper or lower case); "%%" is a percent sign.
+// The width and the precision of a text count characters, not bytes.
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>

@@ -109,12 +109,14 @@ void TFormNode::BeforeDestruction() {
   FUpdatedObjectSet.reset();
 
   // A node freed on its own (not with its parent's children) leaves the
-  // parent's list, so the parent never sees a freed child.
-  if (FParent != nullptr && (FParent->FStates & s_LockFreeChilds) == 0) {
-    auto& siblings = FParent->FChilds;
-    const auto it = std::find(siblings.rbegin(), siblings.rend(), this);
-    if (it != siblings.rend()) siblings.erase(std::next(it).base());
-  }
+  // parent's lists, so the parent never sees a freed child.
+  if (FParent != nullptr && (FParent->FStates & s_LockFreeChilds) == 0)
+    FParent->RemoveChildNode(this);
+}
+
+void TFormNode::RemoveChildNode(TFormNode* ANode) {
+  const auto it = std::find(FChilds.rbegin(), FChilds.rend(), ANode);
+  if (it != FChilds.rend()) FChilds.erase(std::next(it).base());
 }
 
 void TFormNode::FreeChilds() {

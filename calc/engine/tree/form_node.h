@@ -423,6 +423,11 @@ class TFormNode : public TMainInterfacedObject {
     return true;
   }
 
+  // A child freed on its own (not with its parent's children) leaves its
+  // parent: the parent drops it from its children, and a parent that lists
+  // some of its children elsewhere as well (form lists, option groups)
+  // drops it there too, so that no list is left holding a freed node.
+  virtual void RemoveChildNode(TFormNode* ANode);
   // Writes keep the typed text (date fields while they parse it).
   virtual bool KeepsImputValue() const { return false; }
   void ClearTypedText();

@@ -64,15 +64,26 @@ std::string TFormNode::GetAsText() {
 }
 
 void TFormNode::SetAsText(const std::string& Value) {
-  if (!AnyCalculating()) {
-    TLoadedValues& loaded = LoadedValuesForWrite();
-    loaded.FLoadedTextVarAssigned = true;
-    loaded.FLoadedTextValue = Value;
-  }
   // A text written this way always counts as a change.
   NotifyWrite(true, TWriteKind::wkValue);
 
+  // The loaded text is the value handed to this node last: a line that
+  // names the node itself hands the rest of the line to it once more.
+  std::string_view loaded_text = Value;
   std::unordered_map<int, TFormNode*> by_id;
+  // The node of a line "ID=value" in this branch, and the value; nullptr
+  // for any other line.
+  auto target_of = [&](std::string_view line, std::string_view& value) -> TFormNode* {
+    const std::size_t eq = line.find('=');
+    int id = 0;
+    if (eq == std::string_view::npos || !DecimalId(line.substr(0, eq), id)) return nullptr;
+    if (by_id.empty()) CollectBranch(this, by_id);
+    const auto it = by_id.find(id);
+    if (it == by_id.end()) return nullptr;
+    value = line.substr(eq + 1);
+    return it->second;
+  };
+
   std::size_t start = 0;
   while (start <= Value.size()) {
     std::size_t end = Value.find('\n', start);
@@ -80,12 +91,22 @@ void TFormNode::SetAsText(const std::string& Value) {
     std::string_view line(Value.data() + start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     start = end + 1;
-    const std::size_t eq = line.find('=');
-    int id = 0;
-    if (eq == std::string_view::npos || !DecimalId(line.substr(0, eq), id)) continue;
-    if (by_id.empty()) CollectBranch(this, by_id);
-    const auto it = by_id.find(id);
-    if (it != by_id.end()) it->second->SetAsText(std::string(line.substr(eq + 1)));
+    std::string_view value;
+    TFormNode* target = target_of(line, value);
+    // "N=N=N=…" on node N: each repetition of the node's own ID is followed
+    // here rather than by a call per repetition, which a long enough line
+    // would take past the end of the stack. The value left after the last
+    // repetition is one line, handled as this node handles any line.
+    while (target == this) {
+      loaded_text = value;
+      target = target_of(value, value);
+    }
+    if (target != nullptr) target->SetAsText(std::string(value));
+  }
+  if (!AnyCalculating()) {
+    TLoadedValues& loaded = LoadedValuesForWrite();
+    loaded.FLoadedTextVarAssigned = true;
+    loaded.FLoadedTextValue = std::string(loaded_text);
   }
 }
 

@@ -65,6 +65,22 @@ struct YearTraits {
   // A person's missing address is reported for a form that is not filed by
   // an enterprise in inheritance, and not for a deceased spouse.
   bool AdresOsobyPomijaSpadekIZmarlego = false;
+  // The PIT-36/PIT-37 positions are numbered as on PIT-36 (25) and PIT-37
+  // (24), the numbering of the library's PIT-36/PIT-37 map.
+  bool NumeracjaPozycjiPITSkala2018 = false;
+  // The spouse's half of every PIT/O of a return follows the switch "Nie
+  // wypełniam danych małżonka na PIT/O" of the return's first PIT/O (in the
+  // older year each annex followed its own).
+  bool PrzelacznikMalzonkaPierwszegoPITO = false;
+  // PIT/O asks in which earlier years the internet relief was used with an
+  // option group of two periods; otherwise with one yes/no box.
+  bool OkresUlgiInternetowejWyborem = false;
+  // The donee blocks of PIT/O carry the donee's address.
+  bool AdresObdarowanegoNaPITO = false;
+  // The child sections of PIT/O count the months of the child relief.
+  bool LiczbaMiesiecyUlgiNaDzieci = false;
+  // Captions write an age as an ordinal with a full stop ("16. roku życia").
+  bool WiekLiczebnikiemPorzadkowym = false;
   // The PIT-36/PIT-37 cuts the health contribution deducted from the tax to
   // the tax, the taxpayer's first and the spouse's from what is left.
   bool SkladkaZdrowotnaDoWysokosciPodatku = false;

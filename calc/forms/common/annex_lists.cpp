@@ -23,4 +23,11 @@ TFormularz* TListaZalacznikow::DodajZalacznik() {
   return CreateItemOfClass(*klasa, std::string(SymbolZalacznika()));
 }
 
+bool TVaxoO::RemoveItem(int Index) {
+  const bool usunieto = TListaZalacznikow::RemoveItem(Index);
+  if (TFormNode* zestaw = GetContextKind(TNodeKind::nkZestawFormularzy))
+    zestaw->SetToCalculate(true);
+  return usunieto;
+}
+
 }  // namespace calc

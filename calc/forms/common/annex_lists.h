@@ -56,7 +56,6 @@ VAXO_LISTA_ZALACZNIKOW(TVaxoZG, AddPITZG, "TPITZG", "PIT/ZG")
 VAXO_LISTA_ZALACZNIKOW(TVaxoD, AddPITD, "TPITD", "PIT/D")
 VAXO_LISTA_ZALACZNIKOW(TVaxo2K, AddPIT2K, "TPIT2K", "PIT-2K")
 VAXO_LISTA_ZALACZNIKOW(TVaxoM, AddPITM, "TPITM", "PIT/M")
-VAXO_LISTA_ZALACZNIKOW(TVaxoO, AddPITO, "TPITO", "PIT/O")
 VAXO_LISTA_ZALACZNIKOW(TVaxoDS, AddPITDS, "TPITDS", "PIT/DS")
 VAXO_LISTA_ZALACZNIKOW(TVaxoBR, AddPITBR, "TPITBR", "PIT/BR")
 VAXO_LISTA_ZALACZNIKOW(TVaxoTP, AddPITTP, "TPITTP", "PIT/TP")
@@ -68,5 +67,18 @@ VAXO_LISTA_ZALACZNIKOW(TSSERy, AddSSER, "TSSER", "SSE-R")
 VAXO_LISTA_ZALACZNIKOW(TORDZUy, AddORDZU, "TORDZU", "ORD-ZU")
 VAXO_LISTA_ZALACZNIKOW(TUSPWy, AddUSPW, "TUSPW", "US/PW")
 #undef VAXO_LISTA_ZALACZNIKOW
+
+// The PIT/O annexes of a return. Their numbers follow their places, so
+// removing one makes the whole set be calculated again.
+class TVaxoO : public TListaZalacznikow {
+  VAXO_NODE_CLASS(TVaxoO, TListaZalacznikow)
+
+ public:
+  using TListaZalacznikow::TListaZalacznikow;
+  virtual TFormularz* AddPITO() { return DodajZalacznik(); }
+  bool RemoveItem(int Index) override;
+  std::string_view NazwaKlasyZalacznika() const override { return "TPITO"; }
+  std::string_view SymbolZalacznika() const override { return "PIT/O"; }
+};
 
 }  // namespace calc

@@ -5,8 +5,9 @@
 // by class name, since the shared sections serve every model), and what they
 // ask of the annexes.
 //
-// The annex models come with their own issues; until one answers, the
-// askers take the answers stated with each question.
+// The annex models answer the questions of their annex (the PIT/O model is
+// calc/forms/pito); until a model is in the library, the askers take the
+// answers stated with each question.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -21,6 +22,7 @@ namespace calc {
 
 class TFormularz;
 class TFormulKogoData;
+class TPFKwotowe;
 
 // Person keys: a field of a person pairs with the same field of the same
 // person on the other forms of the set.
@@ -79,6 +81,11 @@ class TZapytaniaPITO {
   virtual bool CzyWykonacObliczenia(TFormNode* pNode) = 0;
   // The annex holds any data of the person.
   virtual bool ZawieraDaneOsoby(TKogoDane pKogoDane) = 0;
+  // The person's totals of the deductions from income and from tax, which
+  // the return takes from the annex numbered 1; nullptr from an annex that
+  // carries no totals.
+  virtual TPFKwotowe* RazemOdliczeniaOdDochodu(TKogoDane) { return nullptr; }
+  virtual TPFKwotowe* RazemOdliczeniaOdPodatku(TKogoDane) { return nullptr; }
   // In the identification block of the other spouse (place 2) a strike-out
   // of NIP or PESEL is set, or the identifier, surname, first name or birth
   // date is filled. An annex that does not tell carries no such data.

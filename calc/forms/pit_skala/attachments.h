@@ -139,7 +139,18 @@ class TPIT36_VaxoM : public TVaxoM {
   using TVaxoM::TVaxoM;
   TFormularz* AddPITM() override;
 };
-VAXO_POZYCJA(TPIT36_TVaxoO, TVaxoO)
+
+// The PIT/O annexes; a removal first clears what the last refusal said.
+class TPIT36_TVaxoO : public TVaxoO {
+  VAXO_NODE_CLASS(TPIT36_TVaxoO, TVaxoO)
+
+ public:
+  using TVaxoO::TVaxoO;
+  bool RemoveItem(int Index) override {
+    SetLastError(0, {});
+    return TVaxoO::RemoveItem(Index);
+  }
+};
 VAXO_POZYCJA(TPIT36_VaxoDS, TVaxoDS)
 VAXO_POZYCJA(TPIT36_VaxoBR, TVaxoBR)
 VAXO_POZYCJA(TPIT36_VaxoTP, TVaxoTP)

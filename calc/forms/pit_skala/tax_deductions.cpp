@@ -100,35 +100,13 @@ bool OpodatkowanieOsobne(const TPITSkala& pPIT) {
              pPIT, pPIT.PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci);
 }
 
-// The first node of the branch, depth first, of the class named (or derived
-// from it); nullptr when there is none.
-TFormNode* WezelPITOKlasy(TFormNode* pGalaz, std::string_view pKlasa) {
-  for (TFormNode* child : pGalaz->Childs()) {
-    if (JestWezlemKlasy(child, pKlasa)) return child;
-    if (TFormNode* wezel = WezelPITOKlasy(child, pKlasa)) return wezel;
-  }
-  return nullptr;
-}
-
-// The first PIT/O of the return whose number is 1; nullptr when there is
-// none.
-TFormularz* PierwszyPITOZeznania(TPITSkala& pPIT) {
+// The first PIT/O of the return whose number is 1, as it answers the
+// return's questions; nullptr when there is none.
+TZapytaniaPITO* PierwszyPITOZeznania(TPITSkala& pPIT) {
   for (TFormularz* pito : ZalacznikiListy(pPIT.VaxoO)) {
     auto* zapytania = dynamic_cast<TZapytaniaPITO*>(pito);
-    if (zapytania != nullptr && zapytania->NrZalacznikaPITO() == 1) return pito;
+    if (zapytania != nullptr && zapytania->NrZalacznikaPITO() == 1) return zapytania;
   }
-  return nullptr;
-}
-
-// The total of the deductions from the tax in a part of the PIT/O (1 the
-// annex's own person, 2 the other); nullptr when the annex has none.
-TPoleFormularza* RazemOdliczenOdPodatkuPITO(TFormularz* pPITO, int pMiejsce) {
-  TFormNode* para = WezelPITOKlasy(pPITO, "TOdliczeniaOdPodatkuMalzonkow");
-  if (para == nullptr) return nullptr;
-  int miejsce = 0;
-  for (TFormNode* czesc : para->Childs())
-    if (JestWezlemKlasy(czesc, "TOdliczeniaOdPodatku") && ++miejsce == pMiejsce)
-      return PoleZalacznika(czesc, "TPITO_RazemOdliczeniaOdPodatku");
   return nullptr;
 }
 
@@ -236,7 +214,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
   TPITSkala& pit = ZeznanieWezla(this);
   const bool pierwsza = PodatnikOnFormSekcji(this);
   if (!pierwsza && !pit.WypelnianiePolMalzonkaDozwolone()) return;
-  TFormularz* pito = PierwszyPITOZeznania(pit);
+  TZapytaniaPITO* pito = PierwszyPITOZeznania(pit);
   if (pito == nullptr) {
     SetEmpty(true);
     return;
@@ -247,7 +225,8 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
   TPoleFormularza* D1 = OdliczeniaOdPodatkuMiejsca(pit, 1)->PIT36PIT37_OdliczeniaOdPodatku;
   Currency limit = podatek.Kwota() - KwotaPola(H1) - KwotaPola(H2);
   if (!pierwsza) limit -= KwotaPola(D1);
-  const Currency odliczenia = KwotaPola(RazemOdliczenOdPodatkuPITO(pito, pierwsza ? 1 : 2));
+  // The part of the annex of the column's person.
+  const Currency odliczenia = KwotaPola(pito->RazemOdliczeniaOdPodatku(OsobaWezla(this)));
   if (odliczenia <= limit) {
     SetValue(odliczenia);
     return;

@@ -96,10 +96,17 @@ void TZestawFormularzy::SprawdzLimitNajmuMalzonkow() {
   TPIT28* podatnika = GetPIT28(kdPod);
   TPIT28* malzonka = GetPIT28(kdMal);
   if (podatnika == nullptr || malzonka == nullptr) return;
+  // A person's revenue from both subfields. Typed amounts can be as large as
+  // the amount range, so the sum is checked: one beyond the range is beyond
+  // any limit and stands at the end of the range.
   auto najem85 = [](TPIT28* pit28) {
     TPIT28_PrzychNajem85* najem = pit28->PIT28_PrzychNajem85;
-    return najem->PIT28_pp1PrzychNajem85Polska->Value() +
-           najem->PIT28_pp1PrzychNajem85Zagranica->Value();
+    const Currency polska = najem->PIT28_pp1PrzychNajem85Polska->Value();
+    const Currency zagranica = najem->PIT28_pp1PrzychNajem85Zagranica->Value();
+    Currency suma = 0;
+    if (__builtin_add_overflow(polska, zagranica, &suma) || suma < kMinCurrency)
+      return polska > 0 ? kMaxCurrency : kMinCurrency;
+    return suma;
   };
   const Currency suma_podatnika = najem85(podatnika);
   const Currency suma_malzonka = najem85(malzonka);

@@ -95,9 +95,16 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   if (Item == nullptr) throw vaxo::Exception("Brak pozycji do zarejestrowania: " + AnalyticID);
   auto* bound = dynamic_cast<TDataTransferItemWithPF*>(Item);
   TDataTransferItem* parent = Item->ParentItem();
-  // A row of the position table names the position; a sub-field keeps the
-  // symbol its parent derived for it.
-  ApplyTransferRow(AnalyticID, bound == nullptr || parent == nullptr, Symbol, UserSymbol);
+  // A row of the position table gives the caption. Its symbol names only an
+  // item that has none of its own: a free-standing item, a field outside
+  // the form's tree, or a position bound without a symbol. A field of the
+  // form keeps the symbol it was bound with (the box 3044_1 keeps its
+  // symbol under the row "44c_1"), and a sub-field the one its parent
+  // derived for it.
+  const bool symbolFromRow =
+      bound == nullptr || Symbol.empty() ||
+      (parent == nullptr && bound->PF() != nullptr && bound->PF()->Parent() == nullptr);
+  ApplyTransferRow(AnalyticID, symbolFromRow, Symbol, UserSymbol);
 
   // Everything is checked before anything is recorded, so that a refused
   // registration leaves the wrapper as it was.
@@ -240,9 +247,9 @@ TDataTransferItem* TDataTransferForm::Add(std::uint16_t nrPola, vaxo::TDataTrans
 }
 
 TDataTransferItem* TDataTransferForm::Add(TPoleFormularza* APF, const std::string& AnalyticID) {
-  TDataTransferItem* item = Add(std::uint16_t{0}, std::string(), APF, AnalyticID);
-  item->SetnrPola(RegistrationNumberOf(item->GetSymbol()));
-  return item;
+  if (APF == nullptr) throw vaxo::Exception("Brak pola formularza dla: " + AnalyticID);
+  // Without a symbol of its own the position takes its table row's.
+  return CreateAndRegisterItem(std::string(), std::string(), AnalyticID, std::nullopt, APF);
 }
 
 TDataTransferItem* TDataTransferForm::Add(vaxo::TDataTransferType DataType,
@@ -279,7 +286,8 @@ TDataTransferItem* TDataTransferForm::AddBool(const std::string& Symbol,
   if (APF == nullptr) throw vaxo::Exception("Brak pola formularza dla: " + AnalyticID);
   std::string symbol = Symbol;
   std::string userSymbol = AUserSymbol;
-  ApplyTransferRow(AnalyticID, true, symbol, userSymbol);
+  // The box keeps its symbol; its row gives the caption.
+  ApplyTransferRow(AnalyticID, APF->Parent() == nullptr, symbol, userSymbol);
 
   const std::size_t underscore = symbol.find('_');
   if (underscore == std::string::npos)

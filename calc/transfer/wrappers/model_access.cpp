@@ -18,8 +18,12 @@ void WycofajOstatnia(std::vector<const T*>& pStos, const T* pWpis) {
 }  // namespace
 
 TRejestrDostepuDoModeli& TRejestrDostepuDoModeli::Biblioteki() {
-  static auto* rejestr = new TRejestrDostepuDoModeli();
-  return *rejestr;
+  // A static object, not a heap one: the library registers its own entries
+  // while it loads, and a library file that is unloaded takes its registry
+  // with it instead of leaving it behind. The registrations made at load
+  // make it first, so it outlives them.
+  static TRejestrDostepuDoModeli rejestr;
+  return rejestr;
 }
 
 void TRejestrDostepuDoModeli::Rejestruj(const TListaZalacznikowModelu& pLista) {

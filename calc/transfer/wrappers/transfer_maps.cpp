@@ -6,8 +6,12 @@
 namespace calc {
 
 TRejestrMapTransferu& TRejestrMapTransferu::Biblioteki() {
-  static auto* rejestr = new TRejestrMapTransferu();
-  return *rejestr;
+  // A static object, not a heap one: the library registers its own entries
+  // while it loads, and a library file that is unloaded takes its registry
+  // with it instead of leaving it behind. The registrations made at load
+  // make it first, so it outlives them.
+  static TRejestrMapTransferu rejestr;
+  return rejestr;
 }
 
 void TRejestrMapTransferu::Rejestruj(std::string_view pNazwa, TTransferMap pMapa) {

@@ -2,11 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 
+#include "app/framework/settings/apli_params.h"
+#include "app/framework/util/folders.h"
+#include "app/framework/util/lifetime.h"
 #include "app/windows/pit_window.h"
+#include "app/windows/program_main.h"
+#include "shared/exception.h"
+#include "shared/registry.h"
 
 namespace {
 
@@ -31,6 +38,51 @@ TEST(ProgramStart, LauncherRunsUntilTheWindowCloses) {
   EXPECT_FALSE(launcher.waitForFinished(1500));
   launcher.terminate();
   launcher.waitForFinished(10000);
+}
+
+// Settings changed while the program runs, and not saved on their own, are
+// saved on the program's way out and read back by the next start.
+TEST(ProgramStart, SettingsChangedWhileRunningSurviveTheProgramsEnd) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray saved_xdg = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+  vaxo::SetRegistryFolder("");
+  app::ClearCachedFolders();
+  app::FinalizeUtilityUnit();  // no store of an earlier test is left to answer
+
+  app::TApliParams* params = app::GetApliParams();
+  params->SetParam(QStringLiteral("Zoom"), 125);
+  params->SetValues(QStringLiteral("Folders"), QStringLiteral("Ostatni"), QStringLiteral("/x/y"));
+  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+  EXPECT_EQ(app::RunMainWindow(std::make_unique<app::TForm_PITWindow>()), 0);
+
+  app::TApliParams* next = app::GetApliParams();  // the next start's store
+  EXPECT_EQ(next->GetParam(QStringLiteral("Zoom")).toString(), QStringLiteral("125"));
+  EXPECT_EQ(next->GetValues(QStringLiteral("Folders"), QStringLiteral("Ostatni")).toString(),
+            QStringLiteral("/x/y"));
+  app::FinalizeUtilityUnit();
+
+  if (saved_xdg.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", saved_xdg);
+  vaxo::SetRegistryFolder("");
+  app::ClearCachedFolders();
+}
+
+// The program's export lets no exception out: a failure ends the program
+// with an exit code and its message on the standard error output.
+static_assert(noexcept(VaxoNGMain(0, nullptr)));
+
+TEST(ProgramStart, AFailureOfTheProgramEndsItWithAnExitCodeAndItsMessage) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(app::RunAtProgramBoundary([]() -> int { throw vaxo::Exception("Brak pamięci."); }),
+            app::kProgramFailed);
+  EXPECT_EQ(app::RunAtProgramBoundary([]() -> int { throw 7; }), app::kProgramFailed);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Vaxo2018NG: Brak pamięci.\nVaxo2018NG: Nieoczekiwany błąd wewnętrzny.\n");
+  EXPECT_EQ(app::RunAtProgramBoundary([] { return 3; }), 3);
 }
 
 }  // namespace

@@ -371,10 +371,12 @@ TEST_F(ItemFixture, EmptyRowTextKeepsTheAddingMachineAndASpaceEmptiesIt) {
   EXPECT_EQ(field->Sumator()->Count(), 0);
   EXPECT_TRUE(field->Empty());
 
-  // Without rows a space leaves a typed value alone.
+  // Without rows too: the empty row list leaves the position empty.
   ASSERT_EQ(item->SetAsCurr(Zlote(7)), vaxo::S_OK);
+  ASSERT_EQ(field->Sumator()->Count(), 0);
   ASSERT_EQ(item->SetSumatorObliczeniowki(" "), vaxo::S_OK);
-  EXPECT_EQ(field->Value(), Zlote(7));
+  EXPECT_EQ(field->Sumator()->Count(), 0);
+  EXPECT_TRUE(field->Empty());
 }
 
 // ---------------------------------------------------------------------------

@@ -257,19 +257,15 @@ TEST_F(SavedReturnReader, FailuresEndTheReadingWithTheirMessage) {
        },
        "Uszkodzony plik " + path + " - brak poprawnego zakończenia pliku !",
        {"-"}},
-      {"block failing its check",
+      {"compressed block that cannot be decoded",
        [&] {
-         auto out = vaxo::TK3VFile::Create(path, true);
-         vaxo::TStringList a, b;
-         a.AddStrings(Form("A", "", "PIT37_25", "", {}));
-         b.AddStrings(Form("B", "", "PIT28_21", "", {"1=100"}));
-         out->AddBlock(a, false, "", false, "A");
-         out->AddBlock(b, false, "", false, "B");
-         out->Flush();
+         Write({{Form("A", "", "PIT37_25", "", {})}, {Form("B", "", "PIT28_21", "", {"1=100"})}});
+         // The last stored byte of the second block: its zlib check.
          std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
          std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-         f.seekp(static_cast<std::streamoff>(bytes.find("1=100") + 2));
-         f.put('9');
+         const std::size_t end = bytes.rfind("\xFD\xFD\xFDK3V_");
+         f.seekp(static_cast<std::streamoff>(end - 1));
+         f.put(static_cast<char>(bytes[end - 1] ^ 0x5A));
        },
        "Dane w pliku \"" + path + "\" są uszkodzone !",
        {"PIT37_25"}},
@@ -288,6 +284,36 @@ TEST_F(SavedReturnReader, FailuresEndTheReadingWithTheirMessage) {
     for (pugi::xml_node f : Root().children("FORM")) symbols.push_back(Attr(f, "SYMBOL"));
     EXPECT_EQ(symbols, c.formsRead);
   }
+}
+
+// A block whose check sum does not match its data is used as read (a block
+// that cannot be decoded at all fails, above).
+TEST_F(SavedReturnReader, ABlockFailingItsCheckSumIsUsedAsRead) {
+  auto out = vaxo::TK3VFile::Create(path_, true);
+  vaxo::TStringList a, b;
+  a.AddStrings(Form("A", "", "PIT37_25", "", {}));
+  b.AddStrings(Form("B", "", "PIT28_21", "", {"1=100"}));
+  out->AddBlock(a, false, "", false, "A");
+  out->AddBlock(b, false, "", false, "B");
+  out->Flush();
+  out.reset();
+  {
+    std::fstream f(path_, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    f.seekp(static_cast<std::streamoff>(bytes.find("1=100") + 2));
+    f.put('9');
+  }
+  ASSERT_TRUE(Read()) << error_;
+  EXPECT_EQ(error_, "");
+  std::vector<std::string> symbols;
+  for (pugi::xml_node f : Root().children("FORM")) symbols.push_back(Attr(f, "SYMBOL"));
+  EXPECT_EQ(symbols, (std::vector<std::string>{"PIT37_25", "PIT28_21"}));
+  const pugi::xml_node field = Root()
+                                   .find_child_by_attribute("FORM", "SYMBOL", "PIT28_21")
+                                   .child("DATA_FIELDS")
+                                   .child("FIELD");
+  EXPECT_EQ(Attr(field, "SYMBOL"), "1");
+  EXPECT_EQ(Attr(field, "VALUE"), "900");
 }
 
 // The export belongs to the 2018 library only and answers by the library's

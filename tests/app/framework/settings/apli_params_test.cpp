@@ -174,6 +174,15 @@ TEST_F(ApliParamsTest, SavedToTheRegistryAndReadBack) {
   EXPECT_EQ(VariantToInt(p->GetParam(Q("Zoom"))), 150);
 }
 
+// The section values are written once more after the fixed "Params" keys,
+// so a section stored under the key of "Params" keeps its own values there.
+TEST_F(ApliParamsTest, SectionValuesAreWrittenAgainAfterTheFixedKeys) {
+  const auto p = Loaded();
+  p->SetValues(Q("Params"), Q("AppName"), Q("z sekcji"));
+  p->Save();
+  EXPECT_EQ(RegistryText(std::string(kRoot) + "\\Params", "AppName"), "z sekcji");
+}
+
 TEST_F(ApliParamsTest, HistoryKeepsAtMost101EntriesWithoutDuplicates) {
   const auto p = Loaded();
   for (int i = 0; i < 150; ++i) p->History << Q("/plik%1").arg(i);

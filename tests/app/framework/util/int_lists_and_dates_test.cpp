@@ -82,6 +82,11 @@ TEST(DatesTest, ReadingDatesByPicture) {
     EXPECT_EQ(StrToDateByFormat(Q(c.text), Q(c.picture), c.current_year), c.date) << c.text;
   EXPECT_THROW(StrToDateByFormat(Q("31-02-2019"), Q("dd-mm-yyyy"), 2019), vaxo::Exception);
   EXPECT_THROW(StrToDateByFormat(Q("0-1-2019"), Q("dd-mm-yyyy"), 2019), vaxo::Exception);
+  // Fields too long for any date are refused as impossible dates.
+  for (const char* text :
+       {"5.6.99999999999999", "99999999999999999999.6.2019", "5.4294967301.2019"})
+    EXPECT_THROW(StrToDateByFormat(Q(text), Q("dd.mm.yyyy"), 2019), vaxo::Exception) << text;
+  EXPECT_EQ(StrToDateByFormat(Q("5.6.0000002019"), Q("dd.mm.yyyy"), 2019), QDate(2019, 6, 5));
 }
 
 TEST(DatesTest, TwoDigitYearsFallInTheWindow) {

@@ -91,6 +91,13 @@ TEST(FieldNumberTextTest, DecimalCommaPointAndThousandsSpaces) {
   const Case cases[] = {
       {"1234,56", true, 1234.56L},
       {"1234.56", true, 1234.56L},
+      {"0.125", true, 0.125L},
+      {"1234.567", true, 1234.567L},
+      {"1 234.567", true, 1234.567L},
+      {"1.5e3", true, 1500.0L},
+      {"1.234", false, 0},  // a point before three digits may group thousands
+      {"-12.345", false, 0},
+      {"999.999", false, 0},
       {"1 234,56", true, 1234.56L},
       {"-1 234 567", true, -1234567.0L},
       {"1\u00A0234", true, 1234.0L},

@@ -26,7 +26,12 @@ struct AmountTextCase {
 TEST(AmountFieldTest, TypedTextIsStoredAsTypedAndReadRounded) {
   const AmountTextCase cases[] = {
       {"12,345", Units(123450), Units(123500), false, false, false},
-      {"12.345", Units(123450), Units(123500), false, false, false},
+      {"12.34", Units(123400), Units(123400), false, false, false},
+      {"1234.567", Units(12345670), Units(12345700), false, false, false},
+      // A point before one group of three digits may be a thousands
+      // separator: not read as 1,234 zł (nor as 1 234 zł), but refused.
+      {"1.234", 0, 0, false, true, false},
+      {"-12.345", 0, 0, false, true, false},
       {"-2,345", Units(-23450), Units(-23500), false, false, false},
       {"1 234,56", Zlote(1234) + 5600, Zlote(1234) + 5600, false, false, false},
       {"1\u00A0234\u00A0567,5", Zlote(1234567) + 5000, Zlote(1234567) + 5000, false, false, false},

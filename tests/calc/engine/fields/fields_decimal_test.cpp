@@ -54,7 +54,8 @@ struct DecimalTextCase {
 TEST(DecimalFieldTest, TypedTextIsRoundedToTheStep) {
   const DecimalTextCase cases[] = {
       {"1,234", 1.23L, false, false, false},
-      {"1.236", 1.24L, false, false, false},
+      {"1.2361", 1.24L, false, false, false},
+      {"1.236", 0, false, true, false},  // perhaps 1 236: refused
       {"-1 000,5", -1000.5L, false, false, false},
       {"1e400", 0, false, false, true},
       {"abc", 0, false, true, false},
@@ -86,6 +87,35 @@ TEST(DecimalFieldTest, CalculatedValueIsRoundedBeforeItIsCompared) {
   computed = 1.0051L;
   tree.gs().PerformCalculations();
   EXPECT_EQ(target->ErrorCount(), 0);
+}
+
+// The user's value stands against a computed one that reads the same once
+// both are rounded to the step; one that reads otherwise is refused and
+// reported.
+TEST(DecimalFieldTest, AComputedValueIsComparedWithTheUsersOnceBothAreRounded) {
+  struct Case {
+    long double typed, computed;
+    bool differs;
+  };
+  const Case cases[] = {
+      {12.345L, 12.345L, false},  // the same value, though not on the step
+      {1.004L, 1.001L, false},    // both read 1,00
+      {12.345L, 12.36L, true},
+  };
+  for (const Case& c : cases) {
+    TestTree<> tree;
+    auto* field = MakeNode<TCalculated<TPFDouble>>(tree.root.get(), "d");
+    field->formula = [&](TPFDouble& self) { self.SetValue(c.computed); };
+    tree.gs().PerformCalculations();
+    field->SetValue(c.typed);  // the user's value, kept by its short lock
+    tree.gs().PerformCalculations();
+    EXPECT_EQ(field->InputValue(), c.typed) << static_cast<double>(c.typed);
+    const std::vector<std::string> expected =
+        c.differs ? std::vector<std::string>{"W poz. " + field->NumerPola() +
+                                             " wartość jest niezgodna z obliczoną."}
+                  : std::vector<std::string>{};
+    EXPECT_EQ(ErrorTexts(field), expected) << static_cast<double>(c.typed);
+  }
 }
 
 TEST(DecimalFieldTest, RangeChecksOfDecimalsAndPercentages) {

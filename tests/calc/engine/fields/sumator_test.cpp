@@ -76,6 +76,7 @@ TEST(SumatorTest, BadItemsStayFlaggedAndEmptyTheField) {
   const Case cases[] = {
       {"not a number", {{"", "10", false}, {"x", "abc", false}}, true, false, false},
       {"empty value", {{"x", "", false}}, true, false, false},
+      {"a point that may group thousands", {{"", "1.234", false}}, true, false, false},
       {"item too large", {{"", "1e20", false}}, false, true, false},
       {"sum too large",
        {{"", "900000000000000", false}, {"", "900000000000000", false}},

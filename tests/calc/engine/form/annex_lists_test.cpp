@@ -127,6 +127,23 @@ TEST_F(AnnexListTest, RemoveItemByIndex) {
   EXPECT_EQ(list->ItemIndex(c), 1);
 }
 
+// An annex freed directly, not through RemoveItem, leaves the list too: the
+// list never hands out a freed form.
+TEST_F(AnnexListTest, AnAnnexFreedDirectlyLeavesTheList) {
+  TORDZU* a = list->AddORDZU();
+  TPITO* b = list->AddPITO();
+  set.gs().PerformCalculations();
+  const int children = list->ChildCount();
+  b->Free();
+  EXPECT_EQ(list->Count(), 1);
+  EXPECT_EQ(list->GetCountWithoutCalcInvok(), 1);
+  EXPECT_EQ(list->ChildCount(), children - 1);
+  EXPECT_EQ(list->GetItem(0), a);
+  EXPECT_EQ(list->GetItem(1), nullptr);
+  EXPECT_EQ(list->CountEnabled(), 1);
+  set.gs().PerformCalculations();
+}
+
 TEST_F(AnnexListTest, AddingAndRemovingReleaseTheShortLocks) {
   TORDZU* annex = list->AddORDZU();
   set.gs().PerformCalculations();

@@ -296,6 +296,23 @@ TEST(SavedFormsTest, AnnexElementsAreCollectedWithoutDescendingIntoAnnexes) {
   EXPECT_TRUE(none.empty());
 }
 
+// A saved form nests its elements a few levels deep; a file nested far
+// deeper is not followed down to the end of the stack.
+TEST(SavedFormsTest, AnnexElementsAreNotSoughtBelowTheDepthOfAnySavedForm) {
+  TestZestaw set;
+  auto* form =
+      static_cast<TTestZeznanie*>(set->AddForm(FormularzKogoDataClass<TTestZeznanie>(), kdPod));
+  for (const int depth : {10, 200000}) {
+    pugi::xml_document document;
+    pugi::xml_node node = document.append_child("TTestZeznanie");
+    for (int i = 0; i < depth; ++i) node = node.append_child("node2");
+    node.append_child("TORDZU");
+    std::vector<pugi::xml_node> found;
+    form->ZbierzWezlyZalacznikow(document.document_element(), found);
+    EXPECT_EQ(found.size(), depth == 10 ? 1u : 0u) << depth;
+  }
+}
+
 // A return saved by an older model (identifiers 3 lower) is rebuilt with its
 // annexes; the annexes take their own offset from their elements.
 TEST(SavedFormsTest, AReturnBuiltFromItsSavedElementLoadsItsTreeAndRebuildsItsAnnexes) {

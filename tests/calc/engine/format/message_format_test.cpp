@@ -42,6 +42,8 @@ TEST(MessageFormatTest, SpecifiersFormatLikeTheModelsExpect) {
       {"%x", {255}, "FF"},
       {"%1:s-%0:s-%s", {"a", "b"}, "b-a-b"},
       {"100%% i %.2s", {"abc"}, "100% i ab"},
+      // Width and precision count characters, and a cut keeps them whole.
+      {"%.3s|%-4s|%4s|%.1s", {"żółty", "łą", "ść", "ę"}, "żół|łą  |  ść|ę"},
       // Half away from zero on the decimal form of the number.
       {"%.2f|%.2f|%.2f|%f", {0.125, 2.675, 1.005, 3}, "0.13|2.67|1.00|3.00"},
       {"%.0f|%.1f", {-0.4, -0.05}, "0|-0.1"},

@@ -47,6 +47,22 @@ TEST_F(PersistenceTest, TextLinesReachTheNodesOfTheBranchByIdentifier) {
   EXPECT_EQ(tree.gs().AsTextVisited(), nullptr);
 }
 
+// A line that names the node itself hands the rest of the line to the node
+// again, however often the name repeats: a long enough line must not take
+// the text form past the end of the stack.
+TEST_F(PersistenceTest, ALineRepeatingTheNodesOwnIdentifierReachesItsValue) {
+  const std::string id_section = std::to_string(section->ID());
+  const std::string id_a = std::to_string(a->ID());
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += id_section + "=";
+  section->SetAsText(text + id_a + "=7\r\n" + std::to_string(b->ID()) + "=3");
+  EXPECT_EQ(a->Value(), Zlote(7));
+  EXPECT_EQ(b->Value(), Zlote(3));
+  // As for a line naming the node once: the node records the rest of it.
+  ASSERT_NE(section->LoadedValues(), nullptr);
+  EXPECT_EQ(section->LoadedValues()->FLoadedTextValue, id_a + "=7");
+}
+
 TEST_F(PersistenceTest, SavedElementsMirrorTheTreeAndSkipFormsUnlessAsked) {
   auto* annex = MakeNode<TTestAnnex>(tree.root.get(), "annex");
   MakeNode<TTestKwota>(annex, "in annex");

@@ -167,13 +167,13 @@ TEST(PITSkalaAnnexLists, RegistryRefusesAClassThatIsNoAnnex) {
   EXPECT_THROW(
       TRejestrRodzajowFormularzy::Biblioteki().RejestrujZalacznik(TPITSkala::StaticClass()),
       vaxo::Exception);
-  EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITO"), nullptr);
+  EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITD"), nullptr);
   {
-    TRejestracjaRodzajuZalacznika pito(TPITO::StaticClass());
-    EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITO"),
-              &TPITO::StaticClass());
+    TRejestracjaRodzajuZalacznika pitd(TPITD::StaticClass());
+    EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITD"),
+              &TPITD::StaticClass());
   }
-  EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITO"), nullptr);
+  EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITD"), nullptr);
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ TEST_F(FormSetChecksTest, TheSpousesRentalRevenueAt85PercentIsCheckedAgainstTheL
       {Zlote(100000) + 100, 0, 0, 0, false},  // one spouse alone is not this check's business
       {Zlote(100000) + 100, 0, 0, Zlote(1), true},
       {kMaxCurrency / 2, 0, kMaxCurrency / 2, 0, true},  // no overflow
+      // Each person's two subfields can hold the largest amounts typed:
+      // 900 000 000 000 000 zł twice is beyond the amount range.
+      {Zlote(900000000000000), Zlote(900000000000000), Zlote(1), 0, true},
+      {Zlote(1), 0, Zlote(900000000000000), Zlote(900000000000000), true},
+      {Zlote(900000000000000), Zlote(900000000000000), 0, 0, false},
+      {-Zlote(900000000000000), -Zlote(900000000000000), Zlote(200000), 0, false},
   };
   for (const Case& c : cases) {
     Zestaw set(rroMalzonkowOsobno);

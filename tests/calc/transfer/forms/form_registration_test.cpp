@@ -248,6 +248,15 @@ TEST_F(BareReturn, APositionTableNamesThePositions) {
   EXPECT_FALSE(wrapper->FindTransferRec("T.Brak", row));
 }
 
+TEST_F(BareReturn, AFieldOfTheFormKeepsItsSymbolAndTakesItsRowsCaption) {
+  // A row names a position as printed ("44c_1"), while the map binds it
+  // under the symbol its group needs (3044_1): the bound symbol stays.
+  wrapper->AddTransferArray({{0, "48a", "", "T.Kwota"}});
+  TDataTransferItem* amount = wrapper->Add(48, pit->Kwota, "T.Kwota");
+  EXPECT_EQ(amount->GetSymbol(), "48");
+  EXPECT_EQ(amount->GetUserSymbol(), "48a");
+}
+
 TEST_F(BareReturn, TheFirstTableRefusesARepeatedPathAndLaterOnesKeepTheFirstRow) {
   EXPECT_EQ(Refusal([&] {
               wrapper->AddTransferArray({{1, "1", "", "T.A"}, {2, "2", "", "t.a"}});

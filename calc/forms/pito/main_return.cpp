@@ -1,0 +1,139 @@
+#include "calc/forms/pito/main_return.h"
+
+#include "calc/engine/form/form_kind_registry.h"
+#include "calc/forms/common/person_context.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+
+namespace calc::pito {
+
+TFormNode* ZeznanieGlowne(const TFormNode* pNode) {
+  return pNode != nullptr ? pNode->GetContextKind(TNodeKind::nkFormularz) : nullptr;
+}
+
+TRodzajZeznaniaPITO RodzajZeznaniaGlownego(const TFormNode* pNode) {
+  TFormNode* glowny = ZeznanieGlowne(pNode);
+  if (glowny == nullptr) return rzBrak;
+  if (glowny->Is<TPITSkala>())
+    return static_cast<TPITSkala*>(glowny)->JestPIT36() ? rzPIT36 : rzPIT37;
+  if (JestWezlemKlasy(glowny, klasy::kPIT28)) return rzPIT28;
+  return rzBrak;
+}
+
+TPITSkala* ZeznanieSkala(const TFormNode* pNode) {
+  TFormNode* glowny = ZeznanieGlowne(pNode);
+  return glowny != nullptr && glowny->Is<TPITSkala>() ? static_cast<TPITSkala*>(glowny) : nullptr;
+}
+
+bool OpodatkowanieWspolneZeznania(const TFormNode* pNode) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  return pit != nullptr && OpodatkowanieWspolneMalzonkow(pit);
+}
+
+bool OpodatkowanieIndywidualneLubSamotnegoRodzica(const TFormNode* pNode) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr || pit->PIT36PIT37_SposOpodatkowania == nullptr) return false;
+  TPIT36PIT37_SposOpodatkowania* sposob = pit->PIT36PIT37_SposOpodatkowania;
+  return sposob->OpodatkowIndywidualne->Value() ||
+         sposob->OpodatkowJakoOsSamotnieWychowDzieci->Value();
+}
+
+TEnumRodzajRozliczenia RodzajRozliczeniaZestawu(const TFormNode* pNode) {
+  TFormSetQueries* zestaw = FormSetOf(pNode);
+  return zestaw != nullptr ? zestaw->_RodzajRozliczenia() : rroUndefined;
+}
+
+TPFKwotowe* RazemDochodOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr) return nullptr;
+  return pit->RazemDochodyMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_RazemDochod;
+}
+
+TPFKwotowe* DochodMaloletnichDzieciOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr) return nullptr;
+  return pit->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(pOsoba)->PIT36_DochodMaloletnichDzieci;
+}
+
+TPFKwotowe* SkladkaZUSOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr) return nullptr;
+  return pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_SkladkaZUS;
+}
+
+Variant WartoscDochoduPoOdliczenCzesci(const TFormNode* pNode, TKogoDane pOsoba) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr) return {};
+  TOdliczeniaOdDochoduStratOsoby* straty =
+      pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba);
+  if (straty->PIT36_DochodPoOdliczenCzesc != nullptr)
+    return straty->PIT36_DochodPoOdliczenCzesc->AsVariant();
+  const Currency dochod =
+      pit->RazemDochodyMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_RazemDochod->Value() +
+      pit->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(pOsoba)
+          ->PIT36_DochodMaloletnichDzieci->Value() -
+      straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a->Value() -
+      straty->PIT36_StratyZLatUbieglych->Value() - straty->PIT36PIT37_SkladkaZUS->Value();
+  return Variant::FromCurrency(dochod > 0 ? dochod : 0);
+}
+
+TPFKwotowe* DochodDGOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr) return nullptr;
+  return pit->DochodyDG->DochodyOsoby(pOsoba)->PIT36_DochodDG;
+}
+
+TPFKwotowe* ZagranicznaSkladkaZUSOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr) return nullptr;
+  TPIT36_ZagranicznaSkladkaZUS* skladka =
+      pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)->PIT36_ZagranicznaSkladkaZUS;
+  return skladka != nullptr ? skladka->PIT36_ppZagranicznaSkladkaZUS : nullptr;
+}
+
+bool MaPITZOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  return pit != nullptr && pit->VaxoZ->VaxoZOsoby(pOsoba)->Count() > 0;
+}
+
+TPFKwotowe* PodatekZeznania(const TFormNode* pNode) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  return pit != nullptr ? pit->ObliczeniePodatku->PIT36_Podatek : nullptr;
+}
+
+TPFKwotowe* SkladkaZdrowotnaKolumny(const TFormNode* pNode, int pKolumna) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr) return nullptr;
+  return pit->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna)
+      ->PIT36PIT37_SkladkaZdrowotna;
+}
+
+TPFEnum* WyborDochodowZagranicznych(const TFormNode* pNode, int pKolumna) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr) return nullptr;
+  return pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(pKolumna)
+      ->PIT36_DochodyOsiagnieteZaGranica->PIT36_ppDochodyOsiagnieteZaGranica;
+}
+
+TPFEnum* WyborMetodyProporcjonalnej(const TFormNode* pNode, int pKolumna) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr) return nullptr;
+  return pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(pKolumna)
+      ->PIT36_PodatekZaplaconyZaGranica->PIT36_pp1aPodatekZaplaconyZaGranica;
+}
+
+bool DochodyZagraniczneLiczoneSamodzielnie(const TFormNode* pNode) {
+  TPITSkala* pit = ZeznanieSkala(pNode);
+  if (pit == nullptr) return false;
+  for (int kolumna = 1; kolumna <= 2; ++kolumna) {
+    TObliczeniePodatkuOsoby* osoba = pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(kolumna);
+    if (osoba->PIT36_DochodyOsiagnieteZaGranica->PIT36_ppDochodyOsiagnieteZaGranica
+            ->DochodyOsiagnieteZaGranicaSamodzielnie->Value())
+      return true;
+    if (osoba->PIT36_PodatekZaplaconyZaGranica->PIT36_pp1aPodatekZaplaconyZaGranica
+            ->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->Value())
+      return true;
+  }
+  return false;
+}
+
+}  // namespace calc::pito

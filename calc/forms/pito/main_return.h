@@ -1,0 +1,76 @@
+#pragma once
+// What the PIT/O annex reads of the return it hangs on (its main form): the
+// kind of return, the manner of taxation, and the person's incomes, social
+// contributions, tax and health contributions that cap the deductions. All
+// positions of the return are reached here, so that the annex's rules name
+// them by what they mean.
+//
+// A PIT/O hangs on a PIT-36/PIT-37 (TPITSkala) or on a PIT-28. The PIT-28
+// model carries none of the positions the annex reads yet: on it the readers
+// below answer nullptr and the rules that need them leave their values as
+// they are.
+#include <cstdint>
+
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/set/form_set_queries.h"
+#include "calc/engine/tree/form_node.h"
+
+namespace calc {
+class TPITSkala;
+}
+
+namespace calc::pito {
+
+// The kind of the main form of a PIT/O. A PIT-36/PIT-37 whose form kind is
+// not chosen counts as a PIT-37.
+enum TRodzajZeznaniaPITO : std::uint8_t { rzBrak, rzPIT28, rzPIT36, rzPIT37 };
+
+// The main form the node lies on (the nearest form that is not an annex);
+// nullptr outside one.
+TFormNode* ZeznanieGlowne(const TFormNode* pNode);
+TRodzajZeznaniaPITO RodzajZeznaniaGlownego(const TFormNode* pNode);
+inline bool NaZeznaniuSkala(TRodzajZeznaniaPITO pRodzaj) {
+  return pRodzaj == rzPIT36 || pRodzaj == rzPIT37;
+}
+// The PIT-36/PIT-37 the node lies on; nullptr on any other.
+TPITSkala* ZeznanieSkala(const TFormNode* pNode);
+
+// The main form is a PIT-36/PIT-37 taxed jointly with a living or a deceased
+// spouse.
+bool OpodatkowanieWspolneZeznania(const TFormNode* pNode);
+// The main form is a PIT-36/PIT-37 taxed individually or as a single parent.
+bool OpodatkowanieIndywidualneLubSamotnegoRodzica(const TFormNode* pNode);
+// The settlement kind of the set the node lies in (rroUndefined outside one).
+TEnumRodzajRozliczenia RodzajRozliczeniaZestawu(const TFormNode* pNode);
+
+// Positions of the person's column of the PIT-36/PIT-37 the node lies on;
+// nullptr on another main form or where the return has no such position.
+TPFKwotowe* RazemDochodOsoby(const TFormNode* pNode, TKogoDane pOsoba);
+TPFKwotowe* DochodMaloletnichDzieciOsoby(const TFormNode* pNode, TKogoDane pOsoba);
+TPFKwotowe* SkladkaZUSOsoby(const TFormNode* pNode, TKogoDane pOsoba);
+// The person's income after exempt income, losses and social contributions:
+// that position of the PIT-36, or, in the years whose return has no such
+// position, the same amount from its parts (never below 0); unassigned on
+// another main form.
+Variant WartoscDochoduPoOdliczenCzesci(const TFormNode* pNode, TKogoDane pOsoba);
+TPFKwotowe* DochodDGOsoby(const TFormNode* pNode, TKogoDane pOsoba);
+// The foreign social contributions of the person (the sub-position).
+TPFKwotowe* ZagranicznaSkladkaZUSOsoby(const TFormNode* pNode, TKogoDane pOsoba);
+// The person holds PIT/Z annexes on the return.
+bool MaPITZOsoby(const TFormNode* pNode, TKogoDane pOsoba);
+
+// The tax of the return before the deductions from tax, and the health
+// contribution of a column (1 the return's own person, 2 the other).
+TPFKwotowe* PodatekZeznania(const TFormNode* pNode);
+TPFKwotowe* SkladkaZdrowotnaKolumny(const TFormNode* pNode, int pKolumna);
+
+// The foreign-income choices of a column of the PIT-36: the income raising
+// the rate and the income of the proportional method; and whether one of
+// the four choices of the return has its item "computed by the user".
+TPFEnum* WyborDochodowZagranicznych(const TFormNode* pNode, int pKolumna);
+TPFEnum* WyborMetodyProporcjonalnej(const TFormNode* pNode, int pKolumna);
+bool DochodyZagraniczneLiczoneSamodzielnie(const TFormNode* pNode);
+
+}  // namespace calc::pito

@@ -1,0 +1,226 @@
+// Which nodes of a PIT/O take part in calculation and checks
+// (TPITO::CzyWykonacObliczenia). A PIT/O carries far more than one situation
+// uses: the other spouse's half counts only when the spouses are taxed
+// jointly on a PIT-36/PIT-37, the deductions and names only on the first
+// annex, the child blocks only under a PIT-36/PIT-37. The answer follows from
+// the group a node belongs to, the half it lies in, the annex number, the
+// switch of the first annex and the main return.
+#include <algorithm>
+#include <initializer_list>
+
+#include "calc/forms/common/identification.h"
+#include "calc/forms/pito/main_return.h"
+#include "calc/forms/pito/pito.h"
+
+namespace calc::pito {
+namespace {
+
+// The groups of nodes the decision is made on.
+enum class TGrupaZakresuPITO {
+  Inna,
+  NumerIdentyfikacyjny,  // the identifier and its two strike-outs
+  NazwiskaIData,         // first name, surname, birth date
+  PodatnBezMalzonk,
+  Przelacznik,  // "Nie wypełniam danych małżonka na PIT/O"
+  Rok,
+  NrZalacznika,
+  Obdarowany,              // a node of a donee block (not the other half's total)
+  KwotaDarowiznyMalzonka,  // the other half's donated total of a block
+  OdliczeniaOdDochodu,     // the computed fields of the deductions from income
+  OdliczeniaOdPodatku,     // the computed fields of the deductions from tax
+  UlgaNaDzieci,            // the child relief of a half and its copies of the choices
+  Art27gWejscie,           // the claimed art. 27g relief
+  Art27gWybor,             // a person's copy of the art. 27g method
+  Opis,                    // the descriptions of the other deductions
+  MaxKwOdliczeniaOdPodatku,
+  LiczbaDzieci,
+  DzieckoTozsamosc,  // a child block and its identity
+  DzieckoOsoba,      // a person's part of a child block
+};
+
+struct TZakresPolaPITO {
+  TGrupaZakresuPITO grupa = TGrupaZakresuPITO::Inna;
+  // The node lies in the half of the annex's own person (column 1).
+  bool wlasna = true;
+};
+
+bool JestKlasyZ(const TFormNode* pNode, std::initializer_list<const TNodeClass*> pKlasy) {
+  const TNodeClass* klasa = &pNode->ClassType();
+  return std::find(pKlasy.begin(), pKlasy.end(), klasa) != pKlasy.end();
+}
+
+// The computed fields of a half's deductions from income.
+bool JestOdliczeniemOdDochodu(const TFormNode* pNode) {
+  return JestKlasyZ(pNode, {&TPITO_MaxKwOdliczeniaOdDochodu::StaticClass(),
+                            &TPITO_Limit6ProcDarowizn::StaticClass(),
+                            &TPITO_ppRehabNieObliczajAutomatem::StaticClass(),
+                            &TPITO_ppLekiDoOdliczenia::StaticClass(),
+                            &TPITO_PiesAsystujacyDoOdliczenia::StaticClass(),
+                            &TPITO_SamochodOsobowyDoOdliczenia::StaticClass(),
+                            &TPITO_PrzewodnikDoOdliczenia::StaticClass(),
+                            &TPITO_OdliczeniaRehabilitacyjneBezLimitu::StaticClass(),
+                            &TPITO_pp1DarowiznaLimitowanaPozytekPubliczny::StaticClass(),
+                            &TPITO_pp1DarowiznaLimitowanaKultReligijny::StaticClass(),
+                            &TPITO_pp1DarowiznaLimitowanaKrwiodawstwo::StaticClass(),
+                            &TPITO_pp1DarowiznaOdrebneUstawy::StaticClass(),
+                            &TPITO_DarowiznaLimitowanaPozytekPubliczny::StaticClass(),
+                            &TPITO_DarowiznaLimitowanaKultReligijny::StaticClass(),
+                            &TPITO_DarowiznaLimitowanaKrwiodawstwo::StaticClass(),
+                            &TPITO_DarowiznaOdrebneUstawy::StaticClass(),
+                            &TPITO_pp1Rehabilitacyjne::StaticClass(),
+                            &TPITO_Rehabilitacyjne::StaticClass(),
+                            &TPITO_ZwrotSwiadczen::StaticClass(),
+                            &TPITO_UlgaInternetowa::StaticClass(),
+                            &TPITO_Technologie::StaticClass(),
+                            &TPITO_WplatyNaIKZE::StaticClass(),
+                            &TPITO_InneUlgiOdDochodu::StaticClass(),
+                            &TPITO_RazemOdliczeniaOdDochodu::StaticClass()});
+}
+
+// The computed fields of a half's deductions from tax.
+bool JestOdliczeniemOdPodatku(const TFormNode* pNode) {
+  return JestKlasyZ(
+      pNode,
+      {&TPITO_UlgaZaWyszkolenieUczniow::StaticClass(), &TPITO_SkladkiZUSAktywiz::StaticClass(),
+       &TPITO_UlgaArt27g::StaticClass(), &TPITO_ppSkladkSpolecznDotUlgArt27g::StaticClass(),
+       &TPITO_InneUlgiOdPodatku::StaticClass(), &TPITO_RazemOdliczeniaOdPodatku::StaticClass()});
+}
+
+bool JestTozsamosciaDziecka(const TFormNode* pNode) {
+  return JestKlasyZ(
+      pNode, {&TPITO_DaneIdentyfikacyjneDziecka::StaticClass(),
+              &TPITO_MaxKwUlgiNaDzieckoWspolna::StaticClass(),
+              &TPITO_WymaganeDaneDziecka::StaticClass(), &TPITO_NazwiskoDziecka::StaticClass(),
+              &TPITO_PESELDziecka::StaticClass(), &TPITO_ImieDziecka::StaticClass(),
+              &TPITO_DataUrDziecka::StaticClass(), &TPITO_DefDataUrodzeniaDziecka::StaticClass()});
+}
+
+// The half of a node inside a person section: that section's place.
+bool WPolowieWlasnej(const TFormNode* pNode) {
+  if (pNode->Is<TFormulKogoData>())
+    return static_cast<const TFormulKogoData*>(pNode)->PodatnikOnForm();
+  return PodatnikOnFormSekcji(pNode);
+}
+
+TZakresPolaPITO KlasyfikujPole(const TPITO& pPITO, TFormNode* pNode) {
+  using G = TGrupaZakresuPITO;
+  // An option item goes with its group.
+  TFormNode* pole = pNode->Is<TEnumItem>() ? pNode->Parent() : pNode;
+  if (pole == pPITO.Rok) return {G::Rok};
+  if (pole == pPITO.PITO_NrZalacznika) return {G::NrZalacznika};
+  if (pole == pPITO.PITO_NieWypelniamDanychMalzonkaNaPITO) return {G::Przelacznik};
+  if (pole == pPITO.PITO_InneUlgiOdDochodu_opis ||
+      pole == pPITO.PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis)
+    return {G::Opis};
+  if (pole == pPITO.PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku)
+    return {G::MaxKwOdliczeniaOdPodatku};
+  if (pole == pPITO.PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci) return {G::LiczbaDzieci};
+  // The persons' copies of the annex-wide choices.
+  TPITO_pp1UlgaNaDzieci* sposob = pPITO.PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci;
+  TPITO_pp3UlgaNaDzieci* warunek = pPITO.PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci;
+  if (pole == sposob->PITO_pp1UlgaNaDzieci_pod || pole == warunek->PITO_pp3UlgaNaDzieci_pod)
+    return {G::UlgaNaDzieci, true};
+  if (pole == sposob->PITO_pp1UlgaNaDzieci_mal || pole == warunek->PITO_pp3UlgaNaDzieci_mal)
+    return {G::UlgaNaDzieci, false};
+  TPITO_ppSposobObliczeniaUlgaArt27g* art27g = pPITO.PITO_ppSposobObliczeniaUlgaArt27g;
+  if (pole == art27g->PITO_ppSposobObliczeniaUlgaArt27g_pod) return {G::Art27gWybor, true};
+  if (pole == art27g->PITO_ppSposobObliczeniaUlgaArt27g_mal) return {G::Art27gWybor, false};
+
+  const bool wlasna = WPolowieWlasnej(pole);
+  if (pole->IsInContextOf(pPITO.DaneIdentyfikacyjne)) {
+    if (pole->Is<TNumerIdentyfikacyjny>() || pole->Is<TSkreslenieNIP>() ||
+        pole->Is<TSkresleniePESEL>())
+      return {G::NumerIdentyfikacyjny, wlasna};
+    if (pole->Is<TPierwszeImie>() || pole->Is<TNazwisko>() || pole->Is<TDataUrodzenia>())
+      return {G::NazwiskaIData, wlasna};
+    if (pole->Is<TPodatnBezMalzonk>()) return {G::PodatnBezMalzonk, wlasna};
+    return {G::Inna, wlasna};
+  }
+  if (pole->Is<TPITO_InformacjaOObdarowanymIDarowiznie>() ||
+      pole->GetContextClass<TPITO_InformacjaOObdarowanymIDarowiznie>() != nullptr) {
+    if (pole->Is<TPITO_KwotaDarowizny>() && !wlasna) return {G::KwotaDarowiznyMalzonka, false};
+    return {G::Obdarowany, wlasna};
+  }
+  if (pole->Is<TPITO_OdliczeniePITOsoby>() ||
+      pole->GetContextClass<TPITO_OdliczeniePITOsoby>() != nullptr)
+    return {G::DzieckoOsoba, wlasna};
+  if (JestTozsamosciaDziecka(pole)) return {G::DzieckoTozsamosc};
+  if (JestOdliczeniemOdDochodu(pole)) return {G::OdliczeniaOdDochodu, wlasna};
+  if (JestOdliczeniemOdPodatku(pole)) return {G::OdliczeniaOdPodatku, wlasna};
+  if (pole->Is<TPITO_UlgaNaDzieci>() || pole->Is<TPITO_ppUlgaNaDzieci>())
+    return {G::UlgaNaDzieci, wlasna};
+  if (pole->Is<TPITO_pp1UlgaArt27g>()) return {G::Art27gWejscie, wlasna};
+  return {G::Inna, wlasna};
+}
+
+}  // namespace
+
+bool TPITO::CzyWykonacObliczenia(TFormNode* pNode) {
+  using G = TGrupaZakresuPITO;
+  if (pNode == nullptr) return false;
+  const TZakresPolaPITO zakres = KlasyfikujPole(*this, pNode);
+  const bool pierwszy = NrZalacznikaPITO() == 1;
+  TPITO* zalacznik1 = PierwszyZalacznik();
+  const bool bez_malzonka =
+      zalacznik1 != nullptr && zalacznik1->PITO_NieWypelniamDanychMalzonkaNaPITO->Value();
+
+  // What does not depend on the return.
+  switch (zakres.grupa) {
+    case G::Rok:
+    case G::NrZalacznika:
+    case G::Obdarowany:
+      return true;
+    case G::NumerIdentyfikacyjny:
+      return zakres.wlasna || !bez_malzonka;
+    case G::NazwiskaIData:
+      return pierwszy && (zakres.wlasna || !bez_malzonka);
+    case G::PodatnBezMalzonk:
+      return pierwszy && zakres.wlasna;
+    case G::Przelacznik:
+      return pierwszy;
+    default:
+      break;
+  }
+
+  const TRodzajZeznaniaPITO zeznanie = RodzajZeznaniaGlownego(this);
+  if (zeznanie == rzBrak) return false;
+  // On a PIT-28 only the first annex computes, and only the owner's
+  // deductions; it has no part E.
+  if (zeznanie == rzPIT28) {
+    if (!pierwszy) return false;
+    switch (zakres.grupa) {
+      case G::OdliczeniaOdDochodu:
+      case G::OdliczeniaOdPodatku:
+      case G::Art27gWybor:
+        return zakres.wlasna;
+      case G::Opis:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  const bool wspolnie = OpodatkowanieWspolneZeznania(this);
+  switch (zakres.grupa) {
+    case G::KwotaDarowiznyMalzonka:
+      return wspolnie;
+    case G::Opis:
+    case G::MaxKwOdliczeniaOdPodatku:
+    case G::LiczbaDzieci:
+      return pierwszy;
+    case G::OdliczeniaOdDochodu:
+    case G::OdliczeniaOdPodatku:
+    case G::UlgaNaDzieci:
+    case G::Art27gWejscie:
+    case G::Art27gWybor:
+      return pierwszy && (zakres.wlasna || wspolnie);
+    case G::DzieckoTozsamosc:
+      return true;
+    case G::DzieckoOsoba:
+      return zakres.wlasna || wspolnie;
+    default:
+      return false;
+  }
+}
+
+}  // namespace calc::pito

@@ -1,0 +1,192 @@
+#include "calc/maps/analytic_paths.h"
+
+#include <cstdint>
+
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/fields/fields_date.h"
+#include "calc/engine/fields/fields_decimal.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/fields_logical.h"
+#include "calc/engine/fields/fields_number.h"
+#include "calc/engine/fields/fields_text.h"
+#include "calc/engine/fields/form_field.h"
+#include "calc/engine/form/forms.h"
+#include "shared/exception.h"
+
+namespace calc {
+
+namespace {
+
+// A column of a spouses' pair: one of exactly two children of one class
+// (an option group's boxes are never columns).
+bool KolumnaParyMalzonkow(const TFormNode* ANode) {
+  const TFormNode* para = ANode->Parent();
+  if (para == nullptr || para->Is<TPFEnum>() || para->ChildCount() != 2) return false;
+  return &para->GetChilds(0)->ClassType() == &para->GetChilds(1)->ClassType();
+}
+
+// The field answers the kind of value the path ends with; false for an
+// unknown kind.
+bool PoleRodzajuSciezki(const TPoleFormularza* APole, std::string_view ARodzaj) {
+  if (ARodzaj == "Kwota") return APole->Is<TPFKwotowe>();
+  if (ARodzaj == "Tekst") return APole->Is<TPFTekst>();
+  if (ARodzaj == "Logiczny") return APole->Is<TPFLogiczne>();
+  if (ARodzaj == "Data") return APole->Is<TPFData>();
+  if (ARodzaj == "Rok" || ARodzaj == "Liczba") return APole->Is<TPFNumeryczne>();
+  if (ARodzaj == "Procent") return APole->Is<TPFDouble>();
+  if (ARodzaj == "Wyliczeniowy") return APole->Is<TPFEnum>();
+  return false;
+}
+
+bool RodzajWartosciSciezki(std::string_view ASegment) {
+  for (std::string_view rodzaj :
+       {"Kwota", "Tekst", "Logiczny", "Data", "Rok", "Liczba", "Procent", "Wyliczeniowy"})
+    if (ASegment == rodzaj) return true;
+  return false;
+}
+
+std::vector<std::string_view> SegmentySciezki(std::string_view ASciezka) {
+  std::vector<std::string_view> segmenty;
+  std::size_t poczatek = 0;
+  while (poczatek <= ASciezka.size()) {
+    const std::size_t kropka = ASciezka.find('.', poczatek);
+    const std::size_t koniec = kropka == std::string_view::npos ? ASciezka.size() : kropka;
+    segmenty.push_back(ASciezka.substr(poczatek, koniec - poczatek));
+    if (kropka == std::string_view::npos) break;
+    poczatek = kropka + 1;
+  }
+  return segmenty;
+}
+
+bool WezelLezyPodZakresem(const TFormNode* AWezel, const TFormNode* AZakres) {
+  for (const TFormNode* n = AWezel->Parent(); n != nullptr; n = n->Parent())
+    if (n == AZakres) return true;
+  return false;
+}
+
+}  // namespace
+
+TRozwiazywaczSciezek::TRozwiazywaczSciezek(TFormularz* AForm,
+                                           std::span<const TAliasSciezki> AAliasy)
+    : FForm(AForm), FAliasy(AAliasy) {
+  if (FForm == nullptr) return;
+  // One walk over the form, not into the forms it holds (annexes).
+  std::vector<std::pair<TFormNode*, int>> stos{{FForm, 0}};
+  while (!stos.empty()) {
+    auto [wezel, osoba] = stos.back();
+    stos.pop_back();
+    FWezly[wezel->ClassName()].push_back(wezel);
+    FOsoby[wezel] = osoba;
+    const std::vector<TFormNode*>& dzieci = wezel->Childs();
+    for (auto it = dzieci.rbegin(); it != dzieci.rend(); ++it) {
+      TFormNode* dziecko = *it;
+      if (dziecko->IsForm()) continue;
+      int osobaDziecka = osoba;
+      if (KolumnaParyMalzonkow(dziecko)) osobaDziecka = dziecko == wezel->GetChilds(0) ? 1 : 2;
+      stos.emplace_back(dziecko, osobaDziecka);
+    }
+  }
+}
+
+std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
+    std::string_view ASegment) const {
+  std::string klasy;
+  std::string numer;
+  for (const TAliasSciezki& alias : FAliasy) {
+    if (alias.Segment == ASegment) {
+      klasy = alias.Klasy;
+      break;
+    }
+    // "Nazwa##": the name followed by two digits.
+    const std::string_view wzorzec = alias.Segment;
+    if (wzorzec.size() > 2 && wzorzec.ends_with("##") && ASegment.size() == wzorzec.size() &&
+        ASegment.starts_with(wzorzec.substr(0, wzorzec.size() - 2))) {
+      const std::string_view cyfry = ASegment.substr(wzorzec.size() - 2);
+      if (cyfry[0] >= '0' && cyfry[0] <= '9' && cyfry[1] >= '0' && cyfry[1] <= '9') {
+        klasy = alias.Klasy;
+        numer = std::to_string((cyfry[0] - '0') * 10 + (cyfry[1] - '0'));
+        break;
+      }
+    }
+  }
+  if (klasy.empty()) klasy = "T" + std::string(ASegment);
+  if (!numer.empty())
+    for (std::size_t at = klasy.find("##"); at != std::string::npos; at = klasy.find("##"))
+      klasy.replace(at, 2, numer);
+
+  std::vector<TKrok> kroki;
+  for (std::string_view reszta = klasy; !reszta.empty();) {
+    const std::size_t znak = reszta.find('>');
+    std::string_view krok = reszta.substr(0, znak);
+    reszta = znak == std::string_view::npos ? std::string_view() : reszta.substr(znak + 1);
+    TKrok k;
+    if (krok.starts_with('^')) {
+      k.Bezposredni = true;
+      krok.remove_prefix(1);
+    }
+    if (const std::size_t nawias = krok.find('['); nawias != std::string_view::npos) {
+      for (char c : krok.substr(nawias + 1))
+        if (c >= '0' && c <= '9') k.Miejsce = k.Miejsce * 10 + static_cast<std::size_t>(c - '0');
+      krok = krok.substr(0, nawias);
+    }
+    k.Klasa = krok;
+    kroki.push_back(std::move(k));
+  }
+  return kroki;
+}
+
+TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok,
+                                        std::string_view ASciezka) const {
+  const auto wezly = FWezly.find(AKrok.Klasa);
+  if (wezly == FWezly.end()) return nullptr;
+  TFormNode* znaleziony = nullptr;
+  std::size_t miejsce = 0;
+  for (TFormNode* wezel : wezly->second) {
+    if (AKrok.Bezposredni ? wezel->Parent() != AZakres : !WezelLezyPodZakresem(wezel, AZakres))
+      continue;
+    if (AOsoba != 0 && FOsoby.at(wezel) != AOsoba) continue;
+    ++miejsce;
+    if (AKrok.Miejsce != 0) {
+      if (miejsce == AKrok.Miejsce) return wezel;
+      continue;
+    }
+    if (znaleziony != nullptr)
+      throw vaxo::Exception("Niejednoznaczna klasa analityczna: " + std::string(ASciezka));
+    znaleziony = wezel;
+  }
+  return AKrok.Miejsce != 0 ? nullptr : znaleziony;
+}
+
+TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
+  if (FForm == nullptr) return nullptr;
+  std::vector<std::string_view> segmenty = SegmentySciezki(ASciezka);
+  if (segmenty.size() < 2 || !RodzajWartosciSciezki(segmenty.back()))
+    throw vaxo::Exception("Klasa analityczna bez rodzaju wartości: " + std::string(ASciezka));
+  const std::string_view rodzaj = segmenty.back();
+  segmenty.pop_back();
+
+  std::size_t pierwszy = 0;
+  int osoba = 0;
+  if (segmenty.size() > 1 && (segmenty[0] == "Podatnik" || segmenty[0] == "Malzonek")) {
+    osoba = segmenty[0] == "Podatnik" ? 1 : 2;
+    pierwszy = 1;
+  }
+  const TFormNode* wezel = FForm;
+  for (std::size_t i = pierwszy; i < segmenty.size(); ++i)
+    for (const TKrok& krok : Kroki(segmenty[i])) {
+      TFormNode* nastepny = Znajdz(wezel, osoba, krok, ASciezka);
+      if (nastepny == nullptr) return nullptr;
+      wezel = nastepny;
+    }
+
+  if (!wezel->Is<TPoleFormularza>())
+    throw vaxo::Exception("Klasa analityczna nie wskazuje pola formularza: " +
+                          std::string(ASciezka));
+  auto* pole = static_cast<TPoleFormularza*>(const_cast<TFormNode*>(wezel));
+  if (!PoleRodzajuSciezki(pole, rodzaj))
+    throw vaxo::Exception("Pole klasy analitycznej " + std::string(ASciezka) +
+                          " nie jest polem rodzaju " + std::string(rodzaj) + ".");
+  return pole;
+}
+
+}  // namespace calc

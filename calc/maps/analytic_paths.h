@@ -1,0 +1,77 @@
+#pragma once
+// Resolving an analytic path to the live field of a form model.
+//
+// A path (its form prefix taken off) is a chain of node names ending in
+// the kind of value: "Podatnik.PIT36PIT37_KosztySP.PIT36PIT37_ppKosztySPKw.
+// PIT36PIT37_ppKosztySPKwKraj.Kwota". The first segment may name the person
+// ("Podatnik": the first column of the spouses' pairs, the person who files;
+// "Malzonek": the second). Each further segment names a node below the one
+// before it, at any depth: sections the path leaves out (the pairs and
+// their columns, grouping nodes) are passed over. A segment names the node
+// whose class is "T" followed by the segment, unless the map's aliases give
+// other classes for it: a chain "TKlasaA>TKlasaB" walks down class by
+// class, "^TKlasa" takes only a child of the node before, and "TKlasa[3]"
+// takes the third such node in the printed order instead of the only one. An alias written
+// "Nazwa##" stands for "Nazwa" followed by a two-digit number, which its classes take as "[##]"
+// (months
+// "...M01" to "...M12").
+//
+// The model is indexed once, when the resolver is made; each path is then
+// looked up without walking the tree.
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace calc {
+
+class TFormNode;
+class TFormularz;
+class TPoleFormularza;
+
+// Classes standing for a path segment: "TKlasa", "TKlasaA>TKlasaB",
+// "^TKlasa", "TKlasa[2]"; an alias for "Nazwa##" uses "[##]" for the number.
+struct TAliasSciezki {
+  std::string_view Segment;
+  std::string_view Klasy;
+};
+
+class TRozwiazywaczSciezek {
+ public:
+  TRozwiazywaczSciezek(TFormularz* AForm, std::span<const TAliasSciezki> AAliasy);
+
+  // The field the path names; nullptr when the model has no such node (yet).
+  // Throws vaxo::Exception for a path that names several nodes, a node that
+  // is not a field, or a field of another kind than the path's last segment
+  // ("Kwota", "Tekst", "Logiczny", "Data", "Rok", "Liczba", "Procent",
+  // "Wyliczeniowy").
+  TPoleFormularza* Pole(std::string_view ASciezka) const;
+
+ private:
+  struct TKrok {
+    std::string Klasa;
+    // 1-based place among the matches; 0: the only match.
+    std::size_t Miejsce = 0;
+    // A child of the node before, not any node below it.
+    bool Bezposredni = false;
+  };
+
+  // The steps a segment stands for.
+  std::vector<TKrok> Kroki(std::string_view ASegment) const;
+  // The node below AZakres (a person's column when AOsoba is 1 or 2) that
+  // the step names; nullptr when none.
+  TFormNode* Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok,
+                    std::string_view ASciezka) const;
+
+  TFormularz* FForm;
+  std::span<const TAliasSciezki> FAliasy;
+  // Nodes by class name, in the printed (tree) order.
+  std::unordered_map<std::string_view, std::vector<TFormNode*>> FWezly;
+  // The person of each node: 1 or 2 inside a column of a spouses' pair, 0
+  // outside.
+  std::unordered_map<const TFormNode*, int> FOsoby;
+};
+
+}  // namespace calc

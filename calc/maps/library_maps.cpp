@@ -1,0 +1,7 @@
+#include "calc/maps/maps.h"
+
+namespace calc {
+
+std::vector<const TMapaTransferu*> MapyBiblioteki() { return {&MapaPITSkala(), &MapaPITD()}; }
+
+}  // namespace calc

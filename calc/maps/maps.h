@@ -1,0 +1,34 @@
+#pragma once
+// The transfer maps of the library's forms. Each is registered by name in
+// the registry of maps (calc/transfer/wrappers/transfer_maps.h) when the
+// library loads, and checked then (transfer_map.h).
+#include <vector>
+
+#include "calc/maps/transfer_map.h"
+
+namespace calc {
+
+class TDataTransferForm;
+class TFormularz;
+
+// PIT/D: one part, for a PIT/D attached to a PIT-36/PIT-37 or a PIT-28.
+const TMapaTransferu& MapaPITD();
+void TransferPITD(TFormularz* AForm, TDataTransferForm* AWrapper);
+
+// PIT-36/PIT-37: one position table, two parts.
+inline constexpr std::size_t kCzescPIT36 = 0;
+inline constexpr std::size_t kCzescPIT37 = 1;
+const TMapaTransferu& MapaPITSkala();
+// Binds the PIT-36 part when the return has JestemPIT36 chosen, the PIT-37
+// part otherwise (also while no kind is chosen). Nothing for a form that is
+// not the PIT-36/PIT-37 model.
+void TransferPITSkala(TFormularz* AForm, TDataTransferForm* AWrapper);
+void TransferPITSkala_PIT36(TFormularz* AForm, TDataTransferForm* AWrapper);
+void TransferPITSkala_PIT37(TFormularz* AForm, TDataTransferForm* AWrapper);
+// The set the wrapper belongs to settles the spouses jointly.
+bool TransferPITSkala_IsMalzonkowRazem(TDataTransferForm* AWrapper);
+
+// Every map of the library.
+std::vector<const TMapaTransferu*> MapyBiblioteki();
+
+}  // namespace calc

@@ -1,0 +1,414 @@
+// The transfer-map mechanism over a small model: resolving analytic paths
+// to fields, binding the kinds of rows, rows that wait for their field, the
+// check of a map's rows, and the library's own maps passing that check.
+#include "calc/maps/transfer_map.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/fields_logical.h"
+#include "calc/engine/fields/fields_text.h"
+#include "calc/engine/form/forms.h"
+#include "calc/forms/common/position_macros.h"
+#include "calc/forms/pit_skala/pit_skala_base.h"
+#include "calc/maps/analytic_paths.h"
+#include "calc/maps/maps.h"
+#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/forms/form_parts.h"
+#include "calc/transfer/transfer_global_lists.h"
+#include "calc/transfer/wrappers/wrapper_objects.h"
+#include "shared/exception.h"
+#include "support/transfer_test_set.h"
+
+namespace calc::test::maps {
+namespace {
+
+using namespace calc::wiersze;
+
+// ---------------------------------------------------------------------------
+// The model: a spouses' pair whose columns hold an amount with a
+// sub-position, a name, an option group, a box and three months; a form
+// section with a box of its own; a text that two columns would both hold.
+
+VAXO_POZYCJA(TMapaTest_ppKwota, TKwota2)
+class TMapaTest_Kwota : public TKwota2 {
+  VAXO_NODE_CLASS(TMapaTest_Kwota, TKwota2)
+ public:
+  using TKwota2::TKwota2;
+  void InitializeChilds() override {
+    TKwota2::InitializeChilds();
+    ppKwota = MakeNode<TMapaTest_ppKwota>(this, "Część");
+  }
+  TMapaTest_ppKwota* ppKwota = nullptr;
+};
+VAXO_POZYCJA(TMapaTest_Nazwa, TPFTekst)
+VAXO_ELEMENT_WYBORU(TMapaTest_Tak)
+VAXO_ELEMENT_WYBORU(TMapaTest_Nie)
+class TMapaTest_Wybor : public TPFEnum {
+  VAXO_NODE_CLASS(TMapaTest_Wybor, TPFEnum)
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override {
+    TPFEnum::InitializeChilds();
+    Tak = AddEnum<TMapaTest_Tak>();
+    Nie = AddEnum<TMapaTest_Nie>();
+  }
+  TMapaTest_Tak* Tak = nullptr;
+  TMapaTest_Nie* Nie = nullptr;
+};
+VAXO_POZYCJA(TMapaTest_Pole, TPFLogiczne)
+
+class TMapaTest_Osoba : public TFormulKogoData {
+  VAXO_NODE_CLASS(TMapaTest_Osoba, TFormulKogoData)
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override {
+    TFormulKogoData::InitializeChilds();
+    Kwota = MakeNode<TMapaTest_Kwota>(this, "Kwota");
+    Nazwa = MakeNode<TMapaTest_Nazwa>(this, "Nazwa");
+    Wybor = MakeNode<TMapaTest_Wybor>(this, "Wybór");
+    Pole = MakeNode<TMapaTest_Pole>(this, "Pole");
+    for (TKwota2*& miesiac : Miesiace) miesiac = MakeNode<TKwota2>(this, "Miesiąc");
+  }
+  TMapaTest_Kwota* Kwota = nullptr;
+  TMapaTest_Nazwa* Nazwa = nullptr;
+  TMapaTest_Wybor* Wybor = nullptr;
+  TMapaTest_Pole* Pole = nullptr;
+  TKwota2* Miesiace[3] = {};
+};
+
+class TMapaTest_Osoby : public TParaMalzonkow<TMapaTest_Osoba> {
+  VAXO_NODE_CLASS(TMapaTest_Osoby, TFormulKogoData)
+ public:
+  using TParaMalzonkow::TParaMalzonkow;
+};
+
+VAXO_POZYCJA(TMapaTest_Sekcja, TFormNode)
+VAXO_POZYCJA(TMapaTest_Zgoda, TPFLogiczne)
+
+class TMapaTest_Formularz : public TFormularzKogoData {
+  VAXO_NODE_CLASS(TMapaTest_Formularz, TFormularzKogoData)
+ public:
+  using TFormularzKogoData::TFormularzKogoData;
+  void InitializeChilds() override {
+    TFormularzKogoData::InitializeChilds();
+    Osoby = MakeNode<TMapaTest_Osoby>(this, "Osoby");
+    Sekcja = MakeNode<TMapaTest_Sekcja>(this, "Sekcja");
+    Zgoda = MakeNode<TMapaTest_Zgoda>(Sekcja, "Zgoda");
+    Opis = MakeNode<TPFTekst>(this, "Opis");
+    OpisSekcji = MakeNode<TPFTekst>(Sekcja, "Opis sekcji");
+  }
+  TMapaTest_Osoba* Osoba(int pMiejsce) const { return Osoby->Kolumna(pMiejsce); }
+  TMapaTest_Osoby* Osoby = nullptr;
+  TMapaTest_Sekcja* Sekcja = nullptr;
+  TMapaTest_Zgoda* Zgoda = nullptr;
+  // Two texts of the plain text class: the form's own and the section's.
+  TPFTekst* Opis = nullptr;
+  TPFTekst* OpisSekcji = nullptr;
+};
+
+constexpr TAliasSciezki kAliasyTestowe[] = {
+    {"Miesiac##", "TKwota2[##]"}, {"ZgodaWSekcji", "TMapaTest_Sekcja>TMapaTest_Zgoda"},
+    {"Tak", "TMapaTest_Tak"},     {"Nie", "TMapaTest_Nie"},
+    {"Opis", "^TPFTekst"},
+};
+
+// A form of the model in a set, with a wrapper for it.
+struct MapaTestowa : ::testing::Test {
+  TestSet set;
+  TMapaTest_Formularz* form = static_cast<TMapaTest_Formularz*>(
+      set->Zestaw().AddForm(FormularzKogoDataClass<TMapaTest_Formularz>(), kdPod));
+  TDataTransferForm_* wrapper = NewDataTransferORDZU(set.set, form, 0);
+  TRozwiazywaczSciezek sciezki{form, kAliasyTestowe};
+
+  TPoleFormularza* PoleElementu(std::string_view ASymbol) const {
+    auto* item = dynamic_cast<TDataTransferItemWithPF*>(wrapper->FindItem(ASymbol));
+    return item != nullptr ? item->PF() : nullptr;
+  }
+};
+
+// The message of an operation that fails.
+template <typename F>
+std::string Blad(F&& AOperacja) {
+  try {
+    AOperacja();
+  } catch (const vaxo::Exception& e) {
+    return e.Message();
+  }
+  return "<bez błędu>";
+}
+
+// ---------------------------------------------------------------------------
+// Paths
+
+TEST_F(MapaTestowa, APersonSegmentChoosesTheColumnOfEveryPair) {
+  EXPECT_EQ(sciezki.Pole("Podatnik.MapaTest_Kwota.Kwota"), form->Osoba(1)->Kwota);
+  EXPECT_EQ(sciezki.Pole("Malzonek.MapaTest_Kwota.Kwota"), form->Osoba(2)->Kwota);
+  // Nodes the path leaves out (the pair, the column) are passed over; a
+  // named node is searched below the one before it.
+  EXPECT_EQ(sciezki.Pole("Malzonek.MapaTest_Kwota.MapaTest_ppKwota.Kwota"),
+            form->Osoba(2)->Kwota->ppKwota);
+  EXPECT_EQ(sciezki.Pole("Malzonek.MapaTest_ppKwota.Kwota"), form->Osoba(2)->Kwota->ppKwota);
+  EXPECT_EQ(sciezki.Pole("Podatnik.MapaTest_Wybor.Nie.Logiczny"), form->Osoba(1)->Wybor->Nie);
+}
+
+TEST_F(MapaTestowa, AliasesWalkClassesAndCountRepeatedNodes) {
+  EXPECT_EQ(sciezki.Pole("ZgodaWSekcji.Logiczny"), form->Zgoda);
+  EXPECT_EQ(sciezki.Pole("Malzonek.Miesiac01.Kwota"), form->Osoba(2)->Miesiace[0]);
+  EXPECT_EQ(sciezki.Pole("Malzonek.Miesiac03.Kwota"), form->Osoba(2)->Miesiace[2]);
+  // There is no fourth month.
+  EXPECT_EQ(sciezki.Pole("Malzonek.Miesiac04.Kwota"), nullptr);
+}
+
+TEST_F(MapaTestowa, AClassMarkedAsAChildIsNotSearchedDeeper) {
+  // Both texts are of one class; the form's own is its child.
+  EXPECT_EQ(sciezki.Pole("Opis.Tekst"), form->Opis);
+}
+
+TEST_F(MapaTestowa, APathWithoutFieldInTheModelNamesNothing) {
+  EXPECT_EQ(sciezki.Pole("Podatnik.MapaTest_Brak.Kwota"), nullptr);
+  EXPECT_EQ(sciezki.Pole("MapaTest_Sekcja.MapaTest_Kwota.Kwota"), nullptr);
+}
+
+TEST_F(MapaTestowa, AFaultyPathStopsWithItsMessage) {
+  // Both columns hold a name: without a person the path names two fields.
+  EXPECT_EQ(Blad([&] { sciezki.Pole("MapaTest_Nazwa.Tekst"); }),
+            "Niejednoznaczna klasa analityczna: MapaTest_Nazwa.Tekst");
+  EXPECT_EQ(Blad([&] { sciezki.Pole("Podatnik.MapaTest_Nazwa.Kwota"); }),
+            "Pole klasy analitycznej Podatnik.MapaTest_Nazwa.Kwota nie jest polem rodzaju Kwota.");
+  EXPECT_EQ(Blad([&] { sciezki.Pole("MapaTest_Sekcja.Tekst"); }),
+            "Klasa analityczna nie wskazuje pola formularza: MapaTest_Sekcja.Tekst");
+  EXPECT_EQ(Blad([&] { sciezki.Pole("Podatnik.MapaTest_Nazwa"); }),
+            "Klasa analityczna bez rodzaju wartości: Podatnik.MapaTest_Nazwa");
+}
+
+// ---------------------------------------------------------------------------
+// Binding
+
+constexpr TWierszMapy kWierszeTestowe[] = {
+    Pozycja(12, "Podatnik.MapaTest_Kwota.Kwota"),
+    Podpozycja("12", "12a", "Podatnik.MapaTest_Kwota.MapaTest_ppKwota.Kwota"),
+    SamaSiebie("12"),
+    Alias("12", "KwotaPodatnika"),
+    Pozycja(13, "Nr 13", "Podatnik.MapaTest_Nazwa.Tekst"),
+    // An option group as a sub-position, its boxes under its number.
+    PodpozycjaBezWiersza("12", "12b", "Podatnik.MapaTest_Wybor.Wyliczeniowy"),
+    Kratka("2012_1", "12b_1", "Podatnik.MapaTest_Wybor.Tak.Logiczny", TWartoscPoczatkowa::Zawsze),
+    Kratka("2012_2", "12b_2", "Podatnik.MapaTest_Wybor.Nie.Logiczny"),
+    PodpozycjaBezWiersza("12", "12c", "Malzonek.MapaTest_Wybor.Wyliczeniowy"),
+    Kratka("3012_1", "12c_1", "Malzonek.MapaTest_Wybor.Tak.Logiczny",
+           TWartoscPoczatkowa::MalzonkowieRazem),
+    Kratka("3012_2", "12c_2", "Malzonek.MapaTest_Wybor.Nie.Logiczny"),
+    // Independent boxes of both persons in one group made for them.
+    KratkaZPodpisem("20_1", "20", "Podatnik.MapaTest_Pole.Logiczny"),
+    KratkaZPodpisem("20_2", "20a", "Malzonek.MapaTest_Pole.Logiczny"),
+    Alias("20", "Pola"),
+    // A field the model has not yet, with what hangs on it.
+    Pozycja(30, "Podatnik.MapaTest_Przyszla.Kwota"),
+    Podpozycja("30", "30a", "Podatnik.MapaTest_Przyszla.MapaTest_ppPrzyszla.Kwota"),
+    Alias("30", "Przyszla"),
+    Pozycja(31, "Malzonek.Miesiac02.Kwota"),
+};
+
+const TMapaTransferu& MapaTestowaTransferu() {
+  static const TMapaTransferu mapa("TransferTest", {{"TEST.", {kWierszeTestowe}}}, kAliasyTestowe);
+  return mapa;
+}
+
+TEST_F(MapaTestowa, RowsBecomeItemsOnTheFieldsTheirPathsName) {
+  set->SetinitializingValues(true);
+  ASSERT_EQ(MapaTestowaTransferu().Blad(), "");
+  MapaTestowaTransferu().Uruchom(0, form, wrapper, false);
+
+  TDataTransferItem* kwota = wrapper->FindItem(std::uint16_t{12});
+  ASSERT_NE(kwota, nullptr);
+  EXPECT_EQ(PoleElementu("12"), form->Osoba(1)->Kwota);
+  EXPECT_EQ(kwota->GetAnalytic(), "TEST.Podatnik.MapaTest_Kwota.Kwota");
+  // A numbered row of the table with empty symbol and caption: the caption
+  // reads as the number.
+  EXPECT_EQ(kwota->UserSymbol(), "");
+  EXPECT_EQ(kwota->GetUserSymbol(), "12");
+  EXPECT_EQ(wrapper->FindItem("KwotaPodatnika"), kwota);
+
+  // "12a" under 12 is 1012, captioned by its row's symbol.
+  EXPECT_EQ(PoleElementu("1012"), form->Osoba(1)->Kwota->ppKwota);
+  EXPECT_EQ(wrapper->FindItem("1012")->GetUserSymbol(), "12a");
+  EXPECT_EQ(wrapper->FindItem("1012")->ParentItem(), kwota);
+  // The item lists itself after its sub-position.
+  ASSERT_EQ(kwota->SubfieldCount(), 4);
+  EXPECT_EQ(kwota->GetSubField(1), kwota);
+
+  EXPECT_EQ(wrapper->FindItem("13")->GetUserSymbol(), "Nr 13");
+
+  // The option group keeps the caption the map gives; its boxes keep their
+  // symbols and take the captions of their rows.
+  auto* grupa = dynamic_cast<TDataTransferBits*>(wrapper->FindItem("2012"));
+  ASSERT_NE(grupa, nullptr);
+  EXPECT_EQ(grupa->GetUserSymbol(), "12b");
+  auto* tak = dynamic_cast<TDataTransferBool*>(wrapper->FindItem("2012_1"));
+  ASSERT_NE(tak, nullptr);
+  EXPECT_EQ(tak->GetUserSymbol(), "12b_1");
+  EXPECT_EQ(tak->Bits(), grupa);
+  EXPECT_EQ(tak->GetnrPola(), 0);
+
+  // The free-standing boxes share the group their first box made.
+  auto* pola = dynamic_cast<TDataTransferBits*>(wrapper->FindItem("20"));
+  ASSERT_NE(pola, nullptr);
+  EXPECT_EQ(wrapper->FindItem("Pola"), pola);
+  EXPECT_EQ(pola->GetAnalytic(), "TEST.Podatnik.MapaTest_Pole.Logiczny_parent");
+  EXPECT_EQ(dynamic_cast<TDataTransferBool*>(wrapper->FindItem("20_2"))->Bits(), pola);
+  EXPECT_EQ(wrapper->FindItem("20_2")->GetUserSymbol(), "20a");
+
+  EXPECT_EQ(PoleElementu("31"), form->Osoba(2)->Miesiace[1]);
+}
+
+TEST_F(MapaTestowa, RowsWaitForTheFieldsTheModelHasNot) {
+  MapaTestowaTransferu().Uruchom(0, form, wrapper, false);
+  EXPECT_EQ(wrapper->FindItem(std::uint16_t{30}), nullptr);
+  EXPECT_EQ(wrapper->FindItem("1030"), nullptr);
+  EXPECT_EQ(wrapper->FindItem("Przyszla"), nullptr);
+  EXPECT_EQ(
+      MapaTestowaTransferu().Oczekujace(0, form),
+      (std::vector<std::string>{"TEST.Podatnik.MapaTest_Przyszla.Kwota",
+                                "TEST.Podatnik.MapaTest_Przyszla.MapaTest_ppPrzyszla.Kwota"}));
+}
+
+TEST_F(MapaTestowa, DefaultsApplyWhileTheSetFillsInInitialValues) {
+  set->SetinitializingValues(true);
+  MapaTestowaTransferu().Uruchom(0, form, wrapper, false);
+  EXPECT_TRUE(form->Osoba(1)->Wybor->Tak->Value());
+  // The spouse's default waits for joint settlement.
+  EXPECT_TRUE(form->Osoba(2)->Wybor->Empty());
+}
+
+TEST_F(MapaTestowa, DefaultsGatedOnJointSettlementApplyWithIt) {
+  set->SetinitializingValues(true);
+  MapaTestowaTransferu().Uruchom(0, form, wrapper, true);
+  EXPECT_TRUE(form->Osoba(1)->Wybor->Tak->Value());
+  EXPECT_TRUE(form->Osoba(2)->Wybor->Tak->Value());
+}
+
+TEST_F(MapaTestowa, NoDefaultsOutsideTheFillingOfInitialValues) {
+  MapaTestowaTransferu().Uruchom(0, form, wrapper, true);
+  EXPECT_TRUE(form->Osoba(1)->Wybor->Empty());
+  EXPECT_TRUE(form->Osoba(2)->Wybor->Empty());
+}
+
+TEST_F(MapaTestowa, AValueWrittenThroughAnItemReachesTheModelsField) {
+  MapaTestowaTransferu().Uruchom(0, form, wrapper, false);
+  wrapper->FindItem("1012")->SetAsCurr(1234500);  // 123,45 zł
+  EXPECT_EQ(form->Osoba(1)->Kwota->ppKwota->Value(), 1234500);
+  wrapper->FindItem(std::uint16_t{13})->SetAsString("Kowalski");
+  EXPECT_EQ(form->Osoba(1)->Nazwa->Value(), "Kowalski");
+  wrapper->FindItem("20_2")->SetAsBool(true);
+  EXPECT_TRUE(form->Osoba(2)->Pole->Value());
+}
+
+constexpr TWierszMapy kWierszeInne[] = {
+    CzescFormularza("A", "Część A"),
+    // An option group as one item; its boxes join it by its symbol.
+    Grupa("40", "Podatnik.MapaTest_Wybor.Wyliczeniowy"),
+    Kratka("40_1", "Podatnik.MapaTest_Wybor.Tak.Logiczny"),
+    Kratka("40_2", "Podatnik.MapaTest_Wybor.Nie.Logiczny"),
+    KoniecCzesci(),
+    Kratka("41_1", "ZgodaWSekcji.Logiczny"),
+    Pozycja(42, "Podatnik.MapaTest_Kwota.Kwota"),
+    // The same field shown again under another number.
+    Duplikat("42", "42a", "42", "Podatnik.MapaTest_Kwota.Kwota/Kopia"),
+    Wolna("43", "Wolna.Tekst"),
+    LiczbaSekcji(3, "cTEST.Osoba_%N"),
+};
+
+TEST_F(MapaTestowa, GroupsDuplicatesFreeItemsPartsAndSectionCounts) {
+  const TMapaTransferu mapa("TransferInne", {{"TEST.", {kWierszeInne}}}, kAliasyTestowe);
+  ASSERT_EQ(mapa.Blad(), "");
+  mapa.Uruchom(0, form, wrapper, false);
+
+  auto* grupa = dynamic_cast<TDataTransferBits*>(wrapper->FindItem("40"));
+  ASSERT_NE(grupa, nullptr);
+  EXPECT_EQ(grupa->PF(), form->Osoba(1)->Wybor);
+  EXPECT_EQ(dynamic_cast<TDataTransferBool*>(wrapper->FindItem("40_2"))->Bits(), grupa);
+
+  // Only the boxes bound while the part was open are recorded in it.
+  ASSERT_EQ(wrapper->FormPartCount(), 1);
+  TFormPartRec* czesc = wrapper->GetFormParts(0);
+  EXPECT_EQ(czesc->GetCaptionLong(), "Część A");
+  ASSERT_EQ(czesc->AnalyticsIDCount(), 2);
+  EXPECT_EQ(czesc->GetAnalyticsID(1), "TEST.Podatnik.MapaTest_Wybor.Nie.Logiczny");
+
+  TDataTransferItem* kopia = wrapper->FindItem("1042");
+  ASSERT_NE(kopia, nullptr);
+  EXPECT_TRUE(kopia->GetIsDuplikat());
+  EXPECT_EQ(kopia->SourceItem(), wrapper->FindItem("42"));
+
+  TDataTransferItem* wolna = wrapper->FindItem("43");
+  ASSERT_NE(wolna, nullptr);
+  wolna->SetAsString("tekst");
+  EXPECT_EQ(wolna->GetAsString(), "tekst");
+
+  std::int32_t liczba = 0;
+  ASSERT_TRUE(GlobalIntegerValuesList().Find("cTEST.Osoba_%N", liczba));
+  EXPECT_EQ(liczba, 3);
+}
+
+// ---------------------------------------------------------------------------
+// The check of the rows
+
+TEST(SprawdzenieMapy, ARepeatedSymbolStopsTheMapWithItsMessage) {
+  static constexpr TWierszMapy wiersze[] = {
+      Pozycja(12, "A.Kwota"),
+      Podpozycja("12", "12a", "B.Kwota"),
+      // "1012" again, written as a number.
+      Podpozycja("12", "1012", "C.Kwota"),
+  };
+  const TMapaTransferu mapa("TransferZla", {{"T.", {wiersze}}}, {});
+  EXPECT_EQ(mapa.Blad(), "TransferZla: Powtórzenie symbolu: 1012");
+  EXPECT_EQ(Blad([&] { mapa.Uruchom(0, nullptr, nullptr, false); }),
+            "TransferZla: Powtórzenie symbolu: 1012");
+}
+
+TEST(SprawdzenieMapy, AGroupOfBoxesMayNotTakeTheNumberOfAPosition) {
+  static constexpr TWierszMapy wiersze[] = {
+      Kratka("7_1", "A.Logiczny"),
+      Pozycja(7, "B.Kwota"),
+  };
+  EXPECT_EQ(TMapaTransferu("T", {{"T.", {wiersze}}}, {}).Blad(), "T: Powtórzenie symbolu: 7");
+}
+
+TEST(SprawdzenieMapy, AnAliasSharesTheSymbolsNamespace) {
+  static constexpr TWierszMapy wiersze[] = {
+      Pozycja(1, "A.Kwota"),
+      Pozycja(2, "B.Kwota"),
+      Alias("2", "1"),
+  };
+  EXPECT_EQ(TMapaTransferu("T", {{"T.", {wiersze}}}, {}).Blad(), "T: Powtórzenie symbolu: 1");
+}
+
+TEST(SprawdzenieMapy, APathRepeatedInThePositionTableIsRefused) {
+  static constexpr TWierszMapy pit36[] = {Pozycja(1, "Wspolna.Kwota")};
+  static constexpr TWierszMapy pit37[] = {Pozycja(1, "wspolna.KWOTA")};
+  // The parts' prefixes make the paths differ; the same prefix does not.
+  EXPECT_EQ(TMapaTransferu("T", {{"A.", {pit36}}, {"B.", {pit37}}}, {}).Blad(), "");
+  EXPECT_EQ(TMapaTransferu("T", {{"A.", {pit36}}, {"A.", {pit37}}}, {}).Blad(),
+            "T: Powtórzenie klasy analitycznej: A.wspolna.KWOTA");
+}
+
+TEST(SprawdzenieMapy, ARowHangingOnNoPositionIsRefused) {
+  static constexpr TWierszMapy wiersze[] = {
+      Pozycja(1, "A.Kwota"),
+      Podpozycja("2", "2a", "B.Kwota"),
+  };
+  EXPECT_EQ(TMapaTransferu("T", {{"T.", {wiersze}}}, {}).Blad(),
+            "T: Brak pozycji 2 dla: T.B.Kwota");
+}
+
+TEST(SprawdzenieMapy, TheLibrarysMapsPassTheCheck) {
+  for (const TMapaTransferu* mapa : MapyBiblioteki()) EXPECT_EQ(mapa->Blad(), "") << mapa->Nazwa();
+}
+
+}  // namespace
+}  // namespace calc::test::maps

@@ -1,0 +1,136 @@
+#pragma once
+// Helpers of the PIT/O tests: a set of forms with a person's PIT-36/PIT-37
+// and its PIT/O annexes, and the positions of the return the annex reads.
+//
+// The tests give the return the values the annex reads (income totals,
+// social contributions, tax, health contributions) by typing them into its
+// positions and locking them against the return's own rules.
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "calc/engine/form/form_kind_registry.h"
+#include "calc/forms/common/annex_lists.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pito/pito.h"
+#include "support/pit_skala_test_support.h"
+
+namespace calc::test::pito_wspolne {
+
+using pit_skala::Bledy;
+using pit_skala::TBledy;
+
+// The text with each "%s" replaced by the next argument.
+inline std::string Tekst(std::string pTekst, std::initializer_list<std::string> pArgumenty) {
+  std::size_t od = 0;
+  for (const std::string& argument : pArgumenty) {
+    const std::size_t at = pTekst.find("%s", od);
+    if (at == std::string::npos) break;
+    pTekst.replace(at, 2, argument);
+    od = at + argument.size();
+  }
+  return pTekst;
+}
+
+// A value typed into a position of the return and held against the
+// return's own rules, as a user who locks a position does.
+inline void Wpisz(TPFKwotowe* pPole, Currency pKwota) {
+  pPole->SetValue(pKwota);
+  pPole->SetCalcLockByUser(true);
+}
+
+// The errors of a node of one weight, as texts.
+inline std::vector<std::string> Komunikaty(TFormNode* pNode, TErrorWeight pWaga) {
+  std::vector<std::string> teksty;
+  for (const auto& [waga, tekst] : Bledy(pNode))
+    if (waga == pWaga) teksty.push_back(tekst);
+  return teksty;
+}
+
+// A PIT-28 as far as the PIT/O tests need it: the return holds the
+// person's PIT/O list. Registered as the library's PIT-28 for the life of a
+// TestPIT28.
+class TPIT28 : public TFormularzKogoData {
+  VAXO_NODE_CLASS(TPIT28, TFormularzKogoData)
+ public:
+  using TFormularzKogoData::TFormularzKogoData;
+  void InitializeChilds() override {
+    TFormularzKogoData::InitializeChilds();
+    SetCaption("PIT-28");
+    PIT28_VaxoO = MakeNode<TVaxoO>(this, "Vaxo O");
+  }
+  pito::TPITO* DodajPITO() const { return static_cast<pito::TPITO*>(PIT28_VaxoO->AddPITO()); }
+  TVaxoO* PIT28_VaxoO = nullptr;
+};
+
+struct TestPIT28 {
+  TRejestracjaRodzajuFormularza pit28{FormularzKogoDataClass<TPIT28>()};
+};
+
+// A set of the settlement kind with the person's return (a PIT-37 unless
+// asked for a PIT-36) and one PIT/O annex, calculated once. The set aligns
+// the return's manner of taxation with its settlement kind: spouses
+// settling jointly are taxed jointly, any other kind individually.
+struct ZeznanieZPITO {
+  explicit ZeznanieZPITO(TEnumRodzajRozliczenia pRodzaj = rroPodatnika, bool pPIT36 = false,
+                         TKogoDane pOsoba = kdPod)
+      : zestaw(pRodzaj) {
+    pit = zestaw.PIT(pOsoba);
+    if (pPIT36)
+      pit->PITSkala_CzymJestem->JestemPIT36->Check();
+    else
+      pit->PITSkala_CzymJestem->JestemPIT37->Check();
+    zal = DodajPITO();
+    zestaw.Licz();
+  }
+
+  pito::TPITO* DodajPITO() const { return static_cast<pito::TPITO*>(pit->VaxoO->AddPITO()); }
+
+  // The person's column of the return (kdPod, kdMal).
+  TPIT36PIT37_RazemDochody* Dochody(TKogoDane pOsoba) const {
+    return pit->RazemDochodyMalzonkow->DochodyOsoby(pOsoba);
+  }
+  TOdliczeniaOdDochoduStratOsoby* Straty(TKogoDane pOsoba) const {
+    return pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba);
+  }
+  // The PIT-37 income and social contributions of the person.
+  void DochodPIT37(TKogoDane pOsoba, Currency pDochod, Currency pSkladki) const {
+    Wpisz(Dochody(pOsoba)->PIT36PIT37_RazemDochod, pDochod);
+    Wpisz(Straty(pOsoba)->PIT36PIT37_SkladkaZUS, pSkladki);
+  }
+  // The tax of the return and the health contributions of its columns.
+  void Podatek(Currency pPodatek, Currency pZdrowotna1, Currency pZdrowotna2 = 0) const {
+    Wpisz(pit->ObliczeniePodatku->PIT36_Podatek, pPodatek);
+    Wpisz(pit->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PIT36PIT37_SkladkaZdrowotna,
+          pZdrowotna1);
+    Wpisz(pit->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2)->PIT36PIT37_SkladkaZdrowotna,
+          pZdrowotna2);
+  }
+
+  // The annex's halves (column 1 the annex's own person).
+  pito::TOdliczeniaOdDochodu* Odliczenia(int pKolumna, pito::TPITO* pPITO = nullptr) const {
+    return (pPITO != nullptr ? pPITO : zal)
+        ->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pKolumna);
+  }
+  pito::TOdliczeniaOdPodatku* OdliczeniaPodatku(int pKolumna, pito::TPITO* pPITO = nullptr) const {
+    return (pPITO != nullptr ? pPITO : zal)
+        ->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna);
+  }
+  pito::TPITO_KwotaDarowizny* Darowizna(int pBlok, int pKolumna,
+                                        pito::TPITO* pPITO = nullptr) const {
+    return (pPITO != nullptr ? pPITO : zal)
+        ->InformacjaOObdarowanym(pBlok)
+        ->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(pKolumna)
+        ->PITO_KwotaDarowizny;
+  }
+
+  void Licz() const { zestaw.Licz(); }
+  void Sprawdz() const { zestaw.Sprawdz(); }
+
+  pit_skala::Zestaw zestaw;
+  TPITSkala* pit = nullptr;
+  // The first annex.
+  pito::TPITO* zal = nullptr;
+};
+
+}  // namespace calc::test::pito_wspolne

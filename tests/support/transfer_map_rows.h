@@ -1,0 +1,80 @@
+#pragma once
+// A check over every row of a map's part, for the tests of the maps: after
+// the part ran on a wrapper, each row that binds a position is found
+// through the wrapper by its symbol (numbered ones also by their number),
+// by its analytic path, shows the field its path names and the caption of
+// its position-table row (else the map's own), and hangs on its parent.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+
+#include "calc/maps/analytic_paths.h"
+#include "calc/maps/transfer_map.h"
+#include "calc/transfer/data_transfer_item.h"
+#include "calc/transfer/forms/data_transfer_form.h"
+
+namespace calc::test {
+
+// How many rows of each kind the check met.
+struct TWierszeSprawdzone {
+  int pozycje = 0;
+  int podpozycje = 0;
+  int kratki = 0;
+};
+
+inline TWierszeSprawdzone SprawdzWierszeCzesci(const TMapaTransferu& AMapa, std::size_t ACzesc,
+                                               TDataTransferForm& AWrapper) {
+  TWierszeSprawdzone liczby;
+  const TCzescMapy& czesc = AMapa.Czesc(ACzesc);
+  const TRozwiazywaczSciezek sciezki(AWrapper.Form(), AMapa.Aliasy());
+  for (std::span<const TWierszMapy> wiersze : czesc.Wiersze)
+    for (const TWierszMapy& w : wiersze) {
+      if (w.Rodzaj != TRodzajWierszaMapy::Pozycja && w.Rodzaj != TRodzajWierszaMapy::Podpozycja &&
+          w.Rodzaj != TRodzajWierszaMapy::Kratka && w.Rodzaj != TRodzajWierszaMapy::Grupa)
+        continue;
+      const std::string sciezka = TMapaTransferu::PelnaSciezka(czesc, w);
+      SCOPED_TRACE(sciezka);
+      const std::string symbol = TMapaTransferu::SymbolWiersza(w, w.Rodzic);
+      TDataTransferItem* item = AWrapper.FindItem(symbol);
+      if (item == nullptr) {
+        ADD_FAILURE() << "no item " << symbol;
+        continue;
+      }
+      EXPECT_EQ(item->GetSymbol(), symbol);
+      EXPECT_EQ(item->GetAnalytic(), sciezka);
+      EXPECT_EQ(AWrapper.FindItemByAnalytic(sciezka), item);
+      auto* zPolem = dynamic_cast<TDataTransferItemWithPF*>(item);
+      if (zPolem == nullptr) {
+        ADD_FAILURE() << "item " << symbol << " shows no field";
+        continue;
+      }
+      EXPECT_NE(zPolem->PF(), nullptr);
+      EXPECT_EQ(zPolem->PF(), sciezki.Pole(w.Sciezka));
+      const std::string podpis = !w.MaWiersz               ? std::string(w.Podpis)
+                                 : !w.WierszPodpis.empty() ? std::string(w.WierszPodpis)
+                                                           : std::string(w.WierszSymbol);
+      EXPECT_EQ(item->UserSymbol(), podpis);
+      switch (w.Rodzaj) {
+        case TRodzajWierszaMapy::Pozycja:
+          ++liczby.pozycje;
+          EXPECT_EQ(AWrapper.FindItem(w.NrPola), item);
+          EXPECT_EQ(item->GetnrPola(), w.NrPola);
+          EXPECT_EQ(item->GetUserSymbol(), podpis.empty() ? std::to_string(w.NrPola) : podpis);
+          break;
+        case TRodzajWierszaMapy::Podpozycja:
+          ++liczby.podpozycje;
+          EXPECT_EQ(item->ParentItem(), AWrapper.FindItem(w.Rodzic));
+          EXPECT_EQ(item->GetnrPola(), static_cast<std::uint16_t>(std::stoi(symbol)));
+          break;
+        default:
+          ++liczby.kratki;
+          EXPECT_EQ(item->GetnrPola(), 0);
+          break;
+      }
+    }
+  EXPECT_TRUE(AMapa.Oczekujace(ACzesc, AWrapper.Form()).empty());
+  return liczby;
+}
+
+}  // namespace calc::test
