@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "calc/forms/pito/pito.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {
@@ -272,6 +273,20 @@ TEST(OdliczeniaPITO, ATypedDeductionIsPointedToThePITOAndCheckedAgainstTheTax) {
   EXPECT_THAT(bledy, ::testing::Contains(::testing::Pair(
                          errMid, ::testing::HasSubstr(" o 100,00 zł! Należy skorygować kwotę "
                                                       "odliczeń podatnika."))));
+}
+
+TEST(OdliczeniaPITO, TheLibrarysPITOGivesItsTotal) {
+  Zwrot r(rroPodatnika, true);
+  r.PrzychodInny(1, Zlote(50000));
+  r.ZdrowotnaWpisana(1, Zlote(3000));
+  auto* pito = dynamic_cast<pito::TPITO*>(r.pit->VaxoO->AddPITO());
+  ASSERT_NE(pito, nullptr) << r.pit->VaxoO->LastErrorMessage();
+  pito->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)
+      ->PITO_InneUlgiOdPodatku->PITO_pp1InneUlgiOdPodatku->SetValue(Zlote(500));
+  r.Licz();
+  EXPECT_EQ(r.OdliczeniaPITO(1)->Value(), Zlote(500));
+  // 8 443,98 − 3 000 − 500 = 4 943,98 → 4 944
+  EXPECT_EQ(r.Nalezny()->Value(), Zlote(4944));
 }
 
 // ---------------------------------------------------------------------------
