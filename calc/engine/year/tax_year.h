@@ -87,6 +87,12 @@ struct YearTraits {
   // One amount to pay and one overpayment serve both forms; otherwise a
   // PIT-37 has positions of its own and the common ones are the PIT-36's.
   bool WspolneKwotyDoZaplatyPIT36PIT37 = false;
+  // The informations that a deduction was cut name the S variants of the
+  // returns (PIT-28/PIT-28S, PIT-36/PIT-36S) and the social insurance
+  // contributions in the plural; the older wording names the returns alone,
+  // the insurance in the singular, and its PIT-37 text also deducts exempt
+  // income and losses, as the PIT-36 text does.
+  bool KomunikatyOdliczenZWariantamiS = false;
 };
 
 // The traits of the library's own tax year.

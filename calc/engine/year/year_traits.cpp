@@ -37,6 +37,7 @@ constexpr YearTraits k2017{
     .WiekLiczebnikiemPorzadkowym = false,
     .SkladkaZdrowotnaDoWysokosciPodatku = false,
     .WspolneKwotyDoZaplatyPIT36PIT37 = false,
+    .KomunikatyOdliczenZWariantamiS = false,
 };
 
 constexpr YearTraits k2018{
@@ -70,6 +71,7 @@ constexpr YearTraits k2018{
     .WiekLiczebnikiemPorzadkowym = true,
     .SkladkaZdrowotnaDoWysokosciPodatku = true,
     .WspolneKwotyDoZaplatyPIT36PIT37 = true,
+    .KomunikatyOdliczenZWariantamiS = true,
 };
 
 }  // namespace

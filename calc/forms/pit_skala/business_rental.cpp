@@ -1,5 +1,10 @@
 #include "calc/forms/pit_skala/business_rental.h"
 
+#include "calc/engine/fields/field_arithmetic.h"
+#include "calc/forms/pit_skala/person_columns.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/source_rules.h"
+
 namespace calc {
 
 void TPIT36_PrzychDG::InitializeChilds() {
@@ -132,5 +137,109 @@ void TPIT36_Najem::InitializeChilds() {
 }
 
 // @@HANDWRITTEN@@
+
+// ---------------------------------------------------------------------------
+// Rules
+
+void TPIT36_PrzychDG::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (ZeznanieJestPIT37(this)) return;
+  SetAsVariant(EmptyAwareSum({PIT36_pp1PrzychDG, PIT36_pp2PrzychDG, PIT36_pp3PrzychDG}));
+}
+
+void TPIT36_KosztyDG::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (ZeznanieJestPIT37(this)) return;
+  SetAsVariant(EmptyAwareSum({PIT36_pp1KosztyDG, PIT36_pp2KosztyDG}));
+}
+
+void TPIT36_ZalDG::DoCheckErrors() {
+  TKwotaCNieujemna::DoCheckErrors();
+  TPITSkala* pit = PITSkalaWezla(this);
+  if (pit == nullptr || !pit->JestPIT36() || !CheckAllErrors()) return;
+  auto* dzialalnosc = static_cast<TPIT36_DG*>(Parent());
+  // The advances of rental and business may stand together in the rental's
+  // position.
+  if (pit->DochodyNajem->DochodyOsoby(dzialalnosc->KogoDane())->PIT36_ZalNajem->Wypelniono())
+    return;
+  TPIT36_PrzychDG* przychod = dzialalnosc->PIT36_PrzychDG;
+  if (!przychod->PIT36_pp1PrzychDG->Wypelniono() && !przychod->PIT36_pp3PrzychDG->Wypelniono())
+    return;
+  if (!Empty()) return;
+  AddErr(errLow,
+         TUserMsg{"Podano przychód, a nie podano kwoty %s. Jeśli %s nie było, wpisz 0.", {}},
+         {"należnej zaliczki", "należnej zaliczki"});
+}
+
+void TPIT36_PrzychDSPR::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!KolumnaOtwarta(static_cast<TFormulKogoData*>(Parent()))) {
+    SprawdzPoleMalzonka(this);
+    return;
+  }
+  if (PITSkalaJestPIT36(this))
+    SetAsVariant(EmptyAwareSum({PIT36_pp1PrzychDSPR, PIT36_pp2PrzychDSPR, PIT36_pp3PrzychDSPR}));
+  else
+    SetEmpty(true);
+}
+
+void TPIT36_DochodDSPR::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!PITSkalaJestPIT36(this)) return;
+  auto* sekcja = static_cast<TPIT36_DSPR*>(Parent());
+  UstawDochodZrodla(this, {sekcja->PIT36_PrzychDSPR}, {sekcja->PIT36_KosztyDSPR});
+}
+
+void TPIT36_StrataDSPR::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!PITSkalaJestPIT36(this)) return;
+  auto* sekcja = static_cast<TPIT36_DSPR*>(Parent());
+  UstawStrateZrodla(this, {sekcja->PIT36_PrzychDSPR}, {sekcja->PIT36_KosztyDSPR});
+}
+
+void TPIT36_PrzychNajem::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (PITSkalaJestPIT36(this))
+    SetAsVariant(EmptyAwareSum({PIT36_ppPrzychNajem, PIT36_pp1PrzychNajem}));
+}
+
+void TPIT36_KosztyNajem::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (PITSkalaJestPIT36(this))
+    SetAsVariant(EmptyAwareSum({PIT36_ppKosztyNajem, PIT36_pp1KosztyNajem}));
+}
+
+void TPIT36_DochodNajem::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this) || !PITSkalaJestPIT36(this)) return;
+  auto* sekcja = static_cast<TPIT36_Najem*>(Parent());
+  UstawDochodZrodla(this, {sekcja->PIT36_PrzychNajem}, {sekcja->PIT36_KosztyNajem});
+}
+
+void TPIT36_StrataNajem::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this) || !PITSkalaJestPIT36(this)) return;
+  auto* sekcja = static_cast<TPIT36_Najem*>(Parent());
+  UstawStrateZrodla(this, {sekcja->PIT36_PrzychNajem}, {sekcja->PIT36_KosztyNajem});
+}
+
+// ---------------------------------------------------------------------------
+// Foreign sub-positions from the PIT/ZG annexes
+
+TCechyPozycjiZPITZG TPIT36_pp3PrzychDG::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBPrzychDG", .Przychod = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_pp2KosztyDG::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDG", .Przychod = false};
+}
+
+TCechyPozycjiZPITZG TPIT36_pp1PrzychNajem::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBPrzychNajem", .Przychod = true, .TylkoFazaObliczen = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_pp1KosztyNajem::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyNajem", .Przychod = false, .TylkoFazaObliczen = true};
+}
 
 }  // namespace calc

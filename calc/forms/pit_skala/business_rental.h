@@ -4,13 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/pit_skala/foreign_subpositions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
 
 VAXO_POZYCJA(TPIT36_pp1PrzychDG, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_pp2PrzychDG, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp3PrzychDG, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_pp3PrzychDG)
 VAXO_ZMIENNA(TPIT36_DochodPITZArt44Ust7A, TKwota2Nieujemna)
 
 class TPIT36_PrzychDG : public TKwota2Nieujemna {
@@ -19,6 +20,8 @@ class TPIT36_PrzychDG : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // Domestic revenue, increases and foreign revenue; not on PIT-37.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36_pp1PrzychDG* PIT36_pp1PrzychDG = nullptr;
@@ -28,7 +31,7 @@ class TPIT36_PrzychDG : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36_pp1KosztyDG, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp2KosztyDG, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_pp2KosztyDG)
 VAXO_ZMIENNA(TPIT36_StrataPITZArt44Ust7A, TKwota2Nieujemna)
 
 class TPIT36_KosztyDG : public TKwota2Nieujemna {
@@ -37,6 +40,8 @@ class TPIT36_KosztyDG : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // Domestic and foreign costs; not on PIT-37.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36_pp1KosztyDG* PIT36_pp1KosztyDG = nullptr;
@@ -56,6 +61,9 @@ class TPIT36_ZalDG : public TKwotaCNieujemna {
  public:
   using TKwotaCNieujemna::TKwotaCNieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // Business revenue without the advance (unless the rental advance holds
+  // the advances of both), under the full check on PIT-36.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36_pp1ZalDG* PIT36_pp1ZalDG = nullptr;
@@ -89,6 +97,9 @@ class TPIT36_PrzychDSPR : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // The three revenues on PIT-36, empty otherwise; in the spouse's closed
+  // column nothing is computed and a filled value is reported.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36_pp1PrzychDSPR* PIT36_pp1PrzychDSPR = nullptr;
@@ -97,8 +108,22 @@ class TPIT36_PrzychDSPR : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36_KosztyDSPR, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_DochodDSPR, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_StrataDSPR, TKwota2Nieujemna)
+// Income and loss of the special branches, on PIT-36.
+class TPIT36_DochodDSPR : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_DochodDSPR, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36_StrataDSPR : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_StrataDSPR, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36_ZalDSPR, TKwotaCNieujemna)
 
 // Special branches of agricultural production of one person (PIT-36 only).
@@ -117,7 +142,7 @@ class TPIT36_DSPR : public TFormulKogoData {
 };
 
 VAXO_POZYCJA(TPIT36_ppPrzychNajem, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp1PrzychNajem, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_pp1PrzychNajem)
 
 class TPIT36_PrzychNajem : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_PrzychNajem, TKwota2Nieujemna)
@@ -125,6 +150,8 @@ class TPIT36_PrzychNajem : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // Domestic and foreign revenue, on PIT-36 only.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36_ppPrzychNajem* PIT36_ppPrzychNajem = nullptr;
@@ -132,7 +159,7 @@ class TPIT36_PrzychNajem : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36_ppKosztyNajem, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp1KosztyNajem, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_pp1KosztyNajem)
 
 class TPIT36_KosztyNajem : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_KosztyNajem, TKwota2Nieujemna)
@@ -140,14 +167,30 @@ class TPIT36_KosztyNajem : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  // Domestic and foreign costs, on PIT-36 only.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36_ppKosztyNajem* PIT36_ppKosztyNajem = nullptr;
   TPIT36_pp1KosztyNajem* PIT36_pp1KosztyNajem = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_DochodNajem, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_StrataNajem, TKwota2Nieujemna)
+// Income and loss of rental, on PIT-36 in the calculation phase.
+class TPIT36_DochodNajem : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_DochodNajem, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36_StrataNajem : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_StrataNajem, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36_ZalNajem, TKwotaCNieujemna)
 
 // Rental or lease income of one person (PIT-36 only).

@@ -3,12 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/common/shared_calcs.h"
+#include "calc/forms/pit_skala/foreign_subpositions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
 
 VAXO_POZYCJA(TPIT36PIT37_ppPrzychSPKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppPrzychSPZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppPrzychSPZagr)
 
 class TPIT36PIT37_PrzychSP : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_PrzychSP, TKwota2Nieujemna)
@@ -16,6 +18,11 @@ class TPIT36PIT37_PrzychSP : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // Domestic, and on PIT-36 foreign, revenue.
+  void DoCalculate() override;
+  // The spouse's closed column; costs, 50 % costs or an advance without any
+  // revenue.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppPrzychSPKraj* PIT36PIT37_ppPrzychSPKraj = nullptr;
@@ -23,7 +30,7 @@ class TPIT36PIT37_PrzychSP : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppPrzychSP50ProcKosztyKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppPrzychSP50ProcKosztyZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppPrzychSP50ProcKosztyZagr)
 
 class TPIT36PIT37_PrzychSP50ProcKoszty : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_PrzychSP50ProcKoszty, TKwota2Nieujemna)
@@ -31,6 +38,7 @@ class TPIT36PIT37_PrzychSP50ProcKoszty : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppPrzychSP50ProcKosztyKraj* PIT36PIT37_ppPrzychSP50ProcKosztyKraj = nullptr;
@@ -42,10 +50,18 @@ class TPIT36PIT37_ppKosztySPIloscSP : public TPFEnum {
 
  public:
   using TPFEnum::TPFEnum;
+  // Chosen from the person's PIT-11 forms unless the user's choice stands.
+  void DoCalculate() override;
+  // Not given with costs; "one" against "several" on a PIT/ZG or on the
+  // person's PIT-11 forms.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TZJednegoSP* ZJednegoSP = nullptr;
   TZWieluSP* ZWieluSP = nullptr;
+
+ private:
+  void SprawdzZgodnoscZPIT11();
 };
 
 class TPIT36PIT37_ppKosztySPInfoDojazd : public TPFEnum {
@@ -53,6 +69,11 @@ class TPIT36PIT37_ppKosztySPInfoDojazd : public TPFEnum {
 
  public:
   using TPFEnum::TPFEnum;
+  // Chosen from the person's PIT-11 forms unless the user chose it or the
+  // separation allowance.
+  void DoCalculate() override;
+  // Not given with costs; "without" against "with" on a PIT/ZG.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TBezDojazdu* BezDojazdu = nullptr;
@@ -64,6 +85,11 @@ class TPIT36PIT37_ppKosztySPDodatekZaRozlake : public TPFEnum {
 
  public:
   using TPFEnum::TPFEnum;
+  // Chosen from the person's PIT-11 forms unless the user chose it or
+  // commuting.
+  void DoCalculate() override;
+  // Not given with costs and commuting; "not paid" against "paid" on a PIT/ZG.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TNieBylWyplDodatekZaRozlake* NieBylWyplDodatekZaRozlake = nullptr;
@@ -75,6 +101,10 @@ class TPIT36PIT37_ppKosztySPBezAutorskDodatkInf : public TFormNode {
 
  public:
   using TFormNode::TFormNode;
+  // The caption follows the form kind.
+  void DoCalculate() override;
+  // The choices that select the limit of the costs.
+  TWyborKosztowPracowniczych OpcjeKosztow() const;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPIloscSP* PIT36PIT37_ppKosztySPIloscSP = nullptr;
@@ -83,7 +113,7 @@ class TPIT36PIT37_ppKosztySPBezAutorskDodatkInf : public TFormNode {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztySPAutorskieKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppKosztySPAutorskieZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySPAutorskieZagr)
 
 class TPIT36PIT37_ppKosztySPAutorskie : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPAutorskie, TKwota2Nieujemna)
@@ -91,6 +121,7 @@ class TPIT36PIT37_ppKosztySPAutorskie : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPAutorskieKraj* PIT36PIT37_ppKosztySPAutorskieKraj = nullptr;
@@ -98,7 +129,7 @@ class TPIT36PIT37_ppKosztySPAutorskie : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztySPKrajBilety, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ppKosztySPZagrBilety, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36PIT37_ppKosztySPZagrBilety)
 
 class TPIT36PIT37_ppKosztySPBilety : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPBilety, TKwota2Nieujemna)
@@ -106,6 +137,7 @@ class TPIT36PIT37_ppKosztySPBilety : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPKrajBilety* PIT36PIT37_ppKosztySPKrajBilety = nullptr;
@@ -113,7 +145,7 @@ class TPIT36PIT37_ppKosztySPBilety : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztySPKwKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppKosztySPKwZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySPKwZagr)
 
 class TPIT36PIT37_ppKosztySPKw : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPKw, TKwota2Nieujemna)
@@ -121,13 +153,23 @@ class TPIT36PIT37_ppKosztySPKw : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPKwKraj* PIT36PIT37_ppKosztySPKwKraj = nullptr;
   TPIT36_ppKosztySPKwZagr* PIT36_ppKosztySPKwZagr = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_ppKosztySPKwPoLimicie, TKwota2Nieujemna)
+// The statutory costs after the limit chosen by the number of employments
+// and commuting.
+class TPIT36PIT37_ppKosztySPKwPoLimicie : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPKwPoLimicie, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
+};
 
 class TPIT36PIT37_KosztySP : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_KosztySP, TKwota2Nieujemna)
@@ -135,6 +177,11 @@ class TPIT36PIT37_KosztySP : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // The capped statutory costs, or the tickets when they are higher, plus the
+  // authors' costs; in a closed column of the spouse nothing is computed.
+  void DoCalculate() override;
+  // The cut to the limit; commuting together with a separation allowance.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* PIT36PIT37_ppKosztySPBezAutorskDodatkInf = nullptr;
@@ -145,7 +192,7 @@ class TPIT36PIT37_KosztySP : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKosztySP50ProcKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppKosztySP50ProcZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySP50ProcZagr)
 
 class TPIT36PIT37_KosztySP50Proc : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_KosztySP50Proc, TKwota2Nieujemna)
@@ -153,15 +200,40 @@ class TPIT36PIT37_KosztySP50Proc : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
+  // Both kinds of authors' costs; the yearly limit of the 50 % costs.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKosztySP50ProcKraj* PIT36PIT37_ppKosztySP50ProcKraj = nullptr;
   TPIT36_ppKosztySP50ProcZagr* PIT36_ppKosztySP50ProcZagr = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_DochodSP, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_StrataSP, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ZalSP, TKwotaCNieujemna)
+// Income and loss from the revenue, 50 % revenue, costs and 50 % costs.
+class TPIT36PIT37_DochodSP : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_DochodSP, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36PIT37_StrataSP : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_StrataSP, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+// The advance; its caption follows the form kind.
+class TPIT36PIT37_ZalSP : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_ZalSP, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
 
 // The employment income of one person: revenue, costs within the limits, the revenue
 // and costs under the 50 % authors' costs, income, loss and advance; the foreign
@@ -171,6 +243,8 @@ class TDochodyStosunekPracy : public TFormulKogoData {
 
  public:
   using TFormulKogoData::TFormulKogoData;
+  // Revenue without the advance, under the full check.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_PrzychSP* PIT36PIT37_PrzychSP = nullptr;

@@ -1,5 +1,10 @@
 #include "calc/forms/pit_skala/property_rights.h"
 
+#include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit_skala/person_columns.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/source_rules.h"
+
 namespace calc {
 
 void TPIT36PIT37_PrzychPrawa50ProcKoszty::InitializeChilds() {
@@ -70,5 +75,110 @@ void TPIT36PIT37_Prawa::InitializeChilds() {
 }
 
 // @@HANDWRITTEN@@
+
+// ---------------------------------------------------------------------------
+// Rules
+
+void TPIT36PIT37_PrzychPrawa50ProcKoszty::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawSumeKrajZagr(this, PIT36PIT37_ppKrajPrzychPrawa50ProcKoszty,
+                    PIT36_ppZagrPrzychPrawa50ProcKoszty);
+}
+
+void TPIT36PIT37_PrzychPrawa::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawSumeKrajZagr(this, PIT36PIT37_ppKrajPrzychPrawa, PIT36_ppZagrPrzychPrawa);
+}
+
+void TPIT36PIT37_KosztyPrawa50Proc::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawSumeKrajZagr(this, PIT36PIT37_ppKrajKosztyPrawa50Proc, PIT36_ppZagrKosztyPrawa50Proc);
+}
+
+void TPIT36PIT37_KosztyPrawa50Proc::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  if (!Wypelniono()) return;
+  TPITSkala* pit = PITSkalaWezla(this);
+  if (pit == nullptr) return;
+  const auto* prawa = static_cast<TPIT36PIT37_Prawa*>(Parent());
+  TPIT36PIT37_KosztySP50Proc* koszty_sp =
+      pit->DochodyStosunekPracy->DochodyOsoby(prawa->KogoDane())->PIT36PIT37_KosztySP50Proc;
+  TGlobalSettings& ustawienia = GlobalSettings();
+  const long double limit =
+      ustawienia.LimitPodatkowy(lpLimitRocznyKUPPrawaAutorskieIPokrewne, RokPodatkowy());
+  if (limit >= kBrakLimitu) return;
+  const Currency kwota_limitu = ExtendedToCurrency(limit);
+  const std::string tekst_limitu =
+      ustawienia.LimitPodatkowyAsText(lpLimitRocznyKUPPrawaAutorskieIPokrewne, RokPodatkowy());
+  // The cap is a warning: the amounts stay as entered.
+  if (koszty_sp->Empty()) {
+    if (Value() > kwota_limitu)
+      PIT36PIT37_ppKrajKosztyPrawa50Proc->AddErr(
+          errLow,
+          TUserMsg{"Przekroczono limit %s zł dla kosztów uzyskania przychodów, dla których można "
+                   "zastosować 50%% koszty uzyskania przychodów na podstawie art. 22 ust. 9 pkt "
+                   "1-3 ustawy - wpisana kwota może pozostać w poz. %s, jeśli są to koszty "
+                   "uzyskania przychodów faktycznie poniesione.",
+                   {}},
+          {tekst_limitu, NumerPola()});
+    return;
+  }
+  // Compared without forming the sum, which could leave the amount range.
+  if (Value() > kwota_limitu - koszty_sp->Value())
+    PIT36PIT37_ppKrajKosztyPrawa50Proc->AddErr(
+        errLow,
+        TUserMsg{"Przekroczono limit %s zł dla kosztów uzyskania przychodów, dla których można "
+                 "zastosować 50%% koszty uzyskania przychodów na podstawie art. 22 ust. 9 pkt 1-3 "
+                 "ustawy - wpisane kwoty mogą pozostać w poz. %s i %s, jeśli są to koszty "
+                 "uzyskania przychodów faktycznie poniesione.",
+                 {}},
+        {tekst_limitu, NumerPola(), koszty_sp->NumerPola()});
+}
+
+void TPIT36PIT37_KosztyPrawa::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawSumeKrajZagr(this, PIT36PIT37_ppKrajKosztyPrawa, PIT36_ppZagrKosztyPrawa);
+}
+
+void TPIT36PIT37_DochodPrawa::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  auto* sekcja = static_cast<TPIT36PIT37_Prawa*>(Parent());
+  UstawDochodZrodla(this,
+                    {sekcja->PIT36PIT37_PrzychPrawa, sekcja->PIT36PIT37_PrzychPrawa50ProcKoszty},
+                    {sekcja->PIT36PIT37_KosztyPrawa, sekcja->PIT36PIT37_KosztyPrawa50Proc});
+}
+
+void TPIT36PIT37_StrataPrawa::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this)) return;
+  auto* sekcja = static_cast<TPIT36PIT37_Prawa*>(Parent());
+  UstawStrateZrodla(this,
+                    {sekcja->PIT36PIT37_PrzychPrawa, sekcja->PIT36PIT37_PrzychPrawa50ProcKoszty},
+                    {sekcja->PIT36PIT37_KosztyPrawa, sekcja->PIT36PIT37_KosztyPrawa50Proc});
+}
+
+// ---------------------------------------------------------------------------
+// Foreign sub-positions from the PIT/ZG annexes
+
+TCechyPozycjiZPITZG TPIT36_ppZagrPrzychPrawa50ProcKoszty::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBPrzychPrawa50ProcKoszty",
+          .Przychod = true,
+          .TylkoFazaObliczen = true,
+          .Komunikat = TKomunikatPITZG::kpZamiastOgolnego};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppZagrPrzychPrawa::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBPrzychPrawa", .Przychod = true, .TylkoFazaObliczen = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppZagrKosztyPrawa50Proc::Cechy() const {
+  return {
+      .KlasaKwoty = "TPITZG_ppBKosztyPrawa50Proc", .Przychod = false, .TylkoFazaObliczen = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppZagrKosztyPrawa::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyPrawa", .Przychod = false, .TylkoFazaObliczen = true};
+}
 
 }  // namespace calc

@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/pit_skala/foreign_subpositions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
 
 VAXO_POZYCJA(TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrPrzychPrawa50ProcKoszty, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychPrawa50ProcKoszty)
 
 class TPIT36PIT37_PrzychPrawa50ProcKoszty : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_PrzychPrawa50ProcKoszty, TKwota2Nieujemna)
@@ -16,6 +17,8 @@ class TPIT36PIT37_PrzychPrawa50ProcKoszty : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // Domestic, and on PIT-36 foreign, amounts.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty* PIT36PIT37_ppKrajPrzychPrawa50ProcKoszty = nullptr;
@@ -23,7 +26,7 @@ class TPIT36PIT37_PrzychPrawa50ProcKoszty : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKrajPrzychPrawa, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrPrzychPrawa, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychPrawa)
 
 class TPIT36PIT37_PrzychPrawa : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_PrzychPrawa, TKwota2Nieujemna)
@@ -31,6 +34,8 @@ class TPIT36PIT37_PrzychPrawa : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // Domestic, and on PIT-36 foreign, amounts.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKrajPrzychPrawa* PIT36PIT37_ppKrajPrzychPrawa = nullptr;
@@ -38,7 +43,7 @@ class TPIT36PIT37_PrzychPrawa : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKrajKosztyPrawa50Proc, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrKosztyPrawa50Proc, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrKosztyPrawa50Proc)
 
 class TPIT36PIT37_KosztyPrawa50Proc : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_KosztyPrawa50Proc, TKwota2Nieujemna)
@@ -46,6 +51,11 @@ class TPIT36PIT37_KosztyPrawa50Proc : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // Domestic, and on PIT-36 foreign, amounts.
+  void DoCalculate() override;
+  // The yearly limit of the 50 % costs, alone or together with the
+  // employment's 50 % costs of the same person.
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKrajKosztyPrawa50Proc* PIT36PIT37_ppKrajKosztyPrawa50Proc = nullptr;
@@ -53,7 +63,7 @@ class TPIT36PIT37_KosztyPrawa50Proc : public TKwota2Nieujemna {
 };
 
 VAXO_POZYCJA(TPIT36PIT37_ppKrajKosztyPrawa, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrKosztyPrawa, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrKosztyPrawa)
 
 class TPIT36PIT37_KosztyPrawa : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_KosztyPrawa, TKwota2Nieujemna)
@@ -61,14 +71,31 @@ class TPIT36PIT37_KosztyPrawa : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return true; }
+  // Domestic, and on PIT-36 foreign, amounts.
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppKrajKosztyPrawa* PIT36PIT37_ppKrajKosztyPrawa = nullptr;
   TPIT36_ppZagrKosztyPrawa* PIT36_ppZagrKosztyPrawa = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_DochodPrawa, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_StrataPrawa, TKwota2Nieujemna)
+// Income and loss from both revenues and both costs, in the calculation
+// phase.
+class TPIT36PIT37_DochodPrawa : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_DochodPrawa, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36PIT37_StrataPrawa : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_StrataPrawa, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36PIT37_ZalPrawa, TKwotaCNieujemna)
 
 // Property rights (art. 18) of one person, with the revenue and costs under the 50 % costs.

@@ -314,8 +314,8 @@ TEST(RazemDochody, TheTotalsAddTheSourcesOfTheReturnKind) {
   r.PrzychodInny(1, Zlote(1000));
   r.Inne(1)->PIT36PIT37_KosztyInneZrodla->PIT36PIT37_ppKrajKosztyInneZrodla->SetValue(Zlote(200));
   TPIT36_DG* dg = r.pit->DochodyDG->GetDochody(1);
-  dg->PIT36_PrzychDG->SetValue(Zlote(7000));
-  dg->PIT36_KosztyDG->SetValue(Zlote(2000));
+  dg->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(Zlote(7000));
+  dg->PIT36_KosztyDG->PIT36_pp1KosztyDG->SetValue(Zlote(2000));
   dg->PIT36_DochodDG->SetValue(Zlote(5000));
   r.Licz();
   // PIT-37: 5 000 + 3 000 + 1 000 = 9 000; 1 335 + 200 = 1 535;

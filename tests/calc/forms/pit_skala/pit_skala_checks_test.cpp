@@ -45,11 +45,19 @@ TEST(WariantPIT36, APIT36SNamesEveryFilledPositionItMustNotHaveOnTheFirst) {
   z.Dane(2)->Nazwisko->SetValue("Nowak");
   z.zestaw.Licz();
 
-  // In the list's order: the spouse's surname, then the wage, then the
+  // In the list's order: the spouse's surname, then the wage with the
+  // revenue, income, totals and income after deductions it gives, then the
   // filer's mortgage interest.
   TFormNode* pierwsze = z.Dane(2)->Nazwisko;
+  TPIT36PIT37_RazemDochody* razem2 = z.pit->RazemDochodyMalzonkow->GetDochody(2);
   const std::string pozycje = z.Dane(2)->Nazwisko->NumerPola() + ", " +
                               praca2->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->NumerPola() +
+                              ", " + praca2->PIT36PIT37_PrzychSP->NumerPola() + ", " +
+                              praca2->PIT36PIT37_DochodSP->NumerPola() + ", " +
+                              razem2->PIT36PIT37_RazemPrzych->NumerPola() + ", " +
+                              razem2->PIT36PIT37_RazemDochod->NumerPola() + ", " +
+                              z.pit->OdliczeniaOdDochoduStratMalzonkow->GetDochody(2)
+                                  ->PIT36_DochodPoOdliczenCzesc->NumerPola() +
                               ", " + odliczenia1->PIT36_ppOdsetkiOdKredytu->NumerPola();
   const TBledy oczekiwane = {
       {errHigh, Z("Skreślono \"PIT-36\" i wypełniono poz. %s - popraw dane.", pozycje)}};

@@ -149,8 +149,8 @@ TEST(PITSkalaHeader, TheSpousesArt29FlagNeedsJointTaxation) {
 TEST(PITSkalaHeader, AFilledClosedColumnIsReportedFieldByField) {
   Zeznanie z(rroMalzonkowOsobno);
   TPIT36_Najem* najem = z.pit->DochodyNajem->GetDochody(2);
-  najem->PIT36_PrzychNajem->SetValue(Zlote(1000));
-  najem->PIT36_KosztyNajem->SetValue(Zlote(200));
+  najem->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(Zlote(1000));
+  najem->PIT36_KosztyNajem->PIT36_ppKosztyNajem->SetValue(Zlote(200));
   TPIT36_InfDodat_PrzychWylacznieZEmerZagr* informacja =
       z.pit->DodatkoweInformacje->GetDodatkoweInformacje(2)
           ->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
@@ -159,13 +159,14 @@ TEST(PITSkalaHeader, AFilledClosedColumnIsReportedFieldByField) {
       z.pit->DodatkoweInformacje->GetDodatkoweInformacje(1);
   informacje_wlasne->PIT36_InfDodat_PrzychWylacznieZEmerZagr->SetValue(true);
   z.zestaw.Licz();
-  EXPECT_EQ(Bledy(najem->PIT36_PrzychNajem),
-            (TBledy{{errMid, Z(kWpisanoDaneMalzonka, najem->PIT36_PrzychNajem->NumerPola())}}));
-  EXPECT_EQ(Bledy(najem->PIT36_KosztyNajem),
-            (TBledy{{errMid, Z(kWpisanoDaneMalzonka, najem->PIT36_KosztyNajem->NumerPola())}}));
+  TPIT36_ppPrzychNajem* przychod = najem->PIT36_PrzychNajem->PIT36_ppPrzychNajem;
+  TPIT36_ppKosztyNajem* koszty = najem->PIT36_KosztyNajem->PIT36_ppKosztyNajem;
+  EXPECT_EQ(Bledy(przychod), (TBledy{{errMid, Z(kWpisanoDaneMalzonka, przychod->NumerPola())}}));
+  EXPECT_EQ(Bledy(koszty), (TBledy{{errMid, Z(kWpisanoDaneMalzonka, koszty->NumerPola())}}));
   EXPECT_EQ(Bledy(informacja),
             (TBledy{{errMid, Z(kWpisanoDaneMalzonka, informacja->NumerPola())}}));
   // Not the computed positions, nor the filer's own column.
+  EXPECT_TRUE(Bledy(najem->PIT36_PrzychNajem).empty());
   EXPECT_TRUE(Bledy(najem->PIT36_DochodNajem).empty());
   EXPECT_TRUE(Bledy(informacje_wlasne->PIT36_InfDodat_PrzychWylacznieZEmerZagr).empty());
 
