@@ -6,6 +6,7 @@
 
 #include "calc/engine/set/form_set_queries.h"
 #include "calc/forms/info_returns/pit40a11a.h"
+#include "calc/forms/pit_skala/business_rental.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/set/person/person_node.h"
 
@@ -94,6 +95,15 @@ void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCalculate() {
   Sumator()->ClearCalculated(this, ID());
   DodajZInformacjiEmerytalnej(this, TRodzajInformacjiEmerytalnej::PIT11A, &ZasilekPienieznyPIT11A,
                               "Dane z PIT-11A");
+}
+
+// The caption of the business revenue increased for lost investment reliefs
+// follows its column, as the person of a column is known only in the tree.
+void TPIT36_pp2PrzychDG::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  SetCaption("Kwoty zwiększające przychód z tytułu utraty przez " + SlowoOsobyKolumny(this) +
+             " prawa do ulg inwestycyjnych, w związku z art. 7 ust. 19 i 20 ustawy z dnia 9 "
+             "listopada 2000 r. (Dz. U. Nr 104, poz. 1104, z późn. zm.)");
 }
 
 }  // namespace calc

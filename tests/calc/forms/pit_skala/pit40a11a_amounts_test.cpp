@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/forms/info_returns/pit40a11a.h"
+#include "calc/forms/pit_skala/business_rental.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {
@@ -130,6 +131,17 @@ TEST(ZasilkiPieniezne, TheSicknessBenefitsOfPIT11AAreARevenueOfOtherSources) {
   EXPECT_EQ(r.Zasilki()->Caption(),
             "Przychody z kraju z innych źródeł, niewymienionych w wierszach powyższych i w "
             "podpolach powyższych\r\n(wybierz właściwe podpole)");
+}
+
+TEST(PrzychodDG, TheIncreaseForLostInvestmentReliefsNamesThePersonOfItsColumn) {
+  Zwrot r(rroMalzonkowRazem, false);
+  r.Licz();
+  for (const auto& [kolumna, osoba] : {std::pair{1, "podatnika"}, std::pair{2, "małżonka"}}) {
+    EXPECT_EQ(r.pit->DochodyDG->GetDochody(kolumna)->PIT36_PrzychDG->PIT36_pp2PrzychDG->Caption(),
+              std::string("Kwoty zwiększające przychód z tytułu utraty przez ") + osoba +
+                  " prawa do ulg inwestycyjnych, w związku z art. 7 ust. 19 i 20 ustawy z dnia 9 "
+                  "listopada 2000 r. (Dz. U. Nr 104, poz. 1104, z późn. zm.)");
+  }
 }
 
 }  // namespace
