@@ -289,4 +289,60 @@ void TPIT36_NaleznZalArt44Ust1M::DoCheckErrors() {
                {kto, kto});
 }
 
+// ---------------------------------------------------------------------------
+// Check of the art. 44 ust. 1 advances by month, in the year without their
+// total: the months against the business advance and the rental advance
+
+void TPIT36_NalezneZalArt44Ust1Osoby::DoCheckErrors() {
+  TTabelaMiesieczna::DoCheckErrors();
+  TPITSkala& pit = ZeznanieWezla(this);
+  if (!CheckAllErrors() || !pit.JestPIT36()) return;
+  if (!PodatnikOnForm() && !pit.WypelnianiePolMalzonkaDozwolone()) return;
+  const TKogoDane osoba = KogoDane();
+  TPIT36_ZalDG* zaliczkaDG = pit.DochodyDG->DochodyOsoby(osoba)->PIT36_ZalDG;
+  // The advance's sub-positions exist only in the year that has this table.
+  TPoleFormularza* G1 = zaliczkaDG->PIT36_pp1ZalDG;
+  TPoleFormularza* G2 = zaliczkaDG->PIT36_pp2ZalDG;
+  if (G1 == nullptr || G2 == nullptr) return;
+  TPoleFormularza* R = pit.DochodyNajem->DochodyOsoby(osoba)->PIT36_ZalNajem;
+  TPoleFormularza* Y = pit.DodatkoweInformacje->DodatkoweInformacjeOsoby(osoba)
+                           ->PIT36_InfDodat_RokZwolnienieArt44Ust7a;
+  TKwotaCNieujemna* pierwszy = GetKwotyWMiesiacach(1);
+  const std::string od = pierwszy->NumerPola();
+  const std::string doMiesiaca = GetKwotyWMiesiacach(12)->NumerPola();
+  const std::string P = SlowoOsobyKolumny(this);
+  bool wypelnionyMiesiac = false;
+  Currency sumaMiesiecy = 0;
+  for (int miesiac = 1; miesiac <= 12; ++miesiac) {
+    TKwotaCNieujemna* kwota = GetKwotyWMiesiacach(miesiac);
+    wypelnionyMiesiac = wypelnionyMiesiac || kwota->Wypelniono();
+    sumaMiesiecy += KwotaPola(kwota);
+  }
+
+  if (G1->Empty() && R->Empty()) {
+    if (wypelnionyMiesiac && !G2->Wypelniono() && !Y->Wypelniono())
+      pierwszy->AddErr(errMid,
+                       TUserMsg{"Wykazano należne zaliczki %s w części zawierającej poz. %s-%s a "
+                                "nie podano kwoty w poz. %s lub poz. %s.",
+                                {}},
+                       {P, od, doMiesiaca, G1->NumerPola(), R->NumerPola()});
+    return;
+  }
+  if (!wypelnionyMiesiac) {
+    pierwszy->AddErr(errLow,
+                     TUserMsg{"Nie wypełniono części zawierającej poz. %s-%s - należnych zaliczek "
+                              "miesięcznych/kwartalnych z pozarolniczej działalności gospodarczej "
+                              "i/lub najmu.",
+                              {}},
+                     {od, doMiesiaca});
+    return;
+  }
+  if (sumaMiesiecy != KwotaPola(G1) + KwotaPola(R))
+    pierwszy->AddErr(errMid,
+                     TUserMsg{"Suma należnych zaliczek %s z części zawierającej poz. %s-%s różni "
+                              "się od kwoty wykazanej w poz. %s lub poz. %s.",
+                              {}},
+                     {P, od, doMiesiaca, G1->NumerPola(), R->NumerPola()});
+}
+
 }  // namespace calc

@@ -230,10 +230,22 @@ class TPIT36_NalezneZalArt44Ust1a1cI7UstawyOsoby : public TTabelaMiesieczna {
   std::string Przyrostek() const override { return "Należna zaliczka"; }
   bool Kwartaly() const override { return !ThisYear().MiesieczneZaliczkiIPodatekArt30g; }
 };
-// The art. 44 ust. 1 advances due of the year without the monthly tables.
-VAXO_TABELA_MIESIECZNA(TPIT36_NalezneZalArt44Ust1Osoby,
-                       "Należne zaliczki, o których mowa w art. 44 ust. 1 ustawy",
-                       "Należna zaliczka", false)
+// The art. 44 ust. 1 advances due of the year without the monthly tables
+// of art. 30g: the months themselves are checked against the business and
+// rental advances of the person on a PIT-36.
+class TPIT36_NalezneZalArt44Ust1Osoby : public TTabelaMiesieczna {
+  VAXO_NODE_CLASS(TPIT36_NalezneZalArt44Ust1Osoby, TFormulKogoData)
+
+ public:
+  using TTabelaMiesieczna::TTabelaMiesieczna;
+  void DoCheckErrors() override;
+
+ protected:
+  std::string Przedrostek() const override {
+    return "Należne zaliczki, o których mowa w art. 44 ust. 1 ustawy\r\n";
+  }
+  std::string Przyrostek() const override { return "Należna zaliczka"; }
+};
 #undef VAXO_TABELA_MIESIECZNA
 #undef VAXO_TABELA_MIESIECZNA_Z_RAZEM
 

@@ -54,5 +54,64 @@ TEST(Rozliczenie2017, APIT37LeavesTheCommonAmountsAndSumsItsPayersAdvances) {
   EXPECT_TRUE(r.Nadplata()->Empty());
 }
 
+// The art. 44 ust. 1 advances by month against the business advance (its
+// first sub-position) and the rental advance.
+struct ZwrotZZaliczkami2017 : Zwrot {
+  ZwrotZZaliczkami2017() : Zwrot(rroPodatnika, false) {}
+  TPIT36_NalezneZalArt44Ust1Osoby* Tabela() const {
+    return pit->NalezneZalArt44Ust1Malzonkow->GetNalezneZaliczki(1);
+  }
+  TPIT36_ZalDG* ZaliczkaDG() const { return pit->DochodyDG->GetDochody(1)->PIT36_ZalDG; }
+  TPIT36_ZalNajem* ZaliczkaNajem() const {
+    return pit->DochodyNajem->GetDochody(1)->PIT36_ZalNajem;
+  }
+  TKwotaCNieujemna* Miesiac(int pMiesiac) const { return Tabela()->GetKwotyWMiesiacach(pMiesiac); }
+  // "poz. <January>-<December>"
+  std::string Czesc() const { return Miesiac(1)->NumerPola() + "-" + Miesiac(12)->NumerPola(); }
+};
+
+TEST(Zaliczki2017, MonthsWithoutBusinessOrRentalAdvancesAreReported) {
+  ZwrotZZaliczkami2017 r;
+  r.Miesiac(4)->SetValue(Zlote(100));
+  r.Sprawdz();
+  EXPECT_EQ(Bledy(r.Miesiac(1)),
+            (TBledy{{errMid, "Wykazano należne zaliczki podatnika w części zawierającej poz. " +
+                                 r.Czesc() + " a nie podano kwoty w poz. " +
+                                 r.ZaliczkaDG()->PIT36_pp1ZalDG->NumerPola() + " lub poz. " +
+                                 r.ZaliczkaNajem()->NumerPola() + "."}}));
+  // Advances of the simplified method explain the months.
+  r.ZaliczkaDG()->PIT36_pp2ZalDG->SetValue(Zlote(100));
+  r.Sprawdz();
+  EXPECT_TRUE(Bledy(r.Miesiac(1)).empty());
+}
+
+TEST(Zaliczki2017, AdvancesWithoutMonthsAreAskedFor) {
+  ZwrotZZaliczkami2017 r;
+  r.ZaliczkaNajem()->SetValue(Zlote(300));
+  r.Sprawdz();
+  EXPECT_EQ(Bledy(r.Miesiac(1)),
+            (TBledy{{errLow, "Nie wypełniono części zawierającej poz. " + r.Czesc() +
+                                 " - należnych zaliczek miesięcznych/kwartalnych z pozarolniczej "
+                                 "działalności gospodarczej i/lub najmu."}}));
+}
+
+TEST(Zaliczki2017, TheSumOfTheMonthsIsComparedWithTheAdvances) {
+  ZwrotZZaliczkami2017 r;
+  r.ZaliczkaDG()->PIT36_pp1ZalDG->SetValue(Zlote(1000));
+  r.ZaliczkaNajem()->SetValue(Zlote(200));
+  r.Miesiac(3)->SetValue(Zlote(600));
+  r.Miesiac(12)->SetValue(Zlote(599));
+  r.Sprawdz();
+  // 600 + 599 = 1 199 against 1 000 + 200 = 1 200
+  EXPECT_EQ(Bledy(r.Miesiac(1)),
+            (TBledy{{errMid, "Suma należnych zaliczek podatnika z części zawierającej poz. " +
+                                 r.Czesc() + " różni się od kwoty wykazanej w poz. " +
+                                 r.ZaliczkaDG()->PIT36_pp1ZalDG->NumerPola() + " lub poz. " +
+                                 r.ZaliczkaNajem()->NumerPola() + "."}}));
+  r.Miesiac(12)->SetValue(Zlote(600));
+  r.Sprawdz();
+  EXPECT_TRUE(Bledy(r.Miesiac(1)).empty());
+}
+
 }  // namespace
 }  // namespace calc::test::rozliczenie
