@@ -290,7 +290,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
   if (pierwsza) {
     odsylaczDoPITO();
     const Currency odliczenia = KwotaPola(D1);
-    if (!OpodatkowanieOsobne(pit) || odliczenia <= dostepny) return;
+    if (!OpodatkowanieIndywidualne(pit) || odliczenia <= dostepny) return;
     const TFormatArg nadwyzka = TFormatArg::Amount(odliczenia - dostepny);
     if (podatek.PIT37)
       AddErr(errMid,

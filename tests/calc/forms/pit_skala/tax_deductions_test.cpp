@@ -275,6 +275,20 @@ TEST(OdliczeniaPITO, ATypedDeductionIsPointedToThePITOAndCheckedAgainstTheTax) {
                                                       "odliczeń podatnika."))));
 }
 
+TEST(OdliczeniaPITO, ASingleParentsTypedDeductionIsNotComparedWithTheTax) {
+  ZwrotZPITO r(rroOsobySamotnieWychowujacejDziecko, true);
+  r.PrzychodInny(1, Zlote(50000));
+  r.OdliczeniaPITO(1)->SetValue(Zlote(100000));
+  r.Sprawdz();
+  ASSERT_TRUE(r.pit->PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci->Value());
+  // Only the pointer to the PIT/O: the comparison is of individual filing.
+  EXPECT_THAT(Bledy(r.OdliczeniaPITO(1)),
+              ::testing::Not(::testing::Contains(::testing::Pair(errMid, ::testing::_))));
+  EXPECT_THAT(Bledy(r.OdliczeniaPITO(1)),
+              ::testing::Contains(::testing::Pair(
+                  errHigh, ::testing::StartsWith("Nie załączono załącznika(-ów) PIT/O."))));
+}
+
 TEST(OdliczeniaPITO, TheLibrarysPITOGivesItsTotal) {
   Zwrot r(rroPodatnika, true);
   r.PrzychodInny(1, Zlote(50000));
