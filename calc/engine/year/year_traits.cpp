@@ -37,6 +37,8 @@ constexpr YearTraits k2017{
     .LiczbaMiesiecyUlgiNaDzieci = false,
     .WiekLiczebnikiemPorzadkowym = false,
     .AdresMalzonkaZmarlegoZglaszany = false,
+    .SkladkaZdrowotnaDoWysokosciPodatku = false,
+    .WspolneKwotyDoZaplatyPIT36PIT37 = false,
     .KomunikatyOdliczenZWariantamiS = false,
 };
 
@@ -71,6 +73,8 @@ constexpr YearTraits k2018{
     .LiczbaMiesiecyUlgiNaDzieci = true,
     .WiekLiczebnikiemPorzadkowym = true,
     .AdresMalzonkaZmarlegoZglaszany = true,
+    .SkladkaZdrowotnaDoWysokosciPodatku = true,
+    .WspolneKwotyDoZaplatyPIT36PIT37 = true,
     .KomunikatyOdliczenZWariantamiS = true,
 };
 
