@@ -11,12 +11,6 @@
 namespace calc {
 namespace {
 
-// Addresses that are not the residence of the form's person.
-constexpr std::string_view kAdresDoKorespondencjiZAP3 = "TZAP3_AdresDoKorespondencji";
-constexpr std::string_view kSpolkaKontrolowanaPITCFC = "TPITCFC_ZagrSpolkaKontrolowana";
-constexpr std::string_view kAdresDuszpasterskiPIT19A =
-    "TPIT19A_AdresWykonywFunkcjiOCharaktDuszpasterskim";
-
 // The field lies in the residence address of an identification section.
 bool WAdresieZamieszkania(const TFormNode* pPole) {
   const TFormNode* adres = pPole->Parent();
@@ -70,9 +64,9 @@ bool TPoleAdresu::Synchronizowane() {
 }
 
 bool TPoleAdresu::DoKopiiOsoby() {
-  return !LezyWSekcji(this, kAdresDoKorespondencjiZAP3) &&
-         !LezyWSekcji(this, kSpolkaKontrolowanaPITCFC) &&
-         !LezyWSekcji(this, kAdresDuszpasterskiPIT19A);
+  return !LezyWSekcji(this, kKlasaAdresuDoKorespondencjiZAP3) &&
+         !LezyWSekcji(this, kKlasaSpolkiKontrolowanejPITCFC) &&
+         !LezyWSekcji(this, kKlasaAdresuDuszpasterskiegoPIT19A);
 }
 
 void TPoleAdresu::SetValue(const std::string& Value) {
@@ -139,7 +133,7 @@ void TAdres::InitializeChilds() {
       this,
       "Aktualny adres zamieszkania małżonka jest taki sam jak podatnika, więc nie chcę wykazywać "
       "go jeszcze raz.");
-  if (JestWezlemKlasy(this, kAdresDoKorespondencjiZAP3)) return;
+  if (JestWezlemKlasy(this, kKlasaAdresuDoKorespondencjiZAP3)) return;
   if (TZestawFormularzy* set = ZestawWezla(this))
     for (TFormNode* pole : Childs()) set->DodajDaneAdresowe(pole);
 }

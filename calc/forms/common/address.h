@@ -17,6 +17,15 @@
 
 namespace calc {
 
+// Address sections that are not a person's residence (a correspondence
+// address, a controlled foreign company, a place of pastoral functions):
+// a residence address typed elsewhere never reaches them.
+inline constexpr std::string_view kKlasaAdresuDoKorespondencjiZAP3 = "TZAP3_AdresDoKorespondencji";
+inline constexpr std::string_view kKlasaSpolkiKontrolowanejPITCFC =
+    "TPITCFC_ZagrSpolkaKontrolowana";
+inline constexpr std::string_view kKlasaAdresuDuszpasterskiegoPIT19A =
+    "TPIT19A_AdresWykonywFunkcjiOCharaktDuszpasterskim";
+
 // The country reads "Polska", ignoring the case of the letters a-z.
 bool JestPolska(std::string_view pKraj);
 

@@ -38,12 +38,6 @@ const Variant* TAdresRec::Czesc(std::string_view pKluczRodzaju) const {
 
 namespace {
 
-// Addresses that are not a person's residence.
-constexpr std::string_view kAdresKorespondencyjnyZAP3 = "TZAP3_AdresDoKorespondencji";
-constexpr std::string_view kSpolkaKontrolowanaCFC = "TPITCFC_ZagrSpolkaKontrolowana";
-constexpr std::string_view kAdresDuszpasterskiPIT19A =
-    "TPIT19A_AdresWykonywFunkcjiOCharaktDuszpasterskim";
-
 TPoleFormularza* PoleAdresowe(TFormNode* pNode) {
   return pNode != nullptr && pNode->Is<TPoleFormularza>() ? static_cast<TPoleFormularza*>(pNode)
                                                           : nullptr;
@@ -100,9 +94,10 @@ bool PoleSekcjiAdresu(const TFormNode* pPole) {
 // others hold addresses of their own that a person's address must not
 // overwrite or empty.
 bool WAdresieZamieszkaniaOsoby(const TFormNode* pPole, bool pDuszpasterski) {
-  if (LezyWSekcji(pPole, kAdresKorespondencyjnyZAP3) || LezyWSekcji(pPole, kSpolkaKontrolowanaCFC))
+  if (LezyWSekcji(pPole, kKlasaAdresuDoKorespondencjiZAP3) ||
+      LezyWSekcji(pPole, kKlasaSpolkiKontrolowanejPITCFC))
     return false;
-  return !pDuszpasterski || !LezyWSekcji(pPole, kAdresDuszpasterskiPIT19A);
+  return !pDuszpasterski || !LezyWSekcji(pPole, kKlasaAdresuDuszpasterskiegoPIT19A);
 }
 
 // The spouse's field of the switch key: the box of the spouse section.
