@@ -110,6 +110,8 @@ TEST(DocumentationDuty, EveryPITBMustAnswerForEFiling) {
 
 TEST(DocumentationDuty, OnAnotherAnnexTheQuestionsCheckNothing) {
   ZalacznikiDokumentacji d;
+  // A PIT/Z is attached only beside a PIT/B.
+  d.PITB();
   auto* pitz = static_cast<TPITZ*>(d.pit->VaxoZ->VaxoZOsoby(kdPod)->AddPITZ());
   ASSERT_NE(pitz, nullptr);
   d.z.Sprawdz();
