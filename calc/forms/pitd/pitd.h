@@ -28,6 +28,11 @@
 
 namespace calc {
 
+// The caption of a person's half in the annex's pairs: the owner's first.
+inline std::string PodpisOsobyPITD(int pMiejsce) {
+  return pMiejsce == 1 ? "Dane podatnika" : "Dane małżonka";
+}
+
 // ---------------------------------------------------------------------------
 // Identification of the two persons
 
@@ -62,6 +67,9 @@ class TPITD_DaneIdentyfikacyjneMalzonkow
   TPITD_DaneIdentyfikacyjneOsobyFizycznej* DaneIdentyfikacyjneOsoby(TKogoDane pKogoDane) const {
     return KolumnaOsoby(pKogoDane);
   }
+
+ protected:
+  std::string PodpisKolumny(int pMiejsce) const override { return PodpisOsobyPITD(pMiejsce); }
 };
 
 // "W stosunku do małżonków została orzeczona separacja": then each spouse
@@ -109,6 +117,9 @@ class TPITD_DaneMalzonkow : public TParaMalzonkow<TPITD_DaneOsobyFizycznej> {
  public:
   using TParaMalzonkow::TParaMalzonkow;
   TPITD_DaneOsobyFizycznej* DaneOsobyFizycznej(int pMiejsce) const { return Kolumna(pMiejsce); }
+
+ protected:
+  std::string PodpisKolumny(int pMiejsce) const override { return PodpisOsobyPITD(pMiejsce); }
 };
 
 // ---------------------------------------------------------------------------

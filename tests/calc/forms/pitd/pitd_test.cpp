@@ -536,6 +536,10 @@ TEST(PITDMalzonek, TheAnnexIsTheLibrarysPITDWithItsCaptionAndVersion) {
   ASSERT_NE(z.d, nullptr);
   EXPECT_EQ(z.d->GetCaption(), "PIT/D");
   EXPECT_EQ(z.d->Version(), "25");
+  EXPECT_EQ(z.Osoba(1)->GetCaption(), "Dane podatnika");
+  EXPECT_EQ(z.d->PITD_DaneMalzonkow->DaneOsobyFizycznej(2)->GetCaption(), "Dane małżonka");
+  EXPECT_TRUE(z.Osoba(1)->PodatnikOnForm());
+  EXPECT_FALSE(z.Osoba(2)->PodatnikOnForm());
   EXPECT_EQ(z.d->PITD_WydatkiMieszkaniowe->GetCaption(),
             "Kwota wydatków mieszkaniowych poniesionych w 2018 r.\r\nOGRANICZONA DO "
             "PRZYSŁUGUJĄCEGO LIMITU");
