@@ -98,7 +98,7 @@ TEST_F(PITDZeznania, TheReliefTypedThroughItemsIsComputedByTheModel) {
   EXPECT_EQ(wrapper->FindItem(std::uint16_t{12})->GetAsCurr(), 81497500);
 }
 
-TEST(MapaPITD, WithoutTheAnnexModelEveryRowWaits) {
+TEST(MapaPITD, OnAFormOfAnotherKindEveryRowWaits) {
   // A form of another kind has none of the annex's fields.
   TestSet set;
   TDataTransferForm_* pit =
