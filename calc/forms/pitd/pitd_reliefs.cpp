@@ -182,7 +182,10 @@ void TPITD_OdliczOdDoch_Odsetki::DoCheckErrors() {
 
 void TPITD_RazemPodzialu::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  // The PIT-36/PIT-37 tax deduction is split by the persons' halves.
+  PodzielRazem();
+}
+
+void TPITD_RazemPodzialu::PodzielRazem() {
   if (Podzial() != TPodzialPITD::PodatekPIT36PIT37)
     PodzielMiedzyMalzonkow(PITDWezla(this), Podzial());
 }
@@ -198,13 +201,14 @@ void TPITD_CzescPIT28::DoCheckErrors() {
 }
 
 void TPITD_CzescPITSkala::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
   TPFKwotowe* ulga = Ulga();
   TPFKwotowe* pit28 = CzescPIT28();
   if (!MaWartoscPITD(ulga) && !MaWartoscPITD(pit28))
     SetEmpty(true);
   else
     SetValue(std::max<Currency>(0, KwotaPITD(ulga) - KwotaPITD(pit28)));
-  TPITD_RazemPodzialu::DoCalculate();
+  PodzielRazem();
 }
 
 TPFKwotowe* TPITD_OdliczOdDoch_Odsetki_PIT28::Ulga() const {

@@ -117,6 +117,11 @@ class TPITD_RazemPodzialu : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   virtual TPodzialPITD Podzial() const = 0;
   void DoCalculate() override;
+
+ protected:
+  // Divides the total between the spouses (all splits but the PIT-36/PIT-37
+  // tax deduction, which the persons' halves divide).
+  void PodzielRazem();
 };
 
 // The part of a relief for a PIT-28, typed by the user and not above the
