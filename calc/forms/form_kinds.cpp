@@ -12,6 +12,7 @@
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pitd/pitd.h"
 #include "calc/forms/pito/pito.h"
 
 namespace calc {
@@ -26,6 +27,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITSkala>());
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
+  pRejestr.RejestrujZalacznik(TPITD::StaticClass());
 }
 
 }  // namespace calc

@@ -1,26 +1,23 @@
-// The PIT/D map over a stand-in of the annex model, added to a PIT-37
-// through the set as the program adds it.
+// The PIT/D map over the library's PIT/D model, added to a PIT-37 through
+// the set as the program adds it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pitd/pitd.h"
 #include "calc/maps/maps.h"
 #include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/set_forms.h"
-#include "support/pitd_test_model.h"
 #include "support/transfer_map_rows.h"
 #include "support/transfer_test_set.h"
 
 namespace calc::test::maps {
 namespace {
 
-using pitd::TPITD;
-
 // A PIT-37 with its PIT/D, both made through the set.
 struct PITDZeznania : ::testing::Test {
-  pitd::TestPITD model;
   TestSet set;
   TDataTransferPITSkala* pit37 = [this] {
     set->SetinitializingValues(true);
@@ -90,7 +87,18 @@ TEST_F(PITDZeznania, AValueWrittenThroughAnItemIsTheAnnexsField) {
   EXPECT_TRUE(form->PITD_OrzeczenieSeparacji->Value());
 }
 
-TEST(MapaPITD, WithoutTheAnnexModelEveryRowWaits) {
+TEST_F(PITDZeznania, TheReliefTypedThroughItemsIsComputedByTheModel) {
+  ASSERT_NE(form, nullptr);
+  wrapper->FindItem("1010")->SetAsInt(2015);         // 10a: completion year
+  wrapper->FindItem("2010")->SetAsCurr(4000000000);  // 10b: loan 400 000,00 zł
+  wrapper->FindItem("3010")->SetAsCurr(100000000);   // 10c: interest 10 000,00 zł
+  set->GetFormulDataList()->GlobalSettings().PerformCalculations();
+  // 325 990 (the limit for a building completed in 2015) × 10 000 / 400 000 = 8 149,75
+  EXPECT_EQ(wrapper->FindItem(std::uint16_t{10})->GetAsCurr(), 81497500);
+  EXPECT_EQ(wrapper->FindItem(std::uint16_t{12})->GetAsCurr(), 81497500);
+}
+
+TEST(MapaPITD, OnAFormOfAnotherKindEveryRowWaits) {
   // A form of another kind has none of the annex's fields.
   TestSet set;
   TDataTransferForm_* pit =

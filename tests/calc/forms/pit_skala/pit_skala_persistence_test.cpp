@@ -8,6 +8,7 @@
 
 #include "calc/engine/format/date_time.h"
 #include "calc/engine/persistence/tree_persistence.h"
+#include "calc/forms/pitd/pitd.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {
@@ -167,13 +168,17 @@ TEST(PITSkalaAnnexLists, RegistryRefusesAClassThatIsNoAnnex) {
   EXPECT_THROW(
       TRejestrRodzajowFormularzy::Biblioteki().RejestrujZalacznik(TPITSkala::StaticClass()),
       vaxo::Exception);
-  EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITD"), nullptr);
+  // A class registered under a name the library's model holds stands in
+  // for it while registered.
+  EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITD"),
+            &::calc::TPITD::StaticClass());
   {
     TRejestracjaRodzajuZalacznika pitd(TPITD::StaticClass());
     EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITD"),
               &TPITD::StaticClass());
   }
-  EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITD"), nullptr);
+  EXPECT_EQ(TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik("TPITD"),
+            &::calc::TPITD::StaticClass());
 }
 
 }  // namespace
