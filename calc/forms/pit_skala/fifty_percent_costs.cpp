@@ -60,18 +60,20 @@ Variant SumaZPIT11(const TRozliczenie50Proc& pR, TPoleFormularza* (*pPole)(TPIT1
   return dane ? suma : Variant();
 }
 
-TPoleFormularza* Przychod50ProcSP(TPIT11* pForm) {
+TPoleFormularza* PIT11Przychod50SP(TPIT11* pForm) {
   return pForm->SPKraj->Przychod50ProcKosztySPKraj;
 }
-TPoleFormularza* Koszty50ProcSP(TPIT11* pForm) { return pForm->SPKraj->Koszty50ProcSPKraj; }
-TPoleFormularza* KosztyFaktSP(TPIT11* pForm) { return pForm->SPKraj->KosztyFaktSPKraj; }
-TPoleFormularza* Przychod50ProcPrawa(TPIT11* pForm) {
+TPoleFormularza* PIT11Koszty50SP(TPIT11* pForm) { return pForm->SPKraj->Koszty50ProcSPKraj; }
+TPoleFormularza* PIT11KosztyFaktSP(TPIT11* pForm) { return pForm->SPKraj->KosztyFaktSPKraj; }
+TPoleFormularza* PIT11Przychod50Prawa(TPIT11* pForm) {
   return pForm->PrAutor->PrzychodZKoszt50ProcPrAutorKraj;
 }
-TPoleFormularza* Koszty50ProcPrawa(TPIT11* pForm) {
+TPoleFormularza* PIT11Koszty50Prawa(TPIT11* pForm) {
   return pForm->PrAutor->Koszty50ProcPrAutorKraj;
 }
-TPoleFormularza* KosztyFaktPrawa(TPIT11* pForm) { return pForm->PrAutor->KosztyFaktPrAutorKraj; }
+TPoleFormularza* PIT11KosztyFaktPrawa(TPIT11* pForm) {
+  return pForm->PrAutor->KosztyFaktPrAutorKraj;
+}
 
 // The 50 % costs of one row kind: capped, summed as lump-sum costs, or the
 // actual costs shown below.
@@ -105,8 +107,8 @@ void TPIT36PIT37_ppKosztySP50ProcKraj::DodajZInformacji() {
   TRozliczenie50Proc r;
   if (!Rozliczenie50Proc(this, r)) return;
   DodajPozycjeInformacji(this,
-                         Koszty50Proc(r, &Koszty50ProcSP, r.Podatnik->Koszty50ProcSPKrajLimitowane,
-                                      r.SPWDolnych, &KosztyFaktSP),
+                         Koszty50Proc(r, &PIT11Koszty50SP, r.Podatnik->Koszty50ProcSPKrajLimitowane,
+                                      r.SPWDolnych, &PIT11KosztyFaktSP),
                          kOpisDanePIT11);
 }
 
@@ -114,19 +116,19 @@ void TPIT36PIT37_ppPrzychSP50ProcKosztyKraj::DodajZInformacji() {
   TRozliczenie50Proc r;
   if (!Rozliczenie50Proc(this, r)) return;
   if (r.TylkoProcentowe || (r.TylkoFaktyczne && r.SPWDolnych))
-    DodajPozycjeInformacji(this, SumaZPIT11(r, &Przychod50ProcSP), kOpisDanePIT11);
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11Przychod50SP), kOpisDanePIT11);
 }
 
 void DodajPrzychodSP50ProcWGornychPozycjach(TPoleFormularza* pPozycja) {
   TRozliczenie50Proc r;
   if (Rozliczenie50Proc(pPozycja, r) && SPWGornychPozycjach(r))
-    DodajPozycjeInformacji(pPozycja, SumaZPIT11(r, &Przychod50ProcSP), kOpisDanePIT11);
+    DodajPozycjeInformacji(pPozycja, SumaZPIT11(r, &PIT11Przychod50SP), kOpisDanePIT11);
 }
 
 void TPIT36PIT37_ppKosztySPAutorskieKraj::DodajZInformacji() {
   TRozliczenie50Proc r;
   if (Rozliczenie50Proc(this, r) && SPWGornychPozycjach(r))
-    DodajPozycjeInformacji(this, SumaZPIT11(r, &KosztyFaktSP), kOpisDanePIT11);
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11KosztyFaktSP), kOpisDanePIT11);
 }
 
 // ---------------------------------------------------------------------------
@@ -137,8 +139,8 @@ void TPIT36PIT37_ppKrajKosztyPrawa50Proc::DodajZInformacji() {
   if (!Rozliczenie50Proc(this, r)) return;
   DodajPozycjeInformacji(
       this,
-      Koszty50Proc(r, &Koszty50ProcPrawa, r.Podatnik->Koszty50ProcPrAutorKrajLimitowane,
-                   r.PrawaWDolnych, &KosztyFaktPrawa),
+      Koszty50Proc(r, &PIT11Koszty50Prawa, r.Podatnik->Koszty50ProcPrAutorKrajLimitowane,
+                   r.PrawaWDolnych, &PIT11KosztyFaktPrawa),
       kOpisDanePIT11);
 }
 
@@ -146,19 +148,19 @@ void TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty::DodajZInformacji() {
   TRozliczenie50Proc r;
   if (!Rozliczenie50Proc(this, r)) return;
   if (r.TylkoProcentowe || (r.TylkoFaktyczne && r.PrawaWDolnych))
-    DodajPozycjeInformacji(this, SumaZPIT11(r, &Przychod50ProcPrawa), kOpisDanePIT11);
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11Przychod50Prawa), kOpisDanePIT11);
 }
 
 void DodajPrzychodPrawa50ProcWGornychPozycjach(TPoleFormularza* pPozycja) {
   TRozliczenie50Proc r;
   if (Rozliczenie50Proc(pPozycja, r) && PrawaWGornychPozycjach(r))
-    DodajPozycjeInformacji(pPozycja, SumaZPIT11(r, &Przychod50ProcPrawa), kOpisDanePIT11);
+    DodajPozycjeInformacji(pPozycja, SumaZPIT11(r, &PIT11Przychod50Prawa), kOpisDanePIT11);
 }
 
 void TPIT36PIT37_ppKrajKosztyPrawa::DodajZInformacji() {
   TRozliczenie50Proc r;
   if (Rozliczenie50Proc(this, r) && PrawaWGornychPozycjach(r))
-    DodajPozycjeInformacji(this, SumaZPIT11(r, &KosztyFaktPrawa), kOpisDanePIT11);
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11KosztyFaktPrawa), kOpisDanePIT11);
 }
 
 }  // namespace calc
