@@ -1,7 +1,9 @@
 #pragma once
 // The PIT-28 return (lump sum on recorded revenue), as far as the set of
-// forms reads it: the rental revenue taxed at 8.5 % with its domestic and
-// foreign parts, which the set checks against the spouses' joint limit.
+// forms reads it: the strike-outs of the titles "PIT-28" and "PIT-28S"
+// (which tell a return of an enterprise in inheritance), and the rental
+// revenue taxed at 8.5 % with its domestic and foreign parts, which the set
+// checks against the spouses' joint limit.
 // The rest of the return's tree, its calculations and checks belong to the
 // model itself; until it is complete the class is not registered as a kind
 // the set can create.
@@ -9,6 +11,7 @@
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/form/forms.h"
+#include "calc/forms/common/strike_out_pair.h"
 
 namespace calc {
 
@@ -43,6 +46,9 @@ class TPIT28 : public TFormularzKogoData {
   void InitializeChilds() override;
   std::string SymbolFormularza() override { return "PIT-28"; }
 
+  // Only in the years with returns of an enterprise in inheritance.
+  TPIT28_SkresleniePIT28* PIT28_SkresleniePIT28 = nullptr;
+  TPIT28_SkresleniePIT28S* PIT28_SkresleniePIT28S = nullptr;
   TPIT28_PrzychNajem85* PIT28_PrzychNajem85 = nullptr;
 };
 

@@ -36,6 +36,9 @@ constexpr YearTraits k2017{
     .AdresObdarowanegoNaPITO = true,
     .LiczbaMiesiecyUlgiNaDzieci = false,
     .WiekLiczebnikiemPorzadkowym = false,
+    .AdresMalzonkaZmarlegoZglaszany = false,
+    .SkladkaZdrowotnaDoWysokosciPodatku = false,
+    .WspolneKwotyDoZaplatyPIT36PIT37 = false,
     .KomunikatyOdliczenZWariantamiS = false,
 };
 
@@ -69,6 +72,9 @@ constexpr YearTraits k2018{
     .AdresObdarowanegoNaPITO = false,
     .LiczbaMiesiecyUlgiNaDzieci = true,
     .WiekLiczebnikiemPorzadkowym = true,
+    .AdresMalzonkaZmarlegoZglaszany = true,
+    .SkladkaZdrowotnaDoWysokosciPodatku = true,
+    .WspolneKwotyDoZaplatyPIT36PIT37 = true,
     .KomunikatyOdliczenZWariantamiS = true,
 };
 

@@ -20,7 +20,15 @@ class TPIT36PIT37_DochodEmer : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
 };
-VAXO_POZYCJA(TPIT36PIT37_ZalEmer, TKwotaCNieujemna)
+// The person's pension advance: the advances of his PIT-40A and PIT-11A
+// forms added to its adding machine (pit40a11a_amounts.cpp).
+class TPIT36PIT37_ZalEmer : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_ZalEmer, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
 
 // Pensions of one person; under the full check revenue and advance are
 // asked for together.
@@ -39,9 +47,10 @@ class TPIT36PIT37_Emer : public TFormulKogoData {
 
 VAXO_POZYCJA(TPIT36_ppE1PrzychInneZrodla, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_ppE2PrzychInneZrodla, TKwota2Nieujemna)
-// The person's domestic revenue of other sources: the revenues of other
-// sources of his PIT-11 forms and the art. 20 ust. 1 revenue of his PIT-8C
-// and PIT-11 forms; its caption follows the form kind.
+// The person's domestic revenue of other sources: the sickness benefits of
+// his PIT-11A forms, then the revenues of other sources of his PIT-11 forms
+// and the art. 20 ust. 1 revenue of his PIT-8C and PIT-11 forms, added to
+// its adding machine (pit40a11a_amounts.cpp, info_return_rules.h).
 class TPIT36PIT37_ppKrajPrzychInneZrodla : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKrajPrzychInneZrodla, TKwota2Nieujemna)
 

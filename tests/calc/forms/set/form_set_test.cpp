@@ -142,8 +142,9 @@ TEST_P(FormSetAddTest, AddFormAcceptsOrRefusesByKindAndContents) {
   if (c.error != 0) {
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(set->Count(), count);
-    // The kind, the two OPP texts, the persons and the forms.
-    EXPECT_EQ(set->ChildCount(), 4 + count);
+    // The kind, who files, the two OPP texts, the persons, the eleven nodes
+    // of the address synchronisation and the forms.
+    EXPECT_EQ(set->ChildCount(), 16 + count);
     return;
   }
   ASSERT_NE(form, nullptr);
@@ -573,9 +574,10 @@ TEST_F(FormSetTest, SetWideSwitchesAndTheApplicationType) {
 
 TEST_F(FormSetTest, TheAddressListKeepsItsMembersInOrderWithoutOwningThem) {
   Zestaw set(rroPodatnika);
-  // The persons' own address fields are there from the start.
+  // The persons' own address fields and same-address boxes are there from
+  // the start.
   const std::vector<TFormNode*> osob = set->ListaDanychAdresowych();
-  EXPECT_EQ(osob.size(), 20u);
+  EXPECT_EQ(osob.size(), 22u);
   auto* pit11 = set.Dodaj<TPIT11>(kdPod);
   set->DodajDaneAdresowe(pit11->Kwota);
   set->DodajDaneAdresowe(pit11->Opis);
