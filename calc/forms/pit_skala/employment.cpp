@@ -563,8 +563,7 @@ void TPIT36PIT37_StrataSP::DoCalculate() {
                     {sekcja->PIT36PIT37_KosztySP, sekcja->PIT36PIT37_KosztySP50Proc});
 }
 
-void TPIT36PIT37_ZalSP::DoCalculate() {
-  TKwotaCNieujemna::DoCalculate();
+void TPIT36PIT37_ZalSP::UstawPodpis() {
   SetCaption(ZeznanieJestPIT37(this) ? "Zaliczka pobrana przez płatnika"
                                      : "Należna zaliczka, w tym zaliczka pobrana przez płatnika");
 }

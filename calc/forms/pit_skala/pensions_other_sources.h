@@ -4,11 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/pit_skala/gathered_positions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
 
-VAXO_POZYCJA(TPIT36PIT37_PrzychEmer, TKwota2Nieujemna)
+// The person's domestic pensions of his PIT-40A forms, then of his PIT-11A
+// forms.
+VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_PrzychEmer, TKwota2Nieujemna)
 // Pension income is the pension revenue.
 class TPIT36PIT37_DochodEmer : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_DochodEmer, TKwota2Nieujemna)
@@ -45,7 +48,9 @@ class TPIT36PIT37_Emer : public TFormulKogoData {
 VAXO_POZYCJA(TPIT36_ppE1PrzychInneZrodla, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_ppE2PrzychInneZrodla, TKwota2Nieujemna)
 // The person's domestic revenue of other sources: the sickness benefits of
-// his PIT-11A forms added to its adding machine (pit40a11a_amounts.cpp).
+// his PIT-11A forms, then the revenues of other sources of his PIT-11 forms
+// and the art. 20 ust. 1 revenue of his PIT-8C and PIT-11 forms, added to
+// its adding machine (pit40a11a_amounts.cpp, info_return_rules.h).
 class TPIT36PIT37_ppKrajPrzychInneZrodla : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKrajPrzychInneZrodla, TKwota2Nieujemna)
 
@@ -76,7 +81,18 @@ class TPIT36PIT37_PrzychInneZrodla : public TKwota2Nieujemna {
   TPIT36_ppE4PrzychInneZrodla* PIT36_ppE4PrzychInneZrodla = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_ppKrajKosztyInneZrodla, TKwota2Nieujemna)
+// The costs of the activation agreements of the person's PIT-11 forms; its
+// caption follows the form kind.
+class TPIT36PIT37_ppKrajKosztyInneZrodla : public TPozycjaZInformacji<TKwota2Nieujemna> {
+  VAXO_NODE_CLASS(TPIT36PIT37_ppKrajKosztyInneZrodla, TKwota2Nieujemna)
+
+ public:
+  using TPozycjaZInformacji<TKwota2Nieujemna>::TPozycjaZInformacji;
+
+ protected:
+  void UstawPodpis() override;
+  void DodajZInformacji() override;
+};
 VAXO_POZYCJA(TPIT36_ppZagrKosztyInneZrodla, TKwota2Nieujemna)
 
 // PIT-37: the domestic costs; PIT-36: domestic and foreign.
@@ -126,7 +142,21 @@ class TPIT36PIT37_StrataInneZrodla : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
 };
-VAXO_POZYCJA(TPIT36PIT37_ZalInneZrodla, TKwotaCNieujemna)
+
+// The advances of other sources: the advance on cash benefits of the
+// person's PIT-11A forms, the advances of other sources of his PIT-11 forms
+// and the scholarship advance of his PIT-8C forms; its caption follows the
+// form kind.
+class TPIT36PIT37_ZalInneZrodla : public TPozycjaZInformacji<TKwotaCNieujemna> {
+  VAXO_NODE_CLASS(TPIT36PIT37_ZalInneZrodla, TKwotaCNieujemna)
+
+ public:
+  using TPozycjaZInformacji<TKwotaCNieujemna>::TPozycjaZInformacji;
+
+ protected:
+  void UstawPodpis() override;
+  void DodajZInformacji() override;
+};
 
 // Other sources of one person, with the foreign pensions of PIT-36.
 class TPIT36PIT37_InneZrodla : public TFormulKogoData {

@@ -7,6 +7,7 @@
 #include "calc/engine/set/form_set_queries.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit_skala/business_rental.h"
+#include "calc/forms/pit_skala/info_return_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/set/person/person_node.h"
 
@@ -95,6 +96,7 @@ void TPIT36PIT37_ppKrajPrzychInneZrodla::DoCalculate() {
   Sumator()->ClearCalculated(this, ID());
   DodajZInformacjiEmerytalnej(this, TRodzajInformacjiEmerytalnej::PIT11A, &ZasilekPienieznyPIT11A,
                               "Dane z PIT-11A");
+  DodajPrzychodyInnychZrodelZPIT11IPIT8C(this);
 }
 
 // The caption of the business revenue increased for lost investment reliefs

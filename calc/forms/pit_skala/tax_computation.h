@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/pit_skala/gathered_positions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
@@ -575,7 +576,10 @@ class TPIT36PIT37_ObliczonyPodatek : public TKwota2Nieujemna {
   TPIT36PIT37_KwZmniejszajacaPodatek* PIT36PIT37_KwZmniejszajacaPodatek = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_DoliczeniaDoPodatku, TKwota2Nieujemna)
+// The additions to the tax: the health contributions the pension
+// authority refunded, from the PIT-40A and then the PIT-11A forms of the
+// return's person and, filing jointly, of the spouse.
+VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_DoliczeniaDoPodatku, TKwota2Nieujemna)
 // The computed tax with the additions; on a PIT-36 less the tax paid abroad
 // of both persons, 0 at the lowest.
 class TPIT36_Podatek : public TKwota2Nieujemna {
