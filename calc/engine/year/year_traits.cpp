@@ -36,6 +36,8 @@ constexpr YearTraits k2017{
     .LiczbaMiesiecyUlgiNaDzieci = false,
     .WiekLiczebnikiemPorzadkowym = false,
     .KomunikatyOdliczenZWariantamiS = false,
+    .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = true,
+    .LimitSkladkiZdrowotnejZJednegoPodatku = true,
 };
 
 constexpr YearTraits k2018{
@@ -68,6 +70,8 @@ constexpr YearTraits k2018{
     .LiczbaMiesiecyUlgiNaDzieci = true,
     .WiekLiczebnikiemPorzadkowym = true,
     .KomunikatyOdliczenZWariantamiS = true,
+    .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = false,
+    .LimitSkladkiZdrowotnejZJednegoPodatku = false,
 };
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/health_split_spouses.h"
+#include "calc/forms/set/ikze_internet_totals.h"
 #include "calc/forms/set/person/person_node.h"
 
 namespace calc {
@@ -128,11 +130,16 @@ void TZestawFormularzy::InitializeChilds() {
     // The kind the return was created with is nobody's edit in progress.
     GlobalSettings().SetShortLockField(nullptr);
   }
+  WplatyNaIKZEOgolem = MakeNode<TWplatyNaIKZEOgolemMalzonkow>(this, std::string());
+  UlgaInternetowaDoOdliczeniaOgolemMalzonkow =
+      MakeNode<TUlgaInternetowaDoOdliczeniaOgolemMalzonkow>(this, std::string());
   OPP_DefaultKRS = MakeNode<TPFTekst>(this, "OPP_DefaultKRS");
   OPP_DefaultName = MakeNode<TPFTekst>(this, "OPP_DefaultName");
   Podatnicy = MakeNode<TPodatnicy>(this, std::string());
   // The persons' starting values are nobody's edit in progress either.
   GlobalSettings().SetShortLockField(nullptr);
+  PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow =
+      MakeNode<TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow>(this, std::string());
 }
 
 // ---------------------------------------------------------------------------

@@ -41,6 +41,9 @@ class TGlobalSettings;
 class TPFTekst;
 class TPIT28;
 class TPodatnicy;
+class TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow;
+class TUlgaInternetowaDoOdliczeniaOgolemMalzonkow;
+class TWplatyNaIKZEOgolemMalzonkow;
 
 class TZestawFormularzy : public TCustomZestawFormularzy {
   VAXO_NODE_CLASS(TZestawFormularzy, TCustomZestawFormularzy)
@@ -156,11 +159,18 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   // out there).
   bool AdresZamieszMalzonkTakiSamJakPodatn();
 
+  // Each person's totals of IKZE payments and internet-use deductions over
+  // all his forms, checked against the yearly caps.
+  TWplatyNaIKZEOgolemMalzonkow* WplatyNaIKZEOgolem = nullptr;
+  TUlgaInternetowaDoOdliczeniaOgolemMalzonkow* UlgaInternetowaDoOdliczeniaOgolemMalzonkow = nullptr;
   // Default OPP organisation of the return.
   TPFTekst* OPP_DefaultKRS = nullptr;
   TPFTekst* OPP_DefaultName = nullptr;
   // The taxpayer and the spouse.
   TPodatnicy* Podatnicy = nullptr;
+  // The health-contribution split of spouses filing jointly.
+  TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow*
+      PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow = nullptr;
 
   // ---- Overrides ----
   void FormularzDodany(TFormularz* pForm) override;

@@ -142,8 +142,9 @@ TEST_P(FormSetAddTest, AddFormAcceptsOrRefusesByKindAndContents) {
   if (c.error != 0) {
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(set->Count(), count);
-    // The kind, the two OPP texts, the persons and the forms.
-    EXPECT_EQ(set->ChildCount(), 4 + count);
+    // The kind, the IKZE and internet totals, the two OPP texts, the
+    // persons, the spouses' health split and the forms.
+    EXPECT_EQ(set->ChildCount(), 7 + count);
     return;
   }
   ASSERT_NE(form, nullptr);
