@@ -96,6 +96,10 @@ struct YearTraits {
   // position whichever the kind; otherwise a PIT-37 counts its computed tax
   // and the additions to it.
   bool LimitSkladkiZdrowotnejZJednegoPodatku = false;
+  // The messages about a return missing for a person's payers' data name
+  // the parts of the forms, and a PIT-8C's revenue of art. 20 ust. 1 asks
+  // for a PIT-36 beside a PIT-37.
+  bool KomunikatyBrakuZeznanZCzesciami = false;
 };
 
 // The traits of the library's own tax year.

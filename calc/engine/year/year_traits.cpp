@@ -38,6 +38,7 @@ constexpr YearTraits k2017{
     .KomunikatyOdliczenZWariantamiS = false,
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = true,
     .LimitSkladkiZdrowotnejZJednegoPodatku = true,
+    .KomunikatyBrakuZeznanZCzesciami = true,
 };
 
 constexpr YearTraits k2018{
@@ -72,6 +73,7 @@ constexpr YearTraits k2018{
     .KomunikatyOdliczenZWariantamiS = true,
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = false,
     .LimitSkladkiZdrowotnejZJednegoPodatku = false,
+    .KomunikatyBrakuZeznanZCzesciami = false,
 };
 
 }  // namespace
