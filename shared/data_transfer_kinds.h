@@ -49,6 +49,15 @@ enum TVaxo : std::uint8_t {
 };
 inline constexpr int kTVaxoCount = 38;
 
+// The settlement kind of a return as the program names it.
+enum TDataTransfer_RodzajRozliczenia : std::uint8_t {
+  rrUndefined = 0,
+  rrPodatnika = 1,                         // an individual taxpayer
+  rrOsobySamotnieWychowujacejDziecko = 2,  // a single parent
+  rrMalzonkowRazem = 3,                    // spouses filing jointly
+  rrMalzonkowOsobno = 4,                   // spouses filing separately
+};
+
 // The person a form or an attachment list belongs to.
 enum TKogoDanePIT : std::uint8_t {
   kogo_podatnika = 0,

@@ -391,8 +391,8 @@ namespace {
 
 // The live items bound to fields (main thread only, like every item).
 std::unordered_set<TDataTransferItemWithPF*>& LiveFieldItems() {
-  static auto* items = new std::unordered_set<TDataTransferItemWithPF*>();
-  return *items;
+  static std::unordered_set<TDataTransferItemWithPF*> items;
+  return items;
 }
 
 }  // namespace

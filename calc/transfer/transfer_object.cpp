@@ -2,6 +2,15 @@
 
 namespace calc {
 
+namespace {
+// Each library file has its own copy of this object.
+const char kZnacznikBiblioteki = 0;
+}  // namespace
+
+const void* TTransferInterfacedObject::ZnacznikBiblioteki() noexcept {
+  return &kZnacznikBiblioteki;
+}
+
 vaxo::HResult TTransferInterfacedObject::ObjQueryInterface(const vaxo::GUID& IID,
                                                            void** Obj) noexcept {
   if (Obj == nullptr) return vaxo::E_POINTER;

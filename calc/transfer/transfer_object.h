@@ -45,6 +45,12 @@ class TTransferInterfacedObject {
   bool AutoFree() const noexcept { return FAutoFree; }
   void SetAutoFree(bool Value) noexcept { FAutoFree = Value; }
 
+  // The object was made by this library file. Both library files are built
+  // from the same sources and may live in one process; a run-time cast
+  // alone accepts the other file's objects, whose code and state are not
+  // this file's.
+  bool FromThisLibrary() const noexcept { return FBiblioteka == ZnacznikBiblioteki(); }
+
   // Destroys the object now; nothing when its destruction has begun.
   // References still held elsewhere dangle, so owners free only objects made
   // with AutoFree off, or objects nobody refers to.
@@ -54,7 +60,7 @@ class TTransferInterfacedObject {
   virtual vaxo::IInterface* Identity() noexcept = 0;
 
  protected:
-  TTransferInterfacedObject() = default;
+  TTransferInterfacedObject() : FBiblioteka(ZnacznikBiblioteki()) {}
   virtual ~TTransferInterfacedObject() = default;
 
   // The interface answering IID, without a reference; nullptr when none.
@@ -71,9 +77,13 @@ class TTransferInterfacedObject {
   void DropReference() noexcept { --FRefCount; }
 
  private:
+  // An address unique to the library file that holds this code.
+  static const void* ZnacznikBiblioteki() noexcept;
+
   std::atomic<std::int32_t> FRefCount{0};
   bool FAutoFree = true;
   bool FIsDestroyed = false;
+  const void* FBiblioteka;
 };
 
 // Adds the events hook: whoever set an events interface hears of the end.
@@ -156,10 +166,12 @@ T* NewTransferObject(Args&&... args) {
 }
 
 // The library's implementation object behind an interface pointer; nullptr
-// for nil or an object of another class. Only for objects of this library.
+// for nil, an object of another class, or an object of the other library
+// file.
 template <typename T>
 T* ImplOf(vaxo::IInterface* Obj) noexcept {
-  return dynamic_cast<T*>(Obj);
+  T* impl = dynamic_cast<T*>(Obj);
+  return impl != nullptr && impl->FromThisLibrary() ? impl : nullptr;
 }
 
 }  // namespace calc

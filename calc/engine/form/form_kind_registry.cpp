@@ -25,12 +25,14 @@ void WycofajZeStosu(Map& pMapa, std::string_view pNazwa, const Entry* pWpis) {
 }  // namespace
 
 TRejestrRodzajowFormularzy& TRejestrRodzajowFormularzy::Biblioteki() {
-  static TRejestrRodzajowFormularzy* rejestr = [] {
-    auto* r = new TRejestrRodzajowFormularzy();
-    RejestrujModeleFormularzy(*r);
-    return r;
-  }();
-  return *rejestr;
+  // A static object, not a leaked one: the library file of last year's
+  // returns is loaded and freed per use.
+  struct TRejestrZModelami {
+    TRejestrZModelami() { RejestrujModeleFormularzy(Rejestr); }
+    TRejestrRodzajowFormularzy Rejestr;
+  };
+  static TRejestrZModelami rejestr;
+  return rejestr.Rejestr;
 }
 
 void TRejestrRodzajowFormularzy::Rejestruj(const TFormularzKogoDataClass& pKlasa) {

@@ -68,6 +68,8 @@ struct YearTraits {
   // The PIT-36/PIT-37 positions are numbered as on PIT-36 (25) and PIT-37
   // (24), the numbering of the library's PIT-36/PIT-37 map.
   bool NumeracjaPozycjiPITSkala2018 = false;
+  // The NIP-7 form exists.
+  bool FormularzNIP7 = false;
   // The spouse's half of every PIT/O of a return follows the switch "Nie
   // wypełniam danych małżonka na PIT/O" of the return's first PIT/O (in the
   // older year each annex followed its own).

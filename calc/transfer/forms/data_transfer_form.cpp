@@ -20,8 +20,8 @@ namespace {
 // The live wrappers (main thread only, like every wrapper), so that a form
 // about to leave the return can be taken from those that show it.
 std::unordered_set<TDataTransferForm*>& LiveWrappers() {
-  static auto* wrappers = new std::unordered_set<TDataTransferForm*>();
-  return *wrappers;
+  static std::unordered_set<TDataTransferForm*> wrappers;
+  return wrappers;
 }
 
 vaxo::TKogoDane_transfer WrapperKogoDane(TKogoDane kogo) {

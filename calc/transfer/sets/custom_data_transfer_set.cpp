@@ -32,6 +32,10 @@ void TCustomDataTransferSet::RemoveChildForm(TDataTransferForm* AChild) {
   AChild->FParentForm = nullptr;
 }
 
+void TCustomDataTransferSet::DeleteFormFromList(TFormulDataList* AList, TFormularz* AForm) {
+  TDataTransferForm::DeleteFromList(AList, AForm);
+}
+
 void TCustomDataTransferSet::DropListed(TDataTransferForm* AForm) noexcept {
   std::erase(FForms, AForm);
 }

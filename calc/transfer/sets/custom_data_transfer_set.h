@@ -23,6 +23,8 @@ namespace calc {
 class TDataTransferForm;
 class TDataTransferItem;
 class TFormNode;
+class TFormulDataList;
+class TFormularz;
 class TZestawFormularzy;
 
 class TCustomDataTransferSet : public TMainInterfacedObjectWithEvents, public TPozResolver {
@@ -96,6 +98,9 @@ class TCustomDataTransferSet : public TMainInterfacedObjectWithEvents, public TP
   // the wrapper of each the item of every changed node (found by the node's
   // number as identifier) is recorded with the wrapper's changed positions.
   void CollectChanges(TFormNode* ACollection);
+  // Deletes AForm from the list it is in (when it is there), letting the
+  // wrappers and items that show it go first.
+  static void DeleteFormFromList(TFormulDataList* AList, TFormularz* AForm);
 
  private:
   friend class TDataTransferForm;

@@ -2,6 +2,8 @@
 
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/form/forms.h"
+#include "calc/transfer/typed_items.h"
+#include "calc/transfer/upo/upo_receipt.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/model_access.h"
 #include "shared/exception.h"
@@ -77,6 +79,47 @@ void TDataTransferUSPW::SetCzyJestem(vaxo::TDataTransfer_CzyJestem Value) {
 
 void TDataTransferUSPW::UstawStrone(bool ADruga) {
   if (TPFEnum* option = StronyPolecenia(Formularz())) option->GetItems(ADruga ? 1 : 0)->Check();
+}
+
+// ---------------------------------------------------------------------------
+// UPO-A
+
+void TDataTransferUPOA::UpdateCalculations() {
+  TDataTransferForm_::UpdateCalculations();
+  try {
+    std::string stored;
+    if (TDataTransferItem* own = FindItemByAnalytic("UPOA.UpoData")) stored = own->GetAsString();
+    if (stored.empty()) {
+      if (ParentForm() != nullptr)
+        stored = ParentForm()->GetUPOData();
+      else
+        stored = FUPOData;
+    }
+    if (FZastosowano && stored == FZastosowaneUPOData) return;
+
+    vaxo::TStringList entries;
+    const std::string current = ExtractCurrentUPO(stored);
+    if (!current.empty()) {
+      vaxo::TStringList parts;
+      parts.SetStrictDelimiter(true);
+      parts.SetCommaText(current);
+      FillUPOFields(entries, parts.Values("XML"), parts.Values("UPO"),
+                    KodyUrzedowSkarbowych_v4() + KodyUrzedowSkarbowych_v3(), "", false);
+    }
+    bool whole = true;
+    for (std::int32_t i = 0; i < ItemCount(); ++i) {
+      TDataTransferItem* item = GetItem(i);
+      if (item->GetnrPola() == 0) continue;
+      auto* position = dynamic_cast<TDataTransferStringWithoutPF*>(item);
+      if (position == nullptr || !position->SetResult(entries.Values(item->GetSymbol())))
+        whole = false;
+    }
+    if (!whole) return;
+    FZastosowaneUPOData = stored;
+    FZastosowano = true;
+  } catch (...) {
+    // A receipt that cannot be read leaves the positions as they were.
+  }
 }
 
 }  // namespace calc

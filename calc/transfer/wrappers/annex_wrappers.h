@@ -57,8 +57,18 @@ class TDataTransferUPOA : public TDataTransferForm_ {
   const std::string& WlasneUPOData() const noexcept { return FUPOData; }
   void SetWlasneUPOData(std::string Value) { FUPOData = std::move(Value); }
 
+  // After the owner's recalculation, fills the receipt's positions from the
+  // stored receipt data: the wrapper's own item "UPOA.UpoData" when it is
+  // not empty, else the data of the form holding the receipt (else the
+  // wrapper's own text). A text applied whole before is not applied again;
+  // while some position refuses its value (locked with another one) the
+  // refill stays pending. Nothing here fails.
+  void UpdateCalculations() override;
+
  private:
   std::string FUPOData;
+  std::string FZastosowaneUPOData;
+  bool FZastosowano = false;
 };
 
 class TDataTransferPITB : public TDataTransferForm_ {

@@ -49,4 +49,41 @@ void UruchomMapeTransferu(std::string_view pNazwa, TFormularz* AForm, TDataTrans
     mapa(AForm, AWrapper);
 }
 
+namespace {
+
+struct TMapyParametrow {
+  std::mutex Mutex;
+  std::vector<TParamsMap> Stos;
+};
+
+TMapyParametrow& MapyParametrow() {
+  static TMapyParametrow mapy;
+  return mapy;
+}
+
+}  // namespace
+
+TRejestracjaMapyParametrow::TRejestracjaMapyParametrow(TParamsMap pMapa) : FMapa(pMapa) {
+  TMapyParametrow& mapy = MapyParametrow();
+  const std::lock_guard<std::mutex> lock(mapy.Mutex);
+  mapy.Stos.push_back(FMapa);
+}
+
+TRejestracjaMapyParametrow::~TRejestracjaMapyParametrow() {
+  TMapyParametrow& mapy = MapyParametrow();
+  const std::lock_guard<std::mutex> lock(mapy.Mutex);
+  const auto found = std::find(mapy.Stos.rbegin(), mapy.Stos.rend(), FMapa);
+  if (found != mapy.Stos.rend()) mapy.Stos.erase(std::next(found).base());
+}
+
+void UruchomMapeParametrow(TCustomDataTransferParams* AParams, TZestawFormularzy* AZestaw) {
+  TParamsMap mapa = nullptr;
+  {
+    TMapyParametrow& mapy = MapyParametrow();
+    const std::lock_guard<std::mutex> lock(mapy.Mutex);
+    if (!mapy.Stos.empty()) mapa = mapy.Stos.back();
+  }
+  if (mapa != nullptr) mapa(AParams, AZestaw);
+}
+
 }  // namespace calc

@@ -13,8 +13,10 @@
 
 namespace calc {
 
+class TCustomDataTransferParams;
 class TDataTransferForm;
 class TFormularz;
+class TZestawFormularzy;
 
 // AForm is the wrapper's calculation form (nullptr for wrappers without one).
 using TTransferMap = void (*)(TFormularz* AForm, TDataTransferForm* AWrapper);
@@ -55,5 +57,25 @@ class TRejestracjaMapyTransferu {
 
 // Runs the map of that name on the wrapper; nothing when none is registered.
 void UruchomMapeTransferu(std::string_view pNazwa, TFormularz* AForm, TDataTransferForm* AWrapper);
+
+// The map of a set's named parameters ("TransferParametry"): fills the
+// parameter list of a new set from its form collection. One is in force at a
+// time: a later registration takes the place of an earlier one until it is
+// withdrawn.
+using TParamsMap = void (*)(TCustomDataTransferParams* AParams, TZestawFormularzy* AZestaw);
+
+class TRejestracjaMapyParametrow {
+ public:
+  explicit TRejestracjaMapyParametrow(TParamsMap pMapa);
+  ~TRejestracjaMapyParametrow();
+  TRejestracjaMapyParametrow(const TRejestracjaMapyParametrow&) = delete;
+  TRejestracjaMapyParametrow& operator=(const TRejestracjaMapyParametrow&) = delete;
+
+ private:
+  TParamsMap FMapa;
+};
+
+// Runs the parameter map in force; nothing when none is registered.
+void UruchomMapeParametrow(TCustomDataTransferParams* AParams, TZestawFormularzy* AZestaw);
 
 }  // namespace calc
