@@ -8,6 +8,7 @@
 
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/pit28.h"
 #include "support/person_test_support.h"
@@ -192,6 +193,21 @@ TEST_F(KontroleOsobyTest, ContributionsAReturnCouldNotTakeAreToldAbout) {
   z.Sprawdz();
   bledy = BledyOsoby(wpisane);
   EXPECT_EQ(std::find(bledy.begin(), bledy.end(), std::make_pair(errInfo, reszta)), bledy.end());
+}
+
+TEST_F(KontroleOsobyTest, APensionOnASinglePIT40AAsksForAReturnOrAPITOP) {
+  auto* pit40a = z.Dodaj<TPIT40A11A>(kdPod);
+  pit40a->SkresleniePIT11A->SetValue(true);
+  pit40a->PrzychodEmerytKraj->SetValue(Zlote(24000));
+  z.Sprawdz();
+  EXPECT_EQ(BledyZestawu(),
+            (TBledyOsoby{{errMid,
+                          "Na formularzu PIT-40A podatnika podano dane a nie utworzono formularza "
+                          "PIT-36 lub PIT-37 lub PIT-OP. Dołącz formularz PIT-37 lub PIT-36 lub "
+                          "PIT-OP do rozliczenia!"}}));
+  z.Dodaj<TPITOP>(kdPod);
+  z.Sprawdz();
+  EXPECT_TRUE(BledyZestawu().empty());
 }
 
 TEST(KontroleMalzonka, TheSpouseOfATaxpayerFilingAloneIsNotAskedForAReturn) {
