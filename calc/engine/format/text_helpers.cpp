@@ -85,6 +85,10 @@ TKogoDane StrToKogoDane(std::string_view text) {
 
 std::string BoolToText(bool value) { return value ? "true" : "false"; }
 
+std::string IfThenText(bool Flag, std::string_view TextIfTrue, std::string_view TextIfFalse) {
+  return std::string(Flag ? TextIfTrue : TextIfFalse);
+}
+
 Currency FloatToCurrencyTrunc(long double value) {
   const long double scaled = value * static_cast<long double>(kCurrencyUnitsPerZloty);
   long double units = std::trunc(scaled);

@@ -39,6 +39,9 @@ TKogoDane StrToKogoDane(std::string_view text);
 
 std::string BoolToText(bool value);
 
+// One of two words for a message: the first when Flag is set, else the second.
+std::string IfThenText(bool Flag, std::string_view TextIfTrue, std::string_view TextIfFalse);
+
 // value × 10000 truncated toward zero (1.23456 -> 1.2345). Throws
 // vaxo::Exception outside the amount range.
 Currency FloatToCurrencyTrunc(long double value);

@@ -140,10 +140,10 @@ void KomunikatOdliczeniaDlaFormularza(bool pPomniejszony, TPoleFormularza* pOdli
 // ---------------------------------------------------------------------------
 // Monthly medicine deduction of the PIT/O annex
 
-// The PIT/O annexes are found by class name (TPITO) and their months by the
-// class names of the positions: the amount spent TPITO_ppLeki01 …
-// TPITO_ppLeki12 and the amount to deduct TPITO_ppLeki01DoOdliczenia …
-// TPITO_ppLeki12DoOdliczenia, the person's by their person.
+// The PIT/O annexes are found by class name (TPITO) and a month's amounts
+// by the class names of the positions and their order: the person's twelve
+// amounts spent (TPITO_ppLeki) and twelve amounts to deduct
+// (TPITO_ppLekiDoOdliczenia) stand in month order in each annex.
 
 // Sums over every PIT/O annex of the PIT-36/PIT-37 and PIT-28 returns of
 // the set, for the person and the month.

@@ -3,6 +3,7 @@
 // person's PIT/O annexes of the set (the 100 zł threshold applies once a
 // month, however many returns carry a PIT/O).
 #include <string>
+#include <string_view>
 
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/form_lists.h"
@@ -15,21 +16,31 @@
 namespace calc {
 namespace {
 
-// The person's position of the class named in the annex; nullptr when none.
-TPFKwotowe* PozycjaLekowOsoby(TFormNode* pWezel, const std::string& pKlasa, TKogoDane pOsoba) {
+// The person's position of month pMiesiac among the positions of the class
+// named in the annex: each person's twelve of a class stand in month order.
+// nullptr when the annex has fewer.
+TPFKwotowe* SzukajPozycjiLekow(TFormNode* pWezel, std::string_view pKlasa, TKogoDane pOsoba,
+                               int& pPozostalo) {
   for (TFormNode* child : pWezel->Childs()) {
-    if (child->Is<TPFKwotowe>() && JestWezlemKlasy(child, pKlasa) &&
-        KogoDanePrzodka(child) == pOsoba)
-      return static_cast<TPFKwotowe*>(child);
     if (child->IsForm()) continue;
-    if (TPFKwotowe* found = PozycjaLekowOsoby(child, pKlasa, pOsoba)) return found;
+    if (child->Is<TPFKwotowe>() && JestWezlemKlasy(child, pKlasa) &&
+        KogoDanePrzodka(child) == pOsoba) {
+      if (--pPozostalo == 0) return static_cast<TPFKwotowe*>(child);
+      continue;
+    }
+    if (TPFKwotowe* found = SzukajPozycjiLekow(child, pKlasa, pOsoba, pPozostalo)) return found;
   }
   return nullptr;
 }
 
-std::string KlasaLekowMiesiaca(int pMiesiac) {
-  return std::string("TPITO_ppLeki") + (pMiesiac < 10 ? "0" : "") + std::to_string(pMiesiac);
+TPFKwotowe* PozycjaLekowMiesiaca(TFormNode* pZalacznik, std::string_view pKlasa, TKogoDane pOsoba,
+                                 int pMiesiac) {
+  int pozostalo = pMiesiac;
+  return SzukajPozycjiLekow(pZalacznik, pKlasa, pOsoba, pozostalo);
 }
+
+constexpr std::string_view kKlasaLekowWydanych = "TPITO_ppLeki";
+constexpr std::string_view kKlasaLekowDoOdliczenia = "TPITO_ppLekiDoOdliczenia";
 
 // Adds the month's amounts of every PIT/O below the node. The lists on the
 // way are read, so the sums are redone when annexes come and go.
@@ -38,9 +49,9 @@ void DodajLekiZalacznikow(TFormNode* pWezel, TKogoDane pOsoba, int pMiesiac, TSu
     if (child->Is<TPoleFormularza>()) continue;
     if (child->IsForm()) {
       if (JestWezlemKlasy(child, klasy::kPITO)) {
-        const std::string klasa = KlasaLekowMiesiaca(pMiesiac);
-        TPFKwotowe* wydane = PozycjaLekowOsoby(child, klasa, pOsoba);
-        TPFKwotowe* do_odliczenia = PozycjaLekowOsoby(child, klasa + "DoOdliczenia", pOsoba);
+        TPFKwotowe* wydane = PozycjaLekowMiesiaca(child, kKlasaLekowWydanych, pOsoba, pMiesiac);
+        TPFKwotowe* do_odliczenia =
+            PozycjaLekowMiesiaca(child, kKlasaLekowDoOdliczenia, pOsoba, pMiesiac);
         if (wydane != nullptr) pSumy.Wydane += wydane->Value();
         if (do_odliczenia != nullptr) {
           pSumy.DoOdliczenia += do_odliczenia->Value();

@@ -6,17 +6,11 @@
 #include "calc/engine/tables/tax_limits.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pito/pito.h"
 
 namespace calc::pito {
 namespace {
-
-constexpr const char* kPomniejszonegoOWiersze =
-    " pomniejszonego o odliczenia z wierszy powyższych części B.";
-
-std::string ZakonczenieKomunikatuOdliczenia(bool pPomniejszone) {
-  return pPomniejszone ? kPomniejszonegoOWiersze : ".";
-}
 
 // 6 % of an amount, to the nearest unit (half away from zero).
 Currency SzescProcent(Currency pKwota) {
@@ -48,76 +42,20 @@ std::string PozycjeWierszy(const TOdliczeniaOdDochodu* pSekcja, int pDo) {
 // ---------------------------------------------------------------------------
 // Capping notices
 
+// The notices are the shared ones of the form models, worded by the main
+// form; only a PIT-36/PIT-37 gives the positions of the 6 % notice yet.
 void KomunikatOdliczeniaDlaOsoby(bool pPomniejszone, TPoleFormularza* pWejscie,
                                  TRodzajZeznaniaPITO pZeznanie, bool pPolowaWlasciciela) {
-  const std::string osoba = SlowoOsoby(pPolowaWlasciciela, dekDopKogoCzego);
-  const std::string koniec = ZakonczenieKomunikatuOdliczenia(pPomniejszone);
-  switch (pZeznanie) {
-    case rzPIT28:
-      pWejscie->AddInfo(
-          TUserMsg{"Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości przychodu "
-                   "podatnika po odliczeniu strat i składek na ubezpieczenia społeczne z zeznania "
-                   "PIT-28/PIT-28S" +
-                       koniec,
-                   {}},
-          {pWejscie->NumerPola()});
-      break;
-    case rzPIT36:
-      pWejscie->AddInfo(
-          TUserMsg{"Skorygowano kwotę odliczenia %s z poz. %s do wysokości sumy dochodów %s po "
-                   "odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia społeczne z "
-                   "zeznania PIT-36/PIT-36S" +
-                       koniec,
-                   {}},
-          {osoba, pWejscie->NumerPola(), osoba});
-      break;
-    case rzPIT37:
-      pWejscie->AddInfo(
-          TUserMsg{"Skorygowano kwotę odliczenia %s z poz. %s do wysokości dochodu %s po "
-                   "odliczeniu składek na ubezpieczenia społeczne z zeznania PIT-37" +
-                       koniec,
-                   {}},
-          {osoba, pWejscie->NumerPola(), osoba});
-      break;
-    case rzBrak:
-      break;
-  }
+  if (pZeznanie == rzBrak) return;
+  calc::KomunikatOdliczeniaDlaOsoby(pPomniejszone, pWejscie, ZeznanieGlowne(pWejscie),
+                                    pPolowaWlasciciela);
 }
 
 void KomunikatOdliczeniaDlaFormularza(bool pPomniejszone, TPoleFormularza* pWejscie,
                                       TRodzajZeznaniaPITO pZeznanie, TFormulKogoData* pSekcja) {
-  const std::string osoba = SlowoSekcji(pSekcja);
-  const std::string koniec = ZakonczenieKomunikatuOdliczenia(pPomniejszone);
-  const TKogoDane kogo = pSekcja->KogoDane();
-  switch (pZeznanie) {
-    case rzPIT36: {
-      TPFKwotowe* dochod = RazemDochodOsoby(pSekcja, kogo);
-      TPFKwotowe* dzieci = DochodMaloletnichDzieciOsoby(pSekcja, kogo);
-      if (dochod == nullptr || dzieci == nullptr) return;
-      pWejscie->AddInfo(
-          TUserMsg{"Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% sumy "
-                   "dochodów %s z poz. %s i %s zeznania PIT-36/PIT-36S" +
-                       koniec,
-                   {}},
-          {osoba, pWejscie->NumerPola(), osoba, dochod->NumerPola(), dzieci->NumerPola()});
-      break;
-    }
-    case rzPIT37: {
-      TPFKwotowe* dochod = RazemDochodOsoby(pSekcja, kogo);
-      if (dochod == nullptr) return;
-      pWejscie->AddInfo(TUserMsg{"Skorygowano kwotę odliczenia %s z poz. %s do wysokości 6%% "
-                                 "dochodu %s z poz. %s zeznania PIT-37" +
-                                     koniec,
-                                 {}},
-                        {osoba, pWejscie->NumerPola(), osoba, dochod->NumerPola()});
-      break;
-    }
-    // The PIT-28 notice names the return's revenue positions, which its
-    // model does not carry yet.
-    case rzPIT28:
-    case rzBrak:
-      break;
-  }
+  if (!NaZeznaniuSkala(pZeznanie)) return;
+  calc::KomunikatOdliczeniaDlaFormularza(pPomniejszone, pWejscie, ZeznanieGlowne(pWejscie),
+                                         pSekcja);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "calc/engine/format/message_format.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pito/main_return.h"
 #include "calc/forms/pito/pito.h"
 
@@ -33,83 +34,15 @@ std::string WiekWPodpisie(int pLata) {
 // ---------------------------------------------------------------------------
 // Medicine
 
-void ObliczOdliczenieLeki(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia,
-                          TPFLogiczne* pNieObliczajAutomatem, int pMiesiac, TKogoDane pOsoba,
-                          Currency pLimit) {
-  if (pNieObliczajAutomatem->Value()) {
-    // The user enters the amount: one the program wrote is taken back.
-    if (pDoOdliczenia->LastUpdateBy() == lubCalculations) pDoOdliczenia->SetEmpty(true);
-    pDoOdliczenia->SetIsResultField(false);
-  } else if (pLeki->Empty()) {
-    pDoOdliczenia->SetEmpty(true);
-  } else {
-    const Currency wydane = pLeki->Value();
-    pDoOdliczenia->SetValue(wydane <= pLimit ? 0 : wydane - pLimit);
-  }
-  // The checks read the person's amounts on the other annexes: only when
-  // reporting, so that no annex's calculation waits for another's.
-  if (!pDoOdliczenia->CheckAllErrors() || pDoOdliczenia->GlobalSettings().Calculation()) return;
-  Currency wydane = 0;
-  Currency do_odliczenia = 0;
-  int wypelnione = 0;
-  for (TPITO* pito : ZalacznikiPITOZestawu(pDoOdliczenia)) {
-    TPITO_pp1Rehabilitacyjne* rehabilitacja = RehabilitacjaOsoby(pito, pOsoba);
-    wydane += rehabilitacja->Leki(pMiesiac)->Value();
-    TPITO_ppLekiDoOdliczenia* kwota = rehabilitacja->LekiDoOdliczenia(pMiesiac);
-    do_odliczenia += kwota->Value();
-    if (!kwota->Empty()) ++wypelnione;
-  }
-  const long double limit = CurrencyToExtended(pLimit);
-  const TUserMsg mniej_niz_limit{
-      "Na leki wydano w danym miesiącu mniej niż %f zł - odliczenie za dany miesiąc nie "
-      "przysługuje.",
-      {}};
-  if (wypelnione < 2) {
-    if (pLimit > wydane && do_odliczenia > 0) {
-      pDoOdliczenia->AddErr(errMid, mniej_niz_limit, {limit});
-    } else if (wypelnione == 1) {
-      if (wydane < do_odliczenia)
-        pDoOdliczenia->AddErr(
-            errMid, TUserMsg{"Kwota do odliczenia za dany miesiąc przekracza kwotę wydaną "
-                             "na leki w danym miesiącu.",
-                             {}});
-      if (wydane - pLimit - do_odliczenia < 0) {
-        const bool na_skali = NaZeznaniuSkala(RodzajZeznaniaGlownego(pDoOdliczenia));
-        pDoOdliczenia->AddErr(
-            errMid,
-            TUserMsg{"W danym miesiącu można odliczyć tylko nadwyżkę ponad %f zł - jeśli nie "
-                     "odliczyłeś %f zł przy innym PIT/O załączonym do %s to popraw kwotę.",
-                     {}},
-            {limit, limit, na_skali ? "PIT-28/PIT-28S" : "PIT-36/PIT-36S lub PIT-37"});
-      }
-    }
-  } else if (pLimit > wydane && do_odliczenia > 0) {
-    pDoOdliczenia->AddErr(errMid, mniej_niz_limit, {limit});
-  } else if (wydane - pLimit - do_odliczenia < 0) {
-    pDoOdliczenia->AddErr(errMid,
-                          TUserMsg{"Suma kwot do odliczenia za dany miesiąc przekracza sumę kwot "
-                                   "wydaną na leki w danym miesiącu pomniejszoną o %f zł.",
-                                   {}},
-                          {limit});
-  }
-  if (!pLeki->Empty() && pDoOdliczenia->Empty())
-    pDoOdliczenia->AddErr(errLow,
-                          TUserMsg{"Podano kwotę wydaną na leki a nie podano kwoty do odliczenia "
-                                   "za ten sam miesiąc - jeśli kwoty nie chcesz odliczać, wpisz 0.",
-                                   {}});
-  if (pLeki->Empty() && !pDoOdliczenia->Empty())
-    pLeki->AddErr(errLow, TUserMsg{"Podano kwotę do odliczenia, a nie podano kwoty wydanej na leki "
-                                   "za ten sam miesiąc.",
-                                   {}});
-}
-
 void TPITO_ppLekiDoOdliczenia::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   if (!WezelLiczony(this) || ZeznanieGlowne(this) == nullptr) return;
   auto* rehabilitacja = static_cast<TPITO_pp1Rehabilitacyjne*>(Parent());
-  ObliczOdliczenieLeki(rehabilitacja->Leki(Miesiac), this,
-                       rehabilitacja->PITO_ppRehabNieObliczajAutomatem, Miesiac, KogoDane(),
-                       KwotaLimituPodatkowego(lpLimitMiesiecznyWydatekNaLeki, RokPodatkowy()));
+  calc::ObliczOdliczenieLeki(
+      rehabilitacja->Leki(Miesiac), this, rehabilitacja->PITO_ppRehabNieObliczajAutomatem,
+      ZeznanieGlowne(this), Miesiac, CheckAllErrors(),
+      GetContextKind(TNodeKind::nkZestawFormularzy), KogoDane(),
+      KwotaLimituPodatkowego(lpLimitMiesiecznyWydatekNaLeki, RokPodatkowy()));
 }
 
 void TPITO_ppLekiDoOdliczenia::DoCheckErrors() {

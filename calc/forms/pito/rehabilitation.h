@@ -21,14 +21,6 @@ namespace calc::pito {
 
 class TPITO_pp1Rehabilitacyjne;
 
-// The monthly amount of medicine to deduct: from the amount spent in the
-// month, or, with the switch "Nie obliczaj automatycznie", as the user
-// enters it; with the full check, the person's amounts of the month on every
-// PIT/O of the set against each other.
-void ObliczOdliczenieLeki(TPFKwotowe* pLeki, TPFKwotowe* pDoOdliczenia,
-                          TPFLogiczne* pNieObliczajAutomatem, int pMiesiac, TKogoDane pOsoba,
-                          Currency pLimit);
-
 // Medicine bought in a month (1 to 12).
 class TPITO_ppLeki : public TWpisPITO<TKwota2Nieujemna> {
   VAXO_NODE_CLASS(TPITO_ppLeki, TKwota2Nieujemna)
@@ -38,7 +30,10 @@ class TPITO_ppLeki : public TWpisPITO<TKwota2Nieujemna> {
   int Miesiac = 0;
 };
 
-// The month's amount of medicine to deduct.
+// The month's amount of medicine to deduct: from the amount spent in the
+// month, or, with the switch "Nie obliczaj automatycznie", as the user
+// enters it; with the full check, the person's amounts of the month on every
+// PIT/O of the set against each other (the shared routine of the models).
 class TPITO_ppLekiDoOdliczenia : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPITO_ppLekiDoOdliczenia, TKwota2Nieujemna)
 

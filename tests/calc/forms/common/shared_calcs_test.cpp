@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -400,19 +401,21 @@ TEST(UlgaAbolicyjna, TheMethodGroupHasItsItemsAndADefaultCaption) {
 
 constexpr int kMarzec = 3;
 
-// A PIT/O with the person's medicine amounts of March, of the classes the
-// routine looks for.
-class TPITO_ppLeki03 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPITO_ppLeki03, TKwota2Nieujemna)
+// A PIT/O with the person's medicine amounts of the twelve months, of the
+// classes and in the order the routine looks for: the amounts spent, then
+// the amounts to deduct.
+class TPITO_ppLeki : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPITO_ppLeki, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
 };
 
-class TPITO_ppLeki03DoOdliczenia : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPITO_ppLeki03DoOdliczenia, TKwota2Nieujemna)
+class TPITO_ppLekiDoOdliczenia : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPITO_ppLekiDoOdliczenia, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
+  int Miesiac = 0;
 };
 
 class TPITO : public TZalacznikKogoData {
@@ -422,10 +425,17 @@ class TPITO : public TZalacznikKogoData {
   void InitializeChilds() override {
     TZalacznikKogoData::InitializeChilds();
     NieObliczajAutomatem = MakeNode<TPFLogiczne>(this, "nie obliczaj");
-    Wydane = MakeNode<TPITO_ppLeki03>(this, "wydane");
-    DoOdliczenia = MakeNode<TPITO_ppLeki03DoOdliczenia>(this, "do odliczenia");
+    for (int m = 1; m <= 12; ++m)
+      WydaneWMiesiacu[m - 1] = MakeNode<TPITO_ppLeki>(this, "wydane " + std::to_string(m));
+    for (int m = 1; m <= 12; ++m) {
+      DoOdliczeniaWMiesiacu[m - 1] =
+          MakeNode<TPITO_ppLekiDoOdliczenia>(this, "do odliczenia " + std::to_string(m));
+      DoOdliczeniaWMiesiacu[m - 1]->Miesiac = m;
+    }
+    Wydane = WydaneWMiesiacu[kMarzec - 1];
+    DoOdliczenia = DoOdliczeniaWMiesiacu[kMarzec - 1];
   }
-  // The amount to deduct is the user's.
+  // The amount of March to deduct is the user's.
   void Reczne(Currency pWydane, std::optional<Currency> pDoOdliczenia) {
     NieObliczajAutomatem->SetValue(true);
     Wydane->SetValue(pWydane);
@@ -436,16 +446,19 @@ class TPITO : public TZalacznikKogoData {
   }
 
   TPFLogiczne* NieObliczajAutomatem = nullptr;
-  TPITO_ppLeki03* Wydane = nullptr;
-  TPITO_ppLeki03DoOdliczenia* DoOdliczenia = nullptr;
+  std::array<TPITO_ppLeki*, 12> WydaneWMiesiacu{};
+  std::array<TPITO_ppLekiDoOdliczenia*, 12> DoOdliczeniaWMiesiacu{};
+  // March's.
+  TPITO_ppLeki* Wydane = nullptr;
+  TPITO_ppLekiDoOdliczenia* DoOdliczenia = nullptr;
 };
 
-void TPITO_ppLeki03DoOdliczenia::DoCalculate() {
+void TPITO_ppLekiDoOdliczenia::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   auto* pito = static_cast<TPITO*>(Parent());
-  ObliczOdliczenieLeki(pito->Wydane, this, pito->NieObliczajAutomatem, pito->FormularzGlowny(),
-                       kMarzec, CheckAllErrors(), GetContextKind(TNodeKind::nkZestawFormularzy),
-                       pito->KogoDane(),
+  ObliczOdliczenieLeki(pito->WydaneWMiesiacu[Miesiac - 1], this, pito->NieObliczajAutomatem,
+                       pito->FormularzGlowny(), Miesiac, CheckAllErrors(),
+                       GetContextKind(TNodeKind::nkZestawFormularzy), pito->KogoDane(),
                        KwotaLimituPodatkowego(lpLimitMiesiecznyWydatekNaLeki, RokPodatkowy()));
 }
 
@@ -545,6 +558,15 @@ TEST(LekiPITO, TheThresholdAppliesOnceAcrossTheReturnsOfTheSet) {
   EXPECT_EQ(LicznikMiesiecyLekowDoOdliczenia(l.z.zestaw.set.get(), kdPod, kMarzec), 2);
   EXPECT_EQ(LicznikMiesiecyLekowDoOdliczenia(l.z.zestaw.set.get(), kdMal, kMarzec), 0);
   EXPECT_EQ(LicznikMiesiecyLekowDoOdliczenia(l.z.zestaw.set.get(), kdPod, kMarzec + 1), 0);
+  // April's amounts are told from March's by their place: 5 zł to deduct in
+  // April with nothing spent then leaves March's sums as they were.
+  przy_pit28->DoOdliczeniaWMiesiacu[kMarzec]->SetValue(Zlote(5));
+  l.z.zestaw.Sprawdz();
+  EXPECT_EQ(LicznikMiesiecyLekowDoOdliczenia(l.z.zestaw.set.get(), kdPod, kMarzec + 1), 1);
+  const TSumyLekow marzec = SumyLekow(l.z.zestaw.set.get(), kdPod, kMarzec);
+  EXPECT_EQ(marzec.Wydane, Zlote(130));       // 70 + 60
+  EXPECT_EQ(marzec.DoOdliczenia, Zlote(30));  // 20 + 10
+  EXPECT_EQ(przy_pit36->DoOdliczenia->ErrorCount(), 0);
 }
 
 TEST(LekiPITO, EachOfTheTwoAmountsAsksForTheOther) {

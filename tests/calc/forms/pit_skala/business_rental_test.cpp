@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "support/pit_skala_test_support.h"
 #include "support/pitzg_test_support.h"
@@ -152,6 +154,21 @@ TEST(ZrodlaPIT36, SpecialBranchesInTheSpousesClosedColumnAreReportedNotComputed)
         "małżonków razem) lub usunąć dane małżonka.",
         przychod->NumerPola());
   EXPECT_EQ(Bledy(przychod), (TBledy{{errMid, tekst}}));
+}
+
+TEST(ZrodlaPIT36, SpecialBranchesRevenueCaptionsNameThePersonOfTheColumn) {
+  ZrodlaPIT36 p(rroMalzonkowRazem);
+  for (const auto& [kolumna, osoba] : {std::pair{1, "podatnika"}, std::pair{2, "małżonka"}}) {
+    TPIT36_PrzychDSPR* przychod = p.DSPR(kolumna)->PIT36_PrzychDSPR;
+    const std::string w = osoba;
+    EXPECT_EQ(przychod->PIT36_pp1PrzychDSPR->Caption(), "Przychód " + w + " nieprowadzącego ksiąg");
+    EXPECT_EQ(przychod->PIT36_pp2PrzychDSPR->Caption(),
+              "Kwoty zwiększające przychód z tytułu utraty przez " + w +
+                  " prawa do ulg inwestycyjnych, w związku z art. 7 ust. 19 i 20 ustawy z dnia 9 "
+                  "listopada 2000 r. (Dz. U. Nr 104, poz. 1104, z późn. zm.)");
+    EXPECT_EQ(przychod->PIT36_pp3PrzychDSPR->Caption(),
+              "Przychód " + w + " prowadzącego księgi wykazany w informacji PIT/DS");
+  }
 }
 
 }  // namespace

@@ -103,8 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         // pkt 3: 2 002,05
         WierszLimitu{IloscPrac::wiele, DojazdPracy::bez, ZlPracy(2002, 5), ZlPracy(2002, 5)},
         WierszLimitu{IloscPrac::wiele, DojazdPracy::bez, ZlPracy(2002, 6), ZlPracy(2002, 5)},
+        WierszLimitu{IloscPrac::wiele, DojazdPracy::bez, ZlPracy(2002, 4), ZlPracy(2002, 4)},
         // pkt 4: 2 502,56
         WierszLimitu{IloscPrac::wiele, DojazdPracy::z, ZlPracy(2502, 56), ZlPracy(2502, 56)},
+        WierszLimitu{IloscPrac::wiele, DojazdPracy::z, ZlPracy(2502, 57), ZlPracy(2502, 56)},
+        WierszLimitu{IloscPrac::wiele, DojazdPracy::z, ZlPracy(2502, 55), ZlPracy(2502, 55)},
         WierszLimitu{IloscPrac::wiele, DojazdPracy::z, ZlPracy(3000), ZlPracy(2502, 56)},
         // Neither group chosen: one employment without commuting.
         WierszLimitu{IloscPrac::brak, DojazdPracy::brak, ZlPracy(3000), ZlPracy(1335)},
@@ -254,6 +257,24 @@ TEST(DochodPracy, RevenueLessCostsOrTheLoss) {
   EXPECT_EQ(WartoscPola(strata), ZlPracy(335));
 }
 
+TEST(DochodPracy, SeveralEmployersWithCommutingOnAPIT37) {
+  PracaZeznania p;
+  p.PIT37();
+  Wybierz(p.Informacje(), IloscPrac::wiele, DojazdPracy::z);
+  TDochodyStosunekPracy* praca = p.Praca();
+  // Two employers: 30 000 + 18 000 of revenue, 1 500 + 1 500 of costs.
+  praca->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(ZlPracy(48000));
+  p.Koszty()->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(ZlPracy(3000));
+  p.Licz();
+  EXPECT_EQ(WartoscPola(p.Koszty()), ZlPracy(2502, 56));  // 3 000 capped at 2 502,56
+  EXPECT_EQ(WartoscPola(praca->PIT36PIT37_DochodSP), ZlPracy(45497, 44));  // 48 000 − 2 502,56
+  // Season tickets of 2 800,00 exceed the cap and replace it.
+  p.Koszty()->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety->SetValue(ZlPracy(2800));
+  p.Licz();
+  EXPECT_EQ(WartoscPola(p.Koszty()), ZlPracy(2800));
+  EXPECT_EQ(WartoscPola(praca->PIT36PIT37_DochodSP), ZlPracy(45200));  // 48 000 − 2 800
+}
+
 TEST(DochodPracy, EqualRevenueAndCostsGiveZeroInBoth) {
   PracaZeznania p;
   TDochodyStosunekPracy* praca = p.Praca();
@@ -373,28 +394,46 @@ TEST(KontrolePracy, MissingChoicesOfTheCostsAreReportedUnderTheFullCheck) {
             (TBledy{{errMid, "Nie określono, czy był wypłacany dodatek za rozłąkę."}}));
 }
 
-TEST(KontrolePracy, FiftyPercentCostsAboveTheYearlyLimit) {
+struct WierszLimitu50Pracy {
+  Currency koszty50;  // the employment's 50 % costs
+  bool komunikat;     // above the yearly limit
+};
+
+class Limit50ProcPracyTest : public testing::TestWithParam<WierszLimitu50Pracy> {};
+
+TEST_P(Limit50ProcPracyTest, FiftyPercentCostsAboveTheYearlyLimitStayAndAreReported) {
+  const WierszLimitu50Pracy& w = GetParam();
   PracaZeznania p;
   TPIT36PIT37_KosztySP50Proc* koszty50 = p.Praca()->PIT36PIT37_KosztySP50Proc;
   TPFKwotowe* kraj = koszty50->PIT36PIT37_ppKosztySP50ProcKraj;
-  kraj->SetValue(ZlPracy(85528));
+  kraj->SetValue(w.koszty50);
   p.Licz();
-  EXPECT_EQ(kraj->ErrorCount(), 0);
-  kraj->SetValue(ZlPracy(90000));
-  p.Licz();
-  EXPECT_EQ(Bledy(kraj),
-            (TBledy{{errLow, Z("Przekroczono limit 85528 zł dla kosztów uzyskania przychodów, dla "
-                               "których można zastosować 50% koszty uzyskania przychodów na "
-                               "podstawie art. 22 ust. 9 pkt 3 ustawy - wpisana kwota może "
-                               "pozostać w poz. %s, jeśli są to koszty uzyskania przychodów "
-                               "faktycznie poniesione.",
-                               koszty50->NumerPola())}}));
+  // The cap only warns: the amount stays as entered.
+  EXPECT_EQ(WartoscPola(koszty50), w.koszty50);
+  TBledy oczekiwane;
+  if (w.komunikat)
+    oczekiwane = {{errLow, Z("Przekroczono limit 85528 zł dla kosztów uzyskania przychodów, dla "
+                             "których można zastosować 50% koszty uzyskania przychodów na "
+                             "podstawie art. 22 ust. 9 pkt 3 ustawy - wpisana kwota może "
+                             "pozostać w poz. %s, jeśli są to koszty uzyskania przychodów "
+                             "faktycznie poniesione.",
+                             koszty50->NumerPola())}};
+  EXPECT_EQ(Bledy(kraj), oczekiwane);
+  EXPECT_EQ(koszty50->ErrorCount(), 0);
   // With the property rights' 50 % costs the joint check there applies.
   p.z.pit->DochodyPrawa->GetDochody(1)
       ->PIT36PIT37_KosztyPrawa50Proc->PIT36PIT37_ppKrajKosztyPrawa50Proc->SetValue(ZlPracy(1));
   p.Licz();
   EXPECT_EQ(kraj->ErrorCount(), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Limity, Limit50ProcPracyTest,
+                         testing::Values(
+                             // Below, at and a grosz above 85 528,00; and well above it.
+                             WierszLimitu50Pracy{ZlPracy(85527, 99), false},
+                             WierszLimitu50Pracy{ZlPracy(85528), false},
+                             WierszLimitu50Pracy{ZlPracy(85528, 1), true},
+                             WierszLimitu50Pracy{ZlPracy(90000), true}));
 
 TEST(KontrolePracy, BothKindsOfAuthorsCostsAreOneTooMany) {
   PracaZeznania p;
