@@ -57,6 +57,11 @@ class TPITZG_RazemPrzychArt27Ust8 : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
 };
+class TPITZG_RazemPodatekZaplaconyZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPITZG_RazemPodatekZaplaconyZaGranica, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+};
 
 // The number of legal relationships of art. 13 pkt 7 on the PIT/ZG (its
 // proportional-method part).
@@ -82,10 +87,14 @@ class TPITZG : public TZalacznikKogoData {
     DzialOsob = MakeNode<TFormNode>(this, "DzialOsob");
     IloscPodmPkt7 = MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm>(DzialOsob, "Ilość");
     RazemPrzychArt27Ust8 = MakeNode<TPITZG_RazemPrzychArt27Ust8>(this, "Razem przychód");
+    RazemPodatekZaplaconyZaGranica =
+        MakeNode<TPITZG_RazemPodatekZaplaconyZaGranica>(this, "Razem podatek zapłacony");
   }
   TFormNode* DzialOsob = nullptr;
   TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm* IloscPodmPkt7 = nullptr;
   TPITZG_RazemPrzychArt27Ust8* RazemPrzychArt27Ust8 = nullptr;
+  // The tax paid abroad on the income of the proportional method.
+  TPITZG_RazemPodatekZaplaconyZaGranica* RazemPodatekZaplaconyZaGranica = nullptr;
 };
 
 // The stand-ins registered as the library's annex models while the object

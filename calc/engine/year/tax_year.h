@@ -83,6 +83,12 @@ struct YearTraits {
   bool LiczbaMiesiecyUlgiNaDzieci = false;
   // Captions write an age as an ordinal with a full stop ("16. roku życia").
   bool WiekLiczebnikiemPorzadkowym = false;
+  // The PIT-36/PIT-37 cuts the health contribution deducted from the tax to
+  // the tax, the taxpayer's first and the spouse's from what is left.
+  bool SkladkaZdrowotnaDoWysokosciPodatku = false;
+  // One amount to pay and one overpayment serve both forms; otherwise a
+  // PIT-37 has positions of its own and the common ones are the PIT-36's.
+  bool WspolneKwotyDoZaplatyPIT36PIT37 = false;
   // The informations that a deduction was cut name the S variants of the
   // returns (PIT-28/PIT-28S, PIT-36/PIT-36S) and the social insurance
   // contributions in the plural; the older wording names the returns alone,

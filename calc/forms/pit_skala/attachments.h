@@ -19,6 +19,8 @@ class TPIT36PIT37_ZalacznikPITDDolacza : public TPFEnum {
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  // Without a PIT/D on the return: a form code chosen asks who attached it.
+  void DoCheckErrors() override;
 
   TPodatnikEnumItem* Podatnik = nullptr;
   TMalzonekEnumItem* Malzonek = nullptr;
@@ -34,6 +36,9 @@ class TPIT36PIT37_KodFormularzaDlaPITD : public TPFEnum {
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  // Without a PIT/D on the return: the person who attached it asks for the
+  // form code.
+  void DoCheckErrors() override;
 
   TKodFormularzaPIT28* PIT28 = nullptr;
   TKodFormularzaPIT36* PIT36 = nullptr;
@@ -74,17 +79,67 @@ VAXO_POZYCJA(TPIT36_IloscSprOUstalaniuCeny, TABSLiczba)
 VAXO_POZYCJA(TPIT36PIT37_CertyfikatRezydencji, TABSLiczba)
 
 // ---------------------------------------------------------------------------
-// Annex lists of the return. The rules by which they refuse an annex (the
-// form kind, the settlement kind, a PIT/Z without its PIT/B, ...) come with
-// the annex models; until then each refuses only what the library has no
-// model of (annex_lists.h).
+// Annex lists of the return. Besides what every list refuses (annex_lists.h),
+// a refusal sets LastError 1 when something is missing (the form kind, the
+// settlement kind) and 2 when the annex is not allowed, with the message.
 
-VAXO_POZYCJA(TPIT36_VaxoB, TVaxoB)
-VAXO_POZYCJA(TPIT36_VaxoZ, TVaxoZ)
-VAXO_POZYCJA(TPIT36_VaxoZG, TVaxoZG)
-VAXO_POZYCJA(TPIT36_VaxoD, TVaxoD)
-VAXO_POZYCJA(TPIT36_Vaxo2K, TVaxo2K)
-VAXO_POZYCJA(TPIT36_VaxoM, TVaxoM)
+// PIT/B, PIT/ZG, PIT/Z and PIT/M go with a PIT-36 only, the spouse's only
+// on a joint return; a PIT/Z needs the person's PIT/B and there is one PIT/Z
+// and one PIT/M per person. The last PIT/B stays while the person has a PIT/Z
+// or PIT/BR.
+class TPIT36_VaxoB : public TVaxoB {
+  VAXO_NODE_CLASS(TPIT36_VaxoB, TVaxoB)
+
+ public:
+  using TVaxoB::TVaxoB;
+  TFormularz* AddPITB() override;
+  bool RemoveItem(int Index) override;
+};
+
+class TPIT36_VaxoZ : public TVaxoZ {
+  VAXO_NODE_CLASS(TPIT36_VaxoZ, TVaxoZ)
+
+ public:
+  using TVaxoZ::TVaxoZ;
+  TFormularz* AddPITZ() override;
+};
+
+class TPIT36_VaxoZG : public TVaxoZG {
+  VAXO_NODE_CLASS(TPIT36_VaxoZG, TVaxoZG)
+
+ public:
+  using TVaxoZG::TVaxoZG;
+  TFormularz* AddPITZG() override;
+};
+
+// One PIT/D in the whole set; the last one stays while the return has a
+// PIT-2K.
+class TPIT36_VaxoD : public TVaxoD {
+  VAXO_NODE_CLASS(TPIT36_VaxoD, TVaxoD)
+
+ public:
+  using TVaxoD::TVaxoD;
+  TFormularz* AddPITD() override;
+  bool RemoveItem(int Index) override;
+};
+
+// One PIT-2K in the whole set, and only beside the return's PIT/D.
+class TPIT36_Vaxo2K : public TVaxo2K {
+  VAXO_NODE_CLASS(TPIT36_Vaxo2K, TVaxo2K)
+
+ public:
+  using TVaxo2K::TVaxo2K;
+  TFormularz* AddPIT2K() override;
+};
+
+class TPIT36_VaxoM : public TVaxoM {
+  VAXO_NODE_CLASS(TPIT36_VaxoM, TVaxoM)
+
+ public:
+  using TVaxoM::TVaxoM;
+  TFormularz* AddPITM() override;
+};
+
 // The PIT/O annexes; a removal first clears what the last refusal said.
 class TPIT36_TVaxoO : public TVaxoO {
   VAXO_NODE_CLASS(TPIT36_TVaxoO, TVaxoO)

@@ -10,7 +10,15 @@
 namespace calc {
 
 VAXO_POZYCJA(TPIT36_pp1PrzychDG, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp2PrzychDG, TKwota2Nieujemna)
+// The increases of the revenue for lost investment reliefs; its caption
+// names the person of its column.
+class TPIT36_pp2PrzychDG : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_pp2PrzychDG, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA_Z_PITZG(TPIT36_pp3PrzychDG)
 VAXO_ZMIENNA(TPIT36_DochodPITZArt44Ust7A, TKwota2Nieujemna)
 

@@ -19,12 +19,15 @@ class TPIT36_pp1ZryczPodDochArt29_30_30a : public TKwota2Nieujemna {
 
 VAXO_POZYCJA(TPIT36_pp2ZryczPodDochArt29_30_30a, TKwotaCNieujemna)
 
+// PIT-36: the flat-rate taxes of art. 29, 30 and 30a, the sum of its two
+// sub-positions.
 class TPIT36_ZryczPodDochArt29_30_30a : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZryczPodDochArt29_30_30a, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_pp1ZryczPodDochArt29_30_30a* PIT36_pp1ZryczPodDochArt29_30_30a = nullptr;
   TPIT36_pp2ZryczPodDochArt29_30_30a* PIT36_pp2ZryczPodDochArt29_30_30a = nullptr;
@@ -40,12 +43,15 @@ class TPIT36_pp1ZryczPodObliczonyOdDochArt30aUst1Pkt1_5 : public TKwota2Nieujemn
 
 VAXO_POZYCJA(TPIT36_pp2ZryczPodObliczonyOdDochArt30aUst1Pkt1_5, TKwota2Nieujemna)
 
+// PIT-36: the flat-rate tax on foreign income of art. 30a ust. 1 pkt 1-5,
+// the sum of its two sub-positions.
 class TPIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5 : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_pp1ZryczPodObliczonyOdDochArt30aUst1Pkt1_5*
       PIT36_pp1ZryczPodObliczonyOdDochArt30aUst1Pkt1_5 = nullptr;
@@ -56,18 +62,32 @@ class TPIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5 : public TKwota2Nieujemna {
 VAXO_POZYCJA(TPIT36_pp1PodZaplaconyZaGranicaArt30aUst9, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_pp2PodZaplaconyZaGranicaArt30aUst9, TKwota2Nieujemna)
 
+// PIT-36: the tax paid abroad that may be deducted from the flat-rate tax on
+// foreign income, each part at most its flat-rate tax.
 class TPIT36_PodZaplaconyZaGranicaArt30aUst9 : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_PodZaplaconyZaGranicaArt30aUst9, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_pp1PodZaplaconyZaGranicaArt30aUst9* PIT36_pp1PodZaplaconyZaGranicaArt30aUst9 = nullptr;
   TPIT36_pp2PodZaplaconyZaGranicaArt30aUst9* PIT36_pp2PodZaplaconyZaGranicaArt30aUst9 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_RoznicaPomZryczPodAPodZaplZaGranica, TKwota2Nieujemna)
+// PIT-36: the flat-rate tax on foreign income less the tax paid abroad; the
+// part of art. 30a ust. 1 pkt 1-3 keeps its grosze, the other is in whole
+// złoty.
+class TPIT36_RoznicaPomZryczPodAPodZaplZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_RoznicaPomZryczPodAPodZaplZaGranica, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  // An amount with grosze is explained by the footnote of the form.
+  void DoCheckErrors() override;
+};
 
 // One person's flat-rate taxes not collected by a payer and the foreign tax deducted from them.
 class TPIT36_KwotaDoZaplatyOsoby : public TFormulKogoData {
@@ -123,9 +143,19 @@ class TTabelaMiesieczna : public TFormulKogoData {
     bool Kwartaly() const override { return ZKwartalami; }            \
   };
 
+// The yearly total of a monthly table: on a PIT-36 the sum of the months
+// (empty when every month is); another return leaves it as it is.
+class TRazemTabeliMiesiecznej : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TRazemTabeliMiesiecznej, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
+
 // A monthly table with its yearly total (class TRazem), made after the months.
 #define VAXO_TABELA_MIESIECZNA_Z_RAZEM(Name, TRazem, Razem, Tekst, Kwota) \
-  VAXO_POZYCJA(TRazem, TKwotaCNieujemna)                                  \
+  VAXO_POZYCJA(TRazem, TRazemTabeliMiesiecznej)                           \
   class Name : public TTabelaMiesieczna {                                 \
     VAXO_NODE_CLASS(Name, TFormulKogoData)                                \
    public:                                                                \
@@ -148,10 +178,31 @@ VAXO_TABELA_MIESIECZNA(TPIT36_ZryczPodDochArt44Ust1bOsoby,
 VAXO_TABELA_MIESIECZNA(TPIT36_OdsetkiArt22eUst1Pkt4IUst2Osoby,
                        "Odsetki naliczone zgodnie z art. 22e ust. 1 pkt 4 i ust. 2 ustawy",
                        "Kwota odsetek", false)
-VAXO_TABELA_MIESIECZNA_Z_RAZEM(TPIT36_NaleznZalArt44Ust1M, TPIT36_NaleznZalArt44Ust1Razem,
-                               PIT36_NaleznZalArt44Ust1Razem,
-                               "Należne zaliczki, o których mowa w art. 44 ust. 1 ustawy",
-                               "Należna zaliczka")
+VAXO_POZYCJA(TPIT36_NaleznZalArt44Ust1Razem, TRazemTabeliMiesiecznej)
+
+// The art. 44 ust. 1 advances due by month: on a PIT-36 their total is
+// checked against the business, rental and special-branch advances of the
+// person, and the person's art. 30g tax against his PIT/MIT annex.
+class TPIT36_NaleznZalArt44Ust1M : public TTabelaMiesieczna {
+  VAXO_NODE_CLASS(TPIT36_NaleznZalArt44Ust1M, TFormulKogoData)
+
+ public:
+  using TTabelaMiesieczna::TTabelaMiesieczna;
+  void InitializeChilds() override {
+    TTabelaMiesieczna::InitializeChilds();
+    PIT36_NaleznZalArt44Ust1Razem = MakeNode<TPIT36_NaleznZalArt44Ust1Razem>(this, std::string());
+  }
+  void DoCheckErrors() override;
+
+  TPIT36_NaleznZalArt44Ust1Razem* PIT36_NaleznZalArt44Ust1Razem = nullptr;
+
+ protected:
+  std::string Przedrostek() const override {
+    return "Należne zaliczki, o których mowa w art. 44 ust. 1 ustawy\r\n";
+  }
+  std::string Przyrostek() const override { return "Należna zaliczka"; }
+  bool Kwartaly() const override { return true; }
+};
 VAXO_TABELA_MIESIECZNA_Z_RAZEM(TPIT36_NaleznPodatekArt30gM, TPIT36_NaleznPodatekArt30gRazem,
                                PIT36_NaleznPodatekArt30gRazem,
                                "Należne zaliczki, o których mowa w art. 44 ust. 1 ustawy",
@@ -179,10 +230,22 @@ class TPIT36_NalezneZalArt44Ust1a1cI7UstawyOsoby : public TTabelaMiesieczna {
   std::string Przyrostek() const override { return "Należna zaliczka"; }
   bool Kwartaly() const override { return !ThisYear().MiesieczneZaliczkiIPodatekArt30g; }
 };
-// The art. 44 ust. 1 advances due of the year without the monthly tables.
-VAXO_TABELA_MIESIECZNA(TPIT36_NalezneZalArt44Ust1Osoby,
-                       "Należne zaliczki, o których mowa w art. 44 ust. 1 ustawy",
-                       "Należna zaliczka", false)
+// The art. 44 ust. 1 advances due of the year without the monthly tables
+// of art. 30g: the months themselves are checked against the business and
+// rental advances of the person on a PIT-36.
+class TPIT36_NalezneZalArt44Ust1Osoby : public TTabelaMiesieczna {
+  VAXO_NODE_CLASS(TPIT36_NalezneZalArt44Ust1Osoby, TFormulKogoData)
+
+ public:
+  using TTabelaMiesieczna::TTabelaMiesieczna;
+  void DoCheckErrors() override;
+
+ protected:
+  std::string Przedrostek() const override {
+    return "Należne zaliczki, o których mowa w art. 44 ust. 1 ustawy\r\n";
+  }
+  std::string Przyrostek() const override { return "Należna zaliczka"; }
+};
 #undef VAXO_TABELA_MIESIECZNA
 #undef VAXO_TABELA_MIESIECZNA_Z_RAZEM
 

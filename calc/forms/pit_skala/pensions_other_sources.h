@@ -17,7 +17,15 @@ class TPIT36PIT37_DochodEmer : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
 };
-VAXO_POZYCJA(TPIT36PIT37_ZalEmer, TKwotaCNieujemna)
+// The person's pension advance: the advances of his PIT-40A and PIT-11A
+// forms added to its adding machine (pit40a11a_amounts.cpp).
+class TPIT36PIT37_ZalEmer : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_ZalEmer, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
 
 // Pensions of one person; under the full check revenue and advance are
 // asked for together.
@@ -36,7 +44,15 @@ class TPIT36PIT37_Emer : public TFormulKogoData {
 
 VAXO_POZYCJA(TPIT36_ppE1PrzychInneZrodla, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_ppE2PrzychInneZrodla, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ppKrajPrzychInneZrodla, TKwota2Nieujemna)
+// The person's domestic revenue of other sources: the sickness benefits of
+// his PIT-11A forms added to its adding machine (pit40a11a_amounts.cpp).
+class TPIT36PIT37_ppKrajPrzychInneZrodla : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_ppKrajPrzychInneZrodla, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT36_ppZagrPrzychInneZrodla, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_ppE3PrzychInneZrodla, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_ppE4PrzychInneZrodla, TKwota2Nieujemna)

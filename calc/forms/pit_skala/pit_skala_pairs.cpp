@@ -9,21 +9,41 @@ namespace calc {
 namespace {
 
 // The pairs whose second column is reported when the spouse's column is
-// closed: the additional information and the income sections.
+// closed: the additional information, the income sections, the deductions
+// from the tax, the flat-rate taxes, the monthly tables and the signatures.
 bool ParaZeSprawdzeniemDanychMalzonka(const TPITSkala* pPIT, const TFormNode* pPara) {
-  for (const TFormNode* para : std::initializer_list<const TFormNode*>{
-           pPIT->DodatkoweInformacje, pPIT->DochodyStosunekPracy, pPIT->DochodyEmerytura,
-           pPIT->DochodyDG, pPIT->DochodyDSPR, pPIT->DochodyDzialOsob, pPIT->DochodyNajem,
-           pPIT->DochodyPrawa, pPIT->DochodyInneZrodla, pPIT->RazemDochodyMalzonkow,
-           pPIT->DochodMaloletnichDzieciMalzonkow})
-    if (para == pPara) return true;
+  for (const TFormNode* para :
+       std::initializer_list<const TFormNode*>{pPIT->DodatkoweInformacje,
+                                               pPIT->DochodyStosunekPracy,
+                                               pPIT->DochodyEmerytura,
+                                               pPIT->DochodyDG,
+                                               pPIT->DochodyDSPR,
+                                               pPIT->DochodyDzialOsob,
+                                               pPIT->DochodyNajem,
+                                               pPIT->DochodyPrawa,
+                                               pPIT->DochodyInneZrodla,
+                                               pPIT->RazemDochodyMalzonkow,
+                                               pPIT->DochodMaloletnichDzieciMalzonkow,
+                                               pPIT->OdliczeniaOdPodatkuMalzonkow,
+                                               pPIT->KwotaDoZaplatyMalzonkow,
+                                               pPIT->ZryczPodDochArt44Ust1bMalzonkow,
+                                               pPIT->OdsetkiArt22eUst1Pkt4IUst2Malzonkow,
+                                               pPIT->PIT36_NaleznZalArt44Ust1MMalzonkow,
+                                               pPIT->NalezneZalArt44Ust1Malzonkow,
+                                               pPIT->PIT36_NaleznPodatekArt30gMMalzonkow,
+                                               pPIT->PIT36_ZaplaconPodatekArt30gMMalzonkow,
+                                               pPIT->PIT36_ZaplaconZalArt44Ust1MMalzonkow,
+                                               pPIT->NalezneZalArt44Ust1a1cI7UstawyMalzonkow,
+                                               pPIT->PITSkala_PodpisMalzonkow})
+    if (para != nullptr && para == pPara) return true;
   return false;
 }
 
 // The annex lists that exist only on a PIT-36, the spouse's only when the
 // spouses file jointly.
 bool ParaListPIT36(const TPITSkala* pPIT, const TFormNode* pPara) {
-  return pPara == pPIT->VaxoZG || pPara == pPIT->VaxoB || pPara == pPIT->VaxoZ;
+  return pPara == pPIT->VaxoZG || pPara == pPIT->VaxoB || pPara == pPIT->VaxoZ ||
+         pPara == pPIT->VaxoM;
 }
 
 }  // namespace

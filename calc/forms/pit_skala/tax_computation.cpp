@@ -656,6 +656,172 @@ void TPIT36_ZagranicaKosztyDzialOsobMetProgres::DoCalculate() {
 }
 
 // ---------------------------------------------------------------------------
+// Foreign income by the proportional method and the tax paid abroad
+
+namespace {
+
+// A value in units of an amount to a whole unit, ties to even.
+Currency DoJednostkiKwoty(long double pJednostki) {
+  long double calosc = std::floor(pJednostki);
+  const long double reszta = pJednostki - calosc;
+  if (reszta > 0.5L || (reszta == 0.5L && std::fmod(calosc, 2.0L) != 0)) calosc += 1;
+  return static_cast<Currency>(calosc);
+}
+
+TPIT36_PodatekZaplaconyZaGranica* PodatekZagranicznyWezla(const TFormNode* pNode) {
+  return BlokPodatkuOsoby(pNode)->PIT36_PodatekZaplaconyZaGranica;
+}
+
+// The program adds the foreign income of the proportional method up.
+bool DochodProporcjonalnyPrzezProgram(TPIT36_PodatekZaplaconyZaGranica* pBlok) {
+  TPIT36_pp1aPodatekZaplaconyZaGranica* wybor = pBlok->PIT36_pp1aPodatekZaplaconyZaGranica;
+  return !wybor->Empty() && wybor->DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram->Value();
+}
+
+// The first tax paid abroad filled on the PIT/ZG annexes of the person of
+// the node, in list order; nullptr when there is none.
+TPoleFormularza* PierwszyPodatekZaplaconyZPITZG(const TFormNode* pNode) {
+  for (TFormularz* pitzg : PITZGOsoby(pNode)) {
+    TPoleFormularza* podatek = PoleZalacznika(pitzg, "TPITZG_RazemPodatekZaplaconyZaGranica");
+    if (podatek != nullptr && !podatek->Empty()) return podatek;
+  }
+  return nullptr;
+}
+
+// The message of a position filled from the person's PIT/ZG whose typed
+// value differs: none in the spouse's column while it is closed.
+TError* KomunikatKwotyZPITZG(TPoleFormularza* pPole, const char* pTekstZZalacznikiem) {
+  if (!PodatnikOnFormSekcji(pPole) && !ZeznanieWezla(pPole).WypelnianiePolMalzonkaDozwolone())
+    return nullptr;
+  const std::string kto = SlowoOsobyKolumny(pPole);
+  if (PITZGOsoby(pPole).empty())
+    return NowyBladPozycji(errHigh,
+                           "Nie załączono załącznika(-ów) PIT/ZG %s. Do poz. %s zostanie "
+                           "przeniesiona kwota z załącznika PIT/ZG %s - proszę załączyć PIT/ZG "
+                           "%s i wypełnić na nim odpowiednie pozycje.",
+                           {kto, pPole->NumerPola(), kto, kto});
+  return NowyBladPozycji(errHigh, pTekstZZalacznikiem, {pPole->NumerPola(), kto, kto});
+}
+
+}  // namespace
+
+void TPIT36_ZagranicaDochodSPMetProporcjon::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  TPIT36_PodatekZaplaconyZaGranica* blok = PodatekZagranicznyWezla(this);
+  if (ZeznanieJestPIT37(this) || !DochodProporcjonalnyPrzezProgram(blok)) return;
+  TPIT36_ZagranicaSPBezAutors50ProcProporcjon* sp = PIT36_ZagranicaSPBezAutors50ProcProporcjon;
+  TPIT36_ZagranicaSPZAutors50ProcMetProporcjon* sp50 = PIT36_ZagranicaSPZAutors50ProcMetProporcjon;
+  WyliczKwoteZSzesciuKwot(sp->PIT36_ZagranicaPrzychodSPMetProporcjon,
+                          sp->PIT36_ZagranicaKosztySPKwMetProporcjon,
+                          sp->PIT36_ZagranicaKosztySPBiletyMetProporcjon, this,
+                          sp->PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon,
+                          sp50->PIT36_Zagranica50ProcKosztySPMetProporcjon,
+                          sp50->PIT36_ZagranicaPrzychodSP50ProcMetProporcjon,
+                          sp->PIT36_ZagranicaKosztySPAutorskieMetProporcjon);
+  TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon* info =
+      sp->PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon;
+  OgraniczKosztyDoLimitu(
+      WyborKosztowZagranicznych(info->PIT36_ZagranicaKosztySPIloscSPMetProporcjon,
+                                info->PIT36_ZagranicaKosztySPInfoDojazdMetProporcjon),
+      GlobalSettings(), blok->PIT36_pp1PodatekZaplaconyZaGranica,
+      sp->PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon,
+      sp->PIT36_ZagranicaKosztySPBiletyMetProporcjon, sp->PIT36_ZagranicaKosztySPKwMetProporcjon);
+}
+
+void TPIT36_pp1PodatekZaplaconyZaGranica::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  auto* blok = static_cast<TPIT36_PodatekZaplaconyZaGranica*>(Parent());
+  const bool przezProgram = DochodProporcjonalnyPrzezProgram(blok);
+  if (FazaObliczen(this)) {
+    if (!ZeznanieWezla(this).JestPIT36())
+      SetEmpty(true);
+    else if (przezProgram)
+      SetAsVariant(EmptyAwareSum(
+          {blok->PIT36_ZagranicaDochodSPMetProporcjon, blok->PIT36_ZagranicaDochodDGMetProporcjon,
+           blok->PIT36_ZagranicaDochodDzialOsobMetProporcjon,
+           blok->PIT36_ZagranicaDochodNajemMetProporcjon,
+           blok->PIT36_ZagranicaDochodPrawaAutorskieMetProporcjon,
+           blok->PIT36_ZagranicaDochodEmerytRentMetProporcjon,
+           blok->PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon,
+           blok->PIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon,
+           blok->PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProporcjon}));
+    else if (LastUpdateBy() == lubCalculations)
+      SetEmpty(true);
+    SetIsResultField(przezProgram);
+    return;
+  }
+  if (przezProgram || !CheckAllErrors() || !Empty()) return;
+  if (TPoleFormularza* podatek = PierwszyPodatekZaplaconyZPITZG(this))
+    AddErr(errLow,
+           TUserMsg{"Nie wypełniono poz. %s pomimo załączenia PIT/ZG z wypełnioną poz. %s.", {}},
+           {NumerPola(), podatek->NumerPola()});
+}
+
+TError* TPIT36_pp1PodatekZaplaconyZaGranica::ValueNotEqualMessage() {
+  if (!ZeznanieWezla(this).JestPIT36()) return nullptr;
+  return KomunikatKwotyZPITZG(
+      this,
+      "Do poz. %s zostanie przeniesiona kwota dochodu uzyskanego za granicą przeliczonego na "
+      "złote z załącznika(-ów) PIT/ZG %s. Proszę wypełnić odpowiednie pozycje w "
+      "załączniku(-ach) PIT/ZG %s.");
+}
+
+void TPIT36_pp2PodatekZaplaconyZaGranica::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  if (!FazaObliczen(this) || ZeznanieJestPIT37(this)) return;
+  Variant suma;
+  for (TFormularz* pitzg : PITZGOsoby(this))
+    if (TPoleFormularza* podatek = PoleZalacznika(pitzg, "TPITZG_RazemPodatekZaplaconyZaGranica"))
+      suma = VarAdd(suma, podatek->AsVariant());
+  SetAsVariant(suma);
+}
+
+TError* TPIT36_pp2PodatekZaplaconyZaGranica::ValueNotEqualMessage() {
+  if (ZeznanieJestPIT37(this)) return nullptr;
+  return KomunikatKwotyZPITZG(
+      this,
+      "Do poz. %s zostanie przeniesiona kwota podatku zapłaconego za granicą z załącznika(-ów) "
+      "PIT/ZG %s. Proszę wypełnić odpowiednie pozycje w załączniku(-ach) PIT/ZG %s.");
+}
+
+void TPIT36_PodatekZaplaconyZaGranica::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  TPITSkala& pit = ZeznanieWezla(this);
+  if (!pit.JestPIT36()) return;
+  if (PIT36_pp2PodatekZaplaconyZaGranica->Empty()) {
+    SetEmpty(true);
+    return;
+  }
+  if (PIT36_pp1PodatekZaplaconyZaGranica->Empty()) {
+    SetEmpty(true);
+    if (PodatnikOnFormSekcji(this) || pit.WypelnianiePolMalzonkaDozwolone())
+      PIT36_pp1PodatekZaplaconyZaGranica->AddErr(
+          errMid,
+          TUserMsg{
+              "Nie wykazano kwoty dochodu uzyskanego za granicą, pomimo podania kwoty podatku.",
+              {}});
+    return;
+  }
+  // The income of both persons, even when only one files: the second column
+  // then holds nothing.
+  Currency dochody = 0;
+  for (int miejsce = 1; miejsce <= 2; ++miejsce)
+    dochody += KwotaPola(pit.DochodMaloletnichDzieciMalzonkow->GetDochody(miejsce)
+                             ->PIT36_DochodMaloletnichDzieci) +
+               KwotaPola(pit.RazemDochodyMalzonkow->GetDochody(miejsce)->PIT36PIT37_RazemDochod);
+  if (dochody <= 0) {
+    SetEmpty(true);
+    return;
+  }
+  const Currency limit = DoJednostkiKwoty(
+      static_cast<long double>(KwotaPola(pit.ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek)) *
+      static_cast<long double>(KwotaPola(PIT36_pp1PodatekZaplaconyZaGranica)) /
+      static_cast<long double>(dochody));
+  const Currency zaplacony = KwotaPola(PIT36_pp2PodatekZaplaconyZaGranica);
+  SetValue(zaplacony < limit ? zaplacony : limit);
+}
+
+// ---------------------------------------------------------------------------
 // Income to be taxed, base and tax
 
 void TPIT36_DochodDoOpodatkowania::DoCalculate() {
@@ -684,18 +850,6 @@ void TPIT36_DochodDoOpodatkowania::DoCalculate() {
   }
   SetAsVariant(VarAdd(roznica, zwiekszenia));
 }
-
-namespace {
-
-// A value in units of an amount to a whole unit, ties to even.
-Currency DoJednostkiKwoty(long double pJednostki) {
-  long double calosc = std::floor(pJednostki);
-  const long double reszta = pJednostki - calosc;
-  if (reszta > 0.5L || (reszta == 0.5L && std::fmod(calosc, 2.0L) != 0)) calosc += 1;
-  return static_cast<Currency>(calosc);
-}
-
-}  // namespace
 
 void TPIT36PIT37_PodstawaObliczeniaPodatku::DoCalculate() {
   TKwotaCNieujemna::DoCalculate();

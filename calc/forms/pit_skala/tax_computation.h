@@ -415,6 +415,10 @@ class TPIT36_ZagranicaDochodSPMetProporcjon : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  // As the employment income of the progression method, while the program
+  // computes the foreign income; the cut of the costs to their limit is told
+  // on the foreign income.
+  void DoCalculate() override;
 
   TPIT36_ZagranicaSPBezAutors50ProcProporcjon* PIT36_ZagranicaSPBezAutors50ProcProporcjon = nullptr;
   TPIT36_ZagranicaSPZAutors50ProcMetProporcjon* PIT36_ZagranicaSPZAutors50ProcMetProporcjon =
@@ -443,8 +447,26 @@ class TPIT36_pp1aPodatekZaplaconyZaGranica : public TPFEnum {
       DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_pp1PodatekZaplaconyZaGranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp2PodatekZaplaconyZaGranica, TKwota2Nieujemna)
+// The person's foreign income of the proportional method: the sum of the
+// incomes of the sources while the program computes it, typed otherwise.
+class TPIT36_pp1PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_pp1PodatekZaplaconyZaGranica, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TError* ValueNotEqualMessage() override;
+};
+
+// The tax the person paid abroad, from the person's PIT/ZG annexes.
+class TPIT36_pp2PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_pp2PodatekZaplaconyZaGranica, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TError* ValueNotEqualMessage() override;
+};
 VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon,
              TPIT36_IloscStosunkowPrawnych)
 VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon,
@@ -459,12 +481,16 @@ VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2i4i6i8KwMetPropo
 VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProporcjon, TKwota2Nieujemna)
 
+// PIT-36: the tax paid abroad that may be deducted, at most the share of
+// the computed tax that falls on the foreign income in the income of both
+// persons.
 class TPIT36_PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_PodatekZaplaconyZaGranica, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ZagranicaDochodSPMetProporcjon* PIT36_ZagranicaDochodSPMetProporcjon = nullptr;
   TPIT36_ZagranicaDochodDGMetProporcjon* PIT36_ZagranicaDochodDGMetProporcjon = nullptr;

@@ -10,29 +10,47 @@ namespace calc {
 
 VAXO_POZYCJA(TPIT36PIT37_ppSkladkaZdrowotna, TKwota2Nieujemna)
 
+// The health contribution the person deducts from the tax: the amount
+// entered, cut to the tax of the return; on a joint return the taxpayer's
+// is served first and the spouse's gets what is left.
 class TPIT36PIT37_SkladkaZdrowotna : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_SkladkaZdrowotna, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36PIT37_ppSkladkaZdrowotna* PIT36PIT37_ppSkladkaZdrowotna = nullptr;
 };
 
 VAXO_POZYCJA(TPIT36_ppZagraniczneSkladkaZdrowotna, TKwota2Nieujemna)
 
+// The foreign part of the person's health contribution, at most the
+// contribution deducted.
 class TPIT36_ZagraniczneSkladkaZdrowotna : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagraniczneSkladkaZdrowotna, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ppZagraniczneSkladkaZdrowotna* PIT36_ppZagraniczneSkladkaZdrowotna = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_OdliczeniaOdPodatku, TKwota2Nieujemna)
+// The person's deductions from the tax of the first PIT/O annex, cut to the
+// tax left after the health contributions (and, for the spouse, after the
+// taxpayer's deductions).
+class TPIT36PIT37_OdliczeniaOdPodatku : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_OdliczeniaOdPodatku, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  // A typed amount is pointed to the PIT/O and checked against the tax.
+  void DoCheckErrors() override;
+};
 
 // Deductions from the tax of one person: health contributions (domestic and foreign) and the
 // PIT/O deductions.
@@ -48,16 +66,35 @@ class TPIT36_OdliczeniaOdPodatkuOsoby : public TFormulKogoData {
   TPIT36PIT37_OdliczeniaOdPodatku* PIT36PIT37_OdliczeniaOdPodatku = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_PodatekPoOdliczeniach, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku, TPITSkala_GeneratorCalcs)
-VAXO_POZYCJA(TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych, TKwota2Nieujemna)
+// The tax less both persons' health contributions and deductions.
+class TPIT36PIT37_PodatekPoOdliczeniach : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_PodatekPoOdliczeniach, TKwota2Nieujemna)
 
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+VAXO_POZYCJA(TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku, TPITSkala_GeneratorCalcs)
+
+// What is left of the housing reliefs for the following years.
+class TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+// The housing reliefs of the PIT/D deducted in the tax year, at most the tax
+// after deductions.
 class TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku* PIT36PIT37_OdliczeniaMieszkanioweOdPodatku = nullptr;
   TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych*

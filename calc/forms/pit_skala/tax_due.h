@@ -8,10 +8,45 @@
 
 namespace calc {
 
-VAXO_POZYCJA(TPIT36PIT37_PodatekNalezny, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT36_SumaNaleznychZaliczek, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_RoznicaPomPodatkiemASumaZalNal, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_RoznicaPomSumaZalNalAPodatkiem, TKwota2Nieujemna)
+// The tax after deductions less the housing reliefs of the tax year, in
+// whole złoty.
+class TPIT36PIT37_PodatekNalezny : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_PodatekNalezny, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
+
+// The advances due of both persons and of their minor children; a PIT-37
+// has none (its payers' advances are only paid), and shows the position in
+// whole złoty.
+class TPIT36_SumaNaleznychZaliczek : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_SumaNaleznychZaliczek, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  std::string OutputFormat() override;
+};
+
+// PIT-36: the tax due above the advances due, and the advances due above
+// the tax due.
+class TPIT36_RoznicaPomPodatkiemASumaZalNal : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_RoznicaPomPodatkiemASumaZalNal, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+class TPIT36_RoznicaPomSumaZalNalAPodatkiem : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_RoznicaPomSumaZalNalAPodatkiem, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 
 // The return's tax due and its difference from the advances due.
 class TPIT36_ObliczenieZobowiazaniaPodatkowego : public TFormNode {
@@ -27,22 +62,63 @@ class TPIT36_ObliczenieZobowiazaniaPodatkowego : public TFormNode {
   TPIT36_RoznicaPomSumaZalNalAPodatkiem* PIT36_RoznicaPomSumaZalNalAPodatkiem = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_SumaWplaconychZaliczek_DodatkDzialan, TPoleLogiczneTakNie)
+// Whether the advances paid equal the advances due, so that the program
+// may add them up.
+class TPIT36_SumaWplaconychZaliczek_DodatkDzialan : public TPoleLogiczneTakNie {
+  VAXO_NODE_CLASS(TPIT36_SumaWplaconychZaliczek_DodatkDzialan, TPoleLogiczneTakNie)
 
+ public:
+  using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
+  void DoCheckErrors() override;
+};
+
+// The advances and the art. 30g tax paid: added up by the program unless the
+// user says they differ from the advances due and types them.
 class TPIT36_SumaWplaconychZaliczek : public TKwotaCNieujemna {
   VAXO_NODE_CLASS(TPIT36_SumaWplaconychZaliczek, TKwotaCNieujemna)
 
  public:
   using TKwotaCNieujemna::TKwotaCNieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT36_SumaWplaconychZaliczek_DodatkDzialan* PIT36_SumaWplaconychZaliczek_DodatkDzialan = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_RoznNaleznPodatArt30gAPodatkNalezn, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT36PIT37_KwotaDoZaplaty, TKwota2Nieujemna)
+// PIT-36: the art. 30g tax due of both persons above the tax due.
+class TPIT36_RoznNaleznPodatArt30gAPodatkNalezn : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT36_RoznNaleznPodatArt30gAPodatkNalezn, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
+// The tax due (with the flat-rate taxes on a PIT-36) above the advances;
+// whole złoty on a PIT-37, grosze on a PIT-36.
+class TPIT36PIT37_KwotaDoZaplaty : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_KwotaDoZaplaty, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  double Digit() override;
+  std::string OutputFormat() override;
+};
+
 VAXO_POZYCJA(TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_Nadplata, TKwota2Nieujemna)
+
+// The advances above the tax due (with the flat-rate taxes on a PIT-36);
+// whole złoty on a PIT-37, grosze on a PIT-36.
+class TPIT36PIT37_Nadplata : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_Nadplata, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  double Digit() override;
+  std::string OutputFormat() override;
+};
 VAXO_POZYCJA(TPIT36PIT37_LacznaKwZwrotu, TKwota2Nieujemna)
 
 // The return's advances paid, amount to pay, overpayment and total refund.

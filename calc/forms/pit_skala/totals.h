@@ -35,7 +35,15 @@ class TPIT36PIT37_RazemDochod : public TKwota2Nieujemna {
   void DoCalculate() override;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_RazemZal, TKwotaCNieujemna)
+// The person's advances of all sources: a PIT-37 adds those of its sources,
+// any other return those of every source (flat_rate_advances.cpp).
+class TPIT36PIT37_RazemZal : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_RazemZal, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
 
 // Income totals of one person.
 class TPIT36PIT37_RazemDochody : public TFormulKogoData {

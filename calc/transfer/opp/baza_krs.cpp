@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "calc/forms/common/opp.h"
 #include "calc/transfer/library_resources.h"
 #include "shared/polish_text.h"
 #include "shared/utf8.h"
@@ -142,5 +143,33 @@ TBazaKRS& BazaKRSBiblioteki() {
   static TBazaKRS baza(ZasobBiblioteki("WYKAZ_OPP").value_or(std::string_view()));
   return baza;
 }
+
+// The 1 % section of the returns searches the register through the forms
+// layer's registration point; the library registers its own register there
+// when it is loaded, so a typed KRS number is named from the resource.
+namespace {
+
+class TBazaKRSSekcjiOPP final : public IBazaKRS {
+ public:
+  bool FindOPP(const std::string& pKRS) override { return BazaKRSBiblioteki().FindOPP(pKRS); }
+  std::string Nazwa() override { return BazaKRSBiblioteki().Nazwa(); }
+  std::string Miejscowosc() override { return BazaKRSBiblioteki().Miejscowosc(); }
+};
+
+IBazaKRS* BazaKRSSekcjiOPP() {
+  static TBazaKRSSekcjiOPP baza;
+  return &baza;
+}
+
+}  // namespace
+
+void RejestrujBazeKRSDlaSekcjiOPP() { UstawGetBazaKRS(&BazaKRSSekcjiOPP); }
+
+namespace {
+
+[[maybe_unused]] const bool kBazaKRSSekcjiOPPZarejestrowana =
+    (RejestrujBazeKRSDlaSekcjiOPP(), true);
+
+}  // namespace
 
 }  // namespace calc

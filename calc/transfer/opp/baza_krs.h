@@ -61,4 +61,8 @@ class TBazaKRS {
 // empty when the library carries none. Lives until the library is unloaded.
 TBazaKRS& BazaKRSBiblioteki();
 
+// Registers the library's register as the one the 1 % sections of the
+// returns search; done when the library is loaded.
+void RejestrujBazeKRSDlaSekcjiOPP();
+
 }  // namespace calc

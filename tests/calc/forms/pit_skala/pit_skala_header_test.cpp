@@ -220,7 +220,7 @@ TEST(PITSkalaHeader, TheExemptionYearLiesInTheFiveYearsBeforeTheTaxYear) {
 }
 
 // ---------------------------------------------------------------------------
-// Annex lists of PIT/ZG, PIT/B and PIT/Z
+// Annex lists of PIT/ZG, PIT/B, PIT/Z and PIT/M
 
 TEST(PITSkalaHeader, TheAnnexListsOpenWithPIT36AndTheSpousesWithJointFiling) {
   struct Przypadek {
@@ -244,8 +244,10 @@ TEST(PITSkalaHeader, TheAnnexListsOpenWithPIT36AndTheSpousesWithJointFiling) {
     EXPECT_EQ(z.pit->VaxoZG->GetVaxoZG(2)->Enabled(), p.malzonka);
     EXPECT_EQ(z.pit->VaxoB->GetVaxoB(1)->Enabled(), p.wlasna);
     EXPECT_EQ(z.pit->VaxoZ->GetVaxoZ(2)->Enabled(), p.malzonka);
+    EXPECT_EQ(z.pit->VaxoM->GetVaxoM(1)->Enabled(), p.wlasna);
+    EXPECT_EQ(z.pit->VaxoM->GetVaxoM(2)->Enabled(), p.malzonka);
     // Other lists stay as they are.
-    EXPECT_TRUE(z.pit->VaxoM->GetVaxoM(2)->Enabled());
+    EXPECT_TRUE(z.pit->VaxoDS->GetVaxoDS(2)->Enabled());
   }
 }
 

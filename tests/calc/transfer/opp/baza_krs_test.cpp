@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/engine/set/application_type.h"
+#include "calc/forms/common/opp.h"
 #include "calc/transfer/exports/reference_exports.h"
 #include "calc/transfer/library_errors_client.h"
 #include "shared/module_loader.h"
@@ -83,6 +84,27 @@ TEST(BazaKRSWykaz, ARegisterWithoutAKRSColumnOrLinesIsEmpty) {
   ASSERT_TRUE(inny.FindOPP("0000012345"));
   EXPECT_EQ(inny.Nazwa(), "Organizacja");
   EXPECT_EQ(inny.Miejscowosc(), "Opole");
+}
+
+TEST(BazaKRSSekcjiOPP, TheReturnsSearchTheLibrarysRegister) {
+  // Tests of the section register registers of their own and take them
+  // away; the library's is registered again as when it is loaded.
+  UstawGetBazaKRS(nullptr);
+  ASSERT_EQ(GetBazaKRS(), nullptr);
+  RejestrujBazeKRSDlaSekcjiOPP();
+  IBazaKRS* baza = GetBazaKRS();
+  ASSERT_NE(baza, nullptr);
+  // The section's answers are the library register's, whatever it holds.
+  TBazaKRS& biblioteki = BazaKRSBiblioteki();
+  for (const char* krs : {"9999999001", "0000000001"}) {
+    SCOPED_TRACE(krs);
+    const bool znaleziona = biblioteki.FindOPP(krs);
+    EXPECT_EQ(baza->FindOPP(krs), znaleziona);
+    if (znaleziona) {
+      EXPECT_EQ(baza->Nazwa(), biblioteki.Nazwa());
+      EXPECT_EQ(baza->Miejscowosc(), biblioteki.Miejscowosc());
+    }
+  }
 }
 
 TEST(ApplicationTypeExport, TheHostsKindReachesTheSetsOfForms) {

@@ -1,0 +1,117 @@
+// The end of a PIT-36/PIT-37 in the 2017 build: the health contribution is
+// not cut to the tax, the advances paid know no art. 30g tax, and the common
+// amount to pay and overpayment are the PIT-36's (a PIT-37 has positions of
+// its own). The scale of 2017: 18 % less 556,02 zł between 11 000 and
+// 85 528 zł.
+#include <gtest/gtest.h>
+
+#include "support/pit_skala_settlement_test_support.h"
+
+namespace calc::test::rozliczenie {
+namespace {
+
+TEST(Rozliczenie2017, TheHealthContributionIsNotCutToTheTax) {
+  Zwrot r(rroPodatnika, false);
+  r.PrzychodInny(1, Zlote(50000));
+  r.ZdrowotnaWpisana(1, Zlote(9000));
+  r.Licz();
+  // Nothing computes the deducted contribution in this build.
+  EXPECT_TRUE(r.Zdrowotna(1)->Empty());
+  // 50 000 × 18 % − 556,02 = 8 443,98 → 8 444 due
+  EXPECT_EQ(r.Nalezny()->Value(), Zlote(8444));
+}
+
+TEST(Rozliczenie2017, TheAdvancesPaidCopyTheAdvancesDue) {
+  Zwrot r(rroPodatnika, false);
+  r.PrzychodInny(1, Zlote(50000));
+  r.Inne(1)->PIT36PIT37_ZalInneZrodla->SetValue(Zlote(8000));
+  TPIT36_SumaWplaconychZaliczek_DodatkDzialan* pytanie =
+      r.ZaliczkiWplacone()->PIT36_SumaWplaconychZaliczek_DodatkDzialan;
+  pytanie->Tak->SetValue(true);
+  r.Sprawdz();
+  EXPECT_EQ(r.ZaliczkiWplacone()->Value(), Zlote(8000));
+  EXPECT_EQ(Bledy(r.ZaliczkiWplacone()),
+            (TBledy{{errInfo, "Przeniesiono kwotę z poz. " + r.ZaliczkiNalezne()->NumerPola() +
+                                  " do poz. " + r.ZaliczkiWplacone()->NumerPola() + "."}}));
+  // 8 444 − 8 000
+  EXPECT_EQ(r.DoZaplaty()->Value(), Zlote(444));
+  EXPECT_EQ(r.Nadplata()->Value(), 0);
+  // Without a choice no question is asked about the art. 30g tax.
+  pytanie->SetEmpty(true);
+  r.Sprawdz();
+  EXPECT_TRUE(Bledy(pytanie).empty());
+  EXPECT_EQ(r.ZaliczkiWplacone()->Value(), Zlote(8000));
+}
+
+TEST(Rozliczenie2017, APIT37LeavesTheCommonAmountsAndSumsItsPayersAdvances) {
+  Zwrot r(rroPodatnika, true);
+  r.PrzychodInny(1, Zlote(50000));
+  r.Inne(1)->PIT36PIT37_ZalInneZrodla->SetValue(Zlote(9000));
+  r.Licz();
+  EXPECT_EQ(r.ZaliczkiNalezne()->Value(), Zlote(9000));
+  EXPECT_EQ(r.ZaliczkiNalezne()->Caption(), "Suma zaliczek pobranych przez płatników");
+  EXPECT_TRUE(r.DoZaplaty()->Empty());
+  EXPECT_TRUE(r.Nadplata()->Empty());
+}
+
+// The art. 44 ust. 1 advances by month against the business advance (its
+// first sub-position) and the rental advance.
+struct ZwrotZZaliczkami2017 : Zwrot {
+  ZwrotZZaliczkami2017() : Zwrot(rroPodatnika, false) {}
+  TPIT36_NalezneZalArt44Ust1Osoby* Tabela() const {
+    return pit->NalezneZalArt44Ust1Malzonkow->GetNalezneZaliczki(1);
+  }
+  TPIT36_ZalDG* ZaliczkaDG() const { return pit->DochodyDG->GetDochody(1)->PIT36_ZalDG; }
+  TPIT36_ZalNajem* ZaliczkaNajem() const {
+    return pit->DochodyNajem->GetDochody(1)->PIT36_ZalNajem;
+  }
+  TKwotaCNieujemna* Miesiac(int pMiesiac) const { return Tabela()->GetKwotyWMiesiacach(pMiesiac); }
+  // "poz. <January>-<December>"
+  std::string Czesc() const { return Miesiac(1)->NumerPola() + "-" + Miesiac(12)->NumerPola(); }
+};
+
+TEST(Zaliczki2017, MonthsWithoutBusinessOrRentalAdvancesAreReported) {
+  ZwrotZZaliczkami2017 r;
+  r.Miesiac(4)->SetValue(Zlote(100));
+  r.Sprawdz();
+  EXPECT_EQ(Bledy(r.Miesiac(1)),
+            (TBledy{{errMid, "Wykazano należne zaliczki podatnika w części zawierającej poz. " +
+                                 r.Czesc() + " a nie podano kwoty w poz. " +
+                                 r.ZaliczkaDG()->PIT36_pp1ZalDG->NumerPola() + " lub poz. " +
+                                 r.ZaliczkaNajem()->NumerPola() + "."}}));
+  // Advances of the simplified method explain the months.
+  r.ZaliczkaDG()->PIT36_pp2ZalDG->SetValue(Zlote(100));
+  r.Sprawdz();
+  EXPECT_TRUE(Bledy(r.Miesiac(1)).empty());
+}
+
+TEST(Zaliczki2017, AdvancesWithoutMonthsAreAskedFor) {
+  ZwrotZZaliczkami2017 r;
+  r.ZaliczkaNajem()->SetValue(Zlote(300));
+  r.Sprawdz();
+  EXPECT_EQ(Bledy(r.Miesiac(1)),
+            (TBledy{{errLow, "Nie wypełniono części zawierającej poz. " + r.Czesc() +
+                                 " - należnych zaliczek miesięcznych/kwartalnych z pozarolniczej "
+                                 "działalności gospodarczej i/lub najmu."}}));
+}
+
+TEST(Zaliczki2017, TheSumOfTheMonthsIsComparedWithTheAdvances) {
+  ZwrotZZaliczkami2017 r;
+  r.ZaliczkaDG()->PIT36_pp1ZalDG->SetValue(Zlote(1000));
+  r.ZaliczkaNajem()->SetValue(Zlote(200));
+  r.Miesiac(3)->SetValue(Zlote(600));
+  r.Miesiac(12)->SetValue(Zlote(599));
+  r.Sprawdz();
+  // 600 + 599 = 1 199 against 1 000 + 200 = 1 200
+  EXPECT_EQ(Bledy(r.Miesiac(1)),
+            (TBledy{{errMid, "Suma należnych zaliczek podatnika z części zawierającej poz. " +
+                                 r.Czesc() + " różni się od kwoty wykazanej w poz. " +
+                                 r.ZaliczkaDG()->PIT36_pp1ZalDG->NumerPola() + " lub poz. " +
+                                 r.ZaliczkaNajem()->NumerPola() + "."}}));
+  r.Miesiac(12)->SetValue(Zlote(600));
+  r.Sprawdz();
+  EXPECT_TRUE(Bledy(r.Miesiac(1)).empty());
+}
+
+}  // namespace
+}  // namespace calc::test::rozliczenie
