@@ -210,6 +210,36 @@ TEST_F(KontroleOsobyTest, APensionOnASinglePIT40AAsksForAReturnOrAPITOP) {
   EXPECT_TRUE(BledyZestawu().empty());
 }
 
+// A health contribution above the tax of the PIT-37 (art. 27b ust. 1: at
+// most the tax) may go to the person's other returns; a single parent
+// files no PIT-36L, so it is not named.
+class ResztaZdrowotnejTest : public ::testing::TestWithParam<TEnumRodzajRozliczenia> {};
+
+TEST_P(ResztaZdrowotnejTest, TheOtherReturnsAreNamed) {
+  ZestawOsob z(GetParam());
+  z.set->SetKomunikatyNaZakladcePodsumowaniaAktywne(true);
+  TPITSkala* pit = z.PIT(kdPod);
+  pit->PITSkala_CzymJestem->JestemPIT37->Check();
+  Wpisz(pit->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek, Zlote(1000));
+  // 1 500 typed, 1 000 of tax to take it.
+  TPIT36PIT37_ppSkladkaZdrowotna* wpisane =
+      pit->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(kdPod)
+          ->PIT36PIT37_SkladkaZdrowotna->PIT36PIT37_ppSkladkaZdrowotna;
+  wpisane->SetValue(Zlote(1500));
+  z.Sprawdz();
+  const std::string inne =
+      GetParam() == rroOsobySamotnieWychowujacejDziecko ? "PIT-28" : "PIT-28, PIT-36L";
+  const std::string reszta =
+      "Uwaga: na zezn. PIT-37 nie udało się odliczyć całej kwoty składki na ubezpieczenie "
+      "zdrowotne - możesz spróbować odliczyć pozostałą część na zezn. " +
+      inne + " (jeśli takie składasz do urzędu).";
+  const TBledyOsoby bledy = BledyOsoby(wpisane);
+  EXPECT_NE(std::find(bledy.begin(), bledy.end(), std::make_pair(errInfo, reszta)), bledy.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kontrole, ResztaZdrowotnejTest,
+                         ::testing::Values(rroPodatnika, rroOsobySamotnieWychowujacejDziecko));
+
 TEST(KontroleMalzonka, TheSpouseOfATaxpayerFilingAloneIsNotAskedForAReturn) {
   ZestawOsob z(rroMalzonkowOsobno);
   z.Dodaj<TPIT11>(kdMal)->SPKraj->PrzychodSP->SetValue(Zlote(1000));
