@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/engine/year/tax_year.h"
+
 namespace calc {
 namespace {
 
@@ -54,6 +56,10 @@ void TPIT28::InitializeChilds() {
   TFormularzKogoData::InitializeChilds();
   SetCaption("PIT-28");
   SetVersion("21");
+  if (ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku) {
+    PIT28_SkresleniePIT28 = MakeNode<TPIT28_SkresleniePIT28>(this, "Skreśl: \"PIT-28\"");
+    PIT28_SkresleniePIT28S = MakeNode<TPIT28_SkresleniePIT28S>(this, "Skreśl: \"PIT-28S\"");
+  }
   PIT28_PrzychNajem85 = MakeNode<TPIT28_PrzychNajem85>(
       this,
       "Przychody z najmu, podnajmu, dzierżawy, poddzierżawy lub innych umów o podobnym "

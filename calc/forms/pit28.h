@@ -1,23 +1,27 @@
 #pragma once
 // The PIT-28 return (lump sum on recorded revenue), as far as the set of
-// forms and the person nodes read it: the rental revenue taxed at 8.5 % with
-// its domestic and foreign parts, which the set checks against the spouses'
-// joint limit; the revenue totals, losses and contributions the splits of
-// the person's input-form amounts divide against; the lump-sum tax that
-// bounds the health contribution; and the PIT/O annex list.
+// forms and the person nodes read it: the strike-outs of the titles
+// "PIT-28" and "PIT-28S" (which tell a return of an enterprise in
+// inheritance); the rental revenue taxed at 8.5 % with its domestic and
+// foreign parts, which the set checks against the spouses' joint limit; the
+// revenue totals, losses and contributions the splits of the person's
+// input-form amounts divide against; the lump-sum tax that bounds the
+// health contribution; and the PIT/O annex list.
 //
 // The totals here carry no rule of their own yet: they hold what is written
 // into them. The contribution positions take the shares the person's splits
 // add to their adding machines; until the return's own limits are built the
-// deducted amount is all that was entered and added. The rest of the return's tree, its
-// calculations and checks belong to the model itself; until it is complete
-// the class is not registered as a kind the set can create.
+// deducted amount is all that was entered and added. The rest of the
+// return's tree, its calculations and checks belong to the model itself;
+// until it is complete the class is not registered as a kind the set can
+// create.
 #include <string>
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/common/annex_lists.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/common/strike_out_pair.h"
 
 namespace calc {
 
@@ -83,6 +87,9 @@ class TPIT28 : public TFormularzKogoData {
   void RecreateZalaczniki() override;
   std::string SymbolFormularza() override { return "PIT-28"; }
 
+  // Only in the years with returns of an enterprise in inheritance.
+  TPIT28_SkresleniePIT28* PIT28_SkresleniePIT28 = nullptr;
+  TPIT28_SkresleniePIT28S* PIT28_SkresleniePIT28S = nullptr;
   TPIT28_PrzychNajem85* PIT28_PrzychNajem85 = nullptr;
   TPIT28_RazemOgolemPrzychody* PIT28_RazemOgolemPrzychody = nullptr;
   TPIT28_Art17PrzychodyOgolem* PIT28_Art17PrzychodyOgolem = nullptr;

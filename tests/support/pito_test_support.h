@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/engine/form/form_kind_registry.h"
+#include "calc/engine/format/date_time.h"
 #include "calc/forms/common/annex_lists.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"
@@ -122,6 +123,47 @@ struct ZeznanieZPITO {
         ->InformacjaOObdarowanym(pBlok)
         ->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(pKolumna)
         ->PITO_KwotaDarowizny;
+  }
+
+  // ---- Part E ----
+  pito::TPITO_DaneIdentyfikacyjneDziecka* Dziecko(int pBlok, pito::TPITO* pPITO = nullptr) const {
+    return (pPITO != nullptr ? pPITO : zal)->PITO_DaneIdentyfikacyjneDziecka[pBlok - 1];
+  }
+  pito::TPITO_OdliczeniePITOsoby* OsobaDziecka(int pBlok, int pKolumna = 1,
+                                               pito::TPITO* pPITO = nullptr) const {
+    return Dziecko(pBlok, pPITO)->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pKolumna);
+  }
+  // A child named by first name, surname and birth date (no PESEL).
+  void NazwijDziecko(int pBlok, const std::string& pImie, pito::TPITO* pPITO = nullptr) const {
+    Dziecko(pBlok, pPITO)->PITO_ImieDziecka->SetValue(pImie);
+    Dziecko(pBlok, pPITO)->PITO_NazwiskoDziecka->SetValue("Nowak");
+    Dziecko(pBlok, pPITO)->PITO_DataUrDziecka->SetValue(EncodeDate(2012, 5, 4));
+  }
+  // The months pOd to pDo of the child for the column: the whole-year box
+  // for 1 to 12, else each month's box.
+  void Miesiace(int pBlok, int pOd, int pDo, int pKolumna = 1, pito::TPITO* pPITO = nullptr) const {
+    pito::TPITO_OdliczeniePITOsoby* osoba = OsobaDziecka(pBlok, pKolumna, pPITO);
+    if (pOd == 1 && pDo == 12) {
+      osoba->PITO_OdliczenieCalyRok->SetValue(true);
+      return;
+    }
+    for (int miesiac = pOd; miesiac <= pDo; ++miesiac)
+      osoba->PITO_OdliczenieMiesiacami->GetMiesiac(miesiac)->SetValue(true);
+  }
+  // The method of the allowed amounts chosen in the owner's copy: 0 by the
+  // user, 1 by the program, 2 by the program with every return known.
+  void SposobUlgi(std::uint8_t pOpcja) const {
+    zal->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci->PITO_pp1UlgaNaDzieci_pod->GetItems(pOpcja)
+        ->Check();
+  }
+  pito::TPITO_UlgaNaDzieci* UlgaNaDzieci(int pKolumna = 1) const {
+    return OdliczeniaPodatku(pKolumna)->PITO_UlgaNaDzieci;
+  }
+  // The person's income and social contributions as the child relief reads
+  // them from the PIT-36/PIT-37.
+  void DochodIUbezpieczenia(TKogoDane pOsoba, Currency pDochod, Currency pSkladki) const {
+    Wpisz(Dochody(pOsoba)->PIT36PIT37_RazemDochod, pDochod);
+    Wpisz(Straty(pOsoba)->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS, pSkladki);
   }
 
   void Licz() const { zestaw.Licz(); }

@@ -83,6 +83,9 @@ struct YearTraits {
   bool LiczbaMiesiecyUlgiNaDzieci = false;
   // Captions write an age as an ordinal with a full stop ("16. roku życia").
   bool WiekLiczebnikiemPorzadkowym = false;
+  // A spouse's address typed on a return taxed jointly with a deceased
+  // spouse is reported (that return shows no address of the spouse).
+  bool AdresMalzonkaZmarlegoZglaszany = false;
   // The PIT-36/PIT-37 cuts the health contribution deducted from the tax to
   // the tax, the taxpayer's first and the spouse's from what is left.
   bool SkladkaZdrowotnaDoWysokosciPodatku = false;

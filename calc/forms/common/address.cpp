@@ -6,6 +6,7 @@
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/set/form_set.h"
+#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 namespace {
@@ -100,6 +101,24 @@ void TMiejscowosc::InitializeChilds() {
 
 bool TPoczta::DoKopiiOsoby() {
   return TPoleAdresu::DoKopiiOsoby() && !JestWezlemKlasy(FormularzWezla(this), klasy::kZAP3);
+}
+
+// ---------------------------------------------------------------------------
+// The spouse's same-address box
+
+void TAdresZamieszMalzonkTakiSamJakPodatn::SetValue(bool Value) {
+  TPFLogiczne::SetValue(Value);
+  if (!GlobalSettings().LoadingData()) return;
+  TCalcPodatnik* podatnik = PodatnikZestawu(this, KogoDane());
+  if (podatnik != nullptr && podatnik->DaneIdentyfikacyjne != nullptr)
+    podatnik->DaneIdentyfikacyjne->AdresZamieszMalzonkTakiSamJakPodatn->SetValue(Value);
+}
+
+std::string TAdresZamieszMalzonkTakiSamJakPodatn::GetContextData() { return KluczOsoby(this); }
+
+bool TAdresZamieszMalzonkTakiSamJakPodatn::Synchronizowane() {
+  if (!JestWezlemKlasy(FormularzWezla(this), klasy::kPITSkala)) return false;
+  return WybranoRozliczenieMalzonkowRazem(this) || PodatnikOnFormSekcji(this);
 }
 
 // ---------------------------------------------------------------------------

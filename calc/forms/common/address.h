@@ -97,16 +97,24 @@ class TPoczta : public TPoleAdresu {
 };
 
 // "The spouse's current address is the taxpayer's" on the spouse's address
-// of a joint PIT-36/PIT-37. What it does to the addresses belongs to the
-// address synchronisation of the set, not built yet: the field answers its
-// key only.
+// of a joint PIT-36/PIT-37 (every address section carries the box; only
+// that one is shown). The set's address synchronisation (address_sync.h)
+// does what it says to the addresses; the person's own box of the same
+// meaning (person_identification.h) follows it.
 class TAdresZamieszMalzonkTakiSamJakPodatn : public TPFLogiczne {
   VAXO_NODE_CLASS(TAdresZamieszMalzonkTakiSamJakPodatn, TPFLogiczne)
 
  public:
   static constexpr std::string_view kKluczRodzaju = "{5ED71028-EAC7-4B12-9989-9366DB2DA956}";
   using TPFLogiczne::TPFLogiczne;
+  // While a saved return is loaded the person's own box takes the value
+  // too, so that a return saved before the person kept one reads the same.
+  void SetValue(bool Value) override;
+  std::string GetContextData() override;
   std::string SynchroTypes() override { return std::string(kKluczRodzaju); }
+  // Filled by the synchronisation only on a PIT-36/PIT-37, and there only
+  // in the form's own person's address or when the spouses file jointly.
+  bool Synchronizowane() override;
 };
 
 class TAdres : public TFormNode {

@@ -8,6 +8,7 @@
 
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/forms.h"
+#include "calc/engine/set/custom_form_set.h"
 #include "calc/engine/tables/identifier_checks.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
@@ -202,6 +203,31 @@ std::string TSkreslenieNIP::GetContextData() { return KluczOsoby(this); }
 void TSkresleniePESEL::DoCalculate() { LiczSkreslenie(this); }
 
 std::string TSkresleniePESEL::GetContextData() { return KluczOsoby(this); }
+
+void TPodatnBezMalzonk::SetValue(bool Value) {
+  TPFLogiczne::SetValue(Value);
+  SetIsResultField(false);
+}
+
+bool TPodatnBezMalzonk::SynchronizacjaBezMalzonka() {
+  auto* zestaw =
+      dynamic_cast<TCustomZestawFormularzy*>(GetContextKind(TNodeKind::nkZestawFormularzy));
+  if (zestaw != nullptr && RozliczenieMalzonkow(zestaw->_RodzajRozliczenia())) return false;
+  TFormularz* form = FormularzWezla(this);
+  if (form == nullptr) return true;
+  if (JestWezlemKlasy(form, klasy::kPITO)) {
+    auto* pito = dynamic_cast<TZapytaniaPITO*>(static_cast<TFormNode*>(form));
+    return pito != nullptr && pito->NrZalacznikaPITO() == 1 && PodatnikOnFormSekcji(this);
+  }
+  if (JestWezlemJednejZKlas(form, {klasy::kPITD, klasy::kPIT2K, klasy::kPITSkala}))
+    return PodatnikOnFormSekcji(this);
+  return false;
+}
+
+void TPodatnBezMalzonk::DoCalculate() {
+  TPFLogiczne::DoCalculate();
+  SetSynchronization(SynchronizacjaBezMalzonka());
+}
 
 std::string TPodatnBezMalzonk::GetContextData() { return KluczOsoby(this); }
 

@@ -122,17 +122,26 @@ class TSkresleniePESEL : public TPFLogiczne {
   std::string SynchroTypes() override { return std::string(kKluczRodzaju); }
 };
 
-// "Throughout the year the taxpayer had no spouse". The rule that keeps it
-// in step across the forms belongs to the person flags, not built yet: the
-// field answers its keys only.
+// "Throughout the year the taxpayer had no spouse", on the forms and in the
+// person's own data. Only a person without a spouse in the return keeps one
+// answer on every form: its calculation switches the field's engine
+// synchronisation off whenever the spouses settle jointly or separately,
+// and otherwise on only where the box is the person's own (the form's own
+// person on a PIT/D, a PIT-2K, a PIT-36/PIT-37 and the first PIT/O; the
+// person's data outside any form). A value written into it counts as data.
 class TPodatnBezMalzonk : public TPFLogiczne {
   VAXO_NODE_CLASS(TPodatnBezMalzonk, TPFLogiczne)
 
  public:
   static constexpr std::string_view kKluczRodzaju = "{B5765077-1B57-4E82-B603-C6FB15ED43D7}";
   using TPFLogiczne::TPFLogiczne;
+  void SetValue(bool Value) override;
+  void DoCalculate() override;
   std::string GetContextData() override;
   std::string SynchroTypes() override { return std::string(kKluczRodzaju); }
+
+ private:
+  bool SynchronizacjaBezMalzonka();
 };
 
 // ---------------------------------------------------------------------------

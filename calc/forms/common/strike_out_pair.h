@@ -27,4 +27,30 @@ class TSkreslenieNS : public TPFLogiczne {
   TSkreslenieNS* FObject = nullptr;
 };
 
+// The pairs of the returns that have a variant filed by an enterprise in
+// inheritance. The PIT-36/PIT-37's pair is in its header (pit_skala).
+class TPIT28_SkresleniePIT28 : public TSkreslenieNS {
+  VAXO_NODE_CLASS(TPIT28_SkresleniePIT28, TSkreslenieNS)
+ public:
+  using TSkreslenieNS::TSkreslenieNS;
+};
+
+class TPIT28_SkresleniePIT28S : public TSkreslenieNS {
+  VAXO_NODE_CLASS(TPIT28_SkresleniePIT28S, TSkreslenieNS)
+ public:
+  using TSkreslenieNS::TSkreslenieNS;
+};
+
+class TPIT36L_SkresleniePIT36L : public TSkreslenieNS {
+  VAXO_NODE_CLASS(TPIT36L_SkresleniePIT36L, TSkreslenieNS)
+ public:
+  using TSkreslenieNS::TSkreslenieNS;
+};
+
+class TPIT36L_SkresleniePIT36LS : public TSkreslenieNS {
+  VAXO_NODE_CLASS(TPIT36L_SkresleniePIT36LS, TSkreslenieNS)
+ public:
+  using TSkreslenieNS::TSkreslenieNS;
+};
+
 }  // namespace calc

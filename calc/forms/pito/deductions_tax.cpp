@@ -11,31 +11,6 @@
 namespace calc::pito {
 namespace {
 
-// The tax the rows use up, as the correction messages describe it; the
-// longer form goes with a list of the rows used before.
-std::string OpisPodatkuPITO(TRodzajZeznaniaPITO pZeznanie, bool pPomniejszony) {
-  switch (pZeznanie) {
-    case rzPIT37:
-      return std::string(
-                 "sumy obliczonego podatku i doliczeń do podatku pomniejszonej o składki "
-                 "na ubezpieczenie zdrowotne wykazanych w zeznaniu PIT-37") +
-             (pPomniejszony ? " pomniejszonej" : "");
-    case rzPIT36:
-      return std::string(
-                 "podatku po odjęciu składek na ubezpieczenie zdrowotne wykazanych w "
-                 "zeznaniu PIT-36/PIT-36S") +
-             (pPomniejszony ? " pomniejszonego" : "");
-    case rzPIT28:
-      return std::string(
-                 "ryczałtu po odjęciu składek na ubezpieczenie zdrowotne wykazanych w "
-                 "zeznaniu PIT-28/PIT-28S") +
-             (pPomniejszony ? " pomniejszonego" : "");
-    case rzBrak:
-      break;
-  }
-  return {};
-}
-
 // "a, b i c".
 std::string ListaPozycjiPITO(const std::vector<TPITO_WierszOdliczenOdPodatku*>& pWiersze) {
   std::string tekst;
@@ -74,6 +49,29 @@ void UstawWyborArt27g(TPFEnum* pCel, std::uint8_t pWybor) {
 }
 
 }  // namespace
+
+std::string OpisPodatkuPITO(TRodzajZeznaniaPITO pZeznanie, bool pPomniejszony) {
+  switch (pZeznanie) {
+    case rzPIT37:
+      return std::string(
+                 "sumy obliczonego podatku i doliczeń do podatku pomniejszonej o składki "
+                 "na ubezpieczenie zdrowotne wykazanych w zeznaniu PIT-37") +
+             (pPomniejszony ? " pomniejszonej" : "");
+    case rzPIT36:
+      return std::string(
+                 "podatku po odjęciu składek na ubezpieczenie zdrowotne wykazanych w "
+                 "zeznaniu PIT-36/PIT-36S") +
+             (pPomniejszony ? " pomniejszonego" : "");
+    case rzPIT28:
+      return std::string(
+                 "ryczałtu po odjęciu składek na ubezpieczenie zdrowotne wykazanych w "
+                 "zeznaniu PIT-28/PIT-28S") +
+             (pPomniejszony ? " pomniejszonego" : "");
+    case rzBrak:
+      break;
+  }
+  return {};
+}
 
 // ---------------------------------------------------------------------------
 // Claimed amounts

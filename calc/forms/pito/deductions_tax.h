@@ -19,11 +19,16 @@
 #include "calc/engine/fields/fields_text.h"
 #include "calc/forms/common/position_macros.h"
 #include "calc/forms/pito/children.h"
+#include "calc/forms/pito/main_return.h"
 #include "calc/forms/pito/pito_base.h"
 
 namespace calc::pito {
 
 class TOdliczeniaOdPodatku;
+
+// The tax the rows use up, as the correction messages describe it; the
+// longer form (pPomniejszony) goes with a list of the rows used before.
+std::string OpisPodatkuPITO(TRodzajZeznaniaPITO pZeznanie, bool pPomniejszony);
 
 // ---------------------------------------------------------------------------
 // Claimed amounts

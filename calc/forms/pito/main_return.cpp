@@ -3,6 +3,7 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/form_set.h"
 
 namespace calc::pito {
 
@@ -134,6 +135,78 @@ bool DochodyZagraniczneLiczoneSamodzielnie(const TFormNode* pNode) {
       return true;
   }
   return false;
+}
+
+}  // namespace calc::pito
+
+namespace calc::pito {
+namespace {
+
+TZestawFormularzy* ZestawPITO(const TFormNode* pNode) {
+  return pNode != nullptr ? dynamic_cast<TZestawFormularzy*>(
+                                pNode->GetContextKind(TNodeKind::nkZestawFormularzy))
+                          : nullptr;
+}
+
+}  // namespace
+
+Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
+  TPITSkala* pit = nullptr;
+  if (TZestawFormularzy* zestaw = ZestawPITO(pNode)) {
+    TFormNode* form = zestaw->PITSkalaWKtorymPodatnikWykazujeSwojeDane(pOsoba);
+    if (form != nullptr && form->Is<TPITSkala>()) pit = static_cast<TPITSkala*>(form);
+  } else {
+    pit = ZeznanieSkala(pNode);
+  }
+  if (pit == nullptr) return 0;
+  Currency dochod =
+      pit->RazemDochodyMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_RazemDochod->Value();
+  if (dochod < 0) dochod = 0;
+  if (pit->JestPIT36()) {
+    const int kolumna = pit->KogoDane() == pOsoba ? 1 : 2;
+    dochod += pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(kolumna)
+                  ->PIT36_DochodyOsiagnieteZaGranica->Value();
+  }
+  dochod -= pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)
+                ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->Value();
+  return dochod > 0 ? dochod : 0;
+}
+
+bool PITOWylacznieJednejOsoby(const TFormNode* pNode) {
+  TZestawFormularzy* zestaw = ZestawPITO(pNode);
+  return zestaw == nullptr ||
+         zestaw->ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow();
+}
+
+bool UlgaNaDzieciDzielonaPrzezZestaw(const TFormNode* pNode) {
+  switch (RodzajRozliczeniaZestawu(pNode)) {
+    case rroMalzonkowRazem:
+      return true;
+    case rroMalzonkowOsobno:
+      return !PITOWylacznieJednejOsoby(pNode);
+    default:
+      return false;
+  }
+}
+
+Currency KwotaWspolnaUlgiNaDzieciZestawu(const TFormNode*) { return 0; }
+
+std::vector<TFormNode*> ZalacznikiPITODrugiejOsoby(const TFormNode* pNode) {
+  std::vector<TFormNode*> zalaczniki;
+  TZestawFormularzy* zestaw = ZestawPITO(pNode);
+  TPITSkala* wlasny = ZeznanieSkala(pNode);
+  if (zestaw == nullptr || wlasny == nullptr) return zalaczniki;
+  const int liczba = zestaw->Count();
+  for (int i = 0; i < liczba; ++i) {
+    TFormularz* form = zestaw->GetItem(i);
+    if (form == nullptr || !form->Is<TPITSkala>()) continue;
+    auto* pit = static_cast<TPITSkala*>(form);
+    if (pit->KogoDane() == wlasny->KogoDane()) continue;
+    TVaxoO* lista = pit->VaxoO;
+    const int ile = lista->Count();
+    for (int j = 0; j < ile; ++j) zalaczniki.push_back(lista->GetItem(j));
+  }
+  return zalaczniki;
 }
 
 }  // namespace calc::pito

@@ -10,6 +10,7 @@
 // below answer nullptr and the rules that need them leave their values as
 // they are.
 #include <cstdint>
+#include <vector>
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_enum.h"
@@ -72,5 +73,28 @@ TPFKwotowe* SkladkaZdrowotnaKolumny(const TFormNode* pNode, int pKolumna);
 TPFEnum* WyborDochodowZagranicznych(const TFormNode* pNode, int pKolumna);
 TPFEnum* WyborMetodyProporcjonalnej(const TFormNode* pNode, int pKolumna);
 bool DochodyZagraniczneLiczoneSamodzielnie(const TFormNode* pNode);
+
+// ---- The child relief across the set ----
+// The person's income the condition of a single child is tested on: the
+// income of the person's PIT-36/PIT-37 (never below 0; on a PIT-36 with the
+// person's income from abroad that raises the rate) less the person's social
+// contributions claimed there, never below 0. On joint taxation the return
+// serves both persons. A missing return adds nothing; the PIT-36L and PIT-38
+// models do not exist yet and add nothing.
+Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pOsoba);
+// The PIT-36/PIT-37 forms of the set that hold PIT/O annexes all belong to
+// one person (always so outside a set).
+bool PITOWylacznieJednejOsoby(const TFormNode* pNode);
+// The relief of the spouses is shared out by the set: they settle jointly,
+// or separately with PIT/O annexes on both sides. The per-child allowed
+// amounts and the persons' maxima from part E are then the set's to write.
+bool UlgaNaDzieciDzielonaPrzezZestaw(const TFormNode* pNode);
+// The spouses' joint child-relief amount the set computes on separate
+// filing; 0 while the set computes none.
+Currency KwotaWspolnaUlgiNaDzieciZestawu(const TFormNode* pNode);
+// The PIT/O annexes of the other person's PIT-36/PIT-37 forms in the set,
+// each form's list in order (the node's own person is the person of the
+// return it lies on).
+std::vector<TFormNode*> ZalacznikiPITODrugiejOsoby(const TFormNode* pNode);
 
 }  // namespace calc::pito

@@ -73,6 +73,9 @@ class TPITO : public TZalacznikKogoData, public TZapytaniaPITO {
   void InitializeChilds() override;
   // The checks over the whole annex, in the check phase.
   void DoCalculate() override;
+  // The fields a PIT-36S excludes, names on further annexes, and children
+  // given twice on the person's annexes (pito_checks.cpp).
+  void DoCheckErrors() override;
 
   // ---- Questions of the return and the shared sections ----
   // The annex's place in its list, from 1; 0 outside a list.
@@ -149,11 +152,15 @@ class TPITO : public TZalacznikKogoData, public TZapytaniaPITO {
 
  private:
   void BudujListyNieWypelnianychPol();
+  // What the scope test reports about data typed where they do not belong
+  // (pito_scope.cpp); the check phase only.
+  void KomunikatyZakresu(TFormNode* pPole);
   // The checks of the whole annex (pito_checks.cpp).
   void SprawdzCzescEMalzonka();
   void SprawdzCzescENaPIT28();
   void SprawdzUlgeNaDzieciNaPIT28();
   void SprawdzPolowePIT28Malzonka();
+  void SprawdzPowtorzoneDzieci();
 
   std::unique_ptr<TPITOPodatnik> FPitPodatnik;
   std::unique_ptr<TPITOPodatnik> FPitMalznek;

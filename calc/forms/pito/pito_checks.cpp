@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "calc/engine/fields/field_selection.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/main_return.h"
 #include "calc/forms/pito/pito.h"
 
@@ -180,6 +182,78 @@ void TPITO::SprawdzPolowePIT28Malzonka() {
   for (TPoleFormularza* pole : informacje)
     if (WypelnionePITO(pole))
       pole->AddErr(errMid, TUserMsg{kNiepotrzebnieInformacjeMalzonka, {}}, {pole->NumerPola()});
+}
+
+void TPITO::DoCheckErrors() {
+  TZalacznikKogoData::DoCheckErrors();
+  const int numer = NrZalacznikaPITO();
+  TPITSkala* pit = ZeznanieSkala(this);
+  // A PIT-36S leaves out what only a PIT-36 may claim.
+  // The variants exist from 2018 on.
+  if (ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku && pit != nullptr &&
+      pit->PITSkala_SkresleniePIT36 != nullptr && pit->PITSkala_SkresleniePIT36S != nullptr &&
+      pit->PITSkala_CzymJestem->JestemPIT36->Value() && pit->PITSkala_SkresleniePIT36->Value() &&
+      !pit->PITSkala_SkresleniePIT36S->Value())
+    AddErrorToFirstChecked(
+        numer < 2 ? FListaNieWypelnianychPolZal0 : FListaNieWypelnianychPolZal1,
+        TUserMsg{"Dołączono PIT/O do PIT-36S i wypełniono poz. %s - popraw dane.", {}});
+
+  if (numer > 1) {
+    std::vector<TPoleFormularza*> pola;
+    for (int kolumna = 1; kolumna <= 2; ++kolumna)
+      pola.push_back(DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(kolumna)->Nazwisko);
+    for (int kolumna = 1; kolumna <= 2; ++kolumna)
+      pola.push_back(DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(kolumna)->PierwszeImie);
+    for (int kolumna = 1; kolumna <= 2; ++kolumna)
+      pola.push_back(DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(kolumna)->DataUrodzenia);
+    for (TPoleFormularza* pole : pola)
+      if (!pole->Empty())
+        pole->AddErr(errLow,
+                     TUserMsg{"W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s.", {}},
+                     {pole->NumerPola()});
+  }
+  if (numer == 1 && pit != nullptr) SprawdzPowtorzoneDzieci();
+}
+
+void TPITO::SprawdzPowtorzoneDzieci() {
+  const TUserMsg komunikat{
+      "Wystąpiło powtórzenie danych - Podane dane identyfikacyjne dziecka powielają się z danymi "
+      "wykazanymi w innej sekcji(-ach) na PIT/O. Popraw wprowadzone dane!",
+      "Podane dane identyfikacyjne dziecka powielają się z danymi wykazanymi w innej sekcji. "
+      "Popraw wprowadzone dane!"};
+  std::vector<TPITO_DaneIdentyfikacyjneDziecka*> wczesniejsze;
+  for (TPITO* zalacznik : ZalacznikiListy()) {
+    if (zalacznik->KogoDane() != KogoDane()) continue;
+    for (TPITO_DaneIdentyfikacyjneDziecka* blok : zalacznik->PITO_DaneIdentyfikacyjneDziecka) {
+      TPoleFormularza* powtorzone = nullptr;
+      const std::string pesel = blok->PITO_PESELDziecka->Value();
+      for (TPITO_DaneIdentyfikacyjneDziecka* inny : wczesniejsze)
+        if (!pesel.empty() && pesel == inny->PITO_PESELDziecka->Value()) {
+          powtorzone = blok->PITO_PESELDziecka;
+          break;
+        }
+      const bool podano_nazwe = !blok->PITO_ImieDziecka->Empty() ||
+                                !blok->PITO_NazwiskoDziecka->Empty() ||
+                                !blok->PITO_DataUrDziecka->Empty();
+      if (powtorzone == nullptr && podano_nazwe)
+        for (TPITO_DaneIdentyfikacyjneDziecka* inny : wczesniejsze)
+          if (blok->PITO_ImieDziecka->Value() == inny->PITO_ImieDziecka->Value() &&
+              blok->PITO_NazwiskoDziecka->Value() == inny->PITO_NazwiskoDziecka->Value() &&
+              blok->PITO_DataUrDziecka->Value() == inny->PITO_DataUrDziecka->Value()) {
+            if (!blok->PITO_ImieDziecka->Empty())
+              powtorzone = blok->PITO_ImieDziecka;
+            else if (!blok->PITO_NazwiskoDziecka->Empty())
+              powtorzone = blok->PITO_NazwiskoDziecka;
+            else
+              powtorzone = blok->PITO_DataUrDziecka;
+            break;
+          }
+      if (powtorzone != nullptr)
+        powtorzone->AddErr(errHigh2, komunikat);
+      else
+        wczesniejsze.push_back(blok);
+    }
+  }
 }
 
 }  // namespace calc::pito

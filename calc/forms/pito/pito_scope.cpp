@@ -8,7 +8,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "calc/engine/tree/global_settings.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/identification.h"
+#include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/main_return.h"
 #include "calc/forms/pito/pito.h"
 
@@ -153,6 +156,102 @@ TZakresPolaPITO KlasyfikujPole(const TPITO& pPITO, TFormNode* pNode) {
   return {G::Inna, wlasna};
 }
 
+// ---------------------------------------------------------------------------
+// The groups the messages about misplaced data are told by (a node may
+// belong to several).
+
+// What the user enters in a half: the claimed amounts and the relief rows
+// typed by the user.
+bool JestWpisemPolowyPITO(const TFormNode* pPole) {
+  return pPole->Is<TPITO_ppLeki>() || pPole->Is<TPITO_ppLekiDoOdliczenia>() ||
+         pPole->Is<TPITO_pp1DarowiznaWgRodzaju>() ||
+         JestKlasyZ(
+             pPole,
+             {&TPITO_PiesAsystujacy::StaticClass(), &TPITO_SamochodOsobowy::StaticClass(),
+              &TPITO_Przewodnik::StaticClass(),
+              &TPITO_OdliczeniaRehabilitacyjneBezLimitu::StaticClass(),
+              &TPITO_pp1ZwrotSwiadczen::StaticClass(), &TPITO_ppUlgaInternetowa::StaticClass(),
+              &TPITO_pp1UlgaInternetowa::StaticClass(), &TPITO_pp1Technologie::StaticClass(),
+              &TPITO_ppWplatyNaIKZE::StaticClass(), &TPITO_pp1InneUlgiOdDochodu::StaticClass(),
+              &TPITO_pp1UlgaZaWyszkolenieUczniow::StaticClass(),
+              &TPITO_pp1SkladkiZUSAktywiz::StaticClass(), &TPITO_UlgaNaDzieci::StaticClass(),
+              &TPITO_ppUlgaNaDzieci::StaticClass(),
+              &TPITO_ppSkladkSpolecznDotUlgArt27g::StaticClass(),
+              &TPITO_pp1UlgaArt27g::StaticClass(), &TPITO_pp1InneUlgiOdPodatku::StaticClass()});
+}
+
+// The rows of a half's deductions and their totals.
+bool JestWierszemLubSumaPITO(const TFormNode* pPole) {
+  return JestKlasyZ(
+      pPole,
+      {&TPITO_DarowiznaLimitowanaPozytekPubliczny::StaticClass(),
+       &TPITO_DarowiznaLimitowanaKultReligijny::StaticClass(),
+       &TPITO_DarowiznaLimitowanaKrwiodawstwo::StaticClass(),
+       &TPITO_DarowiznaOdrebneUstawy::StaticClass(), &TPITO_Rehabilitacyjne::StaticClass(),
+       &TPITO_ZwrotSwiadczen::StaticClass(), &TPITO_UlgaInternetowa::StaticClass(),
+       &TPITO_Technologie::StaticClass(), &TPITO_WplatyNaIKZE::StaticClass(),
+       &TPITO_InneUlgiOdDochodu::StaticClass(), &TPITO_RazemOdliczeniaOdDochodu::StaticClass(),
+       &TPITO_UlgaZaWyszkolenieUczniow::StaticClass(), &TPITO_SkladkiZUSAktywiz::StaticClass(),
+       &TPITO_UlgaArt27g::StaticClass(), &TPITO_InneUlgiOdPodatku::StaticClass(),
+       &TPITO_RazemOdliczeniaOdPodatku::StaticClass()});
+}
+
+// The deductions of a half: its donated amounts in the donee blocks and its
+// deduction rows.
+bool JestOdliczeniemPolowyPITO(const TFormNode* pPole) {
+  if (pPole->Is<TPITO_KwotaDarowizny>() ||
+      JestKlasyZ(pPole, {&TPITO_ppDarowiznaLimitowanaPozytekPublicznyKw::StaticClass(),
+                         &TPITO_ppDarowiznaLimitowanaKultReligijnyKw::StaticClass(),
+                         &TPITO_ppDarowiznaLimitowanaKrwiodawstwoKw::StaticClass(),
+                         &TPITO_ppDarowiznaOdrebneUstawyKw::StaticClass()}))
+    return true;
+  if (pPole->Is<TPITO_RazemOdliczeniaOdDochodu>() || pPole->Is<TPITO_RazemOdliczeniaOdPodatku>())
+    return false;
+  return JestWierszemLubSumaPITO(pPole) || pPole->Is<TPITO_pp1Rehabilitacyjne>() ||
+         JestKlasyZ(pPole, {&TPITO_UlgaNaDzieci::StaticClass(),
+                            &TPITO_ppSkladkSpolecznDotUlgArt27g::StaticClass()});
+}
+
+// Filled: the field holds a value (a yes/no field yes or no). Read without
+// calculating: the field may be the one being calculated.
+bool WypelnionePoleZakresuPITO(const TFormNode* pPole) {
+  return pPole->Is<TPoleFormularza>() && !pPole->GetIsEmptyWithoutCalculation();
+}
+
+// Set: a yes/no field holding yes.
+bool ZaznaczonePoleZakresuPITO(TFormNode* pPole) {
+  return pPole->Is<TPFLogiczne>() && WypelnionePoleZakresuPITO(pPole) &&
+         static_cast<TPFLogiczne*>(pPole)->Value();
+}
+
+constexpr const char* kZakresPrzelacznikMalzonka =
+    "W poz. %s zaznaczono kwadrat \"Nie wypełniam danych małżonka na PIT/O\" a podano dane "
+    "małżonka.";
+constexpr const char* kZakresKolejnyZalacznik =
+    "W kolejnych załącznikach PIT/O nie należy wypełniać poz. %s.";
+constexpr const char* kZakresKwotaWPierwszym =
+    "Kwotę odliczenia należy wpisać w załączniku PIT/O nr 1.";
+constexpr const char* kZakresRodzajWPierwszym =
+    "Rodzaj odliczenia należy wpisać w załączniku PIT/O nr 1.";
+constexpr const char* kZakresOdliczeniaMalzonka =
+    "W poz. %s niepotrzebnie wpisano odliczenia małżonka.";
+constexpr const char* kZakresInformacjeMalzonka =
+    "W poz. %s niepotrzebnie określono dodatkowe informacje dotyczące odliczeń małżonka.";
+
+void KomunikatZakresuPITO(TFormNode* pPole, TErrorWeight pWaga, const char* pTekst,
+                          const std::string& pPozycja) {
+  pPole->AddErr(pWaga, TUserMsg{pTekst, {}}, {pPozycja});
+}
+
+void KomunikatZakresuPITO(TFormNode* pPole, TErrorWeight pWaga, const char* pTekst) {
+  pPole->AddErr(pWaga, TUserMsg{pTekst, {}});
+}
+
+std::string NumerPolaZakresuPITO(TFormNode* pPole) {
+  return pPole->Is<TPoleFormularza>() ? static_cast<TPoleFormularza*>(pPole)->NumerPola()
+                                      : pPole->Caption();
+}
+
 }  // namespace
 
 bool TPITO::CzyWykonacObliczenia(TFormNode* pNode) {
@@ -163,6 +262,9 @@ bool TPITO::CzyWykonacObliczenia(TFormNode* pNode) {
   TPITO* zalacznik1 = PierwszyZalacznik();
   const bool bez_malzonka =
       zalacznik1 != nullptr && zalacznik1->PITO_NieWypelniamDanychMalzonkaNaPITO->Value();
+  // Messages added in the calculation phase would be dropped.
+  if (!GlobalSettings().Calculation())
+    KomunikatyZakresu(pNode->Is<TEnumItem>() ? pNode->Parent() : pNode);
 
   // What does not depend on the return.
   switch (zakres.grupa) {
@@ -221,6 +323,80 @@ bool TPITO::CzyWykonacObliczenia(TFormNode* pNode) {
     default:
       return false;
   }
+}
+
+}  // namespace calc::pito
+
+namespace calc::pito {
+
+void TPITO::KomunikatyZakresu(TFormNode* pPole) {
+  using G = TGrupaZakresuPITO;
+  const TZakresPolaPITO zakres = KlasyfikujPole(*this, pPole);
+  const bool pierwszy = NrZalacznikaPITO() == 1;
+  TPITO* zalacznik1 = PierwszyZalacznik();
+  const bool bez_malzonka =
+      zalacznik1 != nullptr && zalacznik1->PITO_NieWypelniamDanychMalzonkaNaPITO->Value();
+  const bool wypelnione = WypelnionePoleZakresuPITO(pPole);
+  const std::string pozycja = NumerPolaZakresuPITO(pPole);
+
+  // The other spouse's identity under the switch of the first annex.
+  if (bez_malzonka && !zakres.wlasna && zalacznik1 != nullptr) {
+    const bool podane =
+        (zakres.grupa == G::NumerIdentyfikacyjny &&
+         (pPole->Is<TNumerIdentyfikacyjny>() ? wypelnione : ZaznaczonePoleZakresuPITO(pPole))) ||
+        (zakres.grupa == G::NazwiskaIData && pierwszy && wypelnione);
+    if (podane)
+      KomunikatZakresuPITO(pPole, errMid, kZakresPrzelacznikMalzonka,
+                           zalacznik1->PITO_NieWypelniamDanychMalzonkaNaPITO->NumerPola());
+  }
+  // Names, birth dates and the switch belong on the first annex.
+  if (!pierwszy && ((zakres.grupa == G::NazwiskaIData && wypelnione) ||
+                    (zakres.grupa == G::Przelacznik && ZaznaczonePoleZakresuPITO(pPole)) ||
+                    (pPole->Is<TPITO_OkresKorzystZUlgiInternet>() && wypelnione)))
+    KomunikatZakresuPITO(pPole, errLow, kZakresKolejnyZalacznik, pozycja);
+
+  const TRodzajZeznaniaPITO zeznanie = RodzajZeznaniaGlownego(this);
+  if (!wypelnione || (zeznanie != rzPIT28 && !NaZeznaniuSkala(zeznanie))) return;
+  const bool wspolnie = OpodatkowanieWspolneZeznania(this);
+
+  // Amounts of the first annex typed in a further one.
+  if (!pierwszy) {
+    if (NaZeznaniuSkala(zeznanie) && zakres.grupa == G::LiczbaDzieci)
+      KomunikatZakresuPITO(pPole, errMid, "Liczbę dzieci należy wpisać w załączniku PIT/O nr 1.");
+    if (JestWierszemLubSumaPITO(pPole) ||
+        (NaZeznaniuSkala(zeznanie) && pPole->Is<TPITO_UlgaNaDzieci>()))
+      KomunikatZakresuPITO(pPole, errMid, kZakresKwotaWPierwszym);
+    if (zakres.grupa == G::Opis) KomunikatZakresuPITO(pPole, errMid, kZakresRodzajWPierwszym);
+  }
+  if (zakres.wlasna || wspolnie) return;
+
+  // The other spouse's deductions on a return not taxed jointly.
+  if (zeznanie == rzPIT28 || !pierwszy) {
+    if (JestOdliczeniemPolowyPITO(pPole))
+      KomunikatZakresuPITO(pPole, errMid, kZakresOdliczeniaMalzonka, pozycja);
+    return;
+  }
+  if (JestWpisemPolowyPITO(pPole) || JestOdliczeniemPolowyPITO(pPole))
+    KomunikatZakresuPITO(pPole, errMid, kZakresOdliczeniaMalzonka, pozycja);
+  if (pPole->Is<TPITO_RazemOdliczeniaOdDochodu>() || pPole->Is<TPITO_RazemOdliczeniaOdPodatku>()) {
+    TPITSkala* pit = ZeznanieSkala(this);
+    pPole->AddErr(
+        errMid,
+        TUserMsg{std::string("Nie należy wpisywać odliczeń małżonka, jeśli w zeznaniu ") +
+                     (ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku ? "PIT-36/PIT-36S" : "PIT-36") +
+                     " lub PIT-37 w poz. %s nie zaznaczono kwadratu 2 lub 3. Jeśli "
+                     "małżonek składa odrębne zeznanie, należy wypełnić oddzielny PIT/O "
+                     "i dołączyć do zeznania małżonka.",
+                 {}},
+        {pit->PIT36PIT37_SposOpodatkowania->NumerPola()});
+  }
+  const bool kopia_wyboru = zakres.grupa == G::UlgaNaDzieci && !pPole->Is<TPITO_UlgaNaDzieci>() &&
+                            !pPole->Is<TPITO_ppUlgaNaDzieci>();
+  const bool informacja = pPole->Is<TPITO_ppRehabNieObliczajAutomatem>() ||
+                          pPole->Is<TPITO_ppUlgaInternetowa>() || kopia_wyboru ||
+                          zakres.grupa == G::Art27gWybor;
+  if (informacja || (pPole->Is<TPITO_pp2UlgaNaDzieci>() && ZaznaczonePoleZakresuPITO(pPole)))
+    KomunikatZakresuPITO(pPole, errMid, kZakresInformacjeMalzonka, pozycja);
 }
 
 }  // namespace calc::pito

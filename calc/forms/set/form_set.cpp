@@ -15,9 +15,11 @@
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/address_sync.h"
 #include "calc/forms/set/health_split_spouses.h"
 #include "calc/forms/set/ikze_internet_totals.h"
 #include "calc/forms/set/person/person_node.h"
+#include "calc/forms/set/who_files.h"
 
 namespace calc {
 namespace {
@@ -130,6 +132,8 @@ void TZestawFormularzy::InitializeChilds() {
     // The kind the return was created with is nobody's edit in progress.
     GlobalSettings().SetShortLockField(nullptr);
   }
+  if (ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku)
+    FRozliczCzyje = MakeNode<TRozliczCzyje>(this, std::string());
   WplatyNaIKZEOgolem = MakeNode<TWplatyNaIKZEOgolemMalzonkow>(this, std::string());
   UlgaInternetowaDoOdliczeniaOgolemMalzonkow =
       MakeNode<TUlgaInternetowaDoOdliczeniaOgolemMalzonkow>(this, std::string());
@@ -140,6 +144,17 @@ void TZestawFormularzy::InitializeChilds() {
   GlobalSettings().SetShortLockField(nullptr);
   PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow =
       MakeNode<TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow>(this, std::string());
+  FKrajSynchro = MakeNode<TKrajSynchro>(this, std::string());
+  FWojewodztwoSynchro = MakeNode<TWojewodztwoSynchro>(this, std::string());
+  FPowiatSynchro = MakeNode<TPowiatSynchro>(this, std::string());
+  FGminaSynchro = MakeNode<TGminaSynchro>(this, std::string());
+  FUlicaSynchro = MakeNode<TUlicaSynchro>(this, std::string());
+  FNrDomuSynchro = MakeNode<TNrDomuSynchro>(this, std::string());
+  FNrLokaluSynchro = MakeNode<TNrLokaluSynchro>(this, std::string());
+  FMiejscowoscSynchro = MakeNode<TMiejscowoscSynchro>(this, std::string());
+  FKodPocztowySynchro = MakeNode<TKodPocztowySynchro>(this, std::string());
+  FPocztaSynchro = MakeNode<TPocztaSynchro>(this, std::string());
+  FAdresSynchro = MakeNode<TAdresSynchro>(this, std::string());
 }
 
 // ---------------------------------------------------------------------------
@@ -242,7 +257,12 @@ TCustomFormularzKogoData* TZestawFormularzy::AddForm(std::string_view pNazwaKlas
   return UtworzFormularz(*klasa, pKogoDane, pNode);
 }
 
-void TZestawFormularzy::FormularzDodany(TFormularz*) { FDodananoFormularz = true; }
+void TZestawFormularzy::FormularzDodany(TFormularz*) {
+  FDodananoFormularz = true;
+  // The synchronisation reads the flag only when it runs; a new annex
+  // touches nothing it reads, so it is told directly.
+  if (FAdresSynchro != nullptr) FAdresSynchro->SetToCalculate(true);
+}
 
 // ---------------------------------------------------------------------------
 // Queries
@@ -455,6 +475,32 @@ bool TZestawFormularzy::AdresZamieszMalzonkTakiSamJakPodatn() {
       static_cast<TPITSkala*>(form)->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(
           kdMal);
   return malzonek->AdresZamieszkania->AdresZamieszMalzonkTakiSamJakPodatn->Value();
+}
+
+bool TZestawFormularzy::AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika() {
+  if (!RodzajRozliczenia->RozliczenieMalzonkowRazem->Value()) return false;
+  TCustomFormularzKogoData* form = PITSkalaWKtorymPodatnikJestPodatnikiem(kdPod);
+  if (form == nullptr || !form->Is<TPITSkala>()) return false;
+  TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania* dane =
+      static_cast<TPITSkala*>(form)->DaneIdentyfikacyjneOsobyFizycznej;
+  TAdresZKrajem* podatnika = dane->DaneIdentyfikacyjneOsoby(kdPod)->AdresZamieszkania;
+  TAdresZKrajem* malzonka = dane->DaneIdentyfikacyjneOsoby(kdMal)->AdresZamieszkania;
+  auto pola = [](TAdresZKrajem* pAdres) {
+    return std::array<TPoleFormularza*, 10>{
+        pAdres->Kraj,        pAdres->Wojewodztwo, pAdres->Powiat,   pAdres->Gmina,
+        pAdres->Ulica,       pAdres->NrDomu,      pAdres->NrLokalu, pAdres->Miejscowosc,
+        pAdres->KodPocztowy, pAdres->Poczta};
+  };
+  const auto pola_podatnika = pola(podatnika);
+  const auto pola_malzonka = pola(malzonka);
+  bool wypelniony = false;
+  bool inny = false;
+  for (std::size_t i = 0; i < pola_malzonka.size(); ++i) {
+    const std::string tekst = pola_malzonka[i]->AsVariant().AsString();
+    if (!tekst.empty()) wypelniony = true;
+    if (tekst != pola_podatnika[i]->AsVariant().AsString()) inny = true;
+  }
+  return wypelniony && inny;
 }
 
 void TZestawFormularzy::DodajDaneAdresowe(TFormNode* pPole) {

@@ -36,12 +36,14 @@
 
 namespace calc {
 
+class TAdresSynchro;
 class TCustomRodzajRozliczenia;
 class TGlobalSettings;
 class TPFTekst;
 class TPIT28;
 class TPodatnicy;
 class TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow;
+class TRozliczCzyje;
 class TUlgaInternetowaDoOdliczeniaOgolemMalzonkow;
 class TWplatyNaIKZEOgolemMalzonkow;
 
@@ -158,6 +160,16 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   // spouse's address is declared the same as the taxpayer's (so it is left
   // out there).
   bool AdresZamieszMalzonkTakiSamJakPodatn();
+  // The spouses file jointly and, on the taxpayer's PIT-36/PIT-37, some part
+  // of the spouse's address is filled and some part differs as text from
+  // the taxpayer's address there.
+  bool AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika();
+
+  // Who files the return (nullptr in the years without returns of an
+  // enterprise in inheritance).
+  TRozliczCzyje* RozliczCzyje() const { return FRozliczCzyje; }
+  // The address synchronisation of the persons.
+  TAdresSynchro* AdresSynchro() const { return FAdresSynchro; }
 
   // Each person's totals of IKZE payments and internet-use deductions over
   // all his forms, checked against the yearly caps.
@@ -173,6 +185,8 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
       PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow = nullptr;
 
   // ---- Overrides ----
+  // Notes the form for the address synchronisation, which hands the
+  // persons' addresses to it in the next calculation.
   void FormularzDodany(TFormularz* pForm) override;
   void InitializeChilds() override;
   // While the calculation runs: a spouse's form is enabled only when the
@@ -226,6 +240,18 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   bool FDodananoFormularz = false;
   std::vector<TFormNode*> FListaDanychAdresowych;
   std::vector<TPominietyFormularz> FPominiete;
+  TRozliczCzyje* FRozliczCzyje = nullptr;
+  TFormNode* FKrajSynchro = nullptr;
+  TFormNode* FWojewodztwoSynchro = nullptr;
+  TFormNode* FPowiatSynchro = nullptr;
+  TFormNode* FGminaSynchro = nullptr;
+  TFormNode* FUlicaSynchro = nullptr;
+  TFormNode* FNrDomuSynchro = nullptr;
+  TFormNode* FNrLokaluSynchro = nullptr;
+  TFormNode* FMiejscowoscSynchro = nullptr;
+  TFormNode* FKodPocztowySynchro = nullptr;
+  TFormNode* FPocztaSynchro = nullptr;
+  TAdresSynchro* FAdresSynchro = nullptr;
 };
 
 // The class names of the returns a saved set of forms is loaded with.

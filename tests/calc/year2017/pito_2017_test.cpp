@@ -112,5 +112,49 @@ TEST(PITO2017, TheSpousesHalfFollowsTheSwitchOfItsOwnAnnex) {
   EXPECT_TRUE(numer->Empty());
 }
 
+// 2017: the same monthly amounts (92.67 zł, 166.67 zł), the tax year 2017
+// for the months and the birth year.
+TEST(PITO2017, TheChildReliefOf2017ReadsTheYear2017) {
+  PITO2017 z;
+  z.zestaw->SetCheckAllErrors(true);
+  z.pit->ObliczeniePodatku->PIT36_Podatek->SetValue(Zlote(20000));
+  z.pit->ObliczeniePodatku->PIT36_Podatek->SetCalcLockByUser(true);
+  z.pito->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci->PITO_pp1UlgaNaDzieci_pod
+      ->UlgaNaDzieciObliczanaPrzezProgram->Check();
+  // Born 10 March 2015 (1·1+5·3+2·7+3·9+1+0+0+1·9+2+3·3 = 78 → 2), whole
+  // year; born 15 June 2017 (1+21+14+54+1+15+0+0+4+15 = 125 → 5), from
+  // July; born 1 February 2018 (1+24+14+18+0+3+0+0+5+18 = 83 → 7).
+  const char* pesele[] = {"15231001232", "17261500455", "18220100567"};
+  for (int i = 0; i < 3; ++i)
+    z.pito->PITO_DaneIdentyfikacyjneDziecka[i]->PITO_PESELDziecka->SetValue(pesele[i]);
+  auto osoba = [&z](int pBlok) {
+    return z.pito->PITO_DaneIdentyfikacyjneDziecka[pBlok - 1]
+        ->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1);
+  };
+  osoba(1)->PITO_OdliczenieCalyRok->SetValue(true);
+  for (int miesiac = 7; miesiac <= 12; ++miesiac)
+    osoba(2)->PITO_OdliczenieMiesiacami->GetMiesiac(miesiac)->SetValue(true);
+  osoba(2)->PITO_OdliczenieMiesiacami->GetMiesiac(5)->SetValue(true);
+  z.Licz();
+  // 12 × 92.67 = 1 112.04 and 7 × 92.67 = 648.69: 1 760.73
+  EXPECT_EQ(osoba(1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->Value(), Zlote(1112) + 400);
+  EXPECT_EQ(osoba(2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->Value(), Zlote(648) + 6900);
+  pito::TPITO_UlgaNaDzieci* ulga =
+      z.pito->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)->PITO_UlgaNaDzieci;
+  EXPECT_EQ(ulga->Value(), Zlote(1760) + 7300);
+  // May is before the birth in June 2017.
+  pito::TPITO_OdliczenieMiesiac* maj = osoba(2)->PITO_OdliczenieMiesiacami->GetMiesiac(5);
+  ASSERT_EQ(maj->ErrorCount(), 1);
+  EXPECT_EQ(maj->Errors()->GetError(0)->Text(),
+            "Zaznaczono miesiąc(-e) wcześniejsze od dnia urodzenia dziecka.");
+  // A child born in 2018 is born after the tax year 2017.
+  TPoleFormularza* pesel3 = z.pito->PITO_DaneIdentyfikacyjneDziecka[2]->PITO_PESELDziecka;
+  bool rok_pozniejszy = false;
+  for (int i = 0; i < pesel3->ErrorCount(); ++i)
+    rok_pozniejszy |= pesel3->Errors()->GetError(i)->Text().rfind(
+                          "Rok urodzenia dziecka jest późniejszy", 0) == 0;
+  EXPECT_TRUE(rok_pozniejszy);
+}
+
 }  // namespace
 }  // namespace calc

@@ -201,14 +201,6 @@ void TUrzadSkarbowyPodatnika::DoCheckErrors() {
 }
 
 // ---------------------------------------------------------------------------
-// Flags
-
-void TMalzonekZmarl::SetValue(bool Value) {
-  TPFLogiczne::SetValue(Value);
-  SetIsResultField(false);
-}
-
-// ---------------------------------------------------------------------------
 // The person's data
 
 void TDaneIdentyfikacyjnePodatnika::InitializeChilds() {

@@ -18,7 +18,7 @@
 #include "calc/engine/fields/fields_text.h"
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
-#include "calc/forms/common/position_macros.h"
+#include "calc/forms/set/person/person_flags.h"
 
 namespace calc {
 
@@ -155,35 +155,6 @@ class TUrzadSkarbowyPodatnika : public TPolePodatnika<TPFTekst> {
   std::string_view KluczRodzaju() const override { return kKluczRodzaju; }
   void DoCheckErrors() override;
 };
-
-// ---------------------------------------------------------------------------
-// The person's flags kept with his data. Their rules across the forms (the
-// deceased spouse's forms, the amounts only on the PIT-36, the spouse's
-// address taken from the taxpayer's) belong to the person and settlement
-// flags and to the address synchronisation; here they hold the value.
-
-// The person died during the tax year or after it, before the return was
-// filed. A value written into it always counts as data, not as a result.
-class TMalzonekZmarl : public TPFLogiczne {
-  VAXO_NODE_CLASS(TMalzonekZmarl, TPFLogiczne)
-
- public:
-  using TPFLogiczne::TPFLogiczne;
-  void SetValue(bool Value) override;
-  bool ZmiennaFormularza() override { return true; }
-};
-
-// The spouses had no joint property throughout the year.
-class TBrakWspolnMajatkow : public TPFLogiczne {
-  VAXO_NODE_CLASS(TBrakWspolnMajatkow, TPFLogiczne)
-
- public:
-  using TPFLogiczne::TPFLogiczne;
-  bool ZmiennaFormularza() override { return true; }
-};
-
-VAXO_POZYCJA(TAdrZamieszMalzonkTakiSamJakPodatn, TPFLogiczne)
-VAXO_POZYCJA(TKwotyTylkoNa36, TPFLogiczne)
 
 // ---------------------------------------------------------------------------
 // The person's data

@@ -266,8 +266,9 @@ TEST(Adres, FieldsEnterTheSetsListOfAddressDataAndLeaveItWithTheirForm) {
   Zestaw zestaw(rroMalzonkowOsobno);
   TPITSkala* pit = zestaw.PIT(kdPod);
   ASSERT_NE(pit, nullptr);
-  // The two persons' master copies of their address: ten fields each.
-  constexpr std::size_t kKopieOsob = 20;
+  // The two persons' master copies of their address: ten fields and the
+  // same-address box each.
+  constexpr std::size_t kKopieOsob = 22;
   // Two persons' addresses on a return: the country, nine parts and the
   // switch each.
   EXPECT_EQ(zestaw->ListaDanychAdresowych().size(), kKopieOsob + 22u);

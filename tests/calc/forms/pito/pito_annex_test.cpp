@@ -213,7 +213,14 @@ TEST(PITOZalacznik, TheSpousesPartEOnAReturnNotTaxedJointlyIsReported) {
           ->PITO_OdliczenieMiesiacami->GetMiesiac(3);
   marzec_razem->SetValue(true);
   razem.Sprawdz();
-  EXPECT_TRUE(Komunikaty(marzec_razem, errLow).empty());
+  // Taxed jointly the spouse's months count; only the missing identity of
+  // the child is reported.
+  EXPECT_EQ(Komunikaty(marzec_razem, errLow),
+            (std::vector<std::string>{Tekst(
+                "W poz. %s zaznaczono miesiąc(-e), za które przysługuje odliczenie a nie wpisano "
+                "danych dziecka. Wpisz numer PESEL, a w przypadku braku tego numeru imię, nazwisko "
+                "oraz datę urodzenia albo usuń zaznaczenie(-a).",
+                {marzec_razem->NumerPola()})}));
 }
 
 TEST(PITOZalacznik, OnAPIT28OnlyTheFirstFilledFieldOfPartEIsReported) {

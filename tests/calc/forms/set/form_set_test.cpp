@@ -142,9 +142,10 @@ TEST_P(FormSetAddTest, AddFormAcceptsOrRefusesByKindAndContents) {
   if (c.error != 0) {
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(set->Count(), count);
-    // The kind, the IKZE and internet totals, the two OPP texts, the
-    // persons, the spouses' health split and the forms.
-    EXPECT_EQ(set->ChildCount(), 7 + count);
+    // The kind, who files, the IKZE and internet totals, the two OPP texts,
+    // the persons, the spouses' health split, the eleven nodes of the
+    // address synchronisation and the forms.
+    EXPECT_EQ(set->ChildCount(), 19 + count);
     return;
   }
   ASSERT_NE(form, nullptr);
@@ -574,9 +575,10 @@ TEST_F(FormSetTest, SetWideSwitchesAndTheApplicationType) {
 
 TEST_F(FormSetTest, TheAddressListKeepsItsMembersInOrderWithoutOwningThem) {
   Zestaw set(rroPodatnika);
-  // The persons' own address fields are there from the start.
+  // The persons' own address fields and same-address boxes are there from
+  // the start.
   const std::vector<TFormNode*> osob = set->ListaDanychAdresowych();
-  EXPECT_EQ(osob.size(), 20u);
+  EXPECT_EQ(osob.size(), 22u);
   auto* pit11 = set.Dodaj<TPIT11>(kdPod);
   set->DodajDaneAdresowe(pit11->Kwota);
   set->DodajDaneAdresowe(pit11->Opis);

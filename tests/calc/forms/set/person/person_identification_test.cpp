@@ -181,6 +181,8 @@ TEST(PersonData, ALoadedReturnWritesItsIdentificationIntoTheCopy) {
   {
     ZestawOsob z(rroMalzonkowRazem);
     TPITSkala* pit = z.PIT(kdPod);
+    // The new return takes the persons' addresses first, as in the program.
+    z.Licz();
     TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* malzonka =
         pit->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(2);
     malzonka->Nazwisko->SetValue("Nowak");
