@@ -98,6 +98,19 @@ struct YearTraits {
   // the insurance in the singular, and its PIT-37 text also deducts exempt
   // income and losses, as the PIT-36 text does.
   bool KomunikatyOdliczenZWariantamiS = false;
+  // The deductions shown on PIT-40A/11A fit a PIT-36/PIT-37 without a PIT/O
+  // up to its income after deductions (both kinds); otherwise up to the
+  // person's income after the earlier deductions (PIT-36) or his income
+  // less his social contributions (PIT-37).
+  bool PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = false;
+  // The health contributions fit the PIT-36/PIT-37 up to its one tax
+  // position whichever the kind; otherwise a PIT-37 counts its computed tax
+  // and the additions to it.
+  bool LimitSkladkiZdrowotnejZJednegoPodatku = false;
+  // The messages about a return missing for a person's payers' data name
+  // the parts of the forms, and a PIT-8C's revenue of art. 20 ust. 1 asks
+  // for a PIT-36 beside a PIT-37.
+  bool KomunikatyBrakuZeznanZCzesciami = false;
 };
 
 // The traits of the library's own tax year.

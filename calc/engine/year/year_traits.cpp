@@ -40,6 +40,9 @@ constexpr YearTraits k2017{
     .SkladkaZdrowotnaDoWysokosciPodatku = false,
     .WspolneKwotyDoZaplatyPIT36PIT37 = false,
     .KomunikatyOdliczenZWariantamiS = false,
+    .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = true,
+    .LimitSkladkiZdrowotnejZJednegoPodatku = true,
+    .KomunikatyBrakuZeznanZCzesciami = true,
 };
 
 constexpr YearTraits k2018{
@@ -76,6 +79,9 @@ constexpr YearTraits k2018{
     .SkladkaZdrowotnaDoWysokosciPodatku = true,
     .WspolneKwotyDoZaplatyPIT36PIT37 = true,
     .KomunikatyOdliczenZWariantamiS = true,
+    .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = false,
+    .LimitSkladkiZdrowotnejZJednegoPodatku = false,
+    .KomunikatyBrakuZeznanZCzesciami = false,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "calc/engine/tables/tax_limits.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/person_context.h"
 
 namespace calc::pito {
 namespace {

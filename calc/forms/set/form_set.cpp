@@ -16,6 +16,8 @@
 #include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/address_sync.h"
+#include "calc/forms/set/health_split_spouses.h"
+#include "calc/forms/set/ikze_internet_totals.h"
 #include "calc/forms/set/person/person_node.h"
 #include "calc/forms/set/who_files.h"
 
@@ -132,11 +134,16 @@ void TZestawFormularzy::InitializeChilds() {
   }
   if (ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku)
     FRozliczCzyje = MakeNode<TRozliczCzyje>(this, std::string());
+  WplatyNaIKZEOgolem = MakeNode<TWplatyNaIKZEOgolemMalzonkow>(this, std::string());
+  UlgaInternetowaDoOdliczeniaOgolemMalzonkow =
+      MakeNode<TUlgaInternetowaDoOdliczeniaOgolemMalzonkow>(this, std::string());
   OPP_DefaultKRS = MakeNode<TPFTekst>(this, "OPP_DefaultKRS");
   OPP_DefaultName = MakeNode<TPFTekst>(this, "OPP_DefaultName");
   Podatnicy = MakeNode<TPodatnicy>(this, std::string());
   // The persons' starting values are nobody's edit in progress either.
   GlobalSettings().SetShortLockField(nullptr);
+  PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow =
+      MakeNode<TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow>(this, std::string());
   FKrajSynchro = MakeNode<TKrajSynchro>(this, std::string());
   FWojewodztwoSynchro = MakeNode<TWojewodztwoSynchro>(this, std::string());
   FPowiatSynchro = MakeNode<TPowiatSynchro>(this, std::string());

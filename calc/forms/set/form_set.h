@@ -42,7 +42,10 @@ class TGlobalSettings;
 class TPFTekst;
 class TPIT28;
 class TPodatnicy;
+class TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow;
 class TRozliczCzyje;
+class TUlgaInternetowaDoOdliczeniaOgolemMalzonkow;
+class TWplatyNaIKZEOgolemMalzonkow;
 
 class TZestawFormularzy : public TCustomZestawFormularzy {
   VAXO_NODE_CLASS(TZestawFormularzy, TCustomZestawFormularzy)
@@ -168,11 +171,18 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   // The address synchronisation of the persons.
   TAdresSynchro* AdresSynchro() const { return FAdresSynchro; }
 
+  // Each person's totals of IKZE payments and internet-use deductions over
+  // all his forms, checked against the yearly caps.
+  TWplatyNaIKZEOgolemMalzonkow* WplatyNaIKZEOgolem = nullptr;
+  TUlgaInternetowaDoOdliczeniaOgolemMalzonkow* UlgaInternetowaDoOdliczeniaOgolemMalzonkow = nullptr;
   // Default OPP organisation of the return.
   TPFTekst* OPP_DefaultKRS = nullptr;
   TPFTekst* OPP_DefaultName = nullptr;
   // The taxpayer and the spouse.
   TPodatnicy* Podatnicy = nullptr;
+  // The health-contribution split of spouses filing jointly.
+  TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow*
+      PodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow = nullptr;
 
   // ---- Overrides ----
   // Notes the form for the address synchronisation, which hands the

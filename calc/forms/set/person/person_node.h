@@ -53,6 +53,8 @@ class TCalcPodatnik : public TFormulKogoData {
   // manual split stay open while they hold a value or the person files the
   // return they go to.
   void DoCalculate() override;
+  // The person's checks across his forms (person_checks.cpp).
+  void DoCheckErrors() override;
   // The children in their order; the automatic splits start switched on.
   void InitializeChilds() override;
 

@@ -12,6 +12,7 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/set/person/person_cost_groups.h"
 #include "calc/forms/set/person/person_node.h"
 
 namespace calc {
@@ -60,18 +61,12 @@ bool PIT11ZDanymiKrajowymi(TPIT11* pForm) {
               pForm->InneZrodla->ZaliczkaPobranaPrzezPlatnika});
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // Cost kinds of the PIT-11 groups of author rights
 
-enum class TRodzajKosztowGrupy { rkNiewybrany, rkFaktyczne, rkProcentowe };
-enum class TWierszKosztowGrupy { wkNiewybrany, wkDolne, wkGorne };
-
-// One group of a PIT-11 as the cost-kind tests see it.
-struct TGrupaKosztowPIT11 {
-  bool autorska;  // author rights; otherwise employment under author rights
-  TRodzajKosztowGrupy rodzaj;
-  TWierszKosztowGrupy wiersz;
-};
+namespace koszty_pit11 {
 
 TRodzajKosztowGrupy RodzajKosztowGrupy(wspolne_pola::TRodzajKosztowFakt50Procent* pGrupa) {
   if (pGrupa->Empty()) return TRodzajKosztowGrupy::rkNiewybrany;
@@ -87,8 +82,6 @@ TWierszKosztowGrupy WierszKosztowGrupy(wspolne_pola::TWierszNaFormKosztFakt* pGr
   return TWierszKosztowGrupy::wkNiewybrany;
 }
 
-// The groups with entries of the person's PIT-11 forms: a group has entries
-// when any of its three amounts is filled.
 std::vector<TGrupaKosztowPIT11> GrupyKosztowZWpisami(TCalcPodatnik* pPodatnik) {
   std::vector<TPIT11*> formularze;
   pPodatnik->PIT11Exists(&formularze);
@@ -107,6 +100,15 @@ std::vector<TGrupaKosztowPIT11> GrupyKosztowZWpisami(TCalcPodatnik* pPodatnik) {
   }
   return grupy;
 }
+
+}  // namespace koszty_pit11
+
+namespace {
+
+using koszty_pit11::GrupyKosztowZWpisami;
+using koszty_pit11::TGrupaKosztowPIT11;
+using koszty_pit11::TRodzajKosztowGrupy;
+using koszty_pit11::TWierszKosztowGrupy;
 
 // Every group of both kinds asks for the cost kind, and one does.
 bool WszystkieGrupyORodzaju(TCalcPodatnik* pPodatnik, TRodzajKosztowGrupy pRodzaj) {
