@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -384,6 +385,16 @@ void TCustomDaneIdentyfikacyjneOsobyFizycznej::InitializeChilds() {
 
 bool TCustomDaneIdentyfikacyjneOsobyFizycznej::PrzyjmujePESEL() {
   return !NrIdent->NIPEnabled() || NrIdent->PESELEnabled();
+}
+
+void TCustomDaneIdentyfikacyjneOsobyFizycznej::OproznijDaneNieTrzymanePrzezUzytkownika() {
+  for (TPoleFormularza* pole : std::initializer_list<TPoleFormularza*>{
+           NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, NrIdent->SkreslenieNIP,
+           NrIdent->SkresleniePESEL, Nazwisko, PierwszeImie, DataUrodzenia}) {
+    if (pole->CalcLockByUser() || pole->ShortLock()) continue;
+    pole->SetEmpty(true);
+    pole->SetIsResultField(false);
+  }
 }
 
 void TCustomDaneIdentyfikacyjneOsobyFizycznej::SetDefaultDataUrodzenia() {

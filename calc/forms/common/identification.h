@@ -198,6 +198,10 @@ class TCustomDaneIdentyfikacyjneOsobyFizycznej : public TFormulKogoData {
   void CheckDataUrodzenia();
   void CheckNazwisko();
   void CheckPierwszeImie();
+  // Empties the identifier, its strike-outs, the names and the birth date,
+  // except what the user holds: the other person's data that an annex must
+  // not carry.
+  void OproznijDaneNieTrzymanePrzezUzytkownika();
 
   TCustomNumerIdenyfikacyjnyOsobyFizycznej* NrIdent = nullptr;
   TPierwszeImie* PierwszeImie = nullptr;

@@ -40,13 +40,7 @@ void TPITD_DaneIdentyfikacyjneOsobyFizycznej::DoCalculate() {
   if (PodatnikOnForm() || pitd == nullptr || !pitd->PITD_OrzeczenieSeparacji->Value()) return;
   // Separated spouses file separately: the annex carries nothing of the
   // other spouse that the user does not hold.
-  for (TPoleFormularza* pole : std::initializer_list<TPoleFormularza*>{
-           NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, NrIdent->SkreslenieNIP,
-           NrIdent->SkresleniePESEL, Nazwisko, PierwszeImie, DataUrodzenia}) {
-    if (pole->CalcLockByUser() || pole->ShortLock()) continue;
-    pole->SetEmpty(true);
-    pole->SetIsResultField(false);
-  }
+  OproznijDaneNieTrzymanePrzezUzytkownika();
 }
 
 void TPITD_DaneIdentyfikacyjneOsobyFizycznej::DoCheckErrors() {

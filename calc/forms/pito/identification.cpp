@@ -40,13 +40,7 @@ void TPITO_DaneIdentyfikacyjneOsobyFizycznej::DoCalculate() {
     SetDefaultDataUrodzenia();
   if (PodatnikOnForm() || !DaneMalzonkaPominiete()) return;
   // The spouse's data are left out: what the user does not hold is emptied.
-  for (TPoleFormularza* pole : std::initializer_list<TPoleFormularza*>{
-           NrIdent->NumerIdentyfikacyjnyOsobyFizycznej, NrIdent->SkreslenieNIP,
-           NrIdent->SkresleniePESEL, Nazwisko, PierwszeImie, DataUrodzenia}) {
-    if (pole->CalcLockByUser() || pole->ShortLock()) continue;
-    pole->SetEmpty(true);
-    pole->SetIsResultField(false);
-  }
+  OproznijDaneNieTrzymanePrzezUzytkownika();
 }
 
 bool TPITO_DaneIdentyfikacyjneOsobyFizycznej::BrakDanych() {
