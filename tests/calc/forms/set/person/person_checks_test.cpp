@@ -138,6 +138,46 @@ INSTANTIATE_TEST_SUITE_P(Kontrole, KosztyDzialalnosciTest,
                                            PrzypadekDzialalnosci{"Art13Pkt7NotCompared", 7, false}),
                          [](const auto& info) { return std::string(info.param.nazwa); });
 
+// Art. 22 ust. 9a: the 50 % costs of author rights, from all payers and
+// employment together, are at most the first tax threshold (85 528 zł in
+// 2018); the person is told when his payers' forms show more.
+TEST_F(KontroleOsobyTest, FiftyPercentCostsAboveTheYearlyCapAreToldAbout) {
+  z.PIT(kdPod)->PITSkala_CzymJestem->JestemPIT37->Check();
+  TPIT11* autor = Autorskie(true);
+  autor->PrAutor->Koszty50ProcPrAutorKraj->SetValue(Zlote(50000));
+  TPIT11* praca = z.Dodaj<TPIT11>(kdPod);
+  praca->SP->RodzajStosKosztSP->Procentowe->Check();
+  TPFKwotowe* koszty_pracy = praca->SPKraj->Koszty50ProcSPKraj;
+  const std::string limit =
+      "Łączną kwotę kosztów uzyskania przychodów podatnika, dla których można zastosować 50% "
+      "koszty uzyskania przychodów na podstawie art. 22 ust. 9 pkt 1-3 ustawy, wykazanych na "
+      "PIT-ach wejściowych otrzymanych od płatnika ograniczono do przysługującego limitu kosztów "
+      "w wysokości 85\u00A0528,00 zł.";
+  auto komunikaty_limitu = [&] {
+    TBledyOsoby bledy;
+    for (const auto& blad : BledyZestawu())
+      if (blad.second.find("ograniczono do przysługującego limitu") != std::string::npos)
+        bledy.push_back(blad);
+    return bledy;
+  };
+
+  // 50 000,00 + 35 528,00 = 85 528,00: exactly the cap, nothing is cut.
+  koszty_pracy->SetValue(Zlote(35528));
+  z.Sprawdz();
+  EXPECT_TRUE(komunikaty_limitu().empty());
+
+  // 50 000,00 + 35 528,01 = 85 528,01: one grosz above the cap.
+  koszty_pracy->SetValue(Gr(3552801));
+  z.Sprawdz();
+  EXPECT_EQ(komunikaty_limitu(), (TBledyOsoby{{errInfo, limit}}));
+
+  // A payer's form with actual costs: the person does not ask for 50 %
+  // costs only, so no cap is applied and nothing is told.
+  Autorskie(false);
+  z.Sprawdz();
+  EXPECT_TRUE(komunikaty_limitu().empty());
+}
+
 TEST_F(KontroleOsobyTest, APIT11WithoutAnyReturnAsksForThePIT37) {
   z.Dodaj<TPIT11>(kdPod)->SPKraj->PrzychodSP->SetValue(Zlote(1000));
   z.Sprawdz();

@@ -13,6 +13,7 @@
 #include "calc/engine/set/application_type.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit28.h"
+#include "calc/forms/pit_skala/losses_deductions.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/person/person_splits.h"
 #include "support/person_test_support.h"
@@ -193,6 +194,60 @@ TEST_F(PodzialOdliczenTest, AReturnWithoutItsAnnexIsAskedForOne) {
                           "dochodu/przychodu, którą program w całości/części przypisał do "
                           "odliczenia na PIT/O do PIT-36/PIT-37. Dołącz załącznik PIT/O do "
                           "PIT-36/PIT-37!"}}));
+}
+
+// The assistant decides which annexes the returns have; when the returns
+// change outside it so that a share of the refund has no annex left to go
+// to, the person is sent back to the assistant.
+TEST_F(PodzialOdliczenTest, AShareWithoutItsAnnexSendsTheAssistantUserBack) {
+  struct NumerPozycjiZwrotu {
+    NumerPozycjiZwrotu() { UstawNumerPozycjiSciezki(&Numer); }
+    ~NumerPozycjiZwrotu() { UstawNumerPozycjiSciezki(nullptr); }
+    static std::string Numer(const std::string& pSciezka) {
+      return pSciezka == "PIT40A11A.PIT40A11A_ZwrotPotracenieArt34Ust10Ust10b.Kwota" ? "41" : "?";
+    }
+  } numer;
+  const std::string zmiana =
+      "Dane dot. dochodów/przychodów podatnika uległy zmianie w wyniku czego uległ również zmianie "
+      "podział odliczeń wykazanych na PIT-40A/11A w poz. 41. Przejdź do Asystenta aby program mógł "
+      "zaktualizować istnienie odpowiednich formularzy na rozliczeniu.";
+  auto komunikaty_zmiany = [&] {
+    TBledyOsoby bledy;
+    for (const auto& blad : BledyOsoby(z.set.get()))
+      if (blad.second.find("Przejdź do Asystenta") != std::string::npos) bledy.push_back(blad);
+    return bledy;
+  };
+  SetApplicationType(atAsystent);
+  TPITSkala* pit = z.PIT(kdPod);
+  pit->PITSkala_CzymJestem->JestemPIT37->Check();
+  Wpisz(pit->RazemDochodyMalzonkow->DochodyOsoby(kdPod)->PIT36PIT37_RazemDochod, Zlote(8000));
+  PIT40A(Zlote(300));
+
+  // The PIT-37 takes all 300 within its income of 8 000 but has no PIT/O.
+  z.Sprawdz();
+  ASSERT_EQ(KwotaPodzialu(Podzial()->KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37),
+            Zlote(300));
+  EXPECT_EQ(komunikaty_zmiany(), (TBledyOsoby{{errMid, zmiana}}));
+
+  // While the assistant runs it keeps the annexes itself.
+  z.set->SetAsystentAktywny(true);
+  z.Sprawdz();
+  EXPECT_TRUE(komunikaty_zmiany().empty());
+  z.set->SetAsystentAktywny(false);
+
+  // The tax program has no assistant to send the user to.
+  SetApplicationType(atPIT);
+  Podzial()->InvalidateBranch();
+  z.Sprawdz();
+  EXPECT_TRUE(komunikaty_zmiany().empty());
+
+  // With the annex the share has its place.
+  SetApplicationType(atAsystent);
+  Pulap(static_cast<pito::TPITO*>(pit->VaxoO->AddPITO()), Zlote(5000));
+  z.Sprawdz();
+  EXPECT_EQ(KwotaPodzialu(Podzial()->KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT36PIT37),
+            Zlote(300));
+  EXPECT_TRUE(komunikaty_zmiany().empty());
 }
 
 TEST_F(PodzialOdliczenTest, ManualSharesAreOpenOnlyForAReturnWithItsFirstAnnex) {
