@@ -178,6 +178,25 @@ bool KomunikatPITMDozwolony(const TFormNode* pNode) {
   return PodatnikOnFormSekcji(pNode) || pit.WypelnianiePolMalzonkaDozwolone();
 }
 
+// Why a position taken from the person's PIT/M differs from the typed
+// value: the annex is missing, or the amount (e.g. "dochodu") belongs there.
+TError* KomunikatKwotyZPITM(TPoleFormularza* pPole, const std::string& pKwota) {
+  if (!KomunikatPITMDozwolony(pPole)) return nullptr;
+  const std::string kto = SlowoOsobyKolumny(pPole);
+  if (!PITMOsoby(pPole))
+    return NowyBladPozycji(
+        errHigh,
+        "Nie załączono załącznika PIT/M %s. Do poz. %s zostanie przeniesiona kwota z "
+        "załącznika PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie "
+        "pozycje.",
+        {kto, pPole->NumerPola(), kto, kto});
+  return NowyBladPozycji(errHigh,
+                         "Do poz. %s zostanie przeniesiona kwota " + pKwota +
+                             " z załącznika PIT/M %s. Proszę wpisać kwotę " + pKwota +
+                             " w załączniku PIT/M %s.",
+                         {pPole->NumerPola(), kto, kto});
+}
+
 }  // namespace
 
 void TPIT36_DochodMaloletnichDzieci::DoCalculate() {
@@ -187,20 +206,7 @@ void TPIT36_DochodMaloletnichDzieci::DoCalculate() {
 }
 
 TError* TPIT36_DochodMaloletnichDzieci::ValueNotEqualMessage() {
-  if (!KomunikatPITMDozwolony(this)) return nullptr;
-  const std::string kto = SlowoOsobyKolumny(this);
-  if (!PITMOsoby(this))
-    return NowyBladPozycji(
-        errHigh,
-        "Nie załączono załącznika PIT/M %s. Do poz. %s zostanie przeniesiona kwota z "
-        "załącznika PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie "
-        "pozycje.",
-        {kto, NumerPola(), kto, kto});
-  return NowyBladPozycji(
-      errHigh,
-      "Do poz. %s zostanie przeniesiona kwota dochodu z załącznika PIT/M %s. Proszę "
-      "wpisać kwotę dochodu w załączniku PIT/M %s.",
-      {NumerPola(), kto, kto});
+  return KomunikatKwotyZPITM(this, "dochodu");
 }
 
 void TPIT36_ZalMaloletnichDzieci::DoCalculate() {
@@ -210,20 +216,7 @@ void TPIT36_ZalMaloletnichDzieci::DoCalculate() {
 }
 
 TError* TPIT36_ZalMaloletnichDzieci::ValueNotEqualMessage() {
-  if (!KomunikatPITMDozwolony(this)) return nullptr;
-  const std::string kto = SlowoOsobyKolumny(this);
-  if (!PITMOsoby(this))
-    return NowyBladPozycji(
-        errHigh,
-        "Nie załączono załącznika PIT/M %s. Do poz. %s zostanie przeniesiona kwota z "
-        "załącznika PIT/M %s - proszę załączyć PIT/M %s i wypełnić na nim odpowiednie "
-        "pozycje.",
-        {kto, NumerPola(), kto, kto});
-  return NowyBladPozycji(
-      errHigh,
-      "Do poz. %s zostanie przeniesiona kwota należnej zaliczki z załącznika PIT/M %s. "
-      "Proszę wpisać kwotę należnej zaliczki w załączniku PIT/M %s.",
-      {NumerPola(), kto, kto});
+  return KomunikatKwotyZPITM(this, "należnej zaliczki");
 }
 
 }  // namespace calc
