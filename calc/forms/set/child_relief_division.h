@@ -55,6 +55,10 @@ class TPrzebiegUlgiNaDzieci {
   void Zapisz(TPFKwotowe* pPole, TKwota pKwota);
   // Empties a value the program wrote and gives up its mark of a result.
   void UsunWynik(TPFKwotowe* pPole);
+  // Gives up what an earlier run wrote: the individual amounts and, when
+  // pDzielone (the set divides the relief), the per-child deductions and
+  // the persons' totals of every PIT/O.
+  void UsunWyniki(bool pDzielone);
   // Stores every written field once (the calculation phase only).
   void Zatwierdz();
   bool Komunikaty() const { return FKomunikaty; }

@@ -135,6 +135,49 @@ void TPrzebiegUlgiNaDzieci::UsunWynik(TPFKwotowe* pPole) {
   Wpis(pPole)->bez_wyniku = true;
 }
 
+void TPrzebiegUlgiNaDzieci::UsunWyniki(bool pDzielone) {
+  // An individual amount the program wrote before goes in any case.
+  for (int osoba = 1; osoba <= 2; ++osoba) {
+    TPFKwotowe* ind = FZestaw->IndywidualnaKwUlgiNaDzieci->GetIndywidualnaKwUlgiNaDzieci(osoba)
+                          ->IndywidualnaKwUlgiNaDzieci;
+    if (ind->IsResultField()) UsunWynik(ind);
+  }
+  if (!pDzielone) return;
+  const bool razem = FZestaw->_RodzajRozliczenia() == rroMalzonkowRazem;
+  for (TPITSkala* pit : FSkale) {
+    const std::vector<pito::TPITO*> zalaczniki = Zalaczniki(pit);
+    for (pito::TPITO* pito : zalaczniki)
+      for (pito::TPITO_DaneIdentyfikacyjneDziecka* blok : pito->PITO_DaneIdentyfikacyjneDziecka)
+        for (int pozycja = 1; pozycja <= 2; ++pozycja) {
+          TPFKwotowe* d = Pozycja(blok, pozycja)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci;
+          if (d->IsResultField()) UsunWynik(d);
+        }
+    // A total the division does not write again holds what the annex
+    // itself makes of it: on a joint return computed by the user the sum
+    // of the user's amounts, else nothing.
+    pito::TPITO* nr1 = ZalacznikNr1(pit);
+    if (nr1 == nullptr) continue;
+    const bool samodzielnie = razem && !nr1->PITO_UlgaNaDzieciObliczanaAutomatycznie->Value() &&
+                              nr1->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci->Samodzielnie() &&
+                              LiczbaDzieci(nr1).value_or(0) > 0;
+    for (int pozycja = 1; pozycja <= 2; ++pozycja) {
+      TPFKwotowe* t = nr1->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pozycja)
+                          ->PITO_UlgaNaDzieci->PITO_ppUlgaNaDzieci;
+      if (!t->IsResultField()) continue;
+      if (!samodzielnie) {
+        UsunWynik(t);
+        continue;
+      }
+      TKwota suma;
+      for (pito::TPITO* pito : zalaczniki)
+        for (pito::TPITO_DaneIdentyfikacyjneDziecka* blok : pito->PITO_DaneIdentyfikacyjneDziecka)
+          suma =
+              Dodaj(suma, Czytaj(Pozycja(blok, pozycja)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci));
+      Zapisz(t, suma);
+    }
+  }
+}
+
 void TPrzebiegUlgiNaDzieci::Zatwierdz() {
   if (FKomunikaty) return;
   for (const TWpis& wpis : FWpisy) {
@@ -286,16 +329,6 @@ TKwota PodzialRazem(TPrzebiegUlgiNaDzieci& pPrzebieg) {
       for (pito::TPITO_DaneIdentyfikacyjneDziecka* blok : pito->PITO_DaneIdentyfikacyjneDziecka)
         wspolna = Dodaj(wspolna, pPrzebieg.Czytaj(blok->PITO_MaxKwUlgiNaDzieckoWspolna));
 
-  // What the program wrote before goes; what the user typed stays.
-  if (!pPrzebieg.Komunikaty())
-    for (TPITSkala* pit : pPrzebieg.Skale())
-      for (pito::TPITO* pito : P::Zalaczniki(pit))
-        for (pito::TPITO_DaneIdentyfikacyjneDziecka* blok : pito->PITO_DaneIdentyfikacyjneDziecka)
-          for (int pozycja = 1; pozycja <= 2; ++pozycja) {
-            TPFKwotowe* d = P::Pozycja(blok, pozycja)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci;
-            if (static_cast<TPoleFormularza*>(d)->IsResultField()) pPrzebieg.UsunWynik(d);
-          }
-
   bool automatycznie = false;
   std::optional<int> dzieci;
   bool jedno = false;
@@ -348,18 +381,22 @@ TZestawFormularzy* ZestawUlgiNaDzieci(TFormNode* pNode) {
 TKwota Przebieg(TZestawFormularzy* pZestaw, bool pKomunikaty) {
   using P = TPrzebiegUlgiNaDzieci;
   TPrzebiegUlgiNaDzieci przebieg(pZestaw, pKomunikaty);
+  auto z_pito = [&](TKogoDane pOsoba) {
+    for (TPITSkala* pit : przebieg.SkaleOsoby(pOsoba))
+      if (!P::Zalaczniki(pit).empty()) return true;
+    return false;
+  };
+  const TEnumRodzajRozliczenia rodzaj = pZestaw->_RodzajRozliczenia();
+  const bool osobno = rodzaj == rroMalzonkowOsobno && z_pito(kdPod) && z_pito(kdMal);
+  // What the division wrote before goes; what the user typed stays.
+  przebieg.UsunWyniki(rodzaj == rroMalzonkowRazem || osobno);
   TKwota wspolna;
-  switch (pZestaw->_RodzajRozliczenia()) {
+  switch (rodzaj) {
     case rroMalzonkowRazem:
       wspolna = PodzialRazem(przebieg);
       break;
     case rroMalzonkowOsobno: {
-      auto z_pito = [&](TKogoDane pOsoba) {
-        for (TPITSkala* pit : przebieg.SkaleOsoby(pOsoba))
-          if (!P::Zalaczniki(pit).empty()) return true;
-        return false;
-      };
-      if (!z_pito(kdPod) || !z_pito(kdMal)) break;
+      if (!osobno) break;
       for (TPITSkala* pit : przebieg.SkaleOsoby(kdPod))
         for (pito::TPITO* pito : P::Zalaczniki(pit))
           for (pito::TPITO_DaneIdentyfikacyjneDziecka* blok : pito->PITO_DaneIdentyfikacyjneDziecka)

@@ -42,6 +42,9 @@ std::optional<Currency> Wartosc(TPFKwotowe* pPole) {
 constexpr const char* kDochodRodzicow =
     "Ponieważ kwota dochodów rodziców/opiekunów wykazana na PIT i pomniejszona o składki ZUS "
     "przekracza limit %s zł odliczenie ulgi na dziecko nie przysługuje.";
+constexpr const char* kDochodOsoby =
+    "Ponieważ kwota dochodów wykazana na PIT i pomniejszona o składki ZUS przekracza limit %s zł "
+    "odliczenie ulgi na dziecko nie przysługuje.";
 constexpr const char* kBrakKryterium =
     "Nie zaznaczono kwadratu w poz. %s, program przyjął, że spełnione jest kryterium dochodowe "
     "warunkujące prawo do ulgi w przypadku wychowywania jednego dziecka.";
@@ -211,6 +214,20 @@ TEST(UlgaNaDzieciMalzonkow, OnAJointReturnASingleChildCountsWithinTheIncomeCrite
       EXPECT_EQ(std::count(m1.begin(), m1.end(), tekst), 1);
     }
   }
+  // What was divided goes when the income grows past the limit.
+  Razem z(2);
+  z.Dziecko(1, 1, 12, 1, 12);
+  z.DochodIUbezpieczenia(kdPod, Zlote(60000), 0);
+  z.DochodIUbezpieczenia(kdMal, Zlote(52000), 0);
+  z.Sprawdz();
+  ASSERT_EQ(z.T(1), Kwota(556, 2));
+  z.DochodIUbezpieczenia(kdMal, Kwota(52000, 1), 0);
+  z.Sprawdz();
+  EXPECT_EQ(z.D(1, 1), std::nullopt);
+  EXPECT_EQ(z.D(1, 2), std::nullopt);
+  EXPECT_EQ(z.T(1), std::nullopt);
+  EXPECT_EQ(z.T(2), std::nullopt);
+  EXPECT_EQ(z.UlgaNaDzieci(1)->Value(), 0);
 }
 
 TEST(UlgaNaDzieciMalzonkow, ASingleChildWithNoCriterionChosenIsTakenAsEntitledWithAWarning) {
@@ -296,6 +313,16 @@ struct Osobno {
   }
   std::optional<Currency> S() const { return Wartosc(zestaw->PITO_KwWspolnaUlgaNaDzieci); }
   void Sprawdz() const { zestaw.Sprawdz(); }
+  // Spouse i is not married, with that income and no social contributions.
+  void NiePozostajeWZwiazku(int i, Currency pDochod) const {
+    zal[i]
+        ->PITO_OdliczeniaOdPodatku->PITO_pp3UlgaNaDzieci->PITO_pp3UlgaNaDzieci_pod
+        ->DochodOsNiePozostajacejWZwiazku->Check();
+    Wpisz(
+        pit[i]->RazemDochodyMalzonkow->DochodyOsoby(i == 0 ? kdPod : kdMal)->PIT36PIT37_RazemDochod,
+        pDochod);
+    Sprawdz();
+  }
 
   pit_skala::Zestaw zestaw;
   TPITSkala* pit[2] = {nullptr, nullptr};
@@ -406,12 +433,70 @@ TEST(UlgaNaDzieciMalzonkowOsobno, ASpouseComputingAloneLeavesTheOtherHalfOfEachS
   EXPECT_EQ(Komunikaty(z.Blok(0, 1)
                            ->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)
                            ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
-                       errInfo)
-                .size(),
-            1u);
+                       errInfo),
+            std::vector<std::string>{
+                "W ramach wspólnej kwoty ulgi w kwocie 1112,04 zł os. fizycznej przypisano "
+                "556,02 zł. Ponieważ drugi z małżonków oblicza ulgę samodzielnie należy pilnować "
+                "aby nie odliczył on większej kwoty niż kwota pozostała do odliczenia z części "
+                "wspólnej na to dziecko."});
   // The spouse's own figure stays and is summed.
   EXPECT_EQ(z.D(1, 1), Zlote(500));
   EXPECT_EQ(z.T(1), Zlote(500));
+}
+
+TEST(UlgaNaDzieciMalzonkowOsobno, OnlyTheSpouseWithinTheCriterionTakesASingleSharedChild) {
+  Osobno z;
+  for (int i = 0; i < 2; ++i) z.Dziecko(i, 1, "Ala", 1, 12);
+  z.Sprawdz();
+  z.PoPolowie(true, true);
+  // Not married: the limit is 56 000 zł of a person's own income.
+  z.NiePozostajeWZwiazku(0, Kwota(56000, 1));  // 56 000,01 > 56 000,00
+  z.NiePozostajeWZwiazku(1, Zlote(56000));     // 56 000,00 ≤ 56 000,00
+  z.Sprawdz();
+  EXPECT_EQ(z.D(0, 1), 0);
+  EXPECT_EQ(z.T(0), 0);
+  // The spouse takes her whole maximum: 12 × 92,67 = 1 112,04.
+  EXPECT_EQ(z.D(1, 1), Kwota(1112, 4));
+  EXPECT_EQ(z.T(1), Kwota(1112, 4));
+  const std::string tekst =
+      Tekst(kDochodOsoby,
+            {LimitPodatkowyJakoTekst(lpLimitUlgaNaDzieckoDochodBezZwiazkuMal, RokPodatkowy())});
+  EXPECT_EQ(Komunikaty(z.Wiersz(0), errInfo), std::vector<std::string>{tekst});
+  EXPECT_TRUE(Komunikaty(z.Wiersz(1), errInfo).empty());
+
+  // Both within the limit: divided again, and nothing stays of the above.
+  z.NiePozostajeWZwiazku(0, Zlote(56000));
+  z.Sprawdz();
+  EXPECT_EQ(z.D(0, 1), Kwota(556, 2));
+  EXPECT_EQ(z.D(1, 1), Kwota(556, 2));
+  EXPECT_EQ(z.T(0), Kwota(556, 2));
+  EXPECT_EQ(z.T(1), Kwota(556, 2));
+}
+
+TEST(UlgaNaDzieciMalzonkowOsobno, AChildNoLongerClaimedLosesWhatTheDivisionGaveIt) {
+  Osobno z;
+  for (int i = 0; i < 2; ++i) z.Dziecko(i, 1, "Ala", 1, 12);
+  z.Dziecko(0, 2, "Ola", 1, 12);
+  z.Sprawdz();
+  z.PoPolowie(true, true);
+  z.Sprawdz();
+  // 556,02 of Ala and 12 × 92,67 = 1 112,04 of Ola.
+  ASSERT_EQ(z.T(0), Kwota(1668, 6));
+  ASSERT_EQ(z.Ind(0), Kwota(1668, 6));
+  z.Blok(0, 2)->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->SetValue(
+      false);
+  z.Sprawdz();
+  EXPECT_EQ(z.D(0, 2), std::nullopt);
+  EXPECT_EQ(z.T(0), Kwota(556, 2));
+  EXPECT_EQ(z.Ind(0), Kwota(556, 2));
+  // No longer shared: the individual amounts go with the division.
+  z.Blok(1, 1)->PITO_ImieDziecka->SetValue("Ela");
+  z.Sprawdz();
+  EXPECT_EQ(z.S(), std::nullopt);
+  EXPECT_EQ(z.Ind(0), std::nullopt);
+  EXPECT_EQ(z.Ind(1), std::nullopt);
+  EXPECT_EQ(z.D(0, 1), Kwota(1112, 4));
+  EXPECT_EQ(z.D(1, 1), Kwota(1112, 4));
 }
 
 }  // namespace
