@@ -344,9 +344,15 @@ TEST(UlgaNaDzieciMalzonkowOsobno, SharedChildrenAreHalvedWhenBothSpousesAskForIt
   for (const TRodzinaRazem& rodzina : rodziny) {
     SCOPED_TRACE(rodzina.opis);
     Osobno z;
+    // Taxes that would share the rest 3 : 1.
+    z.Podatek(0, Zlote(30000));
+    z.Podatek(1, Zlote(10000));
     for (int blok = 1; blok <= rodzina.dzieci; ++blok)
       for (int i = 0; i < 2; ++i) z.Dziecko(i, blok, imiona[blok - 1], 1, 12);
     z.Sprawdz();
+    // The halves may be chosen now that the spouses share a child.
+    EXPECT_TRUE(z.Wiersz(0)->PITO_pp2UlgaNaDzieci->Enabled());
+    EXPECT_TRUE(z.Wiersz(1)->PITO_pp2UlgaNaDzieci->Enabled());
     z.PoPolowie(true, true);
     z.Sprawdz();
     EXPECT_EQ(z.D(0, 1), Kwota(556, 2));
@@ -414,6 +420,7 @@ TEST(UlgaNaDzieciMalzonkowOsobno, ChildrenAreMatchedIgnoringTheCaseOfTheirNames)
   inne.Dziecko(1, 1, "Ola", 1, 12);
   inne.Sprawdz();
   EXPECT_EQ(inne.S(), std::nullopt);
+  EXPECT_FALSE(inne.Wiersz(0)->PITO_pp2UlgaNaDzieci->Enabled());
   EXPECT_EQ(inne.D(0, 1), Kwota(1112, 4));
   EXPECT_EQ(inne.D(1, 1), Kwota(1112, 4));
 }
