@@ -255,8 +255,45 @@ TEST(UlgaNaDzieciMalzonkow, NoSpousesNoSharedAmount) {
   EXPECT_EQ(z.OsobaDziecka(1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->Value(), Kwota(1112, 4));
 }
 
+TEST(UlgaNaDzieciMalzonkow, OnAJointReturnComputedByTheUserTheUsersAmountsStay) {
+  Razem z(0);
+  z.Dziecko(1, 1, 12, 1, 12);
+  z.Sprawdz();
+  z.OsobaDziecka(1, 1)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(Zlote(500));
+  z.OsobaDziecka(1, 2)->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci->SetValue(Zlote(300));
+  z.Sprawdz();
+  EXPECT_EQ(z.D(1, 1), Zlote(500));
+  EXPECT_EQ(z.D(1, 2), Zlote(300));
+  EXPECT_EQ(z.T(1), Zlote(500));
+  EXPECT_EQ(z.T(2), Zlote(300));
+  // The shared part of the child is still shown: 12 × 92,67 = 1 112,04.
+  EXPECT_EQ(z.S(), Kwota(1112, 4));
+}
+
 // ---------------------------------------------------------------------------
 // Separate returns
+
+TEST(UlgaNaDzieciMalzonkowOsobno, OnlyOneSpouseWithAPITONothingIsShared) {
+  pit_skala::Zestaw zestaw(rroMalzonkowOsobno);
+  TPITSkala* pit = zestaw.PIT(kdPod);
+  zestaw.PIT(kdMal)->PITSkala_CzymJestem->JestemPIT37->Check();
+  pit->PITSkala_CzymJestem->JestemPIT37->Check();
+  Wpisz(pit->ObliczeniePodatku->PIT36_Podatek, Zlote(50000));
+  auto* zal = static_cast<pito::TPITO*>(pit->VaxoO->AddPITO());
+  zal->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci->PITO_pp1UlgaNaDzieci_pod->GetItems(1)
+      ->Check();
+  auto* blok = zal->PITO_DaneIdentyfikacyjneDziecka[0];
+  blok->PITO_ImieDziecka->SetValue("Ala");
+  blok->PITO_NazwiskoDziecka->SetValue("Nowak");
+  blok->PITO_DataUrDziecka->SetValue(EncodeDate(2012, 5, 4));
+  blok->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->SetValue(true);
+  zestaw.Sprawdz();
+  EXPECT_TRUE(zestaw->PITO_KwWspolnaUlgaNaDzieci->Empty());
+  // The annex computes alone: 12 × 92,67 = 1 112,04.
+  EXPECT_EQ(Wartosc(blok->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)
+                        ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci),
+            Kwota(1112, 4));
+}
 
 struct Osobno {
   Osobno() : zestaw(rroMalzonkowOsobno) {
