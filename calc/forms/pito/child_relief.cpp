@@ -86,8 +86,8 @@ Variant SumaNizszychMaksimow(TPITO_OdliczeniePITOsoby* pPierwsza,
   return suma;
 }
 
-// The same child on another person's annex: names equal ignoring case,
-// PESEL and birth date equal, and counting alike.
+}  // namespace
+
 bool TenSamBlokDziecka(TPITO_DaneIdentyfikacyjneDziecka* pA, TPITO_DaneIdentyfikacyjneDziecka* pB) {
   return vaxo::AnsiSameText(pA->PITO_NazwiskoDziecka->Value(), pB->PITO_NazwiskoDziecka->Value()) &&
          vaxo::AnsiSameText(pA->PITO_ImieDziecka->Value(), pB->PITO_ImieDziecka->Value()) &&
@@ -95,8 +95,6 @@ bool TenSamBlokDziecka(TPITO_DaneIdentyfikacyjneDziecka* pA, TPITO_DaneIdentyfik
          pA->PITO_DataUrDziecka->Value() == pB->PITO_DataUrDziecka->Value() &&
          pA->PITO_WymaganeDaneDziecka->Value() == pB->PITO_WymaganeDaneDziecka->Value();
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // The list

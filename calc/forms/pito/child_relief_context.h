@@ -32,6 +32,10 @@ int MiesiacPolaPITO(const TFormNode* pNode);
 // lies in.
 int KolumnaPolowy(const TFormNode* pNode);
 
+// The same child on another person's annex: names equal ignoring case,
+// PESEL and birth date equal, and counting alike.
+bool TenSamBlokDziecka(TPITO_DaneIdentyfikacyjneDziecka* pA, TPITO_DaneIdentyfikacyjneDziecka* pB);
+
 // Whether the income condition of a single child holds for the person of
 // column pKolumna, by the condition chosen on the first annex pPierwszy. With
 // nothing chosen it is taken to hold. pWiersz, when given, is the person's

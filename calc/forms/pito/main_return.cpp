@@ -3,6 +3,7 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/child_relief_spouses.h"
 #include "calc/forms/set/form_set.h"
 
 namespace calc::pito {
@@ -189,7 +190,11 @@ bool UlgaNaDzieciDzielonaPrzezZestaw(const TFormNode* pNode) {
   }
 }
 
-Currency KwotaWspolnaUlgiNaDzieciZestawu(const TFormNode*) { return 0; }
+Currency KwotaWspolnaUlgiNaDzieciZestawu(const TFormNode* pNode) {
+  TZestawFormularzy* zestaw = ZestawPITO(pNode);
+  if (zestaw == nullptr || zestaw->PITO_KwWspolnaUlgaNaDzieci == nullptr) return 0;
+  return zestaw->PITO_KwWspolnaUlgaNaDzieci->Value();
+}
 
 std::vector<TFormNode*> ZalacznikiPITODrugiejOsoby(const TFormNode* pNode) {
   std::vector<TFormNode*> zalaczniki;

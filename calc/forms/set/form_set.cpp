@@ -16,6 +16,7 @@
 #include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/address_sync.h"
+#include "calc/forms/set/child_relief_spouses.h"
 #include "calc/forms/set/health_split_spouses.h"
 #include "calc/forms/set/ikze_internet_totals.h"
 #include "calc/forms/set/person/person_node.h"
@@ -137,6 +138,8 @@ void TZestawFormularzy::InitializeChilds() {
   WplatyNaIKZEOgolem = MakeNode<TWplatyNaIKZEOgolemMalzonkow>(this, std::string());
   UlgaInternetowaDoOdliczeniaOgolemMalzonkow =
       MakeNode<TUlgaInternetowaDoOdliczeniaOgolemMalzonkow>(this, std::string());
+  PITO_KwWspolnaUlgaNaDzieci = MakeNode<TPITO_KwWspolnaUlgaNaDzieci>(this, std::string());
+  IndywidualnaKwUlgiNaDzieci = MakeNode<TIndywidualnaKwUlgiNaDzieciMalzonkow>(this, std::string());
   OPP_DefaultKRS = MakeNode<TPFTekst>(this, "OPP_DefaultKRS");
   OPP_DefaultName = MakeNode<TPFTekst>(this, "OPP_DefaultName");
   Podatnicy = MakeNode<TPodatnicy>(this, std::string());

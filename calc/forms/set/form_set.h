@@ -39,8 +39,10 @@ namespace calc {
 class TAdresSynchro;
 class TCustomRodzajRozliczenia;
 class TGlobalSettings;
+class TIndywidualnaKwUlgiNaDzieciMalzonkow;
 class TPFTekst;
 class TPIT28;
+class TPITO_KwWspolnaUlgaNaDzieci;
 class TPodatnicy;
 class TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow;
 class TRozliczCzyje;
@@ -175,6 +177,10 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   // all his forms, checked against the yearly caps.
   TWplatyNaIKZEOgolemMalzonkow* WplatyNaIKZEOgolem = nullptr;
   TUlgaInternetowaDoOdliczeniaOgolemMalzonkow* UlgaInternetowaDoOdliczeniaOgolemMalzonkow = nullptr;
+  // The spouses' shared child relief, whose calculation divides it between
+  // their PIT/O annexes, and each person's individual amount of it.
+  TPITO_KwWspolnaUlgaNaDzieci* PITO_KwWspolnaUlgaNaDzieci = nullptr;
+  TIndywidualnaKwUlgiNaDzieciMalzonkow* IndywidualnaKwUlgiNaDzieci = nullptr;
   // Default OPP organisation of the return.
   TPFTekst* OPP_DefaultKRS = nullptr;
   TPFTekst* OPP_DefaultName = nullptr;
