@@ -39,6 +39,7 @@ namespace calc {
 class TAdresSynchro;
 class TCustomRodzajRozliczenia;
 class TGlobalSettings;
+class TMiniGenerator;
 class TPFTekst;
 class TPIT28;
 class TPodatnicy;
@@ -241,6 +242,8 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   std::vector<TFormNode*> FListaDanychAdresowych;
   std::vector<TPominietyFormularz> FPominiete;
   TRozliczCzyje* FRozliczCzyje = nullptr;
+  // The rules joining several forms (cross_form_generator.h).
+  TMiniGenerator* FMiniGenerator = nullptr;
   TFormNode* FKrajSynchro = nullptr;
   TFormNode* FWojewodztwoSynchro = nullptr;
   TFormNode* FPowiatSynchro = nullptr;
