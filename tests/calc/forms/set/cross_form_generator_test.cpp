@@ -1,0 +1,151 @@
+// The set's generator of the rules joining several forms: the cost limits
+// of a PIT-36 over its domestic and foreign parts (art. 22 ust. 2 and
+// ust. 9a of the PIT act, 2018 amounts: 111,25 zł a month = 1 335,00 zł a
+// year for one employment; 2 502,56 zł at most for several employments with
+// commuting; the 50 % costs at most 85 528 zł, the top of the first band of
+// the scale), the annex counts of the returns and the PIT-16A beside a
+// PIT-28.
+#include "calc/forms/set/cross_form_generator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/forms/set/form_set.h"
+#include "support/pit_skala_calc_test_support.h"
+#include "support/pit28_pitd_test_support.h"
+
+namespace calc::test::generator {
+namespace {
+
+using pit_skala::Gr;
+using pit_skala::Rozliczenie;
+using pit_skala::TBledy;
+
+constexpr const char* kPoczatek =
+    "Łączna (tj. z Polski i z zagranicy dla źródeł przychodów z metodą proporcjonalną i metodą "
+    "wyłączenia z progresją) kwota kosztów uzyskania ";
+
+// The generator's cost-limit messages on the node (all begin alike).
+TBledy LimityKosztow(TFormNode* pNode) {
+  TBledy bledy;
+  for (const auto& blad : pit_skala::Bledy(pNode))
+    if (blad.second.rfind(kPoczatek, 0) == 0) bledy.push_back(blad);
+  return bledy;
+}
+
+std::string E4(const std::string& pLimit, const std::string& pOsoba) {
+  return std::string(kPoczatek) +
+         "przychodu z jednego stosunku pracy przekracza przysługujący limit kosztów w wysokości " +
+         pLimit + " zł - popraw wprowadzone dane dla " + pOsoba +
+         ", jeśli przedziały czasowe uzyskiwania poszczególnych przychodów ze stosunku pracy nie "
+         "zazębiają się.";
+}
+std::string E1(const std::string& pLimit, const std::string& pOsoba) {
+  return std::string(kPoczatek) +
+         "przychodu z wielu stosunków pracy z dojazdem przekracza przysługujący limit kosztów w "
+         "wysokości " +
+         pLimit + " zł - popraw wprowadzone dane dla " + pOsoba + ".";
+}
+std::string K50(const std::string& pOsoba, const std::string& pLimit) {
+  return std::string(kPoczatek) + "przychodów " + pOsoba +
+         ", dla których można zastosować 50% koszty uzyskania przychodów na podstawie art. 22 "
+         "ust. 9 pkt 1-3 ustawy przekracza przysługujący limit kosztów w wysokości " +
+         pLimit + " zł - wpisane kwoty mogą pozostać na zeznaniu, jeśli są to koszty uzyskania "
+         "przychodów faktycznie poniesione.";
+}
+
+TPIT36_ZagranicaSPBezAutors50ProcMetProgres* PracaZagranica(TPITSkala* pPIT, int pKolumna) {
+  return pPIT->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(pKolumna)
+      ->PIT36_DochodyOsiagnieteZaGranica->PIT36_ZagranicaDochodSPMetProgres
+      ->PIT36_ZagranicaSPBezAutors50ProcMetProgres;
+}
+TPIT36PIT37_KosztySP* KosztyPracy(TPITSkala* pPIT, int pKolumna) {
+  return pPIT->DochodyStosunekPracy->GetDochody(pKolumna)->PIT36PIT37_KosztySP;
+}
+
+// Employment costs of one column: domestic lump-sum costs and the foreign
+// ones of the progression method.
+void KosztyPracy(TPITSkala* pPIT, int pKolumna, Currency pKraj, Currency pZagranica) {
+  KosztyPracy(pPIT, pKolumna)->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(pKraj);
+  PracaZagranica(pPIT, pKolumna)->PIT36_ZagranicaKosztySPKwMetProgres->SetValue(pZagranica);
+}
+
+struct TLimity {
+  TLimity(TEnumRodzajRozliczenia pRodzaj) : r(pRodzaj, false) {}
+  void Sprawdz() const { r.zestaw.Sprawdz(false); }
+  pit_skala::TestZalacznikiMZG zalaczniki;
+  Rozliczenie r;
+};
+
+TEST(GeneratorLimityKosztow, OneEmploymentOverTwoSeparateReturns) {
+  TLimity t(rroMalzonkowOsobno);
+  TPITSkala* podatnika = t.r.pit;
+  TPITSkala* malzonka = t.r.zestaw.PIT(kdMal);
+  ASSERT_NE(malzonka, nullptr);
+  malzonka->PITSkala_CzymJestem->SetValue(1);
+  // 1 000,00 + 335,00 = 1 335,00: at the limit
+  KosztyPracy(podatnika, 1, Zlote(1000), Zlote(335));
+  // 1 000,00 + 335,01 = 1 335,01: one grosz above
+  KosztyPracy(malzonka, 1, Zlote(1000), Gr(33501));
+  t.Sprawdz();
+  EXPECT_EQ(LimityKosztow(podatnika), TBledy{});
+  // Each return names its own person in its own column.
+  EXPECT_EQ(LimityKosztow(malzonka), (TBledy{{errLow, E4("1335", "podatnika")}}));
+
+  // Without the full check nothing is told.
+  t.r.zestaw->SetCheckAllErrors(false);
+  t.r.Licz();
+  EXPECT_EQ(LimityKosztow(malzonka), TBledy{});
+
+  // A PIT-37 is not checked, whatever its costs.
+  malzonka->PITSkala_CzymJestem->SetValue(0);
+  t.Sprawdz();
+  EXPECT_EQ(LimityKosztow(malzonka), TBledy{});
+}
+
+TEST(GeneratorLimityKosztow, TheSpousesSeveralEmploymentsWithCommutingOnAJointReturn) {
+  TLimity t(rroMalzonkowRazem);
+  TPITSkala* pit = t.r.pit;
+  pit->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->Check();
+  TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* opcje =
+      KosztyPracy(pit, 2)->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+  opcje->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->Check();
+  opcje->PIT36PIT37_ppKosztySPInfoDojazd->ZDojazdem->Check();
+  // 2 000,00 + 502,56 = 2 502,56: at the limit
+  KosztyPracy(pit, 2, Zlote(2000), Gr(50256));
+  t.Sprawdz();
+  EXPECT_EQ(LimityKosztow(pit), TBledy{});
+
+  // 2 000,00 + 502,57 = 2 502,57
+  PracaZagranica(pit, 2)->PIT36_ZagranicaKosztySPKwMetProgres->SetValue(Gr(50257));
+  t.Sprawdz();
+  EXPECT_EQ(LimityKosztow(pit), (TBledy{{errHigh, E1("2502,56", "małżonka")}}));
+
+  // Monthly tickets at least as high as the lump sum: their own costs, no
+  // lump-sum limit.
+  KosztyPracy(pit, 2)->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety->SetValue(
+      Gr(250257));
+  t.Sprawdz();
+  EXPECT_EQ(LimityKosztow(pit), TBledy{});
+}
+
+TEST(GeneratorLimityKosztow, FiftyPercentCostsOfEmploymentAndPropertyRightsTogether) {
+  TLimity t(rroPodatnika);
+  TPITSkala* pit = t.r.pit;
+  TDochodyStosunekPracy* praca = pit->DochodyStosunekPracy->GetDochody(1);
+  TPIT36PIT37_Prawa* prawa = pit->DochodyPrawa->GetDochody(1);
+  // 50 000,00 + 35 528,00 = 85 528,00: at the limit
+  praca->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj->SetValue(Zlote(50000));
+  prawa->PIT36PIT37_KosztyPrawa50Proc->PIT36PIT37_ppKrajKosztyPrawa50Proc->SetValue(Zlote(35528));
+  t.Sprawdz();
+  EXPECT_EQ(LimityKosztow(pit), TBledy{});
+
+  // 50 000,00 + 35 528,01 = 85 528,01
+  prawa->PIT36PIT37_KosztyPrawa50Proc->PIT36PIT37_ppKrajKosztyPrawa50Proc->SetValue(Gr(3552801));
+  t.Sprawdz();
+  EXPECT_EQ(LimityKosztow(pit), (TBledy{{errLow, K50("podatnika", "85528")}}));
+}
+
+}  // namespace
+}  // namespace calc::test::generator
