@@ -195,6 +195,8 @@ class TPracaGeneratora {
         FObliczenia(pZestaw->GlobalSettings().Calculation()),
         FPIT2KBezZalacznika(vPIT2KBezZalacznika) {}
 
+  bool Obliczenia() const { return FObliczenia; }
+
   void Wykonaj() {
     if (!FObliczenia && FZestaw->CheckAllErrors()) LimityKosztow();
     for (int nr = 1; nr <= 2; ++nr)
@@ -262,8 +264,12 @@ class TPracaGeneratora {
     }
     const bool wpisana = wypelniona && ilosc->AsVariant().AsInteger() > 0;
     if (FObliczenia) {
-      vBezZalacznika = wpisana;
-      if (wpisana) ilosc->SetEmpty(true);
+      // The emptying reruns this calculation, which then finds the count
+      // empty: what it found first waits for the check phase.
+      if (wpisana) {
+        vBezZalacznika = true;
+        ilosc->SetEmpty(true);
+      }
       return;
     }
     if (!wpisana && !vBezZalacznika) {
@@ -303,7 +309,12 @@ class TPracaGeneratora {
 
 void TMiniGenerator::DoCalculate() {
   TFormNode::DoCalculate();
-  if (TZestawFormularzy* zestaw = ZestawGeneratora(this)) TPracaGeneratora(zestaw, FPIT2KBezZalacznika).Wykonaj();
+  TZestawFormularzy* zestaw = ZestawGeneratora(this);
+  if (zestaw == nullptr) return;
+  TPracaGeneratora praca(zestaw, FPIT2KBezZalacznika.osoby);
+  if (praca.Obliczenia() && FPIT2KBezZalacznika.sprawdzono) FPIT2KBezZalacznika = {};
+  if (!praca.Obliczenia()) FPIT2KBezZalacznika.sprawdzono = true;
+  praca.Wykonaj();
 }
 
 }  // namespace calc

@@ -31,8 +31,13 @@ class TMiniGenerator : public TFormNode {
 
  private:
   // Per person: the calculation emptied a PIT-2K count of a PIT-28 without
-  // the annex, which the check phase of the same pass then tells.
-  std::array<bool, 2> FPIT2KBezZalacznika{};
+  // the annex, which the check phases that follow tell until the next
+  // calculation after them.
+  struct TPIT2KBezZalacznika {
+    std::array<bool, 2> osoby{};
+    bool sprawdzono = false;
+  };
+  TPIT2KBezZalacznika FPIT2KBezZalacznika;
 };
 
 }  // namespace calc

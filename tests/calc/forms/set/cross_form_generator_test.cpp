@@ -147,5 +147,98 @@ TEST(GeneratorLimityKosztow, FiftyPercentCostsOfEmploymentAndPropertyRightsToget
   EXPECT_EQ(LimityKosztow(pit), (TBledy{{errLow, K50("podatnika", "85528")}}));
 }
 
+// ---------------------------------------------------------------------------
+// The PIT-28's counts and the PIT-16A beside it
+
+TBledy BledyZ(TFormNode* pNode, const std::string& pPoczatek) {
+  TBledy bledy;
+  for (const auto& blad : pit_skala::Bledy(pNode))
+    if (blad.second.rfind(pPoczatek, 0) == 0) bledy.push_back(blad);
+  return bledy;
+}
+
+struct TZPIT28 {
+  TZPIT28()
+      : pit28(static_cast<pit28_pitd::TPIT28ZPITD*>(
+            zestaw->AddForm(FormularzKogoDataClass<pit28_pitd::TPIT28ZPITD>(), kdPod))) {}
+  void Sprawdz() const { zestaw.Sprawdz(false); }
+  void Licz() const { zestaw.Licz(); }
+  pit28_pitd::TestPIT28PITD modele;
+  pit_skala::Zestaw zestaw{rroPodatnika};
+  pit28_pitd::TPIT28ZPITD* pit28;
+};
+
+constexpr const char* kP2 = "Nie podano liczby załączników PIT/D a podano liczbę załączników PIT-2K.";
+constexpr const char* kP4 =
+    "Podano liczbę załączników PIT-2K, a faktycznie nie dołączono do zestawu załącznika PIT-2K.";
+
+TEST(GeneratorPIT2K, TheCountFollowsTheAttachedAnnexUnlessTheUserTypesAnother) {
+  TZPIT28 t;
+  ASSERT_NE(t.pit28, nullptr);
+  ASSERT_NE(t.pit28->VaxoD->Dodaj(), nullptr);
+  ASSERT_NE(t.pit28->Vaxo2K->Dodaj(), nullptr);
+  t.Sprawdz();
+  EXPECT_EQ(t.pit28->IloscPITD->Value(), 1);
+  EXPECT_EQ(t.pit28->IloscPIT2K->Value(), 1);
+  EXPECT_EQ(BledyZ(t.pit28->IloscPIT2K, ""), TBledy{});
+
+  t.pit28->IloscPIT2K->SetValue(2);
+  t.Sprawdz();
+  EXPECT_EQ(t.pit28->IloscPIT2K->Value(), 2);
+  EXPECT_EQ(BledyZ(t.pit28->IloscPIT2K, "Liczba"),
+            (TBledy{{errMid, "Liczba załączników PIT-2K w poz. " +
+                                 t.pit28->IloscPIT2K->NumerPola() + " jest różna od 1."}}));
+}
+
+TEST(GeneratorPIT2K, ACountWithoutTheAnnexIsToldAndEmptied) {
+  TZPIT28 t;
+  ASSERT_NE(t.pit28, nullptr);
+  t.Licz();
+  t.pit28->IloscPIT2K->SetValue(1);
+  // A count the user is no longer typing (as one read from a saved return).
+  t.zestaw->SetSynchronizationEnabled(true);
+  t.Sprawdz();
+  EXPECT_TRUE(t.pit28->IloscPIT2K->Empty());
+  // No PIT/D counted either.
+  EXPECT_EQ(BledyZ(t.pit28->IloscPIT2K, ""), (TBledy{{errMid, kP4}, {errLow, kP2}}));
+}
+
+TEST(GeneratorPIT2K, AnInterestReliefWithoutAPIT2KAsksForOne) {
+  TZPIT28 t;
+  ASSERT_NE(t.pit28, nullptr);
+  ASSERT_NE(t.pit28->VaxoD->Dodaj(), nullptr);
+  t.pit28->UlgaOdsetkowa->SetValue(Zlote(100));
+  t.pit28->UlgaOdsetkowa->SetCalcLockByUser(true);
+  t.Sprawdz();
+  EXPECT_EQ(BledyZ(t.pit28->UlgaOdsetkowa, "Jeśli"),
+            (TBledy{{errInfo, "Jeśli odliczenie wydatków na spłatę odsetek od kredytu (pożyczki) "
+                              "wystąpiło pierwszy raz, to do zeznania należy dołączyć informację "
+                              "PIT-2K i w poz. " +
+                                  t.pit28->IloscPIT2K->NumerPola() + " należy wpisać 1."}}));
+}
+
+TEST(GeneratorPIT16A, OnlyRentalRevenueOnThePIT28AGoesWithAPIT16A) {
+  TZPIT28 t;
+  ASSERT_NE(t.pit28, nullptr);
+  auto* pit28a = static_cast<pit28_pitd::TPIT28A*>(t.pit28->VaxoA->Dodaj());
+  ASSERT_NE(pit28a, nullptr);
+  pit28a->PrzychNajem85->SetValue(Zlote(10000));
+  ASSERT_NE(t.zestaw->AddForm(FormularzKogoDataClass<pit28_pitd::TPIT16A>(), kdPod), nullptr);
+  t.Sprawdz();
+  const std::string kX = "Dla podatnika załączono PIT-16A i jednocześnie na PIT-28/A wykazano "
+                         "inne przychody niż z najmu, podnajmu, dzierżawy, poddzierżawy i/lub "
+                         "załączono PIT-28/B - popraw dane.";
+  EXPECT_EQ(BledyZ(t.zestaw.set.get(), "Dla "), TBledy{});
+
+  pit28a->PrzychDG85->SetValue(Zlote(1000));
+  t.Sprawdz();
+  EXPECT_EQ(BledyZ(t.zestaw.set.get(), "Dla "), (TBledy{{errHigh, kX}}));
+
+  pit28a->PrzychDG85->SetEmpty(true);
+  ASSERT_NE(t.pit28->VaxoB->Dodaj(), nullptr);
+  t.Sprawdz();
+  EXPECT_EQ(BledyZ(t.zestaw.set.get(), "Dla "), (TBledy{{errHigh, kX}}));
+}
+
 }  // namespace
 }  // namespace calc::test::generator
