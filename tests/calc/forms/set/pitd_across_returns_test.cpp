@@ -221,5 +221,39 @@ TEST(PITDZestawu, NoPITDAnywhereTheSpouseIsNamedFromTheSpousesIdentification) {
   EXPECT_TRUE(malzonek->PIT36PIT37_ppUSMalzonka->Empty());
 }
 
+TEST(PITDZestawu, ThePITDSaidToBeAttachedHereButMissing) {
+  pit_skala::Zestaw zestaw(rroPodatnika);
+  TPITSkala* pit = zestaw.PIT(kdPod);
+  ASSERT_NE(pit, nullptr);
+  pit->PITSkala_CzymJestem->SetValue(1);
+  pit->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->Check();
+  pit->PIT36PIT37_KodFormularzaDlaPITD->PIT36->Check();
+  zestaw.Sprawdz(false);
+  EXPECT_EQ(BledyZ(pit->PIT36PIT37_IloscPITD, "Jeżeli"),
+            (TBledy{{errMid, "Jeżeli podatnik dołącza do swojego PIT-36 załącznik PIT/D, to w poz. " +
+                                 pit->PIT36PIT37_IloscPITD->NumerPola() +
+                                 " wpisuje \"1\" i nie zaznacza przełączników w poz. " +
+                                 pit->PIT36PIT37_ZalacznikPITDDolacza->NumerPola() + " i " +
+                                 pit->PIT36PIT37_KodFormularzaDlaPITD->NumerPola() +
+                                 " - załącz PIT/D i usuń zaznaczenia."}}));
+}
+
+TEST(PITDZestawu, APIT28WithItsOwnPITDTicksNoBoxOfAnotherReturn) {
+  pit28_pitd::TestPIT28PITD modele;
+  pit_skala::Zestaw zestaw(rroPodatnika);
+  auto* pit28 = static_cast<TPIT28ZPITD*>(
+      zestaw->AddForm(FormularzKogoDataClass<TPIT28ZPITD>(), kdPod));
+  ASSERT_NE(pit28, nullptr);
+  ASSERT_NE(pit28->VaxoD->Dodaj(), nullptr);
+  pit28->Dolacza->Podatnik->Check();
+  pit28->Dolacza->SetCalcLockByUser(true);
+  zestaw.Sprawdz(false);
+  EXPECT_EQ(pit28->IloscPITD->Value(), 1);
+  EXPECT_EQ(BledyZ(pit28->Dolacza, "Poz."),
+            (TBledy{{errLow, "Poz. " + pit28->Dolacza->NumerPola() +
+                                 " wypełniają podatnicy, którzy załącznik PIT/D dołączyli do "
+                                 "innego niż składane zeznanie."}}));
+}
+
 }  // namespace
 }  // namespace calc::test::pitd_zestawu
