@@ -201,14 +201,17 @@ class TPracaGeneratora {
     if (!FObliczenia && FZestaw->CheckAllErrors()) LimityKosztow();
     for (int nr = 1; nr <= 2; ++nr)
       if (TCustomFormularzKogoData* pit28 = FZestaw->FormularzOsoby(klasy::kPIT28, OsobaNr(nr))) {
-        IloscZalacznikow(pit28, "TPIT28_IloscPITD", klasy::kPITD);
+        IloscZalacznikow(pit28, PoleFormularza(pit28, "TPIT28_IloscPITD"), klasy::kPITD);
         IloscPIT2KNaPIT28(pit28, FPIT2KBezZalacznika[nr - 1]);
         KrokiPITDZeznania(FZestaw, pit28);
       }
     for (int nr = 1; nr <= 2; ++nr)
       if (TCustomFormularzKogoData* pit = FZestaw->FormularzOsoby(klasy::kPITSkala, OsobaNr(nr))) {
-        IloscZalacznikow(pit, "TPIT36PIT37_IloscPITD", klasy::kPITD);
-        IloscZalacznikow(pit, "TPIT36PIT37_IloscPIT2K", klasy::kPIT2K);
+        if (pit->Is<TPITSkala>()) {
+          auto* skala = static_cast<TPITSkala*>(pit);
+          IloscZalacznikow(skala, skala->PIT36PIT37_IloscPITD, klasy::kPITD);
+          IloscZalacznikow(skala, skala->PIT36PIT37_IloscPIT2K, klasy::kPIT2K);
+        }
         KrokiPITDZeznania(FZestaw, pit);
       }
     if (ThisYear().KonfliktPIT16AZPIT28)
@@ -227,8 +230,9 @@ class TPracaGeneratora {
   }
 
   // 1 with an annex of the kind attached, empty without.
-  void IloscZalacznikow(TFormNode* pZeznanie, std::string_view pIlosc, std::string_view pZalacznik) {
-    TPoleFormularza* ilosc = PoleFormularza(pZeznanie, pIlosc);
+  void IloscZalacznikow(TFormNode* pZeznanie, TPoleFormularza* pIlosc,
+                        std::string_view pZalacznik) {
+    TPoleFormularza* ilosc = pIlosc;
     if (ilosc == nullptr || !FObliczenia) return;
     if (PierwszyZalacznikKlasy(pZeznanie, pZalacznik) != nullptr)
       ilosc->SetAsVariant(Variant::FromInteger(1));

@@ -63,27 +63,20 @@ constexpr int kKodPIT37 = 2;
 enum TRodzajUlgiPITD : int { ruOdsetki = 0, ruPrawaNabyteOdDochodu = 1, ruPrawaNabyteOdPodatku = 2 };
 constexpr std::array kRodzajeUlgPITD = {ruOdsetki, ruPrawaNabyteOdDochodu, ruPrawaNabyteOdPodatku};
 
-// The positions of a return the steps read and write, by class name.
+// The positions of a PIT-28 the steps read and write, by class name.
 struct TNazwyPolPITD {
-  std::string_view dolacza, kod, numer, nazwa, urzad;
+  std::string_view dolacza, kod, numer, nazwa, urzad, ilosc;
   std::array<std::string_view, 3> odliczenia;
 };
 
-TNazwyPolPITD NazwyPolPITD(bool pPIT28) {
-  if (!pPIT28)
-    return {"TPIT36PIT37_ZalacznikPITDDolacza",
-            "TPIT36PIT37_KodFormularzaDlaPITD",
-            "TPIT36PIT37_NumerIDMalzonka",
-            "TPIT36PIT37_ppImieNazwiskoMalzonka",
-            "TPIT36PIT37_ppUSMalzonka",
-            {"TPIT36PIT37_OdsetkiOdKredytu", "TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu",
-             "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku"}};
+TNazwyPolPITD NazwyPolPIT28() {
   const bool przed_limitem = ThisYear().OdliczeniaPITDNaPIT28PrzedLimitem;
   return {"TPIT28_ZalacznikPITDDolacza",
           "TPIT28_KodFormularzaDlaPITD",
           "TPIT28_ppNumerIDMalzonka",
           "TPIT28_ppImieNazwiskoMalzonka",
           "TPIT28_ppUSMalzonka",
+          "TPIT28_IloscPITD",
           {"TPIT28_UlgaOdsetkowa",
            przed_limitem ? "TPIT28_OdliczMieszkOdPrzychPrzedLimitem"
                          : "TPIT28_OdliczeniaMieszkanioweOdPrzychodu",
@@ -158,17 +151,35 @@ class TKrokiPITD {
         FZeznanie(pZeznanie),
         FPIT28(JestWezlemKlasy(pZeznanie, klasy::kPIT28)),
         FOsoba(pZeznanie->KogoDane()),
-        FNazwy(NazwyPolPITD(FPIT28)),
         FObliczenia(pZestaw->GlobalSettings().Calculation()),
         FPelna(!FObliczenia && pZestaw->CheckAllErrors()) {
-    FDolacza = GrupaFormularza(pZeznanie, FNazwy.dolacza);
-    FKod = GrupaFormularza(pZeznanie, FNazwy.kod);
-    FNumer = PoleFormularza(pZeznanie, FNazwy.numer);
-    FNazwa = PoleFormularza(pZeznanie, FNazwy.nazwa);
-    FUrzad = PoleFormularza(pZeznanie, FNazwy.urzad);
-    FIlosc = PoleFormularza(pZeznanie, FPIT28 ? "TPIT28_IloscPITD" : "TPIT36PIT37_IloscPITD");
-    for (TRodzajUlgiPITD rodzaj : kRodzajeUlgPITD)
-      FOdliczenia[rodzaj] = PoleFormularza(pZeznanie, FNazwy.odliczenia[rodzaj]);
+    if (TPITSkala* pit = JakoPITSkala(pZeznanie)) {
+      // The model is built: its members, without a walk through its tree
+      // on every pass.
+      FDolacza = pit->PIT36PIT37_ZalacznikPITDDolacza;
+      FKod = pit->PIT36PIT37_KodFormularzaDlaPITD;
+      TPIT36PIT37_InforOZalacznikachDaneMalzonka* malzonek =
+          pit->PIT36PIT37_InforOZalacznikachDaneMalzonka;
+      FNumer = malzonek->PIT36PIT37_NumerIDMalzonka;
+      FNazwa = malzonek->PIT36PIT37_ppImieNazwiskoMalzonka;
+      FUrzad = malzonek->PIT36PIT37_ppUSMalzonka;
+      FIlosc = pit->PIT36PIT37_IloscPITD;
+      FOdliczenia = {pit->OdliczeniaOdDochodu->PIT36PIT37_OdsetkiOdKredytu,
+                     pit->OdliczeniaOdDochodu->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu
+                         ->PIT36PIT37_OdliczeniaMieszkanioweOdDochodu,
+                     pit->OdliczeniaOdPodatku->PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat
+                         ->PIT36PIT37_OdliczeniaMieszkanioweOdPodatku};
+    } else if (FPIT28) {
+      const TNazwyPolPITD nazwy = NazwyPolPIT28();
+      FDolacza = GrupaFormularza(pZeznanie, nazwy.dolacza);
+      FKod = GrupaFormularza(pZeznanie, nazwy.kod);
+      FNumer = PoleFormularza(pZeznanie, nazwy.numer);
+      FNazwa = PoleFormularza(pZeznanie, nazwy.nazwa);
+      FUrzad = PoleFormularza(pZeznanie, nazwy.urzad);
+      FIlosc = PoleFormularza(pZeznanie, nazwy.ilosc);
+      for (TRodzajUlgiPITD rodzaj : kRodzajeUlgPITD)
+        FOdliczenia[rodzaj] = PoleFormularza(pZeznanie, nazwy.odliczenia[rodzaj]);
+    }
     FWlasny = PITDFormularza(pZeznanie);
     FZestawuZalacznik = pZestaw->PierwszyZalacznikPITD();
     // Another model under the annex's name has none of the positions read
@@ -512,7 +523,6 @@ class TKrokiPITD {
   TCustomFormularzKogoData* FZeznanie;
   bool FPIT28;
   TKogoDane FOsoba;
-  TNazwyPolPITD FNazwy;
   bool FObliczenia;
   bool FPelna;
   TPFEnum* FDolacza = nullptr;
