@@ -61,7 +61,8 @@ constexpr const char* kGenE4 =
     "jeśli przedziały czasowe uzyskiwania poszczególnych przychodów ze stosunku pracy nie "
     "zazębiają się.";
 constexpr const char* kGenP1 = "Liczba załączników PIT-2K w poz. %s jest różna od 1.";
-constexpr const char* kGenP2 = "Nie podano liczby załączników PIT/D a podano liczbę załączników PIT-2K.";
+constexpr const char* kGenP2 =
+    "Nie podano liczby załączników PIT/D a podano liczbę załączników PIT-2K.";
 constexpr const char* kGenP3 =
     "Jeśli odliczenie wydatków na spłatę odsetek od kredytu (pożyczki) wystąpiło pierwszy raz, to "
     "do zeznania należy dołączyć informację PIT-2K i w poz. %s należy wpisać 1.";
@@ -74,13 +75,20 @@ constexpr const char* kGenX =
 // The PIT-28/A revenue other than rental: any of it filled beside a PIT-16A
 // is a conflict.
 constexpr std::array<std::string_view, 15> kPrzychodyPIT28ANieNajem = {
-    "TPIT28A_PrzychDG30",         "TPIT28A_PrzychDG55",
-    "TPIT28A_PrzychDG85",         "TPIT28A_PrzychDG100",
-    "TPIT28A_PrzychDG170",        "TPIT28A_PrzychDG200",
-    "TPIT28A_PrzychSprzedProdRosliZwierz20", "TPIT28A_Przych20art17",
-    "TPIT28A_Przych30art17",      "TPIT28A_Przych55art17",
-    "TPIT28A_ppPrzych85art17DGPolska",        "TPIT28A_ppPrzych85art17DGZagranica",
-    "TPIT28A_Przych100art17",     "TPIT28A_Przych170art17",
+    "TPIT28A_PrzychDG30",
+    "TPIT28A_PrzychDG55",
+    "TPIT28A_PrzychDG85",
+    "TPIT28A_PrzychDG100",
+    "TPIT28A_PrzychDG170",
+    "TPIT28A_PrzychDG200",
+    "TPIT28A_PrzychSprzedProdRosliZwierz20",
+    "TPIT28A_Przych20art17",
+    "TPIT28A_Przych30art17",
+    "TPIT28A_Przych55art17",
+    "TPIT28A_ppPrzych85art17DGPolska",
+    "TPIT28A_ppPrzych85art17DGZagranica",
+    "TPIT28A_Przych100art17",
+    "TPIT28A_Przych170art17",
     "TPIT28A_Przych200art17",
 };
 
@@ -150,7 +158,8 @@ class TLimityKosztowPIT36 {
   }
 
   void Zatrudnienie(int pRok) {
-    const Currency koszty = Suma({"TPIT36PIT37_ppKosztySPKw", "TPIT36_ZagranicaKosztySPKwMetProgres"});
+    const Currency koszty =
+        Suma({"TPIT36PIT37_ppKosztySPKw", "TPIT36_ZagranicaKosztySPKwMetProgres"});
     const Currency bilety =
         Suma({"TPIT36PIT37_ppKosztySPBilety", "TPIT36_ZagranicaKosztySPBiletyMetProgres"});
     // Costs of monthly tickets at or above the lump sum are the person's
@@ -158,11 +167,12 @@ class TLimityKosztowPIT36 {
     if (koszty <= bilety) return;
     const Currency po_limicie = Suma(
         {"TPIT36PIT37_ppKosztySPKwPoLimicie", "TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres"});
-    const bool wiele = Wybrano(
-        {"TPIT36PIT37_ppKosztySPIloscSP", "TPIT36_ZagranicaKosztySPIloscSPMetProgres"}, "TZWieluSP");
-    const bool dojazd =
-        Wybrano({"TPIT36PIT37_ppKosztySPInfoDojazd", "TPIT36_ZagranicaKosztySPInfoDojazdMetProgres"},
-                "TZDojazdem");
+    const bool wiele =
+        Wybrano({"TPIT36PIT37_ppKosztySPIloscSP", "TPIT36_ZagranicaKosztySPIloscSPMetProgres"},
+                "TZWieluSP");
+    const bool dojazd = Wybrano(
+        {"TPIT36PIT37_ppKosztySPInfoDojazd", "TPIT36_ZagranicaKosztySPInfoDojazdMetProgres"},
+        "TZDojazdem");
     if (wiele && dojazd)
       Limit(po_limicie, lpLimitRocznyKUPSPKilkaStosunkowDojazd, pRok, errHigh, kGenE1, false);
     else if (wiele)

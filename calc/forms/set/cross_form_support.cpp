@@ -44,8 +44,7 @@ TPoleFormularza* PoleFormularza(TFormNode* pForm, std::string_view pKlasa) {
   return PierwszePoleNaFormularzu(pForm, pKlasa, [](TFormNode*) { return true; });
 }
 
-TPoleFormularza* PoleFormularzaWKolumnie(TFormularz* pForm, std::string_view pKlasa,
-                                         int pMiejsce) {
+TPoleFormularza* PoleFormularzaWKolumnie(TFormularz* pForm, std::string_view pKlasa, int pMiejsce) {
   if (pForm == nullptr) return nullptr;
   const TKogoDane wlasciciel = KogoDanePrzodka(pForm);
   const TKogoDane osoba = pMiejsce == 1 ? wlasciciel : InnaOsoba(wlasciciel);

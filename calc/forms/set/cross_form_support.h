@@ -29,8 +29,7 @@ std::vector<TCustomFormularzKogoData*> FormularzeZestawu(TZestawFormularzy* pZes
 TPoleFormularza* PoleFormularza(TFormNode* pForm, std::string_view pKlasa);
 // The same in the column of place pMiejsce: 1 the person the form belongs
 // to, 2 the other spouse. A field outside the columns belongs to place 1.
-TPoleFormularza* PoleFormularzaWKolumnie(TFormularz* pForm, std::string_view pKlasa,
-                                         int pMiejsce);
+TPoleFormularza* PoleFormularzaWKolumnie(TFormularz* pForm, std::string_view pKlasa, int pMiejsce);
 // The option group of the class named on the form; nullptr when there is
 // none or the field is no option group.
 TPFEnum* GrupaFormularza(TFormNode* pForm, std::string_view pKlasa);

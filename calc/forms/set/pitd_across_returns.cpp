@@ -60,7 +60,11 @@ constexpr int kKodPIT36 = 1;
 constexpr int kKodPIT37 = 2;
 
 // The three housing reliefs a PIT/D carries over, in their order.
-enum TRodzajUlgiPITD : int { ruOdsetki = 0, ruPrawaNabyteOdDochodu = 1, ruPrawaNabyteOdPodatku = 2 };
+enum TRodzajUlgiPITD : int {
+  ruOdsetki = 0,
+  ruPrawaNabyteOdDochodu = 1,
+  ruPrawaNabyteOdPodatku = 2
+};
 constexpr std::array kRodzajeUlgPITD = {ruOdsetki, ruPrawaNabyteOdDochodu, ruPrawaNabyteOdPodatku};
 
 // The positions of a PIT-28 the steps read and write, by class name.
@@ -92,9 +96,8 @@ TPoleFormularza* KwotaOsobyPITD(TPITD* pPITD, TRodzajUlgiPITD pRodzaj, int pMiej
       return pPIT28 ? static_cast<TPoleFormularza*>(osoba->PITD_KwotaOdliczOdDoch_Odsetki_PIT28)
                     : osoba->PITD_KwotaOdliczOdDoch_Odsetki_PIT36PIT37;
     case ruPrawaNabyteOdDochodu:
-      return pPIT28
-                 ? static_cast<TPoleFormularza*>(osoba->PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT28)
-                 : osoba->PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37;
+      return pPIT28 ? static_cast<TPoleFormularza*>(osoba->PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT28)
+                    : osoba->PITD_KwotaOdliczOdDoch_PrawaNabyte_PIT36PIT37;
     case ruPrawaNabyteOdPodatku:
       return pPIT28 ? static_cast<TPoleFormularza*>(osoba->PITD_KwotaOdliczOdPod_PIT28)
                     : osoba->PITD_KwotaOdliczOdPod_PIT36PIT37;
@@ -229,8 +232,8 @@ class TKrokiPITD {
       return;
     }
     if (FWlasny != nullptr) {
-      if (FPelna && (Wybrano(FKod, kKodPIT28) || Wybrano(FKod, kKodPIT36) ||
-                     Wybrano(FKod, kKodPIT37)))
+      if (FPelna &&
+          (Wybrano(FKod, kKodPIT28) || Wybrano(FKod, kKodPIT36) || Wybrano(FKod, kKodPIT37)))
         Blad(FKod, errLow, kPITDW3, {FKod->NumerPola()});
       Wyczysc(FKod);
       return;
@@ -314,8 +317,7 @@ class TKrokiPITD {
       zeznanie = FZestaw->FormularzOsoby(klasy::kPITSkala, kto);
     TPoleFormularza* urzad = PoleFormularza(zeznanie, "TUrzadSkarbowy");
     if (TPITSkala* pit = JakoPITSkala(zeznanie)) urzad = pit->UrzadSkarbowy;
-    if (urzad != nullptr)
-      Pisz(FUrzad, urzad->AsVariant().AsString());
+    if (urzad != nullptr) Pisz(FUrzad, urzad->AsVariant().AsString());
   }
 
   // Without any PIT/D the spouse is named from the other person's
@@ -375,7 +377,8 @@ class TKrokiPITD {
         cel->SetAsVariant(kwota);
         continue;
       }
-      const bool wyczysc = jest || (FPIT28 ? cel->IsResultField() : cel->LastUpdateBy() != lubExternal);
+      const bool wyczysc =
+          jest || (FPIT28 ? cel->IsResultField() : cel->LastUpdateBy() != lubExternal);
       if (!wyczysc) continue;
       cel->SetEmpty(true);
       cel->SetIsResultField(jest || jest_pitd);
@@ -478,8 +481,10 @@ class TKrokiPITD {
     auto w_kolumnie = [&](std::string_view pKlasa, int pMiejsce) {
       return PoleFormularzaWKolumnie(pit, pKlasa, pMiejsce);
     };
-    const std::string_view dochod = pit37 ? "TPIT36PIT37_RazemDochod" : "TPIT36_DochodPoOdliczenCzesc";
-    const std::string_view przed = pit37 ? "TPIT36PIT37_SkladkaZUS" : "TPIT36PIT37_OdliczeniaOdDochodu";
+    const std::string_view dochod =
+        pit37 ? "TPIT36PIT37_RazemDochod" : "TPIT36_DochodPoOdliczenCzesc";
+    const std::string_view przed =
+        pit37 ? "TPIT36PIT37_SkladkaZUS" : "TPIT36PIT37_OdliczeniaOdDochodu";
     const std::string_view po =
         pit37 ? "TPIT36PIT37_OdliczeniaOdDochodu" : "TPIT36_OdliczZTytKosztKwalifikWRokuPodatk";
     std::array<TPoleFormularza*, 6> pola = {w_kolumnie(dochod, 1), w_kolumnie(dochod, 2),

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "calc/forms/set/form_set.h"
-#include "support/pit_skala_calc_test_support.h"
 #include "support/pit28_pitd_test_support.h"
+#include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::generator {
 namespace {
@@ -51,7 +51,8 @@ std::string K50(const std::string& pOsoba, const std::string& pLimit) {
   return std::string(kPoczatek) + "przychodów " + pOsoba +
          ", dla których można zastosować 50% koszty uzyskania przychodów na podstawie art. 22 "
          "ust. 9 pkt 1-3 ustawy przekracza przysługujący limit kosztów w wysokości " +
-         pLimit + " zł - wpisane kwoty mogą pozostać na zeznaniu, jeśli są to koszty uzyskania "
+         pLimit +
+         " zł - wpisane kwoty mogą pozostać na zeznaniu, jeśli są to koszty uzyskania "
          "przychodów faktycznie poniesione.";
 }
 
@@ -67,7 +68,8 @@ TPIT36PIT37_KosztySP* KosztyPracy(TPITSkala* pPIT, int pKolumna) {
 // Employment costs of one column: domestic lump-sum costs and the foreign
 // ones of the progression method.
 void KosztyPracy(TPITSkala* pPIT, int pKolumna, Currency pKraj, Currency pZagranica) {
-  KosztyPracy(pPIT, pKolumna)->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(pKraj);
+  KosztyPracy(pPIT, pKolumna)
+      ->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj->SetValue(pKraj);
   PracaZagranica(pPIT, pKolumna)->PIT36_ZagranicaKosztySPKwMetProgres->SetValue(pZagranica);
 }
 
@@ -168,7 +170,8 @@ struct TZPIT28 {
   pit28_pitd::TPIT28ZPITD* pit28;
 };
 
-constexpr const char* kP2 = "Nie podano liczby załączników PIT/D a podano liczbę załączników PIT-2K.";
+constexpr const char* kP2 =
+    "Nie podano liczby załączników PIT/D a podano liczbę załączników PIT-2K.";
 constexpr const char* kP4 =
     "Podano liczbę załączników PIT-2K, a faktycznie nie dołączono do zestawu załącznika PIT-2K.";
 
@@ -211,10 +214,11 @@ TEST(GeneratorPIT2K, AnInterestReliefWithoutAPIT2KAsksForOne) {
   t.pit28->UlgaOdsetkowa->SetCalcLockByUser(true);
   t.Sprawdz();
   EXPECT_EQ(BledyZ(t.pit28->UlgaOdsetkowa, "Jeśli"),
-            (TBledy{{errInfo, "Jeśli odliczenie wydatków na spłatę odsetek od kredytu (pożyczki) "
-                              "wystąpiło pierwszy raz, to do zeznania należy dołączyć informację "
-                              "PIT-2K i w poz. " +
-                                  t.pit28->IloscPIT2K->NumerPola() + " należy wpisać 1."}}));
+            (TBledy{{errInfo,
+                     "Jeśli odliczenie wydatków na spłatę odsetek od kredytu (pożyczki) "
+                     "wystąpiło pierwszy raz, to do zeznania należy dołączyć informację "
+                     "PIT-2K i w poz. " +
+                         t.pit28->IloscPIT2K->NumerPola() + " należy wpisać 1."}}));
 }
 
 TEST(GeneratorPIT16A, OnlyRentalRevenueOnThePIT28AGoesWithAPIT16A) {
@@ -225,9 +229,10 @@ TEST(GeneratorPIT16A, OnlyRentalRevenueOnThePIT28AGoesWithAPIT16A) {
   pit28a->PrzychNajem85->SetValue(Zlote(10000));
   ASSERT_NE(t.zestaw->AddForm(FormularzKogoDataClass<pit28_pitd::TPIT16A>(), kdPod), nullptr);
   t.Sprawdz();
-  const std::string kX = "Dla podatnika załączono PIT-16A i jednocześnie na PIT-28/A wykazano "
-                         "inne przychody niż z najmu, podnajmu, dzierżawy, poddzierżawy i/lub "
-                         "załączono PIT-28/B - popraw dane.";
+  const std::string kX =
+      "Dla podatnika załączono PIT-16A i jednocześnie na PIT-28/A wykazano "
+      "inne przychody niż z najmu, podnajmu, dzierżawy, poddzierżawy i/lub "
+      "załączono PIT-28/B - popraw dane.";
   EXPECT_EQ(BledyZ(t.zestaw.set.get(), "Dla "), TBledy{});
 
   pit28a->PrzychDG85->SetValue(Zlote(1000));

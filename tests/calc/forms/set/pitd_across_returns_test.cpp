@@ -18,10 +18,10 @@
 namespace calc::test::pitd_zestawu {
 namespace {
 
+using pit28_pitd::TPIT28ZPITD;
 using pit_skala::Gr;
 using pit_skala::kNip;
 using pit_skala::TBledy;
-using pit28_pitd::TPIT28ZPITD;
 
 std::string R2(const std::vector<std::string>& p) {
   return "Skorygowano kwotę w poz. " + p[0] + " do wysokości sumy kwot z poz. " + p[1] + " i " +
@@ -37,7 +37,9 @@ TBledy BledyZ(TFormNode* pNode, const std::string& pPoczatek) {
   return bledy;
 }
 
-TPFKwotowe* Odsetki(TPITSkala* pPIT) { return pPIT->OdliczeniaOdDochodu->PIT36PIT37_OdsetkiOdKredytu; }
+TPFKwotowe* Odsetki(TPITSkala* pPIT) {
+  return pPIT->OdliczeniaOdDochodu->PIT36PIT37_OdsetkiOdKredytu;
+}
 
 void PrzychodInny(TPITSkala* pPIT, Currency pKwota) {
   pPIT->DochodyInneZrodla->GetDochody(1)
@@ -94,8 +96,10 @@ TEST(PITDZestawu, TheSpousesSharesOnTwoSeparateReturnsEachCutToItsIncome) {
   // The taxpayer's own PIT-36: his share 6 000 cut to his income 5 000.
   EXPECT_EQ(t.podatnika->PIT36PIT37_IloscPITD->Value(), 1);
   EXPECT_EQ(Odsetki(t.podatnika)->Value(), Zlote(5000));
-  TOdliczeniaOdDochoduStratOsoby* straty1 = t.podatnika->OdliczeniaOdDochoduStratMalzonkow->GetDochody(1);
-  TOdliczeniaOdDochoduStratOsoby* straty2 = t.podatnika->OdliczeniaOdDochoduStratMalzonkow->GetDochody(2);
+  TOdliczeniaOdDochoduStratOsoby* straty1 =
+      t.podatnika->OdliczeniaOdDochoduStratMalzonkow->GetDochody(1);
+  TOdliczeniaOdDochoduStratOsoby* straty2 =
+      t.podatnika->OdliczeniaOdDochoduStratMalzonkow->GetDochody(2);
   TOdliczeniaOdDochoduOsoby* odl1 = t.podatnika->OdliczeniaOdDochoduMalzonkow->GetDochody(1);
   TOdliczeniaOdDochoduOsoby* odl2 = t.podatnika->OdliczeniaOdDochoduMalzonkow->GetDochody(2);
   EXPECT_EQ(BledyZ(Odsetki(t.podatnika), "Skorygowano"),
@@ -166,8 +170,8 @@ TEST(PITDZestawu, AWrongBoxOnTheOtherReturnIsReported) {
 TEST(PITDZestawu, TheSpouseAttachedItToAPIT37AndTheTaxpayerFilesAPIT28) {
   pit28_pitd::TestPIT28PITD modele;
   pit_skala::Zestaw zestaw(rroMalzonkowOsobno);
-  auto* pit28 = static_cast<TPIT28ZPITD*>(
-      zestaw->AddForm(FormularzKogoDataClass<TPIT28ZPITD>(), kdPod));
+  auto* pit28 =
+      static_cast<TPIT28ZPITD*>(zestaw->AddForm(FormularzKogoDataClass<TPIT28ZPITD>(), kdPod));
   ASSERT_NE(pit28, nullptr);
   TPITSkala* pit37 = zestaw.PIT(kdMal);
   ASSERT_NE(pit37, nullptr);
@@ -229,20 +233,21 @@ TEST(PITDZestawu, ThePITDSaidToBeAttachedHereButMissing) {
   pit->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->Check();
   pit->PIT36PIT37_KodFormularzaDlaPITD->PIT36->Check();
   zestaw.Sprawdz(false);
-  EXPECT_EQ(BledyZ(pit->PIT36PIT37_IloscPITD, "Jeżeli"),
-            (TBledy{{errMid, "Jeżeli podatnik dołącza do swojego PIT-36 załącznik PIT/D, to w poz. " +
-                                 pit->PIT36PIT37_IloscPITD->NumerPola() +
-                                 " wpisuje \"1\" i nie zaznacza przełączników w poz. " +
-                                 pit->PIT36PIT37_ZalacznikPITDDolacza->NumerPola() + " i " +
-                                 pit->PIT36PIT37_KodFormularzaDlaPITD->NumerPola() +
-                                 " - załącz PIT/D i usuń zaznaczenia."}}));
+  EXPECT_EQ(
+      BledyZ(pit->PIT36PIT37_IloscPITD, "Jeżeli"),
+      (TBledy{{errMid, "Jeżeli podatnik dołącza do swojego PIT-36 załącznik PIT/D, to w poz. " +
+                           pit->PIT36PIT37_IloscPITD->NumerPola() +
+                           " wpisuje \"1\" i nie zaznacza przełączników w poz. " +
+                           pit->PIT36PIT37_ZalacznikPITDDolacza->NumerPola() + " i " +
+                           pit->PIT36PIT37_KodFormularzaDlaPITD->NumerPola() +
+                           " - załącz PIT/D i usuń zaznaczenia."}}));
 }
 
 TEST(PITDZestawu, APIT28WithItsOwnPITDTicksNoBoxOfAnotherReturn) {
   pit28_pitd::TestPIT28PITD modele;
   pit_skala::Zestaw zestaw(rroPodatnika);
-  auto* pit28 = static_cast<TPIT28ZPITD*>(
-      zestaw->AddForm(FormularzKogoDataClass<TPIT28ZPITD>(), kdPod));
+  auto* pit28 =
+      static_cast<TPIT28ZPITD*>(zestaw->AddForm(FormularzKogoDataClass<TPIT28ZPITD>(), kdPod));
   ASSERT_NE(pit28, nullptr);
   ASSERT_NE(pit28->VaxoD->Dodaj(), nullptr);
   pit28->Dolacza->Podatnik->Check();
