@@ -103,6 +103,12 @@ struct YearTraits {
   // person's income after the earlier deductions (PIT-36) or his income
   // less his social contributions (PIT-37).
   bool PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = false;
+  // The PIT/D amounts a PIT-28 takes go to its housing deductions before
+  // the limit; otherwise to its housing deductions from revenue and from the
+  // lump-sum tax.
+  bool OdliczeniaPITDNaPIT28PrzedLimitem = false;
+  // A PIT-16A beside a PIT-28 showing revenue other than rental is reported.
+  bool KonfliktPIT16AZPIT28 = false;
   // The health contributions fit the PIT-36/PIT-37 up to its one tax
   // position whichever the kind; otherwise a PIT-37 counts its computed tax
   // and the additions to it.

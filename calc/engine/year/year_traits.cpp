@@ -41,6 +41,8 @@ constexpr YearTraits k2017{
     .WspolneKwotyDoZaplatyPIT36PIT37 = false,
     .KomunikatyOdliczenZWariantamiS = false,
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = true,
+    .OdliczeniaPITDNaPIT28PrzedLimitem = false,
+    .KonfliktPIT16AZPIT28 = false,
     .LimitSkladkiZdrowotnejZJednegoPodatku = true,
     .KomunikatyBrakuZeznanZCzesciami = true,
 };
@@ -80,6 +82,8 @@ constexpr YearTraits k2018{
     .WspolneKwotyDoZaplatyPIT36PIT37 = true,
     .KomunikatyOdliczenZWariantamiS = true,
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = false,
+    .OdliczeniaPITDNaPIT28PrzedLimitem = true,
+    .KonfliktPIT16AZPIT28 = true,
     .LimitSkladkiZdrowotnejZJednegoPodatku = false,
     .KomunikatyBrakuZeznanZCzesciami = false,
 };

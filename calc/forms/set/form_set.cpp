@@ -17,6 +17,7 @@
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/address_sync.h"
 #include "calc/forms/set/child_relief_spouses.h"
+#include "calc/forms/set/cross_form_generator.h"
 #include "calc/forms/set/health_split_spouses.h"
 #include "calc/forms/set/ikze_internet_totals.h"
 #include "calc/forms/set/person/person_node.h"
@@ -126,6 +127,7 @@ void TZestawFormularzy::AfterConstruction() {
 
 void TZestawFormularzy::InitializeChilds() {
   TCustomZestawFormularzy::InitializeChilds();
+  FMiniGenerator = MakeNode<TMiniGenerator>(this, std::string());
   auto* rodzaj = MakeNode<TRodzajRozliczenia>(this, "Rodzaj rozliczenia");
   RodzajRozliczenia = rodzaj;
   if (FRodzajRozliczenia < rodzaj->EnumCount()) {

@@ -40,6 +40,7 @@ class TAdresSynchro;
 class TCustomRodzajRozliczenia;
 class TGlobalSettings;
 class TIndywidualnaKwUlgiNaDzieciMalzonkow;
+class TMiniGenerator;
 class TPFTekst;
 class TPIT28;
 class TPITO_KwWspolnaUlgaNaDzieci;
@@ -247,6 +248,8 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   std::vector<TFormNode*> FListaDanychAdresowych;
   std::vector<TPominietyFormularz> FPominiete;
   TRozliczCzyje* FRozliczCzyje = nullptr;
+  // The rules joining several forms (cross_form_generator.h).
+  TMiniGenerator* FMiniGenerator = nullptr;
   TFormNode* FKrajSynchro = nullptr;
   TFormNode* FWojewodztwoSynchro = nullptr;
   TFormNode* FPowiatSynchro = nullptr;

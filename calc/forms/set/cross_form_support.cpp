@@ -1,0 +1,79 @@
+#include "calc/forms/set/cross_form_support.h"
+
+#include "calc/engine/fields/field_arithmetic.h"
+#include "calc/engine/form/whose_data.h"
+#include "calc/forms/common/person_context.h"
+#include "calc/forms/set/form_set.h"
+
+namespace calc {
+namespace {
+
+template <typename Accept>
+TPoleFormularza* PierwszePoleNaFormularzu(TFormNode* pNode, std::string_view pKlasa,
+                                          const Accept& pAccept) {
+  for (TFormNode* child : pNode->Childs()) {
+    // An annex's positions are the annex's, not the return's.
+    if (child->IsForm()) continue;
+    if (child->Is<TPoleFormularza>() && JestWezlemKlasy(child, pKlasa) && pAccept(child))
+      return static_cast<TPoleFormularza*>(child);
+    if (TPoleFormularza* pole = PierwszePoleNaFormularzu(child, pKlasa, pAccept)) return pole;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<TCustomFormularzKogoData*> FormularzeZestawu(TZestawFormularzy* pZestaw,
+                                                         std::string_view pKlasa,
+                                                         TKogoDane pKogoDane) {
+  std::vector<TCustomFormularzKogoData*> formy;
+  if (pZestaw == nullptr) return formy;
+  const int count = pZestaw->Count();
+  for (int i = 0; i < count; ++i) {
+    TFormularz* form = pZestaw->GetItem(i);
+    if (form == nullptr || !form->Is<TCustomFormularzKogoData>() || !JestWezlemKlasy(form, pKlasa))
+      continue;
+    auto* kogo_data = static_cast<TCustomFormularzKogoData*>(form);
+    if (pKogoDane == kdUndef || kogo_data->KogoDane() == pKogoDane) formy.push_back(kogo_data);
+  }
+  return formy;
+}
+
+TPoleFormularza* PoleFormularza(TFormNode* pForm, std::string_view pKlasa) {
+  if (pForm == nullptr) return nullptr;
+  return PierwszePoleNaFormularzu(pForm, pKlasa, [](TFormNode*) { return true; });
+}
+
+TPoleFormularza* PoleFormularzaWKolumnie(TFormularz* pForm, std::string_view pKlasa, int pMiejsce) {
+  if (pForm == nullptr) return nullptr;
+  const TKogoDane wlasciciel = KogoDanePrzodka(pForm);
+  const TKogoDane osoba = pMiejsce == 1 ? wlasciciel : InnaOsoba(wlasciciel);
+  return PierwszePoleNaFormularzu(
+      pForm, pKlasa, [osoba](TFormNode* pPole) { return KogoDanePrzodka(pPole) == osoba; });
+}
+
+TPFEnum* GrupaFormularza(TFormNode* pForm, std::string_view pKlasa) {
+  TPoleFormularza* pole = PoleFormularza(pForm, pKlasa);
+  return pole != nullptr && pole->Is<TPFEnum>() ? static_cast<TPFEnum*>(pole) : nullptr;
+}
+
+bool WybranoElement(TPFEnum* pGrupa, int pIndex) {
+  return pGrupa != nullptr && pIndex >= 0 && pIndex < pGrupa->EnumCount() &&
+         pGrupa->GetItems(pIndex)->Value();
+}
+
+Currency KwotaPolaFormularza(TPoleFormularza* pPole) {
+  return pPole != nullptr ? VarToAmount(pPole->AsVariant()) : 0;
+}
+
+bool PoleWypelnione(TPoleFormularza* pPole) {
+  return pPole != nullptr && !pPole->AsVariant().IsUnassigned();
+}
+
+void WyczyscWynik(TPoleFormularza* pPole) {
+  if (pPole == nullptr || !pPole->IsResultField()) return;
+  pPole->SetEmpty(true);
+  pPole->SetIsResultField(false);
+}
+
+}  // namespace calc

@@ -1,0 +1,48 @@
+#pragma once
+// What the set's cross-form rules ask of the forms they join: the returns of
+// a kind in the set's order, a field of a return by its class name (in the
+// column of a person, where the return keeps one per person), the first
+// annex of a kind on a return, and the result values those rules write and
+// take back. A rule reads the forms by class name, so it reads nothing while
+// the library has no model of a return (the class names are those the
+// models give their positions).
+#include <string_view>
+#include <vector>
+
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/form/forms.h"
+#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/money/amount.h"
+
+namespace calc {
+
+class TZestawFormularzy;
+
+// The main forms of the set of the class named (or a descendant), in the
+// set's order; kdUndef takes every person.
+std::vector<TCustomFormularzKogoData*> FormularzeZestawu(TZestawFormularzy* pZestaw,
+                                                         std::string_view pKlasa,
+                                                         TKogoDane pKogoDane = kdUndef);
+
+// The first field of the class named on the form, depth first in creation
+// order, not looking into the form's annexes; nullptr when there is none.
+TPoleFormularza* PoleFormularza(TFormNode* pForm, std::string_view pKlasa);
+// The same in the column of place pMiejsce: 1 the person the form belongs
+// to, 2 the other spouse. A field outside the columns belongs to place 1.
+TPoleFormularza* PoleFormularzaWKolumnie(TFormularz* pForm, std::string_view pKlasa, int pMiejsce);
+// The option group of the class named on the form; nullptr when there is
+// none or the field is no option group.
+TPFEnum* GrupaFormularza(TFormNode* pForm, std::string_view pKlasa);
+
+// The item at the index of the option group is chosen.
+bool WybranoElement(TPFEnum* pGrupa, int pIndex);
+// The amount of the field, 0 when it is empty, disabled or missing.
+Currency KwotaPolaFormularza(TPoleFormularza* pPole);
+// The field is there and holds a value.
+bool PoleWypelnione(TPoleFormularza* pPole);
+
+// Takes back what a calculation wrote: a result field is emptied and loses
+// its result mark (an option group with its items); the user's values stay.
+void WyczyscWynik(TPoleFormularza* pPole);
+
+}  // namespace calc
