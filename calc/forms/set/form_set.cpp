@@ -16,6 +16,7 @@
 #include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/address_sync.h"
+#include "calc/forms/set/cross_form_generator2.h"
 #include "calc/forms/set/health_split_spouses.h"
 #include "calc/forms/set/ikze_internet_totals.h"
 #include "calc/forms/set/person/person_node.h"
@@ -125,6 +126,8 @@ void TZestawFormularzy::AfterConstruction() {
 
 void TZestawFormularzy::InitializeChilds() {
   TCustomZestawFormularzy::InitializeChilds();
+  FMiniGenerator2 = MakeNode<TMiniGenerator2>(this, std::string());
+  FMiniGenerator2->SetSysObject(true);
   auto* rodzaj = MakeNode<TRodzajRozliczenia>(this, "Rodzaj rozliczenia");
   RodzajRozliczenia = rodzaj;
   if (FRodzajRozliczenia < rodzaj->EnumCount()) {

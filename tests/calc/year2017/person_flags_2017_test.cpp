@@ -32,10 +32,10 @@ struct ZestawFlag2017 {
 TEST(PersonFlags2017, TheYearHasNoEstateReturns) {
   ZestawFlag2017 z(rroPodatnika);
   EXPECT_EQ(z.set->RozliczCzyje(), nullptr);
-  // The kind, the IKZE and internet totals, the two OPP texts, the persons,
-  // the spouses' health split and the eleven nodes of the address
-  // synchronisation.
-  EXPECT_EQ(z.set->ChildCount(), 18);
+  // The second cross-form generator, the kind, the IKZE and internet
+  // totals, the two OPP texts, the persons, the spouses' health split and
+  // the eleven nodes of the address synchronisation.
+  EXPECT_EQ(z.set->ChildCount(), 19);
   auto* pit28 = static_cast<TPIT28*>(z.set->AddForm(FormularzKogoDataClass<TPIT28>(), kdPod));
   ASSERT_NE(pit28, nullptr);
   EXPECT_EQ(pit28->PIT28_SkresleniePIT28, nullptr);

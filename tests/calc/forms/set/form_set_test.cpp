@@ -142,10 +142,10 @@ TEST_P(FormSetAddTest, AddFormAcceptsOrRefusesByKindAndContents) {
   if (c.error != 0) {
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(set->Count(), count);
-    // The kind, who files, the IKZE and internet totals, the two OPP texts,
-    // the persons, the spouses' health split, the eleven nodes of the
-    // address synchronisation and the forms.
-    EXPECT_EQ(set->ChildCount(), 19 + count);
+    // The second cross-form generator, the kind, who files, the IKZE and
+    // internet totals, the two OPP texts, the persons, the spouses' health
+    // split, the eleven nodes of the address synchronisation and the forms.
+    EXPECT_EQ(set->ChildCount(), 20 + count);
     return;
   }
   ASSERT_NE(form, nullptr);
