@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
+#include "calc/engine/form/form_kind_registry.h"
 #include "calc/forms/uspw/uspw.h"
 #include "support/pit_skala_calc_test_support.h"
 
@@ -106,6 +108,81 @@ TEST_F(PrzelewyTest, AReturnWithNoFormKindKeepsItsOrders) {
   r.pit->PITSkala_CzymJestem->SetEmpty(true);
   r.Licz();
   EXPECT_EQ(przelew->USPW_Kwota->Value(), Gr(100));
+}
+
+// ---------------------------------------------------------------------------
+// PIT/BR amounts a PIT-36 order does not or cannot carry
+
+class TPITBR_KwArt26eaUst1I2 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPITBR_KwArt26eaUst1I2, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+class TPITBR_KwZwrotDoUrzSkarbArt26eaUst5a : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPITBR_KwZwrotDoUrzSkarbArt26eaUst5a, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+};
+// A PIT/BR stand-in with its two amounts of art. 26ea.
+class TPITBR : public TZalacznikKogoData {
+  VAXO_NODE_CLASS(TPITBR, TZalacznikKogoData)
+ public:
+  using TZalacznikKogoData::TZalacznikKogoData;
+  void InitializeChilds() override {
+    TZalacznikKogoData::InitializeChilds();
+    Nadplata = MakeNode<TPITBR_KwArt26eaUst1I2>(this, "art. 26ea ust. 1 i 2");
+    Zwrot = MakeNode<TPITBR_KwZwrotDoUrzSkarbArt26eaUst5a>(this, "art. 26ea ust. 5a");
+  }
+  TPITBR_KwArt26eaUst1I2* Nadplata = nullptr;
+  TPITBR_KwZwrotDoUrzSkarbArt26eaUst5a* Zwrot = nullptr;
+};
+
+// The text with each "%s" replaced by the next argument.
+std::string Wypelnij(std::string pTekst, std::initializer_list<std::string> pArgumenty) {
+  std::size_t od = 0;
+  for (const std::string& argument : pArgumenty) {
+    od = pTekst.find("%s", od);
+    pTekst.replace(od, 2, argument);
+    od += argument.size();
+  }
+  return pTekst;
+}
+
+constexpr const char* kNadplataPITBR =
+    "Uwaga: na PIT/BR %s załączonym do PIT-36/PIT-36S podano kwotę w poz. %s - program nie "
+    "uwzględnił tej kwoty na przelewie podatkowym, ponieważ KIS podał \"Kwotę wykazywaną w poz. %s "
+    "załącznika PIT/BR traktuje się na równi z nadpłatą. Natomiast nadpłaty podlegają zaliczeniu z "
+    "urzędu na poczet zaległości podatkowych wraz z odsetkami za zwłokę, odsetek za zwłokę od "
+    "nieuregulowanych w terminie zaliczek na podatek, kosztów upomnienia oraz bieżących zobowiązań "
+    "podatkowych.\" i \"nadpłata dotyczy tylko tego podatnika/małżonka, który dołącza PIT/BR\". "
+    "Jeśli mimo to chcesz uwzględnić tą kwotę na tym przelewie podatkowym to zmień kwotę i "
+    "zablokuj obliczenia pola.";
+constexpr const char* kZwrotPITBR =
+    "Uwaga: na PIT/BR %s załączonym do PIT-36/PIT-36S podano kwotę w poz. %s - upewnij się w "
+    "swoim urzędzie skarbowym czy prawidłowo uwzględniłeś ją w przelewie podatkowym (w zeznaniu "
+    "PIT-36/PIT-36S nie została przewidziana żadna odrębna pozycja na takie zwiększenie a jedynie "
+    "jest pozycja \"doliczenia do podatku\"). Program przepisuje kwotę z PIT-36/PIT-36S na przelew "
+    "podatkowy.";
+
+TEST(PrzelewyPIT36, PITBRAmountsAreWarnedAboutOnlyInTheFullCheck) {
+  TRejestracjaRodzajuZalacznika rejestracja{TPITBR::StaticClass()};
+  Rozliczenie r(rroPodatnika, false);
+  auto* przelew = static_cast<TUSPW*>(r.pit->USPWy->AddUSPW());
+  auto* pusty = static_cast<TPITBR*>(r.pit->VaxoBR->GetVaxoBR(1)->AddPITBR());
+  auto* pitbr = static_cast<TPITBR*>(r.pit->VaxoBR->GetVaxoBR(1)->AddPITBR());
+  ASSERT_NE(pitbr, nullptr);
+  pusty->Nadplata->SetValue(0);
+  pitbr->Nadplata->SetValue(Gr(120000));
+  pitbr->Zwrot->SetValue(Gr(30000));
+  r.Licz();
+  EXPECT_EQ(przelew->USPW_SymbolFormularza->Value(), "PIT-36");
+  EXPECT_TRUE(Bledy(przelew->USPW_Kwota).empty());
+
+  r.zestaw.Sprawdz();
+  const std::string nadplata = pitbr->Nadplata->NumerPola();
+  EXPECT_EQ(Bledy(przelew->USPW_Kwota),
+            (TBledy{{errLow, Wypelnij(kNadplataPITBR, {"podatnika", nadplata, nadplata})},
+                    {errLow, Wypelnij(kZwrotPITBR, {"podatnika", pitbr->Zwrot->NumerPola()})}}));
 }
 
 struct AdresCase {
