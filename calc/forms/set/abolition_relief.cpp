@@ -291,9 +291,9 @@ void PodzielUlge(pito::TPITO& pPITO, TPITSkala& pPIT, TPITSkala& pKopia) {
                    : RoundDouble(rtNearest, 0.0001,
                                  static_cast<double>(static_cast<long double>(sp) /
                                                      static_cast<long double>(sp + sm)));
-  ZapiszUlge(ulga1, RoundCurrencyByType(rtNearest, 0.0001,
-                                        udzial * static_cast<long double>(d) /
-                                            kCurrencyUnitsPerZloty));
+  ZapiszUlge(ulga1,
+             RoundCurrencyByType(rtNearest, 0.0001,
+                                 udzial * static_cast<long double>(d) / kCurrencyUnitsPerZloty));
   if (liczonaDrugiej) ZapiszUlge(ulga2, d - ulga1->Value());
 }
 

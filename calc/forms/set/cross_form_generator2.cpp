@@ -106,8 +106,7 @@ void TMiniGenerator2::SprawdzFormularzeZmarlegoMalzonka(TZestawFormularzy& pZest
         break;
       }
     }
-    if (!lista.empty())
-      pZestaw.AddErr(errMid, TUserMsg{kFormularzeZmarlegoMalzonka, {}}, {lista});
+    if (!lista.empty()) pZestaw.AddErr(errMid, TUserMsg{kFormularzeZmarlegoMalzonka, {}}, {lista});
   }
 }
 

@@ -36,8 +36,7 @@ TFormNode* WezelZeznania(TFormNode* pZeznanie, Pred&& pPred) {
 // The first node of the class T (or derived) below the return.
 template <typename T>
 T* WezelTypu(TFormNode* pZeznanie) {
-  return static_cast<T*>(
-      WezelZeznania(pZeznanie, [](TFormNode* pNode) { return pNode->Is<T>(); }));
+  return static_cast<T*>(WezelZeznania(pZeznanie, [](TFormNode* pNode) { return pNode->Is<T>(); }));
 }
 
 // The annexes of the return of the class named (or derived), in tree order;

@@ -101,8 +101,8 @@ TZeznanieDoPrzelewu ZeznanieSkali(TPITSkala* pPIT) {
   if (pPIT->JestPIT37()) {
     z.rodzaj = TRodzajZeznaniaPrzelewu::rzPIT37;
     z.symbol = "PIT-37";
-    const Currency roznica =
-        KwotaPola(doZaplaty->PIT36PIT37_KwotaDoZaplaty) - KwotaPola(doZaplaty->PIT36PIT37_LacznaKwZwrotu);
+    const Currency roznica = KwotaPola(doZaplaty->PIT36PIT37_KwotaDoZaplaty) -
+                             KwotaPola(doZaplaty->PIT36PIT37_LacznaKwZwrotu);
     z.kwota = roznica > 0 ? roznica : 0;
   } else {
     z.rodzaj = TRodzajZeznaniaPrzelewu::rzPIT36;
@@ -256,10 +256,9 @@ void OstrzezeniaPITBR(TZestawFormularzy& pZestaw, const TZeznanieDoPrzelewu& pZ,
   auto* pit = static_cast<TPITSkala*>(pZ.zeznanie);
   const bool osobno = pZestaw.RodzajRozliczenia->RozliczenieMalzonkowOsobno->Value();
   TPFEnum* sposob = SposobOpodatkowaniaPIT(pit);
-  const bool wspolnie =
-      sposob != nullptr && !sposob->Empty() &&
-      (sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZyjacym)->Value() ||
-       sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZmarlym)->Value());
+  const bool wspolnie = sposob != nullptr && !sposob->Empty() &&
+                        (sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZyjacym)->Value() ||
+                         sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZmarlym)->Value());
   for (const TKogoDane kogo : {kdPod, kdMal}) {
     if (kogo == kdMal && !osobno && !wspolnie) break;
     const std::string slowo = kogo == kdPod ? "podatnika" : "małżonka";
@@ -304,7 +303,8 @@ std::string NazwaIAdresNaPrzelew(TCustomDaneIdentyfikacyjneOsobyFizycznej& pDane
   TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* zAdresem = ZAdresem(&pDane);
   TAdresZKrajem* adres = zAdresem != nullptr ? zAdresem->AdresZamieszkania : nullptr;
   if (adres == nullptr) return r;
-  if (WypelnionePolePrzelewu(adres->Kraj) && WielkieLiteryPrzelewu(adres->Kraj->Value()) != "POLSKA")
+  if (WypelnionePolePrzelewu(adres->Kraj) &&
+      WielkieLiteryPrzelewu(adres->Kraj->Value()) != "POLSKA")
     r += adres->Kraj->Value() + ", ";
   const std::string miejscowosc = TekstPolaPrzelewu(adres->Miejscowosc);
   const std::string ulica = TekstPolaPrzelewu(adres->Ulica);
@@ -327,8 +327,8 @@ std::string NazwaIAdresNaPrzelew(TCustomDaneIdentyfikacyjneOsobyFizycznej& pDane
 
 void WypelnijPrzelewy(TZestawFormularzy& pZestaw) {
   for (TCustomFormularzKogoData* form : FormularzeKlasy(pZestaw, kPIT28Przelewu.klasa))
-    WypelnijPrzelewyZeznania(pZestaw,
-                             ZeznanieWgKlasy(form, kPIT28Przelewu, TRodzajZeznaniaPrzelewu::rzPIT28));
+    WypelnijPrzelewyZeznania(
+        pZestaw, ZeznanieWgKlasy(form, kPIT28Przelewu, TRodzajZeznaniaPrzelewu::rzPIT28));
   for (TCustomFormularzKogoData* form : FormularzeKlasy(pZestaw, kPIT36LPrzelewu.klasa))
     WypelnijPrzelewyZeznania(
         pZestaw, ZeznanieWgKlasy(form, kPIT36LPrzelewu, TRodzajZeznaniaPrzelewu::rzPIT36L));

@@ -21,8 +21,7 @@ void TUSPW::InitializeChilds() {
   USPW_Identyfikator =
       MakeNode<TUSPW_Identyfikator>(this, "NIP lub identyfikator uzupełniający zobowiązanego");
   USPW_TypIdentyfikatora = MakeNode<TUSPW_TypIdentyfikatora>(this, "typ identyfikatora");
-  USPW_SymbolFormularza =
-      MakeNode<TUSPW_SymbolFormularza>(this, "symbol formularza lub płatności");
+  USPW_SymbolFormularza = MakeNode<TUSPW_SymbolFormularza>(this, "symbol formularza lub płatności");
 }
 
 }  // namespace calc

@@ -48,18 +48,18 @@ class TPITZG_Panstwo : public TPFTekst {
   using TPFTekst::TPFTekst;
 };
 
-#define VAXO_TEST_ILOSC_SP(Name)                 \
-  class Name : public TPFEnum {                  \
-    VAXO_NODE_CLASS(Name, TPFEnum)               \
-   public:                                       \
-    using TPFEnum::TPFEnum;                      \
-    void InitializeChilds() override {           \
-      TPFEnum::InitializeChilds();               \
-      ZJednegoSP = AddEnum<TZJednegoSP>();       \
-      ZWieluSP = AddEnum<TZWieluSP>();           \
-    }                                            \
-    TZJednegoSP* ZJednegoSP = nullptr;           \
-    TZWieluSP* ZWieluSP = nullptr;               \
+#define VAXO_TEST_ILOSC_SP(Name)           \
+  class Name : public TPFEnum {            \
+    VAXO_NODE_CLASS(Name, TPFEnum)         \
+   public:                                 \
+    using TPFEnum::TPFEnum;                \
+    void InitializeChilds() override {     \
+      TPFEnum::InitializeChilds();         \
+      ZJednegoSP = AddEnum<TZJednegoSP>(); \
+      ZWieluSP = AddEnum<TZWieluSP>();     \
+    }                                      \
+    TZJednegoSP* ZJednegoSP = nullptr;     \
+    TZWieluSP* ZWieluSP = nullptr;         \
   };
 VAXO_TEST_ILOSC_SP(TPITZG_ppAKosztySPIloscSP)
 VAXO_TEST_ILOSC_SP(TPITZG_ppBKosztySPIloscSP)
@@ -138,8 +138,8 @@ class UlgaAbolicyjnaTest : public ::testing::Test {
     // The employment revenue of part A as the return takes it from the
     // PIT/ZG once that annex fills it: here typed, it counts only where
     // the program computes the progression income (the copy).
-    progresja->PIT36_ZagranicaDochodSPMetProgres->PIT36_ZagranicaSPBezAutors50ProcMetProgres->PIT36_ZagranicaPrzychodSPMetProgres
-        ->SetValue(Gr(2000000));
+    progresja->PIT36_ZagranicaDochodSPMetProgres->PIT36_ZagranicaSPBezAutors50ProcMetProgres
+        ->PIT36_ZagranicaPrzychodSPMetProgres->SetValue(Gr(2000000));
     r.Licz();
   }
   void PrzezProgram() const {
@@ -182,6 +182,23 @@ TEST_F(UlgaAbolicyjnaTest, TheReliefIsTheTaxLessTheTaxWithTheIncomeExemptWithPro
   EXPECT_EQ(KwotaLubPusta(Ulga(1)), kPusta);
 }
 
+TEST_F(UlgaAbolicyjnaTest, ContributionsPaidAbroadForTheReliefAreNotDeductedInTheCopy) {
+  Zagranica("Niemcy");
+  r.Skladki(1, Gr(300000));
+  pito->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1)
+      ->PITO_UlgaArt27g->PITO_ppSkladkSpolecznDotUlgArt27g->SetValue(Gr(100000));
+  r.Licz();
+  // Income 50 000 − 3 000 = 47 000 zł: 47 000 × 18 % − 556,02 = 7 903,98,
+  // less the 1 000,00 paid abroad (below 7 903,98 × 20 000 / 50 000 =
+  // 3 161,59): 6 903,98.
+  ASSERT_EQ(r.Podatek()->Value(), Gr(690398));
+  PrzezProgram();
+  // The copy deducts 3 000 − 1 000 = 2 000 zł: income 28 000 zł; with the
+  // 20 000 zł exempt (48 000 × 18 % − 556,02) / 48 000 = 16,84 %,
+  // 28 000 × 16,84 % = 4 715,20; the relief 6 903,98 − 4 715,20 = 2 188,78.
+  EXPECT_EQ(KwotaLubPusta(Ulga(1)), Gr(218878));
+}
+
 TEST_F(UlgaAbolicyjnaTest, IncomeOnlyFromACountryOfHarmfulTaxCompetitionGivesNoRelief) {
   Zagranica("Andora");
   PrzezProgram();
@@ -209,8 +226,8 @@ TEST(UlgaAbolicyjna, ReliefByProgramOnAPIT37WithoutPITZGIsReported) {
   // A second PIT/O asking the same is not the relief's annex.
   auto* drugi = static_cast<pito::TPITO*>(r.pit->VaxoO->AddPITO());
   r.zestaw.Sprawdz();
-  for (const auto& [waga, tekst] : Bledy(
-           drugi->PITO_ppSposobObliczeniaUlgaArt27g->PITO_ppSposobObliczeniaUlgaArt27g_pod))
+  for (const auto& [waga, tekst] :
+       Bledy(drugi->PITO_ppSposobObliczeniaUlgaArt27g->PITO_ppSposobObliczeniaUlgaArt27g_pod))
     EXPECT_NE(tekst, kBrakPITZGNaPIT37);
 }
 

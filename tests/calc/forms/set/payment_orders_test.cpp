@@ -61,7 +61,8 @@ TEST_F(PrzelewyTest, APIT37OrderCarriesTheAmountToPayAndThePayer) {
   EXPECT_EQ(przelew->USPW_Kwota->Value(), Gr(84400));
   EXPECT_EQ(przelew->USPW_SymbolFormularza->Value(), "PIT-37");
   EXPECT_EQ(przelew->USPW_US1->Value(), "Urząd Skarbowy Warszawa-Mokotów");
-  EXPECT_EQ(przelew->USPW_Nazwa1->Value(), "Kowalski Jan, Warszawa, ul. Prosta 5/12, 00-001 Warszawa");
+  EXPECT_EQ(przelew->USPW_Nazwa1->Value(),
+            "Kowalski Jan, Warszawa, ul. Prosta 5/12, 00-001 Warszawa");
   EXPECT_EQ(przelew->USPW_Identyfikator->Value(), kNip);
   EXPECT_EQ(przelew->USPW_TypIdentyfikatora->Value(), "N");
   EXPECT_TRUE(przelew->USPW_Identyfikator->IsResultField());
