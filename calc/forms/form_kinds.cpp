@@ -14,6 +14,7 @@
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitd/pitd.h"
 #include "calc/forms/pito/pito.h"
+#include "calc/forms/uspw/uspw.h"
 
 namespace calc {
 
@@ -28,6 +29,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
+  pRejestr.RejestrujZalacznik(TUSPW::StaticClass());
 }
 
 }  // namespace calc

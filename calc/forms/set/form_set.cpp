@@ -18,6 +18,7 @@
 #include "calc/forms/set/address_sync.h"
 #include "calc/forms/set/child_relief_spouses.h"
 #include "calc/forms/set/cross_form_generator.h"
+#include "calc/forms/set/cross_form_generator2.h"
 #include "calc/forms/set/health_split_spouses.h"
 #include "calc/forms/set/ikze_internet_totals.h"
 #include "calc/forms/set/person/person_node.h"
@@ -128,6 +129,7 @@ void TZestawFormularzy::AfterConstruction() {
 void TZestawFormularzy::InitializeChilds() {
   TCustomZestawFormularzy::InitializeChilds();
   FMiniGenerator = MakeNode<TMiniGenerator>(this, std::string());
+  FMiniGenerator2 = MakeNode<TMiniGenerator2>(this, std::string());
   auto* rodzaj = MakeNode<TRodzajRozliczenia>(this, "Rodzaj rozliczenia");
   RodzajRozliczenia = rodzaj;
   if (FRodzajRozliczenia < rodzaj->EnumCount()) {

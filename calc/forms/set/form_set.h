@@ -41,6 +41,7 @@ class TCustomRodzajRozliczenia;
 class TGlobalSettings;
 class TIndywidualnaKwUlgiNaDzieciMalzonkow;
 class TMiniGenerator;
+class TMiniGenerator2;
 class TPFTekst;
 class TPIT28;
 class TPITO_KwWspolnaUlgaNaDzieci;
@@ -261,6 +262,9 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   TFormNode* FKodPocztowySynchro = nullptr;
   TFormNode* FPocztaSynchro = nullptr;
   TAdresSynchro* FAdresSynchro = nullptr;
+  // The second cross-form generator (the relief of art. 27g, the payment
+  // orders, the checks over several forms).
+  TMiniGenerator2* FMiniGenerator2 = nullptr;
 };
 
 // The class names of the returns a saved set of forms is loaded with.

@@ -32,11 +32,11 @@ struct ZestawFlag2017 {
 TEST(PersonFlags2017, TheYearHasNoEstateReturns) {
   ZestawFlag2017 z(rroPodatnika);
   EXPECT_EQ(z.set->RozliczCzyje(), nullptr);
-  // The cross-form generator, the kind, the IKZE and internet totals, the
-  // spouses' shared child relief and their individual amounts of it, the two
-  // OPP texts, the persons, the spouses' health split and the eleven nodes of
-  // the address synchronisation.
-  EXPECT_EQ(z.set->ChildCount(), 21);
+  // The two cross-form generators, the kind, the IKZE and internet totals,
+  // the spouses' shared child relief and their individual amounts of it, the
+  // two OPP texts, the persons, the spouses' health split and the eleven
+  // nodes of the address synchronisation.
+  EXPECT_EQ(z.set->ChildCount(), 22);
   auto* pit28 = static_cast<TPIT28*>(z.set->AddForm(FormularzKogoDataClass<TPIT28>(), kdPod));
   ASSERT_NE(pit28, nullptr);
   EXPECT_EQ(pit28->PIT28_SkresleniePIT28, nullptr);

@@ -142,11 +142,11 @@ TEST_P(FormSetAddTest, AddFormAcceptsOrRefusesByKindAndContents) {
   if (c.error != 0) {
     EXPECT_EQ(form, nullptr);
     EXPECT_EQ(set->Count(), count);
-    // The cross-form generator, the kind, who files, the IKZE and internet
-    // totals, the spouses' shared child relief and their individual amounts
-    // of it, the two OPP texts, the persons, the spouses' health split, the
-    // eleven nodes of the address synchronisation and the forms.
-    EXPECT_EQ(set->ChildCount(), 22 + count);
+    // The two cross-form generators, the kind, who files, the IKZE and
+    // internet totals, the spouses' shared child relief and their individual
+    // amounts of it, the two OPP texts, the persons, the spouses' health
+    // split, the eleven nodes of the address synchronisation and the forms.
+    EXPECT_EQ(set->ChildCount(), 23 + count);
     return;
   }
   ASSERT_NE(form, nullptr);
