@@ -73,4 +73,17 @@ class TKopiaZagranicySPMetProporcjon : public TKwota2Nieujemna {
     void DoCalculate() override;                                          \
   };
 
+// An option of the foreign employment costs or of the art. 13 relationships:
+// chosen from the person's PIT/ZG annexes while the user has not chosen it,
+// and checked against them (foreign_options.cpp).
+#define VAXO_OPCJA_ZAGRANICY(Name, Base)                                  \
+  class Name : public Base {                                              \
+    VAXO_NODE_CLASS(Name, Base)                                           \
+   public:                                                                \
+    using Base::Base;                                                     \
+    bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); } \
+    void DoCalculate() override;                                          \
+    void DoCheckErrors() override;                                        \
+  };
+
 }  // namespace calc

@@ -5,6 +5,7 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/tables/identifier_checks.h"
 #include "calc/forms/common/person_context.h"
+#include "calc/forms/pit_skala/annex_fields.h"
 #include "calc/forms/pit_skala/attachments.h"
 #include "calc/forms/pit_skala/losses_deductions.h"
 #include "calc/forms/pit_skala/person_columns.h"

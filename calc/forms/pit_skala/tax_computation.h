@@ -68,9 +68,9 @@ class TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres : public TKwota2Nieujemna {
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void DoCalculate() override;
 };
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPIloscSPMetProgres, TPIT36_IloscStosunkowPracy)
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPInfoDojazdMetProgres, TPIT36_InfoDojazd)
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres, TPIT36_DodatekZaRozlake)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPIloscSPMetProgres, TPIT36_IloscStosunkowPracy)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPInfoDojazdMetProgres, TPIT36_InfoDojazd)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres, TPIT36_DodatekZaRozlake)
 
 class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres, TFormNode)
@@ -274,12 +274,9 @@ class TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres : public TKwota2Nieuje
       PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres,
-             TPIT36_IloscStosunkowPrawnych)
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres,
-             TPIT36_IloscStosunkowPrawnych)
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres,
-             TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
 VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
 
@@ -355,9 +352,9 @@ class TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon : public TKwota2Nieujemna
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void DoCalculate() override;
 };
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPIloscSPMetProporcjon, TPIT36_IloscStosunkowPracy)
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon, TPIT36_InfoDojazd)
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon, TPIT36_DodatekZaRozlake)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPIloscSPMetProporcjon, TPIT36_IloscStosunkowPracy)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon, TPIT36_InfoDojazd)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon, TPIT36_DodatekZaRozlake)
 
 class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon, TFormNode)
@@ -469,12 +466,9 @@ class TPIT36_pp2PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
   void DoCalculate() override;
   TError* ValueNotEqualMessage() override;
 };
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon,
-             TPIT36_IloscStosunkowPrawnych)
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon,
-             TPIT36_IloscStosunkowPrawnych)
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon,
-             TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon, TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon, TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon, TPIT36_IloscStosunkowPrawnych)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon, TKwota2Nieujemna)
