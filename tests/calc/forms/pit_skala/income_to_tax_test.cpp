@@ -272,6 +272,21 @@ TEST(OdliczeniaOdDochodu, ATypedValueAboveTheIncomeIsReported) {
                              "PIT/O i wypełnić na nim odpowiednie pozycje."}));
 }
 
+TEST(OdliczeniaOdDochodu, ATypedValueBesideAPITOPointsToTheAnnex) {
+  TZwrot z(rroPodatnika, true);
+  z.r.PrzychodInny(1, Zlote(40000));
+  z.DodajPITO()->Razem[0]->SetValue(Zlote(1000));
+  TPIT36PIT37_OdliczeniaOdDochodu* odliczenia = z.OdliczeniaPITO(1);
+  WpiszTrzymana(odliczenia, Zlote(1200));
+  z.r.zestaw.Sprawdz();
+  // 1 200 is within the income: only where the amount comes from.
+  EXPECT_EQ(Bledy(odliczenia),
+            (TBledy{{errHigh, "Do poz. " + odliczenia->NumerPola() +
+                                  " zostanie przeniesiona kwota odliczeń z załącznika PIT/O. "
+                                  "Proszę wypełnić odpowiednie pozycje w załączniku(-ach) "
+                                  "PIT/O."}}));
+}
+
 // ---------------------------------------------------------------------------
 // The interest relief and the spouses' shares
 
@@ -305,6 +320,32 @@ TEST(UlgaOdsetkowa, ATypedReliefAboveTheIncomeLeftIsReported) {
   z.r.pit->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->SetValue(true);
   z.r.zestaw.Sprawdz();
   EXPECT_EQ(odsetki->ErrorCount(), 0);
+}
+
+TEST(UlgaOdsetkowa, APIT36LimitNamesTheIncomesAfterDeductionsInPart) {
+  TZwrot z(rroMalzonkowRazem, false);
+  z.r.PrzychodInny(1, Zlote(6000));
+  z.r.PrzychodInny(2, Zlote(4000));
+  z.r.Skladki(1, Zlote(1000));
+  TPIT36PIT37_OdsetkiOdKredytu* odsetki = z.Odsetki();
+  odsetki->SetValue(Zlote(9500));
+  z.r.pit->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->SetValue(true);
+  z.r.zestaw.Sprawdz();
+  // 6 000 − 1 000 + 4 000 = 9 000; 9 500 is 500 above
+  const TBledy bledy = Bledy(odsetki);
+  ASSERT_EQ(bledy.size(), 1u);
+  EXPECT_EQ(bledy[0].first, errMid);
+  EXPECT_EQ(
+      bledy[0].second.rfind(
+          "Odliczenie z poz. " + odsetki->NumerPola() + " przekracza sumę kwot z poz. " +
+              z.r.Straty(1)->PIT36_DochodPoOdliczenCzesc->NumerPola() + " i " +
+              z.r.Straty(2)->PIT36_DochodPoOdliczenCzesc->NumerPola() +
+              " pomniejszoną o odliczenia z poz. " + z.OdliczeniaPITO(1)->NumerPola() + ", " +
+              z.OdliczeniaPITO(2)->NumerPola() + ", " +
+              z.r.Odliczenia(1)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk->NumerPola() + " i " +
+              z.r.Odliczenia(2)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk->NumerPola() + " o 500",
+          0),
+      0u);
 }
 
 struct TUdzial {
