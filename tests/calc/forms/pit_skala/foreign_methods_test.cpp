@@ -50,6 +50,7 @@ VAXO_TEST_GRUPA_ZG(TPITZG_ppAKosztySPDodatekZaRozlake, TNieBylWyplDodatekZaRozla
                    TBylWyplDodatekZaRozlake)
 VAXO_TEST_GRUPA_ZG(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
                    TZKilkuStosunkowPrawnych)
+VAXO_TEST_GRUPA_ZG(TPITZG_ppBKosztySPIloscSP, TZJednegoSP, TZWieluSP)
 VAXO_TEST_GRUPA_ZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm, TZJednegoStosunkuPrawnego,
                    TZKilkuStosunkowPrawnych)
 #undef VAXO_TEST_GRUPA_ZG
@@ -73,6 +74,7 @@ class TPITZG : public TZalacznikKogoData {
     PrzychEmer = MakeNode<TPITZG_pp1APrzychEmer>(this, "A emerytury");
     KosztyArt13Pkt7 = MakeNode<TPITZG_ppAKosztyDzialOsob_Art13Pkt7Kw>(this, "A koszty pkt 7");
     IloscPodmPkt7 = MakeNode<TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm>(this, "A pkt 7");
+    IloscSPB = MakeNode<TPITZG_ppBKosztySPIloscSP>(this, "B ilość SP");
     IloscPodmPkt5B = MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm>(this, "B pkt 5");
     Podatek = MakeNode<TPITZG_RazemPodatekZaplaconyZaGranica>(this, "Podatek");
   }
@@ -88,6 +90,7 @@ class TPITZG : public TZalacznikKogoData {
   TPITZG_pp1APrzychEmer* PrzychEmer = nullptr;
   TPITZG_ppAKosztyDzialOsob_Art13Pkt7Kw* KosztyArt13Pkt7 = nullptr;
   TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm* IloscPodmPkt7 = nullptr;
+  TPITZG_ppBKosztySPIloscSP* IloscSPB = nullptr;
   TPITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm* IloscPodmPkt5B = nullptr;
   TPITZG_RazemPodatekZaplaconyZaGranica* Podatek = nullptr;
 };
@@ -427,6 +430,37 @@ TEST(MetodaProporcjonalnaZrodla, BusinessPensionsAndEmploymentCopies) {
   t.r.pit->PITSkala_CzymJestem->SetValue(0);
   t.r.Licz();
   EXPECT_TRUE(blok->PIT36_ZagranicaDochodDGMetProporcjon->Empty());
+}
+
+TEST(MetodaProporcjonalnaZrodla, TheEmploymentOptionsReadColumnB) {
+  TMetody t;
+  zg::TPITZG* pitzg = t.DodajPITZG();
+  ASSERT_NE(pitzg, nullptr);
+  pitzg->IloscSPB->Drugi->SetValue(true);  // several employments
+  TDochodyStosunekPracy* praca = t.r.pit->DochodyStosunekPracy->GetDochody(1);
+  WpiszJakoUzytkownik(praca->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw->PIT36_ppKosztySPKwZagr,
+                      Zlote(3000));
+  t.r.Licz();
+  TPIT36_ZagranicaSPBezAutors50ProcProporcjon* sp =
+      t.Proporcja()
+          ->PIT36_ZagranicaDochodSPMetProporcjon->PIT36_ZagranicaSPBezAutors50ProcProporcjon;
+  TPIT36_ZagranicaKosztySPIloscSPMetProporcjon* ilosc =
+      sp->PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon
+          ->PIT36_ZagranicaKosztySPIloscSPMetProporcjon;
+  EXPECT_EQ(sp->PIT36_ZagranicaKosztySPKwMetProporcjon->Value(), Zlote(3000));
+  EXPECT_TRUE(ilosc->ZWieluSP->Value());
+  // several employments without commuting: 3 000 capped at 2 002,05
+  EXPECT_EQ(sp->PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon->Value(), Gr(200205));
+
+  ilosc->ZJednegoSP->SetValue(true);
+  t.r.zestaw.Sprawdz();
+  EXPECT_EQ(
+      Bledy(ilosc),
+      (TBledy{{errMid, "Przynajmniej na jednym załączniku PIT/ZG w poz. " +
+                           pitzg->IloscSPB->NumerPola() +
+                           " zaznaczono \"wiele\" stosunków pracy a w poz. " + ilosc->NumerPola() +
+                           " zaznaczono \"jeden\" stosunek pracy - popraw "
+                           "zaznaczenia."}}));
 }
 
 }  // namespace
