@@ -45,9 +45,32 @@ class TPIT36PIT37_KodFormularzaDlaPITD : public TPFEnum {
   TKodFormularzaPIT37* PIT37 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_NumerIDMalzonka, TPFTekst)
-VAXO_POZYCJA(TPIT36PIT37_ppImieNazwiskoMalzonka, TPFTekst)
-VAXO_POZYCJA(TPIT36PIT37_ppUSMalzonka, TPFTekst)
+// The spouse who attached the PIT/D to another return: what the user types
+// stays; a value the calculation once wrote goes.
+class TPIT36PIT37_NumerIDMalzonka : public TPFTekst {
+  VAXO_NODE_CLASS(TPIT36PIT37_NumerIDMalzonka, TPFTekst)
+
+ public:
+  using TPFTekst::TPFTekst;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+};
+class TPIT36PIT37_ppImieNazwiskoMalzonka : public TPFTekst {
+  VAXO_NODE_CLASS(TPIT36PIT37_ppImieNazwiskoMalzonka, TPFTekst)
+
+ public:
+  using TPFTekst::TPFTekst;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+};
+class TPIT36PIT37_ppUSMalzonka : public TPFTekst {
+  VAXO_NODE_CLASS(TPIT36PIT37_ppUSMalzonka, TPFTekst)
+
+ public:
+  using TPFTekst::TPFTekst;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+};
 
 // The spouse who filed the PIT/D: identifier, name and tax office.
 class TPIT36PIT37_InforOZalacznikachDaneMalzonka : public TFormNode {

@@ -745,6 +745,10 @@ std::string CzescMalzonkow(const TFormNode* pNode) {
 
 }  // namespace
 
+Currency DochodPoOdliczenCzesciKolumny(TPITSkala& pPIT, TKogoDane pOsoba) {
+  return DochodPoOdliczeniuCzesciOsoby(pPIT, pOsoba);
+}
+
 void UstawNumerPozycjiSciezki(TNumerPozycjiSciezki pTlumaczenie) {
   gNumerPozycjiSciezki = pTlumaczenie;
 }

@@ -266,7 +266,16 @@ class TOdliczeniaOdDochoduStratOsoby : public TFormulKogoData {
   TPIT36_DochodPoOdliczenCzesc* PIT36_DochodPoOdliczenCzesc = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_OdliczeniaOdDochodu, TKwota2Nieujemna)
+// The person's deductions from income of the PIT/O numbered 1, capped at the
+// person's income they may lower.
+class TPIT36PIT37_OdliczeniaOdDochodu : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_OdliczeniaOdDochodu, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TError* ValueNotEqualMessage() override;
+};
 VAXO_POZYCJA(TPIT36_KwKosztKwalifikWykazNaPITBR, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan, TPoleLogiczneTakNie)
 
@@ -330,8 +339,22 @@ class TPIT36_DochodZwolnionyOdPodatku : public TKwota2Nieujemna {
   TPIT36_ppDochodZwolnionyOdPodatku* PIT36_ppDochodZwolnionyOdPodatku = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppOdsetkiOdKredytu, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppWydatkiMieszkDoOdliczOdDochodu, TKwota2Nieujemna)
+// PIT-36: the person's share of the interest relief, and of the housing
+// expenses deducted this year, in proportion to the person's income left.
+class TPIT36_ppOdsetkiOdKredytu : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ppOdsetkiOdKredytu, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+class TPIT36_ppWydatkiMieszkDoOdliczOdDochodu : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ppWydatkiMieszkDoOdliczOdDochodu, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 
 // Deductions from income of one person: PIT/O deductions, the research and development relief,
 // the PIT-36 reductions and exempt income, and the person's share of the housing reliefs.
@@ -356,8 +379,29 @@ class TOdliczeniaOdDochoduOsoby : public TFormulKogoData {
   TPIT36_ppWydatkiMieszkDoOdliczOdDochodu* PIT36_ppWydatkiMieszkDoOdliczOdDochodu = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_OdsetkiOdKredytu, TPITSkala_GeneratorCalcs)
-VAXO_POZYCJA(TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu, TPITSkala_GeneratorCalcs)
+// The interest relief: the user's amount (or the generator's from PIT/D),
+// checked against the income it may lower.
+class TPIT36PIT37_OdsetkiOdKredytu : public TPITSkala_GeneratorCalcs {
+  VAXO_NODE_CLASS(TPIT36PIT37_OdsetkiOdKredytu, TPITSkala_GeneratorCalcs)
+
+ public:
+  using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+  TError* ValueNotEqualMessage() override;
+
+ private:
+  // The message when the relief is above the income it may lower; nullptr
+  // otherwise.
+  TError* BladLimitu();
+};
+class TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu : public TPITSkala_GeneratorCalcs {
+  VAXO_NODE_CLASS(TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu, TPITSkala_GeneratorCalcs)
+
+ public:
+  using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
+  void DoCheckErrors() override;
+};
 // The housing expenses before the cap less those deducted this year.
 class TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych, TKwota2Nieujemna)
@@ -415,6 +459,10 @@ class TPIT36_StratyZLatUbieglychOpisOsoby : public TFormulKogoData {
 
   TPIT36_ppStratyZLatUbieglychOpis* PIT36_ppStratyZLatUbieglychOpis = nullptr;
 };
+
+// The person's income after the exempt income, the losses and the social
+// contributions (computed alike in the years without that position).
+Currency DochodPoOdliczenCzesciKolumny(TPITSkala& pPIT, TKogoDane pOsoba);
 
 VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduStratMalzonkow, TOdliczeniaOdDochoduStratOsoby, GetDochody,
                     DochodyOsoby)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/pit_skala/foreign_methods.h"
 #include "calc/forms/pit_skala/gathered_positions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
@@ -55,8 +56,8 @@ class TPIT36_IloscStosunkowPrawnych : public TPFEnum {
   TZWieluSP* ZWieluSP = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodSPMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztySPKwMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodSPMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztySPKwMetProgres)
 // The foreign employment costs up to the limit of the number of employments
 // and commuting (never on a PIT-37).
 class TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres : public TKwota2Nieujemna {
@@ -67,9 +68,9 @@ class TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres : public TKwota2Nieujemna {
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void DoCalculate() override;
 };
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPIloscSPMetProgres, TPIT36_IloscStosunkowPracy)
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPInfoDojazdMetProgres, TPIT36_InfoDojazd)
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres, TPIT36_DodatekZaRozlake)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPIloscSPMetProgres, TPIT36_IloscStosunkowPracy)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPInfoDojazdMetProgres, TPIT36_InfoDojazd)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres, TPIT36_DodatekZaRozlake)
 
 class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres, TFormNode)
@@ -85,8 +86,8 @@ class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres : public TFormNode {
       PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztySPBiletyMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztySPAutorskieMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztySPBiletyMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztySPAutorskieMetProgres)
 
 class TPIT36_ZagranicaSPBezAutors50ProcMetProgres : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaSPBezAutors50ProcMetProgres, TFormNode)
@@ -105,8 +106,8 @@ class TPIT36_ZagranicaSPBezAutors50ProcMetProgres : public TFormNode {
   TPIT36_ZagranicaKosztySPAutorskieMetProgres* PIT36_ZagranicaKosztySPAutorskieMetProgres = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodSP50ProcMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_Zagranica50ProcKosztySPMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodSP50ProcMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_Zagranica50ProcKosztySPMetProgres)
 
 class TPIT36_ZagranicaSPZAutors50ProcMetProgres : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaSPZAutors50ProcMetProgres, TFormNode)
@@ -148,8 +149,8 @@ class TPIT36_ppDochodyOsiagnieteZaGranica : public TPFEnum {
   TDochodyOsiagnieteZaGranicaPrzezProgram* DochodyOsiagnieteZaGranicaPrzezProgram = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodDGMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztyDGMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodDGMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyDGMetProgres)
 
 class TPIT36_ZagranicaDochodDGMetProgres : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaDochodDGMetProgres, TKwota2Nieujemna)
@@ -164,14 +165,14 @@ class TPIT36_ZagranicaDochodDGMetProgres : public TKwota2Nieujemna {
   TPIT36_ZagranicaKosztyDGMetProgres* PIT36_ZagranicaKosztyDGMetProgres = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodDzialOsobMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodDzialOsobMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2i4i6i8KwMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2i4i6i8KwMetProgres)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2i4i6i8KwMetProgres,
                    TKwota2Nieujemna)
 
@@ -217,8 +218,8 @@ class TPIT36_ZagranicaDochodDzialOsobMetProgres : public TKwota2Nieujemna {
   TPIT36_ZagranicaKosztyDzialOsobMetProgres* PIT36_ZagranicaKosztyDzialOsobMetProgres = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodNajemMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztyNajemMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodNajemMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyNajemMetProgres)
 
 class TPIT36_ZagranicaDochodNajemMetProgres : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaDochodNajemMetProgres, TKwota2Nieujemna)
@@ -233,9 +234,9 @@ class TPIT36_ZagranicaDochodNajemMetProgres : public TKwota2Nieujemna {
   TPIT36_ZagranicaKosztyNajemMetProgres* PIT36_ZagranicaKosztyNajemMetProgres = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodPrawaAutorskieMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztyPrawaAutorskieMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodPrawaAutorskieMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyPrawaAutorskieMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres)
 
 class TPIT36_ZagranicaDochodPrawaAutorskieMetProgres : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaDochodPrawaAutorskieMetProgres, TKwota2Nieujemna)
@@ -254,9 +255,9 @@ class TPIT36_ZagranicaDochodPrawaAutorskieMetProgres : public TKwota2Nieujemna {
       PIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodEmerytRentMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaDochodEmerytRentMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres)
 
 class TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres, TKwota2Nieujemna)
@@ -273,12 +274,9 @@ class TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres : public TKwota2Nieuje
       PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres,
-             TPIT36_IloscStosunkowPrawnych)
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres,
-             TPIT36_IloscStosunkowPrawnych)
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres,
-             TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
 VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
 
@@ -344,8 +342,8 @@ class TPIT36_DochodyOsiagnieteZaGranica : public TKwota2Nieujemna {
       PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodSPMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztySPKwMetProporcjon, TKwota2Nieujemna)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaPrzychodSPMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPKwMetProporcjon)
 class TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon, TKwota2Nieujemna)
 
@@ -354,9 +352,9 @@ class TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon : public TKwota2Nieujemna
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void DoCalculate() override;
 };
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPIloscSPMetProporcjon, TPIT36_IloscStosunkowPracy)
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon, TPIT36_InfoDojazd)
-VAXO_POZYCJA(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon, TPIT36_DodatekZaRozlake)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPIloscSPMetProporcjon, TPIT36_IloscStosunkowPracy)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon, TPIT36_InfoDojazd)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon, TPIT36_DodatekZaRozlake)
 
 class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon, TFormNode)
@@ -373,8 +371,8 @@ class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon : public TFormNod
       PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztySPBiletyMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztySPAutorskieMetProporcjon, TKwota2Nieujemna)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPBiletyMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPAutorskieMetProporcjon)
 
 class TPIT36_ZagranicaSPBezAutors50ProcProporcjon : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaSPBezAutors50ProcProporcjon, TFormNode)
@@ -394,8 +392,8 @@ class TPIT36_ZagranicaSPBezAutors50ProcProporcjon : public TFormNode {
       nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodSP50ProcMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_Zagranica50ProcKosztySPMetProporcjon, TKwota2Nieujemna)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaPrzychodSP50ProcMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_Zagranica50ProcKosztySPMetProporcjon)
 
 class TPIT36_ZagranicaSPZAutors50ProcMetProporcjon : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaSPZAutors50ProcMetProporcjon, TFormNode)
@@ -426,12 +424,12 @@ class TPIT36_ZagranicaDochodSPMetProporcjon : public TKwota2Nieujemna {
       nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodDGMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodDzialOsobMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodNajemMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodEmerytRentMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodDGMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodDzialOsobMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodNajemMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodEmerytRentMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon, TKwota2Nieujemna)
 VAXO_ELEMENT_WYBORU(TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie)
 VAXO_ELEMENT_WYBORU(TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram)
 
@@ -468,12 +466,9 @@ class TPIT36_pp2PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
   void DoCalculate() override;
   TError* ValueNotEqualMessage() override;
 };
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon,
-             TPIT36_IloscStosunkowPrawnych)
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon,
-             TPIT36_IloscStosunkowPrawnych)
-VAXO_POZYCJA(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon,
-             TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon, TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon, TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon, TPIT36_IloscStosunkowPrawnych)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon, TKwota2Nieujemna)

@@ -75,7 +75,13 @@ class TPIT36PIT37_PodatekPoOdliczeniach : public TKwota2Nieujemna {
   void DoCalculate() override;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku, TPITSkala_GeneratorCalcs)
+class TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku : public TPITSkala_GeneratorCalcs {
+  VAXO_NODE_CLASS(TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku, TPITSkala_GeneratorCalcs)
+
+ public:
+  using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
+  void DoCheckErrors() override;
+};
 
 // What is left of the housing reliefs for the following years.
 class TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych : public TKwota2Nieujemna {

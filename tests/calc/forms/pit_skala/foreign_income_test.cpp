@@ -11,6 +11,13 @@
 namespace calc::test::pit_skala {
 namespace {
 
+// An amount typed in place of the PIT/ZG sum and held against the rule, as a
+// user who locks the position does (the stand-in PIT/ZG has no column A).
+void WpiszZamiastSumy(TPFKwotowe* pPole, Currency pKwota) {
+  pPole->SetValue(pKwota);
+  pPole->SetCalcLockByUser(true);
+}
+
 struct TZagranica {
   TZagranica() : r(rroPodatnika, false) {}
   TPIT36_DochodyOsiagnieteZaGranica* Dochody() const {
@@ -34,8 +41,8 @@ struct TZagranica {
 TEST(DochodyZagraniczne, WithoutAPITZGTheComputedIncomeIsEmpty) {
   TZagranica t;
   TPIT36_DochodyOsiagnieteZaGranica* dochody = t.Dochody();
-  dochody->PIT36_ZagranicaDochodDGMetProgres->PIT36_ZagranicaPrzychodDGMetProgres->SetValue(
-      Zlote(60000));
+  WpiszZamiastSumy(dochody->PIT36_ZagranicaDochodDGMetProgres->PIT36_ZagranicaPrzychodDGMetProgres,
+                   Zlote(60000));
   t.r.PrzychodInny(1, Zlote(40000));
   t.r.Licz();
   EXPECT_TRUE(dochody->Empty());
@@ -49,8 +56,8 @@ TEST(DochodyZagraniczne, ComputedFromThePITZGTheyRaiseTheRate) {
   ASSERT_NE(t.DodajPITZG(), nullptr);
   TPIT36_DochodyOsiagnieteZaGranica* dochody = t.Dochody();
   TPIT36_ZagranicaDochodDGMetProgres* dg = dochody->PIT36_ZagranicaDochodDGMetProgres;
-  dg->PIT36_ZagranicaPrzychodDGMetProgres->SetValue(Zlote(70000));
-  dg->PIT36_ZagranicaKosztyDGMetProgres->SetValue(Zlote(10000));
+  WpiszZamiastSumy(dg->PIT36_ZagranicaPrzychodDGMetProgres, Zlote(70000));
+  WpiszZamiastSumy(dg->PIT36_ZagranicaKosztyDGMetProgres, Zlote(10000));
   t.r.PrzychodInny(1, Zlote(40000));
   t.r.Licz();
   // 70 000 − 10 000 = 60 000; c = 100 000: rate 19,66 %; 40 000 × 19,66 % = 7 864,00
@@ -59,7 +66,7 @@ TEST(DochodyZagraniczne, ComputedFromThePITZGTheyRaiseTheRate) {
   EXPECT_EQ(t.r.Obliczony()->Value(), Zlote(7864));
 
   // Costs above the revenue give 0, not a loss.
-  dg->PIT36_ZagranicaKosztyDGMetProgres->SetValue(Zlote(80000));
+  WpiszZamiastSumy(dg->PIT36_ZagranicaKosztyDGMetProgres, Zlote(80000));
   t.r.Licz();
   EXPECT_EQ(KwotaLubPusta(dg), 0);
   EXPECT_EQ(KwotaLubPusta(dochody), 0);
@@ -83,7 +90,8 @@ TEST(DochodyZagraniczne, SwitchingToOwnComputationDropsTheComputedValue) {
   TZagranica t;
   ASSERT_NE(t.DodajPITZG(), nullptr);
   TPIT36_DochodyOsiagnieteZaGranica* dochody = t.Dochody();
-  dochody->PIT36_ZagranicaDochodNajemMetProgres->PIT36_ZagranicaPrzychodNajemMetProgres->SetValue(
+  WpiszZamiastSumy(
+      dochody->PIT36_ZagranicaDochodNajemMetProgres->PIT36_ZagranicaPrzychodNajemMetProgres,
       Zlote(5000));
   t.r.Licz();
   EXPECT_EQ(dochody->Value(), Zlote(5000));
@@ -114,8 +122,9 @@ TEST(DochodyZagraniczne, PersonalActivityCostsAreCappedWithAnInformation) {
   TZagranica t;
   ASSERT_NE(t.DodajPITZG(), nullptr);
   TPIT36_ZagranicaKosztyDzialOsobMetProgres* koszty = t.KosztyDzialOsob();
-  koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres->SetValue(Zlote(3000));
-  koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2i4i6i8KwMetProgres->SetValue(Zlote(500));
+  WpiszZamiastSumy(koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres, Zlote(3000));
+  WpiszZamiastSumy(koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2i4i6i8KwMetProgres,
+                   Zlote(500));
   t.r.Licz();
   EXPECT_EQ(koszty->PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProgres->Value(), Zlote(1335));
   // 1 335 + 500
@@ -136,9 +145,9 @@ TEST(DochodyZagraniczne, EmploymentTakesTheLargerOfTheCappedAndTheTicketCosts) {
   TZagranica t;
   ASSERT_NE(t.DodajPITZG(), nullptr);
   TPIT36_ZagranicaSPBezAutors50ProcMetProgres* praca = t.Praca();
-  praca->PIT36_ZagranicaPrzychodSPMetProgres->SetValue(Zlote(10000));
-  praca->PIT36_ZagranicaKosztySPKwMetProgres->SetValue(Zlote(3000));
-  praca->PIT36_ZagranicaKosztySPBiletyMetProgres->SetValue(Zlote(1500));
+  WpiszZamiastSumy(praca->PIT36_ZagranicaPrzychodSPMetProgres, Zlote(10000));
+  WpiszZamiastSumy(praca->PIT36_ZagranicaKosztySPKwMetProgres, Zlote(3000));
+  WpiszZamiastSumy(praca->PIT36_ZagranicaKosztySPBiletyMetProgres, Zlote(1500));
   t.r.Licz();
   TPIT36_ZagranicaDochodSPMetProgres* dochod = t.Dochody()->PIT36_ZagranicaDochodSPMetProgres;
   // Neither choice made: one employment without commuting, 1 335; the
@@ -148,7 +157,7 @@ TEST(DochodyZagraniczne, EmploymentTakesTheLargerOfTheCappedAndTheTicketCosts) {
   // The tickets exceed the capped costs: no information.
   EXPECT_EQ(t.Dochody()->ErrorCount(), 0);
 
-  praca->PIT36_ZagranicaKosztySPBiletyMetProgres->SetValue(Zlote(1335));
+  WpiszZamiastSumy(praca->PIT36_ZagranicaKosztySPBiletyMetProgres, Zlote(1335));
   t.r.Licz();
   // 10 000 − 1 335 = 8 665, and the costs were cut
   EXPECT_EQ(dochod->Value(), Zlote(8665));
@@ -164,7 +173,7 @@ TEST(DochodyZagraniczne, EmploymentCostsWithCommutingAndSeveralEmployments) {
   TPIT36_ZagranicaSPBezAutors50ProcMetProgres* praca = t.Praca();
   TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres* info =
       praca->PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres;
-  praca->PIT36_ZagranicaKosztySPKwMetProgres->SetValue(Zlote(3000));
+  WpiszZamiastSumy(praca->PIT36_ZagranicaKosztySPKwMetProgres, Zlote(3000));
   info->PIT36_ZagranicaKosztySPIloscSPMetProgres->ZWieluSP->SetValue(true);
   info->PIT36_ZagranicaKosztySPInfoDojazdMetProgres->ZDojazdem->SetValue(true);
   t.r.Licz();

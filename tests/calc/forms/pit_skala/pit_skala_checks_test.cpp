@@ -41,13 +41,14 @@ TEST(WariantPIT36, APIT36SNamesEveryFilledPositionItMustNotHaveOnTheFirst) {
   TDochodyStosunekPracy* praca2 = z.pit->DochodyStosunekPracy->GetDochody(2);
   TOdliczeniaOdDochoduOsoby* odliczenia1 = z.pit->OdliczeniaOdDochoduMalzonkow->GetDochody(1);
   praca2->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->SetValue(Zlote(1000));
-  odliczenia1->PIT36_ppOdsetkiOdKredytu->SetValue(Zlote(200));
+  // The interest relief: the filer's share of it is filled.
+  z.pit->OdliczeniaOdDochodu->PIT36PIT37_OdsetkiOdKredytu->SetValue(Zlote(200));
   z.Dane(2)->Nazwisko->SetValue("Nowak");
   z.zestaw.Licz();
 
   // In the list's order: the spouse's surname, then the wage with the
   // revenue, income, totals and income after deductions it gives, then the
-  // filer's mortgage interest.
+  // mortgage interest and the filer's share of it.
   TFormNode* pierwsze = z.Dane(2)->Nazwisko;
   TPIT36PIT37_RazemDochody* razem2 = z.pit->RazemDochodyMalzonkow->GetDochody(2);
   const std::string pozycje = z.Dane(2)->Nazwisko->NumerPola() + ", " +
@@ -58,6 +59,8 @@ TEST(WariantPIT36, APIT36SNamesEveryFilledPositionItMustNotHaveOnTheFirst) {
                               razem2->PIT36PIT37_RazemDochod->NumerPola() + ", " +
                               z.pit->OdliczeniaOdDochoduStratMalzonkow->GetDochody(2)
                                   ->PIT36_DochodPoOdliczenCzesc->NumerPola() +
+                              ", " +
+                              z.pit->OdliczeniaOdDochodu->PIT36PIT37_OdsetkiOdKredytu->NumerPola() +
                               ", " + odliczenia1->PIT36_ppOdsetkiOdKredytu->NumerPola();
   const TBledy oczekiwane = {
       {errHigh, Z("Skreślono \"PIT-36\" i wypełniono poz. %s - popraw dane.", pozycje)}};

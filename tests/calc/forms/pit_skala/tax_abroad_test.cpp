@@ -174,8 +174,11 @@ TEST(PodatekZagranicznyPIT36, TheProgramAddsTheEmploymentIncomeWithCappedCosts) 
   TPIT36_ZagranicaSPBezAutors50ProcProporcjon* sp =
       blok->PIT36_ZagranicaDochodSPMetProporcjon->PIT36_ZagranicaSPBezAutors50ProcProporcjon;
   sp->PIT36_ZagranicaPrzychodSPMetProporcjon->SetValue(Zlote(30000));
+  sp->PIT36_ZagranicaPrzychodSPMetProporcjon->SetCalcLockByUser(true);
   sp->PIT36_ZagranicaKosztySPKwMetProporcjon->SetValue(Zlote(2000));
+  sp->PIT36_ZagranicaKosztySPKwMetProporcjon->SetCalcLockByUser(true);
   blok->PIT36_ZagranicaDochodEmerytRentMetProporcjon->SetValue(Zlote(3000));
+  blok->PIT36_ZagranicaDochodEmerytRentMetProporcjon->SetCalcLockByUser(true);
   r.Sprawdz();
   // One employment without commuting: costs up to 1 335 zł; 30 000 − 1 335
   EXPECT_EQ(sp->PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon->Value(), Zlote(1335));
