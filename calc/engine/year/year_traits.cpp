@@ -43,6 +43,10 @@ constexpr YearTraits k2017{
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = true,
     .LimitSkladkiZdrowotnejZJednegoPodatku = true,
     .KomunikatyBrakuZeznanZCzesciami = true,
+    .ZeznanieKomunikatuIlosciPITBR = "PIT-36",
+    .KomunikatArt26eaZPrzecinkiem = false,
+    .KosztyKwalifikowaneNastepnychLatWgInterpretacji = true,
+    .ZagraniczneSkladkiNaPIT37 = true,
 };
 
 constexpr YearTraits k2018{
@@ -82,6 +86,10 @@ constexpr YearTraits k2018{
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = false,
     .LimitSkladkiZdrowotnejZJednegoPodatku = false,
     .KomunikatyBrakuZeznanZCzesciami = false,
+    .ZeznanieKomunikatuIlosciPITBR = "PIT-36/PIT-36S",
+    .KomunikatArt26eaZPrzecinkiem = true,
+    .KosztyKwalifikowaneNastepnychLatWgInterpretacji = false,
+    .ZagraniczneSkladkiNaPIT37 = false,
 };
 
 }  // namespace
