@@ -53,15 +53,15 @@ TError* KomunikatIlosci(TABSLiczba* pIlosc, std::int32_t pZalaczone, TErrorWeigh
 
 // The same for the PIT-36 annexes "<symbol>", whose return is named as
 // pZeznanie in the first message; nothing on any other return.
-TError* KomunikatIlosciPIT36(TABSLiczba* pIlosc, std::int32_t pZalaczone, const std::string& pSymbol,
-                             const std::string& pZeznanie) {
+TError* KomunikatIlosciPIT36(TABSLiczba* pIlosc, std::int32_t pZalaczone,
+                             const std::string& pSymbol, const std::string& pZeznanie) {
   if (!ZeznanieWezla(pIlosc).JestPIT36()) return nullptr;
-  return KomunikatIlosci(
-      pIlosc, pZalaczone, errHigh,
-      "Podano liczbę załączników niezgodną z ilością faktycznie załączonych " + pSymbol +
-          " do tego " + pZeznanie + ".",
-      "Podano liczbę załączników " + pSymbol +
-          " a faktycznie nie załączono do zestawu żadnego załącznika " + pSymbol + ".");
+  return KomunikatIlosci(pIlosc, pZalaczone, errHigh,
+                         "Podano liczbę załączników niezgodną z ilością faktycznie załączonych " +
+                             pSymbol + " do tego " + pZeznanie + ".",
+                         "Podano liczbę załączników " + pSymbol +
+                             " a faktycznie nie załączono do zestawu żadnego załącznika " +
+                             pSymbol + ".");
 }
 
 // The counts typed by the user of the return's single lists (PIT/D, PIT-2K):
@@ -167,8 +167,8 @@ TError* TPIT36_IloscPITM::ValueNotEqualMessage() {
 }
 
 TError* TPIT36_IloscPITZG::ValueNotEqualMessage() {
-  return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoZG, false),
-                              "PIT/ZG", "PIT-36/PIT-36S");
+  return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoZG, false), "PIT/ZG",
+                              "PIT-36/PIT-36S");
 }
 
 TError* TPIT36_IloscSSER::ValueNotEqualMessage() {
@@ -177,13 +177,13 @@ TError* TPIT36_IloscSSER::ValueNotEqualMessage() {
 }
 
 TError* TPIT36_IloscPITBR::ValueNotEqualMessage() {
-  return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoBR, false),
-                              "PIT/BR", ThisYear().ZeznanieKomunikatuIlosciPITBR);
+  return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoBR, false), "PIT/BR",
+                              ThisYear().ZeznanieKomunikatuIlosciPITBR);
 }
 
 TError* TPIT36_IloscPITDS::ValueNotEqualMessage() {
-  return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoDS, false),
-                              "PIT/DS", "PIT-36");
+  return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoDS, false), "PIT/DS",
+                              "PIT-36");
 }
 
 TError* TPIT36_IloscPITMIT::ValueNotEqualMessage() {
@@ -227,8 +227,7 @@ TError* TPIT36_IloscPITZ::ValueNotEqualMessage() {
   }
   std::string tekst;
   if (OpodatkowanieOsobne(pit) && n >= 2)
-    tekst =
-        "Można załączyć tylko jeden PIT/Z, jeśli podatnik nie rozlicza się razem z małżonkiem.";
+    tekst = "Można załączyć tylko jeden PIT/Z, jeśli podatnik nie rozlicza się razem z małżonkiem.";
   else if (OpodatkowanieWspolne(pit) && n > 2)
     tekst =
         "Można załączyć tylko dwa PIT/Z (po jednym dla podatnika i małżonka), jeśli podatnik "

@@ -57,9 +57,8 @@ void TPIT36_ppStratyZLatUbieglychOpis::DoCheckErrors() {
     return;
   }
   if (!CheckAllErrors() || !PITSkalaJestPIT36(this) || !Empty()) return;
-  TPoleFormularza* straty =
-      KolumnaOsobyWezla(this, &TPITSkala::OdliczeniaOdDochoduStratMalzonkow)
-          ->PIT36_StratyZLatUbieglych;
+  TPoleFormularza* straty = KolumnaOsobyWezla(this, &TPITSkala::OdliczeniaOdDochoduStratMalzonkow)
+                                ->PIT36_StratyZLatUbieglych;
   if (PoleMaWartosc(straty))
     AddErr(errLow, TUserMsg{"Brak wymienionych źródeł strat %s.", {}}, {SlowoOsobyKolumny(this)});
 }

@@ -661,8 +661,7 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
 
 void TPIT36_ZagranicznaSkladkaZUS::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  if ((ZeznanieJestPIT37(this) && !ThisYear().ZagraniczneSkladkiNaPIT37) ||
-      !KolumnaDozwolona(this))
+  if ((ZeznanieJestPIT37(this) && !ThisYear().ZagraniczneSkladkiNaPIT37) || !KolumnaDozwolona(this))
     return;
   TPIT36PIT37_SkladkaZUS* skladki = StratyIZwolnieniaOsoby(this)->PIT36PIT37_SkladkaZUS;
   OgraniczWpisanaKwote(this, PIT36_ppZagranicznaSkladkaZUS, KwotaPola(skladki),

@@ -124,8 +124,9 @@ void TPIT36_OdliczZTytKosztKwalifikWRokuPodatk::DoCalculate() {
       if (limit >= KwotaPola(koszty)) {
         SetAsVariant(koszty->AsVariant());
         if (CheckAllErrors())
-          AddInfo(TUserMsg{"Program obliczył maksymalną kwotę (tj. przepisał kwotę z poz. %s).", {}},
-                  {koszty->NumerPola()});
+          AddInfo(
+              TUserMsg{"Program obliczył maksymalną kwotę (tj. przepisał kwotę z poz. %s).", {}},
+              {koszty->NumerPola()});
       } else {
         SetValue(limit);
         if (CheckAllErrors())
@@ -241,7 +242,8 @@ void TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8::DoCalculate() {
     return;
   }
   if (!BlokUlgiBROtwarty(this)) SprawdzPoleMalzonka(this);
-  const Currency odliczenie = KwotaPola(BlokOdliczen(this)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk);
+  const Currency odliczenie =
+      KwotaPola(BlokOdliczen(this)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk);
   bool ustawiono = false;
   if (program) {
     if (PITBROsoby(this).empty()) {
@@ -277,7 +279,8 @@ void TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8::DoCalculate() {
 void TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan::DoCalculate() {
   TPoleLogiczneTakNie::DoCalculate();
   if (!CheckAllErrors() || Tak->Value() || Nie->Value() || PITBROsoby(this).empty()) return;
-  const Currency odliczenie = KwotaPola(BlokOdliczen(this)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk);
+  const Currency odliczenie =
+      KwotaPola(BlokOdliczen(this)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk);
   if (KwotaPola(PolePierwszegoPITBR(this, kBRLacznaKwota)) - odliczenie > 0 &&
       KwotaPola(PolePierwszegoPITBR(this, kBRKwotaArt26ea)) <= 0)
     AddErr(errLow, TUserMsg{"Nie dokonano wyboru w poz. %s.", {}}, {NumerPola()});
@@ -307,10 +310,9 @@ void TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea::DoCheckErrors() {
     return;
   }
   if (brak || KwotaPola(kwota) <= 0) return;
-  const bool tylkoPIT36S = pit.PITSkala_SkresleniePIT36 != nullptr &&
-                           pit.PITSkala_SkresleniePIT36S != nullptr &&
-                           pit.PITSkala_SkresleniePIT36->Value() &&
-                           !pit.PITSkala_SkresleniePIT36S->Value();
+  const bool tylkoPIT36S =
+      pit.PITSkala_SkresleniePIT36 != nullptr && pit.PITSkala_SkresleniePIT36S != nullptr &&
+      pit.PITSkala_SkresleniePIT36->Value() && !pit.PITSkala_SkresleniePIT36S->Value();
   if (tylkoPIT36S) return;
   AddErr(errLow,
          TUserMsg{ThisYear().KomunikatArt26eaZPrzecinkiem

@@ -22,9 +22,10 @@ TEST(SkladkiZagraniczne2017, APIT37CapsTheForeignContributionsToo) {
   EXPECT_EQ(zagraniczne->Value(), Zlote(1200));
   EXPECT_THAT(Bledy(zagraniczne->PIT36_ppZagranicznaSkladkaZUS),
               ::testing::Contains(std::pair<TErrorWeight, std::string>{
-                errInfo, "Kwotę zagranicznych składek na ubezpieczenia społeczne podatnika (tj. "
-                         "kwotę 1\u00A0500,00 zł) skorygowano do wysokości kwoty z poz. " +
-                             r.Straty(1)->PIT36PIT37_SkladkaZUS->NumerPola() + "."}));
+                  errInfo,
+                  "Kwotę zagranicznych składek na ubezpieczenia społeczne podatnika (tj. "
+                  "kwotę 1\u00A0500,00 zł) skorygowano do wysokości kwoty z poz. " +
+                      r.Straty(1)->PIT36PIT37_SkladkaZUS->NumerPola() + "."}));
 
   zagraniczne->PIT36_ppZagranicznaSkladkaZUS->SetValue(Zlote(1000));
   r.Licz();

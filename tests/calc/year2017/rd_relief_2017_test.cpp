@@ -64,11 +64,12 @@ TEST(UlgaBadawczoRozwojowa2017, TheCostsLeftFollowTheInterpretation) {
   UlgaBR2017 u;
   u.Sprawdz();
   EXPECT_TRUE(u.N()->Empty());
-  EXPECT_EQ(Bledy(u.N()),
-            (TBledy{{errLow, "Nie załączono PIT/BR podatnika - program nie może obliczyć kwoty "
-                             "w poz. " +
-                                 u.N()->NumerPola() +
-                                 " (zgodnie z interpretacją opisaną w pliku pomocy)."}}));
+  EXPECT_EQ(
+      Bledy(u.N()),
+      (TBledy{{errLow,
+               "Nie załączono PIT/BR podatnika - program nie może obliczyć kwoty "
+               "w poz. " +
+                   u.N()->NumerPola() + " (zgodnie z interpretacją opisaną w pliku pomocy)."}}));
 
   TPITBR* br = u.DodajPITBR();
   br->DoOdliczenia->SetValue(Zlote(20000));
@@ -77,8 +78,7 @@ TEST(UlgaBadawczoRozwojowa2017, TheCostsLeftFollowTheInterpretation) {
   // Without a refund: 20 000,00 − 5 000,00 = 15 000,00
   EXPECT_EQ(u.N()->Value(), Zlote(15000));
   EXPECT_FALSE(u.N()->GetIsResultField());
-  EXPECT_EQ(Bledy(u.N()), (TBledy{{errInfo, "Program obliczył kwotę w poz. " +
-                                                u.N()->NumerPola() +
+  EXPECT_EQ(Bledy(u.N()), (TBledy{{errInfo, "Program obliczył kwotę w poz. " + u.N()->NumerPola() +
                                                 " zgodnie z interpretacją opisaną w pliku "
                                                 "pomocy."}}));
 
@@ -100,8 +100,9 @@ TEST(UlgaBadawczoRozwojowa2017, TheCountAndTheRefundBoxUseTheWordingOf2017) {
   u.pit->PIT36_IloscPITBR->SetValue(2);
   u.Sprawdz();
   EXPECT_EQ(Bledy(u.pit->PIT36_IloscPITBR),
-            (TBledy{{errHigh, "Podano liczbę załączników niezgodną z ilością faktycznie "
-                              "załączonych PIT/BR do tego PIT-36."}}));
+            (TBledy{{errHigh,
+                     "Podano liczbę załączników niezgodną z ilością faktycznie "
+                     "załączonych PIT/BR do tego PIT-36."}}));
   TPFLogiczne* zwrot = u.pit->DodatkoweInformacje->GetDodatkoweInformacje(1)
                            ->PIT36_InfDodatZwrotNiewykorzystOdliczArt26ea;
   EXPECT_EQ(Bledy(zwrot),

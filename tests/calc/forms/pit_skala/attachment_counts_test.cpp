@@ -14,10 +14,10 @@ namespace {
 
 // Stand-ins of the annex models not built yet, by the class names the
 // return's lists find them by.
-#define VAXO_ZALACZNIK_ILOSCI(Name)            \
-  class Name : public TZalacznikKogoData {     \
-    VAXO_NODE_CLASS(Name, TZalacznikKogoData)  \
-   public:                                     \
+#define VAXO_ZALACZNIK_ILOSCI(Name)               \
+  class Name : public TZalacznikKogoData {        \
+    VAXO_NODE_CLASS(Name, TZalacznikKogoData)     \
+   public:                                        \
     using TZalacznikKogoData::TZalacznikKogoData; \
   };
 VAXO_ZALACZNIK_ILOSCI(TPITBR)
@@ -327,10 +327,10 @@ TEST(IlosciZalacznikow, TheResidenceCertificatesFollowTheBoxesOfArt29) {
   Zwrot36 r(rroMalzonkowRazem, false);
   r.pit->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->Check();
   auto* para = r.pit->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
-  TPFLogiczne* f1 =
-      para->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(1)->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
-  TPFLogiczne* f2 =
-      para->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(2)->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
+  TPFLogiczne* f1 = para->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(1)
+                        ->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
+  TPFLogiczne* f2 = para->GetPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy(2)
+                        ->PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy;
   f1->SetValue(true);
   f2->SetValue(true);
   TPIT36PIT37_CertyfikatRezydencji* certyfikaty = r.pit->PIT36PIT37_CertyfikatRezydencji;

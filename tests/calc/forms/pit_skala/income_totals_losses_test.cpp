@@ -78,12 +78,14 @@ TEST(SkladkiZagraniczne, AForeignPartAboveTheContributionsIsReportedWithTheExces
       s.Straty(1)->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->NumerPola();
   EXPECT_EQ(s.Straty(1)->PIT36_ZagranicznaSkladkaZUS->Value(), Zlote(300));
   EXPECT_EQ(Bledy(zagraniczne),
-            (TBledy{{errHigh, "Kwota zagranicznych składek na ubezpieczenia społeczne podatnika "
-                               "przekracza kwotę składek na ubezpieczenia społeczne z poz. " +
-                                   skladki + " o 200,00 zł."},
-                     {errInfo, "Kwotę zagranicznych składek na ubezpieczenia społeczne podatnika "
-                               "(tj. kwotę 500,00 zł) skorygowano do wysokości kwoty z poz. " +
-                                   s.Straty(1)->PIT36PIT37_SkladkaZUS->NumerPola() + "."}}));
+            (TBledy{{errHigh,
+                     "Kwota zagranicznych składek na ubezpieczenia społeczne podatnika "
+                     "przekracza kwotę składek na ubezpieczenia społeczne z poz. " +
+                         skladki + " o 200,00 zł."},
+                    {errInfo,
+                     "Kwotę zagranicznych składek na ubezpieczenia społeczne podatnika "
+                     "(tj. kwotę 500,00 zł) skorygowano do wysokości kwoty z poz. " +
+                         s.Straty(1)->PIT36PIT37_SkladkaZUS->NumerPola() + "."}}));
 }
 
 TEST(OpisStrat, TheDescriptionsAreJoinedAndAskedForWithALoss) {
@@ -91,7 +93,8 @@ TEST(OpisStrat, TheDescriptionsAreJoinedAndAskedForWithALoss) {
   s.PrzychodInny(1, Zlote(30000));
   s.StrataInneWpisana(1)->SetValue(Zlote(1000));
   auto* opisy = s.pit->PIT36_StratyZLatUbieglychOpis->StratyZLatUbieglychOpisMalzonkow;
-  TPIT36_ppStratyZLatUbieglychOpis* opis1 = opisy->GetStratyOpis(1)->PIT36_ppStratyZLatUbieglychOpis;
+  TPIT36_ppStratyZLatUbieglychOpis* opis1 =
+      opisy->GetStratyOpis(1)->PIT36_ppStratyZLatUbieglychOpis;
   s.zestaw.Sprawdz(false);
   EXPECT_EQ(Bledy(opis1), (TBledy{{errLow, "Brak wymienionych źródeł strat podatnika."}}));
   opis1->SetValue("  najem  ");

@@ -42,7 +42,9 @@ struct UlgaBR : pit_skala::Rozliczenie {
     return br;
   }
   TOdliczeniaOdDochoduOsoby* Blok() const { return Odliczenia(1); }
-  TPIT36_KwKosztKwalifikWykazNaPITBR* K() const { return Blok()->PIT36_KwKosztKwalifikWykazNaPITBR; }
+  TPIT36_KwKosztKwalifikWykazNaPITBR* K() const {
+    return Blok()->PIT36_KwKosztKwalifikWykazNaPITBR;
+  }
   TPIT36_OdliczZTytKosztKwalifikWRokuPodatk* R() const {
     return Blok()->PIT36_OdliczZTytKosztKwalifikWRokuPodatk;
   }
@@ -79,9 +81,10 @@ TEST(UlgaBadawczoRozwojowa, TheDeductionIsTheCostsUpToTheIncomeLessTheDeductions
   u.O()->SetValue(Zlote(30000));
   u.Sprawdz();
   EXPECT_EQ(u.R()->Value(), Zlote(10000));
-  EXPECT_EQ(Bledy(u.R()), (TBledy{{errInfo, "Program obliczył maksymalną kwotę (tj. przepisał "
-                                            "kwotę z poz. " +
-                                                u.K()->NumerPola() + ")."}}));
+  EXPECT_EQ(Bledy(u.R()), (TBledy{{errInfo,
+                                   "Program obliczył maksymalną kwotę (tj. przepisał "
+                                   "kwotę z poz. " +
+                                       u.K()->NumerPola() + ")."}}));
 }
 
 TEST(UlgaBadawczoRozwojowa, AnOwnDeductionAboveTheRoomOrMissingIsReported) {
@@ -92,22 +95,22 @@ TEST(UlgaBadawczoRozwojowa, AnOwnDeductionAboveTheRoomOrMissingIsReported) {
   u.Sprawdz();
   auto* pytanie = u.R()->PIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan;
   EXPECT_EQ(Bledy(u.R()),
-            (TBledy{{errLow, "Nie podano kwoty odliczenia z tytułu kosztów kwalifikowanych w roku "
-                             "podatkowym pomimo wypełnienia poz. " +
-                                 u.K()->NumerPola() +
-                                 ". Jeśli kwota nie podlega odliczeniu w roku podatkowym, wpisz "
-                                 "0,00."}}));
-  EXPECT_EQ(Bledy(pytanie), (TBledy{{errLow, "Nie dokonano wyboru w poz. " +
-                                                 pytanie->NumerPola() + "."}}));
+            (TBledy{{errLow,
+                     "Nie podano kwoty odliczenia z tytułu kosztów kwalifikowanych w roku "
+                     "podatkowym pomimo wypełnienia poz. " +
+                         u.K()->NumerPola() +
+                         ". Jeśli kwota nie podlega odliczeniu w roku podatkowym, wpisz "
+                         "0,00."}}));
+  EXPECT_EQ(Bledy(pytanie),
+            (TBledy{{errLow, "Nie dokonano wyboru w poz. " + pytanie->NumerPola() + "."}}));
   // 12 000,00 > 50 000,00 − 40 000,00 = 10 000,00
   pytanie->Nie->Check();
   u.R()->SetValue(Zlote(12000));
   u.Sprawdz();
   EXPECT_EQ(u.R()->Value(), Zlote(12000));
-  EXPECT_EQ(Bledy(u.R()), (TBledy{{errHigh, "Odliczenie nie może przekroczyć kwoty z poz. " +
-                                                u.D()->NumerPola() +
-                                                " pomniejszonej o kwotę z poz. " +
-                                                u.O()->NumerPola() + "."}}));
+  EXPECT_EQ(Bledy(u.R()),
+            (TBledy{{errHigh, "Odliczenie nie może przekroczyć kwoty z poz. " + u.D()->NumerPola() +
+                                  " pomniejszonej o kwotę z poz. " + u.O()->NumerPola() + "."}}));
   EXPECT_EQ(pytanie->ErrorCount(), 0);
 }
 
