@@ -117,6 +117,19 @@ struct YearTraits {
   // the parts of the forms, and a PIT-8C's revenue of art. 20 ust. 1 asks
   // for a PIT-36 beside a PIT-37.
   bool KomunikatyBrakuZeznanZCzesciami = false;
+  // The return named by the message on a PIT/BR count that differs from the
+  // annexes attached.
+  const char* ZeznanieKomunikatuIlosciPITBR = "PIT-36/PIT-36S";
+  // The message on an art. 26ea box left blank beside a PIT/BR amount has a
+  // comma before "a".
+  bool KomunikatArt26eaZPrzecinkiem = false;
+  // The qualified costs left for the following years follow the published
+  // interpretation (the costs to deduct, or the costs left from the earlier
+  // years when the PIT/BR asks for a refund, less this year's deduction);
+  // otherwise the total to deduct less this year's deduction.
+  bool KosztyKwalifikowaneNastepnychLatWgInterpretacji = false;
+  // The foreign social contributions are capped on a PIT-37 too.
+  bool ZagraniczneSkladkiNaPIT37 = false;
 };
 
 // The traits of the library's own tax year.

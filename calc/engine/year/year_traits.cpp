@@ -45,6 +45,10 @@ constexpr YearTraits k2017{
     .KonfliktPIT16AZPIT28 = false,
     .LimitSkladkiZdrowotnejZJednegoPodatku = true,
     .KomunikatyBrakuZeznanZCzesciami = true,
+    .ZeznanieKomunikatuIlosciPITBR = "PIT-36",
+    .KomunikatArt26eaZPrzecinkiem = false,
+    .KosztyKwalifikowaneNastepnychLatWgInterpretacji = true,
+    .ZagraniczneSkladkiNaPIT37 = true,
 };
 
 constexpr YearTraits k2018{
@@ -86,6 +90,10 @@ constexpr YearTraits k2018{
     .KonfliktPIT16AZPIT28 = true,
     .LimitSkladkiZdrowotnejZJednegoPodatku = false,
     .KomunikatyBrakuZeznanZCzesciami = false,
+    .ZeznanieKomunikatuIlosciPITBR = "PIT-36/PIT-36S",
+    .KomunikatArt26eaZPrzecinkiem = true,
+    .KosztyKwalifikowaneNastepnychLatWgInterpretacji = false,
+    .ZagraniczneSkladkiNaPIT37 = false,
 };
 
 }  // namespace

@@ -91,9 +91,11 @@ bool ListaDrugiejOsoby(const TFormNode* pLista) {
 
 // The rules the lists of the annexes of a PIT-36 share: LastError cleared;
 // no set: refused silently; no form kind: 1; the spouse's list while the
-// spouses do not file jointly: 1 without a settlement kind, else 2; a PIT-37:
-// 2 with pOdmowaPIT37. True when the annex may be added.
-bool ZalacznikPIT36Dozwolony(TFormNode* pLista, const char* pOdmowaPIT37) {
+// spouses do not file jointly (unless !pTylkoWspolnie): 1 without a
+// settlement kind, else 2; a PIT-37: 2 with pOdmowaPIT37. True when the
+// annex may be added.
+bool ZalacznikPIT36Dozwolony(TFormNode* pLista, const char* pOdmowaPIT37,
+                             bool pTylkoWspolnie = true) {
   pLista->SetLastError(0, {});
   TFormSetQueries* zestaw = FormSetOf(pLista);
   TPITSkala* pit = PITSkalaWezla(pLista);
@@ -103,7 +105,7 @@ bool ZalacznikPIT36Dozwolony(TFormNode* pLista, const char* pOdmowaPIT37) {
     return false;
   }
   const TEnumRodzajRozliczenia rodzaj = zestaw->_RodzajRozliczenia();
-  if (ListaDrugiejOsoby(pLista) && rodzaj != rroMalzonkowRazem) {
+  if (pTylkoWspolnie && ListaDrugiejOsoby(pLista) && rodzaj != rroMalzonkowRazem) {
     if (rodzaj == rroUndefined)
       pLista->SetLastError(1, "Nie określono rodzaju rozliczenia.");
     else
@@ -170,6 +172,60 @@ TFormularz* TPIT36_VaxoM::AddPITM() {
     return nullptr;
   }
   return TVaxoM::AddPITM();
+}
+
+TFormularz* TPIT36_VaxoDS::AddPITDS() {
+  if (!ZalacznikPIT36Dozwolony(this, "Do formularza PIT37 nie można załączać formularza PIT/DS"))
+    return nullptr;
+  return TVaxoDS::AddPITDS();
+}
+
+TFormularz* TPIT36_VaxoBR::AddPITBR() {
+  if (!ZalacznikPIT36Dozwolony(this, "Do formularza PIT37 nie można załączać formularza PIT/BR."))
+    return nullptr;
+  if (PITSkalaWezla(this)->VaxoB->VaxoBOsoby(KogoDane())->Count() == 0) {
+    SetLastError(2, "Przed dodaniem załącznika PIT/BR należy dodać załącznik PIT/B.");
+    return nullptr;
+  }
+  return TVaxoBR::AddPITBR();
+}
+
+TFormularz* TPIT36_VaxoTP::AddPITTP() {
+  if (!ZalacznikPIT36Dozwolony(this, "Do formularza PIT37 nie można załączać formularza PIT/TP.",
+                               false))
+    return nullptr;
+  if (Count() == 1) {
+    SetLastError(2, "Możliwe jest dodanie tylko jednego załącznika PIT/TP.");
+    return nullptr;
+  }
+  return TVaxoTP::AddPITTP();
+}
+
+TFormularz* TPIT36_VaxoTPNew::AddPITTPNew() {
+  if (!ZalacznikPIT36Dozwolony(this, "Do formularza PIT37 nie można załączać formularza PIT-TP.",
+                               false))
+    return nullptr;
+  return TVaxoTPNew::AddPITTPNew();
+}
+
+TFormularz* TPIT36_VaxoMIT::AddPITMIT() {
+  if (!ZalacznikPIT36Dozwolony(this, "Do formularza PIT37 nie można załączać formularza PIT/MIT.",
+                               false))
+    return nullptr;
+  return TVaxoMIT::AddPITMIT();
+}
+
+// The refusal on a PIT-37 names the PIT/B, as the program always has.
+TFormularz* TPIT36_VaxoOSDP::AddOSDP() {
+  if (!ZalacznikPIT36Dozwolony(this, "Do formularza PIT37 nie można załączać formularza PIT/B"))
+    return nullptr;
+  return TVaxoOSDP::AddOSDP();
+}
+
+TFormularz* TPIT36_SPRMTy::AddSPRMT() {
+  if (!ZalacznikPIT36Dozwolony(this, "Do formularza PIT37 nie można załączać formularza SPR/MT"))
+    return nullptr;
+  return TSPRMTy::AddSPRMT();
 }
 
 TFormularz* TPIT36_VaxoD::AddPITD() {

@@ -85,21 +85,60 @@ class TPIT36PIT37_InforOZalacznikachDaneMalzonka : public TFormNode {
   TPIT36PIT37_ppUSMalzonka* PIT36PIT37_ppUSMalzonka = nullptr;
 };
 
-// Counts of the annexes attached, each captioned with the annex's symbol.
-VAXO_POZYCJA(TPIT36_IloscPITB, TABSLiczba)
-VAXO_POZYCJA(TPIT36PIT37_IloscPITD, TABSLiczba)
-VAXO_POZYCJA(TPIT36PIT37_IloscPIT2K, TABSLiczba)
-VAXO_POZYCJA(TPIT36_IloscPITM, TABSLiczba)
-VAXO_POZYCJA(TPIT36PIT37_IloscPITO, TABSLiczba)
-VAXO_POZYCJA(TPIT36_IloscPITZG, TABSLiczba)
-VAXO_POZYCJA(TPIT36_IloscPITMIT, TABSLiczba)
+// Counts of the annexes attached, each captioned with the annex's symbol
+// (attachment_counts.cpp). Most are computed from the return's annex lists
+// and explain a typed count that differs from the lists.
+#define VAXO_ILOSC_ZALACZNIKOW(Name)         \
+  class Name : public TABSLiczba {           \
+    VAXO_NODE_CLASS(Name, TABSLiczba)        \
+   public:                                   \
+    using TABSLiczba::TABSLiczba;            \
+    void DoCalculate() override;             \
+    TError* ValueNotEqualMessage() override; \
+  };
+VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITB)
+VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITM)
+VAXO_ILOSC_ZALACZNIKOW(TPIT36PIT37_IloscPITO)
+VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITZG)
+VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITMIT)
+VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITZ)
+VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITBR)
+VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITDS)
+VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscSSER)
+VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscSprOUstalaniuCeny)
+#undef VAXO_ILOSC_ZALACZNIKOW
 VAXO_POZYCJA(TPIT36_IloscPITTP, TABSLiczba)
-VAXO_POZYCJA(TPIT36_IloscPITZ, TABSLiczba)
-VAXO_POZYCJA(TPIT36_IloscPITBR, TABSLiczba)
-VAXO_POZYCJA(TPIT36_IloscPITDS, TABSLiczba)
-VAXO_POZYCJA(TPIT36_IloscSSER, TABSLiczba)
-VAXO_POZYCJA(TPIT36_IloscSprOUstalaniuCeny, TABSLiczba)
-VAXO_POZYCJA(TPIT36PIT37_CertyfikatRezydencji, TABSLiczba)
+
+// Typed by the user: a count that does not match the return's PIT/D is
+// explained.
+class TPIT36PIT37_IloscPITD : public TABSLiczba {
+  VAXO_NODE_CLASS(TPIT36PIT37_IloscPITD, TABSLiczba)
+
+ public:
+  using TABSLiczba::TABSLiczba;
+  TError* ValueNotEqualMessage() override;
+};
+
+// Typed by the user: explained like the PIT/D count, and checked against
+// the PIT/D count and the interest relief.
+class TPIT36PIT37_IloscPIT2K : public TABSLiczba {
+  VAXO_NODE_CLASS(TPIT36PIT37_IloscPIT2K, TABSLiczba)
+
+ public:
+  using TABSLiczba::TABSLiczba;
+  TError* ValueNotEqualMessage() override;
+  void DoCheckErrors() override;
+};
+
+// The number of residence certificates, checked against the persons'
+// boxes of taxation as art. 29 ust. 4 provides.
+class TPIT36PIT37_CertyfikatRezydencji : public TABSLiczba {
+  VAXO_NODE_CLASS(TPIT36PIT37_CertyfikatRezydencji, TABSLiczba)
+
+ public:
+  using TABSLiczba::TABSLiczba;
+  void DoCheckErrors() override;
+};
 
 // ---------------------------------------------------------------------------
 // Annex lists of the return. Besides what every list refuses (annex_lists.h),
@@ -174,13 +213,26 @@ class TPIT36_TVaxoO : public TVaxoO {
     return TVaxoO::RemoveItem(Index);
   }
 };
-VAXO_POZYCJA(TPIT36_VaxoDS, TVaxoDS)
-VAXO_POZYCJA(TPIT36_VaxoBR, TVaxoBR)
-VAXO_POZYCJA(TPIT36_VaxoTP, TVaxoTP)
-VAXO_POZYCJA(TPIT36_VaxoTPNew, TVaxoTPNew)
-VAXO_POZYCJA(TPIT36_VaxoMIT, TVaxoMIT)
-VAXO_POZYCJA(TPIT36_VaxoOSDP, TVaxoOSDP)
-VAXO_POZYCJA(TPIT36_SPRMTy, TSPRMTy)
+
+// The PIT-36 annex lists whose adders refuse a PIT-37 and a missing form
+// kind (pit36_annex_lists.cpp). PIT/DS, PIT/BR, OSDP and SPR/MT also refuse
+// the spouse's list unless the spouses file jointly; a PIT/BR needs the
+// person's PIT/B; one PIT/TP of the old version per person.
+#define VAXO_LISTA_PIT36(Name, Base, Adder) \
+  class Name : public Base {                \
+    VAXO_NODE_CLASS(Name, Base)             \
+   public:                                  \
+    using Base::Base;                       \
+    TFormularz* Adder() override;           \
+  };
+VAXO_LISTA_PIT36(TPIT36_VaxoDS, TVaxoDS, AddPITDS)
+VAXO_LISTA_PIT36(TPIT36_VaxoBR, TVaxoBR, AddPITBR)
+VAXO_LISTA_PIT36(TPIT36_VaxoTP, TVaxoTP, AddPITTP)
+VAXO_LISTA_PIT36(TPIT36_VaxoTPNew, TVaxoTPNew, AddPITTPNew)
+VAXO_LISTA_PIT36(TPIT36_VaxoMIT, TVaxoMIT, AddPITMIT)
+VAXO_LISTA_PIT36(TPIT36_VaxoOSDP, TVaxoOSDP, AddOSDP)
+VAXO_LISTA_PIT36(TPIT36_SPRMTy, TSPRMTy, AddSPRMT)
+#undef VAXO_LISTA_PIT36
 VAXO_POZYCJA(TPIT36_SSERy, TSSERy)
 
 // The persons' lists of one kind of annex.

@@ -97,7 +97,16 @@ class TPIT36_DG : public TFormulKogoData {
 
 VAXO_POZYCJA(TPIT36_pp1PrzychDSPR, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_pp2PrzychDSPR, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_pp3PrzychDSPR, TKwota2Nieujemna)
+// The revenue of a person keeping books, from his first PIT/DS
+// (pitds_revenue.cpp).
+class TPIT36_pp3PrzychDSPR : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_pp3PrzychDSPR, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TError* ValueNotEqualMessage() override;
+};
 
 class TPIT36_PrzychDSPR : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_PrzychDSPR, TKwota2Nieujemna)

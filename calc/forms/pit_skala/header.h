@@ -71,7 +71,15 @@ VAXO_POZYCJA(TPIT36_InfDodat_PrzychWylacznieZEmerZagr, TPFLogiczne)
 VAXO_POZYCJA(TPIT36_InfDodat_ObowiazekSporzadzDokumArt25aUst1, TPFLogiczne)
 VAXO_POZYCJA(TPIT36_InfDodat_RokZwolnienieArt44Ust7a, TPFLogiczne)
 VAXO_POZYCJA(TPIT36_InfDodat_5LatZwolnienieArt44Ust7a, TPFLogiczne)
-VAXO_POZYCJA(TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea, TPFLogiczne)
+// The request for a refund of the research and development deduction not
+// used (art. 26ea), checked against the person's first PIT/BR (rd_relief.cpp).
+class TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea : public TPFLogiczne {
+  VAXO_NODE_CLASS(TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea, TPFLogiczne)
+
+ public:
+  using TPFLogiczne::TPFLogiczne;
+  void DoCheckErrors() override;
+};
 
 // The year in which the person used the art. 44 ust. 7a exemption: always the user's,
 // asked for when the five-year flag is ticked and within the five years before the tax

@@ -333,6 +333,8 @@ Currency DochodZDziecmi(const TFormNode* pNode) {
   return KwotaPola(RazemDochodOsoby(pNode)) + KwotaPola(DochodDzieciOsoby(pNode));
 }
 
+}  // namespace
+
 // The person's income after the exempt income, the losses and the social
 // contributions. The years without that position in the person's block
 // (2017) compute it here the same way, without the positions they lack.
@@ -349,8 +351,6 @@ Currency DochodPoOdliczeniuCzesciOsoby(TPITSkala& pPIT, TKogoDane pOsoba) {
       KwotaPola(straty->PIT36_StratyZLatUbieglych) - KwotaPola(straty->PIT36PIT37_SkladkaZUS);
   return dochod > 0 ? dochod : 0;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Exempt income and the deceased entrepreneur's losses
@@ -661,7 +661,8 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
 
 void TPIT36_ZagranicznaSkladkaZUS::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  if (ZeznanieJestPIT37(this) || !KolumnaDozwolona(this)) return;
+  if ((ZeznanieJestPIT37(this) && !ThisYear().ZagraniczneSkladkiNaPIT37) || !KolumnaDozwolona(this))
+    return;
   TPIT36PIT37_SkladkaZUS* skladki = StratyIZwolnieniaOsoby(this)->PIT36PIT37_SkladkaZUS;
   OgraniczWpisanaKwote(this, PIT36_ppZagranicznaSkladkaZUS, KwotaPola(skladki),
                        "Kwotę zagranicznych składek na ubezpieczenia społeczne " +

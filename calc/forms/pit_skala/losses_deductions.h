@@ -223,7 +223,15 @@ class TPIT36PIT37_SkladkaZUS : public TKwota2Nieujemna {
   TPIT36PIT37_ppSkladkaZUS* PIT36PIT37_ppSkladkaZUS = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppZagranicznaSkladkaZUS, TKwota2Nieujemna)
+// The foreign social contributions as entered, checked against the
+// person's contributions (exempt_income_checks.cpp).
+class TPIT36_ppZagranicznaSkladkaZUS : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ppZagranicznaSkladkaZUS, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCheckErrors() override;
+};
 
 class TPIT36_ZagranicznaSkladkaZUS : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicznaSkladkaZUS, TKwota2Nieujemna)
@@ -276,29 +284,62 @@ class TPIT36PIT37_OdliczeniaOdDochodu : public TKwota2Nieujemna {
   void DoCalculate() override;
   TError* ValueNotEqualMessage() override;
 };
-VAXO_POZYCJA(TPIT36_KwKosztKwalifikWykazNaPITBR, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan, TPoleLogiczneTakNie)
 
+// The research and development relief (rd_relief.cpp). The qualified
+// costs shown on the person's first PIT/BR.
+class TPIT36_KwKosztKwalifikWykazNaPITBR : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_KwKosztKwalifikWykazNaPITBR, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+  TError* ValueNotEqualMessage() override;
+};
+
+// Whether the program computes this year's deduction.
+class TPIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan : public TPoleLogiczneTakNie {
+  VAXO_NODE_CLASS(TPIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan, TPoleLogiczneTakNie)
+
+ public:
+  using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
+  void DoCheckErrors() override;
+};
+
+// This year's deduction of the qualified costs: the costs up to the income
+// after the deductions before it, computed on request.
 class TPIT36_OdliczZTytKosztKwalifikWRokuPodatk : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_OdliczZTytKosztKwalifikWRokuPodatk, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan*
       PIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan,
-             TPoleLogiczneTakNie)
+// Whether the program computes the costs left for the following years.
+class TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan
+    : public TPoleLogiczneTakNie {
+  VAXO_NODE_CLASS(TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan,
+                  TPoleLogiczneTakNie)
 
+ public:
+  using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
+  void DoCalculate() override;
+};
+
+// The qualified costs left for the following years (art. 26e ust. 8).
 class TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8 : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan*
       PIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan = nullptr;
@@ -447,7 +488,15 @@ class TOdliczeniaOdDochodu : public TFormNode {
   TPIT36PIT37_DochodPoOdliczeniach* PIT36PIT37_DochodPoOdliczeniach = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppStratyZLatUbieglychOpis, TPFTekst)
+// The sources of one person's losses, asked for when he deducts losses
+// (exempt_income_checks.cpp).
+class TPIT36_ppStratyZLatUbieglychOpis : public TPFTekst {
+  VAXO_NODE_CLASS(TPIT36_ppStratyZLatUbieglychOpis, TPFTekst)
+
+ public:
+  using TPFTekst::TPFTekst;
+  void DoCheckErrors() override;
+};
 
 // The description of one person's losses of previous years.
 class TPIT36_StratyZLatUbieglychOpisOsoby : public TFormulKogoData {
@@ -468,6 +517,10 @@ VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduStratMalzonkow, TOdliczeniaOdDochoduStra
                     DochodyOsoby)
 VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduMalzonkow, TOdliczeniaOdDochoduOsoby, GetDochody,
                     DochodyOsoby)
+// The person's income after the exempt income, the losses and the social
+// contributions (computed the same way in the years without the position).
+Currency DochodPoOdliczeniuCzesciOsoby(TPITSkala& pPIT, TKogoDane pOsoba);
+
 // The position number of an analytic path ("PITBR.<position>.Kwota"), as
 // the library's interface translates it; empty when it cannot. The interface
 // registers the translation when it starts (the models cannot reach it);
@@ -486,6 +539,8 @@ class TPIT36_StratyZLatUbieglychOpis : public TPFTekst {
  public:
   using TPFTekst::TPFTekst;
   void InitializeChilds() override;
+  // PIT-36: the persons' descriptions joined.
+  void DoCalculate() override;
 
   TPIT36_StratyZLatUbieglychOpisMalzonkow* StratyZLatUbieglychOpisMalzonkow = nullptr;
 };

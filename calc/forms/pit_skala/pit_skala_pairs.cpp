@@ -34,7 +34,8 @@ bool ParaZeSprawdzeniemDanychMalzonka(const TPITSkala* pPIT, const TFormNode* pP
                                                pPIT->PIT36_ZaplaconPodatekArt30gMMalzonkow,
                                                pPIT->PIT36_ZaplaconZalArt44Ust1MMalzonkow,
                                                pPIT->NalezneZalArt44Ust1a1cI7UstawyMalzonkow,
-                                               pPIT->PITSkala_PodpisMalzonkow})
+                                               pPIT->PITSkala_PodpisMalzonkow,
+                                               pPIT->SSERy})
     if (para != nullptr && para == pPara) return true;
   return false;
 }
@@ -43,7 +44,7 @@ bool ParaZeSprawdzeniemDanychMalzonka(const TPITSkala* pPIT, const TFormNode* pP
 // spouses file jointly.
 bool ParaListPIT36(const TPITSkala* pPIT, const TFormNode* pPara) {
   return pPara == pPIT->VaxoZG || pPara == pPIT->VaxoB || pPara == pPIT->VaxoZ ||
-         pPara == pPIT->VaxoM;
+         pPara == pPIT->VaxoM || pPara == pPIT->VaxoOSDP || pPara == pPIT->SPRMTy;
 }
 
 }  // namespace

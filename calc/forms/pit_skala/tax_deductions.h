@@ -24,7 +24,15 @@ class TPIT36PIT37_SkladkaZdrowotna : public TKwota2Nieujemna {
   TPIT36PIT37_ppSkladkaZdrowotna* PIT36PIT37_ppSkladkaZdrowotna = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppZagraniczneSkladkaZdrowotna, TKwota2Nieujemna)
+// The foreign health contributions as entered, checked against the
+// person's health contributions (exempt_income_checks.cpp).
+class TPIT36_ppZagraniczneSkladkaZdrowotna : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ppZagraniczneSkladkaZdrowotna, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCheckErrors() override;
+};
 
 // The foreign part of the person's health contribution, at most the
 // contribution deducted.

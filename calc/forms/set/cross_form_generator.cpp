@@ -72,26 +72,6 @@ constexpr const char* kGenX =
     "Dla %s załączono PIT-16A i jednocześnie na PIT-28/A wykazano inne przychody niż z najmu, "
     "podnajmu, dzierżawy, poddzierżawy i/lub załączono PIT-28/B - popraw dane.";
 
-// The PIT-28/A revenue other than rental: any of it filled beside a PIT-16A
-// is a conflict.
-constexpr std::array<std::string_view, 15> kPrzychodyPIT28ANieNajem = {
-    "TPIT28A_PrzychDG30",
-    "TPIT28A_PrzychDG55",
-    "TPIT28A_PrzychDG85",
-    "TPIT28A_PrzychDG100",
-    "TPIT28A_PrzychDG170",
-    "TPIT28A_PrzychDG200",
-    "TPIT28A_PrzychSprzedProdRosliZwierz20",
-    "TPIT28A_Przych20art17",
-    "TPIT28A_Przych30art17",
-    "TPIT28A_Przych55art17",
-    "TPIT28A_ppPrzych85art17DGPolska",
-    "TPIT28A_ppPrzych85art17DGZagranica",
-    "TPIT28A_Przych100art17",
-    "TPIT28A_Przych170art17",
-    "TPIT28A_Przych200art17",
-};
-
 const char* SlowoMiejsca(int pMiejsce) { return pMiejsce == 1 ? "podatnika" : "małżonka"; }
 TKogoDane OsobaNr(int pNr) { return pNr == 1 ? kdPod : kdMal; }
 
@@ -304,13 +284,7 @@ class TPracaGeneratora {
     bool konflikt = PierwszyZalacznikKlasy(pit28, "TPIT28B") != nullptr;
     if (!konflikt)
       if (TFormularz* pit28a = PierwszyZalacznikKlasy(pit28, "TPIT28A"))
-        for (std::string_view klasa : kPrzychodyPIT28ANieNajem) {
-          TPoleFormularza* pole = PoleZalacznika(pit28a, klasa);
-          if (pole != nullptr && pole->Wypelniono()) {
-            konflikt = true;
-            break;
-          }
-        }
+        konflikt = PIT28AZPrzychodemInnymNizNajem(pit28a);
     if (konflikt) FZestaw->AddErr(errHigh, TUserMsg{kGenX, {}}, {SlowoMiejsca(pNr)});
   }
 

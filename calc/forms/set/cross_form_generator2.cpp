@@ -1,5 +1,7 @@
 #include "calc/forms/set/cross_form_generator2.h"
 
+#include "calc/forms/set/cross_form_support.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -38,25 +40,6 @@ constexpr const char* kFormularzeZmarlegoMalzonka =
     "i jednocześnie wypełniono formularze %s dla osoby zmarłej (pełniącej rolę \"małżonek\" na "
     "PIT-36 / PIT-37). Dla osoby zmarłej nie wypełnia się tych formularzy.";
 
-// PIT-28/A revenue positions other than rental.
-constexpr std::array kPrzychodyPIT28ANieNajem = {
-    std::string_view("TPIT28A_PrzychDG30"),
-    std::string_view("TPIT28A_PrzychDG55"),
-    std::string_view("TPIT28A_PrzychDG85"),
-    std::string_view("TPIT28A_PrzychDG100"),
-    std::string_view("TPIT28A_PrzychDG170"),
-    std::string_view("TPIT28A_PrzychDG200"),
-    std::string_view("TPIT28A_Przych30art17"),
-    std::string_view("TPIT28A_Przych55art17"),
-    std::string_view("TPIT28A_ppPrzych85art17DGPolska"),
-    std::string_view("TPIT28A_ppPrzych85art17DGZagranica"),
-    std::string_view("TPIT28A_Przych100art17"),
-    std::string_view("TPIT28A_Przych170art17"),
-    std::string_view("TPIT28A_Przych200art17"),
-    std::string_view("TPIT28A_PrzychSprzedProdRosliZwierz20"),
-    std::string_view("TPIT28A_Przych20art17"),
-};
-
 constexpr const char* kPIT28ASamotnie =
     "Wybrano rozliczenie osoby samotnie wychowującej dziecko i jednocześnie na PIT-28/A wykazano "
     "inne przychody niż z najmu, podnajmu, dzierżawy, poddzierżawy - w takim przypadku nie można "
@@ -65,14 +48,6 @@ constexpr const char* kPIT28ARazem =
     "Wybrano rozliczenie małżonków RAZEM i jednocześnie na PIT-28/A wykazano inne przychody niż "
     "z najmu, podnajmu, dzierżawy, poddzierżawy - w takim przypadku nie można skorzystać z "
     "rozliczenia małżonków RAZEM.";
-
-bool PIT28AZPrzychodemInnymNizNajem(TFormularz* pPIT28A) {
-  for (std::string_view klasa : kPrzychodyPIT28ANieNajem) {
-    TPoleFormularza* pole = PoleZalacznika(pPIT28A, klasa);
-    if (pole != nullptr && pole->Wypelniono()) return true;
-  }
-  return false;
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "calc/forms/set/cross_form_support.h"
 
+#include <array>
+
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/form/whose_data.h"
 #include "calc/forms/common/person_context.h"
@@ -74,6 +76,36 @@ void WyczyscWynik(TPoleFormularza* pPole) {
   if (pPole == nullptr || !pPole->IsResultField()) return;
   pPole->SetEmpty(true);
   pPole->SetIsResultField(false);
+}
+
+namespace {
+
+constexpr std::array<std::string_view, 15> kPrzychodyPIT28ANieNajem = {
+    "TPIT28A_PrzychDG30",
+    "TPIT28A_PrzychDG55",
+    "TPIT28A_PrzychDG85",
+    "TPIT28A_PrzychDG100",
+    "TPIT28A_PrzychDG170",
+    "TPIT28A_PrzychDG200",
+    "TPIT28A_PrzychSprzedProdRosliZwierz20",
+    "TPIT28A_Przych20art17",
+    "TPIT28A_Przych30art17",
+    "TPIT28A_Przych55art17",
+    "TPIT28A_ppPrzych85art17DGPolska",
+    "TPIT28A_ppPrzych85art17DGZagranica",
+    "TPIT28A_Przych100art17",
+    "TPIT28A_Przych170art17",
+    "TPIT28A_Przych200art17",
+};
+
+}  // namespace
+
+bool PIT28AZPrzychodemInnymNizNajem(TFormNode* pPIT28A) {
+  for (std::string_view klasa : kPrzychodyPIT28ANieNajem) {
+    TPoleFormularza* pole = PoleZalacznika(pPIT28A, klasa);
+    if (pole != nullptr && pole->Wypelniono()) return true;
+  }
+  return false;
 }
 
 }  // namespace calc

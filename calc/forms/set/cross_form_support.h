@@ -45,4 +45,9 @@ bool PoleWypelnione(TPoleFormularza* pPole);
 // its result mark (an option group with its items); the user's values stay.
 void WyczyscWynik(TPoleFormularza* pPole);
 
+// A PIT-28/A annex shows revenue other than from rental (business or the
+// art. 17 sources), which neither a PIT-16A nor a single parent's or joint
+// settlement allows beside it.
+bool PIT28AZPrzychodemInnymNizNajem(TFormNode* pPIT28A);
+
 }  // namespace calc

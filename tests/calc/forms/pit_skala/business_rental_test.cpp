@@ -60,7 +60,9 @@ TEST(ZrodlaPIT36, RentalAndSpecialBranchesGiveIncomeOrLoss) {
   najem->PIT36_KosztyNajem->PIT36_ppKosztyNajem->SetValue(Zlote(6000));
   TPIT36_DSPR* dspr = p.DSPR();
   dspr->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->SetValue(Zlote(30000));
+  // Without a PIT/DS the books' revenue is the user's, held against its rule.
   dspr->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->SetValue(Zlote(12000));
+  dspr->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->SetCalcLockByUser(true);
   dspr->PIT36_KosztyDSPR->SetValue(Zlote(40000));
   p.Licz();
   EXPECT_EQ(KwotaZrodla(najem->PIT36_PrzychNajem), Zlote(5000));  // 4 000 + 1 000

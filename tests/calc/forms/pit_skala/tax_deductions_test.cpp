@@ -149,11 +149,17 @@ TEST(SkladkaZdrowotnaZagraniczna, IsCutToTheContributionDeducted) {
   zagraniczna->PIT36_ppZagraniczneSkladkaZdrowotna->SetValue(Zlote(300));
   r.Sprawdz();
   EXPECT_EQ(zagraniczna->Value(), Zlote(250));
-  EXPECT_EQ(Bledy(zagraniczna->PIT36_ppZagraniczneSkladkaZdrowotna),
-            (TBledy{{errInfo,
-                     "Kwotę zagranicznych składek na ubezpieczenie zdrowotne podatnika "
-                     "(tj. kwotę 300,00 zł) skorygowano do wysokości kwoty z poz. " +
-                         r.Zdrowotna(1)->NumerPola() + "."}}));
+  // The foreign part above the contributions is an error as well: 300 − 250 = 50.
+  EXPECT_EQ(
+      Bledy(zagraniczna->PIT36_ppZagraniczneSkladkaZdrowotna),
+      (TBledy{{errHigh,
+               "Kwota zagranicznych składek na ubezpieczenie zdrowotne podatnika przekracza "
+               "kwotę składek na ubezpieczenie zdrowotne z poz. " +
+                   r.Zdrowotna(1)->PIT36PIT37_ppSkladkaZdrowotna->NumerPola() + " o 50,00 zł."},
+              {errInfo,
+               "Kwotę zagranicznych składek na ubezpieczenie zdrowotne podatnika "
+               "(tj. kwotę 300,00 zł) skorygowano do wysokości kwoty z poz. " +
+                   r.Zdrowotna(1)->NumerPola() + "."}}));
 
   zagraniczna->PIT36_ppZagraniczneSkladkaZdrowotna->SetValue(Zlote(200));
   r.Licz();
