@@ -111,6 +111,12 @@ struct YearTraits {
   // the parts of the forms, and a PIT-8C's revenue of art. 20 ust. 1 asks
   // for a PIT-36 beside a PIT-37.
   bool KomunikatyBrakuZeznanZCzesciami = false;
+  // A missing difference of the extra child-relief refund is asked for only
+  // on a return with income and contributions.
+  bool DodatkowyZwrotWymagaDochodowISkladek = false;
+  // The own-computation box of the extra child-relief refund is captioned
+  // "samodzielnie / nie będą obliczane"; otherwise "samodzielnie".
+  bool KwadratSamodzielnieNieBedaObliczane = false;
 };
 
 // The traits of the library's own tax year.

@@ -43,6 +43,8 @@ constexpr YearTraits k2017{
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = true,
     .LimitSkladkiZdrowotnejZJednegoPodatku = true,
     .KomunikatyBrakuZeznanZCzesciami = true,
+    .DodatkowyZwrotWymagaDochodowISkladek = false,
+    .KwadratSamodzielnieNieBedaObliczane = false,
 };
 
 constexpr YearTraits k2018{
@@ -82,6 +84,8 @@ constexpr YearTraits k2018{
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = false,
     .LimitSkladkiZdrowotnejZJednegoPodatku = false,
     .KomunikatyBrakuZeznanZCzesciami = false,
+    .DodatkowyZwrotWymagaDochodowISkladek = true,
+    .KwadratSamodzielnieNieBedaObliczane = true,
 };
 
 }  // namespace
