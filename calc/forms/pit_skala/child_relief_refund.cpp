@@ -433,7 +433,7 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCheckErrors() {
     return;
   }
   // The missing differences of both persons are asked for once, from
-  // person 1's position.
+  // person 1's position (each block's own step would ask twice).
   if (TrybAutomatyczny(pit)) return;
   if (ThisYear().DodatkowyZwrotWymagaDochodowISkladek &&
       (!SaDochodyZeZrodel(pit) || (Skladki(pit, 1)->Empty() && Skladki(pit, 2)->Empty())))
@@ -445,11 +445,13 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCheckErrors() {
   if (UlgaPrzyslugujaca({&pit}, 1) - UlgaOdliczona(wszystkie, 1) > 0 && !Wypelniono())
     AddErr(errLow, TUserMsg{komunikat, {}}, {"podatnika"});
   if (!joint) return;
+  // Each person's block looks for the spouse's relief on the returns of the
+  // block's other person; asked once here, the two looks are joined.
   TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* r2 = Roznica(pit, 2);
-  const TKogoDane q = blok->KogoDane() == kdPod ? kdMal : kdPod;
-  if (UlgaPrzyslugujaca(ZeznaniaOsoby(this, q), 2) - UlgaOdliczona(wszystkie, 2) > 0 &&
-      !r2->Wypelniono())
-    r2->AddErr(errLow, TUserMsg{komunikat, {}}, {"małżonka"});
+  const Currency p2 = UlgaOdliczona(wszystkie, 2);
+  const bool zostala = UlgaPrzyslugujaca(ZeznaniaOsoby(this, kdPod), 2) - p2 > 0 ||
+                       UlgaPrzyslugujaca(ZeznaniaOsoby(this, kdMal), 2) - p2 > 0;
+  if (zostala && !r2->Wypelniono()) r2->AddErr(errLow, TUserMsg{komunikat, {}}, {"małżonka"});
 }
 
 // ---------------------------------------------------------------------------

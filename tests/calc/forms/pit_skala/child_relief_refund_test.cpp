@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/forms/common/position_number_hook.h"
+#include "calc/forms/pit28.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::dodatkowy_zwrot {
@@ -299,6 +300,123 @@ TEST(DodatkowyZwrotUlgiNaDzieci, ThePersonsViewEmptiesTheColumnsPositions) {
   // replaced by 4 224,12 − 363,91.
   z.Licz();
   EXPECT_EQ(Roznica(z.pit, 1)->Value(), Kwota(3860, 21));
+}
+
+TEST(DodatkowyZwrotUlgiNaDzieci, ContributionsFromThePersonsPIT28AreThoseNotDeducted) {
+  // The PIT-28 shows 3 000,00 of social contributions paid and 1 200,00
+  // deducted: 3 000 − 1 200 = 1 800,00; health 900,00 paid, 900,00
+  // deducted: 0,00.
+  TRejestracjaRodzajuFormularza rejestracja{FormularzKogoDataClass<calc::TPIT28>()};
+  RodzinaTrojgaDzieci z(Kwota(1645, 20));
+  auto* pit28 = static_cast<calc::TPIT28*>(z.zestaw->AddForm("TPIT28", kdPod));
+  ASSERT_NE(pit28, nullptr);
+  Wpisz(pit28->PIT28_SkladkiZUS->PIT28_ppSkladkiZUS, Zlote(3000));
+  Wpisz(pit28->PIT28_SkladkiZUS, Zlote(1200));
+  Wpisz(pit28->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna, Zlote(900));
+  Wpisz(pit28->PIT28_SkladkaZdrowotna, Zlote(900));
+  z.Licz();
+  TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* skladki = Skladki(z.pit, 1);
+  EXPECT_EQ(skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT28->Value(), Zlote(1800));
+  EXPECT_EQ(skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT28->Value(), 0);
+  EXPECT_FALSE(skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT28->Empty());
+  // 1 800,00 + 1 645,20 + 931,50 = 4 376,70 ≥ 3 860,21.
+  EXPECT_EQ(skladki->Value(), Kwota(4376, 70));
+  EXPECT_EQ(z.pit->PIT36PIT37_PrzyslugKwRoznicy()->Value(), Kwota(3860, 21));
+}
+
+TEST(DodatkowyZwrotUlgiNaDzieci, WithEveryReturnKnownAMissingSourceGivesZero) {
+  RodzinaTrojgaDzieci z(Kwota(1645, 20));
+  TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* skladki = Skladki(z.pit, 1);
+  EXPECT_TRUE(skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT28->Empty());
+  z.SposobUlgi(2);  // computed by the program, every return known
+  z.Licz();
+  EXPECT_EQ(skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT28->Value(), 0);
+  EXPECT_FALSE(skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT28->Empty());
+  EXPECT_FALSE(skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT16A->Empty());
+  // The spouse's separate amount is 0,00 too when the spouse files no
+  // return in the set.
+  EXPECT_EQ(z.pit->PIT36PIT37_ppPrzyslugKwRoznicy()->Value(), 0);
+  EXPECT_FALSE(z.pit->PIT36PIT37_ppPrzyslugKwRoznicy()->Empty());
+}
+
+TEST(DodatkowyZwrotUlgiNaDzieci, APIT36SStrikesOutEveryContribution) {
+  ZeznanieZPITO z(rroPodatnika, true);
+  z.DochodIUbezpieczenia(kdPod, Zlote(20000), Zlote(1000));
+  UlgaZPITO(z, 1, Zlote(1500), Zlote(500));
+  z.Licz();
+  TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* skladki = Skladki(z.pit, 1);
+  EXPECT_EQ(skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37->Value(), Zlote(1000));
+  z.pit->PITSkala_SkresleniePIT36->SetValue(true);
+  z.Licz();
+  for (TPoleFormularza* podpozycja : skladki->Podpozycje()) EXPECT_TRUE(podpozycja->Empty());
+}
+
+TEST(DodatkowyZwrotUlgiNaDzieci, MissingAnswersAndContributionsAreAskedFor) {
+  // Joint filing, own mode, nothing typed: the difference of each person
+  // with relief left is asked for, and the questions once data are typed.
+  ZeznanieZPITO z(rroMalzonkowRazem);
+  UlgaZPITO(z, 1, Zlote(1500), Zlote(500));
+  UlgaZPITO(z, 2, Zlote(800), Zlote(300));
+  z.DochodIUbezpieczenia(kdPod, Zlote(30000), Zlote(700));
+  Wpisz(z.Dochody(kdPod)->PIT36PIT37_RazemPrzych, Zlote(30000));
+  z.Sprawdz();
+  // Automatic mode with differences: the answers are asked for.
+  TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow* pytanie1 =
+      Skladki(z.pit, 1)->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow;
+  TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow* pytanie2 =
+      Skladki(z.pit, 2)->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow;
+  EXPECT_EQ(Komunikaty(pytanie1, errLow),
+            std::vector<std::string>{Tekst("Nie dokonano wyboru w poz. %s.", {pytanie1->NumerPola()})});
+  EXPECT_EQ(Komunikaty(pytanie2, errLow),
+            std::vector<std::string>{
+                Tekst("Nie dokonano wyboru w poz. %s - patrz przypisy.", {pytanie2->NumerPola()})});
+  // The spouse paid no social contributions here: asked for, or 0,00.
+  EXPECT_EQ(Komunikaty(Skladki(z.pit, 2)->PIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37, errLow),
+            std::vector<std::string>{
+                "Nie podano kwoty składek na ubezpieczenia społeczne i zdrowotne małżonka - patrz "
+                "przypis. Jeśli kwoty nie było lub nie ma zastosowania przypis, wpisz 0,00 "
+                "(przynajmniej w jednym z podpól)."});
+  // The choice is empty: asked for on person 1's choice.
+  EXPECT_EQ(Komunikaty(Wybor(z.pit), errLow),
+            std::vector<std::string>{Tekst("Nie dokonano wyboru w poz. %s.", {Wybor(z.pit)->NumerPola()})});
+
+  Wybor(z.pit)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Check();
+  z.Sprawdz();
+  const std::string brak =
+      "Nie podano kwoty %s - różnicy między kwotą przysługującego odliczenia a kwotą odliczoną w "
+      "zeznaniu podatkowym.";
+  EXPECT_EQ(Komunikaty(Roznica(z.pit, 1), errLow),
+            std::vector<std::string>{Tekst(brak, {"podatnika"})});
+  EXPECT_EQ(Komunikaty(Roznica(z.pit, 2), errLow),
+            std::vector<std::string>{Tekst(brak, {"małżonka"})});
+  EXPECT_EQ(Komunikaty(z.pit->PIT36PIT37_PrzyslugKwRoznicy(), errLow), std::vector<std::string>{});
+}
+
+TEST(DodatkowyZwrotUlgiNaDzieci, ARefundWithoutIncomeFromSourcesIsQuestioned) {
+  // Relief left on the return but the part of income from sources empty.
+  ZeznanieZPITO z;
+  UlgaZPITO(z, 1, Zlote(1500), Zlote(500));
+  z.Sprawdz();
+  TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow* pytanie1 =
+      Skladki(z.pit, 1)->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow;
+  TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow* pytanie2 =
+      Skladki(z.pit, 2)->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow;
+  const std::string kis = Tekst(
+      "Zgodnie z interpretacją KIS warunkiem skorzystania z dodatkowego zwrotu z tytułu ulgi na "
+      "dzieci są dochody podlegające opodatkowaniu w Polsce. Na tym zeznaniu jest pusta część "
+      "\"Dochody / straty ze źródeł przychodów\" i wypełniona część \"Dodatkowy zwrot z tytułu "
+      "ulgi na dzieci\". Jeśli nie korzystasz z dodatkowego zwrotu z tytułu tej ulgi, w poz. %s i "
+      "poz. %s zaznacz \"Nie\" i w poz. %s zaznacz \"samodzielnie / nie będą obliczane\".",
+      {pytanie1->NumerPola(), pytanie2->NumerPola(), Wybor(z.pit)->NumerPola()});
+  EXPECT_EQ(Komunikaty(Wybor(z.pit), errLow),
+            (std::vector<std::string>{
+                Tekst("Nie dokonano wyboru w poz. %s.", {Wybor(z.pit)->NumerPola()}), kis}));
+  // Declining as the message says silences it.
+  pytanie1->Nie->Check();
+  pytanie2->Nie->Check();
+  Wybor(z.pit)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Check();
+  z.Sprawdz();
+  EXPECT_TRUE(Komunikaty(Wybor(z.pit), errLow).empty());
 }
 
 }  // namespace
