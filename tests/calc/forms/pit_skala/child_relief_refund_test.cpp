@@ -419,5 +419,45 @@ TEST(DodatkowyZwrotUlgiNaDzieci, ARefundWithoutIncomeFromSourcesIsQuestioned) {
   EXPECT_TRUE(Komunikaty(Wybor(z.pit), errLow).empty());
 }
 
+TEST(DodatkowyZwrotUlgiNaDzieci, TheSpousesSeparateAmountIsAskedForOrRefused) {
+  // Individual filing with a difference and contributions: the amount on
+  // the spouse's separate return is asked for.
+  RodzinaTrojgaDzieci indywidualnie(Kwota(1645, 20));
+  TPFKwotowe* pp = indywidualnie.pit->PIT36PIT37_ppPrzyslugKwRoznicy();
+  EXPECT_EQ(Komunikaty(pp, errLow),
+            std::vector<std::string>{"Nie podano przysługującej kwoty różnicy z odrębnego PIT-36 / "
+                                     "PIT-37 małżonka. Jeśli wskazanej kwoty nie ma, wpisz 0,00."});
+  // Own mode: the position is not filled at all.
+  pp->SetValue(Zlote(100));
+  Wybor(indywidualnie.pit)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Check();
+  indywidualnie.Licz();
+  EXPECT_EQ(Komunikaty(pp, errLow),
+            std::vector<std::string>{Tekst(
+                "Poz. %s nie wypełnia się w przypadku zaznaczenia w poz. %s kwadratu "
+                "\"samodzielnie / nie będą obliczane\".",
+                {pp->NumerPola(), Wybor(indywidualnie.pit)->NumerPola()})});
+
+  // Separate filing, the spouse's return not in the set.
+  ZeznanieZPITO osobno(rroMalzonkowOsobno);
+  UlgaZPITO(osobno, 1, Zlote(1500), Zlote(500));
+  osobno.DochodIUbezpieczenia(kdPod, Zlote(30000), Zlote(700));
+  osobno.Sprawdz();
+  EXPECT_EQ(Komunikaty(osobno.pit->PIT36PIT37_ppPrzyslugKwRoznicy(), errLow),
+            std::vector<std::string>{"Nie podano przysługującej kwoty różnicy z odrębnego PIT-36 / "
+                                     "PIT-37 małżonka. Jeśli małżonek nie ma takiej kwoty, wpisz "
+                                     "0,00."});
+
+  // Joint filing: a typed amount is reported even without the full check.
+  ZeznanieZPITO razem(rroMalzonkowRazem);
+  TPFKwotowe* pp_razem = razem.pit->PIT36PIT37_ppPrzyslugKwRoznicy();
+  pp_razem->SetValue(Zlote(100));
+  razem.Licz();
+  EXPECT_EQ(pp_razem->Value(), Zlote(100));
+  EXPECT_EQ(Komunikaty(pp_razem, errMid),
+            std::vector<std::string>{Tekst("Poz. %s nie wypełnia się w przypadku wybrania łącznego "
+                                           "opodatkowania dochodów małżonków.",
+                                           {pp_razem->NumerPola()})});
+}
+
 }  // namespace
 }  // namespace calc::test::dodatkowy_zwrot
