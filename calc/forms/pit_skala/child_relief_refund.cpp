@@ -31,9 +31,10 @@ TEnumRodzajRozliczenia RodzajRozliczeniaZwrotu(const TFormNode* pNode) {
 
 // Every PIT-36/PIT-37 of the set in the order of the set; the node's own
 // return alone outside a set.
-std::vector<TPITSkala*> ZeznaniaSkaliZestawu(const TFormNode* pNode) {
+std::vector<TPITSkala*> ZeznaniaSkaliDodZwrotu(const TFormNode* pNode) {
   std::vector<TPITSkala*> zeznania;
-  auto* lista = dynamic_cast<TFormulDataList*>(pNode->GetContextKind(TNodeKind::nkZestawFormularzy));
+  auto* lista =
+      dynamic_cast<TFormulDataList*>(pNode->GetContextKind(TNodeKind::nkZestawFormularzy));
   if (lista == nullptr) {
     if (TPITSkala* pit = PITSkalaWezla(pNode)) zeznania.push_back(pit);
     return zeznania;
@@ -44,16 +45,16 @@ std::vector<TPITSkala*> ZeznaniaSkaliZestawu(const TFormNode* pNode) {
   return zeznania;
 }
 
-std::vector<TPITSkala*> ZeznaniaOsoby(const TFormNode* pNode, TKogoDane pWlasciciel) {
+std::vector<TPITSkala*> ZeznaniaOsobyDodZwrotu(const TFormNode* pNode, TKogoDane pWlasciciel) {
   std::vector<TPITSkala*> zeznania;
-  for (TPITSkala* pit : ZeznaniaSkaliZestawu(pNode))
+  for (TPITSkala* pit : ZeznaniaSkaliDodZwrotu(pNode))
     if (pit->KogoDane() == pWlasciciel) zeznania.push_back(pit);
   return zeznania;
 }
 
 // The first PIT-36/PIT-37 of the set that belongs to the other person.
-TPITSkala* DrugieZeznanieZestawu(const TPITSkala& pPIT) {
-  for (TPITSkala* pit : ZeznaniaSkaliZestawu(&pPIT))
+TPITSkala* DrugieZeznanieDodZwrotu(const TPITSkala& pPIT) {
+  for (TPITSkala* pit : ZeznaniaSkaliDodZwrotu(&pPIT))
     if (pit->KogoDane() != pPIT.KogoDane()) return pit;
   return nullptr;
 }
@@ -72,7 +73,7 @@ std::vector<pito::TPITO*> ZalacznikiPITOZeznania(const TPITSkala& pPIT) {
 
 // The relief due to the person of column pKolumna (1 the annex's own
 // person) over the returns: the six children of every annex.
-Currency UlgaPrzyslugujaca(const std::vector<TPITSkala*>& pZeznania, int pKolumna) {
+Currency UlgaPrzyslugujacaDodZwrotu(const std::vector<TPITSkala*>& pZeznania, int pKolumna) {
   Currency suma = 0;
   for (TPITSkala* pit : pZeznania)
     for (pito::TPITO* zal : ZalacznikiPITOZeznania(*pit))
@@ -83,17 +84,17 @@ Currency UlgaPrzyslugujaca(const std::vector<TPITSkala*>& pZeznania, int pKolumn
 }
 
 // The child relief the person of the column deducted over the returns.
-Currency UlgaOdliczona(const std::vector<TPITSkala*>& pZeznania, int pKolumna) {
+Currency UlgaOdliczonaDodZwrotu(const std::vector<TPITSkala*>& pZeznania, int pKolumna) {
   Currency suma = 0;
   for (TPITSkala* pit : pZeznania)
     for (pito::TPITO* zal : ZalacznikiPITOZeznania(*pit))
-      suma += KwotaPola(
-          zal->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna)->PITO_UlgaNaDzieci);
+      suma += KwotaPola(zal->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna)
+                            ->PITO_UlgaNaDzieci);
   return suma;
 }
 
 bool JestJakiekolwiekPITO(const TFormNode* pNode) {
-  for (TPITSkala* pit : ZeznaniaSkaliZestawu(pNode))
+  for (TPITSkala* pit : ZeznaniaSkaliDodZwrotu(pNode))
     if (!ZalacznikiPITOZeznania(*pit).empty()) return true;
   return false;
 }
@@ -109,22 +110,26 @@ bool UlgaZeWszystkichZeznan(const TPITSkala& pPIT) {
 // ---------------------------------------------------------------------------
 // The section
 
-TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow* ParaZwrotu(const TPITSkala& pPIT) {
-  return pPIT.DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
+TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow* ParaDodZwrotu(const TPITSkala& pPIT) {
+  return pPIT.DodatkowyZwrotZTytuluUlgiNaDzieci
+      ->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
 }
-TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* Roznica(const TPITSkala& pPIT, int pMiejsce) {
-  return ParaZwrotu(pPIT)->GetDodatkowyZwrot(pMiejsce)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
+TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* RoznicaDodZwrotu(const TPITSkala& pPIT,
+                                                                     int pMiejsce) {
+  return ParaDodZwrotu(pPIT)
+      ->GetDodatkowyZwrot(pMiejsce)
+      ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
 }
-TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* Skladki(const TPITSkala& pPIT, int pMiejsce) {
-  return ParaZwrotu(pPIT)->GetDodatkowyZwrot(pMiejsce)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow;
+TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* SkladkiDodZwrotu(const TPITSkala& pPIT, int pMiejsce) {
+  return ParaDodZwrotu(pPIT)->GetDodatkowyZwrot(pMiejsce)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow;
 }
-TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* WyborObliczenia(const TPITSkala& pPIT) {
-  return Roznica(pPIT, 1)->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
+TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* WyborObliczeniaDodZwrotu(const TPITSkala& pPIT) {
+  return RoznicaDodZwrotu(pPIT, 1)->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
 }
 
 // The program computes the amounts: its item chosen, or nothing chosen.
-bool TrybAutomatyczny(const TPITSkala& pPIT) {
-  TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* wybor = WyborObliczenia(pPIT);
+bool TrybAutomatycznyDodZwrotu(const TPITSkala& pPIT) {
+  TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* wybor = WyborObliczeniaDodZwrotu(pPIT);
   return wybor->Empty() || wybor->KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram->Value();
 }
 
@@ -138,7 +143,8 @@ bool SaDochodyZeZrodel(TPITSkala& pPIT) {
   Variant suma;
   for (int miejsce = 1; miejsce <= 2; ++miejsce) {
     TPIT36PIT37_RazemDochody* razem = pPIT.RazemDochodyMalzonkow->GetDochody(miejsce);
-    suma = VarAdd(suma, EmptyAwareSum({razem->PIT36PIT37_RazemPrzych, razem->PIT36PIT37_RazemKoszty}));
+    suma =
+        VarAdd(suma, EmptyAwareSum({razem->PIT36PIT37_RazemPrzych, razem->PIT36PIT37_RazemKoszty}));
     if (!pPIT.JestPIT37())
       suma = VarAdd(suma, EmptyAwareSum({pPIT.DochodMaloletnichDzieciMalzonkow->GetDochody(miejsce)
                                              ->PIT36_DochodMaloletnichDzieci}));
@@ -148,13 +154,13 @@ bool SaDochodyZeZrodel(TPITSkala& pPIT) {
 
 // A computed value the user may replace: a typed value stays, a computed one
 // goes, and the position is not a result.
-void ZostawUzytkownikowi(TPoleFormularza* pPole) {
+void ZostawUzytkownikowiDodZwrotu(TPoleFormularza* pPole) {
   if (pPole->LastUpdateBy() != lubExternal) pPole->SetEmpty(true);
   pPole->SetIsResultField(false);
 }
 
 // A difference of 0 or less is never stored.
-void UstawRoznice(TPoleFormularza* pPole, Currency pKwota) {
+void UstawRoznicaDodZwrotu(TPoleFormularza* pPole, Currency pKwota) {
   if (pKwota <= 0)
     pPole->SetEmpty(true);
   else
@@ -169,11 +175,11 @@ void UstawRoznice(TPoleFormularza* pPole, Currency pKwota) {
 void TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow::DoCalculate() {
   TParaMalzonkow::DoCalculate();
   TPITSkala& pit = ZeznanieWezla(this);
-  TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* r1 = Roznica(pit, 1);
-  TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* r2 = Roznica(pit, 2);
-  if (!TrybAutomatyczny(pit)) {
-    ZostawUzytkownikowi(r1);
-    ZostawUzytkownikowi(r2);
+  TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* r1 = RoznicaDodZwrotu(pit, 1);
+  TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* r2 = RoznicaDodZwrotu(pit, 2);
+  if (!TrybAutomatycznyDodZwrotu(pit)) {
+    ZostawUzytkownikowiDodZwrotu(r1);
+    ZostawUzytkownikowiDodZwrotu(r2);
     return;
   }
   if (!JestJakiekolwiekPITO(this)) {
@@ -181,10 +187,12 @@ void TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow::DoCalculate() {
     r2->SetEmpty(true);
     return;
   }
-  const std::vector<TPITSkala*> wlasne = ZeznaniaOsoby(this, pit.KogoDane());
-  UstawRoznice(r1, UlgaPrzyslugujaca(wlasne, 1) - UlgaOdliczona(wlasne, 1));
+  const std::vector<TPITSkala*> wlasne = ZeznaniaOsobyDodZwrotu(this, pit.KogoDane());
+  UstawRoznicaDodZwrotu(r1,
+                        UlgaPrzyslugujacaDodZwrotu(wlasne, 1) - UlgaOdliczonaDodZwrotu(wlasne, 1));
   if (OpodatkowanieWspolneZwrotu(pit))
-    UstawRoznice(r2, UlgaPrzyslugujaca(ZeznaniaOsoby(this, kdPod), 2) - UlgaOdliczona(wlasne, 2));
+    UstawRoznicaDodZwrotu(r2, UlgaPrzyslugujacaDodZwrotu(ZeznaniaOsobyDodZwrotu(this, kdPod), 2) -
+                                  UlgaOdliczonaDodZwrotu(wlasne, 2));
   else
     r2->SetEmpty(true);
 }
@@ -193,16 +201,17 @@ void TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow::DoCalculate() {
 // Contributions
 
 std::vector<TPoleFormularza*> TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::Podpozycje() const {
-  return {PIT36PIT37_ppSkladNaUbezpSpoleczPIT28,     PIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37,
-          PIT36PIT37_ppSkladNaUbezpSpoleczPIT36L,    PIT36PIT37_ppSkladNaUbezpZdrowPIT16A,
-          PIT36PIT37_ppSkladNaUbezpZdrowPIT19A,      PIT36PIT37_ppSkladNaUbezpZdrowPIT28,
+  return {PIT36PIT37_ppSkladNaUbezpSpoleczPIT28,    PIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37,
+          PIT36PIT37_ppSkladNaUbezpSpoleczPIT36L,   PIT36PIT37_ppSkladNaUbezpZdrowPIT16A,
+          PIT36PIT37_ppSkladNaUbezpZdrowPIT19A,     PIT36PIT37_ppSkladNaUbezpZdrowPIT28,
           PIT36PIT37_ppSkladNaUbezpZdrowPIT36PIT37, PIT36PIT37_ppSkladNaUbezpZdrowPIT36L};
 }
 
 void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPITSkala& pit = ZeznanieWezla(this);
-  if (TrybAutomatyczny(pit) && KwotaPola(Roznica(pit, 1)) <= 0 && KwotaPola(Roznica(pit, 2)) <= 0) {
+  if (TrybAutomatycznyDodZwrotu(pit) && KwotaPola(RoznicaDodZwrotu(pit, 1)) <= 0 &&
+      KwotaPola(RoznicaDodZwrotu(pit, 2)) <= 0) {
     SetEmpty(true);
     return;
   }
@@ -215,19 +224,19 @@ void TPIT36PIT37_SkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
   TPITSkala& pit = ZeznanieWezla(this);
   if (!CheckAllErrors() ||
-      (KwotaPola(Roznica(pit, 1)) <= 0 && KwotaPola(Roznica(pit, 2)) <= 0))
+      (KwotaPola(RoznicaDodZwrotu(pit, 1)) <= 0 && KwotaPola(RoznicaDodZwrotu(pit, 2)) <= 0))
     return;
   // The taxpayer's block asks for person 1's contributions, the spouse's
   // block for person 2's: each return hears both once.
   if (OsobaWezla(this) == kdPod) {
-    TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* skladki = Skladki(pit, 1);
+    TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* skladki = SkladkiDodZwrotu(pit, 1);
     if (skladki->Empty())
       skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37->AddErr(
           errLow, TUserMsg{"Nie podano kwoty składek na ubezpieczenia społeczne i zdrowotne "
                            "podatnika. Jeśli kwoty nie było, wpisz 0,00.",
                            {}});
   } else {
-    TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* skladki = Skladki(pit, 2);
+    TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* skladki = SkladkiDodZwrotu(pit, 2);
     if (skladki->Empty())
       skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37->AddErr(
           errLow, TUserMsg{"Nie podano kwoty składek na ubezpieczenia społeczne i zdrowotne "
@@ -245,8 +254,9 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
   auto* blok = GetContextClass<TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby>();
   if (skladki == nullptr || blok == nullptr) return;
   const bool osoba1 = blok->PodatnikOnForm();
-  if (TrybAutomatyczny(pit)) {
-    if (KwotaPola(Roznica(pit, 1)) <= 0 && KwotaPola(Roznica(pit, 2)) <= 0) return;
+  if (TrybAutomatycznyDodZwrotu(pit)) {
+    if (KwotaPola(RoznicaDodZwrotu(pit, 1)) <= 0 && KwotaPola(RoznicaDodZwrotu(pit, 2)) <= 0)
+      return;
     if (!osoba1 && !RozliczenieMalzonkow(RodzajRozliczeniaZwrotu(this))) return;
   } else {
     bool wypelnione = false;
@@ -266,12 +276,12 @@ void TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow::DoCheckErrors() {
 namespace {
 
 enum class TBrakZrodlaSkladki : std::uint8_t {
-  bzOproznij,                   // empty, not a result
-  bzOproznijBezPozycjiUzytk,    // the same unless the user added own items
-  bzUsunPozycjeObliczone,       // only the computed items of the adding machine go
+  bzOproznij,                 // empty, not a result
+  bzOproznijBezPozycjiUzytk,  // the same unless the user added own items
+  bzUsunPozycjeObliczone,     // only the computed items of the adding machine go
 };
 
-TBrakZrodlaSkladki BrakZrodla(TZrodloSkladki pZrodlo) {
+TBrakZrodlaSkladki BrakZrodlaSkladkiDodZwrotu(TZrodloSkladki pZrodlo) {
   switch (pZrodlo) {
     case TZrodloSkladki::zsSpoleczPIT28:
     case TZrodloSkladki::zsSpoleczPIT36L:
@@ -290,7 +300,7 @@ bool ZachowujePozycjeUzytkownika(TZrodloSkladki pZrodlo) {
   return pZrodlo == TZrodloSkladki::zsSpoleczPIT28 || pZrodlo == TZrodloSkladki::zsSpoleczPIT36L;
 }
 
-bool MaPozycjeUzytkownika(TPoleFormularza* pPole) {
+bool MaPozycjeUzytkownikaSkladki(TPoleFormularza* pPole) {
   return pPole->Sumator() != nullptr && pPole->Sumator()->NotCalculatedExist();
 }
 
@@ -306,8 +316,9 @@ Variant SkladkaZeZrodla(TPITSkala& pPIT, TZrodloSkladki pZrodlo, TKogoDane pOsob
   switch (pZrodlo) {
     case TZrodloSkladki::zsSpoleczPIT28:
     case TZrodloSkladki::zsZdrowPIT28: {
-      auto* pit28 = zestaw != nullptr ? dynamic_cast<TPIT28*>(zestaw->FormularzOsoby("TPIT28", pOsoba))
-                                      : nullptr;
+      auto* pit28 = zestaw != nullptr
+                        ? dynamic_cast<TPIT28*>(zestaw->FormularzOsoby("TPIT28", pOsoba))
+                        : nullptr;
       if (pit28 == nullptr) return {};
       if (pZrodlo == TZrodloSkladki::zsSpoleczPIT28)
         return roznica(pit28->PIT28_SkladkiZUS->PIT28_ppSkladkiZUS, pit28->PIT28_SkladkiZUS);
@@ -350,7 +361,8 @@ bool JestZrodloSkladki(TPITSkala& pPIT, TZrodloSkladki pZrodlo, TKogoDane pOsoba
       return zestaw != nullptr && dynamic_cast<TPIT36L*>(zestaw->FormularzOsoby("TPIT36L", pOsoba));
     case TZrodloSkladki::zsSpoleczPIT36PIT37:
     case TZrodloSkladki::zsZdrowPIT36PIT37:
-      return zestaw == nullptr || zestaw->PITSkalaWKtorymPodatnikWykazujeSwojeDane(pOsoba) != nullptr;
+      return zestaw == nullptr ||
+             zestaw->PITSkalaWKtorymPodatnikWykazujeSwojeDane(pOsoba) != nullptr;
     default:
       return false;
   }
@@ -373,7 +385,7 @@ void TSkladkaZInnegoZeznania::DoCalculate() {
   TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow* pytanie =
       skladki != nullptr ? skladki->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow : nullptr;
   if (pytanie != nullptr && !pytanie->Empty() && !pytanie->Tak->Value()) {
-    if (!wpisana && !(ZachowujePozycjeUzytkownika(zrodlo) && MaPozycjeUzytkownika(this))) {
+    if (!wpisana && !(ZachowujePozycjeUzytkownika(zrodlo) && MaPozycjeUzytkownikaSkladki(this))) {
       SetEmpty(true);
       SetIsResultField(false);
     }
@@ -388,9 +400,9 @@ void TSkladkaZInnegoZeznania::DoCalculate() {
       return;
     }
     if (wpisana) return;
-    switch (BrakZrodla(zrodlo)) {
+    switch (BrakZrodlaSkladkiDodZwrotu(zrodlo)) {
       case TBrakZrodlaSkladki::bzOproznijBezPozycjiUzytk:
-        if (MaPozycjeUzytkownika(this)) return;
+        if (MaPozycjeUzytkownikaSkladki(this)) return;
         [[fallthrough]];
       case TBrakZrodlaSkladki::bzOproznij:
         SetEmpty(true);
@@ -413,7 +425,8 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   // In automatic mode the pair writes the value; in own mode only what the
   // user typed stays.
-  if (FazaObliczen(this) && !TrybAutomatyczny(ZeznanieWezla(this))) ZostawUzytkownikowi(this);
+  if (FazaObliczen(this) && !TrybAutomatycznyDodZwrotu(ZeznanieWezla(this)))
+    ZostawUzytkownikowiDodZwrotu(this);
 }
 
 void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCheckErrors() {
@@ -434,23 +447,26 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCheckErrors() {
   }
   // The missing differences of both persons are asked for once, from
   // person 1's position (each block's own step would ask twice).
-  if (TrybAutomatyczny(pit)) return;
+  if (TrybAutomatycznyDodZwrotu(pit)) return;
   if (ThisYear().DodatkowyZwrotWymagaDochodowISkladek &&
-      (!SaDochodyZeZrodel(pit) || (Skladki(pit, 1)->Empty() && Skladki(pit, 2)->Empty())))
+      (!SaDochodyZeZrodel(pit) ||
+       (SkladkiDodZwrotu(pit, 1)->Empty() && SkladkiDodZwrotu(pit, 2)->Empty())))
     return;
-  const std::vector<TPITSkala*> wszystkie = ZeznaniaSkaliZestawu(this);
+  const std::vector<TPITSkala*> wszystkie = ZeznaniaSkaliDodZwrotu(this);
   const std::string komunikat =
       "Nie podano kwoty %s - różnicy między kwotą przysługującego odliczenia a kwotą odliczoną w "
       "zeznaniu podatkowym.";
-  if (UlgaPrzyslugujaca({&pit}, 1) - UlgaOdliczona(wszystkie, 1) > 0 && !Wypelniono())
+  if (UlgaPrzyslugujacaDodZwrotu({&pit}, 1) - UlgaOdliczonaDodZwrotu(wszystkie, 1) > 0 &&
+      !Wypelniono())
     AddErr(errLow, TUserMsg{komunikat, {}}, {"podatnika"});
   if (!joint) return;
   // Each person's block looks for the spouse's relief on the returns of the
   // block's other person; asked once here, the two looks are joined.
-  TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* r2 = Roznica(pit, 2);
-  const Currency p2 = UlgaOdliczona(wszystkie, 2);
-  const bool zostala = UlgaPrzyslugujaca(ZeznaniaOsoby(this, kdPod), 2) - p2 > 0 ||
-                       UlgaPrzyslugujaca(ZeznaniaOsoby(this, kdMal), 2) - p2 > 0;
+  TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* r2 = RoznicaDodZwrotu(pit, 2);
+  const Currency p2 = UlgaOdliczonaDodZwrotu(wszystkie, 2);
+  const bool zostala =
+      UlgaPrzyslugujacaDodZwrotu(ZeznaniaOsobyDodZwrotu(this, kdPod), 2) - p2 > 0 ||
+      UlgaPrzyslugujacaDodZwrotu(ZeznaniaOsobyDodZwrotu(this, kdMal), 2) - p2 > 0;
   if (zostala && !r2->Wypelniono()) r2->AddErr(errLow, TUserMsg{komunikat, {}}, {"małżonka"});
 }
 
@@ -459,14 +475,14 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCheckErrors() {
 
 void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCalculate() {
   TPFEnum::DoCalculate();
-  if (FazaObliczen(this) && this == WyborObliczenia(ZeznanieWezla(this)))
+  if (FazaObliczen(this) && this == WyborObliczeniaDodZwrotu(ZeznanieWezla(this)))
     UzgodnijZDrugimZeznaniem();
 }
 
 void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::UzgodnijZDrugimZeznaniem() {
-  TPITSkala* drugie = DrugieZeznanieZestawu(ZeznanieWezla(this));
+  TPITSkala* drugie = DrugieZeznanieDodZwrotu(ZeznanieWezla(this));
   if (drugie == nullptr) return;
-  TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* wzor = WyborObliczenia(*drugie);
+  TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* wzor = WyborObliczeniaDodZwrotu(*drugie);
   // Read so that this choice follows the other one.
   const bool wzor_pusty = wzor->Empty();
   const std::uint8_t wzor_wartosc = wzor_pusty ? 0 : wzor->Value();
@@ -484,19 +500,19 @@ void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::UzgodnijZDrugimZeznaniem() {
 void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCheckErrors() {
   TPFEnum::DoCheckErrors();
   TPITSkala& pit = ZeznanieWezla(this);
-  if (this != WyborObliczenia(pit)) return;
+  if (this != WyborObliczeniaDodZwrotu(pit)) return;
   const std::vector<TPITSkala*> to_zeznanie{&pit};
-  if (UlgaPrzyslugujaca(to_zeznanie, 1) - UlgaOdliczona(to_zeznanie, 1) <= 0 &&
-      UlgaPrzyslugujaca(to_zeznanie, 2) - UlgaOdliczona(to_zeznanie, 2) <= 0)
+  if (UlgaPrzyslugujacaDodZwrotu(to_zeznanie, 1) - UlgaOdliczonaDodZwrotu(to_zeznanie, 1) <= 0 &&
+      UlgaPrzyslugujacaDodZwrotu(to_zeznanie, 2) - UlgaOdliczonaDodZwrotu(to_zeznanie, 2) <= 0)
     return;
   if (CheckAllErrors() && Empty())
     AddErr(errLow, TUserMsg{"Nie dokonano wyboru w poz. %s.", {}}, {NumerPola()});
   TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow* pytanie1 =
-      Skladki(pit, 1)->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow;
+      SkladkiDodZwrotu(pit, 1)->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow;
   TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow* pytanie2 =
-      Skladki(pit, 2)->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow;
+      SkladkiDodZwrotu(pit, 2)->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow;
   const bool bez_zwrotu =
-      !TrybAutomatyczny(pit) && pytanie1->Nie->Value() && pytanie2->Nie->Value();
+      !TrybAutomatycznyDodZwrotu(pit) && pytanie1->Nie->Value() && pytanie2->Nie->Value();
   if (!SaDochodyZeZrodel(pit) && !bez_zwrotu)
     AddErr(errLow,
            TUserMsg{"Zgodnie z interpretacją KIS warunkiem skorzystania z dodatkowego zwrotu z "
@@ -515,13 +531,13 @@ void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCheckErrors() {
 void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPITSkala& pit = ZeznanieWezla(this);
-  TPoleFormularza* r1 = Roznica(pit, 1);
-  TPoleFormularza* r2 = Roznica(pit, 2);
-  TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* s1 = Skladki(pit, 1);
-  TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* s2 = Skladki(pit, 2);
+  TPoleFormularza* r1 = RoznicaDodZwrotu(pit, 1);
+  TPoleFormularza* r2 = RoznicaDodZwrotu(pit, 2);
+  TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* s1 = SkladkiDodZwrotu(pit, 1);
+  TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* s2 = SkladkiDodZwrotu(pit, 2);
   const Currency s = KwotaPola(s1) + KwotaPola(s2);
-  if (!TrybAutomatyczny(pit)) {
-    ZostawUzytkownikowi(this);
+  if (!TrybAutomatycznyDodZwrotu(pit)) {
+    ZostawUzytkownikowiDodZwrotu(this);
     if (CheckAllErrors() && (!r1->Empty() || !r2->Empty()) && Empty())
       AddErr(errLow, TUserMsg{"Nie podano przysługującej kwoty różnicy.", {}});
     if (KwotaPola(this) > s)
@@ -588,25 +604,25 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCalculate() {
   TPITSkala& pit = ZeznanieWezla(this);
   const TEnumRodzajRozliczenia rodzaj = RodzajRozliczeniaZwrotu(this);
   if (rodzaj == rroMalzonkowOsobno) {
-    if (!TrybAutomatyczny(pit)) {
-      ZostawUzytkownikowi(this);
+    if (!TrybAutomatycznyDodZwrotu(pit)) {
+      ZostawUzytkownikowiDodZwrotu(this);
       return;
     }
-    if (TPITSkala* drugie = DrugieZeznanieZestawu(pit)) {
+    if (TPITSkala* drugie = DrugieZeznanieDodZwrotu(pit)) {
       SetAsVariant(drugie->PIT36PIT37_PrzyslugKwRoznicy()->AsVariant());
       return;
     }
     if (UlgaZeWszystkichZeznan(pit))
       SetValue(0);
     else
-      ZostawUzytkownikowi(this);
+      ZostawUzytkownikowiDodZwrotu(this);
     return;
   }
   if (rodzaj == rroMalzonkowRazem || rodzaj == rroUndefined) return;
-  if (TrybAutomatyczny(pit) && UlgaZeWszystkichZeznan(pit))
+  if (TrybAutomatycznyDodZwrotu(pit) && UlgaZeWszystkichZeznan(pit))
     SetValue(0);
   else
-    ZostawUzytkownikowi(this);
+    ZostawUzytkownikowiDodZwrotu(this);
 }
 
 void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
@@ -621,9 +637,9 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
              {NumerPola()});
     return;
   }
-  if (CheckAllErrors() && TrybAutomatyczny(pit) && !UlgaZeWszystkichZeznan(pit)) {
-    const Currency s = KwotaPola(Skladki(pit, 1)) + KwotaPola(Skladki(pit, 2));
-    const bool brak = KwotaPola(Roznica(pit, 1)) > 0 && s > 0;
+  if (CheckAllErrors() && TrybAutomatycznyDodZwrotu(pit) && !UlgaZeWszystkichZeznan(pit)) {
+    const Currency s = KwotaPola(SkladkiDodZwrotu(pit, 1)) + KwotaPola(SkladkiDodZwrotu(pit, 2));
+    const bool brak = KwotaPola(RoznicaDodZwrotu(pit, 1)) > 0 && s > 0;
     if (RodzajRozliczeniaZwrotu(this) == rroMalzonkowOsobno) {
       TZestawFormularzy* zestaw = ZestawDodatkowegoZwrotu(this);
       const bool zeznanie_malzonka =
@@ -639,7 +655,7 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
                               {}});
     }
   }
-  TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* wybor = WyborObliczenia(pit);
+  TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* wybor = WyborObliczeniaDodZwrotu(pit);
   if (!wybor->Empty() && wybor->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Value() &&
       Wypelniono())
     AddErr(errLow,

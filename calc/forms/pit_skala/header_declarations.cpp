@@ -72,10 +72,10 @@ void TPIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku::DoCheckErrors() {
   TPIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds* rok = pit.PIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds;
   if (pit.JestPIT37() || rok == nullptr) return;
   if (rok->Wypelniono() && !Value())
-    AddErr(errLow,
-           TUserMsg{"Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok w poz. %s.",
-                    {}},
-           {NumerPola(), rok->NumerPola()});
+    AddErr(
+        errLow,
+        TUserMsg{"Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok w poz. %s.", {}},
+        {NumerPola(), rok->NumerPola()});
 }
 
 void TPIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds::DoCheckErrors() {

@@ -10,17 +10,17 @@
 namespace calc {
 namespace {
 
-std::string WielkimiLiterami(std::string pTekst) {
+std::string WielkieLiteryKrajuBanku(std::string pTekst) {
   std::transform(pTekst.begin(), pTekst.end(), pTekst.begin(), [](unsigned char c) {
     return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
   });
   return pTekst;
 }
 
-bool JestLiteraAscii(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool LiteraKoduKrajuRachunku(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // An overpayment or a total refund greater than 0.
-bool ZwrotNalezny(TPITSkala& pPIT) {
+bool ZwrotNaleznyNaRachunek(TPITSkala& pPIT) {
   return KwotaPola(pPIT.KwDoZaplaty->PIT36PIT37_Nadplata) > 0 ||
          KwotaPola(pPIT.KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu) > 0;
 }
@@ -28,10 +28,10 @@ bool ZwrotNalezny(TPITSkala& pPIT) {
 // The bank country is empty or Poland.
 bool RachunekPolski(TPITSkala& pPIT) {
   TPIT37_KrajSiedzibyBankuOddz* kraj = pPIT.PIT37_KrajSiedzibyBankuOddz;
-  return kraj->Empty() || WielkimiLiterami(kraj->Value()) == "POLSKA";
+  return kraj->Empty() || WielkieLiteryKrajuBanku(kraj->Value()) == "POLSKA";
 }
 
-bool OpodatkowanieZZyjacymMalzonkiem(TPITSkala& pPIT) {
+bool RachunekOpodatkowanieZZyjacymMalzonkiem(TPITSkala& pPIT) {
   return WybranoSposobOpodatkowania(
       pPIT, pPIT.PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym);
 }
@@ -48,13 +48,13 @@ void TPIT37_OsobaZglaszajacaRachunek::DoCheckErrors() {
   const bool dane = pit.PIT37_PosiadaczRachunku->Wypelniono() ||
                     pit.PIT37_KrajSiedzibyBankuOddz->Wypelniono() ||
                     numer->PIT37_NumerIBAN->Wypelniono() || numer->PIT37_KodSWIFT->Wypelniono();
-  if (ZwrotNalezny(pit) && dane && !zaznaczono) {
+  if (ZwrotNaleznyNaRachunek(pit) && dane && !zaznaczono) {
     if (CheckAllErrors())
       PIT37_PodatnikZglaszajRachunek->AddErr(
           errLow, TUserMsg{"Nie określono osoby zgłaszającej rachunek.", {}});
     return;
   }
-  if (PIT37_MalzonekZglaszajRachunek->Value() && !OpodatkowanieZZyjacymMalzonkiem(pit))
+  if (PIT37_MalzonekZglaszajRachunek->Value() && !RachunekOpodatkowanieZZyjacymMalzonkiem(pit))
     PIT37_MalzonekZglaszajRachunek->AddErr(
         errMid,
         TUserMsg{"Wskazanie rachunku, którego posiadaczem (współposiadaczem) nie jest podatnik, a "
@@ -84,10 +84,10 @@ void TPIT37_NumerIBAN::DoCheckErrors() {
                           pit.PIT37_PosiadaczRachunku->Wypelniono() ||
                           pit.PIT37_KrajSiedzibyBankuOddz->Wypelniono() ||
                           pit.PIT37_PelnyNumerRach->Wypelniono();
-    if (ZwrotNalezny(pit) && wskazano && Empty())
+    if (ZwrotNaleznyNaRachunek(pit) && wskazano && Empty())
       AddErr(errLow, TUserMsg{"Nie podano numeru IBAN.", {}});
-    else if (!Empty() &&
-             (numer.size() < 3 || !JestLiteraAscii(numer[0]) || !JestLiteraAscii(numer[1])))
+    else if (!Empty() && (numer.size() < 3 || !LiteraKoduKrajuRachunku(numer[0]) ||
+                          !LiteraKoduKrajuRachunku(numer[1])))
       AddErr(errLow,
              TUserMsg{"Numer rachunku w poz. %s powinien zaczynać się od dwuliterowego kodu kraju.",
                       {}},
@@ -102,14 +102,14 @@ void TPIT37_KodSWIFT::DoCheckErrors() {
   TPITSkala& pit = ZeznanieWezla(this);
   if (!CheckAllErrors() || !pit.JestPIT37()) return;
   TPIT37_KrajSiedzibyBankuOddz* kraj = pit.PIT37_KrajSiedzibyBankuOddz;
-  if (kraj->Wypelniono() && WielkimiLiterami(kraj->Value()) != "POLSKA" && Empty())
+  if (kraj->Wypelniono() && WielkieLiteryKrajuBanku(kraj->Value()) != "POLSKA" && Empty())
     AddErr(errLow, TUserMsg{"W przypadku rachunku zagranicznego należy podać kod SWIFT.", {}});
 }
 
 void TPIT37_KrajSiedzibyBankuOddz::DoCheckErrors() {
   TPFTekst::DoCheckErrors();
   TPITSkala& pit = ZeznanieWezla(this);
-  if (CheckAllErrors() && pit.JestPIT37() && WielkimiLiterami(Value()) == "POLSKA")
+  if (CheckAllErrors() && pit.JestPIT37() && WielkieLiteryKrajuBanku(Value()) == "POLSKA")
     AddErr(errLow, TUserMsg{"Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy wskazano "
                             "rachunek zagraniczny.",
                             {}});
@@ -118,7 +118,8 @@ void TPIT37_KrajSiedzibyBankuOddz::DoCheckErrors() {
 void TPIT36PIT37_PosiadaWaznKDR::DoCheckErrors() {
   TFormNode::DoCheckErrors();
   TPITSkala& pit = ZeznanieWezla(this);
-  if (!PIT36PIT37_MalzonekPosiadaWaznKDR->Value() || OpodatkowanieZZyjacymMalzonkiem(pit)) return;
+  if (!PIT36PIT37_MalzonekPosiadaWaznKDR->Value() || RachunekOpodatkowanieZZyjacymMalzonkiem(pit))
+    return;
   PIT36PIT37_MalzonekPosiadaWaznKDR->AddErr(
       errLow,
       TUserMsg{"W poz. %s można zaznaczyć kwadrat \"małżonek\" wyłącznie w przypadku zaznaczenia "

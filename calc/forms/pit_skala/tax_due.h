@@ -192,11 +192,11 @@ class TSkladkaZInnegoZeznania : public TKwota2Nieujemna {
   virtual TZrodloSkladki Zrodlo() const = 0;
 };
 
-#define VAXO_SKLADKA_Z_ZEZNANIA(Name, pZrodlo)                          \
-  class Name : public TSkladkaZInnegoZeznania {                          \
-    VAXO_NODE_CLASS(Name, TSkladkaZInnegoZeznania)                       \
-   public:                                                               \
-    using TSkladkaZInnegoZeznania::TSkladkaZInnegoZeznania;              \
+#define VAXO_SKLADKA_Z_ZEZNANIA(Name, pZrodlo)                                 \
+  class Name : public TSkladkaZInnegoZeznania {                                \
+    VAXO_NODE_CLASS(Name, TSkladkaZInnegoZeznania)                             \
+   public:                                                                     \
+    using TSkladkaZInnegoZeznania::TSkladkaZInnegoZeznania;                    \
     TZrodloSkladki Zrodlo() const override { return TZrodloSkladki::pZrodlo; } \
   };
 VAXO_SKLADKA_Z_ZEZNANIA(TPIT36PIT37_ppSkladNaUbezpSpoleczPIT28, zsSpoleczPIT28)
@@ -290,8 +290,7 @@ class TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow
   TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* GetDodatkowyZwrot(int pMiejsce) const {
     return Kolumna(pMiejsce);
   }
-  TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* DodatkowyZwrotOsoby(
-      TKogoDane pKogoDane) const {
+  TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* DodatkowyZwrotOsoby(TKogoDane pKogoDane) const {
     return KolumnaOsoby(pKogoDane);
   }
 };

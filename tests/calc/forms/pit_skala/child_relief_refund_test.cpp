@@ -26,8 +26,8 @@ constexpr Currency Kwota(std::int64_t pZlote, std::int64_t pGrosze) {
 }
 
 TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* Blok(TPITSkala* pPIT, int pMiejsce) {
-  return pPIT->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow
-      ->GetDodatkowyZwrot(pMiejsce);
+  return pPIT->DodatkowyZwrotZTytuluUlgiNaDzieci
+      ->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow->GetDodatkowyZwrot(pMiejsce);
 }
 TPFKwotowe* Roznica(TPITSkala* pPIT, int pMiejsce) {
   return Blok(pPIT, pMiejsce)->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod;
@@ -37,7 +37,8 @@ TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* Skladki(TPITSkala* pPIT, int pMiejsce) {
 }
 TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* Wybor(TPITSkala* pPIT) {
   return Blok(pPIT, 1)
-      ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
+      ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod
+      ->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
 }
 
 // The health contribution paid by the person of the column, as typed on
@@ -66,7 +67,7 @@ struct RodzinaTrojgaDzieci : ZeznanieZPITO {
       NazwijDziecko(blok, "Dziecko" + std::to_string(blok));
       Miesiace(blok, 1, 12);
     }
-    Podatek(Kwota(1166, 4), Kwota(802, 13));  // 9 567 × 18 % − 556,02; 10 350 × 7,75 %
+    Podatek(Kwota(1166, 4), Kwota(802, 13));     // 9 567 × 18 % − 556,02; 10 350 × 7,75 %
     ZdrowotnaZaplacona(pit, 1, Kwota(931, 50));  // 10 350 × 9 %
     DochodIUbezpieczenia(kdPod, Zlote(20000), pSpoleczne);
     Wpisz(pit->KwDoZaplaty->PIT36PIT37_Nadplata, Zlote(250));
@@ -80,7 +81,7 @@ TEST(DodatkowyZwrotUlgiNaDzieci, TheDifferenceIsCappedByTheContributionsPaid) {
   // difference 4 224,12 − 363,91 = 3 860,21.
   struct TPrzypadek {
     Currency spoleczne;
-    Currency skladki;     // social + 931,50 health
+    Currency skladki;  // social + 931,50 health
     Currency przyslugujaca;
     bool skorygowano;
   };
@@ -106,12 +107,13 @@ TEST(DodatkowyZwrotUlgiNaDzieci, TheDifferenceIsCappedByTheContributionsPaid) {
     // Not filing jointly, the spouse's amount on a separate return (none
     // here) is named as subtracted.
     if (przypadek.skorygowano)
-      EXPECT_EQ(informacje,
-                std::vector<std::string>{Tekst(
-                    "W poz. %s skorygowano przysługującą kwotę różnicy do sumy kwot z poz. %s i %s "
-                    "pomniejszoną o kwotę z poz. %s.",
-                    {przyslugujaca->NumerPola(), Skladki(pit, 1)->NumerPola(),
-                     Skladki(pit, 2)->NumerPola(), pit->PIT36PIT37_ppPrzyslugKwRoznicy()->NumerPola()})});
+      EXPECT_EQ(
+          informacje,
+          std::vector<std::string>{Tekst(
+              "W poz. %s skorygowano przysługującą kwotę różnicy do sumy kwot z poz. %s i %s "
+              "pomniejszoną o kwotę z poz. %s.",
+              {przyslugujaca->NumerPola(), Skladki(pit, 1)->NumerPola(),
+               Skladki(pit, 2)->NumerPola(), pit->PIT36PIT37_ppPrzyslugKwRoznicy()->NumerPola()})});
     else
       EXPECT_TRUE(informacje.empty());
     // PIT-37: overpayment 250 + the entitled amount.
@@ -194,8 +196,8 @@ TEST(DodatkowyZwrotUlgiNaDzieci, SeparateReturnsMirrorTheSpousesEntitledAmount) 
 }
 
 TEST(DodatkowyZwrotUlgiNaDzieci, ASpousesAmountAboveTheContributionsLeavesZero) {
-  const TNumerPozycjiAnalitycznej poprzedni = UstawNumerPozycjiAnalitycznej(
-      [](std::string_view pSciezka) -> std::string {
+  const TNumerPozycjiAnalitycznej poprzedni =
+      UstawNumerPozycjiAnalitycznej([](std::string_view pSciezka) -> std::string {
         return pSciezka.substr(0, 5) == "PIT36" ? "PIT36-poz" : "PIT37-poz";
       });
   RodzinaTrojgaDzieci z(Kwota(1645, 20));
@@ -226,11 +228,11 @@ TEST(DodatkowyZwrotUlgiNaDzieci, OwnModeKeepsTypedAmountsAndWarnsAboveTheContrib
   z.Sprawdz();
   EXPECT_EQ(Roznica(z.pit, 1)->Value(), Zlote(3000));
   EXPECT_EQ(przyslugujaca->Value(), Zlote(3000));  // stays above 2 576,70
-  EXPECT_EQ(Komunikaty(przyslugujaca, errMid),
-            std::vector<std::string>{Tekst("Kwota z poz. %s przekracza sumę kwot z poz. %s i %s.",
-                                           {przyslugujaca->NumerPola(),
-                                            Skladki(z.pit, 1)->NumerPola(),
-                                            Skladki(z.pit, 2)->NumerPola()})});
+  EXPECT_EQ(
+      Komunikaty(przyslugujaca, errMid),
+      std::vector<std::string>{Tekst("Kwota z poz. %s przekracza sumę kwot z poz. %s i %s.",
+                                     {przyslugujaca->NumerPola(), Skladki(z.pit, 1)->NumerPola(),
+                                      Skladki(z.pit, 2)->NumerPola()})});
 }
 
 TEST(DodatkowyZwrotUlgiNaDzieci, AnswerNoKeepsOnlyTypedContributions) {
@@ -365,8 +367,9 @@ TEST(DodatkowyZwrotUlgiNaDzieci, MissingAnswersAndContributionsAreAskedFor) {
       Skladki(z.pit, 1)->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow;
   TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow* pytanie2 =
       Skladki(z.pit, 2)->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow;
-  EXPECT_EQ(Komunikaty(pytanie1, errLow),
-            std::vector<std::string>{Tekst("Nie dokonano wyboru w poz. %s.", {pytanie1->NumerPola()})});
+  EXPECT_EQ(
+      Komunikaty(pytanie1, errLow),
+      std::vector<std::string>{Tekst("Nie dokonano wyboru w poz. %s.", {pytanie1->NumerPola()})});
   EXPECT_EQ(Komunikaty(pytanie2, errLow),
             std::vector<std::string>{
                 Tekst("Nie dokonano wyboru w poz. %s - patrz przypisy.", {pytanie2->NumerPola()})});
@@ -378,7 +381,8 @@ TEST(DodatkowyZwrotUlgiNaDzieci, MissingAnswersAndContributionsAreAskedFor) {
                 "(przynajmniej w jednym z podpól)."});
   // The choice is empty: asked for on person 1's choice.
   EXPECT_EQ(Komunikaty(Wybor(z.pit), errLow),
-            std::vector<std::string>{Tekst("Nie dokonano wyboru w poz. %s.", {Wybor(z.pit)->NumerPola()})});
+            std::vector<std::string>{
+                Tekst("Nie dokonano wyboru w poz. %s.", {Wybor(z.pit)->NumerPola()})});
 
   Wybor(z.pit)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Check();
   z.Sprawdz();
@@ -432,10 +436,10 @@ TEST(DodatkowyZwrotUlgiNaDzieci, TheSpousesSeparateAmountIsAskedForOrRefused) {
   Wybor(indywidualnie.pit)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Check();
   indywidualnie.Licz();
   EXPECT_EQ(Komunikaty(pp, errLow),
-            std::vector<std::string>{Tekst(
-                "Poz. %s nie wypełnia się w przypadku zaznaczenia w poz. %s kwadratu "
-                "\"samodzielnie / nie będą obliczane\".",
-                {pp->NumerPola(), Wybor(indywidualnie.pit)->NumerPola()})});
+            std::vector<std::string>{
+                Tekst("Poz. %s nie wypełnia się w przypadku zaznaczenia w poz. %s kwadratu "
+                      "\"samodzielnie / nie będą obliczane\".",
+                      {pp->NumerPola(), Wybor(indywidualnie.pit)->NumerPola()})});
 
   // Separate filing, the spouse's return not in the set.
   ZeznanieZPITO osobno(rroMalzonkowOsobno);

@@ -73,8 +73,9 @@ TEST(RachunekZwrotu, PolandTypedAsTheBankCountryIsReported) {
   z.pit->PIT37_KrajSiedzibyBankuOddz->SetValue("polska");
   z.zestaw.Sprawdz();
   EXPECT_EQ(Bledy(z.pit->PIT37_KrajSiedzibyBankuOddz),
-            (TBledy{{errLow, "Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy wskazano "
-                             "rachunek zagraniczny."}}));
+            (TBledy{{errLow,
+                     "Kraj siedziby banku (oddziału) uzupełnić wyłącznie, gdy wskazano "
+                     "rachunek zagraniczny."}}));
 }
 
 TEST(RachunekZwrotu, TheNumberMustStartWithTwoLetters) {
