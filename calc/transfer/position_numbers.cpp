@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/data_transfer_item.h"
@@ -185,6 +186,13 @@ std::string ConvertAnalyticToFieldNumber(std::string_view Analytic) {
   const auto it = tabele.Numery.find(Analytic);
   return it == tabele.Numery.end() ? std::string() : it->second;
 }
+
+namespace {
+// The return models name positions of other kinds of forms in a few
+// messages; they reach the translation through this registration.
+[[maybe_unused]] const bool kNumerPozycjiZarejestrowany =
+    (UstawNumerPozycjiAnalitycznej(&ConvertAnalyticToFieldNumber), true);
+}  // namespace
 
 bool FindIntegerValue(std::string_view Analytics, std::int32_t& Value) {
   TTabelePozycji& tabele = TabelePozycjiBiblioteki();

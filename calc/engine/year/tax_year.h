@@ -130,6 +130,12 @@ struct YearTraits {
   bool KosztyKwalifikowaneNastepnychLatWgInterpretacji = false;
   // The foreign social contributions are capped on a PIT-37 too.
   bool ZagraniczneSkladkiNaPIT37 = false;
+  // A missing difference of the extra child-relief refund is asked for only
+  // on a return with income and contributions.
+  bool DodatkowyZwrotWymagaDochodowISkladek = false;
+  // The own-computation box of the extra child-relief refund is captioned
+  // "samodzielnie / nie będą obliczane"; otherwise "samodzielnie".
+  bool KwadratSamodzielnieNieBedaObliczane = false;
 };
 
 // The traits of the library's own tax year.

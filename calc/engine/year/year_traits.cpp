@@ -49,6 +49,8 @@ constexpr YearTraits k2017{
     .KomunikatArt26eaZPrzecinkiem = false,
     .KosztyKwalifikowaneNastepnychLatWgInterpretacji = true,
     .ZagraniczneSkladkiNaPIT37 = true,
+    .DodatkowyZwrotWymagaDochodowISkladek = false,
+    .KwadratSamodzielnieNieBedaObliczane = false,
 };
 
 constexpr YearTraits k2018{
@@ -94,6 +96,8 @@ constexpr YearTraits k2018{
     .KomunikatArt26eaZPrzecinkiem = true,
     .KosztyKwalifikowaneNastepnychLatWgInterpretacji = false,
     .ZagraniczneSkladkiNaPIT37 = false,
+    .DodatkowyZwrotWymagaDochodowISkladek = true,
+    .KwadratSamodzielnieNieBedaObliczane = true,
 };
 
 }  // namespace

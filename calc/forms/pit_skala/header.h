@@ -144,6 +144,8 @@ class TPITSkala_SkresleniePIT36 : public TSkreslenieNS {
 
  public:
   using TSkreslenieNS::TSkreslenieNS;
+  // Exactly one of the two titles is struck out (header_declarations.cpp).
+  void DoCheckErrors() override;
 };
 
 class TPITSkala_SkresleniePIT36S : public TSkreslenieNS {
@@ -155,8 +157,21 @@ class TPITSkala_SkresleniePIT36S : public TSkreslenieNS {
 
 // The PIT-36S add-back of an enterprise in inheritance and the year of the
 // exemption the deceased entrepreneur used.
-VAXO_POZYCJA(TPIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku, TPFLogiczne)
-VAXO_POZYCJA(TPIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds, TPFNumeryczne)
+class TPIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku : public TPFLogiczne {
+  VAXO_NODE_CLASS(TPIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku, TPFLogiczne)
+
+ public:
+  using TPFLogiczne::TPFLogiczne;
+  void DoCheckErrors() override;
+};
+
+class TPIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds : public TPFNumeryczne {
+  VAXO_NODE_CLASS(TPIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds, TPFNumeryczne)
+
+ public:
+  using TPFNumeryczne::TPFNumeryczne;
+  void DoCheckErrors() override;
+};
 
 // The tax year of the return.
 class TPITSkala_Rok : public TRok {

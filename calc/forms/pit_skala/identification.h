@@ -12,6 +12,8 @@
 
 namespace calc {
 
+class TCalcPodatnik;
+
 // One person's identification and residence address on the return. The
 // defaults and checks run for the return's own person, and for the spouse
 // when the spouses are taxed jointly; a spouse's block filled in without
@@ -58,12 +60,22 @@ class TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania
   }
 };
 
-// The tax office of the return.
+// The tax office of the return. It follows the person's tax office on the
+// other forms, except on a joint settlement where a person's office is to
+// be shown on the joint return: then it is tied to that person's office
+// both ways (header_declarations.cpp).
 class TPITSkalaUrzadSkarbowy : public TUrzadSkarbowy {
   VAXO_NODE_CLASS(TPITSkalaUrzadSkarbowy, TUrzadSkarbowy)
 
  public:
   using TUrzadSkarbowy::TUrzadSkarbowy;
+  void DoCalculate() override;
+  void SetValue(const std::string& Value) override;
+
+ private:
+  // The person whose office the joint return shows; nullptr when the
+  // office follows the return's own person.
+  TCalcPodatnik* OsobaUrzeduWspolnego() const;
 };
 
 }  // namespace calc

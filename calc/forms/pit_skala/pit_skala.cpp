@@ -40,16 +40,17 @@ TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* TPITSkalaPodatnik::DodatkowyZw
 void TPITSkalaPodatnik::ClearFields() {
   TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* zwrot = DodatkowyZwrot();
   TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* skladki = zwrot->PIT36PIT37_SkladNaUbezpSpoleczIZdrow;
-  skladki->SetEmpty(true);
-  for (TPoleFormularza* pole :
-       std::initializer_list<TPoleFormularza*>{skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT28,
-                                               skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37,
-                                               skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT36L,
-                                               skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT16A,
-                                               skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT19A,
-                                               skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT28,
-                                               skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT36PIT37,
-                                               skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT36L})
+  // The question goes too: the assistant answers it again.
+  for (TPoleFormularza* pole : std::initializer_list<TPoleFormularza*>{
+           skladki, skladki->PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow,
+           skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37,
+           skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT36L,
+           skladki->PIT36PIT37_ppSkladNaUbezpSpoleczPIT28,
+           skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT36PIT37,
+           skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT36L,
+           skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT28,
+           skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT16A,
+           skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT19A})
     pole->SetEmpty(true);
   zwrot->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod->SetEmpty(true);
   zwrot->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod

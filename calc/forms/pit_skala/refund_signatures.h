@@ -19,13 +19,33 @@ class TPIT37_OsobaZglaszajacaRachunek : public TFormNode {
  public:
   using TFormNode::TFormNode;
   void InitializeChilds() override;
+  // On PIT-37: an account given without its reporting person, and the
+  // spouse's account without joint taxation with a living spouse.
+  void DoCheckErrors() override;
 
   TPIT37_PodatnikZglaszajRachunek* PIT37_PodatnikZglaszajRachunek = nullptr;
   TPIT37_MalzonekZglaszajRachunek* PIT37_MalzonekZglaszajRachunek = nullptr;
 };
 
-VAXO_POZYCJA(TPIT37_NumerIBAN, TPFTekst)
-VAXO_POZYCJA(TPIT37_KodSWIFT, TPFTekst)
+// The account number; written with blanks and dashes between its groups, a
+// number that passes the account check is kept without them.
+class TPIT37_NumerIBAN : public TPFTekst {
+  VAXO_NODE_CLASS(TPIT37_NumerIBAN, TPFTekst)
+
+ public:
+  using TPFTekst::TPFTekst;
+  void SetValue(const std::string& Value) override;
+  void DoCheckErrors() override;
+};
+
+// The SWIFT code, asked for a bank abroad.
+class TPIT37_KodSWIFT : public TPFTekst {
+  VAXO_NODE_CLASS(TPIT37_KodSWIFT, TPFTekst)
+
+ public:
+  using TPFTekst::TPFTekst;
+  void DoCheckErrors() override;
+};
 
 // The full number of a refund account abroad.
 class TPIT37_PelnyNumerRach : public TFormNode {
@@ -49,13 +69,22 @@ class TPIT36PIT37_PosiadaWaznKDR : public TFormNode {
  public:
   using TFormNode::TFormNode;
   void InitializeChilds() override;
+  // The spouse's card needs joint taxation with a living spouse.
+  void DoCheckErrors() override;
 
   TPIT36PIT37_PodatnikPosiadaWaznKDR* PIT36PIT37_PodatnikPosiadaWaznKDR = nullptr;
   TPIT36PIT37_MalzonekPosiadaWaznKDR* PIT36PIT37_MalzonekPosiadaWaznKDR = nullptr;
 };
 
 VAXO_POZYCJA(TPIT37_PosiadaczRachunku, TPFTekst)
-VAXO_POZYCJA(TPIT37_KrajSiedzibyBankuOddz, TPFTekst)
+// The country of the bank, given only for an account abroad.
+class TPIT37_KrajSiedzibyBankuOddz : public TPFTekst {
+  VAXO_NODE_CLASS(TPIT37_KrajSiedzibyBankuOddz, TPFTekst)
+
+ public:
+  using TPFTekst::TPFTekst;
+  void DoCheckErrors() override;
+};
 
 // The signature of one person.
 class TPITSkala_PodpisOsoby : public TFormulKogoData {

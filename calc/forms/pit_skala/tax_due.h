@@ -3,6 +3,7 @@
 // relief.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
@@ -106,7 +107,15 @@ class TPIT36PIT37_KwotaDoZaplaty : public TKwota2Nieujemna {
   std::string OutputFormat() override;
 };
 
-VAXO_POZYCJA(TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy, TKwota2Nieujemna)
+// PIT-36: the amount to pay lowered by the entitled difference of the extra
+// child-relief refund, never below 0,00 (child_relief_refund.cpp).
+class TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 
 // The advances above the tax due (with the flat-rate taxes on a PIT-36);
 // whole złoty on a PIT-37, grosze on a PIT-36.
@@ -119,7 +128,19 @@ class TPIT36PIT37_Nadplata : public TKwota2Nieujemna {
   double Digit() override;
   std::string OutputFormat() override;
 };
-VAXO_POZYCJA(TPIT36PIT37_LacznaKwZwrotu, TKwota2Nieujemna)
+
+// The overpayment and the entitled difference, less a PIT-36's amount to
+// pay; never empty (child_relief_refund.cpp).
+class TPIT36PIT37_LacznaKwZwrotu : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_LacznaKwZwrotu, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  // A refund that holds the child-relief difference may count as income
+  // for family benefits.
+  void DoCheckErrors() override;
+};
 
 // The return's advances paid, amount to pay, overpayment and total refund.
 class TPIT36PIT37_KwDoZaplaty : public TFormNode {
@@ -137,22 +158,67 @@ class TPIT36PIT37_KwDoZaplaty : public TFormNode {
   TPIT36PIT37_LacznaKwZwrotu* PIT36PIT37_LacznaKwZwrotu = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow, TPoleLogiczneTakNie)
-VAXO_POZYCJA(TPIT36PIT37_ppSkladNaUbezpSpoleczPIT28, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ppSkladNaUbezpSpoleczPIT36L, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ppSkladNaUbezpZdrowPIT16A, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ppSkladNaUbezpZdrowPIT19A, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ppSkladNaUbezpZdrowPIT28, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ppSkladNaUbezpZdrowPIT36PIT37, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36PIT37_ppSkladNaUbezpZdrowPIT36L, TKwota2Nieujemna)
+// Whether the program fills the contributions' sub-positions from the
+// person's other returns in the set.
+class TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow : public TPoleLogiczneTakNie {
+  VAXO_NODE_CLASS(TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow, TPoleLogiczneTakNie)
+
+ public:
+  using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
+  void DoCheckErrors() override;
+};
+
+// Where a contributions sub-position takes its amount from: the kind of the
+// source return, the formula, and what a missing source does.
+enum class TZrodloSkladki : std::uint8_t {
+  zsSpoleczPIT28,
+  zsSpoleczPIT36PIT37,
+  zsSpoleczPIT36L,
+  zsZdrowPIT16A,
+  zsZdrowPIT19A,
+  zsZdrowPIT28,
+  zsZdrowPIT36PIT37,
+  zsZdrowPIT36L,
+};
+
+// One of the eight contributions of the person taken from a return of the
+// set (child_relief_refund.cpp).
+class TSkladkaZInnegoZeznania : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TSkladkaZInnegoZeznania, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  virtual TZrodloSkladki Zrodlo() const = 0;
+};
+
+#define VAXO_SKLADKA_Z_ZEZNANIA(Name, pZrodlo)                                 \
+  class Name : public TSkladkaZInnegoZeznania {                                \
+    VAXO_NODE_CLASS(Name, TSkladkaZInnegoZeznania)                             \
+   public:                                                                     \
+    using TSkladkaZInnegoZeznania::TSkladkaZInnegoZeznania;                    \
+    TZrodloSkladki Zrodlo() const override { return TZrodloSkladki::pZrodlo; } \
+  };
+VAXO_SKLADKA_Z_ZEZNANIA(TPIT36PIT37_ppSkladNaUbezpSpoleczPIT28, zsSpoleczPIT28)
+VAXO_SKLADKA_Z_ZEZNANIA(TPIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37, zsSpoleczPIT36PIT37)
+VAXO_SKLADKA_Z_ZEZNANIA(TPIT36PIT37_ppSkladNaUbezpSpoleczPIT36L, zsSpoleczPIT36L)
+VAXO_SKLADKA_Z_ZEZNANIA(TPIT36PIT37_ppSkladNaUbezpZdrowPIT16A, zsZdrowPIT16A)
+VAXO_SKLADKA_Z_ZEZNANIA(TPIT36PIT37_ppSkladNaUbezpZdrowPIT19A, zsZdrowPIT19A)
+VAXO_SKLADKA_Z_ZEZNANIA(TPIT36PIT37_ppSkladNaUbezpZdrowPIT28, zsZdrowPIT28)
+VAXO_SKLADKA_Z_ZEZNANIA(TPIT36PIT37_ppSkladNaUbezpZdrowPIT36PIT37, zsZdrowPIT36PIT37)
+VAXO_SKLADKA_Z_ZEZNANIA(TPIT36PIT37_ppSkladNaUbezpZdrowPIT36L, zsZdrowPIT36L)
+#undef VAXO_SKLADKA_Z_ZEZNANIA
 
 class TPIT36PIT37_SkladNaUbezpSpoleczIZdrow : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_SkladNaUbezpSpoleczIZdrow, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
   void InitializeChilds() override;
+  // The eight sub-positions, in the order of the table of the form.
+  std::vector<TPoleFormularza*> Podpozycje() const;
 
   TPIT36PIT37_ppSkladNaUbezpSpoleczIZdrow* PIT36PIT37_ppSkladNaUbezpSpoleczIZdrow = nullptr;
   TPIT36PIT37_ppSkladNaUbezpSpoleczPIT28* PIT36PIT37_ppSkladNaUbezpSpoleczPIT28 = nullptr;
@@ -173,7 +239,11 @@ class TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci : public TPFEnum {
 
  public:
   using TPFEnum::TPFEnum;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
   void InitializeChilds() override;
+  // Keeps the choice equal to the other PIT-36/PIT-37 of the set.
+  void UzgodnijZDrugimZeznaniem();
 
   TKwDodatkZwrotUlgaNaDzieciObliczPrzezProgram* KwDodatkZwrotUlgaNaDzieciObliczPrzezProgram =
       nullptr;
@@ -186,6 +256,8 @@ class TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod : public TKwota2Nieujem
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci =
@@ -206,11 +278,32 @@ class TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby : public TFormulKogoData 
       PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod = nullptr;
 };
 
-VAXO_PARA_MALZONKOW(TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow,
-                    TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby, GetDodatkowyZwrot,
-                    DodatkowyZwrotOsoby)
+// The persons' parts; in automatic mode the pair computes both differences
+// from the PIT/O annexes of the set (child_relief_refund.cpp).
+class TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow
+    : public TParaMalzonkow<TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby> {
+  VAXO_NODE_CLASS(TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow, TFormulKogoData)
 
-VAXO_POZYCJA(TPIT36PIT37_ppPrzyslugKwRoznicy, TKwota2Nieujemna)
+ public:
+  using TParaMalzonkow::TParaMalzonkow;
+  void DoCalculate() override;
+  TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* GetDodatkowyZwrot(int pMiejsce) const {
+    return Kolumna(pMiejsce);
+  }
+  TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* DodatkowyZwrotOsoby(TKogoDane pKogoDane) const {
+    return KolumnaOsoby(pKogoDane);
+  }
+};
+
+// The entitled difference claimed on the spouse's separate return.
+class TPIT36PIT37_ppPrzyslugKwRoznicy : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_ppPrzyslugKwRoznicy, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+};
 
 // The entitled difference of the extra child-relief refund, with the
 // difference taken from the spouse's separate return.
@@ -219,6 +312,7 @@ class TPIT36PIT37_PrzyslugKwRoznicy : public TKwota2Nieujemna {
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
   void InitializeChilds() override;
 
   TPIT36PIT37_ppPrzyslugKwRoznicy* PIT36PIT37_ppPrzyslugKwRoznicy = nullptr;

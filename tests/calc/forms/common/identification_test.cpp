@@ -404,7 +404,9 @@ TEST(Synchronizacja, TheSpousesClosedColumnDoesNotTakeTheSpousesData) {
   EXPECT_TRUE(malzonek->Nazwisko->Empty());
 }
 
-TEST(Synchronizacja, TheTaxOfficeKeepsInStepExceptOnAJointReturnWithALivingSpouse) {
+// The PIT-36/PIT-37 leaves the person's office only on a joint return with
+// a person's office marked for it (refund_account_header_test.cpp).
+TEST(Synchronizacja, TheTaxOfficeOfThePITKeepsInStepWhileNoOfficeIsMarkedForTheJointReturn) {
   TestPIT38 model;
   for (const TEnumRodzajRozliczenia rodzaj : {rroPodatnika, rroMalzonkowRazem}) {
     SCOPED_TRACE(int(rodzaj));
@@ -413,8 +415,8 @@ TEST(Synchronizacja, TheTaxOfficeKeepsInStepExceptOnAJointReturnWithALivingSpous
     z.zestaw.Licz();
     pit38->UrzadSkarbowy->SetValue("Urząd Skarbowy Warszawa-Bemowo");
     z.zestaw.Licz();
-    EXPECT_EQ(z.pit->UrzadSkarbowy->Synchronization(), rodzaj == rroPodatnika);
-    EXPECT_EQ(z.pit->UrzadSkarbowy->Empty(), rodzaj != rroPodatnika);
+    EXPECT_TRUE(z.pit->UrzadSkarbowy->Synchronization());
+    EXPECT_EQ(z.pit->UrzadSkarbowy->Value(), "Urząd Skarbowy Warszawa-Bemowo");
   }
 }
 
