@@ -143,6 +143,8 @@ class TPIT36_ppDochodyOsiagnieteZaGranica : public TPFEnum {
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  // Asks for a choice, and for the own amount where two PIT/ZG claim one relationship.
+  void DoCheckErrors() override;
   void DoCalculate() override;
 
   TDochodyOsiagnieteZaGranicaSamodzielnie* DochodyOsiagnieteZaGranicaSamodzielnie = nullptr;
@@ -440,6 +442,8 @@ class TPIT36_pp1aPodatekZaplaconyZaGranica : public TPFEnum {
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  // Asks for a choice, and for the own amount where two PIT/ZG claim one relationship.
+  void DoCheckErrors() override;
 
   TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie*
       DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie = nullptr;
