@@ -75,7 +75,7 @@ bool KosztyArt13PonadLimit(TPoleFormularza* pPrzychod,
 }
 
 TWyborKosztowPracowniczych WyborKosztowPracy(TPIT36_IloscStosunkowPracy* pIlosc,
-                                            TPIT36_InfoDojazd* pDojazd) {
+                                             TPIT36_InfoDojazd* pDojazd) {
   TWyborKosztowPracowniczych wybor;
   wybor.IloscSP = pIlosc;
   wybor.InfoDojazd = pDojazd;
@@ -121,8 +121,7 @@ void TPIT36_ppDochodyOsiagnieteZaGranica::DoCheckErrors() {
               WyborKosztowPracy(info->PIT36_ZagranicaKosztySPIloscSPMetProgres,
                                 info->PIT36_ZagranicaKosztySPInfoDojazdMetProgres),
               GlobalSettings(), sp->PIT36_ZagranicaKosztySPKwPoLimicieMetProgres,
-              sp->PIT36_ZagranicaKosztySPBiletyMetProgres,
-              sp->PIT36_ZagranicaKosztySPKwMetProgres))
+              sp->PIT36_ZagranicaKosztySPBiletyMetProgres, sp->PIT36_ZagranicaKosztySPKwMetProgres))
         DodajPowtorzonyWybor(this, powtorzony, kWieleZGJedenSP);
 
   TPIT36_ZagranicaKosztyDzialOsobMetProgres* koszty =
@@ -144,12 +143,13 @@ void TPIT36_ppDochodyOsiagnieteZaGranica::DoCheckErrors() {
     TPoleFormularza* powtorzony =
         PowtorzonyWyborJednego(this, punkt.KlasaZG, "TZJednegoStosunkuPrawnego");
     if (powtorzony == nullptr) continue;
-    if (KosztyArt13PonadLimit(nullptr,
-                              {koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres,
-                               koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres,
-                               koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres,
-                               koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2i4i6i8KwMetProgres},
-                              punkt.Koszty, ilosc))
+    if (KosztyArt13PonadLimit(
+            nullptr,
+            {koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres,
+             koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres,
+             koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres,
+             koszty->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2i4i6i8KwMetProgres},
+            punkt.Koszty, ilosc))
       DodajPowtorzonyWybor(this, powtorzony, kWieleZGJedenStosunekPrawny);
   }
 }

@@ -14,25 +14,25 @@ namespace calc {
 
 // A domestic part typed by the user; in the spouse's closed column it is
 // reported.
-#define VAXO_KRAJ_ZRODLA_PIT36(Name)                \
-  class Name : public TKwota2Nieujemna {            \
-    VAXO_NODE_CLASS(Name, TKwota2Nieujemna)         \
-   public:                                          \
-    using TKwota2Nieujemna::TKwota2Nieujemna;       \
-    void DoCheckErrors() override;                  \
+#define VAXO_KRAJ_ZRODLA_PIT36(Name)          \
+  class Name : public TKwota2Nieujemna {      \
+    VAXO_NODE_CLASS(Name, TKwota2Nieujemna)   \
+   public:                                    \
+    using TKwota2Nieujemna::TKwota2Nieujemna; \
+    void DoCheckErrors() override;            \
   };
 
 // A foreign part summed from the PIT/ZG (traits beside the rule).
-#define VAXO_ZAGR_ZRODLA_PIT36(Name)                  \
-  class Name : public TPozycjaZPITZG {                \
-    VAXO_NODE_CLASS(Name, TKwota2Nieujemna)           \
-   public:                                            \
-    using TPozycjaZPITZG::TPozycjaZPITZG;             \
-    void DoCalculate() override;                      \
-    TError* ValueNotEqualMessage() override;          \
-                                                      \
-   protected:                                         \
-    TCechyPozycjiZPITZG Cechy() const override;       \
+#define VAXO_ZAGR_ZRODLA_PIT36(Name)            \
+  class Name : public TPozycjaZPITZG {          \
+    VAXO_NODE_CLASS(Name, TKwota2Nieujemna)     \
+   public:                                      \
+    using TPozycjaZPITZG::TPozycjaZPITZG;       \
+    void DoCalculate() override;                \
+    TError* ValueNotEqualMessage() override;    \
+                                                \
+   protected:                                   \
+    TCechyPozycjiZPITZG Cechy() const override; \
   };
 
 // A position with its own rule, a form variable on a PIT-36.

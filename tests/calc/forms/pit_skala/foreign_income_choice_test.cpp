@@ -32,10 +32,10 @@ using pit_skala::TBledy;
     TWiele* Wiele = nullptr;                              \
   };
 VAXO_TEST_JEDEN_STOSUNEK_ZG(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_JEDEN_STOSUNEK_ZG(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm,
-                            TZJednegoStosunkuPrawnego, TZKilkuStosunkowPrawnych)
-VAXO_TEST_JEDEN_STOSUNEK_ZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm,
-                            TZJednegoStosunkuPrawnego, TZKilkuStosunkowPrawnych)
+VAXO_TEST_JEDEN_STOSUNEK_ZG(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
+                            TZKilkuStosunkowPrawnych)
+VAXO_TEST_JEDEN_STOSUNEK_ZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
+                            TZKilkuStosunkowPrawnych)
 #undef VAXO_TEST_JEDEN_STOSUNEK_ZG
 
 class TPITZG_RazemPrzychArt27Ust8 : public TKwota2Nieujemna {
@@ -78,9 +78,7 @@ const char* kJedenStosunekPrawny =
 
 struct Zwrot : pit_skala::Rozliczenie {
   Zwrot() : Rozliczenie(rroPodatnika, false) {}
-  TPITZG* DodajPITZG() const {
-    return static_cast<TPITZG*>(pit->VaxoZG->GetVaxoZG(1)->AddPITZG());
-  }
+  TPITZG* DodajPITZG() const { return static_cast<TPITZG*>(pit->VaxoZG->GetVaxoZG(1)->AddPITZG()); }
   TPIT36_DochodyOsiagnieteZaGranica* Progresja() const {
     return PodatekOsoby(1)->PIT36_DochodyOsiagnieteZaGranica;
   }
@@ -123,10 +121,10 @@ TEST(WyborZagranicyProgresja, TwoAnnexesWithOneRelationshipAskForTheOwnAmount) {
   r.KosztyPkt7(Gr(133501));
   r.Sprawdz();
   ASSERT_TRUE(r.WyborProgresji()->DochodyOsiagnieteZaGranicaPrzezProgram->Value());
-  EXPECT_EQ(Bledy(r.WyborProgresji()),
-            (TBledy{{errLow, pit_skala::Z(pit_skala::Z(kJedenStosunekPrawny,
-                                                       r.drugi->Pkt7A->NumerPola()),
-                                          r.WyborProgresji()->NumerPola())}}));
+  EXPECT_EQ(
+      Bledy(r.WyborProgresji()),
+      (TBledy{{errLow, pit_skala::Z(pit_skala::Z(kJedenStosunekPrawny, r.drugi->Pkt7A->NumerPola()),
+                                    r.WyborProgresji()->NumerPola())}}));
 
   // Own calculation chosen: nothing to say.
   r.WyborProgresji()->DochodyOsiagnieteZaGranicaSamodzielnie->Check();
@@ -162,9 +160,9 @@ TEST(WyborZagranicyProgresja, AnAnnexWithRevenueAsksForAChoiceUnderTheFullCheck)
   r.Licz();
   EXPECT_EQ(r.WyborProgresji()->ErrorCount(), 0);
   r.Sprawdz();
-  EXPECT_EQ(Bledy(r.WyborProgresji()),
-            (TBledy{{errMid, "Nie dokonano wyboru w poz. " + r.WyborProgresji()->NumerPola() +
-                                 "."}}));
+  EXPECT_EQ(
+      Bledy(r.WyborProgresji()),
+      (TBledy{{errMid, "Nie dokonano wyboru w poz. " + r.WyborProgresji()->NumerPola() + "."}}));
   // Own calculation: the amount typed stands as no result.
   r.WyborProgresji()->DochodyOsiagnieteZaGranicaSamodzielnie->Check();
   r.Progresja()->SetValue(Zlote(700));
@@ -180,7 +178,8 @@ TEST(WyborZagranicyProporcja, TwoAnnexesWithOneRelationshipAskForTheOwnAmount) {
   TPITZG* drugi = r.DodajPITZG();
   pierwszy->Pkt7B->Jeden->Check();
   drugi->Pkt7B->Jeden->Check();
-  r.Proporcja()->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon->ZJednegoSP->Check();
+  r.Proporcja()
+      ->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon->ZJednegoSP->Check();
   TPIT36PIT37_DzialOsob* dzialOsob = r.DzialOsob(1);
   dzialOsob->PIT36PIT37_PrzychDzialOsob->PIT36_ppZagrPrzychDzialOsob->SetValue(Zlote(10000));
   TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr* koszty =
@@ -188,16 +187,16 @@ TEST(WyborZagranicyProporcja, TwoAnnexesWithOneRelationshipAskForTheOwnAmount) {
           ->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr;
   koszty->SetValue(Gr(133501));
   r.Sprawdz();
-  EXPECT_THAT(Bledy(r.WyborProporcji()),
-              ::testing::Contains(::testing::Pair(
-                  errLow, pit_skala::Z(pit_skala::Z(kJedenStosunekPrawny, drugi->Pkt7B->NumerPola()),
-                                       r.WyborProporcji()->NumerPola()))));
+  EXPECT_THAT(
+      Bledy(r.WyborProporcji()),
+      ::testing::Contains(::testing::Pair(
+          errLow, pit_skala::Z(pit_skala::Z(kJedenStosunekPrawny, drugi->Pkt7B->NumerPola()),
+                               r.WyborProporcji()->NumerPola()))));
 
   koszty->SetValue(Gr(133500));
   r.Sprawdz();
-  EXPECT_THAT(Bledy(r.WyborProporcji()),
-              ::testing::Not(::testing::Contains(
-                  ::testing::Pair(errLow, ::testing::StartsWith("Utworzono więcej")))));
+  EXPECT_THAT(Bledy(r.WyborProporcji()), ::testing::Not(::testing::Contains(::testing::Pair(
+                                             errLow, ::testing::StartsWith("Utworzono więcej")))));
 }
 
 TEST(WyborZagranicyProporcja, AnAnnexWithTaxPaidAsksForAChoiceUnderTheFullCheck) {

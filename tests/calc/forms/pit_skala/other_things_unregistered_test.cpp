@@ -77,32 +77,32 @@ struct Zwrot : pit_skala::Rozliczenie {
     return pit->DzialNierejestrArt20Ust1baPakietMalzonkow->GetKogo(pKolumna);
   }
   TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy* RzeczyKrajPrzych(int pKolumna = 1) const {
-    return Rzeczy(pKolumna)->PIT36_PrzychOdplatZbycInnychRzeczy
-        ->PIT36_ppKrajPrzychOdplatZbycInnychRzeczy;
+    return Rzeczy(pKolumna)
+        ->PIT36_PrzychOdplatZbycInnychRzeczy->PIT36_ppKrajPrzychOdplatZbycInnychRzeczy;
   }
   TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy* RzeczyKrajKoszty(int pKolumna = 1) const {
-    return Rzeczy(pKolumna)->PIT36_KosztyOdplatZbycInnychRzeczy
-        ->PIT36_ppKrajKosztyOdplatZbycInnychRzeczy;
+    return Rzeczy(pKolumna)
+        ->PIT36_KosztyOdplatZbycInnychRzeczy->PIT36_ppKrajKosztyOdplatZbycInnychRzeczy;
   }
   TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy* RzeczyZagrPrzych(int pKolumna = 1) const {
-    return Rzeczy(pKolumna)->PIT36_PrzychOdplatZbycInnychRzeczy
-        ->PIT36_ppZagrPrzychOdplatZbycInnychRzeczy;
+    return Rzeczy(pKolumna)
+        ->PIT36_PrzychOdplatZbycInnychRzeczy->PIT36_ppZagrPrzychOdplatZbycInnychRzeczy;
   }
   TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy* RzeczyZagrKoszty(int pKolumna = 1) const {
-    return Rzeczy(pKolumna)->PIT36_KosztyOdplatZbycInnychRzeczy
-        ->PIT36_ppZagrKosztyOdplatZbycInnychRzeczy;
+    return Rzeczy(pKolumna)
+        ->PIT36_KosztyOdplatZbycInnychRzeczy->PIT36_ppZagrKosztyOdplatZbycInnychRzeczy;
   }
   TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba* NierejKrajPrzych(int pKolumna = 1) const {
-    return Nierej(pKolumna)->PIT36_PrzychDzialNierejestrArt20Ust1ba
-        ->PIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba;
+    return Nierej(pKolumna)
+        ->PIT36_PrzychDzialNierejestrArt20Ust1ba->PIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba;
   }
   TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba* NierejKrajKoszty(int pKolumna = 1) const {
-    return Nierej(pKolumna)->PIT36_KosztyDzialNierejestrArt20Ust1ba
-        ->PIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba;
+    return Nierej(pKolumna)
+        ->PIT36_KosztyDzialNierejestrArt20Ust1ba->PIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba;
   }
   TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba* NierejZagrPrzych(int pKolumna = 1) const {
-    return Nierej(pKolumna)->PIT36_PrzychDzialNierejestrArt20Ust1ba
-        ->PIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba;
+    return Nierej(pKolumna)
+        ->PIT36_PrzychDzialNierejestrArt20Ust1ba->PIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba;
   }
   TPIT36_DochodyOsiagnieteZaGranica* Progresja(int pKolumna = 1) const {
     return PodatekOsoby(pKolumna)->PIT36_DochodyOsiagnieteZaGranica;
@@ -275,9 +275,9 @@ TEST(RzeczyPIT37, OtherThingsAreEmptiedTheUnregisteredActivityIsLeftAlone) {
   EXPECT_EQ(nierej->PIT36_PrzychDzialNierejestrArt20Ust1ba->InputValue(), Zlote(2000));
   EXPECT_EQ(nierej->PIT36_DochodDzialNierejestrArt20Ust1ba->InputValue(), Zlote(2000));
   // Neither source raises the rate on a PIT-37.
-  EXPECT_TRUE(r.Progresja()
-                  ->PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres
-                  ->GetIsEmptyWithoutCalculation());
+  EXPECT_TRUE(
+      r.Progresja()
+          ->PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres->GetIsEmptyWithoutCalculation());
   EXPECT_TRUE(r.Progresja()
                   ->PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres
                   ->GetIsEmptyWithoutCalculation());
@@ -302,8 +302,7 @@ TEST(RzeczyMalzonka, TheClosedColumnHasNoForeignPartsOfOtherThings) {
   EXPECT_TRUE(r.Progresja(2)
                   ->PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres
                   ->PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres->Empty());
-  EXPECT_TRUE(
-      r.Proporcja(2)->PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon->Empty());
+  EXPECT_TRUE(r.Proporcja(2)->PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon->Empty());
   // The unregistered activity has no gate of its own, but the spouse's
   // annex list closes with separate returns and its annexes read nothing;
   // no report either.
