@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "calc/forms/common/printed_position_numbers.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/data_transfer_item.h"
@@ -185,6 +186,11 @@ std::string ConvertAnalyticToFieldNumber(std::string_view Analytic) {
   const auto it = tabele.Numery.find(Analytic);
   return it == tabele.Numery.end() ? std::string() : it->second;
 }
+
+// The models that write a position number into a text read it through this
+// translation.
+[[maybe_unused]] const bool kNumeryDlaModeli =
+    (UstawNumerPozycjiZAnalityki(&ConvertAnalyticToFieldNumber), true);
 
 bool FindIntegerValue(std::string_view Analytics, std::int32_t& Value) {
   TTabelePozycji& tabele = TabelePozycjiBiblioteki();

@@ -111,6 +111,9 @@ struct YearTraits {
   // the parts of the forms, and a PIT-8C's revenue of art. 20 ust. 1 asks
   // for a PIT-36 beside a PIT-37.
   bool KomunikatyBrakuZeznanZCzesciami = false;
+  // The PIT-36 footnote that lets the flat-rate tax less the tax paid abroad
+  // keep its grosze, as the other information names it.
+  const char* PrzypisRoznicyZryczaltowanej = "9)";
 };
 
 // The traits of the library's own tax year.

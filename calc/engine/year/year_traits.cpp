@@ -43,6 +43,7 @@ constexpr YearTraits k2017{
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = true,
     .LimitSkladkiZdrowotnejZJednegoPodatku = true,
     .KomunikatyBrakuZeznanZCzesciami = true,
+    .PrzypisRoznicyZryczaltowanej = "8)",
 };
 
 constexpr YearTraits k2018{
@@ -82,6 +83,7 @@ constexpr YearTraits k2018{
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = false,
     .LimitSkladkiZdrowotnejZJednegoPodatku = false,
     .KomunikatyBrakuZeznanZCzesciami = false,
+    .PrzypisRoznicyZryczaltowanej = "9)",
 };
 
 }  // namespace
