@@ -136,6 +136,9 @@ struct YearTraits {
   // The own-computation box of the extra child-relief refund is captioned
   // "samodzielnie / nie będą obliczane"; otherwise "samodzielnie".
   bool KwadratSamodzielnieNieBedaObliczane = false;
+  // The PIT-36 footnote that lets the flat-rate tax less the tax paid abroad
+  // keep its grosze, as the other information names it.
+  const char* PrzypisRoznicyZryczaltowanej = "9)";
 };
 
 // The traits of the library's own tax year.

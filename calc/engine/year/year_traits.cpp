@@ -51,6 +51,7 @@ constexpr YearTraits k2017{
     .ZagraniczneSkladkiNaPIT37 = true,
     .DodatkowyZwrotWymagaDochodowISkladek = false,
     .KwadratSamodzielnieNieBedaObliczane = false,
+    .PrzypisRoznicyZryczaltowanej = "8)",
 };
 
 constexpr YearTraits k2018{
@@ -98,6 +99,7 @@ constexpr YearTraits k2018{
     .ZagraniczneSkladkiNaPIT37 = false,
     .DodatkowyZwrotWymagaDochodowISkladek = true,
     .KwadratSamodzielnieNieBedaObliczane = true,
+    .PrzypisRoznicyZryczaltowanej = "9)",
 };
 
 }  // namespace

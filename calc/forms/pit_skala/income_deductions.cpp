@@ -35,7 +35,7 @@ TOdliczeniaOdDochoduOsoby* OdliczeniaMiejsca(TPITSkala& pPIT, int pMiejsce) {
   return pPIT.OdliczeniaOdDochoduMalzonkow->GetDochody(pMiejsce);
 }
 Currency DPOCMiejsca(TPITSkala& pPIT, int pMiejsce) {
-  return DochodPoOdliczenCzesciKolumny(
+  return DochodPoOdliczeniuCzesciOsoby(
       pPIT, pPIT.OdliczeniaOdDochoduStratMalzonkow->GetDochody(pMiejsce)->KogoDane());
 }
 
@@ -122,7 +122,7 @@ void TPIT36PIT37_OdliczeniaOdDochodu::DoCalculate() {
             {NumerPola(), dochod->NumerPola(), skladki->NumerPola()});
     return;
   }
-  const Currency czesc = DochodPoOdliczenCzesciKolumny(pit, OsobaWezla(this));
+  const Currency czesc = DochodPoOdliczeniuCzesciOsoby(pit, OsobaWezla(this));
   if (VarToAmount(odliczenia) <= czesc) {
     SetAsVariant(odliczenia);
     return;
@@ -151,7 +151,7 @@ TError* TPIT36PIT37_OdliczeniaOdDochodu::ValueNotEqualMessage() {
              {W, NumerPola(), dochod->NumerPola(), skladki->NumerPola(),
               TFormatArg::Amount(wartosc - limit), NumerPola(), W});
   } else {
-    const Currency limit = DochodPoOdliczenCzesciKolumny(pit, OsobaWezla(this));
+    const Currency limit = DochodPoOdliczeniuCzesciOsoby(pit, OsobaWezla(this));
     if (wartosc > limit)
       AddErr(
           errMid,

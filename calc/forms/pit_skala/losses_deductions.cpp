@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
 namespace calc {
@@ -723,8 +724,6 @@ void TPIT36_DochodPoOdliczenCzesc::DoCalculate() {
 
 namespace {
 
-TNumerPozycjiSciezki gNumerPozycjiSciezki = nullptr;
-
 // The income after deductions in part less the deductions the reduction and
 // the exempt income come after, of the node's person.
 TPoleFormularza* DochodPoOdliczenCzesciOsoby(const TFormNode* pNode) {
@@ -746,23 +745,12 @@ std::string CzescMalzonkow(const TFormNode* pNode) {
 
 }  // namespace
 
-Currency DochodPoOdliczenCzesciKolumny(TPITSkala& pPIT, TKogoDane pOsoba) {
-  return DochodPoOdliczeniuCzesciOsoby(pPIT, pOsoba);
-}
-
-void UstawNumerPozycjiSciezki(TNumerPozycjiSciezki pTlumaczenie) {
-  gNumerPozycjiSciezki = pTlumaczenie;
-}
-
-std::string NumerPozycjiSciezki(const std::string& pSciezka) {
-  return gNumerPozycjiSciezki != nullptr ? gNumerPozycjiSciezki(pSciezka) : std::string();
-}
 
 void TOdliczeniaOdDochoduOsoby::DoCalculate() {
   TFormulKogoData::DoCalculate();
   PIT36_KwKosztKwalifikWykazNaPITBR->SetCaption(
       "Kwota kosztów kwalifikowanych wykazana w poz. " +
-      NumerPozycjiSciezki("PITBR.PITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG.Kwota") +
+      NumerPozycjiAnalitycznej("PITBR.PITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG.Kwota") +
       " załącznika PIT/BR");
 }
 

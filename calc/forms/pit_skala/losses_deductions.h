@@ -509,9 +509,6 @@ class TPIT36_StratyZLatUbieglychOpisOsoby : public TFormulKogoData {
   TPIT36_ppStratyZLatUbieglychOpis* PIT36_ppStratyZLatUbieglychOpis = nullptr;
 };
 
-// The person's income after the exempt income, the losses and the social
-// contributions (computed alike in the years without that position).
-Currency DochodPoOdliczenCzesciKolumny(TPITSkala& pPIT, TKogoDane pOsoba);
 
 VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduStratMalzonkow, TOdliczeniaOdDochoduStratOsoby, GetDochody,
                     DochodyOsoby)
@@ -520,14 +517,6 @@ VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduMalzonkow, TOdliczeniaOdDochoduOsoby, Ge
 // The person's income after the exempt income, the losses and the social
 // contributions (computed the same way in the years without the position).
 Currency DochodPoOdliczeniuCzesciOsoby(TPITSkala& pPIT, TKogoDane pOsoba);
-
-// The position number of an analytic path ("PITBR.<position>.Kwota"), as
-// the library's interface translates it; empty when it cannot. The interface
-// registers the translation when it starts (the models cannot reach it);
-// until then captions that name such a position leave the number out.
-using TNumerPozycjiSciezki = std::string (*)(const std::string& pSciezka);
-void UstawNumerPozycjiSciezki(TNumerPozycjiSciezki pTlumaczenie);
-std::string NumerPozycjiSciezki(const std::string& pSciezka);
 
 VAXO_PARA_MALZONKOW(TPIT36_StratyZLatUbieglychOpisMalzonkow, TPIT36_StratyZLatUbieglychOpisOsoby,
                     GetStratyOpis, StratyOpisOsoby)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/forms/pit_skala/gathered_positions.h"
+#include "calc/forms/pit_skala/other_things_unregistered.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
@@ -173,22 +174,19 @@ class TPIT36PIT37_InneZrodla : public TFormulKogoData {
   TPIT36PIT37_ZalInneZrodla* PIT36PIT37_ZalInneZrodla = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy, TKwota2Nieujemna)
-
 class TPIT36_PrzychOdplatZbycInnychRzeczy : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_PrzychOdplatZbycInnychRzeczy, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  // Domestic + foreign on a PIT-36.
+  void DoCalculate() override;
+  bool ZmiennaFormularza() override;
 
   TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy* PIT36_ppKrajPrzychOdplatZbycInnychRzeczy = nullptr;
   TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy* PIT36_ppZagrPrzychOdplatZbycInnychRzeczy = nullptr;
 };
-
-VAXO_POZYCJA(TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy, TKwota2Nieujemna)
 
 class TPIT36_KosztyOdplatZbycInnychRzeczy : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_KosztyOdplatZbycInnychRzeczy, TKwota2Nieujemna)
@@ -196,13 +194,13 @@ class TPIT36_KosztyOdplatZbycInnychRzeczy : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  // Domestic + foreign on a PIT-36.
+  void DoCalculate() override;
+  bool ZmiennaFormularza() override;
 
   TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy* PIT36_ppKrajKosztyOdplatZbycInnychRzeczy = nullptr;
   TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy* PIT36_ppZagrKosztyOdplatZbycInnychRzeczy = nullptr;
 };
-
-VAXO_POZYCJA(TPIT36_DochodOdplatZbycInnychRzeczy, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_StrataOdplatZbycInnychRzeczy, TKwota2Nieujemna)
 
 // Paid disposal of other things (art. 10 ust. 1 pkt 8 lit. d) of one person.
 class TPIT36_OdplatZbycInnychRzeczy : public TFormulKogoData {
@@ -218,15 +216,15 @@ class TPIT36_OdplatZbycInnychRzeczy : public TFormulKogoData {
   TPIT36_StrataOdplatZbycInnychRzeczy* PIT36_StrataOdplatZbycInnychRzeczy = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
-
 class TPIT36_PrzychDzialNierejestrArt20Ust1ba : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_PrzychDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  // Domestic + foreign on a PIT-36.
+  void DoCalculate() override;
+  bool ZmiennaFormularza() override;
 
   TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba* PIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba =
       nullptr;
@@ -234,24 +232,21 @@ class TPIT36_PrzychDzialNierejestrArt20Ust1ba : public TKwota2Nieujemna {
       nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
-
 class TPIT36_KosztyDzialNierejestrArt20Ust1ba : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_KosztyDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  // Domestic + foreign on a PIT-36.
+  void DoCalculate() override;
+  bool ZmiennaFormularza() override;
 
   TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba* PIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba =
       nullptr;
   TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba* PIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba =
       nullptr;
 };
-
-VAXO_POZYCJA(TPIT36_DochodDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_StrataDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
 
 // Unregistered activity (art. 20 ust. 1ba) of one person.
 class TPIT36_DzialNierejestrArt20Ust1baPakiet : public TFormulKogoData {

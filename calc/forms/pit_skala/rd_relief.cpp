@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/pit_skala/annex_fields.h"
 #include "calc/forms/pit_skala/losses_deductions.h"
 #include "calc/forms/pit_skala/person_columns.h"
@@ -158,14 +159,14 @@ void TPIT36_OdliczZTytKosztKwalifikWRokuPodatk::DoCalculate() {
   }
   PIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan->SetCaption(
       "Czy program ma obliczyć kwotę w poz. " +
-      NumerPozycjiSciezki(
+      NumerPozycjiAnalitycznej(
           "PIT36PIT37PITOsobaFizyczna.PIT36_OdliczZTytKosztKwalifikWRokuPodatk.Kwota") +
       " (tj. przepisać kwotę z poz. " +
-      NumerPozycjiSciezki("PIT36PIT37PITOsobaFizyczna.PIT36_KwKosztKwalifikWykazNaPITBR.Kwota") +
+      NumerPozycjiAnalitycznej("PIT36PIT37PITOsobaFizyczna.PIT36_KwKosztKwalifikWykazNaPITBR.Kwota") +
       " ewentualnie przyciętą do limitu z poz. " +
-      NumerPozycjiSciezki("PIT36PIT37PITOsobaFizyczna.PIT36_DochodPoOdliczenCzesc.Kwota") +
+      NumerPozycjiAnalitycznej("PIT36PIT37PITOsobaFizyczna.PIT36_DochodPoOdliczenCzesc.Kwota") +
       " pomniejszonego o kwotę z poz. " +
-      NumerPozycjiSciezki("PIT36PIT37PITOsobaFizyczna.PIT36PIT37_OdliczeniaOdDochodu.Kwota") +
+      NumerPozycjiAnalitycznej("PIT36PIT37PITOsobaFizyczna.PIT36PIT37_OdliczeniaOdDochodu.Kwota") +
       ")?\r\nUwaga: zweryfikuj stan faktyczny z warunkami wymienionymi w art. 26e ustawy "
       "możliwości zastosowania tego sposobu obliczeń.");
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/pit_skala/other_information.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
@@ -104,7 +105,6 @@ VAXO_PARA_MALZONKOW(TPITSkala_PodpisMalzonkow, TPITSkala_PodpisOsoby, GetPodpis,
 
 VAXO_POZYCJA(TPITSkala_ImieINazwiskoPelnomocnika, TPFTekst)
 VAXO_POZYCJA(TPIT36_ImieNazwPodpisZarzadcySukcesyj, TPFTekst)
-VAXO_POZYCJA(TPITSkala_InneInformacje, TPFTekst)
 VAXO_POZYCJA(TPIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c, TKwota2Nieujemna)
 
 }  // namespace calc

@@ -6,6 +6,7 @@
 
 #include "calc/forms/pit_skala/foreign_methods.h"
 #include "calc/forms/pit_skala/gathered_positions.h"
+#include "calc/forms/pit_skala/other_things_unregistered.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
@@ -143,6 +144,8 @@ class TPIT36_ppDochodyOsiagnieteZaGranica : public TPFEnum {
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  // Asks for a choice, and for the own amount where two PIT/ZG claim one relationship.
+  void DoCheckErrors() override;
   void DoCalculate() override;
 
   TDochodyOsiagnieteZaGranicaSamodzielnie* DochodyOsiagnieteZaGranicaSamodzielnie = nullptr;
@@ -277,8 +280,6 @@ class TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres : public TKwota2Nieuje
 VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
 VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
 VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
 
 class TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
@@ -287,6 +288,7 @@ class TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres : public TKwota2Nie
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres*
       PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres = nullptr;
@@ -294,8 +296,6 @@ class TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres : public TKwota2Nie
       PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres = nullptr;
 };
 
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres, TKwota2Nieujemna)
 
 class TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres, TKwota2Nieujemna)
@@ -304,6 +304,7 @@ class TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres : public TKwota
   using TKwota2Nieujemna::TKwota2Nieujemna;
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres*
       PIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres = nullptr;
@@ -439,6 +440,8 @@ class TPIT36_pp1aPodatekZaplaconyZaGranica : public TPFEnum {
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  // Asks for a choice, and for the own amount where two PIT/ZG claim one relationship.
+  void DoCheckErrors() override;
 
   TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie*
       DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie = nullptr;
@@ -474,8 +477,6 @@ VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon,
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2i4i6i8KwMetProporcjon,
                    TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36(TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProporcjon, TKwota2Nieujemna)
 
 // PIT-36: the tax paid abroad that may be deducted, at most the share of
 // the computed tax that falls on the foreign income in the income of both

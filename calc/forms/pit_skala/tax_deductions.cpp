@@ -290,7 +290,8 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
   if (pierwsza) {
     odsylaczDoPITO();
     const Currency odliczenia = KwotaPola(D1);
-    if (!OpodatkowanieIndywidualne(pit) || odliczenia <= dostepny) return;
+    // A single parent files alone as well: the deductions are his alone to fit into the tax.
+    if (!OpodatkowanieOsobne(pit) || odliczenia <= dostepny) return;
     const TFormatArg nadwyzka = TFormatArg::Amount(odliczenia - dostepny);
     if (podatek.PIT37)
       AddErr(errMid,

@@ -5,6 +5,7 @@
 // 85 528 zł.
 #include <gtest/gtest.h>
 
+#include "calc/forms/common/position_number_hook.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {
@@ -69,6 +70,33 @@ struct ZwrotZZaliczkami2017 : Zwrot {
   // "poz. <January>-<December>"
   std::string Czesc() const { return Miesiac(1)->NumerPola() + "-" + Miesiac(12)->NumerPola(); }
 };
+
+// The printed number of the taxpayer's flat-rate difference, as the
+// interface layer would give it.
+std::string NumerRoznicy2017(std::string_view pAnalityka) {
+  return pAnalityka == "PIT36.PIT36PIT37.Podatnik.PIT36_RoznicaPomZryczPodAPodZaplZaGranica.Kwota"
+             ? "333"
+             : "";
+}
+
+TEST(Rozliczenie2017, TheOtherInformationNamesFootnote8) {
+  const TNumerPozycjiAnalitycznej poprzednie = UstawNumerPozycjiAnalitycznej(&NumerRoznicy2017);
+  Zwrot r(rroPodatnika, false);
+  // The user's text, then the amounts.
+  r.pit->PITSkala_InneInformacje->SetValue("e-mail: a@b.pl");
+  r.Licz();
+  // 100,55 − 40,20 = 60,35: grosze kept
+  TPIT36_KwotaDoZaplatyOsoby* osoba = r.Ryczalt(1);
+  osoba->PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5
+      ->PIT36_pp1ZryczPodObliczonyOdDochArt30aUst1Pkt1_5->SetValue(Gr(10055));
+  osoba->PIT36_PodZaplaconyZaGranicaArt30aUst9->PIT36_pp1PodZaplaconyZaGranicaArt30aUst9->SetValue(
+      Gr(4020));
+  r.Licz();
+  EXPECT_EQ(osoba->PIT36_RoznicaPomZryczPodAPodZaplZaGranica->Value(), Gr(6035));
+  EXPECT_EQ(r.pit->PITSkala_InneInformacje->Value(),
+            "e-mail: a@b.pl Kwotę w poz. 333 obliczono z zastosowaniem przypisu 8).");
+  UstawNumerPozycjiAnalitycznej(poprzednie);
+}
 
 TEST(Zaliczki2017, MonthsWithoutBusinessOrRentalAdvancesAreReported) {
   ZwrotZZaliczkami2017 r;

@@ -12,6 +12,7 @@
 #include "calc/engine/tables/tax_limits.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/pit28.h"
@@ -308,7 +309,7 @@ void TCalcPodatnik::DoCheckErrors() {
     if ((bez_skali || bez_pit28) && ApplicationType() == atAsystent && !zestaw->AsystentAktywny())
       do_zestawu(
           kZmienionyPodzialOdliczen,
-          {kogo, NumerPozycjiSciezki("PIT40A11A.PIT40A11A_ZwrotPotracenieArt34Ust10Ust10b.Kwota")});
+          {kogo, NumerPozycjiAnalitycznej("PIT40A11A.PIT40A11A_ZwrotPotracenieArt34Ust10Ust10b.Kwota")});
   }
 
   // The 50 % costs were cut to their yearly limit.

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "calc/forms/common/position_number_hook.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {
@@ -351,14 +352,14 @@ TEST(DodatkowaObnizka, AboveTheIncomeLeftAfterTheDeductions) {
 
 TEST(KosztyKwalifikowane, TheCaptionNamesThePositionOfThePITBR) {
   struct Tlumaczenie {
-    static std::string Numer(const std::string& pSciezka) {
+    static std::string Numer(std::string_view pSciezka) {
       return pSciezka == "PITBR.PITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG.Kwota" ? "57"
                                                                                            : "?";
     }
   };
-  UstawNumerPozycjiSciezki(&Tlumaczenie::Numer);
+  const TNumerPozycjiAnalitycznej poprzednia = UstawNumerPozycjiAnalitycznej(&Tlumaczenie::Numer);
   Rozliczenie r(rroPodatnika, false);
-  UstawNumerPozycjiSciezki(nullptr);
+  UstawNumerPozycjiAnalitycznej(poprzednia);
   EXPECT_EQ(r.Odliczenia(1)->PIT36_KwKosztKwalifikWykazNaPITBR->Caption(),
             "Kwota kosztów kwalifikowanych wykazana w poz. 57 załącznika PIT/BR");
 }

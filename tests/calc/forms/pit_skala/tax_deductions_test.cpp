@@ -281,15 +281,19 @@ TEST(OdliczeniaPITO, ATypedDeductionIsPointedToThePITOAndCheckedAgainstTheTax) {
                                                       "odliczeń podatnika."))));
 }
 
-TEST(OdliczeniaPITO, ASingleParentsTypedDeductionIsNotComparedWithTheTax) {
+TEST(OdliczeniaPITO, ASingleParentsTypedDeductionIsComparedWithTheTax) {
   ZwrotZPITO r(rroOsobySamotnieWychowujacejDziecko, true);
   r.PrzychodInny(1, Zlote(50000));
-  r.OdliczeniaPITO(1)->SetValue(Zlote(100000));
+  // The tax of a single parent: 2 × (25 000 × 18 % − 556,02) = 7 887,96; typed
+  // 7 987,96 with no contributions: 100,00 too much
+  r.OdliczeniaPITO(1)->SetValue(Gr(798796));
   r.Sprawdz();
   ASSERT_TRUE(r.pit->PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci->Value());
-  // Only the pointer to the PIT/O: the comparison is of individual filing.
+  // A single parent files alone: the taxpayer's deductions must fit into the tax.
   EXPECT_THAT(Bledy(r.OdliczeniaPITO(1)),
-              ::testing::Not(::testing::Contains(::testing::Pair(errMid, ::testing::_))));
+              ::testing::Contains(::testing::Pair(
+                  errMid, ::testing::HasSubstr(" o 100,00 zł! Należy skorygować kwotę "
+                                               "odliczeń podatnika."))));
   EXPECT_THAT(Bledy(r.OdliczeniaPITO(1)),
               ::testing::Contains(::testing::Pair(
                   errHigh, ::testing::StartsWith("Nie załączono załącznika(-ów) PIT/O."))));

@@ -188,3 +188,33 @@ TEST(PIT37ThroughTheLibraryFile, ASavedReturnLoadsWithTheSameResults) {
 }
 
 }  // namespace
+
+TEST(PIT36ThroughTheLibraryFile, TheOtherInformationNamesThePrintedPositionOfTheFootnote) {
+  const Biblioteka2018 lib;
+  ASSERT_TRUE(lib.Complete());
+  IPtr<vaxo::IDataTransferSet> set = lib.Zestaw(vaxo::rrPodatnika);
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT36, &pit), vaxo::S_OK)
+      << calc::LastLibraryError(lib.module);
+  ASSERT_TRUE(pit);
+  auto wpisz = [&](const std::string& analytic, vaxo::Currency value) {
+    IPtr<vaxo::IDataTransferItem> item = pit->FindItemByAnalytic(analytic);
+    ASSERT_TRUE(item) << analytic;
+    ASSERT_EQ(item->SetAsCurr(value), vaxo::S_OK) << calc::LastLibraryError(lib.module);
+  };
+  // The flat-rate tax on foreign interest 100,55 less 40,20 paid abroad:
+  // 60,35, grosze kept under the footnote.
+  wpisz("PIT36.PIT36PIT37.Podatnik.PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5."
+        "PIT36_pp1ZryczPodObliczonyOdDochArt30aUst1Pkt1_5.Kwota",
+        Gr(10055));
+  wpisz("PIT36.PIT36PIT37.Podatnik.PIT36_PodZaplaconyZaGranicaArt30aUst9."
+        "PIT36_pp1PodZaplaconyZaGranicaArt30aUst9.Kwota",
+        Gr(4020));
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << calc::LastLibraryError(lib.module);
+  EXPECT_EQ(lib.Kwota(pit.get(), 333), Gr(6035));
+  IPtr<vaxo::IDataTransferItem> inne = pit->FindItem(std::uint16_t{419});
+  ASSERT_TRUE(inne);
+  std::string text;
+  ASSERT_EQ(inne->GetAsString(&text), vaxo::S_OK);
+  EXPECT_EQ(text, "Kwotę w poz. 333 obliczono z zastosowaniem przypisu 9).");
+}

@@ -11,6 +11,7 @@
 
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/set/application_type.h"
+#include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/losses_deductions.h"
@@ -201,9 +202,10 @@ TEST_F(PodzialOdliczenTest, AReturnWithoutItsAnnexIsAskedForOne) {
 // to, the person is sent back to the assistant.
 TEST_F(PodzialOdliczenTest, AShareWithoutItsAnnexSendsTheAssistantUserBack) {
   struct NumerPozycjiZwrotu {
-    NumerPozycjiZwrotu() { UstawNumerPozycjiSciezki(&Numer); }
-    ~NumerPozycjiZwrotu() { UstawNumerPozycjiSciezki(nullptr); }
-    static std::string Numer(const std::string& pSciezka) {
+    NumerPozycjiZwrotu() : poprzednia(UstawNumerPozycjiAnalitycznej(&Numer)) {}
+    ~NumerPozycjiZwrotu() { UstawNumerPozycjiAnalitycznej(poprzednia); }
+    TNumerPozycjiAnalitycznej poprzednia;
+    static std::string Numer(std::string_view pSciezka) {
       return pSciezka == "PIT40A11A.PIT40A11A_ZwrotPotracenieArt34Ust10Ust10b.Kwota" ? "41" : "?";
     }
   } numer;
