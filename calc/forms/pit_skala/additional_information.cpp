@@ -121,10 +121,10 @@ void TPIT36_InfDodat_5LatZwolnienieArt44Ust7a::DoCheckErrors() {
   }
   TPIT36_RokZwolnieniaArt44Ust7a* rok = informacje->PIT36_RokZwolnieniaArt44Ust7a;
   if (!rok->Empty() && !Value())
-    AddErr(errLow,
-           TUserMsg{"Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok w poz. %s.",
-                    {}},
-           {NumerPola(), rok->NumerPola()});
+    AddErr(
+        errLow,
+        TUserMsg{"Nie zaznaczono kwadratu w poz. %s albo niepotrzebnie podano rok w poz. %s.", {}},
+        {NumerPola(), rok->NumerPola()});
 }
 
 // The rows of foreign pensions must hold the pension that the person's box
@@ -138,13 +138,13 @@ void TPIT36_ppE2PrzychInneZrodla::DoCheckErrors() {
           ->PIT36_InfDodat_PrzychWylacznieZEmerZagr;
   const TEmeryturyZagraniczne emerytury(this);
   if (!box->Value() || !emerytury.Puste()) return;
-  emerytury.E[3]->AddErr(errMid,
-                         TUserMsg{"W poz. %s, %s, %s lub %s nie wpisano kwoty emerytury - renty "
-                                  "zagranicznej lub niepotrzebnie zaznaczono kwadrat w poz. %s.",
-                                  {}},
-                         {emerytury.E[0]->NumerPola(), emerytury.E[1]->NumerPola(),
-                          emerytury.E[2]->NumerPola(), emerytury.E[3]->NumerPola(),
-                          box->NumerPola()});
+  emerytury.E[3]->AddErr(
+      errMid,
+      TUserMsg{"W poz. %s, %s, %s lub %s nie wpisano kwoty emerytury - renty "
+               "zagranicznej lub niepotrzebnie zaznaczono kwadrat w poz. %s.",
+               {}},
+      {emerytury.E[0]->NumerPola(), emerytury.E[1]->NumerPola(), emerytury.E[2]->NumerPola(),
+       emerytury.E[3]->NumerPola(), box->NumerPola()});
 }
 
 }  // namespace calc

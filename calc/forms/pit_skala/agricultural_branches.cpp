@@ -47,8 +47,7 @@ void TPIT36_KosztyDSPR::DoCheckErrors() {
   if (!KolumnaOtwarta(SekcjaOsoby(this))) return;
   if (!PITSkalaJestPIT36(this) || Empty()) return;
   TPIT36_PrzychDSPR* przychod = PrzychodDSPR(this);
-  if (KwotaPola(przychod->PIT36_pp1PrzychDSPR) > 0 &&
-      KwotaPola(przychod->PIT36_pp3PrzychDSPR) == 0)
+  if (KwotaPola(przychod->PIT36_pp1PrzychDSPR) > 0 && KwotaPola(przychod->PIT36_pp3PrzychDSPR) == 0)
     AddErr(errMid, TUserMsg{"Podatnicy nieprowadzący ksiąg nie wypełniają poz. %s.", {}},
            {NumerPola()});
 }

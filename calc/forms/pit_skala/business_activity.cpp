@@ -403,10 +403,9 @@ void TPIT36_ZalNajem::DoCheckErrors() {
   // In the year of the advance's sub-positions the business advance is its
   // first one, and the two never stand together.
   const bool podpozycje = ThisYear().ZaliczkaDGZPodpozycjami;
-  TPoleFormularza* zaliczka_dg = podpozycje
-                                     ? static_cast<TPoleFormularza*>(
-                                           dzialalnosc->PIT36_ZalDG->PIT36_pp1ZalDG)
-                                     : dzialalnosc->PIT36_ZalDG;
+  TPoleFormularza* zaliczka_dg =
+      podpozycje ? static_cast<TPoleFormularza*>(dzialalnosc->PIT36_ZalDG->PIT36_pp1ZalDG)
+                 : dzialalnosc->PIT36_ZalDG;
   if (Wypelniono() && zaliczka_dg->Wypelniono()) {
     const bool zwolnienie = pit.DodatkoweInformacje->DodatkoweInformacjeOsoby(OsobaWezla(this))
                                 ->PIT36_InfDodat_RokZwolnienieArt44Ust7a->Value();

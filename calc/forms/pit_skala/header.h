@@ -69,12 +69,12 @@ class TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika : public TFormulKo
 
 // A yes/no box of a person's additional information with its check
 // (additional_information.cpp).
-#define VAXO_POLE_INF_DODAT(Name)           \
-  class Name : public TPFLogiczne {         \
-    VAXO_NODE_CLASS(Name, TPFLogiczne)      \
-   public:                                  \
-    using TPFLogiczne::TPFLogiczne;         \
-    void DoCheckErrors() override;          \
+#define VAXO_POLE_INF_DODAT(Name)      \
+  class Name : public TPFLogiczne {    \
+    VAXO_NODE_CLASS(Name, TPFLogiczne) \
+   public:                             \
+    using TPFLogiczne::TPFLogiczne;    \
+    void DoCheckErrors() override;     \
   };
 VAXO_POLE_INF_DODAT(TPIT36_InfDodat_PrzychWylacznieZEmerZagr)
 VAXO_POLE_INF_DODAT(TPIT36_InfDodat_ObowiazekSporzadzDokumArt25aUst1)

@@ -53,22 +53,20 @@ void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCheckErrors()
   // same-address box says nothing without the spouse's address.
   TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* malzonek = Kolumna(2);
   TAdresZKrajem* adres = malzonek->AdresZamieszkania;
-  for (TPoleFormularza* pole : {static_cast<TPoleFormularza*>(
-                                    malzonek->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej),
-                                static_cast<TPoleFormularza*>(malzonek->NrIdent->SkreslenieNIP),
-                                static_cast<TPoleFormularza*>(malzonek->NrIdent->SkresleniePESEL),
-                                static_cast<TPoleFormularza*>(malzonek->Nazwisko),
-                                static_cast<TPoleFormularza*>(malzonek->PierwszeImie),
-                                static_cast<TPoleFormularza*>(adres->Kraj),
-                                static_cast<TPoleFormularza*>(adres->Wojewodztwo),
-                                static_cast<TPoleFormularza*>(adres->Powiat),
-                                static_cast<TPoleFormularza*>(adres->Gmina),
-                                static_cast<TPoleFormularza*>(adres->Ulica),
-                                static_cast<TPoleFormularza*>(adres->NrDomu),
-                                static_cast<TPoleFormularza*>(adres->NrLokalu),
-                                static_cast<TPoleFormularza*>(adres->Miejscowosc),
-                                static_cast<TPoleFormularza*>(adres->KodPocztowy),
-                                static_cast<TPoleFormularza*>(adres->Poczta)})
+  for (TPoleFormularza* pole :
+       {static_cast<TPoleFormularza*>(malzonek->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej),
+        static_cast<TPoleFormularza*>(malzonek->NrIdent->SkreslenieNIP),
+        static_cast<TPoleFormularza*>(malzonek->NrIdent->SkresleniePESEL),
+        static_cast<TPoleFormularza*>(malzonek->Nazwisko),
+        static_cast<TPoleFormularza*>(malzonek->PierwszeImie),
+        static_cast<TPoleFormularza*>(adres->Kraj),
+        static_cast<TPoleFormularza*>(adres->Wojewodztwo),
+        static_cast<TPoleFormularza*>(adres->Powiat), static_cast<TPoleFormularza*>(adres->Gmina),
+        static_cast<TPoleFormularza*>(adres->Ulica), static_cast<TPoleFormularza*>(adres->NrDomu),
+        static_cast<TPoleFormularza*>(adres->NrLokalu),
+        static_cast<TPoleFormularza*>(adres->Miejscowosc),
+        static_cast<TPoleFormularza*>(adres->KodPocztowy),
+        static_cast<TPoleFormularza*>(adres->Poczta)})
     pit->DodajBladDanychMalzonka(pole);
 }
 

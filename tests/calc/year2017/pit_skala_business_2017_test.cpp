@@ -40,10 +40,11 @@ TEST(DzialalnoscGospodarcza2017, TheRentalAdvanceIsReportedAlsoUnderTheExemption
   zal_najem->SetValue(Zlote(200));
   z.zestaw.Licz();
   EXPECT_EQ(Bledy(zal_najem),
-            (TBledy{{errMid, "Kwotę zaliczek z dział. gosp. podatnika oraz najmu i dzierżawy "
-                             "należy wpisać w jednej z poz. " +
-                                 zal_dg->PIT36_pp1ZalDG->NumerPola() + " lub poz. " +
-                                 zal_najem->NumerPola() + "."}}));
+            (TBledy{{errMid,
+                     "Kwotę zaliczek z dział. gosp. podatnika oraz najmu i dzierżawy "
+                     "należy wpisać w jednej z poz. " +
+                         zal_dg->PIT36_pp1ZalDG->NumerPola() + " lub poz. " +
+                         zal_najem->NumerPola() + "."}}));
 }
 
 }  // namespace

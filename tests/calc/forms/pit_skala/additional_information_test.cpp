@@ -59,16 +59,14 @@ TEST(InformacjeDodatkowe, ATickedBoxWithoutAnyPensionReportsTheRows) {
   TPIT36_ppE4PrzychInneZrodla* e4 = p.Inne()->PIT36_ppE4PrzychInneZrodla;
   EXPECT_EQ(e4->ErrorCount(), 0);  // only under the full check
   p.Sprawdz();
-  EXPECT_EQ(Bledy(e4), (TBledy{{errMid, "W poz. " +
-                                            p.Inne()->PIT36_ppE1PrzychInneZrodla->NumerPola() +
-                                            ", " +
-                                            p.Inne()->PIT36_ppE2PrzychInneZrodla->NumerPola() +
-                                            ", " +
-                                            p.Inne()->PIT36_ppE3PrzychInneZrodla->NumerPola() +
-                                            " lub " + e4->NumerPola() +
-                                            " nie wpisano kwoty emerytury - renty zagranicznej "
-                                            "lub niepotrzebnie zaznaczono kwadrat w poz. " +
-                                            p.Emerytura()->NumerPola() + "."}}));
+  EXPECT_EQ(Bledy(e4),
+            (TBledy{{errMid, "W poz. " + p.Inne()->PIT36_ppE1PrzychInneZrodla->NumerPola() + ", " +
+                                 p.Inne()->PIT36_ppE2PrzychInneZrodla->NumerPola() + ", " +
+                                 p.Inne()->PIT36_ppE3PrzychInneZrodla->NumerPola() + " lub " +
+                                 e4->NumerPola() +
+                                 " nie wpisano kwoty emerytury - renty zagranicznej "
+                                 "lub niepotrzebnie zaznaczono kwadrat w poz. " +
+                                 p.Emerytura()->NumerPola() + "."}}));
   EXPECT_EQ(p.Emerytura()->ErrorCount(), 0);
 }
 
@@ -78,11 +76,11 @@ TEST(InformacjeDodatkowe, ATickedBoxBesideOtherRevenueIsNeedlessAlsoWithoutTheFu
   p.z.pit->DochodyNajem->GetDochody(1)->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(
       Zlote(1000));
   p.Licz();
-  EXPECT_EQ(Bledy(p.Emerytura()),
-            (TBledy{{errLow, "Niepotrzebnie zaznaczono kwadrat w poz. " +
-                                 p.Emerytura()->NumerPola() +
-                                 " podatnika. Przychody z emerytury - renty zagr. nie są jedynymi "
-                                 "uzyskanymi przychodami."}}));
+  EXPECT_EQ(
+      Bledy(p.Emerytura()),
+      (TBledy{{errLow, "Niepotrzebnie zaznaczono kwadrat w poz. " + p.Emerytura()->NumerPola() +
+                           " podatnika. Przychody z emerytury - renty zagr. nie są jedynymi "
+                           "uzyskanymi przychodami."}}));
   // A PIT-37 asks nothing of the box.
   p.z.pit->PITSkala_CzymJestem->JestemPIT37->Check();
   p.Licz();
@@ -95,11 +93,10 @@ TEST(InformacjeDodatkowe, AYearWithoutTheFiveYearsBoxIsReported) {
   d->PIT36_RokZwolnieniaArt44Ust7a->SetValue(2015);
   p.Licz();
   TPIT36_InfDodat_5LatZwolnienieArt44Ust7a* piec_lat = d->PIT36_InfDodat_5LatZwolnienieArt44Ust7a;
-  EXPECT_EQ(Bledy(piec_lat), (TBledy{{errLow, "Nie zaznaczono kwadratu w poz. " +
-                                                  piec_lat->NumerPola() +
-                                                  " albo niepotrzebnie podano rok w poz. " +
-                                                  d->PIT36_RokZwolnieniaArt44Ust7a->NumerPola() +
-                                                  "."}}));
+  EXPECT_EQ(Bledy(piec_lat),
+            (TBledy{{errLow, "Nie zaznaczono kwadratu w poz. " + piec_lat->NumerPola() +
+                                 " albo niepotrzebnie podano rok w poz. " +
+                                 d->PIT36_RokZwolnieniaArt44Ust7a->NumerPola() + "."}}));
 }
 
 TEST(InformacjeDodatkowe, TheSpousesBoxInAClosedColumnIsTheSpousesData) {

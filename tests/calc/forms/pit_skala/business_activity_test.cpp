@@ -153,10 +153,11 @@ TEST(DzialalnoscGospodarcza, ForeignFiguresMustAgreeWithPITB) {
   p.Licz();
   EXPECT_EQ(zagr->ErrorCount(), 0);  // only under the full check
   p.Sprawdz();
-  EXPECT_EQ(Bledy(zagr), (TBledy{{errHigh, "Sumy przychodów uzyskanych z zagranicy, o których "
-                                           "mowa w art. 27 ust. 9 i 9a ustawy wykazane na PIT/B "
-                                           "i PIT/ZG nie są sobie równe - popraw wprowadzone "
-                                           "dane."}}));
+  EXPECT_EQ(Bledy(zagr), (TBledy{{errHigh,
+                                  "Sumy przychodów uzyskanych z zagranicy, o których "
+                                  "mowa w art. 27 ust. 9 i 9a ustawy wykazane na PIT/B "
+                                  "i PIT/ZG nie są sobie równe - popraw wprowadzone "
+                                  "dane."}}));
   pitb->PrzychZagr->SetValue(Zlote(10000));
   p.Sprawdz();
   EXPECT_EQ(zagr->ErrorCount(), 0);
@@ -170,10 +171,10 @@ TEST(DzialalnoscGospodarcza, TheRentalAdvanceMustNotRepeatTheBusinessAdvance) {
   zal_najem->SetValue(Zlote(200));
   p.Licz();
   EXPECT_EQ(Bledy(zal_najem),
-            (TBledy{{errMid, "Kwotę zaliczek z dział. gosp. podatnika oraz najmu i dzierżawy "
-                             "należy wpisać w jednej z poz. " +
-                                 zal_dg->NumerPola() + " lub poz. " + zal_najem->NumerPola() +
-                                 "."}}));
+            (TBledy{{errMid,
+                     "Kwotę zaliczek z dział. gosp. podatnika oraz najmu i dzierżawy "
+                     "należy wpisać w jednej z poz. " +
+                         zal_dg->NumerPola() + " lub poz. " + zal_najem->NumerPola() + "."}}));
   // Under the exemption both may stand.
   p.Informacje()->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
   p.Licz();
@@ -186,8 +187,9 @@ TEST(DzialalnoscGospodarcza, RentalRevenueWithoutBusinessAsksForTheRentalAdvance
   p.Najem()->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(Zlote(12000));
   p.Sprawdz();
   EXPECT_EQ(Bledy(zal_najem),
-            (TBledy{{errLow, "Podano przychód, a nie podano kwoty należnej zaliczki. Jeśli "
-                             "należnej zaliczki nie było, wpisz 0."}}));
+            (TBledy{{errLow,
+                     "Podano przychód, a nie podano kwoty należnej zaliczki. Jeśli "
+                     "należnej zaliczki nie było, wpisz 0."}}));
   zal_najem->SetValue(0);
   p.Sprawdz();
   EXPECT_EQ(zal_najem->ErrorCount(), 0);
@@ -219,8 +221,8 @@ TEST(DzialySpecjalne, APersonWithoutBooksHasNoCosts) {
   p.zalaczniki.DodajPITDS(p.z.pit)->LaczneKoszty->SetValue(Zlote(3000));
   przychod->PIT36_pp1PrzychDSPR->SetValue(Zlote(40000));
   p.Licz();
-  const std::string brak_ksiag = "Podatnicy nieprowadzący ksiąg nie wypełniają poz. " +
-                                 koszty->NumerPola() + ".";
+  const std::string brak_ksiag =
+      "Podatnicy nieprowadzący ksiąg nie wypełniają poz. " + koszty->NumerPola() + ".";
   EXPECT_EQ(Bledy(koszty), (TBledy{{errMid, brak_ksiag}}));
   przychod->PIT36_pp3PrzychDSPR->SetValue(Zlote(10000));
   p.Licz();
@@ -248,8 +250,9 @@ TEST(DzialySpecjalne, RevenueWithoutTheAdvanceUnderTheFullCheck) {
   EXPECT_EQ(zaliczka->ErrorCount(), 0);
   p.Sprawdz();
   EXPECT_EQ(Bledy(zaliczka),
-            (TBledy{{errLow, "Podano przychód, a nie podano kwoty należnej zaliczki. Jeśli "
-                             "należnej zaliczki nie było, wpisz 0."}}));
+            (TBledy{{errLow,
+                     "Podano przychód, a nie podano kwoty należnej zaliczki. Jeśli "
+                     "należnej zaliczki nie było, wpisz 0."}}));
   zaliczka->SetValue(0);
   p.Sprawdz();
   EXPECT_EQ(zaliczka->ErrorCount(), 0);

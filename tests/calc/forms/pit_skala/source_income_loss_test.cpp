@@ -91,9 +91,7 @@ const ZrodloDochodu kZrodla[] = {
        return p->DochodyInneZrodla->GetDochody(1)
            ->PIT36PIT37_DochodInneZrodla->PIT36_DochodPozostaleInneZrodla;
      },
-     [](TPITSkala* p) {
-       return p->DochodyInneZrodla->GetDochody(1)->PIT36PIT37_StrataInneZrodla;
-     }},
+     [](TPITSkala* p) { return p->DochodyInneZrodla->GetDochody(1)->PIT36PIT37_StrataInneZrodla; }},
 };
 
 struct WierszZrodla {

@@ -27,13 +27,14 @@ TEST(IdentyfikacjaMalzonkow, WithoutJointTaxationEachFilledSpouseFieldIsReported
   malzonek->DataUrodzenia->SetValue(EncodeDate(1980, 3, 1));
   z.zestaw.Sprawdz();
   // The birth date is reported by the return itself, once.
-  EXPECT_EQ(Bledy(malzonek->DataUrodzenia),
-            (TBledy{{errMid, Z(kDaneMalzonkaIdentyfikacja, malzonek->DataUrodzenia->NumerPola())}}));
+  EXPECT_EQ(
+      Bledy(malzonek->DataUrodzenia),
+      (TBledy{{errMid, Z(kDaneMalzonkaIdentyfikacja, malzonek->DataUrodzenia->NumerPola())}}));
   EXPECT_EQ(Bledy(malzonek->Nazwisko),
             (TBledy{{errMid, Z(kDaneMalzonkaIdentyfikacja, malzonek->Nazwisko->NumerPola())}}));
   EXPECT_EQ(Bledy(malzonek->AdresZamieszkania->Miejscowosc),
-            (TBledy{{errMid,
-                     Z(kDaneMalzonkaIdentyfikacja, malzonek->AdresZamieszkania->Miejscowosc->NumerPola())}}));
+            (TBledy{{errMid, Z(kDaneMalzonkaIdentyfikacja,
+                               malzonek->AdresZamieszkania->Miejscowosc->NumerPola())}}));
   // The same-address box is not the spouse's data.
   EXPECT_EQ(malzonek->AdresZamieszkania->AdresZamieszMalzonkTakiSamJakPodatn->ErrorCount(), 0);
 
