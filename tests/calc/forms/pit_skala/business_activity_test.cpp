@@ -195,6 +195,53 @@ TEST(DzialalnoscGospodarcza, RentalRevenueWithoutBusinessAsksForTheRentalAdvance
   EXPECT_EQ(zal_najem->ErrorCount(), 0);
 }
 
+TEST(DzialalnoscGospodarcza, TheExemptionDoesNotCoverForeignFigures) {
+  Dzialalnosc p;
+  p.Informacje()->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
+  p.zalaczniki.DodajPITB(p.z.pit);
+  p.zalaczniki.DodajPITZ(p.z.pit)->Dochod7a->SetValue(Zlote(30000));
+  p.zg.Dodaj(p.z.pit)->Kwota(pitzg::Kw::PrzychDG)->SetValue(Zlote(1000));
+  p.Licz();
+  TPIT36_DochodDGZwol* zwolniony = p.DG()->PIT36_DochodDGZwol;
+  EXPECT_EQ(Bledy(zwolniony),
+            (TBledy{{errInfo,
+                     "W tej wersji program nie obsługuje przypadku korzystania ze zwolnienia na "
+                     "podstawie art. 44 ust. 7a ustawy w stosunku do dochodów z zagranicy - przy "
+                     "obliczaniu wartości w poz. " +
+                         p.DG()->PIT36_DochodDG->NumerPola() + ", " +
+                         p.DG()->PIT36_StrataDG->NumerPola() + " i " + zwolniony->NumerPola() +
+                         " program przyjmuje, że nie wystąpiła taka sytuacja."}}));
+}
+
+TEST(DzialalnoscGospodarcza, APIT36SAddsBackOnlyWithTheInheritanceBox) {
+  Dzialalnosc p;
+  p.z.PIT36S();
+  p.Informacje()->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
+  dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
+  pitb->PrzychKraj->SetValue(Zlote(10000));
+  pitb->KosztyKraj->SetValue(Zlote(4000));
+  dg::TPITZ* pitz = p.zalaczniki.DodajPITZ(p.z.pit);
+  ASSERT_NE(pitz, nullptr);
+  pitz->Przych7a->SetValue(Zlote(50000));
+  pitz->Dochod7a->SetValue(Zlote(30000));
+  pitz->Zwolniony7a->SetValue(Zlote(12000));
+  pitz->Przych7f->SetValue(Zlote(9000));
+  pitz->Dochod7f->SetValue(Zlote(2500));
+  p.Licz();
+  ASSERT_TRUE(p.z.pit->STypeFormul());
+  // Without the add-back the PIT/B figures and the plain rule: 10 000 − 4 000.
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(10000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(6000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDGZwol), kBrak);
+
+  p.z.pit->PIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku->SetValue(true);
+  p.Licz();
+  // The add-back section of PIT/Z.
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(9000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(2500));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrak);
+}
+
 // ---------------------------------------------------------------------------
 // Special branches of agricultural production
 
