@@ -33,6 +33,15 @@ VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychPrawa)
 VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyPrawa)
 VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychPrawa50ProcKoszty)
 VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyPrawa50Proc)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychDzialOsob)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt2i4i6i8Kw)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt5Kw)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt7Kw)
+VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt9Kw)
+VAXO_TEST_KWOTA_PITZG(TPITZG_pp1BPrzychEmer)
+VAXO_TEST_KWOTA_PITZG(TPITZG_pp2BPrzychEmer)
+VAXO_TEST_KWOTA_PITZG(TPITZG_pp7BInneZrodla)
+VAXO_TEST_KWOTA_PITZG(TPITZG_pp8BInneZrodla)
 #undef VAXO_TEST_KWOTA_PITZG
 
 // The amounts of the stand-in, by source.
@@ -51,8 +60,17 @@ enum class Kw : std::uint8_t {
   KosztyPrawa,
   PrzychPrawa50ProcKoszty,
   KosztyPrawa50Proc,
+  PrzychDzialOsob,
+  KosztyDzialOsobPkt2i4i6i8,
+  KosztyDzialOsobPkt5,
+  KosztyDzialOsobPkt7,
+  KosztyDzialOsobPkt9,
+  PrzychEmerE1,
+  PrzychEmerE2,
+  PrzychInneZrodla,
+  KosztyInneZrodla,
 };
-inline constexpr std::size_t kLiczbaKwotPITZG = static_cast<std::size_t>(Kw::KosztyPrawa50Proc) + 1;
+inline constexpr std::size_t kLiczbaKwotPITZG = static_cast<std::size_t>(Kw::KosztyInneZrodla) + 1;
 
 #define VAXO_TEST_GRUPA_PITZG(Name, TPierwszy, TDrugi) \
   class Name : public TPFEnum {                        \
@@ -112,7 +130,16 @@ class TPITZG : public TZalacznikKogoData {
              MakeNode<TPITZG_ppBPrzychPrawa>(this, "11"),
              MakeNode<TPITZG_ppBKosztyPrawa>(this, "12"),
              MakeNode<TPITZG_ppBPrzychPrawa50ProcKoszty>(this, "13"),
-             MakeNode<TPITZG_ppBKosztyPrawa50Proc>(this, "14")};
+             MakeNode<TPITZG_ppBKosztyPrawa50Proc>(this, "14"),
+             MakeNode<TPITZG_ppBPrzychDzialOsob>(this, "15"),
+             MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt2i4i6i8Kw>(this, "16"),
+             MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt5Kw>(this, "17"),
+             MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt7Kw>(this, "18"),
+             MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt9Kw>(this, "19"),
+             MakeNode<TPITZG_pp1BPrzychEmer>(this, "20"),
+             MakeNode<TPITZG_pp2BPrzychEmer>(this, "21"),
+             MakeNode<TPITZG_pp7BInneZrodla>(this, "22"),
+             MakeNode<TPITZG_pp8BInneZrodla>(this, "23")};
   }
   TKwota2* Kwota(Kw pKwota) const { return Kwoty[static_cast<std::size_t>(pKwota)]; }
 

@@ -53,6 +53,9 @@ struct YearTraits {
   bool BlokStratRozszerzony = false;
   // The business advance of the PIT-36 has two sub-positions.
   bool ZaliczkaDGZPodpozycjami = false;
+  // Equal business revenue and costs give an income of 0 beside the loss of
+  // 0 (in the older year the income stays empty).
+  bool DochodDGPrzyRownychKwotach = false;
   // A person's queries over his PIT-11 and PIT-8C forms take only the forms
   // of the version asked; otherwise every version counts.
   bool WersjeFormularzyWejsciowych = false;

@@ -40,7 +40,9 @@ void TPozycjaZPITZG::DoCalculate() {
   const bool zamknieta = !KolumnaOtwarta(SekcjaOsoby(this));
   if (faza_kontroli && zamknieta && cechy.KontrolaMalzonka == TKontrolaMalzonkaPITZG::kmPrzedSuma)
     SprawdzPoleMalzonka(this);
-  if (!FormaPITZGSpelniona(this, cechy.Suma)) {
+  if (zamknieta && cechy.KontrolaMalzonka == TKontrolaMalzonkaPITZG::kmZamiastSumy) {
+    if (faza_kontroli) SprawdzPoleMalzonka(this);
+  } else if (!FormaPITZGSpelniona(this, cechy.Suma)) {
     if (cechy.PustaPozaForma) SetEmpty(true);
   } else if (!cechy.TylkoFazaObliczen || !faza_kontroli) {
     Variant suma = SumaZPITZG();
@@ -99,7 +101,9 @@ TError* TPozycjaZPITZG::ValueNotEqualMessage() {
 }
 
 bool TPozycjaZPITZG::ZmiennaFormularza() {
-  return Cechy().ZawszeZmienna || PITSkalaJestPIT36(this);
+  const TCechyPozycjiZPITZG cechy = Cechy();
+  if (cechy.BezZmiennej) return false;
+  return cechy.ZawszeZmienna || PITSkalaJestPIT36(this);
 }
 
 }  // namespace calc

@@ -28,8 +28,8 @@ enum class TKomunikatPITZG : std::uint8_t {
 };
 
 // When the spouse-data check runs on a member in the spouse's closed column,
-// in the check phase.
-enum class TKontrolaMalzonkaPITZG : std::uint8_t { kmBrak, kmPrzedSuma, kmPoSumie };
+// in the check phase; kmZamiastSumy leaves such a member's value alone.
+enum class TKontrolaMalzonkaPITZG : std::uint8_t { kmBrak, kmPrzedSuma, kmPoSumie, kmZamiastSumy };
 
 struct TCechyPozycjiZPITZG {
   std::string_view KlasaKwoty;  // the class of the annex's amount
@@ -43,6 +43,7 @@ struct TCechyPozycjiZPITZG {
   TFormaPITZG Komunikaty = TFormaPITZG::fpPIT36;
   TKomunikatPITZG Komunikat = TKomunikatPITZG::kpZwracany;
   bool ZawszeZmienna = false;  // a form variable on every return, not only on PIT-36
+  bool BezZmiennej = false;    // never a form variable
 };
 
 class TPozycjaZPITZG : public TKwota2Nieujemna {
@@ -72,6 +73,18 @@ class TPozycjaZPITZG : public TKwota2Nieujemna {
     VAXO_NODE_CLASS(Name, TKwota2Nieujemna)     \
    public:                                      \
     using TPozycjaZPITZG::TPozycjaZPITZG;       \
+                                                \
+   protected:                                   \
+    TCechyPozycjiZPITZG Cechy() const override; \
+  };
+
+// A member that checks its value as well.
+#define VAXO_POZYCJA_Z_PITZG_KONTROLA(Name)     \
+  class Name : public TPozycjaZPITZG {          \
+    VAXO_NODE_CLASS(Name, TKwota2Nieujemna)     \
+   public:                                      \
+    using TPozycjaZPITZG::TPozycjaZPITZG;       \
+    void DoCheckErrors() override;              \
                                                 \
    protected:                                   \
     TCechyPozycjiZPITZG Cechy() const override; \

@@ -67,10 +67,20 @@ class TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika : public TFormulKo
   TPFLogiczne* PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_InfDodat_PrzychWylacznieZEmerZagr, TPFLogiczne)
-VAXO_POZYCJA(TPIT36_InfDodat_ObowiazekSporzadzDokumArt25aUst1, TPFLogiczne)
-VAXO_POZYCJA(TPIT36_InfDodat_RokZwolnienieArt44Ust7a, TPFLogiczne)
-VAXO_POZYCJA(TPIT36_InfDodat_5LatZwolnienieArt44Ust7a, TPFLogiczne)
+// A yes/no box of a person's additional information with its check
+// (additional_information.cpp).
+#define VAXO_POLE_INF_DODAT(Name)      \
+  class Name : public TPFLogiczne {    \
+    VAXO_NODE_CLASS(Name, TPFLogiczne) \
+   public:                             \
+    using TPFLogiczne::TPFLogiczne;    \
+    void DoCheckErrors() override;     \
+  };
+VAXO_POLE_INF_DODAT(TPIT36_InfDodat_PrzychWylacznieZEmerZagr)
+VAXO_POLE_INF_DODAT(TPIT36_InfDodat_ObowiazekSporzadzDokumArt25aUst1)
+VAXO_POLE_INF_DODAT(TPIT36_InfDodat_RokZwolnienieArt44Ust7a)
+VAXO_POLE_INF_DODAT(TPIT36_InfDodat_5LatZwolnienieArt44Ust7a)
+#undef VAXO_POLE_INF_DODAT
 // The request for a refund of the research and development deduction not
 // used (art. 26ea), checked against the person's first PIT/BR (rd_relief.cpp).
 class TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea : public TPFLogiczne {

@@ -22,10 +22,7 @@ void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckError
   TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckErrors();
   TPITSkala* pit = PITSkalaWezla(this);
   if (pit == nullptr) return;
-  if (!Sprawdzany()) {
-    pit->AddMessages(this);
-    return;
-  }
+  if (!Sprawdzany()) return;
   NrIdent->CheckNumerIdentyfikacyjny();
   CheckNazwisko();
   CheckPierwszeImie();
@@ -46,6 +43,31 @@ void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckError
                            "załącznikach, należy wpisać identyfikator podatkowy NIP zmarłego "
                            "przedsiębiorcy.",
                            {}});
+}
+
+void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCheckErrors() {
+  TParaMalzonkow::DoCheckErrors();
+  TPITSkala* pit = PITSkalaWezla(this);
+  if (pit == nullptr || pit->WypelnianiePolMalzonkaDozwolone()) return;
+  // The spouse's birth date is reported by the return itself, and the
+  // same-address box says nothing without the spouse's address.
+  TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* malzonek = Kolumna(2);
+  TAdresZKrajem* adres = malzonek->AdresZamieszkania;
+  for (TPoleFormularza* pole :
+       {static_cast<TPoleFormularza*>(malzonek->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej),
+        static_cast<TPoleFormularza*>(malzonek->NrIdent->SkreslenieNIP),
+        static_cast<TPoleFormularza*>(malzonek->NrIdent->SkresleniePESEL),
+        static_cast<TPoleFormularza*>(malzonek->Nazwisko),
+        static_cast<TPoleFormularza*>(malzonek->PierwszeImie),
+        static_cast<TPoleFormularza*>(adres->Kraj),
+        static_cast<TPoleFormularza*>(adres->Wojewodztwo),
+        static_cast<TPoleFormularza*>(adres->Powiat), static_cast<TPoleFormularza*>(adres->Gmina),
+        static_cast<TPoleFormularza*>(adres->Ulica), static_cast<TPoleFormularza*>(adres->NrDomu),
+        static_cast<TPoleFormularza*>(adres->NrLokalu),
+        static_cast<TPoleFormularza*>(adres->Miejscowosc),
+        static_cast<TPoleFormularza*>(adres->KodPocztowy),
+        static_cast<TPoleFormularza*>(adres->Poczta)})
+    pit->DodajBladDanychMalzonka(pole);
 }
 
 void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::InitializeChilds() {

@@ -44,6 +44,9 @@ class TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania
  public:
   using TParaMalzonkow::TParaMalzonkow;
   void InitializeChilds() override;
+  // Without joint taxation, each filled field of the spouse's block is
+  // reported.
+  void DoCheckErrors() override;
 
   TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* GetDaneIdentyfikacyjne(
       int pMiejsce) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/pit_skala/foreign_subpositions.h"
 #include "calc/forms/pit_skala/gathered_positions.h"
 #include "calc/forms/pit_skala/other_things_unregistered.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
@@ -46,8 +47,8 @@ class TPIT36PIT37_Emer : public TFormulKogoData {
   TPIT36PIT37_ZalEmer* PIT36PIT37_ZalEmer = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppE1PrzychInneZrodla, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppE2PrzychInneZrodla, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppE1PrzychInneZrodla)
+VAXO_POZYCJA_Z_PITZG_KONTROLA(TPIT36_ppE2PrzychInneZrodla)
 // The person's domestic revenue of other sources: the sickness benefits of
 // his PIT-11A forms, then the revenues of other sources of his PIT-11 forms
 // and the art. 20 ust. 1 revenue of his PIT-8C and PIT-11 forms, added to
@@ -59,7 +60,7 @@ class TPIT36PIT37_ppKrajPrzychInneZrodla : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
 };
-VAXO_POZYCJA(TPIT36_ppZagrPrzychInneZrodla, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychInneZrodla)
 VAXO_POZYCJA(TPIT36_ppE3PrzychInneZrodla, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_ppE4PrzychInneZrodla, TKwota2Nieujemna)
 
@@ -94,7 +95,7 @@ class TPIT36PIT37_ppKrajKosztyInneZrodla : public TPozycjaZInformacji<TKwota2Nie
   void UstawPodpis() override;
   void DodajZInformacji() override;
 };
-VAXO_POZYCJA(TPIT36_ppZagrKosztyInneZrodla, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrKosztyInneZrodla)
 
 // PIT-37: the domestic costs; PIT-36: domestic and foreign.
 class TPIT36PIT37_KosztyInneZrodla : public TKwota2Nieujemna {

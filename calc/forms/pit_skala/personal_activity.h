@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/pit_skala/foreign_subpositions.h"
 #include "calc/forms/pit_skala/gathered_positions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
 
 VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKrajPrzychDzialOsob, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppZagrPrzychDzialOsob, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychDzialOsob)
 
 class TPIT36PIT37_PrzychDzialOsob : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_PrzychDzialOsob, TKwota2Nieujemna)
@@ -43,7 +44,7 @@ class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm : public TPFEnum {
   TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppKosztyDzialOsob_Art13Pkt5KwZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztyDzialOsob_Art13Pkt5KwZagr)
 VAXO_ZMIENNA(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt5Kw, TKwota2Nieujemna)
 
 class TPIT36_ppKosztyDzialOsob_Art13Pkt5 : public TFormNode {
@@ -79,7 +80,7 @@ class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm : public TPFEnum {
   TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr)
 VAXO_ZMIENNA(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw, TKwota2Nieujemna)
 
 class TPIT36_ppKosztyDzialOsob_Art13Pkt7 : public TFormNode {
@@ -115,7 +116,7 @@ class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm : public TPFEnum {
   TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr)
 VAXO_ZMIENNA(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw, TKwota2Nieujemna)
 
 class TPIT36_ppKosztyDzialOsob_Art13Pkt9 : public TFormNode {
@@ -134,7 +135,7 @@ class TPIT36_ppKosztyDzialOsob_Art13Pkt9 : public TFormNode {
 };
 
 VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwZagr, TKwota2Nieujemna)
+VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwZagr)
 VAXO_ZMIENNA(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2i4i6i8Kw, TKwota2Nieujemna)
 
 class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8 : public TFormNode {

@@ -9,6 +9,7 @@
 
 #include "support/pit_skala_test_support.h"
 #include "support/pitzg_test_support.h"
+#include "support/user_entry_test_support.h"
 
 namespace calc::test::pit_skala {
 namespace {
@@ -37,11 +38,11 @@ TEST(ZrodlaPIT36, BusinessTotalsLeaveThePITZParts) {
   zalacznik->Kwota(pitzg::Kw::KosztyDG)->SetValue(Zlote(1500));
   TPIT36_PrzychDG* przychod = p.DG()->PIT36_PrzychDG;
   TPIT36_KosztyDG* koszty = p.DG()->PIT36_KosztyDG;
-  przychod->PIT36_pp1PrzychDG->SetValue(Zlote(50000));
+  WpiszWlasne(przychod->PIT36_pp1PrzychDG, Zlote(50000));
   przychod->PIT36_pp2PrzychDG->SetValue(Zlote(1000));
-  przychod->PIT36_DochodPITZArt44Ust7A->SetValue(Zlote(7000));
-  koszty->PIT36_pp1KosztyDG->SetValue(Zlote(20000));
-  koszty->PIT36_StrataPITZArt44Ust7A->SetValue(Zlote(900));
+  WpiszWlasne(przychod->PIT36_DochodPITZArt44Ust7A, Zlote(7000));
+  WpiszWlasne(koszty->PIT36_pp1KosztyDG, Zlote(20000));
+  WpiszWlasne(koszty->PIT36_StrataPITZArt44Ust7A, Zlote(900));
   p.Licz();
   EXPECT_EQ(KwotaZrodla(przychod->PIT36_pp3PrzychDG), Zlote(4000));
   EXPECT_EQ(KwotaZrodla(koszty->PIT36_pp2KosztyDG), Zlote(1500));
@@ -63,7 +64,7 @@ TEST(ZrodlaPIT36, RentalAndSpecialBranchesGiveIncomeOrLoss) {
   // Without a PIT/DS the books' revenue is the user's, held against its rule.
   dspr->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->SetValue(Zlote(12000));
   dspr->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->SetCalcLockByUser(true);
-  dspr->PIT36_KosztyDSPR->SetValue(Zlote(40000));
+  WpiszWlasne(dspr->PIT36_KosztyDSPR, Zlote(40000));
   p.Licz();
   EXPECT_EQ(KwotaZrodla(najem->PIT36_PrzychNajem), Zlote(5000));  // 4 000 + 1 000
   EXPECT_EQ(KwotaZrodla(najem->PIT36_KosztyNajem), Zlote(7000));  // 6 000 + 1 000
@@ -79,7 +80,7 @@ TEST(ZrodlaPIT36, APIT37ComputesNoneOfTheSourcesOfPIT36) {
   TPIT36_DG* dg = p.DG();
   TPIT36_Najem* najem = p.Najem();
   TPIT36_DSPR* dspr = p.DSPR();
-  dg->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(Zlote(1000));
+  WpiszWlasne(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG, Zlote(1000));
   najem->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(Zlote(2000));
   dspr->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->SetValue(Zlote(3000));
   p.Licz();
@@ -87,7 +88,7 @@ TEST(ZrodlaPIT36, APIT37ComputesNoneOfTheSourcesOfPIT36) {
   ASSERT_EQ(KwotaZrodla(najem->PIT36_DochodNajem), Zlote(2000));
 
   p.z.pit->PITSkala_CzymJestem->JestemPIT37->Check();
-  dg->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(Zlote(5000));
+  WpiszWlasne(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG, Zlote(5000));
   najem->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(Zlote(6000));
   p.Licz();
   // The sections are switched off and read as empty; business and rental
@@ -114,7 +115,7 @@ TEST(ZrodlaPIT36, APIT37ComputesNoneOfTheSourcesOfPIT36) {
 TEST(ZrodlaPIT36, WithoutAFormKindBusinessIsComputedAndRentalIsNot) {
   ZrodlaPIT36 p;
   p.z.pit->PITSkala_CzymJestem->SetEmpty(true);
-  p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(Zlote(1000));
+  WpiszWlasne(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG, Zlote(1000));
   p.Najem()->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(Zlote(2000));
   p.DSPR()->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->SetValue(Zlote(3000));
   p.Licz();

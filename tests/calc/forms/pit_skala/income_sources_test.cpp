@@ -9,6 +9,7 @@
 
 #include "calc/forms/info_returns/pit11.h"
 #include "support/pit_skala_calc_test_support.h"
+#include "support/user_entry_test_support.h"
 
 namespace calc::test::pit_skala {
 namespace {
@@ -73,10 +74,10 @@ TEST(DzialalnoscOsobista, PIT36CapsDomesticAndForeignCostsTogether) {
 TEST(DzialalnoscOsobista, APIT37LeavesTheForeignCostsOut) {
   Rozliczenie r(rroPodatnika, true);
   Pkt7(r)->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj->SetValue(Zlote(1000));
-  Pkt7(r)->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr->SetValue(Zlote(1000));
+  WpiszWlasne(Pkt7(r)->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr, Zlote(1000));
   r.DzialOsob(1)->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob->SetValue(
       Zlote(3000));
-  r.DzialOsob(1)->PIT36PIT37_PrzychDzialOsob->PIT36_ppZagrPrzychDzialOsob->SetValue(Zlote(500));
+  WpiszWlasne(r.DzialOsob(1)->PIT36PIT37_PrzychDzialOsob->PIT36_ppZagrPrzychDzialOsob, Zlote(500));
   r.Licz();
   EXPECT_EQ(Pkt7(r)->PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw->Value(), Zlote(1000));
   EXPECT_EQ(r.DzialOsob(1)->PIT36PIT37_PrzychDzialOsob->Value(), Zlote(3000));
@@ -202,7 +203,7 @@ TEST(DzialalnoscOsobista, APITZGOfSeveralRelationshipsAgainstOneHereIsReported) 
   auto* pitzg = static_cast<TPITZG*>(r.pit->VaxoZG->GetVaxoZG(1)->AddPITZG());
   ASSERT_NE(pitzg, nullptr);
   pitzg->IloscPodmPkt7->ZKilkuStosunkowPrawnych->SetValue(true);
-  Pkt7(r)->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr->SetValue(Zlote(1000));
+  WpiszWlasne(Pkt7(r)->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr, Zlote(1000));
   TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm* ilosc =
       Pkt7(r)->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm;
   ilosc->ZJednegoStosunkuPrawnego->SetValue(true);
@@ -240,7 +241,7 @@ TEST(InneZrodla, PIT36AddsTheForeignPensionsWithoutCosts) {
   Rozliczenie r(rroPodatnika, false);
   TPIT36PIT37_InneZrodla* inne = r.Inne(1);
   TPIT36PIT37_PrzychInneZrodla* przychod = inne->PIT36PIT37_PrzychInneZrodla;
-  przychod->PIT36_ppE1PrzychInneZrodla->SetValue(Zlote(500));
+  WpiszWlasne(przychod->PIT36_ppE1PrzychInneZrodla, Zlote(500));
   r.PrzychodInny(1, Zlote(1000));
   inne->PIT36PIT37_KosztyInneZrodla->PIT36PIT37_ppKrajKosztyInneZrodla->SetValue(Zlote(700));
   r.Licz();
@@ -250,7 +251,7 @@ TEST(InneZrodla, PIT36AddsTheForeignPensionsWithoutCosts) {
             Zlote(300));
   EXPECT_EQ(inne->PIT36PIT37_DochodInneZrodla->Value(), Zlote(800));
 
-  przychod->PIT36_ppZagrPrzychInneZrodla->SetValue(Zlote(200));
+  WpiszWlasne(przychod->PIT36_ppZagrPrzychInneZrodla, Zlote(200));
   przychod->PIT36_ppE3PrzychInneZrodla->SetValue(Zlote(100));
   przychod->PIT36_ppE4PrzychInneZrodla->SetValue(Zlote(50));
   r.Licz();
@@ -314,8 +315,8 @@ TEST(RazemDochody, TheTotalsAddTheSourcesOfTheReturnKind) {
   r.PrzychodInny(1, Zlote(1000));
   r.Inne(1)->PIT36PIT37_KosztyInneZrodla->PIT36PIT37_ppKrajKosztyInneZrodla->SetValue(Zlote(200));
   TPIT36_DG* dg = r.pit->DochodyDG->GetDochody(1);
-  dg->PIT36_PrzychDG->PIT36_pp1PrzychDG->SetValue(Zlote(7000));
-  dg->PIT36_KosztyDG->PIT36_pp1KosztyDG->SetValue(Zlote(2000));
+  WpiszWlasne(dg->PIT36_PrzychDG->PIT36_pp1PrzychDG, Zlote(7000));
+  WpiszWlasne(dg->PIT36_KosztyDG->PIT36_pp1KosztyDG, Zlote(2000));
   dg->PIT36_DochodDG->SetValue(Zlote(5000));
   r.Licz();
   // PIT-37: 5 000 + 3 000 + 1 000 = 9 000; 1 335 + 200 = 1 535;

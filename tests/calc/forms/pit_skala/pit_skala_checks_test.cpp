@@ -217,11 +217,18 @@ TEST(ZwolnienieArt44Ust7a, ATickedExemptionWithoutAPITZ) {
   d->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
   d->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
   z.zestaw.Licz();
-  for (TPoleFormularza* pole :
-       {static_cast<TPoleFormularza*>(d->PIT36_InfDodat_RokZwolnienieArt44Ust7a),
-        static_cast<TPoleFormularza*>(d->PIT36_InfDodat_5LatZwolnienieArt44Ust7a)})
-    EXPECT_EQ(Bledy(pole), (TBledy{{errLow, "Zaznaczono kwadrat w poz. " + pole->NumerPola() +
-                                                " a nie dołączono do zestawu PIT/Z podatnika."}}));
+  auto brak_pitz = [](TPoleFormularza* pPole) {
+    return std::make_pair(errLow, "Zaznaczono kwadrat w poz. " + pPole->NumerPola() +
+                                      " a nie dołączono do zestawu PIT/Z podatnika.");
+  };
+  TPoleFormularza* rok = d->PIT36_InfDodat_RokZwolnienieArt44Ust7a;
+  TPoleFormularza* piec_lat = d->PIT36_InfDodat_5LatZwolnienieArt44Ust7a;
+  EXPECT_EQ(Bledy(rok), (TBledy{brak_pitz(rok)}));
+  // Only one of the two boxes may be ticked.
+  EXPECT_EQ(Bledy(piec_lat),
+            (TBledy{{errMid, "Zaznaczono kwadraty w poz. " + rok->NumerPola() + " i " +
+                                 piec_lat->NumerPola() + ". Można zaznaczyć tylko jeden z nich."},
+                    brak_pitz(piec_lat)}));
 
   // A PIT-37 has no such exemption.
   z.pit->PITSkala_CzymJestem->SetValue(0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "calc/forms/set/person/person_node.h"
 #include "support/pit_skala_test_support.h"
@@ -163,8 +164,13 @@ TEST(PITSkalaHeader, AFilledClosedColumnIsReportedFieldByField) {
   TPIT36_ppKosztyNajem* koszty = najem->PIT36_KosztyNajem->PIT36_ppKosztyNajem;
   EXPECT_EQ(Bledy(przychod), (TBledy{{errMid, Z(kWpisanoDaneMalzonka, przychod->NumerPola())}}));
   EXPECT_EQ(Bledy(koszty), (TBledy{{errMid, Z(kWpisanoDaneMalzonka, koszty->NumerPola())}}));
+  // The spouse's rental revenue makes the box needless besides.
+  const std::pair<TErrorWeight, std::string> niepotrzebny{
+      errLow, "Niepotrzebnie zaznaczono kwadrat w poz. " + informacja->NumerPola() +
+                  " małżonka. Przychody z emerytury - renty zagr. nie są jedynymi uzyskanymi "
+                  "przychodami."};
   EXPECT_EQ(Bledy(informacja),
-            (TBledy{{errMid, Z(kWpisanoDaneMalzonka, informacja->NumerPola())}}));
+            (TBledy{{errMid, Z(kWpisanoDaneMalzonka, informacja->NumerPola())}, niepotrzebny}));
   // Not the computed positions, nor the filer's own column.
   EXPECT_TRUE(Bledy(najem->PIT36_PrzychNajem).empty());
   EXPECT_TRUE(Bledy(najem->PIT36_DochodNajem).empty());
@@ -175,7 +181,7 @@ TEST(PITSkalaHeader, AFilledClosedColumnIsReportedFieldByField) {
   z.zestaw.Licz();
   EXPECT_TRUE(z.pit->WypelnianiePolMalzonkaDozwolone());
   EXPECT_TRUE(Bledy(najem->PIT36_PrzychNajem).empty());
-  EXPECT_TRUE(Bledy(informacja).empty());
+  EXPECT_EQ(Bledy(informacja), (TBledy{niepotrzebny}));
 }
 
 // ---------------------------------------------------------------------------

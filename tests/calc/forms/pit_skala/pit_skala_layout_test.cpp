@@ -375,7 +375,7 @@ TEST(PITSkalaSections, FormVariablesFollowTheKindWhereTheirAnswerDoes) {
     EXPECT_TRUE(praca->PIT36PIT37_PrzychSP->ZmiennaFormularza());
     EXPECT_FALSE(praca->PIT36PIT37_DochodSP->ZmiennaFormularza());
     EXPECT_EQ(dg->PIT36_PrzychDG->ZmiennaFormularza(), pit36);
-    EXPECT_TRUE(dg->PIT36_PrzychDG->PIT36_DochodPITZArt44Ust7A->ZmiennaFormularza());
+    EXPECT_EQ(dg->PIT36_PrzychDG->PIT36_DochodPITZArt44Ust7A->ZmiennaFormularza(), pit36);
     EXPECT_TRUE(pkt2->PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2i4i6i8Kw->ZmiennaFormularza());
     EXPECT_TRUE(pit->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek
                     ->PIT36PIT37_KwZmniejszajacaPodatek->ZmiennaFormularza());

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "support/pit_skala_calc_test_support.h"
+#include "support/user_entry_test_support.h"
 
 namespace calc::test::pit_skala {
 namespace {
@@ -292,7 +293,7 @@ TEST(PodatekSkali, OnlyForeignPensionsLeaveTheBaseFloorUntaxed) {
 
 TEST(PodatekSkali, AnotherRevenueBesideTheForeignPensionTakesThePlainScale) {
   Rozliczenie r(rroPodatnika, false);
-  r.Inne(1)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla->SetValue(Zlote(19000));
+  WpiszWlasne(r.Inne(1)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla, Zlote(19000));
   r.PrzychodInny(1, Zlote(1000));
   r.Licz();
   // 20 000: 3 600 − 556,02 = 3 043,98, no floor
