@@ -14,7 +14,7 @@
 namespace calc::test::pit_skala {
 namespace {
 
-constexpr std::optional<Currency> kBrak = std::nullopt;
+constexpr std::optional<Currency> kBrakKwoty = std::nullopt;
 
 std::optional<Currency> KwotaDG(TPFKwotowe* pPole) {
   if (pPole->Empty()) return std::nullopt;
@@ -47,8 +47,8 @@ TEST(DzialalnoscGospodarcza, DomesticFiguresComeFromPITB) {
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(120000));
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_KosztyDG->PIT36_pp1KosztyDG), Zlote(80000));
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(40000));  // 120 000 − 80 000
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrak);
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDGZwol), kBrak);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDGZwol), kBrakKwoty);
 }
 
 TEST(DzialalnoscGospodarcza, PlainIncomeAndLossAboveEqualAndBelowTheCosts) {
@@ -57,9 +57,9 @@ TEST(DzialalnoscGospodarcza, PlainIncomeAndLossAboveEqualAndBelowTheCosts) {
     std::optional<Currency> dochod, strata;
   };
   const Wiersz wiersze[] = {
-      {Zlote(50000), Zlote(30000), Zlote(20000), kBrak},  // 50 000 − 30 000
+      {Zlote(50000), Zlote(30000), Zlote(20000), kBrakKwoty},  // 50 000 − 30 000
       {Zlote(30000), Zlote(30000), Zlote(0), Zlote(0)},   // equal: 0,00 in both
-      {Zlote(30000), Zlote(45000), kBrak, Zlote(15000)},  // 45 000 − 30 000
+      {Zlote(30000), Zlote(45000), kBrakKwoty, Zlote(15000)},  // 45 000 − 30 000
   };
   for (const Wiersz& w : wiersze) {
     SCOPED_TRACE(w.przychod);
@@ -104,11 +104,11 @@ TEST(DzialalnoscGospodarcza, TheExemptionYearTakesThePITZFigures) {
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(50000));
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_KosztyDG->PIT36_pp1KosztyDG), Zlote(20000));
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(30000));
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrak);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDGZwol), Zlote(12000));
   // Net of PIT/B's foreign figures: (30 000 + 1 000) − (0 + 4 000) = 27 000
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_DochodPITZArt44Ust7A), Zlote(27000));
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_KosztyDG->PIT36_StrataPITZArt44Ust7A), kBrak);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_KosztyDG->PIT36_StrataPITZArt44Ust7A), kBrakKwoty);
 }
 
 TEST(DzialalnoscGospodarcza, TheAddBackSetsTheIncreasesAgainstThePITZLoss) {
@@ -123,25 +123,25 @@ TEST(DzialalnoscGospodarcza, TheAddBackSetsTheIncreasesAgainstThePITZLoss) {
   p.Zwiekszenia()->SetValue(Zlote(2000));
   p.Licz();
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), Zlote(3000));  // 5 000 − 2 000
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), kBrak);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), kBrakKwoty);
 
   p.Zwiekszenia()->SetValue(Zlote(7000));
   p.Licz();
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrak);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(2000));  // 7 000 − 5 000
 
   // Increases equal to the loss leave nothing.
   p.Zwiekszenia()->SetValue(Zlote(5000));
   p.Licz();
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrak);
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), kBrak);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), kBrakKwoty);
 
   // A PIT/Z income: it and the increases, 8 000 + 5 000.
   pitz->Dochod7f->SetValue(Zlote(8000));
   pitz->Strata7f->SetEmpty(true);
   p.Licz();
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(13000));
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrak);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
 }
 
 TEST(DzialalnoscGospodarcza, ForeignFiguresMustAgreeWithPITB) {
@@ -232,14 +232,14 @@ TEST(DzialalnoscGospodarcza, APIT36SAddsBackOnlyWithTheInheritanceBox) {
   // Without the add-back the PIT/B figures and the plain rule: 10 000 − 4 000.
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(10000));
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(6000));
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDGZwol), kBrak);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDGZwol), kBrakKwoty);
 
   p.z.pit->PIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku->SetValue(true);
   p.Licz();
   // The add-back section of PIT/Z.
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(9000));
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(2500));
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrak);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
 }
 
 // ---------------------------------------------------------------------------
@@ -254,7 +254,7 @@ TEST(DzialySpecjalne, TheCostsComeFromThePersonsPITDS) {
   p.Licz();
   EXPECT_EQ(KwotaDG(koszty), Zlote(15000));
   EXPECT_EQ(KwotaDG(p.DSPR()->PIT36_DochodDSPR), Zlote(5000));  // 20 000 − 15 000
-  EXPECT_EQ(KwotaDG(p.DSPR()->PIT36_StrataDSPR), kBrak);
+  EXPECT_EQ(KwotaDG(p.DSPR()->PIT36_StrataDSPR), kBrakKwoty);
   TPIT36_VaxoDS* lista = p.z.pit->VaxoDS->GetVaxoDS(1);
   ASSERT_TRUE(lista->RemoveItem(lista->ItemIndex(pitds)));
   p.Licz();
