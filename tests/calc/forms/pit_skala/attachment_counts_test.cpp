@@ -311,8 +311,13 @@ TEST(IlosciZalacznikow, ThePIT2KCountAsksForThePITDCount) {
   Zwrot36 r(rroPodatnika, true);
   r.pit->PIT36PIT37_IloscPIT2K->SetValue(1);
   r.Sprawdz();
+  // The count just typed stands for this pass against the set's own count,
+  // which the return has no PIT-2K for.
   EXPECT_EQ(Bledy(r.pit->PIT36PIT37_IloscPIT2K),
-            (TBledy{{errLow,
+            (TBledy{{errMid,
+                     "Podano liczbę załączników PIT-2K, a faktycznie nie dołączono do zestawu "
+                     "załącznika PIT-2K."},
+                    {errLow,
                      "Nie podano liczby załączników PIT/D a podano liczbę załączników PIT-2K."}}));
   r.pit->PIT36PIT37_IloscPITD->SetValue(1);
   r.Sprawdz();

@@ -312,7 +312,8 @@ TEST_P(MetodaProporcjonalna, TheTaxPaidAbroadIsCreditedUpToTheForeignShare) {
       pitzg->Podatek->SetValue(podatek);
     }
   t.r.PrzychodInny(1, Zlote(50000));
-  t.r.Inne(1)->PIT36PIT37_PrzychInneZrodla->PIT36_ppZagrPrzychInneZrodla->SetValue(Zlote(20000));
+  WpiszJakoUzytkownik(t.r.Inne(1)->PIT36PIT37_PrzychInneZrodla->PIT36_ppZagrPrzychInneZrodla,
+                      Zlote(20000));
   t.ProporcjaPrzezProgram();
   t.r.Licz();
   TPIT36_PodatekZaplaconyZaGranica* blok = t.Proporcja();
@@ -414,7 +415,7 @@ TEST(MetodaProporcjonalnaZrodla, BusinessPensionsAndEmploymentCopies) {
   TPIT36_DG* dg = t.r.pit->DochodyDG->GetDochody(1);
   WpiszJakoUzytkownik(dg->PIT36_PrzychDG->PIT36_pp3PrzychDG, Zlote(5000));
   WpiszJakoUzytkownik(dg->PIT36_KosztyDG->PIT36_pp2KosztyDG, Zlote(6000));
-  t.r.Inne(1)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla->SetValue(Zlote(3000));
+  WpiszJakoUzytkownik(t.r.Inne(1)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla, Zlote(3000));
   TDochodyStosunekPracy* praca = t.r.pit->DochodyStosunekPracy->GetDochody(1);
   WpiszJakoUzytkownik(praca->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr, Zlote(30000));
   t.ProporcjaPrzezProgram();

@@ -53,6 +53,12 @@ struct UlgaBR : pit_skala::Rozliczenie {
   }
   TPoleFormularza* D() const { return Straty(1)->PIT36_DochodPoOdliczenCzesc; }
   TPIT36PIT37_OdliczeniaOdDochodu* O() const { return Blok()->PIT36PIT37_OdliczeniaOdDochodu; }
+  // The deductions from income typed as the user's own (without a PIT/O the
+  // program would compute none).
+  void WpiszOdliczenia(Currency pKwota) const {
+    O()->SetValue(pKwota);
+    O()->SetCalcLockByUser(true);
+  }
   void Sprawdz() const { zestaw.Sprawdz(false); }
 
   pit_skala::TestZalaczniki zalaczniki;
@@ -64,7 +70,7 @@ TEST(UlgaBadawczoRozwojowa, TheDeductionIsTheCostsUpToTheIncomeLessTheDeductions
   u.PrzychodInny(1, Zlote(50000));
   TPITBR* br = u.DodajPITBR();
   br->KosztyWRoku->SetValue(Zlote(10000));
-  u.O()->SetValue(Zlote(45000));
+  u.WpiszOdliczenia(Zlote(45000));
   u.R()->PIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan->Tak->Check();
   u.Sprawdz();
   EXPECT_EQ(u.K()->Value(), Zlote(10000));
@@ -78,7 +84,7 @@ TEST(UlgaBadawczoRozwojowa, TheDeductionIsTheCostsUpToTheIncomeLessTheDeductions
                                   u.O()->NumerPola() + ")."}}));
 
   // 50 000,00 − 30 000,00 = 20 000,00 ≥ 10 000,00: the costs as shown.
-  u.O()->SetValue(Zlote(30000));
+  u.WpiszOdliczenia(Zlote(30000));
   u.Sprawdz();
   EXPECT_EQ(u.R()->Value(), Zlote(10000));
   EXPECT_EQ(Bledy(u.R()), (TBledy{{errInfo,
@@ -91,7 +97,7 @@ TEST(UlgaBadawczoRozwojowa, AnOwnDeductionAboveTheRoomOrMissingIsReported) {
   UlgaBR u;
   u.PrzychodInny(1, Zlote(50000));
   u.DodajPITBR()->KosztyWRoku->SetValue(Zlote(15000));
-  u.O()->SetValue(Zlote(40000));
+  u.WpiszOdliczenia(Zlote(40000));
   u.Sprawdz();
   auto* pytanie = u.R()->PIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan;
   EXPECT_EQ(Bledy(u.R()),

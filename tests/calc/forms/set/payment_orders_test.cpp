@@ -167,8 +167,11 @@ constexpr const char* kZwrotPITBR =
 
 TEST(PrzelewyPIT36, PITBRAmountsAreWarnedAboutOnlyInTheFullCheck) {
   TRejestracjaRodzajuZalacznika rejestracja{TPITBR::StaticClass()};
+  TestZalaczniki zalaczniki;
   Rozliczenie r(rroPodatnika, false);
   auto* przelew = static_cast<TUSPW*>(r.pit->USPWy->AddUSPW());
+  // A PIT/BR goes with the person's PIT/B.
+  ASSERT_NE(r.pit->VaxoB->GetVaxoB(1)->AddPITB(), nullptr);
   auto* pusty = static_cast<TPITBR*>(r.pit->VaxoBR->GetVaxoBR(1)->AddPITBR());
   auto* pitbr = static_cast<TPITBR*>(r.pit->VaxoBR->GetVaxoBR(1)->AddPITBR());
   ASSERT_NE(pitbr, nullptr);
