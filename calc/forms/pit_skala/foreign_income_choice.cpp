@@ -74,18 +74,6 @@ bool KosztyArt13PonadLimit(TPoleFormularza* pPrzychod,
   return KwotaPola(pKosztyPunktu) > limit;
 }
 
-TWyborKosztowPracowniczych WyborKosztowPracy(TPIT36_IloscStosunkowPracy* pIlosc,
-                                             TPIT36_InfoDojazd* pDojazd) {
-  TWyborKosztowPracowniczych wybor;
-  wybor.IloscSP = pIlosc;
-  wybor.InfoDojazd = pDojazd;
-  wybor.ZJednegoSP = pIlosc->ZJednegoSP;
-  wybor.ZWieluSP = pIlosc->ZWieluSP;
-  wybor.ZDojazdem = pDojazd->ZDojazdem;
-  wybor.BezDojazdu = pDojazd->BezDojazdu;
-  return wybor;
-}
-
 void DodajPowtorzonyWybor(TPFEnum* pWybor, TPoleFormularza* pPowtorzony, const char* pTekst) {
   pWybor->AddErr(errLow, TUserMsg{pTekst, {}}, {pPowtorzony->NumerPola(), pWybor->NumerPola()});
 }
@@ -118,7 +106,7 @@ void TPIT36_ppDochodyOsiagnieteZaGranica::DoCheckErrors() {
     if (TPoleFormularza* powtorzony =
             PowtorzonyWyborJednego(this, "TPITZG_ppAKosztySPIloscSP", "TZJednegoSP"))
       if (CzyKosztyPrzekraczajaLimit(
-              WyborKosztowPracy(info->PIT36_ZagranicaKosztySPIloscSPMetProgres,
+              WyborKosztowZagranicznych(info->PIT36_ZagranicaKosztySPIloscSPMetProgres,
                                 info->PIT36_ZagranicaKosztySPInfoDojazdMetProgres),
               GlobalSettings(), sp->PIT36_ZagranicaKosztySPKwPoLimicieMetProgres,
               sp->PIT36_ZagranicaKosztySPBiletyMetProgres, sp->PIT36_ZagranicaKosztySPKwMetProgres))
@@ -206,7 +194,7 @@ void TPIT36_pp1aPodatekZaplaconyZaGranica::DoCheckErrors() {
     if (TPoleFormularza* powtorzony =
             PowtorzonyWyborJednego(this, "TPITZG_ppBKosztySPIloscSP", "TZJednegoSP"))
       if (CzyKosztyPrzekraczajaLimit(
-              WyborKosztowPracy(info->PIT36_ZagranicaKosztySPIloscSPMetProporcjon,
+              WyborKosztowZagranicznych(info->PIT36_ZagranicaKosztySPIloscSPMetProporcjon,
                                 info->PIT36_ZagranicaKosztySPInfoDojazdMetProporcjon),
               GlobalSettings(), sp->PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon,
               sp->PIT36_ZagranicaKosztySPBiletyMetProporcjon,

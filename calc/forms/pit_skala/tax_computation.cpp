@@ -510,8 +510,6 @@ void TPIT36_ZagranicaDochodPrawaAutorskieMetProgres::DoCalculate() {
                            PIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres});
 }
 
-namespace {
-
 TWyborKosztowPracowniczych WyborKosztowZagranicznych(TPIT36_IloscStosunkowPracy* pIloscSP,
                                                      TPIT36_InfoDojazd* pInfoDojazd) {
   TWyborKosztowPracowniczych wybor;
@@ -523,8 +521,6 @@ TWyborKosztowPracowniczych WyborKosztowZagranicznych(TPIT36_IloscStosunkowPracy*
   wybor.BezDojazdu = pInfoDojazd->BezDojazdu;
   return wybor;
 }
-
-}  // namespace
 
 void TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit_skala/foreign_methods.h"
 #include "calc/forms/pit_skala/gathered_positions.h"
 #include "calc/forms/pit_skala/other_things_unregistered.h"
@@ -34,6 +35,11 @@ class TPIT36_InfoDojazd : public TPFEnum {
   TBezDojazdu* BezDojazdu = nullptr;
   TZDojazdem* ZDojazdem = nullptr;
 };
+
+// The foreign employment-cost choices of one method, as the cost limits
+// read them.
+TWyborKosztowPracowniczych WyborKosztowZagranicznych(TPIT36_IloscStosunkowPracy* pIloscSP,
+                                                     TPIT36_InfoDojazd* pInfoDojazd);
 
 class TPIT36_DodatekZaRozlake : public TPFEnum {
   VAXO_NODE_CLASS(TPIT36_DodatekZaRozlake, TPFEnum)

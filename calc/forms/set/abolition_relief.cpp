@@ -16,6 +16,7 @@
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"
+#include "calc/forms/set/cross_form_support.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/generator2_finders.h"
 
@@ -215,7 +216,7 @@ void ZapiszUlge(pito::TPITO_pp1UlgaArt27g* pUlga, Currency pKwota) {
 // The copy of the set
 
 void PrzygotujLustro(TZestawFormularzy& pLustro) {
-  for (TCustomFormularzKogoData* form : FormularzeKlasy(pLustro, klasy::kPITSkala)) {
+  for (TCustomFormularzKogoData* form : FormularzeZestawu(&pLustro, klasy::kPITSkala)) {
     if (!form->Is<TPITSkala>()) continue;
     auto* pit = static_cast<TPITSkala*>(form);
     TObliczeniePodatkuMalzonkow* bloki = pit->ObliczeniePodatkuMalzonkow;
@@ -253,7 +254,7 @@ void PrzygotujLustro(TZestawFormularzy& pLustro) {
 }
 
 TPITSkala* OdpowiednikWLustrze(TZestawFormularzy& pLustro, TPITSkala& pPIT) {
-  for (TCustomFormularzKogoData* form : FormularzeKlasy(pLustro, klasy::kPITSkala))
+  for (TCustomFormularzKogoData* form : FormularzeZestawu(&pLustro, klasy::kPITSkala))
     if (form->Is<TPITSkala>() && form->KogoDane() == pPIT.KogoDane())
       return static_cast<TPITSkala*>(form);
   return nullptr;
@@ -381,7 +382,7 @@ void PrzeniesCzescBDoA(TFormularz& pPITZG) {
 
 void ObliczUlgeAbolicyjna(TZestawFormularzy& pZestaw) {
   if (pZestaw.Mirror()) return;
-  for (TCustomFormularzKogoData* form : FormularzeKlasy(pZestaw, klasy::kPITSkala)) {
+  for (TCustomFormularzKogoData* form : FormularzeZestawu(&pZestaw, klasy::kPITSkala)) {
     if (!form->Is<TPITSkala>()) continue;
     auto* pit = static_cast<TPITSkala*>(form);
     for (TFormularz* zalacznik : ZalacznikiListy(pit->VaxoO)) {
@@ -402,7 +403,7 @@ void ObliczUlgeAbolicyjna(TZestawFormularzy& pZestaw) {
       WyczyscObliczonaUlge(*pito);
     }
   }
-  for (TCustomFormularzKogoData* pit28 : FormularzeKlasy(pZestaw, klasy::kPIT28))
+  for (TCustomFormularzKogoData* pit28 : FormularzeZestawu(&pZestaw, klasy::kPIT28))
     for (TFormularz* zalacznik : ZalacznikiZeznania(pit28, klasy::kPITO)) {
       if (!zalacznik->Is<pito::TPITO>()) continue;
       auto* pito = static_cast<pito::TPITO*>(zalacznik);

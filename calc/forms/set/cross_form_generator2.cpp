@@ -67,7 +67,7 @@ void TMiniGenerator2::DoCalculate() {
 }
 
 void TMiniGenerator2::SprawdzFormularzeZmarlegoMalzonka(TZestawFormularzy& pZestaw) {
-  for (TCustomFormularzKogoData* pit : generator2::FormularzeKlasy(pZestaw, klasy::kPITSkala)) {
+  for (TCustomFormularzKogoData* pit : FormularzeZestawu(&pZestaw, klasy::kPITSkala)) {
     TPFEnum* sposob = SposobOpodatkowaniaPIT(pit);
     if (sposob == nullptr || sposob->Empty() ||
         !sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZmarlym)->Value())
@@ -94,7 +94,7 @@ void TMiniGenerator2::SprawdzPIT28AWobecRodzajuRozliczenia(TZestawFormularzy& pZ
   TCustomRodzajRozliczenia& rodzaj = *pZestaw.RodzajRozliczenia;
   const bool samotnie = rodzaj.RozliczenieOsobySamotnieWychowujacejDziecko->Value();
   if (!samotnie && !rodzaj.RozliczenieMalzonkowRazem->Value()) return;
-  for (TCustomFormularzKogoData* pit28 : generator2::FormularzeKlasy(pZestaw, klasy::kPIT28)) {
+  for (TCustomFormularzKogoData* pit28 : FormularzeZestawu(&pZestaw, klasy::kPIT28)) {
     for (TFormularz* pit28a : generator2::ZalacznikiZeznania(pit28, "TPIT28A")) {
       if (!PIT28AZPrzychodemInnymNizNajem(pit28a)) continue;
       pZestaw.AddErr(errHigh, TUserMsg{samotnie ? kPIT28ASamotnie : kPIT28ARazem, {}});

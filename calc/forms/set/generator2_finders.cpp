@@ -5,18 +5,6 @@
 
 namespace calc::generator2 {
 
-std::vector<TCustomFormularzKogoData*> FormularzeKlasy(TZestawFormularzy& pZestaw,
-                                                       std::string_view pKlasa) {
-  std::vector<TCustomFormularzKogoData*> formy;
-  const int count = pZestaw.Count();
-  for (int i = 0; i < count; ++i) {
-    TFormularz* form = pZestaw.GetItem(i);
-    if (form != nullptr && form->Is<TCustomFormularzKogoData>() && JestWezlemKlasy(form, pKlasa))
-      formy.push_back(static_cast<TCustomFormularzKogoData*>(form));
-  }
-  return formy;
-}
-
 namespace {
 void ZbierzZalaczniki(TFormNode* pNode, std::string_view pKlasa, std::vector<TFormularz*>& vZal) {
   for (TFormNode* child : pNode->Childs()) {
@@ -35,12 +23,6 @@ std::vector<TFormularz*> ZalacznikiZeznania(TFormNode* pZeznanie, std::string_vi
   std::vector<TFormularz*> zalaczniki;
   if (pZeznanie != nullptr) ZbierzZalaczniki(pZeznanie, pKlasa, zalaczniki);
   return zalaczniki;
-}
-
-TPoleFormularza* PoleZeznania(TFormNode* pZeznanie, std::string_view pKlasa) {
-  return static_cast<TPoleFormularza*>(WezelZeznania(pZeznanie, [pKlasa](TFormNode* pNode) {
-    return pNode->Is<TPoleFormularza>() && JestWezlemKlasy(pNode, pKlasa);
-  }));
 }
 
 }  // namespace calc::generator2

@@ -15,11 +15,6 @@ class TZestawFormularzy;
 
 namespace generator2 {
 
-// The forms of the set of the class named (or derived from it), in set
-// order.
-std::vector<TCustomFormularzKogoData*> FormularzeKlasy(TZestawFormularzy& pZestaw,
-                                                       std::string_view pKlasa);
-
 // The first node below the return, depth first in creation order and not
 // inside its annexes or annex lists, that answers the predicate.
 template <typename Pred>
@@ -44,8 +39,6 @@ T* WezelTypu(TFormNode* pZeznanie) {
 // calculating reader is linked to them.
 std::vector<TFormularz*> ZalacznikiZeznania(TFormNode* pZeznanie, std::string_view pKlasa);
 
-// The first field below the return of the class named (or derived).
-TPoleFormularza* PoleZeznania(TFormNode* pZeznanie, std::string_view pKlasa);
 
 }  // namespace generator2
 }  // namespace calc

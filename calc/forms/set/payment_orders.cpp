@@ -14,6 +14,7 @@
 #include "calc/forms/pit_skala/annex_fields.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/cross_form_support.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/generator2_finders.h"
 #include "calc/forms/uspw/uspw.h"
@@ -84,7 +85,7 @@ TZeznanieDoPrzelewu ZeznanieWgKlasy(TFormularz* pZeznanie, const TZeznanieWgKlas
   z.zeznanie = pZeznanie;
   z.rodzaj = pRodzaj;
   z.symbol = std::string(pOpis.symbol);
-  z.kwota = KwotaPola(PoleZeznania(pZeznanie, pOpis.kwota));
+  z.kwota = KwotaPola(PoleFormularza(pZeznanie, pOpis.kwota));
   z.urzad = WezelTypu<TUrzadSkarbowy>(pZeznanie);
   z.dane = WezelTypu<TCustomDaneIdentyfikacyjneOsobyFizycznej>(pZeznanie);
   z.przelewy = WezelTypu<TUSPWy>(pZeznanie);
@@ -129,7 +130,7 @@ TAdresZKrajem* AdresDlaPIT36L(TZestawFormularzy& pZestaw, TKogoDane pKogo) {
   const bool razem = pZestaw.RodzajRozliczenia->RozliczenieMalzonkowRazem->Value();
   for (std::string_view klasa :
        {klasy::kPIT38, klasy::kPIT39, klasy::kPITCFC, klasy::kPITSkala, klasy::kPIT28}) {
-    for (TCustomFormularzKogoData* form : FormularzeKlasy(pZestaw, klasa)) {
+    for (TCustomFormularzKogoData* form : FormularzeZestawu(&pZestaw, klasa)) {
       if (klasa == klasy::kPITSkala && form->Is<TPITSkala>()) {
         auto* pit = static_cast<TPITSkala*>(form);
         TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania* para =
@@ -326,13 +327,13 @@ std::string NazwaIAdresNaPrzelew(TCustomDaneIdentyfikacyjneOsobyFizycznej& pDane
 }
 
 void WypelnijPrzelewy(TZestawFormularzy& pZestaw) {
-  for (TCustomFormularzKogoData* form : FormularzeKlasy(pZestaw, kPIT28Przelewu.klasa))
+  for (TCustomFormularzKogoData* form : FormularzeZestawu(&pZestaw, kPIT28Przelewu.klasa))
     WypelnijPrzelewyZeznania(
         pZestaw, ZeznanieWgKlasy(form, kPIT28Przelewu, TRodzajZeznaniaPrzelewu::rzPIT28));
-  for (TCustomFormularzKogoData* form : FormularzeKlasy(pZestaw, kPIT36LPrzelewu.klasa))
+  for (TCustomFormularzKogoData* form : FormularzeZestawu(&pZestaw, kPIT36LPrzelewu.klasa))
     WypelnijPrzelewyZeznania(
         pZestaw, ZeznanieWgKlasy(form, kPIT36LPrzelewu, TRodzajZeznaniaPrzelewu::rzPIT36L));
-  const std::vector<TCustomFormularzKogoData*> skala = FormularzeKlasy(pZestaw, klasy::kPITSkala);
+  const std::vector<TCustomFormularzKogoData*> skala = FormularzeZestawu(&pZestaw, klasy::kPITSkala);
   for (const bool pit37 : {true, false})
     for (TCustomFormularzKogoData* form : skala) {
       if (!form->Is<TPITSkala>()) continue;
@@ -342,7 +343,7 @@ void WypelnijPrzelewy(TZestawFormularzy& pZestaw) {
         WypelnijPrzelewyZeznania(pZestaw, ZeznanieSkali(pit));
     }
   for (const TZeznanieWgKlasy& opis : kPozostaleZeznaniaPrzelewu)
-    for (TCustomFormularzKogoData* form : FormularzeKlasy(pZestaw, opis.klasa))
+    for (TCustomFormularzKogoData* form : FormularzeZestawu(&pZestaw, opis.klasa))
       WypelnijPrzelewyZeznania(pZestaw,
                                ZeznanieWgKlasy(form, opis, TRodzajZeznaniaPrzelewu::rzInne));
 }
