@@ -39,7 +39,7 @@ constexpr const char* kFormularzeZmarlegoMalzonka =
     "PIT-36 / PIT-37). Dla osoby zmarłej nie wypełnia się tych formularzy.";
 
 // PIT-28/A revenue positions other than rental.
-constexpr std::array kPrzychodyPIT28ANieNajem = {
+constexpr std::array kPrzychodyPIT28AInneNizNajem = {
     std::string_view("TPIT28A_PrzychDG30"),
     std::string_view("TPIT28A_PrzychDG55"),
     std::string_view("TPIT28A_PrzychDG85"),
@@ -67,7 +67,7 @@ constexpr const char* kPIT28ARazem =
     "rozliczenia małżonków RAZEM.";
 
 bool PIT28AZPrzychodemInnymNizNajem(TFormularz* pPIT28A) {
-  for (std::string_view klasa : kPrzychodyPIT28ANieNajem) {
+  for (std::string_view klasa : kPrzychodyPIT28AInneNizNajem) {
     TPoleFormularza* pole = PoleZalacznika(pPIT28A, klasa);
     if (pole != nullptr && pole->Wypelniono()) return true;
   }
