@@ -430,6 +430,13 @@ void TPITO_ppUlgaNaDzieci::DoCheckErrors() {
 
 void TPITO_DochodWarunkujacyOdliczUlgiNaDzieci::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
+  // The field decides itself whether it is in use, so that whoever reads it
+  // (the set's division of the spouses' relief as well) pulls that decision
+  // and depends on what it rests on, whatever order the set calculates in.
+  TPITO* wlasny = PITOWezla(this);
+  SetEnabled(wlasny != nullptr && wlasny->NrZalacznikaPITO() == 1 &&
+             wlasny->PITO_UlgaNaDzieciObliczanaAutomatycznie->Value() &&
+             wlasny->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->Value() == 1);
   // Not subject to the annex's scope: the condition of the owner's single
   // child reads the other spouse's income as well.
   if (!NaZeznaniuSkala(RodzajZeznaniaGlownego(this)) || NrZalacznikaWezla(this) != 1 ||
@@ -500,9 +507,6 @@ void TPITO_UlgaNaDzieci::DoCalculate() {
   TPITO* pito = PITOWezla(this);
   if (pito == nullptr) return;
   const bool pierwszy = pito->NrZalacznikaPITO() == 1;
-  PITO_DochodWarunkujacyOdliczUlgiNaDzieci->SetEnabled(
-      pierwszy && pito->PITO_UlgaNaDzieciObliczanaAutomatycznie->Value() &&
-      pito->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->Value() == 1);
   if (!pierwszy || !pito->CzyWykonacObliczenia(this)) return;
   const TRodzajZeznaniaPITO zeznanie = RodzajZeznaniaGlownego(this);
   if (!NaZeznaniuSkala(zeznanie)) return;

@@ -230,6 +230,35 @@ TEST(UlgaNaDzieciMalzonkow, OnAJointReturnASingleChildCountsWithinTheIncomeCrite
   EXPECT_EQ(z.UlgaNaDzieci(1)->Value(), 0);
 }
 
+TEST(UlgaNaDzieciMalzonkow, TheIncomeCriterionHoldsWhenTheDivisionIsCalculatedFirst) {
+  struct TPrzypadek {
+    const char* opis;
+    Currency dochod_malzonka;
+    std::optional<Currency> kazdemu;
+  };
+  const TPrzypadek przypadki[] = {
+      // 12 × 92,67 = 1 112,04; 1 112,04 / 2 = 556,02
+      {"60 000,00 + 52 000,00 = 112 000,00", Zlote(52000), Kwota(556, 2)},
+      {"60 000,00 + 52 000,01 = 112 000,01", Kwota(52000, 1), std::nullopt},
+  };
+  for (const TPrzypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Razem z(2);
+    z.Dziecko(1, 1, 12, 1, 12);
+    z.DochodIUbezpieczenia(kdPod, Zlote(60000), 0);
+    z.DochodIUbezpieczenia(kdMal, p.dochod_malzonka, 0);
+    // The shared amount is pulled before any relief row of the annex has
+    // been calculated: the spouses' incomes it reads must still be settled.
+    z.zestaw.gs().SetCalculation(true);
+    (void)z.S();
+    z.Sprawdz();
+    EXPECT_EQ(z.D(1, 1), p.kazdemu);
+    EXPECT_EQ(z.D(1, 2), p.kazdemu);
+    EXPECT_EQ(z.T(1), p.kazdemu);
+    EXPECT_EQ(z.T(2), p.kazdemu);
+  }
+}
+
 TEST(UlgaNaDzieciMalzonkow, ASingleChildWithNoCriterionChosenIsTakenAsEntitledWithAWarning) {
   Razem z;
   z.Dziecko(1, 1, 12, 1, 12);
