@@ -431,7 +431,8 @@ class TFormNode : public TMainInterfacedObject {
   // Writes keep the typed text (date fields while they parse it).
   virtual bool KeepsImputValue() const { return false; }
   void ClearTypedText();
-  // Called at protocol step 5 of every write outside the check phase.
+  // Called on every write outside the check phase, once the value is stored
+  // (or refused) and before the change is announced.
   virtual void FireOnSetValue() {}
   void FreeErrors();
 
