@@ -10,6 +10,7 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "support/option_group_test_support.h"
 
 namespace calc::test::pitzg {
 
@@ -72,24 +73,10 @@ enum class Kw : std::uint8_t {
 };
 inline constexpr std::size_t kLiczbaKwotPITZG = static_cast<std::size_t>(Kw::KosztyInneZrodla) + 1;
 
-#define VAXO_TEST_GRUPA_PITZG(Name, TPierwszy, TDrugi) \
-  class Name : public TPFEnum {                        \
-    VAXO_NODE_CLASS(Name, TPFEnum)                     \
-   public:                                             \
-    using TPFEnum::TPFEnum;                            \
-    void InitializeChilds() override {                 \
-      TPFEnum::InitializeChilds();                     \
-      pierwszy = AddEnum<TPierwszy>();                 \
-      drugi = AddEnum<TDrugi>();                       \
-    }                                                  \
-    TPierwszy* pierwszy = nullptr;                     \
-    TDrugi* drugi = nullptr;                           \
-  };
-VAXO_TEST_GRUPA_PITZG(TTestPITZGIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_PITZG(TTestPITZGInfoDojazd, TBezDojazdu, TZDojazdem)
-VAXO_TEST_GRUPA_PITZG(TTestPITZGDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TTestPITZGIloscSP, TZJednegoSP, TZWieluSP)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TTestPITZGInfoDojazd, TBezDojazdu, TZDojazdem)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TTestPITZGDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
                       TBylWyplDodatekZaRozlake)
-#undef VAXO_TEST_GRUPA_PITZG
 
 // The information on the employment costs of the proportional part.
 class TPITZG_ppBKosztySPBezAutorskDodatkInf : public TFormNode {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "support/option_group_test_support.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::wybor_zagranicy {
@@ -18,25 +19,11 @@ using pit_skala::Bledy;
 using pit_skala::Gr;
 using pit_skala::TBledy;
 
-#define VAXO_TEST_JEDEN_STOSUNEK_ZG(Name, TJeden, TWiele) \
-  class Name : public TPFEnum {                           \
-    VAXO_NODE_CLASS(Name, TPFEnum)                        \
-   public:                                                \
-    using TPFEnum::TPFEnum;                               \
-    void InitializeChilds() override {                    \
-      TPFEnum::InitializeChilds();                        \
-      Jeden = AddEnum<TJeden>();                          \
-      Wiele = AddEnum<TWiele>();                          \
-    }                                                     \
-    TJeden* Jeden = nullptr;                              \
-    TWiele* Wiele = nullptr;                              \
-  };
-VAXO_TEST_JEDEN_STOSUNEK_ZG(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_JEDEN_STOSUNEK_ZG(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
                             TZKilkuStosunkowPrawnych)
-VAXO_TEST_JEDEN_STOSUNEK_ZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
                             TZKilkuStosunkowPrawnych)
-#undef VAXO_TEST_JEDEN_STOSUNEK_ZG
 
 class TPITZG_RazemPrzychArt27Ust8 : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPITZG_RazemPrzychArt27Ust8, TKwota2Nieujemna)
@@ -102,8 +89,8 @@ struct DwaPITZGProgresja : Zwrot {
   DwaPITZGProgresja() {
     pierwszy = DodajPITZG();
     drugi = DodajPITZG();
-    pierwszy->Pkt7A->Jeden->Check();
-    drugi->Pkt7A->Jeden->Check();
+    pierwszy->Pkt7A->pierwszy->Check();
+    drugi->Pkt7A->pierwszy->Check();
     Progresja()->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres->ZJednegoSP->Check();
   }
   void KosztyPkt7(Currency pKwota) const {
@@ -142,12 +129,12 @@ TEST(WyborZagranicyProgresja, TheLimitItselfIsAllowed) {
 
 TEST(WyborZagranicyProgresja, OneAnnexWithOneRelationshipIsNotReported) {
   DwaPITZGProgresja r;
-  r.drugi->Pkt7A->Wiele->Check();
+  r.drugi->Pkt7A->drugi->Check();
   r.KosztyPkt7(Zlote(5000));
   r.Sprawdz();
   EXPECT_EQ(r.WyborProgresji()->ErrorCount(), 0);
   // Several relationships on the return: no raised limit to worry about.
-  r.drugi->Pkt7A->Jeden->Check();
+  r.drugi->Pkt7A->pierwszy->Check();
   r.Progresja()->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres->ZWieluSP->Check();
   r.Sprawdz();
   EXPECT_EQ(r.WyborProgresji()->ErrorCount(), 0);
@@ -176,8 +163,8 @@ TEST(WyborZagranicyProporcja, TwoAnnexesWithOneRelationshipAskForTheOwnAmount) {
   Zwrot r;
   TPITZG* pierwszy = r.DodajPITZG();
   TPITZG* drugi = r.DodajPITZG();
-  pierwszy->Pkt7B->Jeden->Check();
-  drugi->Pkt7B->Jeden->Check();
+  pierwszy->Pkt7B->pierwszy->Check();
+  drugi->Pkt7B->pierwszy->Check();
   r.Proporcja()
       ->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon->ZJednegoSP->Check();
   TPIT36PIT37_DzialOsob* dzialOsob = r.DzialOsob(1);

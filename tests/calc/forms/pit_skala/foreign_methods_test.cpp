@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "support/option_group_test_support.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {
@@ -31,29 +32,15 @@ VAXO_TEST_KWOTA_ZG(TPITZG_ppAKosztyDzialOsob_Art13Pkt7Kw)
 VAXO_TEST_KWOTA_ZG(TPITZG_RazemPodatekZaplaconyZaGranica)
 #undef VAXO_TEST_KWOTA_ZG
 
-#define VAXO_TEST_GRUPA_ZG(Name, TPierwszy, TDrugi) \
-  class Name : public TPFEnum {                     \
-    VAXO_NODE_CLASS(Name, TPFEnum)                  \
-   public:                                          \
-    using TPFEnum::TPFEnum;                         \
-    void InitializeChilds() override {              \
-      TPFEnum::InitializeChilds();                  \
-      Pierwszy = AddEnum<TPierwszy>();              \
-      Drugi = AddEnum<TDrugi>();                    \
-    }                                               \
-    TPierwszy* Pierwszy = nullptr;                  \
-    TDrugi* Drugi = nullptr;                        \
-  };
-VAXO_TEST_GRUPA_ZG(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_ZG(TPITZG_ppAKosztySPInfoDojazd, TBezDojazdu, TZDojazdem)
-VAXO_TEST_GRUPA_ZG(TPITZG_ppAKosztySPDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPInfoDojazd, TBezDojazdu, TZDojazdem)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
                    TBylWyplDodatekZaRozlake)
-VAXO_TEST_GRUPA_ZG(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
                    TZKilkuStosunkowPrawnych)
-VAXO_TEST_GRUPA_ZG(TPITZG_ppBKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_ZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm, TZJednegoStosunkuPrawnego,
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztySPIloscSP, TZJednegoSP, TZWieluSP)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm, TZJednegoStosunkuPrawnego,
                    TZKilkuStosunkowPrawnych)
-#undef VAXO_TEST_GRUPA_ZG
 
 // A PIT/ZG with the fields of both columns these tests read.
 class TPITZG : public TZalacznikKogoData {
@@ -200,8 +187,8 @@ TEST(MetodaProgresji, EmploymentOptionsComeFromTheAnnexes) {
   zg::TPITZG* drugi = t.DodajPITZG();
   ASSERT_NE(drugi, nullptr);
   pierwszy->KosztySPKw->SetValue(Zlote(3000));
-  pierwszy->IloscSP->Drugi->SetValue(true);  // several employments
-  drugi->IloscSP->Pierwszy->SetValue(true);  // one
+  pierwszy->IloscSP->drugi->SetValue(true);  // several employments
+  drugi->IloscSP->pierwszy->SetValue(true);  // one
   t.r.Licz();
   TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres* opcje = t.OpcjeProgresji();
   EXPECT_TRUE(opcje->PIT36_ZagranicaKosztySPIloscSPMetProgres->ZWieluSP->Value());
@@ -212,7 +199,7 @@ TEST(MetodaProgresji, EmploymentOptionsComeFromTheAnnexes) {
 
   // Commuting on an annex: several with commuting, up to 2 502,56; the
   // separation allowance becomes "not paid".
-  drugi->InfoDojazd->Drugi->SetValue(true);
+  drugi->InfoDojazd->drugi->SetValue(true);
   t.r.Licz();
   EXPECT_TRUE(opcje->PIT36_ZagranicaKosztySPInfoDojazdMetProgres->ZDojazdem->Value());
   EXPECT_TRUE(opcje->PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres->NieBylWyplDodatekZaRozlake
@@ -222,7 +209,7 @@ TEST(MetodaProgresji, EmploymentOptionsComeFromTheAnnexes) {
   // The user's "one" stands and is reported against the annex; an annex's
   // paid allowance conflicts with "not paid".
   opcje->PIT36_ZagranicaKosztySPIloscSPMetProgres->ZJednegoSP->SetValue(true);
-  drugi->DodatekZaRozlake->Drugi->SetValue(true);
+  drugi->DodatekZaRozlake->drugi->SetValue(true);
   t.r.zestaw.Sprawdz();
   EXPECT_TRUE(opcje->PIT36_ZagranicaKosztySPIloscSPMetProgres->ZJednegoSP->Value());
   EXPECT_EQ(Bledy(opcje->PIT36_ZagranicaKosztySPIloscSPMetProgres),
@@ -235,7 +222,7 @@ TEST(MetodaProgresji, EmploymentOptionsComeFromTheAnnexes) {
       Bledy(opcje->PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres),
       (TBledy{{errMid,
                "Przynajmniej na jednym załączniku PIT/ZG w poz. " +
-                   drugi->DodatekZaRozlake->Drugi->NumerPola() +
+                   drugi->DodatekZaRozlake->drugi->NumerPola() +
                    " zaznaczono \"był wypłacany\" dodatek za rozłąkę a w poz. " +
                    opcje->PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres
                        ->NieBylWyplDodatekZaRozlake->NumerPola() +
@@ -253,7 +240,7 @@ TEST(MetodaProgresji, Art13RelationshipsComeFromTheAnnexes) {
   zg::TPITZG* pitzg = t.DodajPITZG();
   ASSERT_NE(pitzg, nullptr);
   pitzg->KosztyArt13Pkt7->SetValue(Zlote(2000));
-  pitzg->IloscPodmPkt7->Drugi->SetValue(true);  // several relationships
+  pitzg->IloscPodmPkt7->drugi->SetValue(true);  // several relationships
   t.r.Licz();
   TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres* opcja =
       t.Progresja()->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres;
@@ -437,7 +424,7 @@ TEST(MetodaProporcjonalnaZrodla, TheEmploymentOptionsReadColumnB) {
   TMetody t;
   zg::TPITZG* pitzg = t.DodajPITZG();
   ASSERT_NE(pitzg, nullptr);
-  pitzg->IloscSPB->Drugi->SetValue(true);  // several employments
+  pitzg->IloscSPB->drugi->SetValue(true);  // several employments
   TDochodyStosunekPracy* praca = t.r.pit->DochodyStosunekPracy->GetDochody(1);
   WpiszJakoUzytkownik(praca->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPKw->PIT36_ppKosztySPKwZagr,
                       Zlote(3000));

@@ -10,6 +10,7 @@
 
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/forms/pito/pito.h"
+#include "support/option_group_test_support.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::abolicja {
@@ -48,22 +49,8 @@ class TPITZG_Panstwo : public TPFTekst {
   using TPFTekst::TPFTekst;
 };
 
-#define VAXO_TEST_ILOSC_SP(Name)           \
-  class Name : public TPFEnum {            \
-    VAXO_NODE_CLASS(Name, TPFEnum)         \
-   public:                                 \
-    using TPFEnum::TPFEnum;                \
-    void InitializeChilds() override {     \
-      TPFEnum::InitializeChilds();         \
-      ZJednegoSP = AddEnum<TZJednegoSP>(); \
-      ZWieluSP = AddEnum<TZWieluSP>();     \
-    }                                      \
-    TZJednegoSP* ZJednegoSP = nullptr;     \
-    TZWieluSP* ZWieluSP = nullptr;         \
-  };
-VAXO_TEST_ILOSC_SP(TPITZG_ppAKosztySPIloscSP)
-VAXO_TEST_ILOSC_SP(TPITZG_ppBKosztySPIloscSP)
-#undef VAXO_TEST_ILOSC_SP
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztySPIloscSP, TZJednegoSP, TZWieluSP)
 
 class TPITZG : public TZalacznikKogoData {
   VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
@@ -274,7 +261,7 @@ TEST(UlgaAbolicyjna, PartBMovesIntoPartA) {
   // 1 000,00 + 2 500,00 = 3 500,00 in part A, part B emptied.
   EXPECT_EQ(KwotaLubPusta(zg->APrzychSP), Gr(350000));
   EXPECT_EQ(KwotaLubPusta(zg->BPrzychSP), kPusta);
-  EXPECT_TRUE(zg->AIloscSP->ZWieluSP->Value());
+  EXPECT_TRUE(zg->AIloscSP->drugi->Value());
   EXPECT_TRUE(zg->BIloscSP->Empty());
   EXPECT_EQ(KwotaLubPusta(zg->PodatekSP), kPusta);
   // Rights: 100,00 + 500,00 = 600,00 in A; B keeps |800,00 − 500,00| =
