@@ -29,8 +29,8 @@ QString FormSectionName(int set, int form) {
   return QStringLiteral("Zest%1Form_%2").arg(set).arg(form);
 }
 
-void ExportForm(const TFormulDataView& form, const QString& section, QStringList& strings,
-                bool sysValues, bool extSymbols) {
+void ExportExchangeForm(const TFormulDataView& form, const QString& section, QStringList& strings,
+                        bool sysValues, bool extSymbols) {
   strings.append(QString());
   strings.append(u'[' + section + u']');
   strings.append(QStringLiteral("Symbol=") + form.ProjectSymbol());
@@ -66,9 +66,10 @@ int ExportZestawyStd(const TFormulDataView* form, QStringList* strings, bool sys
         strings->append(QStringLiteral("form_%1=").arg(j) + FormSectionName(k, j));
         strings->append(QStringLiteral("Alias_%1=").arg(j) + main.GetSubData(j - 2)->AliasSymbol());
       }
-      ExportForm(main, FormSectionName(k, 1), *strings, sysValues, extSymbols);
+      ExportExchangeForm(main, FormSectionName(k, 1), *strings, sysValues, extSymbols);
       for (int j = 2; j <= 1 + main.SubDataCount(); ++j)
-        ExportForm(*main.GetSubData(j - 2), FormSectionName(k, j), *strings, sysValues, extSymbols);
+        ExportExchangeForm(*main.GetSubData(j - 2), FormSectionName(k, j), *strings, sysValues,
+                           extSymbols);
     }
     return 1;
   } catch (const std::exception&) {

@@ -71,7 +71,7 @@ QString TIniFile::ReadString(const QString& Section, const QString& Ident,
 }
 
 void TIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
-  tDaneSekcji& section = listaIni->SectionForWrite(AnsiLimited(Full(Section)));
+  tDaneSekcji& section = listaIni->SectionForWrite(Full(Section));
   const QString line = AnsiLimited(Ident + u'=' + Value);
   const int position = section.IndexOfKey(IniLineName(line));
   if (position >= 0) {
@@ -173,7 +173,7 @@ void TIniFile::EraseSection(const QString& Section) {
 
 void TIniFile::ClearSection(const QString& Section) {
   listaIni->EraseSection(Full(Section));
-  listaIni->SectionForWrite(AnsiLimited(Full(Section)));
+  listaIni->SectionForWrite(Full(Section));
   listaIni->bylaZmiana = true;
   Written();
 }
@@ -181,7 +181,7 @@ void TIniFile::ClearSection(const QString& Section) {
 void TIniFile::RenameSection(const QString& SectionOld, const QString& sectionNew) {
   if (SectionOld == sectionNew) return;
   const QString oldName = Full(SectionOld);
-  const QString newName = AnsiLimited(Full(sectionNew));
+  const QString newName = Full(sectionNew);
   if (!listaIni->FindSection(newName)) {
     if (listaIni->FindSection(oldName)) listaIni->MoveSection(oldName, newName);
   } else {

@@ -92,7 +92,8 @@ class TIniFile {
  private:
   struct TStringsTag {};
   TIniFile(TStringsTag, const QStringList& Strings, int AParam);
-  QString Full(const QString& Section) const { return FSubFileName + Section; }
+  // Texts reach the content as code page 1250 holds them.
+  QString Full(const QString& Section) const { return AnsiLimited(FSubFileName + Section); }
   void Written();
 
   QString FFileName;

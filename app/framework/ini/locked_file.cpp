@@ -28,7 +28,7 @@ int TryOfdLock(int fd, TFileLockKind kind) {
   return errno == EACCES ? EAGAIN : errno;
 }
 
-bool WriteAllBytes(int fd, const QByteArray& bytes) {
+bool WriteAllBytesToFd(int fd, const QByteArray& bytes) {
   const char* p = bytes.constData();
   qint64 left = bytes.size();
   while (left > 0) {
@@ -155,7 +155,7 @@ bool TLockedFile::Replace(const QByteArray& bytes) {
   // The new file is locked before it gets the name, so no other process can
   // take it between the rename and the end of this hold.
   ok = ok && TryOfdLock(tmp, TFileLockKind::Exclusive) == 0;
-  ok = ok && WriteAllBytes(tmp, bytes) && ::fsync(tmp) == 0;
+  ok = ok && WriteAllBytesToFd(tmp, bytes) && ::fsync(tmp) == 0;
   ok = ok && ::rename(pattern.constData(), QFile::encodeName(path_).constData()) == 0;
   if (!ok) {
     error_ = errno;
@@ -188,7 +188,7 @@ void TLockedFile::Close(bool deleteEmpty) {
 bool WriteNewFile(const QString& path, const QByteArray& bytes, QString* error) {
   const QByteArray name = QFile::encodeName(path);
   const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  bool ok = fd >= 0 && WriteAllBytes(fd, bytes) && ::fsync(fd) == 0;
+  bool ok = fd >= 0 && WriteAllBytesToFd(fd, bytes) && ::fsync(fd) == 0;
   const int err = errno;
   if (fd >= 0) ::close(fd);
   if (!ok) {
