@@ -186,5 +186,67 @@ TEST_F(FastIniTest, TextsRenameAndPendingMerges) {
   EXPECT_FALSE(ini.SectionExists(Q("A")));
 }
 
+QByteArray Utf16LeWithMark(const QString& text) {
+  QByteArray bytes("\xFF\xFE");
+  for (const QChar c : text) {
+    bytes.append(char(c.unicode() & 0xFF));
+    bytes.append(char(c.unicode() >> 8));
+  }
+  return bytes;
+}
+
+TEST_F(FastIniTest, AFileIsWrittenBackInTheEncodingItWasReadIn) {
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QByteArray written;
+  } cases[] = {
+      // code page 1250: "ł" is 0xB3
+      {"ansi.ini", QByteArray("[S]\r\na=\xB3\r\n"), QByteArray("[S]\r\na=\xB3\r\nb=1\r\n\r\n")},
+      {"utf8.ini", QByteArray("\xEF\xBB\xBF[S]\r\na=\xC5\x82\r\n"),
+       QByteArray("\xEF\xBB\xBF[S]\r\na=\xC5\x82\r\nb=1\r\n\r\n")},
+      {"utf16.ini", Utf16LeWithMark(Q("[S]\na=ł")),
+       Utf16LeWithMark(Q("[S]\r\na=ł\r\nb=1\r\n\r\n"))},
+  };
+  for (const auto& c : cases) {
+    const QString path = Path(c.name);
+    PutFileBytes(path, c.bytes);
+    {
+      TFastMemIniFile ini(path);
+      EXPECT_EQ(ini.ReadString(Q("S"), Q("a")), Q("ł")) << c.name;
+      ini.WriteString(Q("S"), Q("b"), Q("1"));
+    }
+    EXPECT_EQ(FileBytes(path), c.written) << c.name;
+  }
+}
+
+TEST_F(FastIniTest, ASecondObjectOnAFileDoesNotReadItAgain) {
+  const QString path = Path("raz.ini");
+  PutFileBytes(path, "[S]\r\na=1\r\n");
+  TFastMemIniFile first(path);
+  PutFileBytes(path, "[S]\r\na=2\r\n");
+  TFastMemIniFile second(path);
+  EXPECT_EQ(second.ReadString(Q("S"), Q("a")), Q("1"));
+}
+
+TEST_F(FastIniTest, PendingSectionsTravelThroughOtherFiles) {
+  const QString path = Path("glowny.ini");
+  PutFileBytes(path, "[S]\r\na=1\r\n[T]\r\nb=2\r\n");
+  TFastMemIniFile ini(path);
+  ini.WriteString(Q("S"), Q("a"), Q("3"));
+  const QString side = Path("nowy/zmiany.ini");
+  EXPECT_EQ(ini.UpdateFileNew(side), 1);
+  EXPECT_EQ(FileBytes(side), QByteArray("[S]\r\na=3\r\n\r\n"));
+  ini.ClearNew();
+  EXPECT_EQ(ini.ReadString(Q("S"), Q("a")), Q("1"));
+  ini.LoadValuesNew(side);
+  EXPECT_EQ(ini.ReadString(Q("S"), Q("a")), Q("3"));
+  ini.ClearNew();
+  ini.SetModified(true);
+  QStringList pending;
+  ini.GetStringsNew(pending);
+  EXPECT_EQ(pending, (QStringList{Q("[S]"), Q("a=1"), Q(""), Q("[T]"), Q("b=2"), Q("")}));
+}
+
 }  // namespace
 }  // namespace app

@@ -248,5 +248,19 @@ TEST_F(IniFileTest, RenamingAndClearingSections) {
   EXPECT_EQ(text, (QStringList{Q("[C]"), Q(""), Q("[E]"), Q("k=v")}));
 }
 
+TEST_F(IniFileTest, AFileWithAByteOrderMarkIsSavedInCodePage1250) {
+  const QString path = Path("utf8.ini");
+  // "ł" is C5 82 in UTF-8 and B3 in code page 1250; "€" is 80 in 1250,
+  // "✓" has no place in it and becomes "?".
+  PutFileBytes(path, "\xEF\xBB\xBF[S]\r\na=\xC5\x82\xE2\x82\xAC\xE2\x9C\x93\r\n");
+  {
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString(Q("S"), Q("a"), Q("")), Q("ł€?"));
+    ini.WriteString(Q("S"), Q("b"), Q("✓"));
+    EXPECT_EQ(ini.ReadString(Q("S"), Q("b"), Q("")), Q("?"));
+  }
+  EXPECT_EQ(FileBytes(path), QByteArray("[S]\r\na=\xB3\x80?\r\nb=?\r\n\r\n"));
+}
+
 }  // namespace
 }  // namespace app
