@@ -4,11 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#define LAYOUT_CHECK(condition)                                                       \
-  do {                                                                                \
-    if (!(condition)) {                                                               \
-      std::fprintf(stderr, "%s:%d: layout check failed: %s\n", __FILE__, __LINE__, \
-                   #condition);                                                       \
-      std::abort();                                                                   \
-    }                                                                                 \
+#define LAYOUT_CHECK(condition)                                                                 \
+  do {                                                                                          \
+    if (!(condition)) {                                                                         \
+      std::fprintf(stderr, "%s:%d: layout check failed: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                             \
+    }                                                                                           \
   } while (false)

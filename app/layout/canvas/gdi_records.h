@@ -10,7 +10,9 @@ namespace app {
 
 using TColorRef = std::uint32_t;
 
-inline QColor ColorOfRef(TColorRef c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+inline QColor ColorOfRef(TColorRef c) {
+  return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
 
 // Pen styles, end caps, joins and the geometric pen type.
 enum : std::uint32_t {

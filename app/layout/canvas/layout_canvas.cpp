@@ -88,10 +88,12 @@ QRectF RectOfCorners(const TPoints& points) {
 }  // namespace
 
 QString Plexo2FontFamily(const QString& faceName) {
-  if (faceName.compare(u"Arial", Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Sans");
+  if (faceName.compare(u"Arial", Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Liberation Sans");
   if (faceName.compare(u"Times New Roman", Qt::CaseInsensitive) == 0)
     return QStringLiteral("Liberation Serif");
-  if (faceName.compare(u"Courier New", Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Mono");
+  if (faceName.compare(u"Courier New", Qt::CaseInsensitive) == 0)
+    return QStringLiteral("Liberation Mono");
   return faceName;
 }
 
@@ -100,7 +102,8 @@ QFont Plexo2FontOfLogFont(const TLogFont& logFont) {
   font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::ForceOutline));
   font.setHintingPreference(QFont::PreferNoHinting);
   font.setKerning(false);
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(logFont.lfWeight == 0 ? 400 : logFont.lfWeight, 1, 1000)));
+  font.setWeight(static_cast<QFont::Weight>(
+      std::clamp(logFont.lfWeight == 0 ? 400 : logFont.lfWeight, 1, 1000)));
   font.setItalic(logFont.lfItalic != 0);
   font.setUnderline(logFont.lfUnderline != 0);
   font.setStrikeOut(logFont.lfStrikeOut != 0);
@@ -112,7 +115,8 @@ QFont Plexo2FontOfLogFont(const TLogFont& logFont) {
     const QByteArray os2 = probe.fontTable("OS/2");
     const int cell = TableU16(os2, 74) + TableU16(os2, 76);
     if (probe.isValid() && cell > 0)
-      height = static_cast<int>(std::lround(static_cast<double>(height) * probe.unitsPerEm() / cell));
+      height =
+          static_cast<int>(std::lround(static_cast<double>(height) * probe.unitsPerEm() / cell));
   }
   font.setPixelSize(std::max(1, height));
   return font;
@@ -161,7 +165,8 @@ QList<int> TPlexo2CustomCanvas::GetCharWidth(char16_t firstChar, char16_t lastCh
   const QRawFont& raw = RawFont();
   QList<int> widths;
   for (int c = firstChar; c <= lastChar; ++c) {
-    const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(c))));
+    const QList<quint32> glyphs =
+        raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(c))));
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     widths.append(advances.isEmpty() ? 0 : static_cast<int>(std::floor(advances[0].x() + 0.5)));
   }
@@ -173,11 +178,13 @@ QList<TABC> TPlexo2CustomCanvas::GetCharABC(char16_t firstChar, char16_t lastCha
   QList<TABC> result;
   const QList<int> widths = GetCharWidth(firstChar, lastChar);
   for (int c = firstChar; c <= lastChar; ++c) {
-    const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(c))));
+    const QList<quint32> glyphs =
+        raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(c))));
     const QRectF box = glyphs.isEmpty() ? QRectF() : raw.boundingRect(glyphs[0]);
     TABC abc;
     abc.abcA = static_cast<int>(std::floor(box.left() + 0.5));
-    abc.abcB = static_cast<std::uint32_t>(std::max(0, static_cast<int>(std::floor(box.width() + 0.5))));
+    abc.abcB =
+        static_cast<std::uint32_t>(std::max(0, static_cast<int>(std::floor(box.width() + 0.5))));
     abc.abcC = widths[c - firstChar] - abc.abcA - static_cast<int>(abc.abcB);
     result.append(abc);
   }
@@ -223,7 +230,9 @@ TOutlineTextMetric TPlexo2CustomCanvas::GetOutlineTextMetrics() const {
   return otm;
 }
 
-TTextMetric TPlexo2CustomCanvas::GetTextMetrics() const { return GetOutlineTextMetrics().otmTextMetrics; }
+TTextMetric TPlexo2CustomCanvas::GetTextMetrics() const {
+  return GetOutlineTextMetrics().otmTextMetrics;
+}
 
 // --- text ------------------------------------------------------------------
 
@@ -242,16 +251,20 @@ TSize TPlexo2CustomCanvas::TextExtent(const QString& text, const TIntegers& aTab
   return size;
 }
 
-void TPlexo2CustomCanvas::TextOut(int aX, int aY, const QString& aText) { TextOut(aX, aY, {}, aText); }
+void TPlexo2CustomCanvas::TextOut(int aX, int aY, const QString& aText) {
+  TextOut(aX, aY, {}, aText);
+}
 
-void TPlexo2CustomCanvas::TextOut(int aX, int aY, const TIntegers& aTabPitch, const QString& aText) {
+void TPlexo2CustomCanvas::TextOut(int aX, int aY, const TIntegers& aTabPitch,
+                                  const QString& aText) {
   TIntegers advances = aTabPitch;
   if (advances.isEmpty())
     for (QChar c : aText) advances.append(GetFontWidth(c.unicode(), aText));
   OutputGlyphs(aX, aY, aText, advances);
 }
 
-void TPlexo2CustomCanvas::OutputGlyphs(int aX, int aY, const QString& aText, const TIntegers& advances) {
+void TPlexo2CustomCanvas::OutputGlyphs(int aX, int aY, const QString& aText,
+                                       const TIntegers& advances) {
   if (aText.isEmpty()) return;
   const QRawFont& raw = RawFont();
   const TTextMetric tm = GetTextMetrics();
@@ -297,7 +310,8 @@ void TPlexo2CustomCanvas::OutputGlyphs(int aX, int aY, const QString& aText, con
   FPainter->restore();
 }
 
-void TPlexo2CustomCanvas::DrawText(const QString& aText, const TRect& aRect, std::uint32_t aFormat) {
+void TPlexo2CustomCanvas::DrawText(const QString& aText, const TRect& aRect,
+                                   std::uint32_t aFormat) {
   int flags = 0;
   if (aFormat & DT_CENTER)
     flags |= Qt::AlignHCenter;
@@ -380,8 +394,8 @@ bool TPlexo2CustomCanvas::CalcAddPitch(const QString& text, int currentWidth, in
   return true;
 }
 
-bool TPlexo2CustomCanvas::CalcAddPitch(const QString& text, int requiredWidth, TIntegers& pitch, int count,
-                                       bool onlySeparators) {
+bool TPlexo2CustomCanvas::CalcAddPitch(const QString& text, int requiredWidth, TIntegers& pitch,
+                                       int count, bool onlySeparators) {
   if (text.isEmpty()) return true;
   return CalcAddPitch(text, TextWidth(text), requiredWidth, pitch, count, onlySeparators);
 }
@@ -609,8 +623,8 @@ void TPlexo2CustomCanvas::UseLogBrush(const TLogBrush& aLogBrush) {
 
 void TPlexo2CustomCanvas::UseLogPen(const TLogPen& aLogPen) {
   // Simple pens draw with round ends and joins; width 0 is one device pixel.
-  QPen pen(ColorOfRef(aLogPen.lopnColor), std::max(0, aLogPen.lopnWidth), PenStyleOf(aLogPen.lopnStyle),
-           Qt::RoundCap, Qt::RoundJoin);
+  QPen pen(ColorOfRef(aLogPen.lopnColor), std::max(0, aLogPen.lopnWidth),
+           PenStyleOf(aLogPen.lopnStyle), Qt::RoundCap, Qt::RoundJoin);
   if (aLogPen.lopnWidth <= 1) pen.setCosmetic(aLogPen.lopnWidth <= 0);
   FPen = pen;
 }
@@ -635,8 +649,10 @@ void TPlexo2CustomCanvas::UseExtLogPen(const TExtLogPen& p) {
 
 // --- transforms --------------------------------------------------------------
 
-QTransform TPlexo2CustomCanvas::MakeTransform(const TScaleXY& scale, int rotateAngle, QPoint offset) const {
-  const TPlexo2Scaler scaler(this, static_cast<float>(scale.scaleX), static_cast<float>(scale.scaleY));
+QTransform TPlexo2CustomCanvas::MakeTransform(const TScaleXY& scale, int rotateAngle,
+                                              QPoint offset) const {
+  const TPlexo2Scaler scaler(this, static_cast<float>(scale.scaleX),
+                             static_cast<float>(scale.scaleY));
   const double sx = scaler.DenominatorX() == 0
                         ? 1.0
                         : static_cast<double>(scaler.NumeratorX()) / scaler.DenominatorX();

@@ -1,5 +1,6 @@
 #include "app/layout/canvas/plexo2_scaler.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/layout/canvas/layout_canvas.h"
@@ -23,8 +24,8 @@ void TPlexo2Scaler::Update(const TPlexo2CustomCanvas* aCanvas, double aScaleX, d
   }
 }
 
-void TPlexo2Scaler::SetArgs(long double aNumeratorX, long double aDenominatorX, long double aNumeratorY,
-                            long double aDenominatorY) {
+void TPlexo2Scaler::SetArgs(long double aNumeratorX, long double aDenominatorX,
+                            long double aNumeratorY, long double aDenominatorY) {
   FNumeratorX = static_cast<int>(std::nearbyint(aNumeratorX));
   FDenominatorX = static_cast<int>(std::nearbyint(aDenominatorX));
   FNumeratorY = static_cast<int>(std::nearbyint(aNumeratorY));
@@ -79,6 +80,22 @@ TSize TPlexo2Scaler::PixToLog(const TSize& s) const {
 
 bool TPlexo2Scaler::Isproportional() const {
   return MulDiv(1000, FNumeratorX, FDenominatorX) == MulDiv(1000, FNumeratorY, FDenominatorY);
+}
+
+TScaleXY Plexo2FitScale(const TScaleXY& requested, const TSize& available, const TSize& natural) {
+  double nx = requested.scaleX;
+  double ny = requested.scaleY;
+  if (requested.scaleX < 0 && natural.cx > 0)
+    nx = static_cast<double>(available.cx) / natural.cx * 100;
+  if (requested.scaleY < 0 && natural.cy > 0)
+    ny = static_cast<double>(available.cy) / natural.cy * 100;
+  if (requested.scaleX == -2 && requested.scaleY == -2)
+    nx = ny = std::min(nx, ny);
+  else if (requested.scaleX == -2)
+    ny = nx;
+  else if (requested.scaleY == -2)
+    nx = ny;
+  return {nx, ny};
 }
 
 }  // namespace app

@@ -45,4 +45,9 @@ class TPlexo2Scaler {
   int FPrecisionMM = 1000;
 };
 
+// Resolves a requested scale pair in per cent in which -1 means "fit this
+// axis" and -2 "fit proportionally" (both axes get the smaller fit), for a
+// page whose size at 100 % is `natural` in the units of `available`.
+TScaleXY Plexo2FitScale(const TScaleXY& requested, const TSize& available, const TSize& natural);
+
 }  // namespace app

@@ -19,9 +19,9 @@ bool AnyNameIn(const QStringList& names, const QStringList& existing, QString& c
 }
 
 [[noreturn]] void ThrowRepeated(const QString& name) {
-  throw vaxo::Exception(
-      (QStringLiteral("Classes Register: Wartość klucza '") + name + QStringLiteral("' powtarza się!"))
-          .toStdString());
+  throw vaxo::Exception((QStringLiteral("Classes Register: Wartość klucza '") + name +
+                         QStringLiteral("' powtarza się!"))
+                            .toStdString());
 }
 
 QStringList Upper(const QStringList& names) {
@@ -32,8 +32,8 @@ QStringList Upper(const QStringList& names) {
 
 }  // namespace
 
-void TPlexo2ClassesRegister::RegisterClass(TPlexo2BasicClass basicClass, const QStringList& keyNames,
-                                           bool duplicate) {
+void TPlexo2ClassesRegister::RegisterClass(TPlexo2BasicClass basicClass,
+                                           const QStringList& keyNames, bool duplicate) {
   for (const TRegisteredClasses& entry : FClasses) {
     if (entry.BasicClass == basicClass)
       throw vaxo::Exception("Classes Register: Ta klasa jest już zarejestrowana!");
@@ -44,7 +44,8 @@ void TPlexo2ClassesRegister::RegisterClass(TPlexo2BasicClass basicClass, const Q
 }
 
 void TPlexo2ClassesRegister::RegisterValuesKey(TPlexo2BasicClass basicClass, int valueKeyCode,
-                                               std::uint16_t valueType, const QStringList& keyNames) {
+                                               std::uint16_t valueType,
+                                               const QStringList& keyNames) {
   for (TRegisteredClasses& entry : FClasses) {
     if (entry.BasicClass != basicClass) continue;
     for (const TRegisteredVal& value : entry.RegisteredValues) {
@@ -99,7 +100,8 @@ const TRegisteredVal* TPlexo2ClassesRegister::ValueByName(TPlexo2BasicClass basi
   return nullptr;
 }
 
-int TPlexo2ClassesRegister::ValueIDByName(TPlexo2BasicClass basicClass, const QString& valueKeyName) const {
+int TPlexo2ClassesRegister::ValueIDByName(TPlexo2BasicClass basicClass,
+                                          const QString& valueKeyName) const {
   const TRegisteredVal* value = ValueByName(basicClass, valueKeyName);
   return value ? value->ValueKeyCode : 0;
 }
@@ -110,7 +112,8 @@ std::uint16_t TPlexo2ClassesRegister::ValueTypeByName(TPlexo2BasicClass basicCla
   return value ? value->ValueType : static_cast<std::uint16_t>(vt_None);
 }
 
-QString TPlexo2ClassesRegister::ValueNameByID(TPlexo2BasicClass basicClass, int valueKeyCode) const {
+QString TPlexo2ClassesRegister::ValueNameByID(TPlexo2BasicClass basicClass,
+                                              int valueKeyCode) const {
   const TRegisteredClasses* entry = EntryOf(basicClass);
   if (!entry) return {};
   for (const TRegisteredVal& value : entry->RegisteredValues)

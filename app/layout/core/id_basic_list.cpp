@@ -14,8 +14,9 @@ bool KeyLess(const QString& a, const QString& b) { return a.compare(b, Qt::CaseI
 
 void TPlexo2IDBasicList::InsertSorted(const Entry& entry) {
   // Before the equal keys, so that the latest of them is found first.
-  const auto at = std::lower_bound(FIDSortedList.begin(), FIDSortedList.end(), entry.Key,
-                                   [](const Entry& e, const QString& key) { return KeyLess(e.Key, key); });
+  const auto at =
+      std::lower_bound(FIDSortedList.begin(), FIDSortedList.end(), entry.Key,
+                       [](const Entry& e, const QString& key) { return KeyLess(e.Key, key); });
   FIDSortedList.insert(at, entry);
 }
 
@@ -59,8 +60,9 @@ int TPlexo2IDBasicList::IndexOf(const TPlexo2IDBasic* iDBasic) const {
 
 TPlexo2IDBasic* TPlexo2IDBasicList::ItemByID(int aID) const {
   const QString key = QString::number(aID);
-  const auto at = std::lower_bound(FIDSortedList.begin(), FIDSortedList.end(), key,
-                                   [](const Entry& e, const QString& k) { return KeyLess(e.Key, k); });
+  const auto at =
+      std::lower_bound(FIDSortedList.begin(), FIDSortedList.end(), key,
+                       [](const Entry& e, const QString& k) { return KeyLess(e.Key, k); });
   if (at == FIDSortedList.end() || at->Key.compare(key, Qt::CaseInsensitive) != 0) return nullptr;
   return at->Item;
 }

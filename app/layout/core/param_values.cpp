@@ -36,7 +36,8 @@ bool ParseInteger(const QString& text, int& value) {
   if (i < text.size() && text[i] == u'$') {
     base = 16;
     ++i;
-  } else if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+  } else if (i + 1 < text.size() && text[i] == u'0' &&
+             (text[i + 1] == u'x' || text[i + 1] == u'X')) {
     base = 16;
     i += 2;
   } else if (i < text.size() && (text[i] == u'x' || text[i] == u'X')) {
@@ -57,7 +58,8 @@ bool ParseInteger(const QString& text, int& value) {
     value = static_cast<int>(static_cast<quint32>(v));
     return true;
   }
-  if (signedValue < std::numeric_limits<int>::min() || signedValue > std::numeric_limits<int>::max())
+  if (signedValue < std::numeric_limits<int>::min() ||
+      signedValue > std::numeric_limits<int>::max())
     return false;
   value = static_cast<int>(signedValue);
   return true;
@@ -121,7 +123,8 @@ QVariant ConvertParamValue(const QString& item, std::uint16_t valueType, const Q
     case vt_Single:
     case vt_Double: {
       double v = 0;
-      if (ParseFloat(item, v)) return valueType == vt_Single ? QVariant(static_cast<float>(v)) : QVariant(v);
+      if (ParseFloat(item, v))
+        return valueType == vt_Single ? QVariant(static_cast<float>(v)) : QVariant(v);
       // The missing blank is the message as the program has always shown it.
       error = Message("Nie udało się zamienić parametru o KeyName=%1na typ Float", keyName);
       break;
@@ -155,7 +158,8 @@ QVariant ConvertParamValue(const QString& item, std::uint16_t valueType, const Q
 QString ParamValueText(const QVariant& value) {
   if (value.metaType() == QMetaType::fromType<TPlexo2Currency>()) {
     const std::int64_t v = value.value<TPlexo2Currency>().Value;
-    const std::uint64_t a = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+    const std::uint64_t a =
+        v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
     QString text = QString::number(a / 10000);
     QString fraction = QStringLiteral("%1").arg(a % 10000, 4, 10, QChar(u'0'));
     while (fraction.endsWith(u'0')) fraction.chop(1);

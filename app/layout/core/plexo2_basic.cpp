@@ -50,7 +50,8 @@ bool TPlexo2Basic::LoadParamsFromNode(pugi::xml_node xmlNode,
       continue;
     }
     QString error;
-    values.append(ConvertParamValue(item, registerList.ValueTypeByName(cls, keyName), keyName, error));
+    values.append(
+        ConvertParamValue(item, registerList.ValueTypeByName(cls, keyName), keyName, error));
     if (!error.isEmpty()) AddErr(error);
   }
   AddParamValues(keyName, values);
@@ -107,7 +108,8 @@ TPlexo2BasicComponent::~TPlexo2BasicComponent() {
 }
 
 void TPlexo2BasicComponent::FreeNotification(TPlexo2BasicComponent* aComponent) {
-  if (aComponent && std::find(FFreeNotifies.begin(), FFreeNotifies.end(), aComponent) == FFreeNotifies.end())
+  if (aComponent &&
+      std::find(FFreeNotifies.begin(), FFreeNotifies.end(), aComponent) == FFreeNotifies.end())
     FFreeNotifies.push_back(aComponent);
 }
 

@@ -6,8 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
-#include <pugixml.hpp>
 #include <functional>
+#include <pugixml.hpp>
 #include <vector>
 
 namespace app {
@@ -28,15 +28,13 @@ using TVariants = QVariantList;
 
 // Declares the class reference of a layout class that can be created by
 // name. Put in the class's public section.
-#define PLEXO2_CLASS(ClassName_)                                              \
-  static const ::app::TPlexo2ClassInfo& StaticClass() {                      \
-    static const ::app::TPlexo2ClassInfo info{                               \
-        QStringLiteral(#ClassName_),                                          \
-        [](const ::app::TPlexo2ClassInfo&) -> ::app::TPlexo2Basic* {         \
-          return new ClassName_();                                            \
-        }};                                                                   \
-    return info;                                                              \
-  }                                                                           \
+#define PLEXO2_CLASS(ClassName_)                                                                  \
+  static const ::app::TPlexo2ClassInfo& StaticClass() {                                           \
+    static const ::app::TPlexo2ClassInfo info{                                                    \
+        QStringLiteral(#ClassName_),                                                              \
+        [](const ::app::TPlexo2ClassInfo&) -> ::app::TPlexo2Basic* { return new ClassName_(); }}; \
+    return info;                                                                                  \
+  }                                                                                               \
   ::app::TPlexo2BasicClass ClassType() const override { return &StaticClass(); }
 
 class TPlexo2Basic {
@@ -61,7 +59,8 @@ class TPlexo2Basic {
   // failure goes to AddErr and answers false.
   virtual bool LoadFromStrings(const QStringList& aStrings);
   // Reads one text-only parameter element (see Plexo2ParamItems).
-  virtual bool LoadParamsFromNode(pugi::xml_node xmlNode, const TPlexo2ClassesRegister& registerList);
+  virtual bool LoadParamsFromNode(pugi::xml_node xmlNode,
+                                  const TPlexo2ClassesRegister& registerList);
   virtual void SaveToStrings(QStringList& aStrings, bool aFormulsDefinitions, bool aFormulData);
 
   int RefCount() const { return FRef; }
@@ -118,8 +117,8 @@ class TPlexo2IDBasic : public TPlexo2Basic {
 enum TOperation { opInsert, opRemove };
 
 class TPlexo2BasicComponent;
-using TPlexo2NotificationEvent =
-    std::function<void(TPlexo2BasicComponent* sender, TPlexo2BasicComponent* aComponent, TOperation operation)>;
+using TPlexo2NotificationEvent = std::function<void(
+    TPlexo2BasicComponent* sender, TPlexo2BasicComponent* aComponent, TOperation operation)>;
 
 // A component owns the components created with it as their owner and frees
 // them when it is destroyed, last first.

@@ -25,7 +25,9 @@ bool TPlexo2MetaGraphic::LayerActive(const QString& symbol) const {
   return FActiveLayers.Count() > 0 && FActiveLayers.IndexOf(symbol.toStdString()) >= 0;
 }
 
-void TPlexo2MetaGraphic::Append(std::unique_ptr<TMetaRecord> record) { FRecords.push_back(std::move(record)); }
+void TPlexo2MetaGraphic::Append(std::unique_ptr<TMetaRecord> record) {
+  FRecords.push_back(std::move(record));
+}
 
 TPoints TPlexo2MetaGraphic::Offset(const TPoints& points) const {
   TPoints result = points;
@@ -92,7 +94,8 @@ void TPlexo2MetaGraphic::UseLayer(const QString& aSymbol) {
 
 // --- transforms ----------------------------------------------------------------
 
-void TPlexo2MetaGraphic::SetTransform(const TScaleXY& aScale, int aRotateAngle, bool modify, QPoint offset) {
+void TPlexo2MetaGraphic::SetTransform(const TScaleXY& aScale, int aRotateAngle, bool modify,
+                                      QPoint offset) {
   Append(std::make_unique<TMetaSetTransform>(offset, modify, aRotateAngle, aScale));
 }
 
@@ -107,7 +110,8 @@ void TPlexo2MetaGraphic::RestoreTransform() { Append(std::make_unique<TMetaResto
 // --- drawing -------------------------------------------------------------------
 
 void TPlexo2MetaGraphic::DrawText(const QString& aText, const TRect& aRect, std::uint32_t aFormat) {
-  const TRect r{aRect.Left + FDXY.x(), aRect.Top + FDXY.y(), aRect.Right + FDXY.x(), aRect.Bottom + FDXY.y()};
+  const TRect r{aRect.Left + FDXY.x(), aRect.Top + FDXY.y(), aRect.Right + FDXY.x(),
+                aRect.Bottom + FDXY.y()};
   Append(std::make_unique<TMetaDrawText>(aFormat, r, aText));
 }
 
@@ -117,13 +121,17 @@ void TPlexo2MetaGraphic::TextOut(int x, int y, const TIntegers& aTabPitch, const
   Append(std::make_unique<TMetaTextOut>(aTabPitch, aText, x + FDXY.x(), y + FDXY.y()));
 }
 
-void TPlexo2MetaGraphic::Polygon(const TPoints& points) { Append(std::make_unique<TMetaPolygon>(Offset(points))); }
+void TPlexo2MetaGraphic::Polygon(const TPoints& points) {
+  Append(std::make_unique<TMetaPolygon>(Offset(points)));
+}
 
 void TPlexo2MetaGraphic::PolyLine(const TPoints& points) {
   Append(std::make_unique<TMetaPolyLine>(Offset(points)));
 }
 
-void TPlexo2MetaGraphic::Ellipse(const TPoints& points) { Append(std::make_unique<TMetaEllipse>(Offset(points))); }
+void TPlexo2MetaGraphic::Ellipse(const TPoints& points) {
+  Append(std::make_unique<TMetaEllipse>(Offset(points)));
+}
 
 void TPlexo2MetaGraphic::Rectangle(const TPoints& points) {
   Append(std::make_unique<TMetaRectangle>(Offset(points)));
@@ -141,7 +149,8 @@ void TPlexo2MetaGraphic::PolyPolygon(const TIntegers& counts, const TPoints& poi
   Append(std::make_unique<TMetaPolyPolygon>(Offset(points), counts));
 }
 
-void TPlexo2MetaGraphic::StrechDraw(const TPoints& points, std::shared_ptr<const QByteArray> bitmap) {
+void TPlexo2MetaGraphic::StrechDraw(const TPoints& points,
+                                    std::shared_ptr<const QByteArray> bitmap) {
   Append(std::make_unique<TMetaStrechDraw>(std::move(bitmap), Offset(points)));
 }
 

@@ -70,7 +70,9 @@ void TMetaPolyLine::Draw(TPlexo2CustomCanvas& canvas) { canvas.Polyline(FPoints)
 void TMetaEllipse::Draw(TPlexo2CustomCanvas& canvas) { canvas.Ellipse(FPoints); }
 void TMetaRectangle::Draw(TPlexo2CustomCanvas& canvas) { canvas.Rectangle(FPoints); }
 void TMetaRoundRect::Draw(TPlexo2CustomCanvas& canvas) { canvas.RoundRect(FPoints, FRadius); }
-void TMetaPolyPolygon::Draw(TPlexo2CustomCanvas& canvas) { canvas.PolyPolygon(FPoints, FPolygonPointsCount); }
+void TMetaPolyPolygon::Draw(TPlexo2CustomCanvas& canvas) {
+  canvas.PolyPolygon(FPoints, FPolygonPointsCount);
+}
 
 void TMetaPolyBezier::Draw(TPlexo2CustomCanvas& canvas) {
   if (FStyle & kPolyBezierFill)
@@ -96,11 +98,13 @@ void TMetaStrechDraw::Paint(TPlexo2MetaGraphic& g) {
   RotatePoints(points, points[0], -a);
   const QPoint first = RotatePoint(points[0], QPoint(0, 0), canvas.LastRotateTransform());
   const TScaleXY scale = canvas.LastScaleTransform();
-  const TPlexo2Scaler scaler(&canvas, static_cast<float>(scale.scaleX), static_cast<float>(scale.scaleY));
+  const TPlexo2Scaler scaler(&canvas, static_cast<float>(scale.scaleX),
+                             static_cast<float>(scale.scaleY));
   const QPoint device = scaler.LogToPix(first);
   canvas.TransformStore();
   canvas.SetTransform(scale, canvas.LastRotateTransform() + a, canvas.LastDXYTransform() + device);
-  canvas.StretchDraw({0, 0, points[2].x() - points[0].x(), points[2].y() - points[0].y()}, *FRysunek);
+  canvas.StretchDraw({0, 0, points[2].x() - points[0].x(), points[2].y() - points[0].y()},
+                     *FRysunek);
   canvas.TransformRestore();
 }
 
@@ -116,7 +120,8 @@ void TMetaUseFont::Paint(TPlexo2MetaGraphic& g) {
   canvas.UseLogFont(RFont);
   const TOutlineTextMetric otm = canvas.GetOutlineTextMetrics();
   QPoint correct(0, otm.otmTextMetrics.tmAscent - otm.otmMacAscent);
-  if (RFont.lfOrientation % 3600 != 0) correct = RotatePoint(correct, QPoint(0, 0), RFont.lfEscapement);
+  if (RFont.lfOrientation % 3600 != 0)
+    correct = RotatePoint(correct, QPoint(0, 0), RFont.lfEscapement);
   g.SetFontAscentCorrect(correct);
 }
 

@@ -88,7 +88,8 @@ class TMetaPolyLine : public TMetaShape {
 
 class TMetaPolyBezier : public TMetaShape {
  public:
-  TMetaPolyBezier(const TPoints& points, TPlexo2PolyBezierStyles style) : TMetaShape(points), FStyle(style) {}
+  TMetaPolyBezier(const TPoints& points, TPlexo2PolyBezierStyles style)
+      : TMetaShape(points), FStyle(style) {}
   TPlexo2PolyBezierStyles FStyle;
 
  protected:

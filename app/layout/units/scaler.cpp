@@ -15,7 +15,8 @@ int MulDiv(int number, int numerator, int denominator) {
   const std::int64_t remainder = product % denominator;
   // Halves away from zero: the remainder counts when it is at least half the
   // divisor, in the direction of the true quotient's sign.
-  if (remainder != 0 && 2 * std::llabs(remainder) >= std::llabs(static_cast<long long>(denominator)))
+  if (remainder != 0 &&
+      2 * std::llabs(remainder) >= std::llabs(static_cast<long long>(denominator)))
     quotient += ((product < 0) != (denominator < 0)) ? -1 : 1;
   if (quotient > std::numeric_limits<int>::max() || quotient < std::numeric_limits<int>::min())
     return -1;

@@ -283,7 +283,9 @@ namespace {
 const TPlexo2ClassesRegister* ChildRegisterOf(const TVocabularyClass& c) {
   if (c.ClassName == u"TPlexo2FormulDefinition") return &DocumentsKeyRegister();
   if (c.ClassName == u"TPlexo2FormulData") return &DataKeyRegister();
-  if (c.Register == TPlexo2KeyRegister::Data) return nullptr;
+  // Field definitions and field data hold parameters only.
+  if (c.Register == TPlexo2KeyRegister::Data || c.ClassName.endsWith(u"FieldDefinition"))
+    return nullptr;
   return &GraphicsKeyRegister();
 }
 

@@ -10,7 +10,8 @@ pugi::xml_node Plexo2WriteElement(pugi::xml_node parent, TPlexo2Basic& object,
                                   const TPlexo2ClassesRegister& registerList) {
   pugi::xml_node node =
       parent.append_child(registerList.KeyNameByClass(object.ClassType()).toUtf8().constData());
-  if (const auto* withID = dynamic_cast<const TPlexo2IDBasic*>(&object); withID && withID->ID() != 0)
+  if (const auto* withID = dynamic_cast<const TPlexo2IDBasic*>(&object);
+      withID && withID->ID() != 0)
     node.append_attribute("ID").set_value(std::to_string(withID->ID()).c_str());
   QString symbol;
   TVariants values;

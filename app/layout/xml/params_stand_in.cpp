@@ -31,7 +31,8 @@ bool TPlexo2ParamsStandIn::AddParamValues(const QString& keyName, const TVariant
   return true;
 }
 
-bool TPlexo2ParamsStandIn::GetParamValues(int index, QString& aSymbol, TVariants& values, bool& isNull) {
+bool TPlexo2ParamsStandIn::GetParamValues(int index, QString& aSymbol, TVariants& values,
+                                          bool& isNull) {
   if (index < 1 || index > static_cast<int>(FParams.size())) {
     return TPlexo2BasicManager::GetParamValues(index, aSymbol, values, isNull);
   }
@@ -58,16 +59,20 @@ bool TPlexo2ParamsStandIn::LoadFromNode(TPlexo2XMLParser& xmlParser, pugi::xml_n
   for (pugi::xml_node child = actualNode.first_child(); child; child = child.next_sibling()) {
     if (child.type() != pugi::node_element) continue;
     const QString name = QString::fromUtf8(child.name());
-    if (FChildRegister && FChildRegister->ClassByKeyName(name)) {
+    QString text;
+    const bool textOnly = ElementTextValue(child, text);
+    // A text-only child named as a key of this class is a parameter even
+    // where an element class has the same name (ML, RT, S ...).
+    const bool isKey = textOnly && FOwnRegister.ValueIDByName(&FClass, name) != 0;
+    if (!isKey && FChildRegister && FChildRegister->ClassByKeyName(name)) {
       TPlexo2Ref<TPlexo2Basic> object(FChildRegister->CreateByKeyName(name));
-      if (auto* standIn = dynamic_cast<TPlexo2ParamsStandIn*>(object.get())) standIn->FParent = this;
+      if (auto* standIn = dynamic_cast<TPlexo2ParamsStandIn*>(object.get()))
+        standIn->FParent = this;
       object->LoadFromNode(xmlParser, child);
       FChildren.push_back(std::move(object));
       continue;
     }
-    QString text;
-    const bool textOnly = ElementTextValue(child, text);
-    if (textOnly && FOwnRegister.ValueIDByName(&FClass, name) != 0) {
+    if (isKey) {
       LoadParamsFromNode(child, FOwnRegister);
     } else if (textOnly && (name.compare(u"ATTR", Qt::CaseInsensitive) == 0 ||
                             name.compare(u"A", Qt::CaseInsensitive) == 0)) {

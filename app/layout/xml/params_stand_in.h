@@ -42,8 +42,8 @@ class TPlexo2ParamsStandIn : public TPlexo2BasicManager {
 
   const TPlexo2ClassInfo& FClass;
   const TPlexo2ClassesRegister& FOwnRegister;
-  const TPlexo2ClassesRegister* FChildRegister;  // null: every child is a parameter
-  TPlexo2ParamsStandIn* FParent = nullptr;        // observed
+  const TPlexo2ClassesRegister* FChildRegister;      // null: every child is a parameter
+  TPlexo2ParamsStandIn* FParent = nullptr;           // observed
   std::vector<QPair<QString, QString>> FAttributes;  // other than "ID"
   std::vector<Param> FParams;
   std::vector<TPlexo2Ref<TPlexo2Basic>> FChildren;

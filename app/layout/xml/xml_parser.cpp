@@ -43,9 +43,9 @@ bool ElementTextValue(pugi::xml_node node, QString& text) {
 
 bool TPlexo2XMLParser::CheckXML(const QStringList& xmlStrings) {
   const QByteArray text = xmlStrings.join(QStringLiteral("\r\n")).toUtf8();
-  const pugi::xml_parse_result result = FDocument.load_buffer(
-      text.constData(), static_cast<size_t>(text.size()),
-      pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
+  const pugi::xml_parse_result result =
+      FDocument.load_buffer(text.constData(), static_cast<size_t>(text.size()),
+                            pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
   if (!result) {
     throw vaxo::Exception(std::string(result.description()) + " (znak " +
                           std::to_string(result.offset + 1) + ")");
@@ -56,7 +56,8 @@ bool TPlexo2XMLParser::CheckXML(const QStringList& xmlStrings) {
       SameName(FActualNode.name(), QStringLiteral("xml"))) {
     QStringList parts;
     for (const pugi::xml_attribute& a : FActualNode.attributes())
-      parts.append(QString::fromUtf8(a.name()) + QStringLiteral("=\"") + QString::fromUtf8(a.value()) + u'"');
+      parts.append(QString::fromUtf8(a.name()) + QStringLiteral("=\"") +
+                   QString::fromUtf8(a.value()) + u'"');
     FEncodingString = parts.join(u' ');
   }
   return true;
@@ -143,7 +144,8 @@ QString TPlexo2XMLParser::GetNodeByID(const QString& nodeID, bool startAtBegin, 
   return result;
 }
 
-QString TPlexo2XMLParser::GetNodeByName(const QString& nodeName, bool startAtBegin, QString& nodeID) {
+QString TPlexo2XMLParser::GetNodeByName(const QString& nodeName, bool startAtBegin,
+                                        QString& nodeID) {
   const pugi::xml_node saved = FActualNode;
   if (startAtBegin) FActualNode = FDocument.document_element();
   QString result = QStringLiteral("-1");
@@ -166,7 +168,8 @@ QString TPlexo2XMLParser::GetNodeByName(const QString& nodeName, bool startAtBeg
 
 QStringList TPlexo2XMLParser::GetXMLStrings() const {
   QStringList lines;
-  if (!FEncodingString.isEmpty()) lines.append(QStringLiteral("<?xml ") + FEncodingString + QStringLiteral(" ?>"));
+  if (!FEncodingString.isEmpty())
+    lines.append(QStringLiteral("<?xml ") + FEncodingString + QStringLiteral(" ?>"));
   std::ostringstream out;
   FActualNode.print(out, "", pugi::format_raw, pugi::encoding_utf8);
   lines.append(QString::fromStdString(out.str()));
@@ -175,13 +178,15 @@ QStringList TPlexo2XMLParser::GetXMLStrings() const {
 
 int TPlexo2XMLParser::NodeHasChilds() const {
   int count = 0;
-  for (pugi::xml_node child = FActualNode.first_child(); child; child = child.next_sibling()) ++count;
+  for (pugi::xml_node child = FActualNode.first_child(); child; child = child.next_sibling())
+    ++count;
   return count;
 }
 
 pugi::xml_node TPlexo2XMLParser::NodeParent() const {
   const pugi::xml_node parent = FActualNode.parent();
-  if (!parent || parent == FDocument.document_element() || parent.type() == pugi::node_document) return {};
+  if (!parent || parent == FDocument.document_element() || parent.type() == pugi::node_document)
+    return {};
   return parent;
 }
 
