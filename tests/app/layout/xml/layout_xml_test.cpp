@@ -126,6 +126,33 @@ TEST(LayoutXmlTest, ADamagedTextListsItsErrorsAndKeepsTheRest) {
                         "<FF ID=\"4\"><R>1</R></FF></GRAPH>"));
 }
 
+TEST(LayoutXmlTest, ParameterTextsSplitAndConvertByTheirKeys) {
+  TPlexo2Ref<TPlexo2ParamsStandIn> definition(dynamic_cast<TPlexo2ParamsStandIn*>(
+      DocumentsKeyRegister().CreateByKeyName(QStringLiteral("fdef"))));
+  ASSERT_TRUE(definition);
+  ASSERT_TRUE(definition->LoadFromStrings(
+      {kDeclaration +
+       QStringLiteral("<root><fdef SYMBOL=\"PIT37_25\"><FV>\"250\"</FV><DC>\",\"</DC>"
+                      "<TC>,</TC><C>Zeznanie roczne</C>"
+                      "<DP>\"1,1\",\"271,2\"</DP><graphics><PN><S>SOLID</S><W>20</W></PN>"
+                      "</graphics></fdef></root>")}));
+  EXPECT_TRUE(definition->ErrorsList().isEmpty());
+  EXPECT_EQ(definition->ParamValues(QStringLiteral("FORMVERSION")), TVariants{250});
+  EXPECT_EQ(definition->ParamValues(QStringLiteral("DC")), TVariants{QStringLiteral(",")});
+  EXPECT_EQ(definition->ParamValues(QStringLiteral("TC")), (TVariants{QString(), QString()}));
+  EXPECT_EQ(definition->ParamValues(QStringLiteral("C")),
+            (TVariants{QStringLiteral("Zeznanie"), QStringLiteral("roczne")}));
+  EXPECT_EQ(definition->ParamValues(QStringLiteral("DP")),
+            (TVariants{QStringLiteral("1,1"), QStringLiteral("271,2")}));
+  auto* design = dynamic_cast<TPlexo2ParamsStandIn*>(definition->Child(0));
+  ASSERT_NE(design, nullptr);
+  auto* pen = dynamic_cast<TPlexo2ParamsStandIn*>(design->Child(0));
+  ASSERT_NE(pen, nullptr);
+  // A keyword stays text; a number of an int key is an integer.
+  EXPECT_EQ(pen->ParamValues(QStringLiteral("STYLE")), TVariants{QStringLiteral("SOLID")});
+  EXPECT_EQ(pen->ParamValues(QStringLiteral("WIDTH")), TVariants{20});
+}
+
 TEST(LayoutXmlTest, BrokenTextsAnswerFalseWithTheParserMessage) {
   auto design = NewDesign();
   EXPECT_FALSE(design->LoadFromStrings({QStringLiteral("<root><GRAPH><PD></GRAPH></root>")}));
