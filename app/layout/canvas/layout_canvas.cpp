@@ -625,7 +625,7 @@ void TPlexo2CustomCanvas::UseLogPen(const TLogPen& aLogPen) {
   // Simple pens draw with round ends and joins; width 0 is one device pixel.
   QPen pen(ColorOfRef(aLogPen.lopnColor), std::max(0, aLogPen.lopnWidth),
            PenStyleOf(aLogPen.lopnStyle), Qt::RoundCap, Qt::RoundJoin);
-  if (aLogPen.lopnWidth <= 1) pen.setCosmetic(aLogPen.lopnWidth <= 0);
+  pen.setCosmetic(aLogPen.lopnWidth <= 0);
   FPen = pen;
 }
 

@@ -92,14 +92,18 @@ TPlexo2BasicComponent::TPlexo2BasicComponent(TPlexo2BasicComponent* aOwner) : FO
 
 TPlexo2BasicComponent::~TPlexo2BasicComponent() {
   if (FOwner) FOwner->Notification(this, opRemove);
+  for (TPlexo2BasicComponent* notifier : FNotifiedBy) std::erase(notifier->FFreeNotifies, this);
+  FNotifiedBy.clear();
   while (!FFreeNotifies.empty()) {
     TPlexo2BasicComponent* other = FFreeNotifies.back();
     FFreeNotifies.pop_back();
+    std::erase(other->FNotifiedBy, this);
     other->Notification(this, opRemove);
   }
   while (!FComponents.empty()) {
     TPlexo2BasicComponent* child = FComponents.back();
     std::erase(child->FFreeNotifies, this);
+    std::erase(FNotifiedBy, child);
     child->FOwner = nullptr;  // so that it does not look for itself in this list
     FComponents.pop_back();
     delete child;
@@ -109,19 +113,22 @@ TPlexo2BasicComponent::~TPlexo2BasicComponent() {
 
 void TPlexo2BasicComponent::FreeNotification(TPlexo2BasicComponent* aComponent) {
   if (aComponent &&
-      std::find(FFreeNotifies.begin(), FFreeNotifies.end(), aComponent) == FFreeNotifies.end())
+      std::find(FFreeNotifies.begin(), FFreeNotifies.end(), aComponent) == FFreeNotifies.end()) {
     FFreeNotifies.push_back(aComponent);
+    aComponent->FNotifiedBy.push_back(this);
+  }
 }
 
 void TPlexo2BasicComponent::RemoveFreeNotification(TPlexo2BasicComponent* aComponent) {
   std::erase(FFreeNotifies, aComponent);
+  if (aComponent) std::erase(aComponent->FNotifiedBy, this);
 }
 
 void TPlexo2BasicComponent::Notification(TPlexo2BasicComponent* aComponent, TOperation operation) {
   if (FOnNotification) FOnNotification(this, aComponent, operation);
   if (operation == opRemove) {
     if (aComponent == FOwner) FOwner = nullptr;
-    std::erase(FFreeNotifies, aComponent);
+    RemoveFreeNotification(aComponent);
   }
 }
 

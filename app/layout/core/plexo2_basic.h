@@ -144,6 +144,9 @@ class TPlexo2BasicComponent : public TPlexo2IDBasic {
   std::vector<TPlexo2BasicComponent*> FComponents;  // owned, freed by the destructor
   std::uint32_t FComponentState = 0;
   std::vector<TPlexo2BasicComponent*> FFreeNotifies;  // observed
+  // The components that would notify this one: they forget it when it goes
+  // first, so that no notice reaches a freed component.
+  std::vector<TPlexo2BasicComponent*> FNotifiedBy;
   TPlexo2NotificationEvent FOnNotification;
   TPlexo2BasicComponent* FOwner = nullptr;  // observed
 };

@@ -124,6 +124,14 @@ TEST(ComponentTest, OwnerFreesItsComponentsAndNotifiesObservers) {
   EXPECT_EQ(child->Owner(), owner);
   delete owner;  // frees the child too (ASan reports a leak otherwise)
   EXPECT_EQ(events, QStringList{"owner gone"});
+
+  // An observer that goes first is forgotten: no notice reaches freed memory.
+  TTestComponent observed;
+  {
+    TTestComponent shortLived;
+    observed.FreeNotification(&shortLived);
+  }
+  observed.SetComponentState(0);  // still sound; its destructor notifies nobody
 }
 
 TEST(ClassesRegisterTest, NamesKeysAndRepeats) {
