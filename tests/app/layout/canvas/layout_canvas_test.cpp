@@ -215,6 +215,27 @@ TEST_F(LayoutCanvasTest, AddPitchSpreadsTheDifference) {
   EXPECT_EQ(p3[1], Canvas->GetFontWidth(u' ', three) + 10);
   EXPECT_EQ(p3[0], Canvas->GetFontWidth(u'A', three));
 
+  // -3 on ten characters is less than the nine gaps: no share, only single
+  // units at positions 1, 3 and 6.
+  EXPECT_TRUE(Canvas->CalcAddPitch(text, 500, 497, pitch, 10, false));
+  expected = base;
+  expected[1] -= 1;
+  expected[3] -= 1;
+  expected[6] -= 1;
+  EXPECT_EQ(pitch.mid(0, 10), expected);
+
+  // Separators only, +7 over the two blanks of "A B C": 3 each, then one
+  // more unit to the first blank.
+  const QString five = QStringLiteral("A B C");
+  TIntegers p5(6, 0);
+  EXPECT_TRUE(Canvas->CalcAddPitch(five, 100, 107, p5, 5, true));
+  EXPECT_EQ(p5[1], Canvas->GetFontWidth(u' ', five) + 4);
+  EXPECT_EQ(p5[3], Canvas->GetFontWidth(u' ', five) + 3);
+  // No separator at all: nothing is spread.
+  TIntegers p2(3, 0);
+  EXPECT_TRUE(Canvas->CalcAddPitch(QStringLiteral("AB"), 100, 150, p2, 2, true));
+  EXPECT_EQ(p2[0], Canvas->GetFontWidth(u'A', QStringLiteral("AB")));
+
   TIntegers none(2, 5);
   EXPECT_FALSE(Canvas->CalcAddPitch(QStringLiteral("A"), 10, 20, none, 0, false));
   EXPECT_EQ(none[0], 0);
