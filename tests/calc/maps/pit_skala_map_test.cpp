@@ -165,6 +165,30 @@ TEST(MapaPITSkala, PartsFAndLOfPIT37FollowTheOfficialForm) {
     EXPECT_NE(w.AnalyticID, podatekPIT36) << w.nrPola;
 }
 
+TEST(MapaPITSkala, ThePIT36TaxAfterDeductionsComesBeforeTheHousingReliefs) {
+  static constexpr PozycjaDruku kPozycje[] = {
+      {"206", "206", "TPIT36_Podatek", "PIT36.PIT36PIT37.PIT36_Podatek.Kwota"},
+      {"213", "213", "TPIT36PIT37_PodatekPoOdliczeniach",
+       "PIT36.PIT36PIT37.PIT36PIT37_PodatekPoOdliczeniach.Kwota"},
+      {"214", "214", "TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat",
+       "PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.Kwota"},
+      {"1214", "214a", "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku",
+       "PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
+       "OdliczeniaMieszkanioweOdPodatku.Kwota"},
+      {"2214", "214b", "TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych",
+       "PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
+       "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota"},
+      {"215", "215", "TPIT36PIT37_PodatekNalezny",
+       "PIT36.PIT36PIT37.PIT36PIT37_PodatekNalezny.Kwota"},
+      {"327", "327", "TPIT36PIT37_PrzyslugKwRoznicy",
+       "PIT36.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota"},
+  };
+  Zeznanie z(Rodzaj::PIT36);
+  SprawdzPozycjeDruku(z, kPozycje);
+  EXPECT_EQ(z.Pole("213"), z.pit->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach);
+  EXPECT_EQ(z.Item("1213"), nullptr);
+}
+
 // ---------------------------------------------------------------------------
 // The return's kind
 
