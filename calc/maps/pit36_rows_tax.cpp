@@ -282,14 +282,16 @@ std::span<const TWierszMapy> WierszePIT36Podatek() {
           "Malzonek.PIT36_ZagraniczneSkladkaZdrowotna.PIT36_ppZagraniczneSkladkaZdrowotna.Kwota"),
       Pozycja(211, "Podatnik.PIT36PIT37_OdliczeniaOdPodatku.Kwota"),
       Pozycja(212, "Malzonek.PIT36PIT37_OdliczeniaOdPodatku.Kwota"),
-      Pozycja(213, "PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.Kwota"),
-      Podpozycja("213", "213a",
+      // The housing reliefs come off the tax after deductions, so the form
+      // prints that tax first (as PIT-37 does with 111 and 112).
+      Pozycja(213, "PIT36PIT37_PodatekPoOdliczeniach.Kwota"),
+      Pozycja(214, "PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.Kwota"),
+      Podpozycja("214", "214a",
                  "PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
                  "OdliczeniaMieszkanioweOdPodatku.Kwota"),
-      Podpozycja("213", "213b",
+      Podpozycja("214", "214b",
                  "PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
                  "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota"),
-      Pozycja(214, "PIT36PIT37_PodatekPoOdliczeniach.Kwota"),
       Pozycja(215, "PIT36PIT37_PodatekNalezny.Kwota"),
       Alias("215", "PodatekNalezny"),
       Pozycja(216, "PIT36_SumaNaleznychZaliczek.Kwota"),

@@ -2,7 +2,9 @@
 // getters run it.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/maps/maps.h"
@@ -79,6 +81,112 @@ TEST(MapaPITSkala, OneTableNamesThePositionsOfBothReturns) {
   // 709 rows of PIT-36 and 230 of PIT-37.
   EXPECT_EQ(MapaPITSkala().TablicaPozycji().size(), 939u);
   EXPECT_EQ(MapaPITSkala().Blad(), "");
+}
+
+// ---------------------------------------------------------------------------
+// Positions checked against the official forms by number, caption and the
+// field they show.
+
+struct PozycjaDruku {
+  // The item's symbol: the printed number, or the sub-position's (1107 is
+  // "107a").
+  const char* symbol;
+  // The caption the user sees.
+  const char* podpis;
+  // The class of the model's field the position shows.
+  const char* klasa;
+  // The analytic path, which names the person.
+  const char* sciezka;
+};
+
+void SprawdzPozycjeDruku(const Zeznanie& AZeznanie, std::span<const PozycjaDruku> APozycje) {
+  for (const PozycjaDruku& p : APozycje) {
+    SCOPED_TRACE(p.symbol);
+    TDataTransferItem* item = AZeznanie.Item(p.symbol);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetUserSymbol(), p.podpis);
+    EXPECT_EQ(item->GetAnalytic(), p.sciezka);
+    TPoleFormularza* pole = AZeznanie.Pole(p.symbol);
+    ASSERT_NE(pole, nullptr);
+    EXPECT_EQ(pole->ClassName(), p.klasa);
+    // A printed position is found by its number as well.
+    if (std::string_view(p.symbol) == p.podpis) {
+      EXPECT_EQ(AZeznanie.Item(static_cast<std::uint16_t>(std::stoi(p.symbol))), item);
+    }
+  }
+}
+
+TEST(MapaPITSkala, PartsFAndLOfPIT37FollowTheOfficialForm) {
+  static constexpr PozycjaDruku kPozycje[] = {
+      {"105", "105", "TPIT36PIT37_ObliczonyPodatek",
+       "PIT37.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota"},
+      {"106", "106", "TPIT36PIT37_DoliczeniaDoPodatku",
+       "PIT37.PIT36PIT37.PIT36PIT37_DoliczeniaDoPodatku.Kwota"},
+      {"107", "107", "TPIT36PIT37_SkladkaZdrowotna",
+       "PIT37.PIT36PIT37.Podatnik.PIT36PIT37_SkladkaZdrowotna.Kwota"},
+      {"1107", "107a", "TPIT36PIT37_ppSkladkaZdrowotna",
+       "PIT37.PIT36PIT37.Podatnik.PIT36PIT37_SkladkaZdrowotna.PIT36PIT37_ppSkladkaZdrowotna.Kwota"},
+      {"108", "108", "TPIT36PIT37_SkladkaZdrowotna",
+       "PIT37.PIT36PIT37.Malzonek.PIT36PIT37_SkladkaZdrowotna.Kwota"},
+      {"1108", "108a", "TPIT36PIT37_ppSkladkaZdrowotna",
+       "PIT37.PIT36PIT37.Malzonek.PIT36PIT37_SkladkaZdrowotna.PIT36PIT37_ppSkladkaZdrowotna.Kwota"},
+      {"109", "109", "TPIT36PIT37_OdliczeniaOdPodatku",
+       "PIT37.PIT36PIT37.Podatnik.PIT36PIT37_OdliczeniaOdPodatku.Kwota"},
+      {"110", "110", "TPIT36PIT37_OdliczeniaOdPodatku",
+       "PIT37.PIT36PIT37.Malzonek.PIT36PIT37_OdliczeniaOdPodatku.Kwota"},
+      {"111", "111", "TPIT36PIT37_PodatekPoOdliczeniach",
+       "PIT37.PIT36PIT37.PIT36PIT37_PodatekPoOdliczeniach.Kwota"},
+      {"112", "112", "TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat",
+       "PIT37.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.Kwota"},
+      {"113", "113", "TPIT36PIT37_PodatekNalezny",
+       "PIT37.PIT36PIT37.PIT36PIT37_PodatekNalezny.Kwota"},
+      {"128", "128", "TPIT36PIT37_IloscPITO", "PIT37.PIT36PIT37.PIT36PIT37_IloscPITO.Liczba"},
+      {"129", "129", "TPIT36PIT37_CertyfikatRezydencji",
+       "PIT37.PIT36PIT37.PIT36PIT37_CertyfikatRezydencji.Liczba"},
+      {"130", "130", "TPIT36PIT37_IloscPIT2K", "PIT37.PIT36PIT37.PIT36PIT37_IloscPIT2K.Liczba"},
+      {"131", "131", "TPIT36PIT37_IloscPITD", "PIT37.PIT36PIT37.PIT36PIT37_IloscPITD.Liczba"},
+  };
+  Zeznanie z(Rodzaj::PIT37, rroMalzonkowRazem);
+  SprawdzPozycjeDruku(z, kPozycje);
+  // The persons' columns are the persons' own fields.
+  TPIT36_OdliczeniaOdPodatkuOsoby* podatnik =
+      z.pit->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1);
+  TPIT36_OdliczeniaOdPodatkuOsoby* malzonek =
+      z.pit->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(2);
+  EXPECT_EQ(z.Pole("107"), podatnik->PIT36PIT37_SkladkaZdrowotna);
+  EXPECT_EQ(z.Pole("108"), malzonek->PIT36PIT37_SkladkaZdrowotna);
+  EXPECT_EQ(z.Pole("109"), podatnik->PIT36PIT37_OdliczeniaOdPodatku);
+  EXPECT_EQ(z.Pole("110"), malzonek->PIT36PIT37_OdliczeniaOdPodatku);
+  EXPECT_EQ(z.Pole("111"), z.pit->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach);
+  // PIT-37 deducts from 105 + 106 and has no box for the PIT-36's tax.
+  const std::string podatekPIT36 = "PIT37.PIT36PIT37.PIT36_Podatek.Kwota";
+  EXPECT_EQ(z.wrapper->FindItemByAnalytic(podatekPIT36), nullptr);
+  for (const vaxo::TNrPola_Analytic_Record& w : MapaPITSkala().TablicaPozycji())
+    EXPECT_NE(w.AnalyticID, podatekPIT36) << w.nrPola;
+}
+
+TEST(MapaPITSkala, ThePIT36TaxAfterDeductionsComesBeforeTheHousingReliefs) {
+  static constexpr PozycjaDruku kPozycje[] = {
+      {"206", "206", "TPIT36_Podatek", "PIT36.PIT36PIT37.PIT36_Podatek.Kwota"},
+      {"213", "213", "TPIT36PIT37_PodatekPoOdliczeniach",
+       "PIT36.PIT36PIT37.PIT36PIT37_PodatekPoOdliczeniach.Kwota"},
+      {"214", "214", "TPIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat",
+       "PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.Kwota"},
+      {"1214", "214a", "TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku",
+       "PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
+       "OdliczeniaMieszkanioweOdPodatku.Kwota"},
+      {"2214", "214b", "TPIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych",
+       "PIT36.PIT36PIT37.PIT36PIT37_UlgiMieszkDoOdliczOdPodatkuWRokuPodat.PIT36PIT37_"
+       "UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota"},
+      {"215", "215", "TPIT36PIT37_PodatekNalezny",
+       "PIT36.PIT36PIT37.PIT36PIT37_PodatekNalezny.Kwota"},
+      {"327", "327", "TPIT36PIT37_PrzyslugKwRoznicy",
+       "PIT36.PIT36PIT37.PIT36PIT37_PrzyslugKwRoznicy.Kwota"},
+  };
+  Zeznanie z(Rodzaj::PIT36);
+  SprawdzPozycjeDruku(z, kPozycje);
+  EXPECT_EQ(z.Pole("213"), z.pit->OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach);
+  EXPECT_EQ(z.Item("1213"), nullptr);
 }
 
 // ---------------------------------------------------------------------------

@@ -69,6 +69,12 @@ struct Biblioteka2018 {
     ASSERT_TRUE(item) << "poz. " << nr;
     ASSERT_EQ(item->SetAsCurr(value), vaxo::S_OK) << calc::LastLibraryError(module);
   }
+  // A sub-position, found by its symbol ("1107" is 107a).
+  void Wpisz(vaxo::IDataTransferForm* form, std::string_view symbol, vaxo::Currency value) const {
+    IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    ASSERT_TRUE(item) << symbol;
+    ASSERT_EQ(item->SetAsCurr(value), vaxo::S_OK) << calc::LastLibraryError(module);
+  }
 
   vaxo::Module module;
   SetDateFormatSettingsFunc dates = nullptr;
@@ -97,14 +103,14 @@ TEST(PIT37ThroughTheLibraryFile, IsFilledCalculatedAndReadBack) {
   EXPECT_EQ(lib.Kwota(pit.get(), 104), Zl(40000));  // the base, whole złoty
   // 40 000 × 18 % = 7 200,00 − 556,02 = 6 643,98
   EXPECT_EQ(lib.Kwota(pit.get(), 105), Gr(664398));
-  // No additions to the tax: 6 643,98 + 0
-  EXPECT_EQ(lib.Kwota(pit.get(), 107), Gr(664398));
+  // The tax after deductions, none made: 6 643,98 + 0 − 0
+  EXPECT_EQ(lib.Kwota(pit.get(), 111), Gr(664398));
   EXPECT_EQ(lib.Kwota(pit.get(), 61), Zl(6000));  // the advance as entered
 
   // The positions the calculation changed come back once.
   std::vector<std::uint16_t> changed;
   ASSERT_EQ(pit->GetCalcNrPolList(&changed), vaxo::S_OK);
-  for (const std::uint16_t nr : {59, 64, 104, 105, 107})
+  for (const std::uint16_t nr : {59, 64, 104, 105, 111})
     EXPECT_NE(std::find(changed.begin(), changed.end(), nr), changed.end()) << nr;
   ASSERT_EQ(pit->GetCalcNrPolList(&changed), vaxo::S_OK);
   EXPECT_TRUE(changed.empty());
@@ -137,12 +143,55 @@ TEST(PIT37ThroughTheLibraryFile, AMessageNamesThePrintedPosition) {
       "6");
 }
 
+// Part F of PIT-37(25): 107/108 the health contributions of the taxpayer and
+// the spouse, 109/110 their PIT/O deductions, 111 the tax after deductions.
+TEST(PIT37ThroughTheLibraryFile, TheDeductionsFromTheTaxCarryTheOfficialNumbers) {
+  const Biblioteka2018 lib;
+  ASSERT_TRUE(lib.Complete());
+  IPtr<vaxo::IDataTransferSet> set = lib.Zestaw(vaxo::rrMalzonkowRazem);
+  IPtr<vaxo::IDataTransferPITSkala> pit = lib.PIT37(set.get());
+  ASSERT_TRUE(pit);
+  WypelnijPIT37(lib, pit.get());
+  lib.Wpisz(pit.get(), "1107", Zl(1000));   // 107a, the taxpayer's contributions paid
+  lib.Wpisz(pit.get(), "1108", Zl(10000));  // 108a, the spouse's
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << calc::LastLibraryError(lib.module);
+
+  // Jointly: half of 40 000 is the base, 20 000 × 18 % − 556,02 = 3 043,98,
+  // doubled 6 087,96.
+  EXPECT_EQ(lib.Kwota(pit.get(), 104), Zl(20000));
+  EXPECT_EQ(lib.Kwota(pit.get(), 105), Gr(608796));
+  EXPECT_EQ(lib.Kwota(pit.get(), 107), Zl(1000));
+  // The spouse's 10 000,00 is cut to what is left: 6 087,96 − 1 000,00.
+  EXPECT_EQ(lib.Kwota(pit.get(), 108), Gr(508796));
+  // 6 087,96 + 0 − 1 000,00 − 5 087,96 − 0 − 0
+  EXPECT_EQ(lib.Kwota(pit.get(), 111), 0);
+
+  IPtr<vaxo::IDataTransferItem> spouses = pit->FindItem(std::uint16_t{108});
+  ASSERT_TRUE(spouses);
+  std::vector<std::pair<std::string, vaxo::TErrorWeight>> errors;
+  for (std::int32_t i = 0; i < spouses->ErrorCount(); ++i) {
+    IPtr<vaxo::IDataTransferError> error;
+    ASSERT_EQ(spouses->GetError(i, &error), vaxo::S_OK);
+    errors.emplace_back(error->GetText(), error->GetWeight());
+  }
+  const std::pair<std::string, vaxo::TErrorWeight> expected{
+      "Skorygowano kwotę składek na ubezpieczenie zdrowotne małżonka do wysokości sumy kwot z poz. "
+      "105 i 106 pomniejszonej o kwotę z poz. 107.",
+      vaxo::err_Info};
+  EXPECT_NE(std::find(errors.begin(), errors.end(), expected), errors.end());
+
+  // The paths the program's modules translate.
+  EXPECT_EQ(lib.Numer("PIT37.PIT36PIT37.Podatnik.PIT36PIT37_SkladkaZdrowotna.Kwota"), "107");
+  EXPECT_EQ(lib.Numer("PIT37.PIT36PIT37.PIT36PIT37_PodatekPoOdliczeniach.Kwota"), "111");
+  EXPECT_EQ(lib.Numer("PIT37.PIT36PIT37.PIT36PIT37_IloscPITO.Liczba"), "128");
+}
+
 TEST(PIT37ThroughTheLibraryFile, ASavedReturnLoadsWithTheSameResults) {
   const Biblioteka2018 lib;
   ASSERT_TRUE(lib.Complete());
   std::vector<std::pair<std::string, std::string>> saved;
   std::vector<vaxo::Currency> results;
-  const std::uint16_t kWyniki[] = {59, 61, 64, 104, 105, 107};
+  const std::uint16_t kWyniki[] = {59, 61, 64, 104, 105, 111};
   {
     IPtr<vaxo::IDataTransferSet> set = lib.Zestaw(vaxo::rrPodatnika);
     IPtr<vaxo::IDataTransferPITSkala> pit = lib.PIT37(set.get());
@@ -204,12 +253,14 @@ TEST(PIT36ThroughTheLibraryFile, TheOtherInformationNamesThePrintedPositionOfThe
   };
   // The flat-rate tax on foreign interest 100,55 less 40,20 paid abroad:
   // 60,35, grosze kept under the footnote.
-  wpisz("PIT36.PIT36PIT37.Podatnik.PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5."
-        "PIT36_pp1ZryczPodObliczonyOdDochArt30aUst1Pkt1_5.Kwota",
-        Gr(10055));
-  wpisz("PIT36.PIT36PIT37.Podatnik.PIT36_PodZaplaconyZaGranicaArt30aUst9."
-        "PIT36_pp1PodZaplaconyZaGranicaArt30aUst9.Kwota",
-        Gr(4020));
+  wpisz(
+      "PIT36.PIT36PIT37.Podatnik.PIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5."
+      "PIT36_pp1ZryczPodObliczonyOdDochArt30aUst1Pkt1_5.Kwota",
+      Gr(10055));
+  wpisz(
+      "PIT36.PIT36PIT37.Podatnik.PIT36_PodZaplaconyZaGranicaArt30aUst9."
+      "PIT36_pp1PodZaplaconyZaGranicaArt30aUst9.Kwota",
+      Gr(4020));
   ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << calc::LastLibraryError(lib.module);
   EXPECT_EQ(lib.Kwota(pit.get(), 333), Gr(6035));
   IPtr<vaxo::IDataTransferItem> inne = pit->FindItem(std::uint16_t{419});
