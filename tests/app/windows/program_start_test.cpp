@@ -18,6 +18,10 @@
 namespace {
 
 TEST(ProgramStart, MainWindowShowsTheProgramTitle) {
+  // The window keeps its place in the registry: not the user's.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  vaxo::SetRegistryFolder(dir.path().toStdString());
   app::TForm_PITWindow window;
   window.show();
   // exit(), not quit(): quit() would close the window first.
@@ -25,6 +29,8 @@ TEST(ProgramStart, MainWindowShowsTheProgramTitle) {
   QApplication::exec();
   EXPECT_TRUE(window.isVisible());
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok"));
+  window.close();
+  vaxo::SetRegistryFolder("");
 }
 
 TEST(ProgramStart, LauncherRunsUntilTheWindowCloses) {
