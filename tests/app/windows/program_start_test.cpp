@@ -18,13 +18,31 @@
 namespace {
 
 TEST(ProgramStart, MainWindowShowsTheProgramTitle) {
-  app::TForm_PITWindow window;
-  window.show();
-  // exit(), not quit(): quit() would close the window first.
-  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-  QApplication::exec();
-  EXPECT_TRUE(window.isVisible());
-  EXPECT_EQ(window.windowTitle(), QStringLiteral("Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok"));
+  // The window keeps its place among the settings: in a scratch folder,
+  // with a store of its own that is gone again afterwards.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray saved_xdg = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+  vaxo::SetRegistryFolder("");
+  app::ClearCachedFolders();
+  app::FinalizeUtilityUnit();
+  {
+    app::TForm_PITWindow window;
+    window.show();
+    // exit(), not quit(): quit() would close the window first.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok"));
+  }
+  app::FinalizeUtilityUnit();
+  if (saved_xdg.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", saved_xdg);
+  app::ClearCachedFolders();
 }
 
 TEST(ProgramStart, LauncherRunsUntilTheWindowCloses) {
