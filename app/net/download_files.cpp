@@ -100,7 +100,7 @@ class TKelt2LIBDownloadThread : public QObject {
   }
 
   void Take() {
-    if (FReply) FBuffer.append(FReply->readAll());
+    if (FReply && FReply->isOpen()) FBuffer.append(FReply->readAll());
   }
 
   void OnClientProgress(qint64 received, qint64 total) {
@@ -113,7 +113,8 @@ class TKelt2LIBDownloadThread : public QObject {
   }
 
   void OnGetEnd(QNetworkReply* reply) {
-    FBuffer.append(reply->readAll());
+    // An aborted reply is closed: nothing more to read.
+    if (reply->isOpen()) FBuffer.append(reply->readAll());
     FReply = nullptr;
     int status = 0;
     bool failed = false;

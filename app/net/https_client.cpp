@@ -84,6 +84,13 @@ QString StatusLine(QNetworkReply* reply, int status) {
   return QStringLiteral("HTTP/1.1 %1 %2").arg(status).arg(reason);
 }
 
+// The system's authorities with the extra ones: reading the system's
+// store takes long, so it is read once per process.
+QList<QSslCertificate> TrustedAuthorities(const QList<QSslCertificate>& extra) {
+  static const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+  return system + extra;
+}
+
 TLoginPasswordFormFactory& LoginFactory() {
   static TLoginPasswordFormFactory factory = [] { return CreateLoginPasswordDialog(); };
   return factory;
@@ -130,7 +137,7 @@ QNetworkRequest TMainElHTTPSClient::MakeRequest(const QUrl& url) const {
   QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
   tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
   const QList<QSslCertificate> extra = ExtraCaCertificates();
-  if (!extra.isEmpty()) tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+  if (!extra.isEmpty()) tls.setCaCertificates(TrustedAuthorities(extra));
   request.setSslConfiguration(tls);
   return request;
 }

@@ -83,7 +83,7 @@ TestHttpsServer::TestHttpsServer(const QString& certFile, const QString& keyFile
     : certificate_(ReadAll(certFile), QSsl::Pem), key_(ReadAll(keyFile), QSsl::Ec, QSsl::Pem) {}
 
 TestHttpsServer::~TestHttpsServer() {
-  for (QSslSocket* socket : stalled_) {
+  for (const QPointer<QSslSocket>& socket : stalled_) {
     if (socket) socket->abort();
   }
 }

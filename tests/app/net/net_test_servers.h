@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
@@ -68,7 +69,7 @@ class TestHttpsServer : public QTcpServer {
   void Answer(QSslSocket* socket, const QByteArray& head);
   QSslCertificate certificate_;
   QSslKey key_;
-  QList<QSslSocket*> stalled_;
+  QList<QPointer<QSslSocket>> stalled_;
 };
 
 // An HTTP proxy that asks for Basic authentication and then tunnels
