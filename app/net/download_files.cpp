@@ -18,6 +18,8 @@ namespace {
 
 // What the socket may hold unread while a download is suspended.
 constexpr qint64 kReadBufferSize = 1 << 20;
+// Milliseconds without any data after which a transfer fails.
+constexpr int kTransferTimeoutMs = 120000;
 
 bool IsHttps(const QString& url) {
   return QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
@@ -85,6 +87,8 @@ class TKelt2LIBDownloadThread : public QObject {
     FBuffer.clear();
     const QString url = FKelt2LIBDownloadFiles->FDownloadFileList[FFileIndex]->GetURL();
     HTTP = CreateHTTPSClientFromText(FSettingsText, IsHttps(url));
+    // A server that stops sending fails the file instead of holding it.
+    HTTP->SetReadTimeout(kTransferTimeoutMs);
     QNetworkReply* reply = HTTP->BeginGet(url);
     FReply = reply;
     reply->setReadBufferSize(kReadBufferSize);
@@ -95,8 +99,9 @@ class TKelt2LIBDownloadThread : public QObject {
             [this](qint64 received, qint64 total) { OnClientProgress(received, total); });
     // Queued, so that an abort from inside a progress handler returns
     // before the file is judged.
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { OnGetEnd(reply); },
-            Qt::QueuedConnection);
+    connect(
+        reply, &QNetworkReply::finished, this, [this, reply] { OnGetEnd(reply); },
+        Qt::QueuedConnection);
   }
 
   void Take() {
@@ -209,8 +214,7 @@ TKelt2LIBDownloadFile::TKelt2LIBDownloadFile(const QString& url, qint64 size,
 
 qint64 TKelt2LIBDownloadFile::GetSize() {
   if (FSize > 0) return FSize;
-  std::unique_ptr<TMainElHTTPSClient> client =
-      CreateHTTPSClient(&FISettings, IsHttps(FURL));
+  std::unique_ptr<TMainElHTTPSClient> client = CreateHTTPSClient(&FISettings, IsHttps(FURL));
   qint64 length = 0;
   const int status = client->Head(FURL, &length);
   if (status > 0 && status < 400) FSize = length;
@@ -250,7 +254,8 @@ vaxo::IPtr<IKelt2LIBDownloadFile> TKelt2LIBDownloadFiles::GetFiles(int index) {
 
 TKelt2LIBDownloadFile* TKelt2LIBDownloadFiles::FileObject(int index) const {
   if (index < 0 || index >= static_cast<int>(FDownloadFileList.size())) return nullptr;
-  return dynamic_cast<TKelt2LIBDownloadFile*>(FDownloadFileList[static_cast<std::size_t>(index)].get());
+  return dynamic_cast<TKelt2LIBDownloadFile*>(
+      FDownloadFileList[static_cast<std::size_t>(index)].get());
 }
 
 qint64 TKelt2LIBDownloadFiles::GetProgressAll() {
@@ -311,7 +316,8 @@ bool TKelt2LIBDownloadFiles::Download(bool modal) {
   if (FAutoFree) FSelf = this;
   for (int k = 0; k < count; ++k) {
     const auto [low, high] = WorkRange(k, count, files);
-    FDownloadThreadList.push_back(std::make_unique<TKelt2LIBDownloadThread>(this, low, high, false));
+    FDownloadThreadList.push_back(
+        std::make_unique<TKelt2LIBDownloadThread>(this, low, high, false));
   }
   // Started after all exist, so that an early end sees the whole list.
   const std::size_t started = FDownloadThreadList.size();
@@ -331,7 +337,7 @@ void TKelt2LIBDownloadFiles::ProgressStep(TKelt2LIBDownloadThread* worker) {
       file->FLastError->SetErrorMessage(worker->FErrorMessage);
     } else {
       file->FLastError = vaxo::MakeInterfaced<TKelt2LIBDownloadFilesError>(worker->FErrorCode,
-                                                                          worker->FErrorMessage);
+                                                                           worker->FErrorMessage);
     }
     FLastError = file->FLastError;
     if (worker->FWorkCountMax > 0) file->FSize = worker->FWorkCountMax;

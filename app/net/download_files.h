@@ -47,9 +47,8 @@ class IKelt2LIBDownloadFile : public vaxo::IInterface {
 
 class IKelt2LIBDownloadFiles;
 // (sender, file index or -1 for the end of everything, break file, break all)
-using TDownloadProgressEvent =
-    std::function<void(IKelt2LIBDownloadFiles* sender, int fileIndex, bool& breakFile,
-                       bool& breakAll)>;
+using TDownloadProgressEvent = std::function<void(IKelt2LIBDownloadFiles* sender, int fileIndex,
+                                                  bool& breakFile, bool& breakAll)>;
 
 class IKelt2LIBDownloadFiles : public vaxo::IInterface {
  public:

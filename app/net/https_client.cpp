@@ -19,9 +19,9 @@ constexpr char kCertificateProblem[] = "vaxoCertificateProblem";
 
 // The reasons in the order the message lists them.
 constexpr std::array<const char*, 12> kReasons = {
-    "Bad Data",  "Revoked",         "Not yet valid",    "Expiried",
-    "Invalid signature", "Unknown CA", "CA unauthorized", "CRL not verified",
-    "OCSP not verified", "Identity mismatch", "No key usage", "Blocked"};
+    "Bad Data",          "Revoked",           "Not yet valid",   "Expiried",
+    "Invalid signature", "Unknown CA",        "CA unauthorized", "CRL not verified",
+    "OCSP not verified", "Identity mismatch", "No key usage",    "Blocked"};
 
 int ReasonIndex(QSslError::SslError error) {
   switch (error) {
@@ -173,9 +173,9 @@ int TMainElHTTPSClient::EndGet(QNetworkReply* reply) {
     if (UsesProxy() && OnProxyStatus) OnProxyStatus(TIdStatus::ftpAborted, failure);
   } else if (IsTransportFailure(error)) {
     failure = reply->errorString();
-  } else if (UsesProxy() && status != 0 &&
-             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString() !=
-                 QLatin1String("OK")) {
+  } else if (UsesProxy() && status != 0 && status != 200) {
+    // Through a proxy only a successful answer counts (judged by the
+    // status: HTTP/2 answers carry no reason phrase).
     failure = StatusLine(reply, status);
   }
   if (active_ == reply) active_ = nullptr;
@@ -249,7 +249,7 @@ void TMainElHTTPSClient::OnProxyAuthenticationRequired(const QNetworkProxy&,
 }
 
 std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClient(const TKelt2LIBInternetSettings* settings,
-                                                       bool tls) {
+                                                      bool tls) {
   auto client = std::make_unique<TMainElHTTPSClient>();
   if (settings == nullptr || settings->IgnoreProxy()) return client;
   QString host;
@@ -284,9 +284,8 @@ std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClient(const TKelt2LIBInternetSet
   client->OnProxyStatus = [](TIdStatus status, const QString& text) {
     THTTPAuth::Instance().OnStatus(status, text);
   };
-  client->SetProxy(
-      QNetworkProxy(QNetworkProxy::HttpProxy, host, static_cast<quint16>(port.toUInt()), user,
-                    password));
+  client->SetProxy(QNetworkProxy(QNetworkProxy::HttpProxy, host,
+                                 static_cast<quint16>(port.toUInt()), user, password));
   return client;
 }
 

@@ -45,7 +45,7 @@ class TMainElHTTPSClient : public QObject {
 
   // The body goes to `stream` whatever the status; returns the status.
   // Throws vaxo::Exception for a failed connection, a refused certificate
-  // (after telling the user) or, through a proxy, an answer other than "OK".
+  // (after telling the user) or, through a proxy, an answer other than 200.
   int Get(const QString& url, QIODevice* stream);
   // The body only for status 200, else empty.
   QString Get(const QString& url);
@@ -99,7 +99,7 @@ QString CertificateProblemMessage(const QList<QSslError>& errors, const QString&
 // A client for `settings` (none: direct), its proxy chosen for https
 // (`tls`) or plain http addresses.
 std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClient(const TKelt2LIBInternetSettings* settings,
-                                                       bool tls);
+                                                      bool tls);
 std::unique_ptr<TMainElHTTPSClient> CreateHTTPSClientFromText(const QByteArray& settingsText,
                                                               bool tls);
 

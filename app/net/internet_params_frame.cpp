@@ -15,8 +15,8 @@ namespace app {
 TFrame_InternetParams::TFrame_InternetParams(QWidget* owner, TApliParams* params)
     : QFrame(owner), params_(params != nullptr ? params : GetApliParams()) {
   auto* layout = new QVBoxLayout(this);
-  c_AutoUpdate =
-      new QCheckBox(QStringLiteral("Sprawdzaj dostępność aktualizacji po uruchomieniu programu"), this);
+  c_AutoUpdate = new QCheckBox(
+      QStringLiteral("Sprawdzaj dostępność aktualizacji po uruchomieniu programu"), this);
   c_AutoUpdate->setObjectName(QStringLiteral("c_AutoUpdate"));
   c_NoQuery = new QCheckBox(QStringLiteral("Nie pytaj o pozwolenie"), this);
   c_NoQuery->setObjectName(QStringLiteral("c_NoQuery"));

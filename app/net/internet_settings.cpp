@@ -90,7 +90,8 @@ bool TKelt2LIBInternetSettings::IsSysProxy() const {
 }
 
 QString TKelt2LIBInternetSettings::PasswordAccount() const {
-  return QStringLiteral("proxy %1 %2").arg(HostPort(FProxy.FAddressHTTP, FProxy.FPortHTTP), UserName);
+  return QStringLiteral("proxy %1 %2")
+      .arg(HostPort(FProxy.FAddressHTTP, FProxy.FPortHTTP), UserName);
 }
 
 QByteArray TKelt2LIBInternetSettings::asString() const {
@@ -158,10 +159,10 @@ std::optional<QByteArray> Cleaned(const QByteArray& text) {
 QByteArray LoadStoredInternetSettingsText(TApliParams* params) {
   TRegistrySettingsStore orvex(vaxo::RegistryHive::CurrentUser, QString::fromLatin1(kOrvexPIKey),
                                true);
-  QByteArray fromRegistry =
-      orvex.ReadString(QString::fromLatin1(kInternetSection),
-                       QString::fromLatin1(kInternetSettingsValue), QString())
-          .toLatin1();
+  QByteArray fromRegistry = orvex
+                                .ReadString(QString::fromLatin1(kInternetSection),
+                                            QString::fromLatin1(kInternetSettingsValue), QString())
+                                .toLatin1();
   if (const std::optional<QByteArray> clean = Cleaned(fromRegistry)) {
     fromRegistry = *clean;
     orvex.WriteString(QString::fromLatin1(kInternetSection),

@@ -33,8 +33,9 @@ TKelt2LIBInternetSettingsForm::TKelt2LIBInternetSettingsForm(QWidget* owner) : Q
   auto* group = new QGroupBox(QStringLiteral("Konfiguracja serwera proxy "), page);
   auto* grid = new QGridLayout(group);
   RBNoProxy = Named(new QRadioButton(QStringLiteral("Bez proxy"), group), "RBNoProxy");
-  RBProxySystem = Named(new QRadioButton(QStringLiteral("Używaj systemowych ustawień proxy"), group),
-                        "RBProxySystem");
+  RBProxySystem =
+      Named(new QRadioButton(QStringLiteral("Używaj systemowych ustawień proxy"), group),
+            "RBProxySystem");
   RBSetProxyApp = Named(new QRadioButton(QStringLiteral("Ustaw serwer proxy dla aplikacji"), group),
                         "RBSetProxyApp");
   grid->addWidget(RBNoProxy, 0, 0, 1, 4);
@@ -48,8 +49,8 @@ TKelt2LIBInternetSettingsForm::TKelt2LIBInternetSettingsForm(QWidget* owner) : Q
   LEPortHTTP = Named(new QLineEdit(group), "LEPortHTTP");
   LEAdresHTTPS = Named(new QLineEdit(group), "LEAdresHTTPS");
   LEPortHTTPS = Named(new QLineEdit(group), "LEPortHTTPS");
-  cb_SameSettings = Named(new QCheckBox(QStringLiteral("Tak samo jak dla http"), group),
-                          "cb_SameSettings");
+  cb_SameSettings =
+      Named(new QCheckBox(QStringLiteral("Tak samo jak dla http"), group), "cb_SameSettings");
   grid->addWidget(lAdresHTTP, 3, 0);
   grid->addWidget(LEAdresHTTP, 3, 1);
   grid->addWidget(lPortHTTP, 3, 2);
@@ -87,7 +88,8 @@ TKelt2LIBInternetSettingsForm::TKelt2LIBInternetSettingsForm(QWidget* owner) : Q
   }
   connect(cb_SameSettings, &QCheckBox::clicked, this,
           &TKelt2LIBInternetSettingsForm::SameSettingsClick);
-  connect(BZapamietaj, &QPushButton::clicked, this, &TKelt2LIBInternetSettingsForm::ZapamietajClick);
+  connect(BZapamietaj, &QPushButton::clicked, this,
+          &TKelt2LIBInternetSettingsForm::ZapamietajClick);
   connect(BAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   FInternetSettings.OnChange = [this] { UpdateControls(); };
   UpdateControls();
@@ -135,14 +137,14 @@ void TKelt2LIBInternetSettingsForm::UpdateControls() {
     LEAdresHTTPS->setText(proxy.FAddressHTTPS);
     LEPortHTTPS->setText(proxy.FPortHTTPS);
     cb_SameSettings->setChecked(proxy.FSameSettings);
-    for (QWidget* w : std::initializer_list<QWidget*>{cb_SameSettings, LEAdresHTTP, LEPortHTTP,
-                                                      lAdresHTTP, lPortHTTP, LEUser, LEPass, lUser,
-                                                      lPass, GBDodatkowe}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cb_SameSettings, LEAdresHTTP, LEPortHTTP, lAdresHTTP,
+                                         lPortHTTP, LEUser, LEPass, lUser, lPass, GBDodatkowe}) {
       w->setEnabled(true);
     }
     const bool https = !cb_SameSettings->isChecked();
-    for (QWidget* w : std::initializer_list<QWidget*>{LEAdresHTTPS, LEPortHTTPS, lAdresHTTPs,
-                                                      lPortHTTPs}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LEAdresHTTPS, LEPortHTTPS, lAdresHTTPs, lPortHTTPs}) {
       w->setEnabled(https);
     }
     LEUser->setText(s.UserName);

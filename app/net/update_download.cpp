@@ -28,8 +28,8 @@ bool IsUpdateAddressAllowed(const QString& url) {
 
 QString CreatePrivateDownloadFolder(QString* error) {
   // An absolute folder: nothing is made in the current folder.
-  QByteArray pattern = QFile::encodeName(QDir(QDir::tempPath()).absoluteFilePath(
-      QStringLiteral("vaxo-update-XXXXXX")));
+  QByteArray pattern = QFile::encodeName(
+      QDir(QDir::tempPath()).absoluteFilePath(QStringLiteral("vaxo-update-XXXXXX")));
   if (mkdtemp(pattern.data()) == nullptr) {
     if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
     return {};
@@ -38,8 +38,8 @@ QString CreatePrivateDownloadFolder(QString* error) {
 }
 
 vaxo::IPtr<TKelt2LIBDownloadFiles> PrepareUpdateDownload(const TRecordVersion& record,
-                                                          const QByteArray& settingsText,
-                                                          QString& destination, QString& error) {
+                                                         const QByteArray& settingsText,
+                                                         QString& destination, QString& error) {
   destination.clear();
   const QString refused = QStringLiteral("Pliku %1 nie udało się pobrać").arg(record.url);
   static const QRegularExpression kHex(QStringLiteral("^[0-9a-fA-F]{64}$"));
@@ -70,8 +70,8 @@ qint64 StartDownloadedProgram(const QString& path, const QString& sha256,
                               const QStringList& arguments) {
   const QFileInfo info(path);
   if (!info.isAbsolute() || !FileHasSha256(path, sha256)) return 0;
-  QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
+  QFile::setPermissions(path,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qint64 pid = 0;
   QProcess process;
   process.setProgram(info.absoluteFilePath());

@@ -23,8 +23,8 @@ QString CreatePrivateDownloadFolder(QString* error = nullptr);
 // Empty, with the message in `error`, when the address is not allowed or
 // the list gives no SHA-256 for it. `destination` receives the file's path.
 vaxo::IPtr<TKelt2LIBDownloadFiles> PrepareUpdateDownload(const TRecordVersion& record,
-                                                          const QByteArray& settingsText,
-                                                          QString& destination, QString& error);
+                                                         const QByteArray& settingsText,
+                                                         QString& destination, QString& error);
 
 // True when the file's SHA-256 is `sha256` (hexadecimal, any case).
 bool FileHasSha256(const QString& path, const QString& sha256);

@@ -144,9 +144,9 @@ QString DosDateTimeText(qint64 value) {
   const auto time = static_cast<quint32>(value & 0xFFFF);
   const QDate day(static_cast<int>((date >> 9) + 1980), static_cast<int>((date >> 5) & 0x0F),
                   static_cast<int>(date & 0x1F));
-  const bool timeValid = QTime::isValid(static_cast<int>(time >> 11),
-                                        static_cast<int>((time >> 5) & 0x3F),
-                                        static_cast<int>((time & 0x1F) * 2));
+  const bool timeValid =
+      QTime::isValid(static_cast<int>(time >> 11), static_cast<int>((time >> 5) & 0x3F),
+                     static_cast<int>((time & 0x1F) * 2));
   if (value < 0 || value > 0xFFFFFFFFLL || !day.isValid() || !timeValid) {
     throw vaxo::Exception(
         QStringLiteral("Nieprawidłowa data w liście wersji: %1").arg(value).toStdString());
@@ -160,10 +160,10 @@ QString VersionListQueryUrl(const QString& productId, const QString& id) {
   QUrl url = UpdateServerUrl();
   url.setPath(QStringLiteral("/external/ask.php"));
   // The identifiers are escaped: they must not change the query's shape.
-  const QString query =
-      QStringLiteral("ask=4&p1=%1&p2=0&arch=zip&ID=%2")
-          .arg(QString::fromLatin1(QUrl::toPercentEncoding(productId)),
-               QString::fromLatin1(QUrl::toPercentEncoding(QLatin1Char('"') + id + QLatin1Char('"'))));
+  const QString query = QStringLiteral("ask=4&p1=%1&p2=0&arch=zip&ID=%2")
+                            .arg(QString::fromLatin1(QUrl::toPercentEncoding(productId)),
+                                 QString::fromLatin1(QUrl::toPercentEncoding(QLatin1Char('"') + id +
+                                                                             QLatin1Char('"'))));
   url.setQuery(query, QUrl::StrictMode);
   return url.toString(QUrl::FullyEncoded);
 }

@@ -52,7 +52,14 @@ const SecretSchema* Schema() {
       "pl.orvex.Vaxo2018NG.ProxyPassword",
       SECRET_SCHEMA_NONE,
       {{"account", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-      0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+      0,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr};
   return &schema;
 }
 
@@ -67,8 +74,8 @@ std::string TakeError(const Api& api, GError* error) {
 
 bool LibSecretLoaded() { return LoadApi() != nullptr; }
 
-bool LibSecretStore(const std::string& account, const std::string& label,
-                    const std::string& secret, std::string* error) {
+bool LibSecretStore(const std::string& account, const std::string& label, const std::string& secret,
+                    std::string* error) {
   const Api* api = LoadApi();
   if (api == nullptr) {
     if (error) *error = "libsecret-1.so.0 is not available";

@@ -12,8 +12,8 @@ namespace app::keyring {
 bool LibSecretLoaded();
 // Stores the secret under the account; false with the reason in `error`
 // when the keyring cannot take it.
-bool LibSecretStore(const std::string& account, const std::string& label,
-                    const std::string& secret, std::string* error);
+bool LibSecretStore(const std::string& account, const std::string& label, const std::string& secret,
+                    std::string* error);
 // The secret of the account. `reached` tells whether the keyring answered
 // (a missing secret then gives nothing with `reached` true).
 std::optional<std::string> LibSecretLookup(const std::string& account, bool* reached);

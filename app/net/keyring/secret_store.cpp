@@ -21,15 +21,15 @@ void TKeyringSecretStore::Store(const QString& account, const QString& secret) {
   if (known && *known == secret && persistent_) return;
   session_.Store(account, secret);
   std::string error;
-  persistent_ = keyring::LibSecretStore(account.toStdString(),
-                                        "Vaxo2018NG: " + account.toStdString(),
-                                        secret.toStdString(), &error);
+  persistent_ = keyring::LibSecretStore(
+      account.toStdString(), "Vaxo2018NG: " + account.toStdString(), secret.toStdString(), &error);
 }
 
 std::optional<QString> TKeyringSecretStore::Lookup(const QString& account) {
   if (std::optional<QString> known = session_.Lookup(account)) return known;
   bool reached = false;
-  const std::optional<std::string> found = keyring::LibSecretLookup(account.toStdString(), &reached);
+  const std::optional<std::string> found =
+      keyring::LibSecretLookup(account.toStdString(), &reached);
   if (!found) return std::nullopt;
   const QString secret = QString::fromStdString(*found);
   session_.Store(account, secret);

@@ -1,8 +1,7 @@
 #include "app/net/download_files.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -283,7 +282,8 @@ TEST_F(DownloadTest, SetupFilesOnlyFromTheUpdateServerAndWithAHash) {
     record.sha256 = row.sha;
     QString destination;
     QString error;
-    EXPECT_FALSE(PrepareUpdateDownload(record, Direct(), destination, error)) << row.url.toStdString();
+    EXPECT_FALSE(PrepareUpdateDownload(record, Direct(), destination, error))
+        << row.url.toStdString();
     EXPECT_EQ(error, Q("Pliku %1 nie udało się pobrać").arg(row.url));
     EXPECT_TRUE(destination.isEmpty());
   }

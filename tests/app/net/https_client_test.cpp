@@ -116,7 +116,8 @@ TEST_F(HttpsClientTest, CertificateOfAnotherHostIsRefused) {
   ASSERT_TRUE(other.Start());
   other.routes[Q("/a")].body = "tajne dane";
   auto client = CreateHTTPSClientFromText(Direct(), true);
-  const QString message = Q("Wystąpił problem \"Identity mismatch\" z certyfikatem strony 127.0.0.1.");
+  const QString message =
+      Q("Wystąpił problem \"Identity mismatch\" z certyfikatem strony 127.0.0.1.");
   EXPECT_EQ(FailureOf(*client, other.Url(Q("/a"))), message);
   EXPECT_TRUE(other.requests.isEmpty());
   ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
@@ -144,8 +145,9 @@ TEST_F(HttpsClientTest, HostNamesBeginningWithTestGetNoExemption) {
   // Reasons in their fixed order, whatever the order of the errors.
   errors = {QSslError(QSslError::HostNameMismatch), QSslError(QSslError::CertificateExpired),
             QSslError(QSslError::SelfSignedCertificate)};
-  EXPECT_EQ(CertificateProblemMessage(errors, Q("h")),
-            Q("Wystąpił problem \"Expiried, Unknown CA, Identity mismatch\" z certyfikatem strony h."));
+  EXPECT_EQ(
+      CertificateProblemMessage(errors, Q("h")),
+      Q("Wystąpił problem \"Expiried, Unknown CA, Identity mismatch\" z certyfikatem strony h."));
 }
 
 TEST_F(HttpsClientTest, ProxyWithLoginTunnelsTheRequest) {

@@ -27,8 +27,8 @@ using testing::Q;
 QString Plain(const QByteArray& packed) { return HexOrBase64ToStr(packed, false); }
 
 std::optional<std::string> RegistrySettings() {
-  return vaxo::Registry(vaxo::RegistryHive::CurrentUser).ReadString("Software\\OrvexPI\\Internet",
-                                                                      "Settings");
+  return vaxo::Registry(vaxo::RegistryHive::CurrentUser)
+      .ReadString("Software\\OrvexPI\\Internet", "Settings");
 }
 
 class InternetSettingsDialogTest : public NetTest {
@@ -87,8 +87,9 @@ TEST_F(InternetSettingsDialogTest, OwnProxyControlsFollowTheChoices) {
   EXPECT_EQ(form.LEPass->echoMode(), QLineEdit::Password);
   form.BZapamietaj->click();
   const QString text = Plain(form.InternetSettings().asString());
-  EXPECT_TRUE(text.contains(Q("Proxy=http=proxy.firma.pl:3128;https=tls.firma.pl:3129\r\n"
-                              "UserName=jan\r\nPassword=\r\nUseUserProxy=1\r\n")))
+  EXPECT_TRUE(
+      text.contains(Q("Proxy=http=proxy.firma.pl:3128;https=tls.firma.pl:3129\r\n"
+                      "UserName=jan\r\nPassword=\r\nUseUserProxy=1\r\n")))
       << text.toStdString();
   EXPECT_EQ(secrets_->Lookup(form.InternetSettings().PasswordAccount()), Q("tajne"));
   // Loaded again, the dialog shows the password from the keyring.

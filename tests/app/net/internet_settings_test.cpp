@@ -24,8 +24,8 @@ QString Unpack(const QByteArray& packed) {
   QByteArray out(1 << 16, '\0');
   uLongf size = static_cast<uLongf>(out.size());
   if (uncompress(reinterpret_cast<Bytef*>(out.data()), &size,
-                 reinterpret_cast<const Bytef*>(z.constData()), static_cast<uLong>(z.size())) !=
-      Z_OK) {
+                 reinterpret_cast<const Bytef*>(z.constData()),
+                 static_cast<uLong>(z.size())) != Z_OK) {
     return QStringLiteral("<not a zlib stream>");
   }
   return QString::fromUtf16(reinterpret_cast<const char16_t*>(out.constData()),
@@ -114,9 +114,9 @@ TEST_F(InternetSettingsTest, TextFormHasItsLinesAndNoPassword) {
 }
 
 TEST_F(InternetSettingsTest, AnOldTextsPasswordMovesToTheKeyring) {
-  const QByteArray old = Pack(
-      Q("WSDLLocation=\r\nWSDLService=\r\nWSDLPort=\r\nProxy=p:8080\r\nUserName=ola\r\n"
-        "Password=sekret\r\nUseUserProxy=1\r\n"));
+  const QByteArray old =
+      Pack(Q("WSDLLocation=\r\nWSDLService=\r\nWSDLPort=\r\nProxy=p:8080\r\nUserName=ola\r\n"
+             "Password=sekret\r\nUseUserProxy=1\r\n"));
   TKelt2LIBInternetSettings settings;
   settings.SetAsString(old);
   EXPECT_TRUE(settings.PasswordMovedFromText());
@@ -143,12 +143,12 @@ TEST_F(InternetSettingsTest, StoredTextsAreCleanedAndTheRegistryValueWins) {
   EXPECT_FALSE(loaded.PasswordMovedFromText());
   // Neither place holds a password any more, on disk too.
   TRegistrySettingsStore orvex(vaxo::RegistryHive::CurrentUser, Q("Software\\OrvexPI"), false);
-  const QString inRegistry = Unpack(orvex.ReadString(Q("Internet"), Q("Settings"), QString()).toLatin1());
+  const QString inRegistry =
+      Unpack(orvex.ReadString(Q("Internet"), Q("Settings"), QString()).toLatin1());
   EXPECT_TRUE(inRegistry.contains(Q("Password=\r\n"))) << inRegistry.toStdString();
   EXPECT_FALSE(inRegistry.contains(Q("p2")));
   auto reloaded = Params();
-  const QString inStore =
-      Unpack(reloaded->GetParam(Q("Internet_Settings")).toString().toLatin1());
+  const QString inStore = Unpack(reloaded->GetParam(Q("Internet_Settings")).toString().toLatin1());
   EXPECT_TRUE(inStore.contains(Q("UserName=u\r\nPassword=\r\n"))) << inStore.toStdString();
   EXPECT_EQ(secrets_->Lookup(Q("proxy z:1 u")), Q("p1"));
 }

@@ -39,8 +39,8 @@ bool TestCertificates::Run(const QStringList& arguments, QString* error) {
 bool TestCertificates::Leaf(const QString& name, const QString& altNames, QString* error) {
   const QString cnf = dir_.filePath(name + QStringLiteral(".cnf"));
   const QString ext = dir_.filePath(name + QStringLiteral(".ext"));
-  if (!WriteText(cnf, "[req]\ndistinguished_name=dn\nprompt=no\n[dn]\nCN=" + name.toLatin1() +
-                          "\n") ||
+  if (!WriteText(cnf,
+                 "[req]\ndistinguished_name=dn\nprompt=no\n[dn]\nCN=" + name.toLatin1() + "\n") ||
       !WriteText(ext, "subjectAltName=" + altNames.toLatin1() +
                           "\nbasicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\n"
                           "extendedKeyUsage=serverAuth\nauthorityKeyIdentifier=keyid\n")) {
@@ -125,9 +125,8 @@ void TestHttpsServer::Answer(QSslSocket* socket, const QByteArray& head) {
   const QList<QByteArray> first = head.left(head.indexOf("\r\n")).split(' ');
   const QString target = first.size() > 1 ? QString::fromLatin1(first[1]) : QString();
   requests << target;
-  const QString path = target.left(target.indexOf(QLatin1Char('?')) < 0
-                                       ? target.size()
-                                       : target.indexOf(QLatin1Char('?')));
+  const QString path = target.left(
+      target.indexOf(QLatin1Char('?')) < 0 ? target.size() : target.indexOf(QLatin1Char('?')));
   TestRoute route;
   if (routes.contains(path)) {
     route = routes.value(path);

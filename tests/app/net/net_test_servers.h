@@ -80,8 +80,8 @@ class TestProxy : public QTcpServer {
   bool Start();
   quint16 Port() const { return serverPort(); }
 
-  int refused = 0;   // answers 407
-  int tunnels = 0;   // tunnels opened
+  int refused = 0;  // answers 407
+  int tunnels = 0;  // tunnels opened
 
  private:
   void OnConnection();

@@ -84,8 +84,8 @@ TEST(VersionListTest, BoundsOfVersionAndDate) {
 TEST(VersionListTest, SortByDateAndTheRunningVersionIsDropped) {
   TListVersions list;
   TListVersions::SetSortType(stDate);
-  list.SetAsString(Lines({Record("1.0.0.9", kDec31), Record("1.0.0.8", kApril15),
-                          Record("1.0.0.5", kMarch1)}));
+  list.SetAsString(
+      Lines({Record("1.0.0.9", kDec31), Record("1.0.0.8", kApril15), Record("1.0.0.5", kMarch1)}));
   list.Filtr().FromVersion = Q("1.0.0.5");
   list.Filtruj();
   EXPECT_EQ(Versions(list), (QStringList{Q("1.0.0.8"), Q("1.0.0.9")}));
@@ -95,8 +95,9 @@ TEST(VersionListTest, SortByDateAndTheRunningVersionIsDropped) {
 
 TEST(VersionListTest, DescriptionLosesTheOldPrefixAndIsShownEscaped) {
   TListVersions list;
-  list.SetAsString(Lines({Q("1.0.0.7,u,\"05.06.2013 - wersja 1.1.1.0 - <b>Nowe</b> formularze\",%1,A,")
-                              .arg(Q(kMarch1))}));
+  list.SetAsString(
+      Lines({Q("1.0.0.7,u,\"05.06.2013 - wersja 1.1.1.0 - <b>Nowe</b> formularze\",%1,A,")
+                 .arg(Q(kMarch1))}));
   list.Filtruj();
   ASSERT_EQ(list.Count(), 1);
   EXPECT_EQ(list.GetItems(0).opis, Q("<b>Nowe</b> formularze"));
@@ -105,7 +106,8 @@ TEST(VersionListTest, DescriptionLosesTheOldPrefixAndIsShownEscaped) {
 
 TEST(VersionListTest, ShaColumnAndMissingColumns) {
   TListVersions list;
-  list.SetAsString(Lines({Q("1.0.0.7,u,o,%1,A,ABCDEF").arg(Q(kMarch1)), Q("1.0.0.6,u,o,%1").arg(Q(kMarch1))}));
+  list.SetAsString(
+      Lines({Q("1.0.0.7,u,o,%1,A,ABCDEF").arg(Q(kMarch1)), Q("1.0.0.6,u,o,%1").arg(Q(kMarch1))}));
   list.Filtruj();
   ASSERT_EQ(list.Count(), 2);
   EXPECT_EQ(list.GetItems(0).sha256, Q("abcdef"));
@@ -157,9 +159,11 @@ class VersionQueryTest : public testing::NetTest {};
 TEST_F(VersionQueryTest, QueryAddressEscapesTheIdentifiers) {
   SetUpdateServerUrlOverride(QUrl(Q("https://aktualizacje.example:8443")));
   EXPECT_EQ(VersionListQueryUrl(Q("VAXO2018NG"), QString()),
-            Q("https://aktualizacje.example:8443/external/ask.php?ask=4&p1=VAXO2018NG&p2=0&arch=zip&ID=%22%22"));
+            Q("https://aktualizacje.example:8443/external/"
+              "ask.php?ask=4&p1=VAXO2018NG&p2=0&arch=zip&ID=%22%22"));
   EXPECT_EQ(VersionListQueryUrl(Q("A&B"), Q("x y")),
-            Q("https://aktualizacje.example:8443/external/ask.php?ask=4&p1=A%26B&p2=0&arch=zip&ID=%22x%20y%22"));
+            Q("https://aktualizacje.example:8443/external/"
+              "ask.php?ask=4&p1=A%26B&p2=0&arch=zip&ID=%22x%20y%22"));
 }
 
 TEST_F(VersionQueryTest, PlainHttpServerIsNeverAsked) {
