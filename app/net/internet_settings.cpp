@@ -1,6 +1,7 @@
 #include "app/net/internet_settings.h"
 
 #include <QStringList>
+#include <QUrl>
 
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/settings/settings_stores.h"
@@ -70,9 +71,50 @@ THTTPAddress TKelt2LIBInternetSettings::GetProxy() const {
   return copy;
 }
 
+namespace {
+
+// host and port of a proxy variable ("http://host:port" or "host:port").
+bool EnvironmentProxy(const char* lower, const char* upper, QString& host, QString& port) {
+  QString text = qEnvironmentVariable(lower);
+  if (text.isEmpty()) text = qEnvironmentVariable(upper);
+  if (text.isEmpty()) return false;
+  if (!text.contains(QLatin1String("://"))) text.prepend(QLatin1String("http://"));
+  const QUrl url(text);
+  if (!url.isValid() || url.host().isEmpty()) return false;
+  host = url.host();
+  port = url.port() > 0 ? QString::number(url.port()) : QString();
+  return true;
+}
+
+// The desktop's proxy where the registry names none: the proxy variables
+// of the environment.
+THTTPAddress EnvironmentSysProxy() {
+  THTTPAddress address;
+  const bool http =
+      EnvironmentProxy("http_proxy", "HTTP_PROXY", address.FAddressHTTP, address.FPortHTTP);
+  const bool https =
+      EnvironmentProxy("https_proxy", "HTTPS_PROXY", address.FAddressHTTPS, address.FPortHTTPS);
+  if (!http && !https) {
+    address.SetAsText(QString());
+    address.SetEnable(false);
+    return address;
+  }
+  if (!http) {
+    address.FAddressHTTP = address.FAddressHTTPS;
+    address.FPortHTTP = address.FPortHTTPS;
+  }
+  address.FSameSettings = !https || (address.FAddressHTTPS == address.FAddressHTTP &&
+                                     address.FPortHTTPS == address.FPortHTTP);
+  address.SetEnable(true);
+  return address;
+}
+
+}  // namespace
+
 THTTPAddress TKelt2LIBInternetSettings::GetSysProxy() {
   THTTPAddress address;
   vaxo::Registry registry(vaxo::RegistryHive::CurrentUser);
+  if (!registry.ValueExists(kSystemProxyKey, "ProxyEnable")) return EnvironmentSysProxy();
   const std::optional<std::int64_t> enabled = registry.ReadInteger(kSystemProxyKey, "ProxyEnable");
   if (enabled && *enabled == 1) {
     address.SetAsText(QString::fromStdString(

@@ -58,7 +58,8 @@ class TKelt2LIBInternetSettings {
   // A copy of the own proxy, with Enable set to the effective UseUserProxy.
   THTTPAddress GetProxy() const;
   void SetProxy(const THTTPAddress& proxy) { FProxy = proxy; }
-  // Read from the current user's registry on every call.
+  // Read from the current user's registry on every call; where it has no
+  // "ProxyEnable" value, from the environment's http_proxy and https_proxy.
   static THTTPAddress GetSysProxy();
 
   // True only when chosen and IgnoreProxy is not.

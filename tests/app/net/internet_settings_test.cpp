@@ -6,6 +6,7 @@
 #include "app/framework/settings/settings_stores.h"
 #include "app/framework/util/encodings.h"
 #include "app/net/https_client.h"
+#include "app/net/keyring/libsecret_keyring.h"
 #include "app/net/keyring/secret_store.h"
 #include "net_test_fixture.h"
 #include "shared/registry.h"
@@ -232,6 +233,51 @@ TEST_F(InternetSettingsTest, SystemProxyChoosesItsHostByProtocol) {
   EXPECT_FALSE(CreateHTTPSClient(&ignoring, true)->UsesProxy());
 }
 
+TEST_F(InternetSettingsTest, WithoutTheRegistrySettingTheEnvironmentsProxyServes) {
+  struct Row {
+    const char* http;
+    const char* https;
+    bool tls;
+    const char* host;  // nullptr: no proxy
+    int port;
+    bool same;
+  };
+  const Row rows[] = {
+      {"http://a:1", "http://b:2/", true, "b", 2, false},
+      {"http://a:1", "http://b:2/", false, "a", 1, false},
+      {"a:1", nullptr, true, "a", 1, true},
+      {nullptr, "b:2", false, "b", 2, true},
+      {"a:1", "a:1", true, "a", 1, true},
+      {nullptr, nullptr, true, nullptr, 0, false},
+  };
+  for (const Row& row : rows) {
+    qunsetenv("http_proxy");
+    qunsetenv("https_proxy");
+    if (row.http != nullptr) qputenv("http_proxy", row.http);
+    if (row.https != nullptr) qputenv("https_proxy", row.https);
+    const std::string what = std::string(row.http ? row.http : "-") + " " +
+                             (row.https ? row.https : "-") + (row.tls ? " tls" : "");
+    const THTTPAddress system = TKelt2LIBInternetSettings::GetSysProxy();
+    EXPECT_EQ(system.Enable(), row.host != nullptr) << what;
+    TKelt2LIBInternetSettings settings;
+    const auto client = CreateHTTPSClient(&settings, row.tls);
+    if (row.host == nullptr) {
+      EXPECT_FALSE(client->UsesProxy());
+      continue;
+    }
+    EXPECT_EQ(system.FSameSettings, row.same) << what;
+    ASSERT_TRUE(client->UsesProxy());
+    EXPECT_EQ(client->Proxy().hostName(), Q(row.host)) << what;
+    EXPECT_EQ(client->Proxy().port(), row.port) << what;
+  }
+  // A registry that says "no proxy" is obeyed.
+  qputenv("http_proxy", "a:1");
+  SetSystemProxy(0, nullptr);
+  EXPECT_FALSE(TKelt2LIBInternetSettings::GetSysProxy().Enable());
+  qunsetenv("http_proxy");
+  qunsetenv("https_proxy");
+}
+
 TEST_F(InternetSettingsTest, OwnProxyClientCarriesTheLogin) {
   TKelt2LIBInternetSettings settings;
   THTTPAddress proxy = THTTPAddress::Create(false);
@@ -259,6 +305,9 @@ TEST(KeyringSecretStoreTest, WithoutAServiceKeepsTheSecretForTheSession) {
   const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
   qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vaxo-test-bus");
   {
+    // The library itself is there (the setup installs it): what fails is
+    // the service.
+    EXPECT_TRUE(keyring::LibSecretLoaded());
     TKeyringSecretStore store;
     store.Store(Q("proxy h:1 jan"), Q("pw"));
     EXPECT_FALSE(store.Persistent());

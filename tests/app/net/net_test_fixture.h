@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/dialog_service.h"
@@ -47,6 +48,11 @@ class NetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(config_.isValid());
+    // The machine's own proxy settings stay out of the tests.
+    for (const char* name : kProxyVariables) {
+      saved_env_.push_back(qgetenv(name));
+      qunsetenv(name);
+    }
     saved_xdg_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     vaxo::SetRegistryFolder("");
@@ -73,7 +79,13 @@ class NetTest : public ::testing::Test {
       qputenv("XDG_CONFIG_HOME", saved_xdg_);
     }
     ClearCachedFolders();
+    for (std::size_t i = 0; i < saved_env_.size(); ++i) {
+      if (!saved_env_[i].isNull()) qputenv(kProxyVariables[i], saved_env_[i]);
+    }
   }
+
+  static constexpr const char* kProxyVariables[] = {"http_proxy", "HTTP_PROXY", "https_proxy",
+                                                    "HTTPS_PROXY"};
 
   // A settings store of the test's own configuration folder.
   static std::unique_ptr<TApliParams> Params() {
@@ -92,6 +104,7 @@ class NetTest : public ::testing::Test {
 
  private:
   QByteArray saved_xdg_;
+  std::vector<QByteArray> saved_env_;
   std::unique_ptr<TSecretStore> previous_secrets_;
   TLoginPasswordFormFactory previous_login_;
 };
