@@ -1,7 +1,6 @@
 #include "app/net/download_files.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QNetworkReply>
@@ -37,7 +36,6 @@ class TKelt2LIBDownloadThread : public QObject {
   TKelt2LIBDownloadFiles* FKelt2LIBDownloadFiles;
 
   void Start() {
-    FStartTime = QDateTime::currentDateTime();
     FSettingsText = FKelt2LIBDownloadFiles->FISettings.asString();
     FFileIndex = FLIndex - 1;
     NextFile();
@@ -68,7 +66,6 @@ class TKelt2LIBDownloadThread : public QObject {
   int FErrorCode = 0;
   QString FErrorMessage;
   qint64 FWorkCountMax = 0;
-  bool FBeginDownload = false;
 
  private:
   void NextFile() {
@@ -83,7 +80,6 @@ class TKelt2LIBDownloadThread : public QObject {
     FErrorMessage.clear();
     FReaded = 0;
     FWorkCountMax = 0;
-    FBeginDownload = false;
     FBuffer.clear();
     const QString url = FKelt2LIBDownloadFiles->FDownloadFileList[FFileIndex]->GetURL();
     HTTP = CreateHTTPSClientFromText(FSettingsText, IsHttps(url));
@@ -109,7 +105,6 @@ class TKelt2LIBDownloadThread : public QObject {
   }
 
   void OnClientProgress(qint64 received, qint64 total) {
-    FBeginDownload = true;
     FWorkCountMax = total > 0 ? total : 0;
     FReaded = received;
     if (total > 0 && received == total) FEndDownload = true;
@@ -195,7 +190,6 @@ class TKelt2LIBDownloadThread : public QObject {
   int FHIndex;
   bool FModal;
   vaxo::IPtr<IKelt2LIBDownloadFiles> FListRef;
-  QDateTime FStartTime;
   QByteArray FSettingsText;
   std::unique_ptr<TMainElHTTPSClient> HTTP;
   QPointer<QNetworkReply> FReply;

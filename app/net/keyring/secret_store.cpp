@@ -20,16 +20,20 @@ void TKeyringSecretStore::Store(const QString& account, const QString& secret) {
   const std::optional<QString> known = session_.Lookup(account);
   if (known && *known == secret && persistent_) return;
   session_.Store(account, secret);
+  if (unreachable_) return;
   std::string error;
   persistent_ = keyring::LibSecretStore(
       account.toStdString(), "Vaxo2018NG: " + account.toStdString(), secret.toStdString(), &error);
+  unreachable_ = !persistent_;
 }
 
 std::optional<QString> TKeyringSecretStore::Lookup(const QString& account) {
   if (std::optional<QString> known = session_.Lookup(account)) return known;
+  if (unreachable_) return std::nullopt;
   bool reached = false;
   const std::optional<std::string> found =
       keyring::LibSecretLookup(account.toStdString(), &reached);
+  unreachable_ = !reached;
   if (!found) return std::nullopt;
   const QString secret = QString::fromStdString(*found);
   session_.Store(account, secret);
@@ -38,7 +42,7 @@ std::optional<QString> TKeyringSecretStore::Lookup(const QString& account) {
 
 void TKeyringSecretStore::Remove(const QString& account) {
   session_.Remove(account);
-  keyring::LibSecretClear(account.toStdString());
+  if (!unreachable_) keyring::LibSecretClear(account.toStdString());
 }
 
 namespace {

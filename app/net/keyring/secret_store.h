@@ -46,6 +46,8 @@ class TKeyringSecretStore : public TSecretStore {
  private:
   TSessionSecretStore session_;
   bool persistent_ = false;
+  // The keyring failed once: it is not asked again in this session.
+  bool unreachable_ = false;
 };
 
 TSecretStore& SecretStore();

@@ -138,11 +138,12 @@ TEST_F(HttpsClientTest, AuthorityOutsideTheTrustStoreIsRefused) {
   EXPECT_TRUE(server_->requests.isEmpty());
 }
 
-TEST_F(HttpsClientTest, HostNamesBeginningWithTestGetNoExemption) {
+// Every host is checked, "test-" hosts too; the message lists the reasons
+// in their fixed order.
+TEST_F(HttpsClientTest, CertificateMessageNamesTheReasonsInOrder) {
   QList<QSslError> errors{QSslError(QSslError::HostNameMismatch)};
   EXPECT_EQ(CertificateProblemMessage(errors, Q("TEST-serwer")),
             Q("Wystąpił problem \"Identity mismatch\" z certyfikatem strony TEST-serwer."));
-  // Reasons in their fixed order, whatever the order of the errors.
   errors = {QSslError(QSslError::HostNameMismatch), QSslError(QSslError::CertificateExpired),
             QSslError(QSslError::SelfSignedCertificate)};
   EXPECT_EQ(
