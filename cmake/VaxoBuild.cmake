@@ -106,16 +106,17 @@ function(vaxo_include_root name source_dir spelled out_var)
   set(${out_var} ${root} PARENT_SCOPE)
 endfunction()
 
-# One layer of the calculation libraries: the sources of calc/<folder> as an
-# object library over the given lower layers (an interface target while the
-# folder holds no sources yet, so the chain of layers stays whole). The
-# library files and the tests take the objects of every layer.
-function(vaxo_calc_layer target folder)
+# One layer of sources: the files below dir as an object library over the
+# given lower layers (an interface target while the folder holds no sources
+# yet, so the chain of layers stays whole), with an include root that holds
+# just that folder at the path the code spells it with. Whoever links the
+# layer gets its root and the roots below it, and no others.
+function(vaxo_layer target dir spelled)
   cmake_parse_arguments(L "" "" "LIBS" ${ARGN})
-  set(dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
   file(MAKE_DIRECTORY ${dir})
   vaxo_glob_sources(srcs ${dir})
-  vaxo_include_root(calc_${folder} ${dir} calc/${folder} root)
+  string(REPLACE "/" "_" root_name ${spelled})
+  vaxo_include_root(${root_name} ${dir} ${spelled} root)
   set(cpp ${srcs})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
   if(cpp)
@@ -128,6 +129,26 @@ function(vaxo_calc_layer target folder)
     target_include_directories(${target} INTERFACE ${root})
     target_link_libraries(${target} INTERFACE ${L_LIBS})
   endif()
+endfunction()
+
+# The objects of every layer of a chain as one interface target, for the
+# module file, the tests and the benchmarks. The last layer named is the top
+# one: its usage requirements carry those of the layers below it.
+function(vaxo_layers_core target)
+  add_library(${target} INTERFACE)
+  foreach(layer IN LISTS ARGN)
+    get_target_property(type ${layer} TYPE)
+    if(type STREQUAL "OBJECT_LIBRARY")
+      target_sources(${target} INTERFACE $<TARGET_OBJECTS:${layer}>)
+    endif()
+  endforeach()
+  list(GET ARGN -1 top)
+  target_link_libraries(${target} INTERFACE ${top})
+endfunction()
+
+# One layer of the calculation libraries, calc/<folder>.
+function(vaxo_calc_layer target folder)
+  vaxo_layer(${target} ${CMAKE_CURRENT_SOURCE_DIR}/${folder} calc/${folder} ${ARGN})
 endfunction()
 
 # Unity batches cut the cost of parsing the same headers in every source of

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/framework/ini/ini_register.h"
 #include "app/framework/util/lifetime.h"
 #include "app/windows/pit_window.h"
 #include "shared/exception.h"
@@ -16,6 +17,8 @@ int RunMainWindow(std::unique_ptr<QWidget> window) {
   const int code = QApplication::exec();
   // The window may still use the settings while it closes.
   window.reset();
+  // INI files still open are written before the settings store goes.
+  PlikiIni().CloseAll();
   FinalizeUtilityUnit();
   return code;
 }

@@ -1,0 +1,25 @@
+#pragma once
+// Writes a layout object as an element: its shortest element name, the
+// attribute "ID" when the ID is not 0, and one child per key that is not
+// null, named by the key's shortest name in capitals with the values
+// joined by commas.
+#include <QStringList>
+#include <pugixml.hpp>
+
+#include "app/layout/core/classes_register.h"
+
+namespace app {
+
+pugi::xml_node Plexo2WriteElement(pugi::xml_node parent, TPlexo2Basic& object,
+                                  const TPlexo2ClassesRegister& registerList);
+// The XML of a node on one line.
+QString Plexo2NodeText(pugi::xml_node node);
+
+// The document-data header a document text starts with; a value must not
+// hold a double quote.
+QString Plexo2DocDataHeader(const QString& documentID, const QString& formSymbol,
+                            const QString& formVersion, const QString& decimalChar,
+                            const QString& thousandChar, const QString& dateChar,
+                            const QString& dateFormat);
+
+}  // namespace app

@@ -1,0 +1,143 @@
+// Several processes on one INI file (fork): writes replace the file whole,
+// the fast INI's merge loses no section, and a write that fails halfway
+// (a file-size limit standing in for a full disk) leaves the old file.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <chrono>
+#include <memory>
+
+#include "app/framework/ini/fast_mem_ini_file.h"
+#include "app/framework/ini/ini_file.h"
+#include "app/framework/util/dialog_service.h"
+#include "ini_test_support.h"
+#include "support/qt_text.h"
+
+namespace app {
+namespace {
+
+using testing::FileBytes;
+using testing::PutFileBytes;
+using testing::Q;
+
+// Real time for processes that really compete, with pauses of 1 ms.
+class TShortPauseClock : public TWaitClock {
+ public:
+  qint64 NowMs() override {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  void SleepMs(int) override { ::usleep(1000); }
+};
+
+// Runs `body` in a child process; its result is the child's exit code.
+template <typename Body>
+pid_t ForkIniChild(Body body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int code = 100;
+    try {
+      code = body();
+    } catch (...) {
+      code = 101;
+    }
+    ::_exit(code);
+  }
+  return pid;
+}
+
+int WaitIniChild(pid_t pid) {
+  int status = 0;
+  if (::waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
+}
+
+TEST(IniProcessesTest, FastIniWritersOfTwoProcessesLoseNoSection) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(Q("wspolny.ini"));
+  constexpr int kRounds = 20;
+  std::vector<pid_t> children;
+  for (int c = 0; c < 2; ++c)
+    children.push_back(ForkIniChild([&, c] {
+      SetWaitClock(std::make_unique<TShortPauseClock>());
+      for (int i = 0; i < kRounds; ++i) {
+        TFastMemIniFile ini(path);
+        ini.WriteString(QStringLiteral("P%1_%2").arg(c).arg(i), Q("k"), QString::number(i));
+        ini.UpdateFile();
+      }
+      return 0;
+    }));
+  for (pid_t child : children) EXPECT_EQ(WaitIniChild(child), 0);
+  TFastMemIniFile ini(path);
+  QStringList sections;
+  ini.ReadSections(sections);
+  EXPECT_EQ(sections.size(), 2 * kRounds);
+  for (int c = 0; c < 2; ++c)
+    for (int i = 0; i < kRounds; ++i)
+      EXPECT_EQ(ini.ReadString(QStringLiteral("P%1_%2").arg(c).arg(i), Q("k"), Q("brak")),
+                QString::number(i));
+  EXPECT_TRUE(testing::OtherFiles(dir.path(), Q("wspolny.ini")).isEmpty());
+}
+
+TEST(IniProcessesTest, AReaderNeverSeesAHalfWrittenFile) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(Q("duzy.ini"));
+  constexpr int kRounds = 15;
+  std::vector<pid_t> children;
+  for (int c = 0; c < 2; ++c)
+    children.push_back(ForkIniChild([&, c] {
+      SetWaitClock(std::make_unique<TShortPauseClock>());
+      SetDialogService(std::make_unique<TScriptedDialogService>());
+      for (int i = 0; i < kRounds; ++i) {
+        TIniFile ini(path);
+        ini.WriteString(Q("S"), Q("v"), QString(50000, QChar(u'a' + c)));
+        ini.WriteString(Q("S"), Q("n"), QString::number(i));
+      }
+      return 0;
+    }));
+  // Without any lock, every read shows one whole version of the file.
+  const QRegularExpression whole(Q("^\\[S\\]\r\nv=(a{50000}|b{50000})\r\nn=\\d+\r\n\r\n$"));
+  for (int reads = 0; reads < 400; ++reads) {
+    const QByteArray bytes = FileBytes(path);
+    if (bytes.isEmpty()) continue;
+    ASSERT_TRUE(whole.match(QString::fromLatin1(bytes)).hasMatch())
+        << "torn file of " << bytes.size() << " bytes";
+  }
+  for (pid_t child : children) EXPECT_EQ(WaitIniChild(child), 0);
+  EXPECT_TRUE(whole.match(QString::fromLatin1(FileBytes(path))).hasMatch());
+  EXPECT_TRUE(testing::OtherFiles(dir.path(), Q("duzy.ini")).isEmpty());
+}
+
+TEST(IniProcessesTest, ASaveThatFailsHalfwayLeavesTheOldFileWhole) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(Q("ustawienia.ini"));
+  const QByteArray old("[Ustawienia]\r\nJezyk=PL\r\nRok=2018\r\n\r\n");
+  PutFileBytes(path, old);
+  const pid_t child = ForkIniChild([&] {
+    testing::TScopedTestClock clock;
+    TScopedScriptedDialogs dialogs;
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit { 4096, 4096 };
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    {
+      TIniFile ini(path);
+      ini.WriteString(Q("Ustawienia"), Q("Opis"), QString(20000, QChar(u'x')));
+    }
+    // The save waited, could not write the temporary copy either, and said
+    // so: the two boxes naming the files and the error of the copy.
+    return dialogs->ShownBoxes().size() == 3 ? 0 : 3;
+  });
+  EXPECT_EQ(WaitIniChild(child), 0);
+  EXPECT_EQ(FileBytes(path), old);
+  EXPECT_TRUE(testing::OtherFiles(dir.path(), Q("ustawienia.ini")).isEmpty());
+}
+
+}  // namespace
+}  // namespace app

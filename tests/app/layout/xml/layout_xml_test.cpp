@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "app/layout/xml/layout_vocabulary.h"
+#include "app/layout/xml/layout_writer.h"
+#include "app/layout/xml/params_stand_in.h"
+#include "app/layout/xml/xml_parser.h"
+
+namespace app {
+namespace {
+
+const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+
+TPlexo2Ref<TPlexo2ParamsStandIn> NewDesign() {
+  TPlexo2Basic* object = DocumentsKeyRegister().CreateByKeyName(QStringLiteral("GRAPHICS"));
+  auto* design = dynamic_cast<TPlexo2ParamsStandIn*>(object);
+  EXPECT_NE(design, nullptr);
+  return TPlexo2Ref<TPlexo2ParamsStandIn>(design);
+}
+
+TEST(LayoutVocabularyTest, ThreeRegistersHoldTheWholeVocabulary) {
+  int classes = 0;
+  int keys = 0;
+  for (TPlexo2KeyRegister which :
+       {TPlexo2KeyRegister::Documents, TPlexo2KeyRegister::Graphics, TPlexo2KeyRegister::Data}) {
+    for (const TRegisteredClasses& c : KeyRegister(which).RegisteredClassesList()) {
+      ++classes;
+      keys += static_cast<int>(c.RegisteredValues.size());
+    }
+  }
+  EXPECT_EQ(classes, 39);
+  EXPECT_EQ(keys, 219);
+  EXPECT_EQ(DocumentsKeyRegister().RegisteredClassesList().size(), 3u);
+  EXPECT_EQ(DataKeyRegister().RegisteredClassesList().size(), 6u);
+
+  const TPlexo2ClassesRegister& docs = DocumentsKeyRegister();
+  const TPlexo2BasicClass fdef = docs.ClassByKeyName(QStringLiteral("formdefinition"));
+  ASSERT_NE(fdef, nullptr);
+  EXPECT_EQ(fdef->ClassName, QStringLiteral("TPlexo2FormulDefinition"));
+  EXPECT_EQ(docs.KeyNameByClass(fdef), QStringLiteral("FDEF"));
+  EXPECT_TRUE(docs.DuplicateByKeyName(QStringLiteral("DOCDATA")));
+  EXPECT_FALSE(docs.DuplicateByKeyName(QStringLiteral("GRAPH")));
+  EXPECT_EQ(docs.ValueIDByName(fdef, QStringLiteral("dc")), 9);
+  EXPECT_EQ(docs.ValueIDByName(fdef, QStringLiteral("DECIMALCHAR")), 9);
+  EXPECT_EQ(docs.ValueTypeByName(fdef, QStringLiteral("FV")), vt_Integer);
+
+  const TPlexo2ClassesRegister& graphics = GraphicsKeyRegister();
+  const TPlexo2BasicClass brush = graphics.ClassByKeyName(QStringLiteral("BR"));
+  ASSERT_NE(brush, nullptr);
+  EXPECT_EQ(graphics.ValueIDByName(brush, QStringLiteral("Vartical")), 13);
+  const TPlexo2BasicClass memo = graphics.ClassByKeyName(QStringLiteral("MemoLabel"));
+  EXPECT_EQ(graphics.ValueNameByID(memo, 12), QStringLiteral("MGRT"));
+  EXPECT_EQ(graphics.ValueIDByName(memo, QStringLiteral("MARGINRIGTHTYPE")), 12);
+  EXPECT_EQ(graphics.KeyNameByClass(graphics.ClassByKeyName(QStringLiteral("FIELDSDEF"))),
+            QStringLiteral("FIELDSDEF"));
+  EXPECT_EQ(
+      DataKeyRegister().KeyNameByClass(DataKeyRegister().ClassByKeyName(QStringLiteral("p_date"))),
+      QStringLiteral("D"));
+}
+
+TEST(LayoutXmlTest, ATextIsReadAndWrittenBackUnchanged) {
+  // A design in the writers' own form: shortest names in capitals, values
+  // without quotes, "ID" first.
+  const QString element = QStringLiteral(
+      "<GRAPH>"
+      "<PD ID=\"1\"><M>1000,1000,1000,1000</M><R>0,0,21000,29700</R><RA>900</RA>"
+      "<PN ID=\"2\"><C>255</C><W>20</W><S>SOLID</S></PN>"
+      "<BR ID=\"3\"><C>#FF</C><S>Vartical</S></BR>"
+      "<FN ID=\"4\"><C>0</C><N>Arial</N><B>Bold</B></FN>"
+      "<RC ID=\"5\"><R>100,100,2000,600</R><ATTR>2,3</ATTR></RC>"
+      "<LL ID=\"6\"><R>100,700,5000,1200</R><TX>Zeznanie</TX><AE>0</AE><ATTR>4</ATTR></LL>"
+      "</PD>"
+      "<FIELDSDEF><SF ID=\"7\"><S>P_1</S><GID>64,66,68</GID><NE>True</NE><ML>11</ML></SF>"
+      "<FF ID=\"8\"><S>P_2</S><R>0.01</R><RT>2</RT></FF></FIELDSDEF>"
+      "</GRAPH>");
+  auto design = NewDesign();
+  ASSERT_TRUE(
+      design->LoadFromStrings({kDeclaration + QStringLiteral("<root>") + element + "</root>"}));
+  EXPECT_TRUE(design->ErrorsList().isEmpty()) << design->ErrorsList().join(u'\n').toStdString();
+
+  // The values were converted to their keys' types on the way in.
+  auto* page = dynamic_cast<TPlexo2ParamsStandIn*>(design->Child(0));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ID(), 1);
+  EXPECT_EQ(page->ParamValues(QStringLiteral("ROTATEANGLE")), TVariants{900});
+  auto* brush = dynamic_cast<TPlexo2ParamsStandIn*>(page->Child(1));
+  EXPECT_EQ(brush->ParamValues(QStringLiteral("COLOR")), TVariants{255});  // "#FF"
+  auto* fields = dynamic_cast<TPlexo2ParamsStandIn*>(design->Child(1));
+  auto* stringField = dynamic_cast<TPlexo2ParamsStandIn*>(fields->Child(0));
+  EXPECT_EQ(stringField->ParamValues(QStringLiteral("NoEdit")), TVariants{true});
+  EXPECT_EQ(stringField->ParamValues(QStringLiteral("GraphicID")), (TVariants{64, 66, 68}));
+
+  QStringList written;
+  design->SaveToStrings(written, true, false);
+  // #FF is written back as the number it stands for.
+  QString expected = element;
+  expected.replace(QStringLiteral("<C>#FF</C>"), QStringLiteral("<C>255</C>"));
+  ASSERT_EQ(written.size(), 1);
+  EXPECT_EQ(written[0].toStdString(), expected.toStdString());
+}
+
+TEST(LayoutXmlTest, ADamagedTextListsItsErrorsAndKeepsTheRest) {
+  const QString text = QStringLiteral(
+      "<root><graph>"
+      "<pagedef ID=\"1\"><m>1000,1x00,1000,1000</m>"
+      "<PEN ID=\"2\"><COLOR>255</COLOR><WIDTH>2O</WIDTH><STYLE>Dash</STYLE></PEN>"
+      "<BOGUS>7</BOGUS>"
+      "<RoundRect ID=\"3\"><RECT>0,0,500,500</RECT><RADIUS>50,50</RADIUS></RoundRect>"
+      "</pagedef>"
+      "<FF ID=\"4\"><R>0.0.1</R></FF>"
+      "</graph></root>");
+  auto design = NewDesign();
+  ASSERT_TRUE(design->LoadFromStrings({kDeclaration, text}));
+  EXPECT_EQ(design->ErrorsList(),
+            (QStringList{"Nie udało się zamienić parametru o KeyName=m na typ Integer",
+                         "Nie udało się zamienić parametru o KeyName=WIDTH na typ Integer",
+                         "Nieznany element o nazwie BOGUS.",
+                         "Nie udało się zamienić parametru o KeyName=Rna typ Float"}));
+  QStringList written;
+  design->SaveToStrings(written, true, false);
+  // Small letters read like capitals; bad items read as 1; the rest is kept.
+  ASSERT_EQ(written.size(), 1);
+  EXPECT_EQ(written[0].toStdString(),
+            std::string("<GRAPH><PD ID=\"1\"><M>1000,1,1000,1000</M>"
+                        "<PN ID=\"2\"><C>255</C><W>1</W><S>Dash</S></PN>"
+                        "<RR ID=\"3\"><R>0,0,500,500</R><RA>50,50</RA></RR></PD>"
+                        "<FF ID=\"4\"><R>1</R></FF></GRAPH>"));
+}
+
+TEST(LayoutXmlTest, ParameterTextsSplitAndConvertByTheirKeys) {
+  TPlexo2Ref<TPlexo2ParamsStandIn> definition(dynamic_cast<TPlexo2ParamsStandIn*>(
+      DocumentsKeyRegister().CreateByKeyName(QStringLiteral("fdef"))));
+  ASSERT_TRUE(definition);
+  ASSERT_TRUE(definition->LoadFromStrings(
+      {kDeclaration +
+       QStringLiteral("<root><fdef SYMBOL=\"PIT37_25\"><FV>\"250\"</FV><DC>\",\"</DC>"
+                      "<TC>,</TC><C>Zeznanie roczne</C>"
+                      "<DP>\"1,1\",\"271,2\"</DP><graphics><PN><S>SOLID</S><W>20</W></PN>"
+                      "</graphics></fdef></root>")}));
+  EXPECT_TRUE(definition->ErrorsList().isEmpty());
+  EXPECT_EQ(definition->ParamValues(QStringLiteral("FORMVERSION")), TVariants{250});
+  EXPECT_EQ(definition->ParamValues(QStringLiteral("DC")), TVariants{QStringLiteral(",")});
+  EXPECT_EQ(definition->ParamValues(QStringLiteral("TC")), (TVariants{QString(), QString()}));
+  EXPECT_EQ(definition->ParamValues(QStringLiteral("C")),
+            (TVariants{QStringLiteral("Zeznanie"), QStringLiteral("roczne")}));
+  EXPECT_EQ(definition->ParamValues(QStringLiteral("DP")),
+            (TVariants{QStringLiteral("1,1"), QStringLiteral("271,2")}));
+  auto* design = dynamic_cast<TPlexo2ParamsStandIn*>(definition->Child(0));
+  ASSERT_NE(design, nullptr);
+  auto* pen = dynamic_cast<TPlexo2ParamsStandIn*>(design->Child(0));
+  ASSERT_NE(pen, nullptr);
+  // A keyword stays text; a number of an int key is an integer.
+  EXPECT_EQ(pen->ParamValues(QStringLiteral("STYLE")), TVariants{QStringLiteral("SOLID")});
+  EXPECT_EQ(pen->ParamValues(QStringLiteral("WIDTH")), TVariants{20});
+}
+
+TEST(LayoutXmlTest, BrokenTextsAnswerFalseWithTheParserMessage) {
+  auto design = NewDesign();
+  EXPECT_FALSE(design->LoadFromStrings({QStringLiteral("<root><GRAPH><PD></GRAPH></root>")}));
+  ASSERT_EQ(design->ErrorsList().size(), 1);
+  EXPECT_TRUE(
+      design->ErrorsList()[0].startsWith(QStringLiteral("XML Parser: Błąd w pliku XML: \r\n\r\n")));
+
+  design->ErrorsList().clear();
+  EXPECT_FALSE(design->LoadFromStrings({QStringLiteral("<other><GRAPH/></other>")}));
+  EXPECT_EQ(
+      design->ErrorsList(),
+      QStringList{QStringLiteral("XML Parser: Błąd w pliku XML: \r\n\r\nBrak elementu ROOT")});
+
+  design->ErrorsList().clear();
+  EXPECT_FALSE(design->LoadFromStrings({kDeclaration + QStringLiteral("<root></root>")}));
+  EXPECT_TRUE(design->ErrorsList().isEmpty());
+}
+
+TEST(XmlParserTest, WalkFindAndLookups) {
+  TPlexo2XMLParser parser;
+  ASSERT_TRUE(
+      parser.CheckXML({kDeclaration, QStringLiteral("<root><FDEF SYMBOL=\"PIT37_25\"><DC>\",\"</DC>"
+                                                    "<GRAPH><PD ID=\"5\"><M>1</M></PD></GRAPH>"
+                                                    "</FDEF></root>")}));
+  EXPECT_EQ(parser.EncodingString(), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\""));
+  const pugi::xml_node pd = parser.FindNode(QStringLiteral("fdef,pd"));
+  EXPECT_STREQ(pd.name(), "PD");
+  // The root element answers any path that names it.
+  EXPECT_STREQ(parser.FindNode(QStringLiteral("ROOT/fdef")).name(), "root");
+  EXPECT_FALSE(parser.FindNode(QStringLiteral("FDEF/NONE")));
+
+  parser.SetActualNode(parser.Document().document_element());
+  QString name;
+  QString id;
+  QStringList walk;
+  while (parser.GetNextNode(name, id) != QStringLiteral("-1")) walk << name + u'#' + id;
+  // A text-only element is not entered.
+  EXPECT_EQ(walk, (QStringList{"FDEF#", "DC#", "GRAPH#", "PD#5", "M#"}));
+  EXPECT_EQ(name, QStringLiteral("-1"));
+  EXPECT_EQ(id, QStringLiteral("-1"));
+
+  EXPECT_EQ(parser.GetNodeByID(QStringLiteral("5"), true, name), QString());
+  EXPECT_EQ(name, QStringLiteral("PD"));
+  EXPECT_EQ(parser.GetNodeByName(QStringLiteral("DC"), true, id), QStringLiteral("\",\""));
+  EXPECT_EQ(parser.GetNodeByName(QStringLiteral("dc"), true, id), QStringLiteral("-1"));
+}
+
+TEST(LayoutWriterTest, DocumentDataHeader) {
+  EXPECT_EQ(Plexo2DocDataHeader("7", "PIT37_25", "25", ",", " ", "-", "dd-mm-yyyy"),
+            QStringLiteral(
+                "<?xml version=\"1.0\" encoding=\"UNICODE\"?><root><DOCDATA ID=\"7\">"
+                "<FORMDEFSYMBOL>\"PIT37_25\"</FORMDEFSYMBOL><FORMDEFVERSION>\"25\"</FORMDEFVERSION>"
+                "<DECIMALCHAR>\",\"</DECIMALCHAR><THOUSANDCHAR>\" \"</THOUSANDCHAR>"
+                "<DATECHAR>\"-\"</DATECHAR><DATEFORMAT>\"dd-mm-yyyy\"</DATEFORMAT>"
+                "</DOCDATA></root>"));
+}
+
+}  // namespace
+}  // namespace app
