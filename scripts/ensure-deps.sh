@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   xdg-utils
   libsecret-1-dev
+  openssl fontconfig
 )
 
 missing=()
