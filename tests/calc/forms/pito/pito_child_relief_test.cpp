@@ -168,8 +168,9 @@ TEST(PITOUlgaNaDzieci, AChildBornAfterTheTaxYearNeverCounts) {
   pesel.Dziecko(1)->PITO_PESELDziecka->SetValue("19220100564");
   pesel.Licz();
   EXPECT_FALSE(pesel.Dziecko(1)->PITO_WymaganeDaneDziecka->Value());
-  EXPECT_TRUE(pesel.Maksimum()->Value() == 0 || pesel.Maksimum()->Empty());
-  EXPECT_TRUE(pesel.UlgaNaDzieci()->Value() == 0 || pesel.UlgaNaDzieci()->Empty());
+  // No child counts: nothing of 12 × 92.67 = 1 112.04 is deducted.
+  EXPECT_EQ(pesel.Maksimum()->Value(), 0);
+  EXPECT_EQ(pesel.UlgaNaDzieci()->Value(), 0);
   EXPECT_EQ(Komunikaty(pesel.Dziecko(1)->PITO_PESELDziecka, errMid), rok_pozniejszy);
 }
 
