@@ -12,6 +12,7 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/format/date_time.h"
 #include "calc/forms/common/annex_lists.h"
+#include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"
 #include "support/pit_skala_test_support.h"
@@ -48,24 +49,52 @@ inline std::vector<std::string> Komunikaty(TFormNode* pNode, TErrorWeight pWaga)
   return teksty;
 }
 
-// A PIT-28 as far as the PIT/O tests need it: the return holds the
-// person's PIT/O list. Registered as the library's PIT-28 for the life of a
-// TestPIT28.
-class TPIT28 : public TFormularzKogoData {
-  VAXO_NODE_CLASS(TPIT28, TFormularzKogoData)
+// The library's PIT-28 with a helper that adds a PIT/O to its list. The
+// library does not register the model as a kind the set can create until
+// it is complete: a TestPIT28 registers it for its life.
+class TPIT28 : public calc::TPIT28 {
  public:
-  using TFormularzKogoData::TFormularzKogoData;
-  void InitializeChilds() override {
-    TFormularzKogoData::InitializeChilds();
-    SetCaption("PIT-28");
-    PIT28_VaxoO = MakeNode<TVaxoO>(this, "Vaxo O");
-  }
+  using calc::TPIT28::TPIT28;
   pito::TPITO* DodajPITO() const { return static_cast<pito::TPITO*>(PIT28_VaxoO->AddPITO()); }
-  TVaxoO* PIT28_VaxoO = nullptr;
 };
 
 struct TestPIT28 {
   TRejestracjaRodzajuFormularza pit28{FormularzKogoDataClass<TPIT28>()};
+};
+
+// A taxpayer's PIT-28 with one PIT/O; the return's totals are typed into
+// it as the tests give them (its model computes none of them yet).
+struct PIT28ZPITO {
+  PIT28ZPITO() : zestaw(rroPodatnika) {
+    pit = static_cast<TPIT28*>(zestaw->AddForm("TPIT28", kdPod));
+    zal = pit->DodajPITO();
+  }
+  // The revenue (total and under art. 17), losses and social contributions.
+  void Przychod(Currency pPrzychod, Currency pArt17 = 0, Currency pStraty = 0,
+                Currency pSkladki = 0) const {
+    pit->PIT28_RazemOgolemPrzychody->SetValue(pPrzychod);
+    pit->PIT28_Art17PrzychodyOgolem->SetValue(pArt17);
+    pit->PIT28_StratyZLatUbieglych->SetValue(pStraty);
+    pit->PIT28_SkladkiZUS->PIT28_ppSkladkiZUS->SetValue(pSkladki);
+  }
+  // The flat-rate tax and the health contribution.
+  void Ryczalt(Currency pRyczalt, Currency pZdrowotna) const {
+    pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->SetValue(pRyczalt);
+    pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna->SetValue(pZdrowotna);
+  }
+  pito::TOdliczeniaOdDochodu* Odliczenia(int pKolumna = 1) const {
+    return zal->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pKolumna);
+  }
+  pito::TOdliczeniaOdPodatku* OdliczeniaPodatku(int pKolumna = 1) const {
+    return zal->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna);
+  }
+  void Licz() const { zestaw.Licz(); }
+  void Sprawdz() const { zestaw.Sprawdz(); }
+
+  TestPIT28 model;
+  pit_skala::Zestaw zestaw;
+  TPIT28* pit = nullptr;
+  pito::TPITO* zal = nullptr;
 };
 
 // A set of the settlement kind with the person's return (a PIT-37 unless

@@ -71,7 +71,10 @@ std::uint8_t LimitKosztowSP(const TWyborKosztowPracowniczych& pOpcje) {
   if (z_dojazdem && wiele) return lpLimitRocznyKUPSPKilkaStosunkowDojazd;
   if (z_dojazdem && (jeden || ilosc_pusta)) return lpLimitRocznyKUPSPJedenStosunekDojazd;
   if (wiele && (bez_dojazdu || dojazd_pusty)) return lpLimitRocznyKUPSPKilkaStosunkowBezDojazdu;
-  if ((jeden && (bez_dojazdu || dojazd_pusty)) || (ilosc_pusta && dojazd_pusty))
+  // A number of employments left out reads as one employment here too, as
+  // with commuting: "without commuting" alone must not cost the filer the
+  // statutory costs.
+  if ((jeden || ilosc_pusta) && (bez_dojazdu || dojazd_pusty))
     return lpLimitRocznyKUPSPJedenStosunekBezDojazdu;
   return 0;
 }

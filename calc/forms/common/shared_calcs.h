@@ -43,8 +43,8 @@ struct TWyborKosztowPracowniczych {
 // The limit the choices select, the first that holds: several employments
 // with commuting; one employment (or no number chosen) with commuting;
 // several employments without commuting (or none chosen); one employment
-// without commuting (or none chosen), or neither group chosen. 0 for any
-// other combination (no commuting chosen with no number).
+// (or no number chosen) without commuting (or none chosen). 0 for any other
+// combination (a group whose items are not given).
 std::uint8_t LimitKosztowSP(const TWyborKosztowPracowniczych& pOpcje);
 
 // The capped costs: empty for empty costs; else the costs when they do not

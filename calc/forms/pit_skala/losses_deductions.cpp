@@ -844,29 +844,40 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPITSkala& pit = ZeznanieWezla(this);
   TOdliczeniaOdDochodu* sekcja = pit.OdliczeniaOdDochodu;
-  Currency dochody = 0;
-  Currency odliczenia = KwotaPola(sekcja->PIT36PIT37_OdsetkiOdKredytu);
+  // Each spouse deducts from his own income (art. 26 ust. 1): joint
+  // taxation adds the incomes, not the deductions, so what a spouse's
+  // deductions leave over his income is not taken off the other's.
+  Currency dochod = 0;
+  bool skorygowano = false;
   for (TKogoDane osoba : {kdPod, kdMal}) {
     TOdliczeniaOdDochoduStratOsoby* straty =
         pit.OdliczeniaOdDochoduStratMalzonkow->KolumnaOsoby(osoba);
     TOdliczeniaOdDochoduOsoby* osobowe = pit.OdliczeniaOdDochoduMalzonkow->KolumnaOsoby(osoba);
-    odliczenia += KwotaPola(osobowe->PIT36PIT37_OdliczeniaOdDochodu);
+    Currency dochod_osoby = 0;
+    Currency odliczenia_osoby = KwotaPola(osobowe->PIT36PIT37_OdliczeniaOdDochodu);
     if (pit.JestPIT37()) {
-      dochody += KwotaPola(pit.RazemDochodyMalzonkow->KolumnaOsoby(osoba)->PIT36PIT37_RazemDochod);
-      odliczenia += KwotaPola(straty->PIT36PIT37_SkladkaZUS);
+      dochod_osoby =
+          KwotaPola(pit.RazemDochodyMalzonkow->KolumnaOsoby(osoba)->PIT36PIT37_RazemDochod);
+      odliczenia_osoby += KwotaPola(straty->PIT36PIT37_SkladkaZUS);
     } else {
-      dochody += DochodPoOdliczeniuCzesciOsoby(pit, osoba);
-      odliczenia += KwotaPola(osobowe->PIT36_OdliczZTytKosztKwalifikWRokuPodatk) +
-                    KwotaPola(osobowe->PIT36_DodatkowaObnizkaDochod);
+      dochod_osoby = DochodPoOdliczeniuCzesciOsoby(pit, osoba);
+      odliczenia_osoby += KwotaPola(osobowe->PIT36_OdliczZTytKosztKwalifikWRokuPodatk) +
+                          KwotaPola(osobowe->PIT36_DodatkowaObnizkaDochod);
     }
+    const Currency po_odliczeniach = dochod_osoby - odliczenia_osoby;
+    if (po_odliczeniach > 0)
+      dochod += po_odliczeniach;
+    else if (po_odliczeniach < 0)
+      skorygowano = true;
   }
-  const Currency dochod = dochody - odliczenia;
-  if (dochod >= 0) {
-    SetValue(dochod);
-    return;
+  // The interest relief of the return is the spouses' together.
+  dochod -= KwotaPola(sekcja->PIT36PIT37_OdsetkiOdKredytu);
+  if (dochod < 0) {
+    dochod = 0;
+    skorygowano = true;
   }
-  SetValue(0);
-  if (pit.JestPIT37()) return;
+  SetValue(dochod);
+  if (!skorygowano || pit.JestPIT37()) return;
   AddInfo(
       TUserMsg{"Obliczono dochód w poz. %s korygując kwotę odliczeń do wysokości sumy "
                "dochodów z poz. %s i %s.",

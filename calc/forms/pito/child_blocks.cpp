@@ -3,6 +3,7 @@
 // (identity against the marked months, the PESEL, the birth dates). The
 // blocks serve the PIT-36/PIT-37 only: under another return their values stay
 // empty and their checks are silent.
+#include <optional>
 #include <string>
 
 #include "calc/engine/format/date_time.h"
@@ -25,6 +26,28 @@ bool PodanoDateDziecka(TPFData* pData) { return !pData->Empty() && pData->Value(
 // The block's checks apply: PIT-36/PIT-37 and the node in scope.
 bool BlokDzieckaLiczony(TFormNode* pNode) {
   return NaZeznaniuSkala(RodzajZeznaniaGlownego(pNode)) && WezelLiczony(pNode);
+}
+
+// The birth date the relief uses: with a valid PESEL its date when no date
+// is entered, the entered date when it agrees with the PESEL, none when it
+// does not; without a valid PESEL the entered date, if any.
+std::optional<TDateTime> DataUrodzeniaDlaUlgi(TPITO_DaneIdentyfikacyjneDziecka* pBlok) {
+  const std::string pesel = pBlok->PITO_PESELDziecka->Value();
+  TPITO_DataUrDziecka* data = pBlok->PITO_DataUrDziecka;
+  const bool podano_date = PodanoDateDziecka(data);
+  if (CheckPESEL(pesel)) {
+    if (!podano_date) return PESELToBirthDate(pesel);
+    if (PESELZgodnyZDataUrodzenia(pesel, data->Value())) return data->Value();
+    return std::nullopt;
+  }
+  if (podano_date) return data->Value();
+  return std::nullopt;
+}
+
+// A child born after the tax year: the relief is due only for children born
+// before or during it.
+bool UrodzonePoRokuPodatkowym(std::optional<TDateTime> pData) {
+  return pData && *pData > 0 && DecodeDate(*pData).year > RokPodatkowy();
 }
 
 }  // namespace
@@ -184,6 +207,11 @@ void TPITO_WymaganeDaneDziecka::DoCalculate() {
     return;
   }
   TPITO_DaneIdentyfikacyjneDziecka* blok = BlokPolaDziecka(this);
+  // Whatever else is given, a child born after the tax year never counts.
+  if (UrodzonePoRokuPodatkowym(DataUrodzeniaDlaUlgi(blok))) {
+    SetValue(false);
+    return;
+  }
   if (!blok->PITO_PESELDziecka->Empty() ||
       (!blok->PITO_ImieDziecka->Empty() && !blok->PITO_NazwiskoDziecka->Empty() &&
        PodanoDateDziecka(blok->PITO_DataUrDziecka))) {
@@ -200,29 +228,18 @@ void TPITO_DefDataUrodzeniaDziecka::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  TPITO_DaneIdentyfikacyjneDziecka* blok = BlokPolaDziecka(this);
-  const std::string pesel = blok->PITO_PESELDziecka->Value();
-  TPITO_DataUrDziecka* data = blok->PITO_DataUrDziecka;
-  const bool podano_date = PodanoDateDziecka(data);
-  if (CheckPESEL(pesel)) {
-    if (!podano_date)
-      SetValue(PESELToBirthDate(pesel));
-    else if (PESELZgodnyZDataUrodzenia(pesel, data->Value()))
-      SetValue(data->Value());
-    else
-      SetEmpty(true);
-    return;
-  }
-  if (podano_date)
-    SetValue(data->Value());
+  if (const std::optional<TDateTime> data = DataUrodzeniaDlaUlgi(BlokPolaDziecka(this)))
+    SetValue(*data);
   else
     SetEmpty(true);
 }
 
 void TPITO_DefDataUrodzeniaDziecka::DoCheckErrors() {
   TPFData::DoCheckErrors();
-  if (!CheckAllErrors() || !BlokDzieckaLiczony(this) || !PodanoDateDziecka(this)) return;
-  if (DecodeDate(Value()).year <= RokPodatkowy()) return;
+  // Not only under the full check: such a child does not count for the
+  // relief, and the filer must learn why.
+  if (!BlokDzieckaLiczony(this) || !PodanoDateDziecka(this)) return;
+  if (!UrodzonePoRokuPodatkowym(Value())) return;
   TPITO_DaneIdentyfikacyjneDziecka* blok = BlokPolaDziecka(this);
   TPoleFormularza* miejsce = nullptr;
   if (PodanoDateDziecka(blok->PITO_DataUrDziecka))

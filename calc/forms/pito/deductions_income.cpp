@@ -43,7 +43,7 @@ std::string PozycjeWierszy(const TOdliczeniaOdDochodu* pSekcja, int pDo) {
 // Capping notices
 
 // The notices are the shared ones of the form models, worded by the main
-// form; only a PIT-36/PIT-37 gives the positions of the 6 % notice yet.
+// form.
 void KomunikatOdliczeniaDlaOsoby(bool pPomniejszone, TPoleFormularza* pWejscie,
                                  TRodzajZeznaniaPITO pZeznanie, bool pPolowaWlasciciela) {
   if (pZeznanie == rzBrak) return;
@@ -53,7 +53,7 @@ void KomunikatOdliczeniaDlaOsoby(bool pPomniejszone, TPoleFormularza* pWejscie,
 
 void KomunikatOdliczeniaDlaFormularza(bool pPomniejszone, TPoleFormularza* pWejscie,
                                       TRodzajZeznaniaPITO pZeznanie, TFormulKogoData* pSekcja) {
-  if (!NaZeznaniuSkala(pZeznanie)) return;
+  if (pZeznanie == rzBrak) return;
   calc::KomunikatOdliczeniaDlaFormularza(pPomniejszone, pWejscie, ZeznanieGlowne(pWejscie),
                                          pSekcja);
 }
@@ -64,10 +64,16 @@ void KomunikatOdliczeniaDlaFormularza(bool pPomniejszone, TPoleFormularza* pWejs
 void TPITO_Limit6ProcDarowizn::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   if (!WezelLiczony(this)) return;
-  TPFKwotowe* dochod = RazemDochodOsoby(this, KogoDane());
-  TPFKwotowe* dzieci = DochodMaloletnichDzieciOsoby(this, KogoDane());
-  if (dochod == nullptr || dzieci == nullptr) return;
-  const Variant suma = VarAdd(dochod->AsVariant(), dzieci->AsVariant());
+  Variant suma;
+  if (RodzajZeznaniaGlownego(this) == rzPIT28) {
+    // On a PIT-28 the donations are deducted from revenue.
+    suma = PrzychodPIT28(this);
+  } else {
+    TPFKwotowe* dochod = RazemDochodOsoby(this, KogoDane());
+    TPFKwotowe* dzieci = DochodMaloletnichDzieciOsoby(this, KogoDane());
+    if (dochod == nullptr || dzieci == nullptr) return;
+    suma = VarAdd(dochod->AsVariant(), dzieci->AsVariant());
+  }
   if (suma.IsUnassigned()) {
     SetEmpty(true);
     return;
@@ -91,6 +97,10 @@ void TPITO_MaxKwOdliczeniaOdDochodu::DoCalculate() {
       break;
     }
     case rzPIT28:
+      // The revenue of the owner, who files the PIT-28 (the other half takes
+      // no part there).
+      SetAsVariant(PrzychodPoOdliczeniachPIT28(this));
+      break;
     case rzBrak:
       break;
   }
@@ -156,9 +166,7 @@ void TPITO_WierszOdliczenOdDochodu::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   if (!WezelLiczony(this)) return;
   const TRodzajZeznaniaPITO zeznanie = RodzajZeznaniaGlownego(this);
-  // The caps come from a PIT-36/PIT-37; the PIT-28 model does not give them
-  // yet.
-  if (!NaZeznaniuSkala(zeznanie)) return;
+  if (zeznanie == rzBrak) return;
   TPFKwotowe* wejscie = Wejscie();
   if (wejscie->Empty()) {
     SetEmpty(true);

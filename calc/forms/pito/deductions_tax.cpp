@@ -139,9 +139,7 @@ void TPITO_WierszOdliczenOdPodatku::DoCalculate() {
   }
   if (!pito->CzyWykonacObliczenia(this)) return;
   const TRodzajZeznaniaPITO zeznanie = RodzajZeznaniaGlownego(this);
-  // The tax available comes from a PIT-36/PIT-37; the PIT-28 model does
-  // not give it yet.
-  if (!NaZeznaniuSkala(zeznanie)) return;
+  if (zeznanie == rzBrak) return;
   TPFKwotowe* zadeklarowana = Zadeklarowana();
   if (zadeklarowana->Empty()) {
     SetEmpty(true);
@@ -288,6 +286,10 @@ TPITO_WierszOdliczenOdPodatku* TOdliczeniaOdPodatku::Wiersz(int pNr) const {
 void TPITO_MaxKwOdliczeniaOdPodatku::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   if (NrZalacznikaWezla(this) != 1) return;
+  if (RodzajZeznaniaGlownego(this) == rzPIT28) {
+    SetAsVariant(RyczaltPoSkladceZdrowotnejPIT28(this));
+    return;
+  }
   TPFKwotowe* podatek = PodatekZeznania(this);
   if (podatek == nullptr) return;
   TPFKwotowe* zdrowotna1 = SkladkaZdrowotnaKolumny(this, 1);

@@ -1,7 +1,9 @@
 #include "calc/forms/pito/main_return.h"
 
+#include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/forms/common/person_context.h"
+#include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/child_relief_spouses.h"
 #include "calc/forms/set/form_set.h"
@@ -24,6 +26,10 @@ TRodzajZeznaniaPITO RodzajZeznaniaGlownego(const TFormNode* pNode) {
 TPITSkala* ZeznanieSkala(const TFormNode* pNode) {
   TFormNode* glowny = ZeznanieGlowne(pNode);
   return glowny != nullptr && glowny->Is<TPITSkala>() ? static_cast<TPITSkala*>(glowny) : nullptr;
+}
+
+TPIT28* ZeznaniePIT28(const TFormNode* pNode) {
+  return dynamic_cast<TPIT28*>(ZeznanieGlowne(pNode));
 }
 
 bool OpodatkowanieWspolneZeznania(const TFormNode* pNode) {
@@ -107,6 +113,27 @@ TPFKwotowe* SkladkaZdrowotnaKolumny(const TFormNode* pNode, int pKolumna) {
   if (pit == nullptr) return nullptr;
   return pit->OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna)
       ->PIT36PIT37_SkladkaZdrowotna;
+}
+
+Variant PrzychodPIT28(const TFormNode* pNode) {
+  TPIT28* pit = ZeznaniePIT28(pNode);
+  if (pit == nullptr) return {};
+  return VarAdd(pit->PIT28_RazemOgolemPrzychody->AsVariant(),
+                pit->PIT28_Art17PrzychodyOgolem->AsVariant());
+}
+
+Variant PrzychodPoOdliczeniachPIT28(const TFormNode* pNode) {
+  TPIT28* pit = ZeznaniePIT28(pNode);
+  if (pit == nullptr) return {};
+  return VarSub(PrzychodPIT28(pNode), VarAdd(pit->PIT28_StratyZLatUbieglych->AsVariant(),
+                                             pit->PIT28_SkladkiZUS->AsVariant()));
+}
+
+Variant RyczaltPoSkladceZdrowotnejPIT28(const TFormNode* pNode) {
+  TPIT28* pit = ZeznaniePIT28(pNode);
+  if (pit == nullptr) return {};
+  return VarSub(pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->AsVariant(),
+                pit->PIT28_SkladkaZdrowotna->AsVariant());
 }
 
 TPFEnum* WyborDochodowZagranicznych(const TFormNode* pNode, int pKolumna) {

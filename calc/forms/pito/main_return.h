@@ -5,10 +5,9 @@
 // positions of the return are reached here, so that the annex's rules name
 // them by what they mean.
 //
-// A PIT/O hangs on a PIT-36/PIT-37 (TPITSkala) or on a PIT-28. The PIT-28
-// model carries none of the positions the annex reads yet: on it the readers
-// below answer nullptr and the rules that need them leave their values as
-// they are.
+// A PIT/O hangs on a PIT-36/PIT-37 (TPITSkala) or on a PIT-28 (TPIT28). The
+// readers of a PIT-36/PIT-37 answer nullptr on a PIT-28 and the other way
+// round; the rules that need them leave their values as they are.
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "calc/engine/tree/form_node.h"
 
 namespace calc {
+class TPIT28;
 class TPITSkala;
 }
 
@@ -37,6 +37,9 @@ inline bool NaZeznaniuSkala(TRodzajZeznaniaPITO pRodzaj) {
 }
 // The PIT-36/PIT-37 the node lies on; nullptr on any other.
 TPITSkala* ZeznanieSkala(const TFormNode* pNode);
+
+// The PIT-28 the node lies on; nullptr on any other.
+TPIT28* ZeznaniePIT28(const TFormNode* pNode);
 
 // The main form is a PIT-36/PIT-37 taxed jointly with a living or a deceased
 // spouse.
@@ -66,6 +69,19 @@ bool MaPITZOsoby(const TFormNode* pNode, TKogoDane pOsoba);
 // contribution of a column (1 the return's own person, 2 the other).
 TPFKwotowe* PodatekZeznania(const TFormNode* pNode);
 TPFKwotowe* SkladkaZdrowotnaKolumny(const TFormNode* pNode, int pKolumna);
+
+// ---- The PIT-28 ----
+// The revenue the deductions from revenue are measured against: the total
+// revenue and the revenue set under art. 17 (empty-aware; unassigned on
+// another main form).
+Variant PrzychodPIT28(const TFormNode* pNode);
+// What the deductions from revenue may use up: that revenue less the losses
+// of earlier years and the social contributions (unassigned on another main
+// form; may be negative).
+Variant PrzychodPoOdliczeniachPIT28(const TFormNode* pNode);
+// The flat-rate tax less the health contribution (unassigned on another main
+// form; may be negative).
+Variant RyczaltPoSkladceZdrowotnejPIT28(const TFormNode* pNode);
 
 // The foreign-income choices of a column of the PIT-36: the income raising
 // the rate and the income of the proportional method; and whether one of

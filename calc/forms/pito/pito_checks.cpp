@@ -4,10 +4,12 @@
 // not fill in.
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "calc/engine/fields/field_selection.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/main_return.h"
 #include "calc/forms/pito/pito.h"
@@ -188,15 +190,25 @@ void TPITO::DoCheckErrors() {
   TZalacznikKogoData::DoCheckErrors();
   const int numer = NrZalacznikaPITO();
   TPITSkala* pit = ZeznanieSkala(this);
-  // A PIT-36S leaves out what only a PIT-36 may claim.
-  // The variants exist from 2018 on.
+  TPIT28* pit28 = ZeznaniePIT28(this);
+  // A PIT-36S or a PIT-28S (filed by an enterprise in inheritance) leaves
+  // out what only a living person may claim. The variants exist from 2018
+  // on.
+  const std::vector<TFormNode*>& nie_wypelniane =
+      numer < 2 ? FListaNieWypelnianychPolZal0 : FListaNieWypelnianychPolZal1;
   if (ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku && pit != nullptr &&
       pit->PITSkala_SkresleniePIT36 != nullptr && pit->PITSkala_SkresleniePIT36S != nullptr &&
       pit->PITSkala_CzymJestem->JestemPIT36->Value() && pit->PITSkala_SkresleniePIT36->Value() &&
       !pit->PITSkala_SkresleniePIT36S->Value())
     AddErrorToFirstChecked(
-        numer < 2 ? FListaNieWypelnianychPolZal0 : FListaNieWypelnianychPolZal1,
+        nie_wypelniane,
         TUserMsg{"Dołączono PIT/O do PIT-36S i wypełniono poz. %s - popraw dane.", {}});
+  if (ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku && pit28 != nullptr &&
+      pit28->PIT28_SkresleniePIT28 != nullptr && pit28->PIT28_SkresleniePIT28S != nullptr &&
+      pit28->PIT28_SkresleniePIT28->Value() && !pit28->PIT28_SkresleniePIT28S->Value())
+    AddErrorToFirstChecked(
+        nie_wypelniane,
+        TUserMsg{"Dołączono PIT/O do PIT-28S i wypełniono poz. %s - popraw dane.", {}});
 
   if (numer > 1) {
     std::vector<TPoleFormularza*> pola;

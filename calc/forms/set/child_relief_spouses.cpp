@@ -287,14 +287,23 @@ namespace {
 // ---------------------------------------------------------------------------
 // The joint return
 
+// Half of a shared amount in whole grosze, a half grosz up: the taxpayer's
+// part; the spouse takes the rest, so that the two parts add up to the
+// amount to the grosz.
+Currency PolowaWGroszach(Currency pKwota) {
+  constexpr Currency kGrosz = kCurrencyUnitsPerZloty / 100;
+  const Currency grosze = pKwota / kGrosz;
+  return (grosze + 1) / 2 * kGrosz;
+}
+
 // The shared part of a child goes half to each spouse; each keeps the part
-// of his own maximum that is not shared.
+// of his own maximum that is not shared. Together they deduct the child's
+// amount once (art. 27f ust. 2 and 2b): one half rounded, the other the
+// rest.
 void PodzielDzieckoRazem(TPrzebiegUlgiNaDzieci& pPrzebieg,
                          pito::TPITO_DaneIdentyfikacyjneDziecka* pBlok) {
   const Currency w = pPrzebieg.CzytajZero(pBlok->PITO_MaxKwUlgiNaDzieckoWspolna);
-  const Currency r = RoundCurrencyByType(
-      rtNearest, 0.01,
-      RoundDouble(rtNearest, 0.01, static_cast<double>(CurrencyToExtended(w)) / 2));
+  const Currency r = PolowaWGroszach(w);
   pito::TPITO_OdliczeniePITOsoby* podatnik = TPrzebiegUlgiNaDzieci::Osoba(pBlok, kdPod);
   pito::TPITO_OdliczeniePITOsoby* malzonek = TPrzebiegUlgiNaDzieci::Osoba(pBlok, kdMal);
   const Currency z1 = pPrzebieg.CzytajZero(podatnik->PITO_MaxKwUlgiNaDzieckoZSekcji);
@@ -303,8 +312,6 @@ void PodzielDzieckoRazem(TPrzebiegUlgiNaDzieci& pPrzebieg,
   TPFKwotowe* d2 = malzonek->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci;
   if (z1 <= 0)
     pPrzebieg.Zapisz(d1, std::nullopt);
-  else if (w == z1)
-    pPrzebieg.Zapisz(d1, w / 2);
   else
     pPrzebieg.Zapisz(d1, z1 - w + r);
   if (z2 <= 0)

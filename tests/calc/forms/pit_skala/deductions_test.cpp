@@ -268,6 +268,79 @@ TEST(DochodPoOdliczeniach, DeductionsAboveTheIncomeGiveZero) {
   EXPECT_EQ(r37.DochodPoOdliczeniach()->ErrorCount(), 0);
 }
 
+struct TOdliczeniaMalzonkow {
+  const char* opis;
+  bool pit37;
+  Currency dochod1;      // the taxpayer's other-source income
+  Currency odliczenia1;  // the taxpayer's deductions typed over the computed amount
+  Currency dochod2;      // the spouse's
+  Currency odliczenia2;
+  Currency po_odliczeniach;
+};
+
+class DochodPoOdliczeniachMalzonkow : public testing::TestWithParam<TOdliczeniaMalzonkow> {};
+
+// Art. 26 ust. 1: each spouse deducts from his own income; joint taxation
+// adds the incomes, not the deductions.
+TEST_P(DochodPoOdliczeniachMalzonkow, ASpousesDeductionsAreCountedUpToHisOwnIncome) {
+  const TOdliczeniaMalzonkow& p = GetParam();
+  SCOPED_TRACE(p.opis);
+  Rozliczenie r(rroMalzonkowRazem, p.pit37);
+  r.PrzychodInny(1, p.dochod1);
+  r.PrzychodInny(2, p.dochod2);
+  const Currency odliczenia[2] = {p.odliczenia1, p.odliczenia2};
+  for (int kolumna = 1; kolumna <= 2; ++kolumna) {
+    if (odliczenia[kolumna - 1] == 0) continue;
+    TPFKwotowe* pole = r.Odliczenia(kolumna)->PIT36PIT37_OdliczeniaOdDochodu;
+    pole->SetValue(odliczenia[kolumna - 1]);
+    pole->SetCalcLockByUser(true);
+  }
+  r.Licz();
+  EXPECT_EQ(r.DochodPoOdliczeniach()->Value(), p.po_odliczeniach);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malzonkowie, DochodPoOdliczeniachMalzonkow,
+    testing::Values(
+        // 10 000 + (1 000 − 2 000 → 0) = 10 000, not 11 000 − 2 000 = 9 000
+        TOdliczeniaMalzonkow{"PIT-36, taxpayer above", false, Zlote(1000), Zlote(2000),
+                             Zlote(10000), 0, Zlote(10000)},
+        TOdliczeniaMalzonkow{"PIT-37, taxpayer above", true, Zlote(1000), Zlote(2000), Zlote(10000),
+                             0, Zlote(10000)},
+        // (10 000 − 12 500 → 0) + 4 000 = 4 000
+        TOdliczeniaMalzonkow{"PIT-36, spouse above", false, Zlote(4000), 0, Zlote(10000),
+                             Zlote(12500), Zlote(4000)},
+        TOdliczeniaMalzonkow{"PIT-37, spouse above", true, Zlote(4000), 0, Zlote(10000),
+                             Zlote(12500), Zlote(4000)},
+        // Within the incomes: (1 000 − 600) + (10 000 − 2 500) = 400 + 7 500 = 7 900
+        TOdliczeniaMalzonkow{"PIT-36, both within", false, Zlote(1000), Zlote(600), Zlote(10000),
+                             Zlote(2500), Zlote(7900)},
+        TOdliczeniaMalzonkow{"PIT-37, both within", true, Zlote(1000), Zlote(600), Zlote(10000),
+                             Zlote(2500), Zlote(7900)},
+        // Equal to the income: (1 000 − 1 000) + 10 000 = 10 000
+        TOdliczeniaMalzonkow{"PIT-36, taxpayer at his income", false, Zlote(1000), Zlote(1000),
+                             Zlote(10000), 0, Zlote(10000)}));
+
+TEST(DochodPoOdliczeniach, ASpousesDeductionsAboveHisIncomeAreReportedAndNotSharedOut) {
+  Rozliczenie r(rroMalzonkowRazem, false);
+  r.PrzychodInny(1, Zlote(1000));
+  r.PrzychodInny(2, Zlote(10000));
+  TPFKwotowe* odliczenia = r.Odliczenia(1)->PIT36PIT37_OdliczeniaOdDochodu;
+  odliczenia->SetValue(Zlote(2000));
+  odliczenia->SetCalcLockByUser(true);
+  r.Licz();
+  // 10 000 + (1 000 − 2 000 → 0) = 10 000
+  EXPECT_EQ(r.DochodPoOdliczeniach()->Value(), Zlote(10000));
+  EXPECT_EQ(Bledy(r.DochodPoOdliczeniach()),
+            (TBledy{{errInfo, "Obliczono dochód w poz. " + r.DochodPoOdliczeniach()->NumerPola() +
+                                  " korygując kwotę odliczeń do wysokości sumy dochodów z poz. " +
+                                  r.Straty(1)->PIT36_DochodPoOdliczenCzesc->NumerPola() + " i " +
+                                  r.Straty(2)->PIT36_DochodPoOdliczenCzesc->NumerPola() + "."}}));
+  // The typed amount stays, and the excess is still reported on it.
+  EXPECT_EQ(odliczenia->Value(), Zlote(2000));
+  EXPECT_FALSE(Bledy(odliczenia).empty());
+}
+
 TEST(WydatkiMieszkaniowe, CappedAtTheIncomeAndTheRestCarriedForward) {
   Rozliczenie r(rroPodatnika, true);
   r.PrzychodInny(1, Zlote(15000));

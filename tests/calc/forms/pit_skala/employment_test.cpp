@@ -116,8 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Several without a commuting choice: several without commuting.
         WierszLimitu{IloscPrac::wiele, DojazdPracy::brak, ZlPracy(3000), ZlPracy(2002, 5)},
         WierszLimitu{IloscPrac::jeden, DojazdPracy::brak, ZlPracy(3000), ZlPracy(1335)},
-        // "Without commuting" and no number select no limit at all.
-        WierszLimitu{IloscPrac::brak, DojazdPracy::bez, ZlPracy(3000), std::nullopt}));
+        // "Without commuting" and no number: one employment without
+        // commuting, 12 × 111,25 = 1 335,00; costs below it are kept.
+        WierszLimitu{IloscPrac::brak, DojazdPracy::bez, ZlPracy(3000), ZlPracy(1335)},
+        WierszLimitu{IloscPrac::brak, DojazdPracy::bez, ZlPracy(1500), ZlPracy(1335)},
+        WierszLimitu{IloscPrac::brak, DojazdPracy::bez, ZlPracy(1335, 1), ZlPracy(1335)},
+        WierszLimitu{IloscPrac::brak, DojazdPracy::bez, ZlPracy(1000), ZlPracy(1000)}));
 
 TEST(KosztyPracy, NoCostsLeaveTheCappedCostsAndTheTotalEmpty) {
   PracaZeznania p;
@@ -631,6 +635,37 @@ TEST(WyborZPIT11, AGroupTheUserJustEmptiedIsAskedForUnderTheFullCheck) {
                      "Nie określono ilości stosunków pracy a przynajmniej na jednym PIT-11 z "
                      "wykazaną kwotą przychodu lub/i kosztów ze stosunku pracy wskazano, że koszty "
                      "z tego źródła przysługują z jednego stosunku pracy."}}));
+}
+
+TEST(WyborZPIT11, ANumberOfEmploymentsEmptiedLeavesTheCostsOfOneEmployment) {
+  PracaZeznania p;
+  TPIT11* pit11 = PIT11Pracy(p);
+  pit11->SPKraj->IloscStosPracaSP->Jeden->Check();
+  TPIT36PIT37_ppKosztySPIloscSP* ilosc = p.Informacje()->PIT36PIT37_ppKosztySPIloscSP;
+  TPFKwotowe* koszty = p.Koszty()->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj;
+  koszty->SetValue(ZlPracy(1500));
+  p.Licz();
+  ASSERT_TRUE(p.Informacje()->PIT36PIT37_ppKosztySPInfoDojazd->BezDojazdu->Value());
+  // The user empties the number of employments and keeps "without
+  // commuting": still one employment, 12 × 111,25 = 1 335,00.
+  ilosc->SetEmpty(true);
+  p.z.zestaw.Sprawdz();
+  ASSERT_TRUE(ilosc->Empty());
+  EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(1335));
+  EXPECT_EQ(WartoscPola(p.Koszty()), ZlPracy(1335));
+  // Revenue 30 000,00 − costs 1 335,00 = 28 665,00.
+  EXPECT_EQ(WartoscPola(p.Praca()->PIT36PIT37_DochodSP), ZlPracy(28665));
+  EXPECT_EQ(Bledy(koszty),
+            (TBledy{{errInfo,
+                     "Kwotę kosztów uzyskania przychodu ograniczono do przysługującego limitu "
+                     "kosztów z jednego stosunku pracy w wysokości 1335 zł."}}));
+  // Costs below the limit stay whole.
+  koszty->SetValue(ZlPracy(1000));
+  ilosc->SetEmpty(true);
+  p.Licz();
+  ASSERT_TRUE(ilosc->Empty());
+  EXPECT_EQ(WartoscPola(p.Koszty()->PIT36PIT37_ppKosztySPKwPoLimicie), ZlPracy(1000));
+  EXPECT_EQ(WartoscPola(p.Koszty()), ZlPracy(1000));
 }
 
 TEST(WyborZPIT11, TheSpousesChoicesWaitForAJointReturn) {

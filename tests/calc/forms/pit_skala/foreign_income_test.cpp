@@ -179,11 +179,13 @@ TEST(DochodyZagraniczne, EmploymentCostsWithCommutingAndSeveralEmployments) {
   t.r.Licz();
   EXPECT_EQ(praca->PIT36_ZagranicaKosztySPKwPoLimicieMetProgres->Value(), Gr(250256));
 
-  // Without commuting and no number chosen no limit applies.
+  // Without commuting and no number chosen: one employment without
+  // commuting, 12 × 111,25 = 1 335,00 (the costs are not lost).
   info->PIT36_ZagranicaKosztySPIloscSPMetProgres->SetEmpty(true);
   info->PIT36_ZagranicaKosztySPInfoDojazdMetProgres->BezDojazdu->SetValue(true);
   t.r.Licz();
-  EXPECT_TRUE(praca->PIT36_ZagranicaKosztySPKwPoLimicieMetProgres->Empty());
+  EXPECT_EQ(praca->PIT36_ZagranicaKosztySPKwPoLimicieMetProgres->Value(), Zlote(1335));
+  EXPECT_FALSE(praca->PIT36_ZagranicaKosztySPKwPoLimicieMetProgres->Empty());
 }
 
 }  // namespace

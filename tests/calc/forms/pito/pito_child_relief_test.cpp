@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/engine/format/date_time.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::pito_ulga_na_dzieci {
@@ -136,6 +137,41 @@ TEST(PITOUlgaNaDzieci, ChildrenOfAFurtherAnnexContinueTheNumberingAndTheTotalsSt
   EXPECT_EQ(z.UlgaNaDzieci()->Value(), Kwota(15024, 12));
   EXPECT_TRUE(z.OdliczeniaPodatku(1, drugi)->PITO_UlgaNaDzieci->PITO_ppUlgaNaDzieci->Empty());
   EXPECT_TRUE(z.OdliczeniaPodatku(1, drugi)->PITO_UlgaNaDzieci->Empty());
+}
+
+// Art. 27f ust. 1 grants the relief for children brought up in the tax
+// year: one born after it never counts, and the filer is told so on every
+// check, not only under the full one.
+TEST(PITOUlgaNaDzieci, AChildBornAfterTheTaxYearNeverCounts) {
+  Rodzina z;
+  z.Dzieci({{1, 12}, {1, 12}, {1, 12}});
+  pito::TPITO_DaneIdentyfikacyjneDziecka* urodzone_pozniej = z.Dziecko(3);
+  urodzone_pozniej->PITO_DataUrDziecka->SetValue(EncodeDate(2019, 3, 1));
+  z.Licz();
+  EXPECT_FALSE(urodzone_pozniej->PITO_WymaganeDaneDziecka->Value());
+  EXPECT_EQ(z.zal->PITO_OdliczeniaOdPodatku->PITO_LiczbaDzieci->Value(), 2);
+  // Two children: 2 × 12 × 92.67 = 2 224.08, not 4 224.12 with a third.
+  EXPECT_EQ(z.Maksimum()->Value(), Kwota(2224, 8));
+  EXPECT_EQ(z.UlgaNaDzieci()->Value(), Kwota(2224, 8));
+  const std::vector<std::string> rok_pozniejszy = {
+      "Rok urodzenia dziecka jest późniejszy od roku podatkowego, za który dokonywane jest "
+      "rozliczenie; odliczenie przysługuje na dzieci urodzone \"przed rokiem podatkowym\" lub "
+      "\"w trakcie roku podatkowego\"."};
+  EXPECT_EQ(Komunikaty(urodzone_pozniej->PITO_DataUrDziecka, errMid), rok_pozniejszy);
+
+  // The same child given by a PESEL of 1 February 2019 (86 → 4).
+  Rodzina pesel;
+  pesel.Dzieci({{1, 12}});
+  pesel.Dziecko(1)->PITO_ImieDziecka->SetEmpty(true);
+  pesel.Dziecko(1)->PITO_NazwiskoDziecka->SetEmpty(true);
+  pesel.Dziecko(1)->PITO_DataUrDziecka->SetEmpty(true);
+  pesel.Dziecko(1)->PITO_PESELDziecka->SetValue("19220100564");
+  pesel.Licz();
+  EXPECT_FALSE(pesel.Dziecko(1)->PITO_WymaganeDaneDziecka->Value());
+  // No child counts: nothing of 12 × 92.67 = 1 112.04 is deducted.
+  EXPECT_EQ(pesel.Maksimum()->Value(), 0);
+  EXPECT_EQ(pesel.UlgaNaDzieci()->Value(), 0);
+  EXPECT_EQ(Komunikaty(pesel.Dziecko(1)->PITO_PESELDziecka, errMid), rok_pozniejszy);
 }
 
 struct TWarunek {

@@ -541,5 +541,120 @@ TEST(PITOOdliczeniaOdDochodu, TheSpousesHalfCountsOnlyWithJointTaxation) {
             razem.Odliczenia(1)->PITO_RazemOdliczeniaOdDochodu);
 }
 
+// ---------------------------------------------------------------------------
+// On a PIT-28 the deductions are taken from revenue (art. 11 ust. 1 of the
+// flat-rate tax act): the revenue, less the losses of earlier years and the
+// social contributions, caps every row; the three limited donations are
+// capped at 6 % of the revenue.
+
+using pito_wspolne::PIT28ZPITO;
+
+struct TLimityPIT28 {
+  const char* opis;
+  Currency przychod;
+  Currency art17;
+  Currency straty;
+  Currency skladki;
+  Currency limit_dochodu;
+  Currency szesc_procent;
+};
+
+class PITOLimityPIT28 : public ::testing::TestWithParam<TLimityPIT28> {};
+
+TEST_P(PITOLimityPIT28, TheCapsComeFromTheRevenueOfThePIT28) {
+  const TLimityPIT28& p = GetParam();
+  PIT28ZPITO z;
+  z.Przychod(p.przychod, p.art17, p.straty, p.skladki);
+  z.Licz();
+  EXPECT_EQ(z.Odliczenia()->PITO_MaxKwOdliczeniaOdDochodu->Value(), p.limit_dochodu);
+  EXPECT_FALSE(z.Odliczenia()->PITO_MaxKwOdliczeniaOdDochodu->Empty());
+  EXPECT_EQ(z.Odliczenia()->PITO_Limit6ProcDarowizn->Value(), p.szesc_procent);
+  // The other half takes no part on a PIT-28.
+  EXPECT_TRUE(z.Odliczenia(2)->PITO_MaxKwOdliczeniaOdDochodu->Empty());
+  EXPECT_TRUE(z.Odliczenia(2)->PITO_Limit6ProcDarowizn->Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Przychody, PITOLimityPIT28,
+    ::testing::Values(
+        // 100 000; 6 % × 100 000 = 6 000
+        TLimityPIT28{"revenue only", Zlote(100000), 0, 0, 0, Zlote(100000), Zlote(6000)},
+        // 100 000 + 20 000 − (10 000 + 5 000) = 105 000; 6 % × 120 000 = 7 200
+        TLimityPIT28{"with art. 17, losses and contributions", Zlote(100000), Zlote(20000),
+                     Zlote(10000), Zlote(5000), Zlote(105000), Zlote(7200)},
+        // 1 234,56 − 234,56 = 1 000; 6 % × 1 234,56 = 74,0736 → 74,07
+        TLimityPIT28{"grosze", Zlote(1234) + 5600, 0, 0, Zlote(234) + 5600, Zlote(1000),
+                     Zlote(74) + 700},
+        // 3 000 − (2 500 + 1 000) = −500 → 0; 6 % × 3 000 = 180
+        TLimityPIT28{"losses above the revenue", Zlote(3000), 0, Zlote(2500), Zlote(1000), 0,
+                     Zlote(180)}));
+
+TEST(PITOOdliczeniaOdDochodu, OnAPIT28IKZEPaymentsAreCappedAtTheLimitOf2018) {
+  PIT28ZPITO z;
+  z.Przychod(Zlote(100000));
+  pito::TPITO_WplatyNaIKZE* wiersz = z.Odliczenia()->PITO_WplatyNaIKZE;
+  wiersz->PITO_ppWplatyNaIKZE->SetValue(Zlote(6000));
+  z.Sprawdz();
+  // 1.2 × 4 443 = 5 331,60 below the revenue of 100 000
+  EXPECT_EQ(wiersz->Value(), Zlote(5331) + 6000);
+  EXPECT_EQ(Komunikaty(wiersz->PITO_ppWplatyNaIKZE, errInfo),
+            std::vector<std::string>{Tekst("W poz. %s kwotę wpłat %s na indywidualne konto "
+                                           "zabezpieczenia emerytalnego (IKZE) skorygowano do "
+                                           "górnego limitu %s zł.",
+                                           {wiersz->NumerPola(), "podatnika", "5331,60"})});
+  EXPECT_EQ(z.Odliczenia()->PITO_RazemOdliczeniaOdDochodu->Value(), Zlote(5331) + 6000);
+  // The PIT-28 reads the owner's total of the first annex.
+  EXPECT_EQ(static_cast<TZapytaniaPITO*>(z.zal)->RazemOdliczeniaOdDochodu(kdPod),
+            z.Odliczenia()->PITO_RazemOdliczeniaOdDochodu);
+}
+
+TEST(PITOOdliczeniaOdDochodu, OnAPIT28TheDonationsAreCappedAt6PercentOfTheRevenue) {
+  PIT28ZPITO z;
+  z.Przychod(Zlote(10000), Zlote(2000));
+  z.zal->InformacjaOObdarowanym(1)
+      ->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(1)
+      ->PITO_KwotaDarowizny->PITO_ppDarowiznaLimitowanaPozytekPublicznyKw->SetValue(Zlote(1000));
+  z.Sprawdz();
+  pito::TPITO_DarowiznaLimitowanaPozytekPubliczny* wiersz =
+      z.Odliczenia()->PITO_DarowiznaLimitowanaPozytekPubliczny;
+  // 6 % × (10 000 + 2 000) = 720 below the revenue of 12 000
+  EXPECT_EQ(wiersz->Value(), Zlote(720));
+  TPFKwotowe* wejscie = wiersz->PITO_pp1DarowiznaLimitowanaPozytekPubliczny;
+  EXPECT_EQ(Komunikaty(wejscie, errInfo),
+            std::vector<std::string>{
+                Tekst("Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości 6% przychodu "
+                      "podatnika z poz. %s i %s zeznania PIT-28/PIT-28S.",
+                      {wejscie->NumerPola(), z.pit->PIT28_RazemOgolemPrzychody->NumerPola(),
+                       z.pit->PIT28_Art17PrzychodyOgolem->NumerPola()})});
+}
+
+TEST(PITOOdliczeniaOdDochodu, OnAPIT28TheRowsShareTheRevenueLeft) {
+  PIT28ZPITO z;
+  // 2 000 − (300 + 700) = 1 000 to deduct from.
+  z.Przychod(Zlote(2000), 0, Zlote(300), Zlote(700));
+  pito::TOdliczeniaOdDochodu* wlasne = z.Odliczenia();
+  wlasne->PITO_ZwrotSwiadczen->PITO_pp1ZwrotSwiadczen->SetValue(Zlote(1200));
+  wlasne->PITO_InneUlgiOdDochodu->PITO_pp1InneUlgiOdDochodu->SetValue(Zlote(400));
+  z.Sprawdz();
+  // Row 6: 1 200 above 1 000 → 1 000; row 10: 1 000 − 1 000 = 0 left.
+  EXPECT_EQ(wlasne->PITO_ZwrotSwiadczen->Value(), Zlote(1000));
+  EXPECT_EQ(wlasne->PITO_InneUlgiOdDochodu->Value(), 0);
+  EXPECT_EQ(wlasne->PITO_RazemOdliczeniaOdDochodu->Value(), Zlote(1000));
+  TPFKwotowe* zwrot = wlasne->PITO_ZwrotSwiadczen->PITO_pp1ZwrotSwiadczen;
+  EXPECT_EQ(Komunikaty(zwrot, errInfo),
+            std::vector<std::string>{Tekst(
+                "Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości przychodu "
+                "podatnika po odliczeniu strat i składek na ubezpieczenia społeczne z zeznania "
+                "PIT-28/PIT-28S.",
+                {zwrot->NumerPola()})});
+  TPFKwotowe* inne = wlasne->PITO_InneUlgiOdDochodu->PITO_pp1InneUlgiOdDochodu;
+  EXPECT_EQ(Komunikaty(inne, errInfo),
+            std::vector<std::string>{Tekst(
+                "Skorygowano kwotę odliczenia podatnika z poz. %s do wysokości przychodu "
+                "podatnika po odliczeniu strat i składek na ubezpieczenia społeczne z zeznania "
+                "PIT-28/PIT-28S pomniejszonego o odliczenia z wierszy powyższych części B.",
+                {inne->NumerPola()})});
+}
+
 }  // namespace
 }  // namespace calc::test::pito_dochod

@@ -121,6 +121,30 @@ TEST(PITOZakres, APIT36SWithInternetExpensesListsEveryFilledField) {
   EXPECT_TRUE(Komunikaty(internet36->PITO_pp1UlgaInternetowa, errHigh).empty());
 }
 
+TEST(PITOZakres, APIT28SWithIKZEPaymentsListsEveryFilledField) {
+  pito_wspolne::PIT28ZPITO z;
+  z.Przychod(Zlote(100000));
+  // "PIT-28" struck out: the return is a PIT-28S of an enterprise in
+  // inheritance, which has no IKZE.
+  z.pit->PIT28_SkresleniePIT28->SetValue(true);
+  pito::TPITO_WplatyNaIKZE* ikze = z.Odliczenia()->PITO_WplatyNaIKZE;
+  ikze->PITO_ppWplatyNaIKZE->SetValue(Zlote(1000));
+  z.Sprawdz();
+  ASSERT_FALSE(z.pit->PIT28_SkresleniePIT28S->Value());
+  ASSERT_EQ(ikze->Value(), Zlote(1000));
+  EXPECT_EQ(Komunikaty(ikze->PITO_ppWplatyNaIKZE, errHigh),
+            std::vector<std::string>{
+                Tekst("Dołączono PIT/O do PIT-28S i wypełniono poz. %s - popraw dane.",
+                      {ikze->PITO_ppWplatyNaIKZE->NumerPola() + ", " + ikze->NumerPola()})});
+  EXPECT_TRUE(Komunikaty(ikze, errHigh).empty());
+
+  // A plain PIT-28 may claim them.
+  z.pit->PIT28_SkresleniePIT28S->SetValue(true);
+  z.Sprawdz();
+  ASSERT_FALSE(z.pit->PIT28_SkresleniePIT28->Value());
+  EXPECT_TRUE(Komunikaty(ikze->PITO_ppWplatyNaIKZE, errHigh).empty());
+}
+
 TEST(PITOZakres, AChildGivenTwiceOnThePersonsAnnexesIsReportedOnTheLaterBlock) {
   ZeznanieZPITO z;
   pito::TPITO* drugi = z.DodajPITO();

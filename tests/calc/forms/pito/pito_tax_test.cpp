@@ -224,5 +224,64 @@ TEST(PITOOdliczeniaOdPodatku, OtherReliefsNeedTheirKindAndTheirAmount) {
                                             {z.Wiersz(5, 1)->Zadeklarowana()->NumerPola()})}));
 }
 
+// ---------------------------------------------------------------------------
+// On a PIT-28 the deductions are taken from the flat-rate tax less the
+// health contribution (art. 11 ust. 1 of the flat-rate tax act).
+
+constexpr const char* kOpisPIT28 =
+    "ryczałtu po odjęciu składek na ubezpieczenie zdrowotne wykazanych w zeznaniu "
+    "PIT-28/PIT-28S";
+
+TEST(PITOOdliczeniaOdPodatku, OnAPIT28TheTaxAvailableIsTheFlatRateTaxLessTheHealthContribution) {
+  pito_wspolne::PIT28ZPITO z;
+  z.Ryczalt(Zlote(3000), Zlote(1200) + 5000);
+  z.Licz();
+  TPFKwotowe* max = z.zal->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku;
+  EXPECT_EQ(max->Value(), Zlote(1799) + 5000);  // 3 000 − 1 200,50
+  // A health contribution above the tax leaves nothing.
+  z.Ryczalt(Zlote(1000), Zlote(1200));
+  z.Licz();
+  EXPECT_EQ(max->Value(), 0);
+  EXPECT_FALSE(max->Empty());
+}
+
+TEST(PITOOdliczeniaOdPodatku, OnAPIT28TheRowsUseTheTaxLeftAfterTheRowsUsedBefore) {
+  pito_wspolne::PIT28ZPITO z;
+  z.Ryczalt(Zlote(2000), Zlote(500));  // 1 500 available
+  pito::TOdliczeniaOdPodatku* wlasne = z.OdliczeniaPodatku();
+  TPFKwotowe* uczniowie = wlasne->Wiersz(1)->Zadeklarowana();
+  TPFKwotowe* inne = wlasne->Wiersz(5)->Zadeklarowana();
+  uczniowie->SetValue(Zlote(400));
+  inne->SetValue(Zlote(2000));
+  z.Sprawdz();
+  EXPECT_EQ(wlasne->Wiersz(1)->Value(), Zlote(400));
+  EXPECT_EQ(wlasne->Wiersz(5)->Value(), Zlote(1100));  // 1 500 − 400
+  EXPECT_TRUE(Komunikaty(uczniowie, errInfo).empty());
+  pito::TOdliczeniaOdPodatku* drugie = z.OdliczeniaPodatku(2);
+  EXPECT_EQ(Komunikaty(inne, errInfo),
+            (std::vector<std::string>{Tekst(
+                "Skorygowano kwotę odliczenia podatnika z tytułu innych ulg odliczanych od "
+                "podatku (tj. kwotę 2\u00A0000,00 zł) do wysokości %s o inne odliczenia z poz. %s.",
+                {std::string(kOpisPIT28) + " pomniejszonego",
+                 wlasne->Wiersz(1)->NumerPola() + ", " + drugie->Wiersz(1)->NumerPola() + ", " +
+                     wlasne->Wiersz(2)->NumerPola() + ", " + drugie->Wiersz(2)->NumerPola() + ", " +
+                     wlasne->Wiersz(4)->NumerPola() + " i " + drugie->Wiersz(4)->NumerPola()})}));
+  // 400 + 1 100, which the PIT-28 reads.
+  EXPECT_EQ(wlasne->PITO_RazemOdliczeniaOdPodatku->Value(), Zlote(1500));
+  EXPECT_EQ(static_cast<TZapytaniaPITO*>(z.zal)->RazemOdliczeniaOdPodatku(kdPod),
+            wlasne->PITO_RazemOdliczeniaOdPodatku);
+
+  // Without tax left the short message.
+  z.Ryczalt(Zlote(500), Zlote(500));
+  uczniowie->SetEmpty(true);
+  z.Sprawdz();
+  EXPECT_EQ(wlasne->Wiersz(5)->Value(), 0);
+  EXPECT_EQ(Komunikaty(inne, errInfo),
+            (std::vector<std::string>{
+                Tekst("Skorygowano kwotę odliczenia podatnika z tytułu innych ulg odliczanych od "
+                      "podatku (tj. kwotę 2\u00A0000,00 zł) do wysokości %s.",
+                      {kOpisPIT28})}));
+}
+
 }  // namespace
 }  // namespace calc::test::pito_podatek

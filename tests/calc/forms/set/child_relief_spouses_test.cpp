@@ -177,6 +177,62 @@ TEST(UlgaNaDzieciMalzonkow, OnAJointReturnEachSpouseKeepsWhatIsNotShared) {
   EXPECT_EQ(oddzielnie.S(), std::nullopt);
 }
 
+struct TCzescWspolna {
+  int pierwszy;  // the months both spouses claim the child
+  int ostatni;
+  Currency wspolna;   // the child's shared amount
+  Currency podatnik;  // the taxpayer's half, a half grosz up
+  Currency malzonek;  // the rest
+};
+
+class UlgaNaDzieciPolowy : public testing::TestWithParam<TCzescWspolna> {};
+
+// Together the spouses deduct the child's amount exactly: an odd number of
+// grosze gives the taxpayer the rounded half and the spouse the rest.
+TEST_P(UlgaNaDzieciPolowy, OnAJointReturnTheHalvesAddUpToTheChildsAmount) {
+  const TCzescWspolna& c = GetParam();
+  Razem z;
+  z.Dziecko(1, c.pierwszy, c.ostatni, c.pierwszy, c.ostatni);
+  z.Sprawdz();
+  EXPECT_EQ(z.S(), c.wspolna);
+  EXPECT_EQ(z.D(1, 1), c.podatnik);
+  EXPECT_EQ(z.D(1, 2), c.malzonek);
+  EXPECT_EQ(z.T(1), c.podatnik);
+  EXPECT_EQ(z.T(2), c.malzonek);
+  EXPECT_EQ(z.UlgaNaDzieci(1)->Value() + z.UlgaNaDzieci(2)->Value(), c.wspolna);
+}
+
+INSTANTIATE_TEST_SUITE_P(Miesiace, UlgaNaDzieciPolowy,
+                         testing::Values(
+                             // August to October: 3 × 92,67 = 278,01 = 139,01 + 139,00
+                             TCzescWspolna{8, 10, Kwota(278, 1), Kwota(139, 1), Kwota(139, 0)},
+                             // December: 92,67 = 46,34 + 46,33
+                             TCzescWspolna{12, 12, Kwota(92, 67), Kwota(46, 34), Kwota(46, 33)},
+                             // January to May: 5 × 92,67 = 463,35 = 231,68 + 231,67
+                             TCzescWspolna{1, 5, Kwota(463, 35), Kwota(231, 68), Kwota(231, 67)},
+                             // June to September: 4 × 92,67 = 370,68 = 185,34 + 185,34
+                             TCzescWspolna{6, 9, Kwota(370, 68), Kwota(185, 34), Kwota(185, 34)}));
+
+TEST(UlgaNaDzieciMalzonkow, OnAJointReturnOddGroszeOfSeveralChildrenAreNotDeductedTwice) {
+  Razem z;
+  // Child 1 the whole year: 12 × 92,67 = 1 112,04 → 556,02 + 556,02.
+  z.Dziecko(1, 1, 12, 1, 12);
+  // Child 2 August to December: 5 × 92,67 = 463,35 → 231,68 + 231,67.
+  z.Dziecko(2, 8, 12, 8, 12);
+  // Child 3 December, the third child then: 166,67 → 83,34 + 83,33.
+  z.Dziecko(3, 12, 12, 12, 12);
+  z.Sprawdz();
+  EXPECT_EQ(z.D(2, 1), Kwota(231, 68));
+  EXPECT_EQ(z.D(2, 2), Kwota(231, 67));
+  EXPECT_EQ(z.D(3, 1), Kwota(83, 34));
+  EXPECT_EQ(z.D(3, 2), Kwota(83, 33));
+  // 556,02 + 231,68 + 83,34 = 871,04; 556,02 + 231,67 + 83,33 = 871,02
+  EXPECT_EQ(z.T(1), Kwota(871, 4));
+  EXPECT_EQ(z.T(2), Kwota(871, 2));
+  // 1 112,04 + 463,35 + 166,67 = 1 742,06 = 871,04 + 871,02
+  EXPECT_EQ(z.S(), Kwota(1742, 6));
+}
+
 TEST(UlgaNaDzieciMalzonkow, OnAJointReturnASingleChildCountsWithinTheIncomeCriterion) {
   struct TPrzypadek {
     const char* opis;
