@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/engine/fields/field_selection.h"
+#include "calc/engine/format/text_helpers.h"
 #include "calc/engine/tables/bank_accounts.h"
 #include "calc/engine/tables/identifier_checks.h"
 #include "calc/engine/tables/tax_offices.h"
@@ -83,11 +83,16 @@ void TUSPW_NazwaDwuliniowa::SetValue(const std::string& Value) {
     TUSPW_PoleZZeznania::SetValue(Value);
     return;
   }
-  std::string pierwsza;
-  SplitTextIntoTwoFields(Value, DlugoscLinii(), Kontynuacja(), pierwsza);
+  PodzialNaDwaPola podzial = PodzielNaDwaPola(Value, DlugoscLinii());
+  if (TPFTekst* kontynuacja = Kontynuacja()) {
+    if (podzial.action == PodzialNaDwaPola::kUstaw)
+      kontynuacja->SetValue(podzial.second);
+    else if (podzial.action == PodzialNaDwaPola::kWyczysc)
+      kontynuacja->SetEmpty(true);
+  }
   // Read without the read hook: the writer does not come to depend on it.
-  const bool zmiana = GetIsEmptyWithoutCalculation() || ValueText() != pierwsza;
-  TUSPW_PoleZZeznania::SetValue(pierwsza);
+  const bool zmiana = GetIsEmptyWithoutCalculation() || ValueText() != podzial.first;
+  TUSPW_PoleZZeznania::SetValue(podzial.first);
   if (zmiana) PoZapisie();
 }
 
@@ -232,6 +237,7 @@ void TUSPW_ppKwotaSlownie::DoCalculate() {
   if (polecenie == nullptr) return;
   TUSPW_Kwota* kwota = polecenie->USPW_Kwota;
   TUSPW_ppZapisKwotySlownie* styl = kwota->USPW_ppZapisKwotySlownie;
+  static_cast<void>(styl->Value());
   // Words of an amount not given would pass for "zero".
   if (kwota->USPW_ppFormaPlatnosci->Wplata() && !kwota->Empty()) {
     if (styl->TrzyliterowaKwotaSlownie->Value()) {

@@ -121,8 +121,16 @@ class TUSPW_ppFormaPlatnosci : public TPFEnum {
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
   void DoCheckErrors() override;
-  bool Przelew() { return PrzelewKwotyDoOrganuPodatk->Value(); }
-  bool Wplata() { return WplataKwotyDoOrganuPodatk->Value(); }
+  // The group is read as well as the box: a choice made through either
+  // reaches what depends on it.
+  bool Przelew() {
+    static_cast<void>(Value());
+    return PrzelewKwotyDoOrganuPodatk->Value();
+  }
+  bool Wplata() {
+    static_cast<void>(Value());
+    return WplataKwotyDoOrganuPodatk->Value();
+  }
 
   TPrzelewKwotyDoOrganuPodatk* PrzelewKwotyDoOrganuPodatk = nullptr;
   TWplataKwotyDoOrganuPodatk* WplataKwotyDoOrganuPodatk = nullptr;
