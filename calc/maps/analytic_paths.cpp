@@ -160,10 +160,13 @@ TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, co
 TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
   if (FForm == nullptr) return nullptr;
   std::vector<std::string_view> segmenty = SegmentySciezki(ASciezka);
-  if (segmenty.size() < 2 || !RodzajWartosciSciezki(segmenty.back()))
+  // An option group may be named without the kind of value (the US/PW
+  // payment form): the path then ends with the group's own name.
+  const bool bezRodzaju = !RodzajWartosciSciezki(segmenty.back());
+  if (segmenty.size() < 2 && !bezRodzaju)
     throw vaxo::Exception("Klasa analityczna bez rodzaju wartości: " + std::string(ASciezka));
-  const std::string_view rodzaj = segmenty.back();
-  segmenty.pop_back();
+  const std::string_view rodzaj = bezRodzaju ? std::string_view("Wyliczeniowy") : segmenty.back();
+  if (!bezRodzaju) segmenty.pop_back();
 
   std::size_t pierwszy = 0;
   int osoba = 0;
@@ -183,6 +186,8 @@ TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
     throw vaxo::Exception("Klasa analityczna nie wskazuje pola formularza: " +
                           std::string(ASciezka));
   auto* pole = static_cast<TPoleFormularza*>(const_cast<TFormNode*>(wezel));
+  if (bezRodzaju && !PoleRodzajuSciezki(pole, rodzaj))
+    throw vaxo::Exception("Klasa analityczna bez rodzaju wartości: " + std::string(ASciezka));
   if (!PoleRodzajuSciezki(pole, rodzaj))
     throw vaxo::Exception("Pole klasy analitycznej " + std::string(ASciezka) +
                           " nie jest polem rodzaju " + std::string(rodzaj) + ".");

@@ -2,6 +2,8 @@
 
 namespace calc {
 
-std::vector<const TMapaTransferu*> MapyBiblioteki() { return {&MapaPITSkala(), &MapaPITD()}; }
+std::vector<const TMapaTransferu*> MapyBiblioteki() {
+  return {&MapaPITSkala(), &MapaPITD(), &MapaUSPW()};
+}
 
 }  // namespace calc

@@ -28,6 +28,10 @@ void TransferPITSkala_PIT37(TFormularz* AForm, TDataTransferForm* AWrapper);
 // The set the wrapper belongs to settles the spouses jointly.
 bool TransferPITSkala_IsMalzonkowRazem(TDataTransferForm* AWrapper);
 
+// US/PW: one part, for an order attached to any return that holds one.
+const TMapaTransferu& MapaUSPW();
+void TransferUSPW(TFormularz* AForm, TDataTransferForm* AWrapper);
+
 // Every map of the library.
 std::vector<const TMapaTransferu*> MapyBiblioteki();
 

@@ -61,8 +61,10 @@ TEST_F(PrzelewyTest, APIT37OrderCarriesTheAmountToPayAndThePayer) {
   EXPECT_EQ(przelew->USPW_Kwota->Value(), Gr(84400));
   EXPECT_EQ(przelew->USPW_SymbolFormularza->Value(), "PIT-37");
   EXPECT_EQ(przelew->USPW_US1->Value(), "Urząd Skarbowy Warszawa-Mokotów");
-  EXPECT_EQ(przelew->USPW_Nazwa1->Value(),
-            "Kowalski Jan, Warszawa, ul. Prosta 5/12, 00-001 Warszawa");
+  // The one text "Kowalski Jan, Warszawa, ul. Prosta 5/12, 00-001 Warszawa"
+  // (56 characters) is printed on two lines of 40.
+  EXPECT_EQ(przelew->USPW_Nazwa1->Value(), "Kowalski Jan, Warszawa, ul. Prosta");
+  EXPECT_EQ(przelew->USPW_Nazwa2->Value(), "5/12, 00-001 Warszawa");
   EXPECT_EQ(przelew->USPW_Identyfikator->Value(), kNip);
   EXPECT_EQ(przelew->USPW_TypIdentyfikatora->Value(), "N");
   EXPECT_TRUE(przelew->USPW_Identyfikator->IsResultField());
