@@ -269,7 +269,8 @@ class IDataTransferUSPW : public IDataTransferForm {
   // The page the order is: jestem_USPW1, jestem_USPW2, or jestem_niewim while
   // neither page option is chosen.
   virtual HResult GetCzyJestem(TDataTransfer_CzyJestem* Result) noexcept = 0;
-  // Chooses the page; jestem_niewim changes nothing.
+  // Chooses the page; jestem_niewim chooses the second, as the return's own
+  // switch chooses PIT-36 for "I do not know".
   virtual HResult SetCzyJestem(TDataTransfer_CzyJestem Value) noexcept = 0;
 
  protected:
