@@ -4,8 +4,8 @@
 
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/text_keys.h"
+#include "app/document/lists/list_index_error.h"
 #include "app/document/source/source_element.h"
-#include "shared/exception.h"
 
 namespace app {
 namespace {
@@ -107,8 +107,7 @@ void TFormulFieldList::DestroyFields() {
 }
 
 TFormulField* TFormulFieldList::GetFormulField(int index) const {
-  if (index < 0 || index >= Count())
-    throw vaxo::Exception("Indeks listy poza zakresem (" + std::to_string(index) + ")");
+  if (index < 0 || index >= Count()) ThrowListIndexError(index);
   return FItems[static_cast<size_t>(index)];
 }
 

@@ -4,25 +4,17 @@
 #include <string>
 
 #include "app/document/fields/text_keys.h"
+#include "app/document/lists/list_index_error.h"
 #include "app/document/source/source_element.h"
-#include "shared/exception.h"
 
 namespace app {
-namespace {
-
-[[noreturn]] void ThrowIndexError(int index) {
-  throw vaxo::Exception("Indeks listy poza zakresem (" + std::to_string(index) + ")");
-}
-
-}  // namespace
-
 const TErrorRec& TErrorList::Item(int Index) const {
-  if (Index < 0 || Index >= Count()) ThrowIndexError(Index);
+  if (Index < 0 || Index >= Count()) ThrowListIndexError(Index);
   return *List[static_cast<size_t>(Index)];
 }
 
 TErrorRec& TErrorList::At(int Index) {
-  if (Index < 0 || Index >= Count()) ThrowIndexError(Index);
+  if (Index < 0 || Index >= Count()) ThrowListIndexError(Index);
   return *List[static_cast<size_t>(Index)];
 }
 
@@ -107,7 +99,7 @@ int TAliases::Count() {
 
 QString TAliases::GetAliasSymbol(int index) {
   BuildAliasSeq();
-  if (index < 0 || index >= AliasSeq->size()) ThrowIndexError(index);
+  if (index < 0 || index >= AliasSeq->size()) ThrowListIndexError(index);
   return AliasSeq->at(index);
 }
 

@@ -5,17 +5,9 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/text_keys.h"
-#include "shared/exception.h"
+#include "app/document/lists/list_index_error.h"
 
 namespace app {
-namespace {
-
-[[noreturn]] void ThrowIndexError(int index) {
-  throw vaxo::Exception("Indeks listy poza zakresem (" + std::to_string(index) + ")");
-}
-
-}  // namespace
-
 TFormulDataList::TFormulDataList() {
   FList.SetCaseSensitive(false);
   FList.SetDuplicates(vaxo::dupIgnore);
@@ -81,17 +73,17 @@ int TMainDatas::IndexOf(const TFormulData* AFormulData) const {
 }
 
 TFormulData* TMainDatas::GetFormulData(int index) const {
-  if (index < 0 || index >= Count()) ThrowIndexError(index);
+  if (index < 0 || index >= Count()) ThrowListIndexError(index);
   return FList[static_cast<size_t>(index)];
 }
 
 void TMainDatas::SetFormulData(int index, TFormulData* Value) {
-  if (index < 0 || index >= Count()) ThrowIndexError(index);
+  if (index < 0 || index >= Count()) ThrowListIndexError(index);
   FList[static_cast<size_t>(index)] = Value;
 }
 
 void TMainDatas::Delete(int index) {
-  if (index < 0 || index >= Count()) ThrowIndexError(index);
+  if (index < 0 || index >= Count()) ThrowListIndexError(index);
   FList.erase(FList.begin() + index);
 }
 
@@ -109,12 +101,12 @@ void TTempFormulList::Clear() {
 }
 
 TFormulData* TTempFormulList::GetFormulData(int index) const {
-  if (index < 0 || index >= Count()) ThrowIndexError(index);
+  if (index < 0 || index >= Count()) ThrowListIndexError(index);
   return FList[static_cast<size_t>(index)];
 }
 
 void TTempFormulList::SetFormulData(int index, TFormulData* Value) {
-  if (index < 0 || index >= Count()) ThrowIndexError(index);
+  if (index < 0 || index >= Count()) ThrowListIndexError(index);
   SortedList.erase(FList[static_cast<size_t>(index)]);
   FList[static_cast<size_t>(index)] = Value;
   SortedList.insert(Value);

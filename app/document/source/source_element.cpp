@@ -3,15 +3,11 @@
 #include <string>
 
 #include "app/document/fields/text_keys.h"
+#include "app/document/lists/list_index_error.h"
 #include "app/document/utils/picture_store.h"
-#include "shared/exception.h"
 
 namespace app {
 namespace {
-
-[[noreturn]] void ThrowIndexError(int index) {
-  throw vaxo::Exception("Indeks listy poza zakresem (" + std::to_string(index) + ")");
-}
 
 TFormulErrHook& ErrHook() {
   static TFormulErrHook hook;
@@ -108,12 +104,12 @@ TSourceElement* TSourceElementList::ElementBySymbol(const QString& ASymbol) cons
 }
 
 TSourceElement* TSourceElementList::GetSource(int index) const {
-  if (index < 0 || index >= Count()) ThrowIndexError(index);
+  if (index < 0 || index >= Count()) ThrowListIndexError(index);
   return FItems[static_cast<size_t>(index)];
 }
 
 void TSourceElementList::SetSource(int index, TSourceElement* Value) {
-  if (index < 0 || index >= Count()) ThrowIndexError(index);
+  if (index < 0 || index >= Count()) ThrowListIndexError(index);
   FItems[static_cast<size_t>(index)] = Value;
 }
 
