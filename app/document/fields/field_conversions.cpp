@@ -306,9 +306,13 @@ Currency TFormulField::RoundCurrency(Currency Curr) {
   const Currency r = FTruncDec    ? TruncCurrency(e8, Curr)
                      : FRoundToUp ? RoundUpCurrency(e8, Curr)
                                   : RoundCurrValue(e8, Curr);
+  // The rounding routines saturate at the ends of the range; a rounded
+  // amount is a whole number of steps, a saturated one is not.
   const bool saturated =
       r == std::numeric_limits<Currency>::max() || r == std::numeric_limits<Currency>::min();
-  if (saturated && r != Curr) {
+  Currency step = 1;
+  for (int i = -4; i < e; ++i) step *= 10;
+  if (saturated && r % step != 0) {
     SetError(fe_CurrNotValid);
     SetErrorSender(this);
     throw vaxo::Exception(StandardErrorText(fe_CurrNotValid).toStdString());
