@@ -50,6 +50,23 @@ void SetDeviceRatio(TScaler& scaler, TDeviceCaps dc, bool withAspect, double asp
 
 }  // namespace
 
+double& ScreenAspectPercent() {
+  static double percent = 100.0;
+  return percent;
+}
+
+double& PrinterAspectPercent() {
+  static double percent = 100.0;
+  return percent;
+}
+
+QString ProgramName() { return QFileInfo(ProgramFile()).completeBaseName(); }
+
+QString ProductName() {
+  const QString product = QCoreApplication::applicationName();
+  return product.isEmpty() ? ProgramName() : product;
+}
+
 TDeviceCaps DeviceCapsOf(const QPaintDevice& device) {
   TDeviceCaps dc;
   dc.HorzSize = device.widthMM();
@@ -148,9 +165,7 @@ void ShowNotYetAvailable() {
 }
 
 QString DocumentVersionText() {
-  QString product = QCoreApplication::applicationName();
-  if (product.isEmpty()) product = QFileInfo(ProgramFile()).completeBaseName();
-  return product + QStringLiteral(" wersja późniejsza od 1.0.0.0");
+  return ProductName() + QStringLiteral(" wersja późniejsza od 1.0.0.0");
 }
 
 bool IsAcceptedProductCode(const QString& Code) {

@@ -13,6 +13,23 @@
 
 namespace app {
 
+// Files of the layouts and their drawing corrections.
+inline constexpr char kDefinitionFileExt[] = ".PXDEF";
+inline constexpr char kDocumentFileExt[] = ".PXDOC";
+inline constexpr char kCorrectionFileExt[] = ".PXCOR";
+inline constexpr char kDefinitionBackupExt[] = ".~PXDEF";
+inline constexpr char kDocumentBackupExt[] = ".~PXDOC";
+inline constexpr char kDefaultDocumentsFolderName[] = "Dokumenty Plexo";
+
+// Vertical corrections of the screen and printer scalers in percent; the
+// document window sets them from "AspectRatio" and "AspectRatioPrinter".
+double& ScreenAspectPercent();
+double& PrinterAspectPercent();
+// The program file's name without folder and extension; the product name
+// of the program, else the program name.
+QString ProgramName();
+QString ProductName();
+
 // What a device tells of itself: size in millimetres and pixels, the
 // relative width and height of a pixel, and whether it is a screen.
 struct TDeviceCaps {

@@ -45,7 +45,10 @@ TEST(FormulUtilsTest, AcceptedProductCodes) {
   EXPECT_TRUE(IsAcceptedProductCode("VAXO2018NG_2_0"));
   EXPECT_FALSE(IsAcceptedProductCode("VAXO2017"));
   EXPECT_FALSE(IsAcceptedProductCode(""));
-  EXPECT_TRUE(DocumentVersionText().endsWith(QStringLiteral(" wersja późniejsza od 1.0.0.0")));
+  EXPECT_EQ(DocumentVersionText(), ProductName() + QStringLiteral(" wersja późniejsza od 1.0.0.0"));
+  EXPECT_FALSE(ProductName().isEmpty());
+  EXPECT_EQ(ScreenAspectPercent(), 100.0);
+  EXPECT_EQ(PrinterAspectPercent(), 100.0);
 }
 
 TEST(FormulUtilsTest, DeviceScaler) {
