@@ -689,7 +689,7 @@ bool TFormulField::GetMaxErrorWeight(TErrorMsgType& Weight, bool UseSubfields) c
 
 void TFormulField::SetMainField(TFormulField* v) {
   if (FMainField) FMainField->RemoveSubField(this);
-  FMainField = nullptr;
+  FMainField = v;
   if (v) v->AddSubField(this);
 }
 
@@ -697,7 +697,6 @@ void TFormulField::AddSubField(TFormulField* SubField) {
   if (!SubField) return;
   RemoveSubField(SubField);
   SubFields.push_back(SubField);
-  SubField->FMainField = this;
 }
 
 void TFormulField::RemoveSubField(TFormulField* SubField) {

@@ -335,6 +335,56 @@ TEST_F(FormulFieldTest, HintsInKeyOrderWithNoteAndLocks) {
                                           "Użytkownik zablokował obliczanie tego pola."));
 }
 
+TEST_F(FormulFieldTest, ReformattingRewritesTheStoredText) {
+  TFormulField* field = MakeField(dt_Currency, 2);
+  field->SetValue(QStringLiteral("1234,5"));
+  field->SetFormula(QStringLiteral("1000+234,5"));
+  field->UpdateVisibleFormat();
+  EXPECT_EQ(field->ValueText(), QStringLiteral("1") + kNbsp + "234,50");
+  EXPECT_EQ(field->AsCurrency(), 12345000);
+  EXPECT_TRUE(field->Formula().isEmpty());
+  TFormulField* empty = MakeField(dt_Currency, 2);
+  empty->UpdateVisibleFormat();
+  EXPECT_TRUE(empty->ValueText().isEmpty());
+
+  std::vector<bool> notices;
+  doc.SetOnJestZapisDoPola([&](TFormulField&, bool changed) { notices.push_back(changed); });
+  field->UpdateFormat();  // parsed anew, counted as changed
+  EXPECT_EQ(notices, std::vector<bool>{true});
+}
+
+TEST_F(FormulFieldTest, VisibleTextOnlyWhereItDiffers) {
+  TFormulField* field = MakeField(dt_Text);
+  field->SetValue(QStringLiteral("abc"));
+  field->SetChanged(false);
+  field->SetValueVisible(QStringLiteral("abc"));
+  EXPECT_FALSE(field->Changed());
+  field->SetValueVisible(QStringLiteral("ABC"));
+  EXPECT_TRUE(field->Changed());
+  EXPECT_EQ(field->ValueVisible(), QStringLiteral("ABC"));
+  field->SetValue(QStringLiteral("xyz"));  // a new value drops the visible text
+  EXPECT_EQ(field->ValueVisible(), QStringLiteral("xyz"));
+}
+
+TEST_F(FormulFieldTest, SubfieldChangesReachTheMainField) {
+  TFormulField* main = MakeField(dt_Currency, 2, "41");
+  TFormulField* row = MakeField(dt_Currency, 2, "41");
+  row->SetSubSymbol("1");
+  row->SetMainField(main);
+  QStringList changed;
+  main->SetOnChange([&](TFormulField& f) { changed << f.LongSymbol(); });
+  row->SetOnChange([&](TFormulField& f) { changed << f.LongSymbol(); });
+  row->SetValue(QStringLiteral("2,00"));
+  EXPECT_EQ(changed, (QStringList{"41/1", "41"}));
+  EXPECT_TRUE(main->Changed());
+  EXPECT_EQ(main->SubFieldCount(), 1);
+  row->SetMainField(nullptr);
+  EXPECT_EQ(main->SubFieldCount(), 0);
+  row->SetMainField(main);
+  main->SetHelpLink(QStringLiteral("pomoc_41"));
+  EXPECT_EQ(row->HelpLink(), QStringLiteral("pomoc_41"));
+}
+
 TEST_F(FormulFieldTest, MaxErrorWeightAsksSubfields) {
   TFormulField* main = MakeField(dt_Currency, 2, "40");
   TFormulField* row = MakeField(dt_Currency, 2, "40");
