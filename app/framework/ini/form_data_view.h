@@ -5,20 +5,9 @@
 // walk documents without depending on it.
 #include <QString>
 
-namespace app {
+#include "app/framework/util/data_type.h"
 
-// The data type of a field. dt_Boolean is a check box whose state is held
-// by its bit-set field.
-enum TDataType {
-  dt_Text,
-  dt_Currency,
-  dt_Percent,
-  dt_Number,
-  dt_Date,
-  dt_Float,
-  dt_Bits,
-  dt_Boolean
-};
+namespace app {
 
 class TFormulFieldView {
  public:

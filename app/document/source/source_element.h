@@ -1,0 +1,238 @@
+#pragma once
+// The items of a form definition as the definition reader makes them (pages,
+// areas, lines, texts, fields, check boxes, pictures, the colour table and
+// the form's header), the list that keeps them in reading order with an index
+// by symbol, the link by which a view follows a form document, and the
+// routines that join and split field names and weigh error codes.
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <bitset>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/document/fields/form_types.h"
+#include "app/document/lists/error_list.h"
+#include "shared/string_list.h"
+
+namespace app {
+
+// Colours as the definitions give them: 0x00BBGGRR; clNone is "no colour".
+using TColor = std::uint32_t;
+inline constexpr TColor clNone = 0x1FFFFFFF;
+
+enum TElementAlign { ea_Left, ea_Right, ea_Center };
+enum TElementBrushStyle { ebs_Solid, ebs_Clear };
+enum TElementPenStyle { eps_Solid, eps_Dot, eps_Clear };
+using TCharSet256 = std::bitset<256>;
+
+// One line per field: long symbol "=" help topic.
+class THelpIndex {
+ public:
+  QStringList& Lines() { return FLines; }
+  const QStringList& Lines() const { return FLines; }
+  // The topic of the line named Symbol (letter case ignored); empty when
+  // there is none.
+  QString GetLink(const QString& Symbol) const;
+
+ private:
+  QStringList FLines;
+};
+
+// A reader's scratch record of one element, dropped after reading.
+class TSourceElementTempRec {
+ public:
+  virtual ~TSourceElementTempRec() = default;
+};
+
+// What one element copies to another: everything from the field type to the
+// field-condition flag.
+struct TSourceElementInstance {
+  TDataType FFieldType = dt_Text;
+  QString FSymbol;
+  QPoint Fp1, Fp2;  // corners, inclusive, in 0.1 mm
+  QString Id;
+  QPoint OrgP1, OrgP2;  // the corners as first assigned
+  int PageNum = 0;      // from 1
+  int FontWeight = 0;
+  int PenWidth = 0;  // 0.1 mm
+  TColor PenColor = clNone;
+  TColor BrushColor = clNone;
+  TColor FontColor = 0;
+  TElementBrushStyle BrushStyle = ebs_Solid;
+  TElementPenStyle PenStyle = eps_Solid;
+  QString Caption;
+  TElementAlign Align = ea_Left;
+  int angle = 0;  // degrees
+  int NrOdPola = 0, NrDoPola = 0;
+  int Italic = 0;
+  QString FontName;
+  int CharSet = 0;
+  bool IsLabelField = false;
+  QString ExtSymbol, SubSymbol;
+  int TabIndex = 0, SubTabIndex = 0;
+  int LeftMargin = 0, RightMargin = 0;
+  TDataSubType FieldSubType = dst_BoolInd;
+  QString DateFormat, DateFormatVisible;
+  QChar DateSeparator;
+  QString TimeFormat, TimeFormatVisible;
+  QChar TimeSeparator;
+  QString Mask;
+  TCharSet256 ExcludeChars, AcceptChars;
+  QString LinkSection, LinkSymbol, LinkVariantId;
+  int LinkVariantType = 0;
+  std::uint8_t Decimal = 0;
+  bool DecTrunc = false;
+  QChar DecSeparator, ThSeparator;
+  std::uint8_t CurrFormat = 0, NegCurrFormat = 0;
+  double Round = 0;
+  int LineCount = 0;
+  int MaxChars = 0;
+  int DefFontHeight = 0;
+  int FrameWidth = 0;
+  bool EqualSpansChar = false, NoStretchEqualSpansChar = false;
+  bool Hidden = false, NoEdit = false, NoTab = false;
+  bool NullVisible = false, NumNullVisible = false;
+  QList<TColor> ColorTable;
+  int LayerId = 0;  // 0 none, 1 background, 2 data, 3 drawing
+  QString LayerName;
+  QString Author, FormulSymbol, FormulCaption, FormulShortCaption, FormulShortCaption2;
+  int ProjectBuild = 0;
+  QString TestVersion, IntVersion, Cataloque;
+  THelpIndex HelpIndex;
+  QString HelpFileName, HelpIndexFileName, HelpHomeLink;
+  bool isBackround = false;
+  bool IsFieldValue = false;
+  QVariant VisibleCondition;
+  QString FieldConditionSymbol, FieldConditionSubSymbol;
+  bool FieldConditionPosition = false;
+};
+
+class TSourceElement : public TSourceElementInstance {
+ public:
+  TSourceElement() = default;
+  TSourceElement(const TSourceElement&) = delete;
+  TSourceElement& operator=(const TSourceElement&) = delete;
+  // Gives up its registered picture.
+  virtual ~TSourceElement();
+
+  // Both copy the instance block only.
+  virtual void AssignTo(TSourceElement& Dest) const;
+  void Assign(const TSourceElement& Source) { Source.AssignTo(*this); }
+  // The instance block back to zero (no colours included).
+  void ClearInstance();
+  // Orders the corners so that p1 is the top left.
+  virtual void RectCorrect();
+
+  const QString& Symbol() const { return FSymbol; }
+  void SetSymbol(const QString& v) { FSymbol = v; }
+  TDataType FieldType() const { return FFieldType; }
+  void SetFieldType(TDataType v) { FFieldType = v; }
+  QPoint p1() const { return Fp1; }
+  QPoint p2() const { return Fp2; }
+  // The first point given also becomes the original corner.
+  void Setp1(QPoint p);
+  void Setp2(QPoint p);
+  int Width() const { return Fp2.x() - Fp1.x() + 1; }
+  void SetWidth(int w) { Fp2.setX(Fp1.x() + w - 1); }
+  int Height() const { return Fp2.y() - Fp1.y() + 1; }
+  void SetHeight(int h) { Fp2.setY(Fp1.y() + h - 1); }
+  TSourceElementTempRec* R() const { return TempRec.get(); }
+
+  // Outside the instance block.
+  QString PictureName;
+  TAliases Aliases;
+  vaxo::TStringList CorrectList;  // the "[KOREKTY]" lines of the header
+  QStringList Fields;             // long symbols of the fields a text describes
+  QString IdAkapitu, IdGR;
+  bool PustePolaPrzekreslone = false;
+  std::unique_ptr<TSourceElementTempRec> TempRec;
+};
+
+// The kinds of element; the class is the kind.
+class TSourceData : public TSourceElement {};  // the form's header
+class TSourceColors : public TSourceElement {};
+class TSourceSheet : public TSourceElement {};  // a page
+class TSourceLine : public TSourceElement {};
+class TSourceRectangle : public TSourceElement {};
+class TSourceEllipse : public TSourceElement {};
+class TSourceBackground : public TSourceElement {};  // an area
+class TSourceText : public TSourceElement {};
+class TSourceField : public TSourceElement {};
+class TSourceCheckBox : public TSourceElement {};
+class TSourcePicture : public TSourceElement {};
+
+// The elements of one definition in reading order. It observes them; the
+// document that fills it frees them with DestroySources.
+class TSourceElementList {
+ public:
+  TSourceElementList();
+  TSourceElementList(const TSourceElementList&) = delete;
+  TSourceElementList& operator=(const TSourceElementList&) = delete;
+  ~TSourceElementList();
+
+  int Count() const { return static_cast<int>(FItems.size()); }
+  int PageCount() const { return FPageCount; }
+  // -1 for no element.
+  int Add(TSourceElement* Element);
+  void Delete(int index);
+  void Clear();
+  void ClearUsed() {}
+  void DestroySources();
+  void DestroyTempRecs();
+  // The element added last with that symbol (letter case ignored).
+  TSourceElement* ElementBySymbol(const QString& ASymbol) const;
+  TSourceElement* GetSource(int index) const;
+  void SetSource(int index, TSourceElement* Value);
+
+ private:
+  std::vector<TSourceElement*> FItems;
+  vaxo::TStringList SymbolList;
+  int FPageCount = 0;
+};
+
+// How a view follows a form document.
+class TDataLink {
+ public:
+  using TNotify = std::function<void(TDataLink& Sender)>;
+  void DataActivate(bool Active);
+  void DataChange();
+  void SetOnDataActivate(TNotify e) { FOnDataActivate = std::move(e); }
+  void SetOnDataDeactivate(TNotify e) { FOnDataDeactivate = std::move(e); }
+  void SetOnDataChange(TNotify e) { FOnDataChange = std::move(e); }
+
+ private:
+  TNotify FOnDataActivate, FOnDataDeactivate, FOnDataChange;
+};
+
+// The legal basis and extended help of a field, supplied by the form modules.
+class TRTabPomocyEx {
+ public:
+  virtual ~TRTabPomocyEx() = default;
+  virtual QString PodstawaPrawna() = 0;
+  virtual bool PodstawaPrawnaExists() = 0;
+  virtual bool PomocExExists() = 0;
+  virtual QString PomocEx() = 0;
+};
+
+// Symbol, or Symbol + "/" + SubSymbol: the key of stored data, help links,
+// default parameters and corrections.
+QString MakeLongSymbol(const QString& Symbol, const QString& SubSymbol);
+// Splits at the first "/"; true when the symbol part is not empty.
+bool SplitLongSymbol(const QString& LongSymbol, QString& Symbol, QString& SubSymbol);
+
+// The weight of an error code; its high bit is ignored.
+TErrorMsgType ErrorMsgTypeOfError(std::uint8_t err);
+
+// The error panel's procedure that takes the user from a message to its
+// field; it hands its arguments to the hook the document window installs.
+using TFormulErrHook =
+    std::function<void(const QVariant&, const QVariant&, const QVariant&, const QVariant&)>;
+void SetFormulErrHook(TFormulErrHook hook);
+void FormulErrProc(const QVariant& a, const QVariant& b, const QVariant& c, const QVariant& d);
+
+}  // namespace app
