@@ -12,6 +12,7 @@
 #include "calc/forms/pito/pito.h"
 #include "support/option_group_test_support.h"
 #include "support/pit_skala_calc_test_support.h"
+#include "support/user_entry_test_support.h"
 
 namespace calc::test::abolicja {
 namespace {
@@ -222,6 +223,25 @@ TEST_F(UlgaAbolicyjnaTest, AUsersReliefStaysWhenTheProgramIsNotAsked) {
   Ulga(1)->SetValue(Gr(50000));
   r.Licz();
   EXPECT_EQ(KwotaLubPusta(Ulga(1)), Gr(50000));
+}
+
+TEST_F(UlgaAbolicyjnaTest, WithNoSharesToDivideByTheWholeReliefIsTheOnlyPersons) {
+  // The same foreign income stated under the proportional method as rent,
+  // a source whose change does not divide the relief between the spouses:
+  // neither spouse has a share, yet the tax falls in the copy.
+  Zagranica("Niemcy");
+  TPIT36_PodatekZaplaconyZaGranica* blok = r.PodatekOsoby(1)->PIT36_PodatekZaplaconyZaGranica;
+  blok->PIT36_ZagranicaDochodSPMetProporcjon->SetEmpty(true);
+  r.Licz();
+  WpiszWlasne(static_cast<TPFKwotowe*>(blok->PIT36_ZagranicaDochodNajemMetProporcjon), Gr(2000000));
+  r.Licz();
+  ASSERT_EQ(r.Podatek()->Value(), Gr(744398));
+  PrzezProgram();
+  // 7 443,98 − 5 067,00 = 2 376,98 (as above). On a return of one taxpayer
+  // the relief is his alone: none of it is left to a spouse whose relief
+  // is not computed here.
+  EXPECT_EQ(KwotaLubPusta(Ulga(1)), Gr(237698));
+  EXPECT_EQ(KwotaLubPusta(Ulga(2)), kPusta);
 }
 
 TEST(UlgaAbolicyjna, ReliefByProgramOnAPIT37WithoutPITZGIsReported) {
