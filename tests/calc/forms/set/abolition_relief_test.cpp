@@ -12,7 +12,6 @@
 #include "calc/forms/pito/pito.h"
 #include "support/option_group_test_support.h"
 #include "support/pit_skala_calc_test_support.h"
-#include "support/user_entry_test_support.h"
 
 namespace calc::test::abolicja {
 namespace {
@@ -233,7 +232,7 @@ TEST_F(UlgaAbolicyjnaTest, WithNoSharesToDivideByTheWholeReliefIsTheOnlyPersons)
   TPIT36_PodatekZaplaconyZaGranica* blok = r.PodatekOsoby(1)->PIT36_PodatekZaplaconyZaGranica;
   blok->PIT36_ZagranicaDochodSPMetProporcjon->SetEmpty(true);
   r.Licz();
-  WpiszWlasne(static_cast<TPFKwotowe*>(blok->PIT36_ZagranicaDochodNajemMetProporcjon), Gr(2000000));
+  blok->PIT36_ZagranicaDochodNajemMetProporcjon->SetValue(Gr(2000000));
   r.Licz();
   ASSERT_EQ(r.Podatek()->Value(), Gr(744398));
   PrzezProgram();
