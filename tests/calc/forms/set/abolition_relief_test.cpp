@@ -236,10 +236,12 @@ TEST_F(UlgaAbolicyjnaTest, WithNoSharesToDivideByTheWholeReliefIsTheOnlyPersons)
   r.Licz();
   ASSERT_EQ(r.Podatek()->Value(), Gr(744398));
   PrzezProgram();
-  // 7 443,98 − 5 067,00 = 2 376,98 (as above). On a return of one taxpayer
-  // the relief is his alone: none of it is left to a spouse whose relief
-  // is not computed here.
-  EXPECT_EQ(KwotaLubPusta(Ulga(1)), Gr(237698));
+  // The copy exempts the 20 000 with progression, 30 000 × 16,89 % =
+  // 5 067,00 (as above), and, the rent being the user's own entry there
+  // too, still deducts the 1 000,00 paid abroad: 4 067,00. The difference
+  // 7 443,98 − 4 067,00 = 3 376,98 is, on a return of one taxpayer, his
+  // alone: none of it is left to a spouse whose relief is not computed.
+  EXPECT_EQ(KwotaLubPusta(Ulga(1)), Gr(337698));
   EXPECT_EQ(KwotaLubPusta(Ulga(2)), kPusta);
 }
 
