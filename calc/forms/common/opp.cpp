@@ -195,20 +195,40 @@ void TKRSOPP::WyszukajWRejestrze() {
   NazwaOPP->SetValue(nazwa);
 }
 
+bool TKRSOPP::WpisanyNowyNumer() {
+  // The name the user is typing, or has locked, is the user's; so is one
+  // the user typed for the number as it stands.
+  if (LastUpdateBy() != lubExternal || !ShortLock()) return false;
+  if (NazwaOPP->ShortLock() || NazwaOPP->CalcLockByUser()) return false;
+  return Value() != FNumerNazwy || NazwaOPP->Empty();
+}
+
+void TKRSOPP::NazwaDlaNumeru() {
+  if (NrKRSPusty(this))
+    NazwaOPP->SetEmpty(true);
+  else
+    WyszukajWRejestrze();
+}
+
 void TKRSOPP::DoCalculate() {
   TNrKRS::DoCalculate();
+  ObliczOrganizacje();
+  FNumerNazwy = Value();
+}
+
+void TKRSOPP::ObliczOrganizacje() {
   TOPP& opp = SekcjaOPP(this);
   const TDomyslnaOPP domyslna = DomyslnaOPPZestawu(this);
   auto wyczyscWyniki = [this] {
     SetIsResultField(false);
     NazwaOPP->SetIsResultField(false);
   };
-  const bool wpisanyPrzezUzytkownika =
-      LastUpdateBy() == lubExternal && ShortLock() && NazwaOPP->Empty();
+  // Each number the user types brings its own organisation's name, and an
+  // emptied number takes the name away.
+  const bool wpisanyPrzezUzytkownika = WpisanyNowyNumer();
 
   if (domyslna.KRS.empty()) {
-    if (!NrKRSPusty(this) && ShortLock() && NazwaOPP->Empty() && !NazwaOPP->CalcLockByUser())
-      WyszukajWRejestrze();
+    if (wpisanyPrzezUzytkownika) NazwaDlaNumeru();
     wyczyscWyniki();
     return;
   }
@@ -221,7 +241,7 @@ void TKRSOPP::DoCalculate() {
       wyczyscWyniki();
       return;
     }
-    if (wpisanyPrzezUzytkownika) WyszukajWRejestrze();
+    if (wpisanyPrzezUzytkownika) NazwaDlaNumeru();
   } else if (opp.CelSzczegolowyOPP->Empty()) {
     if (Null() && NazwaOPP->Null() && !ShortLock() && !NazwaOPP->ShortLock()) {
       if (WOkresieRozliczenOPP() && LastUpdateBy() != lubExternal) {
@@ -229,10 +249,7 @@ void TKRSOPP::DoCalculate() {
         NazwaOPP->SetValue(domyslna.Nazwa);
       }
     } else if (wpisanyPrzezUzytkownika) {
-      if (Empty())
-        NazwaOPP->SetEmpty(true);
-      else
-        WyszukajWRejestrze();
+      NazwaDlaNumeru();
     }
   }
   wyczyscWyniki();

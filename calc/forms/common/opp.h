@@ -82,6 +82,16 @@ class TKRSOPP : public TNrKRS {
  private:
   // The name of the organisation of the typed number, from the register.
   void WyszukajWRejestrze();
+  // The register's name for a number, or no name for an empty one.
+  void NazwaDlaNumeru();
+  // The user has just typed a number that the name does not belong to yet,
+  // and is neither typing the name nor keeping it locked.
+  bool WpisanyNowyNumer();
+  void ObliczOrganizacje();
+
+  // The number as the last calculation left it: the number the name stands
+  // for.
+  std::string FNumerNazwy;
 };
 
 // The amounts of the 1 % are cut down to whole tens of grosze.

@@ -215,9 +215,8 @@ TFormularz* TPIT36_VaxoMIT::AddPITMIT() {
   return TVaxoMIT::AddPITMIT();
 }
 
-// The refusal on a PIT-37 names the PIT/B, as the program always has.
 TFormularz* TPIT36_VaxoOSDP::AddOSDP() {
-  if (!ZalacznikPIT36Dozwolony(this, "Do formularza PIT37 nie można załączać formularza PIT/B"))
+  if (!ZalacznikPIT36Dozwolony(this, "Do formularza PIT37 nie można załączać formularza OSDP"))
     return nullptr;
   return TVaxoOSDP::AddOSDP();
 }

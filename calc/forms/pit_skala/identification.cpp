@@ -45,6 +45,12 @@ void TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania::DoCheckError
                            {}});
 }
 
+// On joint taxation the spouse's column is asked for by the checks of its own
+// fields ("Nie podano nazwiska." and the like), which know what an address
+// needs: no street or flat number where there is none, no address while the
+// same-address box is on or for a deceased spouse. So no required flag is
+// put on those fields: it would only repeat each of those messages in the
+// engine's general words, and ask for what the return must not carry.
 void TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania::DoCheckErrors() {
   TParaMalzonkow::DoCheckErrors();
   TPITSkala* pit = PITSkalaWezla(this);

@@ -145,12 +145,18 @@ void TOdliczeniaOdDochoduStratOsoby::InitializeChilds() {
           " - na podstawie art. 21 ust. 1 pkt 63a ustawy - w wysokości nieprzekraczającej dochodu");
   if (ThisYear().BlokStratRozszerzony)
     PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b =
-        MakeNode<TPIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b>(this, "TODO");
+        MakeNode<TPIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b>(
+            this, "Dochód zwolniony od podatku " + W +
+                      " - na podstawie art. 21 ust. 1 pkt 63b ustawy (z nowej inwestycji "
+                      "określonej w decyzji o wsparciu) - w wysokości nieprzekraczającej "
+                      "dochodu");
   PIT36_StratyZLatUbieglych = MakeNode<TPIT36_StratyZLatUbieglych>(
       this, "Straty z lat ubiegłych " + W + " - w wysokości nieprzekraczającej dochodu");
   if (ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku)
-    PIT36_StratNieodliczPrzezZmarlPrzeds =
-        MakeNode<TPIT36_StratNieodliczPrzezZmarlPrzeds>(this, "TODO");
+    PIT36_StratNieodliczPrzezZmarlPrzeds = MakeNode<TPIT36_StratNieodliczPrzezZmarlPrzeds>(
+        this,
+        "Straty nieodliczone przez zmarłego przedsiębiorcę - w wysokości nieprzekraczającej "
+        "dochodu");
   PIT36PIT37_SkladkaZUS =
       MakeNode<TPIT36PIT37_SkladkaZUS>(this, "Składki na ubezpieczenia społeczne " + W);
   PIT36_ZagranicznaSkladkaZUS = MakeNode<TPIT36_ZagranicznaSkladkaZUS>(
@@ -744,7 +750,6 @@ std::string CzescMalzonkow(const TFormNode* pNode) {
 }
 
 }  // namespace
-
 
 void TOdliczeniaOdDochoduOsoby::DoCalculate() {
   TFormulKogoData::DoCalculate();

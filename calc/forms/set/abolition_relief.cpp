@@ -287,11 +287,15 @@ void PodzielUlge(pito::TPITO& pPITO, TPITSkala& pPIT, TPITSkala& pKopia) {
   }
   const Currency sp = ZmianaDochoduMetProporcjon(pPIT, pKopia, 1);
   const Currency sm = ZmianaDochoduMetProporcjon(pPIT, pKopia, 2);
+  // Without the spouse's relief on this PIT/O the return has one person, and
+  // the whole difference is his: a share of 0 (no proportional income that
+  // changed) would leave it to a spouse who gets nothing, and lose it.
   const long double udzial =
-      sp + sm == 0 ? 0.0L
-                   : RoundDouble(rtNearest, 0.0001,
-                                 static_cast<double>(static_cast<long double>(sp) /
-                                                     static_cast<long double>(sp + sm)));
+      !liczonaDrugiej ? 1.0L
+      : sp + sm == 0  ? 0.0L
+                      : RoundDouble(rtNearest, 0.0001,
+                                    static_cast<double>(static_cast<long double>(sp) /
+                                                       static_cast<long double>(sp + sm)));
   ZapiszUlge(ulga1,
              RoundCurrencyByType(rtNearest, 0.0001,
                                  udzial * static_cast<long double>(d) / kCurrencyUnitsPerZloty));

@@ -83,6 +83,15 @@ TAdresRec RekordAdresu(const TPolaAdresu& pAdres, TPFLogiczne* pPrzelacznik) {
   return rekord;
 }
 
+// The spouse's own data hold an address of their own: one not empty and not
+// the taxpayer's. While the same-address box is on it stays as typed, since
+// it is the spouse's address again once the box is cleared.
+bool WlasnyAdresMalzonka(TDaneIdentyfikacyjnePodatnika* pPodatnika,
+                         TDaneIdentyfikacyjnePodatnika* pMalzonka) {
+  const TPolaAdresu adres_malzonka = PolaAdresuOsoby(pMalzonka);
+  return !AdresPusty(adres_malzonka) && !AdresyRowne(adres_malzonka, PolaAdresuOsoby(pPodatnika));
+}
+
 // A field of an address section (not of a person's own data).
 bool PoleSekcjiAdresu(const TFormNode* pPole) {
   return pPole->Parent() != nullptr && pPole->Parent()->Is<TAdres>();
@@ -183,11 +192,6 @@ void TAdresSynchro::KopiujAdres(const TPolaAdresu& pAdres, TKogoDane pOsoba,
 void TAdresSynchro::Rozdziel(const TStan& pStan, const TAdresRec& pPodatnika,
                              const TAdresRec& pMalzonka, bool pPrzelacznikRzadzacy,
                              bool pPrzelacznikZRekordu) {
-  const TPolaAdresu adres_podatnika = PolaAdresuOsoby(pStan.dane_podatnika);
-  const TPolaAdresu adres_malzonka = PolaAdresuOsoby(pStan.dane_malzonka);
-  // The spouse's own address holds data of its own.
-  const bool wlasny_adres_malzonka =
-      !AdresPusty(adres_malzonka) && !AdresyRowne(adres_malzonka, adres_podatnika);
   const TFormNode* sekcja = pStan.wspolny_pit ? pStan.sekcja_malzonka : nullptr;
   const std::vector<TFormNode*> lista = pStan.zestaw->ListaDanychAdresowych();
   for (TFormNode* node : lista) {
@@ -198,8 +202,11 @@ void TAdresSynchro::Rozdziel(const TStan& pStan, const TAdresRec& pPodatnika,
     if (osoba != kdPod && osoba != kdMal) continue;
     const TAdresRec& rekord = osoba == kdPod ? pPodatnika : pMalzonka;
     const std::string klucz = pole->SynchroTypes();
-    const bool pusta_sekcja = osoba == kdMal && sekcja != nullptr && sekcja->ZawieraObiekt(pole) &&
-                              pPrzelacznikRzadzacy && !wlasny_adres_malzonka;
+    // While the box is on, the spouse's part of the return is left as the
+    // user left it: blank, or with what the user typed there (which the
+    // check then reports), never filled with an address nobody typed there.
+    const bool pusta_sekcja =
+        osoba == kdMal && sekcja != nullptr && sekcja->ZawieraObiekt(pole) && pPrzelacznikRzadzacy;
     if (!pusta_sekcja)
       if (const Variant* czesc = rekord.Czesc(klucz)) Przypisz(pole, *czesc);
     if (klucz != TAdresZamieszMalzonkTakiSamJakPodatn::kKluczRodzaju) continue;
@@ -217,7 +224,8 @@ void TAdresSynchro::PrzechwycIRozdziel(const TStan& pStan, TFormNode* pZmienione
   TPFLogiczne* przelacznik_sekcji =
       pStan.wspolny_pit ? pStan.sekcja_malzonka->AdresZamieszMalzonkTakiSamJakPodatn : nullptr;
   if (przelacznik_sekcji != nullptr && przelacznik_sekcji->Value() &&
-      !pStan.zestaw->AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika())
+      !pStan.zestaw->AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika() &&
+      !WlasnyAdresMalzonka(p, m))
     FMalAdr = FPodAdr;
   else
     FMalAdr = RekordAdresu(PolaAdresuOsoby(m), m->AdresZamieszMalzonkTakiSamJakPodatn);
@@ -315,7 +323,12 @@ void TAdresSynchro::PoZmianie(const TStan& pStan, TFormNode* pZmienione) {
       }
       KopiujAdres(PolaSekcjiAdresu(pStan.sekcja_podatnika), kdMal, sekcja_m);
     } else if (!pStan.zestaw->AdresZamieszMalzonkZawieraDaneIJestInnyOdAdresuPodatnika()) {
-      KopiujAdres(PolaSekcjiAdresu(sekcja_m), kdMal, nullptr);
+      // Cleared: the spouse's own address, kept while the box was on, is
+      // the spouse's address again, on the return too.
+      if (WlasnyAdresMalzonka(pStan.dane_podatnika, pStan.dane_malzonka))
+        KopiujAdres(PolaAdresuOsoby(pStan.dane_malzonka), kdMal, pStan.dane_malzonka);
+      else
+        KopiujAdres(PolaSekcjiAdresu(sekcja_m), kdMal, nullptr);
     }
     Przypisz(pStan.dane_malzonka->AdresZamieszMalzonkTakiSamJakPodatn,
              Variant::FromBoolean(przelacznik_sekcji->Value()));

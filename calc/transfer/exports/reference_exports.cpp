@@ -1,9 +1,10 @@
-// Exports of the OPP register and of the host's kind.
+// Exports of the OPP register, of the tax offices and of the host's kind.
 #include "calc/transfer/exports/reference_exports.h"
 
 #include <string>
 
 #include "calc/engine/set/application_type.h"
+#include "calc/forms/common/tax_office_table.h"
 #include "calc/transfer/opp/baza_krs.h"
 
 VAXO_EXPORT VaxoResult FindOPP(const char* KRS, char* Nazwa, std::size_t NazwaCapacity,
@@ -22,6 +23,19 @@ VAXO_EXPORT VaxoResult FindOPP(const char* KRS, char* Nazwa, std::size_t NazwaCa
   });
 }
 
-VAXO_EXPORT void SetApplicationType(std::uint8_t Value) noexcept {
-  calc::SetApplicationType(static_cast<calc::TApplicationType>(Value));
+VAXO_EXPORT VaxoResult SetApplicationType(std::uint8_t Value) noexcept {
+  return calc::RunExport([&] {
+    if (Value != calc::atPIT && Value != calc::atAsystent)
+      throw vaxo::Exception("Nierozpoznany rodzaj aplikacji.");
+    calc::SetApplicationType(static_cast<calc::TApplicationType>(Value));
+  });
+}
+
+VAXO_EXPORT void ExternalTables(vaxo::IAdrDictIntf* Slownik) noexcept {
+  // The dictionary is an outside component: whatever goes wrong in it must
+  // not stop the host from starting.
+  try {
+    calc::WczytajUrzedySkarbowe(Slownik);
+  } catch (...) {
+  }
 }

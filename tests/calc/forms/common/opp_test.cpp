@@ -162,6 +162,45 @@ TEST(OrganizacjaOPP, ATypedNumberIsCompletedAndNamedFromTheRegister) {
   EXPECT_EQ(r.Kwota()->Value(), Gr(1230));
 }
 
+// The name follows each number the user types and goes with an emptied
+// one, with or without the set's default organisation; a name the user
+// typed stays while the number does.
+TEST(OrganizacjaOPP, EachNumberTypedBringsItsOwnName) {
+  for (bool zDomyslna : {false, true}) {
+    SCOPED_TRACE(zDomyslna);
+    ZwrotZOPP r;
+    if (zDomyslna) r.Domyslna("0000004567", "Stowarzyszenie Testowe Drugie Wieś Testowa");
+    r.PodatekNalezny(Zlote(1239));
+    r.KRS()->SetValue("123");
+    r.Licz();
+    EXPECT_EQ(r.Nazwa()->Value(), "Fundacja Testowa Pierwsza Miasto Testowe");
+    r.KRS()->SetValue("4567");
+    r.Licz();
+    EXPECT_EQ(r.KRS()->Value(), "0000004567");
+    EXPECT_EQ(r.Nazwa()->Value(), "Stowarzyszenie Testowe Drugie Wieś Testowa");
+    // A number the register does not know has no name.
+    r.KRS()->SetValue("999");
+    r.Licz();
+    EXPECT_TRUE(r.Nazwa()->Empty());
+    r.KRS()->SetValue("0000000123");
+    r.Licz();
+    EXPECT_EQ(r.Nazwa()->Value(), "Fundacja Testowa Pierwsza Miasto Testowe");
+
+    r.Nazwa()->SetValue("Fundacja Pierwsza, oddział w Radomiu");
+    r.Licz();
+    r.KRS()->SetValue("0000000123");
+    r.Licz();
+    EXPECT_EQ(r.Nazwa()->Value(), "Fundacja Pierwsza, oddział w Radomiu");
+
+    r.KRS()->SetEmpty(true);
+    r.Licz();
+    r.Licz();
+    EXPECT_TRUE(r.KRS()->Empty());
+    EXPECT_TRUE(r.Nazwa()->Empty());
+    EXPECT_TRUE(r.Kwota()->Empty());
+  }
+}
+
 TEST(OrganizacjaOPP, ANumberTheRegisterDoesNotKnowIsReported) {
   ZwrotZOPP r;
   r.PodatekNalezny(Zlote(1239));

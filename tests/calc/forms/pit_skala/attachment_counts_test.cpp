@@ -99,8 +99,9 @@ TEST(ListyZalacznikowPIT36, APIT37RefusesEachWithItsReason) {
             (TOdmowa{false, 2, "Do formularza PIT37 nie można załączać formularza PIT-TP."}));
   EXPECT_EQ(Wynik(mit, mit->AddPITMIT()),
             (TOdmowa{false, 2, "Do formularza PIT37 nie można załączać formularza PIT/MIT."}));
+  // The OSDP is named, not the PIT/B of the neighbouring list.
   EXPECT_EQ(Wynik(osdp, osdp->AddOSDP()),
-            (TOdmowa{false, 2, "Do formularza PIT37 nie można załączać formularza PIT/B"}));
+            (TOdmowa{false, 2, "Do formularza PIT37 nie można załączać formularza OSDP"}));
   EXPECT_EQ(Wynik(sprmt, sprmt->AddSPRMT()),
             (TOdmowa{false, 2, "Do formularza PIT37 nie można załączać formularza SPR/MT"}));
   for (TFormulDataList* lista :

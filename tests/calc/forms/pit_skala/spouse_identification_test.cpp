@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "support/pit_skala_test_support.h"
 
@@ -46,6 +47,39 @@ TEST(IdentyfikacjaMalzonkow, WithoutJointTaxationEachFilledSpouseFieldIsReported
        {Bledy(malzonek->Nazwisko), Bledy(malzonek->AdresZamieszkania->Miejscowosc)})
     for (const auto& blad : bledy)
       EXPECT_EQ(blad.second.find("Wpisano dane małżonka"), std::string::npos);
+}
+
+// Joint taxation with a living spouse: each part of the spouse's column that
+// the return must carry is asked for while empty, by its own message and by
+// no second one; street and flat number stay optional, since an address may
+// have neither. With the same-address box on, no address is asked for.
+TEST(IdentyfikacjaMalzonkow, JointTaxationAsksForEachRequiredSpouseField) {
+  Zeznanie z(rroMalzonkowRazem);
+  z.pit->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->Check();
+  z.zestaw.Sprawdz();
+  ASSERT_TRUE(z.pit->WypelnianiePolMalzonkaDozwolone());
+  TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* malzonek = z.Dane(2);
+  TAdresZKrajem* adres = malzonek->AdresZamieszkania;
+  const std::pair<TFormNode*, const char*> wymagane[] = {
+      {malzonek->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej,
+       "Nie podano identyfikatora podatkowego NIP / numer PESEL."},
+      {malzonek->PierwszeImie, "Nie podano pierwszego imienia."},
+      {malzonek->Nazwisko, "Nie podano nazwiska."},
+      {malzonek->DataUrodzenia, "Nie podano daty urodzenia."},
+      {adres->Kraj, "Nie podano kraju."},
+      {adres->NrDomu, "Nie podano numeru domu."},
+      {adres->Miejscowosc, "Nie podano miejscowości."},
+      {adres->KodPocztowy, "Nie podano kodu pocztowego."},
+  };
+  for (const auto& [pole, komunikat] : wymagane)
+    EXPECT_EQ(Bledy(pole), (TBledy{{errLow, komunikat}})) << pole->ClassName();
+  EXPECT_EQ(adres->Ulica->ErrorCount(), 0);
+  EXPECT_EQ(adres->NrLokalu->ErrorCount(), 0);
+
+  adres->AdresZamieszMalzonkTakiSamJakPodatn->SetValue(true);
+  z.zestaw.Sprawdz();
+  for (TFormNode* pole : adres->Childs()) EXPECT_EQ(pole->ErrorCount(), 0) << pole->ClassName();
+  EXPECT_EQ(Bledy(malzonek->Nazwisko), (TBledy{{errLow, "Nie podano nazwiska."}}));
 }
 
 }  // namespace

@@ -224,6 +224,27 @@ TEST_F(UlgaAbolicyjnaTest, AUsersReliefStaysWhenTheProgramIsNotAsked) {
   EXPECT_EQ(KwotaLubPusta(Ulga(1)), Gr(50000));
 }
 
+TEST_F(UlgaAbolicyjnaTest, WithNoSharesToDivideByTheWholeReliefIsTheOnlyPersons) {
+  // The same foreign income stated under the proportional method as rent,
+  // a source whose change does not divide the relief between the spouses:
+  // neither spouse has a share, yet the tax falls in the copy.
+  Zagranica("Niemcy");
+  TPIT36_PodatekZaplaconyZaGranica* blok = r.PodatekOsoby(1)->PIT36_PodatekZaplaconyZaGranica;
+  blok->PIT36_ZagranicaDochodSPMetProporcjon->SetEmpty(true);
+  r.Licz();
+  blok->PIT36_ZagranicaDochodNajemMetProporcjon->SetValue(Gr(2000000));
+  r.Licz();
+  ASSERT_EQ(r.Podatek()->Value(), Gr(744398));
+  PrzezProgram();
+  // The copy exempts the 20 000 with progression, 30 000 × 16,89 % =
+  // 5 067,00 (as above), and, the rent being the user's own entry there
+  // too, still deducts the 1 000,00 paid abroad: 4 067,00. The difference
+  // 7 443,98 − 4 067,00 = 3 376,98 is, on a return of one taxpayer, his
+  // alone: none of it is left to a spouse whose relief is not computed.
+  EXPECT_EQ(KwotaLubPusta(Ulga(1)), Gr(337698));
+  EXPECT_EQ(KwotaLubPusta(Ulga(2)), kPusta);
+}
+
 TEST(UlgaAbolicyjna, ReliefByProgramOnAPIT37WithoutPITZGIsReported) {
   Rozliczenie r(rroPodatnika, true);
   auto* pito = static_cast<pito::TPITO*>(r.pit->VaxoO->AddPITO());

@@ -270,6 +270,39 @@ TEST(AddressSync, ANewFormOfTheSpouseTakesTheTaxpayersAddressWhileTheBoxIsOn) {
   EXPECT_TRUE(pit39_mal->Adres()->AdresZamieszMalzonkTakiSamJakPodatn->Empty());
 }
 
+TEST(AddressSync, ANewFormKeepsTheSpousesOwnAddressAndTheBlankSectionWhileTheBoxIsOn) {
+  WspolnyPIT w;
+  w.z.Zaznacz(w.Przelacznik(), true);
+  // The spouse's own data given an address of its own with the box on.
+  w.z.Wpisz(w.M()->Miejscowosc, "Sopot");
+  ASSERT_EQ(Tekst(w.pit38_mal->Adres()->Miejscowosc), "Sopot");
+
+  auto* pit39_mal = w.z.Dodaj<TPIT39>(kdMal);
+  w.z.Licz();
+  // What the user typed stays, and the spouse's forms take it ...
+  EXPECT_EQ(Tekst(w.M()->Miejscowosc), "Sopot");
+  EXPECT_EQ(Tekst(w.pit38_mal->Adres()->Miejscowosc), "Sopot");
+  EXPECT_EQ(Tekst(pit39_mal->Adres()->Miejscowosc), "Sopot");
+  // ... while the spouse's part of the return stays blank: no address
+  // there, and so no message about one the user never typed.
+  for (TFormNode* pole : w.Malzonka()->Childs()) {
+    if (pole == w.Przelacznik()) continue;
+    EXPECT_TRUE(pole->Empty()) << pole->ClassName() << ": "
+                               << Tekst(static_cast<TPoleFormularza*>(pole));
+  }
+  EXPECT_TRUE(w.Przelacznik()->Value());
+  w.z.Sprawdz();
+  for (TFormNode* pole : w.Malzonka()->Childs()) EXPECT_EQ(pole->ErrorCount(), 0);
+
+  // Cleared, the box gives the spouse's own address back to the return.
+  w.z.Zaznacz(w.Przelacznik(), false);
+  EXPECT_EQ(Tekst(w.Malzonka()->Miejscowosc), "Sopot");
+  EXPECT_EQ(Tekst(w.Malzonka()->Kraj), Tekst(w.M()->Kraj));
+  EXPECT_EQ(Tekst(w.M()->Miejscowosc), "Sopot");
+  EXPECT_EQ(Tekst(pit39_mal->Adres()->Miejscowosc), "Sopot");
+  EXPECT_EQ(Tekst(w.Podatnika()->Miejscowosc), "Radom");
+}
+
 TEST(AddressSync, ALoadedBoxOfTheReturnSetsThePersonsBox) {
   std::string zapis;
   {

@@ -1,0 +1,57 @@
+#pragma once
+// The library's table of tax offices, taken from the outside address
+// dictionary that the host hands over through the export ExternalTables. The
+// library carries no list of its own: without a dictionary the table stays
+// empty and the look-ups of offices by name and of their accounts find
+// nothing. The OSDP statement searches the table by office name; the US/PW
+// payment order asks the kept dictionary table for an office's account.
+//
+// Everything here runs on the host's main thread.
+#include <string>
+#include <vector>
+
+#include "shared/address_dictionary.h"
+#include "shared/interface.h"
+
+namespace calc {
+
+// One tax office: its name, the title of its head, an address or name text,
+// town, postal code and street, and its bank accounts by kind of tax
+// (RachDoch is the base the missing ones are built from).
+struct TUrzadSkarbowyRecord {
+  std::string Nazwa;
+  std::string Naczelnik;
+  std::string Adres;
+  std::string Miasto;
+  std::string KodPoczt;
+  std::string Ulica;
+  std::string RachPit;
+  std::string RachPitStd;
+  std::string RachCit;
+  std::string RachVat;
+  std::string RachVatUe;
+  std::string RachViuVin;
+  std::string RachDoch1;
+  std::string RachInD;
+  std::string RachDoch;
+};
+
+// The offices copied from the dictionary; empty until the first successful
+// hand-over, kept when the dictionary is taken away again.
+const std::vector<TUrzadSkarbowyRecord>& TabUrzedowSkarbowych();
+
+// The dictionary's table of tax offices, kept for look-ups; empty while the
+// library has no dictionary.
+vaxo::IPtr<vaxo::IAdrDictTable> SlownikUrzedowSkarbowych();
+
+// Fills the office's empty CIT, VAT, PIT and IND accounts (in that order)
+// from its base account, with check digits; nothing without a base account.
+void UzupelnijRachunkiUrzedu(TUrzadSkarbowyRecord& pUrzad);
+
+// Takes the dictionary's table of tax offices and copies its offices into the
+// table. Without a dictionary only the kept dictionary table is dropped; a
+// dictionary without that table leaves the offices as they were. A failing
+// dictionary call throws vaxo::Exception, leaving the table as far as it got.
+void WczytajUrzedySkarbowe(vaxo::IAdrDictIntf* pSlownik);
+
+}  // namespace calc

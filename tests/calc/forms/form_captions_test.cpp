@@ -1,0 +1,53 @@
+// Every position of every form the library models carries a caption the user
+// can read: no placeholder left from the making of a model.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calc/engine/form/form_kind_registry.h"
+#include "calc/engine/tree/global_settings.h"
+#include "calc/engine/tree/main_interfaced_object.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/form_set.h"
+
+namespace calc::test::podpisy {
+namespace {
+
+// The nodes whose caption holds the placeholder, with their class names.
+void ZbierzZastepcze(TFormNode* pWezel, std::vector<std::string>& pZnalezione) {
+  if (pWezel->Caption().find("TODO") != std::string::npos)
+    pZnalezione.push_back(std::string(pWezel->ClassName()) + ": " + pWezel->Caption());
+  for (TFormNode* dziecko : pWezel->Childs()) ZbierzZastepcze(dziecko, pZnalezione);
+}
+
+TEST(FormCaptions, NoPositionOfAModelledFormIsCaptionedAsAPlaceholder) {
+  // Spouses filing jointly, so that both persons' columns and forms exist.
+  TOwned<TZestawFormularzy> set(TZestawFormularzy::Create(rroMalzonkowRazem));
+  const std::vector<std::string> rodzaje = TRejestrRodzajowFormularzy::Biblioteki().Nazwy();
+  ASSERT_FALSE(rodzaje.empty());
+  for (const std::string& rodzaj : rodzaje) {
+    ASSERT_NE(set->AddForm(rodzaj, kdPod), nullptr) << rodzaj << ": " << set->LastErrorMessage();
+    // The spouse's own forms where the joint return allows them.
+    set->AddForm(rodzaj, kdMal);
+  }
+
+  // The annexes of the taxpayer's return, on a PIT-36 (whose parts hold
+  // most positions).
+  auto* pit = static_cast<TPITSkala*>(set->PITSkalaWKtorymPodatnikJestPodatnikiem(kdPod));
+  ASSERT_NE(pit, nullptr);
+  pit->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
+  set->GlobalSettings().PerformCalculations();
+  for (TFormularz* zalacznik :
+       {pit->VaxoO->AddPITO(), pit->VaxoD->AddPITD(), pit->USPWy->AddUSPW()})
+    EXPECT_NE(zalacznik, nullptr);
+  // Captions that the calculation sets are looked at too.
+  set->GlobalSettings().PerformCalculations();
+
+  std::vector<std::string> zastepcze;
+  ZbierzZastepcze(set.get(), zastepcze);
+  EXPECT_EQ(zastepcze, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace calc::test::podpisy
