@@ -1,6 +1,7 @@
 #include "calc/forms/common/tax_office_table.h"
 
 #include <string_view>
+#include <utility>
 
 #include "calc/engine/tables/bank_accounts.h"
 #include "shared/exception.h"
@@ -10,7 +11,7 @@ namespace {
 
 // Kept for the life of the library file; released when it is unloaded.
 struct TUrzedySkarbowe {
-  std::vector<TUrzadSkarbowyRecord> Tabela;
+  TTabelaUrzedowSkarbowych Tabela;
   vaxo::IPtr<vaxo::IAdrDictTable> Slownik;
 };
 
@@ -67,7 +68,9 @@ vaxo::IPtr<vaxo::IAdrDictTable> TabelaUrzedow(vaxo::IAdrDictIntf& pSlownik) {
 
 }  // namespace
 
-const std::vector<TUrzadSkarbowyRecord>& TabUrzedowSkarbowych() { return Urzedy().Tabela; }
+const TTabelaUrzedowSkarbowych& TabUrzedowSkarbowych() { return Urzedy().Tabela; }
+
+void UstawUrzedySkarbowe(TTabelaUrzedowSkarbowych pUrzedy) { Urzedy().Tabela = std::move(pUrzedy); }
 
 vaxo::IPtr<vaxo::IAdrDictTable> SlownikUrzedowSkarbowych() { return Urzedy().Slownik; }
 

@@ -36,9 +36,15 @@ struct TUrzadSkarbowyRecord {
   std::string RachDoch;
 };
 
+using TTabelaUrzedowSkarbowych = std::vector<TUrzadSkarbowyRecord>;
+
 // The offices copied from the dictionary; empty until the first successful
 // hand-over, kept when the dictionary is taken away again.
-const std::vector<TUrzadSkarbowyRecord>& TabUrzedowSkarbowych();
+const TTabelaUrzedowSkarbowych& TabUrzedowSkarbowych();
+
+// Replaces the offices at once, for a host that has them from elsewhere than
+// the dictionary's interface.
+void UstawUrzedySkarbowe(TTabelaUrzedowSkarbowych pUrzedy);
 
 // The dictionary's table of tax offices, kept for look-ups; empty while the
 // library has no dictionary.

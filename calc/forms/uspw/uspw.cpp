@@ -6,8 +6,8 @@
 #include "calc/engine/format/text_helpers.h"
 #include "calc/engine/tables/bank_accounts.h"
 #include "calc/engine/tables/identifier_checks.h"
-#include "calc/engine/tables/tax_offices.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/tax_office_table.h"
 #include "calc/forms/uspw/amount_in_words.h"
 #include "shared/exception.h"
 #include "shared/polish_text.h"
@@ -136,16 +136,16 @@ void TUSPW_NumerRachunku::SetValue(const std::string& Value) {
 
 void TUSPW_NrRachunku::DoCalculate() {
   TUSPW_NumerRachunku::DoCalculate();
-  // Without the dictionary's table the account is the user's alone.
-  const std::shared_ptr<const TTabelaUrzedowSkarbowych> tabela = SlownikUrzedowSkarbowych();
+  // Without the dictionary's offices the account is the user's alone.
+  const TTabelaUrzedowSkarbowych& tabela = TabUrzedowSkarbowych();
   TUSPW* polecenie = PolecenieWezla(this);
-  if (tabela == nullptr || polecenie == nullptr) return;
+  if (tabela.empty() || polecenie == nullptr) return;
   std::string rachunek;
   if (!polecenie->USPW_US1->Empty()) {
     std::string nazwa = polecenie->USPW_US1->Value();
     const std::string dalej = polecenie->USPW_US2->Value();
     if (!PustyTekstUSPW(dalej)) nazwa += " " + dalej;
-    for (const TUrzadSkarbowyRecord& urzad : *tabela) {
+    for (const TUrzadSkarbowyRecord& urzad : tabela) {
       if (!vaxo::AnsiSameText(urzad.Adres, nazwa) && !vaxo::AnsiSameText(urzad.Nazwa, nazwa))
         continue;
       const std::string podstawa = BezOdstepowUSPW(urzad.RachDoch);

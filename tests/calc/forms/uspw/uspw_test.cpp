@@ -11,20 +11,18 @@
 #include <string>
 #include <utility>
 
-#include "calc/engine/tables/tax_offices.h"
+#include "calc/forms/common/tax_office_table.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {
 namespace {
 
-// The dictionary's table of tax offices, held by the library while the
-// object lives.
+// The dictionary's tax offices, held by the library while the object lives.
 struct SlownikUrzedow {
   explicit SlownikUrzedow(TTabelaUrzedowSkarbowych pTabela) {
-    UstawSlownikUrzedowSkarbowych(
-        std::make_shared<const TTabelaUrzedowSkarbowych>(std::move(pTabela)));
+    UstawUrzedySkarbowe(std::move(pTabela));
   }
-  ~SlownikUrzedow() { UstawSlownikUrzedowSkarbowych(nullptr); }
+  ~SlownikUrzedow() { UstawUrzedySkarbowe({}); }
   SlownikUrzedow(const SlownikUrzedow&) = delete;
   SlownikUrzedow& operator=(const SlownikUrzedow&) = delete;
 };
