@@ -42,6 +42,9 @@ class TDesignWriter {
     pugi::xml_node node = FRoot.append_child(NameOf(*figure).c_str());
     if (figure->ID() != 0)
       node.append_attribute("ID").set_value(std::to_string(figure->ID()).c_str());
+    // A page's own settings (margins, rectangle, angles) are written too, so
+    // that they are not lost when the text is read again.
+    Plexo2WriteParams(node, *figure);
     for (int i = 0; i < figure->ElementCount(); ++i) {
       auto* element = dynamic_cast<TPlexo2GraphicElement*>(figure->GetElements(i));
       if (!element) continue;

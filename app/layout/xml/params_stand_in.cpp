@@ -174,6 +174,13 @@ TPlexo2BasicGraph* TPlexo2GraphicElementStandIn::GetDuplicate(bool aCopy) {
   return result;
 }
 
+TIntegers TPlexo2GraphicElementStandIn::GetIDUsedFigures() const {
+  TIntegers ids;
+  if (FClass.ClassName != u"TPlexo2Repeat" && FClass.ClassName != u"TPlexo2Draw") return ids;
+  for (const QVariant& v : FParams.ByCode(1)) ids.append(v.toInt());
+  return ids;
+}
+
 TVariants TPlexo2GraphicElementStandIn::ParamValues(const QString& keyName) const {
   return ValuesOf(FParams, GraphicsKeyRegister(), &FClass, keyName);
 }

@@ -77,6 +77,9 @@ class TPlexo2GraphicElementStandIn : public TPlexo2GraphicElement {
   bool AddParamValues(const QString& keyName, const TVariants& values) override;
   bool GetParamValues(int index, QString& aSymbol, TVariants& values, bool& isNull) override;
   TPlexo2BasicGraph* GetDuplicate(bool aCopy) override;
+  // A repeat or a draw names the figures it draws in its first key, so
+  // that the design writer keeps them.
+  TIntegers GetIDUsedFigures() const override;
   TVariants ParamValues(const QString& keyName) const;
 
  private:
