@@ -8,6 +8,7 @@
 
 #include "app/layout/attributes/graphic_attributes.h"
 #include "app/layout/canvas/layout_canvas.h"
+#include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/design/page_painter.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/layout_test_elements.h"
@@ -298,6 +299,34 @@ TEST_F(FormulDesignTest, PaintersFollowTheDesignAndThePageRectangle) {
   design.Clear();
   EXPECT_EQ(design.PagePainterCount(), 0);
   EXPECT_EQ(design.PageDefCount(), 0);
+}
+
+TEST_F(FormulDesignTest, TheRegionOfElementsAndThePageRectangleInPixels) {
+  TTestRectElement* e = AddRect(design, page2, 33, {1000, 1000, 6000, 3000}, rc32);
+  TPlexo2PagePainter* painter = design.NewPagePainter(30, QString());
+  painter->SetDXY({10, 20});
+  QImage image(100, 100, QImage::Format_RGB32);
+  QPainter qp(&image);
+  TPlexo2CustomCanvas canvas(&qp);
+  EXPECT_TRUE(painter->CreateRegionByElements(&canvas, QString(), nullptr).isEmpty());
+  TPlexo2BasicGraphList elements;
+  elements.Add(e);
+  const QRegion region = painter->CreateRegionByElements(&canvas, QString(), &elements);
+  const std::unique_ptr<TPlexo2Scaler> scaler = painter->CreateScaler(&canvas);
+  const TRect device = scaler->LogToPix(TRect{1000, 1000, 6000, 3000});
+  // Inside near the corners, outside just beyond them, moved by DXY.
+  EXPECT_TRUE(region.contains(QPoint(device.Left + 10 + 1, device.Top + 20 + 1)));
+  EXPECT_TRUE(region.contains(QPoint(device.Right + 10 - 2, device.Bottom + 20 - 2)));
+  EXPECT_FALSE(region.contains(QPoint(device.Left + 10 - 2, device.Top + 20 + 1)));
+  EXPECT_FALSE(region.contains(QPoint(device.Right + 10 + 2, device.Bottom + 20 - 2)));
+
+  // The page rectangle in pixels for a scale of its own, without DXY; a
+  // full turn changes nothing.
+  const TRect atHalf = painter->GetRect(&canvas, {50, 50});
+  const TPlexo2Scaler half(&canvas, 50, 50);
+  EXPECT_EQ(atHalf, half.LogToPix(TRect{1000, 1000, 6000, 3000}));
+  painter->SetRotateAngle(3600);
+  EXPECT_EQ(painter->GetRect(&canvas, {50, 50}), atHalf);
 }
 
 TEST(DesignWriterTest, FiguresOnceAttributesWhereTheyComeIntoForceReferencesAfter) {

@@ -186,6 +186,13 @@ TEST(LayoutXmlTest, ParameterTextsSplitAndConvertByTheirKeys) {
   // integer.
   EXPECT_EQ(pen->Style(), PenStyleBit(psSolid));
   EXPECT_EQ(pen->Width(), 20);
+  // The definition writes its design through the design's own writer.
+  QStringList written;
+  definition->SaveToStrings(written, true, false);
+  ASSERT_EQ(written.size(), 1);
+  EXPECT_TRUE(written[0].contains(
+      QStringLiteral("<GRAPH><PD><M>0,0,0,0</M><MDM>0,0,0,0</MDM><CLX>0</CLX><RA>0</RA>")))
+      << written[0].toStdString();
 }
 
 TEST(LayoutXmlTest, BrokenTextsAnswerFalseWithTheParserMessage) {
