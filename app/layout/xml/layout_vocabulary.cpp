@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "app/layout/design/layout_classes.h"
 #include "app/layout/xml/params_stand_in.h"
 
 namespace app {
@@ -283,10 +284,18 @@ namespace {
 const TPlexo2ClassesRegister* ChildRegisterOf(const TVocabularyClass& c) {
   if (c.ClassName == u"TPlexo2FormulDefinition") return &DocumentsKeyRegister();
   if (c.ClassName == u"TPlexo2FormulData") return &DataKeyRegister();
-  // Field definitions and field data hold parameters only.
-  if (c.Register == TPlexo2KeyRegister::Data || c.ClassName.endsWith(u"FieldDefinition"))
-    return nullptr;
-  return &GraphicsKeyRegister();
+  return nullptr;  // field data hold parameters only
+}
+
+TPlexo2Basic* NewStandIn(const TPlexo2ClassInfo& self) {
+  for (const TVocabularyClass& w : Plexo2Vocabulary()) {
+    if (w.ClassName != self.ClassName) continue;
+    if (w.Register != TPlexo2KeyRegister::Graphics)
+      return new TPlexo2ParamsStandIn(self, KeyRegister(w.Register), ChildRegisterOf(w));
+    if (w.ClassName.endsWith(u"FieldDefinition")) return new TPlexo2FieldDefinitionStandIn(self);
+    return new TPlexo2GraphicElementStandIn(self);
+  }
+  return nullptr;
 }
 
 struct TClassCatalogue {
@@ -294,19 +303,16 @@ struct TClassCatalogue {
   std::map<QString, const TPlexo2ClassInfo*> ByName;
 };
 
-// Element classes whose own code is not part of the program yet stand in as
-// objects that keep their parameters and children as read.
+// The classes the program builds, and stand-ins that keep their parameters
+// and children as read for the element classes whose own code is not part
+// of the program yet.
 const TClassCatalogue& Catalogue() {
   static const TClassCatalogue catalogue = [] {
     TClassCatalogue c;
+    for (TPlexo2BasicClass built : Plexo2BuiltClasses()) c.ByName[built->ClassName] = built;
     for (const TVocabularyClass& v : Plexo2Vocabulary()) {
-      c.Infos.push_back({v.ClassName, [](const TPlexo2ClassInfo& self) -> TPlexo2Basic* {
-                           for (const TVocabularyClass& w : Plexo2Vocabulary())
-                             if (w.ClassName == self.ClassName)
-                               return new TPlexo2ParamsStandIn(self, KeyRegister(w.Register),
-                                                               ChildRegisterOf(w));
-                           return nullptr;
-                         }});
+      if (c.ByName.contains(v.ClassName)) continue;
+      c.Infos.push_back({v.ClassName, NewStandIn});
       c.ByName[v.ClassName] = &c.Infos.back();
     }
     return c;

@@ -24,6 +24,29 @@ pugi::xml_node Plexo2WriteElement(pugi::xml_node parent, TPlexo2Basic& object,
   return node;
 }
 
+QString Plexo2ParamValuesJoined(const TVariants& values) {
+  QString text;
+  for (const QVariant& v : values) {
+    if (text.trimmed().isEmpty())
+      text = ParamValueText(v);
+    else
+      text += u',' + ParamValueText(v);
+  }
+  return text;
+}
+
+void Plexo2WriteParams(pugi::xml_node node, TPlexo2Basic& object) {
+  QString symbol;
+  TVariants values;
+  bool isNull = true;
+  for (int index = 1; object.GetParamValues(index, symbol, values, isNull); ++index) {
+    if (isNull) continue;
+    pugi::xml_node key = node.append_child(symbol.toUpper().toUtf8().constData());
+    key.append_child(pugi::node_pcdata)
+        .set_value(Plexo2ParamValuesJoined(values).toUtf8().constData());
+  }
+}
+
 QString Plexo2NodeText(pugi::xml_node node) {
   std::ostringstream out;
   node.print(out, "", pugi::format_raw, pugi::encoding_utf8);

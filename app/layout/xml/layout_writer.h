@@ -12,6 +12,13 @@ namespace app {
 
 pugi::xml_node Plexo2WriteElement(pugi::xml_node parent, TPlexo2Basic& object,
                                   const TPlexo2ClassesRegister& registerList);
+// The values of a parameter as the writers put them between the tags:
+// joined by commas, a value replacing the text built so far while that is
+// blank.
+QString Plexo2ParamValuesJoined(const TVariants& values);
+// The parameters of an object (keys 1, 2, ... until the first it does not
+// know; null ones left out) as children of `node`.
+void Plexo2WriteParams(pugi::xml_node node, TPlexo2Basic& object);
 // The XML of a node on one line.
 QString Plexo2NodeText(pugi::xml_node node);
 

@@ -1,15 +1,40 @@
 #pragma once
-// The object an element class of the layout XML makes while that class's
-// own code is not part of the program: it keeps the element's attributes,
-// its parameters (converted to their keys' types) and its child objects in
-// the order read, reports what it cannot place, and writes itself back.
+// The objects the element classes of the layout XML make while those
+// classes' own code is not part of the program: they keep the element's
+// attributes, their parameters (converted to their keys' types) and their
+// child objects in the order read, report what they cannot place, and
+// write themselves back. Form definitions, documents and field data stand
+// in as managers; drawing elements as graphic elements that draw nothing
+// but their attributes; typed field definitions as field definitions that
+// take the symbol, caption and element list of the common keys.
 #include <QPair>
 #include <vector>
 
 #include "app/layout/core/classes_register.h"
 #include "app/layout/core/plexo2_basic.h"
+#include "app/layout/fields/field_definitions.h"
+#include "app/layout/tree/basic_graph.h"
 
 namespace app {
+
+// Parameters by key in the order first read; a later read of a key
+// replaces its values.
+class TPlexo2KeptParams {
+ public:
+  void Set(int code, const QString& name, const TVariants& values);
+  bool Get(int index, QString& aSymbol, TVariants& values, bool& isNull) const;
+  TVariants ByCode(int code) const;
+  TVariants ByName(const QString& name) const;
+  void Clear() { FParams.clear(); }
+
+ private:
+  struct Param {
+    int Code = 0;
+    QString Name;
+    TVariants Values;
+  };
+  std::vector<Param> FParams;
+};
 
 class TPlexo2ParamsStandIn : public TPlexo2BasicManager {
  public:
@@ -33,11 +58,6 @@ class TPlexo2ParamsStandIn : public TPlexo2BasicManager {
   TPlexo2Basic* Child(int index) const { return FChildren.at(index).get(); }
 
  private:
-  struct Param {
-    int Code = 0;  // 0: a text list that is not a key (the attribute IDs of an element)
-    QString Name;
-    TVariants Values;
-  };
   void WriteInto(pugi::xml_node parent);
 
   const TPlexo2ClassInfo& FClass;
@@ -45,8 +65,40 @@ class TPlexo2ParamsStandIn : public TPlexo2BasicManager {
   const TPlexo2ClassesRegister* FChildRegister;      // null: every child is a parameter
   TPlexo2ParamsStandIn* FParent = nullptr;           // observed
   std::vector<QPair<QString, QString>> FAttributes;  // other than "ID"
-  std::vector<Param> FParams;
+  TPlexo2KeptParams FParams;
   std::vector<TPlexo2Ref<TPlexo2Basic>> FChildren;
+};
+
+class TPlexo2GraphicElementStandIn : public TPlexo2GraphicElement {
+ public:
+  explicit TPlexo2GraphicElementStandIn(const TPlexo2ClassInfo& cls) : FClass(cls) {}
+
+  TPlexo2BasicClass ClassType() const override { return &FClass; }
+  bool AddParamValues(const QString& keyName, const TVariants& values) override;
+  bool GetParamValues(int index, QString& aSymbol, TVariants& values, bool& isNull) override;
+  TPlexo2BasicGraph* GetDuplicate(bool aCopy) override;
+  // A repeat or a draw names the figures it draws in its first key, so
+  // that the design writer keeps them.
+  TIntegers GetIDUsedFigures() const override;
+  TVariants ParamValues(const QString& keyName) const;
+
+ private:
+  const TPlexo2ClassInfo& FClass;
+  TPlexo2KeptParams FParams;
+};
+
+class TPlexo2FieldDefinitionStandIn : public TPlexo2FieldDefinition {
+ public:
+  explicit TPlexo2FieldDefinitionStandIn(const TPlexo2ClassInfo& cls) : FClass(cls) {}
+
+  TPlexo2BasicClass ClassType() const override { return &FClass; }
+  bool AddParamValues(const QString& keyName, const TVariants& values) override;
+  bool GetParamValues(int index, QString& aSymbol, TVariants& values, bool& isNull) override;
+  TVariants ParamValues(const QString& keyName) const;
+
+ private:
+  const TPlexo2ClassInfo& FClass;
+  TPlexo2KeptParams FParams;
 };
 
 }  // namespace app

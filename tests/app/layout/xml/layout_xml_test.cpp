@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/layout/attributes/graphic_attributes.h"
+#include "app/layout/design/formul_design.h"
+#include "app/layout/figures/figure_definitions.h"
 #include "app/layout/xml/layout_vocabulary.h"
 #include "app/layout/xml/layout_writer.h"
 #include "app/layout/xml/params_stand_in.h"
@@ -10,11 +13,11 @@ namespace {
 
 const QString kDeclaration = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
 
-TPlexo2Ref<TPlexo2ParamsStandIn> NewDesign() {
+TPlexo2Ref<TPlexo2FormulDesign> NewDesign() {
   TPlexo2Basic* object = DocumentsKeyRegister().CreateByKeyName(QStringLiteral("GRAPHICS"));
-  auto* design = dynamic_cast<TPlexo2ParamsStandIn*>(object);
+  auto* design = dynamic_cast<TPlexo2FormulDesign*>(object);
   EXPECT_NE(design, nullptr);
-  return TPlexo2Ref<TPlexo2ParamsStandIn>(design);
+  return TPlexo2Ref<TPlexo2FormulDesign>(design);
 }
 
 TEST(LayoutVocabularyTest, ThreeRegistersHoldTheWholeVocabulary) {
@@ -59,43 +62,71 @@ TEST(LayoutVocabularyTest, ThreeRegistersHoldTheWholeVocabulary) {
 
 TEST(LayoutXmlTest, ATextIsReadAndWrittenBackUnchanged) {
   // A design in the writers' own form: shortest names in capitals, values
-  // without quotes, "ID" first.
-  const QString element = QStringLiteral(
+  // without quotes, "ID" first, every attribute where it comes into force.
+  // The brush 3 comes back into force on the second page by reference.
+  const QString pages = QStringLiteral(
       "<GRAPH>"
-      "<PD ID=\"1\"><M>1000,1000,1000,1000</M><R>0,0,21000,29700</R><RA>900</RA>"
-      "<PN ID=\"2\"><C>255</C><W>20</W><S>SOLID</S></PN>"
-      "<BR ID=\"3\"><C>#FF</C><S>Vartical</S></BR>"
-      "<FN ID=\"4\"><C>0</C><N>Arial</N><B>Bold</B></FN>"
-      "<RC ID=\"5\"><R>100,100,2000,600</R><ATTR>2,3</ATTR></RC>"
-      "<LL ID=\"6\"><R>100,700,5000,1200</R><TX>Zeznanie</TX><AE>0</AE><ATTR>4</ATTR></LL>"
+      "<PD ID=\"1\"><M>1000,1000,1000,1000</M><MDM>21300,0,0,0</MDM><CLX>2</CLX>"
+      "<R>0,0,21000,29700</R><RA>900</RA><RADM>0</RADM>"
+      "<PN ID=\"2\"><C>255</C><W>20</W><S>3</S></PN>"
+      "<BR ID=\"3\"><C>255</C><S>3</S></BR>"
+      "<RC ID=\"5\"><R>100,100,2000,600</R></RC>"
+      "<FN ID=\"4\"><C>0</C><N>Arial</N><S>B,I</S><W>700</W><CS>238</CS></FN>"
+      "<LY ID=\"9\"><S>dt</S><CP>Dane</CP></LY>"
+      "<LL ID=\"6\"><R>100,700,5000,1200</R><TX>Zeznanie</TX><AE>0</AE></LL>"
       "</PD>"
-      "<FIELDSDEF><SF ID=\"7\"><S>P_1</S><GID>64,66,68</GID><NE>True</NE><ML>11</ML></SF>"
-      "<FF ID=\"8\"><S>P_2</S><R>0.01</R><RT>2</RT></FF></FIELDSDEF>"
+      "<PD ID=\"20\"><M>0,0,0,0</M><MDM>0,0,0,0</MDM><CLX>0</CLX><RA>0</RA><RADM>0</RADM>"
+      "<BR ID=\"21\"><C>0</C></BR>"
+      "<RC ID=\"22\"><R>0,0,10,10</R></RC>"
+      "<BR ID=\"3\"/>"
+      "<RC ID=\"23\"><R>10,10,20,20</R></RC>"
+      "</PD>"
       "</GRAPH>");
+  const QString fields = QStringLiteral(
+      "<FIELDSDEF><SF ID=\"7\"><S>P_1</S><GID>64,66,68</GID><NE>True</NE><ML>11</ML></SF>"
+      "<FF ID=\"8\"><S>P_2</S><R>0.01</R><RT>2</RT></FF></FIELDSDEF>");
+  QString element = pages;
+  element.insert(element.size() - 8, fields);
   auto design = NewDesign();
   ASSERT_TRUE(
       design->LoadFromStrings({kDeclaration + QStringLiteral("<root>") + element + "</root>"}));
   EXPECT_TRUE(design->ErrorsList().isEmpty()) << design->ErrorsList().join(u'\n').toStdString();
 
   // The values were converted to their keys' types on the way in.
-  auto* page = dynamic_cast<TPlexo2ParamsStandIn*>(design->Child(0));
+  ASSERT_EQ(design->PageDefCount(), 2);
+  auto* page = dynamic_cast<TPlexo2PageDef*>(design->GetPageDefinition(0));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->ID(), 1);
-  EXPECT_EQ(page->ParamValues(QStringLiteral("ROTATEANGLE")), TVariants{900});
-  auto* brush = dynamic_cast<TPlexo2ParamsStandIn*>(page->Child(1));
-  EXPECT_EQ(brush->ParamValues(QStringLiteral("COLOR")), TVariants{255});  // "#FF"
-  auto* fields = dynamic_cast<TPlexo2ParamsStandIn*>(design->Child(1));
-  auto* stringField = dynamic_cast<TPlexo2ParamsStandIn*>(fields->Child(0));
+  EXPECT_EQ(page->DefaultPrintRotateAngle(), 900);
+  EXPECT_EQ(page->DefaultPrintMarginsForDualMode(), (TRect{21300, 0, 0, 0}));
+  TPaintParams params;
+  // An A4 page in 0.01 mm.
+  EXPECT_EQ(page->GetRect(params, false), (TRect{0, 0, 21000, 29700}));
+  auto* brush = dynamic_cast<TPlexo2Brush*>(design->AttributesList().ItemByID(3));
+  ASSERT_NE(brush, nullptr);
+  EXPECT_EQ(brush->Style(), bsVertical);
+  auto* font = dynamic_cast<TPlexo2Font*>(design->AttributesList().ItemByID(4));
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(font->Style(), FontStyleBit(fsBold) | FontStyleBit(fsItalic));
+  ASSERT_NE(design->FieldsDefinitions(), nullptr);
+  ASSERT_EQ(design->FieldsDefinitions()->Count(), 2);
+  auto* stringField = dynamic_cast<TPlexo2FieldDefinitionStandIn*>(
+      design->FieldsDefinitions()->GetFieldDefinition(0));
+  ASSERT_NE(stringField, nullptr);
+  EXPECT_EQ(stringField->Symbol(), QStringLiteral("P_1"));
   EXPECT_EQ(stringField->ParamValues(QStringLiteral("NoEdit")), TVariants{true});
   EXPECT_EQ(stringField->ParamValues(QStringLiteral("GraphicID")), (TVariants{64, 66, 68}));
+  EXPECT_EQ(stringField->GraphicElementCount(), 3);
 
+  // The design writes its pages; the section writes itself.
   QStringList written;
   design->SaveToStrings(written, true, false);
-  // #FF is written back as the number it stands for.
-  QString expected = element;
-  expected.replace(QStringLiteral("<C>#FF</C>"), QStringLiteral("<C>255</C>"));
   ASSERT_EQ(written.size(), 1);
-  EXPECT_EQ(written[0].toStdString(), expected.toStdString());
+  EXPECT_EQ(written[0].toStdString(), pages.toStdString());
+  QStringList writtenFields;
+  design->FieldsDefinitions()->SaveToStrings(writtenFields, true, false);
+  ASSERT_EQ(writtenFields.size(), 1);
+  EXPECT_EQ(writtenFields[0].toStdString(), fields.toStdString());
 }
 
 TEST(LayoutXmlTest, ADamagedTextListsItsErrorsAndKeepsTheRest) {
@@ -103,7 +134,7 @@ TEST(LayoutXmlTest, ADamagedTextListsItsErrorsAndKeepsTheRest) {
       "<root><graph>"
       "<pagedef ID=\"1\"><m>1000,1x00,1000,1000</m>"
       "<PEN ID=\"2\"><COLOR>255</COLOR><WIDTH>2O</WIDTH><STYLE>Dash</STYLE></PEN>"
-      "<BOGUS>7</BOGUS>"
+      "<BOGUS><X/></BOGUS>"
       "<RoundRect ID=\"3\"><RECT>0,0,500,500</RECT><RADIUS>50,50</RADIUS></RoundRect>"
       "</pagedef>"
       "<FF ID=\"4\"><R>0.0.1</R></FF>"
@@ -113,17 +144,18 @@ TEST(LayoutXmlTest, ADamagedTextListsItsErrorsAndKeepsTheRest) {
   EXPECT_EQ(design->ErrorsList(),
             (QStringList{"Nie udało się zamienić parametru o KeyName=m na typ Integer",
                          "Nie udało się zamienić parametru o KeyName=WIDTH na typ Integer",
-                         "Nieznany element o nazwie BOGUS.",
-                         "Nie udało się zamienić parametru o KeyName=Rna typ Float"}));
+                         "Nieznany element BOGUS.",
+                         "Nie udało się zamienić parametru o KeyName=Rna typ Float",
+                         "Niewłaściwe miejsce elementu FF."}));
   QStringList written;
   design->SaveToStrings(written, true, false);
   // Small letters read like capitals; bad items read as 1; the rest is kept.
   ASSERT_EQ(written.size(), 1);
   EXPECT_EQ(written[0].toStdString(),
-            std::string("<GRAPH><PD ID=\"1\"><M>1000,1,1000,1000</M>"
-                        "<PN ID=\"2\"><C>255</C><W>1</W><S>Dash</S></PN>"
-                        "<RR ID=\"3\"><R>0,0,500,500</R><RA>50,50</RA></RR></PD>"
-                        "<FF ID=\"4\"><R>1</R></FF></GRAPH>"));
+            std::string("<GRAPH><PD ID=\"1\"><M>1000,1,1000,1000</M><MDM>0,0,0,0</MDM>"
+                        "<CLX>0</CLX><RA>0</RA><RADM>0</RADM>"
+                        "<PN ID=\"2\"><C>255</C><W>1</W><S>2</S></PN>"
+                        "<RR ID=\"3\"><R>0,0,500,500</R><RA>50,50</RA></RR></PD></GRAPH>"));
 }
 
 TEST(LayoutXmlTest, ParameterTextsSplitAndConvertByTheirKeys) {
@@ -134,8 +166,8 @@ TEST(LayoutXmlTest, ParameterTextsSplitAndConvertByTheirKeys) {
       {kDeclaration +
        QStringLiteral("<root><fdef SYMBOL=\"PIT37_25\"><FV>\"250\"</FV><DC>\",\"</DC>"
                       "<TC>,</TC><C>Zeznanie roczne</C>"
-                      "<DP>\"1,1\",\"271,2\"</DP><graphics><PN><S>SOLID</S><W>20</W></PN>"
-                      "</graphics></fdef></root>")}));
+                      "<DP>\"1,1\",\"271,2\"</DP><graphics><PD><PN><S>SOLID</S><W>20</W></PN>"
+                      "</PD></graphics></fdef></root>")}));
   EXPECT_TRUE(definition->ErrorsList().isEmpty());
   EXPECT_EQ(definition->ParamValues(QStringLiteral("FORMVERSION")), TVariants{250});
   EXPECT_EQ(definition->ParamValues(QStringLiteral("DC")), TVariants{QStringLiteral(",")});
@@ -144,13 +176,23 @@ TEST(LayoutXmlTest, ParameterTextsSplitAndConvertByTheirKeys) {
             (TVariants{QStringLiteral("Zeznanie"), QStringLiteral("roczne")}));
   EXPECT_EQ(definition->ParamValues(QStringLiteral("DP")),
             (TVariants{QStringLiteral("1,1"), QStringLiteral("271,2")}));
-  auto* design = dynamic_cast<TPlexo2ParamsStandIn*>(definition->Child(0));
+  auto* design = dynamic_cast<TPlexo2FormulDesign*>(definition->Child(0));
   ASSERT_NE(design, nullptr);
-  auto* pen = dynamic_cast<TPlexo2ParamsStandIn*>(design->Child(0));
+  EXPECT_TRUE(design->ErrorsList().isEmpty());
+  ASSERT_EQ(design->AttributesList().Count(), 1);
+  auto* pen = dynamic_cast<TPlexo2Pen*>(design->AttributesList().Items(0));
   ASSERT_NE(pen, nullptr);
-  // A keyword stays text; a number of an int key is an integer.
-  EXPECT_EQ(pen->ParamValues(QStringLiteral("STYLE")), TVariants{QStringLiteral("SOLID")});
-  EXPECT_EQ(pen->ParamValues(QStringLiteral("WIDTH")), TVariants{20});
+  // A keyword stays text and names a style; a number of an int key is an
+  // integer.
+  EXPECT_EQ(pen->Style(), PenStyleBit(psSolid));
+  EXPECT_EQ(pen->Width(), 20);
+  // The definition writes its design through the design's own writer.
+  QStringList written;
+  definition->SaveToStrings(written, true, false);
+  ASSERT_EQ(written.size(), 1);
+  EXPECT_TRUE(written[0].contains(
+      QStringLiteral("<GRAPH><PD><M>0,0,0,0</M><MDM>0,0,0,0</MDM><CLX>0</CLX><RA>0</RA>")))
+      << written[0].toStdString();
 }
 
 TEST(LayoutXmlTest, BrokenTextsAnswerFalseWithTheParserMessage) {
