@@ -294,7 +294,7 @@ bool TAutoComplement::HandleListKey(int key) {
 }
 
 bool TAutoComplement::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != FWinControl) return false;
+  if (watched != static_cast<QObject*>(FWinControl.data())) return false;
   if (event->type() == QEvent::FocusOut) {
     QWidget* to = QApplication::focusWidget();
     if (to != FrmAutoC->Lista && to != FWinControl) Close();
@@ -307,7 +307,7 @@ bool TAutoComplement::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Up:
     case Qt::Key_Down:
       if (ListShown()) return HandleListKey(key->key());
-      if (!IsMultiline(FWinControl)) QCoreApplication::postEvent(this, new QEvent(kFilterEvent));
+      if (!IsMultiline(FWinControl)) QueueFilter();
       return false;
     case Qt::Key_Escape:
     case Qt::Key_Return:
@@ -315,20 +315,28 @@ bool TAutoComplement::eventFilter(QObject* watched, QEvent* event) {
       return ListShown() && HandleListKey(key->key());
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-      QCoreApplication::postEvent(this, new QEvent(kFilterEvent));
+      QueueFilter();
       return false;
     default:
       break;
   }
   if (!key->text().isEmpty() && key->text()[0] >= u' ' && key->text()[0] != QChar(127)) {
     CharMessage = true;
-    QCoreApplication::postEvent(this, new QEvent(kFilterEvent));
+    QueueFilter();
   }
   return false;
 }
 
+void TAutoComplement::QueueFilter() {
+  if (FilterPending) return;
+  FilterPending = true;
+  QCoreApplication::postEvent(this, new QEvent(kFilterEvent));
+}
+
 void TAutoComplement::customEvent(QEvent* event) {
-  if (event->type() == kFilterEvent) Filter();
+  if (event->type() != kFilterEvent) return;
+  FilterPending = false;
+  Filter();
 }
 
 void TAutoComplement::Refresh() {

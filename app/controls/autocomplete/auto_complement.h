@@ -85,6 +85,7 @@ class TAutoComplement : public QObject {
   void SetControlText(const QString& text, bool selectAdded);
   void AcceptItem();
   void Refresh();
+  void QueueFilter();
 
   QStringList ListaPodpowiedzi;
   QPointer<QWidget> FWinControl;
@@ -95,6 +96,8 @@ class TAutoComplement : public QObject {
   QPoint FPositionRel;
   int FLastUse = -1;
   bool CharMessage = false;
+  // A refiltering is queued: keys typed before it runs share it.
+  bool FilterPending = false;
   TFrmAutoC* FrmAutoC = nullptr;
   QString OrgText;
 };

@@ -253,7 +253,7 @@ bool TForm_UniversalListBox::eventFilter(QObject* watched, QEvent* event) {
 
 namespace {
 
-int Run(std::unique_ptr<TForm_UniversalListBox> dialog, QString* text) {
+int RunListChooser(std::unique_ptr<TForm_UniversalListBox> dialog, QString* text) {
   if (DialogService().ExecDialog(*dialog) != QDialog::Accepted) return -1;
   if (text != nullptr) *text = dialog->SelectString();
   return dialog->SelectIndex();
@@ -280,7 +280,7 @@ int SelectFromList(const QString& caption, const QStringList* strings) {
   dialog->NoExpose = true;
   const QPoint cursor = QCursor::pos();
   PlaceAt(dialog.get(), QPoint(cursor.x() - 50, cursor.y() - 10), cursor);
-  return Run(std::move(dialog), nullptr);
+  return RunListChooser(std::move(dialog), nullptr);
 }
 
 int SelectStringFromList(const QString& caption, const QStringList* strings, QString& text) {
@@ -292,7 +292,7 @@ int SelectStringFromList(const QString& caption, const QStringList* strings, QSt
   const QPoint cursor = QCursor::pos();
   PlaceAt(dialog.get(), QPoint(cursor.x() - 20, cursor.y()), cursor);
   if (!text.isEmpty()) dialog->SetSelectString(text);
-  return Run(std::move(dialog), &text);
+  return RunListChooser(std::move(dialog), &text);
 }
 
 int SelectFromListAt(QWidget* control, const QString& caption, const QStringList& strings,
@@ -316,7 +316,7 @@ int SelectFromListAt(QWidget* control, const QString& caption, const QStringList
   } catch (...) {
     // A preselection that fails leaves the list unselected.
   }
-  return Run(std::move(dialog), &text);
+  return RunListChooser(std::move(dialog), &text);
 }
 
 }  // namespace app

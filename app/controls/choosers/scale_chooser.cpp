@@ -40,7 +40,7 @@ TForm_Scale::TForm_Scale(QWidget* AOwner) : TOrvexDialog(AOwner, Qt::Tool) {
 
 namespace {
 
-bool Run(double& scale, QWidget* under, const QString& caption, double start) {
+bool RunScaleDialog(double& scale, QWidget* under, const QString& caption, double start) {
   auto dialog = std::make_unique<TForm_Scale>(under != nullptr ? under->window() : nullptr);
   if (!caption.isEmpty()) dialog->setWindowTitle(caption);
   dialog->SetScale(start);
@@ -55,10 +55,12 @@ bool Run(double& scale, QWidget* under, const QString& caption, double start) {
 
 }  // namespace
 
-bool ChooseScale(double& scale, QComboBox* combo) { return Run(scale, combo, QString(), scale); }
+bool ChooseScale(double& scale, QComboBox* combo) {
+  return RunScaleDialog(scale, combo, QString(), scale);
+}
 
 bool ChooseNewScale(double& scale, QWidget* button) {
-  return Run(scale, button, QStringLiteral("Dodaj skalę"), 0);
+  return RunScaleDialog(scale, button, QStringLiteral("Dodaj skalę"), 0);
 }
 
 }  // namespace app

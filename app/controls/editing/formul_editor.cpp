@@ -17,10 +17,6 @@
 namespace app {
 namespace {
 
-bool IsNumberType(TDataType t) {
-  return t == dt_Currency || t == dt_Percent || t == dt_Float || t == dt_Number;
-}
-
 void SetColour(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
   p.setColor(QPalette::Base, c);
@@ -59,6 +55,7 @@ TFormulEditor::TFormulEditor(TFormulEditManager* AOwner)
 
 TFormulEditor::~TFormulEditor() {
   AutoComplement_.reset();
+  if (memo_) memo_->removeEventFilter(this);
   if (FControl && FControl != memo_ && FControl != CheckBox_) delete FControl.data();
   delete memo_.data();
   delete CheckBox_.data();
@@ -256,7 +253,9 @@ bool TFormulEditor::EditingRefused() const {
 }
 
 bool TFormulEditor::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != memo_ || event->type() != QEvent::KeyPress) return false;
+  // Compared as objects: the memo may be on its way out (its focus leaving).
+  if (event->type() != QEvent::KeyPress || watched != static_cast<QObject*>(memo_.data()))
+    return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_Delete && EditingRefused()) return true;
   const QString text = key->text();

@@ -62,6 +62,8 @@ class TSpinFloatEdit : public QAbstractSpinBox {
   QString NumberText() const;
   // The auto-repeat timer (the test drives it: see RepeatTimerTick).
   QTimer* RepeatTimer() const { return FTimer; }
+  // The inner edit.
+  QLineEdit* Edit() const { return lineEdit(); }
   void RepeatTimerTick();
   void CutToClipboard();
   void PasteFromClipboard();
