@@ -34,7 +34,7 @@ class FakeField : public TEditedField {
   int PageNum() const override { return page; }
   bool IsResultField() const override { return result; }
   bool Hidden() const override { return false; }
-  bool NoTab() const override { return false; }
+  bool NoTab() const override { return no_tab; }
   bool NoCalc() const override { return false; }
   bool NoEdit() const override { return no_edit; }
   QString LinkSymbols() const override { return link_symbols; }
@@ -88,6 +88,7 @@ class FakeField : public TEditedField {
   int page = 1;
   bool result = false;
   bool no_edit = false;
+  bool no_tab = false;
   bool severe = false;
   QString link_symbols;
   QString date_format = QStringLiteral("yyyy-mm-dd");

@@ -11,6 +11,7 @@
 #include "app/controls/choosers/list_chooser.h"
 #include "app/controls/editing/field_dates.h"
 #include "app/controls/editing/formul_editor.h"
+#include "app/controls/editing/subfield_frame.h"
 #include "app/framework/util/text_routines.h"
 #include "app/framework/util/window_routines.h"
 
@@ -409,13 +410,17 @@ bool TFormulEditManager::TabMove(QObject* watched, QKeyEvent* key) {
     FEditor->SetFocus(nullptr);
     return true;
   }
+  const bool backwards = (key->modifiers() & Qt::ShiftModifier) || key->key() == Qt::Key_Backtab;
+  // Inside a frame of sub-field editors Tab goes from editor to editor first.
+  if (auto* frame = qobject_cast<TFrame_FormulField*>(control);
+      frame != nullptr && !enter && frame->FocusNextEditor(backwards))
+    return true;
   TEditedField* start = FEditor->Field();
   if (!StopEdit()) {
     if (FEditor != nullptr) FEditor->SetFocus(nullptr);
     return true;
   }
   if (start->MainField() != nullptr) start = start->MainField();
-  const bool backwards = (key->modifiers() & Qt::ShiftModifier) || key->key() == Qt::Key_Backtab;
   QList<const TEditedField*> visited{start};
   for (TEditedField* from = start;;) {
     TEditedField* next = NextTabField(from, backwards, visited);

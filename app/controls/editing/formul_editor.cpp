@@ -11,6 +11,7 @@
 #include "app/controls/editing/field_dates.h"
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/math_expression.h"
+#include "app/controls/editing/subfield_frame.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/window_routines.h"
 
@@ -190,9 +191,9 @@ void TFormulEditor::SelectAll() {
 void TFormulEditor::SetFocus(TEditedField* AField) {
   if (!FControl || !FControl->isVisible() || !FControl->isEnabled()) return;
   if (FControl != memo_ && FControl != CheckBox_) {
-    QVariant v = QVariant::fromValue(static_cast<void*>(AField));
-    SetPropValueIfPublished(FControl, "FocusField", v);
-    if (!FControl->hasFocus() && !FControl->isAncestorOf(QApplication::focusWidget()))
+    if (auto* frame = qobject_cast<TFrame_FormulField*>(FControl.data()))
+      frame->SetFocusField(AField);
+    else
       FControl->setFocus();
     return;
   }
@@ -451,9 +452,11 @@ bool TFormulEditor::StopEdit() {
   if (!IsInternalControl()) {
     QVariant answer = true;
     GetPropValueIfPublished(FControl, "StopEdit", answer);
+    // Freed once the event that closed it (its own "X") has been handled.
     QWidget* control = FControl;
     FControl = nullptr;
-    delete control;
+    control->hide();
+    control->deleteLater();
     return answer.toBool();
   }
   if (Modified() && !UpdateData()) return false;
