@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -518,9 +519,94 @@ bool TFormulEditManager::HandleMouseRelease(QObject* watched, QMouseEvent* mouse
   return false;
 }
 
+namespace {
+constexpr unsigned kDashFrames = 1u << cf_dash;
+}  // namespace
+
+void TFormulEditManager::DefaultCursor() {
+  if (FOwner) FOwner->unsetCursor();
+}
+
+void TFormulEditManager::TrackMouseMove(QObject* watched, QMouseEvent* mouse) {
+  if (!ViewHasFocus()) return;
+  if (ButtonDownRecorded) {
+    if (Timer1 != nullptr) Timer1->stop();
+    return;
+  }
+  MouseMoveHandle = qobject_cast<QWidget*>(watched);
+  MousePos = FFormulScrollBox->Widget()->mapFromGlobal(mouse->globalPosition().toPoint());
+  if (Timer1 == nullptr) {
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(10);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TFormulEditManager::HoverTimer);
+  }
+  Timer1->start();
+}
+
+void TFormulEditManager::MouseLeave() {
+  if (Timer1 != nullptr) Timer1->stop();
+  DefaultCursor();
+  if (FFormulScrollBox != nullptr) FFormulScrollBox->DeleteAllControlFrame(kDashFrames);
+}
+
+void TFormulEditManager::HoverTimer() {
+  if (Timer1 != nullptr) Timer1->stop();
+  if (ButtonDownRecorded || FFormulScrollBox == nullptr) return;
+  TFieldPagePanel* panel = FFormulScrollBox->PanelByPoint(MousePos);
+  if (panel == nullptr) return;
+  QWidget* view = FFormulScrollBox->Widget();
+  auto clear = [&] {
+    DefaultCursor();
+    FFormulScrollBox->DeleteAllControlFrame(kDashFrames);
+  };
+  if ((MouseMoveHandle && panel->Widget()->isAncestorOf(MouseMoveHandle)) ||
+      !view->rect().contains(MousePos)) {
+    clear();
+    return;
+  }
+  TEditedField* field = FFormulScrollBox->FieldByPoint(MousePos, 0, 0);
+  if (field == nullptr) field = FFormulScrollBox->FieldByPoint(MousePos, 20, 20);
+  if (field != nullptr && field == EditField() && FEditor != nullptr &&
+      !FEditor->IsInternalControl()) {
+    FFormulScrollBox->DeleteAllControlFrame(kDashFrames);
+    FFormulScrollBox->AddControlFrame(field, cf_select);
+  } else if (field != nullptr && field != EditField() && !field->NoEdit() && !field->Hidden()) {
+    if (FOwner) FOwner->setCursor(Qt::PointingHandCursor);
+    if (!FFormulScrollBox->ControlFrameExists(field)) {
+      FFormulScrollBox->DeleteAllControlFrame(kDashFrames);
+      FFormulScrollBox->AddControlFrame(field, cf_dash);
+    }
+  } else {
+    clear();
+  }
+}
+
 bool TFormulEditManager::eventFilter(QObject* watched, QEvent* event) {
   if (FData == nullptr) return false;
   switch (event->type()) {
+    case QEvent::MouseMove:
+      TrackMouseMove(watched, static_cast<QMouseEvent*>(event));
+      return false;
+    case QEvent::Leave:
+      if (FFormulScrollBox != nullptr && watched == FFormulScrollBox->Widget()) MouseLeave();
+      return false;
+    case QEvent::Wheel: {
+      // The wheel over an open editor still scrolls the page view.
+      QWidget* control = FEditor != nullptr ? FEditor->Control() : nullptr;
+      auto* target = qobject_cast<QWidget*>(watched);
+      if (control != nullptr && control->parentWidget() != nullptr && target != nullptr &&
+          (target == control || control->isAncestorOf(target)) && event->spontaneous()) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        QWidget* parent = control->parentWidget();
+        const QPointF local = parent->mapFromGlobal(wheel->globalPosition());
+        QCoreApplication::postEvent(
+            parent, new QWheelEvent(local, wheel->globalPosition(), wheel->pixelDelta(),
+                                    wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                                    wheel->phase(), wheel->inverted()));
+      }
+      return false;
+    }
     case QEvent::KeyPress:
       // A key travels up the parents while nobody takes it: act once, for
       // the window it was meant for.

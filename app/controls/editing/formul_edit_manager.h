@@ -17,6 +17,7 @@
 #include "app/controls/editing/edited_field.h"
 
 class QKeyEvent;
+class QTimer;
 class QMouseEvent;
 
 namespace app {
@@ -118,6 +119,12 @@ class TFormulEditManager : public QObject {
   void CalendarExec(TFormulEditor* Editor, TEditedField* Field);
   void ToolBarClick(QObject* Sender, int ButtonIndex, TEditedField* Field);
 
+  // The hover timer (made on the first mouse move) and its tick: 10 ms
+  // after the mouse stops over the page view, an editable field under it is
+  // framed with a dashed line and the owner shows the hand cursor.
+  QTimer* HoverTimerObject() const { return Timer1; }
+  void HoverTimer();
+
   // The managers alive, in creation order.
   static const std::vector<TFormulEditManager*>& Managers();
   static TFormulEditManager* EditManagerByData(const TEditedDocument* data);
@@ -135,6 +142,9 @@ class TFormulEditManager : public QObject {
   void FreeEditor();
   void FocusView();
   bool HandleMouseRelease(QObject* watched, QMouseEvent* mouse);
+  void TrackMouseMove(QObject* watched, QMouseEvent* mouse);
+  void MouseLeave();
+  void DefaultCursor();
 
   QPointer<QWidget> FOwner;
   TFieldPageView* FFormulScrollBox = nullptr;
@@ -146,6 +156,9 @@ class TFormulEditManager : public QObject {
   TEditedField* FChangeField = nullptr;
   bool FReadOnly = false;
   std::unique_ptr<TFieldChoiceList> SelectList;
+  QTimer* Timer1 = nullptr;
+  QPointer<QWidget> MouseMoveHandle;
+  QPoint MousePos;
 };
 
 }  // namespace app

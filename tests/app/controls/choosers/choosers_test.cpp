@@ -46,6 +46,10 @@ TEST_F(ChoosersTest, ListChooserCancelOkAndNothingSelected) {
   EXPECT_EQ(SelectFromList(Q("Miasto"), &kTowns), -1);
   EXPECT_EQ(SelectFromList(Q("Miasto"), nullptr), -1);
   EXPECT_EQ(dialogs_->ShownDialogs().size(), 3u);  // none for a missing list
+  // With no answer scripted the dialog is cancelled.
+  EXPECT_EQ(SelectFromList(Q("Miasto"), &kTowns), -1);
+  EXPECT_EQ(dialogs_->ShownDialogs().size(), 4u);
+  EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
 }
 
 TEST_F(ChoosersTest, AFailureInsideTheDialogStillFreesIt) {

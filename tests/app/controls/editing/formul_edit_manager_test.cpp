@@ -4,6 +4,7 @@
 #include "app/controls/editing/formul_edit_manager.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include "app/controls/choosers/list_chooser.h"
 #include "app/controls/editing/formul_editor.h"
@@ -360,6 +361,26 @@ TEST_F(EditManagerTest, F2OffersTheChoiceListAndStoresTheChosenValue) {
   // A field whose handler adds nothing has no list.
   manager_->OnGetFieldSelectList = nullptr;
   EXPECT_EQ(manager_->GetFieldSelectList(f), nullptr);
+}
+
+TEST_F(EditManagerTest, HoveringOverAnEditableFieldFramesItAndShowsTheHand) {
+  FakeField* first = doc_.Add(Q("1"), dt_Text);
+  FakeField* computed = doc_.Add(Q("2"), dt_Currency);
+  computed->no_edit = true;
+  Show();
+  view_->widget->setMouseTracking(true);
+  QTest::mouseMove(view_->widget.get(), QPoint(50, 15));
+  ASSERT_NE(manager_->HoverTimerObject(), nullptr);
+  EXPECT_TRUE(manager_->HoverTimerObject()->isActive());
+  EXPECT_EQ(manager_->HoverTimerObject()->interval(), 10);
+  manager_->HoverTimer();  // 10 ms later
+  EXPECT_EQ(owner_->cursor().shape(), Qt::PointingHandCursor);
+  ASSERT_EQ(view_->frames.count(first), 1u);
+  EXPECT_EQ(view_->frames[first], cf_dash);
+  QTest::mouseMove(view_->widget.get(), QPoint(50, 45));  // over the computed field
+  manager_->HoverTimer();
+  EXPECT_EQ(owner_->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(view_->frames.empty());
 }
 
 TEST_F(EditManagerTest, EveryManagerIsFoundByItsDocument) {
