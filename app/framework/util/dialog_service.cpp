@@ -1,6 +1,7 @@
 #include "app/framework/util/dialog_service.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -93,6 +94,18 @@ int TQtDialogService::MessageBox(QWidget* owner, const QString& text, const QStr
   for (std::size_t i = 0; i < specs.size(); ++i)
     if (box.clickedButton() == buttons[i]) return specs[i].answer;
   return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
+}
+
+int TDialogService::ExecDialog(QDialog& dialog) { return dialog.exec(); }
+
+int TScriptedDialogService::ExecDialog(QDialog& dialog) {
+  shown_dialogs_.push_back(dialog.windowTitle());
+  if (dialog_script_.empty()) return QDialog::Rejected;
+  DialogAnswer answer = std::move(dialog_script_.front());
+  dialog_script_.pop_front();
+  const int result = answer(dialog);
+  dialog.setResult(result);
+  return result;
 }
 
 int TScriptedDialogService::MessageBox(QWidget* owner, const QString& text, const QString& caption,

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QDialog;
 
 namespace app {
 
@@ -45,6 +48,9 @@ class TDialogService {
   // answer (IDOK ...).
   virtual int MessageBox(QWidget* owner, const QString& text, const QString& caption,
                          unsigned flags) = 0;
+  // Shows the program's own modal dialog and returns its result
+  // (QDialog::Accepted or Rejected); the caller keeps and frees the dialog.
+  virtual int ExecDialog(QDialog& dialog);
 };
 
 // The message box of the screen (QMessageBox with Polish buttons).
@@ -70,16 +76,30 @@ class TScriptedDialogService : public TDialogService {
   int MessageBox(QWidget* owner, const QString& text, const QString& caption,
                  unsigned flags) override;
 
+  // Plays the user's part in the next modal dialog: the handler may fill
+  // the dialog's controls and returns its result; it may also throw, as the
+  // dialog's own code might. With no handler left the dialog is cancelled.
+  using DialogAnswer = std::function<int(QDialog& dialog)>;
+  int ExecDialog(QDialog& dialog) override;
+  void AnswerDialog(DialogAnswer answer) { dialog_script_.push_back(std::move(answer)); }
+  // The window titles of the modal dialogs shown, in order.
+  const std::vector<QString>& ShownDialogs() const { return shown_dialogs_; }
+  std::size_t UnusedDialogAnswers() const { return dialog_script_.size(); }
+
   void Answer(int answer) { script_.push_back(answer); }
   const std::vector<Shown>& ShownBoxes() const { return shown_; }
   std::size_t UnusedAnswers() const { return script_.size(); }
   void Clear() {
     shown_.clear();
     script_.clear();
+    dialog_script_.clear();
+    shown_dialogs_.clear();
   }
 
  private:
   std::deque<int> script_;
+  std::deque<DialogAnswer> dialog_script_;
+  std::vector<QString> shown_dialogs_;
   std::vector<Shown> shown_;
 };
 
