@@ -89,6 +89,15 @@ class TPrzebiegUlgiNaDzieci {
   std::vector<TWpis> FWpisy;
 };
 
+// Half of a shared amount in whole grosze, a half grosz up: one spouse's
+// part; the other takes the rest, so that the two parts add up to the
+// amount to the grosz.
+inline Currency PolowaWGroszach(Currency pKwota) {
+  constexpr Currency kGrosz = kCurrencyUnitsPerZloty / 100;
+  const Currency grosze = pKwota / kGrosz;
+  return (grosze + 1) / 2 * kGrosz;
+}
+
 // Empty-aware sum: nothing added to nothing stays nothing.
 inline TKwota Dodaj(TKwota pA, TKwota pB) {
   if (!pA) return pB;

@@ -156,10 +156,10 @@ class TPodzialOsobno {
       if (z <= 0) continue;
       byly = true;
       const Currency w = W(blok);
-      const Currency r = RoundCurrencyByType(
-          rtNearest, 0.01,
-          RoundDouble(rtNearest, 0.01, static_cast<double>(CurrencyToExtended(w)) / 2));
-      FP.Zapisz(D(blok, pOsoba), w == z ? w / 2 : z - w + r);
+      // The spouse who computes alone is told to take no more than the rest,
+      // w - r, so the two halves never exceed the child's amount.
+      const Currency r = PolowaWGroszach(w);
+      FP.Zapisz(D(blok, pOsoba), w == z ? r : z - w + r);
       if (w > 0 && FP.Komunikaty())
         static_cast<TPoleFormularza*>(D(blok, pOsoba))
             ->AddInfo(TUserMsg{kCzescWspolnaDrugiLiczySam, {}},
@@ -324,7 +324,7 @@ class TPodzialOsobno {
 
     Currency r = 0;
     if (przelacznik1 != nullptr && przelacznik1->Value()) {
-      r = RoundCurrencyByType(rtNearest, 0.01, CurrencyToExtended(w) / 2);
+      r = PolowaWGroszach(w);
     } else {
       const Currency a1 = Miejsce(kdPod);
       const Currency a2 = Miejsce(kdMal);

@@ -287,15 +287,6 @@ namespace {
 // ---------------------------------------------------------------------------
 // The joint return
 
-// Half of a shared amount in whole grosze, a half grosz up: the taxpayer's
-// part; the spouse takes the rest, so that the two parts add up to the
-// amount to the grosz.
-Currency PolowaWGroszach(Currency pKwota) {
-  constexpr Currency kGrosz = kCurrencyUnitsPerZloty / 100;
-  const Currency grosze = pKwota / kGrosz;
-  return (grosze + 1) / 2 * kGrosz;
-}
-
 // The shared part of a child goes half to each spouse; each keeps the part
 // of his own maximum that is not shared. Together they deduct the child's
 // amount once (art. 27f ust. 2 and 2b): one half rounded, the other the

@@ -573,6 +573,28 @@ TEST(UlgaNaDzieciMalzonkowOsobno, ASpouseComputingAloneLeavesTheOtherHalfOfEachS
   EXPECT_EQ(z.T(1), Zlote(500));
 }
 
+TEST(UlgaNaDzieciMalzonkowOsobno, ASpouseComputingAloneGetsAWholeGroszHalfOfAnOddAmount) {
+  Osobno z;
+  // August to October: 3 × 92,67 = 278,01, shared.
+  for (int i = 0; i < 2; ++i) z.Dziecko(i, 1, "Ala", 8, 10);
+  z.Sposob(1, 0);
+  z.Sprawdz();
+  z.Sprawdz();
+  // The taxpayer: 278,01 / 2 = 139,005, a half grosz up: 139,01; the spouse
+  // is told to keep to the rest, 278,01 − 139,01 = 139,00.
+  EXPECT_EQ(z.D(0, 1), Kwota(139, 1));
+  EXPECT_EQ(z.T(0), Kwota(139, 1));
+  EXPECT_EQ(Komunikaty(z.Blok(0, 1)
+                           ->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)
+                           ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci,
+                       errInfo),
+            std::vector<std::string>{
+                "W ramach wspólnej kwoty ulgi w kwocie 278,01 zł os. fizycznej przypisano "
+                "139,01 zł. Ponieważ drugi z małżonków oblicza ulgę samodzielnie należy pilnować "
+                "aby nie odliczył on większej kwoty niż kwota pozostała do odliczenia z części "
+                "wspólnej na to dziecko."});
+}
+
 TEST(UlgaNaDzieciMalzonkowOsobno, OnlyTheSpouseWithinTheCriterionTakesASingleSharedChild) {
   Osobno z;
   for (int i = 0; i < 2; ++i) z.Dziecko(i, 1, "Ala", 1, 12);
