@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libgl1-mesa-dev
   fonts-liberation2 fonts-dejavu-core
   xdg-utils
+  libxml2-utils
 )
 
 missing=()
