@@ -111,16 +111,17 @@ TEST(AmountsAtTheEndOfTheRange, ASumPastTheRangeIsAMessageOnItsPositionAndNoNumb
               std::string::npos)
         << "poz. " << nr << ": " << Biblioteka2018::Komunikaty(item.get());
   }
-  // Once the user corrects one part, the numbers come back: 922 337 203 685
-  // 477,49 + 1,00 = 922 337 203 685 478,49 fits (331); 333 = 1,00 +
-  // 922 337 203 685 477 = 922 337 203 685 478,00.
-  ASSERT_EQ(pit->FindItemByAnalytic(kFlatRate1)->SetAsCurr(Zl(1)), vaxo::S_OK);
+  // Once the user corrects one part to 0,01 zł, the numbers come back:
+  // 331 = 0,01 + 922 337 203 685 477,49 = 922 337 203 685 477,50 (the
+  // largest amount is ...477,5807); 333 = 0,01 (to the grosz) +
+  // 922 337 203 685 477 (to whole złoty) = 922 337 203 685 477,01.
+  ASSERT_EQ(pit->FindItemByAnalytic(kFlatRate1)->SetAsCurr(100), vaxo::S_OK);
   ASSERT_EQ(lib.set->UpdateCalculations(), vaxo::S_OK) << lib.Blad();
   vaxo::Currency value = -1;
   ASSERT_EQ(pit->FindItem(std::uint16_t{331})->GetAsCurr(&value), vaxo::S_OK);
-  EXPECT_EQ(value, Zl(kMaxZl + 1) + 4900);
+  EXPECT_EQ(value, Zl(kMaxZl) + 5000);
   ASSERT_EQ(pit->FindItem(std::uint16_t{333})->GetAsCurr(&value), vaxo::S_OK);
-  EXPECT_EQ(value, Zl(kMaxZl + 1));
+  EXPECT_EQ(value, Zl(kMaxZl) + 100);
   EXPECT_EQ(Biblioteka2018::Komunikaty(pit->FindItem(std::uint16_t{333}).get()).find("zakres"),
             std::string::npos);
 }
