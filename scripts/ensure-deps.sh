@@ -11,6 +11,7 @@ PACKAGES=(
   xdg-utils
   libsecret-1-dev
   openssl fontconfig
+  libxml2-utils
 )
 
 missing=()

@@ -18,6 +18,7 @@
 #include "shared/codepage1250.h"
 #include "shared/crc32.h"
 #include "shared/exception.h"
+#include "shared/file_replace.h"
 #include "shared/utf8.h"
 
 namespace vaxo {
@@ -168,76 +169,17 @@ struct WriteResult {
   std::int32_t err = 0;  // 0, kK3VErrWrite or kK3VErrReadOnly
 };
 
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// A file is write-protected when it has no write permission at all (the
-// read-only attribute; checked on the bits because the superuser may open
-// anything) or when it cannot be opened for writing.
-bool IsWriteProtected(const std::string& path, const struct stat& st) {
-  if ((st.st_mode & 0222) == 0) return true;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY;
-  ::close(fd);
-  return false;
-}
-
-std::atomic<std::uint64_t> g_tempCounter{0};
-
 WriteResult WriteFileReplacing(const std::string& fileName, std::string_view body,
                                std::string_view tail) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path target(fileName);
-  // Replacing a link would cut it; the file it points to is the document.
-  if (fs::is_symlink(fs::symlink_status(target, ec))) {
-    const fs::path resolved = fs::weakly_canonical(target, ec);
-    if (!ec) target = resolved;
+  switch (ReplaceFileContents(fileName, {body, tail}).result) {
+    case TReplaceFileResult::Ok:
+      return {};
+    case TReplaceFileResult::ReadOnly:
+      return {kK3VErrReadOnly};
+    case TReplaceFileResult::Failed:
+      break;
   }
-  struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists && S_ISREG(st.st_mode) && IsWriteProtected(target.string(), st))
-    return {kK3VErrReadOnly};
-  if (exists && !S_ISREG(st.st_mode)) return {kK3VErrWrite};
-
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string tempName;
-  int fd = -1;
-  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    tempName = (folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
-                          "-" + std::to_string(++g_tempCounter)))
-                   .string();
-    fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
-  if (fd < 0) return {kK3VErrWrite};
-
-  bool ok = WriteAll(fd, body) && WriteAll(fd, tail);
-  if (ok && exists) ok = ::fchmod(fd, st.st_mode & 07777) == 0;
-  if (ok) ok = ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (ok) ok = ::rename(tempName.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(tempName.c_str());
-    return {kK3VErrWrite};
-  }
-  // The new name must be on disk too; some file systems cannot sync a folder,
-  // which leaves nothing better to do.
-  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
-  }
-  return {};
+  return {kK3VErrWrite};
 }
 
 }  // namespace
@@ -309,7 +251,7 @@ std::unique_ptr<TK3VFile> TK3VFile::Create(const std::string& fileName, bool toS
   const bool exists = ::stat(fileName.c_str(), &st) == 0;
   if (toSave) {
     f->NoSaveFlag = false;
-    if (exists) f->FFileReadOnly = !S_ISREG(st.st_mode) || IsWriteProtected(fileName, st);
+    if (exists) f->FFileReadOnly = !S_ISREG(st.st_mode) || FileIsWriteProtected(fileName, st);
     f->Clear();
     return f;
   }

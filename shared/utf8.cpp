@@ -98,4 +98,22 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
+std::string XmlSafeText(std::string_view text) {
+  auto allowed = [](char32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) ||
+           (c >= 0xE000 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0x10FFFF);
+  };
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Utf8Char ch = DecodeUtf8(text, pos);
+    if (!ch.valid)
+      AppendUtf8(out, kReplacementChar);
+    else if (allowed(ch.code_point))
+      out.append(text.substr(pos, ch.length));
+    pos += ch.length;
+  }
+  return out;
+}
+
 }  // namespace vaxo

@@ -34,4 +34,11 @@ bool IsValidUtf8(std::string_view text);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 
+// The text as XML 1.0 can carry it: an ill-formed sequence becomes U+FFFD,
+// and the characters that XML 1.0 has no place for, even as a character
+// reference (the control characters other than tab, line feed and carriage
+// return, NUL among them, and U+FFFE, U+FFFF), are dropped. Every other text
+// comes back unchanged.
+std::string XmlSafeText(std::string_view text);
+
 }  // namespace vaxo

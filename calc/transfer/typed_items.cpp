@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/engine/fields/field_number_text.h"
+#include "calc/engine/format/date_time.h"
 #include "calc/engine/format/number_format.h"
 #include "calc/engine/tree/variant_value.h"
 #include "calc/transfer/check_box_groups.h"
@@ -59,6 +60,18 @@ long double ParseNumber(std::string_view text) {
   if (!TryParseFieldNumber(text, value) || !std::isfinite(value))
     ThrowNotNumber(text, "wartością liczbową");
   return value;
+}
+
+// What the program writes into an amount: refused when no position of a
+// return could carry it (every amount may end up in a whole-złoty position,
+// and one that does not round to whole złoty inside the range is no amount
+// of a return, 922337203685477,4999 zł being the largest), otherwise rounded
+// by the field's own rule, so that the amount read back in any form (the
+// item's amount, its text, the field's text form, the saved file) is the
+// one stored.
+Currency EnteredAmount(TPFKwotowe* field, Currency value) {
+  RoundAmount(rtNearest, 1, value);
+  return RoundAmount(field->RoundType(), field->Digit(), value);
 }
 
 vaxo::TRoundType TransferRoundType(TRoundType mode) {
@@ -137,8 +150,10 @@ vaxo::TRoundType TDataTransferFloat::GetRoundType() {
 vaxo::Currency TDataTransferCurr::GetAsCurr() { return TypedField()->Value(); }
 
 void TDataTransferCurr::SetAsCurr(vaxo::Currency Value) {
-  TypedField()->SetValue(Value);
-  RecordBuffer(Value, GetIsEmpty());
+  TPFKwotowe* field = TypedField();
+  const Currency amount = EnteredAmount(field, Value);
+  field->SetValue(amount);
+  RecordBuffer(amount, GetIsEmpty());
 }
 
 std::string TDataTransferCurr::GetAsString() {
@@ -148,13 +163,13 @@ std::string TDataTransferCurr::GetAsString() {
 
 void TDataTransferCurr::SetAsString(std::string_view Value) {
   const long double number = ParseNumber(Value);
+  TPFKwotowe* field = TypedField();
   Currency amount = 0;
   try {
-    amount = ExtendedToCurrency(number);
+    amount = EnteredAmount(field, ExtendedToCurrency(number));
   } catch (const vaxo::Exception&) {
     ThrowNotNumber(Value, "kwotą");
   }
-  TPFKwotowe* field = TypedField();
   field->SetValue(amount);
   RecordBuffer(field->Value(), GetIsEmpty());
 }
@@ -171,6 +186,11 @@ vaxo::TRoundType TDataTransferCurr::GetRoundType() {
 vaxo::TDateTime TDataTransferDate::GetAsDate() { return TypedField()->Value(); }
 
 void TDataTransferDate::SetAsDate(vaxo::TDateTime Value) {
+  // Not a number, an infinity or a day outside the years 1 to 9999 is no
+  // date: nothing could show, print or check it.
+  if (!(std::isfinite(Value) && Value >= DateSerial(1, 1, 1) &&
+        Value < DateSerial(9999, 12, 31) + 1))
+    throw vaxo::Exception("Nieprawidłowa data.");
   TypedField()->SetValue(Value);
   RecordBuffer(Value, GetIsEmpty());
 }

@@ -130,6 +130,9 @@ class TDataTransferCurr : public TTypedDataTransferItem<TPFKwotowe, vaxo::Curren
 
   // The adding machine's sum, else the amount rounded to the field's step.
   vaxo::Currency GetAsCurr() override;
+  // Stores the amount rounded by the field's rule (0,0001 zł into grosze is
+  // 0), so that every reading agrees; an amount that does not round to whole
+  // złoty inside the amount range is refused (TAmountOutOfRange).
   void SetAsCurr(vaxo::Currency Value) override;
   // With the decimals it needs ("12,5", "7"); empty for an empty or disabled
   // field.
@@ -152,6 +155,8 @@ class TDataTransferDate : public TTypedDataTransferItem<TPFData, vaxo::TDateTime
   vaxo::TDataTransferType DataType() const override { return vaxo::dtt_DateTime; }
 
   vaxo::TDateTime GetAsDate() override;
+  // Refuses (vaxo::Exception) what is no day of the years 1 to 9999: not a
+  // number, an infinity, 1e300.
   void SetAsDate(vaxo::TDateTime Value) override;
 
  protected:

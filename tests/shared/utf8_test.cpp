@@ -93,5 +93,17 @@ TEST(Utf8, ConvertsUtf16WithSurrogatePairs) {
   EXPECT_EQ(Utf16ToUtf8(lone_low), "\xEF\xBF\xBD");
 }
 
+TEST(XmlSafeText, DropsWhatXmlCannotCarryAndKeepsEverythingElse) {
+  using namespace std::string_literals;
+  EXPECT_EQ(XmlSafeText("Zażółć gęślą jaźń\t\r\n€ 𝄞"), "Zażółć gęślą jaźń\t\r\n€ 𝄞");
+  // Control characters and NUL go; DEL is a character of XML and stays.
+  EXPECT_EQ(XmlSafeText("a\x01-b\x1F-c\0d\x7F"s), "a-b-cd\x7F");
+  // U+FFFE and U+FFFF are no characters of XML; U+FFFD is.
+  EXPECT_EQ(XmlSafeText("x\uFFFD\xEF\xBF\xBE\xEF\xBF\xBFy"), "x\uFFFDy");
+  // Ill-formed bytes become U+FFFD, one per ill-formed sequence.
+  EXPECT_EQ(XmlSafeText("a\xC3-b\xFF"), "a\uFFFD-b\uFFFD");
+  EXPECT_EQ(XmlSafeText(""), "");
+}
+
 }  // namespace
 }  // namespace vaxo

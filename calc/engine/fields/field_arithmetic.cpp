@@ -24,12 +24,7 @@ Variant Combine(const Variant& a, const Variant& b, int sign) {
   if (a.Type() == TVarType::varCurrency || b.Type() == TVarType::varCurrency) {
     const Currency x = a.AsCurrency();
     const Currency y = b.AsCurrency();
-    Currency result = 0;
-    const bool overflow =
-        sign > 0 ? __builtin_add_overflow(x, y, &result) : __builtin_sub_overflow(x, y, &result);
-    // The amount range is symmetric: the lowest 64-bit value is not an amount.
-    if (overflow || result < kMinCurrency) ThrowOverflow();
-    return Variant::FromCurrency(result);
+    return Variant::FromCurrency(sign > 0 ? AmountAdd(x, y) : AmountSub(x, y));
   }
   const std::int64_t x = a.AsInteger();
   const std::int64_t y = b.AsInteger();

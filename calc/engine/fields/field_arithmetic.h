@@ -15,7 +15,8 @@ class TPoleFormularza;
 // a + b and a − b. Unassigned (or null) operands count as nothing: two of
 // them give unassigned, one gives the other operand (negated for − b).
 // Amounts stay exact amounts; a float operand makes the result a float.
-// Throws vaxo::Exception when an amount result leaves the amount range.
+// Throws TAmountOutOfRange when an amount result leaves the amount range, and
+// vaxo::Exception when a whole-number one leaves 64 bits.
 Variant VarAdd(const Variant& a, const Variant& b);
 Variant VarSub(const Variant& a, const Variant& b);
 

@@ -31,8 +31,8 @@ bool TextToAmount(std::string_view text, Currency& amount, bool& outOfRange) {
 
 Currency TPFKwotowe::RoundToStep(Currency a) {
   try {
-    return RoundCurrencyByType(RoundType(), Digit(), CurrencyToExtended(a));
-  } catch (const vaxo::Exception&) {
+    return RoundAmount(RoundType(), Digit(), a);
+  } catch (const TAmountOutOfRange&) {
     return a;  // within a step of the end of the range
   }
 }
@@ -64,7 +64,9 @@ void TPFKwotowe::SetValue(Currency a) {
   const bool change = GetIsEmptyWithoutCalculation() || a != FValue;
   bool accepted = false;
   if (change && calculating) {
-    const Currency rounded = RoundToStep(a);
+    // A computed amount that does not round inside the range is no value
+    // (TAmountOutOfRange: the writing rule's position reports it).
+    const Currency rounded = RoundAmount(RoundType(), Digit(), a);
     if (rounded == FValue && !user_items) {
       SetAddErrorValueNotEqual(false);
       accepted = true;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <limits>
 #include <pugixml.hpp>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "calc/engine/fields/field_number_text.h"
 #include "calc/engine/format/char_classes.h"
 #include "calc/engine/format/number_format.h"
+#include "calc/engine/year/tax_year.h"
 #include "shared/exception.h"
 
 namespace calc {
@@ -213,6 +215,19 @@ void TPFData::RecordLoadedValue() {
 
 void TPFData::ApplyLoadedValue() {
   if (FLoadedValue != FValue) SetValue(FLoadedValue);
+}
+
+TDateTime NajwczesniejszaDataUrodzenia() { return DateSerial(1900, 1, 1); }
+
+TDateTime NajpozniejszaDataUrodzenia() { return DateSerial(RokPodatkowy(), 12, 31); }
+
+void SprawdzZakresDaty(TPFData& pPole, std::string_view pOpis) {
+  if (!pPole.Enabled() || pPole.Empty()) return;
+  const double dzien = std::floor(pPole.Value());
+  if (dzien >= std::floor(pPole.Min()) && dzien <= std::floor(pPole.Max())) return;
+  pPole.AddErr(errMid,
+               TUserMsg{std::string(pOpis) + " musi mieścić się w przedziale od %s do %s.", {}},
+               {DateToText(pPole.Min()), DateToText(pPole.Max())});
 }
 
 }  // namespace calc

@@ -26,6 +26,19 @@ bool TryTextToDate(std::string_view text, TDateTime& date);
 // The date in the library's settings; empty for a date outside years 1-9999.
 std::string DateToText(TDateTime date);
 
+class TPFData;
+
+// The range of a plausible date of birth of anyone a return of the tax year
+// is about: 1900-01-01 to the last day of the tax year.
+TDateTime NajwczesniejszaDataUrodzenia();
+TDateTime NajpozniejszaDataUrodzenia();
+
+// Adds errMid to a filled, enabled date outside pPole.Min() .. pPole.Max()
+// (whole days): "<pOpis> musi mieścić się w przedziale od <Min> do <Max>.".
+// For the models whose dates have a plausible range (a date of birth, an
+// event of the tax year), which set it with Min and Max.
+void SprawdzZakresDaty(TPFData& pPole, std::string_view pOpis);
+
 class TPFData : public TPoleFormularza {
   VAXO_NODE_CLASS(TPFData, TPoleFormularza)
 

@@ -107,7 +107,8 @@ void TPFTekst::LoadFromNode(pugi::xml_node pNode, int pOfset) {
     if (value[0] == '\0')
       SetEmpty(true);
     else
-      SetValue(ReplaceEvery(value, kSavedLineBreak, "\r\n"));
+      // Files of earlier versions may hold what a save now leaves out.
+      SetValue(ReplaceEvery(vaxo::XmlSafeText(value), kSavedLineBreak, "\r\n"));
   }
   TPoleFormularza::LoadFromNode(pNode, pOfset);
 }

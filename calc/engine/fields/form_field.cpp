@@ -4,6 +4,8 @@
 #include <pugixml.hpp>
 #include <unordered_set>
 
+#include "shared/utf8.h"
+
 namespace calc {
 
 TPoleFormularza::TPoleFormularza(TFormNode* AParent, const std::string& ACaption, bool AEnabled)
@@ -290,8 +292,8 @@ std::string TPoleFormularza::GetAsText() {
 
 void TPoleFormularza::SaveValue(pugi::xml_node pNode) {
   TFormNode::SaveValue(pNode);
-  pNode.append_attribute("sumator").set_value(FSumator != nullptr ? FSumator->GetValue().c_str()
-                                                                  : "");
+  pNode.append_attribute("sumator").set_value(
+      FSumator != nullptr ? vaxo::XmlSafeText(FSumator->GetValue()).c_str() : "");
   pNode.append_attribute("lastupdateby").set_value(static_cast<int>(FLastUpdateBy));
 }
 
@@ -329,7 +331,9 @@ const char* TPoleFormularza::ValueAttribute(pugi::xml_node pNode) {
 }
 
 void TPoleFormularza::WriteValueAttribute(pugi::xml_node pNode, const std::string& text) {
-  pNode.append_attribute("value").set_value(text.c_str());
+  // What a user may type includes characters that XML 1.0 cannot carry (a
+  // strict reader refuses the whole file) and NUL, which would cut the text.
+  pNode.append_attribute("value").set_value(vaxo::XmlSafeText(text).c_str());
 }
 
 }  // namespace calc

@@ -6,6 +6,36 @@
 
 namespace calc {
 
+void ThrowAmountOutOfRange() { throw TAmountOutOfRange(); }
+
+namespace {
+
+// The lowest 64-bit value is no amount: the range is symmetric.
+Currency CheckedResult(bool overflow, Currency result) {
+  if (overflow || result < kMinCurrency) ThrowAmountOutOfRange();
+  return result;
+}
+
+}  // namespace
+
+Currency AmountAdd(Currency a, Currency b) {
+  Currency result = 0;
+  const bool overflow = __builtin_add_overflow(a, b, &result);
+  return CheckedResult(overflow, result);
+}
+
+Currency AmountSub(Currency a, Currency b) {
+  Currency result = 0;
+  const bool overflow = __builtin_sub_overflow(a, b, &result);
+  return CheckedResult(overflow, result);
+}
+
+Currency AmountMul(Currency a, std::int64_t factor) {
+  Currency result = 0;
+  const bool overflow = __builtin_mul_overflow(a, factor, &result);
+  return CheckedResult(overflow, result);
+}
+
 Currency ExtendedToCurrency(long double value) {
   const long double scaled = value * static_cast<long double>(kCurrencyUnitsPerZloty);
   // Ties to even without relying on the thread's rounding mode, which a host
@@ -15,8 +45,7 @@ Currency ExtendedToCurrency(long double value) {
   if (rest > 0.5L || (rest == 0.5L && std::fmod(units, 2.0L) != 0.0L))
     units += std::signbit(scaled) ? -1.0L : 1.0L;
   // Also false for NaN.
-  if (!(std::fabs(units) <= static_cast<long double>(kMaxCurrency)))
-    throw vaxo::Exception("Wartość przekracza zakres kwoty.");
+  if (!(std::fabs(units) <= static_cast<long double>(kMaxCurrency))) ThrowAmountOutOfRange();
   return static_cast<Currency>(units);
 }
 

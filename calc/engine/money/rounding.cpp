@@ -66,26 +66,39 @@ long double RoundAtExponent(Rule rule, int exponent, long double value) {
 
 constexpr std::uint8_t kMaxDecimals = 255;
 
+// The amount rounded to a step of 10^(exponent + 4) units, in 128-bit
+// integers, so that neither the step nor the rounded amount can wrap.
+Currency RoundAmountAtExponent(TRoundType mode, int exponent, Currency units) {
+  if (exponent < -4 || (mode != rtNearest && mode != rtUp && mode != rtDown)) return units;
+  // Past 10^38 units the step is beyond any amount: everything but 0 goes
+  // to 0 toward zero and out of range otherwise.
+  if (exponent > 34) {
+    if (mode == rtDown || units == 0) return 0;
+    ThrowAmountOutOfRange();
+  }
+  __int128 step = 1;
+  for (int i = 0; i < exponent + 4; ++i) step *= 10;
+  const __int128 magnitude = units < 0 ? -static_cast<__int128>(units) : units;
+  __int128 steps = magnitude / step;
+  const __int128 rest = magnitude % step;
+  if ((mode == rtNearest && rest >= step - rest) || (mode == rtUp && rest > 0)) ++steps;
+  const __int128 rounded = steps * step;
+  if (rounded > kMaxCurrency) ThrowAmountOutOfRange();
+  return static_cast<Currency>(units < 0 ? -rounded : rounded);
+}
+
 // When `value` is exactly the extended value of an amount (four decimals, as
 // CurrencyToExtended gives it) and the step is a whole number of units, the
 // amount is rounded on its units: the floating-point route can miss a half
 // step of such an amount by one ulp (-299.55 at a step of 0.1). Answers false
 // for every other value, which then takes the floating-point route.
 bool RoundExactAmount(TRoundType mode, int exponent, long double value, Currency& result) {
-  if (exponent < -4 || exponent > 14) return false;
+  if (exponent < -4) return false;
   const long double scaled = value * static_cast<long double>(kCurrencyUnitsPerZloty);
   if (!(std::fabs(scaled) < 9.2e18L)) return false;
   const Currency units = static_cast<Currency>(std::round(scaled));
   if (CurrencyToExtended(units) != value) return false;
-
-  const Currency step = static_cast<Currency>(PowerOfTen(exponent + 4));
-  const Currency magnitude = units < 0 ? -units : units;
-  const Currency down = magnitude / step;
-  const Currency rest = magnitude % step;
-  Currency steps = down;
-  if ((mode == rtNearest && rest >= step - rest) || (mode == rtUp && rest > 0)) ++steps;
-  if (steps > kMaxCurrency / step) throw vaxo::Exception("Wartość przekracza zakres kwoty.");
-  result = (units < 0 ? -steps : steps) * step;
+  result = RoundAmountAtExponent(mode, exponent, units);
   return true;
 }
 
@@ -135,6 +148,10 @@ double RoundDouble(TRoundType mode, double precision, double value) {
     default:
       return value;
   }
+}
+
+Currency RoundAmount(TRoundType mode, double precision, Currency value) {
+  return RoundAmountAtExponent(mode, WykladnikDziesietny(kMaxDecimals, precision), value);
 }
 
 Currency RoundCurrencyByType(TRoundType mode, double precision, long double value) {

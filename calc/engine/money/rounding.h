@@ -33,8 +33,15 @@ double RoundDouble(TRoundType mode, double precision, double value);
 
 // Rounds `value` (in złoty) to the step and converts it to the nearest unit of
 // an amount; without a mode only that conversion rounds (ties to even).
-// Throws vaxo::Exception when the result is outside the amount range.
+// Throws TAmountOutOfRange when the result is outside the amount range.
 Currency RoundCurrencyByType(TRoundType mode, double precision, long double value);
+
+// Rounds an amount to the step on its units, in integer arithmetic, so that
+// every amount rounds exactly, the largest ones included: half away from
+// zero, away from zero, or toward zero. A step finer than a unit, or no mode,
+// leaves the amount as it is. Throws TAmountOutOfRange when the rounded
+// amount leaves the range (922337203685477.5 zł to whole złoty).
+Currency RoundAmount(TRoundType mode, double precision, Currency value);
 
 // Rounds to a whole number; without a mode the value is truncated.
 // Throws vaxo::Exception when the result does not fit 64 bits.

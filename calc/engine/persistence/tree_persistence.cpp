@@ -11,6 +11,7 @@
 #include "calc/engine/tree/form_node.h"
 #include "calc/engine/tree/global_settings.h"
 #include "shared/exception.h"
+#include "shared/file_replace.h"
 
 namespace calc {
 namespace {
@@ -135,20 +136,8 @@ std::string SaveToXmlText(TFormNode& ANode) {
 
 void SaveToFile(TFormNode& ANode, const std::string& pFileName) {
   const std::string text = SaveToXmlText(ANode);
-  const std::string temporary = pFileName + ".~zapis";
-  bool written = false;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) {
-      out.write(text.data(), static_cast<std::streamsize>(text.size()));
-      out.flush();
-      written = static_cast<bool>(out);
-    }
-  }
-  if (!written || std::rename(temporary.c_str(), pFileName.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  if (!vaxo::ReplaceFileContents(pFileName, {text}).Ok())
     throw vaxo::Exception("Nie można zapisać pliku \"" + pFileName + "\".");
-  }
 }
 
 // ---------------------------------------------------------------------------

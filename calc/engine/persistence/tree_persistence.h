@@ -32,9 +32,11 @@ void SaveChildsConvert(TFormNode& ANode, pugi::xml_document* pDocument, pugi::xm
 void SaveToDocument(TFormNode& ANode, pugi::xml_document& vDocument);
 // The same document as indented UTF-8 text.
 std::string SaveToXmlText(TFormNode& ANode);
-// Writes the document to the file. The file is replaced only once the whole
-// text is written, so a failed save leaves the previous file intact. Throws
-// vaxo::Exception when the file cannot be written.
+// Writes the document to the file through vaxo::ReplaceFileContents: the
+// previous file survives a failed save or a power cut, the new one is on the
+// disk when the call returns, a link to the file stays a link and the file
+// keeps its permissions. Throws vaxo::Exception when the file cannot be
+// written.
 void SaveToFile(TFormNode& ANode, const std::string& pFileName);
 
 // ---- Loading ----

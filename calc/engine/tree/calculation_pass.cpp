@@ -3,6 +3,8 @@
 // pass PerformCalculations.
 #include <string>
 
+#include "calc/engine/fields/form_field.h"
+#include "calc/engine/money/amount.h"
 #include "calc/engine/tree/form_node.h"
 #include "calc/engine/tree/global_settings.h"
 #include "shared/exception.h"
@@ -329,15 +331,31 @@ void TFormNode::CalculateStep() {
   auto force_all = [this](TLinkKind kind) {
     ForEachLink(kind, [](TFormNode* node) { node->Calculate(true); });
   };
+  // An amount that the arithmetic of amounts cannot hold is no value: a wrong
+  // number would be worse than none, so the node's own value is left empty;
+  // the check phase runs the rule again and tells the user on the node.
+  auto guarded = [this](auto&& step) {
+    try {
+      step();
+    } catch (const TAmountOutOfRange&) {
+      if (FGlobalSettings->Calculation()) {
+        if (Is<TPoleFormularza>()) SetEmpty(true);
+        // Also when emptying changed nothing: the message is the check's.
+        SetToCheckErrors(true);
+      } else {
+        AddErr(errHigh, TUserMsg{TAmountOutOfRange::kMessage, {}});
+      }
+    }
+  };
   if (FGlobalSettings->Calculation()) {
-    DoCalculate();
+    guarded([this] { DoCalculate(); });
     force_all(lkValueProviders);
     AfterCalculate();
   } else {
     // Writes are ignored in this phase; the reads link check-phase readers.
-    DoCalculate();
+    guarded([this] { DoCalculate(); });
     force_all(lkValueProviders);
-    DoCheckErrors();
+    guarded([this] { DoCheckErrors(); });
     force_all(lkCheckProviders);
   }
 }

@@ -199,9 +199,7 @@ Currency Variant::AsCurrency() const {
       return std::get<CurrencyBox>(value_).units;
     case TVarType::varInteger: {
       const std::int64_t n = std::get<std::int64_t>(value_);
-      if (n > kMaxCurrency / kCurrencyUnitsPerZloty || n < kMinCurrency / kCurrencyUnitsPerZloty)
-        ThrowOutOfRange();
-      return n * kCurrencyUnitsPerZloty;
+      return Zlote(n);
     }
     default:
       return ExtendedToCurrency(AsExtended());

@@ -179,6 +179,14 @@ void TDataUrodzenia::DoCalculate() {
 
 std::string TDataUrodzenia::GetContextData() { return KluczOsoby(this); }
 
+TDateTime TDataUrodzenia::Min() { return NajwczesniejszaDataUrodzenia(); }
+TDateTime TDataUrodzenia::Max() { return NajpozniejszaDataUrodzenia(); }
+
+void TDataUrodzenia::DoCheckErrors() {
+  TPFData::DoCheckErrors();
+  SprawdzZakresDaty(*this, "Data urodzenia");
+}
+
 void TDataUrodzenia::SetValue(TDateTime Value) {
   TPFData::SetValue(Value);
   ZapiszDoKopiiOsoby(this, kKluczRodzaju, AsVariant());

@@ -95,6 +95,10 @@ class TDataUrodzenia : public TPFData {
   std::string GetContextData() override;
   std::string SynchroTypes() override { return std::string(kKluczRodzaju); }
   void SetValue(TDateTime Value) override;
+  // Nobody filing for the tax year was born before 1900 or after its end.
+  TDateTime Min() override;
+  TDateTime Max() override;
+  void DoCheckErrors() override;
 };
 
 // The boxes with which the filer strikes out "NIP" or "numer PESEL" in the

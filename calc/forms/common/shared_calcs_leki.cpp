@@ -52,9 +52,9 @@ void DodajLekiZalacznikow(TFormNode* pWezel, TKogoDane pOsoba, int pMiesiac, TSu
         TPFKwotowe* wydane = PozycjaLekowMiesiaca(child, kKlasaLekowWydanych, pOsoba, pMiesiac);
         TPFKwotowe* do_odliczenia =
             PozycjaLekowMiesiaca(child, kKlasaLekowDoOdliczenia, pOsoba, pMiesiac);
-        if (wydane != nullptr) pSumy.Wydane += wydane->Value();
+        if (wydane != nullptr) pSumy.Wydane = AmountAdd(pSumy.Wydane, wydane->Value());
         if (do_odliczenia != nullptr) {
-          pSumy.DoOdliczenia += do_odliczenia->Value();
+          pSumy.DoOdliczenia = AmountAdd(pSumy.DoOdliczenia, do_odliczenia->Value());
           if (do_odliczenia->Wypelniono()) ++pSumy.Licznik;
         }
       }
@@ -97,7 +97,7 @@ void ObliczOdliczenieLeki(TPFKwotowe* pWydane, TPFKwotowe* pDoOdliczenia,
     pDoOdliczenia->SetEmpty(true);
   } else {
     const Currency wydane = pWydane->Value();
-    pDoOdliczenia->SetValue(wydane <= pProg ? 0 : wydane - pProg);
+    pDoOdliczenia->SetValue(wydane <= pProg ? 0 : AmountSub(wydane, pProg));
   }
   // The messages of the month are the check phase's; the calculation has
   // no need to read the other annexes.
@@ -106,7 +106,7 @@ void ObliczOdliczenieLeki(TPFKwotowe* pWydane, TPFKwotowe* pDoOdliczenia,
   const TSumyLekow sumy = SumyLekow(pZestaw, pOsoba, pMiesiac);
   const long double prog = CurrencyToExtended(pProg);
   const bool ponizej_progu = pProg > sumy.Wydane && sumy.DoOdliczenia > 0;
-  const Currency nadwyzka = sumy.Wydane - pProg - sumy.DoOdliczenia;
+  const Currency nadwyzka = AmountSub(AmountSub(sumy.Wydane, pProg), sumy.DoOdliczenia);
   if (sumy.Licznik < 2) {
     if (ponizej_progu) {
       pDoOdliczenia->AddErr(errMid, TUserMsg{kLekiPonizejProgu, {}}, {prog});

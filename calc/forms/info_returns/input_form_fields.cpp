@@ -137,6 +137,13 @@ std::string TImie::GetContextData() { return KontekstOsoby(this); }
 
 std::string TDataUrodzenia::SynchroTypes() { return kKluczDatyUrodzenia; }
 std::string TDataUrodzenia::GetContextData() { return KontekstOsoby(this); }
+TDateTime TDataUrodzenia::Min() { return NajwczesniejszaDataUrodzenia(); }
+TDateTime TDataUrodzenia::Max() { return NajpozniejszaDataUrodzenia(); }
+
+void TDataUrodzenia::DoCheckErrors() {
+  TPFData::DoCheckErrors();
+  SprawdzZakresDaty(*this, "Data urodzenia");
+}
 
 // ---------------------------------------------------------------------------
 // Identification section
@@ -397,7 +404,7 @@ void ComputeDochodNieujemny(TPFKwotowe* pPrzychod, TPFKwotowe* pKoszty, TPFKwoto
   }
   const Currency p = VarToAmount(przychod);
   const Currency k = VarToAmount(koszty);
-  pDochod->SetValue(k <= p ? p - k : 0);
+  pDochod->SetValue(k <= p ? AmountSub(p, k) : 0);
 }
 
 void CheckPrzychodPodanyDlaZaliczki(TPFKwotowe* pPrzychod, TPFKwotowe* pZaliczka,

@@ -114,6 +114,11 @@ class TDataUrodzenia : public TPFData {
   using TPFData::TPFData;
   std::string SynchroTypes() override;
   std::string GetContextData() override;
+  // Nobody receiving income in the tax year was born before 1900 or after
+  // its end.
+  TDateTime Min() override;
+  TDateTime Max() override;
+  void DoCheckErrors() override;
 };
 
 class TDaneIdentOsFiz : public TFormNode {

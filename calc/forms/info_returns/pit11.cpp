@@ -138,7 +138,7 @@ void TSP::DoCalculate() {
   } else {
     const Currency p = VarToAmount(przychody);
     const Currency k = VarToAmount(koszty);
-    DochodSP->SetValue(p >= k ? p - k : 0);
+    DochodSP->SetValue(p >= k ? AmountSub(p, k) : 0);
   }
 }
 
@@ -351,7 +351,7 @@ void TPrAutor::DoCalculate() {
   } else {
     const Currency p = VarToAmount(przychody);
     const Currency k = VarToAmount(koszty);
-    DochodPrAutor->SetValue(k <= p ? p - k : 0);
+    DochodPrAutor->SetValue(k <= p ? AmountSub(p, k) : 0);
   }
 }
 

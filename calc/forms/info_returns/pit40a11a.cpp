@@ -115,7 +115,7 @@ void TPodstObliczPodatku::DoCalculate() {
   const Currency przychod = form->PrzychodEmerytKraj->Value();
   const Currency zwrot = form->ZwrotPotracenieArt34Ust10Ust10b->Value();
   // Both empty read as 0 and give 0.
-  SetValue(zwrot <= przychod ? przychod - zwrot : 0);
+  SetValue(zwrot <= przychod ? AmountSub(przychod, zwrot) : 0);
 }
 
 void TPodatekNalezny::DoCalculate() {
@@ -139,7 +139,7 @@ void TRoznicaPodatekNalAZaliczka::DoCalculate() {
   }
   const Currency podatek = form->PodatekNalezny->Value();
   const Currency zaliczka = form->ZaliczkaEmerytKraj->Value();
-  SetValue(zaliczka <= podatek ? podatek - zaliczka : 0);
+  SetValue(zaliczka <= podatek ? AmountSub(podatek, zaliczka) : 0);
 }
 
 void TRoznicaZaliczkaAPodatekNal::DoCalculate() {
@@ -151,7 +151,7 @@ void TRoznicaZaliczkaAPodatekNal::DoCalculate() {
   }
   const Currency podatek = form->PodatekNalezny->Value();
   const Currency zaliczka = form->ZaliczkaEmerytKraj->Value();
-  SetValue(podatek <= zaliczka ? zaliczka - podatek : 0);
+  SetValue(podatek <= zaliczka ? AmountSub(zaliczka, podatek) : 0);
 }
 
 void TZaliczkaNaPodatekZNadplZapl::DoCalculate() {
@@ -165,9 +165,9 @@ void TZaliczkaNaPodatekZNadplZapl::DoCalculate() {
   const Currency do_zaplaty = form->RoznicaPodatekNalAZaliczka->Value();
   const Currency nadplata = form->RoznicaZaliczkaAPodatekNal->Value();
   if (do_zaplaty > 0)
-    SetValue(VarToAmount(zaliczka) + do_zaplaty);
+    SetValue(AmountAdd(VarToAmount(zaliczka), do_zaplaty));
   else if (nadplata > 0)
-    SetValue(VarToAmount(zaliczka) - nadplata);
+    SetValue(AmountSub(VarToAmount(zaliczka), nadplata));
   else
     SetAsVariant(zaliczka);
 }

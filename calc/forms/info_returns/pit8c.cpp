@@ -63,7 +63,7 @@ void TPIT8C_Stypendium::DoCalculate() {
   }
   const Currency kwota = VarToAmount(wyplacona);
   const Currency wolne = VarToAmount(wolna);
-  PIT8C_KwStypendiumPoOdliczKwWolnej->SetValue(wolne <= kwota ? kwota - wolne : 0);
+  PIT8C_KwStypendiumPoOdliczKwWolnej->SetValue(wolne <= kwota ? AmountSub(kwota, wolne) : 0);
 }
 
 void TPIT8C_Stypendium::DoCheckErrors() {

@@ -18,9 +18,9 @@ void TKwPoOdliczKwWolnychKraj::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency wolne = VarToAmount(wolna16) + VarToAmount(wolna17);
+  const Currency wolne = AmountAdd(VarToAmount(wolna16), VarToAmount(wolna17));
   const Currency kwota = VarToAmount(wyplacona);
-  SetValue(wolne > kwota ? 0 : kwota - wolne);
+  SetValue(wolne > kwota ? 0 : AmountSub(kwota, wolne));
 }
 
 void TInforKwWyplMiesiacami::InitializeChilds() {
@@ -44,7 +44,7 @@ void TInforKwWyplMiesiacami::DoCheckErrors() {
 
   if ((wolna16 || wolna17) && wyplacona &&
       KwWyplaconaKraj->Value() <
-          KwWolnaArt21Ust1Pkt16LitBKraj->Value() + KwWolnaArt21Ust1Pkt17Kraj->Value()) {
+          AmountAdd(KwWolnaArt21Ust1Pkt16LitBKraj->Value(), KwWolnaArt21Ust1Pkt17Kraj->Value())) {
     TPoleFormularza* pole = wolna16 ? static_cast<TPoleFormularza*>(KwWolnaArt21Ust1Pkt16LitBKraj)
                                     : KwWolnaArt21Ust1Pkt17Kraj;
     pole->AddErr(errHigh,

@@ -150,7 +150,7 @@ void TPIT36_ppKwotyWplywNaZwiekszeniePodstOpodDG::DoCalculate() {
     return;
   }
   const Currency kwota = VarToAmount(utracone);
-  SetValue(kwota >= u.StrataDG ? kwota - u.StrataDG : 0);
+  SetValue(kwota >= u.StrataDG ? AmountSub(kwota, u.StrataDG) : 0);
 }
 
 void TPIT36_ppKwotyWplywNaZwiekszeniePodstOpodDSPR::DoCalculate() {
@@ -163,7 +163,7 @@ void TPIT36_ppKwotyWplywNaZwiekszeniePodstOpodDSPR::DoCalculate() {
     return;
   }
   const Currency kwota = KwotaPola(u.U2);
-  SetValue(kwota < u.StrataDSPR ? 0 : kwota - u.StrataDSPR);
+  SetValue(kwota < u.StrataDSPR ? 0 : AmountSub(kwota, u.StrataDSPR));
 }
 
 void TPIT36_KwotyWplywNaZwiekszeniePodstOpod::DoCalculate() {
@@ -236,7 +236,7 @@ void TPIT36_StrataDGPoZmniejszeniach::DoCalculate() {
     if (!PoleMaWartosc(u.U1) || u.StrataDG <= 0 || zmniejszenie >= u.StrataDG)
       SetEmpty(true);
     else
-      SetValue(u.StrataDG - zmniejszenie);
+      SetValue(AmountSub(u.StrataDG, zmniejszenie));
   });
 }
 
@@ -251,7 +251,7 @@ void TPIT36_StrataDSPRPoZmniejszeniach::DoCalculate() {
     if (!PoleMaWartosc(u.U2) || u.StrataDSPR <= 0 || zmniejszenie >= u.StrataDSPR)
       SetEmpty(true);
     else
-      SetValue(u.StrataDSPR - zmniejszenie);
+      SetValue(AmountSub(u.StrataDSPR, zmniejszenie));
   });
 }
 

@@ -210,7 +210,8 @@ void UstawPITZNettoDG(TKwota2Nieujemna* pPole, bool pDochod) {
       return;
     }
     // A negative difference is stored as 0.
-    pPole->SetValue(pDochod ? VarToAmount(x) - VarToAmount(y) : VarToAmount(y) - VarToAmount(x));
+    pPole->SetValue(pDochod ? AmountSub(VarToAmount(x), VarToAmount(y))
+                            : AmountSub(VarToAmount(y), VarToAmount(x)));
     return;
   }
   if (!dane.RokZwolnienia() && !dane.PiecLat()) {
@@ -218,9 +219,9 @@ void UstawPITZNettoDG(TKwota2Nieujemna* pPole, bool pDochod) {
     return;
   }
   const TWynikPITZ z = WynikPITZ(dane, dane.RokZwolnienia());
-  const Currency x = VarToAmount(z.Dochod) + VarToAmount(zk);
-  const Currency y = VarToAmount(z.Strata) + VarToAmount(zp);
-  const Currency roznica = pDochod ? x - y : y - x;
+  const Currency x = AmountAdd(VarToAmount(z.Dochod), VarToAmount(zk));
+  const Currency y = AmountAdd(VarToAmount(z.Strata), VarToAmount(zp));
+  const Currency roznica = pDochod ? AmountSub(x, y) : AmountSub(y, x);
   if (roznica > 0)
     pPole->SetValue(roznica);
   else
@@ -258,9 +259,9 @@ TDochodStrataZwolnienia DochodStrataZwolnienia(const TDaneDzialalnosciOsoby& pDa
   }
   if (jest_strata) {
     if (l > p2)
-      wynik.Strata = Variant::FromCurrency(l - p2);
+      wynik.Strata = Variant::FromCurrency(AmountSub(l, p2));
     else if (l < p2)
-      wynik.Dochod = Variant::FromCurrency(p2 - l);
+      wynik.Dochod = Variant::FromCurrency(AmountSub(p2, l));
     return wynik;
   }
   // No loss either: the increases alone. Under art. 44 ust. 7f the PIT/Z
@@ -334,7 +335,7 @@ void TPIT36_DochodDG::DoCalculate() {
       (porownanie == 0 && !ThisYear().DochodDGPrzyRownychKwotach))
     SetEmpty(true);
   else
-    SetValue(VarToAmount(przychod) - VarToAmount(koszty));
+    SetValue(AmountSub(VarToAmount(przychod), VarToAmount(koszty)));
 }
 
 void TPIT36_StrataDG::DoCalculate() {

@@ -78,8 +78,9 @@ Currency UlgaPrzyslugujacaDodZwrotu(const std::vector<TPITSkala*>& pZeznania, in
   for (TPITSkala* pit : pZeznania)
     for (pito::TPITO* zal : ZalacznikiPITOZeznania(*pit))
       for (pito::TPITO_DaneIdentyfikacyjneDziecka* dziecko : zal->PITO_DaneIdentyfikacyjneDziecka)
-        suma += KwotaPola(dziecko->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pKolumna)
-                              ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci);
+        suma = AmountAdd(suma,
+                         KwotaPola(dziecko->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pKolumna)
+                                       ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci));
   return suma;
 }
 
@@ -88,8 +89,9 @@ Currency UlgaOdliczonaDodZwrotu(const std::vector<TPITSkala*>& pZeznania, int pK
   Currency suma = 0;
   for (TPITSkala* pit : pZeznania)
     for (pito::TPITO* zal : ZalacznikiPITOZeznania(*pit))
-      suma += KwotaPola(zal->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna)
-                            ->PITO_UlgaNaDzieci);
+      suma = AmountAdd(
+          suma, KwotaPola(zal->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna)
+                              ->PITO_UlgaNaDzieci));
   return suma;
 }
 
@@ -188,11 +190,12 @@ void TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow::DoCalculate() {
     return;
   }
   const std::vector<TPITSkala*> wlasne = ZeznaniaOsobyDodZwrotu(this, pit.KogoDane());
-  UstawRoznicaDodZwrotu(r1,
-                        UlgaPrzyslugujacaDodZwrotu(wlasne, 1) - UlgaOdliczonaDodZwrotu(wlasne, 1));
+  UstawRoznicaDodZwrotu(
+      r1, AmountSub(UlgaPrzyslugujacaDodZwrotu(wlasne, 1), UlgaOdliczonaDodZwrotu(wlasne, 1)));
   if (OpodatkowanieWspolneZwrotu(pit))
-    UstawRoznicaDodZwrotu(r2, UlgaPrzyslugujacaDodZwrotu(ZeznaniaOsobyDodZwrotu(this, kdPod), 2) -
-                                  UlgaOdliczonaDodZwrotu(wlasne, 2));
+    UstawRoznicaDodZwrotu(
+        r2, AmountSub(UlgaPrzyslugujacaDodZwrotu(ZeznaniaOsobyDodZwrotu(this, kdPod), 2),
+                      UlgaOdliczonaDodZwrotu(wlasne, 2)));
   else
     r2->SetEmpty(true);
 }
@@ -310,7 +313,7 @@ bool MaPozycjeUzytkownikaSkladki(TPoleFormularza* pPole) {
 Variant SkladkaZeZrodla(TPITSkala& pPIT, TZrodloSkladki pZrodlo, TKogoDane pOsoba) {
   TZestawFormularzy* zestaw = ZestawDodatkowegoZwrotu(&pPIT);
   auto roznica = [](TPoleFormularza* pWplacone, TPoleFormularza* pOdliczone) {
-    const Currency kwota = KwotaPola(pWplacone) - KwotaPola(pOdliczone);
+    const Currency kwota = AmountSub(KwotaPola(pWplacone), KwotaPola(pOdliczone));
     return Variant::FromCurrency(kwota > 0 ? kwota : Currency{0});
   };
   switch (pZrodlo) {
@@ -456,17 +459,15 @@ void TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod::DoCheckErrors() {
   const std::string komunikat =
       "Nie podano kwoty %s - różnicy między kwotą przysługującego odliczenia a kwotą odliczoną w "
       "zeznaniu podatkowym.";
-  if (UlgaPrzyslugujacaDodZwrotu({&pit}, 1) - UlgaOdliczonaDodZwrotu(wszystkie, 1) > 0 &&
-      !Wypelniono())
+  if (UlgaPrzyslugujacaDodZwrotu({&pit}, 1) > UlgaOdliczonaDodZwrotu(wszystkie, 1) && !Wypelniono())
     AddErr(errLow, TUserMsg{komunikat, {}}, {"podatnika"});
   if (!joint) return;
   // Each person's block looks for the spouse's relief on the returns of the
   // block's other person; asked once here, the two looks are joined.
   TPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod* r2 = RoznicaDodZwrotu(pit, 2);
   const Currency p2 = UlgaOdliczonaDodZwrotu(wszystkie, 2);
-  const bool zostala =
-      UlgaPrzyslugujacaDodZwrotu(ZeznaniaOsobyDodZwrotu(this, kdPod), 2) - p2 > 0 ||
-      UlgaPrzyslugujacaDodZwrotu(ZeznaniaOsobyDodZwrotu(this, kdMal), 2) - p2 > 0;
+  const bool zostala = UlgaPrzyslugujacaDodZwrotu(ZeznaniaOsobyDodZwrotu(this, kdPod), 2) > p2 ||
+                       UlgaPrzyslugujacaDodZwrotu(ZeznaniaOsobyDodZwrotu(this, kdMal), 2) > p2;
   if (zostala && !r2->Wypelniono()) r2->AddErr(errLow, TUserMsg{komunikat, {}}, {"małżonka"});
 }
 
@@ -502,8 +503,8 @@ void TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci::DoCheckErrors() {
   TPITSkala& pit = ZeznanieWezla(this);
   if (this != WyborObliczeniaDodZwrotu(pit)) return;
   const std::vector<TPITSkala*> to_zeznanie{&pit};
-  if (UlgaPrzyslugujacaDodZwrotu(to_zeznanie, 1) - UlgaOdliczonaDodZwrotu(to_zeznanie, 1) <= 0 &&
-      UlgaPrzyslugujacaDodZwrotu(to_zeznanie, 2) - UlgaOdliczonaDodZwrotu(to_zeznanie, 2) <= 0)
+  if (UlgaPrzyslugujacaDodZwrotu(to_zeznanie, 1) <= UlgaOdliczonaDodZwrotu(to_zeznanie, 1) &&
+      UlgaPrzyslugujacaDodZwrotu(to_zeznanie, 2) <= UlgaOdliczonaDodZwrotu(to_zeznanie, 2))
     return;
   if (CheckAllErrors() && Empty())
     AddErr(errLow, TUserMsg{"Nie dokonano wyboru w poz. %s.", {}}, {NumerPola()});
@@ -535,7 +536,7 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
   TPoleFormularza* r2 = RoznicaDodZwrotu(pit, 2);
   TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* s1 = SkladkiDodZwrotu(pit, 1);
   TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* s2 = SkladkiDodZwrotu(pit, 2);
-  const Currency s = KwotaPola(s1) + KwotaPola(s2);
+  const Currency s = AmountAdd(KwotaPola(s1), KwotaPola(s2));
   if (!TrybAutomatycznyDodZwrotu(pit)) {
     ZostawUzytkownikowiDodZwrotu(this);
     if (CheckAllErrors() && (!r1->Empty() || !r2->Empty()) && Empty())
@@ -545,7 +546,7 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
              {NumerPola(), s1->NumerPola(), s2->NumerPola()});
     return;
   }
-  const Currency roznice = KwotaPola(r1) + KwotaPola(r2);
+  const Currency roznice = AmountAdd(KwotaPola(r1), KwotaPola(r2));
   SetIsResultField(true);
   if (OpodatkowanieWspolneZwrotu(pit)) {
     if (roznice <= 0) {
@@ -573,7 +574,7 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
                             RodzajRozliczeniaZwrotu(this) == rroMalzonkowOsobno &&
                             zestaw != nullptr && zestaw->IstniejaDwaFormularzePITSkala();
   if (!bez_malzonka) p = KwotaPola(PIT36PIT37_ppPrzyslugKwRoznicy);
-  const Currency dostepne = s - p;
+  const Currency dostepne = AmountSub(s, p);
   if (roznice > dostepne && dostepne < 0) {
     SetValue(0);
     AddInfo(TUserMsg{"W poz. %s skorygowano kwotę do 0,00 - suma kwot z poz. %s PIT-36 i poz. %s "
@@ -638,7 +639,8 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
     return;
   }
   if (CheckAllErrors() && TrybAutomatycznyDodZwrotu(pit) && !UlgaZeWszystkichZeznan(pit)) {
-    const Currency s = KwotaPola(SkladkiDodZwrotu(pit, 1)) + KwotaPola(SkladkiDodZwrotu(pit, 2));
+    const Currency s =
+        AmountAdd(KwotaPola(SkladkiDodZwrotu(pit, 1)), KwotaPola(SkladkiDodZwrotu(pit, 2)));
     const bool brak = KwotaPola(RoznicaDodZwrotu(pit, 1)) > 0 && s > 0;
     if (RodzajRozliczeniaZwrotu(this) == rroMalzonkowOsobno) {
       TZestawFormularzy* zestaw = ZestawDodatkowegoZwrotu(this);
@@ -680,7 +682,7 @@ void TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy::DoCalculate() {
   }
   const Currency p = KwotaPola(pit.PIT36PIT37_PrzyslugKwRoznicy());
   const Currency z = KwotaPola(pit.KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
-  SetValue(p <= z ? z - p : Currency{0});
+  SetValue(p <= z ? AmountSub(z, p) : Currency{0});
 }
 
 void TPIT36PIT37_LacznaKwZwrotu::DoCalculate() {
@@ -689,11 +691,12 @@ void TPIT36PIT37_LacznaKwZwrotu::DoCalculate() {
   const Currency n = KwotaPola(pit.KwDoZaplaty->PIT36PIT37_Nadplata);
   const Currency p = KwotaPola(pit.PIT36PIT37_PrzyslugKwRoznicy());
   if (pit.JestPIT37()) {
-    SetValue(n + p);
+    SetValue(AmountAdd(n, p));
     return;
   }
   const Currency z = KwotaPola(pit.KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty);
-  SetValue(z <= n + p ? n + p - z : Currency{0});
+  const Currency zwroty = AmountAdd(n, p);
+  SetValue(z <= zwroty ? AmountSub(zwroty, z) : Currency{0});
 }
 
 void TPIT36PIT37_LacznaKwZwrotu::DoCheckErrors() {

@@ -142,10 +142,11 @@ void TPIT36_PodZaplaconyZaGranicaArt30aUst9::DoCalculate() {
     return;
   }
   TPIT36_ZryczPodObliczonyOdDochArt30aUst1Pkt1_5* zryczaltowany = ZryczaltowanyOsobyArt30a(this);
-  SetValue(PodatekZagranicznyDoOdliczeniaArt30a(
-               this, P1, zryczaltowany->PIT36_pp1ZryczPodObliczonyOdDochArt30aUst1Pkt1_5) +
-           PodatekZagranicznyDoOdliczeniaArt30a(
-               this, P2, zryczaltowany->PIT36_pp2ZryczPodObliczonyOdDochArt30aUst1Pkt1_5));
+  SetValue(
+      AmountAdd(PodatekZagranicznyDoOdliczeniaArt30a(
+                    this, P1, zryczaltowany->PIT36_pp1ZryczPodObliczonyOdDochArt30aUst1Pkt1_5),
+                PodatekZagranicznyDoOdliczeniaArt30a(
+                    this, P2, zryczaltowany->PIT36_pp2ZryczPodObliczonyOdDochArt30aUst1Pkt1_5)));
 }
 
 void TPIT36_RoznicaPomZryczPodAPodZaplZaGranica::DoCalculate() {
@@ -166,24 +167,22 @@ void TPIT36_RoznicaPomZryczPodAPodZaplZaGranica::DoCalculate() {
   TPoleFormularza* P2 = zaplacony->PIT36_pp2PodZaplaconyZaGranicaArt30aUst9;
   Currency czesc1 = 0;
   if (T1->Wypelniono() || P1->Wypelniono()) {
-    const Currency roznica = KwotaPola(T1) - KwotaPola(P1);
-    if (roznica > 0) czesc1 = RoundCurrencyByType(rtNearest, 0.01, CurrencyToExtended(roznica));
+    const Currency roznica = AmountSub(KwotaPola(T1), KwotaPola(P1));
+    if (roznica > 0) czesc1 = RoundAmount(rtNearest, 0.01, roznica);
   }
   Currency czesc2 = 0;
   if (T2->Wypelniono() || P2->Wypelniono()) {
-    const Currency roznica = KwotaPola(T2) - KwotaPola(P2);
-    if (roznica > 0)
-      czesc2 = Zlote(RoundToInteger(rtNearest, static_cast<double>(CurrencyToExtended(roznica))));
+    const Currency roznica = AmountSub(KwotaPola(T2), KwotaPola(P2));
+    if (roznica > 0) czesc2 = RoundAmount(rtNearest, 1, roznica);
   }
-  SetValue(czesc1 + czesc2);
+  SetValue(AmountAdd(czesc1, czesc2));
 }
 
 void TPIT36_RoznicaPomZryczPodAPodZaplZaGranica::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
   if (!CheckAllErrors() || !PITSkalaJestPIT36(this)) return;
   const Currency kwota = KwotaPola(this);
-  if (kwota > 0 &&
-      kwota != Zlote(RoundToInteger(rtNearest, static_cast<double>(CurrencyToExtended(kwota)))))
+  if (kwota > 0 && kwota != RoundAmount(rtNearest, 1, kwota))
     AddInfo(
         TUserMsg{"Kwota została obliczona z uwzględnieniem przypisu 9) - szczegóły w tekście "
                  "pomocy dołączonym do pola.",
@@ -253,19 +252,19 @@ void TPIT36_NaleznZalArt44Ust1M::DoCheckErrors() {
                          {}},
                 {P, T->NumerPola(), G->NumerPola(), R->NumerPola(), S->NumerPola()});
   } else if (T->Wypelniono() && S3 <= 0) {
-    if (!Y->Wypelniono() && KwotaPola(T) != KwotaPola(G) + KwotaPola(R))
+    if (!Y->Wypelniono() && KwotaPola(T) != AmountAdd(KwotaPola(G), KwotaPola(R)))
       T->AddErr(errMid,
                 TUserMsg{"Kwota z poz. %s różni się od kwoty wykazanej w poz. %s lub poz. %s.", {}},
                 {T->NumerPola(), G->NumerPola(), R->NumerPola()});
   } else if (T->Wypelniono()) {
-    if (KwotaPola(T) != KwotaPola(G) + KwotaPola(R) + KwotaPola(S))
+    if (KwotaPola(T) != AmountAdd(AmountAdd(KwotaPola(G), KwotaPola(R)), KwotaPola(S)))
       T->AddErr(
           errMid,
           TUserMsg{"Kwota z poz. %s różni się od sumy kwot z poz. %s, poz. %s i poz. %s.", {}},
           {T->NumerPola(), G->NumerPola(), R->NumerPola(), S->NumerPola()});
   } else {
-    Currency zaliczki = KwotaPola(G) + KwotaPola(R);
-    if (S3 > 0 && S1->Empty()) zaliczki += KwotaPola(S);
+    Currency zaliczki = AmountAdd(KwotaPola(G), KwotaPola(R));
+    if (S3 > 0 && S1->Empty()) zaliczki = AmountAdd(zaliczki, KwotaPola(S));
     if (zaliczki > 0 && (osoba == kdPod || pit.WypelnianiePolMalzonkaDozwolone()))
       GetKwotyWMiesiacach(1)->AddErr(errLow, TUserMsg{"Nie podano należnych zaliczek "
                                                       "miesięcznych/kwartalnych z działalności "
@@ -316,7 +315,7 @@ void TPIT36_NalezneZalArt44Ust1Osoby::DoCheckErrors() {
   for (int miesiac = 1; miesiac <= 12; ++miesiac) {
     TKwotaCNieujemna* kwota = GetKwotyWMiesiacach(miesiac);
     wypelnionyMiesiac = wypelnionyMiesiac || kwota->Wypelniono();
-    sumaMiesiecy += KwotaPola(kwota);
+    sumaMiesiecy = AmountAdd(sumaMiesiecy, KwotaPola(kwota));
   }
 
   if (G1->Empty() && R->Empty()) {
@@ -337,7 +336,7 @@ void TPIT36_NalezneZalArt44Ust1Osoby::DoCheckErrors() {
                      {od, doMiesiaca});
     return;
   }
-  if (sumaMiesiecy != KwotaPola(G1) + KwotaPola(R))
+  if (sumaMiesiecy != AmountAdd(KwotaPola(G1), KwotaPola(R)))
     pierwszy->AddErr(errMid,
                      TUserMsg{"Suma należnych zaliczek %s z części zawierającej poz. %s-%s różni "
                               "się od kwoty wykazanej w poz. %s lub poz. %s.",

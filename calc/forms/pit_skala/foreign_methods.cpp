@@ -103,7 +103,7 @@ void DochodProporcjonalny(TKwota2Nieujemna* pDochod, TPoleFormularza* pPrzychod,
     return;
   }
   if (pJakoLiczby)
-    pDochod->SetValue(KwotaPola(pPrzychod) - KwotaPola(pKoszty));
+    pDochod->SetValue(AmountSub(KwotaPola(pPrzychod), KwotaPola(pKoszty)));
   else
     pDochod->SetAsVariant(VarSub(pPrzychod != nullptr ? pPrzychod->AsVariant() : Variant(),
                                  pKoszty != nullptr ? pKoszty->AsVariant() : Variant()));
@@ -313,8 +313,8 @@ void TPIT36_ZagranicaDochodDzialOsobMetProporcjon::DoCalculate() {
         {TFormatArg::Amount(kwota), gs.LimitPodatkowyAsText(id, RokPodatkowy())});
   }
   poLimicie[3]->SetAsVariant(wpisane[3] != nullptr ? wpisane[3]->AsVariant() : Variant());
-  const Currency K = KwotaPola(poLimicie[0]) + KwotaPola(poLimicie[1]) + KwotaPola(poLimicie[2]) +
-                     KwotaPola(poLimicie[3]);
+  Currency K = 0;
+  for (TKwota2Nieujemna* czesc : poLimicie) K = AmountAdd(K, KwotaPola(czesc));
   if (KwotaPola(przychod) < K) {
     SetValue(0);
     return;

@@ -337,7 +337,7 @@ bool LiczZwolnieniaKolumny(const TFormNode* pNode) {
 
 // The person's income with the minor children's.
 Currency DochodZDziecmi(const TFormNode* pNode) {
-  return KwotaPola(RazemDochodOsoby(pNode)) + KwotaPola(DochodDzieciOsoby(pNode));
+  return AmountAdd(KwotaPola(RazemDochodOsoby(pNode)), KwotaPola(DochodDzieciOsoby(pNode)));
 }
 
 }  // namespace
@@ -350,12 +350,15 @@ Currency DochodPoOdliczeniuCzesciOsoby(TPITSkala& pPIT, TKogoDane pOsoba) {
       pPIT.OdliczeniaOdDochoduStratMalzonkow->KolumnaOsoby(pOsoba);
   if (straty->PIT36_DochodPoOdliczenCzesc != nullptr)
     return KwotaPola(straty->PIT36_DochodPoOdliczenCzesc);
-  const Currency dochod =
-      KwotaPola(pPIT.RazemDochodyMalzonkow->KolumnaOsoby(pOsoba)->PIT36PIT37_RazemDochod) +
-      KwotaPola(pPIT.DochodMaloletnichDzieciMalzonkow->KolumnaOsoby(pOsoba)
-                    ->PIT36_DochodMaloletnichDzieci) -
-      KwotaPola(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a) -
-      KwotaPola(straty->PIT36_StratyZLatUbieglych) - KwotaPola(straty->PIT36PIT37_SkladkaZUS);
+  Currency dochod =
+      AmountAdd(KwotaPola(pPIT.RazemDochodyMalzonkow->KolumnaOsoby(pOsoba)->PIT36PIT37_RazemDochod),
+                KwotaPola(pPIT.DochodMaloletnichDzieciMalzonkow->KolumnaOsoby(pOsoba)
+                              ->PIT36_DochodMaloletnichDzieci));
+  for (TPoleFormularza* odliczenie :
+       {static_cast<TPoleFormularza*>(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a),
+        static_cast<TPoleFormularza*>(straty->PIT36_StratyZLatUbieglych),
+        static_cast<TPoleFormularza*>(straty->PIT36PIT37_SkladkaZUS)})
+    dochod = AmountSub(dochod, KwotaPola(odliczenie));
   return dochod > 0 ? dochod : 0;
 }
 
@@ -375,8 +378,8 @@ void TPIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   if (!LiczZwolnieniaKolumny(this)) return;
   TOdliczeniaOdDochoduStratOsoby* straty = StratyIZwolnieniaOsoby(this);
-  const Currency limit =
-      DochodZDziecmi(this) - KwotaPola(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a);
+  const Currency limit = AmountSub(
+      DochodZDziecmi(this), KwotaPola(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a));
   OgraniczWpisanaKwote(this, PIT36_ppDochodZwolnionyOdPodatkuArt21Ust1pkt63b, limit,
                        "Kwotę dochodu zwolnionego od podatku na podstawie art. 21 ust. 1 pkt 63b "
                        "ustawy (tj. kwotę %m zł) skorygowano do wysokości dochodu z poz. %s i %s "
@@ -452,7 +455,8 @@ void TPIT36_StratyZLatUbieglychDG::DoCalculate() {
   if (!PITSkalaJestPIT36(this)) return;
   TPIT36_DG* dg = ZrodloStraty(this, &TPITSkala::DochodyDG);
   OgraniczStrateZrodla(this, PIT36_ppStratyZLatUbieglychDG,
-                       KwotaPola(dg->PIT36_DochodDG) + KwotaPola(dg->PIT36_DochodDGZwol), wkDG,
+                       AmountAdd(KwotaPola(dg->PIT36_DochodDG), KwotaPola(dg->PIT36_DochodDGZwol)),
+                       wkDG,
                        "Kwotę strat z lat ubiegłych z pozarolniczej działalności gospodarczej "
                        "skorygowano do wysokości dochodu z tego źródła (tj. do kwoty %m).");
 }
@@ -591,16 +595,17 @@ void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
                   {PozycjaPola(zw63a), PozycjaPola(zw63b), NumerPola(), dochod->NumerPola(),
                    dzieci->NumerPola()});
     } else {
-      const Currency odliczenia = KwotaPola(zw63b) + KwotaPola(zw63a) + KwotaPola(this);
-      const Currency dochody = KwotaPola(dzieci) + KwotaPola(dochod);
+      const Currency odliczenia =
+          AmountAdd(AmountAdd(KwotaPola(zw63b), KwotaPola(zw63a)), KwotaPola(this));
+      const Currency dochody = AmountAdd(KwotaPola(dzieci), KwotaPola(dochod));
       if (odliczenia > dochody)
-        cel->AddErr(
-            errMid,
-            TUserMsg{"Suma odliczeń z poz. %s, %s i %s przekracza dochód %s wykazany w "
-                     "poz. %s i %s o %m zł. Należy zmniejszyć kwotę odliczenia.",
-                     {}},
-            {PozycjaPola(zw63a), PozycjaPola(zw63b), NumerPola(), SlowoOsobyKolumny(this),
-             dochod->NumerPola(), dzieci->NumerPola(), TFormatArg::Amount(odliczenia - dochody)});
+        cel->AddErr(errMid,
+                    TUserMsg{"Suma odliczeń z poz. %s, %s i %s przekracza dochód %s wykazany w "
+                             "poz. %s i %s o %m zł. Należy zmniejszyć kwotę odliczenia.",
+                             {}},
+                    {PozycjaPola(zw63a), PozycjaPola(zw63b), NumerPola(), SlowoOsobyKolumny(this),
+                     dochod->NumerPola(), dzieci->NumerPola(),
+                     TFormatArg::Amount(AmountSub(odliczenia, dochody))});
     }
   }
 
@@ -650,11 +655,14 @@ void TPIT36PIT37_SkladkaZUS::DoCalculate() {
     return;
   }
   TOdliczeniaOdDochoduStratOsoby* blok = StratyIZwolnieniaOsoby(this);
-  Currency limit = DochodZDziecmi(this) -
-                   KwotaPola(blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a) -
-                   KwotaPola(blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b) -
-                   KwotaPola(blok->PIT36_StratyZLatUbieglych);
-  if (PodatnikOnFormSekcji(this)) limit -= KwotaPola(blok->PIT36_StratNieodliczPrzezZmarlPrzeds);
+  Currency limit = DochodZDziecmi(this);
+  for (TPoleFormularza* odliczenie :
+       {static_cast<TPoleFormularza*>(blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a),
+        static_cast<TPoleFormularza*>(blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b),
+        static_cast<TPoleFormularza*>(blok->PIT36_StratyZLatUbieglych)})
+    limit = AmountSub(limit, KwotaPola(odliczenie));
+  if (PodatnikOnFormSekcji(this))
+    limit = AmountSub(limit, KwotaPola(blok->PIT36_StratNieodliczPrzezZmarlPrzeds));
   if (skladki <= limit) {
     SetValue(skladki);
     return;
@@ -863,20 +871,21 @@ void TPIT36PIT37_DochodPoOdliczeniach::DoCalculate() {
     if (pit.JestPIT37()) {
       dochod_osoby =
           KwotaPola(pit.RazemDochodyMalzonkow->KolumnaOsoby(osoba)->PIT36PIT37_RazemDochod);
-      odliczenia_osoby += KwotaPola(straty->PIT36PIT37_SkladkaZUS);
+      odliczenia_osoby = AmountAdd(odliczenia_osoby, KwotaPola(straty->PIT36PIT37_SkladkaZUS));
     } else {
       dochod_osoby = DochodPoOdliczeniuCzesciOsoby(pit, osoba);
-      odliczenia_osoby += KwotaPola(osobowe->PIT36_OdliczZTytKosztKwalifikWRokuPodatk) +
-                          KwotaPola(osobowe->PIT36_DodatkowaObnizkaDochod);
+      odliczenia_osoby = AmountAdd(
+          AmountAdd(odliczenia_osoby, KwotaPola(osobowe->PIT36_OdliczZTytKosztKwalifikWRokuPodatk)),
+          KwotaPola(osobowe->PIT36_DodatkowaObnizkaDochod));
     }
-    const Currency po_odliczeniach = dochod_osoby - odliczenia_osoby;
+    const Currency po_odliczeniach = AmountSub(dochod_osoby, odliczenia_osoby);
     if (po_odliczeniach > 0)
-      dochod += po_odliczeniach;
+      dochod = AmountAdd(dochod, po_odliczeniach);
     else if (po_odliczeniach < 0)
       skorygowano = true;
   }
   // The interest relief of the return is the spouses' together.
-  dochod -= KwotaPola(sekcja->PIT36PIT37_OdsetkiOdKredytu);
+  dochod = AmountSub(dochod, KwotaPola(sekcja->PIT36PIT37_OdsetkiOdKredytu));
   if (dochod < 0) {
     dochod = 0;
     skorygowano = true;
@@ -916,7 +925,7 @@ void TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  SetValue(KwotaPola(przedLimitem) - KwotaPola(wydatki));
+  SetValue(AmountSub(KwotaPola(przedLimitem), KwotaPola(wydatki)));
 }
 
 }  // namespace calc

@@ -51,10 +51,7 @@ void TPITSkala_InneInformacje::DoCalculate() {
     for (int miejsce = 1; miejsce <= 2; ++miejsce) {
       const Currency roznica = KwotaPola(pit.KwotaDoZaplatyMalzonkow->GetKwotaDoZaplaty(miejsce)
                                              ->PIT36_RoznicaPomZryczPodAPodZaplZaGranica);
-      const bool zGroszami =
-          roznica > 0 &&
-          roznica !=
-              Zlote(RoundToInteger(rtNearest, static_cast<double>(CurrencyToExtended(roznica))));
+      const bool zGroszami = roznica > 0 && roznica != RoundAmount(rtNearest, 1, roznica);
       if (zGroszami) numery.push_back(NumerPozycjiAnalitycznej(kAnalitykaRoznicy[miejsce - 1]));
     }
     const std::string przypis = std::string(" obliczono z zastosowaniem przypisu ") +

@@ -37,7 +37,7 @@ void UstawDochodZagranicznyZrodla(TKwota2Nieujemna* pDochod, TPoleFormularza* pP
     return;
   }
   if (KwotaPola(pKoszty) <= KwotaPola(pPrzychod))
-    pDochod->SetValue(KwotaPola(pPrzychod) - KwotaPola(pKoszty));
+    pDochod->SetValue(AmountSub(KwotaPola(pPrzychod), KwotaPola(pKoszty)));
   else
     pDochod->SetValue(0);
 }

@@ -200,7 +200,7 @@ void TPIT36_DochodPozostaleInneZrodla::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  SetValue(VarToAmount(p) - VarToAmount(k));
+  SetValue(AmountSub(VarToAmount(p), VarToAmount(k)));
 }
 
 void TPIT36PIT37_DochodInneZrodla::DoCalculate() {

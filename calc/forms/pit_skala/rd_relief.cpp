@@ -67,7 +67,7 @@ Currency LimitOdliczeniaBR(const TFormNode* pNode) {
   const Currency d = czesc != nullptr
                          ? KwotaPola(czesc)
                          : DochodPoOdliczeniuCzesciOsoby(ZeznanieWezla(pNode), OsobaWezla(pNode));
-  return d - KwotaPola(BlokOdliczen(pNode)->PIT36PIT37_OdliczeniaOdDochodu);
+  return AmountSub(d, KwotaPola(BlokOdliczen(pNode)->PIT36PIT37_OdliczeniaOdDochodu));
 }
 
 bool OstatnioZObliczen(TPoleFormularza* pPole) {
@@ -162,7 +162,8 @@ void TPIT36_OdliczZTytKosztKwalifikWRokuPodatk::DoCalculate() {
       NumerPozycjiAnalitycznej(
           "PIT36PIT37PITOsobaFizyczna.PIT36_OdliczZTytKosztKwalifikWRokuPodatk.Kwota") +
       " (tj. przepisać kwotę z poz. " +
-      NumerPozycjiAnalitycznej("PIT36PIT37PITOsobaFizyczna.PIT36_KwKosztKwalifikWykazNaPITBR.Kwota") +
+      NumerPozycjiAnalitycznej(
+          "PIT36PIT37PITOsobaFizyczna.PIT36_KwKosztKwalifikWykazNaPITBR.Kwota") +
       " ewentualnie przyciętą do limitu z poz. " +
       NumerPozycjiAnalitycznej("PIT36PIT37PITOsobaFizyczna.PIT36_DochodPoOdliczenCzesc.Kwota") +
       " pomniejszonego o kwotę z poz. " +
@@ -215,10 +216,10 @@ void KosztyNastepnychLatWgInterpretacji(TPIT36_KwKosztKwalifikDoOdliczWLatachNas
       const Currency odliczenie =
           KwotaPola(BlokOdliczen(pN)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk);
       if (!zwrot) {
-        pN->SetValue(VarToAmount(WartoscPITBR(pN, kBRKosztyDoOdliczenia)) - odliczenie);
+        pN->SetValue(AmountSub(VarToAmount(WartoscPITBR(pN, kBRKosztyDoOdliczenia)), odliczenie));
       } else {
         const Currency pozostale = VarToAmount(WartoscPITBR(pN, kBRKosztyZPoprzednichLat));
-        pN->SetValue(pozostale > odliczenie ? pozostale - odliczenie : 0);
+        pN->SetValue(pozostale > odliczenie ? AmountSub(pozostale, odliczenie) : 0);
       }
       ustawiono = true;
       if (pN->CheckAllErrors())
@@ -255,7 +256,7 @@ void TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8::DoCalculate() {
              {NumerPola()});
     } else {
       TPoleFormularza* laczna = PolePierwszegoPITBR(this, kBRLacznaKwota);
-      SetValue(KwotaPola(laczna) - odliczenie);
+      SetValue(AmountSub(KwotaPola(laczna), odliczenie));
       ustawiono = true;
       if (CheckAllErrors())
         AddInfo(TUserMsg{"Program obliczył kwotę w poz. %s jako różnicę kwot z poz. %s PIT/BR %s "
@@ -267,7 +268,7 @@ void TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8::DoCalculate() {
   }
   if (!ustawiono && OstatnioZObliczen(this)) SetEmpty(true);
   if (pytanie->Nie->Value() && CheckAllErrors() && !PITBROsoby(this).empty() &&
-      KwotaPola(PolePierwszegoPITBR(this, kBRLacznaKwota)) - odliczenie > 0 && Empty())
+      KwotaPola(PolePierwszegoPITBR(this, kBRLacznaKwota)) > odliczenie && Empty())
     AddErr(errLow,
            TUserMsg{"Nie podano kwoty kosztów kwalifikowanych do odliczenia w latach następnych "
                     "zgodnie z art. 26e ust. 8 ustawy. Jeśli kwota nie będzie odliczana, wpisz "
@@ -282,7 +283,7 @@ void TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan::DoCalc
   if (!CheckAllErrors() || Tak->Value() || Nie->Value() || PITBROsoby(this).empty()) return;
   const Currency odliczenie =
       KwotaPola(BlokOdliczen(this)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk);
-  if (KwotaPola(PolePierwszegoPITBR(this, kBRLacznaKwota)) - odliczenie > 0 &&
+  if (KwotaPola(PolePierwszegoPITBR(this, kBRLacznaKwota)) > odliczenie &&
       KwotaPola(PolePierwszegoPITBR(this, kBRKwotaArt26ea)) <= 0)
     AddErr(errLow, TUserMsg{"Nie dokonano wyboru w poz. %s.", {}}, {NumerPola()});
 }

@@ -661,6 +661,8 @@ Currency DoJednostkiKwoty(long double pJednostki) {
   long double calosc = std::floor(pJednostki);
   const long double reszta = pJednostki - calosc;
   if (reszta > 0.5L || (reszta == 0.5L && std::fmod(calosc, 2.0L) != 0)) calosc += 1;
+  // Also false for NaN.
+  if (!(std::fabs(calosc) <= static_cast<long double>(kMaxCurrency))) ThrowAmountOutOfRange();
   return static_cast<Currency>(calosc);
 }
 
@@ -802,9 +804,12 @@ void TPIT36_PodatekZaplaconyZaGranica::DoCalculate() {
   // then holds nothing.
   Currency dochody = 0;
   for (int miejsce = 1; miejsce <= 2; ++miejsce)
-    dochody += KwotaPola(pit.DochodMaloletnichDzieciMalzonkow->GetDochody(miejsce)
-                             ->PIT36_DochodMaloletnichDzieci) +
-               KwotaPola(pit.RazemDochodyMalzonkow->GetDochody(miejsce)->PIT36PIT37_RazemDochod);
+    dochody = AmountAdd(
+        dochody,
+        AmountAdd(
+            KwotaPola(pit.DochodMaloletnichDzieciMalzonkow->GetDochody(miejsce)
+                          ->PIT36_DochodMaloletnichDzieci),
+            KwotaPola(pit.RazemDochodyMalzonkow->GetDochody(miejsce)->PIT36PIT37_RazemDochod)));
   if (dochody <= 0) {
     SetEmpty(true);
     return;
@@ -978,14 +983,16 @@ Currency TObliczaniePodatkuSkali::MetodaProgresji() {
   const Currency dochod = KwotaPola(FPIT.ObliczeniePodatku->PIT36_DochodDoOpodatkowania);
   const Currency c =
       FIndywidualnie
-          ? KwotaPola(bloki->GetObliczeniePodatku(1)->PIT36_DochodyOsiagnieteZaGranica) + dochod
+          ? AmountAdd(KwotaPola(bloki->GetObliczeniePodatku(1)->PIT36_DochodyOsiagnieteZaGranica),
+                      dochod)
           : DoJednostkiKwoty(
-                static_cast<long double>(
+                static_cast<long double>(AmountAdd(
+                    AmountAdd(
+                        KwotaPola(
+                            bloki->ObliczeniePodatkuOsoby(kdPod)->PIT36_DochodyOsiagnieteZaGranica),
+                        dochod),
                     KwotaPola(
-                        bloki->ObliczeniePodatkuOsoby(kdPod)->PIT36_DochodyOsiagnieteZaGranica) +
-                    dochod +
-                    KwotaPola(
-                        bloki->ObliczeniePodatkuOsoby(kdMal)->PIT36_DochodyOsiagnieteZaGranica)) /
+                        bloki->ObliczeniePodatkuOsoby(kdMal)->PIT36_DochodyOsiagnieteZaGranica))) /
                 2);
   const Currency r = KwotaZmniejszajaca(c);
   const long double cc = static_cast<long double>(c);
@@ -1009,7 +1016,7 @@ Currency TObliczaniePodatkuSkali::ZMinimumEmerytur() {
   const long double prog =
       FPIT.GlobalSettings().LimitPodatkowy(lpPierwszyProgPodatkowy, RokPodatkowy());
   const Currency minimum = DoGroszy(0.2L * prog);
-  const Currency reszta = FPodstawa - t;
+  const Currency reszta = AmountSub(FPodstawa, t);
   if (reszta > minimum) return Podwojony(t);
   const Currency t2 =
       DoJednostkiKwoty(static_cast<long double>(t) -

@@ -76,7 +76,7 @@ struct TPodatekDoOdliczen {
 
   // The tax as a number.
   Currency Kwota() const {
-    return PIT37 ? KwotaPola(Obliczony) + KwotaPola(Doliczenia) : KwotaPola(Podatek);
+    return PIT37 ? AmountAdd(KwotaPola(Obliczony), KwotaPola(Doliczenia)) : KwotaPola(Podatek);
   }
   // The tax as an empty-aware value.
   Variant Wartosc() const {
@@ -161,7 +161,7 @@ void TPIT36PIT37_SkladkaZdrowotna::DoCalculate() {
   TPIT36PIT37_SkladkaZdrowotna* H1 =
       OdliczeniaOdPodatkuMiejsca(pit, 1)->PIT36PIT37_SkladkaZdrowotna;
   const Currency E2 = KwotaPola(wpisana);
-  const Currency reszta = podatek.Kwota() - KwotaPola(H1);
+  const Currency reszta = AmountSub(podatek.Kwota(), KwotaPola(H1));
   const Variant resztaWartosc = VarSub(podatek.Wartosc(), H1->AsVariant());
   if (podatek.PIT37) {
     if (reszta > E2) {
@@ -223,8 +223,8 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCalculate() {
   TPoleFormularza* H1 = OdliczeniaOdPodatkuMiejsca(pit, 1)->PIT36PIT37_SkladkaZdrowotna;
   TPoleFormularza* H2 = OdliczeniaOdPodatkuMiejsca(pit, 2)->PIT36PIT37_SkladkaZdrowotna;
   TPoleFormularza* D1 = OdliczeniaOdPodatkuMiejsca(pit, 1)->PIT36PIT37_OdliczeniaOdPodatku;
-  Currency limit = podatek.Kwota() - KwotaPola(H1) - KwotaPola(H2);
-  if (!pierwsza) limit -= KwotaPola(D1);
+  Currency limit = AmountSub(AmountSub(podatek.Kwota(), KwotaPola(H1)), KwotaPola(H2));
+  if (!pierwsza) limit = AmountSub(limit, KwotaPola(D1));
   // The part of the annex of the column's person.
   const Currency odliczenia = KwotaPola(pito->RazemOdliczeniaOdPodatku(OsobaWezla(this)));
   if (odliczenia <= limit) {
@@ -269,7 +269,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
   TPoleFormularza* H2 = OdliczeniaOdPodatkuMiejsca(pit, 2)->PIT36PIT37_SkladkaZdrowotna;
   TPoleFormularza* D1 = OdliczeniaOdPodatkuMiejsca(pit, 1)->PIT36PIT37_OdliczeniaOdPodatku;
   TPoleFormularza* D2 = OdliczeniaOdPodatkuMiejsca(pit, 2)->PIT36PIT37_OdliczeniaOdPodatku;
-  const Currency dostepny = podatek.Kwota() - KwotaPola(H1) - KwotaPola(H2);
+  const Currency dostepny = AmountSub(AmountSub(podatek.Kwota(), KwotaPola(H1)), KwotaPola(H2));
 
   auto odsylaczDoPITO = [&] {
     if (ZalacznikiListy(pit.VaxoO).empty())
@@ -292,7 +292,7 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
     const Currency odliczenia = KwotaPola(D1);
     // A single parent files alone as well: the deductions are his alone to fit into the tax.
     if (!OpodatkowanieOsobne(pit) || odliczenia <= dostepny) return;
-    const TFormatArg nadwyzka = TFormatArg::Amount(odliczenia - dostepny);
+    const TFormatArg nadwyzka = TFormatArg::Amount(AmountSub(odliczenia, dostepny));
     if (podatek.PIT37)
       AddErr(errMid,
              TUserMsg{"Kwota odliczeń podatnika z poz. %s jest większa od sumy kwot z poz. %s i %s "
@@ -312,9 +312,9 @@ void TPIT36PIT37_OdliczeniaOdPodatku::DoCheckErrors() {
     return;
   }
 
-  const Currency odliczenia = KwotaPola(D1) + KwotaPola(D2);
+  const Currency odliczenia = AmountAdd(KwotaPola(D1), KwotaPola(D2));
   if (!OpodatkowanieOsobne(pit) && odliczenia > dostepny) {
-    const TFormatArg nadwyzka = TFormatArg::Amount(odliczenia - dostepny);
+    const TFormatArg nadwyzka = TFormatArg::Amount(AmountSub(odliczenia, dostepny));
     if (podatek.PIT37)
       AddErr(errMid,
              TUserMsg{"Suma odliczeń z poz. %s i %s jest większa od sumy kwot z poz. %s i %s "

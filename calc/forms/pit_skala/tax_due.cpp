@@ -181,8 +181,8 @@ Currency PodatkiPozaSkalaPIT36(TPITSkala& pPIT) {
   Currency suma = KwotaPola(pPIT.KwDoZaplaty->PIT36_RoznNaleznPodatArt30gAPodatkNalezn);
   for (int miejsce = 1; miejsce <= 2; ++miejsce) {
     TPIT36_KwotaDoZaplatyOsoby* osoba = pPIT.KwotaDoZaplatyMalzonkow->GetKwotaDoZaplaty(miejsce);
-    suma += KwotaPola(osoba->PIT36_ZryczPodDochArt29_30_30a) +
-            KwotaPola(osoba->PIT36_RoznicaPomZryczPodAPodZaplZaGranica);
+    suma = AmountAdd(AmountAdd(suma, KwotaPola(osoba->PIT36_ZryczPodDochArt29_30_30a)),
+                     KwotaPola(osoba->PIT36_RoznicaPomZryczPodAPodZaplZaGranica));
   }
   return suma;
 }
@@ -248,7 +248,7 @@ void TPIT36_RoznicaPomPodatkiemASumaZalNal::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency roznica = KwotaPola(podatek) - KwotaPola(zaliczki);
+  const Currency roznica = AmountSub(KwotaPola(podatek), KwotaPola(zaliczki));
   SetValue(roznica > 0 ? roznica : 0);
 }
 
@@ -262,7 +262,7 @@ void TPIT36_RoznicaPomSumaZalNalAPodatkiem::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency roznica = KwotaPola(zaliczki) - KwotaPola(podatek);
+  const Currency roznica = AmountSub(KwotaPola(zaliczki), KwotaPola(podatek));
   SetValue(roznica > 0 ? roznica : 0);
 }
 
@@ -353,7 +353,7 @@ void TPIT36_RoznNaleznPodatArt30gAPodatkNalezn::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency roznica = KwotaPola(G1) + KwotaPola(G2) - KwotaPola(N);
+  const Currency roznica = AmountSub(AmountAdd(KwotaPola(G1), KwotaPola(G2)), KwotaPola(N));
   SetValue(roznica > 0 ? roznica : 0);
 }
 
@@ -367,11 +367,11 @@ void TPIT36PIT37_KwotaDoZaplaty::DoCalculate() {
   if (pit.JestPIT37()) {
     if (!PIT37ZeWspolnymiKwotami(pit)) return;
     const Currency zaliczki = VarToAmount(ZaliczkiOsobZeznania(pit));
-    SetValue(podatek <= zaliczki ? 0 : podatek - zaliczki);
+    SetValue(podatek <= zaliczki ? 0 : AmountSub(podatek, zaliczki));
     return;
   }
-  const Currency kwota = PodatkiPozaSkalaPIT36(pit) + podatek -
-                         KwotaPola(pit.KwDoZaplaty->PIT36_SumaWplaconychZaliczek);
+  const Currency kwota = AmountSub(AmountAdd(PodatkiPozaSkalaPIT36(pit), podatek),
+                                   KwotaPola(pit.KwDoZaplaty->PIT36_SumaWplaconychZaliczek));
   SetValue(kwota > 0 ? kwota : 0);
 }
 
@@ -389,11 +389,11 @@ void TPIT36PIT37_Nadplata::DoCalculate() {
   if (pit.JestPIT37()) {
     if (!PIT37ZeWspolnymiKwotami(pit)) return;
     const Currency zaliczki = VarToAmount(ZaliczkiOsobZeznania(pit));
-    SetValue(podatek < zaliczki ? zaliczki - podatek : 0);
+    SetValue(podatek < zaliczki ? AmountSub(zaliczki, podatek) : 0);
     return;
   }
-  const Currency nadplata = KwotaPola(pit.KwDoZaplaty->PIT36_SumaWplaconychZaliczek) -
-                            (PodatkiPozaSkalaPIT36(pit) + podatek);
+  const Currency nadplata = AmountSub(KwotaPola(pit.KwDoZaplaty->PIT36_SumaWplaconychZaliczek),
+                                      AmountAdd(PodatkiPozaSkalaPIT36(pit), podatek));
   SetValue(nadplata > 0 ? nadplata : 0);
 }
 

@@ -207,7 +207,7 @@ void TPITD_CzescPITSkala::DoCalculate() {
   if (!MaWartoscPITD(ulga) && !MaWartoscPITD(pit28))
     SetEmpty(true);
   else
-    SetValue(std::max<Currency>(0, KwotaPITD(ulga) - KwotaPITD(pit28)));
+    SetValue(std::max<Currency>(0, AmountSub(KwotaPITD(ulga), KwotaPITD(pit28))));
   PodzielRazem();
 }
 
@@ -305,7 +305,7 @@ void TPITD_WydatkiMieszkaniowe::DoCalculate() {
     SetValue(0);
     return;
   }
-  const Currency pozostaly = P - U;
+  const Currency pozostaly = AmountSub(P, U);
   if (E <= pozostaly) {
     SetValue(E);
     return;
@@ -357,7 +357,7 @@ void TPITD_ppKwotaSplaconychOdsetek_KasaMieszk::DoCheckErrors() {
   TPITD* pitd = PITDWezla(this);
   if (pitd == nullptr || Empty()) return;
   TPFKwotowe* wydatki = pitd->PITD_WydatkiMieszkaniowe->PITD_ppPoniesioneWydatkiMieszkaniowe;
-  const Currency nadwyzka = KwotaPITD(this) - KwotaPITD(wydatki);
+  const Currency nadwyzka = AmountSub(KwotaPITD(this), KwotaPITD(wydatki));
   if (nadwyzka <= 0) return;
   const std::string rok = RokPITD();
   AddErr(errMid,
@@ -399,8 +399,8 @@ void TPITD_KwotaOdliczOdPodatku_KasaMieszkaniowa::DoCalculate() {
   Currency ulga = ExtendedToCurrency(kStawkaKasyMieszkaniowej * ZlotePITD(dalsze));
   if (MaWartoscPITD(wykorzystany) || MaWartoscPITD(splacone)) {
     const Currency pozostaly = std::max<Currency>(
-        0, kLimitKasyMieszkaniowej - KwotaPITD(wykorzystany) -
-               ExtendedToCurrency(kStawkaOdsetekKasyMieszkaniowej * ZlotePITD(splacone)));
+        0, AmountSub(AmountSub(kLimitKasyMieszkaniowej, KwotaPITD(wykorzystany)),
+                     ExtendedToCurrency(kStawkaOdsetekKasyMieszkaniowej * ZlotePITD(splacone))));
     ulga = std::min(ulga, pozostaly);
   }
   SetValue(std::min(ulga, kRocznyLimitKasyMieszkaniowej));
@@ -444,7 +444,7 @@ void PodzielMiedzyMalzonkow(TPITD* pPITD, TPodzialPITD pPodzial) {
   if (staly->Empty())
     liczony->SetEmpty(true);
   else
-    liczony->SetValue(std::max<Currency>(0, KwotaPITD(razem) - KwotaPITD(staly)));
+    liczony->SetValue(std::max<Currency>(0, AmountSub(KwotaPITD(razem), KwotaPITD(staly))));
   pierwszy->SetIsResultField(false);
   drugi->SetIsResultField(false);
 }
@@ -459,7 +459,7 @@ void SprawdzPodzial(TPITD* pPITD, TPodzialPITD pPodzial, TFormNode* pNaWezle) {
   const bool razem_malzonkow = na_pit_skala && WybranoRozliczenieMalzonkowRazem(pPITD);
   // The PIT-28 interest allows the last unit of rounding.
   const Currency tolerancja = pPodzial == TPodzialPITD::OdsetkiPIT28 ? 1 : 0;
-  const Currency nadwyzka = KwotaPITD(a) + KwotaPITD(b) - KwotaPITD(razem);
+  const Currency nadwyzka = AmountSub(AmountAdd(KwotaPITD(a), KwotaPITD(b)), KwotaPITD(razem));
   if (wypelnione && nadwyzka > tolerancja)
     pNaWezle->AddErr(
         errMid,

@@ -241,7 +241,7 @@ void PrzygotujLustro(TZestawFormularzy& pLustro) {
         for (std::string_view klasa : {std::string_view("TPIT36PIT37_ppSkladkaZUS"),
                                        std::string_view("TPIT36_ppZagranicznaSkladkaZUS")})
           if (TPFKwotowe* skladka = KwotaZG(straty, klasa)) {
-            const Currency reszta = skladka->Value() - doUlgi;
+            const Currency reszta = AmountSub(skladka->Value(), doUlgi);
             skladka->SetValue(reszta > 0 ? reszta : 0);
           }
       }
@@ -269,8 +269,8 @@ Currency ZmianaDochoduMetProporcjon(TPITSkala& pPIT, TPITSkala& pKopia, int pOso
                              ->PIT36_PodatekZaplaconyZaGranica;
   Currency suma = 0;
   for (std::string_view klasa : kDochodyMetProporcjon)
-    suma += std::llabs(KwotaPola(PoleZalacznika(blok, klasa)) -
-                       KwotaPola(PoleZalacznika(blokKopii, klasa)));
+    suma = AmountAdd(suma, AmountAbs(AmountSub(KwotaPola(PoleZalacznika(blok, klasa)),
+                                               KwotaPola(PoleZalacznika(blokKopii, klasa)))));
   return suma;
 }
 
@@ -377,9 +377,9 @@ void PrzeniesCzescBDoA(TFormularz& pPITZG) {
     const Currency kwotaWTym = wTym->Value();
     if (!prawa.a.empty())
       if (TPFKwotowe* a = KwotaZG(&pPITZG, prawa.a); a != nullptr && !wTym->Empty())
-        a->SetValue(a->Value() + kwotaWTym);
+        a->SetValue(AmountAdd(a->Value(), kwotaWTym));
     if (TPFKwotowe* b = KwotaZG(&pPITZG, prawa.b); b != nullptr && !wTym->Empty())
-      b->SetValue(std::llabs(b->Value() - kwotaWTym));
+      b->SetValue(AmountAbs(AmountSub(b->Value(), kwotaWTym)));
     wTym->SetEmpty(true);
   }
 }

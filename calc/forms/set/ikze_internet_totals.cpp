@@ -175,11 +175,11 @@ void TWplatyNaIKZEOgolem::DoCalculate() {
     jest_data = true;
   };
   formy.PrzejdzPITO([&](pito::TPITO* pPITO) {
-    suma += podzial::Kwota(formy.OdliczeniaPITO(pPITO)->PITO_WplatyNaIKZE);
+    suma = AmountAdd(suma, podzial::Kwota(formy.OdliczeniaPITO(pPITO)->PITO_WplatyNaIKZE));
     data(pPITO->DaneIdentyfikacyjne->DaneIdentyfikacyjneOsoby(kogo)->DataUrodzenia);
   });
   formy.PrzejdzPIT36L([&](TPIT36L* pPIT) {
-    suma += podzial::Kwota(pPIT->PIT36L_WplatyNaKontoIKZE);
+    suma = AmountAdd(suma, podzial::Kwota(pPIT->PIT36L_WplatyNaKontoIKZE));
     data(pPIT->DaneIdentyfikacyjne->DataUrodzenia);
   });
   SetValue(suma);
@@ -214,7 +214,7 @@ void TWplatyNaIKZEOgolem::DoCalculate() {
       DodajBladLimitu(zestaw, errMid, kIKZEMaloletniegoPonadDochod, {nazwa});
     return;
   }
-  const Currency dochod = przychod - koszty;
+  const Currency dochod = AmountSub(przychod, koszty);
   if (dochod >= limit) {
     regula_doroslych();
     return;
@@ -238,7 +238,7 @@ void TUlgaInternetowaDoOdliczeniaOgolem::DoCalculate() {
   }
   Currency suma = 0;
   formy.PrzejdzPITO([&](pito::TPITO* pPITO) {
-    suma += podzial::Kwota(formy.OdliczeniaPITO(pPITO)->PITO_UlgaInternetowa);
+    suma = AmountAdd(suma, podzial::Kwota(formy.OdliczeniaPITO(pPITO)->PITO_UlgaInternetowa));
   });
   SetValue(suma);
   const int rok = RokPodatkowy();

@@ -492,9 +492,9 @@ class TKrokiPITD {
                                             w_kolumnie(po, 1),     w_kolumnie(po, 2)};
     if (std::any_of(pola.begin(), pola.end(), [](TPoleFormularza* p) { return p == nullptr; }))
       return pKwota;
-    const Currency dostepny = KwotaPolaFormularza(pola[0]) + KwotaPolaFormularza(pola[1]) -
-                              (KwotaPolaFormularza(pola[2]) + KwotaPolaFormularza(pola[3]) +
-                               KwotaPolaFormularza(pola[4]) + KwotaPolaFormularza(pola[5]));
+    Currency dostepny = AmountAdd(KwotaPolaFormularza(pola[0]), KwotaPolaFormularza(pola[1]));
+    for (std::size_t i = 2; i < 6; ++i)
+      dostepny = AmountSub(dostepny, KwotaPolaFormularza(pola[i]));
     if (VarToAmount(pKwota) <= dostepny) return pKwota;
     Blad(pUlga, errInfo, kPITDR2,
          {pUlga->NumerPola(), pola[0]->NumerPola(), pola[1]->NumerPola(), pola[2]->NumerPola(),

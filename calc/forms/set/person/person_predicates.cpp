@@ -279,8 +279,8 @@ bool TCalcPodatnik::F_A1113B92() {
   PIT11Exists(&formularze);
   Currency suma = 0;
   for (TPIT11* form : formularze)
-    suma +=
-        form->SPKraj->Koszty50ProcSPKraj->Value() + form->PrAutor->Koszty50ProcPrAutorKraj->Value();
+    suma = AmountAdd(suma, AmountAdd(form->SPKraj->Koszty50ProcSPKraj->Value(),
+                                     form->PrAutor->Koszty50ProcPrAutorKraj->Value()));
   const long double limit =
       GlobalSettings().LimitPodatkowy(lpLimitRocznyKUPPrawaAutorskieIPokrewne, RokPodatkowy());
   return CurrencyToExtended(suma) > limit;

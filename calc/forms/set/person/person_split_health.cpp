@@ -123,7 +123,7 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalKwoteRazem() {
   auto dodaj = [&](TPoleFormularza* pSkladka) {
     if (!podzial::MaWartosc(pSkladka)) return;
     wypelniona = true;
-    suma += podzial::Kwota(pSkladka);
+    suma = AmountAdd(suma, podzial::Kwota(pSkladka));
   };
   // In the set's order, PIT-11 and PIT-40A/11A as they come.
   osoba->PrzejdzFormularze([&](TCustomFormularzKogoData* form) {
@@ -240,10 +240,10 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::Podziel() {
     const Currency s = podzial::Kwota(max_s);
     const Currency r = podzial::Kwota(max_r);
     if (ma_pit36l) {
-      ryczalt->SetValue(t - s > r ? r : t - s);
+      ryczalt->SetValue(AmountSub(t, s) > r ? r : AmountSub(t, s));
     } else {
-      ustaw_skale(t - s > r ? t - r : s);
-      ryczalt->SetValue(t - podzial::Kwota(skala));
+      ustaw_skale(AmountSub(t, s) > r ? AmountSub(t, r) : s);
+      ryczalt->SetValue(AmountSub(t, podzial::Kwota(skala)));
       liniowka->SetEmpty(true);
       PrzeniesDoFormularzy();
       return;
@@ -255,14 +255,14 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::Podziel() {
   // A PIT-36L remains.
   const Currency s = podzial::Kwota(max_s);
   const Currency r = podzial::Kwota(max_r);
-  if (t <= s + r) {
-    ustaw_skale(t - podzial::Kwota(ryczalt));
+  if (t <= AmountAdd(s, r)) {
+    ustaw_skale(AmountSub(t, podzial::Kwota(ryczalt)));
   } else {
     UstalLimitPIT36L();
     const Currency l = podzial::Kwota(max_l);
-    ustaw_skale(t - s - r > l ? t - r - l : s);
+    ustaw_skale(AmountSub(AmountSub(t, s), r) > l ? AmountSub(AmountSub(t, r), l) : s);
   }
-  liniowka->SetValue(t - podzial::Kwota(skala) - podzial::Kwota(ryczalt));
+  liniowka->SetValue(AmountSub(AmountSub(t, podzial::Kwota(skala)), podzial::Kwota(ryczalt)));
   PrzeniesDoFormularzy();
 }
 
@@ -273,9 +273,9 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalLimitPIT36() {
   TCalcPodatnik* osoba = Osoba();
   TPITSkala* pit = osoba->PITSkala();
   if (pit == nullptr) return;
-  UstawLimitSkladki(
-      osoba->MaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc,
-      podzial::Kwota(pit->ObliczeniePodatku->PIT36_Podatek) - WlasneSkladkiKolumnyPIT(pit, 1));
+  UstawLimitSkladki(osoba->MaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc,
+                    AmountSub(podzial::Kwota(pit->ObliczeniePodatku->PIT36_Podatek),
+                              WlasneSkladkiKolumnyPIT(pit, 1)));
 }
 
 void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalLimitPIT37() {
@@ -313,18 +313,19 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalWspolnyLimitSkala() {
   TCalcPodatnik* osoba = Osoba();
   TPITSkala* pit = osoba->PITSkala();
   if (osoba->KogoDane() != kdPod || pit == nullptr) return;
-  UstawLimitSkladki(
-      osoba->WspolnaMaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc,
-      PodatekPITSkala(pit) - WlasneSkladkiKolumnyPIT(pit, 1) - WlasneSkladkiKolumnyPIT(pit, 2));
+  UstawLimitSkladki(osoba->WspolnaMaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc,
+                    AmountSub(AmountSub(PodatekPITSkala(pit), WlasneSkladkiKolumnyPIT(pit, 1)),
+                              WlasneSkladkiKolumnyPIT(pit, 2)));
 }
 
 void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalLimitSkalaMalzonka() {
   TCalcPodatnik* osoba = Osoba();
   TPITSkala* pit = osoba->PITSkala();
   if (pit == nullptr) return;
-  UstawLimitSkladki(osoba->MaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc,
-                    PodatekPITSkala(pit) - podzial::Kwota(SkladkaZdrowotnaKolumnyPIT(pit, 1)) -
-                        WlasneSkladkiKolumnyPIT(pit, 2));
+  UstawLimitSkladki(
+      osoba->MaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc,
+      AmountSub(AmountSub(PodatekPITSkala(pit), podzial::Kwota(SkladkaZdrowotnaKolumnyPIT(pit, 1))),
+                WlasneSkladkiKolumnyPIT(pit, 2)));
 }
 
 void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalLimitRyczaltuMalzonkowRazem() {
@@ -339,8 +340,8 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalLimitRyczaltuMalzonkowRazem()
   // The difference may be negative (the joint room exceeds both totals);
   // the field keeps 0 then, the computation goes on with the difference.
   const Currency roznica =
-      razem + razem_malzonka -
-      podzial::Kwota(osoba->WspolnaMaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc);
+      AmountSub(AmountAdd(razem, razem_malzonka),
+                podzial::Kwota(osoba->WspolnaMaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc));
   osoba->RoznicaMaxKwPozostalaDoOdliczeniaSkala->SetValue(roznica);
   osoba->WstepnaKwSklZdrowotnychDoOdliczeniaOdRyczaltuPodatnik->SetValue(std::min(razem, roznica));
   if (osoba->PIT28() != nullptr) UstalLimitPIT28();

@@ -65,7 +65,7 @@ void TPodzialSkladekZUSRazemPITWejsc::UstalKwoteRazem() {
   for (TPIT11* form : formy) {
     if (!podzial::MaWartosc(form->SkladkaZUS)) continue;
     wypelniona = true;
-    suma += podzial::Kwota(form->SkladkaZUS);
+    suma = AmountAdd(suma, podzial::Kwota(form->SkladkaZUS));
   }
   if (wypelniona)
     RazemKwSkladekZUSPITWejsc->SetValue(suma);
@@ -122,12 +122,13 @@ Currency TPodzialSkladekZUSRazemPITWejsc::LimitPITSkala() {
       pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kogo);
   Currency limit = Kwota(pit->RazemDochodyMalzonkow->DochodyOsoby(kogo)->PIT36PIT37_RazemDochod);
   if (!pit->JestPIT37()) {
-    limit += Kwota(
-        pit->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(kogo)->PIT36_DochodMaloletnichDzieci);
-    limit -= Kwota(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a) +
-             Kwota(straty->PIT36_StratyZLatUbieglych);
+    limit = AmountAdd(limit, Kwota(pit->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(kogo)
+                                       ->PIT36_DochodMaloletnichDzieci));
+    limit = AmountSub(limit, AmountAdd(Kwota(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a),
+                                       Kwota(straty->PIT36_StratyZLatUbieglych)));
   }
-  limit -= podzial::WpisyWlasne(straty->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS);
+  limit = AmountSub(limit,
+                    podzial::WpisyWlasne(straty->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS));
   return limit > 0 ? podzial::DoGrosza(limit) : 0;
 }
 
@@ -157,7 +158,7 @@ void TPodzialSkladekZUSRazemPITWejsc::PodzielAutomatycznie() {
       const Currency g = LimitPITSkala();
       if (razem > g) {
         const Currency h = LimitPIT28();
-        na_skale = razem - g > h ? razem - h : g;
+        na_skale = AmountSub(razem, g) > h ? AmountSub(razem, h) : g;
       }
     }
     skala->SetValue(na_skale);

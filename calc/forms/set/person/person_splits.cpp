@@ -119,7 +119,7 @@ void TPodzialKwotyPITWejsc::SprawdzPodzial(TPFKwotowe* pRazem,
   for (TPFKwotowe* udzial : pUdzialy) {
     if (udzial->Empty()) continue;
     if (wypelniony == nullptr) wypelniony = udzial;
-    suma += udzial->Value();
+    suma = AmountAdd(suma, udzial->Value());
   }
   // The message goes to the first share given, else to the last one.
   TPFKwotowe* miejsce = wypelniony != nullptr ? wypelniony : *(pUdzialy.end() - 1);

@@ -40,7 +40,7 @@ void SumujPIT11Osoby(TKwota2Nieujemna* pPole, Pozycja&& pPozycja) {
   for (TPIT11* form : formularze) {
     TPFKwotowe* pozycja = pPozycja(form);
     if (pozycja->Empty()) continue;
-    suma += pozycja->Value();
+    suma = AmountAdd(suma, pozycja->Value());
     wypelniona = true;
   }
   if (wypelniona)
@@ -148,12 +148,13 @@ void TLacznaKwWyplStypendiumArt21Ust1Pkt40b::DoCalculate() {
   Currency suma = 0;
   for (TPIT11* form : pit11)
     if (form->PIT11_PrzychStypendiumArt21Ust1Pkt40b != nullptr)
-      suma += form->PIT11_PrzychStypendiumArt21Ust1Pkt40b->Value();
-  for (TPIT8C* form : pit8c) suma += form->PIT8C_Stypendium->PIT8C_WyplaconaKwStypendium->Value();
+      suma = AmountAdd(suma, form->PIT11_PrzychStypendiumArt21Ust1Pkt40b->Value());
+  for (TPIT8C* form : pit8c)
+    suma = AmountAdd(suma, form->PIT8C_Stypendium->PIT8C_WyplaconaKwStypendium->Value());
   const long double limit = LimitOsoby(this, lpLimitRocznyStypendDlaUczniowIStudent);
   const long double nadwyzka = CurrencyToExtended(suma) - limit;
   if (nadwyzka > 0)
-    SetValue(suma - ExtendedToCurrency(limit));
+    SetValue(AmountSub(suma, ExtendedToCurrency(limit)));
   else
     SetEmpty(true);
 }
@@ -185,11 +186,12 @@ Currency KwotaDwunastuMiesiecy(const std::vector<TPITR*>& pZrodla, long double p
     Currency wolne = 0;
     for (TPITR* pitr : pZrodla) {
       pitr::TInforKwWyplMiesiacami* wiersz = pitr->Miesiac(miesiac);
-      po_odliczeniu += wiersz->KwPoOdliczKwWolnychKraj->Value();
-      wolne += wiersz->KwWolnaArt21Ust1Pkt17Kraj->Value();
+      po_odliczeniu = AmountAdd(po_odliczeniu, wiersz->KwPoOdliczKwWolnychKraj->Value());
+      wolne = AmountAdd(wolne, wiersz->KwWolnaArt21Ust1Pkt17Kraj->Value());
     }
-    razem += po_odliczeniu;
-    if (CurrencyToExtended(wolne) > pLimit) razem += wolne - ExtendedToCurrency(pLimit);
+    razem = AmountAdd(razem, po_odliczeniu);
+    if (CurrencyToExtended(wolne) > pLimit)
+      razem = AmountAdd(razem, AmountSub(wolne, ExtendedToCurrency(pLimit)));
   }
   return razem;
 }
@@ -267,7 +269,7 @@ void TKoszty50ProcPrAutorKrajLimitowane::DoCalculate() {
   TCalcPodatnik* podatnik = PodatnikPolaSumy(this);
   if (!GlobalSettings().Calculation() || !LimitKosztow50ProcDotyczy(podatnik)) return;
   const long double limit = LimitOsoby(this, lpLimitRocznyKUPPrawaAutorskieIPokrewne);
-  SetValue(ExtendedToCurrency(limit) - podatnik->Koszty50ProcSPKrajLimitowane->Value());
+  SetValue(AmountSub(ExtendedToCurrency(limit), podatnik->Koszty50ProcSPKrajLimitowane->Value()));
 }
 
 }  // namespace calc

@@ -226,3 +226,132 @@ TEST(LiczbaMiejscDziesietnych, CountsCharactersAfterTheSeparator) {
 
 }  // namespace
 }  // namespace calc
+
+namespace calc::test::amount_range {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Rounding an amount on its units, and the checked arithmetic of amounts
+
+struct RoundAmountCase {
+  TRoundType mode;
+  double step;
+  Currency value;
+  Currency expected;
+  bool outOfRange;  // TAmountOutOfRange instead of a result
+};
+
+class RoundAmountTable : public ::testing::TestWithParam<RoundAmountCase> {};
+
+TEST_P(RoundAmountTable, RoundsExactlyOnTheUnitsOrRefusesWhatLeavesTheRange) {
+  const RoundAmountCase& c = GetParam();
+  if (c.outOfRange) {
+    EXPECT_THROW(RoundAmount(c.mode, c.step, c.value), TAmountOutOfRange);
+    return;
+  }
+  EXPECT_EQ(RoundAmount(c.mode, c.step, c.value), c.expected);
+}
+
+// The largest amount is 922 337 203 685 477,5807 zł (2^63 − 1 units).
+constexpr Currency kMaxZl = 922337203685477;  // whole złoty of the largest amount
+constexpr Currency U(Currency zlote, Currency units) { return zlote * 10000 + units; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, RoundAmountTable,
+    ::testing::Values(
+        // Half away from zero at 0,01: 2,345 → 2,35; 2,3449 → 2,34; −2,345 → −2,35.
+        RoundAmountCase{rtNearest, 0.01, U(2, 3450), U(2, 3500), false},
+        RoundAmountCase{rtNearest, 0.01, U(2, 3449), U(2, 3400), false},
+        RoundAmountCase{rtNearest, 0.01, -U(2, 3450), -U(2, 3500), false},
+        // 0,0001 zł is below a grosz: 0; 0,0050 is half a grosz: 0,01.
+        RoundAmountCase{rtNearest, 0.01, 1, 0, false},
+        RoundAmountCase{rtNearest, 0.01, 50, 100, false},
+        // Whole złoty: 0,50 → 1; 0,4999 → 0; −0,50 → −1.
+        RoundAmountCase{rtNearest, 1, 5000, 10000, false},
+        RoundAmountCase{rtNearest, 1, 4999, 0, false},
+        RoundAmountCase{rtNearest, 1, -5000, -10000, false},
+        // The largest amounts: ...477,4999 zł rounds down to ...477 zł, which
+        // fits; ...477,5000 would round to ...478 zł, past the range.
+        RoundAmountCase{rtNearest, 1, U(kMaxZl, 4999), U(kMaxZl, 0), false},
+        RoundAmountCase{rtNearest, 1, -U(kMaxZl, 4999), -U(kMaxZl, 0), false},
+        RoundAmountCase{rtNearest, 1, U(kMaxZl, 5000), 0, true},
+        RoundAmountCase{rtNearest, 1, kMaxCurrency, 0, true},
+        RoundAmountCase{rtNearest, 1, kMinCurrency, 0, true},
+        // At 0,01 the largest amount, ...477,5807, goes to ...477,58 (fits).
+        RoundAmountCase{rtNearest, 0.01, kMaxCurrency, U(kMaxZl, 5800), false},
+        RoundAmountCase{rtNearest, 0.01, kMinCurrency, -U(kMaxZl, 5800), false},
+        // Away from zero: any rest goes up; 10,0001 → 11; −2,341 at 0,01 → −2,35.
+        RoundAmountCase{rtUp, 1, U(10, 1), U(11, 0), false},
+        RoundAmountCase{rtUp, 0.01, -U(2, 3410), -U(2, 3500), false},
+        RoundAmountCase{rtUp, 1, U(10, 0), U(10, 0), false},
+        // ...477,0000 stays; ...476,0001 goes to ...477 (fits); ...477,0001
+        // would go to ...478 zł.
+        RoundAmountCase{rtUp, 1, U(kMaxZl, 0), U(kMaxZl, 0), false},
+        RoundAmountCase{rtUp, 1, U(kMaxZl - 1, 1), U(kMaxZl, 0), false},
+        RoundAmountCase{rtUp, 1, U(kMaxZl, 1), 0, true},
+        // Toward zero: the rest goes; 99,99 → 99; −2,349 at 0,01 → −2,34.
+        RoundAmountCase{rtDown, 1, U(99, 9900), U(99, 0), false},
+        RoundAmountCase{rtDown, 0.01, -U(2, 3490), -U(2, 3400), false},
+        // Toward zero fits for every amount, the largest included.
+        RoundAmountCase{rtDown, 1, kMaxCurrency, U(kMaxZl, 0), false},
+        RoundAmountCase{rtDown, 1, kMinCurrency, -U(kMaxZl, 0), false},
+        RoundAmountCase{rtDown, 0.01, kMaxCurrency, U(kMaxZl, 5800), false},
+        // A step of 0,1 and of 100 zł: 12,99 → 12,9 down; 150 → 200 half up.
+        RoundAmountCase{rtDown, 0.1, U(12, 9900), U(12, 9000), false},
+        RoundAmountCase{rtNearest, 100, U(150, 0), U(200, 0), false},
+        // No mode, or a step finer than a unit: the amount as it is.
+        RoundAmountCase{rtNone, 0.01, U(1, 2345), U(1, 2345), false},
+        RoundAmountCase{rtNearest, 0.00001, U(1, 2345), U(1, 2345), false}));
+
+TEST(RoundAmount, AwayFromZeroAtGroszePastTheLargestAmountIsRefused) {
+  // ...477,5807 away from zero at 0,01 is ...477,59, 93 units past the range.
+  EXPECT_THROW(RoundAmount(rtUp, 0.01, kMaxCurrency), TAmountOutOfRange);
+  EXPECT_EQ(RoundAmount(rtUp, 0.01, U(kMaxZl, 5800)), U(kMaxZl, 5800));
+}
+
+TEST(RoundAmount, AgreesWithTheFloatingRouteOnEveryAmountOfItsReach) {
+  // Below 2^53 units the extended route is exact too; both must agree.
+  for (const TRoundType mode : {rtNearest, rtUp, rtDown})
+    for (const double step : {0.01, 0.1, 1.0, 10.0})
+      for (Currency units = -300000; units <= 300000; units += 37)
+        ASSERT_EQ(RoundAmount(mode, step, units),
+                  RoundCurrencyByType(mode, step, CurrencyToExtended(units)))
+            << int(mode) << " " << step << " " << units;
+}
+
+TEST(AmountArithmetic, SumsDifferencesAndProductsAreExactOrRefused) {
+  // 1 000 000,00 + 234,56 = 1 000 234,56; − 234,56 back; × 12 = 12 002 814,72.
+  EXPECT_EQ(AmountAdd(U(1000000, 0), U(234, 5600)), U(1000234, 5600));
+  EXPECT_EQ(AmountSub(U(1000234, 5600), U(234, 5600)), U(1000000, 0));
+  EXPECT_EQ(AmountMul(U(1000234, 5600), 12), U(12002814, 7200));
+  // The ends of the range are reached and not passed.
+  EXPECT_EQ(AmountAdd(kMaxCurrency - 1, 1), kMaxCurrency);
+  EXPECT_EQ(AmountSub(kMinCurrency + 1, 1), kMinCurrency);
+  EXPECT_THROW(AmountAdd(kMaxCurrency, 1), TAmountOutOfRange);
+  EXPECT_THROW(AmountSub(kMinCurrency, 1), TAmountOutOfRange);
+  // −2^63 fits 64 bits but is no amount.
+  EXPECT_THROW(AmountSub(-kMaxCurrency, 1), TAmountOutOfRange);
+  EXPECT_EQ(AmountSub(0, kMinCurrency), kMaxCurrency);
+  EXPECT_THROW(AmountMul(kMaxCurrency / 2 + 1, 2), TAmountOutOfRange);
+  EXPECT_EQ(AmountMul(kMinCurrency, -1), kMaxCurrency);
+  EXPECT_THROW(AmountMul(std::numeric_limits<Currency>::max(), -1 - 1), TAmountOutOfRange);
+  // Two flat-rate taxes of 922 337 203 685 477,49 zł do not add up.
+  EXPECT_THROW(AmountAdd(U(kMaxZl, 4900), U(kMaxZl, 4900)), TAmountOutOfRange);
+  // The overflow is an ordinary failure with the Polish text.
+  try {
+    AmountAdd(kMaxCurrency, kMaxCurrency);
+    ADD_FAILURE();
+  } catch (const vaxo::Exception& e) {
+    EXPECT_EQ(e.Message(), "Wartość przekracza zakres kwoty.");
+  }
+}
+
+TEST(AmountArithmetic, WholeZlotyThatNoAmountHoldsAreRefused) {
+  EXPECT_EQ(Zlote(kMaxZl), U(kMaxZl, 0));
+  EXPECT_EQ(Zlote(-kMaxZl), -U(kMaxZl, 0));
+  EXPECT_THROW(Zlote(kMaxZl + 1), TAmountOutOfRange);
+  EXPECT_THROW(Zlote(-kMaxZl - 1), TAmountOutOfRange);
+}
+
+}  // namespace
+}  // namespace calc::test::amount_range

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
@@ -494,6 +495,78 @@ TEST_F(TreePersistenceTest, FilesAreWrittenWholeAndReadBack) {
   } catch (const vaxo::Exception& e) {
     EXPECT_EQ(e.Message().rfind("Nie można otworzyć pliku \"", 0), 0u) << e.Message();
   }
+  std::filesystem::remove_all(dir);
+}
+
+// A strict reader outside the project (libxml2's xmllint) accepts the file.
+bool WellFormedForAStrictReader(const std::string& file) {
+  const std::string command = "xmllint --noout '" + file + "' 2>/dev/null";
+  return std::system(command.c_str()) == 0;
+}
+
+TEST_F(TreePersistenceTest, EveryTextAUserCanTypeSavesToAWellFormedFile) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vaxo_tree_xml_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string file = (dir / "zeznanie.xml").string();
+  // Control characters, an embedded NUL and an ill-formed byte among Polish
+  // letters, in a text and in an adding-machine description.
+  using namespace std::string_literals;
+  pit->Uwagi->SetValue("Zażółć\x01 gęślą\x1F\x0B jaźń\0 koniec\r\nłódź\t\xFF!"s);
+  pit->Przychod->Sumator()->AddItem(std::string_view("7"), "opis\x02\x1B[0m"s, 0, false);
+  SaveToFile(*source, file);
+  ASSERT_TRUE(WellFormedForAStrictReader(file));
+
+  TSet target = NewSet();
+  LoadFromFile(*target, file);
+  // What XML cannot carry is gone, the rest is whole, NUL did not cut it.
+  EXPECT_EQ(ValueOf(target->Pit(0)->Uwagi), "Zażółć gęślą jaźń koniec\r\nłódź\t\xEF\xBF\xBD!");
+  EXPECT_NE(target->Pit(0)->Przychod->Sumator()->GetValue().find("opis[0m"), std::string::npos)
+      << target->Pit(0)->Przychod->Sumator()->GetValue();
+  // Saved again, the file is the same.
+  const std::string again = (dir / "ponownie.xml").string();
+  SaveToFile(*target, again);
+  ASSERT_TRUE(WellFormedForAStrictReader(again));
+  TSet third = NewSet();
+  LoadFromFile(*third, again);
+  EXPECT_EQ(SaveToXmlText(*third), SaveToXmlText(*target));
+
+  // A file of an earlier version with a character reference XML 1.0 does
+  // not allow loads as a new save would have written it.
+  std::string old_text = SaveToXmlText(*target);
+  const std::size_t at = old_text.find("Zażółć gęślą");
+  ASSERT_NE(at, std::string::npos);
+  old_text.insert(at + std::string("Zażółć").size(), "&#1;");
+  TSet old = NewSet();
+  LoadFromXmlText(*old, old_text);
+  EXPECT_EQ(ValueOf(old->Pit(0)->Uwagi), ValueOf(target->Pit(0)->Uwagi));
+  std::filesystem::remove_all(dir);
+}
+
+TEST_F(TreePersistenceTest, ASaveThroughALinkKeepsTheLinkAndThePermissions) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vaxo_tree_link_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "zwroty");
+  const std::string file = (dir / "zwroty" / "zeznanie.xml").string();
+  const std::string link = (dir / "zeznanie.xml").string();
+  {
+    std::ofstream old(file);
+    old << "stara zawartość";
+  }
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::owner_write |
+                                         std::filesystem::perms::group_read);
+  std::filesystem::create_symlink("zwroty/zeznanie.xml", link);
+  SaveToFile(*source, link);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::owner_write |
+                                                             std::filesystem::perms::group_read);
+  TSet target = NewSet();
+  LoadFromFile(*target, file);
+  ExpectSameTree(source.get(), target.get());
   std::filesystem::remove_all(dir);
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// Replacing the whole content of a file so that a crash, a power cut or a
+// full disk leaves either the old file or the new one, never a mixture, and
+// so that the new one is on the disk when the call returns.
+//
+// The new content goes into a temporary file of a unique name in the same
+// folder (two saves at once never share one), gets the old file's
+// permissions and owner, is flushed to the disk, renamed over the old file,
+// and the folder is flushed so that the new name is on the disk too. A
+// symbolic link is followed: the file it points to is replaced and the link
+// stays a link. Documents, saved returns and other whole-file saves of the
+// system write through this routine.
+#include <cerrno>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+struct stat;
+
+namespace vaxo {
+
+enum class TReplaceFileResult {
+  Ok,
+  ReadOnly,  // the file exists and may not be written (no write permission)
+  Failed,    // anything else: the folder, the disk, the name (see error)
+};
+
+struct TReplaceFileOutcome {
+  TReplaceFileResult result = TReplaceFileResult::Ok;
+  int error = 0;  // errno of the step that failed
+  bool Ok() const { return result == TReplaceFileResult::Ok; }
+};
+
+// Writes `parts` one after the other as the new content of `fileName`. On
+// any failure the old file (or its absence) is left as it was and no
+// temporary file remains.
+TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
+                                        std::initializer_list<std::string_view> parts);
+
+// A file is write-protected when it has no write permission at all (the
+// read-only attribute; checked on the bits because the superuser may open
+// anything) or when it cannot be opened for writing. `st` is its stat.
+bool FileIsWriteProtected(const std::string& path, const struct stat& st);
+
+// The file a name stands for: symbolic links followed to the file they point
+// to, even when that file does not exist yet (a link to a return saved for
+// the first time). A name that is no link is answered as it is.
+std::string FileBehindLinks(const std::string& fileName);
+
+}  // namespace vaxo

@@ -1,0 +1,140 @@
+// Replacing a whole file: a link stays a link, the file keeps its
+// permissions, saves at the same time never meet, and nothing is left behind.
+#include "shared/file_replace.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "document_container_test_util.h"
+
+namespace vaxo_test::file_replace {
+namespace {
+
+namespace fs = std::filesystem;
+using vaxo::ReplaceFileContents;
+using vaxo::TReplaceFileResult;
+using vaxo_test::TempFolder;
+
+std::string Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void Write(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+mode_t Mode(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_mode & 07777;
+}
+
+TEST(ReplaceFileContents, WritesTheWholeNewContentAndLeavesNothingBeside) {
+  TempFolder dir;
+  const std::string file = dir.File("zeznanie.xml");
+  ASSERT_TRUE(ReplaceFileContents(file, {"nowy ", "plik"}).Ok());
+  EXPECT_EQ(Read(file), "nowy plik");
+  Write(file, "stara zawartość, dłuższa niż nowa");
+  ASSERT_TRUE(ReplaceFileContents(file, {"krótka"}).Ok());
+  EXPECT_EQ(Read(file), "krótka");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"zeznanie.xml"});
+}
+
+TEST(ReplaceFileContents, KeepsThePermissionsOfTheFileItReplaces) {
+  TempFolder dir;
+  const std::string file = dir.File("zeznanie.xml");
+  Write(file, "stary");
+  for (const mode_t mode : {mode_t{0640}, mode_t{0600}, mode_t{0664}}) {
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    ASSERT_TRUE(ReplaceFileContents(file, {"nowy"}).Ok());
+    EXPECT_EQ(Mode(file), mode);
+  }
+}
+
+TEST(ReplaceFileContents, WritesThroughALinkToTheFileItPointsTo) {
+  TempFolder dir;
+  fs::create_directories(dir.File("dane"));
+  const std::string target = dir.File("dane/zeznanie.xml");
+  Write(target, "stary");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  // A relative link, and a link to that link.
+  const std::string link = dir.File("skrot.xml");
+  const std::string link2 = dir.File("skrot2.xml");
+  fs::create_symlink("dane/zeznanie.xml", link);
+  fs::create_symlink("skrot.xml", link2);
+
+  ASSERT_TRUE(ReplaceFileContents(link2, {"nowy"}).Ok());
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_symlink(link2));
+  EXPECT_EQ(fs::read_symlink(link), "dane/zeznanie.xml");
+  EXPECT_EQ(Read(target), "nowy");
+  EXPECT_EQ(Mode(target), 0640);
+  EXPECT_EQ(fs::canonical(link2), fs::canonical(target));
+
+  // A link to a file not made yet: the file is made where the link points.
+  const std::string fresh = dir.File("dane/nowe.xml");
+  const std::string dangling = dir.File("nowe_skrot.xml");
+  fs::create_symlink(fresh, dangling);
+  ASSERT_TRUE(ReplaceFileContents(dangling, {"pierwszy zapis"}).Ok());
+  EXPECT_TRUE(fs::is_symlink(dangling));
+  EXPECT_EQ(Read(fresh), "pierwszy zapis");
+  std::vector<std::string> inside;
+  for (const auto& e : fs::directory_iterator(dir.File("dane")))
+    inside.push_back(e.path().filename().string());
+  std::sort(inside.begin(), inside.end());
+  EXPECT_EQ(inside, (std::vector<std::string>{"nowe.xml", "zeznanie.xml"}));
+}
+
+TEST(ReplaceFileContents, TwoSavesAtOnceEachLeaveAWholeFile) {
+  TempFolder dir;
+  const std::string file = dir.File("zeznanie.xml");
+  // Large enough that the writes take turns within one save.
+  const std::string a(1 << 20, 'a');
+  const std::string b(1 << 19, 'b');
+  std::atomic<bool> failed{false};
+  auto save = [&](const std::string& text) {
+    for (int i = 0; i < 20; ++i)
+      if (!ReplaceFileContents(file, {text}).Ok()) failed = true;
+  };
+  std::thread first(save, std::cref(a));
+  std::thread second(save, std::cref(b));
+  first.join();
+  second.join();
+  EXPECT_FALSE(failed);
+  const std::string content = Read(file);
+  EXPECT_TRUE(content == a || content == b) << content.size();
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{"zeznanie.xml"});
+}
+
+TEST(ReplaceFileContents, AFailureLeavesTheOldFileAndReportsWhy) {
+  TempFolder dir;
+  const std::string file = dir.File("zeznanie.xml");
+  Write(file, "stary");
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  EXPECT_EQ(ReplaceFileContents(file, {"nowy"}).result, TReplaceFileResult::ReadOnly);
+  EXPECT_EQ(Read(file), "stary");
+  // A folder in the file's place, and a folder that is not there.
+  fs::create_directories(dir.File("katalog"));
+  EXPECT_EQ(ReplaceFileContents(dir.File("katalog"), {"x"}).result, TReplaceFileResult::Failed);
+  const vaxo::TReplaceFileOutcome missing = ReplaceFileContents(dir.File("brak/plik"), {"x"});
+  EXPECT_EQ(missing.result, TReplaceFileResult::Failed);
+  EXPECT_EQ(missing.error, ENOENT);
+  std::vector<std::string> names = dir.Entries();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"katalog", "zeznanie.xml"}));
+}
+
+}  // namespace
+}  // namespace vaxo_test::file_replace
