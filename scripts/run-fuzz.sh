@@ -15,14 +15,16 @@ seconds="${2:-300}"
 jobs="${3:-1}"
 
 bash scripts/ensure-deps.sh
-if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
+# Clang 14, Debian's default, has no std::source_location; 16 has it and
+# libFuzzer in its runtime package.
+if ! command -v clang++-16 >/dev/null || ! dpkg-query -W libclang-rt-16-dev >/dev/null 2>&1; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang libclang-rt-14-dev
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang-16 libclang-rt-16-dev
 fi
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang-16 CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVAXO_BUILD_FUZZ=ON -DVAXO_BUILD_TESTS=OFF -DVAXO_BUILD_APP=OFF >/dev/null
-cmake --build build-fuzz -j4 --target "$target"
+cmake --build build-fuzz -j"${VAXO_FUZZ_BUILD_JOBS:-2}" --target "$target"
 
 corpus="build-fuzz/corpus/$target"
 artifacts="build-fuzz/artifacts/$target"
