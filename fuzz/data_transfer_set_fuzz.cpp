@@ -263,7 +263,8 @@ void Wczytaj(Stan& s, Wejscie& in) {
   std::size_t length = 0;
   for (int i = 0; i < 3; ++i) length = length << 8 | in.Bajt();
   std::string text;
-  for (std::size_t i = 0; i < length && !in.Koniec(); ++i) text.push_back(static_cast<char>(in.Bajt()));
+  for (std::size_t i = 0; i < length && !in.Koniec(); ++i)
+    text.push_back(static_cast<char>(in.Bajt()));
   Stan nowy;
   nowy.Nowy(Rodzaj(in));
   nowy.set->SetLoadingData(true);

@@ -278,9 +278,9 @@ TFormularz* TDataTransferForm_::NieopakowanyZalacznik(const TListaZalacznikow& A
   for (int i = 0; i < model->GetCountWithoutCalcInvok(); ++i) {
     TFormularz* annex = model->GetItem(i);
     if (annex == nullptr) continue;
-    const bool wrapped = std::any_of(
-        AList.Wrappery.begin(), AList.Wrappery.end(),
-        [annex](const TDataTransferForm_* w) { return w->Formularz() == annex; });
+    const bool wrapped =
+        std::any_of(AList.Wrappery.begin(), AList.Wrappery.end(),
+                    [annex](const TDataTransferForm_* w) { return w->Formularz() == annex; });
     if (!wrapped) return annex;
   }
   return nullptr;

@@ -46,8 +46,8 @@ const TOpisFormularzaZestawu& OpisFormularzaZestawu(TRodzajFormularzaZestawu ARo
 }
 
 TFormularz* NieopakowanyFormularzZestawu(TCustomDataTransferSet& ASet,
-                                        TRodzajFormularzaZestawu ARodzaj, TKogoDane AKogo,
-                                        std::string_view AWersja) {
+                                         TRodzajFormularzaZestawu ARodzaj, TKogoDane AKogo,
+                                         std::string_view AWersja) {
   const TOpisFormularzaZestawu& opis = OpisFormularzaZestawu(ARodzaj);
   TZestawFormularzy* collection = ASet.GetFormulDataList();
   if (opis.KlasaModelu.empty() || collection == nullptr) return nullptr;
@@ -57,9 +57,9 @@ TFormularz* NieopakowanyFormularzZestawu(TCustomDataTransferSet& ASet,
     if (form == nullptr || form->ClassName() != opis.KlasaModelu) continue;
     if (form->GetKogoForm() != AKogo) continue;
     if (!AWersja.empty() && form->Version() != AWersja) continue;
-    const bool wrapped = std::any_of(wrappers.begin(), wrappers.end(), [form](TDataTransferForm* w) {
-      return w != nullptr && w->Formularz() == form;
-    });
+    const bool wrapped = std::any_of(
+        wrappers.begin(), wrappers.end(),
+        [form](TDataTransferForm* w) { return w != nullptr && w->Formularz() == form; });
     if (!wrapped) return form;
   }
   return nullptr;

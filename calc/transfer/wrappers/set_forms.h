@@ -64,8 +64,8 @@ const TOpisFormularzaZestawu& OpisFormularzaZestawu(TRodzajFormularzaZestawu ARo
 // the set's collection holds but no wrapper of the set wraps: one loaded with
 // the return from a saved tree. nullptr when there is none.
 TFormularz* NieopakowanyFormularzZestawu(TCustomDataTransferSet& ASet,
-                                        TRodzajFormularzaZestawu ARodzaj, TKogoDane AKogo,
-                                        std::string_view AWersja = {});
+                                         TRodzajFormularzaZestawu ARodzaj, TKogoDane AKogo,
+                                         std::string_view AWersja = {});
 
 // Makes the wrapper of a form the collection already holds, as
 // UtworzFormularzZestawu does for a new one.
