@@ -1,60 +1,46 @@
 // Fuzzing of the text form of a tree ("ID=value" lines): whatever text is
 // written into a form with SetAsText, the form takes what it can and reports
 // the rest as errors of its positions; it can then be calculated and written
-// back as text. The first byte chooses the form: a set holding every return
-// below (the text goes to the set), or a set holding one return (the text
-// goes to that return): a PIT-37 stand-in with two annexes, the library's
-// PIT-28 or its PIT-40A/11A.
+// back as text. The first byte chooses the form of a joint return of the
+// library's own models: the whole set (PIT-36 with PIT/O and PIT/D, PIT-11,
+// PIT-8C and PIT-40A/11A; the text goes to the set), or one of the PIT-36,
+// the PIT-11 or the PIT-40A/11A.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "support/form_set_test_models.h"
-
-namespace {
-
-using calc::test::zestaw::TestModele;
-using calc::test::zestaw::Zestaw;
-
-calc::TFormNode* DodajPITSkala(Zestaw& set) {
-  auto* pit = set.Dodaj<calc::test::zestaw::TPITSkala>(calc::kdPod);
-  pit->Zalaczniki->Dodaj<calc::test::zestaw::TPITO>();
-  pit->Zalaczniki->Dodaj<calc::test::zestaw::TPITD>();
-  return pit;
-}
-
-calc::TFormNode* DodajPIT28(Zestaw& set) {
-  return set.Dodaj<calc::test::zestaw::TTestPIT28>(calc::kdPod);
-}
-
-calc::TFormNode* DodajPIT40A11A(Zestaw& set) { return set.Dodaj<calc::TPIT40A11A>(calc::kdMal); }
-
-}  // namespace
+#include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit_skala/attachments.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/form_set.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const TestModele kModele;
   if (size == 0) return 0;
-  Zestaw set(calc::rroMalzonkowRazem);
+  const calc::TOwned<calc::TZestawFormularzy> set(
+      calc::TZestawFormularzy::Create(calc::rroMalzonkowRazem));
+  auto* pit = static_cast<calc::TPITSkala*>(set->AddForm("TPITSkala", calc::kdPod));
+  pit->VaxoO->AddPITO();
+  pit->VaxoD->AddPITD();
+  calc::TFormNode* pit11 = set->AddForm("TPIT11", calc::kdPod);
+  set->AddForm("TPIT8C", calc::kdMal);
+  calc::TFormNode* pit40a = set->AddForm("TPIT40A11A", calc::kdMal);
   calc::TFormNode* form = nullptr;
   switch (data[0] % 4) {
     case 0:
-      DodajPITSkala(set);
-      DodajPIT28(set);
-      DodajPIT40A11A(set);
-      form = set.set.get();
+      form = set.get();
       break;
     case 1:
-      form = DodajPITSkala(set);
+      form = pit;
       break;
     case 2:
-      form = DodajPIT28(set);
+      form = pit11;
       break;
     default:
-      form = DodajPIT40A11A(set);
+      form = pit40a;
       break;
   }
   form->SetAsText(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-  set.Licz();
+  set->GlobalSettings().PerformCalculations();
   static_cast<void>(form->GetAsText());
   return 0;
 }

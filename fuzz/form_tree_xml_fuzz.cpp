@@ -1,26 +1,28 @@
 // Fuzzing of the loader of saved form trees: any text must either be refused
 // with the loader's message or load into a set of forms that can then be
 // calculated, saved and freed; nothing else may happen. The set holds the
-// small return models of the tests (a PIT-37 stand-in with annexes, the
-// information returns) and the library's PIT-28 and PIT-40A/11A.
+// library's own return models (PIT-36/PIT-37 with PIT/O and PIT/D, PIT-11,
+// PIT-8C, PIT-40A/11A, PIT-R), as the program loads a saved return; the
+// seeds in fuzz/corpus/form_tree_xml_fuzz are returns saved by them.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "calc/engine/persistence/tree_persistence.h"
+#include "calc/engine/tree/global_settings.h"
+#include "calc/forms/set/form_set.h"
 #include "shared/exception.h"
-#include "support/form_set_test_models.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const calc::test::zestaw::TestModele kModele;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  calc::test::zestaw::Zestaw set(calc::rroUndefined);
+  const calc::TOwned<calc::TZestawFormularzy> set(
+      calc::TZestawFormularzy::Create(calc::rroUndefined));
   try {
     calc::LoadFromXmlText(*set, text);
   } catch (const vaxo::Exception&) {
     return 0;
   }
-  set.Licz();
+  set->GlobalSettings().PerformCalculations();
   static_cast<void>(calc::SaveToXmlText(*set));
   return 0;
 }

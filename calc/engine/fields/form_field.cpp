@@ -297,6 +297,11 @@ void TPoleFormularza::SaveValue(pugi::xml_node pNode) {
   pNode.append_attribute("lastupdateby").set_value(static_cast<int>(FLastUpdateBy));
 }
 
+bool TPoleFormularza::SavesEmptyState() {
+  return (States() & s_Enabled) != 0 && GetIsEmptyWithoutCalculation() &&
+         FLastUpdateBy == lubExternal && (FSumator == nullptr || FSumator->Count() == 0);
+}
+
 void TPoleFormularza::LoadFromNode(pugi::xml_node pNode, int pOfset) {
   if (const char* sumator = pNode.attribute("sumator").value();
       sumator[0] != '\0' && FSumator != nullptr)

@@ -121,6 +121,10 @@ class TPoleFormularza : public TFormNode {
   // Writes "sumator" (the adding machine's text, empty without items) and
   // "lastupdateby" (0, 1 or 2); typed fields then add their "value".
   void SaveValue(pugi::xml_node pNode) override;
+  // An enabled field the user (or a loaded file) left empty: its "value" is
+  // saved empty with its origin, so that loading empties it again after the
+  // calculation instead of leaving it to be filled.
+  bool SavesEmptyState() override;
   // Reads "sumator", "lastupdateby" and "calculated", then the node's part
   // ("locked" and the children). Typed fields read their "value" first.
   void LoadFromNode(pugi::xml_node pNode, int pOfset) override;

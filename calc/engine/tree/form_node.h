@@ -247,6 +247,9 @@ class TFormNode : public TMainInterfacedObject {
   // Saved trees (the element of a node is "node" + ID).
   virtual pugi::xml_node CreateNode(pugi::xml_document* pDocument, pugi::xml_node pNode);
   virtual void SaveValue(pugi::xml_node pNode);
+  // An empty node whose emptiness is saved all the same (SaveValue runs for
+  // it): a field the user emptied, which a loaded return must not fill.
+  virtual bool SavesEmptyState() { return false; }
   virtual void SaveChilds(pugi::xml_document* pDocument, pugi::xml_node pNode,
                           bool pSaveAttachments);
   virtual void LoadFromNode(pugi::xml_node pNode, int pOfset);

@@ -127,7 +127,7 @@ void TFormNode::SaveToNode(pugi::xml_document* pDocument, pugi::xml_node pNode,
   pugi::xml_node element = CreateNode(pDocument, pNode);
   if (!element) return;
   if (CalcLockByUser()) element.append_attribute("locked").set_value("true");
-  if (Enabled() && !Empty()) SaveValue(element);
+  if ((Enabled() && !Empty()) || SavesEmptyState()) SaveValue(element);
   SaveChilds(pDocument, element, pSaveAttachments);
 }
 

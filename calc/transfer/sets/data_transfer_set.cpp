@@ -387,12 +387,23 @@ TDataTransferPITSkala* TDataTransferSet::GetPITSkala(vaxo::TKogoDanePIT Kogo, bo
     PrzebudujPITSkala(wrapper);
     return wrapper;
   }
-  if (!CreateNew) return nullptr;
+  if (!CreateNew) {
+    // A return loaded from a saved tree is found as it was saved.
+    TFormularz* form =
+        NieopakowanyFormularzZestawu(*this, TRodzajFormularzaZestawu::PITSkala, OsobaSilnika(Kogo));
+    if (form == nullptr) return nullptr;
+    auto* wrapper = static_cast<TDataTransferPITSkala*>(
+        OpakujFormularzZestawu(*this, TRodzajFormularzaZestawu::PITSkala, form));
+    lista.push_back(wrapper);
+    if (zadany != vaxo::jestem_niewiem && wrapper->GetCzyJestem() != zadany) return nullptr;
+    return wrapper;
+  }
   TDataTransferForm_* wrapper =
       UtworzFormularzZestawu(*this, TRodzajFormularzaZestawu::PITSkala, OsobaSilnika(Kogo), 0, {},
                              [zadany](TDataTransferForm_& w) {
-                               if (zadany != vaxo::jestem_niewiem)
-                                 static_cast<TDataTransferPITSkala&>(w).SetCzyJestem(zadany);
+                               auto& pit = static_cast<TDataTransferPITSkala&>(w);
+                               if (zadany != vaxo::jestem_niewiem && pit.GetCzyJestem() != zadany)
+                                 pit.SetCzyJestem(zadany);
                              });
   if (wrapper == nullptr) return nullptr;
   lista.push_back(wrapper);
@@ -407,9 +418,13 @@ TDataTransferForm_* TDataTransferSet::GetPojedynczy(TPozycjaZestawu APozycja,
     return nullptr;
   }
   if (APozycja == P::NIP7 && !ThisYear().FormularzNIP7) return nullptr;
-  if (CreateNew && lista.empty()) {
-    TDataTransferForm_* wrapper =
-        UtworzFormularzZestawu(*this, OpisPozycjiZestawu(APozycja).Rodzaj, OsobaSilnika(Kogo));
+  if (lista.empty()) {
+    const TRodzajFormularzaZestawu rodzaj = OpisPozycjiZestawu(APozycja).Rodzaj;
+    TDataTransferForm_* wrapper = nullptr;
+    if (CreateNew)
+      wrapper = UtworzFormularzZestawu(*this, rodzaj, OsobaSilnika(Kogo));
+    else if (TFormularz* form = NieopakowanyFormularzZestawu(*this, rodzaj, OsobaSilnika(Kogo)))
+      wrapper = OpakujFormularzZestawu(*this, rodzaj, form);
     if (wrapper != nullptr) lista.push_back(wrapper);
   }
   return lista.empty() ? nullptr : lista.front();
@@ -430,6 +445,14 @@ TDataTransferForm_* TDataTransferSet::GetIndeksowany(TPozycjaZestawu APozycja,
           UtworzFormularzZestawu(*this, opis.Rodzaj, OsobaSilnika(Kogo), Index, opis.Wersja);
       if (wrapper == nullptr) return nullptr;
       lista.push_back(wrapper);
+    }
+  } else {
+    // Forms loaded from a saved tree are found in their saved order.
+    while (lista.size() < static_cast<std::size_t>(Index) + 1) {
+      TFormularz* form =
+          NieopakowanyFormularzZestawu(*this, opis.Rodzaj, OsobaSilnika(Kogo), opis.Wersja);
+      if (form == nullptr) break;
+      lista.push_back(OpakujFormularzZestawu(*this, opis.Rodzaj, form, Index));
     }
   }
   if (static_cast<std::size_t>(Index) >= lista.size()) return nullptr;

@@ -269,6 +269,23 @@ TFormulDataList* TDataTransferForm_::ListaModelu(const TListaZalacznikow& AList)
   return dostep->Lista(form, AList.Kogo != kdUndef ? AList.Kogo : form->GetKogoForm());
 }
 
+TFormularz* TDataTransferForm_::NieopakowanyZalacznik(const TListaZalacznikow& AList) const {
+  // An annex loaded with its return from a saved tree has no wrapper yet: it
+  // is handed out in place of a new one, or the user's annex would stay
+  // unseen beside an empty copy.
+  TFormulDataList* model = ListaModelu(AList);
+  if (model == nullptr) return nullptr;
+  for (int i = 0; i < model->GetCountWithoutCalcInvok(); ++i) {
+    TFormularz* annex = model->GetItem(i);
+    if (annex == nullptr) continue;
+    const bool wrapped =
+        std::any_of(AList.Wrappery.begin(), AList.Wrappery.end(),
+                    [annex](const TDataTransferForm_* w) { return w->Formularz() == annex; });
+    if (!wrapped) return annex;
+  }
+  return nullptr;
+}
+
 TFormularz* TDataTransferForm_::DodajFormularzZalacznika(const TListaZalacznikow& AList) {
   const TOpisZalacznika& opis = OpisZalacznika(AList.Rodzaj);
   TFormularz* form = Form();
@@ -292,6 +309,12 @@ TDataTransferForm_* TDataTransferForm_::Zalacznik(TRodzajZalacznika ARodzaj, TKo
   if (list == nullptr || AIndex < 0) return nullptr;
   if (ACreateNew)
     while (list->Wrappery.size() <= static_cast<std::size_t>(AIndex))
+      if (!UtworzZalacznik(*list, AIndex, vaxo::urpUspDefault)) break;
+  // Annexes loaded with the return are found without CreateNew too; nothing
+  // new is added for them.
+  if (!ACreateNew && !OpisZalacznika(ARodzaj).KlasaModelu.empty())
+    while (list->Wrappery.size() <= static_cast<std::size_t>(AIndex) &&
+           NieopakowanyZalacznik(*list) != nullptr)
       if (!UtworzZalacznik(*list, AIndex, vaxo::urpUspDefault)) break;
   if (static_cast<std::size_t>(AIndex) >= list->Wrappery.size()) return nullptr;
   return list->Wrappery[static_cast<std::size_t>(AIndex)];
@@ -334,7 +357,8 @@ bool TDataTransferForm_::UtworzZalacznik(TListaZalacznikow& AList, std::int32_t 
     PrzedDodaniemZalacznika(AList.Rodzaj);
 
   TFormularz* form = nullptr;
-  if (!opis.KlasaModelu.empty()) {
+  if (!opis.KlasaModelu.empty()) form = NieopakowanyZalacznik(AList);
+  if (form == nullptr && !opis.KlasaModelu.empty()) {
     form = DodajFormularzZalacznika(AList);
     if (form == nullptr) return false;
     if (AList.Rodzaj == TRodzajZalacznika::PITR && Form() != nullptr) {

@@ -153,6 +153,9 @@ class TDataTransferForm_ : public TDataTransferFormV2 {
   // Adds one attachment to AList; false when the model refused it.
   bool UtworzZalacznik(TListaZalacznikow& AList, std::int32_t AIndex,
                        vaxo::TUSPRodzajPowiazan ARodzajPowiazan);
+  // The first annex of the list's model that no wrapper of the list wraps
+  // (one loaded from a saved tree); nullptr when there is none.
+  TFormularz* NieopakowanyZalacznik(const TListaZalacznikow& AList) const;
   // The adder of the model's list; throws vaxo::Exception when the model has
   // no list of that kind.
   TFormularz* DodajFormularzZalacznika(const TListaZalacznikow& AList);

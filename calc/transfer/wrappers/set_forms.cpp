@@ -1,5 +1,6 @@
 #include "calc/transfer/wrappers/set_forms.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -44,6 +45,46 @@ const TOpisFormularzaZestawu& OpisFormularzaZestawu(TRodzajFormularzaZestawu ARo
   return kOpisyFormularzyZestawu[static_cast<std::size_t>(ARodzaj)];
 }
 
+TFormularz* NieopakowanyFormularzZestawu(TCustomDataTransferSet& ASet,
+                                         TRodzajFormularzaZestawu ARodzaj, TKogoDane AKogo,
+                                         std::string_view AWersja) {
+  const TOpisFormularzaZestawu& opis = OpisFormularzaZestawu(ARodzaj);
+  TZestawFormularzy* collection = ASet.GetFormulDataList();
+  if (opis.KlasaModelu.empty() || collection == nullptr) return nullptr;
+  const std::vector<TDataTransferForm*>& wrappers = ASet.Forms();
+  for (int i = 0; i < collection->GetCountWithoutCalcInvok(); ++i) {
+    TFormularz* form = collection->GetItem(i);
+    if (form == nullptr || form->ClassName() != opis.KlasaModelu) continue;
+    if (form->GetKogoForm() != AKogo) continue;
+    if (!AWersja.empty() && form->Version() != AWersja) continue;
+    const bool wrapped = std::any_of(
+        wrappers.begin(), wrappers.end(),
+        [form](TDataTransferForm* w) { return w != nullptr && w->Formularz() == form; });
+    if (!wrapped) return form;
+  }
+  return nullptr;
+}
+
+TDataTransferForm_* OpakujFormularzZestawu(
+    TCustomDataTransferSet& ASet, TRodzajFormularzaZestawu ARodzaj, TFormularz* AForm,
+    std::int32_t AIndex, const std::function<void(TDataTransferForm_&)>& APrzedMapa) {
+  const TOpisFormularzaZestawu& opis = OpisFormularzaZestawu(ARodzaj);
+  TDataTransferForm_* wrapper = opis.Utworz(&ASet, AForm, AIndex);
+  TPodtrzymanieWrappera keep(wrapper);
+  try {
+    wrapper->SetToInitValues(true);
+    if (APrzedMapa) APrzedMapa(*wrapper);
+    UruchomMapeTransferu(opis.Mapa, AForm, wrapper);
+  } catch (...) {
+    // The wrapper ends unreferenced, and its form leaves the return with it
+    // (unless the set keeps forms).
+    keep.Zwolnij();
+    TObjectRef<TDataTransferForm>(wrapper).reset();
+    throw;
+  }
+  return wrapper;
+}
+
 TDataTransferForm_* UtworzFormularzZestawu(
     TCustomDataTransferSet& ASet, TRodzajFormularzaZestawu ARodzaj, TKogoDane AKogo,
     std::int32_t AIndex, std::string_view AWersja,
@@ -53,26 +94,18 @@ TDataTransferForm_* UtworzFormularzZestawu(
   if (!opis.KlasaModelu.empty()) {
     TZestawFormularzy* collection = ASet.GetFormulDataList();
     if (collection == nullptr) return nullptr;
-    form = collection->AddForm(opis.KlasaModelu, AKogo);
-    if (form == nullptr)
-      throw vaxo::Exception("Nie można utworzyć formularza " + std::string(opis.Nazwa) + ": " +
-                            collection->LastErrorMessage());
-    if (!AWersja.empty()) form->SetVersion(std::string(AWersja));
+    // A form loaded with the return is the person's form of that kind; a
+    // new one beside it would hide what the user saved.
+    form = NieopakowanyFormularzZestawu(ASet, ARodzaj, AKogo, AWersja);
+    if (form == nullptr) {
+      form = collection->AddForm(opis.KlasaModelu, AKogo);
+      if (form == nullptr)
+        throw vaxo::Exception("Nie można utworzyć formularza " + std::string(opis.Nazwa) + ": " +
+                              collection->LastErrorMessage());
+      if (!AWersja.empty()) form->SetVersion(std::string(AWersja));
+    }
   }
-  TDataTransferForm_* wrapper = opis.Utworz(&ASet, form, AIndex);
-  TPodtrzymanieWrappera keep(wrapper);
-  try {
-    wrapper->SetToInitValues(true);
-    if (APrzedMapa) APrzedMapa(*wrapper);
-    UruchomMapeTransferu(opis.Mapa, form, wrapper);
-  } catch (...) {
-    // The wrapper ends unreferenced, and its form leaves the return with it
-    // (unless the set keeps forms).
-    keep.Zwolnij();
-    TObjectRef<TDataTransferForm>(wrapper).reset();
-    throw;
-  }
-  return wrapper;
+  return OpakujFormularzZestawu(ASet, ARodzaj, form, AIndex, APrzedMapa);
 }
 
 }  // namespace calc

@@ -332,6 +332,33 @@ TEST_F(TreePersistenceTest, ASavedSetLoadsBackValueByValueWithoutCalculating) {
   EXPECT_EQ(SaveToXmlText(*third), again);
 }
 
+// What the user emptied on purpose (an amount, a box, a text typed empty)
+// stays the user's empty state: saved with its origin, loaded empty, and
+// saved again to the same text.
+TEST_F(TreePersistenceTest, FieldsTheUserEmptiedComeBackEmptyByTheUser) {
+  pit->Przychod->SetEmpty(true);
+  pit->Zgoda->SetEmpty(true);
+  pit->Uwagi->SetValue("");
+  source->GlobalSettings().PerformCalculations();
+  const std::string text = SaveToXmlText(*source);
+  const std::string emptied = "sumator=\"\" lastupdateby=\"1\" value=\"\"";
+  for (TFormNode* field : std::initializer_list<TFormNode*>{pit->Przychod, pit->Zgoda, pit->Uwagi})
+    EXPECT_NE(text.find("<node" + std::to_string(field->ID()) + " " + emptied), std::string::npos)
+        << field->ClassPath() << "\n"
+        << text;
+
+  TSet target = NewSet();
+  LoadFromXmlText(*target, text);
+  target->GlobalSettings().PerformCalculations();
+  TTestPIT* loaded = target->Pit(0);
+  for (TPoleFormularza* field :
+       std::initializer_list<TPoleFormularza*>{loaded->Przychod, loaded->Zgoda, loaded->Uwagi}) {
+    EXPECT_TRUE(field->GetIsEmptyWithoutCalculation()) << field->ClassPath();
+    EXPECT_EQ(field->LastUpdateBy(), lubExternal) << field->ClassPath();
+  }
+  EXPECT_EQ(SaveToXmlText(*target), text);
+}
+
 TEST_F(TreePersistenceTest, MalformedOrForeignXmlIsRefusedAndTheTreeStaysAsItWas) {
   const std::string good = SaveToXmlText(*source);
   TSet target = NewSet();

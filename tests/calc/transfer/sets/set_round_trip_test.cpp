@@ -1,0 +1,452 @@
+// A heavy joint return with every input position of every form filled,
+// saved and loaded back: as a tree of the form collection, and position by
+// position through the interface as the program keeps a return. Nothing the
+// user typed may change on the way.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/fields/fields_date.h"
+#include "calc/engine/fields/fields_decimal.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/fields_logical.h"
+#include "calc/engine/fields/fields_number.h"
+#include "calc/engine/fields/fields_text.h"
+#include "calc/engine/persistence/tree_persistence.h"
+#include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit_skala/attachments.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/form_set.h"
+#include "calc/transfer/sets/data_transfer_set.h"
+#include "shared/data_transfer_set.h"
+#include "shared/data_transfer_wrappers.h"
+
+namespace calc::test::obieg {
+namespace {
+
+using vaxo::IPtr;
+
+struct ZestawIntf {
+  explicit ZestawIntf(vaxo::TDataTransfer_RodzajRozliczenia kind)
+      : impl(NewDataTransferSet(kind)), intf(impl->DataTransferSetIntf()) {}
+  TDataTransferSet* impl;
+  IPtr<vaxo::IDataTransferSet> intf;
+};
+
+// The forms of the heavy joint return, as the program reaches them.
+struct Formularze {
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  IPtr<vaxo::IDataTransferPITO> pito;
+  IPtr<vaxo::IDataTransferPITD> pitd;
+  std::vector<IPtr<vaxo::IDataTransferForm>> informacje;
+
+  std::vector<vaxo::IDataTransferForm*> Wszystkie() const {
+    std::vector<vaxo::IDataTransferForm*> all{pit.get(), pito.get(), pitd.get()};
+    for (const auto& f : informacje) all.push_back(f.get());
+    return all;
+  }
+};
+
+// The return's forms: created with CreateNew, or found without it.
+Formularze Pobierz(vaxo::IDataTransferSet* set, bool create) {
+  Formularze f;
+  EXPECT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, create, vaxo::rp_PIT36, &f.pit), vaxo::S_OK);
+  if (!f.pit) return f;
+  EXPECT_EQ(f.pit->GetDataTransferPITO(0, create, &f.pito), vaxo::S_OK);
+  EXPECT_EQ(f.pit->GetDataTransferPITD(0, create, &f.pitd), vaxo::S_OK);
+  for (const vaxo::TKogoDanePIT kogo : {vaxo::kogo_podatnika, vaxo::kogo_malzonka}) {
+    for (std::int32_t i = 0; i < (kogo == vaxo::kogo_podatnika ? 3 : 2); ++i) {
+      IPtr<vaxo::IDataTransferPIT11> pit11;
+      EXPECT_EQ(set->GetPIT11_24(kogo, i, create, &pit11), vaxo::S_OK);
+      f.informacje.emplace_back(pit11.get());
+    }
+    IPtr<vaxo::IDataTransferPIT8C> pit8c;
+    EXPECT_EQ(set->GetPIT8C_9(kogo, 0, create, &pit8c), vaxo::S_OK);
+    f.informacje.emplace_back(pit8c.get());
+    IPtr<vaxo::IDataTransferPIT40A11A> pit40a;
+    EXPECT_EQ(set->GetPIT40A11A_19(kogo, 0, create, &pit40a), vaxo::S_OK);
+    f.informacje.emplace_back(pit40a.get());
+    IPtr<vaxo::IDataTransferPITR> pitr;
+    EXPECT_EQ(set->GetPITR_19(kogo, 0, create, &pitr), vaxo::S_OK);
+    f.informacje.emplace_back(pitr.get());
+  }
+  return f;
+}
+
+// A plausible value of the item's type for the k-th input position: amounts
+// of a few thousand złoty with grosze, small counts, dates of the tax year,
+// ticked boxes and short texts.
+void WpiszPozycje(vaxo::IDataTransferItem* item, int k) {
+  switch (item->DataType()) {
+    case vaxo::dtt_Currency:
+      item->SetAsCurr((1000 + 37 * k) * 10000 + (k % 100) * 100);
+      break;
+    case vaxo::dtt_Integer:
+      item->SetAsInt(1 + k % 9);
+      break;
+    case vaxo::dtt_Float:
+      item->SetAsFloat(10.0L + (k % 80));
+      break;
+    case vaxo::dtt_DateTime:
+      item->SetAsDate(43101.0 + (k % 360));  // days of 2018
+      break;
+    case vaxo::dtt_Bool:
+      item->SetAsBool(true);
+      break;
+    case vaxo::dtt_Text:
+      item->SetAsString("Tekst " + std::to_string(k));
+      break;
+    default:
+      break;
+  }
+}
+
+// Every input position of the form's items (results and disabled ones left
+// alone).
+int WypelnijPozycje(vaxo::IDataTransferForm* form, int& k) {
+  int filled = 0;
+  for (std::int32_t i = 0; i < form->ItemCount(); ++i) {
+    IPtr<vaxo::IDataTransferItem> item = form->GetItem(i);
+    bool result = true;
+    bool enabled = false;
+    if (item->IsResultField(&result) != vaxo::S_OK || result) continue;
+    if (item->GetEnabled(&enabled) != vaxo::S_OK || !enabled) continue;
+    WpiszPozycje(item.get(), ++k);
+    ++filled;
+  }
+  return filled;
+}
+
+// Forms whose positions the program does not map: every input field of the
+// model is written directly, as a map would.
+int WypelnijPola(TFormNode* node, int& k) {
+  int filled = 0;
+  for (TFormNode* child : node->Childs()) {
+    if (child->IsForm()) continue;
+    filled += WypelnijPola(child, k);
+  }
+  if (!node->Is<TPoleFormularza>() || !node->Enabled()) return filled;
+  if (static_cast<TPoleFormularza*>(node)->IsResultField()) return filled;
+  ++k;
+  if (node->Is<TPFKwotowe>())
+    static_cast<TPFKwotowe*>(node)->SetValue((500 + 13 * k) * 10000 + (k % 100) * 100);
+  else if (node->Is<TPFNumeryczne>())
+    static_cast<TPFNumeryczne*>(node)->SetValue(1 + k % 9);
+  else if (node->Is<TPFDouble>())
+    static_cast<TPFDouble*>(node)->SetValue(10.0L + (k % 80));
+  else if (node->Is<TPFData>())
+    static_cast<TPFData*>(node)->SetValue(43101.0 + (k % 360));
+  else if (node->Is<TPFTekst>())
+    static_cast<TPFTekst*>(node)->SetValue("Pole " + std::to_string(k));
+  else if (node->Is<TPFLogiczne>() && !node->Is<TEnumItem>())
+    static_cast<TPFLogiczne*>(node)->SetValue(true);
+  else
+    return filled;
+  return filled + 1;
+}
+
+// What the program keeps of a return: each item's emptiness and text, by
+// form and analytic path.
+using Migawka = std::map<std::string, std::string>;
+
+Migawka Zrob(const Formularze& f) {
+  Migawka m;
+  int n = 0;
+  for (vaxo::IDataTransferForm* form : f.Wszystkie()) {
+    ++n;
+    if (form == nullptr) continue;
+    for (std::int32_t i = 0; i < form->ItemCount(); ++i) {
+      IPtr<vaxo::IDataTransferItem> item = form->GetItem(i);
+      if (item->DataType() == vaxo::dtt_Bits) continue;
+      const std::string klucz = std::to_string(n) + ":" + item->GetAnalytic();
+      // A saved box keeps only whether it is ticked: one left unticked may
+      // come back empty, which the user sees the same.
+      if (item->DataType() == vaxo::dtt_Bool) {
+        bool ticked = false;
+        item->GetAsBool(&ticked);
+        m[klucz] = ticked ? "tak" : "nie";
+        continue;
+      }
+      bool empty = true;
+      item->GetIsEmpty(&empty);
+      std::string text;
+      item->GetAsString(&text);
+      m[klucz] = empty ? "<pusta>" : text;
+    }
+  }
+  return m;
+}
+
+}  // namespace
+
+TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeFromItsTree) {
+  ZestawIntf zrodlo(vaxo::rrMalzonkowRazem);
+  const Formularze f = Pobierz(zrodlo.intf.get(), true);
+  ASSERT_TRUE(f.pit && f.pito && f.pitd);
+  int k = 0;
+  int pozycje = 0;
+  for (vaxo::IDataTransferForm* form : f.Wszystkie()) {
+    ASSERT_NE(form, nullptr);
+    pozycje += WypelnijPozycje(form, k);
+  }
+  TZestawFormularzy* zestaw = zrodlo.impl->Zestaw();
+  int pola = 0;
+  for (int i = 0; i < zestaw->GetCountWithoutCalcInvok(); ++i) {
+    TFormularz* form = zestaw->GetItem(i);
+    if (form->ClassName() != "TPITSkala") pola += WypelnijPola(form, k);
+  }
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  const Migawka przed = Zrob(f);
+  const std::string tekst = SaveToXmlText(*zestaw);
+  // Every modelled form had its input positions filled.
+  EXPECT_GT(pozycje, 700);
+  EXPECT_GT(pola, 500);
+
+  ZestawIntf cel(vaxo::rrMalzonkowRazem);
+  ASSERT_EQ(cel.intf->SetLoadingData(true), vaxo::S_OK);
+  LoadFromXmlText(*cel.impl->Zestaw(), tekst);
+  ASSERT_EQ(cel.intf->SetLoadingData(false), vaxo::S_OK);
+  // The loaded forms are the set's forms: found without CreateNew, and not
+  // doubled by a getter with it.
+  const Formularze g = Pobierz(cel.intf.get(), false);
+  ASSERT_TRUE(g.pit && g.pito && g.pitd);
+  for (const auto& form : g.informacje) EXPECT_TRUE(form);
+  const Formularze h = Pobierz(cel.intf.get(), true);
+  EXPECT_EQ(h.Wszystkie(), g.Wszystkie());
+  EXPECT_EQ(cel.impl->Zestaw()->GetCountWithoutCalcInvok(), zestaw->GetCountWithoutCalcInvok());
+  ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
+  const Migawka po = Zrob(g);
+  for (const auto& [klucz, wartosc] : przed) {
+    const auto it = po.find(klucz);
+    const std::string inna = it == po.end() ? "<brak>" : it->second;
+    if (inna != wartosc) ADD_FAILURE() << klucz << ": " << wartosc << " -> " << inna;
+  }
+}
+
+}  // namespace calc::test::obieg
+
+namespace calc::test::obieg {
+namespace {
+
+struct Zapis {
+  std::size_t form;
+  std::string analytic;
+  std::string text;
+};
+
+// An item's value through the getter of its type, as text that Wpisz
+// writes back through the setter of the same type.
+std::string Wartosc(vaxo::IDataTransferItem* item) {
+  switch (item->DataType()) {
+    case vaxo::dtt_Bool: {
+      bool b = false;
+      item->GetAsBool(&b);
+      return b ? "1" : "0";
+    }
+    case vaxo::dtt_DateTime: {
+      vaxo::TDateTime d = 0;
+      item->GetAsDate(&d);
+      return std::to_string(static_cast<std::int64_t>(d));
+    }
+    case vaxo::dtt_Currency: {
+      vaxo::Currency c = 0;
+      item->GetAsCurr(&c);
+      return std::to_string(c);
+    }
+    default: {
+      std::string text;
+      item->GetAsString(&text);
+      return text;
+    }
+  }
+}
+
+vaxo::HResult Wpisz(vaxo::IDataTransferItem* item, const std::string& text) {
+  switch (item->DataType()) {
+    case vaxo::dtt_Bool:
+      return item->SetAsBool(text == "1");
+    case vaxo::dtt_DateTime:
+      return item->SetAsDate(static_cast<vaxo::TDateTime>(std::stoll(text)));
+    case vaxo::dtt_Currency:
+      return item->SetAsCurr(std::stoll(text));
+    default:
+      return item->SetAsString(text);
+  }
+}
+
+}  // namespace
+
+TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeThroughTheInterface) {
+  std::vector<Zapis> zapis;
+  Migawka przed;
+  {
+    ZestawIntf zrodlo(vaxo::rrMalzonkowRazem);
+    const Formularze f = Pobierz(zrodlo.intf.get(), true);
+    ASSERT_TRUE(f.pit && f.pito && f.pitd);
+    int k = 0;
+    for (vaxo::IDataTransferForm* form : f.Wszystkie()) WypelnijPozycje(form, k);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    przed = Zrob(f);
+    const auto all = f.Wszystkie();
+    for (std::size_t n = 0; n < all.size(); ++n)
+      for (std::int32_t i = 0; i < all[n]->ItemCount(); ++i) {
+        IPtr<vaxo::IDataTransferItem> item = all[n]->GetItem(i);
+        bool result = true, empty = true;
+        item->IsResultField(&result);
+        item->GetIsEmpty(&empty);
+        if (result || empty || item->DataType() == vaxo::dtt_Bits) continue;
+        zapis.push_back({n, item->GetAnalytic(), Wartosc(item.get())});
+      }
+  }
+  ZestawIntf cel(vaxo::rrMalzonkowRazem);
+  ASSERT_EQ(cel.intf->SetLoadingData(true), vaxo::S_OK);
+  const Formularze g = Pobierz(cel.intf.get(), true);
+  const auto all = g.Wszystkie();
+  for (const Zapis& z : zapis) {
+    IPtr<vaxo::IDataTransferItem> item = all[z.form]->FindItemByAnalytic(z.analytic);
+    ASSERT_TRUE(item) << z.analytic;
+    EXPECT_EQ(Wpisz(item.get(), z.text), vaxo::S_OK) << z.analytic;
+  }
+  ASSERT_EQ(cel.intf->SetLoadingData(false), vaxo::S_OK);
+  ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
+  const Migawka po = Zrob(g);
+  for (const auto& [klucz, wartosc] : przed) {
+    const auto it = po.find(klucz);
+    const std::string inna = it == po.end() ? "<brak>" : it->second;
+    if (inna != wartosc) ADD_FAILURE() << klucz << ": " << wartosc << " -> " << inna;
+  }
+}
+
+}  // namespace calc::test::obieg
+
+// ---------------------------------------------------------------------------
+// The seeds of the fuzzers: returns of the library's models saved by the
+// library itself. With VAXO_FUZZ_SEEDS_DIR set the test writes them there
+// (fuzz/corpus of the sources is where they are kept); it always checks
+// that the kept seeds are such returns and still load.
+
+namespace calc::test::obieg {
+namespace {
+
+std::string Czytaj(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Zapisz(const std::filesystem::path& path, std::string_view text) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+// The joint return of the text-form fuzzer, made in the fuzzer's order so
+// that the identifiers of the seeds' lines are those of its forms.
+struct ZestawTekstowy {
+  ZestawTekstowy() : set(TZestawFormularzy::Create(rroMalzonkowRazem)) {
+    pit = static_cast<TPITSkala*>(set->AddForm("TPITSkala", kdPod));
+    pit->VaxoO->AddPITO();
+    pit->VaxoD->AddPITD();
+    pit11 = set->AddForm("TPIT11", kdPod);
+    set->AddForm("TPIT8C", kdMal);
+    pit40a = set->AddForm("TPIT40A11A", kdMal);
+  }
+  TOwned<TZestawFormularzy> set;
+  TPITSkala* pit = nullptr;
+  TFormNode* pit11 = nullptr;
+  TFormNode* pit40a = nullptr;
+};
+
+// The interface fuzzer's program that opens a saved return and goes
+// through its forms: read with the byte codes of data_transfer_set_fuzz.
+std::string ProgramOtwarcia(const std::string& xml) {
+  std::string p;
+  p.push_back(3);   // spouses jointly
+  p.push_back(11);  // open the saved text
+  p.push_back(static_cast<char>(xml.size() >> 16 & 0xFF));
+  p.push_back(static_cast<char>(xml.size() >> 8 & 0xFF));
+  p.push_back(static_cast<char>(xml.size() & 0xFF));
+  p += xml;
+  p.push_back(3);
+  // The PIT-36 found (as a PIT-36), its PIT/O and PIT/D, the first PIT-11
+  // of each person: operation 0 with person, CreateNew, index and getter.
+  const std::vector<std::vector<char>> getters = {
+      {0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 7, 0}, {0, 0, 0, 0, 7, 1}, {0, 0, 0, 0, 1}, {0, 1, 0, 0, 1}};
+  for (const auto& op : getters) p.append(op.begin(), op.end());
+  p.push_back(6);  // calculate
+  // Writes of each type into items of the forms held: operation 3 with the
+  // form, the item's place (two bytes), the type and eight bytes of value.
+  for (int i = 0; i < 14; ++i) {
+    p.push_back(3);
+    p.push_back(static_cast<char>(i % 3));
+    p.push_back(0);
+    p.push_back(static_cast<char>(17 * i));
+    p.push_back(static_cast<char>(i));
+    for (int b = 0; b < 8; ++b) p.push_back(static_cast<char>(i * 31 + b));
+  }
+  p.push_back(6);
+  p.push_back(10);  // save and load again
+  p.push_back(3);
+  return p;
+}
+
+}  // namespace
+
+TEST(SetRoundTrip, TheFuzzCorpusHoldsSavedReturnsOfTheLibraryModels) {
+  const std::filesystem::path kept = std::filesystem::path(VAXO_SOURCE_DIR) / "fuzz" / "corpus";
+  if (const char* dir = std::getenv("VAXO_FUZZ_SEEDS_DIR"); dir != nullptr && *dir != '\0') {
+    const std::filesystem::path out(dir);
+    ZestawIntf zrodlo(vaxo::rrMalzonkowRazem);
+    const Formularze f = Pobierz(zrodlo.intf.get(), true);
+    ASSERT_TRUE(f.pit && f.pito && f.pitd);
+    int k = 0;
+    for (vaxo::IDataTransferForm* form : f.Wszystkie()) WypelnijPozycje(form, k);
+    TZestawFormularzy* zestaw = zrodlo.impl->Zestaw();
+    for (int i = 0; i < zestaw->GetCountWithoutCalcInvok(); ++i)
+      if (zestaw->GetItem(i)->ClassName() != "TPITSkala") WypelnijPola(zestaw->GetItem(i), k);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    const std::string xml = SaveToXmlText(*zestaw);
+    Zapisz(out / "form_tree_xml_fuzz" / "joint-pit36.xml", xml);
+    Zapisz(out / "data_transfer_set_fuzz" / "open-joint-pit36", ProgramOtwarcia(xml));
+
+    ZestawTekstowy t;
+    int n = 0;
+    for (TFormNode* form : {static_cast<TFormNode*>(t.pit), t.pit11, t.pit40a})
+      WypelnijPola(form, n);
+    t.set->GlobalSettings().PerformCalculations();
+    const std::pair<char, TFormNode*> texts[] = {
+        {0, t.set.get()}, {1, t.pit}, {2, t.pit11}, {3, t.pit40a}};
+    const char* names[] = {"joint-set", "pit36", "pit11", "pit40a11a"};
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+      Zapisz(out / "form_text_fuzz" / names[i],
+             std::string(1, texts[i].first) + texts[i].second->GetAsText());
+  }
+
+  // The kept seeds of the tree loader are joint returns with every modelled
+  // form, and load into a set of the library's models.
+  int seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kept / "form_tree_xml_fuzz")) {
+    const std::string text = Czytaj(entry.path());
+    for (const char* klasa :
+         {"<TPITSkala", "<TPITO", "<TPITD", "<TPIT11", "<TPIT8C", "<TPIT40A11A", "<TPITR"})
+      EXPECT_NE(text.find(klasa), std::string::npos) << entry.path() << " " << klasa;
+    ZestawIntf cel(vaxo::rrMalzonkowRazem);
+    ASSERT_EQ(cel.intf->SetLoadingData(true), vaxo::S_OK);
+    ASSERT_NO_THROW(LoadFromXmlText(*cel.impl->Zestaw(), text)) << entry.path();
+    ASSERT_EQ(cel.intf->SetLoadingData(false), vaxo::S_OK);
+    const Formularze g = Pobierz(cel.intf.get(), false);
+    EXPECT_TRUE(g.pit && g.pito && g.pitd) << entry.path();
+    ++seeds;
+  }
+  EXPECT_GT(seeds, 0);
+}
+
+}  // namespace calc::test::obieg
