@@ -4,8 +4,8 @@
 
 #include "app/layout/design/formul_design.h"
 #include "app/layout/fields/field_data.h"
+#include "app/layout/typed_fields/typed_field_definitions.h"
 #include "app/layout/xml/layout_vocabulary.h"
-#include "app/layout/xml/params_stand_in.h"
 
 namespace app {
 namespace field_definitions_test {
@@ -84,7 +84,7 @@ TEST(FieldDefinitionsTest, SubFieldElementsShowTheMainFieldsTextForTheirNumber) 
     exist = doc == u"DOC1";
     text = QStringLiteral("X");
   });
-  TPlexo2Ref<TPlexo2FieldDefinitionStandIn> element(dynamic_cast<TPlexo2FieldDefinitionStandIn*>(
+  TPlexo2Ref<TPlexo2StringFieldDefinition> element(dynamic_cast<TPlexo2StringFieldDefinition*>(
       GraphicsKeyRegister().CreateByKeyName(QStringLiteral("SF"))));
   element->SetID(21);
   QString text;
