@@ -118,9 +118,10 @@ TEST(FieldDefinitionsTest, GraphicElementIDsAreAddedAndRemoved) {
 }
 
 TEST(FieldDefinitionsTest, TheSectionIsReadAndWrittenBack) {
+  // The keys of a field in the order the writer puts them.
   const QString section = QStringLiteral(
-      "<FIELDSDEF><CF ID=\"3\"><S>P_29</S><GID>40,41</GID><CP>Przychód</CP><D>2</D>"
-      "<X>1000000</X></CF><BF ID=\"4\"><S>P_5/1</S><GID>50</GID><BI>6</BI></BF>"
+      "<FIELDSDEF><CF ID=\"3\"><S>P_29</S><GID>40,41</GID><CP>Przychód</CP><X>1000000</X>"
+      "<D>2</D></CF><BF ID=\"4\"><S>P_5/1</S><GID>50</GID><BI>6</BI></BF>"
       "<BIF ID=\"6\"><S>P_5</S><BI>4</BI></BIF></FIELDSDEF>");
   TPlexo2FormulDesign design;
   ASSERT_TRUE(design.LoadFromStrings(

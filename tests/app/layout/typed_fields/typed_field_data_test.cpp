@@ -92,9 +92,11 @@ TEST(TypedFieldDataTest, AmountsAreShownInTheFieldsPicture) {
       {2, ",", " ", 0, "0,00"},
   };
   for (const FormatCase& c : cases) {
-    auto def = AmountDef(c.Dec, 0, rt_Nearest, QString::fromUtf8(c.Decimal),
-                         QString::fromUtf8(c.Thousand));
+    // The item's own characters; the definition gives only the decimals.
+    auto def = AmountDef(c.Dec, 0, rt_Nearest, QString(), QString());
     TPlexo2Ref<TPlexo2CurrencyData> data(new TPlexo2CurrencyData(def.get()));
+    data->SetDecimalChar(QString::fromUtf8(c.Decimal));
+    data->SetThousandChar(QString::fromUtf8(c.Thousand));
     data->SetValue(0, Amount(c.Value));
     EXPECT_EQ(data->GetValueVisible(0).toStdString(), std::string(c.Shown)) << c.Value;
   }
