@@ -54,6 +54,23 @@ TEST(TypedFieldDataTest, AmountsAreRoundedByTheirDefinition) {
   }
 }
 
+TEST(TypedFieldDataTest, FloatsRoundTheBinaryValueAndAmountsTheirFourDecimals) {
+  TPlexo2Ref<TPlexo2FloatFieldDefinition> floatDef(new TPlexo2FloatFieldDefinition());
+  floatDef->SetDec(2);
+  TPlexo2Ref<TPlexo2FloatData> real(new TPlexo2FloatData(floatDef.get()));
+  // 2.675 held as a double is 2.67499999..., just below the half: 2.67.
+  real->SetValue(0, 2.675);
+  EXPECT_EQ(real->GetValue(0), QVariant(2.67));
+  real->SetValue(0, 1e300);
+  EXPECT_EQ(real->GetValue(0), QVariant(2.67));
+  EXPECT_EQ(real->ErrTx(), QStringLiteral("Prawdopodobnie zbyt duża liczba."));
+  // As an amount 2.675 is 26750/10000, a true half: 2.68.
+  auto def = AmountDef(2, 0, rt_Nearest);
+  TPlexo2Ref<TPlexo2CurrencyData> amount(new TPlexo2CurrencyData(def.get()));
+  amount->SetValue(0, 2.675);
+  EXPECT_EQ(amount->GetValue(0), Amount(26800));
+}
+
 TEST(TypedFieldDataTest, TenDecimalsWithoutRoundingStoreTheValueAsGiven) {
   auto def = AmountDef(10, 0, rt_Nearest);
   TPlexo2Ref<TPlexo2CurrencyData> data(new TPlexo2CurrencyData(def.get()));
