@@ -305,5 +305,21 @@ TEST(DocumentsComponentTest, LoadsUnderTheWaitCursorAndForgetsAManagerDestroyedE
   EXPECT_EQ(Plexo2FooterText(), u"Wydruk z programu");
 }
 
+TEST(DocumentsComponentTest, AHolderForgetsADesignFreedElsewhereAndFreesTheOneItHolds) {
+  {
+    TPlexo2VCLGraphicsDefinitions holder;
+    auto* design = new TPlexo2FormulDesign();
+    holder.SetGraphicDefs(design);
+    EXPECT_EQ(holder.GraphicDefs(), design);
+    delete design;
+    EXPECT_EQ(holder.GraphicDefs(), nullptr);
+  }
+  // The design left in the holder goes with it (the leak checker would
+  // report it otherwise).
+  TPlexo2VCLGraphicsDefinitions holder;
+  holder.SetGraphicDefs(new TPlexo2FormulDesign());
+  EXPECT_NE(holder.GraphicDefs(), nullptr);
+}
+
 }  // namespace formuls_manager_test
 }  // namespace app
