@@ -164,7 +164,10 @@ QString ParamValueText(const QVariant& value) {
     QString fraction = QStringLiteral("%1").arg(a % 10000, 4, 10, QChar(u'0'));
     while (fraction.endsWith(u'0')) fraction.chop(1);
     if (!fraction.isEmpty()) text += GetDefaultFormatSettings().DecimalSeparator + fraction;
-    return v < 0 ? u'-' + text : text;
+    if (v < 0) text.prepend(u'-');
+    // Under a decimal comma the amount is quoted, or reading it back would
+    // split it into two items of the comma list.
+    return text.contains(u',') ? u'"' + text + u'"' : text;
   }
   switch (value.typeId()) {
     case QMetaType::Bool:
@@ -175,6 +178,17 @@ QString ParamValueText(const QVariant& value) {
       return QString::number(value.toFloat(), 'g', 7);
     case QMetaType::QDate:
       return value.toDate().toString(GetDefaultFormatSettings().ShortDateFormat);
+    case QMetaType::QString: {
+      // A text that would not come back as one item of the comma list is
+      // quoted, with its quotes doubled.
+      QString text = value.toString();
+      bool plain = true;
+      for (QChar c : text)
+        if (c == u',' || c == u'"' || c <= u' ') plain = false;
+      if (plain) return text;
+      text.replace(u'"', QStringLiteral("\"\""));
+      return u'"' + text + u'"';
+    }
     default:
       return value.toString();
   }

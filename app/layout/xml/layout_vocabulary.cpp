@@ -280,19 +280,9 @@ const std::vector<TVocabularyClass>& Plexo2Vocabulary() {
 
 namespace {
 
-// The register whose elements an object of a class holds as children.
-const TPlexo2ClassesRegister* ChildRegisterOf(const TVocabularyClass& c) {
-  if (c.ClassName == u"TPlexo2FormulDefinition") return &DocumentsKeyRegister();
-  if (c.ClassName == u"TPlexo2FormulData") return &DataKeyRegister();
-  return nullptr;  // field data hold parameters only
-}
-
 TPlexo2Basic* NewStandIn(const TPlexo2ClassInfo& self) {
   for (const TVocabularyClass& w : Plexo2Vocabulary()) {
     if (w.ClassName != self.ClassName) continue;
-    if (w.Register != TPlexo2KeyRegister::Graphics)
-      return new TPlexo2ParamsStandIn(self, KeyRegister(w.Register), ChildRegisterOf(w));
-    if (w.ClassName.endsWith(u"FieldDefinition")) return new TPlexo2FieldDefinitionStandIn(self);
     return new TPlexo2GraphicElementStandIn(self);
   }
   return nullptr;
@@ -303,9 +293,8 @@ struct TClassCatalogue {
   std::map<QString, const TPlexo2ClassInfo*> ByName;
 };
 
-// The classes the program builds, and stand-ins that keep their parameters
-// and children as read for the element classes whose own code is not part
-// of the program yet.
+// The classes the program builds, and stand-ins that keep the parameters
+// of the drawing elements whose own code is not part of the program yet.
 const TClassCatalogue& Catalogue() {
   static const TClassCatalogue catalogue = [] {
     TClassCatalogue c;

@@ -4,8 +4,8 @@
 
 #include "app/layout/design/formul_design.h"
 #include "app/layout/fields/field_data.h"
+#include "app/layout/typed_fields/typed_field_definitions.h"
 #include "app/layout/xml/layout_vocabulary.h"
-#include "app/layout/xml/params_stand_in.h"
 
 namespace app {
 namespace field_definitions_test {
@@ -84,7 +84,7 @@ TEST(FieldDefinitionsTest, SubFieldElementsShowTheMainFieldsTextForTheirNumber) 
     exist = doc == u"DOC1";
     text = QStringLiteral("X");
   });
-  TPlexo2Ref<TPlexo2FieldDefinitionStandIn> element(dynamic_cast<TPlexo2FieldDefinitionStandIn*>(
+  TPlexo2Ref<TPlexo2StringFieldDefinition> element(dynamic_cast<TPlexo2StringFieldDefinition*>(
       GraphicsKeyRegister().CreateByKeyName(QStringLiteral("SF"))));
   element->SetID(21);
   QString text;
@@ -118,9 +118,10 @@ TEST(FieldDefinitionsTest, GraphicElementIDsAreAddedAndRemoved) {
 }
 
 TEST(FieldDefinitionsTest, TheSectionIsReadAndWrittenBack) {
+  // The keys of a field in the order the writer puts them.
   const QString section = QStringLiteral(
-      "<FIELDSDEF><CF ID=\"3\"><S>P_29</S><GID>40,41</GID><CP>Przychód</CP><D>2</D>"
-      "<X>1000000</X></CF><BF ID=\"4\"><S>P_5/1</S><GID>50</GID><BI>6</BI></BF>"
+      "<FIELDSDEF><CF ID=\"3\"><S>P_29</S><GID>40,41</GID><CP>Przychód</CP><X>1000000</X>"
+      "<D>2</D></CF><BF ID=\"4\"><S>P_5/1</S><GID>50</GID><BI>6</BI></BF>"
       "<BIF ID=\"6\"><S>P_5</S><BI>4</BI></BIF></FIELDSDEF>");
   TPlexo2FormulDesign design;
   ASSERT_TRUE(design.LoadFromStrings(

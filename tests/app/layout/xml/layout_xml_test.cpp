@@ -2,10 +2,11 @@
 
 #include "app/layout/attributes/graphic_attributes.h"
 #include "app/layout/design/formul_design.h"
+#include "app/layout/documents/formul_documents.h"
 #include "app/layout/figures/figure_definitions.h"
+#include "app/layout/typed_fields/typed_field_definitions.h"
 #include "app/layout/xml/layout_vocabulary.h"
 #include "app/layout/xml/layout_writer.h"
-#include "app/layout/xml/params_stand_in.h"
 #include "app/layout/xml/xml_parser.h"
 
 namespace app {
@@ -110,12 +111,14 @@ TEST(LayoutXmlTest, ATextIsReadAndWrittenBackUnchanged) {
   EXPECT_EQ(font->Style(), FontStyleBit(fsBold) | FontStyleBit(fsItalic));
   ASSERT_NE(design->FieldsDefinitions(), nullptr);
   ASSERT_EQ(design->FieldsDefinitions()->Count(), 2);
-  auto* stringField = dynamic_cast<TPlexo2FieldDefinitionStandIn*>(
+  auto* stringField = dynamic_cast<TPlexo2StringFieldDefinition*>(
       design->FieldsDefinitions()->GetFieldDefinition(0));
   ASSERT_NE(stringField, nullptr);
   EXPECT_EQ(stringField->Symbol(), QStringLiteral("P_1"));
-  EXPECT_EQ(stringField->ParamValues(QStringLiteral("NoEdit")), TVariants{true});
-  EXPECT_EQ(stringField->ParamValues(QStringLiteral("GraphicID")), (TVariants{64, 66, 68}));
+  EXPECT_TRUE(stringField->NoEditing());
+  EXPECT_EQ(stringField->MaxLength(), 11);
+  EXPECT_EQ(stringField->GraphicElementsID(),
+            (std::vector<TRGraphicElementsID>{{64, false}, {66, false}, {68, false}}));
   EXPECT_EQ(stringField->GraphicElementCount(), 3);
 
   // The design writes its pages; the section writes itself.
@@ -159,7 +162,7 @@ TEST(LayoutXmlTest, ADamagedTextListsItsErrorsAndKeepsTheRest) {
 }
 
 TEST(LayoutXmlTest, ParameterTextsSplitAndConvertByTheirKeys) {
-  TPlexo2Ref<TPlexo2ParamsStandIn> definition(dynamic_cast<TPlexo2ParamsStandIn*>(
+  TPlexo2Ref<TPlexo2FormulDefinition> definition(dynamic_cast<TPlexo2FormulDefinition*>(
       DocumentsKeyRegister().CreateByKeyName(QStringLiteral("fdef"))));
   ASSERT_TRUE(definition);
   ASSERT_TRUE(definition->LoadFromStrings(
@@ -169,14 +172,15 @@ TEST(LayoutXmlTest, ParameterTextsSplitAndConvertByTheirKeys) {
                       "<DP>\"1,1\",\"271,2\"</DP><graphics><PD><PN><S>SOLID</S><W>20</W></PN>"
                       "</PD></graphics></fdef></root>")}));
   EXPECT_TRUE(definition->ErrorsList().isEmpty());
-  EXPECT_EQ(definition->ParamValues(QStringLiteral("FORMVERSION")), TVariants{250});
-  EXPECT_EQ(definition->ParamValues(QStringLiteral("DC")), TVariants{QStringLiteral(",")});
-  EXPECT_EQ(definition->ParamValues(QStringLiteral("TC")), (TVariants{QString(), QString()}));
-  EXPECT_EQ(definition->ParamValues(QStringLiteral("C")),
-            (TVariants{QStringLiteral("Zeznanie"), QStringLiteral("roczne")}));
-  EXPECT_EQ(definition->ParamValues(QStringLiteral("DP")),
-            (TVariants{QStringLiteral("1,1"), QStringLiteral("271,2")}));
-  auto* design = dynamic_cast<TPlexo2FormulDesign*>(definition->Child(0));
+  EXPECT_EQ(definition->FormulVersion(), 250);
+  EXPECT_EQ(definition->DecimalChar(), QStringLiteral(","));
+  // A bare comma is two empty items; a blank ends an item.
+  EXPECT_EQ(definition->ThousandChar(), QString());
+  EXPECT_EQ(definition->Caption(), QStringLiteral("Zeznanie"));
+  EXPECT_EQ(definition->DefaultPageCount(), 2);
+  EXPECT_EQ(definition->GetDefaultPage(0), (TRDefaultPage{1, 1, false}));
+  EXPECT_EQ(definition->GetDefaultPage(1), (TRDefaultPage{271, 2, false}));
+  auto* design = definition->FormulDesign();
   ASSERT_NE(design, nullptr);
   EXPECT_TRUE(design->ErrorsList().isEmpty());
   ASSERT_EQ(design->AttributesList().Count(), 1);
