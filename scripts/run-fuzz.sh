@@ -5,7 +5,9 @@
 #   (default: document_container_fuzz, 300, 1)
 # Targets: document_container_fuzz, form_tree_xml_fuzz (saved form trees),
 # form_text_fuzz (the text form of a form), data_transfer_set_fuzz (the
-# library's interface driven by a confused caller). With more than one job each job
+# library's interface driven by a confused caller), qrd_reader_fuzz (form
+# definitions, with the program's layers up to the form documents),
+# form_data_text_fuzz (stored form data). With more than one job each job
 # runs in its own process (libFuzzer -jobs/-workers) and writes its log to
 # build-fuzz/logs/<target>/fuzz-<n>.log. The corpus grows in
 # build-fuzz/corpus/<target>; crashes land in build-fuzz/artifacts/<target>.
@@ -23,8 +25,10 @@ if ! command -v clang++-16 >/dev/null || ! dpkg-query -W libclang-rt-16-dev >/de
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang-16 libclang-rt-16-dev
 fi
+app=OFF
+case "$target" in qrd_reader_fuzz|form_data_text_fuzz) app=ON ;; esac
 CC=clang-16 CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVAXO_BUILD_FUZZ=ON -DVAXO_BUILD_TESTS=OFF -DVAXO_BUILD_APP=OFF >/dev/null
+  -DVAXO_BUILD_FUZZ=ON -DVAXO_BUILD_TESTS=OFF -DVAXO_BUILD_APP=$app >/dev/null
 cmake --build build-fuzz -j"${VAXO_FUZZ_BUILD_JOBS:-2}" --target "$target"
 
 corpus="build-fuzz/corpus/$target"
@@ -41,6 +45,13 @@ fi
 # fuzz/corpus/<target> (read only; new inputs go to build-fuzz/corpus).
 seeds=""
 [ -d "fuzz/corpus/$target" ] && seeds="$PWD/fuzz/corpus/$target"
+if [ "$target" = qrd_reader_fuzz ] && [ -z "$(ls -A "$corpus")" ]; then
+  printf '[KOLORY]\n1=255\n[KOLORYDEF]\n2=1\n[OPIS]\nSYMBOL=PIT37_25\n[ZESTAW]\nA_PITO=PITO\n[HELPINDEX]\nNPL=a.chm\n10_1,11=x\n[PARAM]\nFORMATDATY=dd-mm-yyyy\n[KARTKA]\nNRSTR=1\nSZER=1900\nWYS=2700\n[POLE]\nNRP=10\nNRTX=-A.1\nTYPPOLA=1\nWYR=2\nTYPDAN=2\nMAXZNAKOW=8\nPODZ=3-2/1\n[POLE]\nNRP=11\nTYPPOLA=4\nSKLADDATY=6\nDLROKU=2\nCZYROWNO=1\nGRKRATKI=2\nMAXZNAKOW=6\n[PRZELACZNIK]\nNRP=12\nNRPRZEL=1\nTYP=2\nNRAKAPIT=3\n[NAPIS]\nNAPIS=a\nNRAKAPIT=3\nPOLA=10..11\n[PROSTOKAT]\nRODZAJ=1\nKAT=90\n[RYSUNEK]\nTYP=1\nNAZWA=p\nRODZAJ=0\nDANE=0102\n[KOREKTY]\n[KOREKTA_X]\nnazwa=a\n10=1~2~3~4~1~' >"$corpus/form"
+fi
+if [ "$target" = form_data_text_fuzz ] && [ -z "$(ls -A "$corpus")" ]; then
+  # The first byte holds the reading and writing switches.
+  printf '\x00[PARAM]\nID=a\nMDID1=b\nprint=01-02-2019 10:00:00\nNOEDIT=1\nERR1=x\nSysValues=1\n[FormulData]\n10="a b\xcb\x99c",no=n,vv=v,f=x\n25=12.5000,as=10+2.5\n28=43000\n30=011,dt=6,hi=1\n[ENDDATA]\n' >"$corpus/data"
+fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 if [ "$jobs" -gt 1 ]; then

@@ -735,8 +735,17 @@ void TFormulField::AddBoolField(TFormulField* Field) {
   if (Field->FSubTabIndex == 0) Field->FSubTabIndex = 1;
   const std::string key = PadLeftZeros3(Field->FSubTabIndex);
   int i = 0;
-  if (!BoolFields->Find(key, i)) BoolFields->AddObject(key, Field);
-  Field->FBitsField = this;
+  // A bit already held by another check box is not given twice: that field
+  // stays without a bits field, so that it never points at one that did not
+  // list it (and would not tell it when it goes).
+  if (!BoolFields->Find(key, i)) {
+    BoolFields->AddObject(key, Field);
+    Field->FBitsField = this;
+  } else if (BoolFields->ObjectAs<TFormulField>(i) == Field) {
+    Field->FBitsField = this;
+  } else if (Field->FBitsField == this) {
+    Field->FBitsField = nullptr;
+  }
 }
 
 void TFormulField::RemoveBoolField(TFormulField* Field) {

@@ -218,6 +218,9 @@ class TFormulField : public TFormulFieldView {
   const QString& AddendsString() const { return FAddendsString; }
   void SetAddendsString(const QString& v);
   int DynamicLockValue() const { return FDynamicLockValue; }
+  // The reader of stored data lifts the lock of addends it has just read
+  // while it writes the value, and puts it back afterwards.
+  void SetDynamicLockValue(int v) { FDynamicLockValue = v; }
 
   // --- calculation state ---
   bool IsCalculated() const { return FIsCalculated; }
