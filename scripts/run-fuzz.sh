@@ -4,7 +4,8 @@
 #   scripts/run-fuzz.sh [target] [seconds] [jobs]
 #   (default: document_container_fuzz, 300, 1)
 # Targets: document_container_fuzz, form_tree_xml_fuzz (saved form trees),
-# form_text_fuzz (the text form of a form). With more than one job each job
+# form_text_fuzz (the text form of a form), formula_parser_fuzz (the
+# expressions of help texts and captions, and their year and limit tags). With more than one job each job
 # runs in its own process (libFuzzer -jobs/-workers) and writes its log to
 # build-fuzz/logs/<target>/fuzz-<n>.log. The corpus grows in
 # build-fuzz/corpus/<target>; crashes land in build-fuzz/artifacts/<target>.
@@ -48,6 +49,15 @@ if [ "$target" = form_text_fuzz ] && [ -z "$(ls -A "$corpus")" ]; then
   printf '\x0110=10=10=7' >"$corpus/own-id"
   printf '\x0211=30000\r\n12=5' >"$corpus/pit28"
   printf '\x0311=1' >"$corpus/pit40a"
+fi
+if [ "$target" = formula_parser_fuzz ] && [ -z "$(ls -A "$corpus")" ]; then
+  # Seeds: the first byte chooses the number format (bit 1: Polish, bit 2: "."
+  # with blanks for thousands) or, with bit 0, the tag conversions.
+  printf '\x00RokPodatkowyZaKtoryDokonywaneJestRozliczenie-1' >"$corpus/year"
+  printf '\x00(1+2)*3/4-5*-3(2);x' >"$corpus/arith"
+  printf '\x02\xe2\x80\x9e 1\xc2\xa0234,5:2+sqrt(4;9)' >"$corpus/polish"
+  printf '\x00"a""b"+t<"c"=b' >"$corpus/texts"
+  printf '\x01<ROK>2018-1</ROK> <LIMIT>Kwota</LIMIT> z\xc5\x82 <Kwota> z\xc5\x82' >"$corpus/tags"
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

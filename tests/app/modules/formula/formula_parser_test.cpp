@@ -133,7 +133,9 @@ TEST(FormulaParserTest, ErrorsStopWithCodeAndMessage) {
     TKelt2LIBFormulaParse& p = Shared(c.formula);
     SCOPED_TRACE(c.formula);
     EXPECT_EQ(p.ErrorCode(), c.code) << p.ErrorText();
-    if (c.text != nullptr) EXPECT_EQ(p.ErrorText(), c.text);
+    if (c.text != nullptr) {
+      EXPECT_EQ(p.ErrorText(), c.text);
+    }
     EXPECT_TRUE(p.Results().empty());
     EXPECT_EQ(p.ResultValue(), 0.0L);
     EXPECT_GE(p.ErrorPos(), 1);
