@@ -146,7 +146,11 @@ TEST(FormulaParserTest, ErrorPositionPointsAtTheFaultyElement) {
   TKelt2LIBFormulaParse& p = Shared("1 + 2 / 0");
   EXPECT_EQ(p.ErrorCode(), fpe_divideByZero);
   EXPECT_EQ(p.ErrorPos(), 7);
-  EXPECT_EQ(Shared("12 + abc").ErrorPos(), 6);
+  // The position does not evaluate: it stays as last set until then.
+  TKelt2LIBFormulaParse& q = Shared("12 + abc");
+  EXPECT_EQ(q.ErrorPos(), 7);
+  EXPECT_EQ(q.ErrorCode(), fpe_unknownSymbol);
+  EXPECT_EQ(q.ErrorPos(), 6);
 }
 
 TEST(FormulaParserTest, TextResultIsNoNumber) {
