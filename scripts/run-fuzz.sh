@@ -7,7 +7,9 @@
 # form_text_fuzz (the text form of a form), data_transfer_set_fuzz (the
 # library's interface driven by a confused caller), qrd_reader_fuzz (form
 # definitions, with the program's layers up to the form documents),
-# form_data_text_fuzz (stored form data). With more than one job each job
+# form_data_text_fuzz (stored form data), formula_parser_fuzz (the
+# expressions of help texts and captions, and their year and limit tags).
+# With more than one job each job
 # runs in its own process (libFuzzer -jobs/-workers) and writes its log to
 # build-fuzz/logs/<target>/fuzz-<n>.log. The corpus grows in
 # build-fuzz/corpus/<target>; crashes land in build-fuzz/artifacts/<target>.
@@ -51,6 +53,15 @@ fi
 if [ "$target" = form_data_text_fuzz ] && [ -z "$(ls -A "$corpus")" ]; then
   # The first byte holds the reading and writing switches.
   printf '\x00[PARAM]\nID=a\nMDID1=b\nprint=01-02-2019 10:00:00\nNOEDIT=1\nERR1=x\nSysValues=1\n[FormulData]\n10="a b\xcb\x99c",no=n,vv=v,f=x\n25=12.5000,as=10+2.5\n28=43000\n30=011,dt=6,hi=1\n[ENDDATA]\n' >"$corpus/data"
+fi
+if [ "$target" = formula_parser_fuzz ] && [ -z "$(ls -A "$corpus")" ]; then
+  # Seeds: the first byte chooses the number format (bit 1: Polish, bit 2: "."
+  # with blanks for thousands) or, with bit 0, the tag conversions.
+  printf '\x00RokPodatkowyZaKtoryDokonywaneJestRozliczenie-1' >"$corpus/year"
+  printf '\x00(1+2)*3/4-5*-3(2);x' >"$corpus/arith"
+  printf '\x02\xe2\x80\x9e 1\xc2\xa0234,5:2+sqrt(4;9)' >"$corpus/polish"
+  printf '\x00"a""b"+t<"c"=b' >"$corpus/texts"
+  printf '\x01<ROK>2018-1</ROK> <LIMIT>Kwota</LIMIT> z\xc5\x82 <Kwota> z\xc5\x82' >"$corpus/tags"
 fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
