@@ -2,8 +2,10 @@
 // PIT-36, the spouses' shares of the interest relief and of the housing
 // expenses.
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
+#include "calc/engine/money/rounding.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pit_skala/annex_fields.h"
 #include "calc/forms/pit_skala/losses_deductions.h"
@@ -39,11 +41,21 @@ Currency DPOCMiejsca(TPITSkala& pPIT, int pMiejsce) {
       pPIT, pPIT.OdliczeniaOdDochoduStratMalzonkow->GetDochody(pMiejsce)->KogoDane());
 }
 
-// A value in units of an amount to a whole unit, ties to even.
+// The sum of the amounts, checked.
+Currency SumaOdliczen(std::initializer_list<Currency> pKwoty) {
+  Currency suma = 0;
+  for (const Currency kwota : pKwoty) suma = AmountAdd(suma, kwota);
+  return suma;
+}
+
+// A value in units of an amount to a whole unit, ties to even. A value no
+// amount can hold throws TAmountOutOfRange.
 Currency DoJednostkiParzyscie(long double pJednostki) {
   long double calosc = std::floor(pJednostki);
   const long double reszta = pJednostki - calosc;
   if (reszta > 0.5L || (reszta == 0.5L && std::fmod(calosc, 2.0L) != 0)) calosc += 1;
+  // Also false for NaN.
+  if (!(std::fabs(calosc) <= static_cast<long double>(kMaxCurrency))) ThrowAmountOutOfRange();
   return static_cast<Currency>(calosc);
 }
 
@@ -69,8 +81,7 @@ void UstawUdzial(TKwota2Nieujemna* pPole, TPoleFormularza* pKwota, Currency pP1,
   }
   // The owner's share as the owner's position stores it, in grosze (halves
   // away from zero), so that the two shares add up to the amount.
-  const Currency grosz = 100;
-  const Currency wGroszach = (udzial1 + (udzial1 >= 0 ? grosz / 2 : -grosz / 2)) / grosz * grosz;
+  const Currency wGroszach = RoundAmount(rtNearest, 0.01, udzial1);
   pPole->SetAsVariant(VarSub(pKwota->AsVariant(), Variant::FromCurrency(wGroszach)));
 }
 
@@ -111,7 +122,7 @@ void TPIT36PIT37_OdliczeniaOdDochodu::DoCalculate() {
     TPoleFormularza* dochod =
         KolumnaOsobyWezla(this, &TPITSkala::RazemDochodyMalzonkow)->PIT36PIT37_RazemDochod;
     TPoleFormularza* skladki = straty->PIT36PIT37_SkladkaZUS;
-    if (VarToAmount(odliczenia) <= KwotaPola(dochod) - KwotaPola(skladki)) {
+    if (VarToAmount(odliczenia) <= AmountSub(KwotaPola(dochod), KwotaPola(skladki))) {
       SetAsVariant(odliczenia);
       return;
     }
@@ -142,14 +153,14 @@ TError* TPIT36PIT37_OdliczeniaOdDochodu::ValueNotEqualMessage() {
     TPoleFormularza* dochod =
         KolumnaOsobyWezla(this, &TPITSkala::RazemDochodyMalzonkow)->PIT36PIT37_RazemDochod;
     TPoleFormularza* skladki = straty->PIT36PIT37_SkladkaZUS;
-    const Currency limit = KwotaPola(dochod) - KwotaPola(skladki);
+    const Currency limit = AmountSub(KwotaPola(dochod), KwotaPola(skladki));
     if (wartosc > limit)
       AddErr(errMid,
              TUserMsg{"Kwota odliczeń %s z poz. %s jest większa od kwoty dochodu z poz. %s o kwotę "
                       "z %s o %f zł! W poz. %s należy skorygować kwotę odliczeń %s.",
                       {}},
              {W, NumerPola(), dochod->NumerPola(), skladki->NumerPola(),
-              TFormatArg::Amount(wartosc - limit), NumerPola(), W});
+              TFormatArg::Amount(AmountSub(wartosc, limit)), NumerPola(), W});
   } else {
     const Currency limit = DochodPoOdliczeniuCzesciOsoby(pit, OsobaWezla(this));
     if (wartosc > limit)
@@ -159,7 +170,7 @@ TError* TPIT36PIT37_OdliczeniaOdDochodu::ValueNotEqualMessage() {
                    "W poz. %s należy skorygować kwotę odliczeń %s.",
                    {}},
           {W, NumerPola(), NumerPolaLubNic(straty->PIT36_DochodPoOdliczenCzesc),
-           TFormatArg::Amount(wartosc - limit), NumerPola(), W});
+           TFormatArg::Amount(AmountSub(wartosc, limit)), NumerPola(), W});
   }
   if (ZalacznikiListy(pit.VaxoO).empty())
     return NowyBladPozycji(errHigh,
@@ -194,8 +205,9 @@ TError* TPIT36PIT37_OdsetkiOdKredytu::BladLimitu() {
     pozycje[1] = RazemDochodMiejsca(pit, 2);
     pozycje[2] = StratyMiejsca(pit, 1)->PIT36PIT37_SkladkaZUS;
     pozycje[3] = StratyMiejsca(pit, 2)->PIT36PIT37_SkladkaZUS;
-    limit = KwotaPola(pozycje[0]) + KwotaPola(pozycje[1]) -
-            (KwotaPola(pozycje[2]) + KwotaPola(pozycje[3]) + KwotaPola(OD1) + KwotaPola(OD2));
+    limit = AmountSub(AmountAdd(KwotaPola(pozycje[0]), KwotaPola(pozycje[1])),
+                      SumaOdliczen({KwotaPola(pozycje[2]), KwotaPola(pozycje[3]), KwotaPola(OD1),
+                                    KwotaPola(OD2)}));
     pozycje[4] = OD1;
     pozycje[5] = OD2;
   } else {
@@ -205,8 +217,9 @@ TError* TPIT36PIT37_OdsetkiOdKredytu::BladLimitu() {
     pozycje[3] = OD2;
     pozycje[4] = OdliczeniaMiejsca(pit, 1)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk;
     pozycje[5] = OdliczeniaMiejsca(pit, 2)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk;
-    limit = DPOCMiejsca(pit, 1) + DPOCMiejsca(pit, 2) -
-            (KwotaPola(OD1) + KwotaPola(OD2) + KwotaPola(pozycje[4]) + KwotaPola(pozycje[5]));
+    limit = AmountSub(AmountAdd(DPOCMiejsca(pit, 1), DPOCMiejsca(pit, 2)),
+                      SumaOdliczen({KwotaPola(OD1), KwotaPola(OD2), KwotaPola(pozycje[4]),
+                                    KwotaPola(pozycje[5])}));
   }
   const Currency wartosc = KwotaPola(this);
   if (wartosc <= limit) return nullptr;
@@ -217,7 +230,7 @@ TError* TPIT36PIT37_OdsetkiOdKredytu::BladLimitu() {
       "odliczenia.",
       {NumerPola(), NumerPolaLubNic(pozycje[0]), NumerPolaLubNic(pozycje[1]),
        NumerPolaLubNic(pozycje[2]), NumerPolaLubNic(pozycje[3]), NumerPolaLubNic(pozycje[4]),
-       NumerPolaLubNic(pozycje[5]), TFormatArg::Amount(wartosc - limit)});
+       NumerPolaLubNic(pozycje[5]), TFormatArg::Amount(AmountSub(wartosc, limit))});
 }
 
 void TPIT36PIT37_OdsetkiOdKredytu::DoCheckErrors() {
@@ -243,11 +256,12 @@ void TPIT36_ppOdsetkiOdKredytu::DoCalculate() {
   Currency czesci[2];
   for (int miejsce = 1; miejsce <= 2; ++miejsce) {
     TOdliczeniaOdDochoduOsoby* odliczenia = OdliczeniaMiejsca(pit, miejsce);
-    czesci[miejsce - 1] = DPOCMiejsca(pit, miejsce) -
-                          KwotaPola(odliczenia->PIT36PIT37_OdliczeniaOdDochodu) -
-                          KwotaPola(odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk);
+    czesci[miejsce - 1] =
+        AmountSub(DPOCMiejsca(pit, miejsce),
+                  SumaOdliczen({KwotaPola(odliczenia->PIT36PIT37_OdliczeniaOdDochodu),
+                                KwotaPola(odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk)}));
   }
-  UstawUdzial(this, odsetki, czesci[0], czesci[0] + czesci[1]);
+  UstawUdzial(this, odsetki, czesci[0], AmountAdd(czesci[0], czesci[1]));
 }
 
 void TPIT36_ppWydatkiMieszkDoOdliczOdDochodu::DoCalculate() {
@@ -260,13 +274,14 @@ void TPIT36_ppWydatkiMieszkDoOdliczOdDochodu::DoCalculate() {
   Currency czesci[2];
   for (int miejsce = 1; miejsce <= 2; ++miejsce) {
     TOdliczeniaOdDochoduOsoby* odliczenia = OdliczeniaMiejsca(pit, miejsce);
-    czesci[miejsce - 1] = DPOCMiejsca(pit, miejsce) -
-                          KwotaPola(odliczenia->PIT36PIT37_OdliczeniaOdDochodu) -
-                          KwotaPola(odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk) -
-                          KwotaPola(odliczenia->PIT36_ppOdsetkiOdKredytu) -
-                          KwotaPola(odliczenia->PIT36_DodatkowaObnizkaDochod);
+    czesci[miejsce - 1] =
+        AmountSub(DPOCMiejsca(pit, miejsce),
+                  SumaOdliczen({KwotaPola(odliczenia->PIT36PIT37_OdliczeniaOdDochodu),
+                                KwotaPola(odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk),
+                                KwotaPola(odliczenia->PIT36_ppOdsetkiOdKredytu),
+                                KwotaPola(odliczenia->PIT36_DodatkowaObnizkaDochod)}));
   }
-  UstawUdzial(this, wydatki, czesci[0], czesci[0] + czesci[1]);
+  UstawUdzial(this, wydatki, czesci[0], AmountAdd(czesci[0], czesci[1]));
 }
 
 }  // namespace calc

@@ -3,6 +3,7 @@
 // (identity against the marked months, the PESEL, the birth dates). The
 // blocks serve the PIT-36/PIT-37 only: under another return their values stay
 // empty and their checks are silent.
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -269,8 +270,16 @@ void TPITO_PESELDziecka::DoCheckErrors() {
                     "nazwisko i datę urodzenia dziecka (w przypadku braku tego numeru)."});
 }
 
+TDateTime TPITO_DataUrDziecka::Min() { return NajwczesniejszaDataUrodzenia(); }
+TDateTime TPITO_DataUrDziecka::Max() { return NajpozniejszaDataUrodzenia(); }
+
 void TPITO_DataUrDziecka::DoCheckErrors() {
   TPFData::DoCheckErrors();
+  // Not only under the full check, like the date after the tax year: the
+  // date decides whether the child counts. A date after the tax year is
+  // told by that message alone.
+  if (BlokDzieckaLiczony(this) && !Empty() && std::floor(Value()) <= std::floor(Max()))
+    SprawdzZakresDaty(*this, "Data urodzenia dziecka");
   if (!CheckAllErrors() || !BlokDzieckaLiczony(this) || !PodanoDateDziecka(this)) return;
   TPITO_PESELDziecka* pesel = BlokPolaDziecka(this)->PITO_PESELDziecka;
   if (!CheckPESEL(pesel->Value()) || PESELZgodnyZDataUrodzenia(pesel->Value(), Value())) return;

@@ -155,7 +155,7 @@ bool WarunekDochodowyUlgiNaDzieci(TPITO* pPierwszy, int pKolumna, TPITO_UlgaNaDz
   bool spelniony = true;
   if (warunek->DochodMalzonkowWZwiazkuPrzezCalyRok->Value()) {
     limit = lpLimitUlgaNaDzieckoDochodZwiazekMal;
-    spelniony = dochod(1) + dochod(2) <= LimitUlgiNaDzieci(limit);
+    spelniony = AmountAdd(dochod(1), dochod(2)) <= LimitUlgiNaDzieci(limit);
     tekst =
         "Ponieważ kwota dochodów rodziców/opiekunów wykazana na PIT i pomniejszona o składki ZUS "
         "przekracza limit %s zł odliczenie ulgi na dziecko nie przysługuje.";
@@ -329,7 +329,7 @@ void TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci::DoCalculate() {
     return;
   }
   const Currency inny = PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci->Value();
-  SetValue(inny < maksimum->Value() ? maksimum->Value() - inny : 0);
+  SetValue(inny < maksimum->Value() ? AmountSub(maksimum->Value(), inny) : 0);
 }
 
 void TPITO_PrzyslugOdliczenieZTytUlgiNaDzieci::DoCheckErrors() {
@@ -528,7 +528,7 @@ void TPITO_UlgaNaDzieci::DoCalculate() {
   for (TPFKwotowe* wiersz : poprzednie)
     if (!wiersz->Empty()) {
       wszystkie_puste = false;
-      wykorzystane += wiersz->Value();
+      wykorzystane = AmountAdd(wykorzystane, wiersz->Value());
     }
   const std::string osoba = SlowoOsoby(kolumna == 1, dekDopKogoCzego);
   if (wszystkie_puste) {
@@ -545,7 +545,7 @@ void TPITO_UlgaNaDzieci::DoCalculate() {
                   {osoba, TFormatArg::Amount(kwota), OpisPodatkuPITO(zeznanie, false)});
     return;
   }
-  Currency reszta = max - wykorzystane;
+  Currency reszta = AmountSub(max, wykorzystane);
   if (reszta < 0) reszta = 0;
   if (kwota <= reszta) {
     SetValue(kwota);

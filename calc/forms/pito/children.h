@@ -439,6 +439,10 @@ class TPITO_DataUrDziecka : public TPFData {
 
  public:
   using TPFData::TPFData;
+  // A date of birth of someone the tax year can concern; a child born after
+  // the tax year has a message of its own (TPITO_DefDataUrodzeniaDziecka).
+  TDateTime Min() override;
+  TDateTime Max() override;
   void DoCheckErrors() override;
 };
 

@@ -13,9 +13,13 @@ namespace calc::pito {
 namespace {
 
 // 6 % of an amount, to the nearest unit (half away from zero).
+// Computed on the hundreds and the rest apart, so that the product never
+// leaves 64 bits, not even for the largest amount: 6 × k / 100 is
+// 6 × (k / 100) plus 6 × (k % 100) / 100, both parts of the same sign.
 Currency SzescProcent(Currency pKwota) {
-  const Currency iloczyn = pKwota * 6;
-  return (iloczyn + (iloczyn >= 0 ? 50 : -50)) / 100;
+  const Currency setki = pKwota / 100;
+  const Currency reszta = pKwota % 100;
+  return setki * 6 + (reszta * 6 + (pKwota >= 0 ? 50 : -50)) / 100;
 }
 
 // A limit of the tax year as an amount, and as the text messages show.
@@ -179,7 +183,7 @@ void TPITO_WierszOdliczenOdDochodu::DoCalculate() {
     TPITO_WierszOdliczenOdDochodu* wiersz = sekcja->Wiersz(nr);
     if (wiersz->Empty()) continue;
     sa_powyzej = true;
-    powyzej += wiersz->Value();
+    powyzej = AmountAdd(powyzej, wiersz->Value());
   }
   Ogranicz(wejscie->Value(), powyzej, sa_powyzej, zeznanie);
 }
@@ -193,7 +197,7 @@ Currency TPITO_WierszOdliczenOdDochodu::OgraniczDoDochodu(Currency pKwota, Curre
                                                           bool pSaPowyzej,
                                                           TRodzajZeznaniaPITO pZeznanie) {
   TOdliczeniaOdDochodu* sekcja = Sekcja();
-  const Currency dostepne = sekcja->PITO_MaxKwOdliczeniaOdDochodu->Value() - pPowyzej;
+  const Currency dostepne = AmountSub(sekcja->PITO_MaxKwOdliczeniaOdDochodu->Value(), pPowyzej);
   if (dostepne < 0) {
     SetValue(0);
     return 0;
@@ -211,7 +215,7 @@ void TPITO_WierszOdliczenOdDochodu::OgraniczDoLimitu(std::uint8_t pLimit, Curren
                                                      Currency pPowyzej, bool pSaPowyzej,
                                                      TRodzajZeznaniaPITO pZeznanie) {
   const Currency limit = KwotaLimituPITO(pLimit);
-  const Currency dostepne = Sekcja()->PITO_MaxKwOdliczeniaOdDochodu->Value() - pPowyzej;
+  const Currency dostepne = AmountSub(Sekcja()->PITO_MaxKwOdliczeniaOdDochodu->Value(), pPowyzej);
   if (limit >= dostepne) {
     OgraniczDoDochodu(pKwota, pPowyzej, pSaPowyzej, pZeznanie);
   } else if (pKwota <= limit) {
@@ -230,7 +234,7 @@ void TPITO_WierszDarowiznyLimitowanej::Ogranicz(Currency pKwota, Currency pPowyz
   const Currency szesc_procent = sekcja->PITO_Limit6ProcDarowizn->Value();
   const Currency dochod = sekcja->PITO_MaxKwOdliczeniaOdDochodu->Value();
   const bool limit_szesciu_procent = szesc_procent < dochod;
-  const Currency dostepne = (limit_szesciu_procent ? szesc_procent : dochod) - pPowyzej;
+  const Currency dostepne = AmountSub(limit_szesciu_procent ? szesc_procent : dochod, pPowyzej);
   if (dostepne < 0) {
     SetValue(0);
   } else if (pKwota <= dostepne) {

@@ -147,10 +147,11 @@ void TPITO_WierszOdliczenOdPodatku::DoCalculate() {
   }
   const std::vector<TPITO_WierszOdliczenOdPodatku*> poprzednie = WierszePoprzednie();
   Currency wykorzystane = 0;
-  for (TPITO_WierszOdliczenOdPodatku* wiersz : poprzednie) wykorzystane += wiersz->Value();
+  for (TPITO_WierszOdliczenOdPodatku* wiersz : poprzednie)
+    wykorzystane = AmountAdd(wykorzystane, wiersz->Value());
   const bool po_innych = wykorzystane > 0;
   const Currency max = pito->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku->Value();
-  const Currency dostepne = po_innych ? max - wykorzystane : max;
+  const Currency dostepne = po_innych ? AmountSub(max, wykorzystane) : max;
   const Currency kwota = zadeklarowana->Value();
   if (kwota <= dostepne) {
     SetValue(kwota);

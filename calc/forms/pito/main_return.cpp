@@ -75,12 +75,13 @@ Variant WartoscDochoduPoOdliczenCzesci(const TFormNode* pNode, TKogoDane pOsoba)
       pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba);
   if (straty->PIT36_DochodPoOdliczenCzesc != nullptr)
     return straty->PIT36_DochodPoOdliczenCzesc->AsVariant();
-  const Currency dochod =
-      pit->RazemDochodyMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_RazemDochod->Value() +
-      pit->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(pOsoba)
-          ->PIT36_DochodMaloletnichDzieci->Value() -
-      straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a->Value() -
-      straty->PIT36_StratyZLatUbieglych->Value() - straty->PIT36PIT37_SkladkaZUS->Value();
+  Currency dochod =
+      AmountAdd(pit->RazemDochodyMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_RazemDochod->Value(),
+                pit->DochodMaloletnichDzieciMalzonkow->DochodyOsoby(pOsoba)
+                    ->PIT36_DochodMaloletnichDzieci->Value());
+  dochod = AmountSub(dochod, straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a->Value());
+  dochod = AmountSub(dochod, straty->PIT36_StratyZLatUbieglych->Value());
+  dochod = AmountSub(dochod, straty->PIT36PIT37_SkladkaZUS->Value());
   return Variant::FromCurrency(dochod > 0 ? dochod : 0);
 }
 
@@ -192,11 +193,11 @@ Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pO
   if (dochod < 0) dochod = 0;
   if (pit->JestPIT36()) {
     const int kolumna = pit->KogoDane() == pOsoba ? 1 : 2;
-    dochod += pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(kolumna)
-                  ->PIT36_DochodyOsiagnieteZaGranica->Value();
+    dochod = AmountAdd(dochod, pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(kolumna)
+                                   ->PIT36_DochodyOsiagnieteZaGranica->Value());
   }
-  dochod -= pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)
-                ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->Value();
+  dochod = AmountSub(dochod, pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)
+                                 ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->Value());
   return dochod > 0 ? dochod : 0;
 }
 

@@ -74,7 +74,7 @@ void TPITO_WydatekRehabilitacyjnyDoOdliczenia::DoCalculate() {
   if (GlobalSettings().Calculation()) return;
   Currency razem = 0;
   for (TPITO* pito : ZalacznikiPITOZestawu(this))
-    razem += TakiSamNaInnymZalaczniku(RehabilitacjaOsoby(pito, osoba))->Value();
+    razem = AmountAdd(razem, TakiSamNaInnymZalaczniku(RehabilitacjaOsoby(pito, osoba))->Value());
   if (razem > limit)
     wydatek->AddErr(errMid, TUserMsg{KomunikatPrzekroczeniaLimitu(), {}},
                     {tekst_limitu, osoba == kdPod ? "podatnik" : "małżonek"});

@@ -95,6 +95,7 @@ class TPrzebiegUlgiNaDzieci {
 inline Currency PolowaWGroszach(Currency pKwota) {
   constexpr Currency kGrosz = kCurrencyUnitsPerZloty / 100;
   const Currency grosze = pKwota / kGrosz;
+  // grosze + 1 cannot leave the range: the amount is divided first.
   return (grosze + 1) / 2 * kGrosz;
 }
 
@@ -102,7 +103,7 @@ inline Currency PolowaWGroszach(Currency pKwota) {
 inline TKwota Dodaj(TKwota pA, TKwota pB) {
   if (!pA) return pB;
   if (!pB) return pA;
-  return *pA + *pB;
+  return AmountAdd(*pA, *pB);
 }
 
 }  // namespace ulga_dzieci

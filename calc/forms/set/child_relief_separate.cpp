@@ -5,6 +5,7 @@
 // A spouse who computes the relief himself keeps his own figures; the other
 // then takes half of each shared part and is told to watch the rest.
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "calc/engine/money/rounding.h"
@@ -159,7 +160,7 @@ class TPodzialOsobno {
       // The spouse who computes alone is told to take no more than the rest,
       // w - r, so the two halves never exceed the child's amount.
       const Currency r = PolowaWGroszach(w);
-      FP.Zapisz(D(blok, pOsoba), w == z ? r : z - w + r);
+      FP.Zapisz(D(blok, pOsoba), w == z ? r : AmountAdd(AmountSub(z, w), r));
       if (w > 0 && FP.Komunikaty())
         static_cast<TPoleFormularza*>(D(blok, pOsoba))
             ->AddInfo(TUserMsg{kCzescWspolnaDrugiLiczySam, {}},
@@ -222,7 +223,7 @@ class TPodzialOsobno {
     for (TBlok* blok : BlokiOsoby(pOsoba)) {
       const Currency z = FP.CzytajZero(P::Pozycja(blok, 1)->PITO_MaxKwUlgiNaDzieckoZSekcji);
       const Currency w = W(blok);
-      if (z > 0 && w < z) suma += z - w;
+      if (z > 0 && w < z) suma = AmountAdd(suma, AmountSub(z, w));
     }
     return suma;
   }
@@ -289,12 +290,15 @@ class TPodzialOsobno {
     if (pierwszy == nullptr) return 0;
     pito::TOdliczeniaOdPodatku* wiersze =
         pierwszy->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(1);
-    const Currency miejsce =
-        FP.CzytajZero(pierwszy->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku) -
-        (FP.CzytajZero(wiersze->PITO_UlgaZaWyszkolenieUczniow) +
-         FP.CzytajZero(wiersze->PITO_SkladkiZUSAktywiz) + FP.CzytajZero(wiersze->PITO_UlgaArt27g) +
-         FP.CzytajZero(wiersze->PITO_InneUlgiOdPodatku)) -
-        FP.CzytajZero(Ind(pOsoba));
+    Currency inne = 0;
+    for (TPFKwotowe* pole : std::initializer_list<TPFKwotowe*>{
+             wiersze->PITO_UlgaZaWyszkolenieUczniow, wiersze->PITO_SkladkiZUSAktywiz,
+             wiersze->PITO_UlgaArt27g, wiersze->PITO_InneUlgiOdPodatku})
+      inne = AmountAdd(inne, FP.CzytajZero(pole));
+    const Currency miejsce = AmountSub(
+        AmountSub(FP.CzytajZero(pierwszy->PITO_OdliczeniaOdPodatku->PITO_MaxKwOdliczeniaOdPodatku),
+                  inne),
+        FP.CzytajZero(Ind(pOsoba)));
     return miejsce > 0 ? miejsce : 0;
   }
 
@@ -328,16 +332,18 @@ class TPodzialOsobno {
     } else {
       const Currency a1 = Miejsce(kdPod);
       const Currency a2 = Miejsce(kdMal);
-      const long double udzial =
-          a1 + a2 > 0 ? CurrencyToExtended(a1) / CurrencyToExtended(a1 + a2) : 0.5L;
+      const Currency a = AmountAdd(a1, a2);
+      const long double udzial = a > 0 ? CurrencyToExtended(a1) / CurrencyToExtended(a) : 0.5L;
       r = RoundCurrencyByType(rtNearest, 0.01, CurrencyToExtended(w) * udzial);
     }
-    FP.Zapisz(D(pBlok, kdPod),
-              FP.CzytajZero(P::Pozycja(pBlok, 1)->PITO_MaxKwUlgiNaDzieckoZSekcji) - w + r);
-    FP.Zapisz(Ind(kdPod), FP.CzytajZero(Ind(kdPod)) + r);
+    FP.Zapisz(
+        D(pBlok, kdPod),
+        AmountAdd(AmountSub(FP.CzytajZero(P::Pozycja(pBlok, 1)->PITO_MaxKwUlgiNaDzieckoZSekcji), w),
+                  r));
+    FP.Zapisz(Ind(kdPod), AmountAdd(FP.CzytajZero(Ind(kdPod)), r));
     if (blok2 != nullptr) {
-      FP.Zapisz(D(blok2, kdMal), FP.CzytajZero(Z(blok2, kdMal)) - r);
-      FP.Zapisz(Ind(kdMal), FP.CzytajZero(Ind(kdMal)) + W(blok2) - r);
+      FP.Zapisz(D(blok2, kdMal), AmountSub(FP.CzytajZero(Z(blok2, kdMal)), r));
+      FP.Zapisz(Ind(kdMal), AmountSub(AmountAdd(FP.CzytajZero(Ind(kdMal)), W(blok2)), r));
     }
   }
 

@@ -121,7 +121,7 @@ TKwota TPrzebiegUlgiNaDzieci::Czytaj(TPFKwotowe* pPole) const {
 void TPrzebiegUlgiNaDzieci::Zapisz(TPFKwotowe* pPole, TKwota pKwota) {
   // Kept as the field keeps it, so that later reads of the run see the
   // stored value.
-  if (pKwota) *pKwota = RoundCurrencyByType(rtNearest, 0.01, CurrencyToExtended(*pKwota));
+  if (pKwota) *pKwota = RoundAmount(rtNearest, 0.01, *pKwota);
   if (TWpis* wpis = Wpis(pPole)) {
     wpis->kwota = pKwota;
     wpis->bez_wyniku = false;
@@ -222,8 +222,8 @@ bool TPrzebiegUlgiNaDzieci::KryteriumDochodowe(TKogoDane pOsoba, bool pWariantB)
           warunek(zalaczniki.front())
               ->PITO_pp3UlgaNaDzieci_pod->DochodMalzonkowWZwiazkuPrzezCalyRok->Value();
       for (pito::TPITO* pito : zalaczniki) {
-        dochod += DochodWarunkujacy(pito, 1);
-        if (z_malzonkiem) dochod += DochodWarunkujacy(pito, 2);
+        dochod = AmountAdd(dochod, DochodWarunkujacy(pito, 1));
+        if (z_malzonkiem) dochod = AmountAdd(dochod, DochodWarunkujacy(pito, 2));
       }
     }
     return dochod;
@@ -304,11 +304,11 @@ void PodzielDzieckoRazem(TPrzebiegUlgiNaDzieci& pPrzebieg,
   if (z1 <= 0)
     pPrzebieg.Zapisz(d1, std::nullopt);
   else
-    pPrzebieg.Zapisz(d1, z1 - w + r);
+    pPrzebieg.Zapisz(d1, AmountAdd(AmountSub(z1, w), r));
   if (z2 <= 0)
     pPrzebieg.Zapisz(d2, std::nullopt);
   else
-    pPrzebieg.Zapisz(d2, z2 - r);
+    pPrzebieg.Zapisz(d2, AmountSub(z2, r));
 }
 
 // Returns the shared amount shown; nullopt when there is none.

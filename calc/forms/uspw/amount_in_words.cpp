@@ -53,9 +53,12 @@ void DopiszSlowoKwoty(std::string& pTekst, std::string_view pSlowo) {
 
 // The whole grosze of the amount as written with two decimals.
 std::int64_t GroszeKwotySlownie(Currency pKwota) {
-  const std::int64_t jednostki = pKwota < 0 ? -pKwota : pKwota;
+  const std::int64_t jednostki = AmountAbs(pKwota);
   constexpr std::int64_t kJednostekNaGrosz = kCurrencyUnitsPerZloty / 100;
-  return (jednostki + kJednostekNaGrosz / 2) / kJednostekNaGrosz;
+  // A half grosz up, without adding the half first: the largest amount
+  // would leave 64 bits.
+  return jednostki / kJednostekNaGrosz +
+         (jednostki % kJednostekNaGrosz >= kJednostekNaGrosz / 2 ? 1 : 0);
 }
 
 std::string DwieCyfryGroszy(std::int64_t pLiczba) {

@@ -136,7 +136,7 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::UstalKwoteRazem(bool pLicz) {
       continue;
     const Currency zwrot = podzial::Kwota(form->ZwrotPotracenieArt34Ust10Ust10b);
     wypelniona = true;
-    suma += zwrot;
+    suma = AmountAdd(suma, zwrot);
     if (zwrot > 0) dodatnia = true;
   }
 
@@ -260,13 +260,16 @@ Currency TPodzialOdliczOdDochPrzychRazemPITWejsc::LimitPITO(pito::TPITO* pPITO) 
   if (pPITO == nullptr) return 0;
   pito::TOdliczeniaOdDochodu* blok = OdliczeniaOsoby(pPITO);
   using podzial::Kwota;
-  const Currency pokryte = Kwota(blok->PITO_DarowiznaLimitowanaPozytekPubliczny) +
-                           Kwota(blok->PITO_DarowiznaLimitowanaKultReligijny) +
-                           Kwota(blok->PITO_DarowiznaLimitowanaKrwiodawstwo) +
-                           Kwota(blok->PITO_DarowiznaOdrebneUstawy) +
-                           Kwota(blok->PITO_Rehabilitacyjne) +
-                           podzial::WpisyWlasne(blok->PITO_ZwrotSwiadczen->PITO_pp1ZwrotSwiadczen);
-  const Currency limit = podzial::DoGrosza(Kwota(blok->PITO_MaxKwOdliczeniaOdDochodu) - pokryte);
+  Currency pokryte = 0;
+  for (const Currency kwota :
+       {Kwota(blok->PITO_DarowiznaLimitowanaPozytekPubliczny),
+        Kwota(blok->PITO_DarowiznaLimitowanaKultReligijny),
+        Kwota(blok->PITO_DarowiznaLimitowanaKrwiodawstwo), Kwota(blok->PITO_DarowiznaOdrebneUstawy),
+        Kwota(blok->PITO_Rehabilitacyjne),
+        podzial::WpisyWlasne(blok->PITO_ZwrotSwiadczen->PITO_pp1ZwrotSwiadczen)})
+    pokryte = AmountAdd(pokryte, kwota);
+  const Currency limit =
+      podzial::DoGrosza(AmountSub(Kwota(blok->PITO_MaxKwOdliczeniaOdDochodu), pokryte));
   return limit > 0 ? limit : 0;
 }
 
@@ -282,9 +285,10 @@ Currency TPodzialOdliczOdDochPrzychRazemPITWejsc::LimitPIT28BezPITO() {
   TPIT28* pit = Osoba()->PIT28();
   if (pit == nullptr) return 0;
   using podzial::Kwota;
-  const Currency limit = Kwota(pit->PIT28_RazemOgolemPrzychody) +
-                         Kwota(pit->PIT28_Art17PrzychodyOgolem) -
-                         Kwota(pit->PIT28_StratyZLatUbieglych) - Kwota(pit->PIT28_SkladkiZUS);
+  const Currency limit = AmountSub(AmountSub(AmountAdd(Kwota(pit->PIT28_RazemOgolemPrzychody),
+                                                       Kwota(pit->PIT28_Art17PrzychodyOgolem)),
+                                             Kwota(pit->PIT28_StratyZLatUbieglych)),
+                                   Kwota(pit->PIT28_SkladkiZUS));
   return limit > 0 ? limit : 0;
 }
 
@@ -299,8 +303,8 @@ Currency TPodzialOdliczOdDochPrzychRazemPITWejsc::LimitPITSkalaBezPITO() {
   TOdliczeniaOdDochoduStratOsoby* straty =
       pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(kogo);
   if (!pit->JestPIT37()) return Kwota(straty->PIT36_DochodPoOdliczenCzesc);
-  return Kwota(pit->RazemDochodyMalzonkow->DochodyOsoby(kogo)->PIT36PIT37_RazemDochod) -
-         Kwota(straty->PIT36PIT37_SkladkaZUS);
+  return AmountSub(Kwota(pit->RazemDochodyMalzonkow->DochodyOsoby(kogo)->PIT36PIT37_RazemDochod),
+                   Kwota(straty->PIT36PIT37_SkladkaZUS));
 }
 
 void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielAutomatycznie() {
@@ -328,9 +332,9 @@ void TPodzialOdliczOdDochPrzychRazemPITWejsc::PodzielAutomatycznie() {
       pit28->SetValue(razem);
       return;
     }
-    const Currency na_skale = razem - g > h ? razem - h : g;
+    const Currency na_skale = AmountSub(razem, g) > h ? AmountSub(razem, h) : g;
     skala->SetValue(na_skale);
-    pit28->SetValue(razem - na_skale);
+    pit28->SetValue(AmountSub(razem, na_skale));
     return;
   }
   if (osoba->PIT28() != nullptr) {

@@ -28,9 +28,7 @@ inline Currency WpisyWlasne(TPoleFormularza* pPole) {
 }
 
 // An amount rounded to the grosz, halves away from zero.
-inline Currency DoGrosza(Currency pKwota) {
-  return RoundCurrencyByType(rtNearest, 0.01, static_cast<long double>(pKwota) / 10000.0L);
-}
+inline Currency DoGrosza(Currency pKwota) { return RoundAmount(rtNearest, 0.01, pKwota); }
 
 // Removes from the adding machine of every field the node wrote in its
 // earlier passes the entries the node added there.

@@ -112,6 +112,32 @@ TEST(PITODziecko, AChildBornAfterTheTaxYearIsReportedWhereItsDateWasGiven) {
   EXPECT_EQ(Komunikaty(z.Dziecko(2)->PITO_DataUrDziecka, errMid), std::vector<std::string>{tekst});
 }
 
+TEST(PITODziecko, ABirthDateNoChildOfTheTaxYearCanHaveIsFlagged) {
+  const std::string zakres =
+      "Data urodzenia dziecka musi mieścić się w przedziale od 01.01.1900 do 31.12.2018.";
+  const std::string po_roku =
+      "Rok urodzenia dziecka jest późniejszy od roku podatkowego, za który dokonywane jest "
+      "rozliczenie; odliczenie przysługuje na dzieci urodzone \"przed rokiem podatkowym\" lub \"w "
+      "trakcie roku podatkowego\".";
+  struct Przypadek {
+    int rok, miesiac, dzien;
+    std::vector<std::string> komunikaty;
+  };
+  // Before 1900 the range; after the tax year only its own message, as
+  // before; the ends of the range pass.
+  for (const Przypadek& p :
+       {Przypadek{1, 1, 1, {zakres}}, Przypadek{1899, 12, 31, {zakres}}, Przypadek{1900, 1, 1, {}},
+        Przypadek{2018, 12, 31, {}}, Przypadek{2019, 1, 2, {po_roku}},
+        Przypadek{9999, 12, 31, {po_roku}}}) {
+    ZeznanieZPITO z;
+    z.NazwijDziecko(1, "Ola");
+    z.Dziecko(1)->PITO_DataUrDziecka->SetValue(EncodeDate(p.rok, p.miesiac, p.dzien));
+    z.Sprawdz();
+    EXPECT_EQ(Komunikaty(z.Dziecko(1)->PITO_DataUrDziecka, errMid), p.komunikaty)
+        << p.rok << "-" << p.miesiac << "-" << p.dzien;
+  }
+}
+
 TEST(PITODziecko, MonthsBeforeTheBirthInTheTaxYearAreReported) {
   const std::string tekst = "Zaznaczono miesiąc(-e) wcześniejsze od dnia urodzenia dziecka.";
   ZeznanieZPITO caly_rok;

@@ -7,6 +7,7 @@
 // month and a guide dog 2 280 zł a year (art. 26 ust. 7a).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,37 @@ TEST(PITOOdliczeniaOdDochodu, ThePIT36CapIsTheIncomeAfterLossesAndContributions)
   EXPECT_EQ(z.Odliczenia(1)->PITO_MaxKwOdliczeniaOdDochodu->Value(), Zlote(61234) + 5600);
   // 6 % × (80 000 + 1 000,25) = 4 860,015 → 4 860,02 (half away from zero)
   EXPECT_EQ(z.Odliczenia(1)->PITO_Limit6ProcDarowizn->Value(), Zlote(4860) + 200);
+}
+
+// The largest whole złoty of an amount: 922 337 203 685 477 zł.
+constexpr std::int64_t kMaxZl = 922337203685477;
+
+TEST(PITOOdliczeniaOdDochodu, SixPercentOfTheLargestIncomeIsExact) {
+  PIT37 z(Zlote(kMaxZl), 0);
+  EXPECT_EQ(z.Wlasne()->PITO_MaxKwOdliczeniaOdDochodu->Value(), Zlote(kMaxZl));
+  // 6 % × 922 337 203 685 477 = 55 340 232 221 128,62
+  EXPECT_EQ(z.Wlasne()->PITO_Limit6ProcDarowizn->Value(), Zlote(55340232221128) + 6200);
+}
+
+TEST(PITOOdliczeniaOdDochodu, AnIncomeCapPastTheRangeIsAMessageAndNoNumber) {
+  // 922 337 203 685 477 zł of income less −1 zł of contributions (a sign
+  // typed by mistake): 922 337 203 685 478 zł, past the largest amount.
+  PIT37 z(Zlote(kMaxZl), -Zlote(1));
+  z.Sprawdz();
+  const std::vector<std::string> zakres = {"Wartość przekracza zakres kwoty."};
+  // The annex's cap and, on the return, the deductions it carries over.
+  for (TPFKwotowe* pole :
+       {static_cast<TPFKwotowe*>(z.Wlasne()->PITO_MaxKwOdliczeniaOdDochodu),
+        static_cast<TPFKwotowe*>(z.pit->OdliczeniaOdDochoduMalzonkow->DochodyOsoby(kdPod)
+                                     ->PIT36PIT37_OdliczeniaOdDochodu)}) {
+    EXPECT_TRUE(pole->Empty()) << pole->NumerPola();
+    EXPECT_EQ(Komunikaty(pole, errHigh), zakres) << pole->NumerPola();
+  }
+  // Back in the range, the numbers come back: 922 337 203 685 477 − 1.
+  z.DochodPIT37(kdPod, Zlote(kMaxZl), Zlote(1));
+  z.Sprawdz();
+  EXPECT_EQ(z.Wlasne()->PITO_MaxKwOdliczeniaOdDochodu->Value(), Zlote(kMaxZl - 1));
+  EXPECT_TRUE(Komunikaty(z.Wlasne()->PITO_MaxKwOdliczeniaOdDochodu, errHigh).empty());
 }
 
 TEST(PITOOdliczeniaOdDochodu, WithoutIncomeOnTheReturnTheCapsStayEmpty) {
