@@ -8,7 +8,8 @@
 // - writing the set's text form (one "ID=value" line per field) into a set
 //   of the same forms, as a saved text is loaded.
 // Peak memory is best read per N from outside, one N per run, for example
-// with --benchmark_filter='.*/1000' under /usr/bin/time -v.
+// with --benchmark_filter='.*/1000' under /usr/bin/time -v. On a busy
+// machine the CPU time is the figure to compare.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -112,7 +113,6 @@ BENCHMARK(BM_CreatePIT11Forms)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::k
 void BM_FirstCalculationWithPIT11Forms(benchmark::State& state) {
   Rozgrzej();
   const int forms = static_cast<int>(state.range(0));
-  vaxo::Currency revenue = 0;
   for (auto _ : state) {
     state.PauseTiming();
     TZestawPIT11 zestaw = NowyZestaw(forms, true);
@@ -120,14 +120,10 @@ void BM_FirstCalculationWithPIT11Forms(benchmark::State& state) {
     state.ResumeTiming();
     zestaw.set->UpdateCalculations();
     state.PauseTiming();
-    // The PIT-37's employment revenue must have taken the forms over.
-    IPtr<vaxo::IDataTransferItem> item = zestaw.pit->FindItemByAnalytic(
-        "PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychSP.PIT36PIT37_ppPrzychSPKraj.Kwota");
-    if (item) item->GetAsCurr(&revenue);
     zestaw = {};
     state.ResumeTiming();
   }
-  state.counters["revenue"] = static_cast<double>(revenue) / 10000;
+  state.counters["forms"] = forms;
 }
 BENCHMARK(BM_FirstCalculationWithPIT11Forms)
     ->Arg(100)
