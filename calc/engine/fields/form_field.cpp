@@ -221,22 +221,46 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
   if (!gs.SynchronizationEnabled() || ShortLock()) return;
   TFormNode* source = pObject;
   if (source == nullptr) {
-    const std::string context = GetContextData();
     std::vector<TFormNode*> candidates;
     gs.GetSychroObjects(SynchroTypes(), candidates);
-    std::erase_if(candidates, [&](TFormNode* node) {
-      return node == this || node->GetContextData() != context;
-    });
     // The nearest partner in the same part of the tree, preferably one that
-    // holds its own value (not locked against calculation).
+    // holds its own value (not locked against calculation); of partners
+    // equally near, the one registered first. The nearness of a partner is
+    // the level of the nearest of this field's ancestors that holds it, so
+    // each partner's ancestors are walked once, and the context (a text) is
+    // asked only of partners in the order they are tried: a person's
+    // hundreds of forms would otherwise cost as many texts for every field
+    // that registers.
+    std::vector<const TFormNode*> ancestors;
+    for (const TFormNode* ancestor = Parent(); ancestor != nullptr; ancestor = ancestor->Parent())
+      ancestors.push_back(ancestor);
+    struct TPartner {
+      TFormNode* node;
+      std::size_t level;
+      int same_context;  // -1 not asked yet, 0 differs, 1 same
+    };
+    std::vector<TPartner> partners;
+    partners.reserve(candidates.size());
+    for (TFormNode* candidate : candidates) {
+      if (candidate == this) continue;
+      for (const TFormNode* node = candidate; node != nullptr; node = node->Parent()) {
+        const auto it = std::find(ancestors.begin(), ancestors.end(), node);
+        if (it == ancestors.end()) continue;
+        partners.push_back({candidate, static_cast<std::size_t>(it - ancestors.begin()), -1});
+        break;
+      }
+    }
+    std::stable_sort(partners.begin(), partners.end(),
+                     [](const TPartner& a, const TPartner& b) { return a.level < b.level; });
+    const std::string context = GetContextData();
     for (int pass = 0; pass < 2 && source == nullptr; ++pass) {
-      for (TFormNode* ancestor = Parent(); ancestor != nullptr && source == nullptr;
-           ancestor = ancestor->Parent()) {
-        for (TFormNode* candidate : candidates) {
-          if ((pass == 1 || !candidate->CalcLock()) && ancestor->ZawieraObiekt(candidate)) {
-            source = candidate;
-            break;
-          }
+      for (TPartner& partner : partners) {
+        if (pass == 0 && partner.node->CalcLock()) continue;
+        if (partner.same_context < 0)
+          partner.same_context = partner.node->GetContextData() == context ? 1 : 0;
+        if (partner.same_context == 1) {
+          source = partner.node;
+          break;
         }
       }
     }

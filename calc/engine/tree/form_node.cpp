@@ -32,6 +32,7 @@ TFormNode::TFormNode(TFormNode* AParent, const std::string& ACaption, bool) : FC
     FGlobalSettings = FOwnSettings.get();
   }
   FID = FGlobalSettings->GenerateId();
+  FGlobalSettings->NodeMade(FID, this);
   // The enabled argument is not stored: the construction epilogue leaves
   // every new node enabled, and models disable nodes in their calculation.
   AttachToParent(AParent);
@@ -42,9 +43,13 @@ TFormNode::TFormNode(std::unique_ptr<TGlobalSettings> ASettings, const std::stri
   FOwnSettings->SetParent(this);
   FGlobalSettings = FOwnSettings.get();
   FID = FGlobalSettings->GenerateId();
+  FGlobalSettings->NodeMade(FID, this);
 }
 
 TFormNode::~TFormNode() {
+  // Children go before their parents, so the tree's settings (held by the
+  // root) are still there.
+  if (FGlobalSettings != nullptr) FGlobalSettings->NodeGone(FID, this);
   // Free() runs BeforeDestruction first; this only covers an object that was
   // never completed (its constructor epilogue threw before it had children).
   if (FErrors != nullptr) FErrors->Free();

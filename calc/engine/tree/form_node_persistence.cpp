@@ -29,11 +29,6 @@ bool DecimalId(std::string_view text, int& id) {
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
-void CollectBranch(TFormNode* node, std::unordered_map<int, TFormNode*>& byId) {
-  byId.emplace(node->ID(), node);
-  for (TFormNode* child : node->Childs()) CollectBranch(child, byId);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -70,18 +65,19 @@ void TFormNode::SetAsText(const std::string& Value) {
   // The loaded text is the value handed to this node last: a line that
   // names the node itself hands the rest of the line to it once more.
   std::string_view loaded_text = Value;
-  std::unordered_map<int, TFormNode*> by_id;
   // The node of a line "ID=value" in this branch, and the value; nullptr
-  // for any other line.
+  // for any other line. The tree's table answers the identifier and the
+  // node's ancestors whether it is in this branch: a text of many lines
+  // written to a form of many nodes never walks the form's branch.
+  const TGlobalSettings& gs = *FGlobalSettings;
   auto target_of = [&](std::string_view line, std::string_view& value) -> TFormNode* {
     const std::size_t eq = line.find('=');
     int id = 0;
     if (eq == std::string_view::npos || !DecimalId(line.substr(0, eq), id)) return nullptr;
-    if (by_id.empty()) CollectBranch(this, by_id);
-    const auto it = by_id.find(id);
-    if (it == by_id.end()) return nullptr;
+    TFormNode* node = gs.NodeById(id);
+    if (!ZawieraObiekt(node)) return nullptr;
     value = line.substr(eq + 1);
-    return it->second;
+    return node;
   };
 
   std::size_t start = 0;

@@ -17,6 +17,19 @@ TGlobalSettings::TGlobalSettings(TFormNode* AParent) : FParent(AParent) {}
 
 TGlobalSettings::~TGlobalSettings() = default;
 
+void TGlobalSettings::NodeMade(int pId, TFormNode* pNode) {
+  if (pId <= 0) return;
+  const auto index = static_cast<std::size_t>(pId);
+  if (index >= FNodesById.size()) FNodesById.resize(index + 1, nullptr);
+  FNodesById[index] = pNode;
+}
+
+void TGlobalSettings::NodeGone(int pId, const TFormNode* pNode) {
+  const auto index = static_cast<std::size_t>(pId);
+  if (pId > 0 && index < FNodesById.size() && FNodesById[index] == pNode)
+    FNodesById[index] = nullptr;
+}
+
 long double TGlobalSettings::LimitPodatkowy(int, int) {
   return std::numeric_limits<long double>::max();
 }
@@ -71,8 +84,41 @@ void TGlobalSettings::SetShortLockField(TFormNode* pValue) {
   FObiektyZKrotkimiBlokadami.ForEach([&](TFormNode* node) { ReleaseShortLock(node); });
 }
 
+void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
+  if (!FSychroRegistry.Add(pObject)) return;
+  std::string key = pObject->SynchroTypes();
+  std::unique_ptr<TCalcLinks>& nodes = FSychroByKey[key];
+  if (!nodes) nodes = std::make_unique<TCalcLinks>();
+  nodes->Add(pObject);
+  ++FSychroKeyLengths[key.size()];
+  FSychroKeyOf[pObject] = TSychroKey{std::move(key), nodes.get()};
+}
+
+void TGlobalSettings::UngegisterSynchro(TFormNode* pObject) {
+  if (!FSychroRegistry.Remove(pObject)) return;
+  const auto it = FSychroKeyOf.find(pObject);
+  if (it == FSychroKeyOf.end()) return;
+  it->second.nodes->Remove(pObject);
+  const auto length = FSychroKeyLengths.find(it->second.key.size());
+  if (length != FSychroKeyLengths.end() && --length->second == 0) FSychroKeyLengths.erase(length);
+  FSychroKeyOf.erase(it);
+}
+
+bool TGlobalSettings::SychroNodesOfKey(const std::string& pKey, TCalcLinks*& vNodes) const {
+  vNodes = nullptr;
+  if (pKey.empty()) return false;
+  for (const auto& [length, count] : FSychroKeyLengths)
+    if (length != pKey.size() && count > 0) return false;
+  if (const auto it = FSychroByKey.find(pKey); it != FSychroByKey.end()) vNodes = it->second.get();
+  return true;
+}
+
 void TGlobalSettings::GetSychroObjects(const std::string& pSychType,
                                        std::vector<TFormNode*>& vObjects) {
+  if (TCalcLinks* nodes = nullptr; SychroNodesOfKey(pSychType, nodes)) {
+    if (nodes != nullptr) nodes->ForEach([&](TFormNode* node) { vObjects.push_back(node); });
+    return;
+  }
   FSychroRegistry.ForEach([&](TFormNode* node) {
     if (node->SynchroTypes().find(pSychType) != std::string::npos) vObjects.push_back(node);
   });
@@ -81,6 +127,13 @@ void TGlobalSettings::GetSychroObjects(const std::string& pSychType,
 void TGlobalSettings::PerformChange(TFormNode* pObject) {
   if (FLoading || pObject == nullptr) return;
   const std::string key = pObject->SynchroTypes();
+  if (TCalcLinks* nodes = nullptr; SychroNodesOfKey(key, nodes)) {
+    if (nodes != nullptr)
+      nodes->ForEach([&](TFormNode* node) {
+        if (node != pObject && node->Synchronization()) node->PerformSynchro(pObject);
+      });
+    return;
+  }
   FSychroRegistry.ForEach([&](TFormNode* node) {
     if (node == pObject || !node->Synchronization()) return;
     if (node->SynchroTypes().find(key) != std::string::npos) node->PerformSynchro(pObject);

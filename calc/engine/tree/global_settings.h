@@ -16,6 +16,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -59,6 +60,14 @@ class TGlobalSettings {
   void SetParent(TFormNode* AParent) { FParent = AParent; }
   int GenerateId() { return ++FObjID; }
   int LastId() const { return FObjID; }
+  // The live node of this tree that has the identifier; nullptr for any
+  // other number. Identifiers are handed out in order and never reused, so
+  // the table is indexed by them.
+  TFormNode* NodeById(int pId) const {
+    return pId > 0 && static_cast<std::size_t>(pId) < FNodesById.size()
+               ? FNodesById[static_cast<std::size_t>(pId)]
+               : nullptr;
+  }
 
   // ---- Calculating stack ----
   void RegisterCalculating(TFormNode* pObject);
@@ -94,9 +103,10 @@ class TGlobalSettings {
   void SetShortLockField(TFormNode* pValue);
 
   // ---- Synchronisation ----
-  void RegisterSynchro(TFormNode* pObject) { FSychroRegistry.Add(pObject); }
-  void UngegisterSynchro(TFormNode* pObject) { FSychroRegistry.Remove(pObject); }
-  // Appends every registered node whose key contains pSychType.
+  void RegisterSynchro(TFormNode* pObject);
+  void UngegisterSynchro(TFormNode* pObject);
+  // Appends every registered node whose key contains pSychType, in the
+  // order of registration.
   void GetSychroObjects(const std::string& pSychType, std::vector<TFormNode*>& vObjects);
   // Brings the partners of a node the user changed to its value.
   void PerformChange(TFormNode* pObject);
@@ -142,9 +152,13 @@ class TGlobalSettings {
  private:
   friend class TFormNode;
   void ReleaseShortLock(TFormNode* pNode);
+  // Kept by the node's constructor and destructor.
+  void NodeMade(int pId, TFormNode* pNode);
+  void NodeGone(int pId, const TFormNode* pNode);
 
   TFormNode* FParent;
   int FObjID = 0;
+  std::vector<TFormNode*> FNodesById;
   bool FCheckAllErrors = false;
   std::vector<TFormNode*> FCalculationStack;
   bool FAutoClearShortLock = true;
@@ -152,7 +166,23 @@ class TGlobalSettings {
   TTextLog FWriteAfterReadLog;
   TTextLog FWriteAfterCheckLog;
   TTextLog FMultipleWriteLog;
+  // The registered nodes, and the same nodes by key, each list in the order
+  // of registration. A key is read once, when its node registers: the key
+  // belongs to the kind of field. Keys are GUID texts, so a key contains a
+  // key of the same length only when the two are equal; the lists by key
+  // answer a search when every registered key has the searched length, and
+  // a walk over all nodes answers any other.
   TCalcLinks FSychroRegistry;
+  struct TSychroKey {
+    std::string key;
+    TCalcLinks* nodes = nullptr;
+  };
+  std::unordered_map<std::string, std::unique_ptr<TCalcLinks>> FSychroByKey;
+  std::unordered_map<const TFormNode*, TSychroKey> FSychroKeyOf;
+  std::unordered_map<std::size_t, std::size_t> FSychroKeyLengths;  // length -> nodes
+  // False when only a walk over all registered nodes can tell which keys
+  // contain pKey; otherwise vNodes is the list of that key (nullptr: none).
+  bool SychroNodesOfKey(const std::string& pKey, TCalcLinks*& vNodes) const;
   bool FSynchronized = true;
   bool FSynchronizationEnabled = true;
   TCalcLinks FUpdatedObjectSet;
