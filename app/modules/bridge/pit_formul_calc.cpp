@@ -32,17 +32,39 @@ std::uint16_t FieldNumber(const QString& symbol) {
   return ok && n >= 0 && n <= 0xFFFF ? static_cast<std::uint16_t>(n) : 0;
 }
 
+TPITFormulCalc*& GlobalProcSlot() {
+  static TPITFormulCalc* bound = nullptr;
+  return bound;
+}
+
 }  // namespace
+
+TPITFormulCalc* GlobalProcContext() { return GlobalProcSlot(); }
+
+void TPITFormulCalc::AssignGlobalProc() { GlobalProcSlot() = this; }
 
 void RegisterFieldFunction(const QString& Name, TFieldFunction Function) {
   FieldFunctions()[Name.toUpper()] = std::move(Function);
 }
 
 TPITFormulCalc::TPITFormulCalc() = default;
-TPITFormulCalc::~TPITFormulCalc() = default;
+TPITFormulCalc::~TPITFormulCalc() {
+  if (GlobalProcSlot() == this) GlobalProcSlot() = nullptr;
+}
 
 TInfoAnswer TPITFormulCalc::Ask(std::uint8_t Nr, std::uint16_t NrPola) {
   if (!FRPITUnitManager || !FRPITUnitManager->InfoProcOld) return TInfoAnswer();
+  switch (Nr) {
+    case ir_KolObl:
+    case ir_KolPor:
+    case ir_TabWyboru:
+    case ir_TabPodpol:
+    case ir_FieldFunction:
+      AssignGlobalProc();
+      break;
+    default:
+      break;
+  }
   return FRPITUnitManager->InfoProcOld(Nr, this, NrPola);
 }
 
@@ -52,7 +74,9 @@ void TPITFormulCalc::SetFormulData(TFormulData* Value) {
   FRPITUnitManager = nullptr;
   if (!Value || !FormulUnitManager()) return;
   FRPITUnitManager = FormulUnitManager()->GetRPIT(Value->ProjectSymbol());
-  if (FRPITUnitManager && FRPITUnitManager->InfoProcOld && Init()) InitializeCalcFromDLL();
+  if (!FRPITUnitManager || !FRPITUnitManager->InfoProcOld) return;
+  AssignGlobalProc();
+  if (Init()) InitializeCalcFromDLL();
 }
 
 void TPITFormulCalc::InitializeCalcFromDLL() {

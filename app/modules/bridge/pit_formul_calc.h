@@ -45,6 +45,19 @@ using TFieldFunction = std::function<void(
 // The routines the program offers to modules by name.
 void RegisterFieldFunction(const QString& Name, TFieldFunction Function);
 
+// Identifier text normalised by mode: 0 trimmed without "-", 10 upper-case
+// letters and digits (past ten characters the first two and then digits
+// only), 1 digits laid out 3-3-2-2, 2 digits laid out 3-2-2-3, any other
+// digits only. `valid` is left alone by modes 0 and 10.
+QString FormatujNumerId(const QString& text, std::uint8_t mode, bool& valid);
+QString FormatujNumerId(const QString& text, std::uint8_t mode);
+// Without " ", "-", "." and "/".
+QString UsunSeparatory(const QString& text, bool& valid);
+
+class TPITFormulCalc;
+// The context the table builders are bound to; nil when none.
+TPITFormulCalc* GlobalProcContext();
+
 class TPITFormulCalc : public TCustomFormulCalc {
  public:
   TPITFormulCalc();
@@ -176,6 +189,11 @@ class TPITFormulCalc : public TCustomFormulCalc {
   long double Zaokraglij(long double Value) const;
   static long double Zaokraglij(long double Value, long double zaokr, int dokl, bool obcinanieGr);
   long double OblPodDoch(Currency kwota, int rok);
+  // The social-insurance contribution is not computed here: the base as it
+  // stands.
+  static Currency OblSkladkeZUS(Currency podstawa, int, int, int, int, int) { return podstawa; }
+  // The whole tax-scale table as "name=value" lines.
+  QString HStrukPodDoch();
 
   // --- table builders (called while a module answers a request) ---
   void TworzTabPodpol(const std::vector<TRTabPodpol>& Rows);
@@ -188,6 +206,16 @@ class TPITFormulCalc : public TCustomFormulCalc {
     return TworzTabWyboru(Rows.data(), static_cast<int>(Rows.size()));
   }
   const std::vector<TRTabWyboru>& LastTabWyboru() const { return FLastTabWyboru; }
+  void TworzTabKolejnosci2_(const std::vector<QString>& tab, int ile);
+  // Tables this program keeps no more: accepted and ignored.
+  void* TworzTabPomocy() { return nullptr; }
+  void* TworzTabOrientacji() { return nullptr; }
+  void* TworzPoprzedniePowiazania() { return nullptr; }
+  void* TworzTabAliasowSymboli() { return nullptr; }
+  void* TworzTabZaleznosciPol() { return nullptr; }
+  // Binds the process-wide table builders to this context; done before
+  // every request a module may answer through them.
+  void AssignGlobalProc();
   TTworzTabKolejnosciDla TworzTabKolejnosciDla = ttkd_KolPor;
 
   // --- groups of choice fields ---
@@ -195,6 +223,12 @@ class TPITFormulCalc : public TCustomFormulCalc {
   bool SprMozliwosciSkr(std::initializer_list<int> Pola, std::uint8_t max, const QString& tx);
   bool SprWybory(std::initializer_list<int> Pola, std::uint8_t max, const QString& tx);
   bool CzyPodpola_(int NrPola, int NrPolaZmienianego, std::initializer_list<int> Pola);
+  // When exactly max of the fields are filled, the empty ones join the set
+  // (as number - base, within 0..255).
+  void WylaczPolaSkreslen(std::initializer_list<int> Pola, std::uint8_t max, TBits& set, int base);
+  // Copies into target, from its start, the source numbers not in the set.
+  static void WypelnijTabPol(std::initializer_list<int> source, std::vector<int>& target,
+                             const TBits& set, int base);
 
   // --- links by number ---
   void AddLinks(std::initializer_list<int> Pola, const QString& prefix);

@@ -14,6 +14,7 @@
 #include "app/framework/util/numbers.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/modules/bridge/tax_scale.h"
+#include "app/modules/bridge/text_helpers.h"
 
 namespace app {
 namespace {
@@ -345,6 +346,68 @@ bool TPITFormulCalc::CzyPodpola_(int NrPola, int NrPolaZmienianego,
       std::find(Pola.begin(), Pola.end(), NrPolaZmienianego) != Pola.end())
     SetTekst(NrPola, QString());
   return false;
+}
+
+void TPITFormulCalc::WylaczPolaSkreslen(std::initializer_list<int> Pola, std::uint8_t max,
+                                        TBits& set, int base) {
+  if (IleWypelnionych(Pola) != max) return;
+  for (int n : Pola)
+    if (GetTekst(n).isEmpty() && n - base >= 0 && n - base <= 255)
+      set.set(static_cast<size_t>(n - base));
+}
+
+void TPITFormulCalc::WypelnijTabPol(std::initializer_list<int> source, std::vector<int>& target,
+                                    const TBits& set, int base) {
+  if (base == 0) std::fill(target.begin(), target.end(), 0);
+  size_t i = 0;
+  for (int n : source) {
+    const int rel = n - base;
+    if (rel >= 0 && rel <= 255 && set.test(static_cast<size_t>(rel))) continue;
+    if (i == target.size()) break;
+    target[i++] = n;
+  }
+}
+
+// --- identifiers ------------------------------------------------------------
+
+QString FormatujNumerId(const QString& text, std::uint8_t mode, bool& valid) {
+  if (mode == 0) return text.trimmed().remove(u'-');
+  if (mode == 10) {
+    QString kept;
+    for (QChar c : text.toUpper())
+      if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')) kept += c;
+    if (kept.size() <= 10) return kept;
+    QString out = kept.left(2);
+    for (QChar c : kept.mid(2))
+      if (c.isDigit()) out += c;
+    return out;
+  }
+  QString digits = QString::fromStdString(FormatujTekst(1, text.toStdString(), valid));
+  if (digits.isEmpty() || (mode != 1 && mode != 2)) return digits;
+  const int cuts[2][3] = {{9, 7, 4}, {8, 6, 4}};
+  for (int pos : cuts[mode - 1])
+    if (pos - 1 <= digits.size()) digits.insert(pos - 1, u'-');
+  return digits;
+}
+
+QString FormatujNumerId(const QString& text, std::uint8_t mode) {
+  bool valid = true;
+  return FormatujNumerId(text, mode, valid);
+}
+
+QString UsunSeparatory(const QString& text, bool& valid) {
+  return QString::fromStdString(FormatujTekst(5, text.toStdString(), valid));
+}
+
+QString TPITFormulCalc::HStrukPodDoch() {
+  RObject.TxStrukPodDoch = QString::fromStdString(GetTaxManager().TaxList.Text());
+  return RObject.TxStrukPodDoch;
+}
+
+void TPITFormulCalc::TworzTabKolejnosci2_(const std::vector<QString>& tab, int ile) {
+  QStringList symbols;
+  for (int i = 0; i < ile && i < static_cast<int>(tab.size()); ++i) symbols.append(tab[i]);
+  TworzTabKolejnosci2(symbols);
 }
 
 // --- links by number --------------------------------------------------------
