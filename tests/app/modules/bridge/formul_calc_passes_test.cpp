@@ -126,5 +126,35 @@ TEST_F(PassesFixture, LookupsByDataIdAndField) {
   EXPECT_EQ(FormulCalcOfData(&a), nullptr);
 }
 
+TEST_F(PassesFixture, FormNotCalculatedHasItsAnnexesCalculatedAndIsStillFormatted) {
+  RegisterCountingModule("MAIN", log, false);
+  RegisterCountingModule("ANNEX", log, false);
+  TFormulData& main = NewDoc("MAIN");
+  TFormulData& annex = NewDoc("ANNEX");
+  annex.AddMainData(&main);
+  main.SetNoCalc(true);
+  CreateContexts();
+  manager.CalcAll(nullptr, false, false, nullptr, true, false);
+  EXPECT_EQ(log.calculated["MAIN"] + log.formatted["MAIN"] + log.calculated["ANNEX"], 0);
+  manager.CalcAll(nullptr, false, false, nullptr, true, true);
+  EXPECT_EQ(log.calculated["MAIN"], 0);
+  EXPECT_GE(log.formatted["MAIN"], 1);
+  EXPECT_GE(log.calculated["ANNEX"], 1);
+  EXPECT_GE(log.tested["ANNEX"], 1);
+}
+
+TEST_F(PassesFixture, AliasLookupReachesLinkedForms) {
+  TFormulData& own = NewDoc("PIT37");
+  TFormulData& spouse = NewDoc("PIT37_M");
+  TFormulData& third = NewDoc("PITD");
+  own.AddLinkedData(&spouse);
+  spouse.AddLinkedData(&third);
+  CreateContexts();
+  EXPECT_EQ(calcs[0]->GetCalcByAlias("PIT37_M"), calcs[1].get());
+  EXPECT_EQ(calcs[0]->GetCalcByAlias("pitd"), calcs[2].get());
+  EXPECT_EQ(calcs[2]->GetCalcByAlias("PIT37"), calcs[0].get());
+  EXPECT_EQ(calcs[0]->GetCalcByAlias("PIT28"), nullptr);
+}
+
 }  // namespace calc_passes_test
 }  // namespace app
