@@ -7,6 +7,7 @@
 
 #include "app/framework/ini/ini_register.h"
 #include "app/framework/util/lifetime.h"
+#include "app/windows/options_registration.h"
 #include "app/windows/pit_window.h"
 #include "shared/exception.h"
 
@@ -37,6 +38,7 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
   return app::RunAtProgramBoundary([&] {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(app::ApplicationTitle());
+    app::RegisterOptionsPages();
     return app::RunMainWindow(std::make_unique<app::TForm_PITWindow>());
   });
 }
