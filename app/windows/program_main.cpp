@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/framework/help/help_contexts.h"
 #include "app/framework/ini/ini_register.h"
 #include "app/framework/util/lifetime.h"
 #include "app/windows/options_registration.h"
@@ -39,6 +40,7 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(app::ApplicationTitle());
     app::RegisterOptionsPages();
+    app::GetHelpMan();
     return app::RunMainWindow(std::make_unique<app::TForm_PITWindow>());
   });
 }
