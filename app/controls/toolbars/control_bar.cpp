@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QHoverEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -77,6 +78,15 @@ bool TOrvexToolBar::NearRight(const QPoint& p) const {
 bool TOrvexToolBar::NearBottom(const QPoint& p) const {
   return FMouseHeightSize && FWrapable && !FAutoSize && p.y() >= height() - 1 &&
          p.y() <= height() + 2;
+}
+
+bool TOrvexToolBar::event(QEvent* e) {
+  // The tool bar's own hover handling would take the resize cursor away.
+  if (e->type() == QEvent::HoverMove && CanMouseSize()) {
+    const QPoint p = static_cast<QHoverEvent*>(e)->position().toPoint();
+    if (IsMouseDownRight || IsMouseDownBottom || NearRight(p) || NearBottom(p)) return true;
+  }
+  return QToolBar::event(e);
 }
 
 void TOrvexToolBar::mouseMoveEvent(QMouseEvent* e) {

@@ -71,6 +71,7 @@ class TOrvexToolBar : public QToolBar {
   bool ResizingBottom() const { return IsMouseDownBottom; }
 
  protected:
+  bool event(QEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;

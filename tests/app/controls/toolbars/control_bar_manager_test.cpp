@@ -3,8 +3,10 @@
 // the one start with the designed layout, and re-stacking into rows.
 #include "app/controls/toolbars/control_bar_manager.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "app/controls/toolbars/control_bar.h"
 #include "app/framework/settings/apli_params.h"
@@ -182,7 +184,7 @@ TEST_F(ControlBarManagerTest, AFloatingToolBarHiddenByItsItemStaysFloatingAndDoc
   ASSERT_TRUE(uf->Active());
   QAction* item = w.manager.MenuItemByUF(uf);
   w.manager.UpdateChecks();
-  EXPECT_FALSE(item->isChecked());  // hidden before it was lifted out
+  EXPECT_FALSE(item->isChecked());             // hidden before it was lifted out
   w.manager.PopupMenuItemByUF(uf)->trigger();  // the twin checks it
   EXPECT_TRUE(item->isChecked());
   EXPECT_TRUE(uf->ChildVisibleOrg());
@@ -231,6 +233,46 @@ TEST_F(ControlBarManagerTest, ArrangeStacksRowsOfTheTallestContent) {
   EXPECT_EQ(c->y(), 36);      // row 1: 1 * 34 + 1 * 2
   EXPECT_EQ(d->y(), 7 * 36);  // (200 - 2) / 28 = 7.07: row 7
   ArrangeControlBarRows(nullptr);
+}
+
+TEST_F(ControlBarManagerTest, AToolBarInAControlBarIsWidenedByItsRightEdge) {
+  TControlBar bar;
+  bar.resize(400, 80);
+  auto* tb = new TOrvexToolBar(&bar);
+  tb->setGeometry(2, 2, 100, 26);
+  bar.show();
+  auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    QMouseEvent e(type, QPointF(at), tb->mapToGlobal(QPointF(at)), button,
+                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(tb, &e);
+  };
+  send(QEvent::MouseMove, QPoint(99, 10), Qt::NoButton);
+  EXPECT_EQ(tb->cursor().shape(), Qt::SizeHorCursor);
+  send(QEvent::MouseButtonPress, QPoint(99, 10), Qt::LeftButton);
+  EXPECT_TRUE(tb->ResizingRight());
+  EXPECT_FALSE(tb->ResizingBottom());  // the bottom edge needs MouseHeightSize
+  send(QEvent::MouseMove, QPoint(129, 10), Qt::NoButton);
+  EXPECT_EQ(tb->width(), 130);  // 100 + (129 - 99)
+  send(QEvent::MouseButtonRelease, QPoint(129, 10), Qt::LeftButton);
+  EXPECT_FALSE(tb->ResizingRight());
+
+  tb->SetMouseHeightSize(true);
+  tb->SetWrapable(true);
+  send(QEvent::MouseButtonPress, QPoint(50, 26), Qt::LeftButton);
+  EXPECT_TRUE(tb->ResizingBottom());
+  send(QEvent::MouseMove, QPoint(50, 46), Qt::NoButton);
+  EXPECT_EQ(tb->height(), 46);  // 26 + (46 - 26)
+  send(QEvent::MouseButtonRelease, QPoint(50, 46), Qt::LeftButton);
+
+  // Outside a control bar the bar keeps its size.
+  QWidget plain;
+  auto* loose = new TOrvexToolBar(&plain);
+  loose->setGeometry(0, 0, 100, 26);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(99, 10), loose->mapToGlobal(QPointF(99, 10)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(loose, &press);
+  EXPECT_FALSE(loose->ResizingRight());
 }
 
 }  // namespace
