@@ -307,22 +307,4 @@ void TUniversalForm::ControlFormPosition() {
   if (p != FForm->pos()) FForm->move(p);
 }
 
-void TUniversalForm::Loaded() {
-  if (FActive) {
-    const bool visibleOrg = FChildVisibleOrg;
-    const int left = FFormLeft;
-    const int top = FFormTop;
-    const TRect bounds = FBoundRectOrg;
-    FActive = false;
-    SetActive(true);
-    if (FForm != nullptr) {
-      FForm->FFirstNoActivate = true;
-      FForm->move(left, top);
-    }
-    FBoundRectOrg = bounds;
-    FChildVisibleOrg = visibleOrg;
-  }
-  ControlFormPosition();
-}
-
 }  // namespace app

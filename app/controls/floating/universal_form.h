@@ -111,10 +111,6 @@ class TUniversalForm : public QObject {
   void SetFocus();
   // Keeps the floating window on the screen.
   void ControlFormPosition();
-  // As after reading a stored description with Active on: the window
-  // opens at the stored place without taking the focus, and the stored
-  // original bounds and visibility win over those read from the child.
-  void Loaded();
 
  private:
   void Activate();
