@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/controls/datafields/orvex_fields.h"
 #include "app/framework/help/help_contexts.h"
 #include "app/framework/ini/ini_register.h"
 #include "app/framework/util/lifetime.h"
@@ -41,6 +42,7 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     QApplication::setApplicationDisplayName(app::ApplicationTitle());
     app::RegisterOptionsPages();
     app::GetHelpMan();
+    app::RegisterOrvexFieldClasses();
     return app::RunMainWindow(std::make_unique<app::TForm_PITWindow>());
   });
 }
