@@ -132,6 +132,19 @@ TEST_F(HelpContextsTest, TheDocumentWindowsControlsAndMenuGetTheirContextsOnce) 
   EXPECT_TRUE(man.WasActivated(&window));
 }
 
+TEST_F(HelpContextsTest, AWindowBecomingActiveGetsItsContexts) {
+  THelpMan man;
+  TForm_Import2017 window;
+  QWidget other;
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&window, &activate);
+  QCoreApplication::sendEvent(&other, &activate);
+  EXPECT_EQ(HelpContext(&window), 1013);
+  EXPECT_TRUE(man.WasActivated(&window));
+  EXPECT_TRUE(man.WasActivated(&other));  // seen, though it has no topic
+  EXPECT_EQ(HelpContext(&other), 0);
+}
+
 TEST_F(HelpContextsTest, TheFirstMatchingClassDecides) {
   THelpMan man;
   TForm_Import2017LDQ ldq;
