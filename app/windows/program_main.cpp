@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "app/controls/datafields/orvex_fields.h"
+#include "app/framework/help/help_contexts.h"
 #include "app/framework/ini/ini_register.h"
 #include "app/framework/util/lifetime.h"
+#include "app/windows/options_registration.h"
 #include "app/windows/pit_window.h"
 #include "shared/exception.h"
 
@@ -37,6 +40,9 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
   return app::RunAtProgramBoundary([&] {
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(app::ApplicationTitle());
+    app::RegisterOptionsPages();
+    app::GetHelpMan();
+    app::RegisterOrvexFieldClasses();
     return app::RunMainWindow(std::make_unique<app::TForm_PITWindow>());
   });
 }

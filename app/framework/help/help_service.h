@@ -1,0 +1,36 @@
+#pragma once
+// The one way into the program's help: a topic by context number, a page of
+// the help viewer, and the help file itself. Until the help window exists
+// the screen's service names the topic in a plain message; tests install
+// one of their own.
+#include <QString>
+#include <QUrl>
+#include <memory>
+
+class QWidget;
+
+namespace app {
+
+class THelpService {
+ public:
+  virtual ~THelpService() = default;
+  // The topic of a help context (1000 ... 1047).
+  virtual void ShowContext(QWidget* owner, int context) = 0;
+  // A page of a help archive (".hta"), or a page file (page empty).
+  virtual void ShowHTMLHelp(QWidget* owner, const QString& source, const QString& page) = 0;
+  // Opens a checked local help file with the desktop's viewer.
+  virtual bool OpenHelpFile(const QUrl& file) = 0;
+};
+
+class TScreenHelpService : public THelpService {
+ public:
+  void ShowContext(QWidget* owner, int context) override;
+  void ShowHTMLHelp(QWidget* owner, const QString& source, const QString& page) override;
+  bool OpenHelpFile(const QUrl& file) override;
+};
+
+THelpService& HelpService();
+// Installs a service (nullptr: the screen's); returns the one before.
+std::unique_ptr<THelpService> SetHelpService(std::unique_ptr<THelpService> service);
+
+}  // namespace app
