@@ -176,6 +176,12 @@ bool TPlexo2MemoElement::AddParamValues(const QString& keyName, const TVariants&
   return TPlexo2TextElement::AddParamValues(keyName, values);
 }
 
+TPlexo2BasicGraph* TPlexo2MemoElement::GetDuplicate(bool aCopy) {
+  TPlexo2BasicGraph* result = TPlexo2TextElement::GetDuplicate(aCopy);
+  if (result != this) static_cast<TPlexo2MemoElement*>(result)->FDecimalChar = FDecimalChar;
+  return result;
+}
+
 bool TPlexo2MemoElement::GetParamValues(int index, QString& aSymbol, TVariants& values,
                                         bool& isNull) {
   constexpr int count = static_cast<int>(std::size(kMemoWritten));

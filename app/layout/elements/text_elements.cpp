@@ -493,6 +493,12 @@ bool TPlexo2CellLabelElement::AddParamValues(const QString& keyName, const TVari
   return TPlexo2TextElement::AddParamValues(keyName, values);
 }
 
+TPlexo2BasicGraph* TPlexo2CellLabelElement::GetDuplicate(bool aCopy) {
+  TPlexo2BasicGraph* result = TPlexo2TextElement::GetDuplicate(aCopy);
+  if (result != this) static_cast<TPlexo2CellLabelElement*>(result)->SetTruncate(FTruncate);
+  return result;
+}
+
 bool TPlexo2CellLabelElement::GetParamValues(int index, QString& aSymbol, TVariants& values,
                                              bool& isNull) {
   switch (index) {

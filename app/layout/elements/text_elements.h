@@ -155,6 +155,9 @@ class TPlexo2CellLabelElement : public TPlexo2TextElement {
   void SetText(const QString& value) override;
 
   bool AddParamValues(const QString& keyName, const TVariants& values) override;
+  // A copy keeps the truncation, or a corrected comb field on one row
+  // would spread its text over the cells of the first.
+  TPlexo2BasicGraph* GetDuplicate(bool aCopy) override;
   bool GetParamValues(int index, QString& aSymbol, TVariants& values, bool& isNull) override;
   TPoints GetPoints(TPaintParams& aPaintParams, bool aUseTransformate, bool aOnlyRect) override;
   TRect GetRect(TPaintParams& aPaintParams, bool aUseTransformate) override;
@@ -205,6 +208,8 @@ class TPlexo2MemoElement : public TPlexo2TextElement {
   void SetText(const QString& value) override;
 
   bool AddParamValues(const QString& keyName, const TVariants& values) override;
+  // A copy keeps the layout's decimal character as well.
+  TPlexo2BasicGraph* GetDuplicate(bool aCopy) override;
   bool GetParamValues(int index, QString& aSymbol, TVariants& values, bool& isNull) override;
   void Paint(TPaintParams& aPaintParams) override;
   bool Transform(TPaintParams& aPaintParams) override;

@@ -237,6 +237,17 @@ TEST_F(TextElementsTest, ADecimalMemoEndsTheIntegerPartAtTheRightMargin) {
   // The comma ends 677 units left of the box's right edge (10000 wide).
   EXPECT_EQ(texts[0]->FX, 10000 - 677 - integerPart);
   EXPECT_EQ(texts[0]->FX + Sum(texts[0]->FTabPitch.mid(0, 6)), 10000 - 677);
+  // A copy (as a corrected field is painted) aligns the same way, at the
+  // same decimal character (one no program default has, to tell).
+  memo->SetDecimalChar(u'#');
+  TPlexo2Ref<TPlexo2BasicGraph> copy(memo->GetDuplicate(true));
+  auto* copied = dynamic_cast<TPlexo2MemoElement*>(copy.get());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->DecimalChar(), QChar(u'#'));
+  memo->SetDecimalChar(u',');
+  EXPECT_EQ(copied->GetAlign(), ata_Decimal);
+  EXPECT_EQ(copied->GetMargin(mRight), 677);
+  EXPECT_EQ(copied->GetText(), QStringLiteral("1 234,56"));
 
   // Over several lines the same memo is right-aligned.
   memo->SetText(QStringLiteral("1,5\r\n22,75"));
@@ -344,6 +355,13 @@ TEST_F(TextElementsTest, ALongTextSqueezesIntoTheFirstRowOrIsCutOnSeveralRows) {
   ASSERT_EQ(twoRows->Positions().size(), 5u);
   EXPECT_EQ(twoRows->Positions()[3].Char, u'D');
   EXPECT_EQ(twoRows->Positions()[3].XY.y(), 600);
+  // A copy (as a corrected field is painted) keeps cutting the text.
+  TPlexo2Ref<TPlexo2BasicGraph> copy(twoRows->GetDuplicate(true));
+  auto* copied = dynamic_cast<TPlexo2CellLabelElement*>(copy.get());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->Truncate());
+  EXPECT_EQ(copied->GetMaxChars(), 5);
+  EXPECT_EQ(copied->GetText(), QStringLiteral("ABCDEFGHIJ"));
 }
 
 TEST_F(TextElementsTest, TheProgramsFooterReplacesTheMakersCreditLine) {
