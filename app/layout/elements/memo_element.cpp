@@ -397,7 +397,12 @@ bool TPlexo2MemoElement::Transform(TPaintParams& aPaintParams) {
   const int w = box.Right - box.Left + 1;
   const int h = box.Bottom - box.Top + 1;
   TPlexo2CustomCanvas* canvas = aPaintParams.Canvas();
-  if (w == 0 || h == 0 || !canvas) return false;
+  if (w == 0 || h == 0) return false;
+  // Without a canvas to measure on, the layout waits for a paint with one.
+  if (!canvas) {
+    Exclude(bgs_transform);
+    return false;
+  }
   LayOut(*canvas, w, h);
   return result;
 }

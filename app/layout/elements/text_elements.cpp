@@ -372,6 +372,8 @@ bool TPlexo2LabelElement::Transform(TPaintParams& aPaintParams) {
   TPlexo2CustomCanvas* canvas = aPaintParams.Canvas();
   if (!canvas || FXY.size() < 2) {
     FTabPitch.clear();
+    // Without a canvas to measure on, the layout waits for a paint with one.
+    if (!canvas) Exclude(bgs_transform);
     return false;
   }
   FTabPitch.clear();
@@ -557,7 +559,12 @@ bool TPlexo2CellLabelElement::Transform(TPaintParams& aPaintParams) {
   const double factor = !FTruncate && length > cells ? static_cast<double>(cells) / length : 1.0;
   const int cellWidth = FXY.isEmpty() ? 0 : FXY[0].x();
   const int cw = static_cast<int>(std::lround(cellWidth * factor));
-  if (cw == 0 || FXY.size() < 2 || !canvas) return false;
+  if (cw == 0 || FXY.size() < 2) return false;
+  // Without a canvas to measure on, the layout waits for a paint with one.
+  if (!canvas) {
+    Exclude(bgs_transform);
+    return false;
+  }
 
   TLogFont logFont;
   BuildLogFont(FXY[0].y(), logFont);

@@ -101,6 +101,10 @@ TEST_F(TextElementsTest, ALabelSpansItsBoxExactly) {
       QStringLiteral("<LL ID=\"5\"><R>410,68,1930,477</R><TX>\"CRP KEP\"</TX><AE>0</AE></LL>"), 5);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->GetText(), QStringLiteral("CRP KEP"));
+  // Without a canvas nothing can be measured: the layout waits.
+  TPaintParams noCanvas;
+  EXPECT_FALSE(label->Transform(noCanvas));
+  EXPECT_FALSE(label->HasState(bgs_transform));
   label->Paint(Params);
   // The cell height 477 - 68 + 1 and the natural width.
   EXPECT_EQ(InternalFont(label).lfHeight, 410);
