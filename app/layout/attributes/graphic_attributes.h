@@ -149,6 +149,8 @@ class TPlexo2Font : public TPlexo2CustomFont {
   // 100 ... 900; a stored weight that is none of them reads as 100.
   int Weight() const;
   void SetWeight(int v) { FWeight = v; }
+  // The weight as stored: 0 when the layout gives none.
+  int StoredWeight() const { return FWeight; }
   int Charset() const { return FCharset; }
   void SetCharset(int v) { FCharset = v; }
 

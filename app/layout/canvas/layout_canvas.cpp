@@ -149,6 +149,18 @@ int TPlexo2CustomCanvas::RoundedUnits(double fontUnits) const {
   return static_cast<int>(std::floor(fontUnits * raw.pixelSize() / raw.unitsPerEm() + 0.5));
 }
 
+double TPlexo2CustomCanvas::WidthScale() const {
+  if (!FWidthScaleValid) {
+    FWidthScale = 1.0;
+    if (FLogFont.lfWidth > 0) {
+      const int natural = RoundedUnits(TableS16(RawFont().fontTable("OS/2"), 2));
+      if (natural > 0) FWidthScale = static_cast<double>(FLogFont.lfWidth) / natural;
+    }
+    FWidthScaleValid = true;
+  }
+  return FWidthScale;
+}
+
 int TPlexo2CustomCanvas::GetFontWidth(char16_t ch, const QString& analyzeText) {
   if (!FFontsWidths) FFontsWidths = std::make_unique<TFontsWidths>(this);
   FFontsWidths->Analyze(analyzeText);
@@ -168,7 +180,9 @@ QList<int> TPlexo2CustomCanvas::GetCharWidth(char16_t firstChar, char16_t lastCh
     const QList<quint32> glyphs =
         raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(c))));
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    widths.append(advances.isEmpty() ? 0 : static_cast<int>(std::floor(advances[0].x() + 0.5)));
+    widths.append(advances.isEmpty()
+                      ? 0
+                      : static_cast<int>(std::floor(advances[0].x() * WidthScale() + 0.5)));
   }
   return widths;
 }
@@ -180,7 +194,8 @@ QList<TABC> TPlexo2CustomCanvas::GetCharABC(char16_t firstChar, char16_t lastCha
   for (int c = firstChar; c <= lastChar; ++c) {
     const QList<quint32> glyphs =
         raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(c))));
-    const QRectF box = glyphs.isEmpty() ? QRectF() : raw.boundingRect(glyphs[0]);
+    QRectF box = glyphs.isEmpty() ? QRectF() : raw.boundingRect(glyphs[0]);
+    box = QRectF(box.left() * WidthScale(), box.top(), box.width() * WidthScale(), box.height());
     TABC abc;
     abc.abcA = static_cast<int>(std::floor(box.left() + 0.5));
     abc.abcB =
@@ -214,8 +229,10 @@ TOutlineTextMetric TPlexo2CustomCanvas::GetOutlineTextMetrics() const {
   const int hheaLineGap = TableS16(hhea, 8);
   tm.tmExternalLeading = std::max(
       0, RoundedUnits(hheaLineGap - ((winAscent + winDescent) - (hheaAscender - hheaDescender))));
-  tm.tmAveCharWidth = RoundedUnits(TableS16(os2, 2));
-  tm.tmMaxCharWidth = static_cast<int>(std::lround(raw.maxCharWidth()));
+  // A font record with a width gets that average width, as the device
+  // condenses or widens every character by the same factor.
+  tm.tmAveCharWidth = FLogFont.lfWidth > 0 ? FLogFont.lfWidth : RoundedUnits(TableS16(os2, 2));
+  tm.tmMaxCharWidth = static_cast<int>(std::lround(raw.maxCharWidth() * WidthScale()));
   tm.tmWeight = FLogFont.lfWeight;
   tm.tmItalic = FLogFont.lfItalic;
   tm.tmUnderlined = FLogFont.lfUnderline;
@@ -281,13 +298,16 @@ void TPlexo2CustomCanvas::OutputGlyphs(int aX, int aY, const QString& aText,
   else if (FTextAlign & TA_BOTTOM)
     baseline = aY - tm.tmDescent;
 
+  // A condensed or widened font draws its glyphs scaled horizontally; the
+  // positions are given in the scaled frame.
+  const double widthScale = WidthScale();
   QList<quint32> glyphs;
   QList<QPointF> positions;
   int pen = x;
   for (qsizetype i = 0; i < aText.size(); ++i) {
     const QList<quint32> g = raw.glyphIndexesForString(QString(aText[i]));
     glyphs.append(g.isEmpty() ? 0 : g[0]);
-    positions.append(QPointF(pen, baseline));
+    positions.append(QPointF(pen / widthScale, baseline));
     pen += i < advances.size() ? advances[i] : 0;
   }
   QGlyphRun run;
@@ -306,6 +326,7 @@ void TPlexo2CustomCanvas::OutputGlyphs(int aX, int aY, const QString& aText,
   if (FBkMode == OPAQUE)
     FPainter->fillRect(QRectF(x, baseline - tm.tmAscent, width, tm.tmHeight), ColorOfRef(FBkColor));
   FPainter->setPen(ColorOfRef(FTextColor));
+  if (widthScale != 1.0) FPainter->scale(widthScale, 1.0);
   FPainter->drawGlyphRun(QPointF(0, 0), run);
   FPainter->restore();
 }
@@ -614,6 +635,7 @@ void TPlexo2CustomCanvas::UseLogFont(const TLogFont& aLogFont) {
   FLogFont = aLogFont;
   FFont = Plexo2FontOfLogFont(aLogFont);
   FRawFontValid = false;
+  FWidthScaleValid = false;
   ClearFontsInfo();
 }
 

@@ -146,6 +146,9 @@ class TPlexo2CustomCanvas {
   void DrawShape(const QPainterPath& path, bool fill);
   const QRawFont& RawFont() const;
   int RoundedUnits(double fontUnits) const;
+  // The horizontal factor a font record's width asks for: the width over
+  // the font's natural average character width (1 for the natural width).
+  double WidthScale() const;
   void OutputGlyphs(int aX, int aY, const QString& aText, const TIntegers& advances);
 
   QPainter* FPainter;  // observed
@@ -165,6 +168,8 @@ class TPlexo2CustomCanvas {
   QFont FFont;
   mutable QRawFont FRawFont;
   mutable bool FRawFontValid = false;
+  mutable double FWidthScale = 1.0;
+  mutable bool FWidthScaleValid = false;
   QPen FPen;
   QBrush FBrush;
   TColorRef FTextColor = 0;

@@ -4,6 +4,9 @@
 #include "app/layout/corrections/fields_correct.h"
 #include "app/layout/design/formul_design.h"
 #include "app/layout/documents/formul_documents.h"
+#include "app/layout/elements/shape_elements.h"
+#include "app/layout/elements/simple_elements.h"
+#include "app/layout/elements/text_elements.h"
 #include "app/layout/fields/field_definitions.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/typed_fields/typed_field_data.h"
@@ -21,6 +24,20 @@ const std::vector<TPlexo2BasicClass>& Plexo2BuiltClasses() {
       &TPlexo2Font::StaticClass(),
       &TPlexo2FigureDef::StaticClass(),
       &TPlexo2PageDef::StaticClass(),
+      &TPlexo2Repeat::StaticClass(),
+      &TPlexo2Draw::StaticClass(),
+      &TPlexo2PolyLine::StaticClass(),
+      &TPlexo2Polygon::StaticClass(),
+      &TPlexo2PolyPolygon::StaticClass(),
+      &TPlexo2Ellipse::StaticClass(),
+      &TPlexo2Rectangle::StaticClass(),
+      &TPlexo2FieldRectangle::StaticClass(),
+      &TPlexo2RoundRect::StaticClass(),
+      &TPlexo2PolyBezier::StaticClass(),
+      &TPlexo2Bitmap::StaticClass(),
+      &TPlexo2LabelElement::StaticClass(),
+      &TPlexo2CellLabelElement::StaticClass(),
+      &TPlexo2MemoElement::StaticClass(),
       &TPlexo2FieldsCorrect::StaticClass(),
       &TPlexo2FieldCorrect::StaticClass(),
       &TPlexo2FormulDefinition::StaticClass(),

@@ -1,6 +1,6 @@
 #pragma once
 // The element classes of the layout XML that the program builds itself;
-// the key registers create these by name, and stand-ins for the rest.
+// the key registers create these by name.
 #include <vector>
 
 #include "app/layout/core/plexo2_basic.h"

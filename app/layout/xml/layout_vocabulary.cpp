@@ -1,10 +1,9 @@
 #include "app/layout/xml/layout_vocabulary.h"
 
-#include <deque>
 #include <map>
 
 #include "app/layout/design/layout_classes.h"
-#include "app/layout/xml/params_stand_in.h"
+#include "app/layout/layout_check.h"
 
 namespace app {
 
@@ -280,30 +279,17 @@ const std::vector<TVocabularyClass>& Plexo2Vocabulary() {
 
 namespace {
 
-TPlexo2Basic* NewStandIn(const TPlexo2ClassInfo& self) {
-  for (const TVocabularyClass& w : Plexo2Vocabulary()) {
-    if (w.ClassName != self.ClassName) continue;
-    return new TPlexo2GraphicElementStandIn(self);
-  }
-  return nullptr;
-}
-
 struct TClassCatalogue {
-  std::deque<TPlexo2ClassInfo> Infos;  // stable addresses
   std::map<QString, const TPlexo2ClassInfo*> ByName;
 };
 
-// The classes the program builds, and stand-ins that keep the parameters
-// of the drawing elements whose own code is not part of the program yet.
+// Every class of the vocabulary is one the program builds.
 const TClassCatalogue& Catalogue() {
   static const TClassCatalogue catalogue = [] {
     TClassCatalogue c;
     for (TPlexo2BasicClass built : Plexo2BuiltClasses()) c.ByName[built->ClassName] = built;
-    for (const TVocabularyClass& v : Plexo2Vocabulary()) {
-      if (c.ByName.contains(v.ClassName)) continue;
-      c.Infos.push_back({v.ClassName, NewStandIn});
-      c.ByName[v.ClassName] = &c.Infos.back();
-    }
+    for (const TVocabularyClass& v : Plexo2Vocabulary())
+      LAYOUT_CHECK(c.ByName.contains(v.ClassName));
     return c;
   }();
   return catalogue;

@@ -6,7 +6,6 @@
 #include "app/layout/design/page_painter.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/layout_test_elements.h"
-#include "app/layout/xml/params_stand_in.h"
 
 namespace app {
 namespace fields_correct_test {

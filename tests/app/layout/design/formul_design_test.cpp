@@ -10,10 +10,10 @@
 #include "app/layout/canvas/layout_canvas.h"
 #include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/design/page_painter.h"
+#include "app/layout/elements/simple_elements.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/layout_test_elements.h"
 #include "app/layout/metafile/meta_graphic.h"
-#include "app/layout/xml/params_stand_in.h"
 
 namespace app {
 namespace formul_design_test {
@@ -73,7 +73,7 @@ QImage PaintPage(TPlexo2PagePainter& painter, const QString& layers) {
   });
 }
 
-// The drawing elements are not part of the program yet: the test draws
+// Beside the layout's own elements the test draws
 // rectangles of its own, with the attributes the layout put in force.
 TTestRectElement* AddRect(TPlexo2FormulDesign& design, TPlexo2PageDefinition* page, int id,
                           const TRect& r, TPlexo2GraphicElement* attributesOf,
@@ -105,6 +105,22 @@ class FormulDesignTest : public ::testing::Test {
     ASSERT_NE(rc32, nullptr);
   }
 
+  // The painting tests look at rectangles of their own: the layout's own
+  // elements leave the pages, and rc10 and rc32 stay without geometry,
+  // only to carry the attributes in force.
+  void KeepOnlyAttributeCarriers() {
+    for (TPlexo2PageDefinition* page : {page1, page2})
+      for (int i = page->ElementCount() - 1; i >= 0; --i) {
+        TPlexo2BasicGraph* e = page->GetElements(i);
+        if (e != rc10 && e != rc32) page->ElementRemove(e);
+      }
+    for (TPlexo2GraphicElement* carrier : {rc10, rc32}) {
+      auto* simple = dynamic_cast<TPlexo2SimpleElement*>(carrier);
+      ASSERT_NE(simple, nullptr);
+      simple->SetXY({});
+    }
+  }
+
   TPlexo2FormulDesign design;
   TPlexo2PageDefinition* page1 = nullptr;
   TPlexo2PageDefinition* page2 = nullptr;
@@ -125,18 +141,25 @@ TEST_F(FormulDesignTest, EveryKindOfElementIsReadIntoTheTree) {
   auto* font = dynamic_cast<TPlexo2Font*>(design.AttributesList().ItemByID(5));
   ASSERT_NE(font, nullptr);
   EXPECT_EQ(font->FontName(), QStringLiteral("Arial"));
-  // The page-1 attributes stay in force on page 2; the pen is replaced.
-  ASSERT_EQ(rc32->AttributeCount(), 4);
+  // The page-1 attributes stay in force on page 2; the pen is replaced; a
+  // rectangle takes no font.
+  ASSERT_EQ(rc32->AttributeCount(), 3);
   EXPECT_EQ(rc32->GetAttributes(0)->ID(), 2);   // layer
   EXPECT_EQ(rc32->GetAttributes(1)->ID(), 31);  // pen of page 2
   EXPECT_EQ(rc32->GetAttributes(2)->ID(), 4);   // brush
-  EXPECT_EQ(rc32->GetAttributes(3)->ID(), 5);   // font
-  auto* draw = dynamic_cast<TPlexo2GraphicElementStandIn*>(design.GetElementByID(22));
+  // A label takes the layer and the font, not the pen or the brush.
+  auto* label = dynamic_cast<TPlexo2GraphicElement*>(design.GetElementByID(11));
+  ASSERT_NE(label, nullptr);
+  ASSERT_EQ(label->AttributeCount(), 2);
+  EXPECT_EQ(label->GetAttributes(0)->ID(), 2);  // layer
+  EXPECT_EQ(label->GetAttributes(1)->ID(), 5);  // font
+  auto* draw = dynamic_cast<TPlexo2Draw*>(design.GetElementByID(22));
   ASSERT_NE(draw, nullptr);
   EXPECT_EQ(draw->GetIDUsedFigures(), TIntegers{90});
 }
 
 TEST_F(FormulDesignTest, APagePaintsAsTheSameDrawingMadeDirectly) {
+  KeepOnlyAttributeCarriers();
   AddRect(design, page2, 33, {1000, 1000, 6000, 3000}, rc32);
   // On another layer, which the painting below does not show.
   TPlexo2Ref<TPlexo2Layer> hidden(new TPlexo2Layer());
@@ -182,14 +205,15 @@ TEST_F(FormulDesignTest, APagePaintsAsTheSameDrawingMadeDirectly) {
 }
 
 TEST_F(FormulDesignTest, ACorrectionSetMovesAFieldOnItsPageOnly) {
+  KeepOnlyAttributeCarriers();
   AddRect(design, page1, 40, {2000, 3000, 6000, 5000}, rc10);
   AddRect(design, page2, 41, {2000, 3000, 6000, 5000}, rc32);
   TPlexo2PagePainter* painter1 = design.NewPagePainter(1, QString());
   TPlexo2PagePainter* painter2 = design.NewPagePainter(30, QString());
   painter1->SetFieldsCorrectID(QStringLiteral("s"));
   painter2->SetFieldsCorrectID(QStringLiteral("s"));
-  // Only page 1 shows a field element; the stand-in elements draw only
-  // their attributes, so the test rectangles are all there is to see.
+  // Only page 1 shows a field element; the test rectangles are all there
+  // is to see.
   const TLogPen red40{PS_SOLID, 40, 0x0000FF};
   const TLogBrush cross{BS_HATCHED, 0x00FF00, HS_CROSS};
   auto drawRect = [&](const TRect& r) {
@@ -275,10 +299,11 @@ TEST_F(FormulDesignTest, TextsAndSettingsComeFromTheDocument) {
 }
 
 TEST_F(FormulDesignTest, PaintersFollowTheDesignAndThePageRectangle) {
+  KeepOnlyAttributeCarriers();
   AddRect(design, page2, 33, {1000, 1000, 6000, 3000}, rc32);
   TPlexo2PagePainter* painter = design.NewPagePainter(30, QString());
   EXPECT_EQ(design.PagePainterCount(), 1);
-  // The outline of the page's elements (the stand-in draws nothing).
+  // The outline of the page's elements.
   const TRect natural = painter->GetRectLog(false);
   EXPECT_EQ(natural, (TRect{1000, 1000, 6000, 3000}));
   painter->SetRotateAngle(3600);
@@ -302,6 +327,7 @@ TEST_F(FormulDesignTest, PaintersFollowTheDesignAndThePageRectangle) {
 }
 
 TEST_F(FormulDesignTest, TheRegionOfElementsAndThePageRectangleInPixels) {
+  KeepOnlyAttributeCarriers();
   TTestRectElement* e = AddRect(design, page2, 33, {1000, 1000, 6000, 3000}, rc32);
   TPlexo2PagePainter* painter = design.NewPagePainter(30, QString());
   painter->SetDXY({10, 20});
@@ -335,9 +361,9 @@ TEST(DesignWriterTest, FiguresOnceAttributesWhereTheyComeIntoForceReferencesAfte
       "<PD ID=\"1\"><M>0,0,0,0</M><MDM>0,0,0,0</MDM><CLX>0</CLX><RA>0</RA><RADM>0</RADM>"
       "<PN><C>0</C><W>7</W></PN><RC ID=\"11\"><R>0,0,1,1</R></RC>"
       "<RC ID=\"12\"><R>0,0,1,1</R></RC><RC ID=\"13\"><R>0,0,1,1</R></RC>"
-      "<DW ID=\"14\"><E>5</E></DW></PD>"
+      "<DW ID=\"14\"><E>5</E><RC>0,0,10,10</RC><AE>0</AE></DW></PD>"
       "<PD ID=\"2\"><M>0,0,0,0</M><MDM>0,0,0,0</MDM><CLX>0</CLX><RA>0</RA><RADM>0</RADM>"
-      "<DW ID=\"15\"><E>5</E></DW></PD></GRAPH>");
+      "<DW ID=\"15\"><E>5</E><RC>0,0,10,10</RC><AE>0</AE></DW></PD></GRAPH>");
   TPlexo2FormulDesign design;
   ASSERT_TRUE(design.LoadFromStrings({kRoot + text + QStringLiteral("</root>")}));
   // The three rectangles share the one nameless pen.
@@ -352,8 +378,10 @@ TEST(DesignWriterTest, FiguresOnceAttributesWhereTheyComeIntoForceReferencesAfte
   design.SaveToStrings(written, false, false);
   ASSERT_EQ(written.size(), 1);
   QString expected = text;
-  expected.replace(QStringLiteral("<DW ID=\"15\"><E>5</E></DW></PD>"),
-                   QStringLiteral("<DW ID=\"15\"><E>5</E></DW><RC ID=\"11\"/></PD>"));
+  expected.replace(
+      QStringLiteral("<DW ID=\"15\"><E>5</E><RC>0,0,10,10</RC><AE>0</AE></DW></PD>"),
+      QStringLiteral(
+          "<DW ID=\"15\"><E>5</E><RC>0,0,10,10</RC><AE>0</AE></DW><RC ID=\"11\"/></PD>"));
   EXPECT_EQ(written[0].toStdString(), expected.toStdString());
 
   // An object kept out of saving is not written; a designing design writes

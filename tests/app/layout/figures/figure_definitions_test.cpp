@@ -7,7 +7,6 @@
 #include "app/layout/design/formul_design.h"
 #include "app/layout/layout_test_elements.h"
 #include "app/layout/metafile/meta_records.h"
-#include "app/layout/xml/params_stand_in.h"
 
 namespace app {
 namespace figure_definitions_test {
