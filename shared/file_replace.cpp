@@ -28,16 +28,18 @@ bool WriteAllOf(int fd, std::string_view bytes) {
 // A name no other save uses: the process, a counter of this process and a
 // random part, so that neither two threads nor two processes (nor a process
 // that got the id of a crashed one) meet. The file is created exclusively,
-// with the permissions a new file gets (mkstemp would make it private, which
-// a new return must not be).
-int CreateUniqueTemporary(const fs::path& folder, const std::string& base, std::string& name) {
+// with the permissions asked for (mkstemp would make it private, which a new
+// return must not be).
+int CreateUniqueTemporary(const fs::path& folder, const std::string& base, unsigned mode,
+                          std::string& name) {
   static std::atomic<std::uint64_t> counter{0};
   thread_local std::mt19937_64 random{std::random_device{}()};
   for (int attempt = 0; attempt < 100; ++attempt) {
     name = (folder / ("." + base + ".~zapis" + std::to_string(::getpid()) + "-" +
                       std::to_string(++counter) + "-" + std::to_string(random() % 1000000)))
                .string();
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                          static_cast<mode_t>(mode));
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -70,7 +72,8 @@ std::string FileBehindLinks(const std::string& fileName) {
 }
 
 TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
-                                        std::initializer_list<std::string_view> parts) {
+                                        std::initializer_list<std::string_view> parts,
+                                        unsigned newFileMode) {
   // Replacing a link would cut it; the file it points to is the content.
   const fs::path target(FileBehindLinks(fileName));
   struct stat st {};
@@ -81,7 +84,7 @@ TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string temporary;
-  const int fd = CreateUniqueTemporary(folder, target.filename().string(), temporary);
+  const int fd = CreateUniqueTemporary(folder, target.filename().string(), newFileMode, temporary);
   if (fd < 0) return ReplaceFailure(TReplaceFileResult::Failed, errno);
 
   bool ok = true;

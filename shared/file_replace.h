@@ -33,9 +33,12 @@ struct TReplaceFileOutcome {
 
 // Writes `parts` one after the other as the new content of `fileName`. On
 // any failure the old file (or its absence) is left as it was and no
-// temporary file remains.
+// temporary file remains. A file made anew gets `newFileMode` less the
+// umask: a document the permissions any new file gets, a file of the user's
+// own settings 0600.
 TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
-                                        std::initializer_list<std::string_view> parts);
+                                        std::initializer_list<std::string_view> parts,
+                                        unsigned newFileMode = 0666);
 
 // A file is write-protected when it has no write permission at all (the
 // read-only attribute; checked on the bits because the superuser may open

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "shared/file_replace.h"
 #include "shared/polish_text.h"
 
 namespace fs = std::filesystem;
@@ -343,51 +343,13 @@ bool MoveAside(const std::string& path, std::string& moved_to) {
   return false;
 }
 
-bool WriteAll(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 // Replaces the file as a whole: a reader or a crash sees the old or the new
-// content, never a part.
+// content, never a part. A new hive is the user's alone.
 bool WriteFileAtomically(const std::string& path, const std::string& text, std::string& error) {
-  static std::atomic<unsigned> counter{0};
-  const std::string tmp =
-      path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    error = "Nie można zapisać pliku ustawień \"" + path + "\" (" + ErrnoText(errno) + ").";
-    return false;
-  }
-  if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
-    const int err = errno;
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    error = "Nie można zapisać pliku ustawień \"" + path + "\" (" + ErrnoText(err) + ").";
-    return false;
-  }
-  ::close(fd);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tmp.c_str());
-    error = "Nie można zapisać pliku ustawień \"" + path + "\" (" + ErrnoText(err) + ").";
-    return false;
-  }
-  const std::string dir = fs::path(path).parent_path().string();
-  const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
-  return true;
+  const TReplaceFileOutcome outcome = ReplaceFileContents(path, {text}, 0600);
+  if (outcome.Ok()) return true;
+  error = "Nie można zapisać pliku ustawień \"" + path + "\" (" + ErrnoText(outcome.error) + ").";
+  return false;
 }
 
 // Serialises writers of one hive, in this process and in others.

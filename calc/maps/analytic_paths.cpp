@@ -186,12 +186,12 @@ TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
     throw vaxo::Exception("Klasa analityczna nie wskazuje pola formularza: " +
                           std::string(ASciezka));
   auto* pole = static_cast<TPoleFormularza*>(const_cast<TFormNode*>(wezel));
-  if (bezRodzaju && !PoleRodzajuSciezki(pole, rodzaj))
+  if (PoleRodzajuSciezki(pole, rodzaj)) return pole;
+  // A path without a kind that does not end at an option group lacks it.
+  if (bezRodzaju)
     throw vaxo::Exception("Klasa analityczna bez rodzaju wartości: " + std::string(ASciezka));
-  if (!PoleRodzajuSciezki(pole, rodzaj))
-    throw vaxo::Exception("Pole klasy analitycznej " + std::string(ASciezka) +
-                          " nie jest polem rodzaju " + std::string(rodzaj) + ".");
-  return pole;
+  throw vaxo::Exception("Pole klasy analitycznej " + std::string(ASciezka) +
+                        " nie jest polem rodzaju " + std::string(rodzaj) + ".");
 }
 
 }  // namespace calc

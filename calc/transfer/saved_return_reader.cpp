@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/engine/format/char_classes.h"
 #include "shared/document_container.h"
 #include "shared/exception.h"
 #include "shared/polish_text.h"
@@ -33,14 +34,6 @@ struct IniSection {
   std::vector<IniLine> lines;
 };
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 bool StartsWithDigit(std::string_view s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
 
 // Sections of one form-data text; a section named twice gathers both parts.
@@ -48,10 +41,10 @@ std::vector<IniSection> ParseIni(const vaxo::TStringList& lines) {
   std::vector<IniSection> sections;
   IniSection* current = nullptr;
   for (int n = 0; n < lines.Count(); ++n) {
-    const std::string_view line = Trim(lines[n]);
+    const std::string_view line = TrimBlanks(lines[n]);
     if (line.empty() || line[0] == ';') continue;
     if (line.front() == '[' && line.back() == ']') {
-      const std::string_view name = Trim(line.substr(1, line.size() - 2));
+      const std::string_view name = TrimBlanks(line.substr(1, line.size() - 2));
       current = nullptr;
       for (IniSection& s : sections)
         if (vaxo::AsciiEqualIgnoringCase(s.name, name)) current = &s;
@@ -62,7 +55,7 @@ std::vector<IniSection> ParseIni(const vaxo::TStringList& lines) {
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;  // a line without a key
     current->lines.push_back(
-        IniLine{std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1)))});
+        IniLine{std::string(TrimBlanks(line.substr(0, eq))), std::string(TrimBlanks(line.substr(eq + 1)))});
   }
   return sections;
 }

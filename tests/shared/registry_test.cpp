@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,13 @@ class RegistryTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
   std::string HivePath() const { return vaxo::RegistryHiveFile(vaxo::RegistryHive::CurrentUser); }
+  // Only the hive and its lock: no temporary file of a save is left.
+  void ExpectNothingBesideTheHive() const {
+    for (const auto& entry : fs::recursive_directory_iterator(dir_)) {
+      const std::string path = entry.path().string();
+      EXPECT_TRUE(path == HivePath() || path == HivePath() + ".lock") << path;
+    }
+  }
 
   std::string dir_;
 };
@@ -230,18 +238,38 @@ TEST_F(RegistryTest, AFailedWriteIsReportedAndLeavesTheOldHiveWhole) {
   EXPECT_NE(reg.LastError().find("Nie można zapisać"), std::string::npos) << reg.LastError();
   EXPECT_TRUE(reg.HasPendingChanges());
   EXPECT_EQ(ReadFile(HivePath()), before);
-  for (const auto& entry : fs::directory_iterator(dir_))
-    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
+  ExpectNothingBesideTheHive();
 }
 
 TEST_F(RegistryTest, NoTemporaryFileIsLeftAndTheFileEndsWithItsMarker) {
   vaxo::Registry reg(vaxo::RegistryHive::CurrentUser);
   reg.WriteString("A", "v", "x");
   ASSERT_TRUE(reg.Flush());
-  for (const auto& entry : fs::directory_iterator(dir_))
-    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos);
+  ExpectNothingBesideTheHive();
   const std::string text = ReadFile(HivePath());
   EXPECT_EQ(text.substr(text.size() - 4), "END\n");
+}
+
+TEST_F(RegistryTest, ANewHiveIsTheUsersAloneAndAnOldOneKeepsItsPermissions) {
+  const mode_t old_umask = ::umask(022);
+  {
+    vaxo::Registry reg(vaxo::RegistryHive::CurrentUser);
+    reg.WriteString("A", "v", "x");
+    ASSERT_TRUE(reg.Flush());
+  }
+  struct stat st {};
+  ASSERT_EQ(::stat(HivePath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  // Permissions the user gave the file survive the next save.
+  ASSERT_EQ(::chmod(HivePath().c_str(), 0640), 0);
+  {
+    vaxo::Registry reg(vaxo::RegistryHive::CurrentUser);
+    reg.WriteString("A", "v", "y");
+    ASSERT_TRUE(reg.Flush());
+  }
+  ::umask(old_umask);
+  ASSERT_EQ(::stat(HivePath().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
 TEST(RegistryFolderTest, FollowsXdgConfigHomeUnlessSet) {

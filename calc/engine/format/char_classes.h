@@ -14,4 +14,14 @@ inline std::string_view TrimSpacesAndTabs(std::string_view text) {
   return text;
 }
 
+// The text without leading and trailing blanks: spaces and control
+// characters (line breaks, tabs, NUL), as a text typed or read from outside
+// is compared.
+inline std::string_view TrimBlanks(std::string_view text) {
+  auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace calc

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "shared/exception.h"
 #include "shared/utf8.h"
 
 namespace calc {
@@ -95,8 +94,7 @@ Currency FloatToCurrencyTrunc(long double value) {
   // 0.0031 is stored a hair below, and scales to 30.99999…; it is still 31
   // units, not 30.
   if (std::fabs(scaled - units) > 1.0L - 1e-9L) units += std::signbit(scaled) ? -1.0L : 1.0L;
-  if (!(std::fabs(units) <= static_cast<long double>(kMaxCurrency)))
-    throw vaxo::Exception("Wartość przekracza zakres kwoty.");
+  if (!(std::fabs(units) <= static_cast<long double>(kMaxCurrency))) ThrowAmountOutOfRange();
   return static_cast<Currency>(units);
 }
 

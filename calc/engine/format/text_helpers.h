@@ -43,7 +43,7 @@ std::string BoolToText(bool value);
 std::string IfThenText(bool Flag, std::string_view TextIfTrue, std::string_view TextIfFalse);
 
 // value × 10000 truncated toward zero (1.23456 -> 1.2345). Throws
-// vaxo::Exception outside the amount range.
+// TAmountOutOfRange outside the amount range (or for not a number).
 Currency FloatToCurrencyTrunc(long double value);
 
 }  // namespace calc

@@ -86,30 +86,31 @@ void TGlobalSettings::SetShortLockField(TFormNode* pValue) {
 
 void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
   if (!FSychroRegistry.Add(pObject)) return;
-  std::string key = pObject->SynchroTypes();
-  std::unique_ptr<TCalcLinks>& nodes = FSychroByKey[key];
-  if (!nodes) nodes = std::make_unique<TCalcLinks>();
-  nodes->Add(pObject);
-  ++FSychroKeyLengths[key.size()];
-  FSychroKeyOf[pObject] = TSychroKey{std::move(key), nodes.get()};
+  // A map's entries stay where they are made, so each node keeps a pointer
+  // to its key's entry instead of a copy of the key.
+  TSychroEntry& entry = *FSychroByKey.try_emplace(pObject->SynchroTypes()).first;
+  entry.second.Add(pObject);
+  ++FSychroKeyLengths[entry.first.size()];
+  FSychroKeyOf[pObject] = &entry;
 }
 
 void TGlobalSettings::UngegisterSynchro(TFormNode* pObject) {
   if (!FSychroRegistry.Remove(pObject)) return;
   const auto it = FSychroKeyOf.find(pObject);
   if (it == FSychroKeyOf.end()) return;
-  it->second.nodes->Remove(pObject);
-  const auto length = FSychroKeyLengths.find(it->second.key.size());
+  TSychroEntry& entry = *it->second;
+  entry.second.Remove(pObject);
+  const auto length = FSychroKeyLengths.find(entry.first.size());
   if (length != FSychroKeyLengths.end() && --length->second == 0) FSychroKeyLengths.erase(length);
   FSychroKeyOf.erase(it);
 }
 
-bool TGlobalSettings::SychroNodesOfKey(const std::string& pKey, TCalcLinks*& vNodes) const {
+bool TGlobalSettings::SychroNodesOfKey(const std::string& pKey, TCalcLinks*& vNodes) {
   vNodes = nullptr;
   if (pKey.empty()) return false;
   for (const auto& [length, count] : FSychroKeyLengths)
     if (length != pKey.size() && count > 0) return false;
-  if (const auto it = FSychroByKey.find(pKey); it != FSychroByKey.end()) vNodes = it->second.get();
+  if (const auto it = FSychroByKey.find(pKey); it != FSychroByKey.end()) vNodes = &it->second;
   return true;
 }
 

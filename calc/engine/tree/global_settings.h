@@ -173,16 +173,13 @@ class TGlobalSettings {
   // answer a search when every registered key has the searched length, and
   // a walk over all nodes answers any other.
   TCalcLinks FSychroRegistry;
-  struct TSychroKey {
-    std::string key;
-    TCalcLinks* nodes = nullptr;
-  };
-  std::unordered_map<std::string, std::unique_ptr<TCalcLinks>> FSychroByKey;
-  std::unordered_map<const TFormNode*, TSychroKey> FSychroKeyOf;
+  std::unordered_map<std::string, TCalcLinks> FSychroByKey;
+  using TSychroEntry = std::unordered_map<std::string, TCalcLinks>::value_type;
+  std::unordered_map<const TFormNode*, TSychroEntry*> FSychroKeyOf;
   std::unordered_map<std::size_t, std::size_t> FSychroKeyLengths;  // length -> nodes
   // False when only a walk over all registered nodes can tell which keys
   // contain pKey; otherwise vNodes is the list of that key (nullptr: none).
-  bool SychroNodesOfKey(const std::string& pKey, TCalcLinks*& vNodes) const;
+  bool SychroNodesOfKey(const std::string& pKey, TCalcLinks*& vNodes);
   bool FSynchronized = true;
   bool FSynchronizationEnabled = true;
   TCalcLinks FUpdatedObjectSet;

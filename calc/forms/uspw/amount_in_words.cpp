@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/engine/money/rounding.h"
+
 namespace calc {
 
 namespace {
@@ -51,14 +53,10 @@ void DopiszSlowoKwoty(std::string& pTekst, std::string_view pSlowo) {
   pTekst += pSlowo;
 }
 
-// The whole grosze of the amount as written with two decimals.
+// The whole grosze of the amount as written with two decimals: a half grosz
+// up.
 std::int64_t GroszeKwotySlownie(Currency pKwota) {
-  const std::int64_t jednostki = AmountAbs(pKwota);
-  constexpr std::int64_t kJednostekNaGrosz = kCurrencyUnitsPerZloty / 100;
-  // A half grosz up, without adding the half first: the largest amount
-  // would leave 64 bits.
-  return jednostki / kJednostekNaGrosz +
-         (jednostki % kJednostekNaGrosz >= kJednostekNaGrosz / 2 ? 1 : 0);
+  return RoundAmount(rtNearest, 0.01, AmountAbs(pKwota)) / (kCurrencyUnitsPerZloty / 100);
 }
 
 std::string DwieCyfryGroszy(std::int64_t pLiczba) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/engine/format/char_classes.h"
 #include "calc/engine/format/text_helpers.h"
 #include "calc/engine/tables/bank_accounts.h"
 #include "calc/engine/tables/identifier_checks.h"
@@ -15,17 +16,6 @@
 namespace calc {
 
 namespace {
-
-bool PustyTekstUSPW(std::string_view pTekst) {
-  return pTekst.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
-
-std::string BezOdstepowUSPW(std::string_view pTekst) {
-  const std::size_t b = pTekst.find_first_not_of(" \t\r\n");
-  if (b == std::string_view::npos) return {};
-  const std::size_t e = pTekst.find_last_not_of(" \t\r\n");
-  return std::string(pTekst.substr(b, e - b + 1));
-}
 
 TUSPW* PolecenieWezla(const TFormNode* pWezel) {
   for (TFormNode* n = pWezel != nullptr ? pWezel->Parent() : nullptr; n != nullptr; n = n->Parent())
@@ -51,8 +41,8 @@ void UsunWartoscWyliczonaUSPW(TPoleFormularza* pPole) {
   pPole->SetIsResultField(false);
 }
 
-void BrakDanychUSPW(TFormNode* pWezel, TPoleFormularza* pPole, const char* pKomunikat) {
-  if (pWezel->CheckAllErrors() && pPole->Empty()) pPole->AddErr(errLow, TUserMsg{pKomunikat, {}});
+void BrakDanychUSPW(TPoleFormularza* pPole, const char* pKomunikat) {
+  if (pPole->CheckAllErrors() && pPole->Empty()) pPole->AddErr(errLow, TUserMsg{pKomunikat, {}});
 }
 
 TUSPW_ppFormaPlatnosci* FormaPlatnosciUSPW(const TFormNode* pWezel) {
@@ -127,7 +117,7 @@ void TUSPW_US1::PoZapisie() {
 
 void TUSPW_US1::DoCheckErrors() {
   TUSPW_NazwaDwuliniowa::DoCheckErrors();
-  BrakDanychUSPW(this, this, "Nie podano nazwy organu podatkowego.");
+  BrakDanychUSPW(this, "Nie podano nazwy organu podatkowego.");
 }
 
 void TUSPW_NumerRachunku::SetValue(const std::string& Value) {
@@ -144,26 +134,30 @@ void TUSPW_NrRachunku::DoCalculate() {
   if (!polecenie->USPW_US1->Empty()) {
     std::string nazwa = polecenie->USPW_US1->Value();
     const std::string dalej = polecenie->USPW_US2->Value();
-    if (!PustyTekstUSPW(dalej)) nazwa += " " + dalej;
+    if (!TrimBlanks(dalej).empty()) nazwa += " " + dalej;
     for (const TUrzadSkarbowyRecord& urzad : tabela) {
       if (!vaxo::AnsiSameText(urzad.Adres, nazwa) && !vaxo::AnsiSameText(urzad.Nazwa, nazwa))
         continue;
-      const std::string podstawa = BezOdstepowUSPW(urzad.RachDoch);
+      const std::string_view podstawa = TrimBlanks(urzad.RachDoch);
       rachunek =
           !podstawa.empty() ? BudujNumerRachunkuPodatkowego(podstawa, "PIT", true) : urzad.RachPit;
       break;
     }
   }
-  if (!PustyTekstUSPW(rachunek))
+  if (!TrimBlanks(rachunek).empty())
     SetValue(rachunek);
   else
     UsunWartoscWyliczonaUSPW(this);
 }
 
+void TUSPW_NumerRachunku::DoCheckErrors() {
+  TPFTekst::DoCheckErrors();
+  if (!Empty() && !CheckNRB(Value())) AddErr(errMid, TUserMsg{"Błędny numer rachunku.", {}});
+}
+
 void TUSPW_NrRachunku::DoCheckErrors() {
   TUSPW_NumerRachunku::DoCheckErrors();
-  if (!Empty() && !CheckNRB(Value())) AddErr(errMid, TUserMsg{"Błędny numer rachunku.", {}});
-  BrakDanychUSPW(this, this, "Nie podano numeru rachunku bankowego organu podatkowego.");
+  BrakDanychUSPW(this, "Nie podano numeru rachunku bankowego organu podatkowego.");
 }
 
 TError* TUSPW_NrRachunku::ValueNotEqualMessage() { return KomunikatNiezgodnosciUSPW(this); }
@@ -217,7 +211,7 @@ void TUSPW_Kwota::InitializeChilds() {
 
 void TUSPW_Kwota::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
-  BrakDanychUSPW(this, this, "Nie podano kwoty.");
+  BrakDanychUSPW(this, "Nie podano kwoty.");
 }
 
 // ---------------------------------------------------------------------------
@@ -228,7 +222,6 @@ void TUSPW_ppNrRachunkuZobowiazanego::DoCheckErrors() {
   TUSPW_ppFormaPlatnosci* forma = FormaPlatnosciUSPW(this);
   if (CheckAllErrors() && forma != nullptr && forma->Przelew() && Empty())
     AddErr(errLow, TUserMsg{"Nie podano numeru rachunku bankowego zobowiązanego.", {}});
-  if (!Empty() && !CheckNRB(Value())) AddErr(errMid, TUserMsg{"Błędny numer rachunku.", {}});
 }
 
 void TUSPW_ppKwotaSlownie::DoCalculate() {
@@ -289,7 +282,7 @@ TPFTekst* TUSPW_Nazwa1::Kontynuacja() const {
 
 void TUSPW_Nazwa1::DoCheckErrors() {
   TUSPW_NazwaDwuliniowa::DoCheckErrors();
-  BrakDanychUSPW(this, this, "Nie podano nazwy i adresu zobowiązanego.");
+  BrakDanychUSPW(this, "Nie podano nazwy i adresu zobowiązanego.");
 }
 
 bool TUSPW_Identyfikator::GetIsResultField() {
@@ -299,7 +292,7 @@ bool TUSPW_Identyfikator::GetIsResultField() {
 void TUSPW_Identyfikator::DoCheckErrors() {
   TUSPW_PoleZZeznania::DoCheckErrors();
   if (Empty()) {
-    BrakDanychUSPW(this, this, "Nie podano NIP lub identyfikatora uzupełniającego zobowiązanego.");
+    BrakDanychUSPW(this, "Nie podano NIP lub identyfikatora uzupełniającego zobowiązanego.");
     return;
   }
   TUSPW* polecenie = Polecenie();
@@ -320,7 +313,7 @@ bool TUSPW_TypIdentyfikatora::GetIsResultField() {
 
 void TUSPW_TypIdentyfikatora::DoCheckErrors() {
   TUSPW_PoleZZeznania::DoCheckErrors();
-  BrakDanychUSPW(this, this, "Nie podano typu identyfikatora.");
+  BrakDanychUSPW(this, "Nie podano typu identyfikatora.");
 }
 
 void TUSPW_Okres::DoCalculate() {
@@ -331,12 +324,12 @@ void TUSPW_Okres::DoCalculate() {
 
 void TUSPW_Okres::DoCheckErrors() {
   TUSPW_PoleZZeznania::DoCheckErrors();
-  BrakDanychUSPW(this, this, "Nie podano okresu.");
+  BrakDanychUSPW(this, "Nie podano okresu.");
 }
 
 void TUSPW_SymbolFormularza::DoCheckErrors() {
   TUSPW_PoleZZeznania::DoCheckErrors();
-  BrakDanychUSPW(this, this, "Nie podano symbolu formularza lub płatności.");
+  BrakDanychUSPW(this, "Nie podano symbolu formularza lub płatności.");
 }
 
 // ---------------------------------------------------------------------------

@@ -85,7 +85,8 @@ class TUSPW_US1 : public TUSPW_NazwaDwuliniowa {
 
 VAXO_POZYCJA(TUSPW_US2, TUSPW_PoleZZeznania)
 
-// An account number, kept without dashes and spaces.
+// An account number, kept without dashes and spaces; one typed with a wrong
+// check number is reported.
 class TUSPW_NumerRachunku : public TPFTekst {
   VAXO_NODE_CLASS(TUSPW_NumerRachunku, TPFTekst)
 
@@ -93,6 +94,7 @@ class TUSPW_NumerRachunku : public TPFTekst {
   using TPFTekst::TPFTekst;
   int GetMaxLen() override { return 26; }
   void SetValue(const std::string& Value) override;
+  void DoCheckErrors() override;
 };
 
 // The office's account, looked up by the office's name in the tax-office

@@ -1,8 +1,8 @@
 #include "calc/transfer/wrappers/set_forms.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_set>
 
 #include "calc/engine/form/forms.h"
 #include "calc/forms/set/form_set.h"
@@ -51,16 +51,22 @@ TFormularz* NieopakowanyFormularzZestawu(TCustomDataTransferSet& ASet,
   const TOpisFormularzaZestawu& opis = OpisFormularzaZestawu(ARodzaj);
   TZestawFormularzy* collection = ASet.GetFormulDataList();
   if (opis.KlasaModelu.empty() || collection == nullptr) return nullptr;
-  const std::vector<TDataTransferForm*>& wrappers = ASet.Forms();
+  // Every new form of a set asks this first: the wrapped forms are gathered
+  // once, so that a set of hundreds of forms does not compare each form of
+  // the collection with each wrapper.
+  std::unordered_set<const TFormularz*> wrapped;
+  bool gathered = false;
   for (int i = 0; i < collection->GetCountWithoutCalcInvok(); ++i) {
     TFormularz* form = collection->GetItem(i);
     if (form == nullptr || form->ClassName() != opis.KlasaModelu) continue;
     if (form->GetKogoForm() != AKogo) continue;
     if (!AWersja.empty() && form->Version() != AWersja) continue;
-    const bool wrapped = std::any_of(
-        wrappers.begin(), wrappers.end(),
-        [form](TDataTransferForm* w) { return w != nullptr && w->Formularz() == form; });
-    if (!wrapped) return form;
+    if (!gathered) {
+      for (TDataTransferForm* w : ASet.Forms())
+        if (w != nullptr) wrapped.insert(w->Formularz());
+      gathered = true;
+    }
+    if (!wrapped.contains(form)) return form;
   }
   return nullptr;
 }

@@ -49,17 +49,6 @@ struct TOpisFormularzaZestawu {
 
 const TOpisFormularzaZestawu& OpisFormularzaZestawu(TRodzajFormularzaZestawu ARodzaj);
 
-// Adds the kind's form for the person to the set's collection (AWersja, when
-// given, becomes its version text) and makes its wrapper with the set as
-// parent and AIndex as its index; the wrapper is switched to initial values,
-// APrzedMapa (when given) runs on it, and the kind's transfer map fills it.
-// A form of the kind that the collection holds without a wrapper (loaded
-// from a saved tree) is wrapped instead of adding a new one.
-// Answers nullptr when the set has no form collection. A form the collection
-// refuses (a kind without model, a person the settlement does not allow,
-// one form of that kind too many) throws vaxo::Exception naming the form
-// and the reason; so does a failing map, after which neither the wrapper
-// nor its form remain.
 // A form of the kind for the person (and of the version, when given) that
 // the set's collection holds but no wrapper of the set wraps: one loaded with
 // the return from a saved tree. nullptr when there is none.
@@ -73,6 +62,17 @@ TDataTransferForm_* OpakujFormularzZestawu(
     TCustomDataTransferSet& ASet, TRodzajFormularzaZestawu ARodzaj, TFormularz* AForm,
     std::int32_t AIndex = 0, const std::function<void(TDataTransferForm_&)>& APrzedMapa = {});
 
+// Adds the kind's form for the person to the set's collection (AWersja, when
+// given, becomes its version text) and makes its wrapper with the set as
+// parent and AIndex as its index; the wrapper is switched to initial values,
+// APrzedMapa (when given) runs on it, and the kind's transfer map fills it.
+// A form of the kind that the collection holds without a wrapper (loaded
+// from a saved tree) is wrapped instead of adding a new one.
+// Answers nullptr when the set has no form collection. A form the collection
+// refuses (a kind without model, a person the settlement does not allow,
+// one form of that kind too many) throws vaxo::Exception naming the form
+// and the reason; so does a failing map, after which neither the wrapper
+// nor its form remain.
 TDataTransferForm_* UtworzFormularzZestawu(
     TCustomDataTransferSet& ASet, TRodzajFormularzaZestawu ARodzaj, TKogoDane AKogo,
     std::int32_t AIndex = 0, std::string_view AWersja = {},

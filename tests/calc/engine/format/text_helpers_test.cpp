@@ -99,7 +99,7 @@ TEST(FloatToCurrencyTrunc, TruncatesTowardZeroToAUnit) {
   // Values already on a unit keep it.
   for (Currency units = -2000000; units <= 2000000; units += 7)
     ASSERT_EQ(FloatToCurrencyTrunc(CurrencyToExtended(units)), units);
-  EXPECT_THROW(FloatToCurrencyTrunc(1e16L), vaxo::Exception);
+  EXPECT_THROW(FloatToCurrencyTrunc(1e16L), TAmountOutOfRange);
 }
 
 }  // namespace

@@ -87,5 +87,21 @@ TEST(ZloteSlownie, TheHighestGroupsTakeTheirOwnScaleWords) {
   EXPECT_EQ(ZloteSlownie(1013), "jeden tysiąc trzynaście");
 }
 
+TEST(KwotaSlownie, AmountsBetweenGroszeGoToTheNearestAHalfUpAndBelowZeroToTheirValue) {
+  // 1,2349 zł is 1,23; 1,2350 zł is 1,24; −1,2350 zł is written as 1,24.
+  EXPECT_EQ(PelnaKwotaSlownie(12349), "jeden 23/100");
+  EXPECT_EQ(PelnaKwotaSlownie(12350), "jeden 24/100");
+  EXPECT_EQ(PelnaKwotaSlownie(-12350), "jeden 24/100");
+  EXPECT_EQ(TrzyliterowaKwotaSlownie(12350), "jed*zł*dwa*czt*gr");
+  // 0,9950 zł is a whole złoty.
+  EXPECT_EQ(PelnaKwotaSlownie(9950), "jeden 00/100");
+  // The largest amount, 922 337 203 685 477,5807 zł, is 922 337 203 685 477,58.
+  EXPECT_EQ(PelnaKwotaSlownie(kMaxCurrency),
+            "dziewięćset dwadzieścia dwa biliony trzysta trzydzieści siedem miliardów dwieście "
+            "trzy miliony sześćset osiemdziesiąt pięć tysięcy czterysta siedemdziesiąt siedem "
+            "58/100");
+  EXPECT_EQ(PelnaKwotaSlownie(kMinCurrency), PelnaKwotaSlownie(kMaxCurrency));
+}
+
 }  // namespace
 }  // namespace calc::test::uspw

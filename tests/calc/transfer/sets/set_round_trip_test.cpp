@@ -186,6 +186,16 @@ Migawka Zrob(const Formularze& f) {
   return m;
 }
 
+// Every item kept before reads the same after: each one that differs is
+// named with both values.
+void ExpectTheSameReturn(const Migawka& przed, const Migawka& po) {
+  for (const auto& [klucz, wartosc] : przed) {
+    const auto it = po.find(klucz);
+    const std::string inna = it == po.end() ? "<brak>" : it->second;
+    if (inna != wartosc) ADD_FAILURE() << klucz << ": " << wartosc << " -> " << inna;
+  }
+}
+
 }  // namespace
 
 TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeFromItsTree) {
@@ -224,12 +234,7 @@ TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeFromItsTree) {
   EXPECT_EQ(h.Wszystkie(), g.Wszystkie());
   EXPECT_EQ(cel.impl->Zestaw()->GetCountWithoutCalcInvok(), zestaw->GetCountWithoutCalcInvok());
   ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
-  const Migawka po = Zrob(g);
-  for (const auto& [klucz, wartosc] : przed) {
-    const auto it = po.find(klucz);
-    const std::string inna = it == po.end() ? "<brak>" : it->second;
-    if (inna != wartosc) ADD_FAILURE() << klucz << ": " << wartosc << " -> " << inna;
-  }
+  ExpectTheSameReturn(przed, Zrob(g));
 }
 
 }  // namespace calc::test::obieg
@@ -318,12 +323,7 @@ TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeThroughTheInterface) {
   }
   ASSERT_EQ(cel.intf->SetLoadingData(false), vaxo::S_OK);
   ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
-  const Migawka po = Zrob(g);
-  for (const auto& [klucz, wartosc] : przed) {
-    const auto it = po.find(klucz);
-    const std::string inna = it == po.end() ? "<brak>" : it->second;
-    if (inna != wartosc) ADD_FAILURE() << klucz << ": " << wartosc << " -> " << inna;
-  }
+  ExpectTheSameReturn(przed, Zrob(g));
 }
 
 }  // namespace calc::test::obieg
