@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "app/framework/ini/ini_text.h"
+#include "app/framework/util/text_routines.h"
 
 namespace app {
 
@@ -11,11 +12,11 @@ QString TFastStringList::Folded(const QString& text) { return IniUpper(text); }
 void TFastStringList::IndexLine(int position) {
   const TLine& line = lines_[position];
   // Equal keys go after the ones present, so the last entered is found.
-  FNameList.emplace_hint(FNameList.upper_bound(Folded(IniLineName(line.text))),
-                         Folded(IniLineName(line.text)), position);
+  FNameList.emplace_hint(FNameList.upper_bound(Folded(GetNamePart(line.text))),
+                         Folded(GetNamePart(line.text)), position);
   if (line.text.contains(u'='))
-    FValueList.emplace_hint(FValueList.upper_bound(Folded(IniLineValue(line.text))),
-                            Folded(IniLineValue(line.text)), position);
+    FValueList.emplace_hint(FValueList.upper_bound(Folded(GetValuePart(line.text))),
+                            Folded(GetValuePart(line.text)), position);
   else if (line.wholeInValues)
     FValueList.emplace_hint(FValueList.upper_bound(Folded(line.text)), Folded(line.text), position);
 }
@@ -31,9 +32,9 @@ void TFastStringList::EraseEntry(TIndex& index, const QString& key, int position
 
 void TFastStringList::UnindexLine(int position) {
   const TLine& line = lines_[position];
-  EraseEntry(FNameList, Folded(IniLineName(line.text)), position);
+  EraseEntry(FNameList, Folded(GetNamePart(line.text)), position);
   if (line.text.contains(u'='))
-    EraseEntry(FValueList, Folded(IniLineValue(line.text)), position);
+    EraseEntry(FValueList, Folded(GetValuePart(line.text)), position);
   else if (line.wholeInValues)
     EraseEntry(FValueList, Folded(line.text), position);
 }
@@ -97,7 +98,7 @@ void TFastStringList::Delete(int position) {
 }
 
 QString TFastStringList::GetName(int position) const {
-  return IniLineName(lines_.at(position).text);
+  return GetNamePart(lines_.at(position).text);
 }
 
 void TFastStringList::SetStrings(int position, const QString& line) {
