@@ -9,16 +9,18 @@ namespace app {
 
 QString TFastStringList::Folded(const QString& text) { return IniUpper(text); }
 
+std::optional<QString> TFastStringList::ValueKey(const TLine& line) {
+  if (line.text.contains(u'=')) return Folded(GetValuePart(line.text));
+  if (line.wholeInValues) return Folded(line.text);
+  return std::nullopt;
+}
+
 void TFastStringList::IndexLine(int position) {
   const TLine& line = lines_[position];
-  // Equal keys go after the ones present, so the last entered is found.
-  FNameList.emplace_hint(FNameList.upper_bound(Folded(GetNamePart(line.text))),
-                         Folded(GetNamePart(line.text)), position);
-  if (line.text.contains(u'='))
-    FValueList.emplace_hint(FValueList.upper_bound(Folded(GetValuePart(line.text))),
-                            Folded(GetValuePart(line.text)), position);
-  else if (line.wholeInValues)
-    FValueList.emplace_hint(FValueList.upper_bound(Folded(line.text)), Folded(line.text), position);
+  // A multimap puts a key after the equal ones present, so the last entered
+  // is found.
+  FNameList.emplace(Folded(GetNamePart(line.text)), position);
+  if (const std::optional<QString> key = ValueKey(line)) FValueList.emplace(*key, position);
 }
 
 void TFastStringList::EraseEntry(TIndex& index, const QString& key, int position) {
@@ -33,10 +35,7 @@ void TFastStringList::EraseEntry(TIndex& index, const QString& key, int position
 void TFastStringList::UnindexLine(int position) {
   const TLine& line = lines_[position];
   EraseEntry(FNameList, Folded(GetNamePart(line.text)), position);
-  if (line.text.contains(u'='))
-    EraseEntry(FValueList, Folded(GetValuePart(line.text)), position);
-  else if (line.wholeInValues)
-    EraseEntry(FValueList, Folded(line.text), position);
+  if (const std::optional<QString> key = ValueKey(line)) EraseEntry(FValueList, *key, position);
 }
 
 int TFastStringList::Lookup(const TIndex& index, const QString& key) {
