@@ -276,18 +276,10 @@ void TPlexo2FormulDesign::Notification(TPlexo2BasicComponent* aComponent, TOpera
 }
 
 bool TPlexo2FormulDesign::LoadFromNode(TPlexo2XMLParser& xmlParser, pugi::xml_node actualNode) {
-  const TPlexo2ClassesRegister& reg = GraphicsKeyRegister();
   for (pugi::xml_node child = actualNode.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    const QString name = QString::fromUtf8(child.name());
-    TPlexo2Ref<TPlexo2Basic> object(reg.CreateByKeyName(name));
-    if (!object) {
-      if (!LoadParamsFromNode(child, reg)) AddErr(QStringLiteral("Nieznany element %1.").arg(name));
-      continue;
-    }
+    TPlexo2Ref<TPlexo2Basic> object = CreateLayoutChild(*this, child, this);
+    if (!object || !object->LoadFromNode(xmlParser, child)) continue;
     auto* graph = dynamic_cast<TPlexo2BasicGraph*>(object.get());
-    if (graph) graph->SetFormulDesign(this);
-    if (!object->LoadFromNode(xmlParser, child)) continue;
     if (auto* section = dynamic_cast<TPlexo2DataFieldsDefinitions*>(graph)) {
       if (FFieldsDefinitions) AddErr(QStringLiteral("Zdublowana sekcja FIELDSDEF"));
       FFieldsDefinitions = TPlexo2Ref<TPlexo2DataFieldsDefinitions>(section);
@@ -298,7 +290,7 @@ bool TPlexo2FormulDesign::LoadFromNode(TPlexo2XMLParser& xmlParser, pugi::xml_no
     } else if (auto* figure = dynamic_cast<TPlexo2FigureDefinition*>(graph)) {
       FFigureDefsList.Add(figure);
     } else {
-      AddErr(QStringLiteral("Niewłaściwe miejsce elementu %1.").arg(name));
+      AddMisplacedError(*this, child);
     }
   }
   return true;

@@ -105,22 +105,13 @@ void TPlexo2DataFieldsDefinitions::Paint(TPaintParams& aPaintParams) {
 
 bool TPlexo2DataFieldsDefinitions::LoadFromNode(TPlexo2XMLParser& xmlParser,
                                                 pugi::xml_node actualNode) {
-  const TPlexo2ClassesRegister& reg = GraphicsKeyRegister();
   for (pugi::xml_node child = actualNode.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    const QString name = QString::fromUtf8(child.name());
-    TPlexo2Ref<TPlexo2Basic> object(reg.CreateByKeyName(name));
-    if (!object) {
-      if (!LoadParamsFromNode(child, reg)) AddErr(QStringLiteral("Nieznany element %1.").arg(name));
-      continue;
-    }
-    if (auto* graph = dynamic_cast<TPlexo2BasicGraph*>(object.get()))
-      graph->SetFormulDesign(FormulDesign());
-    if (!object->LoadFromNode(xmlParser, child)) continue;
+    TPlexo2Ref<TPlexo2Basic> object = CreateLayoutChild(*this, child, FormulDesign());
+    if (!object || !object->LoadFromNode(xmlParser, child)) continue;
     if (auto* field = dynamic_cast<TPlexo2FieldDefinition*>(object.get()))
       FFieldList.Add(field);
     else
-      AddErr(QStringLiteral("Niewłaściwe miejsce elementu %1.").arg(name));
+      AddMisplacedError(*this, child);
   }
   return true;
 }
