@@ -39,12 +39,9 @@ class TDesignWriter {
           if (auto* used =
                   dynamic_cast<TPlexo2FigureDefinition*>(FDesign.FigureDefsList().ItemByID(id)))
             WriteFigure(used);
-    pugi::xml_node node = FRoot.append_child(NameOf(*figure).c_str());
-    if (figure->ID() != 0)
-      node.append_attribute("ID").set_value(std::to_string(figure->ID()).c_str());
     // A page's own settings (margins, rectangle, angles) are written too, so
     // that they are not lost when the text is read again.
-    Plexo2WriteParams(node, *figure);
+    pugi::xml_node node = Plexo2WriteElement(FRoot, *figure, GraphicsKeyRegister());
     for (int i = 0; i < figure->ElementCount(); ++i) {
       auto* element = dynamic_cast<TPlexo2GraphicElement*>(figure->GetElements(i));
       if (!element) continue;
@@ -76,9 +73,7 @@ class TDesignWriter {
     if (id == 0 && isAttribute && InForce(object)) return;
     if (isAttribute) FInForce.Add(object);
     if (id != 0) written.insert(id);
-    pugi::xml_node node = parent.append_child(NameOf(*object).c_str());
-    if (id != 0) node.append_attribute("ID").set_value(std::to_string(id).c_str());
-    Plexo2WriteParams(node, *object);
+    Plexo2WriteElement(parent, *object, GraphicsKeyRegister());
   }
 
   TPlexo2FormulDesign& FDesign;

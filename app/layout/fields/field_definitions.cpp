@@ -120,14 +120,7 @@ void TPlexo2DataFieldsDefinitions::SaveToStrings(QStringList& aStrings, bool, bo
   const TPlexo2ClassesRegister& reg = GraphicsKeyRegister();
   pugi::xml_document document;
   pugi::xml_node root = document.append_child(reg.KeyNameByClass(ClassType()).toUtf8().constData());
-  for (int i = 0; i < FFieldList.Count(); ++i) {
-    TPlexo2FieldDefinition* field = FFieldList.Items(i);
-    pugi::xml_node node =
-        root.append_child(reg.KeyNameByClass(field->ClassType()).toUtf8().constData());
-    if (field->ID() != 0)
-      node.append_attribute("ID").set_value(std::to_string(field->ID()).c_str());
-    Plexo2WriteParams(node, *field);
-  }
+  for (int i = 0; i < FFieldList.Count(); ++i) Plexo2WriteElement(root, *FFieldList.Items(i), reg);
   aStrings.append(Plexo2NodeText(root));
 }
 
