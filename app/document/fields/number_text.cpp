@@ -202,27 +202,8 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& date) {
 }
 
 QString FormatDatePicture(TDateTime date, const QString& picture, QChar separator) {
-  const QDate d = kDateZero.addDays(static_cast<qint64>(std::floor(date)));
-  QString out;
-  const QString upper = picture.toUpper();
-  for (int i = 0; i < picture.size();) {
-    const QChar c = upper[i];
-    int run = 1;
-    while (i + run < picture.size() && upper[i + run] == c) ++run;
-    if (c == u'D') {
-      out += run >= 2 ? QString::number(d.day()).rightJustified(2, u'0') : QString::number(d.day());
-    } else if (c == u'M') {
-      out += run >= 2 ? QString::number(d.month()).rightJustified(2, u'0')
-                      : QString::number(d.month());
-    } else if (c == u'Y') {
-      out += run <= 2 ? QString::number(d.year() % 100).rightJustified(2, u'0')
-                      : QString::number(d.year()).rightJustified(4, u'0');
-    } else {
-      for (int k = 0; k < run; ++k) out += picture[i + k] == u'/' ? separator : picture[i + k];
-    }
-    i += run;
-  }
-  return out;
+  return FormatDateByPicture(kDateZero.addDays(static_cast<qint64>(std::floor(date))), picture,
+                             separator);
 }
 
 bool ScanDate(const QString& text, const QString& picture, QChar separator, TDateTime& date) {
