@@ -10,6 +10,7 @@
 
 #include "app/document/fields/formul_field.h"
 #include "app/framework/util/int_lists_and_dates.h"
+#include "app/framework/util/numbers.h"
 
 namespace app {
 namespace {
@@ -137,10 +138,8 @@ QString FormatCurrencyStyle(long double value, int decimals, const TFieldFormat&
   std::snprintf(buffer, sizeof buffer, "%.0Lf", scaled);
   QString digits = QString::fromLatin1(buffer);
   if (digits.size() <= decimals) digits = QString(decimals - digits.size() + 1, u'0') + digits;
-  QString whole = digits.left(digits.size() - decimals);
+  const QString whole = GroupThousands(digits.left(digits.size() - decimals), format.ThSeparator);
   const QString frac = digits.right(decimals);
-  if (!format.ThSeparator.isNull())
-    for (int at = whole.size() - 3; at > 0; at -= 3) whole.insert(at, format.ThSeparator);
   QString number = whole;
   if (decimals > 0) number += format.DecSeparator + frac;
   const bool zero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));

@@ -123,16 +123,6 @@ bool ToCurrency(const QVariant& v, TPlexo2Currency& result) {
 
 }  // namespace
 
-QString FormatGroupedNumber(const QString& plainDigits, QChar thousandChar) {
-  QString text;
-  const qsizetype n = plainDigits.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) text += thousandChar;
-    text += plainDigits[i];
-  }
-  return text;
-}
-
 // --- TPlexo2Data ------------------------------------------------------------------------
 
 int TPlexo2Data::KeyCode(const QString& keyName) const {
@@ -331,7 +321,7 @@ QString TPlexo2OrdinalData::FormatValueVisible(const QVariant& aValue) const {
   const QString digits =
       QString::number(v < 0 ? -static_cast<quint64>(v) : static_cast<quint64>(v));
   const QChar thousand = FirstOr(GetThousandChar(), GetDefaultFormatSettings().ThousandSeparator);
-  QString text = FormatGroupedNumber(digits, thousand);
+  QString text = GroupThousands(digits, thousand);
   if (v < 0) text.prepend(u'-');
   if (text.endsWith(u' ')) text.chop(1);
   return text;
@@ -457,7 +447,7 @@ QString TPlexo2FloatData::FormatValueVisible(const QVariant& aValue) const {
     negative = v < 0 && plain.contains(QRegularExpression(QStringLiteral("[1-9]")));
   }
   const qsizetype point = plain.indexOf(u'.');
-  QString text = FormatGroupedNumber(point < 0 ? plain : plain.left(point), thousand);
+  QString text = GroupThousands(point < 0 ? plain : plain.left(point), thousand);
   if (point >= 0) text += decimal + plain.mid(point + 1);
   if (negative) text.prepend(u'-');
   if (text.endsWith(u' ')) text.chop(1);

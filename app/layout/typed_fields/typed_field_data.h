@@ -183,7 +183,4 @@ class TPlexo2BitsData : public TPlexo2Data {
   }
 };
 
-// The text of an amount or a number with grouping by three.
-QString FormatGroupedNumber(const QString& plainDigits, QChar thousandChar);
-
 }  // namespace app
