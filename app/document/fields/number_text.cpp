@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "app/document/fields/formul_field.h"
 #include "app/framework/util/int_lists_and_dates.h"
@@ -180,12 +181,6 @@ QString FormatCurrencyStyle(long double value, int decimals, const TFieldFormat&
     default:  // 1, 2, 5
       return u'-' + number;
   }
-}
-
-std::string PadLeftZeros3(int n) {
-  std::string s = std::to_string(n);
-  while (s.size() < 3) s.insert(s.begin(), '0');
-  return s;
 }
 
 namespace {
