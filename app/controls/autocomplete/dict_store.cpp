@@ -2,7 +2,6 @@
 
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/text_routines.h"
-#include "shared/string_list.h"
 
 namespace app {
 namespace {
@@ -88,19 +87,9 @@ TDictIni& DictIni() {
   return store;
 }
 
-QString DictToCommaText() {
-  vaxo::TStringList list;
-  for (const QString& line : DictIni().Lines()) list.Add(line.toStdString());
-  return QString::fromStdString(list.CommaText());
-}
+QString DictToCommaText() { return ToCommaText(DictIni().Lines()); }
 
-void DictFromCommaText(const QString& text) {
-  vaxo::TStringList list;
-  list.SetCommaText(text.toStdString());
-  QStringList lines;
-  for (int i = 0; i < list.Count(); ++i) lines.append(QString::fromStdString(list[i]));
-  DictIni().SetLines(lines);
-}
+void DictFromCommaText(const QString& text) { DictIni().SetLines(FromCommaText(text)); }
 
 void DictGetStrings(QStringList& list) { list = DictIni().Lines(); }
 void DictSetStrings(const QStringList& list) { DictIni().SetLines(list); }

@@ -23,20 +23,6 @@ const QString kEDeklaracje = QStringLiteral("EDEKLARACJE");
 
 QString Flag(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QString CommaText(const QStringList& items) {
-  vaxo::TStringList list;
-  for (const QString& item : items) list.Add(item.toStdString());
-  return QString::fromStdString(list.CommaText());
-}
-
-QStringList FromCommaText(const QString& text) {
-  vaxo::TStringList list;
-  list.SetCommaText(text.toStdString());
-  QStringList items;
-  for (int i = 0; i < list.Count(); ++i) items.append(QString::fromStdString(list[i]));
-  return items;
-}
-
 // The document's messages that a read-only document carries in its text.
 constexpr TFormulError kStoredErrors[] = {fe_UserTextError0, fe_UserTextError1, fe_UserTextError2,
                                           fe_UserTextError3};
@@ -124,13 +110,13 @@ void TFormulData::DataSave(QStringList* S, const QStringList& Symbols, bool With
       if (shortItems.isEmpty())
         S->append(key + u'=');
       else
-        S->append(key + QStringLiteral("=v=,") + CommaText(shortItems));
+        S->append(key + QStringLiteral("=v=,") + ToCommaText(shortItems));
       continue;
     }
     if (items.size() == 1 && value.isEmpty())
       S->append(key + u'=');
     else
-      S->append(key + u'=' + CommaText(items));
+      S->append(key + u'=' + ToCommaText(items));
   }
 }
 

@@ -292,10 +292,7 @@ class TQRDReader {
     } else if (name == QLatin1String("ZAKDOM")) {
       d.HelpHomeLink = value;
     } else {
-      vaxo::TStringList items;
-      items.SetCommaText(name.toStdString());
-      for (int i = 0; i < items.Count(); ++i) {
-        QString item = QString::fromStdString(items[i]);
+      for (QString item : FromCommaText(name)) {
         item.replace(u'_', u'/');
         d.HelpIndex.Lines().append(item + u'=' + value);
       }
