@@ -5,8 +5,6 @@
 #include "calc/engine/tables/identifier_checks.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/person_context.h"
-#include "calc/forms/set/form_set.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 namespace {
@@ -20,10 +18,6 @@ bool WAdresieZamieszkania(const TFormNode* pPole) {
     return false;
   return static_cast<const TCustomDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania*>(sekcja)
              ->AdresZamieszkania == adres;
-}
-
-TZestawFormularzy* ZestawWezla(const TFormNode* pNode) {
-  return dynamic_cast<TZestawFormularzy*>(pNode->GetContextKind(TNodeKind::nkZestawFormularzy));
 }
 
 }  // namespace
@@ -103,9 +97,9 @@ bool TPoczta::DoKopiiOsoby() {
 void TAdresZamieszMalzonkTakiSamJakPodatn::SetValue(bool Value) {
   TPFLogiczne::SetValue(Value);
   if (!GlobalSettings().LoadingData()) return;
-  TCalcPodatnik* podatnik = PodatnikZestawu(this, KogoDane());
-  if (podatnik != nullptr && podatnik->DaneIdentyfikacyjne != nullptr)
-    podatnik->DaneIdentyfikacyjne->AdresZamieszMalzonkTakiSamJakPodatn->SetValue(Value);
+  TZapytaniaOsoby* podatnik = OsobaZestawu(this, KogoDane());
+  if (TPFLogiczne* kopia = podatnik != nullptr ? podatnik->AdresTakiSamJakPodatnika() : nullptr)
+    kopia->SetValue(Value);
 }
 
 std::string TAdresZamieszMalzonkTakiSamJakPodatn::GetContextData() { return KluczOsoby(this); }
@@ -134,19 +128,19 @@ void TAdres::InitializeChilds() {
       "Aktualny adres zamieszkania małżonka jest taki sam jak podatnika, więc nie chcę wykazywać "
       "go jeszcze raz.");
   if (JestWezlemKlasy(this, kKlasaAdresuDoKorespondencjiZAP3)) return;
-  if (TZestawFormularzy* set = ZestawWezla(this))
+  if (TZapytaniaZestawu* set = ZapytaniaZestawu(this))
     for (TFormNode* pole : Childs()) set->DodajDaneAdresowe(pole);
 }
 
 void TAdres::BeforeDestruction() {
-  if (TZestawFormularzy* set = ZestawWezla(this))
+  if (TZapytaniaZestawu* set = ZapytaniaZestawu(this))
     for (TFormNode* pole : Childs()) set->UsunDaneAdresowe(pole);
   TFormNode::BeforeDestruction();
 }
 
 bool TAdres::KomunikatyAdresu() {
   if (!KomunikatyDanychIdentyfikacyjnychAktywne()) return false;
-  TZestawFormularzy* set = ZestawWezla(this);
+  TZapytaniaZestawu* set = ZapytaniaZestawu(this);
   const bool pominiety = set != nullptr && set->AdresZamieszMalzonkTakiSamJakPodatn() &&
                          JestWezlemKlasy(FormularzWezla(this), klasy::kPITSkala);
   return !pominiety;

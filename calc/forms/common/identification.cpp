@@ -14,7 +14,6 @@
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/person_context.h"
-#include "calc/forms/set/person/person_node.h"
 #include "shared/utf8.h"
 
 namespace calc {
@@ -118,7 +117,7 @@ std::optional<bool> SynchronizacjaDanychOsoby(TFormNode* pPole, TRodzajDanychOso
 void ZapiszDoKopiiOsoby(TPoleFormularza* pPole, std::string_view pKluczRodzaju,
                         const Variant& pWartosc) {
   if (!pPole->GlobalSettings().LoadingData()) return;
-  TCalcPodatnik* podatnik = PodatnikZestawu(pPole, pPole->KogoDane());
+  TZapytaniaOsoby* podatnik = OsobaZestawu(pPole, pPole->KogoDane());
   if (podatnik == nullptr) return;
   TPoleFormularza* kopia = podatnik->PoleKopiiDanych(pKluczRodzaju);
   if (kopia != nullptr && kopia != pPole) kopia->SetAsVariant(pWartosc);

@@ -5,7 +5,6 @@
 
 #include "calc/engine/year/year_settings.h"
 #include "calc/forms/common/person_context.h"
-#include "calc/forms/set/form_set.h"
 #include "shared/exception.h"
 #include "shared/utf8.h"
 
@@ -64,13 +63,9 @@ struct TDomyslnaOPP {
 };
 
 TDomyslnaOPP DomyslnaOPPZestawu(const TFormNode* pNode) {
-  TFormNode* zestaw = pNode->GetContextKind(TNodeKind::nkZestawFormularzy);
-  if (zestaw == nullptr || !zestaw->Is<TZestawFormularzy>()) return {};
-  auto* set = static_cast<TZestawFormularzy*>(zestaw);
-  TDomyslnaOPP domyslna;
-  if (set->OPP_DefaultKRS != nullptr) domyslna.KRS = set->OPP_DefaultKRS->Value();
-  if (set->OPP_DefaultName != nullptr) domyslna.Nazwa = set->OPP_DefaultName->Value();
-  return domyslna;
+  TZapytaniaZestawu* set = ZapytaniaZestawu(pNode);
+  if (set == nullptr) return {};
+  return {set->DomyslnyKRSOPP(), set->DomyslnaNazwaOPP()};
 }
 
 // The returns with a tax due, by class name, and the class of their tax due.

@@ -13,8 +13,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/tree/form_node.h"
 #include "calc/engine/tree/variant_value.h"
 
@@ -65,6 +67,19 @@ bool OpodatkowanieWspolneZZyjacymMalzonkiem(const TFormNode* pForm);
 bool OpodatkowanieWspolneMalzonkow(const TFormNode* pForm);
 // The set's settlement kind has its item "spouses jointly" chosen.
 bool WybranoRozliczenieMalzonkowRazem(const TFormNode* pNode);
+
+// The person's payers' forms of the kind, as their model class T (which the
+// caller knows); every form found is appended to the list, with a nullptr
+// list the walk stops at the first.
+template <typename T>
+bool FormularzePlatnika(TZapytaniaOsoby* pOsoba, TFormularzePlatnikaOsoby pRodzaj,
+                        std::vector<T*>* pLista, std::string_view pWersja = {}) {
+  if (pLista == nullptr) return pOsoba->FormularzePlatnika(pRodzaj, nullptr, pWersja);
+  std::vector<TFormularz*> formularze;
+  const bool jest = pOsoba->FormularzePlatnika(pRodzaj, &formularze, pWersja);
+  for (TFormularz* form : formularze) pLista->push_back(static_cast<T*>(form));
+  return jest;
+}
 
 // ---------------------------------------------------------------------------
 // Questions to annex models, answered by the models that derive from them.

@@ -1,12 +1,12 @@
 #include "calc/forms/info_returns/person_input_forms.h"
 
+#include "calc/engine/form/form_lists.h"
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
-#include "calc/forms/set/form_set.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 
@@ -15,11 +15,11 @@ namespace calc {
 
 // Asked while a form is being added, outside the calculation: the stored
 // choices are read as they are, so that nothing is calculated half-way.
-bool PierwszyFormularzWejsciowyOsoby(TZestawFormularzy* pZestaw, TKogoDane pKogoDane) {
-  if (pZestaw == nullptr) return false;
-  const int count = pZestaw->GetCountWithoutCalcInvok();
+bool PierwszyFormularzWejsciowyOsoby(TFormulDataList* pFormularze, TKogoDane pKogoDane) {
+  if (pFormularze == nullptr) return false;
+  const int count = pFormularze->GetCountWithoutCalcInvok();
   for (int i = 0; i < count; ++i) {
-    TFormularz* form = pZestaw->GetItem(i);
+    TFormularz* form = pFormularze->GetItem(i);
     if (form == nullptr || form->GetKogoForm() != pKogoDane) continue;
     if (form->Is<TPIT40A11A>()) return false;
     if (form->Is<TPIT11>() && static_cast<TPIT11*>(form)->Zakres->Uproszczony->RawValue())
@@ -28,29 +28,17 @@ bool PierwszyFormularzWejsciowyOsoby(TZestawFormularzy* pZestaw, TKogoDane pKogo
   return true;
 }
 
-void WlaczAutomatycznyPodzialKwotPITWejsciowych(TZestawFormularzy* pZestaw, TKogoDane pKogoDane) {
-  TCalcPodatnik* podatnik = PodatnikZestawu(pZestaw, pKogoDane);
-  if (podatnik == nullptr) return;
-  for (TPFLogiczne* przelacznik :
-       {static_cast<TPFLogiczne*>(podatnik->PodzialOdliczOdDochPrzychRazemPITWejsc
-                                      ->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto),
-        static_cast<TPFLogiczne*>(
-            podatnik->PodzialSkladekZUSRazemPITWejsc->PodzialKwSkladekZUSPITWejscObliczAuto),
-        static_cast<TPFLogiczne*>(podatnik->PodzialSkladekZdrowotnychRazemPITWejsc
-                                      ->PodzialKwSkladekZdrowotnychPITWejscObliczAuto)}) {
-    przelacznik->SetValue(true);
-    przelacznik->SetIsResultField(false);
-  }
-}
-
 void PierwszyFormularzWejsciowyUtworzony(TFormNode* pParent, TKogoDane pKogoDane,
                                          bool pWczytywany) {
-  if (pParent == nullptr || !pParent->Is<TZestawFormularzy>()) return;
+  // Only the set of the tax year holds persons; the new form hangs on it.
+  auto* zestaw = dynamic_cast<TZapytaniaZestawu*>(pParent);
+  if (zestaw == nullptr) return;
   if (pWczytywany || pParent->GlobalSettings().Loading() || pParent->GlobalSettings().LoadingData())
     return;
-  auto* zestaw = static_cast<TZestawFormularzy*>(pParent);
-  if (PierwszyFormularzWejsciowyOsoby(zestaw, pKogoDane))
-    WlaczAutomatycznyPodzialKwotPITWejsciowych(zestaw, pKogoDane);
+  TZapytaniaOsoby* osoba = zestaw->Osoba(pKogoDane);
+  if (osoba != nullptr &&
+      PierwszyFormularzWejsciowyOsoby(dynamic_cast<TFormulDataList*>(pParent), pKogoDane))
+    osoba->WlaczAutomatycznePodzialyFormularzyWejsciowych();
 }
 
 }  // namespace calc

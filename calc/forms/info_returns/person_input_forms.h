@@ -3,8 +3,8 @@
 // person beyond their own positions: the first input form of a person
 // switches the automatic splits of his input-form amounts on, and a return
 // takes a position of all the person's input forms over into its adding
-// machine. Which input forms a person has is asked of his node of the set
-// (TCalcPodatnik, calc/forms/set/person/person_node.h).
+// machine. Which input forms a person has is asked of his person in the set
+// (TZapytaniaOsoby).
 #include <string>
 #include <vector>
 
@@ -14,23 +14,18 @@
 namespace calc {
 
 class TFormNode;
-class TZestawFormularzy;
+class TFormulDataList;
 
 // A new PIT-11 or PIT-40A/11A is the person's first input form when the
 // person has neither a PIT-11 of the domestic scope nor any PIT-40A/11A; the
 // set's new form is not yet among its forms when this is asked.
-bool PierwszyFormularzWejsciowyOsoby(TZestawFormularzy* pZestaw, TKogoDane pKogoDane);
-
-// What a new form of a set does for its person when it is the person's first
-// input form (not for a form being loaded from a saved return): the person's
-// switches of the automatic split of deductions, social and health
-// contributions of the input forms are ticked, as values the person starts
-// from rather than computed ones.
-void WlaczAutomatycznyPodzialKwotPITWejsciowych(TZestawFormularzy* pZestaw, TKogoDane pKogoDane);
+bool PierwszyFormularzWejsciowyOsoby(TFormulDataList* pFormularze, TKogoDane pKogoDane);
 
 // The step of a new PIT-11 or PIT-40A/11A made under pParent: when the parent
 // is a set of forms, no saved form is being loaded (pWczytywany) and the form
-// is the person's first input form, the automatic split is switched on.
+// is the person's first input form, the person's switches of the automatic
+// split of deductions, social and health contributions of the input forms are
+// ticked, as values the person starts from rather than computed ones.
 void PierwszyFormularzWejsciowyUtworzony(TFormNode* pParent, TKogoDane pKogoDane, bool pWczytywany);
 
 // Adds to pCel's adding machine one calculated item per form whose position

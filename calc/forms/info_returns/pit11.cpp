@@ -5,8 +5,8 @@
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/person_context.h"
 #include "calc/forms/info_returns/person_input_forms.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 namespace pit11 {
@@ -32,8 +32,8 @@ void UstawWierszKosztowFaktycznychPIT11(
     TPIT11* pForm, wspolne_pola::TRodzajKosztowFakt50Procent* (*pRodzaj)(TPIT11*),
     wspolne_pola::TWierszNaFormKosztFakt* pWiersz) {
   std::vector<TPIT11*> formularze;
-  if (TCalcPodatnik* podatnik = PodatnikZestawu(pForm, pForm->KogoDane()))
-    podatnik->PIT11Exists(&formularze);
+  if (TZapytaniaOsoby* podatnik = OsobaZestawu(pForm, pForm->KogoDane()))
+    FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &formularze);
   if (formularze.empty()) formularze.push_back(pForm);
   const int wybor = WyborGrupyPIT11(pRodzaj(pForm));
   for (TPIT11* form : formularze)

@@ -1,7 +1,7 @@
 #include "calc/forms/pit_skala/attachments.h"
 
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "calc/forms/set/form_set.h"
 
 namespace calc {
 
@@ -75,14 +75,6 @@ void TPIT36PIT37_KodFormularzaDlaPITD::DoCheckErrors() {
 // Annex lists
 
 namespace {
-
-// The set of forms of the list, as the rules of the return's lists ask it.
-TZestawFormularzy* ZestawListyZalacznikow(const TFormNode* pLista) {
-  TFormNode* zestaw = pLista->GetContextKind(TNodeKind::nkZestawFormularzy);
-  return zestaw != nullptr && zestaw->Is<TZestawFormularzy>()
-             ? static_cast<TZestawFormularzy*>(zestaw)
-             : nullptr;
-}
 
 // The list is the spouse's column of its pair.
 bool ListaDrugiejOsoby(const TFormNode* pLista) {
@@ -229,7 +221,7 @@ TFormularz* TPIT36_SPRMTy::AddSPRMT() {
 
 TFormularz* TPIT36_VaxoD::AddPITD() {
   SetLastError(0, {});
-  TZestawFormularzy* zestaw = ZestawListyZalacznikow(this);
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(this);
   if (zestaw != nullptr && zestaw->PITDExist()) {
     SetLastError(2, "Do rozliczenia można dołączyć tylko jednen załącznik PIT/D");
     return nullptr;
@@ -249,7 +241,7 @@ bool TPIT36_VaxoD::RemoveItem(int Index) {
 
 TFormularz* TPIT36_Vaxo2K::AddPIT2K() {
   SetLastError(0, {});
-  TZestawFormularzy* zestaw = ZestawListyZalacznikow(this);
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(this);
   if (zestaw != nullptr && zestaw->PIT2KExist()) {
     SetLastError(2, "Do rozliczenia można dołączyć tylko jednen załącznik PIT-2K.");
     return nullptr;

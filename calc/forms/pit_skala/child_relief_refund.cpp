@@ -6,23 +6,19 @@
 // settlement positions that use the entitled amount.
 #include <vector>
 
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/pit28.h"
 #include "calc/forms/pit36l.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"
-#include "calc/forms/set/form_set.h"
 
 namespace calc {
 namespace {
 
 // ---------------------------------------------------------------------------
 // The set and its returns
-
-TZestawFormularzy* ZestawDodatkowegoZwrotu(const TFormNode* pNode) {
-  return dynamic_cast<TZestawFormularzy*>(pNode->GetContextKind(TNodeKind::nkZestawFormularzy));
-}
 
 TEnumRodzajRozliczenia RodzajRozliczeniaZwrotu(const TFormNode* pNode) {
   TFormSetQueries* zestaw = FormSetOf(pNode);
@@ -311,7 +307,7 @@ bool MaPozycjeUzytkownikaSkladki(TPoleFormularza* pPole) {
 // source is missing. The PIT-16A and PIT-19A rows, and the PIT-36L social
 // row, have no model to read yet: they answer as a missing source.
 Variant SkladkaZeZrodla(TPITSkala& pPIT, TZrodloSkladki pZrodlo, TKogoDane pOsoba) {
-  TZestawFormularzy* zestaw = ZestawDodatkowegoZwrotu(&pPIT);
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(&pPIT);
   auto roznica = [](TPoleFormularza* pWplacone, TPoleFormularza* pOdliczone) {
     const Currency kwota = AmountSub(KwotaPola(pWplacone), KwotaPola(pOdliczone));
     return Variant::FromCurrency(kwota > 0 ? kwota : Currency{0});
@@ -355,7 +351,7 @@ Variant SkladkaZeZrodla(TPITSkala& pPIT, TZrodloSkladki pZrodlo, TKogoDane pOsob
 
 // The source form of the row exists for the person.
 bool JestZrodloSkladki(TPITSkala& pPIT, TZrodloSkladki pZrodlo, TKogoDane pOsoba) {
-  TZestawFormularzy* zestaw = ZestawDodatkowegoZwrotu(&pPIT);
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(&pPIT);
   switch (pZrodlo) {
     case TZrodloSkladki::zsSpoleczPIT28:
     case TZrodloSkladki::zsZdrowPIT28:
@@ -569,7 +565,7 @@ void TPIT36PIT37_PrzyslugKwRoznicy::DoCalculate() {
   // The taxpayer's return of two separate returns in one set leaves the
   // spouse's amount out: the spouse's return subtracts this one.
   Currency p = 0;
-  TZestawFormularzy* zestaw = ZestawDodatkowegoZwrotu(this);
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(this);
   const bool bez_malzonka = pit.KogoDane() == kdPod &&
                             RodzajRozliczeniaZwrotu(this) == rroMalzonkowOsobno &&
                             zestaw != nullptr && zestaw->IstniejaDwaFormularzePITSkala();
@@ -643,10 +639,10 @@ void TPIT36PIT37_ppPrzyslugKwRoznicy::DoCheckErrors() {
         AmountAdd(KwotaPola(SkladkiDodZwrotu(pit, 1)), KwotaPola(SkladkiDodZwrotu(pit, 2)));
     const bool brak = KwotaPola(RoznicaDodZwrotu(pit, 1)) > 0 && s > 0;
     if (RodzajRozliczeniaZwrotu(this) == rroMalzonkowOsobno) {
-      TZestawFormularzy* zestaw = ZestawDodatkowegoZwrotu(this);
+      TZapytaniaZestawu* zestaw = ZapytaniaZestawu(this);
       const bool zeznanie_malzonka =
-          zestaw != nullptr && zestaw->PITSkalaWKtorymPodatnikWykazujeSwojeDane(
-                                   TZestawFormularzy::Malzonek(pit.KogoDane())) != nullptr;
+          zestaw != nullptr &&
+          zestaw->PITSkalaWKtorymPodatnikWykazujeSwojeDane(InnaOsoba(pit.KogoDane())) != nullptr;
       if (!zeznanie_malzonka && brak && Empty())
         AddErr(errLow, TUserMsg{"Nie podano przysługującej kwoty różnicy z odrębnego PIT-36 / "
                                 "PIT-37 małżonka. Jeśli małżonek nie ma takiej kwoty, wpisz 0,00.",

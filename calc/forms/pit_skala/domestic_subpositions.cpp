@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/engine/set/form_set_queries.h"
+#include "calc/forms/common/person_context.h"
 #include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit40a11a.h"
@@ -19,7 +20,6 @@
 #include "calc/forms/pit_skala/personal_activity.h"
 #include "calc/forms/pit_skala/property_rights.h"
 #include "calc/forms/pit_skala/tax_computation.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 namespace {
@@ -82,11 +82,11 @@ struct TPITRCzynnosciSpolecznych {
   TPITR* Jedyny = nullptr;  // his one own PIT-R, when he has one and no other
 };
 
-TPITRCzynnosciSpolecznych PITRCzynnosciSpolecznych(TCalcPodatnik* pPodatnik) {
+TPITRCzynnosciSpolecznych PITRCzynnosciSpolecznych(TZapytaniaOsoby* pPodatnik) {
   std::vector<TPITR*> glowne;
-  pPodatnik->PITRGlownyExists(&glowne);
+  FormularzePlatnika(pPodatnik, TFormularzePlatnikaOsoby::PITRGlowny, &glowne);
   std::vector<TPITR*> zalaczone;
-  pPodatnik->PITRZalacznikExists(&zalaczone);
+  FormularzePlatnika(pPodatnik, TFormularzePlatnikaOsoby::PITRZalacznik, &zalaczone);
   TPITRCzynnosciSpolecznych wynik{glowne.size(), zalaczone.size(), nullptr};
   if (glowne.size() == 1 && zalaczone.empty()) wynik.Jedyny = glowne.front();
   return wynik;
@@ -96,10 +96,10 @@ TPITRCzynnosciSpolecznych PITRCzynnosciSpolecznych(TCalcPodatnik* pPodatnik) {
 // do not say more, from the person's total over several PIT-R sources, or
 // from his one own PIT-R.
 void DodajPrzychodCzynnosciSpolecznych(TPoleFormularza* pPozycja) {
-  TCalcPodatnik* podatnik = PodatnikZbierajacy(pPozycja);
+  TZapytaniaOsoby* podatnik = PodatnikZbierajacy(pPozycja);
   if (!PrzenosiInformacje(podatnik)) return;
   std::vector<TPIT11*> pit11;
-  podatnik->PIT11Exists(&pit11);
+  FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &pit11);
   std::vector<TPIT11*> z_przychodem;
   bool bez_pitr = false;
   for (TPIT11* form : pit11) {
@@ -116,7 +116,9 @@ void DodajPrzychodCzynnosciSpolecznych(TPoleFormularza* pPozycja) {
   if (ilosc_pitr >= 2) {
     // A PIT-11 revenue without its PIT-R cannot be told apart from the
     // sources the total already holds.
-    if (!bez_pitr) kwota = podatnik->LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj->AsVariant();
+    if (!bez_pitr)
+      kwota =
+          podatnik->KwotaOsoby(TKwotaOsoby::PodlegOpodatkObowiazkiSpolIObywatelKraj)->AsVariant();
   } else if (ilosc_pitr == 1) {
     if (!z_przychodem.empty()) {
       if (!bez_pitr) kwota = SumaPolInformacji<TPIT11>(pit11, przychody);
@@ -235,10 +237,10 @@ void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj::DodajZInformacji() {
 }
 
 void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj::DodajZInformacji() {
-  TCalcPodatnik* podatnik = PodatnikZbierajacy(this);
+  TZapytaniaOsoby* podatnik = PodatnikZbierajacy(this);
   if (!PrzenosiInformacje(podatnik) || !podatnik->PIT11Istnieje()) return;
   std::vector<TPIT11*> pit11;
-  podatnik->PIT11Exists(&pit11);
+  FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &pit11);
   // One item per point, in the order of the points.
   for (const int punkt : {2, 4, 6, 8})
     DodajPozycjeInformacji(this, KosztyPunktuArt13(WierszePunktuArt13(pit11, punkt)),
@@ -316,10 +318,10 @@ void TPIT36PIT37_ZalInneZrodla::DodajZInformacji() {
                  pForm->InneZrodla->ZaliczkaPobranaPrzezPlatnika};
   });
   // The scholarship advance of every PIT-8C, whatever its version.
-  TCalcPodatnik* podatnik = PodatnikZbierajacy(this);
+  TZapytaniaOsoby* podatnik = PodatnikZbierajacy(this);
   if (!PrzenosiInformacje(podatnik)) return;
   std::vector<TPIT8C*> pit8c;
-  if (!podatnik->PIT8CExists(&pit8c)) return;
+  if (!FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT8C, &pit8c)) return;
   DodajPozycjeInformacji(
       this,
       SumaPolInformacji<TPIT8C>(
@@ -340,7 +342,7 @@ void TPIT36PIT37_PrzychEmer::DodajZInformacji() {
   RegulaPIT40A11A(this, TRodzajInformacjiZUS::PIT40A, kEmerytury, kOpisDanePIT40A);
   // The PIT-11A pensions need neither payers' information that matters nor
   // a return of a chosen kind.
-  TCalcPodatnik* podatnik = PodatnikZbierajacy(this);
+  TZapytaniaOsoby* podatnik = PodatnikZbierajacy(this);
   if (podatnik == nullptr || !podatnik->PIT11AIstnieje()) return;
   DodajPozycjeInformacji(this,
                          SumaZFormularzyRodzaju(podatnik, TRodzajInformacjiZUS::PIT11A, kEmerytury),
@@ -349,14 +351,14 @@ void TPIT36PIT37_PrzychEmer::DodajZInformacji() {
 
 void TPIT36PIT37_DoliczeniaDoPodatku::DodajZInformacji() {
   TPITSkala& pit = ZeznanieWezla(this);
-  TCalcPodatnik* podatnik = PodatnikZestawu(this, pit.KogoDane());
+  TZapytaniaOsoby* podatnik = OsobaZestawu(this, pit.KogoDane());
   if (!PrzenosiInformacje(podatnik)) return;
   TFormSetQueries* zestaw = FormSetOf(this);
   const TEnumRodzajRozliczenia rodzaj =
       zestaw != nullptr ? zestaw->_RodzajRozliczenia() : rroUndefined;
-  std::vector<TCalcPodatnik*> osoby{podatnik};
-  if (rodzaj == rroMalzonkowRazem && podatnik->MalzonekPodatnika() != nullptr)
-    osoby.push_back(podatnik->MalzonekPodatnika());
+  std::vector<TZapytaniaOsoby*> osoby{podatnik};
+  if (rodzaj == rroMalzonkowRazem && podatnik->DrugaOsoba() != nullptr)
+    osoby.push_back(podatnik->DrugaOsoba());
   // Spouses name whose refund an item is.
   const bool malzonkowie = rodzaj == rroMalzonkowRazem || rodzaj == rroMalzonkowOsobno;
   const auto zwrot = [](TPIT40A11A* pForm) -> TPoleFormularza* {
@@ -364,7 +366,7 @@ void TPIT36PIT37_DoliczeniaDoPodatku::DodajZInformacji() {
   };
   for (const TRodzajInformacjiZUS forma :
        {TRodzajInformacjiZUS::PIT40A, TRodzajInformacjiZUS::PIT11A})
-    for (TCalcPodatnik* osoba : osoby) {
+    for (TZapytaniaOsoby* osoba : osoby) {
       if (!IstniejeFormularzRodzaju(osoba, forma)) continue;
       std::string opis = forma == TRodzajInformacjiZUS::PIT40A ? kOpisDanePIT40A : kOpisDanePIT11A;
       if (malzonkowie) opis += " " + osoba->Opis(dekDopKogoCzego);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/common/person_context.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/annex_fields.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pit_skala/source_rules.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 
@@ -240,12 +240,12 @@ std::optional<TKosztySPZPIT11> KosztySPZPIT11(TFormNode* pGrupa) {
   if (osoba != pit->KogoDane() &&
       (zestaw == nullptr || zestaw->_RodzajRozliczenia() != rroMalzonkowRazem))
     return std::nullopt;
-  TCalcPodatnik* podatnik = PodatnikZestawu(pGrupa, osoba);
-  if (podatnik == nullptr || !podatnik->Check1() ||
+  TZapytaniaOsoby* podatnik = OsobaZestawu(pGrupa, osoba);
+  if (podatnik == nullptr || !podatnik->InformacjePlatnikaIstotne() ||
       !(podatnik->PIT36Istnieje() || podatnik->PIT37Istnieje()) || !podatnik->PIT11Istnieje())
     return std::nullopt;
   std::vector<TPIT11*> formularze;
-  podatnik->PIT11Exists(&formularze);
+  FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &formularze);
   TKosztySPZPIT11 fakty;
   for (TPIT11* pit11 : formularze) {
     pit11::TSPKraj* sp = pit11->SPKraj;

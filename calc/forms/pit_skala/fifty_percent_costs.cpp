@@ -11,18 +11,18 @@
 // - rows that disagree: no position, the user enters the amounts.
 #include <vector>
 
+#include "calc/forms/common/person_context.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/employment.h"
 #include "calc/forms/pit_skala/info_return_rules.h"
 #include "calc/forms/pit_skala/property_rights.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 namespace {
 
 // How the person's PIT-11 forms route the 50 % amounts.
 struct TRozliczenie50Proc {
-  TCalcPodatnik* Podatnik = nullptr;
+  TZapytaniaOsoby* Podatnik = nullptr;
   std::vector<TPIT11*> PIT11;
   bool TylkoProcentowe = false;  // 50 % costs on every row with data
   bool PowyzejLimitu = false;    // the 50 % costs together exceed the cap
@@ -37,16 +37,20 @@ struct TRozliczenie50Proc {
 // fed, he has payers' information that matters, a PIT-36 or PIT-37 and a
 // PIT-11 of any scope.
 bool Rozliczenie50Proc(const TFormNode* pPozycja, TRozliczenie50Proc& vR) {
-  TCalcPodatnik* podatnik = PodatnikZbierajacy(pPozycja);
-  if (!PrzenosiInformacje(podatnik) || !podatnik->PIT11Exists(&vR.PIT11)) return false;
+  TZapytaniaOsoby* podatnik = PodatnikZbierajacy(pPozycja);
+  if (!PrzenosiInformacje(podatnik) ||
+      !FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &vR.PIT11))
+    return false;
   vR.Podatnik = podatnik;
-  vR.TylkoProcentowe = podatnik->F_2E8EBB10();
-  vR.PowyzejLimitu = podatnik->F_A1113B92();
-  vR.TylkoFaktyczne = podatnik->F_530A1B11();
-  vR.SPWDolnych = podatnik->F_B007243C();
-  vR.SPWGornych = podatnik->F_9B58AFE3();
-  vR.PrawaWDolnych = podatnik->F_61675A6B();
-  vR.PrawaWGornych = podatnik->F_F11877FC();
+  vR.TylkoProcentowe =
+      podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::TylkoProcentowe);
+  vR.PowyzejLimitu = podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::PowyzejLimitu);
+  vR.TylkoFaktyczne =
+      podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::TylkoFaktyczne);
+  vR.SPWDolnych = podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::SPWDolnych);
+  vR.SPWGornych = podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::SPWGornych);
+  vR.PrawaWDolnych = podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::PrawaWDolnych);
+  vR.PrawaWGornych = podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::PrawaWGornych);
   return true;
 }
 
@@ -106,10 +110,12 @@ bool PrawaWGornychPozycjach(const TRozliczenie50Proc& pR) {
 void TPIT36PIT37_ppKosztySP50ProcKraj::DodajZInformacji() {
   TRozliczenie50Proc r;
   if (!Rozliczenie50Proc(this, r)) return;
-  DodajPozycjeInformacji(this,
-                         Koszty50Proc(r, &PIT11Koszty50SP, r.Podatnik->Koszty50ProcSPKrajLimitowane,
-                                      r.SPWDolnych, &PIT11KosztyFaktSP),
-                         kOpisDanePIT11);
+  DodajPozycjeInformacji(
+      this,
+      Koszty50Proc(r, &PIT11Koszty50SP,
+                   r.Podatnik->KwotaOsoby(TKwotaOsoby::Koszty50ProcSPKrajLimitowane), r.SPWDolnych,
+                   &PIT11KosztyFaktSP),
+      kOpisDanePIT11);
 }
 
 void TPIT36PIT37_ppPrzychSP50ProcKosztyKraj::DodajZInformacji() {
@@ -139,7 +145,8 @@ void TPIT36PIT37_ppKrajKosztyPrawa50Proc::DodajZInformacji() {
   if (!Rozliczenie50Proc(this, r)) return;
   DodajPozycjeInformacji(
       this,
-      Koszty50Proc(r, &PIT11Koszty50Prawa, r.Podatnik->Koszty50ProcPrAutorKrajLimitowane,
+      Koszty50Proc(r, &PIT11Koszty50Prawa,
+                   r.Podatnik->KwotaOsoby(TKwotaOsoby::Koszty50ProcPrAutorKrajLimitowane),
                    r.PrawaWDolnych, &PIT11KosztyFaktPrawa),
       kOpisDanePIT11);
 }

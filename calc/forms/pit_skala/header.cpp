@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "calc/engine/set/form_set_queries.h"
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 namespace {
@@ -168,9 +168,9 @@ void TPIT36PIT37_SposOpodatkowania::DoCalculate() {
   TPFEnum::DoCalculate();
   TFormSetQueries* zestaw = FormSetOf(this);
   if (zestaw == nullptr || zestaw->_RodzajRozliczenia() != rroMalzonkowRazem) return;
-  TCalcPodatnik* malzonek = PodatnikZestawu(this, kdMal);
+  TZapytaniaOsoby* malzonek = OsobaZestawu(this, kdMal);
   if (malzonek == nullptr) return;
-  TMalzonekZmarl* zmarl = malzonek->DaneIdentyfikacyjne->MalzonekZmarl;
+  TPFLogiczne* zmarl = malzonek->MalzonekZmarl();
   if (!DeepShortLock() && !DeepUserLock()) {
     if (zmarl->Value())
       OpodatkowWspolnieZMalzonkiemZmarlym->Check();

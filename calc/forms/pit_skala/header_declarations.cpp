@@ -2,22 +2,21 @@
 // the two title strike-outs and the declarations of an enterprise in
 // inheritance that adds back an art. 44 ust. 7a exemption.
 #include "calc/engine/set/form_set_queries.h"
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "calc/forms/set/person/person_identification.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 
-TCalcPodatnik* TPITSkalaUrzadSkarbowy::OsobaUrzeduWspolnego() const {
+TZapytaniaOsoby* TPITSkalaUrzadSkarbowy::OsobaUrzeduWspolnego() const {
   TFormSetQueries* zestaw = FormSetOf(this);
   if (zestaw == nullptr || zestaw->_RodzajRozliczenia() != rroMalzonkowRazem) return nullptr;
-  auto wskazany = [](TCalcPodatnik* pOsoba) {
-    return pOsoba != nullptr && pOsoba->Ten_urząd_wykaż_na_wspólnym_rozliczeniu_małżonków->Value();
+  auto wskazany = [](TZapytaniaOsoby* pOsoba) {
+    return pOsoba != nullptr && pOsoba->UrzadNaWspolnymRozliczeniu()->Value();
   };
-  TCalcPodatnik* malzonek = PodatnikZestawu(this, kdMal);
+  TZapytaniaOsoby* malzonek = OsobaZestawu(this, kdMal);
   if (wskazany(malzonek)) return malzonek;
-  TCalcPodatnik* podatnik = PodatnikZestawu(this, kdPod);
+  TZapytaniaOsoby* podatnik = OsobaZestawu(this, kdPod);
   return wskazany(podatnik) ? podatnik : nullptr;
 }
 
@@ -26,13 +25,13 @@ TCalcPodatnik* TPITSkalaUrzadSkarbowy::OsobaUrzeduWspolnego() const {
 // synchronisation on and off on every pass.
 void TPITSkalaUrzadSkarbowy::DoCalculate() {
   TPFTekst240::DoCalculate();
-  TCalcPodatnik* osoba = OsobaUrzeduWspolnego();
+  TZapytaniaOsoby* osoba = OsobaUrzeduWspolnego();
   if (osoba == nullptr) {
     SetSynchronization(true);
     return;
   }
   SetSynchronization(false);
-  TUrzadSkarbowyPodatnika* urzad_osoby = osoba->UrzadSkarbowy;
+  TPFTekst* urzad_osoby = osoba->UrzadSkarbowyOsoby();
   if (ShortLock()) {
     urzad_osoby->SetValue(Value());
     urzad_osoby->SetIsResultField(false);

@@ -12,7 +12,7 @@
 
 namespace calc {
 
-class TCalcPodatnik;
+class TZapytaniaOsoby;
 
 // One person's identification and residence address on the return. The
 // defaults and checks run for the return's own person, and for the spouse
@@ -78,7 +78,7 @@ class TPITSkalaUrzadSkarbowy : public TUrzadSkarbowy {
  private:
   // The person whose office the joint return shows; nullptr when the
   // office follows the return's own person.
-  TCalcPodatnik* OsobaUrzeduWspolnego() const;
+  TZapytaniaOsoby* OsobaUrzeduWspolnego() const;
 };
 
 }  // namespace calc

@@ -1,11 +1,11 @@
 #include "calc/forms/pit_skala/info_return_rules.h"
 
 #include "calc/engine/set/form_set_queries.h"
+#include "calc/forms/common/person_context.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/pit_skala/person_columns.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 
@@ -15,7 +15,7 @@ namespace calc {
 constexpr std::string_view kWersjaPIT8CArt20 = "8";
 constexpr std::string_view kWersjaPIT11Art20 = "24";
 
-TCalcPodatnik* PodatnikZbierajacy(const TFormNode* pPozycja) {
+TZapytaniaOsoby* PodatnikZbierajacy(const TFormNode* pPozycja) {
   TPITSkala* pit = PITSkalaWezla(pPozycja);
   if (pit == nullptr) return nullptr;
   const TKogoDane osoba = KogoDanePrzodka(pPozycja);
@@ -23,11 +23,11 @@ TCalcPodatnik* PodatnikZbierajacy(const TFormNode* pPozycja) {
     TFormSetQueries* zestaw = FormSetOf(pPozycja);
     if (zestaw == nullptr || zestaw->_RodzajRozliczenia() != rroMalzonkowRazem) return nullptr;
   }
-  return PodatnikZestawu(pPozycja, osoba);
+  return OsobaZestawu(pPozycja, osoba);
 }
 
-bool PrzenosiInformacje(TCalcPodatnik* pPodatnik) {
-  return pPodatnik != nullptr && pPodatnik->Check1() &&
+bool PrzenosiInformacje(TZapytaniaOsoby* pPodatnik) {
+  return pPodatnik != nullptr && pPodatnik->InformacjePlatnikaIstotne() &&
          (pPodatnik->PIT36Istnieje() || pPodatnik->PIT37Istnieje());
 }
 
@@ -38,18 +38,19 @@ void DodajPozycjeInformacji(TPoleFormularza* pPozycja, const Variant& pSuma,
 
 void RegulaPIT11(TPoleFormularza* pPozycja, const TPolaInformacji<TPIT11>& pPola,
                  const std::string& pOpis) {
-  TCalcPodatnik* podatnik = PodatnikZbierajacy(pPozycja);
+  TZapytaniaOsoby* podatnik = PodatnikZbierajacy(pPozycja);
   if (!PrzenosiInformacje(podatnik) || !podatnik->PIT11Istnieje()) return;
   std::vector<TPIT11*> formularze;
-  podatnik->PIT11Exists(&formularze);
+  FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &formularze);
   bool dane = false;
   const Variant suma = SumaPolInformacji(formularze, pPola, &dane);
   if (dane) DodajPozycjeInformacji(pPozycja, suma, pOpis);
 }
 
-std::vector<TPIT40A11A*> FormularzeRodzaju(TCalcPodatnik* pPodatnik, TRodzajInformacjiZUS pRodzaj) {
+std::vector<TPIT40A11A*> FormularzeRodzaju(TZapytaniaOsoby* pPodatnik,
+                                           TRodzajInformacjiZUS pRodzaj) {
   std::vector<TPIT40A11A*> wszystkie;
-  pPodatnik->PIT40A11AExists(&wszystkie);
+  FormularzePlatnika(pPodatnik, TFormularzePlatnikaOsoby::PIT40A11A, &wszystkie);
   std::vector<TPIT40A11A*> rodzaju;
   for (TPIT40A11A* formularz : wszystkie)
     if (pRodzaj == TRodzajInformacjiZUS::PIT40A ? formularz->JestPIT40A() : formularz->JestPIT11A())
@@ -57,12 +58,12 @@ std::vector<TPIT40A11A*> FormularzeRodzaju(TCalcPodatnik* pPodatnik, TRodzajInfo
   return rodzaju;
 }
 
-bool IstniejeFormularzRodzaju(TCalcPodatnik* pPodatnik, TRodzajInformacjiZUS pRodzaj) {
+bool IstniejeFormularzRodzaju(TZapytaniaOsoby* pPodatnik, TRodzajInformacjiZUS pRodzaj) {
   return pRodzaj == TRodzajInformacjiZUS::PIT40A ? pPodatnik->PIT40AIstnieje()
                                                  : pPodatnik->PIT11AIstnieje();
 }
 
-Variant SumaZFormularzyRodzaju(TCalcPodatnik* pPodatnik, TRodzajInformacjiZUS pRodzaj,
+Variant SumaZFormularzyRodzaju(TZapytaniaOsoby* pPodatnik, TRodzajInformacjiZUS pRodzaj,
                                TPoleFormularza* (*pPole)(TPIT40A11A*)) {
   bool dane = false;
   const Variant suma = SumaPolInformacji<TPIT40A11A>(
@@ -73,7 +74,7 @@ Variant SumaZFormularzyRodzaju(TCalcPodatnik* pPodatnik, TRodzajInformacjiZUS pR
 
 void RegulaPIT40A11A(TPoleFormularza* pPozycja, TRodzajInformacjiZUS pRodzaj,
                      TPoleFormularza* (*pPole)(TPIT40A11A*), const std::string& pOpis) {
-  TCalcPodatnik* podatnik = PodatnikZbierajacy(pPozycja);
+  TZapytaniaOsoby* podatnik = PodatnikZbierajacy(pPozycja);
   if (!PrzenosiInformacje(podatnik) || !IstniejeFormularzRodzaju(podatnik, pRodzaj)) return;
   DodajPozycjeInformacji(pPozycja, SumaZFormularzyRodzaju(podatnik, pRodzaj, pPole), pOpis);
 }
@@ -87,12 +88,12 @@ void DodajPrzychodyInnychZrodelZPIT11IPIT8C(TPoleFormularza* pPozycja) {
 
   // The art. 20 ust. 1 revenue needs no PIT-11 of the domestic scope and no
   // filled position: its total is taken whenever it has a value.
-  TCalcPodatnik* podatnik = PodatnikZbierajacy(pPozycja);
+  TZapytaniaOsoby* podatnik = PodatnikZbierajacy(pPozycja);
   if (!PrzenosiInformacje(podatnik)) return;
   std::vector<TPIT8C*> pit8c;
-  podatnik->PIT8CExists(&pit8c, kWersjaPIT8CArt20);
+  FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT8C, &pit8c, kWersjaPIT8CArt20);
   std::vector<TPIT11*> pit11;
-  podatnik->PIT11Exists(&pit11, kWersjaPIT11Art20);
+  FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &pit11, kWersjaPIT11Art20);
   Variant suma = SumaPolInformacji<TPIT8C>(pit8c, [](TPIT8C* pForm) {
     return std::vector<TPoleFormularza*>{pForm->PIT8C_RazemPrzychodArt20Ust1};
   });
@@ -100,7 +101,8 @@ void DodajPrzychodyInnychZrodelZPIT11IPIT8C(TPoleFormularza* pPozycja) {
                   // Only the forms of the years that report such revenue have the total.
                   return std::vector<TPoleFormularza*>{pForm->PIT11_RazemPrzychodArt20Ust1};
                 }));
-  suma = VarAdd(suma, podatnik->LacznaKwWyplStypendiumArt21Ust1Pkt40b->AsVariant());
+  suma =
+      VarAdd(suma, podatnik->KwotaOsoby(TKwotaOsoby::WyplStypendiumArt21Ust1Pkt40b)->AsVariant());
   DodajPozycjeInformacji(pPozycja, suma, kOpisDanePIT8CLubPIT11);
 }
 

@@ -22,7 +22,7 @@
 
 namespace calc {
 
-class TCalcPodatnik;
+class TZapytaniaOsoby;
 class TFormNode;
 class TPIT11;
 class TPIT40A11A;
@@ -39,10 +39,10 @@ inline constexpr const char* kOpisDanePIT8CLubPIT11 = "Dane z PIT-8C i/lub PIT-1
 // The person node whose forms feed the position: nullptr when the
 // position's column takes nothing from information returns (the spouse's
 // column of a return the spouses do not file jointly) or lies outside a set.
-TCalcPodatnik* PodatnikZbierajacy(const TFormNode* pPozycja);
+TZapytaniaOsoby* PodatnikZbierajacy(const TFormNode* pPozycja);
 
 // The person has payers' information to take over and a PIT-36 or PIT-37.
-bool PrzenosiInformacje(TCalcPodatnik* pPodatnik);
+bool PrzenosiInformacje(TZapytaniaOsoby* pPodatnik);
 
 // The source positions a rule reads on one form; a form the rule's filter
 // leaves out gives none.
@@ -81,14 +81,15 @@ void RegulaPIT11(TPoleFormularza* pPozycja, const TPolaInformacji<TPIT11>& pPola
 enum class TRodzajInformacjiZUS { PIT40A, PIT11A };
 
 // The person's PIT-40A/11A forms of the kind, in the set's order.
-std::vector<TPIT40A11A*> FormularzeRodzaju(TCalcPodatnik* pPodatnik, TRodzajInformacjiZUS pRodzaj);
+std::vector<TPIT40A11A*> FormularzeRodzaju(TZapytaniaOsoby* pPodatnik,
+                                           TRodzajInformacjiZUS pRodzaj);
 
 // The person has a PIT-40A/11A of the kind.
-bool IstniejeFormularzRodzaju(TCalcPodatnik* pPodatnik, TRodzajInformacjiZUS pRodzaj);
+bool IstniejeFormularzRodzaju(TZapytaniaOsoby* pPodatnik, TRodzajInformacjiZUS pRodzaj);
 
 // The sum of one position over the person's forms of the kind when one of
 // them has it filled (the data gate); unassigned otherwise.
-Variant SumaZFormularzyRodzaju(TCalcPodatnik* pPodatnik, TRodzajInformacjiZUS pRodzaj,
+Variant SumaZFormularzyRodzaju(TZapytaniaOsoby* pPodatnik, TRodzajInformacjiZUS pRodzaj,
                                TPoleFormularza* (*pPole)(TPIT40A11A*));
 
 // The rule of a PIT-40A/11A position: the person and form gates, then the

@@ -5,10 +5,10 @@
 
 #include "calc/engine/tables/tax_limits.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/person_context.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/annex_fields.h"
 #include "calc/forms/pit_skala/person_columns.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 
@@ -360,12 +360,12 @@ bool PIT11DecydujaOIlosci(const TPunktKosztowArt13& p, TIloscStosunkowZPIT11& vT
   if (osoba != ZeznanieWezla(p.Grupa).KogoDane() &&
       (set == nullptr || set->_RodzajRozliczenia() != rroMalzonkowRazem))
     return false;
-  TCalcPodatnik* podatnik = PodatnikZestawu(p.Grupa, osoba);
-  if (podatnik == nullptr || !podatnik->Check1() ||
+  TZapytaniaOsoby* podatnik = OsobaZestawu(p.Grupa, osoba);
+  if (podatnik == nullptr || !podatnik->InformacjePlatnikaIstotne() ||
       !(podatnik->PIT36Istnieje() || podatnik->PIT37Istnieje()))
     return false;
   std::vector<TPIT11*> pit11;
-  if (!podatnik->PIT11Exists(&pit11)) return false;
+  if (!FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &pit11)) return false;
   vTesty = IloscStosunkowZPIT11(pit11, p.Punkt);
   return vTesty.Ilosc;
 }

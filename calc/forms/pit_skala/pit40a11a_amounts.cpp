@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "calc/engine/set/form_set_queries.h"
+#include "calc/forms/common/person_context.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit_skala/business_rental.h"
 #include "calc/forms/pit_skala/info_return_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
-#include "calc/forms/set/person/person_node.h"
 
 namespace calc {
 namespace {
@@ -35,15 +35,15 @@ void DodajZInformacjiEmerytalnej(TPoleFormularza* pPozycja, TRodzajInformacjiEme
   if (osoba != ZeznanieWezla(pPozycja).KogoDane() &&
       (zestaw == nullptr || zestaw->_RodzajRozliczenia() != rroMalzonkowRazem))
     return;
-  TCalcPodatnik* podatnik = PodatnikZestawu(pPozycja, osoba);
-  if (podatnik == nullptr || !podatnik->Check1() ||
+  TZapytaniaOsoby* podatnik = OsobaZestawu(pPozycja, osoba);
+  if (podatnik == nullptr || !podatnik->InformacjePlatnikaIstotne() ||
       !(podatnik->PIT36Istnieje() || podatnik->PIT37Istnieje()))
     return;
   const bool jest = pRodzaj == TRodzajInformacjiEmerytalnej::PIT40A ? podatnik->PIT40AIstnieje()
                                                                     : podatnik->PIT11AIstnieje();
   if (!jest) return;
   std::vector<TPIT40A11A*> formularze;
-  podatnik->PIT40A11AExists(&formularze);
+  FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT40A11A, &formularze);
   Variant suma;
   bool wypelniona = false;
   for (TPIT40A11A* formularz : formularze) {

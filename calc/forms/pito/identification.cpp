@@ -5,11 +5,11 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/forms.h"
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pito/main_return.h"
 #include "calc/forms/pito/pito.h"
-#include "calc/forms/set/form_set.h"
 
 namespace calc::pito {
 
@@ -86,12 +86,12 @@ namespace {
 
 // The person has a PIT/O on a PIT-36/PIT-37 (the one the person's data are
 // shown on), or on the person's PIT-28.
-bool MaPITONaZeznaniuSkala(TZestawFormularzy* pZestaw, TKogoDane pOsoba) {
+bool MaPITONaZeznaniuSkala(TZapytaniaZestawu* pZestaw, TKogoDane pOsoba) {
   TFormularz* pit = pZestaw->PITSkalaWKtorymPodatnikWykazujeSwojeDane(pOsoba);
   return pit != nullptr && PierwszyZalacznikKlasy(pit, klasy::kPITO) != nullptr;
 }
 
-bool MaPITONaPIT28(TZestawFormularzy* pZestaw, TKogoDane pOsoba) {
+bool MaPITONaPIT28(TZapytaniaZestawu* pZestaw, TKogoDane pOsoba) {
   TFormularz* pit28 = pZestaw->FormularzOsoby(klasy::kPIT28, pOsoba);
   return pit28 != nullptr && PierwszyZalacznikKlasy(pit28, klasy::kPITO) != nullptr;
 }
@@ -101,13 +101,13 @@ bool MaPITONaPIT28(TZestawFormularzy* pZestaw, TKogoDane pOsoba) {
 void TPITO_NieWypelniamDanychMalzonkaNaPITO::DoCheckErrors() {
   TPFLogiczne::DoCheckErrors();
   if (!WezelLiczony(this) || !Value()) return;
-  auto* zestaw = dynamic_cast<TZestawFormularzy*>(GetContextKind(TNodeKind::nkZestawFormularzy));
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(this);
   if (zestaw == nullptr) return;
   const bool skala_pod = MaPITONaZeznaniuSkala(zestaw, kdPod);
   const bool skala_mal = MaPITONaZeznaniuSkala(zestaw, kdMal);
   const bool pit28_pod = MaPITONaPIT28(zestaw, kdPod);
   const bool pit28_mal = MaPITONaPIT28(zestaw, kdMal);
-  switch (zestaw->_RodzajRozliczenia()) {
+  switch (RodzajRozliczeniaZestawu(this)) {
     case rroMalzonkowRazem:
       if (skala_pod || skala_mal || (pit28_pod && pit28_mal))
         AddErr(errMid,

@@ -2,11 +2,11 @@
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/form/form_kind_registry.h"
+#include "calc/engine/form/form_lists.h"
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "calc/forms/set/child_relief_spouses.h"
-#include "calc/forms/set/form_set.h"
 
 namespace calc::pito {
 
@@ -169,19 +169,10 @@ bool DochodyZagraniczneLiczoneSamodzielnie(const TFormNode* pNode) {
 }  // namespace calc::pito
 
 namespace calc::pito {
-namespace {
-
-TZestawFormularzy* ZestawPITO(const TFormNode* pNode) {
-  return pNode != nullptr ? dynamic_cast<TZestawFormularzy*>(
-                                pNode->GetContextKind(TNodeKind::nkZestawFormularzy))
-                          : nullptr;
-}
-
-}  // namespace
 
 Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
   TPITSkala* pit = nullptr;
-  if (TZestawFormularzy* zestaw = ZestawPITO(pNode)) {
+  if (TZapytaniaZestawu* zestaw = ZapytaniaZestawu(pNode)) {
     TFormNode* form = zestaw->PITSkalaWKtorymPodatnikWykazujeSwojeDane(pOsoba);
     if (form != nullptr && form->Is<TPITSkala>()) pit = static_cast<TPITSkala*>(form);
   } else {
@@ -202,7 +193,7 @@ Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pO
 }
 
 bool PITOWylacznieJednejOsoby(const TFormNode* pNode) {
-  TZestawFormularzy* zestaw = ZestawPITO(pNode);
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(pNode);
   return zestaw == nullptr ||
          zestaw->ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow();
 }
@@ -219,14 +210,14 @@ bool UlgaNaDzieciDzielonaPrzezZestaw(const TFormNode* pNode) {
 }
 
 Currency KwotaWspolnaUlgiNaDzieciZestawu(const TFormNode* pNode) {
-  TZestawFormularzy* zestaw = ZestawPITO(pNode);
-  if (zestaw == nullptr || zestaw->PITO_KwWspolnaUlgaNaDzieci == nullptr) return 0;
-  return zestaw->PITO_KwWspolnaUlgaNaDzieci->Value();
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(pNode);
+  return zestaw != nullptr ? zestaw->KwotaWspolnaUlgiNaDzieci() : 0;
 }
 
 std::vector<TFormNode*> ZalacznikiPITODrugiejOsoby(const TFormNode* pNode) {
   std::vector<TFormNode*> zalaczniki;
-  TZestawFormularzy* zestaw = ZestawPITO(pNode);
+  // The forms of the set of the tax year, in their order.
+  auto* zestaw = dynamic_cast<TFormulDataList*>(ZapytaniaZestawu(pNode));
   TPITSkala* wlasny = ZeznanieSkala(pNode);
   if (zestaw == nullptr || wlasny == nullptr) return zalaczniki;
   const int liczba = zestaw->Count();

@@ -384,6 +384,22 @@ TFormularz* TZestawFormularzy::PierwszyZalacznikPITD() {
 
 bool TZestawFormularzy::PITDExist() { return PierwszyZalacznikPITD() != nullptr; }
 
+TZapytaniaOsoby* TZestawFormularzy::Osoba(TKogoDane pKogoDane) const {
+  return Podatnicy != nullptr ? Podatnicy->GetPodatnik(pKogoDane) : nullptr;
+}
+
+Currency TZestawFormularzy::KwotaWspolnaUlgiNaDzieci() {
+  return PITO_KwWspolnaUlgaNaDzieci != nullptr ? PITO_KwWspolnaUlgaNaDzieci->Value() : 0;
+}
+
+std::string TZestawFormularzy::DomyslnyKRSOPP() {
+  return OPP_DefaultKRS != nullptr ? OPP_DefaultKRS->Value() : std::string();
+}
+
+std::string TZestawFormularzy::DomyslnaNazwaOPP() {
+  return OPP_DefaultName != nullptr ? OPP_DefaultName->Value() : std::string();
+}
+
 bool TZestawFormularzy::PIT2KExist() {
   const int count = Count();
   for (int i = 0; i < count; ++i) {

@@ -33,6 +33,7 @@
 #include "calc/engine/set/application_type.h"
 #include "calc/engine/set/custom_form_set.h"
 #include "calc/engine/set/form_set_queries.h"
+#include "calc/engine/set/return_set_queries.h"
 
 namespace calc {
 
@@ -51,7 +52,7 @@ class TRozliczCzyje;
 class TUlgaInternetowaDoOdliczeniaOgolemMalzonkow;
 class TWplatyNaIKZEOgolemMalzonkow;
 
-class TZestawFormularzy : public TCustomZestawFormularzy {
+class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZestawu {
   VAXO_NODE_CLASS(TZestawFormularzy, TCustomZestawFormularzy)
 
  public:
@@ -98,27 +99,35 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   TCustomFormularzKogoData* GetForm(std::string_view pNazwaKlasy, TKogoDane pKogoDane);
   // A form of the class or a descendant whose person is exactly pKogoDane.
   TCustomFormularzKogoData* FormularzOsoby(const TNodeClass& pForm, TKogoDane pKogoDane);
-  TCustomFormularzKogoData* FormularzOsoby(std::string_view pNazwaKlasy, TKogoDane pKogoDane);
+  TCustomFormularzKogoData* FormularzOsoby(std::string_view pNazwaKlasy,
+                                           TKogoDane pKogoDane) override;
   TPIT28* GetPIT28(TKogoDane KogoDane);
   // The person's PIT-36/PIT-37.
   TCustomFormularzKogoData* PITSkalaWKtorymPodatnikJestPodatnikiem(TKogoDane pKogoDane);
   // The person's PIT-36/PIT-37, or any when the spouses file jointly.
-  TCustomFormularzKogoData* PITSkalaWKtorymPodatnikWykazujeSwojeDane(TKogoDane pKogoDane);
+  TCustomFormularzKogoData* PITSkalaWKtorymPodatnikWykazujeSwojeDane(TKogoDane pKogoDane) override;
   // A form of the person, or a PIT-36/PIT-37 taxed jointly with a living or
   // deceased spouse.
   TCustomFormularzKogoData* FormularzZDanymiOsoby(TKogoDane pKD);
   // The first PIT/D of the first PIT-28 or PIT-36/PIT-37 that has one.
   TFormularz* PierwszyZalacznikPITD();
-  bool PITDExist();
-  bool PIT2KExist();
-  bool IstniejaDwaFormularzePITSkala();
+  bool PITDExist() override;
+  bool PIT2KExist() override;
+  bool IstniejaDwaFormularzePITSkala() override;
   // PIT/O annexes hang on PIT-36/PIT-37 forms of exactly one of the persons
   // (the taxpayer's forms against all others).
-  bool ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow();
+  bool ZdefiniowanoFormularzePITODlaPitSkalaWylacznieDlaJednegoZPodatnikow() override;
   // Some PIT-36/PIT-37 has PIT/O annexes, all such forms belong to one
   // person, and no PIT-28 has any.
   bool ZdefiniowanoTykoFormularzePITODlaJednegoZPodatnikow();
   static TKogoDane Malzonek(TKogoDane pKogoDane) { return InnaOsoba(pKogoDane); }
+  // The person node of the set; nullptr for kdUndef.
+  TZapytaniaOsoby* Osoba(TKogoDane pKogoDane) const override;
+  // The spouses' shared child relief as it stands (0 when empty).
+  Currency KwotaWspolnaUlgiNaDzieci() override;
+  // The default organisation of the 1 % (empty texts when none).
+  std::string DomyslnyKRSOPP() override;
+  std::string DomyslnaNazwaOPP() override;
 
   // ---- Switches ----
   bool AsystentAktywny() override { return FAsystentAktywny; }
@@ -157,13 +166,13 @@ class TZestawFormularzy : public TCustomZestawFormularzy {
   // Address fields that follow the persons' addresses; they add themselves
   // when built and remove themselves when freed. Not owned.
   const std::vector<TFormNode*>& ListaDanychAdresowych() const { return FListaDanychAdresowych; }
-  void DodajDaneAdresowe(TFormNode* pPole);
-  void UsunDaneAdresowe(TFormNode* pPole);
+  void DodajDaneAdresowe(TFormNode* pPole) override;
+  void UsunDaneAdresowe(TFormNode* pPole) override;
 
   // The spouses file jointly and, on the taxpayer's PIT-36/PIT-37, the
   // spouse's address is declared the same as the taxpayer's (so it is left
   // out there).
-  bool AdresZamieszMalzonkTakiSamJakPodatn();
+  bool AdresZamieszMalzonkTakiSamJakPodatn() override;
   // The spouses file jointly and, on the taxpayer's PIT-36/PIT-37, some part
   // of the spouse's address is filled and some part differs as text from
   // the taxpayer's address there.

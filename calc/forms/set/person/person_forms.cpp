@@ -46,7 +46,34 @@ bool DopiszFormularzOsoby(std::vector<T*>* vList, T* pForm) {
   return false;
 }
 
+// A typed query's answer as forms of the engine's kind.
+template <typename T, typename Query>
+bool JakoFormularze(std::vector<TFormularz*>* pLista, Query&& pQuery) {
+  if (pLista == nullptr) return pQuery(static_cast<std::vector<T*>*>(nullptr));
+  std::vector<T*> lista;
+  const bool jest = pQuery(&lista);
+  pLista->insert(pLista->end(), lista.begin(), lista.end());
+  return jest;
+}
+
 }  // namespace
+
+bool TCalcPodatnik::FormularzePlatnika(TFormularzePlatnikaOsoby pRodzaj,
+                                       std::vector<TFormularz*>* pLista, std::string_view pWersja) {
+  switch (pRodzaj) {
+    case TFormularzePlatnikaOsoby::PIT11:
+      return JakoFormularze<TPIT11>(pLista, [&](auto* l) { return PIT11Exists(l, pWersja); });
+    case TFormularzePlatnikaOsoby::PIT8C:
+      return JakoFormularze<TPIT8C>(pLista, [&](auto* l) { return PIT8CExists(l, pWersja); });
+    case TFormularzePlatnikaOsoby::PIT40A11A:
+      return JakoFormularze<TPIT40A11A>(pLista, [&](auto* l) { return PIT40A11AExists(l); });
+    case TFormularzePlatnikaOsoby::PITRGlowny:
+      return JakoFormularze<TPITR>(pLista, [&](auto* l) { return PITRGlownyExists(l); });
+    case TFormularzePlatnikaOsoby::PITRZalacznik:
+      return JakoFormularze<TPITR>(pLista, [&](auto* l) { return PITRZalacznikExists(l); });
+  }
+  return false;
+}
 
 bool TCalcPodatnik::PrzejdzFormularze(
     const std::function<bool(TCustomFormularzKogoData*)>& pVisit) const {

@@ -118,11 +118,47 @@ void TCalcPodatnik::InitializeChilds() {
   RoznicaMaxKwPozostalaDoOdliczeniaSkala =
       MakeNode<TRoznicaMaxKwPozostalaDoOdliczeniaSkala>(this, std::string());
 
+  WlaczAutomatycznePodzialyFormularzyWejsciowych();
+}
+
+void TCalcPodatnik::WlaczAutomatycznePodzialyFormularzyWejsciowych() {
   WlaczPodzialAutomatyczny(
       PodzialOdliczOdDochPrzychRazemPITWejsc->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
   WlaczPodzialAutomatyczny(PodzialSkladekZUSRazemPITWejsc->PodzialKwSkladekZUSPITWejscObliczAuto);
   WlaczPodzialAutomatyczny(
       PodzialSkladekZdrowotnychRazemPITWejsc->PodzialKwSkladekZdrowotnychPITWejscObliczAuto);
+}
+
+// ---------------------------------------------------------------------------
+// What the form models ask of the person
+
+TPFKwotowe* TCalcPodatnik::KwotaOsoby(TKwotaOsoby pKwota) const {
+  switch (pKwota) {
+    case TKwotaOsoby::PodlegOpodatkObowiazkiSpolIObywatelKraj:
+      return LacznaKwPodlegOpodatkObowiazkiSpolIObywatelKraj;
+    case TKwotaOsoby::WyplStypendiumArt21Ust1Pkt40b:
+      return LacznaKwWyplStypendiumArt21Ust1Pkt40b;
+    case TKwotaOsoby::Koszty50ProcSPKrajLimitowane:
+      return Koszty50ProcSPKrajLimitowane;
+    case TKwotaOsoby::Koszty50ProcPrAutorKrajLimitowane:
+      return Koszty50ProcPrAutorKrajLimitowane;
+  }
+  return nullptr;
+}
+
+TPFLogiczne* TCalcPodatnik::AdresTakiSamJakPodatnika() const {
+  return DaneIdentyfikacyjne != nullptr ? DaneIdentyfikacyjne->AdresZamieszMalzonkTakiSamJakPodatn
+                                        : nullptr;
+}
+
+TPFLogiczne* TCalcPodatnik::MalzonekZmarl() const {
+  return DaneIdentyfikacyjne != nullptr ? DaneIdentyfikacyjne->MalzonekZmarl : nullptr;
+}
+
+TPFTekst* TCalcPodatnik::UrzadSkarbowyOsoby() const { return UrzadSkarbowy; }
+
+TPFLogiczne* TCalcPodatnik::UrzadNaWspolnymRozliczeniu() const {
+  return Ten_urząd_wykaż_na_wspólnym_rozliczeniu_małżonków;
 }
 
 // ---------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/form/whose_data.h"
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/set/person/person_identification.h"
 #include "calc/forms/set/person/person_splits.h"
 #include "calc/forms/set/person/person_totals.h"
@@ -42,7 +43,7 @@ class TPITR;
 class TPITSkala;
 class TZestawFormularzy;
 
-class TCalcPodatnik : public TFormulKogoData {
+class TCalcPodatnik : public TFormulKogoData, public TZapytaniaOsoby {
   VAXO_NODE_CLASS(TCalcPodatnik, TFormulKogoData)
 
  public:
@@ -63,15 +64,16 @@ class TCalcPodatnik : public TFormulKogoData {
   TZestawFormularzy* Zestaw() const;
   // The other person of the set.
   TCalcPodatnik* MalzonekPodatnika() const;
+  TZapytaniaOsoby* DrugaOsoba() const override { return MalzonekPodatnika(); }
   // "podatnik"/"małżonka" in the case asked (the spouse's nominative is
   // "małżonka"); empty for a case outside the enumeration.
-  std::string Opis(TDeklinacja pDeklinacja) const;
+  std::string Opis(TDeklinacja pDeklinacja) const override;
   // The taxpayer, or a spouse filing jointly or separately: the joint payer
   // amounts are computed for him.
   bool Kwalifikuje();
   // The field of the person's master copy (identification, address, tax
   // office) that pairs with the kind key; nullptr for another key.
-  TPoleFormularza* PoleKopiiDanych(std::string_view pKluczRodzaju) const;
+  TPoleFormularza* PoleKopiiDanych(std::string_view pKluczRodzaju) const override;
   // The fields of the master copy whose synchronisation follows the set's
   // buffer of identification data.
   std::vector<TPoleFormularza*> PolaKopiiDanych() const;
@@ -94,10 +96,13 @@ class TCalcPodatnik : public TFormulKogoData {
   bool PITRZalacznikExists(std::vector<TPITR*>* vList);
   // Both kinds, in the order of the set (a PIT-11's in their own order).
   bool PITRGlownyZalacznikExists(std::vector<TPITR*>* vList);
+  // The queries above for the form models, by kind.
+  bool FormularzePlatnika(TFormularzePlatnikaOsoby pRodzaj, std::vector<TFormularz*>* pLista,
+                          std::string_view pWersja = {}) override;
 
   // A PIT-11 of the domestic scope ("PIT, na którym można wykazać tylko
   // przychody uzyskane na terytorium Polski").
-  bool PIT11Istnieje();
+  bool PIT11Istnieje() override;
   // A PIT-R of the person's own, of the domestic scope.
   bool PITRGlownyIstnieje();
   // A PIT-R of the domestic scope attached to a PIT-11 of the person.
@@ -105,13 +110,13 @@ class TCalcPodatnik : public TFormulKogoData {
   bool PIT38Istnieje();
   bool PIT40A11AIstnieje();
   // A PIT-40A/11A that is a PIT-40A (the title "PIT-11A" struck out).
-  bool PIT40AIstnieje();
+  bool PIT40AIstnieje() override;
   // A PIT-40A/11A that is a PIT-11A.
-  bool PIT11AIstnieje();
+  bool PIT11AIstnieje() override;
   // A PIT-36/PIT-37 of the person (or of spouses filing jointly) whose form
   // kind is PIT-36 (PIT-37).
-  bool PIT36Istnieje();
-  bool PIT37Istnieje();
+  bool PIT36Istnieje() override;
+  bool PIT37Istnieje() override;
   // The first PIT-36/PIT-37 of the person (or of spouses filing jointly).
   TPITSkala* PITSkala();
   TPIT28* PIT28();
@@ -149,6 +154,7 @@ class TCalcPodatnik : public TFormulKogoData {
   // ---- Income-source predicates ----
   // The person has a payer's information that matters for the return.
   bool Check1();
+  bool InformacjePlatnikaIstotne() override { return Check1(); }
   // Revenue of art. 20 ust. 1 on a PIT-8C (or PIT-11) of the year's version.
   bool PrzychodArt20Ust1ZPIT8CLubPIT11();
   // Data on the person's payers' information forms (PIT-40A, PIT-11A,
@@ -174,6 +180,15 @@ class TCalcPodatnik : public TFormulKogoData {
   // The 50 % costs of the person's PIT-11 forms together exceed the yearly
   // limit of such costs.
   bool F_A1113B92();
+  bool KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11 pPytanie) override;
+
+  // ---- For the form models ----
+  TPFKwotowe* KwotaOsoby(TKwotaOsoby pKwota) const override;
+  void WlaczAutomatycznePodzialyFormularzyWejsciowych() override;
+  TPFLogiczne* AdresTakiSamJakPodatnika() const override;
+  TPFLogiczne* MalzonekZmarl() const override;
+  TPFTekst* UrzadSkarbowyOsoby() const override;
+  TPFLogiczne* UrzadNaWspolnymRozliczeniu() const override;
 
   // ---- Children, in their order ----
   TDaneIdentyfikacyjnePodatnika* DaneIdentyfikacyjne = nullptr;

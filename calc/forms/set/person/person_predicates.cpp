@@ -274,6 +274,26 @@ bool TCalcPodatnik::F_9B58AFE3() {
   return KosztyFaktyczneWWierszu(this, false, TWierszKosztowGrupy::wkGorne);
 }
 
+bool TCalcPodatnik::KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11 pPytanie) {
+  switch (pPytanie) {
+    case TKosztyPrawAutorskichPIT11::TylkoProcentowe:
+      return F_2E8EBB10();
+    case TKosztyPrawAutorskichPIT11::TylkoFaktyczne:
+      return F_530A1B11();
+    case TKosztyPrawAutorskichPIT11::PrawaWDolnych:
+      return F_61675A6B();
+    case TKosztyPrawAutorskichPIT11::PrawaWGornych:
+      return F_F11877FC();
+    case TKosztyPrawAutorskichPIT11::SPWDolnych:
+      return F_B007243C();
+    case TKosztyPrawAutorskichPIT11::SPWGornych:
+      return F_9B58AFE3();
+    case TKosztyPrawAutorskichPIT11::PowyzejLimitu:
+      return F_A1113B92();
+  }
+  return false;
+}
+
 bool TCalcPodatnik::F_A1113B92() {
   std::vector<TPIT11*> formularze;
   PIT11Exists(&formularze);
