@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <algorithm>
+#include <string>
 
 #include "app/controls/autocomplete/dict_store.h"
 #include "app/framework/settings/apli_params.h"
@@ -196,15 +197,16 @@ void TAutoComplement::Filter() {
   struct Entry {
     QString text;
     int index;
+    std::string key;  // the text in UTF-8, as the Polish ordering reads it
   };
   std::vector<Entry> found;
   if (!prefix.isEmpty()) {
     for (int i = 0; i < ListaPodpowiedzi.size(); ++i)
       if (ListaPodpowiedzi[i].left(prefix.size()).toUpper() == prefix)
-        found.push_back({ListaPodpowiedzi[i], i});
+        found.push_back({ListaPodpowiedzi[i], i, ListaPodpowiedzi[i].toStdString()});
   }
   std::stable_sort(found.begin(), found.end(), [](const Entry& a, const Entry& b) {
-    return vaxo::AnsiCompareText(a.text.toStdString(), b.text.toStdString()) < 0;
+    return vaxo::AnsiCompareText(a.key, b.key) < 0;
   });
   QListWidget* list = FrmAutoC->Lista;
   list->clear();

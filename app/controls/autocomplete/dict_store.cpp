@@ -1,7 +1,7 @@
 #include "app/controls/autocomplete/dict_store.h"
 
 #include "app/framework/settings/apli_params.h"
-#include "shared/string_list.h"
+#include "app/framework/util/text_routines.h"
 
 namespace app {
 namespace {
@@ -18,11 +18,6 @@ QString HeaderName(const QString& line) {
   const QString t = line.trimmed();
   return t.mid(1, t.size() - 2);
 }
-QString EntryName(const QString& line) {
-  const qsizetype eq = line.indexOf(u'=');
-  return eq < 0 ? line : line.left(eq);
-}
-
 }  // namespace
 
 qsizetype TDictIni::SectionLine(const QString& section) const {
@@ -36,7 +31,7 @@ qsizetype TDictIni::EntryLine(const QString& section, const QString& name) const
   const qsizetype head = SectionLine(section);
   if (head < 0) return -1;
   for (qsizetype i = head + 1; i < FLines.size() && !IsHeader(FLines[i]); ++i)
-    if (EntryName(FLines[i]).compare(name, Qt::CaseInsensitive) == 0) return i;
+    if (GetNamePart(FLines[i]).compare(name, Qt::CaseInsensitive) == 0) return i;
   return -1;
 }
 
@@ -45,7 +40,7 @@ QStringList TDictIni::ReadSection(const QString& section) const {
   const qsizetype head = SectionLine(section);
   if (head < 0) return names;
   for (qsizetype i = head + 1; i < FLines.size() && !IsHeader(FLines[i]); ++i)
-    if (!FLines[i].isEmpty()) names.append(EntryName(FLines[i]));
+    if (!FLines[i].isEmpty()) names.append(GetNamePart(FLines[i]));
   return names;
 }
 
@@ -53,8 +48,7 @@ QString TDictIni::ReadString(const QString& section, const QString& name,
                              const QString& def) const {
   const qsizetype line = EntryLine(section, name);
   if (line < 0) return def;
-  const qsizetype eq = FLines[line].indexOf(u'=');
-  return eq < 0 ? QString() : FLines[line].mid(eq + 1);
+  return GetValuePart(FLines[line]);
 }
 
 void TDictIni::WriteString(const QString& section, const QString& name, const QString& value) {
@@ -93,19 +87,9 @@ TDictIni& DictIni() {
   return store;
 }
 
-QString DictToCommaText() {
-  vaxo::TStringList list;
-  for (const QString& line : DictIni().Lines()) list.Add(line.toStdString());
-  return QString::fromStdString(list.CommaText());
-}
+QString DictToCommaText() { return ToCommaText(DictIni().Lines()); }
 
-void DictFromCommaText(const QString& text) {
-  vaxo::TStringList list;
-  list.SetCommaText(text.toStdString());
-  QStringList lines;
-  for (int i = 0; i < list.Count(); ++i) lines.append(QString::fromStdString(list[i]));
-  DictIni().SetLines(lines);
-}
+void DictFromCommaText(const QString& text) { DictIni().SetLines(FromCommaText(text)); }
 
 void DictGetStrings(QStringList& list) { list = DictIni().Lines(); }
 void DictSetStrings(const QStringList& list) { DictIni().SetLines(list); }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "app/framework/util/numbers.h"
 #include "app/framework/util/text_routines.h"
 
 namespace app {
@@ -87,9 +88,7 @@ void TSpinFloatEdit::UpdateText() {
   const qsizetype dot = number.indexOf(u'.');
   QString whole = dot < 0 ? number : number.left(dot);
   const QString fraction = dot < 0 ? QString() : number.mid(dot + 1);
-  if (FThousandSep && !lineEdit()->hasFocus() && !ThSep().isNull()) {
-    for (qsizetype i = whole.size() - 3; i > 0; i -= 3) whole.insert(i, ThSep());
-  }
+  if (FThousandSep && !lineEdit()->hasFocus()) whole = GroupThousands(whole, ThSep());
   number = sign + whole + (FDecimal > 0 ? QString(DecSep()) + fraction : QString());
   SetTextInternal(FPrefix + number + FSuffix);
   if (lineEdit()->hasFocus()) lineEdit()->setCursorPosition(static_cast<int>(FPrefix.size()));

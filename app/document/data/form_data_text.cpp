@@ -13,6 +13,7 @@
 #include "app/framework/settings/variant_lists.h"
 #include "app/framework/util/numbers.h"
 #include "app/framework/util/shell.h"
+#include "app/framework/util/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -21,20 +22,6 @@ namespace {
 const QString kEDeklaracje = QStringLiteral("EDEKLARACJE");
 
 QString Flag(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
-
-QString CommaText(const QStringList& items) {
-  vaxo::TStringList list;
-  for (const QString& item : items) list.Add(item.toStdString());
-  return QString::fromStdString(list.CommaText());
-}
-
-QStringList FromCommaText(const QString& text) {
-  vaxo::TStringList list;
-  list.SetCommaText(text.toStdString());
-  QStringList items;
-  for (int i = 0; i < list.Count(); ++i) items.append(QString::fromStdString(list[i]));
-  return items;
-}
 
 // The document's messages that a read-only document carries in its text.
 constexpr TFormulError kStoredErrors[] = {fe_UserTextError0, fe_UserTextError1, fe_UserTextError2,
@@ -123,13 +110,13 @@ void TFormulData::DataSave(QStringList* S, const QStringList& Symbols, bool With
       if (shortItems.isEmpty())
         S->append(key + u'=');
       else
-        S->append(key + QStringLiteral("=v=,") + CommaText(shortItems));
+        S->append(key + QStringLiteral("=v=,") + ToCommaText(shortItems));
       continue;
     }
     if (items.size() == 1 && value.isEmpty())
       S->append(key + u'=');
     else
-      S->append(key + u'=' + CommaText(items));
+      S->append(key + u'=' + ToCommaText(items));
   }
 }
 
@@ -171,9 +158,8 @@ int TFormulData::DataLoad(const QStringList* S, bool NoDefault, bool ClearFields
       continue;
     }
     if (section == QLatin1String("[PARAM]")) {
-      const int eq = line.indexOf(u'=');
-      QString key = (eq < 0 ? line : line.left(eq)).toUpper();
-      QString value = eq < 0 ? QString() : line.mid(eq + 1);
+      QString key = GetNamePart(line).toUpper();
+      QString value = GetValuePart(line);
       if (FOnLoadParam) FOnLoadParam(*this, key, value);
       if (key.isEmpty()) continue;
       if (key == QLatin1String("SYSVALUES"))
@@ -279,8 +265,7 @@ TFormulField* TFormulData::NewUndefinedField(const QString& Key, bool ExtSymbols
 
 void TFormulData::ReadFieldLine(const QString& Line, bool ExtSymbols, bool SysValues,
                                 bool ClearFields, bool eDekLoad) {
-  const int eq = Line.indexOf(u'=');
-  const QString key = (eq < 0 ? Line : Line.left(eq)).toUpper();
+  const QString key = GetNamePart(Line).toUpper();
   if (key.isEmpty()) return;
   TFormulField* f =
       ExtSymbols ? FFieldList->FieldByExtSymbol(key) : FFieldList->FieldByLongSymbol(key);
@@ -306,16 +291,15 @@ void TFormulData::ReadFieldLine(const QString& Line, bool ExtSymbols, bool SysVa
   if (!eDekLoad &&
       (f->LinkSection() == kEDeklaracje || f->Symbol() == QLatin1String("EDEKLARACJE_STATUS")))
     return;
-  const QStringList items = FromCommaText(eq < 0 ? QString() : Line.mid(eq + 1));
+  const QStringList items = FromCommaText(GetValuePart(Line));
   QString value = items.value(0);
   if (value.compare(QLatin1String("V="), Qt::CaseInsensitive) == 0) value.clear();
   QString formula, visible;
   bool hasVisible = false, hasAddends = false;
   int lock = 0;
   for (int i = 1; i < items.size(); ++i) {
-    const int at = items[i].indexOf(u'=');
-    const QString name = (at < 0 ? items[i] : items[i].left(at)).toUpper();
-    const QString v = at < 0 ? QString() : items[i].mid(at + 1);
+    const QString name = GetNamePart(items[i]).toUpper();
+    const QString v = GetValuePart(items[i]);
     const bool on = v == QLatin1String("1");
     if (name == QLatin1String("DT")) {
       const int t = StrToIntVal(v);

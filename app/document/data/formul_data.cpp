@@ -11,6 +11,7 @@
 #include "app/framework/util/code_page.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/shell.h"
+#include "app/framework/util/text_routines.h"
 #include "app/framework/util/wait_cursor.h"
 #include "shared/exception.h"
 
@@ -311,12 +312,11 @@ TFormulField* TFormulData::CreateSubField(const QString& Symbol, const QString& 
       f = GetField(Symbol, SubSymbol, 0, kNew[typ], true);
     }
     if (typ == 5 || typ == 6) {
-      vaxo::TStringList captions;
-      captions.SetCommaText(RTabPodpol->bitsTx.toStdString());
-      for (int k = 1; k <= captions.Count(); ++k) {
+      const QStringList captions = FromCommaText(RTabPodpol->bitsTx);
+      for (int k = 1; k <= captions.size(); ++k) {
         TFormulField* b =
             GetField(Symbol + u'_' + QString::number(k), QString(), 0, dt_Boolean, true);
-        QString caption = QString::fromStdString(captions[k - 1]);
+        QString caption = captions[k - 1];
         caption.replace(QChar(0x02D9), u'\n');
         b->SetCaption(caption);
         b->SetNoEdit(false);

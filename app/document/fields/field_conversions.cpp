@@ -282,9 +282,8 @@ QString TFormulField::FloatToText(long double Float) const {
 QString TFormulField::NumberToText(int Number) const {
   TFieldFormat f = Format();
   if (f.ThSeparator == f.DecSeparator) f.ThSeparator = u' ';
-  QString digits = QString::number(std::abs(static_cast<long long>(Number)));
-  if (!f.ThSeparator.isNull())
-    for (int at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, f.ThSeparator);
+  const QString digits =
+      GroupThousands(QString::number(std::abs(static_cast<long long>(Number))), f.ThSeparator);
   return TrimRightBlanks(Number < 0 ? u'-' + digits : digits);
 }
 

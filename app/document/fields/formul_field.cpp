@@ -733,7 +733,7 @@ void TFormulField::AddBoolField(TFormulField* Field) {
     BoolFields->SetSorted(true);
   }
   if (Field->FSubTabIndex == 0) Field->FSubTabIndex = 1;
-  const std::string key = PadLeftZeros3(Field->FSubTabIndex);
+  const std::string key = ZeroPad(QString::number(Field->FSubTabIndex), 3).toStdString();
   int i = 0;
   // A bit already held by another check box is not given twice: that field
   // stays without a bits field, so that it never points at one that did not

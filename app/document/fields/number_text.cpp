@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string>
 
 #include "app/document/fields/formul_field.h"
 #include "app/framework/util/int_lists_and_dates.h"
+#include "app/framework/util/numbers.h"
 
 namespace app {
 namespace {
@@ -137,10 +139,8 @@ QString FormatCurrencyStyle(long double value, int decimals, const TFieldFormat&
   std::snprintf(buffer, sizeof buffer, "%.0Lf", scaled);
   QString digits = QString::fromLatin1(buffer);
   if (digits.size() <= decimals) digits = QString(decimals - digits.size() + 1, u'0') + digits;
-  QString whole = digits.left(digits.size() - decimals);
+  const QString whole = GroupThousands(digits.left(digits.size() - decimals), format.ThSeparator);
   const QString frac = digits.right(decimals);
-  if (!format.ThSeparator.isNull())
-    for (int at = whole.size() - 3; at > 0; at -= 3) whole.insert(at, format.ThSeparator);
   QString number = whole;
   if (decimals > 0) number += format.DecSeparator + frac;
   const bool zero = !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
@@ -183,12 +183,6 @@ QString FormatCurrencyStyle(long double value, int decimals, const TFieldFormat&
   }
 }
 
-std::string PadLeftZeros3(int n) {
-  std::string s = std::to_string(n);
-  while (s.size() < 3) s.insert(s.begin(), '0');
-  return s;
-}
-
 namespace {
 
 const QDate kDateZero(1899, 12, 30);
@@ -202,27 +196,8 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& date) {
 }
 
 QString FormatDatePicture(TDateTime date, const QString& picture, QChar separator) {
-  const QDate d = kDateZero.addDays(static_cast<qint64>(std::floor(date)));
-  QString out;
-  const QString upper = picture.toUpper();
-  for (int i = 0; i < picture.size();) {
-    const QChar c = upper[i];
-    int run = 1;
-    while (i + run < picture.size() && upper[i + run] == c) ++run;
-    if (c == u'D') {
-      out += run >= 2 ? QString::number(d.day()).rightJustified(2, u'0') : QString::number(d.day());
-    } else if (c == u'M') {
-      out += run >= 2 ? QString::number(d.month()).rightJustified(2, u'0')
-                      : QString::number(d.month());
-    } else if (c == u'Y') {
-      out += run <= 2 ? QString::number(d.year() % 100).rightJustified(2, u'0')
-                      : QString::number(d.year()).rightJustified(4, u'0');
-    } else {
-      for (int k = 0; k < run; ++k) out += picture[i + k] == u'/' ? separator : picture[i + k];
-    }
-    i += run;
-  }
-  return out;
+  return FormatDateByPicture(kDateZero.addDays(static_cast<qint64>(std::floor(date))), picture,
+                             separator);
 }
 
 bool ScanDate(const QString& text, const QString& picture, QChar separator, TDateTime& date) {

@@ -2,7 +2,6 @@
 // Reading decimal numbers exactly and writing amounts, numbers and dates in
 // a field's picture.
 #include <QString>
-#include <string>
 
 #include "app/document/fields/form_types.h"
 
@@ -23,9 +22,6 @@ int ParseDecimalInt(const QString& text, bool* ok);
 // thousands separator and placed by the currency patterns with an empty
 // currency symbol.
 QString FormatCurrencyStyle(long double value, int decimals, const TFieldFormat& format);
-
-// A number of 3 digits at least, left-padded with "0".
-std::string PadLeftZeros3(int n);
 
 // Days since 30 December 1899 and back; false for an impossible date.
 bool TryEncodeDate(int year, int month, int day, TDateTime& date);

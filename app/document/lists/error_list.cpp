@@ -6,6 +6,7 @@
 #include "app/document/fields/text_keys.h"
 #include "app/document/lists/list_index_error.h"
 #include "app/document/source/source_element.h"
+#include "app/framework/util/text_routines.h"
 
 namespace app {
 const TErrorRec& TErrorList::Item(int Index) const {
@@ -78,9 +79,8 @@ void TAliases::Assign(const TAliases* Aliases) {
 
 bool TAliases::AliasLine(const QString& line, QString& alias, QString& symbol) {
   if (line.left(2).toUpper() != QLatin1String("A_")) return false;
-  const int eq = line.indexOf(u'=');
-  alias = (eq < 0 ? line : line.left(eq)).mid(2);
-  symbol = eq < 0 ? QString() : line.mid(eq + 1);
+  alias = GetNamePart(line).mid(2);
+  symbol = GetValuePart(line);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/document/utils/formul_utils.h"
+#include "app/framework/util/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -231,9 +232,8 @@ class TQRDReader {
       OpenSection(line.toUpper());
       return;
     }
-    const int eq = line.indexOf(u'=');
-    const QString name = (eq < 0 ? line : line.left(eq)).toUpper();
-    const QString value = eq < 0 ? QString() : line.mid(eq + 1);
+    const QString name = GetNamePart(line).toUpper();
+    const QString value = GetValuePart(line);
     if (name.isEmpty()) return;
     switch (Section) {
       case kKolory: {
@@ -292,10 +292,7 @@ class TQRDReader {
     } else if (name == QLatin1String("ZAKDOM")) {
       d.HelpHomeLink = value;
     } else {
-      vaxo::TStringList items;
-      items.SetCommaText(name.toStdString());
-      for (int i = 0; i < items.Count(); ++i) {
-        QString item = QString::fromStdString(items[i]);
+      for (QString item : FromCommaText(name)) {
         item.replace(u'_', u'/');
         d.HelpIndex.Lines().append(item + u'=' + value);
       }

@@ -12,6 +12,7 @@
 #include "app/framework/ini/wait_clock.h"
 #include "app/framework/util/code_page.h"
 #include "app/framework/util/message_boxes.h"
+#include "app/framework/util/text_routines.h"
 #include "app/framework/util/wait_cursor.h"
 #include "shared/exception.h"
 
@@ -276,7 +277,7 @@ QString TFastMemIniFile::ReadString(const QString& Section, const QString& Ident
   const TFastStringList* section = SectionForRead(Section);
   if (!section) return Default;
   const int i = section->IndexOfName(Ident);
-  return i < 0 ? Default : IniLineValue(section->Strings(i));
+  return i < 0 ? Default : GetValuePart(section->Strings(i));
 }
 
 void TFastMemIniFile::ReadSection(const QString& Section, QStringList& Strings) {
@@ -387,7 +388,7 @@ QDateTime TFastMemIniFile::ReadDateTime(const QString& Section, const QString& I
 // ---- writing ----
 
 void TFastMemIniFile::PutLine(TFastStringList& section, const QString& line) {
-  const int i = section.IndexOfName(IniLineName(line));
+  const int i = section.IndexOfName(GetNamePart(line));
   if (i >= 0)
     section.SetStrings(i, line);
   else
@@ -586,7 +587,7 @@ void TFastMemIniFile::SetStringsNew(const QStringList& List, bool AClear) {
       section = line.mid(1, line.size() - 2).trimmed();
       selected = true;
     } else if (selected) {
-      WriteString(section, IniLineName(line), IniLineValue(line));
+      WriteString(section, GetNamePart(line), GetValuePart(line));
     }
   }
 }

@@ -3,21 +3,24 @@
 #include <iterator>
 
 #include "app/framework/ini/ini_text.h"
+#include "app/framework/util/text_routines.h"
 
 namespace app {
 
 QString TFastStringList::Folded(const QString& text) { return IniUpper(text); }
 
+std::optional<QString> TFastStringList::ValueKey(const TLine& line) {
+  if (line.text.contains(u'=')) return Folded(GetValuePart(line.text));
+  if (line.wholeInValues) return Folded(line.text);
+  return std::nullopt;
+}
+
 void TFastStringList::IndexLine(int position) {
   const TLine& line = lines_[position];
-  // Equal keys go after the ones present, so the last entered is found.
-  FNameList.emplace_hint(FNameList.upper_bound(Folded(IniLineName(line.text))),
-                         Folded(IniLineName(line.text)), position);
-  if (line.text.contains(u'='))
-    FValueList.emplace_hint(FValueList.upper_bound(Folded(IniLineValue(line.text))),
-                            Folded(IniLineValue(line.text)), position);
-  else if (line.wholeInValues)
-    FValueList.emplace_hint(FValueList.upper_bound(Folded(line.text)), Folded(line.text), position);
+  // A multimap puts a key after the equal ones present, so the last entered
+  // is found.
+  FNameList.emplace(Folded(GetNamePart(line.text)), position);
+  if (const std::optional<QString> key = ValueKey(line)) FValueList.emplace(*key, position);
 }
 
 void TFastStringList::EraseEntry(TIndex& index, const QString& key, int position) {
@@ -31,11 +34,8 @@ void TFastStringList::EraseEntry(TIndex& index, const QString& key, int position
 
 void TFastStringList::UnindexLine(int position) {
   const TLine& line = lines_[position];
-  EraseEntry(FNameList, Folded(IniLineName(line.text)), position);
-  if (line.text.contains(u'='))
-    EraseEntry(FValueList, Folded(IniLineValue(line.text)), position);
-  else if (line.wholeInValues)
-    EraseEntry(FValueList, Folded(line.text), position);
+  EraseEntry(FNameList, Folded(GetNamePart(line.text)), position);
+  if (const std::optional<QString> key = ValueKey(line)) EraseEntry(FValueList, *key, position);
 }
 
 int TFastStringList::Lookup(const TIndex& index, const QString& key) {
@@ -97,7 +97,7 @@ void TFastStringList::Delete(int position) {
 }
 
 QString TFastStringList::GetName(int position) const {
-  return IniLineName(lines_.at(position).text);
+  return GetNamePart(lines_.at(position).text);
 }
 
 void TFastStringList::SetStrings(int position, const QString& line) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace app {
@@ -54,6 +55,8 @@ class TFastStringList {
   using TIndex = std::multimap<QString, int>;
 
   static QString Folded(const QString& text);
+  // The line's key in the value index; none when it has no entry there.
+  static std::optional<QString> ValueKey(const TLine& line);
   void IndexLine(int position);
   void UnindexLine(int position);
   static void EraseEntry(TIndex& index, const QString& key, int position);

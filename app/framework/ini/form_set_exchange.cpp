@@ -7,6 +7,7 @@
 #include "app/framework/ini/ini_file.h"
 #include "app/framework/ini/ini_text.h"
 #include "app/framework/util/shell.h"
+#include "app/framework/util/text_routines.h"
 
 namespace app {
 namespace {
@@ -109,9 +110,9 @@ int ImportZestawyStd(const QStringList* source, QStringList* target, bool sysVal
         target->append(QStringLiteral("MDID=") + firstId);
       target->append(QStringLiteral("[FormulData]"));
       for (const QString& line : lines) {
-        const QString key = IniLineName(line);
+        const QString key = GetNamePart(line);
         if (key.startsWith(u'p') || key.startsWith(u'P'))
-          target->append(key.mid(1) + QStringLiteral("=\"") + IniLineValue(line) + u'"');
+          target->append(key.mid(1) + QStringLiteral("=\"") + GetValuePart(line) + u'"');
       }
       target->append(QStringLiteral("[ENDDATA]"));
     }

@@ -67,13 +67,13 @@ QString TIniFile::ReadString(const QString& Section, const QString& Ident,
   const int position = section->IndexOfKey(AnsiLimited(Ident));
   if (position < 0) return DefValue;
   listaIni->noKey = false;
-  return IniLineValue(section->Line(position));
+  return GetValuePart(section->Line(position));
 }
 
 void TIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value) {
   tDaneSekcji& section = listaIni->SectionForWrite(Full(Section));
   const QString line = AnsiLimited(Ident + u'=' + Value);
-  const int position = section.IndexOfKey(IniLineName(line));
+  const int position = section.IndexOfKey(GetNamePart(line));
   if (position >= 0) {
     if (section.Line(position) != line) {
       section.SetLine(position, line);
@@ -149,7 +149,7 @@ void TIniFile::ReadSection(const QString& Section, QStringList& Strings) {
 void TIniFile::ReadValues(const QString& Section, QStringList& Strings) {
   if (const tDaneSekcji* section = listaIni->FindSection(Full(Section)))
     for (const QString& line : section->Lines())
-      if (line.contains(u'=')) Strings.append(IniLineValue(line).left(kIniValueListMaxLength));
+      if (line.contains(u'=')) Strings.append(GetValuePart(line).left(kIniValueListMaxLength));
 }
 
 void TIniFile::ReadSectionValues(const QString& Section, QStringList& Strings) {
@@ -161,7 +161,7 @@ void TIniFile::ReadSectionValues(const QString& Section, QStringList& Strings) {
 void TIniFile::WriteSectionValues(const QString& Section, const QStringList& Strings) {
   const bool saveChange = SaveChange;
   SaveChange = false;
-  for (const QString& line : Strings) WriteString(Section, IniLineName(line), IniLineValue(line));
+  for (const QString& line : Strings) WriteString(Section, GetNamePart(line), GetValuePart(line));
   SaveChange = saveChange;
   Written();
 }

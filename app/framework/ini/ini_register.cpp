@@ -13,13 +13,14 @@
 #include "app/framework/util/folders.h"
 #include "app/framework/util/message_boxes.h"
 #include "app/framework/util/silent_abort.h"
+#include "app/framework/util/text_routines.h"
 
 namespace app {
 
 // ---- tDaneSekcji ----
 
 int tDaneSekcji::Add(const QString& line) {
-  const QString key = IniUpper(IniLineName(line));
+  const QString key = IniUpper(GetNamePart(line));
   if (const auto it = klucze_.find(key); it != klucze_.end()) {
     lines_[it->second] = line;
     return it->second;
@@ -36,7 +37,7 @@ int tDaneSekcji::IndexOfKey(const QString& key) const {
 }
 
 void tDaneSekcji::DeleteKey(int position) {
-  klucze_.erase(IniUpper(IniLineName(lines_.at(position))));
+  klucze_.erase(IniUpper(GetNamePart(lines_.at(position))));
   lines_[position].clear();
 }
 

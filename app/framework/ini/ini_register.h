@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/framework/ini/ini_text.h"
+#include "app/framework/util/text_routines.h"
 
 namespace app {
 
@@ -38,7 +39,7 @@ class tDaneSekcji {
   const QString& Line(int position) const { return lines_.at(position); }
   const QStringList& Lines() const { return lines_; }
   // The key of the line at `position`.
-  QString GetName(int position) const { return IniLineName(lines_.at(position)); }
+  QString GetName(int position) const { return GetNamePart(lines_.at(position)); }
 
   // Appends the line, or, when its key is held already, puts its text in
   // the line of that key. Answers the position holding the text.

@@ -10,16 +10,6 @@ QString AnsiLimited(const QString& text) { return AnsiToString(StringToAnsi(text
 
 QString IniUpper(const QString& text) { return WideToAnsiUpper(text); }
 
-QString IniLineName(const QString& line) {
-  const qsizetype eq = line.indexOf(u'=');
-  return eq < 0 ? line : line.left(eq);
-}
-
-QString IniLineValue(const QString& line) {
-  const qsizetype eq = line.indexOf(u'=');
-  return eq < 0 ? QString() : line.mid(eq + 1);
-}
-
 bool TIniNameLess::operator()(const QString& a, const QString& b) const {
   const QByteArray ua = a.toUtf8();
   const QByteArray ub = b.toUtf8();

@@ -10,11 +10,9 @@ namespace app {
 QString AnsiLimited(const QString& text);
 // Upper case by the Polish rules; keys and section names are compared so.
 QString IniUpper(const QString& text);
-// The key of a line: the text before its first "=", all of it when it has
-// none. Nothing is trimmed.
-QString IniLineName(const QString& line);
-// The text after the first "=", empty when there is none.
-QString IniLineValue(const QString& line);
+// (The key and the value of a line are GetNamePart and GetValuePart of
+// app/framework/util/text_routines.h: nothing is trimmed.)
+
 // Orders upper-cased names as the program's sorted lists do (Polish order).
 struct TIniNameLess {
   bool operator()(const QString& a, const QString& b) const;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/framework/util/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -157,10 +158,7 @@ QString TIntegerList::CommaText() const {
 
 void TIntegerList::SetCommaText(const QString& text) {
   Clear();
-  vaxo::TStringList parts;
-  parts.SetCommaText(text.toStdString());
-  for (int i = 0; i < parts.Count(); ++i) {
-    const QString part = QString::fromStdString(parts[i]);
+  for (const QString& part : FromCommaText(text)) {
     bool ok = false;
     const int value = part.trimmed().toInt(&ok);
     if (!ok)

@@ -103,6 +103,29 @@ QString DateFormatToWords(const QString& picture, const QString& filler) {
   return text;
 }
 
+QString FormatDateByPicture(const QDate& date, const QString& picture, QChar dateSeparator) {
+  QString text;
+  for (qsizetype i = 0; i < picture.size();) {
+    const QChar c = picture[i].toLower();
+    qsizetype run = 1;
+    while (i + run < picture.size() && picture[i + run].toLower() == c) ++run;
+    if (c == u'd') {
+      text += run >= 2 ? QStringLiteral("%1").arg(date.day(), 2, 10, QChar(u'0'))
+                       : QString::number(date.day());
+    } else if (c == u'm') {
+      text += run >= 2 ? QStringLiteral("%1").arg(date.month(), 2, 10, QChar(u'0'))
+                       : QString::number(date.month());
+    } else if (c == u'y') {
+      text += run <= 2 ? QStringLiteral("%1").arg(date.year() % 100, 2, 10, QChar(u'0'))
+                       : QStringLiteral("%1").arg(date.year(), 4, 10, QChar(u'0'));
+    } else {
+      for (qsizetype k = 0; k < run; ++k) text += c == u'/' ? dateSeparator : picture[i + k];
+    }
+    i += run;
+  }
+  return text;
+}
+
 QDate StrToDateByFormat(const QString& text, const QString& picture, int currentYear) {
   struct Field {
     int value = 0;

@@ -17,6 +17,12 @@ QString IntArrayToText(const QList<int>& values);
 // "dd-mm-yyyy" with the filler "." -> "dzień.miesiąc.rok".
 QString DateFormatToWords(const QString& picture, const QString& filler);
 
+// Writes a date by a picture of d, m and y groups (any letter case): "d"
+// and "m" unpadded, "dd" and "mm" two digits, "yy" the last two digits of
+// the year, three or more "y" the year in four; "/" stands for
+// `dateSeparator` and any other character for itself.
+QString FormatDateByPicture(const QDate& date, const QString& picture, QChar dateSeparator);
+
 // Reads a date by a picture of D, M and Y groups ("dd.mm.yyyy"); the fields
 // of the text are its runs of digits. A two-digit year under a four-letter
 // group is completed with the century of `currentYear` (the year of today

@@ -99,6 +99,13 @@ Currency RoundUpCurrency(std::int8_t e, Currency value) {
   return CurrencyAt(e, value, CurrencyMode::Up);
 }
 
+QString GroupThousands(const QString& digits, QChar separator) {
+  QString text = digits;
+  if (!separator.isNull())
+    for (qsizetype at = text.size() - 3; at > 0; at -= 3) text.insert(at, separator);
+  return text;
+}
+
 int GetDecimalMagnitude(std::uint8_t maxDecimals, double x) {
   if (!std::isfinite(x)) return 0;
   x = std::fabs(x);

@@ -30,6 +30,10 @@ Currency RoundUpCurrency(std::int8_t e, Currency value);
 // that is not finite gives 0.
 int GetDecimalMagnitude(std::uint8_t maxDecimals, double x);
 
+// The digits with `separator` before each group of three counted from the
+// right ("1234567" -> "1 234 567"); a null separator leaves them as they are.
+QString GroupThousands(const QString& digits, QChar separator);
+
 // Maps degrees into [0, 360).
 double NormalizeAngle(double degrees);
 

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "shared/polish_text.h"
+#include "shared/string_list.h"
 
 namespace app {
 namespace {
@@ -28,6 +29,20 @@ QString GetNamePart(const QString& text) {
 QString GetValuePart(const QString& text) {
   const qsizetype eq = text.indexOf(u'=');
   return eq < 0 ? QString() : text.mid(eq + 1);
+}
+
+QString ToCommaText(const QStringList& items) {
+  vaxo::TStringList list;
+  for (const QString& item : items) list.Add(item.toStdString());
+  return QString::fromStdString(list.CommaText());
+}
+
+QStringList FromCommaText(const QString& text) {
+  vaxo::TStringList list;
+  list.SetCommaText(text.toStdString());
+  QStringList items;
+  for (int i = 0; i < list.Count(); ++i) items.append(QString::fromStdString(list[i]));
+  return items;
 }
 
 QString PadLeftChar(QChar ch, const QString& text, int n) {

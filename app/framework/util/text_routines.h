@@ -20,6 +20,11 @@ QString ZeroPad(const QString& text, int n);
 QString PadLeftWide(const QString& text, int n);
 QString PadLeftWideChar(const QString& text, int n, QChar ch);
 
+// A list as one comma text (items with blanks, commas or quotes quoted) and
+// back, by the rules of the shared string lists.
+QString ToCommaText(const QStringList& items);
+QStringList FromCommaText(const QString& text);
+
 // Removes leading and trailing characters found in `chars`.
 QString TrimCharSet(const QString& text, const QString& chars);
 // Removes every blank and non-breaking space.

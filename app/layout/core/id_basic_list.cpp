@@ -8,16 +8,17 @@ namespace app {
 
 namespace {
 
-bool KeyLess(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+template <typename Entry>
+auto FirstOfID(const std::vector<Entry>& sorted, int key) {
+  return std::lower_bound(sorted.begin(), sorted.end(), key,
+                          [](const Entry& e, int k) { return e.Key < k; });
+}
 
 }  // namespace
 
 void TPlexo2IDBasicList::InsertSorted(const Entry& entry) {
   // Before the equal keys, so that the latest of them is found first.
-  const auto at =
-      std::lower_bound(FIDSortedList.begin(), FIDSortedList.end(), entry.Key,
-                       [](const Entry& e, const QString& key) { return KeyLess(e.Key, key); });
-  FIDSortedList.insert(at, entry);
+  FIDSortedList.insert(FirstOfID(FIDSortedList, entry.Key), entry);
 }
 
 void TPlexo2IDBasicList::EraseSorted(const TPlexo2IDBasic* item) {
@@ -27,21 +28,29 @@ void TPlexo2IDBasicList::EraseSorted(const TPlexo2IDBasic* item) {
 }
 
 int TPlexo2IDBasicList::Add(TPlexo2IDBasic* iDBasic) {
-  LAYOUT_CHECK(iDBasic != nullptr);
-  const Entry entry{QString::number(iDBasic->ID()), iDBasic};
-  FIDList.push_back(entry);
-  InsertSorted(entry);
-  Plexo2AddRef(iDBasic);
+  Insert(Count(), iDBasic);
   return Count() - 1;
 }
 
+void TPlexo2IDBasicList::Insert(int index, TPlexo2IDBasic* iDBasic) {
+  LAYOUT_CHECK(iDBasic != nullptr && index >= 0 && index <= Count());
+  const Entry entry{iDBasic->ID(), iDBasic};
+  FIDList.insert(FIDList.begin() + index, entry);
+  InsertSorted(entry);
+  Plexo2AddRef(iDBasic);
+}
+
 void TPlexo2IDBasicList::Clear() {
-  while (!FIDList.empty()) {
-    TPlexo2IDBasic* item = FIDList.back().Item;
-    FIDList.pop_back();
+  // Taken out before the release, so that an item freed here never finds
+  // itself in the list.
+  std::vector<Entry> items;
+  items.swap(FIDList);
+  FIDSortedList.clear();
+  while (!items.empty()) {
+    TPlexo2IDBasic* item = items.back().Item;
+    items.pop_back();
     Plexo2ReleaseRef(item, true);
   }
-  FIDSortedList.clear();
 }
 
 void TPlexo2IDBasicList::Delete(int index) {
@@ -59,20 +68,15 @@ int TPlexo2IDBasicList::IndexOf(const TPlexo2IDBasic* iDBasic) const {
 }
 
 TPlexo2IDBasic* TPlexo2IDBasicList::ItemByID(int aID) const {
-  const QString key = QString::number(aID);
-  const auto at =
-      std::lower_bound(FIDSortedList.begin(), FIDSortedList.end(), key,
-                       [](const Entry& e, const QString& k) { return KeyLess(e.Key, k); });
-  if (at == FIDSortedList.end() || at->Key.compare(key, Qt::CaseInsensitive) != 0) return nullptr;
+  const auto at = FirstOfID(FIDSortedList, aID);
+  if (at == FIDSortedList.end() || at->Key != aID) return nullptr;
   return at->Item;
 }
 
 int TPlexo2IDBasicList::Remove(TPlexo2IDBasic* iDBasic) {
   const int index = IndexOf(iDBasic);
-  EraseSorted(iDBasic);
   if (index < 0) return -1;
-  FIDList.erase(FIDList.begin() + index);
-  Plexo2ReleaseRef(iDBasic, true);
+  Delete(index);
   return index;
 }
 
@@ -86,7 +90,7 @@ void TPlexo2IDBasicList::SetItems(int index, TPlexo2IDBasic* value) {
   TPlexo2IDBasic* old = FIDList[static_cast<size_t>(index)].Item;
   EraseSorted(old);
   Plexo2AddRef(value);
-  const Entry entry{QString::number(value->ID()), value};
+  const Entry entry{value->ID(), value};
   InsertSorted(entry);
   FIDList[static_cast<size_t>(index)] = entry;
   Plexo2ReleaseRef(old, true);

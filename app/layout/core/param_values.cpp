@@ -7,7 +7,6 @@
 #include "app/framework/util/int_lists_and_dates.h"
 #include "app/framework/util/text_routines.h"
 #include "app/layout/core/classes_register.h"
-#include "shared/string_list.h"
 
 namespace app {
 
@@ -102,13 +101,7 @@ bool ParseCurrency(const QString& text, TPlexo2Currency& value) {
 
 }  // namespace
 
-QStringList Plexo2ParamItems(const QString& text) {
-  vaxo::TStringList list;
-  list.SetCommaText(text.toStdString());
-  QStringList items;
-  for (int i = 0; i < list.Count(); ++i) items.append(QString::fromStdString(list[i]));
-  return items;
-}
+QStringList Plexo2ParamItems(const QString& text) { return FromCommaText(text); }
 
 QVariant ConvertParamValue(const QString& item, std::uint16_t valueType, const QString& keyName,
                            QString& error) {

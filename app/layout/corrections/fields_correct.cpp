@@ -133,22 +133,13 @@ bool TPlexo2CustomFieldsCorrect::LoadFromNode(TPlexo2XMLParser& xmlParser,
   if (actualNode.attribute("ID")) FID = AttributeOf(actualNode, "ID", nullptr);
   if (actualNode.attribute("TITLE") || actualNode.attribute("T"))
     FTitle = AttributeOf(actualNode, "TITLE", "T");
-  const TPlexo2ClassesRegister& reg = GraphicsKeyRegister();
   for (pugi::xml_node child = actualNode.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    const QString name = QString::fromUtf8(child.name());
-    TPlexo2Ref<TPlexo2Basic> object(reg.CreateByKeyName(name));
-    if (!object) {
-      if (!LoadParamsFromNode(child, reg)) AddErr(QStringLiteral("Nieznany element %1.").arg(name));
-      continue;
-    }
-    if (auto* graph = dynamic_cast<TPlexo2BasicGraph*>(object.get()))
-      graph->SetFormulDesign(FormulDesign());
-    if (!object->LoadFromNode(xmlParser, child)) continue;
+    TPlexo2Ref<TPlexo2Basic> object = CreateLayoutChild(*this, child, FormulDesign());
+    if (!object || !object->LoadFromNode(xmlParser, child)) continue;
     if (auto* correction = dynamic_cast<TPlexo2CustomFieldCorrect*>(object.get()))
       FFieldList.Add(correction);  // read as written, without the checks of Add
     else
-      AddErr(QStringLiteral("Niewłaściwe miejsce elementu %1.").arg(name));
+      AddMisplacedError(*this, child);
   }
   return true;
 }

@@ -39,12 +39,9 @@ class TDesignWriter {
           if (auto* used =
                   dynamic_cast<TPlexo2FigureDefinition*>(FDesign.FigureDefsList().ItemByID(id)))
             WriteFigure(used);
-    pugi::xml_node node = FRoot.append_child(NameOf(*figure).c_str());
-    if (figure->ID() != 0)
-      node.append_attribute("ID").set_value(std::to_string(figure->ID()).c_str());
     // A page's own settings (margins, rectangle, angles) are written too, so
     // that they are not lost when the text is read again.
-    Plexo2WriteParams(node, *figure);
+    pugi::xml_node node = Plexo2WriteElement(FRoot, *figure, GraphicsKeyRegister());
     for (int i = 0; i < figure->ElementCount(); ++i) {
       auto* element = dynamic_cast<TPlexo2GraphicElement*>(figure->GetElements(i));
       if (!element) continue;
@@ -76,9 +73,7 @@ class TDesignWriter {
     if (id == 0 && isAttribute && InForce(object)) return;
     if (isAttribute) FInForce.Add(object);
     if (id != 0) written.insert(id);
-    pugi::xml_node node = parent.append_child(NameOf(*object).c_str());
-    if (id != 0) node.append_attribute("ID").set_value(std::to_string(id).c_str());
-    Plexo2WriteParams(node, *object);
+    Plexo2WriteElement(parent, *object, GraphicsKeyRegister());
   }
 
   TPlexo2FormulDesign& FDesign;
@@ -276,18 +271,10 @@ void TPlexo2FormulDesign::Notification(TPlexo2BasicComponent* aComponent, TOpera
 }
 
 bool TPlexo2FormulDesign::LoadFromNode(TPlexo2XMLParser& xmlParser, pugi::xml_node actualNode) {
-  const TPlexo2ClassesRegister& reg = GraphicsKeyRegister();
   for (pugi::xml_node child = actualNode.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    const QString name = QString::fromUtf8(child.name());
-    TPlexo2Ref<TPlexo2Basic> object(reg.CreateByKeyName(name));
-    if (!object) {
-      if (!LoadParamsFromNode(child, reg)) AddErr(QStringLiteral("Nieznany element %1.").arg(name));
-      continue;
-    }
+    TPlexo2Ref<TPlexo2Basic> object = CreateLayoutChild(*this, child, this);
+    if (!object || !object->LoadFromNode(xmlParser, child)) continue;
     auto* graph = dynamic_cast<TPlexo2BasicGraph*>(object.get());
-    if (graph) graph->SetFormulDesign(this);
-    if (!object->LoadFromNode(xmlParser, child)) continue;
     if (auto* section = dynamic_cast<TPlexo2DataFieldsDefinitions*>(graph)) {
       if (FFieldsDefinitions) AddErr(QStringLiteral("Zdublowana sekcja FIELDSDEF"));
       FFieldsDefinitions = TPlexo2Ref<TPlexo2DataFieldsDefinitions>(section);
@@ -298,7 +285,7 @@ bool TPlexo2FormulDesign::LoadFromNode(TPlexo2XMLParser& xmlParser, pugi::xml_no
     } else if (auto* figure = dynamic_cast<TPlexo2FigureDefinition*>(graph)) {
       FFigureDefsList.Add(figure);
     } else {
-      AddErr(QStringLiteral("Niewłaściwe miejsce elementu %1.").arg(name));
+      AddMisplacedError(*this, child);
     }
   }
   return true;

@@ -105,22 +105,13 @@ void TPlexo2DataFieldsDefinitions::Paint(TPaintParams& aPaintParams) {
 
 bool TPlexo2DataFieldsDefinitions::LoadFromNode(TPlexo2XMLParser& xmlParser,
                                                 pugi::xml_node actualNode) {
-  const TPlexo2ClassesRegister& reg = GraphicsKeyRegister();
   for (pugi::xml_node child = actualNode.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    const QString name = QString::fromUtf8(child.name());
-    TPlexo2Ref<TPlexo2Basic> object(reg.CreateByKeyName(name));
-    if (!object) {
-      if (!LoadParamsFromNode(child, reg)) AddErr(QStringLiteral("Nieznany element %1.").arg(name));
-      continue;
-    }
-    if (auto* graph = dynamic_cast<TPlexo2BasicGraph*>(object.get()))
-      graph->SetFormulDesign(FormulDesign());
-    if (!object->LoadFromNode(xmlParser, child)) continue;
+    TPlexo2Ref<TPlexo2Basic> object = CreateLayoutChild(*this, child, FormulDesign());
+    if (!object || !object->LoadFromNode(xmlParser, child)) continue;
     if (auto* field = dynamic_cast<TPlexo2FieldDefinition*>(object.get()))
       FFieldList.Add(field);
     else
-      AddErr(QStringLiteral("Niewłaściwe miejsce elementu %1.").arg(name));
+      AddMisplacedError(*this, child);
   }
   return true;
 }
@@ -129,14 +120,7 @@ void TPlexo2DataFieldsDefinitions::SaveToStrings(QStringList& aStrings, bool, bo
   const TPlexo2ClassesRegister& reg = GraphicsKeyRegister();
   pugi::xml_document document;
   pugi::xml_node root = document.append_child(reg.KeyNameByClass(ClassType()).toUtf8().constData());
-  for (int i = 0; i < FFieldList.Count(); ++i) {
-    TPlexo2FieldDefinition* field = FFieldList.Items(i);
-    pugi::xml_node node =
-        root.append_child(reg.KeyNameByClass(field->ClassType()).toUtf8().constData());
-    if (field->ID() != 0)
-      node.append_attribute("ID").set_value(std::to_string(field->ID()).c_str());
-    Plexo2WriteParams(node, *field);
-  }
+  for (int i = 0; i < FFieldList.Count(); ++i) Plexo2WriteElement(root, *FFieldList.Items(i), reg);
   aStrings.append(Plexo2NodeText(root));
 }
 

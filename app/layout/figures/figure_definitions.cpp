@@ -94,19 +94,12 @@ TRect TPlexo2FigureDefinition::GetRect(TPaintParams& aPaintParams, bool aUseTran
 }
 
 bool TPlexo2FigureDefinition::LoadFromNode(TPlexo2XMLParser& xmlParser, pugi::xml_node actualNode) {
-  const TPlexo2ClassesRegister& reg = GraphicsKeyRegister();
   TPlexo2FormulDesign* design = FormulDesign();
   for (pugi::xml_node child = actualNode.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element) continue;
-    const QString name = QString::fromUtf8(child.name());
-    TPlexo2Ref<TPlexo2Basic> object(reg.CreateByKeyName(name));
-    if (!object) {
-      if (!LoadParamsFromNode(child, reg)) AddErr(QStringLiteral("Nieznany element %1.").arg(name));
-      continue;
-    }
-    auto* graph = dynamic_cast<TPlexo2BasicGraph*>(object.get());
-    if (graph) graph->SetFormulDesign(design);
+    TPlexo2Ref<TPlexo2Basic> object = CreateLayoutChild(*this, child, design);
+    if (!object) continue;
     object->LoadFromNode(xmlParser, child);
+    auto* graph = dynamic_cast<TPlexo2BasicGraph*>(object.get());
     if (auto* figure = dynamic_cast<TPlexo2FigureDefinition*>(graph); figure && design) {
       design->FigureDefsList().Add(figure);
     } else if (auto* element = dynamic_cast<TPlexo2GraphicElement*>(graph)) {
@@ -127,7 +120,7 @@ bool TPlexo2FigureDefinition::LoadFromNode(TPlexo2XMLParser& xmlParser, pugi::xm
         design->ActualAttributes().Add(attribute);
       }
     } else {
-      AddErr(QStringLiteral("Niewłaściwe miejsce elementu %1.").arg(name));
+      AddMisplacedError(*this, child);
     }
   }
   if (actualNode.attribute("ID")) SetID(FigureNodeID(actualNode));

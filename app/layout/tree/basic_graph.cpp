@@ -34,6 +34,27 @@ TPlexo2CustomCanvas* TPaintParams::Canvas() const {
   return MetaGraphic ? MetaGraphic->Canvas() : nullptr;
 }
 
+TPlexo2Ref<TPlexo2Basic> CreateLayoutChild(TPlexo2Basic& parent, pugi::xml_node child,
+                                           TPlexo2FormulDesign* design) {
+  if (child.type() != pugi::node_element) return {};
+  const TPlexo2ClassesRegister& reg = GraphicsKeyRegister();
+  const QString name = QString::fromUtf8(child.name());
+  TPlexo2Ref<TPlexo2Basic> object(reg.CreateByKeyName(name));
+  if (!object) {
+    if (!parent.LoadParamsFromNode(child, reg))
+      parent.AddErr(QStringLiteral("Nieznany element %1.").arg(name));
+    return {};
+  }
+  if (auto* graph = dynamic_cast<TPlexo2BasicGraph*>(object.get()))
+    graph->SetFormulDesign(design);
+  return object;
+}
+
+void AddMisplacedError(TPlexo2Basic& parent, pugi::xml_node child) {
+  parent.AddErr(
+      QStringLiteral("Niewłaściwe miejsce elementu %1.").arg(QString::fromUtf8(child.name())));
+}
+
 // --- TPlexo2BasicGraph --------------------------------------------------------
 
 void TPlexo2BasicGraph::AddErr(const QString& aErrText) {

@@ -185,4 +185,13 @@ class TPlexo2GraphicElement : public TPlexo2BasicGraph {
   TPlexo2ActualAttributesList FAttributesList;
 };
 
+// The object a child element of a layout section names, attached to
+// `design` and not loaded yet. Null for a node that is not an element and
+// for an element no class has as its key name: such an element is read as
+// a parameter of `parent`, else noted on `parent` as unknown.
+TPlexo2Ref<TPlexo2Basic> CreateLayoutChild(TPlexo2Basic& parent, pugi::xml_node child,
+                                           TPlexo2FormulDesign* design);
+// Notes on `parent` that `child` names an object that has no place there.
+void AddMisplacedError(TPlexo2Basic& parent, pugi::xml_node child);
+
 }  // namespace app

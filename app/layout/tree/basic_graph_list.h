@@ -2,25 +2,23 @@
 // The lists that hold the objects of a layout design: items in insertion
 // order with a sorted index by the decimal ID each item had when it entered.
 // A list holds one reference on every item.
-#include <QString>
-#include <vector>
-
-#include "app/layout/core/plexo2_basic.h"
+#include "app/layout/core/id_basic_list.h"
 
 namespace app {
 
 class TPlexo2BasicGraph;
 
-class TPlexo2BasicGraphList {
+// The same list as TPlexo2IDBasicList, typed to the design's objects.
+class TPlexo2BasicGraphList : protected TPlexo2IDBasicList {
  public:
   TPlexo2BasicGraphList() = default;
-  TPlexo2BasicGraphList(const TPlexo2BasicGraphList&) = delete;
-  TPlexo2BasicGraphList& operator=(const TPlexo2BasicGraphList&) = delete;
-  virtual ~TPlexo2BasicGraphList();
+  virtual ~TPlexo2BasicGraphList() = default;
 
   virtual int Add(TPlexo2BasicGraph* basicGraphic);
   void Insert(int index, TPlexo2BasicGraph* basicGraphic);
-  void Delete(int index);
+  using TPlexo2IDBasicList::Clear;
+  using TPlexo2IDBasicList::Count;
+  using TPlexo2IDBasicList::Delete;
   // Its former position, or -1 (and nothing released) when it is not held.
   int Remove(TPlexo2BasicGraph* basicGraphic);
   int IndexOf(const TPlexo2BasicGraph* basicGraphic) const;
@@ -28,23 +26,9 @@ class TPlexo2BasicGraphList {
   TPlexo2BasicGraph* ItemByID(int aID) const;
   TPlexo2BasicGraph* Items(int index) const;
   void SetItems(int index, TPlexo2BasicGraph* value);
-  int Count() const { return static_cast<int>(FIDList.size()); }
-  // Releases every item, last first; an item referenced elsewhere survives.
-  void Clear();
   // Empties the list even of items that are still referenced elsewhere:
   // those lose one reference per round until the list's own is the last.
   void ReleaseAll();
-
- private:
-  struct Entry {
-    QString Key;  // the ID in decimal, as it was when the item entered
-    TPlexo2BasicGraph* Item = nullptr;
-  };
-  void InsertSorted(const Entry& entry);
-  void EraseSorted(const TPlexo2BasicGraph* item);
-
-  std::vector<Entry> FIDList;
-  std::vector<Entry> FIDSortedList;
 };
 
 // The attributes of one element, or those in force while a layout is read:

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/framework/util/int_lists_and_dates.h"
 #include "app/framework/util/numbers.h"
 #include "app/framework/util/text_routines.h"
 #include "app/layout/design/formul_design.h"
@@ -121,39 +122,6 @@ bool ToCurrency(const QVariant& v, TPlexo2Currency& result) {
 }
 
 }  // namespace
-
-QString FormatGroupedNumber(const QString& plainDigits, QChar thousandChar) {
-  QString text;
-  const qsizetype n = plainDigits.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) text += thousandChar;
-    text += plainDigits[i];
-  }
-  return text;
-}
-
-QString FormatDateByPicture(const QDate& date, const QString& picture, QChar dateSeparator) {
-  QString text;
-  for (qsizetype i = 0; i < picture.size();) {
-    const QChar c = picture[i].toLower();
-    qsizetype run = 1;
-    while (i + run < picture.size() && picture[i + run].toLower() == c) ++run;
-    if (c == u'd') {
-      text += run >= 2 ? QStringLiteral("%1").arg(date.day(), 2, 10, QChar(u'0'))
-                       : QString::number(date.day());
-    } else if (c == u'm') {
-      text += run >= 2 ? QStringLiteral("%1").arg(date.month(), 2, 10, QChar(u'0'))
-                       : QString::number(date.month());
-    } else if (c == u'y') {
-      text += run <= 2 ? QStringLiteral("%1").arg(date.year() % 100, 2, 10, QChar(u'0'))
-                       : QStringLiteral("%1").arg(date.year(), 4, 10, QChar(u'0'));
-    } else {
-      for (qsizetype k = 0; k < run; ++k) text += c == u'/' ? dateSeparator : picture[i + k];
-    }
-    i += run;
-  }
-  return text;
-}
 
 // --- TPlexo2Data ------------------------------------------------------------------------
 
@@ -353,7 +321,7 @@ QString TPlexo2OrdinalData::FormatValueVisible(const QVariant& aValue) const {
   const QString digits =
       QString::number(v < 0 ? -static_cast<quint64>(v) : static_cast<quint64>(v));
   const QChar thousand = FirstOr(GetThousandChar(), GetDefaultFormatSettings().ThousandSeparator);
-  QString text = FormatGroupedNumber(digits, thousand);
+  QString text = GroupThousands(digits, thousand);
   if (v < 0) text.prepend(u'-');
   if (text.endsWith(u' ')) text.chop(1);
   return text;
@@ -479,7 +447,7 @@ QString TPlexo2FloatData::FormatValueVisible(const QVariant& aValue) const {
     negative = v < 0 && plain.contains(QRegularExpression(QStringLiteral("[1-9]")));
   }
   const qsizetype point = plain.indexOf(u'.');
-  QString text = FormatGroupedNumber(point < 0 ? plain : plain.left(point), thousand);
+  QString text = GroupThousands(point < 0 ? plain : plain.left(point), thousand);
   if (point >= 0) text += decimal + plain.mid(point + 1);
   if (negative) text.prepend(u'-');
   if (text.endsWith(u' ')) text.chop(1);

@@ -183,10 +183,4 @@ class TPlexo2BitsData : public TPlexo2Data {
   }
 };
 
-// A date written by a picture of d, m (or M) and y groups; "/" stands for
-// the date separator and any other character for itself.
-QString FormatDateByPicture(const QDate& date, const QString& picture, QChar dateSeparator);
-// The text of an amount or a number with grouping by three.
-QString FormatGroupedNumber(const QString& plainDigits, QChar thousandChar);
-
 }  // namespace app

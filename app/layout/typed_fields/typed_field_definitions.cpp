@@ -169,17 +169,36 @@ bool TPlexo2NumericFieldDefinition::OwnParamValues(int code, TVariants& values) 
 
 bool TPlexo2RealFieldDefinition::AddParamValues(const QString& keyName, const TVariants& values) {
   if (TPlexo2NumericFieldDefinition::AddParamValues(keyName, values)) return true;
-  if (KeyCode(keyName) != 11) return false;
-  FDecimalChar = values.first().toString();
-  return true;
+  const QVariant& v = values.first();
+  switch (KeyCode(keyName)) {
+    case 11:
+      FDecimalChar = v.toString();
+      return true;
+    case 17:
+      SetDec(v.toInt());
+      return true;
+    case 20:
+      FRoundType = static_cast<TPlexo2RoundType>(v.toInt());
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool TPlexo2RealFieldDefinition::OwnParamValues(int code, TVariants& values) {
-  if (code == 11) {
-    if (!FDecimalChar.isEmpty()) values.append(FDecimalChar);
-    return !values.isEmpty();
+  switch (code) {
+    case 11:
+      if (!FDecimalChar.isEmpty()) values.append(FDecimalChar);
+      return !values.isEmpty();
+    case 17:
+      values.append(FDec);
+      return FDec != 0;
+    case 20:
+      values.append(static_cast<int>(FRoundType));
+      return FRoundType != rt_Nearest;
+    default:
+      return TPlexo2NumericFieldDefinition::OwnParamValues(code, values);
   }
-  return TPlexo2NumericFieldDefinition::OwnParamValues(code, values);
 }
 
 void TPlexo2RealFieldDefinition::UpdateDefaultParams(const QString& formulDataID) {
@@ -202,14 +221,8 @@ bool TPlexo2FloatFieldDefinition::AddParamValues(const QString& keyName, const T
     case 16:
       FMax = v.toDouble();
       return true;
-    case 17:
-      SetDec(v.toInt());
-      return true;
     case 18:
       FRound = v.toFloat();
-      return true;
-    case 20:
-      FRoundType = static_cast<TPlexo2RoundType>(v.toInt());
       return true;
     default:
       return false;
@@ -224,15 +237,9 @@ bool TPlexo2FloatFieldDefinition::OwnParamValues(int code, TVariants& values) {
     case 16:
       values.append(static_cast<double>(FMax));
       return FMax != 0;
-    case 17:
-      values.append(FDec);
-      return FDec != 0;
     case 18:
       values.append(FRound);
       return FRound != 0;
-    case 20:
-      values.append(static_cast<int>(FRoundType));
-      return FRoundType != rt_Nearest;
     default:
       return TPlexo2RealFieldDefinition::OwnParamValues(code, values);
   }
@@ -256,14 +263,8 @@ bool TPlexo2CurrencyFieldDefinition::AddParamValues(const QString& keyName,
     case 16:
       FMax = CurrencyOf(v);
       return true;
-    case 17:
-      SetDec(v.toInt());
-      return true;
     case 18:
       FRound = v.toDouble();
-      return true;
-    case 20:
-      FRoundType = static_cast<TPlexo2RoundType>(v.toInt());
       return true;
     default:
       return false;
@@ -278,15 +279,9 @@ bool TPlexo2CurrencyFieldDefinition::OwnParamValues(int code, TVariants& values)
     case 16:
       values.append(CurrencyVariant(FMax));
       return FMax.Value != 0;
-    case 17:
-      values.append(FDec);
-      return FDec != 0;
     case 18:
       values.append(FRound);
       return FRound != 0;
-    case 20:
-      values.append(static_cast<int>(FRoundType));
-      return FRoundType != rt_Nearest;
     default:
       return TPlexo2RealFieldDefinition::OwnParamValues(code, values);
   }

@@ -71,8 +71,8 @@ class TPlexo2NumericFieldDefinition : public TPlexo2FieldDef {
   QString FThousandChar;
 };
 
-// Never created itself: the decimal character and the default characters
-// of fractional numbers.
+// Never created itself: the decimal character, the default characters, the
+// decimals and the rounding direction of fractional numbers.
 class TPlexo2RealFieldDefinition : public TPlexo2NumericFieldDefinition {
  public:
   QString DecimalChar() const { return FDecimalChar; }
@@ -82,23 +82,24 @@ class TPlexo2RealFieldDefinition : public TPlexo2NumericFieldDefinition {
   // defaults, else from the regional settings.
   void UpdateDefaultParams(const QString& formulDataID) override;
 
-  virtual int Dec() const = 0;
+  int Dec() const { return FDec; }
+  void SetDec(int v) { FDec = v > 10 ? 10 : v < 0 ? 0 : v; }
+  TPlexo2RoundType RoundType() const { return FRoundType; }
+  void SetRoundType(TPlexo2RoundType v) { FRoundType = v; }
   virtual double RoundUnit() const = 0;
-  virtual TPlexo2RoundType RoundType() const = 0;
 
  protected:
   bool OwnParamValues(int code, TVariants& values) override;
-  static int ClampDec(int v) { return v > 10 ? 10 : v < 0 ? 0 : v; }
 
  private:
   QString FDecimalChar;
+  std::int32_t FDec = 0;
+  TPlexo2RoundType FRoundType = rt_Nearest;
 };
 
 class TPlexo2FloatFieldDefinition : public TPlexo2RealFieldDefinition {
  public:
   PLEXO2_CLASS(TPlexo2FloatFieldDefinition)
-  int Dec() const override { return FDec; }
-  void SetDec(int v) { FDec = ClampDec(v); }
   long double Max() const { return FMax; }
   void SetMax(long double v) { FMax = v; }
   long double Min() const { return FMin; }
@@ -106,8 +107,6 @@ class TPlexo2FloatFieldDefinition : public TPlexo2RealFieldDefinition {
   float Round() const { return FRound; }
   void SetRound(float v) { FRound = v; }
   double RoundUnit() const override { return FRound; }
-  TPlexo2RoundType RoundType() const override { return FRoundType; }
-  void SetRoundType(TPlexo2RoundType v) { FRoundType = v; }
 
   bool AddParamValues(const QString& keyName, const TVariants& values) override;
   TPlexo2CustomFieldData* CreateDataField(TPlexo2CustomFormulData* aFormulData) override;
@@ -117,18 +116,14 @@ class TPlexo2FloatFieldDefinition : public TPlexo2RealFieldDefinition {
   bool OwnParamValues(int code, TVariants& values) override;
 
  private:
-  std::int32_t FDec = 0;
   long double FMax = 0;
   long double FMin = 0;
   float FRound = 0;
-  TPlexo2RoundType FRoundType = rt_Nearest;
 };
 
 class TPlexo2CurrencyFieldDefinition : public TPlexo2RealFieldDefinition {
  public:
   PLEXO2_CLASS(TPlexo2CurrencyFieldDefinition)
-  int Dec() const override { return FDec; }
-  void SetDec(int v) { FDec = ClampDec(v); }
   TPlexo2Currency Max() const { return FMax; }
   void SetMax(TPlexo2Currency v) { FMax = v; }
   TPlexo2Currency Min() const { return FMin; }
@@ -136,8 +131,6 @@ class TPlexo2CurrencyFieldDefinition : public TPlexo2RealFieldDefinition {
   double Round() const { return FRound; }
   void SetRound(double v) { FRound = v; }
   double RoundUnit() const override { return FRound; }
-  TPlexo2RoundType RoundType() const override { return FRoundType; }
-  void SetRoundType(TPlexo2RoundType v) { FRoundType = v; }
 
   bool AddParamValues(const QString& keyName, const TVariants& values) override;
   TPlexo2CustomFieldData* CreateDataField(TPlexo2CustomFormulData* aFormulData) override;
@@ -147,11 +140,9 @@ class TPlexo2CurrencyFieldDefinition : public TPlexo2RealFieldDefinition {
   bool OwnParamValues(int code, TVariants& values) override;
 
  private:
-  std::int32_t FDec = 0;
   TPlexo2Currency FMax;
   TPlexo2Currency FMin;
   double FRound = 0;
-  TPlexo2RoundType FRoundType = rt_Nearest;
 };
 
 class TPlexo2OrdinalFieldDefinition : public TPlexo2NumericFieldDefinition {

@@ -13,14 +13,7 @@ pugi::xml_node Plexo2WriteElement(pugi::xml_node parent, TPlexo2Basic& object,
   if (const auto* withID = dynamic_cast<const TPlexo2IDBasic*>(&object);
       withID && withID->ID() != 0)
     node.append_attribute("ID").set_value(std::to_string(withID->ID()).c_str());
-  QString symbol;
-  TVariants values;
-  bool isNull = true;
-  for (int index = 1; object.GetParamValues(index, symbol, values, isNull); ++index) {
-    if (isNull) continue;
-    pugi::xml_node key = node.append_child(symbol.toUpper().toUtf8().constData());
-    key.append_child(pugi::node_pcdata).set_value(ParamValuesText(values).toUtf8().constData());
-  }
+  Plexo2WriteParams(node, object);
   return node;
 }
 

@@ -1,8 +1,5 @@
 #pragma once
-// Writes a layout object as an element: its shortest element name, the
-// attribute "ID" when the ID is not 0, and one child per key that is not
-// null, named by the key's shortest name in capitals with the values
-// joined by commas.
+// Writes layout objects as XML elements.
 #include <QStringList>
 #include <pugixml.hpp>
 
@@ -10,6 +7,9 @@
 
 namespace app {
 
+// A layout object as a child of `parent`: its shortest element name, the
+// attribute "ID" when the ID is not 0, and its parameters as
+// Plexo2WriteParams writes them.
 pugi::xml_node Plexo2WriteElement(pugi::xml_node parent, TPlexo2Basic& object,
                                   const TPlexo2ClassesRegister& registerList);
 // The values of a parameter as the writers put them between the tags:
@@ -17,7 +17,8 @@ pugi::xml_node Plexo2WriteElement(pugi::xml_node parent, TPlexo2Basic& object,
 // blank.
 QString Plexo2ParamValuesJoined(const TVariants& values);
 // The parameters of an object (keys 1, 2, ... until the first it does not
-// know; null ones left out) as children of `node`.
+// know; null ones left out) as children of `node`, each named by the key's
+// shortest name in capitals.
 void Plexo2WriteParams(pugi::xml_node node, TPlexo2Basic& object);
 // The XML of a node on one line.
 QString Plexo2NodeText(pugi::xml_node node);

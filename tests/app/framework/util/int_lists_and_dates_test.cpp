@@ -89,6 +89,25 @@ TEST(DatesTest, ReadingDatesByPicture) {
   EXPECT_EQ(StrToDateByFormat(Q("5.6.0000002019"), Q("dd.mm.yyyy"), 2019), QDate(2019, 6, 5));
 }
 
+TEST(DatesTest, WritingDatesByPicture) {
+  const QDate march5(2018, 3, 5);
+  const struct {
+    const char* picture;
+    QChar separator;
+    const char* text;
+  } cases[] = {
+      {"dd-mm-yyyy", u'.', "05-03-2018"},  // only "/" stands for the separator
+      {"dd/mm/yyyy", u'.', "05.03.2018"},
+      {"d/m/yy", u'-', "5-3-18"},
+      {"YYYY-MM-DD", u'/', "2018-03-05"},  // any letter case
+      {"yyy mm", u'/', "2018 03"},         // three letters write the year whole
+      {"rok: yy", u'/', "rok: 18"},        // other characters stand for themselves
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatDateByPicture(march5, Q(c.picture), c.separator), Q(c.text)) << c.picture;
+  EXPECT_EQ(FormatDateByPicture(QDate(987, 1, 2), Q("dd.mm.yyyy"), u'-'), Q("02.01.0987"));
+}
+
 TEST(DatesTest, TwoDigitYearsFallInTheWindow) {
   EXPECT_EQ(ExpandTwoDigitYear(99, 2019), 1999);
   EXPECT_EQ(ExpandTwoDigitYear(23, 2019), 2023);

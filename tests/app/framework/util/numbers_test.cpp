@@ -81,6 +81,24 @@ TEST(NumbersTest, DecimalMagnitudeOfRoundingUnits) {
     EXPECT_EQ(GetDecimalMagnitude(static_cast<std::uint8_t>(c.max), c.x), c.expected) << c.x;
 }
 
+TEST(NumbersTest, ThousandsAreGroupedFromTheRight) {
+  const struct {
+    const char* digits;
+    QChar separator;
+    const char* text;
+  } cases[] = {
+      {"1234567", u' ', "1 234 567"},
+      {"123456", u'.', "123.456"},
+      {"123", u' ', "123"},
+      {"", u' ', ""},
+      {"1234", QChar(), "1234"},  // no separator, no grouping
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(GroupThousands(QString::fromLatin1(c.digits), c.separator),
+              QString::fromLatin1(c.text))
+        << c.digits;
+}
+
 TEST(NumbersTest, AnglesMapIntoOneTurn) {
   EXPECT_DOUBLE_EQ(NormalizeAngle(0), 0);
   EXPECT_NEAR(NormalizeAngle(370), 10, 1e-9);

@@ -22,6 +22,17 @@ TEST(TextRoutinesTest, NameAndValueParts) {
   }
 }
 
+TEST(TextRoutinesTest, ListsAsCommaText) {
+  // Quoted where a blank, a comma or a quote would split the item; the
+  // Polish letters pass through whole.
+  const QStringList items = {Q("a"), Q("gęślą jaźń"), Q("x,y"), Q("cytat \"q\""), QString()};
+  const QString text = Q("a,\"gęślą jaźń\",\"x,y\",\"cytat \"\"q\"\"\",");
+  EXPECT_EQ(ToCommaText(items), text);
+  EXPECT_EQ(FromCommaText(text), items);
+  EXPECT_EQ(FromCommaText(Q(" a b , c")), (QStringList{Q("a"), Q("b"), Q("c")}));
+  EXPECT_TRUE(FromCommaText(QString()).isEmpty());
+}
+
 TEST(TextRoutinesTest, FillingToALengthCountsCharacters) {
   EXPECT_EQ(ZeroPad(Q("7"), 3), Q("007"));
   EXPECT_EQ(ZeroPad(Q("1234"), 3), Q("1234"));
