@@ -34,7 +34,7 @@ class TChangeDisabler {
 TFormulData::TFormulData()
     : FID(GetUniqueName()),
       FHelpIndex(std::make_unique<THelpIndex>()),
-      FLayerList(std::make_unique<TLayerList>()),
+      FLayerList(std::make_unique<TLayerList>(this)),
       FCorrectList(std::make_unique<vaxo::TStringList>()),
       FErr(std::make_unique<TErrorList>()),
       ElementList(std::make_unique<TSourceElementList>()),
