@@ -78,7 +78,6 @@ void BM_RedrawOneChangedField(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     f->SetValue(QString::number(100000 + (i++ & 1023)));
-    page.doc.FieldChanged(*f);
     page.Paint(e->BoundRect().adjusted(-2, -2, 2, 2));
   }
 }

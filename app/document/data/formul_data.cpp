@@ -160,7 +160,11 @@ void TFormulData::SetActive(bool v) {
 
 void TFormulData::FieldChanged(TFormulField& Field) {
   FLastChangedField = &Field;
-  DataChanged();
+  if (Destroyed || IsDisableChange()) return;
+  FChanged = true;
+  // Views redraw only what shows this field.
+  const std::vector<TDataLink*> links = DataLinkList;
+  for (TDataLink* link : links) link->FieldChange(Field);
 }
 
 void TFormulData::DataChanged() {

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -47,8 +48,35 @@ int BoxH(const QRect& r) { return std::abs(r.bottom() - r.top()) + 1; }
 
 int Stretch(const QFont& f) { return f.stretch() > 0 ? f.stretch() : 100; }
 
+// The glyphs of the text, one per character, each placed at its pitch;
+// empty when the font joins or splits characters (then each character is
+// drawn on its own).
+QList<QGlyphRun> PitchedRuns(const QFont& Font, const QString& Tx, const TPitchArray& Pitches) {
+  QTextLayout layout(Tx, Font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1 || runs.front().glyphIndexes().size() != Tx.size()) return {};
+  const int ascent = QFontMetrics(Font).ascent();
+  QList<QPointF> positions;
+  positions.reserve(Tx.size());
+  int x = 0;
+  for (qsizetype i = 0; i < Tx.size(); ++i) {
+    positions.append(QPointF(x, ascent));
+    x += i < static_cast<qsizetype>(Pitches.size()) ? Pitches[static_cast<size_t>(i)] : 0;
+  }
+  runs.front().setPositions(positions);
+  return runs;
+}
+
 void DrawWithPitches(QPainter& Canvas, const QString& Tx, const QPoint& TopLeft,
-                     const TPitchArray& Pitches) {
+                     const TPitchArray& Pitches, QList<QGlyphRun>& Runs) {
+  if (Runs.isEmpty()) Runs = PitchedRuns(Canvas.font(), Tx, Pitches);
+  if (!Runs.isEmpty()) {
+    for (const QGlyphRun& run : Runs) Canvas.drawGlyphRun(TopLeft, run);
+    return;
+  }
   const QFontMetrics fm(Canvas.font());
   int x = TopLeft.x();
   const int y = TopLeft.y() + fm.ascent();
@@ -227,8 +255,26 @@ void DrawFittedLabel(QPainter& Canvas, const QString& Text, QRect Rect, TLabelMe
     if (M.Arr.size() != static_cast<size_t>(M.Tx.size() + 1)) {
       M.Arr.assign(static_cast<size_t>(M.Tx.size() + 1), 0);
       CalcPitches(Canvas.font(), M.Tx, BoxW(box), &M.Arr);
+      M.Runs.clear();
     }
-    DrawWithPitches(Canvas, M.Tx, box.topLeft(), M.Arr);
+    DrawWithPitches(Canvas, M.Tx, box.topLeft(), M.Arr, M.Runs);
+  } else if (!M.MultiLine && !(Format & DT_WORDBREAK) && !M.Tx.contains(u'\n')) {
+    // One line, laid out once and placed by the alignment.
+    M.Arr.clear();
+    if (!M.StaticSet) {
+      M.Static = QStaticText(M.Tx);
+      M.Static.setTextFormat(Qt::PlainText);
+      M.Static.prepare(QTransform(), Canvas.font());
+      M.StaticWidth = QFontMetrics(Canvas.font()).horizontalAdvance(M.Tx);
+      M.StaticSet = true;
+    }
+    const int w = M.StaticWidth;
+    int x = Rect.left();
+    if (Format & DT_RIGHT)
+      x = Rect.left() + BoxW(Rect) - w;
+    else if (Format & DT_CENTER)
+      x = Rect.left() + (BoxW(Rect) - w) / 2;
+    Canvas.drawStaticText(QPoint(x, Rect.top()), M.Static);
   } else {
     M.Arr.clear();
     Canvas.drawText(QRect(Rect.topLeft(), QSize(BoxW(Rect), BoxH(Rect))), LabelQtFlags(Format),

@@ -6,8 +6,11 @@
 // and render small text smoothly by drawing it larger and reducing it. The
 // fitting is measured once and kept per label.
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainter>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <vector>
 
@@ -32,6 +35,12 @@ struct TLabelMemValues {
   QRect Rect;               // a null rectangle is "not set"
   bool MultiLine = false;
   QString Tx;
+  // The laid-out glyphs of Tx, made at the first paint: with the pitches
+  // (AutoAdjust), or as one line of text.
+  QList<QGlyphRun> Runs;
+  QStaticText Static;
+  int StaticWidth = 0;
+  bool StaticSet = false;
   void Clear() { *this = TLabelMemValues(); }
 };
 

@@ -33,6 +33,7 @@ TFormulPanel::TFormulPanel(QWidget* AOwner)
   DataLink->SetOnDataActivate([this](TDataLink&) { CreatePage(); });
   DataLink->SetOnDataDeactivate([this](TDataLink&) { ClearPage(); });
   DataLink->SetOnDataChange([this](TDataLink&) { UpdateData(); });
+  DataLink->SetOnFieldChange([this](TDataLink&, TFormulField& f) { UpdateFieldData(f); });
 }
 
 TFormulPanel::~TFormulPanel() {
@@ -121,6 +122,20 @@ void TFormulPanel::ClearPage() {
 
 void TFormulPanel::UpdateFieldValue(const TFormulFieldList& FieldList) {
   FormulElementList.UpdateData(FieldList);
+}
+
+void TFormulPanel::UpdateFieldData(const TFormulField& Field) {
+  if (!Data) return;
+  // The elements that show the field: its labels and boxes, and the marks
+  // that its value shows or hides.
+  const QString& symbol = Field.Symbol();
+  for (int i = 0; i < FormulElementList.Count(); ++i) {
+    TFormulElement* e = FormulElementList.GetElement(i);
+    const TSourceElement* s = e->Source();
+    if (s && (s->Symbol().compare(symbol, Qt::CaseInsensitive) == 0 ||
+              s->FieldConditionSymbol.compare(symbol, Qt::CaseInsensitive) == 0))
+      e->UpdateData(Data->FieldList());
+  }
 }
 
 void TFormulPanel::UpdateData() {
@@ -261,6 +276,8 @@ void TFormulPanel::SetAngle(double v) {
 
 int TFormulPanel::AliasLevel() const {
   if (IsSetAliasLevel) return FAliasLevel;
+  // Read once per paint, not once per label.
+  if (PaintingAliasLevel >= 0) return PaintingAliasLevel;
   return GetApliParams()->GetParam(QStringLiteral("AALevel")).toInt();
 }
 
@@ -460,6 +477,8 @@ void TFormulPanel::ApplySwapFont(TSourceElement& Source) const {
 // --- painting and the mouse --------------------------------------------------
 
 void TFormulPanel::PaintPage(QPainter& p, const QRect& Dirty) {
+  PaintingAliasLevel = -1;
+  PaintingAliasLevel = std::max(0, AliasLevel());
   const QColor paper = FSourceSheet ? ColorOfTColor(FSourceSheet->BrushColor) : QColor(Qt::white);
   p.fillRect(Dirty, paper.alpha() == 0 ? QColor(Qt::white) : paper);
   auto paintOne = [&](TElementControl* c) {
@@ -484,6 +503,7 @@ void TFormulPanel::PaintPage(QPainter& p, const QRect& Dirty) {
   }
   if (SelBox) SelBox->Paint(p);
   if (!FImage.isNull()) p.drawImage(rect(), FImage);
+  PaintingAliasLevel = -1;
 }
 
 void TFormulPanel::paintEvent(QPaintEvent* event) {
@@ -494,7 +514,6 @@ void TFormulPanel::paintEvent(QPaintEvent* event) {
   }
   FPainted += event->region();
   QPainter p(this);
-  p.setRenderHint(QPainter::TextAntialiasing, AliasLevel() > 0);
   if (FAngle != 0) {
     int w = Width0, h = Height0;
     QTransform t;

@@ -90,6 +90,8 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   void ClearPage();
   void UpdateFieldValue(const TFormulFieldList& FieldList);
   void UpdateData();
+  // Only the elements that show the field or depend on it.
+  void UpdateFieldData(const TFormulField& Field);
   void UpdateGraphic();
   void UpdatePage();
   void UpdateBounds();
@@ -164,6 +166,7 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   QImage FImage;
   bool IsMouseDown = false, IsMouseMove = false;
   QRegion FPainted;
+  int PaintingAliasLevel = -1;  // the level read for the paint under way
 };
 
 }  // namespace app

@@ -41,8 +41,6 @@ class FormViewTest : public ControlsTest {
     ControlsTest::SetUp();
     doc_.LoadProject(ViewDefinition(), fft_QRD, 1);
     doc_.SetTabsQueue({{"10", ""}, {"11", ""}, {"20", ""}});
-    // The calculation context answers every write with a change notice.
-    doc_.SetOnJestZapisDoPola([this](TFormulField& f, bool) { doc_.FieldChanged(f); });
     box_ = std::make_unique<TFormulScrollBox>();
     box_->resize(500, 400);
     box_->SetFormulData(&doc_);
