@@ -273,6 +273,45 @@ TEST_F(FormViewTest, WheelOutsideTheBoxMovesNothing) {
   EXPECT_EQ(box_->VPosition(), before + 120);
 }
 
+TEST_F(FormViewTest, TwoColumnsAndPageNumbers) {
+  QLabel caption;
+  caption.setText(QStringLiteral("wzór"));
+  box_->SetPageNumberCaption(&caption);
+  box_->SetPageNumberTemplate(QStringLiteral("Strona %s z %s"));
+  box_->ColCount = 2;
+  doc_.SetActive(false);
+  doc_.SetActive(true);
+  ASSERT_EQ(box_->PanelCount(), 2);
+  TFormulPanel* p1 = box_->Panel(0);
+  TFormulPanel* p2 = box_->Panel(1);
+  EXPECT_EQ(p2->y(), p1->y());
+  EXPECT_EQ(p2->x(), p1->x() + p1->width() + 5);
+  ASSERT_NE(box_->PageNumLabel(1), nullptr);
+  EXPECT_EQ(box_->PageNumLabel(0)->text(), QStringLiteral("Strona 1 z 2"));
+  EXPECT_EQ(box_->PageNumLabel(1)->text(), QStringLiteral("Strona 2 z 2"));
+  QLabel* l2 = box_->PageNumLabel(1);
+  EXPECT_EQ(l2->pos(), QPoint(p2->x(), p2->y() - l2->height() - 1));
+  box_->SetPageNumberCaption(nullptr);
+}
+
+TEST_F(FormViewTest, ADragOfFourPixelsIsNoClick) {
+  QWidget* vp = box_->viewport();
+  const QPoint at(5, 300);
+  QTest::mousePress(vp, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(vp, Qt::LeftButton, {}, at + QPoint(3, 3));
+  EXPECT_TRUE(box_->IsMouseClick());
+  box_->SetVPosition(100);
+  QTest::mousePress(vp, Qt::LeftButton, {}, at);
+  QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(0, 4)),
+                   QPointF(vp->mapToGlobal(at + QPoint(0, 4))), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(vp, &move);
+  QTest::mouseRelease(vp, Qt::LeftButton, {}, at + QPoint(0, 4));
+  EXPECT_FALSE(box_->IsMouseClick());
+  // Dragging the background scrolls against the mouse.
+  EXPECT_EQ(box_->VPosition(), 96);
+}
+
 TEST(PageNumberText, TemplatesTakeThePageAndTheCount) {
   EXPECT_EQ(FormatPageNumber(QStringLiteral("%s"), 2, 5), QStringLiteral("2"));
   EXPECT_EQ(FormatPageNumber(QStringLiteral("Strona %s z %s"), 2, 5),
