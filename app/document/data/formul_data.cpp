@@ -42,6 +42,13 @@ TFormulData::TFormulData()
 
 TFormulData::~TFormulData() {
   Destroyed = true;
+  // Views forget the document before its fields and elements go; a view
+  // may free other links while it is told, so each is checked again.
+  const std::vector<TDataLink*> links = DataLinkList;
+  for (TDataLink* link : links)
+    if (std::find(DataLinkList.begin(), DataLinkList.end(), link) != DataLinkList.end())
+      link->DataDestroy();
+  DataLinkList.clear();
   for (const QString& name : AssociateFileNameList) DeleteMemFile(name);
   AssociateFileNameList.clear();
   Clear();

@@ -211,9 +211,14 @@ class TDataLink {
   void SetOnDataDeactivate(TNotify e) { FOnDataDeactivate = std::move(e); }
   void SetOnDataChange(TNotify e) { FOnDataChange = std::move(e); }
   void SetOnFieldChange(TFieldNotify e) { FOnFieldChange = std::move(e); }
+  // The document is going away: the view forgets it.
+  void DataDestroy() {
+    if (FOnDataDestroy) FOnDataDestroy(*this);
+  }
+  void SetOnDataDestroy(TNotify e) { FOnDataDestroy = std::move(e); }
 
  private:
-  TNotify FOnDataActivate, FOnDataDeactivate, FOnDataChange;
+  TNotify FOnDataActivate, FOnDataDeactivate, FOnDataChange, FOnDataDestroy;
   TFieldNotify FOnFieldChange;
 };
 

@@ -33,6 +33,10 @@ TFormulPanel::TFormulPanel(QWidget* AOwner)
   DataLink->SetOnDataActivate([this](TDataLink&) { CreatePage(); });
   DataLink->SetOnDataDeactivate([this](TDataLink&) { ClearPage(); });
   DataLink->SetOnDataChange([this](TDataLink&) { UpdateData(); });
+  DataLink->SetOnDataDestroy([this](TDataLink&) {
+    ClearPage();
+    Data = nullptr;
+  });
   DataLink->SetOnFieldChange([this](TDataLink&, TFormulField& f) { UpdateFieldData(f); });
 }
 

@@ -37,6 +37,10 @@ TFormulScrollBox::TFormulScrollBox(QWidget* AOwner)
   Content->setAutoFillBackground(false);
   DataLink->SetOnDataActivate([this](TDataLink&) { CreatePanels(); });
   DataLink->SetOnDataDeactivate([this](TDataLink&) { FreePanels(); });
+  DataLink->SetOnDataDestroy([this](TDataLink&) {
+    FreePanels();
+    Data = nullptr;
+  });
   connect(qApp, &QApplication::focusChanged, this, &TFormulScrollBox::FocusChanged);
 }
 

@@ -312,6 +312,22 @@ TEST_F(FormViewTest, ADragOfFourPixelsIsNoClick) {
   EXPECT_EQ(box_->VPosition(), 96);
 }
 
+TEST_F(FormViewTest, ADestroyedDocumentIsForgotten) {
+  auto doc = std::make_unique<TFormulData>();
+  doc->LoadProject(ViewDefinition(), fft_QRD, 1);
+  TFormulScrollBox box;
+  box.SetFormulData(doc.get());
+  doc->SetActive(true);
+  ASSERT_EQ(box.PanelCount(), 2);
+  TFormulPanel loose;
+  loose.SetFormulData(doc.get());
+  doc.reset();
+  EXPECT_EQ(box.FormulData(), nullptr);
+  EXPECT_EQ(box.PanelCount(), 0);
+  EXPECT_EQ(loose.FormulData(), nullptr);
+  EXPECT_EQ(loose.Elements().Count(), 0);
+}
+
 TEST(PageNumberText, TemplatesTakeThePageAndTheCount) {
   EXPECT_EQ(FormatPageNumber(QStringLiteral("%s"), 2, 5), QStringLiteral("2"));
   EXPECT_EQ(FormatPageNumber(QStringLiteral("Strona %s z %s"), 2, 5),
