@@ -296,6 +296,20 @@ void DrawLabelText(QPainter& Canvas, const QString& Text, QRect Rect, TLabelMemV
                   AutoBreak, MultiLineRequest, Format);
 }
 
+namespace {
+
+// The two bitmaps of the smooth drawing, kept for the program's lifetime
+// and grown as larger labels need them (drawing runs on the UI thread).
+QImage& SharedSmoothImage(int which, const QSize& atLeast) {
+  static QImage images[2];
+  QImage& img = images[which];
+  if (img.width() < atLeast.width() || img.height() < atLeast.height())
+    img = QImage(atLeast.expandedTo(img.size()), QImage::Format_RGB32);
+  return img;
+}
+
+}  // namespace
+
 int SmoothLevel(int AliasLevel, int HeightOfA) {
   int level = AliasLevel;
   if (level > 1 && HeightOfA > 10) --level;
@@ -317,10 +331,12 @@ void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
     big.setPointSizeF(font.pointSizeF() * s);
   // The fitting runs on the enlarged text and box, with two cells of room
   // on the left for a box that widens into its margin.
-  QImage hi(box.size() + QSize(s * 4, s * 2), QImage::Format_RGB32);
-  hi.fill(Qt::black);
+  const QSize hiSize = box.size() + QSize(s * 4, s * 2);
+  QImage& hi = SharedSmoothImage(0, hiSize);
   {
     QPainter p(&hi);
+    p.fillRect(QRect(QPoint(0, 0), hiSize), Qt::black);
+    p.setClipRect(QRect(QPoint(0, 0), hiSize));
     p.setFont(MemValues.LogFontSet ? MemValues.LogFont : big);
     p.setPen(Qt::white);
     const QPoint origin = box.topLeft();
@@ -328,11 +344,11 @@ void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
     DrawFittedLabel(p, Text, box, MemValues, RightMargin * s, LeftMargin * s, Squeeze, AutoAdjust,
                     AutoBreak, MultiLineRequest, Format);
   }
-  const int w = hi.width() / s;
-  const int h = hi.height() / s;
+  const int w = hiSize.width() / s;
+  const int h = hiSize.height() / s;
   QColor colour = Canvas.pen().color();
   if (colour.rgb() == qRgb(255, 255, 255)) colour = QColor(254, 254, 254);
-  QImage work(w, h, QImage::Format_RGB32);
+  QImage& work = SharedSmoothImage(1, QSize(w, h));
   for (int y = 0; y < h; ++y) {
     auto* out = reinterpret_cast<QRgb*>(work.scanLine(y));
     for (int x = 0; x < w; ++x) {
@@ -349,7 +365,7 @@ void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
   }
   Canvas.save();
   Canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
-  Canvas.drawImage(QPoint(Rect.left() - 2, Rect.top()), work);
+  Canvas.drawImage(QPoint(Rect.left() - 2, Rect.top()), work, QRect(0, 0, w, h));
   Canvas.restore();
 }
 

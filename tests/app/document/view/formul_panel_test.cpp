@@ -17,7 +17,7 @@ QStringList PanelDefinition() {
   return QStringLiteral(
              "[OPIS]\nSYMBOL=PANEL_1\n"
              "[KARTKA]\nNRSTR=1\nSZER=2100\nWYS=2970\n"
-             "[KRESKA]\nGR=10\nP1.X=100\nP1.Y=100\nP2.X=1000\nP2.Y=100\n"
+             "[KRESKA]\nGR=10\nP1.X=100\nP1.Y=100\nP2.X=1000\nP2.Y=100\nNRKOLORU=0\n"
              "[POLE]\nNRP=10\nTYPPOLA=0\nP1.X=100\nP1.Y=300\nSZER=600\nWYS=50\n"
              "[POLE]\nNRP=11\nTYPPOLA=1\nP1.X=100\nP1.Y=400\nSZER=600\nWYS=50\n"
              "[PRZELACZNIK]\nNRP=30\nNRPRZEL=1\nTYP=1\nP1.X=500\nP1.Y=600\nSZER=30\nWYS=30\n"
@@ -180,6 +180,29 @@ TEST_F(PanelTest, EditFramesColouredByTheField) {
   box->SetControlFrame(cf_NoSelect);
   ASSERT_NE(box->FrameShape(), nullptr);
   EXPECT_EQ(box->FrameShape()->BoundsRect(), box->Shape()->BoundsRect().adjusted(-2, -2, 2, 2));
+}
+
+TEST_F(PanelTest, QuarterTurnedPageSwapsItsSides) {
+  panel_->CreateFull = true;
+  doc_.SetActive(true);
+  TScaler* s = panel_->Scaler();
+  const int w = s->LogToPix(2100, true, false), h = s->LogToPix(2970, false, true);
+  panel_->SetAngle(90);
+  EXPECT_EQ(panel_->size(), QSize(h + 1, w + 1));
+  EXPECT_EQ(panel_->WidthLog(), 2970);
+  EXPECT_EQ(panel_->HeightLog(), 2100);
+  // The line along the top of the page now runs down one side.
+  QImage img(panel_->size(), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  panel_->render(&img);
+  int inkedRows = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    bool any = false;
+    for (int x = 0; x < img.width() && !any; ++x) any = qGray(img.pixel(x, y)) < 128;
+    inkedRows += any;
+  }
+  // 900 units of line, about a third of the page's 2100 across.
+  EXPECT_GT(inkedRows, w / 4);
 }
 
 TEST_F(PanelTest, FieldByPointFindsTheFieldOfTheElement) {
