@@ -84,7 +84,7 @@ void TFormulScrollBox::CreatePanels() {
     panel->SetActivePage(page);
     panel->SetFormulData(Data);
     if (FPageNumberCaption) {
-      auto label = std::make_unique<QLabel>(Content);
+      auto label = std::make_unique<TPageNumLabel>(Content);
       label->setPalette(FPageNumberCaption->palette());
       label->setFont(FPageNumberCaption->font());
       label->setText(FormatPageNumber(FPageNumberTemplate, page, count));

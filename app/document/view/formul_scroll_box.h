@@ -23,6 +23,16 @@ namespace app {
 
 class TEditedFormulData;
 
+// The page number above a page: an opaque label, so that it reads clearly
+// over whatever the view shows behind it.
+class TPageNumLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit TPageNumLabel(QWidget* parent = nullptr) : QLabel(parent) {
+    setAutoFillBackground(true);
+  }
+};
+
 enum TFormulScrollBoxStyle { fsbs_vert, fsbs_Horz };
 enum TPagesArrange { pa_TopToDown, pa_LeftToRight };
 
@@ -142,7 +152,7 @@ class TFormulScrollBox : public QScrollArea, public TFieldPageView {
   TFormulData* Data = nullptr;
   std::unique_ptr<TDataLink> DataLink;
   std::unique_ptr<TEditedFormulData> FEdited;
-  std::vector<std::unique_ptr<QLabel>> PageNumControlList;
+  std::vector<std::unique_ptr<TPageNumLabel>> PageNumControlList;
   int FLeftMarg = 10, FTopMarg = 10;
   QPointer<QLabel> FPageNumberCaption;
   QString FPageNumberTemplate = QStringLiteral("%s");

@@ -290,6 +290,8 @@ TEST_F(FormViewTest, TwoColumnsAndPageNumbers) {
   EXPECT_EQ(box_->PageNumLabel(0)->text(), QStringLiteral("Strona 1 z 2"));
   EXPECT_EQ(box_->PageNumLabel(1)->text(), QStringLiteral("Strona 2 z 2"));
   QLabel* l2 = box_->PageNumLabel(1);
+  EXPECT_TRUE(l2->autoFillBackground());  // opaque
+  EXPECT_EQ(l2->font(), caption.font());
   EXPECT_EQ(l2->pos(), QPoint(p2->x(), p2->y() - l2->height() - 1));
   box_->SetPageNumberCaption(nullptr);
 }
