@@ -35,7 +35,7 @@ class TChangeDisabler {
 TFormulData::TFormulData()
     : FID(GetUniqueName()),
       FHelpIndex(std::make_unique<THelpIndex>()),
-      FLayerList(std::make_unique<TLayerList>()),
+      FLayerList(std::make_unique<TLayerList>(this)),
       FCorrectList(std::make_unique<vaxo::TStringList>()),
       FErr(std::make_unique<TErrorList>()),
       ElementList(std::make_unique<TSourceElementList>()),
@@ -43,6 +43,13 @@ TFormulData::TFormulData()
 
 TFormulData::~TFormulData() {
   Destroyed = true;
+  // Views forget the document before its fields and elements go; a view
+  // may free other links while it is told, so each is checked again.
+  const std::vector<TDataLink*> links = DataLinkList;
+  for (TDataLink* link : links)
+    if (std::find(DataLinkList.begin(), DataLinkList.end(), link) != DataLinkList.end())
+      link->DataDestroy();
+  DataLinkList.clear();
   for (const QString& name : AssociateFileNameList) DeleteMemFile(name);
   AssociateFileNameList.clear();
   Clear();
@@ -161,7 +168,11 @@ void TFormulData::SetActive(bool v) {
 
 void TFormulData::FieldChanged(TFormulField& Field) {
   FLastChangedField = &Field;
-  DataChanged();
+  if (Destroyed || IsDisableChange()) return;
+  FChanged = true;
+  // Views redraw only what shows this field.
+  const std::vector<TDataLink*> links = DataLinkList;
+  for (TDataLink* link : links) link->FieldChange(Field);
 }
 
 void TFormulData::DataChanged() {

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/document/fields/form_types.h"
+#include "app/document/layers/layer_list.h"
 #include "app/document/lists/error_list.h"
 #include "app/document/lists/formul_data_list.h"
-#include "app/document/source/layer_list.h"
 #include "app/document/source/source_element.h"
 #include "app/framework/ini/form_data_view.h"
 #include "app/framework/settings/variant_lists.h"
@@ -95,7 +95,7 @@ class TFormulData : public TFormulDataView {
   void ClearUsed() { ElementList->ClearUsed(); }
   TSourceElementList& Elements() const { return *ElementList; }
   TLayerList& LayerList() const { return *FLayerList; }
-  void UpdateLayers() { FLayerList->Update(*ElementList); }
+  void UpdateLayers() { FLayerList->Refresh(); }
   vaxo::TStringList& CorrectList() const { return *FCorrectList; }
   void SetCorrectList(const vaxo::TStringList* v);
 

@@ -127,6 +127,13 @@ void TDataLink::DataChange() {
   if (FOnDataChange) FOnDataChange(*this);
 }
 
+void TDataLink::FieldChange(TFormulField& Field) {
+  if (FOnFieldChange)
+    FOnFieldChange(*this, Field);
+  else
+    DataChange();
+}
+
 // ---------------------------------------------------------------------------
 
 QString MakeLongSymbol(const QString& Symbol, const QString& SubSymbol) {

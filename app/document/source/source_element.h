@@ -195,18 +195,31 @@ class TSourceElementList {
   int FPageCount = 0;
 };
 
+class TFormulField;
+
 // How a view follows a form document.
 class TDataLink {
  public:
   using TNotify = std::function<void(TDataLink& Sender)>;
+  using TFieldNotify = std::function<void(TDataLink& Sender, TFormulField& Field)>;
   void DataActivate(bool Active);
   void DataChange();
+  // One field changed; a link that does not follow single fields hears a
+  // change of the whole document.
+  void FieldChange(TFormulField& Field);
   void SetOnDataActivate(TNotify e) { FOnDataActivate = std::move(e); }
   void SetOnDataDeactivate(TNotify e) { FOnDataDeactivate = std::move(e); }
   void SetOnDataChange(TNotify e) { FOnDataChange = std::move(e); }
+  void SetOnFieldChange(TFieldNotify e) { FOnFieldChange = std::move(e); }
+  // The document is going away: the view forgets it.
+  void DataDestroy() {
+    if (FOnDataDestroy) FOnDataDestroy(*this);
+  }
+  void SetOnDataDestroy(TNotify e) { FOnDataDestroy = std::move(e); }
 
  private:
-  TNotify FOnDataActivate, FOnDataDeactivate, FOnDataChange;
+  TNotify FOnDataActivate, FOnDataDeactivate, FOnDataChange, FOnDataDestroy;
+  TFieldNotify FOnFieldChange;
 };
 
 // The legal basis and extended help of a field, supplied by the form modules.

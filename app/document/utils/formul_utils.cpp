@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPaintDevice>
+#include <QScreen>
 #include <cmath>
 
 #include "app/document/fields/text_keys.h"
@@ -79,6 +81,20 @@ TDeviceCaps DeviceCapsOf(const QPaintDevice& device) {
   dc.AspectY = device.logicalDpiX();
   dc.RasterDisplay = device.devType() == QInternal::Widget ||
                      device.devType() == QInternal::Image || device.devType() == QInternal::Pixmap;
+  return dc;
+}
+
+TDeviceCaps ScreenCapsOf(const QWidget& widget) {
+  const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return DeviceCapsOf(widget);
+  TDeviceCaps dc;
+  dc.HorzRes = screen->geometry().width();
+  dc.VertRes = screen->geometry().height();
+  dc.HorzSize = static_cast<int>(std::lround(screen->physicalSize().width()));
+  dc.VertSize = static_cast<int>(std::lround(screen->physicalSize().height()));
+  dc.AspectX = static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
+  dc.AspectY = static_cast<int>(std::lround(screen->logicalDotsPerInchX()));
+  dc.RasterDisplay = true;
   return dc;
 }
 

@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
 
@@ -42,6 +43,10 @@ struct TDeviceCaps {
   bool RasterDisplay = false;
 };
 TDeviceCaps DeviceCapsOf(const QPaintDevice& device);
+// What the screen showing a widget tells of itself. A widget as a paint
+// device reports its own size, which would make a page's scale follow the
+// size of the panel showing it.
+TDeviceCaps ScreenCapsOf(const QWidget& widget);
 
 // A scaler from the form's 0.1 mm to the device's pixels, its vertical axis
 // corrected by `AspectPercent` (0 counts as 100). Creation truncates the

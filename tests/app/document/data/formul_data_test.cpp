@@ -297,3 +297,37 @@ TEST(FormulData, FieldListForTheUser) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST(FormulData, FieldChangeReachesLinksThatFollowFields) {
+  TFormulData doc;
+  doc.LoadProject(testing_form::Definition(), fft_QRD, 1);
+  TDataLink whole, single;
+  int wholeChanges = 0;
+  std::vector<TFormulField*> fields;
+  whole.SetOnDataChange([&](TDataLink&) { ++wholeChanges; });
+  single.SetOnDataChange([&](TDataLink&) { ADD_FAILURE() << "a field change is no data change"; });
+  single.SetOnFieldChange([&](TDataLink&, TFormulField& f) { fields.push_back(&f); });
+  doc.AddDataLink(&whole);
+  doc.AddDataLink(&single);
+  doc.GetField_("10", "")->SetValue(QStringLiteral("abc"));
+  EXPECT_EQ(wholeChanges, 1);
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields[0], doc.GetField_("10", ""));
+  EXPECT_EQ(doc.LastChangedField(), doc.GetField_("10", ""));
+  // While changes are held back nobody hears a field; the release tells
+  // the whole document.
+  doc.DisableChange();
+  doc.GetField_("10", "")->SetValue(QStringLiteral("xyz"));
+  EXPECT_EQ(fields.size(), 1u);
+  single.SetOnDataChange([&](TDataLink&) { ++wholeChanges; });
+  doc.EnableChange();
+  EXPECT_EQ(wholeChanges, 3);
+  doc.RemoveDataLink(&whole);
+  doc.RemoveDataLink(&single);
+}
+
+}  // namespace
+}  // namespace app

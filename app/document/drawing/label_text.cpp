@@ -1,0 +1,411 @@
+#include "app/document/drawing/label_text.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/framework/util/text_routines.h"
+
+namespace app {
+
+namespace {
+
+int LabelQtFlags(unsigned Format) {
+  int flags = Qt::AlignTop | Qt::TextDontClip;
+  if (Format & DT_RIGHT)
+    flags |= Qt::AlignRight;
+  else if (Format & DT_CENTER)
+    flags |= Qt::AlignHCenter;
+  else
+    flags |= Qt::AlignLeft;
+  if (Format & DT_WORDBREAK) flags |= Qt::TextWordWrap;
+  return flags;
+}
+
+struct TTextSize {
+  int w = 0;
+  int h = 0;
+};
+
+// Several lines are measured as laid out in a box as wide as the label;
+// one line by its advance.
+TTextSize MeasureLabelText(const QFont& Font, const QString& Tx, bool MultiLine, unsigned Format,
+                           int BoxWidth) {
+  const QFontMetrics fm(Font);
+  if (MultiLine) {
+    const QRect r = fm.boundingRect(QRect(0, 0, std::max(BoxWidth, 1), 1000000),
+                                    LabelQtFlags(Format | DT_WORDBREAK), Tx);
+    return {r.width(), r.height()};
+  }
+  return {fm.horizontalAdvance(Tx), fm.height()};
+}
+
+int BoxW(const QRect& r) { return std::abs(r.right() - r.left()) + 1; }
+int BoxH(const QRect& r) { return std::abs(r.bottom() - r.top()) + 1; }
+
+int Stretch(const QFont& f) { return f.stretch() > 0 ? f.stretch() : 100; }
+
+// The glyphs of the text, one per character, each placed at its pitch;
+// empty when the font joins or splits characters (then each character is
+// drawn on its own).
+QList<QGlyphRun> PitchedRuns(const QFont& Font, const QString& Tx, const TPitchArray& Pitches) {
+  QTextLayout layout(Tx, Font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1 || runs.front().glyphIndexes().size() != Tx.size()) return {};
+  const int ascent = QFontMetrics(Font).ascent();
+  QList<QPointF> positions;
+  positions.reserve(Tx.size());
+  int x = 0;
+  for (qsizetype i = 0; i < Tx.size(); ++i) {
+    positions.append(QPointF(x, ascent));
+    x += i < static_cast<qsizetype>(Pitches.size()) ? Pitches[static_cast<size_t>(i)] : 0;
+  }
+  runs.front().setPositions(positions);
+  return runs;
+}
+
+void DrawWithPitches(QPainter& Canvas, const QString& Tx, const QPoint& TopLeft,
+                     const TPitchArray& Pitches, QList<QGlyphRun>& Runs) {
+  if (Runs.isEmpty()) Runs = PitchedRuns(Canvas.font(), Tx, Pitches);
+  if (!Runs.isEmpty()) {
+    for (const QGlyphRun& run : Runs) Canvas.drawGlyphRun(TopLeft, run);
+    return;
+  }
+  const QFontMetrics fm(Canvas.font());
+  int x = TopLeft.x();
+  const int y = TopLeft.y() + fm.ascent();
+  for (int i = 0; i < Tx.size(); ++i) {
+    Canvas.drawText(QPoint(x, y), QString(Tx.at(i)));
+    x += i < static_cast<int>(Pitches.size()) ? Pitches[static_cast<size_t>(i)] : 0;
+  }
+}
+
+}  // namespace
+
+void SetFontCellHeight(QFont& Font, int PixelHeight) {
+  if (PixelHeight <= 0) {
+    Font.setPixelSize(1);
+    return;
+  }
+  Font.setPixelSize(PixelHeight);
+  const int cell = QFontMetrics(Font).height();
+  if (cell > 0 && cell != PixelHeight)
+    Font.setPixelSize(std::max(
+        1, static_cast<int>(std::lround(static_cast<double>(PixelHeight) * PixelHeight / cell))));
+}
+
+void SetFontWeightEscapement(QFont& Font, int Weight, int /*Escapement*/) {
+  if (Weight < 0) return;
+  const int w = std::clamp(Weight, 1, 1000);
+  if (Font.weight() != w) Font.setWeight(static_cast<QFont::Weight>(w));
+}
+
+int TextWidthOf(const QFont& Font, const QString& Text) {
+  return QFontMetrics(Font).horizontalAdvance(Text);
+}
+
+void CalcPitches(const QFont& Font, const QString& Text, int TargetWidth, TPitchArray* Pitches) {
+  if (!Pitches) return;
+  TPitchArray& p = *Pitches;
+  if (p.size() == 2) {
+    p[0] = 0;
+    return;
+  }
+  const int len = static_cast<int>(Text.size());
+  if (static_cast<int>(p.size()) < len + 1) p.resize(static_cast<size_t>(len + 1));
+  const QFontMetrics fm(Font);
+  for (int i = 0; i < len; ++i) p[static_cast<size_t>(i)] = fm.horizontalAdvance(Text.at(i));
+  const int W = fm.horizontalAdvance(Text);
+  if (W == TargetWidth || len < 2) return;
+  int d = TargetWidth - W;
+  const int gaps = len - 1;
+  if (std::abs(d) > gaps) {
+    const int each = d / gaps;
+    for (int i = 0; i < gaps; ++i) p[static_cast<size_t>(i)] += each;
+    d -= each * gaps;
+  }
+  const int unit = d > 0 ? 1 : -1;
+  int r = len;
+  while (d != 0) {
+    const int pos = (r / (std::abs(d) + 1)) + (len - 1 - r);
+    const int at = std::clamp(pos, 0, gaps - 1);
+    p[static_cast<size_t>(at)] += unit;
+    d -= unit;
+    r = len - 1 - pos;
+  }
+}
+
+namespace {
+
+// Narrows (and for several lines lowers) the painter's font until the text
+// fits W x H; the result is kept in LogFont.
+TTextSize ShrinkLabelFont(QPainter& Canvas, const QString& Tx, bool MultiLine, QFont& LogFont,
+                          bool& LogFontSet, unsigned Format, int W, int H, TTextSize size) {
+  QFont f = Canvas.font();
+  auto measure = [&] {
+    Canvas.setFont(f);
+    size = MeasureLabelText(f, Tx, MultiLine, Format, W);
+  };
+  if (MultiLine && size.h > H && size.h > 0) {
+    const int px = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
+    f.setPixelSize(
+        std::max(1, static_cast<int>(std::lround(static_cast<double>(px) * H / size.h))));
+    measure();
+  }
+  if (size.w > W && size.w > 0) {
+    f.setStretch(std::max(1, Stretch(f) * W / size.w));
+    measure();
+    if (size.w > W && Stretch(f) > 1) {
+      const int before = Stretch(f);
+      int next = std::max(1, before * W / std::max(size.w, 1));
+      if (next == before) next = before - 1;
+      f.setStretch(std::max(1, next));
+      measure();
+      // Rounding of the glyph advances may still leave a pixel over.
+      while (size.w > W && Stretch(f) > 1) {
+        f.setStretch(Stretch(f) - 1);
+        measure();
+      }
+    }
+  }
+  LogFont = f;
+  LogFontSet = true;
+  return size;
+}
+
+}  // namespace
+
+void FitLabelText(QPainter& Canvas, QString& Tx, bool& MultiLine, QFont& LogFont, bool& LogFontSet,
+                  int TextWidth, unsigned Format, int RightMargin, int LeftMargin, QRect& Rect,
+                  bool DoFit, bool AutoBreak) {
+  if (LogFontSet) {
+    Canvas.setFont(LogFont);
+    return;
+  }
+  int W = BoxW(Rect);
+  int H = BoxH(Rect);
+  TTextSize size;
+  if (TextWidth == 0)
+    size = MeasureLabelText(Canvas.font(), Tx, MultiLine, Format, W);
+  else
+    size = {TextWidth, QFontMetrics(Canvas.font()).height()};
+  if (AutoBreak && size.w > W) {
+    const int n = size.w / W;
+    if (n > 1) {
+      MultiLine = true;
+      Tx = SplitTextLines(Tx, n);
+      size = MeasureLabelText(Canvas.font(), Tx, MultiLine, Format, W);
+    }
+  }
+  if (size.w > W) {
+    const int g = W + LeftMargin + RightMargin;
+    if (Format & DT_RIGHT) {
+      Rect.setRight(Rect.right() + (g > size.w && RightMargin > 0 ? g - size.w : RightMargin));
+      Rect.setLeft(Rect.left() - LeftMargin);
+    } else if (Format & DT_CENTER) {
+      Rect.setLeft(Rect.left() - LeftMargin);
+      Rect.setRight(Rect.right() + RightMargin);
+    } else {
+      Rect.setLeft(Rect.left() - (g > size.w && LeftMargin > 0 ? g - size.w : LeftMargin));
+      Rect.setRight(Rect.right() + RightMargin);
+    }
+    W = BoxW(Rect);
+    H = BoxH(Rect);
+  }
+  if (!DoFit) return;
+  if (size.w > W) {
+    size = ShrinkLabelFont(Canvas, Tx, MultiLine, LogFont, LogFontSet, Format, W, H, size);
+  } else if (MultiLine && size.h > H) {
+    size = ShrinkLabelFont(Canvas, Tx, MultiLine, LogFont, LogFontSet, Format, W, H, size);
+  } else {
+    return;
+  }
+  if (size.w < W) {
+    const int slack = W - size.w - 1;
+    if (Format & DT_RIGHT)
+      Rect.setRight(Rect.right() - std::min(slack, RightMargin));
+    else if (!(Format & DT_CENTER))
+      Rect.setLeft(Rect.left() + std::min(slack, LeftMargin));
+  }
+}
+
+namespace {
+
+// Steps 2-4 of the drawing, on whatever painter and scale the caller gives.
+void DrawFittedLabel(QPainter& Canvas, const QString& Text, QRect Rect, TLabelMemValues& M,
+                     int RightMargin, int LeftMargin, bool Squeeze, bool AutoAdjust, bool AutoBreak,
+                     int MultiLineRequest, unsigned Format) {
+  if (M.Tx.isEmpty()) M.Tx = Text;
+  if (MultiLineRequest != 0) M.MultiLine = true;
+  if (Squeeze) {
+    if (M.Rect.isNull()) M.Rect = Rect;
+    FitLabelText(Canvas, M.Tx, M.MultiLine, M.LogFont, M.LogFontSet, 0, Format, RightMargin,
+                 LeftMargin, M.Rect, true, AutoBreak);
+    if (M.MultiLine) Format |= DT_WORDBREAK;
+    Rect = M.Rect;
+  }
+  if (AutoAdjust && !M.MultiLine) {
+    const QRect box = M.Rect.isNull() ? Rect : M.Rect;
+    if (M.Arr.size() != static_cast<size_t>(M.Tx.size() + 1)) {
+      M.Arr.assign(static_cast<size_t>(M.Tx.size() + 1), 0);
+      CalcPitches(Canvas.font(), M.Tx, BoxW(box), &M.Arr);
+      M.Runs.clear();
+    }
+    DrawWithPitches(Canvas, M.Tx, box.topLeft(), M.Arr, M.Runs);
+  } else if (!M.MultiLine && !(Format & DT_WORDBREAK) && !M.Tx.contains(u'\n')) {
+    // One line, laid out once and placed by the alignment.
+    M.Arr.clear();
+    if (!M.StaticSet) {
+      M.Static = QStaticText(M.Tx);
+      M.Static.setTextFormat(Qt::PlainText);
+      M.Static.prepare(QTransform(), Canvas.font());
+      M.StaticWidth = QFontMetrics(Canvas.font()).horizontalAdvance(M.Tx);
+      M.StaticSet = true;
+    }
+    const int w = M.StaticWidth;
+    int x = Rect.left();
+    if (Format & DT_RIGHT)
+      x = Rect.left() + BoxW(Rect) - w;
+    else if (Format & DT_CENTER)
+      x = Rect.left() + (BoxW(Rect) - w) / 2;
+    Canvas.drawStaticText(QPoint(x, Rect.top()), M.Static);
+  } else {
+    M.Arr.clear();
+    Canvas.drawText(QRect(Rect.topLeft(), QSize(BoxW(Rect), BoxH(Rect))), LabelQtFlags(Format),
+                    M.Tx);
+  }
+}
+
+}  // namespace
+
+void DrawLabelText(QPainter& Canvas, const QString& Text, QRect Rect, TLabelMemValues& MemValues,
+                   int AliasLevel, int RightMargin, int LeftMargin, bool Squeeze, bool AutoAdjust,
+                   bool AutoBreak, int MultiLineRequest, unsigned Format) {
+  if (AliasLevel > 0) {
+    DrawLabelTextSmooth(Canvas, Text, Rect, MemValues, AliasLevel, RightMargin, LeftMargin, Squeeze,
+                        AutoAdjust, AutoBreak, MultiLineRequest, Format);
+    return;
+  }
+  DrawFittedLabel(Canvas, Text, Rect, MemValues, RightMargin, LeftMargin, Squeeze, AutoAdjust,
+                  AutoBreak, MultiLineRequest, Format);
+}
+
+namespace {
+
+// The two bitmaps of the smooth drawing, kept for the program's lifetime
+// and grown as larger labels need them (drawing runs on the UI thread).
+QImage& SharedSmoothImage(int which, const QSize& atLeast) {
+  static QImage images[2];
+  QImage& img = images[which];
+  if (img.width() < atLeast.width() || img.height() < atLeast.height())
+    img = QImage(atLeast.expandedTo(img.size()), QImage::Format_RGB32);
+  return img;
+}
+
+}  // namespace
+
+int SmoothLevel(int AliasLevel, int HeightOfA) {
+  int level = AliasLevel;
+  if (level > 1 && HeightOfA > 10) --level;
+  return std::clamp(level, 0, 4);
+}
+
+void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
+                         TLabelMemValues& MemValues, int AliasLevel, int RightMargin,
+                         int LeftMargin, bool Squeeze, bool AutoAdjust, bool AutoBreak,
+                         int MultiLineRequest, unsigned Format) {
+  const QFont font = Canvas.font();
+  const int level = SmoothLevel(AliasLevel, QFontMetrics(font).boundingRect(u'A').height());
+  const int s = 1 << level;
+  const QRect box(QPoint(Rect.left() * s, Rect.top() * s), QSize(BoxW(Rect) * s, BoxH(Rect) * s));
+  QFont big = font;
+  if (font.pixelSize() > 0)
+    big.setPixelSize(font.pixelSize() * s);
+  else
+    big.setPointSizeF(font.pointSizeF() * s);
+  // The fitting runs on the enlarged text and box, with two cells of room
+  // on the left for a box that widens into its margin.
+  const QSize hiSize = box.size() + QSize(s * 4, s * 2);
+  QImage& hi = SharedSmoothImage(0, hiSize);
+  {
+    QPainter p(&hi);
+    p.fillRect(QRect(QPoint(0, 0), hiSize), Qt::black);
+    p.setClipRect(QRect(QPoint(0, 0), hiSize));
+    p.setFont(MemValues.LogFontSet ? MemValues.LogFont : big);
+    p.setPen(Qt::white);
+    const QPoint origin = box.topLeft();
+    p.translate(-origin + QPoint(s * 2, 0));
+    DrawFittedLabel(p, Text, box, MemValues, RightMargin * s, LeftMargin * s, Squeeze, AutoAdjust,
+                    AutoBreak, MultiLineRequest, Format);
+  }
+  const int w = hiSize.width() / s;
+  const int h = hiSize.height() / s;
+  QColor colour = Canvas.pen().color();
+  if (colour.rgb() == qRgb(255, 255, 255)) colour = QColor(254, 254, 254);
+  QImage& work = SharedSmoothImage(1, QSize(w, h));
+  for (int y = 0; y < h; ++y) {
+    auto* out = reinterpret_cast<QRgb*>(work.scanLine(y));
+    for (int x = 0; x < w; ++x) {
+      int sum = 0;
+      for (int yy = 0; yy < s; ++yy) {
+        const auto* in = reinterpret_cast<const QRgb*>(hi.constScanLine(y * s + yy));
+        for (int xx = 0; xx < s; ++xx) sum += qRed(in[x * s + xx]);
+      }
+      const int a = sum / (s * s);
+      // The text colour laid over white with the coverage as its alpha.
+      out[x] = qRgb(255 - (255 - colour.red()) * a / 255, 255 - (255 - colour.green()) * a / 255,
+                    255 - (255 - colour.blue()) * a / 255);
+    }
+  }
+  Canvas.save();
+  Canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
+  Canvas.drawImage(QPoint(Rect.left() - 2, Rect.top()), work, QRect(0, 0, w, h));
+  Canvas.restore();
+}
+
+std::vector<int> SpacedCells(const QRect& Rect, int MaxChars) {
+  std::vector<int> cells;
+  if (MaxChars <= 0) return cells;
+  const int span = BoxW(Rect);
+  const double step = static_cast<double>(span) / MaxChars;
+  double x = Rect.left();
+  for (int i = 0; i < MaxChars; ++i) {
+    cells.push_back(static_cast<int>(std::lround(x)));
+    x += step;
+  }
+  return cells;
+}
+
+void DrawSpacedText(QPainter& Canvas, const QString& Text, const QRect& Rect, int MaxChars,
+                    unsigned Format) {
+  if (MaxChars <= 0) return;
+  const int cell = BoxW(Rect) / MaxChars;
+  QFont f = Canvas.font();
+  const QFontMetrics fm(f);
+  if (fm.horizontalAdvance(u'W') > cell && fm.averageCharWidth() > 0) {
+    f.setStretch(std::max(1, Stretch(f) * (cell / 2) / fm.averageCharWidth()));
+    Canvas.setFont(f);
+  }
+  QString tx = Text;
+  if (Format & DT_RIGHT) {
+    while (tx.size() < MaxChars) tx.prepend(u' ');
+  } else if (Format & DT_CENTER) {
+    while (tx.size() < MaxChars) {
+      tx.prepend(u' ');
+      if (tx.size() < MaxChars) tx.append(u' ');
+    }
+  }
+  const std::vector<int> cells = SpacedCells(Rect, MaxChars);
+  const int n = std::min<int>(MaxChars, static_cast<int>(tx.size()));
+  for (int i = 0; i < n; ++i)
+    Canvas.drawText(QRect(cells[static_cast<size_t>(i)], Rect.top(), cell, BoxH(Rect) + 1),
+                    Qt::AlignCenter | Qt::TextDontClip, QString(tx.at(i)));
+}
+
+}  // namespace app
