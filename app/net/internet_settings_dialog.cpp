@@ -22,7 +22,7 @@ W* Named(W* widget, const char* name) {
 
 }  // namespace
 
-TKelt2LIBInternetSettingsForm::TKelt2LIBInternetSettingsForm(QWidget* owner) : QDialog(owner) {
+TKelt2LIBInternetSettingsForm::TKelt2LIBInternetSettingsForm(QWidget* owner) : TOrvexDialog(owner) {
   setWindowTitle(QStringLiteral("Ustawienia połączenia internetowego"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   auto* layout = new QVBoxLayout(this);

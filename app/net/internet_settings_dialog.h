@@ -2,8 +2,7 @@
 // The dialog in which the user chooses how the program reaches the
 // internet: no proxy, the system's proxy, or a proxy of its own with a
 // login.
-#include <QDialog>
-
+#include "app/framework/windows/orvex_form.h"
 #include "app/net/internet_settings.h"
 
 class QCheckBox;
@@ -14,7 +13,7 @@ class QRadioButton;
 
 namespace app {
 
-class TKelt2LIBInternetSettingsForm : public QDialog {
+class TKelt2LIBInternetSettingsForm : public TOrvexDialog {
   Q_OBJECT
 
  public:

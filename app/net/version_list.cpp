@@ -1,12 +1,12 @@
 #include "app/net/version_list.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDate>
 #include <QTime>
 #include <algorithm>
 
 #include "app/framework/util/zlib_data.h"
+#include "app/framework/version/version_info.h"
 #include "app/net/https_client.h"
 #include "app/net/net_config.h"
 #include "shared/exception.h"
@@ -154,7 +154,13 @@ QString DosDateTimeText(qint64 value) {
   return day.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-QString RunningProgramVersion() { return QCoreApplication::applicationVersion(); }
+QString RunningProgramVersion() {
+  // The version built into the program, not what the application object was
+  // told: the update server's list is filtered against the installed build.
+  const vaxo::IPtr<IVersionInfo> info = GetVersionInfoEx();
+  if (!info || !info->GetValid()) return {};
+  return info->GetFileVersion();
+}
 
 QString VersionListQueryUrl(const QString& productId, const QString& id) {
   QUrl url = UpdateServerUrl();

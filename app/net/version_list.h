@@ -76,7 +76,8 @@ int CompareVersionTextEx(const QString& a, const QString& b);
 // no valid date.
 QString DosDateTimeText(qint64 value);
 
-// The version of the running program ("a.b.c.d").
+// The version of the running program ("a.b.c.d"), from its version
+// information; empty when that cannot be read.
 QString RunningProgramVersion();
 
 // The address of the query for a product and ID on the update server.

@@ -141,8 +141,11 @@ void TAdres::BeforeDestruction() {
 bool TAdres::KomunikatyAdresu() {
   if (!KomunikatyDanychIdentyfikacyjnychAktywne()) return false;
   TZapytaniaZestawu* set = ZapytaniaZestawu(this);
+  // The box leaves out the spouse's address only; the taxpayer's address,
+  // which then stands for both, is still asked for.
   const bool pominiety = set != nullptr && set->AdresZamieszMalzonkTakiSamJakPodatn() &&
-                         JestWezlemKlasy(FormularzWezla(this), klasy::kPITSkala);
+                         JestWezlemKlasy(FormularzWezla(this), klasy::kPITSkala) &&
+                         KluczOsoby(this) == kKluczOsobyMalzonka;
   return !pominiety;
 }
 

@@ -828,13 +828,7 @@ void TPIT36_DochodZwolnionyOdPodatku::DoCalculate() {
            {NumerPola(), odliczenia->PIT36_DodatkowaObnizkaDochod->NumerPola()});
 
   TPoleFormularza* czesc = DochodPoOdliczenCzesciOsoby(this);
-  Currency limit = VarToAmount(WartoscDochoduPoOdliczenCzesci(this)) -
-                   KwotaPola(odliczenia->PIT36PIT37_OdliczeniaOdDochodu) -
-                   KwotaPola(odliczenia->PIT36_ppOdsetkiOdKredytu) -
-                   KwotaPola(odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk) -
-                   KwotaPola(odliczenia->PIT36_DodatkowaObnizkaDochod) -
-                   KwotaPola(odliczenia->PIT36_ppWydatkiMieszkDoOdliczOdDochodu);
-  if (limit < 0) limit = 0;
+  const Currency limit = DochodOsobyDlaZwolnieniaSSE(ZeznanieWezla(this), OsobaWezla(this));
   PIT36_ppDochodZwolnionyOdPodatku->SetValue(limit);
   if (Empty() || KwotaPola(this) <= limit) return;
   TOdliczeniaOdDochodu* formularza = ZeznanieWezla(this).OdliczeniaOdDochodu;
@@ -848,6 +842,22 @@ void TPIT36_DochodZwolnionyOdPodatku::DoCalculate() {
           formularza->PIT36PIT37_OdsetkiOdKredytu->NumerPola(),
           formularza->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu->NumerPola() + CzescMalzonkow(this),
           TFormatArg::Amount(limit)});
+}
+
+// The exempt income of a special economic zone is part of one spouse's
+// income: under joint taxation it may take that income down to 0 and never
+// reach into the other spouse's.
+Currency DochodOsobyDlaZwolnieniaSSE(TPITSkala& pPIT, TKogoDane pOsoba) {
+  TOdliczeniaOdDochoduOsoby* odliczenia = pPIT.OdliczeniaOdDochoduMalzonkow->KolumnaOsoby(pOsoba);
+  Currency dochod = DochodPoOdliczeniuCzesciOsoby(pPIT, pOsoba);
+  for (TPoleFormularza* odliczenie :
+       {static_cast<TPoleFormularza*>(odliczenia->PIT36PIT37_OdliczeniaOdDochodu),
+        static_cast<TPoleFormularza*>(odliczenia->PIT36_ppOdsetkiOdKredytu),
+        static_cast<TPoleFormularza*>(odliczenia->PIT36_OdliczZTytKosztKwalifikWRokuPodatk),
+        static_cast<TPoleFormularza*>(odliczenia->PIT36_DodatkowaObnizkaDochod),
+        static_cast<TPoleFormularza*>(odliczenia->PIT36_ppWydatkiMieszkDoOdliczOdDochodu)})
+    dochod = AmountSub(dochod, KwotaPola(odliczenie));
+  return dochod > 0 ? dochod : 0;
 }
 
 // ---------------------------------------------------------------------------

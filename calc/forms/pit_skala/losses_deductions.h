@@ -517,6 +517,10 @@ VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduMalzonkow, TOdliczeniaOdDochoduOsoby, Ge
 // The person's income after the exempt income, the losses and the social
 // contributions (computed the same way in the years without the position).
 Currency DochodPoOdliczeniuCzesciOsoby(TPITSkala& pPIT, TKogoDane pOsoba);
+// What the person's exempt income of a special economic zone can take off:
+// his income after deductions in part less his own deductions and his shares
+// of the return's interest and housing reliefs, not below 0.
+Currency DochodOsobyDlaZwolnieniaSSE(TPITSkala& pPIT, TKogoDane pOsoba);
 
 VAXO_PARA_MALZONKOW(TPIT36_StratyZLatUbieglychOpisMalzonkow, TPIT36_StratyZLatUbieglychOpisOsoby,
                     GetStratyOpis, StratyOpisOsoby)

@@ -832,18 +832,31 @@ void TPIT36_DochodDoOpodatkowania::DoCalculate() {
   TOdliczeniaOdDochodu* odliczenia = pit.OdliczeniaOdDochodu;
   TPoleFormularza* dochod = odliczenia->PIT36PIT37_DochodPoOdliczeniach;
   TPoleFormularza* mieszkaniowe = odliczenia->PIT36PIT37_WydatkiMieszkDoOdliczOdDochodu;
-  TPoleFormularza* zwolniony1 =
-      pit.OdliczeniaOdDochoduMalzonkow->GetDochody(1)->PIT36_DochodZwolnionyOdPodatku;
-  TPoleFormularza* zwolniony2 =
-      pit.OdliczeniaOdDochoduMalzonkow->GetDochody(2)->PIT36_DochodZwolnionyOdPodatku;
   const Variant zwiekszenia =
       EmptyAwareSum({pit.KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow->GetDochody(1)
                          ->PIT36_KwotyWplywNaZwiekszeniePodstOpod,
                      pit.KwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow->GetDochody(2)
                          ->PIT36_KwotyWplywNaZwiekszeniePodstOpod});
-  const Variant roznica = EmptyAwareDifference(dochod, {mieszkaniowe, zwolniony1, zwolniony2});
-  if (VarToAmount(roznica) < 0) {
-    SetAsVariant(VarAdd(Variant::FromCurrency(0), zwiekszenia));
+  Variant roznica = EmptyAwareDifference(dochod, {mieszkaniowe});
+  // A spouse's exempt income of a zone is part of his own income: joint
+  // taxation adds the incomes, so what he claims above his own is not taken
+  // off the other spouse's.
+  bool skorygowano = false;
+  for (TKogoDane osoba : {kdPod, kdMal}) {
+    TPoleFormularza* zwolniony =
+        pit.OdliczeniaOdDochoduMalzonkow->KolumnaOsoby(osoba)->PIT36_DochodZwolnionyOdPodatku;
+    if (!PoleMaWartosc(zwolniony)) continue;
+    const Currency limit = DochodOsobyDlaZwolnieniaSSE(pit, osoba);
+    Currency kwota = KwotaPola(zwolniony);
+    if (kwota > limit) {
+      kwota = limit;
+      skorygowano = true;
+    }
+    roznica = VarSub(roznica, Variant::FromCurrency(kwota));
+  }
+  if (skorygowano || VarToAmount(roznica) < 0) {
+    if (VarToAmount(roznica) < 0) roznica = Variant::FromCurrency(0);
+    SetAsVariant(VarAdd(roznica, zwiekszenia));
     AddInfo(TUserMsg{"W sumowaniu poz. %s skorygowano kwotę odliczeń do wysokości kwoty z poz. %s.",
                      {}},
             {NumerPola(), dochod->NumerPola()});

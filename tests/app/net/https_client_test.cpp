@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
-#include <QCoreApplication>
 
 #include "app/net/version_list.h"
 #include "net_server_fixture.h"
@@ -48,28 +47,30 @@ class HttpsClientTest : public NetServerTest {
 // DOS date 2019-04-15: 39*512 + 4*32 + 15 = 20111, times 65536 = 1317994496;
 // 2019-03-01: 20065 * 65536 = 1314979840.
 TEST_F(HttpsClientTest, VersionListIsReadAndCompared) {
-  const QString savedVersion = QCoreApplication::applicationVersion();
-  QCoreApplication::setApplicationVersion(Q("1.0.0.5"));
+  // The list is compared with the version the program was built with: that
+  // one is not offered, the two later ones are.
+  const QString running = RunningProgramVersion();
+  ASSERT_FALSE(running.isEmpty());
   const QByteArray text = Q("wersja,plik,opis,data,app,sha256\r\n"
-                            "1.0.0.5,https://s/5.exe,Stara,1314979840,Vaxo2018NG,\r\n"
-                            "1.0.0.7,https://s/7.exe,Poprawki ąę,1317994496,Vaxo2018NG,ab12\r\n"
-                            "1.0.0.6,https://s/6.exe,Nowe druki,1314979840,Vaxo2018NG,\r\n")
+                            "%1,https://s/5.exe,Stara,1314979840,Vaxo2018NG,\r\n"
+                            "9999.0.0.7,https://s/7.exe,Poprawki ąę,1317994496,Vaxo2018NG,ab12\r\n"
+                            "9999.0.0.6,https://s/6.exe,Nowe druki,1314979840,Vaxo2018NG,\r\n")
+                              .arg(running)
                               .toUtf8();
   server_->routes[Q("/external/ask.php")].body = Compress(text);
   TListVersions list;
   const bool read = GetVersionList(Q("VAXO2018NG"), QString(), list, Direct());
-  QCoreApplication::setApplicationVersion(savedVersion);
   ASSERT_TRUE(read);
   EXPECT_EQ(server_->requests,
             QStringList{Q("/external/ask.php?ask=4&p1=VAXO2018NG&p2=0&arch=zip&ID=%22%22")});
-  EXPECT_EQ(list.Filtr().FromVersion, Q("1.0.0.5"));
+  EXPECT_EQ(list.Filtr().FromVersion, running);
   list.Filtruj();
   ASSERT_EQ(list.Count(), 2);
-  EXPECT_EQ(list.GetItems(0).wersja, Q("1.0.0.7"));
+  EXPECT_EQ(list.GetItems(0).wersja, Q("9999.0.0.7"));
   EXPECT_EQ(list.GetItems(0).opis, Q("Poprawki ąę"));
   EXPECT_EQ(list.GetItems(0).data, Q("2019-04-15"));
   EXPECT_EQ(list.GetItems(0).sha256, Q("ab12"));
-  EXPECT_EQ(list.GetItems(1).wersja, Q("1.0.0.6"));
+  EXPECT_EQ(list.GetItems(1).wersja, Q("9999.0.0.6"));
 }
 
 TEST_F(HttpsClientTest, EmptyOrErrorAnswersLeaveTheListAlone) {

@@ -5,13 +5,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
+#include <vector>
 
 #include "app/framework/settings/settings_stores.h"
 #include "app/framework/util/encodings.h"
+#include "app/framework/windows/orvex_application.h"
 #include "app/net/https_client.h"
 #include "app/net/internet_params_frame.h"
 #include "net_test_fixture.h"
@@ -45,6 +49,25 @@ class InternetSettingsDialogTest : public NetTest {
     });
   }
 };
+
+// Like every window of the program, the dialog reports its creation to the
+// application and, when shown, keeps at least half of itself on the screen.
+TEST_F(InternetSettingsDialogTest, IsOneOfTheProgramsWindows) {
+  std::vector<QObject*> created;
+  OrvexApplication()->SetOnFormCreate([&created](QObject* sender) { created.push_back(sender); });
+  {
+    TKelt2LIBInternetSettingsForm form;
+    form.SetInternetSettings(nullptr);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    form.move(area.right() + 200, area.bottom() + 300);
+    form.show();
+    EXPECT_EQ(created, std::vector<QObject*>{&form});
+    const QRect inside = QRect(form.pos(), form.size()).intersected(area);
+    EXPECT_GE(2 * inside.width(), form.width());
+    EXPECT_GE(2 * inside.height(), form.height());
+  }
+  OrvexApplication()->SetOnFormCreate(nullptr);
+}
 
 TEST_F(InternetSettingsDialogTest, NoProxyIsRememberedAndGivesADirectClient) {
   TKelt2LIBInternetSettingsForm form;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+
 #include "net_test_fixture.h"
 #include "shared/exception.h"
 #include "support/qt_text.h"
@@ -172,6 +176,31 @@ TEST_F(VersionQueryTest, PlainHttpServerIsNeverAsked) {
   list.SetAsString(Q("poprzednia"));
   EXPECT_FALSE(GetVersionList(Q("VAXO2018NG"), QString(), list, QByteArray()));
   EXPECT_EQ(list.MainText(), Q("poprzednia"));
+}
+
+// The version in the project's own build description, as four numbers.
+QString ProjectVersion() {
+  QFile file(Q(VAXO_SOURCE_DIR "/CMakeLists.txt"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QRegularExpressionMatch match =
+      QRegularExpression(Q("project\\(\\s*\\S+\\s+VERSION\\s+([0-9.]+)"))
+          .match(QString::fromUtf8(file.readAll()));
+  if (!match.hasMatch()) return {};
+  QStringList parts = match.captured(1).split(QLatin1Char('.'));
+  while (parts.size() < 4) parts << Q("0");
+  return parts.join(QLatin1Char('.'));
+}
+
+TEST(RunningVersionTest, IsTheVersionTheProgramWasBuiltWith) {
+  const QString project = ProjectVersion();
+  ASSERT_FALSE(project.isEmpty());
+  // What the application object is told does not count: the program's own
+  // version information does.
+  const QString saved = QCoreApplication::applicationVersion();
+  QCoreApplication::setApplicationVersion(Q("1.0.0.5"));
+  const QString running = RunningProgramVersion();
+  QCoreApplication::setApplicationVersion(saved);
+  EXPECT_EQ(running, project);
 }
 
 }  // namespace

@@ -246,7 +246,9 @@ TEST(Adres, AMalformedPolishPostalCodeIsReportedAlsoWithoutTheIdentificationMess
   }
 }
 
-TEST(Adres, TheSpousesAddressDeclaredTheTaxpayersSilencesTheAddressesOfThePIT) {
+// The box leaves out the spouse's address only: the taxpayer's, which the
+// spouse's then stands for, is still asked for.
+TEST(Adres, TheSpousesAddressDeclaredTheTaxpayersSilencesTheSpousesAddressOnly) {
   Zeznanie z(rroMalzonkowRazem);
   z.zestaw.Sprawdz();
   EXPECT_EQ(Bledy(z.Dane(1)->AdresZamieszkania->Kraj), (TBledy{{errLow, "Nie podano kraju."}}));
@@ -255,11 +257,21 @@ TEST(Adres, TheSpousesAddressDeclaredTheTaxpayersSilencesTheAddressesOfThePIT) {
   z.Dane(2)->AdresZamieszkania->AdresZamieszMalzonkTakiSamJakPodatn->SetValue(true);
   z.zestaw.Licz();
   EXPECT_TRUE(z.zestaw->AdresZamieszMalzonkTakiSamJakPodatn());
-  for (int k = 1; k <= 2; ++k) {
-    TAdresZKrajem* adres = z.Dane(k)->AdresZamieszkania;
-    for (TFormNode* pole : adres->Childs())
-      EXPECT_EQ(pole->ErrorCount(), 0) << k << pole->ClassName();
-  }
+  TAdresZKrajem* podatnika = z.Dane(1)->AdresZamieszkania;
+  EXPECT_EQ(Bledy(podatnika->Kraj), (TBledy{{errLow, "Nie podano kraju."}}));
+  EXPECT_EQ(Bledy(podatnika->NrDomu), (TBledy{{errLow, "Nie podano numeru domu."}}));
+  EXPECT_EQ(Bledy(podatnika->Miejscowosc), (TBledy{{errLow, "Nie podano miejscowości."}}));
+  EXPECT_EQ(Bledy(podatnika->KodPocztowy), (TBledy{{errLow, "Nie podano kodu pocztowego."}}));
+  for (TFormNode* pole : z.Dane(2)->AdresZamieszkania->Childs())
+    EXPECT_EQ(pole->ErrorCount(), 0) << pole->ClassName();
+
+  // A Polish taxpayer's address is asked for its Polish parts too.
+  podatnika->Kraj->SetValue("Polska");
+  z.zestaw.Licz();
+  EXPECT_EQ(Bledy(podatnika->Wojewodztwo), (TBledy{{errLow, "Nie podano województwa."}}));
+  EXPECT_EQ(Bledy(podatnika->Poczta), (TBledy{{errLow, "Nie podano poczty."}}));
+  for (TFormNode* pole : z.Dane(2)->AdresZamieszkania->Childs())
+    EXPECT_EQ(pole->ErrorCount(), 0) << pole->ClassName();
 }
 
 TEST(Adres, FieldsEnterTheSetsListOfAddressDataAndLeaveItWithTheirForm) {

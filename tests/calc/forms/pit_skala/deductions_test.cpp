@@ -404,6 +404,61 @@ TEST(DochodZwolnionySSE, AboveItsLimit) {
                    ". Należy pomniejszyć kwotę dochodu zwolnionego do kwoty 50\u00A0000,00 zł!"}}));
 }
 
+struct TZwolnienieSSEMalzonkow {
+  const char* opis;
+  Currency dochod1, dochod2;        // other-source income of the taxpayer and the spouse
+  Currency skladki2;                // the spouse's social contributions (0: none)
+  Currency zwolniony1, zwolniony2;  // exempt income of the zones typed (0: none)
+  Currency do_opodatkowania;        // income to be taxed
+  Currency podstawa;                // half of it in whole złoty
+  Currency podatek;                 // twice the 2018 scale tax on the half
+};
+
+class DochodZwolnionySSEMalzonkow : public testing::TestWithParam<TZwolnienieSSEMalzonkow> {};
+
+// The exempt income of a zone is part of one spouse's income: under joint
+// taxation it takes that spouse's own income down to 0 at most and never
+// reduces the other spouse's.
+TEST_P(DochodZwolnionySSEMalzonkow, EachSpousesExemptionComesOffHisOwnIncome) {
+  const TZwolnienieSSEMalzonkow& p = GetParam();
+  SCOPED_TRACE(p.opis);
+  Rozliczenie r(rroMalzonkowRazem, false);
+  r.PrzychodInny(1, p.dochod1);
+  r.PrzychodInny(2, p.dochod2);
+  if (p.skladki2 != 0) r.Skladki(2, p.skladki2);
+  if (p.zwolniony1 != 0) r.Odliczenia(1)->PIT36_DochodZwolnionyOdPodatku->SetValue(p.zwolniony1);
+  if (p.zwolniony2 != 0) r.Odliczenia(2)->PIT36_DochodZwolnionyOdPodatku->SetValue(p.zwolniony2);
+  r.Licz();
+  EXPECT_EQ(KwotaLubPusta(r.pit->ObliczeniePodatku->PIT36_DochodDoOpodatkowania),
+            p.do_opodatkowania);
+  EXPECT_EQ(KwotaLubPusta(r.Podstawa()), p.podstawa);
+  EXPECT_EQ(KwotaLubPusta(r.Obliczony()), p.podatek);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Malzonkowie, DochodZwolnionySSEMalzonkow,
+    testing::Values(
+        // 100 000 + 20 000 − (50 000 → 20 000) = 100 000, half 50 000;
+        // 50 000 × 18 % = 9 000 − 556,02 = 8 443,98 × 2 = 16 887,96
+        TZwolnienieSSEMalzonkow{"spouse's exemption above his income", Zlote(100000), Zlote(20000),
+                                0, 0, Zlote(50000), Zlote(100000), Zlote(50000), Gr(1688796)},
+        // the same with the persons swapped: 20 000 + 100 000 − (50 000 → 20 000)
+        TZwolnienieSSEMalzonkow{"taxpayer's exemption above his income", Zlote(20000),
+                                Zlote(100000), 0, Zlote(50000), 0, Zlote(100000), Zlote(50000),
+                                Gr(1688796)},
+        // the spouse's own income 20 000 − 2 000 = 18 000;
+        // 100 000 + 18 000 − (50 000 → 18 000) = 100 000, tax as above
+        TZwolnienieSSEMalzonkow{"spouse's exemption above his income after contributions",
+                                Zlote(100000), Zlote(20000), Zlote(2000), 0, Zlote(50000),
+                                Zlote(100000), Zlote(50000), Gr(1688796)},
+        // within his income: 100 000 + 20 000 − 15 000 = 105 000, half 52 500;
+        // 52 500 × 18 % = 9 450 − 556,02 = 8 893,98 × 2 = 17 787,96
+        TZwolnienieSSEMalzonkow{"spouse's exemption within his income", Zlote(100000), Zlote(20000),
+                                0, 0, Zlote(15000), Zlote(105000), Zlote(52500), Gr(1778796)},
+        // both above their incomes: 30 000 + 20 000 − 30 000 − 20 000 = 0; no tax
+        TZwolnienieSSEMalzonkow{"both above their incomes", Zlote(30000), Zlote(20000), 0,
+                                Zlote(40000), Zlote(25000), 0, 0, 0}));
+
 TEST(DodatkowaObnizka, AboveTheIncomeLeftAfterTheDeductions) {
   Rozliczenie r(rroMalzonkowRazem, false);
   r.PrzychodInny(1, Zlote(50000));
