@@ -67,6 +67,8 @@ TPolaFormulVaxoCalc::~TPolaFormulVaxoCalc() {
     FZestawVaxoCalc->RemovePolaFormul(this);
   }
   FMainForm.reset();
+  for (TRTabPomocyExImpl* help : FRTabPomocyList) help->BindingDestroyed();
+  FRTabPomocyList.clear();
   if (FormulData()) FormulData()->SetOnJestZapisDoPola(nullptr);
 }
 
@@ -251,69 +253,59 @@ TBits TPolaFormulVaxoCalc::BitsLibToForm(const TBits& Bits) {
 // --- legal basis and help --------------------------------------------------------------
 
 void TPolaFormulVaxoCalc::FillHelpLists() {
-  if (FHelpListsFilled) return;
   IPtr<vaxo::IDataTransferForm> form = MainForm();
   if (!form) return;
   const TVaxoUtilsGlobalRec& lib = Library();
-  for (std::int32_t i = 0; i < form->ItemCount(); ++i) {
-    IPtr<IDataTransferItem> item = form->GetItem(i);
-    if (!item || item->GetParentItem()) continue;
-    // A section's own entry is kept under the section's path.
-    QString key = QString::fromStdString(item->GetAnalytic());
-    if (key.endsWith(QStringLiteral("_parent"))) {
-      const qsizetype dot = key.lastIndexOf(u'.');
-      if (dot >= 0) key.truncate(dot);
+  const auto fill = [&](TPomocExistsList& list, bool offered, bool legal) {
+    if (list.Initialized()) return;
+    for (std::int32_t i = 0; offered && i < form->ItemCount(); ++i) {
+      IPtr<IDataTransferItem> item = form->GetItem(i);
+      if (!item || item->GetParentItem()) continue;
+      // A section's own entry is kept under the section's path.
+      QString key = QString::fromStdString(item->GetAnalytic());
+      if (key.endsWith(QStringLiteral("_parent"))) {
+        const qsizetype dot = key.lastIndexOf(u'.');
+        if (dot >= 0) key.truncate(dot);
+      }
+      QString text;
+      try {
+        text = legal ? lib.PodstawaPrawnaOf(key, QString(), form.get())
+                     : lib.PlikiPomocyOf(key, QString(), form.get());
+      } catch (const vaxo::Exception&) {
+        // A library whose document cannot be read has no texts to give.
+      }
+      if (!text.isEmpty()) list.Add(QString::fromStdString(item->GetSymbol()), key);
     }
-    const QString symbol = QString::fromStdString(item->GetSymbol()).toLower();
-    try {
-      if (lib.GetPodstawaPrawna && !FPomocPrawnaExists.contains(symbol) &&
-          !lib.PodstawaPrawnaOf(key, QString(), form.get()).isEmpty())
-        FPomocPrawnaExists.insert(symbol, key);
-      if (lib.GetPlikiPomocy && !FPomocExExists.contains(symbol) &&
-          !lib.PlikiPomocyOf(key, QString(), form.get()).isEmpty())
-        FPomocExExists.insert(symbol, key);
-    } catch (const vaxo::Exception&) {
-      // A library whose document cannot be read has no help to give.
-    }
+    list.SetInitialized(true);
+  };
+  fill(FPomocPrawnaExists, lib.GetPodstawaPrawna != nullptr, true);
+  fill(FPomocExExists, lib.GetPlikiPomocy != nullptr, false);
+}
+
+std::shared_ptr<TRTabPomocyEx> TPolaFormulVaxoCalc::GetTabPomocyEx(const TFormulField* Field) {
+  if (!Field) return nullptr;
+  FillHelpLists();
+  std::shared_ptr<TRTabPomocyExImpl> help;
+  const auto make = [&] {
+    if (help) return;
+    help = std::make_shared<TRTabPomocyExImpl>(this);
+    FRTabPomocyList.push_back(help.get());
+  };
+  if (FPomocPrawnaExists.Exists(Field->Symbol(), Field->SubSymbol())) {
+    make();
+    help->FPodstawaPrawnaExists = true;
+    help->FAnalytic = FPomocPrawnaExists.GetAnalyticBySymbol(Field->Symbol(), Field->SubSymbol());
   }
-  FHelpListsFilled = true;
-}
-
-namespace {
-
-// The listed path of a field: symbol + "_" + sub-symbol first, then the
-// symbol alone.
-QString ListedPath(const QHash<QString, QString>& list, const TFormulField* f) {
-  if (!f) return QString();
-  if (!f->SubSymbol().isEmpty()) {
-    const auto it = list.constFind((f->Symbol() + u'_' + f->SubSymbol()).toLower());
-    if (it != list.cend()) return *it;
+  if (FPomocExExists.Exists(Field->Symbol(), Field->SubSymbol())) {
+    make();
+    help->FPomocExExists = true;
+    help->FAnalytic = FPomocExExists.GetAnalyticBySymbol(Field->Symbol(), Field->SubSymbol());
   }
-  return list.value(f->Symbol().toLower());
+  return help;
 }
 
-}  // namespace
-
-bool TPolaFormulVaxoCalc::PodstawaPrawnaExists(const TFormulField* Field) {
-  FillHelpLists();
-  return !ListedPath(FPomocPrawnaExists, Field).isEmpty();
-}
-
-QString TPolaFormulVaxoCalc::PodstawaPrawna(const TFormulField* Field) {
-  FillHelpLists();
-  const QString path = ListedPath(FPomocPrawnaExists, Field);
-  if (path.isEmpty()) return QString();
-  return Library().PodstawaPrawnaOf(path, QString(), FMainForm.get());
-}
-
-QString TPolaFormulVaxoCalc::PomocEx(const TFormulField* Field) {
-  FillHelpLists();
-  const QString path = ListedPath(FPomocExExists, Field);
-  if (path.isEmpty()) return QString();
-  QString text = Library().PlikiPomocyOf(path, QString(), FMainForm.get());
-  text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-  text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-  return text;
+void TPolaFormulVaxoCalc::HelpObjectDestroyed(TRTabPomocyExImpl* Object) {
+  std::erase(FRTabPomocyList, Object);
 }
 
 }  // namespace app

@@ -11,9 +11,11 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/modules/bridge/pit_formul_calc.h"
+#include "app/modules/library/field_help.h"
 #include "app/modules/library/library_error_list.h"
 #include "shared/data_transfer_form.h"
 #include "shared/data_transfer_set.h"
@@ -99,10 +101,10 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   const TLibraryErrorList& ErrorList() const { return FErrorList; }
 
   // --- legal basis and help of a field ---
-  bool PodstawaPrawnaExists(const TFormulField* Field);
-  // The legal-basis page of the field's position; empty when it has none.
-  QString PodstawaPrawna(const TFormulField* Field);
-  QString PomocEx(const TFormulField* Field);
+  // A new help object of the field; nil when the field has neither text.
+  std::shared_ptr<TRTabPomocyEx> GetTabPomocyEx(const TFormulField* Field);
+  void FillHelpLists();
+  void HelpObjectDestroyed(TRTabPomocyExImpl* Object);
 
   // Bits are numbered from 1 in the program's fields and from 0 in the
   // library.
@@ -113,7 +115,6 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   std::vector<TPolaFormulVaxoCalc*> LibraryContexts() const;
   void CollectItemErrors(vaxo::IDataTransferItem* Item, std::uint16_t DefaultNr);
   void ShowErrors(const TLibraryErrorList& List, bool SetLevel);
-  void FillHelpLists();
   void JestZapisDoPola(TFormulField& Field);
 
   TZestawVaxoCalc* FZestawVaxoCalc = nullptr;
@@ -124,8 +125,8 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   bool FByloPierwszeWypelnienieVaxoCalc = false;
   bool FLoadedOnFirstFill = false;
   TPolaFormulVaxoCalc* FParentCalc = nullptr;
-  QHash<QString, QString> FPomocPrawnaExists, FPomocExExists;  // symbol -> path
-  bool FHelpListsFilled = false;
+  TPomocExistsList FPomocPrawnaExists, FPomocExExists;
+  std::vector<TRTabPomocyExImpl*> FRTabPomocyList;  // handed out, not owned
   std::vector<std::uint16_t> FTablicaWykluczenDef{600};
   std::vector<std::uint16_t> FCalcNrPolList_last, FCalcNrPolList0;
   TKolejkaSymboliPol FKolejkaZmienionychFormulField;

@@ -13,6 +13,7 @@
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/library/calc_library.h"
+#include "app/modules/library/field_help.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "shared/exception.h"
@@ -136,10 +137,59 @@ TEST_F(LibraryBinding, ALibraryErrorIsShownOnItsFieldWithThePrintedNumber) {
 
 TEST_F(LibraryBinding, ThePositionHasItsLegalBasis) {
   // The tax by the scale rests on art. 27 of the act.
-  const QString basis = binding->PodstawaPrawna(F("105"));
-  EXPECT_TRUE(binding->PodstawaPrawnaExists(F("105")));
+  std::shared_ptr<TRTabPomocyEx> help = binding->GetTabPomocyEx(F("105"));
+  ASSERT_TRUE(help);
+  EXPECT_TRUE(help->PodstawaPrawnaExists());
+  const QString basis = help->PodstawaPrawna();
   EXPECT_TRUE(basis.contains(QStringLiteral("<b>Art. 27 ust. 1.</b>"))) << basis.toStdString();
-  EXPECT_EQ(binding->PodstawaPrawna(nullptr), QString());
+  EXPECT_FALSE(binding->GetTabPomocyEx(nullptr));
+  // Once the form is closed the object the editor still holds is empty.
+  calc.reset();
+  EXPECT_EQ(help->PodstawaPrawna(), QString());
+  EXPECT_EQ(help->PomocEx(), QString());
+}
+
+TEST(FieldHelpLists, ASubSymbolIsLookedUpWithItsSymbolFirst) {
+  TPomocExistsList list;
+  EXPECT_FALSE(list.Initialized());
+  list.Add("116", "PIT37.A.Kwota");
+  list.Add("116_a", "PIT37.B.Kwota");
+  list.Add("116", "PIT37.C.Kwota");  // the first path stays
+  EXPECT_TRUE(list.Initialized());
+  EXPECT_EQ(list.GetAnalyticBySymbol("116", "a"), QStringLiteral("PIT37.B.Kwota"));
+  EXPECT_EQ(list.GetAnalyticBySymbol("116", "b"), QStringLiteral("PIT37.A.Kwota"));
+  EXPECT_EQ(list.GetAnalyticBySymbol("116", ""), QStringLiteral("PIT37.A.Kwota"));
+  EXPECT_FALSE(list.Exists("117", "a"));
+}
+
+TEST(FieldHelpText, TagsOfTheLibrarysHelpBecomeDisplayable) {
+  const auto number = [](const QString& path) {
+    return path == QStringLiteral("PIT37.X.Kwota") ? QStringLiteral("105") : QString();
+  };
+  const auto limit = [](const QString& id) {
+    return id == QStringLiteral("LimitUlgiInternet") ? QStringLiteral("760 zł") : QString();
+  };
+  const struct {
+    const char16_t* in;
+    const char16_t* out;
+  } cases[] = {
+      {u"&lt;b&gt;poz.&lt;/b&gt;", u"<b>poz.</b>"},
+      // The citation and the GUID of a link change places.
+      {u"<a href=\"art. 27\">{A1B2}</a>", u"<a href=\"{A1B2}\">art. 27</a>"},
+      {u"poz. <nr_pola>PIT37.X.Kwota</nr_pola>", u"poz. 105"},
+      // A position the library does not know leaves an empty text.
+      {u"poz. <nr_pola>PIT37.Y.Kwota</nr_pola>.", u"poz. ."},
+      {u"do <limit>LimitUlgiInternet</limit> zł", u"do 760 zł"},
+      {u"do {LimitUlgiInternet}", u"do 760 zł"},
+      {u"w roku <rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</rok>", u"w roku 2018"},
+      {u"w roku <rok>RokPodatkowyZaKtoryDokonywaneJestRozliczenie-1</rok>", u"w roku 2017"},
+      // Upper-case year tags are not this text's.
+      {u"<ROK>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</ROK>",
+       u"<ROK>RokPodatkowyZaKtoryDokonywaneJestRozliczenie</ROK>"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ConvertPomocEx(QString::fromUtf16(c.in), number, limit), QString::fromUtf16(c.out))
+        << QString::fromUtf16(c.in).toStdString();
 }
 
 TEST_F(LibraryBinding, PathsBecomePositionNumbers) {
