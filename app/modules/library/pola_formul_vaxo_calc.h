@@ -1,0 +1,140 @@
+#pragma once
+// The calculation context of a form that the calculation library computes:
+// it binds the program's form document to one form of the library set of
+// the return, keeps the queue of fields written since the last push, and
+// runs the calculation: the queued fields (the first time, the whole form)
+// go into the library form, the set recalculates, the positions the
+// library reports as calculated come back into the fields and, in the
+// error pass, the library's errors are put on them.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/modules/bridge/pit_formul_calc.h"
+#include "app/modules/library/field_help.h"
+#include "app/modules/library/library_error_list.h"
+#include "shared/data_transfer_form.h"
+#include "shared/data_transfer_set.h"
+
+namespace app {
+
+class TZestawVaxoCalc;
+class TVaxoUtilsGlobalRec;
+
+// Symbols of fields in the order first written, each once.
+class TKolejkaSymboliPol {
+ public:
+  void Add(const QString& Symbol);
+  bool Exists(const QString& Symbol) const { return FSort.contains(Symbol.toLower()); }
+  // Takes the first symbol; false when the queue is empty.
+  bool Next(QString& Symbol);
+  int Count() const { return static_cast<int>(FList.size()); }
+  void Clear();
+
+ private:
+  QStringList FList;
+  QHash<QString, int> FSort;
+};
+
+class TPolaFormulVaxoCalc : public TPITFormulCalc {
+ public:
+  // How a binding finds the holder of its return's set the first time it
+  // needs it (the window that owns the return answers).
+  using TZestawLocator = std::function<TZestawVaxoCalc*(TPolaFormulVaxoCalc& Binding)>;
+  static void SetZestawLocator(TZestawLocator Locator);
+
+  TPolaFormulVaxoCalc();
+  ~TPolaFormulVaxoCalc() override;
+
+  void SetFormulData(TFormulData* Value) override;
+  void CalcLinkedField(TFormulField*) override {}
+  bool Init() override;
+  bool IsLibraryBound() const override { return true; }
+
+  // The library form of this form version: from the set by kind and
+  // person, or for an annex the child of the parent's form at Index.
+  virtual vaxo::IPtr<vaxo::IDataTransferForm> GetMainForm(vaxo::IDataTransferSet* Set,
+                                                          TPolaFormulVaxoCalc* Parent,
+                                                          int Index) = 0;
+  // The calculation run; a field number other than 0 only clears the
+  // changed mark.
+  virtual void Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZmienianego);
+  virtual QString FormulName() const;
+
+  // --- the set and the library form ---
+  TZestawVaxoCalc* ZestawVaxoCalc();
+  // Joins the binding to a holder directly (the window that made both).
+  void SetZestawVaxoCalc(TZestawVaxoCalc* Holder);
+  vaxo::IPtr<vaxo::IDataTransferForm> MainForm();
+  const vaxo::IPtr<vaxo::IDataTransferForm>& CachedMainForm() const { return FMainForm; }
+  // The set changed: the cached form goes, the form is not copied again.
+  void DropMainForm() { FMainForm.reset(); }
+  // The next run copies the whole form again.
+  void ClearMainForm();
+  TPolaFormulVaxoCalc* ParentCalc();
+  // "…Z3" gives 2; any other alias 0.
+  static int CopyIndexFromAlias(const QString& Alias);
+  const TVaxoUtilsGlobalRec& Library() const;
+
+  // --- lookups ---
+  vaxo::IPtr<vaxo::IDataTransferItem> FindItemByAnalytic(const QString& Analytic, bool InAllForms);
+  // Options: bit 0 leaves out the other person's positions unless
+  // included, bit 1 admits sub-items. Position 600 is never taken.
+  std::vector<std::uint16_t> TworzTabNumerowPol(const std::vector<TParaPol>& Ranges, int Options,
+                                                const std::vector<std::uint16_t>& Included,
+                                                const std::vector<std::uint16_t>& Excluded);
+
+  // --- the run ---
+  bool TransferFieldToItem(vaxo::IDataTransferItem* Item, bool Compare, bool SkipEmpty);
+  void TransferItemToField(vaxo::IDataTransferItem* Item);
+  bool FirstFill();
+  void PushForm(bool SkipEmpty);
+  void RunLibraryCalc();
+  void SetCalcLocks(bool Value, bool AllForms);
+  void ClearAllQueues();
+  void SaveAnyValues();
+  TKolejkaSymboliPol& Kolejka() { return FKolejkaZmienionychFormulField; }
+  const TLibraryErrorList& ErrorList() const { return FErrorList; }
+
+  // --- legal basis and help of a field ---
+  // A new help object of the field; nil when the field has neither text.
+  std::shared_ptr<TRTabPomocyEx> GetTabPomocyEx(const TFormulField* Field);
+  void FillHelpLists();
+  void HelpObjectDestroyed(TRTabPomocyExImpl* Object);
+
+  // Bits are numbered from 1 in the program's fields and from 0 in the
+  // library.
+  static TBits BitsFormToLib(const TBits& Bits);
+  static TBits BitsLibToForm(const TBits& Bits);
+
+ private:
+  std::vector<TPolaFormulVaxoCalc*> LibraryContexts() const;
+  void CollectItemErrors(vaxo::IDataTransferItem* Item, std::uint16_t DefaultNr);
+  void ShowErrors(const TLibraryErrorList& List, bool SetLevel);
+  void JestZapisDoPola(TFormulField& Field);
+
+  TZestawVaxoCalc* FZestawVaxoCalc = nullptr;
+  bool FZestawLookedUp = false;
+  TLibraryErrorList FErrorList;
+  bool FWypelnijFormulData = false;
+  bool FOdczytajBledy = true;
+  bool FByloPierwszeWypelnienieVaxoCalc = false;
+  bool FLoadedOnFirstFill = false;
+  TPolaFormulVaxoCalc* FParentCalc = nullptr;
+  TPomocExistsList FPomocPrawnaExists, FPomocExExists;
+  std::vector<TRTabPomocyExImpl*> FRTabPomocyList;  // handed out, not owned
+  std::vector<std::uint16_t> FTablicaWykluczenDef{600};
+  std::vector<std::uint16_t> FCalcNrPolList_last, FCalcNrPolList0;
+  TKolejkaSymboliPol FKolejkaZmienionychFormulField;
+  vaxo::IPtr<vaxo::IDataTransferForm> FMainForm;
+};
+
+// Sorted union of two number lists, each number once.
+std::vector<std::uint16_t> MergeWordArrays(const std::vector<std::uint16_t>& A,
+                                           const std::vector<std::uint16_t>& B);
+
+}  // namespace app
