@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/engine/form/forms.h"
 #include "calc/forms/set/form_set.h"
@@ -51,16 +53,24 @@ TFormularz* NieopakowanyFormularzZestawu(TCustomDataTransferSet& ASet,
   const TOpisFormularzaZestawu& opis = OpisFormularzaZestawu(ARodzaj);
   TZestawFormularzy* collection = ASet.GetFormulDataList();
   if (opis.KlasaModelu.empty() || collection == nullptr) return nullptr;
-  const std::vector<TDataTransferForm*>& wrappers = ASet.Forms();
+  // The wrapped forms are gathered once, when the first form of the kind is
+  // met: a person with a thousand PIT-11 forms would otherwise compare every
+  // form of the kind with every wrapper each time a form is added.
+  std::vector<const TFormularz*> wrapped;
+  bool gathered = false;
   for (int i = 0; i < collection->GetCountWithoutCalcInvok(); ++i) {
     TFormularz* form = collection->GetItem(i);
     if (form == nullptr || form->ClassName() != opis.KlasaModelu) continue;
     if (form->GetKogoForm() != AKogo) continue;
     if (!AWersja.empty() && form->Version() != AWersja) continue;
-    const bool wrapped = std::any_of(
-        wrappers.begin(), wrappers.end(),
-        [form](TDataTransferForm* w) { return w != nullptr && w->Formularz() == form; });
-    if (!wrapped) return form;
+    if (!gathered) {
+      wrapped.reserve(ASet.Forms().size());
+      for (TDataTransferForm* w : ASet.Forms())
+        if (w != nullptr) wrapped.push_back(w->Formularz());
+      std::sort(wrapped.begin(), wrapped.end(), std::less<>());
+      gathered = true;
+    }
+    if (!std::binary_search(wrapped.begin(), wrapped.end(), form, std::less<>())) return form;
   }
   return nullptr;
 }
