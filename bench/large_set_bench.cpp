@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "calc/engine/money/amount.h"
+#include "calc/engine/tree/calc_links.h"
 #include "calc/engine/tree/form_node.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/set/form_set.h"
@@ -110,9 +111,19 @@ void BM_CreatePIT11Forms(benchmark::State& state) {
 }
 BENCHMARK(BM_CreatePIT11Forms)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The links that the calculation recorded between nodes (what each node
+// read): flat per form when no form's calculation reads every other form.
+std::int64_t Powiazania(const TFormNode* node) {
+  std::int64_t count = static_cast<std::int64_t>(node->ParamForCalcProviders().Count() +
+                                                 node->ParamForCheckProviders().Count());
+  for (const TFormNode* child : node->Childs()) count += Powiazania(child);
+  return count;
+}
+
 void BM_FirstCalculationWithPIT11Forms(benchmark::State& state) {
   Rozgrzej();
   const int forms = static_cast<int>(state.range(0));
+  std::int64_t links = 0;
   for (auto _ : state) {
     state.PauseTiming();
     TZestawPIT11 zestaw = NowyZestaw(forms, true);
@@ -120,10 +131,12 @@ void BM_FirstCalculationWithPIT11Forms(benchmark::State& state) {
     state.ResumeTiming();
     zestaw.set->UpdateCalculations();
     state.PauseTiming();
+    links = Powiazania(Korzen(zestaw));
     zestaw = {};
     state.ResumeTiming();
   }
   state.counters["forms"] = forms;
+  state.counters["links per form"] = static_cast<double>(links) / forms;
 }
 BENCHMARK(BM_FirstCalculationWithPIT11Forms)
     ->Arg(100)

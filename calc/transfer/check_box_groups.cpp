@@ -242,6 +242,13 @@ void TDataTransferBool::SetAsText(std::string_view Value) {
   RecordBuffer(field->Value(), GetIsEmpty());
 }
 
+void TDataTransferBool::SetAsString(std::string_view Value) {
+  const bool tak = Value == "1" || vaxo::AsciiEqualIgnoringCase(Value, "TRUE");
+  if (!tak && Value != "0" && !vaxo::AsciiEqualIgnoringCase(Value, "FALSE"))
+    throw vaxo::Exception("\"" + std::string(Value) + "\" nie jest poprawną wartością logiczną.");
+  SetAsBool(tak);
+}
+
 void TDataTransferBool::SetExcludeValue(bool Value) {
   if (FBits)
     FBits->SetExcludeValue(Value);

@@ -88,6 +88,12 @@ class TDataTransferBool : public TTypedDataTransferItem<TPFLogiczne, bool> {
   std::string GetAsText() override;
   // "1" or "TRUE" in any letter case ticks the box; anything else clears it.
   void SetAsText(std::string_view Value) override;
+  // The text route of the program: "1" or "0", as GetAsText.
+  std::string GetAsString() override { return GetAsText(); }
+  // "1" or "TRUE" ticks the box, "0" or "FALSE" clears it (letter case
+  // ignored, as SetAsText reads it); any other text is refused
+  // (vaxo::Exception) and changes nothing.
+  void SetAsString(std::string_view Value) override;
   // A member acts on its whole group.
   void SetExcludeValue(bool Value) override;
   void SetValueState(vaxo::TDataTransferValueState Value) override;

@@ -195,6 +195,22 @@ void TDataTransferDate::SetAsDate(vaxo::TDateTime Value) {
   RecordBuffer(Value, GetIsEmpty());
 }
 
+std::string TDataTransferDate::GetAsString() {
+  if (GetIsEmpty()) return {};
+  try {
+    return FormatDate("yyyy-MM-dd", TypedField()->Value());
+  } catch (const vaxo::Exception&) {
+    // A stored day outside the years 1 to 9999 has no text.
+    return {};
+  }
+}
+
+void TDataTransferDate::SetAsString(std::string_view Value) {
+  TDateTime date = 0;
+  if (!TryTextToDate(Value, date)) throw vaxo::Exception("Nieprawidłowa data.");
+  SetAsDate(date);
+}
+
 // ---------------------------------------------------------------------------
 // Free-standing text
 

@@ -158,6 +158,13 @@ class TDataTransferDate : public TTypedDataTransferItem<TPFData, vaxo::TDateTime
   // Refuses (vaxo::Exception) what is no day of the years 1 to 9999: not a
   // number, an infinity, 1e300.
   void SetAsDate(vaxo::TDateTime Value) override;
+  // The day as "yyyy-MM-dd", which reads back whatever the library's date
+  // settings; empty for an empty or disabled field.
+  std::string GetAsString() override;
+  // A date as the user types it (TryTextToDate: "yyyy-MM-dd", else in the
+  // library's date format), then as SetAsDate. Any other text, the empty
+  // text included, is refused and changes nothing.
+  void SetAsString(std::string_view Value) override;
 
  protected:
   vaxo::TDateTime CurrentValue() override { return GetAsDate(); }

@@ -224,46 +224,53 @@ void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
     std::vector<TFormNode*> candidates;
     gs.GetSychroObjects(SynchroTypes(), candidates);
     // The nearest partner in the same part of the tree, preferably one that
-    // holds its own value (not locked against calculation); of partners
-    // equally near, the one registered first. The nearness of a partner is
-    // the level of the nearest of this field's ancestors that holds it, so
-    // each partner's ancestors are walked once, and the context (a text) is
-    // asked only of partners in the order they are tried: a person's
-    // hundreds of forms would otherwise cost as many texts for every field
-    // that registers.
+    // holds its own value (not locked against calculation), else the nearest
+    // of any; of partners equally near, the one registered first. The
+    // nearness of a partner is the level of the nearest of this field's
+    // ancestors that holds it. One walk over the partners keeps the best of
+    // each kind found so far, and the context (a text) is asked only of a
+    // partner that would beat one of them: a person's hundreds of forms
+    // would otherwise cost as many texts, and a sort, for every field that
+    // registers.
     std::vector<const TFormNode*> ancestors;
     for (const TFormNode* ancestor = Parent(); ancestor != nullptr; ancestor = ancestor->Parent())
       ancestors.push_back(ancestor);
-    struct TPartner {
-      TFormNode* node;
-      std::size_t level;
-      int same_context;  // -1 not asked yet, 0 differs, 1 same
-    };
-    std::vector<TPartner> partners;
-    partners.reserve(candidates.size());
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    TFormNode* unlocked = nullptr;
+    std::size_t unlocked_level = kNone;
+    TFormNode* any = nullptr;
+    std::size_t any_level = kNone;
+    std::string context;
+    bool context_known = false;
     for (TFormNode* candidate : candidates) {
       if (candidate == this) continue;
+      // An unlocked partner found is beaten only by a nearer one.
+      std::size_t level = kNone;
       for (const TFormNode* node = candidate; node != nullptr; node = node->Parent()) {
         const auto it = std::find(ancestors.begin(), ancestors.end(), node);
         if (it == ancestors.end()) continue;
-        partners.push_back({candidate, static_cast<std::size_t>(it - ancestors.begin()), -1});
+        level = static_cast<std::size_t>(it - ancestors.begin());
         break;
       }
-    }
-    std::stable_sort(partners.begin(), partners.end(),
-                     [](const TPartner& a, const TPartner& b) { return a.level < b.level; });
-    const std::string context = GetContextData();
-    for (int pass = 0; pass < 2 && source == nullptr; ++pass) {
-      for (TPartner& partner : partners) {
-        if (pass == 0 && partner.node->CalcLock()) continue;
-        if (partner.same_context < 0)
-          partner.same_context = partner.node->GetContextData() == context ? 1 : 0;
-        if (partner.same_context == 1) {
-          source = partner.node;
-          break;
-        }
+      if (level == kNone || level >= unlocked_level) continue;
+      const bool beats_unlocked = !candidate->CalcLock();
+      const bool beats_any = level < any_level;
+      if (!beats_unlocked && !beats_any) continue;
+      if (!context_known) {
+        context = GetContextData();
+        context_known = true;
+      }
+      if (candidate->GetContextData() != context) continue;
+      if (beats_unlocked) {
+        unlocked = candidate;
+        unlocked_level = level;
+      }
+      if (beats_any) {
+        any = candidate;
+        any_level = level;
       }
     }
+    source = unlocked != nullptr ? unlocked : any;
   }
   if (source == nullptr || !source->Is<TPoleFormularza>()) return;
   auto* partner = static_cast<TPoleFormularza*>(source);

@@ -57,6 +57,9 @@ enum class TKosztyPrawAutorskichPIT11 {
   PowyzejLimitu,
 };
 
+// The rows of a PIT-11 whose cost kind is one choice of the person.
+enum class TWierszKosztowPIT11 { StosunekPracy, PrawaAutorskie };
+
 // One person of the set: the taxpayer or the spouse.
 class TZapytaniaOsoby {
  public:
@@ -85,6 +88,10 @@ class TZapytaniaOsoby {
   // The person has a payer's information that matters for the return.
   virtual bool InformacjePlatnikaIstotne() = 0;
   virtual bool KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11 pPytanie) = 0;
+  // Every PIT-11 of the person has the same cost kind chosen in the row
+  // (none chosen counting as a kind). Worked out once for all the forms, so
+  // that a PIT-11 asking it depends on one place, not on each other PIT-11.
+  virtual bool RodzajKosztowPIT11Jednakowy(TWierszKosztowPIT11 pWiersz) = 0;
   virtual TPFKwotowe* KwotaOsoby(TKwotaOsoby pKwota) const = 0;
 
   // The automatic splits of the input forms' amounts between the person's

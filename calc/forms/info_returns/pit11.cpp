@@ -21,25 +21,17 @@ constexpr const char* kKluczWierszaKosztowFaktPrAutor = "{FAF461B1-E9B5-4C21-B63
 
 TPIT11* FormularzPIT11(const TFormNode* pNode) { return pNode->GetContextClass<TPIT11>(); }
 
-// The choice of an option group for comparing it across forms: -1 when none.
-int WyborGrupyPIT11(TPFEnum* pGrupa) { return pGrupa->Empty() ? -1 : pGrupa->Value(); }
-
 // The placement of actual costs of a row (employment or author's rights):
 // with actual costs chosen the upper positions are chosen unless the user
 // placed them, with 50 % costs a placement is cleared. Only when every PIT-11
-// of the person has the same cost kind in the row.
-void UstawWierszKosztowFaktycznychPIT11(
-    TPIT11* pForm, wspolne_pola::TRodzajKosztowFakt50Procent* (*pRodzaj)(TPIT11*),
-    wspolne_pola::TWierszNaFormKosztFakt* pWiersz) {
-  std::vector<TPIT11*> formularze;
+// of the person has the same cost kind in the row (a form outside a set is
+// alone).
+void UstawWierszKosztowFaktycznychPIT11(TPIT11* pForm, TWierszKosztowPIT11 pRodzajWiersza,
+                                        wspolne_pola::TRodzajKosztowFakt50Procent* rodzaj,
+                                        wspolne_pola::TWierszNaFormKosztFakt* pWiersz) {
   if (TZapytaniaOsoby* podatnik = OsobaZestawu(pForm, pForm->KogoDane()))
-    FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &formularze);
-  if (formularze.empty()) formularze.push_back(pForm);
-  const int wybor = WyborGrupyPIT11(pRodzaj(pForm));
-  for (TPIT11* form : formularze)
-    if (WyborGrupyPIT11(pRodzaj(form)) != wybor) return;
+    if (!podatnik->RodzajKosztowPIT11Jednakowy(pRodzajWiersza)) return;
 
-  wspolne_pola::TRodzajKosztowFakt50Procent* rodzaj = pRodzaj(pForm);
   const bool blokada = pWiersz->DeepShortLock() || pWiersz->DeepUserLock();
   if (rodzaj->Faktyczne->Value()) {
     if (!blokada && pWiersz->DolnePoz->LastUpdateBy() != lubExternal &&
@@ -117,12 +109,8 @@ void TSP::CalculateStep() {
 void TSP::DoCalculate() {
   TFormNode::DoCalculate();
   TPIT11* form = FormularzPIT11(this);
-  UstawWierszKosztowFaktycznychPIT11(
-      form,
-      [](TPIT11* pForm) -> wspolne_pola::TRodzajKosztowFakt50Procent* {
-        return pForm->SP->RodzajStosKosztSP;
-      },
-      WierszPrzychodKosztyZKosztamiFaktSP);
+  UstawWierszKosztowFaktycznychPIT11(form, TWierszKosztowPIT11::StosunekPracy, RodzajStosKosztSP,
+                                     WierszPrzychodKosztyZKosztamiFaktSP);
   if (form->ZakresKrajowy()) {
     TSPKraj* kraj = form->SPKraj;
     wspolne_pola::CopyAmountOrEmpty(kraj->PrzychodSP, PrzychodSP);
@@ -332,12 +320,9 @@ void TPrAutor::InitializeChilds() {
 void TPrAutor::DoCalculate() {
   TFormNode::DoCalculate();
   TPIT11* form = FormularzPIT11(this);
-  UstawWierszKosztowFaktycznychPIT11(
-      form,
-      [](TPIT11* pForm) -> wspolne_pola::TRodzajKosztowFakt50Procent* {
-        return pForm->PrAutor->RodzajStosKosztPrAutor;
-      },
-      WierszPrzychodKosztyZKosztamiFaktPrAutor);
+  UstawWierszKosztowFaktycznychPIT11(form, TWierszKosztowPIT11::PrawaAutorskie,
+                                     RodzajStosKosztPrAutor,
+                                     WierszPrzychodKosztyZKosztamiFaktPrAutor);
   if (form->ZakresKrajowy()) {
     wspolne_pola::CopyAmountOrEmpty(PrzychodPrAutorKraj, PrzychodPrAutor);
     wspolne_pola::CopyAmountOrEmpty(PrzychodZKoszt50ProcPrAutorKraj, PrzychodZKoszt50ProcPrAutor);

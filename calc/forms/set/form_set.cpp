@@ -162,6 +162,10 @@ void TZestawFormularzy::InitializeChilds() {
   FKodPocztowySynchro = MakeNode<TKodPocztowySynchro>(this, std::string());
   FPocztaSynchro = MakeNode<TPocztaSynchro>(this, std::string());
   FAdresSynchro = MakeNode<TAdresSynchro>(this, std::string());
+  // Nodes added to the persons since returns were first saved come last:
+  // the saved nodes keep their identifiers.
+  for (const TKogoDane kogo : {kdPod, kdMal})
+    if (TCalcPodatnik* osoba = Podatnicy->GetPodatnik(kogo)) osoba->DodajWezlyPozniejszeOsoby();
 }
 
 // ---------------------------------------------------------------------------

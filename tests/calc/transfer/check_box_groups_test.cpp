@@ -292,8 +292,39 @@ TEST(CheckBoxGroupTest, AYesNoItemReadsOneOrTrueAsTickedAndAnythingElseAsCleared
     EXPECT_EQ(shown, ticked ? "1" : "0");
     EXPECT_FALSE(BoxModified(item.get())) << text;
   }
-  std::string none;
-  EXPECT_EQ(item->GetAsString(&none), vaxo::E_FAIL);
+}
+
+// The program's text route takes back what it gives: "1" or "0". Unlike the
+// text form, a text that is neither yes nor no is refused, not read as no.
+TEST(CheckBoxGroupTest, AYesNoItemTakesBackItsOwnTextAndRefusesOtherTexts) {
+  TestTree<> tree;
+  auto* box = MakeNode<TPFLogiczne>(tree.root.get(), "box");
+  IPtr<vaxo::IDataTransferBool> item =
+      Intf<vaxo::IDataTransferBool>(CreateDataTransferItemByPoleFormularza(box));
+  for (const bool ticked : {true, false, true}) {
+    ASSERT_EQ(item->SetAsBool(ticked), vaxo::S_OK);
+    std::string shown;
+    ASSERT_EQ(item->GetAsString(&shown), vaxo::S_OK) << LastMessage();
+    EXPECT_EQ(shown, ticked ? "1" : "0");
+    ASSERT_EQ(item->SetAsBool(!ticked), vaxo::S_OK);
+    ASSERT_EQ(item->SetAsString(shown), vaxo::S_OK) << shown << ": " << LastMessage();
+    EXPECT_EQ(box->Value(), ticked) << shown;
+    EXPECT_FALSE(BoxModified(item.get())) << shown;
+  }
+  const std::pair<const char*, bool> accepted[] = {
+      {"TRUE", true}, {"true", true}, {"FALSE", false}, {"False", false}};
+  for (const auto& [text, ticked] : accepted) {
+    ASSERT_EQ(item->SetAsBool(!ticked), vaxo::S_OK);
+    ASSERT_EQ(item->SetAsString(text), vaxo::S_OK) << text;
+    EXPECT_EQ(box->Value(), ticked) << text;
+  }
+  ASSERT_EQ(item->SetAsBool(true), vaxo::S_OK);
+  for (const char* refused : {"", "yes", "T", "11", "-1", "2"}) {
+    EXPECT_EQ(item->SetAsString(refused), vaxo::E_FAIL) << '"' << refused << '"';
+    EXPECT_NE(LastMessage().find("nie jest poprawną wartością logiczną"), std::string::npos)
+        << LastMessage();
+    EXPECT_TRUE(box->Value()) << '"' << refused << '"';
+  }
 }
 
 }  // namespace

@@ -272,14 +272,13 @@ TEST(TypedItemsTest, TextAndDateItemsKeepTheirValuesAndLackTheOtherAccessors) {
     const char* name;
     std::function<vaxo::HResult()> call;
   };
-  std::string s;
   std::int32_t n = 0;
   vaxo::Currency c = 0;
   bool b = false;
   vaxo::TSetOfByte bits;
   const Call calls[] = {
-      {"date GetAsString", [&] { return date->GetAsString(&s); }},
-      {"date SetAsString", [&] { return date->SetAsString("1"); }},
+      {"date SetAsCurr", [&] { return date->SetAsCurr(1); }},
+      {"text SetAsInt", [&] { return text->SetAsInt(1); }},
       {"date GetAsInt", [&] { return date->GetAsInt(&n); }},
       {"text GetAsCurr", [&] { return text->GetAsCurr(&c); }},
       {"text SetAsBool", [&] { return text->SetAsBool(true); }},
@@ -291,6 +290,49 @@ TEST(TypedItemsTest, TextAndDateItemsKeepTheirValuesAndLackTheOtherAccessors) {
     EXPECT_NE(LastMessage().find("abstrakcyjnej"), std::string::npos) << call.name;
   }
   EXPECT_EQ(text_field->Value(), "Żółć-Kowalska");
+}
+
+// The program's text route takes back what it gives: a day as "yyyy-MM-dd"
+// (whatever the library's date settings), also read as the user types it.
+// What is no date, the empty text included, is refused and changes nothing;
+// an empty field gives an empty text, and SetIsEmpty clears.
+TEST(TypedItemsTest, DateItemsTakeBackTheirOwnTextAndRefuseWhatIsNoDate) {
+  TestTree<> tree;
+  auto* field = MakeNode<TPFData>(tree.root.get(), "born");
+  IPtr<vaxo::IDataTransferDate> date = ItemFor<vaxo::IDataTransferDate>(field);
+  EXPECT_EQ(GetString(date.get()), "");
+
+  struct Case {
+    vaxo::TDateTime day;
+    const char* shown;
+  };
+  const Case days[] = {
+      {43220, "2018-04-30"},  // 30 April 2018: 43 101 is 1 January 2018, + 119 days
+      {2, "1900-01-01"},      // day 0 is 30 December 1899
+      {-693593, "0001-01-01"},
+      {2958465, "9999-12-31"},
+  };
+  for (const Case& c : days) {
+    ASSERT_EQ(date->SetAsDate(c.day), vaxo::S_OK) << c.shown;
+    const std::string shown = GetString(date.get());
+    EXPECT_EQ(shown, c.shown);
+    ASSERT_EQ(date->SetAsDate(43101), vaxo::S_OK);
+    ASSERT_EQ(date->SetAsString(shown), vaxo::S_OK) << shown << ": " << LastMessage();
+    vaxo::TDateTime back = 0;
+    ASSERT_EQ(date->GetAsDate(&back), vaxo::S_OK);
+    EXPECT_EQ(back, c.day) << shown;
+    EXPECT_FALSE(Modified(date.get())) << shown;
+  }
+
+  // As the user types it, in the library's (Polish) date form.
+  ASSERT_EQ(date->SetAsString("16.04.2018"), vaxo::S_OK) << LastMessage();
+  EXPECT_EQ(GetString(date.get()), "2018-04-16");
+  for (const char* refused : {"", "2018-02-30", "jutro", "43220", "10000-01-01"}) {
+    EXPECT_EQ(date->SetAsString(refused), vaxo::E_FAIL) << '"' << refused << '"';
+    EXPECT_EQ(GetString(date.get()), "2018-04-16") << '"' << refused << '"';
+  }
+  ASSERT_EQ(date->SetIsEmpty(true), vaxo::S_OK);
+  EXPECT_EQ(GetString(date.get()), "");
 }
 
 // ---------------------------------------------------------------------------

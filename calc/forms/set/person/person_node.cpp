@@ -121,6 +121,14 @@ void TCalcPodatnik::InitializeChilds() {
   WlaczAutomatycznePodzialyFormularzyWejsciowych();
 }
 
+void TCalcPodatnik::DodajWezlyPozniejszeOsoby() {
+  if (RodzajKosztowSPJednakowy != nullptr) return;
+  RodzajKosztowSPJednakowy = MakeNode<TRodzajKosztowPIT11Jednakowy>(this, std::string());
+  RodzajKosztowSPJednakowy->Wiersz = TWierszKosztowPIT11::StosunekPracy;
+  RodzajKosztowPrAutorJednakowy = MakeNode<TRodzajKosztowPIT11Jednakowy>(this, std::string());
+  RodzajKosztowPrAutorJednakowy->Wiersz = TWierszKosztowPIT11::PrawaAutorskie;
+}
+
 void TCalcPodatnik::WlaczAutomatycznePodzialyFormularzyWejsciowych() {
   WlaczPodzialAutomatyczny(
       PodzialOdliczOdDochPrzychRazemPITWejsc->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);
@@ -144,6 +152,13 @@ TPFKwotowe* TCalcPodatnik::KwotaOsoby(TKwotaOsoby pKwota) const {
       return Koszty50ProcPrAutorKrajLimitowane;
   }
   return nullptr;
+}
+
+bool TCalcPodatnik::RodzajKosztowPIT11Jednakowy(TWierszKosztowPIT11 pWiersz) {
+  TRodzajKosztowPIT11Jednakowy* pole = pWiersz == TWierszKosztowPIT11::StosunekPracy
+                                           ? RodzajKosztowSPJednakowy
+                                           : RodzajKosztowPrAutorJednakowy;
+  return pole != nullptr ? pole->Value() : RodzajKosztowPIT11JednakowyWFormularzach(this, pWiersz);
 }
 
 TPFLogiczne* TCalcPodatnik::AdresTakiSamJakPodatnika() const {

@@ -181,6 +181,7 @@ class TCalcPodatnik : public TFormulKogoData, public TZapytaniaOsoby {
   // limit of such costs.
   bool F_A1113B92();
   bool KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11 pPytanie) override;
+  bool RodzajKosztowPIT11Jednakowy(TWierszKosztowPIT11 pWiersz) override;
 
   // ---- For the form models ----
   TPFKwotowe* KwotaOsoby(TKwotaOsoby pKwota) const override;
@@ -222,6 +223,13 @@ class TCalcPodatnik : public TFormulKogoData, public TZapytaniaOsoby {
   TWspolnaMaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc*
       WspolnaMaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc = nullptr;
   TRoznicaMaxKwPozostalaDoOdliczeniaSkala* RoznicaMaxKwPozostalaDoOdliczeniaSkala = nullptr;
+  // Made by the set after all its own nodes (DodajWezlyPozniejszeOsoby), so
+  // that every node saved before these existed keeps its identifier.
+  TRodzajKosztowPIT11Jednakowy* RodzajKosztowSPJednakowy = nullptr;
+  TRodzajKosztowPIT11Jednakowy* RodzajKosztowPrAutorJednakowy = nullptr;
+
+  // The person's nodes added after the set's own ones; once.
+  void DodajWezlyPozniejszeOsoby();
 
  private:
   // The form is a PIT-36/PIT-37 of the person, or of spouses filing jointly.

@@ -65,6 +65,31 @@ void TLaczne50ProcSPKraj::DoCalculate() {
 }
 
 // ---------------------------------------------------------------------------
+// The cost kind of a row of the PIT-11 forms
+
+bool RodzajKosztowPIT11JednakowyWFormularzach(TCalcPodatnik* pPodatnik,
+                                              TWierszKosztowPIT11 pWiersz) {
+  std::vector<TPIT11*> formularze;
+  if (pPodatnik != nullptr) pPodatnik->PIT11Exists(&formularze);
+  // The choice of the row's option group: -1 when none.
+  auto wybor = [pWiersz](TPIT11* form) {
+    TPFEnum* grupa = pWiersz == TWierszKosztowPIT11::StosunekPracy
+                         ? static_cast<TPFEnum*>(form->SP->RodzajStosKosztSP)
+                         : static_cast<TPFEnum*>(form->PrAutor->RodzajStosKosztPrAutor);
+    return grupa->Empty() ? -1 : static_cast<int>(grupa->Value());
+  };
+  // Two forms that differ settle it: the forms after them need not be read.
+  for (std::size_t i = 1; i < formularze.size(); ++i)
+    if (wybor(formularze[i]) != wybor(formularze[0])) return false;
+  return true;
+}
+
+void TRodzajKosztowPIT11Jednakowy::DoCalculate() {
+  TPFLogiczne::DoCalculate();
+  SetValue(RodzajKosztowPIT11JednakowyWFormularzach(PodatnikPolaSumy(this), Wiersz));
+}
+
+// ---------------------------------------------------------------------------
 // Payers of the scholarship
 
 void TIloscPlatnikow::InitializeChilds() {

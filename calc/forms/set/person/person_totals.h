@@ -8,6 +8,8 @@
 // of tax limits for the tax year.
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/fields_logical.h"
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/common/position_macros.h"
 
 namespace calc {
@@ -34,6 +36,28 @@ class TLaczne50ProcSPKraj : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
 };
+
+// ---------------------------------------------------------------------------
+// The cost kind of a row of the person's PIT-11 forms: true when every form
+// has the same kind chosen (none chosen counting as a kind). Each PIT-11
+// places its actual costs only then; it reads this one field, which reads
+// every form once in a calculation, instead of reading all the other forms
+// itself (a person with a thousand PIT-11 forms would otherwise tie every
+// form to every other).
+
+class TRodzajKosztowPIT11Jednakowy : public TPFLogiczne {
+  VAXO_NODE_CLASS(TRodzajKosztowPIT11Jednakowy, TPFLogiczne)
+
+ public:
+  using TPFLogiczne::TPFLogiczne;
+  void DoCalculate() override;
+
+  TWierszKosztowPIT11 Wiersz = TWierszKosztowPIT11::StosunekPracy;
+};
+
+// The same question answered by reading the person's forms directly.
+bool RodzajKosztowPIT11JednakowyWFormularzach(TCalcPodatnik* pPodatnik,
+                                              TWierszKosztowPIT11 pWiersz);
 
 // ---------------------------------------------------------------------------
 // One payer or several payers of the scholarship.

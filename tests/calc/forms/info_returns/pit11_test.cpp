@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "calc/engine/tree/calc_links.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/set/form_set.h"
+#include "calc/forms/set/person/person_node.h"
 #include "support/input_form_test_support.h"
 
 namespace calc::test::wejsciowe {
@@ -314,6 +319,62 @@ TEST(Pit11Test, ThePlacementIsLeftAloneWhileThePersonsFormsDisagreeOnTheCostKind
   set.Licz();
   EXPECT_TRUE(pierwszy->SP->WierszPrzychodKosztyZKosztamiFaktSP->GornePoz->Value());
   EXPECT_TRUE(drugi->SP->WierszPrzychodKosztyZKosztamiFaktSP->GornePoz->Value());
+}
+
+// The forms of the person agree or not in one place of the person: no
+// node of a PIT-11 reads (or checks) a node of another PIT-11, so a person
+// with many forms does not tie every form to every other.
+TEST(Pit11Test, ThePersonsFormsAreComparedInOnePlaceNotByEachOther) {
+  Zestaw set(rroPodatnika);
+  std::vector<TPIT11*> forms;
+  for (int i = 0; i < 4; ++i) forms.push_back(set.Dodaj<TPIT11>(kdPod));
+  set.Licz();
+  forms[1]->SP->RodzajStosKosztSP->SetValue(0);  // actual costs, taken over by all
+  set.Licz();
+  for (TPIT11* form : forms)
+    EXPECT_TRUE(form->SP->WierszPrzychodKosztyZKosztamiFaktSP->GornePoz->Value());
+
+  int links = 0;
+  std::function<void(TFormNode*, TPIT11*)> visit = [&](TFormNode* node, TPIT11* own) {
+    for (const TLinkKind kind : {lkParamForCalcProviders, lkParamForCheckProviders}) {
+      const TCalcLinks& read = node->Links(kind);
+      for (std::size_t i = 0; i < read.SlotCount(); ++i) {
+        TFormNode* provider = read.Slot(i);
+        if (provider == nullptr) continue;
+        ++links;
+        TPIT11* other = provider->GetContextClass<TPIT11>();
+        EXPECT_TRUE(other == nullptr || other == own)
+            << node->ClassName() << " reads " << provider->ClassName() << " of another PIT-11";
+      }
+    }
+    for (TFormNode* child : node->Childs()) visit(child, own);
+  };
+  for (TPIT11* form : forms) visit(form, form);
+  EXPECT_GT(links, 0);
+}
+
+// The person's nodes added since returns were first saved have the last
+// identifiers of the set's own nodes: every node a saved return names keeps
+// its identifier, and older returns load as they were saved.
+TEST(Pit11Test, ThePersonsAddedNodesComeAfterEveryOtherNodeOfTheSet) {
+  Zestaw set(rroMalzonkowRazem);
+  std::vector<int> added;
+  for (const TKogoDane kogo : {kdPod, kdMal}) {
+    TCalcPodatnik* osoba = set->Podatnicy->GetPodatnik(kogo);
+    ASSERT_NE(osoba, nullptr);
+    ASSERT_NE(osoba->RodzajKosztowSPJednakowy, nullptr);
+    ASSERT_NE(osoba->RodzajKosztowPrAutorJednakowy, nullptr);
+    added.push_back(osoba->RodzajKosztowSPJednakowy->ID());
+    added.push_back(osoba->RodzajKosztowPrAutorJednakowy->ID());
+  }
+  int najwiekszy = 0;
+  std::function<void(TFormNode*)> visit = [&](TFormNode* node) {
+    if (std::find(added.begin(), added.end(), node->ID()) == added.end())
+      najwiekszy = std::max(najwiekszy, node->ID());
+    for (TFormNode* child : node->Childs()) visit(child);
+  };
+  visit(set.set.get());
+  EXPECT_LT(najwiekszy, *std::min_element(added.begin(), added.end()));
 }
 
 }  // namespace
