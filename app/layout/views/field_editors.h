@@ -88,6 +88,8 @@ class THideMemo : public QPlainTextEdit {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  // In the standard edit Tab reaches the key handler, which passes it on.
+  bool focusNextPrevChild(bool) override { return false; }
 
  private:
   TPlexo2VCLPrecisionEdit* FEditor;  // observed: the parent

@@ -441,6 +441,34 @@ void TPlexo2VCLCustomPagePanel::PaintTo(QPainter& painter) {
   PaintPage(painter, QRegion());
 }
 
+QString TPlexo2VCLCustomPagePanel::PageImageKey() const {
+  return QStringLiteral("%1x%2|%3,%4|%5|%6|%7|%8|%9")
+      .arg(width())
+      .arg(height())
+      .arg(FDXY.x())
+      .arg(FDXY.y())
+      .arg(QString::number(FScaleX) + u',' + QString::number(FScaleY))
+      .arg(FRotateAngle)
+      .arg(FVisibleLayersSymbols, FFormulDataID, palette().color(QPalette::Window).name());
+}
+
+void TPlexo2VCLCustomPagePanel::RenderPageImage(TPlexo2PagePainter* pagePainter, bool whole) {
+  if (whole) {
+    FPageImage = QImage(size(), QImage::Format_RGB32);
+    FPageImage.setDotsPerMeterX(std::lround(logicalDpiX() / 0.0254));
+    FPageImage.setDotsPerMeterY(std::lround(logicalDpiY() / 0.0254));
+    FPageImageDirty = QRegion(rect());
+  }
+  QPainter imagePainter(&FPageImage);
+  imagePainter.setClipRegion(FPageImageDirty.intersected(contentsRect()));
+  imagePainter.fillRect(rect(), palette().color(QPalette::Window));
+  TPlexo2CustomCanvas canvas(&imagePainter);
+  pagePainter->CreateMetaFile(&canvas, FVisibleLayersSymbols, FFormulDataID);
+  pagePainter->Paint(&canvas, FVisibleLayersSymbols, whole ? QRegion() : FPageImageDirty);
+  FPageImageDirty = QRegion();
+  FPageImageKey = PageImageKey();
+}
+
 void TPlexo2VCLCustomPagePanel::PaintPage(QPainter& painter, const QRegion& region) {
   UpdatePagePainter();
   TPlexo2PagePainter* pagePainter = PagePainter();
@@ -450,11 +478,21 @@ void TPlexo2VCLCustomPagePanel::PaintPage(QPainter& painter, const QRegion& regi
     return;
   }
   painter.setClipRect(contentsRect(), Qt::IntersectClip);
-  TPlexo2CustomCanvas canvas(&painter);
   pagePainter->SetDXY(FDXY);
-  pagePainter->CreateMetaFile(&canvas, FVisibleLayersSymbols, FFormulDataID);
-  if (!FNoPaintTransformOnly) pagePainter->Paint(&canvas, FVisibleLayersSymbols, region);
-  PaintOver(painter, canvas);
+  if (FNoPaintTransformOnly || FToPrinter) {
+    TPlexo2CustomCanvas canvas(&painter);
+    pagePainter->CreateMetaFile(&canvas, FVisibleLayersSymbols, FFormulDataID);
+    if (!FNoPaintTransformOnly) pagePainter->Paint(&canvas, FVisibleLayersSymbols, region);
+    PaintOver(painter, canvas);
+  } else {
+    // A painter without its recording was changed: the page is played anew.
+    const bool whole = pagePainter->MetaGraphic() == nullptr || FPageImage.isNull() ||
+                       FPageImageKey != PageImageKey();
+    if (whole || !FPageImageDirty.isEmpty()) RenderPageImage(pagePainter, whole);
+    painter.drawImage(0, 0, FPageImage);
+    TPlexo2CustomCanvas canvas(&painter);
+    PaintOver(painter, canvas);
+  }
   FActiveRGN = QRegion();
 }
 
@@ -472,6 +510,7 @@ void TPlexo2VCLCustomPagePanel::RepaintElements(const TPlexo2BasicGraphList& aEl
   if (region.isEmpty()) return;
   const QRegion inside = region.intersected(contentsRect());
   FActiveRGN = FActiveRGN.united(inside);
+  FPageImageDirty = FPageImageDirty.united(inside);
   update(inside);
 }
 

@@ -6,6 +6,7 @@
 // elements and fields, finds where a field's editor goes and repaints
 // single elements.
 #include <QFrame>
+#include <QImage>
 #include <QPointer>
 #include <QRegion>
 #include <QStringList>
@@ -14,7 +15,6 @@
 #include "app/layout/tree/basic_graph.h"
 #include "app/layout/units/layout_types.h"
 
-class QImage;
 class QPainter;
 
 namespace app {
@@ -146,9 +146,18 @@ class TPlexo2VCLCustomPagePanel : public QFrame {
 
  private:
   void PaintPage(QPainter& painter, const QRegion& region);
+  // Plays the recording into the page image: everything, or only the
+  // region that changed since.
+  void RenderPageImage(TPlexo2PagePainter* pagePainter, bool whole);
+  QString PageImageKey() const;
   void UpdateDXY(const TScaleXY& scale);
 
   QRegion FActiveRGN;
+  // The played page, kept so that a paint of an unchanged page is a copy:
+  // playing every text glyph by glyph costs tens of milliseconds a page.
+  QImage FPageImage;
+  QString FPageImageKey;
+  QRegion FPageImageDirty;
   bool FAdjustHorz = false;
   bool FAdjustProp = true;
   bool FAdjustVert = false;

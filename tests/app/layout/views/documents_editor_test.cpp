@@ -249,5 +249,35 @@ TEST_F(DocumentsEditorTest, ThePointerFramesTheFieldBelowIt) {
   EXPECT_EQ(text, QString());
 }
 
+TEST_F(DocumentsEditorTest, KeysTheFieldCannotUseScrollThePages) {
+  Open(QStringLiteral("P_1"));
+  QScrollBar* bar = editor.verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  QTest::keyClick(editor.Editor(), Qt::Key_Down);  // a one-line field
+  EXPECT_EQ(bar->value(), editor.viewport()->height() / 10);
+  QTest::keyClick(editor.Editor(), Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), std::min(bar->maximum(),
+                                   editor.viewport()->height() / 10 + editor.viewport()->height()));
+  EXPECT_EQ(editor.EditFieldDef(), Field(QStringLiteral("P_1")));
+}
+
+TEST_F(DocumentsEditorTest, TheHostsControlSitsJustBelowTheEditor) {
+  QWidget hint;
+  hint.resize(120, 20);
+  TPlexo2CustomFieldData* asked = nullptr;
+  editor.SetOnGetControl([&](QObject*, TPlexo2CustomFieldData* data, QWidget*& control) {
+    asked = data;
+    control = &hint;
+  });
+  Open(QStringLiteral("P_2"));
+  EXPECT_EQ(asked, Data(QStringLiteral("P_2")));
+  EXPECT_EQ(hint.parentWidget(), panel);
+  EXPECT_EQ(hint.pos(), QPoint(editor.Editor()->x(), editor.Editor()->geometry().bottom() + 1));
+  EXPECT_TRUE(hint.isVisible());
+  editor.CloseEdit();
+  EXPECT_FALSE(hint.isVisible());
+  hint.setParent(nullptr);
+}
+
 }  // namespace documents_editor_test
 }  // namespace app
