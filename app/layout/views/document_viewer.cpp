@@ -283,6 +283,8 @@ void TPlexo2VCLCustomDocumentViewer::UpdatePanels() {
     if (!panel->FormulDef() || !listed(panel)) DetachPanel(panel, FOwnedPanels.count(panel) > 0);
   }
   const QString layers = VisibleLayersSymbols();
+  // A scale the host has not set yet shows the pages at natural size.
+  const double scale = FScale == 0 ? 100 : FScale;
   int position = 0;
   for (const DocumentItem& item : list) {
     TPlexo2FormulData* doc = FFormuls->FormulDataByID(item.DocumentID);
@@ -303,8 +305,8 @@ void TPlexo2VCLCustomDocumentViewer::UpdatePanels() {
         }
         if (panel) {
           if (FAutoSize) {
-            panel->SetScaleX(FScale);
-            panel->SetScaleY(FScale);
+            panel->SetScaleX(scale);
+            panel->SetScaleY(scale);
           }
           panel->SetRotateAngle(FAnglePage);
           panel->SetPageNum(number);
@@ -312,8 +314,8 @@ void TPlexo2VCLCustomDocumentViewer::UpdatePanels() {
           panel = new TPlexo2VCLPagePanel(viewport());
           panel->hide();
           FOwnedPanels.insert(panel);
-          panel->SetScaleX(FScale);
-          panel->SetScaleY(FScale);
+          panel->SetScaleX(scale);
+          panel->SetScaleY(scale);
           panel->SetRotateAngle(FAnglePage);
           panel->SetPageDefID(pageID);
           panel->SetPageNum(number);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 
@@ -71,6 +72,13 @@ TEST_F(DocumentsEditorTest, ClickTypeEnterStoresTheValueAndRepaintsThePage) {
     EXPECT_EQ(data, Data(QStringLiteral("P_2")));
     EXPECT_EQ(f, formuls->Formuls());
   });
+  const QRect box = [&] {
+    const QPoint a = panel->LPToDP(QPoint(2000, 4000));
+    const QPoint b = panel->LPToDP(QPoint(12000, 4800));
+    return QRect(a, b);
+  }();
+  // The empty box as the screen shows it.
+  const QImage emptyBox = panel->grab(box).toImage();
   ClickAt({5000, 4400});
   auto* amount = dynamic_cast<TPlexo2VCLFloatEdit*>(editor.Editor());
   ASSERT_NE(amount, nullptr);
@@ -96,6 +104,11 @@ TEST_F(DocumentsEditorTest, ClickTypeEnterStoresTheValueAndRepaintsThePage) {
   EXPECT_EQ(label->GetText(), QStringLiteral("1 234,50"));
   // Enter went on to the next field.
   EXPECT_EQ(editor.EditFieldDef(), Field(QStringLiteral("P_3")));
+  // The box on the screen shows the value.
+  editor.SetOnCalculate({});
+  editor.CloseEdit();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_NE(panel->grab(box).toImage(), emptyBox);
 }
 
 TEST_F(DocumentsEditorTest, TabAndShiftTabMoveBetweenTheEditableFields) {
