@@ -1,6 +1,7 @@
 #include "app/layout/canvas/layout_canvas.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QPaintDevice>
 #include <cmath>
 #include <cstdlib>
@@ -97,6 +98,25 @@ QString Plexo2FontFamily(const QString& faceName) {
   return faceName;
 }
 
+namespace {
+
+// Every QRawFont made from a QFont brings a font engine of its own, and with
+// it an empty glyph cache: a page switches fonts hundreds of times, so the
+// raw fonts are kept for the process (all drawing runs on the interface
+// thread) and the glyphs they loaded are used again on the next paint.
+const QRawFont& CachedRawFont(const QFont& font) {
+  static QHash<QString, QRawFont> cache;
+  const QString key = font.key();
+  auto it = cache.find(key);
+  if (it == cache.end()) {
+    if (cache.size() >= 512) cache.clear();
+    it = cache.insert(key, QRawFont::fromFont(font));
+  }
+  return it.value();
+}
+
+}  // namespace
+
 QFont Plexo2FontOfLogFont(const TLogFont& logFont) {
   QFont font(Plexo2FontFamily(logFont.lfFaceName));
   font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::ForceOutline));
@@ -111,7 +131,7 @@ QFont Plexo2FontOfLogFont(const TLogFont& logFont) {
   if (height == 0) height = 16;
   if (logFont.lfHeight > 0) {
     // A positive height is the cell (ascent + descent): the em is smaller.
-    const QRawFont probe = QRawFont::fromFont(font);
+    const QRawFont& probe = CachedRawFont(font);
     const QByteArray os2 = probe.fontTable("OS/2");
     const int cell = TableU16(os2, 74) + TableU16(os2, 76);
     if (probe.isValid() && cell > 0)
@@ -138,7 +158,7 @@ int TPlexo2CustomCanvas::LogPixelsY() const { return FPainter->device()->logical
 
 const QRawFont& TPlexo2CustomCanvas::RawFont() const {
   if (!FRawFontValid) {
-    FRawFont = QRawFont::fromFont(FFont);
+    FRawFont = CachedRawFont(FFont);
     FRawFontValid = true;
   }
   return FRawFont;
