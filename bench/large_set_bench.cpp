@@ -3,7 +3,8 @@
 // office trying the program on its staff). Each step is measured at
 // N = 100, 300 and 1 000, so a step whose cost per form grows with N shows:
 // - making the N forms through the set, one getter call each, with two
-//   amounts typed into every one;
+//   amounts typed into every one and every wrapper kept, as the program
+//   keeps the forms it shows;
 // - the first calculation of the whole set after that;
 // - writing the set's text form (one "ID=value" line per field) into a set
 //   of the same forms, as a saved text is loaded.
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/engine/money/amount.h"
 #include "calc/engine/tree/calc_links.h"
@@ -35,10 +37,22 @@ using vaxo::IPtr;
 // and the advance withheld.
 constexpr int kKwotNaFormularz = 2;
 
+// The set and the wrappers of its forms, held as the program holds the
+// forms it shows: a wrapper let go of takes its form out of the return.
 struct TZestawPIT11 {
   IPtr<vaxo::IDataTransferSet> set;
   IPtr<vaxo::IDataTransferPITSkala> pit;
+  std::vector<IPtr<vaxo::IDataTransferPIT11>> pit11;
   int wpisane = 0;  // amounts written over all forms
+
+  TZestawPIT11() = default;
+  TZestawPIT11(TZestawPIT11&&) = default;
+  // Members go in declaration order: the set first.
+  TZestawPIT11& operator=(TZestawPIT11&&) = default;
+  // The set goes first here as well: it frees the return at once and the
+  // wrappers let go of afterwards are detached. Wrappers let go of first
+  // would each take their form out of the return, one search at a time.
+  ~TZestawPIT11() { set = {}; }
 };
 
 // The count of amounts written.
@@ -58,10 +72,12 @@ TZestawPIT11 NowyZestaw(int forms, bool fill) {
   zestaw.set =
       IPtr<vaxo::IDataTransferSet>(NewDataTransferSet(vaxo::rrPodatnika)->DataTransferSetIntf());
   zestaw.set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &zestaw.pit);
+  zestaw.pit11.reserve(static_cast<std::size_t>(forms));
   for (int i = 0; i < forms; ++i) {
     IPtr<vaxo::IDataTransferPIT11> pit11;
     zestaw.set->GetPIT11_24(vaxo::kogo_podatnika, i, true, &pit11);
     if (pit11 && fill) zestaw.wpisane += Wypelnij(pit11.get(), 1000 + i);
+    zestaw.pit11.push_back(std::move(pit11));
   }
   return zestaw;
 }
@@ -76,14 +92,48 @@ void Rozgrzej() {
   static_cast<void>(done);
 }
 
+TFormNode* Korzen(const TZestawPIT11& zestaw) {
+  return ImplOf<TDataTransferSet>(zestaw.set.get())->Zestaw();
+}
+
+// The return holds exactly the N PIT-11 forms, each still with the revenue
+// typed into it (a check made right after each write would not see a form
+// that left the return later).
+bool FormularzeWZestawie(const TZestawPIT11& zestaw, int forms) {
+  const TZestawFormularzy* collection = ImplOf<TDataTransferSet>(zestaw.set.get())->Zestaw();
+  int count = 0;
+  for (int i = 0; i < collection->GetCountWithoutCalcInvok(); ++i)
+    count += static_cast<int>(collection->GetItem(i)->Is<TPIT11>());
+  if (count != forms || zestaw.pit11.size() != static_cast<std::size_t>(forms)) return false;
+  for (int i = 0; i < forms; ++i) {
+    const auto& wrapper = zestaw.pit11[static_cast<std::size_t>(i)];
+    TFormularz* form = wrapper ? ImplOf<TDataTransferForm>(wrapper.get())->Formularz() : nullptr;
+    if (form == nullptr || !form->Is<TPIT11>() ||
+        static_cast<TPIT11*>(form)->SPKraj->PrzychodSP->GetValue() != Zlote(1000 + i))
+      return false;
+  }
+  return true;
+}
+
 bool Kompletny(const TZestawPIT11& zestaw, int forms, benchmark::State& state) {
-  if (zestaw.pit && zestaw.wpisane == forms * kKwotNaFormularz) return true;
+  if (zestaw.pit && zestaw.wpisane == forms * kKwotNaFormularz &&
+      FormularzeWZestawie(zestaw, forms))
+    return true;
   state.SkipWithError("the PIT-37 or the amounts of a PIT-11 could not be made");
   return false;
 }
 
-TFormNode* Korzen(const TZestawPIT11& zestaw) {
-  return ImplOf<TDataTransferSet>(zestaw.set.get())->Zestaw();
+// The PIT-37's employment revenue (position 35) after a calculation: the
+// revenues of all N forms, 1 000 + i zł for form i, that is
+// 1 000 * N + N * (N - 1) / 2 zł.
+bool PrzychodPrzeniesiony(const TZestawPIT11& zestaw, int forms, benchmark::State& state) {
+  const std::int64_t n = forms;
+  vaxo::Currency value = 0;
+  IPtr<vaxo::IDataTransferItem> item = zestaw.pit->FindItem(std::uint16_t{35});
+  if (item && item->GetAsCurr(&value) == vaxo::S_OK && value == Zlote(1000 * n + n * (n - 1) / 2))
+    return true;
+  state.SkipWithError("position 35 of the PIT-37 is not the revenue of every PIT-11");
+  return false;
 }
 
 int Wezly(const TFormNode* node) {
@@ -131,6 +181,7 @@ void BM_FirstCalculationWithPIT11Forms(benchmark::State& state) {
     state.ResumeTiming();
     zestaw.set->UpdateCalculations();
     state.PauseTiming();
+    if (!PrzychodPrzeniesiony(zestaw, forms, state)) return;
     links = Powiazania(Korzen(zestaw));
     zestaw = {};
     state.ResumeTiming();
@@ -177,6 +228,7 @@ void LoadSetText(benchmark::State& state, bool through_forms) {
     TZestawPIT11 zrodlo = NowyZestaw(forms, true);
     if (!Kompletny(zrodlo, forms, state)) return;
     zrodlo.set->UpdateCalculations();
+    if (!PrzychodPrzeniesiony(zrodlo, forms, state)) return;
     text = TekstZestawu(zrodlo, through_forms);
   }
   std::int64_t lines = 1;
