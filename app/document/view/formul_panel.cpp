@@ -305,6 +305,30 @@ int TFormulPanel::HeightLog() const {
   return static_cast<int>(std::floor(h * FScaleY / 100));
 }
 
+namespace {
+
+bool QuarterTurned(double angle) { return std::fmod(std::fabs(angle), 180.0) == 90.0; }
+
+// 100 × v ÷ zoom, rounded; a zoom of 0 gives no size at all.
+int SheetSizeAtZoom(int v, double zoom) {
+  return zoom == 0 ? 0 : static_cast<int>(std::lround(100.0 * v / zoom));
+}
+
+}  // namespace
+
+void TFormulPanel::SetWidthLog(int v) {
+  if (!SourceSheet()) return;
+  FSourceSheet->SetWidth(SheetSizeAtZoom(v, QuarterTurned(FAngle) ? FScaleY : FScaleX));
+  UpdateBounds();
+}
+
+void TFormulPanel::SetHeightLog(int v) {
+  if (!SourceSheet()) return;
+  const double zoom = QuarterTurned(FAngle) ? FScaleX : FScaleY;
+  FSourceSheet->SetHeight(SheetSizeAtZoom(v, zoom * ScreenAspectPercent() / 100));
+  UpdateBounds();
+}
+
 TSourceSheet* TFormulPanel::SourceSheet() {
   if (!FSourceSheet) CreatePage();
   return FSourceSheet;

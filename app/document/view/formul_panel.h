@@ -73,6 +73,10 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   void SetPanelTop(int v) { move(x(), v - CorrectPosition); }
   int WidthLog() const;
   int HeightLog() const;
+  // Sizes the sheet so that it reads back as the given logical size at the
+  // panel's zoom (the other axis's zoom on a quarter-turned page).
+  void SetWidthLog(int v);
+  void SetHeightLog(int v);
   TSourceSheet* SourceSheet();
   const TCorrectElementList* CorrectElementList() const { return FCorrectElementList; }
   void SetCorrectElementList(const TCorrectElementList* v);

@@ -7,6 +7,8 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
+#include "app/document/source/source_element.h"
+#include "app/document/utils/formul_utils.h"
 #include "app/layout/units/scaler.h"
 #include "support/controls_test_fixture.h"
 
@@ -180,6 +182,23 @@ TEST_F(PanelTest, EditFramesColouredByTheField) {
   box->SetControlFrame(cf_NoSelect);
   ASSERT_NE(box->FrameShape(), nullptr);
   EXPECT_EQ(box->FrameShape()->BoundsRect(), box->Shape()->BoundsRect().adjusted(-2, -2, 2, 2));
+}
+
+TEST_F(PanelTest, WritingTheLogicalSizeSizesTheSheetAtTheZoom) {
+  doc_.SetActive(true);
+  ASSERT_EQ(ScreenAspectPercent(), 100);
+  panel_->SetScale(150);
+  // 100 × 1 500 ÷ 150 = 1 000 units of sheet, read back as 1 000 × 1,5.
+  panel_->SetWidthLog(1500);
+  EXPECT_EQ(panel_->SourceSheet()->Width(), 1000);
+  EXPECT_EQ(panel_->WidthLog(), 1500);
+  // 100 × 1 000 ÷ 150 = 666,67, rounded to 667; read back 667 × 1,5 =
+  // 1 000,5, rounded down to 1 000.
+  panel_->SetHeightLog(1000);
+  EXPECT_EQ(panel_->SourceSheet()->Height(), 667);
+  EXPECT_EQ(panel_->HeightLog(), 1000);
+  // The panel follows the new sheet.
+  EXPECT_EQ(panel_->width(), panel_->Scaler()->LogToPix(1000, true, false) + 1);
 }
 
 TEST_F(PanelTest, QuarterTurnedPageSwapsItsSides) {
