@@ -13,6 +13,7 @@
 #include "app/controls/editing/formul_editor.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/document/utils/formul_utils.h"
 #include "app/document/view/edited_formul_data.h"
 #include "app/layout/units/scaler.h"
 #include "support/controls_test_fixture.h"
