@@ -84,6 +84,7 @@ TEST_F(ErrPanelTest, ThreeFormsListedHeaviestFirstAndDoubleClickGoesToTheField) 
   EXPECT_EQ(fonts.ItemColor, QColor(Qt::red));
   EXPECT_TRUE(fonts.ItemFont.bold());
   EXPECT_TRUE(fonts.BlinkTimer()->isActive());
+  EXPECT_EQ(fonts.BlinkTimer()->interval(), 1000);
   fonts.BlinkTick();
   EXPECT_FALSE(fonts.BlinkTimer()->isActive());
   fonts.FontItem(0);
@@ -206,6 +207,7 @@ TEST_F(ErrPanelTest, PanelBlinksYellowTwiceThenStopsButNotWhenFocused) {
   panel_->Blink();
   ASSERT_NE(panel_->Timer1Object(), nullptr);
   EXPECT_TRUE(panel_->Timer1Object()->isActive());
+  EXPECT_EQ(panel_->Timer1Object()->interval(), 1000);
   const QColor window = panel_->palette().color(QPalette::Base);
   QStringList seen;
   for (int tick = 1; tick <= 6; ++tick) {
