@@ -12,6 +12,7 @@ PACKAGES=(
   libsecret-1-dev
   openssl fontconfig
   libxml2-utils
+  poppler-utils qpdf
 )
 
 missing=()

@@ -66,6 +66,13 @@ void TFormulPanel::SetActivePage(int v) {
 // --- building ----------------------------------------------------------------
 
 void TFormulPanel::CreatePage() {
+  if (FBlankSheet) {
+    FSourceSheet = FBlankSheet.get();
+    Scaler();
+    UpdateBounds();
+    CreateCount = 2;
+    return;
+  }
   if (!Data || Data->Elements().Count() == 0 || CreateCount >= 2) return;
   if (CreateCount == 0) {
     SourceNotUsedList.clear();
@@ -543,15 +550,41 @@ void TFormulPanel::paintEvent(QPaintEvent* event) {
   FPainted += event->region();
   QPainter p(this);
   if (FAngle != 0) {
-    int w = Width0, h = Height0;
-    QTransform t;
-    RotatedBounds(w, h, t, FAngle);
     p.fillRect(event->rect(), Qt::white);
-    p.setTransform(t);
-    PaintPage(p, QRect(0, 0, Width0 + 1, Height0 + 1));
+    PaintWhole(p);
     return;
   }
   PaintPage(p, event->rect());
+}
+
+void TFormulPanel::PaintWhole(QPainter& p) {
+  if (CreateCount < 2) CreatePage();
+  if (FAngle == 0) {
+    PaintPage(p, QRect(0, 0, Width0 + 1, Height0 + 1));
+    return;
+  }
+  int w = Width0, h = Height0;
+  QTransform t;
+  RotatedBounds(w, h, t, FAngle);
+  p.save();
+  p.setTransform(t, true);
+  PaintPage(p, QRect(0, 0, Width0 + 1, Height0 + 1));
+  p.restore();
+}
+
+void TFormulPanel::ClearBlankSheet() {
+  if (!FBlankSheet) return;
+  ClearPage();
+  FBlankSheet.reset();
+}
+
+void TFormulPanel::SetBlankSheet(int Width, int Height) {
+  ClearPage();
+  FBlankSheet = std::make_unique<TSourceSheet>();
+  FBlankSheet->Setp1(QPoint(0, 0));
+  FBlankSheet->SetWidth(Width);
+  FBlankSheet->SetHeight(Height);
+  CreatePage();
 }
 
 bool TFormulPanel::ForwardToScrollBox(QMouseEvent* event) {

@@ -119,6 +119,14 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   void ClearPaintedRegion() { FPainted = QRegion(); }
   // Paints the page as the screen shows it onto any painter.
   void PaintPage(QPainter& p, const QRect& Dirty);
+  // The whole page, turned by the panel's angle, with its top left at the
+  // painter's origin (printing draws pages this way).
+  void PaintWhole(QPainter& p);
+  // Shows a white page of that size in 0.1 mm instead of a page of the
+  // form (the printer sheet's blank pages).
+  void SetBlankSheet(int Width, int Height);
+  // Back to the pages of the form.
+  void ClearBlankSheet();
 
   // --- what the in-place editor asks ---
   QWidget* Widget() override { return this; }
@@ -154,6 +162,7 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   QPointer<QWidget> FPageNumControl;
   TRect FSelectedRect;
   TSourceSheet* FSourceSheet = nullptr;
+  std::unique_ptr<TSourceSheet> FBlankSheet;
   TFormulElementList FormulElementList;
   QPoint LastMousePoint;
   int CreateCount = 0;
