@@ -73,5 +73,29 @@ TEST(CodeTablesTest, TablesAsLinesAndLookUps) {
   EXPECT_FALSE(CzyJestKod(777, "1"));
 }
 
+// Each filled table keeps the row count of the ZUS list it stands for, title
+// and "not filled in" rows included; a table still without rows answers as an
+// unknown id does.
+TEST(CodeTablesTest, FilledTablesKeepTheirRowCounts) {
+  const struct {
+    std::uint16_t id;
+    std::size_t rows;
+    const char* code;
+    const char* description;
+  } cases[] = {
+      {1, 4, "1", "1 - dowód osobisty"},
+      {18, 4, "K", "K - kobieta"},
+      {33, 6, "N", "N - NIP"},
+      {124, 1, "10", "10"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CodeTableLines(c.id).size(), c.rows) << c.id;
+    EXPECT_TRUE(CzyJestKod(c.id, c.code)) << c.id;
+    EXPECT_EQ(DajOpisKodu(c.id, c.code), c.description) << c.id;
+  }
+  EXPECT_EQ(CodeTableLines(1)[0], "Rodzaj dokumentu=\x02");
+  EXPECT_EQ(CodeTableLines(33)[4], "1 - dowód osobisty=1");
+}
+
 }  // namespace
 }  // namespace app
