@@ -97,6 +97,9 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   void SetCalcLocks(bool Value, bool AllForms);
   void ClearAllQueues();
   void SaveAnyValues();
+  // Writes the name into the field of the OPP name position and that
+  // position; false without the position.
+  bool SetOPPName(const QString& Name);
   TKolejkaSymboliPol& Kolejka() { return FKolejkaZmienionychFormulField; }
   const TLibraryErrorList& ErrorList() const { return FErrorList; }
 
@@ -116,6 +119,9 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   void CollectItemErrors(vaxo::IDataTransferItem* Item, std::uint16_t DefaultNr);
   void ShowErrors(const TLibraryErrorList& List, bool SetLevel);
   void JestZapisDoPola(TFormulField& Field);
+  // Keeps the OPP name in step with a KRS number just typed; true when it
+  // wrote anything.
+  bool UpdateOPPName(TFormulField* Changed, const QString& OldKRS);
 
   TZestawVaxoCalc* FZestawVaxoCalc = nullptr;
   bool FZestawLookedUp = false;

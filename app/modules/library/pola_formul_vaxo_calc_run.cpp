@@ -12,6 +12,7 @@
 #include "app/modules/library/calc_library.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
+#include "app/modules/year/opp_settings.h"
 
 namespace app {
 namespace {
@@ -515,6 +516,46 @@ void TPolaFormulVaxoCalc::ShowErrors(const TLibraryErrorList& List, bool SetLeve
   }
 }
 
+// --- the OPP name ----------------------------------------------------------------------------
+
+bool TPolaFormulVaxoCalc::SetOPPName(const QString& Name) {
+  IPtr<IDataTransferItem> item = FindItemByAnalytic(QStringLiteral("OPP_Nazwa"), false);
+  if (!item) return false;
+  if (TFormulField* f = GetField(QString::fromStdString(item->GetSymbol()), QString()))
+    f->SetValueSys(Name);
+  return TransferFieldToItem(item.get(), false, false);
+}
+
+bool TPolaFormulVaxoCalc::UpdateOPPName(TFormulField* Changed, const QString& OldKRS) {
+  IPtr<IDataTransferItem> krsItem = FindItemByAnalytic(QStringLiteral("OPP_KRS"), false);
+  if (!krsItem || !Changed || ItemLockedByUser(krsItem.get())) return false;
+  TFormulField* krsField = GetField(QString::fromStdString(krsItem->GetSymbol()), QString());
+  if (!krsField) return false;
+  IPtr<IDataTransferItem> nameItem = FindItemByAnalytic(QStringLiteral("OPP_Nazwa"), false);
+  TFormulField* nameField =
+      nameItem ? GetField(QString::fromStdString(nameItem->GetSymbol()), QString()) : nullptr;
+  if (Changed != krsField && Changed != nameField) return false;
+  const auto nameOf = [this](const QString& KRS) {
+    QString name = OPPNameByKRS(KRS);
+    QString town;
+    if (name.isEmpty() && !KRS.isEmpty()) Library().FindOPPOf(KRS, name, town);
+    return name;
+  };
+  const QString krs = krsField->ValueSys().trimmed();
+  QString name = nameOf(krs);
+  // The trailing blank tells the default organisation apart, so that the
+  // user sees it was chosen for them.
+  if (!name.isEmpty() && !krs.isEmpty() && krs == OPPKRSDomyslny && krs != OldKRS) name += u' ';
+  if (!name.isEmpty()) return SetOPPName(name);
+  // A name that came from the old number goes with it; one the user typed
+  // stays.
+  if (!OldKRS.trimmed().isEmpty() && !nameOf(OldKRS.trimmed()).isEmpty()) {
+    SetOPPName(QString());
+    return true;
+  }
+  return false;
+}
+
 // --- the run -----------------------------------------------------------------------------------
 
 void TPolaFormulVaxoCalc::Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZmienianego) {
@@ -551,10 +592,16 @@ void TPolaFormulVaxoCalc::Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZ
     CalcManager()->PrzeliczOdNowa = false;
   }
   if (!errorPass && SenderField && NrPolaZmienianego != 0) {
-    if (IPtr<IDataTransferItem> changed = form->FindItem(NrPolaZmienianego)) {
-      // The library recalculates when it is asked for the changed positions.
+    IPtr<IDataTransferItem> krsItem = FindItemByAnalytic(QStringLiteral("OPP_KRS"), false);
+    const QString oldKRS = krsItem ? ItemString(krsItem.get()) : QString();
+    IPtr<IDataTransferItem> changed = form->FindItem(NrPolaZmienianego);
+    const bool lockedBefore = changed && ItemLockedByUser(changed.get());
+    // The library recalculates when it is asked for the changed positions.
+    if (changed) TransferFieldToItem(changed.get(), true, false);
+    const bool wrote =
+        UpdateOPPName(GetField(QString::number(NrPolaZmienianego), QString()), oldKRS);
+    if (wrote && changed && !ItemLockedByUser(changed.get()) && !lockedBefore)
       TransferFieldToItem(changed.get(), true, false);
-    }
     FOdczytajBledy = true;
   }
   WszystkieKwotyNZ = false;

@@ -10,12 +10,15 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/lists/error_list.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/shell.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/library/field_help.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
+#include "app/modules/year/opp_settings.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -43,6 +46,7 @@ void RegisterPit37Module() {
       nullptr,
       [](std::uint8_t req, TPITFormulCalc*, std::uint16_t) -> TInfoAnswer {
         if (req == ir_ProjectSymbol) return QStringLiteral("PIT37_25");
+        if (req == ir_FieldFunction) return QStringLiteral("PytanieOPP");
         return {};
       },
       nullptr, [] { return std::unique_ptr<TPITFormulCalc>(new TPit37Binding); });
@@ -61,6 +65,7 @@ struct LibraryBinding : ::testing::Test {
     doc.SetProjectSymbol("PIT37_25");
     for (const char* s : {"57", "59", "61", "64", "88", "104", "105", "111", "113", "114"})
       doc.GetField(s, "", 0, dt_Currency, true);
+    for (const char* s : {"123", "1123"}) doc.GetField(s, "", 0, dt_Text, true);  // OPP KRS, name
     calc = manager.CreateFormulCalc(&doc, false);
     manager.EndCalc();
     binding = dynamic_cast<TPolaFormulVaxoCalc*>(calc.get());
@@ -244,6 +249,82 @@ TEST(CalcLibraryLoader, AFolderRelativeToTheCurrentOneIsNeverSearched) {
   TVaxoUtilsGlobalRec rec(QFileInfo(QStringLiteral(VAXO_BIN_DIR)).fileName());
   EXPECT_THROW(rec.LoadCalcLibrary(0), vaxo::Exception);
   QDir::setCurrent(saved);
+}
+
+// The program's OPP list of these tests: two organisations, the second the
+// program's default.
+struct LibraryBindingOPP : LibraryBinding {
+  void SetUp() override {
+    LibraryBinding::SetUp();
+    SetOPPListSource({[](const QString& krs) {
+                        if (krs == u"0000012345") return QStringLiteral("Fundacja Pierwsza");
+                        if (krs == u"0000054321") return QStringLiteral("Fundacja Druga");
+                        return QString();
+                      },
+                      nullptr});
+    OPPKRSDomyslny = QStringLiteral("0000054321");
+  }
+  void TearDown() override {
+    SetOPPListSource({});
+    OPPKRSDomyslny.clear();
+    LibraryBinding::TearDown();
+  }
+  void TypeKRS(const char* krs) {
+    F("123")->SetValueSys(QString::fromLatin1(krs));
+    Edited("123");
+  }
+  QString Name() { return F("1123")->ValueSys(); }
+  QString LibraryName() {
+    std::string name;
+    binding->FindItemByAnalytic(QStringLiteral("OPP_Nazwa"), false)->GetAsString(&name);
+    return QString::fromStdString(name);
+  }
+};
+
+TEST_F(LibraryBindingOPP, ATypedKRSBringsTheOrganisationsName) {
+  TypeKRS("0000012345");
+  EXPECT_EQ(Name(), QStringLiteral("Fundacja Pierwsza"));
+  EXPECT_EQ(LibraryName(), QStringLiteral("Fundacja Pierwsza"));
+}
+
+TEST_F(LibraryBindingOPP, AnUnlistedKRSAfterAListedOneEmptiesTheName) {
+  TypeKRS("0000012345");
+  TypeKRS("0000099999");
+  EXPECT_TRUE(Name().isEmpty());
+  EXPECT_TRUE(LibraryName().isEmpty());
+}
+
+TEST_F(LibraryBindingOPP, TheDefaultOrganisationsNameEndsWithABlank) {
+  // The form was filled once already, so the number typed is a new one.
+  F("57")->SetAsCurrency(Zl(40000));
+  Edited("57");
+  TypeKRS("0000054321");
+  EXPECT_EQ(Name(), QStringLiteral("Fundacja Druga "));
+  EXPECT_EQ(LibraryName(), QStringLiteral("Fundacja Druga "));
+  // Another organisation's number has no blank.
+  TypeKRS("0000012345");
+  EXPECT_EQ(Name(), QStringLiteral("Fundacja Pierwsza"));
+}
+
+TEST_F(LibraryBindingOPP, TheOPPQuestionOffersTheOrganisationsPage) {
+  TScopedScriptedDialogs dialogs;
+  dialogs->Answer(IDYES);
+  auto* shell = new TScriptedShellService;
+  std::unique_ptr<TShellService> before = SetShellService(std::unique_ptr<TShellService>(shell));
+  EXPECT_TRUE(binding->FieldFunctionExec(QStringLiteral("123"), QString()));
+  ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs->ShownBoxes()[0].caption, QStringLiteral("UWAGA!"));
+  EXPECT_EQ(dialogs->ShownBoxes()[0].text,
+            QStringLiteral("Pamiętaj, że masz prawo wskazać Organizację, której Urząd Skarbowy "
+                           "przekaże 1% podatku należnego!\n\nCzy chcesz zobaczyć w internecie "
+                           "stronę o ORGANIZACJACH POŻYTKU PUBLICZNEGO?"));
+  ASSERT_EQ(shell->calls.size(), 1u);
+  EXPECT_EQ(shell->calls[0].item, QString::fromLatin1(kOPPInfoUrl));
+  // Declined: nothing is opened.
+  dialogs->Answer(IDNO);
+  binding->FieldFunctionExec(QStringLiteral("123"), QString());
+  EXPECT_EQ(shell->calls.size(), 1u);
+  SetShellService(std::move(before));
 }
 
 }  // namespace library_binding_test
