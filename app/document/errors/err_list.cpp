@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 
+#include "app/framework/util/text_routines.h"
 #include "shared/exception.h"
 #include "shared/string_list.h"
 
@@ -11,19 +12,6 @@ namespace {
 
 const char* const kWeightNames[] = {"emt_Info", "emt_Low", "emt_Mid", "emt_High"};
 
-QString JoinComma(const QStringList& items) {
-  vaxo::TStringList list;
-  for (const QString& s : items) list.Add(s.toStdString());
-  return QString::fromStdString(list.CommaText());
-}
-
-QStringList SplitComma(const QString& text) {
-  vaxo::TStringList list;
-  list.SetCommaText(text.toStdString());
-  QStringList out;
-  for (int i = 0; i < list.Count(); ++i) out << QString::fromStdString(list[i]);
-  return out;
-}
 
 }  // namespace
 
@@ -91,13 +79,13 @@ QString TErrRec::CommaText() const {
   QStringList params;
   for (const QVariant& p : FParams)
     params << QString::number(p.metaType().id()) + u'=' + p.toString();
-  return JoinComma({FID, FText, QString::fromLatin1(kWeightNames[FErrMsgType]), FErrorProcId,
-                    FVisible ? QStringLiteral("v") : QStringLiteral("h"), JoinComma(params),
+  return ToCommaText({FID, FText, QString::fromLatin1(kWeightNames[FErrMsgType]), FErrorProcId,
+                    FVisible ? QStringLiteral("v") : QStringLiteral("h"), ToCommaText(params),
                     QString::number(FVerifyTime)});
 }
 
 void TErrRec::SetCommaText(const QString& v) {
-  const QStringList items = SplitComma(v);
+  const QStringList items = FromCommaText(v);
   FVisible = false;  // a record read from text starts hidden
   if (items.size() > 0) SetID(items[0]);
   if (items.size() > 1) FText = items[1];
@@ -112,7 +100,7 @@ void TErrRec::SetCommaText(const QString& v) {
   }
   if (items.size() > 5) {
     FParams.clear();
-    for (const QString& p : SplitComma(items[5])) {
+    for (const QString& p : FromCommaText(items[5])) {
       const qsizetype eq = p.indexOf(u'=');
       QVariant value(eq >= 0 ? p.mid(eq + 1) : QString());
       const int type = eq >= 0 ? p.left(eq).toInt() : QMetaType::QString;
@@ -207,11 +195,11 @@ void TErrList::Assign(const TErrList& Source) {
 QString TErrList::CommaText() const {
   QStringList items;
   for (const auto& r : Items) items << r->CommaText();
-  return JoinComma(items);
+  return ToCommaText(items);
 }
 
 void TErrList::SetCommaText(const QString& v) {
-  for (const QString& item : SplitComma(v)) {
+  for (const QString& item : FromCommaText(v)) {
     auto rec = std::make_unique<TErrRec>();
     rec->SetCommaText(item);
     Add(std::move(rec));
