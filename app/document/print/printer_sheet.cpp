@@ -648,27 +648,18 @@ void TFormulPrinterSheet::AdjustWidthOrHeight(int LogNum) {
   lp->DelAction(lpa_AdjWOrH);
 }
 
-void TFormulPrinterSheet::ArrangeLeftToRight(int LogNum) {
-  TLogPagesRec* lp = LogPageOf(LogNum);
-  if (!lp) return;
-  const long double s = lp->Scale, sh = lp->ScaleHeight;
-  ResetScales(*lp);
-  SetArrangePages(ap_LeftToRight);
-  UpdatePanelsPosition(lp->LogNum, true);
-  lp->Scale = s;
-  lp->ScaleHeight = sh;
-  RescalePositions(*lp);
-  UpdatePanelsScale(lp->IdPages, s, sh, false);
-  lp->DelAction(lpa_LeftToRight);
-  lp->DelAction(lpa_UpToDown);
-}
+void TFormulPrinterSheet::ArrangeLeftToRight(int LogNum) { Arrange(LogNum, ap_LeftToRight); }
 
-void TFormulPrinterSheet::ArrangeTopToDown(int LogNum) {
+void TFormulPrinterSheet::ArrangeTopToDown(int LogNum) { Arrange(LogNum, ap_TopToBottom); }
+
+// The pages are placed afresh at the scale of 100 and then given back the
+// logical page's own scales, so a rearranged page keeps its size.
+void TFormulPrinterSheet::Arrange(int LogNum, TArrangePages how) {
   TLogPagesRec* lp = LogPageOf(LogNum);
   if (!lp) return;
   const long double s = lp->Scale, sh = lp->ScaleHeight;
   ResetScales(*lp);
-  SetArrangePages(ap_TopToBottom);
+  SetArrangePages(how);
   UpdatePanelsPosition(lp->LogNum, true);
   lp->Scale = s;
   lp->ScaleHeight = sh;

@@ -174,6 +174,7 @@ class TFormulPrinterSheet : public QWidget {
   int DisableResizeProc = 0;
 
  private:
+  void Arrange(int LogNum, TArrangePages how);
   struct TPrinterGeometry {
     int PW = 0, PH = 0;      // the physical paper in printer pixels
     int OffX = 0, OffY = 0;  // the printable area's corner
