@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/layout/design/page_painter.h"
+#include "app/layout/figures/figure_definitions.h"
 #include "app/layout/typed_fields/typed_field_data.h"
 #include "app/layout/views/field_editors.h"
 #include "app/layout/views/page_panel.h"
