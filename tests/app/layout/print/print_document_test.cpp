@@ -174,5 +174,49 @@ TEST_F(PrintDocumentTest, PdfPrinterNeverPausesForTurningSheets) {
   SetDialogService(std::move(previous));
 }
 
+// A printer that lets the user turn the sheets over between jobs.
+class PausingPdfPrinter : public TKELT2LIBPDFPrinter {
+ public:
+  bool PauseInclude() const override { return true; }
+};
+
+TEST(PrintDocumentPauseTest, AnswerNoEndsTheRunAndYesPrintsTheSheetInANewJob) {
+  QTemporaryDir dir;
+  auto formuls = Load(kA5 + Document(QStringLiteral("L"), QStringLiteral("PIETKA"),
+                                     Value(QStringLiteral("P_1"), QStringLiteral("Lewa"))));
+  TPagesSetup setup;
+  const int s = setup.New();
+  setup.SetFormulDataID(s, QStringLiteral("L"));
+  setup.SetFormulDefSymbol(s, QStringLiteral("PIETKA"));
+  setup.SetFormulDefVersion(s, QStringLiteral("1"));
+  setup.SetPageDefID(s, 0, 1);
+  auto scripted = std::make_unique<TScriptedDialogService>();
+  TScriptedDialogService* boxes = scripted.get();
+  auto previous = SetDialogService(std::move(scripted));
+  for (const int answer : {IDNO, IDYES}) {
+    auto* printer = new PausingPdfPrinter;
+    printer->SetPDFFileName(dir.filePath(QStringLiteral("pauza.pdf")));
+    TPlexo2VCLPrintDocument document;
+    document.SetPrinter(printer);
+    document.SetFormuls(formuls.get());
+    document.SetPagesSetup(setup);
+    // The first entry never pauses.
+    document.SetPagesToPrint({{1, 0, 0, true, false}, {7, 0, 0, true, false}});
+    boxes->Clear();
+    boxes->Answer(answer);
+    EXPECT_EQ(document.PrintPagesToPrinter(), answer == IDYES);
+    ASSERT_EQ(boxes->ShownBoxes().size(), 1u);
+    EXPECT_EQ(boxes->ShownBoxes()[0].text,
+              QStringLiteral("Oczekiwanie na drukowanie strony nr.7...\nPrzełóż kartki i naciśnik "
+                             "\"Tak\""));
+    // The job before the pause was ended; Yes wrote the sheet in a new one.
+    EXPECT_FALSE(printer->Printing());
+    if (answer == IDYES) {
+      EXPECT_TRUE(PdfPageText(printer->LastFileName(), 1).contains(QStringLiteral("Lewa")));
+    }
+  }
+  SetDialogService(std::move(previous));
+}
+
 }  // namespace print_document_test
 }  // namespace app
