@@ -144,6 +144,7 @@ QFont Plexo2FontOfLogFont(const TLogFont& logFont) {
 
 TPlexo2CustomCanvas::TPlexo2CustomCanvas(QPainter* painter) : FPainter(painter) {
   LAYOUT_CHECK(FPainter != nullptr && FPainter->isActive());
+  FBase = FPainter->worldTransform();
   UseLogFont(TLogFont{});
   UseLogPen(TLogPen{});
   UseLogBrush(TLogBrush{BS_SOLID, 0xFFFFFF, 0});
@@ -546,7 +547,8 @@ void TPlexo2CustomCanvas::FillPath() {
 }
 
 QRegion TPlexo2CustomCanvas::PathToRegion() {
-  const QPolygon polygon = FPainter->combinedTransform().map(FPath).toFillPolygon().toPolygon();
+  const QPolygon polygon =
+      (FPainter->combinedTransform() * FBase.inverted()).map(FPath).toFillPolygon().toPolygon();
   FPath = QPainterPath();
   return QRegion(polygon, Qt::OddEvenFill);
 }
@@ -562,7 +564,7 @@ QRegion TPlexo2CustomCanvas::CreateRectRgn(const TRect& rect) {
 
 void TPlexo2CustomCanvas::SelectClipRgn(const QRegion& region) {
   const QTransform world = FPainter->worldTransform();
-  FPainter->setWorldTransform(QTransform());
+  FPainter->setWorldTransform(FBase);
   if (region.isEmpty())
     FPainter->setClipping(false);
   else
@@ -572,7 +574,9 @@ void TPlexo2CustomCanvas::SelectClipRgn(const QRegion& region) {
 
 // --- coordinates -------------------------------------------------------------
 
-QPoint TPlexo2CustomCanvas::LPToDP(QPoint p) const { return FPainter->combinedTransform().map(p); }
+QPoint TPlexo2CustomCanvas::LPToDP(QPoint p) const {
+  return (FPainter->combinedTransform() * FBase.inverted()).map(p);
+}
 
 TRect TPlexo2CustomCanvas::LPToDP(const TRect& r) const {
   const QPoint tl = LPToDP(QPoint(r.Left, r.Top));
@@ -717,12 +721,12 @@ QTransform TPlexo2CustomCanvas::MakeTransform(const TScaleXY& scale, int rotateA
 }
 
 void TPlexo2CustomCanvas::ApplyPainterTransform() {
-  const QTransform world = FWTSet ? FWT : FPainter->worldTransform();
   if (!FWTSet) {
-    FWT = world;
+    FWT = FPainter->worldTransform() * FBase.inverted();
     FWTSet = true;
   }
-  FPainter->setWorldTransform(FWT * QTransform::fromTranslate(FViewportOrg.x(), FViewportOrg.y()));
+  FPainter->setWorldTransform(FWT * QTransform::fromTranslate(FViewportOrg.x(), FViewportOrg.y()) *
+                              FBase);
 }
 
 void TPlexo2CustomCanvas::ApplyTransform(const QTransform& t) {
@@ -743,7 +747,7 @@ bool TPlexo2CustomCanvas::SetTransform(const TScaleXY& scale, int rotateAngle, Q
 
 void TPlexo2CustomCanvas::TransformStore() {
   if (!FWTSet) {
-    FWT = FPainter->worldTransform();
+    FWT = FPainter->worldTransform() * FBase.inverted();
     FWTSet = true;
   }
   FStored.push_back({FWT, FLastScaleTransform, FLastRotateTransform, FLastDXYTransform});

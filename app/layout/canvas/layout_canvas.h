@@ -163,6 +163,10 @@ class TPlexo2CustomCanvas {
   QTransform FWT;
   bool FWTSet = false;
   QPoint FViewportOrg;
+  // The painter's transform when the canvas was made: the device origin a
+  // printer object placed (the printable area, the place of a page on its
+  // sheet). Everything the canvas sets is relative to it.
+  QTransform FBase;
 
   TLogFont FLogFont;
   QFont FFont;
