@@ -49,7 +49,7 @@ TEST_F(DocumentViewerTest, EveryDefaultPageOfEveryDocumentGetsAPanel) {
   EXPECT_EQ(viewer.GetPagePanels(0)->FormulDataID(), QStringLiteral("D1"));
   EXPECT_EQ(viewer.GetPagePanels(1)->FormulDataID(), QStringLiteral("D2"));
   TPlexo2VCLCustomPagePanel* first = viewer.GetPagePanels(0);
-  // A specification keeps the listed page's panel and frees the other.
+  // A page list naming one page keeps that page's panel and frees the other.
   viewer.SetPagesSpecification(QStringLiteral("\"d1=1=1\""));
   viewer.UpdatePanels();
   ASSERT_EQ(viewer.PagePanelsCount(), 1);
