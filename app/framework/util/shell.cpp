@@ -40,13 +40,22 @@ bool TQtShellService::Open(const QString& item, const QString& parameters) {
   if (info.isFile() && info.isExecutable())
     return QProcess::startDetached(item, QProcess::splitCommand(parameters));
   if (!info.exists()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+  QStringList args = OpenCommandLine(info.absoluteFilePath());
+  const QString program = args.takeFirst();
+  return QProcess::startDetached(program, args);
 }
 
 bool TQtShellService::ShowInFileManager(const QString& path) {
   // Selecting the item needs the file manager's D-Bus interface; opening its
   // folder works with every desktop.
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+  QStringList args = OpenCommandLine(QFileInfo(path).absolutePath());
+  const QString program = args.takeFirst();
+  return QProcess::startDetached(program, args);
+}
+
+QStringList TQtShellService::OpenCommandLine(const QString& path) {
+  // xdg-open knows no "--"; an absolute path cannot pass for an option.
+  return {QStringLiteral("xdg-open"), QFileInfo(path).absoluteFilePath()};
 }
 
 bool TScriptedShellService::Open(const QString& item, const QString& parameters) {

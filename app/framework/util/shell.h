@@ -4,6 +4,7 @@
 // service, so that tests see what would be opened without starting anything.
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,9 @@ class TQtShellService : public TShellService {
  public:
   bool Open(const QString& item, const QString& parameters) override;
   bool ShowInFileManager(const QString& path) override;
+  // The program and arguments that open a local file or folder with the
+  // desktop's program: the path is one argument, whatever it holds.
+  static QStringList OpenCommandLine(const QString& path);
 };
 
 // Records what would be opened and answers with `result`.

@@ -5,14 +5,19 @@
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <cmath>
 #include <cstring>
 
+#include "app/framework/util/dialog_service.h"
 #include "app/framework/util/encodings.h"
 #include "app/framework/util/folders.h"
+#include "app/framework/util/mail_service.h"
+#include "app/framework/util/shell.h"
+#include "app/layout/printers/pdf_printer_setup_form.h"
 
 namespace app {
 
@@ -213,6 +218,16 @@ void TKELT2LIBPrinter::NewPage() { FPrinter->newPage(); }
 
 bool TKELT2LIBPrinter::Printing() const { return FPainter && FPainter->isActive(); }
 
+bool TKELT2LIBPrinter::SetupDialogExecute(QWidget* handle) {
+  QPrintDialog dialog(FPrinter.get(), handle);
+  // Only the printer and its paper are chosen here; what to print is the
+  // print window's business, and a file is the PDF printer's.
+  dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+  if (DialogService().ExecDialog(dialog) != QDialog::Accepted) return false;
+  FMargins = {};
+  return true;
+}
+
 // ---------------------------------------------------------- PDF printer
 
 TKELT2LIBPDFPrinter::TKELT2LIBPDFPrinter() {
@@ -371,13 +386,83 @@ void TKELT2LIBPDFPrinter::NewPage() {
 }
 
 void TKELT2LIBPDFPrinter::EndDoc() {
+  const bool wasPrinting = FPrinting;
   if (FPainter && FPainter->isActive()) {
     FPainter->setClipping(false);
     FPainter->end();
   }
   FPainter.reset();
   FPrinter.reset();
+  if (wasPrinting) HandOnFile();
   FPrinting = false;
+}
+
+void TKELT2LIBPDFPrinter::HandOnFile() {
+  const QString file = FLastFileName;
+  if (file.isEmpty() || !QFileInfo::exists(file)) return;
+  // The desktop's programs get the file name as one argument, never
+  // through a command line that a shell would read.
+  if (AutoLaunch) ShellService().Open(file, QString());
+  if (OpenFolderAfterSave) ShellService().ShowInFileManager(file);
+  if (SendEmail) {
+    TMailMessage message;
+    message.subject = FTitle;
+    message.body = QStringLiteral("To jest plik PDF z formularzem utworzony programem \"%1\".")
+                       .arg(QGuiApplication::applicationDisplayName());
+    message.attachments << file;
+    message.show_dialog = true;
+    // The mail program reads the attachment after it was started, so a
+    // file written only to be mailed stays in the temporary folder.
+    MailService().Send(message);
+  }
+}
+
+bool TKELT2LIBPDFPrinter::SetupDialogExecute(QWidget* handle) {
+  TPDFPrinterSetupForm form(handle);
+  if (FUsePrinter) {
+    form.SetUsePrinter(true);
+    TKELT2LIBPrinter* printer = form.Printer();
+    printer->SetID(FPrinterID);
+    if (printer->DriverID() == FPrinterDriverID) printer->SetPrinterData(FPrinterData);
+    printer->SetOrientation(FOrientation);
+    form.UpdateControls();
+    // A printer that tells no page falls back to a page setting of our own.
+    if (!form.UsePrinter()) FUsePrinter = false;
+  }
+  if (!FUsePrinter && FPageSetting.sheetWidth > 0) {
+    form.SetSheet(FPageSetting.sheetWidth / 100, FPageSetting.sheetHeight / 100,
+                  FPageSetting.LeftMarg / 100, FPageSetting.TopMarg / 100,
+                  FPageSetting.RightMarg / 100, FPageSetting.BottomMarg / 100);
+    form.SetUsePrinter(false);
+  }
+  form.SetAutoLaunch(AutoLaunch);
+  form.SetTempFolder(TempFolderPDF);
+  form.SetFolder(FolderPDF);
+  form.SetOpenFolder(OpenFolderAfterSave);
+  form.SetSendEmail(SendEmail);
+  if (!form.Execute(handle)) return false;
+  FUsePrinter = form.UsePrinter();
+  if (FUsePrinter) {
+    SetSourcePrinter(form.Printer());
+  } else {
+    const TPDFPrinterSetupForm::TSheet sheet = form.Sheet();
+    FPageSetting.lpx = 0;
+    FPageSetting.lpy = 0;
+    FPageSetting.sheetWidth = sheet.width * 100;
+    FPageSetting.sheetHeight = sheet.height * 100;
+    FPageSetting.LeftMarg = sheet.left * 100;
+    FPageSetting.TopMarg = sheet.top * 100;
+    FPageSetting.RightMarg = sheet.right * 100;
+    FPageSetting.BottomMarg = sheet.bottom * 100;
+  }
+  AutoLaunch = form.AutoLaunch();
+  TempFolderPDF = form.TempFolder();
+  FolderPDF = form.Folder();
+  SendEmail = form.SendEmail();
+  OpenFolderAfterSave = form.OpenFolder();
+  FFileNameMask.clear();
+  FMargins = {};
+  return true;
 }
 
 // ---------------------------------------------------------- settings text

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QPrinter;
+class QWidget;
 
 namespace app {
 
@@ -73,6 +74,9 @@ class TKELT2LIBCustomPrinter {
   virtual void NewPage() = 0;
   virtual bool PauseInclude() const = 0;
   virtual bool Printing() const = 0;
+  // The printer's own settings dialog, owned by `handle`; true when the
+  // user accepted it.
+  virtual bool SetupDialogExecute(QWidget* handle) = 0;
 
  protected:
   QString FTitle;
@@ -160,6 +164,9 @@ class TKELT2LIBPrinter : public TKELT2LIBCustomPrinter {
   void NewPage() override;
   bool PauseInclude() const override { return true; }
   bool Printing() const override;
+  // The system's print dialog limited to choosing the printer and its
+  // paper; accepting it clears the margins cache.
+  bool SetupDialogExecute(QWidget* handle) override;
 
   QPrinter* Device() const { return FPrinter.get(); }
 
@@ -210,6 +217,13 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   void NewPage() override;
   bool PauseInclude() const override { return false; }
   bool Printing() const override { return FPrinting; }
+  // The settings window of PDF files.
+  bool SetupDialogExecute(QWidget* handle) override;
+
+  // Whether the page setting comes from a system printer (the source
+  // printer's ID, driver and device data are kept with it).
+  bool UsePrinter() const { return FUsePrinter; }
+  QString SourcePrinterID() const { return FPrinterID; }
 
   // The name of the file the last job wrote.
   QString LastFileName() const { return FLastFileName; }
@@ -220,6 +234,8 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   QString OutputFolder() const;
   QString ChooseFileName();
   void StartPage();
+  // Opens, shows or mails the finished file as the settings ask.
+  void HandOnFile();
 
   bool FCollate = false;
   int FCopies = 1;
