@@ -564,15 +564,13 @@ class TQRDReader {
         e.NrDoPola = n();
         if (e.NrOdPola >= 1 && e.NrOdPola <= e.NrDoPola) {
           const int to = std::min(e.NrDoPola, kMaxFieldNumber);
-          for (int i = e.NrOdPola; i <= to; ++i) e.Fields.append(QString::number(i));
+          for (int i = e.NrOdPola; i <= to && e.Fields.size() < kMaxNumberListSize; ++i)
+            e.Fields.append(QString::number(i));
         }
         break;
-      case 56: {
-        QStringList numbers;
-        ExpandNumberList(value, numbers);
-        e.Fields.append(numbers);
+      case 56:
+        ExpandNumberList(value, e.Fields);
         break;
-      }
       case 57:
         e.SetSymbol(value);
         break;

@@ -144,11 +144,13 @@ void ExpandNumberList(const QString& Text, QStringList& List) {
     if (rangeStart >= 0 && number != 0) {
       const int step = number >= rangeStart ? 1 : -1;
       for (int k = rangeStart;; k += step) {
+        if (List.size() >= kMaxNumberListSize) return;
         List.append(QString::number(k));
         if (k == number) break;
       }
       rangeStart = -1;
     } else if (number != 0 && !nextTwoAreDots(i)) {
+      if (List.size() >= kMaxNumberListSize) return;
       List.append(QString::number(number));
     }
     if (nextTwoAreDots(i)) {

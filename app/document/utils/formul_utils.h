@@ -84,7 +84,11 @@ inline std::uint16_t HiWordOf(std::uint32_t Value) { return Value >> 16; }
 // The first name that exists as a file; empty when none.
 QString FirstExistingFile(const QStringList& Files);
 // Field-number lists of the definitions: "91..99", "5..3", "1,3"; blanks
-// join digits ("1 2" is 12), numbers are 16-bit and 0 is left out.
+// join digits ("1 2" is 12), numbers are 16-bit and 0 is left out. A list
+// stops growing at kMaxNumberListSize entries: there are no more distinct
+// numbers, and a damaged definition repeating wide ranges must not take
+// all memory.
+inline constexpr int kMaxNumberListSize = 65535;
 void ExpandNumberList(const QString& Text, QStringList& List);
 QString PadLeftZeros(const QString& Text, int Len);
 // Left to right, inserted text not scanned again; an empty Old changes

@@ -377,6 +377,23 @@ TEST(QRDReaderFailures, HugeCountsAreBounded) {
   list.DestroySources();
 }
 
+TEST(QRDReaderFailures, RepeatedWideFieldListsStopAtTheDistinctCount) {
+  // Four lines naming every field number, and a from-to range after them: a
+  // caption can hold each of the 65 535 numbers once, so its list ends there
+  // instead of growing by 65 535 entries a line.
+  TSourceElementList list;
+  const QStringList lines = QrdLines(
+      "[NAPIS]\nNAPIS=a\nPOLA=1..65535\nPOLA=1..65535\nPOLA=65535..1\nPOLA=1..65535\n"
+      "NRODPOLA=1\nNRDOPOLA=65535\n");
+  ReadQRDSource(&lines, &list, 1);
+  ASSERT_EQ(list.Count(), 1);
+  const TSourceElement* text = list.GetSource(0);
+  EXPECT_EQ(text->Fields.size(), 65535);
+  EXPECT_EQ(text->Fields.first(), "1");
+  EXPECT_EQ(text->Fields.last(), "65535");
+  list.DestroySources();
+}
+
 TEST(QRDKeys, TableHoldsAllNamesAnyCase) {
   EXPECT_EQ(QRDKeys().Count(), 86);
   EXPECT_EQ(QRDKeys().FindID("[przelacznik]"), 10);

@@ -29,6 +29,18 @@ TEST(FormulUtilsTest, ExpandNumberList) {
   }
 }
 
+TEST(FormulUtilsTest, ExpandNumberListStopsAtTheDistinctCount) {
+  // Three full ranges would be 3 x 65 535 entries; there are only 65 535
+  // field numbers, so the list stops there, also for a list already full.
+  QStringList list;
+  ExpandNumberList("1..65535,65535..1,1..65535", list);
+  ASSERT_EQ(list.size(), 65535);
+  EXPECT_EQ(list.first(), "1");
+  EXPECT_EQ(list.last(), "65535");
+  ExpandNumberList("7", list);
+  EXPECT_EQ(list.size(), 65535);
+}
+
 TEST(FormulUtilsTest, TextRoutines) {
   EXPECT_EQ(ReplaceAll("aaa", "aa", "a"), QStringLiteral("aa"));
   EXPECT_EQ(ReplaceAll("abc", "", "x"), QStringLiteral("abc"));
