@@ -153,6 +153,14 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   // The sub-fields of every top-level item of the form not excluded.
   static std::vector<TRTabPodpol> TworzTabPodpolZFormy(vaxo::IDataTransferForm* Form,
                                                        const std::vector<std::uint16_t>& Excluded);
+  // The sub-field editor of a field is a text form resource named "FMX" and
+  // the MD5 of the form symbol and the item's analytic path. The name of
+  // the field's resource, tried with FormulName() and then with its short
+  // form; empty when there is none.
+  QString FindFMXResource(const TFormulField* Field);
+  static QString FMXResourceName(const QString& FormSymbol, const QString& Analytic);
+  // "PIT28_21" -> "P28_21", "USP1_3" -> "USP1_3S1", any other unchanged.
+  static QString ShortFMXFormSymbol(const QString& FormSymbol);
   // A snapshot of the form's values and its restoration.
   static TFormValues GetFormValues(vaxo::IDataTransferForm* Form);
   static void SetFormValues(vaxo::IDataTransferForm* Form, const TFormValues& Values,

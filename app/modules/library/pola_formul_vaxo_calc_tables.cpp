@@ -3,6 +3,7 @@
 // by analytic path, the sub-field table, and snapshots of the form's values.
 #include <cxxabi.h>
 
+#include <QCryptographicHash>
 #include <QSet>
 #include <cstdlib>
 #include <memory>
@@ -179,6 +180,38 @@ std::vector<TRTabPodpol> TPolaFormulVaxoCalc::TworzTabPodpolZFormy(
     }
   }
   return rows;
+}
+
+// --- the sub-field editor's resource ---------------------------------------------
+
+QString TPolaFormulVaxoCalc::FMXResourceName(const QString& FormSymbol, const QString& Analytic) {
+  const QByteArray digest =
+      QCryptographicHash::hash((FormSymbol + Analytic).toUtf8(), QCryptographicHash::Md5);
+  return QStringLiteral("FMX") + QString::fromLatin1(digest.toHex().toUpper());
+}
+
+QString TPolaFormulVaxoCalc::ShortFMXFormSymbol(const QString& FormSymbol) {
+  if (FormSymbol.startsWith(QStringLiteral("PIT"))) return FormSymbol.left(1) + FormSymbol.mid(3);
+  if (FormSymbol.startsWith(QStringLiteral("USP"))) return FormSymbol + QStringLiteral("S1");
+  return FormSymbol;
+}
+
+QString TPolaFormulVaxoCalc::FindFMXResource(const TFormulField* Field) {
+  if (!Field || !ZestawVaxoCalc()) return QString();
+  IPtr<vaxo::IDataTransferForm> form = MainForm();
+  if (!form) return QString();
+  bool numeric = false;
+  const int nr = Field->Symbol().toInt(&numeric);
+  if (!numeric || nr <= 0 || nr > 0xFFFF) return QString();
+  IPtr<IDataTransferItem> item = form->FindItem(static_cast<std::uint16_t>(nr));
+  if (!item) return QString();
+  const QString analytic = QString::fromStdString(item->GetAnalytic());
+  const QString symbol = FormulName();
+  for (const QString& s : {symbol, ShortFMXFormSymbol(symbol)}) {
+    const QString name = FMXResourceName(s, analytic);
+    if (ResourceExists(name, ResourceModule())) return name;
+  }
+  return QString();
 }
 
 // --- snapshots of the values ---------------------------------------------------------

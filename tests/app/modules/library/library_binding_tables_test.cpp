@@ -63,6 +63,9 @@ const TFoResource kFieldOrders[] = {
     // A position named twice in a row is taken once.
     {"FO007B6390081E4EE8B35B3C2533FBE4FAUSP1_3S1",
      "{" + kTax.toStdString() + "}\r\n{" + kTax.toStdString() + "}\r\n"},
+    // The sub-field editor of 105, stored under the short form symbol
+    // (md5sum of "P37_25" and the path of 105).
+    {"FMX0F20A7DE6BB648DCA12D55863A245449", "object Frame_105: TFrame_105\r\nend\r\n"},
 };
 int gFieldOrderLookups = 0;
 
@@ -346,6 +349,24 @@ TEST_F(LibraryTables, TheSubFieldTableOfTheLibraryForm) {
   EXPECT_EQ(employers->bitsTx,
             QStringLiteral(u"\"Z jednego stosunku pracy\",\"Z wielu stosunków pracy\""));
   EXPECT_TRUE(TPolaFormulVaxoCalc::TworzTabPodpolZFormy(nullptr, {}).empty());
+}
+
+TEST_F(LibraryTables, TheSubFieldEditorResourceOfAField) {
+  // md5sum of "PIT37_25" and the path of 105, in upper case.
+  EXPECT_EQ(TPolaFormulVaxoCalc::FMXResourceName("PIT37_25", kTax),
+            QStringLiteral("FMXDDBDFA7321735ED5A7F2ECBE5F0EDF7C"));
+  const struct {
+    const char* symbol;
+    const char* shortSymbol;
+  } symbols[] = {
+      {"PIT28_21", "P28_21"}, {"USP1_3", "USP1_3S1"}, {"PITO_Z1", "PO_Z1"}, {"ZAP3_10", "ZAP3_10"}};
+  for (const auto& c : symbols)
+    EXPECT_EQ(TPolaFormulVaxoCalc::ShortFMXFormSymbol(c.symbol), QString(c.shortSymbol));
+  // Found on the second try, under the short symbol.
+  EXPECT_EQ(binding->FindFMXResource(F("105")),
+            QStringLiteral("FMX0F20A7DE6BB648DCA12D55863A245449"));
+  EXPECT_EQ(binding->FindFMXResource(F("57")), QString());  // no editor of its own
+  EXPECT_EQ(binding->FindFMXResource(nullptr), QString());
 }
 
 TEST_F(LibraryTables, TheLegalBasisProviderAnswersAGuidLink) {
