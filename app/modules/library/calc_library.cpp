@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/framework/help/html_link_handlers.h"
 #include "app/framework/util/calc_lib_module.h"
 #include "app/framework/util/folders.h"
 #include "shared/exception.h"
@@ -305,6 +306,13 @@ void LoadCurrentYearLibrary(const QString& Dir) {
   rec->LoadCalcLibrary(0);
   rec->LoadPodstawaPrawna();
   SetUtilsGlobalRec(std::move(rec));
+  RegisterHTMLLinkHandler(&PodstawaPrawnaLinkHandler);
+}
+
+void ReleaseCurrentYearLibrary() {
+  UnregisterHTMLLinkHandler(&PodstawaPrawnaLinkHandler);
+  SetUtilsGlobalRec(nullptr);
+  GlobalLokarise().reset();
 }
 
 std::uint16_t NrPolaPIT36OpodatkowIndywidualne() {

@@ -10,6 +10,7 @@
 // construction (the program's own folder); nothing is looked up relative to
 // the current folder.
 #include <QHash>
+#include <QIODevice>
 #include <QString>
 #include <cstdint>
 #include <initializer_list>
@@ -77,6 +78,15 @@ class TVaxoUtilsGlobalRec {
   vaxo::IPtr<vaxo::IDataTransferSet> TransformZestaw(vaxo::IDataTransferSet* Old,
                                                      std::uint8_t Kind) const;
 
+  // Help and legal-basis texts of the library made displayable: GUID
+  // links, position tags ("<nr_pola>" path "</nr_pola>", "<{" path ">"),
+  // limit and year tags. What the library answers for a tag is escaped, so
+  // it shows as text whatever it holds.
+  QString ConvertAnalytics(QString Text) const;
+  // Entities of the tags turned into tags, GUID links swapped, then as
+  // ConvertAnalytics.
+  QString ConvertPomocToHTML(QString Text) const;
+
   QString GetPodstawaPrawnaText(const QString& ElemId, vaxo::IInterface* Context) const {
     return PodstawaPrawnaOf(ElemId, QString(), Context);
   }
@@ -130,9 +140,17 @@ void SetUtilsGlobalRec(std::unique_ptr<TVaxoUtilsGlobalRec> Rec);
 // Nil while no library is loaded.
 TVaxoUtilsGlobalRec* UtilsGlobalRecOrNull();
 
-// The start-up order: address dictionary, library, legal-basis functions.
-// Throws vaxo::Exception with the message that stops the start.
+// The start-up order: address dictionary, library, legal-basis functions,
+// and the help frames' provider of legal-basis pages. Throws
+// vaxo::Exception with the message that stops the start.
 void LoadCurrentYearLibrary(const QString& Dir);
+// Program end: the provider goes, then the dictionary and the library.
+void ReleaseCurrentYearLibrary();
+
+// The help frames' provider of legal-basis pages: a name in braces (a
+// GUID) is answered with that text in code page 1250, characters the code
+// page lacks written as character references. Any other name is not its.
+bool PodstawaPrawnaLinkHandler(const QString& Name, QIODevice& Stream, bool& Handled);
 
 // The position numbers of the tax-scale returns' individual-taxation box,
 // kept after the first lookup.

@@ -190,6 +190,81 @@ vaxo::IPtr<vaxo::IDataTransferItem> TPolaFormulVaxoCalc::FindItemByAnalytic(cons
   return nullptr;
 }
 
+QString TPolaFormulVaxoCalc::ConvertAnalyticToFieldNumber(const QString& Analytic) const {
+  return Library().ConvertAnalyticToFieldNumberText(Analytic);
+}
+
+std::vector<std::uint16_t> TPolaFormulVaxoCalc::GetWordArrayByAnalytics(
+    const QStringList& Analytics, bool InAllForms) {
+  std::vector<std::uint16_t> r;
+  r.reserve(static_cast<std::size_t>(Analytics.size()));
+  for (const QString& path : Analytics) {
+    IPtr<IDataTransferItem> item = FindItemByAnalytic(path, InAllForms);
+    r.push_back(item ? item->GetnrPola() : 0);
+  }
+  return r;
+}
+
+bool TPolaFormulVaxoCalc::NrPolaExistsInTab(std::uint16_t NrPola,
+                                            const std::vector<TParaPol>& Pairs) {
+  return std::any_of(Pairs.begin(), Pairs.end(), [NrPola](const TParaPol& r) {
+    return NrPola >= std::min(r.p, r.k) && NrPola <= std::max(r.p, r.k);
+  });
+}
+
+bool TPolaFormulVaxoCalc::NrPolaExistsInTab(std::uint16_t NrPola,
+                                            const std::vector<TParaAnalytic>& Pairs) {
+  std::vector<TParaPol> numbers;
+  numbers.reserve(Pairs.size());
+  for (const TParaAnalytic& pair : Pairs) {
+    const std::vector<std::uint16_t> n = GetWordArrayByAnalytics({pair.p, pair.k}, false);
+    numbers.push_back({n[0], n[1]});
+  }
+  return NrPolaExistsInTab(NrPola, numbers);
+}
+
+bool TPolaFormulVaxoCalc::GetAsBoolByAnalytic(vaxo::IDataTransferForm* Form,
+                                              const QString& Analytic) {
+  if (!Form) return false;
+  IPtr<IDataTransferItem> item = Form->FindItemByAnalytic(Analytic.toStdString());
+  if (!item || item->DataType() != vaxo::dtt_Bool) return false;
+  bool value = false;
+  return item->GetAsBool(&value) == vaxo::S_OK && value;
+}
+
+vaxo::TKogoDane_transfer TPolaFormulVaxoCalc::Kogo() {
+  vaxo::TKogoDane_transfer kogo = vaxo::kdtUndef;
+  if (IPtr<vaxo::IDataTransferForm> form = MainForm()) form->KogoForm(&kogo);
+  return kogo;
+}
+
+vaxo::TKogoDanePIT TPolaFormulVaxoCalc::KogoDanePIT() {
+  // A form that belongs to nobody in particular is filed with the taxpayer.
+  return Kogo() == vaxo::kdtMal ? vaxo::kogo_malzonka : vaxo::kogo_podatnika;
+}
+
+// --- links by analytic path ----------------------------------------------------------
+
+void TPolaFormulVaxoCalc::AddLinkEx(const QString& Analytic, const QString& prefix,
+                                    const QString& ASymbol, bool ReplaceInField) {
+  AddLinkEx(static_cast<int>(GetUtilsGlobalRec().FindNum(Analytic)), prefix, ASymbol,
+            ReplaceInField);
+}
+
+void TPolaFormulVaxoCalc::AddLinks(std::initializer_list<QString> Analytics,
+                                   const QString& prefix) {
+  AddLinksEx(Analytics, false, QStringList(), prefix);
+}
+
+void TPolaFormulVaxoCalc::AddLinksEx(std::initializer_list<QString> Analytics, bool ReplaceInField,
+                                     const QStringList& symbols, const QString& prefix) {
+  std::vector<int> numbers;
+  numbers.reserve(Analytics.size());
+  for (const QString& path : Analytics)
+    numbers.push_back(static_cast<int>(GetUtilsGlobalRec().FindNum(path)));
+  AddLinksEx(numbers, ReplaceInField, symbols, prefix);
+}
+
 std::vector<std::uint16_t> TPolaFormulVaxoCalc::TworzTabNumerowPol(
     const std::vector<TParaPol>& Ranges, int Options, const std::vector<std::uint16_t>& Included,
     const std::vector<std::uint16_t>& Excluded) {

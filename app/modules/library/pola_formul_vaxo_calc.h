@@ -11,13 +11,17 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "app/document/data/formul_data.h"
+#include "app/framework/util/resource_lookup.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/modules/library/field_help.h"
 #include "app/modules/library/library_error_list.h"
 #include "shared/data_transfer_form.h"
+#include "shared/data_transfer_kinds.h"
 #include "shared/data_transfer_set.h"
 
 namespace app {
@@ -40,12 +44,38 @@ class TKolejkaSymboliPol {
   QHash<QString, int> FSort;
 };
 
+// One value of a library form's snapshot; the field of the item's type
+// holds the value.
+struct TRFormValue {
+  QString analitics;
+  std::uint16_t nrPola = 0;
+  bool IsEmpty = true;
+  vaxo::TDataTransferType DataType = vaxo::dtt_Text;
+  QString AsString;
+  std::int32_t AsInt = 0;
+  long double AsFloat = 0;
+  Currency AsCurr = 0;
+  TDateTime AsDate = 0;
+  vaxo::TSetOfByte AsBits;
+  bool AsBool = false;
+};
+using TFormValues = std::vector<TRFormValue>;
+
+// A pair of analytic paths standing for the range of their positions.
+struct TParaAnalytic {
+  QString p;
+  QString k;
+};
+
 class TPolaFormulVaxoCalc : public TPITFormulCalc {
  public:
   // How a binding finds the holder of its return's set the first time it
   // needs it (the window that owns the return answers).
   using TZestawLocator = std::function<TZestawVaxoCalc*(TPolaFormulVaxoCalc& Binding)>;
   static void SetZestawLocator(TZestawLocator Locator);
+  // The module searched first for the field-order resources (nil: the
+  // program), before the calculation library.
+  static void SetResourceModule(TResourceFinder Module);
 
   TPolaFormulVaxoCalc();
   ~TPolaFormulVaxoCalc() override;
@@ -79,9 +109,62 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   // "…Z3" gives 2; any other alias 0.
   static int CopyIndexFromAlias(const QString& Alias);
   const TVaxoUtilsGlobalRec& Library() const;
+  // Whose data the library form holds; kdtUndef without a form.
+  vaxo::TKogoDane_transfer Kogo();
+  // The spouse's form gives kogo_malzonka, any other the taxpayer's.
+  vaxo::TKogoDanePIT KogoDanePIT();
+  // The library-bound contexts of the manager, in its order, that are of
+  // class TClass (or derived from it) and are this one or its annexes.
+  template <typename TClass>
+  std::vector<TClass*> FormulListByClass();
 
   // --- lookups ---
   vaxo::IPtr<vaxo::IDataTransferItem> FindItemByAnalytic(const QString& Analytic, bool InAllForms);
+  // The library's number text of the path; empty without the entry.
+  QString ConvertAnalyticToFieldNumber(const QString& Analytic) const;
+  // Each path's position number, 0 for a path with no item.
+  std::vector<std::uint16_t> GetWordArrayByAnalytics(const QStringList& Analytics, bool InAllForms);
+  // Whether the number lies in any closed range; the ends in either order.
+  static bool NrPolaExistsInTab(std::uint16_t NrPola, const std::vector<TParaPol>& Pairs);
+  // The same with the ends named by path (an absent one counts as 0).
+  bool NrPolaExistsInTab(std::uint16_t NrPola, const std::vector<TParaAnalytic>& Pairs);
+  // The yes/no value of the item with the path; false without the form or
+  // the item, or for an item of another type.
+  static bool GetAsBoolByAnalytic(vaxo::IDataTransferForm* Form, const QString& Analytic);
+
+  // --- links by analytic path (each path through FindNum) ---
+  using TPITFormulCalc::AddLinkEx;
+  using TPITFormulCalc::AddLinks;
+  using TPITFormulCalc::AddLinksEx;
+  void AddLinkEx(const QString& Analytic, const QString& prefix, const QString& ASymbol,
+                 bool ReplaceInField);
+  void AddLinks(std::initializer_list<QString> Analytics, const QString& prefix);
+  void AddLinksEx(std::initializer_list<QString> Analytics, bool ReplaceInField,
+                  const QStringList& symbols, const QString& prefix);
+
+  // --- orders and tables ---
+  using TPITFormulCalc::TworzTabKolejnosci;
+  // The movement order from the library's field-order resources, one GUID
+  // (and an optional form symbol) a line.
+  void TworzTabKolejnosci(const QString& FieldOrderList);
+  QStringList LastKolPor() const { return FLastTabKolPor; }
+  // The calculation order: the fields of the paths, in the paths' order.
+  void TworzKolOblByAnalytic(const QStringList& Analytics);
+  // The sub-fields of every top-level item of the form not excluded.
+  static std::vector<TRTabPodpol> TworzTabPodpolZFormy(vaxo::IDataTransferForm* Form,
+                                                       const std::vector<std::uint16_t>& Excluded);
+  // The sub-field editor of a field is a text form resource named "FMX" and
+  // the MD5 of the form symbol and the item's analytic path. The name of
+  // the field's resource, tried with FormulName() and then with its short
+  // form; empty when there is none.
+  QString FindFMXResource(const TFormulField* Field);
+  static QString FMXResourceName(const QString& FormSymbol, const QString& Analytic);
+  // "PIT28_21" -> "P28_21", "USP1_3" -> "USP1_3S1", any other unchanged.
+  static QString ShortFMXFormSymbol(const QString& FormSymbol);
+  // A snapshot of the form's values and its restoration.
+  static TFormValues GetFormValues(vaxo::IDataTransferForm* Form);
+  static void SetFormValues(vaxo::IDataTransferForm* Form, const TFormValues& Values,
+                            bool OnlyNonEmpty);
   // Options: bit 0 leaves out the other person's positions unless
   // included, bit 1 admits sub-items. Position 600 is never taken.
   std::vector<std::uint16_t> TworzTabNumerowPol(const std::vector<TParaPol>& Ranges, int Options,
@@ -131,6 +214,9 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   bool FByloPierwszeWypelnienieVaxoCalc = false;
   bool FLoadedOnFirstFill = false;
   TPolaFormulVaxoCalc* FParentCalc = nullptr;
+  QString FLastTabKolPorName;
+  QStringList FLastTabKolPor;
+  QStringList FLastKolOblAnalyticList;
   TPomocExistsList FPomocPrawnaExists, FPomocExExists;
   std::vector<TRTabPomocyExImpl*> FRTabPomocyList;  // handed out, not owned
   std::vector<std::uint16_t> FTablicaWykluczenDef{600};
@@ -138,6 +224,15 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   TKolejkaSymboliPol FKolejkaZmienionychFormulField;
   vaxo::IPtr<vaxo::IDataTransferForm> FMainForm;
 };
+
+template <typename TClass>
+std::vector<TClass*> TPolaFormulVaxoCalc::FormulListByClass() {
+  std::vector<TClass*> r;
+  for (TPolaFormulVaxoCalc* c : LibraryContexts())
+    if (auto* t = dynamic_cast<TClass*>(c); t && (c == this || c->ParentCalc() == this))
+      r.push_back(t);
+  return r;
+}
 
 // Sorted union of two number lists, each number once.
 std::vector<std::uint16_t> MergeWordArrays(const std::vector<std::uint16_t>& A,
