@@ -340,14 +340,14 @@ TEST_P(ResolutionTest, PagesKeepTheirPhysicalSizeAtThePrintersResolution) {
   device->setResolution(GetParam());
   device->setPageSize(QPageSize(QPageSize::A4));
   device->setPageOrientation(QPageLayout::Portrait);
+  device->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
   TPagesSetup setup;
   const int s = setup.New();
   setup.SetFormulDataID(s, QStringLiteral("X"));
   setup.SetFormulDefSymbol(s, QStringLiteral("TRZY"));
   setup.SetFormulDefVersion(s, QStringLiteral("1"));
-  setup.SetPageScaleMethod(s, psm_orginal);
+  setup.SetPageScaleMethod(s, psm_ProportionalJustify);
   setup.SetPageDefID(s, 0, 1);
-  setup.SetPagePos(s, 0, {3000, 4000});
   TPlexo2VCLPrintDocument document;
   document.SetPrinter(printer);
   document.SetFormuls(formuls.get());
@@ -362,12 +362,15 @@ TEST_P(ResolutionTest, PagesKeepTheirPhysicalSizeAtThePrintersResolution) {
   ASSERT_TRUE(size.hasMatch()) << info.toStdString();
   EXPECT_NEAR(size.captured(1).toDouble(), 595.28, 1);
   EXPECT_NEAR(size.captured(2).toDouble(), 841.89, 1);
-  // The page at (30, 40) mm, its field 10 mm and 20 mm further: (40, 60) mm.
+  // The printable area is 190 x 277 mm. The page of 130 x 180 mm is fitted
+  // to 99 % of it, the width limiting: f = 188.1 / 130 = 1.4469. It starts
+  // 0.5 % of the area inside: 10 + 0.95 mm across, 10 + 1.385 mm down; its
+  // field 10 f = 14.47 mm and 20 f = 28.94 mm further: (25.42, 40.32) mm.
   const std::vector<Word> words = PdfWords(file);
   const Word* w = FindWord(words, QStringLiteral("Ix1"));
   ASSERT_NE(w, nullptr);
-  EXPECT_NEAR(w->xMin, Points(4000), 3);
-  EXPECT_NEAR(w->yMin, Points(6000), 6);
+  EXPECT_NEAR(w->xMin, Points(2542), 3);
+  EXPECT_NEAR(w->yMin, Points(4032), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoResolutions, ResolutionTest, ::testing::Values(150, 600));
