@@ -445,3 +445,71 @@ TEST_F(PdfNameTest, CancellingTheFileChoicePrintsNothing) {
 
 }  // namespace print_document_viewer_test
 }  // namespace app
+
+// ------------------------------------------------- a page too large
+
+namespace app::print_document_viewer_test {
+
+// A page of 220 x 310 mm: larger than an A4 sheet.
+const QString kLarge = QStringLiteral(
+    "<FDEF SYMBOL=\"DUZA\" VERSION=\"1\"><C>\"Duża\"</C><DP>\"1,1\"</DP>"
+    "<GRAPH>"
+    "<PD ID=\"1\"><R>0,0,22000,31000</R>"
+    "<FN ID=\"5\"><N>Arial CE</N></FN>"
+    "<RC ID=\"9\"><R>0,0,22000,31000</R></RC>"
+    "<ML ID=\"10\"><R>1000,2000,9000,2800</R><MXL>1</MXL></ML></PD>"
+    "<FIELDSDEF><SF ID=\"100\"><S>P_1</S><GID>10</GID></SF></FIELDSDEF>"
+    "</GRAPH></FDEF>");
+
+struct LargeCase {
+  const char* layers;
+  double scale;  // of the panel, relative to the preview's zoom
+  int left;      // of the panel on the sheet, 0.01 mm
+  int top;
+};
+
+TEST(PrintDocumentViewerLargePageTest, AutoShrinksTheSheetUnlessOnlyDataIsShown) {
+  auto formuls = Load(kLarge + Document(QStringLiteral("Z"), QStringLiteral("DUZA"),
+                                        Value(QStringLiteral("P_1"), QStringLiteral("Zet"))));
+  // An A4 sheet with 5 mm borders: the printable area is 200 x 287 mm.
+  auto* pdf = new TKELT2LIBPDFPrinter;
+  TPrinterMargins setting;
+  setting.sheetWidth = 21000;
+  setting.sheetHeight = 29700;
+  setting.LeftMarg = setting.TopMarg = setting.RightMarg = setting.BottomMarg = 500;
+  pdf->SetPageSetting(setting);
+  const TPrinterRef<TKELT2LIBCustomPrinter> hold(pdf);  // outlives each viewer
+  const LargeCase cases[] = {
+      // 99 % of the area: 198 / 220 = 0.9 across, 284.13 / 310 = 0.9165
+      // down; the smaller wins. The page starts 0.5 % of the area inside
+      // the printable area: 5 + 1 mm, 5 + 1.435 mm.
+      {"", 0.9, 600, 643},
+      // Only the data layer: natural size, where the setup puts it.
+      {"dt", 1.0, 0, 0},
+  };
+  for (const LargeCase& c : cases) {
+    SCOPED_TRACE(c.layers);
+    TPlexo2VCLPrintDocumentViewer viewer;
+    viewer.SetPrinter(pdf);
+    viewer.resize(630, 891);
+    viewer.SetVCLFormuls(formuls.get());
+    viewer.SetVisibleLayersSymbols(QString::fromLatin1(c.layers));
+    viewer.SetOnGetPageToPrint([](QObject*, int& pageNum, int& pageIndex) {
+      pageNum = 1;
+      pageIndex = 0;
+    });
+    ASSERT_NE(viewer.CreateOrgPagesSetup({1}), nullptr);
+    EXPECT_EQ(viewer.BasicPagesSetup().PageScaleMethod(0), psm_auto);
+    viewer.UpdateAndRepaint(false);
+    ASSERT_EQ(viewer.PagePanelsCount(), 1);
+    TPlexo2VCLCustomPagePanel* panel = viewer.GetPagePanels(0);
+    EXPECT_NEAR(panel->ScaleX() / viewer.ScaleX(), c.scale, 0.01);
+    EXPECT_NEAR(panel->ScaleY() / viewer.ScaleY(), c.scale, 0.01);
+    const double pxPerUnit = viewer.ScaleX() / 100 * viewer.logicalDpiX() / 2540.0;
+    EXPECT_NEAR(panel->x() - viewer.SheetOrigin().x(), c.left * pxPerUnit, 2);
+    EXPECT_NEAR(panel->y() - viewer.SheetOrigin().y(), c.top * pxPerUnit, 2);
+    EXPECT_TRUE(panel->isVisibleTo(&viewer));
+  }
+}
+
+}  // namespace app::print_document_viewer_test
