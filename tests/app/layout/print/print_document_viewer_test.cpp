@@ -208,6 +208,31 @@ TEST_F(PrintDocumentViewerTest, MissingLeftHalfIsAHiddenPanelOfItsPartnersSize) 
   EXPECT_NEAR(viewer.ScaleX() / 100 * viewer.logicalDpiX() / 2540.0 * 29700, 891, 1);
 }
 
+TEST_F(PrintDocumentViewerTest, HostEventsOverrideTheStoredPlacement) {
+  ASSERT_NE(viewer.CreateOrgPagesSetup({1}), nullptr);
+  std::vector<int> asked;
+  viewer.SetOnGetLargePageScale([](QObject*, TScaleXY& scale) { scale = {50, 50}; });
+  viewer.SetOnGetPageAngle([](QObject*, int, int& angle) { angle = 1800; });
+  viewer.SetOnGetPageMargins([&asked](QObject*, int smallPageIndex, int& left, int& top) {
+    asked.push_back(smallPageIndex);
+    // Seeded with the page's own print place, 10 mm from the corner.
+    EXPECT_EQ(QPoint(left, top), QPoint(1000, 1000));
+    left = 3000;
+    top = 4000;
+  });
+  viewer.UpdateAndRepaint(false);
+  ASSERT_EQ(viewer.PagePanelsCount(), 1);
+  TPlexo2VCLCustomPagePanel* panel = viewer.GetPagePanels(0);
+  EXPECT_EQ(asked, std::vector<int>{0});
+  EXPECT_EQ(panel->RotateAngle(), 1800);
+  EXPECT_NEAR(panel->ScaleX(), viewer.ScaleX() / 2, 1e-9);
+  // Half of 130 x 180 mm at (30, 40) mm lies well inside the sheet.
+  const double pxPerUnit = viewer.ScaleX() / 100 * viewer.logicalDpiX() / 2540.0;
+  EXPECT_NEAR(panel->x() - viewer.SheetOrigin().x(), 3000 * pxPerUnit, 2);
+  EXPECT_NEAR(panel->y() - viewer.SheetOrigin().y(), 4000 * pxPerUnit, 2);
+  EXPECT_NEAR(panel->width(), 6500 * pxPerUnit, 2);
+}
+
 TEST_F(PrintDocumentViewerTest, AClickMayMoveThreePixelsButNotFour) {
   int clicks = 0;
   QPoint where;
