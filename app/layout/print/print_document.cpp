@@ -1,139 +1,19 @@
 #include "app/layout/print/print_document.h"
 
+#include <QFileDialog>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/util/folders.h"
 #include "app/layout/canvas/layout_canvas.h"
 #include "app/layout/canvas/plexo2_scaler.h"
+#include "app/layout/documents/formul_documents.h"
+#include "app/layout/documents/vcl_formuls.h"
 #include "app/layout/views/page_panel.h"
 
 namespace app {
-
-namespace {
-
-TScaleXY SheetScale(const TPagesSetup& setup, int index) {
-  switch (setup.PageScaleMethod(index)) {
-    case psm_scale:
-      return setup.LargePageScale(index);
-    case psm_Justify:
-      return {-1, -1};
-    case psm_ProportionalJustify:
-      return {-2, -2};
-    case psm_auto:
-    case psm_orginal:
-      break;
-  }
-  return {100, 100};
-}
-
-void Proportional(const TScaleXY& s, double& nx, double& ny) {
-  if (s.scaleX == -2 && s.scaleY == -2)
-    nx = ny = std::min(nx, ny);
-  else if (s.scaleX == -2)
-    ny = nx;
-  else if (s.scaleY == -2)
-    nx = ny;
-}
-
-}  // namespace
-
-QPoint ComposeSheet(const TSheetComposition& sheet,
-                    const std::vector<TPlexo2VCLCustomPagePanel*>& panels) {
-  const TPagesSetup& setup = *sheet.Setup;
-  const int L = sheet.SheetIndex;
-  const TPrinterMargins& m = sheet.Margins;
-  const int aw = m.sheetAreaW;
-  const int ah = m.sheetAreaH;
-  TScaleXY s = SheetScale(setup, L);
-  TPageScaleMethod method = setup.PageScaleMethod(L);
-  const int sheetAngle = setup.LargePageAngle(L);
-  const QPoint c0 = setup.PagePosCorrect(L, 0);
-  std::vector<TRect> rects(panels.size());
-  QPoint shift;
-  for (;;) {
-    bool fit = false;
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-      TPlexo2VCLCustomPagePanel* panel = panels[i];
-      if (!panel->PageDefinition()) continue;
-      const int k = static_cast<int>(i);
-      panel->SetRotateAngle(setup.PageAngle(L, k) + sheetAngle);
-      if (s.scaleX > 0 && s.scaleY > 0) {
-        panel->SetScaleX(s.scaleX);
-        panel->SetScaleY(s.scaleY);
-      } else {
-        fit = true;
-        const TRect natural = panel->GetWindowRect({100, 100});
-        double nx = s.scaleX;
-        double ny = s.scaleY;
-        // The page fills 99 % of the printable area.
-        if (s.scaleX < 0 && natural.Width() != 0)
-          nx = static_cast<double>(sheet.LogToPix({aw - aw / 100, 0}).x()) / natural.Width() * 100;
-        if (s.scaleY < 0 && natural.Height() != 0)
-          ny = static_cast<double>(sheet.LogToPix({0, ah - ah / 100}).y()) / natural.Height() * 100;
-        Proportional(s, nx, ny);
-        panel->SetScaleX(nx);
-        panel->SetScaleY(ny);
-      }
-      TRect r = panel->GetWindowRect({panel->ScaleX(), panel->ScaleY()});
-      QPoint p = setup.PagePos(L, k) + setup.PagePosCorrect(L, k);
-      if (s.scaleX < 0) p.setX(m.LeftMarg + aw / 200);
-      if (s.scaleY < 0) p.setY(m.TopMarg + ah / 200);
-      if (fit) p += c0;
-      const QPoint move = sheet.Origin + sheet.LogToPix(p);
-      rects[i] = {r.Left + move.x(), r.Top + move.y(), r.Right + move.x(), r.Bottom + move.y()};
-    }
-    if (fit || method != psm_auto || sheet.OnlyDataLayer) break;
-    TRect u;
-    bool first = true;
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-      if (!panels[i]->PageDefinition()) continue;
-      const TRect& r = rects[i];
-      u = first ? r
-                : TRect{std::min(u.Left, r.Left), std::min(u.Top, r.Top),
-                        std::max(u.Right, r.Right), std::max(u.Bottom, r.Bottom)};
-      first = false;
-    }
-    if (first) break;
-    const QPoint size = sheet.PixToLog({u.Right - u.Left + 1, u.Bottom - u.Top + 1});
-    if (aw < size.x() || ah < size.y()) {
-      // The pages do not fit: they are fitted proportionally.
-      s = {-2, -2};
-      method = psm_ProportionalJustify;
-      continue;
-    }
-    // Pages that fit keep 1 mm inside the printable area; left and top win.
-    const QPoint o = sheet.PixToLog({u.Left - sheet.Origin.x(), u.Top - sheet.Origin.y()});
-    int ox = o.x();
-    int oy = o.y();
-    int dx = 0;
-    int dy = 0;
-    if (m.sheetWidth - m.RightMarg < ox + size.x() + 100)
-      dx = m.sheetWidth - m.RightMarg - (ox + size.x()) - 100;
-    if (m.sheetHeight - m.BottomMarg < oy + size.y() + 100)
-      dy = m.sheetHeight - m.BottomMarg - (oy + size.y()) - 100;
-    ox += dx;
-    oy += dy;
-    if (m.LeftMarg > ox - 100) dx = m.LeftMarg + dx - ox + 100;
-    if (m.TopMarg > oy - 100) dy = m.TopMarg + dy - oy + 100;
-    if (dx != 0 || dy != 0) {
-      shift = sheet.LogToPix({dx, dy});
-      // The printer's pixels round the shift short by one.
-      shift.rx() += shift.x() > 0 ? 1 : -1;
-      shift.ry() += shift.y() > 0 ? 1 : -1;
-    }
-    break;
-  }
-  for (std::size_t i = 0; i < panels.size(); ++i) {
-    TPlexo2VCLCustomPagePanel* panel = panels[i];
-    if (!panel->PageDefinition()) continue;
-    const TRect& r = rects[i];
-    panel->setGeometry(r.Left + shift.x(), r.Top + shift.y(), r.Width(), r.Height());
-    if (!dynamic_cast<TPlexo2VCLSimulatingPagePanel*>(panel)) panel->setVisible(true);
-  }
-  return shift;
-}
 
 // ------------------------------------------------------- print document
 
@@ -169,6 +49,9 @@ void TPlexo2VCLCustomPrintDocument::PrintSheet(int sheetIndex) {
   QPainter* canvas = printer->Canvas();
   const QString documentID = FPagesSetup.FormulDataID(sheetIndex);
   const bool onlyData = OnlyDataLayer();
+  // Panels are measured and recorded at the printer's resolution, so that
+  // their pixels are the printer's.
+  const QSize resolution(canvas->device()->logicalDpiX(), canvas->device()->logicalDpiY());
   std::vector<std::unique_ptr<TPlexo2VCLCustomPagePanel>> owned;
   std::vector<TPlexo2VCLCustomPagePanel*> panels;
   const int count = FPagesSetup.PageCount(sheetIndex);
@@ -185,6 +68,7 @@ void TPlexo2VCLCustomPrintDocument::PrintSheet(int sheetIndex) {
       const int partner = k == 0 && count > 1 ? 1 : std::max(0, k - 1);
       panel->SetPageDefID(FPagesSetup.PageDefID(sheetIndex, partner));
     }
+    panel->SetDeviceResolution(resolution);
     panel->SetFormulDataID(documentID);
     panel->SetVCLFormuls(FFormuls);
     panel->SetPageNum(k + 1);
@@ -212,6 +96,9 @@ void TPlexo2VCLCustomPrintDocument::PrintSheet(int sheetIndex) {
   sheet.SheetIndex = sheetIndex;
   sheet.Margins = margins;
   sheet.OnlyDataLayer = onlyData;
+  sheet.DualMode = FDualPagesMode;
+  sheet.ToPrinter = true;
+  sheet.Zoom = {100, 100};
   sheet.LogToPix = [&scaler](QPoint p) { return scaler.LogToPix(p); };
   sheet.PixToLog = [&scaler](QPoint p) { return scaler.PixToLog(p); };
   ComposeSheet(sheet, panels);
@@ -226,6 +113,32 @@ void TPlexo2VCLCustomPrintDocument::PrintSheet(int sheetIndex) {
   }
 }
 
+bool TPlexo2VCLCustomPrintDocument::ChoosePDFFileName(TKELT2LIBPDFPrinter& pdf) {
+  QStringList titles;
+  if (FFormuls)
+    for (int i = 0; i < FFormuls->FormulDataCount(); ++i)
+      if (const TPlexo2FormulData* data = FFormuls->GetFormulData(i);
+          data && !data->Title().isEmpty())
+        titles << data->Title();
+  if (titles.size() == 1) {
+    pdf.SetPDFFileName(ReplaceInvalidFileNameChars(titles.first()));
+  } else if (titles.size() > 1) {
+    QFileDialog dialog(FParentWindow.get());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDirectory(pdf.TempFolderPDF || pdf.FolderPDF.isEmpty() ? GetTempDir()
+                                                                     : pdf.FolderPDF);
+    dialog.setDefaultSuffix(QStringLiteral("PDF"));
+    dialog.selectFile(QStringLiteral("Pierwszy w pliku - ") +
+                      ReplaceInvalidFileNameChars(titles.first()) + QStringLiteral(".PDF"));
+    if (DialogService().ExecDialog(dialog) != QDialog::Accepted) return false;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) return false;
+    pdf.SetPDFFileName(files.first());
+  }
+  return true;
+}
+
 bool TPlexo2VCLCustomPrintDocument::PrintPagesToPrinter() {
   TKELT2LIBCustomPrinter* printer = Printer();
   if (!printer) return true;
@@ -234,6 +147,7 @@ bool TPlexo2VCLCustomPrintDocument::PrintPagesToPrinter() {
   printer->SetCollate(FCollate);
   printer->SetTitle(FTitle);
   auto* pdf = dynamic_cast<TKELT2LIBPDFPrinter*>(printer);
+  if (pdf && !pdf->HasPDFFileName() && !ChoosePDFFileName(*pdf)) return true;
   bool result = true;
   try {
     printer->BeginDoc();

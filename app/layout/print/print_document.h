@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/layout/print/pages_setup.h"
+#include "app/layout/print/sheet_composition.h"
 #include "app/layout/printers/printer_classes.h"
 
 class QWidget;
@@ -30,21 +31,6 @@ using TPagesToPrint = std::vector<TRPagesToPrint>;
 
 using TStopBeforePrintPageEvent =
     std::function<void(const TRPagesToPrint& pageToPrint, bool& canStop)>;
-
-// Places the panels of one sheet on a target whose pixels `px` converts
-// from 0.01 mm, with the sheet's origin at `origin` and the printer's
-// margins `m`. Returns the final shift that was applied.
-struct TSheetComposition {
-  const TPagesSetup* Setup = nullptr;
-  int SheetIndex = -1;
-  TPrinterMargins Margins;
-  bool OnlyDataLayer = false;
-  QPoint Origin;
-  std::function<QPoint(QPoint)> LogToPix;
-  std::function<QPoint(QPoint)> PixToLog;
-};
-QPoint ComposeSheet(const TSheetComposition& sheet,
-                    const std::vector<TPlexo2VCLCustomPagePanel*>& panels);
 
 class TPlexo2VCLCustomPrintDocument {
  public:
@@ -93,6 +79,9 @@ class TPlexo2VCLCustomPrintDocument {
 
  private:
   bool OnlyDataLayer() const;
+  // Names the PDF after the documents' titles; false when the user
+  // cancelled the choice of the file.
+  bool ChoosePDFFileName(TKELT2LIBPDFPrinter& pdf);
   void PrintSheet(int sheetIndex);
 
   bool FCollate = false;

@@ -184,6 +184,8 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
 
   QString PDFFileName() const;
   void SetPDFFileName(const QString& value);
+  // Whether a name was given, rather than the last one chosen by itself.
+  bool HasPDFFileName() const { return !FPDFFileName.isEmpty(); }
   // Takes the page setting and device data of a system printer.
   void SetSourcePrinter(TKELT2LIBPrinter* printer);
 

@@ -155,12 +155,24 @@ TPlexo2CustomCanvas* TPlexo2VCLCustomPagePanel::Canvas() {
     // Measuring happens outside paints too: an image of the window's
     // resolution stands in for its device.
     FMeasureImage = std::make_unique<QImage>(1, 1, QImage::Format_RGB32);
-    FMeasureImage->setDotsPerMeterX(std::lround(logicalDpiX() / 0.0254));
-    FMeasureImage->setDotsPerMeterY(std::lround(logicalDpiY() / 0.0254));
+    const bool own = FDeviceResolution.isEmpty();
+    FMeasureImage->setDotsPerMeterX(
+        std::lround((own ? logicalDpiX() : FDeviceResolution.width()) / 0.0254));
+    FMeasureImage->setDotsPerMeterY(
+        std::lround((own ? logicalDpiY() : FDeviceResolution.height()) / 0.0254));
     FMeasurePainter = std::make_unique<QPainter>(FMeasureImage.get());
     FCanvas = std::make_unique<TPlexo2CustomCanvas>(FMeasurePainter.get());
   }
   return FCanvas.get();
+}
+
+void TPlexo2VCLCustomPagePanel::SetDeviceResolution(QSize value) {
+  if (value == FDeviceResolution) return;
+  FDeviceResolution = value;
+  FCanvas.reset();
+  FMeasurePainter.reset();
+  FMeasureImage.reset();
+  DropScaler();
 }
 
 TPlexo2Scaler* TPlexo2VCLCustomPagePanel::Scaler() {

@@ -61,6 +61,11 @@ class TPlexo2VCLCustomPagePanel : public QFrame {
   void SetNoPaintTransformOnly(bool value) { FNoPaintTransformOnly = value; }
   bool ToPrinter() const { return FToPrinter; }
   void SetToPrinter(bool value) { FToPrinter = value; }
+  // Pixels per inch of the device the panel is measured, placed and
+  // recorded for (a printer draws at its own resolution, not the screen's);
+  // empty: the window's own.
+  QSize DeviceResolution() const { return FDeviceResolution; }
+  void SetDeviceResolution(QSize value);
   int RotateAngle() const { return FRotateAngle; }
   void SetRotateAngle(int value) { FRotateAngle = value; }
   int PageDefID() const { return GetPageDefID(); }
@@ -183,6 +188,7 @@ class TPlexo2VCLCustomPagePanel : public QFrame {
   QPointer<TPlexo2VCLFormuls> FVCLFormuls;
   QString FVisibleLayersSymbols;
   bool FToPrinter = false;
+  QSize FDeviceResolution;
 };
 
 class TPlexo2VCLPagePanel : public TPlexo2VCLCustomPagePanel {

@@ -1,0 +1,51 @@
+#pragma once
+// The placement of the page panels of one printer sheet: rotation, scale
+// and position of every form page as the page setup and the host say. The
+// preview and the printer share these rules, so that a sheet prints as it
+// was shown.
+#include <QPoint>
+#include <functional>
+#include <vector>
+
+#include "app/layout/print/pages_setup.h"
+#include "app/layout/printers/printer_classes.h"
+#include "app/layout/units/layout_types.h"
+
+namespace app {
+
+class TPlexo2VCLCustomPagePanel;
+
+// The host's overrides of the sheet's stored values; an empty function
+// leaves the stored value.
+struct TSheetOverrides {
+  std::function<void(TScaleXY& scale)> GetLargePageScale;
+  std::function<void(int& angle)> GetLargePageAngle;
+  std::function<void(int smallPageIndex, int& angle)> GetPageAngle;
+  std::function<void(int smallPageIndex, int& left, int& top)> GetPageMargins;
+  std::function<void(int smallPageIndex, int& left, int& top)> GetPageMarginsCorrect;
+};
+
+// One sheet on a target whose pixels `LogToPix` converts from 0.01 mm at
+// the zoom `Zoom`, with the sheet's corner at `Origin` and the printer's
+// margins `Margins`.
+struct TSheetComposition {
+  const TPagesSetup* Setup = nullptr;
+  int SheetIndex = -1;
+  TPrinterMargins Margins;
+  bool DualMode = false;
+  bool OnlyDataLayer = false;
+  // The printer's pixels round a shift short by one: it is widened.
+  bool ToPrinter = false;
+  TScaleXY Zoom;
+  QPoint Origin;
+  std::function<QPoint(QPoint)> LogToPix;
+  std::function<QPoint(QPoint)> PixToLog;
+  TSheetOverrides Overrides;
+};
+
+// Places the panels (in small-page order) and returns the final shift that
+// was applied. Simulating panels keep their place but stay hidden.
+QPoint ComposeSheet(const TSheetComposition& sheet,
+                    const std::vector<TPlexo2VCLCustomPagePanel*>& panels);
+
+}  // namespace app
