@@ -11,7 +11,8 @@
 // - BM_HeavySave / BM_HeavyLoad: the set's saved text, written and read
 //   back into a new set whose forms the program then reaches;
 // - BM_HeavyNewSetWithPIT37: an empty set with one PIT-37;
-// - BM_HeavyMemoryPerReturn: resident memory that one more return costs;
+// - BM_HeavyMemoryPerReturn: resident memory that one more return costs (run
+//   it alone in a fresh process: repetitions reuse what the first one freed);
 // - BM_HeavyEditWithPIT11Forms/N: the edit with N PIT-11 forms in the set,
 //   all but one of which the edit does not concern.
 // On a busy machine the CPU time is the figure to compare.
