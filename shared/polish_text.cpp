@@ -154,10 +154,8 @@ int Compare(std::string_view a, std::string_view b, bool case_sensitive) {
 }
 
 template <bool kUpper>
-std::string MapCase(std::string_view text) {
+void AppendMappedCase(std::string& out, std::string_view text) {
   const auto& table = Table();
-  std::string out;
-  out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     const auto lead = static_cast<unsigned char>(text[pos]);
     if (lead < 0x80) {
@@ -173,6 +171,13 @@ std::string MapCase(std::string_view text) {
     }
     pos += c.length;
   }
+}
+
+template <bool kUpper>
+std::string MapCase(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendMappedCase<kUpper>(out, text);
   return out;
 }
 
@@ -184,6 +189,15 @@ char32_t UpperCaseChar(char32_t code_point) {
 
 char32_t LowerCaseChar(char32_t code_point) {
   return code_point < kTableLimit ? Table()[code_point].lower : code_point;
+}
+
+// Lower case serves as the fold: characters weigh the same on the letter and
+// accent levels exactly when their small letters are one character, the
+// decoder refuses overlong forms (a valid character is written back as the
+// same bytes), and bytes of an ill-formed sequence, which weigh each on its
+// own, are copied as they are.
+void AppendCaseFolded(std::string& out, std::string_view text) {
+  AppendMappedCase<false>(out, text);
 }
 
 std::string AnsiUpperCase(std::string_view text) { return MapCase<true>(text); }

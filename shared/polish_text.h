@@ -22,6 +22,12 @@ std::string AnsiLowerCase(std::string_view text);
 char32_t UpperCaseChar(char32_t code_point);
 char32_t LowerCaseChar(char32_t code_point);
 
+// Appends the text with the letter case taken out as the case-insensitive
+// comparison takes it out: two texts give the same bytes exactly when
+// AnsiSameText holds for them. Keys folded once when they are stored can then
+// be compared as bytes or hashed, instead of by collation on every lookup.
+void AppendCaseFolded(std::string& out, std::string_view text);
+
 // Negative, zero or positive as `a` sorts before, with or after `b`.
 int AnsiCompareText(std::string_view a, std::string_view b);  // ignoring case
 int AnsiCompareStr(std::string_view a, std::string_view b);   // case-sensitive

@@ -1,7 +1,5 @@
 #include "calc/maps/transfer_map.h"
 
-#include <map>
-#include <set>
 #include <utility>
 
 #include "calc/engine/fields/fields_enum.h"
@@ -92,22 +90,22 @@ TMapaTransferu::TMapaTransferu(std::string ANazwa, std::vector<TCzescMapy> ACzes
 }
 
 void TMapaTransferu::Sprawdz() const {
-  std::set<std::string, TTextLessIgnoringCase> sciezki;
+  TTextKeyMap<bool> sciezki;
   for (const vaxo::TNrPola_Analytic_Record& wiersz : FTablica)
-    if (!sciezki.insert(wiersz.AnalyticID).second)
+    if (!sciezki.emplace(wiersz.AnalyticID, true).second)
       throw vaxo::Exception("Powtórzenie klasy analitycznej: " + wiersz.AnalyticID);
 
   for (const TCzescMapy& czesc : FCzesci) {
     // Every symbol (and alias) of the part's items, and which of them are
     // the check-box groups its boxes make.
-    std::map<std::string, bool, TTextLessIgnoringCase> symbole;
+    TTextKeyMap<bool> symbole;
     auto dodaj = [&symbole](const std::string& ASymbol, bool AGrupa) {
       if (ASymbol.empty()) throw vaxo::Exception("Pusty symbol w mapie.");
       if (!symbole.emplace(ASymbol, AGrupa).second)
         throw vaxo::Exception("Powtórzenie symbolu: " + ASymbol);
     };
     auto wymagaj = [&symbole](std::string_view ASymbol, const std::string& ASciezka) {
-      if (symbole.find(std::string(ASymbol)) == symbole.end())
+      if (!symbole.contains(ASymbol))
         throw vaxo::Exception("Brak pozycji " + std::string(ASymbol) + " dla: " + ASciezka);
     };
     for (std::span<const TWierszMapy> wiersze : czesc.Wiersze)
@@ -124,7 +122,7 @@ void TMapaTransferu::Sprawdz() const {
             const std::size_t podkreslenie = w.Symbol.find('_');
             if (podkreslenie != std::string_view::npos) {
               const std::string grupa(w.Symbol.substr(0, podkreslenie));
-              if (symbole.find(grupa) == symbole.end()) dodaj(grupa, true);
+              if (!symbole.contains(grupa)) dodaj(grupa, true);
             }
             dodaj(SymbolWiersza(w, {}), false);
             break;

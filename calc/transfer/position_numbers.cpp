@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "calc/forms/common/position_number_hook.h"
@@ -17,14 +16,14 @@ namespace calc {
 
 namespace {
 
-using TMapaBezWielkosciLiter = std::map<std::string, std::string, TTextLessIgnoringCase>;
+using TMapaBezWielkosciLiter = TTextKeyMap<std::string>;
 
 struct TTabelePozycji {
   // Analytic path = printed number; the first entry of a path is in force.
   TMapaBezWielkosciLiter Numery;
   std::size_t LiczbaWierszy = 0;
   // Analytic path = whole number; the first number stored stays.
-  std::map<std::string, std::int32_t, TTextLessIgnoringCase> Liczby;
+  TTextKeyMap<std::int32_t> Liczby;
   // Set while the tables are built or read.
   bool Zajete = false;
 };

@@ -1,7 +1,5 @@
 #include "calc/transfer/transfer_global_lists.h"
 
-#include "shared/polish_text.h"
-
 namespace calc {
 
 namespace {
@@ -19,21 +17,17 @@ TTransferGlobalLists& Lists() {
 
 }  // namespace
 
-bool TTextLessIgnoringCase::operator()(std::string_view a, std::string_view b) const {
-  return vaxo::AnsiCompareText(a, b) < 0;
-}
-
 bool TGlobalAnalyticAndSymbolList::Add(std::string_view Analytic, std::string_view Symbol,
                                        std::string_view FormSymbol) {
-  if (FSortedByAnalytic.find(Analytic) != FSortedByAnalytic.end()) return false;
+  if (FByAnalytic.find(Analytic) != FByAnalytic.end()) return false;
   FList.push_back({std::string(Analytic), std::string(Symbol), std::string(FormSymbol)});
-  FSortedByAnalytic.emplace(std::string(Analytic), FList.size() - 1);
+  FByAnalytic.emplace(std::string(Analytic), FList.size() - 1);
   return true;
 }
 
 const TRAnalyticAndSymbol* TGlobalAnalyticAndSymbolList::Find(std::string_view AAnalytic) const {
-  const auto it = FSortedByAnalytic.find(AAnalytic);
-  return it == FSortedByAnalytic.end() ? nullptr : &FList[it->second];
+  const auto it = FByAnalytic.find(AAnalytic);
+  return it == FByAnalytic.end() ? nullptr : &FList[it->second];
 }
 
 std::string TGlobalAnalyticAndSymbolList::FindSymbolByAnalytic(std::string_view AAnalytic) const {

@@ -6,10 +6,11 @@
 // repeated sections a form has for an analytic pattern ("...Dziecka_%N").
 // Both only grow; keys are compared ignoring letter case. Main thread only.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "calc/transfer/text_key_map.h"
 
 namespace calc {
 
@@ -17,12 +18,6 @@ struct TRAnalyticAndSymbol {
   std::string Analytic;
   std::string Symbol;
   std::string FormClassName;
-};
-
-// Orders texts as the user's locale does, ignoring letter case.
-struct TTextLessIgnoringCase {
-  using is_transparent = void;
-  bool operator()(std::string_view a, std::string_view b) const;
 };
 
 class TGlobalAnalyticAndSymbolList {
@@ -42,7 +37,7 @@ class TGlobalAnalyticAndSymbolList {
   const TRAnalyticAndSymbol* Find(std::string_view AAnalytic) const;
 
   std::vector<TRAnalyticAndSymbol> FList;
-  std::map<std::string, std::size_t, TTextLessIgnoringCase> FSortedByAnalytic;
+  TTextKeyMap<std::size_t> FByAnalytic;
 };
 
 class TIntegerValuesList {
@@ -53,7 +48,7 @@ class TIntegerValuesList {
   bool Find(std::string_view Symbol, std::int32_t& Value) const;
 
  private:
-  std::map<std::string, std::int32_t, TTextLessIgnoringCase> FList;
+  TTextKeyMap<std::int32_t> FList;
 };
 
 // The loaded library's lists, made on first use and freed when the library

@@ -33,7 +33,7 @@ class TCustomDataTransferParams : public TTransferInterfacedObject {
   void AddParam(std::string Key, TRDataTransferParam Value);
   const TRDataTransferParam* Find(std::string_view Symbol, std::uint16_t Rok) const;
 
-  std::map<std::string, TRDataTransferParam, TTextLessIgnoringCase> FList;
+  TTextKeyMap<TRDataTransferParam> FList;
 };
 
 // A new, empty parameter object (count 0).

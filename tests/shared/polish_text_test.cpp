@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/utf8.h"
@@ -193,6 +194,66 @@ TEST(PolishCase, CaseMappingIsConsistentBothWays) {
     }
     EXPECT_FALSE(up != c && low != c) << std::hex << code;
   }
+}
+
+std::string Folded(std::string_view text) {
+  std::string out = "~";  // appended to, not replaced
+  AppendCaseFolded(out, text);
+  return out.substr(1);
+}
+
+// The folded bytes are equal exactly when the case-insensitive comparison
+// finds the texts equal: for every pair of single characters of the
+// table's range and past it, and for single bytes that are no character.
+TEST(PolishCaseFold, FoldedBytesAreEqualExactlyWhenTheTextsAreTheSameText) {
+  std::vector<std::string> texts;
+  for (char32_t c = 0; c < 0x520; ++c)
+    if (c < 0xD800) texts.push_back(Char(c));
+  for (const char32_t c : {0x1E9EU, 0x2013U, 0x20ACU, 0x212AU, 0x1F600U}) texts.push_back(Char(c));
+  for (int b = 0x80; b <= 0xFF; ++b) texts.emplace_back(1, static_cast<char>(b));
+  std::vector<std::string> folded;
+  for (const std::string& t : texts) folded.push_back(Folded(t));
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = 0; j < texts.size(); ++j)
+      if (AnsiSameText(texts[i], texts[j]) != (folded[i] == folded[j]))
+        ADD_FAILURE() << "'" << texts[i] << "' and '" << texts[j] << "'";
+}
+
+struct FoldCase {
+  const char* a;
+  const char* b;
+  bool same;  // AnsiSameText(a, b)
+};
+
+TEST(PolishCaseFold, AnalyticPathsAndBrokenSequencesFoldAsTheyCompare) {
+  const FoldCase cases[] = {
+      {"PIT36.PIT36PIT37.Podatnik.Kwota", "pit36.pit36pit37.PODATNIK.kwota", true},
+      {"PIT36.PIT36PIT37.Podatnik.Kwota", "PIT36.PIT36PIT37.Podatnik.Kwota ", false},
+      {"Zażółć GĘŚLĄ jaźń", "ZAŻÓŁĆ gęślą JAŹŃ", true},
+      {"Łódź", "lodz", false},      // Polish letters are letters of their own
+      {"Éclair", "eclair", false},  // an accent counts even ignoring case
+      {"Éclair", "éCLAIR", true},
+      {"ß", "SS", false},
+      {"İ", "i", false},
+      {"a\xE2\x82"
+       "B",
+       "A\xE2\x82"
+       "b",
+       true},  // a broken sequence, then a letter
+      {"\xC3"
+       "É",
+       "\xC3"
+       "é",
+       true},
+      {"\xC3\x89", "\xC3\xA9", true},  // É and é written out
+      {"\xC3", "\xC4", false},
+      {"", "", true},
+  };
+  for (const FoldCase& c : cases) {
+    EXPECT_EQ(AnsiSameText(c.a, c.b), c.same) << c.a << " / " << c.b;
+    EXPECT_EQ(Folded(c.a) == Folded(c.b), c.same) << c.a << " / " << c.b;
+  }
+  EXPECT_EQ(Folded("PIT36.Podatnik.Ęą"), "pit36.podatnik.ęą");
 }
 
 }  // namespace

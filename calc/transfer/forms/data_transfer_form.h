@@ -276,7 +276,7 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
  private:
   friend class TCustomDataTransferSet;
 
-  using TIndex = std::map<std::string, TDataTransferItem*, TTextLessIgnoringCase>;
+  using TIndex = TTextKeyMap<TDataTransferItem*>;
 
   // Registration with the optional identifier suffix of the maps.
   void RegisterItemImpl(TDataTransferItem* Item, std::string Symbol, std::string UserSymbol,
@@ -305,7 +305,7 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   std::int32_t FIndex = 0;
   std::vector<TFormPartRec*> FFormParts;  // owned
   TFormPartRec* FCurrentFormPart = nullptr;
-  std::map<std::string, std::size_t, TTextLessIgnoringCase> FTransferArray_sort;
+  TTextKeyMap<std::size_t> FTransferArray_sort;
   bool FTransferArrayLoaded = false;
   std::vector<vaxo::TNrPola_Analytic_Record> FTransferArray;
   TCustomDataTransferSet* FParentSet = nullptr;

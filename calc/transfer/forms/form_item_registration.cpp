@@ -15,6 +15,7 @@
 #include "calc/transfer/transfer_global_lists.h"
 #include "calc/transfer/typed_items.h"
 #include "shared/exception.h"
+#include "shared/polish_text.h"
 
 namespace calc {
 
@@ -50,9 +51,9 @@ void TDataTransferForm::AddTransferArray(
   // The first table refuses a path it repeats, and then nothing of it is
   // taken; later tables keep the first row of a path.
   if (!FTransferArrayLoaded) {
-    std::map<std::string, std::size_t, TTextLessIgnoringCase> seen;
+    TTextKeyMap<bool> seen;
     for (const vaxo::TNrPola_Analytic_Record& row : TransferArray)
-      if (!seen.emplace(row.AnalyticID, 0).second)
+      if (!seen.emplace(row.AnalyticID, true).second)
         throw vaxo::Exception(std::string(kRegistrationDuplicateKey) + ": " + row.AnalyticID);
   }
   FTransferArrayLoaded = true;
@@ -127,8 +128,7 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   std::vector<std::pair<std::string, bool>> ids;
   auto pending = [&ids](const std::string& id) {
     for (const auto& entry : ids)
-      if (!TTextLessIgnoringCase()(entry.first, id) && !TTextLessIgnoringCase()(id, entry.first))
-        return true;
+      if (vaxo::AnsiSameText(entry.first, id)) return true;
     return false;
   };
   auto taken = [&](const std::string& id) {

@@ -1,0 +1,402 @@
+// Speed and memory of a heavy return, as an accounting office files one for
+// a family: a joint PIT-36 with six other sources per spouse, a PIT/D with
+// twelve amounts, a PIT/O with two children and the internet relief of both
+// spouses, and eight filled PIT-11 forms per spouse. The return is filled as
+// the program fills it: the PIT-36 and the PIT/D through their items, the
+// PIT/O and the PIT-11 forms (whose positions the interface does not map)
+// through their models, every wrapper held as the program holds the forms
+// it shows (a wrapper let go of takes its form out of the return).
+// - BM_HeavyEditAndUpdate: one edit of a PIT-11 revenue and UpdateCalculations;
+// - BM_HeavyPlainWalk: reading every node's states, the floor of any pass;
+// - BM_HeavySave / BM_HeavyLoad: the set's saved text, written and read
+//   back into a new set whose forms the program then reaches;
+// - BM_HeavyNewSetWithPIT37: an empty set with one PIT-37;
+// - BM_HeavyMemoryPerReturn: resident memory that one more return costs (run
+//   it alone in a fresh process: repetitions reuse what the first one freed);
+// - BM_HeavyEditWithPIT11Forms/N: the edit with N PIT-11 forms in the set,
+//   all but one of which the edit does not concern.
+// On a busy machine the CPU time is the figure to compare.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/engine/money/amount.h"
+#include "calc/engine/persistence/tree_persistence.h"
+#include "calc/engine/tree/form_node.h"
+#include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/pito/pito.h"
+#include "calc/forms/set/form_set.h"
+#include "calc/transfer/forms/data_transfer_form.h"
+#include "calc/transfer/sets/data_transfer_set.h"
+#include "shared/data_transfer_set.h"
+#include "shared/data_transfer_wrappers.h"
+
+namespace calc {
+namespace {
+
+using vaxo::IPtr;
+
+constexpr std::string_view kPIT36 = "PIT36.PIT36PIT37.";
+
+// The six sources besides employment of each spouse, in whole złoty.
+struct TZrodlo {
+  std::string_view sciezka;
+  std::int64_t zlote;
+};
+constexpr TZrodlo kZrodla[] = {
+    {"PIT36PIT37_PrzychEmer.Kwota", 12000},
+    {"PIT36_PrzychDG.PIT36_pp1PrzychDG.Kwota", 150000},
+    {"PIT36PIT37_PrzychDzialOsob.PIT36PIT37_ppKrajPrzychDzialOsob.Kwota", 9000},
+    {"PIT36_PrzychNajem.PIT36_ppPrzychNajem.Kwota", 24000},
+    {"PIT36PIT37_PrzychPrawa.PIT36PIT37_ppKrajPrzychPrawa.Kwota", 15000},
+    {"PIT36PIT37_PrzychInneZrodla.PIT36_ppE1PrzychInneZrodla.Kwota", 3000},
+};
+constexpr int kKwotPITD = 12;
+constexpr int kPIT11NaOsobe = 8;
+// Revenue, costs and advance of each PIT-11.
+constexpr int kKwotPIT11 = 3;
+// Per child: PESEL, first name, surname, birth date and the whole-year mark.
+constexpr int kPolDziecka = 5;
+
+struct TDziecko {
+  const char* pesel;
+  const char* imie;
+  vaxo::TDateTime urodzone;
+};
+constexpr TDziecko kDzieci[] = {
+    {"10221512341", "Anna", 40224.0},  // 15 February 2010
+    {"12310154320", "Jan", 41214.0},   // 1 November 2012
+};
+
+// The set and the wrappers of its forms. The set goes first on the way out:
+// it frees the return at once and the wrappers let go of afterwards are
+// detached, instead of each taking its form out of the return.
+struct TCiezkiZwrot {
+  IPtr<vaxo::IDataTransferSet> set;
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  IPtr<vaxo::IDataTransferPITO> pito;
+  IPtr<vaxo::IDataTransferPITD> pitd;
+  std::vector<IPtr<vaxo::IDataTransferPIT11>> pit11;
+  int wpisane = 0;     // values written over all forms
+  int oczekiwane = 0;  // values that were to be written
+
+  TCiezkiZwrot() = default;
+  TCiezkiZwrot(TCiezkiZwrot&&) = default;
+  TCiezkiZwrot& operator=(TCiezkiZwrot&&) = default;
+  ~TCiezkiZwrot() { set = {}; }
+};
+
+template <typename T>
+T* Model(vaxo::IDataTransferForm* wrapper) {
+  if (wrapper == nullptr) return nullptr;
+  TFormularz* form = ImplOf<TDataTransferForm>(wrapper)->Formularz();
+  return form != nullptr && form->Is<T>() ? static_cast<T*>(form) : nullptr;
+}
+
+TZestawFormularzy* Korzen(const IPtr<vaxo::IDataTransferSet>& set) {
+  return ImplOf<TDataTransferSet>(set.get())->Zestaw();
+}
+
+// The revenue of the i-th PIT-11 of the set, in whole złoty.
+std::int64_t PrzychodPIT11(std::size_t i) { return 40000 + 1000 * static_cast<std::int64_t>(i); }
+
+int WypelnijPIT11(TPIT11* pit11, std::int64_t zlote) {
+  if (pit11 == nullptr) return 0;
+  pit11->SPKraj->PrzychodSP->SetAsVariant(Variant::FromCurrency(Zlote(zlote)));
+  pit11->SPKraj->KosztUstawaSP->SetAsVariant(Variant::FromCurrency(Zlote(1335)));
+  pit11->SP->ZaliczkaSP->SetAsVariant(Variant::FromCurrency(Zlote(zlote / 10)));
+  return static_cast<int>(pit11->SPKraj->PrzychodSP->GetValue() == Zlote(zlote)) +
+         static_cast<int>(pit11->SPKraj->KosztUstawaSP->GetValue() == Zlote(1335)) +
+         static_cast<int>(pit11->SP->ZaliczkaSP->GetValue() == Zlote(zlote / 10));
+}
+
+// Two children for the whole year in the taxpayer's column, and the
+// internet expenses of both spouses.
+int WypelnijPITO(pito::TPITO* pito) {
+  if (pito == nullptr) return 0;
+  int written = 0;
+  for (int i = 0; i < static_cast<int>(std::size(kDzieci)); ++i) {
+    const TDziecko& d = kDzieci[i];
+    pito->PITO_PESELDziecka(i + 1)->SetAsVariant(Variant::FromString(d.pesel));
+    pito->PITO_ImieDziecka(i + 1)->SetAsVariant(Variant::FromString(d.imie));
+    pito->PITO_NazwiskoDziecka(i + 1)->SetAsVariant(Variant::FromString("Kowalska"));
+    pito->PITO_DataUrDziecka(i + 1)->SetAsVariant(Variant::FromDate(d.urodzone));
+    pito->PitPodatnik(kdPod)->PITO_OdliczenieCalyRok(i + 1)->SetAsVariant(
+        Variant::FromBoolean(true));
+    written += static_cast<int>(!pito->PITO_PESELDziecka(i + 1)->Empty()) +
+               static_cast<int>(!pito->PITO_ImieDziecka(i + 1)->Empty()) +
+               static_cast<int>(!pito->PITO_NazwiskoDziecka(i + 1)->Empty()) +
+               static_cast<int>(!pito->PITO_DataUrDziecka(i + 1)->Empty()) +
+               static_cast<int>(!pito->PitPodatnik(kdPod)->PITO_OdliczenieCalyRok(i + 1)->Empty());
+  }
+  for (const TKogoDane kogo : {kdPod, kdMal}) {
+    TPFKwotowe* internet = pito->PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(kogo)
+                               ->PITO_UlgaInternetowa->PITO_pp1UlgaInternetowa;
+    internet->SetAsVariant(Variant::FromCurrency(Zlote(760)));
+    written += static_cast<int>(internet->GetValue() == Zlote(760));
+  }
+  return written;
+}
+
+// The first twelve amounts the PIT/D takes from the user.
+int WypelnijPITD(vaxo::IDataTransferPITD* pitd) {
+  if (pitd == nullptr) return 0;
+  int written = 0;
+  for (std::int32_t i = 0; i < pitd->ItemCount() && written < kKwotPITD; ++i) {
+    IPtr<vaxo::IDataTransferItem> item = pitd->GetItem(i);
+    bool result = true, enabled = false;
+    if (item->DataType() != vaxo::dtt_Currency || item->IsResultField(&result) != vaxo::S_OK ||
+        result || item->GetEnabled(&enabled) != vaxo::S_OK || !enabled)
+      continue;
+    const vaxo::Currency value = (500 + 100 * written) * 10000;
+    vaxo::Currency read = 0;
+    if (item->SetAsCurr(value) == vaxo::S_OK && item->GetAsCurr(&read) == vaxo::S_OK &&
+        read == value)
+      ++written;
+  }
+  return written;
+}
+
+// The heavy return with `pit11` PIT-11 forms, split between the spouses
+// (the taxpayer's first).
+TCiezkiZwrot NowyZwrot(int pit11) {
+  TCiezkiZwrot z;
+  z.set = IPtr<vaxo::IDataTransferSet>(
+      NewDataTransferSet(vaxo::rrMalzonkowRazem)->DataTransferSetIntf());
+  z.set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT36, &z.pit);
+  if (!z.pit) return z;
+  for (const std::string_view osoba : {"Podatnik.", "Malzonek."})
+    for (const TZrodlo& zrodlo : kZrodla) {
+      ++z.oczekiwane;
+      const std::string path =
+          std::string(kPIT36) + std::string(osoba) + std::string(zrodlo.sciezka);
+      IPtr<vaxo::IDataTransferItem> item = z.pit->FindItemByAnalytic(path);
+      if (item && item->SetAsCurr(zrodlo.zlote * 10000) == vaxo::S_OK) ++z.wpisane;
+    }
+  z.pit->GetDataTransferPITD(0, true, &z.pitd);
+  z.oczekiwane += kKwotPITD;
+  z.wpisane += WypelnijPITD(z.pitd.get());
+  z.pit->GetDataTransferPITO(0, true, &z.pito);
+  z.oczekiwane += kPolDziecka * static_cast<int>(std::size(kDzieci)) + 2;
+  z.wpisane += WypelnijPITO(Model<pito::TPITO>(z.pito.get()));
+  const int podatnika = (pit11 + 1) / 2;
+  z.pit11.reserve(static_cast<std::size_t>(pit11));
+  for (int i = 0; i < pit11; ++i) {
+    const bool pod = i < podatnika;
+    IPtr<vaxo::IDataTransferPIT11> form;
+    z.set->GetPIT11_24(pod ? vaxo::kogo_podatnika : vaxo::kogo_malzonka, pod ? i : i - podatnika,
+                       true, &form);
+    z.oczekiwane += kKwotPIT11;
+    z.wpisane += WypelnijPIT11(Model<TPIT11>(form.get()), PrzychodPIT11(z.pit11.size()));
+    z.pit11.push_back(std::move(form));
+  }
+  z.set->UpdateCalculations();
+  return z;
+}
+
+// False (and the benchmark skipped) when a value could not be written: the
+// figures would then be those of a lighter return.
+bool Wypelniony(const TCiezkiZwrot& z, benchmark::State& state) {
+  if (z.pit && z.pito && z.pitd && z.wpisane == z.oczekiwane) return true;
+  state.SkipWithError("not every value of the heavy return could be written");
+  return false;
+}
+
+int Wezly(const TFormNode* node) {
+  int count = 1;
+  for (const TFormNode* child : node->Childs()) count += Wezly(child);
+  return count;
+}
+
+// The first set made in a process pays for what the library prepares once
+// (registries, tables); a benchmark makes one before it measures.
+void Rozgrzej() {
+  static const bool done = [] {
+    static_cast<void>(NowyZwrot(2));
+    return true;
+  }();
+  static_cast<void>(done);
+}
+
+// One edit of the first PIT-11's revenue and the calculation after it,
+// checked to reach the joint tax.
+void EdytujIPrzelicz(benchmark::State& state, int pit11) {
+  Rozgrzej();
+  TCiezkiZwrot z = NowyZwrot(pit11);
+  if (!Wypelniony(z, state)) return;
+  TPIT11* pierwszy = Model<TPIT11>(z.pit11.front().get());
+  IPtr<vaxo::IDataTransferItem> tax =
+      z.pit->FindItemByAnalytic(std::string(kPIT36) + "PIT36PIT37_ObliczonyPodatek.Kwota");
+  if (pierwszy == nullptr || !tax) {
+    state.SkipWithError("no PIT-11 or no computed tax on the PIT-36");
+    return;
+  }
+  vaxo::Currency before = 0, after = 0;
+  tax->GetAsCurr(&before);
+  std::int64_t zlote = PrzychodPIT11(0);
+  for (auto _ : state) {
+    ++zlote;
+    pierwszy->SPKraj->PrzychodSP->SetAsVariant(Variant::FromCurrency(Zlote(zlote)));
+    z.set->UpdateCalculations();
+  }
+  tax->GetAsCurr(&after);
+  if (after == before) state.SkipWithError("the edits did not reach the tax");
+  state.counters["nodes"] = Wezly(Korzen(z.set));
+  state.counters["PIT-11"] = pit11;
+}
+
+void BM_HeavyEditAndUpdate(benchmark::State& state) { EdytujIPrzelicz(state, 2 * kPIT11NaOsobe); }
+BENCHMARK(BM_HeavyEditAndUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_HeavyEditWithPIT11Forms(benchmark::State& state) {
+  EdytujIPrzelicz(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_HeavyEditWithPIT11Forms)
+    ->Arg(2)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+
+std::uint32_t Przejdz(const TFormNode* node) {
+  std::uint32_t sum = node->States();
+  for (const TFormNode* child : node->Childs()) sum += Przejdz(child);
+  return sum;
+}
+
+void BM_HeavyPlainWalk(benchmark::State& state) {
+  Rozgrzej();
+  TCiezkiZwrot z = NowyZwrot(2 * kPIT11NaOsobe);
+  if (!Wypelniony(z, state)) return;
+  const TFormNode* root = Korzen(z.set);
+  for (auto _ : state) benchmark::DoNotOptimize(Przejdz(root));
+  state.counters["nodes"] = Wezly(root);
+}
+BENCHMARK(BM_HeavyPlainWalk)->Unit(benchmark::kMicrosecond);
+
+void BM_HeavySave(benchmark::State& state) {
+  Rozgrzej();
+  TCiezkiZwrot z = NowyZwrot(2 * kPIT11NaOsobe);
+  if (!Wypelniony(z, state)) return;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = SaveToXmlText(*Korzen(z.set));
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_HeavySave)->Unit(benchmark::kMillisecond);
+
+// The forms of a loaded set, reached as the program reaches them to show
+// them; false when one is missing.
+bool Pobierz(const IPtr<vaxo::IDataTransferSet>& set, TCiezkiZwrot& z) {
+  z.set->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_PIT36, &z.pit);
+  if (!z.pit) return false;
+  z.pit->GetDataTransferPITO(0, false, &z.pito);
+  z.pit->GetDataTransferPITD(0, false, &z.pitd);
+  for (const vaxo::TKogoDanePIT kogo : {vaxo::kogo_podatnika, vaxo::kogo_malzonka})
+    for (int i = 0; i < kPIT11NaOsobe; ++i) {
+      IPtr<vaxo::IDataTransferPIT11> form;
+      set->GetPIT11_24(kogo, i, false, &form);
+      if (!form) return false;
+      z.pit11.push_back(std::move(form));
+    }
+  return z.pito && z.pitd;
+}
+
+void BM_HeavyLoad(benchmark::State& state) {
+  Rozgrzej();
+  std::string text;
+  vaxo::Currency tax_saved = 0;
+  const std::string tax_path = std::string(kPIT36) + "PIT36PIT37_ObliczonyPodatek.Kwota";
+  {
+    TCiezkiZwrot z = NowyZwrot(2 * kPIT11NaOsobe);
+    if (!Wypelniony(z, state)) return;
+    text = SaveToXmlText(*Korzen(z.set));
+    if (IPtr<vaxo::IDataTransferItem> tax = z.pit->FindItemByAnalytic(tax_path))
+      tax->GetAsCurr(&tax_saved);
+  }
+  bool whole = true;
+  vaxo::Currency tax_loaded = 0;
+  for (auto _ : state) {
+    TCiezkiZwrot z;
+    z.set = IPtr<vaxo::IDataTransferSet>(
+        NewDataTransferSet(vaxo::rrMalzonkowRazem)->DataTransferSetIntf());
+    z.set->SetLoadingData(true);
+    LoadFromXmlText(*Korzen(z.set), text);
+    z.set->SetLoadingData(false);
+    whole = whole && Pobierz(z.set, z);
+    state.PauseTiming();
+    if (whole && tax_loaded == 0) {
+      z.set->UpdateCalculations();
+      if (IPtr<vaxo::IDataTransferItem> tax = z.pit->FindItemByAnalytic(tax_path))
+        tax->GetAsCurr(&tax_loaded);
+    }
+    z = {};
+    state.ResumeTiming();
+  }
+  if (!whole) state.SkipWithError("a form of the saved return did not come back");
+  if (tax_saved == 0 || tax_loaded != tax_saved)
+    state.SkipWithError("the loaded return does not calculate the saved tax");
+  state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_HeavyLoad)->Unit(benchmark::kMillisecond);
+
+void BM_HeavyNewSetWithPIT37(benchmark::State& state) {
+  Rozgrzej();
+  bool made = true;
+  for (auto _ : state) {
+    IPtr<vaxo::IDataTransferSet> set(NewDataTransferSet(vaxo::rrPodatnika)->DataTransferSetIntf());
+    IPtr<vaxo::IDataTransferPITSkala> pit;
+    set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit);
+    made = made && pit;
+    benchmark::DoNotOptimize(pit.get());
+    set = {};  // the set before the wrapper (see TCiezkiZwrot)
+  }
+  if (!made) state.SkipWithError("no PIT-37 in the new set");
+}
+BENCHMARK(BM_HeavyNewSetWithPIT37)->Unit(benchmark::kMillisecond);
+
+// Resident memory of the process, in bytes.
+double Rezydentna() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// What ten more returns held at once add to the resident memory, per
+// return (the first ones made warm the allocator's pools).
+void BM_HeavyMemoryPerReturn(benchmark::State& state) {
+  Rozgrzej();
+  constexpr int kZwrotow = 10;
+  double per_return = 0;
+  int nodes = 0;
+  for (auto _ : state) {
+    std::vector<TCiezkiZwrot> zwroty;
+    zwroty.reserve(kZwrotow);
+    const double before = Rezydentna();
+    for (int i = 0; i < kZwrotow; ++i) {
+      zwroty.push_back(NowyZwrot(2 * kPIT11NaOsobe));
+      if (!Wypelniony(zwroty.back(), state)) return;
+    }
+    per_return = (Rezydentna() - before) / kZwrotow;
+    nodes = Wezly(Korzen(zwroty.front().set));
+  }
+  state.counters["MiB per return"] = per_return / (1024.0 * 1024.0);
+  state.counters["nodes"] = nodes;
+  state.counters["KiB per node"] = per_return / 1024.0 / nodes;
+}
+BENCHMARK(BM_HeavyMemoryPerReturn)->Iterations(1);
+
+}  // namespace
+}  // namespace calc

@@ -1,0 +1,80 @@
+#pragma once
+// A map whose text keys are compared ignoring letter case, as the item,
+// alias, position and parameter lists look up analytic paths and symbols.
+// Each key is folded once when it is stored (vaxo::AppendCaseFolded) and
+// then found by the hash of its bytes: a key that differs from a stored one
+// only by letter case finds the same entry, exactly as with the collation,
+// but a lookup no longer weighs every character of long paths several times
+// over. The map has no order; lists shown sorted to a person sort with the
+// Polish collation themselves. Keys read back from the map are the folded
+// ones, so callers keep the text as typed in the value when they need it.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "shared/polish_text.h"
+
+namespace calc {
+
+template <typename V>
+class TTextKeyMap {
+  struct THash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  using TMap = std::unordered_map<std::string, V, THash, std::equal_to<>>;
+
+ public:
+  using iterator = typename TMap::iterator;
+  using const_iterator = typename TMap::const_iterator;
+
+  iterator find(std::string_view key) { return map_.find(Folded(key, LookupBuffer())); }
+  const_iterator find(std::string_view key) const { return map_.find(Folded(key, LookupBuffer())); }
+  bool contains(std::string_view key) const { return find(key) != end(); }
+  iterator end() noexcept { return map_.end(); }
+  const_iterator end() const noexcept { return map_.end(); }
+
+  // An entry already under the key (in any letter case) stays; false then.
+  std::pair<iterator, bool> emplace(std::string_view key, V value) {
+    std::string buffer;
+    const std::string_view folded = Folded(key, buffer);
+    return map_.try_emplace(buffer.empty() ? std::string(folded) : std::move(buffer),
+                            std::move(value));
+  }
+  V& operator[](std::string_view key) { return emplace(key, V{}).first->second; }
+
+  std::size_t size() const noexcept { return map_.size(); }
+  bool empty() const noexcept { return map_.empty(); }
+  void clear() noexcept { map_.clear(); }
+
+ private:
+  // A lookup folds into one buffer per thread, kept between lookups, so
+  // that finding a long path allocates nothing.
+  static std::string& LookupBuffer() {
+    thread_local std::string buffer;
+    buffer.clear();
+    return buffer;
+  }
+
+  // The key as stored: the text itself when it has no capital letter and
+  // nothing but ASCII (most symbols), else its folded copy in `buffer`
+  // (which is empty on entry).
+  static std::string_view Folded(std::string_view key, std::string& buffer) {
+    for (const char c : key)
+      if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) {
+        buffer.reserve(key.size());
+        vaxo::AppendCaseFolded(buffer, key);
+        return buffer;
+      }
+    return key;
+  }
+
+  TMap map_;
+};
+
+}  // namespace calc

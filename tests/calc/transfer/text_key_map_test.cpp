@@ -1,0 +1,119 @@
+#include "calc/transfer/text_key_map.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shared/polish_text.h"
+
+namespace calc {
+namespace {
+
+struct Lookup {
+  const char* key;
+  int found;  // the value found, 0 for none
+};
+
+TEST(TextKeyMap, FindsWhatTheCaseInsensitiveComparisonFindsEqual) {
+  TTextKeyMap<int> map;
+  EXPECT_TRUE(map.emplace("PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychEmer.Kwota", 1).second);
+  EXPECT_TRUE(map.emplace("cPITO.PITO.UlgaNaDzieci.Łączna", 2).second);
+  EXPECT_TRUE(map.emplace("44c_1", 3).second);
+  EXPECT_TRUE(map.emplace("Zła\xC3"
+                          "Ścieżka",
+                          4)
+                  .second);  // a stray byte kept
+  EXPECT_TRUE(map.emplace("", 5).second);
+  const Lookup lookups[] = {
+      {"PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychEmer.Kwota", 1},
+      {"pit36.pit36pit37.PODATNIK.pit36pit37_przychemer.kwota", 1},
+      {"PIT36.PIT36PIT37.Podatnik.PIT36PIT37_PrzychEmer.Kwot", 0},
+      {"CPITO.pito.ulganadzieci.ŁĄCZNA", 2},
+      {"cPITO.PITO.UlgaNaDzieci.Laczna", 0},  // ł and ą are letters of their own
+      {"44C_1", 3},
+      {"44c_2", 0},
+      {"ZŁA\xC3"
+       "ścieżka",
+       4},
+      {"Zła\xC4"
+       "Ścieżka",
+       0},
+      {"", 5},
+  };
+  for (const Lookup& l : lookups) {
+    const auto it = map.find(l.key);
+    EXPECT_EQ(it == map.end() ? 0 : it->second, l.found) << l.key;
+    EXPECT_EQ(map.contains(l.key), l.found != 0) << l.key;
+  }
+}
+
+TEST(TextKeyMap, TheFirstEntryOfAKeyStaysWhateverItsCase) {
+  TTextKeyMap<int> map;
+  EXPECT_TRUE(map.emplace("Symbol", 1).second);
+  const auto again = map.emplace("SYMBOL", 2);
+  EXPECT_FALSE(again.second);
+  EXPECT_EQ(again.first->second, 1);
+  map["symbol"] += 10;
+  map["Inny"] = 7;
+  EXPECT_EQ(map.size(), 2u);
+  EXPECT_EQ(map.find("sYMBOL")->second, 11);
+  EXPECT_EQ(map.find("INNY")->second, 7);
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_FALSE(map.contains("Symbol"));
+}
+
+// Every pair of texts finds itself in the map exactly when the collation
+// takes the two for the same text.
+TEST(TextKeyMap, AgreesWithTheCollationOnEveryPair) {
+  const std::vector<std::string> texts = {"a",
+                                          "A",
+                                          "ą",
+                                          "Ą",
+                                          "ß",
+                                          "SS",
+                                          "ss",
+                                          "İ",
+                                          "i",
+                                          "I",
+                                          "ı",
+                                          "é",
+                                          "É",
+                                          "e",
+                                          "Straße",
+                                          "STRASSE",
+                                          "Ĳ",
+                                          "ĳ",
+                                          "ÿ",
+                                          "Ÿ",
+                                          "€",
+                                          "😀",
+                                          "\xFF",
+                                          "\xC3",
+                                          "ж",
+                                          "Ж",
+                                          "Σ",
+                                          "σ",
+                                          "ς",
+                                          "Łódź",
+                                          "ŁÓDŹ",
+                                          "łódź",
+                                          "Lodz",
+                                          "1a",
+                                          "1A",
+                                          "",
+                                          "Ab\xE2\x82"
+                                          "C",
+                                          "aB\xE2\x82"
+                                          "c"};
+  for (const std::string& stored : texts) {
+    TTextKeyMap<int> map;
+    map.emplace(stored, 1);
+    for (const std::string& key : texts)
+      EXPECT_EQ(map.contains(key), vaxo::AnsiSameText(stored, key)) << stored << " / " << key;
+  }
+}
+
+}  // namespace
+}  // namespace calc
