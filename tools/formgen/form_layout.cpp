@@ -102,8 +102,16 @@ struct TPlacer {
 
   void Title() {
     const int h = 50;
+    int captionBottom = Y;
     if (!Form.Caption.empty()) {
-      L.Captions.push_back({Page, {kMargin, Y, 400, 60}, Form.Caption, true, TAlign::Left});
+      // The short caption large in the corner, on more lines when long.
+      const bool oneLine = TextWidth(Form.Caption, 60, true) <= 400;
+      const int lineH = oneLine ? 60 : 36;
+      for (const std::string& line : Wrap(Form.Caption, 400, lineH, true)) {
+        L.Captions.push_back(
+            {Page, {kMargin, captionBottom, 400, lineH}, line, true, TAlign::Left});
+        captionBottom += lineH;
+      }
     }
     std::vector<std::string> lines = Wrap(Form.Title, Width() - 420, h - 14, true);
     int y = Y;
@@ -117,7 +125,7 @@ struct TPlacer {
           {Page, {kMargin + 420, y, Width() - 420, 34}, Form.Subtitle, true, TAlign::Center});
       y += 34;
     }
-    Y = std::max(y, Y + 60) + 14;
+    Y = std::max(y, captionBottom) + 14;
   }
 
   void Bar(const TStatement& s, bool part) {

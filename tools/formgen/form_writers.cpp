@@ -123,8 +123,8 @@ std::vector<std::string> QrdLines(const TFormDescription& form, const TFormLayou
                                   const TVariant& variant) {
   std::vector<std::string> o;
   o.push_back("[KOLORY]");
+  // Every line of the colour sections is a number: no end mark there.
   for (const char* c : kColours) o.push_back(c);
-  o.push_back("*");
   o.push_back("[KOLORYDEF]");
   for (const char* c : {"1=1", "2=1", "3=1", "4=1"}) o.push_back(c);
   o.push_back("[OPIS]");
@@ -256,8 +256,10 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
   x += "\n<GRAPH>";
   // The mark of a ticked box: its two diagonals.
   const std::string cross = next();
-  x += "<FD ID=\"" + cross + "\"><PL ID=\"" + next() + "\"><XY>0,0,340,340</XY></PL><PL ID=\"" +
-       next() + "\"><XY>0,340,340,0</XY></PL></FD>";
+  const std::string down = next();
+  const std::string up = next();
+  x += "<FD ID=\"" + cross + "\"><PL ID=\"" + down + "\"><XY>0,0,340,340</XY></PL><PL ID=\"" + up +
+       "\"><XY>0,340,340,0</XY></PL></FD>";
   std::map<const TField*, std::string> fieldGraphic;
   std::map<const TCheck*, std::string> checkGraphic;
   std::vector<std::string> pageIds;
