@@ -430,6 +430,14 @@ TFormLayout LayOut(const TFormDescription& form) {
   }
   p.Row(row);
   for (const TStatement& s : form.Body) p.Unprinted(s);
+  // A caption's box is as wide as its text: the page panel spreads a text
+  // over the whole width of its box.
+  for (TCaption& c : p.L.Captions) {
+    const int w = std::min(c.R.W, TextWidth(c.Text, c.R.H, c.Bold));
+    if (c.Align == TAlign::Center) c.R.X += (c.R.W - w) / 2;
+    if (c.Align == TAlign::Right) c.R.X += c.R.W - w;
+    c.R.W = w;
+  }
   return p.L;
 }
 

@@ -268,6 +268,14 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
     pageIds.push_back(pd);
     x += "\n<PD ID=\"" + pd + "\"><R>0,0,21000,29700</R>";
     x += "<FN ID=\"" + next() + "\"><N>Arial</N></FN>";
+    // A brush stays chosen for the elements after it: frames are not filled.
+    const std::string clear = "<BR ID=\"%\"><C>16777215</C><S>Clear</S></BR>";
+    auto clearBrush = [&] {
+      std::string b = clear;
+      b.replace(b.find('%'), 1, next());
+      return b;
+    };
+    x += clearBrush();
     for (const TFrame& f : layout.Frames) {
       if (f.Page != page) continue;
       if (f.Shade != TShade::None) {
@@ -275,6 +283,7 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
         x += "<BR ID=\"" + br + "\"><C>" + (f.Shade == TShade::Part ? "13421772" : "15132390") +
              "</C><S>Solid</S></BR>";
         x += "<RC ID=\"" + next() + "\"><R>" + R100(f.R) + "</R><A>" + br + "</A></RC>";
+        x += clearBrush();
       } else {
         x += "<RC ID=\"" + next() + "\"><R>" + R100(f.R) + "</R></RC>";
       }
