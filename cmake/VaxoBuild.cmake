@@ -72,11 +72,17 @@ endfunction()
 
 # Embeds every file of the given folders into target as named raw-data
 # resources. The resource name is the file name upper-cased with "." -> "_".
+# EXCLUDE names sub-folders left out; LISTS adds list files written at build
+# time (one file a line), with the outputs they depend on in DEPENDS.
 function(vaxo_embed_resources target)
+  cmake_parse_arguments(E "" "" "EXCLUDE;LISTS;DEPENDS" ${ARGN})
   set(files)
-  foreach(dir IN LISTS ARGN)
+  foreach(dir IN LISTS E_UNPARSED_ARGUMENTS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS LIST_DIRECTORIES false ${dir}/*)
     list(FILTER found EXCLUDE REGEX "/\\.[^/]*$")
+    foreach(ex IN LISTS E_EXCLUDE)
+      list(FILTER found EXCLUDE REGEX "^${dir}/${ex}/")
+    endforeach()
     list(APPEND files ${found})
   endforeach()
   list(SORT files)
@@ -85,8 +91,8 @@ function(vaxo_embed_resources target)
   string(REPLACE ";" "\n" files_text "${files}")
   file(GENERATE OUTPUT ${listfile} CONTENT "${files_text}\n")
   add_custom_command(OUTPUT ${out}
-    COMMAND vaxo_embed ${listfile} ${out}
-    DEPENDS vaxo_embed ${listfile} ${files}
+    COMMAND vaxo_embed ${listfile} ${E_LISTS} ${out}
+    DEPENDS vaxo_embed ${listfile} ${files} ${E_LISTS} ${E_DEPENDS}
     COMMENT "Embedding resources of ${target}" VERBATIM)
   target_sources(${target} PRIVATE ${out})
 endfunction()

@@ -2,7 +2,7 @@
 // a resource table. The bytes are pulled in with the assembler's .incbin, so a
 // large layout or template costs no compile time.
 //
-// usage: vaxo_embed <list-file> <output.cpp>
+// usage: vaxo_embed <list-file>... <output.cpp>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -43,18 +43,20 @@ static std::string CString(const std::string& text) {
 }
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: vaxo_embed <list-file> <output.cpp>\n";
+  if (argc < 3) {
+    std::cerr << "usage: vaxo_embed <list-file>... <output.cpp>\n";
     return 2;
   }
-  std::ifstream list(argv[1]);
-  if (!list) {
-    std::cerr << "vaxo_embed: cannot read " << argv[1] << "\n";
-    return 1;
-  }
   std::vector<fs::path> files;
-  for (std::string line; std::getline(list, line);)
-    if (!line.empty()) files.emplace_back(line);
+  for (int i = 1; i + 1 < argc; ++i) {
+    std::ifstream list(argv[i]);
+    if (!list) {
+      std::cerr << "vaxo_embed: cannot read " << argv[i] << "\n";
+      return 1;
+    }
+    for (std::string line; std::getline(list, line);)
+      if (!line.empty()) files.emplace_back(line);
+  }
 
   std::set<std::string> names;
   std::string body = "#include \"shared/resource_table.h\"\n\n";
@@ -77,20 +79,22 @@ int main(int argc, char** argv) {
             "\\n" + sym + ":\\n.incbin \\\"" + AsmString(fs::absolute(file).string()) +
             "\\\"\\n.byte 0\\n.previous\\n\");\n";
     body += "extern \"C\" const unsigned char " + sym + "[];\n";
-    table += "  {\"" + CString(name) + "\", \"RCDATA\", " + sym + ", " + std::to_string(size) +
-             "u},\n";
+    table +=
+        "  {\"" + CString(name) + "\", \"RCDATA\", " + sym + ", " + std::to_string(size) + "u},\n";
   }
   if (table.empty()) table = "  {nullptr, nullptr, nullptr, 0u},\n";
   body += "\nnamespace {\nconst vaxo::ResourceEntry kEntries[] = {\n" + table + "};\n}\n\n";
-  body += "const vaxo::ResourceTable& vaxo::ModuleResources() {\n"
-          "  static const ResourceTable table{kEntries, " +
-          std::to_string(files.size()) + "u};\n  return table;\n}\n\n";
-  body += "VAXO_EXPORT int VaxoFindResource(const char* name, const char* kind,\n"
-          "                                 const void** data, std::size_t* size) {\n"
-          "  return vaxo::FindResourceExport(vaxo::ModuleResources(), name, kind, data, size);\n"
-          "}\n";
+  body +=
+      "const vaxo::ResourceTable& vaxo::ModuleResources() {\n"
+      "  static const ResourceTable table{kEntries, " +
+      std::to_string(files.size()) + "u};\n  return table;\n}\n\n";
+  body +=
+      "VAXO_EXPORT int VaxoFindResource(const char* name, const char* kind,\n"
+      "                                 const void** data, std::size_t* size) {\n"
+      "  return vaxo::FindResourceExport(vaxo::ModuleResources(), name, kind, data, size);\n"
+      "}\n";
 
-  const std::string out = argv[2];
+  const std::string out = argv[argc - 1];
   const std::string tmp = out + ".tmp";
   {
     std::ofstream o(tmp, std::ios::binary);

@@ -1,0 +1,262 @@
+// The generated form resources, over every form version the build
+// generated: each project loads into a form document and each print
+// definition into the layout engine without an error; every box lies
+// inside the page margins, no two boxes overlap and every caption fits its
+// box in a font of at least 6 pt; a filled form prints each value on the
+// page of its position. With VAXO_FORM_PNG_DIR set, the render test also
+// writes every page, as the page panel and as the layout engine draw it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPixmap>
+#include <QProcess>
+#include <QRawFont>
+#include <QTemporaryDir>
+#include <map>
+
+#include "app/document/data/formul_data.h"
+#include "app/document/fields/formul_field_list.h"
+#include "app/document/source/source_element.h"
+#include "app/document/view/formul_panel.h"
+#include "app/layout/documents/formul_documents.h"
+#include "app/layout/figures/figure_definitions.h"
+#include "app/layout/print/print_document.h"
+#include "app/layout/print/print_test_support.h"
+#include "shared/codepage1250.h"
+#include "shared/document_container.h"
+#include "support/controls_test_fixture.h"
+
+namespace app::generated_forms_test {
+namespace {
+
+using namespace print_test;
+
+QDir FormsDir() { return QDir(QStringLiteral(VAXO_FORMS_DIR)); }
+
+QStringList Stems() {
+  QStringList stems;
+  for (const QString& f : FormsDir().entryList({QStringLiteral("*.PXDEF")}, QDir::Files))
+    stems << f.chopped(6);
+  return stems;
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The definition lines of a project's ".QRD_" block, read the way the
+// program's loader reads them: the header line up to "##", the content
+// behind its line feed as code page 1250 text.
+QStringList ProjectDefinition(const QString& stem, QString* header = nullptr) {
+  const QByteArray image = ReadFile(FormsDir().filePath(stem + QStringLiteral(".PXDEF")));
+  auto container = vaxo::TK3VFile::CreateInMemory(image.toStdString(), false);
+  QStringList lines;
+  for (container->First(); !container->Eof();) {
+    std::string block;
+    container->LoadBlock(block);
+    EXPECT_EQ(container->Err(), 0) << stem.toStdString();
+    if (block.rfind(".QRD_", 0) != 0) continue;
+    const auto lf = block.find('\n');
+    if (header) *header = QString::fromStdString(block.substr(0, lf)).trimmed();
+    lines = QString::fromStdString(vaxo::Cp1250ToUtf8(block.substr(lf + 1)))
+                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  }
+  return lines;
+}
+
+QStringList PrintDefinitionText(const QString& stem) {
+  QString text = QString::fromUtf8(ReadFile(FormsDir().filePath(stem + QStringLiteral(".PLEXO2"))));
+  if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+  return {text};
+}
+
+constexpr int kPageWidth = 2100, kPageHeight = 2970, kMargin = 100;
+
+class GeneratedForms : public controls_test::ControlsTest {};
+
+TEST_F(GeneratedForms, EveryProjectLoadsIntoAFormDocument) {
+  const QStringList stems = Stems();
+  ASSERT_FALSE(stems.isEmpty()) << VAXO_FORMS_DIR;
+  for (const QString& stem : stems) {
+    SCOPED_TRACE(stem.toStdString());
+    QString header;
+    const QStringList lines = ProjectDefinition(stem, &header);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(header.startsWith(QStringLiteral(".QRD_V_1.0.0#D=2019-01-02#S=") + stem + "#"));
+    EXPECT_TRUE(header.endsWith(QStringLiteral("##")));
+    TFormulData doc;
+    ASSERT_NO_THROW(doc.LoadProject(lines, fft_QRD, 1));
+    EXPECT_GE(doc.PageCount(), 1);
+    EXPECT_EQ(doc.ProjectSymbol(), stem);
+    EXPECT_GT(doc.FieldList().Count(), 5);
+  }
+}
+
+TEST_F(GeneratedForms, EveryPrintDefinitionLoadsIntoTheLayoutEngine) {
+  for (const QString& stem : Stems()) {
+    SCOPED_TRACE(stem.toStdString());
+    TPlexo2VCLFormuls formuls;
+    EXPECT_TRUE(formuls.LoadFromStrings(PrintDefinitionText(stem)));
+    EXPECT_TRUE(formuls.Formuls()->ErrorsList().isEmpty())
+        << formuls.Formuls()->ErrorsList().join(QStringLiteral("\n")).toStdString();
+    ASSERT_EQ(formuls.FormulDefCount(), 1);
+    EXPECT_EQ(formuls.GetFormulDef(0)->Symbol(), stem);
+  }
+}
+
+// The em of Arial when its cell (ascent + descent) is `cell` units high,
+// and the width of a text at that em, as the page panel draws a caption.
+struct TArial {
+  QFont font{QStringLiteral("Arial")};
+  double cellPerEm = 0;
+  TArial() {
+    font.setPixelSize(1000);
+    cellPerEm = QFontMetricsF(font).height() / 1000.0;
+  }
+  double Em(int cell) const { return cell / cellPerEm; }
+  double Width(const QString& text, int cell, bool bold) {
+    QFont f = font;
+    f.setBold(bold);
+    return QFontMetricsF(f).horizontalAdvance(text) * Em(cell) / 1000.0;
+  }
+};
+
+TEST_F(GeneratedForms, BoxesLieInsideTheMarginsApartAndCaptionsFitAtSixPoints) {
+  TArial arial;
+  const double sixPoints = 6.0 / 72.0 * 254.0;  // in 0.1 mm
+  for (const QString& stem : Stems()) {
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    std::map<int, std::vector<std::pair<QRect, QString>>> boxes;
+    for (int i = 0; i < doc.Elements().Count(); ++i) {
+      TSourceElement* e = doc.Elements().GetSource(i);
+      const QString where = stem + QStringLiteral(" page %1 ").arg(e->PageNum);
+      const QRect r(e->p1(), e->p2());
+      const bool box =
+          (dynamic_cast<TSourceField*>(e) && !e->Hidden) || dynamic_cast<TSourceCheckBox*>(e);
+      if (box) {
+        const QString name = where + MakeLongSymbol(e->Symbol(), e->SubSymbol);
+        EXPECT_TRUE(r.left() >= kMargin && r.top() >= kMargin &&
+                    r.right() <= kPageWidth - kMargin && r.bottom() <= kPageHeight - kMargin)
+            << name.toStdString();
+        for (const auto& [other, otherName] : boxes[e->PageNum])
+          EXPECT_FALSE(other.intersects(r))
+              << name.toStdString() << " overlaps " << otherName.toStdString();
+        boxes[e->PageNum].push_back({r, name});
+      }
+      if (dynamic_cast<TSourceText*>(e)) {
+        const QString name = where + e->Caption;
+        EXPECT_GE(arial.Em(e->Height()), sixPoints) << name.toStdString();
+        EXPECT_LE(arial.Width(e->Caption, e->Height(), e->FontWeight >= 700), e->Width())
+            << name.toStdString();
+        EXPECT_TRUE(r.left() >= kMargin && r.right() <= kPageWidth - kMargin &&
+                    r.top() >= kMargin && r.bottom() <= kPageHeight - kMargin)
+            << name.toStdString();
+      }
+    }
+    EXPECT_FALSE(boxes.empty()) << stem.toStdString();
+  }
+}
+
+// The pages of a generated form as the layout engine prints them.
+QString PrintToPdf(const QString& stem, const QString& fields, const QString& file, int pages) {
+  auto formuls = Load(PrintDefinitionText(stem)
+                          .first()
+                          .section(QStringLiteral("<root>"), 1)
+                          .section(QStringLiteral("</root>"), 0, 0) +
+                      QStringLiteral("<DOCDATA ID=\"D1\"><FDS>%1</FDS><FDV>FORMUL3</FDV>"
+                                     "<DC>\",\"</DC><TC>\" \"</TC><DTC>-</DTC>%2</DOCDATA>")
+                          .arg(stem, fields));
+  TPlexo2FormulDefinition* def = formuls->FormulDefinitionBySymbol(stem, QStringLiteral("FORMUL3"));
+  TPlexo2VCLPrintDocument document;
+  auto* pdf = new TKELT2LIBPDFPrinter;
+  pdf->SetPDFFileName(file);
+  document.SetPrinter(pdf);
+  document.SetFormuls(formuls.get());
+  TPagesSetup setup;
+  TPagesToPrint toPrint;
+  for (int p = 0; p < pages; ++p) {
+    const int s = setup.New();
+    setup.SetFormulDataID(s, QStringLiteral("D1"));
+    setup.SetFormulDefSymbol(s, stem);
+    setup.SetFormulDefVersion(s, QStringLiteral("FORMUL3"));
+    setup.SetPageScaleMethod(s, psm_orginal);
+    setup.SetPageDefID(s, 0, def && p < def->PageDefCount() ? def->PageDef(p)->ID() : 0);
+    toPrint.push_back({p + 1, s, s, false, false});
+  }
+  document.SetPagesSetup(setup);
+  document.SetPagesToPrint(toPrint);
+  EXPECT_TRUE(document.PrintPagesToPrinter());
+  return pdf->LastFileName();
+}
+
+TEST_F(GeneratedForms, AFilledPITDPrintsEachValueOnThePageOfItsPosition) {
+  QStringList stems = Stems().filter(QRegularExpression(QStringLiteral("^(PITD|PIT37)_\\d+$")));
+  ASSERT_FALSE(stems.isEmpty());
+  for (const QString& stem : stems) {
+    SCOPED_TRACE(stem.toStdString());
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    // Every printed amount gets its own number of złoty: 100 + its field
+    // number, and 37 grosze ("110,37" for field 10).
+    QString fields;
+    std::map<QString, int> expected;
+    for (int i = 0; i < doc.Elements().Count(); ++i) {
+      auto* f = dynamic_cast<TSourceField*>(doc.Elements().GetSource(i));
+      if (!f || f->Hidden || f->FieldType() != dt_Currency || f->Decimal != 2) continue;
+      const int n = f->Symbol().toInt();
+      fields += Amount(f->Symbol(), QStringLiteral("%1.37").arg(100 + n));
+      expected[QStringLiteral("%1,37").arg(100 + n)] = f->PageNum;
+    }
+    ASSERT_GT(expected.size(), 5u);
+    QTemporaryDir dir;
+    const QString file =
+        PrintToPdf(stem, fields, dir.filePath(stem + QStringLiteral(".pdf")), doc.PageCount());
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(PdfPageCount(file), doc.PageCount());
+    const std::vector<Word> words = PdfWords(file);
+    for (const auto& [text, page] : expected) {
+      const Word* w = FindWord(words, text);
+      ASSERT_NE(w, nullptr) << text.toStdString();
+      EXPECT_EQ(w->page, page) << text.toStdString();
+    }
+  }
+}
+
+TEST_F(GeneratedForms, RenderEveryPageThroughThePagePanelAndTheLayoutEngine) {
+  const QString out = qEnvironmentVariable("VAXO_FORM_PNG_DIR");
+  QTemporaryDir scratch;
+  const QDir dir(out.isEmpty() ? scratch.path() : out);
+  QDir().mkpath(dir.path());
+  for (const QString& stem : Stems()) {
+    SCOPED_TRACE(stem.toStdString());
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    TFormulPanel panel;
+    panel.CreateFull = true;
+    panel.SetFormulData(&doc);
+    doc.SetActive(true);
+    for (int page = 1; page <= doc.PageCount(); ++page) {
+      panel.SetActivePage(page);
+      panel.CreatePage();
+      const QPixmap shot = panel.grab();
+      EXPECT_GT(shot.width(), 500);
+      EXPECT_TRUE(shot.save(dir.filePath(QStringLiteral("%1_panel_%2.png").arg(stem).arg(page))));
+    }
+    const QString pdf =
+        PrintToPdf(stem, {}, dir.filePath(stem + QStringLiteral("_layout.pdf")), doc.PageCount());
+    QProcess ppm;
+    ppm.start(QStringLiteral("pdftoppm"),
+              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
+               dir.filePath(stem + QStringLiteral("_layout"))});
+    ASSERT_TRUE(ppm.waitForFinished(60000));
+    EXPECT_EQ(ppm.exitCode(), 0);
+    EXPECT_EQ(dir.entryList({stem + QStringLiteral("_layout*.png")}).size(), doc.PageCount());
+  }
+}
+
+}  // namespace
+}  // namespace app::generated_forms_test

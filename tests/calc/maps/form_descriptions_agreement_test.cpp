@@ -1,0 +1,196 @@
+// The form descriptions (app/resources/forms) against the library's
+// transfer maps: every position a map binds is printed (or kept) on the
+// form with a box of its data type, and every input box of the form is
+// bound by the map, to the same library item.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/maps/maps.h"
+#include "formgen/form_description.h"
+
+namespace calc::test::maps {
+namespace {
+
+namespace fs = std::filesystem;
+using formgen::TBoxType;
+using formgen::TStatementKind;
+
+// What kind of value a position holds, as the map's path ends and as the
+// description's box type says.
+enum class TKind { Amount, Text, Date, Logical, Number, Group, Other };
+
+TKind KindOfPath(std::string_view path) {
+  const auto dot = path.rfind('.');
+  const std::string_view last = dot == std::string_view::npos ? path : path.substr(dot + 1);
+  if (last == "Kwota") return TKind::Amount;
+  if (last == "Tekst") return TKind::Text;
+  if (last == "Data") return TKind::Date;
+  if (last == "Logiczny") return TKind::Logical;
+  if (last == "Rok" || last == "Liczba" || last == "Calkowita") return TKind::Number;
+  return TKind::Group;
+}
+
+TKind KindOfBox(TBoxType type) {
+  switch (type) {
+    case TBoxType::Amount:
+    case TBoxType::AmountZl:
+      return TKind::Amount;
+    case TBoxType::Text:
+    case TBoxType::Id:
+      return TKind::Text;
+    case TBoxType::Date:
+      return TKind::Date;
+    case TBoxType::Number:
+      return TKind::Number;
+    default:
+      return TKind::Other;
+  }
+}
+
+struct TPosition {
+  TKind Kind = TKind::Other;
+  std::string Item;
+  int Line = 0;
+};
+
+// Every position of a description by its printed number ("6_1" for an
+// option of group 6).
+std::map<std::string, TPosition> Positions(const formgen::TFormDescription& form) {
+  std::map<std::string, TPosition> out;
+  for (const formgen::TStatement& s : form.Body) {
+    switch (s.Kind) {
+      case TStatementKind::Box:
+      case TStatementKind::Hidden:
+        out[s.Number] = {KindOfBox(s.Type), s.Item, s.Line};
+        break;
+      case TStatementKind::Tick:
+        out[s.Number] = {TKind::Logical, s.Item, s.Line};
+        break;
+      case TStatementKind::Check:
+        out[s.Number] = {TKind::Group, {}, s.Line};
+        for (const formgen::TOption& o : s.Options)
+          out[s.Number + "_" + o.Number] = {TKind::Logical, o.Item, s.Line};
+        break;
+      default:
+        break;
+    }
+    for (const formgen::TSubField& sub : s.Subs)
+      out[sub.Name] = {KindOfBox(sub.Type), sub.Item, s.Line};
+  }
+  return out;
+}
+
+// The printed number of a map row: its table caption or symbol when that
+// is a position's number, else its binding symbol, else its number.
+bool IsNumberSymbol(std::string_view s) {
+  const auto bar = s.find('_');
+  const std::string_view nr = s.substr(0, bar);
+  if (bar != std::string_view::npos) {
+    const std::string_view option = s.substr(bar + 1);
+    if (option.empty() || option.find_first_not_of("0123456789") != std::string_view::npos)
+      return false;
+  }
+  return formgen::FieldNumberOf(std::string(nr)) != 0;
+}
+
+std::string PrintedNumber(const TWierszMapy& row) {
+  // A numbered position printed under a caption of its own ("06" for 26).
+  if (row.Rodzaj == TRodzajWierszaMapy::Pozycja && IsNumberSymbol(row.WierszPodpis))
+    return std::string(row.WierszPodpis);
+  if (IsNumberSymbol(row.WierszSymbol)) return std::string(row.WierszSymbol);
+  if (IsNumberSymbol(row.Symbol)) return std::string(row.Symbol);
+  return std::to_string(row.NrPola);
+}
+
+const TMapaTransferu* MapByName(const std::string& name, std::size_t& part) {
+  part = 0;
+  if (name == "pitd") return &MapaPITD();
+  if (name == "uspw") return &MapaUSPW();
+  part = name == "pit36" ? kCzescPIT36 : kCzescPIT37;
+  if (name == "pit37" || name == "pit36") return &MapaPITSkala();
+  return nullptr;
+}
+
+std::vector<fs::path> DescriptionFiles() {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(fs::path(VAXO_SOURCE_DIR) / "app/resources/forms"))
+    if (e.path().extension() == ".form") files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+TEST(FormDescriptionsAgreement, EveryDescriptionReadsAndItsMapExists) {
+  const std::vector<fs::path> files = DescriptionFiles();
+  ASSERT_FALSE(files.empty());
+  for (const fs::path& file : files) {
+    formgen::TFormDescription form;
+    ASSERT_NO_THROW(form = formgen::ReadDescription(file.string())) << file;
+    if (form.Map.empty()) continue;
+    std::size_t part = 0;
+    EXPECT_NE(MapByName(form.Map, part), nullptr) << file << ": unknown map " << form.Map;
+  }
+}
+
+TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
+  int compared = 0;
+  for (const fs::path& file : DescriptionFiles()) {
+    const formgen::TFormDescription form = formgen::ReadDescription(file.string());
+    std::size_t part = 0;
+    const TMapaTransferu* map = MapByName(form.Map, part);
+    if (map == nullptr) continue;
+    std::map<std::string, TPosition> positions = Positions(form);
+    std::map<std::string, bool> bound;
+    for (const auto& rows : map->Czesc(part).Wiersze) {
+      for (const TWierszMapy& row : rows) {
+        if (row.Rodzaj != TRodzajWierszaMapy::Pozycja &&
+            row.Rodzaj != TRodzajWierszaMapy::Podpozycja &&
+            row.Rodzaj != TRodzajWierszaMapy::Kratka && row.Rodzaj != TRodzajWierszaMapy::Grupa)
+          continue;
+        const std::string nr = PrintedNumber(row);
+        SCOPED_TRACE(file.filename().string() + " position " + nr);
+        const auto it = positions.find(nr);
+        ASSERT_NE(it, positions.end()) << "the map binds a position the form lacks";
+        EXPECT_EQ(it->second.Kind, KindOfPath(row.Sciezka)) << row.Sciezka;
+        if (!it->second.Item.empty()) {
+          EXPECT_EQ(it->second.Item, row.Sciezka);
+        }
+        bound[nr] = true;
+        ++compared;
+      }
+    }
+    for (const auto& [nr, position] : positions) {
+      if (position.Kind == TKind::Group && position.Item.empty()) continue;
+      EXPECT_TRUE(bound.count(nr)) << file.filename() << ":" << position.Line << ": input box "
+                                   << nr << " is bound by no row of map " << form.Map;
+    }
+  }
+  EXPECT_GT(compared, 0);
+}
+
+TEST(FormDescriptionsAgreement, AFaultInADescriptionNamesItsLine) {
+  const std::string text = "form X 1\npage\nrow\nbox 1 \"A\" amount\nbox 2 \"B\" money\n";
+  try {
+    formgen::ParseDescription(text, "x.form");
+    FAIL() << "an unknown type was accepted";
+  } catch (const formgen::TDescriptionError& e) {
+    EXPECT_EQ(std::string(e.what()), "x.form:5: unknown type: money");
+  }
+  EXPECT_THROW(formgen::ParseDescription("form X 1\npage\nbox 1 \"A\" text\n", "y.form"),
+               formgen::TDescriptionError);  // a position outside a row
+  EXPECT_THROW(formgen::ParseDescription("form X 1\nfoo\npage\n", "z.form"),
+               formgen::TDescriptionError);  // an unknown keyword
+}
+
+TEST(FormDescriptionsAgreement, FieldNumbersOfPrintedPositions) {
+  EXPECT_EQ(formgen::FieldNumberOf("10"), 10);
+  EXPECT_EQ(formgen::FieldNumberOf("10f"), 6010);  // f is the 6th letter
+  EXPECT_EQ(formgen::FieldNumberOf("05a"), 1005);
+  EXPECT_EQ(formgen::FieldNumberOf("A1"), 0);
+}
+
+}  // namespace
+}  // namespace calc::test::maps

@@ -1,0 +1,444 @@
+#include "form_layout.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace formgen {
+
+namespace {
+
+// Advance widths of Arial's printable ASCII characters, per 1000 of the em.
+constexpr int kArialWidths[95] = {
+    278, 278, 355, 556, 556, 889, 667,  191, 333, 333, 389, 584, 278, 333, 278, 278,  // ' '../
+    556, 556, 556, 556, 556, 556, 556,  556, 556, 556,                                // 0..9
+    278, 278, 584, 584, 584, 556, 1015,                                               // :..@
+    667, 667, 722, 722, 667, 611, 778,  722, 278, 500, 667, 556, 833,                 // A..M
+    722, 778, 667, 778, 722, 667, 611,  722, 667, 944, 667, 667, 611,                 // N..Z
+    278, 278, 278, 469, 556, 333,                                                     // [..`
+    556, 556, 500, 556, 556, 278, 556,  556, 222, 222, 500, 222, 833,                 // a..m
+    556, 556, 556, 556, 333, 500, 278,  556, 500, 722, 500, 500, 500,                 // n..z
+    334, 260, 334, 584};
+
+std::vector<char32_t> Decode(const std::string& s) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < n && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    out.push_back(cp);
+    i += static_cast<std::size_t>(n);
+  }
+  return out;
+}
+
+int CharWidth(char32_t c) {
+  switch (c) {
+    case U'ą':
+      return 556;
+    case U'ć':
+      return 500;
+    case U'ę':
+      return 556;
+    case U'ł':
+      return 222;
+    case U'ń':
+      return 556;
+    case U'ó':
+      return 556;
+    case U'ś':
+      return 500;
+    case U'ź':
+    case U'ż':
+      return 500;
+    case U'Ą':
+      return 667;
+    case U'Ć':
+      return 722;
+    case U'Ę':
+      return 667;
+    case U'Ł':
+      return 556;
+    case U'Ń':
+      return 722;
+    case U'Ó':
+      return 778;
+    case U'Ś':
+      return 667;
+    case U'Ź':
+    case U'Ż':
+      return 611;
+    default:
+      break;
+  }
+  if (c >= 32 && c < 127) return kArialWidths[c - 32];
+  return 1000;  // anything else: an em, more than any letter
+}
+
+constexpr int kPad = 8;
+constexpr int kFieldHeight = 46;
+constexpr int kCheckSize = 34;
+constexpr int kCellWidth = 46;
+constexpr int kPartBar = 54;
+constexpr int kSectionBar = 46;
+constexpr int kGap = 6;  // between the last caption line and the field
+
+struct TPlacer {
+  const TFormDescription& Form;
+  TFormLayout L;
+  int Page = 0;
+  int Y = kMargin;
+
+  int Width() const { return kPageWidth - 2 * kMargin; }
+  void NewPage() {
+    ++Page;
+    L.Pages = Page;
+    Y = kMargin;
+  }
+  void Ensure(int height) {
+    if (Y + height > kPageHeight - kMargin) NewPage();
+  }
+
+  void Title() {
+    const int h = 50;
+    int captionBottom = Y;
+    if (!Form.Caption.empty()) {
+      // The short caption large in the corner, on more lines when long.
+      const bool oneLine = TextWidth(Form.Caption, 60, true) <= 400;
+      const int lineH = oneLine ? 60 : 36;
+      for (const std::string& line : Wrap(Form.Caption, 400, lineH, true)) {
+        L.Captions.push_back(
+            {Page, {kMargin, captionBottom, 400, lineH}, line, true, TAlign::Left});
+        captionBottom += lineH;
+      }
+    }
+    std::vector<std::string> lines = Wrap(Form.Title, Width() - 420, h - 14, true);
+    int y = Y;
+    for (const std::string& line : lines) {
+      L.Captions.push_back(
+          {Page, {kMargin + 420, y, Width() - 420, h - 14}, line, true, TAlign::Center});
+      y += h - 14;
+    }
+    if (!Form.Subtitle.empty()) {
+      L.Captions.push_back(
+          {Page, {kMargin + 420, y, Width() - 420, 34}, Form.Subtitle, true, TAlign::Center});
+      y += 34;
+    }
+    Y = std::max(y, captionBottom) + 14;
+  }
+
+  void Bar(const TStatement& s, bool part) {
+    const int barH = part ? kPartBar : kSectionBar;
+    const int textH = part ? 34 : 30;
+    const std::string text = s.Number + ". " + s.Caption;
+    std::vector<std::string> lines = Wrap(text, Width() - 2 * kPad, textH, true);
+    const int h = std::max(barH, static_cast<int>(lines.size()) * textH + 2 * kPad);
+    Ensure(h + 120);  // keep a heading with what follows it
+    L.Frames.push_back({Page, {kMargin, Y, Width(), h}, part ? TShade::Part : TShade::Section, 0});
+    int y = Y + (h - static_cast<int>(lines.size()) * textH) / 2;
+    for (const std::string& line : lines) {
+      L.Captions.push_back(
+          {Page, {kMargin + kPad, y, Width() - 2 * kPad, textH}, line, true, TAlign::Left});
+      y += textH;
+    }
+    Y += h;
+  }
+
+  void SmallPrint(const TStatement& s) {
+    std::vector<std::string> lines = Wrap(s.Caption, Width() - 2 * kPad, kCaptionLine, false);
+    const int h = static_cast<int>(lines.size()) * kCaptionLine + 2 * kPad;
+    Ensure(h);
+    int y = Y + kPad;
+    for (const std::string& line : lines) {
+      L.Captions.push_back(
+          {Page, {kMargin + kPad, y, Width() - 2 * kPad, kCaptionLine}, line, false, TAlign::Left});
+      y += kCaptionLine;
+    }
+    Y += h;
+  }
+
+  // What one position of a row holds, placed relative to its box's corner.
+  struct TCell {
+    int Height = 0;
+    std::vector<TCaption> Captions;
+    std::vector<TField> Fields;
+    std::vector<TCheck> Checks;
+    std::vector<TLine> Lines;
+    std::vector<TFrame> Frames;
+  };
+
+  int CaptionLines(TCell& c, const std::string& text, int x, int y, int w) {
+    int n = 0;
+    for (const std::string& line : Wrap(text, w, kCaptionLine, false)) {
+      c.Captions.push_back(
+          {0, {x, y + n * kCaptionLine, w, kCaptionLine}, line, false, TAlign::Left});
+      ++n;
+    }
+    return n * kCaptionLine;
+  }
+
+  TCell BoxCell(const TStatement& s, int w) {
+    TCell c;
+    const int inner = w - 2 * kPad;
+    int y = kPad + CaptionLines(c, s.Number + ". " + s.Caption, kPad, kPad, inner);
+    TField f;
+    f.Field = s.Field != 0 ? s.Field : FieldNumberOf(s.Number);
+    f.Number = s.Number;
+    f.Type = s.Type;
+    f.Item = FullPath(Form, s.Item);
+    f.Caption = s.Caption;
+    const bool amount = s.Type == TBoxType::Amount || s.Type == TBoxType::AmountZl;
+    if (amount) {
+      // The złoty and grosze cells are named above the field.
+      const int fw = std::min(inner, 620);
+      const int fx = w - kPad - fw;
+      const int grW = s.Type == TBoxType::Amount ? 110 : 0;
+      y += kGap;
+      c.Captions.push_back(
+          {0, {fx + fw - grW - 60, y, 52, kCaptionLine}, "zł", false, TAlign::Right});
+      if (grW > 0) {
+        c.Captions.push_back(
+            {0, {fx + fw - grW + 8, y, grW - 16, kCaptionLine}, "gr", false, TAlign::Center});
+      }
+      y += kCaptionLine;
+      f.R = {fx, y, fw, kFieldHeight};
+      if (grW > 0) c.Lines.push_back({0, fx + fw - grW, y, fx + fw - grW, y + kFieldHeight});
+    } else {
+      y += kGap;
+      int cells = s.Cells;
+      if (s.Type == TBoxType::Date && cells == 0) cells = 10;
+      if (s.Type == TBoxType::Id && cells == 0) cells = std::max(1, s.Chars);
+      if (cells > 0 && s.Type != TBoxType::Text) {
+        const int cw = std::min(kCellWidth, inner / cells);
+        f.Cells = cells;
+        f.MaxChars = cells;
+        f.R = {kPad, y, cw * cells, kFieldHeight};
+      } else if (s.Type == TBoxType::Text) {
+        const int perLine = std::max(1, inner / 24);
+        f.MaxChars = s.Chars;
+        f.Lines = s.Chars > perLine ? std::min(3, (s.Chars + perLine - 1) / perLine) : 1;
+        f.R = {kPad, y, inner, kFieldHeight * f.Lines};
+      } else {
+        const int fw = std::min(inner, 420);
+        f.R = {w - kPad - fw, y, fw, kFieldHeight};
+      }
+    }
+    c.Frames.push_back({0, f.R, TShade::None, 2});
+    c.Fields.push_back(f);
+    c.Height = f.R.Bottom() + kPad;
+    return c;
+  }
+
+  TCell CheckCell(const TStatement& s, int w) {
+    TCell c;
+    const int inner = w - 2 * kPad;
+    const int field = s.Field != 0 ? s.Field : FieldNumberOf(s.Number);
+    if (s.Kind == TStatementKind::Tick) {
+      const int textW = inner - kCheckSize - 12;
+      const int h = CaptionLines(c, s.Number + ". " + s.Caption, kPad, kPad, textW);
+      TCheck k{0,
+               {kPad + textW + 12, kPad, kCheckSize, kCheckSize},
+               field,
+               s.Number,
+               1,
+               false,
+               FullPath(Form, s.Item),
+               s.Caption};
+      c.Checks.push_back(k);
+      c.Height = kPad + std::max(h, kCheckSize) + kPad;
+      return c;
+    }
+    int y = kPad;
+    if (!s.Caption.empty()) y += CaptionLines(c, s.Number + ". " + s.Caption, kPad, kPad, inner);
+    y += kGap;
+    // Options flow left to right, each as wide as its caption needs.
+    int x = kPad;
+    int lineH = 0;
+    for (const TOption& o : s.Options) {
+      const std::string text = o.Number + ". " + o.Caption;
+      const int natural = TextWidth(text, kCaptionLine, false) + 4;
+      const int textW = std::min(natural, inner - kCheckSize - 10);
+      const int itemW = kCheckSize + 10 + textW;
+      if (x > kPad && x + itemW > kPad + inner) {
+        y += lineH + kGap;
+        x = kPad;
+        lineH = 0;
+      }
+      TCheck k{0,    {x, y, kCheckSize, kCheckSize}, field,    s.Number, std::stoi(o.Number),
+               true, FullPath(Form, o.Item),         o.Caption};
+      c.Checks.push_back(k);
+      const int h = CaptionLines(c, text, x + kCheckSize + 10, y + 3, textW);
+      lineH = std::max(lineH, std::max(kCheckSize, h + 3));
+      x += itemW + 24;
+    }
+    c.Height = y + lineH + kPad;
+    return c;
+  }
+
+  void Row(std::vector<const TStatement*>& row) {
+    if (row.empty()) return;
+    int spans = 0;
+    for (const TStatement* s : row) spans += s->Span;
+    std::vector<TCell> cells;
+    std::vector<int> xs, ws;
+    int x = kMargin;
+    int used = 0;
+    int height = 0;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+      used += row[i]->Span;
+      const int right = kMargin + Width() * used / spans;
+      const int w = right - x;
+      cells.push_back(row[i]->Kind == TStatementKind::Box ? BoxCell(*row[i], w)
+                                                          : CheckCell(*row[i], w));
+      height = std::max(height, cells.back().Height);
+      xs.push_back(x);
+      ws.push_back(w);
+      x = right;
+    }
+    Ensure(height);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const int dx = xs[i], dy = Y;
+      TCell& c = cells[i];
+      L.Frames.push_back({Page, {dx, dy, ws[i], height}, TShade::None, 2});
+      for (TFrame f : c.Frames) {
+        f.Page = Page;
+        f.R.X += dx;
+        f.R.Y += dy;
+        L.Frames.push_back(f);
+      }
+      for (TCaption t : c.Captions) {
+        t.Page = Page;
+        t.R.X += dx;
+        t.R.Y += dy;
+        L.Captions.push_back(t);
+      }
+      for (TField f : c.Fields) {
+        f.Page = Page;
+        f.R.X += dx;
+        f.R.Y += dy;
+        L.Fields.push_back(f);
+      }
+      for (TCheck k : c.Checks) {
+        k.Page = Page;
+        k.R.X += dx;
+        k.R.Y += dy;
+        L.Checks.push_back(k);
+      }
+      for (TLine l : c.Lines) {
+        l.Page = Page;
+        l.X1 += dx;
+        l.X2 += dx;
+        l.Y1 += dy;
+        l.Y2 += dy;
+        L.Lines.push_back(l);
+      }
+    }
+    Y += height;
+    row.clear();
+  }
+
+  // Positions kept in the data without a place on the page, and the
+  // sub-fields a box's editor shows: fields that are not printed.
+  void Unprinted(const TStatement& s) {
+    auto add = [&](int field, const std::string& number, TBoxType type, const std::string& item,
+                   const std::string& caption) {
+      TField f;
+      f.Page = 1;
+      f.R = {kMargin, kMargin, 10, 10};
+      f.Field = field;
+      f.Number = number;
+      f.Type = type;
+      f.Hidden = true;
+      f.Item = FullPath(Form, item);
+      f.Caption = caption;
+      L.Fields.push_back(f);
+    };
+    if (s.Kind == TStatementKind::Hidden)
+      add(s.Field != 0 ? s.Field : FieldNumberOf(s.Number), s.Number, s.Type, s.Item, {});
+    for (const TSubField& sub : s.Subs)
+      add(FieldNumberOf(sub.Name), sub.Name, sub.Type, sub.Item, sub.Caption);
+  }
+};
+
+}  // namespace
+
+int TextWidth(const std::string& utf8, int height, bool bold) {
+  // Qt gives Arial's cell (ascent + descent) about 1.15 em; dividing by
+  // less overstates the em, so that the real text is never wider.
+  long long units = 0;
+  for (char32_t c : Decode(utf8)) units += CharWidth(c);
+  const double em = height / 1.10;
+  return static_cast<int>(units * em / 1000.0 * (bold ? 1.12 : 1.04)) + 2;
+}
+
+std::vector<std::string> Wrap(const std::string& utf8, int width, int height, bool bold) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::size_t sp = utf8.find(' ', i);
+    const std::string word = utf8.substr(i, sp == std::string::npos ? std::string::npos : sp - i);
+    i = sp == std::string::npos ? utf8.size() : sp + 1;
+    if (word.empty()) continue;
+    const std::string candidate = line.empty() ? word : line + " " + word;
+    if (line.empty() || TextWidth(candidate, height, bold) <= width) {
+      line = candidate;
+    } else {
+      lines.push_back(line);
+      line = word;
+    }
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
+
+TFormLayout LayOut(const TFormDescription& form) {
+  TPlacer p{form, {}};
+  std::vector<const TStatement*> row;
+  bool titled = false;
+  for (const TStatement& s : form.Body) {
+    switch (s.Kind) {
+      case TStatementKind::Page:
+        p.Row(row);
+        p.NewPage();
+        if (!titled) {
+          p.Title();
+          titled = true;
+        }
+        break;
+      case TStatementKind::Part:
+      case TStatementKind::Section:
+        p.Row(row);
+        p.Bar(s, s.Kind == TStatementKind::Part);
+        break;
+      case TStatementKind::Text:
+        p.Row(row);
+        p.SmallPrint(s);
+        break;
+      case TStatementKind::Row:
+        p.Row(row);
+        break;
+      case TStatementKind::Box:
+      case TStatementKind::Check:
+      case TStatementKind::Tick:
+        row.push_back(&s);
+        break;
+      case TStatementKind::Hidden:
+        break;
+    }
+  }
+  p.Row(row);
+  for (const TStatement& s : form.Body) p.Unprinted(s);
+  // A caption's box is as wide as its text: the page panel spreads a text
+  // over the whole width of its box.
+  for (TCaption& c : p.L.Captions) {
+    const int w = std::min(c.R.W, TextWidth(c.Text, c.R.H, c.Bold));
+    if (c.Align == TAlign::Center) c.R.X += (c.R.W - w) / 2;
+    if (c.Align == TAlign::Right) c.R.X += c.R.W - w;
+    c.R.W = w;
+  }
+  return p.L;
+}
+
+}  // namespace formgen

@@ -1,0 +1,90 @@
+#pragma once
+// The description laid out on A4 pages: every frame, bar, caption line,
+// input field and check box with its place in 0.1 mm from the page's top
+// left corner. Both the form project and the print definition are written
+// from this one layout, so that they cannot disagree.
+#include <string>
+#include <vector>
+
+#include "form_description.h"
+
+namespace formgen {
+
+inline constexpr int kPageWidth = 2100;
+inline constexpr int kPageHeight = 2970;
+inline constexpr int kMargin = 100;
+// The smallest caption line: its font's em is above 6 pt.
+inline constexpr int kCaptionLine = 28;
+
+struct TRect {
+  int X = 0, Y = 0, W = 0, H = 0;
+  int Right() const { return X + W; }
+  int Bottom() const { return Y + H; }
+};
+
+enum class TShade { None, Part, Section };
+enum class TAlign { Left, Center, Right };
+
+struct TFrame {
+  int Page = 1;
+  TRect R;
+  TShade Shade = TShade::None;  // a filled bar without a frame line
+  int Pen = 2;
+};
+
+struct TLine {
+  int Page = 1;
+  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+struct TCaption {
+  int Page = 1;
+  TRect R;  // its height is the font's cell height
+  std::string Text;
+  bool Bold = false;
+  TAlign Align = TAlign::Left;
+};
+
+struct TField {
+  int Page = 1;
+  TRect R;
+  int Field = 0;       // the field number (the project's symbol)
+  std::string Number;  // as printed
+  TBoxType Type = TBoxType::Text;
+  int Cells = 0;  // character cells of a comb field
+  int Lines = 1;
+  int MaxChars = 0;
+  bool Hidden = false;
+  std::string Item;  // full analytic path
+  std::string Caption;
+};
+
+struct TCheck {
+  int Page = 1;
+  TRect R;  // a square
+  int Field = 0;
+  std::string Number;  // of the position ("6", "4a")
+  int Option = 1;
+  bool Group = false;  // one of a group (dependent) or a yes/no position
+  std::string Item;
+  std::string Caption;
+};
+
+struct TFormLayout {
+  int Pages = 0;
+  std::vector<TFrame> Frames;
+  std::vector<TLine> Lines;
+  std::vector<TCaption> Captions;
+  std::vector<TField> Fields;
+  std::vector<TCheck> Checks;
+};
+
+TFormLayout LayOut(const TFormDescription& form);
+
+// The width a caption takes in Arial with a cell height of `height`, a
+// little more than the font itself needs.
+int TextWidth(const std::string& utf8, int height, bool bold);
+// Greedy word wrap to `width`; a word longer than the width stays whole.
+std::vector<std::string> Wrap(const std::string& utf8, int width, int height, bool bold);
+
+}  // namespace formgen

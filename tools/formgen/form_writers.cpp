@@ -1,0 +1,436 @@
+#include "form_writers.h"
+
+#include <QCryptographicHash>
+#include <QUuid>
+#include <map>
+#include <set>
+
+#include "shared/codepage1250.h"
+#include "shared/document_container.h"
+#include "shared/string_list.h"
+
+namespace formgen {
+
+namespace {
+
+// The colour table of the definitions: 1 black, 2 the shade of a section,
+// 3 the shade of a part, 4 white.
+constexpr const char* kColours[] = {"1=0", "2=15132390", "3=13421772", "4=16777215"};
+
+std::string Num(int v) { return std::to_string(v); }
+
+int TypPola(TBoxType t) {
+  switch (t) {
+    case TBoxType::Amount:
+    case TBoxType::AmountZl:
+      return 1;
+    case TBoxType::Percent:
+    case TBoxType::Decimal:
+      return 2;
+    case TBoxType::Number:
+      return 3;
+    case TBoxType::Date:
+      return 4;
+    case TBoxType::Text:
+    case TBoxType::Id:
+      return 0;
+  }
+  return 0;
+}
+
+bool RightAligned(TBoxType t) {
+  return t == TBoxType::Amount || t == TBoxType::AmountZl || t == TBoxType::Percent ||
+         t == TBoxType::Decimal || t == TBoxType::Number;
+}
+
+void Rect(std::vector<std::string>& out, const TRect& r) {
+  out.push_back("P1.X=" + Num(r.X));
+  out.push_back("P1.Y=" + Num(r.Y));
+  out.push_back("SZER=" + Num(r.W));
+  out.push_back("WYS=" + Num(r.H));
+}
+
+std::string Xml(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+// A quoted item of a comma list ("" stands for a quote).
+std::string Quoted(const std::string& s) {
+  std::string out = "\"";
+  for (char c : s) out += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return Xml(out + "\"");
+}
+
+std::string R100(const TRect& r) {
+  return Num(r.X * 10) + "," + Num(r.Y * 10) + "," + Num(r.Right() * 10) + "," +
+         Num(r.Bottom() * 10);
+}
+
+std::string Md5Hex(const std::string& bytes) {
+  return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Md5)
+      .toHex()
+      .toUpper()
+      .toStdString();
+}
+
+// A text in the platform's text form syntax: printable ASCII in quotes,
+// everything else as "#" and its code.
+std::string FmxString(const std::string& utf8) {
+  const QString text = QString::fromStdString(utf8);
+  std::string out;
+  bool open = false;
+  for (const QChar ch : text) {
+    const char16_t c = ch.unicode();
+    if (c >= 32 && c < 127) {
+      if (!open) out += '\'';
+      open = true;
+      out += c == '\'' ? std::string("''") : std::string(1, static_cast<char>(c));
+    } else {
+      if (open) out += '\'';
+      open = false;
+      out += "#" + Num(c);
+    }
+  }
+  if (open) out += '\'';
+  return out.empty() ? "''" : out;
+}
+
+}  // namespace
+
+std::vector<TVariant> Variants(const TFormDescription& form) {
+  std::vector<TVariant> v{{form.ResourceStem(), false}};
+  if (form.SpouseVariant) v.push_back({form.ResourceStem() + "_M", true});
+  return v;
+}
+
+std::vector<std::string> QrdLines(const TFormDescription& form, const TFormLayout& layout,
+                                  const TVariant& variant) {
+  std::vector<std::string> o;
+  o.push_back("[KOLORY]");
+  // Every line of the colour sections is a number: no end mark there.
+  for (const char* c : kColours) o.push_back(c);
+  o.push_back("[KOLORYDEF]");
+  for (const char* c : {"1=1", "2=1", "3=1", "4=1"}) o.push_back(c);
+  o.push_back("[OPIS]");
+  o.push_back("SYMBOL=" + variant.Symbol);
+  o.push_back("OPIS=" + form.Title + (form.Subtitle.empty() ? "" : " " + form.Subtitle));
+  o.push_back("OPISK=" + form.Caption);
+  if (variant.Spouse) o.push_back("OPISK2=" + form.Caption + " (małżonek)");
+  o.push_back("WEWNRWZORU=" + form.Version);
+  o.push_back("*");
+  o.push_back("[PARAM]");
+  o.push_back("FORMATDATY=dd-MM-yyyy");
+  o.push_back("*");
+  o.push_back("[FORMULARZ]");
+  for (int page = 1; page <= layout.Pages; ++page) {
+    o.push_back("[KARTKA]");
+    o.push_back("NRSTR=" + Num(page));
+    Rect(o, {0, 0, kPageWidth, kPageHeight});
+    o.push_back("*");
+    for (const TFrame& f : layout.Frames) {
+      if (f.Page != page) continue;
+      if (f.Shade != TShade::None) {
+        o.push_back("[OBSZAR]");
+        o.push_back("NRSTR=" + Num(page));
+        Rect(o, f.R);
+        o.push_back(std::string("NRKOLORU=") + (f.Shade == TShade::Part ? "3" : "2"));
+      } else {
+        o.push_back("[PROSTOKAT]");
+        o.push_back("NRSTR=" + Num(page));
+        Rect(o, f.R);
+        o.push_back("GR=" + Num(f.Pen));
+        o.push_back("NRKOLORU=1");
+        o.push_back("TYPWYPEL=1");
+      }
+      o.push_back("*");
+    }
+    for (const TLine& l : layout.Lines) {
+      if (l.Page != page) continue;
+      o.push_back("[KRESKA]");
+      o.push_back("NRSTR=" + Num(page));
+      o.push_back("P1.X=" + Num(l.X1));
+      o.push_back("P1.Y=" + Num(l.Y1));
+      o.push_back("P2.X=" + Num(l.X2));
+      o.push_back("P2.Y=" + Num(l.Y2));
+      o.push_back("GR=2");
+      o.push_back("NRKOLORU=1");
+      o.push_back("*");
+    }
+    for (const TCaption& t : layout.Captions) {
+      if (t.Page != page) continue;
+      o.push_back("[NAPIS]");
+      o.push_back("NRSTR=" + Num(page));
+      Rect(o, t.R);
+      o.push_back("NAPIS=" + t.Text);
+      o.push_back("CZCIONKA=Arial");
+      o.push_back(std::string("WYR=") + (t.Align == TAlign::Left     ? "0"
+                                         : t.Align == TAlign::Center ? "1"
+                                                                     : "2"));
+      if (t.Bold) o.push_back("GR=700");
+      o.push_back("*");
+    }
+    for (const TField& f : layout.Fields) {
+      if (f.Page != page) continue;
+      o.push_back("[POLE]");
+      o.push_back("NRSTR=" + Num(page));
+      o.push_back("NRP=" + Num(f.Field));
+      o.push_back("NRTX=" + f.Number);
+      o.push_back("TYPPOLA=" + Num(TypPola(f.Type)));
+      Rect(o, f.R);
+      if (!f.Caption.empty()) o.push_back("NAPIS=" + f.Caption);
+      o.push_back(std::string("WYR=") + (RightAligned(f.Type) ? "2" : "0"));
+      if (f.Type == TBoxType::Amount || f.Type == TBoxType::Percent || f.Type == TBoxType::Decimal)
+        o.push_back("DOKL=2");
+      if (f.Type == TBoxType::AmountZl || f.Type == TBoxType::Number) o.push_back("DOKL=0");
+      if (f.Cells > 0) {
+        o.push_back("MAXZNAKOW=" + Num(f.Cells));
+        o.push_back("GRKRATKI=2");
+        o.push_back("CZYROWNO=1");
+      } else if (f.MaxChars > 0) {
+        o.push_back("MAXZNAKOW=" + Num(f.MaxChars));
+      }
+      if (f.Lines > 1) o.push_back("MAXLINII=" + Num(f.Lines));
+      if (f.Hidden) o.push_back("UKRYTE=1");
+      o.push_back("*");
+    }
+    for (const TCheck& k : layout.Checks) {
+      if (k.Page != page) continue;
+      o.push_back("[PRZELACZNIK]");
+      o.push_back("NRSTR=" + Num(page));
+      o.push_back("NRP=" + Num(k.Field));
+      o.push_back("NRPRZEL=" + Num(k.Option));
+      o.push_back("NRTX=" + k.Number);
+      o.push_back(std::string("TYP=") + (k.Group ? "0" : "1"));
+      Rect(o, k.R);
+      if (!k.Caption.empty()) o.push_back("NAPIS=" + k.Caption);
+      o.push_back("*");
+    }
+  }
+  return o;
+}
+
+std::string QrdHeader(const TVariant& variant, const std::string& date) {
+  return ".QRD_V_1.0.0#D=" + date + "#S=" + variant.Symbol + "#U=1##";
+}
+
+std::string ProjectImage(const TFormDescription& form, const TFormLayout& layout,
+                         const TVariant& variant, const std::string& date) {
+  auto container = vaxo::TK3VFile::CreateInMemory();
+  // The project's information block: read and passed over by the loader.
+  container->AddBlock(".INF_V_1.0.0#S=" + variant.Symbol + "##\n", true, {}, true, "INF");
+  // The definition is code page 1250 text with CR LF line ends.
+  std::string text = QrdHeader(variant, date) + "\r\n";
+  for (const std::string& line : QrdLines(form, layout, variant)) text += line + "\r\n";
+  container->AddBlock(vaxo::Utf8ToCp1250(text), true, {}, true, "QRD");
+  return container->Image();
+}
+
+std::string PrintDefinition(const TFormDescription& form, const TFormLayout& layout,
+                            const TVariant& variant) {
+  int id = 0;
+  auto next = [&] { return Num(++id); };
+  std::string x = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><root>";
+  x += "<FDEF SYMBOL=\"" + Xml(variant.Symbol) + "\" VERSION=\"FORMUL3\">";
+  x += "<DC>\",\"</DC><TC>\" \"</TC>";
+  x += "<C>" + Quoted(form.Title) + "</C>";
+  x += "<SC>" + Quoted(form.Caption) + "</SC>";
+  x += "<FFSC>" + Quoted(form.Caption) + "</FFSC>";
+  x += "<FFS>" + Quoted(form.Family.empty() ? form.Symbol : form.Family) + "</FFS>";
+  x += "<FV>" + Quoted(form.Version) + "</FV>";
+  x += "\n<GRAPH>";
+  // The mark of a ticked box: its two diagonals.
+  const std::string cross = next();
+  const std::string down = next();
+  const std::string up = next();
+  x += "<FD ID=\"" + cross + "\"><PL ID=\"" + down + "\"><XY>0,0,340,340</XY></PL><PL ID=\"" + up +
+       "\"><XY>0,340,340,0</XY></PL></FD>";
+  std::map<const TField*, std::string> fieldGraphic;
+  std::map<const TCheck*, std::string> checkGraphic;
+  std::vector<std::string> pageIds;
+  for (int page = 1; page <= layout.Pages; ++page) {
+    const std::string pd = next();
+    pageIds.push_back(pd);
+    x += "\n<PD ID=\"" + pd + "\"><R>0,0,21000,29700</R>";
+    x += "<FN ID=\"" + next() + "\"><N>Arial</N></FN>";
+    // A brush stays chosen for the elements after it: frames are not filled.
+    const std::string clear = "<BR ID=\"%\"><C>16777215</C><S>Clear</S></BR>";
+    auto clearBrush = [&] {
+      std::string b = clear;
+      b.replace(b.find('%'), 1, next());
+      return b;
+    };
+    x += clearBrush();
+    for (const TFrame& f : layout.Frames) {
+      if (f.Page != page) continue;
+      if (f.Shade != TShade::None) {
+        const std::string br = next();
+        x += "<BR ID=\"" + br + "\"><C>" + (f.Shade == TShade::Part ? "13421772" : "15132390") +
+             "</C><S>Solid</S></BR>";
+        x += "<RC ID=\"" + next() + "\"><R>" + R100(f.R) + "</R><A>" + br + "</A></RC>";
+        x += clearBrush();
+      } else {
+        x += "<RC ID=\"" + next() + "\"><R>" + R100(f.R) + "</R></RC>";
+      }
+    }
+    for (const TLine& l : layout.Lines) {
+      if (l.Page != page) continue;
+      x += "<PL ID=\"" + next() + "\"><XY>" + Num(l.X1 * 10) + "," + Num(l.Y1 * 10) + "," +
+           Num(l.X2 * 10) + "," + Num(l.Y2 * 10) + "</XY></PL>";
+    }
+    for (const TCaption& t : layout.Captions) {
+      if (t.Page != page) continue;
+      x += "<ML ID=\"" + next() + "\"><R>" + R100(t.R) + "</R><TX>" + Quoted(t.Text) +
+           "</TX><MXL>1</MXL><AL>" +
+           (t.Align == TAlign::Left     ? "Left"
+            : t.Align == TAlign::Center ? "Center"
+                                        : "Right") +
+           "</AL></ML>";
+    }
+    for (const TField& f : layout.Fields) {
+      if (f.Page != page || f.Hidden) continue;
+      const std::string g = next();
+      fieldGraphic[&f] = g;
+      x += "<ML ID=\"" + g + "\"><R>" + R100(f.R) + "</R><MXL>" + Num(f.Lines) + "</MXL>" +
+           (RightAligned(f.Type) ? "<AL>Right</AL>" : "") + "</ML>";
+    }
+    for (const TCheck& k : layout.Checks) {
+      if (k.Page != page) continue;
+      x += "<RC ID=\"" + next() + "\"><R>" + R100(k.R) + "</R></RC>";
+      const std::string g = next();
+      checkGraphic[&k] = g;
+      x += "<DW ID=\"" + g + "\"><E>" + cross + "</E><RC>" + R100(k.R) + "</RC><VF>1</VF></DW>";
+    }
+    x += "</PD>";
+  }
+  x += "\n<FIELDSDEF>";
+  for (const TField& f : layout.Fields) {
+    if (f.Hidden) continue;
+    const std::string s = "<S>" + Num(f.Field) + "</S><SV>" + Quoted(f.Number) + "</SV><GID>" +
+                          fieldGraphic[&f] + "</GID>";
+    switch (f.Type) {
+      case TBoxType::Amount:
+      case TBoxType::AmountZl:
+        x += "<CF ID=\"" + next() + "\">" + s + "<D>" + (f.Type == TBoxType::Amount ? "2" : "0") +
+             "</D><DC>\",\"</DC><TC>\" \"</TC></CF>";
+        break;
+      case TBoxType::Percent:
+      case TBoxType::Decimal:
+        x += "<FF ID=\"" + next() + "\">" + s + "<D>2</D><DC>\",\"</DC><TC>\" \"</TC></FF>";
+        break;
+      case TBoxType::Date:
+        x += "<DF ID=\"" + next() + "\">" + s + "<F>dd-mm-yyyy</F></DF>";
+        break;
+      default:
+        x += "<SF ID=\"" + next() + "\">" + s + "</SF>";
+    }
+  }
+  // A group's options and a yes/no position are boxes of one bits field.
+  std::map<int, std::vector<const TCheck*>> groups;
+  std::vector<int> order;
+  for (const TCheck& k : layout.Checks) {
+    if (!groups.count(k.Field)) order.push_back(k.Field);
+    groups[k.Field].push_back(&k);
+  }
+  for (int field : order) {
+    const std::string bits = next();
+    std::vector<std::string> ids;
+    for (std::size_t i = 0; i < groups[field].size(); ++i) ids.push_back(Num(id + 1 + int(i)));
+    x += "<BIF ID=\"" + bits + "\"><S>" + Num(field) + "</S><SV>" +
+         Quoted(groups[field].front()->Number) + "</SV><BI>" + ids.front() + "</BI></BIF>";
+    for (const TCheck* k : groups[field]) {
+      x += "<BF ID=\"" + next() + "\"><S>" + Num(field) + "/" + Num(k->Option) + "</S><GID>" +
+           checkGraphic[k] + "</GID><BI>" + bits + "</BI></BF>";
+    }
+  }
+  x += "</FIELDSDEF></GRAPH>\n<DP>";
+  for (std::size_t i = 0; i < pageIds.size(); ++i)
+    x += (i ? "," : "") + std::string("\"") + pageIds[i] + "," + Num(int(i) + 1) + "\"";
+  x += "</DP></FDEF></root>\n";
+  return x;
+}
+
+std::string FieldOrderGuid(const TVariant& variant) {
+  // A name-based GUID: the same list keeps its name from build to build.
+  const QUuid uuid = QUuid::createUuidV5(QUuid(), QString::fromStdString("FO/" + variant.Symbol));
+  return uuid.toString(QUuid::WithoutBraces).toStdString();
+}
+
+TNamedResource FieldOrder(const TFormDescription& form, const TVariant& variant) {
+  std::string name = "FO";
+  for (char c : FieldOrderGuid(variant))
+    if (c != '-') name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  std::string text;
+  auto add = [&](const std::string& item) {
+    if (!item.empty()) text += "{" + FullPath(form, item) + "}\r\n";
+  };
+  for (const TStatement& s : form.Body) {
+    add(s.Item);
+    for (const TOption& o : s.Options) add(o.Item);
+    for (const TSubField& sub : s.Subs) add(sub.Item);
+  }
+  return {name, text};
+}
+
+std::string FmxName(const std::string& symbol, const std::string& analyticPath) {
+  return "FMX" + Md5Hex(symbol + analyticPath);
+}
+
+std::vector<TNamedResource> SubFieldEditors(const TFormDescription& form, const TVariant& variant) {
+  std::vector<TNamedResource> result;
+  for (const TStatement& s : form.Body) {
+    if (s.Subs.empty() || s.Item.empty()) continue;
+    const std::string path = FullPath(form, s.Item);
+    const int rowH = 28;
+    std::string t = "object TFMXEditorScheme\r\n";
+    t += "  Position.X = 0.000000000000000000\r\n  Position.Y = 0.000000000000000000\r\n";
+    t += "  Size.Width = 520.000000000000000000\r\n";
+    t += "  Size.Height = " + Num(16 + rowH * int(s.Subs.size())) + ".000000000000000000\r\n";
+    t += "  Size.PlatformDefault = False\r\n";
+    t += "  TabOrder = 0\r\n";
+    t += "  Title = " + FmxString("Podpola do poz. " + s.Number) + "\r\n";
+    t += "  AnalysisClassName = " + FmxString("{" + path + "}") + "\r\n";
+    int tab = 0;
+    for (std::size_t i = 0; i < s.Subs.size(); ++i) {
+      const TSubField& sub = s.Subs[i];
+      const int y = 8 + rowH * int(i);
+      t += "  object TFMXEditorLabel\r\n";
+      t += "    Position.X = 8.000000000000000000\r\n";
+      t += "    Position.Y = " + Num(y) + ".000000000000000000\r\n";
+      t += "    Size.Width = 320.000000000000000000\r\n    Size.Height = 22.000000000000000000\r\n";
+      t += "    Size.PlatformDefault = False\r\n";
+      t += "    TextSettings.WordWrap = True\r\n";
+      t += "    Text = " + FmxString(sub.Name + ". " + sub.Caption) + "\r\n";
+      t += "  end\r\n";
+      t += "  object TFMXEditorEdit\r\n";
+      t += "    Position.X = 336.000000000000000000\r\n";
+      t += "    Position.Y = " + Num(y) + ".000000000000000000\r\n";
+      t += "    Size.Width = 176.000000000000000000\r\n    Size.Height = 22.000000000000000000\r\n";
+      t += "    Size.PlatformDefault = False\r\n";
+      t += "    TabOrder = " + Num(++tab) + "\r\n";
+      if (!sub.Item.empty())
+        t += "    AnalysisClassName = " + FmxString("{" + FullPath(form, sub.Item) + "}") + "\r\n";
+      t += "  end\r\n";
+    }
+    t += "end\r\n";
+    result.push_back({FmxName(variant.Symbol, path), t});
+  }
+  return result;
+}
+
+}  // namespace formgen
