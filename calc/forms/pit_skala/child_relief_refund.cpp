@@ -12,7 +12,6 @@
 #include "calc/forms/pit36l.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "calc/forms/pito/pito.h"
 
 namespace calc {
 namespace {
@@ -58,12 +57,14 @@ TPITSkala* DrugieZeznanieDodZwrotu(const TPITSkala& pPIT) {
 // ---------------------------------------------------------------------------
 // The PIT/O annexes
 
-std::vector<pito::TPITO*> ZalacznikiPITOZeznania(const TPITSkala& pPIT) {
-  std::vector<pito::TPITO*> zalaczniki;
+std::vector<TUlgaNaDzieciPITO*> ZalacznikiPITOZeznania(const TPITSkala& pPIT) {
+  std::vector<TUlgaNaDzieciPITO*> zalaczniki;
   if (pPIT.VaxoO == nullptr) return zalaczniki;
   const int liczba = pPIT.VaxoO->Count();
   for (int i = 0; i < liczba; ++i)
-    if (auto* zal = dynamic_cast<pito::TPITO*>(pPIT.VaxoO->GetItem(i))) zalaczniki.push_back(zal);
+    if (auto* zal =
+            dynamic_cast<TUlgaNaDzieciPITO*>(static_cast<TFormNode*>(pPIT.VaxoO->GetItem(i))))
+      zalaczniki.push_back(zal);
   return zalaczniki;
 }
 
@@ -72,11 +73,8 @@ std::vector<pito::TPITO*> ZalacznikiPITOZeznania(const TPITSkala& pPIT) {
 Currency UlgaPrzyslugujacaDodZwrotu(const std::vector<TPITSkala*>& pZeznania, int pKolumna) {
   Currency suma = 0;
   for (TPITSkala* pit : pZeznania)
-    for (pito::TPITO* zal : ZalacznikiPITOZeznania(*pit))
-      for (pito::TPITO_DaneIdentyfikacyjneDziecka* dziecko : zal->PITO_DaneIdentyfikacyjneDziecka)
-        suma = AmountAdd(suma,
-                         KwotaPola(dziecko->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pKolumna)
-                                       ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci));
+    for (TUlgaNaDzieciPITO* zal : ZalacznikiPITOZeznania(*pit))
+      suma = AmountAdd(suma, zal->UlgaNaDzieciPrzyslugujaca(pKolumna));
   return suma;
 }
 
@@ -84,10 +82,8 @@ Currency UlgaPrzyslugujacaDodZwrotu(const std::vector<TPITSkala*>& pZeznania, in
 Currency UlgaOdliczonaDodZwrotu(const std::vector<TPITSkala*>& pZeznania, int pKolumna) {
   Currency suma = 0;
   for (TPITSkala* pit : pZeznania)
-    for (pito::TPITO* zal : ZalacznikiPITOZeznania(*pit))
-      suma = AmountAdd(
-          suma, KwotaPola(zal->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna)
-                              ->PITO_UlgaNaDzieci));
+    for (TUlgaNaDzieciPITO* zal : ZalacznikiPITOZeznania(*pit))
+      suma = AmountAdd(suma, zal->UlgaNaDzieciOdliczona(pKolumna));
   return suma;
 }
 
@@ -100,9 +96,8 @@ bool JestJakiekolwiekPITO(const TFormNode* pNode) {
 // The first annex has the child relief computed by the program with every
 // return known; false without annexes.
 bool UlgaZeWszystkichZeznan(const TPITSkala& pPIT) {
-  const std::vector<pito::TPITO*> zalaczniki = ZalacznikiPITOZeznania(pPIT);
-  return !zalaczniki.empty() &&
-         zalaczniki.front()->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci->WszystkiePITZnane();
+  const std::vector<TUlgaNaDzieciPITO*> zalaczniki = ZalacznikiPITOZeznania(pPIT);
+  return !zalaczniki.empty() && zalaczniki.front()->UlgaNaDzieciZeWszystkichPITZnanych();
 }
 
 // ---------------------------------------------------------------------------
