@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calc/forms/common/position_number_hook.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::dodatkowy_zwrot {

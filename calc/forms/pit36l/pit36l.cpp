@@ -1,4 +1,4 @@
-#include "calc/forms/pit36l.h"
+#include "calc/forms/pit36l/pit36l.h"
 
 namespace calc {
 

@@ -1,4 +1,4 @@
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 
 #include <pugixml.hpp>
 #include <string_view>
