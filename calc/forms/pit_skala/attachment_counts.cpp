@@ -88,12 +88,6 @@ bool OpodatkowanieWspolne(const TPITSkala& pPIT) {
              pPIT, pPIT.PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZmarlym);
 }
 
-bool OpodatkowanieOsobne(const TPITSkala& pPIT) {
-  return OpodatkowanieIndywidualne(pPIT) ||
-         WybranoSposobOpodatkowania(
-             pPIT, pPIT.PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------

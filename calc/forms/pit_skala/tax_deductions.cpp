@@ -93,13 +93,6 @@ TPIT36_OdliczeniaOdPodatkuOsoby* OdliczeniaOdPodatkuMiejsca(TPITSkala& pPIT, int
   return pPIT.OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pMiejsce);
 }
 
-// Individual taxation, or the taxation of a single parent.
-bool OpodatkowanieOsobne(const TPITSkala& pPIT) {
-  return OpodatkowanieIndywidualne(pPIT) ||
-         WybranoSposobOpodatkowania(
-             pPIT, pPIT.PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci);
-}
-
 // The first PIT/O of the return whose number is 1, as it answers the
 // return's questions; nullptr when there is none.
 TZapytaniaPITO* PierwszyPITOZeznania(TPITSkala& pPIT) {
