@@ -14,7 +14,7 @@
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit28/pit28.h"
-#include "calc/forms/pit_skala/losses_deductions.h"
+#include "calc/forms/pit_skala/deductions/losses_deductions.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/person/person_splits.h"
 #include "support/person_test_support.h"
