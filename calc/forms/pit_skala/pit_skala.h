@@ -34,6 +34,7 @@
 #include "calc/forms/pit_skala/income/property_rights.h"
 #include "calc/forms/pit_skala/income/totals.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
+#include "calc/forms/pit_skala/settlement/child_relief_refund.h"
 #include "calc/forms/pit_skala/settlement/refund_signatures.h"
 #include "calc/forms/pit_skala/tax/flat_rate_advances.h"
 #include "calc/forms/pit_skala/tax/tax_computation.h"
