@@ -25,6 +25,7 @@
 #include "calc/forms/pit_skala/deductions/base_increase.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
 #include "calc/forms/pit_skala/deductions/tax_deductions.h"
+#include "calc/forms/pit_skala/foreign/foreign_income.h"
 #include "calc/forms/pit_skala/header/header.h"
 #include "calc/forms/pit_skala/header/identification.h"
 #include "calc/forms/pit_skala/income/business_rental.h"

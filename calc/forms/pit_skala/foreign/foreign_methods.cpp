@@ -6,6 +6,7 @@
 #include "calc/engine/tables/tax_limits.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/foreign/foreign_income.h"
 #include "calc/forms/pit_skala/income/business_rental.h"
 #include "calc/forms/pit_skala/income/employment.h"
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
@@ -13,7 +14,6 @@
 #include "calc/forms/pit_skala/income/property_rights.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
-#include "calc/forms/pit_skala/tax/tax_computation.h"
 
 namespace calc {
 

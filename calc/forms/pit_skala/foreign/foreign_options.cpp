@@ -8,10 +8,10 @@
 
 #include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/foreign/foreign_income.h"
 #include "calc/forms/pit_skala/income/personal_activity.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
-#include "calc/forms/pit_skala/tax/tax_computation.h"
 
 namespace calc {
 namespace {

@@ -13,6 +13,7 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/pit_skala/foreign/foreign_income.h"
 #include "calc/forms/pit_skala/income/employment.h"
 #include "calc/forms/pit_skala/income/info_return_rules.h"
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
