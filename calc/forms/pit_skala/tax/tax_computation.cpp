@@ -141,14 +141,20 @@ TSkalaPodatku SkalaPodatkuRoku(TGlobalSettings& pGS) {
           ExtendedToCurrency(pGS.LimitPodatkowy(lpPierwszyProgPodatkowy, rok))};
 }
 
-// The tax on the base by the scale, less the tax-reducing amount, before any
-// floor at 0.
-Currency PodatekZeSkali(const TSkalaPodatku& pSkala, Currency pPodstawa, Currency pKwotaZmn) {
-  const long double b = static_cast<long double>(pPodstawa);
+// The tax on the base by the scale, less the tax-reducing amount, in units
+// of an amount before any rounding or floor at 0: the one formula of the
+// scale, which the plain scale and the progression method both apply.
+long double PodatekZeSkaliWJednostkach(const TSkalaPodatku& pSkala, long double pPodstawa,
+                                       Currency pKwotaZmn) {
   const long double p = static_cast<long double>(pSkala.Prog);
-  if (pPodstawa <= pSkala.Prog) return DoJednostkiKwoty(pSkala.StawkaNizsza / 100 * b - pKwotaZmn);
-  return DoJednostkiKwoty(p * pSkala.StawkaNizsza / 100 + pSkala.StawkaWyzsza / 100 * (b - p) -
-                          pKwotaZmn);
+  if (pPodstawa <= p) return pSkala.StawkaNizsza / 100 * pPodstawa - pKwotaZmn;
+  return p * pSkala.StawkaNizsza / 100 + pSkala.StawkaWyzsza / 100 * (pPodstawa - p) - pKwotaZmn;
+}
+
+// The same rounded to a whole unit.
+Currency PodatekZeSkali(const TSkalaPodatku& pSkala, Currency pPodstawa, Currency pKwotaZmn) {
+  return DoJednostkiKwoty(
+      PodatekZeSkaliWJednostkach(pSkala, static_cast<long double>(pPodstawa), pKwotaZmn));
 }
 
 // A value in złoty rounded to grosze half away from zero, back in units.
@@ -221,12 +227,8 @@ Currency TObliczaniePodatkuSkali::MetodaProgresji() {
                 2);
   const Currency r = KwotaZmniejszajaca(c);
   const long double cc = static_cast<long double>(c);
-  const long double p = static_cast<long double>(FSkala.Prog);
   const Currency podatekOdSumy =
-      c > FSkala.Prog
-          ? DoGroszy((p * FSkala.StawkaNizsza / 100 + FSkala.StawkaWyzsza / 100 * (cc - p) - r) /
-                     kCurrencyUnitsPerZloty)
-          : DoGroszy((cc * FSkala.StawkaNizsza / 100 - r) / kCurrencyUnitsPerZloty);
+      DoGroszy(PodatekZeSkaliWJednostkach(FSkala, cc, r) / kCurrencyUnitsPerZloty);
   if (c <= FSkala.Prog && podatekOdSumy <= 0) return 0;
   const long double stopa = RoundDouble(
       rtNearest, 0.01, static_cast<double>(static_cast<long double>(podatekOdSumy) / cc * 100));
