@@ -10,7 +10,7 @@
 #include <string>
 
 #include "calc/engine/tree/global_settings.h"
-#include "calc/forms/pit_skala/attachments.h"
+#include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/form_set.h"
 

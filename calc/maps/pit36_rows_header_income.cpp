@@ -9,8 +9,8 @@ namespace {
 using namespace wiersze;
 }  // namespace
 
-// Strike-outs, document number, year, manner of taxation, office, purpose,
-// both persons' names and addresses, additional information, exemption years.
+// PIT-36: the identifiers, the document number and the title strike-outs
+// (before the rows both returns share, WierszeNaglowkaPITSkali).
 std::span<const TWierszMapy> WierszePIT36Naglowek() {
   static constexpr TWierszMapy kWiersze[] = {
       KratkaZPodpisem("511_1", "skr.1/1",
@@ -28,44 +28,14 @@ std::span<const TWierszMapy> WierszePIT36Naglowek() {
       Pozycja(600, "3. Nr dok", "NrDokumentu.Tekst"),
       KratkaZPodpisem("519_1", "skr.5", "PITSkala_SkresleniePIT36.Logiczny"),
       KratkaZPodpisem("520_1", "skr.6", "PITSkala_SkresleniePIT36S.Logiczny"),
-      Pozycja(5, "PITSkala_Rok.Rok"),
-      Kratka("6_1", "PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny"),
-      Kratka("6_2", "PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny"),
-      Kratka("6_3", "PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"),
-      Kratka("6_4", "PIT36PIT37_SposOpodatkowania.OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"),
-      Kratka("7_1", "Podatnik.PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy.Logiczny"),
-      Kratka("8_1", "Malzonek.PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy.Logiczny"),
-      Pozycja(9, "UrzadSkarbowy.Tekst"),
-      Alias("9", "UrzadSkarbowy"),
-      Kratka("10_1", "CelZlozenia.ZlozenieZeznania.Logiczny"),
-      Kratka("10_2", "CelZlozenia.KorektaZeznania.Logiczny"),
-      Alias("10", "CelZlozenia"),
-      Pozycja(11, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
-      Alias("11", "NazwiskoPodatnika"),
-      Podpozycja("11", "11a",
-                 "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny"),
-      Pozycja(12, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
-      Alias("12", "ImiePodatnika"),
-      Pozycja(13, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data"),
-      Alias("13", "DataUrPodatnika"),
-      Pozycja(14, "Podatnik.AdresOsobyFizycznej.Kraj.Tekst"),
-      Alias("14", "KrajPodatnika"),
-      Pozycja(15, "Podatnik.AdresOsobyFizycznej.Wojewodztwo.Tekst"),
-      Alias("15", "WojPodatnika"),
-      Pozycja(16, "Podatnik.AdresOsobyFizycznej.Powiat.Tekst"),
-      Alias("16", "PowPodatnika"),
-      Pozycja(17, "Podatnik.AdresOsobyFizycznej.Gmina.Tekst"),
-      Alias("17", "GmiPodatnika"),
-      Pozycja(18, "Podatnik.AdresOsobyFizycznej.Ulica.Tekst"),
-      Alias("18", "UliPodatnika"),
-      Pozycja(19, "Podatnik.AdresOsobyFizycznej.NrDomu.Tekst"),
-      Alias("19", "NrDPodatnika"),
-      Pozycja(20, "Podatnik.AdresOsobyFizycznej.NrLokalu.Tekst"),
-      Alias("20", "NrLPodatnika"),
-      Pozycja(21, "Podatnik.AdresOsobyFizycznej.Miejscowosc.Tekst"),
-      Alias("21", "MiePodatnika"),
-      Pozycja(22, "Podatnik.AdresOsobyFizycznej.KodPocztowy.Tekst"),
-      Alias("22", "KodPPodatnika"),
+  };
+  return kWiersze;
+}
+
+// PIT-36: the taxpayer's post office, the spouse's name and address, the
+// additional information and the exemption years.
+std::span<const TWierszMapy> WierszePIT36DaneOsob() {
+  static constexpr TWierszMapy kWiersze[] = {
       Pozycja(23, "Podatnik.AdresOsobyFizycznej.Poczta.Tekst"),
       Alias("23", "PocPodatnika"),
       Pozycja(24, "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),

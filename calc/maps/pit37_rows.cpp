@@ -8,8 +8,9 @@ namespace {
 using namespace wiersze;
 }  // namespace
 
-// Every PIT-37 position in the printed order.
-std::span<const TWierszMapy> WierszePIT37() {
+// PIT-37: the identifiers and the document number (before the rows both
+// returns share, WierszeNaglowkaPITSkali).
+std::span<const TWierszMapy> WierszePIT37Naglowek() {
   static constexpr TWierszMapy kWiersze[] = {
       KratkaZPodpisem("201_1", "skr.1/1",
                       "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"),
@@ -24,44 +25,14 @@ std::span<const TWierszMapy> WierszePIT37() {
       Pozycja(2, "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"),
       Alias("2", "NumerIdentMalzonka"),
       Pozycja(600, "3. Nr dok", "NrDokumentu.Tekst"),
-      Pozycja(5, "PITSkala_Rok.Rok"),
-      Kratka("6_1", "PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny"),
-      Kratka("6_2", "PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZyjacym.Logiczny"),
-      Kratka("6_3", "PIT36PIT37_SposOpodatkowania.OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"),
-      Kratka("6_4", "PIT36PIT37_SposOpodatkowania.OpodatkowJakoOsSamotnieWychowDzieci.Logiczny"),
-      Kratka("7_1", "Podatnik.PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy.Logiczny"),
-      Kratka("8_1", "Malzonek.PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy.Logiczny"),
-      Pozycja(9, "UrzadSkarbowy.Tekst"),
-      Alias("9", "UrzadSkarbowy"),
-      Kratka("10_1", "CelZlozenia.ZlozenieZeznania.Logiczny"),
-      Kratka("10_2", "CelZlozenia.KorektaZeznania.Logiczny"),
-      Alias("10", "CelZlozenia"),
-      Pozycja(11, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
-      Alias("11", "NazwiskoPodatnika"),
-      Podpozycja("11", "11a",
-                 "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.PodatnBezMalzonk.Logiczny"),
-      Pozycja(12, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
-      Alias("12", "ImiePodatnika"),
-      Pozycja(13, "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data"),
-      Alias("13", "DataUrPodatnika"),
-      Pozycja(14, "Podatnik.AdresOsobyFizycznej.Kraj.Tekst"),
-      Alias("14", "KrajPodatnika"),
-      Pozycja(15, "Podatnik.AdresOsobyFizycznej.Wojewodztwo.Tekst"),
-      Alias("15", "WojPodatnika"),
-      Pozycja(16, "Podatnik.AdresOsobyFizycznej.Powiat.Tekst"),
-      Alias("16", "PowPodatnika"),
-      Pozycja(17, "Podatnik.AdresOsobyFizycznej.Gmina.Tekst"),
-      Alias("17", "GmiPodatnika"),
-      Pozycja(18, "Podatnik.AdresOsobyFizycznej.Ulica.Tekst"),
-      Alias("18", "UliPodatnika"),
-      Pozycja(19, "Podatnik.AdresOsobyFizycznej.NrDomu.Tekst"),
-      Alias("19", "NrDPodatnika"),
-      Pozycja(20, "Podatnik.AdresOsobyFizycznej.NrLokalu.Tekst"),
-      Alias("20", "NrLPodatnika"),
-      Pozycja(21, "Podatnik.AdresOsobyFizycznej.Miejscowosc.Tekst"),
-      Alias("21", "MiePodatnika"),
-      Pozycja(22, "Podatnik.AdresOsobyFizycznej.KodPocztowy.Tekst"),
-      Alias("22", "KodPPodatnika"),
+  };
+  return kWiersze;
+}
+
+// PIT-37: every position after the taxpayer's postal code, in the printed
+// order.
+std::span<const TWierszMapy> WierszePIT37() {
+  static constexpr TWierszMapy kWiersze[] = {
       Pozycja(23, "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
       Alias("23", "NazwiskoMalzonka"),
       Pozycja(24, "Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),

@@ -51,8 +51,9 @@ const TMapaTransferu& MapaPITSkala() {
   static const TMapaTransferu mapa(
       "TransferPITSkala",
       {{"PIT36.PIT36PIT37.",
-        {WierszePIT36Naglowek(), WierszePIT36Dochody(), WierszePIT36Podatek()}},
-       {"PIT37.PIT36PIT37.", {WierszePIT37()}}},
+        {WierszePIT36Naglowek(), WierszeNaglowkaPITSkali(), WierszePIT36DaneOsob(),
+         WierszePIT36Dochody(), WierszePIT36Podatek()}},
+       {"PIT37.PIT36PIT37.", {WierszePIT37Naglowek(), WierszeNaglowkaPITSkali(), WierszePIT37()}}},
       kAliasyMapyPITSkala);
   return mapa;
 }

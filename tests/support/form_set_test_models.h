@@ -19,7 +19,7 @@
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/info_returns/pit40a11a.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/set/form_set.h"
 #include "shared/exception.h"
 

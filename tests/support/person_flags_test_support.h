@@ -21,7 +21,7 @@
 #include "calc/forms/common/documentation_duty.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/strike_out_pair.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/address_sync.h"
 #include "calc/forms/set/form_set.h"

@@ -15,7 +15,7 @@
 #include "calc/forms/common/annex_lists.h"
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/position_macros.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 
 namespace calc::test::pit28_pitd {
 

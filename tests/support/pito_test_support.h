@@ -12,7 +12,7 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/format/date_time.h"
 #include "calc/forms/common/annex_lists.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"
 #include "support/pit_skala_test_support.h"

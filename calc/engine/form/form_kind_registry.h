@@ -6,7 +6,7 @@
 // by the set (TZestawFormularzy::AddForm), never created half-way.
 //
 // Every return model registers its class in RejestrujModeleFormularzy
-// (calc/forms/form_kinds.cpp), which fills the registry on first use.
+// (calc/forms/set/form_kinds.cpp), which fills the registry on first use.
 //
 // Annex models register the same way, by node class: the annex lists of the
 // returns find the class of their annex here by name, so a return model

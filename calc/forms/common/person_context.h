@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/money/amount.h"
 #include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/tree/form_node.h"
 #include "calc/engine/tree/variant_value.h"
@@ -108,6 +109,24 @@ class TZapytaniaPITO {
 
  protected:
   ~TZapytaniaPITO() = default;
+};
+
+// What a PIT-36/PIT-37 reads of the child relief on its PIT/O annexes for
+// the extra refund. The annex model lies above the return's model (it reads
+// the return), so the return asks its annexes through this interface.
+class TUlgaNaDzieciPITO {
+ public:
+  // The relief due to the person of column pKolumna (1 the annex's own
+  // person), summed over the annex's six children.
+  virtual Currency UlgaNaDzieciPrzyslugujaca(int pKolumna) = 0;
+  // The child relief that person deducted on the annex.
+  virtual Currency UlgaNaDzieciOdliczona(int pKolumna) = 0;
+  // The annex has the child relief computed by the program with every
+  // return known.
+  virtual bool UlgaNaDzieciZeWszystkichPITZnanych() = 0;
+
+ protected:
+  ~TUlgaNaDzieciPITO() = default;
 };
 
 // A PIT/D annex.

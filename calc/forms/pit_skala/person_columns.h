@@ -47,6 +47,12 @@ inline bool WybranoSposobOpodatkowania(const TPITSkala& pPIT, TEnumItem* pItem) 
 inline bool OpodatkowanieIndywidualne(const TPITSkala& pPIT) {
   return WybranoSposobOpodatkowania(pPIT, pPIT.PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne);
 }
+// Individual taxation, or the taxation of a single parent.
+inline bool OpodatkowanieOsobne(const TPITSkala& pPIT) {
+  return OpodatkowanieIndywidualne(pPIT) ||
+         WybranoSposobOpodatkowania(
+             pPIT, pPIT.PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci);
+}
 
 // The amount of a position, 0 when it is empty or disabled.
 inline Currency KwotaPola(TPoleFormularza* pPole) {

@@ -5,7 +5,7 @@
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/common/person_context.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 
 namespace calc::pito {

@@ -2,6 +2,7 @@
 
 #include <source_location>
 
+#include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/fields/form_field.h"
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/year/tax_year.h"
@@ -260,6 +261,31 @@ TPFKwotowe* TPITO::RazemOdliczeniaOdDochodu(TKogoDane pKogoDane) {
 TPFKwotowe* TPITO::RazemOdliczeniaOdPodatku(TKogoDane pKogoDane) {
   return PITO_OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(pKogoDane)
       ->PITO_RazemOdliczeniaOdPodatku;
+}
+
+namespace {
+// The amount of a position, 0 when it is empty or disabled.
+Currency KwotaPozycjiPITO(TPoleFormularza* pPole) {
+  return pPole != nullptr ? VarToAmount(pPole->AsVariant()) : 0;
+}
+}  // namespace
+
+Currency TPITO::UlgaNaDzieciPrzyslugujaca(int pKolumna) {
+  Currency suma = 0;
+  for (TPITO_DaneIdentyfikacyjneDziecka* dziecko : PITO_DaneIdentyfikacyjneDziecka)
+    suma = AmountAdd(
+        suma, KwotaPozycjiPITO(dziecko->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pKolumna)
+                                   ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci));
+  return suma;
+}
+
+Currency TPITO::UlgaNaDzieciOdliczona(int pKolumna) {
+  return KwotaPozycjiPITO(
+      PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna)->PITO_UlgaNaDzieci);
+}
+
+bool TPITO::UlgaNaDzieciZeWszystkichPITZnanych() {
+  return PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci->WszystkiePITZnane();
 }
 
 bool TPITO::DaneIdentyfikacyjneDrugiejOsobyWypelnione() {

@@ -60,7 +60,7 @@ class TPITOPodatnik {
   int FKolumna;
 };
 
-class TPITO : public TZalacznikKogoData, public TZapytaniaPITO {
+class TPITO : public TZalacznikKogoData, public TZapytaniaPITO, public TUlgaNaDzieciPITO {
   VAXO_NODE_CLASS(TPITO, TZalacznikKogoData)
 
  public:
@@ -88,6 +88,11 @@ class TPITO : public TZalacznikKogoData, public TZapytaniaPITO {
   // The identification of the other spouse (column 2) holds data: a
   // strike-out set, or the identifier, a name or the birth date filled.
   bool DaneIdentyfikacyjneDrugiejOsobyWypelnione() override;
+
+  // ---- Questions of the return's extra refund of the child relief ----
+  Currency UlgaNaDzieciPrzyslugujaca(int pKolumna) override;
+  Currency UlgaNaDzieciOdliczona(int pKolumna) override;
+  bool UlgaNaDzieciZeWszystkichPITZnanych() override;
 
   // ---- The list ----
   // The list that holds the annex; nullptr outside one.

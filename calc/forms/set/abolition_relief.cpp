@@ -12,7 +12,7 @@
 #include "calc/engine/tables/harmful_tax_countries.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
-#include "calc/forms/pit_skala/annex_fields.h"
+#include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"

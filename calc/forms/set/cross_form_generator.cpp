@@ -10,7 +10,7 @@
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/person_context.h"
-#include "calc/forms/pit_skala/annex_fields.h"
+#include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/cross_form_support.h"
 #include "calc/forms/set/form_set.h"

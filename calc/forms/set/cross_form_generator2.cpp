@@ -1,15 +1,14 @@
 #include "calc/forms/set/cross_form_generator2.h"
 
-#include "calc/forms/set/cross_form_support.h"
-
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/set/settlement_kind.h"
-#include "calc/forms/pit_skala/annex_fields.h"
+#include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/set/abolition_relief.h"
+#include "calc/forms/set/cross_form_support.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/generator2_finders.h"
 #include "calc/forms/set/payment_orders.h"

@@ -13,7 +13,7 @@
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/address_sync.h"
 #include "calc/forms/set/child_relief_spouses.h"

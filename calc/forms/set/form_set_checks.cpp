@@ -5,7 +5,7 @@
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/info_returns/pit40a11a.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
 

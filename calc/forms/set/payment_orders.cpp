@@ -11,7 +11,7 @@
 #include "calc/forms/common/annex_lists.h"
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
-#include "calc/forms/pit_skala/annex_fields.h"
+#include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/cross_form_support.h"
@@ -333,7 +333,8 @@ void WypelnijPrzelewy(TZestawFormularzy& pZestaw) {
   for (TCustomFormularzKogoData* form : FormularzeZestawu(&pZestaw, kPIT36LPrzelewu.klasa))
     WypelnijPrzelewyZeznania(
         pZestaw, ZeznanieWgKlasy(form, kPIT36LPrzelewu, TRodzajZeznaniaPrzelewu::rzPIT36L));
-  const std::vector<TCustomFormularzKogoData*> skala = FormularzeZestawu(&pZestaw, klasy::kPITSkala);
+  const std::vector<TCustomFormularzKogoData*> skala =
+      FormularzeZestawu(&pZestaw, klasy::kPITSkala);
   for (const bool pit37 : {true, false})
     for (TCustomFormularzKogoData* form : skala) {
       if (!form->Is<TPITSkala>()) continue;

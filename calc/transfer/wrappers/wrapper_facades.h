@@ -14,6 +14,32 @@
 
 namespace calc {
 
+// The getter and the count of one kind of annex, the same in every facade
+// whose form has that kind: the wrapper's annex of the kind by its index
+// (made when CreateNew), and how many there are. The _OSOBY forms take the
+// person whose annexes they are; the parameters before the index go last in
+// VAXO_FASADA_ZALACZNIKA_DLA.
+#define VAXO_FASADA_ZALACZNIKA_DLA(Kind, pKogo, ...)                                 \
+  vaxo::HResult GetDataTransfer##Kind(                                               \
+      __VA_ARGS__ std::int32_t index, bool CreateNew,                                \
+      vaxo::IPtr<vaxo::IDataTransfer##Kind>* Result) noexcept override {             \
+    return item_binding_detail::GetResult(Result, [&] {                              \
+      return form_binding_detail::FormAs<vaxo::IDataTransfer##Kind>(                 \
+          this->Self().Zalacznik(TRodzajZalacznika::Kind, pKogo, index, CreateNew)); \
+    });                                                                              \
+  }
+#define VAXO_FASADA_ZALACZNIKA(Kind) VAXO_FASADA_ZALACZNIKA_DLA(Kind, kdUndef, )
+#define VAXO_FASADA_ZALACZNIKA_OSOBY(Kind) \
+  VAXO_FASADA_ZALACZNIKA_DLA(Kind, Impl::Osoba(kogo), vaxo::TKogoDanePIT kogo, )
+#define VAXO_FASADA_LICZBY_ZALACZNIKOW(Kind)                                 \
+  std::int32_t Kind##Count() noexcept override {                             \
+    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::Kind, kdUndef); \
+  }
+#define VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(Kind)                                     \
+  std::int32_t Kind##Count(vaxo::TKogoDanePIT kogo) noexcept override {                \
+    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::Kind, Impl::Osoba(kogo)); \
+  }
+
 template <typename Impl, typename I>
 class TPITFormFacade : public TFormKindFacade<Impl, I> {
  public:
@@ -53,38 +79,12 @@ class TUSPWFacade : public TDataTransferFormFacade<Impl, vaxo::IDataTransferUSPW
 template <typename Impl>
 class TPITTPNewFacade : public TDataTransferFormFacade<Impl, vaxo::IDataTransferPITTPNew> {
  public:
-  vaxo::HResult GetDataTransferPITTPNew(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITTPNew>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITTPNew>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITTPNew, kdUndef, index, CreateNew));
-    });
-  }
-  std::int32_t PITTPNewCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITTPNew, kdUndef);
-  }
-  vaxo::HResult GetDataTransferORDZU(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferORDZU>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferORDZU>(
-          this->Self().Zalacznik(TRodzajZalacznika::ORDZU, kdUndef, index, CreateNew));
-    });
-  }
-  std::int32_t ORDZUCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::ORDZU, kdUndef);
-  }
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
+  VAXO_FASADA_ZALACZNIKA(PITTPNew)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITTPNew)
+  VAXO_FASADA_ZALACZNIKA(ORDZU)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(ORDZU)
+  VAXO_FASADA_ZALACZNIKA(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
 
  protected:
   ~TPITTPNewFacade() = default;
@@ -93,21 +93,8 @@ class TPITTPNewFacade : public TDataTransferFormFacade<Impl, vaxo::IDataTransfer
 template <typename Impl>
 class TSSERFacade : public TPITFormFacade<Impl, vaxo::IDataTransferSSER> {
  public:
-  vaxo::HResult GetDataTransferSSERA(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferSSERA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferSSERA>(
-          this->Self().Zalacznik(TRodzajZalacznika::SSERA, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferSSEA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferSSEA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferSSEA>(
-          this->Self().Zalacznik(TRodzajZalacznika::SSEA, kdUndef, index, CreateNew));
-    });
-  }
+  VAXO_FASADA_ZALACZNIKA(SSERA)
+  VAXO_FASADA_ZALACZNIKA(SSEA)
 
  protected:
   ~TSSERFacade() = default;
@@ -116,16 +103,8 @@ class TSSERFacade : public TPITFormFacade<Impl, vaxo::IDataTransferSSER> {
 template <typename Impl>
 class TPITOPFacade : public TDataTransferFormFacade<Impl, vaxo::IDataTransferPITOP> {
  public:
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
+  VAXO_FASADA_ZALACZNIKA(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
 
  protected:
   ~TPITOPFacade() = default;
@@ -134,19 +113,9 @@ class TPITOPFacade : public TDataTransferFormFacade<Impl, vaxo::IDataTransferPIT
 template <typename Impl>
 class TPIT11Facade : public TDataTransferFormFacade<Impl, vaxo::IDataTransferPIT11> {
  public:
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
-  std::int32_t PITRCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITR, kdUndef);
-  }
-  vaxo::HResult GetDataTransferPITR(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferPITR>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITR>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITR, kdUndef, index, CreateNew));
-    });
-  }
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITR)
+  VAXO_FASADA_ZALACZNIKA(PITR)
 
  protected:
   ~TPIT11Facade() = default;
@@ -155,39 +124,12 @@ class TPIT11Facade : public TDataTransferFormFacade<Impl, vaxo::IDataTransferPIT
 template <typename Impl>
 class TNIP7Facade : public TDataTransferFormFacade<Impl, vaxo::IDataTransferNIP7> {
  public:
-  vaxo::HResult GetDataTransferNIP7IdZagr(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferNIP7IdZagr>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferNIP7IdZagr>(
-          this->Self().Zalacznik(TRodzajZalacznika::NIP7IdZagr, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferNIP7AdrDzial(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferNIP7AdrDzial>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferNIP7AdrDzial>(
-          this->Self().Zalacznik(TRodzajZalacznika::NIP7AdrDzial, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferNIP7RachDzial(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferNIP7RachDzial>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferNIP7RachDzial>(
-          this->Self().Zalacznik(TRodzajZalacznika::NIP7RachDzial, kdUndef, index, CreateNew));
-    });
-  }
-  std::int32_t NIP7IdZagrCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::NIP7IdZagr, kdUndef);
-  }
-  std::int32_t NIP7AdrDzialCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::NIP7AdrDzial, kdUndef);
-  }
-  std::int32_t NIP7RachDzialCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::NIP7RachDzial, kdUndef);
-  }
+  VAXO_FASADA_ZALACZNIKA(NIP7IdZagr)
+  VAXO_FASADA_ZALACZNIKA(NIP7AdrDzial)
+  VAXO_FASADA_ZALACZNIKA(NIP7RachDzial)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(NIP7IdZagr)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(NIP7AdrDzial)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(NIP7RachDzial)
 
  protected:
   ~TNIP7Facade() = default;
@@ -202,103 +144,19 @@ class TPITSkalaFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPITSkala>
   vaxo::HResult SetCzyJestem(vaxo::TDataTransfer_CzymJestem Value) noexcept override {
     return RunInterfaceCall([&] { this->Self().SetCzyJestem(Value); });
   }
-  vaxo::HResult GetDataTransferPITB(vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferPITB>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITB>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITB, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITD(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferPITD>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITD>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITD, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPIT2K(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPIT2K>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPIT2K>(
-          this->Self().Zalacznik(TRodzajZalacznika::PIT2K, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITO(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferPITO>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITO>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITO, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITZ(vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferPITZ>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITZ>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITZ, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITZG(
-      vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITZG>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITZG>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITZG, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITDS(
-      vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITDS>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITDS>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITDS, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITBR(
-      vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITBR>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITBR>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITBR, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITM(vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferPITM>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITM>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITM, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferSPRMT(
-      vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferSPRMT>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferSPRMT>(
-          this->Self().Zalacznik(TRodzajZalacznika::SPRMT, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferORDZU(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferORDZU>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferORDZU>(
-          this->Self().Zalacznik(TRodzajZalacznika::ORDZU, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferSSER(vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferSSER>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferSSER>(
-          this->Self().Zalacznik(TRodzajZalacznika::SSER, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
+  VAXO_FASADA_ZALACZNIKA_OSOBY(PITB)
+  VAXO_FASADA_ZALACZNIKA(PITD)
+  VAXO_FASADA_ZALACZNIKA(PIT2K)
+  VAXO_FASADA_ZALACZNIKA(PITO)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(PITZ)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(PITZG)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(PITDS)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(PITBR)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(PITM)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(SPRMT)
+  VAXO_FASADA_ZALACZNIKA(ORDZU)
+  VAXO_FASADA_ZALACZNIKA(UPOA)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(SSER)
   vaxo::HResult GetDataTransferUSPW(std::int32_t Index, bool CreateNew,
                                     vaxo::TUSPRodzajPowiazan RodzajPowiazan,
                                     vaxo::IPtr<vaxo::IDataTransferUSPW>* Result) noexcept override {
@@ -307,91 +165,28 @@ class TPITSkalaFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPITSkala>
           this->Self().ZalacznikUSPW(Index, CreateNew, RodzajPowiazan));
     });
   }
-  vaxo::HResult GetDataTransferPITTP(
-      vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITTP>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITTP>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITTP, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITTPNew(
-      vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITTPNew>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITTPNew>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITTPNew, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITMIT(
-      vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITMIT>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITMIT>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITMIT, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferOSDP(vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferOSDP>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferOSDP>(
-          this->Self().Zalacznik(TRodzajZalacznika::OSDP, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  std::int32_t PITBCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITB, Impl::Osoba(kogo));
-  }
-  std::int32_t PITBRCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITBR, Impl::Osoba(kogo));
-  }
-  std::int32_t PITDCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITD, kdUndef);
-  }
-  std::int32_t PIT2KCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PIT2K, kdUndef);
-  }
-  std::int32_t PITOCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITO, kdUndef);
-  }
-  std::int32_t PITZCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITZ, Impl::Osoba(kogo));
-  }
-  std::int32_t PITZGCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITZG, Impl::Osoba(kogo));
-  }
-  std::int32_t PITDSCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITDS, Impl::Osoba(kogo));
-  }
-  std::int32_t PITMCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITM, Impl::Osoba(kogo));
-  }
-  std::int32_t SPRMTCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::SPRMT, Impl::Osoba(kogo));
-  }
-  std::int32_t ORDZUCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::ORDZU, kdUndef);
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
-  std::int32_t SSERCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::SSER, Impl::Osoba(kogo));
-  }
-  std::int32_t USPWCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::USPW, kdUndef);
-  }
-  std::int32_t PITTPCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITTP, Impl::Osoba(kogo));
-  }
-  std::int32_t PITTPNewCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITTPNew, Impl::Osoba(kogo));
-  }
-  std::int32_t PITMITCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITMIT, Impl::Osoba(kogo));
-  }
-  std::int32_t OSDPCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::OSDP, Impl::Osoba(kogo));
-  }
+  VAXO_FASADA_ZALACZNIKA_OSOBY(PITTP)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(PITTPNew)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(PITMIT)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(OSDP)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(PITB)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(PITBR)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITD)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PIT2K)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITO)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(PITZ)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(PITZG)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(PITDS)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(PITM)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(SPRMT)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(ORDZU)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(SSER)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(USPW)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(PITTP)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(PITTPNew)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(PITMIT)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(OSDP)
 
  protected:
   ~TPITSkalaFacade() = default;
@@ -400,67 +195,14 @@ class TPITSkalaFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPITSkala>
 template <typename Impl>
 class TPIT36LFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT36L> {
  public:
-  vaxo::HResult GetDataTransferPITB(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferPITB>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITB>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITB, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITZ(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferPITZ>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITZ>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITZ, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITZG(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITZG>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITZG>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITZG, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITDS(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITDS>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITDS>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITDS, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITBR(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITBR>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITBR>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITBR, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferSPRMT(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferSPRMT>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferSPRMT>(
-          this->Self().Zalacznik(TRodzajZalacznika::SPRMT, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferORDZU(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferORDZU>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferORDZU>(
-          this->Self().Zalacznik(TRodzajZalacznika::ORDZU, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
+  VAXO_FASADA_ZALACZNIKA(PITB)
+  VAXO_FASADA_ZALACZNIKA(PITZ)
+  VAXO_FASADA_ZALACZNIKA(PITZG)
+  VAXO_FASADA_ZALACZNIKA(PITDS)
+  VAXO_FASADA_ZALACZNIKA(PITBR)
+  VAXO_FASADA_ZALACZNIKA(SPRMT)
+  VAXO_FASADA_ZALACZNIKA(ORDZU)
+  VAXO_FASADA_ZALACZNIKA(UPOA)
   vaxo::HResult GetDataTransferUSPW(std::int32_t Index, bool CreateNew,
                                     vaxo::TUSPRodzajPowiazan RodzajPowiazan,
                                     vaxo::IPtr<vaxo::IDataTransferUSPW>* Result) noexcept override {
@@ -469,73 +211,22 @@ class TPIT36LFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT36L> {
           this->Self().ZalacznikUSPW(Index, CreateNew, RodzajPowiazan));
     });
   }
-  vaxo::HResult GetDataTransferPITTP(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITTP>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITTP>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITTP, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITTPNew(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITTPNew>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITTPNew>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITTPNew, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITMIT(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITMIT>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITMIT>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITMIT, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferOSDP(vaxo::TKogoDanePIT kogo, std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferOSDP>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferOSDP>(
-          this->Self().Zalacznik(TRodzajZalacznika::OSDP, Impl::Osoba(kogo), index, CreateNew));
-    });
-  }
-  std::int32_t PITBCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITB, kdUndef);
-  }
-  std::int32_t PITBRCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITBR, kdUndef);
-  }
-  std::int32_t PITZCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITZ, kdUndef);
-  }
-  std::int32_t PITZGCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITZG, kdUndef);
-  }
-  std::int32_t SPRMTCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::SPRMT, kdUndef);
-  }
-  std::int32_t ORDZUCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::ORDZU, kdUndef);
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
-  std::int32_t USPWCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::USPW, kdUndef);
-  }
-  std::int32_t PITTPCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITTP, kdUndef);
-  }
-  std::int32_t PITTPNewCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITTPNew, kdUndef);
-  }
-  std::int32_t PITMITCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITMIT, kdUndef);
-  }
-  std::int32_t OSDPCount(vaxo::TKogoDanePIT kogo) noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::OSDP, Impl::Osoba(kogo));
-  }
+  VAXO_FASADA_ZALACZNIKA(PITTP)
+  VAXO_FASADA_ZALACZNIKA(PITTPNew)
+  VAXO_FASADA_ZALACZNIKA(PITMIT)
+  VAXO_FASADA_ZALACZNIKA_OSOBY(OSDP)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITB)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITBR)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITZ)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITZG)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(SPRMT)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(ORDZU)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(USPW)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITTP)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITTPNew)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITMIT)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW_OSOBY(OSDP)
 
  protected:
   ~TPIT36LFacade() = default;
@@ -544,67 +235,14 @@ class TPIT36LFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT36L> {
 template <typename Impl>
 class TPIT28Facade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT28> {
  public:
-  vaxo::HResult GetDataTransferPIT28A(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPIT28A>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPIT28A>(
-          this->Self().Zalacznik(TRodzajZalacznika::PIT28A, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPIT28B(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPIT28B>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPIT28B>(
-          this->Self().Zalacznik(TRodzajZalacznika::PIT28B, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITD(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferPITD>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITD>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITD, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPIT2K(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPIT2K>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPIT2K>(
-          this->Self().Zalacznik(TRodzajZalacznika::PIT2K, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferPITO(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferPITO>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITO>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITO, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferSPRMT(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferSPRMT>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferSPRMT>(
-          this->Self().Zalacznik(TRodzajZalacznika::SPRMT, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferORDZU(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferORDZU>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferORDZU>(
-          this->Self().Zalacznik(TRodzajZalacznika::ORDZU, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
+  VAXO_FASADA_ZALACZNIKA(PIT28A)
+  VAXO_FASADA_ZALACZNIKA(PIT28B)
+  VAXO_FASADA_ZALACZNIKA(PITD)
+  VAXO_FASADA_ZALACZNIKA(PIT2K)
+  VAXO_FASADA_ZALACZNIKA(PITO)
+  VAXO_FASADA_ZALACZNIKA(SPRMT)
+  VAXO_FASADA_ZALACZNIKA(ORDZU)
+  VAXO_FASADA_ZALACZNIKA(UPOA)
   vaxo::HResult GetDataTransferUSPW(std::int32_t Index, bool CreateNew,
                                     vaxo::TUSPRodzajPowiazan RodzajPowiazan,
                                     vaxo::IPtr<vaxo::IDataTransferUSPW>* Result) noexcept override {
@@ -613,33 +251,15 @@ class TPIT28Facade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT28> {
           this->Self().ZalacznikUSPW(Index, CreateNew, RodzajPowiazan));
     });
   }
-  std::int32_t PIT28ACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PIT28A, kdUndef);
-  }
-  std::int32_t PIT28BCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PIT28B, kdUndef);
-  }
-  std::int32_t PITDCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITD, kdUndef);
-  }
-  std::int32_t PIT2KCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PIT2K, kdUndef);
-  }
-  std::int32_t PITOCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITO, kdUndef);
-  }
-  std::int32_t SPRMTCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::SPRMT, kdUndef);
-  }
-  std::int32_t ORDZUCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::ORDZU, kdUndef);
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
-  std::int32_t USPWCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::USPW, kdUndef);
-  }
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PIT28A)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PIT28B)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITD)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PIT2K)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITO)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(SPRMT)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(ORDZU)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(USPW)
 
  protected:
   ~TPIT28Facade() = default;
@@ -648,29 +268,9 @@ class TPIT28Facade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT28> {
 template <typename Impl>
 class TPIT38Facade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT38> {
  public:
-  vaxo::HResult GetDataTransferPITZG(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITZG>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITZG>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITZG, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferORDZU(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferORDZU>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferORDZU>(
-          this->Self().Zalacznik(TRodzajZalacznika::ORDZU, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
+  VAXO_FASADA_ZALACZNIKA(PITZG)
+  VAXO_FASADA_ZALACZNIKA(ORDZU)
+  VAXO_FASADA_ZALACZNIKA(UPOA)
   vaxo::HResult GetDataTransferUSPW(std::int32_t Index, bool CreateNew,
                                     vaxo::TUSPRodzajPowiazan RodzajPowiazan,
                                     vaxo::IPtr<vaxo::IDataTransferUSPW>* Result) noexcept override {
@@ -679,18 +279,10 @@ class TPIT38Facade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT38> {
           this->Self().ZalacznikUSPW(Index, CreateNew, RodzajPowiazan));
     });
   }
-  std::int32_t PITZGCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITZG, kdUndef);
-  }
-  std::int32_t ORDZUCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::ORDZU, kdUndef);
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
-  std::int32_t USPWCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::USPW, kdUndef);
-  }
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITZG)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(ORDZU)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(USPW)
 
  protected:
   ~TPIT38Facade() = default;
@@ -699,29 +291,9 @@ class TPIT38Facade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT38> {
 template <typename Impl>
 class TPIT39Facade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT39> {
  public:
-  vaxo::HResult GetDataTransferPITZG(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferPITZG>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferPITZG>(
-          this->Self().Zalacznik(TRodzajZalacznika::PITZG, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferORDZU(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferORDZU>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferORDZU>(
-          this->Self().Zalacznik(TRodzajZalacznika::ORDZU, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
+  VAXO_FASADA_ZALACZNIKA(PITZG)
+  VAXO_FASADA_ZALACZNIKA(ORDZU)
+  VAXO_FASADA_ZALACZNIKA(UPOA)
   vaxo::HResult GetDataTransferUSPW(std::int32_t Index, bool CreateNew,
                                     vaxo::TUSPRodzajPowiazan RodzajPowiazan,
                                     vaxo::IPtr<vaxo::IDataTransferUSPW>* Result) noexcept override {
@@ -730,18 +302,10 @@ class TPIT39Facade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT39> {
           this->Self().ZalacznikUSPW(Index, CreateNew, RodzajPowiazan));
     });
   }
-  std::int32_t PITZGCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::PITZG, kdUndef);
-  }
-  std::int32_t ORDZUCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::ORDZU, kdUndef);
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
-  std::int32_t USPWCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::USPW, kdUndef);
-  }
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(PITZG)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(ORDZU)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(USPW)
 
  protected:
   ~TPIT39Facade() = default;
@@ -750,27 +314,10 @@ class TPIT39Facade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT39> {
 template <typename Impl>
 class TPIT16AFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT16A> {
  public:
-  vaxo::HResult GetDataTransferORDZU(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferORDZU>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferORDZU>(
-          this->Self().Zalacznik(TRodzajZalacznika::ORDZU, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
-  std::int32_t ORDZUCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::ORDZU, kdUndef);
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
+  VAXO_FASADA_ZALACZNIKA(ORDZU)
+  VAXO_FASADA_ZALACZNIKA(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(ORDZU)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
 
  protected:
   ~TPIT16AFacade() = default;
@@ -779,27 +326,10 @@ class TPIT16AFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT16A> {
 template <typename Impl>
 class TPIT19AFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT19A> {
  public:
-  vaxo::HResult GetDataTransferORDZU(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferORDZU>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferORDZU>(
-          this->Self().Zalacznik(TRodzajZalacznika::ORDZU, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
-  std::int32_t ORDZUCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::ORDZU, kdUndef);
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
+  VAXO_FASADA_ZALACZNIKA(ORDZU)
+  VAXO_FASADA_ZALACZNIKA(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(ORDZU)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
 
  protected:
   ~TPIT19AFacade() = default;
@@ -808,21 +338,8 @@ class TPIT19AFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPIT19A> {
 template <typename Impl>
 class TPITCFCFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPITCFC> {
  public:
-  vaxo::HResult GetDataTransferORDZU(
-      std::int32_t index, bool CreateNew,
-      vaxo::IPtr<vaxo::IDataTransferORDZU>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferORDZU>(
-          this->Self().Zalacznik(TRodzajZalacznika::ORDZU, kdUndef, index, CreateNew));
-    });
-  }
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
+  VAXO_FASADA_ZALACZNIKA(ORDZU)
+  VAXO_FASADA_ZALACZNIKA(UPOA)
   vaxo::HResult GetDataTransferUSPW(std::int32_t Index, bool CreateNew,
                                     vaxo::TUSPRodzajPowiazan RodzajPowiazan,
                                     vaxo::IPtr<vaxo::IDataTransferUSPW>* Result) noexcept override {
@@ -831,12 +348,8 @@ class TPITCFCFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPITCFC> {
           this->Self().ZalacznikUSPW(Index, CreateNew, RodzajPowiazan));
     });
   }
-  std::int32_t ORDZUCount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::ORDZU, kdUndef);
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(ORDZU)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
 
  protected:
   ~TPITCFCFacade() = default;
@@ -845,16 +358,8 @@ class TPITCFCFacade : public TPITFormFacade<Impl, vaxo::IDataTransferPITCFC> {
 template <typename Impl>
 class TZAP3Facade : public TPITFormFacade<Impl, vaxo::IDataTransferZAP3> {
  public:
-  vaxo::HResult GetDataTransferUPOA(std::int32_t index, bool CreateNew,
-                                    vaxo::IPtr<vaxo::IDataTransferUPOA>* Result) noexcept override {
-    return item_binding_detail::GetResult(Result, [&] {
-      return form_binding_detail::FormAs<vaxo::IDataTransferUPOA>(
-          this->Self().Zalacznik(TRodzajZalacznika::UPOA, kdUndef, index, CreateNew));
-    });
-  }
-  std::int32_t UPOACount() noexcept override {
-    return this->Self().LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
-  }
+  VAXO_FASADA_ZALACZNIKA(UPOA)
+  VAXO_FASADA_LICZBY_ZALACZNIKOW(UPOA)
 
  protected:
   ~TZAP3Facade() = default;

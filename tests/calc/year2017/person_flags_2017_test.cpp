@@ -9,7 +9,7 @@
 
 #include "calc/engine/tree/errors.h"
 #include "calc/engine/tree/global_settings.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/address_sync.h"
 #include "calc/forms/set/form_set.h"

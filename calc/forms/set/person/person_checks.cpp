@@ -15,8 +15,8 @@
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit8c.h"
-#include "calc/forms/pit28.h"
-#include "calc/forms/pit36l.h"
+#include "calc/forms/pit28/pit28.h"
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_cost_groups.h"
@@ -307,9 +307,9 @@ void TCalcPodatnik::DoCheckErrors() {
         podzial::Kwota(podzial->KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28) > 0 &&
         (pit28 == nullptr || pit28->PIT28_VaxoO->Count() == 0);
     if ((bez_skali || bez_pit28) && ApplicationType() == atAsystent && !zestaw->AsystentAktywny())
-      do_zestawu(
-          kZmienionyPodzialOdliczen,
-          {kogo, NumerPozycjiAnalitycznej("PIT40A11A.PIT40A11A_ZwrotPotracenieArt34Ust10Ust10b.Kwota")});
+      do_zestawu(kZmienionyPodzialOdliczen,
+                 {kogo, NumerPozycjiAnalitycznej(
+                            "PIT40A11A.PIT40A11A_ZwrotPotracenieArt34Ust10Ust10b.Kwota")});
   }
 
   // The 50 % costs were cut to their yearly limit.

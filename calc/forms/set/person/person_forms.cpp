@@ -10,7 +10,7 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"

@@ -11,7 +11,7 @@
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pitr.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"

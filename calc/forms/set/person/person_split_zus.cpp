@@ -5,7 +5,7 @@
 
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/info_returns/pit11.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/person/person_node.h"
 #include "calc/forms/set/person/person_split_support.h"

@@ -4,7 +4,7 @@
 
 #include "calc/engine/set/application_type.h"
 #include "calc/forms/common/annex_lists.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"

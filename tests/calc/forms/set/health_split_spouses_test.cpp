@@ -11,7 +11,7 @@
 
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/forms/info_returns/pit11.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/set/person/person_splits.h"
 #include "support/person_test_support.h"
 #include "support/pito_test_support.h"

@@ -12,8 +12,8 @@
 
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/format/date_time.h"
-#include "calc/forms/pit28.h"
-#include "calc/forms/pit36l.h"
+#include "calc/forms/pit28/pit28.h"
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pito/pito.h"
 #include "support/person_test_support.h"
 #include "support/pito_test_support.h"

@@ -23,7 +23,7 @@
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/engine/tree/global_settings.h"
-#include "calc/forms/pit_skala/attachments.h"
+#include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/transfer/sets/data_transfer_set.h"

@@ -10,7 +10,7 @@
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
-#include "calc/forms/pit28.h"
+#include "calc/forms/pit28/pit28.h"
 #include "support/person_test_support.h"
 #include "support/pito_test_support.h"
 

@@ -1,0 +1,559 @@
+#pragma once
+// The foreign income of the persons on PIT-36: the choices of the foreign
+// employment and art. 13 costs, the foreign income by the progression method
+// (which raises the rate of the scale tax) and by the proportional method
+// (with the tax paid abroad that may be deducted).
+#include <cstdint>
+#include <string>
+
+#include "calc/forms/common/shared_calcs.h"
+#include "calc/forms/pit_skala/foreign/foreign_methods.h"
+#include "calc/forms/pit_skala/income/gathered_positions.h"
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
+#include "calc/forms/pit_skala/pit_skala_base.h"
+
+namespace calc {
+
+// Choices of the foreign employment costs and art. 13 costs; the choices of both methods derive
+// from them.
+class TPIT36_IloscStosunkowPracy : public TPFEnum {
+  VAXO_NODE_CLASS(TPIT36_IloscStosunkowPracy, TPFEnum)
+
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override;
+
+  TZJednegoSP* ZJednegoSP = nullptr;
+  TZWieluSP* ZWieluSP = nullptr;
+};
+
+class TPIT36_InfoDojazd : public TPFEnum {
+  VAXO_NODE_CLASS(TPIT36_InfoDojazd, TPFEnum)
+
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override;
+
+  TBezDojazdu* BezDojazdu = nullptr;
+  TZDojazdem* ZDojazdem = nullptr;
+};
+
+// The foreign employment-cost choices of one method, as the cost limits
+// read them.
+TWyborKosztowPracowniczych WyborKosztowZagranicznych(TPIT36_IloscStosunkowPracy* pIloscSP,
+                                                     TPIT36_InfoDojazd* pInfoDojazd);
+
+class TPIT36_DodatekZaRozlake : public TPFEnum {
+  VAXO_NODE_CLASS(TPIT36_DodatekZaRozlake, TPFEnum)
+
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override;
+
+  TBylWyplDodatekZaRozlake* BylWyplDodatekZaRozlake = nullptr;
+  TNieBylWyplDodatekZaRozlake* NieBylWyplDodatekZaRozlake = nullptr;
+};
+
+class TPIT36_IloscStosunkowPrawnych : public TPFEnum {
+  VAXO_NODE_CLASS(TPIT36_IloscStosunkowPrawnych, TPFEnum)
+
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override;
+
+  TZJednegoSP* ZJednegoSP = nullptr;
+  TZWieluSP* ZWieluSP = nullptr;
+};
+
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodSPMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztySPKwMetProgres)
+// The foreign employment costs up to the limit of the number of employments
+// and commuting (never on a PIT-37).
+class TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void DoCalculate() override;
+};
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPIloscSPMetProgres, TPIT36_IloscStosunkowPracy)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPInfoDojazdMetProgres, TPIT36_InfoDojazd)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres, TPIT36_DodatekZaRozlake)
+
+class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres : public TFormNode {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres, TFormNode)
+
+ public:
+  using TFormNode::TFormNode;
+  void InitializeChilds() override;
+
+  TPIT36_ZagranicaKosztySPIloscSPMetProgres* PIT36_ZagranicaKosztySPIloscSPMetProgres = nullptr;
+  TPIT36_ZagranicaKosztySPInfoDojazdMetProgres* PIT36_ZagranicaKosztySPInfoDojazdMetProgres =
+      nullptr;
+  TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres*
+      PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres = nullptr;
+};
+
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztySPBiletyMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztySPAutorskieMetProgres)
+
+class TPIT36_ZagranicaSPBezAutors50ProcMetProgres : public TFormNode {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaSPBezAutors50ProcMetProgres, TFormNode)
+
+ public:
+  using TFormNode::TFormNode;
+  void InitializeChilds() override;
+
+  TPIT36_ZagranicaPrzychodSPMetProgres* PIT36_ZagranicaPrzychodSPMetProgres = nullptr;
+  TPIT36_ZagranicaKosztySPKwMetProgres* PIT36_ZagranicaKosztySPKwMetProgres = nullptr;
+  TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres* PIT36_ZagranicaKosztySPKwPoLimicieMetProgres =
+      nullptr;
+  TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres*
+      PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres = nullptr;
+  TPIT36_ZagranicaKosztySPBiletyMetProgres* PIT36_ZagranicaKosztySPBiletyMetProgres = nullptr;
+  TPIT36_ZagranicaKosztySPAutorskieMetProgres* PIT36_ZagranicaKosztySPAutorskieMetProgres = nullptr;
+};
+
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodSP50ProcMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_Zagranica50ProcKosztySPMetProgres)
+
+class TPIT36_ZagranicaSPZAutors50ProcMetProgres : public TFormNode {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaSPZAutors50ProcMetProgres, TFormNode)
+
+ public:
+  using TFormNode::TFormNode;
+  void InitializeChilds() override;
+
+  TPIT36_ZagranicaPrzychodSP50ProcMetProgres* PIT36_ZagranicaPrzychodSP50ProcMetProgres = nullptr;
+  TPIT36_Zagranica50ProcKosztySPMetProgres* PIT36_Zagranica50ProcKosztySPMetProgres = nullptr;
+};
+
+class TPIT36_ZagranicaDochodSPMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodSPMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+
+  TPIT36_ZagranicaSPBezAutors50ProcMetProgres* PIT36_ZagranicaSPBezAutors50ProcMetProgres = nullptr;
+  TPIT36_ZagranicaSPZAutors50ProcMetProgres* PIT36_ZagranicaSPZAutors50ProcMetProgres = nullptr;
+};
+
+VAXO_ELEMENT_WYBORU(TDochodyOsiagnieteZaGranicaSamodzielnie)
+VAXO_ELEMENT_WYBORU(TDochodyOsiagnieteZaGranicaPrzezProgram)
+
+class TPIT36_ppDochodyOsiagnieteZaGranica : public TPFEnum {
+  VAXO_NODE_CLASS(TPIT36_ppDochodyOsiagnieteZaGranica, TPFEnum)
+
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override;
+  // Asks for a choice, and for the own amount where two PIT/ZG claim one relationship.
+  void DoCheckErrors() override;
+  void DoCalculate() override;
+
+  TDochodyOsiagnieteZaGranicaSamodzielnie* DochodyOsiagnieteZaGranicaSamodzielnie = nullptr;
+  TDochodyOsiagnieteZaGranicaPrzezProgram* DochodyOsiagnieteZaGranicaPrzezProgram = nullptr;
+};
+
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodDGMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyDGMetProgres)
+
+class TPIT36_ZagranicaDochodDGMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodDGMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaPrzychodDGMetProgres* PIT36_ZagranicaPrzychodDGMetProgres = nullptr;
+  TPIT36_ZagranicaKosztyDGMetProgres* PIT36_ZagranicaKosztyDGMetProgres = nullptr;
+};
+
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodDzialOsobMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres)
+VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres)
+VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres)
+VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProgres, TKwota2Nieujemna)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2i4i6i8KwMetProgres)
+VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2i4i6i8KwMetProgres,
+                   TKwota2Nieujemna)
+
+class TPIT36_ZagranicaKosztyDzialOsobMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztyDzialOsobMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+  // Empties the four costs after the limit.
+  void WyczyscKosztyPoLimicie();
+
+  TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres*
+      PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres = nullptr;
+  TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProgres*
+      PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProgres = nullptr;
+  TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres*
+      PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres = nullptr;
+  TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres*
+      PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProgres = nullptr;
+  TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres*
+      PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt9KwMetProgres = nullptr;
+  TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProgres*
+      PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProgres = nullptr;
+  TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2i4i6i8KwMetProgres*
+      PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt2i4i6i8KwMetProgres = nullptr;
+  TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2i4i6i8KwMetProgres*
+      PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2i4i6i8KwMetProgres = nullptr;
+};
+
+class TPIT36_ZagranicaDochodDzialOsobMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodDzialOsobMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaPrzychodDzialOsobMetProgres* PIT36_ZagranicaPrzychodDzialOsobMetProgres = nullptr;
+  TPIT36_ZagranicaKosztyDzialOsobMetProgres* PIT36_ZagranicaKosztyDzialOsobMetProgres = nullptr;
+};
+
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodNajemMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyNajemMetProgres)
+
+class TPIT36_ZagranicaDochodNajemMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodNajemMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaPrzychodNajemMetProgres* PIT36_ZagranicaPrzychodNajemMetProgres = nullptr;
+  TPIT36_ZagranicaKosztyNajemMetProgres* PIT36_ZagranicaKosztyNajemMetProgres = nullptr;
+};
+
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodPrawaAutorskieMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyPrawaAutorskieMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres)
+
+class TPIT36_ZagranicaDochodPrawaAutorskieMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodPrawaAutorskieMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaPrzychodPrawaAutorskieMetProgres*
+      PIT36_ZagranicaPrzychodPrawaAutorskieMetProgres = nullptr;
+  TPIT36_ZagranicaKosztyPrawaAutorskieMetProgres* PIT36_ZagranicaKosztyPrawaAutorskieMetProgres =
+      nullptr;
+  TPIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres*
+      PIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres = nullptr;
+};
+
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaDochodEmerytRentMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres)
+VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres)
+
+class TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres*
+      PIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres = nullptr;
+  TPIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres*
+      PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres = nullptr;
+};
+
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres,
+                     TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres,
+                     TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres,
+                     TPIT36_IloscStosunkowPrawnych)
+
+class TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres*
+      PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres = nullptr;
+  TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres*
+      PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres = nullptr;
+};
+
+class TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres*
+      PIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres = nullptr;
+  TPIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres*
+      PIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres = nullptr;
+};
+
+class TPIT36_DochodyOsiagnieteZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_DochodyOsiagnieteZaGranica, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+  void DoCalculate() override;
+  TError* ValueNotEqualMessage() override;
+
+  TPIT36_ZagranicaDochodSPMetProgres* PIT36_ZagranicaDochodSPMetProgres = nullptr;
+  TPIT36_ppDochodyOsiagnieteZaGranica* PIT36_ppDochodyOsiagnieteZaGranica = nullptr;
+  TPIT36_ZagranicaDochodDGMetProgres* PIT36_ZagranicaDochodDGMetProgres = nullptr;
+  TPIT36_ZagranicaDochodDzialOsobMetProgres* PIT36_ZagranicaDochodDzialOsobMetProgres = nullptr;
+  TPIT36_ZagranicaDochodNajemMetProgres* PIT36_ZagranicaDochodNajemMetProgres = nullptr;
+  TPIT36_ZagranicaDochodPrawaAutorskieMetProgres* PIT36_ZagranicaDochodPrawaAutorskieMetProgres =
+      nullptr;
+  TPIT36_ZagranicaDochodEmerytRentMetProgres* PIT36_ZagranicaDochodEmerytRentMetProgres = nullptr;
+  TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres*
+      PIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres = nullptr;
+  TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres*
+      PIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres = nullptr;
+  TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres*
+      PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres = nullptr;
+  TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres*
+      PIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres = nullptr;
+  TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres*
+      PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres = nullptr;
+  TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres*
+      PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres = nullptr;
+};
+
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaPrzychodSPMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPKwMetProporcjon)
+class TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void DoCalculate() override;
+};
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPIloscSPMetProporcjon, TPIT36_IloscStosunkowPracy)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon, TPIT36_InfoDojazd)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon, TPIT36_DodatekZaRozlake)
+
+class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon : public TFormNode {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon, TFormNode)
+
+ public:
+  using TFormNode::TFormNode;
+  void InitializeChilds() override;
+
+  TPIT36_ZagranicaKosztySPIloscSPMetProporcjon* PIT36_ZagranicaKosztySPIloscSPMetProporcjon =
+      nullptr;
+  TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon* PIT36_ZagranicaKosztySPInfoDojazdMetProporcjon =
+      nullptr;
+  TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon*
+      PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon = nullptr;
+};
+
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPBiletyMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPAutorskieMetProporcjon)
+
+class TPIT36_ZagranicaSPBezAutors50ProcProporcjon : public TFormNode {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaSPBezAutors50ProcProporcjon, TFormNode)
+
+ public:
+  using TFormNode::TFormNode;
+  void InitializeChilds() override;
+
+  TPIT36_ZagranicaPrzychodSPMetProporcjon* PIT36_ZagranicaPrzychodSPMetProporcjon = nullptr;
+  TPIT36_ZagranicaKosztySPKwMetProporcjon* PIT36_ZagranicaKosztySPKwMetProporcjon = nullptr;
+  TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon*
+      PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon = nullptr;
+  TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon*
+      PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon = nullptr;
+  TPIT36_ZagranicaKosztySPBiletyMetProporcjon* PIT36_ZagranicaKosztySPBiletyMetProporcjon = nullptr;
+  TPIT36_ZagranicaKosztySPAutorskieMetProporcjon* PIT36_ZagranicaKosztySPAutorskieMetProporcjon =
+      nullptr;
+};
+
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaPrzychodSP50ProcMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_Zagranica50ProcKosztySPMetProporcjon)
+
+class TPIT36_ZagranicaSPZAutors50ProcMetProporcjon : public TFormNode {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaSPZAutors50ProcMetProporcjon, TFormNode)
+
+ public:
+  using TFormNode::TFormNode;
+  void InitializeChilds() override;
+
+  TPIT36_ZagranicaPrzychodSP50ProcMetProporcjon* PIT36_ZagranicaPrzychodSP50ProcMetProporcjon =
+      nullptr;
+  TPIT36_Zagranica50ProcKosztySPMetProporcjon* PIT36_Zagranica50ProcKosztySPMetProporcjon = nullptr;
+};
+
+class TPIT36_ZagranicaDochodSPMetProporcjon : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodSPMetProporcjon, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  // As the employment income of the progression method, while the program
+  // computes the foreign income; the cut of the costs to their limit is told
+  // on the foreign income.
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaSPBezAutors50ProcProporcjon* PIT36_ZagranicaSPBezAutors50ProcProporcjon = nullptr;
+  TPIT36_ZagranicaSPZAutors50ProcMetProporcjon* PIT36_ZagranicaSPZAutors50ProcMetProporcjon =
+      nullptr;
+};
+
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodDGMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodDzialOsobMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodNajemMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodEmerytRentMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon, TKwota2Nieujemna)
+VAXO_ELEMENT_WYBORU(TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie)
+VAXO_ELEMENT_WYBORU(TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram)
+
+class TPIT36_pp1aPodatekZaplaconyZaGranica : public TPFEnum {
+  VAXO_NODE_CLASS(TPIT36_pp1aPodatekZaplaconyZaGranica, TPFEnum)
+
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override;
+  // Asks for a choice, and for the own amount where two PIT/ZG claim one relationship.
+  void DoCheckErrors() override;
+
+  TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie*
+      DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie = nullptr;
+  TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram*
+      DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram = nullptr;
+};
+
+// The person's foreign income of the proportional method: the sum of the
+// incomes of the sources while the program computes it, typed otherwise.
+class TPIT36_pp1PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_pp1PodatekZaplaconyZaGranica, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TError* ValueNotEqualMessage() override;
+};
+
+// The tax the person paid abroad, from the person's PIT/ZG annexes.
+class TPIT36_pp2PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_pp2PodatekZaplaconyZaGranica, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TError* ValueNotEqualMessage() override;
+};
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon,
+                     TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon,
+                     TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon,
+                     TPIT36_IloscStosunkowPrawnych)
+VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2i4i6i8KwMetProporcjon,
+                   TKwota2Nieujemna)
+
+// PIT-36: the tax paid abroad that may be deducted, at most the share of
+// the computed tax that falls on the foreign income in the income of both
+// persons.
+class TPIT36_PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_PodatekZaplaconyZaGranica, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaDochodSPMetProporcjon* PIT36_ZagranicaDochodSPMetProporcjon = nullptr;
+  TPIT36_ZagranicaDochodDGMetProporcjon* PIT36_ZagranicaDochodDGMetProporcjon = nullptr;
+  TPIT36_ZagranicaDochodDzialOsobMetProporcjon* PIT36_ZagranicaDochodDzialOsobMetProporcjon =
+      nullptr;
+  TPIT36_ZagranicaDochodNajemMetProporcjon* PIT36_ZagranicaDochodNajemMetProporcjon = nullptr;
+  TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon*
+      PIT36_ZagranicaDochodPrawaAutorskieMetProporcjon = nullptr;
+  TPIT36_ZagranicaDochodEmerytRentMetProporcjon* PIT36_ZagranicaDochodEmerytRentMetProporcjon =
+      nullptr;
+  TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon*
+      PIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon = nullptr;
+  TPIT36_pp1aPodatekZaplaconyZaGranica* PIT36_pp1aPodatekZaplaconyZaGranica = nullptr;
+  TPIT36_pp1PodatekZaplaconyZaGranica* PIT36_pp1PodatekZaplaconyZaGranica = nullptr;
+  TPIT36_pp2PodatekZaplaconyZaGranica* PIT36_pp2PodatekZaplaconyZaGranica = nullptr;
+  TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon*
+      PIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon = nullptr;
+  TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon*
+      PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon = nullptr;
+  TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon*
+      PIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon = nullptr;
+  TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProporcjon*
+      PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProporcjon = nullptr;
+  TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon*
+      PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon = nullptr;
+  TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon*
+      PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon = nullptr;
+  TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2i4i6i8KwMetProporcjon*
+      PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2i4i6i8KwMetProporcjon = nullptr;
+  TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon*
+      PIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProporcjon = nullptr;
+  TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProporcjon*
+      PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProporcjon = nullptr;
+};
+
+// One person's foreign income: by the progression method (raising the rate) and by the
+// proportional method (the foreign tax paid).
+class TObliczeniePodatkuOsoby : public TFormulKogoData {
+  VAXO_NODE_CLASS(TObliczeniePodatkuOsoby, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36_DochodyOsiagnieteZaGranica* PIT36_DochodyOsiagnieteZaGranica = nullptr;
+  TPIT36_PodatekZaplaconyZaGranica* PIT36_PodatekZaplaconyZaGranica = nullptr;
+};
+
+// The first total revenue under art. 27 ust. 8 filled on the PIT/ZG annexes
+// of the person of the block, in list order; nullptr when there is none.
+TPoleFormularza* PierwszyPrzychodArt27Ust8ZPITZG(const TFormNode* pBlokOsoby);
+
+VAXO_PARA_MALZONKOW(TObliczeniePodatkuMalzonkow, TObliczeniePodatkuOsoby, GetObliczeniePodatku,
+                    ObliczeniePodatkuOsoby)
+
+}  // namespace calc

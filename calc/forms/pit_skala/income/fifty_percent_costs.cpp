@@ -1,0 +1,173 @@
+// Where the revenue of authors' and related rights with 50 % costs and its
+// costs reach the return from the person's PIT-11 forms, from the
+// employment row and from the rights row of each. Every such row says
+// whether the payer applied the 50 % costs or the actual costs and, for
+// actual costs, whether they are shown in the lower (50 %) or the upper
+// (general) positions. The person node judges all his PIT-11 rows together:
+// - 50 % costs on every row: the 50 % positions, with the costs capped
+//   together at the yearly limit, the cap shared in proportion;
+// - actual costs on every row, shown below: the 50 % positions;
+// - actual costs on every row, shown above: the general positions;
+// - rows that disagree: no position, the user enters the amounts.
+#include <vector>
+
+#include "calc/forms/common/person_context.h"
+#include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/pit_skala/income/employment.h"
+#include "calc/forms/pit_skala/income/info_return_rules.h"
+#include "calc/forms/pit_skala/income/property_rights.h"
+
+namespace calc {
+namespace {
+
+// How the person's PIT-11 forms route the 50 % amounts.
+struct TRozliczenie50Proc {
+  TZapytaniaOsoby* Podatnik = nullptr;
+  std::vector<TPIT11*> PIT11;
+  bool TylkoProcentowe = false;  // 50 % costs on every row with data
+  bool PowyzejLimitu = false;    // the 50 % costs together exceed the cap
+  bool TylkoFaktyczne = false;   // actual costs on every row with data
+  bool SPWDolnych = false;       // employment rows with actual costs shown below
+  bool SPWGornych = false;       // ... shown above
+  bool PrawaWDolnych = false;    // rights rows with actual costs shown below
+  bool PrawaWGornych = false;    // ... shown above
+};
+
+// The routing, when the position's person passes the gates: his column is
+// fed, he has payers' information that matters, a PIT-36 or PIT-37 and a
+// PIT-11 of any scope.
+bool Rozliczenie50Proc(const TFormNode* pPozycja, TRozliczenie50Proc& vR) {
+  TZapytaniaOsoby* podatnik = PodatnikZbierajacy(pPozycja);
+  if (!PrzenosiInformacje(podatnik) ||
+      !FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &vR.PIT11))
+    return false;
+  vR.Podatnik = podatnik;
+  vR.TylkoProcentowe =
+      podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::TylkoProcentowe);
+  vR.PowyzejLimitu = podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::PowyzejLimitu);
+  vR.TylkoFaktyczne =
+      podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::TylkoFaktyczne);
+  vR.SPWDolnych = podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::SPWDolnych);
+  vR.SPWGornych = podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::SPWGornych);
+  vR.PrawaWDolnych = podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::PrawaWDolnych);
+  vR.PrawaWGornych = podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::PrawaWGornych);
+  return true;
+}
+
+// The sum of one position over the person's PIT-11 forms, when some form
+// has it filled; unassigned otherwise.
+Variant SumaZPIT11(const TRozliczenie50Proc& pR, TPoleFormularza* (*pPole)(TPIT11*)) {
+  bool dane = false;
+  const Variant suma = SumaPolInformacji<TPIT11>(
+      pR.PIT11, [pPole](TPIT11* pForm) { return std::vector<TPoleFormularza*>{pPole(pForm)}; },
+      &dane);
+  return dane ? suma : Variant();
+}
+
+TPoleFormularza* PIT11Przychod50SP(TPIT11* pForm) {
+  return pForm->SPKraj->Przychod50ProcKosztySPKraj;
+}
+TPoleFormularza* PIT11Koszty50SP(TPIT11* pForm) { return pForm->SPKraj->Koszty50ProcSPKraj; }
+TPoleFormularza* PIT11KosztyFaktSP(TPIT11* pForm) { return pForm->SPKraj->KosztyFaktSPKraj; }
+TPoleFormularza* PIT11Przychod50Prawa(TPIT11* pForm) {
+  return pForm->PrAutor->PrzychodZKoszt50ProcPrAutorKraj;
+}
+TPoleFormularza* PIT11Koszty50Prawa(TPIT11* pForm) {
+  return pForm->PrAutor->Koszty50ProcPrAutorKraj;
+}
+TPoleFormularza* PIT11KosztyFaktPrawa(TPIT11* pForm) {
+  return pForm->PrAutor->KosztyFaktPrAutorKraj;
+}
+
+// The 50 % costs of one row kind: capped, summed as lump-sum costs, or the
+// actual costs shown below.
+Variant Koszty50Proc(const TRozliczenie50Proc& pR, TPoleFormularza* (*pKoszty50)(TPIT11*),
+                     TPoleFormularza* pLimitowane, bool pFaktyczneWDolnych,
+                     TPoleFormularza* (*pKosztyFakt)(TPIT11*)) {
+  const Variant koszty50 = SumaZPIT11(pR, pKoszty50);
+  if (pR.TylkoProcentowe) {
+    if (koszty50.IsUnassigned()) return {};
+    return pR.PowyzejLimitu ? pLimitowane->AsVariant() : koszty50;
+  }
+  if (pR.TylkoFaktyczne && pFaktyczneWDolnych) return SumaZPIT11(pR, pKosztyFakt);
+  return {};
+}
+
+// The employment rows with actual costs are shown in the upper positions.
+bool SPWGornychPozycjach(const TRozliczenie50Proc& pR) {
+  return !pR.TylkoProcentowe && pR.TylkoFaktyczne && !pR.SPWDolnych && pR.SPWGornych;
+}
+
+bool PrawaWGornychPozycjach(const TRozliczenie50Proc& pR) {
+  return !pR.TylkoProcentowe && pR.TylkoFaktyczne && !pR.PrawaWDolnych && pR.PrawaWGornych;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Employment
+
+void TPIT36PIT37_ppKosztySP50ProcKraj::DodajZInformacji() {
+  TRozliczenie50Proc r;
+  if (!Rozliczenie50Proc(this, r)) return;
+  DodajPozycjeInformacji(
+      this,
+      Koszty50Proc(r, &PIT11Koszty50SP,
+                   r.Podatnik->KwotaOsoby(TKwotaOsoby::Koszty50ProcSPKrajLimitowane), r.SPWDolnych,
+                   &PIT11KosztyFaktSP),
+      kOpisDanePIT11);
+}
+
+void TPIT36PIT37_ppPrzychSP50ProcKosztyKraj::DodajZInformacji() {
+  TRozliczenie50Proc r;
+  if (!Rozliczenie50Proc(this, r)) return;
+  if (r.TylkoProcentowe || (r.TylkoFaktyczne && r.SPWDolnych))
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11Przychod50SP), kOpisDanePIT11);
+}
+
+void DodajPrzychodSP50ProcWGornychPozycjach(TPoleFormularza* pPozycja) {
+  TRozliczenie50Proc r;
+  if (Rozliczenie50Proc(pPozycja, r) && SPWGornychPozycjach(r))
+    DodajPozycjeInformacji(pPozycja, SumaZPIT11(r, &PIT11Przychod50SP), kOpisDanePIT11);
+}
+
+void TPIT36PIT37_ppKosztySPAutorskieKraj::DodajZInformacji() {
+  TRozliczenie50Proc r;
+  if (Rozliczenie50Proc(this, r) && SPWGornychPozycjach(r))
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11KosztyFaktSP), kOpisDanePIT11);
+}
+
+// ---------------------------------------------------------------------------
+// Rights
+
+void TPIT36PIT37_ppKrajKosztyPrawa50Proc::DodajZInformacji() {
+  TRozliczenie50Proc r;
+  if (!Rozliczenie50Proc(this, r)) return;
+  DodajPozycjeInformacji(
+      this,
+      Koszty50Proc(r, &PIT11Koszty50Prawa,
+                   r.Podatnik->KwotaOsoby(TKwotaOsoby::Koszty50ProcPrAutorKrajLimitowane),
+                   r.PrawaWDolnych, &PIT11KosztyFaktPrawa),
+      kOpisDanePIT11);
+}
+
+void TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty::DodajZInformacji() {
+  TRozliczenie50Proc r;
+  if (!Rozliczenie50Proc(this, r)) return;
+  if (r.TylkoProcentowe || (r.TylkoFaktyczne && r.PrawaWDolnych))
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11Przychod50Prawa), kOpisDanePIT11);
+}
+
+void DodajPrzychodPrawa50ProcWGornychPozycjach(TPoleFormularza* pPozycja) {
+  TRozliczenie50Proc r;
+  if (Rozliczenie50Proc(pPozycja, r) && PrawaWGornychPozycjach(r))
+    DodajPozycjeInformacji(pPozycja, SumaZPIT11(r, &PIT11Przychod50Prawa), kOpisDanePIT11);
+}
+
+void TPIT36PIT37_ppKrajKosztyPrawa::DodajZInformacji() {
+  TRozliczenie50Proc r;
+  if (Rozliczenie50Proc(this, r) && PrawaWGornychPozycjach(r))
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11KosztyFaktPrawa), kOpisDanePIT11);
+}
+
+}  // namespace calc

@@ -1,0 +1,309 @@
+// The business activity of PIT-36: domestic figures from PIT/B or PIT/Z,
+// foreign figures checked against PIT/B, income and loss under the plain
+// rule and the art. 44 ust. 7a/7f regimes, the exempt income, the rental
+// advance; and the costs and advance of the special agricultural branches.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/business_annex_test_support.h"
+#include "support/pit_skala_test_support.h"
+#include "support/pitzg_test_support.h"
+
+namespace calc::test::pit_skala {
+namespace {
+
+constexpr std::optional<Currency> kBrakKwoty = std::nullopt;
+
+std::optional<Currency> KwotaDG(TPFKwotowe* pPole) {
+  if (pPole->Empty()) return std::nullopt;
+  return pPole->Value();
+}
+
+struct Dzialalnosc {
+  Dzialalnosc() { z.pit->PITSkala_CzymJestem->JestemPIT36->Check(); }
+  TPIT36_DG* DG() const { return z.pit->DochodyDG->GetDochody(1); }
+  TPIT36_DSPR* DSPR() const { return z.pit->DochodyDSPR->GetDochody(1); }
+  TPIT36_Najem* Najem() const { return z.pit->DochodyNajem->GetDochody(1); }
+  TDodatkoweInformacjePodatnika* Informacje() const {
+    return z.pit->DodatkoweInformacje->GetDodatkoweInformacje(1);
+  }
+  TPIT36_pp2PrzychDG* Zwiekszenia() const { return DG()->PIT36_PrzychDG->PIT36_pp2PrzychDG; }
+  void Licz() const { z.zestaw.Licz(); }
+  void Sprawdz() const { z.zestaw.Sprawdz(); }
+
+  dg::TestZalacznikiDG zalaczniki;
+  pitzg::TestPITZG zg;
+  Zeznanie z;
+};
+
+TEST(DzialalnoscGospodarcza, DomesticFiguresComeFromPITB) {
+  Dzialalnosc p;
+  dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
+  pitb->PrzychKraj->SetValue(Zlote(120000));
+  pitb->KosztyKraj->SetValue(Zlote(80000));
+  p.Licz();
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(120000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_KosztyDG->PIT36_pp1KosztyDG), Zlote(80000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(40000));  // 120 000 − 80 000
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDGZwol), kBrakKwoty);
+}
+
+TEST(DzialalnoscGospodarcza, PlainIncomeAndLossAboveEqualAndBelowTheCosts) {
+  struct Wiersz {
+    Currency przychod, koszty;
+    std::optional<Currency> dochod, strata;
+  };
+  const Wiersz wiersze[] = {
+      {Zlote(50000), Zlote(30000), Zlote(20000), kBrakKwoty},  // 50 000 − 30 000
+      {Zlote(30000), Zlote(30000), Zlote(0), Zlote(0)},        // equal: 0,00 in both
+      {Zlote(30000), Zlote(45000), kBrakKwoty, Zlote(15000)},  // 45 000 − 30 000
+  };
+  for (const Wiersz& w : wiersze) {
+    SCOPED_TRACE(w.przychod);
+    Dzialalnosc p;
+    dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
+    pitb->PrzychKraj->SetValue(w.przychod);
+    pitb->KosztyKraj->SetValue(w.koszty);
+    p.Licz();
+    EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), w.dochod);
+    EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), w.strata);
+  }
+}
+
+TEST(DzialalnoscGospodarcza, WithoutPITBATypedRevenueIsReported) {
+  Dzialalnosc p;
+  TPIT36_pp1PrzychDG* przychod = p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG;
+  p.Licz();
+  EXPECT_TRUE(przychod->Empty());
+  przychod->SetValue(Zlote(1000));
+  p.Licz();
+  EXPECT_EQ(Bledy(przychod),
+            (TBledy{{errHigh, "Nie załączono załącznika(-ów) PIT/B podatnika. Do poz. " +
+                                  przychod->NumerPola() +
+                                  " zostanie przeniesiona kwota z załącznika PIT/B podatnika - "
+                                  "proszę załączyć PIT/B podatnika i wypełnić na nim odpowiednie "
+                                  "pozycje."}}));
+}
+
+TEST(DzialalnoscGospodarcza, TheExemptionYearTakesThePITZFigures) {
+  Dzialalnosc p;
+  p.Informacje()->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
+  dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
+  pitb->PrzychKraj->SetValue(Zlote(99999));
+  pitb->PrzychZagr->SetValue(Zlote(4000));
+  pitb->KosztyZagr->SetValue(Zlote(1000));
+  dg::TPITZ* pitz = p.zalaczniki.DodajPITZ(p.z.pit);
+  pitz->Przych7a->SetValue(Zlote(50000));
+  pitz->Koszty7a->SetValue(Zlote(20000));
+  pitz->Dochod7a->SetValue(Zlote(30000));
+  pitz->Zwolniony7a->SetValue(Zlote(12000));
+  p.Licz();
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(50000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_KosztyDG->PIT36_pp1KosztyDG), Zlote(20000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(30000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDGZwol), Zlote(12000));
+  // Net of PIT/B's foreign figures: (30 000 + 1 000) − (0 + 4 000) = 27 000
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_DochodPITZArt44Ust7A), Zlote(27000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_KosztyDG->PIT36_StrataPITZArt44Ust7A), kBrakKwoty);
+}
+
+TEST(DzialalnoscGospodarcza, TheAddBackSetsTheIncreasesAgainstThePITZLoss) {
+  Dzialalnosc p;
+  p.Informacje()->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
+  // PIT/Z goes with a PIT/B.
+  p.zalaczniki.DodajPITB(p.z.pit);
+  dg::TPITZ* pitz = p.zalaczniki.DodajPITZ(p.z.pit);
+  ASSERT_NE(pitz, nullptr);
+  pitz->Dochod7f->SetValue(0);
+  pitz->Strata7f->SetValue(Zlote(5000));
+  p.Zwiekszenia()->SetValue(Zlote(2000));
+  p.Licz();
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), Zlote(3000));  // 5 000 − 2 000
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), kBrakKwoty);
+
+  p.Zwiekszenia()->SetValue(Zlote(7000));
+  p.Licz();
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(2000));  // 7 000 − 5 000
+
+  // Increases equal to the loss leave nothing.
+  p.Zwiekszenia()->SetValue(Zlote(5000));
+  p.Licz();
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), kBrakKwoty);
+
+  // A PIT/Z income: it and the increases, 8 000 + 5 000.
+  pitz->Dochod7f->SetValue(Zlote(8000));
+  pitz->Strata7f->SetEmpty(true);
+  p.Licz();
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(13000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
+}
+
+TEST(DzialalnoscGospodarcza, ForeignFiguresMustAgreeWithPITB) {
+  Dzialalnosc p;
+  dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
+  pitb->PrzychZagr->SetValue(Zlote(9000));
+  p.zg.Dodaj(p.z.pit)->Kwota(pitzg::Kw::PrzychDG)->SetValue(Zlote(10000));
+  TPIT36_pp3PrzychDG* zagr = p.DG()->PIT36_PrzychDG->PIT36_pp3PrzychDG;
+  p.Licz();
+  EXPECT_EQ(zagr->ErrorCount(), 0);  // only under the full check
+  p.Sprawdz();
+  EXPECT_EQ(Bledy(zagr), (TBledy{{errHigh,
+                                  "Sumy przychodów uzyskanych z zagranicy, o których "
+                                  "mowa w art. 27 ust. 9 i 9a ustawy wykazane na PIT/B "
+                                  "i PIT/ZG nie są sobie równe - popraw wprowadzone "
+                                  "dane."}}));
+  pitb->PrzychZagr->SetValue(Zlote(10000));
+  p.Sprawdz();
+  EXPECT_EQ(zagr->ErrorCount(), 0);
+}
+
+TEST(DzialalnoscGospodarcza, TheRentalAdvanceMustNotRepeatTheBusinessAdvance) {
+  Dzialalnosc p;
+  TPIT36_ZalNajem* zal_najem = p.Najem()->PIT36_ZalNajem;
+  TPIT36_ZalDG* zal_dg = p.DG()->PIT36_ZalDG;
+  zal_dg->SetValue(Zlote(100));
+  zal_najem->SetValue(Zlote(200));
+  p.Licz();
+  EXPECT_EQ(Bledy(zal_najem),
+            (TBledy{{errMid,
+                     "Kwotę zaliczek z dział. gosp. podatnika oraz najmu i dzierżawy "
+                     "należy wpisać w jednej z poz. " +
+                         zal_dg->NumerPola() + " lub poz. " + zal_najem->NumerPola() + "."}}));
+  // Under the exemption both may stand.
+  p.Informacje()->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
+  p.Licz();
+  EXPECT_EQ(zal_najem->ErrorCount(), 0);
+}
+
+TEST(DzialalnoscGospodarcza, RentalRevenueWithoutBusinessAsksForTheRentalAdvance) {
+  Dzialalnosc p;
+  TPIT36_ZalNajem* zal_najem = p.Najem()->PIT36_ZalNajem;
+  p.Najem()->PIT36_PrzychNajem->PIT36_ppPrzychNajem->SetValue(Zlote(12000));
+  p.Sprawdz();
+  EXPECT_EQ(Bledy(zal_najem),
+            (TBledy{{errLow,
+                     "Podano przychód, a nie podano kwoty należnej zaliczki. Jeśli "
+                     "należnej zaliczki nie było, wpisz 0."}}));
+  zal_najem->SetValue(0);
+  p.Sprawdz();
+  EXPECT_EQ(zal_najem->ErrorCount(), 0);
+}
+
+TEST(DzialalnoscGospodarcza, TheExemptionDoesNotCoverForeignFigures) {
+  Dzialalnosc p;
+  p.Informacje()->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
+  p.zalaczniki.DodajPITB(p.z.pit);
+  p.zalaczniki.DodajPITZ(p.z.pit)->Dochod7a->SetValue(Zlote(30000));
+  p.zg.Dodaj(p.z.pit)->Kwota(pitzg::Kw::PrzychDG)->SetValue(Zlote(1000));
+  p.Licz();
+  TPIT36_DochodDGZwol* zwolniony = p.DG()->PIT36_DochodDGZwol;
+  EXPECT_EQ(Bledy(zwolniony),
+            (TBledy{{errInfo,
+                     "W tej wersji program nie obsługuje przypadku korzystania ze zwolnienia na "
+                     "podstawie art. 44 ust. 7a ustawy w stosunku do dochodów z zagranicy - przy "
+                     "obliczaniu wartości w poz. " +
+                         p.DG()->PIT36_DochodDG->NumerPola() + ", " +
+                         p.DG()->PIT36_StrataDG->NumerPola() + " i " + zwolniony->NumerPola() +
+                         " program przyjmuje, że nie wystąpiła taka sytuacja."}}));
+}
+
+TEST(DzialalnoscGospodarcza, APIT36SAddsBackOnlyWithTheInheritanceBox) {
+  Dzialalnosc p;
+  p.z.PIT36S();
+  p.Informacje()->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
+  dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
+  pitb->PrzychKraj->SetValue(Zlote(10000));
+  pitb->KosztyKraj->SetValue(Zlote(4000));
+  dg::TPITZ* pitz = p.zalaczniki.DodajPITZ(p.z.pit);
+  ASSERT_NE(pitz, nullptr);
+  pitz->Przych7a->SetValue(Zlote(50000));
+  pitz->Dochod7a->SetValue(Zlote(30000));
+  pitz->Zwolniony7a->SetValue(Zlote(12000));
+  pitz->Przych7f->SetValue(Zlote(9000));
+  pitz->Dochod7f->SetValue(Zlote(2500));
+  p.Licz();
+  ASSERT_TRUE(p.z.pit->STypeFormul());
+  // Without the add-back the PIT/B figures and the plain rule: 10 000 − 4 000.
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(10000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(6000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDGZwol), kBrakKwoty);
+
+  p.z.pit->PIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku->SetValue(true);
+  p.Licz();
+  // The add-back section of PIT/Z.
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(9000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(2500));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
+}
+
+// ---------------------------------------------------------------------------
+// Special branches of agricultural production
+
+TEST(DzialySpecjalne, TheCostsComeFromThePersonsPITDS) {
+  Dzialalnosc p;
+  TPIT36_KosztyDSPR* koszty = p.DSPR()->PIT36_KosztyDSPR;
+  dg::TPITDS* pitds = p.zalaczniki.DodajPITDS(p.z.pit);
+  pitds->LaczneKoszty->SetValue(Zlote(15000));
+  p.DSPR()->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->SetValue(Zlote(20000));
+  p.Licz();
+  EXPECT_EQ(KwotaDG(koszty), Zlote(15000));
+  EXPECT_EQ(KwotaDG(p.DSPR()->PIT36_DochodDSPR), Zlote(5000));  // 20 000 − 15 000
+  EXPECT_EQ(KwotaDG(p.DSPR()->PIT36_StrataDSPR), kBrakKwoty);
+  TPIT36_VaxoDS* lista = p.z.pit->VaxoDS->GetVaxoDS(1);
+  ASSERT_TRUE(lista->RemoveItem(lista->ItemIndex(pitds)));
+  p.Licz();
+  EXPECT_TRUE(koszty->Empty());
+}
+
+TEST(DzialySpecjalne, APersonWithoutBooksHasNoCosts) {
+  Dzialalnosc p;
+  TPIT36_KosztyDSPR* koszty = p.DSPR()->PIT36_KosztyDSPR;
+  TPIT36_PrzychDSPR* przychod = p.DSPR()->PIT36_PrzychDSPR;
+  p.zalaczniki.DodajPITDS(p.z.pit)->LaczneKoszty->SetValue(Zlote(3000));
+  przychod->PIT36_pp1PrzychDSPR->SetValue(Zlote(40000));
+  p.Licz();
+  const std::string brak_ksiag =
+      "Podatnicy nieprowadzący ksiąg nie wypełniają poz. " + koszty->NumerPola() + ".";
+  EXPECT_EQ(Bledy(koszty), (TBledy{{errMid, brak_ksiag}}));
+  przychod->PIT36_pp3PrzychDSPR->SetValue(Zlote(10000));
+  p.Licz();
+  EXPECT_EQ(koszty->ErrorCount(), 0);
+}
+
+TEST(DzialySpecjalne, ACostTypedWithoutPITDSIsReported) {
+  Dzialalnosc p;
+  TPIT36_KosztyDSPR* koszty = p.DSPR()->PIT36_KosztyDSPR;
+  koszty->SetValue(Zlote(3000));
+  p.Licz();
+  EXPECT_EQ(Bledy(koszty),
+            (TBledy{{errHigh, "Nie załączono załącznika(-ów) PIT/DS podatnika. Do poz. " +
+                                  koszty->NumerPola() +
+                                  " zostanie przeniesiona kwota z załącznika PIT/DS podatnika - "
+                                  "proszę załączyć PIT/DS podatnika i wypełnić na nim "
+                                  "odpowiednie pozycje."}}));
+}
+
+TEST(DzialySpecjalne, RevenueWithoutTheAdvanceUnderTheFullCheck) {
+  Dzialalnosc p;
+  TPIT36_ZalDSPR* zaliczka = p.DSPR()->PIT36_ZalDSPR;
+  p.DSPR()->PIT36_PrzychDSPR->PIT36_pp1PrzychDSPR->SetValue(Zlote(40000));
+  p.Licz();
+  EXPECT_EQ(zaliczka->ErrorCount(), 0);
+  p.Sprawdz();
+  EXPECT_EQ(Bledy(zaliczka),
+            (TBledy{{errLow,
+                     "Podano przychód, a nie podano kwoty należnej zaliczki. Jeśli "
+                     "należnej zaliczki nie było, wpisz 0."}}));
+  zaliczka->SetValue(0);
+  p.Sprawdz();
+  EXPECT_EQ(zaliczka->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace calc::test::pit_skala
