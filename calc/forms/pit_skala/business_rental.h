@@ -314,6 +314,4 @@ VAXO_PARA_MALZONKOW(TPIT36_DGMalzonkow, TPIT36_DG, GetDochody, DochodyOsoby)
 VAXO_PARA_MALZONKOW(TPIT36_DSPRMalzonkow, TPIT36_DSPR, GetDochody, DochodyOsoby)
 VAXO_PARA_MALZONKOW(TPIT36_NajemMalzonkow, TPIT36_Najem, GetDochody, DochodyOsoby)
 
-// @@HANDWRITTEN@@
-
 }  // namespace calc

@@ -377,8 +377,6 @@ void TObliczeniePodatku::InitializeChilds() {
   PIT36_Podatek = MakeNode<TPIT36_Podatek>(this, "Podatek");
 }
 
-// @@HANDWRITTEN@@
-
 // ---------------------------------------------------------------------------
 // Foreign income by the progression method
 

@@ -614,6 +614,4 @@ TPoleFormularza* PierwszyPrzychodArt27Ust8ZPITZG(const TFormNode* pBlokOsoby);
 VAXO_PARA_MALZONKOW(TObliczeniePodatkuMalzonkow, TObliczeniePodatkuOsoby, GetObliczeniePodatku,
                     ObliczeniePodatkuOsoby)
 
-// @@HANDWRITTEN@@
-
 }  // namespace calc

@@ -25,8 +25,6 @@ void TPIT36_DochodyMaloletnichDzieci::InitializeChilds() {
       "Należna zaliczka, w tym zaliczka pobrana przez płatnika - wykazana w załączniku PIT/M");
 }
 
-// @@HANDWRITTEN@@
-
 // ---------------------------------------------------------------------------
 // Totals of the sources
 

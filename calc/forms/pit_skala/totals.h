@@ -98,6 +98,4 @@ VAXO_PARA_MALZONKOW(TPIT36PIT37_RazemDochodyMalzonkow, TPIT36PIT37_RazemDochody,
 VAXO_PARA_MALZONKOW(TPIT36_DochodMaloletnichDzieciMalzonkow, TPIT36_DochodyMaloletnichDzieci,
                     GetDochody, DochodyOsoby)
 
-// @@HANDWRITTEN@@
-
 }  // namespace calc
