@@ -77,18 +77,20 @@ int main(int argc, char** argv) {
             "\\n" + sym + ":\\n.incbin \\\"" + AsmString(fs::absolute(file).string()) +
             "\\\"\\n.byte 0\\n.previous\\n\");\n";
     body += "extern \"C\" const unsigned char " + sym + "[];\n";
-    table += "  {\"" + CString(name) + "\", \"RCDATA\", " + sym + ", " + std::to_string(size) +
-             "u},\n";
+    table +=
+        "  {\"" + CString(name) + "\", \"RCDATA\", " + sym + ", " + std::to_string(size) + "u},\n";
   }
   if (table.empty()) table = "  {nullptr, nullptr, nullptr, 0u},\n";
   body += "\nnamespace {\nconst vaxo::ResourceEntry kEntries[] = {\n" + table + "};\n}\n\n";
-  body += "const vaxo::ResourceTable& vaxo::ModuleResources() {\n"
-          "  static const ResourceTable table{kEntries, " +
-          std::to_string(files.size()) + "u};\n  return table;\n}\n\n";
-  body += "VAXO_EXPORT int VaxoFindResource(const char* name, const char* kind,\n"
-          "                                 const void** data, std::size_t* size) {\n"
-          "  return vaxo::FindResourceExport(vaxo::ModuleResources(), name, kind, data, size);\n"
-          "}\n";
+  body +=
+      "const vaxo::ResourceTable& vaxo::ModuleResources() {\n"
+      "  static const ResourceTable table{kEntries, " +
+      std::to_string(files.size()) + "u};\n  return table;\n}\n\n";
+  body +=
+      "VAXO_EXPORT int VaxoFindResource(const char* name, const char* kind,\n"
+      "                                 const void** data, std::size_t* size) {\n"
+      "  return vaxo::FindResourceExport(vaxo::ModuleResources(), name, kind, data, size);\n"
+      "}\n";
 
   const std::string out = argv[2];
   const std::string tmp = out + ".tmp";

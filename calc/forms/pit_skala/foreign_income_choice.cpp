@@ -107,7 +107,7 @@ void TPIT36_ppDochodyOsiagnieteZaGranica::DoCheckErrors() {
             PowtorzonyWyborJednego(this, "TPITZG_ppAKosztySPIloscSP", "TZJednegoSP"))
       if (CzyKosztyPrzekraczajaLimit(
               WyborKosztowZagranicznych(info->PIT36_ZagranicaKosztySPIloscSPMetProgres,
-                                info->PIT36_ZagranicaKosztySPInfoDojazdMetProgres),
+                                        info->PIT36_ZagranicaKosztySPInfoDojazdMetProgres),
               GlobalSettings(), sp->PIT36_ZagranicaKosztySPKwPoLimicieMetProgres,
               sp->PIT36_ZagranicaKosztySPBiletyMetProgres, sp->PIT36_ZagranicaKosztySPKwMetProgres))
         DodajPowtorzonyWybor(this, powtorzony, kWieleZGJedenSP);
@@ -195,7 +195,7 @@ void TPIT36_pp1aPodatekZaplaconyZaGranica::DoCheckErrors() {
             PowtorzonyWyborJednego(this, "TPITZG_ppBKosztySPIloscSP", "TZJednegoSP"))
       if (CzyKosztyPrzekraczajaLimit(
               WyborKosztowZagranicznych(info->PIT36_ZagranicaKosztySPIloscSPMetProporcjon,
-                                info->PIT36_ZagranicaKosztySPInfoDojazdMetProporcjon),
+                                        info->PIT36_ZagranicaKosztySPInfoDojazdMetProporcjon),
               GlobalSettings(), sp->PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon,
               sp->PIT36_ZagranicaKosztySPBiletyMetProporcjon,
               sp->PIT36_ZagranicaKosztySPKwMetProporcjon))

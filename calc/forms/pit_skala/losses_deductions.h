@@ -509,7 +509,6 @@ class TPIT36_StratyZLatUbieglychOpisOsoby : public TFormulKogoData {
   TPIT36_ppStratyZLatUbieglychOpis* PIT36_ppStratyZLatUbieglychOpis = nullptr;
 };
 
-
 VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduStratMalzonkow, TOdliczeniaOdDochoduStratOsoby, GetDochody,
                     DochodyOsoby)
 VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduMalzonkow, TOdliczeniaOdDochoduOsoby, GetDochody,

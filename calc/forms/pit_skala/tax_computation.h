@@ -283,9 +283,12 @@ class TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres : public TKwota2Nieuje
       PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres = nullptr;
 };
 
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres, TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres,
+                     TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres,
+                     TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres,
+                     TPIT36_IloscStosunkowPrawnych)
 
 class TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
@@ -301,7 +304,6 @@ class TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres : public TKwota2Nie
   TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres*
       PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres = nullptr;
 };
-
 
 class TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres, TKwota2Nieujemna)
@@ -475,9 +477,12 @@ class TPIT36_pp2PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
   void DoCalculate() override;
   TError* ValueNotEqualMessage() override;
 };
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon, TPIT36_IloscStosunkowPrawnych)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon, TPIT36_IloscStosunkowPrawnych)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon, TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon,
+                     TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon,
+                     TPIT36_IloscStosunkowPrawnych)
+VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon,
+                     TPIT36_IloscStosunkowPrawnych)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon, TKwota2Nieujemna)

@@ -20,7 +20,7 @@
 namespace calc {
 class TPIT28;
 class TPITSkala;
-}
+}  // namespace calc
 
 namespace calc::pito {
 

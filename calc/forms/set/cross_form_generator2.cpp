@@ -1,7 +1,5 @@
 #include "calc/forms/set/cross_form_generator2.h"
 
-#include "calc/forms/set/cross_form_support.h"
-
 #include <array>
 #include <string>
 #include <string_view>
@@ -10,6 +8,7 @@
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/forms/pit_skala/annex_fields.h"
 #include "calc/forms/set/abolition_relief.h"
+#include "calc/forms/set/cross_form_support.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/generator2_finders.h"
 #include "calc/forms/set/payment_orders.h"

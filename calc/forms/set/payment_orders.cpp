@@ -333,7 +333,8 @@ void WypelnijPrzelewy(TZestawFormularzy& pZestaw) {
   for (TCustomFormularzKogoData* form : FormularzeZestawu(&pZestaw, kPIT36LPrzelewu.klasa))
     WypelnijPrzelewyZeznania(
         pZestaw, ZeznanieWgKlasy(form, kPIT36LPrzelewu, TRodzajZeznaniaPrzelewu::rzPIT36L));
-  const std::vector<TCustomFormularzKogoData*> skala = FormularzeZestawu(&pZestaw, klasy::kPITSkala);
+  const std::vector<TCustomFormularzKogoData*> skala =
+      FormularzeZestawu(&pZestaw, klasy::kPITSkala);
   for (const bool pit37 : {true, false})
     for (TCustomFormularzKogoData* form : skala) {
       if (!form->Is<TPITSkala>()) continue;

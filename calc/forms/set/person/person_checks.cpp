@@ -307,9 +307,9 @@ void TCalcPodatnik::DoCheckErrors() {
         podzial::Kwota(podzial->KwOdliczenOdDochPrzychPITWejscZTegoOdliczNaPIT28) > 0 &&
         (pit28 == nullptr || pit28->PIT28_VaxoO->Count() == 0);
     if ((bez_skali || bez_pit28) && ApplicationType() == atAsystent && !zestaw->AsystentAktywny())
-      do_zestawu(
-          kZmienionyPodzialOdliczen,
-          {kogo, NumerPozycjiAnalitycznej("PIT40A11A.PIT40A11A_ZwrotPotracenieArt34Ust10Ust10b.Kwota")});
+      do_zestawu(kZmienionyPodzialOdliczen,
+                 {kogo, NumerPozycjiAnalitycznej(
+                            "PIT40A11A.PIT40A11A_ZwrotPotracenieArt34Ust10Ust10b.Kwota")});
   }
 
   // The 50 % costs were cut to their yearly limit.

@@ -58,7 +58,7 @@ TEST(DzialalnoscGospodarcza, PlainIncomeAndLossAboveEqualAndBelowTheCosts) {
   };
   const Wiersz wiersze[] = {
       {Zlote(50000), Zlote(30000), Zlote(20000), kBrakKwoty},  // 50 000 − 30 000
-      {Zlote(30000), Zlote(30000), Zlote(0), Zlote(0)},   // equal: 0,00 in both
+      {Zlote(30000), Zlote(30000), Zlote(0), Zlote(0)},        // equal: 0,00 in both
       {Zlote(30000), Zlote(45000), kBrakKwoty, Zlote(15000)},  // 45 000 − 30 000
   };
   for (const Wiersz& w : wiersze) {

@@ -20,10 +20,10 @@ using pit_skala::Gr;
 using pit_skala::TBledy;
 
 VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
-                            TZKilkuStosunkowPrawnych)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
-                            TZKilkuStosunkowPrawnych)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm,
+                                TZJednegoStosunkuPrawnego, TZKilkuStosunkowPrawnych)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm,
+                                TZJednegoStosunkuPrawnego, TZKilkuStosunkowPrawnych)
 
 class TPITZG_RazemPrzychArt27Ust8 : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPITZG_RazemPrzychArt27Ust8, TKwota2Nieujemna)

@@ -35,12 +35,12 @@ VAXO_TEST_KWOTA_ZG(TPITZG_RazemPodatekZaplaconyZaGranica)
 VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
 VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPInfoDojazd, TBezDojazdu, TZDojazdem)
 VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
-                   TBylWyplDodatekZaRozlake)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm, TZJednegoStosunkuPrawnego,
-                   TZKilkuStosunkowPrawnych)
+                                TBylWyplDodatekZaRozlake)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm,
+                                TZJednegoStosunkuPrawnego, TZKilkuStosunkowPrawnych)
 VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm, TZJednegoStosunkuPrawnego,
-                   TZKilkuStosunkowPrawnych)
+VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm,
+                                TZJednegoStosunkuPrawnego, TZKilkuStosunkowPrawnych)
 
 // A PIT/ZG with the fields of both columns these tests read.
 class TPITZG : public TZalacznikKogoData {
@@ -402,7 +402,8 @@ TEST(MetodaProporcjonalnaZrodla, BusinessPensionsAndEmploymentCopies) {
   TPIT36_DG* dg = t.r.pit->DochodyDG->GetDochody(1);
   WpiszJakoUzytkownik(dg->PIT36_PrzychDG->PIT36_pp3PrzychDG, Zlote(5000));
   WpiszJakoUzytkownik(dg->PIT36_KosztyDG->PIT36_pp2KosztyDG, Zlote(6000));
-  WpiszJakoUzytkownik(t.r.Inne(1)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla, Zlote(3000));
+  WpiszJakoUzytkownik(t.r.Inne(1)->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla,
+                      Zlote(3000));
   TDochodyStosunekPracy* praca = t.r.pit->DochodyStosunekPracy->GetDochody(1);
   WpiszJakoUzytkownik(praca->PIT36PIT37_PrzychSP->PIT36_ppPrzychSPZagr, Zlote(30000));
   t.ProporcjaPrzezProgram();
