@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/engine/fields/sumator.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/engine/tree/form_node.h"
 #include "calc/engine/tree/global_settings.h"
 

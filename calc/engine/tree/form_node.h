@@ -20,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-#include "calc/engine/form/kogo_dane.h"
 #include "calc/engine/tree/calc_links.h"
 #include "calc/engine/tree/errors.h"
 #include "calc/engine/tree/main_interfaced_object.h"
@@ -38,6 +37,7 @@ namespace calc {
 class TGlobalSettings;
 class TPoleFormularza;
 class TTextLog;
+enum TKogoDane : std::uint8_t;  // whose_data.h
 
 // State bits of a node (the values are the masks).
 enum TFormulDataState : std::uint16_t {

@@ -13,7 +13,7 @@
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_enum.h"
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/engine/set/form_set_queries.h"
 #include "calc/engine/tree/form_node.h"
 
