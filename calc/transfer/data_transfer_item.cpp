@@ -559,7 +559,7 @@ void TDataTransferItemWithoutPF::AddError(std::string_view Text, vaxo::TErrorWei
     default:
       return;
   }
-  if (!FErrors) FErrors.reset(NewObject<TErrors>());
+  if (!FErrors) FErrors = NewObject<TErrors>();
   FErrors->Add(NewObject<TError>(weight, TUserMsg{std::string(Text), std::string()}));
 }
 

@@ -112,7 +112,7 @@ class TPoleFormularza : public TFormNode {
   void SetEmpty(bool Value) override;
   bool GetEmpty() override;
   void DoCheckErrors() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
   bool BrakDanychUzytkownika() override;
   void PerformSynchro(TFormNode* pObject) override;
   void Propagate(TPoleFormularza* pSource, TKogoDane pKogo,

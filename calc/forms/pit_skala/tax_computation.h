@@ -327,7 +327,7 @@ class TPIT36_DochodyOsiagnieteZaGranica : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 
   TPIT36_ZagranicaDochodSPMetProgres* PIT36_ZagranicaDochodSPMetProgres = nullptr;
   TPIT36_ppDochodyOsiagnieteZaGranica* PIT36_ppDochodyOsiagnieteZaGranica = nullptr;
@@ -465,7 +465,7 @@ class TPIT36_pp1PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 // The tax the person paid abroad, from the person's PIT/ZG annexes.
@@ -475,7 +475,7 @@ class TPIT36_pp2PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon,
                      TPIT36_IloscStosunkowPrawnych)
