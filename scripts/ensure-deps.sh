@@ -13,6 +13,7 @@ PACKAGES=(
   openssl fontconfig
   libxml2-utils
   poppler-utils qpdf
+  clang-format
 )
 
 missing=()

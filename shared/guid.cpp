@@ -8,8 +8,8 @@ namespace vaxo {
 std::string GUID::ToString() const {
   char buf[39];
   std::snprintf(buf, sizeof buf, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
-                static_cast<unsigned>(Data1), Data2, Data3, Data4[0], Data4[1], Data4[2],
-                Data4[3], Data4[4], Data4[5], Data4[6], Data4[7]);
+                static_cast<unsigned>(Data1), Data2, Data3, Data4[0], Data4[1], Data4[2], Data4[3],
+                Data4[4], Data4[5], Data4[6], Data4[7]);
   return buf;
 }
 

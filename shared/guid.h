@@ -36,8 +36,7 @@ constexpr int HexValue(char c) {
 }  // namespace guid_detail
 
 constexpr std::optional<GUID> GUID::TryParse(std::string_view text) {
-  if (text.size() == 38 && text.front() == '{' && text.back() == '}')
-    text = text.substr(1, 36);
+  if (text.size() == 38 && text.front() == '{' && text.back() == '}') text = text.substr(1, 36);
   if (text.size() != 36) return std::nullopt;
   std::uint8_t bytes[16] = {};
   int n = 0;

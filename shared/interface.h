@@ -33,7 +33,9 @@ class IInterface {
 
 namespace interface_detail {
 template <typename I>
-concept HasBase = requires { typename I::BaseInterface; };
+concept HasBase = requires {
+  typename I::BaseInterface;
+};
 
 // True when a query for `iid` is answered by interface I (or one it extends).
 template <typename I>
@@ -106,8 +108,7 @@ class IPtr {
   IPtr(const IPtr& o) : IPtr(o.p_) {}
   IPtr(IPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
   template <typename U>
-    requires std::is_convertible_v<U*, T*>
-  IPtr(const IPtr<U>& o) : IPtr(static_cast<T*>(o.get())) {}
+  requires std::is_convertible_v<U*, T*> IPtr(const IPtr<U>& o) : IPtr(static_cast<T*>(o.get())) {}
   ~IPtr() { reset(); }
 
   IPtr& operator=(IPtr o) noexcept {

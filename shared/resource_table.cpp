@@ -7,7 +7,9 @@ const ResourceEntry* FindResource(const ResourceTable& table, std::string_view n
                                   std::string_view kind) {
   for (std::size_t i = 0; i < table.count; ++i) {
     const ResourceEntry& e = table.entries[i];
-    if (AsciiEqualIgnoringCase(e.name, name) && (kind.empty() || AsciiEqualIgnoringCase(e.kind, kind))) return &e;
+    if (AsciiEqualIgnoringCase(e.name, name) &&
+        (kind.empty() || AsciiEqualIgnoringCase(e.kind, kind)))
+      return &e;
   }
   return nullptr;
 }
@@ -15,7 +17,8 @@ const ResourceEntry* FindResource(const ResourceTable& table, std::string_view n
 int FindResourceExport(const ResourceTable& table, const char* name, const char* kind,
                        const void** data, std::size_t* size) {
   if (name == nullptr) return 0;
-  const ResourceEntry* e = FindResource(table, name, kind ? std::string_view(kind) : std::string_view());
+  const ResourceEntry* e =
+      FindResource(table, name, kind ? std::string_view(kind) : std::string_view());
   if (e == nullptr) return 0;
   if (data) *data = e->data;
   if (size) *size = e->size;

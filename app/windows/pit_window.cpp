@@ -5,7 +5,9 @@
 
 namespace app {
 
-QString ApplicationTitle() { return QStringLiteral("Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok"); }
+QString ApplicationTitle() {
+  return QStringLiteral("Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok");
+}
 
 TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TOrvexMainForm(parent) {
   setWindowTitle(ApplicationTitle());

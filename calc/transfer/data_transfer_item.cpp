@@ -7,7 +7,7 @@
 
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/form_field.h"
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/transfer/data_transfer_error.h"
 #include "calc/transfer/item_sumator.h"
 #include "calc/transfer/transfer_global_lists.h"
@@ -559,7 +559,7 @@ void TDataTransferItemWithoutPF::AddError(std::string_view Text, vaxo::TErrorWei
     default:
       return;
   }
-  if (!FErrors) FErrors.reset(NewObject<TErrors>());
+  if (!FErrors) FErrors = NewObject<TErrors>();
   FErrors->Add(NewObject<TError>(weight, TUserMsg{std::string(Text), std::string()}));
 }
 

@@ -54,8 +54,8 @@ std::vector<IniSection> ParseIni(const vaxo::TStringList& lines) {
     if (current == nullptr) continue;
     const std::size_t eq = line.find('=');
     if (eq == std::string_view::npos) continue;  // a line without a key
-    current->lines.push_back(
-        IniLine{std::string(TrimBlanks(line.substr(0, eq))), std::string(TrimBlanks(line.substr(eq + 1)))});
+    current->lines.push_back(IniLine{std::string(TrimBlanks(line.substr(0, eq))),
+                                     std::string(TrimBlanks(line.substr(eq + 1)))});
   }
   return sections;
 }

@@ -12,8 +12,8 @@ TEST(CatchAtBoundary, EveryFailureBecomesAMessageAndNothingEscapes) {
   EXPECT_TRUE(vaxo::CatchAtBoundary([] {}, message));
   EXPECT_EQ(message, "untouched");
 
-  EXPECT_FALSE(vaxo::CatchAtBoundary(
-      [] { throw vaxo::Exception("Nierozpoznany rodzaj limitu"); }, message));
+  EXPECT_FALSE(
+      vaxo::CatchAtBoundary([] { throw vaxo::Exception("Nierozpoznany rodzaj limitu"); }, message));
   EXPECT_EQ(message, "Nierozpoznany rodzaj limitu");
 
   EXPECT_FALSE(vaxo::CatchAtBoundary([] { throw std::out_of_range("index"); }, message));

@@ -33,13 +33,16 @@ TEST_F(ResolvePath, MatchesFileAndFolderNamesIgnoringCase) {
 }
 
 TEST_F(ResolvePath, ExactSpellingWinsOverAnotherCase) {
-  EXPECT_EQ(vaxo::ResolvePathIgnoringCase((root_ / "exact.SO").string()), (root_ / "exact.SO").string());
-  EXPECT_EQ(vaxo::ResolvePathIgnoringCase((root_ / "Exact.so").string()), (root_ / "Exact.so").string());
+  EXPECT_EQ(vaxo::ResolvePathIgnoringCase((root_ / "exact.SO").string()),
+            (root_ / "exact.SO").string());
+  EXPECT_EQ(vaxo::ResolvePathIgnoringCase((root_ / "Exact.so").string()),
+            (root_ / "Exact.so").string());
 }
 
 TEST_F(ResolvePath, MissingFileGivesEmptyText) {
   EXPECT_EQ(vaxo::ResolvePathIgnoringCase((root_ / "Folder" / "Missing.so").string()), "");
-  EXPECT_EQ(vaxo::ResolvePathIgnoringCase((root_ / "NoFolder" / "VaxoCalc2018Orvex.so").string()), "");
+  EXPECT_EQ(vaxo::ResolvePathIgnoringCase((root_ / "NoFolder" / "VaxoCalc2018Orvex.so").string()),
+            "");
   EXPECT_EQ(vaxo::ResolvePathIgnoringCase(""), "");
 }
 

@@ -76,7 +76,7 @@ inline constexpr std::size_t kLiczbaKwotPITZG = static_cast<std::size_t>(Kw::Kos
 VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TTestPITZGIloscSP, TZJednegoSP, TZWieluSP)
 VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TTestPITZGInfoDojazd, TBezDojazdu, TZDojazdem)
 VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TTestPITZGDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
-                      TBylWyplDodatekZaRozlake)
+                                TBylWyplDodatekZaRozlake)
 
 // The information on the employment costs of the proportional part.
 class TPITZG_ppBKosztySPBezAutorskDodatkInf : public TFormNode {

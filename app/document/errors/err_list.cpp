@@ -12,7 +12,6 @@ namespace {
 
 const char* const kWeightNames[] = {"emt_Info", "emt_Low", "emt_Mid", "emt_High"};
 
-
 }  // namespace
 
 bool SameParams(const TArrayParams& a, const TArrayParams& b) {
@@ -80,8 +79,8 @@ QString TErrRec::CommaText() const {
   for (const QVariant& p : FParams)
     params << QString::number(p.metaType().id()) + u'=' + p.toString();
   return ToCommaText({FID, FText, QString::fromLatin1(kWeightNames[FErrMsgType]), FErrorProcId,
-                    FVisible ? QStringLiteral("v") : QStringLiteral("h"), ToCommaText(params),
-                    QString::number(FVerifyTime)});
+                      FVisible ? QStringLiteral("v") : QStringLiteral("h"), ToCommaText(params),
+                      QString::number(FVerifyTime)});
 }
 
 void TErrRec::SetCommaText(const QString& v) {

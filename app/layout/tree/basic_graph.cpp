@@ -45,8 +45,7 @@ TPlexo2Ref<TPlexo2Basic> CreateLayoutChild(TPlexo2Basic& parent, pugi::xml_node 
       parent.AddErr(QStringLiteral("Nieznany element %1.").arg(name));
     return {};
   }
-  if (auto* graph = dynamic_cast<TPlexo2BasicGraph*>(object.get()))
-    graph->SetFormulDesign(design);
+  if (auto* graph = dynamic_cast<TPlexo2BasicGraph*>(object.get())) graph->SetFormulDesign(design);
   return object;
 }
 

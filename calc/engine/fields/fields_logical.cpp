@@ -43,7 +43,7 @@ void TPFLogiczne::SetAsVariant(const Variant& Value) {
     SetValue(Value.AsBoolean());
 }
 
-TError* TPFLogiczne::ValueNotEqualMessage() {
+TOwned<TError> TPFLogiczne::ValueNotEqualMessage() {
   return NewObject<TErrSelectionNotEqual>(NumerPola());
 }
 

@@ -37,7 +37,7 @@ class TPFLogiczne : public TPoleFormularza {
   void ResetToNullValue() override { FValue = false; }
   bool Wypelniono() override { return Value(); }
   bool Niewypelniono() override { return !Value(); }
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
   bool NothingChosen() override { return !FValue; }
   // "value" is "true" for a ticked box and empty otherwise.
   void SaveValue(pugi::xml_node pNode) override;

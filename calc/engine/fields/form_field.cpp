@@ -185,7 +185,7 @@ void TPoleFormularza::DoCheckErrors() {
   if (AddErrorValueNotEqual() && !IsEnumItem()) AddErr(ValueNotEqualMessage());
 }
 
-TError* TPoleFormularza::ValueNotEqualMessage() {
+TOwned<TError> TPoleFormularza::ValueNotEqualMessage() {
   if (FSumator != nullptr && FSumator->NotCalculatedExist())
     return NewObject<TErrValueNotEqual2>(this, NumerPola());
   return NewObject<TErrValueNotEqual>(NumerPola());

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/engine/fields/sumator.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/engine/tree/form_node.h"
 #include "calc/engine/tree/global_settings.h"
 
@@ -111,7 +112,7 @@ class TPoleFormularza : public TFormNode {
   void SetEmpty(bool Value) override;
   bool GetEmpty() override;
   void DoCheckErrors() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
   bool BrakDanychUzytkownika() override;
   void PerformSynchro(TFormNode* pObject) override;
   void Propagate(TPoleFormularza* pSource, TKogoDane pKogo,

@@ -27,7 +27,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/engine/form/kogo_dane.h"
 #include "calc/engine/form/whose_data.h"
 #include "calc/engine/set/form_set_queries.h"
 #include "calc/engine/tree/errors.h"

@@ -1,15 +1,33 @@
 #pragma once
-// Nodes that belong to one person of the return: the whose-data section
-// TFormulKogoData, the IKogoDane mixin that whose-data forms, annexes and
-// annex lists share, the words for the section's person, and the helpers of
-// the spouses' pairs (a section with one column per person).
+// Whose data a node holds, the taxpayer's or the spouse's, and the nodes that
+// belong to one person of the return: the IKogoDane interface and the mixin
+// that whose-data forms, annexes and annex lists share, the whose-data
+// section TFormulKogoData, the words for the section's person, and the
+// helpers of the spouses' pairs (a section with one column per person).
 #include <cstdint>
 #include <string>
 
-#include "calc/engine/form/kogo_dane.h"
 #include "calc/engine/tree/form_node.h"
+#include "shared/interface.h"
 
 namespace calc {
+
+// Declared ahead in form_node.h and text_helpers.h, which sit below the tree.
+enum TKogoDane : std::uint8_t {
+  kdUndef = 0,
+  kdPod = 1,  // the taxpayer
+  kdMal = 2,  // the spouse
+};
+
+// Answered by sections, forms, annexes and annex lists of one person.
+class IKogoDane : public vaxo::IInterface {
+ public:
+  static constexpr vaxo::GUID IID = vaxo::MakeGUID("{DADCE826-0DAE-4DDD-8F8C-22B477D31783}");
+  virtual TKogoDane GetKogoDane() = 0;
+
+ protected:
+  ~IKogoDane() = default;
+};
 
 // The other person: kdMal for kdPod, kdPod for anything else.
 inline TKogoDane InnaOsoba(TKogoDane pKogoDane) { return pKogoDane == kdPod ? kdMal : kdPod; }

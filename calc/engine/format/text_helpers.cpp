@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calc/engine/form/whose_data.h"
 #include "shared/utf8.h"
 
 namespace calc {

@@ -2,15 +2,17 @@
 // Small helpers of the form models on plain values: splitting a long text
 // between a line and its continuation, the saved texts of whose-data and of
 // booleans, and truncation of a floating value to an amount.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "calc/engine/form/kogo_dane.h"
 #include "calc/engine/money/amount.h"
 
 namespace calc {
+
+enum TKogoDane : std::uint8_t;  // whose_data.h
 
 // Splits a text at blanks into a first part and a continuation, about half
 // each but the first at least `minimum` characters long where words allow.

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/engine/form/kogo_dane.h"
 #include "calc/engine/form/whose_data.h"
 #include "calc/engine/money/amount.h"
 

@@ -57,7 +57,7 @@ const std::string& TError::TextAsystent() const {
   return FUserMessage.Asy.empty() ? FUserMessage.Def : FUserMessage.Asy;
 }
 
-TError* TError::Duplicate() const { return NewObject<TError>(FWeight, FUserMessage); }
+TOwned<TError> TError::Duplicate() const { return NewObject<TError>(FWeight, FUserMessage); }
 
 TErrValueNotEqual::TErrValueNotEqual(std::string_view N) {
   FWeight = errHigh;
@@ -94,31 +94,23 @@ TErrDataRequired::TErrDataRequired(std::string_view ACaption) {
                          : "Wymagane wypełnienie poz.\"" + std::string(ACaption) + "\".";
 }
 
-TErrors::~TErrors() {
-  for (TError* error : FList) error->Free();
-}
-
-bool TErrors::Add(TError* AError) {
+bool TErrors::Add(TOwned<TError> AError) {
   if (AError == nullptr) return false;
-  for (const TError* listed : FList) {
-    if (listed->Weight() == AError->Weight() && listed->Text() == AError->Text()) {
-      AError->Free();
-      return false;
-    }
-  }
-  FList.push_back(AError);
+  for (const TOwned<TError>& listed : FList)
+    if (listed->Weight() == AError->Weight() && listed->Text() == AError->Text()) return false;
+  FList.push_back(std::move(AError));
   return true;
 }
 
 void TErrors::Clear() {
-  std::vector<TError*> errors;
+  // Taken out first, so the list reads empty while its errors go.
+  std::vector<TOwned<TError>> errors;
   errors.swap(FList);
-  for (TError* error : errors) error->Free();
 }
 
 TError* TErrors::GetError(int Index) const {
   if (Index < 0 || Index >= Count()) return nullptr;
-  return FList[static_cast<std::size_t>(Index)];
+  return FList[static_cast<std::size_t>(Index)].get();
 }
 
 }  // namespace calc

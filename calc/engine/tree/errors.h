@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/engine/format/message_format.h"
@@ -59,7 +60,7 @@ class TError : public TMainInterfacedObject {
   const TUserMsg& UserMessage() const { return FUserMessage; }
 
   // A new plain TError with the same texts and weight.
-  TError* Duplicate() const;
+  TOwned<TError> Duplicate() const;
 
  protected:
   friend class TFormNode;  // stores the normalised weight when adding
@@ -100,19 +101,19 @@ class TErrors : public TMainInterfacedObject {
   TErrors(const TErrors&) = delete;
   TErrors& operator=(const TErrors&) = delete;
 
-  // Takes ownership; an error equal in text and weight to a listed one is
-  // freed instead. True when appended.
-  bool Add(TError* AError);
+  // An error equal in text and weight to a listed one is dropped. True when
+  // appended.
+  bool Add(TOwned<TError> AError);
   void Clear();
   int Count() const { return static_cast<int>(FList.size()); }
   TError* GetError(int Index) const;
   TError* operator[](int Index) const { return GetError(Index); }
 
  protected:
-  ~TErrors() override;
+  ~TErrors() override = default;
 
  private:
-  std::vector<TError*> FList;
+  std::vector<TOwned<TError>> FList;
 };
 
 }  // namespace calc

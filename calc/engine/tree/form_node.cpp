@@ -50,9 +50,6 @@ TFormNode::~TFormNode() {
   // Children go before their parents, so the tree's settings (held by the
   // root) are still there.
   if (FGlobalSettings != nullptr) FGlobalSettings->NodeGone(FID, this);
-  // Free() runs BeforeDestruction first; this only covers an object that was
-  // never completed (its constructor epilogue threw before it had children).
-  if (FErrors != nullptr) FErrors->Free();
 }
 
 void TFormNode::AttachToParent(TFormNode* AParent) {
@@ -99,10 +96,7 @@ void TFormNode::BeforeDestruction() {
 
   if ((FStates & s_LockFreeChilds) == 0) FreeChilds();
 
-  if (FErrors != nullptr) {
-    FErrors->Free();
-    FErrors = nullptr;
-  }
+  FErrors.reset();
   if (!whole_tree) {
     if (TFormNode* registering = GetChangesRegisteringObject(this);
         registering != nullptr && registering != this) {
@@ -329,13 +323,10 @@ void TFormNode::SetEmpty(bool Value) {
 // ---------------------------------------------------------------------------
 // Errors
 
-void TFormNode::AddErr(TError* Err) {
+void TFormNode::AddErr(TOwned<TError> Err) {
   if (Err == nullptr) return;
   TGlobalSettings& gs = *FGlobalSettings;
-  if (gs.Calculation()) {
-    Err->Free();
-    return;
-  }
+  if (gs.Calculation()) return;
   TFormNode* checking = gs.TopCalculating();
   if (checking != this) {
     RegisterAsChanged();
@@ -343,7 +334,7 @@ void TFormNode::AddErr(TError* Err) {
   }
   if (FErrors == nullptr) FErrors = NewObject<TErrors>();
   Err->FWeight = NormalizeErrorWeight(Err->FWeight);
-  FErrors->Add(Err);
+  FErrors->Add(std::move(Err));
 }
 
 void TFormNode::AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage, TFormatArgs Args) {
@@ -359,17 +350,15 @@ int TFormNode::ErrorCount() const { return FErrors != nullptr ? FErrors->Count()
 
 TErrors* TFormNode::Errors() {
   if (FErrors == nullptr) FErrors = NewObject<TErrors>();
-  return FErrors;
+  return FErrors.get();
 }
 
 void TFormNode::FreeErrors() {
-  if (FErrors == nullptr) return;
-  TErrors* errors = FErrors;
-  FErrors = nullptr;
-  errors->Free();
+  // Taken out first, so the node has no list while the old one goes.
+  TOwned<TErrors> errors = std::move(FErrors);
 }
 
-TError* TFormNode::ValueNotEqualMessage() {
+TOwned<TError> TFormNode::ValueNotEqualMessage() {
   if (Is<TPoleFormularza>()) {
     const auto* field = static_cast<const TPoleFormularza*>(this);
     if (field->Sumator() != nullptr && field->Sumator()->NotCalculatedExist())
@@ -380,9 +369,9 @@ TError* TFormNode::ValueNotEqualMessage() {
 
 void TFormNode::DoCheckErrors() {
   if (CheckAllErrors() && Required() && Empty()) {
-    TError* error = DataRequiredError();
+    TOwned<TError> error = DataRequiredError();
     if (error == nullptr) error = NewObject<TErrDataRequired>(Caption());
-    AddErr(error);
+    AddErr(std::move(error));
   } else if (FAddErrorBadFormat) {
     AddErr(errHigh, TUserMsg{"Niepoprawny format danych.", {}});
   } else if (FAddErrorOutOfRange) {

@@ -20,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-#include "calc/engine/form/kogo_dane.h"
 #include "calc/engine/tree/calc_links.h"
 #include "calc/engine/tree/errors.h"
 #include "calc/engine/tree/main_interfaced_object.h"
@@ -38,6 +37,7 @@ namespace calc {
 class TGlobalSettings;
 class TPoleFormularza;
 class TTextLog;
+enum TKogoDane : std::uint8_t;  // whose_data.h
 
 // State bits of a node (the values are the masks).
 enum TFormulDataState : std::uint16_t {
@@ -208,9 +208,9 @@ class TFormNode : public TMainInterfacedObject {
   virtual void DoCalculate() {}
   virtual void AfterCalculate() {}
   // The error for a required node left empty; nullptr for the standard one.
-  virtual TError* DataRequiredError() { return nullptr; }
+  virtual TOwned<TError> DataRequiredError() { return nullptr; }
   // The error explaining a refused calculated value; nullptr adds nothing.
-  virtual TError* ValueNotEqualMessage();
+  virtual TOwned<TError> ValueNotEqualMessage();
   virtual void DoCheckErrors();
   virtual std::string GetCaption() { return FCaption; }
   virtual bool GetEmpty();
@@ -233,8 +233,8 @@ class TFormNode : public TMainInterfacedObject {
   virtual bool BrakDanychUzytkownika();
   virtual bool ShouldRegisterAsValueProvider() { return true; }
   virtual void NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculation);
-  // Takes ownership of Err.
-  virtual void AddErr(TError* Err);
+  // Stores Err (nothing for nullptr); dropped while the tree calculates.
+  virtual void AddErr(TOwned<TError> Err);
   virtual void AppUpdatedObject(TFormNode* pObject);
   virtual void UnregisterModifiedObject(TFormNode* pObject);
   // Synchronisation partners must agree on this text to exchange values.
@@ -259,7 +259,7 @@ class TFormNode : public TMainInterfacedObject {
   // ---- Errors ----
   template <typename E, typename... Args>
   void AddErr(Args&&... args) {
-    AddErr(static_cast<TError*>(NewObject<E>(std::forward<Args>(args)...)));
+    AddErr(TOwned<TError>(NewObject<E>(std::forward<Args>(args)...)));
   }
   // Formatted with the arguments; nothing when pUserMessage.Def is empty.
   void AddErr(TErrorWeight AWeight, const TUserMsg& pUserMessage, TFormatArgs Args);
@@ -476,7 +476,7 @@ class TFormNode : public TMainInterfacedObject {
   std::uint8_t FLinkMask = 0;
   // How many times the node is on the calculating stack.
   std::uint32_t FStackDepth = 0;
-  TErrors* FErrors = nullptr;
+  TOwned<TErrors> FErrors;             // made with the first error
   std::unique_ptr<TNodeLinks> FLinks;  // made with the first link
   std::string FImputValue;
   vaxo::GUID FObjGuid;

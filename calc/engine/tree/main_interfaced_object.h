@@ -2,7 +2,8 @@
 // Root class of nodes, errors and object lists. It is a reference-counted
 // interface object, but it keeps one reference of its own from the end of
 // construction until it is freed, so interface references held by callers
-// never free it: its owner (the tree, an error list) frees it with Free.
+// never free it: its owner (the tree, an error list) holds it in a TOwned,
+// whose deleter frees it with Free.
 #include <memory>
 #include <utility>
 
@@ -39,14 +40,6 @@ struct TMainInterfacedObjectAccess {
   static void AfterConstruction(TMainInterfacedObject* object) { object->AfterConstruction(); }
 };
 
-// Makes an object of this family and runs its construction epilogue.
-template <typename T, typename... Args>
-T* NewObject(Args&&... args) {
-  T* object = new T(std::forward<Args>(args)...);
-  TMainInterfacedObjectAccess::AfterConstruction(object);
-  return object;
-}
-
 // Deleter for owning smart pointers of these objects.
 struct TFreeDeleter {
   void operator()(TMainInterfacedObject* object) const {
@@ -54,7 +47,17 @@ struct TFreeDeleter {
   }
 };
 
+// The owner of an object of this family: whoever holds it frees the object.
 template <typename T>
 using TOwned = std::unique_ptr<T, TFreeDeleter>;
+
+// Makes an object of this family and runs its construction epilogue; the
+// caller owns it.
+template <typename T, typename... Args>
+TOwned<T> NewObject(Args&&... args) {
+  TOwned<T> object(new T(std::forward<Args>(args)...));
+  TMainInterfacedObjectAccess::AfterConstruction(object.get());
+  return object;
+}
 
 }  // namespace calc

@@ -89,7 +89,7 @@ const char* TRok::KomunikatInnyRok() const {
          "służy do rozliczenia %d roku.";
 }
 
-TError* TRok::DataRequiredError() {
+TOwned<TError> TRok::DataRequiredError() {
   return NewObject<TError>(errLow, TUserMsg{KomunikatBrakRoku(), {}});
 }
 

@@ -92,7 +92,7 @@ class TRok : public TABSRok {
   using TABSRok::TABSRok;
   void DoCalculate() override;
   void DoCheckErrors() override;
-  TError* DataRequiredError() override;
+  TOwned<TError> DataRequiredError() override;
 
  protected:
   virtual const char* KomunikatBrakRoku() const;

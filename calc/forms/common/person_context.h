@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/engine/money/amount.h"
 #include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/tree/form_node.h"

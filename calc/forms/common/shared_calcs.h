@@ -16,7 +16,7 @@
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/fields_logical.h"
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/engine/tables/tax_limits.h"
 #include "calc/engine/tree/variant_value.h"
 #include "calc/forms/common/position_macros.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/engine/fields/form_field.h"
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 
 namespace calc {
 

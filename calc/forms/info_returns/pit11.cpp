@@ -232,7 +232,7 @@ void TPrzychodCzynnSpolKraj::DoCalculate() {
     SetEmpty(true);
 }
 
-TError* TPrzychodCzynnSpolKraj::ValueNotEqualMessage() {
+TOwned<TError> TPrzychodCzynnSpolKraj::ValueNotEqualMessage() {
   const TFormatArg pozycja(NumerPola());
   return NewObject<TError>(
       errHigh,

@@ -282,7 +282,7 @@ class TPrzychodCzynnSpolKraj : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 // Yes when a PIT-R is attached to the PIT-11.

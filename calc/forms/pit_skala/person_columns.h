@@ -70,8 +70,8 @@ inline std::string SlowoOsobyKolumny(const TFormNode* pNode) {
 
 // An error with the message formatted with the arguments, for the
 // explanations a position gives of a value that differs from the computed.
-inline TError* NowyBladPozycji(TErrorWeight pWaga, std::string pTekst,
-                               std::initializer_list<TFormatArg> pArgumenty) {
+inline TOwned<TError> NowyBladPozycji(TErrorWeight pWaga, std::string pTekst,
+                                      std::initializer_list<TFormatArg> pArgumenty) {
   return NewObject<TError>(pWaga, TUserMsg{std::move(pTekst), {}},
                            TFormatArgs(pArgumenty.begin(), pArgumenty.size()));
 }

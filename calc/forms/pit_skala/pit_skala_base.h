@@ -142,7 +142,7 @@ class TPITSkala_GeneratorCalcs : public TKwota2Nieujemna {
   // A typed value while PIT/D data exist for the return is reported on the
   // position itself as the amount the PIT/D will bring; no error is
   // answered.
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 
  protected:
   // A typed amount on a return without PIT/D, when nobody says another

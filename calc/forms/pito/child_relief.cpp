@@ -242,7 +242,7 @@ void TPITO_LiczbaMiesiecyUlgaNaDzieci::DoCalculate() {
     SetValue(liczba);
 }
 
-TError* TPITO_LiczbaMiesiecyUlgaNaDzieci::ValueNotEqualMessage() {
+TOwned<TError> TPITO_LiczbaMiesiecyUlgaNaDzieci::ValueNotEqualMessage() {
   TPITO_OdliczeniePITOsoby* osoba = OsobaDzieckaWezla(this);
   const TFormatArg argumenty[] = {
       TFormatArg(SlowoOsoby(osoba->KogoDane() != kdMal, dekDopKogoCzego)),

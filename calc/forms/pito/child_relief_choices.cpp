@@ -343,7 +343,7 @@ void TPITO_LiczbaDzieci::DoCheckErrors() {
                     {}});
 }
 
-TError* TPITO_LiczbaDzieci::ValueNotEqualMessage() {
+TOwned<TError> TPITO_LiczbaDzieci::ValueNotEqualMessage() {
   if (NrZalacznikaWezla(this) != 1) return nullptr;
   return NewObject<TError>(
       errMid, TUserMsg{"Liczba dzieci jest obliczana na podstawie danych w części E "

@@ -158,7 +158,7 @@ class TPITO_LiczbaDzieci : public TABSLiczba {
   using TABSLiczba::TABSLiczba;
   void DoCalculate() override;
   void DoCheckErrors() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 // The program computes the allowed amounts: no method, or option 2 or 3.
@@ -292,7 +292,7 @@ class TPITO_LiczbaMiesiecyUlgaNaDzieci : public TABSLiczba {
   std::int32_t Min() override { return 0; }
   std::int32_t Max() override { return 99; }
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
   // A count of 0 is as good as none.
   bool GetDeepEmpty() override;
 };

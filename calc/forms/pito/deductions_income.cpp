@@ -134,7 +134,7 @@ void TPITO_pp1DarowiznaWgRodzaju::DoCheckErrors() {
   static_cast<void>(WezelLiczony(this));
 }
 
-TError* TPITO_pp1DarowiznaWgRodzaju::ValueNotEqualMessage() {
+TOwned<TError> TPITO_pp1DarowiznaWgRodzaju::ValueNotEqualMessage() {
   const TFormatArg pozycja[] = {NumerPola()};
   return NewObject<TError>(errMid,
                            TUserMsg{"Kwota w poz. %s zostanie obliczona na podstawie kwot "

@@ -79,7 +79,7 @@ class TPITO_pp1DarowiznaWgRodzaju : public TKwota2Nieujemna {
   void DoCalculate() override;
   void DoCheckErrors() override;
   // The amount comes from the donee blocks: the user is sent there.
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
   virtual TRodzajDarowizny Rodzaj() const = 0;
 };
 

@@ -146,7 +146,7 @@ void TPITO_NrZalacznika::DoCheckErrors() {
   if (CheckAllErrors() && Empty()) AddErr(errLow, TUserMsg{"Nie podano numeru załącznika.", {}});
 }
 
-TError* TPITO_NrZalacznika::ValueNotEqualMessage() {
+TOwned<TError> TPITO_NrZalacznika::ValueNotEqualMessage() {
   return NewObject<TError>(errMid,
                            TUserMsg{"Zawartość pola jest niezgodna z obliczonym numerem.", {}});
 }

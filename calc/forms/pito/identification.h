@@ -76,7 +76,7 @@ class TPITO_NrZalacznika : public TABSLiczba {
   std::int32_t Max() override { return 99; }
   void DoCalculate() override;
   void DoCheckErrors() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 }  // namespace calc::pito

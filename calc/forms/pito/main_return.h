@@ -13,14 +13,14 @@
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_enum.h"
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/engine/set/form_set_queries.h"
 #include "calc/engine/tree/form_node.h"
 
 namespace calc {
 class TPIT28;
 class TPITSkala;
-}
+}  // namespace calc
 
 namespace calc::pito {
 

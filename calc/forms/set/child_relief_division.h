@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calc/engine/fields/fields_amount.h"
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/forms/pito/children.h"
 #include "calc/forms/pito/pito.h"
 

@@ -11,7 +11,7 @@
 
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/form/forms.h"
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/engine/money/amount.h"
 
 namespace calc {

@@ -39,6 +39,5 @@ T* WezelTypu(TFormNode* pZeznanie) {
 // calculating reader is linked to them.
 std::vector<TFormularz*> ZalacznikiZeznania(TFormNode* pZeznanie, std::string_view pKlasa);
 
-
 }  // namespace generator2
 }  // namespace calc

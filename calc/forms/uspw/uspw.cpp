@@ -55,7 +55,7 @@ TUSPW_ppFormaPlatnosci* FormaPlatnosciUSPW(const TFormNode* pWezel) {
 // ---------------------------------------------------------------------------
 // Positions taken from the return
 
-TError* KomunikatNiezgodnosciUSPW(TPoleFormularza* pPole) {
+TOwned<TError> KomunikatNiezgodnosciUSPW(TPoleFormularza* pPole) {
   TUSPW* polecenie = PolecenieWezla(pPole);
   const std::string zeznanie = polecenie != nullptr ? polecenie->PodpisZeznania() : std::string();
   const TFormatArg argumenty[] = {TFormatArg(pPole->NumerPola()), TFormatArg(zeznanie)};
@@ -64,7 +64,9 @@ TError* KomunikatNiezgodnosciUSPW(TPoleFormularza* pPole) {
       TFormatArgs(argumenty));
 }
 
-TError* TUSPW_PoleZZeznania::ValueNotEqualMessage() { return KomunikatNiezgodnosciUSPW(this); }
+TOwned<TError> TUSPW_PoleZZeznania::ValueNotEqualMessage() {
+  return KomunikatNiezgodnosciUSPW(this);
+}
 
 TUSPW* TUSPW_PoleZZeznania::Polecenie() const { return PolecenieWezla(this); }
 
@@ -160,7 +162,7 @@ void TUSPW_NrRachunku::DoCheckErrors() {
   BrakDanychUSPW(this, "Nie podano numeru rachunku bankowego organu podatkowego.");
 }
 
-TError* TUSPW_NrRachunku::ValueNotEqualMessage() { return KomunikatNiezgodnosciUSPW(this); }
+TOwned<TError> TUSPW_NrRachunku::ValueNotEqualMessage() { return KomunikatNiezgodnosciUSPW(this); }
 
 // ---------------------------------------------------------------------------
 // The amount and how it is paid

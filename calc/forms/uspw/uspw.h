@@ -30,7 +30,7 @@ class TUSPW;
 
 // The message of a position the order takes from its return (or computes)
 // when the user's value differs, naming the return.
-TError* KomunikatNiezgodnosciUSPW(TPoleFormularza* pPole);
+TOwned<TError> KomunikatNiezgodnosciUSPW(TPoleFormularza* pPole);
 
 // A text the order takes from its return: a value the user typed that
 // differs from the return's is reported, naming the return.
@@ -39,7 +39,7 @@ class TUSPW_PoleZZeznania : public TPFTekst {
 
  public:
   using TPFTekst::TPFTekst;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 
  protected:
   // The order the field is on; nullptr outside one.
@@ -107,7 +107,7 @@ class TUSPW_NrRachunku : public TUSPW_NumerRachunku {
   using TUSPW_NumerRachunku::TUSPW_NumerRachunku;
   void DoCalculate() override;
   void DoCheckErrors() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "calc/transfer/sets/taxpayer_view.h"
 
-#include "calc/forms/set/person/person_node.h"
 #include "calc/forms/set/form_set.h"
+#include "calc/forms/set/person/person_node.h"
 #include "calc/transfer/typed_items.h"
 
 namespace calc {

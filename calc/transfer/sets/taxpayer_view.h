@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/transfer/data_transfer_item.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_kinds.h"

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/transfer/forms/data_transfer_form.h"
 #include "shared/data_transfer_kinds.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 
 namespace calc {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string_view>
 
-#include "calc/engine/form/kogo_dane.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/transfer/wrappers/form_wrapper_base.h"
 
 namespace calc {

@@ -34,8 +34,7 @@ TEST(ProgramStart, MainWindowShowsTheProgramTitle) {
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     QApplication::exec();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.windowTitle(),
-              QStringLiteral("Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok"));
   }
   app::FinalizeUtilityUnit();
   if (saved_xdg.isNull())

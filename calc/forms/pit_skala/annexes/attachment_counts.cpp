@@ -44,8 +44,8 @@ void IloscPIT36(TABSLiczba* pIlosc, std::int32_t pSuma, bool pPustaPozaPIT36) {
 
 // The two explanations of a typed count: the annexes attached differ from
 // it, or none is attached although a count is typed; nothing otherwise.
-TError* KomunikatIlosci(TABSLiczba* pIlosc, std::int32_t pZalaczone, TErrorWeight pWaga,
-                        const std::string& pNiezgodna, const std::string& pBrak) {
+TOwned<TError> KomunikatIlosci(TABSLiczba* pIlosc, std::int32_t pZalaczone, TErrorWeight pWaga,
+                               const std::string& pNiezgodna, const std::string& pBrak) {
   if (pZalaczone > 0) return NowyBladPozycji(pWaga, pNiezgodna, {});
   if (pIlosc->Value() > 0) return NowyBladPozycji(pWaga, pBrak, {});
   return nullptr;
@@ -53,8 +53,8 @@ TError* KomunikatIlosci(TABSLiczba* pIlosc, std::int32_t pZalaczone, TErrorWeigh
 
 // The same for the PIT-36 annexes "<symbol>", whose return is named as
 // pZeznanie in the first message; nothing on any other return.
-TError* KomunikatIlosciPIT36(TABSLiczba* pIlosc, std::int32_t pZalaczone,
-                             const std::string& pSymbol, const std::string& pZeznanie) {
+TOwned<TError> KomunikatIlosciPIT36(TABSLiczba* pIlosc, std::int32_t pZalaczone,
+                                    const std::string& pSymbol, const std::string& pZeznanie) {
   if (!ZeznanieWezla(pIlosc).JestPIT36()) return nullptr;
   return KomunikatIlosci(pIlosc, pZalaczone, errHigh,
                          "Podano liczbę załączników niezgodną z ilością faktycznie załączonych " +
@@ -66,8 +66,8 @@ TError* KomunikatIlosciPIT36(TABSLiczba* pIlosc, std::int32_t pZalaczone,
 
 // The counts typed by the user of the return's single lists (PIT/D, PIT-2K):
 // none attached although counted, or more than one counted.
-TError* KomunikatIlosciJednegoZalacznika(TABSLiczba* pIlosc, int pZalaczone,
-                                         const std::string& pSymbol) {
+TOwned<TError> KomunikatIlosciJednegoZalacznika(TABSLiczba* pIlosc, int pZalaczone,
+                                                const std::string& pSymbol) {
   if (pZalaczone == 0) {
     if (pIlosc->Value() <= 0) return nullptr;
     return NowyBladPozycji(errMid,
@@ -150,42 +150,42 @@ void TPIT36_IloscSprOUstalaniuCeny::DoCalculate() {
 // ---------------------------------------------------------------------------
 // Typed counts that differ from the annexes attached
 
-TError* TPIT36_IloscPITB::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_IloscPITB::ValueNotEqualMessage() {
   return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoB, false), "PIT/B",
                               "PIT-36/PIT-36S");
 }
 
-TError* TPIT36_IloscPITM::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_IloscPITM::ValueNotEqualMessage() {
   return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoM, false), "PIT/M",
                               "PIT-36");
 }
 
-TError* TPIT36_IloscPITZG::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_IloscPITZG::ValueNotEqualMessage() {
   return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoZG, false), "PIT/ZG",
                               "PIT-36/PIT-36S");
 }
 
-TError* TPIT36_IloscSSER::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_IloscSSER::ValueNotEqualMessage() {
   return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).SSERy, false), "SSE-R",
                               "PIT-36/PIT-36S");
 }
 
-TError* TPIT36_IloscPITBR::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_IloscPITBR::ValueNotEqualMessage() {
   return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoBR, false), "PIT/BR",
                               ThisYear().ZeznanieKomunikatuIlosciPITBR);
 }
 
-TError* TPIT36_IloscPITDS::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_IloscPITDS::ValueNotEqualMessage() {
   return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoDS, false), "PIT/DS",
                               "PIT-36");
 }
 
-TError* TPIT36_IloscPITMIT::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_IloscPITMIT::ValueNotEqualMessage() {
   return KomunikatIlosciPIT36(this, ZalacznikiObuOsob(ZeznanieWezla(this).VaxoMIT, false),
                               "PIT/MIT", "PIT-36/PIT-36S");
 }
 
-TError* TPIT36PIT37_IloscPITO::ValueNotEqualMessage() {
+TOwned<TError> TPIT36PIT37_IloscPITO::ValueNotEqualMessage() {
   const std::string zeznanie = ZeznanieWezla(this).JestPIT36() ? "PIT-36/PIT-36S" : "PIT-37";
   return KomunikatIlosci(
       this, ZeznanieWezla(this).VaxoO->Count(), errHigh,
@@ -195,7 +195,7 @@ TError* TPIT36PIT37_IloscPITO::ValueNotEqualMessage() {
       "PIT/O.");
 }
 
-TError* TPIT36_IloscSprOUstalaniuCeny::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_IloscSprOUstalaniuCeny::ValueNotEqualMessage() {
   if (!CheckAllErrors()) return nullptr;
   return KomunikatIlosci(
       this, ZalacznikiObuOsob(ZeznanieWezla(this).SPRMTy, false), errLow,
@@ -207,7 +207,7 @@ TError* TPIT36_IloscSprOUstalaniuCeny::ValueNotEqualMessage() {
 
 // One PIT/Z per person: two on an individual return, or more than two on a
 // joint one, are pointed out with the count typed when it differs.
-TError* TPIT36_IloscPITZ::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_IloscPITZ::ValueNotEqualMessage() {
   TPITSkala& pit = ZeznanieWezla(this);
   if (!pit.JestPIT36()) return nullptr;
   const std::int32_t n = ZalacznikiObuOsob(pit.VaxoZ, false);
@@ -233,11 +233,11 @@ TError* TPIT36_IloscPITZ::ValueNotEqualMessage() {
                          {NumerPola(), TFormatArg(static_cast<std::int64_t>(Value()))});
 }
 
-TError* TPIT36PIT37_IloscPITD::ValueNotEqualMessage() {
+TOwned<TError> TPIT36PIT37_IloscPITD::ValueNotEqualMessage() {
   return KomunikatIlosciJednegoZalacznika(this, ZeznanieWezla(this).VaxoD->Count(), "PIT/D");
 }
 
-TError* TPIT36PIT37_IloscPIT2K::ValueNotEqualMessage() {
+TOwned<TError> TPIT36PIT37_IloscPIT2K::ValueNotEqualMessage() {
   return KomunikatIlosciJednegoZalacznika(this, ZeznanieWezla(this).Vaxo2K->Count(), "PIT-2K");
 }
 

@@ -88,13 +88,13 @@ class TPIT36PIT37_InforOZalacznikachDaneMalzonka : public TFormNode {
 // Counts of the annexes attached, each captioned with the annex's symbol
 // (attachment_counts.cpp). Most are computed from the return's annex lists
 // and explain a typed count that differs from the lists.
-#define VAXO_ILOSC_ZALACZNIKOW(Name)         \
-  class Name : public TABSLiczba {           \
-    VAXO_NODE_CLASS(Name, TABSLiczba)        \
-   public:                                   \
-    using TABSLiczba::TABSLiczba;            \
-    void DoCalculate() override;             \
-    TError* ValueNotEqualMessage() override; \
+#define VAXO_ILOSC_ZALACZNIKOW(Name)                \
+  class Name : public TABSLiczba {                  \
+    VAXO_NODE_CLASS(Name, TABSLiczba)               \
+   public:                                          \
+    using TABSLiczba::TABSLiczba;                   \
+    void DoCalculate() override;                    \
+    TOwned<TError> ValueNotEqualMessage() override; \
   };
 VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITB)
 VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITM)
@@ -116,7 +116,7 @@ class TPIT36PIT37_IloscPITD : public TABSLiczba {
 
  public:
   using TABSLiczba::TABSLiczba;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 // Typed by the user: explained like the PIT/D count, and checked against
@@ -126,7 +126,7 @@ class TPIT36PIT37_IloscPIT2K : public TABSLiczba {
 
  public:
   using TABSLiczba::TABSLiczba;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
   void DoCheckErrors() override;
 };
 

@@ -59,8 +59,6 @@ void TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby::InitializeChilds() {
       this, "Strata z działów specjalnych produkcji rolnej po zmniejszeniach");
 }
 
-// @@HANDWRITTEN@@
-
 namespace {
 
 // The person's block of the amounts increasing the base and the person's

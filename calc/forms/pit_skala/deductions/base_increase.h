@@ -120,6 +120,4 @@ class TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby : public TFormulKogoData {
 VAXO_PARA_MALZONKOW(TKwotyZwiekszajacePodstaweOpodatkowaniaMalzonkow,
                     TKwotyZwiekszajacePodstaweOpodatkowaniaOsoby, GetDochody, DochodyOsoby)
 
-// @@HANDWRITTEN@@
-
 }  // namespace calc

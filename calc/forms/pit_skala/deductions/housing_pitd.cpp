@@ -104,7 +104,7 @@ bool DaneZPITDZeznania(const TFormNode* pNode) {
   return FormularzOsobyZPITD(&pit, klasy::kPITSkala, drugi);
 }
 
-TError* TPITSkala_GeneratorCalcs::ValueNotEqualMessage() {
+TOwned<TError> TPITSkala_GeneratorCalcs::ValueNotEqualMessage() {
   if (Empty()) return nullptr;
   if (DaneZPITDZeznania(this))
     AddErr(errHigh,

@@ -143,7 +143,7 @@ void TPIT36PIT37_OdliczeniaOdDochodu::DoCalculate() {
           {NumerPola(), NumerPolaLubNic(straty->PIT36_DochodPoOdliczenCzesc)});
 }
 
-TError* TPIT36PIT37_OdliczeniaOdDochodu::ValueNotEqualMessage() {
+TOwned<TError> TPIT36PIT37_OdliczeniaOdDochodu::ValueNotEqualMessage() {
   TPITSkala& pit = ZeznanieWezla(this);
   const std::string W = SlowoOsobyKolumny(this);
   TOdliczeniaOdDochoduStratOsoby* straty =
@@ -194,7 +194,7 @@ void TPIT36PIT37_OdsetkiOdKredytu::DoCalculate() {
   SetIsResultField(false);
 }
 
-TError* TPIT36PIT37_OdsetkiOdKredytu::BladLimitu() {
+TOwned<TError> TPIT36PIT37_OdsetkiOdKredytu::BladLimitu() {
   TPITSkala& pit = ZeznanieWezla(this);
   TPoleFormularza* OD1 = OdliczeniaMiejsca(pit, 1)->PIT36PIT37_OdliczeniaOdDochodu;
   TPoleFormularza* OD2 = OdliczeniaMiejsca(pit, 2)->PIT36PIT37_OdliczeniaOdDochodu;
@@ -237,10 +237,10 @@ void TPIT36PIT37_OdsetkiOdKredytu::DoCheckErrors() {
   TPITSkala_GeneratorCalcs::DoCheckErrors();
   if (LastUpdateBy() != lubExternal || !Wypelniono()) return;
   SprawdzKwoteBezPITD("ulgi");
-  if (TError* blad = BladLimitu()) AddErr(blad);
+  if (TOwned<TError> blad = BladLimitu()) AddErr(std::move(blad));
 }
 
-TError* TPIT36PIT37_OdsetkiOdKredytu::ValueNotEqualMessage() { return BladLimitu(); }
+TOwned<TError> TPIT36PIT37_OdsetkiOdKredytu::ValueNotEqualMessage() { return BladLimitu(); }
 
 // ---------------------------------------------------------------------------
 // The spouses' shares on PIT-36

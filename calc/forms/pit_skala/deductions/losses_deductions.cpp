@@ -276,8 +276,6 @@ void TPIT36_StratyZLatUbieglychOpis::InitializeChilds() {
       MakeNode<TPIT36_StratyZLatUbieglychOpisMalzonkow>(this, std::string());
 }
 
-// @@HANDWRITTEN@@
-
 namespace {
 
 // The person's blocks of the deductions, and the incomes the deductions are

@@ -282,7 +282,7 @@ class TPIT36PIT37_OdliczeniaOdDochodu : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 // The research and development relief (rd_relief.cpp). The qualified
@@ -294,7 +294,7 @@ class TPIT36_KwKosztKwalifikWykazNaPITBR : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
   void DoCheckErrors() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 // Whether the program computes this year's deduction.
@@ -429,12 +429,12 @@ class TPIT36PIT37_OdsetkiOdKredytu : public TPITSkala_GeneratorCalcs {
   using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
   void DoCalculate() override;
   void DoCheckErrors() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 
  private:
   // The message when the relief is above the income it may lower; nullptr
   // otherwise.
-  TError* BladLimitu();
+  TOwned<TError> BladLimitu();
 };
 class TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu : public TPITSkala_GeneratorCalcs {
   VAXO_NODE_CLASS(TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu, TPITSkala_GeneratorCalcs)

@@ -93,7 +93,7 @@ void TPIT36_KwKosztKwalifikWykazNaPITBR::DoCheckErrors() {
   if (!BlokUlgiBROtwarty(this)) SprawdzPoleMalzonka(this);
 }
 
-TError* TPIT36_KwKosztKwalifikWykazNaPITBR::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_KwKosztKwalifikWykazNaPITBR::ValueNotEqualMessage() {
   const std::string W = OsobaWezla(this) == kdPod ? "podatnika" : "małżonka";
   if (PITBROsoby(this).empty())
     return NowyBladPozycji(

@@ -57,8 +57,6 @@ void TPIT36_OdliczeniaOdPodatku::InitializeChilds() {
           this, "Ulgi mieszkaniowe do odliczenia w roku podatkowym");
 }
 
-// @@HANDWRITTEN@@
-
 // ---------------------------------------------------------------------------
 // The tax the deductions come from
 

@@ -131,6 +131,4 @@ class TPIT36_OdliczeniaOdPodatku : public TFormNode {
 VAXO_PARA_MALZONKOW(TPIT36_OdliczeniaOdPodatkuMalzonkow, TPIT36_OdliczeniaOdPodatkuOsoby,
                     GetOdliczeniaOdPodatku, OdliczeniaOdPodatkuOsoby)
 
-// @@HANDWRITTEN@@
-
 }  // namespace calc

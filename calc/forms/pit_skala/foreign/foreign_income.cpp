@@ -436,7 +436,7 @@ void TPIT36_DochodyOsiagnieteZaGranica::DoCalculate() {
   SetIsResultField(przezProgram);
 }
 
-TError* TPIT36_DochodyOsiagnieteZaGranica::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_DochodyOsiagnieteZaGranica::ValueNotEqualMessage() {
   TPITSkala& pit = ZeznanieWezla(this);
   if (pit.JestPIT37()) return nullptr;
   if (!PodatnikOnFormSekcji(this) && !pit.WypelnianiePolMalzonkaDozwolone()) return nullptr;
@@ -659,7 +659,7 @@ TPoleFormularza* PierwszyPodatekZaplaconyZPITZG(const TFormNode* pNode) {
 
 // The message of a position filled from the person's PIT/ZG whose typed
 // value differs: none in the spouse's column while it is closed.
-TError* KomunikatKwotyZPITZG(TPoleFormularza* pPole, const char* pTekstZZalacznikiem) {
+TOwned<TError> KomunikatKwotyZPITZG(TPoleFormularza* pPole, const char* pTekstZZalacznikiem) {
   if (!PodatnikOnFormSekcji(pPole) && !ZeznanieWezla(pPole).WypelnianiePolMalzonkaDozwolone())
     return nullptr;
   const std::string kto = SlowoOsobyKolumny(pPole);
@@ -726,7 +726,7 @@ void TPIT36_pp1PodatekZaplaconyZaGranica::DoCalculate() {
            {NumerPola(), podatek->NumerPola()});
 }
 
-TError* TPIT36_pp1PodatekZaplaconyZaGranica::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_pp1PodatekZaplaconyZaGranica::ValueNotEqualMessage() {
   if (!ZeznanieWezla(this).JestPIT36()) return nullptr;
   return KomunikatKwotyZPITZG(
       this,
@@ -745,7 +745,7 @@ void TPIT36_pp2PodatekZaplaconyZaGranica::DoCalculate() {
   SetAsVariant(suma);
 }
 
-TError* TPIT36_pp2PodatekZaplaconyZaGranica::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_pp2PodatekZaplaconyZaGranica::ValueNotEqualMessage() {
   if (ZeznanieJestPIT37(this)) return nullptr;
   return KomunikatKwotyZPITZG(
       this,

@@ -329,7 +329,7 @@ class TPIT36_DochodyOsiagnieteZaGranica : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 
   TPIT36_ZagranicaDochodSPMetProgres* PIT36_ZagranicaDochodSPMetProgres = nullptr;
   TPIT36_ppDochodyOsiagnieteZaGranica* PIT36_ppDochodyOsiagnieteZaGranica = nullptr;
@@ -467,7 +467,7 @@ class TPIT36_pp1PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 // The tax the person paid abroad, from the person's PIT/ZG annexes.
@@ -477,7 +477,7 @@ class TPIT36_pp2PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon,
                      TPIT36_IloscStosunkowPrawnych)

@@ -53,7 +53,7 @@ void TPozycjaZPITZG::DoCalculate() {
     SprawdzPoleMalzonka(this);
 }
 
-TError* TPozycjaZPITZG::KomunikatPITZG() {
+TOwned<TError> TPozycjaZPITZG::KomunikatPITZG() {
   const TCechyPozycjiZPITZG cechy = Cechy();
   if (!FormaPITZGSpelniona(this, cechy.Komunikaty) || !KolumnaOtwarta(SekcjaOsoby(this)))
     return nullptr;
@@ -86,7 +86,7 @@ TError* TPozycjaZPITZG::KomunikatPITZG() {
       TFormatArgs(argumenty));
 }
 
-TError* TPozycjaZPITZG::ValueNotEqualMessage() {
+TOwned<TError> TPozycjaZPITZG::ValueNotEqualMessage() {
   switch (Cechy().Komunikat) {
     case TKomunikatPITZG::kpZwracany:
       return KomunikatPITZG();

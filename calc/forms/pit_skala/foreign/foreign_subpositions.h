@@ -51,7 +51,7 @@ class TPozycjaZPITZG : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
 
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
   bool ZmiennaFormularza() override;
 
   // The sum of the member's amount over the person's PIT/ZG annexes;
@@ -64,7 +64,7 @@ class TPozycjaZPITZG : public TKwota2Nieujemna {
  private:
   // The report of a value typed in place of the sum; nullptr on a return or
   // in a column that gets none.
-  TError* KomunikatPITZG();
+  TOwned<TError> KomunikatPITZG();
 };
 
 // A member: its class, with its traits defined beside its rule.

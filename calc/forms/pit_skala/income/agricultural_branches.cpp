@@ -52,7 +52,7 @@ void TPIT36_KosztyDSPR::DoCheckErrors() {
            {NumerPola()});
 }
 
-TError* TPIT36_KosztyDSPR::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_KosztyDSPR::ValueNotEqualMessage() {
   if (ZeznanieJestPIT37(this)) return nullptr;
   const std::string osoba = SlowoOsobyKolumny(this);
   if (PierwszyPITDSOsoby(this) == nullptr)

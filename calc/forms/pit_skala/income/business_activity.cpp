@@ -128,7 +128,7 @@ void UstawKrajoweDG(TPoleFormularza* pPole, const TKlasyKrajoweDG& pKlasy) {
   }
 }
 
-TError* KomunikatKrajowegoDG(TPoleFormularza* pPole, bool pPrzychod) {
+TOwned<TError> KomunikatKrajowegoDG(TPoleFormularza* pPole, bool pPrzychod) {
   if (ZeznanieJestPIT37(pPole) || !KolumnaOtwarta(SekcjaOsoby(pPole))) return nullptr;
   const TDaneDzialalnosciOsoby dane(pPole);
   const std::string osoba = SlowoOsobyKolumny(pPole);
@@ -281,14 +281,18 @@ void TPIT36_pp1PrzychDG::DoCalculate() {
   UstawKrajoweDG(this, kPrzychodKrajDG);
 }
 
-TError* TPIT36_pp1PrzychDG::ValueNotEqualMessage() { return KomunikatKrajowegoDG(this, true); }
+TOwned<TError> TPIT36_pp1PrzychDG::ValueNotEqualMessage() {
+  return KomunikatKrajowegoDG(this, true);
+}
 
 void TPIT36_pp1KosztyDG::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   UstawKrajoweDG(this, kKosztyKrajDG);
 }
 
-TError* TPIT36_pp1KosztyDG::ValueNotEqualMessage() { return KomunikatKrajowegoDG(this, false); }
+TOwned<TError> TPIT36_pp1KosztyDG::ValueNotEqualMessage() {
+  return KomunikatKrajowegoDG(this, false);
+}
 
 void TPIT36_pp3PrzychDG::DoCheckErrors() {
   TPozycjaZPITZG::DoCheckErrors();
@@ -379,7 +383,7 @@ void TPIT36_DochodDGZwol::DoCheckErrors() {
           {sekcja->PIT36_DochodDG->NumerPola(), sekcja->PIT36_StrataDG->NumerPola(), NumerPola()});
 }
 
-TError* TPIT36_DochodDGZwol::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_DochodDGZwol::ValueNotEqualMessage() {
   const TDaneDzialalnosciOsoby dane(this);
   if (ZeznanieJestPIT37(this) || dane.PIT36S()) return nullptr;
   const std::string osoba = SlowoOsobyKolumny(this);

@@ -136,8 +136,6 @@ void TPIT36_Najem::InitializeChilds() {
       this, "Najem lub dzierżawa\r\nNależna zaliczka, w tym zaliczka pobrana przez płatnika");
 }
 
-// @@HANDWRITTEN@@
-
 // ---------------------------------------------------------------------------
 // Rules
 

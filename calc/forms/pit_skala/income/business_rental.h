@@ -18,7 +18,7 @@ class TPIT36_pp1PrzychDG : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
   // The domestic figures come from PIT/B, not from PIT/Z.
   bool Warunek1();
 };
@@ -65,7 +65,7 @@ class TPIT36_pp1KosztyDG : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
   bool Warunek1();
 };
 VAXO_POZYCJA_Z_PITZG_KONTROLA(TPIT36_pp2KosztyDG)
@@ -111,7 +111,7 @@ class TPIT36_DochodDGZwol : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
   void DoCheckErrors() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 class TPIT36_StrataDG : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_StrataDG, TKwota2Nieujemna)
@@ -165,7 +165,7 @@ class TPIT36_pp3PrzychDSPR : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 class TPIT36_PrzychDSPR : public TKwota2Nieujemna {
@@ -193,7 +193,7 @@ class TPIT36_KosztyDSPR : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
   void DoCheckErrors() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 // Income and loss of the special branches, on PIT-36.
 class TPIT36_DochodDSPR : public TKwota2Nieujemna {
@@ -313,7 +313,5 @@ class TPIT36_Najem : public TFormulKogoData {
 VAXO_PARA_MALZONKOW(TPIT36_DGMalzonkow, TPIT36_DG, GetDochody, DochodyOsoby)
 VAXO_PARA_MALZONKOW(TPIT36_DSPRMalzonkow, TPIT36_DSPR, GetDochody, DochodyOsoby)
 VAXO_PARA_MALZONKOW(TPIT36_NajemMalzonkow, TPIT36_Najem, GetDochody, DochodyOsoby)
-
-// @@HANDWRITTEN@@
 
 }  // namespace calc

@@ -159,8 +159,6 @@ void TDochodyStosunekPracy::InitializeChilds() {
   PIT36PIT37_ZalSP = MakeNode<TPIT36PIT37_ZalSP>(this, std::string());
 }
 
-// @@HANDWRITTEN@@
-
 // ---------------------------------------------------------------------------
 // Rules
 

@@ -263,6 +263,4 @@ class TDochodyStosunekPracy : public TFormulKogoData {
 
 VAXO_PARA_MALZONKOW(TDochodyStosunekPracyMalzonkow, TDochodyStosunekPracy, GetDochody, DochodyOsoby)
 
-// @@HANDWRITTEN@@
-
 }  // namespace calc

@@ -97,9 +97,9 @@ void TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy::DoCalculate() {
   SetEmpty(true);
 }
 
-TError* TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy::ValueNotEqualMessage() {
-  TError* blad = TPozycjaZPITZG::ValueNotEqualMessage();
-  return blad != nullptr ? blad : TKwota2Nieujemna::ValueNotEqualMessage();
+TOwned<TError> TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy::ValueNotEqualMessage() {
+  if (TOwned<TError> blad = TPozycjaZPITZG::ValueNotEqualMessage()) return blad;
+  return TKwota2Nieujemna::ValueNotEqualMessage();
 }
 
 TCechyPozycjiZPITZG TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy::Cechy() const {
@@ -115,9 +115,9 @@ void TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy::DoCalculate() {
   SetEmpty(true);
 }
 
-TError* TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy::ValueNotEqualMessage() {
-  TError* blad = TPozycjaZPITZG::ValueNotEqualMessage();
-  return blad != nullptr ? blad : TKwota2Nieujemna::ValueNotEqualMessage();
+TOwned<TError> TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy::ValueNotEqualMessage() {
+  if (TOwned<TError> blad = TPozycjaZPITZG::ValueNotEqualMessage()) return blad;
+  return TKwota2Nieujemna::ValueNotEqualMessage();
 }
 
 // Unregistered activity: summed while calculating, in every column (the
@@ -129,7 +129,7 @@ TCechyPozycjiZPITZG TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba::Cechy() const
 
 void TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba::DoCalculate() { TPozycjaZPITZG::DoCalculate(); }
 
-TError* TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba::ValueNotEqualMessage() {
   return TPozycjaZPITZG::ValueNotEqualMessage();
 }
 
@@ -139,7 +139,7 @@ TCechyPozycjiZPITZG TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba::Cechy() const
 
 void TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba::DoCalculate() { TPozycjaZPITZG::DoCalculate(); }
 
-TError* TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba::ValueNotEqualMessage() {
   return TPozycjaZPITZG::ValueNotEqualMessage();
 }
 

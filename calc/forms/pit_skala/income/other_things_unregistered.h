@@ -23,16 +23,16 @@ namespace calc {
   };
 
 // A foreign part summed from the PIT/ZG (traits beside the rule).
-#define VAXO_ZAGR_ZRODLA_PIT36(Name)            \
-  class Name : public TPozycjaZPITZG {          \
-    VAXO_NODE_CLASS(Name, TKwota2Nieujemna)     \
-   public:                                      \
-    using TPozycjaZPITZG::TPozycjaZPITZG;       \
-    void DoCalculate() override;                \
-    TError* ValueNotEqualMessage() override;    \
-                                                \
-   protected:                                   \
-    TCechyPozycjiZPITZG Cechy() const override; \
+#define VAXO_ZAGR_ZRODLA_PIT36(Name)                \
+  class Name : public TPozycjaZPITZG {              \
+    VAXO_NODE_CLASS(Name, TKwota2Nieujemna)         \
+   public:                                          \
+    using TPozycjaZPITZG::TPozycjaZPITZG;           \
+    void DoCalculate() override;                    \
+    TOwned<TError> ValueNotEqualMessage() override; \
+                                                    \
+   protected:                                       \
+    TCechyPozycjiZPITZG Cechy() const override;     \
   };
 
 // A position with its own rule, a form variable on a PIT-36.

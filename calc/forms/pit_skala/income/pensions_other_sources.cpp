@@ -129,8 +129,6 @@ void TPIT36_DzialNierejestrArt20Ust1baPakiet::InitializeChilds() {
       MakeNode<TPIT36_StrataDzialNierejestrArt20Ust1ba>(this, "Strata");
 }
 
-// @@HANDWRITTEN@@
-
 // ---------------------------------------------------------------------------
 // Pensions
 

@@ -271,6 +271,4 @@ VAXO_PARA_MALZONKOW(TPIT36_OdplatZbycInnychRzeczyMalzonkow, TPIT36_OdplatZbycInn
 VAXO_PARA_MALZONKOW(TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow,
                     TPIT36_DzialNierejestrArt20Ust1baPakiet, GetKogo, DochodyOsoby)
 
-// @@HANDWRITTEN@@
-
 }  // namespace calc

@@ -152,8 +152,6 @@ void TPIT36PIT37_DzialOsob::InitializeChilds() {
   PIT36PIT37_ZalDzialOsob = MakeNode<TPIT36PIT37_ZalDzialOsob>(this, std::string());
 }
 
-// @@HANDWRITTEN@@
-
 // ---------------------------------------------------------------------------
 // Revenue, income and loss
 

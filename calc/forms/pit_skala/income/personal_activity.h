@@ -224,6 +224,4 @@ class TPIT36PIT37_DzialOsob : public TFormulKogoData {
 
 VAXO_PARA_MALZONKOW(TPIT36PIT37_DzialOsobMalzonkow, TPIT36PIT37_DzialOsob, GetDochody, DochodyOsoby)
 
-// @@HANDWRITTEN@@
-
 }  // namespace calc

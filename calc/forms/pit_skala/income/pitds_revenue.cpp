@@ -30,7 +30,7 @@ void TPIT36_pp3PrzychDSPR::DoCalculate() {
   SetAsVariant(przychody != nullptr ? przychody->AsVariant() : Variant());
 }
 
-TError* TPIT36_pp3PrzychDSPR::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_pp3PrzychDSPR::ValueNotEqualMessage() {
   if (!PITSkalaJestPIT36(this)) return nullptr;
   const std::string W = SlowoOsobyKolumny(this);
   if (PITDSOsoby(this).empty())

@@ -74,8 +74,6 @@ void TPIT36PIT37_Prawa::InitializeChilds() {
   PIT36PIT37_ZalPrawa = MakeNode<TPIT36PIT37_ZalPrawa>(this, std::string());
 }
 
-// @@HANDWRITTEN@@
-
 // ---------------------------------------------------------------------------
 // Rules
 

@@ -132,6 +132,4 @@ class TPIT36PIT37_Prawa : public TFormulKogoData {
 
 VAXO_PARA_MALZONKOW(TPIT36PIT37_PrawaMalzonkow, TPIT36PIT37_Prawa, GetDochody, DochodyOsoby)
 
-// @@HANDWRITTEN@@
-
 }  // namespace calc

@@ -25,8 +25,6 @@ void TPIT36_DochodyMaloletnichDzieci::InitializeChilds() {
       "Należna zaliczka, w tym zaliczka pobrana przez płatnika - wykazana w załączniku PIT/M");
 }
 
-// @@HANDWRITTEN@@
-
 // ---------------------------------------------------------------------------
 // Totals of the sources
 
@@ -180,7 +178,7 @@ bool KomunikatPITMDozwolony(const TFormNode* pNode) {
 
 // Why a position taken from the person's PIT/M differs from the typed
 // value: the annex is missing, or the amount (e.g. "dochodu") belongs there.
-TError* KomunikatKwotyZPITM(TPoleFormularza* pPole, const std::string& pKwota) {
+TOwned<TError> KomunikatKwotyZPITM(TPoleFormularza* pPole, const std::string& pKwota) {
   if (!KomunikatPITMDozwolony(pPole)) return nullptr;
   const std::string kto = SlowoOsobyKolumny(pPole);
   if (!PITMOsoby(pPole))
@@ -205,7 +203,7 @@ void TPIT36_DochodMaloletnichDzieci::DoCalculate() {
   SetAsVariant(SumaZPITM(this, "TPITM_RazemDochod"));
 }
 
-TError* TPIT36_DochodMaloletnichDzieci::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_DochodMaloletnichDzieci::ValueNotEqualMessage() {
   return KomunikatKwotyZPITM(this, "dochodu");
 }
 
@@ -215,7 +213,7 @@ void TPIT36_ZalMaloletnichDzieci::DoCalculate() {
   SetAsVariant(SumaZPITM(this, "TPITM_RazemZal"));
 }
 
-TError* TPIT36_ZalMaloletnichDzieci::ValueNotEqualMessage() {
+TOwned<TError> TPIT36_ZalMaloletnichDzieci::ValueNotEqualMessage() {
   return KomunikatKwotyZPITM(this, "należnej zaliczki");
 }
 

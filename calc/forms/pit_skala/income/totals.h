@@ -67,7 +67,7 @@ class TPIT36_DochodMaloletnichDzieci : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 // PIT-36: the advance on the minor children's income, from the person's
@@ -78,7 +78,7 @@ class TPIT36_ZalMaloletnichDzieci : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 // Income of the minor children shown on the PIT/M annexes of one person (PIT-36 only).
@@ -97,7 +97,5 @@ VAXO_PARA_MALZONKOW(TPIT36PIT37_RazemDochodyMalzonkow, TPIT36PIT37_RazemDochody,
                     DochodyOsoby)
 VAXO_PARA_MALZONKOW(TPIT36_DochodMaloletnichDzieciMalzonkow, TPIT36_DochodyMaloletnichDzieci,
                     GetDochody, DochodyOsoby)
-
-// @@HANDWRITTEN@@
 
 }  // namespace calc

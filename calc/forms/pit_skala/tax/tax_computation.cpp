@@ -32,8 +32,6 @@ void TObliczeniePodatku::InitializeChilds() {
   PIT36_Podatek = MakeNode<TPIT36_Podatek>(this, "Podatek");
 }
 
-// @@HANDWRITTEN@@
-
 // ---------------------------------------------------------------------------
 // Income to be taxed, base and tax
 

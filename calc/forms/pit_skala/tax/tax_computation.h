@@ -75,6 +75,4 @@ class TObliczeniePodatku : public TFormNode {
   TPIT36_Podatek* PIT36_Podatek = nullptr;
 };
 
-// @@HANDWRITTEN@@
-
 }  // namespace calc

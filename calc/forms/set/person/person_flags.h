@@ -72,7 +72,7 @@ class TKwotyTylkoNa36 : public TPFLogiczne {
  public:
   using TPFLogiczne::TPFLogiczne;
   void DoCalculate() override;
-  TError* ValueNotEqualMessage() override { return nullptr; }
+  TOwned<TError> ValueNotEqualMessage() override { return nullptr; }
 };
 
 }  // namespace calc

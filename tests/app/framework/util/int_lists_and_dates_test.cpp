@@ -97,8 +97,7 @@ TEST(DatesTest, WritingDatesByPicture) {
     const char* text;
   } cases[] = {
       {"dd-mm-yyyy", u'.', "05-03-2018"},  // only "/" stands for the separator
-      {"dd/mm/yyyy", u'.', "05.03.2018"},
-      {"d/m/yy", u'-', "5-3-18"},
+      {"dd/mm/yyyy", u'.', "05.03.2018"}, {"d/m/yy", u'-', "5-3-18"},
       {"YYYY-MM-DD", u'/', "2018-03-05"},  // any letter case
       {"yyy mm", u'/', "2018 03"},         // three letters write the year whole
       {"rok: yy", u'/', "rok: 18"},        // other characters stand for themselves

@@ -87,10 +87,8 @@ TEST(NumbersTest, ThousandsAreGroupedFromTheRight) {
     QChar separator;
     const char* text;
   } cases[] = {
-      {"1234567", u' ', "1 234 567"},
-      {"123456", u'.', "123.456"},
-      {"123", u' ', "123"},
-      {"", u' ', ""},
+      {"1234567", u' ', "1 234 567"}, {"123456", u'.', "123.456"},
+      {"123", u' ', "123"},           {"", u' ', ""},
       {"1234", QChar(), "1234"},  // no separator, no grouping
   };
   for (const auto& c : cases)

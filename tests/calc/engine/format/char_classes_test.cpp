@@ -19,9 +19,7 @@ TEST(TrimBlanks, TakesSpacesAndControlCharactersFromBothEndsOnly) {
   EXPECT_EQ(TrimBlanks(" ąę "), "ąę");
 }
 
-TEST(TrimSpacesAndTabs, LeavesLineBreaks) {
-  EXPECT_EQ(TrimSpacesAndTabs(" \t12\r\n"), "12\r\n");
-}
+TEST(TrimSpacesAndTabs, LeavesLineBreaks) { EXPECT_EQ(TrimSpacesAndTabs(" \t12\r\n"), "12\r\n"); }
 
 }  // namespace
 }  // namespace calc

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "calc/engine/form/whose_data.h"
 #include "shared/exception.h"
 
 namespace calc {

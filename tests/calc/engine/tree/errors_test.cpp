@@ -119,6 +119,24 @@ TEST(ErrorsTest, ListDropsRepeatsOfTheSameTextAndWeight) {
   EXPECT_EQ(list->Count(), 0);
 }
 
+// A node owns the errors handed to it: one added while the tree calculates
+// is dropped at once (LeakSanitizer would report it otherwise), a repeat is
+// dropped by the list, an empty owner adds nothing.
+TEST(ErrorsTest, NodeTakesOverTheErrorsHandedToIt) {
+  TestTree<> tree;
+  auto* node = MakeNode<TTestSection>(tree.root.get(), "n");
+  tree.gs().SetCalculation(true);
+  node->AddErr(NewObject<TError>(errMid, TUserMsg{"w obliczeniu", {}}));
+  EXPECT_EQ(node->ErrorCount(), 0);
+  tree.gs().SetCalculation(false);
+  node->AddErr(TOwned<TError>());
+  node->AddErr(NewObject<TErrDataRequired>("Przychód"));
+  node->AddErr(NewObject<TErrDataRequired>("Przychód"));
+  ASSERT_EQ(node->ErrorCount(), 1);
+  EXPECT_EQ(node->Errors()->GetError(0)->Text(), "Wymagane wypełnienie poz.\"Przychód\".");
+  EXPECT_EQ(node->Errors()->GetError(0)->Weight(), errLow);
+}
+
 // A node that adds whatever the test asks during its check.
 class TCheckedSection : public TFormNode {
   VAXO_NODE_CLASS(TCheckedSection, TFormNode)

@@ -51,17 +51,16 @@ TEST(WariantPIT36, APIT36SNamesEveryFilledPositionItMustNotHaveOnTheFirst) {
   // mortgage interest and the filer's share of it.
   TFormNode* pierwsze = z.Dane(2)->Nazwisko;
   TPIT36PIT37_RazemDochody* razem2 = z.pit->RazemDochodyMalzonkow->GetDochody(2);
-  const std::string pozycje = z.Dane(2)->Nazwisko->NumerPola() + ", " +
-                              praca2->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->NumerPola() +
-                              ", " + praca2->PIT36PIT37_PrzychSP->NumerPola() + ", " +
-                              praca2->PIT36PIT37_DochodSP->NumerPola() + ", " +
-                              razem2->PIT36PIT37_RazemPrzych->NumerPola() + ", " +
-                              razem2->PIT36PIT37_RazemDochod->NumerPola() + ", " +
-                              z.pit->OdliczeniaOdDochoduStratMalzonkow->GetDochody(2)
-                                  ->PIT36_DochodPoOdliczenCzesc->NumerPola() +
-                              ", " +
-                              z.pit->OdliczeniaOdDochodu->PIT36PIT37_OdsetkiOdKredytu->NumerPola() +
-                              ", " + odliczenia1->PIT36_ppOdsetkiOdKredytu->NumerPola();
+  const std::string pozycje =
+      z.Dane(2)->Nazwisko->NumerPola() + ", " +
+      praca2->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj->NumerPola() + ", " +
+      praca2->PIT36PIT37_PrzychSP->NumerPola() + ", " + praca2->PIT36PIT37_DochodSP->NumerPola() +
+      ", " + razem2->PIT36PIT37_RazemPrzych->NumerPola() + ", " +
+      razem2->PIT36PIT37_RazemDochod->NumerPola() + ", " +
+      z.pit->OdliczeniaOdDochoduStratMalzonkow->GetDochody(2)
+          ->PIT36_DochodPoOdliczenCzesc->NumerPola() +
+      ", " + z.pit->OdliczeniaOdDochodu->PIT36PIT37_OdsetkiOdKredytu->NumerPola() + ", " +
+      odliczenia1->PIT36_ppOdsetkiOdKredytu->NumerPola();
   const TBledy oczekiwane = {
       {errHigh, Z("Skreślono \"PIT-36\" i wypełniono poz. %s - popraw dane.", pozycje)}};
   TBledy bledy;

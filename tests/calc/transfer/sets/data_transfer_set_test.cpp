@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calc/engine/tree/global_settings.h"
-#include "calc/forms/set/person/person_node.h"
 #include "calc/forms/set/form_set.h"
+#include "calc/forms/set/person/person_node.h"
 #include "calc/transfer/interface_calls.h"
 #include "calc/transfer/sets/taxpayer_view.h"
 #include "calc/transfer/transfer_params.h"

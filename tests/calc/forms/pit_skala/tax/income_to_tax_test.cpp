@@ -448,11 +448,11 @@ TEST(MieszkanioweZPITD, ATypedAmountWithoutPITDAsksForIt) {
 
 // The engine asks a position whose typed value differs from the generated
 // one for its explanation in the check phase; asked here the same way.
-TError* WyjasnienieWSprawdzaniu(TZwrot& pZwrot, TFormNode* pPole) {
+TOwned<TError> WyjasnienieWSprawdzaniu(TZwrot& pZwrot, TFormNode* pPole) {
   TGlobalSettings& gs = pZwrot.r.zestaw.gs();
   const bool obliczenia = gs.Calculation();
   gs.SetCalculation(false);
-  TError* wyjasnienie = pPole->ValueNotEqualMessage();
+  TOwned<TError> wyjasnienie = pPole->ValueNotEqualMessage();
   gs.SetCalculation(obliczenia);
   return wyjasnienie;
 }
