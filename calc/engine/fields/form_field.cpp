@@ -34,7 +34,8 @@ void TPoleFormularza::SetIsResultField(bool Value) {
 }
 
 void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy Value) {
-  if (FLastUpdateBy == Value || GlobalSettings().LockUpdateLastMofifiedBy()) return;
+  const TGlobalSettings& gs = GlobalSettings();
+  if (FLastUpdateBy == Value || gs.LockUpdateLastMofifiedBy() || gs.ReadingSavedTree()) return;
   FLastUpdateBy = Value;
   RegisterAsChanged();
 }
@@ -342,7 +343,14 @@ void TPoleFormularza::LoadFromNode(pugi::xml_node pNode, int pOfset) {
     if (value >= lubUndefined && value <= lubCalculations)
       FLastUpdateBy = static_cast<TEnumLastUpdateBy>(value);
   }
-  if (pNode.attribute("calculated").as_bool()) SetLastUpdateBy(lubCalculations);
+  if (pNode.attribute("calculated").as_bool()) {
+    // The file's own word on the origin goes through the writer.
+    TGlobalSettings& gs = GlobalSettings();
+    const bool reading = gs.ReadingSavedTree();
+    gs.SetReadingSavedTree(false);
+    SetLastUpdateBy(lubCalculations);
+    gs.SetReadingSavedTree(reading);
+  }
   TFormNode::LoadFromNode(pNode, pOfset);
 }
 

@@ -195,6 +195,13 @@ void LoadFromElement(TFormNode& ANode, pugi::xml_node pElement) {
     OffsetFromSavedChildren(ANode, pElement, ofset);
   }
   TLoadingDataScope loading(ANode);
+  TGlobalSettings& gs = ANode.GlobalSettings();
+  struct ReadingScope {
+    TGlobalSettings& gs;
+    bool before;
+    ~ReadingScope() { gs.SetReadingSavedTree(before); }
+  } reading{gs, gs.ReadingSavedTree()};
+  gs.SetReadingSavedTree(true);
   ANode.LoadFromNode(pElement, ofset);
 }
 

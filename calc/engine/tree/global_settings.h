@@ -143,6 +143,11 @@ class TGlobalSettings {
   void SetAsystentClearingForms(bool Value) { FAsystentClearingForms = Value; }
   bool LockUpdateLastMofifiedBy() const { return FLockUpdateLastMofifiedBy; }
   void SetLockUpdateLastMofifiedBy(bool Value) { FLockUpdateLastMofifiedBy = Value; }
+  // While a saved tree is read: the reader's own writes of values and empty
+  // states leave who last updated each field alone, since the file says who
+  // did (and a box written later must not overwrite its group's origin).
+  bool ReadingSavedTree() const { return FReadingSavedTree; }
+  void SetReadingSavedTree(bool Value) { FReadingSavedTree = Value; }
 
   // Identifiers visited by the outermost GetAsText call in progress (each
   // node is written once per call); nullptr outside one.
@@ -192,6 +197,7 @@ class TGlobalSettings {
   bool FAsystentAktywny = false;
   bool FAsystentClearingForms = false;
   bool FLockUpdateLastMofifiedBy = false;
+  bool FReadingSavedTree = false;
   TFormNode* FSynchroShortLockField = nullptr;
   std::unordered_set<int>* FAsTextVisited = nullptr;
   bool FTreeFreeing = false;  // the root is being freed

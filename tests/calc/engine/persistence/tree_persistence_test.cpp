@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
+#include <sstream>
 #include <string>
 
 #include "calc/engine/fields/fields_amount.h"
@@ -357,6 +358,43 @@ TEST_F(TreePersistenceTest, FieldsTheUserEmptiedComeBackEmptyByTheUser) {
     EXPECT_EQ(field->LastUpdateBy(), lubExternal) << field->ClassPath();
   }
   EXPECT_EQ(SaveToXmlText(*target), text);
+}
+
+// Who last updated a field is what its saved element says: the reader's own
+// writes do not make a field typed by the user. A box group chosen by the
+// calculation stays so although its boxes are read after it, and a box
+// saved without a value or an origin (nobody filled it) is read back empty
+// but not as emptied by the user, so it is saved again without them.
+TEST_F(TreePersistenceTest, ReadingASavedTreeKeepsWhoLastUpdatedEachField) {
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(SaveToXmlText(*source).c_str()));
+  auto element_of = [&](TFormNode* node) {
+    const std::string name = "node" + std::to_string(node->ID());
+    return document.find_node([&](pugi::xml_node n) { return name == n.name(); });
+  };
+  pugi::xml_node zakres = element_of(pit->Zakres);
+  pugi::xml_node zgoda = element_of(pit->Zgoda);
+  ASSERT_TRUE(zakres && zgoda);
+  zakres.attribute("lastupdateby").set_value("2");
+  for (const char* name : {"sumator", "lastupdateby", "value"}) zgoda.remove_attribute(name);
+  std::ostringstream saved;
+  document.save(saved);
+
+  TSet target = NewSet();
+  LoadFromXmlText(*target, saved.str());
+  TTestPIT* loaded = target->Pit(0);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->Zakres->LastUpdateBy(), lubCalculations);
+  EXPECT_EQ(loaded->Zakres->Value(), 1);
+  EXPECT_TRUE(loaded->Zgoda->GetIsEmptyWithoutCalculation());
+  EXPECT_NE(loaded->Zgoda->LastUpdateBy(), lubExternal);
+  const std::string again = SaveToXmlText(*target);
+  pugi::xml_document resaved;
+  ASSERT_TRUE(resaved.load_string(again.c_str()));
+  const std::string name = "node" + std::to_string(loaded->Zgoda->ID());
+  const pugi::xml_node box = resaved.find_node([&](pugi::xml_node n) { return name == n.name(); });
+  ASSERT_TRUE(box);
+  EXPECT_FALSE(box.first_attribute()) << again;
 }
 
 TEST_F(TreePersistenceTest, MalformedOrForeignXmlIsRefusedAndTheTreeStaysAsItWas) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,91 @@ TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeFromItsTree) {
   EXPECT_EQ(cel.impl->Zestaw()->GetCountWithoutCalcInvok(), zestaw->GetCountWithoutCalcInvok());
   ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
   ExpectTheSameReturn(przed, Zrob(g));
+}
+
+}  // namespace calc::test::obieg
+
+namespace calc::test::obieg {
+namespace {
+
+// Each element whose attributes differ between two saved texts, by its path
+// of element names, with both attribute lists.
+void RoznicePolozen(pugi::xml_node a, pugi::xml_node b, const std::string& path,
+                    std::vector<std::string>& out) {
+  auto attrs = [](pugi::xml_node n) {
+    std::string s;
+    for (pugi::xml_attribute at : n.attributes())
+      s += std::string(" ") + at.name() + "=\"" + at.value() + "\"";
+    return s;
+  };
+  const std::string here = path + "/" + (a ? a.name() : b.name());
+  if (!a || !b) {
+    out.push_back(here + (a ? " only in first" : " only in second"));
+    return;
+  }
+  if (attrs(a) != attrs(b)) out.push_back(here + ":" + attrs(a) + " ->" + attrs(b));
+  pugi::xml_node ca = a.first_child(), cb = b.first_child();
+  while (ca || cb) {
+    RoznicePolozen(ca, cb, here, out);
+    if (ca) ca = ca.next_sibling();
+    if (cb) cb = cb.next_sibling();
+  }
+}
+
+std::string ZaladujIZapisz(const std::string& tekst) {
+  ZestawIntf cel(vaxo::rrMalzonkowRazem);
+  EXPECT_EQ(cel.intf->SetLoadingData(true), vaxo::S_OK);
+  LoadFromXmlText(*cel.impl->Zestaw(), tekst);
+  EXPECT_EQ(cel.intf->SetLoadingData(false), vaxo::S_OK);
+  const Formularze g = Pobierz(cel.intf.get(), false);
+  EXPECT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
+  return SaveToXmlText(*cel.impl->Zestaw());
+}
+
+std::vector<std::string> Roznice(const std::string& a, const std::string& b) {
+  pugi::xml_document da, db;
+  EXPECT_TRUE(da.load_string(a.c_str()));
+  EXPECT_TRUE(db.load_string(b.c_str()));
+  std::vector<std::string> out;
+  RoznicePolozen(da.document_element(), db.document_element(), "", out);
+  return out;
+}
+
+void ExpectSameText(const std::string& a, const std::string& b, const char* what) {
+  if (a == b) return;
+  const std::vector<std::string> out = Roznice(a, b);
+  std::string all;
+  for (const auto& line : out) all += line + "\n";
+  ADD_FAILURE() << what << ": " << out.size() << " elements differ\n" << all;
+}
+
+}  // namespace
+
+TEST(SetRoundTrip, SavingALoadedReturnGivesTheSameText) {
+  ZestawIntf zrodlo(vaxo::rrMalzonkowRazem);
+  const Formularze f = Pobierz(zrodlo.intf.get(), true);
+  ASSERT_TRUE(f.pit && f.pito && f.pitd);
+  int k = 0;
+  for (vaxo::IDataTransferForm* form : f.Wszystkie()) WypelnijPozycje(form, k);
+  TZestawFormularzy* zestaw = zrodlo.impl->Zestaw();
+  for (int i = 0; i < zestaw->GetCountWithoutCalcInvok(); ++i)
+    if (zestaw->GetItem(i)->ClassName() != "TPITSkala") WypelnijPola(zestaw->GetItem(i), k);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  const std::string pierwszy = SaveToXmlText(*zestaw);
+  const std::string drugi = ZaladujIZapisz(pierwszy);
+  const std::string trzeci = ZaladujIZapisz(drugi);
+  // The first save of a set filled by hand is not yet a loaded one: a box
+  // left unticked saves only that it is not ticked and comes back empty, and
+  // the set's own copies of the persons' data are filled from their forms
+  // as these are read. Nothing may come back as typed by the user that was
+  // not typed so.
+  for (const std::string& line : Roznice(pierwszy, drugi)) {
+    const std::size_t arrow = line.find(" ->");
+    ASSERT_NE(arrow, std::string::npos) << line;
+    EXPECT_EQ(line.find("lastupdateby=\"1\"", arrow), std::string::npos) << line;
+  }
+  // From then on a loaded return saves to the same text every time.
+  ExpectSameText(drugi, trzeci, "third save");
 }
 
 }  // namespace calc::test::obieg
