@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
@@ -65,6 +67,10 @@ class TTestPit37Module : public TFormModule {
       return PolaFormul->TworzOpis(QStringLiteral("PIT-37 - %1\nreszta").arg(NrPola));
     return TFormModule::Info(Nr, PolaFormul, NrPola);
   }
+  // The movement order: one field-order list.
+  QStringList DoFieldsOrder(TPolaFormulVaxoCalc&) const override {
+    return {QStringLiteral("5D0C2E31-7A44-4b8e-9C1F-2B6A0E9D4F17")};
+  }
   void* FieldEvent(int id, QWidget*, TPITFormulCalc*, TFormulEditManager*,
                    TFormulField*) const override {
     return id == fei_HasPicker ? const_cast<char*>("ok") : nullptr;
@@ -105,6 +111,18 @@ constexpr TFormModuleEntry kPit37Row{
     u"PIT37_25", TRegistrationRoutine::ByInfo, false, false, &Pit37, nullptr};
 constexpr TFormModuleEntry kAnnexRow{u"PIT16A_9B", TRegistrationRoutine::ByInfo, true, true, &Annex,
                                      nullptr};
+
+// The field-order list of the module, made by hand: the revenue, then the
+// tax, by analytic path.
+const std::string kOrderText =
+    "{PIT37.PIT36PIT37.Podatnik.PIT36PIT37_PrzychInneZrodla.PIT36PIT37_ppKrajPrzychInneZrodla."
+    "Kwota}\r\n{PIT37.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota}\r\n";
+int FindFieldOrder(const char* name, const char*, const void** data, std::size_t* size) {
+  if (std::strcmp(name, "FO5D0C2E317A444B8E9C1F2B6A0E9D4F17") != 0) return 0;
+  *data = kOrderText.data();
+  *size = kOrderText.size();
+  return 1;
+}
 
 // The revenue, income, tax base, tax, tax due and amount to pay of a small
 // PIT-37 page.
@@ -232,6 +250,7 @@ struct BoundFormModule : FormModules {
     holder = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
     holder->SetZestaw(vaxo::rrPodatnika);
     TPolaFormulVaxoCalc::SetZestawLocator([this](TPolaFormulVaxoCalc&) { return holder.get(); });
+    TPolaFormulVaxoCalc::SetResourceModule(&FindFieldOrder);
     doc.LoadProject(Pit37Definition(), fft_QRD, 1);
     calc = manager.CreateFormulCalc(&doc, false);
     manager.EndCalc();
@@ -239,6 +258,7 @@ struct BoundFormModule : FormModules {
   void TearDown() override {
     calc.reset();
     TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
+    TPolaFormulVaxoCalc::SetResourceModule(nullptr);
     holder.reset();
     FormModules::TearDown();
   }
@@ -269,6 +289,17 @@ TEST_F(BoundFormModule, AnEditRunsTheModulesCalculationThroughTheLibrary) {
   // Due in whole złoty: 6 644; no advances, so all of it is to pay.
   EXPECT_EQ(F("113")->AsCurrency(), Zl(6644));
   EXPECT_EQ(F("114")->AsCurrency(), Zl(6644));
+}
+
+TEST_F(BoundFormModule, TheMovementOrderIsTheModulesFieldOrderLists) {
+  auto* bound = dynamic_cast<TPolaFormulVaxoCalc*>(calc.get());
+  ASSERT_NE(bound, nullptr);
+  // The context asks for the order whenever it has to be rebuilt.
+  ASSERT_TRUE(bound->MainForm());
+  calc->ZmianaKolPoruszania();
+  EXPECT_EQ(bound->LastKolPor(), QStringList({"57", "105"}));
+  EXPECT_FALSE(F("57")->NoTab());
+  EXPECT_TRUE(F("59")->NoTab());  // not in the order
 }
 
 TEST_F(BoundFormModule, TheModuleAnswersTheFormsRequests) {
