@@ -9,6 +9,7 @@
 #include "app/framework/help/help_contexts.h"
 #include "app/framework/ini/ini_register.h"
 #include "app/framework/util/lifetime.h"
+#include "app/modules/forms/module_registration.h"
 #include "app/windows/options_registration.h"
 #include "app/windows/pit_window.h"
 #include "shared/exception.h"
@@ -43,6 +44,8 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     app::RegisterOptionsPages();
     app::GetHelpMan();
     app::RegisterOrvexFieldClasses();
+    // Before any window: a form opens only when its module is registered.
+    app::RegisterFormModules();
     return app::RunMainWindow(std::make_unique<app::TForm_PITWindow>());
   });
 }

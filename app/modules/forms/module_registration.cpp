@@ -1,0 +1,109 @@
+#include "app/modules/forms/module_registration.h"
+
+#include <QtGlobal>
+#include <array>
+
+#include "app/modules/bridge/formul_unit_manager.h"
+#include "app/modules/forms/form_module.h"
+
+namespace app {
+namespace {
+
+int& RegistrationCounter() {
+  static int counter = 0;
+  return counter;
+}
+
+}  // namespace
+
+namespace module_rows {
+
+constexpr bool A = true;   // cursor enters the sub-fields
+constexpr bool O = true;   // a gap before the grosze
+constexpr bool n = false;  // flag not raised
+
+using R = TRegistrationRoutine;
+
+// Every form version the program knows, in the order of registration. A
+// version whose model or form resources are not in the program yet has no
+// module: its row keeps its place, routine and flags for the day it gets
+// one.
+constexpr std::array<TFormModuleEntry, 33> kTable{{
+    {u"USP1_3", R::BySymbol, n, n, nullptr, nullptr},
+    {u"USP5_3", R::BySymbol, n, n, nullptr, nullptr},
+    {u"PIT16A_9B", R::ByInfo, A, O, nullptr, nullptr},
+    {u"PIT19A_8B", R::ByInfo, A, O, nullptr, nullptr},
+    {u"P28_21", R::ByInfo, A, n, nullptr, nullptr},
+    {u"P28A_18", R::ByInfo, A, n, nullptr, nullptr},
+    {u"P28B_15", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITD_27", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PIT2K_8D", R::ByInfo, n, n, nullptr, nullptr},
+    {u"PITO_23", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PIT36_26", R::ByInfo, n, n, nullptr, nullptr},
+    {u"P36L_15", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PIT37_25", R::ByInfo, n, n, nullptr, nullptr},
+    {u"PIT38_13", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PIT39_9", R::ByInfo, n, n, nullptr, nullptr},
+    {u"PCFC_2", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITZG_6", R::ByInfo, n, n, nullptr, nullptr},
+    {u"PITB_16", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITZ_7", R::ByInfo, A, n, nullptr, nullptr},
+    {u"SSER_5A", R::ByInfo, A, n, nullptr, nullptr},
+    {u"SSEA_2", R::ByInfo, A, n, nullptr, nullptr},
+    {u"SERA_3A", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITM_7C", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITDS_3", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITBR_3", R::ByInfo, A, n, nullptr, nullptr},
+    {u"Zap3_5", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITOP_1B", R::ByInfo, A, n, nullptr, nullptr},
+    {u"ORZU_2B", R::ByInfo, A, n, nullptr, nullptr},
+    {u"UPOA_4", R::ByInfo, n, n, nullptr, nullptr},
+    {u"UPOB_4", R::Simple, n, n, nullptr, nullptr},
+    {u"SPROF_1", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITTP_2", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITMIT_1", R::ByInfo, A, n, nullptr, nullptr},
+}};
+
+}  // namespace module_rows
+
+std::span<const TFormModuleEntry> FormModuleTable() { return module_rows::kTable; }
+
+void RegisterFormModule(const TFormModuleEntry& Entry) {
+  const TFormModule* module = Entry.Module ? Entry.Module() : nullptr;
+  if (!module) return;
+  // A row names the symbol its module registers under; a module put on the
+  // wrong row is a fault of the program.
+  if (module->Identity().ProjectSymbol != QString::fromUtf16(Entry.Symbol))
+    qFatal("%s:%d: the module of %s stands on the row of %s", __FILE__, __LINE__,
+           qPrintable(module->Identity().ProjectSymbol),
+           qPrintable(QString::fromUtf16(Entry.Symbol)));
+  if (Entry.AutoWchodzenieWPodpola) PendingAutoWchodzenieWPodpola = true;
+  if (Entry.OdstepPrzedGroszami) PendingOdstepPrzedGroszami = true;
+  TFormModuleProcs p = module->Procs();
+  switch (Entry.Routine) {
+    case TRegistrationRoutine::ByInfo:
+      RegisterFormulUnit(std::move(p.Obliczenia), std::move(p.Formatowanie), std::move(p.Info),
+                         std::move(p.FieldEvents), std::move(p.CalcClass));
+      break;
+    case TRegistrationRoutine::BySymbol:
+      RegisterFormulUnitBySymbolW(Entry.Symbol, std::move(p.Obliczenia), std::move(p.Formatowanie),
+                                  std::move(p.Info), std::move(p.FieldEvents),
+                                  std::move(p.CalcClass));
+      break;
+    case TRegistrationRoutine::Simple:
+      RegisterFormulUnitSimple(std::move(p.Obliczenia), std::move(p.Formatowanie),
+                               std::move(p.Info));
+      break;
+  }
+  if (Entry.AfterRegistration) Entry.AfterRegistration();
+}
+
+void RegisterFormModules() {
+  if (RegistrationCounter()++ != 0) return;
+  for (const TFormModuleEntry& entry : FormModuleTable()) RegisterFormModule(entry);
+  if (TPITUnitManager* registry = FormulUnitManager()) registry->RefreshActual();
+}
+
+void ResetFormModuleRegistration() { RegistrationCounter() = 0; }
+
+}  // namespace app
