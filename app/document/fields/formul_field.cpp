@@ -335,8 +335,16 @@ void TFormulField::SetValueSys(const QString& AValue) {
         r2.FDate = 0;
       } else {
         bool ok = false;
-        r2.FDate = static_cast<TDateTime>(ParseDecimalReal(text, u'.', &ok));
-        Cache().R.FValue = DateToText(r2.FDate);
+        const long double days = ParseDecimalReal(text, u'.', &ok);
+        // Stored text that is no day of the calendar (damaged, or "1e500")
+        // reads as an empty date rather than as a day nobody typed.
+        if (ok && IsCalendarDate(static_cast<TDateTime>(days))) {
+          r2.FDate = static_cast<TDateTime>(days);
+          Cache().R.FValue = DateToText(r2.FDate);
+        } else {
+          r2.FDate = 0;
+          Cache().R.FValue.clear();
+        }
       }
       break;
     default:

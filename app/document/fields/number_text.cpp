@@ -195,7 +195,14 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& date) {
   return true;
 }
 
+bool IsCalendarDate(TDateTime date) {
+  static const double first = static_cast<double>(kDateZero.daysTo(QDate(1, 1, 1)));
+  static const double afterLast = static_cast<double>(kDateZero.daysTo(QDate(9999, 12, 31)) + 1);
+  return std::isfinite(date) && date >= first && date < afterLast;
+}
+
 QString FormatDatePicture(TDateTime date, const QString& picture, QChar separator) {
+  if (!IsCalendarDate(date)) return QString();
   return FormatDateByPicture(kDateZero.addDays(static_cast<qint64>(std::floor(date))), picture,
                              separator);
 }

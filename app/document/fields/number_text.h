@@ -27,6 +27,8 @@ QString FormatCurrencyStyle(long double value, int decimals, const TFieldFormat&
 bool TryEncodeDate(int year, int month, int day, TDateTime& date);
 // Formats by a picture of d, dd, m, mm, yy, yyyy (any letter case); "/"
 // stands for the separator, any other character stands for itself.
+// A day from 0001-01-01 to 9999-12-31; the date texts are empty for others.
+bool IsCalendarDate(TDateTime date);
 QString FormatDatePicture(TDateTime date, const QString& picture, QChar separator);
 // Reads the numbers of `text` split at `separator` in the order the picture
 // gives (day, month and year by the first D, M or Y); two numbers are a day

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field_list.h"
+#include "app/document/fields/number_text.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -215,6 +218,16 @@ TEST_F(FormulFieldTest, TypedWritesRoundAndFormat) {
   copy->SetValueSys(date->ValueSys());
   EXPECT_EQ(copy->AsDate(), k2018Jan1 + 92);
   EXPECT_EQ(copy->ValueText(), QStringLiteral("03-04-2018"));
+
+  // Stored numbers that are no day of the calendar read as an empty date.
+  for (const char* stored : {"21e500", "-1e300", "nan", "3000000", "-700000", "x"}) {
+    TFormulField* bad = MakeField(dt_Date, 0);
+    bad->SetValueSys(QString::fromLatin1(stored));
+    EXPECT_EQ(bad->ValueText(), QString()) << stored;
+    EXPECT_EQ(bad->AsDate(), 0) << stored;
+  }
+  EXPECT_EQ(FormatDatePicture(std::numeric_limits<double>::infinity(), "dd-mm-yyyy", u'-'),
+            QString());
 }
 
 TEST_F(FormulFieldTest, WritingTheSameTextTwiceNotifiesUnchanged) {
