@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <vector>
 
 #include "app/net/download_progress_dialog.h"
 #include "app/net/update_download.h"
@@ -44,8 +45,20 @@ class DownloadTest : public NetServerTest {
     ASSERT_TRUE(out_.isValid());
   }
 
+  void TearDown() override {
+    // A test that stops early leaves its workers running; their last
+    // notices must not reach handlers bound to this finished test.
+    for (const auto& list : lists_) {
+      list->SetOnProgress({});
+      list->BreakAll();
+    }
+    lists_.clear();
+    NetServerTest::TearDown();
+  }
+
   vaxo::IPtr<TKelt2LIBDownloadFiles> NewList() {
     auto list = vaxo::MakeInterfaced<TKelt2LIBDownloadFiles>();
+    lists_.push_back(list);
     list->SetInternetSettings(QString::fromLatin1(Direct()));
     list->SetOnProgress([this](IKelt2LIBDownloadFiles*, int index, bool&, bool&) {
       if (index < 0) ++final_notifications_;
@@ -60,6 +73,7 @@ class DownloadTest : public NetServerTest {
 
   QTemporaryDir out_;
   int final_notifications_ = 0;
+  std::vector<vaxo::IPtr<TKelt2LIBDownloadFiles>> lists_;
 };
 
 TEST_F(DownloadTest, FileWithTheListedHashIsSaved) {
