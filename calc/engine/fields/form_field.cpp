@@ -217,62 +217,95 @@ bool TPoleFormularza::BrakDanychUzytkownika() {
 // ---------------------------------------------------------------------------
 // Synchronisation
 
+TFormNode* TPoleFormularza::NearestPartner() {
+  // The nearest partner in the same part of the tree, preferably one that
+  // holds its own value (not locked against calculation), else the nearest
+  // of any; of partners equally near, the one registered first. The
+  // nearness of a partner is the level of the nearest of this field's
+  // ancestors that holds it. The context (a text) is asked only of a
+  // partner that would beat the best found so far: a person's hundreds of
+  // forms would otherwise cost as many texts for every field that
+  // registers.
+  TGlobalSettings& gs = GlobalSettings();
+  const std::string key = SynchroTypes();
+  std::vector<const TFormNode*> ancestors;
+  for (const TFormNode* ancestor = Parent(); ancestor != nullptr; ancestor = ancestor->Parent())
+    ancestors.push_back(ancestor);
+  std::string context;
+  bool context_known = false;
+  const auto same_context = [&](TFormNode* candidate) {
+    if (!context_known) {
+      context = GetContextData();
+      context_known = true;
+    }
+    return candidate->GetContextData() == context;
+  };
+  TFormNode* unlocked = nullptr;
+  TFormNode* any = nullptr;
+
+  // Branch by branch upwards: the partners of a branch not seen in the one
+  // below it are exactly those of its level. A partner seen below and not
+  // taken there cannot be taken here either (it failed the context, or it
+  // is locked and a partner of any kind was already found below), so each
+  // branch's list is walked in order and the first fit wins.
+  bool by_branch = true;
+  for (const TFormNode* ancestor : ancestors) {
+    TCalcLinks* nodes = nullptr;
+    if (!gs.SychroNodesInBranch(key, ancestor, nodes)) {
+      by_branch = false;
+      break;
+    }
+    if (nodes == nullptr) continue;
+    nodes->FindFirst([&](TFormNode* candidate) {
+      if (candidate == this) return false;
+      const bool fits_unlocked = !candidate->CalcLock();
+      const bool fits_any = any == nullptr;
+      if ((!fits_unlocked && !fits_any) || !same_context(candidate)) return false;
+      if (fits_any) any = candidate;
+      if (fits_unlocked) unlocked = candidate;
+      return fits_unlocked;
+    });
+    if (unlocked != nullptr) break;
+  }
+  if (by_branch) return unlocked != nullptr ? unlocked : any;
+
+  // Keys that only a walk over every registered node can match.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  unlocked = nullptr;
+  any = nullptr;
+  std::size_t unlocked_level = kNone;
+  std::size_t any_level = kNone;
+  gs.ForEachSychroObject(key, [&](TFormNode* candidate) {
+    if (candidate == this) return;
+    // An unlocked partner found is beaten only by a nearer one.
+    std::size_t level = kNone;
+    for (const TFormNode* node = candidate; node != nullptr; node = node->Parent()) {
+      const auto it = std::find(ancestors.begin(), ancestors.end(), node);
+      if (it == ancestors.end()) continue;
+      level = static_cast<std::size_t>(it - ancestors.begin());
+      break;
+    }
+    if (level == kNone || level >= unlocked_level) return;
+    const bool beats_unlocked = !candidate->CalcLock();
+    const bool beats_any = level < any_level;
+    if ((!beats_unlocked && !beats_any) || !same_context(candidate)) return;
+    if (beats_unlocked) {
+      unlocked = candidate;
+      unlocked_level = level;
+    }
+    if (beats_any) {
+      any = candidate;
+      any_level = level;
+    }
+  });
+  return unlocked != nullptr ? unlocked : any;
+}
+
 void TPoleFormularza::PerformSynchro(TFormNode* pObject) {
   TGlobalSettings& gs = GlobalSettings();
   if (!gs.SynchronizationEnabled() || ShortLock()) return;
   TFormNode* source = pObject;
-  if (source == nullptr) {
-    std::vector<TFormNode*> candidates;
-    gs.GetSychroObjects(SynchroTypes(), candidates);
-    // The nearest partner in the same part of the tree, preferably one that
-    // holds its own value (not locked against calculation), else the nearest
-    // of any; of partners equally near, the one registered first. The
-    // nearness of a partner is the level of the nearest of this field's
-    // ancestors that holds it. One walk over the partners keeps the best of
-    // each kind found so far, and the context (a text) is asked only of a
-    // partner that would beat one of them: a person's hundreds of forms
-    // would otherwise cost as many texts, and a sort, for every field that
-    // registers.
-    std::vector<const TFormNode*> ancestors;
-    for (const TFormNode* ancestor = Parent(); ancestor != nullptr; ancestor = ancestor->Parent())
-      ancestors.push_back(ancestor);
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    TFormNode* unlocked = nullptr;
-    std::size_t unlocked_level = kNone;
-    TFormNode* any = nullptr;
-    std::size_t any_level = kNone;
-    std::string context;
-    bool context_known = false;
-    for (TFormNode* candidate : candidates) {
-      if (candidate == this) continue;
-      // An unlocked partner found is beaten only by a nearer one.
-      std::size_t level = kNone;
-      for (const TFormNode* node = candidate; node != nullptr; node = node->Parent()) {
-        const auto it = std::find(ancestors.begin(), ancestors.end(), node);
-        if (it == ancestors.end()) continue;
-        level = static_cast<std::size_t>(it - ancestors.begin());
-        break;
-      }
-      if (level == kNone || level >= unlocked_level) continue;
-      const bool beats_unlocked = !candidate->CalcLock();
-      const bool beats_any = level < any_level;
-      if (!beats_unlocked && !beats_any) continue;
-      if (!context_known) {
-        context = GetContextData();
-        context_known = true;
-      }
-      if (candidate->GetContextData() != context) continue;
-      if (beats_unlocked) {
-        unlocked = candidate;
-        unlocked_level = level;
-      }
-      if (beats_any) {
-        any = candidate;
-        any_level = level;
-      }
-    }
-    source = unlocked != nullptr ? unlocked : any;
-  }
+  if (source == nullptr) source = NearestPartner();
   if (source == nullptr || !source->Is<TPoleFormularza>()) return;
   auto* partner = static_cast<TPoleFormularza*>(source);
   if (partner->GetContextData() != GetContextData()) return;

@@ -217,6 +217,10 @@ class TPoleFormularza : public TFormNode {
   // The adding machine writes its sum into the field and clears the typed text.
   friend class TSumator;
 
+  // The partner whose value a field that registers for synchronisation
+  // takes; nullptr when it has none.
+  TFormNode* NearestPartner();
+
   TEnumLastUpdateBy FLastUpdateBy = lubUndefined;
   bool FIsInitialValue = false;
   bool FIsExcludeValue = false;

@@ -89,17 +89,31 @@ void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
   // A map's entries stay where they are made, so each node keeps a pointer
   // to its key's entry instead of a copy of the key.
   TSychroEntry& entry = *FSychroByKey.try_emplace(pObject->SynchroTypes()).first;
-  entry.second.Add(pObject);
+  entry.second.all.Add(pObject);
   ++FSychroKeyLengths[entry.first.size()];
-  FSychroKeyOf[pObject] = &entry;
+  TSychroMember& member = FSychroKeyOf[pObject];
+  member.entry = &entry;
+  member.path.clear();
+  for (const TFormNode* node = pObject; node != nullptr; node = node->Parent()) {
+    member.path.push_back(node);
+    entry.second.byBranch[node].Add(pObject);
+  }
 }
 
 void TGlobalSettings::UngegisterSynchro(TFormNode* pObject) {
   if (!FSychroRegistry.Remove(pObject)) return;
   const auto it = FSychroKeyOf.find(pObject);
   if (it == FSychroKeyOf.end()) return;
-  TSychroEntry& entry = *it->second;
-  entry.second.Remove(pObject);
+  TSychroEntry& entry = *it->second.entry;
+  entry.second.all.Remove(pObject);
+  // An emptied branch list goes, so that a node made later at a freed
+  // branch's address starts with none.
+  for (const TFormNode* node : it->second.path) {
+    const auto branch = entry.second.byBranch.find(node);
+    if (branch == entry.second.byBranch.end()) continue;
+    branch->second.Remove(pObject);
+    if (branch->second.Empty()) entry.second.byBranch.erase(branch);
+  }
   const auto length = FSychroKeyLengths.find(entry.first.size());
   if (length != FSychroKeyLengths.end() && --length->second == 0) FSychroKeyLengths.erase(length);
   FSychroKeyOf.erase(it);
@@ -110,19 +124,24 @@ bool TGlobalSettings::SychroNodesOfKey(const std::string& pKey, TCalcLinks*& vNo
   if (pKey.empty()) return false;
   for (const auto& [length, count] : FSychroKeyLengths)
     if (length != pKey.size() && count > 0) return false;
-  if (const auto it = FSychroByKey.find(pKey); it != FSychroByKey.end()) vNodes = &it->second;
+  if (const auto it = FSychroByKey.find(pKey); it != FSychroByKey.end()) vNodes = &it->second.all;
+  return true;
+}
+
+bool TGlobalSettings::SychroNodesInBranch(const std::string& pKey, const TFormNode* pBranch,
+                                          TCalcLinks*& vNodes) {
+  if (TCalcLinks* all = nullptr; !SychroNodesOfKey(pKey, all)) return false;
+  vNodes = nullptr;
+  if (const auto it = FSychroByKey.find(pKey); it != FSychroByKey.end()) {
+    const auto branch = it->second.byBranch.find(pBranch);
+    if (branch != it->second.byBranch.end()) vNodes = &branch->second;
+  }
   return true;
 }
 
 void TGlobalSettings::GetSychroObjects(const std::string& pSychType,
                                        std::vector<TFormNode*>& vObjects) {
-  if (TCalcLinks* nodes = nullptr; SychroNodesOfKey(pSychType, nodes)) {
-    if (nodes != nullptr) nodes->ForEach([&](TFormNode* node) { vObjects.push_back(node); });
-    return;
-  }
-  FSychroRegistry.ForEach([&](TFormNode* node) {
-    if (node->SynchroTypes().find(pSychType) != std::string::npos) vObjects.push_back(node);
-  });
+  ForEachSychroObject(pSychType, [&](TFormNode* node) { vObjects.push_back(node); });
 }
 
 void TGlobalSettings::PerformChange(TFormNode* pObject) {

@@ -108,6 +108,25 @@ class TGlobalSettings {
   // Appends every registered node whose key contains pSychType, in the
   // order of registration.
   void GetSychroObjects(const std::string& pSychType, std::vector<TFormNode*>& vObjects);
+  // Calls f(node) for the same nodes, in the same order, without a copy.
+  template <typename F>
+  void ForEachSychroObject(const std::string& pSychType, F&& f) {
+    if (TCalcLinks* nodes = nullptr; SychroNodesOfKey(pSychType, nodes)) {
+      if (nodes != nullptr) nodes->ForEach(f);
+      return;
+    }
+    FSychroRegistry.ForEach([&](auto* node) {
+      if (node->SynchroTypes().find(pSychType) != std::string::npos) f(node);
+    });
+  }
+  // False when the nodes whose key contains pKey cannot be told by branch
+  // (only a walk over all registered nodes finds them). Otherwise vNodes is
+  // the list, in the order of registration, of the nodes registered under
+  // exactly pKey that are pBranch or lie below it; nullptr when there are
+  // none. A field looks for its nearest partner branch by branch upwards,
+  // so that it touches the partners of its own form before those of the
+  // whole set.
+  bool SychroNodesInBranch(const std::string& pKey, const TFormNode* pBranch, TCalcLinks*& vNodes);
   // Brings the partners of a node the user changed to its value.
   void PerformChange(TFormNode* pObject);
   bool SynchronizationEnabled() const { return FSynchronizationEnabled; }
@@ -177,10 +196,21 @@ class TGlobalSettings {
   // key of the same length only when the two are equal; the lists by key
   // answer a search when every registered key has the searched length, and
   // a walk over all nodes answers any other.
+  // Each key's nodes are also listed by branch: under every node of a
+  // registered node's path from itself to the root. A node never changes
+  // its parent, so the path read when it registers holds until it goes.
+  struct TSychroKeyNodes {
+    TCalcLinks all;
+    std::unordered_map<const TFormNode*, TCalcLinks> byBranch;
+  };
+  using TSychroEntry = std::unordered_map<std::string, TSychroKeyNodes>::value_type;
+  struct TSychroMember {
+    TSychroEntry* entry;
+    std::vector<const TFormNode*> path;  // the node itself, then its ancestors
+  };
   TCalcLinks FSychroRegistry;
-  std::unordered_map<std::string, TCalcLinks> FSychroByKey;
-  using TSychroEntry = std::unordered_map<std::string, TCalcLinks>::value_type;
-  std::unordered_map<const TFormNode*, TSychroEntry*> FSychroKeyOf;
+  std::unordered_map<std::string, TSychroKeyNodes> FSychroByKey;
+  std::unordered_map<const TFormNode*, TSychroMember> FSychroKeyOf;
   std::unordered_map<std::size_t, std::size_t> FSychroKeyLengths;  // length -> nodes
   // False when only a walk over all registered nodes can tell which keys
   // contain pKey; otherwise vNodes is the list of that key (nullptr: none).

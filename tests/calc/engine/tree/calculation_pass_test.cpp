@@ -511,6 +511,61 @@ TEST_F(CalculationPassTest, SynchronisedPartnersTakeTheUsersValue) {
   EXPECT_TRUE(other_context->Empty());
 }
 
+// A field that registers takes the value of its nearest partner that holds
+// its own value, else of its nearest partner; equally near, the first
+// registered. A stray partner key of another length makes the search walk
+// every registered field instead of looking branch by branch: the choice is
+// the same either way.
+class NearestPartnerTest : public CalculationPassTest,
+                           public ::testing::WithParamInterface<bool> {};
+
+TEST_P(NearestPartnerTest, RegisteringFieldTakesTheNearestFreePartner) {
+  if (GetParam()) {
+    TTestKwota* stray = Field("stray");
+    stray->synchro_key = "{1}";
+    stray->SetSynchronization(true);
+  }
+  auto* f1 = MakeNode<TTestForm>(tree.root.get(), "f1");
+  auto* s1 = MakeNode<TTestForm>(f1, "s1");
+  auto* s2 = MakeNode<TTestForm>(f1, "s2");
+  auto* f2 = MakeNode<TTestForm>(tree.root.get(), "f2");
+  auto* f3 = MakeNode<TTestForm>(tree.root.get(), "f3");
+  const auto partner = [&](const std::string& name, TFormNode* parent, int zl, bool locked) {
+    TTestKwota* field = Field(name, parent);
+    field->synchro_key = kPersonKey;
+    if (zl != 0) field->SetValue(Zlote(zl));
+    if (locked) field->SetCalcLockByUser(true);
+    field->SetSynchronization(true);
+    return field;
+  };
+  // Partners made while synchronisation is off keep their own values.
+  tree.gs().SetSynchronizationEnabled(false);
+  TTestKwota* d = partner("d", f2, 7, false);
+  TTestKwota* e = partner("e", f3, 8, false);
+  partner("c", s2, 3, true);
+  tree.gs().SetSynchronizationEnabled(true);
+  // c (in the same form) is locked; d and e are equally far, d came first.
+  TTestKwota* a = partner("a", s1, 0, false);
+  EXPECT_EQ(a->Value(), Zlote(7));
+  // A partner that leaves is no longer found; a locked one beside is passed
+  // over for a free one further away.
+  d->SetSynchronization(false);
+  a->SetCalcLockByUser(true);
+  tree.gs().SetSynchronizationEnabled(false);
+  e->SetValue(Zlote(8));  // a's edit passed 7 on to e
+  tree.gs().SetSynchronizationEnabled(true);
+  TTestKwota* b = partner("b", s1, 0, false);
+  EXPECT_EQ(b->Value(), Zlote(8));
+  // Only locked partners: the nearest of them (c beside g, not a or b).
+  b->SetCalcLockByUser(true);
+  e->SetCalcLockByUser(true);
+  TTestKwota* g = partner("g", s2, 0, false);
+  EXPECT_EQ(g->Value(), Zlote(3));
+  EXPECT_TRUE(g->Synchronized());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByBranchAndByWalk, NearestPartnerTest, ::testing::Bool());
+
 TEST_F(CalculationPassTest, PropagateCopiesToPartnersOfTheChosenPerson) {
   auto* pod = MakeNode<TTestKogoSection>(tree.root.get(), "pod");
   auto* mal = MakeNode<TTestKogoSection>(tree.root.get(), "mal");
