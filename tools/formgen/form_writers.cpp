@@ -111,6 +111,22 @@ std::string FmxString(const std::string& utf8) {
   return out.empty() ? "''" : out;
 }
 
+// A box of character cells as the official form prints it: a frame per
+// cell, and the value one character a cell, a little smaller than the cell.
+template <typename TNextId>
+std::string CellField(const TField& f, TNextId& next, std::string& graphic) {
+  const int cw = f.R.W / f.Cells;
+  std::string x;
+  for (int i = 0; i < f.Cells; ++i)
+    x += "<RC ID=\"" + next() + "\"><R>" + R100({f.R.X + i * cw, f.R.Y, cw, f.R.H}) + "</R></RC>";
+  const int glyph = f.R.H * 7 / 10;
+  const int top = f.R.Y + (f.R.H - glyph) / 2;
+  std::string xy = Num(cw * 10) + "," + Num(glyph * 10);
+  for (int i = 0; i < f.Cells; ++i) xy += "," + Num((f.R.X + i * cw) * 10) + "," + Num(top * 10);
+  graphic = next();
+  return x + "<CL ID=\"" + graphic + "\"><XY>" + xy + "</XY></CL>";
+}
+
 }  // namespace
 
 std::vector<TVariant> Variants(const TFormDescription& form) {
@@ -268,6 +284,10 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
     pageIds.push_back(pd);
     x += "\n<PD ID=\"" + pd + "\"><R>0,0,21000,29700</R>";
     x += "<FN ID=\"" + next() + "\"><N>Arial</N></FN>";
+    // The layout engine measures a page by what stands on it: an empty label
+    // over the whole sheet keeps the margins where the form has them.
+    x += "<ML ID=\"" + next() + "\"><R>0,0," + Num(kPageWidth * 10) + "," + Num(kPageHeight * 10) +
+         "</R></ML>";
     // A brush stays chosen for the elements after it: frames are not filled.
     const std::string clear = "<BR ID=\"%\"><C>16777215</C><S>Clear</S></BR>";
     auto clearBrush = [&] {
@@ -304,6 +324,10 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
     }
     for (const TField& f : layout.Fields) {
       if (f.Page != page || f.Hidden) continue;
+      if (f.Cells > 0) {
+        x += CellField(f, next, fieldGraphic[&f]);
+        continue;
+      }
       const std::string g = next();
       fieldGraphic[&f] = g;
       x += "<ML ID=\"" + g + "\"><R>" + R100(f.R) + "</R><MXL>" + Num(f.Lines) + "</MXL>" +

@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 
 #include "app/document/data/formul_data.h"
@@ -193,9 +194,9 @@ QString PrintToPdf(const QString& stem, const QString& fields, const QString& fi
   return pdf->LastFileName();
 }
 
-TEST_F(GeneratedForms, AFilledPITDPrintsEachValueOnThePageOfItsPosition) {
+TEST_F(GeneratedForms, FilledAmountsOfPITDAndPIT37PrintOnThePagesOfTheirPositions) {
   QStringList stems = Stems().filter(QRegularExpression(QStringLiteral("^(PITD|PIT37)_\\d+$")));
-  ASSERT_FALSE(stems.isEmpty());
+  ASSERT_EQ(stems.size(), 2) << stems.join(u' ').toStdString();
   for (const QString& stem : stems) {
     SCOPED_TRACE(stem.toStdString());
     TFormulData doc;
@@ -223,6 +224,64 @@ TEST_F(GeneratedForms, AFilledPITDPrintsEachValueOnThePageOfItsPosition) {
       ASSERT_NE(w, nullptr) << text.toStdString();
       EXPECT_EQ(w->page, page) << text.toStdString();
     }
+  }
+}
+
+// The place of a printed position of a project, in 0.1 mm on its page.
+const TSourceElement* Place(const TFormulData& doc, const QString& symbol,
+                            const QString& sub = {}) {
+  for (int i = 0; i < doc.Elements().Count(); ++i) {
+    const TSourceElement* e = doc.Elements().GetSource(i);
+    const bool box =
+        dynamic_cast<const TSourceField*>(e) || dynamic_cast<const TSourceCheckBox*>(e);
+    if (box && e->Symbol() == symbol && e->SubSymbol == sub) return e;
+  }
+  return nullptr;
+}
+
+TEST_F(GeneratedForms, AFilledPIT37PrintsItsTextsAndIdInTheirBoxes) {
+  const QString stem = QStringLiteral("PIT37_25");
+  TFormulData doc;
+  doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+  ASSERT_EQ(doc.ProjectSymbol(), stem);
+  // 1 the PESEL in character cells, 9 the tax office, 11 and 12 the
+  // taxpayer's names (page 1), 124 an amount of the last page.
+  const QString fields = Value(QStringLiteral("1"), QStringLiteral("85010112345")) +
+                         Value(QStringLiteral("9"), QStringLiteral("Pierwszy Urząd Skarbowy")) +
+                         Value(QStringLiteral("11"), QStringLiteral("KOWALSKA")) +
+                         Value(QStringLiteral("12"), QStringLiteral("ANNA")) +
+                         Amount(QStringLiteral("124"), QStringLiteral("1234.56"));
+  QTemporaryDir dir;
+  const QString file =
+      PrintToPdf(stem, fields, dir.filePath(stem + QStringLiteral(".pdf")), doc.PageCount());
+  ASSERT_TRUE(QFile::exists(file));
+  const std::vector<Word> words = PdfWords(file);
+  const struct {
+    const char* symbol;
+    const char* text;
+  } printed[] = {{"1", "85010112345"},
+                 {"9", "Pierwszy Urząd Skarbowy"},
+                 {"11", "KOWALSKA"},
+                 {"12", "ANNA"},
+                 {"124", "1 234,56"}};
+  for (const auto& c : printed) {
+    SCOPED_TRACE(c.symbol);
+    const TSourceElement* box = Place(doc, QString::fromLatin1(c.symbol));
+    ASSERT_NE(box, nullptr);
+    // The words that start inside the box (the engine sets a text up to a
+    // millimetre before its box's edge), left to right: an identifier comes
+    // out a character a cell.
+    std::vector<const Word*> inside;
+    for (const Word& w : words)
+      if (w.page == box->PageNum && w.xMin >= Points(box->p1().x() * 10) - 4 &&
+          w.xMin <= Points(box->p2().x() * 10) && w.yMin >= Points(box->p1().y() * 10) - 4 &&
+          w.yMin <= Points(box->p2().y() * 10))
+        inside.push_back(&w);
+    std::sort(inside.begin(), inside.end(),
+              [](const Word* a, const Word* b) { return a->xMin < b->xMin; });
+    QString text;
+    for (const Word* w : inside) text += w->text;
+    EXPECT_EQ(text, QString::fromUtf8(c.text).remove(u' '));
   }
 }
 
