@@ -77,7 +77,7 @@ TRozwiazywaczSciezek::TRozwiazywaczSciezek(TFormularz* AForm,
     stos.pop_back();
     FWezly[wezel->ClassName()].push_back(wezel);
     FOsoby[wezel] = osoba;
-    const std::vector<TFormNode*>& dzieci = wezel->Childs();
+    const TChildNodes dzieci = wezel->Childs();
     for (auto it = dzieci.rbegin(); it != dzieci.rend(); ++it) {
       TFormNode* dziecko = *it;
       if (dziecko->IsForm()) continue;

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/engine/fields/fields_amount.h"
@@ -200,7 +201,7 @@ struct TestModele {
 // Owner of a set.
 struct Zestaw {
   explicit Zestaw(TEnumRodzajRozliczenia pRodzaj) : set(TZestawFormularzy::Create(pRodzaj)) {}
-  explicit Zestaw(TZestawFormularzy* pSet) : set(pSet) {}
+  explicit Zestaw(TOwned<TZestawFormularzy> pSet) : set(std::move(pSet)) {}
   TZestawFormularzy* operator->() const { return set.get(); }
   TZestawFormularzy& operator*() const { return *set; }
   TGlobalSettings& gs() const { return set->GlobalSettings(); }

@@ -112,7 +112,7 @@ struct TestPIT38 {
 // Owner of a set of forms.
 struct Zestaw {
   explicit Zestaw(TEnumRodzajRozliczenia pRodzaj) : set(TZestawFormularzy::Create(pRodzaj)) {}
-  explicit Zestaw(TZestawFormularzy* pSet) : set(pSet) {}
+  explicit Zestaw(TOwned<TZestawFormularzy> pSet) : set(std::move(pSet)) {}
   TZestawFormularzy* operator->() const { return set.get(); }
   TGlobalSettings& gs() const { return set->GlobalSettings(); }
 

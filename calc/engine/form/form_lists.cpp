@@ -24,7 +24,7 @@ bool TFormulDataList::RemoveItem(int Index) {
     TFormularz* item = FList[static_cast<std::size_t>(Index)];
     FList.erase(FList.begin() + Index);
     // Freeing takes the form out of the children and drops every link to it.
-    item->Free();
+    FreeChild(item);
   }
   SetToCalculate(true);
   return true;

@@ -110,7 +110,7 @@ void SaveToNodeConvert(TFormNode& ANode, pugi::xml_document* pDocument, pugi::xm
 
 void SaveChildsConvert(TFormNode& ANode, pugi::xml_document* pDocument, pugi::xml_node pNode,
                        bool pSaveAttachments) {
-  const std::vector<TFormNode*>& childs = ANode.Childs();
+  const TChildNodes childs = ANode.Childs();
   for (std::size_t i = 0; i < childs.size(); ++i) {
     TFormNode* child = childs[i];
     if (child->IsForm() && !pSaveAttachments) continue;

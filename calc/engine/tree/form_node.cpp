@@ -47,6 +47,12 @@ TFormNode::TFormNode(std::unique_ptr<TGlobalSettings> ASettings, const std::stri
 }
 
 TFormNode::~TFormNode() {
+  // A constructor that threw after this base attached the node: the parent
+  // must not keep owning memory the failed construction gives back.
+  if (FHeldByParent) FParent->RemoveChildNode(this);
+  // Children such a constructor made already go with it, while this base is
+  // still whole.
+  if (!FChilds.empty()) FreeChilds();
   // Children go before their parents, so the tree's settings (held by the
   // root) are still there.
   if (FGlobalSettings != nullptr) FGlobalSettings->NodeGone(FID, this);
@@ -114,30 +120,44 @@ void TFormNode::BeforeDestruction() {
 }
 
 void TFormNode::RemoveChildNode(TFormNode* ANode) {
-  const auto it = std::find(FChilds.rbegin(), FChilds.rend(), ANode);
-  if (it != FChilds.rend()) FChilds.erase(std::next(it).base());
+  const auto it = std::find_if(FChilds.rbegin(), FChilds.rend(),
+                               [ANode](const TOwned<TFormNode>& c) { return c.get() == ANode; });
+  if (it == FChilds.rend()) return;
+  // The child is being freed already: the owner lets go without freeing.
+  static_cast<void>(it->release());
+  ANode->FHeldByParent = false;
+  FChilds.erase(std::next(it).base());
 }
 
 void TFormNode::FreeChilds() {
   SetStateBits(s_LockFreeChilds, true);
   while (!FChilds.empty()) {
-    TFormNode* child = FChilds.back();
+    TOwned<TFormNode> child = std::move(FChilds.back());
     FChilds.pop_back();
-    child->Free();
+    child->FHeldByParent = false;
+    child.reset();
   }
   FChilds.shrink_to_fit();
   SetStateBits(s_LockFreeChilds, false);
 }
 
+bool TFormNode::FreeChild(TFormNode* ANode) {
+  if (ANode == nullptr || ANode->FParent != this || !ANode->FHeldByParent) return false;
+  // Freeing a child on its own takes it out of this node's lists.
+  TOwned<TFormNode>(ANode).reset();
+  return true;
+}
+
 void TFormNode::AddChildNode(TFormNode* ANode) {
   // A node is listed by its parent exactly when it records that parent.
   if (ANode == nullptr || ANode->FParent == this) return;
-  FChilds.push_back(ANode);
+  FChilds.emplace_back(ANode);
+  ANode->FHeldByParent = true;
 }
 
 TFormNode* TFormNode::GetChilds(int Index) const {
   if (Index < 0 || Index >= ChildCount()) return nullptr;
-  return FChilds[static_cast<std::size_t>(Index)];
+  return FChilds[static_cast<std::size_t>(Index)].get();
 }
 
 TFormNode* TFormNode::Root() {
@@ -178,25 +198,25 @@ bool TFormNode::GetEmpty() { return (FStates & s_Enabled) == 0 || (FStates & s_I
 
 bool TFormNode::GetDeepEmpty() {
   if (!Empty()) return false;
-  for (TFormNode* child : FChilds)
+  for (TFormNode* child : Childs())
     if (!child->GetDeepEmpty()) return false;
   return true;
 }
 
 bool TFormNode::DeepNull() {
   if (!Null()) return false;
-  for (TFormNode* child : FChilds)
+  for (TFormNode* child : Childs())
     if (!child->DeepNull()) return false;
   return true;
 }
 
 void TFormNode::SetDeepEmpty(bool Value) {
-  for (TFormNode* child : FChilds) child->SetDeepEmpty(Value);
+  for (TFormNode* child : Childs()) child->SetDeepEmpty(Value);
   SetEmpty(Value);
 }
 
 void TFormNode::SetDeepNull(bool Value) {
-  for (TFormNode* child : FChilds) child->SetDeepNull(Value);
+  for (TFormNode* child : Childs()) child->SetDeepNull(Value);
   SetNull(Value);
 }
 
@@ -212,14 +232,14 @@ void TFormNode::SetInitializing(bool Value) { SetStateBits(s_Initialization, Val
 
 bool TFormNode::DeepShortLock() const {
   if (FShortLock) return true;
-  for (const TFormNode* child : FChilds)
+  for (const TFormNode* child : Childs())
     if (child->DeepShortLock()) return true;
   return false;
 }
 
 bool TFormNode::DeepUserLock() const {
   if (CalcLockByUser()) return true;
-  for (const TFormNode* child : FChilds)
+  for (const TFormNode* child : Childs())
     if (child->DeepUserLock()) return true;
   return false;
 }
@@ -242,12 +262,12 @@ void TFormNode::SetEnabled(bool Value) {
   if (InCheckPhase()) return;
   if (((FStates & s_Enabled) != 0) == Value) return;
   SetStateBits(s_Enabled, Value);
-  for (TFormNode* child : FChilds) child->SetEnabled(Value);
+  for (TFormNode* child : Childs()) child->SetEnabled(Value);
 }
 
 void TFormNode::SetRequiredBranch(bool Value) {
   SetStateBits(s_Required, Value);
-  for (TFormNode* child : FChilds) child->SetRequiredBranch(Value);
+  for (TFormNode* child : Childs()) child->SetRequiredBranch(Value);
 }
 
 void TFormNode::SetRequired(bool Value) {
@@ -455,7 +475,7 @@ std::string TFormNode::ClassPath() const {
 
 std::string TFormNode::GetDescription(const TNodeClass*, int pId) {
   if (FID == pId) return Caption();
-  for (TFormNode* child : FChilds) {
+  for (TFormNode* child : Childs()) {
     std::string found = child->GetDescription(nullptr, pId);
     if (!found.empty()) return found;
   }
@@ -468,7 +488,7 @@ bool TFormNode::KomunikatyDanychIdentyfikacyjnychAktywne() {
 }
 
 bool TFormNode::BrakDanychUzytkownika() {
-  for (TFormNode* child : FChilds)
+  for (TFormNode* child : Childs())
     if (!child->BrakDanychUzytkownika()) return false;
   return true;
 }

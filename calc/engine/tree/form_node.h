@@ -5,15 +5,17 @@
 // bits, and is linked to the nodes it reads and writes.
 //
 // Nodes are made with MakeNode<T>(parent, caption, ...) (or a class
-// reference's CreateObj) and live as long as their tree: the root is freed
-// with Free(), which frees every node below it. Interface references held by
-// callers never free a node.
+// reference's CreateObj) and live as long as their tree: a parent holds its
+// children in TOwned, and whoever holds the root (a TOwned too) frees the
+// whole tree. Interface references held by callers never free a node.
 //
 // How reads and writes drive the calculation is in calculation_pass.cpp;
 // the protocol is summed up in TGlobalSettings (global_settings.h).
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +96,74 @@ struct TLoadedValues {
   std::string FLoadedTextValue;
 };
 
+// The children of a node as its parent holds them, read through observing
+// pointers: callers walk, index and search them but cannot take or free one.
+class TChildNodes {
+  using TStore = std::vector<TOwned<TFormNode>>;
+
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = TFormNode*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = TFormNode*;
+
+    const_iterator() = default;
+    explicit const_iterator(TStore::const_iterator at) : at_(at) {}
+    TFormNode* operator*() const { return at_->get(); }
+    TFormNode* operator[](difference_type n) const { return at_[n].get(); }
+    const_iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    const_iterator operator++(int) { return const_iterator(at_++); }
+    const_iterator& operator--() {
+      --at_;
+      return *this;
+    }
+    const_iterator operator--(int) { return const_iterator(at_--); }
+    const_iterator& operator+=(difference_type n) {
+      at_ += n;
+      return *this;
+    }
+    const_iterator& operator-=(difference_type n) {
+      at_ -= n;
+      return *this;
+    }
+    friend const_iterator operator+(const_iterator i, difference_type n) { return i += n; }
+    friend const_iterator operator+(difference_type n, const_iterator i) { return i += n; }
+    friend const_iterator operator-(const_iterator i, difference_type n) { return i -= n; }
+    friend difference_type operator-(const const_iterator& a, const const_iterator& b) {
+      return a.at_ - b.at_;
+    }
+    friend bool operator==(const const_iterator&, const const_iterator&) = default;
+    friend auto operator<=>(const const_iterator&, const const_iterator&) = default;
+
+   private:
+    TStore::const_iterator at_;
+  };
+  using iterator = const_iterator;
+  using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+  using value_type = TFormNode*;
+  using size_type = std::size_t;
+
+  explicit TChildNodes(const TStore& store) : store_(&store) {}
+  const_iterator begin() const { return const_iterator(store_->begin()); }
+  const_iterator end() const { return const_iterator(store_->end()); }
+  const_reverse_iterator rbegin() const { return const_reverse_iterator(end()); }
+  const_reverse_iterator rend() const { return const_reverse_iterator(begin()); }
+  std::size_t size() const { return store_->size(); }
+  bool empty() const { return store_->empty(); }
+  TFormNode* operator[](std::size_t i) const { return (*store_)[i].get(); }
+  TFormNode* front() const { return store_->front().get(); }
+  TFormNode* back() const { return store_->back().get(); }
+
+ private:
+  const TStore* store_;
+};
+
 class TFormNode : public TMainInterfacedObject {
  public:
   TFormNode(TFormNode* AParent, const std::string& ACaption, bool AEnabled = true);
@@ -128,8 +198,11 @@ class TFormNode : public TMainInterfacedObject {
   int ChildCount() const { return static_cast<int>(FChilds.size()); }
   // nullptr when there is no such child.
   TFormNode* GetChilds(int Index) const;
-  const std::vector<TFormNode*>& Childs() const { return FChilds; }
+  TChildNodes Childs() const { return TChildNodes(FChilds); }
   void FreeChilds();
+  // Frees one child with its branch; false when ANode is not a child of this
+  // node.
+  bool FreeChild(TFormNode* ANode);
 
   // ---- States ----
   TFormulDataStates States() const { return FStates; }
@@ -427,9 +500,10 @@ class TFormNode : public TMainInterfacedObject {
   }
 
   // A child freed on its own (not with its parent's children) leaves its
-  // parent: the parent drops it from its children, and a parent that lists
-  // some of its children elsewhere as well (form lists, option groups)
-  // drops it there too, so that no list is left holding a freed node.
+  // parent: the parent lets go of it without freeing it (it is being freed
+  // already), and a parent that lists some of its children elsewhere as well
+  // (form lists, option groups) drops it there too, so that no list is left
+  // holding a freed node.
   virtual void RemoveChildNode(TFormNode* ANode);
   // Writes keep the typed text (date fields while they parse it).
   virtual bool KeepsImputValue() const { return false; }
@@ -480,7 +554,9 @@ class TFormNode : public TMainInterfacedObject {
   std::unique_ptr<TNodeLinks> FLinks;  // made with the first link
   std::string FImputValue;
   vaxo::GUID FObjGuid;
-  std::vector<TFormNode*> FChilds;
+  std::vector<TOwned<TFormNode>> FChilds;
+  // Listed (and owned) by FParent; cleared once the parent lets go.
+  bool FHeldByParent = false;
   std::unique_ptr<TLoadedValues> FLoaded;
   int FLastError = 0;
   std::string FLastErrorMessage;
@@ -493,13 +569,12 @@ class TFormNode : public TMainInterfacedObject {
 template <typename T, typename... Args>
 T* MakeNode(Args&&... args) {
   T* node = new T(std::forward<Args>(args)...);
-  try {
-    TMainInterfacedObjectAccess::AfterConstruction(node);
-  } catch (...) {
-    // A child stays with its parent, which frees it with the tree.
-    if (node->Parent() == nullptr) node->Free();
-    throw;
-  }
+  // A child is its parent's from the base constructor on, and goes with the
+  // tree should its construction fail; a root has no owner until it is
+  // handed back, so it is held here meanwhile.
+  TOwned<T> root(node->Parent() == nullptr ? node : nullptr);
+  TMainInterfacedObjectAccess::AfterConstruction(node);
+  static_cast<void>(root.release());
   return node;
 }
 

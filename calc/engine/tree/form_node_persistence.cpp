@@ -130,7 +130,7 @@ void TFormNode::SaveToNode(pugi::xml_document* pDocument, pugi::xml_node pNode,
 void TFormNode::SaveChilds(pugi::xml_document* pDocument, pugi::xml_node pNode,
                            bool pSaveAttachments) {
   for (std::size_t i = 0; i < FChilds.size(); ++i) {
-    TFormNode* child = FChilds[i];
+    TFormNode* child = FChilds[i].get();
     if (child->IsForm() && !pSaveAttachments) continue;
     child->SaveToNode(pDocument, pNode, pSaveAttachments);
   }
@@ -153,7 +153,7 @@ void TFormNode::LoadChilds(pugi::xml_node pNode, int pOfset) {
       elements.emplace(id, element);
   }
   for (std::size_t i = 0; i < FChilds.size(); ++i) {
-    TFormNode* child = FChilds[i];
+    TFormNode* child = FChilds[i].get();
     const auto it = elements.find(pOfset + child->FID);
     if (it != elements.end()) child->LoadFromNode(it->second, pOfset);
   }
@@ -183,7 +183,7 @@ void TFormNode::ClearLoadedValue() {
 
 void TFormNode::ClearLoadedValueBranch() {
   ClearLoadedValue();
-  for (TFormNode* child : FChilds) child->ClearLoadedValueBranch();
+  for (TFormNode* child : Childs()) child->ClearLoadedValueBranch();
 }
 
 }  // namespace calc

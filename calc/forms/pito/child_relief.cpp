@@ -135,7 +135,7 @@ std::vector<TPITO_DaneIdentyfikacyjneDziecka*> BlokiDzieciListy(const TFormNode*
 }
 
 int MiesiacPolaPITO(const TFormNode* pNode) {
-  const std::vector<TFormNode*>& miesiace = pNode->Parent()->Childs();
+  const TChildNodes miesiace = pNode->Parent()->Childs();
   for (std::size_t i = 0; i < miesiace.size(); ++i)
     if (miesiace[i] == pNode) return static_cast<int>(i) + 1;
   throw vaxo::Exception("Pole miesiąca poza swoją sekcją (" + std::string(__FILE__) + ":" +

@@ -105,15 +105,17 @@ TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzajRozliczenia, 
   SetHasRegisterChanges(true);
 }
 
-TZestawFormularzy* TZestawFormularzy::Create(TEnumRodzajRozliczenia ARodzajRozliczenia,
-                                             bool AEnabled, const std::string& ACaption) {
-  return MakeNode<TZestawFormularzy>(ARodzajRozliczenia, AEnabled, ACaption);
+TOwned<TZestawFormularzy> TZestawFormularzy::Create(TEnumRodzajRozliczenia ARodzajRozliczenia,
+                                                    bool AEnabled, const std::string& ACaption) {
+  return TOwned<TZestawFormularzy>(
+      MakeNode<TZestawFormularzy>(ARodzajRozliczenia, AEnabled, ACaption));
 }
 
-TZestawFormularzy* TZestawFormularzy::Recreate(TEnumRodzajRozliczenia ARodzajRozliczenia,
-                                               bool AEnabled, const std::string& ACaption,
-                                               const std::string& pFileName) {
-  return MakeNode<TZestawFormularzy>(ARodzajRozliczenia, AEnabled, ACaption, pFileName);
+TOwned<TZestawFormularzy> TZestawFormularzy::Recreate(TEnumRodzajRozliczenia ARodzajRozliczenia,
+                                                      bool AEnabled, const std::string& ACaption,
+                                                      const std::string& pFileName) {
+  return TOwned<TZestawFormularzy>(
+      MakeNode<TZestawFormularzy>(ARodzajRozliczenia, AEnabled, ACaption, pFileName));
 }
 
 void TZestawFormularzy::AfterConstruction() {
@@ -238,7 +240,7 @@ TCustomFormularzKogoData* TZestawFormularzy::UtworzFormularz(const TFormularzKog
   } catch (...) {
     // A model that fails while it is built leaves no half-built form among
     // the set's children, where it would be saved with the return.
-    if (Childs().size() > before) Childs().back()->Free();
+    if (Childs().size() > before) FreeChild(Childs().back());
     throw;
   }
   AddItem(form);

@@ -65,13 +65,13 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZesta
   TZestawFormularzy(TEnumRodzajRozliczenia ARodzajRozliczenia, bool AEnabled,
                     const std::string& ACaption, const std::string& pFileName);
 
-  // Owned by the caller, freed with Free().
-  static TZestawFormularzy* Create(TEnumRodzajRozliczenia ARodzajRozliczenia, bool AEnabled = true,
-                                   const std::string& ACaption = {});
+  static TOwned<TZestawFormularzy> Create(TEnumRodzajRozliczenia ARodzajRozliczenia,
+                                          bool AEnabled = true, const std::string& ACaption = {});
   // Throws vaxo::Exception for a file that exists but does not hold a saved
   // set of forms.
-  static TZestawFormularzy* Recreate(TEnumRodzajRozliczenia ARodzajRozliczenia, bool AEnabled,
-                                     const std::string& ACaption, const std::string& pFileName);
+  static TOwned<TZestawFormularzy> Recreate(TEnumRodzajRozliczenia ARodzajRozliczenia,
+                                            bool AEnabled, const std::string& ACaption,
+                                            const std::string& pFileName);
 
   // ---- Adding forms ----
   // The form of that class for the person, loaded from pNode when given;

@@ -125,11 +125,11 @@ TDataTransferSet::TDataTransferSet(vaxo::TDataTransfer_RodzajRozliczenia ARodzaj
   try {
     FParams = NewDataTransferParams();
     FParams->ObjAddRef();
-    UruchomMapeParametrow(FParams, FZestaw);
+    UruchomMapeParametrow(FParams, FZestaw.get());
     for (vaxo::TKogoDanePIT kogo : {vaxo::kogo_podatnika, vaxo::kogo_malzonka}) {
       TPodatnik* view = NewPodatnik(this, kogo, false);
       FPodatnicy[IndeksOsoby(kogo)] = view;
-      view->Powiaz(FZestaw);
+      view->Powiaz(FZestaw.get());
     }
   } catch (...) {
     for (TPodatnik*& view : FPodatnicy)
@@ -160,16 +160,15 @@ void TDataTransferSet::UtworzZestaw(vaxo::TDataTransfer_RodzajRozliczenia AKind)
   ZwolnijZestaw();
   FZestaw = TZestawFormularzy::Create(RodzajRozliczeniaSilnika(AKind));
   for (TPodatnik* view : FPodatnicy)
-    if (view != nullptr) view->Powiaz(FZestaw);
+    if (view != nullptr) view->Powiaz(FZestaw.get());
 }
 
 void TDataTransferSet::ZwolnijZestaw() noexcept {
   if (FZestaw == nullptr) return;
-  TZestawFormularzy* zestaw = std::exchange(FZestaw, nullptr);
+  TOwned<TZestawFormularzy> zestaw = std::move(FZestaw);
   // Wrappers and items the program still holds must not reach the freed
   // nodes.
-  TDataTransferForm::ForgetCalculationBranch(zestaw);
-  zestaw->Free();
+  TDataTransferForm::ForgetCalculationBranch(zestaw.get());
 }
 
 TZestawFormularzy& TDataTransferSet::WymaganyZestaw() const {
@@ -527,7 +526,7 @@ void TDataTransferSet::RemoveForm(TDataTransferForm* AForm, bool OnlyTransfer) {
       TFormularz* form = child->Formularz();
       const int miejsce = MiejsceWZestawie(form);
       AForm->RemoveChildAndRelease(child);
-      if (!zostawFormularze && miejsce >= 0) DeleteFormFromList(FZestaw, form);
+      if (!zostawFormularze && miejsce >= 0) DeleteFormFromList(FZestaw.get(), form);
     }
     TFormularz* form = AForm->Formularz();
     const int miejsce = MiejsceWZestawie(form);
@@ -535,7 +534,7 @@ void TDataTransferSet::RemoveForm(TDataTransferForm* AForm, bool OnlyTransfer) {
     // Every form found is deleted, the collection's first one included: a
     // form left behind would stay in the return unseen and keep a new form
     // of its kind from being added.
-    if (!zostawFormularze && miejsce >= 0) DeleteFormFromList(FZestaw, form);
+    if (!zostawFormularze && miejsce >= 0) DeleteFormFromList(FZestaw.get(), form);
   } catch (...) {
     SetNoRemoveForms(noRemoveForms);
     throw;
@@ -582,7 +581,7 @@ void TDataTransferSet::UpdateCalculations() {
         wrapper->UpdateCalculations();
     if (FZestaw != nullptr) {
       if (GetLoadingData()) FZestaw->InvalidateBranch();
-      CollectChanges(FZestaw);
+      CollectChanges(FZestaw.get());
     }
   } catch (...) {
     FCalculateLock = false;

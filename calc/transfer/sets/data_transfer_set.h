@@ -128,7 +128,7 @@ class TDataTransferSet : public TCustomDataTransferSet {
   vaxo::IPtr<vaxo::IDataTransferError> GetError(std::int32_t Index) override;
   // Synchronisation is off while a saved return is being loaded.
   bool GetLoadingData() override;
-  TZestawFormularzy* GetFormulDataList() override { return FZestaw; }
+  TZestawFormularzy* GetFormulDataList() override { return FZestaw.get(); }
   void RemoveForm(TDataTransferForm* AForm, bool OnlyTransfer) override;
   void RemoveFormWithoutDataTransfer() override;
   bool GetCheckAllErrors() override;
@@ -138,7 +138,7 @@ class TDataTransferSet : public TCustomDataTransferSet {
   // on, the form collection is freed and the set has none.
   void Clear() override;
 
-  TZestawFormularzy* Zestaw() const noexcept { return FZestaw; }
+  TZestawFormularzy* Zestaw() const noexcept { return FZestaw.get(); }
 
   explicit TDataTransferSet(vaxo::TDataTransfer_RodzajRozliczenia ARodzajRozliczenia);
 
@@ -161,7 +161,7 @@ class TDataTransferSet : public TCustomDataTransferSet {
   // Runs the PIT-36/PIT-37 map again after the wrapper's return changed.
   static void PrzebudujPITSkala(TDataTransferPITSkala* AWrapper);
 
-  TZestawFormularzy* FZestaw = nullptr;  // owned
+  TOwned<TZestawFormularzy> FZestaw;
   std::array<std::array<TListaWrapperow, 2>, kPozycjeZestawu> FWrappery;
   std::array<TPodatnik*, 2> FPodatnicy{};        // owned
   TCustomDataTransferParams* FParams = nullptr;  // one reference held

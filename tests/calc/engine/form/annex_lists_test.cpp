@@ -134,7 +134,7 @@ TEST_F(AnnexListTest, AnAnnexFreedDirectlyLeavesTheList) {
   TPITO* b = list->AddPITO();
   set.gs().PerformCalculations();
   const int children = list->ChildCount();
-  b->Free();
+  ASSERT_TRUE(list->FreeChild(b));
   EXPECT_EQ(list->Count(), 1);
   EXPECT_EQ(list->GetCountWithoutCalcInvok(), 1);
   EXPECT_EQ(list->ChildCount(), children - 1);

@@ -248,12 +248,44 @@ TEST(FormNodeTest, FreeChildsAndFreeingOneNodeKeepTheTreeConsistent) {
   second->FreeChilds();
   EXPECT_EQ(second->ChildCount(), 0);
   EXPECT_EQ(second->GetChilds(0), nullptr);
-  // A node freed on its own leaves its parent's list.
-  first->Free();
+  // A node freed on its own leaves its parent's list; only a child of the
+  // node is freed by it.
+  EXPECT_FALSE(second->FreeChild(first));
+  EXPECT_FALSE(tree.root->FreeChild(nullptr));
+  EXPECT_TRUE(tree.root->FreeChild(first));
   ASSERT_EQ(tree.root->ChildCount(), 1);
   EXPECT_EQ(tree.root->GetChilds(0), second);
   EXPECT_EQ(tree.gs().UpdatedObjectSet().Count(), 2u);  // root and second
   tree.gs().PerformCalculations();
+}
+
+// A section whose constructor fails once its base has attached it to the
+// parent, after it made a child of its own.
+class TFailingSection : public TFormNode {
+  VAXO_NODE_CLASS(TFailingSection, TFormNode)
+ public:
+  TFailingSection(TFormNode* AParent, const std::string& ACaption, bool AEnabled = true)
+      : TFormNode(AParent, ACaption, AEnabled) {
+    MakeNode<TTestSection>(this, "made before the failure");
+    throw vaxo::Exception("construction failed");
+  }
+};
+
+TEST(FormNodeTest, AConstructorThatThrowsLeavesNoChildBehind) {
+  TestTree<> tree;
+  TFormNode* before = MakeNode<TTestSection>(tree.root.get(), "before");
+  EXPECT_THROW(MakeNode<TFailingSection>(tree.root.get(), "failing"), vaxo::Exception);
+  // The parent lists only what was built whole; freeing the tree afterwards
+  // touches no released memory and leaks nothing (the sanitizers check).
+  ASSERT_EQ(tree.root->ChildCount(), 1);
+  EXPECT_EQ(tree.root->GetChilds(0), before);
+  MakeNode<TTestSection>(tree.root.get(), "after");
+  EXPECT_EQ(tree.root->ChildCount(), 2);
+  tree.gs().PerformCalculations();
+}
+
+TEST(FormNodeTest, ARootWhoseConstructorThrowsLeavesNothing) {
+  EXPECT_THROW(MakeNode<TFailingSection>(nullptr, "root"), vaxo::Exception);
 }
 
 // Every node of the tree whose eight lists mention `gone`.
@@ -293,7 +325,7 @@ TEST(FormNodeTest, DestroyingANodeRemovesEveryLinkToIt) {
   const TFormNode* gone = a;
   const TFormNode* gone_section = inputs;
   const TFormNode* gone_b = b;
-  inputs->Free();  // a and b go with their section
+  ASSERT_TRUE(tree.root->FreeChild(inputs));  // a and b go with their section
   EXPECT_TRUE(NodesLinkedTo(tree.root.get(), gone).empty());
   EXPECT_TRUE(NodesLinkedTo(tree.root.get(), gone_b).empty());
   EXPECT_FALSE(tree.gs().UpdatedObjectSet().Contains(gone));

@@ -90,7 +90,7 @@ TEST(UlgaNaDzieciMalzonkow, TheSetHoldsTheSharedAmountAndTheIndividualAmounts) {
   TIndywidualnaKwUlgiNaDzieciMalzonkow* para = z->IndywidualnaKwUlgiNaDzieci;
   EXPECT_EQ(para->Parent(), set);
   // Created right after the internet-relief totals, the shared amount first.
-  const std::vector<TFormNode*>& dzieci = set->Childs();
+  const TChildNodes dzieci = set->Childs();
   auto miejsce = [&](TFormNode* pNode) {
     return std::find(dzieci.begin(), dzieci.end(), pNode) - dzieci.begin();
   };
