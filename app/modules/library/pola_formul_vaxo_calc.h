@@ -203,8 +203,9 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   void ShowErrors(const TLibraryErrorList& List, bool SetLevel);
   void JestZapisDoPola(TFormulField& Field);
   // Keeps the OPP name in step with a KRS number just typed; true when it
-  // wrote anything.
-  bool UpdateOPPName(TFormulField* Changed, const QString& OldKRS);
+  // wrote anything. KRSItem is the form's OPP KRS position (nil: none).
+  bool UpdateOPPName(TFormulField* Changed, vaxo::IDataTransferItem* KRSItem,
+                     const QString& OldKRS);
 
   TZestawVaxoCalc* FZestawVaxoCalc = nullptr;
   bool FZestawLookedUp = false;

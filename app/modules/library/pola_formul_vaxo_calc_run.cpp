@@ -526,10 +526,10 @@ bool TPolaFormulVaxoCalc::SetOPPName(const QString& Name) {
   return TransferFieldToItem(item.get(), false, false);
 }
 
-bool TPolaFormulVaxoCalc::UpdateOPPName(TFormulField* Changed, const QString& OldKRS) {
-  IPtr<IDataTransferItem> krsItem = FindItemByAnalytic(QStringLiteral("OPP_KRS"), false);
-  if (!krsItem || !Changed || ItemLockedByUser(krsItem.get())) return false;
-  TFormulField* krsField = GetField(QString::fromStdString(krsItem->GetSymbol()), QString());
+bool TPolaFormulVaxoCalc::UpdateOPPName(TFormulField* Changed, IDataTransferItem* KRSItem,
+                                        const QString& OldKRS) {
+  if (!KRSItem || !Changed || ItemLockedByUser(KRSItem)) return false;
+  TFormulField* krsField = GetField(QString::fromStdString(KRSItem->GetSymbol()), QString());
   if (!krsField) return false;
   IPtr<IDataTransferItem> nameItem = FindItemByAnalytic(QStringLiteral("OPP_Nazwa"), false);
   TFormulField* nameField =
@@ -598,8 +598,8 @@ void TPolaFormulVaxoCalc::Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZ
     const bool lockedBefore = changed && ItemLockedByUser(changed.get());
     // The library recalculates when it is asked for the changed positions.
     if (changed) TransferFieldToItem(changed.get(), true, false);
-    const bool wrote =
-        UpdateOPPName(GetField(QString::number(NrPolaZmienianego), QString()), oldKRS);
+    const bool wrote = UpdateOPPName(GetField(QString::number(NrPolaZmienianego), QString()),
+                                     krsItem.get(), oldKRS);
     if (wrote && changed && !ItemLockedByUser(changed.get()) && !lockedBefore)
       TransferFieldToItem(changed.get(), true, false);
     FOdczytajBledy = true;
