@@ -34,23 +34,25 @@ int unique_counter = 0;
 
 }  // namespace
 
+bool TQtShellService::OpenWithDesktop(const QString& path) {
+  QStringList args = OpenCommandLine(path);
+  const QString program = args.takeFirst();
+  return QProcess::startDetached(program, args);
+}
+
 bool TQtShellService::Open(const QString& item, const QString& parameters) {
   if (LooksLikeUrl(item)) return QDesktopServices::openUrl(QUrl(item, QUrl::TolerantMode));
   const QFileInfo info(item);
   if (info.isFile() && info.isExecutable())
     return QProcess::startDetached(item, QProcess::splitCommand(parameters));
   if (!info.exists()) return false;
-  QStringList args = OpenCommandLine(info.absoluteFilePath());
-  const QString program = args.takeFirst();
-  return QProcess::startDetached(program, args);
+  return OpenWithDesktop(info.absoluteFilePath());
 }
 
 bool TQtShellService::ShowInFileManager(const QString& path) {
   // Selecting the item needs the file manager's D-Bus interface; opening its
   // folder works with every desktop.
-  QStringList args = OpenCommandLine(QFileInfo(path).absolutePath());
-  const QString program = args.takeFirst();
-  return QProcess::startDetached(program, args);
+  return OpenWithDesktop(QFileInfo(path).absolutePath());
 }
 
 QStringList TQtShellService::OpenCommandLine(const QString& path) {

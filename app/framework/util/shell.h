@@ -27,6 +27,9 @@ class TQtShellService : public TShellService {
   // The program and arguments that open a local file or folder with the
   // desktop's program: the path is one argument, whatever it holds.
   static QStringList OpenCommandLine(const QString& path);
+
+ private:
+  static bool OpenWithDesktop(const QString& path);
 };
 
 // Records what would be opened and answers with `result`.

@@ -31,11 +31,7 @@ TRLargePageRec TRLargePages::Snapshot() const {
   return {PageAngle, Scale, ScaleMethod, SmallPages, FieldCorrectID};
 }
 
-bool TRLargePages::Differs(const TRLargePageRec& rec) const {
-  return rec.PageAngle != PageAngle || rec.Scale.scaleX != Scale.scaleX ||
-         rec.Scale.scaleY != Scale.scaleY || rec.ScaleMethod != ScaleMethod ||
-         rec.FieldCorrectID != FieldCorrectID || rec.SmallPages != SmallPages;
-}
+bool TRLargePages::Differs(const TRLargePageRec& rec) const { return Snapshot() != rec; }
 
 // ------------------------------------------------------------- the setup
 

@@ -36,6 +36,7 @@ struct TRLargePageRec {
   TPageScaleMethod ScaleMethod = psm_auto;
   TRPageSetup SmallPages;
   QString FieldCorrectID;
+  friend bool operator==(const TRLargePageRec&, const TRLargePageRec&) = default;
 };
 
 class TRLargePages {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/layout/elements/element_keys.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/units/geometry.h"
 #include "app/layout/views/page_panel.h"
@@ -33,15 +34,6 @@ void Proportional(const TScaleXY& s, double& nx, double& ny) {
     ny = nx;
   else if (s.scaleY == -2)
     nx = ny;
-}
-
-TRect ShiftedRect(const TRect& r, QPoint by) {
-  return {r.Left + by.x(), r.Top + by.y(), r.Right + by.x(), r.Bottom + by.y()};
-}
-
-TRect RectUnion(const TRect& a, const TRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
 }
 
 QPoint RectTopLeft(const TRect& r) { return {r.Left, r.Top}; }
@@ -112,7 +104,7 @@ TRect TComposer::UnionOfPanels() const {
   bool first = true;
   for (std::size_t i = 0; i < Panels.size(); ++i) {
     if (!Page(i)) continue;
-    u = first ? Rects[i] : RectUnion(u, Rects[i]);
+    u = first ? Rects[i] : UnionOfRects(u, Rects[i]);
     first = false;
   }
   return u;
@@ -181,13 +173,13 @@ QPoint TComposer::Run() {
         if (angle != 0 && A != 0) {
           switch (((A % 3600) + 3600) % 3600) {
             case 900:
-              r = ShiftedRect(r, {0, -r.Bottom});
+              r = OffsetRect(r, {0, -r.Bottom});
               break;
             case 1800:
-              r = ShiftedRect(r, {-r.Right, -r.Bottom});
+              r = OffsetRect(r, {-r.Right, -r.Bottom});
               break;
             case 2700:
-              r = ShiftedRect(r, {-r.Right, 0});
+              r = OffsetRect(r, {-r.Right, 0});
               break;
             default:
               break;
@@ -198,13 +190,13 @@ QPoint TComposer::Run() {
           p = QPoint(static_cast<int>(std::trunc(p.x() * s.scaleX / 100)),
                      static_cast<int>(std::trunc(p.y() * s.scaleY / 100))) +
               margins + c0 + inset;
-        r = ShiftedRect(r, S.LogToPix(p) + (A == 0 ? S.Origin : QPoint()));
+        r = OffsetRect(r, S.LogToPix(p) + (A == 0 ? S.Origin : QPoint()));
       } else {
         QPoint p = Pos(k);
         if (s.scaleX < 0) p.setX(M.LeftMarg + aw / 200);
         if (s.scaleY < 0) p.setY(M.TopMarg + ah / 200);
         if (fit) p += c0;
-        r = ShiftedRect(r, S.Origin + S.LogToPix(p));
+        r = OffsetRect(r, S.Origin + S.LogToPix(p));
       }
       Rects[i] = r;
     }
@@ -226,7 +218,7 @@ QPoint TComposer::Run() {
         q = Pos(0);
       const QPoint by = S.Origin + S.LogToPix(q) - b;
       for (std::size_t i = 0; i < Panels.size(); ++i)
-        if (Page(i)) Rects[i] = ShiftedRect(Rects[i], by);
+        if (Page(i)) Rects[i] = OffsetRect(Rects[i], by);
     }
     if (S.DualMode && (s.scaleX < 0 || s.scaleY < 0)) {
       // A fitted pair is measured at natural size first, then placed again

@@ -16,13 +16,26 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <climits>
+#include <iterator>
 
 #include "app/framework/util/dialog_service.h"
-#include "shared/string_list.h"
 
 namespace app {
 
 namespace {
+
+// Sizes in millimetres; -1 takes the sheet from the chosen printer, 0 lets
+// the user give any size.
+struct TPaperSize {
+  const char* name;
+  int width;
+  int height;
+};
+constexpr TPaperSize kPaperSizes[] = {
+    {"A5", 150, 210},          {"A4", 210, 297}, {"A3", 297, 418}, {"Pobrany z drukarki", -1, -1},
+    {"Dowolny rozmiar", 0, 0},
+};
+constexpr int kPaperSizeCount = static_cast<int>(std::size(kPaperSizes));
 
 QSpinBox* UnlimitedSpin(QWidget* parent) {
   auto* spin = new QSpinBox(parent);
@@ -104,13 +117,7 @@ TPDFPrinterSetupForm::TPDFPrinterSetupForm(QWidget* parent) : QDialog(parent) {
   rb_TempFolder->setChecked(true);
   cb_OpenFolder->setChecked(true);
 
-  for (const char* entry : {"A5,150,210", "A4,210,297", "A3,297,418",
-                            "\"Pobrany z drukarki\",-1,-1", "\"Dowolny rozmiar\",0,0"}) {
-    FPaperSizes << QString::fromUtf8(entry);
-    vaxo::TStringList parts;
-    parts.SetCommaText(entry);
-    cb_PaperSize->addItem(QString::fromStdString(parts[0]));
-  }
+  for (const TPaperSize& paper : kPaperSizes) cb_PaperSize->addItem(QString::fromUtf8(paper.name));
   const QStringList printers = TKELT2LIBPrinter::PrinterNames();
   for (int i = 0; i < printers.size(); ++i) cb_Printers->addItem(printers[i], i);
 
@@ -153,22 +160,14 @@ QSpinBox* TPDFPrinterSetupForm::MarginEdit(int index) const {
   }
 }
 
-TPDFPrinterSetupForm::TPaper TPDFPrinterSetupForm::PaperEntry(int index) const {
-  TPaper paper;
-  if (index < 0 || index >= FPaperSizes.size()) return paper;
-  vaxo::TStringList parts;
-  parts.SetCommaText(FPaperSizes[index].toStdString());
-  paper.name = QString::fromStdString(parts[0]);
-  if (parts.Count() > 2) {
-    paper.width = QString::fromStdString(parts[1]).toInt();
-    paper.height = QString::fromStdString(parts[2]).toInt();
-  }
-  return paper;
+TPDFPrinterSetupForm::TPaper TPDFPrinterSetupForm::PaperEntry(int index) {
+  if (index < 0 || index >= kPaperSizeCount) return {};
+  return {kPaperSizes[index].width, kPaperSizes[index].height};
 }
 
 void TPDFPrinterSetupForm::SetUsePrinter(bool value) {
   if (value) {
-    for (int i = 0; i < FPaperSizes.size(); ++i) {
+    for (int i = 0; i < kPaperSizeCount; ++i) {
       if (PaperEntry(i).width == -1) {
         cb_PaperSize->setCurrentIndex(i);
         break;
@@ -183,7 +182,7 @@ void TPDFPrinterSetupForm::SetUsePrinter(bool value) {
 void TPDFPrinterSetupForm::SelectMatchingPaper() {
   int found = -1;
   int custom = -1;
-  for (int i = 0; i < FPaperSizes.size(); ++i) {
+  for (int i = 0; i < kPaperSizeCount; ++i) {
     const TPaper paper = PaperEntry(i);
     if (paper.width == 0 && paper.height == 0) custom = i;
     if (found < 0 && paper.width == e_Width->value() && paper.height == e_Height->value())

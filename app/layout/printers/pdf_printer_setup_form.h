@@ -4,7 +4,6 @@
 // written, whether its folder is shown and whether it is mailed.
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 #include "app/layout/printers/printer_classes.h"
@@ -75,12 +74,12 @@ class TPDFPrinterSetupForm : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The sheet of a paper-size entry; none chosen reads as any size.
   struct TPaper {
-    QString name;
     int width = 0;
     int height = 0;
   };
-  TPaper PaperEntry(int index) const;
+  static TPaper PaperEntry(int index);
   void SelectMatchingPaper();
   void SheetEdited();
   void PaperChosen();
@@ -89,8 +88,6 @@ class TPDFPrinterSetupForm : public QDialog {
   void FolderClick();
   void SelectCurrentPrinter();
 
-  // The comma texts of the paper sizes; the list shows only their names.
-  QStringList FPaperSizes;
   TPrinterRef<TKELT2LIBPrinter> FPrinter;
   bool FUsePrinter = false;
   bool FUpdating = false;
