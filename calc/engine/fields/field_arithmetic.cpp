@@ -62,6 +62,8 @@ int VarCompare(const Variant& a, const Variant& b) {
 
 Currency VarToAmount(const Variant& value) { return value.IsUnassigned() ? 0 : value.AsCurrency(); }
 
+Currency FieldAmount(TPoleFormularza* field) { return VarToAmount(ValueOf(field)); }
+
 Variant EmptyAwareSum(std::initializer_list<TPoleFormularza*> fields) {
   Variant sum;
   for (TPoleFormularza* field : fields) sum = VarAdd(sum, ValueOf(field));

@@ -26,6 +26,8 @@ int VarCompare(const Variant& a, const Variant& b);
 
 // The amount of a value, 0 for an unassigned one.
 Currency VarToAmount(const Variant& value);
+// The amount of a position, 0 when it is empty, disabled or missing.
+Currency FieldAmount(TPoleFormularza* field);
 
 // The sum of the positions' values (AsVariant), empty when all are empty.
 Variant EmptyAwareSum(std::initializer_list<TPoleFormularza*> fields);

@@ -22,9 +22,7 @@ namespace {
 bool KwotaKosztowPusta(TPFKwotowe* pPole) {
   return pPole == nullptr || pPole->AsVariant().IsUnassigned();
 }
-Currency KwotaKosztow(TPFKwotowe* pPole) {
-  return pPole != nullptr ? VarToAmount(pPole->AsVariant()) : 0;
-}
+Currency KwotaKosztow(TPFKwotowe* pPole) { return FieldAmount(pPole); }
 
 bool WybranoElementKosztowSP(TEnumItem* pElement) {
   return pElement != nullptr && pElement->Value();

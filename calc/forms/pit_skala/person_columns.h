@@ -55,9 +55,7 @@ inline bool OpodatkowanieOsobne(const TPITSkala& pPIT) {
 }
 
 // The amount of a position, 0 when it is empty or disabled.
-inline Currency KwotaPola(TPoleFormularza* pPole) {
-  return pPole != nullptr ? VarToAmount(pPole->AsVariant()) : 0;
-}
+inline Currency KwotaPola(TPoleFormularza* pPole) { return FieldAmount(pPole); }
 // The position holds a value (and is enabled).
 inline bool PoleMaWartosc(TPoleFormularza* pPole) {
   return pPole != nullptr && !pPole->AsVariant().IsUnassigned();

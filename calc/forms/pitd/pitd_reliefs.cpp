@@ -27,11 +27,9 @@ std::string RokPITD() { return std::to_string(RokPodatkowy()); }
 bool MaWartoscPITD(TPoleFormularza* pPole) { return !pPole->AsVariant().IsUnassigned(); }
 
 // The amount in złoty as an extended value, 0 for an empty position.
-long double ZlotePITD(TPoleFormularza* pPole) {
-  return CurrencyToExtended(VarToAmount(pPole->AsVariant()));
-}
+long double ZlotePITD(TPoleFormularza* pPole) { return CurrencyToExtended(FieldAmount(pPole)); }
 
-Currency KwotaPITD(TPoleFormularza* pPole) { return VarToAmount(pPole->AsVariant()); }
+Currency KwotaPITD(TPoleFormularza* pPole) { return FieldAmount(pPole); }
 
 // A computed amount, or the position emptied.
 void UstawUlgePITD(TPFKwotowe* pPole, const std::optional<Currency>& pKwota) {

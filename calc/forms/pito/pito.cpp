@@ -263,24 +263,17 @@ TPFKwotowe* TPITO::RazemOdliczeniaOdPodatku(TKogoDane pKogoDane) {
       ->PITO_RazemOdliczeniaOdPodatku;
 }
 
-namespace {
-// The amount of a position, 0 when it is empty or disabled.
-Currency KwotaPozycjiPITO(TPoleFormularza* pPole) {
-  return pPole != nullptr ? VarToAmount(pPole->AsVariant()) : 0;
-}
-}  // namespace
-
 Currency TPITO::UlgaNaDzieciPrzyslugujaca(int pKolumna) {
   Currency suma = 0;
   for (TPITO_DaneIdentyfikacyjneDziecka* dziecko : PITO_DaneIdentyfikacyjneDziecka)
-    suma = AmountAdd(
-        suma, KwotaPozycjiPITO(dziecko->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pKolumna)
-                                   ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci));
+    suma =
+        AmountAdd(suma, FieldAmount(dziecko->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pKolumna)
+                                        ->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci));
   return suma;
 }
 
 Currency TPITO::UlgaNaDzieciOdliczona(int pKolumna) {
-  return KwotaPozycjiPITO(
+  return FieldAmount(
       PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pKolumna)->PITO_UlgaNaDzieci);
 }
 

@@ -113,7 +113,7 @@ class TLimityKosztowPIT36 {
   }
   Currency Suma(std::initializer_list<std::string_view> pKlasy) const {
     Currency suma = 0;
-    for (std::string_view klasa : pKlasy) suma = AmountAdd(suma, KwotaPolaFormularza(Pole(klasa)));
+    for (std::string_view klasa : pKlasy) suma = AmountAdd(suma, FieldAmount(Pole(klasa)));
     return suma;
   }
   bool Wybrano(std::initializer_list<std::string_view> pGrupy, std::string_view pElement) const {

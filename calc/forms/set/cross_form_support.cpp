@@ -64,10 +64,6 @@ bool WybranoElement(TPFEnum* pGrupa, int pIndex) {
          pGrupa->GetItems(pIndex)->Value();
 }
 
-Currency KwotaPolaFormularza(TPoleFormularza* pPole) {
-  return pPole != nullptr ? VarToAmount(pPole->AsVariant()) : 0;
-}
-
 bool PoleWypelnione(TPoleFormularza* pPole) {
   return pPole != nullptr && !pPole->AsVariant().IsUnassigned();
 }

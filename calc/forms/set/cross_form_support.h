@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/form/forms.h"
 #include "calc/engine/form/whose_data.h"
@@ -36,8 +37,6 @@ TPFEnum* GrupaFormularza(TFormNode* pForm, std::string_view pKlasa);
 
 // The item at the index of the option group is chosen.
 bool WybranoElement(TPFEnum* pGrupa, int pIndex);
-// The amount of the field, 0 when it is empty, disabled or missing.
-Currency KwotaPolaFormularza(TPoleFormularza* pPole);
 // The field is there and holds a value.
 bool PoleWypelnione(TPoleFormularza* pPole);
 

@@ -466,7 +466,7 @@ class TKrokiPITD {
   Variant OgraniczDoPrzychodu(TPoleFormularza* pUlga, const Variant& pKwota) {
     TPoleFormularza* przychod = PoleFormularza(FZeznanie, "TPIT28_PrzychodPoOdliczeniach");
     if (przychod == nullptr) return pKwota;
-    const Currency dostepny = KwotaPolaFormularza(przychod);
+    const Currency dostepny = FieldAmount(przychod);
     if (dostepny >= VarToAmount(pKwota)) return pKwota;
     Blad(pUlga, errInfo, kPITDR1, {pUlga->NumerPola(), przychod->NumerPola()});
     return Variant::FromCurrency(std::max<Currency>(0, dostepny));
@@ -492,9 +492,8 @@ class TKrokiPITD {
                                             w_kolumnie(po, 1),     w_kolumnie(po, 2)};
     if (std::any_of(pola.begin(), pola.end(), [](TPoleFormularza* p) { return p == nullptr; }))
       return pKwota;
-    Currency dostepny = AmountAdd(KwotaPolaFormularza(pola[0]), KwotaPolaFormularza(pola[1]));
-    for (std::size_t i = 2; i < 6; ++i)
-      dostepny = AmountSub(dostepny, KwotaPolaFormularza(pola[i]));
+    Currency dostepny = AmountAdd(FieldAmount(pola[0]), FieldAmount(pola[1]));
+    for (std::size_t i = 2; i < 6; ++i) dostepny = AmountSub(dostepny, FieldAmount(pola[i]));
     if (VarToAmount(pKwota) <= dostepny) return pKwota;
     Blad(pUlga, errInfo, kPITDR2,
          {pUlga->NumerPola(), pola[0]->NumerPola(), pola[1]->NumerPola(), pola[2]->NumerPola(),

@@ -11,9 +11,7 @@
 namespace calc::podzial {
 
 // The amount of a position; 0 when it is empty, disabled or missing.
-inline Currency Kwota(TPoleFormularza* pPole) {
-  return pPole != nullptr ? VarToAmount(pPole->AsVariant()) : 0;
-}
+inline Currency Kwota(TPoleFormularza* pPole) { return FieldAmount(pPole); }
 
 // The position holds a value (and is enabled).
 inline bool MaWartosc(TPoleFormularza* pPole) {
