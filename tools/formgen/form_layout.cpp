@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "shared/utf8.h"
+
 namespace formgen {
 
 namespace {
@@ -18,20 +20,6 @@ constexpr int kArialWidths[95] = {
     556, 556, 500, 556, 556, 278, 556,  556, 222, 222, 500, 222, 833,                 // a..m
     556, 556, 556, 556, 333, 500, 278,  556, 500, 722, 500, 500, 500,                 // n..z
     334, 260, 334, 584};
-
-std::vector<char32_t> Decode(const std::string& s) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < n && i + k < s.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += static_cast<std::size_t>(n);
-  }
-  return out;
-}
 
 int CharWidth(char32_t c) {
   switch (c) {
@@ -367,7 +355,11 @@ int TextWidth(const std::string& utf8, int height, bool bold) {
   // Qt gives Arial's cell (ascent + descent) about 1.15 em; dividing by
   // less overstates the em, so that the real text is never wider.
   long long units = 0;
-  for (char32_t c : Decode(utf8)) units += CharWidth(c);
+  for (std::size_t i = 0; i < utf8.size();) {
+    const vaxo::Utf8Char c = vaxo::DecodeUtf8(utf8, i);
+    units += CharWidth(c.code_point);
+    i += c.length;
+  }
   const double em = height / 1.10;
   return static_cast<int>(units * em / 1000.0 * (bold ? 1.12 : 1.04)) + 2;
 }

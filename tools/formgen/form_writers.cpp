@@ -2,12 +2,11 @@
 
 #include <QCryptographicHash>
 #include <QUuid>
+#include <cctype>
 #include <map>
-#include <set>
 
 #include "shared/codepage1250.h"
 #include "shared/document_container.h"
-#include "shared/string_list.h"
 
 namespace formgen {
 
@@ -289,12 +288,7 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
     x += "<ML ID=\"" + next() + "\"><R>0,0," + Num(kPageWidth * 10) + "," + Num(kPageHeight * 10) +
          "</R></ML>";
     // A brush stays chosen for the elements after it: frames are not filled.
-    const std::string clear = "<BR ID=\"%\"><C>16777215</C><S>Clear</S></BR>";
-    auto clearBrush = [&] {
-      std::string b = clear;
-      b.replace(b.find('%'), 1, next());
-      return b;
-    };
+    auto clearBrush = [&] { return "<BR ID=\"" + next() + "\"><C>16777215</C><S>Clear</S></BR>"; };
     x += clearBrush();
     for (const TFrame& f : layout.Frames) {
       if (f.Page != page) continue;

@@ -9,13 +9,13 @@
 // one FMX<MD5> per box with sub-fields; the list file names every file
 // written, one a line, for the resource embedder.
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <set>
 
 #include "form_description.h"
 #include "form_layout.h"
 #include "form_writers.h"
+#include "shared/file_replace.h"
 
 namespace fs = std::filesystem;
 
@@ -25,13 +25,8 @@ namespace {
 constexpr const char* kProjectDate = "2019-01-02";
 
 void Write(const fs::path& file, const std::string& bytes) {
-  const fs::path tmp = file.string() + ".tmp";
-  {
-    std::ofstream o(tmp, std::ios::binary);
-    o << bytes;
-    if (!o) throw std::runtime_error("cannot write " + tmp.string());
-  }
-  fs::rename(tmp, file);
+  if (!vaxo::ReplaceFileContents(file.string(), {bytes}).Ok())
+    throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace
