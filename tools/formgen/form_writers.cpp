@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QUuid>
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -366,14 +367,25 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
     groups[k.Field].push_back(&k);
   }
   for (int field : order) {
+    const std::vector<const TCheck*>& boxes = groups[field];
     const std::string bits = next();
-    std::vector<std::string> ids;
-    for (std::size_t i = 0; i < groups[field].size(); ++i) ids.push_back(Num(id + 1 + int(i)));
-    x += "<BIF ID=\"" + bits + "\"><S>" + Num(field) + "</S><SV>" +
-         Quoted(groups[field].front()->Number) + "</SV><BI>" + ids.front() + "</BI></BIF>";
-    for (const TCheck* k : groups[field]) {
+    // The value of the group is one digit a box, the box of option k at
+    // place k: the bits field lists every box at its option's place (0 where
+    // the form has no such option), as the document's bits text counts them.
+    int places = 0;
+    for (const TCheck* k : boxes) places = std::max(places, k->Option);
+    std::vector<std::string> byOption(static_cast<std::size_t>(places), "0");
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      if (boxes[i]->Option >= 1)
+        byOption[static_cast<std::size_t>(boxes[i]->Option - 1)] = Num(id + 1 + int(i));
+    std::string list;
+    for (const std::string& b : byOption) list += (list.empty() ? "" : ",") + b;
+    x += "<BIF ID=\"" + bits + "\"><S>" + Num(field) + "</S><SV>" + Quoted(boxes.front()->Number) +
+         "</SV><BI>" + list + "</BI></BIF>";
+    for (const TCheck* k : boxes) {
+      // The options of a group exclude each other; a yes/no box stands alone.
       x += "<BF ID=\"" + next() + "\"><S>" + Num(field) + "/" + Num(k->Option) + "</S><GID>" +
-           checkGraphic[k] + "</GID><BI>" + bits + "</BI></BF>";
+           checkGraphic[k] + "</GID>" + (k->Group ? "<G>1</G>" : "") + "<BI>" + bits + "</BI></BF>";
     }
   }
   x += "</FIELDSDEF></GRAPH>\n<DP>";

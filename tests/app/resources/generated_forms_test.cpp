@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QRawFont>
@@ -282,6 +283,71 @@ TEST_F(GeneratedForms, AFilledPIT37PrintsItsTextsAndIdInTheirBoxes) {
     QString text;
     for (const Word* w : inside) text += w->text;
     EXPECT_EQ(text, QString::fromUtf8(c.text).remove(u' '));
+  }
+}
+
+// A page of a printed PDF in grey, as poppler draws it at `dpi`.
+QImage PdfPageImage(const QString& pdf, int page, int dpi, const QString& base) {
+  const QString n = QString::number(page);
+  Run(QStringLiteral("pdftoppm"),
+      {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), n,
+       QStringLiteral("-l"), n, QStringLiteral("-singlefile"), pdf, base});
+  return QImage(base + QStringLiteral(".pgm"));
+}
+
+// The darkest pixel of the middle of a box (in 0.1 mm), away from its frame.
+int DarkestInTheMiddle(const QImage& page, const QRect& box, int dpi) {
+  const double scale = dpi / 254.0;
+  const QPoint middle(static_cast<int>((box.left() + box.right()) / 2.0 * scale),
+                      static_cast<int>((box.top() + box.bottom()) / 2.0 * scale));
+  int darkest = 255;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      darkest = std::min(darkest, qGray(page.pixel(middle + QPoint(dx, dy))));
+  return darkest;
+}
+
+TEST_F(GeneratedForms, ATickedBoxPrintsItsMarkAndAnUntickedOneStaysBlank) {
+  const QString stem = QStringLiteral("PIT37_25");
+  TFormulData doc;
+  doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+  ASSERT_EQ(doc.ProjectSymbol(), stem);
+  // A group's value is one digit a box, the box of option k at place k,
+  // under the group's number: 6 option 1 ("indywidualnie"), 10 option 2
+  // ("korekta zeznania"), 7 its one box; 8 left empty.
+  const QString bits = QStringLiteral(
+      "<B S=\"6\"><V>1</V></B><B S=\"10\"><V>01</V></B>"
+      "<B S=\"7\"><V>1</V></B>");
+  QTemporaryDir dir;
+  const QString file =
+      PrintToPdf(stem, bits, dir.filePath(stem + QStringLiteral(".pdf")), doc.PageCount());
+  ASSERT_TRUE(QFile::exists(file));
+  constexpr int kDpi = 150;
+  const struct {
+    const char* symbol;
+    const char* option;
+    bool ticked;
+  } boxes[] = {{"6", "1", true},   {"6", "2", false}, {"6", "3", false}, {"6", "4", false},
+               {"10", "1", false}, {"10", "2", true}, {"7", "1", true},  {"8", "1", false}};
+  std::map<int, QImage> pages;
+  for (const auto& b : boxes) {
+    const QString name =
+        QStringLiteral("%1/%2").arg(QString::fromLatin1(b.symbol), QString::fromLatin1(b.option));
+    SCOPED_TRACE(name.toStdString());
+    const TSourceElement* box =
+        Place(doc, QString::fromLatin1(b.symbol), QString::fromLatin1(b.option));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(dynamic_cast<const TSourceCheckBox*>(box), nullptr);
+    QImage& page = pages[box->PageNum];
+    if (page.isNull())
+      page = PdfPageImage(file, box->PageNum, kDpi,
+                          dir.filePath(QStringLiteral("page%1").arg(box->PageNum)));
+    ASSERT_FALSE(page.isNull());
+    const int darkest = DarkestInTheMiddle(page, QRect(box->p1(), box->p2()), kDpi);
+    if (b.ticked)
+      EXPECT_LT(darkest, 128);
+    else
+      EXPECT_GT(darkest, 230);
   }
 }
 
