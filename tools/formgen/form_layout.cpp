@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "shared/utf8.h"
 
@@ -77,6 +78,9 @@ struct TPlacer {
   TFormLayout L;
   int Page = 0;
   int Y = kMargin;
+  // The input field of each box statement, for the unprinted fields that
+  // belong to it.
+  std::map<const TStatement*, std::size_t> FieldOf;
 
   int Width() const { return kPageWidth - 2 * kMargin; }
   void NewPage() {
@@ -288,29 +292,35 @@ struct TPlacer {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const int dx = xs[i], dy = Y;
       TCell& c = cells[i];
-      L.Frames.push_back({Page, {dx, dy, ws[i], height}, TShade::None, 2});
+      // The program's own positions stand in the form document only.
+      const bool printed = !IsProgramOnly(*row[i]);
+      L.Frames.push_back({Page, {dx, dy, ws[i], height}, TShade::None, 2, printed});
       for (TFrame f : c.Frames) {
         f.Page = Page;
         f.R.X += dx;
         f.R.Y += dy;
+        f.Printed = printed;
         L.Frames.push_back(f);
       }
       for (TCaption t : c.Captions) {
         t.Page = Page;
         t.R.X += dx;
         t.R.Y += dy;
+        t.Printed = printed;
         L.Captions.push_back(t);
       }
       for (TField f : c.Fields) {
         f.Page = Page;
         f.R.X += dx;
         f.R.Y += dy;
+        FieldOf[row[i]] = L.Fields.size();
         L.Fields.push_back(f);
       }
       for (TCheck k : c.Checks) {
         k.Page = Page;
         k.R.X += dx;
         k.R.Y += dy;
+        k.Printed = printed;
         L.Checks.push_back(k);
       }
       for (TLine l : c.Lines) {
@@ -319,6 +329,7 @@ struct TPlacer {
         l.X2 += dx;
         l.Y1 += dy;
         l.Y2 += dy;
+        l.Printed = printed;
         L.Lines.push_back(l);
       }
     }
@@ -326,14 +337,24 @@ struct TPlacer {
     row.clear();
   }
 
-  // Positions kept in the data without a place on the page, and the
-  // sub-fields a box's editor shows: fields that are not printed.
-  void Unprinted(const TStatement& s) {
+  // Positions kept in the data without a place on the paper, and the
+  // sub-fields a box's editor shows: fields that are not printed. Each
+  // stands where its value belongs, so that a message about it leads to
+  // that place: a sub-field on its box, a kept position on the printed
+  // position before it (the top of the first page when there is none).
+  void Unprinted(const TStatement& s, const TStatement* printedBefore) {
+    TRect place{kMargin, kMargin, 10, 10};
+    int page = 1;
+    const TStatement* owner = s.Kind == TStatementKind::Hidden ? printedBefore : &s;
+    if (const auto at = owner ? FieldOf.find(owner) : FieldOf.end(); at != FieldOf.end()) {
+      place = L.Fields[at->second].R;
+      page = L.Fields[at->second].Page;
+    }
     auto add = [&](int field, const std::string& number, TBoxType type, const std::string& item,
                    const std::string& caption) {
       TField f;
-      f.Page = 1;
-      f.R = {kMargin, kMargin, 10, 10};
+      f.Page = page;
+      f.R = place;
       f.Field = field;
       f.Number = number;
       f.Type = type;
@@ -386,7 +407,7 @@ std::vector<std::string> Wrap(const std::string& utf8, int width, int height, bo
 }
 
 TFormLayout LayOut(const TFormDescription& form) {
-  TPlacer p{form, {}};
+  TPlacer p{form, {}, 0, kMargin, {}};
   std::vector<const TStatement*> row;
   bool titled = false;
   for (const TStatement& s : form.Body) {
@@ -421,7 +442,11 @@ TFormLayout LayOut(const TFormDescription& form) {
     }
   }
   p.Row(row);
-  for (const TStatement& s : form.Body) p.Unprinted(s);
+  const TStatement* printedBefore = nullptr;
+  for (const TStatement& s : form.Body) {
+    p.Unprinted(s, printedBefore);
+    if (s.Kind == TStatementKind::Box) printedBefore = &s;
+  }
   // A caption's box is as wide as its text: the page panel spreads a text
   // over the whole width of its box.
   for (TCaption& c : p.L.Captions) {

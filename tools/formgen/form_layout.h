@@ -30,11 +30,13 @@ struct TFrame {
   TRect R;
   TShade Shade = TShade::None;  // a filled bar without a frame line
   int Pen = 2;
+  bool Printed = true;  // false: only the form document shows it
 };
 
 struct TLine {
   int Page = 1;
   int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool Printed = true;
 };
 
 struct TCaption {
@@ -43,6 +45,7 @@ struct TCaption {
   std::string Text;
   bool Bold = false;
   TAlign Align = TAlign::Left;
+  bool Printed = true;
 };
 
 struct TField {
@@ -68,6 +71,7 @@ struct TCheck {
   bool Group = false;  // one of a group (dependent) or a yes/no position
   std::string Item;
   std::string Caption;
+  bool Printed = true;
 };
 
 struct TFormLayout {

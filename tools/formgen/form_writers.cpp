@@ -292,7 +292,7 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
     auto clearBrush = [&] { return "<BR ID=\"" + next() + "\"><C>16777215</C><S>Clear</S></BR>"; };
     x += clearBrush();
     for (const TFrame& f : layout.Frames) {
-      if (f.Page != page) continue;
+      if (f.Page != page || !f.Printed) continue;
       if (f.Shade != TShade::None) {
         const std::string br = next();
         x += "<BR ID=\"" + br + "\"><C>" + (f.Shade == TShade::Part ? "13421772" : "15132390") +
@@ -304,12 +304,12 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
       }
     }
     for (const TLine& l : layout.Lines) {
-      if (l.Page != page) continue;
+      if (l.Page != page || !l.Printed) continue;
       x += "<PL ID=\"" + next() + "\"><XY>" + Num(l.X1 * 10) + "," + Num(l.Y1 * 10) + "," +
            Num(l.X2 * 10) + "," + Num(l.Y2 * 10) + "</XY></PL>";
     }
     for (const TCaption& t : layout.Captions) {
-      if (t.Page != page) continue;
+      if (t.Page != page || !t.Printed) continue;
       x += "<ML ID=\"" + next() + "\"><R>" + R100(t.R) + "</R><TX>" + Quoted(t.Text) +
            "</TX><MXL>1</MXL><AL>" +
            (t.Align == TAlign::Left     ? "Left"
@@ -329,7 +329,7 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
            (RightAligned(f.Type) ? "<AL>Right</AL>" : "") + "</ML>";
     }
     for (const TCheck& k : layout.Checks) {
-      if (k.Page != page) continue;
+      if (k.Page != page || !k.Printed) continue;
       x += "<RC ID=\"" + next() + "\"><R>" + R100(k.R) + "</R></RC>";
       const std::string g = next();
       checkGraphic[&k] = g;
@@ -363,6 +363,7 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
   std::map<int, std::vector<const TCheck*>> groups;
   std::vector<int> order;
   for (const TCheck& k : layout.Checks) {
+    if (!k.Printed) continue;
     if (!groups.count(k.Field)) order.push_back(k.Field);
     groups[k.Field].push_back(&k);
   }

@@ -22,7 +22,9 @@
 #include "app/document/fields/formul_field_list.h"
 #include "app/document/source/source_element.h"
 #include "app/document/view/formul_panel.h"
+#include "app/layout/design/formul_design.h"
 #include "app/layout/documents/formul_documents.h"
+#include "app/layout/fields/field_definitions.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/print/print_document.h"
 #include "app/layout/print/print_test_support.h"
@@ -349,6 +351,80 @@ TEST_F(GeneratedForms, ATickedBoxPrintsItsMarkAndAnUntickedOneStaysBlank) {
     else
       EXPECT_GT(darkest, 230);
   }
+}
+
+// The field symbols of a print definition, as the layout engine reads them.
+QStringList PrintedSymbols(const QString& stem) {
+  TPlexo2VCLFormuls formuls;
+  formuls.LoadFromStrings(PrintDefinitionText(stem));
+  QStringList symbols;
+  if (formuls.FormulDefCount() != 1) return symbols;
+  TPlexo2FormulDesign* design = formuls.GetFormulDef(0)->FormulDesign();
+  if (!design || !design->FieldsDefinitions()) return symbols;
+  for (int i = 0; i < design->FieldsDefinitions()->Count(); ++i)
+    symbols << design->FieldsDefinitions()->GetFieldDefinition(i)->Symbol();
+  return symbols;
+}
+
+// The program's own positions (the strike-outs of a caption, the library's
+// sub-positions numbered from 1000 on) and the values kept without a place
+// on paper stay in the form document and out of the print definition.
+TEST_F(GeneratedForms, TheProgramsOwnPositionsStayInTheDocumentAndOffThePaper) {
+  for (const QString& stem : Stems()) {
+    SCOPED_TRACE(stem.toStdString());
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    const QStringList printed = PrintedSymbols(stem);
+    ASSERT_FALSE(printed.isEmpty());
+    int kept = 0;
+    for (int i = 0; i < doc.Elements().Count(); ++i) {
+      const TSourceElement* e = doc.Elements().GetSource(i);
+      const bool hidden = dynamic_cast<const TSourceField*>(e) && e->Hidden;
+      const bool subPosition =
+          dynamic_cast<const TSourceCheckBox*>(e) && e->Symbol().toInt() >= 1000;
+      if (!hidden && !subPosition) continue;
+      ++kept;
+      EXPECT_FALSE(printed.contains(e->Symbol())) << e->Symbol().toStdString();
+      EXPECT_FALSE(printed.contains(e->Symbol() + u'/' + e->SubSymbol))
+          << e->Symbol().toStdString();
+    }
+    EXPECT_GT(kept, 0);
+  }
+  // PIT-37: the NIP/PESEL strike-outs 201 to 204, the employment groups of
+  // 36 (36b: field 2036) and the taxpayer's marital box (11a: 1011) are
+  // check boxes of the document; the document number 600 and the
+  // sub-position 36a (1036) hidden fields, 36a on the box of 36. On paper
+  // stand the boxes and groups of the form: 1, 6, 10, 36.
+  const QString stem = QStringLiteral("PIT37_25");
+  TFormulData doc;
+  doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+  const QStringList printed = PrintedSymbols(stem);
+  for (const char* symbol : {"201", "202", "203", "204", "2036", "1011"}) {
+    const QString s = QString::fromLatin1(symbol);
+    const TSourceElement* box = Place(doc, s, QStringLiteral("1"));
+    ASSERT_NE(box, nullptr) << symbol;
+    EXPECT_NE(dynamic_cast<const TSourceCheckBox*>(box), nullptr) << symbol;
+    EXPECT_FALSE(printed.contains(s)) << symbol;
+    EXPECT_FALSE(printed.contains(s + QStringLiteral("/1"))) << symbol;
+  }
+  for (const char* symbol : {"600", "1036"}) {
+    const TSourceElement* field = Place(doc, QString::fromLatin1(symbol));
+    ASSERT_NE(field, nullptr) << symbol;
+    EXPECT_TRUE(field->Hidden) << symbol;
+    EXPECT_FALSE(printed.contains(QString::fromLatin1(symbol))) << symbol;
+  }
+  const TSourceElement* box36 = Place(doc, QStringLiteral("36"));
+  const TSourceElement* sub36a = Place(doc, QStringLiteral("1036"));
+  ASSERT_TRUE(box36 && sub36a);
+  EXPECT_EQ(sub36a->PageNum, box36->PageNum);
+  EXPECT_TRUE(QRect(box36->p1(), box36->p2())
+                  .adjusted(-10, -10, 10, 10)
+                  .contains(QRect(sub36a->p1(), sub36a->p2())));
+  for (const char* symbol : {"1", "6", "10", "36"})
+    EXPECT_TRUE(printed.contains(QString::fromLatin1(symbol))) << symbol;
+  const QString text = PrintDefinitionText(stem).first();
+  for (const char* caption : {"Skreślenie w poz. 1", "Liczba stosunków pracy"})
+    EXPECT_FALSE(text.contains(QString::fromUtf8(caption))) << caption;
 }
 
 TEST_F(GeneratedForms, RenderEveryPageThroughThePagePanelAndTheLayoutEngine) {
