@@ -13,8 +13,9 @@ namespace formgen {
 inline constexpr int kPageWidth = 2100;
 inline constexpr int kPageHeight = 2970;
 inline constexpr int kMargin = 100;
-// The smallest caption line: its font's em is above 6 pt.
-inline constexpr int kCaptionLine = 28;
+// The smallest caption line: its font's em is above 6 pt (6 pt is 21.2
+// units, Arial's cell is about 1.15 em).
+inline constexpr int kCaptionLine = 25;
 
 struct TRect {
   int X = 0, Y = 0, W = 0, H = 0;
