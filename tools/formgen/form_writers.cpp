@@ -19,6 +19,11 @@ constexpr const char* kColours[] = {"1=0", "2=15132390", "3=13421772", "4=167772
 
 std::string Num(int v) { return std::to_string(v); }
 
+// How far inside its frame a field's value stands, in 0.1 mm: the form
+// document reads a field that is not a row of character cells 1 mm inside
+// its place on each side.
+constexpr int kValueInset = 10;
+
 int TypPola(TBoxType t) {
   switch (t) {
     case TBoxType::Amount:
@@ -325,8 +330,12 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
       }
       const std::string g = next();
       fieldGraphic[&f] = g;
+      // The form document sets a value 1 mm inside its frame (the project's
+      // field lies that much inside the frame drawn for it); the paper does
+      // the same rather than start the text on the frame's line.
       x += "<ML ID=\"" + g + "\"><R>" + R100(f.R) + "</R><MXL>" + Num(f.Lines) + "</MXL>" +
-           (RightAligned(f.Type) ? "<AL>Right</AL>" : "") + "</ML>";
+           (RightAligned(f.Type) ? "<AL>Right</AL>" : "") + "<MGL>" + Num(kValueInset * 10) +
+           "</MGL><MGR>" + Num(kValueInset * 10) + "</MGR></ML>";
     }
     for (const TCheck& k : layout.Checks) {
       if (k.Page != page || !k.Printed) continue;

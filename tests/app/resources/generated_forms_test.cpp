@@ -271,12 +271,12 @@ TEST_F(GeneratedForms, AFilledPIT37PrintsItsTextsAndIdInTheirBoxes) {
     SCOPED_TRACE(c.symbol);
     const TSourceElement* box = Place(doc, QString::fromLatin1(c.symbol));
     ASSERT_NE(box, nullptr);
-    // The words that start inside the box (the engine sets a text up to a
-    // millimetre before its box's edge), left to right: an identifier comes
-    // out a character a cell.
+    // The words that start inside the box, where the form document sets
+    // the value too (a point of leeway for the glyphs' own edges), left to
+    // right: an identifier comes out a character a cell.
     std::vector<const Word*> inside;
     for (const Word& w : words)
-      if (w.page == box->PageNum && w.xMin >= Points(box->p1().x() * 10) - 4 &&
+      if (w.page == box->PageNum && w.xMin >= Points(box->p1().x() * 10) - 1 &&
           w.xMin <= Points(box->p2().x() * 10) && w.yMin >= Points(box->p1().y() * 10) - 4 &&
           w.yMin <= Points(box->p2().y() * 10))
         inside.push_back(&w);
