@@ -152,6 +152,19 @@ int FieldNumberOf(const std::string& printed) {
   return number;
 }
 
+bool IsProgramOnly(const TStatement& s) {
+  if (s.Kind != TStatementKind::Check && s.Kind != TStatementKind::Tick) return false;
+  if ((s.Field != 0 ? s.Field : FieldNumberOf(s.Number)) >= 1000) return true;
+  const auto strikesOut = [](const std::string& item) {
+    return item.find("Skreslenie") != std::string::npos;
+  };
+  if (s.Kind == TStatementKind::Tick) return strikesOut(s.Item);
+  if (s.Options.empty()) return false;
+  for (const TOption& o : s.Options)
+    if (!strikesOut(o.Item)) return false;
+  return true;
+}
+
 std::string FullPath(const TFormDescription& form, const std::string& item) {
   return item.empty() ? std::string() : form.PathPrefix + item;
 }

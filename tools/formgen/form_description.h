@@ -80,6 +80,13 @@ std::optional<TBoxType> BoxTypeByName(const std::string& name);
 // library numbers its sub-positions. 0 when the text is no such number.
 int FieldNumberOf(const std::string& printed);
 
+// Whether a position is the program's own and not part of the printed
+// form: a check group or box the library numbers as a sub-position (field
+// numbers from 1000 on, "36b" being 2036), or the strike-outs of a printed
+// caption ("NIP / numer PESEL (niepotrzebne skreślić)"). The form document
+// shows them for the user to fill; the paper form does not have them.
+bool IsProgramOnly(const TStatement& s);
+
 // The full analytic path of an item: the form's prefix and the item.
 std::string FullPath(const TFormDescription& form, const std::string& item);
 

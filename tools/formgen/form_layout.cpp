@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 #include "shared/utf8.h"
 
@@ -64,19 +65,36 @@ int CharWidth(char32_t c) {
   return 1000;  // anything else: an em, more than any letter
 }
 
-constexpr int kPad = 8;
-constexpr int kFieldHeight = 46;
-constexpr int kCheckSize = 34;
+constexpr int kPad = 5;
+constexpr int kFieldHeight = 40;
+constexpr int kCheckSize = 30;
 constexpr int kCellWidth = 46;
-constexpr int kPartBar = 54;
-constexpr int kSectionBar = 46;
-constexpr int kGap = 6;  // between the last caption line and the field
+constexpr int kPartBar = 40;
+constexpr int kPartText = 30;
+constexpr int kSectionBar = 34;
+constexpr int kSectionText = 27;
+constexpr int kGap = 3;         // between the last caption line and the field
+constexpr int kOptionGap = 28;  // between the options of a check group
+// A box at least this much wider than its input keeps its caption beside
+// the input, as the official forms print a row of one amount.
+constexpr int kBesideRoom = 560;
+constexpr int kAmountWidth = 560;
+constexpr int kGroszeWidth = 100;
+constexpr int kZlotyLabel = 52;
+
+bool RightAlignedInput(TBoxType t) {
+  return t == TBoxType::Amount || t == TBoxType::AmountZl || t == TBoxType::Number ||
+         t == TBoxType::Percent || t == TBoxType::Decimal;
+}
 
 struct TPlacer {
   const TFormDescription& Form;
   TFormLayout L;
   int Page = 0;
   int Y = kMargin;
+  // The input field of each box statement, for the unprinted fields that
+  // belong to it.
+  std::map<const TStatement*, std::size_t> FieldOf;
 
   int Width() const { return kPageWidth - 2 * kMargin; }
   void NewPage() {
@@ -89,40 +107,39 @@ struct TPlacer {
   }
 
   void Title() {
-    const int h = 50;
+    const int lineH = 32;
     int captionBottom = Y;
     if (!Form.Caption.empty()) {
       // The short caption large in the corner, on more lines when long.
-      const bool oneLine = TextWidth(Form.Caption, 60, true) <= 400;
-      const int lineH = oneLine ? 60 : 36;
-      for (const std::string& line : Wrap(Form.Caption, 400, lineH, true)) {
-        L.Captions.push_back(
-            {Page, {kMargin, captionBottom, 400, lineH}, line, true, TAlign::Left});
-        captionBottom += lineH;
+      const bool oneLine = TextWidth(Form.Caption, 56, true) <= 400;
+      const int h = oneLine ? 56 : 34;
+      for (const std::string& line : Wrap(Form.Caption, 400, h, true)) {
+        L.Captions.push_back({Page, {kMargin, captionBottom, 400, h}, line, true, TAlign::Left});
+        captionBottom += h;
       }
     }
-    std::vector<std::string> lines = Wrap(Form.Title, Width() - 420, h - 14, true);
+    std::vector<std::string> lines = Wrap(Form.Title, Width() - 420, lineH, true);
     int y = Y;
     for (const std::string& line : lines) {
       L.Captions.push_back(
-          {Page, {kMargin + 420, y, Width() - 420, h - 14}, line, true, TAlign::Center});
-      y += h - 14;
+          {Page, {kMargin + 420, y, Width() - 420, lineH}, line, true, TAlign::Center});
+      y += lineH;
     }
     if (!Form.Subtitle.empty()) {
       L.Captions.push_back(
-          {Page, {kMargin + 420, y, Width() - 420, 34}, Form.Subtitle, true, TAlign::Center});
-      y += 34;
+          {Page, {kMargin + 420, y, Width() - 420, 30}, Form.Subtitle, true, TAlign::Center});
+      y += 30;
     }
-    Y = std::max(y, captionBottom) + 14;
+    Y = std::max(y, captionBottom) + 8;
   }
 
   void Bar(const TStatement& s, bool part) {
     const int barH = part ? kPartBar : kSectionBar;
-    const int textH = part ? 34 : 30;
+    const int textH = part ? kPartText : kSectionText;
     const std::string text = s.Number + ". " + s.Caption;
     std::vector<std::string> lines = Wrap(text, Width() - 2 * kPad, textH, true);
     const int h = std::max(barH, static_cast<int>(lines.size()) * textH + 2 * kPad);
-    Ensure(h + 120);  // keep a heading with what follows it
+    Ensure(h + 80);  // keep a heading with what follows it
     L.Frames.push_back({Page, {kMargin, Y, Width(), h}, part ? TShade::Part : TShade::Section, 0});
     int y = Y + (h - static_cast<int>(lines.size()) * textH) / 2;
     for (const std::string& line : lines) {
@@ -135,9 +152,9 @@ struct TPlacer {
 
   void SmallPrint(const TStatement& s) {
     std::vector<std::string> lines = Wrap(s.Caption, Width() - 2 * kPad, kCaptionLine, false);
-    const int h = static_cast<int>(lines.size()) * kCaptionLine + 2 * kPad;
+    const int h = static_cast<int>(lines.size()) * kCaptionLine + 2 * kGap;
     Ensure(h);
-    int y = Y + kPad;
+    int y = Y + kGap;
     for (const std::string& line : lines) {
       L.Captions.push_back(
           {Page, {kMargin + kPad, y, Width() - 2 * kPad, kCaptionLine}, line, false, TAlign::Left});
@@ -156,62 +173,92 @@ struct TPlacer {
     std::vector<TFrame> Frames;
   };
 
-  int CaptionLines(TCell& c, const std::string& text, int x, int y, int w) {
+  // The caption lines of a position from (x, y) in `w`; answers the width
+  // of the last line.
+  int CaptionLines(TCell& c, const std::string& text, int x, int y, int w, int* height) {
     int n = 0;
+    int last = 0;
     for (const std::string& line : Wrap(text, w, kCaptionLine, false)) {
       c.Captions.push_back(
           {0, {x, y + n * kCaptionLine, w, kCaptionLine}, line, false, TAlign::Left});
+      last = TextWidth(line, kCaptionLine, false);
       ++n;
     }
-    return n * kCaptionLine;
+    *height = n * kCaptionLine;
+    return last;
   }
 
   TCell BoxCell(const TStatement& s, int w) {
     TCell c;
     const int inner = w - 2 * kPad;
-    int y = kPad + CaptionLines(c, s.Number + ". " + s.Caption, kPad, kPad, inner);
     TField f;
     f.Field = s.Field != 0 ? s.Field : FieldNumberOf(s.Number);
     f.Number = s.Number;
     f.Type = s.Type;
     f.Item = FullPath(Form, s.Item);
     f.Caption = s.Caption;
+    const std::string caption = s.Number + ". " + s.Caption;
     const bool amount = s.Type == TBoxType::Amount || s.Type == TBoxType::AmountZl;
-    if (amount) {
-      // The złoty and grosze cells are named above the field.
-      const int fw = std::min(inner, 620);
-      const int fx = w - kPad - fw;
-      const int grW = s.Type == TBoxType::Amount ? 110 : 0;
-      y += kGap;
-      c.Captions.push_back(
-          {0, {fx + fw - grW - 60, y, 52, kCaptionLine}, "zł", false, TAlign::Right});
+    const int grW = s.Type == TBoxType::Amount ? kGroszeWidth : 0;
+    // The złoty and grosze cells are named above the field's right end.
+    auto currencyLabels = [&](int fx, int fw, int y) {
+      c.Captions.push_back({0,
+                            {fx + fw - grW - kZlotyLabel - 8, y, kZlotyLabel, kCaptionLine},
+                            "zł",
+                            false,
+                            TAlign::Right});
       if (grW > 0) {
         c.Captions.push_back(
             {0, {fx + fw - grW + 8, y, grW - 16, kCaptionLine}, "gr", false, TAlign::Center});
       }
-      y += kCaptionLine;
-      f.R = {fx, y, fw, kFieldHeight};
-      if (grW > 0) c.Lines.push_back({0, fx + fw - grW, y, fx + fw - grW, y + kFieldHeight});
+    };
+    const int labelsW = amount ? grW + kZlotyLabel + 16 : 0;
+    int fieldW = 0;
+    if (amount) fieldW = std::min(inner, kAmountWidth);
+    if (!amount && RightAlignedInput(s.Type) && s.Cells == 0) fieldW = std::min(inner, 420);
+    if (fieldW > 0 && inner - fieldW >= kBesideRoom) {
+      // The caption on the left, the input on the right, both ending on the
+      // box's last line.
+      const int fx = w - kPad - fieldW;
+      int captionH = 0;
+      CaptionLines(c, caption, kPad, kPad, fx - kPad - 16, &captionH);
+      const int inputH = kFieldHeight + (amount ? kCaptionLine : 0);
+      const int bottom = kPad + std::max(captionH, inputH);
+      f.R = {fx, bottom - kFieldHeight, fieldW, kFieldHeight};
+      if (amount) currencyLabels(fx, fieldW, f.R.Y - kCaptionLine);
     } else {
-      y += kGap;
-      int cells = s.Cells;
-      if (s.Type == TBoxType::Date && cells == 0) cells = 10;
-      if (s.Type == TBoxType::Id && cells == 0) cells = std::max(1, s.Chars);
-      if (cells > 0 && s.Type != TBoxType::Text) {
-        const int cw = std::min(kCellWidth, inner / cells);
-        f.Cells = cells;
-        f.MaxChars = cells;
-        f.R = {kPad, y, cw * cells, kFieldHeight};
-      } else if (s.Type == TBoxType::Text) {
-        const int perLine = std::max(1, inner / 24);
-        f.MaxChars = s.Chars;
-        f.Lines = s.Chars > perLine ? std::min(3, (s.Chars + perLine - 1) / perLine) : 1;
-        f.R = {kPad, y, inner, kFieldHeight * f.Lines};
+      int captionH = 0;
+      const int last = CaptionLines(c, caption, kPad, kPad, inner, &captionH);
+      int y = kPad + captionH;
+      if (amount) {
+        const int fx = w - kPad - fieldW;
+        // The labels share the caption's last line when it leaves room.
+        const bool shared = kPad + last + 12 <= fx + fieldW - labelsW;
+        if (!shared) y += kCaptionLine;
+        currencyLabels(fx, fieldW, y - kCaptionLine);
+        y += kGap;
+        f.R = {fx, y, fieldW, kFieldHeight};
       } else {
-        const int fw = std::min(inner, 420);
-        f.R = {w - kPad - fw, y, fw, kFieldHeight};
+        y += kGap;
+        int cells = s.Cells;
+        if (s.Type == TBoxType::Date && cells == 0) cells = 10;
+        if (s.Type == TBoxType::Id && cells == 0) cells = std::max(1, s.Chars);
+        if (cells > 0 && s.Type != TBoxType::Text) {
+          const int cw = std::min(kCellWidth, inner / cells);
+          f.Cells = cells;
+          f.MaxChars = cells;
+          f.R = {kPad, y, cw * cells, kFieldHeight};
+        } else if (s.Type == TBoxType::Text) {
+          const int perLine = std::max(1, inner / 24);
+          f.MaxChars = s.Chars;
+          f.Lines = s.Chars > perLine ? std::min(3, (s.Chars + perLine - 1) / perLine) : 1;
+          f.R = {kPad, y, inner, kFieldHeight * f.Lines};
+        } else {
+          f.R = {w - kPad - fieldW, y, fieldW, kFieldHeight};
+        }
       }
     }
+    if (grW > 0) c.Lines.push_back({0, f.R.Right() - grW, f.R.Y, f.R.Right() - grW, f.R.Bottom()});
     c.Frames.push_back({0, f.R, TShade::None, 2});
     c.Fields.push_back(f);
     c.Height = f.R.Bottom() + kPad;
@@ -224,7 +271,8 @@ struct TPlacer {
     const int field = s.Field != 0 ? s.Field : FieldNumberOf(s.Number);
     if (s.Kind == TStatementKind::Tick) {
       const int textW = inner - kCheckSize - 12;
-      const int h = CaptionLines(c, s.Number + ". " + s.Caption, kPad, kPad, textW);
+      int h = 0;
+      CaptionLines(c, s.Number + ". " + s.Caption, kPad, kPad, textW, &h);
       TCheck k{0,
                {kPad + textW + 12, kPad, kCheckSize, kCheckSize},
                field,
@@ -237,17 +285,32 @@ struct TPlacer {
       c.Height = kPad + std::max(h, kCheckSize) + kPad;
       return c;
     }
+    // Options flow left to right, each as wide as its caption needs; all of
+    // them follow the group's caption on its last line when they fit there.
+    auto optionWidth = [&](const TOption& o) {
+      const int natural = TextWidth(o.Number + ". " + o.Caption, kCaptionLine, false) + 4;
+      return kCheckSize + 8 + std::min(natural, inner - kCheckSize - 8);
+    };
     int y = kPad;
-    if (!s.Caption.empty()) y += CaptionLines(c, s.Number + ". " + s.Caption, kPad, kPad, inner);
-    y += kGap;
-    // Options flow left to right, each as wide as its caption needs.
     int x = kPad;
     int lineH = 0;
+    if (!s.Caption.empty()) {
+      int h = 0;
+      const int last = CaptionLines(c, s.Number + ". " + s.Caption, kPad, kPad, inner, &h);
+      int all = 0;
+      for (const TOption& o : s.Options) all += optionWidth(o) + kOptionGap;
+      if (kPad + last + kOptionGap + all - kOptionGap <= kPad + inner) {
+        y = kPad + h - kCaptionLine;
+        x = kPad + last + kOptionGap;
+        lineH = kCaptionLine;
+      } else {
+        y = kPad + h + kGap;
+      }
+    }
     for (const TOption& o : s.Options) {
       const std::string text = o.Number + ". " + o.Caption;
-      const int natural = TextWidth(text, kCaptionLine, false) + 4;
-      const int textW = std::min(natural, inner - kCheckSize - 10);
-      const int itemW = kCheckSize + 10 + textW;
+      const int itemW = optionWidth(o);
+      const int textW = itemW - kCheckSize - 8;
       if (x > kPad && x + itemW > kPad + inner) {
         y += lineH + kGap;
         x = kPad;
@@ -256,9 +319,10 @@ struct TPlacer {
       TCheck k{0,    {x, y, kCheckSize, kCheckSize}, field,    s.Number, std::stoi(o.Number),
                true, FullPath(Form, o.Item),         o.Caption};
       c.Checks.push_back(k);
-      const int h = CaptionLines(c, text, x + kCheckSize + 10, y + 3, textW);
-      lineH = std::max(lineH, std::max(kCheckSize, h + 3));
-      x += itemW + 24;
+      int h = 0;
+      CaptionLines(c, text, x + kCheckSize + 8, y + 2, textW, &h);
+      lineH = std::max(lineH, std::max(kCheckSize, h + 2));
+      x += itemW + kOptionGap;
     }
     c.Height = y + lineH + kPad;
     return c;
@@ -288,29 +352,35 @@ struct TPlacer {
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const int dx = xs[i], dy = Y;
       TCell& c = cells[i];
-      L.Frames.push_back({Page, {dx, dy, ws[i], height}, TShade::None, 2});
+      // The program's own positions stand in the form document only.
+      const bool printed = !IsProgramOnly(*row[i]);
+      L.Frames.push_back({Page, {dx, dy, ws[i], height}, TShade::None, 2, printed});
       for (TFrame f : c.Frames) {
         f.Page = Page;
         f.R.X += dx;
         f.R.Y += dy;
+        f.Printed = printed;
         L.Frames.push_back(f);
       }
       for (TCaption t : c.Captions) {
         t.Page = Page;
         t.R.X += dx;
         t.R.Y += dy;
+        t.Printed = printed;
         L.Captions.push_back(t);
       }
       for (TField f : c.Fields) {
         f.Page = Page;
         f.R.X += dx;
         f.R.Y += dy;
+        FieldOf[row[i]] = L.Fields.size();
         L.Fields.push_back(f);
       }
       for (TCheck k : c.Checks) {
         k.Page = Page;
         k.R.X += dx;
         k.R.Y += dy;
+        k.Printed = printed;
         L.Checks.push_back(k);
       }
       for (TLine l : c.Lines) {
@@ -319,6 +389,7 @@ struct TPlacer {
         l.X2 += dx;
         l.Y1 += dy;
         l.Y2 += dy;
+        l.Printed = printed;
         L.Lines.push_back(l);
       }
     }
@@ -326,14 +397,24 @@ struct TPlacer {
     row.clear();
   }
 
-  // Positions kept in the data without a place on the page, and the
-  // sub-fields a box's editor shows: fields that are not printed.
-  void Unprinted(const TStatement& s) {
+  // Positions kept in the data without a place on the paper, and the
+  // sub-fields a box's editor shows: fields that are not printed. Each
+  // stands where its value belongs, so that a message about it leads to
+  // that place: a sub-field on its box, a kept position on the printed
+  // position before it (the top of the first page when there is none).
+  void Unprinted(const TStatement& s, const TStatement* printedBefore) {
+    TRect place{kMargin, kMargin, 10, 10};
+    int page = 1;
+    const TStatement* owner = s.Kind == TStatementKind::Hidden ? printedBefore : &s;
+    if (const auto at = owner ? FieldOf.find(owner) : FieldOf.end(); at != FieldOf.end()) {
+      place = L.Fields[at->second].R;
+      page = L.Fields[at->second].Page;
+    }
     auto add = [&](int field, const std::string& number, TBoxType type, const std::string& item,
                    const std::string& caption) {
       TField f;
-      f.Page = 1;
-      f.R = {kMargin, kMargin, 10, 10};
+      f.Page = page;
+      f.R = place;
       f.Field = field;
       f.Number = number;
       f.Type = type;
@@ -386,7 +467,7 @@ std::vector<std::string> Wrap(const std::string& utf8, int width, int height, bo
 }
 
 TFormLayout LayOut(const TFormDescription& form) {
-  TPlacer p{form, {}};
+  TPlacer p{form, {}, 0, kMargin, {}};
   std::vector<const TStatement*> row;
   bool titled = false;
   for (const TStatement& s : form.Body) {
@@ -421,7 +502,11 @@ TFormLayout LayOut(const TFormDescription& form) {
     }
   }
   p.Row(row);
-  for (const TStatement& s : form.Body) p.Unprinted(s);
+  const TStatement* printedBefore = nullptr;
+  for (const TStatement& s : form.Body) {
+    p.Unprinted(s, printedBefore);
+    if (s.Kind == TStatementKind::Box) printedBefore = &s;
+  }
   // A caption's box is as wide as its text: the page panel spreads a text
   // over the whole width of its box.
   for (TCaption& c : p.L.Captions) {

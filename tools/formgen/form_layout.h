@@ -13,8 +13,9 @@ namespace formgen {
 inline constexpr int kPageWidth = 2100;
 inline constexpr int kPageHeight = 2970;
 inline constexpr int kMargin = 100;
-// The smallest caption line: its font's em is above 6 pt.
-inline constexpr int kCaptionLine = 28;
+// The smallest caption line: its font's em is above 6 pt (6 pt is 21.2
+// units, Arial's cell is about 1.15 em).
+inline constexpr int kCaptionLine = 25;
 
 struct TRect {
   int X = 0, Y = 0, W = 0, H = 0;
@@ -30,11 +31,13 @@ struct TFrame {
   TRect R;
   TShade Shade = TShade::None;  // a filled bar without a frame line
   int Pen = 2;
+  bool Printed = true;  // false: only the form document shows it
 };
 
 struct TLine {
   int Page = 1;
   int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  bool Printed = true;
 };
 
 struct TCaption {
@@ -43,6 +46,7 @@ struct TCaption {
   std::string Text;
   bool Bold = false;
   TAlign Align = TAlign::Left;
+  bool Printed = true;
 };
 
 struct TField {
@@ -68,6 +72,7 @@ struct TCheck {
   bool Group = false;  // one of a group (dependent) or a yes/no position
   std::string Item;
   std::string Caption;
+  bool Printed = true;
 };
 
 struct TFormLayout {

@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QUuid>
+#include <algorithm>
 #include <cctype>
 #include <map>
 
@@ -17,6 +18,11 @@ namespace {
 constexpr const char* kColours[] = {"1=0", "2=15132390", "3=13421772", "4=16777215"};
 
 std::string Num(int v) { return std::to_string(v); }
+
+// How far inside its frame a field's value stands, in 0.1 mm: the form
+// document reads a field that is not a row of character cells 1 mm inside
+// its place on each side.
+constexpr int kValueInset = 10;
 
 int TypPola(TBoxType t) {
   switch (t) {
@@ -291,7 +297,7 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
     auto clearBrush = [&] { return "<BR ID=\"" + next() + "\"><C>16777215</C><S>Clear</S></BR>"; };
     x += clearBrush();
     for (const TFrame& f : layout.Frames) {
-      if (f.Page != page) continue;
+      if (f.Page != page || !f.Printed) continue;
       if (f.Shade != TShade::None) {
         const std::string br = next();
         x += "<BR ID=\"" + br + "\"><C>" + (f.Shade == TShade::Part ? "13421772" : "15132390") +
@@ -303,12 +309,12 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
       }
     }
     for (const TLine& l : layout.Lines) {
-      if (l.Page != page) continue;
+      if (l.Page != page || !l.Printed) continue;
       x += "<PL ID=\"" + next() + "\"><XY>" + Num(l.X1 * 10) + "," + Num(l.Y1 * 10) + "," +
            Num(l.X2 * 10) + "," + Num(l.Y2 * 10) + "</XY></PL>";
     }
     for (const TCaption& t : layout.Captions) {
-      if (t.Page != page) continue;
+      if (t.Page != page || !t.Printed) continue;
       x += "<ML ID=\"" + next() + "\"><R>" + R100(t.R) + "</R><TX>" + Quoted(t.Text) +
            "</TX><MXL>1</MXL><AL>" +
            (t.Align == TAlign::Left     ? "Left"
@@ -324,11 +330,15 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
       }
       const std::string g = next();
       fieldGraphic[&f] = g;
+      // The form document sets a value 1 mm inside its frame (the project's
+      // field lies that much inside the frame drawn for it); the paper does
+      // the same rather than start the text on the frame's line.
       x += "<ML ID=\"" + g + "\"><R>" + R100(f.R) + "</R><MXL>" + Num(f.Lines) + "</MXL>" +
-           (RightAligned(f.Type) ? "<AL>Right</AL>" : "") + "</ML>";
+           (RightAligned(f.Type) ? "<AL>Right</AL>" : "") + "<MGL>" + Num(kValueInset * 10) +
+           "</MGL><MGR>" + Num(kValueInset * 10) + "</MGR></ML>";
     }
     for (const TCheck& k : layout.Checks) {
-      if (k.Page != page) continue;
+      if (k.Page != page || !k.Printed) continue;
       x += "<RC ID=\"" + next() + "\"><R>" + R100(k.R) + "</R></RC>";
       const std::string g = next();
       checkGraphic[&k] = g;
@@ -362,18 +372,30 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
   std::map<int, std::vector<const TCheck*>> groups;
   std::vector<int> order;
   for (const TCheck& k : layout.Checks) {
+    if (!k.Printed) continue;
     if (!groups.count(k.Field)) order.push_back(k.Field);
     groups[k.Field].push_back(&k);
   }
   for (int field : order) {
+    const std::vector<const TCheck*>& boxes = groups[field];
     const std::string bits = next();
-    std::vector<std::string> ids;
-    for (std::size_t i = 0; i < groups[field].size(); ++i) ids.push_back(Num(id + 1 + int(i)));
-    x += "<BIF ID=\"" + bits + "\"><S>" + Num(field) + "</S><SV>" +
-         Quoted(groups[field].front()->Number) + "</SV><BI>" + ids.front() + "</BI></BIF>";
-    for (const TCheck* k : groups[field]) {
+    // The value of the group is one digit a box, the box of option k at
+    // place k: the bits field lists every box at its option's place (0 where
+    // the form has no such option), as the document's bits text counts them.
+    int places = 0;
+    for (const TCheck* k : boxes) places = std::max(places, k->Option);
+    std::vector<std::string> byOption(static_cast<std::size_t>(places), "0");
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      if (boxes[i]->Option >= 1)
+        byOption[static_cast<std::size_t>(boxes[i]->Option - 1)] = Num(id + 1 + int(i));
+    std::string list;
+    for (const std::string& b : byOption) list += (list.empty() ? "" : ",") + b;
+    x += "<BIF ID=\"" + bits + "\"><S>" + Num(field) + "</S><SV>" + Quoted(boxes.front()->Number) +
+         "</SV><BI>" + list + "</BI></BIF>";
+    for (const TCheck* k : boxes) {
+      // The options of a group exclude each other; a yes/no box stands alone.
       x += "<BF ID=\"" + next() + "\"><S>" + Num(field) + "/" + Num(k->Option) + "</S><GID>" +
-           checkGraphic[k] + "</GID><BI>" + bits + "</BI></BF>";
+           checkGraphic[k] + "</GID>" + (k->Group ? "<G>1</G>" : "") + "<BI>" + bits + "</BI></BF>";
     }
   }
   x += "</FIELDSDEF></GRAPH>\n<DP>";

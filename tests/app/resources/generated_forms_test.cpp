@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QRawFont>
@@ -21,7 +22,9 @@
 #include "app/document/fields/formul_field_list.h"
 #include "app/document/source/source_element.h"
 #include "app/document/view/formul_panel.h"
+#include "app/layout/design/formul_design.h"
 #include "app/layout/documents/formul_documents.h"
+#include "app/layout/fields/field_definitions.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/print/print_document.h"
 #include "app/layout/print/print_test_support.h"
@@ -268,12 +271,12 @@ TEST_F(GeneratedForms, AFilledPIT37PrintsItsTextsAndIdInTheirBoxes) {
     SCOPED_TRACE(c.symbol);
     const TSourceElement* box = Place(doc, QString::fromLatin1(c.symbol));
     ASSERT_NE(box, nullptr);
-    // The words that start inside the box (the engine sets a text up to a
-    // millimetre before its box's edge), left to right: an identifier comes
-    // out a character a cell.
+    // The words that start inside the box, where the form document sets
+    // the value too (a point of leeway for the glyphs' own edges), left to
+    // right: an identifier comes out a character a cell.
     std::vector<const Word*> inside;
     for (const Word& w : words)
-      if (w.page == box->PageNum && w.xMin >= Points(box->p1().x() * 10) - 4 &&
+      if (w.page == box->PageNum && w.xMin >= Points(box->p1().x() * 10) - 1 &&
           w.xMin <= Points(box->p2().x() * 10) && w.yMin >= Points(box->p1().y() * 10) - 4 &&
           w.yMin <= Points(box->p2().y() * 10))
         inside.push_back(&w);
@@ -283,6 +286,145 @@ TEST_F(GeneratedForms, AFilledPIT37PrintsItsTextsAndIdInTheirBoxes) {
     for (const Word* w : inside) text += w->text;
     EXPECT_EQ(text, QString::fromUtf8(c.text).remove(u' '));
   }
+}
+
+// A page of a printed PDF in grey, as poppler draws it at `dpi`.
+QImage PdfPageImage(const QString& pdf, int page, int dpi, const QString& base) {
+  const QString n = QString::number(page);
+  Run(QStringLiteral("pdftoppm"),
+      {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), n,
+       QStringLiteral("-l"), n, QStringLiteral("-singlefile"), pdf, base});
+  return QImage(base + QStringLiteral(".pgm"));
+}
+
+// The darkest pixel of the middle of a box (in 0.1 mm), away from its frame.
+int DarkestInTheMiddle(const QImage& page, const QRect& box, int dpi) {
+  const double scale = dpi / 254.0;
+  const QPoint middle(static_cast<int>((box.left() + box.right()) / 2.0 * scale),
+                      static_cast<int>((box.top() + box.bottom()) / 2.0 * scale));
+  int darkest = 255;
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      darkest = std::min(darkest, qGray(page.pixel(middle + QPoint(dx, dy))));
+  return darkest;
+}
+
+TEST_F(GeneratedForms, ATickedBoxPrintsItsMarkAndAnUntickedOneStaysBlank) {
+  const QString stem = QStringLiteral("PIT37_25");
+  TFormulData doc;
+  doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+  ASSERT_EQ(doc.ProjectSymbol(), stem);
+  // A group's value is one digit a box, the box of option k at place k,
+  // under the group's number: 6 option 1 ("indywidualnie"), 10 option 2
+  // ("korekta zeznania"), 7 its one box; 8 left empty.
+  const QString bits = QStringLiteral(
+      "<B S=\"6\"><V>1</V></B><B S=\"10\"><V>01</V></B>"
+      "<B S=\"7\"><V>1</V></B>");
+  QTemporaryDir dir;
+  const QString file =
+      PrintToPdf(stem, bits, dir.filePath(stem + QStringLiteral(".pdf")), doc.PageCount());
+  ASSERT_TRUE(QFile::exists(file));
+  constexpr int kDpi = 150;
+  const struct {
+    const char* symbol;
+    const char* option;
+    bool ticked;
+  } boxes[] = {{"6", "1", true},   {"6", "2", false}, {"6", "3", false}, {"6", "4", false},
+               {"10", "1", false}, {"10", "2", true}, {"7", "1", true},  {"8", "1", false}};
+  std::map<int, QImage> pages;
+  for (const auto& b : boxes) {
+    const QString name =
+        QStringLiteral("%1/%2").arg(QString::fromLatin1(b.symbol), QString::fromLatin1(b.option));
+    SCOPED_TRACE(name.toStdString());
+    const TSourceElement* box =
+        Place(doc, QString::fromLatin1(b.symbol), QString::fromLatin1(b.option));
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(dynamic_cast<const TSourceCheckBox*>(box), nullptr);
+    QImage& page = pages[box->PageNum];
+    if (page.isNull())
+      page = PdfPageImage(file, box->PageNum, kDpi,
+                          dir.filePath(QStringLiteral("page%1").arg(box->PageNum)));
+    ASSERT_FALSE(page.isNull());
+    const int darkest = DarkestInTheMiddle(page, QRect(box->p1(), box->p2()), kDpi);
+    if (b.ticked)
+      EXPECT_LT(darkest, 128);
+    else
+      EXPECT_GT(darkest, 230);
+  }
+}
+
+// The field symbols of a print definition, as the layout engine reads them.
+QStringList PrintedSymbols(const QString& stem) {
+  TPlexo2VCLFormuls formuls;
+  formuls.LoadFromStrings(PrintDefinitionText(stem));
+  QStringList symbols;
+  if (formuls.FormulDefCount() != 1) return symbols;
+  TPlexo2FormulDesign* design = formuls.GetFormulDef(0)->FormulDesign();
+  if (!design || !design->FieldsDefinitions()) return symbols;
+  for (int i = 0; i < design->FieldsDefinitions()->Count(); ++i)
+    symbols << design->FieldsDefinitions()->GetFieldDefinition(i)->Symbol();
+  return symbols;
+}
+
+// The program's own positions (the strike-outs of a caption, the library's
+// sub-positions numbered from 1000 on) and the values kept without a place
+// on paper stay in the form document and out of the print definition.
+TEST_F(GeneratedForms, TheProgramsOwnPositionsStayInTheDocumentAndOffThePaper) {
+  for (const QString& stem : Stems()) {
+    SCOPED_TRACE(stem.toStdString());
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    const QStringList printed = PrintedSymbols(stem);
+    ASSERT_FALSE(printed.isEmpty());
+    int kept = 0;
+    for (int i = 0; i < doc.Elements().Count(); ++i) {
+      const TSourceElement* e = doc.Elements().GetSource(i);
+      const bool hidden = dynamic_cast<const TSourceField*>(e) && e->Hidden;
+      const bool subPosition =
+          dynamic_cast<const TSourceCheckBox*>(e) && e->Symbol().toInt() >= 1000;
+      if (!hidden && !subPosition) continue;
+      ++kept;
+      EXPECT_FALSE(printed.contains(e->Symbol())) << e->Symbol().toStdString();
+      EXPECT_FALSE(printed.contains(e->Symbol() + u'/' + e->SubSymbol))
+          << e->Symbol().toStdString();
+    }
+    EXPECT_GT(kept, 0);
+  }
+  // PIT-37: the NIP/PESEL strike-outs 201 to 204, the employment groups of
+  // 36 (36b: field 2036) and the taxpayer's marital box (11a: 1011) are
+  // check boxes of the document; the document number 600 and the
+  // sub-position 36a (1036) hidden fields, 36a on the box of 36. On paper
+  // stand the boxes and groups of the form: 1, 6, 10, 36.
+  const QString stem = QStringLiteral("PIT37_25");
+  TFormulData doc;
+  doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+  const QStringList printed = PrintedSymbols(stem);
+  for (const char* symbol : {"201", "202", "203", "204", "2036", "1011"}) {
+    const QString s = QString::fromLatin1(symbol);
+    const TSourceElement* box = Place(doc, s, QStringLiteral("1"));
+    ASSERT_NE(box, nullptr) << symbol;
+    EXPECT_NE(dynamic_cast<const TSourceCheckBox*>(box), nullptr) << symbol;
+    EXPECT_FALSE(printed.contains(s)) << symbol;
+    EXPECT_FALSE(printed.contains(s + QStringLiteral("/1"))) << symbol;
+  }
+  for (const char* symbol : {"600", "1036"}) {
+    const TSourceElement* field = Place(doc, QString::fromLatin1(symbol));
+    ASSERT_NE(field, nullptr) << symbol;
+    EXPECT_TRUE(field->Hidden) << symbol;
+    EXPECT_FALSE(printed.contains(QString::fromLatin1(symbol))) << symbol;
+  }
+  const TSourceElement* box36 = Place(doc, QStringLiteral("36"));
+  const TSourceElement* sub36a = Place(doc, QStringLiteral("1036"));
+  ASSERT_TRUE(box36 && sub36a);
+  EXPECT_EQ(sub36a->PageNum, box36->PageNum);
+  EXPECT_TRUE(QRect(box36->p1(), box36->p2())
+                  .adjusted(-10, -10, 10, 10)
+                  .contains(QRect(sub36a->p1(), sub36a->p2())));
+  for (const char* symbol : {"1", "6", "10", "36"})
+    EXPECT_TRUE(printed.contains(QString::fromLatin1(symbol))) << symbol;
+  const QString text = PrintDefinitionText(stem).first();
+  for (const char* caption : {"Skreślenie w poz. 1", "Liczba stosunków pracy"})
+    EXPECT_FALSE(text.contains(QString::fromUtf8(caption))) << caption;
 }
 
 TEST_F(GeneratedForms, RenderEveryPageThroughThePagePanelAndTheLayoutEngine) {
