@@ -29,6 +29,14 @@ void TKELT2LIBCustomPrinter::ReleaseRef() {
   --RefCount;
 }
 
+void TKELT2LIBCustomPrinter::AssignTo(TKELT2LIBCustomPrinter* target) {
+  if (!target || target == this) return;
+  target->SetPrinterData(PrinterData());
+  target->SetCopies(Copies());
+  target->SetCollate(Collate());
+  target->SetOrientation(Orientation());
+}
+
 namespace {
 
 // Rounds halves to the even neighbour, as the margins are specified.
@@ -83,6 +91,12 @@ void TKELT2LIBPrinter::SetPrinterIndex(int value) {
   FPrinter->setPrinterName(value >= 0 && value < names.size() ? names[value]
                                                               : QPrinterInfo::defaultPrinterName());
   FMargins = {};
+}
+
+void TKELT2LIBPrinter::AssignTo(TKELT2LIBCustomPrinter* target) {
+  if (auto* printer = dynamic_cast<TKELT2LIBPrinter*>(target); printer && printer != this)
+    printer->SetPrinterIndex(PrinterIndex());
+  TKELT2LIBCustomPrinter::AssignTo(target);
 }
 
 QPainter* TKELT2LIBPrinter::Canvas() { return FPainter.get(); }
@@ -233,6 +247,10 @@ bool TKELT2LIBPrinter::SetupDialogExecute(QWidget* handle) {
 TKELT2LIBPDFPrinter::TKELT2LIBPDFPrinter() {
   FPageSetting.sheetWidth = 21000;
   FPageSetting.sheetHeight = 29700;
+  FPageSetting.LeftMarg = FPageSetting.TopMarg = 500;
+  FPageSetting.RightMarg = FPageSetting.BottomMarg = 500;
+  FPageSetting.lpx = ScreenDpi(false);
+  FPageSetting.lpy = ScreenDpi(true);
 }
 
 TKELT2LIBPDFPrinter::~TKELT2LIBPDFPrinter() {

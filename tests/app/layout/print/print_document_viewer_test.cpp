@@ -326,6 +326,11 @@ TEST_F(DualPrintTest, AFittedPairFillsThePrintableArea) {
   ASSERT_NE(setup, nullptr);
   setup->SetPageScaleMethod(0, psm_ProportionalJustify);
   auto* printer = new TKELT2LIBPDFPrinter;
+  // A sheet without borders: the printable area is the whole sheet.
+  TPrinterMargins borderless;
+  borderless.sheetWidth = 21000;
+  borderless.sheetHeight = 29700;
+  printer->SetPageSetting(borderless);
   printer->SetOrientation(TPrinterOrientation::poLandscape);
   printer->SetPDFFileName(dir.filePath(QStringLiteral("dopasowane.pdf")));
   TPlexo2VCLPrintDocument document;
