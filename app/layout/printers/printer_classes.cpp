@@ -107,8 +107,13 @@ unsigned TKELT2LIBPrinter::Capabilities() const {
   return result;
 }
 
-bool TKELT2LIBPrinter::Collate() const { return FPrinter->collateCopies(); }
-void TKELT2LIBPrinter::SetCollate(bool value) { FPrinter->setCollateCopies(value); }
+// A printer that cannot collate neither reports nor takes collation.
+bool TKELT2LIBPrinter::Collate() const {
+  return (Capabilities() & pcCollation) != 0 && FPrinter->collateCopies();
+}
+void TKELT2LIBPrinter::SetCollate(bool value) {
+  if (Capabilities() & pcCollation) FPrinter->setCollateCopies(value);
+}
 
 int TKELT2LIBPrinter::Copies() const { return (Capabilities() & pcCopies) ? FCopies : 1; }
 void TKELT2LIBPrinter::SetCopies(int value) { FCopies = value; }
@@ -565,6 +570,40 @@ void TKELT2LIBPDFPrinter::SetPrinterData(const QByteArray& value) {
     if (comma >= 0) FPrinterData = value.mid(comma + 1);
   }
   FMargins = {};
+}
+
+// ---------------------------------------------------------- class names
+
+namespace {
+
+template <typename T>
+TKELT2LIBCustomPrinter* MakePrinter() {
+  return new T;
+}
+
+struct TPrinterClassEntry {
+  const char* Name;
+  TKELT2LIBPrinterClass Make;
+};
+
+const TPrinterClassEntry kPrinterClasses[] = {
+    {"TKELT2LIBPrinter", &MakePrinter<TKELT2LIBPrinter>},
+    {"TKELT2LIBPDFPrinter", &MakePrinter<TKELT2LIBPDFPrinter>},
+};
+
+}  // namespace
+
+TKELT2LIBPrinterClass FindPrinterClass(const QString& className) {
+  for (const TPrinterClassEntry& entry : kPrinterClasses)
+    if (className.compare(QLatin1String(entry.Name), Qt::CaseInsensitive) == 0) return entry.Make;
+  return nullptr;
+}
+
+QString PrinterClassName(const TKELT2LIBCustomPrinter& printer) {
+  if (dynamic_cast<const TKELT2LIBPDFPrinter*>(&printer))
+    return QStringLiteral("TKELT2LIBPDFPrinter");
+  if (dynamic_cast<const TKELT2LIBPrinter*>(&printer)) return QStringLiteral("TKELT2LIBPrinter");
+  return {};
 }
 
 }  // namespace app

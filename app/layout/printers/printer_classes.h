@@ -264,4 +264,12 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   std::unique_ptr<QPainter> FPainter;
 };
 
+// Printer objects are made by the name of their class, as the print
+// profiles store them: "TKELT2LIBPrinter" or "TKELT2LIBPDFPrinter".
+using TKELT2LIBPrinterClass = TKELT2LIBCustomPrinter* (*)();
+// The class of that name, letter case ignored; none for another name.
+TKELT2LIBPrinterClass FindPrinterClass(const QString& className);
+// The name of the class the object was made as.
+QString PrinterClassName(const TKELT2LIBCustomPrinter& printer);
+
 }  // namespace app

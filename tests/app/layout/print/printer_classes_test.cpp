@@ -142,6 +142,31 @@ TEST(PrinterAssignTest, SettingsGoOverToAnotherPrinter) {
   EXPECT_EQ(c.Orientation(), TPrinterOrientation::poPortrait);
 }
 
+TEST(SystemPrinterTest, CollationOnlyWhereThePrinterCanCollate) {
+  TKELT2LIBPrinter printer;
+  const bool can = (printer.Capabilities() & pcCollation) != 0;
+  printer.SetCollate(true);
+  EXPECT_EQ(printer.Collate(), can);
+  printer.SetCollate(false);
+  EXPECT_FALSE(printer.Collate());
+}
+
+TEST(PrinterClassTest, PrintersAreMadeByTheNameOfTheirClass) {
+  for (const QString& name :
+       {QStringLiteral("TKELT2LIBPrinter"), QStringLiteral("TKELT2LIBPDFPrinter")}) {
+    SCOPED_TRACE(name.toStdString());
+    const TKELT2LIBPrinterClass make = FindPrinterClass(name.toLower());
+    ASSERT_NE(make, nullptr);
+    const TPrinterRef<TKELT2LIBCustomPrinter> printer(make());
+    EXPECT_EQ(PrinterClassName(*printer.get()), name);
+  }
+  const TPrinterRef<TKELT2LIBCustomPrinter> pdf(
+      FindPrinterClass(QStringLiteral("TKELT2LIBPDFPrinter"))());
+  EXPECT_EQ(pdf->ID(), QStringLiteral("WPPDFPrinter"));
+  EXPECT_EQ(FindPrinterClass(QStringLiteral("TKELT2LIBCustomPrinter")), nullptr);
+  EXPECT_EQ(FindPrinterClass(QString()), nullptr);
+}
+
 class PdfFileNameTest : public ::testing::Test {
  protected:
   QString Write(const QString& name) {
