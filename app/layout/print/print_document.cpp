@@ -39,9 +39,7 @@ TPrinterMargins TPlexo2VCLCustomPrintDocument::PrinterMargins() {
 }
 
 bool TPlexo2VCLCustomPrintDocument::OnlyDataLayer() const {
-  const QStringList layers = FVisibleLayersSymbols.split(u',', Qt::SkipEmptyParts);
-  return layers.size() == 1 &&
-         layers[0].trimmed().compare(QStringLiteral("dt"), Qt::CaseInsensitive) == 0;
+  return IsOnlyDataLayer(FVisibleLayersSymbols);
 }
 
 void TPlexo2VCLCustomPrintDocument::PrintSheet(int sheetIndex) {

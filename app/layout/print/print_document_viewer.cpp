@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,6 +26,10 @@ namespace app {
 namespace {
 
 QPoint PrintCorner(const TRect& r) { return {r.Left, r.Top}; }
+
+bool IsSimulating(const TPlexo2VCLCustomPagePanel* panel) {
+  return dynamic_cast<const TPlexo2VCLSimulatingPagePanel*>(panel) != nullptr;
+}
 
 }  // namespace
 
@@ -50,6 +55,7 @@ TPlexo2VCLCustomPrintDocumentViewer::TPlexo2VCLCustomPrintDocumentViewer(QWidget
 }
 
 TPlexo2VCLCustomPrintDocumentViewer::~TPlexo2VCLCustomPrintDocumentViewer() {
+  FPageLabels.clear();
   while (FPagePanels.Count() > 0) RemovePanel(FPagePanels.Count() - 1);
   FCanvas.reset();
   FMeasurePainter.reset();
@@ -369,8 +375,7 @@ TPagesSetup* TPlexo2VCLCustomPrintDocumentViewer::PagesSetup() {
 }
 
 bool TPlexo2VCLCustomPrintDocumentViewer::OnlyDataLayer() const {
-  const QStringList layers = FromCommaText(FVisibleLayersSymbols);
-  return layers.size() == 1 && layers[0] == QStringLiteral("dt");
+  return IsOnlyDataLayer(FVisibleLayersSymbols);
 }
 
 void TPlexo2VCLCustomPrintDocumentViewer::GetLayers(QStringList& layerList,
@@ -454,6 +459,29 @@ void TPlexo2VCLCustomPrintDocumentViewer::WatchPanel(TPlexo2VCLCustomPagePanel* 
   });
 }
 
+int TPlexo2VCLCustomPrintDocumentViewer::ClonePageID(TPlexo2FormulDefinition* def, int sourceID,
+                                                     int ordinal) {
+  if (!def || sourceID == 0 || ordinal < 1) return 0;
+  // The sheet is laid out again on every change and every resize: a copy
+  // of a page that was cloned before is taken again rather than cloned
+  // anew, so that the form does not gather clones (nor run into its limit
+  // of them, which would make the copy vanish). Clone IDs grow, so their
+  // order is the order in which they were made.
+  std::vector<int> clones;
+  for (int i = 0; i < def->PageDefCount(); ++i) {
+    const auto* clone = dynamic_cast<const TPlexo2ClonePageDefinition*>(def->PageDef(i));
+    if (clone && clone->SourcePageDefinition() && clone->SourcePageDefinition()->ID() == sourceID)
+      clones.push_back(clone->ID());
+  }
+  std::sort(clones.begin(), clones.end());
+  while (static_cast<int>(clones.size()) < ordinal) {
+    const int id = def->ClonePageDefinition(sourceID, 0, true);
+    if (id == 0) return 0;  // the form allows no more copies of the page
+    clones.push_back(id);
+  }
+  return clones[static_cast<std::size_t>(ordinal - 1)];
+}
+
 void TPlexo2VCLCustomPrintDocumentViewer::UpdatePanels() {
   if (!FVCLFormuls) return;
   int pageNum = 0;
@@ -461,97 +489,138 @@ void TPlexo2VCLCustomPrintDocumentViewer::UpdatePanels() {
   PageToPrint(pageNum, pageIndex);
   TFormulList lines;
   GetFormulList(pageNum, FDualPagesMode, lines, FFormulDataIndex, 0);
-  struct TItem {
+  // One panel for every page number of the sheet, in order. The empty half
+  // of a pair is a simulating panel (page ID 0) drawn as its partner.
+  struct TWanted {
     QString DocumentID;
     int PageID = 0;
-    QStringList Numbers;
+    bool Simulating = false;
+    int Number = 0;
+    int PartnerID = 0;
   };
-  std::vector<std::vector<TItem>> sheets;
+  std::vector<TWanted> wanted;
   for (const TFormulListLine& line : lines) {
     const qsizetype eq = line.Text.indexOf(u'=');
     if (eq < 0) continue;
     const QString documentID = line.Text.left(eq);
+    TPlexo2FormulDefinition* def = DefinitionOf(FVCLFormuls->FormulDataByID(documentID));
+    if (!def) continue;
     const QString rest = line.Text.mid(eq + 1);
     const QStringList items = FDualPagesMode ? FromCommaText(rest) : QStringList{rest};
-    std::vector<TItem> parsed;
+    std::vector<int> ids;
+    std::vector<QStringList> numbers;
     for (const QString& item : items) {
       const qsizetype at = item.indexOf(u'=');
-      parsed.push_back({documentID, item.left(at).toInt(), item.mid(at + 1).split(u';')});
+      ids.push_back(item.left(at).toInt());
+      numbers.push_back(at < 0 ? QStringList() : item.mid(at + 1).split(u';'));
     }
-    sheets.push_back(std::move(parsed));
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      int copy = 0;
+      for (qsizetype j = 0; j < numbers[i].size(); ++j) {
+        const int n = numbers[i][j].trimmed().toInt();
+        if (n == 0) continue;
+        // The second and later numbers show further copies of the page.
+        const int id = j == 0 ? ids[i] : ClonePageID(def, ids[i], ++copy);
+        if (id != 0) {
+          wanted.push_back({documentID, id, false, n, 0});
+        } else if (FDualPagesMode) {
+          const std::size_t partner = i == 0 ? 1 : i - 1;
+          wanted.push_back({documentID, 0, true, n, partner < ids.size() ? ids[partner] : 0});
+        }
+      }
+    }
   }
+  auto matches = [](const TPlexo2VCLCustomPagePanel* panel, const TWanted& w) {
+    return panel->FormulDataID().compare(w.DocumentID, Qt::CaseInsensitive) == 0 &&
+           panel->PageDefID() == w.PageID && IsSimulating(panel) == w.Simulating;
+  };
   // Panels that still show a page of the sheet are kept.
   for (int i = FPagePanels.Count() - 1; i >= 0; --i) {
     TPlexo2VCLCustomPagePanel* panel = FPagePanels.Items(i);
-    bool keep = false;
-    if (panel->FormulDef())
-      for (const auto& items : sheets)
-        for (const TItem& item : items)
-          keep =
-              keep || (item.DocumentID.compare(panel->FormulDataID(), Qt::CaseInsensitive) == 0 &&
-                       item.PageID == panel->PageDefID());
+    const bool keep =
+        panel->FormulDef() && std::any_of(wanted.begin(), wanted.end(),
+                                          [&](const TWanted& w) { return matches(panel, w); });
     if (!keep) RemovePanel(i);
   }
   int position = 0;
-  for (const auto& items : sheets) {
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      const TItem& item = items[i];
-      for (const QString& number : item.Numbers) {
-        const int n = number.toInt();
-        if (n == 0 || (item.PageID == 0 && !FDualPagesMode)) continue;
-        TPlexo2VCLCustomPagePanel* panel = nullptr;
-        for (int p = 0; p < FPagePanels.Count() && !panel; ++p) {
-          TPlexo2VCLCustomPagePanel* candidate = FPagePanels.Items(p);
-          if (candidate->FormulDataID().compare(item.DocumentID, Qt::CaseInsensitive) == 0 &&
-              candidate->PageDefID() == item.PageID &&
-              (item.PageID != 0 || FPagePanels.IndexOf(candidate) >= position))
-            panel = candidate;
-        }
-        if (panel) {
-          panel->SetScaleX(FScaleX);
-          panel->SetScaleY(FScaleY);
-          panel->SetPageNum(n);
-        } else {
-          const TPlexo2FormulData* data = FVCLFormuls->FormulDataByID(item.DocumentID);
-          const TPlexo2FormulDefinition* def = DefinitionOf(data);
-          if (!def) continue;
-          if (item.PageID == 0) {
-            // The empty half of a pair keeps its place with its partner's size.
-            panel = new TPlexo2VCLSimulatingPagePanel(this);
-            const std::size_t partner = i == 0 ? 1 : i - 1;
-            panel->SetPageDefID(partner < items.size() ? items[partner].PageID : 0);
-          } else {
-            panel = new TPlexo2VCLPagePanel(this);
-            panel->SetPageDefID(item.PageID);
-          }
-          panel->hide();
-          FOwnedPanels.insert(panel);
-          panel->setAutoFillBackground(true);
-          panel->SetScaleX(FScaleX);
-          panel->SetScaleY(FScaleY);
-          panel->setFrameStyle(QFrame::NoFrame);
-          panel->SetPageNum(n);
-          panel->SetFormulDefSymbol(def->Symbol());
-          panel->SetFormulDefVersion(def->Version());
-          panel->SetVCLFormuls(FVCLFormuls);
-          panel->SetMarginX(FPanelsMarginX);
-          panel->SetMarginY(FPanelsMarginY);
-          panel->SetFormulDataID(item.DocumentID);
-          panel->SetFieldsCorrectID(BasicPagesSetup().GetFieldCorrectID(item.DocumentID));
-          panel->SetVisibleLayersSymbols(FVisibleLayersSymbols);
-        }
-        const int at = FPagePanels.IndexOf(panel);
-        if (at < 0) {
-          FPagePanels.Insert(std::min(position, FPagePanels.Count()), panel);
-          WatchPanel(panel);
-        } else if (at != position) {
-          FPagePanels.Move(at, position);
-        }
-        ++position;
-        if (panel->parentWidget() != this) panel->setParent(this);
-        panel->AppendFieldsRectangle();
-      }
+  for (const TWanted& w : wanted) {
+    // Panels before `position` already show earlier pages of the sheet.
+    TPlexo2VCLCustomPagePanel* panel = nullptr;
+    for (int p = position; p < FPagePanels.Count() && !panel; ++p)
+      if (matches(FPagePanels.Items(p), w)) panel = FPagePanels.Items(p);
+    if (panel) {
+      panel->SetScaleX(FScaleX);
+      panel->SetScaleY(FScaleY);
+      panel->SetPageNum(w.Number);
+    } else {
+      const TPlexo2FormulDefinition* def = DefinitionOf(FVCLFormuls->FormulDataByID(w.DocumentID));
+      // The empty half of a pair keeps its place with its partner's size.
+      panel = w.Simulating
+                  ? static_cast<TPlexo2VCLCustomPagePanel*>(new TPlexo2VCLSimulatingPagePanel(this))
+                  : new TPlexo2VCLPagePanel(this);
+      panel->SetPageDefID(w.Simulating ? w.PartnerID : w.PageID);
+      panel->hide();
+      FOwnedPanels.insert(panel);
+      panel->setAutoFillBackground(true);
+      panel->SetScaleX(FScaleX);
+      panel->SetScaleY(FScaleY);
+      panel->setFrameStyle(QFrame::NoFrame);
+      panel->SetPageNum(w.Number);
+      panel->SetFormulDefSymbol(def->Symbol());
+      panel->SetFormulDefVersion(def->Version());
+      panel->SetVCLFormuls(FVCLFormuls);
+      panel->SetMarginX(FPanelsMarginX);
+      panel->SetMarginY(FPanelsMarginY);
+      panel->SetFormulDataID(w.DocumentID);
+      panel->SetFieldsCorrectID(BasicPagesSetup().GetFieldCorrectID(w.DocumentID));
+      panel->SetVisibleLayersSymbols(FVisibleLayersSymbols);
     }
+    const int at = FPagePanels.IndexOf(panel);
+    if (at < 0) {
+      FPagePanels.Insert(std::min(position, FPagePanels.Count()), panel);
+      WatchPanel(panel);
+    } else if (at != position) {
+      FPagePanels.Move(at, position);
+    }
+    ++position;
+    if (panel->parentWidget() != this) panel->setParent(this);
+    panel->AppendFieldsRectangle();
+  }
+}
+
+int TPlexo2VCLCustomPrintDocumentViewer::FormPageNumber(
+    const TPlexo2VCLCustomPagePanel* panel) const {
+  const TPlexo2FormulData* data =
+      FVCLFormuls ? FVCLFormuls->FormulDataByID(panel->FormulDataID()) : nullptr;
+  TPlexo2FormulDefinition* def = DefinitionOf(data);
+  if (!def) return panel->PageNum();
+  int id = panel->PageDefID();
+  // A copy of a page bears the number of the page it copies.
+  if (const auto* clone = dynamic_cast<const TPlexo2ClonePageDefinition*>(def->PageDefByID(id));
+      clone && clone->SourcePageDefinition())
+    id = clone->SourcePageDefinition()->ID();
+  for (int i = 0; i < def->DefaultPageCount(); ++i)
+    if (const TRDefaultPage page = def->GetDefaultPage(i); page.ID == id) return page.PageNum;
+  return panel->PageNum();
+}
+
+void TPlexo2VCLCustomPrintDocumentViewer::UpdatePageLabels() {
+  FPageLabels.clear();
+  if (!FPageLabelsVisible) return;
+  for (int i = 0; i < FPagePanels.Count(); ++i) {
+    TPlexo2VCLCustomPagePanel* panel = FPagePanels.Items(i);
+    if (IsSimulating(panel) || !panel->isVisibleTo(this)) continue;
+    auto label = std::make_unique<QLabel>(this);
+    // Opaque, so that it reads clearly over the sheet or a page.
+    label->setAutoFillBackground(true);
+    label->setText(QStringLiteral("Strona %1").arg(FormPageNumber(panel)));
+    label->adjustSize();
+    // Above the page's corner, or on it when the page stands at the top.
+    const int above = panel->y() - label->height() - 1;
+    label->move(panel->x(), above >= 0 ? above : panel->y());
+    label->show();
+    label->raise();
+    FPageLabels.push_back(std::move(label));
   }
 }
 
@@ -588,6 +657,7 @@ void TPlexo2VCLCustomPrintDocumentViewer::UpdatePanelsPosition() {
     };
   if (!panels.empty()) ComposeSheet(sheet, panels);
   SetVisibleLayersSymbols(FVisibleLayersSymbols);
+  UpdatePageLabels();
 }
 
 void TPlexo2VCLCustomPrintDocumentViewer::UpdateAndRepaint(bool aRepaint) {
@@ -638,6 +708,7 @@ void TPlexo2VCLCustomPrintDocumentViewer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FUpdateTimer.start();
   for (int i = 0; i < FPagePanels.Count(); ++i) FPagePanels.Items(i)->hide();
+  for (const std::unique_ptr<QLabel>& label : FPageLabels) label->hide();
   UpdateSize();
 }
 

@@ -6,6 +6,7 @@
 // for pairs of pages side by side) and builds from them the setup that is
 // handed to the print document.
 #include <QCursor>
+#include <QLabel>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -134,9 +135,10 @@ class TPlexo2VCLCustomPrintDocumentViewer : public QWidget {
   bool OnlyDataLayer() const;
   int GetMaxPageNum();
   void GetLayers(QStringList& layerList, bool visiblePanelsOnly);
-  // Describes sheet `aPageNum`; the mode is the viewer's.
-  void GetFormulList(int aPageNum, bool aDualModePage, TFormulList& formulList,
-                     int aFormulDataIndex, int outFormat);
+  // Describes sheet `aPageNum`; the mode is the viewer's. A page item may
+  // name several numbers ("n;m"): the page is shown once for each.
+  virtual void GetFormulList(int aPageNum, bool aDualModePage, TFormulList& formulList,
+                             int aFormulDataIndex, int outFormat);
   // Brings the current basic setup up to date with the open documents and
   // gives a new setup of the listed sheets (from 1); none without documents
   // or when a sheet cannot be described.
@@ -178,6 +180,13 @@ class TPlexo2VCLCustomPrintDocumentViewer : public QWidget {
   void MouseUp(QPoint point);
   void CursorTimerAction();
   void RecreatePanels();
+  // The ID of copy `ordinal` (from 1) of a page: a clone of it, made when
+  // the form holds too few; 0 when the form allows no further copy.
+  static int ClonePageID(TPlexo2FormulDefinition* def, int sourceID, int ordinal);
+  // The number of the panel's page within its form.
+  int FormPageNumber(const TPlexo2VCLCustomPagePanel* panel) const;
+  // A label above every page shown, while page labels are visible.
+  void UpdatePageLabels();
 
   std::array<std::unique_ptr<TPagesSetup>, 2> FBasicPagesSetup;
   int FColumnPageCount = 1;
@@ -205,6 +214,7 @@ class TPlexo2VCLCustomPrintDocumentViewer : public QWidget {
   TNotifyEvent FOnPaint;
   TNotifyEvent FOnDblClick;
   bool FPageLabelsVisible = false;
+  std::vector<std::unique_ptr<QLabel>> FPageLabels;
   TPagePanelList FPagePanels;
   std::set<const TPlexo2VCLCustomPagePanel*> FOwnedPanels;
   int FPanelsMarginX = 0;

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/framework/util/text_routines.h"
 #include "app/layout/elements/element_keys.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/units/geometry.h"
 #include "app/layout/views/page_panel.h"
 
 namespace app {
+
+bool IsOnlyDataLayer(const QString& visibleLayersSymbols) {
+  const QStringList layers = FromCommaText(visibleLayersSymbols);
+  return layers.size() == 1 && layers[0].compare(kDataLayerSymbol, Qt::CaseInsensitive) == 0;
+}
 
 namespace {
 

@@ -4,6 +4,7 @@
 // preview and the printer share these rules, so that a sheet prints as it
 // was shown.
 #include <QPoint>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -42,6 +43,14 @@ struct TSheetComposition {
   std::function<QPoint(QPoint)> PixToLog;
   TSheetOverrides Overrides;
 };
+
+// The symbol of the data layer: the fields' values.
+inline const QString kDataLayerSymbol = QStringLiteral("dt");
+
+// Whether the layers to show, a comma text, name the data layer alone.
+// Layer symbols are matched without regard to letter case wherever pages
+// are drawn, so "DT" draws the data alone as well and counts the same.
+bool IsOnlyDataLayer(const QString& visibleLayersSymbols);
 
 // Places the panels (in small-page order) and returns the final shift that
 // was applied. Simulating panels keep their place but stay hidden.

@@ -29,6 +29,14 @@ void TKELT2LIBCustomPrinter::ReleaseRef() {
   --RefCount;
 }
 
+void TKELT2LIBCustomPrinter::AssignTo(TKELT2LIBCustomPrinter* target) {
+  if (!target || target == this) return;
+  target->SetPrinterData(PrinterData());
+  target->SetCopies(Copies());
+  target->SetCollate(Collate());
+  target->SetOrientation(Orientation());
+}
+
 namespace {
 
 // Rounds halves to the even neighbour, as the margins are specified.
@@ -85,6 +93,12 @@ void TKELT2LIBPrinter::SetPrinterIndex(int value) {
   FMargins = {};
 }
 
+void TKELT2LIBPrinter::AssignTo(TKELT2LIBCustomPrinter* target) {
+  if (auto* printer = dynamic_cast<TKELT2LIBPrinter*>(target); printer && printer != this)
+    printer->SetPrinterIndex(PrinterIndex());
+  TKELT2LIBCustomPrinter::AssignTo(target);
+}
+
 QPainter* TKELT2LIBPrinter::Canvas() { return FPainter.get(); }
 
 unsigned TKELT2LIBPrinter::Capabilities() const {
@@ -93,8 +107,13 @@ unsigned TKELT2LIBPrinter::Capabilities() const {
   return result;
 }
 
-bool TKELT2LIBPrinter::Collate() const { return FPrinter->collateCopies(); }
-void TKELT2LIBPrinter::SetCollate(bool value) { FPrinter->setCollateCopies(value); }
+// A printer that cannot collate neither reports nor takes collation.
+bool TKELT2LIBPrinter::Collate() const {
+  return (Capabilities() & pcCollation) != 0 && FPrinter->collateCopies();
+}
+void TKELT2LIBPrinter::SetCollate(bool value) {
+  if (Capabilities() & pcCollation) FPrinter->setCollateCopies(value);
+}
 
 int TKELT2LIBPrinter::Copies() const { return (Capabilities() & pcCopies) ? FCopies : 1; }
 void TKELT2LIBPrinter::SetCopies(int value) { FCopies = value; }
@@ -233,6 +252,10 @@ bool TKELT2LIBPrinter::SetupDialogExecute(QWidget* handle) {
 TKELT2LIBPDFPrinter::TKELT2LIBPDFPrinter() {
   FPageSetting.sheetWidth = 21000;
   FPageSetting.sheetHeight = 29700;
+  FPageSetting.LeftMarg = FPageSetting.TopMarg = 500;
+  FPageSetting.RightMarg = FPageSetting.BottomMarg = 500;
+  FPageSetting.lpx = ScreenDpi(false);
+  FPageSetting.lpy = ScreenDpi(true);
 }
 
 TKELT2LIBPDFPrinter::~TKELT2LIBPDFPrinter() {
@@ -547,6 +570,40 @@ void TKELT2LIBPDFPrinter::SetPrinterData(const QByteArray& value) {
     if (comma >= 0) FPrinterData = value.mid(comma + 1);
   }
   FMargins = {};
+}
+
+// ---------------------------------------------------------- class names
+
+namespace {
+
+template <typename T>
+TKELT2LIBCustomPrinter* MakePrinter() {
+  return new T;
+}
+
+struct TPrinterClassEntry {
+  const char* Name;
+  TKELT2LIBPrinterClass Make;
+};
+
+const TPrinterClassEntry kPrinterClasses[] = {
+    {"TKELT2LIBPrinter", &MakePrinter<TKELT2LIBPrinter>},
+    {"TKELT2LIBPDFPrinter", &MakePrinter<TKELT2LIBPDFPrinter>},
+};
+
+}  // namespace
+
+TKELT2LIBPrinterClass FindPrinterClass(const QString& className) {
+  for (const TPrinterClassEntry& entry : kPrinterClasses)
+    if (className.compare(QLatin1String(entry.Name), Qt::CaseInsensitive) == 0) return entry.Make;
+  return nullptr;
+}
+
+QString PrinterClassName(const TKELT2LIBCustomPrinter& printer) {
+  if (dynamic_cast<const TKELT2LIBPDFPrinter*>(&printer))
+    return QStringLiteral("TKELT2LIBPDFPrinter");
+  if (dynamic_cast<const TKELT2LIBPrinter*>(&printer)) return QStringLiteral("TKELT2LIBPrinter");
+  return {};
 }
 
 }  // namespace app

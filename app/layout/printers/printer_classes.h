@@ -53,6 +53,13 @@ class TKELT2LIBCustomPrinter {
   QString Title() const { return FTitle; }
   void SetTitle(const QString& value) { FTitle = value; }
 
+  // Copies this object's settings onto `target`: device data, copies,
+  // collation and orientation, in that order. Nothing without a target.
+  virtual void AssignTo(TKELT2LIBCustomPrinter* target);
+  void Assign(TKELT2LIBCustomPrinter* source) {
+    if (source) source->AssignTo(this);
+  }
+
   // The painter of the current page: its origin is the printable area's
   // corner and nothing reaches the margins.
   virtual QPainter* Canvas() = 0;
@@ -144,6 +151,8 @@ class TKELT2LIBPrinter : public TKELT2LIBCustomPrinter {
 
   int PrinterIndex() const;
   void SetPrinterIndex(int value);
+  // Another system printer takes the chosen printer first.
+  void AssignTo(TKELT2LIBCustomPrinter* target) override;
 
   QPainter* Canvas() override;
   unsigned Capabilities() const override;
@@ -190,7 +199,7 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   void SetSourcePrinter(TKELT2LIBPrinter* printer);
 
   bool AutoLaunch = false;
-  bool OpenFolderAfterSave = false;
+  bool OpenFolderAfterSave = true;
   bool SendEmail = false;
   bool TempFolderPDF = true;
   QString FolderPDF;
@@ -201,13 +210,14 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   void SetPageSetting(const TPrinterMargins& value);
 
   QPainter* Canvas() override;
-  unsigned Capabilities() const override { return pcCopies | pcOrientation | pcCollation; }
-  bool Collate() const override { return FCollate; }
-  void SetCollate(bool value) override { FCollate = value; }
-  int Copies() const override { return FCopies; }
-  void SetCopies(int value) override { FCopies = value; }
-  QString ID() const override { return QStringLiteral("PDF"); }
-  void SetID(const QString&) override {}
+  // A file is written once: copies and collation are the reader's business.
+  unsigned Capabilities() const override { return pcOrientation; }
+  bool Collate() const override { return false; }
+  void SetCollate(bool) override {}
+  int Copies() const override { return 1; }
+  void SetCopies(int) override {}
+  QString ID() const override { return FID; }
+  void SetID(const QString& value) override { FID = value; }
   TPrinterOrientation Orientation() const override { return FOrientation; }
   void SetOrientation(TPrinterOrientation value) override;
   QByteArray PrinterData() override;
@@ -239,8 +249,7 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   // Opens, shows or mails the finished file as the settings ask.
   void HandOnFile();
 
-  bool FCollate = false;
-  int FCopies = 1;
+  QString FID = QStringLiteral("WPPDFPrinter");
   TPrinterOrientation FOrientation = TPrinterOrientation::poPortrait;
   TPrinterMargins FPageSetting;
   TPrinterMargins FMargins;
@@ -254,5 +263,13 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<QPainter> FPainter;
 };
+
+// Printer objects are made by the name of their class, as the print
+// profiles store them: "TKELT2LIBPrinter" or "TKELT2LIBPDFPrinter".
+using TKELT2LIBPrinterClass = TKELT2LIBCustomPrinter* (*)();
+// The class of that name, letter case ignored; none for another name.
+TKELT2LIBPrinterClass FindPrinterClass(const QString& className);
+// The name of the class the object was made as.
+QString PrinterClassName(const TKELT2LIBCustomPrinter& printer);
 
 }  // namespace app

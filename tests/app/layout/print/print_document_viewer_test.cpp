@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -326,6 +327,11 @@ TEST_F(DualPrintTest, AFittedPairFillsThePrintableArea) {
   ASSERT_NE(setup, nullptr);
   setup->SetPageScaleMethod(0, psm_ProportionalJustify);
   auto* printer = new TKELT2LIBPDFPrinter;
+  // A sheet without borders: the printable area is the whole sheet.
+  TPrinterMargins borderless;
+  borderless.sheetWidth = 21000;
+  borderless.sheetHeight = 29700;
+  printer->SetPageSetting(borderless);
   printer->SetOrientation(TPrinterOrientation::poLandscape);
   printer->SetPDFFileName(dir.filePath(QStringLiteral("dopasowane.pdf")));
   TPlexo2VCLPrintDocument document;
@@ -534,6 +540,255 @@ TEST(PrintDocumentViewerLargePageTest, AutoShrinksTheSheetUnlessOnlyDataIsShown)
     EXPECT_NEAR(panel->x() - viewer.SheetOrigin().x(), c.left * pxPerUnit, 2);
     EXPECT_NEAR(panel->y() - viewer.SheetOrigin().y(), c.top * pxPerUnit, 2);
     EXPECT_TRUE(panel->isVisibleTo(&viewer));
+  }
+}
+
+}  // namespace app::print_document_viewer_test
+
+// ------------------------------------------------- copies of a page
+
+namespace app::print_document_viewer_test {
+
+// Page 1 may be copied without limit, page 2 once.
+const QString kCopies = QStringLiteral(
+    "<FDEF SYMBOL=\"KOPIE\" VERSION=\"1\"><C>\"Kopie\"</C><DP>\"1,1\",\"2,2\"</DP>"
+    "<GRAPH>"
+    "<PD ID=\"1\"><R>0,0,13000,18000</R><M>1000,1000,0,0</M><CLX>-1</CLX>"
+    "<FN ID=\"5\"><N>Arial CE</N></FN>"
+    "<ML ID=\"10\"><R>1000,2000,9000,2800</R><MXL>1</MXL></ML></PD>"
+    "<PD ID=\"2\"><R>0,0,13000,18000</R><M>1000,1000,0,0</M><CLX>1</CLX>"
+    "<FN ID=\"25\"><N>Arial CE</N></FN>"
+    "<ML ID=\"30\"><R>1000,2000,9000,2800</R><MXL>1</MXL></ML></PD>"
+    "<FIELDSDEF>"
+    "<SF ID=\"100\"><S>P_1</S><GID>10</GID></SF>"
+    "<SF ID=\"101\"><S>P_2</S><GID>30</GID></SF>"
+    "</FIELDSDEF></GRAPH></FDEF>");
+
+// A host that describes the shown sheet itself, so that a page item can
+// name several numbers.
+class DescribingViewer : public TPlexo2VCLPrintDocumentViewer {
+ public:
+  void GetFormulList(int, bool, TFormulList& formulList, int, int outFormat) override {
+    formulList.clear();
+    if (outFormat == 0)
+      for (const QString& text : Described) formulList.push_back({text, nullptr});
+  }
+  QStringList Described;
+};
+
+class PageCopiesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    formuls = Load(kCopies + Document(QStringLiteral("K"), QStringLiteral("KOPIE"),
+                                      Value(QStringLiteral("P_1"), QStringLiteral("Kopia"))));
+    def = formuls->FormulDefinitionBySymbol(QStringLiteral("KOPIE"), QStringLiteral("1"));
+    ASSERT_NE(def, nullptr);
+    viewer.SetPrinter(new TKELT2LIBPDFPrinter);
+    viewer.resize(630, 891);
+    viewer.SetVCLFormuls(formuls.get());
+  }
+  // The clones of a page that the form holds.
+  int Clones(int sourceID) const {
+    int count = 0;
+    for (int i = 0; i < def->PageDefCount(); ++i)
+      if (auto* clone = dynamic_cast<TPlexo2ClonePageDefinition*>(def->PageDef(i));
+          clone && clone->SourcePageDefinition() && clone->SourcePageDefinition()->ID() == sourceID)
+        ++count;
+    return count;
+  }
+  std::vector<TPlexo2VCLCustomPagePanel*> Panels() const {
+    std::vector<TPlexo2VCLCustomPagePanel*> panels;
+    for (int i = 0; i < viewer.PagePanelsCount(); ++i) panels.push_back(viewer.GetPagePanels(i));
+    return panels;
+  }
+
+  std::unique_ptr<TPlexo2VCLFormuls> formuls;
+  TPlexo2FormulDefinition* def = nullptr;
+  DescribingViewer viewer;
+};
+
+TEST_F(PageCopiesTest, EveryFurtherNumberShowsACloneOfThePage) {
+  viewer.Described = {QStringLiteral("K=1=1;0;3")};
+  viewer.UpdatePanels();
+  // A number 0 shows nothing: the page and one copy.
+  std::vector<TPlexo2VCLCustomPagePanel*> first = Panels();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0]->PageDefID(), 1);
+  EXPECT_EQ(first[0]->PageNum(), 1);
+  const int cloneID = first[1]->PageDefID();
+  EXPECT_NE(cloneID, 1);
+  auto* clone = dynamic_cast<TPlexo2ClonePageDefinition*>(def->PageDefByID(cloneID));
+  ASSERT_NE(clone, nullptr);
+  EXPECT_EQ(clone->SourcePageDefinition()->ID(), 1);
+  EXPECT_EQ(first[1]->PageNum(), 3);
+  EXPECT_EQ(Clones(1), 1);
+
+  // Three numbers: the copy made before serves again, one more is made.
+  viewer.Described = {QStringLiteral("K=1=1;2;3")};
+  viewer.UpdatePanels();
+  const std::vector<TPlexo2VCLCustomPagePanel*> second = Panels();
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_EQ(second[0], first[0]);
+  EXPECT_EQ(second[1], first[1]);
+  EXPECT_EQ(second[1]->PageNum(), 2);
+  EXPECT_EQ(second[2]->PageNum(), 3);
+  EXPECT_NE(second[2]->PageDefID(), cloneID);
+  EXPECT_EQ(Clones(1), 2);
+
+  // Laid out again (every change and resize does it): the same panels,
+  // and the form gathers no further clones.
+  viewer.UpdateAndRepaint(false);
+  viewer.UpdateAndRepaint(false);
+  EXPECT_EQ(Panels(), second);
+  EXPECT_EQ(Clones(1), 2);
+  for (TPlexo2VCLCustomPagePanel* panel : second) EXPECT_TRUE(panel->isVisibleTo(&viewer));
+}
+
+TEST_F(PageCopiesTest, APageCopiedOnlyOnceShowsNoThirdTime) {
+  viewer.Described = {QStringLiteral("K=2=1;2;3")};
+  for (int pass = 0; pass < 3; ++pass) {
+    SCOPED_TRACE(pass);
+    viewer.UpdatePanels();
+    const std::vector<TPlexo2VCLCustomPagePanel*> panels = Panels();
+    // The page and its one allowed copy, pass after pass.
+    ASSERT_EQ(panels.size(), 2u);
+    EXPECT_EQ(panels[0]->PageDefID(), 2);
+    EXPECT_EQ(panels[1]->PageNum(), 2);
+    EXPECT_EQ(Clones(2), 1);
+  }
+}
+
+// ------------------------------------------------------- page labels
+
+std::vector<QLabel*> Labels(QWidget& viewer) {
+  const QList<QLabel*> found = viewer.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+  return {found.begin(), found.end()};
+}
+
+TEST_F(PrintDocumentViewerTest, PageLabelsNameEveryPageShownAboveIt) {
+  ASSERT_NE(viewer.CreateOrgPagesSetup({5}), nullptr);
+  shownSheet = 5;  // Y's second page
+  viewer.UpdateAndRepaint(false);
+  EXPECT_TRUE(Labels(viewer).empty());
+
+  viewer.SetPageLabelsVisible(true);
+  viewer.UpdateAndRepaint(false);
+  ASSERT_EQ(viewer.PagePanelsCount(), 1);
+  const TPlexo2VCLCustomPagePanel* page = viewer.GetPagePanels(0);
+  std::vector<QLabel*> labels = Labels(viewer);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]->text(), QStringLiteral("Strona 2"));
+  EXPECT_TRUE(labels[0]->isVisibleTo(&viewer));
+  EXPECT_TRUE(labels[0]->autoFillBackground());
+  // Just above the page's left corner.
+  EXPECT_EQ(labels[0]->x(), page->x());
+  EXPECT_EQ(labels[0]->y() + labels[0]->height() + 1, page->y());
+
+  // Pairs: the missing left half has no label; page 3 has its own.
+  viewer.SetDualPagesMode(true);
+  ASSERT_NE(viewer.CreateOrgPagesSetup({2}), nullptr);
+  shownSheet = 2;
+  viewer.UpdateAndRepaint(false);
+  viewer.UpdateAndRepaint(false);
+  ASSERT_EQ(viewer.PagePanelsCount(), 2);
+  labels = Labels(viewer);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_EQ(labels[0]->text(), QStringLiteral("Strona 3"));
+  EXPECT_EQ(labels[0]->x(), viewer.GetPagePanels(1)->x());
+
+  viewer.SetPageLabelsVisible(false);
+  EXPECT_TRUE(Labels(viewer).empty());
+}
+
+TEST_F(PrintDocumentViewerTest, APairLaidOutAgainKeepsItsTwoPanels) {
+  viewer.SetDualPagesMode(true);
+  ASSERT_NE(viewer.CreateOrgPagesSetup({2}), nullptr);
+  shownSheet = 2;
+  viewer.UpdateAndRepaint(false);
+  ASSERT_EQ(viewer.PagePanelsCount(), 2);
+  TPlexo2VCLCustomPagePanel* empty = viewer.GetPagePanels(0);
+  TPlexo2VCLCustomPagePanel* page = viewer.GetPagePanels(1);
+  // Laid out again, the sheet keeps both panels, each in its place.
+  viewer.UpdateAndRepaint(false);
+  viewer.UpdateAndRepaint(false);
+  ASSERT_EQ(viewer.PagePanelsCount(), 2);
+  EXPECT_EQ(viewer.GetPagePanels(0), empty);
+  EXPECT_EQ(viewer.GetPagePanels(1), page);
+  EXPECT_NE(dynamic_cast<TPlexo2VCLSimulatingPagePanel*>(empty), nullptr);
+  EXPECT_EQ(dynamic_cast<TPlexo2VCLSimulatingPagePanel*>(page), nullptr);
+  EXPECT_FALSE(empty->isVisibleTo(&viewer));
+  EXPECT_TRUE(page->isVisibleTo(&viewer));
+}
+
+// ------------------------------------------------- only the data layer
+
+struct LayersCase {
+  const char* layers;
+  bool onlyData;
+};
+
+TEST(OnlyDataLayerTest, TheLayersReadAsACommaListNameTheDataLayerAlone) {
+  const LayersCase cases[] = {
+      {"dt", true},     {"DT", true},  // layer symbols are matched ignoring case
+      {" dt ", true},                  // blanks around an item are no part of it
+      {"\"dt\"", true},                // quoted
+      {"", false},                     // no layer named
+      {"dt,ob", false},                // the data and another layer
+      {"dt dt", false},                // an unquoted blank separates two items
+      {"ob", false},    {"dtx", false},
+  };
+  for (const LayersCase& c : cases) {
+    SCOPED_TRACE(c.layers);
+    const QString layers = QString::fromLatin1(c.layers);
+    EXPECT_EQ(IsOnlyDataLayer(layers), c.onlyData);
+    TPlexo2VCLPrintDocumentViewer viewer;
+    viewer.SetVisibleLayersSymbols(layers);
+    EXPECT_EQ(viewer.OnlyDataLayer(), c.onlyData);
+  }
+}
+
+// The preview and the print decide alike: a page too large for the sheet
+// is shrunk unless the data layer alone is printed.
+TEST(OnlyDataLayerTest, APrintOfTheDataLayerAloneKeepsTheLargePageAtNaturalSize) {
+  QTemporaryDir dir;
+  auto formuls = Load(kLarge + Document(QStringLiteral("Z"), QStringLiteral("DUZA"),
+                                        Value(QStringLiteral("P_1"), QStringLiteral("Zet"))));
+  struct Case {
+    const char* layers;
+    int x;  // of the field on the sheet, 0.01 mm
+    int y;
+  };
+  const Case cases[] = {
+      // Shrunk by 0.9 and placed at (6, 6.43) mm in the fresh printer's
+      // printable area (5 mm borders): the field at 6 + 10 x 0.9 = 15 mm
+      // and 6.43 + 20 x 0.9 = 24.43 mm.
+      {"", 1500, 2443},
+      // Natural size at the sheet's corner: the field at (10, 20) mm.
+      {" DT ", 1000, 2000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layers);
+    TPagesSetup setup;
+    const int s = setup.New();
+    setup.SetFormulDataID(s, QStringLiteral("Z"));
+    setup.SetFormulDefSymbol(s, QStringLiteral("DUZA"));
+    setup.SetFormulDefVersion(s, QStringLiteral("1"));
+    setup.SetPageScaleMethod(s, psm_auto);
+    setup.SetPageDefID(s, 0, 1);
+    auto* pdf = new TKELT2LIBPDFPrinter;
+    pdf->SetPDFFileName(dir.filePath(QStringLiteral("duza")));
+    TPlexo2VCLPrintDocument document;
+    document.SetPrinter(pdf);
+    document.SetFormuls(formuls.get());
+    document.SetVisibleLayersSymbols(QString::fromLatin1(c.layers));
+    document.SetPagesSetup(setup);
+    document.SetPagesToPrint({{1, 0, 0, false, false}});
+    ASSERT_TRUE(document.PrintPagesToPrinter());
+    const std::vector<Word> words = PdfWords(pdf->LastFileName());
+    const Word* w = FindWord(words, QStringLiteral("Zet"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_NEAR(w->xMin, Points(c.x), 3);
+    EXPECT_NEAR(w->yMin, Points(c.y), 6);
   }
 }
 

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QTemporaryDir>
 
 #include "app/framework/util/encodings.h"
+#include "app/framework/util/shell.h"
+#include "print_test_support.h"
 
 namespace app {
 namespace printer_classes_test {
@@ -43,6 +46,125 @@ TEST(PdfPrinterTest, LandscapeTransposesThePageSetting) {
   EXPECT_EQ(m.sheetAreaW, 28300);  // 29700 - 600 - 800
   EXPECT_EQ(m.sheetAreaH, 19800);  // 21000 - 500 - 700
   EXPECT_GT(m.lpx, 0);
+}
+
+TEST(PdfPrinterTest, AFreshPrinterIsTheWPPDFPrinterOnA4WithFiveMillimetreBorders) {
+  TKELT2LIBPDFPrinter pdf;
+  EXPECT_EQ(pdf.ID(), QStringLiteral("WPPDFPrinter"));
+  EXPECT_TRUE(pdf.TempFolderPDF);
+  EXPECT_TRUE(pdf.OpenFolderAfterSave);
+  EXPECT_FALSE(pdf.AutoLaunch);
+  EXPECT_FALSE(pdf.SendEmail);
+  const TPrinterMargins m = pdf.PrinterMargins();
+  EXPECT_EQ(m.sheetWidth, 21000);
+  EXPECT_EQ(m.sheetHeight, 29700);
+  EXPECT_EQ(m.LeftMarg, 500);
+  EXPECT_EQ(m.TopMarg, 500);
+  EXPECT_EQ(m.RightMarg, 500);
+  EXPECT_EQ(m.BottomMarg, 500);
+  EXPECT_EQ(m.sheetAreaW, 20000);  // 21000 - 500 - 500
+  EXPECT_EQ(m.sheetAreaH, 28700);  // 29700 - 500 - 500
+  EXPECT_GT(m.lpx, 0);
+  EXPECT_EQ(pdf.PageSetting().lpx, m.lpx);  // the screen's resolution
+  // The ID is stored as given, so that a profile can name the printer.
+  pdf.SetID(QStringLiteral("Inny"));
+  EXPECT_EQ(pdf.ID(), QStringLiteral("Inny"));
+  // A file is written once: neither copies nor collation are offered.
+  pdf.SetCopies(3);
+  pdf.SetCollate(true);
+  EXPECT_EQ(pdf.Copies(), 1);
+  EXPECT_FALSE(pdf.Collate());
+  EXPECT_EQ(pdf.Capabilities(), unsigned{pcOrientation});
+}
+
+// Records what the desktop would be asked to open while it lives.
+struct ScriptedShell {
+  ScriptedShell() {
+    auto service = std::make_unique<TScriptedShellService>();
+    shell = service.get();
+    previous = SetShellService(std::move(service));
+  }
+  ~ScriptedShell() { SetShellService(std::move(previous)); }
+  TScriptedShellService* shell = nullptr;
+  std::unique_ptr<TShellService> previous;
+};
+
+TEST(PdfPrinterTest, AFreshPrinterDrawsInsideTheBordersAndShowsTheFolder) {
+  QTemporaryDir dir;
+  const ScriptedShell desktop;
+  TKELT2LIBPDFPrinter pdf;
+  pdf.SetPDFFileName(dir.filePath(QStringLiteral("brzegi")));
+  pdf.BeginDoc();
+  // The canvas starts at the printable area's corner.
+  pdf.Canvas()->setFont(QFont(QStringLiteral("Liberation Sans"), 12));
+  pdf.Canvas()->drawText(QPoint(0, 30), QStringLiteral("Naroznik"));
+  pdf.EndDoc();
+  const QString file = pdf.LastFileName();
+  ASSERT_TRUE(QFile::exists(file));
+  // A4: 210 x 297 mm = 595.28 x 841.89 points.
+  const QString info = print_test::Run(QStringLiteral("pdfinfo"), {file});
+  const QRegularExpressionMatch size =
+      QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+  ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+  EXPECT_NEAR(size.captured(1).toDouble(), 595.28, 1);
+  EXPECT_NEAR(size.captured(2).toDouble(), 841.89, 1);
+  const std::vector<print_test::Word> words = print_test::PdfWords(file);
+  const print_test::Word* w = print_test::FindWord(words, QStringLiteral("Naroznik"));
+  ASSERT_NE(w, nullptr);
+  // 5 mm = 14.17 points from the left edge.
+  EXPECT_NEAR(w->xMin, print_test::Points(500), 1.5);
+  // The folder is shown with the file, through the desktop's launcher.
+  ASSERT_EQ(desktop.shell->calls.size(), 1u);
+  EXPECT_TRUE(desktop.shell->calls[0].show_in_file_manager);
+  EXPECT_EQ(desktop.shell->calls[0].item, QFileInfo(file).absoluteFilePath());
+}
+
+TEST(PrinterAssignTest, SettingsGoOverToAnotherPrinter) {
+  TKELT2LIBPDFPrinter a;
+  TPrinterMargins setting;
+  setting.sheetWidth = 14800;
+  setting.sheetHeight = 21000;
+  setting.LeftMarg = 700;
+  a.SetPageSetting(setting);
+  a.SetOrientation(TPrinterOrientation::poLandscape);
+  a.OpenFolderAfterSave = false;
+  a.FolderPDF = QStringLiteral("/tmp/wydruki");
+  TKELT2LIBPDFPrinter b;
+  b.Assign(&a);
+  EXPECT_EQ(b.PageSetting(), a.PageSetting());
+  EXPECT_EQ(b.Orientation(), TPrinterOrientation::poLandscape);
+  EXPECT_FALSE(b.OpenFolderAfterSave);
+  EXPECT_EQ(b.FolderPDF, QStringLiteral("/tmp/wydruki"));
+  // Nothing to copy from: the target stays as it was.
+  TKELT2LIBPDFPrinter c;
+  c.Assign(nullptr);
+  EXPECT_EQ(c.PrinterMargins().sheetWidth, 21000);
+  EXPECT_EQ(c.Orientation(), TPrinterOrientation::poPortrait);
+}
+
+TEST(SystemPrinterTest, CollationOnlyWhereThePrinterCanCollate) {
+  TKELT2LIBPrinter printer;
+  const bool can = (printer.Capabilities() & pcCollation) != 0;
+  printer.SetCollate(true);
+  EXPECT_EQ(printer.Collate(), can);
+  printer.SetCollate(false);
+  EXPECT_FALSE(printer.Collate());
+}
+
+TEST(PrinterClassTest, PrintersAreMadeByTheNameOfTheirClass) {
+  for (const QString& name :
+       {QStringLiteral("TKELT2LIBPrinter"), QStringLiteral("TKELT2LIBPDFPrinter")}) {
+    SCOPED_TRACE(name.toStdString());
+    const TKELT2LIBPrinterClass make = FindPrinterClass(name.toLower());
+    ASSERT_NE(make, nullptr);
+    const TPrinterRef<TKELT2LIBCustomPrinter> printer(make());
+    EXPECT_EQ(PrinterClassName(*printer.get()), name);
+  }
+  const TPrinterRef<TKELT2LIBCustomPrinter> pdf(
+      FindPrinterClass(QStringLiteral("TKELT2LIBPDFPrinter"))());
+  EXPECT_EQ(pdf->ID(), QStringLiteral("WPPDFPrinter"));
+  EXPECT_EQ(FindPrinterClass(QStringLiteral("TKELT2LIBCustomPrinter")), nullptr);
+  EXPECT_EQ(FindPrinterClass(QString()), nullptr);
 }
 
 class PdfFileNameTest : public ::testing::Test {
