@@ -89,10 +89,20 @@ int TPITUnitManager::Add(const QString& ProjectSymbol, const QString& FileName,
   return index;
 }
 
+QString FormOfSpouseVariant(const QString& ProjectSymbol) {
+  if (ProjectSymbol.size() <= 2 ||
+      !ProjectSymbol.endsWith(QStringLiteral("_M"), Qt::CaseInsensitive))
+    return QString();
+  return ProjectSymbol.chopped(2);
+}
+
 TRPITUnitManager* TPITUnitManager::GetRPIT(const QString& ProjectSymbol) const {
   int index = 0;
-  return FList.Find(KeyText(ProjectSymbol), index) ? FList.ObjectAs<TRPITUnitManager>(index)
-                                                   : nullptr;
+  if (FList.Find(KeyText(ProjectSymbol), index)) return FList.ObjectAs<TRPITUnitManager>(index);
+  const QString form = FormOfSpouseVariant(ProjectSymbol);
+  return !form.isEmpty() && FList.Find(KeyText(form), index)
+             ? FList.ObjectAs<TRPITUnitManager>(index)
+             : nullptr;
 }
 
 TRPITUnitManager* TPITUnitManager::GetRPIT(int index) const {
@@ -150,8 +160,10 @@ int TFormulInfoProcList::Add(const QString& ProjectSymbol, TInfoProc InfoProc) {
 
 TInfoProc TFormulInfoProcList::GetProc(const QString& ProjectSymbol) const {
   int index = 0;
-  return FList.Find(KeyText(ProjectSymbol), index) ? *FList.ObjectAs<TInfoProc>(index)
-                                                   : TInfoProc();
+  if (FList.Find(KeyText(ProjectSymbol), index)) return *FList.ObjectAs<TInfoProc>(index);
+  const QString form = FormOfSpouseVariant(ProjectSymbol);
+  return !form.isEmpty() && FList.Find(KeyText(form), index) ? *FList.ObjectAs<TInfoProc>(index)
+                                                             : TInfoProc();
 }
 
 // --- registration ----------------------------------------------------------

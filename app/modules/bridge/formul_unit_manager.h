@@ -140,6 +140,7 @@ class TPITUnitManager {
   int Add(const QString& ProjectSymbol, const QString& FileName, TObliczeniaProc Obliczenia,
           TFormatowanieProc Formatowanie, TInfoProcOld Info, TFormulCalcClass CalcClass,
           bool AAutoWchodzenieWpodpola, bool AOdstepyPrzedGorszami);
+  // The record of the symbol, else that of the form of a spouse's variant.
   TRPITUnitManager* GetRPIT(const QString& ProjectSymbol) const;
   TRPITUnitManager* GetRPIT(int index) const;
   QString GetDocCaption(int index) const { return GetRPIT(index)->Ask(ir_DocCaption).Text(); }
@@ -169,6 +170,12 @@ class TFormulInfoProcList {
   vaxo::TStringList FList;
   std::vector<std::unique_ptr<TInfoProc>> FProcs;
 };
+
+// The spouse's variant of a form ("PIT37_25_M", its own project with the
+// spouse's caption) is served by the module of the form ("PIT37_25") when
+// it has none of its own: the form whose symbol the variant extends; empty
+// for any other symbol.
+QString FormOfSpouseVariant(const QString& ProjectSymbol);
 
 // The process-wide registry; nil until the first registration.
 TPITUnitManager* FormulUnitManager();

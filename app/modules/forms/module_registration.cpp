@@ -5,6 +5,8 @@
 
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/forms/form_module.h"
+#include "app/modules/forms/skala/pit36_26.h"
+#include "app/modules/forms/skala/pit37_25.h"
 
 namespace app {
 namespace {
@@ -39,9 +41,9 @@ constexpr std::array<TFormModuleEntry, 33> kTable{{
     {u"PITD_27", R::ByInfo, A, n, nullptr, nullptr},
     {u"PIT2K_8D", R::ByInfo, n, n, nullptr, nullptr},
     {u"PITO_23", R::ByInfo, A, n, nullptr, nullptr},
-    {u"PIT36_26", R::ByInfo, n, n, nullptr, nullptr},
+    {u"PIT36_26", R::ByInfo, n, n, &Pit36_26Module, nullptr},
     {u"P36L_15", R::ByInfo, A, n, nullptr, nullptr},
-    {u"PIT37_25", R::ByInfo, n, n, nullptr, nullptr},
+    {u"PIT37_25", R::ByInfo, n, n, &Pit37_25Module, nullptr},
     {u"PIT38_13", R::ByInfo, A, n, nullptr, nullptr},
     {u"PIT39_9", R::ByInfo, n, n, nullptr, nullptr},
     {u"PCFC_2", R::ByInfo, A, n, nullptr, nullptr},
