@@ -4,6 +4,10 @@
 #include <array>
 
 #include "app/modules/bridge/formul_unit_manager.h"
+#include "app/modules/forms/annex/pitd_27.h"
+#include "app/modules/forms/annex/pito_23.h"
+#include "app/modules/forms/annex/usp1_3.h"
+#include "app/modules/forms/annex/usp5_3.h"
 #include "app/modules/forms/form_module.h"
 #include "app/modules/forms/skala/pit36_26.h"
 #include "app/modules/forms/skala/pit37_25.h"
@@ -31,16 +35,16 @@ using R = TRegistrationRoutine;
 // module: its row keeps its place, routine and flags for the day it gets
 // one.
 constexpr std::array<TFormModuleEntry, 33> kTable{{
-    {u"USP1_3", R::BySymbol, n, n, nullptr, nullptr},
-    {u"USP5_3", R::BySymbol, n, n, nullptr, nullptr},
+    {u"USP1_3", R::BySymbol, n, n, &Usp13Module, nullptr},
+    {u"USP5_3", R::BySymbol, n, n, &Usp53Module, nullptr},
     {u"PIT16A_9B", R::ByInfo, A, O, nullptr, nullptr},
     {u"PIT19A_8B", R::ByInfo, A, O, nullptr, nullptr},
     {u"P28_21", R::ByInfo, A, n, nullptr, nullptr},
     {u"P28A_18", R::ByInfo, A, n, nullptr, nullptr},
     {u"P28B_15", R::ByInfo, A, n, nullptr, nullptr},
-    {u"PITD_27", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITD_27", R::ByInfo, A, n, &PitD27Module, &PitD27DefaultFields},
     {u"PIT2K_8D", R::ByInfo, n, n, nullptr, nullptr},
-    {u"PITO_23", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PITO_23", R::ByInfo, A, n, &PitO23Module, nullptr},
     {u"PIT36_26", R::ByInfo, n, n, &Pit36_26Module, nullptr},
     {u"P36L_15", R::ByInfo, A, n, nullptr, nullptr},
     {u"PIT37_25", R::ByInfo, n, n, &Pit37_25Module, nullptr},

@@ -1,0 +1,394 @@
+// The modules of PIT/O, PIT/D and the payment order, registered as the
+// program registers them and bound through their forms to the calculation
+// library: an annex added to a PIT-37 and removed, the reliefs it brings to
+// the return, the payment order filled from the amount to pay, and the
+// modules' answers. The PIT-37 itself is served here by a plain binding to
+// the taxpayer's return of the set.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/document/data/field_builder.h"
+#include "app/document/data/formul_data.h"
+#include "app/document/fields/formul_field.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/modules/bridge/formul_calc_manager.h"
+#include "app/modules/bridge/formul_unit_manager.h"
+#include "app/modules/forms/annex/pitd_27.h"
+#include "app/modules/forms/annex/pito_23.h"
+#include "app/modules/forms/annex/uspw_module.h"
+#include "app/modules/forms/form_module.h"
+#include "app/modules/forms/module_registration.h"
+#include "app/modules/library/calc_library.h"
+#include "app/modules/library/pola_formul_vaxo_calc.h"
+#include "app/modules/library/zestaw_vaxo_calc.h"
+#include "shared/codepage1250.h"
+#include "shared/data_transfer_wrappers.h"
+#include "shared/document_container.h"
+
+namespace app {
+namespace annex_modules_test {
+
+constexpr Currency Zl(std::int64_t zl) { return zl * 10000; }
+constexpr Currency Gr(std::int64_t gr) { return gr * 100; }
+
+QDir FormsDir() { return QDir(QStringLiteral(VAXO_FORMS_DIR)); }
+
+// The generated form resources stand in for the program's embedded ones.
+std::map<std::string, std::string>& Loaded() {
+  static std::map<std::string, std::string> files;
+  return files;
+}
+int FindGenerated(const char* name, const char*, const void** data, std::size_t* size) {
+  auto it = Loaded().find(name);
+  if (it == Loaded().end()) {
+    QFile f(FormsDir().filePath(QString::fromLatin1(name)));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    it = Loaded().emplace(name, f.readAll().toStdString()).first;
+  }
+  *data = it->second.data();
+  *size = it->second.size();
+  return 1;
+}
+
+// The definition lines of a generated project.
+QStringList ProjectDefinition(const QString& stem) {
+  QFile f(FormsDir().filePath(stem + QStringLiteral(".PXDEF")));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  auto container = vaxo::TK3VFile::CreateInMemory(f.readAll().toStdString(), false);
+  QStringList lines;
+  for (container->First(); !container->Eof();) {
+    std::string block;
+    container->LoadBlock(block);
+    if (block.rfind(".QRD_", 0) != 0) continue;
+    const auto lf = block.find('\n');
+    lines = QString::fromStdString(vaxo::Cp1250ToUtf8(block.substr(lf + 1)))
+                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  }
+  return lines;
+}
+
+// The taxpayer's PIT-37 of the set, or the spouse's for its "_M" alias.
+class TPit37Calc : public TPolaFormulVaxoCalc {
+ public:
+  vaxo::IPtr<vaxo::IDataTransferForm> GetMainForm(vaxo::IDataTransferSet* Set, TPolaFormulVaxoCalc*,
+                                                  int) override {
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> pit;
+    Set->GetPITSkala(
+        CzyWlasnyAlias(QStringLiteral("PIT37_25_M")) ? vaxo::kogo_malzonka : vaxo::kogo_podatnika,
+        true, vaxo::rp_PIT37, &pit);
+    return pit;
+  }
+};
+class TPit37Module : public TFormModule {
+ public:
+  TPit37Module() : TFormModule(Own()) {}
+  static TFormModuleIdentity Own() {
+    TFormModuleIdentity id;
+    id.ProjectSymbol = QStringLiteral("PIT37_25");
+    id.DocGroup = QStringLiteral("PIT37");
+    return id;
+  }
+  std::unique_ptr<TPITFormulCalc> NewCalc() const override {
+    return std::make_unique<TPit37Calc>();
+  }
+};
+const TFormModule* Pit37() {
+  static const TPit37Module module;
+  return &module;
+}
+constexpr TFormModuleEntry kPit37Row{
+    u"PIT37_25", TRegistrationRoutine::ByInfo, false, false, &Pit37, nullptr};
+
+const TFormModuleEntry& Row(const char16_t* symbol) {
+  for (const TFormModuleEntry& r : FormModuleTable())
+    if (QString::fromUtf16(r.Symbol) == QString::fromUtf16(symbol)) return r;
+  ADD_FAILURE() << "no row";
+  return FormModuleTable().front();
+}
+
+// One open form: its document and its context.
+struct TOpenForm {
+  std::unique_ptr<TFormulData> doc;
+  std::unique_ptr<TPITFormulCalc> calc;
+  TFormulField* F(const char* s) const { return doc->GetField_(QString::fromLatin1(s), QString()); }
+};
+
+struct AnnexModules : ::testing::Test {
+  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
+
+  void SetUp() override {
+    ResetFormulUnitRegistry();
+    ResetFormModuleRegistration();
+    RegisterFormModule(kPit37Row);
+    for (const char16_t* s : {u"USP1_3", u"USP5_3", u"PITD_27", u"PITO_23"})
+      RegisterFormModule(Row(s));
+    TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
+  }
+  void TearDown() override {
+    annexes.clear();
+    main.calc.reset();
+    main.doc.reset();
+    TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
+    TPolaFormulVaxoCalc::SetResourceModule(nullptr);
+    holder.reset();
+    ResetFormulUnitRegistry();
+    ResetFormModuleRegistration();
+  }
+
+  TOpenForm Open(const QString& stem, const QString& symbol) {
+    TOpenForm f;
+    f.doc = std::make_unique<TFormulData>();
+    const QStringList lines = ProjectDefinition(stem);
+    EXPECT_FALSE(lines.isEmpty()) << stem.toStdString();
+    f.doc->LoadProject(lines, fft_QRD, 1);
+    f.doc->SetProjectSymbol(symbol);
+    f.calc = manager.CreateFormulCalc(f.doc.get(), false);
+    return f;
+  }
+  // The taxpayer's PIT-37 in a set of the kind.
+  void OpenReturn(std::uint8_t kind) {
+    holder = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
+    holder->SetZestaw(kind);
+    TPolaFormulVaxoCalc::SetZestawLocator([this](TPolaFormulVaxoCalc&) { return holder.get(); });
+    main = Open(QStringLiteral("PIT37_25"), QStringLiteral("PIT37_25"));
+    manager.EndCalc();
+    ASSERT_TRUE(Bound(main)->MainForm());
+  }
+  // An annex attached to the return under the alias, as the document
+  // window attaches it.
+  TOpenForm& Attach(const QString& stem, const QString& symbol, const QString& alias) {
+    annexes.push_back(Open(stem, symbol));
+    TOpenForm& a = annexes.back();
+    manager.ConnectSubDataToMainData(a.doc.get(), alias, main.doc.get(), true);
+    return a;
+  }
+  void Detach(TOpenForm& annex) {
+    manager.UnconnectSubData(annex.doc.get(), main.doc.get());
+    annex.calc.reset();
+    annex.doc.reset();
+  }
+  static TPolaFormulVaxoCalc* Bound(const TOpenForm& f) {
+    return dynamic_cast<TPolaFormulVaxoCalc*>(f.calc.get());
+  }
+  // A value typed into a field of a form, then the form calculated as the
+  // window calculates it after an edit.
+  static void Type(TOpenForm& f, const char* symbol, Currency value) {
+    TFormulField* field = f.F(symbol);
+    ASSERT_NE(field, nullptr) << symbol;
+    field->SetAsCurrency(value);
+    f.calc->CalcAll(field, false, true, false, false);
+  }
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> LibraryReturn() const {
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> pit;
+    holder->Zestaw()->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_PIT37, &pit);
+    return pit;
+  }
+
+  // The movement orders name field-order lists that the generated
+  // resources do not hold yet; their notices are recorded, not shown.
+  TScopedScriptedDialogs dialogs;
+  std::unique_ptr<TZestawVaxoCalc> holder;
+  TFormulCalcManager manager;
+  TOpenForm main;
+  std::list<TOpenForm> annexes;
+};
+
+TEST_F(AnnexModules, TheRegistryKnowsEachModuleByItsAnswers) {
+  const struct {
+    const char* symbol;
+    const char* family;
+    int grade;
+    const char16_t* folder;
+    const char* shortName;
+    bool autoEnter;
+  } rows[] = {
+      {"PITO_23", "PITO", 221, u"Podatek dochodowy - PIT\\Załączniki", "", true},
+      {"PITD_27", "PITD", 261, u"Podatek dochodowy - PIT\\Załączniki", "PIT/D", true},
+      {"USP1_3", "USPW", 20, u"Przelewy;Dowody wplaty", "USPW", false},
+      {"USP5_3", "USPW", 20, u"Przelewy;Dowody wplaty", "USPW", false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.symbol);
+    TRPITUnitManager* r = FormulUnitManager()->GetRPIT(QString::fromLatin1(row.symbol));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->FileName(), QString::fromLatin1(row.symbol));
+    EXPECT_EQ(r->Name(), QString::fromLatin1(row.family));
+    EXPECT_EQ(r->Aktualnosc(), row.grade);
+    EXPECT_EQ(r->ShortCaption2(), QString::fromLatin1(row.shortName));
+    EXPECT_EQ(r->AutoWchodzenieWPodpola, row.autoEnter);
+    EXPECT_FALSE(r->OdstepPrzedGroszami);
+    EXPECT_EQ(r->Ask(ir_TopicSubgroup).Text(), QString::fromUtf16(row.folder));
+    ASSERT_TRUE(FormulInfoProcs().GetProc(QString::fromLatin1(row.symbol)));
+  }
+  EXPECT_EQ(FormulUnitManager()->GetRPIT(QStringLiteral("USP1_3"))->Ask(ir_TopicGroup).Text(),
+            QStringLiteral(u"01. US - Urząd skarbowy;05. Przelewy, przekazy, dowody wpłaty"));
+  EXPECT_EQ(FormulUnitManager()->GetRPIT(QStringLiteral("PITO_23"))->Ask(ir_ShortCaption).Text(),
+            QStringLiteral("PIT/O(22)(za 2017)"));
+  EXPECT_EQ(FormulUnitManager()->GetRPIT(QStringLiteral("USP5_3"))->Ask(ir_DocCaption).Text(),
+            QStringLiteral(u"USPW(1 odc.)Polecenie przelewu/wpłaty na rachunek organu "
+                           u"podatkowego (dla drukarek igłowych)"));
+}
+
+// 2018 scale between 13 000 and 85 528 zł of tax base: 18 % less the
+// tax-reducing amount of 556,02 zł.
+TEST_F(AnnexModules, APITDInterestReliefReachesTheReturnAndLeavesWithTheAnnex) {
+  OpenReturn(vaxo::rrPodatnika);
+  Type(main, "35", Zl(20000));  // revenue from employment; no costs, no advances
+  TOpenForm& pitd =
+      Attach(QStringLiteral("PITD_27"), QStringLiteral("PITD_27"), QStringLiteral("PITD"));
+  ASSERT_NE(dynamic_cast<TPolaFormulPITD_27*>(pitd.calc.get()), nullptr);
+  // Added: the library made the annex under the taxpayer's PIT-37.
+  ASSERT_TRUE(Bound(pitd)->MainForm());
+  EXPECT_EQ(LibraryReturn()->PITDCount(), 1);
+  Type(pitd, "10", Zl(1000));  // housing-loan interest paid in the year
+  main.calc->CalcAll(nullptr, false, true, false, false);
+  EXPECT_EQ(main.F("101")->AsCurrency(), Zl(1000));   // interest relief from PIT/D
+  EXPECT_EQ(main.F("102")->AsCurrency(), Zl(19000));  // 20 000 − 1 000
+  // 19 000 × 18 % = 3 420,00 − 556,02 = 2 863,98; due in whole złoty 2 864.
+  EXPECT_EQ(main.F("105")->AsCurrency(), Gr(286398));
+  EXPECT_EQ(main.F("113")->AsCurrency(), Zl(2864));
+  EXPECT_EQ(main.F("114")->AsCurrency(), Zl(2864));
+
+  // Removed: the annex leaves the library's return with its relief.
+  Detach(pitd);
+  EXPECT_EQ(LibraryReturn()->PITDCount(), 0);
+  main.calc->CalcAll(nullptr, false, true, false, false);
+  EXPECT_EQ(main.F("101")->AsCurrency(), 0);
+  // 20 000 × 18 % = 3 600,00 − 556,02 = 3 043,98; due 3 044.
+  EXPECT_EQ(main.F("113")->AsCurrency(), Zl(3044));
+}
+
+TEST_F(AnnexModules, APITOAddedToThePIT37IsMadeInTheLibraryAndGoesWhenRemoved) {
+  OpenReturn(vaxo::rrPodatnika);
+  TOpenForm& pito =
+      Attach(QStringLiteral("PITO_23"), QStringLiteral("PITO_23"), QStringLiteral("PITO_Z1"));
+  auto* calc = dynamic_cast<TPolaFormulpitO_23*>(pito.calc.get());
+  ASSERT_NE(calc, nullptr);
+  ASSERT_TRUE(calc->MainForm());
+  EXPECT_EQ(LibraryReturn()->PITOCount(), 1);
+  EXPECT_EQ(calc->nrPITO(), 1);
+  EXPECT_TRUE(calc->DoPIT3xPodatnika());
+  EXPECT_FALSE(calc->DoPIT3xMalzonka());
+  EXPECT_FALSE(calc->CzyPITWspolny());
+  // The movement order of the first copy on one taxpayer's PIT-37: the box
+  // for a taxpayer without spouse, the spouse's names with their box, no
+  // spouse's columns, no new-technology relief, the children's blocks.
+  const QStringList order = calc->DoFieldsOrder();
+  EXPECT_EQ(order.first(), QStringLiteral("69E001FB-EFD2-4660-9C04-BD94E169FE1C"));
+  EXPECT_TRUE(order.contains(QStringLiteral("23F03F52-2487-4548-AC22-AE463D0B7648")));
+  EXPECT_TRUE(order.contains(QStringLiteral("8AFA0A07-B129-446d-B865-AF3979B2595E")));
+  EXPECT_FALSE(order.contains(QStringLiteral("6BE2434D-AC22-4a71-9E33-09F460DF517D")));
+  EXPECT_FALSE(order.contains(QStringLiteral("25246022-0493-4812-8704-0B7F22156DD0")));
+  EXPECT_FALSE(order.contains(QStringLiteral("8DF70951-26B0-4534-B78C-0F82FDD9D3C0")));
+  EXPECT_EQ(order.last(), QStringLiteral("A0D970A0-C9F5-45e6-B6D2-2037E6309FA2"));
+  // A second copy of the annex is the library's second PIT/O.
+  TOpenForm& second =
+      Attach(QStringLiteral("PITO_23"), QStringLiteral("PITO_23"), QStringLiteral("PITO_Z2"));
+  auto* calc2 = dynamic_cast<TPolaFormulpitO_23*>(second.calc.get());
+  ASSERT_NE(calc2, nullptr);
+  ASSERT_TRUE(calc2->MainForm());
+  EXPECT_EQ(calc2->nrPITO(), 2);
+  EXPECT_EQ(calc2->MainForm()->GetFormIndex(), 1);
+  EXPECT_EQ(LibraryReturn()->PITOCount(), 2);
+  // Asking for the first copy's form leaves the second copy the second.
+  EXPECT_EQ(calc2->GetMainFormIndex0()->GetFormIndex(), 0);
+  EXPECT_EQ(calc2->nrPITO(), 2);
+
+  Detach(second);
+  Detach(pito);
+  EXPECT_EQ(LibraryReturn()->PITOCount(), 0);
+}
+
+TEST_F(AnnexModules, ThePaymentOrderTakesTheReturnsAmountToPay) {
+  OpenReturn(vaxo::rrPodatnika);
+  Type(main, "35", Zl(20000));
+  // 20 000 × 18 % = 3 600,00 − 556,02 = 3 043,98; to pay 3 044.
+  ASSERT_EQ(main.F("114")->AsCurrency(), Zl(3044));
+  for (const char* symbol : {"USP1_3", "USP5_3"}) {
+    SCOPED_TRACE(symbol);
+    TOpenForm& order = Attach(QStringLiteral("USPW_1"), QString::fromLatin1(symbol),
+                              QString::fromLatin1(symbol) + QStringLiteral("_Z1"));
+    ASSERT_NE(dynamic_cast<TPolaFormulUSPW*>(order.calc.get()), nullptr);
+    ASSERT_TRUE(Bound(order)->MainForm());
+    order.calc->CalcAll(nullptr, false, true, false, false);
+    EXPECT_EQ(order.F("5")->AsCurrency(), Zl(3044));
+    EXPECT_EQ(order.F("12")->ValueText(), QStringLiteral("PIT-37"));
+    // The library's order is the part the module serves.
+    vaxo::TDataTransfer_CzyJestem part{};
+    ASSERT_TRUE(Bound(order)->MainForm().As<vaxo::IDataTransferUSPW>());
+    Bound(order)->MainForm().As<vaxo::IDataTransferUSPW>()->GetCzyJestem(&part);
+    EXPECT_EQ(part, symbol == std::string("USP1_3") ? vaxo::jestem_USPW1 : vaxo::jestem_USPW2);
+    // Shown as on the printed order: the amount without blanks after two
+    // asterisks, "3044,00" being 7 characters.
+    order.calc->CalcAll(nullptr, false, false, false, true);
+    EXPECT_EQ(order.F("5")->ValueVisible(), QStringLiteral("**3044,00"));
+    // The description names the form and the period.
+    EXPECT_TRUE(order.calc->GetDefCaption().startsWith(QStringLiteral("USPW - PIT-37, ")))
+        << order.calc->GetDefCaption().toStdString();
+    // Choosing cash payment moves the order's movement to the amount in
+    // words.
+    auto* uspw = dynamic_cast<TPolaFormulUSPW*>(order.calc.get());
+    const TFormModule* module =
+        Row(symbol == std::string("USP1_3") ? u"USP1_3" : u"USP5_3").Module();
+    const QString n = uspw->SymbolKolejnosci();
+    EXPECT_EQ(module->DoFieldsOrder(*uspw).at(1),
+              QStringLiteral("007B6390-081E-4ee8-B35B-3C2533FBE4FA") + n);
+    TFormulField* forma = order.doc->GetField_(QStringLiteral("1005"), QString());
+    ASSERT_NE(forma, nullptr);
+    TBits cash;
+    cash.set(2);
+    forma->SetAsBits(cash);
+    order.calc->CalcAll(forma, false, true, false, false);
+    EXPECT_EQ(module->DoFieldsOrder(*uspw).at(1),
+              QStringLiteral("3A7749B6-855C-41b9-862F-C2BE863610A7") + n);
+    Detach(order);
+  }
+}
+
+TEST_F(AnnexModules, ThePITDDescriptionWritesOneSurnameOnce) {
+  OpenReturn(vaxo::rrPodatnika);
+  TOpenForm& pitd =
+      Attach(QStringLiteral("PITD_27"), QStringLiteral("PITD_27"), QStringLiteral("PITD"));
+  pitd.F("3")->SetValue(QStringLiteral("2018"));
+  pitd.F("4")->SetValue(QStringLiteral("KOWALSKI"));
+  pitd.F("5")->SetValue(QStringLiteral("JAN"));
+  pitd.F("7")->SetValue(QStringLiteral("Kowalski"));
+  pitd.F("8")->SetValue(QStringLiteral("ANNA"));
+  EXPECT_EQ(pitd.calc->GetDefCaption(), QStringLiteral("PIT/D - 2018 KOWALSKI JAN ANNA"));
+  pitd.F("7")->SetValue(QStringLiteral("NOWAK"));
+  EXPECT_EQ(pitd.calc->GetDefCaption(), QStringLiteral("PIT/D - 2018 KOWALSKI JAN NOWAK ANNA"));
+  // Its year and amounts are edited with the parameters the module entered.
+  EXPECT_EQ(DefFields().Count(QStringLiteral("PITD_27")), 3);
+}
+
+TEST_F(AnnexModules, ThePITDSurnameOpensNoEditorOnASpousesReturn) {
+  for (const auto& [kind, excluded] :
+       {std::pair{vaxo::rrPodatnika, false}, std::pair{vaxo::rrMalzonkowRazem, true}}) {
+    SCOPED_TRACE(int(kind));
+    OpenReturn(kind);
+    TOpenForm& pitd =
+        Attach(QStringLiteral("PITD_27"), QStringLiteral("PITD_27"), QStringLiteral("PITD"));
+    const TInfoProc events = FormulInfoProcs().GetProc(QStringLiteral("PITD_27"));
+    ASSERT_TRUE(events);
+    void* answer = events(fei_EditorFrame, nullptr, pitd.calc.get(), nullptr, pitd.F("4"));
+    EXPECT_EQ(answer == reinterpret_cast<void*>(std::intptr_t{1}), excluded);
+    EXPECT_EQ(events(fei_EditorFrame, nullptr, pitd.calc.get(), nullptr, pitd.F("5")), nullptr);
+    // A box for a taxpayer without spouse only where there is none.
+    auto* calc = dynamic_cast<TPolaFormulPITD_27*>(pitd.calc.get());
+    EXPECT_EQ(calc->DoFieldsOrder().size(), excluded ? 2 : 3);
+    Detach(pitd);
+    annexes.clear();
+    main.calc.reset();
+    main.doc.reset();
+  }
+}
+
+}  // namespace annex_modules_test
+}  // namespace app
