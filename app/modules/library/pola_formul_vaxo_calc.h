@@ -147,6 +147,10 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   // The movement order from the library's field-order resources, one GUID
   // (and an optional form symbol) a line.
   void TworzTabKolejnosci(const QString& FieldOrderList);
+  // The key of the field-order list made for the form's printed layout: the
+  // name-based GUID of "FO/" and the form's project symbol, so the spouse's
+  // variant of a form finds its own list.
+  QString ProjectFieldOrderKey() const;
   QStringList LastKolPor() const { return FLastTabKolPor; }
   // The calculation order: the fields of the paths, in the paths' order.
   void TworzKolOblByAnalytic(const QStringList& Analytics);

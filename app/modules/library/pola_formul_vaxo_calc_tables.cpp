@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QSet>
+#include <QUuid>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
@@ -70,16 +71,27 @@ void TPolaFormulVaxoCalc::TworzTabKolejnosci(const QString& FieldOrderList) {
     FLastTabKolPor.append(symbol);
     taken.insert(symbol.toLower());
   };
+  // The form resources carry one list for the whole printed form; where the
+  // module asks for lists by section that are not there, that one list stands
+  // for all of them, read once and without a message for each section.
+  bool projectListRead = false;
   for (QString line : FieldOrderList.split(u'\n')) {
     line = line.trimmed();
     if (line.isEmpty()) continue;  // the line break after the last GUID
     const QString name = FieldOrderResourceName(line);
     QStringList paths;
     if (!LoadResourceToStrings(name, paths, ResourceModule())) {
-      MsgBox(
-          QStringLiteral(u"Brak zasobów tabeli kolejności poruszania dla: ") + ClassNameOf(*this),
-          MB_OK | MB_ICONINFORMATION);
-      continue;
+      if (projectListRead) continue;
+      const QString projectKey = ProjectFieldOrderKey();
+      if (!projectKey.isEmpty() &&
+          LoadResourceToStrings(FieldOrderResourceName(projectKey), paths, ResourceModule())) {
+        projectListRead = true;
+      } else {
+        MsgBox(
+            QStringLiteral(u"Brak zasobów tabeli kolejności poruszania dla: ") + ClassNameOf(*this),
+            MB_OK | MB_ICONINFORMATION);
+        continue;
+      }
     }
     for (QString path : paths) {
       path = path.trimmed();
@@ -105,6 +117,13 @@ void TPolaFormulVaxoCalc::TworzTabKolejnosci(const QString& FieldOrderList) {
   }
   FLastTabKolPorName = FieldOrderList;
   TworzTabKolejnosci2(FLastTabKolPor);
+}
+
+QString TPolaFormulVaxoCalc::ProjectFieldOrderKey() const {
+  const TFormulData* doc = FormulData();
+  if (!doc) return QString();
+  return QUuid::createUuidV5(QUuid(), QStringLiteral("FO/") + doc->ProjectSymbol())
+      .toString(QUuid::WithoutBraces);
 }
 
 // --- the calculation order -----------------------------------------------------------

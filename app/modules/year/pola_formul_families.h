@@ -10,6 +10,8 @@
 namespace app {
 
 class TPolaFormulPITBR : public TPolaFormulVaxoCalc {};
+// The families of PIT/O, PIT/D and the payment orders derive from the annex
+// context and stand beside their modules in app/modules/forms/annex/.
 
 // The forms of a return gathered by a module; the collection does not own
 // them.
@@ -57,8 +59,6 @@ class TPolaFormulPIT19A : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT28 : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT28A : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT28B : public TPolaFormulVaxoCalc {};
-class TPolaFormulPITO : public TPolaFormulVaxoCalc {};
-class TPolaFormulPITD : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT2K : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT38 : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT39 : public TPolaFormulVaxoCalc {};
@@ -78,6 +78,5 @@ class TPolaFormulPITTP : public TPolaFormulVaxoCalc {};
 class TPolaFormulPITMIT : public TPolaFormulVaxoCalc {};
 class TPolaFormulZAP3 : public TPolaFormulVaxoCalc {};
 class TPolaFormulPITOP : public TPolaFormulVaxoCalc {};
-class TPolaFormulUSPW : public TPolaFormulVaxoCalc {};
 
 }  // namespace app

@@ -97,7 +97,7 @@ TInfoAnswer TPit36_26Module::Info(std::uint8_t Nr, TPITFormulCalc* PolaFormul,
 }
 
 QStringList TPit36_26Module::DoFieldsOrder(TPolaFormulVaxoCalc& Calc) const {
-  const QString key = FormFieldOrderKey(Calc);
+  const QString key = Calc.ProjectFieldOrderKey();
   return key.isEmpty() ? QStringList() : QStringList{key};
 }
 

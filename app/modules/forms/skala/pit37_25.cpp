@@ -52,7 +52,7 @@ std::unique_ptr<TPITFormulCalc> TPit37_25Module::NewCalc() const {
 }
 
 QStringList TPit37_25Module::DoFieldsOrder(TPolaFormulVaxoCalc& Calc) const {
-  const QString key = FormFieldOrderKey(Calc);
+  const QString key = Calc.ProjectFieldOrderKey();
   return key.isEmpty() ? QStringList() : QStringList{key};
 }
 

@@ -1,6 +1,5 @@
 #include "app/modules/forms/skala/scale_return_module.h"
 
-#include <QUuid>
 #include <cstdint>
 
 #include "app/document/fields/formul_field.h"
@@ -99,13 +98,6 @@ bool HasSpouseOwnReturn(TPITFormulCalc& Calc) {
   // In a separate settlement each spouse may file either return.
   return Calc.CzyJestAlias(QStringLiteral("PIT37_25_M")) ||
          Calc.CzyJestAlias(QStringLiteral("PIT36_26_M"));
-}
-
-QString FormFieldOrderKey(const TPolaFormulVaxoCalc& Calc) {
-  const TFormulData* doc = Calc.FormulData();
-  if (!doc) return QString();
-  return QUuid::createUuidV5(QUuid(), QStringLiteral("FO/") + doc->ProjectSymbol())
-      .toString(QUuid::WithoutBraces);
 }
 
 int SettlementKind(TPolaFormulVaxoCalc& Calc) {

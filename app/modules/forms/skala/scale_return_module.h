@@ -115,11 +115,6 @@ vaxo::IPtr<vaxo::IDataTransferForm> ScaleMainForm(vaxo::IDataTransferSet* Set,
 // Whether the set holds the spouse's own return of either kind.
 bool HasSpouseOwnReturn(TPITFormulCalc& Calc);
 
-// The key of the field-order list made for the form's printed layout: the
-// name-based GUID of "FO/" and the form's project symbol, so the spouse's
-// variant of a form finds its own list.
-QString FormFieldOrderKey(const TPolaFormulVaxoCalc& Calc);
-
 // The settlement kind of the set the context belongs to; 0 without one.
 int SettlementKind(TPolaFormulVaxoCalc& Calc);
 

@@ -191,8 +191,7 @@ struct AnnexModules : ::testing::Test {
     return pit;
   }
 
-  // The movement orders name field-order lists that the generated
-  // resources do not hold yet; their notices are recorded, not shown.
+  // Notices are recorded, not shown.
   TScopedScriptedDialogs dialogs;
   std::unique_ptr<TZestawVaxoCalc> holder;
   TFormulCalcManager manager;
@@ -248,6 +247,12 @@ TEST_F(AnnexModules, APITDInterestReliefReachesTheReturnAndLeavesWithTheAnnex) {
   ASSERT_TRUE(Bound(pitd)->MainForm());
   EXPECT_EQ(LibraryReturn()->PITDCount(), 1);
   Type(pitd, "10", Zl(1000));  // housing-loan interest paid in the year
+  // The module asks for its movement lists by section; the generated
+  // resources hold the annex's one list, which stands for them unannounced.
+  EXPECT_FALSE(Bound(pitd)->LastKolPor().isEmpty());
+  for (const auto& box : dialogs->ShownBoxes())
+    EXPECT_FALSE(box.text.startsWith(QStringLiteral(u"Brak zasobów tabeli")))
+        << box.text.toStdString();
   main.calc->CalcAll(nullptr, false, true, false, false);
   EXPECT_EQ(main.F("101")->AsCurrency(), Zl(1000));   // interest relief from PIT/D
   EXPECT_EQ(main.F("102")->AsCurrency(), Zl(19000));  // 20 000 − 1 000
