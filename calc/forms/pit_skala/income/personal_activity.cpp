@@ -8,6 +8,7 @@
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
 namespace calc {
@@ -508,6 +509,33 @@ void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm::DoCalculate() {
 void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm::DoCheckErrors() {
   TPFEnum::DoCheckErrors();
   SprawdzIloscPodmiotow(Punkt9(static_cast<TPIT36_ppKosztyDzialOsob_Art13Pkt9*>(Parent())));
+}
+
+// ---------------------------------------------------------------------------
+// Foreign sub-positions from the PIT/ZG annexes
+
+// The revenue of a spouse taxed separately is not summed at all: it is the
+// spouse's own return's.
+TCechyPozycjiZPITZG TPIT36_ppZagrPrzychDzialOsob::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBPrzychDzialOsob",
+          .Przychod = true,
+          .KontrolaMalzonka = TKontrolaMalzonkaPITZG::kmZamiastSumy};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwZagr::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDzialOsob_Art13Pkt2i4i6i8Kw", .Przychod = false};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppKosztyDzialOsob_Art13Pkt5KwZagr::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDzialOsob_Art13Pkt5Kw", .Przychod = false};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDzialOsob_Art13Pkt7Kw", .Przychod = false};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDzialOsob_Art13Pkt9Kw", .Przychod = false};
 }
 
 }  // namespace calc

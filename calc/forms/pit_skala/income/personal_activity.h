@@ -9,7 +9,13 @@
 
 namespace calc {
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKrajPrzychDzialOsob, TKwota2Nieujemna)
+class TPIT36PIT37_ppKrajPrzychDzialOsob;
+class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj;
+class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj;
+class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj;
+class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj;
+class TPIT36PIT37_ZalDzialOsob;
+
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychDzialOsob)
 
 class TPIT36PIT37_PrzychDzialOsob : public TKwota2Nieujemna {
@@ -25,8 +31,6 @@ class TPIT36PIT37_PrzychDzialOsob : public TKwota2Nieujemna {
   TPIT36PIT37_ppKrajPrzychDzialOsob* PIT36PIT37_ppKrajPrzychDzialOsob = nullptr;
   TPIT36_ppZagrPrzychDzialOsob* PIT36_ppZagrPrzychDzialOsob = nullptr;
 };
-
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj, TKwota2Nieujemna)
 
 // One or several legal relationships of the costs of art. 13 pkt 5: chosen
 // from the person's PIT-11 unless the user chose, and checked against the
@@ -62,8 +66,6 @@ class TPIT36_ppKosztyDzialOsob_Art13Pkt5 : public TFormNode {
   TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt5Kw* PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt5Kw = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj, TKwota2Nieujemna)
-
 // One or several legal relationships of the costs of art. 13 pkt 7: chosen
 // from the person's PIT-11 unless the user chose, and checked against the
 // PIT-11 and PIT/ZG.
@@ -97,8 +99,6 @@ class TPIT36_ppKosztyDzialOsob_Art13Pkt7 : public TFormNode {
   TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr* PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr = nullptr;
   TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw* PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw = nullptr;
 };
-
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj, TKwota2Nieujemna)
 
 // One or several legal relationships of the costs of art. 13 pkt 9: chosen
 // from the person's PIT-11 unless the user chose, and checked against the
@@ -134,7 +134,6 @@ class TPIT36_ppKosztyDzialOsob_Art13Pkt9 : public TFormNode {
   TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw* PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj, TKwota2Nieujemna)
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwZagr)
 VAXO_ZMIENNA(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2i4i6i8Kw, TKwota2Nieujemna)
 
@@ -190,21 +189,6 @@ class TPIT36PIT37_StrataDzialOsob : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-};
-
-// The advance of the person's PIT-11 forms; its caption follows the form
-// kind. Under the full check an advance left empty beside a revenue is asked
-// for.
-class TPIT36PIT37_ZalDzialOsob : public TPozycjaZInformacji<TKwotaCNieujemna> {
-  VAXO_NODE_CLASS(TPIT36PIT37_ZalDzialOsob, TKwotaCNieujemna)
-
- public:
-  using TPozycjaZInformacji<TKwotaCNieujemna>::TPozycjaZInformacji;
-  void DoCheckErrors() override;
-
- protected:
-  void UstawPodpis() override;
-  void DodajZInformacji() override;
 };
 
 // Personally performed activity (art. 13) of one person, with the costs by point of art. 13.
