@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/engine/tree/form_node.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"

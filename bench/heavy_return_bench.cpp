@@ -30,6 +30,7 @@
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/engine/tree/form_node.h"
 #include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/transfer/forms/data_transfer_form.h"

@@ -1,6 +1,11 @@
 // The rows of the PIT-36/PIT-37 map: PIT-36 header, identification, additional information and the
 // income of both persons. Paths are written without the part's prefix ("PIT36.PIT36PIT37.",
 // "PIT37.PIT36PIT37.").
+#include "calc/forms/pit_skala/income/agricultural_branches.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+#include "calc/forms/pit_skala/income/pitds_revenue.h"
 #include "calc/maps/pit_skala_rows.h"
 
 namespace calc {

@@ -1,5 +1,6 @@
 // The rows of the PIT-36/PIT-37 map: PIT-37. Paths are written without
 // the part's prefix ("PIT36.PIT36PIT37.", "PIT37.PIT36PIT37.").
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/maps/pit_skala_rows.h"
 
 namespace calc {

@@ -8,6 +8,7 @@
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_enum.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {

@@ -2,6 +2,14 @@
 
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/pit_skala/annexes/attachment_counts.h"
+#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
+#include "calc/forms/pit_skala/deductions/rd_relief.h"
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+#include "calc/forms/pit_skala/header/header_declarations.h"
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
+#include "calc/forms/pit_skala/settlement/refund_account.h"
 
 namespace calc {
 

@@ -131,26 +131,6 @@ VAXO_ELEMENT_WYBORU(TNieBylWyplDodatekZaRozlake)
 VAXO_ELEMENT_WYBORU(TZJednegoStosunkuPrawnego)
 VAXO_ELEMENT_WYBORU(TZKilkuStosunkowPrawnych)
 
-// ---------------------------------------------------------------------------
-// Positions the set's generator fills from the PIT/D annexes; the position
-// computes nothing itself (housing_pitd.cpp).
-class TPITSkala_GeneratorCalcs : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPITSkala_GeneratorCalcs, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  // A typed value while PIT/D data exist for the return is reported on the
-  // position itself as the amount the PIT/D will bring; no error is
-  // answered.
-  TOwned<TError> ValueNotEqualMessage() override;
-
- protected:
-  // A typed amount on a return without PIT/D, when nobody says another
-  // return of the person or the spouse carries it; pKwotaCzego names the
-  // amount in the message.
-  void SprawdzKwoteBezPITD(const char* pKwotaCzego);
-};
-
 // The return has PIT/D data: its own PIT/D, or the PIT/D of another return
 // of the person or the spouse that the return names.
 bool DaneZPITDZeznania(const TFormNode* pNode);

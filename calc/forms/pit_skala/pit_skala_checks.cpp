@@ -3,6 +3,7 @@
 // annexes, and the spouse's data entered without joint taxation.
 #include "calc/engine/fields/field_selection.h"
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit_skala/header/additional_information.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 
 namespace calc {

@@ -1,7 +1,22 @@
 // The parts of the PIT-36/PIT-37 layout that the root sets once its tree
 // exists: the captions that name positions of other sections, and the lists
 // of positions that an ordinary PIT-36 and a PIT-36S must leave empty.
+#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/housing_pitd.h"
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
+#include "calc/forms/pit_skala/deductions/rd_relief.h"
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+#include "calc/forms/pit_skala/header/additional_information.h"
+#include "calc/forms/pit_skala/income/agricultural_branches.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+#include "calc/forms/pit_skala/income/pitds_revenue.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/settlement/refund_account.h"
+#include "calc/forms/pit_skala/tax/flat_rate_advances.h"
 
 namespace calc {
 

@@ -10,6 +10,7 @@
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit28/pit28.h"
+#include "calc/forms/pit_skala/header/header_declarations.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/main_return.h"
 #include "calc/forms/pito/pito.h"

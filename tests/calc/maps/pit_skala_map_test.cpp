@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "calc/forms/pit_skala/header/header_declarations.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/maps/maps.h"
 #include "calc/transfer/check_box_groups.h"

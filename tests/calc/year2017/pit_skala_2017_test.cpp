@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit_skala/annexes/attachment_counts.h"
+#include "calc/forms/pit_skala/header/header_declarations.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/settlement/refund_account.h"
 #include "calc/forms/set/form_set.h"
 
 namespace calc {

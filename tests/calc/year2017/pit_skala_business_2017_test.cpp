@@ -3,6 +3,8 @@
 // sub-position never stands beside the rental advance.
 #include <gtest/gtest.h>
 
+#include "calc/forms/pit_skala/header/additional_information.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
 #include "support/business_annex_test_support.h"
 #include "support/pit_skala_test_support.h"
 

@@ -6,6 +6,8 @@
 
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit8c.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {

@@ -9,6 +9,9 @@
 
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/common/shared_calcs.h"
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {

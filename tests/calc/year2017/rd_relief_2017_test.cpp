@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "calc/forms/pit_skala/annexes/attachment_counts.h"
+#include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "calc/forms/common/position_number_hook.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {

@@ -1,10 +1,13 @@
 // The counts of the annexes attached to a PIT-36/PIT-37: computed from the
 // return's annex lists where the return has the lists, and a typed count
 // that differs explained with the annexes really attached.
+#include "calc/forms/pit_skala/annexes/attachment_counts.h"
+
 #include <cstdint>
 #include <string>
 
 #include "calc/forms/pit_skala/annexes/attachments.h"
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
 namespace calc {

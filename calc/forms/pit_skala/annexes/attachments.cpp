@@ -1,6 +1,7 @@
 #include "calc/forms/pit_skala/annexes/attachments.h"
 
 #include "calc/engine/set/return_set_queries.h"
+#include "calc/forms/pit_skala/deductions/housing_pitd.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 
 namespace calc {

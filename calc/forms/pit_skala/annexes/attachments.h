@@ -9,6 +9,10 @@
 
 namespace calc {
 
+class TPIT36PIT37_NumerIDMalzonka;
+class TPIT36PIT37_ppImieNazwiskoMalzonka;
+class TPIT36PIT37_ppUSMalzonka;
+
 VAXO_ELEMENT_WYBORU(TPodatnikEnumItem)
 VAXO_ELEMENT_WYBORU(TMalzonekEnumItem)
 
@@ -45,33 +49,6 @@ class TPIT36PIT37_KodFormularzaDlaPITD : public TPFEnum {
   TKodFormularzaPIT37* PIT37 = nullptr;
 };
 
-// The spouse who attached the PIT/D to another return: what the user types
-// stays; a value the calculation once wrote goes.
-class TPIT36PIT37_NumerIDMalzonka : public TPFTekst {
-  VAXO_NODE_CLASS(TPIT36PIT37_NumerIDMalzonka, TPFTekst)
-
- public:
-  using TPFTekst::TPFTekst;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
-};
-class TPIT36PIT37_ppImieNazwiskoMalzonka : public TPFTekst {
-  VAXO_NODE_CLASS(TPIT36PIT37_ppImieNazwiskoMalzonka, TPFTekst)
-
- public:
-  using TPFTekst::TPFTekst;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
-};
-class TPIT36PIT37_ppUSMalzonka : public TPFTekst {
-  VAXO_NODE_CLASS(TPIT36PIT37_ppUSMalzonka, TPFTekst)
-
- public:
-  using TPFTekst::TPFTekst;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
-};
-
 // The spouse who filed the PIT/D: identifier, name and tax office.
 class TPIT36PIT37_InforOZalacznikachDaneMalzonka : public TFormNode {
   VAXO_NODE_CLASS(TPIT36PIT37_InforOZalacznikachDaneMalzonka, TFormNode)
@@ -83,61 +60,6 @@ class TPIT36PIT37_InforOZalacznikachDaneMalzonka : public TFormNode {
   TPIT36PIT37_NumerIDMalzonka* PIT36PIT37_NumerIDMalzonka = nullptr;
   TPIT36PIT37_ppImieNazwiskoMalzonka* PIT36PIT37_ppImieNazwiskoMalzonka = nullptr;
   TPIT36PIT37_ppUSMalzonka* PIT36PIT37_ppUSMalzonka = nullptr;
-};
-
-// Counts of the annexes attached, each captioned with the annex's symbol
-// (attachment_counts.cpp). Most are computed from the return's annex lists
-// and explain a typed count that differs from the lists.
-#define VAXO_ILOSC_ZALACZNIKOW(Name)                \
-  class Name : public TABSLiczba {                  \
-    VAXO_NODE_CLASS(Name, TABSLiczba)               \
-   public:                                          \
-    using TABSLiczba::TABSLiczba;                   \
-    void DoCalculate() override;                    \
-    TOwned<TError> ValueNotEqualMessage() override; \
-  };
-VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITB)
-VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITM)
-VAXO_ILOSC_ZALACZNIKOW(TPIT36PIT37_IloscPITO)
-VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITZG)
-VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITMIT)
-VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITZ)
-VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITBR)
-VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscPITDS)
-VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscSSER)
-VAXO_ILOSC_ZALACZNIKOW(TPIT36_IloscSprOUstalaniuCeny)
-#undef VAXO_ILOSC_ZALACZNIKOW
-VAXO_POZYCJA(TPIT36_IloscPITTP, TABSLiczba)
-
-// Typed by the user: a count that does not match the return's PIT/D is
-// explained.
-class TPIT36PIT37_IloscPITD : public TABSLiczba {
-  VAXO_NODE_CLASS(TPIT36PIT37_IloscPITD, TABSLiczba)
-
- public:
-  using TABSLiczba::TABSLiczba;
-  TOwned<TError> ValueNotEqualMessage() override;
-};
-
-// Typed by the user: explained like the PIT/D count, and checked against
-// the PIT/D count and the interest relief.
-class TPIT36PIT37_IloscPIT2K : public TABSLiczba {
-  VAXO_NODE_CLASS(TPIT36PIT37_IloscPIT2K, TABSLiczba)
-
- public:
-  using TABSLiczba::TABSLiczba;
-  TOwned<TError> ValueNotEqualMessage() override;
-  void DoCheckErrors() override;
-};
-
-// The number of residence certificates, checked against the persons'
-// boxes of taxation as art. 29 ust. 4 provides.
-class TPIT36PIT37_CertyfikatRezydencji : public TABSLiczba {
-  VAXO_NODE_CLASS(TPIT36PIT37_CertyfikatRezydencji, TABSLiczba)
-
- public:
-  using TABSLiczba::TABSLiczba;
-  void DoCheckErrors() override;
 };
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "calc/forms/pit_skala/deductions/base_increase.h"
 
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
 namespace calc {

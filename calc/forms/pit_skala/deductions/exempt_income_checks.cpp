@@ -1,6 +1,8 @@
 // The description of the sources of the losses of previous years, and the
 // checks of the foreign social and health contributions against the
 // person's contributions.
+#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+
 #include <string>
 
 #include "calc/engine/format/char_classes.h"
@@ -81,6 +83,19 @@ void TPIT36_ppZagraniczneSkladkaZdrowotna::DoCheckErrors() {
           ->PIT36PIT37_SkladkaZdrowotna->PIT36PIT37_ppSkladkaZdrowotna,
       "Kwota zagranicznych składek na ubezpieczenie zdrowotne %s przekracza kwotę składek na "
       "ubezpieczenie zdrowotne z poz. %s o %m.");
+}
+
+void TPIT36_StratyZLatUbieglychOpisOsoby::InitializeChilds() {
+  TFormulKogoData::InitializeChilds();
+  const std::string W = SlowoOsobyWezla(this, dekDopKogoCzego);
+  PIT36_ppStratyZLatUbieglychOpis = MakeNode<TPIT36_ppStratyZLatUbieglychOpis>(
+      this, "Straty z lat ubiegłych " + W + " (wymienić źródła):");
+}
+
+void TPIT36_StratyZLatUbieglychOpis::InitializeChilds() {
+  TPFTekst::InitializeChilds();
+  StratyZLatUbieglychOpisMalzonkow =
+      MakeNode<TPIT36_StratyZLatUbieglychOpisMalzonkow>(this, std::string());
 }
 
 }  // namespace calc

@@ -1,5 +1,7 @@
 // The housing amounts the set's generator brings from PIT/D, and the
 // positions of the spouse who attached the PIT/D to another return.
+#include "calc/forms/pit_skala/deductions/housing_pitd.h"
+
 #include <string>
 
 #include "calc/engine/form/form_kind_registry.h"

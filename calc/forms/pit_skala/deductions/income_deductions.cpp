@@ -1,6 +1,8 @@
 // The deductions from income of the PIT/O, the interest relief and, on
 // PIT-36, the spouses' shares of the interest relief and of the housing
 // expenses.
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -8,7 +10,9 @@
 #include "calc/engine/money/rounding.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/deductions/housing_pitd.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
+#include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
 namespace calc {

@@ -4,6 +4,12 @@
 #include <vector>
 
 #include "calc/forms/common/position_number_hook.h"
+#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/housing_pitd.h"
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
+#include "calc/forms/pit_skala/deductions/rd_relief.h"
+#include "calc/forms/pit_skala/header/header_declarations.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
 namespace calc {
@@ -170,19 +176,6 @@ void TOdliczeniaOdDochoduStratOsoby::InitializeChilds() {
         "Dochód po odliczeniu dochodu zwolnionego, strat i składek na ubezpieczenia społeczne");
 }
 
-void TPIT36_OdliczZTytKosztKwalifikWRokuPodatk::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan =
-      MakeNode<TPIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan>(this, std::string());
-}
-
-void TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan =
-      MakeNode<TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan>(this,
-                                                                                    std::string());
-}
-
 void TPIT36_DodatkowaObnizkaDochod::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
   const std::string W = SlowoOsobyWezla(this, dekDopKogoCzego);
@@ -261,19 +254,6 @@ void TOdliczeniaOdDochodu::InitializeChilds() {
       "tym roku podatkowym");
   PIT36PIT37_DochodPoOdliczeniach =
       MakeNode<TPIT36PIT37_DochodPoOdliczeniach>(this, "Dochód po odliczeniach");
-}
-
-void TPIT36_StratyZLatUbieglychOpisOsoby::InitializeChilds() {
-  TFormulKogoData::InitializeChilds();
-  const std::string W = SlowoOsobyWezla(this, dekDopKogoCzego);
-  PIT36_ppStratyZLatUbieglychOpis = MakeNode<TPIT36_ppStratyZLatUbieglychOpis>(
-      this, "Straty z lat ubiegłych " + W + " (wymienić źródła):");
-}
-
-void TPIT36_StratyZLatUbieglychOpis::InitializeChilds() {
-  TPFTekst::InitializeChilds();
-  StratyZLatUbieglychOpisMalzonkow =
-      MakeNode<TPIT36_StratyZLatUbieglychOpisMalzonkow>(this, std::string());
 }
 
 namespace {

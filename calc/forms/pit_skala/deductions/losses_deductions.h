@@ -8,6 +8,18 @@
 
 namespace calc {
 
+class TPIT36PIT37_OdliczeniaOdDochodu;
+class TPIT36PIT37_OdsetkiOdKredytu;
+class TPIT36_ppOdsetkiOdKredytu;
+class TPIT36_ppWydatkiMieszkDoOdliczOdDochodu;
+
+class TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu;
+
+class TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8;
+class TPIT36_KwKosztKwalifikWykazNaPITBR;
+class TPIT36_OdliczZTytKosztKwalifikWRokuPodatk;
+class TPIT36_ppZagranicznaSkladkaZUS;
+
 // The sources whose loss of previous years stands capped at the source's
 // income (the set TPIT36_StratyZLatUbieglych::FWystapieniaKorekt).
 enum TWystapienieKorekty : std::uint8_t {
@@ -223,16 +235,6 @@ class TPIT36PIT37_SkladkaZUS : public TKwota2Nieujemna {
   TPIT36PIT37_ppSkladkaZUS* PIT36PIT37_ppSkladkaZUS = nullptr;
 };
 
-// The foreign social contributions as entered, checked against the
-// person's contributions (exempt_income_checks.cpp).
-class TPIT36_ppZagranicznaSkladkaZUS : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ppZagranicznaSkladkaZUS, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCheckErrors() override;
-};
-
 class TPIT36_ZagranicznaSkladkaZUS : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicznaSkladkaZUS, TKwota2Nieujemna)
 
@@ -274,77 +276,6 @@ class TOdliczeniaOdDochoduStratOsoby : public TFormulKogoData {
   TPIT36_DochodPoOdliczenCzesc* PIT36_DochodPoOdliczenCzesc = nullptr;
 };
 
-// The person's deductions from income of the PIT/O numbered 1, capped at the
-// person's income they may lower.
-class TPIT36PIT37_OdliczeniaOdDochodu : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36PIT37_OdliczeniaOdDochodu, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-  TOwned<TError> ValueNotEqualMessage() override;
-};
-
-// The research and development relief (rd_relief.cpp). The qualified
-// costs shown on the person's first PIT/BR.
-class TPIT36_KwKosztKwalifikWykazNaPITBR : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_KwKosztKwalifikWykazNaPITBR, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
-  TOwned<TError> ValueNotEqualMessage() override;
-};
-
-// Whether the program computes this year's deduction.
-class TPIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan : public TPoleLogiczneTakNie {
-  VAXO_NODE_CLASS(TPIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan, TPoleLogiczneTakNie)
-
- public:
-  using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
-  void DoCheckErrors() override;
-};
-
-// This year's deduction of the qualified costs: the costs up to the income
-// after the deductions before it, computed on request.
-class TPIT36_OdliczZTytKosztKwalifikWRokuPodatk : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_OdliczZTytKosztKwalifikWRokuPodatk, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void InitializeChilds() override;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
-
-  TPIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan*
-      PIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan = nullptr;
-};
-
-// Whether the program computes the costs left for the following years.
-class TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan
-    : public TPoleLogiczneTakNie {
-  VAXO_NODE_CLASS(TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan,
-                  TPoleLogiczneTakNie)
-
- public:
-  using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
-  void DoCalculate() override;
-};
-
-// The qualified costs left for the following years (art. 26e ust. 8).
-class TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void InitializeChilds() override;
-  void DoCalculate() override;
-
-  TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan*
-      PIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan = nullptr;
-};
-
 // The limit of the additional reduction: the income after deductions in
 // part less the deductions above it, 0 at the lowest.
 class TPIT36_ppDodatkowaObnizkaDochod : public TKwota2Nieujemna {
@@ -380,23 +311,6 @@ class TPIT36_DochodZwolnionyOdPodatku : public TKwota2Nieujemna {
   TPIT36_ppDochodZwolnionyOdPodatku* PIT36_ppDochodZwolnionyOdPodatku = nullptr;
 };
 
-// PIT-36: the person's share of the interest relief, and of the housing
-// expenses deducted this year, in proportion to the person's income left.
-class TPIT36_ppOdsetkiOdKredytu : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ppOdsetkiOdKredytu, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-};
-class TPIT36_ppWydatkiMieszkDoOdliczOdDochodu : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ppWydatkiMieszkDoOdliczOdDochodu, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-};
-
 // Deductions from income of one person: PIT/O deductions, the research and development relief,
 // the PIT-36 reductions and exempt income, and the person's share of the housing reliefs.
 class TOdliczeniaOdDochoduOsoby : public TFormulKogoData {
@@ -420,29 +334,6 @@ class TOdliczeniaOdDochoduOsoby : public TFormulKogoData {
   TPIT36_ppWydatkiMieszkDoOdliczOdDochodu* PIT36_ppWydatkiMieszkDoOdliczOdDochodu = nullptr;
 };
 
-// The interest relief: the user's amount (or the generator's from PIT/D),
-// checked against the income it may lower.
-class TPIT36PIT37_OdsetkiOdKredytu : public TPITSkala_GeneratorCalcs {
-  VAXO_NODE_CLASS(TPIT36PIT37_OdsetkiOdKredytu, TPITSkala_GeneratorCalcs)
-
- public:
-  using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
-  TOwned<TError> ValueNotEqualMessage() override;
-
- private:
-  // The message when the relief is above the income it may lower; nullptr
-  // otherwise.
-  TOwned<TError> BladLimitu();
-};
-class TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu : public TPITSkala_GeneratorCalcs {
-  VAXO_NODE_CLASS(TPIT36PIT37_OdliczeniaMieszkanioweOdDochodu, TPITSkala_GeneratorCalcs)
-
- public:
-  using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
-  void DoCheckErrors() override;
-};
 // The housing expenses before the cap less those deducted this year.
 class TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych, TKwota2Nieujemna)
@@ -488,27 +379,6 @@ class TOdliczeniaOdDochodu : public TFormNode {
   TPIT36PIT37_DochodPoOdliczeniach* PIT36PIT37_DochodPoOdliczeniach = nullptr;
 };
 
-// The sources of one person's losses, asked for when he deducts losses
-// (exempt_income_checks.cpp).
-class TPIT36_ppStratyZLatUbieglychOpis : public TPFTekst {
-  VAXO_NODE_CLASS(TPIT36_ppStratyZLatUbieglychOpis, TPFTekst)
-
- public:
-  using TPFTekst::TPFTekst;
-  void DoCheckErrors() override;
-};
-
-// The description of one person's losses of previous years.
-class TPIT36_StratyZLatUbieglychOpisOsoby : public TFormulKogoData {
-  VAXO_NODE_CLASS(TPIT36_StratyZLatUbieglychOpisOsoby, TFormulKogoData)
-
- public:
-  using TFormulKogoData::TFormulKogoData;
-  void InitializeChilds() override;
-
-  TPIT36_ppStratyZLatUbieglychOpis* PIT36_ppStratyZLatUbieglychOpis = nullptr;
-};
-
 VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduStratMalzonkow, TOdliczeniaOdDochoduStratOsoby, GetDochody,
                     DochodyOsoby)
 VAXO_PARA_MALZONKOW(TOdliczeniaOdDochoduMalzonkow, TOdliczeniaOdDochoduOsoby, GetDochody,
@@ -520,21 +390,5 @@ Currency DochodPoOdliczeniuCzesciOsoby(TPITSkala& pPIT, TKogoDane pOsoba);
 // his income after deductions in part less his own deductions and his shares
 // of the return's interest and housing reliefs, not below 0.
 Currency DochodOsobyDlaZwolnieniaSSE(TPITSkala& pPIT, TKogoDane pOsoba);
-
-VAXO_PARA_MALZONKOW(TPIT36_StratyZLatUbieglychOpisMalzonkow, TPIT36_StratyZLatUbieglychOpisOsoby,
-                    GetStratyOpis, StratyOpisOsoby)
-
-// The description of the losses of previous years, with each person's own.
-class TPIT36_StratyZLatUbieglychOpis : public TPFTekst {
-  VAXO_NODE_CLASS(TPIT36_StratyZLatUbieglychOpis, TPFTekst)
-
- public:
-  using TPFTekst::TPFTekst;
-  void InitializeChilds() override;
-  // PIT-36: the persons' descriptions joined.
-  void DoCalculate() override;
-
-  TPIT36_StratyZLatUbieglychOpisMalzonkow* StratyZLatUbieglychOpisMalzonkow = nullptr;
-};
 
 }  // namespace calc

@@ -2,12 +2,16 @@
 // the qualified costs shown on the person's first PIT/BR, this year's
 // deduction up to the income after the earlier deductions, the costs left
 // for the following years, and the request for a refund (art. 26ea).
+#include "calc/forms/pit_skala/deductions/rd_relief.h"
+
 #include <string>
 #include <vector>
 
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
+#include "calc/forms/pit_skala/header/header_declarations.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
@@ -324,6 +328,19 @@ void TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea::DoCheckErrors() {
                         "w poz. %s.",
                   {}},
          {NumerPola(), W, PozycjaPolaBR(kwota)});
+}
+
+void TPIT36_OdliczZTytKosztKwalifikWRokuPodatk::InitializeChilds() {
+  TKwota2Nieujemna::InitializeChilds();
+  PIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan =
+      MakeNode<TPIT36_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan>(this, std::string());
+}
+
+void TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8::InitializeChilds() {
+  TKwota2Nieujemna::InitializeChilds();
+  PIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan =
+      MakeNode<TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan>(this,
+                                                                                    std::string());
 }
 
 }  // namespace calc

@@ -8,6 +8,10 @@
 
 namespace calc {
 
+class TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku;
+
+class TPIT36_ppZagraniczneSkladkaZdrowotna;
+
 VAXO_POZYCJA(TPIT36PIT37_ppSkladkaZdrowotna, TKwota2Nieujemna)
 
 // The health contribution the person deducts from the tax: the amount
@@ -22,16 +26,6 @@ class TPIT36PIT37_SkladkaZdrowotna : public TKwota2Nieujemna {
   void DoCalculate() override;
 
   TPIT36PIT37_ppSkladkaZdrowotna* PIT36PIT37_ppSkladkaZdrowotna = nullptr;
-};
-
-// The foreign health contributions as entered, checked against the
-// person's health contributions (exempt_income_checks.cpp).
-class TPIT36_ppZagraniczneSkladkaZdrowotna : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ppZagraniczneSkladkaZdrowotna, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCheckErrors() override;
 };
 
 // The foreign part of the person's health contribution, at most the
@@ -81,14 +75,6 @@ class TPIT36PIT37_PodatekPoOdliczeniach : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-};
-
-class TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku : public TPITSkala_GeneratorCalcs {
-  VAXO_NODE_CLASS(TPIT36PIT37_OdliczeniaMieszkanioweOdPodatku, TPITSkala_GeneratorCalcs)
-
- public:
-  using TPITSkala_GeneratorCalcs::TPITSkala_GeneratorCalcs;
-  void DoCheckErrors() override;
 };
 
 // What is left of the housing reliefs for the following years.

@@ -9,6 +9,10 @@
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+#include "calc/forms/pit_skala/foreign/foreign_methods.h"
+#include "calc/forms/pit_skala/foreign/foreign_options.h"
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/tax/unit_rounding.h"
 
@@ -90,24 +94,6 @@ void TPIT36_ZagranicaDochodSPMetProgres::InitializeChilds() {
       MakeNode<TPIT36_ZagranicaSPZAutors50ProcMetProgres>(this, std::string());
 }
 
-void TPIT36_ppDochodyOsiagnieteZaGranica::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  DochodyOsiagnieteZaGranicaSamodzielnie = AddEnum<TDochodyOsiagnieteZaGranicaSamodzielnie>();
-  DochodyOsiagnieteZaGranicaSamodzielnie->SetCaption("Kwota będzie obliczona samodzielnie.");
-  DochodyOsiagnieteZaGranicaPrzezProgram = AddEnum<TDochodyOsiagnieteZaGranicaPrzezProgram>();
-  DochodyOsiagnieteZaGranicaPrzezProgram->SetCaption(
-      "Kwota dochodu będzie obliczona automatycznie na podstawie danych z dołączonego(-ych) "
-      "załącznika(-ów) PIT/ZG\r\n\r\nW przypadkach wymienionych poniżej należy wpisać samodzielnie "
-      "obliczoną kwotę dochodu z zagranicy:\r\n- przychody i koszty ze stosunku pracy uzyskane w "
-      "więcej niż jednym państwie, w którym stosuje się metodę wyłączenia z progresją, w okresach "
-      "nakładających się na siebie, gdy o podwyższonych limitach kosztów decydują zaznaczenia "
-      "jednego stosunku pracy na poszczególnych załącznikach PIT/ZG,\r\n- przychody i koszty z "
-      "działalności wykonywanej osobiście, o której mowa w art. 13 pkt 5, 7 i 9 ustawy, uzyskane w "
-      "więcej niż jednym państwie, w którym stosuje się metodę wyłączenia z progresją, w okresach "
-      "nakładających się na siebie, gdy o podwyższonych limitach kosztów decydują zaznaczenia "
-      "jednego stosunku prawnego na poszczególnych załącznikach PIT/ZG.");
-}
-
 void TPIT36_ZagranicaDochodDGMetProgres::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
   PIT36_ZagranicaPrzychodDGMetProgres =
@@ -169,22 +155,6 @@ void TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres::InitializeChilds() {
       MakeNode<TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres>(this, std::string());
   PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres =
       MakeNode<TPIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres>(this, std::string());
-}
-
-void TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres =
-      MakeNode<TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres>(this, std::string());
-}
-
-void TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres =
-      MakeNode<TPIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres>(this, std::string());
 }
 
 void TPIT36_DochodyOsiagnieteZaGranica::InitializeChilds() {
@@ -267,27 +237,6 @@ void TPIT36_ZagranicaDochodSPMetProporcjon::InitializeChilds() {
       MakeNode<TPIT36_ZagranicaSPBezAutors50ProcProporcjon>(this, std::string());
   PIT36_ZagranicaSPZAutors50ProcMetProporcjon =
       MakeNode<TPIT36_ZagranicaSPZAutors50ProcMetProporcjon>(this, std::string());
-}
-
-void TPIT36_pp1aPodatekZaplaconyZaGranica::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie =
-      AddEnum<TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie>();
-  DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetCaption(
-      "Kwota będzie obliczona samodzielnie.");
-  DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram =
-      AddEnum<TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram>();
-  DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram->SetCaption(
-      "Kwota dochodu będzie obliczona automatycznie na podstawie danych z dołączonego(-ych) "
-      "załącznika(-ów) PIT/ZG\r\n\r\nW przypadkach wymienionych poniżej należy wpisać samodzielnie "
-      "obliczoną kwotę dochodu z zagranicy:\r\n- przychody i koszty ze stosunku pracy uzyskane w "
-      "więcej niż jednym państwie, w którym stosuje się metodę proporcjonalną, w okresach "
-      "nakładających się na siebie, gdy o podwyższonych limitach kosztów decydują zaznaczenia "
-      "jednego stosunku pracy na poszczególnych załącznikach PIT/ZG,\r\n- przychody i koszty z "
-      "działalności wykonywanej osobiście, o której mowa w art. 13 pkt 5, 7 i 9 ustawy, uzyskane w "
-      "więcej niż jednym państwie, w którym stosuje się metodę proporcjonalną, w okresach "
-      "nakładających się na siebie, gdy o podwyższonych limitach kosztów decydują zaznaczenia "
-      "jednego stosunku prawnego na poszczególnych załącznikach PIT/ZG.");
 }
 
 void TPIT36_PodatekZaplaconyZaGranica::InitializeChilds() {
@@ -452,12 +401,6 @@ TOwned<TError> TPIT36_DochodyOsiagnieteZaGranica::ValueNotEqualMessage() {
                          "załącznika(-ów) PIT/ZG %s. Proszę wypełnić odpowiednie pozycje w "
                          "załączniku(-ach) PIT/ZG %s.",
                          {NumerPola(), kto, kto});
-}
-
-void TPIT36_ppDochodyOsiagnieteZaGranica::DoCalculate() {
-  TPFEnum::DoCalculate();
-  if (!DochodyOsiagnieteZaGranicaPrzezProgram->Value())
-    static_cast<TPIT36_DochodyOsiagnieteZaGranica*>(Parent())->SetIsResultField(false);
 }
 
 void TPIT36_ZagranicaDochodDGMetProgres::DoCalculate() {

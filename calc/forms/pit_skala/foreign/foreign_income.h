@@ -14,6 +14,23 @@
 
 namespace calc {
 
+class TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres;
+class TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres;
+class TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon;
+class TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres;
+class TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon;
+class TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres;
+class TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon;
+class TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres;
+class TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres;
+class TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon;
+class TPIT36_ZagranicaKosztySPIloscSPMetProgres;
+class TPIT36_ZagranicaKosztySPIloscSPMetProporcjon;
+class TPIT36_ZagranicaKosztySPInfoDojazdMetProgres;
+class TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon;
+class TPIT36_pp1aPodatekZaplaconyZaGranica;
+class TPIT36_ppDochodyOsiagnieteZaGranica;
+
 // Choices of the foreign employment costs and art. 13 costs; the choices of both methods derive
 // from them.
 class TPIT36_IloscStosunkowPracy : public TPFEnum {
@@ -77,9 +94,6 @@ class TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres : public TKwota2Nieujemna {
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void DoCalculate() override;
 };
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPIloscSPMetProgres, TPIT36_IloscStosunkowPracy)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPInfoDojazdMetProgres, TPIT36_InfoDojazd)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres, TPIT36_DodatekZaRozlake)
 
 class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres, TFormNode)
@@ -141,23 +155,6 @@ class TPIT36_ZagranicaDochodSPMetProgres : public TKwota2Nieujemna {
 
   TPIT36_ZagranicaSPBezAutors50ProcMetProgres* PIT36_ZagranicaSPBezAutors50ProcMetProgres = nullptr;
   TPIT36_ZagranicaSPZAutors50ProcMetProgres* PIT36_ZagranicaSPZAutors50ProcMetProgres = nullptr;
-};
-
-VAXO_ELEMENT_WYBORU(TDochodyOsiagnieteZaGranicaSamodzielnie)
-VAXO_ELEMENT_WYBORU(TDochodyOsiagnieteZaGranicaPrzezProgram)
-
-class TPIT36_ppDochodyOsiagnieteZaGranica : public TPFEnum {
-  VAXO_NODE_CLASS(TPIT36_ppDochodyOsiagnieteZaGranica, TPFEnum)
-
- public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-  // Asks for a choice, and for the own amount where two PIT/ZG claim one relationship.
-  void DoCheckErrors() override;
-  void DoCalculate() override;
-
-  TDochodyOsiagnieteZaGranicaSamodzielnie* DochodyOsiagnieteZaGranicaSamodzielnie = nullptr;
-  TDochodyOsiagnieteZaGranicaPrzezProgram* DochodyOsiagnieteZaGranicaPrzezProgram = nullptr;
 };
 
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodDGMetProgres)
@@ -285,43 +282,6 @@ class TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres : public TKwota2Nieuje
       PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres = nullptr;
 };
 
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProgres,
-                     TPIT36_IloscStosunkowPrawnych)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres,
-                     TPIT36_IloscStosunkowPrawnych)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProgres,
-                     TPIT36_IloscStosunkowPrawnych)
-
-class TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
-  void InitializeChilds() override;
-  void DoCalculate() override;
-
-  TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres*
-      PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres = nullptr;
-  TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres*
-      PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres = nullptr;
-};
-
-class TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
-  void InitializeChilds() override;
-  void DoCalculate() override;
-
-  TPIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres*
-      PIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres = nullptr;
-  TPIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres*
-      PIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres = nullptr;
-};
-
 class TPIT36_DochodyOsiagnieteZaGranica : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_DochodyOsiagnieteZaGranica, TKwota2Nieujemna)
 
@@ -353,8 +313,6 @@ class TPIT36_DochodyOsiagnieteZaGranica : public TKwota2Nieujemna {
       PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres = nullptr;
 };
 
-VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaPrzychodSPMetProporcjon)
-VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPKwMetProporcjon)
 class TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon, TKwota2Nieujemna)
 
@@ -363,9 +321,6 @@ class TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon : public TKwota2Nieujemna
   bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
   void DoCalculate() override;
 };
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPIloscSPMetProporcjon, TPIT36_IloscStosunkowPracy)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon, TPIT36_InfoDojazd)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon, TPIT36_DodatekZaRozlake)
 
 class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon, TFormNode)
@@ -381,9 +336,6 @@ class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon : public TFormNod
   TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon*
       PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon = nullptr;
 };
-
-VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPBiletyMetProporcjon)
-VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPAutorskieMetProporcjon)
 
 class TPIT36_ZagranicaSPBezAutors50ProcProporcjon : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaSPBezAutors50ProcProporcjon, TFormNode)
@@ -402,9 +354,6 @@ class TPIT36_ZagranicaSPBezAutors50ProcProporcjon : public TFormNode {
   TPIT36_ZagranicaKosztySPAutorskieMetProporcjon* PIT36_ZagranicaKosztySPAutorskieMetProporcjon =
       nullptr;
 };
-
-VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaPrzychodSP50ProcMetProporcjon)
-VAXO_KOPIA_ZAGRANICY_SP(TPIT36_Zagranica50ProcKosztySPMetProporcjon)
 
 class TPIT36_ZagranicaSPZAutors50ProcMetProporcjon : public TFormNode {
   VAXO_NODE_CLASS(TPIT36_ZagranicaSPZAutors50ProcMetProporcjon, TFormNode)
@@ -435,30 +384,6 @@ class TPIT36_ZagranicaDochodSPMetProporcjon : public TKwota2Nieujemna {
       nullptr;
 };
 
-VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodDGMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodDzialOsobMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodNajemMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodEmerytRentMetProporcjon, TKwota2Nieujemna)
-VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon, TKwota2Nieujemna)
-VAXO_ELEMENT_WYBORU(TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie)
-VAXO_ELEMENT_WYBORU(TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram)
-
-class TPIT36_pp1aPodatekZaplaconyZaGranica : public TPFEnum {
-  VAXO_NODE_CLASS(TPIT36_pp1aPodatekZaplaconyZaGranica, TPFEnum)
-
- public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-  // Asks for a choice, and for the own amount where two PIT/ZG claim one relationship.
-  void DoCheckErrors() override;
-
-  TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie*
-      DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie = nullptr;
-  TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram*
-      DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram = nullptr;
-};
-
 // The person's foreign income of the proportional method: the sum of the
 // incomes of the sources while the program computes it, typed otherwise.
 class TPIT36_pp1PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
@@ -479,12 +404,6 @@ class TPIT36_pp2PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
   void DoCalculate() override;
   TOwned<TError> ValueNotEqualMessage() override;
 };
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt5IloscPodmMetProporcjon,
-                     TPIT36_IloscStosunkowPrawnych)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon,
-                     TPIT36_IloscStosunkowPrawnych)
-VAXO_OPCJA_ZAGRANICY(TPIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon,
-                     TPIT36_IloscStosunkowPrawnych)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt5KwMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt7KwMetProporcjon, TKwota2Nieujemna)
 VAXO_ZMIENNA_PIT36(TPIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt9KwMetProporcjon, TKwota2Nieujemna)

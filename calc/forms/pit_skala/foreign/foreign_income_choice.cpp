@@ -4,6 +4,8 @@
 // annex; when two annexes of a person claim "one" relationship for periods
 // that overlap, only the user can compute the income, and the choice says
 // so.
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+
 #include <string_view>
 
 #include "calc/engine/money/amount.h"
@@ -12,6 +14,8 @@
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/foreign/foreign_methods.h"
+#include "calc/forms/pit_skala/foreign/foreign_options.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -203,6 +207,51 @@ void TPIT36_pp1aPodatekZaplaconyZaGranica::DoCheckErrors() {
 
   punkt(blok->PIT36_ZagranicaDochodDzialOsob_Art13Pkt9IloscPodmMetProporcjon,
         "TPITZG_ppBKosztyDzialOsob_Art13Pkt9IloscPodm", pkt9);
+}
+
+void TPIT36_ppDochodyOsiagnieteZaGranica::InitializeChilds() {
+  TPFEnum::InitializeChilds();
+  DochodyOsiagnieteZaGranicaSamodzielnie = AddEnum<TDochodyOsiagnieteZaGranicaSamodzielnie>();
+  DochodyOsiagnieteZaGranicaSamodzielnie->SetCaption("Kwota będzie obliczona samodzielnie.");
+  DochodyOsiagnieteZaGranicaPrzezProgram = AddEnum<TDochodyOsiagnieteZaGranicaPrzezProgram>();
+  DochodyOsiagnieteZaGranicaPrzezProgram->SetCaption(
+      "Kwota dochodu będzie obliczona automatycznie na podstawie danych z dołączonego(-ych) "
+      "załącznika(-ów) PIT/ZG\r\n\r\nW przypadkach wymienionych poniżej należy wpisać samodzielnie "
+      "obliczoną kwotę dochodu z zagranicy:\r\n- przychody i koszty ze stosunku pracy uzyskane w "
+      "więcej niż jednym państwie, w którym stosuje się metodę wyłączenia z progresją, w okresach "
+      "nakładających się na siebie, gdy o podwyższonych limitach kosztów decydują zaznaczenia "
+      "jednego stosunku pracy na poszczególnych załącznikach PIT/ZG,\r\n- przychody i koszty z "
+      "działalności wykonywanej osobiście, o której mowa w art. 13 pkt 5, 7 i 9 ustawy, uzyskane w "
+      "więcej niż jednym państwie, w którym stosuje się metodę wyłączenia z progresją, w okresach "
+      "nakładających się na siebie, gdy o podwyższonych limitach kosztów decydują zaznaczenia "
+      "jednego stosunku prawnego na poszczególnych załącznikach PIT/ZG.");
+}
+
+void TPIT36_ppDochodyOsiagnieteZaGranica::DoCalculate() {
+  TPFEnum::DoCalculate();
+  if (!DochodyOsiagnieteZaGranicaPrzezProgram->Value())
+    static_cast<TPIT36_DochodyOsiagnieteZaGranica*>(Parent())->SetIsResultField(false);
+}
+
+void TPIT36_pp1aPodatekZaplaconyZaGranica::InitializeChilds() {
+  TPFEnum::InitializeChilds();
+  DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie =
+      AddEnum<TDochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie>();
+  DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie->SetCaption(
+      "Kwota będzie obliczona samodzielnie.");
+  DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram =
+      AddEnum<TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram>();
+  DochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram->SetCaption(
+      "Kwota dochodu będzie obliczona automatycznie na podstawie danych z dołączonego(-ych) "
+      "załącznika(-ów) PIT/ZG\r\n\r\nW przypadkach wymienionych poniżej należy wpisać samodzielnie "
+      "obliczoną kwotę dochodu z zagranicy:\r\n- przychody i koszty ze stosunku pracy uzyskane w "
+      "więcej niż jednym państwie, w którym stosuje się metodę proporcjonalną, w okresach "
+      "nakładających się na siebie, gdy o podwyższonych limitach kosztów decydują zaznaczenia "
+      "jednego stosunku pracy na poszczególnych załącznikach PIT/ZG,\r\n- przychody i koszty z "
+      "działalności wykonywanej osobiście, o której mowa w art. 13 pkt 5, 7 i 9 ustawy, uzyskane w "
+      "więcej niż jednym państwie, w którym stosuje się metodę proporcjonalną, w okresach "
+      "nakładających się na siebie, gdy o podwyższonych limitach kosztów decydują zaznaczenia "
+      "jednego stosunku prawnego na poszczególnych załącznikach PIT/ZG.");
 }
 
 }  // namespace calc

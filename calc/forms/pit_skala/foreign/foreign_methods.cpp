@@ -7,6 +7,8 @@
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/foreign/foreign_income.h"
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+#include "calc/forms/pit_skala/foreign/foreign_options.h"
 #include "calc/forms/pit_skala/income/business_rental.h"
 #include "calc/forms/pit_skala/income/employment.h"
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"

@@ -2,7 +2,7 @@
 // The leaves of the foreign income of a person on PIT-36: by the progression
 // method they total column A of the person's PIT/ZG annexes; by the
 // proportional method they are taken from the foreign sub-positions of the
-// person's income sections (foreign_methods.cpp).
+// person's income sections.
 #include <string_view>
 
 #include "calc/forms/pit_skala/pit_skala_base.h"
@@ -72,18 +72,17 @@ class TKopiaZagranicySPMetProporcjon : public TKwota2Nieujemna {
     bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); } \
     void DoCalculate() override;                                          \
   };
-
-// An option of the foreign employment costs or of the art. 13 relationships:
-// chosen from the person's PIT/ZG annexes while the user has not chosen it,
-// and checked against them (foreign_options.cpp).
-#define VAXO_OPCJA_ZAGRANICY(Name, Base)                                  \
-  class Name : public Base {                                              \
-    VAXO_NODE_CLASS(Name, Base)                                           \
-   public:                                                                \
-    using Base::Base;                                                     \
-    bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); } \
-    void DoCalculate() override;                                          \
-    void DoCheckErrors() override;                                        \
-  };
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaPrzychodSPMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPKwMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPBiletyMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaKosztySPAutorskieMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_ZagranicaPrzychodSP50ProcMetProporcjon)
+VAXO_KOPIA_ZAGRANICY_SP(TPIT36_Zagranica50ProcKosztySPMetProporcjon)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodDGMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodDzialOsobMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodNajemMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodPrawaAutorskieMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodEmerytRentMetProporcjon, TKwota2Nieujemna)
+VAXO_ZMIENNA_PIT36_LICZONA(TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProporcjon, TKwota2Nieujemna)
 
 }  // namespace calc

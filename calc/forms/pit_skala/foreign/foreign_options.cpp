@@ -4,11 +4,14 @@
 // (column A of PIT/ZG) and for the proportional method (column B). The
 // program chooses them from the person's annexes while the user has not;
 // a choice the user made stands and is checked against the annexes.
+#include "calc/forms/pit_skala/foreign/foreign_options.h"
+
 #include <string>
 
 #include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/foreign/foreign_income.h"
+#include "calc/forms/pit_skala/foreign/foreign_methods.h"
 #include "calc/forms/pit_skala/income/personal_activity.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"

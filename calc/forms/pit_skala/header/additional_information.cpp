@@ -2,15 +2,20 @@
 // the foreign pension as the only revenue, of the transfer-pricing
 // documentation and of the art. 44 ust. 7a exemption, and the foreign
 // pension amounts that the first box calls for.
+#include "calc/forms/pit_skala/header/additional_information.h"
+
 #include <array>
 #include <initializer_list>
 #include <string>
 
 #include "calc/forms/pit_skala/header/header.h"
 #include "calc/forms/pit_skala/income/business_rental.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pit_skala/income/employment.h"
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
 #include "calc/forms/pit_skala/income/personal_activity.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/income/property_rights.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"

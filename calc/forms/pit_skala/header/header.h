@@ -10,6 +10,12 @@
 
 namespace calc {
 
+class TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea;
+class TPIT36_InfDodat_5LatZwolnienieArt44Ust7a;
+class TPIT36_InfDodat_ObowiazekSporzadzDokumArt25aUst1;
+class TPIT36_InfDodat_PrzychWylacznieZEmerZagr;
+class TPIT36_InfDodat_RokZwolnienieArt44Ust7a;
+
 VAXO_ELEMENT_WYBORU(TPITSkala_JestemPIT37)
 VAXO_ELEMENT_WYBORU(TPITSkala_JestemPIT36)
 
@@ -65,30 +71,6 @@ class TPIT36PIT37_WsposobPrzewidzianyArt29ust4ustawyPodatnika : public TFormulKo
   void InitializeChilds() override;
 
   TPFLogiczne* PIT36PIT37_WsposobPrzewidzianyArt29ust4ustawy = nullptr;
-};
-
-// A yes/no box of a person's additional information with its check
-// (additional_information.cpp).
-#define VAXO_POLE_INF_DODAT(Name)      \
-  class Name : public TPFLogiczne {    \
-    VAXO_NODE_CLASS(Name, TPFLogiczne) \
-   public:                             \
-    using TPFLogiczne::TPFLogiczne;    \
-    void DoCheckErrors() override;     \
-  };
-VAXO_POLE_INF_DODAT(TPIT36_InfDodat_PrzychWylacznieZEmerZagr)
-VAXO_POLE_INF_DODAT(TPIT36_InfDodat_ObowiazekSporzadzDokumArt25aUst1)
-VAXO_POLE_INF_DODAT(TPIT36_InfDodat_RokZwolnienieArt44Ust7a)
-VAXO_POLE_INF_DODAT(TPIT36_InfDodat_5LatZwolnienieArt44Ust7a)
-#undef VAXO_POLE_INF_DODAT
-// The request for a refund of the research and development deduction not
-// used (art. 26ea), checked against the person's first PIT/BR (rd_relief.cpp).
-class TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea : public TPFLogiczne {
-  VAXO_NODE_CLASS(TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea, TPFLogiczne)
-
- public:
-  using TPFLogiczne::TPFLogiczne;
-  void DoCheckErrors() override;
 };
 
 // The year in which the person used the art. 44 ust. 7a exemption: always the user's,
@@ -147,40 +129,11 @@ class TPITSkala_AktualizacjaPolPIT36PIT37 : public TFormNode {
   void AfterConstruction() override;
 };
 
-// The strike-outs of the title "PIT-36" (the return is a PIT-36S, filed for
-// an enterprise in inheritance) and of the title "PIT-36S".
-class TPITSkala_SkresleniePIT36 : public TSkreslenieNS {
-  VAXO_NODE_CLASS(TPITSkala_SkresleniePIT36, TSkreslenieNS)
-
- public:
-  using TSkreslenieNS::TSkreslenieNS;
-  // Exactly one of the two titles is struck out (header_declarations.cpp).
-  void DoCheckErrors() override;
-};
-
 class TPITSkala_SkresleniePIT36S : public TSkreslenieNS {
   VAXO_NODE_CLASS(TPITSkala_SkresleniePIT36S, TSkreslenieNS)
 
  public:
   using TSkreslenieNS::TSkreslenieNS;
-};
-
-// The PIT-36S add-back of an enterprise in inheritance and the year of the
-// exemption the deceased entrepreneur used.
-class TPIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku : public TPFLogiczne {
-  VAXO_NODE_CLASS(TPIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku, TPFLogiczne)
-
- public:
-  using TPFLogiczne::TPFLogiczne;
-  void DoCheckErrors() override;
-};
-
-class TPIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds : public TPFNumeryczne {
-  VAXO_NODE_CLASS(TPIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds, TPFNumeryczne)
-
- public:
-  using TPFNumeryczne::TPFNumeryczne;
-  void DoCheckErrors() override;
 };
 
 // The tax year of the return.

@@ -1,6 +1,8 @@
 // The head of the return: the tax office it is addressed to, the check of
 // the two title strike-outs and the declarations of an enterprise in
 // inheritance that adds back an art. 44 ust. 7a exemption.
+#include "calc/forms/pit_skala/header/header_declarations.h"
+
 #include "calc/engine/set/form_set_queries.h"
 #include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/pit_skala/person_columns.h"

@@ -12,8 +12,6 @@
 
 namespace calc {
 
-class TZapytaniaOsoby;
-
 // One person's identification and residence address on the return. The
 // defaults and checks run for the return's own person, and for the spouse
 // when the spouses are taxed jointly; a spouse's block filled in without
@@ -61,24 +59,6 @@ class TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania
   std::string PodpisKolumny(int pMiejsce) const override {
     return pMiejsce == 1 ? "Dane podatnika" : "Dane małżonka";
   }
-};
-
-// The tax office of the return. It follows the person's tax office on the
-// other forms, except on a joint settlement where a person's office is to
-// be shown on the joint return: then it is tied to that person's office
-// both ways (header_declarations.cpp).
-class TPITSkalaUrzadSkarbowy : public TUrzadSkarbowy {
-  VAXO_NODE_CLASS(TPITSkalaUrzadSkarbowy, TUrzadSkarbowy)
-
- public:
-  using TUrzadSkarbowy::TUrzadSkarbowy;
-  void DoCalculate() override;
-  void SetValue(const std::string& Value) override;
-
- private:
-  // The person whose office the joint return shows; nullptr when the
-  // office follows the return's own person.
-  TZapytaniaOsoby* OsobaUrzeduWspolnego() const;
 };
 
 }  // namespace calc

@@ -1,11 +1,14 @@
 // The special branches of agricultural production of a person on PIT-36:
 // the costs from his PIT/DS, who may report them, and the advance.
+#include "calc/forms/pit_skala/income/agricultural_branches.h"
+
 #include <string>
 #include <vector>
 
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/income/business_rental.h"
+#include "calc/forms/pit_skala/income/pitds_revenue.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
 

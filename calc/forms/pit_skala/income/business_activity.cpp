@@ -3,13 +3,18 @@
 // from PIT/Z; the foreign figures checked against PIT/B; the income, the
 // exempt income and the loss under the regime the person's boxes choose; and
 // the rental advance that must not repeat the business advance.
+#include "calc/forms/pit_skala/income/business_activity.h"
+
 #include <string>
 
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
+#include "calc/forms/pit_skala/header/additional_information.h"
 #include "calc/forms/pit_skala/header/header.h"
+#include "calc/forms/pit_skala/header/header_declarations.h"
 #include "calc/forms/pit_skala/income/business_rental.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
@@ -292,6 +297,14 @@ void TPIT36_pp1KosztyDG::DoCalculate() {
 
 TOwned<TError> TPIT36_pp1KosztyDG::ValueNotEqualMessage() {
   return KomunikatKrajowegoDG(this, false);
+}
+
+TCechyPozycjiZPITZG TPIT36_pp3PrzychDG::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBPrzychDG", .Przychod = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_pp2KosztyDG::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDG", .Przychod = false};
 }
 
 void TPIT36_pp3PrzychDG::DoCheckErrors() {

@@ -1,6 +1,10 @@
 #include "calc/forms/pit_skala/income/business_rental.h"
 
 #include "calc/engine/fields/field_arithmetic.h"
+#include "calc/forms/pit_skala/income/agricultural_branches.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+#include "calc/forms/pit_skala/income/pitds_revenue.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -223,14 +227,6 @@ void TPIT36_StrataNajem::DoCalculate() {
 
 // ---------------------------------------------------------------------------
 // Foreign sub-positions from the PIT/ZG annexes
-
-TCechyPozycjiZPITZG TPIT36_pp3PrzychDG::Cechy() const {
-  return {.KlasaKwoty = "TPITZG_ppBPrzychDG", .Przychod = true};
-}
-
-TCechyPozycjiZPITZG TPIT36_pp2KosztyDG::Cechy() const {
-  return {.KlasaKwoty = "TPITZG_ppBKosztyDG", .Przychod = false};
-}
 
 TCechyPozycjiZPITZG TPIT36_pp1PrzychNajem::Cechy() const {
   return {.KlasaKwoty = "TPITZG_ppBPrzychNajem", .Przychod = true, .TylkoFazaObliczen = true};

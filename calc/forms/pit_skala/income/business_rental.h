@@ -9,39 +9,21 @@
 
 namespace calc {
 
-// The domestic revenue and costs of the business: from the person's PIT/B,
-// or from his PIT/Z while he uses the art. 44 ust. 7a exemption or adds back
-// an earlier one (business_activity.cpp).
-class TPIT36_pp1PrzychDG : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_pp1PrzychDG, TKwota2Nieujemna)
+class TPIT36_pp2PrzychDG;
 
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-  TOwned<TError> ValueNotEqualMessage() override;
-  // The domestic figures come from PIT/B, not from PIT/Z.
-  bool Warunek1();
-};
-// The increases of the revenue for lost investment reliefs; its caption
-// names the person of its column.
-class TPIT36_pp2PrzychDG : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_pp2PrzychDG, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-};
-// The foreign revenue, which must agree with the person's PIT/B.
-VAXO_POZYCJA_Z_PITZG_KONTROLA(TPIT36_pp3PrzychDG)
-// The income of the person's PIT/Z net of the foreign figures of his PIT/B.
-class TPIT36_DochodPITZArt44Ust7A : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_DochodPITZArt44Ust7A, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
-  void DoCalculate() override;
-};
+class TPIT36_DochodDG;
+class TPIT36_DochodDGZwol;
+class TPIT36_DochodPITZArt44Ust7A;
+class TPIT36_KosztyDSPR;
+class TPIT36_StrataDG;
+class TPIT36_StrataPITZArt44Ust7A;
+class TPIT36_ZalDSPR;
+class TPIT36_ZalNajem;
+class TPIT36_pp1KosztyDG;
+class TPIT36_pp1PrzychDG;
+class TPIT36_pp2KosztyDG;
+class TPIT36_pp3PrzychDG;
+class TPIT36_pp3PrzychDSPR;
 
 class TPIT36_PrzychDG : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_PrzychDG, TKwota2Nieujemna)
@@ -59,26 +41,6 @@ class TPIT36_PrzychDG : public TKwota2Nieujemna {
   TPIT36_DochodPITZArt44Ust7A* PIT36_DochodPITZArt44Ust7A = nullptr;
 };
 
-class TPIT36_pp1KosztyDG : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_pp1KosztyDG, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-  TOwned<TError> ValueNotEqualMessage() override;
-  bool Warunek1();
-};
-VAXO_POZYCJA_Z_PITZG_KONTROLA(TPIT36_pp2KosztyDG)
-// The loss of the person's PIT/Z net of the foreign figures of his PIT/B.
-class TPIT36_StrataPITZArt44Ust7A : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_StrataPITZArt44Ust7A, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
-  void DoCalculate() override;
-};
-
 class TPIT36_KosztyDG : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_KosztyDG, TKwota2Nieujemna)
 
@@ -94,32 +56,6 @@ class TPIT36_KosztyDG : public TKwota2Nieujemna {
   TPIT36_StrataPITZArt44Ust7A* PIT36_StrataPITZArt44Ust7A = nullptr;
 };
 
-// Income and loss of the business under the regime the person's exemption
-// boxes and the PIT-36S choose.
-class TPIT36_DochodDG : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_DochodDG, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-};
-// The income exempt under art. 44 ust. 7a, from the person's PIT/Z.
-class TPIT36_DochodDGZwol : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_DochodDGZwol, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
-  TOwned<TError> ValueNotEqualMessage() override;
-};
-class TPIT36_StrataDG : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_StrataDG, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-};
 VAXO_POZYCJA(TPIT36_pp1ZalDG, TKwotaCNieujemna)
 VAXO_POZYCJA(TPIT36_pp2ZalDG, TKwotaCNieujemna)
 
@@ -157,16 +93,6 @@ class TPIT36_DG : public TFormulKogoData {
 
 VAXO_POZYCJA(TPIT36_pp1PrzychDSPR, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36_pp2PrzychDSPR, TKwota2Nieujemna)
-// The revenue of a person keeping books, from his first PIT/DS
-// (pitds_revenue.cpp).
-class TPIT36_pp3PrzychDSPR : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_pp3PrzychDSPR, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-  TOwned<TError> ValueNotEqualMessage() override;
-};
 
 class TPIT36_PrzychDSPR : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_PrzychDSPR, TKwota2Nieujemna)
@@ -184,17 +110,6 @@ class TPIT36_PrzychDSPR : public TKwota2Nieujemna {
   TPIT36_pp3PrzychDSPR* PIT36_pp3PrzychDSPR = nullptr;
 };
 
-// The costs of the special branches, from the person's PIT/DS
-// (agricultural_branches.cpp).
-class TPIT36_KosztyDSPR : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_KosztyDSPR, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
-  TOwned<TError> ValueNotEqualMessage() override;
-};
 // Income and loss of the special branches, on PIT-36.
 class TPIT36_DochodDSPR : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_DochodDSPR, TKwota2Nieujemna)
@@ -210,14 +125,6 @@ class TPIT36_StrataDSPR : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-};
-class TPIT36_ZalDSPR : public TKwotaCNieujemna {
-  VAXO_NODE_CLASS(TPIT36_ZalDSPR, TKwotaCNieujemna)
-
- public:
-  using TKwotaCNieujemna::TKwotaCNieujemna;
-  // Revenue without the advance, under the full check.
-  void DoCheckErrors() override;
 };
 
 // Special branches of agricultural production of one person (PIT-36 only).
@@ -284,15 +191,6 @@ class TPIT36_StrataNajem : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-};
-// The rental advance must not repeat the business advance
-// (business_activity.cpp).
-class TPIT36_ZalNajem : public TKwotaCNieujemna {
-  VAXO_NODE_CLASS(TPIT36_ZalNajem, TKwotaCNieujemna)
-
- public:
-  using TKwotaCNieujemna::TKwotaCNieujemna;
-  void DoCheckErrors() override;
 };
 
 // Rental or lease income of one person (PIT-36 only).

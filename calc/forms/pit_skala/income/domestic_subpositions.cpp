@@ -3,6 +3,8 @@
 // (gathered_positions.h, info_return_rules.h): employment, personal
 // activity, rights, other sources, pensions and the additions to the tax.
 // The routing of the 50 % costs is in fifty_percent_costs.cpp.
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+
 #include <string>
 #include <vector>
 
@@ -373,6 +375,11 @@ void TPIT36PIT37_DoliczeniaDoPodatku::DodajZInformacji() {
       if (malzonkowie) opis += " " + osoba->Opis(dekDopKogoCzego);
       DodajPozycjeInformacji(this, SumaZFormularzyRodzaju(osoba, forma, zwrot), opis);
     }
+}
+
+void TPIT36PIT37_ZalSP::UstawPodpis() {
+  SetCaption(ZeznanieJestPIT37(this) ? "Zaliczka pobrana przez płatnika"
+                                     : "Należna zaliczka, w tym zaliczka pobrana przez płatnika");
 }
 
 }  // namespace calc

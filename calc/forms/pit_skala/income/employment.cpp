@@ -7,6 +7,8 @@
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -559,11 +561,6 @@ void TPIT36PIT37_StrataSP::DoCalculate() {
   auto* sekcja = static_cast<TDochodyStosunekPracy*>(Parent());
   UstawStrateZrodla(this, {sekcja->PIT36PIT37_PrzychSP, sekcja->PIT36PIT37_PrzychSP50ProcKoszty},
                     {sekcja->PIT36PIT37_KosztySP, sekcja->PIT36PIT37_KosztySP50Proc});
-}
-
-void TPIT36PIT37_ZalSP::UstawPodpis() {
-  SetCaption(ZeznanieJestPIT37(this) ? "Zaliczka pobrana przez płatnika"
-                                     : "Należna zaliczka, w tym zaliczka pobrana przez płatnika");
 }
 
 void TDochodyStosunekPracy::DoCheckErrors() {

@@ -10,7 +10,15 @@
 
 namespace calc {
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppPrzychSPKraj, TKwota2Nieujemna)
+class TPIT36PIT37_ppPrzychSP50ProcKosztyKraj;
+class TPIT36PIT37_ppKosztySPAutorskieKraj;
+class TPIT36PIT37_ppKosztySP50ProcKraj;
+
+class TPIT36PIT37_ppPrzychSPKraj;
+class TPIT36PIT37_ppKosztySPKwKraj;
+class TPIT36PIT37_ppKosztySPKrajBilety;
+class TPIT36PIT37_ZalSP;
+
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppPrzychSPZagr)
 
 class TPIT36PIT37_PrzychSP : public TKwota2Nieujemna {
@@ -30,7 +38,6 @@ class TPIT36PIT37_PrzychSP : public TKwota2Nieujemna {
   TPIT36_ppPrzychSPZagr* PIT36_ppPrzychSPZagr = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppPrzychSP50ProcKosztyKraj, TKwota2Nieujemna)
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppPrzychSP50ProcKosztyZagr)
 
 class TPIT36PIT37_PrzychSP50ProcKoszty : public TKwota2Nieujemna {
@@ -113,7 +120,6 @@ class TPIT36PIT37_ppKosztySPBezAutorskDodatkInf : public TFormNode {
   TPIT36PIT37_ppKosztySPDodatekZaRozlake* PIT36PIT37_ppKosztySPDodatekZaRozlake = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztySPAutorskieKraj, TKwota2Nieujemna)
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySPAutorskieZagr)
 
 class TPIT36PIT37_ppKosztySPAutorskie : public TKwota2Nieujemna {
@@ -129,7 +135,6 @@ class TPIT36PIT37_ppKosztySPAutorskie : public TKwota2Nieujemna {
   TPIT36_ppKosztySPAutorskieZagr* PIT36_ppKosztySPAutorskieZagr = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztySPKrajBilety, TKwota2Nieujemna)
 VAXO_POZYCJA_Z_PITZG(TPIT36PIT37_ppKosztySPZagrBilety)
 
 class TPIT36PIT37_ppKosztySPBilety : public TKwota2Nieujemna {
@@ -145,7 +150,6 @@ class TPIT36PIT37_ppKosztySPBilety : public TKwota2Nieujemna {
   TPIT36PIT37_ppKosztySPZagrBilety* PIT36PIT37_ppKosztySPZagrBilety = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztySPKwKraj, TKwota2Nieujemna)
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySPKwZagr)
 
 class TPIT36PIT37_ppKosztySPKw : public TKwota2Nieujemna {
@@ -192,7 +196,6 @@ class TPIT36PIT37_KosztySP : public TKwota2Nieujemna {
   TPIT36PIT37_ppKosztySPKwPoLimicie* PIT36PIT37_ppKosztySPKwPoLimicie = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztySP50ProcKraj, TKwota2Nieujemna)
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySP50ProcZagr)
 
 class TPIT36PIT37_KosztySP50Proc : public TKwota2Nieujemna {
@@ -225,19 +228,6 @@ class TPIT36PIT37_StrataSP : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-};
-
-// The advance of the person's PIT-11 forms; its caption follows the form
-// kind.
-class TPIT36PIT37_ZalSP : public TPozycjaZInformacji<TKwotaCNieujemna> {
-  VAXO_NODE_CLASS(TPIT36PIT37_ZalSP, TKwotaCNieujemna)
-
- public:
-  using TPozycjaZInformacji<TKwotaCNieujemna>::TPozycjaZInformacji;
-
- protected:
-  void UstawPodpis() override;
-  void DodajZInformacji() override;
 };
 
 // The employment income of one person: revenue, costs within the limits, the revenue

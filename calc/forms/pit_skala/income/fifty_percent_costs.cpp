@@ -9,6 +9,8 @@
 // - actual costs on every row, shown below: the 50 % positions;
 // - actual costs on every row, shown above: the general positions;
 // - rows that disagree: no position, the user enters the amounts.
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
+
 #include <vector>
 
 #include "calc/forms/common/person_context.h"

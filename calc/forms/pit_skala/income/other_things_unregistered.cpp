@@ -309,4 +309,84 @@ void TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProporcjon::DoCalculate(
   UstawDochodZagranicznyZrodla(this, przychod, koszty);
 }
 
+void TPIT36_PrzychOdplatZbycInnychRzeczy::InitializeChilds() {
+  TKwota2Nieujemna::InitializeChilds();
+  PIT36_ppKrajPrzychOdplatZbycInnychRzeczy = MakeNode<TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy>(
+      this, "Przychód uzyskany na terytorium RP");
+  PIT36_ppZagrPrzychOdplatZbycInnychRzeczy = MakeNode<TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy>(
+      this, "Przychód uzyskany z zagranicy wykazany w informacji PIT/ZG");
+}
+
+void TPIT36_KosztyOdplatZbycInnychRzeczy::InitializeChilds() {
+  TKwota2Nieujemna::InitializeChilds();
+  PIT36_ppKrajKosztyOdplatZbycInnychRzeczy = MakeNode<TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy>(
+      this,
+      "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych "
+      "na terytorium RP");
+  PIT36_ppZagrKosztyOdplatZbycInnychRzeczy = MakeNode<TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy>(
+      this,
+      "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów z zagranicy "
+      "wykazanych w informacji PIT/ZG");
+}
+
+void TPIT36_OdplatZbycInnychRzeczy::InitializeChilds() {
+  TFormulKogoData::InitializeChilds();
+  PIT36_PrzychOdplatZbycInnychRzeczy = MakeNode<TPIT36_PrzychOdplatZbycInnychRzeczy>(
+      this, "Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy\r\nPrzychód");
+  PIT36_KosztyOdplatZbycInnychRzeczy = MakeNode<TPIT36_KosztyOdplatZbycInnychRzeczy>(
+      this,
+      "Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy\r\nKoszty uzyskania "
+      "przychodów");
+  PIT36_DochodOdplatZbycInnychRzeczy = MakeNode<TPIT36_DochodOdplatZbycInnychRzeczy>(
+      this, "Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy\r\nDochód");
+  PIT36_StrataOdplatZbycInnychRzeczy = MakeNode<TPIT36_StrataOdplatZbycInnychRzeczy>(
+      this, "Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy\r\nStrata");
+}
+
+void TPIT36_PrzychDzialNierejestrArt20Ust1ba::InitializeChilds() {
+  TKwota2Nieujemna::InitializeChilds();
+  PIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba =
+      MakeNode<TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba>(this,
+                                                              "Przychód uzyskany na terytorium RP");
+  PIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba =
+      MakeNode<TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba>(
+          this, "Przychód uzyskany z zagranicy wykazany w informacji PIT/ZG");
+}
+
+void TPIT36_KosztyDzialNierejestrArt20Ust1ba::InitializeChilds() {
+  TKwota2Nieujemna::InitializeChilds();
+  PIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba =
+      MakeNode<TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba>(this, std::string());
+  PIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba =
+      MakeNode<TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba>(this, std::string());
+}
+
+void TPIT36_DzialNierejestrArt20Ust1baPakiet::InitializeChilds() {
+  TFormulKogoData::InitializeChilds();
+  PIT36_PrzychDzialNierejestrArt20Ust1ba = MakeNode<TPIT36_PrzychDzialNierejestrArt20Ust1ba>(
+      this, "Działalność nierejestrowana, określona w art. 20 ust. 1ba ustawy");
+  PIT36_KosztyDzialNierejestrArt20Ust1ba =
+      MakeNode<TPIT36_KosztyDzialNierejestrArt20Ust1ba>(this, "Koszty uzyskania przychodów");
+  PIT36_DochodDzialNierejestrArt20Ust1ba =
+      MakeNode<TPIT36_DochodDzialNierejestrArt20Ust1ba>(this, "Dochód");
+  PIT36_StrataDzialNierejestrArt20Ust1ba =
+      MakeNode<TPIT36_StrataDzialNierejestrArt20Ust1ba>(this, "Strata");
+}
+
+void TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres::InitializeChilds() {
+  TKwota2Nieujemna::InitializeChilds();
+  PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres =
+      MakeNode<TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres>(this, std::string());
+  PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres =
+      MakeNode<TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres>(this, std::string());
+}
+
+void TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres::InitializeChilds() {
+  TKwota2Nieujemna::InitializeChilds();
+  PIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres =
+      MakeNode<TPIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres>(this, std::string());
+  PIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres =
+      MakeNode<TPIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres>(this, std::string());
+}
+
 }  // namespace calc

@@ -81,4 +81,128 @@ VAXO_KWOTA_ZRODLA_PIT36(TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetPropo
 #undef VAXO_KWOTA_ZRODLA_PIT36
 #undef VAXO_WYNIK_ZRODLA_PIT36
 
+class TPIT36_PrzychOdplatZbycInnychRzeczy : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_PrzychOdplatZbycInnychRzeczy, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+  // Domestic + foreign on a PIT-36.
+  void DoCalculate() override;
+  bool ZmiennaFormularza() override;
+
+  TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy* PIT36_ppKrajPrzychOdplatZbycInnychRzeczy = nullptr;
+  TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy* PIT36_ppZagrPrzychOdplatZbycInnychRzeczy = nullptr;
+};
+
+class TPIT36_KosztyOdplatZbycInnychRzeczy : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_KosztyOdplatZbycInnychRzeczy, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+  // Domestic + foreign on a PIT-36.
+  void DoCalculate() override;
+  bool ZmiennaFormularza() override;
+
+  TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy* PIT36_ppKrajKosztyOdplatZbycInnychRzeczy = nullptr;
+  TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy* PIT36_ppZagrKosztyOdplatZbycInnychRzeczy = nullptr;
+};
+
+// Paid disposal of other things (art. 10 ust. 1 pkt 8 lit. d) of one person.
+class TPIT36_OdplatZbycInnychRzeczy : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36_OdplatZbycInnychRzeczy, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36_PrzychOdplatZbycInnychRzeczy* PIT36_PrzychOdplatZbycInnychRzeczy = nullptr;
+  TPIT36_KosztyOdplatZbycInnychRzeczy* PIT36_KosztyOdplatZbycInnychRzeczy = nullptr;
+  TPIT36_DochodOdplatZbycInnychRzeczy* PIT36_DochodOdplatZbycInnychRzeczy = nullptr;
+  TPIT36_StrataOdplatZbycInnychRzeczy* PIT36_StrataOdplatZbycInnychRzeczy = nullptr;
+};
+
+class TPIT36_PrzychDzialNierejestrArt20Ust1ba : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_PrzychDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+  // Domestic + foreign on a PIT-36.
+  void DoCalculate() override;
+  bool ZmiennaFormularza() override;
+
+  TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba* PIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba =
+      nullptr;
+  TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba* PIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba =
+      nullptr;
+};
+
+class TPIT36_KosztyDzialNierejestrArt20Ust1ba : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_KosztyDzialNierejestrArt20Ust1ba, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+  // Domestic + foreign on a PIT-36.
+  void DoCalculate() override;
+  bool ZmiennaFormularza() override;
+
+  TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba* PIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba =
+      nullptr;
+  TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba* PIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba =
+      nullptr;
+};
+
+// Unregistered activity (art. 20 ust. 1ba) of one person.
+class TPIT36_DzialNierejestrArt20Ust1baPakiet : public TFormulKogoData {
+  VAXO_NODE_CLASS(TPIT36_DzialNierejestrArt20Ust1baPakiet, TFormulKogoData)
+
+ public:
+  using TFormulKogoData::TFormulKogoData;
+  void InitializeChilds() override;
+
+  TPIT36_PrzychDzialNierejestrArt20Ust1ba* PIT36_PrzychDzialNierejestrArt20Ust1ba = nullptr;
+  TPIT36_KosztyDzialNierejestrArt20Ust1ba* PIT36_KosztyDzialNierejestrArt20Ust1ba = nullptr;
+  TPIT36_DochodDzialNierejestrArt20Ust1ba* PIT36_DochodDzialNierejestrArt20Ust1ba = nullptr;
+  TPIT36_StrataDzialNierejestrArt20Ust1ba* PIT36_StrataDzialNierejestrArt20Ust1ba = nullptr;
+};
+
+VAXO_PARA_MALZONKOW(TPIT36_OdplatZbycInnychRzeczyMalzonkow, TPIT36_OdplatZbycInnychRzeczy,
+                    GetDochody, DochodyOsoby)
+
+VAXO_PARA_MALZONKOW(TPIT36_DzialNierejestrArt20Ust1baPakietMalzonkow,
+                    TPIT36_DzialNierejestrArt20Ust1baPakiet, GetKogo, DochodyOsoby)
+
+class TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodOdplatZbycInnychRzeczyMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres*
+      PIT36_ZagranicaPrzychodOdplatZbycInnychRzeczyMetProgres = nullptr;
+  TPIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres*
+      PIT36_ZagranicaKosztyOdplatZbycInnychRzeczyMetProgres = nullptr;
+};
+
+class TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres*
+      PIT36_ZagranicaPrzychodDzialNierejestrArt20Ust1baMetProgres = nullptr;
+  TPIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres*
+      PIT36_ZagranicaKosztyDzialNierejestrArt20Ust1baMetProgres = nullptr;
+};
+
 }  // namespace calc

@@ -1,5 +1,8 @@
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
 
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
 namespace calc {
@@ -63,70 +66,6 @@ void TPIT36PIT37_InneZrodla::InitializeChilds() {
   PIT36PIT37_StrataInneZrodla = MakeNode<TPIT36PIT37_StrataInneZrodla>(
       this, "Inne źródła, niewymienione w wierszach powyższych\r\nStrata");
   PIT36PIT37_ZalInneZrodla = MakeNode<TPIT36PIT37_ZalInneZrodla>(this, std::string());
-}
-
-void TPIT36_PrzychOdplatZbycInnychRzeczy::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ppKrajPrzychOdplatZbycInnychRzeczy = MakeNode<TPIT36_ppKrajPrzychOdplatZbycInnychRzeczy>(
-      this, "Przychód uzyskany na terytorium RP");
-  PIT36_ppZagrPrzychOdplatZbycInnychRzeczy = MakeNode<TPIT36_ppZagrPrzychOdplatZbycInnychRzeczy>(
-      this, "Przychód uzyskany z zagranicy wykazany w informacji PIT/ZG");
-}
-
-void TPIT36_KosztyOdplatZbycInnychRzeczy::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ppKrajKosztyOdplatZbycInnychRzeczy = MakeNode<TPIT36_ppKrajKosztyOdplatZbycInnychRzeczy>(
-      this,
-      "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych "
-      "na terytorium RP");
-  PIT36_ppZagrKosztyOdplatZbycInnychRzeczy = MakeNode<TPIT36_ppZagrKosztyOdplatZbycInnychRzeczy>(
-      this,
-      "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów z zagranicy "
-      "wykazanych w informacji PIT/ZG");
-}
-
-void TPIT36_OdplatZbycInnychRzeczy::InitializeChilds() {
-  TFormulKogoData::InitializeChilds();
-  PIT36_PrzychOdplatZbycInnychRzeczy = MakeNode<TPIT36_PrzychOdplatZbycInnychRzeczy>(
-      this, "Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy\r\nPrzychód");
-  PIT36_KosztyOdplatZbycInnychRzeczy = MakeNode<TPIT36_KosztyOdplatZbycInnychRzeczy>(
-      this,
-      "Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy\r\nKoszty uzyskania "
-      "przychodów");
-  PIT36_DochodOdplatZbycInnychRzeczy = MakeNode<TPIT36_DochodOdplatZbycInnychRzeczy>(
-      this, "Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy\r\nDochód");
-  PIT36_StrataOdplatZbycInnychRzeczy = MakeNode<TPIT36_StrataOdplatZbycInnychRzeczy>(
-      this, "Odpłatne zbycie rzeczy określonych w art. 10 ust. 1 pkt 8 lit. d ustawy\r\nStrata");
-}
-
-void TPIT36_PrzychDzialNierejestrArt20Ust1ba::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba =
-      MakeNode<TPIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba>(this,
-                                                              "Przychód uzyskany na terytorium RP");
-  PIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba =
-      MakeNode<TPIT36_ppZagrPrzychDzialNierejestrArt20Ust1ba>(
-          this, "Przychód uzyskany z zagranicy wykazany w informacji PIT/ZG");
-}
-
-void TPIT36_KosztyDzialNierejestrArt20Ust1ba::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba =
-      MakeNode<TPIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba>(this, std::string());
-  PIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba =
-      MakeNode<TPIT36_ppZagrKosztyDzialNierejestrArt20Ust1ba>(this, std::string());
-}
-
-void TPIT36_DzialNierejestrArt20Ust1baPakiet::InitializeChilds() {
-  TFormulKogoData::InitializeChilds();
-  PIT36_PrzychDzialNierejestrArt20Ust1ba = MakeNode<TPIT36_PrzychDzialNierejestrArt20Ust1ba>(
-      this, "Działalność nierejestrowana, określona w art. 20 ust. 1ba ustawy");
-  PIT36_KosztyDzialNierejestrArt20Ust1ba =
-      MakeNode<TPIT36_KosztyDzialNierejestrArt20Ust1ba>(this, "Koszty uzyskania przychodów");
-  PIT36_DochodDzialNierejestrArt20Ust1ba =
-      MakeNode<TPIT36_DochodDzialNierejestrArt20Ust1ba>(this, "Dochód");
-  PIT36_StrataDzialNierejestrArt20Ust1ba =
-      MakeNode<TPIT36_StrataDzialNierejestrArt20Ust1ba>(this, "Strata");
 }
 
 // ---------------------------------------------------------------------------
@@ -237,6 +176,44 @@ void TPIT36PIT37_StrataInneZrodla::DoCalculate() {
     SetEmpty(true);
   else
     SetAsVariant(strata);
+}
+
+// ---------------------------------------------------------------------------
+// Foreign sub-positions from the PIT/ZG annexes
+
+// The foreign pensions are not form variables: they are printed rows.
+TCechyPozycjiZPITZG TPIT36_ppE1PrzychInneZrodla::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_pp1BPrzychEmer",
+          .Przychod = true,
+          .Suma = TFormaPITZG::fpNiePIT37,
+          .TylkoFazaObliczen = true,
+          .Komunikaty = TFormaPITZG::fpNiePIT37,
+          .BezZmiennej = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppE2PrzychInneZrodla::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_pp2BPrzychEmer",
+          .Przychod = true,
+          .Suma = TFormaPITZG::fpNiePIT37,
+          .TylkoFazaObliczen = true,
+          .Komunikaty = TFormaPITZG::fpNiePIT37,
+          .BezZmiennej = true};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppZagrPrzychInneZrodla::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_pp7BInneZrodla",
+          .Przychod = true,
+          .Suma = TFormaPITZG::fpNiePIT37,
+          .TylkoFazaObliczen = true,
+          .Komunikaty = TFormaPITZG::fpNiePIT37};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppZagrKosztyInneZrodla::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_pp8BInneZrodla",
+          .Przychod = false,
+          .Suma = TFormaPITZG::fpNiePIT37,
+          .TylkoFazaObliczen = true,
+          .Komunikaty = TFormaPITZG::fpNiePIT37};
 }
 
 }  // namespace calc

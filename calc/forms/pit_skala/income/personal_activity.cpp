@@ -8,6 +8,7 @@
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
 namespace calc {
@@ -22,7 +23,29 @@ void TPIT36PIT37_PrzychDzialOsob::InitializeChilds() {
       "Przychody z zagranicy z działalności wykonywanej osobiście, o której mowa w art. 13 ustawy");
 }
 
-void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm::InitializeChilds() {
+namespace {
+
+// The caption of the costs of points of art. 13 from Poland or from abroad.
+std::string PodpisKosztowArt13(const std::string& skad, const std::string& punkty) {
+  return "Koszty uzyskania przychodu " + skad +
+         " z tytułu źródeł przychodów wymienionych w art. 13 pkt " + punkty +
+         " ustawy\r\n(wybierz właściwe podpole)";
+}
+
+// The members of capped point N of art. 13, in their order in the tree.
+template <typename TKraj, typename TIlosc, typename TZagr, typename TPoLimicie>
+void UtworzKosztyPunktuArt13(TFormNode* punkt, int numer, TKraj*& kraj, TIlosc*& ilosc,
+                             TZagr*& zagr, TPoLimicie*& po_limicie) {
+  const std::string nr = std::to_string(numer);
+  kraj = MakeNode<TKraj>(punkt, PodpisKosztowArt13("z Polski", nr));
+  ilosc = MakeNode<TIlosc>(punkt, std::string());
+  zagr = MakeNode<TZagr>(punkt, PodpisKosztowArt13("z zagranicy", nr));
+  po_limicie = MakeNode<TPoLimicie>(punkt, std::string());
+}
+
+}  // namespace
+
+void TIloscPodmiotowArt13::InitializeChilds() {
   TPFEnum::InitializeChilds();
   ZJednegoStosunkuPrawnego = AddEnum<TZJednegoStosunkuPrawnego>();
   ZJednegoStosunkuPrawnego->SetCaption("Z JEDNEGO stosunku prawnego");
@@ -32,89 +55,39 @@ void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm::InitializeChilds() {
       "prawnych");
 }
 
-void TPIT36_ppKosztyDzialOsob_Art13Pkt5::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj =
-      MakeNode<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj>(
-          this,
-          "Koszty uzyskania przychodu z Polski z tytułu źródeł przychodów wymienionych w art. 13 "
-          "pkt 5 ustawy\r\n(wybierz właściwe podpole)");
-  PIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm =
-      MakeNode<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm>(this, std::string());
-  PIT36_ppKosztyDzialOsob_Art13Pkt5KwZagr = MakeNode<TPIT36_ppKosztyDzialOsob_Art13Pkt5KwZagr>(
-      this,
-      "Koszty uzyskania przychodu z zagranicy z tytułu źródeł przychodów wymienionych w art. 13 "
-      "pkt 5 ustawy\r\n(wybierz właściwe podpole)");
-  PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt5Kw =
-      MakeNode<TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt5Kw>(this, std::string());
-}
-
-void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  ZJednegoStosunkuPrawnego = AddEnum<TZJednegoStosunkuPrawnego>();
-  ZJednegoStosunkuPrawnego->SetCaption("Z JEDNEGO stosunku prawnego");
-  ZKilkuStosunkowPrawnych = AddEnum<TZKilkuStosunkowPrawnych>();
-  ZKilkuStosunkowPrawnych->SetCaption(
-      "Od więcej niż jednego podmiotu albo od tego samego podmiotu, ale z tytułu KILKU stosunków "
-      "prawnych");
-}
-
-void TPIT36_ppKosztyDzialOsob_Art13Pkt7::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj =
-      MakeNode<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj>(
-          this,
-          "Koszty uzyskania przychodu z Polski z tytułu źródeł przychodów wymienionych w art. 13 "
-          "pkt 7 ustawy\r\n(wybierz właściwe podpole)");
-  PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm =
-      MakeNode<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm>(this, std::string());
-  PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr = MakeNode<TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr>(
-      this,
-      "Koszty uzyskania przychodu z zagranicy z tytułu źródeł przychodów wymienionych w art. 13 "
-      "pkt 7 ustawy\r\n(wybierz właściwe podpole)");
-  PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw =
-      MakeNode<TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw>(this, std::string());
-}
-
-void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  ZJednegoStosunkuPrawnego = AddEnum<TZJednegoStosunkuPrawnego>();
-  ZJednegoStosunkuPrawnego->SetCaption("Z JEDNEGO stosunku prawnego");
-  ZKilkuStosunkowPrawnych = AddEnum<TZKilkuStosunkowPrawnych>();
-  ZKilkuStosunkowPrawnych->SetCaption(
-      "Od więcej niż jednego podmiotu albo od tego samego podmiotu, ale z tytułu KILKU stosunków "
-      "prawnych");
-}
-
-void TPIT36_ppKosztyDzialOsob_Art13Pkt9::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj =
-      MakeNode<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj>(
-          this,
-          "Koszty uzyskania przychodu z Polski z tytułu źródeł przychodów wymienionych w art. 13 "
-          "pkt 9 ustawy\r\n(wybierz właściwe podpole)");
-  PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm =
-      MakeNode<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm>(this, std::string());
-  PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr = MakeNode<TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr>(
-      this,
-      "Koszty uzyskania przychodu z zagranicy z tytułu źródeł przychodów wymienionych w art. 13 "
-      "pkt 9 ustawy\r\n(wybierz właściwe podpole)");
-  PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw =
-      MakeNode<TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw>(this, std::string());
-}
+// The members of each capped point, and the point as its rules read it.
+#define VAXO_CZLONKOWIE_PUNKTU_ART13(N)                                                \
+  void TPIT36_ppKosztyDzialOsob_Art13Pkt##N::InitializeChilds() {                      \
+    TFormNode::InitializeChilds();                                                     \
+    UtworzKosztyPunktuArt13(this, N, PIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##KwKraj, \
+                            PIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##IloscPodm,       \
+                            PIT36_ppKosztyDzialOsob_Art13Pkt##N##KwZagr,               \
+                            PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt##N##Kw);           \
+  }                                                                                    \
+  TPunktKosztowArt13 TPIT36_ppKosztyDzialOsob_Art13Pkt##N::Punkt() const {             \
+    TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##IloscPodm* grupa =                      \
+        PIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##IloscPodm;                           \
+    return {N,                                                                         \
+            PIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##KwKraj,                          \
+            PIT36_ppKosztyDzialOsob_Art13Pkt##N##KwZagr,                               \
+            PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt##N##Kw,                            \
+            grupa,                                                                     \
+            grupa->ZJednegoStosunkuPrawnego,                                           \
+            grupa->ZKilkuStosunkowPrawnych};                                           \
+  }
+VAXO_CZLONKOWIE_PUNKTU_ART13(5)
+VAXO_CZLONKOWIE_PUNKTU_ART13(7)
+VAXO_CZLONKOWIE_PUNKTU_ART13(9)
+#undef VAXO_CZLONKOWIE_PUNKTU_ART13
 
 void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8::InitializeChilds() {
   TFormNode::InitializeChilds();
   PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj =
       MakeNode<TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj>(
-          this,
-          "Koszty uzyskania przychodu z Polski z tytułu źródeł przychodów wymienionych w art. 13 "
-          "pkt 2, 4, 6 i 8 ustawy\r\n(wybierz właściwe podpole)");
+          this, PodpisKosztowArt13("z Polski", "2, 4, 6 i 8"));
   PIT36_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwZagr =
       MakeNode<TPIT36_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwZagr>(
-          this,
-          "Koszty uzyskania przychodu z zagranicy z tytułu źródeł przychodów wymienionych w art. "
-          "13 pkt 2, 4, 6 i 8 ustawy\r\n(wybierz właściwe podpole)");
+          this, PodpisKosztowArt13("z zagranicy", "2, 4, 6 i 8"));
   PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2i4i6i8Kw =
       MakeNode<TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2i4i6i8Kw>(this, std::string());
 }
@@ -202,48 +175,6 @@ void TPIT36PIT37_StrataDzialOsob::DoCalculate() {
 
 namespace {
 
-// The positions of one capped point of art. 13 (5, 7 or 9).
-struct TPunktKosztowArt13 {
-  int Punkt = 0;
-  TKwota2Nieujemna* Kraj = nullptr;
-  TKwota2Nieujemna* Zagr = nullptr;
-  TKwota2Nieujemna* PoLimicie = nullptr;
-  TPFEnum* Grupa = nullptr;
-  TEnumItem* Jeden = nullptr;
-  TEnumItem* Kilka = nullptr;
-};
-
-template <typename TGrupa>
-TPunktKosztowArt13 PunktKosztowArt13(int pPunkt, TKwota2Nieujemna* pKraj, TKwota2Nieujemna* pZagr,
-                                     TKwota2Nieujemna* pPoLimicie, TGrupa* pGrupa) {
-  return TPunktKosztowArt13{pPunkt,
-                            pKraj,
-                            pZagr,
-                            pPoLimicie,
-                            pGrupa,
-                            pGrupa->ZJednegoStosunkuPrawnego,
-                            pGrupa->ZKilkuStosunkowPrawnych};
-}
-
-TPunktKosztowArt13 Punkt5(TPIT36_ppKosztyDzialOsob_Art13Pkt5* s) {
-  return PunktKosztowArt13(5, s->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj,
-                           s->PIT36_ppKosztyDzialOsob_Art13Pkt5KwZagr,
-                           s->PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt5Kw,
-                           s->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm);
-}
-TPunktKosztowArt13 Punkt7(TPIT36_ppKosztyDzialOsob_Art13Pkt7* s) {
-  return PunktKosztowArt13(7, s->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj,
-                           s->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr,
-                           s->PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw,
-                           s->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm);
-}
-TPunktKosztowArt13 Punkt9(TPIT36_ppKosztyDzialOsob_Art13Pkt9* s) {
-  return PunktKosztowArt13(9, s->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj,
-                           s->PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr,
-                           s->PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw,
-                           s->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm);
-}
-
 std::string NrPunktu(int pPunkt) { return std::to_string(pPunkt); }
 
 // Caps the costs of one point; false when the point has no costs.
@@ -284,8 +215,8 @@ void TPIT36PIT37_KosztyDzialOsob::DoCalculate() {
   const bool pit37 = ZeznanieJestPIT37(this);
   bool wszystkiePuste = true;
   for (const TPunktKosztowArt13& punkt :
-       {Punkt5(PIT36_ppKosztyDzialOsob_Art13Pkt5), Punkt7(PIT36_ppKosztyDzialOsob_Art13Pkt7),
-        Punkt9(PIT36_ppKosztyDzialOsob_Art13Pkt9)})
+       {PIT36_ppKosztyDzialOsob_Art13Pkt5->Punkt(), PIT36_ppKosztyDzialOsob_Art13Pkt7->Punkt(),
+        PIT36_ppKosztyDzialOsob_Art13Pkt9->Punkt()})
     if (OgraniczKosztyPunktuArt13(punkt, pit37)) wszystkiePuste = false;
 
   TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8* pozostale =
@@ -480,34 +411,41 @@ void SprawdzIloscPodmiotow(const TPunktKosztowArt13& p) {
 
 }  // namespace
 
-void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm::DoCalculate() {
+void TIloscPodmiotowArt13::DoCalculate() {
   TPFEnum::DoCalculate();
-  WybierzIloscZPIT11(Punkt5(static_cast<TPIT36_ppKosztyDzialOsob_Art13Pkt5*>(Parent())));
+  WybierzIloscZPIT11(static_cast<const TKosztyPunktuArt13*>(Parent())->Punkt());
 }
 
-void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm::DoCheckErrors() {
+void TIloscPodmiotowArt13::DoCheckErrors() {
   TPFEnum::DoCheckErrors();
-  SprawdzIloscPodmiotow(Punkt5(static_cast<TPIT36_ppKosztyDzialOsob_Art13Pkt5*>(Parent())));
+  SprawdzIloscPodmiotow(static_cast<const TKosztyPunktuArt13*>(Parent())->Punkt());
 }
 
-void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm::DoCalculate() {
-  TPFEnum::DoCalculate();
-  WybierzIloscZPIT11(Punkt7(static_cast<TPIT36_ppKosztyDzialOsob_Art13Pkt7*>(Parent())));
+// ---------------------------------------------------------------------------
+// Foreign sub-positions from the PIT/ZG annexes
+
+// The revenue of a spouse taxed separately is not summed at all: it is the
+// spouse's own return's.
+TCechyPozycjiZPITZG TPIT36_ppZagrPrzychDzialOsob::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBPrzychDzialOsob",
+          .Przychod = true,
+          .KontrolaMalzonka = TKontrolaMalzonkaPITZG::kmZamiastSumy};
 }
 
-void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm::DoCheckErrors() {
-  TPFEnum::DoCheckErrors();
-  SprawdzIloscPodmiotow(Punkt7(static_cast<TPIT36_ppKosztyDzialOsob_Art13Pkt7*>(Parent())));
+TCechyPozycjiZPITZG TPIT36_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwZagr::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDzialOsob_Art13Pkt2i4i6i8Kw", .Przychod = false};
 }
 
-void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm::DoCalculate() {
-  TPFEnum::DoCalculate();
-  WybierzIloscZPIT11(Punkt9(static_cast<TPIT36_ppKosztyDzialOsob_Art13Pkt9*>(Parent())));
+TCechyPozycjiZPITZG TPIT36_ppKosztyDzialOsob_Art13Pkt5KwZagr::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDzialOsob_Art13Pkt5Kw", .Przychod = false};
 }
 
-void TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm::DoCheckErrors() {
-  TPFEnum::DoCheckErrors();
-  SprawdzIloscPodmiotow(Punkt9(static_cast<TPIT36_ppKosztyDzialOsob_Art13Pkt9*>(Parent())));
+TCechyPozycjiZPITZG TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDzialOsob_Art13Pkt7Kw", .Przychod = false};
+}
+
+TCechyPozycjiZPITZG TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr::Cechy() const {
+  return {.KlasaKwoty = "TPITZG_ppBKosztyDzialOsob_Art13Pkt9Kw", .Przychod = false};
 }
 
 }  // namespace calc

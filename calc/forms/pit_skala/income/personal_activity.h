@@ -9,7 +9,13 @@
 
 namespace calc {
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKrajPrzychDzialOsob, TKwota2Nieujemna)
+class TPIT36PIT37_ppKrajPrzychDzialOsob;
+class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj;
+class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj;
+class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj;
+class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj;
+class TPIT36PIT37_ZalDzialOsob;
+
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychDzialOsob)
 
 class TPIT36PIT37_PrzychDzialOsob : public TKwota2Nieujemna {
@@ -26,14 +32,22 @@ class TPIT36PIT37_PrzychDzialOsob : public TKwota2Nieujemna {
   TPIT36_ppZagrPrzychDzialOsob* PIT36_ppZagrPrzychDzialOsob = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj, TKwota2Nieujemna)
+// The positions of one point of art. 13 whose costs are capped (5, 7 or 9),
+// as the point's rules read them.
+struct TPunktKosztowArt13 {
+  int Punkt = 0;
+  TKwota2Nieujemna* Kraj = nullptr;
+  TKwota2Nieujemna* Zagr = nullptr;
+  TKwota2Nieujemna* PoLimicie = nullptr;
+  TPFEnum* Grupa = nullptr;
+  TEnumItem* Jeden = nullptr;
+  TEnumItem* Kilka = nullptr;
+};
 
-// One or several legal relationships of the costs of art. 13 pkt 5: chosen
+// One or several legal relationships of the costs of a capped point: chosen
 // from the person's PIT-11 unless the user chose, and checked against the
 // PIT-11 and PIT/ZG.
-class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm : public TPFEnum {
-  VAXO_NODE_CLASS(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm, TPFEnum)
-
+class TIloscPodmiotowArt13 : public TPFEnum {
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
@@ -44,97 +58,45 @@ class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm : public TPFEnum {
   TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
 };
 
-VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztyDzialOsob_Art13Pkt5KwZagr)
-VAXO_ZMIENNA(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt5Kw, TKwota2Nieujemna)
-
-class TPIT36_ppKosztyDzialOsob_Art13Pkt5 : public TFormNode {
-  VAXO_NODE_CLASS(TPIT36_ppKosztyDzialOsob_Art13Pkt5, TFormNode)
-
+// The costs of a capped point: domestic, the number of legal relationships,
+// foreign, and after the limit.
+class TKosztyPunktuArt13 : public TFormNode {
  public:
   using TFormNode::TFormNode;
-  void InitializeChilds() override;
-
-  TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj =
-      nullptr;
-  TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm*
-      PIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm = nullptr;
-  TPIT36_ppKosztyDzialOsob_Art13Pkt5KwZagr* PIT36_ppKosztyDzialOsob_Art13Pkt5KwZagr = nullptr;
-  TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt5Kw* PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt5Kw = nullptr;
+  virtual TPunktKosztowArt13 Punkt() const = 0;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj, TKwota2Nieujemna)
+// The positions of capped point N; the classes keep the names the saved
+// returns and the analytic paths read.
+#define VAXO_KOSZTY_PUNKTU_ART13(N)                                                             \
+  class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##IloscPodm : public TIloscPodmiotowArt13 {    \
+    VAXO_NODE_CLASS(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##IloscPodm, TPFEnum)              \
+   public:                                                                                      \
+    using TIloscPodmiotowArt13::TIloscPodmiotowArt13;                                           \
+  };                                                                                            \
+  VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztyDzialOsob_Art13Pkt##N##KwZagr)                            \
+  VAXO_ZMIENNA(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt##N##Kw, TKwota2Nieujemna)               \
+  class TPIT36_ppKosztyDzialOsob_Art13Pkt##N : public TKosztyPunktuArt13 {                      \
+    VAXO_NODE_CLASS(TPIT36_ppKosztyDzialOsob_Art13Pkt##N, TFormNode)                            \
+   public:                                                                                      \
+    using TKosztyPunktuArt13::TKosztyPunktuArt13;                                               \
+    void InitializeChilds() override;                                                           \
+    TPunktKosztowArt13 Punkt() const override;                                                  \
+                                                                                                \
+    TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##KwKraj*                                          \
+        PIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##KwKraj = nullptr;                             \
+    TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##IloscPodm*                                       \
+        PIT36PIT37_ppKosztyDzialOsob_Art13Pkt##N##IloscPodm = nullptr;                          \
+    TPIT36_ppKosztyDzialOsob_Art13Pkt##N##KwZagr* PIT36_ppKosztyDzialOsob_Art13Pkt##N##KwZagr = \
+        nullptr;                                                                                \
+    TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt##N##Kw*                                            \
+        PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt##N##Kw = nullptr;                               \
+  };
+VAXO_KOSZTY_PUNKTU_ART13(5)
+VAXO_KOSZTY_PUNKTU_ART13(7)
+VAXO_KOSZTY_PUNKTU_ART13(9)
+#undef VAXO_KOSZTY_PUNKTU_ART13
 
-// One or several legal relationships of the costs of art. 13 pkt 7: chosen
-// from the person's PIT-11 unless the user chose, and checked against the
-// PIT-11 and PIT/ZG.
-class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm : public TPFEnum {
-  VAXO_NODE_CLASS(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm, TPFEnum)
-
- public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
-
-  TZJednegoStosunkuPrawnego* ZJednegoStosunkuPrawnego = nullptr;
-  TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
-};
-
-VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr)
-VAXO_ZMIENNA(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw, TKwota2Nieujemna)
-
-class TPIT36_ppKosztyDzialOsob_Art13Pkt7 : public TFormNode {
-  VAXO_NODE_CLASS(TPIT36_ppKosztyDzialOsob_Art13Pkt7, TFormNode)
-
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override;
-
-  TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj =
-      nullptr;
-  TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm*
-      PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm = nullptr;
-  TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr* PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr = nullptr;
-  TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw* PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt7Kw = nullptr;
-};
-
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj, TKwota2Nieujemna)
-
-// One or several legal relationships of the costs of art. 13 pkt 9: chosen
-// from the person's PIT-11 unless the user chose, and checked against the
-// PIT-11 and PIT/ZG.
-class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm : public TPFEnum {
-  VAXO_NODE_CLASS(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm, TPFEnum)
-
- public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
-
-  TZJednegoStosunkuPrawnego* ZJednegoStosunkuPrawnego = nullptr;
-  TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
-};
-
-VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr)
-VAXO_ZMIENNA(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw, TKwota2Nieujemna)
-
-class TPIT36_ppKosztyDzialOsob_Art13Pkt9 : public TFormNode {
-  VAXO_NODE_CLASS(TPIT36_ppKosztyDzialOsob_Art13Pkt9, TFormNode)
-
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override;
-
-  TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj* PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj =
-      nullptr;
-  TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm*
-      PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm = nullptr;
-  TPIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr* PIT36_ppKosztyDzialOsob_Art13Pkt9KwZagr = nullptr;
-  TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw* PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt9Kw = nullptr;
-};
-
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj, TKwota2Nieujemna)
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwZagr)
 VAXO_ZMIENNA(TPIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2i4i6i8Kw, TKwota2Nieujemna)
 
@@ -190,21 +152,6 @@ class TPIT36PIT37_StrataDzialOsob : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-};
-
-// The advance of the person's PIT-11 forms; its caption follows the form
-// kind. Under the full check an advance left empty beside a revenue is asked
-// for.
-class TPIT36PIT37_ZalDzialOsob : public TPozycjaZInformacji<TKwotaCNieujemna> {
-  VAXO_NODE_CLASS(TPIT36PIT37_ZalDzialOsob, TKwotaCNieujemna)
-
- public:
-  using TPozycjaZInformacji<TKwotaCNieujemna>::TPozycjaZInformacji;
-  void DoCheckErrors() override;
-
- protected:
-  void UstawPodpis() override;
-  void DodajZInformacji() override;
 };
 
 // Personally performed activity (art. 13) of one person, with the costs by point of art. 13.

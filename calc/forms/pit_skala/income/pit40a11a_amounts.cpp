@@ -2,6 +2,8 @@
 // PIT-40A and PIT-11A of a person: the pension advance and the sickness
 // benefits. They come as items the calculation adds to the position's adding
 // machine, so the user still sees them and may add his own.
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+
 #include <vector>
 
 #include "calc/engine/set/form_set_queries.h"

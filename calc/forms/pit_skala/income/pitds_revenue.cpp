@@ -1,5 +1,7 @@
 // The revenue of a person keeping books for agricultural production
 // branches, taken from his first PIT/DS.
+#include "calc/forms/pit_skala/income/pitds_revenue.h"
+
 #include <string>
 #include <vector>
 

@@ -1,6 +1,8 @@
 #include "calc/forms/pit_skala/income/property_rights.h"
 
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"

@@ -9,7 +9,13 @@
 
 namespace calc {
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty, TKwota2Nieujemna)
+class TPIT36PIT37_ppKrajKosztyPrawa;
+class TPIT36PIT37_ppKrajKosztyPrawa50Proc;
+class TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty;
+
+class TPIT36PIT37_ppKrajPrzychPrawa;
+class TPIT36PIT37_ZalPrawa;
+
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychPrawa50ProcKoszty)
 
 class TPIT36PIT37_PrzychPrawa50ProcKoszty : public TKwota2Nieujemna {
@@ -26,7 +32,6 @@ class TPIT36PIT37_PrzychPrawa50ProcKoszty : public TKwota2Nieujemna {
   TPIT36_ppZagrPrzychPrawa50ProcKoszty* PIT36_ppZagrPrzychPrawa50ProcKoszty = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKrajPrzychPrawa, TKwota2Nieujemna)
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychPrawa)
 
 class TPIT36PIT37_PrzychPrawa : public TKwota2Nieujemna {
@@ -43,7 +48,6 @@ class TPIT36PIT37_PrzychPrawa : public TKwota2Nieujemna {
   TPIT36_ppZagrPrzychPrawa* PIT36_ppZagrPrzychPrawa = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKrajKosztyPrawa50Proc, TKwota2Nieujemna)
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrKosztyPrawa50Proc)
 
 class TPIT36PIT37_KosztyPrawa50Proc : public TKwota2Nieujemna {
@@ -63,7 +67,6 @@ class TPIT36PIT37_KosztyPrawa50Proc : public TKwota2Nieujemna {
   TPIT36_ppZagrKosztyPrawa50Proc* PIT36_ppZagrKosztyPrawa50Proc = nullptr;
 };
 
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_ppKrajKosztyPrawa, TKwota2Nieujemna)
 VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrKosztyPrawa)
 
 class TPIT36PIT37_KosztyPrawa : public TKwota2Nieujemna {
@@ -96,21 +99,6 @@ class TPIT36PIT37_StrataPrawa : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
-};
-
-// The advance of the person's PIT-11 forms; its caption follows the form
-// kind. Under the full check an advance left empty beside a revenue is asked
-// for.
-class TPIT36PIT37_ZalPrawa : public TPozycjaZInformacji<TKwotaCNieujemna> {
-  VAXO_NODE_CLASS(TPIT36PIT37_ZalPrawa, TKwotaCNieujemna)
-
- public:
-  using TPozycjaZInformacji<TKwotaCNieujemna>::TPozycjaZInformacji;
-  void DoCheckErrors() override;
-
- protected:
-  void UstawPodpis() override;
-  void DodajZInformacji() override;
 };
 
 // Property rights (art. 18) of one person, with the revenue and costs under the 50 % costs.

@@ -3,7 +3,12 @@
 #include <vector>
 
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/income/agricultural_branches.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
 #include "calc/forms/pit_skala/person_columns.h"
+#include "calc/forms/pit_skala/tax/flat_rate_advances.h"
 
 namespace calc {
 

@@ -7,6 +7,8 @@
 
 namespace calc {
 
+class TPIT36PIT37_RazemZal;
+
 // The person's totals of all sources: revenue, costs and income. A PIT-37
 // adds the sources it has (employment, pensions, personal activity,
 // property rights, other sources), any other return every source; empty
@@ -32,16 +34,6 @@ class TPIT36PIT37_RazemDochod : public TKwota2Nieujemna {
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-};
-
-// The person's advances of all sources: a PIT-37 adds those of its sources,
-// any other return those of every source (flat_rate_advances.cpp).
-class TPIT36PIT37_RazemZal : public TKwotaCNieujemna {
-  VAXO_NODE_CLASS(TPIT36PIT37_RazemZal, TKwotaCNieujemna)
-
- public:
-  using TKwotaCNieujemna::TKwotaCNieujemna;
   void DoCalculate() override;
 };
 

@@ -12,6 +12,7 @@
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit36l/pit36l.h"
+#include "calc/forms/pit_skala/header/header_declarations.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 

@@ -35,7 +35,7 @@ enum class TZrodloSkladki : std::uint8_t {
 };
 
 // One of the eight contributions of the person taken from a return of the
-// set (child_relief_refund.cpp).
+// set.
 class TSkladkaZInnegoZeznania : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TSkladkaZInnegoZeznania, TKwota2Nieujemna)
 
@@ -132,7 +132,7 @@ class TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby : public TFormulKogoData 
 };
 
 // The persons' parts; in automatic mode the pair computes both differences
-// from the PIT/O annexes of the set (child_relief_refund.cpp).
+// from the PIT/O annexes of the set.
 class TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow
     : public TParaMalzonkow<TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby> {
   VAXO_NODE_CLASS(TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow, TFormulKogoData)
@@ -184,6 +184,29 @@ class TSkalaDodatkowyZwrotZTytuluUlgiNaDzieci : public TFormNode {
   TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow*
       PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow = nullptr;
   TPIT36PIT37_PrzyslugKwRoznicy* PIT36PIT37_PrzyslugKwRoznicy = nullptr;
+};
+
+// PIT-36: the amount to pay lowered by the entitled difference of the extra
+// child-relief refund, never below 0,00.
+class TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+// The overpayment and the entitled difference, less a PIT-36's amount to
+// pay; never empty.
+class TPIT36PIT37_LacznaKwZwrotu : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_LacznaKwZwrotu, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  // A refund that holds the child-relief difference may count as income
+  // for family benefits.
+  void DoCheckErrors() override;
 };
 
 }  // namespace calc

@@ -1,10 +1,13 @@
 // The checks of the PIT-37 refund account and of the large family card.
+#include "calc/forms/pit_skala/settlement/refund_account.h"
+
 #include <algorithm>
 #include <string>
 
 #include "calc/engine/tables/bank_accounts.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/settlement/child_relief_refund.h"
 #include "calc/forms/pit_skala/settlement/refund_signatures.h"
 
 namespace calc {
@@ -127,6 +130,26 @@ void TPIT36PIT37_PosiadaWaznKDR::DoCheckErrors() {
                {}},
       {PIT36PIT37_MalzonekPosiadaWaznKDR->NumerPola(),
        pit.PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->NumerPola()});
+}
+
+void TPIT37_OsobaZglaszajacaRachunek::InitializeChilds() {
+  TFormNode::InitializeChilds();
+  PIT37_PodatnikZglaszajRachunek = MakeNode<TPIT37_PodatnikZglaszajRachunek>(this, "Podatnik");
+  PIT37_MalzonekZglaszajRachunek = MakeNode<TPIT37_MalzonekZglaszajRachunek>(this, "Małżonek");
+}
+
+void TPIT37_PelnyNumerRach::InitializeChilds() {
+  TFormNode::InitializeChilds();
+  PIT37_NumerIBAN = MakeNode<TPIT37_NumerIBAN>(this, "Numer IBAN");
+  PIT37_KodSWIFT = MakeNode<TPIT37_KodSWIFT>(this, "Kod SWIFT");
+}
+
+void TPIT36PIT37_PosiadaWaznKDR::InitializeChilds() {
+  TFormNode::InitializeChilds();
+  PIT36PIT37_PodatnikPosiadaWaznKDR =
+      MakeNode<TPIT36PIT37_PodatnikPosiadaWaznKDR>(this, "podatnik");
+  PIT36PIT37_MalzonekPosiadaWaznKDR =
+      MakeNode<TPIT36PIT37_MalzonekPosiadaWaznKDR>(this, "małżonek");
 }
 
 }  // namespace calc

@@ -1,28 +1,9 @@
 #include "calc/forms/pit_skala/settlement/refund_signatures.h"
 
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/settlement/refund_account.h"
 
 namespace calc {
-
-void TPIT37_OsobaZglaszajacaRachunek::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT37_PodatnikZglaszajRachunek = MakeNode<TPIT37_PodatnikZglaszajRachunek>(this, "Podatnik");
-  PIT37_MalzonekZglaszajRachunek = MakeNode<TPIT37_MalzonekZglaszajRachunek>(this, "Małżonek");
-}
-
-void TPIT37_PelnyNumerRach::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT37_NumerIBAN = MakeNode<TPIT37_NumerIBAN>(this, "Numer IBAN");
-  PIT37_KodSWIFT = MakeNode<TPIT37_KodSWIFT>(this, "Kod SWIFT");
-}
-
-void TPIT36PIT37_PosiadaWaznKDR::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT36PIT37_PodatnikPosiadaWaznKDR =
-      MakeNode<TPIT36PIT37_PodatnikPosiadaWaznKDR>(this, "podatnik");
-  PIT36PIT37_MalzonekPosiadaWaznKDR =
-      MakeNode<TPIT36PIT37_MalzonekPosiadaWaznKDR>(this, "małżonek");
-}
 
 void TPITSkala_PodpisOsoby::InitializeChilds() {
   TFormulKogoData::InitializeChilds();

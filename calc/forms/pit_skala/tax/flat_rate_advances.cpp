@@ -2,6 +2,12 @@
 
 #include "calc/engine/money/rounding.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/header/additional_information.h"
+#include "calc/forms/pit_skala/income/agricultural_branches.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+#include "calc/forms/pit_skala/income/pitds_revenue.h"
 #include "calc/forms/pit_skala/person_columns.h"
 
 namespace calc {

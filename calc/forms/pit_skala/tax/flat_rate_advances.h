@@ -267,4 +267,14 @@ VAXO_PARA_MALZONKOW(TPIT36_NalezneZalArt44Ust1a1cI7UstawyMalzonkow,
 VAXO_PARA_MALZONKOW(TPIT36_NalezneZalArt44Ust1Malzonkow, TPIT36_NalezneZalArt44Ust1Osoby,
                     GetNalezneZaliczki, NalezneZaliczkiOsoby)
 
+// The person's advances of all sources: a PIT-37 adds those of its sources,
+// any other return those of every source.
+class TPIT36PIT37_RazemZal : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT36PIT37_RazemZal, TKwotaCNieujemna)
+
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
+
 }  // namespace calc

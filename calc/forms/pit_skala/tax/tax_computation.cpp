@@ -9,6 +9,9 @@
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/tax/unit_rounding.h"
 

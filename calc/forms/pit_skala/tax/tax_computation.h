@@ -10,6 +10,8 @@
 
 namespace calc {
 
+class TPIT36PIT37_DoliczeniaDoPodatku;
+
 // PIT-36: the income after deductions less the housing expenses and the
 // exempt income of the zones, with the amounts that increase the base.
 class TPIT36_DochodDoOpodatkowania : public TKwota2Nieujemna {
@@ -46,10 +48,6 @@ class TPIT36PIT37_ObliczonyPodatek : public TKwota2Nieujemna {
   TPIT36PIT37_KwZmniejszajacaPodatek* PIT36PIT37_KwZmniejszajacaPodatek = nullptr;
 };
 
-// The additions to the tax: the health contributions the pension
-// authority refunded, from the PIT-40A and then the PIT-11A forms of the
-// return's person and, filing jointly, of the spouse.
-VAXO_POZYCJA_Z_INFORMACJI(TPIT36PIT37_DoliczeniaDoPodatku, TKwota2Nieujemna)
 // The computed tax with the additions; on a PIT-36 less the tax paid abroad
 // of both persons, 0 at the lowest.
 class TPIT36_Podatek : public TKwota2Nieujemna {

@@ -2,6 +2,8 @@
 
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/person_columns.h"
+#include "calc/forms/pit_skala/settlement/child_relief_refund.h"
+#include "calc/forms/pit_skala/tax/flat_rate_advances.h"
 
 namespace calc {
 

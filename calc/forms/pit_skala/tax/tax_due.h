@@ -8,6 +8,9 @@
 
 namespace calc {
 
+class TPIT36PIT37_LacznaKwZwrotu;
+class TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy;
+
 // The tax after deductions less the housing reliefs of the tax year, in
 // whole złoty.
 class TPIT36PIT37_PodatekNalezny : public TKwotaCNieujemna {
@@ -106,16 +109,6 @@ class TPIT36PIT37_KwotaDoZaplaty : public TKwota2Nieujemna {
   std::string OutputFormat() override;
 };
 
-// PIT-36: the amount to pay lowered by the entitled difference of the extra
-// child-relief refund, never below 0,00 (child_relief_refund.cpp).
-class TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-};
-
 // The advances above the tax due (with the flat-rate taxes on a PIT-36);
 // whole złoty on a PIT-37, grosze on a PIT-36.
 class TPIT36PIT37_Nadplata : public TKwota2Nieujemna {
@@ -126,19 +119,6 @@ class TPIT36PIT37_Nadplata : public TKwota2Nieujemna {
   void DoCalculate() override;
   double Digit() override;
   std::string OutputFormat() override;
-};
-
-// The overpayment and the entitled difference, less a PIT-36's amount to
-// pay; never empty (child_relief_refund.cpp).
-class TPIT36PIT37_LacznaKwZwrotu : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36PIT37_LacznaKwZwrotu, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-  // A refund that holds the child-relief difference may count as income
-  // for family benefits.
-  void DoCheckErrors() override;
 };
 
 // The return's advances paid, amount to pay, overpayment and total refund.

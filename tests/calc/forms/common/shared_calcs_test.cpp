@@ -14,6 +14,7 @@
 
 #include "calc/engine/format/number_format.h"
 #include "calc/forms/common/annex_lists.h"
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
 #include "support/engine_test_nodes.h"
 #include "support/pit_skala_test_support.h"
 

@@ -9,6 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
+#include "calc/forms/pit_skala/header/additional_information.h"
+#include "calc/forms/pit_skala/header/header_declarations.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {

@@ -8,6 +8,9 @@
 #include <string>
 #include <tuple>
 
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {

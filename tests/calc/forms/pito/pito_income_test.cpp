@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::pito_dochod {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/forms/pit_skala/header/header_declarations.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::pito_zakres {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::pito_podatek {

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "calc/engine/form/form_kind_registry.h"
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+#include "calc/forms/pit_skala/foreign/foreign_methods.h"
 #include "calc/forms/pito/pito.h"
 #include "support/option_group_test_support.h"
 #include "support/pit_skala_calc_test_support.h"

@@ -11,6 +11,8 @@
 
 #include <string>
 
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
 #include "calc/forms/set/form_set.h"
 #include "support/pit28_pitd_test_support.h"
 #include "support/pit_skala_calc_test_support.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/engine/form/form_kind_registry.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/uspw/uspw.h"
 #include "support/pit_skala_calc_test_support.h"
 

@@ -10,6 +10,11 @@
 
 #include <string>
 
+#include "calc/forms/pit_skala/annexes/attachment_counts.h"
+#include "calc/forms/pit_skala/deductions/housing_pitd.h"
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
+#include "calc/forms/pit_skala/deductions/rd_relief.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pitd/pitd.h"
 #include "calc/forms/set/form_set.h"
 #include "support/pit28_pitd_test_support.h"

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "calc/forms/pit_skala/header/header_declarations.h"
 #include "support/person_flags_test_support.h"
 
 namespace calc::test::flagi {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "calc/forms/common/tax_office_table.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {

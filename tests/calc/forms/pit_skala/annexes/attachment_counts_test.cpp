@@ -2,6 +2,8 @@
 // removed, the explanations of a typed count that differs, the checks of
 // the typed counts, and what the PIT-36 annex lists (PIT/DS, PIT/BR,
 // PIT/TP, PIT/MIT, OSDP, SPR/MT) refuse.
+#include "calc/forms/pit_skala/annexes/attachment_counts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

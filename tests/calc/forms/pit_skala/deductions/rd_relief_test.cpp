@@ -2,10 +2,13 @@
 // shown on the person's first PIT/BR, this year's deduction up to the
 // income after the earlier deductions, the costs left for the following
 // years, and the request for a refund (art. 26ea).
+#include "calc/forms/pit_skala/deductions/rd_relief.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {

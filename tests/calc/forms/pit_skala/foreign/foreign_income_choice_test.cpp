@@ -3,11 +3,14 @@
 // the own amount when two PIT/ZG annexes of the person claim the raised cost
 // limit of one relationship and the costs exceed it (art. 22 ust. 9 pkt 3
 // with art. 13 pkt 7: 1 335 zł a year in 2018).
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "calc/forms/pit_skala/foreign/foreign_options.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "support/option_group_test_support.h"
 #include "support/pit_skala_calc_test_support.h"

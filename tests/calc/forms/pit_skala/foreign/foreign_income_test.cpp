@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+#include "calc/forms/pit_skala/foreign/foreign_options.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {

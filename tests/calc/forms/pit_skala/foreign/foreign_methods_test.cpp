@@ -5,10 +5,15 @@
 // or 2 002,05 zł (several), and the tax paid abroad is credited up to the
 // share of the tax that falls on the foreign income. The cost options are
 // chosen from the annexes while the user has not chosen them.
+#include "calc/forms/pit_skala/foreign/foreign_methods.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+#include "calc/forms/pit_skala/foreign/foreign_options.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
 #include "support/option_group_test_support.h"
 #include "support/pit_skala_calc_test_support.h"
 

@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
+#include "calc/forms/pit_skala/foreign/foreign_methods.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {

@@ -1,6 +1,8 @@
 // A person's additional information on PIT-36: the boxes of the foreign
 // pension as the only revenue and of the art. 44 ust. 7a exemption, with the
 // pension rows the first box calls for.
+#include "calc/forms/pit_skala/header/additional_information.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

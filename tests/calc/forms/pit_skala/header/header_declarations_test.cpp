@@ -1,5 +1,7 @@
 // The head of the return: the title strike-outs, the declarations of an
 // enterprise in inheritance and the tax office of a joint return.
+#include "calc/forms/pit_skala/header/header_declarations.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,11 +2,18 @@
 // foreign figures checked against PIT/B, income and loss under the plain
 // rule and the art. 44 ust. 7a/7f regimes, the exempt income, the rental
 // advance; and the costs and advance of the special agricultural branches.
+#include "calc/forms/pit_skala/income/business_activity.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
+#include "calc/forms/pit_skala/header/additional_information.h"
+#include "calc/forms/pit_skala/header/header_declarations.h"
+#include "calc/forms/pit_skala/income/agricultural_branches.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+#include "calc/forms/pit_skala/income/pitds_revenue.h"
 #include "support/business_annex_test_support.h"
 #include "support/pit_skala_test_support.h"
 #include "support/pitzg_test_support.h"

@@ -7,6 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "calc/forms/pit_skala/income/agricultural_branches.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+#include "calc/forms/pit_skala/income/pitds_revenue.h"
 #include "support/pit_skala_test_support.h"
 #include "support/pitzg_test_support.h"
 #include "support/user_entry_test_support.h"

@@ -12,6 +12,7 @@
 #include "calc/engine/fields/sumator.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {

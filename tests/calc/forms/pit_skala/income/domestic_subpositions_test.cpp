@@ -7,6 +7,8 @@
 // Limits of 2018 used below: the yearly cap of the 50 % costs 85 528 zł;
 // the employee costs of one employment with commuting 12 × 139,06 =
 // 1 668,72 zł.
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -18,6 +20,8 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/set/person/person_node.h"
 #include "support/pit_skala_test_support.h"
 

@@ -16,6 +16,8 @@
 
 #include "calc/engine/format/number_format.h"
 #include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
 #include "support/pit_skala_test_support.h"
 #include "support/pitzg_test_support.h"
 

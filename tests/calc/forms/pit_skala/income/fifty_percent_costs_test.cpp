@@ -3,12 +3,15 @@
 // every row with such data asks for the 50 % costs (capped together at the
 // yearly limit of 85 528 zł) or for actual costs shown below, the general
 // positions for actual costs shown above, nowhere when the rows disagree.
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "support/pit_skala_calc_test_support.h"
 #include "support/user_entry_test_support.h"
 

@@ -3,6 +3,8 @@
 // part of the person's PIT/ZG, income or loss, the income raising the rate
 // and the income of the proportional method, and the reports of the spouse's
 // closed column and of a foreign value typed in place of the annexes'.
+#include "calc/forms/pit_skala/income/other_things_unregistered.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -2,6 +2,8 @@
 // pension advance of PIT-11A forms and the advance of a PIT-40A after its own
 // tax calculation, and the sickness benefits of PIT-11A forms, as items of
 // the positions' adding machines.
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

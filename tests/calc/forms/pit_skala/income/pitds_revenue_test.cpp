@@ -1,5 +1,7 @@
 // The revenue of a person keeping books for agricultural production
 // branches, taken from the first of his PIT/DS annexes.
+#include "calc/forms/pit_skala/income/pitds_revenue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
 #include "support/pit_skala_test_support.h"
 #include "support/pitzg_test_support.h"
 

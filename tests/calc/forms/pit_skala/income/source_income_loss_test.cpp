@@ -7,6 +7,10 @@
 #include <functional>
 #include <optional>
 
+#include "calc/forms/pit_skala/income/agricultural_branches.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "support/pit_skala_test_support.h"
 #include "support/user_entry_test_support.h"
 

@@ -4,6 +4,8 @@
 // and health contributions paid by the person (and the spouse). The relief
 // per child and month is 1/6 of 556,02 zł = 92,67 zł for the first and
 // second child and 166,67 zł for the third.
+#include "calc/forms/pit_skala/settlement/child_relief_refund.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/pit28/pit28.h"
+#include "calc/forms/pit_skala/header/header_declarations.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::dodatkowy_zwrot {

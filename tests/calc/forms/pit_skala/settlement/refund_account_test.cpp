@@ -1,4 +1,6 @@
 // The PIT-37 refund account and the large family card.
+#include "calc/forms/pit_skala/settlement/refund_account.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -4,6 +4,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "calc/forms/pit_skala/header/additional_information.h"
+#include "calc/forms/pit_skala/income/agricultural_branches.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/forms/pit_skala/deductions/housing_pitd.h"
+#include "calc/forms/pit_skala/deductions/income_deductions.h"
+#include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "calc/forms/pit_skala/deductions/tax_deductions.h"
 #include "support/pit_skala_calc_test_support.h"
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/engine/fields/field_arithmetic.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {

@@ -11,6 +11,8 @@
 #include <cctype>
 #include <string>
 
+#include "calc/forms/pit_skala/deductions/housing_pitd.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "support/pit_skala_calc_test_support.h"
 #include "support/user_entry_test_support.h"
 

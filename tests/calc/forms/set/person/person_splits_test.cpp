@@ -20,6 +20,7 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit36l/pit36l.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pito/pito.h"
 #include "support/person_test_support.h"
 #include "support/pito_test_support.h"
