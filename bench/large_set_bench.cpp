@@ -7,12 +7,15 @@
 //   keeps the forms it shows;
 // - the first calculation of the whole set after that;
 // - writing the set's text form (one "ID=value" line per field) into a set
-//   of the same forms, as a saved text is loaded.
+//   of the same forms, as a saved text is loaded;
+// - writing the first 2 500 to 20 000 lines of such a text, so that the cost
+//   per line shows whether a line costs more in a longer text.
 // Peak memory is best read per N from outside, one N per run, for example
 // with --benchmark_filter='.*/1000' under /usr/bin/time -v. On a busy
 // machine the CPU time is the figure to compare.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -159,7 +162,12 @@ void BM_CreatePIT11Forms(benchmark::State& state) {
   state.counters["per form"] = benchmark::Counter(
       forms, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_CreatePIT11Forms)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreatePIT11Forms)
+    ->Arg(100)
+    ->Arg(300)
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
 
 // The links that the calculation recorded between nodes (what each node
 // read): flat per form when no form's calculation reads every other form.
@@ -254,6 +262,73 @@ BENCHMARK(BM_LoadSetTextWithPIT11Forms)
 
 void BM_LoadSetTextThroughForms(benchmark::State& state) { LoadSetText(state, true); }
 BENCHMARK(BM_LoadSetTextThroughForms)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+std::int64_t Linie(std::string_view text) {
+  std::int64_t lines = text.empty() ? 0 : 1;
+  for (const char c : text) lines += c == '\n';
+  return lines;
+}
+
+// The first `lines` lines of the set's own text (from as many PIT-11 forms
+// as it takes) written into a set of the same forms: the cost per line is
+// flat when no line costs more for a longer text or a larger branch. Loaded
+// (as a saved return is read, synchronisation off) or written into the live
+// set, where each person's field of every form is kept equal to the same
+// field of the others.
+void LoadSetTextOfLines(benchmark::State& state, bool loading) {
+  Rozgrzej();
+  const std::int64_t wanted = state.range(0);
+  // The set's own lines and those of each PIT-11.
+  const std::int64_t one = Linie(Korzen(NowyZestaw(1, true))->GetAsText());
+  const std::int64_t per_form =
+      std::max<std::int64_t>(Linie(Korzen(NowyZestaw(2, true))->GetAsText()) - one, 1);
+  const int forms = static_cast<int>(std::max<std::int64_t>(wanted - one, 0) / per_form) + 2;
+  std::string text;
+  {
+    TZestawPIT11 zrodlo = NowyZestaw(forms, true);
+    if (!Kompletny(zrodlo, forms, state)) return;
+    text = Korzen(zrodlo)->GetAsText();
+  }
+  std::int64_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' && ++seen == wanted) {
+      text.resize(i);
+      break;
+    }
+  if (Linie(text) != wanted) {
+    state.SkipWithError("the set's text is shorter than asked");
+    return;
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    TZestawPIT11 zestaw = NowyZestaw(forms, false);
+    if (loading) zestaw.set->SetLoadingData(true);
+    state.ResumeTiming();
+    Korzen(zestaw)->SetAsText(text);
+    state.PauseTiming();
+    zestaw = {};
+    state.ResumeTiming();
+  }
+  state.counters["forms"] = forms;
+  state.counters["per line"] = benchmark::Counter(
+      static_cast<double>(wanted),
+      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void BM_LoadSetTextOfLines(benchmark::State& state) { LoadSetTextOfLines(state, true); }
+BENCHMARK(BM_LoadSetTextOfLines)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_WriteSetTextOfLinesLive(benchmark::State& state) { LoadSetTextOfLines(state, false); }
+BENCHMARK(BM_WriteSetTextOfLinesLive)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace calc

@@ -4,6 +4,7 @@
 
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/form/forms.h"
+#include "calc/forms/set/form_set.h"
 #include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/forms/data_transfer_form.h"
 #include "calc/transfer/transfer_global_lists.h"
@@ -16,13 +17,25 @@ void TCustomDataTransferSet::BeforeDestruction() noexcept {
   for (TDataTransferForm* form : FForms)
     if (form->FParentSet == this) form->FParentSet = nullptr;
   FForms.clear();
+  FUnwrappedForms.Clear();
   TMainInterfacedObjectWithEvents::BeforeDestruction();
 }
 
 void TCustomDataTransferSet::MoveFormToEnd(TDataTransferForm* AForm) {
   if (AForm == nullptr) return;
-  std::erase(FForms, AForm);
-  FForms.push_back(AForm);
+  // A wrapper new to the list (each new form's) is appended without a
+  // search of the list.
+  if (!FUnwrappedForms.Listed(AForm)) {
+    std::erase(FForms, AForm);
+    FForms.push_back(AForm);  // within the capacity the erase left
+    return;
+  }
+  try {
+    FForms.push_back(AForm);
+  } catch (...) {
+    FUnwrappedForms.Unlisted(AForm);
+    throw;
+  }
 }
 
 void TCustomDataTransferSet::RemoveChildForm(TDataTransferForm* AChild) {
@@ -37,7 +50,14 @@ void TCustomDataTransferSet::DeleteFormFromList(TFormulDataList* AList, TFormula
 }
 
 void TCustomDataTransferSet::DropListed(TDataTransferForm* AForm) noexcept {
-  std::erase(FForms, AForm);
+  if (FUnwrappedForms.Unlisted(AForm)) std::erase(FForms, AForm);
+}
+
+TFormularz* TCustomDataTransferSet::UnwrappedForm(std::string_view AClass,
+                                                  const std::function<bool(TFormularz&)>& AAccept) {
+  TZestawFormularzy* collection = GetFormulDataList();
+  if (collection == nullptr) return nullptr;
+  return FUnwrappedForms.First(*collection, AClass, AAccept);
 }
 
 void TCustomDataTransferSet::Clear() {

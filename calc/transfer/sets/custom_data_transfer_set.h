@@ -7,6 +7,7 @@
 // position placeholders of messages for its items (FindPoz). The set of a
 // return derives from it and answers the operations left abstract here.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include "calc/engine/form/whose_data.h"
 #include "calc/transfer/poz_placeholders.h"
+#include "calc/transfer/sets/unwrapped_form_index.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_interfaces.h"
 #include "shared/data_transfer_set.h"
@@ -82,6 +84,12 @@ class TCustomDataTransferSet : public TMainInterfacedObjectWithEvents, public TP
     return nullptr;
   }
 
+  // The first form of the class in the collection that no listed wrapper
+  // shows and that AAccept accepts (a form loaded with the return); nullptr
+  // when there is none or the set has no collection.
+  TFormularz* UnwrappedForm(std::string_view AClass,
+                            const std::function<bool(TFormularz&)>& AAccept);
+
   // ---- Placeholders of messages ----
   std::optional<TPozTarget> FindPoz(std::string_view ItemID, TPozExpandMode Mode) const override;
 
@@ -101,6 +109,9 @@ class TCustomDataTransferSet : public TMainInterfacedObjectWithEvents, public TP
   // Deletes AForm from the list it is in (when it is there), letting the
   // wrappers and items that show it go first.
   static void DeleteFormFromList(TFormulDataList* AList, TFormularz* AForm);
+  // The set's collection is being freed: the forms it held are known no
+  // more.
+  void CollectionFreed() noexcept { FUnwrappedForms.CollectionFreed(); }
 
  private:
   friend class TDataTransferForm;
@@ -115,6 +126,8 @@ class TCustomDataTransferSet : public TMainInterfacedObjectWithEvents, public TP
   bool FinitializingValues = false;
   bool FNoRemoveForms = false;
   std::vector<TDataTransferForm*> FForms;  // not counted
+  // In step with FForms.
+  TUnwrappedFormIndex FUnwrappedForms;
 };
 
 }  // namespace calc

@@ -166,6 +166,7 @@ void TDataTransferSet::UtworzZestaw(vaxo::TDataTransfer_RodzajRozliczenia AKind)
 void TDataTransferSet::ZwolnijZestaw() noexcept {
   if (FZestaw == nullptr) return;
   TOwned<TZestawFormularzy> zestaw = std::move(FZestaw);
+  CollectionFreed();
   // Wrappers and items the program still holds must not reach the freed
   // nodes.
   TDataTransferForm::ForgetCalculationBranch(zestaw.get());

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string>
-#include <unordered_set>
 
 #include "calc/engine/form/forms.h"
 #include "calc/forms/set/form_set.h"
@@ -49,26 +48,10 @@ TFormularz* NieopakowanyFormularzZestawu(TCustomDataTransferSet& ASet,
                                          TRodzajFormularzaZestawu ARodzaj, TKogoDane AKogo,
                                          std::string_view AWersja) {
   const TOpisFormularzaZestawu& opis = OpisFormularzaZestawu(ARodzaj);
-  TZestawFormularzy* collection = ASet.GetFormulDataList();
-  if (opis.KlasaModelu.empty() || collection == nullptr) return nullptr;
-  // Every new form of a set asks this first: the wrapped forms are gathered
-  // once, so that a set of hundreds of forms does not compare each form of
-  // the collection with each wrapper.
-  std::unordered_set<const TFormularz*> wrapped;
-  bool gathered = false;
-  for (int i = 0; i < collection->GetCountWithoutCalcInvok(); ++i) {
-    TFormularz* form = collection->GetItem(i);
-    if (form == nullptr || form->ClassName() != opis.KlasaModelu) continue;
-    if (form->GetKogoForm() != AKogo) continue;
-    if (!AWersja.empty() && form->Version() != AWersja) continue;
-    if (!gathered) {
-      for (TDataTransferForm* w : ASet.Forms())
-        if (w != nullptr) wrapped.insert(w->Formularz());
-      gathered = true;
-    }
-    if (!wrapped.contains(form)) return form;
-  }
-  return nullptr;
+  if (opis.KlasaModelu.empty()) return nullptr;
+  return ASet.UnwrappedForm(opis.KlasaModelu, [&](TFormularz& form) {
+    return form.GetKogoForm() == AKogo && (AWersja.empty() || form.Version() == AWersja);
+  });
 }
 
 TDataTransferForm_* OpakujFormularzZestawu(

@@ -12,7 +12,9 @@
 #include <iterator>
 #include <map>
 #include <pugixml.hpp>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/engine/fields/fields_amount.h"
@@ -267,6 +269,42 @@ void RoznicePolozen(pugi::xml_node a, pugi::xml_node b, const std::string& path,
   }
 }
 
+// An element's attributes but one, as text.
+std::string Atrybuty(pugi::xml_node n, std::string_view bez) {
+  std::string s;
+  for (pugi::xml_attribute at : n.attributes())
+    if (at.name() != bez) s += std::string(" ") + at.name() + "=\"" + at.value() + "\"";
+  return s;
+}
+
+struct Roznica {
+  std::string path;
+  pugi::xml_node a;
+  pugi::xml_node b;
+};
+
+// The pairs of elements whose attributes differ, by path of element names.
+void RoznicePar(pugi::xml_node a, pugi::xml_node b, const std::string& path,
+                std::vector<Roznica>& out) {
+  const std::string here = path + "/" + (a ? a.name() : b.name());
+  if (!a || !b || Atrybuty(a, {}) != Atrybuty(b, {})) out.push_back({here, a, b});
+  if (!a || !b) return;
+  pugi::xml_node ca = a.first_child(), cb = b.first_child();
+  while (ca || cb) {
+    RoznicePar(ca, cb, here, out);
+    if (ca) ca = ca.next_sibling();
+    if (cb) cb = cb.next_sibling();
+  }
+}
+
+// The values saved on the forms (elements named by a form's class).
+void WartosciFormularzy(pugi::xml_node n, std::set<std::string>& out, bool formularz = false) {
+  formularz = formularz || std::string_view(n.name()).substr(0, 4) != "node";
+  if (formularz && n.attribute("value")) out.insert(n.attribute("value").value());
+  for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+    WartosciFormularzy(c, out, formularz);
+}
+
 std::string ZaladujIZapisz(const std::string& tekst) {
   ZestawIntf cel(vaxo::rrMalzonkowRazem);
   EXPECT_EQ(cel.intf->SetLoadingData(true), vaxo::S_OK);
@@ -309,15 +347,44 @@ TEST(SetRoundTrip, SavingALoadedReturnGivesTheSameText) {
   const std::string pierwszy = SaveToXmlText(*zestaw);
   const std::string drugi = ZaladujIZapisz(pierwszy);
   const std::string trzeci = ZaladujIZapisz(drugi);
-  // The first save of a set filled by hand is not yet a loaded one: a box
-  // left unticked saves only that it is not ticked and comes back empty, and
-  // the set's own copies of the persons' data are filled from their forms
-  // as these are read. Nothing may come back as typed by the user that was
-  // not typed so.
-  for (const std::string& line : Roznice(pierwszy, drugi)) {
-    const std::size_t arrow = line.find(" ->");
-    ASSERT_NE(arrow, std::string::npos) << line;
-    EXPECT_EQ(line.find("lastupdateby=\"1\"", arrow), std::string::npos) << line;
+  // The first save of a set filled by hand is not yet a loaded one, and may
+  // differ from the second in two ways only, both by the loading rules:
+  // - a box left unticked saves only that it is not ticked, and comes back
+  //   empty;
+  // - each person's master copy of his identification data (the set's own
+  //   node, not a form) is written by the forms' identification fields as
+  //   they are read, so that a return saved before the copy was kept gets it
+  //   from its forms. This set fills every form with a different name, so
+  //   the copy ends with the last form's; with the program's buffer of
+  //   identification data on, the forms and the copy are one value anyway.
+  // Nothing may come back as typed by the user that was not typed so, and
+  // no value may appear that was not on one of the forms.
+  pugi::xml_document da;
+  pugi::xml_document db;
+  ASSERT_TRUE(da.load_string(pierwszy.c_str()));
+  ASSERT_TRUE(db.load_string(drugi.c_str()));
+  std::set<std::string> wpisane;
+  for (pugi::xml_node c = da.document_element().first_child(); c; c = c.next_sibling())
+    WartosciFormularzy(c, wpisane);
+  const std::string kopia = "node" + std::to_string(zestaw->Podatnicy->ID());
+  std::vector<Roznica> roznice;
+  RoznicePar(da.document_element(), db.document_element(), "", roznice);
+  for (const Roznica& r : roznice) {
+    ASSERT_TRUE(r.a && r.b) << r.path;
+    EXPECT_NE(r.b.attribute("lastupdateby").as_int(), 1) << r.path;
+    const std::string przed = r.a.attribute("value").value();
+    const std::string po = r.b.attribute("value").value();
+    if (r.path.find("/" + kopia + "/") != std::string::npos) {
+      if (!po.empty()) {
+        EXPECT_TRUE(wpisane.contains(po)) << r.path << ": " << po;
+      }
+      continue;
+    }
+    // Elsewhere only a box saved unticked (not by the user), which comes
+    // back empty and is saved as a plain element.
+    EXPECT_TRUE(r.a.attribute("value") && przed.empty()) << r.path;
+    EXPECT_NE(r.a.attribute("lastupdateby").as_int(), 1) << r.path;
+    EXPECT_FALSE(r.b.first_attribute()) << r.path;
   }
   // From then on a loaded return saves to the same text every time.
   ExpectSameText(drugi, trzeci, "third save");
