@@ -86,7 +86,8 @@ TZestawFormularzy* ZestawGeneratora(TFormNode* pNode) {
 
 class TLimityKosztowPIT36 {
  public:
-  TLimityKosztowPIT36(TPITSkala* pPIT, int pMiejsce) : FPIT(pPIT), FMiejsce(pMiejsce) {}
+  TLimityKosztowPIT36(TPITSkala* pPIT, int pMiejsce, TShapeLookups& vZnalezione)
+      : FPIT(pPIT), FMiejsce(pMiejsce), FZnalezione(vZnalezione) {}
 
   void Sprawdz() {
     const int rok = RokPodatkowy();
@@ -109,7 +110,7 @@ class TLimityKosztowPIT36 {
 
  private:
   TPoleFormularza* Pole(std::string_view pKlasa) const {
-    return PoleFormularzaWKolumnie(FPIT, pKlasa, FMiejsce);
+    return PoleFormularzaWKolumnie(FPIT, pKlasa, FMiejsce, &FZnalezione);
   }
   Currency Suma(std::initializer_list<std::string_view> pKlasy) const {
     Currency suma = 0;
@@ -165,6 +166,7 @@ class TLimityKosztowPIT36 {
 
   TPITSkala* FPIT;
   int FMiejsce;
+  TShapeLookups& FZnalezione;
 };
 
 }  // namespace
@@ -180,10 +182,12 @@ namespace {
 
 class TPracaGeneratora {
  public:
-  TPracaGeneratora(TZestawFormularzy* pZestaw, std::array<bool, 2>& vPIT2KBezZalacznika)
+  TPracaGeneratora(TZestawFormularzy* pZestaw, std::array<bool, 2>& vPIT2KBezZalacznika,
+                   TShapeLookups& vZnalezione)
       : FZestaw(pZestaw),
         FObliczenia(pZestaw->GlobalSettings().Calculation()),
-        FPIT2KBezZalacznika(vPIT2KBezZalacznika) {}
+        FPIT2KBezZalacznika(vPIT2KBezZalacznika),
+        FZnalezione(vZnalezione) {}
 
   bool Obliczenia() const { return FObliczenia; }
 
@@ -191,9 +195,9 @@ class TPracaGeneratora {
     if (!FObliczenia && FZestaw->CheckAllErrors()) LimityKosztow();
     for (int nr = 1; nr <= 2; ++nr)
       if (TCustomFormularzKogoData* pit28 = FZestaw->FormularzOsoby(klasy::kPIT28, OsobaNr(nr))) {
-        IloscZalacznikow(pit28, PoleFormularza(pit28, "TPIT28_IloscPITD"), klasy::kPITD);
+        IloscZalacznikow(pit28, Pole(pit28, "TPIT28_IloscPITD"), klasy::kPITD);
         IloscPIT2KNaPIT28(pit28, FPIT2KBezZalacznika[nr - 1]);
-        KrokiPITDZeznania(FZestaw, pit28);
+        KrokiPITDZeznania(FZestaw, pit28, &FZnalezione);
       }
     for (int nr = 1; nr <= 2; ++nr)
       if (TCustomFormularzKogoData* pit = FZestaw->FormularzOsoby(klasy::kPITSkala, OsobaNr(nr))) {
@@ -202,7 +206,7 @@ class TPracaGeneratora {
           IloscZalacznikow(skala, skala->PIT36PIT37_IloscPITD, klasy::kPITD);
           IloscZalacznikow(skala, skala->PIT36PIT37_IloscPIT2K, klasy::kPIT2K);
         }
-        KrokiPITDZeznania(FZestaw, pit);
+        KrokiPITDZeznania(FZestaw, pit, &FZnalezione);
       }
     if (ThisYear().KonfliktPIT16AZPIT28)
       for (int nr = 1; nr <= 2; ++nr) KonfliktPIT16A(nr);
@@ -214,9 +218,14 @@ class TPracaGeneratora {
       if (!form->Is<TPITSkala>()) continue;
       auto* pit = static_cast<TPITSkala*>(form);
       if (pit->JestPIT37()) continue;
-      TLimityKosztowPIT36(pit, 1).Sprawdz();
-      if (pit->WypelnianiePolMalzonkaDozwolone()) TLimityKosztowPIT36(pit, 2).Sprawdz();
+      TLimityKosztowPIT36(pit, 1, FZnalezione).Sprawdz();
+      if (pit->WypelnianiePolMalzonkaDozwolone())
+        TLimityKosztowPIT36(pit, 2, FZnalezione).Sprawdz();
     }
+  }
+
+  TPoleFormularza* Pole(TFormNode* pZeznanie, std::string_view pKlasa) {
+    return PoleFormularza(pZeznanie, pKlasa, &FZnalezione);
   }
 
   // 1 with an annex of the kind attached, empty without.
@@ -224,7 +233,7 @@ class TPracaGeneratora {
                         std::string_view pZalacznik) {
     TPoleFormularza* ilosc = pIlosc;
     if (ilosc == nullptr || !FObliczenia) return;
-    if (PierwszyZalacznikKlasy(pZeznanie, pZalacznik) != nullptr)
+    if (ZalacznikFormularza(pZeznanie, pZalacznik, &FZnalezione) != nullptr)
       ilosc->SetAsVariant(Variant::FromInteger(1));
     else
       ilosc->SetEmpty(true);
@@ -235,16 +244,16 @@ class TPracaGeneratora {
   // the check phase, which tells it (the calculation has emptied or
   // replaced the count by then unless the user's lock refused it).
   void IloscPIT2KNaPIT28(TFormNode* pPIT28, bool& vBezZalacznika) {
-    TPoleFormularza* ilosc = PoleFormularza(pPIT28, "TPIT28_IloscPIT2K");
+    TPoleFormularza* ilosc = Pole(pPIT28, "TPIT28_IloscPIT2K");
     if (ilosc == nullptr) return;
-    TPoleFormularza* ilosc_pitd = PoleFormularza(pPIT28, "TPIT28_IloscPITD");
+    TPoleFormularza* ilosc_pitd = Pole(pPIT28, "TPIT28_IloscPITD");
     const bool pelna = !FObliczenia && FZestaw->CheckAllErrors();
     const bool wypelniona = PoleWypelnione(ilosc);
     auto p2 = [&] {
       if (pelna && wypelniona && !PoleWypelnione(ilosc_pitd))
         ilosc->AddErr(errLow, TUserMsg{kGenP2, {}}, {});
     };
-    if (PierwszyZalacznikKlasy(pPIT28, klasy::kPIT2K) != nullptr) {
+    if (ZalacznikFormularza(pPIT28, klasy::kPIT2K, &FZnalezione) != nullptr) {
       vBezZalacznika = false;
       if (FObliczenia) {
         // A count the user has just typed stays for the message below.
@@ -267,7 +276,7 @@ class TPracaGeneratora {
       return;
     }
     if (!wpisana && !vBezZalacznika) {
-      TPoleFormularza* ulga = PoleFormularza(pPIT28, "TPIT28_UlgaOdsetkowa");
+      TPoleFormularza* ulga = Pole(pPIT28, "TPIT28_UlgaOdsetkowa");
       if (PoleWypelnione(ulga) && PoleWypelnione(ilosc_pitd))
         ulga->AddErr(errInfo, TUserMsg{kGenP3, {}}, {ilosc->NumerPola()});
       return;
@@ -291,6 +300,7 @@ class TPracaGeneratora {
   TZestawFormularzy* FZestaw;
   bool FObliczenia;
   std::array<bool, 2>& FPIT2KBezZalacznika;
+  TShapeLookups& FZnalezione;
 };
 
 }  // namespace
@@ -299,7 +309,7 @@ void TMiniGenerator::DoCalculate() {
   TFormNode::DoCalculate();
   TZestawFormularzy* zestaw = ZestawGeneratora(this);
   if (zestaw == nullptr) return;
-  TPracaGeneratora praca(zestaw, FPIT2KBezZalacznika.osoby);
+  TPracaGeneratora praca(zestaw, FPIT2KBezZalacznika.osoby, FZnalezione);
   if (praca.Obliczenia() && FPIT2KBezZalacznika.sprawdzono) FPIT2KBezZalacznika = {};
   if (!praca.Obliczenia()) FPIT2KBezZalacznika.sprawdzono = true;
   praca.Wykonaj();

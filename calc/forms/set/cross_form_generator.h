@@ -7,12 +7,14 @@
 // (pitd_across_returns.h), and a PIT-16A beside a PIT-28 with other than
 // rental revenue.
 //
-// The node keeps nothing between passes: every run recounts and re-adds its
-// messages from the forms it reads, and since it reads them it runs again
-// whenever one of them changes.
+// The node keeps no value between passes: every run recounts and re-adds
+// its messages from the forms it reads, and since it reads them it runs
+// again whenever one of them changes. What it keeps is where the positions
+// it reads by class name lie, found once instead of on every pass.
 #include <array>
 
 #include "calc/engine/tree/form_node.h"
+#include "calc/engine/tree/shape_lookups.h"
 
 namespace calc {
 
@@ -38,6 +40,8 @@ class TMiniGenerator : public TFormNode {
     bool sprawdzono = false;
   };
   TPIT2KBezZalacznika FPIT2KBezZalacznika;
+  // The positions the rules found on the forms by class name.
+  TShapeLookups FZnalezione;
 };
 
 }  // namespace calc

@@ -1,14 +1,43 @@
 #include "calc/forms/set/cross_form_support.h"
 
 #include <array>
+#include <vector>
 
 #include "calc/engine/fields/field_arithmetic.h"
+#include "calc/engine/form/form_kind_registry.h"
+#include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/whose_data.h"
+#include "calc/engine/tree/shape_lookups.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/set/form_set.h"
 
 namespace calc {
 namespace {
+
+// The questions kept in a TShapeLookups: any field of a class, and the field
+// of a class in a person's column (this variant plus the person).
+constexpr int kDowolnePole = -1;
+constexpr int kPoleOsoby = 16;
+constexpr int kZalacznik = 8;
+
+// The first annex of the class under pNode, listing the annex lists it
+// read on the way in vCzytane.
+TFormularz* PierwszyZalacznikWezla(TFormNode* pNode, std::string_view pKlasa,
+                                   std::vector<TFormNode*>& vCzytane) {
+  for (TFormNode* child : pNode->Childs()) {
+    if (child->IsForm()) {
+      if (JestWezlemKlasy(child, pKlasa)) return static_cast<TFormularz*>(child);
+      continue;
+    }
+    if (child->Is<TPoleFormularza>()) continue;
+    if (child->Is<TFormulDataList>()) {
+      static_cast<TFormulDataList*>(child)->Count();
+      vCzytane.push_back(child);
+    }
+    if (TFormularz* found = PierwszyZalacznikWezla(child, pKlasa, vCzytane)) return found;
+  }
+  return nullptr;
+}
 
 template <typename Accept>
 TPoleFormularza* PierwszePoleNaFormularzu(TFormNode* pNode, std::string_view pKlasa,
@@ -41,22 +70,61 @@ std::vector<TCustomFormularzKogoData*> FormularzeZestawu(TZestawFormularzy* pZes
   return formy;
 }
 
-TPoleFormularza* PoleFormularza(TFormNode* pForm, std::string_view pKlasa) {
+TPoleFormularza* PoleFormularza(TFormNode* pForm, std::string_view pKlasa,
+                                TShapeLookups* pZnalezione) {
   if (pForm == nullptr) return nullptr;
-  return PierwszePoleNaFormularzu(pForm, pKlasa, [](TFormNode*) { return true; });
+  auto szukaj = [&] {
+    return PierwszePoleNaFormularzu(pForm, pKlasa, [](TFormNode*) { return true; });
+  };
+  if (pZnalezione == nullptr) return szukaj();
+  return static_cast<TPoleFormularza*>(pZnalezione->Find(pForm, pKlasa, kDowolnePole, szukaj));
 }
 
-TPoleFormularza* PoleFormularzaWKolumnie(TFormularz* pForm, std::string_view pKlasa, int pMiejsce) {
+TPoleFormularza* PoleFormularzaWKolumnie(TFormularz* pForm, std::string_view pKlasa, int pMiejsce,
+                                         TShapeLookups* pZnalezione) {
   if (pForm == nullptr) return nullptr;
   const TKogoDane wlasciciel = KogoDanePrzodka(pForm);
   const TKogoDane osoba = pMiejsce == 1 ? wlasciciel : InnaOsoba(wlasciciel);
-  return PierwszePoleNaFormularzu(
-      pForm, pKlasa, [osoba](TFormNode* pPole) { return KogoDanePrzodka(pPole) == osoba; });
+  auto szukaj = [&] {
+    return PierwszePoleNaFormularzu(
+        pForm, pKlasa, [osoba](TFormNode* pPole) { return KogoDanePrzodka(pPole) == osoba; });
+  };
+  if (pZnalezione == nullptr) return szukaj();
+  // A node's person is fixed when it is built: the column's field lasts as
+  // long as any other find by shape.
+  return static_cast<TPoleFormularza*>(
+      pZnalezione->Find(pForm, pKlasa, kPoleOsoby + osoba, szukaj));
 }
 
-TPFEnum* GrupaFormularza(TFormNode* pForm, std::string_view pKlasa) {
-  TPoleFormularza* pole = PoleFormularza(pForm, pKlasa);
+TPFEnum* GrupaFormularza(TFormNode* pForm, std::string_view pKlasa, TShapeLookups* pZnalezione) {
+  TPoleFormularza* pole = PoleFormularza(pForm, pKlasa, pZnalezione);
   return pole != nullptr && pole->Is<TPFEnum>() ? static_cast<TPFEnum*>(pole) : nullptr;
+}
+
+TFormularz* ZalacznikFormularza(TFormNode* pForm, std::string_view pKlasa,
+                                TShapeLookups* pZnalezione) {
+  if (pForm == nullptr) return nullptr;
+  if (pZnalezione == nullptr) return PierwszyZalacznikKlasy(pForm, pKlasa);
+  return static_cast<TFormularz*>(pZnalezione->FindReading(
+      pForm, pKlasa, kZalacznik,
+      [&](std::vector<TFormNode*>& vCzytane) {
+        return PierwszyZalacznikWezla(pForm, pKlasa, vCzytane);
+      },
+      [](TFormNode* pLista) { static_cast<TFormulDataList*>(pLista)->Count(); }));
+}
+
+TFormularz* PierwszyZalacznikPITDZestawu(TZestawFormularzy* pZestaw, TShapeLookups* pZnalezione) {
+  if (pZestaw == nullptr) return nullptr;
+  if (pZnalezione == nullptr) return pZestaw->PierwszyZalacznikPITD();
+  const int count = pZestaw->Count();
+  for (int i = 0; i < count; ++i) {
+    TFormularz* form = pZestaw->GetItem(i);
+    if (form == nullptr || !form->Is<TCustomFormularzKogoData>() ||
+        !JestWezlemJednejZKlas(form, {klasy::kPITSkala, klasy::kPIT28}))
+      continue;
+    if (TFormularz* pitd = ZalacznikFormularza(form, klasy::kPITD, pZnalezione)) return pitd;
+  }
+  return nullptr;
 }
 
 bool WybranoElement(TPFEnum* pGrupa, int pIndex) {

@@ -17,6 +17,7 @@
 
 namespace calc {
 
+class TShapeLookups;
 class TZestawFormularzy;
 
 // The main forms of the set of the class named (or a descendant), in the
@@ -27,13 +28,30 @@ std::vector<TCustomFormularzKogoData*> FormularzeZestawu(TZestawFormularzy* pZes
 
 // The first field of the class named on the form, depth first in creation
 // order, not looking into the form's annexes; nullptr when there is none.
-TPoleFormularza* PoleFormularza(TFormNode* pForm, std::string_view pKlasa);
+// A rule that asks on every pass passes the finds it keeps (the walk reads
+// no value, so what it found holds while no node is made or freed).
+TPoleFormularza* PoleFormularza(TFormNode* pForm, std::string_view pKlasa,
+                                TShapeLookups* pZnalezione = nullptr);
 // The same in the column of place pMiejsce: 1 the person the form belongs
 // to, 2 the other spouse. A field outside the columns belongs to place 1.
-TPoleFormularza* PoleFormularzaWKolumnie(TFormularz* pForm, std::string_view pKlasa, int pMiejsce);
+TPoleFormularza* PoleFormularzaWKolumnie(TFormularz* pForm, std::string_view pKlasa, int pMiejsce,
+                                         TShapeLookups* pZnalezione = nullptr);
 // The option group of the class named on the form; nullptr when there is
 // none or the field is no option group.
-TPFEnum* GrupaFormularza(TFormNode* pForm, std::string_view pKlasa);
+TPFEnum* GrupaFormularza(TFormNode* pForm, std::string_view pKlasa,
+                         TShapeLookups* pZnalezione = nullptr);
+
+// The first annex of the class named among the form's annexes (not their
+// own annexes), in tree order, as PierwszyZalacznikKlasy (person_context.h)
+// finds it: the annex lists passed are read, on every call, so a reader is
+// recalculated when annexes come and go. With pZnalezione the walk is made
+// once and a later call reads the same lists again.
+TFormularz* ZalacznikFormularza(TFormNode* pForm, std::string_view pKlasa,
+                                TShapeLookups* pZnalezione = nullptr);
+// The first PIT/D of the first PIT-28 or PIT-36/PIT-37 of the set that has
+// one (TZestawFormularzy::PierwszyZalacznikPITD), its walks kept likewise.
+TFormularz* PierwszyZalacznikPITDZestawu(TZestawFormularzy* pZestaw,
+                                         TShapeLookups* pZnalezione = nullptr);
 
 // The item at the index of the option group is chosen.
 bool WybranoElement(TPFEnum* pGrupa, int pIndex);

@@ -127,8 +127,8 @@ bool KwotyOsobPITD(TPITD* pPITD, TRodzajUlgiPITD pRodzaj, bool pPIT28) {
 
 // The first PIT/D of the form whatever its model, and the same only when it
 // is the library's model (whose amounts can be read).
-TFormularz* PITDFormularza(TFormNode* pForm) {
-  return pForm != nullptr ? PierwszyZalacznikKlasy(pForm, klasy::kPITD) : nullptr;
+TFormularz* PITDFormularza(TFormNode* pForm, TShapeLookups* pZnalezione) {
+  return ZalacznikFormularza(pForm, klasy::kPITD, pZnalezione);
 }
 TPITD* ModelPITD(TFormularz* pZalacznik) {
   return pZalacznik != nullptr && pZalacznik->Is<TPITD>() ? static_cast<TPITD*>(pZalacznik)
@@ -149,9 +149,11 @@ bool Pusty(const std::string& pTekst) { return TrimSpacesAndTabs(pTekst).empty()
 
 class TKrokiPITD {
  public:
-  TKrokiPITD(TZestawFormularzy* pZestaw, TCustomFormularzKogoData* pZeznanie)
+  TKrokiPITD(TZestawFormularzy* pZestaw, TCustomFormularzKogoData* pZeznanie,
+             TShapeLookups* pZnalezione)
       : FZestaw(pZestaw),
         FZeznanie(pZeznanie),
+        FZnalezione(pZnalezione),
         FPIT28(JestWezlemKlasy(pZeznanie, klasy::kPIT28)),
         FOsoba(pZeznanie->KogoDane()),
         FObliczenia(pZestaw->GlobalSettings().Calculation()),
@@ -174,17 +176,17 @@ class TKrokiPITD {
                          ->PIT36PIT37_OdliczeniaMieszkanioweOdPodatku};
     } else if (FPIT28) {
       const TNazwyPolPITD nazwy = NazwyPolPIT28();
-      FDolacza = GrupaFormularza(pZeznanie, nazwy.dolacza);
-      FKod = GrupaFormularza(pZeznanie, nazwy.kod);
-      FNumer = PoleFormularza(pZeznanie, nazwy.numer);
-      FNazwa = PoleFormularza(pZeznanie, nazwy.nazwa);
-      FUrzad = PoleFormularza(pZeznanie, nazwy.urzad);
-      FIlosc = PoleFormularza(pZeznanie, nazwy.ilosc);
+      FDolacza = GrupaFormularza(pZeznanie, nazwy.dolacza, FZnalezione);
+      FKod = GrupaFormularza(pZeznanie, nazwy.kod, FZnalezione);
+      FNumer = PoleFormularza(pZeznanie, nazwy.numer, FZnalezione);
+      FNazwa = PoleFormularza(pZeznanie, nazwy.nazwa, FZnalezione);
+      FUrzad = PoleFormularza(pZeznanie, nazwy.urzad, FZnalezione);
+      FIlosc = PoleFormularza(pZeznanie, nazwy.ilosc, FZnalezione);
       for (TRodzajUlgiPITD rodzaj : kRodzajeUlgPITD)
-        FOdliczenia[rodzaj] = PoleFormularza(pZeznanie, nazwy.odliczenia[rodzaj]);
+        FOdliczenia[rodzaj] = PoleFormularza(pZeznanie, nazwy.odliczenia[rodzaj], FZnalezione);
     }
-    FWlasny = PITDFormularza(pZeznanie);
-    FZestawuZalacznik = pZestaw->PierwszyZalacznikPITD();
+    FWlasny = PITDFormularza(pZeznanie, FZnalezione);
+    FZestawuZalacznik = PierwszyZalacznikPITDZestawu(pZestaw, FZnalezione);
     // Another model under the annex's name has none of the positions read
     // below: such an annex counts as attached, its data as not given.
     FZestawu = ModelPITD(FZestawuZalacznik);
@@ -315,7 +317,7 @@ class TKrokiPITD {
       zeznanie = FZestaw->FormularzOsoby(klasy::kPIT28, kto);
     else if (Wybrano(FKod, kKodPIT36) || Wybrano(FKod, kKodPIT37))
       zeznanie = FZestaw->FormularzOsoby(klasy::kPITSkala, kto);
-    TPoleFormularza* urzad = PoleFormularza(zeznanie, "TUrzadSkarbowy");
+    TPoleFormularza* urzad = PoleFormularza(zeznanie, "TUrzadSkarbowy", FZnalezione);
     if (TPITSkala* pit = JakoPITSkala(zeznanie)) urzad = pit->UrzadSkarbowy;
     if (urzad != nullptr) Pisz(FUrzad, urzad->AsVariant().AsString());
   }
@@ -362,7 +364,7 @@ class TKrokiPITD {
 
   // ---- The housing-relief amounts ----
   void Przeniesienia() {
-    const bool jest_pitd = FZestaw->PITDExist();
+    const bool jest_pitd = PierwszyZalacznikPITDZestawu(FZestaw, FZnalezione) != nullptr;
     for (TRodzajUlgiPITD rodzaj : kRodzajeUlgPITD) {
       TPoleFormularza* cel = FOdliczenia[rodzaj];
       if (cel == nullptr) continue;
@@ -403,16 +405,17 @@ class TKrokiPITD {
     }
     const bool kod_skala = Wybrano(FKod, kKodPIT36) || Wybrano(FKod, kKodPIT37);
     if (Wybrano(FDolacza, kDolaczaPodatnik) && kod_skala) {
-      TPITD* pitd = ModelPITD(PITDFormularza(FZestaw->FormularzOsoby(klasy::kPITSkala, FOsoba)));
+      TPITD* pitd =
+          ModelPITD(PITDFormularza(FZestaw->FormularzOsoby(klasy::kPITSkala, FOsoba), FZnalezione));
       return pitd != nullptr ? wlasna(pitd) : Variant();
     }
     if (Wybrano(FDolacza, kDolaczaMalzonek)) {
       const TKogoDane inna = InnaOsoba(FOsoba);
       TFormularz* zalacznik = nullptr;
       if (Wybrano(FKod, kKodPIT28))
-        zalacznik = PITDFormularza(FZestaw->FormularzOsoby(klasy::kPIT28, inna));
+        zalacznik = PITDFormularza(FZestaw->FormularzOsoby(klasy::kPIT28, inna), FZnalezione);
       else if (kod_skala)
-        zalacznik = PITDFormularza(FZestaw->FormularzOsoby(klasy::kPITSkala, inna));
+        zalacznik = PITDFormularza(FZestaw->FormularzOsoby(klasy::kPITSkala, inna), FZnalezione);
       TPITD* pitd = ModelPITD(zalacznik);
       if (pitd != nullptr && KwotyOsobPITD(pitd, pRodzaj, true)) {
         vJest = true;
@@ -437,7 +440,8 @@ class TKrokiPITD {
     const bool kod28 = Wybrano(FKod, kKodPIT28);
     const bool kod_skala = Wybrano(FKod, kKodPIT36) || Wybrano(FKod, kKodPIT37);
     if (Wybrano(FDolacza, kDolaczaPodatnik) && kod28) {
-      TPITD* pitd = ModelPITD(PITDFormularza(FZestaw->FormularzOsoby(klasy::kPIT28, FOsoba)));
+      TPITD* pitd =
+          ModelPITD(PITDFormularza(FZestaw->FormularzOsoby(klasy::kPIT28, FOsoba), FZnalezione));
       if (pitd != nullptr) {
         vJest = true;
         return ZPITD(pitd, pRodzaj, !KwotyOsobPITD(pitd, pRodzaj, false), 1);
@@ -447,10 +451,12 @@ class TKrokiPITD {
     const TKogoDane inna = InnaOsoba(FOsoba);
     const bool razem = FZestaw->_RodzajRozliczenia() == rroMalzonkowRazem;
     TPITD* pitd28 =
-        kod28 ? ModelPITD(PITDFormularza(FZestaw->FormularzOsoby(klasy::kPIT28, inna))) : nullptr;
-    TPITD* pitd_skala =
-        kod_skala ? ModelPITD(PITDFormularza(FZestaw->FormularzOsoby(klasy::kPITSkala, inna)))
-                  : nullptr;
+        kod28 ? ModelPITD(PITDFormularza(FZestaw->FormularzOsoby(klasy::kPIT28, inna), FZnalezione))
+              : nullptr;
+    TPITD* pitd_skala = kod_skala
+                            ? ModelPITD(PITDFormularza(
+                                  FZestaw->FormularzOsoby(klasy::kPITSkala, inna), FZnalezione))
+                            : nullptr;
     TPITD* drugiej = pitd28 != nullptr && !razem ? pitd28 : pitd_skala;
     if (drugiej != nullptr) {
       if (!KwotyOsobPITD(drugiej, pRodzaj, false)) return {};
@@ -464,7 +470,8 @@ class TKrokiPITD {
   // A PIT-28's interest relief goes no higher than its revenue after
   // deductions: the amount to write.
   Variant OgraniczDoPrzychodu(TPoleFormularza* pUlga, const Variant& pKwota) {
-    TPoleFormularza* przychod = PoleFormularza(FZeznanie, "TPIT28_PrzychodPoOdliczeniach");
+    TPoleFormularza* przychod =
+        PoleFormularza(FZeznanie, "TPIT28_PrzychodPoOdliczeniach", FZnalezione);
     if (przychod == nullptr) return pKwota;
     const Currency dostepny = FieldAmount(przychod);
     if (dostepny >= VarToAmount(pKwota)) return pKwota;
@@ -479,7 +486,7 @@ class TKrokiPITD {
     if (pit == nullptr) return pKwota;
     const bool pit37 = pit->JestPIT37();
     auto w_kolumnie = [&](std::string_view pKlasa, int pMiejsce) {
-      return PoleFormularzaWKolumnie(pit, pKlasa, pMiejsce);
+      return PoleFormularzaWKolumnie(pit, pKlasa, pMiejsce, FZnalezione);
     };
     const std::string_view dochod =
         pit37 ? "TPIT36PIT37_RazemDochod" : "TPIT36_DochodPoOdliczenCzesc";
@@ -525,6 +532,7 @@ class TKrokiPITD {
 
   TZestawFormularzy* FZestaw;
   TCustomFormularzKogoData* FZeznanie;
+  TShapeLookups* FZnalezione;
   bool FPIT28;
   TKogoDane FOsoba;
   bool FObliczenia;
@@ -543,9 +551,10 @@ class TKrokiPITD {
 
 }  // namespace
 
-void KrokiPITDZeznania(TZestawFormularzy* pZestaw, TCustomFormularzKogoData* pZeznanie) {
+void KrokiPITDZeznania(TZestawFormularzy* pZestaw, TCustomFormularzKogoData* pZeznanie,
+                       TShapeLookups* pZnalezione) {
   if (pZestaw == nullptr || pZeznanie == nullptr) return;
-  TKrokiPITD(pZestaw, pZeznanie).Wykonaj();
+  TKrokiPITD(pZestaw, pZeznanie, pZnalezione).Wykonaj();
 }
 
 }  // namespace calc

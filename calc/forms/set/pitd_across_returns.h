@@ -12,13 +12,17 @@
 
 namespace calc {
 
+class TShapeLookups;
 class TZestawFormularzy;
 
 // The PIT/D steps for one return of the set, in their order: who attaches
 // the PIT/D, the form code, the missing-PIT/D check, the spouse's data and
 // the housing-relief transfers. Values are written in the calculation phase,
 // messages added in the check phase (under the full check where a message
-// asks for it).
-void KrokiPITDZeznania(TZestawFormularzy* pZestaw, TCustomFormularzKogoData* pZeznanie);
+// asks for it). The positions searched for by class name are kept in
+// pZnalezione when given, so a pass after the first does not walk the
+// return again.
+void KrokiPITDZeznania(TZestawFormularzy* pZestaw, TCustomFormularzKogoData* pZeznanie,
+                       TShapeLookups* pZnalezione = nullptr);
 
 }  // namespace calc
