@@ -27,47 +27,13 @@
 #include "shared/codepage1250.h"
 #include "shared/data_transfer_wrappers.h"
 #include "shared/document_container.h"
+#include "support/generated_form_files.h"
 
 namespace app {
 namespace generated_form_binding_test {
 
-QDir FormsDir() { return QDir(QStringLiteral(VAXO_FORMS_DIR)); }
-
-// The generated files stand in for the program's embedded resources: a
-// resource is the file of its name.
-std::map<std::string, std::string>& Loaded() {
-  static std::map<std::string, std::string> files;
-  return files;
-}
-
-int FindGenerated(const char* name, const char* /*kind*/, const void** data, std::size_t* size) {
-  auto it = Loaded().find(name);
-  if (it == Loaded().end()) {
-    QFile f(FormsDir().filePath(QString::fromLatin1(name)));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    it = Loaded().emplace(name, f.readAll().toStdString()).first;
-  }
-  *data = it->second.data();
-  *size = it->second.size();
-  return 1;
-}
-
-// The definition lines of a generated project, as the loader reads them.
-QStringList ProjectDefinition(const QString& stem) {
-  QFile f(FormsDir().filePath(stem + QStringLiteral(".PXDEF")));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  auto container = vaxo::TK3VFile::CreateInMemory(f.readAll().toStdString(), false);
-  QStringList lines;
-  for (container->First(); !container->Eof();) {
-    std::string block;
-    container->LoadBlock(block);
-    if (block.rfind(".QRD_", 0) != 0) continue;
-    const auto lf = block.find('\n');
-    lines = QString::fromStdString(vaxo::Cp1250ToUtf8(block.substr(lf + 1)))
-                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-  }
-  return lines;
-}
+using generated_forms::FindGenerated;
+using generated_forms::ProjectDefinition;
 
 // The line of a form's field-order list as a module names it: the GUID the
 // list of the form's symbol is stored under.

@@ -30,6 +30,7 @@
 #include "shared/codepage1250.h"
 #include "shared/data_transfer_wrappers.h"
 #include "shared/document_container.h"
+#include "support/generated_form_files.h"
 
 namespace app {
 namespace annex_modules_test {
@@ -37,41 +38,8 @@ namespace annex_modules_test {
 constexpr Currency Zl(std::int64_t zl) { return zl * 10000; }
 constexpr Currency Gr(std::int64_t gr) { return gr * 100; }
 
-QDir FormsDir() { return QDir(QStringLiteral(VAXO_FORMS_DIR)); }
-
-// The generated form resources stand in for the program's embedded ones.
-std::map<std::string, std::string>& Loaded() {
-  static std::map<std::string, std::string> files;
-  return files;
-}
-int FindGenerated(const char* name, const char*, const void** data, std::size_t* size) {
-  auto it = Loaded().find(name);
-  if (it == Loaded().end()) {
-    QFile f(FormsDir().filePath(QString::fromLatin1(name)));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    it = Loaded().emplace(name, f.readAll().toStdString()).first;
-  }
-  *data = it->second.data();
-  *size = it->second.size();
-  return 1;
-}
-
-// The definition lines of a generated project.
-QStringList ProjectDefinition(const QString& stem) {
-  QFile f(FormsDir().filePath(stem + QStringLiteral(".PXDEF")));
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  auto container = vaxo::TK3VFile::CreateInMemory(f.readAll().toStdString(), false);
-  QStringList lines;
-  for (container->First(); !container->Eof();) {
-    std::string block;
-    container->LoadBlock(block);
-    if (block.rfind(".QRD_", 0) != 0) continue;
-    const auto lf = block.find('\n');
-    lines = QString::fromStdString(vaxo::Cp1250ToUtf8(block.substr(lf + 1)))
-                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-  }
-  return lines;
-}
+using generated_forms::FindGenerated;
+using generated_forms::ProjectDefinition;
 
 // The taxpayer's PIT-37 of the set, or the spouse's for its "_M" alias.
 class TPit37Calc : public TPolaFormulVaxoCalc {
