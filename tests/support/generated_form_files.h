@@ -2,6 +2,8 @@
 // The generated form resources read from the build's forms folder, standing
 // in for the program's embedded ones in the tests that bind generated
 // projects to the real library.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QString>
@@ -33,8 +35,10 @@ inline int FindGenerated(const char* name, const char* /*kind*/, const void** da
   return 1;
 }
 
-// The definition lines of a generated project, as the loader reads them.
-inline QStringList ProjectDefinition(const QString& stem) {
+// The definition lines of a project's ".QRD_" block, read the way the
+// program's loader reads them: the header line up to "##" (into `header`
+// when asked), the content behind its line feed as code page 1250 text.
+inline QStringList ProjectDefinition(const QString& stem, QString* header = nullptr) {
   QFile f(FormsDir().filePath(stem + QStringLiteral(".PXDEF")));
   if (!f.open(QIODevice::ReadOnly)) return {};
   auto container = vaxo::TK3VFile::CreateInMemory(f.readAll().toStdString(), false);
@@ -42,8 +46,10 @@ inline QStringList ProjectDefinition(const QString& stem) {
   for (container->First(); !container->Eof();) {
     std::string block;
     container->LoadBlock(block);
+    EXPECT_EQ(container->Err(), 0) << stem.toStdString();
     if (block.rfind(".QRD_", 0) != 0) continue;
     const auto lf = block.find('\n');
+    if (header) *header = QString::fromStdString(block.substr(0, lf)).trimmed();
     lines = QString::fromStdString(vaxo::Cp1250ToUtf8(block.substr(lf + 1)))
                 .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   }

@@ -31,13 +31,15 @@
 #include "shared/codepage1250.h"
 #include "shared/document_container.h"
 #include "support/controls_test_fixture.h"
+#include "support/generated_form_files.h"
 
 namespace app::generated_forms_test {
 namespace {
 
 using namespace print_test;
 
-QDir FormsDir() { return QDir(QStringLiteral(VAXO_FORMS_DIR)); }
+using generated_forms::FormsDir;
+using generated_forms::ProjectDefinition;
 
 QStringList Stems() {
   QStringList stems;
@@ -49,26 +51,6 @@ QStringList Stems() {
 QByteArray ReadFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The definition lines of a project's ".QRD_" block, read the way the
-// program's loader reads them: the header line up to "##", the content
-// behind its line feed as code page 1250 text.
-QStringList ProjectDefinition(const QString& stem, QString* header = nullptr) {
-  const QByteArray image = ReadFile(FormsDir().filePath(stem + QStringLiteral(".PXDEF")));
-  auto container = vaxo::TK3VFile::CreateInMemory(image.toStdString(), false);
-  QStringList lines;
-  for (container->First(); !container->Eof();) {
-    std::string block;
-    container->LoadBlock(block);
-    EXPECT_EQ(container->Err(), 0) << stem.toStdString();
-    if (block.rfind(".QRD_", 0) != 0) continue;
-    const auto lf = block.find('\n');
-    if (header) *header = QString::fromStdString(block.substr(0, lf)).trimmed();
-    lines = QString::fromStdString(vaxo::Cp1250ToUtf8(block.substr(lf + 1)))
-                .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-  }
-  return lines;
 }
 
 QStringList PrintDefinitionText(const QString& stem) {
