@@ -1,6 +1,7 @@
 #include "app/layout/documents/formul_documents.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/layout/core/param_values.h"
 #include "app/layout/figures/figure_definitions.h"
@@ -250,6 +251,28 @@ int TPlexo2FormulDefinition::ClonePageDefinition(int aSourcePageDefID, int aClon
     if (TPlexo2PageDefinition* source = FFormulDesign->PageDefByID(aSourcePageDefID))
       index = FFormulDesign->PageDefIndex(source) + 1;
   return FFormulDesign->ClonePageDefinition(aSourcePageDefID, aClonePageDefID, index);
+}
+
+int TPlexo2FormulDefinition::PageCopyID(int aSourcePageDefID, int aOrdinal) {
+  if (!FFormulDesign || aSourcePageDefID == 0 || aOrdinal < 1) return 0;
+  // Pages are laid out again on every change and every resize: cloning anew
+  // each time would make the form gather clones without end, and a page
+  // allowed one copy would lose it at the next layout. Clone IDs grow, so
+  // their order is the order in which they were made.
+  std::vector<int> clones;
+  for (int i = 0; i < PageDefCount(); ++i) {
+    const auto* clone = dynamic_cast<const TPlexo2ClonePageDefinition*>(PageDef(i));
+    if (clone && clone->SourcePageDefinition() &&
+        clone->SourcePageDefinition()->ID() == aSourcePageDefID)
+      clones.push_back(clone->ID());
+  }
+  std::sort(clones.begin(), clones.end());
+  while (static_cast<int>(clones.size()) < aOrdinal) {
+    const int id = ClonePageDefinition(aSourcePageDefID, 0, true);
+    if (id == 0) return 0;
+    clones.push_back(id);
+  }
+  return clones[static_cast<std::size_t>(aOrdinal - 1)];
 }
 
 bool TPlexo2FormulDefinition::DeletePageDefinition(int aPageDefID) {

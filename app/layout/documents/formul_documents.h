@@ -43,6 +43,10 @@ class TPlexo2FormulDefinition : public TPlexo2CustomFormulDefinition {
   void SaveToStrings(QStringList& aStrings, bool aFormulsDefinitions, bool aFormulData) override;
 
   int ClonePageDefinition(int aSourcePageDefID, int aClonePageDefID, bool aSeq);
+  // The page showing the ordinal-th extra copy (1, 2, …) of a page: a clone
+  // made for that copy before is taken again, one is made only when too few
+  // exist; 0 when the form allows no more copies.
+  int PageCopyID(int aSourcePageDefID, int aOrdinal);
   bool DeletePageDefinition(int aPageDefID);
   TPlexo2PageDefinition* PageDefByID(int aPageID) const;
   int PageDefCount() const;

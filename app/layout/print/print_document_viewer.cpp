@@ -459,29 +459,6 @@ void TPlexo2VCLCustomPrintDocumentViewer::WatchPanel(TPlexo2VCLCustomPagePanel* 
   });
 }
 
-int TPlexo2VCLCustomPrintDocumentViewer::ClonePageID(TPlexo2FormulDefinition* def, int sourceID,
-                                                     int ordinal) {
-  if (!def || sourceID == 0 || ordinal < 1) return 0;
-  // The sheet is laid out again on every change and every resize: a copy
-  // of a page that was cloned before is taken again rather than cloned
-  // anew, so that the form does not gather clones (nor run into its limit
-  // of them, which would make the copy vanish). Clone IDs grow, so their
-  // order is the order in which they were made.
-  std::vector<int> clones;
-  for (int i = 0; i < def->PageDefCount(); ++i) {
-    const auto* clone = dynamic_cast<const TPlexo2ClonePageDefinition*>(def->PageDef(i));
-    if (clone && clone->SourcePageDefinition() && clone->SourcePageDefinition()->ID() == sourceID)
-      clones.push_back(clone->ID());
-  }
-  std::sort(clones.begin(), clones.end());
-  while (static_cast<int>(clones.size()) < ordinal) {
-    const int id = def->ClonePageDefinition(sourceID, 0, true);
-    if (id == 0) return 0;  // the form allows no more copies of the page
-    clones.push_back(id);
-  }
-  return clones[static_cast<std::size_t>(ordinal - 1)];
-}
-
 void TPlexo2VCLCustomPrintDocumentViewer::UpdatePanels() {
   if (!FVCLFormuls) return;
   int pageNum = 0;
@@ -520,7 +497,7 @@ void TPlexo2VCLCustomPrintDocumentViewer::UpdatePanels() {
         const int n = numbers[i][j].trimmed().toInt();
         if (n == 0) continue;
         // The second and later numbers show further copies of the page.
-        const int id = j == 0 ? ids[i] : ClonePageID(def, ids[i], ++copy);
+        const int id = j == 0 ? ids[i] : def->PageCopyID(ids[i], ++copy);
         if (id != 0) {
           wanted.push_back({documentID, id, false, n, 0});
         } else if (FDualPagesMode) {

@@ -180,9 +180,6 @@ class TPlexo2VCLCustomPrintDocumentViewer : public QWidget {
   void MouseUp(QPoint point);
   void CursorTimerAction();
   void RecreatePanels();
-  // The ID of copy `ordinal` (from 1) of a page: a clone of it, made when
-  // the form holds too few; 0 when the form allows no further copy.
-  static int ClonePageID(TPlexo2FormulDefinition* def, int sourceID, int ordinal);
   // The number of the panel's page within its form.
   int FormPageNumber(const TPlexo2VCLCustomPagePanel* panel) const;
   // A label above every page shown, while page labels are visible.

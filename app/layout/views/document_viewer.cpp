@@ -294,7 +294,7 @@ void TPlexo2VCLCustomDocumentViewer::UpdatePanels() {
       if (!def->PageDefByID(page.PageID)) continue;
       for (std::size_t n = 0; n < page.Numbers.size(); ++n) {
         const int number = page.Numbers[n];
-        const int pageID = n == 0 ? page.PageID : def->ClonePageDefinition(page.PageID, 0, true);
+        const int pageID = n == 0 ? page.PageID : def->PageCopyID(page.PageID, static_cast<int>(n));
         if (number == 0 || pageID == 0) continue;
         TPlexo2VCLCustomPagePanel* panel = nullptr;
         for (int i = 0; i < FPagePanels.Count() && !panel; ++i) {

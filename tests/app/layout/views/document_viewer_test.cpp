@@ -5,6 +5,8 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "app/layout/documents/formul_documents.h"
+#include "app/layout/figures/figure_definitions.h"
 #include "app/layout/views/page_panel.h"
 #include "app/layout/views/views_test_support.h"
 
@@ -54,6 +56,20 @@ TEST_F(DocumentViewerTest, EveryDefaultPageOfEveryDocumentGetsAPanel) {
   viewer.UpdatePanels();
   ASSERT_EQ(viewer.PagePanelsCount(), 1);
   EXPECT_EQ(viewer.GetPagePanels(0), first);
+}
+
+TEST_F(DocumentViewerTest, APageShownTwiceKeepsOneCloneOverRepeatedLayouts) {
+  TPlexo2FormulDefinition* def = formuls->FormulDataByID(QStringLiteral("D1"))->FormulDefinition();
+  def->PageDefByID(1)->SetCloneMax(-1);  // any number of copies
+  const int pagesBefore = def->PageDefCount();
+  viewer.SetPagesSpecification(QStringLiteral("\"d1=1=1;2\""));
+  for (int layout = 0; layout < 3; ++layout) {
+    viewer.UpdatePanels();
+    ASSERT_EQ(viewer.PagePanelsCount(), 2) << "layout " << layout;
+    EXPECT_EQ(viewer.GetPagePanels(0)->PageDefID(), 1);
+    EXPECT_NE(viewer.GetPagePanels(1)->PageDefID(), 1);
+    EXPECT_EQ(def->PageDefCount(), pagesBefore + 1) << "layout " << layout;
+  }
 }
 
 TEST_F(DocumentViewerTest, VisibleLayersDefaultToEveryLayerOnce) {
