@@ -1,5 +1,6 @@
 #include "app/layout/design/page_painter.h"
 
+#include "app/framework/util/text_routines.h"
 #include "app/layout/canvas/layout_canvas.h"
 #include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/corrections/fields_correct.h"
@@ -152,8 +153,9 @@ void TPlexo2PagePainter::CreateMetaFile(TPlexo2CustomCanvas* aCanvas, const QStr
     if (FPageDefinition) FPageDefinition->Paint(params);
   }
   FMetaGraphic->ClearLayers();
-  for (const QString& symbol : aLayersSymbols.split(u',', Qt::SkipEmptyParts))
-    FMetaGraphic->AddActiveLayer(symbol);
+  // Layer lists are comma texts everywhere else (spaces separate, quotes
+  // group); " dt" must name the same layer as "dt".
+  for (const QString& symbol : FromCommaText(aLayersSymbols)) FMetaGraphic->AddActiveLayer(symbol);
   FMetaGraphic->SetCanvas(nullptr);
 }
 

@@ -174,6 +174,12 @@ TEST_F(FormulDesignTest, APagePaintsAsTheSameDrawingMadeDirectly) {
   EXPECT_EQ(design.NewPagePainter(999, QString()), nullptr);
   painter->SetDXY({10, 20});
   const QImage painted = PaintPage(*painter, QStringLiteral("dt"));
+  // The layer list is a comma text: spaces separate and quotes group, so
+  // the hidden layer is shown however the list is written.
+  const QImage withHidden = PaintPage(*painter, QStringLiteral("dt,tlo"));
+  EXPECT_FALSE(withHidden == painted);
+  EXPECT_TRUE(PaintPage(*painter, QStringLiteral("dt, tlo")) == withHidden);
+  EXPECT_TRUE(PaintPage(*painter, QStringLiteral("\"tlo\" dt")) == withHidden);
 
   // The pen of page 2: 0xFF0000 is blue, dashed, 80 units wide.
   const TExtLogPen dashed{PS_DASH | PS_GEOMETRIC, 80, BS_SOLID, 0xFF0000, HS_HORIZONTAL, 0, 0};
