@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 #include <map>
@@ -24,6 +25,7 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/framework/settings/apli_params.h"
+#include "app/framework/util/command_line.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/text_routines.h"
 #include "app/modules/bridge/formul_calc_manager.h"
@@ -157,6 +159,11 @@ class TTestWindow : public TDocumentFileHost {
     for (TFormulData* f : forms) calcs.at(f)->CalcAll(nullptr, false, true, false, false);
   }
   void AfterLoadData() override { log.push_back(QStringLiteral("after load")); }
+  void SelectTab(int index) override { selectedTab = index; }
+  bool LoadProjectFile(const QString& name, bool add, bool) override {
+    log.push_back(QStringLiteral("project file ") + name + (add ? " add" : ""));
+    return true;
+  }
 
   TFormulCalcManager manager;
   TFormulDataList list;
@@ -167,6 +174,7 @@ class TTestWindow : public TDocumentFileHost {
   bool shownOnTabs = true;
   std::vector<TFormulData*> hiddenOrder;
   bool printWindowMayClose = true;
+  int selectedTab = -2;
   std::vector<std::pair<QString, QByteArray>> extraOut;
   std::vector<QString> log;
   std::function<void()> onAfterSave;
@@ -755,12 +763,17 @@ TEST_F(DocumentFile, AFileIsDeletedAfterASaveOnlyWhenItIsAnotherFile) {
   TDocumentFile doc(*window);
   ASSERT_TRUE(doc.SaveData(nullptr, false, false, false, false));
   ASSERT_TRUE(QFile::link(file, link));
-  // The saved file under another name stays.
-  doc.FileNameToDeleteAfterSave = link;
-  Type(pit37, "35", Zl(100));
-  ASSERT_TRUE(doc.SaveData(nullptr, false, false, false, false));
-  EXPECT_TRUE(QFile::exists(file));
-  EXPECT_TRUE(doc.FileNameToDeleteAfterSave.isEmpty());
+  // The saved file under another name stays, by a link or another
+  // spelling of its path.
+  for (const QString& same : {link, dir.path() + QStringLiteral("/./z") + DocumentExtension()}) {
+    SCOPED_TRACE(same.toStdString());
+    doc.FileNameToDeleteAfterSave = same;
+    Type(pit37, "35", Zl(100));
+    ASSERT_TRUE(doc.SaveData(nullptr, false, false, false, false));
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_TRUE(doc.FileNameToDeleteAfterSave.isEmpty());
+  }
   // A failed save deletes nothing.
   QFile::copy(file, old);
   doc.FileNameToDeleteAfterSave = old;
@@ -791,6 +804,60 @@ TEST_F(DocumentFile, ASaveStartedDuringASaveReturnsAtOnce) {
   window->onAfterSave = nullptr;
   QStringList text;
   EXPECT_TRUE(doc.SaveData(&text, false, false, false, false));
+}
+
+TEST_F(DocumentFile, AddingToASetKeepsItsNameAndSelectsTheFirstNewTab) {
+  window->Open(QStringLiteral("PIT37_25"));
+  const QString file = Path(QStringLiteral("z") + DocumentExtension());
+  window->fileName = file;
+  TDocumentFile doc(*window);
+  // Stored uncompressed when the command line says so.
+  SetCmdLineParams({QStringLiteral("-NOZIP")});
+  const bool saved = doc.SaveData(nullptr, false, false, false, false);
+  FreeCmdLineParams();
+  ASSERT_TRUE(saved);
+  {
+    auto container = vaxo::TK3VFile::Create(QFile::encodeName(file).toStdString(), false);
+    vaxo::TStringList lines;
+    container->LoadBlock(lines);
+    EXPECT_FALSE(container->InfoBlock().isCompress);
+  }
+  const QString other = Path(QStringLiteral("inny") + DocumentExtension());
+  window->fileName = other;
+  window->Form(0)->SetID(QStringLiteral("INNY"));
+  ASSERT_TRUE(doc.SaveData(nullptr, false, false, false, false));
+
+  // Opened alone: its own name, the first tab, not modified.
+  window->RemoveFormuls();
+  ASSERT_TRUE(doc.LoadData(file, false, nullptr, false, true, false, false));
+  EXPECT_EQ(window->fileName, file);
+  EXPECT_EQ(window->selectedTab, 0);
+  EXPECT_FALSE(window->modified);
+  // Added: the set keeps its name, the new form's tab is chosen, and the
+  // set is changed.
+  ASSERT_TRUE(doc.LoadData(other, true, nullptr, false, true, false, false));
+  EXPECT_EQ(window->Count(), 2);
+  EXPECT_EQ(window->fileName, file);
+  EXPECT_EQ(window->selectedTab, 1);
+  EXPECT_TRUE(window->modified);
+}
+
+TEST_F(DocumentFile, AFormProjectGivenAsADocumentOpensAsAProject) {
+  const QString file = Path(QStringLiteral("wzor.PXDEF"));
+  {
+    auto container = vaxo::TK3VFile::Create(QFile::encodeName(file).toStdString(), true);
+    vaxo::TStringList lines;
+    lines.Add(".INF_V1");
+    lines.Add("Symbol=X");
+    container->AddBlock(lines, true, {}, false);
+    container->Flush();
+  }
+  TDocumentFile doc(*window);
+  EXPECT_TRUE(doc.LoadData(file, true, nullptr, false, true, false, false));
+  EXPECT_TRUE(dialogs->ShownBoxes().empty());
+  ASSERT_GE(window->log.size(), 2u);
+  EXPECT_EQ(window->log[0], QStringLiteral("project file ") + file + QStringLiteral(" add"));
+  EXPECT_EQ(window->log[1], QStringLiteral("after load"));
 }
 
 TEST(DocumentFileNames, ExtensionsFilterAndBlockIds) {
