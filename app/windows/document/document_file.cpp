@@ -124,7 +124,7 @@ bool DocumentBlocksCompressed() {
          !CmdLineParamExists(QStringLiteral("NOZIP"));
 }
 
-// --- pieces ----------------------------------------------------------------
+// --- the blocks of a set ---------------------------------------------------
 
 QStringList DocumentFormLines(TFormulData& form, bool first, bool WithNull, bool SysValues,
                               bool ExtSymbols) {

@@ -55,7 +55,7 @@ QString DocumentDedicationId();
 // the command-line switch "NOZIP" says otherwise.
 bool DocumentBlocksCompressed();
 
-// --- the writer's and reader's pieces, usable on their own ------------------
+// --- building blocks of the writer and the reader, usable on their own ------
 
 // The lines of one form's block; `first` adds the file information that only
 // the first block carries.
