@@ -45,8 +45,9 @@ void SetCmdLineParams(const QStringList& params) { Params() = params; }
 
 void FreeCmdLineParams() { Params().reset(); }
 
-int FindCmdLineParam(const QString& name) {
-  const QStringList& params = GetCmdLineParams();
+int FindCmdLineParam(const QString& name) { return FindCmdLineParamIn(GetCmdLineParams(), name); }
+
+int FindCmdLineParamIn(const QStringList& params, const QString& name) {
   const QString forms[] = {name, QStringLiteral("-") + name, QStringLiteral("/") + name};
   for (const QString& form : forms) {
     for (int i = 0; i < params.size(); ++i)
@@ -62,8 +63,12 @@ int FindCmdLineParam(const QString& name) {
 bool CmdLineParamExists(const QString& name) { return FindCmdLineParam(name) >= 0; }
 
 QString GetCmdLineParamValue(const QString& name) {
-  const int i = FindCmdLineParam(name);
-  return i < 0 ? QString() : GetValuePart(GetCmdLineParams()[i]);
+  return GetCmdLineParamValueIn(GetCmdLineParams(), name);
+}
+
+QString GetCmdLineParamValueIn(const QStringList& params, const QString& name) {
+  const int i = FindCmdLineParamIn(params, name);
+  return i < 0 ? QString() : GetValuePart(params[i]);
 }
 
 }  // namespace app

@@ -16,6 +16,9 @@ void FreeCmdLineParams();
 // name in front of the "=", then for an item equal to the name, "-" + name
 // or "/" + name; -1 when there is none.
 int FindCmdLineParam(const QString& name);
+// The same lookups in a given list of parameters.
+int FindCmdLineParamIn(const QStringList& params, const QString& name);
+QString GetCmdLineParamValueIn(const QStringList& params, const QString& name);
 bool CmdLineParamExists(const QString& name);
 // The text after the first "=" of the item found; empty when there is no
 // such item or it has no "=".

@@ -1,0 +1,326 @@
+// Loading a saved return (or a text form of a set) into the document window.
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "app/document/data/formul_data.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/text_routines.h"
+#include "app/framework/util/wait_cursor.h"
+#include "app/windows/document/document_file.h"
+#include "shared/document_container.h"
+#include "shared/exception.h"
+
+namespace app {
+namespace {
+
+const QString kDocumentDamagedText =
+    QStringLiteral("W odczytanych danych dokumentu stwierdzono uszkodzenia lub celowe zmiany!");
+
+// The value of `key` among the lines of the first form (up to its
+// "[ENDDATA]"); the key is compared without regard to case.
+QString DocumentLineValue(const QStringList& lines, const QString& key) {
+  for (const QString& line : lines) {
+    if (line.compare(QLatin1String("[ENDDATA]"), Qt::CaseInsensitive) == 0) break;
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq > 0 && line.left(eq).compare(key, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
+  }
+  return {};
+}
+
+bool DocumentHasKey(const QStringList& lines, const QString& key) {
+  return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+    const qsizetype eq = line.indexOf(u'=');
+    return eq > 0 && line.left(eq).compare(key, Qt::CaseInsensitive) == 0;
+  });
+}
+
+QStringList StringListToLines(const vaxo::TStringList& list) {
+  QStringList lines;
+  lines.reserve(list.Count());
+  for (int i = 0; i < list.Count(); ++i) lines.append(QString::fromStdString(list[i]));
+  return lines;
+}
+
+struct TReadExtraBlock {
+  int index = 0;
+  QByteArray stream;
+  QString name;
+};
+
+// One block read from the position: an extra block or the lines of a form.
+struct TReadDocumentBlock {
+  bool extra = false;
+  TReadExtraBlock block;
+  QStringList lines;
+  bool damaged = false;
+};
+
+TReadDocumentBlock ReadDocumentBlock(vaxo::TK3VFile& container) {
+  TReadDocumentBlock r;
+  const std::int64_t at = container.Position();
+  container.SetErr(0);
+  std::string data;
+  const QString id = QString::fromStdString(container.LoadBlock(data));
+  if (ParseExtraBlockId(id, r.block.index, r.block.name)) {
+    r.extra = true;
+    r.block.stream = QByteArray(data.data(), static_cast<qsizetype>(data.size()));
+    return r;
+  }
+  container.SetPosition(at);
+  container.SetErr(0);
+  vaxo::TStringList list;
+  container.LoadBlock(list);
+  r.lines = StringListToLines(list);
+  r.damaged = container.Err() != 0;
+  return r;
+}
+
+std::unique_ptr<vaxo::TK3VFile> OpenDocumentForReading(const QString& fileName) {
+  return vaxo::TK3VFile::Create(QFile::encodeName(fileName).toStdString(), false);
+}
+
+// Ends every load the same way, however it ends.
+struct TDocumentLoadEnd {
+  TDocumentFileHost& host;
+  ~TDocumentLoadEnd() { host.AfterLoadData(); }
+};
+
+}  // namespace
+
+bool TDocumentFile::LoadData(const QString& FileName, bool Add, QStringList* SourceStrings,
+                             bool CommaStrings, bool UserInterface, bool Calculate,
+                             bool AFormatMode) {
+  TDocumentLoadEnd end{FHost};
+  try {
+    return LoadDataSteps(FileName, Add, SourceStrings, CommaStrings, UserInterface, Calculate,
+                         AFormatMode);
+  } catch (const vaxo::Exception& e) {
+    Message(QString::fromStdString(e.what()), MB_ICONERROR);
+    return false;
+  }
+}
+
+bool TDocumentFile::LoadDataSteps(const QString& FileName, bool Add, QStringList* SourceStrings,
+                                  bool CommaStrings, bool UserInterface, bool Calculate,
+                                  bool AFormatMode) {
+  const bool fromFile = SourceStrings == nullptr;
+  if (fromFile && !FileName.isEmpty() && !QFileInfo::exists(FileName)) {
+    Message(QStringLiteral("Nie znalazłem pliku: %1 ").arg(FileName), MB_ICONERROR);
+    return false;
+  }
+  FHost.SetLastDocumentsFolder(FileName.isEmpty() ? QString() : QFileInfo(FileName).absolutePath());
+  TWaitCursor busy;
+  const int tabsBefore = FHost.TabCount();
+  const QString previousName = FHost.DataFileName();
+
+  // A file is read and checked before anything of the open set changes: a
+  // file that is refused leaves the window as it was.
+  std::unique_ptr<vaxo::TK3VFile> container;
+  std::vector<TReadExtraBlock> extras;
+  std::optional<TReadDocumentBlock> first;
+  if (fromFile) {
+    container = OpenDocumentForReading(FileName);
+    try {
+      while (!container->Eof()) {
+        TReadDocumentBlock block = ReadDocumentBlock(*container);
+        if (!block.extra) {
+          first = std::move(block);
+          break;
+        }
+        extras.push_back(std::move(block.block));
+      }
+    } catch (const vaxo::Exception& e) {
+      // A file whose blocks cannot be read up to the first form is refused
+      // with the container's own words.
+      if (!first) {
+        Message(QString::fromStdString(e.what()), MB_ICONERROR);
+        return false;
+      }
+    }
+    const QStringList lines = first ? first->lines : QStringList();
+    if (first && !DocumentHasKey(lines, QStringLiteral("ProjectSymbol"))) {
+      if (!lines.isEmpty() && lines.first().startsWith(QLatin1String(".INF_V"))) {
+        container.reset();
+        FHost.OnBeforeLoadData(Add);
+        if (!Add) FHost.RemoveFormuls();
+        return FHost.LoadProjectFile(FileName, Add, UserInterface);
+      }
+      Message(QStringLiteral("Plik %1 jest uzywany przez inną aplikację, ma nieznany format lub "
+                             "jest uszkodzony")
+                  .arg(FileName),
+              MB_ICONERROR);
+      return false;
+    }
+    if (!first && extras.empty()) {
+      Message(QStringLiteral("Plik %1 jest uzywany przez inną aplikację, ma nieznany format lub "
+                             "jest uszkodzony")
+                  .arg(FileName),
+              MB_ICONERROR);
+      return false;
+    }
+    if (first) {
+      QString id = DocumentLineValue(lines, QStringLiteral("DedicationId"));
+      QString name = DocumentLineValue(lines, QStringLiteral("DedicationName"));
+      if (id != DocumentDefaultExt() && id != DocumentDedicationId()) {
+        const std::int64_t at = container->Position();
+        container.reset();
+        const int answer = FHost.OnDedication(FileName, id, name, lines);
+        if (answer == 1) return false;
+        if (answer == 0) {
+          if (!id.isEmpty())
+            Message(QStringLiteral("Dane z pliku %1 są przeznaczone dla programu \"%2\". \n\nAby "
+                                   "otworzyć plik uruchom program \"%2\".")
+                        .arg(FileName, name),
+                    MB_ICONERROR);
+          else
+            Message(QStringLiteral("Dane z pliku %1 nie są przeznaczone dla programu \"%2\"!")
+                        .arg(FileName, DocumentDedicationName()),
+                    MB_ICONERROR);
+          return false;
+        }
+        container = OpenDocumentForReading(FileName);
+        container->SetPosition(at);
+      }
+    }
+  }
+
+  FHost.OnBeforeLoadData(Add);
+  if (!Add) FHost.RemoveFormuls();
+
+  std::vector<TFormulData*> loaded;
+  bool whole = true;
+  if (!fromFile) {
+    if (!CommaStrings) {
+      whole = LoadFormsFromLines(*SourceStrings, UserInterface, loaded);
+    } else {
+      for (const QString& line : *SourceStrings) {
+        QStringList work = FromCommaText(line);
+        if (!LoadFormsFromLines(work, UserInterface, loaded)) {
+          whole = false;
+          break;
+        }
+      }
+    }
+  } else {
+    for (const TReadExtraBlock& b : extras) FHost.OnSetExtraDataBlock(b.index, b.stream, b.name);
+    std::optional<TReadDocumentBlock> block = std::move(first);
+    while (block) {
+      if (block->extra) {
+        FHost.OnSetExtraDataBlock(block->block.index, block->block.stream, block->block.name);
+      } else {
+        QStringList lines = block->lines;
+        if (block->damaged)
+          lines << QStringLiteral("[PARAM]") << QStringLiteral("Err3=") + kDocumentDamagedText;
+        TFormulData* form = FHost.CreateNewFormul(UserInterface);
+        int taken = 0;
+        try {
+          taken = LoadOneForm(*form, lines, FileName, UserInterface);
+        } catch (...) {
+          FHost.RemoveFormul(form);
+          throw;
+        }
+        if (taken == 0) {
+          FHost.RemoveFormul(form);
+        } else {
+          loaded.push_back(form);
+        }
+        if (!lines.isEmpty() && lines.first() == QLatin1String("[R3E]")) break;
+      }
+      block.reset();
+      try {
+        if (!container->Eof()) block = ReadDocumentBlock(*container);
+      } catch (const vaxo::Exception& e) {
+        // The forms read so far stay and are joined to the set.
+        Message(QString::fromStdString(e.what()), MB_ICONERROR);
+      }
+    }
+    container.reset();
+  }
+  FHost.SetDataFileName(Add && tabsBefore > 0 ? previousName : FileName);
+  FHost.SelectTab(!Add ? 0 : (fromFile && tabsBefore > 0 ? tabsBefore : -1));
+
+  // A form that is open already may not come in a second time.
+  const std::vector<TFormulData*> all = FHost.AllForms();
+  for (TFormulData* f : loaded) {
+    for (TFormulData* g : all) {
+      if (g == f || std::find(loaded.begin(), loaded.end(), g) != loaded.end()) continue;
+      if (g->ID().compare(f->ID(), Qt::CaseInsensitive) != 0) continue;
+      for (TFormulData* r : loaded) FHost.RemoveFormul(r);
+      Message(QStringLiteral("Dokumenty nie mogą zostać wczytane ponieważ niektóre z nich są już "
+                             "otwarte!"),
+              MB_ICONWARNING);
+      return false;
+    }
+  }
+  if (!whole && loaded.empty()) return false;
+
+  FHost.FormulKitMerge();
+  FHost.CreateCalcFormuls();
+  if (Calculate) {
+    for (TFormulData* f : loaded) f->ReduceLinkedData();
+    FHost.CalculateLoaded(loaded, AFormatMode);
+  }
+  FHost.SetModified(Add);
+  for (TFormulData* f : loaded) f->SetChanged(false);
+  FHost.AfterLoadRefresh(UserInterface);
+  return true;
+}
+
+bool TDocumentFile::LoadFormsFromLines(QStringList& lines, bool UserInterface,
+                                       std::vector<TFormulData*>& loaded) {
+  while (!lines.isEmpty()) {
+    TFormulData* form = FHost.CreateNewFormul(UserInterface);
+    int taken = 0;
+    try {
+      taken = LoadOneForm(*form, lines, QString(), UserInterface);
+    } catch (...) {
+      FHost.RemoveFormul(form);
+      throw;
+    }
+    if (taken <= 0) {
+      FHost.RemoveFormul(form);
+      return false;
+    }
+    loaded.push_back(form);
+    lines.erase(lines.begin(), lines.begin() + std::min<qsizetype>(taken, lines.size()));
+  }
+  return true;
+}
+
+int TDocumentFile::LoadOneForm(TFormulData& form, const QStringList& lines, const QString& FileName,
+                               bool UserInterface) {
+  const QString symbol = DocumentLineValue(lines, QStringLiteral("ProjectSymbol")).toUpper();
+  QString projectFile = DocumentLineValue(lines, QStringLiteral("ProjectFileName")).toUpper();
+  if (projectFile.isEmpty()) projectFile = symbol + ProjectFileExtension();
+  // Only the bare name goes on: a saved file never names where a form's
+  // definition is read from.
+  projectFile.replace(u'\\', u'/');
+  projectFile = projectFile.mid(projectFile.lastIndexOf(u'/') + 1);
+
+  auto loadData = [&] {
+    FHost.BeforeFormDataLoad(form);
+    return form.DataLoad(&lines, true, true, false, false);
+  };
+  const bool newProject =
+      form.IsEmpty() || form.ProjectSymbol().compare(symbol, Qt::CaseInsensitive) != 0;
+  int taken = 0;
+  if (newProject) {
+    if (!FHost.LoadFormProject(form, symbol, projectFile, UserInterface)) return 0;
+    if (!symbol.isEmpty() && form.ProjectSymbol().compare(symbol, Qt::CaseInsensitive) != 0)
+      Message(QStringLiteral("Symbol wzoru formularza i symbol danych nie zgadzają się!"),
+              MB_ICONERROR);
+    taken = loadData();
+  } else {
+    taken = loadData();
+    form.SetClipboard(QStringLiteral("DataFileName"), FileName);
+  }
+  form.SetChanged(false);
+  FHost.AfterFormDataLoad(form, newProject);
+  if (!newProject) FHost.MenuUpdate();
+  return taken;
+}
+
+}  // namespace app
