@@ -265,10 +265,12 @@ TEST_F(DownloadTest, SetupFileIsFetchedCheckedAndStartedWithArguments) {
   EXPECT_GT(StartDownloadedProgram(destination, record.sha256, {output, argument}), 0);
   ASSERT_TRUE(WaitFor([&] { return ReadFile(output) == argument.toUtf8(); }))
       << ReadFile(output).toStdString();
-  // A file changed after the download is not started.
+  // A file changed after the download is not started. The change is a
+  // harmless comment: the first run may still be reading its script, and a
+  // shell reads a script as it runs.
   QFile changed(destination);
   ASSERT_TRUE(changed.open(QIODevice::Append));
-  changed.write("rm -rf /\n");
+  changed.write("# zmieniony po pobraniu\n");
   changed.close();
   EXPECT_EQ(StartDownloadedProgram(destination, record.sha256, {output, argument}), 0);
   QDir(QFileInfo(destination).absolutePath()).removeRecursively();
