@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "app/document/errors/formul_err_panel.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/lists/formul_data_list.h"
+#include "app/document/utils/form_folders.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
@@ -391,6 +393,72 @@ TEST_F(FormulWindowTest, TheProgramsOwnProjectWinsOverAFileOfTheSameName) {
   EXPECT_EQ(d->ProjectSymbol(), QStringLiteral("PITD_27"));
   EXPECT_TRUE(dialogs_->ShownBoxes().empty());
   EXPECT_TRUE(QFile::exists(own));
+}
+
+TEST_F(FormulWindowTest, TheErrorPanelShowsWhileTheCurrentFormHasErrors) {
+  std::string qrd = QrdBlock(QStringLiteral("PIT37_25"));
+  qrd = ".QRD_V_1.0.0#D=jutro#S=PIT37_25#U=1##" + qrd.substr(qrd.find('\n'));
+  const QString path = WriteProject(QStringLiteral("BLAD.PXDEF"), {qrd});
+  dialogs_->Answer(IDYES);
+  TFormulData* f = Load(path, false);
+  ASSERT_NE(f, nullptr);
+  ASSERT_GT(f->Err().Count(), 0);
+  Drive();
+  EXPECT_EQ(frame->ErrPanel->FormulData(), f);
+  // The panel gathers its form's errors when its own delay runs out; the
+  // frame then shows it.
+  frame->ErrPanel->UpdateTimerTick();
+  EXPECT_FALSE(frame->ErrPanel->isVisibleTo(frame.get()));
+  Drive();
+  EXPECT_TRUE(frame->ErrPanel->isVisibleTo(frame.get()));
+  frame->RemoveFormuls();
+  Drive();
+  EXPECT_FALSE(frame->ErrPanel->isVisibleTo(frame.get()));
+}
+
+TEST_F(FormulWindowTest, TheNewCommandReplacesTheSetOnlyWhenChangedDataMayGo) {
+  TFormulData* old = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  ASSERT_NE(old, nullptr);
+  old->SetChanged(true);
+  const QString chosen =
+      WriteProject(QStringLiteral("OBCY.PXDEF"), {QrdBlock(QStringLiteral("PITD_27"))});
+  int dialogs = 0;
+  const auto choose = [&](QDialog& d) {
+    ++dialogs;
+    auto& files = static_cast<QFileDialog&>(d);
+    files.selectFile(chosen);
+    return int(QDialog::Accepted);
+  };
+  // Cancel, and a save this window cannot make yet, keep everything.
+  for (int answer : {IDCANCEL, IDYES}) {
+    dialogs_->Answer(answer);
+    dialogs_->AnswerDialog(choose);
+    frame->menu_NewClick();
+    EXPECT_EQ(frame->Formuls(), std::vector<TFormulData*>{old});
+    EXPECT_TRUE(old->Changed());
+    EXPECT_EQ(dialogs, 0);
+    dialogs_->Clear();
+  }
+  ASSERT_EQ(frame->Formuls().size(), 1u);
+  // Letting the changes go opens the project dialog; the file the user
+  // picked there is read without a further question.
+  dialogs_->Answer(IDNO);
+  dialogs_->AnswerDialog(choose);
+  frame->menu_NewClick();
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral("Czy zapisać zmienione dane w formularzach?"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA! Zamykanie dokumentów!"));
+  EXPECT_EQ(dialogs_->ShownDialogs(),
+            std::vector<QString>{QStringLiteral("Wybierz plik ze wzorem formularza")});
+  ASSERT_EQ(frame->Formuls().size(), 1u);
+  TFormulData* now = frame->Formuls().front();
+  EXPECT_EQ(now->ProjectSymbol(), QStringLiteral("PITD_27"));
+  EXPECT_FALSE(now->Changed());
+  EXPECT_FALSE(frame->Modified());
+  EXPECT_EQ(frame->FormulData1().Caption(), QStringLiteral("Nowy dokument"));
+  // The project dialog opens next where this project came from.
+  EXPECT_EQ(GetDefinitionsDir(false), dir_.path());
 }
 
 TEST(ProjectBlockHeaders, KindVersionAndFieldsAreRead) {
