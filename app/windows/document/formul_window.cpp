@@ -22,8 +22,12 @@
 
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/document/data/formul_data.h"
+#include "app/document/errors/err_list.h"
 #include "app/document/errors/formul_err_panel.h"
+#include "app/document/fields/formul_field.h"
+#include "app/document/fields/formul_field_list.h"
 #include "app/document/lists/formul_data_list.h"
+#include "app/document/source/source_element.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/windows/window_message.h"
@@ -37,6 +41,35 @@ namespace {
 std::vector<TFrame_FormulWindow*>& OpenList() {
   static std::vector<TFrame_FormulWindow*> list;
   return list;
+}
+
+// The error panel's entries carry their field or form as an untyped
+// reference: it is only ever compared with the forms and fields the open
+// windows hold, never used before it is found there.
+void JumpFromErrorEntry(const QVariant&, const QVariant&, const QVariant& action,
+                        const QVariant& params) {
+  if (action.toInt() != epa_UserClick) return;
+  const QVariantList list = params.toList();
+  if (list.isEmpty()) return;
+  const void* target = list.first().value<void*>();
+  if (target == nullptr) return;
+  for (TFrame_FormulWindow* w : OpenList()) {
+    for (TFormulData* d : w->Formuls()) {
+      if (d == target) {
+        w->GoFormulWindow(d);
+        return;
+      }
+      const TFormulFieldList& fields = d->FieldList();
+      for (int i = 0; i < fields.Count(); ++i) {
+        TFormulField* f = fields.GetFormulField(i);
+        if (f != target) continue;
+        w->GoFormulWindow(d);
+        if (TFormulEditManager* m = w->EditManagerOf(w->FindWindowByFormulData(d)))
+          m->EditToField(f->Symbol(), f->SubSymbol(), false);
+        return;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -59,6 +92,7 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
       FFormulData1(std::make_unique<TFormulData>()),
       FFormulDataList(std::make_unique<TFormulDataList>()) {
   OpenList().push_back(this);
+  SetFormulErrHook(&JumpFromErrorEntry);
   BuildComponents();
   BuildMenus();
   // The calculation manager reports every calculation and finds the window

@@ -22,12 +22,16 @@
 #include <memory>
 #include <string>
 
+#include "app/controls/editing/formul_edit_manager.h"
 #include "app/document/data/formul_data.h"
+#include "app/document/errors/err_list.h"
 #include "app/document/errors/formul_err_panel.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/lists/formul_data_list.h"
+#include "app/document/source/source_element.h"
 #include "app/document/utils/form_folders.h"
 #include "app/document/view/formul_scroll_box.h"
+#include "app/framework/settings/apli_params.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/windows/window_message.h"
@@ -459,6 +463,68 @@ TEST_F(FormulWindowTest, TheNewCommandReplacesTheSetOnlyWhenChangedDataMayGo) {
   EXPECT_EQ(frame->FormulData1().Caption(), QStringLiteral("Nowy dokument"));
   // The project dialog opens next where this project came from.
   EXPECT_EQ(GetDefinitionsDir(false), dir_.path());
+}
+
+TEST_F(FormulWindowTest, AnErrorEntryTakesTheUserToItsFormOrField) {
+  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  TFormulData* pitd = Load(QStringLiteral("PITD_27.PXDEF"), true);
+  ASSERT_TRUE(pit && pitd);
+  Drive();
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  ASSERT_TRUE(frame->GoFormulWindow(pitd));
+  const auto entry = [](const void* p) {
+    const QVariant ref = QVariant::fromValue(const_cast<void*>(p));
+    return QVariant(QVariantList{ref, ref});
+  };
+  // A form-level entry selects its form's tab.
+  FormulErrProc(QVariant(), QStringLiteral("e1"), int(epa_UserClick), entry(pit));
+  EXPECT_EQ(frame->FormulData(), pit);
+  // A field entry selects its form and opens the field for editing.
+  TFormulField* field = pitd->GetField_(QStringLiteral("1"), QString());
+  ASSERT_NE(field, nullptr);
+  FormulErrProc(QVariant(), QStringLiteral("e2"), int(epa_UserClick), entry(field));
+  EXPECT_EQ(frame->FormulData(), pitd);
+  ASSERT_NE(frame->FormulEditManager(), nullptr);
+  EXPECT_TRUE(frame->FormulEditManager()->IsEdit());
+  // A verification pass and an unknown reference move nothing.
+  FormulErrProc(QVariant(), QStringLiteral("e3"), int(epa_Verification), entry(pit));
+  int unknown = 0;
+  FormulErrProc(QVariant(), QStringLiteral("e4"), int(epa_UserClick), entry(&unknown));
+  EXPECT_EQ(frame->FormulData(), pitd);
+}
+
+TEST_F(FormulWindowTest, NewPageViewsStartAtTheScaleTheSettingsGive) {
+  struct Row {
+    int docScaleId;
+    double docScale;
+    double expected;
+  };
+  const Row rows[] = {
+      {1, 5, 10},       // below the smallest zoom
+      {1, 2000, 1000},  // above the largest
+      {1, 150, 150},
+      {0, 150, -1},  // fit to the width
+  };
+  TApliParams* params = GetApliParams();
+  for (const Row& r : rows) {
+    params->SetParam(QStringLiteral("BeginDocScaleId"), r.docScaleId);
+    params->SetParam(QStringLiteral("BeginDocScale"), r.docScale);
+    TFormulData* f = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(frame->FindWindowByFormulData(f)->Scale(), r.expected) << r.docScale;
+  }
+}
+
+TEST_F(FormulWindowTest, TheDefaultDocumentNameJoinsTheMainFormsCaptions) {
+  TFormulData* a = frame->CreateNewFormul(false);
+  TFormulData* b = frame->CreateNewFormul(false);
+  a->SetUserCaption(QStringLiteral("PIT-37 Jan/Kowalski"));
+  b->SetUserCaption(QStringLiteral("PIT-36: \"Anna\""));
+  EXPECT_TRUE(frame->TabControl->count() == 0);  // no page views without a user interface
+  EXPECT_EQ(frame->MakeFileName(), QStringLiteral("PIT-37 Jan Kowalski; PIT-36   Anna "));
+  frame->OnMakeFileName = [](TFrame_FormulWindow&, QString& n) { n = QString(300, u'x'); };
+  EXPECT_EQ(frame->MakeFileName(), QString(250, u'x') + QStringLiteral("..."));
 }
 
 TEST(ProjectBlockHeaders, KindVersionAndFieldsAreRead) {
