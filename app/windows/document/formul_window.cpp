@@ -26,6 +26,7 @@
 #include "app/document/errors/formul_err_panel.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
+#include "app/document/help/field_help.h"
 #include "app/document/lists/formul_data_list.h"
 #include "app/document/source/source_element.h"
 #include "app/document/view/formul_scroll_box.h"
@@ -116,6 +117,7 @@ TFrame_FormulWindow::~TFrame_FormulWindow() {
   FDestroying = true;
   qApp->removeEventFilter(this);
   RemoveFormuls();
+  if (FFieldHelpShown) FinalizeFieldHelp();
   if (TApliParams* params = GetApliParams())
     params->SetParam(QStringLiteral("ErrPanelH"), ErrPanel->height());
   FCalcs.clear();

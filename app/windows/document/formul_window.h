@@ -129,6 +129,9 @@ class TFrame_FormulWindow : public QWidget {
   // Whether the page views may edit the field (the frame's field
   // read-only query).
   virtual void FieldReadOnlyQuery(const TFormulField* Field, bool& ReadOnly, bool Silent);
+  // Help on a field through its form's module, retried with its main
+  // fields; true when help was shown.
+  bool FieldHelpExec(TFormulField* Field, TFormulEditManager* EditManager);
   // The default document name.
   virtual QString MakeFileName();
   // Whether changed data may go: IDNO (nothing to save, or the user lets it
@@ -293,6 +296,8 @@ class TFrame_FormulWindow : public QWidget {
   // Set while the project dialog's own choice is loaded: the user picked
   // that file, so it is not asked about again.
   bool FProjectChosenByUser = false;
+  // This window showed a field-help menu that may still refer to its forms.
+  bool FFieldHelpShown = false;
   int FPagesUpdateLock = 0;
   TResourceFinder FProjectResources = nullptr;
   QString FProgramDir;

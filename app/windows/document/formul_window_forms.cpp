@@ -11,11 +11,15 @@
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/errors/formul_err_panel.h"
+#include "app/document/fields/formul_field.h"
+#include "app/document/help/field_help.h"
 #include "app/document/lists/formul_data_list.h"
+#include "app/document/source/source_element.h"
 #include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/util/wait_cursor.h"
 #include "app/modules/bridge/formul_calc_manager.h"
+#include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/windows/document/formul_window.h"
 
@@ -88,6 +92,9 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
                                    bool silent) {
     FieldReadOnlyQuery(TEditedFormulData::Unwrap(field), ro, silent);
   };
+  m->OnFieldHelpExec = [this](TFormulEditManager* sender, TEditedField* field, bool& result) {
+    result = FieldHelpExec(TEditedFormulData::Unwrap(field), sender);
+  };
   FPageViews.push_back(std::move(pv));
   if (OnAfterCreateNewFormul) OnAfterCreateNewFormul(*this);
   return f;
@@ -138,6 +145,12 @@ void TFrame_FormulWindow::RemoveWithAttachments(TFormulData* FormulData) {
 void TFrame_FormulWindow::RemoveOneFormul(TFormulData* FormulData) {
   auto owner = std::find_if(FForms.begin(), FForms.end(),
                             [FormulData](const auto& f) { return f.get() == FormulData; });
+  // The last field-help menu points at a field and at its module's help
+  // object: it must not outlive them.
+  if (FFieldHelpShown) {
+    FinalizeFieldHelp();
+    FFieldHelpShown = false;
+  }
   if (owner == FForms.end()) {
     FFormulDataList->RemoveData(FormulData);
     return;
@@ -350,6 +363,26 @@ void TFrame_FormulWindow::UpdateCaptions() {
   }
   FillPagesList();
   FillFieldsList();
+}
+
+// --- field help ----------------------------------------------------------------
+
+bool TFrame_FormulWindow::FieldHelpExec(TFormulField* Field, TFormulEditManager* EditManager) {
+  if (Field == nullptr || Field->FormulData() == nullptr) return false;
+  void* answer = nullptr;
+  for (TFormulField* asked = Field; asked != nullptr && answer == nullptr;
+       asked = asked->MainField() != asked ? asked->MainField() : nullptr) {
+    auto* fc = dynamic_cast<TPITFormulCalc*>(FFormulCalcManager1->FormulCalcByField(asked));
+    if (fc == nullptr) continue;
+    const TInfoProc info = FormulInfoProcs().GetProc(asked->FormulData()->ProjectSymbol());
+    if (info) answer = info(fei_FieldHelp, this, fc, EditManager, asked);
+  }
+  // Without the module's texts only the field's own help link can help.
+  if (answer == nullptr && FieldWithHelpLink(Field) == nullptr) return false;
+  const bool shown = ShowFieldHelp(this, FindWindowByFormulData(Field->FormulData()), Field,
+                                   static_cast<TRTabPomocyEx*>(answer));
+  FFieldHelpShown = FFieldHelpShown || shown;
+  return shown;
 }
 
 // --- calculation contexts ----------------------------------------------------

@@ -39,6 +39,7 @@
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/modules/forms/module_registration.h"
+#include "app/modules/forms/skala/scale_return_module.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
@@ -645,6 +646,29 @@ TEST_F(FormulWindowCalcTest, PITOAndPITDAddedThroughProjectsFollowTheirReturn) {
   // The whole kit goes with its return.
   EXPECT_TRUE(frame->RemoveFormul(pito, true));
   EXPECT_TRUE(frame->Formuls().empty());
+}
+
+TEST_F(FormulWindowCalcTest, FieldHelpAsksTheFormsModuleFirst) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, false, true);
+  ASSERT_NE(pit, nullptr);
+  // The module of the form answers the help request for its field and
+  // keeps the help object in the form's context while it is shown.
+  auto* own = dynamic_cast<TScaleReturnCalc*>(frame->FormulCalcOf(pit));
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->FieldHelp, nullptr);
+  TFormulField* field = pit->GetField_(QStringLiteral("35"), QString());
+  ASSERT_NE(field, nullptr);
+  frame->FieldHelpExec(field, nullptr);
+  EXPECT_NE(own->FieldHelp, nullptr);
+  // The window lets a help menu go with the forms it shows help of.
+  frame->RemoveFormuls();
+  // A field whose form has no module and no help link gets no help.
+  TFormulData* blank = frame->CreateNewFormul(false);
+  TFormulField* loose = blank->GetField(QStringLiteral("1"), QString(), true, nullptr);
+  ASSERT_NE(loose, nullptr);
+  EXPECT_FALSE(frame->FieldHelpExec(loose, nullptr));
+  EXPECT_FALSE(frame->FieldHelpExec(nullptr, nullptr));
 }
 
 }  // namespace formul_window_test
