@@ -528,6 +528,45 @@ TEST_F(FormulWindowTest, TheDefaultDocumentNameJoinsTheMainFormsCaptions) {
   EXPECT_EQ(frame->MakeFileName(), QString(250, u'x') + QStringLiteral("..."));
 }
 
+TEST_F(FormulWindowTest, ModifiedReadOnlyAndTheAnnexEventReachTheOwner) {
+  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  TFormulData* pito = Load(QStringLiteral("PITO_23.PXDEF"), true);
+  ASSERT_TRUE(pit && pito);
+  // The forms' own marks answer, and the owner may overrule them.
+  EXPECT_FALSE(frame->Modified());
+  pito->SetChanged(true);
+  EXPECT_TRUE(frame->Modified());
+  frame->OnGetModified = [](TFrame_FormulWindow&, bool& m) { m = false; };
+  EXPECT_FALSE(frame->Modified());
+  frame->SetModified(true);  // the set itself changed: no one is asked
+  EXPECT_TRUE(frame->Modified());
+  // A read-only window makes its forms and every new form read-only.
+  frame->SetReadOnly(true);
+  EXPECT_TRUE(pit->ReadOnlyData());
+  EXPECT_TRUE(frame->CreateNewFormul(false)->ReadOnlyData());
+  bool ro = false;
+  frame->FieldReadOnlyQuery(pit->GetField_(QStringLiteral("35"), QString()), ro, true);
+  EXPECT_TRUE(ro);
+  frame->SetReadOnly(false);
+  // The owner decides which fields may be edited.
+  frame->OnCanEditField = [](TFrame_FormulWindow&, TFormulField* f, bool& can) {
+    can = f->Symbol() != QStringLiteral("35");
+  };
+  ro = false;
+  frame->FieldReadOnlyQuery(pit->GetField_(QStringLiteral("35"), QString()), ro, true);
+  EXPECT_TRUE(ro);
+  ro = false;
+  frame->FieldReadOnlyQuery(pit->GetField_(QStringLiteral("39"), QString()), ro, true);
+  EXPECT_FALSE(ro);
+  // The manager tells the owner of an annex attached to its main form
+  // (only once form modules are registered).
+  TFormulData* attached = nullptr;
+  frame->SetOnCreateTabPodpol([&](TFormulData& annex) { attached = &annex; });
+  RegisterFormModules();
+  frame->FormulCalcManager1().ConnectSubDataToMainData(pito, QStringLiteral("PITO_Z1"), pit, false);
+  EXPECT_EQ(attached, pito);
+}
+
 TEST(ProjectBlockHeaders, KindVersionAndFieldsAreRead) {
   const TProjectBlockHeader h =
       ReadProjectBlockHeader(QByteArray(".QRD_V_1.0.0#D=2019-01-02#S=PIT37_25#U=1##\r\nBODY"));
