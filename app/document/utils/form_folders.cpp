@@ -61,6 +61,8 @@ QString GetDocumentsDir(bool Create) {
   return kept;
 }
 
+void SetDefinitionsDir(const QString& folder) { Kept().Definitions = folder; }
+
 void ClearFormFolders() { Kept() = TFormFolders(); }
 
 }  // namespace app

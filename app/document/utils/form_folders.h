@@ -11,6 +11,9 @@ class TApliParams;
 // when it cannot be read. With Create a missing folder is made; when that
 // fails the answer is empty.
 QString GetDefinitionsDir(bool Create);
+// Replaces the kept definitions folder (the folder of the project opened
+// last, where the next project dialog starts).
+void SetDefinitionsDir(const QString& folder);
 // "UserFolders" / "DocumentsDir_def", or "Folders" / "DocumentsDir_def"
 // when the user's is empty or the registered default; with a trailing
 // delimiter, empty when it cannot be made.

@@ -1,0 +1,364 @@
+#include "app/windows/document/formul_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/controls/editing/formul_edit_manager.h"
+#include "app/document/data/formul_data.h"
+#include "app/document/errors/err_list.h"
+#include "app/document/errors/formul_err_panel.h"
+#include "app/document/fields/formul_field.h"
+#include "app/document/fields/formul_field_list.h"
+#include "app/document/help/field_help.h"
+#include "app/document/lists/formul_data_list.h"
+#include "app/document/source/source_element.h"
+#include "app/document/view/formul_scroll_box.h"
+#include "app/framework/settings/apli_params.h"
+#include "app/framework/windows/window_message.h"
+#include "app/modules/bridge/formul_calc_manager.h"
+#include "app/modules/bridge/pit_formul_calc.h"
+
+namespace app {
+
+namespace {
+
+std::vector<TFrame_FormulWindow*>& OpenList() {
+  static std::vector<TFrame_FormulWindow*> list;
+  return list;
+}
+
+// The error panel's entries carry their field or form as an untyped
+// reference: it is only ever compared with the forms and fields the open
+// windows hold, never used before it is found there.
+void JumpFromErrorEntry(const QVariant&, const QVariant&, const QVariant& action,
+                        const QVariant& params) {
+  if (action.toInt() != epa_UserClick) return;
+  const QVariantList list = params.toList();
+  if (list.isEmpty()) return;
+  const void* target = list.first().value<void*>();
+  if (target == nullptr) return;
+  for (TFrame_FormulWindow* w : OpenList()) {
+    for (TFormulData* d : w->Formuls()) {
+      if (d == target) {
+        w->GoFormulWindow(d);
+        return;
+      }
+      const TFormulFieldList& fields = d->FieldList();
+      for (int i = 0; i < fields.Count(); ++i) {
+        TFormulField* f = fields.GetFormulField(i);
+        if (f != target) continue;
+        w->GoFormulWindow(d);
+        if (TFormulEditManager* m = w->EditManagerOf(w->FindWindowByFormulData(d)))
+          m->EditToField(f->Symbol(), f->SubSymbol(), false);
+        return;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// --- the open windows --------------------------------------------------------
+
+const std::vector<TFrame_FormulWindow*>& TFrame_FormulWindow::OpenWindows() { return OpenList(); }
+
+TFrame_FormulWindow* TFrame_FormulWindow::WindowOfFormulCalc(const TCustomFormulCalc& fc) {
+  const QString alias = fc.AliasSymbol();
+  for (TFrame_FormulWindow* w : OpenList())
+    if (w->FormulDataList().DataByAlias(alias) != nullptr) return w;
+  return nullptr;
+}
+
+// --- creation and destruction ------------------------------------------------
+
+TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
+    : QWidget(AOwner),
+      FFormulData1(std::make_unique<TFormulData>()),
+      FFormulDataList(std::make_unique<TFormulDataList>()) {
+  OpenList().push_back(this);
+  SetFormulErrHook(&JumpFromErrorEntry);
+  BuildComponents();
+  BuildMenus();
+  // The calculation manager reports every calculation and finds the window
+  // of a context through this frame.
+  FFormulCalcManager1 = std::make_unique<TFormulCalcManager>(this);
+  FFormulCalcManager1->SetOnGetFormulWindow(
+      [this](TCustomFormulCalc&) -> QWidget* { return this; });
+  FFormulCalcManager1->SetOnAfterCalc([this](void*) {
+    if (OnAfterCalc) OnAfterCalc(*this);
+  });
+  SetOnCreateTabPodpol(FOnCreateTabPodpol);
+  // The keys of the window work wherever the focus is inside it.
+  qApp->installEventFilter(this);
+  ErrPanel->SetShowInfo(true);
+  FillPagesList();
+  FillFieldsList();
+  Loaded();
+}
+
+TFrame_FormulWindow::~TFrame_FormulWindow() {
+  FDestroying = true;
+  qApp->removeEventFilter(this);
+  RemoveFormuls();
+  if (FFieldHelpShown) FinalizeFieldHelp();
+  if (TApliParams* params = GetApliParams())
+    params->SetParam(QStringLiteral("ErrPanelH"), ErrPanel->height());
+  FCalcs.clear();
+  FFormulCalcManager1.reset();
+  auto& list = OpenList();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+void TFrame_FormulWindow::Loaded() {
+  TApliParams* params = GetApliParams();
+  if (params != nullptr) {
+    params->SetDefault(QStringLiteral("IconsHeight"), p_Icon->height());
+    params->SetDefault(QStringLiteral("IconsWidth"), p_Icon->width());
+    params->SetDefault(QStringLiteral("TreeHeight"), p_tree->height());
+    const int errH = params->GetParam(QStringLiteral("ErrPanelH")).toInt();
+    if (errH > 0) ErrPanel->resize(ErrPanel->width(), errH);
+    StatusBar->setVisible(!params->GetParam(QStringLiteral("StatBarHide")).toBool());
+    const int cols = params->GetParam(QStringLiteral("ColCount")).toInt();
+    if (cols > 0) FColCount = cols;
+  }
+  l_ScaleClick();
+  ErrPanel->hide();
+  FFormulDataList->RemoveData(FFormulData1.get());
+  UpdateMenuStateNow();
+}
+
+void TFrame_FormulWindow::SetOnCreateTabPodpol(TCreateTabPodpolEvent e) {
+  FOnCreateTabPodpol = std::move(e);
+  if (!FFormulCalcManager1) return;
+  if (FOnCreateTabPodpol)
+    FFormulCalcManager1->SetOnCreateTabPodpol([this](void* sender) {
+      if (FOnCreateTabPodpol && sender) FOnCreateTabPodpol(*static_cast<TFormulData*>(sender));
+    });
+  else
+    FFormulCalcManager1->SetOnCreateTabPodpol({});
+}
+
+// --- properties --------------------------------------------------------------
+
+bool TFrame_FormulWindow::Modified() {
+  if (FModified) return true;
+  bool modified = false;
+  for (const auto& f : FForms)
+    if (f->Changed()) modified = true;
+  if (OnGetModified) OnGetModified(*this, modified);
+  return modified;
+}
+
+void TFrame_FormulWindow::SetReadOnly(bool v) {
+  FReadOnly = v;
+  for (const auto& f : FForms) f->SetReadOnlyData(v);
+  MenuUpdate(false);
+}
+
+void TFrame_FormulWindow::SetColCount(int v) {
+  FColCount = std::max(1, v);
+  if (FormulWindow0 != nullptr && FormulWindow0->ColCount != FColCount) {
+    FormulWindow0->ColCount = FColCount;
+    FormulWindow0->UpdatePanelsPosition();
+  }
+}
+
+void TFrame_FormulWindow::SetTabsVisible(bool v) {
+  FTabsVisible = v;
+  RefreshControls();
+}
+
+void TFrame_FormulWindow::SetCalcAllErrors(bool v) {
+  FCalcAllErrors = v;
+  MenuUpdate(false);
+}
+
+std::vector<TFormulData*> TFrame_FormulWindow::Formuls() const {
+  std::vector<TFormulData*> list;
+  for (const auto& f : FForms) list.push_back(f.get());
+  return list;
+}
+
+TPITFormulCalc* TFrame_FormulWindow::FormulCalcOf(const TFormulData* FormulData) const {
+  for (const auto& c : FCalcs)
+    if (c->FormulData() == FormulData) return c.get();
+  return nullptr;
+}
+
+// --- deferred work -----------------------------------------------------------
+
+void TFrame_FormulWindow::PostCode(TFormulWindowMessage code) {
+  PostWindowMessage(this, WM_USER + 1, code, 0);
+}
+
+void TFrame_FormulWindow::RefreshControls() {
+  if (FDestroying || FRefreshPending) return;
+  FRefreshPending = true;
+  PostCode(fwm_RefreshControls);
+}
+
+void TFrame_FormulWindow::MenuUpdate(bool AllWindow) {
+  if (AllWindow)
+    for (TFrame_FormulWindow* w : OpenList())
+      if (w != this) w->MenuUpdate(false);
+  if (FDestroying || FMenuUpdatePending) return;
+  FMenuUpdatePending = true;
+  PostCode(fwm_MenuUpdate);
+}
+
+void TFrame_FormulWindow::customEvent(QEvent* event) {
+  const TWindowMessageEvent* m = AsWindowMessage(event);
+  if (m == nullptr || m->Msg() != WM_USER + 1) {
+    QWidget::customEvent(event);
+    return;
+  }
+  if (FDestroying) return;
+  switch (m->WParam()) {
+    case fwm_TabChange:
+      TabControlChange();
+      break;
+    case fwm_RefreshControls:
+      FRefreshPending = false;
+      RefreshControlsNow();
+      break;
+    case fwm_MenuUpdate:
+      FMenuUpdatePending = false;
+      UpdateMenuStateNow();
+      break;
+    case fwm_IconsFit:
+      if (IconWindow->isVisible()) IconWindow->SetScale(-1);
+      break;
+    case fwm_ErrPanel:
+      FErrPanelPending = false;
+      ErrPanelNow();
+      break;
+    default:
+      break;
+  }
+}
+
+void TFrame_FormulWindow::RefreshControlsNow() {
+  bool handled = false;
+  if (OnUpdateControls) OnUpdateControls(*this, handled);
+  if (handled) return;
+  UpdateStatusLine();
+  SelectActivePage();
+  UpdateCaptions();
+  UpdateTree();
+  TabControl->setVisible(FTabsVisible && TabControl->count() > 0);
+  if (TabControl->currentIndex() >= 0) TabControlChange();
+}
+
+void TFrame_FormulWindow::ErrPanelNow() {
+  const bool any = ErrPanel->ErrListBox()->count() > 0;
+  ErrPanel->setVisible(any);
+  if (any && ErrPanel->CheckChange()) ErrPanel->Blink();
+  ErrPanel->SaveToOld();
+}
+
+void TFrame_FormulWindow::UpdateFormats() {
+  for (const auto& f : FForms) {
+    f->UpdateFormatFloat();
+    f->UpdateVisibleFormat();
+  }
+  if (FormulWindow0 != nullptr) FormulWindow0->UpdateFieldValue();
+}
+
+void TFrame_FormulWindow::DoChangeFormuls() {
+  for (const auto& c : FCalcs) FFormulCalcManager1->UpdateDataAndCalc(c->FormulData(), c.get());
+  if (OnChangeFormuls) OnChangeFormuls(*this);
+}
+
+void TFrame_FormulWindow::AfterLoadData() {
+  if (OnAfterLoadData) OnAfterLoadData(*this);
+  UpdateStatusLine();
+  MenuUpdate(false);
+  RefreshControls();
+}
+
+QString TFrame_FormulWindow::MakeFileName() {
+  QStringList captions;
+  for (const auto& f : FForms)
+    if (f->MainDataCount() == 0) captions.append(f->GetCaption(true));
+  QString name = captions.join(QStringLiteral("; "));
+  if (OnMakeFileName) OnMakeFileName(*this, name);
+  for (const QChar c : {QChar(u'/'), QChar(u':'), QChar(u'"')}) name.replace(c, u' ');
+  if (name.size() > 250) name = name.left(250) + QStringLiteral("...");
+  return name;
+}
+
+void TFrame_FormulWindow::FieldReadOnlyQuery(const TFormulField* Field, bool& ReadOnly,
+                                             bool /*Silent*/) {
+  if (FReadOnly) {
+    ReadOnly = true;
+    return;
+  }
+  if (OnCanEditField && Field != nullptr) {
+    bool can = !ReadOnly;
+    OnCanEditField(*this, const_cast<TFormulField*>(Field), can);
+    ReadOnly = !can;
+  }
+}
+
+// --- keyboard ----------------------------------------------------------------
+
+bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w != nullptr && (w == this || isAncestorOf(w)) && window()->isActiveWindow())
+      if (HandleKey(static_cast<QKeyEvent*>(event))) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TFrame_FormulWindow::HandleKey(QKeyEvent* key) {
+  const bool ctrl = (key->modifiers() & Qt::ControlModifier) != 0;
+  if (!ctrl) return false;
+  const int count = TabControl->count();
+  if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && count > 0) {
+    const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    int i = TabControl->currentIndex() + (back ? -1 : 1);
+    if (i >= count) i = 0;
+    if (i < 0) i = count - 1;
+    SelectTab(i);
+    return true;
+  }
+  if (key->key() >= Qt::Key_1 && key->key() <= Qt::Key_9 && FormulWindow0 != nullptr) {
+    FormulWindow0->SetActivePage(key->key() - Qt::Key_1 + 1);
+    SelectActivePage();
+    return true;
+  }
+  return false;
+}
+
+void TFrame_FormulWindow::SelectTab(int index) {
+  if (index < 0 || index >= TabControl->count()) return;
+  {
+    const QSignalBlocker block(TabControl);
+    TabControl->setCurrentIndex(index);
+  }
+  TabControlChange();
+}
+
+void TFrame_FormulWindow::menu_ExitClick() {
+  if (QWidget* w = window(); w != this) w->close();
+}
+
+}  // namespace app

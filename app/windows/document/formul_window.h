@@ -1,0 +1,307 @@
+#pragma once
+// The document window: a frame that edits one set of forms (one return).
+// It owns the forms of the set and shows each in a page view on a tab,
+// keeps the page, field and scale lists, the tree of the forms, the
+// thumbnails and the error panel of the current form, owns the calculation
+// manager that joins the forms to their form modules, creates forms from
+// form projects, and offers its owner the events through which the owner
+// drives it. Deferred refreshes are posted to the frame as window messages,
+// so that a burst of changes costs one refresh.
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/framework/util/resource_lookup.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QSplitter;
+class QStatusBar;
+class QTabBar;
+class QToolBar;
+class QTreeWidget;
+
+namespace app {
+
+class TCustomFormulCalc;
+class TFormulCalcManager;
+class TFormulData;
+class TFormulDataList;
+class TFormulEditManager;
+class TFormulErrPanel;
+class TFormulField;
+class TFormulScrollBox;
+class TPITFormulCalc;
+
+// Codes of the frame's posted message (WM_USER + 1).
+enum TFormulWindowMessage : unsigned {
+  fwm_TabChange = 0,        // re-select the current tab
+  fwm_RefreshControls = 1,  // the deferred control refresh
+  fwm_MenuUpdate = 6,       // the deferred menu-state refresh
+  fwm_IconsFit = 8,         // the thumbnails fit their panel
+  fwm_ErrPanel = 9,         // show or hide the error panel after a change
+};
+
+class TFrame_FormulWindow : public QWidget {
+  Q_OBJECT
+ public:
+  using TNotifyEvent = std::function<void(TFrame_FormulWindow& Sender)>;
+  using TPrintEvent = std::function<void(TFrame_FormulWindow& Sender, bool& Printed)>;
+  using TMakeFileNameEvent = std::function<void(TFrame_FormulWindow& Sender, QString& FileName)>;
+  using TLoadFileErrorEvent =
+      std::function<void(TFrame_FormulWindow& Sender, const QString& FileName)>;
+  using TBeforeSaveDataEvent =
+      std::function<void(TFrame_FormulWindow& Sender, bool SaveAs, int& Result)>;
+  using TOpenNewWindowEvent = std::function<void(TFrame_FormulWindow& Sender, QWidget* Form)>;
+  using TSaveFormEvent =
+      std::function<void(TFrame_FormulWindow& Sender, bool& Handled, bool& Save)>;
+  using TGetDadevurURLEvent = std::function<void(TFrame_FormulWindow& Sender, QString& URL)>;
+  using TBeforeLoadDataEvent = std::function<void(TFrame_FormulWindow& Sender, bool& Add)>;
+  using TUpdateControlsEvent = std::function<void(TFrame_FormulWindow& Sender, bool& Handled)>;
+  using TBeforeCreateFormulCalcEvent =
+      std::function<void(TFrame_FormulWindow& Sender, TFormulData& FormulData)>;
+  using TGetModifiedEvent = std::function<void(TFrame_FormulWindow& Sender, bool& Modified)>;
+  using TCanEditFieldEvent =
+      std::function<void(TFrame_FormulWindow& Sender, TFormulField* Field, bool& CanEdit)>;
+  // Sender: the annex just attached to its main form.
+  using TCreateTabPodpolEvent = std::function<void(TFormulData& Annex)>;
+
+  explicit TFrame_FormulWindow(QWidget* AOwner = nullptr);
+  ~TFrame_FormulWindow() override;
+
+  // --- the forms of the set ---
+  // An empty form of the set; with UserInterface also its page view and tab.
+  TFormulData* CreateNewFormul(bool UserInterface);
+  // With AllKit the form's whole kit goes: its top main form and every
+  // attachment. True when a tab was removed.
+  bool RemoveFormul(TFormulData* FormulData, bool AllKit);
+  void RemoveFormuls();
+  // Ends the field edit of every page view; false when one refuses.
+  bool StopEdit();
+  TFormulDataList& FormulDataList() const { return *FFormulDataList; }
+  // The forms in creation order.
+  std::vector<TFormulData*> Formuls() const;
+  TFormulCalcManager& FormulCalcManager1() const { return *FFormulCalcManager1; }
+  // The calculation context the frame keeps for the form; nil when none.
+  TPITFormulCalc* FormulCalcOf(const TFormulData* FormulData) const;
+  // The frame's own hidden form: the window's stored values and caption.
+  TFormulData& FormulData1() const { return *FFormulData1; }
+
+  // --- form projects ---
+  // Creates a form from each project block of the project FileName (or
+  // reloads AFormulData), attaches the help archives, finishes the forms
+  // and with Calculate calculates them. The form of the last project block
+  // read from an undamaged container; nil when nothing was loaded.
+  TFormulData* LoadProject(const QString& AAlias, const QString& FileName, TFormulData* AFormulData,
+                           bool Add, bool Calculate, bool UserInterface);
+  // Where projects are looked up: the resources of the program (nil) or of
+  // another module, and the program's folder (empty: the real one).
+  void SetProjectResources(TResourceFinder finder) { FProjectResources = finder; }
+  void SetProgramDir(const QString& dir) { FProgramDir = dir; }
+
+  // --- tabs and the current form ---
+  void TabControlChange();
+  bool GoFormulWindow(TFormulData* Data);
+  void UpdateCaptions();
+  void CreateCalcFormuls();
+  TFormulScrollBox* FormulWindow() const { return FormulWindow0; }
+  TFormulData* FormulData() const { return FormulData0; }
+  TFormulEditManager* FormulEditManager() const { return FormulEditManager0; }
+  TFormulScrollBox* FindWindowByFormulData(const TFormulData* Data) const;
+  TFormulEditManager* EditManagerOf(const TFormulScrollBox* View) const;
+
+  // --- deferred refreshes and state ---
+  void MenuUpdate(bool AllWindow);
+  void RefreshControls();
+  void UpdateFormats();
+  void DoChangeFormuls();
+  void AfterLoadData();
+  virtual void UpdateMenuState();
+  // Whether the page views may edit the field (the frame's field
+  // read-only query).
+  virtual void FieldReadOnlyQuery(const TFormulField* Field, bool& ReadOnly, bool Silent);
+  // Help on a field through its form's module, retried with its main
+  // fields; true when help was shown.
+  bool FieldHelpExec(TFormulField* Field, TFormulEditManager* EditManager);
+  // The default document name.
+  virtual QString MakeFileName();
+  // Whether changed data may go: IDNO (nothing to save, or the user lets it
+  // go) or IDCANCEL.
+  virtual int SaveQuery();
+
+  bool Modified();
+  void SetModified(bool v) { FModified = v; }
+  bool ReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool v);
+  bool NoSave() const { return FNoSave; }
+  void SetNoSave(bool v) { FNoSave = v; }
+  int ColCount() const { return FColCount; }
+  void SetColCount(int v);
+  bool UseNewPrint() const { return FUseNewPrint; }
+  void SetUseNewPrint(bool v) { FUseNewPrint = v; }
+  bool TabsVisible() const { return FTabsVisible; }
+  void SetTabsVisible(bool v);
+  bool AutoUpdateActive() const { return FAutoUpdateActive; }
+  void SetAutoUpdateActive(bool v) { FAutoUpdateActive = v; }
+  int NoSetFocus() const { return FNoSetFocus; }
+  void SetNoSetFocus(int v) { FNoSetFocus = v; }
+  bool CalcAllErrors() const { return FCalcAllErrors; }
+  void SetCalcAllErrors(bool v);
+  bool NewTylkoGdyBrakDokumentow = false;
+  bool BylZapisZewnetrzny = false;
+  bool SavetoClip = false;
+  bool FieldsHints = true;
+  double UserScale = 0;
+  bool DataLoadToVaxoCalc = false;
+  bool DataLoadOnlyNoEmpty = false;
+  bool NoShortLockVaxoCalc = false;
+
+  // --- commands built here ---
+  void menu_NewClick();
+  void menu_ExitClick();
+  void l_ScaleClick();
+  void l_PagesClick();
+  void l_FieldsClick();
+
+  // --- events ---
+  TPrintEvent OnPrint;
+  TNotifyEvent OnChangeFormuls;
+  TNotifyEvent OnParamsUse;
+  TMakeFileNameEvent OnMakeFileName;
+  TLoadFileErrorEvent OnLoadFileError;
+  TBeforeSaveDataEvent OnBeforeSaveData;
+  TOpenNewWindowEvent OnOpenNewWindow;
+  TSaveFormEvent OnSaveForm;
+  TNotifyEvent OnAfterSave;
+  TGetDadevurURLEvent OnGetDadevurURL;
+  TNotifyEvent OnAfterCreateNewFormul;
+  TBeforeLoadDataEvent OnBeforeLoadData;
+  TUpdateControlsEvent OnUpdateControls;
+  TBeforeCreateFormulCalcEvent OnBeforeCreateFormulCalc;
+  TNotifyEvent OnAfterLoadData;
+  TGetModifiedEvent OnGetModified;
+  TNotifyEvent OnCloseAllDoc;
+  TNotifyEvent OnAfterCalc;
+  TCanEditFieldEvent OnCanEditField;
+  TNotifyEvent OnAfterRemoveFormuls;
+  const TCreateTabPodpolEvent& OnCreateTabPodpol() const { return FOnCreateTabPodpol; }
+  // Also the calculation manager's event.
+  void SetOnCreateTabPodpol(TCreateTabPodpolEvent e);
+
+  // --- the open document windows, in creation order ---
+  static const std::vector<TFrame_FormulWindow*>& OpenWindows();
+  // The first window whose set holds a form of the context's alias.
+  static TFrame_FormulWindow* WindowOfFormulCalc(const TCustomFormulCalc& fc);
+
+  // --- components (the frame owns them as its children) ---
+  QMenuBar* MainMenu1 = nullptr;
+  QWidget* ControlBar = nullptr;
+  QTabBar* TabControl = nullptr;
+  QWidget* p_Pages = nullptr;  // holds the page views
+  TFormulScrollBox* FormulWindow1 = nullptr;
+  QLabel* PageNumberLabel = nullptr;
+  QWidget* p_Icon = nullptr;
+  TFormulScrollBox* IconWindow = nullptr;
+  QLabel* IconPageNumberLabel = nullptr;
+  QWidget* p_tree = nullptr;
+  QTreeWidget* tree_formul = nullptr;
+  QSplitter* Splitter1 = nullptr;
+  TFormulErrPanel* ErrPanel = nullptr;
+  QComboBox* l_Pages = nullptr;
+  QComboBox* l_Fields = nullptr;
+  QComboBox* l_Scale = nullptr;
+  QStatusBar* StatusBar = nullptr;
+  QLabel* InfoPanel = nullptr;
+  QWidget* ProgressPanel = nullptr;
+  QProgressBar* ProgressBar = nullptr;
+  QPushButton* btn_Break = nullptr;
+  // The menu item of that caption ("&Zapisz", "Drukuj" ...); nil when none.
+  QAction* MenuItem(const QString& Caption) const;
+  // The captions of the items whose commands this window does not carry
+  // yet: shown, never enabled.
+  static const QStringList& NotBuiltMenuItems();
+
+ protected:
+  void customEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // A page view of the set and its field-edit manager.
+  struct TPageView {
+    std::unique_ptr<TFormulScrollBox> View;
+    std::unique_ptr<TFormulEditManager> Manager;
+  };
+
+  void Loaded();
+  void BuildComponents();
+  void BuildMenus();
+  QAction* AddItem(QMenu* menu, const QString& caption, void (TFrame_FormulWindow::*slot)());
+  QAction* AddItem(QMenu* menu, const QString& caption);
+  void RemoveOneFormul(TFormulData* FormulData);
+  void RemoveWithAttachments(TFormulData* FormulData);
+  void AttachCalc(TCustomFormulCalc& fc);
+  TPITFormulCalc* CreateCalcFor(TFormulData* FormulData);
+  void FinishFormul(TFormulData* FormulData, const QString& AAlias, bool UserInterface);
+  void PostCode(TFormulWindowMessage code);
+  void RefreshControlsNow();
+  void UpdateMenuStateNow();
+  void ErrPanelNow();
+  void FillPagesList();
+  void FillFieldsList();
+  void SelectActivePage();
+  void ShowScaleInList();
+  void UpdateStatusLine();
+  void UpdateTree();
+  void ApplyScale(TFormulScrollBox* View, double Scale);
+  double InitialScale() const;
+  bool HandleKey(QKeyEvent* key);
+  void SelectTab(int index);
+
+  std::unique_ptr<TFormulData> FFormulData1;
+  std::unique_ptr<TFormulDataList> FFormulDataList;
+  std::unique_ptr<TFormulCalcManager> FFormulCalcManager1;
+  std::vector<std::unique_ptr<TFormulData>> FForms;
+  std::vector<std::unique_ptr<TPITFormulCalc>> FCalcs;
+  std::vector<std::unique_ptr<TPageView>> FPageViews;
+  std::vector<QAction*> FMenuItems;
+
+  TFormulScrollBox* FormulWindow0 = nullptr;
+  TFormulData* FormulData0 = nullptr;
+  TFormulEditManager* FormulEditManager0 = nullptr;
+  bool FModified = false;
+  bool FReadOnly = false;
+  bool FNoSave = false;
+  int FColCount = 1;
+  bool FUseNewPrint = true;
+  bool FTabsVisible = true;
+  bool FAutoUpdateActive = true;
+  int FNoSetFocus = 0;
+  bool FCalcAllErrors = false;
+  bool NoClick_l_Pages = false;
+  bool NoClick_L_Scale = false;
+  QString l_FieldsMemText;
+  bool FDestroying = false;
+  bool FRefreshPending = false;
+  bool FMenuUpdatePending = false;
+  bool FErrPanelPending = false;
+  // Set while the project dialog's own choice is loaded: the user picked
+  // that file, so it is not asked about again.
+  bool FProjectChosenByUser = false;
+  // This window showed a field-help menu that may still refer to its forms.
+  bool FFieldHelpShown = false;
+  int FPagesUpdateLock = 0;
+  TResourceFinder FProjectResources = nullptr;
+  QString FProgramDir;
+  TCreateTabPodpolEvent FOnCreateTabPodpol;
+};
+
+}  // namespace app

@@ -1,0 +1,609 @@
+// The components of the document window, its menus and their state, and
+// the page, field and scale lists of the current form.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+#include "app/controls/editing/edited_field.h"
+#include "app/controls/editing/formul_edit_manager.h"
+#include "app/document/data/formul_data.h"
+#include "app/document/errors/formul_err_panel.h"
+#include "app/document/fields/formul_field.h"
+#include "app/document/lists/formul_data_list.h"
+#include "app/document/utils/form_folders.h"
+#include "app/document/view/formul_scroll_box.h"
+#include "app/framework/settings/apli_params.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/modules/bridge/pit_formul_calc.h"
+#include "app/windows/document/formul_window.h"
+
+namespace app {
+
+namespace {
+
+const QStringList& ScaleItems() {
+  static const QStringList items = {QStringLiteral("Dopasuj"), QStringLiteral("Dowolna"),
+                                    QStringLiteral("30 %"),    QStringLiteral("50 %"),
+                                    QStringLiteral("100 %"),   QStringLiteral("125 %"),
+                                    QStringLiteral("150 %"),   QStringLiteral("200 %"),
+                                    QStringLiteral("300 %"),   QStringLiteral("400 %")};
+  return items;
+}
+
+QToolBar* NewToolBar(QWidget* parent, QHBoxLayout* row, const QString& title) {
+  auto* bar = new QToolBar(title, parent);
+  bar->setObjectName(title);
+  row->addWidget(bar);
+  return bar;
+}
+
+}  // namespace
+
+const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
+  // Opening, saving and attaching documents, printing and export, undo,
+  // the clipboard, the view and field aids, and help: commands of their
+  // own that this window does not carry yet.
+  static const QStringList items = {
+      QStringLiteral("&Otwórz"),
+      QStringLiteral("Dołącz"),
+      QStringLiteral("&Zapisz"),
+      QStringLiteral("Zapisz jako"),
+      QStringLiteral("Zamknij dokumenty"),
+      QStringLiteral("Drukuj"),
+      QStringLiteral("Eksportuj"),
+      QStringLiteral("Wyślij >>"),
+      QStringLiteral("Cofnij dane"),
+      QStringLiteral("Przywróć dane"),
+      QStringLiteral("Kopiuj dane"),
+      QStringLiteral("Wklej dane"),
+      QStringLiteral("Idź do pola"),
+      QStringLiteral("Zakończ edycję pola"),
+      QStringLiteral("Otwórz sumator"),
+      QStringLiteral("Zablokuj obliczanie pola"),
+      QStringLiteral("Notatka"),
+      QStringLiteral("Wybór daty"),
+      QStringLiteral("Załącz do głównego"),
+      QStringLiteral("Odłącz od głównego"),
+      QStringLiteral("Usuń"),
+      QStringLiteral("Dołącz stronę"),
+      QStringLiteral("Teksty WIELKIMI literami"),
+      QStringLiteral("Właściwości"),
+      QStringLiteral("Edycja skryptów"),
+      QStringLiteral("Powiększ"),
+      QStringLiteral("Pomniejsz"),
+      QStringLiteral("Dopasuj szerokość"),
+      QStringLiteral("Wyświetlanie błędów ukrytych"),
+      QStringLiteral("Informacje w okienku błędów"),
+      QStringLiteral("Ukryj stopkę"),
+      QStringLiteral("Pomoc do programu"),
+      QStringLiteral("Pomoc do dokumentu"),
+      QStringLiteral("Właściwości programu"),
+  };
+  return items;
+}
+
+// --- components --------------------------------------------------------------
+
+void TFrame_FormulWindow::BuildComponents() {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+
+  MainMenu1 = new QMenuBar(this);
+  layout->setMenuBar(MainMenu1);
+
+  ControlBar = new QWidget(this);
+  auto* bars = new QHBoxLayout(ControlBar);
+  bars->setContentsMargins(0, 0, 0, 0);
+  QToolBar* menuBar = NewToolBar(ControlBar, bars, QStringLiteral("Menu"));
+  menuBar->hide();  // the menu lives in the frame's own menu bar
+  QToolBar* buttons = NewToolBar(ControlBar, bars, QStringLiteral("Przyciski"));
+  auto* btn_Add = new QToolButton(buttons);
+  btn_Add->setObjectName(QStringLiteral("btn_Add"));
+  btn_Add->setText(QStringLiteral("+ / -"));
+  btn_Add->setEnabled(false);
+  buttons->addWidget(btn_Add);
+  QToolBar* pages = NewToolBar(ControlBar, bars, QStringLiteral("Strona"));
+  l_Pages = new QComboBox(pages);
+  l_Pages->setObjectName(QStringLiteral("l_Pages"));
+  pages->addWidget(l_Pages);
+  QToolBar* fields = NewToolBar(ControlBar, bars, QStringLiteral("Pole"));
+  l_Fields = new QComboBox(fields);
+  l_Fields->setObjectName(QStringLiteral("l_Fields"));
+  l_Fields->setEditable(true);
+  l_Fields->setToolTip(QStringLiteral("Wybór pola do edycji"));
+  l_Fields->lineEdit()->setPlaceholderText(QStringLiteral("Wybór pola do edycji"));
+  fields->addWidget(l_Fields);
+  QToolBar* scale = NewToolBar(ControlBar, bars, QStringLiteral("Skala"));
+  l_Scale = new QComboBox(scale);
+  l_Scale->setObjectName(QStringLiteral("l_Scale"));
+  l_Scale->addItems(ScaleItems());
+  l_Scale->setCurrentIndex(0);
+  scale->addWidget(l_Scale);
+  bars->addStretch(1);
+  layout->addWidget(ControlBar);
+
+  TabControl = new QTabBar(this);
+  TabControl->setObjectName(QStringLiteral("TabControl"));
+  TabControl->setExpanding(false);
+  TabControl->hide();
+  layout->addWidget(TabControl);
+
+  Splitter1 = new QSplitter(Qt::Vertical, this);
+  Splitter1->setObjectName(QStringLiteral("Splitter1"));
+  auto* client = new QWidget(Splitter1);
+  auto* row = new QHBoxLayout(client);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* side = new QWidget(client);
+  auto* sideColumn = new QVBoxLayout(side);
+  sideColumn->setContentsMargins(0, 0, 0, 0);
+  p_tree = new QWidget(side);
+  p_tree->setObjectName(QStringLiteral("p_tree"));
+  auto* treeLayout = new QVBoxLayout(p_tree);
+  treeLayout->setContentsMargins(0, 0, 0, 0);
+  tree_formul = new QTreeWidget(p_tree);
+  tree_formul->setObjectName(QStringLiteral("tree_formul"));
+  tree_formul->setHeaderHidden(true);
+  treeLayout->addWidget(tree_formul);
+  p_tree->resize(180, 150);
+  p_tree->hide();
+  sideColumn->addWidget(p_tree);
+  p_Icon = new QWidget(side);
+  p_Icon->setObjectName(QStringLiteral("p_Icon"));
+  auto* iconLayout = new QVBoxLayout(p_Icon);
+  iconLayout->setContentsMargins(0, 0, 0, 0);
+  IconPageNumberLabel = new QLabel(QStringLiteral("Strona 1"), p_Icon);
+  IconPageNumberLabel->hide();
+  IconWindow = new TFormulScrollBox(p_Icon);
+  IconWindow->setObjectName(QStringLiteral("IconWindow"));
+  IconWindow->SetPageNumberCaption(IconPageNumberLabel);
+  iconLayout->addWidget(IconWindow);
+  p_Icon->resize(180, 400);
+  p_Icon->hide();
+  sideColumn->addWidget(p_Icon);
+  side->hide();
+  row->addWidget(side);
+  p_Pages = new QWidget(client);
+  p_Pages->setObjectName(QStringLiteral("p_Pages"));
+  auto* pagesLayout = new QGridLayout(p_Pages);
+  pagesLayout->setContentsMargins(0, 0, 0, 0);
+  PageNumberLabel = new QLabel(QStringLiteral("Strona 1"), p_Pages);
+  PageNumberLabel->hide();
+  FormulWindow1 = new TFormulScrollBox(p_Pages);
+  FormulWindow1->setObjectName(QStringLiteral("FormulWindow1"));
+  FormulWindow1->SetPageNumberCaption(PageNumberLabel);
+  FormulWindow1->SetPageNumberTemplate(QStringLiteral("Strona %s"));
+  FormulWindow1->hide();
+  row->addWidget(p_Pages, 1);
+  ErrPanel = new TFormulErrPanel(Splitter1);
+  ErrPanel->setObjectName(QStringLiteral("ErrPanel"));
+  Splitter1->addWidget(client);
+  Splitter1->addWidget(ErrPanel);
+  Splitter1->setStretchFactor(0, 1);
+  layout->addWidget(Splitter1, 1);
+
+  InfoPanel = new QLabel(this);
+  InfoPanel->setObjectName(QStringLiteral("InfoPanel"));
+  InfoPanel->hide();
+  layout->addWidget(InfoPanel);
+  ProgressPanel = new QWidget(this);
+  ProgressPanel->setObjectName(QStringLiteral("ProgressPanel"));
+  auto* progress = new QHBoxLayout(ProgressPanel);
+  progress->setContentsMargins(0, 0, 0, 0);
+  ProgressBar = new QProgressBar(ProgressPanel);
+  btn_Break = new QPushButton(QStringLiteral("Przerwij"), ProgressPanel);
+  progress->addWidget(ProgressBar, 1);
+  progress->addWidget(btn_Break);
+  ProgressPanel->hide();
+  layout->addWidget(ProgressPanel);
+  StatusBar = new QStatusBar(this);
+  StatusBar->setObjectName(QStringLiteral("StatusBar"));
+  layout->addWidget(StatusBar);
+
+  connect(TabControl, &QTabBar::currentChanged, this, [this](int) { TabControlChange(); });
+  connect(l_Scale, qOverload<int>(&QComboBox::activated), this, [this](int) { l_ScaleClick(); });
+  connect(l_Pages, qOverload<int>(&QComboBox::activated), this, [this](int) { l_PagesClick(); });
+  connect(l_Fields, qOverload<int>(&QComboBox::activated), this, [this](int) { l_FieldsClick(); });
+  // The error list changed: show or hide the panel once the burst is over.
+  ErrPanel->SetOnErrChange([this](TErrPanel&) {
+    if (FDestroying || FErrPanelPending) return;
+    FErrPanelPending = true;
+    PostCode(fwm_ErrPanel);
+  });
+  FFormulData1->SetOnAfterActivate([this](TFormulData&) {
+    FillPagesList();
+    FillFieldsList();
+    MenuUpdate(false);
+  });
+  FFormulData1->SetOnAfterDeactivate([this](TFormulData&) { MenuUpdate(false); });
+}
+
+// --- menus -------------------------------------------------------------------
+
+QAction* TFrame_FormulWindow::AddItem(QMenu* menu, const QString& caption) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(caption);
+  FMenuItems.push_back(a);
+  if (NotBuiltMenuItems().contains(caption)) a->setEnabled(false);
+  return a;
+}
+
+QAction* TFrame_FormulWindow::AddItem(QMenu* menu, const QString& caption,
+                                      void (TFrame_FormulWindow::*slot)()) {
+  QAction* a = AddItem(menu, caption);
+  connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
+  return a;
+}
+
+void TFrame_FormulWindow::BuildMenus() {
+  QMenu* file = MainMenu1->addMenu(QStringLiteral("&Plik"));
+  AddItem(file, QStringLiteral("&Nowy"), &TFrame_FormulWindow::menu_NewClick);
+  AddItem(file, QStringLiteral("&Otwórz"));
+  AddItem(file, QStringLiteral("Dołącz"));
+  AddItem(file, QStringLiteral("&Zapisz"));
+  AddItem(file, QStringLiteral("Zapisz jako"));
+  file->addSeparator();
+  AddItem(file, QStringLiteral("Zamknij dokumenty"));
+  file->addSeparator();
+  AddItem(file, QStringLiteral("Drukuj"));
+  AddItem(file, QStringLiteral("Eksportuj"));
+  AddItem(file, QStringLiteral("Wyślij >>"));
+  file->addSeparator();
+  AddItem(file, QStringLiteral("Koniec"), &TFrame_FormulWindow::menu_ExitClick);
+
+  QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edycja"));
+  AddItem(edit, QStringLiteral("Cofnij dane"));
+  AddItem(edit, QStringLiteral("Przywróć dane"));
+  edit->addSeparator();
+  AddItem(edit, QStringLiteral("Kopiuj dane"));
+  AddItem(edit, QStringLiteral("Wklej dane"));
+  edit->addSeparator();
+  AddItem(edit, QStringLiteral("Idź do pola"));
+  AddItem(edit, QStringLiteral("Zakończ edycję pola"));
+  AddItem(edit, QStringLiteral("Otwórz sumator"));
+  AddItem(edit, QStringLiteral("Zablokuj obliczanie pola"));
+  AddItem(edit, QStringLiteral("Notatka"));
+  AddItem(edit, QStringLiteral("Wybór daty"));
+
+  QMenu* doc = MainMenu1->addMenu(QStringLiteral("&Dokument"));
+  AddItem(doc, QStringLiteral("Załącz do głównego"));
+  AddItem(doc, QStringLiteral("Odłącz od głównego"));
+  AddItem(doc, QStringLiteral("Usuń"));
+  // Joining pages is not offered: the item and its separator stay hidden.
+  doc->addSeparator()->setVisible(false);
+  AddItem(doc, QStringLiteral("Dołącz stronę"))->setVisible(false);
+  doc->addSeparator();
+  AddItem(doc, QStringLiteral("Teksty WIELKIMI literami"))->setCheckable(true);
+  QAction* all = AddItem(doc, QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
+  all->setCheckable(true);
+  connect(all, &QAction::triggered, this, [this](bool on) { SetCalcAllErrors(on); });
+  AddItem(doc, QStringLiteral("Właściwości"));
+  AddItem(doc, QStringLiteral("Edycja skryptów"));
+
+  QMenu* view = MainMenu1->addMenu(QStringLiteral("&Widok"));
+  AddItem(view, QStringLiteral("Powiększ"));
+  AddItem(view, QStringLiteral("Pomniejsz"));
+  AddItem(view, QStringLiteral("Dopasuj szerokość"));
+  view->addSeparator();
+  AddItem(view, QStringLiteral("Wyświetlanie błędów ukrytych"))->setCheckable(true);
+  AddItem(view, QStringLiteral("Informacje w okienku błędów"))->setCheckable(true);
+  AddItem(view, QStringLiteral("Ukryj stopkę"))->setCheckable(true);
+
+  QMenu* help = MainMenu1->addMenu(QStringLiteral("Pomo&c"));
+  AddItem(help, QStringLiteral("Pomoc do programu"));
+  AddItem(help, QStringLiteral("Pomoc do dokumentu"));
+  help->addSeparator();
+  AddItem(help, QStringLiteral("Właściwości programu"));
+}
+
+QAction* TFrame_FormulWindow::MenuItem(const QString& Caption) const {
+  for (QAction* a : FMenuItems)
+    if (a->text() == Caption) return a;
+  return nullptr;
+}
+
+void TFrame_FormulWindow::UpdateMenuState() { UpdateMenuStateNow(); }
+
+void TFrame_FormulWindow::UpdateMenuStateNow() {
+  const bool tabs = TabControl->count() > 0;
+  const bool forms = !FForms.empty();
+  const bool editing = FormulEditManager0 != nullptr && FormulEditManager0->IsEdit();
+  const bool manager = FormulEditManager0 != nullptr;
+  const QMimeData* clip = QApplication::clipboard()->mimeData();
+  const bool clipText = clip != nullptr && clip->hasText();
+  const bool saveAs =
+      tabs && !FReadOnly &&
+      (BylZapisZewnetrzny ||
+       !FFormulData1->GetClipboard(QStringLiteral("DataFileName")).toString().isEmpty() ||
+       !FFormulData1->GetClipboard(QStringLiteral("DBFormulName")).toString().isEmpty());
+  TEditedField* field = editing ? FormulEditManager0->EditField() : nullptr;
+  const bool amount =
+      field != nullptr && (field->DataType() == dt_Currency || field->DataType() == dt_Float);
+  const bool hasHelp = FormulData0 != nullptr && !FormulData0->HelpIndexFileName().isEmpty();
+  QAction* newItem = MenuItem(QStringLiteral("&Nowy"));
+
+  struct TRule {
+    const char* caption;
+    bool enabled;
+  };
+  const TRule rules[] = {
+      {"Cofnij dane", false},
+      {"Przywróć dane", false},
+      {"Kopiuj dane", tabs},
+      {"Wklej dane", tabs && clipText},
+      {"&Zapisz", forms},
+      {"Załącz do głównego", forms},
+      {"Odłącz od głównego", forms},
+      {"Usuń", forms},
+      {"Zamknij dokumenty", tabs},
+      {"Drukuj", tabs},
+      {"Eksportuj", tabs},
+      {"Wyślij >>", tabs},
+      {"Zapisz jako", saveAs},
+      {"&Nowy", !NewTylkoGdyBrakDokumentow || !tabs},
+      {"Dołącz", !FReadOnly && (newItem == nullptr || !newItem->isVisible() || tabs)},
+      {"Idź do pola", manager},
+      {"Teksty WIELKIMI literami", manager},
+      {"Właściwości", manager},
+      {"Edycja skryptów", manager},
+      {"Powiększ", tabs},
+      {"Pomniejsz", tabs},
+      {"Dopasuj szerokość", tabs},
+      {"Przeliczaj i wykrywaj wszystkie błędy", manager && !FReadOnly},
+      {"Zakończ edycję pola", editing},
+      {"Otwórz sumator", editing && amount},
+      {"Zablokuj obliczanie pola", editing && !FReadOnly},
+      {"Notatka", FormulData0 != nullptr && !FReadOnly},
+      {"Pomoc do dokumentu", hasHelp},
+      {"Wybór daty", editing && !FReadOnly && FormulEditManager0->IsCalendarEdit()},
+  };
+  for (const TRule& r : rules) {
+    const QString caption = QString::fromUtf8(r.caption);
+    QAction* a = MenuItem(caption);
+    if (a == nullptr) continue;
+    a->setEnabled(r.enabled && !NotBuiltMenuItems().contains(caption));
+  }
+  if (QAction* a = MenuItem(QStringLiteral("Teksty WIELKIMI literami")))
+    a->setChecked(FormulData0 != nullptr && FormulData0->UpperCaseDoc());
+  if (QAction* a = MenuItem(QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy")))
+    a->setChecked(FCalcAllErrors);
+  if (QAction* a = MenuItem(QStringLiteral("Wyświetlanie błędów ukrytych")))
+    a->setChecked(ErrPanel->ShowingHidden());
+  if (QAction* a = MenuItem(QStringLiteral("Informacje w okienku błędów")))
+    a->setChecked(ErrPanel->ShowInfo());
+  if (QAction* a = MenuItem(QStringLiteral("Ukryj stopkę")))
+    a->setChecked(!StatusBar->isVisibleTo(this));
+}
+
+// --- lists of the current form -----------------------------------------------
+
+void TFrame_FormulWindow::FillPagesList() {
+  if (FPagesUpdateLock > 0) return;
+  NoClick_l_Pages = true;
+  l_Pages->clear();
+  if (FormulWindow0 != nullptr) {
+    for (int i = 0; i < FormulWindow0->PanelCount(); ++i) l_Pages->addItem(QString::number(i + 1));
+  }
+  l_Pages->setEnabled(FormulWindow0 != nullptr && l_Pages->count() > 0);
+  NoClick_l_Pages = false;
+  SelectActivePage();
+}
+
+void TFrame_FormulWindow::SelectActivePage() {
+  if (FPagesUpdateLock > 0 || FormulWindow0 == nullptr) return;
+  NoClick_l_Pages = true;
+  const int page = FormulWindow0->ActivePage();
+  if (page >= 1 && page <= l_Pages->count()) l_Pages->setCurrentIndex(page - 1);
+  NoClick_l_Pages = false;
+}
+
+void TFrame_FormulWindow::l_PagesClick() {
+  if (NoClick_l_Pages || FormulWindow0 == nullptr || l_Pages->currentIndex() < 0) return;
+  FormulWindow0->SetActivePage(l_Pages->currentIndex() + 1);
+}
+
+void TFrame_FormulWindow::FillFieldsList() {
+  l_Fields->clear();
+  if (FormulData0 != nullptr) {
+    QStringList names;
+    std::vector<TFormulField*> fields;
+    FormulData0->GetFieldList(names, fields);
+    l_Fields->addItems(names);
+  }
+  l_Fields->setEnabled(l_Fields->count() > 0);
+}
+
+void TFrame_FormulWindow::l_FieldsClick() {
+  if (FormulData0 == nullptr || FormulEditManager0 == nullptr) return;
+  const int i = l_Fields->currentIndex();
+  if (i < 0) return;
+  QStringList names;
+  std::vector<TFormulField*> fields;
+  FormulData0->GetFieldList(names, fields);
+  if (i >= static_cast<int>(fields.size())) return;
+  l_FieldsMemText = l_Fields->currentText();
+  TFormulField* f = fields[static_cast<std::size_t>(i)];
+  FormulEditManager0->EditToField(f->Symbol(), f->SubSymbol(), false);
+}
+
+void TFrame_FormulWindow::ShowScaleInList() {
+  NoClick_L_Scale = true;
+  int index = -1;
+  if (FormulWindow0 != nullptr) {
+    const double s = FormulWindow0->Scale();
+    if (s < 0) {
+      index = 0;
+    } else {
+      for (int i = 2; i < ScaleItems().size(); ++i)
+        if (ScaleItems()[i].chopped(2).toInt() == static_cast<int>(s)) index = i;
+      if (index < 0 && UserScale > 0 && s == UserScale) index = 1;
+    }
+  }
+  l_Scale->setCurrentIndex(index);
+  NoClick_L_Scale = false;
+}
+
+void TFrame_FormulWindow::l_ScaleClick() {
+  if (NoClick_L_Scale || FormulWindow0 == nullptr) return;
+  const int i = l_Scale->currentIndex();
+  double scale;
+  if (i == 0) {
+    scale = -1;
+  } else if (i == 1) {
+    // The scale dialog of its own is not part of this window yet: the
+    // last chosen scale, else the current one.
+    scale = UserScale > 0 ? UserScale : FormulWindow0->Scale();
+  } else if (i > 1) {
+    scale = ScaleItems()[i].chopped(2).toInt();
+  } else {
+    return;
+  }
+  ApplyScale(FormulWindow0, scale);
+  if (TApliParams* params = GetApliParams()) {
+    if (params->GetParam(QStringLiteral("BeginDocScaleId")).toInt() == 3 && FormulData0 != nullptr)
+      params->SetParam(QStringLiteral("LDS_") + FormulData0->ProjectSymbol(), scale);
+    params->SetParam(QStringLiteral("LastScale"), scale);
+  }
+  if (FormulEditManager0 != nullptr && FormulEditManager0->IsEdit())
+    FormulEditManager0->SetFocus();
+  else if (FormulWindow0->isVisible())
+    FormulWindow0->setFocus();
+}
+
+void TFrame_FormulWindow::ApplyScale(TFormulScrollBox* View, double Scale) {
+  if (View == nullptr) return;
+  View->SetScale(Scale);
+  if (FormulEditManager0 != nullptr && View == FormulWindow0) FormulEditManager0->UpdateScale();
+}
+
+double TFrame_FormulWindow::InitialScale() const {
+  TApliParams* params = GetApliParams();
+  if (params == nullptr) return -1;
+  double scale = 0;
+  switch (params->GetParam(QStringLiteral("BeginDocScaleId")).toInt()) {
+    case 0:
+      scale = -1;
+      break;
+    case 1:
+      scale = params->GetParam(QStringLiteral("BeginDocScale")).toDouble();
+      break;
+    case 2:
+      scale = params->GetParam(QStringLiteral("LastScale")).toDouble();
+      break;
+    default:
+      break;
+  }
+  if (scale == 0) {
+    switch (params->GetParam(QStringLiteral("BeginScaleId")).toInt()) {
+      case 0:
+        scale = -1;
+        break;
+      case 1:
+        scale = params->GetParam(QStringLiteral("BeginScale")).toDouble();
+        break;
+      default:
+        break;
+    }
+  }
+  if (scale >= 0) scale = std::clamp(scale, 10.0, 1000.0);
+  return scale;
+}
+
+void TFrame_FormulWindow::UpdateStatusLine() {
+  if (FormulData0 == nullptr) {
+    StatusBar->clearMessage();
+    return;
+  }
+  const int page = FormulWindow0 != nullptr ? FormulWindow0->ActivePage() : 0;
+  StatusBar->showMessage(
+      FormulData0->GetShortCaption(true) +
+      (page > 0 ? QStringLiteral("  Strona ") + QString::number(page) : QString()));
+}
+
+void TFrame_FormulWindow::UpdateTree() {
+  tree_formul->clear();
+  for (int i = 0; i < TabControl->count(); ++i) {
+    auto* view = qobject_cast<TFormulScrollBox*>(TabControl->tabData(i).value<QObject*>());
+    if (view == nullptr || view->FormulData() == nullptr) continue;
+    auto* item = new QTreeWidgetItem(tree_formul, {TabControl->tabText(i)});
+    if (view == FormulWindow0) tree_formul->setCurrentItem(item);
+  }
+}
+
+// --- the new-form command ----------------------------------------------------
+
+void TFrame_FormulWindow::menu_NewClick() {
+  FCalcAllErrors = false;
+  if (!StopEdit()) return;
+  if (SaveQuery() == IDCANCEL) return;
+  const QString folder = GetDefinitionsDir(true);
+  QFileDialog dialog(this, QStringLiteral("Wybierz plik ze wzorem formularza"), folder,
+                     QStringLiteral("Definicja formularza (*.PXDef *.pxdef *.PXDEF)"));
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  if (DialogService().ExecDialog(dialog) != QDialog::Accepted) return;
+  const QStringList files = dialog.selectedFiles();
+  if (files.isEmpty()) return;
+  std::vector<TFormulData*> before = Formuls();
+  // The user picked these files: they are not asked about again.
+  FProjectChosenByUser = true;
+  try {
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      LoadProject(QString(), files[i], nullptr, i > 0, true, true);
+      if (TApliParams* params = GetApliParams()) params->AddHistory(files[i]);
+    }
+  } catch (const std::exception& e) {
+    FProjectChosenByUser = false;
+    DialogService().MessageBox(this, QString::fromUtf8(e.what()), QStringLiteral("UWAGA!"),
+                               MB_OK | MB_ICONERROR);
+    RefreshControls();
+    return;
+  }
+  FProjectChosenByUser = false;
+  DoChangeFormuls();
+  for (TFormulData* f : Formuls())
+    if (std::find(before.begin(), before.end(), f) == before.end()) f->SetChanged(false);
+  ErrPanel->UpdateErrors();
+  PostCode(fwm_ErrPanel);
+  FFormulData1->SetCaption(QStringLiteral("Nowy dokument"));
+  setWindowTitle(QStringLiteral("Nowy dokument"));
+}
+
+int TFrame_FormulWindow::SaveQuery() {
+  if (FNoSave || !Modified()) return IDNO;
+  int result = 0;
+  if (OnBeforeSaveData) OnBeforeSaveData(*this, false, result);
+  if (result == 1) return IDNO;
+  const int answer = DialogService().MessageBox(
+      this, QStringLiteral("Czy zapisać zmienione dane w formularzach?"),
+      QStringLiteral("UWAGA! Zamykanie dokumentów!"), MB_YESNOCANCEL | MB_ICONQUESTION);
+  // Saving is not wired into this window yet: a save that cannot happen
+  // must not let the changed data go.
+  if (answer == IDYES || answer == IDCANCEL) return IDCANCEL;
+  FModified = false;
+  for (TFormulData* f : Formuls()) f->SetChanged(false);
+  return IDNO;
+}
+
+}  // namespace app

@@ -1,0 +1,714 @@
+// The document window: an empty frame, forms made from the program's form
+// projects (the generated resources), the tabs' order and captions, forms
+// removed, the current form following the selected tab, the deferred
+// refreshes driven by the test, the blocks of a project and where a project
+// is read from; and with the calculation library, a PIT-37 whose typed
+// amounts reach its computed positions through the window's calculation
+// manager, with PIT/O and PIT/D attached.
+#include "app/windows/document/formul_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "app/controls/editing/formul_edit_manager.h"
+#include "app/document/data/formul_data.h"
+#include "app/document/errors/err_list.h"
+#include "app/document/errors/formul_err_panel.h"
+#include "app/document/fields/formul_field.h"
+#include "app/document/lists/formul_data_list.h"
+#include "app/document/source/source_element.h"
+#include "app/document/utils/form_folders.h"
+#include "app/document/view/formul_scroll_box.h"
+#include "app/framework/settings/apli_params.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/lifetime.h"
+#include "app/framework/windows/window_message.h"
+#include "app/modules/bridge/formul_calc_manager.h"
+#include "app/modules/bridge/formul_unit_manager.h"
+#include "app/modules/bridge/pit_formul_calc.h"
+#include "app/modules/forms/module_registration.h"
+#include "app/modules/forms/skala/scale_return_module.h"
+#include "app/modules/library/calc_library.h"
+#include "app/modules/library/pola_formul_vaxo_calc.h"
+#include "app/modules/library/zestaw_vaxo_calc.h"
+#include "app/windows/document/project_blocks.h"
+#include "shared/document_container.h"
+#include "support/controls_test_fixture.h"
+#include "support/generated_form_files.h"
+
+namespace app {
+namespace formul_window_test {
+
+using generated_forms::FindGenerated;
+using generated_forms::FormsDir;
+
+constexpr Currency Zl(std::int64_t zl) { return zl * 10000; }
+constexpr Currency Gr(std::int64_t gr) { return gr * 100; }
+
+// The program's projects: the generated files, found by resource name.
+int FindProject(const char* name, const char* kind, const void** data, std::size_t* size) {
+  QString n = QString::fromLatin1(name);
+  if (!n.endsWith(QStringLiteral("_PXDEF"), Qt::CaseInsensitive)) return 0;
+  n = n.chopped(6) + QStringLiteral(".PXDEF");
+  return FindGenerated(n.toLatin1().constData(), kind, data, size);
+}
+
+// The ".QRD_" block of a generated project, header line included.
+std::string QrdBlock(const QString& stem) {
+  QFile f(FormsDir().filePath(stem + QStringLiteral(".PXDEF")));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  auto c = vaxo::TK3VFile::CreateInMemory(f.readAll().toStdString(), false);
+  for (c->First(); !c->Eof();) {
+    std::string block;
+    c->LoadBlock(block);
+    if (block.rfind(".QRD_", 0) == 0) return block;
+  }
+  ADD_FAILURE() << "no project block";
+  return {};
+}
+
+class FormulWindowTest : public controls_test::ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    ResetFormulUnitRegistry();
+    ResetFormModuleRegistration();
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("program")));
+    NewFrame();
+  }
+  void TearDown() override {
+    frame.reset();
+    ResetFormulUnitRegistry();
+    ResetFormModuleRegistration();
+    ControlsTest::TearDown();
+  }
+  void NewFrame() {
+    frame = std::make_unique<TFrame_FormulWindow>();
+    frame->SetProjectResources(&FindProject);
+    // The program's folder holds no projects in these tests.
+    frame->SetProgramDir(dir_.filePath(QStringLiteral("program")));
+    frame->resize(900, 700);
+  }
+  // Runs the refreshes the frame posted to itself.
+  void Drive() {
+    QCoreApplication::sendPostedEvents(frame.get(), TWindowMessageEvent::EventType());
+  }
+  TFormulData* Load(const QString& file, bool add, const QString& alias = {}) {
+    return frame->LoadProject(alias, file, nullptr, add, false, true);
+  }
+  TFormulData* FormOfTab(int i) const {
+    auto* view = qobject_cast<TFormulScrollBox*>(frame->TabControl->tabData(i).value<QObject*>());
+    return view != nullptr ? view->FormulData() : nullptr;
+  }
+  QStringList TabTexts() const {
+    QStringList t;
+    for (int i = 0; i < frame->TabControl->count(); ++i) t << frame->TabControl->tabText(i);
+    return t;
+  }
+  // A project container of the given blocks written as a file.
+  QString WriteProject(const QString& name, const std::vector<std::string>& blocks,
+                       std::vector<std::string>* ids = nullptr) {
+    auto c = vaxo::TK3VFile::CreateInMemory();
+    for (const std::string& b : blocks) {
+      const std::string id = c->AddBlock(b, true, std::string(), true);
+      if (ids) ids->push_back(id);
+    }
+    const QString path = dir_.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    const std::string image = c->Image();
+    f.write(image.data(), static_cast<qint64>(image.size()));
+    return path;
+  }
+
+  std::unique_ptr<TFrame_FormulWindow> frame;
+};
+
+// --- structure ---------------------------------------------------------------
+
+TEST_F(FormulWindowTest, AnEmptyFrameHasItsComponentsAndNoForm) {
+  EXPECT_EQ(frame->TabControl->count(), 0);
+  EXPECT_EQ(frame->FormulData(), nullptr);
+  EXPECT_EQ(frame->FormulWindow(), nullptr);
+  EXPECT_TRUE(frame->Formuls().empty());
+  EXPECT_EQ(frame->FormulDataList().Count(), 0);
+  EXPECT_EQ(frame->FormulDataList().IndexOf(&frame->FormulData1()), -1);
+  EXPECT_FALSE(frame->Modified());
+  EXPECT_EQ(TFrame_FormulWindow::OpenWindows().back(), frame.get());
+  QStringList scale;
+  for (int i = 0; i < frame->l_Scale->count(); ++i) scale << frame->l_Scale->itemText(i);
+  EXPECT_EQ(scale, (QStringList{"Dopasuj", "Dowolna", "30 %", "50 %", "100 %", "125 %", "150 %",
+                                "200 %", "300 %", "400 %"}));
+  QStringList menus;
+  for (QAction* a : frame->MainMenu1->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&Plik", "&Edycja", "&Dokument", "&Widok", "Pomo&c"}));
+  EXPECT_FALSE(frame->l_Pages->isEnabled());
+  EXPECT_FALSE(frame->ErrPanel->isVisibleTo(frame.get()));
+  ASSERT_NE(frame->MenuItem(QStringLiteral("&Nowy")), nullptr);
+  EXPECT_TRUE(frame->MenuItem(QStringLiteral("&Nowy"))->isEnabled());
+  EXPECT_TRUE(frame->MenuItem(QStringLiteral("Koniec"))->isEnabled());
+  // Commands this window does not carry yet are there and never enabled.
+  for (const QString& c : TFrame_FormulWindow::NotBuiltMenuItems()) {
+    QAction* a = frame->MenuItem(c);
+    ASSERT_NE(a, nullptr) << c.toStdString();
+    EXPECT_FALSE(a->isEnabled()) << c.toStdString();
+  }
+  EXPECT_FALSE(frame->MenuItem(QStringLiteral("Dołącz stronę"))->isVisible());
+  // A second window joins the list behind the first and leaves it again.
+  {
+    TFrame_FormulWindow other;
+    ASSERT_GE(TFrame_FormulWindow::OpenWindows().size(), 2u);
+    EXPECT_EQ(TFrame_FormulWindow::OpenWindows().back(), &other);
+  }
+  EXPECT_EQ(TFrame_FormulWindow::OpenWindows().back(), frame.get());
+}
+
+TEST_F(FormulWindowTest, APIT37ProjectFromTheResourcesMakesOneTabAndOneForm) {
+  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  ASSERT_NE(pit, nullptr);
+  EXPECT_EQ(frame->Formuls().size(), 1u);
+  EXPECT_EQ(frame->TabControl->count(), 1);
+  EXPECT_EQ(pit->ProjectSymbol(), QStringLiteral("PIT37_25"));
+  EXPECT_TRUE(pit->Active());
+  EXPECT_FALSE(pit->Changed());
+  EXPECT_GT(pit->PageCount(), 0);
+  EXPECT_EQ(pit->GetClipboard(QStringLiteral("ProjectFileName")).toString(),
+            QStringLiteral("PIT37_25.PXDEF"));
+  EXPECT_EQ(pit->GetClipboard(QStringLiteral("ProjectDate")).toString(),
+            QStringLiteral("2019-01-02"));
+  EXPECT_FALSE(pit->GetClipboard(QStringLiteral("ProjectId")).toString().isEmpty());
+  EXPECT_TRUE(pit->GetClipboard(QStringLiteral("UserProjectId")).toString().isEmpty());
+  EXPECT_NE(frame->FormulCalcOf(pit), nullptr);
+  EXPECT_EQ(TabTexts(), QStringList{QStringLiteral("PIT-37")});
+  // No question was asked: the form is the program's own.
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+
+  // Loading again without adding leaves only the new form; the resource is
+  // found by the file name alone, whatever folder is named.
+  TFormulData* again = Load(QStringLiteral("/no/such/folder/PIT37_25.PXDEF"), false);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(frame->Formuls(), std::vector<TFormulData*>{again});
+  EXPECT_EQ(frame->TabControl->count(), 1);
+}
+
+TEST_F(FormulWindowTest, TabsFollowTheirMainFormsInAliasOrder) {
+  // Main forms PIT-37 (alias "B") and PIT/D (alias "A"), and a PIT/O
+  // attached to the PIT-37, loaded in the order PIT-37, PIT/O, PIT/D.
+  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false, QStringLiteral("B"));
+  TFormulData* pito = Load(QStringLiteral("PITO_23.PXDEF"), true);
+  TFormulData* pitd = Load(QStringLiteral("PITD_27.PXDEF"), true, QStringLiteral("A"));
+  ASSERT_TRUE(pit && pito && pitd);
+  frame->FormulCalcManager1().ConnectSubDataToMainData(pito, QStringLiteral("PITO_Z1"), pit, false);
+  TFormulData* blank = frame->CreateNewFormul(true);  // a form without a project
+  frame->UpdateCaptions();
+  ASSERT_EQ(frame->TabControl->count(), 4);
+  // Keys "_003" (no alias), "A_002", "B_000", "B_000_PITO_Z1".
+  EXPECT_EQ(FormOfTab(0), blank);
+  EXPECT_EQ(FormOfTab(1), pitd);
+  EXPECT_EQ(FormOfTab(2), pit);
+  EXPECT_EQ(FormOfTab(3), pito);
+  // An inactive form keeps its number; the others show their short caption.
+  EXPECT_EQ(TabTexts(), (QStringList{QStringLiteral("1"), pitd->GetShortCaption(true),
+                                     pit->GetShortCaption(true), pito->GetShortCaption(true)}));
+  EXPECT_TRUE(TabTexts()[1].startsWith(QStringLiteral("PIT/D")));
+  EXPECT_TRUE(TabTexts()[2].startsWith(QStringLiteral("PIT-37")));
+  EXPECT_TRUE(TabTexts()[3].startsWith(QStringLiteral("PIT/O")));
+}
+
+TEST_F(FormulWindowTest, TheCurrentFormFollowsTheSelectedTab) {
+  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  TFormulData* pitd = Load(QStringLiteral("PITD_27.PXDEF"), true);
+  ASSERT_TRUE(pit && pitd);
+  Drive();
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  QApplication::setActiveWindow(frame.get());
+  for (int i : {1, 0, 1}) {
+    frame->TabControl->setCurrentIndex(i);
+    TFormulData* d = FormOfTab(i);
+    EXPECT_EQ(frame->FormulData(), d);
+    ASSERT_NE(frame->FormulWindow(), nullptr);
+    EXPECT_EQ(frame->FormulWindow()->FormulData(), d);
+    EXPECT_TRUE(frame->FormulWindow()->isVisible());
+    EXPECT_FALSE(frame->FindWindowByFormulData(FormOfTab(1 - i))->isVisible());
+    EXPECT_EQ(frame->FormulEditManager(), frame->EditManagerOf(frame->FormulWindow()));
+    EXPECT_EQ(frame->l_Pages->count(), d->PageCount());
+    EXPECT_EQ(frame->ErrPanel->FormulData(), d);
+  }
+  // Ctrl+Tab past the last tab wraps to the first, Ctrl+Shift+Tab back.
+  QTest::keyClick(frame->FormulWindow(), Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(frame->TabControl->currentIndex(), 0);
+  QTest::keyClick(frame->FormulWindow(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(frame->TabControl->currentIndex(), 1);
+  EXPECT_TRUE(frame->GoFormulWindow(pit));
+  EXPECT_EQ(frame->FormulData(), pit);
+  EXPECT_FALSE(frame->GoFormulWindow(&frame->FormulData1()));
+}
+
+TEST_F(FormulWindowTest, RemovingFormsKeepsTheTabsAndTheCurrentFormInStep) {
+  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  TFormulData* pitd = Load(QStringLiteral("PITD_27.PXDEF"), true);
+  TFormulData* pito = Load(QStringLiteral("PITO_23.PXDEF"), true);
+  ASSERT_TRUE(pit && pitd && pito);
+  frame->FormulCalcManager1().ConnectSubDataToMainData(pitd, QStringLiteral("PITD"), pit, false);
+  frame->FormulCalcManager1().ConnectSubDataToMainData(pito, QStringLiteral("PITO_Z1"), pit, false);
+  frame->UpdateCaptions();
+  Drive();
+  ASSERT_EQ(frame->TabControl->count(), 3);
+  // Removing the selected last tab selects the new last one.
+  frame->TabControl->setCurrentIndex(2);
+  TFormulData* last = FormOfTab(2);
+  EXPECT_TRUE(frame->RemoveFormul(last, false));
+  Drive();
+  EXPECT_EQ(frame->TabControl->count(), 2);
+  EXPECT_EQ(frame->Formuls().size(), 2u);
+  EXPECT_EQ(frame->TabControl->currentIndex(), 1);
+  EXPECT_EQ(frame->FormulData(), FormOfTab(1));
+  EXPECT_EQ(frame->FormulCalcOf(last), nullptr);
+  // An attachment removed with its kit takes its main form and every
+  // other attachment with it.
+  EXPECT_TRUE(frame->RemoveFormul(FormOfTab(1), true));
+  Drive();
+  EXPECT_EQ(frame->TabControl->count(), 0);
+  EXPECT_TRUE(frame->Formuls().empty());
+  EXPECT_EQ(frame->FormulData(), nullptr);
+  EXPECT_EQ(frame->FormulWindow(), nullptr);
+  EXPECT_FALSE(frame->RemoveFormul(nullptr, false));
+  EXPECT_FALSE(frame->RemoveFormul(&frame->FormulData1(), true));
+}
+
+TEST_F(FormulWindowTest, DeferredRefreshesRunOnceWhenTheTestDeliversThem) {
+  int refreshes = 0;
+  frame->OnUpdateControls = [&](TFrame_FormulWindow&, bool&) { ++refreshes; };
+  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  ASSERT_NE(pit, nullptr);
+  // The new tab becomes current when the posted control refresh runs.
+  EXPECT_EQ(frame->FormulData(), nullptr);
+  EXPECT_EQ(refreshes, 0);
+  frame->RefreshControls();
+  frame->RefreshControls();
+  Drive();
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(frame->FormulData(), pit);
+  EXPECT_TRUE(frame->TabControl->isVisibleTo(frame.get()));
+  // The menu state follows on its own message.
+  frame->NewTylkoGdyBrakDokumentow = true;
+  frame->MenuUpdate(false);
+  EXPECT_TRUE(frame->MenuItem(QStringLiteral("&Nowy"))->isEnabled());
+  Drive();
+  EXPECT_FALSE(frame->MenuItem(QStringLiteral("&Nowy"))->isEnabled());
+  frame->RemoveFormuls();
+  frame->MenuUpdate(false);
+  Drive();
+  EXPECT_TRUE(frame->MenuItem(QStringLiteral("&Nowy"))->isEnabled());
+}
+
+// --- project blocks and where projects come from ------------------------------
+
+TEST_F(FormulWindowTest, BlocksOfUnknownKindAreSkippedAndHelpIsAttached) {
+  // A help block before its project block (read in the second pass), a
+  // block of an unknown kind, and help for a form not in the project.
+  const std::string help = ".HTA_V_1.0.0#N=pomoc37.hta#D=2019-01-02#S=PIT37_25##\nHELP-BYTES";
+  const std::string other = ".HTA_V_1.0.0#N=inna.hta#D=2019-01-02#S=PITX_1##\nOTHER";
+  const std::string unknown = ".XYZ_V_1.0.0#S=PIT37_25##\nnot a form";
+  std::vector<std::string> ids;
+  const QString path =
+      WriteProject(QStringLiteral("WLASNY.PXDEF"),
+                   {help, unknown, QrdBlock(QStringLiteral("PIT37_25")), other}, &ids);
+  dialogs_->Answer(IDYES);
+  TFormulData* f = Load(path, false);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(frame->Formuls().size(), 1u);
+  EXPECT_EQ(f->ProjectSymbol(), QStringLiteral("PIT37_25"));
+  EXPECT_EQ(f->Err().Count(), 0);
+  EXPECT_EQ(f->GetClipboard(QStringLiteral("HelpId")).toString(), QString::fromStdString(ids[0]));
+  EXPECT_EQ(f->GetClipboard(QStringLiteral("HelpDate")).toString(), QStringLiteral("2019-01-02"));
+  QBuffer* stored = GetMemFile(QStringLiteral("pomoc37.hta"));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->readAll(), QByteArray("HELP-BYTES"));
+  EXPECT_EQ(GetMemFile(QStringLiteral("inna.hta")), nullptr);
+  // The archive goes with its form.
+  frame->RemoveFormuls();
+  EXPECT_EQ(GetMemFile(QStringLiteral("pomoc37.hta")), nullptr);
+}
+
+TEST_F(FormulWindowTest, HeaderFaultsBecomeEntriesOfTheFormsErrorList) {
+  std::string qrd = QrdBlock(QStringLiteral("PIT37_25"));
+  // A newer format and a date that is no date.
+  const std::size_t lf = qrd.find('\n');
+  qrd = ".QRD_V_2.0.0#D=jutro#S=PIT37_25#U=1##" + qrd.substr(lf);
+  const QString path = WriteProject(QStringLiteral("NOWSZY.PXDEF"), {qrd});
+  dialogs_->Answer(IDYES);
+  TFormulData* f = Load(path, false);
+  ASSERT_NE(f, nullptr);
+  QStringList texts;
+  for (int i = 0; i < f->Err().Count(); ++i) texts << f->Err().GetErrorText(i);
+  EXPECT_TRUE(texts.contains(QStringLiteral(
+      "Ta wersja programu nie zna wersji \"V_2.0.0\" formatu danych projektu dokumentu. Dokument "
+      "może być źle lub nie być wcale wyświetlany!. Zalecane jest zaktualizowanie programu!")));
+  EXPECT_TRUE(texts.contains(
+      QStringLiteral("Nagłówek wersji projektu dokumentu jest uszkodzony! Dokument może być źle "
+                     "lub nie być wcale wyświetlany!")));
+}
+
+TEST_F(FormulWindowTest, AFormTheProgramDoesNotKnowIsReadOnlyWhenTheUserAgrees) {
+  const QString path =
+      WriteProject(QStringLiteral("OBCY.PXDEF"), {QrdBlock(QStringLiteral("PITD_27"))});
+  dialogs_->Answer(IDNO);
+  EXPECT_EQ(Load(path, false), nullptr);
+  EXPECT_TRUE(frame->Formuls().empty());
+  EXPECT_EQ(frame->TabControl->count(), 0);
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA!"));
+  EXPECT_TRUE(dialogs_->ShownBoxes()[0].text.contains(path));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].flags & 0x0F, MB_YESNO);
+  // Something that is no regular file is not even asked about.
+  dialogs_->Clear();
+  ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("KATALOG.PXDEF")));
+  EXPECT_EQ(Load(dir_.filePath(QStringLiteral("KATALOG.PXDEF")), false), nullptr);
+  EXPECT_EQ(Load(dir_.filePath(QStringLiteral("BRAK.PXDEF")), false), nullptr);
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+}
+
+TEST_F(FormulWindowTest, TheProgramsOwnProjectWinsOverAFileOfTheSameName) {
+  // A file named as a program's form, with other content, is never read.
+  const QString path =
+      WriteProject(QStringLiteral("PIT37_25.PXDEF"), {QrdBlock(QStringLiteral("PITD_27"))});
+  TFormulData* f = Load(path, false);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->ProjectSymbol(), QStringLiteral("PIT37_25"));
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  // Next come the projects in the program's folder, also without asking.
+  const QString own =
+      WriteProject(QStringLiteral("program/WLASNY2.PXDEF"), {QrdBlock(QStringLiteral("PITD_27"))});
+  TFormulData* d = Load(QStringLiteral("/elsewhere/WLASNY2.PXDEF"), false);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->ProjectSymbol(), QStringLiteral("PITD_27"));
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  EXPECT_TRUE(QFile::exists(own));
+}
+
+TEST_F(FormulWindowTest, TheErrorPanelShowsWhileTheCurrentFormHasErrors) {
+  std::string qrd = QrdBlock(QStringLiteral("PIT37_25"));
+  qrd = ".QRD_V_1.0.0#D=jutro#S=PIT37_25#U=1##" + qrd.substr(qrd.find('\n'));
+  const QString path = WriteProject(QStringLiteral("BLAD.PXDEF"), {qrd});
+  dialogs_->Answer(IDYES);
+  TFormulData* f = Load(path, false);
+  ASSERT_NE(f, nullptr);
+  ASSERT_GT(f->Err().Count(), 0);
+  Drive();
+  EXPECT_EQ(frame->ErrPanel->FormulData(), f);
+  // The panel gathers its form's errors when its own delay runs out; the
+  // frame then shows it.
+  frame->ErrPanel->UpdateTimerTick();
+  EXPECT_FALSE(frame->ErrPanel->isVisibleTo(frame.get()));
+  Drive();
+  EXPECT_TRUE(frame->ErrPanel->isVisibleTo(frame.get()));
+  frame->RemoveFormuls();
+  Drive();
+  EXPECT_FALSE(frame->ErrPanel->isVisibleTo(frame.get()));
+}
+
+TEST_F(FormulWindowTest, TheNewCommandReplacesTheSetOnlyWhenChangedDataMayGo) {
+  TFormulData* old = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  ASSERT_NE(old, nullptr);
+  old->SetChanged(true);
+  const QString chosen =
+      WriteProject(QStringLiteral("OBCY.PXDEF"), {QrdBlock(QStringLiteral("PITD_27"))});
+  int dialogs = 0;
+  const auto choose = [&](QDialog& d) {
+    ++dialogs;
+    auto& files = static_cast<QFileDialog&>(d);
+    files.selectFile(chosen);
+    return int(QDialog::Accepted);
+  };
+  // Cancel, and a save this window cannot make yet, keep everything.
+  for (int answer : {IDCANCEL, IDYES}) {
+    dialogs_->Answer(answer);
+    dialogs_->AnswerDialog(choose);
+    frame->menu_NewClick();
+    EXPECT_EQ(frame->Formuls(), std::vector<TFormulData*>{old});
+    EXPECT_TRUE(old->Changed());
+    EXPECT_EQ(dialogs, 0);
+    dialogs_->Clear();
+  }
+  ASSERT_EQ(frame->Formuls().size(), 1u);
+  // Letting the changes go opens the project dialog; the file the user
+  // picked there is read without a further question.
+  dialogs_->Answer(IDNO);
+  dialogs_->AnswerDialog(choose);
+  frame->menu_NewClick();
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral("Czy zapisać zmienione dane w formularzach?"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA! Zamykanie dokumentów!"));
+  EXPECT_EQ(dialogs_->ShownDialogs(),
+            std::vector<QString>{QStringLiteral("Wybierz plik ze wzorem formularza")});
+  ASSERT_EQ(frame->Formuls().size(), 1u);
+  TFormulData* now = frame->Formuls().front();
+  EXPECT_EQ(now->ProjectSymbol(), QStringLiteral("PITD_27"));
+  EXPECT_FALSE(now->Changed());
+  EXPECT_FALSE(frame->Modified());
+  EXPECT_EQ(frame->FormulData1().Caption(), QStringLiteral("Nowy dokument"));
+  // The project dialog opens next where this project came from.
+  EXPECT_EQ(GetDefinitionsDir(false), dir_.path());
+}
+
+TEST_F(FormulWindowTest, AnErrorEntryTakesTheUserToItsFormOrField) {
+  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  TFormulData* pitd = Load(QStringLiteral("PITD_27.PXDEF"), true);
+  ASSERT_TRUE(pit && pitd);
+  Drive();
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  ASSERT_TRUE(frame->GoFormulWindow(pitd));
+  const auto entry = [](const void* p) {
+    const QVariant ref = QVariant::fromValue(const_cast<void*>(p));
+    return QVariant(QVariantList{ref, ref});
+  };
+  // A form-level entry selects its form's tab.
+  FormulErrProc(QVariant(), QStringLiteral("e1"), int(epa_UserClick), entry(pit));
+  EXPECT_EQ(frame->FormulData(), pit);
+  // A field entry selects its form and opens the field for editing.
+  TFormulField* field = pitd->GetField_(QStringLiteral("1"), QString());
+  ASSERT_NE(field, nullptr);
+  FormulErrProc(QVariant(), QStringLiteral("e2"), int(epa_UserClick), entry(field));
+  EXPECT_EQ(frame->FormulData(), pitd);
+  ASSERT_NE(frame->FormulEditManager(), nullptr);
+  EXPECT_TRUE(frame->FormulEditManager()->IsEdit());
+  // A verification pass and an unknown reference move nothing.
+  FormulErrProc(QVariant(), QStringLiteral("e3"), int(epa_Verification), entry(pit));
+  int unknown = 0;
+  FormulErrProc(QVariant(), QStringLiteral("e4"), int(epa_UserClick), entry(&unknown));
+  EXPECT_EQ(frame->FormulData(), pitd);
+}
+
+TEST_F(FormulWindowTest, NewPageViewsStartAtTheScaleTheSettingsGive) {
+  struct Row {
+    int docScaleId;
+    double docScale;
+    double expected;
+  };
+  const Row rows[] = {
+      {1, 5, 10},       // below the smallest zoom
+      {1, 2000, 1000},  // above the largest
+      {1, 150, 150},
+      {0, 150, -1},  // fit to the width
+  };
+  TApliParams* params = GetApliParams();
+  for (const Row& r : rows) {
+    params->SetParam(QStringLiteral("BeginDocScaleId"), r.docScaleId);
+    params->SetParam(QStringLiteral("BeginDocScale"), r.docScale);
+    TFormulData* f = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(frame->FindWindowByFormulData(f)->Scale(), r.expected) << r.docScale;
+  }
+}
+
+TEST_F(FormulWindowTest, TheDefaultDocumentNameJoinsTheMainFormsCaptions) {
+  TFormulData* a = frame->CreateNewFormul(false);
+  TFormulData* b = frame->CreateNewFormul(false);
+  a->SetUserCaption(QStringLiteral("PIT-37 Jan/Kowalski"));
+  b->SetUserCaption(QStringLiteral("PIT-36: \"Anna\""));
+  EXPECT_TRUE(frame->TabControl->count() == 0);  // no page views without a user interface
+  EXPECT_EQ(frame->MakeFileName(), QStringLiteral("PIT-37 Jan Kowalski; PIT-36   Anna "));
+  frame->OnMakeFileName = [](TFrame_FormulWindow&, QString& n) { n = QString(300, u'x'); };
+  EXPECT_EQ(frame->MakeFileName(), QString(250, u'x') + QStringLiteral("..."));
+}
+
+TEST_F(FormulWindowTest, ModifiedReadOnlyAndTheAnnexEventReachTheOwner) {
+  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  TFormulData* pito = Load(QStringLiteral("PITO_23.PXDEF"), true);
+  ASSERT_TRUE(pit && pito);
+  // The forms' own marks answer, and the owner may overrule them.
+  EXPECT_FALSE(frame->Modified());
+  pito->SetChanged(true);
+  EXPECT_TRUE(frame->Modified());
+  frame->OnGetModified = [](TFrame_FormulWindow&, bool& m) { m = false; };
+  EXPECT_FALSE(frame->Modified());
+  frame->SetModified(true);  // the set itself changed: no one is asked
+  EXPECT_TRUE(frame->Modified());
+  // A read-only window makes its forms and every new form read-only.
+  frame->SetReadOnly(true);
+  EXPECT_TRUE(pit->ReadOnlyData());
+  EXPECT_TRUE(frame->CreateNewFormul(false)->ReadOnlyData());
+  bool ro = false;
+  frame->FieldReadOnlyQuery(pit->GetField_(QStringLiteral("35"), QString()), ro, true);
+  EXPECT_TRUE(ro);
+  frame->SetReadOnly(false);
+  // The owner decides which fields may be edited.
+  frame->OnCanEditField = [](TFrame_FormulWindow&, TFormulField* f, bool& can) {
+    can = f->Symbol() != QStringLiteral("35");
+  };
+  ro = false;
+  frame->FieldReadOnlyQuery(pit->GetField_(QStringLiteral("35"), QString()), ro, true);
+  EXPECT_TRUE(ro);
+  ro = false;
+  frame->FieldReadOnlyQuery(pit->GetField_(QStringLiteral("39"), QString()), ro, true);
+  EXPECT_FALSE(ro);
+  // The manager tells the owner of an annex attached to its main form
+  // (only once form modules are registered).
+  TFormulData* attached = nullptr;
+  frame->SetOnCreateTabPodpol([&](TFormulData& annex) { attached = &annex; });
+  RegisterFormModules();
+  frame->FormulCalcManager1().ConnectSubDataToMainData(pito, QStringLiteral("PITO_Z1"), pit, false);
+  EXPECT_EQ(attached, pito);
+}
+
+TEST(ProjectBlockHeaders, KindVersionAndFieldsAreRead) {
+  const TProjectBlockHeader h =
+      ReadProjectBlockHeader(QByteArray(".QRD_V_1.0.0#D=2019-01-02#S=PIT37_25#U=1##\r\nBODY"));
+  EXPECT_EQ(h.Kind, TProjectFileType::fft_QRD);
+  EXPECT_EQ(h.Version, QStringLiteral("V_1.0.0"));
+  EXPECT_TRUE(h.HasEndMark);
+  EXPECT_EQ(h.Fields.value(QStringLiteral("D")), QStringLiteral("2019-01-02"));
+  EXPECT_EQ(h.Fields.value(QStringLiteral("U")), QStringLiteral("1"));
+  EXPECT_EQ(h.ContentStart, 44);
+  const TProjectBlockHeader bad = ReadProjectBlockHeader(QByteArray(".HTM_V_1.0.0#N=a.hta\nX"));
+  EXPECT_EQ(bad.Kind, TProjectFileType::fft_HTM);
+  EXPECT_FALSE(bad.HasEndMark);
+  EXPECT_EQ(ReadProjectBlockHeader(QByteArray(".ABC_V_1##\n")).Kind, TProjectFileType::fft_Unknown);
+  EXPECT_EQ(CompareProjectVersion(QStringLiteral("V_1.0.0")), 0);
+  EXPECT_EQ(CompareProjectVersion(QStringLiteral("V_0.9.0")), 0);
+  EXPECT_EQ(CompareProjectVersion(QStringLiteral("V_1.1.0")), 1);
+  EXPECT_EQ(CompareProjectVersion(QStringLiteral("1.x")), -1);
+}
+
+// --- with the calculation library --------------------------------------------
+
+class FormulWindowCalcTest : public FormulWindowTest {
+ protected:
+  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
+
+  void SetUp() override {
+    FormulWindowTest::SetUp();
+    RegisterFormModules();
+    TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
+    holder = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
+    holder->SetZestaw(vaxo::rrPodatnika);
+    TPolaFormulVaxoCalc::SetZestawLocator([this](TPolaFormulVaxoCalc&) { return holder.get(); });
+  }
+  void TearDown() override {
+    frame.reset();
+    TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
+    TPolaFormulVaxoCalc::SetResourceModule(nullptr);
+    holder.reset();
+    FormulWindowTest::TearDown();
+  }
+  // The user types an amount into a box; the window's manager calculates.
+  void Type(TFormulData* d, const char* s, Currency v) {
+    TFormulField* f = d->GetField_(QString::fromLatin1(s), QString());
+    ASSERT_NE(f, nullptr) << s;
+    f->SetAsCurrency(v);
+    frame->FormulCalcManager1().CalcAll(f, false, true, nullptr, false, false);
+  }
+  Currency Value(TFormulData* d, const char* s) {
+    TFormulField* f = d->GetField_(QString::fromLatin1(s), QString());
+    EXPECT_NE(f, nullptr) << s;
+    return f ? f->AsCurrency() : -1;
+  }
+
+  std::unique_ptr<TZestawVaxoCalc> holder;
+};
+
+TEST_F(FormulWindowCalcTest, AmountsTypedIntoAPIT37ReachItsComputedPositions) {
+  int calculated = 0;
+  frame->OnAfterCalc = [&](TFrame_FormulWindow&) { ++calculated; };
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  EXPECT_FALSE(pit->Changed());
+  // Employment revenue 60 000,00, costs 1 335,00 (12 × 111,25), advances
+  // 4 800,00, social contributions 8 226,00 (13,71 %), health contribution
+  // 4 012,48 (7,75 % of 51 774,00 = 4 012,485, cut to the grosz).
+  //   income              60 000,00 − 1 335,00             = 58 665,00
+  //   base (whole zł)     58 665,00 − 8 226,00             = 50 439
+  //   tax                 50 439 × 18 % = 9 079,02 − 556,02 = 8 523,00
+  //   after health        8 523,00 − 4 012,48              = 4 510,52
+  //   tax due (whole zł)                                    = 4 511
+  //   overpaid            4 800,00 − 4 511                 = 289,00
+  Type(pit, "35", Zl(60000));
+  Type(pit, "1036", Zl(1335));
+  Type(pit, "39", Zl(4800));
+  Type(pit, "1097", Zl(8226));
+  Type(pit, "1107", Gr(401248));
+  EXPECT_EQ(Value(pit, "37"), Zl(58665));
+  EXPECT_EQ(Value(pit, "104"), Zl(50439));
+  EXPECT_EQ(Value(pit, "105"), Zl(8523));
+  EXPECT_EQ(Value(pit, "113"), Zl(4511));
+  EXPECT_EQ(Value(pit, "114"), 0);
+  EXPECT_EQ(Value(pit, "115"), Zl(289));
+  EXPECT_GT(calculated, 0);
+}
+
+TEST_F(FormulWindowCalcTest, PITOAndPITDAddedThroughProjectsFollowTheirReturn) {
+  TFormulData* pito =
+      frame->LoadProject(QString(), QStringLiteral("PITO_23.PXDEF"), nullptr, false, false, true);
+  TFormulData* pitd =
+      frame->LoadProject(QString(), QStringLiteral("PITD_27.PXDEF"), nullptr, true, false, true);
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, true, false, true);
+  ASSERT_TRUE(pit && pito && pitd);
+  EXPECT_EQ(frame->Formuls().size(), 3u);
+  // Each form has the context of its own module.
+  for (TFormulData* d : {pit, pito, pitd}) {
+    TPITFormulCalc* fc = frame->FormulCalcOf(d);
+    ASSERT_NE(fc, nullptr);
+    EXPECT_NE(fc->RPITUnitManager(), nullptr) << d->ProjectSymbol().toStdString();
+  }
+  TFormulCalcManager& m = frame->FormulCalcManager1();
+  m.ConnectSubDataToMainData(pitd, QStringLiteral("PITD"), pit, true);
+  m.ConnectSubDataToMainData(pito, QStringLiteral("PITO_Z1"), pit, true);
+  frame->UpdateCaptions();
+  Drive();
+  // Keys "PIT37_25_000", "PIT37_25_000_PITD", "PIT37_25_000_PITO_Z1".
+  ASSERT_EQ(frame->TabControl->count(), 3);
+  EXPECT_EQ(FormOfTab(0), pit);
+  EXPECT_EQ(FormOfTab(1), pitd);
+  EXPECT_EQ(FormOfTab(2), pito);
+  EXPECT_EQ(TabTexts()[0], QStringLiteral("PIT-37"));
+  EXPECT_TRUE(TabTexts()[1].startsWith(QStringLiteral("PIT/D")));
+  EXPECT_TRUE(TabTexts()[2].startsWith(QStringLiteral("PIT/O")));
+  // The whole kit goes with its return.
+  EXPECT_TRUE(frame->RemoveFormul(pito, true));
+  EXPECT_TRUE(frame->Formuls().empty());
+}
+
+TEST_F(FormulWindowCalcTest, FieldHelpAsksTheFormsModuleFirst) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, false, true);
+  ASSERT_NE(pit, nullptr);
+  // The module of the form answers the help request for its field and
+  // keeps the help object in the form's context while it is shown.
+  auto* own = dynamic_cast<TScaleReturnCalc*>(frame->FormulCalcOf(pit));
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->FieldHelp, nullptr);
+  TFormulField* field = pit->GetField_(QStringLiteral("35"), QString());
+  ASSERT_NE(field, nullptr);
+  frame->FieldHelpExec(field, nullptr);
+  EXPECT_NE(own->FieldHelp, nullptr);
+  // The window lets a help menu go with the forms it shows help of.
+  frame->RemoveFormuls();
+  // A field whose form has no module and no help link gets no help.
+  TFormulData* blank = frame->CreateNewFormul(false);
+  TFormulField* loose = blank->GetField(QStringLiteral("1"), QString(), true, nullptr);
+  ASSERT_NE(loose, nullptr);
+  EXPECT_FALSE(frame->FieldHelpExec(loose, nullptr));
+  EXPECT_FALSE(frame->FieldHelpExec(nullptr, nullptr));
+}
+
+}  // namespace formul_window_test
+}  // namespace app
