@@ -3,7 +3,7 @@
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/annexes/attachment_counts.h"
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "calc/forms/pit_skala/deductions/income_deductions.h"
 #include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "calc/forms/pit_skala/foreign/foreign_income_choice.h"

@@ -38,7 +38,7 @@
 #include "calc/forms/pit_skala/annexes/attachment_counts.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/deductions/base_increase.h"
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "calc/forms/pit_skala/deductions/housing_pitd.h"
 #include "calc/forms/pit_skala/deductions/income_deductions.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"

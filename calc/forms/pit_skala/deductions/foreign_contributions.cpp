@@ -1,7 +1,7 @@
 // The description of the sources of the losses of previous years, and the
 // checks of the foreign social and health contributions against the
 // person's contributions.
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 
 #include <string>
 
