@@ -42,6 +42,7 @@
 #include "calc/forms/pit_skala/deductions/housing_pitd.h"
 #include "calc/forms/pit_skala/deductions/income_deductions.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
+#include "calc/forms/pit_skala/deductions/losses_description.h"
 #include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "calc/forms/pit_skala/deductions/tax_deductions.h"
 #include "calc/forms/pit_skala/foreign/foreign_income.h"

@@ -4,6 +4,7 @@
 #include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "calc/forms/pit_skala/deductions/housing_pitd.h"
 #include "calc/forms/pit_skala/deductions/income_deductions.h"
+#include "calc/forms/pit_skala/deductions/losses_description.h"
 #include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
 #include "calc/forms/pit_skala/header/additional_information.h"
