@@ -13,6 +13,20 @@
 // spans the whole return: the PIT-36/PIT-36S variant, the spouse's data
 // without joint taxation and the art. 44 ust. 7a exemption against the PIT/Z
 // annexes; and it rebuilds its annex lists when a saved return is loaded.
+//
+// TPITSkala is one class with one header; its definitions are split by
+// concern:
+//   pit_skala.cpp                  the tree, the form kind, the views of the
+//                                  two columns, caption, version and symbol;
+//   pit_skala_checks.cpp           the checks that span the whole return;
+//   pit_skala_layout.cpp           what is set once the tree exists: the
+//                                  captions that name positions of other
+//                                  sections, the lists of positions an
+//                                  ordinary PIT-36 and a PIT-36S leave empty;
+//   annexes/pit_skala_annexes.cpp  rebuilding the annex lists of a saved
+//                                  return.
+// pit_skala_pairs.cpp holds no member of it: it is what the spouses' pairs
+// add to their own calculation and check (declared in pit_skala_base.h).
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +38,11 @@
 #include "calc/forms/pit_skala/annexes/attachment_counts.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/deductions/base_increase.h"
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "calc/forms/pit_skala/deductions/housing_pitd.h"
 #include "calc/forms/pit_skala/deductions/income_deductions.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
+#include "calc/forms/pit_skala/deductions/losses_description.h"
 #include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "calc/forms/pit_skala/deductions/tax_deductions.h"
 #include "calc/forms/pit_skala/foreign/foreign_income.h"

@@ -1,9 +1,10 @@
 // The parts of the PIT-36/PIT-37 layout that the root sets once its tree
 // exists: the captions that name positions of other sections, and the lists
 // of positions that an ordinary PIT-36 and a PIT-36S must leave empty.
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "calc/forms/pit_skala/deductions/housing_pitd.h"
 #include "calc/forms/pit_skala/deductions/income_deductions.h"
+#include "calc/forms/pit_skala/deductions/losses_description.h"
 #include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
 #include "calc/forms/pit_skala/header/additional_information.h"

@@ -6,7 +6,7 @@
 #include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pit28/pit28.h"
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
 #include "calc/forms/pit_skala/income/business_activity.h"
 #include "calc/forms/pit_skala/pit_skala.h"

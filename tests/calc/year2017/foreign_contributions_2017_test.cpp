@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {

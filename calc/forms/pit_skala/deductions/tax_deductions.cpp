@@ -4,7 +4,7 @@
 
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "calc/forms/pit_skala/deductions/housing_pitd.h"
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pit_skala/person_columns.h"

@@ -52,55 +52,49 @@ void TPIT36_IloscStosunkowPrawnych::InitializeChilds() {
       "prawnych");
 }
 
-void TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT36_ZagranicaKosztySPIloscSPMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztySPIloscSPMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztySPInfoDojazdMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztySPInfoDojazdMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres>(this, std::string());
-}
-
-void TPIT36_ZagranicaSPBezAutors50ProcMetProgres::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT36_ZagranicaPrzychodSPMetProgres =
-      MakeNode<TPIT36_ZagranicaPrzychodSPMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztySPKwMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztySPKwMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztySPKwPoLimicieMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztySPBiletyMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztySPBiletyMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztySPAutorskieMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztySPAutorskieMetProgres>(this, std::string());
-}
-
-void TPIT36_ZagranicaSPZAutors50ProcMetProgres::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT36_ZagranicaPrzychodSP50ProcMetProgres =
-      MakeNode<TPIT36_ZagranicaPrzychodSP50ProcMetProgres>(this, std::string());
-  PIT36_Zagranica50ProcKosztySPMetProgres =
-      MakeNode<TPIT36_Zagranica50ProcKosztySPMetProgres>(this, std::string());
-}
-
-void TPIT36_ZagranicaDochodSPMetProgres::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ZagranicaSPBezAutors50ProcMetProgres =
-      MakeNode<TPIT36_ZagranicaSPBezAutors50ProcMetProgres>(this, std::string());
-  PIT36_ZagranicaSPZAutors50ProcMetProgres =
-      MakeNode<TPIT36_ZagranicaSPZAutors50ProcMetProgres>(this, std::string());
-}
-
-void TPIT36_ZagranicaDochodDGMetProgres::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ZagranicaPrzychodDGMetProgres =
-      MakeNode<TPIT36_ZagranicaPrzychodDGMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztyDGMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztyDGMetProgres>(this, std::string());
-}
+// The members of the employment part of each method, in their order in the
+// tree.
+#define VAXO_CZLONKOWIE_SP_METODY(Met, BezAutors)                                        \
+  void TPIT36_ZagranicaKosztySPBezAutorskDodatkInf##Met::InitializeChilds() {            \
+    TFormNode::InitializeChilds();                                                       \
+    PIT36_ZagranicaKosztySPIloscSP##Met =                                                \
+        MakeNode<TPIT36_ZagranicaKosztySPIloscSP##Met>(this, std::string());             \
+    PIT36_ZagranicaKosztySPInfoDojazd##Met =                                             \
+        MakeNode<TPIT36_ZagranicaKosztySPInfoDojazd##Met>(this, std::string());          \
+    PIT36_ZagranicaKosztySPDodatekZaRozlake##Met =                                       \
+        MakeNode<TPIT36_ZagranicaKosztySPDodatekZaRozlake##Met>(this, std::string());    \
+  }                                                                                      \
+  void T##BezAutors::InitializeChilds() {                                                \
+    TFormNode::InitializeChilds();                                                       \
+    PIT36_ZagranicaPrzychodSP##Met =                                                     \
+        MakeNode<TPIT36_ZagranicaPrzychodSP##Met>(this, std::string());                  \
+    PIT36_ZagranicaKosztySPKw##Met =                                                     \
+        MakeNode<TPIT36_ZagranicaKosztySPKw##Met>(this, std::string());                  \
+    PIT36_ZagranicaKosztySPKwPoLimicie##Met =                                            \
+        MakeNode<TPIT36_ZagranicaKosztySPKwPoLimicie##Met>(this, std::string());         \
+    PIT36_ZagranicaKosztySPBezAutorskDodatkInf##Met =                                    \
+        MakeNode<TPIT36_ZagranicaKosztySPBezAutorskDodatkInf##Met>(this, std::string()); \
+    PIT36_ZagranicaKosztySPBilety##Met =                                                 \
+        MakeNode<TPIT36_ZagranicaKosztySPBilety##Met>(this, std::string());              \
+    PIT36_ZagranicaKosztySPAutorskie##Met =                                              \
+        MakeNode<TPIT36_ZagranicaKosztySPAutorskie##Met>(this, std::string());           \
+  }                                                                                      \
+  void TPIT36_ZagranicaSPZAutors50Proc##Met::InitializeChilds() {                        \
+    TFormNode::InitializeChilds();                                                       \
+    PIT36_ZagranicaPrzychodSP50Proc##Met =                                               \
+        MakeNode<TPIT36_ZagranicaPrzychodSP50Proc##Met>(this, std::string());            \
+    PIT36_Zagranica50ProcKosztySP##Met =                                                 \
+        MakeNode<TPIT36_Zagranica50ProcKosztySP##Met>(this, std::string());              \
+  }                                                                                      \
+  void TPIT36_ZagranicaDochodSP##Met::InitializeChilds() {                               \
+    TKwota2Nieujemna::InitializeChilds();                                                \
+    BezAutors = MakeNode<T##BezAutors>(this, std::string());                             \
+    PIT36_ZagranicaSPZAutors50Proc##Met =                                                \
+        MakeNode<TPIT36_ZagranicaSPZAutors50Proc##Met>(this, std::string());             \
+  }
+VAXO_CZLONKOWIE_SP_METODY(MetProgres, PIT36_ZagranicaSPBezAutors50ProcMetProgres)
+VAXO_CZLONKOWIE_SP_METODY(MetProporcjon, PIT36_ZagranicaSPBezAutors50ProcProporcjon)
+#undef VAXO_CZLONKOWIE_SP_METODY
 
 void TPIT36_ZagranicaKosztyDzialOsobMetProgres::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
@@ -123,22 +117,6 @@ void TPIT36_ZagranicaKosztyDzialOsobMetProgres::InitializeChilds() {
                                                                                 std::string());
 }
 
-void TPIT36_ZagranicaDochodDzialOsobMetProgres::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ZagranicaPrzychodDzialOsobMetProgres =
-      MakeNode<TPIT36_ZagranicaPrzychodDzialOsobMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztyDzialOsobMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztyDzialOsobMetProgres>(this, std::string());
-}
-
-void TPIT36_ZagranicaDochodNajemMetProgres::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ZagranicaPrzychodNajemMetProgres =
-      MakeNode<TPIT36_ZagranicaPrzychodNajemMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztyNajemMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztyNajemMetProgres>(this, std::string());
-}
-
 void TPIT36_ZagranicaDochodPrawaAutorskieMetProgres::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
   PIT36_ZagranicaPrzychodPrawaAutorskieMetProgres =
@@ -147,14 +125,6 @@ void TPIT36_ZagranicaDochodPrawaAutorskieMetProgres::InitializeChilds() {
       MakeNode<TPIT36_ZagranicaKosztyPrawaAutorskieMetProgres>(this, std::string());
   PIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres =
       MakeNode<TPIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres>(this, std::string());
-}
-
-void TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres =
-      MakeNode<TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres>(this, std::string());
-  PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres =
-      MakeNode<TPIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres>(this, std::string());
 }
 
 void TPIT36_DochodyOsiagnieteZaGranica::InitializeChilds() {
@@ -195,48 +165,6 @@ void TPIT36_DochodyOsiagnieteZaGranica::InitializeChilds() {
   if (ThisYear().DzialalnoscNierejestrowana)
     PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres =
         MakeNode<TPIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres>(this, std::string());
-}
-
-void TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT36_ZagranicaKosztySPIloscSPMetProporcjon =
-      MakeNode<TPIT36_ZagranicaKosztySPIloscSPMetProporcjon>(this, std::string());
-  PIT36_ZagranicaKosztySPInfoDojazdMetProporcjon =
-      MakeNode<TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon>(this, std::string());
-  PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon =
-      MakeNode<TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon>(this, std::string());
-}
-
-void TPIT36_ZagranicaSPBezAutors50ProcProporcjon::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT36_ZagranicaPrzychodSPMetProporcjon =
-      MakeNode<TPIT36_ZagranicaPrzychodSPMetProporcjon>(this, std::string());
-  PIT36_ZagranicaKosztySPKwMetProporcjon =
-      MakeNode<TPIT36_ZagranicaKosztySPKwMetProporcjon>(this, std::string());
-  PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon =
-      MakeNode<TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon>(this, std::string());
-  PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon =
-      MakeNode<TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon>(this, std::string());
-  PIT36_ZagranicaKosztySPBiletyMetProporcjon =
-      MakeNode<TPIT36_ZagranicaKosztySPBiletyMetProporcjon>(this, std::string());
-  PIT36_ZagranicaKosztySPAutorskieMetProporcjon =
-      MakeNode<TPIT36_ZagranicaKosztySPAutorskieMetProporcjon>(this, std::string());
-}
-
-void TPIT36_ZagranicaSPZAutors50ProcMetProporcjon::InitializeChilds() {
-  TFormNode::InitializeChilds();
-  PIT36_ZagranicaPrzychodSP50ProcMetProporcjon =
-      MakeNode<TPIT36_ZagranicaPrzychodSP50ProcMetProporcjon>(this, std::string());
-  PIT36_Zagranica50ProcKosztySPMetProporcjon =
-      MakeNode<TPIT36_Zagranica50ProcKosztySPMetProporcjon>(this, std::string());
-}
-
-void TPIT36_ZagranicaDochodSPMetProporcjon::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36_ZagranicaSPBezAutors50ProcProporcjon =
-      MakeNode<TPIT36_ZagranicaSPBezAutors50ProcProporcjon>(this, std::string());
-  PIT36_ZagranicaSPZAutors50ProcMetProporcjon =
-      MakeNode<TPIT36_ZagranicaSPZAutors50ProcMetProporcjon>(this, std::string());
 }
 
 void TPIT36_PodatekZaplaconyZaGranica::InitializeChilds() {
@@ -403,36 +331,33 @@ TOwned<TError> TPIT36_DochodyOsiagnieteZaGranica::ValueNotEqualMessage() {
                          {NumerPola(), kto, kto});
 }
 
-void TPIT36_ZagranicaDochodDGMetProgres::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  WyliczDochodZagraniczny(this, PIT36_ZagranicaPrzychodDGMetProgres,
-                          {PIT36_ZagranicaKosztyDGMetProgres});
-}
-
-void TPIT36_ZagranicaDochodDzialOsobMetProgres::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  WyliczDochodZagraniczny(this, PIT36_ZagranicaPrzychodDzialOsobMetProgres,
-                          {PIT36_ZagranicaKosztyDzialOsobMetProgres});
-}
-
-void TPIT36_ZagranicaDochodNajemMetProgres::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  WyliczDochodZagraniczny(this, PIT36_ZagranicaPrzychodNajemMetProgres,
-                          {PIT36_ZagranicaKosztyNajemMetProgres});
-}
-
-void TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  WyliczDochodZagraniczny(this, PIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres,
-                          {PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres});
-}
-
 void TPIT36_ZagranicaDochodPrawaAutorskieMetProgres::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   WyliczDochodZagraniczny(this, PIT36_ZagranicaPrzychodPrawaAutorskieMetProgres,
                           {PIT36_ZagranicaKosztyPrawaAutorskieMetProgres,
                            PIT36_Zagranica50ProcKosztyPrawaAutorskieMetProgres});
 }
+
+// The members and the income of each source of the progression method with
+// one revenue and one costs.
+#define VAXO_DOCHOD_ZRODLA_MET_PROGRES(Zrodlo)                                       \
+  void TPIT36_ZagranicaDochod##Zrodlo##MetProgres::InitializeChilds() {              \
+    TKwota2Nieujemna::InitializeChilds();                                            \
+    PIT36_ZagranicaPrzychod##Zrodlo##MetProgres =                                    \
+        MakeNode<TPIT36_ZagranicaPrzychod##Zrodlo##MetProgres>(this, std::string()); \
+    PIT36_ZagranicaKoszty##Zrodlo##MetProgres =                                      \
+        MakeNode<TPIT36_ZagranicaKoszty##Zrodlo##MetProgres>(this, std::string());   \
+  }                                                                                  \
+  void TPIT36_ZagranicaDochod##Zrodlo##MetProgres::DoCalculate() {                   \
+    TKwota2Nieujemna::DoCalculate();                                                 \
+    WyliczDochodZagraniczny(this, PIT36_ZagranicaPrzychod##Zrodlo##MetProgres,       \
+                            {PIT36_ZagranicaKoszty##Zrodlo##MetProgres});            \
+  }
+VAXO_DOCHOD_ZRODLA_MET_PROGRES(DG)
+VAXO_DOCHOD_ZRODLA_MET_PROGRES(DzialOsob)
+VAXO_DOCHOD_ZRODLA_MET_PROGRES(Najem)
+VAXO_DOCHOD_ZRODLA_MET_PROGRES(PozostaleInneZrodla)
+#undef VAXO_DOCHOD_ZRODLA_MET_PROGRES
 
 TWyborKosztowPracowniczych WyborKosztowZagranicznych(TPIT36_IloscStosunkowPracy* pIloscSP,
                                                      TPIT36_InfoDojazd* pInfoDojazd) {

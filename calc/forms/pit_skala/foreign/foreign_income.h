@@ -82,66 +82,63 @@ class TPIT36_IloscStosunkowPrawnych : public TPFEnum {
   TZWieluSP* ZWieluSP = nullptr;
 };
 
+// The employment part of the foreign income by one method (Met: MetProgres
+// or MetProporcjon): the costs up to the limit of the number of employments
+// and commuting (never on a PIT-37), the choices of the costs, and the
+// revenue and costs without and with the 50 % authors' costs. BezAutors
+// names the group without them, whose class name on the proportional method
+// does not follow the pattern; the classes keep the names the saved returns
+// and the analytic paths read.
+#define VAXO_ZAGRANICA_SP_METODY(Met, BezAutors)                                                  \
+  class TPIT36_ZagranicaKosztySPKwPoLimicie##Met : public TKwota2Nieujemna {                      \
+    VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPKwPoLimicie##Met, TKwota2Nieujemna)                   \
+   public:                                                                                        \
+    using TKwota2Nieujemna::TKwota2Nieujemna;                                                     \
+    bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }                         \
+    void DoCalculate() override;                                                                  \
+  };                                                                                              \
+  class TPIT36_ZagranicaKosztySPBezAutorskDodatkInf##Met : public TFormNode {                     \
+    VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInf##Met, TFormNode)                  \
+   public:                                                                                        \
+    using TFormNode::TFormNode;                                                                   \
+    void InitializeChilds() override;                                                             \
+                                                                                                  \
+    TPIT36_ZagranicaKosztySPIloscSP##Met* PIT36_ZagranicaKosztySPIloscSP##Met = nullptr;          \
+    TPIT36_ZagranicaKosztySPInfoDojazd##Met* PIT36_ZagranicaKosztySPInfoDojazd##Met = nullptr;    \
+    TPIT36_ZagranicaKosztySPDodatekZaRozlake##Met* PIT36_ZagranicaKosztySPDodatekZaRozlake##Met = \
+        nullptr;                                                                                  \
+  };                                                                                              \
+  class T##BezAutors : public TFormNode {                                                         \
+    VAXO_NODE_CLASS(T##BezAutors, TFormNode)                                                      \
+   public:                                                                                        \
+    using TFormNode::TFormNode;                                                                   \
+    void InitializeChilds() override;                                                             \
+                                                                                                  \
+    TPIT36_ZagranicaPrzychodSP##Met* PIT36_ZagranicaPrzychodSP##Met = nullptr;                    \
+    TPIT36_ZagranicaKosztySPKw##Met* PIT36_ZagranicaKosztySPKw##Met = nullptr;                    \
+    TPIT36_ZagranicaKosztySPKwPoLimicie##Met* PIT36_ZagranicaKosztySPKwPoLimicie##Met = nullptr;  \
+    TPIT36_ZagranicaKosztySPBezAutorskDodatkInf##Met*                                             \
+        PIT36_ZagranicaKosztySPBezAutorskDodatkInf##Met = nullptr;                                \
+    TPIT36_ZagranicaKosztySPBilety##Met* PIT36_ZagranicaKosztySPBilety##Met = nullptr;            \
+    TPIT36_ZagranicaKosztySPAutorskie##Met* PIT36_ZagranicaKosztySPAutorskie##Met = nullptr;      \
+  };                                                                                              \
+  class TPIT36_ZagranicaSPZAutors50Proc##Met : public TFormNode {                                 \
+    VAXO_NODE_CLASS(TPIT36_ZagranicaSPZAutors50Proc##Met, TFormNode)                              \
+   public:                                                                                        \
+    using TFormNode::TFormNode;                                                                   \
+    void InitializeChilds() override;                                                             \
+                                                                                                  \
+    TPIT36_ZagranicaPrzychodSP50Proc##Met* PIT36_ZagranicaPrzychodSP50Proc##Met = nullptr;        \
+    TPIT36_Zagranica50ProcKosztySP##Met* PIT36_Zagranica50ProcKosztySP##Met = nullptr;            \
+  };
+
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodSPMetProgres)
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztySPKwMetProgres)
-// The foreign employment costs up to the limit of the number of employments
-// and commuting (never on a PIT-37).
-class TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
-  void DoCalculate() override;
-};
-
-class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres : public TFormNode {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres, TFormNode)
-
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override;
-
-  TPIT36_ZagranicaKosztySPIloscSPMetProgres* PIT36_ZagranicaKosztySPIloscSPMetProgres = nullptr;
-  TPIT36_ZagranicaKosztySPInfoDojazdMetProgres* PIT36_ZagranicaKosztySPInfoDojazdMetProgres =
-      nullptr;
-  TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres*
-      PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProgres = nullptr;
-};
-
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztySPBiletyMetProgres)
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztySPAutorskieMetProgres)
-
-class TPIT36_ZagranicaSPBezAutors50ProcMetProgres : public TFormNode {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaSPBezAutors50ProcMetProgres, TFormNode)
-
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override;
-
-  TPIT36_ZagranicaPrzychodSPMetProgres* PIT36_ZagranicaPrzychodSPMetProgres = nullptr;
-  TPIT36_ZagranicaKosztySPKwMetProgres* PIT36_ZagranicaKosztySPKwMetProgres = nullptr;
-  TPIT36_ZagranicaKosztySPKwPoLimicieMetProgres* PIT36_ZagranicaKosztySPKwPoLimicieMetProgres =
-      nullptr;
-  TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres*
-      PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProgres = nullptr;
-  TPIT36_ZagranicaKosztySPBiletyMetProgres* PIT36_ZagranicaKosztySPBiletyMetProgres = nullptr;
-  TPIT36_ZagranicaKosztySPAutorskieMetProgres* PIT36_ZagranicaKosztySPAutorskieMetProgres = nullptr;
-};
-
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodSP50ProcMetProgres)
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_Zagranica50ProcKosztySPMetProgres)
-
-class TPIT36_ZagranicaSPZAutors50ProcMetProgres : public TFormNode {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaSPZAutors50ProcMetProgres, TFormNode)
-
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override;
-
-  TPIT36_ZagranicaPrzychodSP50ProcMetProgres* PIT36_ZagranicaPrzychodSP50ProcMetProgres = nullptr;
-  TPIT36_Zagranica50ProcKosztySPMetProgres* PIT36_Zagranica50ProcKosztySPMetProgres = nullptr;
-};
+VAXO_ZAGRANICA_SP_METODY(MetProgres, PIT36_ZagranicaSPBezAutors50ProcMetProgres)
 
 class TPIT36_ZagranicaDochodSPMetProgres : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaDochodSPMetProgres, TKwota2Nieujemna)
@@ -157,21 +154,26 @@ class TPIT36_ZagranicaDochodSPMetProgres : public TKwota2Nieujemna {
   TPIT36_ZagranicaSPZAutors50ProcMetProgres* PIT36_ZagranicaSPZAutors50ProcMetProgres = nullptr;
 };
 
+// The foreign income of a source by the progression method: its revenue
+// less its costs (never on a PIT-37).
+#define VAXO_DOCHOD_ZRODLA_MET_PROGRES(Zrodlo)                                                  \
+  class TPIT36_ZagranicaDochod##Zrodlo##MetProgres : public TKwota2Nieujemna {                  \
+    VAXO_NODE_CLASS(TPIT36_ZagranicaDochod##Zrodlo##MetProgres, TKwota2Nieujemna)               \
+   public:                                                                                      \
+    using TKwota2Nieujemna::TKwota2Nieujemna;                                                   \
+    bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }                       \
+    void InitializeChilds() override;                                                           \
+    void DoCalculate() override;                                                                \
+                                                                                                \
+    TPIT36_ZagranicaPrzychod##Zrodlo##MetProgres* PIT36_ZagranicaPrzychod##Zrodlo##MetProgres = \
+        nullptr;                                                                                \
+    TPIT36_ZagranicaKoszty##Zrodlo##MetProgres* PIT36_ZagranicaKoszty##Zrodlo##MetProgres =     \
+        nullptr;                                                                                \
+  };
+
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodDGMetProgres)
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyDGMetProgres)
-
-class TPIT36_ZagranicaDochodDGMetProgres : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodDGMetProgres, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
-  void InitializeChilds() override;
-  void DoCalculate() override;
-
-  TPIT36_ZagranicaPrzychodDGMetProgres* PIT36_ZagranicaPrzychodDGMetProgres = nullptr;
-  TPIT36_ZagranicaKosztyDGMetProgres* PIT36_ZagranicaKosztyDGMetProgres = nullptr;
-};
+VAXO_DOCHOD_ZRODLA_MET_PROGRES(DG)
 
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodDzialOsobMetProgres)
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ppZagranicaKosztyDzialOsob_Art13Pkt5KwMetProgres)
@@ -213,34 +215,11 @@ class TPIT36_ZagranicaKosztyDzialOsobMetProgres : public TKwota2Nieujemna {
       PIT36_ppiiZagranicaDochodDzialOsob_Art13Pkt2i4i6i8KwMetProgres = nullptr;
 };
 
-class TPIT36_ZagranicaDochodDzialOsobMetProgres : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodDzialOsobMetProgres, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
-  void InitializeChilds() override;
-  void DoCalculate() override;
-
-  TPIT36_ZagranicaPrzychodDzialOsobMetProgres* PIT36_ZagranicaPrzychodDzialOsobMetProgres = nullptr;
-  TPIT36_ZagranicaKosztyDzialOsobMetProgres* PIT36_ZagranicaKosztyDzialOsobMetProgres = nullptr;
-};
+VAXO_DOCHOD_ZRODLA_MET_PROGRES(DzialOsob)
 
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodNajemMetProgres)
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyNajemMetProgres)
-
-class TPIT36_ZagranicaDochodNajemMetProgres : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodNajemMetProgres, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
-  void InitializeChilds() override;
-  void DoCalculate() override;
-
-  TPIT36_ZagranicaPrzychodNajemMetProgres* PIT36_ZagranicaPrzychodNajemMetProgres = nullptr;
-  TPIT36_ZagranicaKosztyNajemMetProgres* PIT36_ZagranicaKosztyNajemMetProgres = nullptr;
-};
+VAXO_DOCHOD_ZRODLA_MET_PROGRES(Najem)
 
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodPrawaAutorskieMetProgres)
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyPrawaAutorskieMetProgres)
@@ -266,21 +245,8 @@ class TPIT36_ZagranicaDochodPrawaAutorskieMetProgres : public TKwota2Nieujemna {
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaDochodEmerytRentMetProgres)
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres)
 VAXO_SUMA_KOLUMNY_A_PITZG(TPIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres)
-
-class TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaDochodPozostaleInneZrodlaMetProgres, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
-  void InitializeChilds() override;
-  void DoCalculate() override;
-
-  TPIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres*
-      PIT36_ZagranicaPrzychodPozostaleInneZrodlaMetProgres = nullptr;
-  TPIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres*
-      PIT36_ZagranicaKosztyPozostaleInneZrodlaMetProgres = nullptr;
-};
+VAXO_DOCHOD_ZRODLA_MET_PROGRES(PozostaleInneZrodla)
+#undef VAXO_DOCHOD_ZRODLA_MET_PROGRES
 
 class TPIT36_DochodyOsiagnieteZaGranica : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_DochodyOsiagnieteZaGranica, TKwota2Nieujemna)
@@ -313,59 +279,8 @@ class TPIT36_DochodyOsiagnieteZaGranica : public TKwota2Nieujemna {
       PIT36_ZagranicaDochodDzialNierejestrArt20Ust1baMetProgres = nullptr;
 };
 
-class TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return PITSkalaJestPIT36(this); }
-  void DoCalculate() override;
-};
-
-class TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon : public TFormNode {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon, TFormNode)
-
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override;
-
-  TPIT36_ZagranicaKosztySPIloscSPMetProporcjon* PIT36_ZagranicaKosztySPIloscSPMetProporcjon =
-      nullptr;
-  TPIT36_ZagranicaKosztySPInfoDojazdMetProporcjon* PIT36_ZagranicaKosztySPInfoDojazdMetProporcjon =
-      nullptr;
-  TPIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon*
-      PIT36_ZagranicaKosztySPDodatekZaRozlakeMetProporcjon = nullptr;
-};
-
-class TPIT36_ZagranicaSPBezAutors50ProcProporcjon : public TFormNode {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaSPBezAutors50ProcProporcjon, TFormNode)
-
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override;
-
-  TPIT36_ZagranicaPrzychodSPMetProporcjon* PIT36_ZagranicaPrzychodSPMetProporcjon = nullptr;
-  TPIT36_ZagranicaKosztySPKwMetProporcjon* PIT36_ZagranicaKosztySPKwMetProporcjon = nullptr;
-  TPIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon*
-      PIT36_ZagranicaKosztySPKwPoLimicieMetProporcjon = nullptr;
-  TPIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon*
-      PIT36_ZagranicaKosztySPBezAutorskDodatkInfMetProporcjon = nullptr;
-  TPIT36_ZagranicaKosztySPBiletyMetProporcjon* PIT36_ZagranicaKosztySPBiletyMetProporcjon = nullptr;
-  TPIT36_ZagranicaKosztySPAutorskieMetProporcjon* PIT36_ZagranicaKosztySPAutorskieMetProporcjon =
-      nullptr;
-};
-
-class TPIT36_ZagranicaSPZAutors50ProcMetProporcjon : public TFormNode {
-  VAXO_NODE_CLASS(TPIT36_ZagranicaSPZAutors50ProcMetProporcjon, TFormNode)
-
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override;
-
-  TPIT36_ZagranicaPrzychodSP50ProcMetProporcjon* PIT36_ZagranicaPrzychodSP50ProcMetProporcjon =
-      nullptr;
-  TPIT36_Zagranica50ProcKosztySPMetProporcjon* PIT36_Zagranica50ProcKosztySPMetProporcjon = nullptr;
-};
+VAXO_ZAGRANICA_SP_METODY(MetProporcjon, PIT36_ZagranicaSPBezAutors50ProcProporcjon)
+#undef VAXO_ZAGRANICA_SP_METODY
 
 class TPIT36_ZagranicaDochodSPMetProporcjon : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36_ZagranicaDochodSPMetProporcjon, TKwota2Nieujemna)

@@ -7,7 +7,7 @@
 #include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/annexes/attachment_counts.h"
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/losses_description.h"
 #include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "calc/forms/pit_skala/header/additional_information.h"
 #include "calc/forms/pit_skala/header/header_declarations.h"

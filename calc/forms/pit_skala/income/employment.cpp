@@ -16,21 +16,19 @@
 namespace calc {
 
 void TPIT36PIT37_PrzychSP::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppPrzychSPKraj =
-      MakeNode<TPIT36PIT37_ppPrzychSPKraj>(this, "Przychód - uzyskany na terytorium RP");
-  PIT36_ppPrzychSPZagr = MakeNode<TPIT36_ppPrzychSPZagr>(
-      this, "Przychód - uzyskany z zagranicy wykazany w informacji PIT/ZG");
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(PIT36PIT37_ppPrzychSPKraj, "Przychód - uzyskany na terytorium RP",
+                 PIT36_ppPrzychSPZagr,
+                 "Przychód - uzyskany z zagranicy wykazany w informacji PIT/ZG");
 }
 
 void TPIT36PIT37_PrzychSP50ProcKoszty::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppPrzychSP50ProcKosztyKraj = MakeNode<TPIT36PIT37_ppPrzychSP50ProcKosztyKraj>(
-      this,
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(
+      PIT36PIT37_ppPrzychSP50ProcKosztyKraj,
       "Przychód, do którego stosuje się 50% koszty uzyskania przychodów na podstawie art. 22 ust. "
-      "9 pkt 3 ustawy - uzyskany na terytorium RP");
-  PIT36_ppPrzychSP50ProcKosztyZagr = MakeNode<TPIT36_ppPrzychSP50ProcKosztyZagr>(
-      this,
+      "9 pkt 3 ustawy - uzyskany na terytorium RP",
+      PIT36_ppPrzychSP50ProcKosztyZagr,
       "Przychód, do którego stosuje się 50% koszty uzyskania przychodów na podstawie art. 22 ust. "
       "9 pkt 3 ustawy - uzyskany z zagranicy wykazany w informacji PIT/ZG");
 }
@@ -68,39 +66,35 @@ void TPIT36PIT37_ppKosztySPBezAutorskDodatkInf::InitializeChilds() {
 }
 
 void TPIT36PIT37_ppKosztySPAutorskie::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppKosztySPAutorskieKraj = MakeNode<TPIT36PIT37_ppKosztySPAutorskieKraj>(
-      this,
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(
+      PIT36PIT37_ppKosztySPAutorskieKraj,
       "Faktycznie poniesione koszty uzyskania przychodów z Polski (art. 22 ust. 9 pkt 3 ustawy) z "
       "tytułu korzystania przez twórców z praw autorskich i artystów wykonawców z praw pokrewnych, "
-      "w rozumieniu odrębnych przepisów, lub rozporządzania przez nich tymi prawami");
-  PIT36_ppKosztySPAutorskieZagr = MakeNode<TPIT36_ppKosztySPAutorskieZagr>(
-      this,
+      "w rozumieniu odrębnych przepisów, lub rozporządzania przez nich tymi prawami",
+      PIT36_ppKosztySPAutorskieZagr,
       "Faktycznie poniesione koszty uzyskania przychodów z zagranicy (art. 22 ust. 9 pkt 3 ustawy) "
       "z tytułu korzystania przez twórców z praw autorskich i artystów wykonawców z praw "
       "pokrewnych, w rozumieniu odrębnych przepisów, lub rozporządzania przez nich tymi prawami");
 }
 
 void TPIT36PIT37_ppKosztySPBilety::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppKosztySPKrajBilety = MakeNode<TPIT36PIT37_ppKosztySPKrajBilety>(
-      this,
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(
+      PIT36PIT37_ppKosztySPKrajBilety,
       "Wydatki z Polski (udokumentowane wyłącznie imiennymi biletami okresowymi) na dojazd do "
       "zakładu lub zakładów pracy środkami transportu autobusowego, kolejowego, promowego lub "
-      "komunikacji miejskiej");
-  PIT36PIT37_ppKosztySPZagrBilety = MakeNode<TPIT36PIT37_ppKosztySPZagrBilety>(
-      this,
+      "komunikacji miejskiej",
+      PIT36PIT37_ppKosztySPZagrBilety,
       "Wydatki z zagranicy (udokumentowane wyłącznie imiennymi biletami okresowymi) na dojazd do "
       "zakładu lub zakładów pracy środkami transportu autobusowego, kolejowego, promowego lub "
       "komunikacji miejskiej");
 }
 
 void TPIT36PIT37_ppKosztySPKw::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppKosztySPKwKraj =
-      MakeNode<TPIT36PIT37_ppKosztySPKwKraj>(this, "Koszty uzyskania przychodów z Polski");
-  PIT36_ppKosztySPKwZagr =
-      MakeNode<TPIT36_ppKosztySPKwZagr>(this, "Koszty uzyskania przychodów z zagranicy");
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(PIT36PIT37_ppKosztySPKwKraj, "Koszty uzyskania przychodów z Polski",
+                 PIT36_ppKosztySPKwZagr, "Koszty uzyskania przychodów z zagranicy");
 }
 
 void TPIT36PIT37_KosztySP::InitializeChilds() {
@@ -115,13 +109,12 @@ void TPIT36PIT37_KosztySP::InitializeChilds() {
 }
 
 void TPIT36PIT37_KosztySP50Proc::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppKosztySP50ProcKraj = MakeNode<TPIT36PIT37_ppKosztySP50ProcKraj>(
-      this,
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(
+      PIT36PIT37_ppKosztySP50ProcKraj,
       "Koszty uzyskania przychodu odliczane na podstawie art. 22 ust. 9 pkt 3 ustawy - poniesione "
-      "w celu osiągnięcia przychodów z kraju");
-  PIT36_ppKosztySP50ProcZagr = MakeNode<TPIT36_ppKosztySP50ProcZagr>(
-      this,
+      "w celu osiągnięcia przychodów z kraju",
+      PIT36_ppKosztySP50ProcZagr,
       "Koszty uzyskania przychodu odliczane na podstawie art. 22 ust. 9 pkt 3 ustawy - poniesione "
       "w celu osiągnięcia przychodów z zagranicy wykazanych w informacji PIT/ZG");
 }
@@ -291,13 +284,8 @@ bool WybranaPrzezUzytkownikaSP(TPoleFormularza* pPole) {
 
 }  // namespace
 
-void TPIT36PIT37_PrzychSP::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  UstawSumeKrajZagr(this, PIT36PIT37_ppPrzychSPKraj, PIT36_ppPrzychSPZagr);
-}
-
 void TPIT36PIT37_PrzychSP::DoCheckErrors() {
-  TKwota2Nieujemna::DoCheckErrors();
+  TSumaKrajZagr::DoCheckErrors();
   TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(this);
   if (!KolumnaOtwarta(sekcja)) SprawdzPoleMalzonka(this);
   if (!CheckAllErrors() || !Empty() || !sekcja->PIT36PIT37_PrzychSP50ProcKoszty->Empty()) return;
@@ -312,11 +300,6 @@ void TPIT36PIT37_PrzychSP::DoCheckErrors() {
                                                "Jeśli przychodu nie było, wpisz 0,00.",
                                                {}},
                                       {SlowoZaliczkiSP(this)});
-}
-
-void TPIT36PIT37_PrzychSP50ProcKoszty::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  UstawSumeKrajZagr(this, PIT36PIT37_ppPrzychSP50ProcKosztyKraj, PIT36_ppPrzychSP50ProcKosztyZagr);
 }
 
 void TPIT36PIT37_ppKosztySPIloscSP::DoCalculate() {
@@ -456,21 +439,6 @@ TWyborKosztowPracowniczych TPIT36PIT37_ppKosztySPBezAutorskDodatkInf::OpcjeKoszt
           .BezDojazdu = dojazd->BezDojazdu};
 }
 
-void TPIT36PIT37_ppKosztySPAutorskie::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  UstawSumeKrajZagr(this, PIT36PIT37_ppKosztySPAutorskieKraj, PIT36_ppKosztySPAutorskieZagr);
-}
-
-void TPIT36PIT37_ppKosztySPBilety::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  UstawSumeKrajZagr(this, PIT36PIT37_ppKosztySPKrajBilety, PIT36PIT37_ppKosztySPZagrBilety);
-}
-
-void TPIT36PIT37_ppKosztySPKw::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  UstawSumeKrajZagr(this, PIT36PIT37_ppKosztySPKwKraj, PIT36_ppKosztySPKwZagr);
-}
-
 void TPIT36PIT37_ppKosztySPKwPoLimicie::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   auto* koszty = static_cast<TPIT36PIT37_KosztySP*>(Parent());
@@ -509,13 +477,8 @@ void TPIT36PIT37_KosztySP::DoCheckErrors() {
                             {}});
 }
 
-void TPIT36PIT37_KosztySP50Proc::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  UstawSumeKrajZagr(this, PIT36PIT37_ppKosztySP50ProcKraj, PIT36_ppKosztySP50ProcZagr);
-}
-
 void TPIT36PIT37_KosztySP50Proc::DoCheckErrors() {
-  TKwota2Nieujemna::DoCheckErrors();
+  TSumaKrajZagr::DoCheckErrors();
   TDochodyStosunekPracy* sekcja = SekcjaStosunkuPracy(this);
   TPIT36PIT37_ppKosztySPAutorskie* autorskie =
       sekcja->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPAutorskie;

@@ -5,6 +5,7 @@
 
 #include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit_skala/foreign/foreign_subpositions.h"
+#include "calc/forms/pit_skala/income/domestic_foreign_total.h"
 #include "calc/forms/pit_skala/income/gathered_positions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
@@ -19,39 +20,11 @@ class TPIT36PIT37_ppKosztySPKwKraj;
 class TPIT36PIT37_ppKosztySPKrajBilety;
 class TPIT36PIT37_ZalSP;
 
-VAXO_POZYCJA_Z_PITZG(TPIT36_ppPrzychSPZagr)
-
-class TPIT36PIT37_PrzychSP : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36PIT37_PrzychSP, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return true; }
-  // Domestic, and on PIT-36 foreign, revenue.
-  void DoCalculate() override;
-  // The spouse's closed column; costs, 50 % costs or an advance without any
-  // revenue.
-  void DoCheckErrors() override;
-  void InitializeChilds() override;
-
-  TPIT36PIT37_ppPrzychSPKraj* PIT36PIT37_ppPrzychSPKraj = nullptr;
-  TPIT36_ppPrzychSPZagr* PIT36_ppPrzychSPZagr = nullptr;
-};
-
-VAXO_POZYCJA_Z_PITZG(TPIT36_ppPrzychSP50ProcKosztyZagr)
-
-class TPIT36PIT37_PrzychSP50ProcKoszty : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36PIT37_PrzychSP50ProcKoszty, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return true; }
-  void DoCalculate() override;
-  void InitializeChilds() override;
-
-  TPIT36PIT37_ppPrzychSP50ProcKosztyKraj* PIT36PIT37_ppPrzychSP50ProcKosztyKraj = nullptr;
-  TPIT36_ppPrzychSP50ProcKosztyZagr* PIT36_ppPrzychSP50ProcKosztyZagr = nullptr;
-};
+// The revenue checks the spouse's closed column, and costs, 50 % costs or an
+// advance without any revenue.
+VAXO_SUMA_KRAJ_ZAGR_KONTROLA(TPIT36PIT37_PrzychSP, PIT36PIT37_ppPrzychSPKraj, PIT36_ppPrzychSPZagr)
+VAXO_SUMA_KRAJ_ZAGR(TPIT36PIT37_PrzychSP50ProcKoszty, PIT36PIT37_ppPrzychSP50ProcKosztyKraj,
+                    PIT36_ppPrzychSP50ProcKosztyZagr)
 
 class TPIT36PIT37_ppKosztySPIloscSP : public TPFEnum {
   VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPIloscSP, TPFEnum)
@@ -120,50 +93,11 @@ class TPIT36PIT37_ppKosztySPBezAutorskDodatkInf : public TFormNode {
   TPIT36PIT37_ppKosztySPDodatekZaRozlake* PIT36PIT37_ppKosztySPDodatekZaRozlake = nullptr;
 };
 
-VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySPAutorskieZagr)
-
-class TPIT36PIT37_ppKosztySPAutorskie : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPAutorskie, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return true; }
-  void DoCalculate() override;
-  void InitializeChilds() override;
-
-  TPIT36PIT37_ppKosztySPAutorskieKraj* PIT36PIT37_ppKosztySPAutorskieKraj = nullptr;
-  TPIT36_ppKosztySPAutorskieZagr* PIT36_ppKosztySPAutorskieZagr = nullptr;
-};
-
-VAXO_POZYCJA_Z_PITZG(TPIT36PIT37_ppKosztySPZagrBilety)
-
-class TPIT36PIT37_ppKosztySPBilety : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPBilety, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return true; }
-  void DoCalculate() override;
-  void InitializeChilds() override;
-
-  TPIT36PIT37_ppKosztySPKrajBilety* PIT36PIT37_ppKosztySPKrajBilety = nullptr;
-  TPIT36PIT37_ppKosztySPZagrBilety* PIT36PIT37_ppKosztySPZagrBilety = nullptr;
-};
-
-VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySPKwZagr)
-
-class TPIT36PIT37_ppKosztySPKw : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36PIT37_ppKosztySPKw, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return true; }
-  void DoCalculate() override;
-  void InitializeChilds() override;
-
-  TPIT36PIT37_ppKosztySPKwKraj* PIT36PIT37_ppKosztySPKwKraj = nullptr;
-  TPIT36_ppKosztySPKwZagr* PIT36_ppKosztySPKwZagr = nullptr;
-};
+VAXO_SUMA_KRAJ_ZAGR(TPIT36PIT37_ppKosztySPAutorskie, PIT36PIT37_ppKosztySPAutorskieKraj,
+                    PIT36_ppKosztySPAutorskieZagr)
+VAXO_SUMA_KRAJ_ZAGR(TPIT36PIT37_ppKosztySPBilety, PIT36PIT37_ppKosztySPKrajBilety,
+                    PIT36PIT37_ppKosztySPZagrBilety)
+VAXO_SUMA_KRAJ_ZAGR(TPIT36PIT37_ppKosztySPKw, PIT36PIT37_ppKosztySPKwKraj, PIT36_ppKosztySPKwZagr)
 
 // The statutory costs after the limit chosen by the number of employments
 // and commuting.
@@ -196,22 +130,9 @@ class TPIT36PIT37_KosztySP : public TKwota2Nieujemna {
   TPIT36PIT37_ppKosztySPKwPoLimicie* PIT36PIT37_ppKosztySPKwPoLimicie = nullptr;
 };
 
-VAXO_POZYCJA_Z_PITZG(TPIT36_ppKosztySP50ProcZagr)
-
-class TPIT36PIT37_KosztySP50Proc : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36PIT37_KosztySP50Proc, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return true; }
-  void DoCalculate() override;
-  // Both kinds of authors' costs; the yearly limit of the 50 % costs.
-  void DoCheckErrors() override;
-  void InitializeChilds() override;
-
-  TPIT36PIT37_ppKosztySP50ProcKraj* PIT36PIT37_ppKosztySP50ProcKraj = nullptr;
-  TPIT36_ppKosztySP50ProcZagr* PIT36_ppKosztySP50ProcZagr = nullptr;
-};
+// The 50 % costs check both kinds of authors' costs and their yearly limit.
+VAXO_SUMA_KRAJ_ZAGR_KONTROLA(TPIT36PIT37_KosztySP50Proc, PIT36PIT37_ppKosztySP50ProcKraj,
+                             PIT36_ppKosztySP50ProcZagr)
 
 // Income and loss from the revenue, 50 % revenue, costs and 50 % costs.
 class TPIT36PIT37_DochodSP : public TKwota2Nieujemna {

@@ -14,12 +14,11 @@
 namespace calc {
 
 void TPIT36PIT37_PrzychDzialOsob::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppKrajPrzychDzialOsob = MakeNode<TPIT36PIT37_ppKrajPrzychDzialOsob>(
-      this,
-      "Przychody z kraju z działalności wykonywanej osobiście, o której mowa w art. 13 ustawy");
-  PIT36_ppZagrPrzychDzialOsob = MakeNode<TPIT36_ppZagrPrzychDzialOsob>(
-      this,
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(
+      PIT36PIT37_ppKrajPrzychDzialOsob,
+      "Przychody z kraju z działalności wykonywanej osobiście, o której mowa w art. 13 ustawy",
+      PIT36_ppZagrPrzychDzialOsob,
       "Przychody z zagranicy z działalności wykonywanej osobiście, o której mowa w art. 13 ustawy");
 }
 
@@ -126,15 +125,7 @@ void TPIT36PIT37_DzialOsob::InitializeChilds() {
 }
 
 // ---------------------------------------------------------------------------
-// Revenue, income and loss
-
-void TPIT36PIT37_PrzychDzialOsob::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  if (ZeznanieJestPIT37(this))
-    SetAsVariant(PIT36PIT37_ppKrajPrzychDzialOsob->AsVariant());
-  else
-    SetAsVariant(EmptyAwareSum({PIT36PIT37_ppKrajPrzychDzialOsob, PIT36_ppZagrPrzychDzialOsob}));
-}
+// Income and loss
 
 namespace {
 

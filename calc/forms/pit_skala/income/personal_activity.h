@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/forms/pit_skala/foreign/foreign_subpositions.h"
+#include "calc/forms/pit_skala/income/domestic_foreign_total.h"
 #include "calc/forms/pit_skala/income/gathered_positions.h"
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
@@ -16,21 +17,8 @@ class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj;
 class TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj;
 class TPIT36PIT37_ZalDzialOsob;
 
-VAXO_POZYCJA_Z_PITZG(TPIT36_ppZagrPrzychDzialOsob)
-
-class TPIT36PIT37_PrzychDzialOsob : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36PIT37_PrzychDzialOsob, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  bool ZmiennaFormularza() override { return true; }
-  void InitializeChilds() override;
-  // PIT-37: the domestic revenue; PIT-36: domestic and foreign.
-  void DoCalculate() override;
-
-  TPIT36PIT37_ppKrajPrzychDzialOsob* PIT36PIT37_ppKrajPrzychDzialOsob = nullptr;
-  TPIT36_ppZagrPrzychDzialOsob* PIT36_ppZagrPrzychDzialOsob = nullptr;
-};
+VAXO_SUMA_KRAJ_ZAGR(TPIT36PIT37_PrzychDzialOsob, PIT36PIT37_ppKrajPrzychDzialOsob,
+                    PIT36_ppZagrPrzychDzialOsob)
 
 // The positions of one point of art. 13 whose costs are capped (5, 7 or 9),
 // as the point's rules read them.

@@ -10,45 +10,41 @@
 namespace calc {
 
 void TPIT36PIT37_PrzychPrawa50ProcKoszty::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppKrajPrzychPrawa50ProcKoszty = MakeNode<TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty>(
-      this,
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(
+      PIT36PIT37_ppKrajPrzychPrawa50ProcKoszty,
       "Przychód, do którego stosuje się 50% koszty uzyskania przychodów na podstawie art. 22 ust. "
-      "9 pkt 1-3 ustawy - uzyskany na terytorium RP");
-  PIT36_ppZagrPrzychPrawa50ProcKoszty = MakeNode<TPIT36_ppZagrPrzychPrawa50ProcKoszty>(
-      this,
+      "9 pkt 1-3 ustawy - uzyskany na terytorium RP",
+      PIT36_ppZagrPrzychPrawa50ProcKoszty,
       "Przychód, do którego stosuje się 50% koszty uzyskania przychodów na podstawie art. 22 ust. "
       "9 pkt 1-3 ustawy - uzyskany z zagranicy wykazany w informacji PIT/ZG");
 }
 
 void TPIT36PIT37_PrzychPrawa::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppKrajPrzychPrawa =
-      MakeNode<TPIT36PIT37_ppKrajPrzychPrawa>(this, "Przychód uzyskany na terytorium RP");
-  PIT36_ppZagrPrzychPrawa = MakeNode<TPIT36_ppZagrPrzychPrawa>(
-      this, "Przychód uzyskany z zagranicy wykazany w informacji PIT/ZG");
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(PIT36PIT37_ppKrajPrzychPrawa, "Przychód uzyskany na terytorium RP",
+                 PIT36_ppZagrPrzychPrawa,
+                 "Przychód uzyskany z zagranicy wykazany w informacji PIT/ZG");
 }
 
 void TPIT36PIT37_KosztyPrawa50Proc::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppKrajKosztyPrawa50Proc = MakeNode<TPIT36PIT37_ppKrajKosztyPrawa50Proc>(
-      this,
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(
+      PIT36PIT37_ppKrajKosztyPrawa50Proc,
       "Koszty uzyskania przychodów odliczane na podstawie art. 22 ust. 9 pkt 1-3 ustawy - "
-      "poniesione w celu osiągnięcia przychodów uzyskane na terytorium RP");
-  PIT36_ppZagrKosztyPrawa50Proc = MakeNode<TPIT36_ppZagrKosztyPrawa50Proc>(
-      this,
+      "poniesione w celu osiągnięcia przychodów uzyskane na terytorium RP",
+      PIT36_ppZagrKosztyPrawa50Proc,
       "Koszty uzyskania przychodów odliczane na podstawie art. 22 ust. 9 pkt 1-3 ustawy - "
       "poniesione w celu osiągnięcia przychodów z zagranicy wykazane w informacji PIT/ZG");
 }
 
 void TPIT36PIT37_KosztyPrawa::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36PIT37_ppKrajKosztyPrawa = MakeNode<TPIT36PIT37_ppKrajKosztyPrawa>(
-      this,
+  TSumaKrajZagr::InitializeChilds();
+  UtworzKrajZagr(
+      PIT36PIT37_ppKrajKosztyPrawa,
       "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów uzyskanych "
-      "na terytorium RP");
-  PIT36_ppZagrKosztyPrawa = MakeNode<TPIT36_ppZagrKosztyPrawa>(
-      this,
+      "na terytorium RP",
+      PIT36_ppZagrKosztyPrawa,
       "Kwota kosztów uzyskania przychodu - poniesionych w celu osiągnięcia przychodów z zagranicy "
       "wykazanych w informacji PIT/ZG");
 }
@@ -79,24 +75,8 @@ void TPIT36PIT37_Prawa::InitializeChilds() {
 // ---------------------------------------------------------------------------
 // Rules
 
-void TPIT36PIT37_PrzychPrawa50ProcKoszty::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  UstawSumeKrajZagr(this, PIT36PIT37_ppKrajPrzychPrawa50ProcKoszty,
-                    PIT36_ppZagrPrzychPrawa50ProcKoszty);
-}
-
-void TPIT36PIT37_PrzychPrawa::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  UstawSumeKrajZagr(this, PIT36PIT37_ppKrajPrzychPrawa, PIT36_ppZagrPrzychPrawa);
-}
-
-void TPIT36PIT37_KosztyPrawa50Proc::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  UstawSumeKrajZagr(this, PIT36PIT37_ppKrajKosztyPrawa50Proc, PIT36_ppZagrKosztyPrawa50Proc);
-}
-
 void TPIT36PIT37_KosztyPrawa50Proc::DoCheckErrors() {
-  TKwota2Nieujemna::DoCheckErrors();
+  TSumaKrajZagr::DoCheckErrors();
   if (!Wypelniono()) return;
   TPITSkala* pit = PITSkalaWezla(this);
   if (pit == nullptr) return;
@@ -133,11 +113,6 @@ void TPIT36PIT37_KosztyPrawa50Proc::DoCheckErrors() {
                  "uzyskania przychodów faktycznie poniesione.",
                  {}},
         {tekst_limitu, NumerPola(), koszty_sp->NumerPola()});
-}
-
-void TPIT36PIT37_KosztyPrawa::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  UstawSumeKrajZagr(this, PIT36PIT37_ppKrajKosztyPrawa, PIT36_ppZagrKosztyPrawa);
 }
 
 void TPIT36PIT37_DochodPrawa::DoCalculate() {

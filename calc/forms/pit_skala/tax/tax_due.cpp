@@ -1,5 +1,7 @@
 #include "calc/forms/pit_skala/tax/tax_due.h"
 
+#include <utility>
+
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/settlement/child_relief_refund.h"
@@ -132,32 +134,34 @@ std::string TPIT36_SumaNaleznychZaliczek::OutputFormat() {
   return KwotaWZlotychPIT37(this) ? "0" : TKwota2Nieujemna::OutputFormat();
 }
 
-void TPIT36_RoznicaPomPodatkiemASumaZalNal::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  TPITSkala& pit = ZeznanieWezla(this);
-  if (!FazaObliczen(this) || !pit.JestPIT36()) return;
+namespace {
+
+// The tax due less the advances due, or the other way round; 0 when
+// negative, empty when both are empty. Only on a PIT-36.
+void UstawRozniceZaliczek(TKwota2Nieujemna* pole, bool podatek_minus_zaliczki) {
+  TPITSkala& pit = ZeznanieWezla(pole);
+  if (!FazaObliczen(pole) || !pit.JestPIT36()) return;
   TPoleFormularza* podatek = PodatekNaleznyZeznania(pit);
   TPoleFormularza* zaliczki = pit.ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
   if (podatek->Empty() && zaliczki->Empty()) {
-    SetEmpty(true);
+    pole->SetEmpty(true);
     return;
   }
+  if (!podatek_minus_zaliczki) std::swap(podatek, zaliczki);
   const Currency roznica = AmountSub(KwotaPola(podatek), KwotaPola(zaliczki));
-  SetValue(roznica > 0 ? roznica : 0);
+  pole->SetValue(roznica > 0 ? roznica : 0);
+}
+
+}  // namespace
+
+void TPIT36_RoznicaPomPodatkiemASumaZalNal::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  UstawRozniceZaliczek(this, true);
 }
 
 void TPIT36_RoznicaPomSumaZalNalAPodatkiem::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  TPITSkala& pit = ZeznanieWezla(this);
-  if (!FazaObliczen(this) || !pit.JestPIT36()) return;
-  TPoleFormularza* podatek = PodatekNaleznyZeznania(pit);
-  TPoleFormularza* zaliczki = pit.ObliczenieZobowiazaniaPodatkowego->PIT36_SumaNaleznychZaliczek;
-  if (podatek->Empty() && zaliczki->Empty()) {
-    SetEmpty(true);
-    return;
-  }
-  const Currency roznica = AmountSub(KwotaPola(zaliczki), KwotaPola(podatek));
-  SetValue(roznica > 0 ? roznica : 0);
+  UstawRozniceZaliczek(this, false);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "calc/engine/format/date_time.h"
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/forms/pit_skala/annexes/attachment_counts.h"
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/losses_description.h"
 #include "calc/forms/pit_skala/header/header_declarations.h"
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pitd/pitd.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::pito_podatek {

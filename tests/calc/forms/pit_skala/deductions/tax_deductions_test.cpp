@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "calc/forms/pit_skala/deductions/housing_pitd.h"
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pito/pito.h"

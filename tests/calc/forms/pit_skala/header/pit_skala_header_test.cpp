@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "calc/forms/pit_skala/annexes/attachment_counts.h"
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/losses_description.h"
 #include "calc/forms/pit_skala/header/additional_information.h"
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/set/person/person_node.h"

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "calc/forms/pit_skala/deductions/exempt_income_checks.h"
+#include "calc/forms/pit_skala/deductions/foreign_contributions.h"
+#include "calc/forms/pit_skala/deductions/losses_description.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {

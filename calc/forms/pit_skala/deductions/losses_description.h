@@ -1,20 +1,9 @@
 #pragma once
-// The description of the sources of the losses of previous years, and the
-// foreign parts of the social and health contributions, checked against the
-// person's contributions.
+// The description of the sources of the losses of previous years, each
+// person's own and the two joined.
 #include "calc/forms/pit_skala/pit_skala_base.h"
 
 namespace calc {
-
-// The foreign social contributions as entered, checked against the
-// person's contributions.
-class TPIT36_ppZagranicznaSkladkaZUS : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ppZagranicznaSkladkaZUS, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCheckErrors() override;
-};
 
 // The sources of one person's losses, asked for when he deducts losses.
 class TPIT36_ppStratyZLatUbieglychOpis : public TPFTekst {
@@ -50,16 +39,6 @@ class TPIT36_StratyZLatUbieglychOpis : public TPFTekst {
   void DoCalculate() override;
 
   TPIT36_StratyZLatUbieglychOpisMalzonkow* StratyZLatUbieglychOpisMalzonkow = nullptr;
-};
-
-// The foreign health contributions as entered, checked against the
-// person's health contributions.
-class TPIT36_ppZagraniczneSkladkaZdrowotna : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36_ppZagraniczneSkladkaZdrowotna, TKwota2Nieujemna)
-
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCheckErrors() override;
 };
 
 }  // namespace calc
