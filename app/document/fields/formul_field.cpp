@@ -213,6 +213,7 @@ void TFormulField::SetValue(const QVariant& AValue) {
         Cache().R.FFormula.clear();
         Cache().R.FValueVisible.clear();
         IsValueVisible = false;
+        FIsCalculatedFormatMode = false;
         FIsValueChanged = true;
         DoChanged();
       } else if (changed) {
@@ -358,6 +359,7 @@ void TFormulField::SetValueSys(const QString& AValue) {
     Cache().R.FFormula.clear();
     Cache().R.FValueVisible.clear();
     IsValueVisible = false;
+    FIsCalculatedFormatMode = false;
     FIsValueChanged = !(FCalculate && SameFieldValue(Cache().R.FValue, OrgValue));
     DoChanged();
   }

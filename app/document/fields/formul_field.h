@@ -330,6 +330,8 @@ class TFormulField : public TFormulFieldView {
   bool FOnlyTestErrors = false;
   QString FHelpLink;
   bool FNoCalc = false;
+  // Cleared whenever the value changes: the text shown for the old value
+  // is gone, and the next format pass has to produce it for the new one.
   bool FIsCalculatedFormatMode = false;
   QString FLinkSymbols;
   QString FAddendsString;

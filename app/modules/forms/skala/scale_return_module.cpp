@@ -35,6 +35,21 @@ std::vector<int> ScaleNumberRange(const QString& First, const QString& Last) {
 void* AnswerOne() { return reinterpret_cast<void*>(std::intptr_t{1}); }
 void* AnswerOk() { return const_cast<char*>("ok"); }
 
+// Whether the return is filed jointly (way 2 or 3 of position 6). A new form
+// is filled from the library only once its first calculation loop has
+// started, after the links were built: while the position is still empty
+// the way the library holds for the set's settlement kind stands for it, so
+// that a new joint return is not locked out of its joint ways.
+bool JointWay(TPolaFormulVaxoCalc& Calc, int N6, TFormulField& Way) {
+  if (!Way.AsBits().none()) return Calc.Tak(N6, {2, 3});
+  vaxo::IPtr<vaxo::IDataTransferForm> form = Calc.MainForm();
+  vaxo::IPtr<vaxo::IDataTransferItem> item = form ? form->FindItem(N6) : nullptr;
+  vaxo::TSetOfByte bits;
+  if (!item || item->GetAsBits(&bits) != vaxo::S_OK) return false;
+  // The library counts the choices from 0.
+  return bits.test(1) || bits.test(2);
+}
+
 }  // namespace
 
 // --- links ---------------------------------------------------------------------------
@@ -47,9 +62,10 @@ void CreateScaleLinks(TPolaFormulVaxoCalc& Calc, const TScalePaths& Paths,
   // The user switches only between the two joint ways; every other way
   // follows from the settlement kind of the set.
   const int n6 = ScaleNum(Paths.Individually());
-  if (TFormulField* way = Calc.GetDajPole(n6)) {
-    const bool joint = Calc.Tak(n6, {2, 3});
-    if (joint)
+  TFormulField* way = Calc.GetDajPole(n6);
+  const bool joint = way && JointWay(Calc, n6, *way);
+  if (way) {
+    if (joint && !way->AsBits().none())
       if (vaxo::IPtr<vaxo::IDataTransferForm> form = Calc.MainForm())
         if (vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(n6))
           item->SetAsText(way->ValueText().toStdString());
@@ -65,7 +81,7 @@ void CreateScaleLinks(TPolaFormulVaxoCalc& Calc, const TScalePaths& Paths,
     Calc.AddLinksEx({Paths.Identifier()}, true, idLink, QStringLiteral("1"));
     Calc.AddLinks({Paths.TaxOffice()}, QStringLiteral("1"));
     Calc.AddLinksEx(taxpayer, false, {}, QStringLiteral("1"));
-    if (!HasSpouseOwnReturn(Calc) && Calc.Tak(n6, {2, 3})) {
+    if (!HasSpouseOwnReturn(Calc) && joint) {
       Calc.AddLinksEx({Paths.SpouseIdentifier()}, true, idLink, QStringLiteral("2"));
       Calc.AddLinksEx(ScaleNumberRange(Ranges.SpouseFirst, Ranges.SpouseLast), false, {},
                       QStringLiteral("2"));

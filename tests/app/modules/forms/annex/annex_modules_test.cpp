@@ -167,6 +167,21 @@ struct AnnexModules : ::testing::Test {
   std::list<TOpenForm> annexes;
 };
 
+TEST_F(AnnexModules, ANIPTypedIntoThePITDIsShownWithoutDashes) {
+  OpenReturn(vaxo::rrPodatnika);
+  TOpenForm& pitd =
+      Attach(QStringLiteral("PITD_27"), QStringLiteral("PITD_27"), QStringLiteral("PITD"));
+  TFormulField* id = pitd.F("1");
+  ASSERT_NE(id, nullptr);
+  // Typed after the annex was attached and calculated.
+  id->SetValue(QStringLiteral("123-456-32-18"));
+  pitd.calc->CalcAll(id, false, true, false, false);
+  EXPECT_EQ(id->ValueText(), QStringLiteral("123-456-32-18"));
+  EXPECT_EQ(id->ValueVisible(), QStringLiteral("1234563218"));
+  main.calc->CalcAll(nullptr, false, true, false, false);
+  EXPECT_EQ(id->ValueVisible(), QStringLiteral("1234563218"));
+}
+
 TEST_F(AnnexModules, TheRegistryKnowsEachModuleByItsAnswers) {
   const struct {
     const char* symbol;

@@ -104,9 +104,31 @@ struct ScaleReturns : ::testing::Test {
     F(s, i)->SetValue(value);
     Calc(i).CalcAll(F(s, i), false, true, false, false);
   }
+  // The user ticks one box of a group; the box writes its bit into the
+  // group's field.
   void Tick(const char* s, int choice, int i = 0) {
-    F(s, i)->SetAsBits(Choice(choice));
-    Calc(i).CalcAll(F(s, i), false, true, false, false);
+    TFormulField* box = Doc(i).GetField_(QString::fromLatin1(s), QString::number(choice));
+    ASSERT_NE(box, nullptr) << s << " " << choice;
+    box->SetValue(true);
+    Calc(i).CalcAll(box, false, true, false, false);
+  }
+  TFormulField* Box(const char* s, int choice, int i = 0) {
+    TFormulField* box = Doc(i).GetField_(QString::fromLatin1(s), QString::number(choice));
+    EXPECT_NE(box, nullptr) << s << " " << choice;
+    return box;
+  }
+  // The library's text of a group: a placeholder, then one character for
+  // each choice ("00100": the second of four).
+  std::string LibraryText(std::uint16_t nr, int i = 0) {
+    vaxo::IPtr<vaxo::IDataTransferForm> form =
+        dynamic_cast<TPolaFormulVaxoCalc&>(Calc(i)).MainForm();
+    vaxo::IPtr<vaxo::IDataTransferItem> item = form ? form->FindItem(nr) : nullptr;
+    std::string text;
+    if (item) item->GetAsText(&text);
+    return text;
+  }
+  QString Link(const char* s, int i = 0) {
+    return Calc(i).FieldLinkList().LinkSymbolByLongSymbol(F(s, i)->LongSymbol());
   }
   std::uint16_t Num(const char* tail, const char* firstWord = "PIT37") {
     return GetUtilsGlobalRec().FindNum(QString::fromLatin1(firstWord) +
@@ -267,6 +289,65 @@ TEST_F(ScaleReturns, AJointPIT36TaxesHalfTheJointIncomeTwice) {
   EXPECT_EQ(F("218")->AsCurrency(), Zl(7479));
 }
 
+// --- a joint PIT-37 ----------------------------------------------------------------------
+
+TEST_F(ScaleReturns, AJointPIT37OpensItsJointWaysAndTheSpousesColumn) {
+  NewSet(vaxo::rrMalzonkowRazem);
+  Open(QStringLiteral("PIT37_25"));
+  Tick("6", 2);  // jointly with the living spouse
+  EXPECT_EQ(LibraryText(6), "00100");
+  EXPECT_TRUE(Box("6", 2)->GetAsBoolean());
+  // Only the two joint ways are open to the user.
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(Box("6", k)->NoEdit(), k == 1 || k == 4) << k;
+  // The spouse's data are the spouse's data of the other forms of the set.
+  EXPECT_EQ(Link("1"), QStringLiteral("1@NIP_PESEL"));
+  EXPECT_EQ(Link("2"), QStringLiteral("2@NIP_PESEL"));
+
+  // The taxpayer: employment 60 000,00, costs 1 335,00, advances 9 000,00.
+  Type("35", Zl(60000));
+  Type("1036", Zl(1335));
+  Type("39", Zl(9000));
+  // The spouse: employment 20 000,00, costs 1 335,00, advances 3 000,00.
+  Type("66", Zl(20000));
+  Type("1067", Zl(1335));
+  Type("70", Zl(3000));
+  EXPECT_EQ(F("37")->AsCurrency(), Zl(58665));   // 60 000,00 − 1 335,00
+  EXPECT_EQ(F("68")->AsCurrency(), Zl(18665));   // 20 000,00 − 1 335,00
+  EXPECT_EQ(F("102")->AsCurrency(), Zl(77330));  // 58 665,00 + 18 665,00
+  // The form asks for half the joint income as the base: 77 330 / 2.
+  EXPECT_EQ(F("104")->AsCurrency(), Zl(38665));
+  // Twice the tax on half (art. 6 ust. 2): 38 665 × 18 % = 6 959,70
+  // − 556,02 = 6 403,68; × 2 = 12 807,36.
+  EXPECT_EQ(F("105")->AsCurrency(), Gr(1280736));
+  EXPECT_EQ(F("111")->AsCurrency(), Gr(1280736));
+  EXPECT_EQ(F("113")->AsCurrency(), Zl(12807));  // in whole złoty
+  // Advances 9 000,00 + 3 000,00 = 12 000,00; 12 807 − 12 000,00 = 807,00.
+  EXPECT_EQ(F("114")->AsCurrency(), Zl(807));
+  EXPECT_EQ(F("115")->AsCurrency(), 0);
+  EXPECT_EQ(LibraryText(6), "00100");
+}
+
+TEST_F(ScaleReturns, AJointWayTypedIntoTheReturnStaysThroughLaterCalculations) {
+  NewSet(vaxo::rrMalzonkowRazem);
+  Open(QStringLiteral("PIT37_25"));
+  Calc().CalcAll(nullptr, false, true, false, false);
+  // The library's own choice for a joint set, before the user chose.
+  EXPECT_TRUE(Box("6", 2)->GetAsBoolean());
+  Tick("6", 3);  // jointly with a spouse who died in the year
+  EXPECT_EQ(LibraryText(6), "00010");
+  Type("35", Zl(20000));
+  Calc().CalcAll(nullptr, false, true, false, false);
+  EXPECT_EQ(LibraryText(6), "00010");
+  EXPECT_TRUE(Box("6", 3)->GetAsBoolean());
+  EXPECT_FALSE(Box("6", 2)->GetAsBoolean());
+  // And back.
+  Tick("6", 2);
+  Type("35", Zl(30000));
+  EXPECT_EQ(LibraryText(6), "00100");
+  EXPECT_TRUE(Box("6", 2)->GetAsBoolean());
+  EXPECT_FALSE(Box("6", 3)->GetAsBoolean());
+}
+
 // --- the format procedure ------------------------------------------------------------
 
 TEST_F(ScaleReturns, IdentifiersSignaturesAndTheDocumentNumberAreShownByTheFormatRules) {
@@ -285,6 +366,20 @@ TEST_F(ScaleReturns, IdentifiersSignaturesAndTheDocumentNumberAreShownByTheForma
   // The document number keeps its small letters.
   EXPECT_TRUE(F("600")->NoUpperCase());
   EXPECT_EQ(F("600")->ValueVisible(), QStringLiteral("ab/12"));
+}
+
+TEST_F(ScaleReturns, ValuesTypedAfterTheFirstCalculationAreShownByTheFormatRules) {
+  NewSet(vaxo::rrPodatnika);
+  Open(QStringLiteral("PIT37_25"));
+  Calc().CalcAll(nullptr, false, true, false, false);
+  TypeText("140", QStringLiteral("JAN KOWALSKI"));
+  EXPECT_EQ(F("140")->ValueText(), QStringLiteral("JAN KOWALSKI"));
+  EXPECT_EQ(F("140")->ValueVisible(), QStringLiteral(" "));
+  TypeText("1", QStringLiteral("123-456-32-18"));
+  EXPECT_EQ(F("1")->ValueVisible(), QStringLiteral("1234563218"));
+  // Typed again as a PESEL: shown as typed.
+  TypeText("1", QStringLiteral("44051401359"));
+  EXPECT_EQ(F("1")->ValueVisible(), QStringLiteral("44051401359"));
 }
 
 TEST_F(ScaleReturns, APeselIsShownAsTyped) {
