@@ -194,13 +194,15 @@ class TPracaGeneratora {
   void Wykonaj() {
     if (!FObliczenia && FZestaw->CheckAllErrors()) LimityKosztow();
     for (int nr = 1; nr <= 2; ++nr)
-      if (TCustomFormularzKogoData* pit28 = FZestaw->FormularzOsoby(klasy::kPIT28, OsobaNr(nr))) {
+      if (TCustomFormularzKogoData* pit28 =
+              FormularzOsobyZestawu(FZestaw, klasy::kPIT28, OsobaNr(nr), &FZnalezione)) {
         IloscZalacznikow(pit28, Pole(pit28, "TPIT28_IloscPITD"), klasy::kPITD);
         IloscPIT2KNaPIT28(pit28, FPIT2KBezZalacznika[nr - 1]);
         KrokiPITDZeznania(FZestaw, pit28, &FZnalezione);
       }
     for (int nr = 1; nr <= 2; ++nr)
-      if (TCustomFormularzKogoData* pit = FZestaw->FormularzOsoby(klasy::kPITSkala, OsobaNr(nr))) {
+      if (TCustomFormularzKogoData* pit =
+              FormularzOsobyZestawu(FZestaw, klasy::kPITSkala, OsobaNr(nr), &FZnalezione)) {
         if (pit->Is<TPITSkala>()) {
           auto* skala = static_cast<TPITSkala*>(pit);
           IloscZalacznikow(skala, skala->PIT36PIT37_IloscPITD, klasy::kPITD);
@@ -287,12 +289,15 @@ class TPracaGeneratora {
 
   void KonfliktPIT16A(int pNr) {
     const TKogoDane osoba = OsobaNr(pNr);
-    if (FObliczenia || FZestaw->FormularzOsoby(klasy::kPIT16A, osoba) == nullptr) return;
-    TCustomFormularzKogoData* pit28 = FZestaw->FormularzOsoby(klasy::kPIT28, osoba);
+    if (FObliczenia ||
+        FormularzOsobyZestawu(FZestaw, klasy::kPIT16A, osoba, &FZnalezione) == nullptr)
+      return;
+    TCustomFormularzKogoData* pit28 =
+        FormularzOsobyZestawu(FZestaw, klasy::kPIT28, osoba, &FZnalezione);
     if (pit28 == nullptr) return;
-    bool konflikt = PierwszyZalacznikKlasy(pit28, "TPIT28B") != nullptr;
+    bool konflikt = ZalacznikFormularza(pit28, "TPIT28B", &FZnalezione) != nullptr;
     if (!konflikt)
-      if (TFormularz* pit28a = PierwszyZalacznikKlasy(pit28, "TPIT28A"))
+      if (TFormularz* pit28a = ZalacznikFormularza(pit28, "TPIT28A", &FZnalezione))
         konflikt = PIT28AZPrzychodemInnymNizNajem(pit28a);
     if (konflikt) FZestaw->AddErr(errHigh, TUserMsg{kGenX, {}}, {SlowoMiejsca(pNr)});
   }

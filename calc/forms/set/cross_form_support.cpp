@@ -19,6 +19,7 @@ namespace {
 constexpr int kDowolnePole = -1;
 constexpr int kPoleOsoby = 16;
 constexpr int kZalacznik = 8;
+constexpr int kFormularzOsoby = 32;
 
 // The first annex of the class under pNode, listing the annex lists it
 // read on the way in vCzytane.
@@ -54,15 +55,28 @@ TPoleFormularza* PierwszePoleNaFormularzu(TFormNode* pNode, std::string_view pKl
 
 }  // namespace
 
+bool TKlasaPoNazwie::Jest(const TFormNode* pNode) {
+  if (pNode == nullptr) return false;
+  const TNodeClass* klasa = &pNode->ClassType();
+  if (klasa != FOstatnia) {
+    FOstatnia = klasa;
+    FOdpowiedz = KlasaDziedziczyPoNazwie(*klasa, FNazwa);
+  }
+  return FOdpowiedz;
+}
+
 std::vector<TCustomFormularzKogoData*> FormularzeZestawu(TZestawFormularzy* pZestaw,
                                                          std::string_view pKlasa,
                                                          TKogoDane pKogoDane) {
   std::vector<TCustomFormularzKogoData*> formy;
   if (pZestaw == nullptr) return formy;
+  // A set holds many forms of few classes (a hundred PIT-11 forms, say) and
+  // is walked on every pass: each class is tested against the name once.
+  TKlasaPoNazwie klasy_formularzy(pKlasa);
   const int count = pZestaw->Count();
   for (int i = 0; i < count; ++i) {
     TFormularz* form = pZestaw->GetItem(i);
-    if (form == nullptr || !form->Is<TCustomFormularzKogoData>() || !JestWezlemKlasy(form, pKlasa))
+    if (form == nullptr || !form->Is<TCustomFormularzKogoData>() || !klasy_formularzy.Jest(form))
       continue;
     auto* kogo_data = static_cast<TCustomFormularzKogoData*>(form);
     if (pKogoDane == kdUndef || kogo_data->KogoDane() == pKogoDane) formy.push_back(kogo_data);
@@ -109,6 +123,21 @@ TFormularz* ZalacznikFormularza(TFormNode* pForm, std::string_view pKlasa,
       pForm, pKlasa, kZalacznik,
       [&](std::vector<TFormNode*>& vCzytane) {
         return PierwszyZalacznikWezla(pForm, pKlasa, vCzytane);
+      },
+      [](TFormNode* pLista) { static_cast<TFormulDataList*>(pLista)->Count(); }));
+}
+
+TCustomFormularzKogoData* FormularzOsobyZestawu(TZestawFormularzy* pZestaw, std::string_view pKlasa,
+                                                TKogoDane pKogoDane, TShapeLookups* pZnalezione) {
+  if (pZestaw == nullptr) return nullptr;
+  if (pZnalezione == nullptr) return pZestaw->FormularzOsoby(pKlasa, pKogoDane);
+  // The walk reads the set's count, and a kept answer reads it again; a
+  // form's person is fixed when it is made.
+  return static_cast<TCustomFormularzKogoData*>(pZnalezione->FindReading(
+      pZestaw, pKlasa, kFormularzOsoby + pKogoDane,
+      [&](std::vector<TFormNode*>& vCzytane) {
+        vCzytane.push_back(pZestaw);
+        return pZestaw->FormularzOsoby(pKlasa, pKogoDane);
       },
       [](TFormNode* pLista) { static_cast<TFormulDataList*>(pLista)->Count(); }));
 }

@@ -20,6 +20,20 @@ namespace calc {
 class TShapeLookups;
 class TZestawFormularzy;
 
+// Whether nodes are of the class named (or a descendant), for a walk over
+// many nodes of few classes: the answer for the last class met is kept, so
+// a run of forms of one class costs one test of the name.
+class TKlasaPoNazwie {
+ public:
+  explicit TKlasaPoNazwie(std::string_view pNazwa) : FNazwa(pNazwa) {}
+  bool Jest(const TFormNode* pNode);
+
+ private:
+  std::string_view FNazwa;
+  const TNodeClass* FOstatnia = nullptr;
+  bool FOdpowiedz = false;
+};
+
 // The main forms of the set of the class named (or a descendant), in the
 // set's order; kdUndef takes every person.
 std::vector<TCustomFormularzKogoData*> FormularzeZestawu(TZestawFormularzy* pZestaw,
@@ -48,6 +62,12 @@ TPFEnum* GrupaFormularza(TFormNode* pForm, std::string_view pKlasa,
 // once and a later call reads the same lists again.
 TFormularz* ZalacznikFormularza(TFormNode* pForm, std::string_view pKlasa,
                                 TShapeLookups* pZnalezione = nullptr);
+// The set's first main form of the class named (or a descendant) that
+// belongs to the person, as TZestawFormularzy::FormularzOsoby finds it,
+// the walk kept like the finds above.
+TCustomFormularzKogoData* FormularzOsobyZestawu(TZestawFormularzy* pZestaw, std::string_view pKlasa,
+                                                TKogoDane pKogoDane,
+                                                TShapeLookups* pZnalezione = nullptr);
 // The first PIT/D of the first PIT-28 or PIT-36/PIT-37 of the set that has
 // one (TZestawFormularzy::PierwszyZalacznikPITD), its walks kept likewise.
 TFormularz* PierwszyZalacznikPITDZestawu(TZestawFormularzy* pZestaw,

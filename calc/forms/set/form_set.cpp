@@ -19,6 +19,7 @@
 #include "calc/forms/set/child_relief_spouses.h"
 #include "calc/forms/set/cross_form_generator.h"
 #include "calc/forms/set/cross_form_generator2.h"
+#include "calc/forms/set/cross_form_support.h"
 #include "calc/forms/set/health_split_spouses.h"
 #include "calc/forms/set/ikze_internet_totals.h"
 #include "calc/forms/set/person/person_node.h"
@@ -300,11 +301,11 @@ TCustomFormularzKogoData* TZestawFormularzy::GetForm(const TNodeClass& pForm, TK
 
 TCustomFormularzKogoData* TZestawFormularzy::GetForm(std::string_view pNazwaKlasy,
                                                      TKogoDane pKogoDane) {
+  TKlasaPoNazwie klasa(pNazwaKlasy);
   const int count = Count();
   for (int i = 0; i < count; ++i) {
     TCustomFormularzKogoData* form = FormularzNr(i);
-    if (JestKlasy(form, pNazwaKlasy) && (pKogoDane == kdUndef || form->KogoDane() == pKogoDane))
-      return form;
+    if (klasa.Jest(form) && (pKogoDane == kdUndef || form->KogoDane() == pKogoDane)) return form;
   }
   return nullptr;
 }
@@ -321,10 +322,11 @@ TCustomFormularzKogoData* TZestawFormularzy::FormularzOsoby(const TNodeClass& pF
 
 TCustomFormularzKogoData* TZestawFormularzy::FormularzOsoby(std::string_view pNazwaKlasy,
                                                             TKogoDane pKogoDane) {
+  TKlasaPoNazwie klasa(pNazwaKlasy);
   const int count = Count();
   for (int i = 0; i < count; ++i) {
     TCustomFormularzKogoData* form = FormularzNr(i);
-    if (JestKlasy(form, pNazwaKlasy) && form->KogoDane() == pKogoDane) return form;
+    if (klasa.Jest(form) && form->KogoDane() == pKogoDane) return form;
   }
   return nullptr;
 }

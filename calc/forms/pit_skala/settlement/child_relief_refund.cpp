@@ -146,9 +146,13 @@ std::vector<TPITSkala*> ZeznaniaSkaliDodZwrotu(const TFormNode* pNode) {
     if (TPITSkala* pit = PITSkalaWezla(pNode)) zeznania.push_back(pit);
     return zeznania;
   }
+  // Asked several times on every pass over a set that may hold hundreds of
+  // information returns: the class test walks a short chain of class
+  // references where a cast would search the type tree of each form.
   const int liczba = lista->Count();
   for (int i = 0; i < liczba; ++i)
-    if (auto* pit = dynamic_cast<TPITSkala*>(lista->GetItem(i))) zeznania.push_back(pit);
+    if (TFormularz* form = lista->GetItem(i); form != nullptr && form->Is<TPITSkala>())
+      zeznania.push_back(static_cast<TPITSkala*>(form));
   return zeznania;
 }
 

@@ -245,6 +245,20 @@ TEST(GeneratorPIT16A, OnlyRentalRevenueOnThePIT28AGoesWithAPIT16A) {
   ASSERT_NE(t.pit28->VaxoB->Dodaj(), nullptr);
   t.Sprawdz();
   EXPECT_EQ(BledyZ(t.zestaw.set.get(), "Dla "), (TBledy{{errHigh, kX}}));
+
+  // The check keeps the forms and annexes it found between passes: the
+  // PIT-28/B taken away again ends the conflict, and so does the PIT-16A.
+  ASSERT_TRUE(t.pit28->VaxoB->RemoveItem(0));
+  t.Sprawdz();
+  EXPECT_EQ(BledyZ(t.zestaw.set.get(), "Dla "), TBledy{});
+  pit28a->PrzychDG85->SetValue(Zlote(1000));
+  t.Sprawdz();
+  EXPECT_EQ(BledyZ(t.zestaw.set.get(), "Dla "), (TBledy{{errHigh, kX}}));
+  TFormularz* pit16a = t.zestaw->FormularzOsoby(pit28_pitd::TPIT16A::StaticClass(), kdPod);
+  ASSERT_NE(pit16a, nullptr);
+  ASSERT_TRUE(t.zestaw->RemoveItem(t.zestaw->ItemIndex(pit16a)));
+  t.Sprawdz();
+  EXPECT_EQ(BledyZ(t.zestaw.set.get(), "Dla "), TBledy{});
 }
 
 }  // namespace
