@@ -111,6 +111,31 @@ bool IsPositionNumber(const std::string& s) {
          (i + 1 == s.size() && std::islower(static_cast<unsigned char>(s[i])) != 0);
 }
 
+bool IsHex(const std::string& s) {
+  for (char c : s)
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return !s.empty();
+}
+
+// A GUID as the modules write it, 8-4-4-4-12 hexadecimal digits, and the
+// form symbol some modules put behind it.
+bool IsGuid(const std::string& s) {
+  static const std::size_t lengths[] = {8, 4, 4, 4, 12};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (at + lengths[i] > s.size() || !IsHex(s.substr(at, lengths[i]))) return false;
+    at += lengths[i];
+    if (i < 4) {
+      if (at >= s.size() || s[at] != '-') return false;
+      ++at;
+    }
+  }
+  // A form symbol may follow the GUID.
+  for (; at < s.size(); ++at)
+    if (!std::isalnum(static_cast<unsigned char>(s[at])) && s[at] != '_') return false;
+  return true;
+}
+
 }  // namespace
 
 const char* BoxTypeName(TBoxType type) {
@@ -238,6 +263,10 @@ TFormDescription ParseDescription(const std::string& text, const std::string& fi
         form.Map = word(1, "map name");
         continue;
       }
+      if (key == "editors") {
+        form.EditorSymbol = word(1, "editor symbol");
+        continue;
+      }
       if (key == "prefix") {
         form.PathPrefix = word(1, "path prefix");
         prefixGiven = true;
@@ -265,7 +294,15 @@ TFormDescription ParseDescription(const std::string& text, const std::string& fi
       s.Number = position(1);
       s.Caption = caption(2);
       s.Type = boxType(3);
-      const auto o = r.Options(t, 4, {"chars", "cells", "span", "item", "field"});
+      const auto o = r.Options(t, 4, {"chars", "cells", "span", "item", "field", "mirror"});
+      if (o.count("mirror")) {
+        s.Mirror = o.at("mirror");
+        bool found = false;
+        for (const TStatement& b : form.Body)
+          found = found || (b.Kind == TStatementKind::Box && b.Number == s.Mirror);
+        if (!found) r.Fail("no box " + s.Mirror + " before it to copy");
+        if (o.count("item")) r.Fail("a copy of a position has no item of its own");
+      }
       if (o.count("chars")) s.Chars = r.Number(o.at("chars"), "chars");
       if (o.count("cells")) s.Cells = r.Number(o.at("cells"), "cells");
       if (o.count("span")) s.Span = r.Number(o.at("span"), "span");
@@ -311,8 +348,43 @@ TFormDescription ParseDescription(const std::string& text, const std::string& fi
       if (o.count("item")) sub.Item = o.at("item");
       box.Subs.push_back(sub);
       continue;
+    } else if (key == "order") {
+      const std::string& guid = word(1, "list key");
+      if (!IsGuid(guid)) r.Fail("not a list key (a GUID): " + guid);
+      TOrderList* list = nullptr;
+      for (TOrderList& l : form.Orders)
+        if (l.Key == guid) list = &l;  // a long list goes on over several lines
+      if (!list) {
+        form.Orders.push_back({guid, lineNo, {}, {}});
+        list = &form.Orders.back();
+      }
+      for (std::size_t i = 2; i < t.Words.size(); ++i) {
+        const std::string& w = t.Words[i];
+        if (t.Quoted[i]) r.Fail("unexpected caption: " + w);
+        if (w.rfind("except=", 0) == 0) {
+          if (w.size() == 7) r.Fail("an empty prefix to leave out");
+          list->Except.push_back(w.substr(7));
+          continue;
+        }
+        TOrderSelector sel;
+        if (const auto dots = w.find(".."); dots != std::string::npos) {
+          sel.From = w.substr(0, dots);
+          sel.To = w.substr(dots + 2);
+        } else if (const auto u = w.find('_'); u != std::string::npos) {
+          sel.From = sel.To = w.substr(0, u);
+          sel.Option = r.Number(w.substr(u + 1), "option number");
+          if (sel.Option < 1) r.Fail("options are numbered from 1: " + w);
+        } else {
+          sel.From = sel.To = w;
+        }
+        if (!IsPositionNumber(sel.From) || !IsPositionNumber(sel.To))
+          r.Fail("not a position, range or option: " + w);
+        list->Selectors.push_back(sel);
+      }
+      continue;
     } else if (key == "form" || key == "caption" || key == "title" || key == "subtitle" ||
-               key == "family" || key == "spouse-variant" || key == "map" || key == "prefix") {
+               key == "family" || key == "spouse-variant" || key == "map" || key == "prefix" ||
+               key == "editors") {
       r.Fail("a header statement after the first page: " + key);
     } else {
       r.Fail("unknown keyword: " + key);

@@ -47,8 +47,29 @@ struct TStatement {
   int Span = 1;
   int Field = 0;  // the field number when it differs from the printed number
   std::string Item;
+  std::string Mirror;  // a printed copy of this position (no item, no input of its own)
   std::vector<TOption> Options;
   std::vector<TSubField> Subs;
+};
+
+// A field-order list: the positions the movement goes through, in the
+// form's order, for one section of the form under the key the form's module
+// asks for. A selector names a position with its options and sub-fields
+// ("11a"), a sub-field alone ("06a"), the positions from one to another in
+// the order of the description ("12..22", both included) or one option of a
+// group ("135_2"); items whose path begins with an excluded prefix
+// ("Malzonek.") are left out.
+struct TOrderSelector {
+  std::string From, To;  // the same for one position
+  int Option = 0;        // one option of a group; 0 for the whole position
+};
+struct TOrderList {
+  // The GUID the module names ("06FBC973-6BC1-4222-85E3-D0E2F31454E6"),
+  // with the form symbol the module puts behind it where it does ("USP1_3S1").
+  std::string Key;
+  int Line = 0;
+  std::vector<TOrderSelector> Selectors;
+  std::vector<std::string> Except;
 };
 
 struct TFormDescription {
@@ -61,8 +82,12 @@ struct TFormDescription {
   std::string Family;
   std::string Map;
   std::string PathPrefix;  // the part prefix of the library's analytic paths
+  // The symbol the form's module names its sub-field editors by, where it
+  // is not the project's ("USP1_3S1").
+  std::string EditorSymbol;
   bool SpouseVariant = false;
   std::vector<TStatement> Body;
+  std::vector<TOrderList> Orders;
 
   // "PITD_27": the name of the resources.
   std::string ResourceStem() const { return Symbol + "_" + Version; }

@@ -65,6 +65,10 @@ int CharWidth(char32_t c) {
   return 1000;  // anything else: an em, more than any letter
 }
 
+// Arial's em in its cell (ascent + descent of the OS/2 table, 1854 + 434
+// units of 2048): the layout engine sizes a caption's font by its cell.
+constexpr double kArialEmPerCell = 2048.0 / 2288.0;
+
 constexpr int kPad = 5;
 constexpr int kFieldHeight = 40;
 constexpr int kCheckSize = 30;
@@ -95,6 +99,8 @@ struct TPlacer {
   // The input field of each box statement, for the unprinted fields that
   // belong to it.
   std::map<const TStatement*, std::size_t> FieldOf;
+  // The caption lines of each position ([first, last) in L.Captions).
+  std::map<const TStatement*, std::pair<std::size_t, std::size_t>> CaptionsOf;
 
   int Width() const { return kPageWidth - 2 * kMargin; }
   void NewPage() {
@@ -349,6 +355,8 @@ struct TPlacer {
       x = right;
     }
     Ensure(height);
+    if (std::all_of(row.begin(), row.end(), [](const TStatement* s) { return IsProgramOnly(*s); }))
+      L.Strips.push_back({Page, Y, height});
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const int dx = xs[i], dy = Y;
       TCell& c = cells[i];
@@ -362,6 +370,7 @@ struct TPlacer {
         f.Printed = printed;
         L.Frames.push_back(f);
       }
+      const std::size_t firstCaption = L.Captions.size();
       for (TCaption t : c.Captions) {
         t.Page = Page;
         t.R.X += dx;
@@ -369,6 +378,7 @@ struct TPlacer {
         t.Printed = printed;
         L.Captions.push_back(t);
       }
+      CaptionsOf[row[i]] = {firstCaption, L.Captions.size()};
       for (TField f : c.Fields) {
         f.Page = Page;
         f.R.X += dx;
@@ -428,6 +438,42 @@ struct TPlacer {
     for (const TSubField& sub : s.Subs)
       add(FieldNumberOf(sub.Name), sub.Name, sub.Type, sub.Item, sub.Caption);
   }
+
+  // The words a strike-out group crosses out: each option names its word
+  // ("NIP", "skreślić PIT-36"), which stands in the caption of the box the
+  // group follows, else in another caption of the same page (the form's
+  // symbol in the corner).
+  void Strikes(const TStatement& s, const TStatement* boxBefore) {
+    if (s.Kind != TStatementKind::Check || !IsProgramOnly(s)) return;
+    if ((s.Field != 0 ? s.Field : FieldNumberOf(s.Number)) >= 1000) return;
+    int page = 0;
+    for (const TCheck& k : L.Checks)
+      if (k.Number == s.Number) page = k.Page;
+    for (const TOption& o : s.Options) {
+      std::string word = o.Caption;
+      static const std::string kVerb = "skreślić ";
+      if (word.rfind(kVerb, 0) == 0) word.erase(0, kVerb.size());
+      const auto find = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) {
+          const TCaption& c = L.Captions[i];
+          int x = 0, w = 0;
+          if (c.Page != page || !c.Printed || !WordPlace(c.Text, word, c.R.H, &x, &w)) continue;
+          L.Strikes.push_back({page,
+                               {c.R.X + x, c.R.Y, w, c.R.H},
+                               s.Field != 0 ? s.Field : FieldNumberOf(s.Number),
+                               std::stoi(o.Number),
+                               s.Number});
+          return true;
+        }
+        return false;
+      };
+      bool found = false;
+      if (const auto at = boxBefore ? CaptionsOf.find(boxBefore) : CaptionsOf.end();
+          at != CaptionsOf.end())
+        found = find(at->second.first, at->second.second);
+      if (!found) find(0, L.Captions.size());
+    }
+  }
 };
 
 }  // namespace
@@ -443,6 +489,55 @@ int TextWidth(const std::string& utf8, int height, bool bold) {
   }
   const double em = height / 1.10;
   return static_cast<int>(units * em / 1000.0 * (bold ? 1.12 : 1.04)) + 2;
+}
+
+bool WordPlace(const std::string& line, const std::string& word, int height, int* x, int* w) {
+  if (word.empty()) return false;
+  const auto separator = [](char c) { return c == ' ' || c == '/'; };
+  for (std::size_t at = line.find(word); at != std::string::npos; at = line.find(word, at + 1)) {
+    const std::size_t end = at + word.size();
+    if ((at > 0 && !separator(line[at - 1])) || (end < line.size() && !separator(line[end])))
+      continue;
+    // Where the glyphs stand, not the room a caption is given: the plain
+    // advance widths at the em the printed cell gives (TextWidth overstates
+    // on purpose; Arial's bold advances are the regular ones for these
+    // letters), and the strike a little longer than the word each side.
+    const auto advance = [&](const std::string& text) {
+      long long units = 0;
+      for (std::size_t i = 0; i < text.size();) {
+        const vaxo::Utf8Char c = vaxo::DecodeUtf8(text, i);
+        units += CharWidth(c.code_point);
+        i += c.length;
+      }
+      return static_cast<int>(units * (height * kArialEmPerCell) / 1000.0);
+    };
+    const int over = height / 5;
+    *x = advance(line.substr(0, at)) - over;
+    *w = advance(word) + 2 * over;
+    return true;
+  }
+  return false;
+}
+
+TFormLayout PaperLayout(const TFormLayout& layout) {
+  TFormLayout paper = layout;
+  paper.Strips.clear();
+  const auto up = [&](int page, int y) {
+    int by = 0;
+    for (const TStrip& s : layout.Strips)
+      if (s.Page == page && s.Y + s.H <= y) by += s.H;
+    return y - by;
+  };
+  for (TFrame& f : paper.Frames) f.R.Y = up(f.Page, f.R.Y);
+  for (TCaption& c : paper.Captions) c.R.Y = up(c.Page, c.R.Y);
+  for (TField& f : paper.Fields) f.R.Y = up(f.Page, f.R.Y);
+  for (TCheck& k : paper.Checks) k.R.Y = up(k.Page, k.R.Y);
+  for (TStrike& k : paper.Strikes) k.R.Y = up(k.Page, k.R.Y);
+  for (TLine& l : paper.Lines) {
+    l.Y1 = up(l.Page, l.Y1);
+    l.Y2 = up(l.Page, l.Y2);
+  }
+  return paper;
 }
 
 std::vector<std::string> Wrap(const std::string& utf8, int width, int height, bool bold) {
@@ -467,7 +562,7 @@ std::vector<std::string> Wrap(const std::string& utf8, int width, int height, bo
 }
 
 TFormLayout LayOut(const TFormDescription& form) {
-  TPlacer p{form, {}, 0, kMargin, {}};
+  TPlacer p{form, {}, 0, kMargin, {}, {}};
   std::vector<const TStatement*> row;
   bool titled = false;
   for (const TStatement& s : form.Body) {
@@ -514,6 +609,12 @@ TFormLayout LayOut(const TFormDescription& form) {
     if (c.Align == TAlign::Center) c.R.X += (c.R.W - w) / 2;
     if (c.Align == TAlign::Right) c.R.X += c.R.W - w;
     c.R.W = w;
+  }
+  // Words are found where the captions finally stand.
+  printedBefore = nullptr;
+  for (const TStatement& s : form.Body) {
+    p.Strikes(s, printedBefore);
+    if (s.Kind == TStatementKind::Box) printedBefore = &s;
   }
   return p.L;
 }

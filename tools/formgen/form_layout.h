@@ -75,8 +75,28 @@ struct TCheck {
   bool Printed = true;
 };
 
+// The strike-out of a word of a printed caption ("NIP" of "NIP / numer
+// PESEL (niepotrzebne skreślić)"): a line through the word, drawn on paper
+// when the program's own strike-out box of that word is ticked.
+struct TStrike {
+  int Page = 1;
+  TRect R;  // the word's place on its caption line
+  int Field = 0;
+  int Option = 1;
+  std::string Number;
+};
+
+// A row that holds only the program's own positions: on paper the rows
+// below it on its page move up by its height.
+struct TStrip {
+  int Page = 1;
+  int Y = 0, H = 0;
+};
+
 struct TFormLayout {
   int Pages = 0;
+  std::vector<TStrike> Strikes;
+  std::vector<TStrip> Strips;
   std::vector<TFrame> Frames;
   std::vector<TLine> Lines;
   std::vector<TCaption> Captions;
@@ -85,10 +105,18 @@ struct TFormLayout {
 };
 
 TFormLayout LayOut(const TFormDescription& form);
+// The layout as the paper has it: what follows a strip of the program's own
+// positions moved up over the strip, so that no blank strip is left. The
+// form document keeps the strips for the user to fill them.
+TFormLayout PaperLayout(const TFormLayout& layout);
 
 // The width a caption takes in Arial with a cell height of `height`, a
 // little more than the font itself needs.
 int TextWidth(const std::string& utf8, int height, bool bold);
+// Where a word stands in a caption line: its offset from the line's left
+// and its width, or nothing when the line does not hold the word whole
+// (words end at blanks and slashes, "PIT-36" is not a word of "PIT-36S").
+bool WordPlace(const std::string& line, const std::string& word, int height, int* x, int* w);
 // Greedy word wrap to `width`; a word longer than the width stays whole.
 std::vector<std::string> Wrap(const std::string& utf8, int width, int height, bool bold);
 

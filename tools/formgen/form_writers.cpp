@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <set>
 
 #include "shared/codepage1250.h"
+#include "shared/crc32.h"
 #include "shared/document_container.h"
 
 namespace formgen {
@@ -250,9 +252,21 @@ std::string QrdHeader(const TVariant& variant, const std::string& date) {
   return ".QRD_V_1.0.0#D=" + date + "#S=" + variant.Symbol + "#U=1##";
 }
 
+std::string ProjectFileId(const TVariant& variant, const std::string& date) {
+  std::string digits;
+  for (char c : date)
+    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+  return digits + std::to_string(vaxo::TCRC32::Of(variant.Symbol));
+}
+
 std::string ProjectImage(const TFormDescription& form, const TFormLayout& layout,
                          const TVariant& variant, const std::string& date) {
   auto container = vaxo::TK3VFile::CreateInMemory();
+  // A container names itself by the writing module and the moment unless
+  // told otherwise; a generated project is named by what it holds, so that
+  // the same description gives the same bytes at every build.
+  container->SetIdFile(ProjectFileId(variant, date));
+  container->Clear();
   // The project's information block: read and passed over by the loader.
   container->AddBlock(".INF_V_1.0.0#S=" + variant.Symbol + "##\n", true, {}, true, "INF");
   // The definition is code page 1250 text with CR LF line ends.
@@ -262,8 +276,9 @@ std::string ProjectImage(const TFormDescription& form, const TFormLayout& layout
   return container->Image();
 }
 
-std::string PrintDefinition(const TFormDescription& form, const TFormLayout& layout,
+std::string PrintDefinition(const TFormDescription& form, const TFormLayout& screen,
                             const TVariant& variant) {
+  const TFormLayout layout = PaperLayout(screen);
   int id = 0;
   auto next = [&] { return Num(++id); };
   std::string x = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><root>";
@@ -281,8 +296,21 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
   const std::string up = next();
   x += "<FD ID=\"" + cross + "\"><PL ID=\"" + down + "\"><XY>0,0,340,340</XY></PL><PL ID=\"" + up +
        "\"><XY>0,340,340,0</XY></PL></FD>";
+
   std::map<const TField*, std::string> fieldGraphic;
   std::map<const TCheck*, std::string> checkGraphic;
+  std::map<const TStrike*, std::string> strikeGraphic;
+  // A draw places its figure at its corner as drawn, not stretched: each
+  // strike is a figure of its word's length, through the middle of the
+  // letters (a little below the middle of the cell).
+  std::map<const TStrike*, std::string> strikeFigure;
+  for (const TStrike& k : layout.Strikes) {
+    const std::string figure = next();
+    strikeFigure[&k] = figure;
+    const int y = k.R.H * 10 * 55 / 100;
+    x += "<FD ID=\"" + figure + "\"><PL ID=\"" + next() + "\"><XY>0," + Num(y) + "," +
+         Num(k.R.W * 10) + "," + Num(y) + "</XY></PL></FD>";
+  }
   std::vector<std::string> pageIds;
   for (int page = 1; page <= layout.Pages; ++page) {
     const std::string pd = next();
@@ -344,6 +372,13 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
       checkGraphic[&k] = g;
       x += "<DW ID=\"" + g + "\"><E>" + cross + "</E><RC>" + R100(k.R) + "</RC><VF>1</VF></DW>";
     }
+    for (const TStrike& k : layout.Strikes) {
+      if (k.Page != page) continue;
+      const std::string& figure = strikeFigure[&k];
+      const std::string g = next();
+      strikeGraphic[&k] = g;
+      x += "<DW ID=\"" + g + "\"><E>" + figure + "</E><RC>" + R100(k.R) + "</RC><VF>1</VF></DW>";
+    }
     x += "</PD>";
   }
   x += "\n<FIELDSDEF>";
@@ -368,34 +403,44 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& lay
         x += "<SF ID=\"" + next() + "\">" + s + "</SF>";
     }
   }
-  // A group's options and a yes/no position are boxes of one bits field.
-  std::map<int, std::vector<const TCheck*>> groups;
+  // A group's options and a yes/no position are boxes of one bits field;
+  // so are the strike-outs of a caption's words, drawn as their strikes.
+  struct TBox {
+    int Option = 1;
+    bool Group = false;
+    std::string Graphic;
+    std::string Number;
+  };
+  std::map<int, std::vector<TBox>> groups;
   std::vector<int> order;
-  for (const TCheck& k : layout.Checks) {
-    if (!k.Printed) continue;
-    if (!groups.count(k.Field)) order.push_back(k.Field);
-    groups[k.Field].push_back(&k);
-  }
+  const auto box = [&](int field, const TBox& b) {
+    if (!groups.count(field)) order.push_back(field);
+    groups[field].push_back(b);
+  };
+  for (const TCheck& k : layout.Checks)
+    if (k.Printed) box(k.Field, {k.Option, k.Group, checkGraphic[&k], k.Number});
+  for (const TStrike& k : layout.Strikes)
+    box(k.Field, {k.Option, true, strikeGraphic[&k], k.Number});
   for (int field : order) {
-    const std::vector<const TCheck*>& boxes = groups[field];
+    const std::vector<TBox>& boxes = groups[field];
     const std::string bits = next();
     // The value of the group is one digit a box, the box of option k at
     // place k: the bits field lists every box at its option's place (0 where
     // the form has no such option), as the document's bits text counts them.
     int places = 0;
-    for (const TCheck* k : boxes) places = std::max(places, k->Option);
+    for (const TBox& k : boxes) places = std::max(places, k.Option);
     std::vector<std::string> byOption(static_cast<std::size_t>(places), "0");
     for (std::size_t i = 0; i < boxes.size(); ++i)
-      if (boxes[i]->Option >= 1)
-        byOption[static_cast<std::size_t>(boxes[i]->Option - 1)] = Num(id + 1 + int(i));
+      if (boxes[i].Option >= 1)
+        byOption[static_cast<std::size_t>(boxes[i].Option - 1)] = Num(id + 1 + int(i));
     std::string list;
     for (const std::string& b : byOption) list += (list.empty() ? "" : ",") + b;
-    x += "<BIF ID=\"" + bits + "\"><S>" + Num(field) + "</S><SV>" + Quoted(boxes.front()->Number) +
+    x += "<BIF ID=\"" + bits + "\"><S>" + Num(field) + "</S><SV>" + Quoted(boxes.front().Number) +
          "</SV><BI>" + list + "</BI></BIF>";
-    for (const TCheck* k : boxes) {
+    for (const TBox& k : boxes) {
       // The options of a group exclude each other; a yes/no box stands alone.
-      x += "<BF ID=\"" + next() + "\"><S>" + Num(field) + "/" + Num(k->Option) + "</S><GID>" +
-           checkGraphic[k] + "</GID>" + (k->Group ? "<G>1</G>" : "") + "<BI>" + bits + "</BI></BF>";
+      x += "<BF ID=\"" + next() + "\"><S>" + Num(field) + "/" + Num(k.Option) + "</S><GID>" +
+           k.Graphic + "</GID>" + (k.Group ? "<G>1</G>" : "") + "<BI>" + bits + "</BI></BF>";
     }
   }
   x += "</FIELDSDEF></GRAPH>\n<DP>";
@@ -425,6 +470,116 @@ TNamedResource FieldOrder(const TFormDescription& form, const TVariant& variant)
     for (const TSubField& sub : s.Subs) add(sub.Item);
   }
   return {name, text};
+}
+
+namespace {
+
+// The items of one position in the form's order: a box's own item before
+// its sub-fields', a group's options in their order.
+std::vector<std::string> ItemsOf(const TStatement& s, int option) {
+  std::vector<std::string> items;
+  if (option != 0) {
+    for (const TOption& o : s.Options)
+      if (std::stoi(o.Number) == option && !o.Item.empty()) items.push_back(o.Item);
+    return items;
+  }
+  if (!s.Item.empty()) items.push_back(s.Item);
+  for (const TOption& o : s.Options)
+    if (!o.Item.empty()) items.push_back(o.Item);
+  for (const TSubField& sub : s.Subs)
+    if (!sub.Item.empty()) items.push_back(sub.Item);
+  return items;
+}
+
+bool IsPosition(const TStatement& s) {
+  return s.Kind == TStatementKind::Box || s.Kind == TStatementKind::Check ||
+         s.Kind == TStatementKind::Tick || s.Kind == TStatementKind::Hidden;
+}
+
+}  // namespace
+
+std::vector<TNamedResource> SectionFieldOrders(const TFormDescription& form) {
+  std::vector<TNamedResource> result;
+  if (form.Orders.empty()) return result;
+  // Printed numbers repeat on some forms (numbered anew for each child): a
+  // list may only name one that stands once.
+  std::map<std::string, std::size_t> at;
+  std::set<std::string> repeated;
+  for (std::size_t i = 0; i < form.Body.size(); ++i)
+    if (IsPosition(form.Body[i]) && !at.emplace(form.Body[i].Number, i).second)
+      repeated.insert(form.Body[i].Number);
+  std::set<std::string> listed;
+  for (const TOrderList& list : form.Orders) {
+    const auto fail = [&](const std::string& reason) -> std::size_t {
+      throw TDescriptionError(form.File + ":" + std::to_string(list.Line) + ": " + reason);
+    };
+    const auto index = [&](const std::string& number) {
+      if (repeated.count(number)) return fail("position " + number + " stands more than once");
+      const auto it = at.find(number);
+      return it == at.end() ? fail("no position " + number) : it->second;
+    };
+    // A sub-field named alone: the item of that one sub-field.
+    const auto sub = [&](const std::string& name) -> const TSubField* {
+      if (at.count(name) || repeated.count(name)) return nullptr;
+      for (const TStatement& s : form.Body)
+        for (const TSubField& f : s.Subs)
+          if (f.Name == name) return &f;
+      return nullptr;
+    };
+    if (list.Selectors.empty()) fail("an empty field-order list");
+    std::vector<std::string> items;
+    const auto add = [&](const std::vector<std::string>& own) {
+      for (const std::string& item : own) {
+        bool left = false;
+        for (const std::string& prefix : list.Except) left = left || item.rfind(prefix, 0) == 0;
+        if (left || std::find(items.begin(), items.end(), item) != items.end()) continue;
+        items.push_back(item);
+      }
+    };
+    const auto take = [&](const TStatement& s, int option) {
+      if (option != 0 && s.Kind != TStatementKind::Check)
+        fail("position " + s.Number + " is no group of options");
+      const std::vector<std::string> own = ItemsOf(s, option);
+      if (option != 0 && own.empty())
+        fail("position " + s.Number + " has no option " + std::to_string(option));
+      add(own);
+    };
+    for (const TOrderSelector& sel : list.Selectors) {
+      if (sel.From == sel.To && sel.Option == 0)
+        if (const TSubField* f = sub(sel.From)) {
+          if (!f->Item.empty()) add({f->Item});
+          continue;
+        }
+      const std::size_t from = index(sel.From);
+      const std::size_t to = index(sel.To);
+      if (to < from) fail("the range " + sel.From + ".." + sel.To + " runs backwards");
+      if (from == to) {
+        take(form.Body[from], sel.Option);
+        continue;
+      }
+      // A range goes through what the user fills: hidden positions stay out.
+      for (std::size_t i = from; i <= to; ++i)
+        if (IsPosition(form.Body[i]) && form.Body[i].Kind != TStatementKind::Hidden)
+          take(form.Body[i], 0);
+    }
+    std::string name = "FO";
+    for (char c : list.Key)
+      if (c != '-') name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string text;
+    for (const std::string& item : items) {
+      text += "{" + FullPath(form, item) + "}\r\n";
+      listed.insert(item);
+    }
+    result.push_back({name, text});
+  }
+  for (const TStatement& s : form.Body) {
+    if (!IsPosition(s) || s.Kind == TStatementKind::Hidden) continue;
+    for (const std::string& item : ItemsOf(s, 0))
+      if (!listed.count(item))
+        throw TDescriptionError(form.File + ":" + std::to_string(s.Line) + ": position " +
+                                s.Number + " (" + item + ") is in no field-order list");
+  }
+  return result;
 }
 
 std::string FmxName(const std::string& symbol, const std::string& analyticPath) {
@@ -468,7 +623,8 @@ std::vector<TNamedResource> SubFieldEditors(const TFormDescription& form, const 
       t += "  end\r\n";
     }
     t += "end\r\n";
-    result.push_back({FmxName(variant.Symbol, path), t});
+    const std::string symbol = form.EditorSymbol.empty() ? variant.Symbol : form.EditorSymbol;
+    result.push_back({FmxName(symbol, path), t});
   }
   return result;
 }

@@ -21,6 +21,9 @@ std::vector<std::string> QrdLines(const TFormDescription& form, const TFormLayou
                                   const TVariant& variant);
 // The ".QRD_" block header line of a project.
 std::string QrdHeader(const TVariant& variant, const std::string& date);
+// The file identifier of a project's container: the project date's digits
+// and a checksum of the symbol, fixed so that builds are reproducible.
+std::string ProjectFileId(const TVariant& variant, const std::string& date);
 // The form project container holding the definition.
 std::string ProjectImage(const TFormDescription& form, const TFormLayout& layout,
                          const TVariant& variant, const std::string& date);
@@ -39,6 +42,13 @@ struct TNamedResource {
 // the analytic paths of the form's items in the order of the form.
 std::string FieldOrderGuid(const TVariant& variant);
 TNamedResource FieldOrder(const TFormDescription& form, const TVariant& variant);
+
+// The field-order lists by section ("order" statements): "FO" + the 32 hex
+// digits of each list's key. One set per form version, shared by its
+// variants (the spouse's return names the same items). Every position the
+// user fills must stand in one of them at least, or the movement would
+// never reach it: a description that leaves one out is an error.
+std::vector<TNamedResource> SectionFieldOrders(const TFormDescription& form);
 
 // The sub-field editors of the boxes with sub-fields: "FMX" + the MD5 of
 // the project symbol followed by the box's analytic path.

@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
       const formgen::TFormDescription form = formgen::ReadDescription(argv[i]);
       const formgen::TFormLayout layout = formgen::LayOut(form);
+      for (const formgen::TNamedResource& fo : formgen::SectionFieldOrders(form))
+        emit(fo.Name, fo.Data);
       for (const formgen::TVariant& v : formgen::Variants(form)) {
         emit(v.Symbol + ".PXDEF", formgen::ProjectImage(form, layout, v, kProjectDate));
         emit(v.Symbol + ".PLEXO2", formgen::PrintDefinition(form, layout, v));

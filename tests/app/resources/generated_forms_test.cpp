@@ -81,6 +81,26 @@ TEST_F(GeneratedForms, EveryProjectLoadsIntoAFormDocument) {
   }
 }
 
+TEST_F(GeneratedForms, TheReturnsHaveThePagesOfTheOfficialForms) {
+  // The official 2018 paper forms: PIT-37(25) on 4 A4 pages, PIT-36(26) on
+  // 10; the spouse's variants as many. The form document and the paper
+  // have the same pages.
+  const std::map<QString, int> official{{QStringLiteral("PIT37_25"), 4},
+                                        {QStringLiteral("PIT37_25_M"), 4},
+                                        {QStringLiteral("PIT36_26"), 10},
+                                        {QStringLiteral("PIT36_26_M"), 10}};
+  for (const auto& [stem, pages] : official) {
+    SCOPED_TRACE(stem.toStdString());
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    EXPECT_EQ(doc.PageCount(), pages);
+    TPlexo2VCLFormuls formuls;
+    ASSERT_TRUE(formuls.LoadFromStrings(PrintDefinitionText(stem)));
+    ASSERT_EQ(formuls.FormulDefCount(), 1);
+    EXPECT_EQ(formuls.GetFormulDef(0)->PageDefCount(), pages);
+  }
+}
+
 TEST_F(GeneratedForms, EveryPrintDefinitionLoadsIntoTheLayoutEngine) {
   for (const QString& stem : Stems()) {
     SCOPED_TRACE(stem.toStdString());
@@ -335,6 +355,86 @@ TEST_F(GeneratedForms, ATickedBoxPrintsItsMarkAndAnUntickedOneStaysBlank) {
   }
 }
 
+// The longest unbroken line of ink across a word, as a share of the word's
+// width: a strike runs through the whole word somewhere in its middle half,
+// the letters alone (a bar of an E, a hyphen) only through a part of it.
+double LongestInkAcross(const QImage& page, const Word& w, int dpi) {
+  const double scale = dpi / 72.0;
+  const double h = w.yMax - w.yMin;
+  const int top = static_cast<int>((w.yMin + h / 4) * scale);
+  const int bottom = static_cast<int>((w.yMax - h / 4) * scale);
+  const int left = static_cast<int>(w.xMin * scale);
+  const int right = static_cast<int>(w.xMax * scale);
+  int longest = 0;
+  for (int y = top; y <= bottom; ++y) {
+    int run = 0;
+    for (int x = left; x <= right; ++x) {
+      run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  }
+  return right > left ? double(longest) / (right - left + 1) : 0;
+}
+
+TEST_F(GeneratedForms, ATickedStrikeOutCrossesOutItsWordOnPaper) {
+  // Position 1 is a PESEL (its "NIP" struck out, 201), position 2 a NIP
+  // (its "PESEL" struck out, 204); 202 and 203 stay unticked.
+  for (const QString& stem : {QStringLiteral("PIT37_25"), QStringLiteral("PIT36_26")}) {
+    SCOPED_TRACE(stem.toStdString());
+    const bool pit36 = stem.startsWith(QStringLiteral("PIT36"));
+    const QString bits = pit36
+                             ? QStringLiteral(
+                                   "<B S=\"511\"><V>1</V></B><B S=\"514\"><V>1</V></B>"
+                                   "<B S=\"519\"><V>1</V></B>")
+                             : QStringLiteral("<B S=\"201\"><V>1</V></B><B S=\"204\"><V>1</V></B>");
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    QTemporaryDir dir;
+    const QString file =
+        PrintToPdf(stem, bits, dir.filePath(stem + QStringLiteral(".pdf")), doc.PageCount());
+    ASSERT_TRUE(QFile::exists(file));
+    constexpr int kDpi = 150;
+    const QImage page = PdfPageImage(file, 1, kDpi, dir.filePath(QStringLiteral("page1")));
+    ASSERT_FALSE(page.isNull());
+    std::map<QString, std::vector<const Word*>> found;
+    const std::vector<Word> words = PdfWords(file);
+    for (const Word& w : words)
+      if (w.page == 1) found[w.text].push_back(&w);
+    // The first of each word is position 1's, the second position 2's.
+    ASSERT_GE(found[QStringLiteral("NIP")].size(), 2u);
+    ASSERT_GE(found[QStringLiteral("PESEL")].size(), 2u);
+    const struct {
+      const Word* word;
+      bool struck;
+      const char* what;
+    } cases[] = {
+        {found[QStringLiteral("NIP")][0], true, "NIP of position 1"},
+        {found[QStringLiteral("PESEL")][0], false, "PESEL of position 1"},
+        {found[QStringLiteral("NIP")][1], false, "NIP of position 2"},
+        {found[QStringLiteral("PESEL")][1], true, "PESEL of position 2"},
+    };
+    for (const auto& c : cases) {
+      const double ink = LongestInkAcross(page, *c.word, kDpi);
+      if (c.struck)
+        EXPECT_GT(ink, 0.85) << c.what;
+      else
+        EXPECT_LT(ink, 0.5) << c.what;
+    }
+    if (pit36) {
+      // "PIT-36" crossed out in the form's symbol: the return of an
+      // enterprise in succession; "PIT-36S" stays.
+      const Word* symbol = FindWord(words, QStringLiteral("PIT-36/PIT-36S"));
+      ASSERT_NE(symbol, nullptr);
+      Word first = *symbol, second = *symbol;
+      const double half = (symbol->xMax - symbol->xMin) * 6.0 / 14.0;
+      first.xMax = symbol->xMin + half;
+      second.xMin = symbol->xMin + half + (symbol->xMax - symbol->xMin) / 14.0;
+      EXPECT_GT(LongestInkAcross(page, first, kDpi), 0.85);
+      EXPECT_LT(LongestInkAcross(page, second, kDpi), 0.5);
+    }
+  }
+}
+
 // The field symbols of a print definition, as the layout engine reads them.
 QStringList PrintedSymbols(const QString& stem) {
   TPlexo2VCLFormuls formuls;
@@ -386,8 +486,10 @@ TEST_F(GeneratedForms, TheProgramsOwnPositionsStayInTheDocumentAndOffThePaper) {
     const TSourceElement* box = Place(doc, s, QStringLiteral("1"));
     ASSERT_NE(box, nullptr) << symbol;
     EXPECT_NE(dynamic_cast<const TSourceCheckBox*>(box), nullptr) << symbol;
-    EXPECT_FALSE(printed.contains(s)) << symbol;
-    EXPECT_FALSE(printed.contains(s + QStringLiteral("/1"))) << symbol;
+    // A strike-out reaches the paper only as the strike through its word
+    // (ATickedStrikeOutCrossesOutItsWordOnPaper); no box, no caption.
+    const bool strikeOut = s.toInt() < 1000;
+    EXPECT_EQ(printed.contains(s + QStringLiteral("/1")), strikeOut) << symbol;
   }
   for (const char* symbol : {"600", "1036"}) {
     const TSourceElement* field = Place(doc, QString::fromLatin1(symbol));
@@ -407,6 +509,28 @@ TEST_F(GeneratedForms, TheProgramsOwnPositionsStayInTheDocumentAndOffThePaper) {
   const QString text = PrintDefinitionText(stem).first();
   for (const char* caption : {"Skreślenie w poz. 1", "Liczba stosunków pracy"})
     EXPECT_FALSE(text.contains(QString::fromUtf8(caption))) << caption;
+}
+
+TEST_F(GeneratedForms, GeneratingAgainGivesTheSameBytes) {
+  // The build generated the resources once; the generator run again now, in
+  // another process at another time, must write every file byte for byte.
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  const QDir sources(QStringLiteral(VAXO_SOURCE_DIR "/app/resources/forms"));
+  QStringList args{out.filePath(QStringLiteral("again")), out.filePath(QStringLiteral("list"))};
+  for (const QString& f : sources.entryList({QStringLiteral("*.form")}, QDir::Files, QDir::Name))
+    args << sources.filePath(f);
+  QProcess gen;
+  gen.start(QStringLiteral(VAXO_FORMGEN), args);
+  ASSERT_TRUE(gen.waitForFinished(120000));
+  ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+  const QDir again(out.filePath(QStringLiteral("again")));
+  const QStringList built = FormsDir().entryList(QDir::Files, QDir::Name);
+  EXPECT_EQ(again.entryList(QDir::Files, QDir::Name), built);
+  ASSERT_FALSE(built.isEmpty());
+  for (const QString& name : built)
+    EXPECT_TRUE(ReadFile(again.filePath(name)) == ReadFile(FormsDir().filePath(name)))
+        << name.toStdString();
 }
 
 TEST_F(GeneratedForms, RenderEveryPageThroughThePagePanelAndTheLayoutEngine) {

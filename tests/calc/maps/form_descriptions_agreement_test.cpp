@@ -64,6 +64,10 @@ std::map<std::string, TPosition> Positions(const formgen::TFormDescription& form
   for (const formgen::TStatement& s : form.Body) {
     switch (s.Kind) {
       case TStatementKind::Box:
+        // A printed copy of a position shows that position; no input of its own.
+        if (!s.Mirror.empty()) break;
+        out[s.Number] = {KindOfBox(s.Type), s.Item, s.Line};
+        break;
       case TStatementKind::Hidden:
         out[s.Number] = {KindOfBox(s.Type), s.Item, s.Line};
         break;

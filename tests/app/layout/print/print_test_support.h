@@ -93,6 +93,8 @@ struct Word {
   double xMin = 0;
   double yMin = 0;
   QString text;
+  double xMax = 0;
+  double yMax = 0;
 };
 
 inline std::vector<Word> PdfWords(const QString& file) {
@@ -101,7 +103,7 @@ inline std::vector<Word> PdfWords(const QString& file) {
   std::vector<Word> words;
   int page = 0;
   static const QRegularExpression re(QStringLiteral(
-      "(<page )|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"[\\d.]+\">"
+      "(<page )|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"
       "([^<]*)</word>"));
   for (auto it = re.globalMatch(html); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
@@ -109,7 +111,8 @@ inline std::vector<Word> PdfWords(const QString& file) {
       ++page;
       continue;
     }
-    words.push_back({page, m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+    words.push_back({page, m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(6),
+                     m.captured(4).toDouble(), m.captured(5).toDouble()});
   }
   return words;
 }

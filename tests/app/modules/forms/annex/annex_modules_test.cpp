@@ -116,7 +116,7 @@ struct AnnexModules : ::testing::Test {
     const QStringList lines = ProjectDefinition(stem);
     EXPECT_FALSE(lines.isEmpty()) << stem.toStdString();
     f.doc->LoadProject(lines, fft_QRD, 1);
-    f.doc->SetProjectSymbol(symbol);
+    if (!symbol.isEmpty()) f.doc->SetProjectSymbol(symbol);
     f.calc = manager.CreateFormulCalc(f.doc.get(), false);
     return f;
   }
@@ -301,8 +301,10 @@ TEST_F(AnnexModules, ThePaymentOrderTakesTheReturnsAmountToPay) {
   ASSERT_EQ(main.F("114")->AsCurrency(), Zl(3044));
   for (const char* symbol : {"USP1_3", "USP5_3"}) {
     SCOPED_TRACE(symbol);
-    TOpenForm& order = Attach(QStringLiteral("USPW_1"), QString::fromLatin1(symbol),
+    // Each part has its own generated project, which names the module.
+    TOpenForm& order = Attach(QString::fromLatin1(symbol), QString(),
                               QString::fromLatin1(symbol) + QStringLiteral("_Z1"));
+    EXPECT_EQ(order.doc->ProjectSymbol(), QString::fromLatin1(symbol));
     ASSERT_NE(dynamic_cast<TPolaFormulUSPW*>(order.calc.get()), nullptr);
     ASSERT_TRUE(Bound(order)->MainForm());
     order.calc->CalcAll(nullptr, false, true, false, false);
@@ -317,6 +319,14 @@ TEST_F(AnnexModules, ThePaymentOrderTakesTheReturnsAmountToPay) {
     // asterisks, "3044,00" being 7 characters.
     order.calc->CalcAll(nullptr, false, false, false, true);
     EXPECT_EQ(order.F("5")->ValueVisible(), QStringLiteral("**3044,00"));
+    // The second part prints the order twice: its copy shows what the
+    // order shows; the first part has no copy.
+    if (symbol == std::string("USP5_3")) {
+      ASSERT_NE(order.F("105"), nullptr);
+      EXPECT_EQ(order.F("105")->ValueVisible(), QStringLiteral("**3044,00"));
+    } else {
+      EXPECT_EQ(order.doc->GetField_(QStringLiteral("105"), QString()), nullptr);
+    }
     // The description names the form and the period.
     EXPECT_TRUE(order.calc->GetDefCaption().startsWith(QStringLiteral("USPW - PIT-37, ")))
         << order.calc->GetDefCaption().toStdString();
@@ -336,6 +346,17 @@ TEST_F(AnnexModules, ThePaymentOrderTakesTheReturnsAmountToPay) {
     order.calc->CalcAll(forma, false, true, false, false);
     EXPECT_EQ(module->DoFieldsOrder(*uspw).at(1),
               QStringLiteral("3A7749B6-855C-41b9-862F-C2BE863610A7") + n);
+    {
+      // The part's own lists are there: no notice, and the movement goes
+      // from the office through the amount to the signature.
+      TScopedScriptedDialogs dialogs;
+      uspw->ZmianaKolPoruszania();
+      EXPECT_TRUE(dialogs->ShownBoxes().empty());
+      const QStringList moves = uspw->LastKolPor();
+      EXPECT_EQ(moves.value(0), QStringLiteral("1"));
+      EXPECT_LT(moves.indexOf(QStringLiteral("5")), moves.indexOf(QStringLiteral("7")));
+      EXPECT_LT(moves.indexOf(QStringLiteral("7")), moves.indexOf(QStringLiteral("15")));
+    }
     Detach(order);
   }
 }

@@ -549,6 +549,94 @@ TEST_F(ScaleReturns, TheMovementOrderFollowsThePrintedForm) {
   EXPECT_LT(order.indexOf(QStringLiteral("35")), order.indexOf(QStringLiteral("113")));
 }
 
+// The movement order of the form in its current state: the sections the
+// module names, each a generated list (none missing: no notice).
+struct TMovement {
+  QStringList keys;
+  QStringList order;
+};
+
+TMovement Movement(TPITFormulCalc& calc, const TFormModule& module) {
+  auto& bound = dynamic_cast<TPolaFormulVaxoCalc&>(calc);
+  TMovement m;
+  m.keys = module.DoFieldsOrder(bound);
+  for (const QString& key : m.keys) {
+    const QString name = QStringLiteral("FO") + key.toUpper().remove(u'-');
+    const void* data = nullptr;
+    std::size_t size = 0;
+    EXPECT_EQ(generated_forms::FindGenerated(name.toLatin1().constData(), "", &data, &size), 1)
+        << "no list " << name.toStdString();
+    EXPECT_GT(size, 0u) << name.toStdString();
+  }
+  TScopedScriptedDialogs dialogs;
+  calc.ZmianaKolPoruszania();
+  EXPECT_TRUE(dialogs->ShownBoxes().empty());
+  m.order = bound.LastKolPor();
+  return m;
+}
+
+TEST_F(ScaleReturns, TheMovementOrderOfOnePersonLeavesTheSpouseOut) {
+  NewSet(vaxo::rrPodatnika);
+  Open(QStringLiteral("PIT37_25"));
+  const TMovement m = Movement(Calc(), *Pit37_25Module());
+  // One person's header (3 lists, the box of a taxpayer without spouse
+  // among them), income, deductions, tax, the difference, the rest, the
+  // account (2), the signature and the attorney: no list of the spouse's.
+  EXPECT_EQ(m.keys.size(), 12) << m.keys.join(u' ').toStdString();
+  ASSERT_FALSE(m.order.isEmpty());
+  // Identifier, year and taxation way first; the box of a taxpayer without
+  // spouse (11a, field 1011) after the surname; the income; the signature.
+  EXPECT_EQ(m.order.front(), QStringLiteral("1"));
+  for (const char* in : {"5", "11", "1011", "12", "22", "35", "97", "123", "140", "142"})
+    EXPECT_TRUE(m.order.contains(QLatin1String(in))) << in;
+  // None of the spouse's: identifier, name, address, income, signature.
+  for (const char* out : {"2", "23", "26", "66", "98", "141"})
+    EXPECT_FALSE(m.order.contains(QLatin1String(out))) << out;
+  EXPECT_LT(m.order.indexOf(QStringLiteral("11")), m.order.indexOf(QStringLiteral("1011")));
+  EXPECT_LT(m.order.indexOf(QStringLiteral("35")), m.order.indexOf(QStringLiteral("140")));
+  // Nothing reachable twice in a row.
+  for (int i = 1; i < m.order.size(); ++i) EXPECT_NE(m.order[i], m.order[i - 1]);
+}
+
+TEST_F(ScaleReturns, TheMovementOrderOfAJointReturnTakesTheSpouseIn) {
+  NewSet(vaxo::rrMalzonkowRazem);
+  Open(QStringLiteral("PIT37_25"));
+  Tick("6", 2);  // jointly with the living spouse
+  const TMovement m = Movement(Calc(), *Pit37_25Module());
+  for (const char* in : {"1", "2", "23", "1026", "26", "34", "66", "98", "141"})
+    EXPECT_TRUE(m.order.contains(QLatin1String(in))) << in;
+  // Spouses: no box of a taxpayer without spouse.
+  EXPECT_FALSE(m.order.contains(QStringLiteral("1011")));
+  // The spouse's income after the taxpayer's, both before the tax.
+  EXPECT_LT(m.order.indexOf(QStringLiteral("65")), m.order.indexOf(QStringLiteral("66")));
+  EXPECT_LT(m.order.indexOf(QStringLiteral("96")), m.order.indexOf(QStringLiteral("104")));
+}
+
+TEST_F(ScaleReturns, ThePIT36SMovesThroughItsOwnList) {
+  NewSet(vaxo::rrPodatnika);
+  Open(QStringLiteral("PIT36_26"));
+  // Neither box crossed out: the enterprise in succession's positions are in.
+  TMovement m = Movement(Calc(), *Pit36_26Module());
+  for (const char* in : {"1", "11", "43", "543", "164", "440"})
+    EXPECT_TRUE(m.order.contains(QLatin1String(in))) << in;
+  EXPECT_FALSE(m.order.contains(QStringLiteral("2")));
+  // "PIT-36S" crossed out: a plain PIT-36, without them.
+  Tick("520", 1);
+  m = Movement(Calc(), *Pit36_26Module());
+  for (const char* out : {"543", "164", "440"})
+    EXPECT_FALSE(m.order.contains(QLatin1String(out))) << out;
+  EXPECT_TRUE(m.order.contains(QStringLiteral("439")));
+  // "PIT-36" crossed out instead: the PIT-36S, one list.
+  F("520")->SetAsBits(TBits());
+  Tick("519", 1);
+  m = Movement(Calc(), *Pit36_26Module());
+  EXPECT_EQ(m.keys, QStringList{QStringLiteral("CE193AC8-602A-4ac6-B2AD-1E18DCBAC363")});
+  for (const char* in : {"1", "43", "543", "440"})
+    EXPECT_TRUE(m.order.contains(QLatin1String(in))) << in;
+  for (const char* out : {"2", "24", "98", "438"})
+    EXPECT_FALSE(m.order.contains(QLatin1String(out))) << out;
+}
+
 TEST_F(ScaleReturns, FieldHelpIsKeptByTheContextWhileShown) {
   NewSet(vaxo::rrPodatnika);
   Open(QStringLiteral("PIT37_25"));
