@@ -97,8 +97,17 @@ std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
       klasy = alias.Klasy;
       break;
     }
-    // "Nazwa##": the name followed by two digits.
     const std::string_view wzorzec = alias.Segment;
+    // "Przedrostek*": any segment that begins so; "*" in the classes stands
+    // for the rest of the segment.
+    if (wzorzec.ends_with('*') && ASegment.starts_with(wzorzec.substr(0, wzorzec.size() - 1))) {
+      klasy = alias.Klasy;
+      const std::string reszta(ASegment.substr(wzorzec.size() - 1));
+      for (std::size_t at = klasy.find('*'); at != std::string::npos; at = klasy.find('*', at))
+        klasy.replace(at, 1, reszta);
+      break;
+    }
+    // "Nazwa##": the name followed by two digits.
     if (wzorzec.size() > 2 && wzorzec.ends_with("##") && ASegment.size() == wzorzec.size() &&
         ASegment.starts_with(wzorzec.substr(0, wzorzec.size() - 2))) {
       const std::string_view cyfry = ASegment.substr(wzorzec.size() - 2);
@@ -136,7 +145,7 @@ std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
 }
 
 TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok,
-                                        std::string_view ASciezka) const {
+                                        bool AOstatni, std::string_view ASciezka) const {
   const auto wezly = FWezly.find(AKrok.Klasa);
   if (wezly == FWezly.end()) return nullptr;
   TFormNode* znaleziony = nullptr;
@@ -144,7 +153,10 @@ TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, co
   for (TFormNode* wezel : wezly->second) {
     if (AKrok.Bezposredni ? wezel->Parent() != AZakres : !WezelLezyPodZakresem(wezel, AZakres))
       continue;
-    if (AOsoba != 0 && FOsoby.at(wezel) != AOsoba) continue;
+    // A person's path may pass through sections both persons share (a
+    // child, a donee) on its way to the person's column.
+    const int osoba = FOsoby.at(wezel);
+    if (AOsoba != 0 && osoba != AOsoba && (osoba != 0 || AOstatni)) continue;
     ++miejsce;
     if (AKrok.Miejsce != 0) {
       if (miejsce == AKrok.Miejsce) return wezel;
@@ -175,12 +187,15 @@ TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
     pierwszy = 1;
   }
   const TFormNode* wezel = FForm;
-  for (std::size_t i = pierwszy; i < segmenty.size(); ++i)
-    for (const TKrok& krok : Kroki(segmenty[i])) {
-      TFormNode* nastepny = Znajdz(wezel, osoba, krok, ASciezka);
+  for (std::size_t i = pierwszy; i < segmenty.size(); ++i) {
+    const std::vector<TKrok> kroki = Kroki(segmenty[i]);
+    for (std::size_t k = 0; k < kroki.size(); ++k) {
+      const bool ostatni = i + 1 == segmenty.size() && k + 1 == kroki.size();
+      TFormNode* nastepny = Znajdz(wezel, osoba, kroki[k], ostatni, ASciezka);
       if (nastepny == nullptr) return nullptr;
       wezel = nastepny;
     }
+  }
 
   if (!wezel->Is<TPoleFormularza>())
     throw vaxo::Exception("Klasa analityczna nie wskazuje pola formularza: " +

@@ -5,16 +5,20 @@
 // the kind of value: "Podatnik.PIT36PIT37_KosztySP.PIT36PIT37_ppKosztySPKw.
 // PIT36PIT37_ppKosztySPKwKraj.Kwota". The first segment may name the person
 // ("Podatnik": the first column of the spouses' pairs, the person who files;
-// "Malzonek": the second). Each further segment names a node below the one
-// before it, at any depth: sections the path leaves out (the pairs and
-// their columns, grouping nodes) are passed over. A segment names the node
-// whose class is "T" followed by the segment, unless the map's aliases give
-// other classes for it: a chain "TKlasaA>TKlasaB" walks down class by
-// class, "^TKlasa" takes only a child of the node before, and "TKlasa[3]"
-// takes the third such node in the printed order instead of the only one. An alias written
-// "Nazwa##" stands for "Nazwa" followed by a two-digit number, which its classes take as "[##]"
-// (months
-// "...M01" to "...M12").
+// "Malzonek": the second); on its way to the person's column the path may
+// pass through sections both persons share ("Podatnik.Dziecko[2].Ulga").
+// Each further segment names a node below the one before it, at any depth:
+// sections the path leaves out (the pairs and their columns, grouping
+// nodes) are passed over. A segment names the node whose class is "T"
+// followed by the segment, unless the map's aliases give other classes for
+// it: a chain "TKlasaA>TKlasaB" walks down class by class, "^TKlasa" takes
+// only a child of the node before, and "TKlasa[3]" takes the third such
+// node in the printed order instead of the only one. An alias written
+// "Nazwa##" stands for "Nazwa" followed by a two-digit number, which its
+// classes take as "[##]" (months "...M01" to "...M12"). An alias written
+// "Przedrostek*" stands for every segment that begins so, "*" in its
+// classes for the rest of the segment ("PIT11_*" for "T*": "PIT11_DochodSP"
+// names "TDochodSP"). The aliases are tried in order.
 //
 // The model is indexed once, when the resolver is made; each path is then
 // looked up without walking the tree.
@@ -32,7 +36,8 @@ class TFormularz;
 class TPoleFormularza;
 
 // Classes standing for a path segment: "TKlasa", "TKlasaA>TKlasaB",
-// "^TKlasa", "TKlasa[2]"; an alias for "Nazwa##" uses "[##]" for the number.
+// "^TKlasa", "TKlasa[2]"; an alias for "Nazwa##" uses "[##]" for the number,
+// one for "Przedrostek*" uses "*" for the rest of the segment.
 struct TAliasSciezki {
   std::string_view Segment;
   std::string_view Klasy;
@@ -60,9 +65,10 @@ class TRozwiazywaczSciezek {
 
   // The steps a segment stands for.
   std::vector<TKrok> Kroki(std::string_view ASegment) const;
-  // The node below AZakres (a person's column when AOsoba is 1 or 2) that
-  // the step names; nullptr when none.
-  TFormNode* Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok,
+  // The node below AZakres that the step names; nullptr when none. With
+  // AOsoba 1 or 2 the node lies in that person's column, or, but for the
+  // path's last step (AOstatni), in a section both persons share.
+  TFormNode* Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok, bool AOstatni,
                     std::string_view ASciezka) const;
 
   TFormularz* FForm;

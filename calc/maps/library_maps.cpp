@@ -3,7 +3,8 @@
 namespace calc {
 
 std::vector<const TMapaTransferu*> MapyBiblioteki() {
-  return {&MapaPITSkala(), &MapaPITD(), &MapaUSPW()};
+  return {&MapaPITSkala(), &MapaPITD(), &MapaPITO(),     &MapaUSPW(),
+          &MapaPIT11(),    &MapaPITR(), &MapaPIT40A11A()};
 }
 
 }  // namespace calc

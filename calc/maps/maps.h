@@ -28,6 +28,24 @@ void TransferPITSkala_PIT37(TFormularz* AForm, TDataTransferForm* AWrapper);
 // The set the wrapper belongs to settles the spouses jointly.
 bool TransferPITSkala_IsMalzonkowRazem(TDataTransferForm* AWrapper);
 
+// PIT/O: one part, for a PIT/O attached to a PIT-36/PIT-37 or a PIT-28.
+const TMapaTransferu& MapaPITO();
+void TransferPITO(TFormularz* AForm, TDataTransferForm* AWrapper);
+// The set the wrapper belongs to settles the spouses jointly.
+bool TransferPITO_IsMalzonkowRazem(TDataTransferForm* AWrapper);
+
+// The information returns: one part per official version, the older
+// first; the form's version text picks the part ("24" PIT-11, "19" PIT-R
+// and PIT-40A/11A; any other text the older version).
+inline constexpr std::size_t kWersjaStarsza = 0;
+inline constexpr std::size_t kWersjaNowsza = 1;
+const TMapaTransferu& MapaPIT11();
+void TransferPIT11(TFormularz* AForm, TDataTransferForm* AWrapper);
+const TMapaTransferu& MapaPITR();
+void TransferPITR(TFormularz* AForm, TDataTransferForm* AWrapper);
+const TMapaTransferu& MapaPIT40A11A();
+void TransferPIT40A11A(TFormularz* AForm, TDataTransferForm* AWrapper);
+
 // US/PW: one part, for an order attached to any return that holds one.
 const TMapaTransferu& MapaUSPW();
 void TransferUSPW(TFormularz* AForm, TDataTransferForm* AWrapper);

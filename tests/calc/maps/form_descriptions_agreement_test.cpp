@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/maps/maps.h"
@@ -57,11 +58,34 @@ struct TPosition {
   int Line = 0;
 };
 
-// Every position of a description by its printed number ("6_1" for an
-// option of group 6).
-std::map<std::string, TPosition> Positions(const formgen::TFormDescription& form) {
-  std::map<std::string, TPosition> out;
+// Every position of a description, found by its printed number ("6_1" for
+// an option of group 6) and by its field number ("1006_1" for an option of
+// group 6a). A form that numbers its blocks anew (PIT/O part E) repeats
+// printed numbers; the first position keeps the printed number, the others
+// are found by their field numbers.
+struct TPositions {
+  std::vector<TPosition> All;
+  std::map<std::string, std::size_t> ByKey;
+
+  void Add(TPosition position, const std::string& printed, int field,
+           const std::string& option = {}) {
+    const std::string suffix = option.empty() ? std::string() : "_" + option;
+    All.push_back(std::move(position));
+    ByKey.emplace(printed + suffix, All.size() - 1);
+    if (field != 0) ByKey[std::to_string(field) + suffix] = All.size() - 1;
+  }
+  const TPosition* Find(const std::string& key, std::size_t& index) const {
+    const auto it = ByKey.find(key);
+    if (it == ByKey.end()) return nullptr;
+    index = it->second;
+    return &All[index];
+  }
+};
+
+TPositions Positions(const formgen::TFormDescription& form) {
+  TPositions out;
   for (const formgen::TStatement& s : form.Body) {
+    const int field = s.Field != 0 ? s.Field : formgen::FieldNumberOf(s.Number);
     switch (s.Kind) {
       case TStatementKind::Box:
         // A printed copy of a position shows that position; no input of its own.
@@ -69,21 +93,21 @@ std::map<std::string, TPosition> Positions(const formgen::TFormDescription& form
         out[s.Number] = {KindOfBox(s.Type), s.Item, s.Line};
         break;
       case TStatementKind::Hidden:
-        out[s.Number] = {KindOfBox(s.Type), s.Item, s.Line};
+        out.Add({KindOfBox(s.Type), s.Item, s.Line}, s.Number, field);
         break;
       case TStatementKind::Tick:
-        out[s.Number] = {TKind::Logical, s.Item, s.Line};
+        out.Add({TKind::Logical, s.Item, s.Line}, s.Number, field);
         break;
       case TStatementKind::Check:
-        out[s.Number] = {TKind::Group, {}, s.Line};
+        out.Add({TKind::Group, {}, s.Line}, s.Number, field);
         for (const formgen::TOption& o : s.Options)
-          out[s.Number + "_" + o.Number] = {TKind::Logical, o.Item, s.Line};
+          out.Add({TKind::Logical, o.Item, s.Line}, s.Number, field, o.Number);
         break;
       default:
         break;
     }
     for (const formgen::TSubField& sub : s.Subs)
-      out[sub.Name] = {KindOfBox(sub.Type), sub.Item, s.Line};
+      out.Add({KindOfBox(sub.Type), sub.Item, s.Line}, sub.Name, formgen::FieldNumberOf(sub.Name));
   }
   return out;
 }
@@ -113,6 +137,7 @@ std::string PrintedNumber(const TWierszMapy& row) {
 const TMapaTransferu* MapByName(const std::string& name, std::size_t& part) {
   part = 0;
   if (name == "pitd") return &MapaPITD();
+  if (name == "pito") return &MapaPITO();
   if (name == "uspw") return &MapaUSPW();
   part = name == "pit36" ? kCzescPIT36 : kCzescPIT37;
   if (name == "pit37" || name == "pit36") return &MapaPITSkala();
@@ -146,8 +171,8 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
     std::size_t part = 0;
     const TMapaTransferu* map = MapByName(form.Map, part);
     if (map == nullptr) continue;
-    std::map<std::string, TPosition> positions = Positions(form);
-    std::map<std::string, bool> bound;
+    const TPositions positions = Positions(form);
+    std::vector<bool> bound(positions.All.size(), false);
     for (const auto& rows : map->Czesc(part).Wiersze) {
       for (const TWierszMapy& row : rows) {
         if (row.Rodzaj != TRodzajWierszaMapy::Pozycja &&
@@ -156,20 +181,26 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
           continue;
         const std::string nr = PrintedNumber(row);
         SCOPED_TRACE(file.filename().string() + " position " + nr);
-        const auto it = positions.find(nr);
-        ASSERT_NE(it, positions.end()) << "the map binds a position the form lacks";
-        EXPECT_EQ(it->second.Kind, KindOfPath(row.Sciezka)) << row.Sciezka;
-        if (!it->second.Item.empty()) {
-          EXPECT_EQ(it->second.Item, row.Sciezka);
+        // By the printed number, else by the number the library binds it
+        // under (which the form keeps as its field number).
+        std::size_t index = 0;
+        const TPosition* position = positions.Find(nr, index);
+        if (position == nullptr)
+          position = positions.Find(TMapaTransferu::SymbolWiersza(row, row.Rodzic), index);
+        ASSERT_NE(position, nullptr) << "the map binds a position the form lacks";
+        EXPECT_EQ(position->Kind, KindOfPath(row.Sciezka)) << row.Sciezka;
+        if (!position->Item.empty()) {
+          EXPECT_EQ(position->Item, row.Sciezka);
         }
-        bound[nr] = true;
+        bound[index] = true;
         ++compared;
       }
     }
-    for (const auto& [nr, position] : positions) {
+    for (std::size_t i = 0; i < positions.All.size(); ++i) {
+      const TPosition& position = positions.All[i];
       if (position.Kind == TKind::Group && position.Item.empty()) continue;
-      EXPECT_TRUE(bound.count(nr)) << file.filename() << ":" << position.Line << ": input box "
-                                   << nr << " is bound by no row of map " << form.Map;
+      EXPECT_TRUE(bound[i]) << file.filename() << ":" << position.Line << ": input box "
+                            << position.Item << " is bound by no row of map " << form.Map;
     }
   }
   EXPECT_GT(compared, 0);

@@ -399,6 +399,7 @@ struct Zapis {
   std::size_t form;
   std::string analytic;
   std::string text;
+  std::string rows;
 };
 
 // An item's value through the getter of its type, as text that Wpisz
@@ -443,6 +444,62 @@ vaxo::HResult Wpisz(vaxo::IDataTransferItem* item, const std::string& text) {
 
 }  // namespace
 
+// A PIT/O amount that also takes a share from another form (the returned
+// benefits of a PIT-40A/11A land in 21a): its value is the user's entry
+// plus the share. Saved as a bare value it would come back as the user's
+// entry and get the share once more; saved with its adding machine's rows
+// it comes back whole.
+TEST(SetRoundTrip, APITOAmountWithAShareFromAnotherFormComesBackWhole) {
+  constexpr std::string_view k21a =
+      "PITO.Podatnik.PITO_ZwrotSwiadczen.PITO_pp1ZwrotSwiadczen.Kwota";
+  constexpr vaxo::Currency kWpisane = 1000 * 10000;  // 1 000,00 zł typed by the user
+  // The taxpayer's PIT-40A/11A: after the three PIT-11 and the PIT-8C.
+  constexpr std::size_t kPIT40A = 4;
+  vaxo::Currency przed = 0;
+  std::string rows;
+  {
+    ZestawIntf zrodlo(vaxo::rrMalzonkowRazem);
+    const Formularze f = Pobierz(zrodlo.intf.get(), true);
+    ASSERT_TRUE(f.pit && f.pito);
+    int k = 0;
+    ASSERT_TRUE(f.informacje.size() > kPIT40A && f.informacje[kPIT40A]);
+    WypelnijPozycje(f.informacje[kPIT40A].get(), k);
+    IPtr<vaxo::IDataTransferItem> item = f.pito->FindItemByAnalytic(k21a);
+    ASSERT_TRUE(item);
+    ASSERT_EQ(item->SetAsCurr(kWpisane), vaxo::S_OK);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    item->GetAsCurr(&przed);
+    // The share is there: more than the entry, held as a calculated row.
+    ASSERT_GT(przed, kWpisane);
+    ASSERT_EQ(item->GetSumatorObliczeniowki(&rows), vaxo::S_OK);
+    ASSERT_NE(rows.find("true"), std::string::npos) << rows;
+  }
+  ZestawIntf cel(vaxo::rrMalzonkowRazem);
+  ASSERT_EQ(cel.intf->SetLoadingData(true), vaxo::S_OK);
+  const Formularze g = Pobierz(cel.intf.get(), true);
+  int k = 0;
+  ASSERT_TRUE(g.informacje.size() > kPIT40A && g.informacje[kPIT40A]);
+  WypelnijPozycje(g.informacje[kPIT40A].get(), k);
+  IPtr<vaxo::IDataTransferItem> item = g.pito->FindItemByAnalytic(k21a);
+  ASSERT_TRUE(item);
+  ASSERT_EQ(item->SetSumatorObliczeniowki(rows), vaxo::S_OK);
+  ASSERT_EQ(cel.intf->SetLoadingData(false), vaxo::S_OK);
+  ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
+  vaxo::Currency po = 0;
+  item->GetAsCurr(&po);
+  EXPECT_EQ(po, przed);
+  // The user's own entry is still one row of 1 000,00 zł beside the share.
+  IPtr<vaxo::IDataTransferSumator> sumator;
+  ASSERT_EQ(item->GetDataTransferSumator(&sumator), vaxo::S_OK);
+  int wlasne = 0;
+  for (std::int32_t i = 0; i < sumator->Count(); ++i) {
+    IPtr<vaxo::IDataTransferSumatorItem> row;
+    ASSERT_EQ(sumator->GetItem(i, &row), vaxo::S_OK);
+    if (!row->GetCalculated()) ++wlasne;
+  }
+  EXPECT_EQ(wlasne, 1);
+}
+
 TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeThroughTheInterface) {
   std::vector<Zapis> zapis;
   Migawka przed;
@@ -462,7 +519,11 @@ TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeThroughTheInterface) {
         item->IsResultField(&result);
         item->GetIsEmpty(&empty);
         if (result || empty || item->DataType() == vaxo::dtt_Bits) continue;
-        zapis.push_back({n, item->GetAnalytic(), Wartosc(item.get())});
+        // An amount with adding-machine rows is saved as its rows: its
+        // value may hold shares other forms add again after loading.
+        std::string rows;
+        item->GetSumatorObliczeniowki(&rows);
+        zapis.push_back({n, item->GetAnalytic(), Wartosc(item.get()), rows});
       }
   }
   ZestawIntf cel(vaxo::rrMalzonkowRazem);
@@ -472,7 +533,10 @@ TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeThroughTheInterface) {
   for (const Zapis& z : zapis) {
     IPtr<vaxo::IDataTransferItem> item = all[z.form]->FindItemByAnalytic(z.analytic);
     ASSERT_TRUE(item) << z.analytic;
-    EXPECT_EQ(Wpisz(item.get(), z.text), vaxo::S_OK) << z.analytic;
+    if (!z.rows.empty())
+      EXPECT_EQ(item->SetSumatorObliczeniowki(z.rows), vaxo::S_OK) << z.analytic;
+    else
+      EXPECT_EQ(Wpisz(item.get(), z.text), vaxo::S_OK) << z.analytic;
   }
   ASSERT_EQ(cel.intf->SetLoadingData(false), vaxo::S_OK);
   ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);

@@ -1,0 +1,141 @@
+// A PIT-37 with a PIT/O, filled entirely through the library file as the
+// program fills them: the library is loaded by file
+// name and reached only through its exports and the interfaces they give,
+// every value typed into a position the transfer maps give.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "calc/transfer/exports/data_transfer_exports.h"
+#include "calc/transfer/library_errors_client.h"
+#include "shared/data_transfer_set.h"
+#include "shared/module_loader.h"
+
+namespace calc::test::pit37_pito_library {
+namespace {
+
+using vaxo::IPtr;
+
+constexpr vaxo::Currency Zl(std::int64_t zlote) { return zlote * 10000; }
+constexpr vaxo::Currency Gr(std::int64_t grosze) { return grosze * 100; }
+
+struct Biblioteka {
+  Biblioteka() : module(std::string(VAXO_BIN_DIR) + "/VaxoCalc2018Orvex.so") {
+    EXPECT_TRUE(module.Loaded()) << module.LastError();
+    module.Bind("SetDateFormatSettings", dates);
+    module.Bind("CreateDataTransferSet", create);
+    if (dates) dates('-', "dd-MM-yyyy");
+  }
+  ~Biblioteka() {
+    if (dates) dates('.', nullptr);
+  }
+
+  IPtr<vaxo::IDataTransferItem> Pozycja(vaxo::IDataTransferForm* form,
+                                        std::string_view symbol) const {
+    IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    EXPECT_TRUE(item) << "poz. " << symbol;
+    return item;
+  }
+  void Kwota(vaxo::IDataTransferForm* form, std::string_view symbol, vaxo::Currency value) const {
+    if (IPtr<vaxo::IDataTransferItem> item = Pozycja(form, symbol)) {
+      EXPECT_EQ(item->SetAsCurr(value), vaxo::S_OK) << symbol << ::calc::LastLibraryError(module);
+    }
+  }
+  void Tekst(vaxo::IDataTransferForm* form, std::string_view symbol, std::string_view value) const {
+    if (IPtr<vaxo::IDataTransferItem> item = Pozycja(form, symbol)) {
+      EXPECT_EQ(item->SetAsString(value), vaxo::S_OK) << symbol << ::calc::LastLibraryError(module);
+    }
+  }
+  void Tak(vaxo::IDataTransferForm* form, std::string_view symbol) const {
+    if (IPtr<vaxo::IDataTransferItem> item = Pozycja(form, symbol)) {
+      EXPECT_EQ(item->SetAsBool(true), vaxo::S_OK) << symbol << ::calc::LastLibraryError(module);
+    }
+  }
+  vaxo::Currency Kwota(vaxo::IDataTransferForm* form, std::uint16_t nr) const {
+    IPtr<vaxo::IDataTransferItem> item = form->FindItem(nr);
+    EXPECT_TRUE(item) << "poz. " << nr;
+    vaxo::Currency value = -1;
+    if (item) {
+      EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << ::calc::LastLibraryError(module);
+    }
+    return value;
+  }
+
+  vaxo::Module module;
+  SetDateFormatSettingsFunc dates = nullptr;
+  CreateDataTransferSetFunc create = nullptr;
+};
+
+// A child of PIT/O part E for the whole year: block 151 to 158 of child 1,
+// 161 to 168 of child 2.
+void WpiszDziecko(const Biblioteka& lib, vaxo::IDataTransferForm* pito, int dziecko,
+                  std::string_view pesel, std::string_view imie) {
+  const int b = 150 + 10 * (dziecko - 1);
+  lib.Tekst(pito, std::to_string(b + 1), pesel);
+  lib.Tekst(pito, std::to_string(b + 2), imie);
+  lib.Tekst(pito, std::to_string(b + 3), "Kowalska");
+  lib.Tak(pito, std::to_string(1000 + b + 5));  // E.n.5a: the taxpayer, the whole year
+}
+
+TEST(PIT37WithPITOThroughTheLibraryFile, TheChildReliefAndIKZEReachTheReturn) {
+  const Biblioteka lib;
+  ASSERT_TRUE(lib.dates && lib.create);
+  vaxo::IDataTransferSet* raw = nullptr;
+  ::calc::RaiseIfFailed(lib.module, lib.create(&raw, vaxo::rrPodatnika));
+  IPtr<vaxo::IDataTransferSet> set = IPtr<vaxo::IDataTransferSet>::Adopt(raw);
+  EXPECT_EQ(set->SetBuforDanychIdentyfikacyjnychAktywny(true), vaxo::S_OK);
+  EXPECT_EQ(set->SetKomunikatyDanychIdentyfikacyjnychAktywne(true), vaxo::S_OK);
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK)
+      << ::calc::LastLibraryError(lib.module);
+  ASSERT_TRUE(pit);
+
+  // Employment revenue 80 000,00 with the statutory costs 12 × 111,25 =
+  // 1 335,00 and advances of 7 000; social contributions 10 968,00 and
+  // health contributions (7,75 %) 5 349,98 paid.
+  lib.Kwota(pit.get(), "35", Zl(80000));
+  lib.Kwota(pit.get(), "1036", Zl(1335));  // 36a
+  lib.Kwota(pit.get(), "39", Zl(7000));
+  lib.Kwota(pit.get(), "1097", Zl(10968));   // 97a
+  lib.Kwota(pit.get(), "1107", Gr(534998));  // 107a
+
+  IPtr<vaxo::IDataTransferPITO> pito;
+  ASSERT_EQ(pit->GetDataTransferPITO(0, true, &pito), vaxo::S_OK)
+      << ::calc::LastLibraryError(lib.module);
+  ASSERT_TRUE(pito);
+  ASSERT_GT(pito->ItemCount(), 400);
+  lib.Kwota(pito.get(), "1027", Zl(2000));  // 27a: IKZE payments 2 000,00
+  WpiszDziecko(lib, pito.get(), 1, "10231501232", "Anna");
+  WpiszDziecko(lib, pito.get(), 2, "13272004562", "Ewa");
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+
+  // PIT/O: IKZE within its limit; 92,67 × 12 = 1 112,04 for each of the
+  // first two children (art. 27f ust. 1 pkt 2 lit. a), 2 224,08 together.
+  EXPECT_EQ(lib.Kwota(pito.get(), 27), Zl(2000));
+  EXPECT_EQ(lib.Kwota(pito.get(), 32), Zl(2000));
+  EXPECT_EQ(lib.Kwota(pito.get(), 157), Gr(111204));
+  EXPECT_EQ(lib.Kwota(pito.get(), 167), Gr(111204));
+  EXPECT_EQ(lib.Kwota(pito.get(), 39), Gr(222408));
+  EXPECT_EQ(lib.Kwota(pito.get(), 46), Gr(222408));
+
+  EXPECT_EQ(lib.Kwota(pit.get(), 36), Zl(1335));
+  EXPECT_EQ(lib.Kwota(pit.get(), 37), Zl(78665));  // 80 000 − 1 335
+  EXPECT_EQ(lib.Kwota(pit.get(), 97), Zl(10968));
+  EXPECT_EQ(lib.Kwota(pit.get(), 99), Zl(2000));    // PIT/O poz. 32
+  EXPECT_EQ(lib.Kwota(pit.get(), 102), Zl(65697));  // 78 665 − 10 968 − 2 000
+  EXPECT_EQ(lib.Kwota(pit.get(), 104), Zl(65697));  // whole złoty
+  // 65 697 × 18 % = 11 825,46 − 556,02 (art. 27 ust. 1, income between
+  // 11 000 and 85 528) = 11 269,44
+  EXPECT_EQ(lib.Kwota(pit.get(), 105), Gr(1126944));
+  EXPECT_EQ(lib.Kwota(pit.get(), 107), Gr(534998));
+  EXPECT_EQ(lib.Kwota(pit.get(), 109), Gr(222408));  // PIT/O poz. 46
+  // 11 269,44 − 5 349,98 − 2 224,08 = 3 695,38
+  EXPECT_EQ(lib.Kwota(pit.get(), 111), Gr(369538));
+  EXPECT_EQ(lib.Kwota(pit.get(), 113), Zl(3695));  // rounded to whole złoty
+  EXPECT_EQ(lib.Kwota(pit.get(), 114), 0);
+  EXPECT_EQ(lib.Kwota(pit.get(), 115), Zl(3305));  // 7 000 − 3 695
+}
+
+}  // namespace
+}  // namespace calc::test::pit37_pito_library
