@@ -34,6 +34,7 @@
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
+#include "app/windows/document/formul_window_file.h"
 
 namespace app {
 
@@ -91,7 +92,9 @@ TFrame_FormulWindow* TFrame_FormulWindow::WindowOfFormulCalc(const TCustomFormul
 TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
     : QWidget(AOwner),
       FFormulData1(std::make_unique<TFormulData>()),
-      FFormulDataList(std::make_unique<TFormulDataList>()) {
+      FFormulDataList(std::make_unique<TFormulDataList>()),
+      FFileHost(std::make_unique<TFormulWindowFileHost>(*this)),
+      FDocumentFile(std::make_unique<TDocumentFile>(*FFileHost)) {
   OpenList().push_back(this);
   SetFormulErrHook(&JumpFromErrorEntry);
   BuildComponents();

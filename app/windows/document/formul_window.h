@@ -7,6 +7,7 @@
 // form projects, and offers its owner the events through which the owner
 // drives it. Deferred refreshes are posted to the frame as window messages,
 // so that a burst of changes costs one refresh.
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,7 @@ class QTreeWidget;
 namespace app {
 
 class TCustomFormulCalc;
+class TDocumentFile;
 class TFormulCalcManager;
 class TFormulData;
 class TFormulDataList;
@@ -40,6 +42,7 @@ class TFormulEditManager;
 class TFormulErrPanel;
 class TFormulField;
 class TFormulScrollBox;
+class TFormulWindowFileHost;
 class TPITFormulCalc;
 
 // Codes of the frame's posted message (WM_USER + 1).
@@ -72,6 +75,15 @@ class TFrame_FormulWindow : public QWidget {
   using TGetModifiedEvent = std::function<void(TFrame_FormulWindow& Sender, bool& Modified)>;
   using TCanEditFieldEvent =
       std::function<void(TFrame_FormulWindow& Sender, TFormulField* Field, bool& CanEdit)>;
+  // Fills the stream and names the block; false ends the series.
+  using TGetExtraDataBlockEvent = std::function<bool(TFrame_FormulWindow& Sender, int Index,
+                                                     QByteArray& Stream, QString& BlockName)>;
+  using TSetExtraDataBlockEvent = std::function<void(
+      TFrame_FormulWindow& Sender, int Index, const QByteArray& Stream, const QString& BlockName)>;
+  // Result 0 not handled, 1 stop without loading, 2 load anyway.
+  using TDedicationEvent = std::function<void(TFrame_FormulWindow& Sender, const QString& FileName,
+                                              QString& DedicationId, QString& DedicationName,
+                                              const QStringList& DataStrings, int& Result)>;
   // Sender: the annex just attached to its main form.
   using TCreateTabPodpolEvent = std::function<void(TFormulData& Annex)>;
 
@@ -134,9 +146,29 @@ class TFrame_FormulWindow : public QWidget {
   bool FieldHelpExec(TFormulField* Field, TFormulEditManager* EditManager);
   // The default document name.
   virtual QString MakeFileName();
-  // Whether changed data may go: IDNO (nothing to save, or the user lets it
-  // go) or IDCANCEL.
+  // --- the saved-return document file ---
+  // With `DestStrings` nil: saves the set to its file, asking for a name
+  // when it has none; with a list: appends the text form of the set. False
+  // when not saved (the failure has been shown).
+  bool SaveData(QStringList* DestStrings, bool WithNull, bool SysValues, bool ExtSymbols,
+                bool NoClearModifiy);
+  // Loads a document file (or, with `SourceStrings`, a text form of a set);
+  // true when forms were loaded.
+  bool LoadData(const QString& FileName, bool Add, QStringList* SourceStrings, bool CommaStrings,
+                bool UserInterface, bool Calculate, bool AFormatMode);
+  // Choosing a file name, then saving.
+  void SaveForm();
+  // Whether changed data may go: IDYES (saved), IDNO (nothing to save, or
+  // the user lets it go) or IDCANCEL.
   virtual int SaveQuery();
+  bool CloseQuery();
+  // Opens a document as the new set of the window; true when it loaded.
+  bool OpenDoc(const QString& FileName, bool noSaveQuery, QStringList* SourceStrings,
+               bool CommaStrings, bool UserInterface, bool Calculate, bool AFormatMode);
+  // The open command: the save question, the open dialog, then OpenDoc.
+  bool OpenFunction();
+  // The backup switch, the save-as mark and the file deleted after a save.
+  TDocumentFile& DocumentFile() const { return *FDocumentFile; }
 
   bool Modified();
   void SetModified(bool v) { FModified = v; }
@@ -168,6 +200,10 @@ class TFrame_FormulWindow : public QWidget {
   // --- commands built here ---
   void menu_NewClick();
   void menu_ExitClick();
+  void menu_OpenClick();
+  void menu_AddClick();
+  void menu_SaveClick();
+  void menu_SaveAsClick();
   void l_ScaleClick();
   void l_PagesClick();
   void l_FieldsClick();
@@ -193,6 +229,9 @@ class TFrame_FormulWindow : public QWidget {
   TNotifyEvent OnAfterCalc;
   TCanEditFieldEvent OnCanEditField;
   TNotifyEvent OnAfterRemoveFormuls;
+  TGetExtraDataBlockEvent OnGetExtraDataBlock;
+  TSetExtraDataBlockEvent OnSetExtraDataBlock;
+  TDedicationEvent OnDedication;
   const TCreateTabPodpolEvent& OnCreateTabPodpol() const { return FOnCreateTabPodpol; }
   // Also the calculation manager's event.
   void SetOnCreateTabPodpol(TCreateTabPodpolEvent e);
@@ -235,6 +274,9 @@ class TFrame_FormulWindow : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The document file reaches the forms, tabs and calculation of the set.
+  friend class TFormulWindowFileHost;
+
   // A page view of the set and its field-edit manager.
   struct TPageView {
     std::unique_ptr<TFormulScrollBox> View;
@@ -302,6 +344,9 @@ class TFrame_FormulWindow : public QWidget {
   TResourceFinder FProjectResources = nullptr;
   QString FProgramDir;
   TCreateTabPodpolEvent FOnCreateTabPodpol;
+  // The host is declared before the document file that refers to it.
+  std::unique_ptr<TFormulWindowFileHost> FFileHost;
+  std::unique_ptr<TDocumentFile> FDocumentFile;
 };
 
 }  // namespace app

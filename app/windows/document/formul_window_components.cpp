@@ -61,14 +61,10 @@ QToolBar* NewToolBar(QWidget* parent, QHBoxLayout* row, const QString& title) {
 }  // namespace
 
 const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
-  // Opening, saving and attaching documents, printing and export, undo,
+  // Closing all documents, printing and export, undo,
   // the clipboard, the view and field aids, and help: commands of their
   // own that this window does not carry yet.
   static const QStringList items = {
-      QStringLiteral("&Otwórz"),
-      QStringLiteral("Dołącz"),
-      QStringLiteral("&Zapisz"),
-      QStringLiteral("Zapisz jako"),
       QStringLiteral("Zamknij dokumenty"),
       QStringLiteral("Drukuj"),
       QStringLiteral("Eksportuj"),
@@ -259,10 +255,10 @@ QAction* TFrame_FormulWindow::AddItem(QMenu* menu, const QString& caption,
 void TFrame_FormulWindow::BuildMenus() {
   QMenu* file = MainMenu1->addMenu(QStringLiteral("&Plik"));
   AddItem(file, QStringLiteral("&Nowy"), &TFrame_FormulWindow::menu_NewClick);
-  AddItem(file, QStringLiteral("&Otwórz"));
-  AddItem(file, QStringLiteral("Dołącz"));
-  AddItem(file, QStringLiteral("&Zapisz"));
-  AddItem(file, QStringLiteral("Zapisz jako"));
+  AddItem(file, QStringLiteral("&Otwórz"), &TFrame_FormulWindow::menu_OpenClick);
+  AddItem(file, QStringLiteral("Dołącz"), &TFrame_FormulWindow::menu_AddClick);
+  AddItem(file, QStringLiteral("&Zapisz"), &TFrame_FormulWindow::menu_SaveClick);
+  AddItem(file, QStringLiteral("Zapisz jako"), &TFrame_FormulWindow::menu_SaveAsClick);
   file->addSeparator();
   AddItem(file, QStringLiteral("Zamknij dokumenty"));
   file->addSeparator();
@@ -588,22 +584,6 @@ void TFrame_FormulWindow::menu_NewClick() {
   PostCode(fwm_ErrPanel);
   FFormulData1->SetCaption(QStringLiteral("Nowy dokument"));
   setWindowTitle(QStringLiteral("Nowy dokument"));
-}
-
-int TFrame_FormulWindow::SaveQuery() {
-  if (FNoSave || !Modified()) return IDNO;
-  int result = 0;
-  if (OnBeforeSaveData) OnBeforeSaveData(*this, false, result);
-  if (result == 1) return IDNO;
-  const int answer = DialogService().MessageBox(
-      this, QStringLiteral("Czy zapisać zmienione dane w formularzach?"),
-      QStringLiteral("UWAGA! Zamykanie dokumentów!"), MB_YESNOCANCEL | MB_ICONQUESTION);
-  // Saving is not wired into this window yet: a save that cannot happen
-  // must not let the changed data go.
-  if (answer == IDYES || answer == IDCANCEL) return IDCANCEL;
-  FModified = false;
-  for (TFormulData* f : Formuls()) f->SetChanged(false);
-  return IDNO;
 }
 
 }  // namespace app

@@ -4,7 +4,10 @@
 // refreshes driven by the test, the blocks of a project and where a project
 // is read from; and with the calculation library, a PIT-37 whose typed
 // amounts reach its computed positions through the window's calculation
-// manager, with PIT/O and PIT/D attached.
+// manager, with PIT/O and PIT/D attached; that return saved through the
+// window's menu, closed and opened again in a new window, a save over a
+// write-protected file, the question before closing, and a damaged file
+// refused.
 #include "app/windows/document/formul_window.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +46,10 @@
 #include "app/modules/library/calc_library.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
+#include "app/windows/document/document_file.h"
 #include "app/windows/document/project_blocks.h"
 #include "shared/document_container.h"
+#include "shared/exception.h"
 #include "support/controls_test_fixture.h"
 #include "support/generated_form_files.h"
 
@@ -434,14 +439,18 @@ TEST_F(FormulWindowTest, TheNewCommandReplacesTheSetOnlyWhenChangedDataMayGo) {
     files.selectFile(chosen);
     return int(QDialog::Accepted);
   };
-  // Cancel, and a save this window cannot make yet, keep everything.
+  // Cancel, and a save the user abandons in its file dialog, keep
+  // everything.
   for (int answer : {IDCANCEL, IDYES}) {
     dialogs_->Answer(answer);
-    dialogs_->AnswerDialog(choose);
+    if (answer == IDCANCEL) dialogs_->AnswerDialog(choose);
     frame->menu_NewClick();
     EXPECT_EQ(frame->Formuls(), std::vector<TFormulData*>{old});
     EXPECT_TRUE(old->Changed());
     EXPECT_EQ(dialogs, 0);
+    if (answer == IDYES) {
+      EXPECT_EQ(dialogs_->ShownDialogs(), std::vector<QString>{QStringLiteral("Zapisz dane")});
+    }
     dialogs_->Clear();
   }
   ASSERT_EQ(frame->Formuls().size(), 1u);
@@ -708,6 +717,332 @@ TEST_F(FormulWindowCalcTest, FieldHelpAsksTheFormsModuleFirst) {
   ASSERT_NE(loose, nullptr);
   EXPECT_FALSE(frame->FieldHelpExec(loose, nullptr));
   EXPECT_FALSE(frame->FieldHelpExec(nullptr, nullptr));
+}
+
+// --- saved returns through the window ----------------------------------------
+
+QByteArray ReadAll(const QString& name) {
+  QFile f(name);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The user picks `path` in the next file dialog.
+TScriptedDialogService::DialogAnswer Pick(const QString& path) {
+  return [path](QDialog& d) {
+    static_cast<QFileDialog&>(d).selectFile(path);
+    return int(QDialog::Accepted);
+  };
+}
+
+const QString kWriteProtected = QStringLiteral(
+    u"Plik istniejący na dysku jest zabezpieczony przed zapisem lub używany przez inną "
+    u"aplikację.\nUsuń zabezpieczenie i ponów zapis lub zapisz dane do pliku o innej nazwie.");
+
+class FormulWindowFileTest : public FormulWindowCalcTest {
+ protected:
+  QString DataFileName() const {
+    return frame->FormulData1().GetClipboard(QStringLiteral("DataFileName")).toString();
+  }
+  void SetDataFileName(const QString& name) {
+    frame->FormulData1().SetClipboard(QStringLiteral("DataFileName"), name);
+  }
+  TFormulData* BySymbol(const char* symbol) const {
+    for (TFormulData* d : frame->Formuls())
+      if (d->ProjectSymbol() == QLatin1String(symbol)) return d;
+    return nullptr;
+  }
+  // A menu command as the user gives it: only while its item is enabled.
+  void Click(const QString& caption) {
+    Drive();
+    QAction* a = frame->MenuItem(caption);
+    ASSERT_NE(a, nullptr) << caption.toStdString();
+    ASSERT_TRUE(a->isEnabled()) << caption.toStdString();
+    a->trigger();
+  }
+  // PIT-37 with the employment figures of the test above, a PIT/O carrying
+  // the taxpayer's name and a PIT/D attached, made in the window's forms.
+  void MakeReturn() {
+    TFormulData* pit =
+        frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+    TFormulData* pito =
+        frame->LoadProject(QString(), QStringLiteral("PITO_23.PXDEF"), nullptr, true, true, true);
+    TFormulData* pitd =
+        frame->LoadProject(QString(), QStringLiteral("PITD_27.PXDEF"), nullptr, true, true, true);
+    ASSERT_TRUE(pit && pito && pitd);
+    TFormulCalcManager& m = frame->FormulCalcManager1();
+    m.ConnectSubDataToMainData(pitd, QStringLiteral("PITD"), pit, true);
+    m.ConnectSubDataToMainData(pito, QStringLiteral("PITO_Z1"), pit, true);
+    pito->GetField_(QStringLiteral("5"), QString())->SetValue(QStringLiteral("KOWALSKI"));
+    pito->GetField_(QStringLiteral("6"), QString())->SetValue(QStringLiteral("JAN"));
+    Type(pit, "35", Zl(60000));
+    Type(pit, "1036", Zl(1335));
+    Type(pit, "39", Zl(4800));
+    Type(pit, "1097", Zl(8226));
+    Type(pit, "1107", Gr(401248));
+  }
+  // Employment revenue 60 000,00, costs 1 335,00 (12 × 111,25), advances
+  // 4 800,00, social contributions 8 226,00, health contribution 4 012,48.
+  void ExpectReturnResults(TFormulData* pit) {
+    ASSERT_NE(pit, nullptr);
+    EXPECT_EQ(Value(pit, "35"), Zl(60000));   // as typed
+    EXPECT_EQ(Value(pit, "37"), Zl(58665));   // 60 000,00 − 1 335,00
+    EXPECT_EQ(Value(pit, "104"), Zl(50439));  // 58 665,00 − 8 226,00, whole zł
+    EXPECT_EQ(Value(pit, "105"), Zl(8523));   // 50 439 × 18 % = 9 079,02 − 556,02
+    EXPECT_EQ(Value(pit, "113"), Zl(4511));   // 8 523,00 − 4 012,48 = 4 510,52 → 4 511
+    EXPECT_EQ(Value(pit, "115"), Zl(289));    // overpaid 4 800,00 − 4 511
+  }
+  // A new window, as the next start of the program opens it, for a new
+  // taxpayer's set in the library.
+  void NewWindow() {
+    frame.reset();
+    holder = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
+    holder->SetZestaw(vaxo::rrPodatnika);
+    NewFrame();
+    dialogs_->Clear();
+  }
+};
+
+TEST_F(FormulWindowFileTest, AReturnSavedClosedAndOpenedAgainHasItsValuesAndResults) {
+  MakeReturn();
+  ExpectReturnResults(BySymbol("PIT37_25"));
+  EXPECT_TRUE(frame->Modified());
+  int asked = 0, saved = 0;
+  frame->OnSaveForm = [&](TFrame_FormulWindow&, bool& handled, bool& save) {
+    ++asked;
+    EXPECT_FALSE(handled);
+    EXPECT_TRUE(save);
+  };
+  frame->OnAfterSave = [&](TFrame_FormulWindow&) { ++saved; };
+  // A set never saved has no name yet: "Zapisz jako" waits for one, and
+  // "&Zapisz" asks for it.
+  Drive();
+  EXPECT_FALSE(frame->MenuItem(QStringLiteral("Zapisz jako"))->isEnabled());
+  EXPECT_TRUE(frame->MenuItem(QStringLiteral("Dołącz"))->isEnabled());
+  const QString file = dir_.filePath(QStringLiteral("zeznanie.VAXO2018NG"));
+  dialogs_->AnswerDialog(Pick(file));
+  Click(QStringLiteral("&Zapisz"));
+  EXPECT_EQ(dialogs_->ShownDialogs(), std::vector<QString>{QStringLiteral("Zapisz dane")});
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(saved, 1);
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(DataFileName(), file);
+  EXPECT_FALSE(frame->Modified());
+  for (TFormulData* f : frame->Formuls()) EXPECT_FALSE(f->Changed());
+  Drive();
+  EXPECT_TRUE(frame->MenuItem(QStringLiteral("Zapisz jako"))->isEnabled());
+  // Everything is on the disk: the window closes without a question.
+  EXPECT_TRUE(frame->CloseQuery());
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+
+  NewWindow();
+  ASSERT_TRUE(frame->Formuls().empty());
+  int before = 0, after = 0;
+  frame->OnBeforeLoadData = [&](TFrame_FormulWindow&, bool& add) {
+    ++before;
+    EXPECT_FALSE(add);
+  };
+  frame->OnAfterLoadData = [&](TFrame_FormulWindow&) { ++after; };
+  dialogs_->AnswerDialog(Pick(file));
+  Click(QStringLiteral("&Otwórz"));
+  EXPECT_EQ(dialogs_->ShownDialogs(),
+            std::vector<QString>{QStringLiteral("Wybierz dane do wczytania")});
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  EXPECT_EQ(before, 1);
+  EXPECT_EQ(after, 1);
+  ASSERT_EQ(frame->Formuls().size(), 3u);
+  TFormulData* pit = BySymbol("PIT37_25");
+  TFormulData* pito = BySymbol("PITO_23");
+  TFormulData* pitd = BySymbol("PITD_27");
+  ASSERT_TRUE(pit && pito && pitd);
+  EXPECT_EQ(pito->AliasSymbol(), QStringLiteral("PITO_Z1"));
+  EXPECT_EQ(pitd->AliasSymbol(), QStringLiteral("PITD"));
+  ASSERT_EQ(pitd->MainDataCount(), 1);
+  EXPECT_EQ(pitd->MainData(0), pit);
+  ASSERT_EQ(pito->MainDataCount(), 1);
+  EXPECT_EQ(pito->MainData(0), pit);
+  for (TFormulData* d : {pit, pito, pitd}) EXPECT_NE(frame->FormulCalcOf(d), nullptr);
+  EXPECT_EQ(pito->GetField_(QStringLiteral("5"), QString())->ValueText(),
+            QStringLiteral("KOWALSKI"));
+  EXPECT_EQ(pito->GetField_(QStringLiteral("6"), QString())->ValueText(), QStringLiteral("JAN"));
+  EXPECT_EQ(DataFileName(), file);
+  EXPECT_EQ(frame->FormulData1().Caption(), file);
+  EXPECT_FALSE(frame->Modified());
+  Drive();
+  ASSERT_EQ(frame->TabControl->count(), 3);
+  EXPECT_EQ(FormOfTab(0), pit);
+  EXPECT_EQ(frame->FormulData(), pit);
+  ExpectReturnResults(pit);
+  // The library's return, made anew from the file alone, gives the same.
+  frame->FormulCalcManager1().CalcAll(nullptr, false, true, nullptr, false, false);
+  ExpectReturnResults(pit);
+}
+
+TEST_F(FormulWindowFileTest, SavingOverAWriteProtectedFileIsRefusedAndTheReturnStaysModified) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Type(pit, "35", Zl(100));
+  const QString file = dir_.filePath(QStringLiteral("z.VAXO2018NG"));
+  SetDataFileName(file);
+  Click(QStringLiteral("&Zapisz"));
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_FALSE(frame->Modified());
+  const QByteArray before = ReadAll(file);
+
+  Type(pit, "35", Zl(200));
+  EXPECT_TRUE(frame->Modified());
+  ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser));
+  int saved = 0;
+  frame->OnAfterSave = [&](TFrame_FormulWindow&) { ++saved; };
+  Click(QStringLiteral("&Zapisz"));
+  QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text, kWriteProtected);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA!"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].flags & MB_ICONMASK, MB_ICONERROR);
+  EXPECT_EQ(ReadAll(file), before);
+  EXPECT_EQ(saved, 0);
+  EXPECT_TRUE(frame->Modified());
+  EXPECT_TRUE(pit->Changed());
+  EXPECT_EQ(Value(pit, "35"), Zl(200));
+}
+
+TEST_F(FormulWindowFileTest, TheQuestionBeforeClosingSavesOnYes) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Type(pit, "35", Zl(100));
+  const QString file = dir_.filePath(QStringLiteral("tak.VAXO2018NG"));
+  SetDataFileName(file);
+  int before = 0;
+  frame->OnBeforeSaveData = [&](TFrame_FormulWindow&, bool saveAs, int&) {
+    ++before;
+    EXPECT_FALSE(saveAs);
+  };
+  dialogs_->Answer(IDYES);
+  EXPECT_EQ(frame->SaveQuery(), IDYES);
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral("Czy zapisać zmienione dane w formularzach?"));
+  EXPECT_EQ(before, 1);
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_FALSE(frame->Modified());
+  EXPECT_FALSE(pit->Changed());
+  // Saved: closing asks nothing more.
+  EXPECT_TRUE(frame->CloseQuery());
+  EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
+
+  // "Tak" on a set without a name whose save dialog the user cancels: the
+  // window stays open with its changes.
+  Type(pit, "35", Zl(300));
+  SetDataFileName(QString());
+  dialogs_->Clear();
+  dialogs_->Answer(IDYES);
+  EXPECT_FALSE(frame->CloseQuery());
+  EXPECT_EQ(dialogs_->ShownDialogs(), std::vector<QString>{QStringLiteral("Zapisz dane")});
+  EXPECT_TRUE(frame->Modified());
+  // The owner that has dealt with the data lets the window close unasked.
+  dialogs_->Clear();
+  frame->OnBeforeSaveData = [](TFrame_FormulWindow&, bool, int& result) { result = 1; };
+  EXPECT_TRUE(frame->CloseQuery());
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  // A read-only window closes without a question.
+  frame->OnBeforeSaveData = nullptr;
+  Type(pit, "35", Zl(400));
+  frame->SetReadOnly(true);
+  EXPECT_TRUE(frame->CloseQuery());
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+}
+
+TEST_F(FormulWindowFileTest, ADamagedFileOpenedThroughTheWindowIsRefusedAndNothingChanges) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Type(pit, "35", Zl(100));
+  const QString good = dir_.filePath(QStringLiteral("good.VAXO2018NG"));
+  SetDataFileName(good);
+  Click(QStringLiteral("&Zapisz"));
+  ASSERT_TRUE(QFile::exists(good));
+  Type(pit, "35", Zl(200));
+  const QByteArray whole = ReadAll(good);
+
+  // Cut short: the container has no end.
+  const QString cut = dir_.filePath(QStringLiteral("cut.VAXO2018NG"));
+  {
+    QFile f(cut);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(whole.left(whole.size() - 10));
+  }
+  const QByteArray cutBytes = ReadAll(cut);
+  QString expected;
+  try {
+    vaxo::TK3VFile::Create(QFile::encodeName(cut).toStdString(), false);
+  } catch (const vaxo::Exception& e) {
+    expected = QString::fromStdString(e.what());
+  }
+  ASSERT_FALSE(expected.isEmpty());
+  QString failed;
+  frame->OnLoadFileError = [&](TFrame_FormulWindow&, const QString& name) { failed = name; };
+  const QString caption = frame->FormulData1().Caption();
+  dialogs_->Clear();
+  // The user lets the changes go, then picks the damaged file.
+  dialogs_->Answer(IDNO);
+  dialogs_->AnswerDialog(Pick(cut));
+  Click(QStringLiteral("&Otwórz"));
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 2u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral("Czy zapisać zmienione dane w formularzach?"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[1].text, expected);
+  EXPECT_EQ(dialogs_->ShownBoxes()[1].flags & MB_ICONMASK, MB_ICONERROR);
+  EXPECT_EQ(failed, cut);
+  // The return on the screen stays as it was, still unsaved; no file was
+  // written.
+  EXPECT_EQ(frame->Formuls(), std::vector<TFormulData*>{pit});
+  EXPECT_EQ(Value(pit, "35"), Zl(200));
+  EXPECT_TRUE(frame->Modified());
+  EXPECT_EQ(DataFileName(), good);
+  EXPECT_EQ(frame->FormulData1().Caption(), caption);
+  EXPECT_EQ(ReadAll(cut), cutBytes);
+  EXPECT_EQ(ReadAll(good), whole);
+  EXPECT_FALSE(QFile::exists(DocumentBackupFileName(cut)));
+}
+
+TEST_F(FormulWindowFileTest, AReturnAddedToTheSetComesInChangedAndTheSetKeepsItsName) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Type(pit, "35", Zl(20000));
+  const QString added = dir_.filePath(QStringLiteral("pit37.VAXO2018NG"));
+  SetDataFileName(added);
+  Click(QStringLiteral("&Zapisz"));
+  ASSERT_TRUE(QFile::exists(added));
+
+  NewWindow();
+  TFormulData* pitd =
+      frame->LoadProject(QString(), QStringLiteral("PITD_27.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pitd, nullptr);
+  const QString own = dir_.filePath(QStringLiteral("own.VAXO2018NG"));
+  SetDataFileName(own);
+  EXPECT_FALSE(frame->Modified());
+  bool addAsked = false;
+  frame->OnBeforeLoadData = [&](TFrame_FormulWindow&, bool& add) { addAsked = add; };
+  dialogs_->AnswerDialog(Pick(added));
+  Click(QStringLiteral("Dołącz"));
+  EXPECT_EQ(dialogs_->ShownDialogs(), std::vector<QString>{QStringLiteral("Dołącz")});
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  EXPECT_TRUE(addAsked);
+  ASSERT_EQ(frame->Formuls().size(), 2u);
+  TFormulData* in = BySymbol("PIT37_25");
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(Value(in, "35"), Zl(20000));
+  // What came in belongs to this set now and is saved with it, under the
+  // set's own name.
+  EXPECT_TRUE(in->Changed());
+  EXPECT_FALSE(pitd->Changed());
+  EXPECT_TRUE(frame->Modified());
+  EXPECT_EQ(DataFileName(), own);
+  EXPECT_FALSE(frame->CalcAllErrors());
 }
 
 }  // namespace formul_window_test
