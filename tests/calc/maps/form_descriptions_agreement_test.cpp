@@ -90,7 +90,7 @@ TPositions Positions(const formgen::TFormDescription& form) {
       case TStatementKind::Box:
         // A printed copy of a position shows that position; no input of its own.
         if (!s.Mirror.empty()) break;
-        out[s.Number] = {KindOfBox(s.Type), s.Item, s.Line};
+        out.Add({KindOfBox(s.Type), s.Item, s.Line}, s.Number, field);
         break;
       case TStatementKind::Hidden:
         out.Add({KindOfBox(s.Type), s.Item, s.Line}, s.Number, field);
