@@ -66,7 +66,7 @@ constexpr TAliasSciezki kAliasyMapyPITO[] = {
     {"PITO_ppLeki12DoOdliczenia", "TPITO_ppLekiDoOdliczenia[12]"},
 };
 
-// Identification, the deductions and the donees.
+// Identification and the deductions.
 constexpr TWierszMapy kWierszeMapyPITO_Pola[] = {
     KratkaZPodpisem("301_1", "skr.1/1",
                     "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"),
@@ -441,931 +441,98 @@ constexpr TWierszMapy kWierszeMapyPITO_Pola[] = {
     SamaSiebie("45"),
     Pozycja(46, "Podatnik.PITO_RazemOdliczeniaOdPodatku.Kwota"),
     Pozycja(47, "Malzonek.PITO_RazemOdliczeniaOdPodatku.Kwota"),
-    LiczbaSekcji(5, "cPITO.PITO.InformacjaOObdarowanymIDarowiznie_%N"),
-    Pozycja(101, "D.1.1", "PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_NazwaObdarowanego.Tekst"),
-    Pozycja(102, "D.1.2", "PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KrajObdarowanego.Tekst"),
-    Pozycja(104, "D.1.4",
-            "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.Kwota"),
-    Podpozycja("104", "D.1.4a",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-    Podpozycja("104", "D.1.4b",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKultReligijnyKw.Kwota"),
-    Podpozycja("104", "D.1.4c",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKrwiodawstwoKw.Kwota"),
-    Podpozycja("104", "D.1.4d",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaOdrebneUstawyKw.Kwota"),
-    Pozycja(105, "D.1.5",
-            "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.Kwota"),
-    Podpozycja("105", "D.1.5a",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-    Podpozycja("105", "D.1.5b",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKultReligijnyKw.Kwota"),
-    Podpozycja("105", "D.1.5c",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKrwiodawstwoKw.Kwota"),
-    Podpozycja("105", "D.1.5d",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[1].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaOdrebneUstawyKw.Kwota"),
-    Pozycja(111, "D.2.1", "PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_NazwaObdarowanego.Tekst"),
-    Pozycja(112, "D.2.2", "PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KrajObdarowanego.Tekst"),
-    Pozycja(114, "D.2.4",
-            "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KwotaDarowizny.Kwota"),
-    Podpozycja("114", "D.2.4a",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-    Podpozycja("114", "D.2.4b",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKultReligijnyKw.Kwota"),
-    Podpozycja("114", "D.2.4c",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKrwiodawstwoKw.Kwota"),
-    Podpozycja("114", "D.2.4d",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaOdrebneUstawyKw.Kwota"),
-    Pozycja(115, "D.2.5",
-            "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KwotaDarowizny.Kwota"),
-    Podpozycja("115", "D.2.5a",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-    Podpozycja("115", "D.2.5b",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKultReligijnyKw.Kwota"),
-    Podpozycja("115", "D.2.5c",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKrwiodawstwoKw.Kwota"),
-    Podpozycja("115", "D.2.5d",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[2].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaOdrebneUstawyKw.Kwota"),
-    Pozycja(121, "D.3.1", "PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_NazwaObdarowanego.Tekst"),
-    Pozycja(122, "D.3.2", "PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KrajObdarowanego.Tekst"),
-    Pozycja(124, "D.3.4",
-            "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KwotaDarowizny.Kwota"),
-    Podpozycja("124", "D.3.4a",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-    Podpozycja("124", "D.3.4b",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKultReligijnyKw.Kwota"),
-    Podpozycja("124", "D.3.4c",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKrwiodawstwoKw.Kwota"),
-    Podpozycja("124", "D.3.4d",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaOdrebneUstawyKw.Kwota"),
-    Pozycja(125, "D.3.5",
-            "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KwotaDarowizny.Kwota"),
-    Podpozycja("125", "D.3.5a",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-    Podpozycja("125", "D.3.5b",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKultReligijnyKw.Kwota"),
-    Podpozycja("125", "D.3.5c",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKrwiodawstwoKw.Kwota"),
-    Podpozycja("125", "D.3.5d",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[3].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaOdrebneUstawyKw.Kwota"),
-    Pozycja(131, "D.4.1", "PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_NazwaObdarowanego.Tekst"),
-    Pozycja(132, "D.4.2", "PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KrajObdarowanego.Tekst"),
-    Pozycja(134, "D.4.4",
-            "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KwotaDarowizny.Kwota"),
-    Podpozycja("134", "D.4.4a",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-    Podpozycja("134", "D.4.4b",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKultReligijnyKw.Kwota"),
-    Podpozycja("134", "D.4.4c",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKrwiodawstwoKw.Kwota"),
-    Podpozycja("134", "D.4.4d",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaOdrebneUstawyKw.Kwota"),
-    Pozycja(135, "D.4.5",
-            "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KwotaDarowizny.Kwota"),
-    Podpozycja("135", "D.4.5a",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-    Podpozycja("135", "D.4.5b",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKultReligijnyKw.Kwota"),
-    Podpozycja("135", "D.4.5c",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKrwiodawstwoKw.Kwota"),
-    Podpozycja("135", "D.4.5d",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[4].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaOdrebneUstawyKw.Kwota"),
-    Pozycja(141, "D.5.1", "PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_NazwaObdarowanego.Tekst"),
-    Pozycja(142, "D.5.2", "PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KrajObdarowanego.Tekst"),
-    Pozycja(144, "D.5.4",
-            "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KwotaDarowizny.Kwota"),
-    Podpozycja("144", "D.5.4a",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-    Podpozycja("144", "D.5.4b",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKultReligijnyKw.Kwota"),
-    Podpozycja("144", "D.5.4c",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKrwiodawstwoKw.Kwota"),
-    Podpozycja("144", "D.5.4d",
-               "Podatnik.PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaOdrebneUstawyKw.Kwota"),
-    Pozycja(145, "D.5.5",
-            "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KwotaDarowizny.Kwota"),
-    Podpozycja("145", "D.5.5a",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaPozytekPublicznyKw.Kwota"),
-    Podpozycja("145", "D.5.5b",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKultReligijnyKw.Kwota"),
-    Podpozycja("145", "D.5.5c",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaLimitowanaKrwiodawstwoKw.Kwota"),
-    Podpozycja("145", "D.5.5d",
-               "Malzonek.PITO_InformacjaOObdarowanymIDarowiznie[5].PITO_KwotaDarowizny.PITO_"
-               "ppDarowiznaOdrebneUstawyKw.Kwota"),
 };
 
-// The children, each with the months of both persons' relief.
-constexpr TWierszMapy kWierszeMapyPITO_Dzieci[] = {
-    LiczbaSekcji(6, "cPITO.PITO.DaneIdentyfikacyjneDziecka_%N"),
-    Pozycja(151, "E.1.1", "PITO_DaneIdentyfikacyjneDziecka[1].PITO_PESELDziecka.Tekst"),
-    Pozycja(152, "E.1.2", "PITO_DaneIdentyfikacyjneDziecka[1].PITO_ImieDziecka.Tekst"),
-    Pozycja(153, "E.1.3", "PITO_DaneIdentyfikacyjneDziecka[1].PITO_NazwiskoDziecka.Tekst"),
-    Pozycja(154, "E.1.4", "PITO_DaneIdentyfikacyjneDziecka[1].PITO_DataUrDziecka.Data"),
-    Pozycja(155, "E.1.5",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("155", "E.1.5a",
-               "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "2155", "E.1.5b_1",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "3155", "E.1.5b_2",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "4155", "E.1.5b_3",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "5155", "E.1.5b_4",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "6155", "E.1.5b_5",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "7155", "E.1.5b_6",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "8155", "E.1.5b_7",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "9155", "E.1.5b_8",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "10155", "E.1.5b_9",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "11155", "E.1.5b_10",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "12155", "E.1.5b_11",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "155", "13155", "E.1.5b_12",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(156, "E.1.6",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("156", "E.1.6a",
-               "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "2156", "E.1.6b_1",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "3156", "E.1.6b_2",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "4156", "E.1.6b_3",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "5156", "E.1.6b_4",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "6156", "E.1.6b_5",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "7156", "E.1.6b_6",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "8156", "E.1.6b_7",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "9156", "E.1.6b_8",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "10156", "E.1.6b_9",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "11156", "E.1.6b_10",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "12156", "E.1.6b_11",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "156", "13156", "E.1.6b_12",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(157, "E.1.7",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "157", "E.1.7a",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("157"),
-    Pozycja(158, "E.1.8",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "158", "E.1.8a",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[1].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("158"),
-    Pozycja(161, "E.2.1", "PITO_DaneIdentyfikacyjneDziecka[2].PITO_PESELDziecka.Tekst"),
-    Pozycja(162, "E.2.2", "PITO_DaneIdentyfikacyjneDziecka[2].PITO_ImieDziecka.Tekst"),
-    Pozycja(163, "E.2.3", "PITO_DaneIdentyfikacyjneDziecka[2].PITO_NazwiskoDziecka.Tekst"),
-    Pozycja(164, "E.2.4", "PITO_DaneIdentyfikacyjneDziecka[2].PITO_DataUrDziecka.Data"),
-    Pozycja(165, "E.2.5",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("165", "E.2.5a",
-               "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "2165", "E.2.5b_1",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "3165", "E.2.5b_2",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "4165", "E.2.5b_3",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "5165", "E.2.5b_4",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "6165", "E.2.5b_5",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "7165", "E.2.5b_6",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "8165", "E.2.5b_7",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "9165", "E.2.5b_8",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "10165", "E.2.5b_9",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "11165", "E.2.5b_10",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "12165", "E.2.5b_11",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "165", "13165", "E.2.5b_12",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(166, "E.2.6",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("166", "E.2.6a",
-               "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "2166", "E.2.6b_1",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "3166", "E.2.6b_2",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "4166", "E.2.6b_3",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "5166", "E.2.6b_4",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "6166", "E.2.6b_5",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "7166", "E.2.6b_6",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "8166", "E.2.6b_7",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "9166", "E.2.6b_8",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "10166", "E.2.6b_9",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "11166", "E.2.6b_10",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "12166", "E.2.6b_11",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "166", "13166", "E.2.6b_12",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(167, "E.2.7",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "167", "E.2.7a",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("167"),
-    Pozycja(168, "E.2.8",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "168", "E.2.8a",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[2].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("168"),
-    Pozycja(171, "E.3.1", "PITO_DaneIdentyfikacyjneDziecka[3].PITO_PESELDziecka.Tekst"),
-    Pozycja(172, "E.3.2", "PITO_DaneIdentyfikacyjneDziecka[3].PITO_ImieDziecka.Tekst"),
-    Pozycja(173, "E.3.3", "PITO_DaneIdentyfikacyjneDziecka[3].PITO_NazwiskoDziecka.Tekst"),
-    Pozycja(174, "E.3.4", "PITO_DaneIdentyfikacyjneDziecka[3].PITO_DataUrDziecka.Data"),
-    Pozycja(175, "E.3.5",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("175", "E.3.5a",
-               "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "2175", "E.3.5b_1",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "3175", "E.3.5b_2",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "4175", "E.3.5b_3",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "5175", "E.3.5b_4",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "6175", "E.3.5b_5",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "7175", "E.3.5b_6",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "8175", "E.3.5b_7",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "9175", "E.3.5b_8",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "10175", "E.3.5b_9",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "11175", "E.3.5b_10",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "12175", "E.3.5b_11",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "175", "13175", "E.3.5b_12",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(176, "E.3.6",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("176", "E.3.6a",
-               "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "2176", "E.3.6b_1",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "3176", "E.3.6b_2",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "4176", "E.3.6b_3",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "5176", "E.3.6b_4",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "6176", "E.3.6b_5",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "7176", "E.3.6b_6",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "8176", "E.3.6b_7",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "9176", "E.3.6b_8",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "10176", "E.3.6b_9",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "11176", "E.3.6b_10",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "12176", "E.3.6b_11",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "176", "13176", "E.3.6b_12",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(177, "E.3.7",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "177", "E.3.7a",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("177"),
-    Pozycja(178, "E.3.8",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "178", "E.3.8a",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[3].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("178"),
-    Pozycja(181, "E.4.1", "PITO_DaneIdentyfikacyjneDziecka[4].PITO_PESELDziecka.Tekst"),
-    Pozycja(182, "E.4.2", "PITO_DaneIdentyfikacyjneDziecka[4].PITO_ImieDziecka.Tekst"),
-    Pozycja(183, "E.4.3", "PITO_DaneIdentyfikacyjneDziecka[4].PITO_NazwiskoDziecka.Tekst"),
-    Pozycja(184, "E.4.4", "PITO_DaneIdentyfikacyjneDziecka[4].PITO_DataUrDziecka.Data"),
-    Pozycja(185, "E.4.5",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("185", "E.4.5a",
-               "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "2185", "E.4.5b_1",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "3185", "E.4.5b_2",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "4185", "E.4.5b_3",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "5185", "E.4.5b_4",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "6185", "E.4.5b_5",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "7185", "E.4.5b_6",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "8185", "E.4.5b_7",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "9185", "E.4.5b_8",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "10185", "E.4.5b_9",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "11185", "E.4.5b_10",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "12185", "E.4.5b_11",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "185", "13185", "E.4.5b_12",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(186, "E.4.6",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("186", "E.4.6a",
-               "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "2186", "E.4.6b_1",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "3186", "E.4.6b_2",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "4186", "E.4.6b_3",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "5186", "E.4.6b_4",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "6186", "E.4.6b_5",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "7186", "E.4.6b_6",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "8186", "E.4.6b_7",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "9186", "E.4.6b_8",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "10186", "E.4.6b_9",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "11186", "E.4.6b_10",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "12186", "E.4.6b_11",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "186", "13186", "E.4.6b_12",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(187, "E.4.7",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "187", "E.4.7a",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("187"),
-    Pozycja(188, "E.4.8",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "188", "E.4.8a",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[4].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("188"),
-    Pozycja(191, "E.5.1", "PITO_DaneIdentyfikacyjneDziecka[5].PITO_PESELDziecka.Tekst"),
-    Pozycja(192, "E.5.2", "PITO_DaneIdentyfikacyjneDziecka[5].PITO_ImieDziecka.Tekst"),
-    Pozycja(193, "E.5.3", "PITO_DaneIdentyfikacyjneDziecka[5].PITO_NazwiskoDziecka.Tekst"),
-    Pozycja(194, "E.5.4", "PITO_DaneIdentyfikacyjneDziecka[5].PITO_DataUrDziecka.Data"),
-    Pozycja(195, "E.5.5",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("195", "E.5.5a",
-               "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "2195", "E.5.5b_1",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "3195", "E.5.5b_2",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "4195", "E.5.5b_3",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "5195", "E.5.5b_4",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "6195", "E.5.5b_5",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "7195", "E.5.5b_6",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "8195", "E.5.5b_7",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "9195", "E.5.5b_8",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "10195", "E.5.5b_9",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "11195", "E.5.5b_10",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "12195", "E.5.5b_11",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "195", "13195", "E.5.5b_12",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(196, "E.5.6",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("196", "E.5.6a",
-               "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "2196", "E.5.6b_1",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "3196", "E.5.6b_2",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "4196", "E.5.6b_3",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "5196", "E.5.6b_4",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "6196", "E.5.6b_5",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "7196", "E.5.6b_6",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "8196", "E.5.6b_7",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "9196", "E.5.6b_8",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "10196", "E.5.6b_9",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "11196", "E.5.6b_10",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "12196", "E.5.6b_11",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "196", "13196", "E.5.6b_12",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(197, "E.5.7",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "197", "E.5.7a",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("197"),
-    Pozycja(198, "E.5.8",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "198", "E.5.8a",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[5].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("198"),
-    Pozycja(201, "E.6.1", "PITO_DaneIdentyfikacyjneDziecka[6].PITO_PESELDziecka.Tekst"),
-    Pozycja(202, "E.6.2", "PITO_DaneIdentyfikacyjneDziecka[6].PITO_ImieDziecka.Tekst"),
-    Pozycja(203, "E.6.3", "PITO_DaneIdentyfikacyjneDziecka[6].PITO_NazwiskoDziecka.Tekst"),
-    Pozycja(204, "E.6.4", "PITO_DaneIdentyfikacyjneDziecka[6].PITO_DataUrDziecka.Data"),
-    Pozycja(205, "E.6.5",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("205", "E.6.5a",
-               "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "2205", "E.6.5b_1",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "3205", "E.6.5b_2",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "4205", "E.6.5b_3",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "5205", "E.6.5b_4",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "6205", "E.6.5b_5",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "7205", "E.6.5b_6",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "8205", "E.6.5b_7",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "9205", "E.6.5b_8",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "10205", "E.6.5b_9",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "11205", "E.6.5b_10",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "12205", "E.6.5b_11",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "205", "13205", "E.6.5b_12",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(206, "E.6.6",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "LiczbaMiesiecyUlgaNaDzieci.Liczba"),
-    Podpozycja("206", "E.6.6a",
-               "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-               "OdliczenieCalyRok.Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "2206", "E.6.6b_1",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[1].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "3206", "E.6.6b_2",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[2].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "4206", "E.6.6b_3",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[3].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "5206", "E.6.6b_4",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[4].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "6206", "E.6.6b_5",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[5].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "7206", "E.6.6b_6",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[6].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "8206", "E.6.6b_7",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[7].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "9206", "E.6.6b_8",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[8].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "10206", "E.6.6b_9",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[9].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "11206", "E.6.6b_10",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[10].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "12206", "E.6.6b_11",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[11].Logiczny"),
-    PodpozycjaNumerowana(
-        "206", "13206", "E.6.6b_12",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "OdliczenieMiesiacami.PITO_OdliczenieMiesiac[12].Logiczny"),
-    Pozycja(207, "E.6.7",
-            "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "207", "E.6.7a",
-        "Podatnik.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("207"),
-    Pozycja(208, "E.6.8",
-            "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-            "PrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    Podpozycja(
-        "208", "E.6.8a",
-        "Malzonek.PITO_DaneIdentyfikacyjneDziecka[6].PITO_OdliczeniePITOsobaFizyczna.PITO_"
-        "PrzyslugOdliczenieZTytUlgiNaDzieci.PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota"),
-    SamaSiebie("208"),
-};
+// The donees of section D, five blocks of ten numbers from 101 on: the
+// name and country, then each person's amount with its four kinds.
+void DodajObdarowanych(TWierszeGenerowane& AWiersze) {
+  constexpr std::string_view kRodzajeDarowizn[] = {
+      "ppDarowiznaLimitowanaPozytekPublicznyKw", "ppDarowiznaLimitowanaKultReligijnyKw",
+      "ppDarowiznaLimitowanaKrwiodawstwoKw", "ppDarowiznaOdrebneUstawyKw"};
+  constexpr int kLiczbaObdarowanych = 5;
+  AWiersze.Dodaj(
+      LiczbaSekcji(kLiczbaObdarowanych, "cPITO.PITO.InformacjaOObdarowanymIDarowiznie_%N"));
+  for (int obdarowany = 1; obdarowany <= kLiczbaObdarowanych; ++obdarowany) {
+    const int nr = 100 + 10 * (obdarowany - 1);
+    const std::string blok =
+        "PITO_InformacjaOObdarowanymIDarowiznie[" + std::to_string(obdarowany) + "].";
+    const std::string podpis = "D." + std::to_string(obdarowany) + ".";
+    AWiersze.Dodaj(Pozycja(nr + 1, AWiersze.Tekst(podpis + "1"),
+                           AWiersze.Tekst(blok + "PITO_NazwaObdarowanego.Tekst")));
+    AWiersze.Dodaj(Pozycja(nr + 2, AWiersze.Tekst(podpis + "2"),
+                           AWiersze.Tekst(blok + "PITO_KrajObdarowanego.Tekst")));
+    for (const auto& [osoba, miejsce] : {std::pair{"Podatnik.", 4}, std::pair{"Malzonek.", 5}}) {
+      const std::string kwota = osoba + blok + "PITO_KwotaDarowizny.";
+      const std::string_view pozycja = AWiersze.Tekst(std::to_string(nr + miejsce));
+      const std::string podpisPozycji = podpis + std::to_string(miejsce);
+      AWiersze.Dodaj(
+          Pozycja(nr + miejsce, AWiersze.Tekst(podpisPozycji), AWiersze.Tekst(kwota + "Kwota")));
+      char litera = 'a';
+      for (std::string_view rodzaj : kRodzajeDarowizn)
+        AWiersze.Dodaj(
+            Podpozycja(pozycja, AWiersze.Tekst(podpisPozycji + litera++),
+                       AWiersze.Tekst(kwota + "PITO_" + std::string(rodzaj) + ".Kwota")));
+    }
+  }
+}
+
+// The children of section E, six blocks of ten numbers from 151 on: the
+// child's data, each person's months of the relief (the count, the whole
+// year and the twelve months numbered 2nnn to 13nnn), then each person's
+// relief for the child.
+void DodajDzieci(TWierszeGenerowane& AWiersze) {
+  constexpr int kLiczbaDzieci = 6;
+  constexpr std::pair<int, std::string_view> kDaneDziecka[] = {{1, "PITO_PESELDziecka.Tekst"},
+                                                               {2, "PITO_ImieDziecka.Tekst"},
+                                                               {3, "PITO_NazwiskoDziecka.Tekst"},
+                                                               {4, "PITO_DataUrDziecka.Data"}};
+  AWiersze.Dodaj(LiczbaSekcji(kLiczbaDzieci, "cPITO.PITO.DaneIdentyfikacyjneDziecka_%N"));
+  for (int dziecko = 1; dziecko <= kLiczbaDzieci; ++dziecko) {
+    const int nr = 150 + 10 * (dziecko - 1);
+    const std::string blok = "PITO_DaneIdentyfikacyjneDziecka[" + std::to_string(dziecko) + "].";
+    const std::string podpis = "E." + std::to_string(dziecko) + ".";
+    for (const auto& [miejsce, pole] : kDaneDziecka)
+      AWiersze.Dodaj(Pozycja(nr + miejsce, AWiersze.Tekst(podpis + std::to_string(miejsce)),
+                             AWiersze.Tekst(blok + std::string(pole))));
+    for (const auto& [osoba, miejsce] : {std::pair{"Podatnik.", 5}, std::pair{"Malzonek.", 6}}) {
+      const std::string odliczenie = osoba + blok + "PITO_OdliczeniePITOsobaFizyczna.";
+      const std::string numer = std::to_string(nr + miejsce);
+      const std::string_view pozycja = AWiersze.Tekst(numer);
+      const std::string podpisPozycji = podpis + std::to_string(miejsce);
+      AWiersze.Dodaj(
+          Pozycja(nr + miejsce, AWiersze.Tekst(podpisPozycji),
+                  AWiersze.Tekst(odliczenie + "PITO_LiczbaMiesiecyUlgaNaDzieci.Liczba")));
+      AWiersze.Dodaj(Podpozycja(pozycja, AWiersze.Tekst(podpisPozycji + "a"),
+                                AWiersze.Tekst(odliczenie + "PITO_OdliczenieCalyRok.Logiczny")));
+      for (int miesiac = 1; miesiac <= 12; ++miesiac)
+        AWiersze.Dodaj(PodpozycjaNumerowana(
+            pozycja, AWiersze.Tekst(std::to_string(miesiac + 1) + numer),
+            AWiersze.Tekst(podpisPozycji + "b_" + std::to_string(miesiac)),
+            AWiersze.Tekst(odliczenie + "PITO_OdliczenieMiesiacami.PITO_OdliczenieMiesiac[" +
+                           std::to_string(miesiac) + "].Logiczny")));
+    }
+    for (const auto& [osoba, miejsce] : {std::pair{"Podatnik.", 7}, std::pair{"Malzonek.", 8}}) {
+      const std::string ulga =
+          osoba + blok + "PITO_OdliczeniePITOsobaFizyczna.PITO_PrzyslugOdliczenieZTytUlgiNaDzieci.";
+      const std::string_view pozycja = AWiersze.Tekst(std::to_string(nr + miejsce));
+      const std::string podpisPozycji = podpis + std::to_string(miejsce);
+      AWiersze.Dodaj(
+          Pozycja(nr + miejsce, AWiersze.Tekst(podpisPozycji), AWiersze.Tekst(ulga + "Kwota")));
+      AWiersze.Dodaj(
+          Podpozycja(pozycja, AWiersze.Tekst(podpisPozycji + "a"),
+                     AWiersze.Tekst(ulga + "PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci.Kwota")));
+      AWiersze.Dodaj(SamaSiebie(pozycja));
+    }
+  }
+}
+
+const TWierszeGenerowane& WierszeMapyPITO_Sekcje() {
+  static const TWierszeGenerowane wiersze([](TWierszeGenerowane& AWiersze) {
+    DodajObdarowanych(AWiersze);
+    DodajDzieci(AWiersze);
+  });
+  return wiersze;
+}
 
 bool GlownyFormularzToPIT28(TFormularz* AForm) {
   auto* zalacznik = dynamic_cast<TZalacznik*>(AForm);
@@ -1386,9 +553,9 @@ void WybierzDomyslnie(TDataTransferForm* AWrapper, std::string_view ASymbol) {
 }  // namespace
 
 const TMapaTransferu& MapaPITO() {
-  static const TMapaTransferu mapa("TransferPITO",
-                                   {{"PITO.", {kWierszeMapyPITO_Pola, kWierszeMapyPITO_Dzieci}}},
-                                   kAliasyMapyPITO);
+  static const TMapaTransferu mapa(
+      "TransferPITO", {{"PITO.", {kWierszeMapyPITO_Pola, WierszeMapyPITO_Sekcje().Wiersze()}}},
+      kAliasyMapyPITO);
   return mapa;
 }
 

@@ -19,11 +19,13 @@
 // message and refuses to run with it; the library keeps loading.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/maps/analytic_paths.h"
@@ -213,6 +215,27 @@ constexpr TWierszMapy LiczbaSekcji(std::uint16_t ALiczba, std::string_view AWzor
 }
 
 }  // namespace wiersze
+
+// Rows made when the map is first used, for sections that repeat one block
+// of rows by index. The rows' texts live here: a deque keeps its elements in
+// place as it grows, so the rows' views stay valid for the map's life.
+class TWierszeGenerowane {
+ public:
+  explicit TWierszeGenerowane(const std::function<void(TWierszeGenerowane&)>& ABuduj) {
+    ABuduj(*this);
+  }
+  TWierszeGenerowane(const TWierszeGenerowane&) = delete;
+  TWierszeGenerowane& operator=(const TWierszeGenerowane&) = delete;
+
+  // Keeps a text for the rows to view.
+  std::string_view Tekst(std::string ATekst) { return FTeksty.emplace_back(std::move(ATekst)); }
+  void Dodaj(const TWierszMapy& AWiersz) { FWiersze.push_back(AWiersz); }
+  std::span<const TWierszMapy> Wiersze() const noexcept { return FWiersze; }
+
+ private:
+  std::deque<std::string> FTeksty;
+  std::vector<TWierszMapy> FWiersze;
+};
 
 // One part of a map: the prefix of its paths ("PIT36.PIT36PIT37.") and its
 // rows, in the order they are bound (the concatenation of the spans).
