@@ -12,8 +12,10 @@
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitd/pitd.h"
 #include "calc/forms/pito/pito.h"
+#include "calc/forms/pitz/pitz.h"
 #include "calc/forms/uspw/uspw.h"
 
 namespace calc {
@@ -29,6 +31,8 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
+  pRejestr.RejestrujZalacznik(TPITB::StaticClass());
+  pRejestr.RejestrujZalacznik(TPITZ::StaticClass());
   pRejestr.RejestrujZalacznik(TUSPW::StaticClass());
 }
 

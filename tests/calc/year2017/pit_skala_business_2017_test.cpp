@@ -15,16 +15,17 @@ TEST(DzialalnoscGospodarcza2017, EqualRevenueAndCostsGiveOnlyALossOfZero) {
   dg::TestZalacznikiDG zalaczniki;
   Zeznanie z;
   z.pit->PITSkala_CzymJestem->JestemPIT36->Check();
-  dg::TPITB* pitb = zalaczniki.DodajPITB(z.pit);
-  pitb->PrzychKraj->SetValue(Zlote(30000));
-  pitb->KosztyKraj->SetValue(Zlote(30000));
+  TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg =
+      zalaczniki.DodajPITB(z.pit)->PITB_DaneDotyczaceDzialalnosciGospodarczej1;
+  dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zlote(30000));
+  dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zlote(30000));
   z.zestaw.Licz();
   TPIT36_DG* dzialalnosc = z.pit->DochodyDG->GetDochody(1);
   EXPECT_TRUE(dzialalnosc->PIT36_DochodDG->Empty());
   ASSERT_FALSE(dzialalnosc->PIT36_StrataDG->Empty());
   EXPECT_EQ(dzialalnosc->PIT36_StrataDG->Value(), 0);  // 30 000 − 30 000
   // A grosz more of revenue is an income.
-  pitb->PrzychKraj->SetValue(Zlote(30000) + kCurrencyUnitsPerZloty / 100);
+  dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zlote(30000) + kCurrencyUnitsPerZloty / 100);
   z.zestaw.Licz();
   EXPECT_EQ(dzialalnosc->PIT36_DochodDG->Value(), kCurrencyUnitsPerZloty / 100);
   EXPECT_TRUE(dzialalnosc->PIT36_StrataDG->Empty());

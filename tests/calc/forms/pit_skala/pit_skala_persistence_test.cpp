@@ -142,13 +142,15 @@ TEST(PITSkalaThroughTheSet, TheSetKnowsTheKindByName) {
 TEST(PITSkalaAnnexLists, RefuseWhileTheLibraryHasNoModelOfTheAnnex) {
   Zestaw zestaw(rroPodatnika);
   TPITSkala* pit = zestaw.PIT(kdPod);
-  TPIT36_VaxoB* lista = pit->VaxoB->GetVaxoB(1);
-  EXPECT_EQ(lista->AddPITB(), nullptr);
-  EXPECT_EQ(lista->LastError(), kOdmowaBrakModeluZalacznika);
-  EXPECT_EQ(lista->LastErrorMessage(),
-            "Ten rodzaj załącznika (PIT/B) nie jest dostępny w tej wersji programu");
-  EXPECT_EQ(lista->Count(), 0);
+  TPIT36_VaxoM* bez_modelu = pit->VaxoM->GetVaxoM(1);
+  EXPECT_EQ(bez_modelu->AddPITM(), nullptr);
+  EXPECT_EQ(bez_modelu->LastError(), kOdmowaBrakModeluZalacznika);
+  EXPECT_EQ(bez_modelu->LastErrorMessage(),
+            "Ten rodzaj załącznika (PIT/M) nie jest dostępny w tej wersji programu");
+  EXPECT_EQ(bez_modelu->Count(), 0);
 
+  // A stand-in registered under the name of a model takes its place.
+  TPIT36_VaxoB* lista = pit->VaxoB->GetVaxoB(1);
   TestZalaczniki zalaczniki;
   TFormularz* pitb = lista->AddPITB();
   ASSERT_NE(pitb, nullptr);

@@ -23,6 +23,11 @@ namespace {
 
 constexpr std::optional<Currency> kBrakKwoty = std::nullopt;
 
+// The first activity block of the annex.
+TPITB_DaneDotyczaceDzialalnosciGospodarczej* Dzialalnosc1(::calc::TPITB* pPITB) {
+  return pPITB->PITB_DaneDotyczaceDzialalnosciGospodarczej1;
+}
+
 std::optional<Currency> KwotaDG(TPFKwotowe* pPole) {
   if (pPole->Empty()) return std::nullopt;
   return pPole->Value();
@@ -47,9 +52,9 @@ struct Dzialalnosc {
 
 TEST(DzialalnoscGospodarcza, DomesticFiguresComeFromPITB) {
   Dzialalnosc p;
-  dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
-  pitb->PrzychKraj->SetValue(Zlote(120000));
-  pitb->KosztyKraj->SetValue(Zlote(80000));
+  TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg = Dzialalnosc1(p.zalaczniki.DodajPITB(p.z.pit));
+  dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zlote(120000));
+  dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zlote(80000));
   p.Licz();
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(120000));
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_KosztyDG->PIT36_pp1KosztyDG), Zlote(80000));
@@ -71,9 +76,9 @@ TEST(DzialalnoscGospodarcza, PlainIncomeAndLossAboveEqualAndBelowTheCosts) {
   for (const Wiersz& w : wiersze) {
     SCOPED_TRACE(w.przychod);
     Dzialalnosc p;
-    dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
-    pitb->PrzychKraj->SetValue(w.przychod);
-    pitb->KosztyKraj->SetValue(w.koszty);
+    TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg = Dzialalnosc1(p.zalaczniki.DodajPITB(p.z.pit));
+    dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(w.przychod);
+    dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(w.koszty);
     p.Licz();
     EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), w.dochod);
     EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), w.strata);
@@ -98,15 +103,21 @@ TEST(DzialalnoscGospodarcza, WithoutPITBATypedRevenueIsReported) {
 TEST(DzialalnoscGospodarcza, TheExemptionYearTakesThePITZFigures) {
   Dzialalnosc p;
   p.Informacje()->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
-  dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
-  pitb->PrzychKraj->SetValue(Zlote(99999));
-  pitb->PrzychZagr->SetValue(Zlote(4000));
-  pitb->KosztyZagr->SetValue(Zlote(1000));
-  dg::TPITZ* pitz = p.zalaczniki.DodajPITZ(p.z.pit);
-  pitz->Przych7a->SetValue(Zlote(50000));
-  pitz->Koszty7a->SetValue(Zlote(20000));
-  pitz->Dochod7a->SetValue(Zlote(30000));
-  pitz->Zwolniony7a->SetValue(Zlote(12000));
+  // PIT/B: 50 000 and 20 000 at home, 4 000 and 1 000 abroad.
+  TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg = Dzialalnosc1(p.zalaczniki.DodajPITB(p.z.pit));
+  dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zlote(50000));
+  dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zlote(20000));
+  dg->PITB_PrzychDG->PITB_ppZagrPrzychDG->SetValue(Zlote(4000));
+  dg->PITB_KosztyDG->PITB_ppZagrKosztyDG->SetValue(Zlote(1000));
+  ::calc::TPITZ* pitz = p.zalaczniki.DodajPITZ(p.z.pit);
+  ASSERT_NE(pitz, nullptr);
+  TPITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej* b =
+      pitz->PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej;
+  // Not exempt: 36 000 − 6 000 = 30 000; exempt: 14 000 − 2 000 = 12 000.
+  b->PITZ_PrzychodyNiezwolnione->SetValue(Zlote(36000));
+  b->PITZ_KosztyNiezwolnione->SetValue(Zlote(6000));
+  b->PITZ_PrzychodyZwolnione->SetValue(Zlote(14000));
+  b->PITZ_KosztyZwolnione->SetValue(Zlote(2000));
   p.Licz();
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(50000));
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_KosztyDG->PIT36_pp1KosztyDG), Zlote(20000));
@@ -122,11 +133,12 @@ TEST(DzialalnoscGospodarcza, TheAddBackSetsTheIncreasesAgainstThePITZLoss) {
   Dzialalnosc p;
   p.Informacje()->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->SetValue(true);
   // PIT/Z goes with a PIT/B.
-  p.zalaczniki.DodajPITB(p.z.pit);
-  dg::TPITZ* pitz = p.zalaczniki.DodajPITZ(p.z.pit);
+  // The PIT/B loss: costs 5 000 without revenue; nothing added back, so
+  // PIT/Z shows the loss 5 000 and the income 0 + nothing = 0.
+  TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg = Dzialalnosc1(p.zalaczniki.DodajPITB(p.z.pit));
+  dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zlote(5000));
+  ::calc::TPITZ* pitz = p.zalaczniki.DodajPITZ(p.z.pit);
   ASSERT_NE(pitz, nullptr);
-  pitz->Dochod7f->SetValue(0);
-  pitz->Strata7f->SetValue(Zlote(5000));
   p.Zwiekszenia()->SetValue(Zlote(2000));
   p.Licz();
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), Zlote(3000));  // 5 000 − 2 000
@@ -143,9 +155,10 @@ TEST(DzialalnoscGospodarcza, TheAddBackSetsTheIncreasesAgainstThePITZLoss) {
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), kBrakKwoty);
 
-  // A PIT/Z income: it and the increases, 8 000 + 5 000.
-  pitz->Dochod7f->SetValue(Zlote(8000));
-  pitz->Strata7f->SetEmpty(true);
+  // A PIT/Z income (PIT/B revenue 8 000 without costs): it and the
+  // increases, 8 000 + 5 000.
+  dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetEmpty(true);
+  dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zlote(8000));
   p.Licz();
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(13000));
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
@@ -153,8 +166,8 @@ TEST(DzialalnoscGospodarcza, TheAddBackSetsTheIncreasesAgainstThePITZLoss) {
 
 TEST(DzialalnoscGospodarcza, ForeignFiguresMustAgreeWithPITB) {
   Dzialalnosc p;
-  dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
-  pitb->PrzychZagr->SetValue(Zlote(9000));
+  TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg = Dzialalnosc1(p.zalaczniki.DodajPITB(p.z.pit));
+  dg->PITB_PrzychDG->PITB_ppZagrPrzychDG->SetValue(Zlote(9000));
   p.zg.Dodaj(p.z.pit)->Kwota(pitzg::Kw::PrzychDG)->SetValue(Zlote(10000));
   TPIT36_pp3PrzychDG* zagr = p.DG()->PIT36_PrzychDG->PIT36_pp3PrzychDG;
   p.Licz();
@@ -165,7 +178,7 @@ TEST(DzialalnoscGospodarcza, ForeignFiguresMustAgreeWithPITB) {
                                   "mowa w art. 27 ust. 9 i 9a ustawy wykazane na PIT/B "
                                   "i PIT/ZG nie są sobie równe - popraw wprowadzone "
                                   "dane."}}));
-  pitb->PrzychZagr->SetValue(Zlote(10000));
+  dg->PITB_PrzychDG->PITB_ppZagrPrzychDG->SetValue(Zlote(10000));
   p.Sprawdz();
   EXPECT_EQ(zagr->ErrorCount(), 0);
 }
@@ -206,7 +219,10 @@ TEST(DzialalnoscGospodarcza, TheExemptionDoesNotCoverForeignFigures) {
   Dzialalnosc p;
   p.Informacje()->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
   p.zalaczniki.DodajPITB(p.z.pit);
-  p.zalaczniki.DodajPITZ(p.z.pit)->Dochod7a->SetValue(Zlote(30000));
+  // The income of the activity not exempt: 30 000 without costs.
+  p.zalaczniki.DodajPITZ(p.z.pit)
+      ->PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej->PITZ_PrzychodyNiezwolnione
+      ->SetValue(Zlote(30000));
   p.zg.Dodaj(p.z.pit)->Kwota(pitzg::Kw::PrzychDG)->SetValue(Zlote(1000));
   p.Licz();
   TPIT36_DochodDGZwol* zwolniony = p.DG()->PIT36_DochodDGZwol;
@@ -224,16 +240,16 @@ TEST(DzialalnoscGospodarcza, APIT36SAddsBackOnlyWithTheInheritanceBox) {
   Dzialalnosc p;
   p.z.PIT36S();
   p.Informacje()->PIT36_InfDodat_RokZwolnienieArt44Ust7a->SetValue(true);
-  dg::TPITB* pitb = p.zalaczniki.DodajPITB(p.z.pit);
-  pitb->PrzychKraj->SetValue(Zlote(10000));
-  pitb->KosztyKraj->SetValue(Zlote(4000));
-  dg::TPITZ* pitz = p.zalaczniki.DodajPITZ(p.z.pit);
+  TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg = Dzialalnosc1(p.zalaczniki.DodajPITB(p.z.pit));
+  dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zlote(10000));
+  dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zlote(4000));
+  ::calc::TPITZ* pitz = p.zalaczniki.DodajPITZ(p.z.pit);
   ASSERT_NE(pitz, nullptr);
-  pitz->Przych7a->SetValue(Zlote(50000));
-  pitz->Dochod7a->SetValue(Zlote(30000));
-  pitz->Zwolniony7a->SetValue(Zlote(12000));
-  pitz->Przych7f->SetValue(Zlote(9000));
-  pitz->Dochod7f->SetValue(Zlote(2500));
+  pitz->PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej->PITZ_PrzychodyZwolnione->SetValue(
+      Zlote(12000));
+  // 20 % of the exempt year's income added back.
+  pitz->PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy->PITZ_KwotaSplatyKredytuPodatkowego
+      ->SetValue(Zlote(2500));
   p.Licz();
   ASSERT_TRUE(p.z.pit->STypeFormul());
   // Without the add-back the PIT/B figures and the plain rule: 10 000 − 4 000.
@@ -243,9 +259,10 @@ TEST(DzialalnoscGospodarcza, APIT36SAddsBackOnlyWithTheInheritanceBox) {
 
   p.z.pit->PIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku->SetValue(true);
   p.Licz();
-  // The add-back section of PIT/Z.
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(9000));
-  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(2500));
+  // The add-back section of PIT/Z: the PIT/B revenue, and the PIT/B income
+  // with the amount added back, 6 000 + 2 500 = 8 500.
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_PrzychDG->PIT36_pp1PrzychDG), Zlote(10000));
+  EXPECT_EQ(KwotaDG(p.DG()->PIT36_DochodDG), Zlote(8500));
   EXPECT_EQ(KwotaDG(p.DG()->PIT36_StrataDG), kBrakKwoty);
 }
 
