@@ -295,6 +295,9 @@ class TFrame_FormulWindow : public QWidget {
   void FinishFormul(TFormulData* FormulData, const QString& AAlias, bool UserInterface);
   void PostCode(TFormulWindowMessage code);
   void RefreshControlsNow();
+  // A value committed in a page view: the edited form's context
+  // recalculates from it.
+  void CalcAfterChangeValue(TFormulEditManager* Sender);
   void UpdateMenuStateNow();
   void ErrPanelNow();
   void FillPagesList();
@@ -335,6 +338,7 @@ class TFrame_FormulWindow : public QWidget {
   bool FRefreshPending = false;
   bool FMenuUpdatePending = false;
   bool FErrPanelPending = false;
+  bool FEMChangeLock = false;
   // Set while the project dialog's own choice is loaded: the user picked
   // that file, so it is not asked about again.
   bool FProjectChosenByUser = false;
