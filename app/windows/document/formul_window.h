@@ -144,6 +144,13 @@ class TFrame_FormulWindow : public QWidget {
   // Help on a field through its form's module, retried with its main
   // fields; true when help was shown.
   bool FieldHelpExec(TFormulField* Field, TFormulEditManager* EditManager);
+  // Fills a print set with the current form and its attachments and opens
+  // the print module's window with DefaultAction (a TDefaultPrintAction);
+  // with `hide` the window is prepared but not shown. 1 when prepared.
+  int OpenFormOrvexPrint(bool hide, bool CheckErrors, int DefaultAction);
+  // Whether the form (nil: the current one) may be printed without looking
+  // at its errors first; else the text that names it.
+  bool CanOpenPrint(TFormulData* Data, QString& ErrorText);
   // The default document name.
   virtual QString MakeFileName();
   // --- the saved-return document file ---
@@ -204,6 +211,8 @@ class TFrame_FormulWindow : public QWidget {
   void menu_AddClick();
   void menu_SaveClick();
   void menu_SaveAsClick();
+  void menu_PrintClick();
+  void menu_ExportPDFClick();
   void l_ScaleClick();
   void l_PagesClick();
   void l_FieldsClick();
