@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <vector>
 
 class QWidget;
@@ -212,6 +213,10 @@ class TDocumentFile {
   TDocumentFileHost& FHost;
   TDialogService* FDialogs;
   bool FSaveDataTime = false;
+  // The id each form of the running load was saved with: a form whose id
+  // is taken gets a new one as it loads, so the check for forms open
+  // already compares these.
+  std::map<const TFormulData*, QString> FSavedIds;
 };
 
 }  // namespace app

@@ -30,6 +30,22 @@ QString DocumentLineValue(const QStringList& lines, const QString& key) {
   return {};
 }
 
+// The id a form's lines were saved with: "ID" of its "[PARAM]" section.
+QString SavedFormId(const QStringList& lines) {
+  bool params = false;
+  for (const QString& line : lines) {
+    if (line.startsWith(u'[')) {
+      if (line.compare(QLatin1String("[ENDDATA]"), Qt::CaseInsensitive) == 0) break;
+      params = line.compare(QLatin1String("[PARAM]"), Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    const qsizetype eq = line.indexOf(u'=');
+    if (params && eq > 0 && line.left(eq).compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
+      return line.mid(eq + 1);
+  }
+  return {};
+}
+
 bool DocumentHasKey(const QStringList& lines, const QString& key) {
   return std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
     const qsizetype eq = line.indexOf(u'=');
@@ -113,6 +129,11 @@ bool TDocumentFile::LoadDataSteps(const QString& FileName, bool Add, QStringList
   }
   FHost.SetLastDocumentsFolder(FileName.isEmpty() ? QString() : QFileInfo(FileName).absolutePath());
   TWaitCursor busy;
+  FSavedIds.clear();
+  struct TForgetIds {
+    std::map<const TFormulData*, QString>& ids;
+    ~TForgetIds() { ids.clear(); }
+  } forgetIds{FSavedIds};
   const int tabsBefore = FHost.TabCount();
   const QString previousName = FHost.DataFileName();
 
@@ -242,12 +263,18 @@ bool TDocumentFile::LoadDataSteps(const QString& FileName, bool Add, QStringList
   FHost.SetDataFileName(Add && tabsBefore > 0 ? previousName : FileName);
   FHost.SelectTab(!Add ? 0 : (fromFile && tabsBefore > 0 ? tabsBefore : -1));
 
-  // A form that is open already may not come in a second time.
+  // A form that is open already may not come in a second time, though it
+  // got a new id as it loaded.
   const std::vector<TFormulData*> all = FHost.AllForms();
+  const auto sameForm = [](const TFormulData* open, const QString& id) {
+    return !id.isEmpty() && open->ID().compare(id, Qt::CaseInsensitive) == 0;
+  };
   for (TFormulData* f : loaded) {
+    const auto saved = FSavedIds.find(f);
     for (TFormulData* g : all) {
       if (g == f || std::find(loaded.begin(), loaded.end(), g) != loaded.end()) continue;
-      if (g->ID().compare(f->ID(), Qt::CaseInsensitive) != 0) continue;
+      if (!sameForm(g, f->ID()) && (saved == FSavedIds.end() || !sameForm(g, saved->second)))
+        continue;
       for (TFormulData* r : loaded) FHost.RemoveFormul(r);
       Message(QStringLiteral("Dokumenty nie mogą zostać wczytane ponieważ niektóre z nich są już "
                              "otwarte!"),
@@ -300,6 +327,7 @@ int TDocumentFile::LoadOneForm(TFormulData& form, const QStringList& lines, cons
   projectFile.replace(u'\\', u'/');
   projectFile = projectFile.mid(projectFile.lastIndexOf(u'/') + 1);
 
+  FSavedIds[&form] = SavedFormId(lines);
   auto loadData = [&] {
     FHost.BeforeFormDataLoad(form);
     return form.DataLoad(&lines, true, true, false, false);

@@ -144,6 +144,13 @@ class TFrame_FormulWindow : public QWidget {
   // Help on a field through its form's module, retried with its main
   // fields; true when help was shown.
   bool FieldHelpExec(TFormulField* Field, TFormulEditManager* EditManager);
+  // Fills a print set with the current form and its attachments and opens
+  // the print module's window with DefaultAction (a TDefaultPrintAction);
+  // with `hide` the window is prepared but not shown. 1 when prepared.
+  int OpenFormOrvexPrint(bool hide, bool CheckErrors, int DefaultAction);
+  // Whether the form (nil: the current one) may be printed without looking
+  // at its errors first; else the text that names it.
+  bool CanOpenPrint(TFormulData* Data, QString& ErrorText);
   // The default document name.
   virtual QString MakeFileName();
   // --- the saved-return document file ---
@@ -204,6 +211,8 @@ class TFrame_FormulWindow : public QWidget {
   void menu_AddClick();
   void menu_SaveClick();
   void menu_SaveAsClick();
+  void menu_PrintClick();
+  void menu_ExportPDFClick();
   void l_ScaleClick();
   void l_PagesClick();
   void l_FieldsClick();
@@ -295,6 +304,9 @@ class TFrame_FormulWindow : public QWidget {
   void FinishFormul(TFormulData* FormulData, const QString& AAlias, bool UserInterface);
   void PostCode(TFormulWindowMessage code);
   void RefreshControlsNow();
+  // A value committed in a page view: the edited form's context
+  // recalculates from it.
+  void CalcAfterChangeValue(TFormulEditManager* Sender);
   void UpdateMenuStateNow();
   void ErrPanelNow();
   void FillPagesList();
@@ -335,6 +347,7 @@ class TFrame_FormulWindow : public QWidget {
   bool FRefreshPending = false;
   bool FMenuUpdatePending = false;
   bool FErrPanelPending = false;
+  bool FEMChangeLock = false;
   // Set while the project dialog's own choice is loaded: the user picked
   // that file, so it is not asked about again.
   bool FProjectChosenByUser = false;

@@ -61,13 +61,11 @@ QToolBar* NewToolBar(QWidget* parent, QHBoxLayout* row, const QString& title) {
 }  // namespace
 
 const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
-  // Closing all documents, printing and export, undo,
+  // Closing all documents, sending by mail, undo,
   // the clipboard, the view and field aids, and help: commands of their
   // own that this window does not carry yet.
   static const QStringList items = {
       QStringLiteral("Zamknij dokumenty"),
-      QStringLiteral("Drukuj"),
-      QStringLiteral("Eksportuj"),
       QStringLiteral("Wyślij >>"),
       QStringLiteral("Cofnij dane"),
       QStringLiteral("Przywróć dane"),
@@ -262,8 +260,12 @@ void TFrame_FormulWindow::BuildMenus() {
   file->addSeparator();
   AddItem(file, QStringLiteral("Zamknij dokumenty"));
   file->addSeparator();
-  AddItem(file, QStringLiteral("Drukuj"));
-  AddItem(file, QStringLiteral("Eksportuj"));
+  AddItem(file, QStringLiteral("Drukuj"), &TFrame_FormulWindow::menu_PrintClick);
+  QMenu* exportMenu = new QMenu(QStringLiteral("Eksportuj"), file);
+  file->addMenu(exportMenu);
+  exportMenu->menuAction()->setObjectName(QStringLiteral("Eksportuj"));
+  FMenuItems.push_back(exportMenu->menuAction());
+  AddItem(exportMenu, QStringLiteral("Do PDF"), &TFrame_FormulWindow::menu_ExportPDFClick);
   AddItem(file, QStringLiteral("Wyślij >>"));
   file->addSeparator();
   AddItem(file, QStringLiteral("Koniec"), &TFrame_FormulWindow::menu_ExitClick);
@@ -355,6 +357,7 @@ void TFrame_FormulWindow::UpdateMenuStateNow() {
       {"Zamknij dokumenty", tabs},
       {"Drukuj", tabs},
       {"Eksportuj", tabs},
+      {"Do PDF", tabs},
       {"Wyślij >>", tabs},
       {"Zapisz jako", saveAs},
       {"&Nowy", !NewTylkoGdyBrakDokumentow || !tabs},

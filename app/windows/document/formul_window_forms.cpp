@@ -86,7 +86,10 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
   m->SetFormulScrollBox(view);
   m->EnterTab = false;
   m->OnChange = [this](TFormulEditManager*) { MenuUpdate(false); };
-  m->OnChangeValue = [this](TFormulEditManager*) { MenuUpdate(false); };
+  m->OnChangeValue = [this](TFormulEditManager* sender) {
+    CalcAfterChangeValue(sender);
+    MenuUpdate(false);
+  };
   m->OnReadOnlyQuery = [this](TFormulEditManager*, bool& ro) { ro = ro || FReadOnly; };
   m->OnFieldReadOnlyQuery = [this](TFormulEditManager*, const TEditedField* field, bool& ro,
                                    bool silent) {
@@ -386,6 +389,34 @@ bool TFrame_FormulWindow::FieldHelpExec(TFormulField* Field, TFormulEditManager*
 }
 
 // --- calculation contexts ----------------------------------------------------
+
+void TFrame_FormulWindow::CalcAfterChangeValue(TFormulEditManager* Sender) {
+  if (FEMChangeLock || Sender == nullptr) return;
+  TFormulData* edited = nullptr;
+  for (const auto& pv : FPageViews)
+    if (pv->Manager.get() == Sender) edited = pv->View->FormulData();
+  // The edited form's own context starts the run: the library takes what
+  // was typed into that form before the set is recalculated, also when it
+  // is an annex.
+  TPITFormulCalc* fc = FormulCalcOf(edited);
+  if (fc == nullptr) return;
+  TWaitCursor wait;
+  TFormulField* changed = TEditedFormulData::Unwrap(Sender->ChangeField());
+  TFormulCalcManager& m = *FFormulCalcManager1;
+  FEMChangeLock = true;
+  m.BeginCalc();
+  try {
+    fc->ClearCalc();
+    fc->CalcAll(changed, false, FCalcAllErrors, true, false);
+  } catch (...) {
+    m.EndCalc();
+    FEMChangeLock = false;
+    throw;
+  }
+  m.EndCalc();
+  FEMChangeLock = false;
+  ErrPanel->UpdateErrors();
+}
 
 void TFrame_FormulWindow::AttachCalc(TCustomFormulCalc& fc) {
   fc.SetOnAfterCalc([this](TCustomFormulCalc&) {

@@ -22,10 +22,13 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/controls/editing/formul_edit_manager.h"
+#include "app/controls/editing/formul_editor.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/errors/err_list.h"
 #include "app/document/errors/formul_err_panel.h"
@@ -48,6 +51,7 @@
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/document_file.h"
 #include "app/windows/document/project_blocks.h"
+#include "formul_window_fixture.h"
 #include "shared/document_container.h"
 #include "shared/exception.h"
 #include "support/controls_test_fixture.h"
@@ -55,20 +59,6 @@
 
 namespace app {
 namespace formul_window_test {
-
-using generated_forms::FindGenerated;
-using generated_forms::FormsDir;
-
-constexpr Currency Zl(std::int64_t zl) { return zl * 10000; }
-constexpr Currency Gr(std::int64_t gr) { return gr * 100; }
-
-// The program's projects: the generated files, found by resource name.
-int FindProject(const char* name, const char* kind, const void** data, std::size_t* size) {
-  QString n = QString::fromLatin1(name);
-  if (!n.endsWith(QStringLiteral("_PXDEF"), Qt::CaseInsensitive)) return 0;
-  n = n.chopped(6) + QStringLiteral(".PXDEF");
-  return FindGenerated(n.toLatin1().constData(), kind, data, size);
-}
 
 // The ".QRD_" block of a generated project, header line included.
 std::string QrdBlock(const QString& stem) {
@@ -83,63 +73,6 @@ std::string QrdBlock(const QString& stem) {
   ADD_FAILURE() << "no project block";
   return {};
 }
-
-class FormulWindowTest : public controls_test::ControlsTest {
- protected:
-  void SetUp() override {
-    ControlsTest::SetUp();
-    ResetFormulUnitRegistry();
-    ResetFormModuleRegistration();
-    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("program")));
-    NewFrame();
-  }
-  void TearDown() override {
-    frame.reset();
-    ResetFormulUnitRegistry();
-    ResetFormModuleRegistration();
-    ControlsTest::TearDown();
-  }
-  void NewFrame() {
-    frame = std::make_unique<TFrame_FormulWindow>();
-    frame->SetProjectResources(&FindProject);
-    // The program's folder holds no projects in these tests.
-    frame->SetProgramDir(dir_.filePath(QStringLiteral("program")));
-    frame->resize(900, 700);
-  }
-  // Runs the refreshes the frame posted to itself.
-  void Drive() {
-    QCoreApplication::sendPostedEvents(frame.get(), TWindowMessageEvent::EventType());
-  }
-  TFormulData* Load(const QString& file, bool add, const QString& alias = {}) {
-    return frame->LoadProject(alias, file, nullptr, add, false, true);
-  }
-  TFormulData* FormOfTab(int i) const {
-    auto* view = qobject_cast<TFormulScrollBox*>(frame->TabControl->tabData(i).value<QObject*>());
-    return view != nullptr ? view->FormulData() : nullptr;
-  }
-  QStringList TabTexts() const {
-    QStringList t;
-    for (int i = 0; i < frame->TabControl->count(); ++i) t << frame->TabControl->tabText(i);
-    return t;
-  }
-  // A project container of the given blocks written as a file.
-  QString WriteProject(const QString& name, const std::vector<std::string>& blocks,
-                       std::vector<std::string>* ids = nullptr) {
-    auto c = vaxo::TK3VFile::CreateInMemory();
-    for (const std::string& b : blocks) {
-      const std::string id = c->AddBlock(b, true, std::string(), true);
-      if (ids) ids->push_back(id);
-    }
-    const QString path = dir_.filePath(name);
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    const std::string image = c->Image();
-    f.write(image.data(), static_cast<qint64>(image.size()));
-    return path;
-  }
-
-  std::unique_ptr<TFrame_FormulWindow> frame;
-};
 
 // --- structure ---------------------------------------------------------------
 
@@ -597,42 +530,6 @@ TEST(ProjectBlockHeaders, KindVersionAndFieldsAreRead) {
 
 // --- with the calculation library --------------------------------------------
 
-class FormulWindowCalcTest : public FormulWindowTest {
- protected:
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
-  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
-
-  void SetUp() override {
-    FormulWindowTest::SetUp();
-    RegisterFormModules();
-    TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
-    holder = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
-    holder->SetZestaw(vaxo::rrPodatnika);
-    TPolaFormulVaxoCalc::SetZestawLocator([this](TPolaFormulVaxoCalc&) { return holder.get(); });
-  }
-  void TearDown() override {
-    frame.reset();
-    TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
-    TPolaFormulVaxoCalc::SetResourceModule(nullptr);
-    holder.reset();
-    FormulWindowTest::TearDown();
-  }
-  // The user types an amount into a box; the window's manager calculates.
-  void Type(TFormulData* d, const char* s, Currency v) {
-    TFormulField* f = d->GetField_(QString::fromLatin1(s), QString());
-    ASSERT_NE(f, nullptr) << s;
-    f->SetAsCurrency(v);
-    frame->FormulCalcManager1().CalcAll(f, false, true, nullptr, false, false);
-  }
-  Currency Value(TFormulData* d, const char* s) {
-    TFormulField* f = d->GetField_(QString::fromLatin1(s), QString());
-    EXPECT_NE(f, nullptr) << s;
-    return f ? f->AsCurrency() : -1;
-  }
-
-  std::unique_ptr<TZestawVaxoCalc> holder;
-};
-
 TEST_F(FormulWindowCalcTest, AmountsTypedIntoAPIT37ReachItsComputedPositions) {
   int calculated = 0;
   frame->OnAfterCalc = [&](TFrame_FormulWindow&) { ++calculated; };
@@ -738,69 +635,29 @@ const QString kWriteProtected = QStringLiteral(
     u"Plik istniejący na dysku jest zabezpieczony przed zapisem lub używany przez inną "
     u"aplikację.\nUsuń zabezpieczenie i ponów zapis lub zapisz dane do pliku o innej nazwie.");
 
-class FormulWindowFileTest : public FormulWindowCalcTest {
- protected:
-  QString DataFileName() const {
-    return frame->FormulData1().GetClipboard(QStringLiteral("DataFileName")).toString();
-  }
-  void SetDataFileName(const QString& name) {
-    frame->FormulData1().SetClipboard(QStringLiteral("DataFileName"), name);
-  }
-  TFormulData* BySymbol(const char* symbol) const {
-    for (TFormulData* d : frame->Formuls())
-      if (d->ProjectSymbol() == QLatin1String(symbol)) return d;
-    return nullptr;
-  }
-  // A menu command as the user gives it: only while its item is enabled.
-  void Click(const QString& caption) {
-    Drive();
-    QAction* a = frame->MenuItem(caption);
-    ASSERT_NE(a, nullptr) << caption.toStdString();
-    ASSERT_TRUE(a->isEnabled()) << caption.toStdString();
-    a->trigger();
-  }
-  // PIT-37 with the employment figures of the test above, a PIT/O carrying
-  // the taxpayer's name and a PIT/D attached, made in the window's forms.
-  void MakeReturn() {
-    TFormulData* pit =
-        frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
-    TFormulData* pito =
-        frame->LoadProject(QString(), QStringLiteral("PITO_23.PXDEF"), nullptr, true, true, true);
-    TFormulData* pitd =
-        frame->LoadProject(QString(), QStringLiteral("PITD_27.PXDEF"), nullptr, true, true, true);
-    ASSERT_TRUE(pit && pito && pitd);
-    TFormulCalcManager& m = frame->FormulCalcManager1();
-    m.ConnectSubDataToMainData(pitd, QStringLiteral("PITD"), pit, true);
-    m.ConnectSubDataToMainData(pito, QStringLiteral("PITO_Z1"), pit, true);
-    pito->GetField_(QStringLiteral("5"), QString())->SetValue(QStringLiteral("KOWALSKI"));
-    pito->GetField_(QStringLiteral("6"), QString())->SetValue(QStringLiteral("JAN"));
-    Type(pit, "35", Zl(60000));
-    Type(pit, "1036", Zl(1335));
-    Type(pit, "39", Zl(4800));
-    Type(pit, "1097", Zl(8226));
-    Type(pit, "1107", Gr(401248));
-  }
-  // Employment revenue 60 000,00, costs 1 335,00 (12 × 111,25), advances
-  // 4 800,00, social contributions 8 226,00, health contribution 4 012,48.
-  void ExpectReturnResults(TFormulData* pit) {
-    ASSERT_NE(pit, nullptr);
-    EXPECT_EQ(Value(pit, "35"), Zl(60000));   // as typed
-    EXPECT_EQ(Value(pit, "37"), Zl(58665));   // 60 000,00 − 1 335,00
-    EXPECT_EQ(Value(pit, "104"), Zl(50439));  // 58 665,00 − 8 226,00, whole zł
-    EXPECT_EQ(Value(pit, "105"), Zl(8523));   // 50 439 × 18 % = 9 079,02 − 556,02
-    EXPECT_EQ(Value(pit, "113"), Zl(4511));   // 8 523,00 − 4 012,48 = 4 510,52 → 4 511
-    EXPECT_EQ(Value(pit, "115"), Zl(289));    // overpaid 4 800,00 − 4 511
-  }
-  // A new window, as the next start of the program opens it, for a new
-  // taxpayer's set in the library.
-  void NewWindow() {
-    frame.reset();
-    holder = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
-    holder->SetZestaw(vaxo::rrPodatnika);
-    NewFrame();
-    dialogs_->Clear();
-  }
-};
+// PIT-37 with 20 000 zł from employment and no costs typed, then a PIT/D of
+// 1 000 zł housing-loan interest, both made in the window and typed into its
+// boxes:
+//   relief (101)           from the PIT/D                    =  1 000,00
+//   base (102)             20 000,00 − 1 000,00              = 19 000,00
+//   tax (105)              19 000 × 18 % = 3 420,00 − 556,02 =  2 863,98
+//   due (113, whole zł)                                      =  2 864
+TEST_F(FormulWindowFileTest, AnAmountTypedIntoAPITDReachesItsPIT37) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  TFormulData* pitd =
+      frame->LoadProject(QString(), QStringLiteral("PITD_27.PXDEF"), nullptr, true, true, true);
+  ASSERT_TRUE(pit && pitd);
+  frame->FormulCalcManager1().ConnectSubDataToMainData(pitd, QStringLiteral("PITD"), pit, true);
+  TypeInWindow(pit, "35", QStringLiteral("20000"));
+  EXPECT_EQ(Value(pit, "102"), Zl(20000));  // nothing deducted yet
+  TypeInWindow(pitd, "10", QStringLiteral("1000"));
+  EXPECT_EQ(Value(pitd, "10"), Zl(1000));
+  EXPECT_EQ(Value(pit, "101"), Zl(1000));    // the PIT/D's relief
+  EXPECT_EQ(Value(pit, "102"), Zl(19000));   // 20 000 − 1 000
+  EXPECT_EQ(Value(pit, "105"), Gr(286398));  // 3 420,00 − 556,02
+  EXPECT_EQ(Value(pit, "113"), Zl(2864));    // 2 863,98 → 2 864
+}
 
 TEST_F(FormulWindowFileTest, AReturnSavedClosedAndOpenedAgainHasItsValuesAndResults) {
   MakeReturn();
@@ -865,6 +722,7 @@ TEST_F(FormulWindowFileTest, AReturnSavedClosedAndOpenedAgainHasItsValuesAndResu
   EXPECT_EQ(pito->GetField_(QStringLiteral("5"), QString())->ValueText(),
             QStringLiteral("KOWALSKI"));
   EXPECT_EQ(pito->GetField_(QStringLiteral("6"), QString())->ValueText(), QStringLiteral("JAN"));
+  EXPECT_EQ(Value(pitd, "10"), Zl(1000));
   EXPECT_EQ(DataFileName(), file);
   EXPECT_EQ(frame->FormulData1().Caption(), file);
   EXPECT_FALSE(frame->Modified());
@@ -1043,6 +901,47 @@ TEST_F(FormulWindowFileTest, AReturnAddedToTheSetComesInChangedAndTheSetKeepsIts
   EXPECT_TRUE(frame->Modified());
   EXPECT_EQ(DataFileName(), own);
   EXPECT_FALSE(frame->CalcAllErrors());
+}
+
+TEST_F(FormulWindowFileTest, AFileAddedASecondTimeIsRefusedAndTheSetStaysAsItWas) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Type(pit, "35", Zl(20000));
+  const QString added = dir_.filePath(QStringLiteral("pit37.VAXO2018NG"));
+  SetDataFileName(added);
+  Click(QStringLiteral("&Zapisz"));
+  ASSERT_TRUE(QFile::exists(added));
+
+  NewWindow();
+  TFormulData* pitd =
+      frame->LoadProject(QString(), QStringLiteral("PITD_27.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pitd, nullptr);
+  dialogs_->AnswerDialog(Pick(added));
+  Click(QStringLiteral("Dołącz"));
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  ASSERT_EQ(frame->Formuls().size(), 2u);
+  TFormulData* in = BySymbol("PIT37_25");
+  ASSERT_NE(in, nullptr);
+  const QString id = in->ID();
+  Type(in, "35", Zl(30000));
+  const int tabs = frame->TabControl->count();
+
+  // The same file again: its form is open already.
+  dialogs_->Clear();
+  dialogs_->AnswerDialog(Pick(added));
+  Click(QStringLiteral("Dołącz"));
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral(
+                u"Dokumenty nie mogą zostać wczytane ponieważ niektóre z nich są już otwarte!"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA!"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].flags & MB_ICONMASK, MB_ICONWARNING);
+  EXPECT_EQ(frame->Formuls(), (std::vector<TFormulData*>{pitd, in}));
+  EXPECT_EQ(in->ID(), id);
+  EXPECT_EQ(Value(in, "35"), Zl(30000));  // the open form keeps what was typed
+  Drive();
+  EXPECT_EQ(frame->TabControl->count(), tabs);
 }
 
 }  // namespace formul_window_test
