@@ -28,6 +28,7 @@
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/startup/form_window.h"
+#include "shared/registry.h"
 #include "support/controls_test_fixture.h"
 #include "support/generated_form_files.h"
 
@@ -390,6 +391,22 @@ TEST_F(StartupTest, TheWindowsKeysReachTheFramesCommandsBeforeTheControls) {
   // Any other key goes on to the control.
   QTest::keyClick(control, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(counter.presses, 1);
+}
+
+TEST_F(StartupTest, ADocumentWindowKeepsItsPlaceBelowTheSettingsRoot) {
+  {
+    TForm_FormWindow window;
+    window.show();
+    window.setGeometry(60, 70, 700, 500);
+    EXPECT_TRUE(window.close());
+  }
+  vaxo::Registry registry(vaxo::RegistryHive::CurrentUser);
+  // 60 + 700 = 760, 70 + 500 = 570.
+  EXPECT_EQ(registry.ReadString("Software\\OrvexPI\\VAXO2018NG\\FormWindow", "NormPos"),
+            "60,70,760,570");
+  TForm_FormWindow next;
+  next.show();
+  EXPECT_EQ(next.geometry(), QRect(60, 70, 700, 500));
 }
 
 }  // namespace main_form_formul_test
