@@ -27,6 +27,7 @@
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/formul_window.h"
+#include "app/windows/pit_window.h"
 #include "app/windows/startup/form_window.h"
 #include "shared/registry.h"
 #include "support/controls_test_fixture.h"
@@ -407,6 +408,26 @@ TEST_F(StartupTest, ADocumentWindowKeepsItsPlaceBelowTheSettingsRoot) {
   TForm_FormWindow next;
   next.show();
   EXPECT_EQ(next.geometry(), QRect(60, 70, 700, 500));
+}
+
+TEST_F(StartupTest, TheMainWindowOpensANamedReturnOrReportsItMissing) {
+  const QString doc = Path(QStringLiteral("zeznanie.VAXO2018NG"));
+  MakeReturn(doc, nullptr);
+  TForm_PITWindow window;
+  window.FormulWindowFrame->SetProjectResources(&FindProject);
+  const QString missing = Path(QStringLiteral("brak.VAXO2018NG"));
+  window.LoadFormul(missing);
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral("Nie znaleziono pliku: ") + missing + QStringLiteral("!"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA!"));
+  EXPECT_TRUE(window.FormulWindowFrame->Formuls().empty());
+  window.LoadFormul(doc);
+  EXPECT_EQ(Symbols(&window), QStringList{"PIT37_25"});
+  EXPECT_EQ(window.windowTitle(),
+            Path(QStringLiteral("zeznanie")) +
+                QStringLiteral(" - Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok"));
+  EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
 }
 
 }  // namespace main_form_formul_test
