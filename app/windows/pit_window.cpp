@@ -1,7 +1,10 @@
 #include "app/windows/pit_window.h"
 
-#include "app/framework/settings/apli_params.h"
+#include <QFileInfo>
+
+#include "app/framework/util/dialog_service.h"
 #include "app/framework/windows/form_placement.h"
+#include "app/windows/document/formul_window.h"
 
 namespace app {
 
@@ -9,16 +12,22 @@ QString ApplicationTitle() {
   return QStringLiteral("Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok");
 }
 
-TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TOrvexMainForm(parent) {
+TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   setWindowTitle(ApplicationTitle());
   resize(1024, 768);
-  FormStorage1 = new TFormStorage(this);
-  FormStorage1->SetUseRegistry(true);
   FormStorage1->SetIniSection(QStringLiteral("MainForm\\"));
   FormStorage1->SetOptions(fpPosition);
   FormStorage1->Loaded();
-  // Window placements always go to the registry, below the settings' root.
-  FormStorage1->SetIniFileName(GetApliParams()->RootName());
+}
+
+void TForm_PITWindow::LoadFormul(const QString& AFileName) {
+  if (!QFileInfo(AFileName).isFile()) {
+    DialogService().MessageBox(this, QStringLiteral("Nie znaleziono pliku: %1!").arg(AFileName),
+                               QStringLiteral("UWAGA!"), MB_OK | MB_ICONWARNING);
+    return;
+  }
+  FormulWindowFrame->OpenDoc(AFileName, false, nullptr, false, true, false, false);
+  UpdateCaption();
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/windows/program_main.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QWidget>
 #include <cstdio>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/modules/forms/module_registration.h"
 #include "app/windows/options_registration.h"
 #include "app/windows/pit_window.h"
+#include "app/windows/startup/main_form_formul.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -22,6 +24,20 @@ int RunMainWindow(std::unique_ptr<QWidget> window) {
   // The window may still use the settings while it closes.
   window.reset();
   // INI files still open are written before the settings store goes.
+  PlikiIni().CloseAll();
+  FinalizeUtilityUnit();
+  return code;
+}
+
+int RunOwnerForm(const QList<QString>& args) {
+  int code = 0;
+  {
+    TForm_MainFormFormul owner;
+    QObject::connect(&owner, &TForm_MainFormFormul::ProgramEnds, qApp,
+                     [] { QCoreApplication::exit(0); });
+    owner.FormCreate(args);
+    if (!owner.Terminated()) code = QApplication::exec();
+  }
   PlikiIni().CloseAll();
   FinalizeUtilityUnit();
   return code;
@@ -46,6 +62,9 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     app::RegisterOrvexFieldClasses();
     // Before any window: a form opens only when its module is registered.
     app::RegisterFormModules();
-    return app::RunMainWindow(std::make_unique<app::TForm_PITWindow>());
+    // The owner ends the program when the last document window goes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    app::FormWindowClass() = [] { return std::make_unique<app::TForm_PITWindow>(); };
+    return app::RunOwnerForm(QCoreApplication::arguments().mid(1));
   });
 }

@@ -5,7 +5,10 @@
 
 #include "shared/module_export.h"
 
+class QString;
 class QWidget;
+template <typename T>
+class QList;
 
 namespace app {
 
@@ -14,6 +17,12 @@ namespace app {
 // duties of the framework (FinalizeUtilityUnit: the settings store saves
 // itself). Needs the application object. Returns the loop's exit code.
 int RunMainWindow(std::unique_ptr<QWidget> window);
+
+// The program's event loop with its hidden owner: the owner carries out the
+// arguments (the program's name not among them) and the loop runs until the
+// owner ends the program (at once with "HIDE"); then the windows left are
+// freed and the framework's exit duties run. Returns the exit code.
+int RunOwnerForm(const QList<QString>& args);
 
 // Runs the program at the boundary of its export: no exception leaves it. A
 // failure is written to the standard error output with its message and

@@ -42,6 +42,10 @@ class TFormulCalcManager {
   QWidget* ControlWindow() const { return FControlWindow; }
   std::uint8_t FormulStates() const { return FFormulStates; }
   bool HasState(TFormulState s) const { return (FFormulStates & s) != 0; }
+  // Also set by the document window while it checks the forms it shows
+  // for the first time.
+  void EnterState(TFormulState s) { FFormulStates |= s; }
+  void LeaveState(TFormulState s) { FFormulStates &= static_cast<std::uint8_t>(~s); }
   void SetOnGetFormulWindow(TGetFormulWindowEvent e) { FOnGetFormulWindow = std::move(e); }
   void SetOnCreateTabPodpol(TNotifyEvent e) { FOnCreateTabPodpol = std::move(e); }
   void SetOnAfterCalc(TNotifyEvent e) { FOnAfterCalc = std::move(e); }
@@ -110,8 +114,6 @@ class TFormulCalcManager {
   };
   void ClearPassLists();
   void SortCalcList();
-  void EnterState(TFormulState s) { FFormulStates |= s; }
-  void LeaveState(TFormulState s) { FFormulStates &= static_cast<std::uint8_t>(~s); }
 
   QWidget* FControlWindow = nullptr;
   std::vector<TEntry> FormulCalcList;

@@ -1,0 +1,275 @@
+#include "app/windows/startup/form_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "app/document/data/formul_data.h"
+#include "app/document/errors/formul_err_panel.h"
+#include "app/framework/settings/apli_params.h"
+#include "app/framework/version/version_info.h"
+#include "app/framework/windows/form_placement.h"
+#include "app/framework/windows/window_message.h"
+#include "app/modules/bridge/formul_calc_manager.h"
+#include "app/windows/document/document_file.h"
+#include "app/windows/document/formul_window.h"
+#include "app/windows/startup/main_form_formul.h"
+
+namespace app {
+
+namespace {
+
+std::vector<TForm_FormWindow*>& WindowBaseList() {
+  static std::vector<TForm_FormWindow*> list;
+  return list;
+}
+
+// The windows made by CreateFormWindow and not freed yet.
+std::vector<QPointer<TForm_FormWindow>>& ProgramWindows() {
+  static std::vector<QPointer<TForm_FormWindow>> list;
+  return list;
+}
+
+bool& Embedding() {
+  static bool on = false;
+  return on;
+}
+
+// The frame's commands after which the caption may have changed.
+const QStringList& CaptionChangingItems() {
+  static const QStringList items = {
+      QStringLiteral("&Nowy"),   QStringLiteral("&Otwórz"),     QStringLiteral("Dołącz"),
+      QStringLiteral("&Zapisz"), QStringLiteral("Zapisz jako"), QStringLiteral("Zamknij dokumenty"),
+      QStringLiteral("Usuń")};
+  return items;
+}
+
+}  // namespace
+
+// --- creation and destruction ------------------------------------------------
+
+TForm_FormWindow::TForm_FormWindow(QWidget* AOwner) : TOrvexMainForm(AOwner) {
+  setWindowTitle(QStringLiteral("Okno formularza"));
+  QFont f = font();
+  f.setPointSize(8);
+  setFont(f);
+  DefFormCaption = windowTitle();
+  resize(800, 600);
+  FormulWindowFrame = new TFrame_FormulWindow(this);
+  setCentralWidget(FormulWindowFrame);
+  WindowBaseList().push_back(this);
+  // The window's place is kept below the settings' root; the store is made
+  // when the window is first shown, so a derived window may still move it.
+  FormStorage1 = new TFormStorage(this);
+  FormStorage1->SetUseRegistry(true);
+  FormStorage1->SetIniSection(QStringLiteral("FormWindow\\"));
+  if (TApliParams* params = GetApliParams()) FormStorage1->SetIniFileName(params->RootName());
+  FormulWindowFrame->OnChangeFormuls = [this](TFrame_FormulWindow&) { ChangeFormuls(); };
+  RouteMenus();
+  // The window's keys come before those of its controls.
+  qApp->installEventFilter(this);
+}
+
+TForm_FormWindow::~TForm_FormWindow() {
+  FDestroying = true;
+  qApp->removeEventFilter(this);
+  FormulWindowFrame->StopEdit();
+  // The frame leaves the list of open documents before the other windows
+  // renumber their captions.
+  delete FormulWindowFrame;
+  FormulWindowFrame = nullptr;
+  UpdateAllCaptions();
+  auto& list = WindowBaseList();
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  TForm_MainFormFormul* owner = TForm_MainFormFormul::OwnerForm();
+  if (owner != nullptr && owner->isHidden() && list.empty()) owner->Close();
+}
+
+void TForm_FormWindow::RouteMenus() {
+  for (const QString& caption : CaptionChangingItems())
+    if (QAction* item = FormulWindowFrame->MenuItem(caption))
+      // Connected after the frame's own handler: runs when it is done.
+      connect(item, &QAction::triggered, this, [this] { UpdateCaption(); });
+}
+
+const std::vector<TForm_FormWindow*>& TForm_FormWindow::WindowBases() { return WindowBaseList(); }
+
+TFormulDataList& TForm_FormWindow::FormulDataList() const {
+  return FormulWindowFrame->FormulDataList();
+}
+
+void TForm_FormWindow::SetReadOnly(bool v) {
+  FReadOnly = v;
+  FormulWindowFrame->SetReadOnly(v);
+  UpdateCaption();
+}
+
+void TForm_FormWindow::ChangeFormuls() { UpdateCaption(); }
+
+void TForm_FormWindow::LoadFormul(const QString& /*AFileName*/) {}
+
+// --- caption -------------------------------------------------------------------
+
+void TForm_FormWindow::UpdateCaption() {
+  if (FDestroying || FormulWindowFrame == nullptr) return;
+  TFormulData& own = FormulWindowFrame->FormulData1();
+  QString text = own.GetClipboard(QStringLiteral("DataFileName")).toString();
+  if (text.isEmpty()) text = own.Caption();
+  const QString ext = u'.' + DocumentDefaultExt();
+  if (text.endsWith(ext, Qt::CaseInsensitive)) text.chop(ext.size());
+  if (!text.isEmpty()) text += QStringLiteral(" - ");
+  text += CaptionProductName();
+  const auto& frames = TFrame_FormulWindow::OpenWindows();
+  if (frames.size() >= 2) {
+    const auto at = std::find(frames.begin(), frames.end(), FormulWindowFrame);
+    if (at != frames.end())
+      text += QStringLiteral(" (%1)").arg(static_cast<int>(at - frames.begin()) + 1);
+  }
+  if (FReadOnly) text += QStringLiteral(" (Tylko do przeglądania)");
+  setWindowTitle(text);
+  RecoverCaptions();
+}
+
+QString TForm_FormWindow::CaptionProductName() const {
+  QString product = GetVersionInfo()->GetProductName();
+  if (product.isEmpty()) product = QString::fromLatin1(kProgramProductName);
+  return product;
+}
+
+void TForm_FormWindow::UpdateAllCaptions() {
+  const auto& frames = TFrame_FormulWindow::OpenWindows();
+  for (TForm_FormWindow* w : WindowBaseList())
+    if (std::find(frames.begin(), frames.end(), w->FormulWindowFrame) != frames.end())
+      w->UpdateCaption();
+}
+
+// --- showing -------------------------------------------------------------------
+
+void TForm_FormWindow::showEvent(QShowEvent* event) {
+  TOrvexMainForm::showEvent(event);
+  if (event->spontaneous()) return;
+  if (!NextShow) FirstShow();
+  NextShow = true;
+}
+
+void TForm_FormWindow::FirstShow() {
+  PostWindowMessage(this, WM_USER + 1, kFormWindowTabMessage);
+  TFrame_FormulWindow& frame = *FormulWindowFrame;
+  frame.DoChangeFormuls();
+  // The forms are checked, not changed: what the check writes does not make
+  // the document modified.
+  TFormulCalcManager& manager = frame.FormulCalcManager1();
+  const bool wasCreating = manager.HasState(fs_CreateFormul);
+  manager.EnterState(fs_CreateFormul);
+  try {
+    manager.TestAll(frame.CalcAllErrors());
+    frame.ErrPanel->UpdateErrors();
+    frame.SetModified(false);
+    for (TFormulData* f : frame.Formuls()) f->SetChanged(false);
+  } catch (...) {
+    if (!wasCreating) manager.LeaveState(fs_CreateFormul);
+    throw;
+  }
+  if (!wasCreating) manager.LeaveState(fs_CreateFormul);
+  UpdateAllCaptions();
+}
+
+void TForm_FormWindow::customEvent(QEvent* event) {
+  const TWindowMessageEvent* m = AsWindowMessage(event);
+  if (m == nullptr || m->Msg() != WM_USER + 1) {
+    TOrvexMainForm::customEvent(event);
+    return;
+  }
+  if (m->WParam() == kFormWindowTabMessage && FormulWindowFrame != nullptr)
+    FormulWindowFrame->TabControlChange();
+}
+
+// --- closing -------------------------------------------------------------------
+
+bool TForm_FormWindow::FormCloseQuery() {
+  return FormulWindowFrame == nullptr || FormulWindowFrame->CloseQuery();
+}
+
+void TForm_FormWindow::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  TOrvexMainForm::closeEvent(event);
+}
+
+// --- keyboard ------------------------------------------------------------------
+
+bool TForm_FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (w != nullptr && w->window() == this && FormKeyDown(*static_cast<QKeyEvent*>(event)))
+      return true;
+  }
+  return TOrvexMainForm::eventFilter(watched, event);
+}
+
+bool TForm_FormWindow::FormKeyDown(const QKeyEvent& key) {
+  QString item;
+  const Qt::KeyboardModifiers mods =
+      key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+  if (mods == Qt::ControlModifier) {
+    switch (key.key()) {
+      case Qt::Key_A:
+        item = QStringLiteral("Otwórz sumator");
+        break;
+      case Qt::Key_N:
+        item = QStringLiteral("Notatka");
+        break;
+      case Qt::Key_O:
+        item = QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy");
+        break;
+      case Qt::Key_P:
+        item = QStringLiteral("Drukuj");
+        break;
+      case Qt::Key_S:
+        item = QStringLiteral("&Zapisz");
+        break;
+      default:
+        return false;
+    }
+  } else if (mods == Qt::NoModifier && key.key() == Qt::Key_F12) {
+    item = QStringLiteral("Edycja skryptów");
+  } else {
+    return false;
+  }
+  // A command the window does not carry yet is disabled: the key is still
+  // the window's and does nothing.
+  if (QAction* action = FormulWindowFrame->MenuItem(item)) action->trigger();
+  return true;
+}
+
+// --- the program's windows -----------------------------------------------------
+
+TFormWindowClass& FormWindowClass() {
+  static TFormWindowClass make = [] { return std::make_unique<TForm_FormWindow>(); };
+  return make;
+}
+
+TForm_FormWindow* CreateFormWindow() {
+  TForm_FormWindow* w = FormWindowClass()().release();
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  auto& list = ProgramWindows();
+  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+  list.emplace_back(w);
+  return w;
+}
+
+void FreeFormWindows() {
+  auto list = std::move(ProgramWindows());
+  ProgramWindows().clear();
+  for (auto& w : list) delete w.data();
+}
+
+bool EmbeddingMode() { return Embedding(); }
+void SetEmbeddingMode(bool on) { Embedding() = on; }
+
+}  // namespace app

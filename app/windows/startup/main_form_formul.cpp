@@ -1,0 +1,171 @@
+#include "app/windows/startup/main_form_formul.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "app/controls/options/option_keys.h"
+#include "app/framework/settings/apli_params.h"
+#include "app/framework/settings/variant_lists.h"
+#include "app/framework/util/code_page.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/folders.h"
+#include "app/framework/windows/show_hint.h"
+#include "app/framework/windows/window_message.h"
+#include "app/windows/document/formul_window.h"
+#include "app/windows/startup/command_line.h"
+#include "app/windows/startup/form_window.h"
+
+namespace app {
+
+namespace {
+
+TForm_MainFormFormul*& Owner() {
+  static TForm_MainFormFormul* owner = nullptr;
+  return owner;
+}
+
+bool FileExists(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+// The set as text, written whole or not at all: a failed write leaves an
+// older file as it was.
+bool WriteTextFile(const QString& fileName, const QStringList& lines) {
+  QByteArray bytes;
+  for (const QString& line : lines) bytes += StringToAnsi(line) + "\r\n";
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace
+
+TForm_MainFormFormul::TForm_MainFormFormul() {
+  setObjectName(QStringLiteral("Form_MainFormFormul"));
+  Owner() = this;
+  connect(qApp, &QGuiApplication::applicationStateChanged, this,
+          &TForm_MainFormFormul::ApplicationStateChanged);
+}
+
+TForm_MainFormFormul::~TForm_MainFormFormul() {
+  if (Owner() == this) Owner() = nullptr;
+  // The windows still open go with the program.
+  FreeFormWindows();
+}
+
+TForm_MainFormFormul* TForm_MainFormFormul::OwnerForm() { return Owner(); }
+
+void TForm_MainFormFormul::FormCreate(const QStringList& args) {
+  InitFormuls(args);
+  if (TApliParams* params = GetApliParams())
+    SetApplicationShowHint(VariantToBool(params->GetParam(kShowHint)));
+}
+
+void TForm_MainFormFormul::InitFormuls(const QStringList& args) {
+  if (EmbeddingMode()) return;
+  TForm_FormWindow* W = CreateFormWindow();
+  TFrame_FormulWindow& frame = *W->FormulWindowFrame;
+  const QString folder = FProgramFolder.isEmpty() ? GetAppDir() : FProgramFolder;
+  const TStartupCommandLine line = ReadStartupCommandLine(args, &FileExists, folder);
+  if (line.stopUpdateCheck) frame.SetAutoUpdateActive(false);
+  for (const TStartupAction& action : line.actions) {
+    switch (action.kind) {
+      case TStartupActionKind::LoadDocument:
+        frame.LoadData(action.path, false, nullptr, false, true, false, false);
+        break;
+      case TStartupActionKind::ReopenDocument:
+        // The document is already in the first window: opening it there
+        // again would load it twice.
+        break;
+      case TStartupActionKind::OpenDocumentInNewWindow:
+        FNames.push_back(action.path);
+        PostWindowMessage(this, kOpenNamedFileMessage, 1);
+        break;
+      case TStartupActionKind::OpenProject:
+        frame.LoadProject(QString(), action.path, nullptr, false, false, true);
+        break;
+      case TStartupActionKind::OpenProjectInNewWindow:
+        CreateFormWindow()->FormulWindowFrame->LoadProject(QString(), action.path, nullptr, false,
+                                                           false, true);
+        break;
+    }
+  }
+  if (line.textIn && FileExists(line.textInFile)) {
+    QFile in(line.textInFile);
+    if (in.open(QIODevice::ReadOnly)) {
+      QStringList lines = DecodeTextLines(in.readAll());
+      frame.LoadData(QString(), false, &lines, false, !line.hide, line.calc, true);
+    }
+  }
+  if (line.textOut) {
+    QStringList lines;
+    frame.SaveData(&lines, true, true, false, false);
+    if (!WriteTextFile(line.textOutFile, lines))
+      DialogService().MessageBox(
+          nullptr, QStringLiteral("Wystąpił błąd w zapisie pliku: %1 .").arg(line.textOutFile),
+          QStringLiteral("Uwaga !"), MB_OK | MB_ICONERROR);
+  }
+  if (line.hide) {
+    FHidden = true;
+    End();
+    return;
+  }
+  for (TForm_FormWindow* w : std::vector<TForm_FormWindow*>(TForm_FormWindow::WindowBases()))
+    w->show();
+}
+
+void TForm_MainFormFormul::customEvent(QEvent* event) {
+  const TWindowMessageEvent* m = AsWindowMessage(event);
+  if (m == nullptr || m->Msg() != kOpenNamedFileMessage) {
+    QWidget::customEvent(event);
+    return;
+  }
+  if (FNames.empty() || FTerminated) return;
+  const QString name = FNames.front();
+  FNames.pop_front();
+  if (m->WParam() == 1) {
+    fw = CreateFormWindow();
+    if (!FHidden) fw->show();
+  }
+  if (fw) fw->LoadFormul(name);
+}
+
+bool TForm_MainFormFormul::FormCloseQuery() {
+  if (EmbeddingMode()) return false;
+  const std::vector<TForm_FormWindow*> windows = TForm_FormWindow::WindowBases();
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    if (!(*it)->FormCloseQuery()) return false;
+  return true;
+}
+
+bool TForm_MainFormFormul::Close() {
+  if (FTerminated) return true;
+  if (!FormCloseQuery()) return false;
+  End();
+  return true;
+}
+
+void TForm_MainFormFormul::End() {
+  FTerminated = true;
+  emit ProgramEnds();
+}
+
+void TForm_MainFormFormul::ApplicationStateChanged(Qt::ApplicationState state) {
+  if (state == Qt::ApplicationActive) {
+    // A window of its own in the task bar comes back by itself; only a
+    // window the document windows own is made active again.
+    QWidget* last = lastActiveForm.data();
+    lastActiveForm.clear();
+    if (last != nullptr && last->isVisible() && qobject_cast<TForm_FormWindow*>(last) == nullptr)
+      last->activateWindow();
+  } else if (state == Qt::ApplicationInactive) {
+    lastActiveForm = QApplication::activeWindow();
+  }
+}
+
+}  // namespace app

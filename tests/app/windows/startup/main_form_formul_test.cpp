@@ -1,0 +1,434 @@
+// The program's start-up through its hidden owner: the windows and forms that
+// each form of the command line opens (a saved return loaded once, form
+// projects, further windows), the text exchange of a set without a window,
+// a failed text write reported, the window captions and their numbers, the
+// window's keys, and the program ending with its last document window. With
+// the calculation library, as the program runs.
+#include "app/windows/startup/main_form_formul.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QTest>
+#include <memory>
+
+#include "app/document/data/formul_data.h"
+#include "app/document/fields/formul_field.h"
+#include "app/framework/util/code_page.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/windows/window_message.h"
+#include "app/modules/bridge/formul_unit_manager.h"
+#include "app/modules/forms/module_registration.h"
+#include "app/modules/library/calc_library.h"
+#include "app/modules/library/pola_formul_vaxo_calc.h"
+#include "app/modules/library/zestaw_vaxo_calc.h"
+#include "app/windows/document/formul_window.h"
+#include "app/windows/pit_window.h"
+#include "app/windows/startup/form_window.h"
+#include "shared/registry.h"
+#include "support/controls_test_fixture.h"
+#include "support/generated_form_files.h"
+
+namespace app {
+namespace main_form_formul_test {
+
+using generated_forms::FindGenerated;
+using generated_forms::FormsDir;
+
+constexpr Currency Zl(std::int64_t zl) { return zl * 10000; }
+
+int FindProject(const char* name, const char* kind, const void** data, std::size_t* size) {
+  QString n = QString::fromLatin1(name);
+  if (!n.endsWith(QStringLiteral("_PXDEF"), Qt::CaseInsensitive)) return 0;
+  n = n.chopped(6) + QStringLiteral(".PXDEF");
+  return FindGenerated(n.toLatin1().constData(), kind, data, size);
+}
+
+// A document window that opens a named file through the frame's open
+// command, as the main window does, and counts what its frame loads.
+class TTestFormWindow : public TForm_FormWindow {
+ public:
+  TTestFormWindow() {
+    FormulWindowFrame->SetProjectResources(&FindProject);
+    FormulWindowFrame->OnBeforeLoadData = [this](TFrame_FormulWindow&, bool&) { ++Loads; };
+  }
+  void LoadFormul(const QString& AFileName) override {
+    FormulWindowFrame->OpenDoc(AFileName, false, nullptr, false, true, false, false);
+  }
+  int Loads = 0;
+};
+
+QStringList Symbols(const TForm_FormWindow* w) {
+  QStringList s;
+  for (TFormulData* d : w->FormulWindowFrame->Formuls()) s << d->ProjectSymbol();
+  return s;
+}
+
+class StartupTest : public controls_test::ControlsTest {
+ protected:
+  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
+
+  void SetUp() override {
+    ControlsTest::SetUp();
+    ResetFormulUnitRegistry();
+    ResetFormModuleRegistration();
+    RegisterFormModules();
+    TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
+    holder = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
+    holder->SetZestaw(vaxo::rrPodatnika);
+    TPolaFormulVaxoCalc::SetZestawLocator([this](TPolaFormulVaxoCalc&) { return holder.get(); });
+    ASSERT_TRUE(QDir(dir_.path()).mkpath(QStringLiteral("program")));
+    FormWindowClass() = [] { return std::make_unique<TTestFormWindow>(); };
+    owner = std::make_unique<TForm_MainFormFormul>();
+    owner->SetProgramFolder(Path(QStringLiteral("program/")));
+    QObject::connect(owner.get(), &TForm_MainFormFormul::ProgramEnds, [this] { ++ends; });
+  }
+  void TearDown() override {
+    owner.reset();
+    FormWindowClass() = [] { return std::make_unique<TForm_FormWindow>(); };
+    TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
+    TPolaFormulVaxoCalc::SetResourceModule(nullptr);
+    holder.reset();
+    ResetFormulUnitRegistry();
+    ResetFormModuleRegistration();
+    ControlsTest::TearDown();
+  }
+
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  // Runs what the start-up posted: the deferred opens, then the windows'
+  // own refreshes.
+  static void Drive() {
+    for (int i = 0; i < 3; ++i)
+      QCoreApplication::sendPostedEvents(nullptr, TWindowMessageEvent::EventType());
+  }
+  static std::vector<TTestFormWindow*> Windows() {
+    std::vector<TTestFormWindow*> list;
+    for (TForm_FormWindow* w : TForm_FormWindow::WindowBases())
+      list.push_back(static_cast<TTestFormWindow*>(w));
+    return list;
+  }
+  // A project file of the program, copied beside the tests' documents.
+  QString ProjectFile(const QString& stem) const {
+    const QString path = Path(stem + QStringLiteral(".PXDEF"));
+    QFile::remove(path);
+    EXPECT_TRUE(QFile::copy(FormsDir().filePath(stem + QStringLiteral(".PXDEF")), path));
+    return path;
+  }
+  // A PIT-37 with revenue 10 000,00, costs 1 335,00 and the surname typed,
+  // not calculated: as a saved return (`file`) or as its text form.
+  void MakeReturn(const QString& file, QStringList* text) {
+    TFrame_FormulWindow frame;
+    frame.SetProjectResources(&FindProject);
+    TFormulData* pit = frame.LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr,
+                                         false, false, false);
+    ASSERT_NE(pit, nullptr);
+    pit->GetField_(QStringLiteral("35"), QString())->SetAsCurrency(Zl(10000));
+    pit->GetField_(QStringLiteral("1036"), QString())->SetAsCurrency(Zl(1335));
+    pit->GetField_(QStringLiteral("11"), QString())->SetValue(QStringLiteral("ŻÓŁTOWSKA"));
+    if (text != nullptr) {
+      ASSERT_TRUE(frame.SaveData(text, true, true, false, false));
+      return;
+    }
+    frame.FormulData1().SetClipboard(QStringLiteral("DataFileName"), file);
+    ASSERT_TRUE(frame.SaveData(nullptr, false, false, false, false));
+    ASSERT_TRUE(QFile::exists(file));
+  }
+  static Currency Value(TForm_FormWindow* w, const char* symbol) {
+    for (TFormulData* d : w->FormulWindowFrame->Formuls())
+      if (TFormulField* f = d->GetField_(QString::fromLatin1(symbol), QString()))
+        return f->AsCurrency();
+    ADD_FAILURE() << symbol;
+    return -1;
+  }
+
+  std::unique_ptr<TZestawVaxoCalc> holder;
+  std::unique_ptr<TForm_MainFormFormul> owner;
+  int ends = 0;
+};
+
+TEST_F(StartupTest, EachFormOfTheCommandLineOpensItsWindowsAndForms) {
+  const QString doc = Path(QStringLiteral("zeznanie.VAXO2018NG"));
+  MakeReturn(doc, nullptr);
+  const QString pit37 = ProjectFile(QStringLiteral("PIT37_25"));
+  const QString pitd = ProjectFile(QStringLiteral("PITD_27"));
+  const QString missing = Path(QStringLiteral("brak.VAXO2018NG"));
+  const struct {
+    const char* what;
+    QStringList args;
+    // Per window in creation order: the forms and how often a document was
+    // loaded into it.
+    std::vector<QStringList> forms;
+    std::vector<int> loads;
+  } cases[] = {
+      {"no arguments: one empty window", {}, {{}}, {0}},
+      {"a missing file sets no mark: the next is the document, loaded once",
+       {missing, doc},
+       {{"PIT37_25"}},
+       {1}},
+      {"a second bare path is a project for the first window; the walk ends there",
+       {doc, pitd, pit37},
+       {{"PITD_27"}},
+       {1}},
+      {"a project, then a saved return in a new window",
+       {"-F=" + pit37, "-D=" + doc},
+       {{"PIT37_25"}, {"PIT37_25"}},
+       {0, 1}},
+      {"a project in a new window beside the empty first one",
+       {"-FN=" + pitd},
+       {{}, {"PITD_27"}},
+       {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    owner.reset();  // the windows of the case before go with their owner
+    owner = std::make_unique<TForm_MainFormFormul>();
+    owner->SetProgramFolder(Path(QStringLiteral("program/")));
+    owner->FormCreate(c.args);
+    Drive();
+    const auto windows = Windows();
+    ASSERT_EQ(windows.size(), c.forms.size());
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+      EXPECT_EQ(Symbols(windows[i]), c.forms[i]) << i;
+      EXPECT_EQ(windows[i]->Loads, c.loads[i]) << i;
+      EXPECT_TRUE(windows[i]->isVisible()) << i;
+    }
+    EXPECT_FALSE(owner->Terminated());
+    EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+    dialogs_->Clear();
+  }
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(StartupTest, ASavedReturnNamedFirstIsLoadedOnceWithItsValues) {
+  const QString doc = Path(QStringLiteral("zeznanie.VAXO2018NG"));
+  MakeReturn(doc, nullptr);
+  owner->FormCreate({doc});
+  Drive();
+  ASSERT_EQ(Windows().size(), 1u);
+  TTestFormWindow* w = Windows()[0];
+  EXPECT_EQ(w->Loads, 1);
+  EXPECT_EQ(w->FormulWindowFrame->Formuls().size(), 1u);
+  EXPECT_EQ(Value(w, "35"), Zl(10000));
+  EXPECT_FALSE(w->FormulWindowFrame->AutoUpdateActive());
+  EXPECT_FALSE(w->FormulWindowFrame->Modified());
+  EXPECT_EQ(w->windowTitle(), Path(QStringLiteral("zeznanie")) + QStringLiteral(" - VAXO2018NG"));
+}
+
+TEST_F(StartupTest, HiddenTextExchangeLoadsWritesAndEndsWithoutAWindow) {
+  QStringList text;
+  MakeReturn(QString(), &text);
+  QByteArray bytes;
+  for (const QString& line : text) bytes += StringToAnsi(line) + "\r\n";
+  QFile in(Path(QStringLiteral("program/wejscie.txt")));
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  in.write(bytes);
+  in.close();
+  // An older output is replaced whole.
+  QFile old(Path(QStringLiteral("program/wyjscie.txt")));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("stary plik\r\n");
+  old.close();
+
+  owner->FormCreate({QStringLiteral("/DTX=wejscie.txt"), QStringLiteral("-DTXOUT=wyjscie.txt"),
+                     QStringLiteral("HIDE")});
+  EXPECT_TRUE(owner->Terminated());
+  EXPECT_EQ(ends, 1);
+  ASSERT_EQ(Windows().size(), 1u);
+  TTestFormWindow* w = Windows()[0];
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_FALSE(w->NextShow);
+  EXPECT_EQ(Value(w, "35"), Zl(10000));
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+
+  QFile out(Path(QStringLiteral("program/wyjscie.txt")));
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  const QByteArray written = out.readAll();
+  EXPECT_FALSE(written.contains("stary plik"));
+  EXPECT_TRUE(written.contains(StringToAnsi(QStringLiteral("ŻÓŁTOWSKA"))));
+  EXPECT_TRUE(written.endsWith("\r\n"));
+  // The written set reads back with its values.
+  TFrame_FormulWindow again;
+  again.SetProjectResources(&FindProject);
+  QStringList lines = DecodeTextLines(written);
+  ASSERT_TRUE(again.LoadData(QString(), false, &lines, false, false, false, true));
+  ASSERT_EQ(again.Formuls().size(), 1u);
+  EXPECT_EQ(again.Formuls()[0]->GetField_(QStringLiteral("35"), QString())->AsCurrency(),
+            Zl(10000));
+  EXPECT_EQ(again.Formuls()[0]->GetField_(QStringLiteral("1036"), QString())->AsCurrency(),
+            Zl(1335));
+}
+
+TEST_F(StartupTest, AShownTextExchangeKeepsTheWindowAndTheProgram) {
+  QStringList text;
+  MakeReturn(QString(), &text);
+  QFile in(Path(QStringLiteral("program/wejscie.txt")));
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  for (const QString& line : text) in.write(StringToAnsi(line) + "\r\n");
+  in.close();
+  owner->FormCreate({QStringLiteral("DTX=wejscie.txt")});
+  ASSERT_EQ(Windows().size(), 1u);
+  EXPECT_TRUE(Windows()[0]->isVisible());
+  EXPECT_EQ(Value(Windows()[0], "35"), Zl(10000));
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(StartupTest, AFailedTextWriteIsReportedAndStartUpGoesOn) {
+  const QString target = Path(QStringLiteral("nie/ma/takiego/folderu.txt"));
+  owner->FormCreate({"DTXOUT=" + target});
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  const auto& box = dialogs_->ShownBoxes()[0];
+  EXPECT_EQ(box.text,
+            QStringLiteral("Wystąpił błąd w zapisie pliku: ") + target + QStringLiteral(" ."));
+  EXPECT_EQ(box.caption, QStringLiteral("Uwaga !"));
+  EXPECT_EQ(box.flags & MB_ICONMASK, MB_ICONERROR);
+  ASSERT_EQ(Windows().size(), 1u);
+  EXPECT_TRUE(Windows()[0]->isVisible());
+  EXPECT_FALSE(owner->Terminated());
+}
+
+TEST_F(StartupTest, CaptionsNumberTheWindowsOnlyWhileSeveralAreOpen) {
+  owner->FormCreate({});
+  TForm_FormWindow* first = Windows()[0];
+  EXPECT_EQ(first->windowTitle(), QStringLiteral("VAXO2018NG"));
+  EXPECT_EQ(first->DefFormCaption, QStringLiteral("Okno formularza"));
+  TForm_FormWindow* second = CreateFormWindow();
+  TForm_FormWindow* third = CreateFormWindow();
+  third->show();
+  second->show();
+  EXPECT_EQ(first->windowTitle(), QStringLiteral("VAXO2018NG (1)"));
+  EXPECT_EQ(second->windowTitle(), QStringLiteral("VAXO2018NG (2)"));
+  EXPECT_EQ(third->windowTitle(), QStringLiteral("VAXO2018NG (3)"));
+  second->SetReadOnly(true);
+  EXPECT_EQ(second->windowTitle(), QStringLiteral("VAXO2018NG (2) (Tylko do przeglądania)"));
+  EXPECT_TRUE(second->FormulWindowFrame->ReadOnly());
+  // The windows after a closed one move up.
+  EXPECT_TRUE(second->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(third->windowTitle(), QStringLiteral("VAXO2018NG (2)"));
+  EXPECT_TRUE(third->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(first->windowTitle(), QStringLiteral("VAXO2018NG"));
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(StartupTest, ClosingTheLastDocumentWindowEndsTheProgram) {
+  owner->FormCreate({});
+  TForm_FormWindow* second = CreateFormWindow();
+  second->show();
+  ASSERT_EQ(Windows().size(), 2u);
+  EXPECT_TRUE(Windows()[0]->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Windows().size(), 1u);
+  EXPECT_EQ(ends, 0);
+  EXPECT_FALSE(owner->Terminated());
+  EXPECT_TRUE(second->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Windows().empty());
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(owner->Terminated());
+}
+
+TEST_F(StartupTest, AWindowWhoseChangesTheUserKeepsStopsTheProgramsEnd) {
+  owner->FormCreate({"-F=" + ProjectFile(QStringLiteral("PIT37_25"))});
+  Drive();
+  TForm_FormWindow* w = Windows()[0];
+  ASSERT_EQ(Symbols(w), QStringList{"PIT37_25"});
+  w->FormulWindowFrame->SetModified(true);
+  dialogs_->Answer(IDCANCEL);
+  EXPECT_FALSE(owner->Close());
+  EXPECT_FALSE(owner->Terminated());
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  SetEmbeddingMode(true);
+  EXPECT_FALSE(owner->Close());  // a host's program ends with its host: nothing asked
+  SetEmbeddingMode(false);
+  EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  // The user lets the changes go.
+  dialogs_->Answer(IDNO);
+  EXPECT_TRUE(owner->Close());
+  EXPECT_EQ(dialogs_->ShownBoxes().size(), 2u);
+  EXPECT_EQ(ends, 1);
+}
+
+// Counts the key presses that reach a widget, the modifier keys' own not
+// among them.
+class KeyCounter : public QObject {
+ public:
+  int presses = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() != Qt::Key_Control)
+      ++presses;
+    return false;
+  }
+};
+
+TEST_F(StartupTest, TheWindowsKeysReachTheFramesCommandsBeforeTheControls) {
+  owner->FormCreate({"-F=" + ProjectFile(QStringLiteral("PIT37_25"))});
+  Drive();
+  TForm_FormWindow* w = Windows()[0];
+  ASSERT_EQ(Symbols(w), QStringList{"PIT37_25"});
+  const QString file = Path(QStringLiteral("klawisz.VAXO2018NG"));
+  w->FormulWindowFrame->FormulData1().SetClipboard(QStringLiteral("DataFileName"), file);
+  w->FormulWindowFrame->SetModified(true);
+  QWidget* control = w->FormulWindowFrame->TabControl;
+  KeyCounter counter;
+  control->installEventFilter(&counter);
+  // Ctrl+S saves through the frame's command; the caption follows the file.
+  QTest::keyClick(control, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(QFile::exists(file));
+  EXPECT_FALSE(w->FormulWindowFrame->Modified());
+  EXPECT_EQ(w->windowTitle(), Path(QStringLiteral("klawisz")) + QStringLiteral(" - VAXO2018NG"));
+  // A command the window does not carry yet still takes its key.
+  QTest::keyClick(control, Qt::Key_F12);
+  EXPECT_EQ(counter.presses, 0);
+  // Any other key goes on to the control.
+  QTest::keyClick(control, Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(counter.presses, 1);
+}
+
+TEST_F(StartupTest, ADocumentWindowKeepsItsPlaceBelowTheSettingsRoot) {
+  {
+    TForm_FormWindow window;
+    window.show();
+    window.setGeometry(60, 70, 700, 500);
+    EXPECT_TRUE(window.close());
+  }
+  vaxo::Registry registry(vaxo::RegistryHive::CurrentUser);
+  // 60 + 700 = 760, 70 + 500 = 570.
+  EXPECT_EQ(registry.ReadString("Software\\OrvexPI\\VAXO2018NG\\FormWindow", "NormPos"),
+            "60,70,760,570");
+  TForm_FormWindow next;
+  next.show();
+  EXPECT_EQ(next.geometry(), QRect(60, 70, 700, 500));
+}
+
+TEST_F(StartupTest, TheMainWindowOpensANamedReturnOrReportsItMissing) {
+  const QString doc = Path(QStringLiteral("zeznanie.VAXO2018NG"));
+  MakeReturn(doc, nullptr);
+  TForm_PITWindow window;
+  window.FormulWindowFrame->SetProjectResources(&FindProject);
+  const QString missing = Path(QStringLiteral("brak.VAXO2018NG"));
+  window.LoadFormul(missing);
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral("Nie znaleziono pliku: ") + missing + QStringLiteral("!"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA!"));
+  EXPECT_TRUE(window.FormulWindowFrame->Formuls().empty());
+  window.LoadFormul(doc);
+  EXPECT_EQ(Symbols(&window), QStringList{"PIT37_25"});
+  EXPECT_EQ(window.windowTitle(),
+            Path(QStringLiteral("zeznanie")) +
+                QStringLiteral(" - Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok"));
+  EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
+}
+
+}  // namespace main_form_formul_test
+}  // namespace app
