@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/document/data/field_builder.h"
 #include "app/document/data/formul_data.h"
@@ -292,6 +293,66 @@ TEST_F(AnnexModules, APITOAddedToThePIT37IsMadeInTheLibraryAndGoesWhenRemoved) {
   Detach(second);
   Detach(pito);
   EXPECT_EQ(LibraryReturn()->PITOCount(), 0);
+}
+
+// A PIT-37 of employment with a PIT/O of IKZE payments and two children,
+// every amount and every child typed field by field into the two forms as
+// a taxpayer types them.
+TEST_F(AnnexModules, APITOWithTwoChildrenTypedIntoItsFormBringsItsReliefsToThePIT37) {
+  OpenReturn(vaxo::rrPodatnika);
+  // Employment revenue 80 000,00, the statutory costs 12 × 111,25 =
+  // 1 335,00, advances 7 000,00, social contributions 10 968,00 and the
+  // health contribution 5 349,98 shown by the payer.
+  Type(main, "35", Zl(80000));
+  Type(main, "1036", Zl(1335));  // 36a
+  Type(main, "39", Zl(7000));
+  Type(main, "1097", Zl(10968));   // 97a
+  Type(main, "1107", Gr(534998));  // 107a
+  TOpenForm& pito =
+      Attach(QStringLiteral("PITO_23"), QStringLiteral("PITO_23"), QStringLiteral("PITO_Z1"));
+  ASSERT_TRUE(Bound(pito)->MainForm());
+  Type(pito, "1027", Zl(2000));  // 27a: IKZE payments
+  // Each child with the taxpayer's relief for the whole year.
+  const struct {
+    int first;
+    const char* pesel;
+    const char* name;
+  } children[] = {{151, "10231501232", "Anna"}, {161, "13272004562", "Ewa"}};
+  for (const auto& child : children) {
+    for (const auto& [offset, text] :
+         {std::pair{0, child.pesel}, std::pair{1, child.name}, std::pair{2, "Kowalska"}}) {
+      TFormulField* field = pito.F(std::to_string(child.first + offset).c_str());
+      ASSERT_NE(field, nullptr) << child.first + offset;
+      field->SetValue(QString::fromLatin1(text));
+      pito.calc->CalcAll(field, false, true, false, false);
+    }
+    TFormulField* wholeYear = pito.F(std::to_string(1000 + child.first + 4).c_str());  // E.n.5a
+    ASSERT_NE(wholeYear, nullptr);
+    wholeYear->SetAsBoolean(true);
+    pito.calc->CalcAll(wholeYear, false, true, false, false);
+  }
+  main.calc->CalcAll(nullptr, false, true, false, false);
+  pito.calc->CalcAll(nullptr, false, true, false, false);
+
+  // PIT/O: the IKZE payments within their limit (5 115,60 in 2018); the
+  // child relief 92,67 × 12 = 1 112,04 for each of the first two children
+  // (art. 27f ust. 1 pkt 2 lit. a), 2 224,08 together.
+  EXPECT_EQ(pito.F("32")->AsCurrency(), Zl(2000));
+  EXPECT_EQ(pito.F("157")->AsCurrency(), Gr(111204));
+  EXPECT_EQ(pito.F("167")->AsCurrency(), Gr(111204));
+  EXPECT_EQ(pito.F("39")->AsCurrency(), Gr(222408));
+  EXPECT_EQ(pito.F("46")->AsCurrency(), Gr(222408));
+  // PIT-37:
+  EXPECT_EQ(main.F("37")->AsCurrency(), Zl(78665));   // 80 000 − 1 335
+  EXPECT_EQ(main.F("99")->AsCurrency(), Zl(2000));    // PIT/O position 32
+  EXPECT_EQ(main.F("104")->AsCurrency(), Zl(65697));  // 78 665 − 10 968 − 2 000
+  // 65 697 × 18 % = 11 825,46 − 556,02 = 11 269,44
+  EXPECT_EQ(main.F("105")->AsCurrency(), Gr(1126944));
+  EXPECT_EQ(main.F("109")->AsCurrency(), Gr(222408));  // PIT/O position 46
+  // 11 269,44 − 5 349,98 − 2 224,08 = 3 695,38; due in whole złoty 3 695
+  EXPECT_EQ(main.F("113")->AsCurrency(), Zl(3695));
+  EXPECT_EQ(main.F("114")->AsCurrency(), 0);
+  EXPECT_EQ(main.F("115")->AsCurrency(), Zl(3305));  // overpaid 7 000 − 3 695
 }
 
 TEST_F(AnnexModules, ThePaymentOrderTakesTheReturnsAmountToPay) {
