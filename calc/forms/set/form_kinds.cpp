@@ -11,6 +11,7 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/pit2k/pit2k.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitd/pitd.h"
 #include "calc/forms/pito/pito.h"
@@ -29,6 +30,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
+  pRejestr.RejestrujZalacznik(TPIT2K::StaticClass());
   pRejestr.RejestrujZalacznik(TUSPW::StaticClass());
 }
 
