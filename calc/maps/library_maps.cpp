@@ -3,8 +3,8 @@
 namespace calc {
 
 std::vector<const TMapaTransferu*> MapyBiblioteki() {
-  return {&MapaPITSkala(), &MapaPITD(), &MapaPITO(),     &MapaUSPW(),
-          &MapaPIT11(),    &MapaPITR(), &MapaPIT40A11A()};
+  return {&MapaPITSkala(), &MapaPITD(),  &MapaPIT2K(), &MapaPITO(),
+          &MapaUSPW(),     &MapaPIT11(), &MapaPITR(),  &MapaPIT40A11A()};
 }
 
 }  // namespace calc

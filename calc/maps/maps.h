@@ -15,6 +15,10 @@ class TFormularz;
 const TMapaTransferu& MapaPITD();
 void TransferPITD(TFormularz* AForm, TDataTransferForm* AWrapper);
 
+// PIT-2K: one part, for a PIT-2K attached to a PIT-36/PIT-37 or a PIT-28.
+const TMapaTransferu& MapaPIT2K();
+void TransferPIT2K(TFormularz* AForm, TDataTransferForm* AWrapper);
+
 // PIT-36/PIT-37: one position table, two parts.
 inline constexpr std::size_t kCzescPIT36 = 0;
 inline constexpr std::size_t kCzescPIT37 = 1;

@@ -135,7 +135,6 @@ VAXO_TEST_ZALACZNIK_DOKUMENTACJI(TPITZ)
     using TZalacznikKogoData::TZalacznikKogoData; \
   };
 
-VAXO_TEST_ZALACZNIK(TPIT2K)
 VAXO_TEST_ZALACZNIK(TPITM)
 #undef VAXO_TEST_ZALACZNIK
 
@@ -159,7 +158,6 @@ struct TestZalacznikiFlag {
   TRejestracjaRodzajuZalacznika pitb{TPITB::StaticClass()};
   TRejestracjaRodzajuZalacznika pitz{TPITZ::StaticClass()};
   TRejestracjaRodzajuZalacznika pitd{TPITD::StaticClass()};
-  TRejestracjaRodzajuZalacznika pit2k{TPIT2K::StaticClass()};
   TRejestracjaRodzajuZalacznika pitm{TPITM::StaticClass()};
 };
 

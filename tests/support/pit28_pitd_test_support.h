@@ -2,7 +2,7 @@
 // A stand-in of the PIT-28 with the positions the set's cross-form rules
 // read by class name (the PIT/D information, the annex counts, the housing
 // deductions, the revenue after deductions and the tax office), with its
-// PIT/D, PIT-2K, PIT-28/A and PIT-28/B lists; stand-ins of the PIT-2K,
+// PIT/D, PIT-2K, PIT-28/A and PIT-28/B lists; stand-ins of the
 // PIT-28/A, PIT-28/B annexes and of the PIT-16A, registered while
 // TestPIT28PITD lives.
 #include <string>
@@ -122,11 +122,6 @@ class TPIT28ZPITD : public TPIT28 {
 
 // Annexes with one amount each; the PIT-28/A's is one of its business
 // revenue positions, the other a rental one.
-class TPIT2K : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPIT2K, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-};
 class TPIT28B : public TZalacznikKogoData {
   VAXO_NODE_CLASS(TPIT28B, TZalacznikKogoData)
  public:
@@ -154,7 +149,6 @@ class TPIT16A : public TFormularzKogoData {
 };
 
 struct TestPIT28PITD {
-  TRejestracjaRodzajuZalacznika pit2k{TPIT2K::StaticClass()};
   TRejestracjaRodzajuZalacznika pit28a{TPIT28A::StaticClass()};
   TRejestracjaRodzajuZalacznika pit28b{TPIT28B::StaticClass()};
 };

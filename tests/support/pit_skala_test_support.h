@@ -43,7 +43,6 @@ class TTestZalacznik : public TZalacznikKogoData {
 
 VAXO_TEST_ZALACZNIK(TPITB)
 VAXO_TEST_ZALACZNIK(TPITD)
-VAXO_TEST_ZALACZNIK(TPIT2K)
 VAXO_TEST_ZALACZNIK(TPITO)
 VAXO_TEST_ZALACZNIK(TORDZU)
 #undef VAXO_TEST_ZALACZNIK
@@ -64,7 +63,6 @@ struct TestZalaczniki {
   TRejestracjaRodzajuZalacznika pitb{TPITB::StaticClass()};
   TRejestracjaRodzajuZalacznika pitz{TPITZ::StaticClass()};
   TRejestracjaRodzajuZalacznika pitd{TPITD::StaticClass()};
-  TRejestracjaRodzajuZalacznika pit2k{TPIT2K::StaticClass()};
   TRejestracjaRodzajuZalacznika pito{TPITO::StaticClass()};
   TRejestracjaRodzajuZalacznika ordzu{TORDZU::StaticClass()};
 };

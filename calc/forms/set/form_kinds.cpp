@@ -11,6 +11,7 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/pit2k/pit2k.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitd/pitd.h"
@@ -33,6 +34,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
   pRejestr.RejestrujZalacznik(TPITB::StaticClass());
   pRejestr.RejestrujZalacznik(TPITZ::StaticClass());
+  pRejestr.RejestrujZalacznik(TPIT2K::StaticClass());
   pRejestr.RejestrujZalacznik(TUSPW::StaticClass());
 }
 

@@ -249,8 +249,12 @@ TFormularz* TPIT36_Vaxo2K::AddPIT2K() {
   }
   TPITSkala* pit = PITSkalaWezla(this);
   if (pit != nullptr && pit->VaxoD->Count() > 0) return TVaxo2K::AddPIT2K();
-  // Without a PIT/D of the return there is nothing the PIT-2K could go with.
-  SetLastError(2, {});
+  // Without a PIT/D of the return there is nothing the PIT-2K could go with;
+  // the user is sent to the return that holds one, if any does.
+  SetLastError(2, zestaw != nullptr && zestaw->PITDExist()
+                      ? "Załącznik PIT-2K należy dodać do tego samego zeznania do którego "
+                        "załączono PIT/D."
+                      : "Przed dodaniem załącznika PIT-2K należy dodać załącznik PIT/D.");
   return nullptr;
 }
 

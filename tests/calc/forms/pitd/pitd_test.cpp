@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/engine/form/form_kind_registry.h"
+#include "calc/forms/pit2k/pit2k.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "support/pit_skala_test_support.h"
 #include "support/pito_test_support.h"
@@ -174,26 +175,11 @@ TEST(PITDOdsetkiSamodzielnie, NonDeductiblePartWithoutTotalExpensesIsReported) {
   EXPECT_EQ(z.Odsetki()->Value(), Zlote(5000));
 }
 
-// A PIT-2K as far as the PIT/D asks it: the year its building was
-// completed. Registered as the library's PIT-2K while a TestPIT2K lives.
-class TPIT2K : public TZalacznikKogoData, public TZapytaniaPIT2K {
-  VAXO_NODE_CLASS(TPIT2K, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  std::optional<std::int32_t> RokZakonczeniaBudowyPIT2K() override { return rok; }
-  std::optional<std::int32_t> rok;
-};
-
-struct TestPIT2K {
-  TRejestracjaRodzajuZalacznika pit2k{TPIT2K::StaticClass()};
-};
-
 TEST(PITDOdsetkiSamodzielnie, TheYearDifferingFromThePIT2KIsReported) {
-  TestPIT2K model;
   ZeznanieZPITD z;
-  auto* pit2k = static_cast<TPIT2K*>(z.pit->Vaxo2K->AddPIT2K());
+  auto* pit2k = dynamic_cast<TPIT2K*>(z.pit->Vaxo2K->AddPIT2K());
   ASSERT_NE(pit2k, nullptr);
-  pit2k->rok = 2014;
+  pit2k->PIT2K_RokZakonczeniaBudowy->SetValue(2014);
   z.Kredyt(2015, Zlote(100000), Zlote(5000));
   z.Sprawdz();
   TPoleFormularza* rok = z.Odsetki()->PITD_ppRokZakonczeniaInwestycji;
@@ -202,11 +188,14 @@ TEST(PITDOdsetkiSamodzielnie, TheYearDifferingFromThePIT2KIsReported) {
                                            "niezgodny z podanym w załączniku PIT-2K.",
                                            {rok->NumerPola()})});
   // The same year, or a self-computed relief, agrees with the PIT-2K.
-  pit2k->rok = 2015;
-  rok->InvalidateBranch();
+  pit2k->PIT2K_RokZakonczeniaBudowy->SetValue(2015);
   z.Sprawdz();
   EXPECT_TRUE(Komunikaty(rok, errMid).empty());
-  pit2k->rok = 2014;
+  // An empty year on the PIT-2K states nothing to compare.
+  pit2k->PIT2K_RokZakonczeniaBudowy->SetEmpty(true);
+  z.Sprawdz();
+  EXPECT_TRUE(Komunikaty(rok, errMid).empty());
+  pit2k->PIT2K_RokZakonczeniaBudowy->SetValue(2014);
   z.Odsetki()->PITD_ppKwotaUlgiObliczonaSamodzielnie->SetValue(Zlote(1000));
   z.Sprawdz();
   EXPECT_TRUE(Komunikaty(rok, errMid).empty());

@@ -152,9 +152,15 @@ TEST(ListyZalacznikow, OnePITDAndOnePIT2KInTheSet) {
   TPITSkala* pit1 = zestaw.PIT(kdPod);
   TPITSkala* pit2 = zestaw.PIT(kdMal);
   zestaw.Licz();
-  // A PIT-2K goes only beside the return's PIT/D, with no message.
-  EXPECT_EQ(Wynik(pit1->Vaxo2K, pit1->Vaxo2K->AddPIT2K()), (TWynik{false, 2, ""}));
+  // A PIT-2K goes only beside the return's PIT/D; the refusal sends the
+  // user to the PIT/D, or to the return that holds it.
+  EXPECT_EQ(Wynik(pit1->Vaxo2K, pit1->Vaxo2K->AddPIT2K()),
+            (TWynik{false, 2, "Przed dodaniem załącznika PIT-2K należy dodać załącznik PIT/D."}));
   EXPECT_EQ(Wynik(pit1->VaxoD, pit1->VaxoD->AddPITD()), kDodany);
+  EXPECT_EQ(Wynik(pit2->Vaxo2K, pit2->Vaxo2K->AddPIT2K()),
+            (TWynik{false, 2,
+                    "Załącznik PIT-2K należy dodać do tego samego zeznania do którego załączono "
+                    "PIT/D."}));
   EXPECT_EQ(Wynik(pit2->VaxoD, pit2->VaxoD->AddPITD()),
             (TWynik{false, 2, "Do rozliczenia można dołączyć tylko jednen załącznik PIT/D"}));
   EXPECT_EQ(Wynik(pit1->Vaxo2K, pit1->Vaxo2K->AddPIT2K()), kDodany);
