@@ -13,6 +13,7 @@
 #include "calc/forms/info_returns/pitr.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitd/pitd.h"
+#include "calc/forms/pitmit/pitmit.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/uspw/uspw.h"
 
@@ -30,6 +31,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
   pRejestr.RejestrujZalacznik(TUSPW::StaticClass());
+  pRejestr.RejestrujZalacznik(TPITMIT::StaticClass());
 }
 
 }  // namespace calc
