@@ -15,6 +15,7 @@
 #include "calc/forms/pitd/pitd.h"
 #include "calc/forms/pitmit/pitmit.h"
 #include "calc/forms/pito/pito.h"
+#include "calc/forms/sprmt/sprmt.h"
 #include "calc/forms/uspw/uspw.h"
 
 namespace calc {
@@ -32,6 +33,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
   pRejestr.RejestrujZalacznik(TUSPW::StaticClass());
   pRejestr.RejestrujZalacznik(TPITMIT::StaticClass());
+  pRejestr.RejestrujZalacznik(sprmt::TSPRMT::StaticClass());
 }
 
 }  // namespace calc
