@@ -11,6 +11,7 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/ordzu/ordzu.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitd/pitd.h"
 #include "calc/forms/pitmit/pitmit.h"
@@ -34,6 +35,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TUSPW::StaticClass());
   pRejestr.RejestrujZalacznik(TPITMIT::StaticClass());
   pRejestr.RejestrujZalacznik(sprmt::TSPRMT::StaticClass());
+  pRejestr.RejestrujZalacznik(TORDZU::StaticClass());
 }
 
 }  // namespace calc
