@@ -12,6 +12,7 @@
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
 #include "calc/forms/ordzu/ordzu.h"
+#include "calc/forms/osdp/osdp.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitd/pitd.h"
 #include "calc/forms/pitmit/pitmit.h"
@@ -36,6 +37,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TPITMIT::StaticClass());
   pRejestr.RejestrujZalacznik(sprmt::TSPRMT::StaticClass());
   pRejestr.RejestrujZalacznik(TORDZU::StaticClass());
+  pRejestr.RejestrujZalacznik(TOSDP::StaticClass());
 }
 
 }  // namespace calc
