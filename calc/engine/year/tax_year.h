@@ -139,6 +139,8 @@ struct YearTraits {
   // The own-computation box of the extra child-relief refund is captioned
   // "samodzielnie / nie będą obliczane"; otherwise "samodzielnie".
   bool KwadratSamodzielnieNieBedaObliczane = false;
+  // ORD-ZU reports a birth date given together with a REGON.
+  bool ORDZUDataUrodzeniaIREGON = false;
   // The PIT-36 footnote that lets the flat-rate tax less the tax paid abroad
   // keep its grosze, as the other information names it.
   const char* PrzypisRoznicyZryczaltowanej = "9)";

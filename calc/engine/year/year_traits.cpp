@@ -101,6 +101,7 @@ constexpr YearTraits k2018{
     .ZagraniczneSkladkiNaPIT37 = false,
     .DodatkowyZwrotWymagaDochodowISkladek = true,
     .KwadratSamodzielnieNieBedaObliczane = true,
+    .ORDZUDataUrodzeniaIREGON = true,
     .PrzypisRoznicyZryczaltowanej = "9)",
 };
 

@@ -64,9 +64,24 @@ VAXO_LISTA_ZALACZNIKOW(TVaxoMIT, AddPITMIT, "TPITMIT", "PIT/MIT")
 VAXO_LISTA_ZALACZNIKOW(TVaxoOSDP, AddOSDP, "TOSDP", "OSDP")
 VAXO_LISTA_ZALACZNIKOW(TSPRMTy, AddSPRMT, "TSPRMT", "SPR/MT")
 VAXO_LISTA_ZALACZNIKOW(TSSERy, AddSSER, "TSSER", "SSE-R")
-VAXO_LISTA_ZALACZNIKOW(TORDZUy, AddORDZU, "TORDZU", "ORD-ZU")
 VAXO_LISTA_ZALACZNIKOW(TUSPWy, AddUSPW, "TUSPW", "US/PW")
 #undef VAXO_LISTA_ZALACZNIKOW
+
+// The ORD-ZU of a return: one at most; a second one is refused without a
+// message.
+class TORDZUy : public TListaZalacznikow {
+  VAXO_NODE_CLASS(TORDZUy, TListaZalacznikow)
+
+ public:
+  using TListaZalacznikow::TListaZalacznikow;
+  virtual TFormularz* AddORDZU() {
+    if (Count() == 0) return DodajZalacznik();
+    SetLastError(0, {});
+    return nullptr;
+  }
+  std::string_view NazwaKlasyZalacznika() const override { return "TORDZU"; }
+  std::string_view SymbolZalacznika() const override { return "ORD-ZU"; }
+};
 
 // The PIT/O annexes of a return. Their numbers follow their places, so
 // removing one makes the whole set be calculated again.

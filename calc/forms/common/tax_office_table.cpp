@@ -1,10 +1,18 @@
 #include "calc/forms/common/tax_office_table.h"
 
+#include <optional>
+#include <pugixml.hpp>
 #include <string_view>
 #include <utility>
 
 #include "calc/engine/tables/bank_accounts.h"
 #include "shared/exception.h"
+#include "shared/resource_table.h"
+
+namespace vaxo {
+// The library file's own table; absent where the core is linked without it.
+__attribute__((weak)) const ResourceTable& ModuleResources();
+}  // namespace vaxo
 
 namespace calc {
 namespace {
@@ -13,7 +21,18 @@ namespace {
 struct TUrzedySkarbowe {
   TTabelaUrzedowSkarbowych Tabela;
   vaxo::IPtr<vaxo::IAdrDictTable> Slownik;
+  // The offices of the code list, read on first use.
+  std::optional<TTabelaUrzedowSkarbowych> ZKodow;
 };
+
+// The code list the library file carries; empty without one.
+std::string_view ZasobKodowUrzedow() {
+  if (&vaxo::ModuleResources == nullptr) return {};
+  const vaxo::ResourceEntry* entry =
+      vaxo::FindResource(vaxo::ModuleResources(), "KodyUrzedowSkarbowych_v4-0E_xsd");
+  if (entry == nullptr) return {};
+  return std::string_view(reinterpret_cast<const char*>(entry->data), entry->size);
+}
 
 TUrzedySkarbowe& Urzedy() {
   static TUrzedySkarbowe urzedy;
@@ -69,6 +88,37 @@ vaxo::IPtr<vaxo::IAdrDictTable> TabelaUrzedow(vaxo::IAdrDictIntf& pSlownik) {
 }  // namespace
 
 const TTabelaUrzedowSkarbowych& TabUrzedowSkarbowych() { return Urzedy().Tabela; }
+
+const TTabelaUrzedowSkarbowych& UrzedySkarbowe() {
+  TUrzedySkarbowe& urzedy = Urzedy();
+  if (!urzedy.Tabela.empty()) return urzedy.Tabela;
+  if (!urzedy.ZKodow) urzedy.ZKodow = UrzedyZKodow(ZasobKodowUrzedow());
+  return *urzedy.ZKodow;
+}
+
+TTabelaUrzedowSkarbowych UrzedyZKodow(std::string_view pSchemat) {
+  TTabelaUrzedowSkarbowych urzedy;
+  pugi::xml_document schemat;
+  if (pSchemat.empty() || !schemat.load_buffer(pSchemat.data(), pSchemat.size())) return urzedy;
+  // Every enumerated value of the schema is an office code, documented by
+  // the office's name.
+  for (const pugi::xpath_node& wezel :
+       schemat.select_nodes("//*[local-name()='enumeration'][@value]")) {
+    const pugi::xml_node kod = wezel.node();
+    const pugi::xpath_node opis =
+        kod.select_node(".//*[local-name()='annotation']/*[local-name()='documentation']");
+    const std::string nazwa(Przytnij(opis ? opis.node().text().get() : ""));
+    if (nazwa.empty()) continue;
+    TUrzadSkarbowyRecord urzad;
+    urzad.Nazwa = nazwa;
+    urzad.Naczelnik = nazwa;
+    urzad.Adres = nazwa;
+    urzedy.push_back(std::move(urzad));
+  }
+  return urzedy;
+}
+
+void UstawKodyUrzedow(std::string_view pSchemat) { Urzedy().ZKodow = UrzedyZKodow(pSchemat); }
 
 void UstawUrzedySkarbowe(TTabelaUrzedowSkarbowych pUrzedy) { Urzedy().Tabela = std::move(pUrzedy); }
 

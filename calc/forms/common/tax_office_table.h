@@ -1,13 +1,16 @@
 #pragma once
 // The library's table of tax offices, taken from the outside address
-// dictionary that the host hands over through the export ExternalTables. The
-// library carries no list of its own: without a dictionary the table stays
-// empty and the look-ups of offices by name and of their accounts find
-// nothing. The OSDP statement searches the table by office name; the US/PW
-// payment order asks the kept dictionary table for an office's account.
+// dictionary that the host hands over through the export ExternalTables.
+// Without a dictionary the table stays empty and the look-ups of accounts
+// find nothing. The OSDP statement searches the offices by name: those of
+// the dictionary when the library has them, else the offices of the
+// official code list the library carries (names only, no addresses or
+// accounts). The US/PW payment order asks the kept dictionary table for an
+// office's account.
 //
 // Everything here runs on the host's main thread.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shared/address_dictionary.h"
@@ -41,6 +44,20 @@ using TTabelaUrzedowSkarbowych = std::vector<TUrzadSkarbowyRecord>;
 // The offices copied from the dictionary; empty until the first successful
 // hand-over, kept when the dictionary is taken away again.
 const TTabelaUrzedowSkarbowych& TabUrzedowSkarbowych();
+
+// The offices to choose from: the dictionary's when the library holds any,
+// else those of the official code list the library carries (empty when it
+// carries none).
+const TTabelaUrzedowSkarbowych& UrzedySkarbowe();
+
+// The offices of an official code list (the e-forms' schema of tax-office
+// codes): one per code, named by its documentation, in the list's order.
+// Malformed text gives no offices.
+TTabelaUrzedowSkarbowych UrzedyZKodow(std::string_view pSchemat);
+
+// Replaces the offices of the code list, for a host (or a test) that has the
+// list from elsewhere than the library's resources.
+void UstawKodyUrzedow(std::string_view pSchemat);
 
 // Replaces the offices at once, for a host that has them from elsewhere than
 // the dictionary's interface.

@@ -11,12 +11,16 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/ordzu/ordzu.h"
+#include "calc/forms/osdp/osdp.h"
 #include "calc/forms/pit2k/pit2k.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitd/pitd.h"
+#include "calc/forms/pitmit/pitmit.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/pitz/pitz.h"
+#include "calc/forms/sprmt/sprmt.h"
 #include "calc/forms/uspw/uspw.h"
 
 namespace calc {
@@ -36,6 +40,10 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TPITZ::StaticClass());
   pRejestr.RejestrujZalacznik(TPIT2K::StaticClass());
   pRejestr.RejestrujZalacznik(TUSPW::StaticClass());
+  pRejestr.RejestrujZalacznik(TPITMIT::StaticClass());
+  pRejestr.RejestrujZalacznik(sprmt::TSPRMT::StaticClass());
+  pRejestr.RejestrujZalacznik(TORDZU::StaticClass());
+  pRejestr.RejestrujZalacznik(TOSDP::StaticClass());
 }
 
 }  // namespace calc
