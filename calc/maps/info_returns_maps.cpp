@@ -32,7 +32,8 @@ constexpr TAliasSciezki kAliasyMapyPIT11[] = {
     {"kilka", "TIloscStosPrawnychKilka"},
 };
 
-constexpr TWierszMapy kWierszeMapyPIT11_23[] = {
+// The rows both versions share: everything up to position 73.
+constexpr TWierszMapy kWierszeMapyPIT11[] = {
     Pozycja(4, "RokPodatkowy.Rok"),
     Pozycja(7, "7-9", "NazwaOpisPlatnika.Tekst"),
     KratkaZPodpisem("410_1", "skr.11/1", "DaneIdentOsFiz.SkreslenieNIP.Logiczny"),
@@ -149,129 +150,19 @@ constexpr TWierszMapy kWierszeMapyPIT11_23[] = {
     Pozycja(71, "PIT11_ZagrSkladkaZUS.Kwota"),
     Pozycja(72, "PIT11_SkladkaZdrowotna.Kwota"),
     Pozycja(73, "PIT11_ZagrSkladkaZdrowotna.Kwota"),
+};
+
+// Version 23 ends with the foreign revenue and the PIT-R box.
+constexpr TWierszMapy kWierszeMapyPIT11_23[] = {
     Pozycja(74, "PIT11_PrzychodZagrArt21Ust1Pkt74.Kwota"),
     Pozycja(75, "PIT11_PrzychodPomocZagrArt21Pkt46.Kwota"),
     Kratka("76_1", "PIT11_InformODolaczeniuPITR.tak.Logiczny"),
     Kratka("76_2", "PIT11_InformODolaczeniuPITR.nie.Logiczny"),
 };
 
+// Version 24 puts the harvest help, the revenue of art. 20 ust. 1 and the
+// scholarship before the foreign revenue and the PIT-R box.
 constexpr TWierszMapy kWierszeMapyPIT11_24[] = {
-    Pozycja(4, "RokPodatkowy.Rok"),
-    Pozycja(7, "7-9", "NazwaOpisPlatnika.Tekst"),
-    KratkaZPodpisem("410_1", "skr.11/1", "DaneIdentOsFiz.SkreslenieNIP.Logiczny"),
-    KratkaZPodpisem("411_1", "skr.11/2", "DaneIdentOsFiz.SkresleniePESEL.Logiczny"),
-    Pozycja(11, "DaneIdentOsFiz.IdPESELLubNIP.Tekst"),
-    Pozycja(15, "DaneIdentOsFiz.Nazwisko.Tekst"),
-    Pozycja(16, "DaneIdentOsFiz.Imie.Tekst"),
-    Pozycja(17, "DaneIdentOsFiz.DataUrodzenia.Data"),
-    Kratka("28_1", "PIT11_SPKraj.PIT11_KosztySPIloscStosPracyKraj.Jeden.Logiczny"),
-    Kratka("28_2", "PIT11_SPKraj.PIT11_KosztySPIloscStosPracyKraj.WiecejNizJeden.Logiczny"),
-    Kratka("28_3", "PIT11_SPKraj.PIT11_KosztySPIloscStosPracyKraj.JedenZDojazdem.Logiczny"),
-    Kratka("28_4",
-           "PIT11_SPKraj.PIT11_KosztySPIloscStosPracyKraj.WiecejNizJedenZDojazdem.Logiczny"),
-    Pozycja(29, "PIT11_SPKraj.PIT11_PrzychodSPKraj.Kwota"),
-    Pozycja(30, "PIT11_SP.PIT11_KosztySP.Kwota"),
-    Podpozycja("30", "30a", "PIT11_SPKraj.PIT11_KosztySPUstawoweKraj.Kwota"),
-    Podpozycja("30", "30b", "PIT11_SPKraj.PIT11_KosztyImienneBiletyKraj.Kwota"),
-    PodpozycjaBezWiersza("30", "30c", "PIT11_SPKraj.PIT11_KosztySPDodatekRozlakaKraj.Wyliczeniowy"),
-    Kratka("3030_1", "30c_1", "PIT11_SPKraj.PIT11_KosztySPDodatekRozlakaKraj.BezDodatku.Logiczny"),
-    Kratka("3030_2", "30c_2", "PIT11_SPKraj.PIT11_KosztySPDodatekRozlakaKraj.ZDodatkiem.Logiczny"),
-    Pozycja(31, "PIT11_SP.PIT11_DochodSP.Kwota"),
-    Pozycja(32, "PIT11_SP.PIT11_DochodZwolnionySP.Kwota"),
-    Pozycja(33, "PIT11_SP.PIT11_ZaliczkaSP.Kwota"),
-    Pozycja(34, "PIT11_SPKraj.PIT11_Przychod50ProcKosztySPKraj.Kwota"),
-    Pozycja(35, "PIT11_SP.PIT11_Koszty50ProcSP.Kwota"),
-    Podpozycja("35", "35a", "PIT11_SPKraj.PIT11_Koszty50ProcSPKraj.Kwota"),
-    Podpozycja("35", "35b", "PIT11_SPKraj.PIT11_KosztyFaktSPKraj.Kwota"),
-    PodpozycjaBezWiersza("35", "35c", "PIT11_SP.PIT11_RodzajStosKosztSP.Wyliczeniowy"),
-    Kratka("3035_1", "35c_1", "PIT11_SP.PIT11_RodzajStosKosztSP.Procentowe.Logiczny"),
-    Kratka("3035_2", "35c_2", "PIT11_SP.PIT11_RodzajStosKosztSP.Faktyczne.Logiczny"),
-    PodpozycjaBezWiersza("35", "35d",
-                         "PIT11_SP.PIT11_WierszPrzychodKosztyZKosztamiFaktSP.Wyliczeniowy"),
-    Kratka("4035_1", "35d_1",
-           "PIT11_SP.PIT11_WierszPrzychodKosztyZKosztamiFaktSP.GornePoz.Logiczny"),
-    Kratka("4035_2", "35d_2",
-           "PIT11_SP.PIT11_WierszPrzychodKosztyZKosztamiFaktSP.DolnePoz.Logiczny"),
-    Pozycja(36, "PIT11_NalSpoldzielnia.PIT11_PrzychodNalSpoldzielnia.Kwota"),
-    Pozycja(37, "PIT11_NalSpoldzielnia.PIT11_DochodNalSpoldzielnia.Kwota"),
-    Pozycja(38, "PIT11_NalSpoldzielnia.PIT11_ZaliczkaNalSpoldzielnia.Kwota"),
-    Pozycja(39, "PIT11_EmeryturaRentaZagr.PIT11_PrzychodEmerytRentaZagr.Kwota"),
-    Pozycja(40, "PIT11_EmeryturaRentaZagr.PIT11_DochodEmerytRentaZagr.Kwota"),
-    Pozycja(41, "PIT11_EmeryturaRentaZagr.PIT11_DochodZwolnionyEmerytRentaZagr.Kwota"),
-    Pozycja(42, "PIT11_EmeryturaRentaZagr.PIT11_ZaliczkaEmerytRentaZagr.Kwota"),
-    Pozycja(43, "PIT11_NalAreszt.PIT11_PrzychodAreszt.Kwota"),
-    Pozycja(44, "PIT11_NalAreszt.PIT11_DochodAreszt.Kwota"),
-    Pozycja(45, "PIT11_NalAreszt.PIT11_ZaliczkaAreszt.Kwota"),
-    Pozycja(46, "PIT11_SwZFunduszow.PIT11_PrzychodSwZFunduszow.Kwota"),
-    Pozycja(47, "PIT11_SwZFunduszow.PIT11_DochodSwZFunduszow.Kwota"),
-    Pozycja(48, "PIT11_SwZFunduszow.PIT11_ZaliczkaSwZFunduszow.Kwota"),
-    Pozycja(49, "PIT11_DzialOs.PIT11_PrzychodDzialOsKraj.Kwota"),
-    Pozycja(50, "PIT11_DzialOs.PIT11_KosztyDzialOs.Kwota"),
-    PodpozycjaBezWiersza("50", "50a", "PIT11_DzialOs.PIT11_RodzajDzialWykOs.Wyliczeniowy"),
-    Kratka("1050_1", "50a_1", "PIT11_DzialOs.PIT11_RodzajDzialWykOs.Art13Pkt2.Logiczny"),
-    Kratka("1050_2", "50a_2", "PIT11_DzialOs.PIT11_RodzajDzialWykOs.Art13Pkt4.Logiczny"),
-    Kratka("1050_3", "50a_3", "PIT11_DzialOs.PIT11_RodzajDzialWykOs.Art13Pkt6.Logiczny"),
-    Kratka("1050_4", "50a_4", "PIT11_DzialOs.PIT11_RodzajDzialWykOs.Art13Pkt7.Logiczny"),
-    Kratka("1050_5", "50a_5", "PIT11_DzialOs.PIT11_RodzajDzialWykOs.Art13Pkt8.Logiczny"),
-    Kratka("1050_6", "50a_6", "PIT11_DzialOs.PIT11_RodzajDzialWykOs.Art13Pkt9.Logiczny"),
-    Podpozycja("50", "50b", "PIT11_DzialOs.PIT11_KosztyDzialOsKraj.Kwota"),
-    Podpozycja("50", "50c", "PIT11_DzialOs.PIT11_KosztyFaktyczneDzialOsKraj.Kwota"),
-    PodpozycjaBezWiersza("50", "50d",
-                         "PIT11_DzialOs.PIT11_RodzajStosKosztDzialOsKraj.Wyliczeniowy"),
-    Kratka("4050_1", "50d_1", "PIT11_DzialOs.PIT11_RodzajStosKosztDzialOsKraj.Procentowe.Logiczny"),
-    Kratka("4050_2", "50d_2", "PIT11_DzialOs.PIT11_RodzajStosKosztDzialOsKraj.Faktyczne.Logiczny"),
-    PodpozycjaBezWiersza("50", "50e", "PIT11_DzialOs.PIT11_IloscStosPrawDzialOsKraj.Wyliczeniowy"),
-    Kratka("5050_1", "50e_1", "PIT11_DzialOs.PIT11_IloscStosPrawDzialOsKraj.jeden.Logiczny"),
-    Kratka("5050_2", "50e_2", "PIT11_DzialOs.PIT11_IloscStosPrawDzialOsKraj.kilka.Logiczny"),
-    Pozycja(51, "PIT11_DzialOs.PIT11_DochodDzialOs.Kwota"),
-    Pozycja(52, "PIT11_DzialOs.PIT11_ZaliczkaDzialOs.Kwota"),
-    Pozycja(53, "PIT11_CzynSpol.PIT11_PrzychodCzynnSpolKraj.Kwota"),
-    Pozycja(54, "PIT11_CzynSpol.PIT11_KosztyCzynnSpol.Kwota"),
-    PodpozycjaBezWiersza("54", "54a", "PIT11_CzynSpol.PIT11_RodzajCzynnSpol.Wyliczeniowy"),
-    Kratka("1054_1", "54a_1", "PIT11_CzynSpol.PIT11_RodzajCzynnSpol.Art13Pkt5.Logiczny"),
-    Kratka("1054_2", "54a_2", "PIT11_CzynSpol.PIT11_RodzajCzynnSpol.Art13Pkt6.Logiczny"),
-    Podpozycja("54", "54b", "PIT11_CzynSpol.PIT11_KosztyCzynnSpolKraj.Kwota"),
-    Podpozycja("54", "54c", "PIT11_CzynSpol.PIT11_KosztyFaktyczneCzynnSpolKraj.Kwota"),
-    PodpozycjaBezWiersza("54", "54d",
-                         "PIT11_CzynSpol.PIT11_RodzajStosKosztCzynnSpolKraj.Wyliczeniowy"),
-    Kratka("4054_1", "54d_1",
-           "PIT11_CzynSpol.PIT11_RodzajStosKosztCzynnSpolKraj.Procentowe.Logiczny"),
-    Kratka("4054_2", "54d_2",
-           "PIT11_CzynSpol.PIT11_RodzajStosKosztCzynnSpolKraj.Faktyczne.Logiczny"),
-    PodpozycjaBezWiersza("54", "54e",
-                         "PIT11_CzynSpol.PIT11_IloscStosPrawCzynnSpolKraj.Wyliczeniowy"),
-    Kratka("5054_1", "54e_1", "PIT11_CzynSpol.PIT11_IloscStosPrawCzynnSpolKraj.jeden.Logiczny"),
-    Kratka("5054_2", "54e_2", "PIT11_CzynSpol.PIT11_IloscStosPrawCzynnSpolKraj.kilka.Logiczny"),
-    Pozycja(55, "PIT11_CzynSpol.PIT11_DochodCzynnSpol.Kwota"),
-    Pozycja(56, "PIT11_CzynSpol.PIT11_ZaliczkaCzynnSpol.Kwota"),
-    Pozycja(57, "PIT11_PrAutor.PIT11_PrzychodPrAutorKraj.Kwota"),
-    Pozycja(58, "PIT11_PrAutor.PIT11_PrzychodZKoszt50ProcPrAutorKraj.Kwota"),
-    Pozycja(59, "PIT11_PrAutor.PIT11_DochodPrAutor.Kwota"),
-    Pozycja(60, "PIT11_PrAutor.PIT11_ZaliczkaPrAutor.Kwota"),
-    Pozycja(61, "PIT11_PrAutor.PIT11_Koszty50ProcPrAutor.Kwota"),
-    Podpozycja("61", "61a", "PIT11_PrAutor.PIT11_Koszty50ProcPrAutorKraj.Kwota"),
-    Podpozycja("61", "61b", "PIT11_PrAutor.PIT11_KosztyFaktPrAutorKraj.Kwota"),
-    PodpozycjaBezWiersza("61", "61c", "PIT11_PrAutor.PIT11_RodzajStosKosztPrAutor.Wyliczeniowy"),
-    Kratka("3061_1", "61c_1", "PIT11_PrAutor.PIT11_RodzajStosKosztPrAutor.Procentowe.Logiczny"),
-    Kratka("3061_2", "61c_2", "PIT11_PrAutor.PIT11_RodzajStosKosztPrAutor.Faktyczne.Logiczny"),
-    PodpozycjaBezWiersza(
-        "61", "61d", "PIT11_PrAutor.PIT11_WierszPrzychodKosztyZKosztamiFaktPrAutor.Wyliczeniowy"),
-    Kratka("4061_1", "61d_1",
-           "PIT11_PrAutor.PIT11_WierszPrzychodKosztyZKosztamiFaktPrAutor.GornePoz.Logiczny"),
-    Kratka("4061_2", "61d_2",
-           "PIT11_PrAutor.PIT11_WierszPrzychodKosztyZKosztamiFaktPrAutor.DolnePoz.Logiczny"),
-    Pozycja(62, "PIT11_UmowaAktywiz.PIT11_PrzychodUmowaAktywiz.Kwota"),
-    Pozycja(63, "PIT11_UmowaAktywiz.PIT11_KosztyUmowaAktywiz.Kwota"),
-    Pozycja(64, "PIT11_UmowaAktywiz.PIT11_DochodUmowaAktywiz.Kwota"),
-    Pozycja(65, "PIT11_UmowaAktywiz.PIT11_ZaliczkaUmowaAktywiz.Kwota"),
-    Pozycja(66, "PIT11_InneZrodla.PIT11_PrzychodInneZrodlaKraj.Kwota"),
-    Pozycja(67, "PIT11_InneZrodla.PIT11_DochodInneZrodla.Kwota"),
-    Pozycja(68, "PIT11_InneZrodla.PIT11_DochodZwolnionyInneZrodla.Kwota"),
-    Pozycja(69, "PIT11_InneZrodla.PIT11_ZaliczkaInneZrodla.Kwota"),
-    Pozycja(70, "PIT11_SkladkaZUS.Kwota"),
-    Pozycja(71, "PIT11_ZagrSkladkaZUS.Kwota"),
-    Pozycja(72, "PIT11_SkladkaZdrowotna.Kwota"),
-    Pozycja(73, "PIT11_ZagrSkladkaZdrowotna.Kwota"),
     Pozycja(74, "PIT11_WynUmPomocPrzyZbior.Kwota"),
     Pozycja(75, "PIT11_InforPrzychodArt20Ust1[1].PIT11_RodzajPrzychod.Tekst"),
     Pozycja(76, "PIT11_InforPrzychodArt20Ust1[1].PIT11_KwPrzychodArt20Ust1.Kwota"),
@@ -356,41 +247,21 @@ constexpr TAliasSciezki kAliasyMapyPIT40A11A[] = {
     {"PIT40A11A_*", "T*"},
 };
 
-constexpr TWierszMapy kWierszeMapyPIT40A11A_18[] = {
+// Both versions: the cross-outs and the tax year, then the rest; version 19
+// has its replacement box between them.
+constexpr TWierszMapy kWierszeMapyPIT40A11AGlowa[] = {
     KratkaZPodpisem("102_1", "skr.2/1", "PIT40A11A_SkresleniePIT40A.Logiczny"),
     KratkaZPodpisem("103_1", "skr.3/1", "PIT40A11A_SkresleniePIT11A.Logiczny"),
     KratkaZPodpisem("104_1", "skr.4/1", "PIT40A11A_SkreslenieRoczneObliczPodatku.Logiczny"),
     KratkaZPodpisem("105_1", "skr.5/1", "PIT40A11A_SkreslenieInforOdOrgRentowego.Logiczny"),
     Pozycja(4, "RokPodatkowy.Rok"),
-    Pozycja(7, "7-9", "NazwaOpisPlatnika.Tekst"),
-    KratkaZPodpisem("121_1", "skr.21/1", "DaneIdentOsFiz.SkreslenieNIP.Logiczny"),
-    KratkaZPodpisem("122_1", "skr.21/2", "DaneIdentOsFiz.SkresleniePESEL.Logiczny"),
-    Pozycja(21, "DaneIdentOsFiz.IdPESELLubNIP.Tekst"),
-    Pozycja(25, "DaneIdentOsFiz.Nazwisko.Tekst"),
-    Pozycja(26, "DaneIdentOsFiz.Imie.Tekst"),
-    Pozycja(27, "DaneIdentOsFiz.DataUrodzenia.Data"),
-    Pozycja(38, "PIT40A11A_PrzychodEmerytKraj.Kwota"),
-    Pozycja(39, "PIT40A11A_ZaliczkaEmerytKraj.Kwota"),
-    Pozycja(40, "PIT40A11A_PrzychodZasilekPieniezny.Kwota"),
-    Pozycja(41, "PIT40A11A_ZaliczkaZasilekPieniezny.Kwota"),
-    Pozycja(42, "PIT40A11A_ZwrotPotracenieArt34Ust10Ust10b.Kwota"),
-    Pozycja(43, "PIT40A11A_SkladkaZdrowotna.Kwota"),
-    Pozycja(44, "PIT40A11A_ZwrotSkladkaZdrowotna.Kwota"),
-    Pozycja(45, "PIT40A11A_PrzychodZwolArt21Ust1Pkt2Pkt75Pkt100.Kwota"),
-    Pozycja(46, "PIT40A11A_PodstObliczPodatku.Kwota"),
-    Pozycja(47, "PIT40A11A_PodatekNalezny.Kwota"),
-    Pozycja(48, "PIT40A11A_RoznicaPodatekNalAZaliczka.Kwota"),
-    Pozycja(49, "PIT40A11A_RoznicaZaliczkaAPodatekNal.Kwota"),
-    Pozycja(50, "PIT40A11A_ZaliczkaNaPodatekZNadplZapl.Kwota"),
 };
 
-constexpr TWierszMapy kWierszeMapyPIT40A11A_19[] = {
-    KratkaZPodpisem("102_1", "skr.2/1", "PIT40A11A_SkresleniePIT40A.Logiczny"),
-    KratkaZPodpisem("103_1", "skr.3/1", "PIT40A11A_SkresleniePIT11A.Logiczny"),
-    KratkaZPodpisem("104_1", "skr.4/1", "PIT40A11A_SkreslenieRoczneObliczPodatku.Logiczny"),
-    KratkaZPodpisem("105_1", "skr.5/1", "PIT40A11A_SkreslenieInforOdOrgRentowego.Logiczny"),
-    Pozycja(4, "RokPodatkowy.Rok"),
+constexpr TWierszMapy kWierszeMapyPIT40A11AZastapienie[] = {
     KratkaZPodpisem("206_1", "6a", "PIT40A11A_ZastapieniePIT40A.Logiczny"),
+};
+
+constexpr TWierszMapy kWierszeMapyPIT40A11A[] = {
     Pozycja(7, "7-9", "NazwaOpisPlatnika.Tekst"),
     KratkaZPodpisem("121_1", "skr.21/1", "DaneIdentOsFiz.SkreslenieNIP.Logiczny"),
     KratkaZPodpisem("122_1", "skr.21/2", "DaneIdentOsFiz.SkresleniePESEL.Logiczny"),
@@ -424,10 +295,11 @@ bool MapyWersjiWRoku() { return ThisYear().WersjeFormularzyWejsciowych; }
 }  // namespace
 
 const TMapaTransferu& MapaPIT11() {
-  static const TMapaTransferu mapa("TransferPIT11",
-                                   {{"PIT11wer23.PIT11.", {kWierszeMapyPIT11_23}},
-                                    {"PIT11wer24.PIT11.", {kWierszeMapyPIT11_24}}},
-                                   kAliasyMapyPIT11);
+  static const TMapaTransferu mapa(
+      "TransferPIT11",
+      {{"PIT11wer23.PIT11.", {kWierszeMapyPIT11, kWierszeMapyPIT11_23}},
+       {"PIT11wer24.PIT11.", {kWierszeMapyPIT11, kWierszeMapyPIT11_24}}},
+      kAliasyMapyPIT11);
   return mapa;
 }
 
@@ -440,10 +312,12 @@ const TMapaTransferu& MapaPITR() {
 }
 
 const TMapaTransferu& MapaPIT40A11A() {
-  static const TMapaTransferu mapa("TransferPIT40A11A",
-                                   {{"PIT40A11Awer18.PIT40A11A.", {kWierszeMapyPIT40A11A_18}},
-                                    {"PIT40A11Awer19.PIT40A11A.", {kWierszeMapyPIT40A11A_19}}},
-                                   kAliasyMapyPIT40A11A);
+  static const TMapaTransferu mapa(
+      "TransferPIT40A11A",
+      {{"PIT40A11Awer18.PIT40A11A.", {kWierszeMapyPIT40A11AGlowa, kWierszeMapyPIT40A11A}},
+       {"PIT40A11Awer19.PIT40A11A.",
+        {kWierszeMapyPIT40A11AGlowa, kWierszeMapyPIT40A11AZastapienie, kWierszeMapyPIT40A11A}}},
+      kAliasyMapyPIT40A11A);
   return mapa;
 }
 
