@@ -104,6 +104,8 @@ void TFormulData::DataSave(QStringList* S, const QStringList& Symbols, bool With
       items.append(QStringLiteral("f=") + LineBreaksToStored(f->Formula()));
     if (!f->AddendsString().isEmpty())
       items.append(QStringLiteral("as=") + LineBreaksToStored(f->AddendsString()));
+    if (!f->LibraryAddends().isEmpty())
+      items.append(QStringLiteral("la=") + LineBreaksToStored(f->LibraryAddends()));
     if (f->NoCalc()) items.append(QStringLiteral("nc=1"));
     if (!f->Note().isEmpty()) items.append(QStringLiteral("no=") + LineBreaksToStored(f->Note()));
     if (!WithNull && value.isEmpty() && f->Formula().isEmpty() && visible.isEmpty()) {
@@ -283,6 +285,7 @@ void TFormulData::ReadFieldLine(const QString& Line, bool ExtSymbols, bool SysVa
     f = NewUndefinedField(key, ExtSymbols);
   } else if (ClearFields) {
     f->SetAddendsString(QString());
+    f->SetLibraryAddends(QString());
     f->SetNote(QString());
     f->SetValueVisible(QString());
     f->SetFormula(QString());
@@ -320,6 +323,8 @@ void TFormulData::ReadFieldLine(const QString& Line, bool ExtSymbols, bool SysVa
       lock = f->DynamicLockValue();
       f->SetDynamicLockValue(0);
       hasAddends = true;
+    } else if (name == QLatin1String("LA")) {
+      f->SetLibraryAddends(StoredToLineBreaks(v));
     } else if (name == QLatin1String("NC")) {
       f->SetNoCalc(on);
     } else if (name == QLatin1String("NO")) {

@@ -851,6 +851,7 @@ void TFormulField::AssignParams(const TFormulField& Source) {
 void TFormulField::Clear() {
   Cache().R.FValue = QString();
   FAddendsString.clear();
+  FLibraryAddends.clear();
   FDynamicLockValue = 0;
   Cache().R.FFormula.clear();
   Cache().R.FValueVisible.clear();

@@ -217,6 +217,13 @@ class TFormulField : public TFormulFieldView {
   void SetHelpLink(const QString& v);
   const QString& AddendsString() const { return FAddendsString; }
   void SetAddendsString(const QString& v);
+  // The rows of the calculation library's adding machine of the position, as
+  // the library last gave them: the user's own entries beside the shares
+  // other forms (a PIT-11, a PIT-40A/11A) add to it. They are kept with the
+  // saved return, because the value alone would bring the shares back as
+  // typed amounts and the library would add them a second time.
+  const QString& LibraryAddends() const { return FLibraryAddends; }
+  void SetLibraryAddends(const QString& v) { FLibraryAddends = v; }
   int DynamicLockValue() const { return FDynamicLockValue; }
   // The reader of stored data lifts the lock of addends it has just read
   // while it writes the value, and puts it back afterwards.
@@ -335,6 +342,7 @@ class TFormulField : public TFormulFieldView {
   bool FIsCalculatedFormatMode = false;
   QString FLinkSymbols;
   QString FAddendsString;
+  QString FLibraryAddends;
   QString FNote;
   bool FNoErrorValue = false;
   QString FLinkSection;

@@ -177,6 +177,9 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
 
   // --- the run ---
   bool TransferFieldToItem(vaxo::IDataTransferItem* Item, bool Compare, bool SkipEmpty);
+  // A loaded amount goes back as the library's rows it was saved with; false
+  // when it has none or they do not make its value, and the value goes.
+  bool PushLibraryAddends(vaxo::IDataTransferItem* Item, TFormulField* f);
   void TransferItemToField(vaxo::IDataTransferItem* Item);
   bool FirstFill();
   void PushForm(bool SkipEmpty);

@@ -152,7 +152,7 @@ bool TPolaFormulVaxoCalc::TransferFieldToItem(IDataTransferItem* Item, bool Comp
           Item->SetAsFloat(f->AsFloat());
           break;
         case vaxo::dtt_Currency:
-          Item->SetAsCurr(f->AsCurrency());
+          if (Compare || !PushLibraryAddends(Item, f)) Item->SetAsCurr(f->AsCurrency());
           break;
         case vaxo::dtt_DateTime:
           Item->SetAsDate(f->AsDate());
@@ -196,9 +196,28 @@ bool TPolaFormulVaxoCalc::TransferFieldToItem(IDataTransferItem* Item, bool Comp
   return wrote;
 }
 
+bool TPolaFormulVaxoCalc::PushLibraryAddends(IDataTransferItem* Item, TFormulField* f) {
+  if (f->LibraryAddends().isEmpty()) return false;
+  vaxo::IDataTransferSet* set = FZestawVaxoCalc ? FZestawVaxoCalc->Zestaw() : nullptr;
+  bool loading = false;
+  if (!set || set->GetLoadingData(&loading) != vaxo::S_OK || !loading) return false;
+  // Only while a saved return is loaded does the library keep the shares
+  // among the rows, to make them anew in its first calculation.
+  if (Item->SetSumatorObliczeniowki(f->LibraryAddends().toStdString()) != vaxo::S_OK) return false;
+  // Rows that no longer add up to the saved value are not this value's:
+  // the value wins, as it did before rows were kept.
+  vaxo::Currency sum = 0;
+  return Item->GetAsCurr(&sum) == vaxo::S_OK && sum == f->AsCurrency();
+}
+
 void TPolaFormulVaxoCalc::TransferItemToField(IDataTransferItem* Item) {
   TFormulField* f = GetField(QString::fromStdString(Item->GetSymbol()), QString());
   if (!f) return;
+  if (Item->DataType() == vaxo::dtt_Currency) {
+    std::string rows;
+    if (Item->GetSumatorObliczeniowki(&rows) != vaxo::S_OK) rows.clear();
+    f->SetLibraryAddends(QString::fromStdString(rows));
+  }
   const bool empty = ItemEmpty(Item);
   switch (Item->DataType()) {
     case vaxo::dtt_Text:

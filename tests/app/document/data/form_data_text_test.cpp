@@ -282,6 +282,31 @@ TEST_F(FormDataTextTest, AddendsLockTheValueAfterReading) {
   EXPECT_EQ(f->ValueText(), "30");
 }
 
+// The library's rows hold commas and quotes of their own: they are one item
+// of the field's line, come back as they were, and leave the value free.
+TEST_F(FormDataTextTest, TheLibrarysRowsTravelWithTheValue) {
+  const QString rows = QStringLiteral("\",20000,false\",\"\"\"Dane z PIT-11\"\",10000,true\"");
+  source.SetFieldValue("25", "", "30000");
+  source.GetField_("25", "")->SetLibraryAddends(rows);
+  source.SetFieldValue("26", "", "5");
+  QStringList text;
+  source.DataSave(&text, false, false, false, false);
+  EXPECT_EQ(text.filter(QStringLiteral("la=")).size(), 1);
+  target.GetField_("26", "")->SetLibraryAddends(QStringLiteral("stale"));
+  target.DataLoad(&text, true, false, false, false);
+  TFormulField* f = target.GetField_("25", "");
+  EXPECT_EQ(f->ValueText(), "30000");
+  EXPECT_EQ(f->LibraryAddends(), rows);
+  EXPECT_EQ(f->DynamicLockValue(), 0);
+  // Rows a field had before the reading do not outlive it.
+  EXPECT_TRUE(target.GetField_("26", "")->LibraryAddends().isEmpty());
+  // A text written before rows were kept reads as it always did.
+  const QStringList old = Lines("[FormulData]\n25=30000");
+  target.DataLoad(&old, true, false, false, false);
+  EXPECT_EQ(f->ValueText(), "30000");
+  EXPECT_TRUE(f->LibraryAddends().isEmpty());
+}
+
 TEST_F(FormDataTextTest, LoadedIdTakenByAnotherDocumentIsReplaced) {
   TFormulDataList list;
   source.SetFormulDataList(&list);
