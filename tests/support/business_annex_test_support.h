@@ -1,9 +1,8 @@
 #pragma once
 // Stand-ins of the business annexes for the PIT-36 tests: PIT/B with its
-// domestic and foreign totals, PIT/Z with its art. 44 ust. 7a and art. 44
-// ust. 7f sections, and PIT/DS with its total costs, each amount of the class
-// the return looks for. Registered as the library's models while a
-// TestZalacznikiDG lives.
+// domestic and foreign totals and PIT/Z with its art. 44 ust. 7a and art. 44
+// ust. 7f sections, each amount of the class the return looks for.
+// Registered as the library's models while a TestZalacznikiDG lives.
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/common/person_context.h"
@@ -30,7 +29,6 @@ VAXO_TEST_KWOTA_DG(TPITZ_ppKrajLacznyPrzychArt44Ust7f)
 VAXO_TEST_KWOTA_DG(TPITZ_ppKrajLaczneKosztyArt44Ust7f)
 VAXO_TEST_KWOTA_DG(TPITZ_LacznyDochodArt44Ust7f)
 VAXO_TEST_KWOTA_DG(TPITZ_LacznaStrataArt44Ust7f)
-VAXO_TEST_KWOTA_DG(TPITDS_LaczneKoszty)
 #undef VAXO_TEST_KWOTA_DG
 
 class TPITB : public TZalacznikKogoData {
@@ -84,31 +82,16 @@ class TPITZ : public TZalacznikKogoData, public TZapytaniaPITZ {
   TKwota2* Strata7f = nullptr;
 };
 
-class TPITDS : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITDS, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  void InitializeChilds() override {
-    TZalacznikKogoData::InitializeChilds();
-    LaczneKoszty = MakeNode<TPITDS_LaczneKoszty>(this, "koszty");
-  }
-  TKwota2* LaczneKoszty = nullptr;
-};
-
 // Registers the stand-ins while it lives and adds annexes to the filer's
 // lists (column 1).
 struct TestZalacznikiDG {
   TRejestracjaRodzajuZalacznika pitb{TPITB::StaticClass()};
   TRejestracjaRodzajuZalacznika pitz{TPITZ::StaticClass()};
-  TRejestracjaRodzajuZalacznika pitds{TPITDS::StaticClass()};
   static TPITB* DodajPITB(TPITSkala* pPIT) {
     return static_cast<TPITB*>(pPIT->VaxoB->GetVaxoB(1)->AddPITB());
   }
   static TPITZ* DodajPITZ(TPITSkala* pPIT) {
     return static_cast<TPITZ*>(pPIT->VaxoZ->GetVaxoZ(1)->AddPITZ());
-  }
-  static TPITDS* DodajPITDS(TPITSkala* pPIT) {
-    return static_cast<TPITDS*>(pPIT->VaxoDS->GetVaxoDS(1)->AddPITDS());
   }
 };
 
