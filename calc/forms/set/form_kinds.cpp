@@ -7,6 +7,7 @@
 // not registered: the set refuses their kinds until their models are
 // complete.
 #include "calc/engine/form/form_kind_registry.h"
+#include "calc/engine/year/annex_traits.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
@@ -16,7 +17,9 @@
 #include "calc/forms/pit2k/pit2k.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitb/pitb.h"
+#include "calc/forms/pitbr/pitbr.h"
 #include "calc/forms/pitd/pitd.h"
+#include "calc/forms/pitds/pitds.h"
 #include "calc/forms/pitmit/pitmit.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/pitz/pitz.h"
@@ -44,6 +47,9 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(sprmt::TSPRMT::StaticClass());
   pRejestr.RejestrujZalacznik(TORDZU::StaticClass());
   pRejestr.RejestrujZalacznik(TOSDP::StaticClass());
+  pRejestr.RejestrujZalacznik(TPITDS::StaticClass());
+  // The older PIT/BR has another set of positions, which is not modelled.
+  if (ThisYearAnnexes().ModelPITBR) pRejestr.RejestrujZalacznik(TPITBR::StaticClass());
 }
 
 }  // namespace calc

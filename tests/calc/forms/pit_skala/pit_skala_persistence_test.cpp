@@ -160,7 +160,7 @@ TEST(PITSkalaAnnexLists, RefuseWhileTheLibraryHasNoModelOfTheAnnex) {
   EXPECT_EQ(pitb->GetKogoForm(), kdPod);
   EXPECT_EQ(lista->Count(), 1);
   // The lists without a model stay refusing.
-  EXPECT_EQ(pit->VaxoDS->GetVaxoDS(1)->AddPITDS(), nullptr);
+  EXPECT_EQ(pit->VaxoTP->GetVaxoTP(1)->AddPITTP(), nullptr);
 }
 
 TEST(PITSkalaAnnexLists, OutsideASetAListAddsNothing) {

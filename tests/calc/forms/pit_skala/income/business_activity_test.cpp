@@ -14,6 +14,7 @@
 #include "calc/forms/pit_skala/income/agricultural_branches.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/income/pitds_revenue.h"
+#include "calc/forms/pitds/pitds.h"
 #include "support/business_annex_test_support.h"
 #include "support/pit_skala_test_support.h"
 #include "support/pitzg_test_support.h"
@@ -26,6 +27,11 @@ constexpr std::optional<Currency> kBrakKwoty = std::nullopt;
 // The first activity block of the annex.
 TPITB_DaneDotyczaceDzialalnosciGospodarczej* Dzialalnosc1(::calc::TPITB* pPITB) {
   return pPITB->PITB_DaneDotyczaceDzialalnosciGospodarczej1;
+}
+
+// The library's PIT/DS model, added to the filer's list.
+TPITDS* DodajPITDS(TPITSkala* pPIT) {
+  return static_cast<TPITDS*>(pPIT->VaxoDS->GetVaxoDS(1)->AddPITDS());
 }
 
 std::optional<Currency> KwotaDG(TPFKwotowe* pPole) {
@@ -272,10 +278,12 @@ TEST(DzialalnoscGospodarcza, APIT36SAddsBackOnlyWithTheInheritanceBox) {
 TEST(DzialySpecjalne, TheCostsComeFromThePersonsPITDS) {
   Dzialalnosc p;
   TPIT36_KosztyDSPR* koszty = p.DSPR()->PIT36_KosztyDSPR;
-  dg::TPITDS* pitds = p.zalaczniki.DodajPITDS(p.z.pit);
-  pitds->LaczneKoszty->SetValue(Zlote(15000));
-  p.DSPR()->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR->SetValue(Zlote(20000));
+  TPITDS* pitds = DodajPITDS(p.z.pit);
+  TPITDS_DaneDotyczaceDSPRIndywid* dzial = pitds->PITDS_DaneDotyczaceDSPRIndywid[0];
+  dzial->PITDS_PrzychDSPRIndywid->SetValue(Zlote(20000));
+  dzial->PITDS_KosztyDSPRIndywid->SetValue(Zlote(15000));
   p.Licz();
+  EXPECT_EQ(KwotaDG(p.DSPR()->PIT36_PrzychDSPR->PIT36_pp3PrzychDSPR), Zlote(20000));
   EXPECT_EQ(KwotaDG(koszty), Zlote(15000));
   EXPECT_EQ(KwotaDG(p.DSPR()->PIT36_DochodDSPR), Zlote(5000));  // 20 000 − 15 000
   EXPECT_EQ(KwotaDG(p.DSPR()->PIT36_StrataDSPR), kBrakKwoty);
@@ -289,14 +297,17 @@ TEST(DzialySpecjalne, APersonWithoutBooksHasNoCosts) {
   Dzialalnosc p;
   TPIT36_KosztyDSPR* koszty = p.DSPR()->PIT36_KosztyDSPR;
   TPIT36_PrzychDSPR* przychod = p.DSPR()->PIT36_PrzychDSPR;
-  p.zalaczniki.DodajPITDS(p.z.pit)->LaczneKoszty->SetValue(Zlote(3000));
+  TPITDS_DaneDotyczaceDSPRIndywid* dzial = DodajPITDS(p.z.pit)->PITDS_DaneDotyczaceDSPRIndywid[0];
+  dzial->PITDS_KosztyDSPRIndywid->SetValue(Zlote(3000));
   przychod->PIT36_pp1PrzychDSPR->SetValue(Zlote(40000));
   p.Licz();
   const std::string brak_ksiag =
       "Podatnicy nieprowadzący ksiąg nie wypełniają poz. " + koszty->NumerPola() + ".";
   EXPECT_EQ(Bledy(koszty), (TBledy{{errMid, brak_ksiag}}));
-  przychod->PIT36_pp3PrzychDSPR->SetValue(Zlote(10000));
+  // The book-keeping revenue comes with the branch's revenue on PIT/DS.
+  dzial->PITDS_PrzychDSPRIndywid->SetValue(Zlote(10000));
   p.Licz();
+  EXPECT_EQ(KwotaDG(przychod->PIT36_pp3PrzychDSPR), Zlote(10000));
   EXPECT_EQ(koszty->ErrorCount(), 0);
 }
 
