@@ -29,6 +29,7 @@
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/form_set.h"
+#include "calc/forms/set/person/person_node.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "shared/data_transfer_set.h"
 #include "shared/data_transfer_wrappers.h"
