@@ -109,6 +109,7 @@ struct SavedShares : ::testing::Test {
     window.reset();
     TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
     TPolaFormulVaxoCalc::SetResourceModule(nullptr);
+    pit11.reset();
     holder.reset();
     ResetFormulUnitRegistry();
     ResetFormModuleRegistration();
@@ -118,11 +119,11 @@ struct SavedShares : ::testing::Test {
   // own yet, so the PIT-11 is filled in the library, as such a form would.
   void NewReturn() {
     window.reset();
+    pit11.reset();
     holder = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
     holder->SetZestaw(vaxo::rrPodatnika);
     TPolaFormulVaxoCalc::SetZestawLocator([this](TPolaFormulVaxoCalc&) { return holder.get(); });
     window = std::make_unique<TOknoZwrotu>();
-    vaxo::IPtr<vaxo::IDataTransferPIT11> pit11;
     ASSERT_EQ(holder->Zestaw()->GetPIT11_24(vaxo::kogo_podatnika, 0, true, &pit11), vaxo::S_OK);
     ASSERT_TRUE(pit11);
     vaxo::IPtr<vaxo::IDataTransferItem> revenue = pit11->FindItem("29");
@@ -160,6 +161,9 @@ struct SavedShares : ::testing::Test {
   QString file = dir.filePath(QStringLiteral("zeznanie") + DocumentExtension());
   TScopedScriptedDialogs dialogs;
   std::unique_ptr<TZestawVaxoCalc> holder;
+  // The set keeps a form only while something holds its handle, as the
+  // program holds the handle of every form it shows.
+  vaxo::IPtr<vaxo::IDataTransferPIT11> pit11;
   std::unique_ptr<TOknoZwrotu> window;
 };
 
