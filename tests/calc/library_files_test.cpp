@@ -9,12 +9,13 @@
 #include "shared/module_loader.h"
 #include "shared/resource_table.h"
 #include "support/elf_exports.h"
+#include "support/test_paths.h"
 
 namespace {
 
 using RokFn = std::int32_t (*)();
 
-const std::string kBin = VAXO_BIN_DIR;
+const std::string kBin = vaxo::testpaths::BinDir();
 
 TEST(LibraryFiles, BothYearsLoadTogetherAndAnswerFromTheirOwnCode) {
   // Spelled in another case than on disk: names are resolved ignoring case.

@@ -14,10 +14,11 @@
 
 #include "shared/codepage1250.h"
 #include "shared/document_container.h"
+#include "support/test_paths.h"
 
 namespace app::generated_forms {
 
-inline QDir FormsDir() { return QDir(QStringLiteral(VAXO_FORMS_DIR)); }
+inline QDir FormsDir() { return QDir(QString::fromStdString(vaxo::testpaths::FormsDir())); }
 
 // A resource is the file of its name, read once and kept for the test
 // program's life, as an embedded resource would be.

@@ -9,6 +9,7 @@
 #include "net_test_fixture.h"
 #include "shared/exception.h"
 #include "support/qt_text.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace {
@@ -180,7 +181,7 @@ TEST_F(VersionQueryTest, PlainHttpServerIsNeverAsked) {
 
 // The version in the project's own build description, as four numbers.
 QString ProjectVersion() {
-  QFile file(Q(VAXO_SOURCE_DIR "/CMakeLists.txt"));
+  QFile file(QString::fromStdString(vaxo::testpaths::SourceDir() + "/CMakeLists.txt"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QRegularExpressionMatch match =
       QRegularExpression(Q("project\\(\\s*\\S+\\s+VERSION\\s+([0-9.]+)"))

@@ -32,6 +32,7 @@
 #include "shared/document_container.h"
 #include "support/controls_test_fixture.h"
 #include "support/generated_form_files.h"
+#include "support/test_paths.h"
 
 namespace app::generated_forms_test {
 namespace {
@@ -65,7 +66,7 @@ class GeneratedForms : public controls_test::ControlsTest {};
 
 TEST_F(GeneratedForms, EveryProjectLoadsIntoAFormDocument) {
   const QStringList stems = Stems();
-  ASSERT_FALSE(stems.isEmpty()) << VAXO_FORMS_DIR;
+  ASSERT_FALSE(stems.isEmpty()) << vaxo::testpaths::FormsDir();
   for (const QString& stem : stems) {
     SCOPED_TRACE(stem.toStdString());
     QString header;
@@ -516,12 +517,12 @@ TEST_F(GeneratedForms, GeneratingAgainGivesTheSameBytes) {
   // another process at another time, must write every file byte for byte.
   QTemporaryDir out;
   ASSERT_TRUE(out.isValid());
-  const QDir sources(QStringLiteral(VAXO_SOURCE_DIR "/app/resources/forms"));
+  const QDir sources(QString::fromStdString(vaxo::testpaths::SourceDir() + "/app/resources/forms"));
   QStringList args{out.filePath(QStringLiteral("again")), out.filePath(QStringLiteral("list"))};
   for (const QString& f : sources.entryList({QStringLiteral("*.form")}, QDir::Files, QDir::Name))
     args << sources.filePath(f);
   QProcess gen;
-  gen.start(QStringLiteral(VAXO_FORMGEN), args);
+  gen.start(QString::fromStdString(vaxo::testpaths::FormGen()), args);
   ASSERT_TRUE(gen.waitForFinished(120000));
   ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
   const QDir again(out.filePath(QStringLiteral("again")));

@@ -14,6 +14,7 @@
 #include "app/windows/program_main.h"
 #include "shared/exception.h"
 #include "shared/registry.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST(ProgramStart, LauncherRunsUntilTheWindowCloses) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
   launcher.setProcessEnvironment(env);
-  launcher.start(QStringLiteral(VAXO_BIN_DIR "/Vaxo2018NG"), {});
+  launcher.start(QString::fromStdString(vaxo::testpaths::BinDir() + "/Vaxo2018NG"), {});
   ASSERT_TRUE(launcher.waitForStarted(10000));
   // Still running after a moment: the main window's event loop is up.
   EXPECT_FALSE(launcher.waitForFinished(1500));

@@ -12,6 +12,7 @@
 
 #include "calc/maps/maps.h"
 #include "formgen/form_description.h"
+#include "support/test_paths.h"
 
 namespace calc::test::maps {
 namespace {
@@ -146,7 +147,8 @@ const TMapaTransferu* MapByName(const std::string& name, std::size_t& part) {
 
 std::vector<fs::path> DescriptionFiles() {
   std::vector<fs::path> files;
-  for (const auto& e : fs::directory_iterator(fs::path(VAXO_SOURCE_DIR) / "app/resources/forms"))
+  for (const auto& e :
+       fs::directory_iterator(fs::path(vaxo::testpaths::SourceDir()) / "app/resources/forms"))
     if (e.path().extension() == ".form") files.push_back(e.path());
   std::sort(files.begin(), files.end());
   return files;

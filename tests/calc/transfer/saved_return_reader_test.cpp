@@ -15,6 +15,7 @@
 #include "shared/document_container.h"
 #include "shared/module_loader.h"
 #include "shared/string_list.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -319,8 +320,8 @@ TEST_F(SavedReturnReader, ABlockFailingItsCheckSumIsUsedAsRead) {
 // The export belongs to the 2018 library only and answers by the library's
 // rules: a status, the message kept as the last error, text in a buffer.
 TEST_F(SavedReturnReader, Only2018LibraryExportsReadNGFile) {
-  vaxo::Module lib2018(std::string(VAXO_BIN_DIR) + "/VaxoCalc2018Orvex.so");
-  vaxo::Module lib2017(std::string(VAXO_BIN_DIR) + "/VaxoCalc2017Orvex_dla2018.so");
+  vaxo::Module lib2018(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so");
+  vaxo::Module lib2017(vaxo::testpaths::BinDir() + "/VaxoCalc2017Orvex_dla2018.so");
   ASSERT_TRUE(lib2018.Loaded()) << lib2018.LastError();
   ASSERT_TRUE(lib2017.Loaded()) << lib2017.LastError();
   EXPECT_EQ(lib2017.Symbol("ReadNGFile"), nullptr);

@@ -11,6 +11,7 @@
 #include "shared/data_transfer_set.h"
 #include "shared/module_loader.h"
 #include "shared/var_field_tree.h"
+#include "support/test_paths.h"
 
 namespace calc::test::var_field_tree_pit37 {
 namespace {
@@ -47,7 +48,7 @@ vaxo::TVarFieldValue WartoscWezla(vaxo::IVarFieldTreeNode* ANode) {
 }
 
 TEST(VarFieldTreeOfPIT37, ListsTheVariablesOfTheReturn) {
-  const vaxo::Module library(std::string(VAXO_BIN_DIR) + "/VaxoCalc2018Orvex.so");
+  const vaxo::Module library(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so");
   ASSERT_TRUE(library.Loaded()) << library.LastError();
   CreateDataTransferSetFunc create = nullptr;
   CreateVarFieldsTreeFunc createTree = nullptr;

@@ -9,6 +9,7 @@
 #include "app/framework/util/zlib_data.h"
 #include "shared/module_loader.h"
 #include "support/qt_text.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace {
@@ -160,7 +161,7 @@ TEST(ResourceLookupLibraryTest, TheLoadedCalculationLibraryIsSearched) {
   EXPECT_EQ(CalcLibResourceFinder(), nullptr);
   EXPECT_FALSE(ResourceExists(Q("KodyUrzedowSkarbowych_v4-0E.xsd")));
 
-  vaxo::Module library(std::string(VAXO_BIN_DIR) + "/VaxoCalc2018Orvex.so");
+  vaxo::Module library(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so");
   ASSERT_TRUE(library.Loaded()) << library.LastError();
   SetCalcLibModule(&library);
   EXPECT_NE(CalcLibResourceFinder(), nullptr);

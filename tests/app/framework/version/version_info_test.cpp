@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "support/qt_text.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace {
@@ -58,7 +59,8 @@ TEST(VersionInfoTest, TheProgramReportsTheVersionOfItsBuild) {
 }
 
 TEST(VersionInfoTest, TheProgramsLibraryFileCarriesTheSameResource) {
-  const vaxo::IPtr<IVersionInfo> info = GetVersionInfoEx(Q(VAXO_BIN_DIR "/libVaxo2018NG.so"));
+  const vaxo::IPtr<IVersionInfo> info =
+      GetVersionInfoEx(QString::fromStdString(vaxo::testpaths::BinDir() + "/libVaxo2018NG.so"));
   ASSERT_TRUE(info);
   EXPECT_TRUE(info->GetValid());
   EXPECT_EQ(info->GetFileVersion(), Q("2018.0.0.0"));

@@ -9,10 +9,11 @@
 
 #include "shared/module_loader.h"
 #include "shared/utf8.h"
+#include "support/test_paths.h"
 
 namespace {
 
-const std::string kLibrary = std::string(VAXO_BIN_DIR) + "/libVaxo2018NG.so";
+const std::string kLibrary = vaxo::testpaths::BinDir() + "/libVaxo2018NG.so";
 
 class ExportedHelpersTest : public ::testing::Test {
  protected:

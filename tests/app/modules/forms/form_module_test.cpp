@@ -19,6 +19,7 @@
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "shared/exception.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace form_module_test {
@@ -241,7 +242,9 @@ TEST(FormModuleTable, TheRowsOfTheFormVersionsAndTheirFlags) {
 // The module bound to a form document and the library, as a document
 // window runs it.
 struct BoundFormModule : FormModules {
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
   static void TearDownTestSuite() { SetUtilsGlobalRec(nullptr); }
 
   void SetUp() override {

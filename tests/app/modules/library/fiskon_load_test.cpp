@@ -10,13 +10,14 @@
 #include <cstring>
 
 #include "app/framework/util/dialog_service.h"
+#include "support/test_paths.h"
 
 namespace app::fiskon {
 namespace fiskon_load_test {
 
 struct TaxOfficeDirectory : ::testing::Test {
   void SetUp() override {
-    SetGlobalRec(std::make_unique<TGlobalRec>(QStringLiteral(VAXO_BIN_DIR)));
+    SetGlobalRec(std::make_unique<TGlobalRec>(QString::fromStdString(vaxo::testpaths::BinDir())));
   }
   void TearDown() override { SetGlobalRec(nullptr); }
 };

@@ -28,6 +28,7 @@
 #include "shared/data_transfer_wrappers.h"
 #include "shared/document_container.h"
 #include "support/generated_form_files.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace generated_form_binding_test {
@@ -62,7 +63,9 @@ class TGeneratedFormCalc : public TPolaFormulVaxoCalc {
 QString gProjectSymbol;
 
 struct GeneratedFormBinding : ::testing::Test {
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
   static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
 
   void Open(const QString& stem, vaxo::TKogoDanePIT who) {

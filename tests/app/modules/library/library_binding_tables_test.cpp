@@ -21,6 +21,7 @@
 #include "shared/codepage1250.h"
 #include "shared/data_transfer_wrappers.h"
 #include "shared/exception.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace library_tables_test {
@@ -98,7 +99,9 @@ class TPit37Order : public TPolaFormulVaxoCalc {
 };
 
 struct LibraryTables : ::testing::Test {
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
   static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
 
   void SetUp() override { Open(vaxo::rrPodatnika); }

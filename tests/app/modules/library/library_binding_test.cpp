@@ -20,6 +20,7 @@
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/modules/year/opp_settings.h"
 #include "shared/exception.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace library_binding_test {
@@ -53,7 +54,9 @@ void RegisterPit37Module() {
 }
 
 struct LibraryBinding : ::testing::Test {
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
   static void TearDownTestSuite() { SetUtilsGlobalRec(nullptr); }
 
   void SetUp() override {
@@ -243,10 +246,10 @@ TEST(CalcLibraryLoader, AFolderRelativeToTheCurrentOneIsNeverSearched) {
   // The library does lie in the folder named, but relative to the current
   // folder: it is not loaded.
   const QString saved = QDir::currentPath();
-  QDir bin(QStringLiteral(VAXO_BIN_DIR));
+  QDir bin(QString::fromStdString(vaxo::testpaths::BinDir()));
   ASSERT_TRUE(bin.cdUp());
   QDir::setCurrent(bin.absolutePath());
-  TVaxoUtilsGlobalRec rec(QFileInfo(QStringLiteral(VAXO_BIN_DIR)).fileName());
+  TVaxoUtilsGlobalRec rec(QFileInfo(QString::fromStdString(vaxo::testpaths::BinDir())).fileName());
   EXPECT_THROW(rec.LoadCalcLibrary(0), vaxo::Exception);
   QDir::setCurrent(saved);
 }

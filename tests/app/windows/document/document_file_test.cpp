@@ -37,6 +37,7 @@
 #include "shared/document_container.h"
 #include "shared/exception.h"
 #include "support/generated_form_files.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace document_file_test {
@@ -181,7 +182,9 @@ class TTestWindow : public TDocumentFileHost {
 };
 
 struct DocumentFile : ::testing::Test {
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
   static void TearDownTestSuite() { SetUtilsGlobalRec(nullptr); }
 
   void SetUp() override {

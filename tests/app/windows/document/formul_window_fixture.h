@@ -48,6 +48,7 @@
 #include "shared/exception.h"
 #include "support/controls_test_fixture.h"
 #include "support/generated_form_files.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace formul_window_test {
@@ -125,7 +126,9 @@ class FormulWindowTest : public controls_test::ControlsTest {
 
 class FormulWindowCalcTest : public FormulWindowTest {
  protected:
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
   static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
 
   void SetUp() override {

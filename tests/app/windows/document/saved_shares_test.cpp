@@ -20,6 +20,7 @@
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/document_file.h"
 #include "support/generated_form_files.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace saved_shares_test {
@@ -94,7 +95,9 @@ class TOknoZwrotu : public TDocumentFileHost {
 };
 
 struct SavedShares : ::testing::Test {
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
   static void TearDownTestSuite() { SetUtilsGlobalRec(nullptr); }
 
   void SetUp() override {

@@ -32,6 +32,7 @@
 #include "shared/registry.h"
 #include "support/controls_test_fixture.h"
 #include "support/generated_form_files.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace main_form_formul_test {
@@ -70,7 +71,9 @@ QStringList Symbols(const TForm_FormWindow* w) {
 
 class StartupTest : public controls_test::ControlsTest {
  protected:
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
   static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
 
   void SetUp() override {

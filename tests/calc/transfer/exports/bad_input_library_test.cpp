@@ -14,6 +14,7 @@
 #include "calc/transfer/library_errors_client.h"
 #include "shared/data_transfer_set.h"
 #include "shared/module_loader.h"
+#include "support/test_paths.h"
 
 namespace calc::test::bad_input {
 namespace {
@@ -33,7 +34,7 @@ constexpr const char* kFlatRate2 =
     "PIT36_pp2ZryczPodObliczonyOdDochArt30aUst1Pkt1_5.Kwota";  // 331b (2331)
 
 struct Biblioteka2018 {
-  Biblioteka2018() : module(std::string(VAXO_BIN_DIR) + "/VaxoCalc2018Orvex.so") {
+  Biblioteka2018() : module(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so") {
     EXPECT_TRUE(module.Loaded()) << module.LastError();
     module.Bind("CreateDataTransferSet", create);
   }

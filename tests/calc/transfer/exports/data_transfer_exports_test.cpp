@@ -14,6 +14,7 @@
 #include "calc/transfer/position_numbers.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "shared/module_loader.h"
+#include "support/test_paths.h"
 #include "support/transfer_test_models.h"
 
 namespace calc::test::wrappers {
@@ -164,7 +165,7 @@ TEST_F(DataTransferExports, TheAcceptedReceiptOfStoredData) {
 // ---------------------------------------------------------------------------
 // Through the library files
 
-const std::string kBin = VAXO_BIN_DIR;
+const std::string kBin = vaxo::testpaths::BinDir();
 
 // One library file with the exports a host binds.
 struct Biblioteka {

@@ -12,6 +12,7 @@
 #include "calc/transfer/library_errors_client.h"
 #include "shared/data_transfer_set.h"
 #include "shared/module_loader.h"
+#include "support/test_paths.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr vaxo::Currency Gr(std::int64_t grosze) { return grosze * 100; }
 
 // The library with the exports a host binds first.
 struct Biblioteka2018 {
-  Biblioteka2018() : module(std::string(VAXO_BIN_DIR) + "/VaxoCalc2018Orvex.so") {
+  Biblioteka2018() : module(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so") {
     EXPECT_TRUE(module.Loaded()) << module.LastError();
     module.Bind("SetDateFormatSettings", dates);
     module.Bind("CreateDataTransferSet", create);

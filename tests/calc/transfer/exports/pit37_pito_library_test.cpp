@@ -12,6 +12,7 @@
 #include "calc/transfer/library_errors_client.h"
 #include "shared/data_transfer_set.h"
 #include "shared/module_loader.h"
+#include "support/test_paths.h"
 
 namespace calc::test::pit37_pito_library {
 namespace {
@@ -22,7 +23,7 @@ constexpr vaxo::Currency Zl(std::int64_t zlote) { return zlote * 10000; }
 constexpr vaxo::Currency Gr(std::int64_t grosze) { return grosze * 100; }
 
 struct Biblioteka {
-  Biblioteka() : module(std::string(VAXO_BIN_DIR) + "/VaxoCalc2018Orvex.so") {
+  Biblioteka() : module(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so") {
     EXPECT_TRUE(module.Loaded()) << module.LastError();
     module.Bind("SetDateFormatSettings", dates);
     module.Bind("CreateDataTransferSet", create);

@@ -13,6 +13,7 @@
 #include "calc/transfer/library_errors_client.h"
 #include "shared/address_dictionary.h"
 #include "shared/module_loader.h"
+#include "support/test_paths.h"
 
 namespace calc::test::urzedy {
 namespace {
@@ -224,7 +225,7 @@ TEST(ApplicationTypeRefusal, AValueOfNoKindIsRefusedAndChangesNothing) {
 class ReferenceExportsOfLibraryFile : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(library.Load(std::string(VAXO_BIN_DIR) + "/" + GetParam())) << library.LastError();
+    ASSERT_TRUE(library.Load(vaxo::testpaths::BinDir() + "/" + GetParam())) << library.LastError();
     ASSERT_TRUE(library.Bind("ExternalTables", externalTables));
     ASSERT_TRUE(library.Bind("SetApplicationType", setApplicationType));
   }

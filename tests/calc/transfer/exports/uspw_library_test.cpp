@@ -11,6 +11,7 @@
 #include "calc/transfer/library_errors_client.h"
 #include "shared/data_transfer_set.h"
 #include "shared/module_loader.h"
+#include "support/test_paths.h"
 
 namespace uspw_library {
 namespace {
@@ -20,7 +21,7 @@ using vaxo::IPtr;
 constexpr vaxo::Currency Zl(std::int64_t zlote) { return zlote * 10000; }
 
 struct BibliotekaUSPW {
-  BibliotekaUSPW() : module(std::string(VAXO_BIN_DIR) + "/VaxoCalc2018Orvex.so") {
+  BibliotekaUSPW() : module(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so") {
     EXPECT_TRUE(module.Loaded()) << module.LastError();
     module.Bind("SetDateFormatSettings", dates);
     module.Bind("CreateDataTransferSet", create);

@@ -13,6 +13,7 @@
 #include "calc/engine/year/year_settings.h"
 #include "calc/transfer/library_errors_client.h"
 #include "shared/module_loader.h"
+#include "support/test_paths.h"
 
 namespace calc {
 namespace {
@@ -160,7 +161,7 @@ TEST(LibraryErrors, RunExportTurnsEveryExceptionIntoAFailure) {
 }
 
 // Both library files, loaded by file name as the program loads them.
-const std::string kBin = VAXO_BIN_DIR;
+const std::string kBin = vaxo::testpaths::BinDir();
 
 struct YearLibrary {
   explicit YearLibrary(const std::string& file) : module(kBin + "/" + file) {

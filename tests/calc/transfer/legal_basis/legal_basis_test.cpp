@@ -12,6 +12,7 @@
 #include "shared/data_transfer_wrappers.h"
 #include "shared/exception.h"
 #include "shared/module_loader.h"
+#include "support/test_paths.h"
 #include "support/transfer_test_models.h"
 #include "support/transfer_test_set.h"
 
@@ -213,7 +214,7 @@ TEST(PodstawaPrawnaDokument, ADocumentThatIsNoXmlIsRefused) {
 
 // The library file carries the document of the PIT-36/PIT-37 positions.
 struct LegalBasisOfLibraryFile : ::testing::Test {
-  vaxo::Module library{std::string(VAXO_BIN_DIR) + "/VaxoCalc2018Orvex.so"};
+  vaxo::Module library{vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so"};
   GetPodstawaPrawnaFunc podstawa = nullptr;
   GetPlikiPomocyFunc pomoc = nullptr;
 
@@ -260,7 +261,7 @@ TEST_F(LegalBasisOfLibraryFile, APositionOfPIT37FindsTheArticlesItRestsOn) {
 }
 
 TEST(LegalBasisOfLibraryFiles, OnlyThe2018FileHasTheLookup) {
-  const vaxo::Module lib2017(std::string(VAXO_BIN_DIR) + "/VaxoCalc2017Orvex_dla2018.so");
+  const vaxo::Module lib2017(vaxo::testpaths::BinDir() + "/VaxoCalc2017Orvex_dla2018.so");
   ASSERT_TRUE(lib2017.Loaded()) << lib2017.LastError();
   EXPECT_EQ(lib2017.Symbol("GetPodstawaPrawna"), nullptr);
   EXPECT_EQ(lib2017.Symbol("GetPlikiPomocy"), nullptr);

@@ -12,6 +12,7 @@
 #include "calc/transfer/exports/reference_exports.h"
 #include "calc/transfer/library_errors_client.h"
 #include "shared/module_loader.h"
+#include "support/test_paths.h"
 
 namespace calc::test::opp {
 namespace {
@@ -117,7 +118,7 @@ TEST(ApplicationTypeExport, TheHostsKindReachesTheSetsOfForms) {
 
 // The register the 2018 library file carries: sample organisations only.
 struct OPPOfLibraryFile : ::testing::Test {
-  vaxo::Module library{std::string(VAXO_BIN_DIR) + "/VaxoCalc2018Orvex.so"};
+  vaxo::Module library{vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so"};
   FindOPPFunc find = nullptr;
 
   void SetUp() override {

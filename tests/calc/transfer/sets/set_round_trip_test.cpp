@@ -33,6 +33,7 @@
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "shared/data_transfer_set.h"
 #include "shared/data_transfer_wrappers.h"
+#include "support/test_paths.h"
 
 namespace calc::test::obieg {
 namespace {
@@ -619,7 +620,8 @@ std::string ProgramOtwarcia(const std::string& xml) {
 }  // namespace
 
 TEST(SetRoundTrip, TheFuzzCorpusHoldsSavedReturnsOfTheLibraryModels) {
-  const std::filesystem::path kept = std::filesystem::path(VAXO_SOURCE_DIR) / "fuzz" / "corpus";
+  const std::filesystem::path kept =
+      std::filesystem::path(vaxo::testpaths::SourceDir()) / "fuzz" / "corpus";
   if (const char* dir = std::getenv("VAXO_FUZZ_SEEDS_DIR"); dir != nullptr && *dir != '\0') {
     const std::filesystem::path out(dir);
     ZestawIntf zrodlo(vaxo::rrMalzonkowRazem);

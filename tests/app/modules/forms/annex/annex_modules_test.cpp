@@ -32,6 +32,7 @@
 #include "shared/data_transfer_wrappers.h"
 #include "shared/document_container.h"
 #include "support/generated_form_files.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace annex_modules_test {
@@ -89,7 +90,9 @@ struct TOpenForm {
 };
 
 struct AnnexModules : ::testing::Test {
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
   static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
 
   void SetUp() override {

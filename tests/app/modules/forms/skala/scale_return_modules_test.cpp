@@ -29,6 +29,7 @@
 #include "shared/codepage1250.h"
 #include "shared/document_container.h"
 #include "support/generated_form_files.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace scale_return_modules_test {
@@ -49,7 +50,9 @@ TBits Choice(int n) {
 // manager and the open forms, each bound to the module registered for its
 // project.
 struct ScaleReturns : ::testing::Test {
-  static void SetUpTestSuite() { LoadCurrentYearLibrary(QStringLiteral(VAXO_BIN_DIR)); }
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
   static void TearDownTestSuite() { SetUtilsGlobalRec(nullptr); }
 
   void SetUp() override {
