@@ -170,7 +170,6 @@ TEST_F(DocumentViewerTest, AResizeLaysThePagesOutFiftyMillisecondsLater) {
   viewer.UpdatePanelsPosition();
   const double before = viewer.GetPagePanels(0)->ScaleX();
   viewer.resize(500, 600);
-  QCoreApplication::processEvents();
   EXPECT_TRUE(viewer.UpdateTimer().isActive());
   EXPECT_EQ(viewer.UpdateTimer().interval(), 50);
   viewer.OnUpdateTimer();
