@@ -6,6 +6,8 @@
 #include <exception>
 #include <pugixml.hpp>
 
+#include "app/framework/util/dialog_service.h"
+
 namespace app {
 namespace {
 
@@ -105,8 +107,19 @@ vaxo::HResult TForm_ver1_0::Get_Field(const std::string& Symbol, vaxo::IPtr<IFie
 
 // --- print window -----------------------------------------------------------------
 
+QString PrintWindowMissingText() {
+  return QStringLiteral(
+      "Drukowanie i zapis do pliku PDF nie są jeszcze dostępne w tej wersji programu.");
+}
+
 vaxo::HResult TPrintWindow_ver1_0::Show(bool) {
-  // The print preview of the module is not part of the program yet.
+  // The module's print window (preview, printers, PDF) is not part of the
+  // program yet: the user is told so rather than left with no answer.
+  try {
+    DialogService().MessageBox(nullptr, PrintWindowMissingText(), QStringLiteral("UWAGA!"),
+                               MB_OK | MB_ICONWARNING);
+  } catch (const std::exception&) {
+  }
   return E_FAIL;
 }
 vaxo::HResult TPrintWindow_ver1_0::Get_DefaultAction(TOleEnum& Value) {

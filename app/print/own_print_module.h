@@ -4,7 +4,8 @@
 // definitions from layout texts, makes print sets of forms whose fields
 // carry the texts handed to them, and print windows that keep their title
 // and default action. Drawing and printing the pages is not done here yet:
-// `Show` of its print window reports a failure.
+// `Show` of its print window tells the user so and reports a failure.
+#include <QString>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,6 +96,9 @@ class TMain_ver1_0 : public vaxo::TInterfacedObject<IMain_ver1_0> {
   vaxo::IPtr<IFeedBack> FEvents;
   std::map<std::string, std::vector<std::string>> FFormDefs;
 };
+
+// What the user is told while the module's print window is missing.
+QString PrintWindowMissingText();
 
 // The one main object of the program's module; made on first use.
 TMain_ver1_0& OwnPrintModule();

@@ -42,6 +42,7 @@ class TFormulEditManager;
 class TFormulErrPanel;
 class TFormulField;
 class TFormulScrollBox;
+class TForm_FormulPrint;
 class TFormulWindowFileHost;
 class TPITFormulCalc;
 
@@ -151,6 +152,14 @@ class TFrame_FormulWindow : public QWidget {
   // Whether the form (nil: the current one) may be printed without looking
   // at its errors first; else the text that names it.
   bool CanOpenPrint(TFormulData* Data, QString& ErrorText);
+  // The same; with ShowMessage the user is asked whether to go back to the
+  // errors, and false means they went back.
+  bool CanOpenPrint(TFormulData* Data, bool ShowMessage);
+  // The classic print path: shows the current form in a classic print
+  // window, reusing Form unless it is to stay as it is; answers the window
+  // (Form itself when nothing was opened).
+  TForm_FormulPrint* OpenFormulPrint(TForm_FormulPrint* Form, bool hide, bool CheckErrors);
+  TForm_FormulPrint* FormulPrint() const;
   // The default document name.
   virtual QString MakeFileName();
   // --- the saved-return document file ---
@@ -213,6 +222,8 @@ class TFrame_FormulWindow : public QWidget {
   void menu_SaveAsClick();
   void menu_PrintClick();
   void menu_ExportPDFClick();
+  // "e-mail z PDF": the forms as a PDF attached to a new mail.
+  void m_mailPDFClick();
   void l_ScaleClick();
   void l_PagesClick();
   void l_FieldsClick();
@@ -236,6 +247,7 @@ class TFrame_FormulWindow : public QWidget {
   TGetModifiedEvent OnGetModified;
   TNotifyEvent OnCloseAllDoc;
   TNotifyEvent OnAfterCalc;
+  std::function<void(TFrame_FormulWindow& Sender, TForm_FormulPrint& Form)> OnBeforeFormulPrintShow;
   TCanEditFieldEvent OnCanEditField;
   TNotifyEvent OnAfterRemoveFormuls;
   TGetExtraDataBlockEvent OnGetExtraDataBlock;
@@ -336,6 +348,8 @@ class TFrame_FormulWindow : public QWidget {
   bool FNoSave = false;
   int FColCount = 1;
   bool FUseNewPrint = true;
+  // The classic print window the print command reuses (a child window).
+  QPointer<QWidget> FFormulPrint;
   bool FTabsVisible = true;
   bool FAutoUpdateActive = true;
   int FNoSetFocus = 0;

@@ -184,7 +184,14 @@ void TFormulWindowFileHost::CalculateLoaded(const std::vector<TFormulData*>& for
                                             bool AFormatMode) {
   std::vector<TCustomFormulCalc*> calcs;
   for (TFormulData* f : forms)
-    if (TPITFormulCalc* fc = W.FormulCalcOf(f)) calcs.push_back(fc);
+    if (TPITFormulCalc* fc = W.FormulCalcOf(f)) {
+      // Forms loaded to be calculated give the library their values as
+      // input. Handed over as a saved state instead, every position they
+      // carry (an empty calculated one too) would be put back after the
+      // library's calculation, and nothing would be worked out.
+      f->NoShortLockVaxoCalc = true;
+      calcs.push_back(fc);
+    }
   if (calcs.empty()) return;
   W.FormulCalcManager1().CalcAll(nullptr, false, W.FCalcAllErrors, &calcs, true, AFormatMode);
 }

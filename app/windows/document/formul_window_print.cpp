@@ -1,7 +1,13 @@
 // Printing the current form and its attachments through the print module:
 // the forms of a print set are filled with what the page views show, and
-// the module's print window opens with the requested default action.
+// the module's print window opens with the requested default action. The
+// classic path shows the current form in a print window of the program's
+// own.
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <deque>
@@ -13,10 +19,15 @@
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
 #include "app/document/lists/error_list.h"
+#include "app/framework/util/command_line.h"
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/util/folders.h"
+#include "app/framework/util/mail_service.h"
 #include "app/framework/util/wait_cursor.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
+#include "app/print/formul_print_form.h"
+#include "app/print/pdf_export.h"
 #include "app/print/print_module_binding.h"
 #include "app/windows/document/formul_window.h"
 
@@ -130,6 +141,22 @@ bool TFrame_FormulWindow::CanOpenPrint(TFormulData* Data, QString& ErrorText) {
   return false;
 }
 
+bool TFrame_FormulWindow::CanOpenPrint(TFormulData* Data, bool ShowMessage) {
+  QString text;
+  if (CanOpenPrint(Data, text)) return true;
+  if (!ShowMessage) return false;
+  if (DialogService().MessageBox(
+          this,
+          QStringLiteral("UWAGA!\n\n%1\n\nAby powrócić i naprawić błędy, naciśnij Tak.").arg(text),
+          QStringLiteral("UWAGA!"), MB_ICONWARNING | MB_YESNO) != IDYES)
+    return true;
+  // Back to the errors: the panel in view with every message in it.
+  ErrPanel->show();
+  ErrPanel->ErrListBox()->SetShowingHidden(true);
+  ErrPanel->ErrListBox()->setFocus();
+  return false;
+}
+
 int TFrame_FormulWindow::OpenFormOrvexPrint(bool hide, bool CheckErrors, int DefaultAction) {
   TFormulData* current = FormulData0;
   if (current == nullptr) return 0;
@@ -207,12 +234,89 @@ int TFrame_FormulWindow::OpenFormOrvexPrint(bool hide, bool CheckErrors, int Def
   }
 }
 
+TForm_FormulPrint* TFrame_FormulWindow::OpenFormulPrint(TForm_FormulPrint* Form, bool hide,
+                                                        bool CheckErrors) {
+  TFormulData* current = FormulData0;
+  if (current == nullptr) return Form;
+  if (CheckErrors) {
+    const bool changed = current->Changed();
+    if (TPITFormulCalc* fc = FormulCalcOf(current)) {
+      TFormulCalcManager& m = *FFormulCalcManager1;
+      m.BeginCalc();
+      try {
+        fc->CalcAll(nullptr, false, true, true, false);
+      } catch (...) {
+        m.EndCalc();
+        current->SetChanged(changed);
+        throw;
+      }
+      m.EndCalc();
+    }
+    current->SetChanged(changed);
+    ErrPanel->UpdateErrors();
+  }
+  bool print = true;
+  if (OnPrint) OnPrint(*this, print);
+  if (!print) return Form;
+  if (CheckErrors && !hide && !CanOpenPrint(current, true)) return Form;
+  {
+    TWaitCursor busy;
+    if (Form == nullptr || Form->StayPrint()) Form = new TForm_FormulPrint(this);
+    Form->SetFormulData(current);
+    if (OnBeforeFormulPrintShow) OnBeforeFormulPrintShow(*this, *Form);
+  }
+  if (!hide) {
+    if (!Form->isVisible()) Form->show();
+    if (Form->isMinimized()) Form->showNormal();
+    Form->raise();
+    Form->activateWindow();
+  }
+  return Form;
+}
+
+TForm_FormulPrint* TFrame_FormulWindow::FormulPrint() const {
+  return static_cast<TForm_FormulPrint*>(FFormulPrint.data());
+}
+
 void TFrame_FormulWindow::menu_PrintClick() {
-  if (FUseNewPrint) OpenFormOrvexPrint(false, true, dpa_Print);
+  if (FUseNewPrint)
+    OpenFormOrvexPrint(false, true, dpa_Print);
+  else
+    FFormulPrint = OpenFormulPrint(FormulPrint(), false, true);
 }
 
 void TFrame_FormulWindow::menu_ExportPDFClick() {
-  if (FUseNewPrint) OpenFormOrvexPrint(false, true, dpa_CreatePDF);
+  // With the print module in use the program's own export is never opened,
+  // whatever the module answers.
+  if (FUseNewPrint) {
+    OpenFormOrvexPrint(false, true, dpa_CreatePDF);
+    return;
+  }
+  if (FormulWindow0 == nullptr) return;
+  ExportDocumentToPDF(FormulData0, this, Formuls());
+}
+
+void TFrame_FormulWindow::m_mailPDFClick() {
+  if (FUseNewPrint) {
+    OpenFormOrvexPrint(false, true, dpa_CreatePDFAndEmail);
+    return;
+  }
+  if (FormulWindow0 == nullptr) return;
+  QString name = GetCmdLineParamValue(QStringLiteral("DN"));
+  if (name.isEmpty()) name = MakeFileName();
+  if (name.isEmpty()) name = QStringLiteral("Formularz");
+  name = QFileInfo(name).completeBaseName() + QStringLiteral(".PDF");
+  name.replace(QLatin1Char(','), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
+  QString fileName = QDir(GetTempDir()).filePath(name);
+  if (!SendDocumentAsPDF(FormulData0, this, Formuls(), fileName)) return;
+  SendMailMAPI(
+      QString(), QString(), QStringLiteral("Formularz(e) w PDF"), this, true,
+      QLatin1Char('"') + fileName + QLatin1Char('"'),
+      QStringLiteral("To jest list wysłany przez użytkownika programu \"%1\" z plikiem PDF "
+                     "zawierającym formularze, który może być otwarty m.in. przy pomocy "
+                     "programu Acrobat Reader.")
+          .arg(QApplication::applicationDisplayName()));
+  QFile::remove(fileName);
 }
 
 }  // namespace app

@@ -2,7 +2,9 @@
 // bound once and let go at the end, the feedback object keeping printer
 // settings in the settings store and handing print definitions to the
 // program's own module, and the print set filled with the current form and
-// its attachments, with the warning about forms that have errors.
+// its attachments, with the warning about forms that have errors. While the
+// print window and the program's own PDF export are missing, the commands
+// say so. The classic path shows the form in a print window of its own.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,7 +16,10 @@
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
+#include "app/framework/util/mail_service.h"
+#include "app/print/formul_print_form.h"
 #include "app/print/own_print_module.h"
+#include "app/print/pdf_export.h"
 #include "app/print/print_module_binding.h"
 #include "app/windows/document/formul_window.h"
 #include "formul_window_fixture.h"
@@ -423,6 +428,156 @@ TEST_F(FormulWindowPrintTest, NothingIsPrintedWithoutAFormADefinitionOrTheOwners
   const std::size_t sets = fake->sets.size();
   EXPECT_EQ(frame->OpenFormOrvexPrint(true, false, dpa_Print), 0);
   EXPECT_EQ(fake->sets.size(), sets);
+}
+
+// The number of message boxes with that text.
+int Shown(const TScriptedDialogService& dialogs, const QString& text) {
+  int n = 0;
+  for (const auto& box : dialogs.ShownBoxes()) n += box.text == text ? 1 : 0;
+  return n;
+}
+
+TEST_F(FormulWindowPrintTest, TheOwnModulesCommandsSayThatItsPrintWindowIsMissing) {
+  SetPrintModuleEntry(nullptr);  // the program's own module
+  SetPrintDefinitionsDir(FormsDir().path());
+  OwnPrintModule().ClearDefinitions();
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Drive();
+  auto mail = std::make_unique<TScriptedMailService>();
+  TScriptedMailService* sent = mail.get();
+  auto previous = SetMailService(std::move(mail));
+  const struct {
+    const char* what;
+    std::function<void()> run;
+  } commands[] = {
+      {"Drukuj", [this] { Click(QStringLiteral("Drukuj")); }},
+      {"Do PDF", [this] { Click(QStringLiteral("Do PDF")); }},
+      {"e-mail z PDF", [this] { frame->m_mailPDFClick(); }},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.what);
+    dialogs_->Clear();
+    // Whatever the check finds, the user goes on.
+    for (int i = 0; i < 3; ++i) dialogs_->Answer(IDNO);
+    c.run();
+    ASSERT_FALSE(dialogs_->ShownBoxes().empty());
+    const auto& box = dialogs_->ShownBoxes().back();
+    EXPECT_EQ(box.text, QStringLiteral("Drukowanie i zapis do pliku PDF nie są jeszcze dostępne "
+                                       "w tej wersji programu."));
+    EXPECT_EQ(box.caption, QStringLiteral("UWAGA!"));
+    EXPECT_EQ(box.flags & MB_ICONMASK, MB_ICONWARNING);
+    EXPECT_EQ(Shown(*dialogs_, box.text), 1);
+  }
+  EXPECT_TRUE(sent->sent.empty());
+  // Prepared without being shown, the window is no failure and says nothing.
+  dialogs_->Clear();
+  EXPECT_EQ(frame->OpenFormOrvexPrint(true, false, dpa_Print), 1);
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  SetMailService(std::move(previous));
+}
+
+TEST_F(FormulWindowPrintTest, TheCheckBeforePrintingAsksAndYesGoesBackToTheErrors) {
+  MakeReturn();
+  TFormulData* pit = BySymbol("PIT37_25");
+  ASSERT_NE(pit, nullptr);
+  ASSERT_TRUE(frame->GoFormulWindow(pit));
+  Drive();
+  for (TFormulData* d : frame->Formuls())
+    for (int i = 0; i < d->FieldList().Count(); ++i)
+      if (TFormulField* f = d->FieldList().GetFormulField(i)) {
+        f->SetError(fe_none);
+        f->ExtErrors().Clear();
+      }
+  // Without errors nothing is asked.
+  EXPECT_TRUE(frame->CanOpenPrint(nullptr, true));
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  // An error in an attachment counts for the return.
+  TFormulData* pito = BySymbol("PITO_23");
+  ASSERT_NE(pito, nullptr);
+  pito->GetField_(QStringLiteral("1"), QString())
+      ->ExtErrors()
+      .Add(QStringLiteral("błąd"), fe_UserTextError1, QStringLiteral("test"));
+  EXPECT_FALSE(frame->CanOpenPrint(nullptr, false));
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  dialogs_->Answer(IDNO);
+  EXPECT_TRUE(frame->CanOpenPrint(nullptr, true));
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral("UWAGA!\n\nW formularzu \"PIT-37\" wykryto błędy\n\nAby powrócić i "
+                           "naprawić błędy, naciśnij Tak."));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA!"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].flags & 0x0F, MB_YESNO);
+  frame->ErrPanel->hide();
+  dialogs_->Answer(IDYES);
+  EXPECT_FALSE(frame->CanOpenPrint(nullptr, true));
+  EXPECT_FALSE(frame->ErrPanel->isHidden());
+  EXPECT_TRUE(frame->ErrPanel->ErrListBox()->ShowingHidden());
+}
+
+TEST_F(FormulWindowPrintTest, TheClassicPathShowsTheFormInAPrintWindowItReuses) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Drive();
+  frame->SetUseNewPrint(false);
+  int before = 0;
+  frame->OnBeforeFormulPrintShow = [&](TFrame_FormulWindow&, TForm_FormulPrint& form) {
+    ++before;
+    EXPECT_EQ(form.GetFormulData(), pit);
+  };
+  for (int i = 0; i < 3; ++i) dialogs_->Answer(IDNO);
+  Click(QStringLiteral("Drukuj"));
+  TForm_FormulPrint* first = frame->FormulPrint();
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(first->GetFormulData(), pit);
+  EXPECT_EQ(before, 1);
+  EXPECT_TRUE(fake->sets.empty());  // the print module is not asked
+  // Asked again, the same window comes back.
+  first->hide();
+  for (int i = 0; i < 3; ++i) dialogs_->Answer(IDNO);
+  Click(QStringLiteral("Drukuj"));
+  EXPECT_EQ(frame->FormulPrint(), first);
+  EXPECT_TRUE(first->isVisible());
+  // A window that is to stay makes way for a new one.
+  first->SetStayPrint(true);
+  for (int i = 0; i < 3; ++i) dialogs_->Answer(IDNO);
+  Click(QStringLiteral("Drukuj"));
+  ASSERT_NE(frame->FormulPrint(), nullptr);
+  EXPECT_NE(frame->FormulPrint(), first);
+  EXPECT_EQ(before, 3);
+  // The owner says no: the window stays as it was.
+  frame->OnPrint = [](TFrame_FormulWindow&, bool& print) { print = false; };
+  TForm_FormulPrint* last = frame->FormulPrint();
+  EXPECT_EQ(frame->OpenFormulPrint(nullptr, false, true), nullptr);
+  EXPECT_EQ(frame->FormulPrint(), last);
+  EXPECT_EQ(before, 3);
+  frame->OnPrint = nullptr;
+  // Prepared but not shown.
+  TForm_FormulPrint* hidden = frame->OpenFormulPrint(nullptr, true, false);
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_FALSE(hidden->isVisible());
+  EXPECT_EQ(hidden->GetFormulData(), pit);
+}
+
+TEST_F(FormulWindowPrintTest, WithoutThePrintModuleTheMissingPdfExportIsNamed) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Drive();
+  frame->SetUseNewPrint(false);
+  auto mail = std::make_unique<TScriptedMailService>();
+  TScriptedMailService* sent = mail.get();
+  auto previous = SetMailService(std::move(mail));
+  Click(QStringLiteral("Do PDF"));
+  frame->m_mailPDFClick();
+  EXPECT_EQ(Shown(*dialogs_, PdfExportMissingText()), 2);
+  EXPECT_TRUE(sent->sent.empty());
+  EXPECT_TRUE(fake->sets.empty());
+  EXPECT_EQ(TFakeEntry::calls, 0);
+  SetMailService(std::move(previous));
 }
 
 }  // namespace formul_window_test

@@ -280,6 +280,73 @@ TEST_F(StartupTest, AShownTextExchangeKeepsTheWindowAndTheProgram) {
   EXPECT_EQ(ends, 0);
 }
 
+// The text names only what was typed: revenue 10 000,00 and the payers'
+// costs 1 335,00, every calculated position empty. With CALC the library
+// works the return out as if the two had been typed:
+//   36  = 36a                                  = 1 335,00
+//   37  = 35 - 36 = 10 000,00 - 1 335,00       = 8 665,00
+//   62/63/64 the totals of the one source      = 10 000,00 / 1 335,00 / 8 665,00
+//   104 = 8 665 (already whole złoty)
+//   reducing amount (8 000 < base <= 13 000):
+//         1 440,00 - 883,98 x (8 665 - 8 000) / 5 000
+//       = 1 440,00 - 117,57                    = 1 322,43
+//   105 = 18 % x 8 665,00 - 1 322,43 = 1 559,70 - 1 322,43 = 237,27
+//   113 = 237,27 rounded to whole złoty        = 237
+//   114 = 237 - 0 advances                     = 237,00
+TEST_F(StartupTest, ATextLoadedWithCalcIsWorkedOutByTheLibrary) {
+  QStringList text;
+  MakeReturn(QString(), &text);
+  QFile in(Path(QStringLiteral("program/wejscie.txt")));
+  ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+  for (const QString& line : text) in.write(StringToAnsi(line) + "\r\n");
+  in.close();
+  owner->FormCreate({QStringLiteral("DTX=wejscie.txt"), QStringLiteral("CALC"),
+                     QStringLiteral("DTXOUT=wyjscie.txt"), QStringLiteral("HIDE")});
+  EXPECT_TRUE(owner->Terminated());
+  ASSERT_EQ(Windows().size(), 1u);
+  TTestFormWindow* w = Windows()[0];
+  EXPECT_EQ(Value(w, "35"), Zl(10000));
+  EXPECT_EQ(Value(w, "1036"), Zl(1335));
+  EXPECT_EQ(Value(w, "36"), Zl(1335));
+  EXPECT_EQ(Value(w, "37"), Zl(8665));
+  EXPECT_EQ(Value(w, "62"), Zl(10000));
+  EXPECT_EQ(Value(w, "63"), Zl(1335));
+  EXPECT_EQ(Value(w, "64"), Zl(8665));
+  EXPECT_EQ(Value(w, "104"), Zl(8665));
+  EXPECT_EQ(Value(w, "105"), 2372700);
+  EXPECT_EQ(Value(w, "113"), Zl(237));
+  EXPECT_EQ(Value(w, "114"), Zl(237));
+  // What was worked out is what the text written back holds.
+  QFile out(Path(QStringLiteral("program/wyjscie.txt")));
+  ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+  TFrame_FormulWindow again;
+  again.SetProjectResources(&FindProject);
+  QStringList lines = DecodeTextLines(out.readAll());
+  ASSERT_TRUE(again.LoadData(QString(), false, &lines, false, false, false, true));
+  ASSERT_EQ(again.Formuls().size(), 1u);
+  EXPECT_EQ(again.Formuls()[0]->GetField_(QStringLiteral("37"), QString())->AsCurrency(), Zl(8665));
+  EXPECT_EQ(again.Formuls()[0]->GetField_(QStringLiteral("113"), QString())->AsCurrency(), Zl(237));
+}
+
+// Opening a saved return keeps what was saved, the calculated positions
+// that were empty in it among them: the library does not work it out anew
+// unless asked.
+TEST_F(StartupTest, ASavedReturnOpensWithWhatWasSaved) {
+  const QString doc = Path(QStringLiteral("zeznanie.VAXO2018NG"));
+  MakeReturn(doc, nullptr);
+  owner->FormCreate({doc});
+  Drive();
+  ASSERT_EQ(Windows().size(), 1u);
+  TTestFormWindow* w = Windows()[0];
+  EXPECT_EQ(Value(w, "35"), Zl(10000));
+  EXPECT_EQ(Value(w, "1036"), Zl(1335));
+  EXPECT_EQ(Value(w, "37"), 0);
+  EXPECT_TRUE(w->FormulWindowFrame->Formuls()[0]
+                  ->GetField_(QStringLiteral("37"), QString())
+                  ->FormulaText()
+                  .isEmpty());
+}
+
 TEST_F(StartupTest, AFailedTextWriteIsReportedAndStartUpGoesOn) {
   const QString target = Path(QStringLiteral("nie/ma/takiego/folderu.txt"));
   owner->FormCreate({"DTXOUT=" + target});
