@@ -737,14 +737,9 @@ TEST_F(FormulWindowFileTest, AReturnSavedClosedAndOpenedAgainHasItsValuesAndResu
 }
 
 TEST_F(FormulWindowFileTest, SavingOverAWriteProtectedFileIsRefusedAndTheReturnStaysModified) {
-  TFormulData* pit =
-      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  QString file;
+  TFormulData* pit = SavedPit37(QStringLiteral("z.VAXO2018NG"), Zl(100), &file);
   ASSERT_NE(pit, nullptr);
-  Type(pit, "35", Zl(100));
-  const QString file = dir_.filePath(QStringLiteral("z.VAXO2018NG"));
-  SetDataFileName(file);
-  Click(QStringLiteral("&Zapisz"));
-  ASSERT_TRUE(QFile::exists(file));
   EXPECT_FALSE(frame->Modified());
   const QByteArray before = ReadAll(file);
 
@@ -814,14 +809,9 @@ TEST_F(FormulWindowFileTest, TheQuestionBeforeClosingSavesOnYes) {
 }
 
 TEST_F(FormulWindowFileTest, ADamagedFileOpenedThroughTheWindowIsRefusedAndNothingChanges) {
-  TFormulData* pit =
-      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  QString good;
+  TFormulData* pit = SavedPit37(QStringLiteral("good.VAXO2018NG"), Zl(100), &good);
   ASSERT_NE(pit, nullptr);
-  Type(pit, "35", Zl(100));
-  const QString good = dir_.filePath(QStringLiteral("good.VAXO2018NG"));
-  SetDataFileName(good);
-  Click(QStringLiteral("&Zapisz"));
-  ASSERT_TRUE(QFile::exists(good));
   Type(pit, "35", Zl(200));
   const QByteArray whole = ReadAll(good);
 
@@ -867,14 +857,8 @@ TEST_F(FormulWindowFileTest, ADamagedFileOpenedThroughTheWindowIsRefusedAndNothi
 }
 
 TEST_F(FormulWindowFileTest, AReturnAddedToTheSetComesInChangedAndTheSetKeepsItsName) {
-  TFormulData* pit =
-      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
-  ASSERT_NE(pit, nullptr);
-  Type(pit, "35", Zl(20000));
-  const QString added = dir_.filePath(QStringLiteral("pit37.VAXO2018NG"));
-  SetDataFileName(added);
-  Click(QStringLiteral("&Zapisz"));
-  ASSERT_TRUE(QFile::exists(added));
+  QString added;
+  ASSERT_NE(SavedPit37(QStringLiteral("pit37.VAXO2018NG"), Zl(20000), &added), nullptr);
 
   NewWindow();
   TFormulData* pitd =
@@ -904,14 +888,8 @@ TEST_F(FormulWindowFileTest, AReturnAddedToTheSetComesInChangedAndTheSetKeepsIts
 }
 
 TEST_F(FormulWindowFileTest, AFileAddedASecondTimeIsRefusedAndTheSetStaysAsItWas) {
-  TFormulData* pit =
-      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
-  ASSERT_NE(pit, nullptr);
-  Type(pit, "35", Zl(20000));
-  const QString added = dir_.filePath(QStringLiteral("pit37.VAXO2018NG"));
-  SetDataFileName(added);
-  Click(QStringLiteral("&Zapisz"));
-  ASSERT_TRUE(QFile::exists(added));
+  QString added;
+  ASSERT_NE(SavedPit37(QStringLiteral("pit37.VAXO2018NG"), Zl(20000), &added), nullptr);
 
   NewWindow();
   TFormulData* pitd =
