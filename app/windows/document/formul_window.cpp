@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "app/controls/editing/formul_edit_manager.h"
+#include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/errors/err_list.h"
 #include "app/document/errors/formul_err_panel.h"
@@ -120,6 +121,8 @@ TFrame_FormulWindow::~TFrame_FormulWindow() {
   FDestroying = true;
   qApp->removeEventFilter(this);
   RemoveFormuls();
+  // The view menu's tool-bar items go with their manager.
+  FControlBarManager.reset();
   if (FFieldHelpShown) FinalizeFieldHelp();
   if (TApliParams* params = GetApliParams())
     params->SetParam(QStringLiteral("ErrPanelH"), ErrPanel->height());
@@ -246,7 +249,10 @@ void TFrame_FormulWindow::customEvent(QEvent* event) {
       UpdateMenuStateNow();
       break;
     case fwm_IconsFit:
-      if (IconWindow->isVisible()) IconWindow->SetScale(-1);
+      if (IconWindow->isVisible()) {
+        IconWindow->SetScale(-1);
+        SyncIcons();
+      }
       break;
     case fwm_ErrPanel:
       FErrPanelPending = false;
@@ -265,7 +271,7 @@ void TFrame_FormulWindow::RefreshControlsNow() {
   SelectActivePage();
   UpdateCaptions();
   UpdateTree();
-  TabControl->setVisible(FTabsVisible && TabControl->count() > 0);
+  UpdateTabControlVisible();
   if (TabControl->currentIndex() >= 0) TabControlChange();
 }
 

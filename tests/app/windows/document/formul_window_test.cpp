@@ -240,7 +240,8 @@ TEST_F(FormulWindowTest, DeferredRefreshesRunOnceWhenTheTestDeliversThem) {
   Drive();
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(frame->FormulData(), pit);
-  EXPECT_TRUE(frame->TabControl->isVisibleTo(frame.get()));
+  // One form alone needs no tab row.
+  EXPECT_FALSE(frame->TabControl->isVisibleTo(frame.get()));
   // The menu state follows on its own message.
   frame->NewTylkoGdyBrakDokumentow = true;
   frame->MenuUpdate(false);
