@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -329,6 +330,17 @@ void TFrame_FormulWindow::FieldReadOnlyQuery(const TFormulField* Field, bool& Re
 // --- keyboard ----------------------------------------------------------------
 
 bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (w != nullptr && IconWindow->isAncestorOf(w) && mouse->button() == Qt::LeftButton) {
+      const QPoint at = IconWindow->mapFromGlobal(mouse->globalPosition().toPoint());
+      if (event->type() == QEvent::MouseButtonPress)
+        FIconPressAt = at;
+      else if ((at - FIconPressAt).manhattanLength() <= 3)
+        IconWindowClick(at);
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w != nullptr && (w == this || isAncestorOf(w)) && window()->isActiveWindow())

@@ -161,6 +161,9 @@ class TFrame_FormulWindow : public QWidget {
   void ShowCurrentInIcons();
   // Marks on each thumbnail the part of its page the page view shows.
   void SyncIcons();
+  // A click on a thumbnail (without dragging): the page view shows that
+  // point of the page. `At` is in the thumbnail view's coordinates.
+  void IconWindowClick(const QPoint& At);
   // The tab row shows while tabs may be shown and there is more than one
   // tab, or one that shows no form.
   void UpdateTabControlVisible();
@@ -407,6 +410,7 @@ class TFrame_FormulWindow : public QWidget {
   int OrgIconWidth = 0;
   int OrgIconHeight = 0;
   int OrgFormulTreeHeight = 0;
+  QPoint FIconPressAt;  // where the mouse went down on the thumbnails
   QMenu* FControlBarPopup = nullptr;
   std::unique_ptr<TControlBarManager> FControlBarManager;
   // The host is declared before the document file that refers to it.

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/controls/editing/formul_edit_manager.h"
@@ -15,6 +16,7 @@
 #include "app/document/view/formul_panel.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/settings/apli_params.h"
+#include "app/layout/units/scaler.h"
 #include "app/windows/document/formul_window.h"
 #include "shared/polish_text.h"
 
@@ -172,6 +174,32 @@ void TFrame_FormulWindow::SyncIcons() {
             : nullptr;
     icon->SetSelectedRect(page != nullptr ? FormulWindow0->GetVisibleRectLog(page) : TRect{});
   }
+}
+
+void TFrame_FormulWindow::IconWindowClick(const QPoint& At) {
+  if (FormulWindow0 == nullptr || IconWindow->FormulData() != FormulData0) return;
+  // Between two thumbnails the nearer one counts.
+  const int half = IconWindow->DistancePanels / 2;
+  const bool down = IconWindow->PagesArrange == pa_TopToDown;
+  TFormulPanel* icon = IconWindow->FormulPanelByPoint(At, down ? 0 : half, down ? half : 0);
+  if (icon == nullptr || icon->Scaler() == nullptr) return;
+  TFormulPanel* page = FormulWindow0->FormulPanelByPage(icon->ActivePage());
+  if (page == nullptr || page->Scaler() == nullptr) return;
+  QPoint p = icon->mapFrom(IconWindow, At);
+  p.setX(std::clamp(p.x(), 0, icon->width()));
+  p.setY(std::clamp(p.y(), 0, icon->height()));
+  icon->Scaler()->PixToLog(p, true);
+  // The point is taken a tenth further from the page's centre, so that
+  // what lies around it comes into view too.
+  const double w = icon->WidthLog();
+  const double h = icon->HeightLog();
+  p = QPoint(static_cast<int>(std::lround(1.1 * p.x() - (1.1 * w - w) / 2)),
+             static_cast<int>(std::lround(1.1 * p.y() - (1.1 * h - h) / 2)));
+  page->Scaler()->LogToPix(p, true);
+  FormulWindow0->ShowPanelPos(page, p, 1);
+  FormulWindow0->setFocus();
+  SelectActivePage();
+  SyncIcons();
 }
 
 // --- the tree of the forms ---------------------------------------------------

@@ -177,6 +177,18 @@ TEST_F(FormulWindowViewTest, ThumbnailsShowEveryPageOfWhicheverFormIsCurrent) {
   const TRect last = frame->IconWindow->Panel(pit36->PageCount() - 1)->SelectedRect();
   EXPECT_EQ(last.Width() * last.Height(), 0);
 
+  // A click at the foot of the last thumbnail brings the foot of the last
+  // page into view.
+  TFormulPanel* lastIcon = frame->IconWindow->Panel(pit36->PageCount() - 1);
+  const QPoint foot(lastIcon->width() / 2, lastIcon->height() - 2);
+  QTest::mousePress(lastIcon, Qt::LeftButton, {}, foot);
+  QTest::mouseRelease(lastIcon, Qt::LeftButton, {}, foot);
+  EXPECT_EQ(frame->FormulWindow()->ActivePage(), pit36->PageCount());
+  EXPECT_EQ(frame->l_Pages->currentIndex(), pit36->PageCount() - 1);
+  const TRect shown = lastIcon->SelectedRect();
+  EXPECT_GT(shown.Height(), 0);
+  EXPECT_EQ(frame->IconWindow->Panel(0)->SelectedRect().Height(), 0);
+
   // Hidden, the strip shows no form; shown again, the current one.
   frame->SetIconsVisible(false);
   EXPECT_FALSE(frame->IconsVisible());
