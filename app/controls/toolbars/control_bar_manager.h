@@ -15,10 +15,9 @@
 
 #include "app/controls/floating/universal_form.h"
 #include "app/controls/toolbars/control_bar.h"
+#include "app/framework/settings/apli_params.h"
 
 namespace app {
-
-#include "app/framework/settings/apli_params.h"
 
 // The floating-window components, one per tool bar and the bar's own last.
 class TUFList {

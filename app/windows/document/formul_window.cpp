@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -21,6 +22,7 @@
 #include <algorithm>
 
 #include "app/controls/editing/formul_edit_manager.h"
+#include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/errors/err_list.h"
 #include "app/document/errors/formul_err_panel.h"
@@ -120,6 +122,8 @@ TFrame_FormulWindow::~TFrame_FormulWindow() {
   FDestroying = true;
   qApp->removeEventFilter(this);
   RemoveFormuls();
+  // The view menu's tool-bar items go with their manager.
+  FControlBarManager.reset();
   if (FFieldHelpShown) FinalizeFieldHelp();
   if (TApliParams* params = GetApliParams())
     params->SetParam(QStringLiteral("ErrPanelH"), ErrPanel->height());
@@ -246,7 +250,10 @@ void TFrame_FormulWindow::customEvent(QEvent* event) {
       UpdateMenuStateNow();
       break;
     case fwm_IconsFit:
-      if (IconWindow->isVisible()) IconWindow->SetScale(-1);
+      if (IconWindow->isVisible()) {
+        IconWindow->SetScale(-1);
+        SyncIcons();
+      }
       break;
     case fwm_ErrPanel:
       FErrPanelPending = false;
@@ -265,7 +272,7 @@ void TFrame_FormulWindow::RefreshControlsNow() {
   SelectActivePage();
   UpdateCaptions();
   UpdateTree();
-  TabControl->setVisible(FTabsVisible && TabControl->count() > 0);
+  UpdateTabControlVisible();
   if (TabControl->currentIndex() >= 0) TabControlChange();
 }
 
@@ -323,6 +330,17 @@ void TFrame_FormulWindow::FieldReadOnlyQuery(const TFormulField* Field, bool& Re
 // --- keyboard ----------------------------------------------------------------
 
 bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (w != nullptr && IconWindow->isAncestorOf(w) && mouse->button() == Qt::LeftButton) {
+      const QPoint at = IconWindow->mapFromGlobal(mouse->globalPosition().toPoint());
+      if (event->type() == QEvent::MouseButtonPress)
+        FIconPressAt = at;
+      else if ((at - FIconPressAt).manhattanLength() <= 3)
+        IconWindowClick(at);
+    }
+  }
   if (event->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w != nullptr && (w == this || isAncestorOf(w)) && window()->isActiveWindow())

@@ -30,9 +30,12 @@ class QStatusBar;
 class QTabBar;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace app {
 
+class TControlBar;
+class TControlBarManager;
 class TCustomFormulCalc;
 class TDocumentFile;
 class TFormulCalcManager;
@@ -51,6 +54,7 @@ enum TFormulWindowMessage : unsigned {
   fwm_TabChange = 0,        // re-select the current tab
   fwm_RefreshControls = 1,  // the deferred control refresh
   fwm_MenuUpdate = 6,       // the deferred menu-state refresh
+  fwm_ButtonStates = 7,     // the strip and column buttons follow the view
   fwm_IconsFit = 8,         // the thumbnails fit their panel
   fwm_ErrPanel = 9,         // show or hide the error panel after a change
 };
@@ -131,6 +135,46 @@ class TFrame_FormulWindow : public QWidget {
   TFormulEditManager* FormulEditManager() const { return FormulEditManager0; }
   TFormulScrollBox* FindWindowByFormulData(const TFormulData* Data) const;
   TFormulEditManager* EditManagerOf(const TFormulScrollBox* View) const;
+
+  // --- the view: thumbnails, the tree of the forms, the tab row ---
+  // Once the window is shown: the sizes of the thumbnail strip and of the
+  // tree, then the stored view settings.
+  void AfterShowForm();
+  // The strip's side: 1 left, 2 top, 3 right, 4 bottom (0 counts as 1).
+  int IconsPos() const { return FIconsPos; }
+  void SetIconsPos(int v);
+  bool IconsVisible() const;
+  void SetIconsVisible(bool v);
+  // The strip in a window of its own; the window itself is not built
+  // yet, so the strip stays docked.
+  bool IconsToWindow() const { return FIconsToWindow; }
+  void SetIconsToWindow(bool v);
+  // The caption of the strip's own window ("Miniaturki - " and the text);
+  // nothing while the strip has no window of its own.
+  void SetIconFormCaption(const QString& Text);
+  void UpdateIconFormCaption();
+  // Rebuilds the tree of the forms: main forms at the top, each attachment
+  // under every main form it belongs to.
+  void UpdateTree();
+  // Selects the tree's node of the page view unless it is selected.
+  void SelectTree(TFormulScrollBox* View);
+  // Shows the current form in the thumbnail strip when the strip is shown.
+  void ShowCurrentInIcons();
+  // Marks on each thumbnail the part of its page the page view shows.
+  void SyncIcons();
+  // A click on a thumbnail (without dragging): the page view shows that
+  // point of the page. `At` is in the thumbnail view's coordinates.
+  void IconWindowClick(const QPoint& At);
+  // The tab row shows while tabs may be shown and there is more than one
+  // tab, or one that shows no form.
+  void UpdateTabControlVisible();
+  // The window was activated: the editor (while a field is edited) or the
+  // page view gets the focus.
+  void Activated();
+  // The tool bars of the window and the manager that floats, docks and
+  // keeps them; its menu items also stand in the control bar's pop-up menu.
+  TControlBarManager& ControlBarManager() const { return *FControlBarManager; }
+  QMenu* ControlBarPopup() const { return FControlBarPopup; }
 
   // --- deferred refreshes and state ---
   void MenuUpdate(bool AllWindow);
@@ -264,16 +308,18 @@ class TFrame_FormulWindow : public QWidget {
 
   // --- components (the frame owns them as its children) ---
   QMenuBar* MainMenu1 = nullptr;
-  QWidget* ControlBar = nullptr;
+  TControlBar* ControlBar = nullptr;
   QTabBar* TabControl = nullptr;
   QWidget* p_Pages = nullptr;  // holds the page views
   TFormulScrollBox* FormulWindow1 = nullptr;
   QLabel* PageNumberLabel = nullptr;
+  QSplitter* sp_Icon = nullptr;  // the strip beside the page views
   QWidget* p_Icon = nullptr;
   TFormulScrollBox* IconWindow = nullptr;
   QLabel* IconPageNumberLabel = nullptr;
   QWidget* p_tree = nullptr;
   QTreeWidget* tree_formul = nullptr;
+  QSplitter* Splitter2 = nullptr;  // between the thumbnails and the tree
   QSplitter* Splitter1 = nullptr;
   TFormulErrPanel* ErrPanel = nullptr;
   QComboBox* l_Pages = nullptr;
@@ -326,7 +372,9 @@ class TFrame_FormulWindow : public QWidget {
   void SelectActivePage();
   void ShowScaleInList();
   void UpdateStatusLine();
-  void UpdateTree();
+  void TreeNodeClicked(QTreeWidgetItem* node);
+  // Takes the nodes of a page view that is going out of the tree.
+  void DropTreeNodes(const QObject* View);
   void ApplyScale(TFormulScrollBox* View, double Scale);
   double InitialScale() const;
   bool HandleKey(QKeyEvent* key);
@@ -371,6 +419,14 @@ class TFrame_FormulWindow : public QWidget {
   TResourceFinder FProjectResources = nullptr;
   QString FProgramDir;
   TCreateTabPodpolEvent FOnCreateTabPodpol;
+  int FIconsPos = 1;
+  bool FIconsToWindow = false;
+  int OrgIconWidth = 0;
+  int OrgIconHeight = 0;
+  int OrgFormulTreeHeight = 0;
+  QPoint FIconPressAt;  // where the mouse went down on the thumbnails
+  QMenu* FControlBarPopup = nullptr;
+  std::unique_ptr<TControlBarManager> FControlBarManager;
   // The host is declared before the document file that refers to it.
   std::unique_ptr<TFormulWindowFileHost> FFileHost;
   std::unique_ptr<TDocumentFile> FDocumentFile;

@@ -27,6 +27,8 @@
 
 #include "app/controls/editing/edited_field.h"
 #include "app/controls/editing/formul_edit_manager.h"
+#include "app/controls/toolbars/control_bar.h"
+#include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/errors/formul_err_panel.h"
 #include "app/document/fields/formul_field.h"
@@ -51,11 +53,25 @@ const QStringList& ScaleItems() {
   return items;
 }
 
-QToolBar* NewToolBar(QWidget* parent, QHBoxLayout* row, const QString& title) {
-  auto* bar = new QToolBar(title, parent);
+// A tool bar of the control bar, placed after the bar's other tool bars
+// on its first row once it has its contents (PlaceToolBars).
+TOrvexToolBar* NewToolBar(TControlBar* parent, const QString& title) {
+  auto* bar = new TOrvexToolBar(parent);
+  bar->setWindowTitle(title);
   bar->setObjectName(title);
-  row->addWidget(bar);
   return bar;
+}
+
+void PlaceToolBars(TControlBar* bar) {
+  int x = 0;
+  for (QWidget* c : bar->Controls()) {
+    if (c->isHidden()) continue;
+    c->adjustSize();
+    c->move(x, 0);
+    x += c->width() + 2;
+  }
+  ArrangeControlBarRows(bar);
+  bar->SetAutoSize(true);
 }
 
 }  // namespace
@@ -107,36 +123,40 @@ void TFrame_FormulWindow::BuildComponents() {
   MainMenu1 = new QMenuBar(this);
   layout->setMenuBar(MainMenu1);
 
-  ControlBar = new QWidget(this);
-  auto* bars = new QHBoxLayout(ControlBar);
-  bars->setContentsMargins(0, 0, 0, 0);
-  QToolBar* menuBar = NewToolBar(ControlBar, bars, QStringLiteral("Menu"));
-  menuBar->hide();  // the menu lives in the frame's own menu bar
-  QToolBar* buttons = NewToolBar(ControlBar, bars, QStringLiteral("Przyciski"));
+  ControlBar = new TControlBar(this);
+  ControlBar->setObjectName(QStringLiteral("ControlBar"));
+  // The menu lives in the frame's own menu bar; its tool bar carries it and
+  // never floats.
+  TOrvexToolBar* menuBar = NewToolBar(ControlBar, QStringLiteral("Menu"));
+  menuBar->SetMenu(MainMenu1);
+  menuBar->hide();
+  TOrvexToolBar* buttons = NewToolBar(ControlBar, QStringLiteral("Przyciski"));
   auto* btn_Add = new QToolButton(buttons);
   btn_Add->setObjectName(QStringLiteral("btn_Add"));
   btn_Add->setText(QStringLiteral("+ / -"));
   btn_Add->setEnabled(false);
   buttons->addWidget(btn_Add);
-  QToolBar* pages = NewToolBar(ControlBar, bars, QStringLiteral("Strona"));
+  TOrvexToolBar* pages = NewToolBar(ControlBar, QStringLiteral("Strona"));
   l_Pages = new QComboBox(pages);
   l_Pages->setObjectName(QStringLiteral("l_Pages"));
   pages->addWidget(l_Pages);
-  QToolBar* fields = NewToolBar(ControlBar, bars, QStringLiteral("Pole"));
+  TOrvexToolBar* fields = NewToolBar(ControlBar, QStringLiteral("Pole"));
   l_Fields = new QComboBox(fields);
   l_Fields->setObjectName(QStringLiteral("l_Fields"));
   l_Fields->setEditable(true);
   l_Fields->setToolTip(QStringLiteral("Wybór pola do edycji"));
   l_Fields->lineEdit()->setPlaceholderText(QStringLiteral("Wybór pola do edycji"));
   fields->addWidget(l_Fields);
-  QToolBar* scale = NewToolBar(ControlBar, bars, QStringLiteral("Skala"));
+  TOrvexToolBar* scale = NewToolBar(ControlBar, QStringLiteral("Skala"));
   l_Scale = new QComboBox(scale);
   l_Scale->setObjectName(QStringLiteral("l_Scale"));
   l_Scale->addItems(ScaleItems());
   l_Scale->setCurrentIndex(0);
   scale->addWidget(l_Scale);
-  bars->addStretch(1);
+  PlaceToolBars(ControlBar);
   layout->addWidget(ControlBar);
+  FControlBarPopup = new QMenu(this);
+  ControlBar->SetPopupMenu(FControlBarPopup);
 
   TabControl = new QTabBar(this);
   TabControl->setObjectName(QStringLiteral("TabControl"));
@@ -146,13 +166,27 @@ void TFrame_FormulWindow::BuildComponents() {
 
   Splitter1 = new QSplitter(Qt::Vertical, this);
   Splitter1->setObjectName(QStringLiteral("Splitter1"));
-  auto* client = new QWidget(Splitter1);
-  auto* row = new QHBoxLayout(client);
-  row->setContentsMargins(0, 0, 0, 0);
-  auto* side = new QWidget(client);
-  auto* sideColumn = new QVBoxLayout(side);
-  sideColumn->setContentsMargins(0, 0, 0, 0);
-  p_tree = new QWidget(side);
+  // The thumbnail strip beside the page views (its side follows IconsPos):
+  // the thumbnails, and below them the tree of the forms.
+  sp_Icon = new QSplitter(Qt::Horizontal, Splitter1);
+  sp_Icon->setObjectName(QStringLiteral("sp_Icon"));
+  sp_Icon->setChildrenCollapsible(false);
+  p_Icon = new QWidget(sp_Icon);
+  p_Icon->setObjectName(QStringLiteral("p_Icon"));
+  auto* iconLayout = new QVBoxLayout(p_Icon);
+  iconLayout->setContentsMargins(0, 0, 0, 0);
+  Splitter2 = new QSplitter(Qt::Vertical, p_Icon);
+  Splitter2->setObjectName(QStringLiteral("Splitter2"));
+  Splitter2->setChildrenCollapsible(false);
+  iconLayout->addWidget(Splitter2);
+  IconPageNumberLabel = new QLabel(QStringLiteral("Strona 1"), p_Icon);
+  IconPageNumberLabel->hide();
+  IconWindow = new TFormulScrollBox(Splitter2);
+  IconWindow->setObjectName(QStringLiteral("IconWindow"));
+  IconWindow->SetPageNumberCaption(IconPageNumberLabel);
+  IconWindow->DistancePanels = 15;
+  Splitter2->addWidget(IconWindow);
+  p_tree = new QWidget(Splitter2);
   p_tree->setObjectName(QStringLiteral("p_tree"));
   auto* treeLayout = new QVBoxLayout(p_tree);
   treeLayout->setContentsMargins(0, 0, 0, 0);
@@ -160,25 +194,13 @@ void TFrame_FormulWindow::BuildComponents() {
   tree_formul->setObjectName(QStringLiteral("tree_formul"));
   tree_formul->setHeaderHidden(true);
   treeLayout->addWidget(tree_formul);
-  p_tree->resize(180, 150);
+  Splitter2->addWidget(p_tree);
   p_tree->hide();
-  sideColumn->addWidget(p_tree);
-  p_Icon = new QWidget(side);
-  p_Icon->setObjectName(QStringLiteral("p_Icon"));
-  auto* iconLayout = new QVBoxLayout(p_Icon);
-  iconLayout->setContentsMargins(0, 0, 0, 0);
-  IconPageNumberLabel = new QLabel(QStringLiteral("Strona 1"), p_Icon);
-  IconPageNumberLabel->hide();
-  IconWindow = new TFormulScrollBox(p_Icon);
-  IconWindow->setObjectName(QStringLiteral("IconWindow"));
-  IconWindow->SetPageNumberCaption(IconPageNumberLabel);
-  iconLayout->addWidget(IconWindow);
   p_Icon->resize(180, 400);
+  p_tree->resize(180, 150);
   p_Icon->hide();
-  sideColumn->addWidget(p_Icon);
-  side->hide();
-  row->addWidget(side);
-  p_Pages = new QWidget(client);
+  sp_Icon->addWidget(p_Icon);
+  p_Pages = new QWidget(sp_Icon);
   p_Pages->setObjectName(QStringLiteral("p_Pages"));
   auto* pagesLayout = new QGridLayout(p_Pages);
   pagesLayout->setContentsMargins(0, 0, 0, 0);
@@ -189,10 +211,11 @@ void TFrame_FormulWindow::BuildComponents() {
   FormulWindow1->SetPageNumberCaption(PageNumberLabel);
   FormulWindow1->SetPageNumberTemplate(QStringLiteral("Strona %s"));
   FormulWindow1->hide();
-  row->addWidget(p_Pages, 1);
+  sp_Icon->addWidget(p_Pages);
+  sp_Icon->setStretchFactor(1, 1);
   ErrPanel = new TFormulErrPanel(Splitter1);
   ErrPanel->setObjectName(QStringLiteral("ErrPanel"));
-  Splitter1->addWidget(client);
+  Splitter1->addWidget(sp_Icon);
   Splitter1->addWidget(ErrPanel);
   Splitter1->setStretchFactor(0, 1);
   layout->addWidget(Splitter1, 1);
@@ -216,6 +239,8 @@ void TFrame_FormulWindow::BuildComponents() {
   layout->addWidget(StatusBar);
 
   connect(TabControl, &QTabBar::currentChanged, this, [this](int) { TabControlChange(); });
+  connect(tree_formul, &QTreeWidget::itemClicked, this,
+          [this](QTreeWidgetItem* node, int) { TreeNodeClicked(node); });
   connect(l_Scale, qOverload<int>(&QComboBox::activated), this, [this](int) { l_ScaleClick(); });
   connect(l_Pages, qOverload<int>(&QComboBox::activated), this, [this](int) { l_PagesClick(); });
   connect(l_Fields, qOverload<int>(&QComboBox::activated), this, [this](int) { l_FieldsClick(); });
@@ -307,6 +332,15 @@ void TFrame_FormulWindow::BuildMenus() {
   AddItem(view, QStringLiteral("Wyświetlanie błędów ukrytych"))->setCheckable(true);
   AddItem(view, QStringLiteral("Informacje w okienku błędów"))->setCheckable(true);
   AddItem(view, QStringLiteral("Ukryj stopkę"))->setCheckable(true);
+  // The tool bars' items follow the view menu's own; the same items make
+  // the control bar's pop-up menu.
+  view->addSeparator();
+  FControlBarManager = std::make_unique<TControlBarManager>();
+  FControlBarManager->SetApliParams(GetApliParams());
+  FControlBarManager->SetSectionName(QStringLiteral("FormulWindowBars"));
+  FControlBarManager->SetCaption(QStringLiteral("Narzędzia"));
+  FControlBarManager->SetControlBar(ControlBar);
+  FControlBarManager->SetParentMenu(view);
 
   QMenu* help = MainMenu1->addMenu(QStringLiteral("Pomo&c"));
   AddItem(help, QStringLiteral("Pomoc do programu"));
@@ -538,16 +572,6 @@ void TFrame_FormulWindow::UpdateStatusLine() {
   StatusBar->showMessage(
       FormulData0->GetShortCaption(true) +
       (page > 0 ? QStringLiteral("  Strona ") + QString::number(page) : QString()));
-}
-
-void TFrame_FormulWindow::UpdateTree() {
-  tree_formul->clear();
-  for (int i = 0; i < TabControl->count(); ++i) {
-    auto* view = qobject_cast<TFormulScrollBox*>(TabControl->tabData(i).value<QObject*>());
-    if (view == nullptr || view->FormulData() == nullptr) continue;
-    auto* item = new QTreeWidgetItem(tree_formul, {TabControl->tabText(i)});
-    if (view == FormulWindow0) tree_formul->setCurrentItem(item);
-  }
 }
 
 // --- the new-form command ----------------------------------------------------

@@ -66,7 +66,9 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
   view->setFrameShape(FormulWindow1->frameShape());
   view->setFocusPolicy(FormulWindow1->focusPolicy());
   view->OnScroll = [this](TFormulScrollBox& v) {
-    if (&v == FormulWindow0) SelectActivePage();
+    if (&v != FormulWindow0) return;
+    ShowCurrentInIcons();
+    SelectActivePage();
   };
   static_cast<QGridLayout*>(p_Pages->layout())->addWidget(view, 0, 0);
   view->SetFormulData(f);
@@ -173,6 +175,7 @@ void TFrame_FormulWindow::RemoveOneFormul(TFormulData* FormulData) {
       TabControl->removeTab(t);
       break;
     }
+    DropTreeNodes(view);
     (*it)->Manager.reset();
     FPageViews.erase(it);
     break;
@@ -282,15 +285,11 @@ void TFrame_FormulWindow::TabControlChange() {
   FillPagesList();
   FillFieldsList();
   ShowScaleInList();
-  if (p_Icon->isVisible() && p_Icon->width() > 20) {
-    IconWindow->SetFormulData(FormulData0);
-    PostCode(fwm_IconsFit);
-  }
+  ShowCurrentInIcons();
   ErrPanel->SetFormulData(FormulData0);
   ErrPanel->Wait();
-  for (int i = 0; i < tree_formul->topLevelItemCount(); ++i)
-    if (tree_formul->topLevelItem(i)->text(0) == TabControl->tabText(index))
-      tree_formul->setCurrentItem(tree_formul->topLevelItem(i));
+  SyncIcons();
+  SelectTree(FormulWindow0);
   MenuUpdate(false);
 }
 

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
 #include <algorithm>
 
+#include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/errors/formul_err_panel.h"
 #include "app/framework/settings/apli_params.h"
@@ -31,11 +33,6 @@ std::vector<TForm_FormWindow*>& WindowBaseList() {
 std::vector<QPointer<TForm_FormWindow>>& ProgramWindows() {
   static std::vector<QPointer<TForm_FormWindow>> list;
   return list;
-}
-
-bool& Embedding() {
-  static bool on = false;
-  return on;
 }
 
 // The frame's commands after which the caption may have changed.
@@ -67,8 +64,10 @@ TForm_FormWindow::TForm_FormWindow(QWidget* AOwner) : TOrvexMainForm(AOwner) {
   FormStorage1->SetUseRegistry(true);
   FormStorage1->SetIniSection(QStringLiteral("FormWindow\\"));
   if (TApliParams* params = GetApliParams()) FormStorage1->SetIniFileName(params->RootName());
+  FormulWindowFrame->ControlBarManager().SetParentForm(this);
   FormulWindowFrame->OnChangeFormuls = [this](TFrame_FormulWindow&) { ChangeFormuls(); };
   RouteMenus();
+  if (LibraryMode()) TakeHostParent();
   // The window's keys come before those of its controls.
   qApp->installEventFilter(this);
 }
@@ -77,6 +76,9 @@ TForm_FormWindow::~TForm_FormWindow() {
   FDestroying = true;
   qApp->removeEventFilter(this);
   FormulWindowFrame->StopEdit();
+  FormulWindowFrame->ControlBarManager().SaveParams();
+  // A window inside the host's keeps no place of its own.
+  if (parentWidget() != nullptr || MemParentWindow != 0) FormStorage1->SetActive(false);
   // The frame leaves the list of open documents before the other windows
   // renumber their captions.
   delete FormulWindowFrame;
@@ -86,6 +88,18 @@ TForm_FormWindow::~TForm_FormWindow() {
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   TForm_MainFormFormul* owner = TForm_MainFormFormul::OwnerForm();
   if (owner != nullptr && owner->isHidden() && list.empty()) owner->Close();
+}
+
+void TForm_FormWindow::TakeHostParent() {
+  const THostParentWindow host = TakeHostParentWindow();
+  MemParentWindow = host.Window;
+  if (host.Window == 0) return;
+  try {
+    HostWindowBridge().Embed(*this, host.Window, host.Child);
+  } catch (...) {
+    // A host window that cannot take this one leaves it a window of its
+    // own; the host learns of it from the window it gets back.
+  }
 }
 
 void TForm_FormWindow::RouteMenus() {
@@ -130,6 +144,7 @@ void TForm_FormWindow::UpdateCaption() {
   }
   if (FReadOnly) text += QStringLiteral(" (Tylko do przeglądania)");
   setWindowTitle(text);
+  FormulWindowFrame->UpdateIconFormCaption();
   RecoverCaptions();
 }
 
@@ -151,8 +166,31 @@ void TForm_FormWindow::UpdateAllCaptions() {
 void TForm_FormWindow::showEvent(QShowEvent* event) {
   TOrvexMainForm::showEvent(event);
   if (event->spontaneous()) return;
+  FormulWindowFrame->AfterShowForm();
   if (!NextShow) FirstShow();
   NextShow = true;
+  FormulWindowFrame->ControlBarManager().SetActive(true);
+  ShowOwnedPopups(true);
+}
+
+void TForm_FormWindow::hideEvent(QHideEvent* event) {
+  TOrvexMainForm::hideEvent(event);
+  if (!event->spontaneous() && !FDestroying) ShowOwnedPopups(false);
+}
+
+void TForm_FormWindow::ShowOwnedPopups(bool show) {
+  if (show) {
+    for (const QPointer<QWidget>& w : FHiddenPopups)
+      if (w != nullptr) w->show();
+    FHiddenPopups.clear();
+    return;
+  }
+  for (QObject* o : children()) {
+    auto* w = qobject_cast<QWidget*>(o);
+    if (w == nullptr || !w->isWindow() || w->isHidden()) continue;
+    FHiddenPopups.emplace_back(w);
+    w->hide();
+  }
 }
 
 void TForm_FormWindow::FirstShow() {
@@ -187,6 +225,22 @@ void TForm_FormWindow::customEvent(QEvent* event) {
     FormulWindowFrame->TabControlChange();
 }
 
+bool TForm_FormWindow::event(QEvent* event) {
+  // The window became the active one: the frame puts the focus where the
+  // user left it.
+  if (event->type() == QEvent::WindowActivate && FormulWindowFrame != nullptr && !FDestroying)
+    FormulWindowFrame->Activated();
+  return TOrvexMainForm::event(event);
+}
+
+void TForm_FormWindow::changeEvent(QEvent* event) {
+  // The system's regional settings changed: numbers and dates of every form
+  // are written anew.
+  if (event->type() == QEvent::LocaleChange && FormulWindowFrame != nullptr && !FDestroying)
+    FormulWindowFrame->UpdateFormats();
+  TOrvexMainForm::changeEvent(event);
+}
+
 // --- closing -------------------------------------------------------------------
 
 bool TForm_FormWindow::FormCloseQuery() {
@@ -206,7 +260,8 @@ void TForm_FormWindow::closeEvent(QCloseEvent* event) {
 bool TForm_FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (w != nullptr && w->window() == this && FormKeyDown(*static_cast<QKeyEvent*>(event)))
+    if (w != nullptr && (w == this || isAncestorOf(w)) &&
+        FormKeyDown(*static_cast<QKeyEvent*>(event)))
       return true;
   }
   return TOrvexMainForm::eventFilter(watched, event);
@@ -268,8 +323,5 @@ void FreeFormWindows() {
   ProgramWindows().clear();
   for (auto& w : list) delete w.data();
 }
-
-bool EmbeddingMode() { return Embedding(); }
-void SetEmbeddingMode(bool on) { Embedding() = on; }
 
 }  // namespace app

@@ -3,15 +3,20 @@
 // It keeps the window's caption (the document's name, the product, the
 // window's number when several are open, the read-only mark), routes the
 // window's keys and file commands to the frame, checks all forms when it is
-// first shown, and asks the frame before it closes. Every such window is in
+// first shown, shows and hides the windows it owns (floating tool bars)
+// with itself, reformats the forms when the system's formats change, and
+// asks the frame before it closes. Inside a host it takes the host's
+// window as its parent. Every such window is in
 // one program-wide list; when the last of them goes while the hidden owner
 // of the program is alive, the program ends.
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/framework/windows/orvex_form.h"
+#include "app/windows/startup/host_embedding.h"
 
 class QKeyEvent;
 
@@ -37,6 +42,8 @@ class TForm_FormWindow : public TOrvexMainForm {
   QString DefFormCaption;
   // The window has been shown once.
   bool NextShow = false;
+  // The host's window that holds this one (library mode only), else 0.
+  WId MemParentWindow = 0;
 
   bool ReadOnly() const { return FReadOnly; }
   // Also the frame's read-only state; the caption follows.
@@ -59,6 +66,9 @@ class TForm_FormWindow : public TOrvexMainForm {
 
  protected:
   void customEvent(QEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -69,9 +79,13 @@ class TForm_FormWindow : public TOrvexMainForm {
   bool FormKeyDown(const QKeyEvent& key);
   void FirstShow();
   void RouteMenus();
+  void TakeHostParent();
+  // Shows again the owned windows that hiding hid, or hides the shown ones.
+  void ShowOwnedPopups(bool show);
 
   bool FReadOnly = false;
   bool FDestroying = false;
+  std::vector<QPointer<QWidget>> FHiddenPopups;
 };
 
 // Makes a new document window. The program sets it to its main window's
@@ -85,10 +99,5 @@ TFormWindowClass& FormWindowClass();
 TForm_FormWindow* CreateFormWindow();
 // Frees every window made by CreateFormWindow that is still there.
 void FreeFormWindows();
-
-// The program runs inside a host that made its windows: the command line is
-// not read and the program does not end on its own.
-bool EmbeddingMode();
-void SetEmbeddingMode(bool on);
 
 }  // namespace app

@@ -203,6 +203,22 @@ class FormulWindowFileTest : public FormulWindowCalcTest {
     ASSERT_TRUE(a->isEnabled()) << caption.toStdString();
     a->trigger();
   }
+  // A PIT-37 made in the window with `revenue` typed as its employment
+  // revenue (35) and saved through "&Zapisz" as `name` in the test folder:
+  // the window's saved set-up. Nil when it could not be made or saved.
+  TFormulData* SavedPit37(const QString& name, Currency revenue, QString* file = nullptr) {
+    TFormulData* pit =
+        frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+    EXPECT_NE(pit, nullptr);
+    if (pit == nullptr) return nullptr;
+    Type(pit, "35", revenue);
+    const QString path = dir_.filePath(name);
+    SetDataFileName(path);
+    Click(QStringLiteral("&Zapisz"));
+    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    if (file != nullptr) *file = path;
+    return QFile::exists(path) ? pit : nullptr;
+  }
   // PIT-37 with the employment figures of the test above, a PIT/O carrying
   // the taxpayer's name and a PIT/D whose interest is typed into its box,
   // made in the window's forms.

@@ -240,7 +240,8 @@ TEST_F(FormulWindowTest, DeferredRefreshesRunOnceWhenTheTestDeliversThem) {
   Drive();
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(frame->FormulData(), pit);
-  EXPECT_TRUE(frame->TabControl->isVisibleTo(frame.get()));
+  // One form alone needs no tab row.
+  EXPECT_FALSE(frame->TabControl->isVisibleTo(frame.get()));
   // The menu state follows on its own message.
   frame->NewTylkoGdyBrakDokumentow = true;
   frame->MenuUpdate(false);
@@ -737,14 +738,9 @@ TEST_F(FormulWindowFileTest, AReturnSavedClosedAndOpenedAgainHasItsValuesAndResu
 }
 
 TEST_F(FormulWindowFileTest, SavingOverAWriteProtectedFileIsRefusedAndTheReturnStaysModified) {
-  TFormulData* pit =
-      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  QString file;
+  TFormulData* pit = SavedPit37(QStringLiteral("z.VAXO2018NG"), Zl(100), &file);
   ASSERT_NE(pit, nullptr);
-  Type(pit, "35", Zl(100));
-  const QString file = dir_.filePath(QStringLiteral("z.VAXO2018NG"));
-  SetDataFileName(file);
-  Click(QStringLiteral("&Zapisz"));
-  ASSERT_TRUE(QFile::exists(file));
   EXPECT_FALSE(frame->Modified());
   const QByteArray before = ReadAll(file);
 
@@ -814,14 +810,9 @@ TEST_F(FormulWindowFileTest, TheQuestionBeforeClosingSavesOnYes) {
 }
 
 TEST_F(FormulWindowFileTest, ADamagedFileOpenedThroughTheWindowIsRefusedAndNothingChanges) {
-  TFormulData* pit =
-      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  QString good;
+  TFormulData* pit = SavedPit37(QStringLiteral("good.VAXO2018NG"), Zl(100), &good);
   ASSERT_NE(pit, nullptr);
-  Type(pit, "35", Zl(100));
-  const QString good = dir_.filePath(QStringLiteral("good.VAXO2018NG"));
-  SetDataFileName(good);
-  Click(QStringLiteral("&Zapisz"));
-  ASSERT_TRUE(QFile::exists(good));
   Type(pit, "35", Zl(200));
   const QByteArray whole = ReadAll(good);
 
@@ -867,14 +858,8 @@ TEST_F(FormulWindowFileTest, ADamagedFileOpenedThroughTheWindowIsRefusedAndNothi
 }
 
 TEST_F(FormulWindowFileTest, AReturnAddedToTheSetComesInChangedAndTheSetKeepsItsName) {
-  TFormulData* pit =
-      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
-  ASSERT_NE(pit, nullptr);
-  Type(pit, "35", Zl(20000));
-  const QString added = dir_.filePath(QStringLiteral("pit37.VAXO2018NG"));
-  SetDataFileName(added);
-  Click(QStringLiteral("&Zapisz"));
-  ASSERT_TRUE(QFile::exists(added));
+  QString added;
+  ASSERT_NE(SavedPit37(QStringLiteral("pit37.VAXO2018NG"), Zl(20000), &added), nullptr);
 
   NewWindow();
   TFormulData* pitd =
@@ -904,14 +889,8 @@ TEST_F(FormulWindowFileTest, AReturnAddedToTheSetComesInChangedAndTheSetKeepsIts
 }
 
 TEST_F(FormulWindowFileTest, AFileAddedASecondTimeIsRefusedAndTheSetStaysAsItWas) {
-  TFormulData* pit =
-      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
-  ASSERT_NE(pit, nullptr);
-  Type(pit, "35", Zl(20000));
-  const QString added = dir_.filePath(QStringLiteral("pit37.VAXO2018NG"));
-  SetDataFileName(added);
-  Click(QStringLiteral("&Zapisz"));
-  ASSERT_TRUE(QFile::exists(added));
+  QString added;
+  ASSERT_NE(SavedPit37(QStringLiteral("pit37.VAXO2018NG"), Zl(20000), &added), nullptr);
 
   NewWindow();
   TFormulData* pitd =
