@@ -72,12 +72,18 @@ class TBezSynchronizacji {
   bool FPoprzednia = true;
 };
 
+// Writes through the field's own writer. (SetAsText would take the text for
+// the saved "ID=value" lines of a branch.)
 void Ustaw(TPoleFormularza* pPole, const std::string& pTekst) {
   if (Pusty(pTekst))
     pPole->SetEmpty(true);
   else
-    pPole->SetAsText(pTekst);
+    pPole->SetAsVariant(Variant::FromString(pTekst));
 }
+
+// The text a field holds, read through the field rather than from its saved
+// "ID=value" line.
+std::string Tresc(TPoleFormularza* pPole) { return pPole->AsVariant().AsString(); }
 
 // The first line into pPole (through its base writer), the rest into
 // pDruga: a text that fits empties the second line.
@@ -85,7 +91,19 @@ template <typename Base>
 void Podziel(Base* pPole, const std::string& pTekst, int pDlugosc, TPoleFormularza* pDruga) {
   std::string pierwsza;
   SplitTextIntoTwoFields(pTekst, pDlugosc, pDruga, pierwsza);
+  // The helper clears the second line by writing an empty text, which a text
+  // field keeps as a value: a line that is not needed is no line at all.
+  if (pDruga != nullptr && !Pusty(pTekst) && !pDruga->Empty() && Tresc(pDruga).empty())
+    pDruga->SetEmpty(true);
   pPole->Base::SetValue(pierwsza);
+}
+
+// The first office whose name or address text is the text, ignoring case.
+TTabelaUrzedowSkarbowych::const_iterator ZnajdzUrzad(const TTabelaUrzedowSkarbowych& pUrzedy,
+                                                     const std::string& pTekst) {
+  return std::find_if(pUrzedy.begin(), pUrzedy.end(), [&](const TUrzadSkarbowyRecord& u) {
+    return vaxo::AnsiSameText(u.Nazwa, pTekst) || vaxo::AnsiSameText(u.Adres, pTekst);
+  });
 }
 
 TZapytaniaOsoby* OsobaOswiadczenia(const TFormNode* pNode) {
@@ -211,6 +229,11 @@ bool TOSDP_PoleAdresu<Base>::Synchronizowane() {
 }
 
 template <typename Base>
+std::string TOSDP_PoleAdresu<Base>::SynchroTypes() {
+  return Synchronizowane() ? Base::SynchroTypes() : std::string();
+}
+
+template <typename Base>
 void TOSDP_PoleAdresu<Base>::SetValue(const std::string& Value) {
   {
     TBezSynchronizacji bez(this);
@@ -222,7 +245,7 @@ void TOSDP_PoleAdresu<Base>::SetValue(const std::string& Value) {
   TZapytaniaOsoby* osoba = OsobaOswiadczenia(this);
   if (TPoleFormularza* pole =
           osoba != nullptr ? osoba->PoleKopiiDanych(this->KluczRodzaju()) : nullptr)
-    if (pole->GetAsText() != Value) pole->SetAsText(Value);
+    if (Tresc(pole) != Value) Ustaw(pole, Value);
 }
 
 template <typename Base>
@@ -241,9 +264,9 @@ void TOSDP_PoleAdresu<Base>::Polacz(bool pPolacz) {
   TPoleFormularza* pole = osoba != nullptr ? osoba->PoleKopiiDanych(this->KluczRodzaju()) : nullptr;
   if (pole == nullptr) return;
   if (!pole->Empty())
-    this->TPFTekst240::SetValue(pole->GetAsText());
+    this->TPFTekst240::SetValue(Tresc(pole));
   else if (!this->Empty())
-    pole->SetAsText(this->GetAsText());
+    Ustaw(pole, this->Value());
 }
 
 template <typename Base>
@@ -301,9 +324,7 @@ void TOSDP_NazwaUrzedu1::SetValue(const std::string& Value) {
     } else {
       std::string nazwa = Value;
       const TTabelaUrzedowSkarbowych& urzedy = UrzedySkarbowe();
-      const auto urzad = std::find_if(urzedy.begin(), urzedy.end(), [&](const auto& u) {
-        return vaxo::AnsiSameText(u.Nazwa, Value) || vaxo::AnsiSameText(u.Adres, Value);
-      });
+      const auto urzad = ZnajdzUrzad(urzedy, Value);
       if (urzad != urzedy.end()) {
         nazwa = BezNaczelnika(urzad->Naczelnik);
         FInputUserValue = nazwa;
@@ -353,14 +374,16 @@ void TOSDP_NazwaUrzedu1::PowiazUrzad(const std::string& pTekst) {
   const std::string druga = Przytnij(o->OSDP_NazwaUrzedu2->Value());
   if (!druga.empty()) szukana += " " + druga;
   szukana = vaxo::AnsiUpperCase(szukana);
-  std::string urzad = pTekst;
-  for (const TUrzadSkarbowyRecord& u : UrzedySkarbowe())
-    if (vaxo::AnsiUpperCase(BezNaczelnika(u.Naczelnik)) == szukana) {
-      urzad = u.Adres;
-      break;
-    }
+  const TTabelaUrzedowSkarbowych& urzedy = UrzedySkarbowe();
+  auto urzad = std::find_if(urzedy.begin(), urzedy.end(), [&](const TUrzadSkarbowyRecord& u) {
+    return vaxo::AnsiUpperCase(BezNaczelnika(u.Naczelnik)) == szukana;
+  });
+  // An office typed as the table names it has just been written as its
+  // head's name over two lines, which that search cannot find again: it is
+  // the same office, not a new name for the return.
+  if (urzad == urzedy.end()) urzad = ZnajdzUrzad(urzedy, pTekst);
   TBezSynchronizacji bez(this);
-  urzadOsoby->SetValue(urzad);
+  urzadOsoby->SetValue(urzad != urzedy.end() ? urzad->Adres : pTekst);
 }
 
 void TOSDP_AdresUrzedu1::DoCheckErrors() {

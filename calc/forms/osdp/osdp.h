@@ -174,6 +174,9 @@ class TOSDP_PoleAdresu : public Base {
  public:
   using Base::Base;
   bool Synchronizowane() override;
+  // The kind key of the shared address field while linked, none otherwise:
+  // an unlinked statement's address is no person's.
+  std::string SynchroTypes() override;
   void SetValue(const std::string& Value) override;
   // Joins (pPolacz) or leaves the set's address data.
   void Polacz(bool pPolacz);

@@ -33,6 +33,8 @@ const std::vector<TOdtworzenieZalacznika>& OdtworzeniaZalacznikowPITSkala() {
       {"TORDZU", 1, [](TPITSkala& p, TKogoDane) { return p.ORDZUy->AddORDZU(); }},
       {"TUSPW", 1, [](TPITSkala& p, TKogoDane) { return p.USPWy->AddUSPW(); }},
       {"TSSER", 1, [](TPITSkala& p, TKogoDane k) { return p.SSERy->SSERyOsoby(k)->AddSSER(); }},
+      {"TOSDP", 1,
+       [](TPITSkala& p, TKogoDane k) { return p.VaxoOSDP->VaxoOSDPOsoby(k)->AddOSDP(); }},
       {"TPIT2K", 2, [](TPITSkala& p, TKogoDane) { return p.Vaxo2K->AddPIT2K(); }},
       {"TPITZ", 2, [](TPITSkala& p, TKogoDane k) { return p.VaxoZ->VaxoZOsoby(k)->AddPITZ(); }},
   };
