@@ -3,8 +3,10 @@
 namespace calc {
 
 std::vector<const TMapaTransferu*> MapyBiblioteki() {
-  return {&MapaPITSkala(), &MapaPITD(),  &MapaPIT2K(), &MapaPITO(),
-          &MapaUSPW(),     &MapaPIT11(), &MapaPITR(),  &MapaPIT40A11A()};
+  std::vector<const TMapaTransferu*> mapy{&MapaPITSkala(), &MapaPITD(),      &MapaPIT2K(),
+                                          &MapaPITO(),     &MapaUSPW(),      &MapaPIT11(),
+                                          &MapaPITR(),     &MapaPIT40A11A(), &MapaPIT8C()};
+  return mapy;
 }
 
 }  // namespace calc

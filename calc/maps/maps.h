@@ -40,7 +40,8 @@ bool TransferPITO_IsMalzonkowRazem(TDataTransferForm* AWrapper);
 
 // The information returns: one part per official version, the older
 // first; the form's version text picks the part ("24" PIT-11, "19" PIT-R
-// and PIT-40A/11A; any other text the older version).
+// and PIT-40A/11A, any other text the older version; "8" PIT-8C, any other
+// text the newer version).
 inline constexpr std::size_t kWersjaStarsza = 0;
 inline constexpr std::size_t kWersjaNowsza = 1;
 const TMapaTransferu& MapaPIT11();
@@ -49,6 +50,8 @@ const TMapaTransferu& MapaPITR();
 void TransferPITR(TFormularz* AForm, TDataTransferForm* AWrapper);
 const TMapaTransferu& MapaPIT40A11A();
 void TransferPIT40A11A(TFormularz* AForm, TDataTransferForm* AWrapper);
+const TMapaTransferu& MapaPIT8C();
+void TransferPIT8C(TFormularz* AForm, TDataTransferForm* AWrapper);
 
 // US/PW: one part, for an order attached to any return that holds one.
 const TMapaTransferu& MapaUSPW();
