@@ -390,13 +390,24 @@ constexpr TWierszMapy kWierszeMapyPIT8C_9[] = {
     Podpozycja("38", "38c", "PIT8C_KosztZbyciePapierWartoscArt19.Kwota"),
 };
 
-// The forms come in versions in the years whose library carries them;
-// elsewhere the tables (numbered for 2018) show nothing.
+// The forms come in versions in the years whose library carries them; a
+// year of one version has maps of its own, and elsewhere the tables
+// (numbered for 2018) show nothing.
 bool WersjaMapy(TFormularz* AForm, std::string_view ANowsza) {
   return AForm != nullptr && AForm->Version() == ANowsza;
 }
 
 bool MapyWersjiWRoku() { return ThisYear().WersjeFormularzyWejsciowych; }
+
+// Runs the year's one map of the kind where the year's forms have one
+// version; false where they come in versions.
+bool UruchomMapeRoku(const TMapaTransferu* TMapyInformacjiRoku::*AMapa, TFormularz* AForm,
+                     TDataTransferForm* AWrapper) {
+  const TMapyInformacjiRoku* roku = MapyInformacjiRoku();
+  if (roku == nullptr || roku->*AMapa == nullptr) return false;
+  (roku->*AMapa)->Uruchom(0, AForm, AWrapper, false);
+  return true;
+}
 
 }  // namespace
 
@@ -437,19 +448,20 @@ const TMapaTransferu& MapaPIT8C() {
 }
 
 void TransferPIT11(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  if (!MapyWersjiWRoku()) return;
+  if (UruchomMapeRoku(&TMapyInformacjiRoku::PIT11, AForm, AWrapper) || !MapyWersjiWRoku()) return;
   MapaPIT11().Uruchom(WersjaMapy(AForm, "24") ? kWersjaNowsza : kWersjaStarsza, AForm, AWrapper,
                       false);
 }
 
 void TransferPITR(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  if (!MapyWersjiWRoku()) return;
+  if (UruchomMapeRoku(&TMapyInformacjiRoku::PITR, AForm, AWrapper) || !MapyWersjiWRoku()) return;
   MapaPITR().Uruchom(WersjaMapy(AForm, "19") ? kWersjaNowsza : kWersjaStarsza, AForm, AWrapper,
                      false);
 }
 
 void TransferPIT40A11A(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  if (!MapyWersjiWRoku()) return;
+  if (UruchomMapeRoku(&TMapyInformacjiRoku::PIT40A11A, AForm, AWrapper) || !MapyWersjiWRoku())
+    return;
   MapaPIT40A11A().Uruchom(WersjaMapy(AForm, "19") ? kWersjaNowsza : kWersjaStarsza, AForm, AWrapper,
                           false);
 }
@@ -457,7 +469,7 @@ void TransferPIT40A11A(TFormularz* AForm, TDataTransferForm* AWrapper) {
 // Unlike the other three, any text but the older version's picks the newer
 // map.
 void TransferPIT8C(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  if (!MapyWersjiWRoku()) return;
+  if (UruchomMapeRoku(&TMapyInformacjiRoku::PIT8C, AForm, AWrapper) || !MapyWersjiWRoku()) return;
   MapaPIT8C().Uruchom(WersjaMapy(AForm, "8") ? kWersjaStarsza : kWersjaNowsza, AForm, AWrapper,
                       false);
 }

@@ -53,6 +53,18 @@ void TransferPIT40A11A(TFormularz* AForm, TDataTransferForm* AWrapper);
 const TMapaTransferu& MapaPIT8C();
 void TransferPIT8C(TFormularz* AForm, TDataTransferForm* AWrapper);
 
+// The maps of the information returns in a year whose forms have one
+// version each (the 2017 library): each has one part, run whatever the
+// form's version text. The library file of the year gives them
+// (calc/year/<year>/); nullptr in a year whose forms come in versions.
+struct TMapyInformacjiRoku {
+  const TMapaTransferu* PIT11 = nullptr;
+  const TMapaTransferu* PITR = nullptr;
+  const TMapaTransferu* PIT40A11A = nullptr;
+  const TMapaTransferu* PIT8C = nullptr;
+};
+const TMapyInformacjiRoku* MapyInformacjiRoku();
+
 // US/PW: one part, for an order attached to any return that holds one.
 const TMapaTransferu& MapaUSPW();
 void TransferUSPW(TFormularz* AForm, TDataTransferForm* AWrapper);
