@@ -129,6 +129,11 @@ std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
     std::string_view krok = reszta.substr(0, znak);
     reszta = znak == std::string_view::npos ? std::string_view() : reszta.substr(znak + 1);
     TKrok k;
+    if (krok == "=") {
+      k.TenSam = true;
+      kroki.push_back(std::move(k));
+      continue;
+    }
     if (krok.starts_with('^')) {
       k.Bezposredni = true;
       krok.remove_prefix(1);
@@ -190,6 +195,14 @@ TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
   for (std::size_t i = pierwszy; i < segmenty.size(); ++i) {
     const std::vector<TKrok> kroki = Kroki(segmenty[i]);
     for (std::size_t k = 0; k < kroki.size(); ++k) {
+      if (kroki[k].TenSam) {
+        // Only an option group is named twice (by its node and its role);
+        // anything else would be a path that names no field of its own.
+        if (wezel == FForm || !wezel->Is<TPFEnum>())
+          throw vaxo::Exception("Klasa analityczna powtarza węzeł, który nie jest grupą opcji: " +
+                                std::string(ASciezka));
+        continue;
+      }
       const bool ostatni = i + 1 == segmenty.size() && k + 1 == kroki.size();
       TFormNode* nastepny = Znajdz(wezel, osoba, kroki[k], ostatni, ASciezka);
       if (nastepny == nullptr) return nullptr;

@@ -18,7 +18,10 @@
 // classes take as "[##]" (months "...M01" to "...M12"). An alias written
 // "Przedrostek*" stands for every segment that begins so, "*" in its
 // classes for the rest of the segment ("PIT11_*" for "T*": "PIT11_DochodSP"
-// names "TDochodSP"). The aliases are tried in order.
+// names "TDochodSP"). An alias whose classes are "=" names again the node
+// the segment before named: a path may name an option group by its node and
+// then by its role ("...AOpodatk.Opodatkowanie.Wyliczeniowy"); the node so
+// named twice must be an option group. The aliases are tried in order.
 //
 // The model is indexed once, when the resolver is made; each path is then
 // looked up without walking the tree.
@@ -36,8 +39,9 @@ class TFormularz;
 class TPoleFormularza;
 
 // Classes standing for a path segment: "TKlasa", "TKlasaA>TKlasaB",
-// "^TKlasa", "TKlasa[2]"; an alias for "Nazwa##" uses "[##]" for the number,
-// one for "Przedrostek*" uses "*" for the rest of the segment.
+// "^TKlasa", "TKlasa[2]", or "=" for the option group the segment before
+// named; an alias for "Nazwa##" uses "[##]" for the number, one for
+// "Przedrostek*" uses "*" for the rest of the segment.
 struct TAliasSciezki {
   std::string_view Segment;
   std::string_view Klasy;
@@ -51,7 +55,8 @@ class TRozwiazywaczSciezek {
   // Throws vaxo::Exception for a path that names several nodes, a node that
   // is not a field, or a field of another kind than the path's last segment
   // ("Kwota", "Tekst", "Logiczny", "Data", "Rok", "Liczba", "Procent",
-  // "Wyliczeniowy").
+  // "Wyliczeniowy"), and for a segment that names again a node that is not
+  // an option group.
   TPoleFormularza* Pole(std::string_view ASciezka) const;
 
  private:
@@ -61,6 +66,8 @@ class TRozwiazywaczSciezek {
     std::size_t Miejsce = 0;
     // A child of the node before, not any node below it.
     bool Bezposredni = false;
+    // No step down: the node before, named again.
+    bool TenSam = false;
   };
 
   // The steps a segment stands for.

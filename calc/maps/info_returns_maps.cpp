@@ -1,5 +1,5 @@
 // The maps of the information returns a payer issues (PIT-11, PIT-R,
-// PIT-40A/11A), each in its two official versions. A form kind has one
+// PIT-40A/11A, PIT-8C), each in its two official versions. A form kind has one
 // position table holding the rows of both versions, the older first; each
 // version binds its own rows under its own root ("PIT11wer24.PIT11."), and
 // the form's version text picks the version.
@@ -284,13 +284,130 @@ constexpr TWierszMapy kWierszeMapyPIT40A11A[] = {
     Pozycja(50, "PIT40A11A_ZaliczkaNaPodatekZNadplZapl.Kwota"),
 };
 
-// The forms come in versions in the years whose library carries them;
-// elsewhere the tables (numbered for 2018) show nothing.
+// PIT-8C names the taxation of the art. 19 revenue twice: by the option
+// group's node and by its role.
+constexpr TAliasSciezki kAliasyMapyPIT8C[] = {
+    {"Opodatkowanie", "="},
+};
+
+// Both versions: the payer and the taxpayer.
+constexpr TWierszMapy kWierszeMapyPIT8CGlowa[] = {
+    Pozycja(4, "RokPodatkowy.Rok"),
+    Pozycja(7, "7-9", "NazwaOpisPlatnika.Tekst"),
+    Pozycja(10, "DaneIdentOsFiz.IdPESELLubNIP.Tekst"),
+    KratkaZPodpisem("410_1", "skr. 10/1", "DaneIdentOsFiz.SkreslenieNIP.Logiczny"),
+    KratkaZPodpisem("411_1", "skr. 10/2", "DaneIdentOsFiz.SkresleniePESEL.Logiczny"),
+    Pozycja(11, "DaneIdentOsFiz.Nazwisko.Tekst"),
+    Pozycja(12, "DaneIdentOsFiz.Imie.Tekst"),
+    Pozycja(13, "DaneIdentOsFiz.DataUrodzenia.Data"),
+};
+
+// Version 8 reports the revenue of art. 20 ust. 1 and the scholarship
+// before the capital gains, which it numbers from 35.
+constexpr TWierszMapy kWierszeMapyPIT8C_8[] = {
+    Pozycja(24, "PIT8C_InforPrzychodArt20Ust1[1].PIT8C_RodzajPrzychod.Tekst"),
+    Pozycja(25, "PIT8C_InforPrzychodArt20Ust1[1].PIT8C_KwPrzychodArt20Ust1.Kwota"),
+    Pozycja(26, "PIT8C_InforPrzychodArt20Ust1[2].PIT8C_RodzajPrzychod.Tekst"),
+    Pozycja(27, "PIT8C_InforPrzychodArt20Ust1[2].PIT8C_KwPrzychodArt20Ust1.Kwota"),
+    Pozycja(28, "PIT8C_InforPrzychodArt20Ust1[3].PIT8C_RodzajPrzychod.Tekst"),
+    Pozycja(29, "PIT8C_InforPrzychodArt20Ust1[3].PIT8C_KwPrzychodArt20Ust1.Kwota"),
+    Pozycja(30, "PIT8C_RazemPrzychodArt20Ust1.Kwota"),
+    Pozycja(31, "PIT8C_Stypendium.PIT8C_WyplaconaKwStypendium.Kwota"),
+    Pozycja(32, "PIT8C_Stypendium.PIT8C_KwWolnaStypendium.Kwota"),
+    Pozycja(33, "PIT8C_Stypendium.PIT8C_KwStypendiumPoOdliczKwWolnej.Kwota"),
+    Pozycja(34, "PIT8C_Stypendium.PIT8C_StypendiumZalPobranaPrzezPlatnika.Kwota"),
+    Pozycja(35, "PIT8C_ZbyciePapierWartosc.PIT8C_PrzychodZbyciePapierWartosc.Kwota"),
+    Pozycja(36, "PIT8C_ZbyciePapierWartosc.PIT8C_KosztUzyskPrzychZbyciePapierWartosc.Kwota"),
+    Podpozycja("36", "36a",
+               "PIT8C_ZbyciePapierWartosc.PIT8C_InnyKosztUzyskPrzychZbyciePapierWartosc.Kwota"),
+    Pozycja(37, "PIT8C_PrawaPapierWartosc.PIT8C_PrzychodPrawaPapierWartosc.Kwota"),
+    Pozycja(38, "PIT8C_PrawaPapierWartosc.PIT8C_KosztUzyskPrzychPrawaPapierWartosc.Kwota"),
+    Podpozycja("38", "38a",
+               "PIT8C_PrawaPapierWartosc.PIT8C_InnyKosztUzyskPrzychPrawaPapierWartosc.Kwota"),
+    Pozycja(39, "PIT8C_ZbycieInstrFin.PIT8C_PrzychodZbycieInstrFin.Kwota"),
+    Pozycja(40, "PIT8C_ZbycieInstrFin.PIT8C_KosztUzyskPrzychZbycieInstrFin.Kwota"),
+    Podpozycja("40", "40a", "PIT8C_ZbycieInstrFin.PIT8C_InnyKosztUzyskPrzychZbycieInstrFin.Kwota"),
+    Pozycja(41, "PIT8C_ZbycieUdzialowSpolka.PIT8C_PrzychodZbycieUdzialowSpolka.Kwota"),
+    Pozycja(42, "PIT8C_ZbycieUdzialowSpolka.PIT8C_KosztUzyskPrzychZbycieUdzialowSpolka.Kwota"),
+    Podpozycja("42", "42a",
+               "PIT8C_ZbycieUdzialowSpolka.PIT8C_InnyKosztUzyskPrzychZbycieUdzialowSpolka.Kwota"),
+    Pozycja(43, "PIT8C_ObjecieUdzialowSpolka.PIT8C_PrzychodObjecieUdzialowSpolka.Kwota"),
+    Pozycja(44, "PIT8C_ObjecieUdzialowSpolka.PIT8C_KosztUzyskPrzychObjecieUdzialowSpolka.Kwota"),
+    Podpozycja("44", "44a",
+               "PIT8C_ObjecieUdzialowSpolka.PIT8C_InnyKosztUzyskPrzychObjecieUdzialowSpolka.Kwota"),
+    Pozycja(45, "PIT8C_PrzychodRazemArt30bUst2.Kwota"),
+    Pozycja(46, "PIT8C_KosztUzyskPrzychRazemArt30bUst2.Kwota"),
+    Pozycja(47, "PIT8C_DochodRazemArt30bUst2.Kwota"),
+    Pozycja(48, "PIT8C_StrataRazemArt30bUst2.Kwota"),
+    Pozycja(49, "PIT8C_PrzychodZbyciePapierWartoscArt19.Kwota"),
+    PodpozycjaBezWiersza("49", "49a",
+                         "PIT8C_InformPrzychodPapierWartoscAOpodatk.Opodatkowanie.Wyliczeniowy"),
+    Kratka("1049_1", "49a_1",
+           "PIT8C_InformPrzychodPapierWartoscAOpodatk.Opodatkowanie.PodlegaOpodatkCalosc.Logiczny"),
+    Kratka("1049_2", "49a_2",
+           "PIT8C_InformPrzychodPapierWartoscAOpodatk.Opodatkowanie.PodlegaOpodatkCzesc.Logiczny"),
+    Kratka("1049_3", "49a_3",
+           "PIT8C_InformPrzychodPapierWartoscAOpodatk.Opodatkowanie.NIEPodlegaOpodatk.Logiczny"),
+    Podpozycja("49", "49b", "PIT8C_PrzychodOpodatkZbyciePapierWartoscArt19.Kwota"),
+    Podpozycja("49", "49c", "PIT8C_KosztZbyciePapierWartoscArt19.Kwota"),
+};
+
+// Version 9 begins with the capital gains at 24.
+constexpr TWierszMapy kWierszeMapyPIT8C_9[] = {
+    Pozycja(24, "PIT8C_ZbyciePapierWartosc.PIT8C_PrzychodZbyciePapierWartosc.Kwota"),
+    Pozycja(25, "PIT8C_ZbyciePapierWartosc.PIT8C_KosztUzyskPrzychZbyciePapierWartosc.Kwota"),
+    Podpozycja("25", "25a",
+               "PIT8C_ZbyciePapierWartosc.PIT8C_InnyKosztUzyskPrzychZbyciePapierWartosc.Kwota"),
+    Pozycja(26, "PIT8C_PrawaPapierWartosc.PIT8C_PrzychodPrawaPapierWartosc.Kwota"),
+    Pozycja(27, "PIT8C_PrawaPapierWartosc.PIT8C_KosztUzyskPrzychPrawaPapierWartosc.Kwota"),
+    Podpozycja("27", "27a",
+               "PIT8C_PrawaPapierWartosc.PIT8C_InnyKosztUzyskPrzychPrawaPapierWartosc.Kwota"),
+    Pozycja(28, "PIT8C_ZbycieInstrFin.PIT8C_PrzychodZbycieInstrFin.Kwota"),
+    Pozycja(29, "PIT8C_ZbycieInstrFin.PIT8C_KosztUzyskPrzychZbycieInstrFin.Kwota"),
+    Podpozycja("29", "29a", "PIT8C_ZbycieInstrFin.PIT8C_InnyKosztUzyskPrzychZbycieInstrFin.Kwota"),
+    Pozycja(30, "PIT8C_ZbycieUdzialowSpolka.PIT8C_PrzychodZbycieUdzialowSpolka.Kwota"),
+    Pozycja(31, "PIT8C_ZbycieUdzialowSpolka.PIT8C_KosztUzyskPrzychZbycieUdzialowSpolka.Kwota"),
+    Podpozycja("31", "31a",
+               "PIT8C_ZbycieUdzialowSpolka.PIT8C_InnyKosztUzyskPrzychZbycieUdzialowSpolka.Kwota"),
+    Pozycja(32, "PIT8C_ObjecieUdzialowSpolka.PIT8C_PrzychodObjecieUdzialowSpolka.Kwota"),
+    Pozycja(33, "PIT8C_ObjecieUdzialowSpolka.PIT8C_KosztUzyskPrzychObjecieUdzialowSpolka.Kwota"),
+    Podpozycja("33", "33a",
+               "PIT8C_ObjecieUdzialowSpolka.PIT8C_InnyKosztUzyskPrzychObjecieUdzialowSpolka.Kwota"),
+    Pozycja(34, "PIT8C_PrzychodRazemArt30bUst2.Kwota"),
+    Pozycja(35, "PIT8C_KosztUzyskPrzychRazemArt30bUst2.Kwota"),
+    Pozycja(36, "PIT8C_DochodRazemArt30bUst2.Kwota"),
+    Pozycja(37, "PIT8C_StrataRazemArt30bUst2.Kwota"),
+    Pozycja(38, "PIT8C_PrzychodZbyciePapierWartoscArt19.Kwota"),
+    PodpozycjaBezWiersza("38", "38a",
+                         "PIT8C_InformPrzychodPapierWartoscAOpodatk.Opodatkowanie.Wyliczeniowy"),
+    Kratka("1038_1", "38a_1",
+           "PIT8C_InformPrzychodPapierWartoscAOpodatk.Opodatkowanie.PodlegaOpodatkCalosc.Logiczny"),
+    Kratka("1038_2", "38a_2",
+           "PIT8C_InformPrzychodPapierWartoscAOpodatk.Opodatkowanie.PodlegaOpodatkCzesc.Logiczny"),
+    Kratka("1038_3", "38a_3",
+           "PIT8C_InformPrzychodPapierWartoscAOpodatk.Opodatkowanie.NIEPodlegaOpodatk.Logiczny"),
+    Podpozycja("38", "38b", "PIT8C_PrzychodOpodatkZbyciePapierWartoscArt19.Kwota"),
+    Podpozycja("38", "38c", "PIT8C_KosztZbyciePapierWartoscArt19.Kwota"),
+};
+
+// The forms come in versions in the years whose library carries them; a
+// year of one version has maps of its own, and elsewhere the tables
+// (numbered for 2018) show nothing.
 bool WersjaMapy(TFormularz* AForm, std::string_view ANowsza) {
   return AForm != nullptr && AForm->Version() == ANowsza;
 }
 
 bool MapyWersjiWRoku() { return ThisYear().WersjeFormularzyWejsciowych; }
+
+// Runs the year's one map of the kind where the year's forms have one
+// version; false where they come in versions.
+bool UruchomMapeRoku(const TMapaTransferu* TMapyInformacjiRoku::*AMapa, TFormularz* AForm,
+                     TDataTransferForm* AWrapper) {
+  const TMapyInformacjiRoku* roku = MapyInformacjiRoku();
+  if (roku == nullptr || roku->*AMapa == nullptr) return false;
+  (roku->*AMapa)->Uruchom(0, AForm, AWrapper, false);
+  return true;
+}
 
 }  // namespace
 
@@ -321,22 +438,40 @@ const TMapaTransferu& MapaPIT40A11A() {
   return mapa;
 }
 
+const TMapaTransferu& MapaPIT8C() {
+  static const TMapaTransferu mapa(
+      "TransferPIT8C",
+      {{"PIT8Cwer8.PIT8C.", {kWierszeMapyPIT8CGlowa, kWierszeMapyPIT8C_8}},
+       {"PIT8Cwer9.PIT8C.", {kWierszeMapyPIT8CGlowa, kWierszeMapyPIT8C_9}}},
+      kAliasyMapyPIT8C);
+  return mapa;
+}
+
 void TransferPIT11(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  if (!MapyWersjiWRoku()) return;
+  if (UruchomMapeRoku(&TMapyInformacjiRoku::PIT11, AForm, AWrapper) || !MapyWersjiWRoku()) return;
   MapaPIT11().Uruchom(WersjaMapy(AForm, "24") ? kWersjaNowsza : kWersjaStarsza, AForm, AWrapper,
                       false);
 }
 
 void TransferPITR(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  if (!MapyWersjiWRoku()) return;
+  if (UruchomMapeRoku(&TMapyInformacjiRoku::PITR, AForm, AWrapper) || !MapyWersjiWRoku()) return;
   MapaPITR().Uruchom(WersjaMapy(AForm, "19") ? kWersjaNowsza : kWersjaStarsza, AForm, AWrapper,
                      false);
 }
 
 void TransferPIT40A11A(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  if (!MapyWersjiWRoku()) return;
+  if (UruchomMapeRoku(&TMapyInformacjiRoku::PIT40A11A, AForm, AWrapper) || !MapyWersjiWRoku())
+    return;
   MapaPIT40A11A().Uruchom(WersjaMapy(AForm, "19") ? kWersjaNowsza : kWersjaStarsza, AForm, AWrapper,
                           false);
+}
+
+// Unlike the other three, any text but the older version's picks the newer
+// map.
+void TransferPIT8C(TFormularz* AForm, TDataTransferForm* AWrapper) {
+  if (UruchomMapeRoku(&TMapyInformacjiRoku::PIT8C, AForm, AWrapper) || !MapyWersjiWRoku()) return;
+  MapaPIT8C().Uruchom(WersjaMapy(AForm, "8") ? kWersjaStarsza : kWersjaNowsza, AForm, AWrapper,
+                      false);
 }
 
 namespace {
@@ -348,6 +483,8 @@ const TMapaTransferu& kSprawdzonaMapaPIT40A11A = MapaPIT40A11A();
 const TRejestracjaMapyTransferu kRejestracjaMapyPIT11("TransferPIT11", &TransferPIT11);
 const TRejestracjaMapyTransferu kRejestracjaMapyPITR("TransferPITR", &TransferPITR);
 const TRejestracjaMapyTransferu kRejestracjaMapyPIT40A11A("TransferPIT40A11A", &TransferPIT40A11A);
+const TMapaTransferu& kSprawdzonaMapaPIT8C = MapaPIT8C();
+const TRejestracjaMapyTransferu kRejestracjaMapyPIT8C("TransferPIT8C", &TransferPIT8C);
 
 }  // namespace
 

@@ -3,8 +3,13 @@
 namespace calc {
 
 std::vector<const TMapaTransferu*> MapyBiblioteki() {
-  return {&MapaPITSkala(), &MapaPITD(),  &MapaPIT2K(), &MapaPITO(),
-          &MapaUSPW(),     &MapaPIT11(), &MapaPITR(),  &MapaPIT40A11A()};
+  std::vector<const TMapaTransferu*> mapy{&MapaPITSkala(), &MapaPITD(),      &MapaPIT2K(),
+                                          &MapaPITO(),     &MapaUSPW(),      &MapaPIT11(),
+                                          &MapaPITR(),     &MapaPIT40A11A(), &MapaPIT8C()};
+  if (const TMapyInformacjiRoku* roku = MapyInformacjiRoku())
+    for (const TMapaTransferu* mapa : {roku->PIT11, roku->PITR, roku->PIT40A11A, roku->PIT8C})
+      if (mapa != nullptr) mapy.push_back(mapa);
+  return mapy;
 }
 
 }  // namespace calc

@@ -40,7 +40,8 @@ bool TransferPITO_IsMalzonkowRazem(TDataTransferForm* AWrapper);
 
 // The information returns: one part per official version, the older
 // first; the form's version text picks the part ("24" PIT-11, "19" PIT-R
-// and PIT-40A/11A; any other text the older version).
+// and PIT-40A/11A, any other text the older version; "8" PIT-8C, any other
+// text the newer version).
 inline constexpr std::size_t kWersjaStarsza = 0;
 inline constexpr std::size_t kWersjaNowsza = 1;
 const TMapaTransferu& MapaPIT11();
@@ -49,6 +50,20 @@ const TMapaTransferu& MapaPITR();
 void TransferPITR(TFormularz* AForm, TDataTransferForm* AWrapper);
 const TMapaTransferu& MapaPIT40A11A();
 void TransferPIT40A11A(TFormularz* AForm, TDataTransferForm* AWrapper);
+const TMapaTransferu& MapaPIT8C();
+void TransferPIT8C(TFormularz* AForm, TDataTransferForm* AWrapper);
+
+// The maps of the information returns in a year whose forms have one
+// version each (the 2017 library): each has one part, run whatever the
+// form's version text. The library file of the year gives them
+// (calc/year/<year>/); nullptr in a year whose forms come in versions.
+struct TMapyInformacjiRoku {
+  const TMapaTransferu* PIT11 = nullptr;
+  const TMapaTransferu* PITR = nullptr;
+  const TMapaTransferu* PIT40A11A = nullptr;
+  const TMapaTransferu* PIT8C = nullptr;
+};
+const TMapyInformacjiRoku* MapyInformacjiRoku();
 
 // US/PW: one part, for an order attached to any return that holds one.
 const TMapaTransferu& MapaUSPW();

@@ -114,7 +114,7 @@ class TMapaTest_Formularz : public TFormularzKogoData {
 constexpr TAliasSciezki kAliasyTestowe[] = {
     {"Miesiac##", "TKwota2[##]"}, {"ZgodaWSekcji", "TMapaTest_Sekcja>TMapaTest_Zgoda"},
     {"Tak", "TMapaTest_Tak"},     {"Nie", "TMapaTest_Nie"},
-    {"Opis", "^TPFTekst"},
+    {"Opis", "^TPFTekst"},        {"Rola", "="},
 };
 
 // A form of the model in a set, with a wrapper for it.
@@ -167,6 +167,32 @@ TEST_F(MapaTestowa, AliasesWalkClassesAndCountRepeatedNodes) {
 TEST_F(MapaTestowa, AClassMarkedAsAChildIsNotSearchedDeeper) {
   // Both texts are of one class; the form's own is its child.
   EXPECT_EQ(sciezki.Pole("Opis.Tekst"), form->Opis);
+}
+
+TEST_F(MapaTestowa, AnOptionGroupNamedTwiceIsTheGroupItself) {
+  // The group by its node, then again by its role: with the kind, without
+  // it, and on the way to one of its options.
+  EXPECT_EQ(sciezki.Pole("Podatnik.MapaTest_Wybor.Rola.Wyliczeniowy"), form->Osoba(1)->Wybor);
+  EXPECT_EQ(sciezki.Pole("Malzonek.MapaTest_Wybor.Rola"), form->Osoba(2)->Wybor);
+  EXPECT_EQ(sciezki.Pole("Malzonek.MapaTest_Wybor.Rola.Nie.Logiczny"), form->Osoba(2)->Wybor->Nie);
+  // The path names the same field as without the repetition.
+  EXPECT_EQ(sciezki.Pole("Podatnik.MapaTest_Wybor.Rola.Tak.Logiczny"),
+            sciezki.Pole("Podatnik.MapaTest_Wybor.Tak.Logiczny"));
+  // A group the model lacks is still no error: the row waits.
+  EXPECT_EQ(sciezki.Pole("Podatnik.MapaTest_Brak.Rola.Wyliczeniowy"), nullptr);
+}
+
+TEST_F(MapaTestowa, OnlyAnOptionGroupMayBeNamedTwice) {
+  // An amount named twice, the form named twice (nothing before the
+  // repetition) and an option named twice are faults of the map.
+  EXPECT_EQ(Blad([&] { sciezki.Pole("Podatnik.MapaTest_Kwota.Rola.Kwota"); }),
+            "Klasa analityczna powtarza węzeł, który nie jest grupą opcji: "
+            "Podatnik.MapaTest_Kwota.Rola.Kwota");
+  EXPECT_EQ(Blad([&] { sciezki.Pole("Rola.Opis.Tekst"); }),
+            "Klasa analityczna powtarza węzeł, który nie jest grupą opcji: Rola.Opis.Tekst");
+  EXPECT_EQ(Blad([&] { sciezki.Pole("Podatnik.MapaTest_Wybor.Tak.Rola.Logiczny"); }),
+            "Klasa analityczna powtarza węzeł, który nie jest grupą opcji: "
+            "Podatnik.MapaTest_Wybor.Tak.Rola.Logiczny");
 }
 
 TEST_F(MapaTestowa, APathWithoutFieldInTheModelNamesNothing) {

@@ -2,7 +2,8 @@
 // PIT-11, filled entirely through the library file as the program fills
 // them: the library is loaded by file name and reached only through its
 // exports and the interfaces they give, every value typed into a position
-// the transfer maps give.
+// the transfer maps give. Likewise a PIT-8C whose revenue and scholarship
+// reach the other sources of a PIT-37 or a PIT-36.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -216,6 +217,83 @@ TEST(PIT37WithPITOThroughTheLibraryFile, TwoPIT11AndThePITOGiveTheAmountToPay) {
   EXPECT_EQ(lib.Kwota(pit.get(), 113), Zl(3799));  // 3 798,84 rounded to whole złoty
   EXPECT_EQ(lib.Kwota(pit.get(), 114), 0);
   EXPECT_EQ(lib.Kwota(pit.get(), 115), Zl(3201));  // 7 000 − 3 799
+}
+
+IPtr<vaxo::IDataTransferSet> NowyZestaw(const Biblioteka& lib) {
+  vaxo::IDataTransferSet* raw = nullptr;
+  ::calc::RaiseIfFailed(lib.module, lib.create(&raw, vaxo::rrPodatnika));
+  return IPtr<vaxo::IDataTransferSet>::Adopt(raw);
+}
+
+// The payer's PIT-8C: revenue of art. 20 ust. 1 in two rows, 12 500,00 and
+// 2 500,00, and a scholarship of 5 000,00 of which 3 800,00 is exempt
+// (art. 21 ust. 1 pkt 40b), with the advance of 18 % × 1 200,00 = 216,00.
+// The wrapper is the caller's to hold while the form is part of the return.
+void WpiszPIT8C(const Biblioteka& lib, vaxo::IDataTransferSet* set,
+                IPtr<vaxo::IDataTransferPIT8C>& pit8c) {
+  ASSERT_EQ(set->GetPIT8C_8(vaxo::kogo_podatnika, 0, true, &pit8c), vaxo::S_OK)
+      << ::calc::LastLibraryError(lib.module);
+  ASSERT_TRUE(pit8c);
+  lib.Tekst(pit8c.get(), "24", "odsetki od pożyczki");
+  lib.Kwota(pit8c.get(), "25", Zl(12500));
+  lib.Tekst(pit8c.get(), "26", "nagroda");
+  lib.Kwota(pit8c.get(), "27", Zl(2500));
+  lib.Kwota(pit8c.get(), "31", Zl(5000));
+  lib.Kwota(pit8c.get(), "32", Zl(3800));
+  lib.Kwota(pit8c.get(), "34", Zl(216));
+}
+
+TEST(PIT8CThroughTheLibraryFile, ItsRevenueAndScholarshipGiveThePIT37sAmountToPay) {
+  const Biblioteka lib;
+  ASSERT_TRUE(lib.dates && lib.create);
+  IPtr<vaxo::IDataTransferSet> set = NowyZestaw(lib);
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK)
+      << ::calc::LastLibraryError(lib.module);
+  ASSERT_TRUE(pit);
+  IPtr<vaxo::IDataTransferPIT8C> pit8c;
+  WpiszPIT8C(lib, set.get(), pit8c);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+
+  // The PIT-8C's own totals: 12 500,00 + 2 500,00; 5 000,00 − 3 800,00.
+  EXPECT_EQ(lib.Kwota(pit8c.get(), 30), Zl(15000));
+  EXPECT_EQ(lib.Kwota(pit8c.get(), 33), Zl(1200));
+
+  // Other sources: the revenue of art. 20 ust. 1 and the scholarship over
+  // the yearly exemption of 3 800,00: 15 000,00 + 1 200,00 = 16 200,00,
+  // without costs; the scholarship advance 216,00.
+  EXPECT_EQ(lib.Kwota(pit.get(), 57), Zl(16200));
+  EXPECT_EQ(lib.Kwota(pit.get(), 59), Zl(16200));
+  EXPECT_EQ(lib.Kwota(pit.get(), 61), Zl(216));
+  EXPECT_EQ(lib.Kwota(pit.get(), 102), Zl(16200));
+  EXPECT_EQ(lib.Kwota(pit.get(), 104), Zl(16200));
+  // 16 200 × 18 % = 2 916,00 − 556,02 (art. 27 ust. 1, a base between
+  // 13 000 and 85 528) = 2 359,98
+  EXPECT_EQ(lib.Kwota(pit.get(), 105), Gr(235998));
+  EXPECT_EQ(lib.Kwota(pit.get(), 111), Gr(235998));
+  EXPECT_EQ(lib.Kwota(pit.get(), 113), Zl(2360));  // rounded to whole złoty
+  EXPECT_EQ(lib.Kwota(pit.get(), 114), Zl(2144));  // 2 360 − 216
+  EXPECT_EQ(lib.Kwota(pit.get(), 115), 0);
+}
+
+TEST(PIT8CThroughTheLibraryFile, ItsRevenueReachesTheDomesticOtherSourcesOfAPIT36) {
+  const Biblioteka lib;
+  ASSERT_TRUE(lib.dates && lib.create);
+  IPtr<vaxo::IDataTransferSet> set = NowyZestaw(lib);
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT36, &pit), vaxo::S_OK)
+      << ::calc::LastLibraryError(lib.module);
+  ASSERT_TRUE(pit);
+  IPtr<vaxo::IDataTransferPIT8C> pit8c;
+  WpiszPIT8C(lib, set.get(), pit8c);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+
+  // 15 000,00 + 1 200,00 in the domestic sub-position 89e and the row 89;
+  // the income 91 without costs; the advance 216,00 in 93.
+  EXPECT_EQ(lib.Kwota(pit.get(), 5089), Zl(16200));
+  EXPECT_EQ(lib.Kwota(pit.get(), 89), Zl(16200));
+  EXPECT_EQ(lib.Kwota(pit.get(), 91), Zl(16200));
+  EXPECT_EQ(lib.Kwota(pit.get(), 93), Zl(216));
 }
 
 }  // namespace
