@@ -14,6 +14,7 @@ namespace {
 const std::map<std::string, std::string>& DefaultPrefixes() {
   static const std::map<std::string, std::string> prefixes{
       {"pitd", "PITD."},
+      {"pit2k", "PIT2K."},
       {"uspw", "USPW."},
       {"pit37", "PIT37.PIT36PIT37."},
       {"pit36", "PIT36.PIT36PIT37."},

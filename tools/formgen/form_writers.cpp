@@ -288,7 +288,10 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& scr
   x += "<SC>" + Quoted(form.Caption) + "</SC>";
   x += "<FFSC>" + Quoted(form.Caption) + "</FFSC>";
   x += "<FFS>" + Quoted(form.Family.empty() ? form.Symbol : form.Family) + "</FFS>";
-  x += "<FV>" + Quoted(form.Version) + "</FV>";
+  // The print definition numbers its form version as a whole number: a
+  // version with a letter ("8D", the PIT-2K's) gives its number.
+  const std::string number = form.Version.substr(0, form.Version.find_first_not_of("0123456789"));
+  x += "<FV>" + Quoted(number.empty() ? std::string("0") : number) + "</FV>";
   x += "\n<GRAPH>";
   // The mark of a ticked box: its two diagonals.
   const std::string cross = next();

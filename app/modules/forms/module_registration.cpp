@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/modules/bridge/formul_unit_manager.h"
+#include "app/modules/forms/annex/pit2k_8d.h"
 #include "app/modules/forms/annex/pitd_27.h"
 #include "app/modules/forms/annex/pito_23.h"
 #include "app/modules/forms/annex/usp1_3.h"
@@ -43,7 +44,7 @@ constexpr std::array<TFormModuleEntry, 33> kTable{{
     {u"P28A_18", R::ByInfo, A, n, nullptr, nullptr},
     {u"P28B_15", R::ByInfo, A, n, nullptr, nullptr},
     {u"PITD_27", R::ByInfo, A, n, &PitD27Module, &PitD27DefaultFields},
-    {u"PIT2K_8D", R::ByInfo, n, n, nullptr, nullptr},
+    {u"PIT2K_8D", R::ByInfo, n, n, &Pit2K8DModule, nullptr},
     {u"PITO_23", R::ByInfo, A, n, &PitO23Module, nullptr},
     {u"PIT36_26", R::ByInfo, n, n, &Pit36_26Module, nullptr},
     {u"P36L_15", R::ByInfo, A, n, nullptr, nullptr},

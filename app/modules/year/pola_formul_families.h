@@ -10,7 +10,7 @@
 namespace app {
 
 class TPolaFormulPITBR : public TPolaFormulVaxoCalc {};
-// The families of PIT/O, PIT/D and the payment orders derive from the annex
+// The families of PIT/O, PIT/D, PIT-2K and the payment orders derive from the annex
 // context and stand beside their modules in app/modules/forms/annex/.
 
 // The forms of a return gathered by a module; the collection does not own
@@ -59,7 +59,6 @@ class TPolaFormulPIT19A : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT28 : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT28A : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT28B : public TPolaFormulVaxoCalc {};
-class TPolaFormulPIT2K : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT38 : public TPolaFormulVaxoCalc {};
 class TPolaFormulPIT39 : public TPolaFormulVaxoCalc {};
 class TPolaFormulPITCFC : public TPolaFormulVaxoCalc {};

@@ -138,6 +138,7 @@ std::string PrintedNumber(const TWierszMapy& row) {
 const TMapaTransferu* MapByName(const std::string& name, std::size_t& part) {
   part = 0;
   if (name == "pitd") return &MapaPITD();
+  if (name == "pit2k") return &MapaPIT2K();
   if (name == "pito") return &MapaPITO();
   if (name == "uspw") return &MapaUSPW();
   part = name == "pit36" ? kCzescPIT36 : kCzescPIT37;

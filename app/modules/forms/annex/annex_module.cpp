@@ -81,4 +81,9 @@ void TAnnexModule::IdentyfikatorBezKresek(TPITFormulCalc& Calc, std::uint16_t Nr
   Calc.SetWynikTekst(shown);
 }
 
+QString SciezkaDanychOsoby(const char* Formularz, const char* Osoba, const char* Pole) {
+  return QStringLiteral("%1.%2.DaneIdentyfikacyjneOsobyFizycznej.%3")
+      .arg(QLatin1String(Formularz), QLatin1String(Osoba), QLatin1String(Pole));
+}
+
 }  // namespace app

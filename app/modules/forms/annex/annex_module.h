@@ -60,6 +60,11 @@ class TAnnexModule : public TFormModule {
                                      std::initializer_list<QString> Paths);
 };
 
+// The analytic path of an item of a person's identification block in an
+// annex: ("PITD", "Podatnik", "Nazwisko.Tekst") gives
+// "PITD.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst".
+QString SciezkaDanychOsoby(const char* Formularz, const char* Osoba, const char* Pole);
+
 // The position number of an analytic path; 0 for a path the library does
 // not serve (a form whose positions it does not map).
 std::uint16_t NumerPozycji(const QString& Path);

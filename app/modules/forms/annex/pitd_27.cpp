@@ -12,11 +12,6 @@ namespace {
 
 using vaxo::IPtr;
 
-QString Osoba(const char* Sekcja, const char* Pole) {
-  return QStringLiteral("PITD.%1.DaneIdentyfikacyjneOsobyFizycznej.%2")
-      .arg(QLatin1String(Sekcja), QLatin1String(Pole));
-}
-
 class TPitD27Module : public TAnnexModule {
  public:
   TPitD27Module() : TAnnexModule(Own()) {}
@@ -42,9 +37,9 @@ class TPitD27Module : public TAnnexModule {
   void Formatowanie(std::uint16_t nrPola, std::uint16_t,
                     TPITFormulCalc* polaFormul) const override {
     if (polaFormul)
-      IdentyfikatorBezKresek(
-          *polaFormul, nrPola,
-          {Osoba("Podatnik", "NumerID.Tekst"), Osoba("Malzonek", "NumerID.Tekst")});
+      IdentyfikatorBezKresek(*polaFormul, nrPola,
+                             {SciezkaDanychOsoby("PITD", "Podatnik", "NumerID.Tekst"),
+                              SciezkaDanychOsoby("PITD", "Malzonek", "NumerID.Tekst")});
   }
 
   TInfoAnswer Info(std::uint8_t Nr, TPITFormulCalc* PolaFormul,
@@ -152,9 +147,10 @@ void TPolaFormulPITD_27::CreateLinks() {
   const bool malzonka = CzyWlasnyAlias(QStringLiteral("PITD_M"));
   const QStringList nipPesel{QStringLiteral("NIP_PESEL")};
   const auto dane = [&](const char* sekcja, const QString& grupa) {
-    AddLinksEx({Osoba(sekcja, "NumerID.Tekst")}, true, nipPesel, grupa);
-    AddLinks({Osoba(sekcja, "Nazwisko.Tekst"), Osoba(sekcja, "Imie.Tekst"),
-              Osoba(sekcja, "DataUr.Data")},
+    AddLinksEx({SciezkaDanychOsoby("PITD", sekcja, "NumerID.Tekst")}, true, nipPesel, grupa);
+    AddLinks({SciezkaDanychOsoby("PITD", sekcja, "Nazwisko.Tekst"),
+              SciezkaDanychOsoby("PITD", sekcja, "Imie.Tekst"),
+              SciezkaDanychOsoby("PITD", sekcja, "DataUr.Data")},
              grupa);
   };
   dane("Podatnik", malzonka ? QStringLiteral("2") : QStringLiteral("1"));
@@ -188,10 +184,10 @@ QString TPolaFormulPITD_27::Opis() {
   TVaxoUtilsGlobalRec& library = GetUtilsGlobalRec();
   const auto tekst = [&](const QString& path) { return GetTekst(library.FindNum(path)); };
   const QString rok = tekst(QStringLiteral("PITD.Rok.Rok"));
-  const QString s1 = tekst(Osoba("Podatnik", "Nazwisko.Tekst"));
-  const QString f1 = tekst(Osoba("Podatnik", "Imie.Tekst"));
-  const QString s2 = tekst(Osoba("Malzonek", "Nazwisko.Tekst"));
-  const QString f2 = tekst(Osoba("Malzonek", "Imie.Tekst"));
+  const QString s1 = tekst(SciezkaDanychOsoby("PITD", "Podatnik", "Nazwisko.Tekst"));
+  const QString f1 = tekst(SciezkaDanychOsoby("PITD", "Podatnik", "Imie.Tekst"));
+  const QString s2 = tekst(SciezkaDanychOsoby("PITD", "Malzonek", "Nazwisko.Tekst"));
+  const QString f2 = tekst(SciezkaDanychOsoby("PITD", "Malzonek", "Imie.Tekst"));
   // Spouses of one surname have it written once.
   if (s1.toUpper() != s2.toUpper())
     return QStringLiteral("PIT/D - ") + rok + u' ' + s1 + u' ' + f1 + u' ' + s2 + u' ' + f2;
@@ -201,7 +197,7 @@ QString TPolaFormulPITD_27::Opis() {
 std::vector<TParaAnalytic> TPolaFormulPITD_27::DoExceludeSubFields() {
   const std::uint8_t k = RodzajRozliczenia();
   if (k != vaxo::rrMalzonkowRazem && k != vaxo::rrMalzonkowOsobno) return {};
-  const QString nazwisko = Osoba("Podatnik", "Nazwisko.Tekst");
+  const QString nazwisko = SciezkaDanychOsoby("PITD", "Podatnik", "Nazwisko.Tekst");
   return {{nazwisko, nazwisko}};
 }
 

@@ -20,6 +20,7 @@
 #include "app/framework/util/dialog_service.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/formul_unit_manager.h"
+#include "app/modules/forms/annex/pit2k_8d.h"
 #include "app/modules/forms/annex/pitd_27.h"
 #include "app/modules/forms/annex/pito_23.h"
 #include "app/modules/forms/annex/uspw_module.h"
@@ -99,7 +100,7 @@ struct AnnexModules : ::testing::Test {
     ResetFormulUnitRegistry();
     ResetFormModuleRegistration();
     RegisterFormModule(kPit37Row);
-    for (const char16_t* s : {u"USP1_3", u"USP5_3", u"PITD_27", u"PITO_23"})
+    for (const char16_t* s : {u"USP1_3", u"USP5_3", u"PITD_27", u"PIT2K_8D", u"PITO_23"})
       RegisterFormModule(Row(s));
     TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
   }
@@ -197,6 +198,7 @@ TEST_F(AnnexModules, TheRegistryKnowsEachModuleByItsAnswers) {
   } rows[] = {
       {"PITO_23", "PITO", 221, u"Podatek dochodowy - PIT\\Załączniki", "", true},
       {"PITD_27", "PITD", 261, u"Podatek dochodowy - PIT\\Załączniki", "PIT/D", true},
+      {"PIT2K_8D", "PIT2K", 83, u"Podatek dochodowy - PIT\\Oświadczenia", "", false},
       {"USP1_3", "USPW", 20, u"Przelewy;Dowody wplaty", "USPW", false},
       {"USP5_3", "USPW", 20, u"Przelewy;Dowody wplaty", "USPW", false},
   };
@@ -457,6 +459,92 @@ TEST_F(AnnexModules, ThePITDSurnameOpensNoEditorOnASpousesReturn) {
     auto* calc = dynamic_cast<TPolaFormulPITD_27*>(pitd.calc.get());
     EXPECT_EQ(calc->DoFieldsOrder().size(), excluded ? 2 : 3);
     Detach(pitd);
+    annexes.clear();
+    main.calc.reset();
+    main.doc.reset();
+  }
+}
+
+// The statement of the investment is made in the library beside the
+// PIT/D it goes with, and leaves with its form.
+TEST_F(AnnexModules, APIT2KFiledWithThePITDReachesTheLibraryBesideIt) {
+  OpenReturn(vaxo::rrPodatnika);
+  Type(main, "35", Zl(60000));  // revenue from employment; no costs, no advances
+  TOpenForm& pitd =
+      Attach(QStringLiteral("PITD_27"), QStringLiteral("PITD_27"), QStringLiteral("PITD"));
+  TOpenForm& pit2k =
+      Attach(QStringLiteral("PIT2K_8D"), QStringLiteral("PIT2K_8D"), QStringLiteral("PIT2K"));
+  ASSERT_NE(dynamic_cast<TPolaformulPIT2K_8D*>(pit2k.calc.get()), nullptr);
+  ASSERT_TRUE(Bound(pit2k)->MainForm());
+  EXPECT_EQ(LibraryReturn()->PIT2KCount(), 1);
+  pit2k.F("13")->SetValue(QStringLiteral("2015"));  // year the investment was completed
+  Type(pit2k, "10", Zl(400000));                    // its expenses
+  // The interest relief of the PIT/D, weighed as the statement gives it:
+  // 325 990 (the limit for a building completed in 2015) × 10 000 / 400 000 = 8 149,75
+  Type(pitd, "10", Gr(814975));
+  main.calc->CalcAll(nullptr, false, true, false, false);
+  EXPECT_EQ(main.F("101")->AsCurrency(), Gr(814975));
+  // 60 000 − 8 149,75 = 51 850,25; base 51 850; × 18 % = 9 333,00 − 556,02 = 8 776,98
+  EXPECT_EQ(main.F("105")->AsCurrency(), Gr(877698));
+  EXPECT_EQ(main.F("113")->AsCurrency(), Zl(8777));
+
+  // The identifier is shown without dashes, a signature as one blank.
+  TFormulField* id = pit2k.F("1");
+  id->SetValue(QStringLiteral("123-456-32-18"));
+  pit2k.calc->CalcAll(id, false, true, false, false);
+  EXPECT_EQ(id->ValueVisible(), QStringLiteral("1234563218"));
+  TFormulField* signature = pit2k.F("16");
+  signature->SetValue(QStringLiteral("Jan Kowalski"));
+  pit2k.calc->CalcAll(signature, false, true, false, false);
+  EXPECT_EQ(signature->ValueVisible(), QStringLiteral(" "));
+
+  Detach(pit2k);
+  EXPECT_EQ(LibraryReturn()->PIT2KCount(), 0);
+}
+
+TEST_F(AnnexModules, ThePIT2KMovementFollowsWhoFilesAndWhoSigns) {
+  const struct {
+    std::uint8_t kind;
+    bool deceased;  // filed jointly with a deceased spouse
+    bool aloneBox, spouseSigns;
+  } rows[] = {
+      {vaxo::rrPodatnika, false, true, true},
+      {vaxo::rrMalzonkowRazem, false, false, true},
+      {vaxo::rrMalzonkowRazem, true, false, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(int(row.kind) * 10 + int(row.deceased));
+    OpenReturn(row.kind);
+    if (row.deceased) {
+      // The way of joint taxation is the PIT-37's own choice in the library.
+      const vaxo::IPtr<vaxo::IDataTransferItem> how = Bound(main)->FindItemByAnalytic(
+          QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania."
+                         "OpodatkowWspolnieZMalzonkiemZmarlym.Logiczny"),
+          false);
+      ASSERT_TRUE(how);
+      how->SetAsBool(true);
+    }
+    TOpenForm& pit2k =
+        Attach(QStringLiteral("PIT2K_8D"), QStringLiteral("PIT2K_8D"), QStringLiteral("PIT2K"));
+    auto* calc = dynamic_cast<TPolaformulPIT2K_8D*>(pit2k.calc.get());
+    ASSERT_NE(calc, nullptr);
+    {
+      TScopedScriptedDialogs quiet;
+      calc->ZmianaKolPoruszania();
+      EXPECT_TRUE(quiet->ShownBoxes().empty());
+    }
+    const QStringList moves = calc->LastKolPor();
+    EXPECT_EQ(moves.value(0), QStringLiteral("1"));
+    EXPECT_EQ(moves.contains(QStringLiteral("1003")), row.aloneBox);  // 3a
+    EXPECT_EQ(moves.contains(QStringLiteral("17")), row.spouseSigns);
+    EXPECT_LT(moves.indexOf(QStringLiteral("4")), moves.indexOf(QStringLiteral("16")));
+    EXPECT_EQ(moves.value(moves.size() - 1), QStringLiteral("18"));
+    // On a spouses' return the taxpayer's surname opens no sub-field editor.
+    const TInfoProc events = FormulInfoProcs().GetProc(QStringLiteral("PIT2K_8D"));
+    ASSERT_TRUE(events);
+    void* answer = events(fei_EditorFrame, nullptr, pit2k.calc.get(), nullptr, pit2k.F("3"));
+    EXPECT_EQ(answer == reinterpret_cast<void*>(std::intptr_t{1}), !row.aloneBox);
+    Detach(pit2k);
     annexes.clear();
     main.calc.reset();
     main.doc.reset();
