@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "calc/maps/analytic_paths.h"
+#include "calc/transfer/wrappers/transfer_maps.h"
 #include "shared/data_transfer_types.h"
 
 namespace calc {
@@ -289,6 +290,18 @@ class TMapaTransferu {
   std::span<const TAliasSciezki> FAliasy;
   std::vector<vaxo::TNrPola_Analytic_Record> FTablica;
   std::string FBlad;
+};
+
+// Makes a map when the library loads, so that its rows are checked then (a
+// map that fails keeps its message and the library keeps loading), and
+// registers its routine under the map's name for the life of the library.
+class TRejestracjaMapy {
+ public:
+  TRejestracjaMapy(const TMapaTransferu& AMapa, TTransferMap ATransfer)
+      : FRejestracja(AMapa.Nazwa(), ATransfer) {}
+
+ private:
+  TRejestracjaMapyTransferu FRejestracja;
 };
 
 // The settlement of the set the wrapper belongs to is joint (spouses on one
