@@ -18,7 +18,10 @@
 // classes take as "[##]" (months "...M01" to "...M12"). An alias written
 // "Przedrostek*" stands for every segment that begins so, "*" in its
 // classes for the rest of the segment ("PIT11_*" for "T*": "PIT11_DochodSP"
-// names "TDochodSP"). The aliases are tried in order.
+// names "TDochodSP"). An alias with no classes stands for a section of the
+// printed form that the model lacks: the segment is passed over ("OSDP_Adres"
+// before the address fields, which the model keeps on the form itself). The
+// aliases are tried in order.
 //
 // The model is indexed once, when the resolver is made; each path is then
 // looked up without walking the tree.
@@ -37,7 +40,8 @@ class TPoleFormularza;
 
 // Classes standing for a path segment: "TKlasa", "TKlasaA>TKlasaB",
 // "^TKlasa", "TKlasa[2]"; an alias for "Nazwa##" uses "[##]" for the number,
-// one for "Przedrostek*" uses "*" for the rest of the segment.
+// one for "Przedrostek*" uses "*" for the rest of the segment; empty: no
+// node.
 struct TAliasSciezki {
   std::string_view Segment;
   std::string_view Klasy;
