@@ -215,6 +215,56 @@ constexpr TWierszMapy LiczbaSekcji(std::uint16_t ALiczba, std::string_view AWzor
   return {TRodzajWierszaMapy::LiczbaSekcji, ALiczba, {}, {}, {}, AWzorzec, false, {}, {}, {}};
 }
 
+// A numbered position whose row names it by its number as a symbol and a
+// caption of its own, the row's number left 0 ("63", "F.1.63").
+constexpr TWierszMapy PozycjaWgSymbolu(std::uint16_t ANrPola, std::string_view ASymbolWiersza,
+                                       std::string_view APodpis, std::string_view ASciezka) {
+  return {TRodzajWierszaMapy::Pozycja,
+          ANrPola,
+          {},
+          {},
+          APodpis,
+          ASciezka,
+          true,
+          ASymbolWiersza,
+          APodpis,
+          {}};
+}
+// A box bound under one symbol whose row names it by another and gives it a
+// caption ("401_1" on the row "301_1", "skr.1/1").
+constexpr TWierszMapy KratkaZWierszem(std::string_view ASymbol, std::string_view AWierszSymbol,
+                                      std::string_view APodpis, std::string_view ASciezka) {
+  return {TRodzajWierszaMapy::Kratka,
+          0,
+          ASymbol,
+          {},
+          APodpis,
+          ASciezka,
+          true,
+          AWierszSymbol,
+          APodpis,
+          {}};
+}
+// An option group bound as one item under a caption of its own, with no
+// row of the position table.
+constexpr TWierszMapy GrupaZPodpisem(std::string_view ASymbol, std::string_view APodpis,
+                                     std::string_view ASciezka) {
+  return {TRodzajWierszaMapy::Grupa, 0, ASymbol, {}, APodpis, ASciezka, false, {}, {}, {}};
+}
+// The row without its row of the position table: the item keeps the
+// caption the map gives (a map that loads no table).
+constexpr TWierszMapy BezWiersza(TWierszMapy AWiersz) {
+  AWiersz.MaWiersz = false;
+  AWiersz.WierszSymbol = {};
+  AWiersz.WierszPodpis = {};
+  return AWiersz;
+}
+// The row with a default for a new, empty form.
+constexpr TWierszMapy ZPoczatkowa(TWierszMapy AWiersz, TWartoscPoczatkowa APoczatkowa) {
+  AWiersz.Poczatkowa = APoczatkowa;
+  return AWiersz;
+}
+
 }  // namespace wiersze
 
 // Rows made when the map is first used, for sections that repeat one block
