@@ -4,9 +4,10 @@
 namespace calc {
 
 std::vector<const TMapaTransferu*> MapyBiblioteki() {
-  return {&MapaPITSkala(), &MapaPITD(), &MapaPIT2K(),     &MapaPITO(), &MapaUSPW(),
-          &MapaPIT11(),    &MapaPITR(), &MapaPIT40A11A(), &MapaPITB(), &MapaPITB2017(),
-          &MapaORDZU(),    &MapaPITZ(), &MapaSPRMT()};
+  return {&MapaPITSkala(), &MapaPITD(), &MapaPIT2K(),     &MapaPITO(),  &MapaUSPW(),
+          &MapaPIT11(),    &MapaPITR(), &MapaPIT40A11A(), &MapaPITB(),  &MapaPITB2017(),
+          &MapaORDZU(),    &MapaPITZ(), &MapaSPRMT(),     &MapaPITDS(), &MapaPITDS2017(),
+          &MapaPITBR(),    &MapaOSDP(), &MapaPITMIT()};
 }
 
 }  // namespace calc
