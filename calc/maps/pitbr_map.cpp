@@ -82,9 +82,9 @@ constexpr int kLiczbaJednostek = 3;
 
 void DodajWierszePITBR(TWierszeGenerowane& AWiersze) {
   auto pozycja = [&AWiersze](int ANr, std::string APodpis, std::string ASciezka) {
-    AWiersze.Dodaj(PozycjaWgSymbolu(static_cast<std::uint16_t>(ANr),
-                                    AWiersze.Tekst(std::to_string(ANr)), AWiersze.Tekst(std::move(APodpis)),
-                                    AWiersze.Tekst(std::move(ASciezka))));
+    AWiersze.Dodaj(
+        PozycjaWgSymbolu(static_cast<std::uint16_t>(ANr), AWiersze.Tekst(std::to_string(ANr)),
+                         AWiersze.Tekst(std::move(APodpis)), AWiersze.Tekst(std::move(ASciezka))));
   };
   // A Tak/Nie question: the group's boxes.
   auto pytanie = [&AWiersze](int ANr, const std::string& AGrupa) {
