@@ -92,9 +92,11 @@ std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
     std::string_view ASegment) const {
   std::string klasy;
   std::string numer;
+  bool zAliasu = false;
   for (const TAliasSciezki& alias : FAliasy) {
     if (alias.Segment == ASegment) {
       klasy = alias.Klasy;
+      zAliasu = true;
       break;
     }
     const std::string_view wzorzec = alias.Segment;
@@ -105,6 +107,7 @@ std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
       const std::string reszta(ASegment.substr(wzorzec.size() - 1));
       for (std::size_t at = klasy.find('*'); at != std::string::npos; at = klasy.find('*', at))
         klasy.replace(at, 1, reszta);
+      zAliasu = true;
       break;
     }
     // "Nazwa##": the name followed by two digits.
@@ -114,11 +117,14 @@ std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
       if (cyfry[0] >= '0' && cyfry[0] <= '9' && cyfry[1] >= '0' && cyfry[1] <= '9') {
         klasy = alias.Klasy;
         numer = std::to_string((cyfry[0] - '0') * 10 + (cyfry[1] - '0'));
+        zAliasu = true;
         break;
       }
     }
   }
-  if (klasy.empty()) klasy = "T" + std::string(ASegment);
+  // An alias without classes names a section of the printed form that the
+  // model does not have: the segment takes no step.
+  if (klasy.empty() && !zAliasu) klasy = "T" + std::string(ASegment);
   if (!numer.empty())
     for (std::size_t at = klasy.find("##"); at != std::string::npos; at = klasy.find("##"))
       klasy.replace(at, 2, numer);

@@ -21,7 +21,10 @@
 // names "TDochodSP"). An alias whose classes are "=" names again the node
 // the segment before named: a path may name an option group by its node and
 // then by its role ("...AOpodatk.Opodatkowanie.Wyliczeniowy"); the node so
-// named twice must be an option group. The aliases are tried in order.
+// named twice must be an option group. An alias with no classes stands for a
+// section of the printed form that the model lacks: the segment is passed
+// over ("OSDP_Adres" before the address fields, which the model keeps on the
+// form itself). The aliases are tried in order.
 //
 // The model is indexed once, when the resolver is made; each path is then
 // looked up without walking the tree.
@@ -41,7 +44,7 @@ class TPoleFormularza;
 // Classes standing for a path segment: "TKlasa", "TKlasaA>TKlasaB",
 // "^TKlasa", "TKlasa[2]", or "=" for the option group the segment before
 // named; an alias for "Nazwa##" uses "[##]" for the number, one for
-// "Przedrostek*" uses "*" for the rest of the segment.
+// "Przedrostek*" uses "*" for the rest of the segment; empty: no node.
 struct TAliasSciezki {
   std::string_view Segment;
   std::string_view Klasy;

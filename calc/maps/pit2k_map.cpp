@@ -4,7 +4,6 @@
 // the years and the loan, the signatures and the proxy, in the printed
 // order.
 #include "calc/maps/maps.h"
-#include "calc/transfer/wrappers/transfer_maps.h"
 
 namespace calc {
 
@@ -67,9 +66,7 @@ void TransferPIT2K(TFormularz* AForm, TDataTransferForm* AWrapper) {
 
 namespace {
 
-// Made and checked when the library loads.
-const TMapaTransferu& kSprawdzonaMapaPIT2K = MapaPIT2K();
-const TRejestracjaMapyTransferu kRejestracjaMapyPIT2K("TransferPIT2K", &TransferPIT2K);
+const TRejestracjaMapy kRejestracjaMapyPIT2K(MapaPIT2K(), &TransferPIT2K);
 
 }  // namespace
 

@@ -87,9 +87,7 @@ void TransferPITSkala(TFormularz* AForm, TDataTransferForm* AWrapper) {
 
 namespace {
 
-// Made and checked when the library loads.
-const TMapaTransferu& kSprawdzonaMapaPITSkala = MapaPITSkala();
-const TRejestracjaMapyTransferu kRejestracjaMapyPITSkala("TransferPITSkala", &TransferPITSkala);
+const TRejestracjaMapy kRejestracjaMapyPITSkala(MapaPITSkala(), &TransferPITSkala);
 
 }  // namespace
 

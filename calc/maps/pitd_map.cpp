@@ -2,7 +2,6 @@
 // boxes of the persons' identifiers (each making its own group 101 to 104)
 // and 14 sub-positions, in the printed order.
 #include "calc/maps/maps.h"
-#include "calc/transfer/wrappers/transfer_maps.h"
 
 namespace calc {
 
@@ -101,9 +100,7 @@ void TransferPITD(TFormularz* AForm, TDataTransferForm* AWrapper) {
 
 namespace {
 
-// Made and checked when the library loads.
-const TMapaTransferu& kSprawdzonaMapaPITD = MapaPITD();
-const TRejestracjaMapyTransferu kRejestracjaMapyPITD("TransferPITD", &TransferPITD);
+const TRejestracjaMapy kRejestracjaMapyPITD(MapaPITD(), &TransferPITD);
 
 }  // namespace
 

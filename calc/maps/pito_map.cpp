@@ -581,9 +581,7 @@ void TransferPITO(TFormularz* AForm, TDataTransferForm* AWrapper) {
 
 namespace {
 
-// Made and checked when the library loads.
-const TMapaTransferu& kSprawdzonaMapaPITO = MapaPITO();
-const TRejestracjaMapyTransferu kRejestracjaMapyPITO("TransferPITO", &TransferPITO);
+const TRejestracjaMapy kRejestracjaMapyPITO(MapaPITO(), &TransferPITO);
 
 }  // namespace
 

@@ -79,9 +79,11 @@ TMapaTransferu::TMapaTransferu(std::string ANazwa, std::vector<TCzescMapy> ACzes
     for (std::span<const TWierszMapy> wiersze : czesc.Wiersze)
       for (const TWierszMapy& w : wiersze)
         if (w.MaWiersz)
-          FTablica.push_back({w.Rodzaj == TRodzajWierszaMapy::Pozycja ? w.NrPola : std::uint16_t{0},
-                              std::string(w.WierszSymbol), std::string(w.WierszPodpis),
-                              PelnaSciezka(czesc, w)});
+          // A row that names a numbered position by a symbol carries no number.
+          FTablica.push_back(
+              {w.Rodzaj == TRodzajWierszaMapy::Pozycja && w.WierszSymbol.empty() ? w.NrPola
+                                                                                 : std::uint16_t{0},
+               std::string(w.WierszSymbol), std::string(w.WierszPodpis), PelnaSciezka(czesc, w)});
   try {
     Sprawdz();
   } catch (const vaxo::Exception& e) {

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "calc/maps/analytic_paths.h"
+#include "calc/transfer/wrappers/transfer_maps.h"
 #include "shared/data_transfer_types.h"
 
 namespace calc {
@@ -214,6 +215,56 @@ constexpr TWierszMapy LiczbaSekcji(std::uint16_t ALiczba, std::string_view AWzor
   return {TRodzajWierszaMapy::LiczbaSekcji, ALiczba, {}, {}, {}, AWzorzec, false, {}, {}, {}};
 }
 
+// A numbered position whose row names it by its number as a symbol and a
+// caption of its own, the row's number left 0 ("63", "F.1.63").
+constexpr TWierszMapy PozycjaWgSymbolu(std::uint16_t ANrPola, std::string_view ASymbolWiersza,
+                                       std::string_view APodpis, std::string_view ASciezka) {
+  return {TRodzajWierszaMapy::Pozycja,
+          ANrPola,
+          {},
+          {},
+          APodpis,
+          ASciezka,
+          true,
+          ASymbolWiersza,
+          APodpis,
+          {}};
+}
+// A box bound under one symbol whose row names it by another and gives it a
+// caption ("401_1" on the row "301_1", "skr.1/1").
+constexpr TWierszMapy KratkaZWierszem(std::string_view ASymbol, std::string_view AWierszSymbol,
+                                      std::string_view APodpis, std::string_view ASciezka) {
+  return {TRodzajWierszaMapy::Kratka,
+          0,
+          ASymbol,
+          {},
+          APodpis,
+          ASciezka,
+          true,
+          AWierszSymbol,
+          APodpis,
+          {}};
+}
+// An option group bound as one item under a caption of its own, with no
+// row of the position table.
+constexpr TWierszMapy GrupaZPodpisem(std::string_view ASymbol, std::string_view APodpis,
+                                     std::string_view ASciezka) {
+  return {TRodzajWierszaMapy::Grupa, 0, ASymbol, {}, APodpis, ASciezka, false, {}, {}, {}};
+}
+// The row without its row of the position table: the item keeps the
+// caption the map gives (a map that loads no table).
+constexpr TWierszMapy BezWiersza(TWierszMapy AWiersz) {
+  AWiersz.MaWiersz = false;
+  AWiersz.WierszSymbol = {};
+  AWiersz.WierszPodpis = {};
+  return AWiersz;
+}
+// The row with a default for a new, empty form.
+constexpr TWierszMapy ZPoczatkowa(TWierszMapy AWiersz, TWartoscPoczatkowa APoczatkowa) {
+  AWiersz.Poczatkowa = APoczatkowa;
+  return AWiersz;
+}
+
 }  // namespace wiersze
 
 // Rows made when the map is first used, for sections that repeat one block
@@ -289,6 +340,18 @@ class TMapaTransferu {
   std::span<const TAliasSciezki> FAliasy;
   std::vector<vaxo::TNrPola_Analytic_Record> FTablica;
   std::string FBlad;
+};
+
+// Makes a map when the library loads, so that its rows are checked then (a
+// map that fails keeps its message and the library keeps loading), and
+// registers its routine under the map's name for the life of the library.
+class TRejestracjaMapy {
+ public:
+  TRejestracjaMapy(const TMapaTransferu& AMapa, TTransferMap ATransfer)
+      : FRejestracja(AMapa.Nazwa(), ATransfer) {}
+
+ private:
+  TRejestracjaMapyTransferu FRejestracja;
 };
 
 // The settlement of the set the wrapper belongs to is joint (spouses on one

@@ -66,9 +66,7 @@ void TransferUSPW(TFormularz* AForm, TDataTransferForm* AWrapper) {
 
 namespace {
 
-// Made and checked when the library loads.
-const TMapaTransferu& kSprawdzonaMapaUSPW = MapaUSPW();
-const TRejestracjaMapyTransferu kRejestracjaMapyUSPW("TransferUSPW", &TransferUSPW);
+const TRejestracjaMapy kRejestracjaMapyUSPW(MapaUSPW(), &TransferUSPW);
 const TRejestracjaDostepuDoModelu<TStronyUSPWModelu> kRejestracjaOdcinkowUSPW(kOdcinkiUSPW);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "calc/maps/analytic_paths.h"
@@ -22,6 +23,18 @@ struct TWierszeSprawdzone {
   int podpozycje = 0;
   int kratki = 0;
 };
+
+// The number an item registered under the symbol carries: the symbol read
+// as a decimal number, 0 for any other symbol.
+inline std::uint16_t NumerSymbolu(const std::string& ASymbol) {
+  if (ASymbol.empty() || ASymbol.size() > 5) return 0;
+  unsigned wartosc = 0;
+  for (char c : ASymbol) {
+    if (c < '0' || c > '9') return 0;
+    wartosc = wartosc * 10 + static_cast<unsigned>(c - '0');
+  }
+  return wartosc <= 65535 ? static_cast<std::uint16_t>(wartosc) : 0;
+}
 
 inline TWierszeSprawdzone SprawdzWierszeCzesci(const TMapaTransferu& AMapa, std::size_t ACzesc,
                                                TDataTransferForm& AWrapper) {
@@ -65,7 +78,12 @@ inline TWierszeSprawdzone SprawdzWierszeCzesci(const TMapaTransferu& AMapa, std:
         case TRodzajWierszaMapy::Podpozycja:
           ++liczby.podpozycje;
           EXPECT_EQ(item->ParentItem(), AWrapper.FindItem(w.Rodzic));
-          EXPECT_EQ(item->GetnrPola(), static_cast<std::uint16_t>(std::stoi(symbol)));
+          EXPECT_EQ(item->GetnrPola(), NumerSymbolu(symbol));
+          break;
+        case TRodzajWierszaMapy::Grupa:
+          // An option group bound as one item carries its group number.
+          ++liczby.kratki;
+          EXPECT_EQ(item->GetnrPola(), NumerSymbolu(symbol));
           break;
         default:
           ++liczby.kratki;
