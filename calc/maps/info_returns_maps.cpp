@@ -476,15 +476,10 @@ void TransferPIT8C(TFormularz* AForm, TDataTransferForm* AWrapper) {
 
 namespace {
 
-// Made and checked when the library loads.
-const TMapaTransferu& kSprawdzonaMapaPIT11 = MapaPIT11();
-const TMapaTransferu& kSprawdzonaMapaPITR = MapaPITR();
-const TMapaTransferu& kSprawdzonaMapaPIT40A11A = MapaPIT40A11A();
-const TRejestracjaMapyTransferu kRejestracjaMapyPIT11("TransferPIT11", &TransferPIT11);
-const TRejestracjaMapyTransferu kRejestracjaMapyPITR("TransferPITR", &TransferPITR);
-const TRejestracjaMapyTransferu kRejestracjaMapyPIT40A11A("TransferPIT40A11A", &TransferPIT40A11A);
-const TMapaTransferu& kSprawdzonaMapaPIT8C = MapaPIT8C();
-const TRejestracjaMapyTransferu kRejestracjaMapyPIT8C("TransferPIT8C", &TransferPIT8C);
+const TRejestracjaMapy kRejestracjaMapyPIT11(MapaPIT11(), &TransferPIT11);
+const TRejestracjaMapy kRejestracjaMapyPITR(MapaPITR(), &TransferPITR);
+const TRejestracjaMapy kRejestracjaMapyPIT40A11A(MapaPIT40A11A(), &TransferPIT40A11A);
+const TRejestracjaMapy kRejestracjaMapyPIT8C(MapaPIT8C(), &TransferPIT8C);
 
 }  // namespace
 
