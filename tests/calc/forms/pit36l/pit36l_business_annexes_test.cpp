@@ -113,9 +113,11 @@ TEST(PIT36LZalaczniki, TheCountsFollowTheLists) {
   z.Licz();
   EXPECT_EQ(z.pit->PIT36L_IloscPITB->Value(), 2);
   EXPECT_EQ(z.pit->PIT36L_IloscPITZ->Value(), 1);
-  // A typed count that differs is explained.
+  // A typed count the user holds against the lists is explained.
   z.pit->PIT36L_IloscPITB->SetValue(3);
+  z.pit->PIT36L_IloscPITB->SetCalcLockByUser(true);
   z.pit->PIT36L_IloscPITZ->SetValue(2);
+  z.pit->PIT36L_IloscPITZ->SetCalcLockByUser(true);
   z.Licz();
   EXPECT_EQ(Bledy(z.pit->PIT36L_IloscPITB),
             (TBledy{{errHigh,
