@@ -21,13 +21,14 @@
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit28/pit28.h"
+#include "calc/forms/pit2k/pit2k.h"
 #include "calc/forms/set/form_set.h"
 #include "shared/exception.h"
 
 namespace calc::test::zestaw {
 
 // ---------------------------------------------------------------------------
-// Annexes and their list
+// Annexes and their list (the PIT-2K is the library's own model)
 
 class TPITO : public TZalacznikKogoData {
   VAXO_NODE_CLASS(TPITO, TZalacznikKogoData)
@@ -43,12 +44,6 @@ class TPITO : public TZalacznikKogoData {
 
 class TPITD : public TZalacznikKogoData {
   VAXO_NODE_CLASS(TPITD, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-};
-
-class TPIT2K : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPIT2K, TZalacznikKogoData)
  public:
   using TZalacznikKogoData::TZalacznikKogoData;
 };

@@ -3,7 +3,8 @@
 // settlement flags: stand-ins of the returns and annexes whose models are
 // not in the library yet, named as the set and the flags know them, each
 // with only what the tests need (an address, the title strike-outs, the
-// documentation questions, an annex list), and the owner of a set.
+// documentation questions, an annex list), and the owner of a set. PIT/B
+// is the library's own model.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,7 @@
 #include "calc/forms/common/strike_out_pair.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pitb/pitb.h"
 #include "calc/forms/set/address_sync.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
@@ -123,20 +125,10 @@ class TZalacznikDokumentacji : public TZalacznikKogoData {
   };
 
 VAXO_TEST_ZALACZNIK_DOKUMENTACJI(TPITDS)
-VAXO_TEST_ZALACZNIK_DOKUMENTACJI(TPITB)
-// Another annex asking them (the questions check nothing of their own there).
-VAXO_TEST_ZALACZNIK_DOKUMENTACJI(TPITZ)
+// PIT/M has no model yet; its stand-in asks the questions too, to show that
+// they check nothing of their own on an annex other than PIT/B and PIT/DS.
+VAXO_TEST_ZALACZNIK_DOKUMENTACJI(TPITM)
 #undef VAXO_TEST_ZALACZNIK_DOKUMENTACJI
-
-#define VAXO_TEST_ZALACZNIK(Name)                 \
-  class Name : public TZalacznikKogoData {        \
-    VAXO_NODE_CLASS(Name, TZalacznikKogoData)     \
-   public:                                        \
-    using TZalacznikKogoData::TZalacznikKogoData; \
-  };
-
-VAXO_TEST_ZALACZNIK(TPITM)
-#undef VAXO_TEST_ZALACZNIK
 
 // A PIT/D with the identification and address of the person who attaches
 // it.
@@ -155,8 +147,6 @@ class TPITD : public TZalacznikKogoData {
 // object lives.
 struct TestZalacznikiFlag {
   TRejestracjaRodzajuZalacznika pitds{TPITDS::StaticClass()};
-  TRejestracjaRodzajuZalacznika pitb{TPITB::StaticClass()};
-  TRejestracjaRodzajuZalacznika pitz{TPITZ::StaticClass()};
   TRejestracjaRodzajuZalacznika pitd{TPITD::StaticClass()};
   TRejestracjaRodzajuZalacznika pitm{TPITM::StaticClass()};
 };
@@ -177,17 +167,18 @@ class TPIT36L : public TFormularzKogoData {
   TVaxoDS* VaxoDS = nullptr;
 };
 
-// The library's PIT-28 with lists of PIT/D and PIT-2K annexes.
+// The library's PIT-28 with its lists of PIT/D and PIT-2K annexes, under the
+// names the tests use.
 class TPIT28ZZalacznikami : public TPIT28 {
  public:
   using TPIT28::TPIT28;
   void InitializeChilds() override {
     TPIT28::InitializeChilds();
-    VaxoD = MakeNode<TVaxoD>(this, "PIT/D");
-    Vaxo2K = MakeNode<TVaxo2K>(this, "PIT-2K");
+    VaxoD = PIT28_VaxoD;
+    Vaxo2K = PIT28_Vaxo2K;
   }
-  TVaxoD* VaxoD = nullptr;
-  TVaxo2K* Vaxo2K = nullptr;
+  TPIT28_VaxoD* VaxoD = nullptr;
+  TPIT28_Vaxo2K* Vaxo2K = nullptr;
 };
 
 // ---------------------------------------------------------------------------

@@ -2,9 +2,9 @@
 // A stand-in of the PIT-28 with the positions the set's cross-form rules
 // read by class name (the PIT/D information, the annex counts, the housing
 // deductions, the revenue after deductions and the tax office), with its
-// PIT/D, PIT-2K, PIT-28/A and PIT-28/B lists; stand-ins of the
-// PIT-28/A, PIT-28/B annexes and of the PIT-16A, registered while
-// TestPIT28PITD lives.
+// PIT-28/A and PIT-28/B lists beside the library's PIT/D and PIT-2K lists;
+// stand-ins of the PIT-28/A, PIT-28/B annexes and of the PIT-16A,
+// registered while TestPIT28PITD lives.
 #include <string>
 
 #include "calc/engine/fields/fields_amount.h"
@@ -73,8 +73,6 @@ VAXO_POZYCJA(TPIT28_PrzychodPoOdliczeniach, TKwota2Nieujemna)
     std::string_view NazwaKlasyZalacznika() const override { return Klasa; } \
     std::string_view SymbolZalacznika() const override { return Symbol; }    \
   };
-VAXO_TEST_LISTA_PIT28(TTestPIT28_VaxoD, "TPITD", "PIT/D")
-VAXO_TEST_LISTA_PIT28(TTestPIT28_Vaxo2K, "TPIT2K", "PIT-2K")
 VAXO_TEST_LISTA_PIT28(TTestPIT28_VaxoA, "TPIT28A", "PIT-28/A")
 VAXO_TEST_LISTA_PIT28(TTestPIT28_VaxoB, "TPIT28B", "PIT-28/B")
 #undef VAXO_TEST_LISTA_PIT28
@@ -97,8 +95,8 @@ class TPIT28ZPITD : public TPIT28 {
     NumerIDMalzonka = MakeNode<TPIT28_ppNumerIDMalzonka>(this, "Identyfikator");
     ImieNazwiskoMalzonka = MakeNode<TPIT28_ppImieNazwiskoMalzonka>(this, "Nazwisko i imię");
     USMalzonka = MakeNode<TPIT28_ppUSMalzonka>(this, "Urząd");
-    VaxoD = MakeNode<TTestPIT28_VaxoD>(this, "Vaxo D");
-    Vaxo2K = MakeNode<TTestPIT28_Vaxo2K>(this, "Vaxo 2K");
+    VaxoD = PIT28_VaxoD;
+    Vaxo2K = PIT28_Vaxo2K;
     VaxoA = MakeNode<TTestPIT28_VaxoA>(this, "Vaxo A");
     VaxoB = MakeNode<TTestPIT28_VaxoB>(this, "Vaxo B");
   }
@@ -114,8 +112,9 @@ class TPIT28ZPITD : public TPIT28 {
   TPIT28_ppNumerIDMalzonka* NumerIDMalzonka = nullptr;
   TPIT28_ppImieNazwiskoMalzonka* ImieNazwiskoMalzonka = nullptr;
   TPIT28_ppUSMalzonka* USMalzonka = nullptr;
-  TTestPIT28_VaxoD* VaxoD = nullptr;
-  TTestPIT28_Vaxo2K* Vaxo2K = nullptr;
+  // The library's lists, under the names the tests use.
+  TPIT28_VaxoD* VaxoD = nullptr;
+  TPIT28_Vaxo2K* Vaxo2K = nullptr;
   TTestPIT28_VaxoA* VaxoA = nullptr;
   TTestPIT28_VaxoB* VaxoB = nullptr;
 };

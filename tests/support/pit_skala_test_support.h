@@ -1,9 +1,9 @@
 #pragma once
 // Helpers of the PIT-36/PIT-37 tests: the owner of a set with the return of
 // the library, stand-ins of annex models (registered under the names of the
-// annexes the return's lists reach by name), a stand-in of another return
-// that carries the shared identification sections, and readers of the
-// errors of a node.
+// annexes the return's lists reach by name; PIT/B and PIT/Z are the
+// library's own models), a stand-in of another return that carries the
+// shared identification sections, and readers of the errors of a node.
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,27 +41,14 @@ class TTestZalacznik : public TZalacznikKogoData {
     using TTestZalacznik<Name>::TTestZalacznik; \
   };
 
-VAXO_TEST_ZALACZNIK(TPITB)
 VAXO_TEST_ZALACZNIK(TPITD)
 VAXO_TEST_ZALACZNIK(TPITO)
 VAXO_TEST_ZALACZNIK(TORDZU)
 #undef VAXO_TEST_ZALACZNIK
 
-// A PIT/Z whose business and add-back sections count as empty until its
-// amount is filled in.
-class TPITZ : public TTestZalacznik<TPITZ>, public TZapytaniaPITZ {
-  VAXO_NODE_CLASS(TPITZ, TZalacznikKogoData)
- public:
-  using TTestZalacznik<TPITZ>::TTestZalacznik;
-  bool DaneDzialalnosciPuste() override { return Kwota->Empty(); }
-  bool DaneDoliczeniaArt44Ust7fPuste() override { return Kwota->Empty(); }
-};
-
 // The annex stand-ins registered as the library's annex models while the
 // object lives.
 struct TestZalaczniki {
-  TRejestracjaRodzajuZalacznika pitb{TPITB::StaticClass()};
-  TRejestracjaRodzajuZalacznika pitz{TPITZ::StaticClass()};
   TRejestracjaRodzajuZalacznika pitd{TPITD::StaticClass()};
   TRejestracjaRodzajuZalacznika pito{TPITO::StaticClass()};
   TRejestracjaRodzajuZalacznika ordzu{TORDZU::StaticClass()};

@@ -1,9 +1,10 @@
 #pragma once
 // Small return models for the wrapper tests, named like the library's kinds
-// (TPITSkala, TPIT36L, TPIT28, TPIT11, TPITB, TUSPW ...) so that the set's
-// rules and the wrappers' rules apply to them, with the access a model gives
-// the wrappers to its attachment lists and a transfer map that registers
-// the PIT-36/PIT-37 positions by hand the way the library's map will.
+// (TPITSkala, TPIT36L, TPIT28, TPIT11, TUSPW ...) so that the set's rules and
+// the wrappers' rules apply to them, with the access a model gives the
+// wrappers to their attachment lists and a transfer map that registers the
+// PIT-36/PIT-37 positions by hand the way the library's map will. Their
+// PIT/B, PIT/Z and PIT-2K lists hold the library's own annex models.
 // TModeleTransferu registers all of it for a test's life.
 #include <array>
 #include <string>
@@ -18,6 +19,9 @@
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/forms.h"
 #include "calc/engine/tree/errors.h"
+#include "calc/forms/pit2k/pit2k.h"
+#include "calc/forms/pitb/pitb.h"
+#include "calc/forms/pitz/pitz.h"
 #include "calc/transfer/forms/data_transfer_form.h"
 #include "calc/transfer/wrappers/model_access.h"
 #include "calc/transfer/wrappers/transfer_maps.h"
@@ -46,10 +50,7 @@ class TTestZalacznik : public TZalacznikKogoData {
     using TTestZalacznik<Name>::TTestZalacznik; \
   };
 
-VAXO_TEST_ZALACZNIK(TPITB)
-VAXO_TEST_ZALACZNIK(TPITZ)
 VAXO_TEST_ZALACZNIK(TPITD)
-VAXO_TEST_ZALACZNIK(TPIT2K)
 VAXO_TEST_ZALACZNIK(TSSERA)
 VAXO_TEST_ZALACZNIK(TSSEA)
 VAXO_TEST_ZALACZNIK(TPITR)
@@ -335,13 +336,23 @@ inline void MapaTestowaPITSkala(TFormularz* AForm, TDataTransferForm* AWrapper) 
   AWrapper->Add(21, pit->Liczba, "PIT37.Liczba");
 }
 
+// The amount an attachment map shows as position 1: an amount the user
+// types on the library's annexes (PIT/B: the domestic revenue of the first
+// activity; PIT/Z: position 10), the amount of a stand-in.
+inline TPFKwotowe* KwotaTestowaZalacznika(TFormularz* AForm) {
+  if (auto* pitb = dynamic_cast<::calc::TPITB*>(AForm))
+    return pitb->PITB_DaneDotyczaceDzialalnosciGospodarczej1->PITB_PrzychDG->PITB_ppKrajPrzychDG;
+  if (auto* pitz = dynamic_cast<::calc::TPITZ*>(AForm))
+    return pitz->PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej
+        ->PITZ_PrzychodyNiezwolnione;
+  for (TFormNode* child : AForm->Childs())
+    if (child->Is<TKwota2>()) return static_cast<TKwota2*>(child);
+  return nullptr;
+}
+
 // An attachment map: its amount as position 1.
 inline void MapaTestowaZalacznika(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  for (TFormNode* child : AForm->Childs())
-    if (child->Is<TKwota2>()) {
-      AWrapper->Add(1, static_cast<TKwota2*>(child), "ZAL.Kwota");
-      return;
-    }
+  if (TPFKwotowe* kwota = KwotaTestowaZalacznika(AForm)) AWrapper->Add(1, kwota, "ZAL.Kwota");
 }
 
 // The models, their lists and the US/PW pages, registered while the object

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/year/tax_year.h"
 
 namespace calc {
@@ -20,6 +21,56 @@ void PrzeniesSkladkePIT28(TPFKwotowe* pPozycja, TPFKwotowe* pWpisana) {
 }
 
 }  // namespace
+
+TPIT28* PIT28Wezla(const TFormNode* pNode) {
+  return pNode != nullptr ? pNode->GetContextClass<TPIT28>() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Annex lists
+
+TFormularz* TPIT28_VaxoD::AddPITD() {
+  SetLastError(0, {});
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(this);
+  if (zestaw == nullptr) return nullptr;
+  if (zestaw->PITDExist()) {
+    SetLastError(2, "Do rozliczenia można dołączyć tylko jednen załącznik PIT/D");
+    return nullptr;
+  }
+  return TVaxoD::AddPITD();
+}
+
+bool TPIT28_VaxoD::RemoveItem(int Index) {
+  SetLastError(0, {});
+  TPIT28* pit28 = PIT28Wezla(this);
+  if (pit28 != nullptr && Count() == 1 && pit28->PIT28_Vaxo2K->Count() > 0) {
+    SetLastError(2, "Załącznik PIT-2K nie może istnieć bez załącznika PIT/D.");
+    return false;
+  }
+  return TVaxoD::RemoveItem(Index);
+}
+
+TFormularz* TPIT28_Vaxo2K::AddPIT2K() {
+  SetLastError(0, {});
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(this);
+  if (zestaw == nullptr) return nullptr;
+  if (zestaw->PIT2KExist()) {
+    SetLastError(2, "Do rozliczenia można dołączyć tylko jednen załącznik PIT-2K.");
+    return nullptr;
+  }
+  TPIT28* pit28 = PIT28Wezla(this);
+  if (pit28 != nullptr && pit28->PIT28_VaxoD->Count() > 0) return TVaxo2K::AddPIT2K();
+  // The PIT-2K goes with the PIT/D: the user is sent to it, or to the return
+  // that holds it.
+  SetLastError(2, zestaw->PITDExist()
+                      ? "Załącznik PIT-2K należy dodać do tego samego zeznania do którego "
+                        "załączono PIT/D."
+                      : "Przed dodaniem załącznika PIT-2K należy dodać załącznik PIT/D.");
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Positions
 
 void TPIT28_PrzychNajem85::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
@@ -80,15 +131,26 @@ void TPIT28::InitializeChilds() {
   PIT28_SkladkaZdrowotna = MakeNode<TPIT28_SkladkaZdrowotna>(
       this, "Składka na ubezpieczenie zdrowotne - w wysokości nieprzekraczajacej kwoty ryczałtu");
   PIT28_VaxoO = MakeNode<TVaxoO>(this, "Vaxo O");
+  PIT28_VaxoD = MakeNode<TPIT28_VaxoD>(this, "PIT/D");
+  PIT28_Vaxo2K = MakeNode<TPIT28_Vaxo2K>(this, "PIT/2K");
 }
 
 void TPIT28::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
   std::vector<pugi::xml_node> wezly;
   ZbierzWezlyZalacznikow(Node(), wezly);
+  // The PIT/D nodes come before the PIT-2K ones, as the lists are saved; an
+  // annex its list refuses is skipped and the rest of the return loads.
   for (const pugi::xml_node& wezel : wezly) {
-    if (std::string_view(wezel.name()) != PIT28_VaxoO->NazwaKlasyZalacznika()) continue;
-    if (TFormularz* pito = PIT28_VaxoO->AddPITO()) pito->LoadFromNode(wezel, 0);
+    const std::string_view nazwa = wezel.name();
+    TFormularz* zalacznik = nullptr;
+    if (nazwa == PIT28_VaxoO->NazwaKlasyZalacznika())
+      zalacznik = PIT28_VaxoO->AddPITO();
+    else if (nazwa == PIT28_VaxoD->NazwaKlasyZalacznika())
+      zalacznik = PIT28_VaxoD->AddPITD();
+    else if (nazwa == PIT28_Vaxo2K->NazwaKlasyZalacznika())
+      zalacznik = PIT28_Vaxo2K->AddPIT2K();
+    if (zalacznik != nullptr) zalacznik->LoadFromNode(wezel, 0);
   }
 }
 

@@ -6,7 +6,7 @@
 // foreign parts, which the set checks against the spouses' joint limit; the
 // revenue totals, losses and contributions the splits of the person's
 // input-form amounts divide against; the lump-sum tax that bounds the
-// health contribution; and the PIT/O annex list.
+// health contribution; and the annex lists of PIT/O, PIT/D and PIT-2K.
 //
 // The totals here carry no rule of their own yet: they hold what is written
 // into them. The contribution positions take the shares the person's splits
@@ -79,6 +79,26 @@ class TPIT28_SkladkaZdrowotna : public TKwota2Nieujemna {
   TPIT28_ppSkladkaZdrowotna* PIT28_ppSkladkaZdrowotna = nullptr;
 };
 
+// One PIT/D in the whole set; the last one stays while the return has a
+// PIT-2K.
+class TPIT28_VaxoD : public TVaxoD {
+  VAXO_NODE_CLASS(TPIT28_VaxoD, TVaxoD)
+
+ public:
+  using TVaxoD::TVaxoD;
+  TFormularz* AddPITD() override;
+  bool RemoveItem(int Index) override;
+};
+
+// One PIT-2K in the whole set, and only beside the return's PIT/D.
+class TPIT28_Vaxo2K : public TVaxo2K {
+  VAXO_NODE_CLASS(TPIT28_Vaxo2K, TVaxo2K)
+
+ public:
+  using TVaxo2K::TVaxo2K;
+  TFormularz* AddPIT2K() override;
+};
+
 class TPIT28 : public TFormularzKogoData {
   VAXO_NODE_CLASS(TPIT28, TFormularzKogoData)
  public:
@@ -98,6 +118,11 @@ class TPIT28 : public TFormularzKogoData {
   TPIT28_RyczaltOdPrzychodowEwidencjonowanych* PIT28_RyczaltOdPrzychodowEwidencjonowanych = nullptr;
   TPIT28_SkladkaZdrowotna* PIT28_SkladkaZdrowotna = nullptr;
   TVaxoO* PIT28_VaxoO = nullptr;
+  TPIT28_VaxoD* PIT28_VaxoD = nullptr;
+  TPIT28_Vaxo2K* PIT28_Vaxo2K = nullptr;
 };
+
+// The PIT-28 the node lies on; nullptr outside one.
+TPIT28* PIT28Wezla(const TFormNode* pNode);
 
 }  // namespace calc

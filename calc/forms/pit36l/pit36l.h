@@ -1,23 +1,36 @@
 #pragma once
 // The PIT-36L return (flat-rate tax on business income), as far as the set
-// of forms and the person nodes read it: the identification of the person,
-// the IKZE payments deducted from income, the tax and the health
-// contribution deducted from it, whose sub-position takes the share the
-// person's health split adds to its adding machine.
+// of forms, the person nodes and its business annexes read it: the
+// identification of the person, the title strike-outs of the PIT-36L and
+// PIT-36LS variants, the boxes and years of the art. 44 ust. 7a exemption
+// the PIT/Z keeps in step with, the IKZE payments deducted from income, the
+// tax and the health contribution deducted from it (whose sub-position
+// takes the share the person's health split adds to its adding machine),
+// the lists of PIT/B and PIT/Z annexes and their counts.
 //
 // The positions carry no rule of their own yet beyond the health
 // contribution, which until the return's own limit is built deducts all that
-// was entered and added. The rest of the return's tree, its calculations and
-// checks belong to the model itself; until it is complete the class is not
-// registered as a kind the set can create.
+// was entered and added, and the rules of the annexes above. The rest of the
+// return's tree, its calculations and checks belong to the model itself;
+// until it is complete the class is not registered as a kind the set can
+// create.
 #include <string>
 
 #include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/fields/fields_logical.h"
+#include "calc/engine/fields/fields_number.h"
 #include "calc/engine/form/forms.h"
+#include "calc/forms/common/annex_lists.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/common/strike_out_pair.h"
 
 namespace calc {
+
+class TPIT36L;
+
+// The PIT-36L the node lies on; nullptr outside one.
+TPIT36L* PIT36LWezla(const TFormNode* pNode);
 
 VAXO_POZYCJA(TPIT36L_WplatyNaKontoIKZE, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36L_Podatek, TKwota2Nieujemna)
@@ -33,17 +46,125 @@ class TPIT36L_SkladkaZdrowotna : public TKwota2Nieujemna {
   TPIT36L_ppSkladkaZdrowotna* PIT36L_ppSkladkaZdrowotna = nullptr;
 };
 
+// ---------------------------------------------------------------------------
+// The art. 44 ust. 7a exemption
+
+// Box 11 (PIT-36L) and box 11b (PIT-36LS): the filer adds back in the five
+// years after the exemption, which a PIT/Z shows; ticked exactly when the
+// return holds a PIT/Z, on its own variant only.
+class TPIT36L_BoksDoliczenia : public TPFLogiczne {
+  VAXO_NODE_CLASS(TPIT36L_BoksDoliczenia, TPFLogiczne)
+ public:
+  using TPFLogiczne::TPFLogiczne;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+
+ protected:
+  // The box belongs to the PIT-36LS variant (11b), else to the PIT-36L (11).
+  virtual bool WariantSpadku() const = 0;
+};
+
+class TPIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f : public TPIT36L_BoksDoliczenia {
+  VAXO_NODE_CLASS(TPIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f, TPIT36L_BoksDoliczenia)
+ public:
+  using TPIT36L_BoksDoliczenia::TPIT36L_BoksDoliczenia;
+
+ protected:
+  bool WariantSpadku() const override { return false; }
+};
+
+class TPIT36L_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku : public TPIT36L_BoksDoliczenia {
+  VAXO_NODE_CLASS(TPIT36L_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku, TPIT36L_BoksDoliczenia)
+ public:
+  using TPIT36L_BoksDoliczenia::TPIT36L_BoksDoliczenia;
+
+ protected:
+  bool WariantSpadku() const override { return true; }
+};
+
+// Position 12.1: the year of the exemption, typed (or brought from the
+// PIT/Z), never shown as computed.
+class TPIT36L_RokZwolnieniaArt44Ust7a : public TPFNumeryczne {
+  VAXO_NODE_CLASS(TPIT36L_RokZwolnieniaArt44Ust7a, TPFNumeryczne)
+ public:
+  using TPFNumeryczne::TPFNumeryczne;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+};
+
+// Position 12.2: the same year on the PIT-36LS.
+VAXO_POZYCJA(TPIT36L_RokZwolnieniaArt44Ust7aZmarlPrzeds, TPFNumeryczne)
+
+// ---------------------------------------------------------------------------
+// Annex lists and their counts
+
+// The last PIT/B stays while the return has a PIT/Z.
+class TPIT36L_VaxoB : public TVaxoB {
+  VAXO_NODE_CLASS(TPIT36L_VaxoB, TVaxoB)
+ public:
+  using TVaxoB::TVaxoB;
+  bool RemoveItem(int Index) override;
+};
+
+// One PIT/Z, after a PIT/B of the return.
+class TPIT36L_VaxoZ : public TVaxoZ {
+  VAXO_NODE_CLASS(TPIT36L_VaxoZ, TVaxoZ)
+ public:
+  using TVaxoZ::TVaxoZ;
+  TFormularz* AddPITZ() override;
+};
+
+// Position 146: the enabled PIT/B annexes.
+class TPIT36L_IloscPITB : public TABSLiczba {
+  VAXO_NODE_CLASS(TPIT36L_IloscPITB, TABSLiczba)
+ public:
+  using TABSLiczba::TABSLiczba;
+  void DoCalculate() override;
+  TOwned<TError> ValueNotEqualMessage() override;
+};
+
+// Position 147: the PIT/Z annexes, enabled or not.
+class TPIT36L_IloscPITZ : public TABSLiczba {
+  VAXO_NODE_CLASS(TPIT36L_IloscPITZ, TABSLiczba)
+ public:
+  using TABSLiczba::TABSLiczba;
+  void DoCalculate() override;
+  TOwned<TError> ValueNotEqualMessage() override;
+};
+
+// ---------------------------------------------------------------------------
+// The return
+
 class TPIT36L : public TFormularzKogoData {
   VAXO_NODE_CLASS(TPIT36L, TFormularzKogoData)
  public:
   using TFormularzKogoData::TFormularzKogoData;
   void InitializeChilds() override;
+  void RecreateZalaczniki() override;
   std::string SymbolFormularza() override { return "PIT-36L"; }
+  // Filed as PIT-36LS: "PIT-36L" struck out and "PIT-36LS" not.
+  bool GetSTypeFormul() override;
+  // Every rule of the plain PIT-36L applies (the return is not a PIT-36LS).
+  bool CzyPIT36L() { return !GetSTypeFormul(); }
 
   TDaneIdentyfikacyjneOsobyFizycznej* DaneIdentyfikacyjne = nullptr;
+  // Only in the years with returns of an enterprise in inheritance.
+  TPIT36L_SkresleniePIT36L* PIT36L_SkresleniePIT36L = nullptr;
+  TPIT36L_SkresleniePIT36LS* PIT36L_SkresleniePIT36LS = nullptr;
+  TPIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f* PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f = nullptr;
+  // Only in the years with returns of an enterprise in inheritance.
+  TPIT36L_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku*
+      PIT36L_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku = nullptr;
+  TPIT36L_RokZwolnieniaArt44Ust7a* PIT36L_RokZwolnieniaArt44Ust7a = nullptr;
+  // Only in the years with returns of an enterprise in inheritance.
+  TPIT36L_RokZwolnieniaArt44Ust7aZmarlPrzeds* PIT36L_RokZwolnieniaArt44Ust7aZmarlPrzeds = nullptr;
   TPIT36L_WplatyNaKontoIKZE* PIT36L_WplatyNaKontoIKZE = nullptr;
   TPIT36L_Podatek* PIT36L_Podatek = nullptr;
   TPIT36L_SkladkaZdrowotna* PIT36L_SkladkaZdrowotna = nullptr;
+  TPIT36L_IloscPITB* PIT36L_IloscPITB = nullptr;
+  TPIT36L_IloscPITZ* PIT36L_IloscPITZ = nullptr;
+  TPIT36L_VaxoB* PIT36L_VaxoB = nullptr;
+  TPIT36L_VaxoZ* PIT36L_VaxoZ = nullptr;
 };
 
 }  // namespace calc

@@ -10,6 +10,7 @@
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/tables/identifier_checks.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 
@@ -529,9 +530,11 @@ void TPITB_LaczneKwoty::InitializeChilds() {
 void TPITB_LacznaLiczbaPITB::DoCalculate() {
   TABSLiczba::DoCalculate();
   TPITB* pitb = PITBWezla(this);
-  TPITSkala* pit = PITSkalaWezla(this);
-  if (pitb == nullptr || pit == nullptr) return;
-  SetValue(pit->VaxoB->VaxoBOsoby(pitb->GetKogoForm())->Count());
+  if (pitb == nullptr) return;
+  if (TPITSkala* pit = PITSkalaWezla(this))
+    SetValue(pit->VaxoB->VaxoBOsoby(pitb->GetKogoForm())->Count());
+  else if (TPIT36L* pit36l = PIT36LWezla(this))
+    SetValue(pit36l->PIT36L_VaxoB->Count());
 }
 
 void TPITB_LacznaLiczbaPITB::DoCheckErrors() {

@@ -5,6 +5,7 @@
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/header/additional_information.h"
 #include "calc/forms/pit_skala/header/header.h"
@@ -117,7 +118,9 @@ void TPITZ_KwotaUzytkownika::DoCheckErrors() {
 bool TPITZ_ZPITB::PrzenoszonaZPITB() {
   TPITZ* pitz = PITZWezla(this);
   if (pitz == nullptr) return false;
-  if (CzescC) return pitz->Zeznanie() != nullptr && pitz->CzescCDotyczy();
+  if (CzescC)
+    return (pitz->Zeznanie() != nullptr || pitz->ZeznanieLiniowe() != nullptr) &&
+           pitz->CzescCDotyczy();
   return pitz->PrzypadekPIT36() && !pitz->ZestawZawieraPIT36S() && pitz->RokZwolnienia();
 }
 
@@ -128,7 +131,7 @@ void TPITZ_ZPITB::DoCalculate() {
   TPITB* pitb = pitz->PITBOsoby();
   const bool sumy = Rodzaj == TRodzajKwotyPITB::Przychod || Rodzaj == TRodzajKwotyPITB::Koszty;
   if (CzescC) {
-    if (pitz->Zeznanie() == nullptr) return;
+    if (pitz->Zeznanie() == nullptr && pitz->ZeznanieLiniowe() == nullptr) return;
     if (!pitz->CzescCDotyczy()) {
       SetEmpty(true);
     } else if (pitb != nullptr) {
@@ -198,7 +201,22 @@ void TPITZ_RokObjetyZwolnieniem::DoCalculate() {
   TPFNumeryczne::DoCalculate();
   TPITZ* pitz = PITZWezla(this);
   TPITSkala* pit = pitz != nullptr ? pitz->Zeznanie() : nullptr;
-  if (pit != nullptr && pitz->PrzypadekPIT36()) {
+  if (TPIT36L* pit36l = pitz != nullptr ? pitz->ZeznanieLiniowe() : nullptr) {
+    // The flat-rate return's year of the same variant; only a year, never
+    // an empty one, passes between them.
+    TPFNumeryczne* partner = nullptr;
+    if (pitz->PiecLat() && !pitz->ZeznaniePIT36LS())
+      partner = pit36l->PIT36L_RokZwolnieniaArt44Ust7a;
+    else if (pitz->DoliczenieWSpadku() && pitz->ZeznaniePIT36LS())
+      partner = pit36l->PIT36L_RokZwolnieniaArt44Ust7aZmarlPrzeds;
+    if (partner != nullptr) {
+      if (ShortLock()) {
+        if (!partner->CalcLock() && !Empty()) partner->SetAsVariant(AsVariant());
+      } else if (!partner->Empty()) {
+        SetAsVariant(partner->AsVariant());
+      }
+    }
+  } else if (pit != nullptr && pitz->PrzypadekPIT36()) {
     // The return's year of the same case.
     TPFNumeryczne* partner = nullptr;
     bool spadek = false;
@@ -612,6 +630,13 @@ void TPITZ::InitializeChilds() {
 
 TPITSkala* TPITZ::Zeznanie() const { return PITSkalaWezla(this); }
 
+TPIT36L* TPITZ::ZeznanieLiniowe() const { return PIT36LWezla(this); }
+
+bool TPITZ::ZeznaniePIT36LS() const {
+  TPIT36L* pit36l = ZeznanieLiniowe();
+  return RokPodatkowy() != 2017 && pit36l != nullptr && pit36l->STypeFormul();
+}
+
 bool TPITZ::PrzypadekPIT36() const { return PITSkalaJestPIT36(this); }
 
 bool TPITZ::ZeznaniePIT36S() const {
@@ -639,24 +664,35 @@ bool TPITZ::RokZwolnienia() const {
 }
 
 bool TPITZ::PiecLat() const {
+  if (TPIT36L* pit36l = ZeznanieLiniowe())
+    return pit36l->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->Value();
   TDodatkoweInformacjePodatnika* informacje = InformacjeOsoby(this);
   return informacje != nullptr && informacje->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->Value();
 }
 
 bool TPITZ::DoliczenieWSpadku() const {
   if (RokPodatkowy() == 2017) return false;
+  if (TPIT36L* pit36l = ZeznanieLiniowe())
+    return pit36l->PIT36L_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku != nullptr &&
+           pit36l->PIT36L_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku->Value();
   TPITSkala* pit = Zeznanie();
   return pit != nullptr && pit->PIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku != nullptr &&
          pit->PIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku->Value();
 }
 
 bool TPITZ::CzescCDotyczy() const {
+  if (ZeznanieLiniowe() != nullptr) return ZeznaniePIT36LS() ? DoliczenieWSpadku() : PiecLat();
   if (!PrzypadekPIT36()) return false;
   if (ZeznaniePIT36S()) return DoliczenieWSpadku();
   return PiecLat();
 }
 
 TPITB* TPITZ::PITBOsoby() const {
+  // On the flat-rate return the first annex counts once any is enabled.
+  if (TPIT36L* pit36l = ZeznanieLiniowe()) {
+    TPIT36L_VaxoB* lista = pit36l->PIT36L_VaxoB;
+    return lista->CountEnabled() > 0 ? lista->ItemAs<TPITB>(0) : nullptr;
+  }
   TPITSkala* pit = Zeznanie();
   if (pit == nullptr) return nullptr;
   TPIT36_VaxoB* lista = pit->VaxoB->VaxoBOsoby(GetKogoForm());
@@ -664,6 +700,7 @@ TPITB* TPITZ::PITBOsoby() const {
 }
 
 bool TPITZ::ListaPITBNiepusta() const {
+  if (TPIT36L* pit36l = ZeznanieLiniowe()) return pit36l->PIT36L_VaxoB->Count() > 0;
   TPITSkala* pit = Zeznanie();
   return pit != nullptr && pit->VaxoB->VaxoBOsoby(GetKogoForm())->Count() > 0;
 }
@@ -682,6 +719,10 @@ bool TPITZ::DaneDoliczeniaArt44Ust7fPuste() {
 
 void TPITZ::DoCheckErrors() {
   TZalacznikKogoData::DoCheckErrors();
+  if (TPIT36L* pit36l = ZeznanieLiniowe()) {
+    SprawdzUmiejscowienieNaPIT36L(pit36l);
+    return;
+  }
   TPITSkala* pit = Zeznanie();
   if (pit == nullptr || !PrzypadekPIT36()) return;
   TDodatkoweInformacjePodatnika* informacje = InformacjeOsoby(this);
@@ -715,6 +756,31 @@ void TPITZ::DoCheckErrors() {
                                  "załącznikiem do PIT-36S.",
                                  {}});
   }
+}
+
+void TPITZ::SprawdzUmiejscowienieNaPIT36L(TPIT36L* pPIT36L) {
+  const bool pit36ls = ZeznaniePIT36LS();
+  if (TPoleFormularza* c = PierwszaWypelniona(
+          PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy->PozycjeWKolejnosci())) {
+    if (!pit36ls && !PiecLat())
+      c->AddErr(errMid,
+                TUserMsg{"Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36L "
+                         "kwadrat w poz. %s - popraw wprowadzone dane.",
+                         {}},
+                {pPIT36L->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->NumerPola()});
+    else if (pit36ls && !DoliczenieWSpadku())
+      c->AddErr(errMid,
+                TUserMsg{"Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36LS "
+                         "kwadrat w poz. %s - popraw wprowadzone dane.",
+                         {}},
+                {pPIT36L->PIT36L_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku->NumerPola()});
+  }
+  // Part B is never the flat-rate taxpayer's, whatever the boxes say.
+  if (TPoleFormularza* b = PierwszaWypelniona(
+          PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej->PozycjeWKolejnosci()))
+    b->AddErr(errMid, TUserMsg{"Części B nie wypełniają podatnicy, którzy są opodatkowani na "
+                               "zasadach określonych w art. 30c ustawy.",
+                               {}});
 }
 
 }  // namespace calc

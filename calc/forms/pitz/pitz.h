@@ -5,7 +5,8 @@
 // rest, and in the five years after the exempt year shows in part C the
 // amounts added back under art. 44 ust. 7f and 7l. The totals of part B come
 // from the person's first PIT/B; the PIT-36 then reads the part B or part C
-// totals of the PIT/Z by the person's exemption boxes.
+// totals of the PIT/Z by the person's exemption boxes. On a PIT-36L only
+// part C is filled, by the return's own boxes.
 //
 // A return holds the annex in its list TVaxoZ (annex_lists.h), which finds
 // this class by name in the registry of kinds.
@@ -24,6 +25,7 @@ namespace calc {
 class TPITB;
 class TPITZ;
 class TPITSkala;
+class TPIT36L;
 
 // The PIT/Z the node lies on; nullptr outside one.
 TPITZ* PITZWezla(const TFormNode* pNode);
@@ -361,10 +363,13 @@ class TPITZ : public TZalacznikKogoData, public TZapytaniaPITZ {
   bool PrzypadekPIT36() const;
   // The return is a PIT-36S (never in the 2017 forms).
   bool ZeznaniePIT36S() const;
+  // The return is a PIT-36LS (never in the 2017 forms).
+  bool ZeznaniePIT36LS() const;
   // Some PIT-36/PIT-37 of the set is a PIT-36S.
   bool ZestawZawieraPIT36S() const;
   // The person's boxes of the exempt year and of the five years after it,
-  // and the return's box of an enterprise in inheritance.
+  // and the return's box of an enterprise in inheritance (on a PIT-36L the
+  // return's own five-year and inheritance boxes).
   bool RokZwolnienia() const;
   bool PiecLat() const;
   bool DoliczenieWSpadku() const;
@@ -375,6 +380,8 @@ class TPITZ : public TZalacznikKogoData, public TZapytaniaPITZ {
   // The person's PIT/B list holds an annex.
   bool ListaPITBNiepusta() const;
   TPITSkala* Zeznanie() const;
+  // The flat-rate return the annex lies on; nullptr on any other.
+  TPIT36L* ZeznanieLiniowe() const;
 
   TDaneIdentyfikacyjneOsobyFizycznej* DaneIdentyfikacyjneOsobyFizycznej = nullptr;
   TPITZ_Rok* Rok = nullptr;
@@ -382,6 +389,10 @@ class TPITZ : public TZalacznikKogoData, public TZapytaniaPITZ {
       PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej = nullptr;
   TPITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy*
       PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy = nullptr;
+
+ private:
+  // The placement checks of parts B and C on a flat-rate return.
+  void SprawdzUmiejscowienieNaPIT36L(TPIT36L* pPIT36L);
 };
 
 }  // namespace calc

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/header/additional_information.h"
 #include "calc/forms/pit_skala/header/header.h"
@@ -96,6 +97,37 @@ TEST(PITZ2017, PartCTakesTheIncomeOfThePITB) {
   EXPECT_EQ(c->PITZ_DochodZPITB->Value(), Zlote(2500));             // 4 000 − 1 500
   EXPECT_EQ(c->PITZ_LacznyDochodArt44Ust7f->Value(), Zlote(2500));  // 31 = 30 + 25, 30 empty
   EXPECT_TRUE(c->PITZ_StrataZPITB->Empty());
+}
+
+// The 2017 PIT-36L has no PIT-36LS variant: no strike-outs, no estate box
+// and year; part C applies by box 11 alone, which the PIT/Z ticks.
+TEST(PITZ2017, OnAPIT36LPartCFollowsBox11Alone) {
+  TRejestracjaRodzajuFormularza rejestracja{FormularzKogoDataClass<TPIT36L>()};
+  Zestaw zestaw(rroPodatnika);
+  auto* pit = static_cast<TPIT36L*>(zestaw->AddForm("TPIT36L", kdPod));
+  ASSERT_NE(pit, nullptr);
+  EXPECT_EQ(pit->PIT36L_SkresleniePIT36L, nullptr);
+  EXPECT_EQ(pit->PIT36L_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku, nullptr);
+  EXPECT_EQ(pit->PIT36L_RokZwolnieniaArt44Ust7aZmarlPrzeds, nullptr);
+  auto* pitb = static_cast<TPITB*>(pit->PIT36L_VaxoB->AddPITB());
+  ASSERT_NE(pitb, nullptr);
+  auto* pitz = static_cast<TPITZ*>(pit->PIT36L_VaxoZ->AddPITZ());
+  ASSERT_NE(pitz, nullptr);
+  TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg =
+      pitb->PITB_DaneDotyczaceDzialalnosciGospodarczej1;
+  dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zlote(7000));
+  dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zlote(2000));
+  zestaw.Licz();
+  EXPECT_TRUE(pit->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->Value());
+  TPITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy* c =
+      pitz->PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy;
+  EXPECT_EQ(c->PITZ_DochodZPITB->Value(), Zlote(5000));             // 7 000 − 2 000
+  EXPECT_EQ(c->PITZ_LacznyDochodArt44Ust7f->Value(), Zlote(5000));  // 31 = 30 + 25, 30 empty
+  // The year of the exemption runs 2012-2016 in the 2017 library.
+  pit->PIT36L_RokZwolnieniaArt44Ust7a->SetValue(2012);
+  zestaw.Sprawdz();
+  EXPECT_EQ(pit->PIT36L_RokZwolnieniaArt44Ust7a->ErrorCount(), 0);
+  EXPECT_EQ(c->PITZ_RokObjetyZwolnieniem->Value(), 2012);
 }
 
 }  // namespace

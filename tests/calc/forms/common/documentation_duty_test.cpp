@@ -33,6 +33,11 @@ struct ZalacznikiDokumentacji {
     EXPECT_NE(annex, nullptr);
     return annex;
   }
+  TPITM* PITM() {
+    auto* annex = static_cast<TPITM*>(pit->VaxoM->VaxoMOsoby(kdPod)->AddPITM());
+    EXPECT_NE(annex, nullptr);
+    return annex;
+  }
 
   TestZalacznikiFlag zalaczniki;
   ZestawFlag z;
@@ -47,8 +52,8 @@ TEST(DocumentationDuty, TheFirstAnnexMustAnswerUnderTheFullCheck) {
     TObowSporzElemDokumPodatkArt25aUst2bPkt2* ust2b = nullptr;
     if (pitb) {
       TPITB* annex = d.PITB();
-      ust2d = annex->Ust2d;
-      ust2b = annex->Ust2bPkt2;
+      ust2d = annex->ObowSporzElemDokumPodatkArt25aUst2d;
+      ust2b = annex->ObowSporzElemDokumPodatkArt25aUst2bPkt2;
     } else {
       TPITDS* annex = d.PITDS();
       ust2d = annex->Ust2d;
@@ -92,31 +97,35 @@ TEST(DocumentationDuty, EveryPITBMustAnswerForEFiling) {
   ZalacznikiDokumentacji d;
   TPITB* pierwszy = d.PITB();
   TPITB* drugi = d.PITB();
-  pierwszy->Ust2d->Nie->SetValue(true);
-  pierwszy->Ust2bPkt2->Nie->SetValue(true);
+  pierwszy->ObowSporzElemDokumPodatkArt25aUst2d->Nie->SetValue(true);
+  pierwszy->ObowSporzElemDokumPodatkArt25aUst2bPkt2->Nie->SetValue(true);
   d.z.Licz();
+  TObowSporzElemDokumPodatkArt25aUst2d* ust2d = drugi->ObowSporzElemDokumPodatkArt25aUst2d;
+  TObowSporzElemDokumPodatkArt25aUst2bPkt2* ust2b = drugi->ObowSporzElemDokumPodatkArt25aUst2bPkt2;
   // Only the full check asks.
-  EXPECT_EQ(drugi->Ust2d->ErrorCount(), 0);
+  EXPECT_EQ(ust2d->ErrorCount(), 0);
   d.z.Sprawdz();
-  EXPECT_EQ(BledyFlag(drugi->Ust2d),
-            (TBledyFlag{{errLow, "Nie wypełniono poz. " + drugi->Ust2d->NumerPola() +
+  EXPECT_EQ(BledyFlag(ust2d),
+            (TBledyFlag{{errLow, "Nie wypełniono poz. " + ust2d->NumerPola() +
                                      " - e-wysyłka wymaga podania tej informacji na każdym "
                                      "PIT/B."}}));
-  drugi->Ust2d->Tak->SetValue(true);
+  ust2d->Tak->SetValue(true);
   d.z.Licz();
-  EXPECT_EQ(drugi->Ust2d->ErrorCount(), 0);
-  EXPECT_EQ(drugi->Ust2bPkt2->ErrorCount(), 1);
+  EXPECT_EQ(ust2d->ErrorCount(), 0);
+  EXPECT_EQ(ust2b->ErrorCount(), 1);
 }
 
 TEST(DocumentationDuty, OnAnotherAnnexTheQuestionsCheckNothing) {
   ZalacznikiDokumentacji d;
-  // A PIT/Z is attached only beside a PIT/B.
-  d.PITB();
-  auto* pitz = static_cast<TPITZ*>(d.pit->VaxoZ->VaxoZOsoby(kdPod)->AddPITZ());
-  ASSERT_NE(pitz, nullptr);
+  TPITM* pitm = d.PITM();
+  ASSERT_NE(pitm, nullptr);
   d.z.Sprawdz();
-  EXPECT_EQ(pitz->Ust2d->ErrorCount(), 0);
-  EXPECT_EQ(pitz->Ust2bPkt2->ErrorCount(), 0);
+  EXPECT_EQ(pitm->Ust2d->ErrorCount(), 0);
+  EXPECT_EQ(pitm->Ust2bPkt2->ErrorCount(), 0);
+  // Answered, they are not out of place there either.
+  pitm->Ust2d->Tak->SetValue(true);
+  d.z.Licz();
+  EXPECT_EQ(pitm->Ust2d->ErrorCount(), 0);
 }
 
 }  // namespace

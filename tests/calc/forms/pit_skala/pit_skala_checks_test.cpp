@@ -13,6 +13,7 @@
 #include "calc/forms/pit_skala/header/additional_information.h"
 #include "calc/forms/pit_skala/header/header_declarations.h"
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pitz/pitz.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {
@@ -267,8 +268,10 @@ TEST(ZwolnienieArt44Ust7a, AnEmptyPITZWithNeitherBoxTickedUnderTheFullCheck) {
                                  d->PIT36_InfDodat_RokZwolnienieArt44Ust7a->NumerPola() + " lub " +
                                  d->PIT36_InfDodat_5LatZwolnienieArt44Ust7a->NumerPola() +
                                  ", lub niepotrzebnie dołączono do zestawu PIT/Z podatnika."}}));
-  // A PIT/Z with data is no contradiction.
-  static_cast<TPITZ*>(z.pit->VaxoZ->GetVaxoZ(1)->GetItem(0))->Kwota->SetValue(Zlote(1));
+  // A PIT/Z with data is no contradiction (position 10, typed by the user).
+  static_cast<TPITZ*>(z.pit->VaxoZ->GetVaxoZ(1)->GetItem(0))
+      ->PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej->PITZ_PrzychodyNiezwolnione
+      ->SetValue(Zlote(1));
   z.zestaw.Licz();
   EXPECT_EQ(d->PIT36_InfDodat_RokZwolnienieArt44Ust7a->ErrorCount(), 0);
 }

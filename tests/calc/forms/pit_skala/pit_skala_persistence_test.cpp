@@ -12,7 +12,9 @@
 #include "calc/forms/pit_skala/deductions/losses_description.h"
 #include "calc/forms/pit_skala/header/header_declarations.h"
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitd/pitd.h"
+#include "calc/forms/pitz/pitz.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {
@@ -76,7 +78,10 @@ TEST(PITSkalaThroughTheSet, AFilledReturnIsSavedAndLoadedBackWhole) {
   ASSERT_NE(pit->VaxoZ->VaxoZOsoby(kdMal)->AddPITZ(), nullptr);
   ASSERT_NE(pit->VaxoD->AddPITD(), nullptr);
   ASSERT_NE(pit->Vaxo2K->AddPIT2K(), nullptr);
-  static_cast<TPITZ*>(pit->VaxoZ->VaxoZOsoby(kdMal)->GetItem(0))->Kwota->SetValue(Zlote(12));
+  // Position 10 of the PIT/Z, typed by the user.
+  static_cast<TPITZ*>(pit->VaxoZ->VaxoZOsoby(kdMal)->GetItem(0))
+      ->PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej->PITZ_PrzychodyNiezwolnione
+      ->SetValue(Zlote(12));
   zestaw.Licz();
   const std::string tekst = SaveToXmlText(*zestaw.set);
 
@@ -92,7 +97,9 @@ TEST(PITSkalaThroughTheSet, AFilledReturnIsSavedAndLoadedBackWhole) {
   EXPECT_EQ(pit2->VaxoB->VaxoBOsoby(kdMal)->Count(), 1);
   EXPECT_EQ(pit2->VaxoB->VaxoBOsoby(kdPod)->Count(), 0);
   ASSERT_EQ(pit2->VaxoZ->VaxoZOsoby(kdMal)->Count(), 1);
-  EXPECT_EQ(static_cast<TPITZ*>(pit2->VaxoZ->VaxoZOsoby(kdMal)->GetItem(0))->Kwota->Value(),
+  EXPECT_EQ(static_cast<TPITZ*>(pit2->VaxoZ->VaxoZOsoby(kdMal)->GetItem(0))
+                ->PITZ_DaneDotyczacePozarolniczejDzialalnosciGospodarczej
+                ->PITZ_PrzychodyNiezwolnione->Value(),
             Zlote(12));
   EXPECT_EQ(pit2->VaxoZ->VaxoZOsoby(kdMal)->GetItem(0)->GetKogoForm(), kdMal);
   EXPECT_EQ(pit2->VaxoD->Count(), 1);
@@ -149,13 +156,13 @@ TEST(PITSkalaAnnexLists, RefuseWhileTheLibraryHasNoModelOfTheAnnex) {
             "Ten rodzaj załącznika (PIT/M) nie jest dostępny w tej wersji programu");
   EXPECT_EQ(bez_modelu->Count(), 0);
 
-  // A stand-in registered under the name of a model takes its place.
+  // A list with a model makes the library's annex.
   TPIT36_VaxoB* lista = pit->VaxoB->GetVaxoB(1);
-  TestZalaczniki zalaczniki;
   TFormularz* pitb = lista->AddPITB();
   ASSERT_NE(pitb, nullptr);
   EXPECT_EQ(lista->LastError(), 0);
   EXPECT_EQ(pitb->ClassName(), "TPITB");
+  EXPECT_NE(dynamic_cast<::calc::TPITB*>(pitb), nullptr);
   EXPECT_EQ(pitb->Caption(), "PIT/B");
   EXPECT_EQ(pitb->GetKogoForm(), kdPod);
   EXPECT_EQ(lista->Count(), 1);

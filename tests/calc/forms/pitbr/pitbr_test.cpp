@@ -16,6 +16,7 @@
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
 #include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "calc/forms/pit_skala/header/header.h"
+#include "calc/forms/pitb/pitb.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {
@@ -26,34 +27,6 @@ namespace {
 constexpr Currency Kw(std::int64_t pZlote, std::int64_t pGrosze) {
   return Zlote(pZlote) + pGrosze * (kCurrencyUnitsPerZloty / 100);
 }
-
-// A PIT/B stand-in with the domestic totals the PIT-36 reads and the income
-// the PIT/BR reads, by their class names.
-#define VAXO_KWOTA_PITB_BR(Name)   \
-  class Name : public TKwota2 {    \
-    VAXO_NODE_CLASS(Name, TKwota2) \
-   public:                         \
-    using TKwota2::TKwota2;        \
-  };
-VAXO_KWOTA_PITB_BR(TPITB_ppKrajLacznyPrzych)
-VAXO_KWOTA_PITB_BR(TPITB_ppKrajLaczneKoszty)
-VAXO_KWOTA_PITB_BR(TPITB_LacznyDochod)
-#undef VAXO_KWOTA_PITB_BR
-
-class TPITB : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITB, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  void InitializeChilds() override {
-    TZalacznikKogoData::InitializeChilds();
-    Przychod = MakeNode<TPITB_ppKrajLacznyPrzych>(this, "przychód");
-    Koszty = MakeNode<TPITB_ppKrajLaczneKoszty>(this, "koszty");
-    Dochod = MakeNode<TPITB_LacznyDochod>(this, "dochód");
-  }
-  TKwota2* Przychod = nullptr;
-  TKwota2* Koszty = nullptr;
-  TKwota2* Dochod = nullptr;
-};
 
 std::optional<Currency> KwotaBR(TPFKwotowe* pPole) {
   if (pPole->Empty()) return std::nullopt;
@@ -67,13 +40,15 @@ struct ZeznanieBR {
     z.pit->PITSkala_CzymJestem->JestemPIT36->Check();
     z.zestaw.Licz();
   }
-  // The person's PIT/B with the business revenue, costs and income.
+  // The person's PIT/B with the business revenue and costs of one activity
+  // in Poland; its totals give the income the PIT/BR reads.
   void DodajPITB(Currency pPrzychod, Currency pKoszty) const {
-    auto* pitb = static_cast<TPITB*>(z.pit->VaxoB->GetVaxoB(1)->AddPITB());
+    auto* pitb = static_cast<::calc::TPITB*>(z.pit->VaxoB->GetVaxoB(1)->AddPITB());
     ASSERT_NE(pitb, nullptr);
-    pitb->Przychod->SetValue(pPrzychod);
-    pitb->Koszty->SetValue(pKoszty);
-    pitb->Dochod->SetValue(pPrzychod - pKoszty);
+    TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg =
+        pitb->PITB_DaneDotyczaceDzialalnosciGospodarczej1;
+    dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(pPrzychod);
+    dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(pKoszty);
   }
   // A PIT/BR follows a PIT/B of the person: an empty one is added first.
   TPITBR* Dodaj() const {
@@ -91,7 +66,6 @@ struct ZeznanieBR {
   void Licz() const { z.zestaw.Licz(); }
   void Sprawdz() const { z.zestaw.Sprawdz(false); }
 
-  TRejestracjaRodzajuZalacznika pitb{TPITB::StaticClass()};
   Zeznanie z;
 };
 

@@ -90,19 +90,6 @@ class TPITZG : public TZalacznikKogoData {
   TPITZG_RazemPodatekZaplaconyZaGranica* RazemPodatek = nullptr;
 };
 
-// PIT/B and PIT/Z stand-ins (a PIT/Z goes with a PIT/B): only their
-// presence matters here.
-class TPITB : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITB, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-};
-class TPITZ : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITZ, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-};
-
 constexpr const char* kBrakPITZGNaPIT37 =
     "Wybrano obliczenie ulgi, o której mowa w art. 27g ustawy, przez program (tj. kwota będzie "
     "obliczona automatycznie na podstawie danych z załącznika(-ów) PIT/ZG) a nie załączono "
@@ -208,8 +195,6 @@ TEST_F(UlgaAbolicyjnaTest, IncomeOnlyFromACountryOfHarmfulTaxCompetitionGivesNoR
 }
 
 TEST_F(UlgaAbolicyjnaTest, APITZLeavesTheReliefToTheUser) {
-  TRejestracjaRodzajuZalacznika pitb{TPITB::StaticClass()};
-  TRejestracjaRodzajuZalacznika pitz{TPITZ::StaticClass()};
   Zagranica("Niemcy");
   PrzezProgram();
   ASSERT_EQ(KwotaLubPusta(Ulga(1)), Gr(237698));

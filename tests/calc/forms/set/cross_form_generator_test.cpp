@@ -180,8 +180,8 @@ constexpr const char* kP4 =
 TEST(GeneratorPIT2K, TheCountFollowsTheAttachedAnnexUnlessTheUserTypesAnother) {
   TZPIT28 t;
   ASSERT_NE(t.pit28, nullptr);
-  ASSERT_NE(t.pit28->VaxoD->Dodaj(), nullptr);
-  ASSERT_NE(t.pit28->Vaxo2K->Dodaj(), nullptr);
+  ASSERT_NE(t.pit28->VaxoD->AddPITD(), nullptr);
+  ASSERT_NE(t.pit28->Vaxo2K->AddPIT2K(), nullptr);
   t.Sprawdz();
   EXPECT_EQ(t.pit28->IloscPITD->Value(), 1);
   EXPECT_EQ(t.pit28->IloscPIT2K->Value(), 1);
@@ -211,7 +211,7 @@ TEST(GeneratorPIT2K, ACountWithoutTheAnnexIsToldAndEmptied) {
 TEST(GeneratorPIT2K, AnInterestReliefWithoutAPIT2KAsksForOne) {
   TZPIT28 t;
   ASSERT_NE(t.pit28, nullptr);
-  ASSERT_NE(t.pit28->VaxoD->Dodaj(), nullptr);
+  ASSERT_NE(t.pit28->VaxoD->AddPITD(), nullptr);
   t.pit28->UlgaOdsetkowa->SetValue(Zlote(100));
   t.pit28->UlgaOdsetkowa->SetCalcLockByUser(true);
   t.Sprawdz();

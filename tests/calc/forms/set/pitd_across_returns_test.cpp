@@ -254,7 +254,7 @@ TEST(PITDZestawu, APIT28WithItsOwnPITDTicksNoBoxOfAnotherReturn) {
   auto* pit28 =
       static_cast<TPIT28ZPITD*>(zestaw->AddForm(FormularzKogoDataClass<TPIT28ZPITD>(), kdPod));
   ASSERT_NE(pit28, nullptr);
-  ASSERT_NE(pit28->VaxoD->Dodaj(), nullptr);
+  ASSERT_NE(pit28->VaxoD->AddPITD(), nullptr);
   pit28->Dolacza->Podatnik->Check();
   pit28->Dolacza->SetCalcLockByUser(true);
   zestaw.Sprawdz(false);

@@ -81,8 +81,9 @@ TEST_F(CustomSet, AnAttachmentFindsItemsUpThroughItsParentsAndTheSet) {
   ASSERT_NE(child->FindItemByItemIDInSet(id), nullptr);
   EXPECT_EQ(child->FindItemByItemIDInSet(id)->GetnrPola(), 12);
   // The parent also finds its child's items.
-  const std::string childId =
-      "TKwota2_id" + std::to_string(static_cast<TPITB*>(child->Form())->Kwota->ID());
+  TPFKwotowe* kwota = KwotaTestowaZalacznika(child->Form());
+  ASSERT_NE(kwota, nullptr);
+  const std::string childId = std::string(kwota->ClassName()) + "_id" + std::to_string(kwota->ID());
   EXPECT_EQ(ImplOf<TDataTransferForm>(taxpayer.get())->FindItemByItemID(childId),
             child->FindItem(std::uint16_t{1}));
 }

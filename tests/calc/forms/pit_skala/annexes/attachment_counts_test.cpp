@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "calc/forms/pitz/pitz.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {
@@ -295,7 +296,7 @@ TEST(IlosciZalacznikow, TwoPITZOnAnIndividualReturnAreOneTooMany) {
   ASSERT_NE(r.pit->VaxoZ->GetVaxoZ(1)->AddPITZ(), nullptr);
   // One list holds one PIT/Z; a second comes with a loaded return.
   TPIT36_VaxoZ* lista = r.pit->VaxoZ->GetVaxoZ(1);
-  lista->AddItem(MakeNode<pit_skala::TPITZ>(static_cast<TFormNode*>(lista), "PIT/Z", true));
+  lista->AddItem(MakeNode<::calc::TPITZ>(static_cast<TFormNode*>(lista), "PIT/Z", true));
   r.Licz();
   TPIT36_IloscPITZ* ilosc = r.pit->PIT36_IloscPITZ;
   EXPECT_EQ(ilosc->Value(), 2);
