@@ -141,6 +141,12 @@ struct YearTraits {
   bool KwadratSamodzielnieNieBedaObliczane = false;
   // ORD-ZU reports a birth date given together with a REGON.
   bool ORDZUDataUrodzeniaIREGON = false;
+  // PIT/B and PIT/DS ask for the statement on tax documentation (art. 25a
+  // ust. 7) before the questions on its elements.
+  bool OswiadczenieDokumentacjiArt25aUst7 = false;
+  // The library models the year's PIT/BR (the older form has another set of
+  // positions, which the library does not model).
+  bool ModelPITBR = false;
   // The PIT-36 footnote that lets the flat-rate tax less the tax paid abroad
   // keep its grosze, as the other information names it.
   const char* PrzypisRoznicyZryczaltowanej = "9)";

@@ -52,6 +52,8 @@ constexpr YearTraits k2017{
     .ZagraniczneSkladkiNaPIT37 = true,
     .DodatkowyZwrotWymagaDochodowISkladek = false,
     .KwadratSamodzielnieNieBedaObliczane = false,
+    .OswiadczenieDokumentacjiArt25aUst7 = true,
+    .ModelPITBR = false,
     .PrzypisRoznicyZryczaltowanej = "8)",
 };
 
@@ -102,6 +104,8 @@ constexpr YearTraits k2018{
     .DodatkowyZwrotWymagaDochodowISkladek = true,
     .KwadratSamodzielnieNieBedaObliczane = true,
     .ORDZUDataUrodzeniaIREGON = true,
+    .OswiadczenieDokumentacjiArt25aUst7 = false,
+    .ModelPITBR = true,
     .PrzypisRoznicyZryczaltowanej = "9)",
 };
 

@@ -2,6 +2,7 @@
 
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/forms.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/person_context.h"
 
 namespace calc {
@@ -42,6 +43,26 @@ void TPytanieDokumentacjiPodatkowej::DoCheckErrors() {
                     "PIT/B.",
                     {}},
            {NumerPola()});
+}
+
+void UtworzPytaniaDokumentacjiPodatkowej(
+    TFormNode* zalacznik, TOswiadDokumPodatkArt25aUst7*& oswiadczenie,
+    TObowSporzElemDokumPodatkArt25aUst2d*& element_ust2d,
+    TObowSporzElemDokumPodatkArt25aUst2bPkt2*& element_ust2b_pkt2) {
+  oswiadczenie = nullptr;
+  if (ThisYear().OswiadczenieDokumentacjiArt25aUst7)
+    oswiadczenie = MakeNode<TOswiadDokumPodatkArt25aUst7>(
+        zalacznik,
+        "Oświadczenie o sporządzeniu dokumentacji podatkowej, o którym mowa w art. 25a ust. 7 "
+        "ustawy");
+  element_ust2d = MakeNode<TObowSporzElemDokumPodatkArt25aUst2d>(
+      zalacznik,
+      "Podatnik był obowiązany do sporządzenia elementu dokumentacji podatkowej, o którym mowa "
+      "w art. 25a ust. 2d ustawy");
+  element_ust2b_pkt2 = MakeNode<TObowSporzElemDokumPodatkArt25aUst2bPkt2>(
+      zalacznik,
+      "Podatnik był obowiązany do sporządzenia elementu dokumentacji podatkowej, o którym mowa "
+      "w art. 25a ust. 2b pkt 2 ustawy");
 }
 
 }  // namespace calc

@@ -54,4 +54,13 @@ VAXO_PYTANIE_DOKUMENTACJI(TOswiadDokumPodatkArt25aUst7,
                           "podatkowej, o którym mowa w art. 25a ust. 7 ustawy.")
 #undef VAXO_PYTANIE_DOKUMENTACJI
 
+// Makes the questions that close a PIT/B or a PIT/DS, in their order under
+// the annex: the statement of art. 25a ust. 7 where the year's forms ask
+// for it (otherwise its pointer stays nullptr), then the two questions on
+// the elements of the documentation.
+void UtworzPytaniaDokumentacjiPodatkowej(
+    TFormNode* zalacznik, TOswiadDokumPodatkArt25aUst7*& oswiadczenie,
+    TObowSporzElemDokumPodatkArt25aUst2d*& element_ust2d,
+    TObowSporzElemDokumPodatkArt25aUst2bPkt2*& element_ust2b_pkt2);
+
 }  // namespace calc

@@ -586,19 +586,9 @@ void TPITB::InitializeChilds() {
       MakeNode<TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce>(this, spolka + "(3)");
   PITB_LaczneKwoty = MakeNode<TPITB_LaczneKwoty>(
       this, "Łączny przychód, koszty, dochód lub strata podatnika z działalności gospodarczej");
-  if (RokPodatkowy() == 2017)
-    OswiadDokumPodatkArt25aUst7 = MakeNode<TOswiadDokumPodatkArt25aUst7>(
-        this,
-        "Oświadczenie o sporządzeniu dokumentacji podatkowej, o którym mowa w art. 25a ust. 7 "
-        "ustawy");
-  ObowSporzElemDokumPodatkArt25aUst2d = MakeNode<TObowSporzElemDokumPodatkArt25aUst2d>(
-      this,
-      "Podatnik był obowiązany do sporządzenia elementu dokumentacji podatkowej, o którym mowa "
-      "w art. 25a ust. 2d ustawy");
-  ObowSporzElemDokumPodatkArt25aUst2bPkt2 = MakeNode<TObowSporzElemDokumPodatkArt25aUst2bPkt2>(
-      this,
-      "Podatnik był obowiązany do sporządzenia elementu dokumentacji podatkowej, o którym mowa "
-      "w art. 25a ust. 2b pkt 2 ustawy");
+  UtworzPytaniaDokumentacjiPodatkowej(this, OswiadDokumPodatkArt25aUst7,
+                                      ObowSporzElemDokumPodatkArt25aUst2d,
+                                      ObowSporzElemDokumPodatkArt25aUst2bPkt2);
 }
 
 bool TPITB::BrakDanychUzytkownika() {

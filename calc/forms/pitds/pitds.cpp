@@ -6,7 +6,6 @@
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/money/rounding.h"
-#include "calc/engine/year/annex_traits.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 
@@ -356,19 +355,9 @@ void TPITDS::InitializeChilds() {
   PITDS_LaczneKoszty = MakeNode<TPITDS_LaczneKoszty>(this, "Koszty uzyskania przychodów");
   PITDS_LacznyDochod = MakeNode<TPITDS_LacznyDochod>(this, "Dochód");
   PITDS_LacznaStrata = MakeNode<TPITDS_LacznaStrata>(this, "Strata");
-  if (ThisYearAnnexes().OswiadczenieDokumentacjiNaPITDS)
-    OswiadDokumPodatkArt25aUst7 = MakeNode<TOswiadDokumPodatkArt25aUst7>(
-        this,
-        "Oświadczenie o sporządzeniu dokumentacji podatkowej, o którym mowa w art. 25a ust. 7 "
-        "ustawy");
-  ObowSporzElemDokumPodatkArt25aUst2d = MakeNode<TObowSporzElemDokumPodatkArt25aUst2d>(
-      this,
-      "Podatnik był obowiązany do sporządzenia elementu dokumentacji podatkowej, o którym mowa "
-      "w art. 25a ust. 2d ustawy");
-  ObowSporzElemDokumPodatkArt25aUst2bPkt2 = MakeNode<TObowSporzElemDokumPodatkArt25aUst2bPkt2>(
-      this,
-      "Podatnik był obowiązany do sporządzenia elementu dokumentacji podatkowej, o którym mowa "
-      "w art. 25a ust. 2b pkt 2 ustawy");
+  UtworzPytaniaDokumentacjiPodatkowej(this, OswiadDokumPodatkArt25aUst7,
+                                      ObowSporzElemDokumPodatkArt25aUst2d,
+                                      ObowSporzElemDokumPodatkArt25aUst2bPkt2);
 }
 
 bool TPITDS::PierwszyZalacznik() const {

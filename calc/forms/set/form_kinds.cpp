@@ -7,7 +7,7 @@
 // not registered: the set refuses their kinds until their models are
 // complete.
 #include "calc/engine/form/form_kind_registry.h"
-#include "calc/engine/year/annex_traits.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
@@ -49,7 +49,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TOSDP::StaticClass());
   pRejestr.RejestrujZalacznik(TPITDS::StaticClass());
   // The older PIT/BR has another set of positions, which is not modelled.
-  if (ThisYearAnnexes().ModelPITBR) pRejestr.RejestrujZalacznik(TPITBR::StaticClass());
+  if (ThisYear().ModelPITBR) pRejestr.RejestrujZalacznik(TPITBR::StaticClass());
 }
 
 }  // namespace calc

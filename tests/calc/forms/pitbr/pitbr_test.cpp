@@ -62,7 +62,13 @@ struct ZeznanieBR {
   TOdliczeniaOdDochoduOsoby* Blok() const {
     return z.pit->OdliczeniaOdDochoduMalzonkow->GetDochody(1);
   }
-  void UsunPITB() const { z.pit->VaxoB->GetVaxoB(1)->RemoveItem(0); }
+  // A PIT/BR that reached the return without a PIT/B of its person: the
+  // list's own creator asks for none, only the return's refuses.
+  TPITBR* DodajBezPITB() const {
+    auto* br = static_cast<TPITBR*>(z.pit->VaxoBR->GetVaxoBR(1)->TVaxoBR::AddPITBR());
+    EXPECT_NE(br, nullptr);
+    return br;
+  }
   void Licz() const { z.zestaw.Licz(); }
   void Sprawdz() const { z.zestaw.Sprawdz(false); }
 
@@ -112,12 +118,49 @@ TEST(PITBR, AnIncomeEqualToTheTotalTakesTheTotalAndNoPITBLeavesItEmpty) {
   EXPECT_EQ(KwotaBR(br->PITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG), Zlote(8000));
 
   ZeznanieBR bez;
-  TPITBR* br2 = bez.Dodaj();
-  bez.UsunPITB();
+  TPITBR* br2 = bez.DodajBezPITB();
   br2->PITBR_KKEkspOpiArt26eUst2Pkt3BezCBR->SetValue(Zlote(8000));
   bez.Sprawdz();
   EXPECT_EQ(KwotaBR(br2->PITBR_KwDochZZalaczPITB), std::nullopt);
   EXPECT_EQ(KwotaBR(br2->PITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG), std::nullopt);
+  EXPECT_EQ(Bledy(br2->PITBR_KwDochZZalaczPITB),
+            (TBledy{{errHigh,
+                     "Nie załączono załącznika(-ów) PIT/B - proszę załączyć PIT/B i wypełnić na "
+                     "nim odpowiednie pozycje."}}));
+}
+
+TEST(PITBR, ThePersonsOnlyPITBCannotBeRemovedBesideAPITBR) {
+  ZeznanieBR p;
+  p.DodajPITB(Zlote(10000), Zlote(4000));  // income 10 000 − 4 000 = 6 000
+  TPITBR* br = p.Dodaj();
+  TPIT36_VaxoB* pitb = p.z.pit->VaxoB->GetVaxoB(1);
+  EXPECT_FALSE(pitb->RemoveItem(0));
+  EXPECT_EQ(pitb->LastErrorMessage(), "Załącznik PIT/BR nie może istnieć bez załącznika PIT/B.");
+  ASSERT_EQ(pitb->Count(), 1);
+  p.Sprawdz();
+  EXPECT_EQ(KwotaBR(br->PITBR_KwDochZZalaczPITB), Zlote(6000));
+  EXPECT_EQ(br->PITBR_KwDochZZalaczPITB->ErrorCount(), 0);
+}
+
+TEST(PITBR, TheMissingPITBMessageGoesOnceAPITBIsAdded) {
+  ZeznanieBR p;
+  TPITBR* br = p.DodajBezPITB();
+  br->PITBR_KKNabMatISurArt26eUst2Pkt2BezCBR->SetValue(Zlote(3000));
+  const TBledy brak{{errHigh,
+                     "Nie załączono załącznika(-ów) PIT/B - proszę załączyć PIT/B i wypełnić na "
+                     "nim odpowiednie pozycje."}};
+  p.Sprawdz();
+  EXPECT_EQ(Bledy(br->PITBR_KwDochZZalaczPITB), brak);
+  // 3 000,00 to deduct against no income: the copy of the empty income.
+  EXPECT_EQ(KwotaBR(br->PITBR_LacznaKwPodlegOdlicz), Zlote(3000));
+  EXPECT_EQ(KwotaBR(br->PITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG), std::nullopt);
+
+  p.DodajPITB(Zlote(5000), Zlote(3500));  // income 5 000 − 3 500 = 1 500
+  p.Sprawdz();
+  EXPECT_EQ(br->PITBR_KwDochZZalaczPITB->ErrorCount(), 0);
+  EXPECT_EQ(KwotaBR(br->PITBR_KwDochZZalaczPITB), Zlote(1500));
+  // 1 500,00 < 3 000,00: the deduction is the income.
+  EXPECT_EQ(KwotaBR(br->PITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG), Zlote(1500));
 }
 
 TEST(PITBR, TheFiftyPerCentLimitOfACentreIsRoundedToTheGrosz) {

@@ -282,6 +282,18 @@ TEST(PITDS, TheShareOutsideItsRangeIsReportedWithoutTheFullCheck) {
   EXPECT_EQ(udzial->ErrorCount(), 0);
 }
 
+TEST(PITDS, TheFormEndsWithTheTwoQuestionsOnTheDocumentation) {
+  ZeznanieDS p;
+  TPITDS* ds = p.Dodaj();
+  // The 2018 form has no statement of art. 25a ust. 7.
+  EXPECT_EQ(ds->OswiadDokumPodatkArt25aUst7, nullptr);
+  const TChildNodes dzieci = ds->Childs();
+  ASSERT_GE(dzieci.size(), 3U);
+  EXPECT_EQ(dzieci[dzieci.size() - 3], ds->PITDS_LacznaStrata);
+  EXPECT_EQ(dzieci[dzieci.size() - 2], ds->ObowSporzElemDokumPodatkArt25aUst2d);
+  EXPECT_EQ(dzieci.back(), ds->ObowSporzElemDokumPodatkArt25aUst2bPkt2);
+}
+
 TEST(PITDS, ASavedAnnexIsLoadedBackWithItsTotals) {
   ZeznanieDS p;
   TPITDS* ds = p.Dodaj();
