@@ -7,7 +7,7 @@
 // and carries no number.
 #include <string>
 
-#include "calc/engine/year/annex_traits.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/maps/annex_maps.h"
 
 namespace calc {
@@ -152,7 +152,7 @@ const TMapaTransferu& MapaPITBR() {
 void TransferPITBR(TFormularz* AForm, TDataTransferForm* AWrapper) {
   // The older form numbers its positions otherwise and has no model here:
   // no positions rather than wrong ones.
-  if (!ThisYearAnnexes().ModelPITBR) return;
+  if (!ThisYear().ModelPITBR) return;
   MapaPITBR().Uruchom(0, AForm, AWrapper, false);
 }
 
