@@ -167,6 +167,9 @@ void TForm_FormWindow::showEvent(QShowEvent* event) {
   TOrvexMainForm::showEvent(event);
   if (event->spontaneous()) return;
   FormulWindowFrame->AfterShowForm();
+  // A window the host's program shows keeps the size the host gave it; only
+  // the program's own windows are sizeable.
+  if (!NextShow && LibraryMode() && isWindow()) setFixedSize(size());
   if (!NextShow) FirstShow();
   NextShow = true;
   FormulWindowFrame->ControlBarManager().SetActive(true);

@@ -114,6 +114,10 @@ TEST_F(FormWindowTest, InsideAHostTheWindowTakesTheHostsWindowOnce) {
   EXPECT_EQ(owned->parentWidget(), &host);
   EXPECT_TRUE(owned->isWindow());
   EXPECT_EQ(owned->MemParentWindow, hostId);
+  // A window of its own in a host's program cannot be resized.
+  owned->show();
+  Drive();
+  EXPECT_EQ(owned->minimumSize(), owned->maximumSize());
 
   // Shown inside the host, the child works as any window: its frame has
   // its after-show state and its tool bars' manager is active.
