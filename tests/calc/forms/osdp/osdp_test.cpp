@@ -206,6 +206,8 @@ TEST(OSDPUrzad, NamingTheTaxOfficeFromTheTable) {
   TOSDP* o = z.o;
   const std::string kody = KodyUrzedow();
   ASSERT_FALSE(kody.empty());
+  // Offices another test took from a dictionary would stand before the list.
+  UstawUrzedySkarbowe({});
   UstawKodyUrzedow(kody);
   ASSERT_EQ(UrzedySkarbowe().size(), 400U);
 
