@@ -158,6 +158,13 @@ struct AnnexModules : ::testing::Test {
     field->SetAsCurrency(value);
     f.calc->CalcAll(field, false, true, false, false);
   }
+  // A text typed into a field, calculated the same way.
+  static void TypeText(TOpenForm& f, const char* symbol, const char* text) {
+    TFormulField* field = f.F(symbol);
+    ASSERT_NE(field, nullptr) << symbol;
+    field->SetValue(QString::fromLatin1(text));
+    f.calc->CalcAll(field, false, true, false, false);
+  }
   vaxo::IPtr<vaxo::IDataTransferPITSkala> LibraryReturn() const {
     vaxo::IPtr<vaxo::IDataTransferPITSkala> pit;
     holder->Zestaw()->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_PIT37, &pit);
@@ -477,11 +484,15 @@ TEST_F(AnnexModules, APIT2KFiledWithThePITDReachesTheLibraryBesideIt) {
   ASSERT_NE(dynamic_cast<TPolaformulPIT2K_8D*>(pit2k.calc.get()), nullptr);
   ASSERT_TRUE(Bound(pit2k)->MainForm());
   EXPECT_EQ(LibraryReturn()->PIT2KCount(), 1);
-  pit2k.F("13")->SetValue(QStringLiteral("2015"));  // year the investment was completed
-  Type(pit2k, "10", Zl(400000));                    // its expenses
-  // The interest relief of the PIT/D, weighed as the statement gives it:
+  TypeText(pit2k, "13", "2015");  // year the investment was completed
+  Type(pit2k, "10", Zl(400000));  // its expenses
+  // The PIT/D's interest relief from its sub-positions: the same year, the
+  // loan and the interest paid in the year.
+  TypeText(pitd, "1010", "2015");  // 10a
+  Type(pitd, "2010", Zl(400000));  // 10b
+  Type(pitd, "3010", Zl(10000));   // 10c
   // 325 990 (the limit for a building completed in 2015) × 10 000 / 400 000 = 8 149,75
-  Type(pitd, "10", Gr(814975));
+  EXPECT_EQ(pitd.F("10")->AsCurrency(), Gr(814975));
   main.calc->CalcAll(nullptr, false, true, false, false);
   EXPECT_EQ(main.F("101")->AsCurrency(), Gr(814975));
   // 60 000 − 8 149,75 = 51 850,25; base 51 850; × 18 % = 9 333,00 − 556,02 = 8 776,98
