@@ -28,12 +28,6 @@ const QString kSposobOpodatkowania37 =
 constexpr int kObdarowanych = 5;
 constexpr int kDzieci = 6;
 
-// The identity paths of one section of the annex ("Podatnik" or "Malzonek").
-QString Sciezka(const QString& Osoba, const char* Pole) {
-  return QStringLiteral("PITO.%1.DaneIdentyfikacyjneOsobyFizycznej.%2")
-      .arg(Osoba, QLatin1String(Pole));
-}
-
 QString Dziecko(int Nr, const char* Pole) {
   return QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].%2")
       .arg(Nr)
@@ -211,16 +205,18 @@ void TPolaFormulpitO_23::CreateLinks() {
   ClearLinks();
 
   const QStringList nipPesel{QStringLiteral("NIP_PESEL")};
-  const auto identyfikator = [&](const QString& osoba, const QString& grupa) {
-    AddLinksEx({Sciezka(osoba, "NumerID.Tekst")}, true, nipPesel, grupa);
+  const auto identyfikator = [&](const char* osoba, const QString& grupa) {
+    AddLinksEx({SciezkaDanychOsoby("PITO", osoba, "NumerID.Tekst")}, true, nipPesel, grupa);
   };
-  const auto dane = [&](const QString& osoba, const QString& grupa) {
+  const auto dane = [&](const char* osoba, const QString& grupa) {
     identyfikator(osoba, grupa);
-    AddLinks({Sciezka(osoba, "Nazwisko.Tekst"), Sciezka(osoba, "Imie.Tekst"),
-              Sciezka(osoba, "DataUr.Data")},
+    AddLinks({SciezkaDanychOsoby("PITO", osoba, "Nazwisko.Tekst"),
+              SciezkaDanychOsoby("PITO", osoba, "Imie.Tekst"),
+              SciezkaDanychOsoby("PITO", osoba, "DataUr.Data")},
              grupa);
   };
-  const QString podatnik = QStringLiteral("Podatnik"), malzonek = QStringLiteral("Malzonek");
+  const char* const podatnik = "Podatnik";
+  const char* const malzonek = "Malzonek";
   // On the spouse's own return the annex's taxpayer is the set's spouse.
   const bool zMalzonka = FDoPIT3xMalzonka || FDoPIT28Malzonka;
   const QString grupaS = zMalzonka ? QStringLiteral("2") : QStringLiteral("1");
