@@ -15,6 +15,9 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/info_returns/pitr.h"
+#include "calc/forms/pitb/pitb.h"
+#include "calc/forms/pitds/pitds.h"
+#include "calc/maps/annex_maps.h"
 #include "calc/maps/maps.h"
 #include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/typed_items.h"
@@ -22,6 +25,7 @@
 #include "calc/transfer/wrappers/set_forms.h"
 #include "support/transfer_map_rows.h"
 #include "support/transfer_test_set.h"
+#include "tests/calc/maps/annex_map_test_support.h"
 
 namespace calc::test::maps2017 {
 namespace {
@@ -195,6 +199,49 @@ TEST(MapyInformacji2017, TheLibraryListsTheYearsMaps) {
   const std::vector<const TMapaTransferu*> mapy = MapyBiblioteki();
   for (const TMapaTransferu* mapa : {Mapy().PIT11, Mapy().PITR, Mapy().PIT40A11A, Mapy().PIT8C})
     EXPECT_NE(std::find(mapy.begin(), mapy.end(), mapa), mapy.end());
+}
+
+// The PIT/B and PIT/DS of a 2017 return are the 2017 forms, with the
+// statement on tax documentation, and reach the program through the maps
+// of those forms.
+using calc::test::maps::ZalacznikiPIT36;
+
+TEST_F(ZalacznikiPIT36, ThePITBOf2017IsBoundByTheMapOfItsForm) {
+  TDataTransferForm* wrapper = Zalacznik(TRodzajZalacznika::PITB);
+  ASSERT_NE(wrapper, nullptr);
+  auto* pitb = static_cast<TPITB*>(wrapper->Form());
+  ASSERT_NE(pitb->OswiadDokumPodatkArt25aUst7, nullptr);
+  // The rows up to 55 as in 2018, then three Tak/Nie pairs.
+  const TWierszeSprawdzone liczby = SprawdzWierszeCzesci(MapaPITB2017(), 0, *wrapper);
+  EXPECT_EQ(liczby.pozycje, 55);
+  EXPECT_EQ(liczby.podpozycje, 2 * 5 + 3 * 11 + 4);
+  EXPECT_EQ(liczby.kratki, 6);
+  wrapper->FindItem("56_2")->SetAsBool(true);
+  EXPECT_TRUE(pitb->OswiadDokumPodatkArt25aUst7->Nie->Value());
+  EXPECT_FALSE(pitb->OswiadDokumPodatkArt25aUst7->Tak->Value());
+  wrapper->FindItem("58_1")->SetAsBool(true);
+  EXPECT_TRUE(pitb->ObowSporzElemDokumPodatkArt25aUst2bPkt2->Tak->Value());
+  EXPECT_FALSE(pitb->ObowSporzElemDokumPodatkArt25aUst2d->Tak->Value());
+}
+
+TEST_F(ZalacznikiPIT36, ThePITDSOf2017AsksItsThreeQuestionsThroughItems) {
+  TDataTransferForm* wrapper = Zalacznik(TRodzajZalacznika::PITDS);
+  ASSERT_NE(wrapper, nullptr);
+  auto* pitds = static_cast<TPITDS*>(wrapper->Form());
+  ASSERT_NE(pitds->OswiadDokumPodatkArt25aUst7, nullptr);
+  const TWierszeSprawdzone liczby = SprawdzWierszeCzesci(MapaPITDS2017(), 0, *wrapper);
+  EXPECT_EQ(liczby.pozycje, 64);
+  // Six boxes and the three group items bound before them.
+  EXPECT_EQ(liczby.kratki, 6 + 3);
+  TDataTransferItem* pytanie = wrapper->FindItem(std::uint16_t{119});
+  ASSERT_NE(pytanie, nullptr);
+  EXPECT_EQ(pytanie->GetUserSymbol(), "E.29");
+  EXPECT_EQ(dynamic_cast<TDataTransferBool*>(wrapper->FindItem("119_1"))->Bits(), pytanie);
+  EXPECT_EQ(wrapper->FindItem(std::uint16_t{121})->GetUserSymbol(), "E.31");
+  wrapper->FindItem("119_1")->SetAsBool(true);
+  EXPECT_TRUE(pitds->OswiadDokumPodatkArt25aUst7->Tak->Value());
+  wrapper->FindItem("120_2")->SetAsBool(true);
+  EXPECT_TRUE(pitds->ObowSporzElemDokumPodatkArt25aUst2d->Nie->Value());
 }
 
 }  // namespace
