@@ -40,6 +40,15 @@ struct YearTraits {
   // strike-out boxes, the art. 44 ust. 7f/7l add-back box with its year and
   // the signature of the succession manager.
   bool ZeznaniaPrzedsiebiorstwaWSpadku = false;
+  // Without a PIT/B the amounts of PIT/Z part C other than revenue and
+  // costs stay empty; otherwise they are typed by hand.
+  bool KwotyCzesciCPITZBezPITBPuste = false;
+  // The message on a year of the art. 44 ust. 7a exemption outside the five
+  // years before.
+  const char* KomunikatPieciuLatArt44Ust7a = "";
+  // The caption of the income or loss of a partnership falling to the
+  // taxpayer on PIT/B.
+  const char* PodpisDochoduPodatnikaPITB = "";
   // Unregistered activity (art. 20 ust. 1ba) is a source of income.
   bool DzialalnoscNierejestrowana = false;
   // The PIT-36/PIT-37 carries the art. 30g tax and the art. 44 ust. 1

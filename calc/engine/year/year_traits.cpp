@@ -20,6 +20,11 @@ constexpr YearTraits k2017{
     .PIT11PrzychodyArt20Ust1 = false,
     .SkreslenieIdentyfikatoraMimoZe = false,
     .ZeznaniaPrzedsiebiorstwaWSpadku = false,
+    .KwotyCzesciCPITZBezPITBPuste = true,
+    .KomunikatPieciuLatArt44Ust7a =
+        "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać przez 5 lat "
+        "następujących bezpośrednio po roku, w którym podatnik korzystał ze zwolnienia.",
+    .PodpisDochoduPodatnikaPITB = "Dochód/strata przypadający na podatnika",
     .DzialalnoscNierejestrowana = false,
     .MiesieczneZaliczkiIPodatekArt30g = false,
     .RachunekZwrotuIKDR = false,
@@ -71,6 +76,11 @@ constexpr YearTraits k2018{
     .PIT11PrzychodyArt20Ust1 = true,
     .SkreslenieIdentyfikatoraMimoZe = true,
     .ZeznaniaPrzedsiebiorstwaWSpadku = true,
+    .KwotyCzesciCPITZBezPITBPuste = false,
+    .KomunikatPieciuLatArt44Ust7a =
+        "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można doliczać przez 5 lat "
+        "następujących bezpośrednio po roku, w którym korzystano ze zwolnienia.",
+    .PodpisDochoduPodatnikaPITB = "Dochód/strata przypadający (-ca) na podatnika",
     .DzialalnoscNierejestrowana = true,
     .MiesieczneZaliczkiIPodatekArt30g = true,
     .RachunekZwrotuIKDR = true,

@@ -364,9 +364,8 @@ void TPITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce::InitializeChilds(
   PITB_KosztyPodatnika =
       MakeNode<TPITB_KosztyPodatnika>(this, "Koszty uzyskania przychodu przypadające na podatnika");
   PITB_DochodSP = MakeNode<TPITB_DochodSP>(this, "Dochód/strata spółki");
-  PITB_DochodPodatnika = MakeNode<TPITB_DochodPodatnika>(
-      this, RokPodatkowy() == 2017 ? "Dochód/strata przypadający na podatnika"
-                                   : "Dochód/strata przypadający (-ca) na podatnika");
+  PITB_DochodPodatnika =
+      MakeNode<TPITB_DochodPodatnika>(this, ThisYear().PodpisDochoduPodatnikaPITB);
   PITB_DochodSP->Odjemna = PITB_PrzychSP;
   PITB_DochodSP->Odjemnik = PITB_KosztySP;
   PITB_DochodPodatnika->Odjemna = PITB_PrzychPodatnika;

@@ -136,7 +136,7 @@ void TPITZ_ZPITB::DoCalculate() {
       SetEmpty(true);
     } else if (pitb != nullptr) {
       SetAsVariant(PoleZPITB(pitb)->AsVariant());
-    } else if (!sumy && RokPodatkowy() == 2017) {
+    } else if (!sumy && ThisYear().KwotyCzesciCPITZBezPITBPuste) {
       SetEmpty(true);
     }
     return;
@@ -252,14 +252,7 @@ void TPITZ_RokObjetyZwolnieniem::DoCheckErrors() {
     return;
   }
   if (RokWPieciuLatach(Value())) return;
-  AddErr(errLow, TUserMsg{RokPodatkowy() == 2017
-                              ? "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można "
-                                "doliczać przez 5 lat następujących bezpośrednio po roku, w "
-                                "którym podatnik korzystał ze zwolnienia."
-                              : "Zwolnienie, o którym mowa w art. 44 ust. 7a ustawy, można "
-                                "doliczać przez 5 lat następujących bezpośrednio po roku, w "
-                                "którym korzystano ze zwolnienia.",
-                          {}});
+  AddErr(errLow, TUserMsg{ThisYear().KomunikatPieciuLatArt44Ust7a, {}});
 }
 
 void TPITZ_PoDoliczeniu::DoCalculate() {
@@ -634,18 +627,18 @@ TPIT36L* TPITZ::ZeznanieLiniowe() const { return PIT36LWezla(this); }
 
 bool TPITZ::ZeznaniePIT36LS() const {
   TPIT36L* pit36l = ZeznanieLiniowe();
-  return RokPodatkowy() != 2017 && pit36l != nullptr && pit36l->STypeFormul();
+  return ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku && pit36l != nullptr && pit36l->STypeFormul();
 }
 
 bool TPITZ::PrzypadekPIT36() const { return PITSkalaJestPIT36(this); }
 
 bool TPITZ::ZeznaniePIT36S() const {
   TPITSkala* pit = Zeznanie();
-  return RokPodatkowy() != 2017 && pit != nullptr && pit->STypeFormul();
+  return ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku && pit != nullptr && pit->STypeFormul();
 }
 
 bool TPITZ::ZestawZawieraPIT36S() const {
-  if (RokPodatkowy() == 2017) return false;
+  if (!ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku) return false;
   TFormNode* zestaw = GetContextKind(TNodeKind::nkZestawFormularzy);
   if (zestaw == nullptr) return ZeznaniePIT36S();
   for (TFormNode* wezel : zestaw->Childs()) {
@@ -671,7 +664,7 @@ bool TPITZ::PiecLat() const {
 }
 
 bool TPITZ::DoliczenieWSpadku() const {
-  if (RokPodatkowy() == 2017) return false;
+  if (!ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku) return false;
   if (TPIT36L* pit36l = ZeznanieLiniowe())
     return pit36l->PIT36L_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku != nullptr &&
            pit36l->PIT36L_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku->Value();
