@@ -63,6 +63,7 @@ TForm_Notes::TForm_Notes(QWidget* AOwner) : TOrvexDialog(AOwner, Qt::Tool) {
   connect(l_Fields, qOverload<int>(&QComboBox::activated), this, [this](int) { l_FieldsClick(); });
   connect(Memo, &QPlainTextEdit::textChanged, this, [this] {
     if (FLoading) return;
+    FMemoModified = true;
     b_zeruj->setEnabled(!Memo->toPlainText().isEmpty() && !Memo->isReadOnly());
   });
   UpdateState();
@@ -148,9 +149,9 @@ void TForm_Notes::UpdateState() {
   b_zeruj->setEnabled(!locked);
 }
 
-bool TForm_Notes::MemoModified() const { return Memo->document()->isModified(); }
+bool TForm_Notes::MemoModified() const { return FMemoModified; }
 
-void TForm_Notes::SetMemoModified(bool v) { Memo->document()->setModified(v); }
+void TForm_Notes::SetMemoModified(bool v) { FMemoModified = v; }
 
 // --- the memo ----------------------------------------------------------------
 
@@ -193,7 +194,9 @@ void TForm_Notes::SaveNote() {
 void TForm_Notes::l_FieldsClick() {
   const int index = l_Fields->currentIndex();
   if (index < 0) return;
-  if (index == 1) SaveNote();
+  // What was typed goes to the target it was typed for before another
+  // entry is shown, also when the next one is the list of all notes.
+  SaveNote();
   SetAllNote(index == 0);
   SetField(EntryField(index));
   if (EntryField(index) == nullptr) LoadNote();

@@ -81,6 +81,9 @@ class TForm_Notes : public TOrvexDialog {
   bool FAllNote = false;
   bool FReadOnly = false;
   bool FLoading = false;
+  // Any change of the memo's text since it was loaded or stored (also one
+  // made by the program, which the text document does not count).
+  bool FMemoModified = false;
   // The fields of the list's entries from the third on.
   std::vector<TFormulField*> FEntries;
 };
