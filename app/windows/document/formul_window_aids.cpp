@@ -52,6 +52,15 @@ bool TFrame_FormulWindow::AdderFieldExec(TFormulField* Field) {
   QString text = QString::number(static_cast<double>(dialog.suma()), 'f', Field->Decimal());
   const QChar separator = Field->Format().DecSeparator;
   if (!separator.isNull()) text.replace(u'.', separator);
+  // A field with addends takes its value from them alone: the lock that
+  // keeps typing out is lifted while the total is written.
+  const int lock = Field->DynamicLockValue();
+  Field->SetDynamicLockValue(0);
+  struct TRelock {
+    TFormulField& f;
+    int lock;
+    ~TRelock() { f.SetDynamicLockValue(lock); }
+  } relock{*Field, lock};
   editor->SetText(text);
   editor->SetModified(true);
   FormulEditManager0->UpdateData();

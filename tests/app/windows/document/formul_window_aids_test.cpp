@@ -52,10 +52,15 @@ class FormulWindowAidsTest : public FormulWindowFileTest {
   }
   // The box 35 edited in the page view (the adding machine's field).
   void EditBox(TFormulData* d, const char* s) {
+    if (!frame->isVisible()) {
+      frame->show();
+      QApplication::setActiveWindow(frame.get());
+    }
     ASSERT_TRUE(frame->GoFormulWindow(d));
     Drive();
     frame->FormulEditManager()->EditToField(QString::fromLatin1(s), QString(), true);
     Drive();
+    ASSERT_NE(frame->FormulEditManager()->EditField(), nullptr) << s;
   }
   static TScriptedDialogService::DialogAnswer PickDocument(const QString& path) {
     return [path](QDialog& d) {

@@ -90,6 +90,7 @@ TEST_F(DocumentDialogsTest, AnUnnamedColourLeavesTheChoiceAndDefaultFontLocksThe
   TFormulData form;
   form.SetFontColorDoc(0x00FF00);  // green: neither black nor blue
   form.SetFontColorDocSelect(true);
+  form.SetFontDocDefault(false);
   TForm_FontDoc d;
   d.SetFormulData(&form);
   EXPECT_EQ(d.ColorItem(), TForm_FontDoc::ci_Default);
