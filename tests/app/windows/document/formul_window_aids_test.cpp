@@ -128,6 +128,57 @@ TEST_F(FormulWindowAidsTest, AnEditThatLeavesTheDataAsItWasAddsNoEntry) {
   EXPECT_EQ(frame->UndoList().Count(), 2);
 }
 
+TEST_F(FormulWindowAidsTest, AFieldEditorThatWillNotCloseKeepsTheDataAsItIs) {
+  TFormulData* pit = NewPit37();
+  ASSERT_NE(pit, nullptr);
+  Edit(pit, "35", QStringLiteral("100"));
+  EditBox(pit, "35");
+  frame->FormulEditManager()->OnBeforeStopEdit = [](TFormulEditManager*, QWidget*&, bool& stop) {
+    stop = false;
+  };
+  Item("Cofnij dane")->trigger();
+  // The step is taken, but nothing is restored under the open editor.
+  EXPECT_EQ(frame->UndoList().Pos(), 0);
+  EXPECT_EQ(Value(pit, "35"), Zl(100));
+  frame->FormulEditManager()->OnBeforeStopEdit = nullptr;
+  Item("Przywróć dane")->trigger();
+  EXPECT_EQ(frame->UndoList().Pos(), 1);
+  EXPECT_EQ(Value(pit, "35"), Zl(100));
+}
+
+TEST_F(FormulWindowAidsTest, AnAttachmentIsUndoneAsOneStepAndRedoneFromItsAfterEntry) {
+  QString added;
+  ASSERT_NE(SavedPit37(QStringLiteral("pit37.VAXO2018NG"), Zl(20000), &added), nullptr);
+  NewWindow();
+  TFormulData* pitd =
+      frame->LoadProject(QString(), QStringLiteral("PITD_27.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pitd, nullptr);
+  frame->ClearUndo();
+  dialogs_->AnswerDialog(PickDocument(added));
+  Click(QStringLiteral("Dołącz"));
+  ASSERT_EQ(frame->Formuls().size(), 2u);
+  ASSERT_EQ(frame->UndoList().Count(), 3);  // base, before, after
+  EXPECT_EQ(TUndoHistory::KindOf(frame->UndoList().Entry(1)), uk_Before);
+  EXPECT_EQ(TUndoHistory::KindOf(frame->UndoList().Entry(2)), uk_After);
+  EXPECT_EQ(Item("Cofnij dane")->text(), QStringLiteral("Cofnij Dołącz"));
+
+  Item("Cofnij dane")->trigger();
+  // The set as it was before the attachment: the PIT/D alone.
+  ASSERT_EQ(frame->Formuls().size(), 1u);
+  EXPECT_EQ(frame->Formuls()[0]->ProjectSymbol(), QStringLiteral("PITD_27"));
+  EXPECT_EQ(frame->UndoList().Pos(), 0);
+  EXPECT_EQ(Item("Przywróć dane")->text(), QStringLiteral("Przywróć Dołącz"));
+
+  Item("Przywróć dane")->trigger();
+  EXPECT_EQ(frame->UndoList().Pos(), 2);
+  ASSERT_EQ(frame->Formuls().size(), 2u);
+  TFormulData* in = BySymbol("PIT37_25");
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(Value(in, "35"), Zl(20000));
+  EXPECT_EQ(Value(in, "37"), Zl(20000));  // no costs typed
+  for (TFormulData* f : frame->Formuls()) EXPECT_TRUE(f->Changed());
+}
+
 TEST_F(FormulWindowAidsTest, TheAddingMachinesTotalIsWrittenIntoItsFieldAndCalculated) {
   TFormulData* pit = NewPit37();
   ASSERT_NE(pit, nullptr);
