@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/controls/choosers/scale_chooser.h"
 #include "app/controls/editing/edited_field.h"
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/toolbars/control_bar.h"
@@ -497,9 +498,13 @@ void TFrame_FormulWindow::l_ScaleClick() {
   if (i == 0) {
     scale = -1;
   } else if (i == 1) {
-    // The scale dialog of its own is not part of this window yet: the
-    // last chosen scale, else the current one.
-    scale = UserScale > 0 ? UserScale : FormulWindow0->Scale();
+    // Any scale: the dialog under the list starts from the current one.
+    scale = FormulWindow0->Scale() > 0 ? FormulWindow0->Scale() : (UserScale > 0 ? UserScale : 100);
+    if (!ChooseScale(scale, l_Scale)) {
+      ShowScaleInList();
+      return;
+    }
+    UserScale = scale;
   } else if (i > 1) {
     scale = ScaleItems()[i].chopped(2).toInt();
   } else {

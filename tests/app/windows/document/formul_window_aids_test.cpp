@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "app/controls/choosers/scale_chooser.h"
 #include "app/framework/util/text_routines.h"
 #include "app/windows/document/aids/adder_grid.h"
 #include "app/windows/document/aids/notes_dialog.h"
@@ -345,6 +346,38 @@ TEST_F(FormulWindowAidsTest, TheNotesWindowStoresOnSwitchingAndDiscardsOnCancel)
     EXPECT_EQ(dialogs_->ShownBoxes()[0].flags & MB_DEFMASK, MB_DEFBUTTON3);
     EXPECT_TRUE(b->Note().isEmpty());
   }
+}
+
+TEST_F(FormulWindowAidsTest, AnyScaleIsChosenInTheScaleDialogAndKeptInTheSettings) {
+  TFormulData* pit = NewPit37();
+  ASSERT_NE(pit, nullptr);
+  ASSERT_TRUE(frame->GoFormulWindow(pit));
+  Drive();
+  frame->FormulWindow()->SetScale(150);
+  double started = -1;
+  dialogs_->AnswerDialog([&](QDialog& d) {
+    auto& scale = dynamic_cast<TForm_Scale&>(d);
+    EXPECT_EQ(scale.windowTitle(), QStringLiteral("Zmień skalę..."));
+    started = scale.Scale();
+    scale.SetScale(250);
+    return int(QDialog::Accepted);
+  });
+  frame->l_Scale->setCurrentIndex(1);  // "Dowolna"
+  frame->l_ScaleClick();
+  EXPECT_EQ(started, 150);  // the dialog starts from the current scale
+  EXPECT_EQ(frame->FormulWindow()->Scale(), 250);
+  EXPECT_EQ(frame->UserScale, 250);
+  EXPECT_EQ(GetApliParams()->GetParam(QStringLiteral("LastScale")).toDouble(), 250);
+  // Cancelled, the scale stays.
+  dialogs_->AnswerDialog([](QDialog& d) {
+    dynamic_cast<TForm_Scale&>(d).SetScale(400);
+    return int(QDialog::Rejected);
+  });
+  frame->l_Scale->setCurrentIndex(1);
+  frame->l_ScaleClick();
+  EXPECT_EQ(frame->FormulWindow()->Scale(), 250);
+  EXPECT_EQ(GetApliParams()->GetParam(QStringLiteral("LastScale")).toDouble(), 250);
+  EXPECT_EQ(dialogs_->ShownDialogs().size(), 2u);
 }
 
 TEST_F(FormulWindowAidsTest, TheFormsPropertiesAreAnUndoableChange) {
