@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 
 #include "app/document/fields/formul_field.h"
+#include "app/framework/help/help_service.h"
+#include "app/framework/util/code_page.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/text_routines.h"
 #include "support/controls_test_fixture.h"
@@ -173,6 +177,46 @@ TEST_F(AdderGridTest, ThePrintedPageListsTheRowsAndTheTotal) {
   EXPECT_TRUE(html.contains(QStringLiteral("<td>Odsetki bankowe</td>")));
   EXPECT_TRUE(html.contains(QStringLiteral("Suma: ") + d.l_suma->text()));
   EXPECT_EQ(html.count(QStringLiteral("<tr>")), 3);  // two rows and the total
+}
+
+// The help window the printed page is handed to.
+class TAdderPrintHelp : public THelpService {
+ public:
+  void ShowContext(QWidget*, int) override {}
+  void ShowHTMLHelp(QWidget*, const QString& source, const QString& page) override {
+    shown.push_back(source);
+    EXPECT_TRUE(page.isEmpty());
+    QFile f(source);
+    if (f.open(QIODevice::ReadOnly)) text = AnsiToString(f.readAll());
+    permissions = QFileInfo(QFileInfo(source).absolutePath()).permissions();
+  }
+  bool OpenHelpFile(const QUrl&) override { return false; }
+  std::vector<QString> shown;
+  QString text;
+  QFileDevice::Permissions permissions;
+};
+
+TEST_F(AdderGridTest, PrintingHandsThePageToTheHelpWindowFromAPrivateFolder) {
+  auto owned = std::make_unique<TAdderPrintHelp>();
+  TAdderPrintHelp* help = owned.get();
+  std::unique_ptr<THelpService> previous = SetHelpService(std::move(owned));
+  field.SetAddendsString(kAdderTwoLines);
+  TForm_AdderGrid d;
+  d.SetField(&field);
+  d.b_PrintClick();
+  ASSERT_EQ(help->shown.size(), 1u);
+  EXPECT_EQ(help->text, d.PrintHtml());  // written in windows-1250, as the page says
+  EXPECT_TRUE(help->text.contains(QStringLiteral("Odsetki bankowe")));
+  // Only this user may read or change the folder.
+  EXPECT_FALSE(help->permissions & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                    QFileDevice::ReadOther | QFileDevice::WriteOther));
+  // An amount that cannot be worked out stops printing.
+  d.tabela->item(0, TForm_AdderGrid::col_Amount)->setText(QStringLiteral("1++"));
+  d.tabela->setCurrentCell(0, TForm_AdderGrid::col_Amount);
+  d.b_PrintClick();
+  EXPECT_EQ(help->shown.size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  SetHelpService(std::move(previous));
 }
 
 }  // namespace
