@@ -143,6 +143,8 @@ int TFormulData::DataLoad(const QStringList* S, bool NoDefault, bool ClearFields
     FFontColorDoc =
         static_cast<TColor>(VariantToInt(settings->GetParam(QStringLiteral("FontColorDoc"))));
     FFontDocDefault = false;
+    // A colour of its own is only what the text names.
+    FFontColorDocSelect = false;
   }
   vaxo::TStringList convertIds;
   bool sysValues = false, extSymbols = false;

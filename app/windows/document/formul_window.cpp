@@ -16,6 +16,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -37,6 +38,7 @@
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/windows/document/formul_window_file.h"
+#include "app/windows/document/undo_history.h"
 
 namespace app {
 
@@ -96,8 +98,13 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
       FFormulData1(std::make_unique<TFormulData>()),
       FFormulDataList(std::make_unique<TFormulDataList>()),
       FFileHost(std::make_unique<TFormulWindowFileHost>(*this)),
-      FDocumentFile(std::make_unique<TDocumentFile>(*FFileHost)) {
+      FDocumentFile(std::make_unique<TDocumentFile>(*FFileHost)),
+      FUndoList(std::make_unique<TUndoHistory>()) {
   OpenList().push_back(this);
+  UndoTimer = new QTimer(this);
+  UndoTimer->setInterval(10);
+  UndoTimer->setSingleShot(true);
+  connect(UndoTimer, &QTimer::timeout, this, [this] { UndoTimerTimer(); });
   SetFormulErrHook(&JumpFromErrorEntry);
   BuildComponents();
   BuildMenus();

@@ -24,6 +24,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
+class QTimer;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
@@ -48,6 +49,7 @@ class TFormulScrollBox;
 class TForm_FormulPrint;
 class TFormulWindowFileHost;
 class TPITFormulCalc;
+class TUndoHistory;
 
 // Codes of the frame's posted message (WM_USER + 1).
 enum TFormulWindowMessage : unsigned {
@@ -272,6 +274,32 @@ class TFrame_FormulWindow : public QWidget {
   void l_PagesClick();
   void l_FieldsClick();
 
+  // --- the data history and the editing aids ---
+  // Takes a snapshot of the set (kind 0 data, 1 before and 2 after an
+  // attachment) and appends it under the caption.
+  void AddUndo(const QString& Caption, int SaveDoc);
+  void Undo();
+  void Redo();
+  // Empties the history and keeps the present data as its base entry.
+  void ClearUndo();
+  // The snapshot that a field edit has scheduled.
+  void UndoTimerTimer();
+  void menu_UndoDataClick() { Undo(); }
+  void menu_RedoDataClick() { Redo(); }
+  const TUndoHistory& UndoList() const { return *FUndoList; }
+  // Takes the snapshot 10 ms after a field edit, once it is calculated.
+  QTimer* UndoTimer = nullptr;
+  // Set while a snapshot is restored: nothing is recorded meanwhile.
+  bool NoUndoAdd = false;
+  // "Otwórz sumator", "Notatka", "Właściwości" and "Właściwości programu".
+  void menu_AdderClick();
+  void menu_NoteClick();
+  // The adding machine and the notes of a field (nil: of the form).
+  bool AdderFieldExec(TFormulField* Field);
+  bool NoteFieldExec(TFormulField* Field);
+  void menu_DocPropertiesClick();
+  void menu_ApliParamsClick();
+
   // --- events ---
   TPrintEvent OnPrint;
   TNotifyEvent OnChangeFormuls;
@@ -430,6 +458,13 @@ class TFrame_FormulWindow : public QWidget {
   // The host is declared before the document file that refers to it.
   std::unique_ptr<TFormulWindowFileHost> FFileHost;
   std::unique_ptr<TDocumentFile> FDocumentFile;
+  std::unique_ptr<TUndoHistory> FUndoList;
+  QString orgCaption_MenuUndoData, orgCaption_menuRedoData;
+  void RestoreUndo();
+  void RecalcAfterUndo();
+  QString UndoSnapshot(int SaveDoc);
+  void UpdateUndoMenuState();
+  QAction* MenuItemByName(const QString& Name) const;
 };
 
 }  // namespace app

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "app/controls/choosers/scale_chooser.h"
 #include "app/controls/editing/edited_field.h"
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/toolbars/control_bar.h"
@@ -77,28 +78,23 @@ void PlaceToolBars(TControlBar* bar) {
 }  // namespace
 
 const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
-  // Closing all documents, sending by mail, undo,
-  // the clipboard, the view and field aids, and help: commands of their
-  // own that this window does not carry yet.
+  // Closing all documents, sending by mail, the clipboard, the view and
+  // field aids, and help: commands of their own that this window does not
+  // carry yet.
   static const QStringList items = {
       QStringLiteral("Zamknij dokumenty"),
       QStringLiteral("Wyślij >>"),
-      QStringLiteral("Cofnij dane"),
-      QStringLiteral("Przywróć dane"),
       QStringLiteral("Kopiuj dane"),
       QStringLiteral("Wklej dane"),
       QStringLiteral("Idź do pola"),
       QStringLiteral("Zakończ edycję pola"),
-      QStringLiteral("Otwórz sumator"),
       QStringLiteral("Zablokuj obliczanie pola"),
-      QStringLiteral("Notatka"),
       QStringLiteral("Wybór daty"),
       QStringLiteral("Załącz do głównego"),
       QStringLiteral("Odłącz od głównego"),
       QStringLiteral("Usuń"),
       QStringLiteral("Dołącz stronę"),
       QStringLiteral("Teksty WIELKIMI literami"),
-      QStringLiteral("Właściwości"),
       QStringLiteral("Edycja skryptów"),
       QStringLiteral("Powiększ"),
       QStringLiteral("Pomniejsz"),
@@ -108,7 +104,6 @@ const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
       QStringLiteral("Ukryj stopkę"),
       QStringLiteral("Pomoc do programu"),
       QStringLiteral("Pomoc do dokumentu"),
-      QStringLiteral("Właściwości programu"),
   };
   return items;
 }
@@ -296,17 +291,17 @@ void TFrame_FormulWindow::BuildMenus() {
   AddItem(file, QStringLiteral("Koniec"), &TFrame_FormulWindow::menu_ExitClick);
 
   QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edycja"));
-  AddItem(edit, QStringLiteral("Cofnij dane"));
-  AddItem(edit, QStringLiteral("Przywróć dane"));
+  AddItem(edit, QStringLiteral("Cofnij dane"), &TFrame_FormulWindow::menu_UndoDataClick);
+  AddItem(edit, QStringLiteral("Przywróć dane"), &TFrame_FormulWindow::menu_RedoDataClick);
   edit->addSeparator();
   AddItem(edit, QStringLiteral("Kopiuj dane"));
   AddItem(edit, QStringLiteral("Wklej dane"));
   edit->addSeparator();
   AddItem(edit, QStringLiteral("Idź do pola"));
   AddItem(edit, QStringLiteral("Zakończ edycję pola"));
-  AddItem(edit, QStringLiteral("Otwórz sumator"));
+  AddItem(edit, QStringLiteral("Otwórz sumator"), &TFrame_FormulWindow::menu_AdderClick);
   AddItem(edit, QStringLiteral("Zablokuj obliczanie pola"));
-  AddItem(edit, QStringLiteral("Notatka"));
+  AddItem(edit, QStringLiteral("Notatka"), &TFrame_FormulWindow::menu_NoteClick);
   AddItem(edit, QStringLiteral("Wybór daty"));
 
   QMenu* doc = MainMenu1->addMenu(QStringLiteral("&Dokument"));
@@ -321,7 +316,7 @@ void TFrame_FormulWindow::BuildMenus() {
   QAction* all = AddItem(doc, QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
   all->setCheckable(true);
   connect(all, &QAction::triggered, this, [this](bool on) { SetCalcAllErrors(on); });
-  AddItem(doc, QStringLiteral("Właściwości"));
+  AddItem(doc, QStringLiteral("Właściwości"), &TFrame_FormulWindow::menu_DocPropertiesClick);
   AddItem(doc, QStringLiteral("Edycja skryptów"));
 
   QMenu* view = MainMenu1->addMenu(QStringLiteral("&Widok"));
@@ -346,7 +341,7 @@ void TFrame_FormulWindow::BuildMenus() {
   AddItem(help, QStringLiteral("Pomoc do programu"));
   AddItem(help, QStringLiteral("Pomoc do dokumentu"));
   help->addSeparator();
-  AddItem(help, QStringLiteral("Właściwości programu"));
+  AddItem(help, QStringLiteral("Właściwości programu"), &TFrame_FormulWindow::menu_ApliParamsClick);
 }
 
 QAction* TFrame_FormulWindow::MenuItem(const QString& Caption) const {
@@ -380,8 +375,6 @@ void TFrame_FormulWindow::UpdateMenuStateNow() {
     bool enabled;
   };
   const TRule rules[] = {
-      {"Cofnij dane", false},
-      {"Przywróć dane", false},
       {"Kopiuj dane", tabs},
       {"Wklej dane", tabs && clipText},
       {"&Zapisz", forms},
@@ -427,6 +420,7 @@ void TFrame_FormulWindow::UpdateMenuStateNow() {
     a->setChecked(ErrPanel->ShowInfo());
   if (QAction* a = MenuItem(QStringLiteral("Ukryj stopkę")))
     a->setChecked(!StatusBar->isVisibleTo(this));
+  UpdateUndoMenuState();
 }
 
 // --- lists of the current form -----------------------------------------------
@@ -504,9 +498,13 @@ void TFrame_FormulWindow::l_ScaleClick() {
   if (i == 0) {
     scale = -1;
   } else if (i == 1) {
-    // The scale dialog of its own is not part of this window yet: the
-    // last chosen scale, else the current one.
-    scale = UserScale > 0 ? UserScale : FormulWindow0->Scale();
+    // Any scale: the dialog under the list starts from the current one.
+    scale = FormulWindow0->Scale() > 0 ? FormulWindow0->Scale() : (UserScale > 0 ? UserScale : 100);
+    if (!ChooseScale(scale, l_Scale)) {
+      ShowScaleInList();
+      return;
+    }
+    UserScale = scale;
   } else if (i > 1) {
     scale = ScaleItems()[i].chopped(2).toInt();
   } else {
@@ -611,6 +609,7 @@ void TFrame_FormulWindow::menu_NewClick() {
   PostCode(fwm_ErrPanel);
   FFormulData1->SetCaption(QStringLiteral("Nowy dokument"));
   setWindowTitle(QStringLiteral("Nowy dokument"));
+  ClearUndo();
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/windows/document/formul_window.h"
+#include "app/windows/document/undo_history.h"
 
 namespace app {
 
@@ -276,6 +277,7 @@ bool TFrame_FormulWindow::OpenDoc(const QString& FileName, bool noSaveQuery,
   ErrPanel->UpdateErrors();
   PostCode(fwm_ErrPanel);
   FFileHost->SetModified(false);
+  if (loaded) ClearUndo();
   // As in the open command: a refused file replaced nothing.
   if (!loaded && wasModified && answer == IDNO && Formuls() == before) FModified = true;
   return loaded;
@@ -327,12 +329,15 @@ void TFrame_FormulWindow::menu_AddClick() {
   if (files.isEmpty()) return;
   SetCalcAllErrors(false);
   const std::vector<TFormulData*> before = Formuls();
+  const QString caption = QStringLiteral("Dołącz");
+  AddUndo(caption, uk_Before);
   for (const QString& file : files) LoadData(file, true, nullptr, true, true, false, false);
   // What came in is new to this set: it is saved with it.
   for (TFormulData* f : Formuls())
     if (std::find(before.begin(), before.end(), f) == before.end()) f->SetChanged(true);
   DoChangeFormuls();
   FFormulCalcManager1->TestAll(FCalcAllErrors);
+  AddUndo(caption, uk_After);
   MenuUpdate(false);
 }
 

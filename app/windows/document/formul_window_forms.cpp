@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QSignalBlocker>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -90,6 +91,7 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
   m->OnChange = [this](TFormulEditManager*) { MenuUpdate(false); };
   m->OnChangeValue = [this](TFormulEditManager* sender) {
     CalcAfterChangeValue(sender);
+    if (!NoUndoAdd) UndoTimer->start();
     MenuUpdate(false);
   };
   m->OnReadOnlyQuery = [this](TFormulEditManager*, bool& ro) { ro = ro || FReadOnly; };
@@ -99,6 +101,12 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
   };
   m->OnFieldHelpExec = [this](TFormulEditManager* sender, TEditedField* field, bool& result) {
     result = FieldHelpExec(TEditedFormulData::Unwrap(field), sender);
+  };
+  m->OnAdderFieldExec = [this](TFormulEditManager*, TEditedField* field, bool& result) {
+    result = AdderFieldExec(TEditedFormulData::Unwrap(field));
+  };
+  m->OnNoteFieldExec = [this](TFormulEditManager*, TEditedField* field, bool& result) {
+    result = NoteFieldExec(TEditedFormulData::Unwrap(field));
   };
   FPageViews.push_back(std::move(pv));
   if (OnAfterCreateNewFormul) OnAfterCreateNewFormul(*this);
