@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -17,6 +18,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -101,6 +103,7 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
   SetFormulErrHook(&JumpFromErrorEntry);
   BuildComponents();
   BuildMenus();
+  BuildFieldAids();
   // The calculation manager reports every calculation and finds the window
   // of a context through this frame.
   FFormulCalcManager1 = std::make_unique<TFormulCalcManager>(this);
@@ -145,6 +148,7 @@ void TFrame_FormulWindow::Loaded() {
     const int cols = params->GetParam(QStringLiteral("ColCount")).toInt();
     if (cols > 0) FColCount = cols;
   }
+  RebuildScaleList();
   l_ScaleClick();
   ErrPanel->hide();
   FFormulDataList->RemoveData(FFormulData1.get());
@@ -181,6 +185,8 @@ void TFrame_FormulWindow::SetReadOnly(bool v) {
 
 void TFrame_FormulWindow::SetColCount(int v) {
   FColCount = std::max(1, v);
+  if (QAction* item = MenuItem(QStringLiteral("Dwie kolumny"))) item->setChecked(FColCount > 1);
+  if (FColumnsButton != nullptr) FColumnsButton->setChecked(FColCount > 1);
   if (FormulWindow0 != nullptr && FormulWindow0->ColCount != FColCount) {
     FormulWindow0->ColCount = FColCount;
     FormulWindow0->UpdatePanelsPosition();
@@ -249,6 +255,12 @@ void TFrame_FormulWindow::customEvent(QEvent* event) {
       FMenuUpdatePending = false;
       UpdateMenuStateNow();
       break;
+    case fwm_ButtonStates:
+      ButtonStatesNow();
+      break;
+    case fwm_GoToField:
+      GoToFieldsBoxText();
+      break;
     case fwm_IconsFit:
       if (IconWindow->isVisible()) {
         IconWindow->SetScale(-1);
@@ -314,22 +326,12 @@ QString TFrame_FormulWindow::MakeFileName() {
   return name;
 }
 
-void TFrame_FormulWindow::FieldReadOnlyQuery(const TFormulField* Field, bool& ReadOnly,
-                                             bool /*Silent*/) {
-  if (FReadOnly) {
-    ReadOnly = true;
-    return;
-  }
-  if (OnCanEditField && Field != nullptr) {
-    bool can = !ReadOnly;
-    OnCanEditField(*this, const_cast<TFormulField*>(Field), can);
-    ReadOnly = !can;
-  }
-}
-
 // --- keyboard ----------------------------------------------------------------
 
 bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FFieldBalloon && event->type() == QEvent::MouseButtonPress) FFieldBalloon->hide();
+  if (watched == static_cast<QObject*>(l_Fields->lineEdit()) && event->type() == QEvent::FocusIn)
+    l_FieldsMemText = l_Fields->currentText();
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
     auto* w = qobject_cast<QWidget*>(watched);
     const auto* mouse = static_cast<QMouseEvent*>(event);
