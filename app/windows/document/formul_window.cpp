@@ -39,6 +39,7 @@
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/windows/document/formul_window_file.h"
+#include "app/windows/document/formul_window_update.h"
 
 namespace app {
 
@@ -113,6 +114,8 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
     if (OnAfterCalc) OnAfterCalc(*this);
   });
   SetOnCreateTabPodpol(FOnCreateTabPodpol);
+  FUpdate = std::make_unique<TFormulWindowUpdate>(*this);
+  FUpdate->Timer2.start();
   // The keys of the window work wherever the focus is inside it.
   qApp->installEventFilter(this);
   ErrPanel->SetShowInfo(true);
@@ -123,6 +126,7 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
 
 TFrame_FormulWindow::~TFrame_FormulWindow() {
   FDestroying = true;
+  FUpdate.reset();
   qApp->removeEventFilter(this);
   RemoveFormuls();
   // The view menu's tool-bar items go with their manager.
@@ -238,6 +242,10 @@ void TFrame_FormulWindow::MenuUpdate(bool AllWindow) {
 
 void TFrame_FormulWindow::customEvent(QEvent* event) {
   const TWindowMessageEvent* m = AsWindowMessage(event);
+  if (m != nullptr && m->Msg() == WM_USER + kUpdateCheckMessageOffset) {
+    if (!FDestroying && m->WParam() == 1) CheckForUpdate(m->LParam() == 1);
+    return;
+  }
   if (m == nullptr || m->Msg() != WM_USER + 1) {
     QWidget::customEvent(event);
     return;

@@ -49,6 +49,7 @@ class TFormulField;
 class TFormulScrollBox;
 class TForm_FormulPrint;
 class TFormulWindowFileHost;
+class TFormulWindowUpdate;
 class TPITFormulCalc;
 
 // Codes of the frame's posted message (WM_USER + 1).
@@ -194,9 +195,6 @@ class TFrame_FormulWindow : public QWidget {
   QMenu* IconsMenu() const { return FIconsMenu; }
   // The strip's own window while it floats; nil when docked.
   QWidget* IconForm() const { return FIconForm; }
-  // The options dialog applied its settings: the window follows the fonts,
-  // aspect corrections and scales.
-  void ApliParamsUse();
   // --- field editing aids ---
   // Whether the current form may be edited; a printed form asks first, and
   // once allowed the printed marks go so that it does not ask again.
@@ -210,6 +208,26 @@ class TFrame_FormulWindow : public QWidget {
   // Goes to the position whose name is typed into the field box; with no
   // such position, the field edit ends.
   void GoToFieldsBoxText();
+  // --- the program update check ---
+  // The start-up decision, once the parent form is active (a second's
+  // timer runs it until then).
+  void Timer2Timer();
+  // The check itself; `asked_by_user` makes "no newer version" a message.
+  void CheckForUpdate(bool asked_by_user);
+  // The options dialog applied its settings: the window follows the fonts,
+  // aspect corrections and scales, and an automatic check switched on now
+  // runs at once.
+  void ApliParamsUse();
+  // Remembers whether the automatic check was on before the options dialog.
+  void BeforeParamsDialog();
+  // A link of the update page: "cmd:LoadSetup&" starts the setup download.
+  // True when the link was the page's own.
+  bool UpdateLinkClick(const QString& Link);
+  // The running setup download's destination, empty when none runs.
+  QString SetupFileName() const;
+  bool SetupDownloadRunning() const;
+  // "Przerwij" on the progress panel.
+  void ProgressBreakClick();
   // The tool bars of the window and the manager that floats, docks and
   // keeps them; its menu items also stand in the control bar's pop-up menu.
   TControlBarManager& ControlBarManager() const { return *FControlBarManager; }
@@ -483,6 +501,9 @@ class TFrame_FormulWindow : public QWidget {
   void BuildFieldAids();
   void IconFormClosed();
   void StoreIconsSize();
+  // The update check's state: its timer, panels' use and the download.
+  std::unique_ptr<TFormulWindowUpdate> FUpdate;
+  friend class TFormulWindowUpdate;
   QMenu* FControlBarPopup = nullptr;
   std::unique_ptr<TControlBarManager> FControlBarManager;
   // The host is declared before the document file that refers to it.

@@ -29,6 +29,7 @@
 #include "app/framework/settings/apli_params.h"
 #include "app/layout/units/scaler.h"
 #include "app/windows/document/formul_window.h"
+#include "app/windows/document/formul_window_update.h"
 #include "shared/polish_text.h"
 
 namespace app {
@@ -653,6 +654,7 @@ void TFrame_FormulWindow::ApliParamsUse() {
     if (w->OnParamsUse) w->OnParamsUse(*w);
     w->ErrPanel->UpdateErrors();
   }
+  FUpdate->ParamsUse();
 }
 
 }  // namespace app
