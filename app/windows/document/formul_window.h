@@ -208,6 +208,9 @@ class TFrame_FormulWindow : public QWidget {
   // Goes to the position whose name is typed into the field box; with no
   // such position, the field edit ends.
   void GoToFieldsBoxText();
+  // The window's font (its form's, when it uses its parent's) from
+  // "FontName", "FontSize" and "FontStyle"; the tool bar rows follow.
+  void UpdateFont();
   // --- the program update check ---
   // The start-up decision, once the parent form is active (a second's
   // timer runs it until then).

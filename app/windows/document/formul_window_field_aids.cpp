@@ -78,7 +78,9 @@ void TFrame_FormulWindow::ReadOnlyQuery(bool& ReadOnly) {
 
 void TFrame_FormulWindow::FieldReadOnlyQuery(const TFormulField* Field, bool& ReadOnly,
                                              bool Silent) {
-  if (!Silent && OnCanEditField && Field != nullptr) {
+  // The owner's answer counts also when asked quietly: the editor takes
+  // its read-only state from the quiet question.
+  if (OnCanEditField && Field != nullptr) {
     bool can = !ReadOnly;
     OnCanEditField(*this, const_cast<TFormulField*>(Field), can);
     if (!can) ReadOnly = true;

@@ -475,6 +475,15 @@ void TFrame_FormulWindow::BuildViewCommands(QMenu* view) {
     separate->setChecked(FIconsToWindow);
   });
 
+  // The scale and page tool bars as small windows of their own.
+  for (const auto& [caption, bar] :
+       {std::pair{"Skala", "Skala"}, std::pair{"Pokaż stronę", "Strona"}}) {
+    QAction* a = AddItem(view, QString::fromUtf8(caption));
+    connect(a, &QAction::triggered, this, [this, bar = bar] {
+      if (auto* w = ControlBar->findChild<QToolBar*>(QString::fromUtf8(bar)))
+        FControlBarManager->OpenForm(w);
+    });
+  }
   QAction* columns =
       AddItem(view, QStringLiteral("Dwie kolumny"), &TFrame_FormulWindow::menu_TwoColumnsClick);
   columns->setCheckable(true);
@@ -643,7 +652,25 @@ void TFrame_FormulWindow::SetFieldsHints(bool v) {
   StoreParam("FieldsHints", v);
 }
 
+void TFrame_FormulWindow::UpdateFont() {
+  TApliParams* params = GetApliParams();
+  if (params == nullptr) return;
+  const QString name = params->GetParam(QStringLiteral("FontName")).toString();
+  const int size = params->GetParam(QStringLiteral("FontSize")).toInt();
+  const int style = params->GetParam(QStringLiteral("FontStyle")).toInt();
+  QWidget* target = testAttribute(Qt::WA_SetFont) || window() == this ? this : window();
+  QFont font = target->font();
+  if (!name.isEmpty()) font.setFamily(name);
+  if (size > 0) font.setPointSize(size);
+  // The style bits of the options dialog: 1 bold, 2 italic.
+  font.setBold((style & 1) != 0);
+  font.setItalic((style & 2) != 0);
+  target->setFont(font);
+  ArrangeControlBarRows(ControlBar);
+}
+
 void TFrame_FormulWindow::ApliParamsUse() {
+  UpdateFont();
   MenuUpdate(true);
   for (TFrame_FormulWindow* w : OpenWindows()) {
     w->UpdateCaptions();

@@ -313,5 +313,24 @@ TEST_F(FormulWindowZoomTest, TheViewMenuListsTheTabsAndTheOtherWindows) {
   EXPECT_EQ(count, 1);
 }
 
+TEST_F(FormulWindowZoomTest, AppliedOptionsGiveTheWindowItsFontAndScales) {
+  std::vector<QVariant> saved;
+  for (const char* key : {"FontName", "FontSize", "FontStyle"})
+    saved.push_back(params->GetParam(QString::fromLatin1(key)));
+  params->SetParam(QStringLiteral("FontName"), QStringLiteral("DejaVu Sans"));
+  params->SetParam(QStringLiteral("FontSize"), 11);
+  params->SetParam(QStringLiteral("FontStyle"), 1);  // bold only
+  params->SetParam(QStringLiteral("ScaleDefs"), QStringLiteral("80"));
+  frame->ApliParamsUse();
+  EXPECT_EQ(frame->font().family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_EQ(frame->font().pointSize(), 11);
+  EXPECT_TRUE(frame->font().bold());
+  EXPECT_FALSE(frame->font().italic());
+  EXPECT_EQ(Items(frame->l_Scale), (QStringList{"Dopasuj", "Dowolna", "80 %"}));
+  int i = 0;
+  for (const char* key : {"FontName", "FontSize", "FontStyle"})
+    params->SetParam(QString::fromLatin1(key), saved[static_cast<std::size_t>(i++)]);
+}
+
 }  // namespace formul_window_test
 }  // namespace app
