@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -18,6 +19,7 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,6 +40,7 @@
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/windows/document/formul_window_file.h"
+#include "app/windows/document/formul_window_update.h"
 #include "app/windows/document/undo_history.h"
 
 namespace app {
@@ -108,6 +111,7 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
   SetFormulErrHook(&JumpFromErrorEntry);
   BuildComponents();
   BuildMenus();
+  BuildFieldAids();
   // The calculation manager reports every calculation and finds the window
   // of a context through this frame.
   FFormulCalcManager1 = std::make_unique<TFormulCalcManager>(this);
@@ -117,6 +121,8 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
     if (OnAfterCalc) OnAfterCalc(*this);
   });
   SetOnCreateTabPodpol(FOnCreateTabPodpol);
+  FUpdate = std::make_unique<TFormulWindowUpdate>(*this);
+  FUpdate->Timer2.start();
   // The keys of the window work wherever the focus is inside it.
   qApp->installEventFilter(this);
   ErrPanel->SetShowInfo(true);
@@ -127,6 +133,7 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
 
 TFrame_FormulWindow::~TFrame_FormulWindow() {
   FDestroying = true;
+  FUpdate.reset();
   qApp->removeEventFilter(this);
   RemoveFormuls();
   // The view menu's tool-bar items go with their manager.
@@ -152,6 +159,7 @@ void TFrame_FormulWindow::Loaded() {
     const int cols = params->GetParam(QStringLiteral("ColCount")).toInt();
     if (cols > 0) FColCount = cols;
   }
+  RebuildScaleList();
   l_ScaleClick();
   ErrPanel->hide();
   FFormulDataList->RemoveData(FFormulData1.get());
@@ -188,6 +196,8 @@ void TFrame_FormulWindow::SetReadOnly(bool v) {
 
 void TFrame_FormulWindow::SetColCount(int v) {
   FColCount = std::max(1, v);
+  if (QAction* item = MenuItem(QStringLiteral("Dwie kolumny"))) item->setChecked(FColCount > 1);
+  if (FColumnsButton != nullptr) FColumnsButton->setChecked(FColCount > 1);
   if (FormulWindow0 != nullptr && FormulWindow0->ColCount != FColCount) {
     FormulWindow0->ColCount = FColCount;
     FormulWindow0->UpdatePanelsPosition();
@@ -239,6 +249,10 @@ void TFrame_FormulWindow::MenuUpdate(bool AllWindow) {
 
 void TFrame_FormulWindow::customEvent(QEvent* event) {
   const TWindowMessageEvent* m = AsWindowMessage(event);
+  if (m != nullptr && m->Msg() == WM_USER + kUpdateCheckMessageOffset) {
+    if (!FDestroying && m->WParam() == 1) CheckForUpdate(m->LParam() == 1);
+    return;
+  }
   if (m == nullptr || m->Msg() != WM_USER + 1) {
     QWidget::customEvent(event);
     return;
@@ -255,6 +269,12 @@ void TFrame_FormulWindow::customEvent(QEvent* event) {
     case fwm_MenuUpdate:
       FMenuUpdatePending = false;
       UpdateMenuStateNow();
+      break;
+    case fwm_ButtonStates:
+      ButtonStatesNow();
+      break;
+    case fwm_GoToField:
+      GoToFieldsBoxText();
       break;
     case fwm_IconsFit:
       if (IconWindow->isVisible()) {
@@ -321,22 +341,12 @@ QString TFrame_FormulWindow::MakeFileName() {
   return name;
 }
 
-void TFrame_FormulWindow::FieldReadOnlyQuery(const TFormulField* Field, bool& ReadOnly,
-                                             bool /*Silent*/) {
-  if (FReadOnly) {
-    ReadOnly = true;
-    return;
-  }
-  if (OnCanEditField && Field != nullptr) {
-    bool can = !ReadOnly;
-    OnCanEditField(*this, const_cast<TFormulField*>(Field), can);
-    ReadOnly = !can;
-  }
-}
-
 // --- keyboard ----------------------------------------------------------------
 
 bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FFieldBalloon && event->type() == QEvent::MouseButtonPress) FFieldBalloon->hide();
+  if (watched == static_cast<QObject*>(l_Fields->lineEdit()) && event->type() == QEvent::FocusIn)
+    l_FieldsMemText = l_Fields->currentText();
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
     auto* w = qobject_cast<QWidget*>(watched);
     const auto* mouse = static_cast<QMouseEvent*>(event);

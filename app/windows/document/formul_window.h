@@ -28,8 +28,10 @@ class QTimer;
 class QPushButton;
 class QSplitter;
 class QStatusBar;
+class QTimer;
 class QTabBar;
 class QToolBar;
+class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -48,6 +50,7 @@ class TFormulField;
 class TFormulScrollBox;
 class TForm_FormulPrint;
 class TFormulWindowFileHost;
+class TFormulWindowUpdate;
 class TPITFormulCalc;
 class TUndoHistory;
 
@@ -59,6 +62,7 @@ enum TFormulWindowMessage : unsigned {
   fwm_ButtonStates = 7,     // the strip and column buttons follow the view
   fwm_IconsFit = 8,         // the thumbnails fit their panel
   fwm_ErrPanel = 9,         // show or hide the error panel after a change
+  fwm_GoToField = 11,       // go to the position typed into the field box
 };
 
 class TFrame_FormulWindow : public QWidget {
@@ -173,6 +177,62 @@ class TFrame_FormulWindow : public QWidget {
   // The window was activated: the editor (while a field is edited) or the
   // page view gets the focus.
   void Activated();
+  // --- zoom, pages, columns and the strip's commands ---
+  // The scale list: "Dopasuj", "Dowolna", then "ScaleDefs" (each value in
+  // percent); the current scale's item is selected.
+  void RebuildScaleList();
+  // The last free zoom, shown by "Dowolna" once it has been set.
+  double UserScale() const { return FUserScale; }
+  void SetUserScale(double v);
+  void menu_ZoomInClick();
+  void menu_ZoomOutClick();
+  void menu_FitWidthClick();
+  void PrevPageClick();
+  void NextPageClick();
+  void menu_TwoColumnsClick();
+  // Balloon hints of the edited position ("Opisy pól"), kept in "FieldsHints".
+  bool FieldsHints() const { return FFieldsHints; }
+  void SetFieldsHints(bool v);
+  // The strip's commands and their menus ("Widoczne", "Z lewej" ...).
+  QMenu* IconsMenu() const { return FIconsMenu; }
+  // The strip's own window while it floats; nil when docked.
+  QWidget* IconForm() const { return FIconForm; }
+  // --- field editing aids ---
+  // Whether the current form may be edited; a printed form asks first, and
+  // once allowed the printed marks go so that it does not ask again.
+  void ReadOnlyQuery(bool& ReadOnly);
+  // The balloon with the edited position's hint: shown 300 ms after the
+  // editor moves, while hints are on and the position has a hint.
+  void UpdateFieldHint();
+  void FieldBalloonTimerTimer();
+  QLabel* FieldBalloon() const { return FFieldBalloon; }
+  QTimer* FieldBalloonTimer() const { return FFieldBalloonTimer; }
+  // Goes to the position whose name is typed into the field box; with no
+  // such position, the field edit ends.
+  void GoToFieldsBoxText();
+  // The window's font (its form's, when it uses its parent's) from
+  // "FontName", "FontSize" and "FontStyle"; the tool bar rows follow.
+  void UpdateFont();
+  // --- the program update check ---
+  // The start-up decision, once the parent form is active (a second's
+  // timer runs it until then).
+  void Timer2Timer();
+  // The check itself; `asked_by_user` makes "no newer version" a message.
+  void CheckForUpdate(bool asked_by_user);
+  // The options dialog applied its settings: the window follows the fonts,
+  // aspect corrections and scales, and an automatic check switched on now
+  // runs at once.
+  void ApliParamsUse();
+  // Remembers whether the automatic check was on before the options dialog.
+  void BeforeParamsDialog();
+  // A link of the update page: "cmd:LoadSetup&" starts the setup download.
+  // True when the link was the page's own.
+  bool UpdateLinkClick(const QString& Link);
+  // The running setup download's destination, empty when none runs.
+  QString SetupFileName() const;
+  bool SetupDownloadRunning() const;
+  // "Przerwij" on the progress panel.
+  void ProgressBreakClick();
   // The tool bars of the window and the manager that floats, docks and
   // keeps them; its menu items also stand in the control bar's pop-up menu.
   TControlBarManager& ControlBarManager() const { return *FControlBarManager; }
@@ -253,8 +313,6 @@ class TFrame_FormulWindow : public QWidget {
   bool NewTylkoGdyBrakDokumentow = false;
   bool BylZapisZewnetrzny = false;
   bool SavetoClip = false;
-  bool FieldsHints = true;
-  double UserScale = 0;
   bool DataLoadToVaxoCalc = false;
   bool DataLoadOnlyNoEmpty = false;
   bool NoShortLockVaxoCalc = false;
@@ -453,6 +511,30 @@ class TFrame_FormulWindow : public QWidget {
   int OrgIconHeight = 0;
   int OrgFormulTreeHeight = 0;
   QPoint FIconPressAt;  // where the mouse went down on the thumbnails
+  double FUserScale = 0;
+  bool FFieldsHints = true;
+  QMenu* FIconsMenu = nullptr;
+  QPointer<QWidget> FIconForm;
+  int OrgIconMaxWidth = QWIDGETSIZE_MAX;
+  int OrgIconMaxHeight = QWIDGETSIZE_MAX;
+  void BuildViewCommands(QMenu* view);
+  void ButtonStatesNow();
+  void FillWindowList(QMenu* view);
+  void FillIconsPopup(QMenu* popup);
+  QToolButton* FIconsButton = nullptr;
+  QToolButton* FColumnsButton = nullptr;
+  std::vector<QAction*> FWindowListItems;
+  QLabel* FFieldBalloon = nullptr;
+  QTimer* FFieldBalloonTimer = nullptr;
+  QPointer<QWidget> LastFieldBalloonControl;
+  QString LastFieldBalloonText;
+  bool ControlBalloonLock = false;
+  void BuildFieldAids();
+  void IconFormClosed();
+  void StoreIconsSize();
+  // The update check's state: its timer, panels' use and the download.
+  std::unique_ptr<TFormulWindowUpdate> FUpdate;
+  friend class TFormulWindowUpdate;
   QMenu* FControlBarPopup = nullptr;
   std::unique_ptr<TControlBarManager> FControlBarManager;
   // The host is declared before the document file that refers to it.

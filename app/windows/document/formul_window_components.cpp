@@ -45,15 +45,6 @@ namespace app {
 
 namespace {
 
-const QStringList& ScaleItems() {
-  static const QStringList items = {QStringLiteral("Dopasuj"), QStringLiteral("Dowolna"),
-                                    QStringLiteral("30 %"),    QStringLiteral("50 %"),
-                                    QStringLiteral("100 %"),   QStringLiteral("125 %"),
-                                    QStringLiteral("150 %"),   QStringLiteral("200 %"),
-                                    QStringLiteral("300 %"),   QStringLiteral("400 %")};
-  return items;
-}
-
 // A tool bar of the control bar, placed after the bar's other tool bars
 // on its first row once it has its contents (PlaceToolBars).
 TOrvexToolBar* NewToolBar(TControlBar* parent, const QString& title) {
@@ -96,9 +87,6 @@ const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
       QStringLiteral("Dołącz stronę"),
       QStringLiteral("Teksty WIELKIMI literami"),
       QStringLiteral("Edycja skryptów"),
-      QStringLiteral("Powiększ"),
-      QStringLiteral("Pomniejsz"),
-      QStringLiteral("Dopasuj szerokość"),
       QStringLiteral("Wyświetlanie błędów ukrytych"),
       QStringLiteral("Informacje w okienku błędów"),
       QStringLiteral("Ukryj stopkę"),
@@ -145,8 +133,6 @@ void TFrame_FormulWindow::BuildComponents() {
   TOrvexToolBar* scale = NewToolBar(ControlBar, QStringLiteral("Skala"));
   l_Scale = new QComboBox(scale);
   l_Scale->setObjectName(QStringLiteral("l_Scale"));
-  l_Scale->addItems(ScaleItems());
-  l_Scale->setCurrentIndex(0);
   scale->addWidget(l_Scale);
   PlaceToolBars(ControlBar);
   layout->addWidget(ControlBar);
@@ -320,13 +306,14 @@ void TFrame_FormulWindow::BuildMenus() {
   AddItem(doc, QStringLiteral("Edycja skryptów"));
 
   QMenu* view = MainMenu1->addMenu(QStringLiteral("&Widok"));
-  AddItem(view, QStringLiteral("Powiększ"));
-  AddItem(view, QStringLiteral("Pomniejsz"));
-  AddItem(view, QStringLiteral("Dopasuj szerokość"));
+  AddItem(view, QStringLiteral("Powiększ"), &TFrame_FormulWindow::menu_ZoomInClick);
+  AddItem(view, QStringLiteral("Pomniejsz"), &TFrame_FormulWindow::menu_ZoomOutClick);
+  AddItem(view, QStringLiteral("Dopasuj szerokość"), &TFrame_FormulWindow::menu_FitWidthClick);
   view->addSeparator();
   AddItem(view, QStringLiteral("Wyświetlanie błędów ukrytych"))->setCheckable(true);
   AddItem(view, QStringLiteral("Informacje w okienku błędów"))->setCheckable(true);
   AddItem(view, QStringLiteral("Ukryj stopkę"))->setCheckable(true);
+  BuildViewCommands(view);
   // The tool bars' items follow the view menu's own; the same items make
   // the control bar's pop-up menu.
   view->addSeparator();
@@ -482,9 +469,9 @@ void TFrame_FormulWindow::ShowScaleInList() {
     if (s < 0) {
       index = 0;
     } else {
-      for (int i = 2; i < ScaleItems().size(); ++i)
-        if (ScaleItems()[i].chopped(2).toInt() == static_cast<int>(s)) index = i;
-      if (index < 0 && UserScale > 0 && s == UserScale) index = 1;
+      for (int i = 2; i < l_Scale->count(); ++i)
+        if (l_Scale->itemData(i).toDouble() == s) index = i;
+      if (index < 0 && FUserScale > 0 && s == FUserScale) index = 1;
     }
   }
   l_Scale->setCurrentIndex(index);
@@ -499,14 +486,15 @@ void TFrame_FormulWindow::l_ScaleClick() {
     scale = -1;
   } else if (i == 1) {
     // Any scale: the dialog under the list starts from the current one.
-    scale = FormulWindow0->Scale() > 0 ? FormulWindow0->Scale() : (UserScale > 0 ? UserScale : 100);
+    scale =
+        FormulWindow0->Scale() > 0 ? FormulWindow0->Scale() : (FUserScale > 0 ? FUserScale : 100);
     if (!ChooseScale(scale, l_Scale)) {
       ShowScaleInList();
       return;
     }
-    UserScale = scale;
+    SetUserScale(scale);
   } else if (i > 1) {
-    scale = ScaleItems()[i].chopped(2).toInt();
+    scale = l_Scale->itemData(i).toDouble();
   } else {
     return;
   }

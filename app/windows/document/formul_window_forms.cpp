@@ -88,13 +88,17 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
   m->SetFormulData(view->EditedData());
   m->SetFormulScrollBox(view);
   m->EnterTab = false;
-  m->OnChange = [this](TFormulEditManager*) { MenuUpdate(false); };
+  m->OnChange = [this](TFormulEditManager* sender) {
+    MenuUpdate(false);
+    ControlBalloonLock = true;
+    if (sender == FormulEditManager0) UpdateFieldHint();
+  };
   m->OnChangeValue = [this](TFormulEditManager* sender) {
     CalcAfterChangeValue(sender);
     if (!NoUndoAdd) UndoTimer->start();
     MenuUpdate(false);
   };
-  m->OnReadOnlyQuery = [this](TFormulEditManager*, bool& ro) { ro = ro || FReadOnly; };
+  m->OnReadOnlyQuery = [this](TFormulEditManager*, bool& ro) { ReadOnlyQuery(ro); };
   m->OnFieldReadOnlyQuery = [this](TFormulEditManager*, const TEditedField* field, bool& ro,
                                    bool silent) {
     FieldReadOnlyQuery(TEditedFormulData::Unwrap(field), ro, silent);

@@ -1,23 +1,35 @@
 // The document window's view around the page views: the thumbnail strip
 // and its side, the tree of the forms of the set, the tab row, and where the
 // focus goes when the window is activated.
+#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QMap>
+#include <QMenu>
 #include <QSplitter>
 #include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/formul_editor.h"
+#include "app/controls/toolbars/control_bar.h"
+#include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/view/formul_panel.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/layout/units/scaler.h"
 #include "app/windows/document/formul_window.h"
+#include "app/windows/document/formul_window_update.h"
 #include "shared/polish_text.h"
 
 namespace app {
@@ -61,6 +73,36 @@ bool ChildNodeBefore(const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
   return CompareText(a->text(0), b->text(0)) > 0;
 }
 
+// The strip's own tool window; closing it for any reason docks the strip.
+class TIconForm : public QWidget {
+ public:
+  explicit TIconForm(QWidget* owner) : QWidget(owner, Qt::Tool) {
+    setObjectName(QStringLiteral("IconForm"));
+  }
+  std::function<void()> OnClose;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    QWidget::closeEvent(event);
+    if (OnClose) OnClose();
+  }
+};
+
+// "FL=" left ",FT=" top ",FW=" width ",FH=" height.
+QRect ReadIconsForm(const QString& text) {
+  QMap<QString, int> v;
+  for (const QString& item : text.split(u',', Qt::SkipEmptyParts)) {
+    const qsizetype eq = item.indexOf(u'=');
+    if (eq > 0) v.insert(item.left(eq).trimmed(), item.mid(eq + 1).trimmed().toInt());
+  }
+  return QRect(v.value(QStringLiteral("FL")), v.value(QStringLiteral("FT")),
+               v.value(QStringLiteral("FW")), v.value(QStringLiteral("FH")));
+}
+
+void StoreParam(const char* key, const QVariant& value) {
+  if (TApliParams* params = GetApliParams()) params->SetParam(QString::fromLatin1(key), value);
+}
+
 }  // namespace
 
 // --- after the window is shown ---------------------------------------------
@@ -80,7 +122,7 @@ void TFrame_FormulWindow::AfterShowForm() {
   SetIconsVisible(params->GetParam(QStringLiteral("IconsVisible")).toBool());
   SetIconsToWindow(params->GetParam(QStringLiteral("IconsInForm")).toBool());
   SetIconsPos(params->GetParam(QStringLiteral("IconsPos")).toInt());
-  FieldsHints = params->GetParam(QStringLiteral("FieldsHints")).toBool();
+  SetFieldsHints(params->GetParam(QStringLiteral("FieldsHints")).toBool());
 }
 
 // --- the thumbnail strip -----------------------------------------------------
@@ -90,10 +132,21 @@ void TFrame_FormulWindow::SetIconsPos(int v) {
   if (FDestroying) return;
   const bool vertical = FIconsPos == 1 || FIconsPos == 3;
   const bool first = FIconsPos == 1 || FIconsPos == 2;
-  sp_Icon->setOrientation(vertical ? Qt::Horizontal : Qt::Vertical);
-  sp_Icon->insertWidget(first ? 0 : 1, p_Icon);
-  sp_Icon->setStretchFactor(sp_Icon->indexOf(p_Icon), 0);
-  sp_Icon->setStretchFactor(sp_Icon->indexOf(p_Pages), 1);
+  if (FIconForm == nullptr) {
+    sp_Icon->setOrientation(vertical ? Qt::Horizontal : Qt::Vertical);
+    sp_Icon->insertWidget(first ? 0 : 1, p_Icon);
+    sp_Icon->setStretchFactor(sp_Icon->indexOf(p_Icon), 0);
+    sp_Icon->setStretchFactor(sp_Icon->indexOf(p_Pages), 1);
+  } else {
+    // The strip's own window takes the strip's orientation.
+    const QSize size = FIconForm->size();
+    if ((vertical && size.width() > size.height()) || (!vertical && size.height() > size.width()))
+      FIconForm->resize(size.height(), size.width());
+  }
+  for (const auto& [caption, pos] : {std::pair{"Z lewej", 1}, std::pair{"U góry", 2},
+                                     std::pair{"Z prawej", 3}, std::pair{"U dołu", 4}})
+    for (QAction* a : FIconsMenu != nullptr ? FIconsMenu->actions() : QList<QAction*>())
+      if (a->text() == QString::fromUtf8(caption)) a->setChecked(pos == FIconsPos);
   // Thumbnails run along the strip: down a side strip, across one at the
   // top or the bottom.
   if (vertical) {
@@ -105,7 +158,7 @@ void TFrame_FormulWindow::SetIconsPos(int v) {
     IconWindow->Style = fsbs_Horz;
     IconWindow->DistancePanels = 10;
   }
-  if (!p_Icon->isHidden()) {
+  if (!p_Icon->isHidden() && FIconForm == nullptr) {
     QList<int> sizes = sp_Icon->sizes();
     const int total = std::max(1, sizes.value(0) + sizes.value(1));
     const int strip = std::min(vertical ? OrgIconWidth : OrgIconHeight, total / 2);
@@ -119,11 +172,16 @@ void TFrame_FormulWindow::SetIconsPos(int v) {
 bool TFrame_FormulWindow::IconsVisible() const { return !p_Icon->isHidden(); }
 
 void TFrame_FormulWindow::SetIconsVisible(bool v) {
-  if (v == IconsVisible()) return;
+  if (FIconsButton != nullptr) FIconsButton->setChecked(v);
+  if (v == IconsVisible()) {
+    if (FIconForm != nullptr) FIconForm->setVisible(v);
+    return;
+  }
   if (v) {
     if (OrgIconWidth > 0 && OrgIconHeight > 0) p_Icon->resize(OrgIconWidth, OrgIconHeight);
     p_Icon->show();
     SetIconsPos(FIconsPos);
+    if (FIconForm != nullptr) FIconForm->show();
     ShowCurrentInIcons();
   } else {
     // The strip's size is kept for the next time it is shown.
@@ -132,18 +190,68 @@ void TFrame_FormulWindow::SetIconsVisible(bool v) {
       OrgIconHeight = p_Icon->height();
     }
     p_Icon->hide();
+    if (FIconForm != nullptr) FIconForm->hide();
     IconWindow->SetFormulData(nullptr);
   }
 }
 
 void TFrame_FormulWindow::SetIconsToWindow(bool v) {
-  // The strip's own floating window is not part of this window yet: the
-  // choice is kept and the strip stays in the document window.
+  if (v == FIconsToWindow) return;
   FIconsToWindow = v;
+  if (!v) {
+    if (FIconForm != nullptr) FIconForm->close();
+    return;
+  }
+  auto* form = new TIconForm(this);
+  form->OnClose = [this] { IconFormClosed(); };
+  FIconForm = form;
+  OrgIconMaxWidth = p_Icon->maximumWidth();
+  OrgIconMaxHeight = p_Icon->maximumHeight();
+  p_Icon->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  TApliParams* params = GetApliParams();
+  const QRect kept = ReadIconsForm(
+      params != nullptr ? params->GetParam(QStringLiteral("IconsForm")).toString() : QString());
+  auto* layout = new QVBoxLayout(form);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(p_Icon);
+  if (kept.width() != 0 && kept.height() != 0)
+    form->setGeometry(kept);
+  else
+    form->resize(std::max(OrgIconWidth, 120), std::max(OrgIconHeight, 200));
+  UpdateIconFormCaption();
+  SetIconsPos(FIconsPos);
+  if (IconsVisible()) {
+    form->show();
+    form->activateWindow();
+  }
 }
 
-void TFrame_FormulWindow::SetIconFormCaption(const QString& /*Text*/) {
-  // Only the strip's own window has a caption; there is none yet.
+void TFrame_FormulWindow::IconFormClosed() {
+  QWidget* form = FIconForm;
+  if (form == nullptr) return;
+  const QRect g = form->geometry();
+  if (TApliParams* params = GetApliParams())
+    params->SetParam(QStringLiteral("IconsForm"), QStringLiteral("FL=%1,FT=%2,FW=%3,FH=%4")
+                                                      .arg(g.left())
+                                                      .arg(g.top())
+                                                      .arg(g.width())
+                                                      .arg(g.height()));
+  p_Icon->setMaximumSize(OrgIconMaxWidth, OrgIconMaxHeight);
+  const bool shown = !p_Icon->isHidden();
+  sp_Icon->insertWidget(FIconsPos == 1 || FIconsPos == 2 ? 0 : 1, p_Icon);
+  p_Icon->setVisible(shown);
+  FIconForm = nullptr;
+  FIconsToWindow = false;
+  form->deleteLater();
+  if (FDestroying) return;
+  SetIconsPos(FIconsPos);
+  StoreParam("IconsInForm", false);
+}
+
+void TFrame_FormulWindow::SetIconFormCaption(const QString& Text) {
+  if (FIconForm == nullptr) return;
+  FIconForm->setWindowTitle(Text.isEmpty() ? QStringLiteral("Miniaturki")
+                                           : QStringLiteral("Miniaturki - ") + Text);
 }
 
 void TFrame_FormulWindow::UpdateIconFormCaption() {
@@ -329,6 +437,251 @@ void TFrame_FormulWindow::Activated() {
   } catch (...) {
     // Where the focus could not go, it stays where it was.
   }
+}
+
+// --- the view's commands --------------------------------------------------------
+
+void TFrame_FormulWindow::BuildViewCommands(QMenu* view) {
+  // The strip: its sub-menu in the view menu, its button and pop-up menu.
+  FIconsMenu = view->addMenu(QStringLiteral("Miniaturki"));
+  FIconsMenu->menuAction()->setObjectName(QStringLiteral("Miniaturki"));
+  QAction* visible = FIconsMenu->addAction(QStringLiteral("Widoczne"));
+  visible->setCheckable(true);
+  connect(visible, &QAction::triggered, this, [this](bool on) {
+    SetIconsVisible(on);
+    StoreParam("IconsVisible", on);
+  });
+  FIconsMenu->addSeparator();
+  const std::pair<const char*, int> sides[] = {
+      {"Z lewej", 1}, {"U góry", 2}, {"Z prawej", 3}, {"U dołu", 4}};
+  for (const auto& [caption, pos] : sides) {
+    QAction* a = FIconsMenu->addAction(QString::fromUtf8(caption));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, pos = pos] {
+      SetIconsPos(pos);
+      StoreParam("IconsPos", FIconsPos);
+    });
+  }
+  FIconsMenu->addSeparator();
+  QAction* separate = FIconsMenu->addAction(QStringLiteral("W osobnym oknie"));
+  separate->setCheckable(true);
+  connect(separate, &QAction::triggered, this, [this](bool on) {
+    if (on) SetIconsVisible(true);
+    SetIconsToWindow(on);
+    StoreParam("IconsInForm", on);
+  });
+  connect(FIconsMenu, &QMenu::aboutToShow, this, [this, visible, separate] {
+    visible->setChecked(IconsVisible());
+    separate->setChecked(FIconsToWindow);
+  });
+
+  // The scale and page tool bars as small windows of their own.
+  for (const auto& [caption, bar] :
+       {std::pair{"Skala", "Skala"}, std::pair{"Pokaż stronę", "Strona"}}) {
+    QAction* a = AddItem(view, QString::fromUtf8(caption));
+    connect(a, &QAction::triggered, this, [this, bar = bar] {
+      if (auto* w = ControlBar->findChild<QToolBar*>(QString::fromUtf8(bar)))
+        FControlBarManager->OpenForm(w);
+    });
+  }
+  QAction* columns =
+      AddItem(view, QStringLiteral("Dwie kolumny"), &TFrame_FormulWindow::menu_TwoColumnsClick);
+  columns->setCheckable(true);
+  columns->setChecked(FColCount > 1);
+  QAction* hints = AddItem(view, QStringLiteral("Opisy pól"));
+  hints->setCheckable(true);
+  hints->setChecked(FFieldsHints);
+  connect(hints, &QAction::triggered, this, [this](bool on) { SetFieldsHints(on); });
+
+  // The strip's and the columns' buttons, and the page buttons around the
+  // page box.
+  if (auto* buttons = ControlBar->findChild<QToolBar*>(QStringLiteral("Przyciski"))) {
+    FIconsButton = new QToolButton(buttons);
+    FIconsButton->setObjectName(QStringLiteral("btn_Icons"));
+    FIconsButton->setText(QStringLiteral("Miniaturki"));
+    FIconsButton->setToolTip(QStringLiteral("Wyświetla lub chowa widok miniaturek"));
+    FIconsButton->setCheckable(true);
+    FIconsButton->setPopupMode(QToolButton::MenuButtonPopup);
+    auto* popup = new QMenu(FIconsButton);
+    connect(popup, &QMenu::aboutToShow, this, [this, popup] { FillIconsPopup(popup); });
+    FIconsButton->setMenu(popup);
+    connect(FIconsButton, &QToolButton::clicked, this, [this] {
+      SetIconsVisible(!IconsVisible());
+      PostCode(fwm_ButtonStates);
+      StoreParam("IconsVisible", IconsVisible());
+    });
+    buttons->addWidget(FIconsButton);
+    FColumnsButton = new QToolButton(buttons);
+    FColumnsButton->setObjectName(QStringLiteral("btn_Columns"));
+    FColumnsButton->setText(QStringLiteral("1 / 2"));
+    FColumnsButton->setToolTip(QStringLiteral("Przełącza wyświetlanie 1 / 2 kolumny"));
+    FColumnsButton->setCheckable(true);
+    connect(FColumnsButton, &QToolButton::clicked, this, [this, columns] {
+      columns->setChecked(!columns->isChecked());
+      menu_TwoColumnsClick();
+      PostCode(fwm_ButtonStates);
+    });
+    buttons->addWidget(FColumnsButton);
+    buttons->adjustSize();
+  }
+  if (auto* pages = ControlBar->findChild<QToolBar*>(QStringLiteral("Strona"))) {
+    auto* prev = new QToolButton(pages);
+    prev->setObjectName(QStringLiteral("btn_PrevPage"));
+    prev->setText(QStringLiteral("<"));
+    connect(prev, &QToolButton::clicked, this, [this] { PrevPageClick(); });
+    pages->insertWidget(pages->actions().value(0), prev);
+    auto* next = new QToolButton(pages);
+    next->setObjectName(QStringLiteral("btn_NextPage"));
+    next->setText(QStringLiteral(">"));
+    connect(next, &QToolButton::clicked, this, [this] { NextPageClick(); });
+    pages->addWidget(next);
+    pages->adjustSize();
+  }
+  p_Icon->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(p_Icon, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    QMenu popup;
+    FillIconsPopup(&popup);
+    popup.exec(p_Icon->mapToGlobal(at));
+  });
+
+  // The strip's size and the tree's height are kept as the user leaves them.
+  connect(sp_Icon, &QSplitter::splitterMoved, this, [this](int, int) { StoreIconsSize(); });
+  connect(Splitter1, &QSplitter::splitterMoved, this, [this](int, int) { StoreIconsSize(); });
+  connect(Splitter2, &QSplitter::splitterMoved, this, [this](int, int) {
+    OrgFormulTreeHeight = p_tree->height();
+    StoreParam("TreeHeight", OrgFormulTreeHeight);
+  });
+  // Each time the view menu opens, its list of windows and tabs is new.
+  connect(view, &QMenu::aboutToShow, this, [this, view] { FillWindowList(view); });
+}
+
+void TFrame_FormulWindow::FillIconsPopup(QMenu* popup) {
+  popup->clear();
+  const auto add = [this, popup](const QString& caption, std::function<void()> run) {
+    QAction* a = popup->addAction(caption);
+    connect(a, &QAction::triggered, this, std::move(run));
+  };
+  const auto side = [this](int pos) {
+    return [this, pos] {
+      SetIconsPos(pos);
+      StoreParam("IconsPos", FIconsPos);
+    };
+  };
+  if (FIconsToWindow) {
+    add(QStringLiteral("Pionowo"), side(1));
+    add(QStringLiteral("Poziomo"), side(2));
+    add(QStringLiteral("Razem z formularzem"), [this] {
+      SetIconsVisible(true);
+      SetIconsToWindow(false);
+      StoreParam("IconsInForm", false);
+    });
+  } else {
+    add(QStringLiteral("Z lewej"), side(1));
+    add(QStringLiteral("Z prawej"), side(3));
+    add(QStringLiteral("U góry"), side(2));
+    add(QStringLiteral("U dołu"), side(4));
+    add(QStringLiteral("W osobnym oknie"), [this] {
+      SetIconsVisible(true);
+      SetIconsToWindow(true);
+      StoreParam("IconsInForm", true);
+    });
+  }
+  add(QStringLiteral("Ukryj"), [this] {
+    SetIconsVisible(!IconsVisible());
+    StoreParam("IconsVisible", IconsVisible());
+  });
+}
+
+void TFrame_FormulWindow::StoreIconsSize() {
+  if (IconsVisible() && FIconForm == nullptr) {
+    OrgIconWidth = p_Icon->width();
+    OrgIconHeight = p_Icon->height();
+    StoreParam("IconsHeight", OrgIconHeight);
+    StoreParam("IconsWidth", OrgIconWidth);
+  }
+  SetIconsVisible(IconsVisible());
+  StoreParam("IconsVisible", IconsVisible());
+  if (FormulWindow0 != nullptr && FormulWindow0->isVisible()) FormulWindow0->setFocus();
+}
+
+void TFrame_FormulWindow::ButtonStatesNow() {
+  if (FIconsButton != nullptr) FIconsButton->setChecked(IconsVisible());
+  if (FColumnsButton != nullptr) FColumnsButton->setChecked(FColCount > 1);
+}
+
+void TFrame_FormulWindow::FillWindowList(QMenu* view) {
+  UpdateMenuStateNow();
+  for (QAction* a : FWindowListItems) {
+    view->removeAction(a);
+    a->deleteLater();
+  }
+  FWindowListItems.clear();
+  const auto add = [this, view](const QString& caption) {
+    QAction* a = caption.isNull() ? new QAction(view) : new QAction(caption, view);
+    if (caption.isNull()) a->setSeparator(true);
+    view->addAction(a);
+    FWindowListItems.push_back(a);
+    return a;
+  };
+  const auto& windows = OpenWindows();
+  if (windows.size() > 1) {
+    add(QString());
+    for (TFrame_FormulWindow* w : windows) {
+      QPointer<QWidget> form = w->window();
+      QAction* a = add(form->windowTitle());
+      connect(a, &QAction::triggered, this, [form] {
+        if (form == nullptr) return;
+        form->show();
+        form->raise();
+        form->activateWindow();
+      });
+    }
+  }
+  add(QString());
+  for (int i = 0; i < TabControl->count(); ++i) {
+    QAction* a = add(TabControl->tabText(i));
+    a->setCheckable(true);
+    a->setChecked(i == TabControl->currentIndex());
+    connect(a, &QAction::triggered, this, [this, i] { SelectTab(i); });
+  }
+}
+
+void TFrame_FormulWindow::SetFieldsHints(bool v) {
+  FFieldsHints = v;
+  if (QAction* a = MenuItem(QStringLiteral("Opisy pól"))) a->setChecked(v);
+  StoreParam("FieldsHints", v);
+}
+
+void TFrame_FormulWindow::UpdateFont() {
+  TApliParams* params = GetApliParams();
+  if (params == nullptr) return;
+  const QString name = params->GetParam(QStringLiteral("FontName")).toString();
+  const int size = params->GetParam(QStringLiteral("FontSize")).toInt();
+  const int style = params->GetParam(QStringLiteral("FontStyle")).toInt();
+  QWidget* target = testAttribute(Qt::WA_SetFont) || window() == this ? this : window();
+  QFont font = target->font();
+  if (!name.isEmpty()) font.setFamily(name);
+  if (size > 0) font.setPointSize(size);
+  // The style bits of the options dialog: 1 bold, 2 italic.
+  font.setBold((style & 1) != 0);
+  font.setItalic((style & 2) != 0);
+  target->setFont(font);
+  ArrangeControlBarRows(ControlBar);
+}
+
+void TFrame_FormulWindow::ApliParamsUse() {
+  UpdateFont();
+  MenuUpdate(true);
+  for (TFrame_FormulWindow* w : OpenWindows()) {
+    w->UpdateCaptions();
+    w->RebuildScaleList();
+    if (w->FormulWindow0 != nullptr) w->FormulWindow0->UpdatePanelsScale(0);
+    w->IconWindow->SetScale(-1);
+    w->SyncIcons();
+    if (w->OnParamsUse) w->OnParamsUse(*w);
+    w->ErrPanel->UpdateErrors();
+  }
+  FUpdate->ParamsUse();
 }
 
 }  // namespace app

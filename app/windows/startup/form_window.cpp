@@ -66,6 +66,10 @@ TForm_FormWindow::TForm_FormWindow(QWidget* AOwner) : TOrvexMainForm(AOwner) {
   if (TApliParams* params = GetApliParams()) FormStorage1->SetIniFileName(params->RootName());
   FormulWindowFrame->ControlBarManager().SetParentForm(this);
   FormulWindowFrame->OnChangeFormuls = [this](TFrame_FormulWindow&) { ChangeFormuls(); };
+  // The product the update server is asked about.
+  FormulWindowFrame->OnGetDadevurURL = [](TFrame_FormulWindow&, QString& id) {
+    id = QStringLiteral("VAXO2018NG");
+  };
   RouteMenus();
   if (LibraryMode()) TakeHostParent();
   // The window's keys come before those of its controls.
