@@ -125,6 +125,24 @@ vaxo::HResult Guarded(F&& f) {
 
 // --- errors -------------------------------------------------------------------------
 
+std::int32_t TPrintModuleErrors::CountErrors() const {
+  const TPrintModuleErrors* parent = ParentErrors();
+  return static_cast<std::int32_t>(FErrors.size()) + (parent ? parent->CountErrors() : 0);
+}
+
+void TPrintModuleErrors::ClearErrors() {
+  FErrors.clear();
+  if (TPrintModuleErrors* parent = ParentErrors()) parent->ClearErrors();
+}
+
+std::int32_t TPrintModuleErrors::ErrorCode(std::int32_t Index) const {
+  if (Index < 0 || Index >= CountErrors()) return 0;
+  const auto own = static_cast<std::int32_t>(FErrors.size());
+  if (Index >= own) return ParentErrors()->ErrorCode(Index - own);
+  const QString& line = FErrors[Index];
+  return line.left(line.indexOf(QLatin1Char('='))).toInt();
+}
+
 void TPrintModuleErrors::AddError(int Code, const QStringList& Texts) {
   const QString line = QString::number(Code) + QLatin1Char('=') + Texts.join(QLatin1Char(' '));
   for (const QString& e : FErrors)
@@ -159,11 +177,14 @@ std::vector<TDefinitionElement> ScanDefinitionElements(const QString& Data) {
 
 // --- field --------------------------------------------------------------------------
 
-TField_ver1_0::TField_ver1_0(TForm_ver1_0& Form, const std::string& Symbol) : FForm(&Form) {
+TField_ver1_0::TField_ver1_0(TForm_ver1_0& Form, const std::string& Symbol)
+    : TPrintModuleErrors(static_cast<IField_ver1_0&>(*this)), FForm(&Form) {
   if (TPlexo2FormulData* doc = Form.Document())
     FFieldData = TPlexo2Ref<TPlexo2CustomFieldData>(
         doc->FieldDataList().ItemBySymbol(QString::fromStdString(Symbol)));
 }
+
+TPrintModuleErrors* TField_ver1_0::ParentErrors() const { return FForm.get(); }
 
 vaxo::HResult TField_ver1_0::Get_FieldValue(TOleVariant& Value) {
   return Guarded([&] {
@@ -272,9 +293,12 @@ vaxo::HResult TField_ver1_0::Set_FontBold(bool Value) {
 // --- form ---------------------------------------------------------------------------
 
 TForm_ver1_0::TForm_ver1_0(TSetForms_ver1_0& Set, std::string Symbol)
-    : FFormSymbol(std::move(Symbol)),
+    : TPrintModuleErrors(static_cast<IForm_ver1_0&>(*this)),
+      FFormSymbol(std::move(Symbol)),
       FID(QUuid::createUuid().toString(QUuid::WithBraces).toUpper()),
       FSetForms(&Set) {}
+
+TPrintModuleErrors* TForm_ver1_0::ParentErrors() const { return FSetForms.get(); }
 
 TPlexo2FormulData* TForm_ver1_0::Document() const {
   return FSetForms->VCLFormuls().FormulDataByID(FID);
@@ -351,7 +375,9 @@ vaxo::HResult TPrintWindow_ver1_0::Set_PrintTitle(const std::string& Value) {
 // --- set of forms -------------------------------------------------------------------
 
 TSetForms_ver1_0::TSetForms_ver1_0(TMain_ver1_0& Main)
-    : FMain(&Main), FVCLFormuls(std::make_unique<TPlexo2VCLFormuls>()) {
+    : TPrintModuleErrors(static_cast<ISetForms_ver1_0&>(*this)),
+      FMain(&Main),
+      FVCLFormuls(std::make_unique<TPlexo2VCLFormuls>()) {
   FVCLFormuls->SetOnGetFormulDefinition([this](TPlexo2BasicComponent*, const QString& symbol,
                                                const QString& version,
                                                TPlexo2FormulDefinition*& definition) {
@@ -361,6 +387,8 @@ TSetForms_ver1_0::TSetForms_ver1_0(TMain_ver1_0& Main)
 }
 
 TSetForms_ver1_0::~TSetForms_ver1_0() = default;
+
+TPrintModuleErrors* TSetForms_ver1_0::ParentErrors() const { return FMain.get(); }
 
 TPlexo2FormulDefinition* TSetForms_ver1_0::LookUpDefinition(const QString& Symbol,
                                                             const QString& Version) {
@@ -421,7 +449,7 @@ vaxo::HResult TFormsFooter::Set_Text(const TOleVariant& Value) {
 
 // --- main object --------------------------------------------------------------------
 
-TMain_ver1_0::TMain_ver1_0() = default;
+TMain_ver1_0::TMain_ver1_0() : TPrintModuleErrors(static_cast<IMain_ver1_0&>(*this)) {}
 
 TMain_ver1_0::~TMain_ver1_0() {
   if (gMain == this) gMain = nullptr;

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/framework/interfaced/kelt2_objects.h"
 #include "app/layout/core/plexo2_basic.h"
 #include "app/print/print_module_interfaces.h"
 #include "shared/module_export.h"
@@ -31,14 +32,58 @@ class TSetForms_ver1_0;
 class TForm_ver1_0;
 class TFormPrintWindow;
 
-// The error lines of one module object: "code=texts", each only once.
+// The error lines of one module object: "code=texts", each only once. A
+// client reads them through IBase, where an object's count and codes take
+// in its parents' lines after its own.
 class TPrintModuleErrors {
  public:
+  explicit TPrintModuleErrors(vaxo::IInterface& Owner) : FBase(Owner, *this) {}
+  virtual ~TPrintModuleErrors() = default;
+  TPrintModuleErrors(const TPrintModuleErrors&) = delete;
+  TPrintModuleErrors& operator=(const TPrintModuleErrors&) = delete;
+
   void AddError(int Code, const QStringList& Texts = {});
   const QStringList& Errors() const { return FErrors; }
+  std::int32_t CountErrors() const;
+  void ClearErrors();
+  std::int32_t ErrorCode(std::int32_t Index) const;
+
+ protected:
+  // The parent whose lines follow this object's own; none for the main object.
+  virtual TPrintModuleErrors* ParentErrors() const { return nullptr; }
+  // The answer to a query for IBase (counted on the owner).
+  void* BaseQuery(const vaxo::GUID& IID) {
+    return IID == IBase::IID ? static_cast<IBase*>(&FBase) : nullptr;
+  }
 
  private:
+  class TBaseView : public IBase {
+   public:
+    TBaseView(vaxo::IInterface& Owner, TPrintModuleErrors& Errors)
+        : FOwner(Owner), FErrors(Errors) {}
+    vaxo::HResult QueryInterface(const vaxo::GUID& IID, void** Obj) override {
+      return FOwner.QueryInterface(IID, Obj);
+    }
+    std::int32_t AddRef() override { return FOwner.AddRef(); }
+    std::int32_t Release() override { return FOwner.Release(); }
+    std::int32_t ErrorCount() override { return FErrors.CountErrors(); }
+    vaxo::HResult ErrorsClear() override {
+      FErrors.ClearErrors();
+      return vaxo::S_OK;
+    }
+    vaxo::HResult Get_Errors(std::int32_t Index, std::int32_t* Code) override {
+      if (Code == nullptr) return vaxo::E_POINTER;
+      *Code = FErrors.ErrorCode(Index);
+      return vaxo::S_OK;
+    }
+
+   private:
+    vaxo::IInterface& FOwner;
+    TPrintModuleErrors& FErrors;
+  };
+
   QStringList FErrors;
+  TBaseView FBase;
 };
 
 enum TFormDefinitionDataType { fddt_FileName, fddt_Plexo2XMLString };
@@ -68,6 +113,10 @@ class TField_ver1_0 : public TDispatchObject<IField_ver1_0>, public TPrintModule
   vaxo::HResult Get_FontBold(bool& Value) override;
   vaxo::HResult Set_FontBold(bool Value) override;
 
+ protected:
+  void* QueryOther(const vaxo::GUID& IID) override { return BaseQuery(IID); }
+  TPrintModuleErrors* ParentErrors() const override;
+
  private:
   bool SetFontStyle(int Style, bool On);
 
@@ -75,7 +124,7 @@ class TField_ver1_0 : public TDispatchObject<IField_ver1_0>, public TPrintModule
   TPlexo2Ref<TPlexo2CustomFieldData> FFieldData;  // none: the document lacks the field
 };
 
-class TForm_ver1_0 : public TDispatchObject<IForm_ver1_0> {
+class TForm_ver1_0 : public TDispatchObject<IForm_ver1_0>, public TPrintModuleErrors {
  public:
   TForm_ver1_0(TSetForms_ver1_0& Set, std::string Symbol);
   vaxo::HResult Get_FormSymbol(std::string& Value) override;
@@ -89,6 +138,10 @@ class TForm_ver1_0 : public TDispatchObject<IForm_ver1_0> {
   TSetForms_ver1_0& SetForms() const { return *FSetForms; }
   // The form's document in the set's documents component; none when gone.
   TPlexo2FormulData* Document() const;
+
+ protected:
+  void* QueryOther(const vaxo::GUID& IID) override { return BaseQuery(IID); }
+  TPrintModuleErrors* ParentErrors() const override;
 
  private:
   std::string FFormSymbol;
@@ -128,6 +181,10 @@ class TSetForms_ver1_0 : public TDispatchObject<ISetForms_ver1_0>, public TPrint
   TMain_ver1_0& Main() const { return *FMain; }
   // Every definition and document of the set.
   TPlexo2VCLFormuls& VCLFormuls() const { return *FVCLFormuls; }
+
+ protected:
+  void* QueryOther(const vaxo::GUID& IID) override { return BaseQuery(IID); }
+  TPrintModuleErrors* ParentErrors() const override;
 
  private:
   TPlexo2FormulDefinition* LookUpDefinition(const QString& Symbol, const QString& Version);
@@ -177,6 +234,9 @@ class TMain_ver1_0 : public TDispatchObject<IMain_ver1_0>, public TPrintModuleEr
   // The text of the footer object; empty without one.
   QString FooterText() const;
   bool HasFooter() const { return static_cast<bool>(FFormsFooter); }
+
+ protected:
+  void* QueryOther(const vaxo::GUID& IID) override { return BaseQuery(IID); }
 
  private:
   bool FAppHandleCreated = false;

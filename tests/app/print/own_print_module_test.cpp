@@ -177,6 +177,18 @@ TEST(OwnPrintModule, DatesGoThroughTheFieldValueAsDayNumbers) {
   // Not a date of that format: recorded, the value stays, still success.
   EXPECT_EQ(field->Set_AsDateTime(std::string("2018/12/31")), vaxo::S_OK);
   EXPECT_EQ(static_cast<TField_ver1_0*>(field.get())->Errors(), QStringList{"1=2018/12/31"});
+  // The client reads the code through IBase; the form's own list is empty.
+  void* base = nullptr;
+  ASSERT_EQ(field->QueryInterface(IBase::IID, &base), vaxo::S_OK);
+  vaxo::IPtr<IBase> errors = vaxo::IPtr<IBase>::Adopt(static_cast<IBase*>(base));
+  EXPECT_EQ(errors->ErrorCount(), 1);
+  std::int32_t code = 0;
+  EXPECT_EQ(errors->Get_Errors(0, &code), vaxo::S_OK);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(errors->Get_Errors(1, &code), vaxo::S_OK);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(errors->ErrorsClear(), vaxo::S_OK);
+  EXPECT_EQ(errors->ErrorCount(), 0);
   EXPECT_EQ(field->Get_FieldValue(value), vaxo::S_OK);
   EXPECT_DOUBLE_EQ(std::get<double>(value), 43465.0);
 }
