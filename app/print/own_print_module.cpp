@@ -334,12 +334,12 @@ vaxo::HResult TForm_ver1_0::Get_Field(const std::string& Symbol, vaxo::IPtr<IFie
 
 TPrintWindow_ver1_0::TPrintWindow_ver1_0(TSetForms_ver1_0& Set) : FSetForms(&Set) {}
 
-TPrintWindow_ver1_0::~TPrintWindow_ver1_0() = default;
+TPrintWindow_ver1_0::~TPrintWindow_ver1_0() { delete FWindow.data(); }
 
 TFormPrintWindow& TPrintWindow_ver1_0::Window() {
   if (!FWindow) {
     FSetForms->Main().EnsureApplication();
-    FWindow = std::make_unique<TFormPrintWindow>(FSetForms->VCLFormuls());
+    FWindow = new TFormPrintWindow(FSetForms->VCLFormuls());
     FWindow->SetDefaultPrintAction(static_cast<TDefaultPrintAction>(FDefaultAction));
     FWindow->SetPrintTitle(QString::fromStdString(FPrintTitle));
     FWindow->SetEvents(FSetForms->Main().FeedBackIntf());

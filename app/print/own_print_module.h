@@ -9,6 +9,7 @@
 // A child object holds a reference on its parent, so a client may let go
 // of a parent before its children. The main object is one per process and
 // is made again after its last reference went.
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -168,7 +169,8 @@ class TPrintWindow_ver1_0 : public TDispatchObject<IPrintWindow_ver1_0> {
   vaxo::IPtr<TSetForms_ver1_0> FSetForms;
   TOleEnum FDefaultAction = dpa_Print;
   std::string FPrintTitle;
-  std::unique_ptr<TFormPrintWindow> FWindow;
+  // Owned, unless a client hands it to a parent window that frees it first.
+  QPointer<TFormPrintWindow> FWindow;
 };
 
 class TSetForms_ver1_0 : public TDispatchObject<ISetForms_ver1_0>, public TPrintModuleErrors {
