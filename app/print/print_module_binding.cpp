@@ -46,6 +46,7 @@ QString Text(const TOleVariant& v) {
   if (const auto* s = std::get_if<std::string>(&v)) return QString::fromStdString(*s);
   if (const auto* n = std::get_if<std::int64_t>(&v)) return QString::number(*n);
   if (const auto* b = std::get_if<bool>(&v)) return *b ? QStringLiteral("1") : QStringLiteral("0");
+  if (const auto* d = std::get_if<double>(&v)) return QString::number(*d);
   return {};
 }
 
@@ -53,6 +54,7 @@ QVariant ToQVariant(const TOleVariant& v) {
   if (const auto* s = std::get_if<std::string>(&v)) return QString::fromStdString(*s);
   if (const auto* n = std::get_if<std::int64_t>(&v)) return QVariant::fromValue<qlonglong>(*n);
   if (const auto* b = std::get_if<bool>(&v)) return *b;
+  if (const auto* d = std::get_if<double>(&v)) return *d;
   return {};
 }
 

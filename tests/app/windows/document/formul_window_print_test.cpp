@@ -17,6 +17,7 @@
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/mail_service.h"
+#include "app/print/form_print_window.h"
 #include "app/print/formul_print_form.h"
 #include "app/print/own_print_module.h"
 #include "app/print/pdf_export.h"
@@ -30,8 +31,13 @@ namespace formul_window_test {
 // --- printing through the print module ------------------------------------------
 
 // A print module that keeps what it was handed.
-class TFakeField : public vaxo::TInterfacedObject<IField_ver1_0> {
+class TFakeField : public TDispatchObject<IField_ver1_0> {
  public:
+  vaxo::HResult Get_FieldValue(TOleVariant& v) override { return v = {}, vaxo::S_OK; }
+  vaxo::HResult Set_FieldValue(const TOleVariant&) override { return vaxo::S_OK; }
+  vaxo::HResult Get_AsDateTime(TOleVariant& v) override { return v = {}, vaxo::S_OK; }
+  vaxo::HResult Set_AsDateTime(const TOleVariant&) override { return vaxo::S_OK; }
+  std::string Symbol() override { return {}; }
   vaxo::HResult Get_VisibleText(std::string& v) override { return v = text, vaxo::S_OK; }
   vaxo::HResult Set_VisibleText(const std::string& v) override {
     textSet = true;
@@ -53,7 +59,7 @@ class TFakeField : public vaxo::TInterfacedObject<IField_ver1_0> {
   bool italic = true, bold = true;
 };
 
-class TFakeForm : public vaxo::TInterfacedObject<IForm_ver1_0> {
+class TFakeForm : public TDispatchObject<IForm_ver1_0> {
  public:
   explicit TFakeForm(std::string s) : symbol(std::move(s)) {}
   vaxo::HResult Get_FormSymbol(std::string& v) override { return v = symbol, vaxo::S_OK; }
@@ -79,7 +85,7 @@ class TFakeForm : public vaxo::TInterfacedObject<IForm_ver1_0> {
   std::map<std::string, vaxo::IPtr<TFakeField>> fields;
 };
 
-class TFakePrintWindow : public vaxo::TInterfacedObject<IPrintWindow_ver1_0> {
+class TFakePrintWindow : public TDispatchObject<IPrintWindow_ver1_0> {
  public:
   vaxo::HResult Show(bool modal) override {
     shown.push_back(modal);
@@ -96,7 +102,7 @@ class TFakePrintWindow : public vaxo::TInterfacedObject<IPrintWindow_ver1_0> {
   std::string title = "-";
 };
 
-class TFakeSet : public vaxo::TInterfacedObject<ISetForms_ver1_0> {
+class TFakeSet : public TDispatchObject<ISetForms_ver1_0> {
  public:
   vaxo::IPtr<IForm_ver1_0> NewForm(const std::string& s) override {
     asked.push_back(s);
@@ -120,14 +126,24 @@ class TFakeSet : public vaxo::TInterfacedObject<ISetForms_ver1_0> {
   std::vector<vaxo::IPtr<TFakePrintWindow>> windows;
 };
 
-class TFakeMain : public vaxo::TInterfacedObject<IMain_ver1_0> {
+class TFakeMain : public TDispatchObject<IMain_ver1_0> {
  public:
   vaxo::IPtr<ISetForms_ver1_0> NewSetForms() override {
     sets.push_back(vaxo::MakeInterfaced<TFakeSet>());
     sets.back()->unknown = unknown;
     return sets.back();
   }
+  std::int32_t RegisterFormsDefinitionsFromFile(const std::string&) override { return 0; }
   std::int32_t RegisterFormsDefinitionsFromData(const std::string&) override { return 1; }
+  std::int32_t FormDefinitionCount() override { return 0; }
+  vaxo::HResult Get_FormDefinitionSymbols(std::int32_t, const char16_t*& v) override {
+    return v = u"", vaxo::S_OK;
+  }
+  vaxo::HResult Get_ApplicationHandle(TPrintWindowHandle& v) override { return v = 0, vaxo::S_OK; }
+  vaxo::HResult Set_ApplicationHandle(TPrintWindowHandle) override { return vaxo::S_OK; }
+  vaxo::HResult Get_FormsFooter(vaxo::IPtr<IFormsFooter>& v) override {
+    return v.reset(), vaxo::S_OK;
+  }
 
   std::string unknown;
   std::vector<vaxo::IPtr<TFakeSet>> sets;
@@ -248,23 +264,30 @@ TEST(PrintDefinitionText, BlankLinesAndTheXmlDeclarationGo) {
 TEST_F(FormulWindowPrintTest, TheOwnModuleTakesPrintDefinitionsThroughTheFeedback) {
   SetPrintModuleEntry(nullptr);  // the program's own module
   SetPrintDefinitionsDir(FormsDir().path());
-  OwnPrintModule().ClearDefinitions();
+  OwnPrintModule()->ClearDefinitions();
   const vaxo::IPtr<IMain_ver1_0> main = GetPrintModuleMain();
-  ASSERT_EQ(main.get(), &OwnPrintModule());
+  ASSERT_EQ(main.get(), OwnPrintModule().get());
   const vaxo::IPtr<ISetForms_ver1_0> set = main->NewSetForms();
   const vaxo::IPtr<IForm_ver1_0> form = set->NewForm("PITD_27");
   ASSERT_TRUE(form);
   vaxo::IPtr<IField_ver1_0> field;
   EXPECT_EQ(form->Get_Field("10", field), vaxo::S_OK);
   EXPECT_TRUE(field);
+  EXPECT_EQ(field->Symbol(), "10");
+  // A field the definition lacks reads as empty and takes nothing.
   EXPECT_EQ(form->Get_Field("9999", field), vaxo::S_OK);
-  EXPECT_FALSE(field);
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->Symbol(), "");
+  EXPECT_EQ(field->Set_VisibleText("x"), vaxo::S_OK);
+  std::string text = "-";
+  EXPECT_EQ(field->Get_VisibleText(text), vaxo::S_OK);
+  EXPECT_EQ(text, "");
   // A form without a form module: nothing is asked or shown.
   EXPECT_FALSE(set->NewForm("NIEZNANY_1"));
   EXPECT_TRUE(dialogs_->ShownBoxes().empty());
   // A known form whose print definition is nowhere.
   SetPrintDefinitionsDir(dir_.filePath(QStringLiteral("program")));
-  OwnPrintModule().ClearDefinitions();
+  OwnPrintModule()->ClearDefinitions();
   EXPECT_FALSE(set->NewForm("PIT37_25"));
   ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
   EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
@@ -437,10 +460,9 @@ int Shown(const TScriptedDialogService& dialogs, const QString& text) {
   return n;
 }
 
-TEST_F(FormulWindowPrintTest, TheOwnModulesCommandsSayThatItsPrintWindowIsMissing) {
+TEST_F(FormulWindowPrintTest, TheOwnModulesCommandsOpenItsPrintWindowOnTheForm) {
   SetPrintModuleEntry(nullptr);  // the program's own module
   SetPrintDefinitionsDir(FormsDir().path());
-  OwnPrintModule().ClearDefinitions();
   TFormulData* pit =
       frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
   ASSERT_NE(pit, nullptr);
@@ -451,30 +473,35 @@ TEST_F(FormulWindowPrintTest, TheOwnModulesCommandsSayThatItsPrintWindowIsMissin
   const struct {
     const char* what;
     std::function<void()> run;
+    TDefaultPrintAction action;
   } commands[] = {
-      {"Drukuj", [this] { Click(QStringLiteral("Drukuj")); }},
-      {"Do PDF", [this] { Click(QStringLiteral("Do PDF")); }},
-      {"e-mail z PDF", [this] { frame->m_mailPDFClick(); }},
+      {"Drukuj", [this] { Click(QStringLiteral("Drukuj")); }, dpa_Print},
+      {"Do PDF", [this] { Click(QStringLiteral("Do PDF")); }, dpa_CreatePDF},
+      {"e-mail z PDF", [this] { frame->m_mailPDFClick(); }, dpa_CreatePDFAndEmail},
   };
   for (const auto& c : commands) {
     SCOPED_TRACE(c.what);
     dialogs_->Clear();
     // Whatever the check finds, the user goes on.
     for (int i = 0; i < 3; ++i) dialogs_->Answer(IDNO);
+    int documents = -1;
+    TDefaultPrintAction action = dpa_Print;
+    QString title;
+    dialogs_->AnswerDialog([&](QDialog& dialog) {
+      auto* window = dynamic_cast<TFormPrintWindow*>(&dialog);
+      if (window == nullptr) return int(QDialog::Rejected);
+      documents = window->Frame().Formuls()->FormulDataCount();
+      action = window->Frame().DefaultPrintAction();
+      title = window->Frame().PrintTitle();
+      return int(QDialog::Rejected);  // the user closes the window
+    });
     c.run();
-    ASSERT_FALSE(dialogs_->ShownBoxes().empty());
-    const auto& box = dialogs_->ShownBoxes().back();
-    EXPECT_EQ(box.text, QStringLiteral("Drukowanie i zapis do pliku PDF nie są jeszcze dostępne "
-                                       "w tej wersji programu."));
-    EXPECT_EQ(box.caption, QStringLiteral("UWAGA!"));
-    EXPECT_EQ(box.flags & MB_ICONMASK, MB_ICONWARNING);
-    EXPECT_EQ(Shown(*dialogs_, box.text), 1);
+    EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+    EXPECT_EQ(documents, 1);
+    EXPECT_EQ(action, c.action);
+    EXPECT_EQ(title, pit->GetCaption(true));
   }
   EXPECT_TRUE(sent->sent.empty());
-  // Prepared without being shown, the window is no failure and says nothing.
-  dialogs_->Clear();
-  EXPECT_EQ(frame->OpenFormOrvexPrint(true, false, dpa_Print), 1);
-  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
   SetMailService(std::move(previous));
 }
 
