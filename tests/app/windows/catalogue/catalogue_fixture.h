@@ -37,8 +37,9 @@ struct TPersonData {
   QString id, surname, first;
 };
 
-inline QStringList FormBlock(const QString& symbol, const TPersonData& p, const TPersonData& spouse = {},
-                      const QString& states = {}, const QString& alias = {}) {
+inline QStringList FormBlock(const QString& symbol, const TPersonData& p,
+                             const TPersonData& spouse = {}, const QString& states = {},
+                             const QString& alias = {}) {
   QStringList b{QStringLiteral("[Files]"), QStringLiteral("ProjectSymbol=") + symbol,
                 QStringLiteral("[PARAM]"), QStringLiteral("ID={1}")};
   if (!alias.isEmpty()) b << QStringLiteral("alias=") + alias;

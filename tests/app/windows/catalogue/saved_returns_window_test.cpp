@@ -36,17 +36,18 @@ TEST_F(CatalogueWindowTest, TaxpayersAndTheirFilesAreListedAndTheChosenFileIsGiv
   WriteReturn(QStringLiteral("jan.VAXO2018NG"), {FormBlock(QStringLiteral("PIT37_25"), jan)});
   const QString joint = WriteReturn(QStringLiteral("2019/wspolne.VAXO2018NG"),
                                     {FormBlock(QStringLiteral("PIT37_25"), jan, anna)});
-  WriteReturn(QStringLiteral("ewa.VAXO2018NG"),
-              {FormBlock(QStringLiteral("PIT37_25"), ewa, {},
-                         QStringLiteral("States=301˙IdRefs=ref1"))});
+  WriteReturn(
+      QStringLiteral("ewa.VAXO2018NG"),
+      {FormBlock(QStringLiteral("PIT37_25"), ewa, {}, QStringLiteral("States=301˙IdRefs=ref1"))});
 
   TForm_WyborFormularza w(nullptr, 0, false);
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Wybór zapisanych zeznań podatkowych"));
   EXPECT_FALSE(w.cb_Rok->isVisibleTo(&w));
   w.mainDir = folder_;
+  ASSERT_FALSE(QFile::exists(folder_ + QStringLiteral("VAXO2018NG.index")));
   w.show();
   // The folder had no index: the first show built it.
-  EXPECT_EQ(w.SaveVersion, 0);
+  EXPECT_EQ(w.SaveVersion, 5);
   {
     TSavedReturnsIndex index(folder_, QStringLiteral("VAXO2018NG"));
     EXPECT_EQ(index.Version(), 5);
