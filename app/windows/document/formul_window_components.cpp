@@ -297,6 +297,8 @@ void TFrame_FormulWindow::BuildMenus() {
   FMenuItems.push_back(importMenu->menuAction());
   AddItem(importMenu, QStringLiteral("Ze schowka"),
           &TFrame_FormulWindow::menu_ImportClipboardClick);
+  // "Wklej dane" follows whether the clipboard holds text.
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { MenuUpdate(false); });
   AddItem(file, QStringLiteral("Wyślij >>"));
   file->addSeparator();
   AddItem(file, QStringLiteral("Koniec"), &TFrame_FormulWindow::menu_ExitClick);

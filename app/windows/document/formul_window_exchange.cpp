@@ -65,8 +65,12 @@ void TFrame_FormulWindow::menu_ExportClipboardClick() {
       explicit TClipFlag(bool& f) : flag(f) { flag = true; }
       ~TClipFlag() { flag = false; }
     } clip(SavetoClip);
-    // A copy on the clipboard is no save: the set stays modified.
-    SaveData(&lines, false, true, true, true);
+    // A copy on the clipboard is no save: the set stays modified. The text
+    // is the one a saved file holds: printed position numbers repeat in the
+    // rows of a table (PIT/O), so a set read back by them would put the
+    // values of all rows into one, and the system form of values loses the
+    // amounts of the PIT/D when read back.
+    SaveData(&lines, false, false, false, true);
   }
   lines.insert(0, DocumentDedicationId());
   SetClipboardLines(lines);
@@ -90,7 +94,10 @@ void TFrame_FormulWindow::menu_ImportClipboardClick() {
     return;
   }
   lines.removeFirst();
-  LoadData(QString(), false, &lines, false, true, true, false);
+  // Read as the open command reads a saved file: the set comes with its
+  // results, and a calculation while loading drops amounts typed into the
+  // annexes (the PIT/D's relief).
+  LoadData(QString(), false, &lines, false, true, false, false);
 }
 
 void TFrame_FormulWindow::menu_CopyDataClick() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QMap>
 
 #include "app/controls/dialogs/paste_data_dialog.h"
 #include "app/framework/util/folders.h"
@@ -132,20 +133,23 @@ TEST_F(FormulWindowExchangeTest, TextsNotMadeByThisProgramAreRefused) {
 }
 
 TEST_F(FormulWindowExchangeTest, TheDataOfOneFormIsCopiedIntoTheSameFormOfAnotherWindow) {
-  MakeReturn();
-  ASSERT_FALSE(HasFatalFailure());
-  TFormulData* pito = BySymbol("PITO_23");
-  ASSERT_TRUE(frame->GoFormulWindow(pito));
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Type(pit, "35", Zl(60000));
+  Type(pit, "1036", Zl(1335));
+  Type(pit, "39", Zl(4800));
+  ASSERT_TRUE(frame->GoFormulWindow(pit));
   Drive();
   Click(QStringLiteral("Kopiuj dane"));
-  const QStringList lines = ClipLines();
-  ASSERT_FALSE(lines.isEmpty());
-  EXPECT_EQ(lines[0], QStringLiteral("[FormulData]"));
-  EXPECT_TRUE(lines.contains(QStringLiteral("5=KOWALSKI")));
+  QStringList source = ClipLines();
+  ASSERT_FALSE(source.isEmpty());
+  EXPECT_EQ(source[0], QStringLiteral("[FormulData]"));
+  source.removeAll(QString());
 
   NewWindow();
   TFormulData* other =
-      frame->LoadProject(QString(), QStringLiteral("PITO_23.PXDEF"), nullptr, false, true, true);
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
   ASSERT_NE(other, nullptr);
   ASSERT_TRUE(frame->GoFormulWindow(other));
   Drive();
@@ -156,30 +160,44 @@ TEST_F(FormulWindowExchangeTest, TheDataOfOneFormIsCopiedIntoTheSameFormOfAnothe
   });
   Click(QStringLiteral("Wklej dane"));
   EXPECT_EQ(dialogs_->ShownDialogs(), std::vector<QString>{QStringLiteral("Wklej dane")});
-  EXPECT_EQ(FieldText(other, "5"), QStringLiteral("KOWALSKI"));
-  EXPECT_EQ(FieldText(other, "6"), QStringLiteral("JAN"));
-  // Every position of the first form came over.
-  QStringList source, copy;
+  // The typed employment figures came over and were calculated with:
+  // 60 000,00 − 1 335,00 = 58 665,00.
+  EXPECT_EQ(Value(other, "35"), Zl(60000));
+  EXPECT_EQ(Value(other, "37"), Zl(58665));
+  // Every position whose printed number names it alone came over as it
+  // was, the results worked out alike from the same figures.
+  QStringList copy;
   other->DataSave(&copy, true, false, true, false);
-  for (const QString& l : lines)
-    if (!l.isEmpty()) source << l;
-  EXPECT_EQ(copy, source);
+  QMap<QString, int> uses;
+  for (const QString& l : source) ++uses[l.section(u'=', 0, 0)];
+  int compared = 0;
+  for (const QString& l : source) {
+    if (uses[l.section(u'=', 0, 0)] != 1 || l.startsWith(u'[')) continue;
+    ++compared;
+    EXPECT_TRUE(copy.contains(l)) << l.toStdString();
+  }
+  EXPECT_GT(compared, 50);
 }
 
 TEST_F(FormulWindowExchangeTest, LinesWithoutFieldNumbersFillThePositionsFromTheChosenOne) {
-  TFormulData* pito =
-      frame->LoadProject(QString(), QStringLiteral("PITO_23.PXDEF"), nullptr, false, true, true);
-  ASSERT_NE(pito, nullptr);
-  ASSERT_TRUE(frame->GoFormulWindow(pito));
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  ASSERT_TRUE(frame->GoFormulWindow(pit));
   Drive();
   QStringList names;
   std::vector<TFormulField*> fields;
-  pito->GetFieldList(names, fields);
+  pit->GetFieldList(names, fields);
+  // Three text positions in a row of the list, each named by its number
+  // alone.
+  auto fits = [&](int i) {
+    return names.count(names[i]) == 1 && fields[static_cast<std::size_t>(i)]->DataType() == dt_Text;
+  };
   int start = -1;
-  for (std::size_t i = 0; i < fields.size(); ++i)
-    if (fields[i]->Symbol() == QLatin1String("5")) start = static_cast<int>(i);
+  for (int i = 0; i + 2 < names.size() && start < 0; ++i)
+    if (fits(i) && fits(i + 1) && fits(i + 2)) start = i;
   ASSERT_GE(start, 0);
-  ASSERT_LT(start + 2, static_cast<int>(fields.size()));
+  const auto s = static_cast<std::size_t>(start);
   QApplication::clipboard()->setText(
       QStringLiteral("[FormulData]\r\na=NOWAK\r\nb=ANNA\r\nbez znaku równości"));
   dialogs_->AnswerDialog([&](QDialog& d) {
@@ -189,12 +207,12 @@ TEST_F(FormulWindowExchangeTest, LinesWithoutFieldNumbersFillThePositionsFromThe
     for (int i = 1; i < paste.lb_Text->count(); ++i) paste.lb_Text->item(i)->setSelected(true);
     return static_cast<int>(QDialog::Accepted);
   });
-  fields[start + 2]->SetValue(QStringLiteral("X"));
+  fields[s + 2]->SetValue(QStringLiteral("X"));
   Click(QStringLiteral("Wklej dane"));
-  EXPECT_EQ(fields[start]->ValueText(), QStringLiteral("NOWAK"));
-  EXPECT_EQ(fields[start + 1]->ValueText(), QStringLiteral("ANNA"));
+  EXPECT_EQ(fields[s]->ValueText(), QStringLiteral("NOWAK"));
+  EXPECT_EQ(fields[s + 1]->ValueText(), QStringLiteral("ANNA"));
   // A line without "=" gives its position an empty value.
-  EXPECT_EQ(fields[start + 2]->ValueText(), QString());
+  EXPECT_EQ(fields[s + 2]->ValueText(), QString());
 }
 
 TEST_F(FormulWindowExchangeTest, MailingTheSetLeavesItAsItWasAndNoFileBehind) {
@@ -211,7 +229,7 @@ TEST_F(FormulWindowExchangeTest, MailingTheSetLeavesItAsItWasAndNoFileBehind) {
   };
 
   frame->m_mailWithDataClick();
-  SetMailService(std::move(previous));
+  const auto recorded = SetMailService(std::move(previous));
   ASSERT_EQ(sent->sent.size(), 1u);
   const TMailMessage& m = sent->sent.front();
   EXPECT_TRUE(m.recipient_address.isEmpty());
@@ -250,7 +268,7 @@ TEST_F(FormulWindowExchangeTest, MailingTheSetLeavesItAsItWasAndNoFileBehind) {
   ASSERT_TRUE(sent->copied);
   frame->OnAfterSave = nullptr;
   NewWindow();
-  ASSERT_TRUE(frame->OpenDoc(copy, true, nullptr, false, true, true, false));
+  ASSERT_TRUE(frame->OpenDoc(copy, true, nullptr, true, true, false, false));
   ExpectReturnResults(BySymbol("PIT37_25"));
   EXPECT_EQ(FieldText(BySymbol("PITO_23"), "5"), QStringLiteral("KOWALSKI"));
 }
@@ -268,7 +286,7 @@ TEST_F(FormulWindowExchangeTest, AMailOfASavedSetCarriesItsFileNameAndLeavesTheF
   TRecordingMail* sent = mail.get();
   auto previous = SetMailService(std::move(mail));
   frame->m_mailWithDataClick();
-  SetMailService(std::move(previous));
+  const auto recorded = SetMailService(std::move(previous));
   ASSERT_EQ(sent->sent.size(), 1u);
   ASSERT_EQ(sent->sent.front().attachments.size(), 1);
   EXPECT_EQ(QFileInfo(sent->sent.front().attachments.front()).fileName(),
