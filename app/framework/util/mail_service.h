@@ -24,6 +24,9 @@ class TMailService {
   virtual ~TMailService() = default;
   // True when the message was handed over.
   virtual bool Send(const TMailMessage& message) = 0;
+  // Whether the mail program reads the attachments after Send returned, so
+  // that they must stay on disk for a while.
+  virtual bool ReadsAttachmentsLater() const { return false; }
 };
 
 // Opens the user's mail program with the message filled in (xdg-email
@@ -31,6 +34,8 @@ class TMailService {
 class TXdgMailService : public TMailService {
  public:
   bool Send(const TMailMessage& message) override;
+  // xdg-email starts the mail program and returns at once.
+  bool ReadsAttachmentsLater() const override { return true; }
   // The command line that Send runs: program and arguments.
   static QStringList CommandLine(const TMailMessage& message);
 };

@@ -328,6 +328,17 @@ class TFrame_FormulWindow : public QWidget {
   void menu_ExportPDFClick();
   // "e-mail z PDF": the forms as a PDF attached to a new mail.
   void m_mailPDFClick();
+  // --- clipboard exchange and mail of the set ---
+  // "Do schowka": the whole set as text on the clipboard.
+  void menu_ExportClipboardClick();
+  // "Ze schowka": a set from the clipboard replaces the open one.
+  void menu_ImportClipboardClick();
+  // "Kopiuj dane" / "Wklej dane": the data of the current form.
+  void menu_CopyDataClick();
+  void menu_PasteDataClick();
+  // "e-mail z plikiem danych": the set as a document file attached to a
+  // new mail; the open set stays as it was (file name, modified marks).
+  void m_mailWithDataClick();
   void l_ScaleClick();
   void l_PagesClick();
   void l_FieldsClick();

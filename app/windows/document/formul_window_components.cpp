@@ -75,8 +75,6 @@ const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
   static const QStringList items = {
       QStringLiteral("Zamknij dokumenty"),
       QStringLiteral("Wyślij >>"),
-      QStringLiteral("Kopiuj dane"),
-      QStringLiteral("Wklej dane"),
       QStringLiteral("Idź do pola"),
       QStringLiteral("Zakończ edycję pola"),
       QStringLiteral("Zablokuj obliczanie pola"),
@@ -272,6 +270,16 @@ void TFrame_FormulWindow::BuildMenus() {
   exportMenu->menuAction()->setObjectName(QStringLiteral("Eksportuj"));
   FMenuItems.push_back(exportMenu->menuAction());
   AddItem(exportMenu, QStringLiteral("Do PDF"), &TFrame_FormulWindow::menu_ExportPDFClick);
+  AddItem(exportMenu, QStringLiteral("Do schowka"),
+          &TFrame_FormulWindow::menu_ExportClipboardClick);
+  QMenu* importMenu = new QMenu(QStringLiteral("Importuj"), file);
+  file->addMenu(importMenu);
+  importMenu->menuAction()->setObjectName(QStringLiteral("Importuj"));
+  FMenuItems.push_back(importMenu->menuAction());
+  AddItem(importMenu, QStringLiteral("Ze schowka"),
+          &TFrame_FormulWindow::menu_ImportClipboardClick);
+  // "Wklej dane" follows whether the clipboard holds text.
+  connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { MenuUpdate(false); });
   AddItem(file, QStringLiteral("Wyślij >>"));
   file->addSeparator();
   AddItem(file, QStringLiteral("Koniec"), &TFrame_FormulWindow::menu_ExitClick);
@@ -280,8 +288,8 @@ void TFrame_FormulWindow::BuildMenus() {
   AddItem(edit, QStringLiteral("Cofnij dane"), &TFrame_FormulWindow::menu_UndoDataClick);
   AddItem(edit, QStringLiteral("Przywróć dane"), &TFrame_FormulWindow::menu_RedoDataClick);
   edit->addSeparator();
-  AddItem(edit, QStringLiteral("Kopiuj dane"));
-  AddItem(edit, QStringLiteral("Wklej dane"));
+  AddItem(edit, QStringLiteral("Kopiuj dane"), &TFrame_FormulWindow::menu_CopyDataClick);
+  AddItem(edit, QStringLiteral("Wklej dane"), &TFrame_FormulWindow::menu_PasteDataClick);
   edit->addSeparator();
   AddItem(edit, QStringLiteral("Idź do pola"));
   AddItem(edit, QStringLiteral("Zakończ edycję pola"));

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/folders.h"
 #include "app/framework/util/mail_service.h"
+#include "app/framework/util/private_temp_folder.h"
 #include "app/framework/util/wait_cursor.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
@@ -307,7 +309,10 @@ void TFrame_FormulWindow::m_mailPDFClick() {
   if (name.isEmpty()) name = QStringLiteral("Formularz");
   name = QFileInfo(name).completeBaseName() + QStringLiteral(".PDF");
   name.replace(QLatin1Char(','), QLatin1Char(' ')).replace(QLatin1Char(';'), QLatin1Char(' '));
-  QString fileName = QDir(GetTempDir()).filePath(name);
+  // The PDF goes to a private folder of the program, not the shared one.
+  auto folder = std::make_unique<TPrivateTempFolder>();
+  QString fileName = folder->CreateFile(name);
+  if (fileName.isEmpty()) return;
   if (!SendDocumentAsPDF(FormulData0, this, Formuls(), fileName)) return;
   SendMailMAPI(
       QString(), QString(), QStringLiteral("Formularz(e) w PDF"), this, true,
@@ -316,7 +321,9 @@ void TFrame_FormulWindow::m_mailPDFClick() {
                      "zawierającym formularze, który może być otwarty m.in. przy pomocy "
                      "programu Acrobat Reader.")
           .arg(QApplication::applicationDisplayName()));
-  QFile::remove(fileName);
+  // A mail program that reads the file later needs it until the program
+  // ends; otherwise the folder goes now.
+  if (MailService().ReadsAttachmentsLater()) KeepUntilExit(std::move(folder));
 }
 
 }  // namespace app
