@@ -183,6 +183,8 @@ void TFrame_FormulWindow::menu_PasteDataClick() {
     PostCode(fwm_ErrPanel);
     UpdateCaptions();
     form->SetAcceptUndefinedField(accept);
+    AddUndo(ItemCaption(MenuItemByName(QStringLiteral("Wklej dane")), QStringLiteral("Wklej dane")),
+            uk_Data);
   }
   MenuUpdate(false);
 }

@@ -213,6 +213,17 @@ TEST_F(FormulWindowExchangeTest, LinesWithoutFieldNumbersFillThePositionsFromThe
   EXPECT_EQ(fields[s + 1]->ValueText(), QStringLiteral("ANNA"));
   // A line without "=" gives its position an empty value.
   EXPECT_EQ(fields[s + 2]->ValueText(), QString());
+
+  // The paste is one step of the history, undone whole.
+  Drive();
+  QAction* undo = nullptr;
+  for (QAction* a : frame->findChildren<QAction*>())
+    if (a->objectName() == QStringLiteral("Cofnij dane")) undo = a;
+  ASSERT_NE(undo, nullptr);
+  EXPECT_EQ(undo->text(), QStringLiteral("Cofnij Wklej dane"));
+  undo->trigger();
+  EXPECT_EQ(fields[s]->ValueText(), QString());
+  EXPECT_EQ(fields[s + 1]->ValueText(), QString());
 }
 
 TEST_F(FormulWindowExchangeTest, MailingTheSetLeavesItAsItWasAndNoFileBehind) {
