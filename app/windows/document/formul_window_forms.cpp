@@ -100,6 +100,10 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
   m->OnFieldHelpExec = [this](TFormulEditManager* sender, TEditedField* field, bool& result) {
     result = FieldHelpExec(TEditedFormulData::Unwrap(field), sender);
   };
+  m->OnBeforeOpenEditor = [this](TFormulEditManager* sender, TFieldPagePanel* panel,
+                                 TEditedField* field, const QRect& r, QWidget*& control) {
+    OpenSubFieldEditor(sender, panel, field, r, control);
+  };
   FPageViews.push_back(std::move(pv));
   if (OnAfterCreateNewFormul) OnAfterCreateNewFormul(*this);
   return f;
