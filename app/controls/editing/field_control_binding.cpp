@@ -76,20 +76,23 @@ TEditedField* FieldOfControlName(const TEditedDocument* doc, const QString& name
 
 bool ControlModified(const QWidget* control) {
   if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->isModified();
-  if (const auto* combo = qobject_cast<const TFormulFieldComboBox*>(control))
+  if (const auto* combo = qobject_cast<const editor_controls::TFormulFieldComboBox*>(control))
     return combo->FieldModified();
-  if (const auto* box = qobject_cast<const TFormulFieldCheckBox*>(control))
+  if (const auto* box = qobject_cast<const editor_controls::TFormulFieldCheckBox*>(control))
     return box->FieldModified();
-  if (const auto* radio = qobject_cast<const TFormulFieldRadioButton*>(control))
+  if (const auto* radio = qobject_cast<const editor_controls::TFormulFieldRadioButton*>(control))
     return radio->FieldModified();
   return false;
 }
 
 void SetControlModified(QWidget* control, bool value) {
   if (auto* edit = qobject_cast<QLineEdit*>(control)) edit->setModified(value);
-  if (auto* combo = qobject_cast<TFormulFieldComboBox*>(control)) combo->SetFieldModified(value);
-  if (auto* box = qobject_cast<TFormulFieldCheckBox*>(control)) box->SetFieldModified(value);
-  if (auto* radio = qobject_cast<TFormulFieldRadioButton*>(control)) radio->SetFieldModified(value);
+  if (auto* combo = qobject_cast<editor_controls::TFormulFieldComboBox*>(control))
+    combo->SetFieldModified(value);
+  if (auto* box = qobject_cast<editor_controls::TFormulFieldCheckBox*>(control))
+    box->SetFieldModified(value);
+  if (auto* radio = qobject_cast<editor_controls::TFormulFieldRadioButton*>(control))
+    radio->SetFieldModified(value);
 }
 
 bool LoadControlValue(QWidget* control, TEditedField* field, int bit) {
@@ -99,11 +102,11 @@ bool LoadControlValue(QWidget* control, TEditedField* field, int bit) {
     edit->setModified(false);
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
     const int item = ItemOfBits(field->ValueText());
-    if (auto* own = qobject_cast<TFormulFieldComboBox*>(combo))
+    if (auto* own = qobject_cast<editor_controls::TFormulFieldComboBox*>(combo))
       own->LoadItemIndex(item);
     else
       combo->setCurrentIndex(item);
-  } else if (auto* box = qobject_cast<TFormulFieldCheckBox*>(control)) {
+  } else if (auto* box = qobject_cast<editor_controls::TFormulFieldCheckBox*>(control)) {
     bool checked = field->AsBoolean();
     if (field->DataType() == dt_Bits && bit >= 0) {
       const QString bits = field->ValueText();
@@ -111,7 +114,7 @@ bool LoadControlValue(QWidget* control, TEditedField* field, int bit) {
     }
     box->LoadChecked(checked);
   } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-    if (auto* own = qobject_cast<TFormulFieldRadioButton*>(radio))
+    if (auto* own = qobject_cast<editor_controls::TFormulFieldRadioButton*>(radio))
       own->LoadChecked(field->AsBoolean());
     else
       radio->setChecked(field->AsBoolean());
@@ -130,7 +133,7 @@ bool WriteControlValue(QWidget* control, TEditedField* field, int bit, TFormulEd
     return true;
   }
   if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    auto* own = qobject_cast<TFormulFieldComboBox*>(combo);
+    auto* own = qobject_cast<editor_controls::TFormulFieldComboBox*>(combo);
     if (own != nullptr && !own->FieldModified()) return false;
     TEditedField* bits = field;
     if (field->DataType() == dt_Boolean && field->MainField() != nullptr &&
@@ -141,14 +144,14 @@ bool WriteControlValue(QWidget* control, TEditedField* field, int bit, TFormulEd
     written = bits;
     return true;
   }
-  if (auto* box = qobject_cast<TFormulFieldCheckBox*>(control)) {
+  if (auto* box = qobject_cast<editor_controls::TFormulFieldCheckBox*>(control)) {
     if (!box->FieldModified()) return false;
     editor->UpdateField(field, box->isChecked(), bit, control);
     written = field;
     return true;
   }
   if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-    auto* own = qobject_cast<TFormulFieldRadioButton*>(radio);
+    auto* own = qobject_cast<editor_controls::TFormulFieldRadioButton*>(radio);
     if (own != nullptr && !own->FieldModified()) return false;
     editor->UpdateField(field, radio->isChecked(), bit, control);
     if (own == nullptr) return false;

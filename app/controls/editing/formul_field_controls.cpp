@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-namespace app {
+namespace app::editor_controls {
 
 TFormulFieldComboBox::TFormulFieldComboBox(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -58,4 +58,4 @@ void TFormulFieldRadioButton::LoadChecked(bool value) {
   FModified = false;
 }
 
-}  // namespace app
+}  // namespace app::editor_controls

@@ -2,11 +2,13 @@
 // The editor controls of the floating field editor frames. Each keeps its
 // own modified mark: set by the user's change, read by the frame to know
 // what to write back, cleared when the frame loads the field's value again.
+// They have a namespace of their own: a form element drawn for check-box
+// fields already carries the name TFormulFieldCheckBox.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 
-namespace app {
+namespace app::editor_controls {
 
 class TFormulFieldComboBox : public QComboBox {
   Q_OBJECT
@@ -51,4 +53,4 @@ class TFormulFieldRadioButton : public QRadioButton {
   bool FModified = false;
 };
 
-}  // namespace app
+}  // namespace app::editor_controls

@@ -228,7 +228,7 @@ QWidget* TFrame_FormulFieldFormFMX::BuildControl(const fmx::TFMXControl& Descrip
     w->setFont(font);
     control = w;
   } else if (const auto* combo = dynamic_cast<const fmx::TFMXEditorComboBox*>(&Description)) {
-    auto* w = new TFormulFieldComboBox(Parent);
+    auto* w = new editor_controls::TFormulFieldComboBox(Parent);
     for (const std::string& item : combo->Items) w->addItem(QString::fromStdString(item));
     w->LoadItemIndex(combo->ItemIndex);
     w->setFont(font);
@@ -238,7 +238,7 @@ QWidget* TFrame_FormulFieldFormFMX::BuildControl(const fmx::TFMXControl& Descrip
     });
     control = w;
   } else if (dynamic_cast<const fmx::TFMXEditorCheckBox*>(&Description) != nullptr) {
-    auto* w = new TFormulFieldCheckBox(Parent);
+    auto* w = new editor_controls::TFormulFieldCheckBox(Parent);
     w->setText(FillPlaceholders(QString::fromStdString(Description.Text)));
     w->setFont(font);
     connect(w, &QAbstractButton::clicked, this, [this, w] {
@@ -252,7 +252,7 @@ QWidget* TFrame_FormulFieldFormFMX::BuildControl(const fmx::TFMXControl& Descrip
     });
     control = w;
   } else if (dynamic_cast<const fmx::TFMXEditorRadioButton*>(&Description) != nullptr) {
-    auto* w = new TFormulFieldRadioButton(Parent);
+    auto* w = new editor_controls::TFormulFieldRadioButton(Parent);
     w->setText(FillPlaceholders(QString::fromStdString(Description.Text)));
     w->setFont(font);
     connect(w, &QAbstractButton::clicked, this, [this, w] {
@@ -543,7 +543,6 @@ bool TFrame_FormulFieldFormFMX::FocusNextEditor(bool backwards) {
 
 void TFrame_FormulFieldFormFMX::SetFocusField(TEditedField* AField) {
   if (FocusedControl() != nullptr) return;
-  if (FEditManager != nullptr) FEditManager->Tabs = true;
   QWidget* target = nullptr;
   if (AField != nullptr) {
     const QString name = EncodeFieldControlName(AField->Symbol());
@@ -590,7 +589,8 @@ bool TFrame_FormulFieldFormFMX::eventFilter(QObject* watched, QEvent* event) {
     if (typing && qobject_cast<QLineEdit*>(control) != nullptr && FEditManager != nullptr &&
         (FEditManager->ReadOnly() || FEditManager->FieldReadOnly(GetSubField(control), false)))
       return true;
-    if (typing && qobject_cast<TFormulFieldComboBox*>(control) != nullptr) return true;
+    if (typing && qobject_cast<editor_controls::TFormulFieldComboBox*>(control) != nullptr)
+      return true;
   }
   return TFrame_FormulField::eventFilter(watched, event);
 }

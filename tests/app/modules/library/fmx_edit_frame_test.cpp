@@ -158,8 +158,8 @@ TEST_F(FMXEditFrameTest, ControlsArePlacedNamedAndOrderedByColumnsAndRows) {
   EXPECT_EQ(frame->Area()->width(), 500);
   EXPECT_EQ(frame->Area()->height(), 120);
   auto* amount = frame->Area()->findChild<QLineEdit*>(Q("S_46"));
-  auto* bit2 = frame->Area()->findChild<TFormulFieldCheckBox*>(Q("S_47_2"));
-  auto* bit3 = frame->Area()->findChild<TFormulFieldCheckBox*>(Q("S_47_3"));
+  auto* bit2 = frame->Area()->findChild<editor_controls::TFormulFieldCheckBox*>(Q("S_47_2"));
+  auto* bit3 = frame->Area()->findChild<editor_controls::TFormulFieldCheckBox*>(Q("S_47_3"));
   ASSERT_TRUE(amount && bit2 && bit3);
   // Positions grow by 10/9, sizes by 12/11, halves to even:
   // 250 * 10/9 = 277.8 -> 278; 8 * 10/9 = 8.9 -> 9; 100 * 12/11 = 109.1 -> 109;
@@ -195,8 +195,8 @@ TEST_F(FMXEditFrameTest, TypedValueAndBitReachTheirFieldsAndTabLeavesForTheNextF
   QPointer<TFrame_FormulFieldFormFMX> frame = Open();
   ASSERT_FALSE(frame.isNull());
   auto* amount = frame->Area()->findChild<QLineEdit*>(Q("S_46"));
-  auto* bit2 = frame->Area()->findChild<TFormulFieldCheckBox*>(Q("S_47_2"));
-  auto* bit3 = frame->Area()->findChild<TFormulFieldCheckBox*>(Q("S_47_3"));
+  auto* bit2 = frame->Area()->findChild<editor_controls::TFormulFieldCheckBox*>(Q("S_47_2"));
+  auto* bit3 = frame->Area()->findChild<editor_controls::TFormulFieldCheckBox*>(Q("S_47_3"));
   ASSERT_TRUE(amount && bit2 && bit3);
   EXPECT_FALSE(bit2->isChecked());
   EXPECT_TRUE(bit3->isChecked());
@@ -226,8 +226,8 @@ TEST_F(FMXEditFrameTest, TheMovementOrderDecidesTheTabOrder) {
   QPointer<TFrame_FormulFieldFormFMX> frame = Open();
   ASSERT_FALSE(frame.isNull());
   auto* amount = frame->Area()->findChild<QLineEdit*>(Q("S_46"));
-  auto* bit2 = frame->Area()->findChild<TFormulFieldCheckBox*>(Q("S_47_2"));
-  auto* bit3 = frame->Area()->findChild<TFormulFieldCheckBox*>(Q("S_47_3"));
+  auto* bit2 = frame->Area()->findChild<editor_controls::TFormulFieldCheckBox*>(Q("S_47_2"));
+  auto* bit3 = frame->Area()->findChild<editor_controls::TFormulFieldCheckBox*>(Q("S_47_3"));
   ASSERT_TRUE(amount && bit2 && bit3);
   EXPECT_EQ(frame->TabChain(), (std::vector<QWidget*>{bit2, amount}));
   // Left out of the order, bit 3 is no tab stop.
@@ -281,7 +281,7 @@ TEST(FieldControlBinding, NamesBindToFieldsAndBits) {
 TEST(FieldControlBinding, AComboBoxShowsTheItemOfItsBits) {
   FakeDocument doc;
   FakeField* bits = doc.Add(Q("47"), dt_Bits);
-  TFormulFieldComboBox combo;
+  editor_controls::TFormulFieldComboBox combo;
   combo.addItems({Q("zero"), Q("jeden"), Q("dwa"), Q("trzy")});
   const struct {
     const char* bits;
