@@ -252,7 +252,9 @@ TEST(FMXTextReader, AlphaColoursByNameAndByHexDigits) {
     SCOPED_TRACE(c.ident);
     TAlphaColor color = 0x12345678;
     EXPECT_EQ(AlphaColorFromIdent(c.ident, color), c.ok);
-    if (c.ok) EXPECT_EQ(color, c.color);
+    if (c.ok) {
+      EXPECT_EQ(color, c.color);
+    }
   }
 }
 
