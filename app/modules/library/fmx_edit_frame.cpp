@@ -142,8 +142,10 @@ TFrame_FormulFieldFormFMX::TFrame_FormulFieldFormFMX(QWidget* AOwner,
 }
 
 bool TFrame_FormulFieldFormFMX::LoadControlsFromFMXResource(const QString& ResName,
+                                                            TResourceFinder Module,
                                                             QString* Error) {
-  const TFMXResourceRead read = CreateComponentsFromResource(ProgramResourceFinder(), ResName);
+  const TFMXResourceRead read =
+      CreateComponentsFromResource(Module != nullptr ? Module : ProgramResourceFinder(), ResName);
   if (read.Root == nullptr) {
     if (Error != nullptr) *Error = read.Error;
     return false;

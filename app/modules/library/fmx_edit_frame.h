@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/controls/editing/subfield_frame.h"
+#include "app/framework/util/resource_lookup.h"
 #include "app/modules/fmx/fmx_components.h"
 
 namespace app {
@@ -86,7 +87,10 @@ class TFrame_FormulFieldFormFMX : public TFrame_FormulField {
 
   // Builds the controls from the description read from the resource
   // (through the cache); false with the reason when there is none.
-  bool LoadControlsFromFMXResource(const QString& ResName, QString* Error = nullptr);
+  // `Module` is searched before the calculation library (nullptr: the
+  // program).
+  bool LoadControlsFromFMXResource(const QString& ResName, TResourceFinder Module = nullptr,
+                                   QString* Error = nullptr);
   // Builds the controls from a description tree (kept by the caller).
   void LoadControlsFromDescription(const fmx::TFMXControl& Root);
 

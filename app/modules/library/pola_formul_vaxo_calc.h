@@ -79,6 +79,7 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   // The module searched first for the field-order resources (nil: the
   // program), before the calculation library.
   static void SetResourceModule(TResourceFinder Module);
+  static TResourceFinder GetResourceModule();
 
   TPolaFormulVaxoCalc();
   ~TPolaFormulVaxoCalc() override;

@@ -78,11 +78,15 @@ class TVaxoCalcFMXSource : public TFMXItemSource {
 
 QWidget* TPolaFormulVaxoCalc::GetEditFrame(TFormulField* Field, QWidget* Window, QWidget* Existing,
                                            TFormulEditManager* EditManager) {
+  // The frame writes through the edit manager's editor: without one it
+  // could edit nothing.
+  if (EditManager == nullptr && qobject_cast<TFrame_FormulFieldFormFMX*>(Existing) == nullptr)
+    return nullptr;
   try {
     const QString name = FindFMXResource(Field);
     if (name.isEmpty()) return nullptr;
     if (auto* frame = qobject_cast<TFrame_FormulFieldFormFMX*>(Existing)) {
-      if (!frame->LoadControlsFromFMXResource(name)) return nullptr;
+      if (!frame->LoadControlsFromFMXResource(name, GetResourceModule())) return nullptr;
       return frame;
     }
     TEditedDocument* doc = EditManager != nullptr ? EditManager->FormulData() : nullptr;
@@ -91,7 +95,7 @@ QWidget* TPolaFormulVaxoCalc::GetEditFrame(TFormulField* Field, QWidget* Window,
     auto frame = std::make_unique<TFrame_FormulFieldFormFMX>(
         Window, EditManager, QRect(), edited, std::make_unique<TVaxoCalcFMXSource>(*this));
     frame->hide();
-    if (!frame->LoadControlsFromFMXResource(name)) return nullptr;
+    if (!frame->LoadControlsFromFMXResource(name, GetResourceModule())) return nullptr;
     return frame.release();
   } catch (...) {
     // No editor is better than a half-built one.

@@ -66,12 +66,16 @@ TEST_F(FormulWindowCalcTest, AnAmountTypedIntoAPITORowEditorReachesItsSubField) 
   int bit = -1;
   TEditedField* sub = FieldOfControlName(m->FormulData(), first->objectName(), bit);
   ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), first);
   controls_test::TypeText(first, QStringLiteral("250"));
+  EXPECT_EQ(first->text(), QStringLiteral("250"));
   QTest::keyClick(first, Qt::Key_Tab);
   Drive();
   TFormulField* field = TEditedFormulData::Unwrap(sub);
   ASSERT_NE(field, nullptr);
-  EXPECT_EQ(field->AsCurrency(), Zl(250));
+  EXPECT_EQ(field->AsCurrency(), Zl(250))
+      << first->objectName().toStdString() << " " << field->ValueText().toStdString() << " "
+      << field->Formula().toStdString();
 }
 
 }  // namespace
