@@ -24,10 +24,13 @@
 #include "shared/data_transfer_kinds.h"
 #include "shared/data_transfer_set.h"
 
+class QWidget;
+
 namespace app {
 
 class TZestawVaxoCalc;
 class TVaxoUtilsGlobalRec;
+class TFormulEditManager;
 
 // Symbols of fields in the order first written, each once.
 class TKolejkaSymboliPol {
@@ -76,6 +79,7 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   // The module searched first for the field-order resources (nil: the
   // program), before the calculation library.
   static void SetResourceModule(TResourceFinder Module);
+  static TResourceFinder GetResourceModule();
 
   TPolaFormulVaxoCalc();
   ~TPolaFormulVaxoCalc() override;
@@ -165,6 +169,11 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   static QString FMXResourceName(const QString& FormSymbol, const QString& Analytic);
   // "PIT28_21" -> "P28_21", "USP1_3" -> "USP1_3S1", any other unchanged.
   static QString ShortFMXFormSymbol(const QString& FormSymbol);
+  // The sub-field editor of the field built from its FMX description, put
+  // into Window hidden; an Existing frame of that kind is filled again and
+  // returned. None when the field has no description or it cannot be read.
+  QWidget* GetEditFrame(TFormulField* Field, QWidget* Window, QWidget* Existing,
+                        TFormulEditManager* EditManager);
   // A snapshot of the form's values and its restoration.
   static TFormValues GetFormValues(vaxo::IDataTransferForm* Form);
   static void SetFormValues(vaxo::IDataTransferForm* Form, const TFormValues& Values,

@@ -55,6 +55,8 @@ bool HasParent(IDataTransferItem* item) { return item && item->GetParentItem(); 
 
 void TPolaFormulVaxoCalc::SetResourceModule(TResourceFinder Module) { ResourceModule() = Module; }
 
+TResourceFinder TPolaFormulVaxoCalc::GetResourceModule() { return ResourceModule(); }
+
 // --- the movement order --------------------------------------------------------------
 
 void TPolaFormulVaxoCalc::TworzTabKolejnosci(const QString& FieldOrderList) {

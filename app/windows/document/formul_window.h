@@ -45,6 +45,8 @@ class TFormulCalcManager;
 class TFormulData;
 class TFormulDataList;
 class TFormulEditManager;
+class TFieldPagePanel;
+class TEditedField;
 class TFormulErrPanel;
 class TFormulField;
 class TFormulScrollBox;
@@ -251,6 +253,10 @@ class TFrame_FormulWindow : public QWidget {
   // Help on a field through its form's module, retried with its main
   // fields; true when help was shown.
   bool FieldHelpExec(TFormulField* Field, TFormulEditManager* EditManager);
+  // The editor of a position with sub-positions, asked of the form's module
+  // (the page views' editor-opening event).
+  void OpenSubFieldEditor(TFormulEditManager* Sender, TFieldPagePanel* Panel, TEditedField* Edited,
+                          const QRect& R, QWidget*& Control);
   // Fills a print set with the current form and its attachments and opens
   // the print module's window with DefaultAction (a TDefaultPrintAction);
   // with `hide` the window is prepared but not shown. 1 when prepared.

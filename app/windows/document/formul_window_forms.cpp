@@ -112,6 +112,10 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
   m->OnNoteFieldExec = [this](TFormulEditManager*, TEditedField* field, bool& result) {
     result = NoteFieldExec(TEditedFormulData::Unwrap(field));
   };
+  m->OnBeforeOpenEditor = [this](TFormulEditManager* sender, TFieldPagePanel* panel,
+                                 TEditedField* field, const QRect& r, QWidget*& control) {
+    OpenSubFieldEditor(sender, panel, field, r, control);
+  };
   FPageViews.push_back(std::move(pv));
   if (OnAfterCreateNewFormul) OnAfterCreateNewFormul(*this);
   return f;
