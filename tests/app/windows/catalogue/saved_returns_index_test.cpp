@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/framework/ini/fast_mem_ini_file.h"
 #include "app/windows/catalogue/eqr_db_reader.h"
 #include "app/windows/catalogue/saved_returns_window.h"
 #include "catalogue_fixture.h"

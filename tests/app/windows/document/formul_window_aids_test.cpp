@@ -366,7 +366,7 @@ TEST_F(FormulWindowAidsTest, AnyScaleIsChosenInTheScaleDialogAndKeptInTheSetting
   frame->l_ScaleClick();
   EXPECT_EQ(started, 150);  // the dialog starts from the current scale
   EXPECT_EQ(frame->FormulWindow()->Scale(), 250);
-  EXPECT_EQ(frame->UserScale, 250);
+  EXPECT_EQ(frame->UserScale(), 250);
   EXPECT_EQ(GetApliParams()->GetParam(QStringLiteral("LastScale")).toDouble(), 250);
   // Cancelled, the scale stays.
   dialogs_->AnswerDialog([](QDialog& d) {

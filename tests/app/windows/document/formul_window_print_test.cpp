@@ -13,10 +13,12 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/document/fields/formul_field_list.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/mail_service.h"
+#include "app/layout/documents/vcl_formuls.h"
 #include "app/print/form_print_window.h"
 #include "app/print/formul_print_form.h"
 #include "app/print/own_print_module.h"
