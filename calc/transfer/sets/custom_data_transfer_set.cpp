@@ -66,7 +66,7 @@ void TCustomDataTransferSet::Clear() {
     if ((*it)->ParentSet() == this) own.push_back(*it);
   for (TDataTransferForm* wrapper : own) {
     // A wrapper freed meanwhile (through another one's end) is not listed.
-    if (std::find(FForms.begin(), FForms.end(), wrapper) == FForms.end()) continue;
+    if (!IsListed(wrapper)) continue;
     TObjectRef<TDataTransferForm> hold(wrapper);
     while (!wrapper->ChildForms().empty())
       wrapper->RemoveChildAndRelease(wrapper->ChildForms().back());

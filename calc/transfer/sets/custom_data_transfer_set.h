@@ -61,6 +61,8 @@ class TCustomDataTransferSet : public TMainInterfacedObjectWithEvents, public TP
   // nullptr outside 0 .. FormCount() - 1.
   TDataTransferForm* GetForms(std::int32_t Index) const noexcept;
   const std::vector<TDataTransferForm*>& Forms() const noexcept { return FForms; }
+  // AForm is in the list (one lookup, not a search of the list).
+  bool IsListed(const TDataTransferForm* AForm) const { return FUnwrappedForms.IsListed(AForm); }
   void SetinitializingValues(bool Value) noexcept { FinitializingValues = Value; }
   bool GetinitializingValues() const noexcept { return FinitializingValues; }
   void SetNoRemoveForms(bool Value) noexcept { FNoRemoveForms = Value; }

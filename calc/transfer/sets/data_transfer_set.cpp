@@ -545,9 +545,7 @@ void TDataTransferSet::RemoveForm(TDataTransferForm* AForm, bool OnlyTransfer) {
 
 void TDataTransferSet::RemoveFormWithoutDataTransfer() {
   // Taking a reference and giving it back frees a wrapper nobody else holds.
-  const auto listed = [this](TDataTransferForm* w) {
-    return std::find(Forms().begin(), Forms().end(), w) != Forms().end();
-  };
+  const auto listed = [this](TDataTransferForm* w) { return IsListed(w); };
   std::function<void(TDataTransferForm*)> touch = [&](TDataTransferForm* AForm) {
     const std::vector<TDataTransferForm*> children = AForm->ChildForms();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -575,11 +573,12 @@ void TDataTransferSet::UpdateCalculations() {
   FCalculateLock = true;
   try {
     // A wrapper's own update asks the set again, which returns at once; a
-    // receipt refills its positions.
+    // receipt refills its positions. One that left the list meanwhile is
+    // skipped; asking the list's index keeps an update of N forms from
+    // searching the list N times.
     const std::vector<TDataTransferForm*> wrappers = Forms();
     for (TDataTransferForm* wrapper : wrappers)
-      if (std::find(Forms().begin(), Forms().end(), wrapper) != Forms().end())
-        wrapper->UpdateCalculations();
+      if (IsListed(wrapper)) wrapper->UpdateCalculations();
     if (FZestaw != nullptr) {
       if (GetLoadingData()) FZestaw->InvalidateBranch();
       CollectChanges(FZestaw.get());

@@ -31,6 +31,10 @@ class TUnwrappedFormIndex {
   bool Listed(const TDataTransferForm* AWrapper);
   // AWrapper left the list; false when it was not listed.
   bool Unlisted(const TDataTransferForm* AWrapper) noexcept;
+  // AWrapper is listed (the list's membership without a search of it).
+  bool IsListed(const TDataTransferForm* AWrapper) const {
+    return FListed.find(AWrapper) != FListed.end();
+  }
   // Every wrapper left the list.
   void Clear() noexcept;
   // The collection indexed so far was freed: its identifiers mean nothing

@@ -135,5 +135,31 @@ TEST(UnwrappedForms, AReturnLoadedAfterAKindChangeIsWrappedNotDoubled) {
   EXPECT_EQ(set.Formularzy(), 4);
 }
 
+// The set answers whether a wrapper is listed from its index, without a
+// search of the list: the answer follows the list as wrappers come and go.
+TEST(UnwrappedForms, TheIndexKnowsTheListedWrappers) {
+  Zestaw set(vaxo::rrPodatnika);
+  Zestaw inny(vaxo::rrPodatnika);
+  std::vector<IPtr<vaxo::IDataTransferPIT11>> held;
+  for (std::int32_t i = 0; i < 3; ++i) held.push_back(PIT11(set, 24, vaxo::kogo_podatnika, i));
+  IPtr<vaxo::IDataTransferPIT11> obcy = PIT11(inny, 24, vaxo::kogo_podatnika, 0);
+  const auto wrapper = [](const IPtr<vaxo::IDataTransferPIT11>& w) {
+    return ImplOf<TDataTransferForm>(w.get());
+  };
+  const std::size_t listed = set.impl->Forms().size();
+  ASSERT_GE(listed, 3U);
+  for (const IPtr<vaxo::IDataTransferPIT11>& w : held) EXPECT_TRUE(set.impl->IsListed(wrapper(w)));
+  for (TDataTransferForm* w : set.impl->Forms()) EXPECT_TRUE(set.impl->IsListed(w));
+  // Another set's wrapper is not this set's.
+  EXPECT_FALSE(set.impl->IsListed(wrapper(obcy)));
+  EXPECT_TRUE(inny.impl->IsListed(wrapper(obcy)));
+
+  // The second is let go of: it leaves the list, the others stay.
+  held.erase(held.begin() + 1);
+  EXPECT_EQ(set.impl->Forms().size(), listed - 1);
+  for (const IPtr<vaxo::IDataTransferPIT11>& w : held) EXPECT_TRUE(set.impl->IsListed(wrapper(w)));
+  for (TDataTransferForm* w : set.impl->Forms()) EXPECT_TRUE(set.impl->IsListed(w));
+}
+
 }  // namespace
 }  // namespace calc::test::nieopakowane
