@@ -7,7 +7,7 @@
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {
-namespace {
+namespace pitzg_2017 {
 
 TEST(PITZG2017, TheOlderFormHasItsCaptionsAndNoUnregisteredActivity) {
   Rozliczenie r(rroPodatnika, false);
@@ -33,5 +33,5 @@ TEST(PITZG2017, TheOlderFormHasItsCaptionsAndNoUnregisteredActivity) {
   EXPECT_EQ(r.Podstawa()->Value(), Gr(4000000));
 }
 
-}  // namespace
+}  // namespace pitzg_2017
 }  // namespace calc::test::pit_skala

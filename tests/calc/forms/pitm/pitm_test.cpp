@@ -8,7 +8,7 @@
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {
-namespace {
+namespace zalacznik_pitm {
 
 constexpr Currency Zlote(std::int64_t pZlote) { return Gr(pZlote * 100); }
 
@@ -94,5 +94,5 @@ TEST(PITM, MissingAmountsAreAskedForUnderTheFullCheck) {
                      "Jeśli przychodu nie było, wpisz 0,00."}}));
 }
 
-}  // namespace
+}  // namespace zalacznik_pitm
 }  // namespace calc::test::pit_skala

@@ -12,7 +12,7 @@
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {
-namespace {
+namespace zalacznik_pitzg {
 
 constexpr Currency Zlote(std::int64_t pZlote) { return Gr(pZlote * 100); }
 
@@ -239,5 +239,5 @@ TEST(PITZG, TheRealEstateColumnAddsTheWriteOffs) {
   EXPECT_EQ(KwotaLubPusta(dochod), 0);
 }
 
-}  // namespace
+}  // namespace zalacznik_pitzg
 }  // namespace calc::test::pit_skala

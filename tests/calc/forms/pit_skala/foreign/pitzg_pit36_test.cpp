@@ -17,7 +17,7 @@
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {
-namespace {
+namespace pitzg_na_pit36 {
 
 constexpr Currency Zlote(std::int64_t pZlote) { return Gr(pZlote * 100); }
 
@@ -218,5 +218,5 @@ TEST(PITZGNaPIT36, TheAbolitionReliefOfASingleFilerComesFromTheAnnex) {
   EXPECT_TRUE(praca->PITZG_ADochodSP->BezAutors->PrzychSP->Empty());
 }
 
-}  // namespace
+}  // namespace pitzg_na_pit36
 }  // namespace calc::test::pit_skala
