@@ -125,7 +125,7 @@ class TZalacznikDokumentacji : public TZalacznikKogoData {
   };
 
 VAXO_TEST_ZALACZNIK_DOKUMENTACJI(TPITDS)
-// PIT/M has no model yet; its stand-in asks the questions too, to show that
+// A stand-in named as PIT/M that asks the questions too, to show that
 // they check nothing of their own on an annex other than PIT/B and PIT/DS.
 VAXO_TEST_ZALACZNIK_DOKUMENTACJI(TPITM)
 #undef VAXO_TEST_ZALACZNIK_DOKUMENTACJI

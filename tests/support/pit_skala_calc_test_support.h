@@ -1,14 +1,15 @@
 #pragma once
 // Helpers of the tests of the PIT-36/PIT-37 calculation: a return of a
 // settlement kind and form kind with its sections by column, amounts in
-// grosze, and stand-ins of the PIT/M and PIT/ZG annexes carrying the fields
-// the return reads (found by their class names).
+// grosze; the PIT/M and PIT/ZG annexes are the library's own models.
 #include <cstdint>
 #include <string>
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+#include "calc/forms/pitm/pitm.h"
+#include "calc/forms/pitzg/pitzg.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit_skala {
@@ -22,88 +23,6 @@ inline Currency KwotaLubPusta(TPFKwotowe* pPole) {
   return pPole->Empty() ? Currency{-1} : pPole->Value();
 }
 inline constexpr Currency kPusta = -1;
-
-// ---------------------------------------------------------------------------
-// Annex stand-ins
-
-class TPITM_RazemDochod : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPITM_RazemDochod, TKwota2Nieujemna)
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITM_RazemZal : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPITM_RazemZal, TKwota2Nieujemna)
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-// A PIT/M with its two totals.
-class TPITM : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITM, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  void InitializeChilds() override {
-    TZalacznikKogoData::InitializeChilds();
-    Sekcja = MakeNode<TFormNode>(this, "Razem");
-    RazemDochod = MakeNode<TPITM_RazemDochod>(Sekcja, "Dochód");
-    RazemZal = MakeNode<TPITM_RazemZal>(Sekcja, "Zaliczka");
-  }
-  TFormNode* Sekcja = nullptr;
-  TPITM_RazemDochod* RazemDochod = nullptr;
-  TPITM_RazemZal* RazemZal = nullptr;
-};
-
-class TPITZG_RazemPrzychArt27Ust8 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPITZG_RazemPrzychArt27Ust8, TKwota2Nieujemna)
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_RazemPodatekZaplaconyZaGranica : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPITZG_RazemPodatekZaplaconyZaGranica, TKwota2Nieujemna)
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-// The number of legal relationships of art. 13 pkt 7 on the PIT/ZG (its
-// proportional-method part).
-class TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm : public TPFEnum {
-  VAXO_NODE_CLASS(TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm, TPFEnum)
- public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override {
-    TPFEnum::InitializeChilds();
-    ZJednegoStosunkuPrawnego = AddEnum<TZJednegoStosunkuPrawnego>();
-    ZKilkuStosunkowPrawnych = AddEnum<TZKilkuStosunkowPrawnych>();
-  }
-  TZJednegoStosunkuPrawnego* ZJednegoStosunkuPrawnego = nullptr;
-  TZKilkuStosunkowPrawnych* ZKilkuStosunkowPrawnych = nullptr;
-};
-
-class TPITZG : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  void InitializeChilds() override {
-    TZalacznikKogoData::InitializeChilds();
-    DzialOsob = MakeNode<TFormNode>(this, "DzialOsob");
-    IloscPodmPkt7 = MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm>(DzialOsob, "Ilość");
-    RazemPrzychArt27Ust8 = MakeNode<TPITZG_RazemPrzychArt27Ust8>(this, "Razem przychód");
-    RazemPodatekZaplaconyZaGranica =
-        MakeNode<TPITZG_RazemPodatekZaplaconyZaGranica>(this, "Razem podatek zapłacony");
-  }
-  TFormNode* DzialOsob = nullptr;
-  TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm* IloscPodmPkt7 = nullptr;
-  TPITZG_RazemPrzychArt27Ust8* RazemPrzychArt27Ust8 = nullptr;
-  // The tax paid abroad on the income of the proportional method.
-  TPITZG_RazemPodatekZaplaconyZaGranica* RazemPodatekZaplaconyZaGranica = nullptr;
-};
-
-// The stand-ins registered as the library's annex models while the object
-// lives.
-struct TestZalacznikiMZG {
-  TRejestracjaRodzajuZalacznika pitm{TPITM::StaticClass()};
-  TRejestracjaRodzajuZalacznika pitzg{TPITZG::StaticClass()};
-};
 
 // ---------------------------------------------------------------------------
 // A return of the taxpayer of a set of the settlement kind, a PIT-37 or a

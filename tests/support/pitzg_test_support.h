@@ -1,51 +1,19 @@
 #pragma once
-// A stand-in of the PIT/ZG annex for the PIT-36/PIT-37 tests: the amounts of
-// its income under the proportional method that the return sums, and the
-// option groups of its employment costs, each of the class the return looks
-// for. Registered as the library's PIT/ZG model while a TestPITZG lives.
-#include <array>
+// The library's PIT/ZG annex in the PIT-36/PIT-37 tests: the amounts of its
+// income under the proportional method (part B) that the return sums, by
+// source, and the option groups of its employment costs. Annexes are added
+// to a person's list and reached through a handle that names them.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "calc/engine/form/form_kind_registry.h"
-#include "calc/engine/form/forms.h"
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "support/option_group_test_support.h"
+#include "calc/forms/pitzg/pitzg.h"
 
 namespace calc::test::pitzg {
 
-#define VAXO_TEST_KWOTA_PITZG(Name) \
-  class Name : public TKwota2 {     \
-    VAXO_NODE_CLASS(Name, TKwota2)  \
-   public:                          \
-    using TKwota2::TKwota2;         \
-  };
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychSP)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztySPKw)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztySPBilety)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztySPAutorskie)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychSP50ProcKoszty)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztySP50Proc)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychDG)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyDG)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychNajem)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyNajem)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychPrawa)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyPrawa)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychPrawa50ProcKoszty)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyPrawa50Proc)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBPrzychDzialOsob)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt2i4i6i8Kw)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt5Kw)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt7Kw)
-VAXO_TEST_KWOTA_PITZG(TPITZG_ppBKosztyDzialOsob_Art13Pkt9Kw)
-VAXO_TEST_KWOTA_PITZG(TPITZG_pp1BPrzychEmer)
-VAXO_TEST_KWOTA_PITZG(TPITZG_pp2BPrzychEmer)
-VAXO_TEST_KWOTA_PITZG(TPITZG_pp7BInneZrodla)
-VAXO_TEST_KWOTA_PITZG(TPITZG_pp8BInneZrodla)
-#undef VAXO_TEST_KWOTA_PITZG
-
-// The amounts of the stand-in, by source.
+// The amounts of part B, by source.
 enum class Kw : std::uint8_t {
   PrzychSP,
   KosztySPKw,
@@ -71,79 +39,97 @@ enum class Kw : std::uint8_t {
   PrzychInneZrodla,
   KosztyInneZrodla,
 };
-inline constexpr std::size_t kLiczbaKwotPITZG = static_cast<std::size_t>(Kw::KosztyInneZrodla) + 1;
 
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TTestPITZGIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TTestPITZGInfoDojazd, TBezDojazdu, TZDojazdem)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TTestPITZGDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
-                                TBylWyplDodatekZaRozlake)
-
-// The information on the employment costs of the proportional part.
-class TPITZG_ppBKosztySPBezAutorskDodatkInf : public TFormNode {
-  VAXO_NODE_CLASS(TPITZG_ppBKosztySPBezAutorskDodatkInf, TFormNode)
- public:
-  using TFormNode::TFormNode;
-  void InitializeChilds() override {
-    TFormNode::InitializeChilds();
-    IloscSP = MakeNode<TTestPITZGIloscSP>(this, "ilość");
-    InfoDojazd = MakeNode<TTestPITZGInfoDojazd>(this, "dojazd");
-    DodatekZaRozlake = MakeNode<TTestPITZGDodatekZaRozlake>(this, "rozłąka");
+// The part B amount of the source on the annex.
+inline TKwota2Nieujemna* KwotaB(calc::TPITZG* pZG, Kw pKwota) {
+  TDochodyZG_PIT36* k = pZG->PIT36;
+  TPITZG_BDochodSP* sp = k->StosunekPracy->PITZG_BDochodSP;
+  TPITZG_BDochodDzialOsob* dzial = k->DzialOsob->PITZG_BDochodDzialOsob;
+  TPITZG_BDochodPrawa* prawa = k->Prawa->PITZG_BDochodPrawa;
+  TPITZG_InneZrodlaIEmer* inne = k->InneZrodla;
+  switch (pKwota) {
+    case Kw::PrzychSP:
+      return sp->BezAutors->PrzychSP;
+    case Kw::KosztySPKw:
+      return sp->BezAutors->KosztySPKw;
+    case Kw::KosztySPBilety:
+      return sp->BezAutors->KosztySPBilety;
+    case Kw::KosztySPAutorskie:
+      return sp->BezAutors->KosztySPAutorskie;
+    case Kw::PrzychSP50ProcKoszty:
+      return sp->ZAutors->PrzychSP50ProcKoszty;
+    case Kw::KosztySP50Proc:
+      return sp->ZAutors->KosztySP50Proc;
+    case Kw::PrzychDG:
+      return k->DG->PITZG_BDochodDG->PITZG_ppBPrzychDG;
+    case Kw::KosztyDG:
+      return k->DG->PITZG_BDochodDG->PITZG_ppBKosztyDG;
+    case Kw::PrzychNajem:
+      return k->Najem->PITZG_ppBPrzychNajem;
+    case Kw::KosztyNajem:
+      return k->Najem->PITZG_ppBKosztyNajem;
+    case Kw::PrzychPrawa:
+      return prawa->PITZG_ppBPrzychPrawa;
+    case Kw::KosztyPrawa:
+      return prawa->PITZG_ppBKosztyPrawa;
+    case Kw::PrzychPrawa50ProcKoszty:
+      return prawa->PITZG_ppBPrzychPrawa50ProcKoszty;
+    case Kw::KosztyPrawa50Proc:
+      return prawa->PITZG_ppBKosztyPrawa50Proc;
+    case Kw::PrzychDzialOsob:
+      return dzial->PITZG_ppBPrzychDzialOsob;
+    case Kw::KosztyDzialOsobPkt2i4i6i8:
+      return dzial->PITZG_ppBKosztyDzialOsob_Art13Pkt2i4i6i8Kw;
+    case Kw::KosztyDzialOsobPkt5:
+      return dzial->PITZG_ppBKosztyDzialOsob_Art13Pkt5Kw;
+    case Kw::KosztyDzialOsobPkt7:
+      return dzial->PITZG_ppBKosztyDzialOsob_Art13Pkt7Kw;
+    case Kw::KosztyDzialOsobPkt9:
+      return dzial->PITZG_ppBKosztyDzialOsob_Art13Pkt9Kw;
+    case Kw::PrzychEmerE1:
+      return inne->PITZG_pp1BPrzychEmer;
+    case Kw::PrzychEmerE2:
+      return inne->PITZG_pp2BPrzychEmer;
+    case Kw::PrzychInneZrodla:
+      return inne->PITZG_pp7BInneZrodla;
+    case Kw::KosztyInneZrodla:
+      return inne->PITZG_pp8BInneZrodla;
   }
-  TTestPITZGIloscSP* IloscSP = nullptr;
-  TTestPITZGInfoDojazd* InfoDojazd = nullptr;
-  TTestPITZGDodatekZaRozlake* DodatekZaRozlake = nullptr;
+  return nullptr;
+}
+
+// An annex of a person with its part B employment choices.
+struct TPITZG {
+  explicit TPITZG(calc::TPITZG* pZalacznik) : Zalacznik(pZalacznik) {
+    TPITZG_InformacjeKosztowSP* informacje =
+        pZalacznik->PIT36->StosunekPracy->PITZG_BDochodSP->BezAutors->Informacje;
+    IloscSP = informacje->KosztySPIloscSP;
+    InfoDojazd = informacje->KosztySPInfoDojazd;
+    DodatekZaRozlake = informacje->KosztySPDodatekZaRozlake;
+  }
+  // The amount, to be typed by the test. The business amounts follow the
+  // person's PIT/B unless the user locks them, so they come locked.
+  TKwota2Nieujemna* Kwota(Kw pKwota) const {
+    TKwota2Nieujemna* pole = KwotaB(Zalacznik, pKwota);
+    if (pKwota == Kw::PrzychDG || pKwota == Kw::KosztyDG) pole->SetCalcLockByUser(true);
+    return pole;
+  }
+
+  calc::TPITZG* Zalacznik;
+  TPITZG_IloscSP* IloscSP = nullptr;
+  TPITZG_InfoDojazd* InfoDojazd = nullptr;
+  TPITZG_DodatekZaRozlake* DodatekZaRozlake = nullptr;
 };
 
-class TPITZG : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  void InitializeChilds() override {
-    TZalacznikKogoData::InitializeChilds();
-    Informacje = MakeNode<TPITZG_ppBKosztySPBezAutorskDodatkInf>(this, "informacje");
-    IloscSP = Informacje->IloscSP;
-    InfoDojazd = Informacje->InfoDojazd;
-    DodatekZaRozlake = Informacje->DodatekZaRozlake;
-    Kwoty = {MakeNode<TPITZG_ppBPrzychSP>(this, "1"),
-             MakeNode<TPITZG_ppBKosztySPKw>(this, "2"),
-             MakeNode<TPITZG_ppBKosztySPBilety>(this, "3"),
-             MakeNode<TPITZG_ppBKosztySPAutorskie>(this, "4"),
-             MakeNode<TPITZG_ppBPrzychSP50ProcKoszty>(this, "5"),
-             MakeNode<TPITZG_ppBKosztySP50Proc>(this, "6"),
-             MakeNode<TPITZG_ppBPrzychDG>(this, "7"),
-             MakeNode<TPITZG_ppBKosztyDG>(this, "8"),
-             MakeNode<TPITZG_ppBPrzychNajem>(this, "9"),
-             MakeNode<TPITZG_ppBKosztyNajem>(this, "10"),
-             MakeNode<TPITZG_ppBPrzychPrawa>(this, "11"),
-             MakeNode<TPITZG_ppBKosztyPrawa>(this, "12"),
-             MakeNode<TPITZG_ppBPrzychPrawa50ProcKoszty>(this, "13"),
-             MakeNode<TPITZG_ppBKosztyPrawa50Proc>(this, "14"),
-             MakeNode<TPITZG_ppBPrzychDzialOsob>(this, "15"),
-             MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt2i4i6i8Kw>(this, "16"),
-             MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt5Kw>(this, "17"),
-             MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt7Kw>(this, "18"),
-             MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt9Kw>(this, "19"),
-             MakeNode<TPITZG_pp1BPrzychEmer>(this, "20"),
-             MakeNode<TPITZG_pp2BPrzychEmer>(this, "21"),
-             MakeNode<TPITZG_pp7BInneZrodla>(this, "22"),
-             MakeNode<TPITZG_pp8BInneZrodla>(this, "23")};
-  }
-  TKwota2* Kwota(Kw pKwota) const { return Kwoty[static_cast<std::size_t>(pKwota)]; }
-
-  TPITZG_ppBKosztySPBezAutorskDodatkInf* Informacje = nullptr;
-  TTestPITZGIloscSP* IloscSP = nullptr;
-  TTestPITZGInfoDojazd* InfoDojazd = nullptr;
-  TTestPITZGDodatekZaRozlake* DodatekZaRozlake = nullptr;
-  std::array<TKwota2*, kLiczbaKwotPITZG> Kwoty{};
-};
-
-// Registers the stand-in while it lives and adds annexes to a person's list.
+// Adds annexes to a person's list and keeps their handles.
 struct TestPITZG {
-  TRejestracjaRodzajuZalacznika rejestracja{TPITZG::StaticClass()};
   // An annex of the return's column (1 the filer's, 2 the spouse's).
-  static TPITZG* Dodaj(TPITSkala* pPIT, int pKolumna = 1) {
-    return static_cast<TPITZG*>(pPIT->VaxoZG->GetVaxoZG(pKolumna)->AddPITZG());
+  TPITZG* Dodaj(TPITSkala* pPIT, int pKolumna = 1) {
+    auto* zalacznik = static_cast<calc::TPITZG*>(pPIT->VaxoZG->GetVaxoZG(pKolumna)->AddPITZG());
+    uchwyty.push_back(std::make_unique<TPITZG>(zalacznik));
+    return uchwyty.back().get();
   }
+  std::vector<std::unique_ptr<TPITZG>> uchwyty;
 };
 
 }  // namespace calc::test::pitzg

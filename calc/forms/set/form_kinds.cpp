@@ -20,9 +20,11 @@
 #include "calc/forms/pitbr/pitbr.h"
 #include "calc/forms/pitd/pitd.h"
 #include "calc/forms/pitds/pitds.h"
+#include "calc/forms/pitm/pitm.h"
 #include "calc/forms/pitmit/pitmit.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/pitz/pitz.h"
+#include "calc/forms/pitzg/pitzg.h"
 #include "calc/forms/sprmt/sprmt.h"
 #include "calc/forms/uspw/uspw.h"
 
@@ -41,6 +43,8 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
   pRejestr.RejestrujZalacznik(TPITB::StaticClass());
   pRejestr.RejestrujZalacznik(TPITZ::StaticClass());
+  pRejestr.RejestrujZalacznik(TPITZG::StaticClass());
+  pRejestr.RejestrujZalacznik(TPITM::StaticClass());
   pRejestr.RejestrujZalacznik(TPIT2K::StaticClass());
   pRejestr.RejestrujZalacznik(TUSPW::StaticClass());
   pRejestr.RejestrujZalacznik(TPITMIT::StaticClass());

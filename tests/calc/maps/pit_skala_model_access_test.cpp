@@ -37,15 +37,23 @@ TEST_F(ZalacznikiZeznaniaPITSkala, APITOLandsInTheReturnsOwnList) {
 }
 
 TEST_F(ZalacznikiZeznaniaPITSkala, AnAnnexWithoutModelIsRefusedByThePersonsList) {
-  // The library carries no PIT/ZG model yet: the spouse's list says so and
-  // nothing is added to either person.
-  EXPECT_EQ(pit36->GetPIT(vaxo::PITZG, vaxo::kogo_malzonka, 0, true), nullptr);
-  TListaZalacznikow* malzonka = model->VaxoZG->VaxoZGOsoby(kdMal);
+  // The library carries no model of the older PIT/TP: the spouse's list says
+  // so and nothing is added to either person.
+  EXPECT_EQ(pit36->GetPIT(vaxo::PITTP, vaxo::kogo_malzonka, 0, true), nullptr);
+  TListaZalacznikow* malzonka = model->VaxoTP->VaxoTPOsoby(kdMal);
   ASSERT_NE(malzonka, nullptr);
   EXPECT_EQ(malzonka->LastError(), kOdmowaBrakModeluZalacznika);
   EXPECT_EQ(malzonka->Count(), 0);
+  EXPECT_EQ(model->VaxoTP->VaxoTPOsoby(kdPod)->Count(), 0);
+  EXPECT_EQ(model->VaxoTP->VaxoTPOsoby(kdPod)->LastError(), 0);
+}
+
+TEST_F(ZalacznikiZeznaniaPITSkala, APITZGLandsInTheSpousesOwnList) {
+  TDataTransferForm* pitzg = pit36->GetPIT(vaxo::PITZG, vaxo::kogo_malzonka, 0, true);
+  ASSERT_NE(pitzg, nullptr);
+  ASSERT_EQ(model->VaxoZG->VaxoZGOsoby(kdMal)->Count(), 1);
+  EXPECT_EQ(pitzg->Form(), model->VaxoZG->VaxoZGOsoby(kdMal)->GetItem(0));
   EXPECT_EQ(model->VaxoZG->VaxoZGOsoby(kdPod)->Count(), 0);
-  EXPECT_EQ(model->VaxoZG->VaxoZGOsoby(kdPod)->LastError(), 0);
 }
 
 }  // namespace

@@ -78,7 +78,6 @@ void KosztyPracy(TPITSkala* pPIT, int pKolumna, Currency pKraj, Currency pZagran
 struct TLimity {
   TLimity(TEnumRodzajRozliczenia pRodzaj) : r(pRodzaj, false) {}
   void Sprawdz() const { r.zestaw.Sprawdz(false); }
-  pit_skala::TestZalacznikiMZG zalaczniki;
   Rozliczenie r;
 };
 

@@ -28,7 +28,6 @@ struct ZwrotZZalacznikami {
 
   // The models outlive the set.
   pit_skala::TestZalaczniki zalaczniki;
-  pit_skala::TestZalacznikiMZG zalacznikiMZG;
   TRejestracjaRodzajuZalacznika pitbr{TPITBR::StaticClass()};
   pit_skala::Zestaw zestaw;
   TPITSkala* pit = nullptr;

@@ -35,7 +35,6 @@ VAXO_ZALACZNIK_ILOSCI(TSSER)
 
 struct Modele {
   pit_skala::TestZalaczniki zalaczniki;
-  pit_skala::TestZalacznikiMZG zalacznikiMZG;
   TRejestracjaRodzajuZalacznika br{TPITBR::StaticClass()};
   TRejestracjaRodzajuZalacznika ds{TPITDS::StaticClass()};
   TRejestracjaRodzajuZalacznika mit{TPITMIT::StaticClass()};

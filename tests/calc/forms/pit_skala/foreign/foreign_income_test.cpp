@@ -14,7 +14,7 @@ namespace calc::test::pit_skala {
 namespace {
 
 // An amount typed in place of the PIT/ZG sum and held against the rule, as a
-// user who locks the position does (the stand-in PIT/ZG has no column A).
+// user who locks the position does.
 void WpiszZamiastSumy(TPFKwotowe* pPole, Currency pKwota) {
   pPole->SetValue(pKwota);
   pPole->SetCalcLockByUser(true);
@@ -36,7 +36,6 @@ struct TZagranica {
         ->PIT36_ZagranicaDochodDzialOsobMetProgres->PIT36_ZagranicaKosztyDzialOsobMetProgres;
   }
 
-  TestZalacznikiMZG zalaczniki;
   Rozliczenie r;
 };
 
@@ -108,16 +107,18 @@ TEST(DochodyZagraniczne, OwnComputationLeftEmptyBesideAPITZGWithRevenue) {
   TZagranica t;
   TPITZG* pitzg = t.DodajPITZG();
   ASSERT_NE(pitzg, nullptr);
-  pitzg->RazemPrzychArt27Ust8->SetValue(Zlote(3000));
+  // A foreign pension exempt with progression.
+  pitzg->PIT36->InneZrodla->PITZG_pp1APrzychEmer->SetValue(Zlote(3000));
   TPIT36_DochodyOsiagnieteZaGranica* dochody = t.Dochody();
   dochody->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaSamodzielnie->SetValue(
       true);
   t.r.Licz();
   EXPECT_EQ(dochody->ErrorCount(), 0);
   t.r.zestaw.Sprawdz();
-  EXPECT_EQ(Bledy(dochody), (TBledy{{errLow, "Nie wypełniono poz. " + dochody->NumerPola() +
-                                                 " pomimo załączenia PIT/ZG z wypełnioną poz. " +
-                                                 pitzg->RazemPrzychArt27Ust8->NumerPola() + "."}}));
+  EXPECT_EQ(Bledy(dochody),
+            (TBledy{{errLow, "Nie wypełniono poz. " + dochody->NumerPola() +
+                                 " pomimo załączenia PIT/ZG z wypełnioną poz. " +
+                                 pitzg->PIT36->PITZG_RazemPrzychArt27Ust8->NumerPola() + "."}}));
 }
 
 TEST(DochodyZagraniczne, PersonalActivityCostsAreCappedWithAnInformation) {

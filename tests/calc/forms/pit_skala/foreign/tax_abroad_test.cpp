@@ -14,10 +14,6 @@
 namespace calc::test::rozliczenie {
 namespace {
 
-using pit_skala::TestZalacznikiMZG;
-using pit_skala::TPITM;
-using pit_skala::TPITZG;
-
 struct ZwrotZPodatkiemZagranicznym : Zwrot {
   ZwrotZPodatkiemZagranicznym(TEnumRodzajRozliczenia pRodzaj = rroPodatnika)
       : Zwrot(pRodzaj, false) {}
@@ -32,15 +28,14 @@ struct ZwrotZPodatkiemZagranicznym : Zwrot {
         ->SetValue(true);
     blok->PIT36_pp1PodatekZaplaconyZaGranica->SetValue(pKwota);
   }
-  // A PIT/ZG of the column with the tax paid abroad.
+  // A PIT/ZG of the column with the tax paid abroad (on employment income
+  // of part B).
   TPITZG* PITZG(int pKolumna, Currency pPodatek) const {
     auto* pitzg = static_cast<TPITZG*>(pit->VaxoZG->GetVaxoZG(pKolumna)->AddPITZG());
     EXPECT_NE(pitzg, nullptr) << pit->VaxoZG->GetVaxoZG(pKolumna)->LastErrorMessage();
-    if (pitzg != nullptr) pitzg->RazemPodatekZaplaconyZaGranica->SetValue(pPodatek);
+    if (pitzg != nullptr) pitzg->PIT36->StosunekPracy->PITZG_PodatekSP->SetValue(pPodatek);
     return pitzg;
   }
-
-  TestZalacznikiMZG zalaczniki;
 };
 
 struct TPodatekZagranicznyWiersz {
@@ -88,7 +83,8 @@ TEST_P(PodatekZagraniczny, IsDeductedUpToItsShareOfTheTax) {
   if (w.dochodDzieci != 0) {
     auto* pitm = static_cast<TPITM*>(r.pit->VaxoM->GetVaxoM(1)->AddPITM());
     ASSERT_NE(pitm, nullptr);
-    pitm->RazemDochod->SetValue(w.dochodDzieci);
+    // A pension of the child's own: its income is the revenue.
+    pitm->PITM_PrzychRenty->SetValue(w.dochodDzieci);
   }
   r.PITZG(1, w.zaplacony);
   r.DochodZagraniczny(1, w.zagraniczny);
@@ -218,11 +214,12 @@ TEST(PodatekZagranicznyPIT36, AnEmptyOwnForeignIncomeBesideAPITZGWithTaxIsReport
   TPIT36_pp1PodatekZaplaconyZaGranica* dochod =
       r.Zagraniczny(1)->PIT36_pp1PodatekZaplaconyZaGranica;
   // Besides the missing income under the tax paid (errMid).
-  EXPECT_THAT(Bledy(dochod),
-              ::testing::Contains(std::pair<TErrorWeight, std::string>{
-                  errLow, "Nie wypełniono poz. " + dochod->NumerPola() +
-                              " pomimo załączenia PIT/ZG z wypełnioną poz. " +
-                              pitzg->RazemPodatekZaplaconyZaGranica->NumerPola() + "."}));
+  EXPECT_THAT(
+      Bledy(dochod),
+      ::testing::Contains(std::pair<TErrorWeight, std::string>{
+          errLow, "Nie wypełniono poz. " + dochod->NumerPola() +
+                      " pomimo załączenia PIT/ZG z wypełnioną poz. " +
+                      pitzg->PIT36->PITZG_RazemPodatekZaplaconyZaGranica->NumerPola() + "."}));
 }
 
 }  // namespace

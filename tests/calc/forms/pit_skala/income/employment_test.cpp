@@ -500,10 +500,10 @@ TEST(KontrolePracy, ChoicesAreComparedWithTheFirstPITZGThatChoseSeveralOrCommuti
   pitzg::TPITZG* pierwszy = zg.Dodaj(p.z.pit);
   pitzg::TPITZG* drugi = zg.Dodaj(p.z.pit);
   ASSERT_NE(drugi, nullptr);
-  pierwszy->IloscSP->pierwszy->Check();
-  drugi->IloscSP->drugi->Check();
-  drugi->InfoDojazd->drugi->Check();
-  drugi->DodatekZaRozlake->drugi->Check();
+  pierwszy->IloscSP->ZJednegoSP->Check();
+  drugi->IloscSP->ZWieluSP->Check();
+  drugi->InfoDojazd->ZDojazdem->Check();
+  drugi->DodatekZaRozlake->BylWyplDodatekZaRozlake->Check();
   TPIT36PIT37_ppKosztySPIloscSP* ilosc = p.Informacje()->PIT36PIT37_ppKosztySPIloscSP;
   TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = p.Informacje()->PIT36PIT37_ppKosztySPInfoDojazd;
   TPIT36PIT37_ppKosztySPDodatekZaRozlake* rozlaka =

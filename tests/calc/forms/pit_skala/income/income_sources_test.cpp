@@ -201,11 +201,11 @@ TEST(DzialalnoscOsobista, CostsWithoutTheNumberOfRelationshipsUnderTheFullCheck)
 }
 
 TEST(DzialalnoscOsobista, APITZGOfSeveralRelationshipsAgainstOneHereIsReported) {
-  TestZalacznikiMZG zalaczniki;
   Rozliczenie r(rroPodatnika, false);
   auto* pitzg = static_cast<TPITZG*>(r.pit->VaxoZG->GetVaxoZG(1)->AddPITZG());
   ASSERT_NE(pitzg, nullptr);
-  pitzg->IloscPodmPkt7->ZKilkuStosunkowPrawnych->SetValue(true);
+  pitzg->PIT36->DzialOsob->PITZG_BDochodDzialOsob->PITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm
+      ->ZKilkuStosunkowPrawnych->SetValue(true);
   WpiszWlasne(Pkt7(r)->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr, Zlote(1000));
   TPIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm* ilosc =
       Pkt7(r)->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm;
@@ -213,7 +213,8 @@ TEST(DzialalnoscOsobista, APITZGOfSeveralRelationshipsAgainstOneHereIsReported) 
   r.Licz();
   EXPECT_EQ(Bledy(ilosc),
             (TBledy{{errMid, "Przynajmniej na jednym załączniku PIT/ZG w poz. " +
-                                 pitzg->IloscPodmPkt7->NumerPola() +
+                                 pitzg->PIT36->DzialOsob->PITZG_BDochodDzialOsob
+                                     ->PITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm->NumerPola() +
                                  " zaznaczono \"Od więcej niż jednego podmiotu albo od tego "
                                  "samego podmiotu, ale z tytułu KILKU stosunków prawnych\" a w "
                                  "poz. " +
@@ -351,15 +352,15 @@ TEST(RazemDochody, OnlyALossLeavesTheIncomeTotalEmpty) {
 // Minor children's income
 
 TEST(DochodMaloletnichDzieci, TakenFromThePersonsPITM) {
-  TestZalacznikiMZG zalaczniki;
   Rozliczenie r(rroPodatnika, false);
   TPIT36_DochodyMaloletnichDzieci* dzieci = r.pit->DochodMaloletnichDzieciMalzonkow->GetDochody(1);
   EXPECT_TRUE(dzieci->PIT36_DochodMaloletnichDzieci->Empty());
 
   auto* pitm = static_cast<TPITM*>(r.pit->VaxoM->GetVaxoM(1)->AddPITM());
   ASSERT_NE(pitm, nullptr);
-  pitm->RazemDochod->SetValue(Zlote(1200));
-  pitm->RazemZal->SetValue(Zlote(216));
+  // A child's pension with its advance, which the parent's PIT/M totals carry.
+  pitm->PITM_PrzychRenty->SetValue(Zlote(1200));
+  pitm->PITM_ZalRenty->SetValue(Zlote(216));
   r.Licz();
   EXPECT_EQ(dzieci->PIT36_DochodMaloletnichDzieci->Value(), Zlote(1200));
   EXPECT_EQ(dzieci->PIT36_ZalMaloletnichDzieci->Value(), Zlote(216));
