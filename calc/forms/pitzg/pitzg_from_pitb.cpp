@@ -37,8 +37,11 @@ std::vector<TWierszPITB> WierszePITB(TPITB* pPITB) {
   return wiersze;
 }
 
+// The text typed into a country field; an empty field reads as empty text.
 std::string TekstPola(TPoleFormularza* pPole) {
-  return pPole->AsVariant().IsUnassigned() ? std::string() : pPole->GetAsText();
+  if (pPole->AsVariant().IsUnassigned()) return {};
+  if (auto* tekst = dynamic_cast<TPFTekst*>(pPole)) return tekst->Value();
+  return pPole->GetAsText();
 }
 
 // Two values are equal: both empty, or both filled with the same amount.

@@ -85,7 +85,7 @@ TEST(PITZG, PersonalActivityCostsFollowTheirStatutoryCaps) {
   EXPECT_EQ(Bledy(a->PITZG_ppAKosztyDzialOsob_Art13Pkt5Kw),
             (TBledy{{errInfo,
                      "Kwotę kosztów uzyskania przychodu z tytułu jednego stosunku "
-                     "prawnego art. 13 pkt 5 ustawy (tj. kwotę 3 000,00 zł) ograniczono "
+                     "prawnego art. 13 pkt 5 ustawy (tj. kwotę 3\u00A0000,00 zł) ograniczono "
                      "do przysługującego limitu kosztów w wysokości 1335 zł."}}));
   EXPECT_EQ(Bledy(a->PITZG_ppAKosztyDzialOsob_Art13Pkt5IloscPodm),
             (TBledy{{errLow,
@@ -183,7 +183,7 @@ TEST(PITZG, BusinessAmountsComeFromThePITBRowsOfTheCountry) {
   dzialalnosc->PITB_PrzychDG->PITB_ppZagrKraj->SetValue("niemcy");
   dzialalnosc->PITB_PrzychDG->PITB_ppZagrPrzychDG->SetValue(Zlote(10000));
   dzialalnosc->PITB_KosztyDG->PITB_ppZagrKosztyDG->SetValue(Zlote(4000));
-  t.r.zestaw.Sprawdz();
+  t.r.Licz();
   TPITZG_BDochodDG* b = t.zg->PIT36->DG->PITZG_BDochodDG;
   EXPECT_EQ(b->PITZG_ppBPrzychDG->Value(), Zlote(10000));
   EXPECT_EQ(b->PITZG_ppBKosztyDG->Value(), Zlote(4000));
