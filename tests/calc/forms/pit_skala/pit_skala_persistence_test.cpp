@@ -149,11 +149,11 @@ TEST(PITSkalaThroughTheSet, TheSetKnowsTheKindByName) {
 TEST(PITSkalaAnnexLists, RefuseWhileTheLibraryHasNoModelOfTheAnnex) {
   Zestaw zestaw(rroPodatnika);
   TPITSkala* pit = zestaw.PIT(kdPod);
-  TPIT36_VaxoM* bez_modelu = pit->VaxoM->GetVaxoM(1);
-  EXPECT_EQ(bez_modelu->AddPITM(), nullptr);
+  TPIT36_VaxoTP* bez_modelu = pit->VaxoTP->GetVaxoTP(1);
+  EXPECT_EQ(bez_modelu->AddPITTP(), nullptr);
   EXPECT_EQ(bez_modelu->LastError(), kOdmowaBrakModeluZalacznika);
   EXPECT_EQ(bez_modelu->LastErrorMessage(),
-            "Ten rodzaj załącznika (PIT/M) nie jest dostępny w tej wersji programu");
+            "Ten rodzaj załącznika (PIT/TP) nie jest dostępny w tej wersji programu");
   EXPECT_EQ(bez_modelu->Count(), 0);
 
   // A list with a model makes the library's annex.
