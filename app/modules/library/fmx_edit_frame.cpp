@@ -198,6 +198,19 @@ int TFrame_FormulFieldFormFMX::ColumnNumber(float X, float W) {
   return (RoundEven(found->Start) / 10) % 256;
 }
 
+template <typename TButton>
+void TFrame_FormulFieldFormFMX::ConnectClicked(TButton* w) {
+  connect(w, &QAbstractButton::clicked, this, [this, w] {
+    if (FTrwaLoad || FTransfer) return;
+    if (FEditManager != nullptr && FEditManager->ReadOnly()) {
+      w->LoadChecked(!w->isChecked());
+      return;
+    }
+    FModified = true;
+    UpdateControlValue(w);
+  });
+}
+
 QWidget* TFrame_FormulFieldFormFMX::BuildControl(const fmx::TFMXControl& Description,
                                                  QWidget* Parent) {
   QWidget* control = nullptr;
@@ -243,29 +256,13 @@ QWidget* TFrame_FormulFieldFormFMX::BuildControl(const fmx::TFMXControl& Descrip
     auto* w = new editor_controls::TFormulFieldCheckBox(Parent);
     w->setText(FillPlaceholders(QString::fromStdString(Description.Text)));
     w->setFont(font);
-    connect(w, &QAbstractButton::clicked, this, [this, w] {
-      if (FTrwaLoad || FTransfer) return;
-      if (FEditManager != nullptr && FEditManager->ReadOnly()) {
-        w->LoadChecked(!w->isChecked());
-        return;
-      }
-      FModified = true;
-      UpdateControlValue(w);
-    });
+    ConnectClicked(w);
     control = w;
   } else if (dynamic_cast<const fmx::TFMXEditorRadioButton*>(&Description) != nullptr) {
     auto* w = new editor_controls::TFormulFieldRadioButton(Parent);
     w->setText(FillPlaceholders(QString::fromStdString(Description.Text)));
     w->setFont(font);
-    connect(w, &QAbstractButton::clicked, this, [this, w] {
-      if (FTrwaLoad || FTransfer) return;
-      if (FEditManager != nullptr && FEditManager->ReadOnly()) {
-        w->LoadChecked(!w->isChecked());
-        return;
-      }
-      FModified = true;
-      UpdateControlValue(w);
-    });
+    ConnectClicked(w);
     control = w;
   } else if (const auto* line = dynamic_cast<const fmx::TFMXEditorLine*>(&Description)) {
     auto* w = new TFormulFieldLine(Parent);

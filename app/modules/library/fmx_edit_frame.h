@@ -133,6 +133,10 @@ class TFrame_FormulFieldFormFMX : public TFrame_FormulField {
   };
   void BuildChildren(const fmx::TFMXControl& Description, QWidget* Parent);
   QWidget* BuildControl(const fmx::TFMXControl& Description, QWidget* Parent);
+  // A click on a box or button writes its field, or is taken back while
+  // the document is read-only.
+  template <typename TButton>
+  void ConnectClicked(TButton* w);
   void NameControl(const fmx::TFMXControl& Description, QWidget* Control);
   int ColumnNumber(float X, float W);
   void ApplyTabOrder();
