@@ -26,14 +26,6 @@ QString OleText(const TOleVariant& v) {
   return {};
 }
 
-QVariant OleToQVariant(const TOleVariant& v) {
-  if (const auto* s = std::get_if<std::string>(&v)) return QString::fromStdString(*s);
-  if (const auto* n = std::get_if<std::int64_t>(&v)) return QVariant::fromValue<qlonglong>(*n);
-  if (const auto* b = std::get_if<bool>(&v)) return *b;
-  if (const auto* d = std::get_if<double>(&v)) return *d;
-  return {};
-}
-
 TOleVariant OleFromQVariant(const QVariant& v) {
   switch (v.typeId()) {
     case QMetaType::UnknownType:
@@ -122,6 +114,14 @@ vaxo::HResult Guarded(F&& f) {
 }
 
 }  // namespace
+
+QVariant OleToQVariant(const TOleVariant& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return QString::fromStdString(*s);
+  if (const auto* n = std::get_if<std::int64_t>(&v)) return QVariant::fromValue<qlonglong>(*n);
+  if (const auto* b = std::get_if<bool>(&v)) return *b;
+  if (const auto* d = std::get_if<double>(&v)) return *d;
+  return {};
+}
 
 // --- errors -------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,10 @@
 namespace app {
 
 class TMain_ver1_0;
+
+// A value crossing the print-module interface as the program's settings and
+// fields hold it.
+QVariant OleToQVariant(const TOleVariant& v);
 class TPlexo2CustomFieldData;
 class TPlexo2FormulData;
 class TPlexo2FormulDefinition;

@@ -50,14 +50,6 @@ QString Text(const TOleVariant& v) {
   return {};
 }
 
-QVariant ToQVariant(const TOleVariant& v) {
-  if (const auto* s = std::get_if<std::string>(&v)) return QString::fromStdString(*s);
-  if (const auto* n = std::get_if<std::int64_t>(&v)) return QVariant::fromValue<qlonglong>(*n);
-  if (const auto* b = std::get_if<bool>(&v)) return *b;
-  if (const auto* d = std::get_if<double>(&v)) return *d;
-  return {};
-}
-
 TOleVariant FromQVariant(const QVariant& v) {
   switch (v.typeId()) {
     case QMetaType::UnknownType:
@@ -112,7 +104,7 @@ bool TFormOrvexFeedBack::LoadData(TOleVariant& DataID, TOleEnum DataType, TOleVa
 
 bool TFormOrvexFeedBack::SaveData(TOleVariant& DataID, TOleEnum DataType, TOleVariant& Data) {
   try {
-    GetApliParams()->SetValues(Section(DataType), Text(DataID), ToQVariant(Data));
+    GetApliParams()->SetValues(Section(DataType), Text(DataID), OleToQVariant(Data));
   } catch (const std::exception&) {
   }
   return false;
