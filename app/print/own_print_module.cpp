@@ -12,6 +12,7 @@
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
 #include "app/print/form_print_window.h"
+#include "app/print/own_print_module_ver1_1.h"
 
 namespace app {
 namespace {
@@ -186,6 +187,18 @@ TField_ver1_0::TField_ver1_0(TForm_ver1_0& Form, const std::string& Symbol)
 
 TPrintModuleErrors* TField_ver1_0::ParentErrors() const { return FForm.get(); }
 
+vaxo::HResult TField_ver1_0::QueryInterface(const vaxo::GUID& IID, void** Obj) {
+  if (IID == IField_ver1_1::IID && !IsVersion1_1()) {
+    if (Obj != nullptr) *Obj = nullptr;
+    return vaxo::E_NOINTERFACE;
+  }
+  return TDispatchObject<IField_ver1_1>::QueryInterface(IID, Obj);
+}
+
+vaxo::HResult TField_ver1_0::Get_MainForm(vaxo::IPtr<IForm_ver1_1>& Value) {
+  return Guarded([&] { Value = vaxo::IPtr<IForm_ver1_0>(FForm.get()).As<IForm_ver1_1>(); });
+}
+
 vaxo::HResult TField_ver1_0::Get_FieldValue(TOleVariant& Value) {
   return Guarded([&] {
     Value = std::int64_t{0};
@@ -300,6 +313,26 @@ TForm_ver1_0::TForm_ver1_0(TSetForms_ver1_0& Set, std::string Symbol)
 
 TPrintModuleErrors* TForm_ver1_0::ParentErrors() const { return FSetForms.get(); }
 
+vaxo::HResult TForm_ver1_0::QueryInterface(const vaxo::GUID& IID, void** Obj) {
+  if (IID == IForm_ver1_1::IID && !IsVersion1_1()) {
+    if (Obj != nullptr) *Obj = nullptr;
+    return vaxo::E_NOINTERFACE;
+  }
+  return TDispatchObject<IForm_ver1_1>::QueryInterface(IID, Obj);
+}
+
+vaxo::HResult TForm_ver1_0::Get_MainSetForms(vaxo::IPtr<ISetForms_ver1_1>& Value) {
+  return Guarded(
+      [&] { Value = vaxo::IPtr<ISetForms_ver1_0>(FSetForms.get()).As<ISetForms_ver1_1>(); });
+}
+
+vaxo::HResult TForm_ver1_0::Get_Field(const std::string& Symbol, vaxo::IPtr<IField_ver1_1>& Field) {
+  return Guarded([&] {
+    Field.reset();
+    Field = vaxo::MakeInterfaced<TField_ver1_1>(*this, Symbol);
+  });
+}
+
 TPlexo2FormulData* TForm_ver1_0::Document() const {
   return FSetForms->VCLFormuls().FormulDataByID(FID);
 }
@@ -334,7 +367,9 @@ vaxo::HResult TForm_ver1_0::Get_Field(const std::string& Symbol, vaxo::IPtr<IFie
 
 TPrintWindow_ver1_0::TPrintWindow_ver1_0(TSetForms_ver1_0& Set) : FSetForms(&Set) {}
 
-TPrintWindow_ver1_0::~TPrintWindow_ver1_0() { delete FWindow.data(); }
+TPrintWindow_ver1_0::~TPrintWindow_ver1_0() { FreeWindow(); }
+
+void TPrintWindow_ver1_0::FreeWindow() { delete FWindow.data(); }
 
 TFormPrintWindow& TPrintWindow_ver1_0::Window() {
   if (!FWindow) {
@@ -343,6 +378,7 @@ TFormPrintWindow& TPrintWindow_ver1_0::Window() {
     FWindow->SetDefaultPrintAction(static_cast<TDefaultPrintAction>(FDefaultAction));
     FWindow->SetPrintTitle(QString::fromStdString(FPrintTitle));
     FWindow->SetEvents(FSetForms->Main().FeedBackIntf());
+    WindowMade(*FWindow);
   }
   return *FWindow;
 }
@@ -395,7 +431,8 @@ TPlexo2FormulDefinition* TSetForms_ver1_0::LookUpDefinition(const QString& Symbo
   const QString key = Symbol + QLatin1Char('=') + Version;
   const TRFormsDefs* entry = FMain->Definition(key);
   if (entry == nullptr && FMain->FeedBackIntf() != nullptr) {
-    if (FMain->FeedBackIntf()->RegisterFormDefinition(Symbol.toStdString()) != vaxo::S_OK)
+    if (FMain->FeedBackIntf()->RegisterFormDefinition(LiveMain_ver1_1(), Symbol.toStdString()) !=
+        vaxo::S_OK)
       throw std::runtime_error("RegisterFormDefinition");
     entry = FMain->Definition(key);
   }
@@ -413,16 +450,26 @@ TPlexo2FormulDefinition* TSetForms_ver1_0::LookUpDefinition(const QString& Symbo
 }
 
 vaxo::IPtr<IForm_ver1_0> TSetForms_ver1_0::NewForm(const std::string& FormSymbol) {
+  return AddForm(FormSymbol);
+}
+
+vaxo::IPtr<TForm_ver1_0> TSetForms_ver1_0::MakeForm(const std::string& FormSymbol) {
+  return vaxo::MakeInterfaced<TForm_ver1_0>(*this, FormSymbol);
+}
+
+IMain_ver1_1* TSetForms_ver1_0::RegistrationMain() const { return LiveMain_ver1_1(); }
+
+vaxo::IPtr<TForm_ver1_0> TSetForms_ver1_0::AddForm(const std::string& FormSymbol) {
   const QString symbol = QString::fromStdString(FormSymbol);
   const auto* line = FMain->DefinitionOfSymbol(symbol);
   if (line == nullptr && FMain->FeedBackIntf() != nullptr) {
-    if (FMain->FeedBackIntf()->RegisterFormDefinition(FormSymbol) != vaxo::S_OK)
+    if (FMain->FeedBackIntf()->RegisterFormDefinition(RegistrationMain(), FormSymbol) != vaxo::S_OK)
       throw std::runtime_error("RegisterFormDefinition");
     line = FMain->DefinitionOfSymbol(symbol);
   }
   if (line == nullptr) return {};
   const QString version = line->first.mid(line->first.indexOf(QLatin1Char('=')) + 1);
-  auto form = vaxo::MakeInterfaced<TForm_ver1_0>(*this, FormSymbol);
+  vaxo::IPtr<TForm_ver1_0> form = MakeForm(FormSymbol);
   FVCLFormuls->Formuls()->ErrorsList().clear();
   const bool loaded = FVCLFormuls->LoadFromStrings({FormatDocDataHeaderXML(
       form->ID(), symbol, version, QString(), QString(), QString(), QString())});
@@ -455,7 +502,9 @@ TMain_ver1_0::~TMain_ver1_0() {
   if (gMain == this) gMain = nullptr;
 }
 
-vaxo::IPtr<ISetForms_ver1_0> TMain_ver1_0::NewSetForms() {
+vaxo::IPtr<ISetForms_ver1_0> TMain_ver1_0::NewSetForms() { return MakeSetForms(); }
+
+vaxo::IPtr<TSetForms_ver1_0> TMain_ver1_0::MakeSetForms() {
   return vaxo::MakeInterfaced<TSetForms_ver1_0>(*this);
 }
 

@@ -20,7 +20,7 @@
 
 #include "app/framework/interfaced/kelt2_objects.h"
 #include "app/layout/core/plexo2_basic.h"
-#include "app/print/print_module_interfaces.h"
+#include "app/print/print_module_interfaces_ver1_1.h"
 #include "shared/module_export.h"
 
 namespace app {
@@ -100,9 +100,12 @@ struct TRFormsDefs {
   TFormDefinitionDataType DataType = fddt_Plexo2XMLString;
 };
 
-class TField_ver1_0 : public TDispatchObject<IField_ver1_0>, public TPrintModuleErrors {
+// Carries the members of version 1.1 as well; an object of version 1.0 does
+// not answer a query for them.
+class TField_ver1_0 : public TDispatchObject<IField_ver1_1>, public TPrintModuleErrors {
  public:
   TField_ver1_0(TForm_ver1_0& Form, const std::string& Symbol);
+  vaxo::HResult QueryInterface(const vaxo::GUID& IID, void** Obj) override;
   vaxo::HResult Get_FieldValue(TOleVariant& Value) override;
   vaxo::HResult Set_FieldValue(const TOleVariant& Value) override;
   vaxo::HResult Get_AsDateTime(TOleVariant& Value) override;
@@ -118,10 +121,12 @@ class TField_ver1_0 : public TDispatchObject<IField_ver1_0>, public TPrintModule
   vaxo::HResult Set_FontItalic(bool Value) override;
   vaxo::HResult Get_FontBold(bool& Value) override;
   vaxo::HResult Set_FontBold(bool Value) override;
+  vaxo::HResult Get_MainForm(vaxo::IPtr<IForm_ver1_1>& Value) override;
 
  protected:
   void* QueryOther(const vaxo::GUID& IID) override { return BaseQuery(IID); }
   TPrintModuleErrors* ParentErrors() const override;
+  virtual bool IsVersion1_1() const { return false; }
 
  private:
   bool SetFontStyle(int Style, bool On);
@@ -130,15 +135,19 @@ class TField_ver1_0 : public TDispatchObject<IField_ver1_0>, public TPrintModule
   TPlexo2Ref<TPlexo2CustomFieldData> FFieldData;  // none: the document lacks the field
 };
 
-class TForm_ver1_0 : public TDispatchObject<IForm_ver1_0>, public TPrintModuleErrors {
+// Carries the members of version 1.1 as well, answered by version-1.1 forms.
+class TForm_ver1_0 : public TDispatchObject<IForm_ver1_1>, public TPrintModuleErrors {
  public:
   TForm_ver1_0(TSetForms_ver1_0& Set, std::string Symbol);
+  vaxo::HResult QueryInterface(const vaxo::GUID& IID, void** Obj) override;
   vaxo::HResult Get_FormSymbol(std::string& Value) override;
   vaxo::HResult Get_Title(std::string& Value) override;
   vaxo::HResult Set_Title(const std::string& Value) override;
   vaxo::HResult Get_TitleShort(std::string& Value) override;
   vaxo::HResult Set_TitleShort(const std::string& Value) override;
   vaxo::HResult Get_Field(const std::string& Symbol, vaxo::IPtr<IField_ver1_0>& Field) override;
+  vaxo::HResult Get_MainSetForms(vaxo::IPtr<ISetForms_ver1_1>& Value) override;
+  vaxo::HResult Get_Field(const std::string& Symbol, vaxo::IPtr<IField_ver1_1>& Field) override;
 
   QString ID() const { return FID; }
   TSetForms_ver1_0& SetForms() const { return *FSetForms; }
@@ -148,6 +157,7 @@ class TForm_ver1_0 : public TDispatchObject<IForm_ver1_0>, public TPrintModuleEr
  protected:
   void* QueryOther(const vaxo::GUID& IID) override { return BaseQuery(IID); }
   TPrintModuleErrors* ParentErrors() const override;
+  virtual bool IsVersion1_1() const { return false; }
 
  private:
   std::string FFormSymbol;
@@ -169,6 +179,15 @@ class TPrintWindow_ver1_0 : public TDispatchObject<IPrintWindow_ver1_0> {
 
   // The window, made when missing.
   TFormPrintWindow& Window();
+  // The window when it is made; none before.
+  TFormPrintWindow* WindowIfMade() const { return FWindow.data(); }
+  // Frees the window now.
+  void FreeWindow();
+  TSetForms_ver1_0& SetForms() const { return *FSetForms; }
+
+ protected:
+  // Called once a new window has taken the object's settings.
+  virtual void WindowMade(TFormPrintWindow&) {}
 
  private:
   vaxo::IPtr<TSetForms_ver1_0> FSetForms;
@@ -192,6 +211,13 @@ class TSetForms_ver1_0 : public TDispatchObject<ISetForms_ver1_0>, public TPrint
  protected:
   void* QueryOther(const vaxo::GUID& IID) override { return BaseQuery(IID); }
   TPrintModuleErrors* ParentErrors() const override;
+  // A new form object of the set's version.
+  virtual vaxo::IPtr<TForm_ver1_0> MakeForm(const std::string& FormSymbol);
+  // The main object named to the client when a new form asks for its
+  // definition: the version-1.1 main object, none when there is none.
+  virtual IMain_ver1_1* RegistrationMain() const;
+  // The form made (with its document loaded), none when it has no definition.
+  vaxo::IPtr<TForm_ver1_0> AddForm(const std::string& FormSymbol);
 
  private:
   TPlexo2FormulDefinition* LookUpDefinition(const QString& Symbol, const QString& Version);
@@ -213,6 +239,8 @@ class TFormsFooter : public TDispatchObject<IFormsFooter> {
 class TMain_ver1_0 : public TDispatchObject<IMain_ver1_0>, public TPrintModuleErrors {
  public:
   TMain_ver1_0();
+  // A set of forms of the main object's version.
+  virtual vaxo::IPtr<TSetForms_ver1_0> MakeSetForms();
   ~TMain_ver1_0() override;
   vaxo::IPtr<ISetForms_ver1_0> NewSetForms() override;
   // Files are not read: nothing is registered.

@@ -119,7 +119,8 @@ vaxo::HResult TFormOrvexFeedBack::DeleteData(const TOleVariant& DataID, TOleEnum
   }
 }
 
-vaxo::HResult TFormOrvexFeedBack::RegisterFormDefinition(const TOleVariant& FormSymbol) {
+vaxo::HResult TFormOrvexFeedBack::RegisterFormDefinition(IMain_ver1_1*,
+                                                         const TOleVariant& FormSymbol) {
   try {
     DoRegisterFormDefinition(Text(FormSymbol));
     return vaxo::S_OK;

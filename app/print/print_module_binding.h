@@ -25,7 +25,7 @@ class TFormOrvexFeedBack : public vaxo::TInterfacedObject<IFeedBack> {
   vaxo::HResult DeleteData(const TOleVariant& DataID, TOleEnum DataType) override;
   // Finds the form's print definition and hands it to the module; a form
   // without a registered module is passed over in silence.
-  vaxo::HResult RegisterFormDefinition(const TOleVariant& FormSymbol) override;
+  vaxo::HResult RegisterFormDefinition(IMain_ver1_1* Main, const TOleVariant& FormSymbol) override;
 
  protected:
   virtual void DoRegisterFormDefinition(const QString& FormSymbol);

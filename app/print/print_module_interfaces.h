@@ -160,6 +160,8 @@ class IMain_ver1_0 : public IDispatch {
   ~IMain_ver1_0() = default;
 };
 
+class IMain_ver1_1;
+
 // Implemented by the program: the module keeps its printer settings through
 // it and asks it for the print definition of a form it does not know.
 class IFeedBack : public vaxo::IInterface {
@@ -168,7 +170,10 @@ class IFeedBack : public vaxo::IInterface {
   virtual bool LoadData(TOleVariant& DataID, TOleEnum DataType, TOleVariant& Data) = 0;
   virtual bool SaveData(TOleVariant& DataID, TOleEnum DataType, TOleVariant& Data) = 0;
   virtual vaxo::HResult DeleteData(const TOleVariant& DataID, TOleEnum DataType) = 0;
-  virtual vaxo::HResult RegisterFormDefinition(const TOleVariant& FormSymbol) = 0;
+  // Main: the module's main object of version 1.1 or 1.2 that asks, or none;
+  // a client registers the definition on the main object it holds itself.
+  virtual vaxo::HResult RegisterFormDefinition(IMain_ver1_1* Main,
+                                               const TOleVariant& FormSymbol) = 0;
 
  protected:
   ~IFeedBack() = default;

@@ -90,6 +90,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   right->addWidget(new QLabel(QStringLiteral("Drukowane warstwy:"), this), ++row, 0);
   cb_Layers = new QListWidget(this);
   right->addWidget(cb_Layers, row, 1);
+  BuildSheetControls(*right, row);
   right->addWidget(new QLabel(QStringLiteral("Ile egz."), this), ++row, 0);
   e_CopiesCount = new QSpinBox(this);
   e_CopiesCount->setRange(1, 10);
@@ -197,6 +198,8 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
     FIsCancel = true;
     CloseParentForm();
   });
+  BuildMainMenu(*main);
+  BuildBalloons(*right);
   UpdateDefaultPrintAction();
 }
 
@@ -431,6 +434,7 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
   c_OddFirst->setEnabled(!DualPageMode());
   c_EvenInReverseOrder->setEnabled(!DualPageMode());
   c_DocsSeparate->setChecked(FFormulsSeparate);
+  UpdateSheetControls();
   UpdateOrderBoxes();
   const bool shown = IsPageToPrint(FPageVisible);
   PrintDocumentViewer->setVisible(shown);

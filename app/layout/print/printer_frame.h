@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -23,8 +24,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/layout/print/balloon_hint.h"
 #include "app/layout/print/print_document.h"
 #include "app/layout/print/printer_frame_types.h"
+
+class QBoxLayout;
+class QGridLayout;
 
 namespace app {
 
@@ -157,7 +162,94 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   QTimer TimerEPages;
   QTimer TimerRefresh;
 
+  // --- the layout of the sheets: rotation, size, position, second page ---
+  QComboBox* cb_PageAngle = nullptr;
+  QCheckBox* cb_AnglePageForAll = nullptr;
+  QWidget* p_sizepanel = nullptr;
+  QRadioButton* rb_AutoAdjust = nullptr;
+  QRadioButton* rb_OrginalSize = nullptr;
+  QRadioButton* rb_InScale = nullptr;
+  QComboBox* e_Scale = nullptr;
+  QRadioButton* rb_fitToPages = nullptr;
+  QCheckBox* c_proportional = nullptr;
+  QCheckBox* cb_SizePageForAll = nullptr;
+  QPushButton* b_SizeCorrect = nullptr;
+  QLabel* l_MoveHorz = nullptr;
+  QLabel* l_MoveVert = nullptr;
+  QSpinBox* e_MoveHorz = nullptr;
+  QSpinBox* e_MoveVert = nullptr;
+  QCheckBox* cb_PositionPageForAll = nullptr;
+  QPushButton* b_DuoPageMarg = nullptr;
+  QWidget* p_DuoPageParams = nullptr;
+  QSpinBox* e_MoveHorzDuoPage = nullptr;
+  QSpinBox* e_MoveVertDuoPage = nullptr;
+  // The sheet of the visible page in the selected-page setup; -1 for none.
+  int VisibleSheetIndex();
+  void SetSheetAngle(int Item);
+  void ApplySize();
+  void MovePage(bool Horizontal);
+  void MoveDuoPage(bool Horizontal);
+  void ShowDuoPageParams(bool Show);
+  bool DuoPageParamsOpen() const { return FDuoPageParamsOpen; }
+
+  // --- the main menu and the help balloons ---
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* m_Window = nullptr;
+  QMenu* m_tabs = nullptr;
+  QAction* m_maximize = nullptr;
+  QAction* m_Close = nullptr;
+  QMenu* m_Profile = nullptr;
+  QAction* m_portrait = nullptr;
+  QAction* m_landscape = nullptr;
+  QAction* m_DualModePage = nullptr;
+  QAction* m_OddFirst = nullptr;
+  QAction* m_EvenInReverseOrder = nullptr;
+  QAction* m_DocsSeparate = nullptr;
+  QAction* m_StopPages = nullptr;
+  QMenu* m_Page = nullptr;
+  QAction* m_AnglePage[4] = {};
+  QAction* m_AnglePageForAll = nullptr;
+  QAction* m_AutoAdjust = nullptr;
+  QAction* m_OryginalSize = nullptr;
+  QAction* m_InScale = nullptr;
+  QAction* m_fitToPages = nullptr;
+  QAction* m_fitToPagesProportional = nullptr;
+  QAction* m_SizePageForAll = nullptr;
+  QAction* m_MoveHorz = nullptr;
+  QAction* m_MoveVert = nullptr;
+  QAction* m_PositionPageForAll = nullptr;
+  QAction* m_MoveHorzDuoPage = nullptr;
+  QAction* m_MoveVertDuoPage = nullptr;
+  QAction* m_CloseDualPageParams = nullptr;
+  QMenu* m_Run = nullptr;
+  QAction* m_RunPrint = nullptr;
+  QAction* m_RunSendPDF = nullptr;
+  QAction* m_RunCreatePDF = nullptr;
+  QAction* m_RunLaunchPDF = nullptr;
+  QAction* m_RunOpenFolderPDF = nullptr;
+  TBalloonHint BalloonHint1;
+  // The small images that carry the help balloons, by subject.
+  QLabel* i_HelpPages = nullptr;
+  QLabel* i_HelpLayers = nullptr;
+  QLabel* i_HelpPosition = nullptr;
+  QLabel* i_HelpOrientation = nullptr;
+  QLabel* i_HelpPagesText = nullptr;
+  QLabel* i_HelpStops = nullptr;
+  QLabel* i_HelpSize = nullptr;
+  // Focuses a control and colours it yellow until it loses the focus;
+  // a combo box drops down.
+  void FocusMarked(QWidget* Control);
+  void ToggleMaximized();
+
  private:
+  void BuildSheetControls(QGridLayout& Grid, int& Row);
+  void BuildMainMenu(QBoxLayout& Layout);
+  void BuildBalloons(QGridLayout& Grid);
+  void UpdateSheetControls();
+  void UpdateMenus();
+  bool FDuoPageParamsOpen = false;
+  QString OrgDuoPageMargCaption;
+
   void BuildControls();
   int DocumentPageCount(TPlexo2FormulData* Data) const;
   TPlexo2FormulDefinition* SelectedDefinition() const;

@@ -49,7 +49,7 @@ class TRecordingFeedBack : public vaxo::TInterfacedObject<IFeedBack> {
     store.erase({std::get<std::string>(id), type});
     return vaxo::S_OK;
   }
-  vaxo::HResult RegisterFormDefinition(const TOleVariant& symbol) override {
+  vaxo::HResult RegisterFormDefinition(IMain_ver1_1*, const TOleVariant& symbol) override {
     asked.push_back(std::get<std::string>(symbol));
     return vaxo::S_OK;
   }

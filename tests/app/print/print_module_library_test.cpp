@@ -20,7 +20,7 @@ class THostFeedBack : public vaxo::TInterfacedObject<IFeedBack> {
   }
   bool SaveData(TOleVariant&, TOleEnum, TOleVariant&) override { return true; }
   vaxo::HResult DeleteData(const TOleVariant&, TOleEnum) override { return vaxo::S_OK; }
-  vaxo::HResult RegisterFormDefinition(const TOleVariant&) override {
+  vaxo::HResult RegisterFormDefinition(IMain_ver1_1*, const TOleVariant&) override {
     ++asked;
     return vaxo::S_OK;
   }
