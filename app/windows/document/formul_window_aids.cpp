@@ -19,15 +19,6 @@
 
 namespace app {
 
-namespace {
-
-// The caption of a menu item without its accelerator mark.
-QString ItemCaption(const QAction* item, const QString& fallback) {
-  return item != nullptr ? item->text().remove(u'&') : fallback;
-}
-
-}  // namespace
-
 void TFrame_FormulWindow::menu_AdderClick() {
   if (FormulEditManager0 == nullptr) return;
   AdderFieldExec(TEditedFormulData::Unwrap(FormulEditManager0->EditField()));
@@ -85,7 +76,7 @@ bool TFrame_FormulWindow::NoteFieldExec(TFormulField* Field) {
   if (DialogService().ExecDialog(dialog) != QDialog::Accepted || FReadOnly) return false;
   // A note is data of the return: it is saved with it and can be undone.
   FormulData0->SetChanged(true);
-  AddUndo(ItemCaption(MenuItemByName(QStringLiteral("Notatka")), QStringLiteral("Notatka")),
+  AddUndo(UndoItemCaption(MenuItemByName(QStringLiteral("Notatka")), QStringLiteral("Notatka")),
           uk_Data);
   MenuUpdate(false);
   return true;
@@ -99,8 +90,9 @@ void TFrame_FormulWindow::menu_DocPropertiesClick() {
   FormulData0->SetChanged(true);
   UpdateFormats();
   if (FormulWindow0 != nullptr) FormulWindow0->update();
-  AddUndo(ItemCaption(MenuItemByName(QStringLiteral("Właściwości")), QStringLiteral("Właściwości")),
-          uk_Data);
+  AddUndo(
+      UndoItemCaption(MenuItemByName(QStringLiteral("Właściwości")), QStringLiteral("Właściwości")),
+      uk_Data);
   MenuUpdate(false);
 }
 
