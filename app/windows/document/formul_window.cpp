@@ -286,6 +286,13 @@ void TFrame_FormulWindow::customEvent(QEvent* event) {
       FErrPanelPending = false;
       ErrPanelNow();
       break;
+    case fwm_PostedProc:
+    case fwm_CheckPrint:
+    case fwm_FieldFunction:
+    case fwm_OpenAdder:
+    case fwm_FieldToolbar:
+      PositionAidsMessage(static_cast<unsigned>(m->WParam()), m->LParam());
+      break;
     default:
       break;
   }
@@ -345,6 +352,7 @@ QString TFrame_FormulWindow::MakeFileName() {
 
 bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FFieldBalloon && event->type() == QEvent::MouseButtonPress) FFieldBalloon->hide();
+  if (watched == FErrBalloon && event->type() == QEvent::MouseButtonPress) FErrBalloon->hide();
   if (watched == static_cast<QObject*>(l_Fields->lineEdit()) && event->type() == QEvent::FocusIn)
     l_FieldsMemText = l_Fields->currentText();
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {

@@ -10,6 +10,7 @@
 #include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/windows/window_message.h"
 #include "app/windows/document/aids/adder_grid.h"
 #include "app/windows/document/aids/notes_dialog.h"
 #include "app/windows/document/dialogs/apli_params_dialog.h"
@@ -34,12 +35,15 @@ bool TFrame_FormulWindow::AdderFieldExec(TFormulField* Field) {
       QStringLiteral("%1 z: %2")
           .arg(FormulData0->GetShortCaption(true),
                FFormulData1->GetClipboard(QStringLiteral("DataFileName")).toString()));
-  dialog.SetReadOnly(FReadOnly ||
-                     FormulEditManager0->FieldReadOnly(FormulEditManager0->EditField(), true));
+  // Items of the adding machine keep the position out of typing, not out of
+  // the adding machine: only a lock or a read-only form make it read-only.
+  dialog.SetReadOnly(FReadOnly || Field->NoCalc() ||
+                     (Field->FormulData() != nullptr && Field->FormulData()->ReadOnlyData()));
   if (DialogService().ExecDialog(dialog) != QDialog::Accepted) return false;
   // The total goes in as if typed, so that it is checked, calculated and
   // recorded like any other edit.
-  if (editor == nullptr || TEditedFormulData::Unwrap(editor->Field()) != Field) return true;
+  if (editor == nullptr || TEditedFormulData::Unwrap(editor->Field()) != Field || Field->NoCalc())
+    return true;
   QString text = QString::number(static_cast<double>(dialog.suma()), 'f', Field->Decimal());
   const QChar separator = Field->Format().DecSeparator;
   if (!separator.isNull()) text.replace(u'.', separator);
@@ -55,6 +59,11 @@ bool TFrame_FormulWindow::AdderFieldExec(TFormulField* Field) {
   editor->SetText(text);
   editor->SetModified(true);
   FormulEditManager0->UpdateData();
+  // Items in the adding machine keep the value out of direct typing; the
+  // tool bar shows or drops the adder's button.
+  editor->SetReadOnly(FReadOnly || Field->NoCalc() || lock > 0 ||
+                      !Field->AddendsString().isEmpty());
+  PostWindowMessage(this, WM_USER + 1, fwm_FieldToolbar, 0);
   return true;
 }
 
@@ -76,6 +85,8 @@ bool TFrame_FormulWindow::NoteFieldExec(TFormulField* Field) {
   if (DialogService().ExecDialog(dialog) != QDialog::Accepted || FReadOnly) return false;
   // A note is data of the return: it is saved with it and can be undone.
   FormulData0->SetChanged(true);
+  if (FormulEditManager0 != nullptr && FormulEditManager0->IsEdit())
+    PostWindowMessage(this, WM_USER + 1, fwm_FieldToolbar, 0);
   AddUndo(UndoItemCaption(MenuItemByName(QStringLiteral("Notatka")), QStringLiteral("Notatka")),
           uk_Data);
   MenuUpdate(false);
