@@ -239,6 +239,13 @@ class TFrame_FormulWindow : public QWidget {
   // Code 2 of the window's message: the procedure runs once the current
   // event has returned.
   void PostProc(std::function<void()> Proc);
+  // Brings the error panel, when it lists messages, into view on the
+  // monitor of the parent form: the form moves up, and where it cannot it
+  // becomes shorter.
+  void ErrPanelInView();
+  // The work area of the form's monitor; unset, the screen's available
+  // geometry.
+  std::function<QRect(const QWidget& Form)> WorkAreaOf;
   // The window's font (its form's, when it uses its parent's) from
   // "FontName", "FontSize" and "FontStyle"; the tool bar rows follow.
   void UpdateFont();
