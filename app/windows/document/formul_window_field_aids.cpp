@@ -100,7 +100,11 @@ void TFrame_FormulWindow::FieldReadOnlyQuery(const TFormulField* Field, bool& Re
   if (Field->NoCalc()) {
     ReadOnly = true;
     if (!Silent)
-      ShowErrBalloon(QApplication::focusWidget(), QStringLiteral("UWAGA!"),
+      ShowErrBalloon(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                     : FormulEditManager0 != nullptr && FormulEditManager0->Editor() != nullptr
+                         ? FormulEditManager0->Editor()->Control()
+                         : nullptr,
+                     QStringLiteral("UWAGA!"),
                      QStringLiteral("Pole jest zablokowane. Aby edytować to pole usuń odblokuj "
                                     "obliczenia pola."),
                      kErrBalloonMs);

@@ -32,11 +32,15 @@ TEST(ErrPanelPlacementTest, TheFormMovesUpOrStopsAtTheTopAndBecomesShorter) {
     EXPECT_EQ(p.FormTop, c.top) << c.form.top() << " " << c.centre;
     EXPECT_EQ(p.Shrink, c.shrink) << c.form.top() << " " << c.centre;
   }
-  // A work area that does not start at 0 (a second monitor below).
-  const TErrPanelPlacement p =
-      PlaceErrPanelInView(QRect(0, 1100, 800, 800), QRect(0, 1080, 1920, 1040), 2200);
-  EXPECT_EQ(p.FormTop, 1100 - (2200 - 2119));  // bottom 1080 + 1040 − 1 = 2119
+  // A work area that does not start at 0 (a second monitor below): its
+  // bottom is 1080 + 1040 − 1 = 2119, so a centre at 2200 is 81 over.
+  const QRect below(0, 1080, 1920, 1040);
+  TErrPanelPlacement p = PlaceErrPanelInView(QRect(0, 1200, 800, 800), below, 2200);
+  EXPECT_EQ(p.FormTop, 1119);  // 1200 − 81
   EXPECT_EQ(p.Shrink, 0);
+  p = PlaceErrPanelInView(QRect(0, 1100, 800, 800), below, 2200);
+  EXPECT_EQ(p.FormTop, 1080);  // 20 up to the top of the work area
+  EXPECT_EQ(p.Shrink, 61);     // and the other 81 − 20 off its height
 }
 
 TEST_F(FormulWindowTest, TheErrorPanelWithMessagesComesIntoViewOnItsMonitor) {

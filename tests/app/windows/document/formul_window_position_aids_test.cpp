@@ -15,14 +15,15 @@
 namespace app {
 namespace formul_window_test {
 
-namespace {
-
 // What the stand-in module was asked.
-struct ModuleLog {
+struct PositionAidsModuleLog {
   std::vector<int> functionRuns;  // field numbers
   int pickerOpened = 0;
 };
-ModuleLog* gLog = nullptr;
+
+namespace {
+
+PositionAidsModuleLog* gLog = nullptr;
 
 // Field 35 has a field function, 39 a choice list from the context, 36 a
 // picker of the module's own.
@@ -34,6 +35,7 @@ void RegisterStandIn() {
   RegisterFormulUnitBySymbol(
       QStringLiteral("PIT37_25"), [](std::uint16_t, std::uint16_t, TPITFormulCalc*) {}, nullptr,
       [](std::uint8_t req, TPITFormulCalc* c, std::uint16_t field) -> TInfoAnswer {
+        if (req == ir_ProjectSymbol) return QStringLiteral("PIT37_25");
         if (req == ir_TabWyboru && field == 39)
           return TInfoAnswer::Number(c->TworzTabWyboru(table));
         if (req == ir_FieldFunction && field == 35)
@@ -88,7 +90,7 @@ class FormulWindowPositionAidsTest : public FormulWindowTest {
     ASSERT_EQ(Manager()->EditField()->Symbol(), QString::fromLatin1(symbol));
   }
 
-  ModuleLog log;
+  PositionAidsModuleLog log;
   TFormulData* pit = nullptr;
 };
 
@@ -126,8 +128,14 @@ TEST_F(FormulWindowPositionAidsTest, TheSelectListComesFromTheContextOrTheModule
   list = Manager()->GetFieldSelectList(Edited("36"));
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->Items, QStringList{QStringLiteral("ok")});
-  EditTo("36");
-  Manager()->FieldSelectListExec(Manager()->Editor());
+  bool handled = false;
+  Manager()->OnFieldSelectListExec(Manager(), Edited("36"), handled);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(log.pickerOpened, 1);
+  // The context's list is the manager's to show.
+  handled = true;
+  Manager()->OnFieldSelectListExec(Manager(), Edited("39"), handled);
+  EXPECT_FALSE(handled);
   EXPECT_EQ(log.pickerOpened, 1);
   EXPECT_EQ(Manager()->GetFieldSelectList(Edited("35")), nullptr);
 }
