@@ -49,6 +49,7 @@ TFormulEditManager* TFormulEditManager::EditManagerByData(const TEditedDocument*
 void TFormulEditManager::SetFormulData(TEditedDocument* data) {
   if (data == FData) return;
   FreeEditor();
+  FHighlighted = nullptr;
   FData = data;
 }
 
@@ -548,6 +549,7 @@ void TFormulEditManager::MouseLeave() {
   if (Timer1 != nullptr) Timer1->stop();
   DefaultCursor();
   if (FFormulScrollBox != nullptr) FFormulScrollBox->DeleteAllControlFrame(kDashFrames);
+  SetHighlighted(nullptr);
 }
 
 void TFormulEditManager::HoverTimer() {
@@ -559,6 +561,7 @@ void TFormulEditManager::HoverTimer() {
   auto clear = [&] {
     DefaultCursor();
     FFormulScrollBox->DeleteAllControlFrame(kDashFrames);
+    SetHighlighted(nullptr);
   };
   if ((MouseMoveHandle && panel->Widget()->isAncestorOf(MouseMoveHandle)) ||
       !view->rect().contains(MousePos)) {
@@ -571,15 +574,23 @@ void TFormulEditManager::HoverTimer() {
       !FEditor->IsInternalControl()) {
     FFormulScrollBox->DeleteAllControlFrame(kDashFrames);
     FFormulScrollBox->AddControlFrame(field, cf_select);
+    SetHighlighted(field);
   } else if (field != nullptr && field != EditField() && !field->NoEdit() && !field->Hidden()) {
     if (FOwner) FOwner->setCursor(Qt::PointingHandCursor);
     if (!FFormulScrollBox->ControlFrameExists(field)) {
       FFormulScrollBox->DeleteAllControlFrame(kDashFrames);
       FFormulScrollBox->AddControlFrame(field, cf_dash);
     }
+    SetHighlighted(field);
   } else {
     clear();
   }
+}
+
+void TFormulEditManager::SetHighlighted(TEditedField* field) {
+  if (field == FHighlighted) return;
+  FHighlighted = field;
+  if (OnHighlightChange) OnHighlightChange(this, field);
 }
 
 bool TFormulEditManager::eventFilter(QObject* watched, QEvent* event) {

@@ -42,6 +42,8 @@ using TGetToolbarButtonsEvent =
     std::function<void(TFormulEditManager* Sender, TEditedField* Field, TToolbarButtons& Result)>;
 using TFieldExecEvent =
     std::function<void(TFormulEditManager* Sender, TEditedField* Field, bool& Result)>;
+// The field highlighted under the mouse changed; none when the highlight went.
+using THighlightEvent = std::function<void(TFormulEditManager* Sender, TEditedField* Field)>;
 
 class TFormulEditManager : public QObject {
   Q_OBJECT
@@ -54,6 +56,8 @@ class TFormulEditManager : public QObject {
   // A new document frees the open editor.
   void SetFormulData(TEditedDocument* data);
   TFieldPageView* FormulScrollBox() const { return FFormulScrollBox; }
+  // The field framed with a dashed line under the mouse; none when none.
+  TEditedField* HighlightedField() const { return FHighlighted; }
   void SetFormulScrollBox(TFieldPageView* view) { FFormulScrollBox = view; }
 
   bool EnterTab = false;
@@ -76,6 +80,7 @@ class TFormulEditManager : public QObject {
   TFieldExecEvent OnAdderFieldExec;
   TFieldExecEvent OnNoteFieldExec;
   TGetToolbarButtonsEvent OnGetToolbarbuttons;
+  THighlightEvent OnHighlightChange;
 
   TFormulEditor* Editor() const { return FEditor; }
   TEditedField* ChangeField() const { return FChangeField; }
@@ -159,6 +164,9 @@ class TFormulEditManager : public QObject {
   QTimer* Timer1 = nullptr;
   QPointer<QWidget> MouseMoveHandle;
   QPoint MousePos;
+  // The field framed under the mouse, as last reported.
+  TEditedField* FHighlighted = nullptr;
+  void SetHighlighted(TEditedField* field);
 };
 
 }  // namespace app

@@ -9,6 +9,7 @@
 #include "app/document/fields/formul_field.h"
 #include "app/document/source/source_element.h"
 #include "app/document/utils/formul_utils.h"
+#include "app/framework/help/html_help_window.h"
 #include "app/framework/util/resource_lookup.h"
 #include "shared/codepage1250.h"
 
@@ -63,7 +64,18 @@ bool TryShow(QWidget* Window, const QString& HelpFile, const QString& Page,
 }  // namespace
 
 THelpServices& HelpServices() {
-  static THelpServices services;
+  static THelpServices services = [] {
+    THelpServices s;
+    s.ShowHTMLStringInHelp = [](QWidget* Sender, const QString& Html,
+                                const THelpServices::TLinkClick& OnLinkClick) {
+      TForm_HTML* window = ShowHTMLStringInHelp(Sender, Html);
+      if (window != nullptr && OnLinkClick)
+        window->OnHotSpotClick = [OnLinkClick](TForm_HTML&, const QString& Link, bool& Handled) {
+          Handled = OnLinkClick(Link);
+        };
+    };
+    return s;
+  }();
   return services;
 }
 
@@ -153,7 +165,8 @@ void THTMLHelpPopupmenu::ShowHtml(const QString& Title, const QString& Html) {
   if (FField) title += QStringLiteral(" dla poz. ") + FField->ExtSymbol();
   const QString text =
       QStringLiteral("<head><title>%1</title></head><html>%2</html>").arg(title, Html);
-  if (HelpServices().ShowHTMLStringInHelp) HelpServices().ShowHTMLStringInHelp(FSenderwindow, text);
+  if (HelpServices().ShowHTMLStringInHelp)
+    HelpServices().ShowHTMLStringInHelp(FSenderwindow, text, {});
 }
 
 void THTMLHelpPopupmenu::ItemClick(int ID) {

@@ -33,8 +33,12 @@ struct THelpServices {
   std::function<bool(QWidget* Sender, const QString& HelpFile, const QString& Page,
                      const QString& Bookmark)>
       ShowHTMLHelp;
-  // Shows an HTML text in the single help window.
-  std::function<void(QWidget* Sender, const QString& Html)> ShowHTMLStringInHelp;
+  // Shows an HTML text in the single help window; a link clicked there goes
+  // to OnLinkClick first (true: taken). The help window of the framework
+  // until another is installed.
+  using TLinkClick = std::function<bool(const QString& Link)>;
+  std::function<void(QWidget* Sender, const QString& Html, const TLinkClick& OnLinkClick)>
+      ShowHTMLStringInHelp;
 };
 THelpServices& HelpServices();
 

@@ -74,9 +74,9 @@ TEQRDBReader::TEQRDBReader(vaxo::RegistryHive hive) : fHive(hive) {
                                   QStringLiteral("DIR"));
       break;
     case dbmysql:
-      // This build carries no MySQL / MariaDB client: such a database
-      // cannot be read, as when its client library is missing.
-      fGetEQRStatus = eqrs_DBError;
+      // The MariaDB client is part of the program; the server and the
+      // reader's account come from eNotaria's settings.
+      fMySQL = EQRMySQLParamsOf(ReadValue(kENotariaKey, QStringLiteral("ConnectorParams_MYSQL")));
       break;
     case dbnone:
     case dbmssqlADO:
@@ -110,10 +110,30 @@ int TEQRDBReader::FindEDeklaracjeStatus(const QString& NrRef) {
         result = SQLiteLookup(NrRef);
       break;
     case dbmysql:
+      if (fGetEQRTypeBataBase == dbmysql) result = MySQLLookup(NrRef);
+      break;
     case dbnone:
       break;
   }
   return result;
+}
+
+int TEQRDBReader::MySQLLookup(const QString& NrRef) {
+  int state = -1;
+  switch (EQRMySQLLookup(fMySQL, qtnFormulRecTable, qfnNrRef, NrRef, state)) {
+    case TEQRMySQLOutcome::Found:
+      fGetEQRStatus = eqrs_ok;
+      return state;
+    case TEQRMySQLOutcome::NotFound:
+      fGetEQRStatus = eqrs_NotExists;
+      return -1;
+    case TEQRMySQLOutcome::NoDatabase:
+      return -1;
+    case TEQRMySQLOutcome::Failed:
+      fGetEQRStatus = eqrs_DBError;
+      return -1;
+  }
+  return -1;
 }
 
 int TEQRDBReader::SQLiteLookup(const QString& NrRef) {

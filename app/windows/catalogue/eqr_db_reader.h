@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/windows/catalogue/eqr_mysql_lookup.h"
 #include "shared/registry.h"
 
 namespace app {
@@ -56,12 +57,15 @@ class TEQRDBReader {
   TEQRTypeDataBase ReadTypeDataBase() const;
   QString ReadValue(const char* key, const QString& name) const;
   int SQLiteLookup(const QString& NrRef);
+  int MySQLLookup(const QString& NrRef);
 
   vaxo::RegistryHive fHive;
   TEQRStatus fGetEQRStatus = eqrs_NotExists;
   TEQRTypeDataBase fGetEQRTypeBataBase = dbnone;
   int gfvEDeklaracja_SendState = -1;
   QString fDBPath;
+  // Where the MySQL / MariaDB database is and who reads it.
+  TEQRMySQLParams fMySQL;
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/folders.h"
+#include "app/windows/catalogue/catalogue_progress.h"
 #include "app/windows/catalogue/eqr_db_reader.h"
 #include "app/windows/catalogue/saved_returns_index.h"
 
@@ -183,9 +184,15 @@ void TForm_WyborFormularza::SetMainDir(const QString& dir) {
   LoadPodatList();
 }
 
-void TForm_WyborFormularza::Synchronizuj(const QString& path, bool clear) {
+bool TForm_WyborFormularza::Synchronizuj(const QString& path, bool clear) {
+  if (!FProgress) FProgress = std::make_unique<TForm_CatalogueProgress>(this);
+  // The window goes when the rebuild ends, also by an exception.
+  struct TFree {
+    std::unique_ptr<TForm_CatalogueProgress>& p;
+    ~TFree() { p.reset(); }
+  } free{FProgress};
   TSavedReturnsIndex index(path, FAppName);
-  index.Rebuild(clear);
+  return index.Rebuild(clear, [this](const QString& file) { return FProgress->Step(file); });
 }
 
 void TForm_WyborFormularza::LoadPodatList() {

@@ -22,6 +22,7 @@ class QTimer;
 namespace app {
 
 class TEQRDBReader;
+class TForm_CatalogueProgress;
 class TSavedReturnsIndex;
 
 class TForm_WyborFormularza : public TOrvexDialog {
@@ -43,8 +44,10 @@ class TForm_WyborFormularza : public TOrvexDialog {
   // The folder shown (with a trailing separator); reloads the lists.
   void SetMainDir(const QString& dir);
   // Rebuilds the index from the saved files (emptying it first with
-  // `clear`).
-  void Synchronizuj(const QString& path, bool clear);
+  // `clear`), showing its progress; false when the user stopped it.
+  bool Synchronizuj(const QString& path, bool clear);
+  // The progress window while a rebuild runs, else nil.
+  TForm_CatalogueProgress* ProgressForm() const { return FProgress.get(); }
   void SelectPodatByIdPodat(const QString& key);
   QString DajIDPodatnika() const;
   // The chosen file's full name; empty when none is chosen.
@@ -84,6 +87,7 @@ class TForm_WyborFormularza : public TOrvexDialog {
   bool PassesStatusFilter(int code) const;
 
   std::unique_ptr<TEQRDBReader> FEQRReader;
+  std::unique_ptr<TForm_CatalogueProgress> FProgress;
   bool FShown = false;
   // relative path and status code of each listed file, by row
   struct TListed {

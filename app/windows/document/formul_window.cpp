@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
@@ -39,6 +40,7 @@
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
+#include "app/windows/document/err_panel_placement.h"
 #include "app/windows/document/formul_window_file.h"
 #include "app/windows/document/formul_window_update.h"
 #include "app/windows/document/undo_history.h"
@@ -286,6 +288,13 @@ void TFrame_FormulWindow::customEvent(QEvent* event) {
       FErrPanelPending = false;
       ErrPanelNow();
       break;
+    case fwm_PostedProc:
+    case fwm_CheckPrint:
+    case fwm_FieldFunction:
+    case fwm_OpenAdder:
+    case fwm_FieldToolbar:
+      PositionAidsMessage(static_cast<unsigned>(m->WParam()), m->LParam());
+      break;
     default:
       break;
   }
@@ -308,6 +317,23 @@ void TFrame_FormulWindow::ErrPanelNow() {
   ErrPanel->setVisible(any);
   if (any && ErrPanel->CheckChange()) ErrPanel->Blink();
   ErrPanel->SaveToOld();
+  if (any) ErrPanelInView();
+}
+
+void TFrame_FormulWindow::ErrPanelInView() {
+  if (!ErrPanel->isVisible() || ErrPanel->ErrListBox()->count() == 0) return;
+  QWidget* form = window();
+  QRect work;
+  if (WorkAreaOf)
+    work = WorkAreaOf(*form);
+  else if (QScreen* screen = form->screen())
+    work = screen->availableGeometry();
+  if (work.isNull()) return;
+  const int centre = ErrPanel->mapToGlobal(ErrPanel->rect().center()).y();
+  const QRect frame = form->frameGeometry();
+  const TErrPanelPlacement p = PlaceErrPanelInView(frame, work, centre);
+  if (p.FormTop != frame.top()) form->move(frame.left(), p.FormTop);
+  if (p.Shrink > 0) form->resize(form->width(), std::max(0, form->height() - p.Shrink));
 }
 
 void TFrame_FormulWindow::UpdateFormats() {
@@ -345,6 +371,7 @@ QString TFrame_FormulWindow::MakeFileName() {
 
 bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FFieldBalloon && event->type() == QEvent::MouseButtonPress) FFieldBalloon->hide();
+  if (watched == FErrBalloon && event->type() == QEvent::MouseButtonPress) FErrBalloon->hide();
   if (watched == static_cast<QObject*>(l_Fields->lineEdit()) && event->type() == QEvent::FocusIn)
     l_FieldsMemText = l_Fields->currentText();
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {

@@ -9,13 +9,16 @@
 // so that a burst of changes costs one refresh.
 #include <QByteArray>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/controls/editing/edited_field.h"
 #include "app/framework/util/resource_lookup.h"
 
 class QAction;
@@ -65,6 +68,11 @@ enum TFormulWindowMessage : unsigned {
   fwm_IconsFit = 8,         // the thumbnails fit their panel
   fwm_ErrPanel = 9,         // show or hide the error panel after a change
   fwm_GoToField = 11,       // go to the position typed into the field box
+  fwm_PostedProc = 2,       // run a procedure posted to the window
+  fwm_CheckPrint = 3,       // check the active form's errors before printing
+  fwm_FieldFunction = 4,    // run the pending position's field function
+  fwm_OpenAdder = 5,        // open the adding machine of the edited position
+  fwm_FieldToolbar = 10,    // refresh the field tool bar of the open editor
 };
 
 class TFrame_FormulWindow : public QWidget {
@@ -212,6 +220,32 @@ class TFrame_FormulWindow : public QWidget {
   // Goes to the position whose name is typed into the field box; with no
   // such position, the field edit ends.
   void GoToFieldsBoxText();
+  // The answers of the page views' edit managers about one position: the
+  // tool bar buttons it gets (bit n for button n), its field function and
+  // select list (a check box asks for its bits field), the unlock question
+  // of a position locked against calculation, and the hint of the position
+  // highlighted under the mouse.
+  TToolbarButtons FieldToolbarButtons(TFormulField* Field);
+  bool HasFieldFunction(TFormulField* Field);
+  // Runs the field function of the position in its form's context.
+  bool FieldFunctionExec(TFormulField* Field);
+  void GetFieldSelectList(TFormulEditManager* Sender, TFormulField* Field, TFieldChoiceList& List);
+  bool FieldSelectListExec(TFormulEditManager* Sender, TFormulField* Field);
+  bool FieldLockExec(TFormulField* Field);
+  void HighlightFieldHint(TFormulEditManager* Sender, TEditedField* Field);
+  // The refusal balloon (a locked position) and the timer that closes it.
+  QLabel* ErrBalloon() const { return FErrBalloon; }
+  QTimer* ErrBalloonTimer() const { return FErrBalloonTimer; }
+  // Code 2 of the window's message: the procedure runs once the current
+  // event has returned.
+  void PostProc(std::function<void()> Proc);
+  // Brings the error panel, when it lists messages, into view on the
+  // monitor of the parent form: the form moves up, and where it cannot it
+  // becomes shorter.
+  void ErrPanelInView();
+  // The work area of the form's monitor; unset, the screen's available
+  // geometry.
+  std::function<QRect(const QWidget& Form)> WorkAreaOf;
   // The window's font (its form's, when it uses its parent's) from
   // "FontName", "FontSize" and "FontStyle"; the tool bar rows follow.
   void UpdateFont();
@@ -546,6 +580,21 @@ class TFrame_FormulWindow : public QWidget {
   QPointer<QWidget> LastFieldBalloonControl;
   QString LastFieldBalloonText;
   bool ControlBalloonLock = false;
+  // Where on LastFieldBalloonControl the balloon points.
+  QRect LastFieldBalloonRect;
+  QLabel* FErrBalloon = nullptr;
+  QTimer* FErrBalloonTimer = nullptr;
+  // The procedures of code 2, and the position whose field function code 4
+  // runs (kept by form and name: the form may go before the message comes).
+  std::vector<std::function<void()>> FPostedProcs;
+  struct TPendingFieldFunction {
+    TFormulData* Form = nullptr;
+    QString Symbol, SubSymbol;
+  } FPendingFieldFunction;
+  void ShowErrBalloon(QWidget* Control, const QString& Header, const QString& Text, int Ms);
+  void ShowFieldHint(QWidget* Control, const QRect& At, const QString& Text);
+  void BuildPositionAids(TFormulEditManager& m);
+  void PositionAidsMessage(unsigned Code, std::intptr_t LParam);
   void BuildFieldAids();
   void IconFormClosed();
   void StoreIconsSize();

@@ -10,6 +10,7 @@
 #include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/windows/window_message.h"
 #include "app/windows/document/aids/adder_grid.h"
 #include "app/windows/document/aids/notes_dialog.h"
 #include "app/windows/document/dialogs/apli_params_dialog.h"
@@ -18,15 +19,6 @@
 #include "app/windows/document/undo_history.h"
 
 namespace app {
-
-namespace {
-
-// The caption of a menu item without its accelerator mark.
-QString ItemCaption(const QAction* item, const QString& fallback) {
-  return item != nullptr ? item->text().remove(u'&') : fallback;
-}
-
-}  // namespace
 
 void TFrame_FormulWindow::menu_AdderClick() {
   if (FormulEditManager0 == nullptr) return;
@@ -43,12 +35,15 @@ bool TFrame_FormulWindow::AdderFieldExec(TFormulField* Field) {
       QStringLiteral("%1 z: %2")
           .arg(FormulData0->GetShortCaption(true),
                FFormulData1->GetClipboard(QStringLiteral("DataFileName")).toString()));
-  dialog.SetReadOnly(FReadOnly ||
-                     FormulEditManager0->FieldReadOnly(FormulEditManager0->EditField(), true));
+  // Items of the adding machine keep the position out of typing, not out of
+  // the adding machine: only a lock or a read-only form make it read-only.
+  dialog.SetReadOnly(FReadOnly || Field->NoCalc() ||
+                     (Field->FormulData() != nullptr && Field->FormulData()->ReadOnlyData()));
   if (DialogService().ExecDialog(dialog) != QDialog::Accepted) return false;
   // The total goes in as if typed, so that it is checked, calculated and
   // recorded like any other edit.
-  if (editor == nullptr || TEditedFormulData::Unwrap(editor->Field()) != Field) return true;
+  if (editor == nullptr || TEditedFormulData::Unwrap(editor->Field()) != Field || Field->NoCalc())
+    return true;
   QString text = QString::number(static_cast<double>(dialog.suma()), 'f', Field->Decimal());
   const QChar separator = Field->Format().DecSeparator;
   if (!separator.isNull()) text.replace(u'.', separator);
@@ -64,6 +59,11 @@ bool TFrame_FormulWindow::AdderFieldExec(TFormulField* Field) {
   editor->SetText(text);
   editor->SetModified(true);
   FormulEditManager0->UpdateData();
+  // Items in the adding machine keep the value out of direct typing; the
+  // tool bar shows or drops the adder's button.
+  editor->SetReadOnly(FReadOnly || Field->NoCalc() || lock > 0 ||
+                      !Field->AddendsString().isEmpty());
+  PostWindowMessage(this, WM_USER + 1, fwm_FieldToolbar, 0);
   return true;
 }
 
@@ -85,7 +85,9 @@ bool TFrame_FormulWindow::NoteFieldExec(TFormulField* Field) {
   if (DialogService().ExecDialog(dialog) != QDialog::Accepted || FReadOnly) return false;
   // A note is data of the return: it is saved with it and can be undone.
   FormulData0->SetChanged(true);
-  AddUndo(ItemCaption(MenuItemByName(QStringLiteral("Notatka")), QStringLiteral("Notatka")),
+  if (FormulEditManager0 != nullptr && FormulEditManager0->IsEdit())
+    PostWindowMessage(this, WM_USER + 1, fwm_FieldToolbar, 0);
+  AddUndo(UndoItemCaption(MenuItemByName(QStringLiteral("Notatka")), QStringLiteral("Notatka")),
           uk_Data);
   MenuUpdate(false);
   return true;
@@ -99,8 +101,9 @@ void TFrame_FormulWindow::menu_DocPropertiesClick() {
   FormulData0->SetChanged(true);
   UpdateFormats();
   if (FormulWindow0 != nullptr) FormulWindow0->update();
-  AddUndo(ItemCaption(MenuItemByName(QStringLiteral("Właściwości")), QStringLiteral("Właściwości")),
-          uk_Data);
+  AddUndo(
+      UndoItemCaption(MenuItemByName(QStringLiteral("Właściwości")), QStringLiteral("Właściwości")),
+      uk_Data);
   MenuUpdate(false);
 }
 

@@ -22,6 +22,7 @@
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/windows/document/document_file.h"
 #include "app/windows/document/formul_window.h"
+#include "app/windows/document/undo_history.h"
 
 namespace app {
 namespace {
@@ -183,8 +184,9 @@ void TFrame_FormulWindow::menu_PasteDataClick() {
     PostCode(fwm_ErrPanel);
     UpdateCaptions();
     form->SetAcceptUndefinedField(accept);
-    AddUndo(ItemCaption(MenuItemByName(QStringLiteral("Wklej dane")), QStringLiteral("Wklej dane")),
-            uk_Data);
+    AddUndo(
+        UndoItemCaption(MenuItemByName(QStringLiteral("Wklej dane")), QStringLiteral("Wklej dane")),
+        uk_Data);
   }
   MenuUpdate(false);
 }

@@ -18,6 +18,7 @@
 #include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/windows/window_message.h"
 #include "app/windows/document/formul_window.h"
 
 namespace app {
@@ -26,6 +27,8 @@ namespace {
 
 // The hint shows this long after the editor came to rest on a position.
 constexpr int kFieldBalloonDelayMs = 300;
+// How long the refusal of a locked position stays.
+constexpr int kErrBalloonMs = 5000;
 
 }  // namespace
 
@@ -91,6 +94,32 @@ void TFrame_FormulWindow::FieldReadOnlyQuery(const TFormulField* Field, bool& Re
     if (!Silent)
       DialogService().MessageBox(this, QStringLiteral("Formularz jest tylko do odczytu."),
                                  QStringLiteral("UWAGA!"), MB_OK | MB_ICONERROR);
+    return;
+  }
+  if (Field == nullptr) return;
+  if (Field->NoCalc()) {
+    ReadOnly = true;
+    if (!Silent)
+      ShowErrBalloon(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()
+                     : FormulEditManager0 != nullptr && FormulEditManager0->Editor() != nullptr
+                         ? FormulEditManager0->Editor()->Control()
+                         : nullptr,
+                     QStringLiteral("UWAGA!"),
+                     QStringLiteral("Pole jest zablokowane. Aby edytować to pole usuń odblokuj "
+                                    "obliczenia pola."),
+                     kErrBalloonMs);
+    return;
+  }
+  // The adding machine's items make the value: it is changed there.
+  if (Field->DynamicLockValue() > 0) {
+    ReadOnly = true;
+    if (!Silent &&
+        DialogService().MessageBox(
+            this,
+            QStringLiteral("To pole zawiera dane wprowadzone w sumatorze i nie jest dostępne do "
+                           "bezpośredniej edycji. Czy otworzyć sumator?"),
+            QStringLiteral("UWAGA!"), MB_YESNO | MB_ICONINFORMATION) == IDYES)
+      PostWindowMessage(this, WM_USER + 1, fwm_OpenAdder, 0);
   }
 }
 
@@ -121,11 +150,7 @@ void TFrame_FormulWindow::UpdateFieldHint() {
     close();
     return;
   }
-  if (control != LastFieldBalloonControl || text != LastFieldBalloonText) {
-    FFieldBalloonTimer->start();
-    LastFieldBalloonControl = control;
-    LastFieldBalloonText = text;
-  }
+  ShowFieldHint(control, control->rect(), text);
 }
 
 void TFrame_FormulWindow::FieldBalloonTimerTimer() {
@@ -134,7 +159,8 @@ void TFrame_FormulWindow::FieldBalloonTimerTimer() {
   if (control != nullptr && !LastFieldBalloonText.isEmpty()) {
     FFieldBalloon->setText(LastFieldBalloonText);
     FFieldBalloon->adjustSize();
-    FFieldBalloon->move(control->mapToGlobal(QPoint(0, control->height())));
+    const QRect at = LastFieldBalloonRect.isNull() ? control->rect() : LastFieldBalloonRect;
+    FFieldBalloon->move(control->mapToGlobal(at.bottomLeft() + QPoint(0, 1)));
     FFieldBalloon->show();
   }
   ControlBalloonLock = false;

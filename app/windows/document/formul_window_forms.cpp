@@ -116,6 +116,7 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
                                  TEditedField* field, const QRect& r, QWidget*& control) {
     OpenSubFieldEditor(sender, panel, field, r, control);
   };
+  BuildPositionAids(*m);
   FPageViews.push_back(std::move(pv));
   if (OnAfterCreateNewFormul) OnAfterCreateNewFormul(*this);
   return f;

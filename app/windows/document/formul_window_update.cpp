@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -213,7 +214,12 @@ void TFormulWindowUpdate::CheckNow(const QString& product, bool asked_by_user) {
       if (list.GetItems(list.Count() - 1).url.isEmpty())
         throw std::runtime_error("a version without its setup file");
       const QString html = UpdatePageHtml(list);
-      if (HelpServices().ShowHTMLStringInHelp) HelpServices().ShowHTMLStringInHelp(&FWindow, html);
+      // The page's setup link comes back to this window.
+      const QPointer<TFrame_FormulWindow> window(&FWindow);
+      if (HelpServices().ShowHTMLStringInHelp)
+        HelpServices().ShowHTMLStringInHelp(&FWindow, html, [window](const QString& link) {
+          return window && window->UpdateLinkClick(link);
+        });
     } else if (asked_by_user) {
       DialogService().MessageBox(&FWindow, QStringLiteral("Brak nowszej wersji programu."),
                                  QApplication::applicationDisplayName(),

@@ -1,6 +1,12 @@
 #include "app/windows/document/undo_history.h"
 
+#include <QAction>
+
 namespace app {
+
+QString UndoItemCaption(const QAction* item, const QString& fallback) {
+  return item != nullptr ? item->text().remove(u'&') : fallback;
+}
 
 namespace {
 

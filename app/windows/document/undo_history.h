@@ -8,7 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
+
 namespace app {
+
+// The caption of an entry made by a menu command: the item's caption
+// without its accelerator mark, or the fallback without the item.
+QString UndoItemCaption(const QAction* item, const QString& fallback);
 
 enum TUndoKind : int {
   uk_Data = 0,    // one comma-text line per form of the set

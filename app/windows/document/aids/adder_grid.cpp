@@ -24,6 +24,7 @@
 #include "app/framework/util/code_page.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/text_routines.h"
+#include "app/windows/document/aids/aid_placement.h"
 #include "app/windows/document/aids/amount_expression.h"
 
 namespace app {
@@ -71,6 +72,7 @@ TForm_AdderGrid::TForm_AdderGrid(QWidget* AOwner)
   memCaption = windowTitle();
   resize(421, 307);
   setMinimumSize(399, 167);
+  KeepAidPlacement(this, QStringLiteral("AdderGrid"), true);
   tabela = new QTableWidget(kDataRows, 3, this);
   tabela->setObjectName(QStringLiteral("tabela"));
   tabela->setHorizontalHeaderLabels(

@@ -13,6 +13,7 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/framework/util/dialog_service.h"
+#include "app/windows/document/aids/aid_placement.h"
 
 namespace app {
 
@@ -27,6 +28,7 @@ TForm_Notes::TForm_Notes(QWidget* AOwner) : TOrvexDialog(AOwner, Qt::Tool) {
   setWindowTitle(QStringLiteral("Notatka"));
   resize(361, 321);
   setMinimumSize(350, 160);
+  KeepAidPlacement(this, QStringLiteral("NotesForm"), false);
   auto* p_Top = new QWidget(this);
   p_Top->setFixedHeight(25);
   l_Field = new QLabel(QStringLiteral("Notatka do:"), p_Top);

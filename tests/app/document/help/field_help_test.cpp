@@ -55,7 +55,8 @@ class FieldHelpTest : public ControlsTest {
       if (page == QStringLiteral("boom.htm")) throw std::runtime_error("help window");
       return opens.contains(page);
     };
-    HelpServices().ShowHTMLStringInHelp = [this](QWidget*, const QString& html) {
+    HelpServices().ShowHTMLStringInHelp = [this](QWidget*, const QString& html,
+                                                 const THelpServices::TLinkClick&) {
       texts.append(html);
     };
     doc_.SetProjectSymbol(QStringLiteral("TEST_1"));

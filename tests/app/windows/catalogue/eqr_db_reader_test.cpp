@@ -3,10 +3,15 @@
 #include "app/windows/catalogue/eqr_db_reader.h"
 
 #include <gtest/gtest.h>
+#include <mysql.h>
 #include <sqlite3.h>
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <string>
 #include <utility>
@@ -148,14 +153,147 @@ TEST_F(EQRDBReaderTest, DatabasesWithoutAClientInThisBuildAnswerMinusOne) {
   TEQRDBReader ado;
   EXPECT_EQ(ado.FindEDeklaracjeStatus(QStringLiteral("R")), -1);
   EXPECT_EQ(ado.GetEQRStatus(), eqrs_DBError);
+}
+
+TEST(EQRMySQLParams, TheConnectorListGivesServerAccountAndDatabase) {
+  struct Case {
+    const char* list;
+    const char* host;
+    const char* user;
+    const char* password;
+    const char* database;
+    unsigned port;
+  };
+  const Case cases[] = {
+      {"HOST=db.example;USER=jan;DATABASENAME=enotaria", "db.example", "jan", "", "enotaria", 0},
+      {"host=127.0.0.1;port=3307;user=a b;PASSWORD=x;y;databasename=e", "127.0.0.1", "a b", "x",
+       "e", 3307},
+      {"HOST=h;PORT=70000", "h", "", "", "", 0},  // no such port: the default
+      {"", "", "", "", "", 0},
+  };
+  for (const Case& c : cases) {
+    const TEQRMySQLParams p = EQRMySQLParamsOf(QString::fromUtf8(c.list));
+    EXPECT_EQ(p.Host, QString::fromUtf8(c.host)) << c.list;
+    EXPECT_EQ(p.User, QString::fromUtf8(c.user)) << c.list;
+    EXPECT_EQ(p.Password, QString::fromUtf8(c.password)) << c.list;
+    EXPECT_EQ(p.DataBaseName, QString::fromUtf8(c.database)) << c.list;
+    EXPECT_EQ(p.Port, c.port) << c.list;
+  }
+}
+
+// A port on this machine that nothing listens on.
+unsigned ClosedPort() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+  const unsigned port = probe.serverPort();
+  probe.close();
+  return port;
+}
+
+TEST_F(EQRDBReaderTest, AMySQLServerThatCannotBeReachedEndsTheReadersLookups) {
+  const unsigned port = ClosedPort();
+  ASSERT_NE(port, 0u);
+  {
+    vaxo::Registry r(vaxo::RegistryHive::CurrentUser);
+    r.WriteString(kENotariaKey, "DataBaseSymbol", "mysql");
+    r.WriteString(kENotariaKey, "ConnectorParams_MYSQL",
+                  "HOST=127.0.0.1;PORT=" + std::to_string(port) + ";USER=enotaria;DATABASENAME=e");
+    ASSERT_TRUE(r.Flush());
+  }
+  TEQRDBReader reader;
+  EXPECT_EQ(reader.TypeDataBase(), dbmysql);
+  EXPECT_EQ(reader.GetEQRStatus(), eqrs_NotExists);
+  EXPECT_EQ(reader.FindEDeklaracjeStatus(QStringLiteral("R")), -1);
+  EXPECT_EQ(reader.GetEQRStatus(), eqrs_DBError);
+  EXPECT_EQ(reader.FindEDeklaracjeStatus(QStringLiteral("R")), -1);
+  EXPECT_EQ(reader.GetEQRStatus(), eqrs_DBError);
+}
+
+TEST_F(EQRDBReaderTest, ReadsTheSendStateFromAMariaDBServer) {
+  // A server of the test's own needs the server package, which the build
+  // does not install.
+  QString server;
+  for (const char* name : {"mariadbd", "mysqld"}) {
+    server = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (server.isEmpty())
+      server =
+          QStandardPaths::findExecutable(QString::fromLatin1(name), {QStringLiteral("/usr/sbin")});
+    if (!server.isEmpty()) break;
+  }
+  QString install;
+  for (const char* name : {"mariadb-install-db", "mysql_install_db"}) {
+    install = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    if (!install.isEmpty()) break;
+  }
+  if (server.isEmpty() || install.isEmpty())
+    GTEST_SKIP() << "no MariaDB or MySQL server is installed here (package mariadb-server), "
+                    "so the lookup cannot be run against a real server";
+
+  // A server of the test's own: its own data folder, socket and port, no
+  // accounts to check.
+  const QString data = dir_.filePath(QStringLiteral("mysql"));
+  ASSERT_TRUE(QDir().mkpath(data));
+  QProcess init;
+  init.start(install, {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
+                       QStringLiteral("--user=") + qEnvironmentVariable("USER", "root"),
+                       QStringLiteral("--skip-test-db")});
+  ASSERT_TRUE(init.waitForFinished(120000)) << "the data folder was not made";
+  ASSERT_EQ(init.exitCode(), 0) << init.readAllStandardError().toStdString();
+  const unsigned port = ClosedPort();
+  ASSERT_NE(port, 0u);
+  QProcess mysqld;
+  mysqld.setProcessChannelMode(QProcess::MergedChannels);
+  mysqld.start(server,
+               {QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + data,
+                QStringLiteral("--socket=") + data + QStringLiteral("/s.sock"),
+                QStringLiteral("--pid-file=") + data + QStringLiteral("/s.pid"),
+                QStringLiteral("--port=") + QString::number(port),
+                QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--skip-grant-tables"),
+                QStringLiteral("--user=") + qEnvironmentVariable("USER", "root")});
+  ASSERT_TRUE(mysqld.waitForStarted(30000));
+  QByteArray log;
+  while (!log.contains("ready for connections") && mysqld.waitForReadyRead(60000))
+    log += mysqld.readAll();
+  ASSERT_TRUE(log.contains("ready for connections")) << log.toStdString();
+  struct TStop {
+    QProcess& p;
+    ~TStop() {
+      p.terminate();
+      if (!p.waitForFinished(30000)) p.kill();
+    }
+  } stop{mysqld};
+
+  // eNotaria's table: the reference second, the state eleventh.
+  {
+    MYSQL* db = mysql_init(nullptr);
+    ASSERT_NE(db, nullptr);
+    ASSERT_NE(mysql_real_connect(db, "127.0.0.1", "root", "", nullptr, port, nullptr, 0), nullptr)
+        << mysql_error(db);
+    const char* statements[] = {
+        "CREATE DATABASE e",
+        "CREATE TABLE e.FormulRecTable (Id INT, NrRef VARCHAR(64), c3 INT, c4 INT, c5 INT, "
+        "c6 INT, c7 INT, c8 INT, c9 INT, c10 INT, EDeklaracja_SendState INT)",
+        "INSERT INTO e.FormulRecTable (Id, NrRef, EDeklaracja_SendState) VALUES "
+        "(1, 'REF-200', 200), (2, 'ref''1', 411), (3, 'REF-410', 410)",
+    };
+    for (const char* sql : statements) EXPECT_EQ(mysql_query(db, sql), 0) << mysql_error(db);
+    mysql_close(db);
+  }
   {
     vaxo::Registry r(vaxo::RegistryHive::CurrentUser);
     r.WriteString(kENotariaKey, "DataBaseSymbol", "MYSQL");
+    r.WriteString(kENotariaKey, "ConnectorParams_MYSQL",
+                  "HOST=127.0.0.1;PORT=" + std::to_string(port) + ";USER=root;DATABASENAME=e");
     ASSERT_TRUE(r.Flush());
   }
-  TEQRDBReader mysql;
-  EXPECT_EQ(mysql.GetEQRStatus(), eqrs_DBError);
-  EXPECT_EQ(mysql.FindEDeklaracjeStatus(QStringLiteral("R")), -1);
+  TEQRDBReader reader;
+  EXPECT_EQ(reader.FindEDeklaracjeStatus(QStringLiteral("REF-200")), 200);
+  EXPECT_EQ(reader.GetEQRStatus(), eqrs_ok);
+  // A quote is part of the number, never of the query.
+  EXPECT_EQ(reader.FindEDeklaracjeStatus(QStringLiteral("ref'1")), 411);
+  EXPECT_EQ(reader.GetEQRStatus(), eqrs_ok);
+  EXPECT_EQ(reader.FindEDeklaracjeStatus(QStringLiteral("' OR NrRef = 'REF-410")), -1);
+  EXPECT_EQ(reader.GetEQRStatus(), eqrs_NotExists);
 }
 
 }  // namespace

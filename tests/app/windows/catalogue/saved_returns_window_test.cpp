@@ -5,12 +5,14 @@
 #include "app/windows/catalogue/saved_returns_window.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 
+#include "app/windows/catalogue/catalogue_progress.h"
 #include "catalogue_fixture.h"
 
 namespace app {
@@ -122,6 +124,72 @@ TEST_F(CatalogueWindowTest, OkWithoutAChoiceKeepsTheWindowOpen) {
   ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
   EXPECT_EQ(dialogs_->ShownBoxes().front().text, QStringLiteral("Nie wybrano podatnika."));
   EXPECT_TRUE(w.isVisible());
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+// Ten saved returns: whatever the run's file count, one of them is a
+// tenth-file step at which the progress window shows.
+class CatalogueProgressTest : public CatalogueWindowTest {
+ protected:
+  void WriteTen() {
+    for (int i = 0; i < 10; ++i) {
+      const TPersonData p{QString::number(1000 + i), QStringLiteral("NOWAK"),
+                          QStringLiteral("JAN")};
+      WriteReturn(QStringLiteral("p%1.VAXO2018NG").arg(i),
+                  {FormBlock(QStringLiteral("PIT37_25"), p)});
+    }
+  }
+  int TaxpayerCount() {
+    TSavedReturnsIndex index(folder_, QStringLiteral("VAXO2018NG"));
+    return static_cast<int>(index.Taxpayers().size());
+  }
+};
+
+TEST_F(CatalogueProgressTest, TheRebuildShowsItsProgressAndEndsWithTheWindowGone) {
+  WriteTen();
+  TForm_WyborFormularza w(nullptr, 0, false);
+  QString shownPath, shownTitle;
+  // Runs while the rebuild lets the user interface run.
+  QMetaObject::invokeMethod(
+      &w,
+      [&] {
+        if (TForm_CatalogueProgress* p = w.ProgressForm(); p != nullptr && p->isVisible()) {
+          shownTitle = p->windowTitle();
+          shownPath = p->l_Path->text();
+        }
+      },
+      Qt::QueuedConnection);
+  EXPECT_TRUE(w.Synchronizuj(folder_, true));
+  EXPECT_EQ(shownTitle, QStringLiteral("Trwa aktualizacja list wyboru formularzy"));
+  EXPECT_TRUE(shownPath.startsWith(folder_)) << shownPath.toStdString();
+  EXPECT_TRUE(shownPath.endsWith(QStringLiteral(".VAXO2018NG"))) << shownPath.toStdString();
+  EXPECT_EQ(w.ProgressForm(), nullptr);
+  EXPECT_EQ(TaxpayerCount(), 10);
+}
+
+TEST_F(CatalogueProgressTest, PrzerwijStopsTheRebuild) {
+  WriteTen();
+  TForm_WyborFormularza w(nullptr, 0, false);
+  bool clicked = false;
+  QMetaObject::invokeMethod(
+      &w,
+      [&] {
+        if (TForm_CatalogueProgress* p = w.ProgressForm(); p != nullptr && p->isVisible()) {
+          p->btn_Break->click();
+          clicked = true;
+        }
+      },
+      Qt::QueuedConnection);
+  EXPECT_FALSE(w.Synchronizuj(folder_, true));
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(w.ProgressForm(), nullptr);
+  // Stopped at its one step: the files after it were not read.
+  EXPECT_LT(TaxpayerCount(), 10);
 }
 
 }  // namespace

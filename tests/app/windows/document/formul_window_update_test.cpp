@@ -12,9 +12,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include "../../net/net_server_fixture.h"
 #include "app/document/help/field_help.h"
+#include "app/framework/help/html_help_window.h"
 #include "app/framework/windows/window_message.h"
 #include "app/windows/document/formul_window.h"
 #include "support/qt_text.h"
@@ -51,7 +53,8 @@ class FormulWindowUpdateTest : public testing::NetServerTest {
       id = QStringLiteral("VAXO2018NG");
     };
     saved_help_ = HelpServices().ShowHTMLStringInHelp;
-    HelpServices().ShowHTMLStringInHelp = [this](QWidget*, const QString& html) { pages_ << html; };
+    HelpServices().ShowHTMLStringInHelp =
+        [this](QWidget*, const QString& html, const THelpServices::TLinkClick&) { pages_ << html; };
   }
   void TearDown() override {
     HelpServices().ShowHTMLStringInHelp = saved_help_;
@@ -86,7 +89,7 @@ class FormulWindowUpdateTest : public testing::NetServerTest {
   std::unique_ptr<QWidget> main_;
   TFrame_FormulWindow* frame_ = nullptr;  // a child of main_
   QStringList pages_;
-  std::function<void(QWidget*, const QString&)> saved_help_;
+  decltype(THelpServices::ShowHTMLStringInHelp) saved_help_;
   QTemporaryDir out_;
 };
 
@@ -218,6 +221,29 @@ TEST_F(FormulWindowUpdateTest, ASetupFileWithAWrongHashIsRefusedAndNeverStarted)
   EXPECT_EQ(server_->requests.size(), before);
   // Other links are the help window's.
   EXPECT_FALSE(frame_->UpdateLinkClick(Q("https://example.org/")));
+}
+
+TEST_F(FormulWindowUpdateTest, TheHelpWindowHandsTheSetupLinkBackToTheDocumentWindow) {
+  const QByteArray listed = "#!/bin/sh\nexit 0\n";
+  server_->routes[Q("/pliki/setup.sh")].body = listed + "# inny plik\n";
+  Announce({Record("2018.5.0.1", Q("/pliki/setup.sh"), UpdateSha256(listed), kUpdateMarch1)});
+  // The program's own help window shows the page.
+  HelpServices().ShowHTMLStringInHelp = saved_help_;
+  ShowMain();
+  CheckAskedByUser();
+  TForm_HTML* help = HelpWindow();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_TRUE(help->HTMLViewer1()->toHtml().contains(Q("Instalator aktualizacji do pobrania")));
+  // A link that is not the page's own stays the help window's.
+  EXPECT_FALSE(help->HotSpotClick(Q("https://example.org/")));
+  EXPECT_FALSE(frame_->SetupDownloadRunning());
+  // The setup link: the document window starts the download.
+  ASSERT_TRUE(help->HotSpotClick(Q("cmd:LoadSetup&") + server_->Url(Q("/pliki/setup.sh"))));
+  EXPECT_TRUE(frame_->SetupDownloadRunning());
+  ASSERT_TRUE(WaitFor([&] { return !frame_->SetupDownloadRunning(); }));
+  // The wrong file is refused.
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
 }
 
 TEST_F(FormulWindowUpdateTest, TheListedSetupFileIsStartedAndTheProgramCloses) {

@@ -334,3 +334,27 @@ TEST_F(FormulWindowZoomTest, AppliedOptionsGiveTheWindowItsFontAndScales) {
 
 }  // namespace formul_window_test
 }  // namespace app
+
+namespace app {
+namespace formul_window_test {
+
+TEST_F(FormulWindowZoomTest, ARestoredZoomOutsideTheListSelectsNoItemUnlessItIsTheFreeOne) {
+  params->SetParam(QStringLiteral("BeginDocScaleId"), 3);
+  params->SetParam(QStringLiteral("LDS_PIT37_25"), 87);
+  params->SetParam(QStringLiteral("UserScale"), 120);
+  NewFrame();
+  ASSERT_NE(Load(QStringLiteral("PIT37_25.PXDEF"), false), nullptr);
+  Drive();
+  ASSERT_DOUBLE_EQ(frame->FormulWindow()->Scale(), 87);
+  // 87 % is neither a listed zoom nor the free one (120 %): no item.
+  EXPECT_EQ(frame->l_Scale->currentIndex(), -1);
+  // Made the free zoom, the second item shows it.
+  frame->SetUserScale(87);
+  Drive();
+  frame->TabControlChange();
+  EXPECT_EQ(frame->l_Scale->currentIndex(), 1);
+  EXPECT_EQ(frame->l_Scale->currentText(), QStringLiteral("87,0 %"));
+}
+
+}  // namespace formul_window_test
+}  // namespace app

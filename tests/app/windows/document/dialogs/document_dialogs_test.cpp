@@ -15,6 +15,7 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/elements/form_labels.h"
 #include "app/framework/controls/font_combo_box.h"
+#include "app/framework/help/help_contexts.h"
 #include "app/framework/options/params_frames.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/settings/variant_lists.h"
@@ -158,6 +159,36 @@ TEST_F(DocumentDialogsTest, ShowApliParamsWaitsAndAnswersOk) {
   EXPECT_TRUE(ShowApliParams(QStringLiteral("TFrame_UniversalParams"), {}));
   EXPECT_EQ(dialogs_->ShownDialogs().size(), 2u);
   EXPECT_EQ(TForm_ApliParams::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(DocumentDialogsTest, TheOptionsDialogsPagesGetTheirHelpContexts) {
+  TForm_ApliParams d;
+  THelpMan help;
+  help.ActiveFormChange(&d);
+  struct Page {
+    const char* frameClass;
+    int context;
+  };
+  const Page pages[] = {
+      {"TFrame_UniversalParams", 1026}, {"TFrame_GraphParams", 1024}, {"TFrame_ScaleParams", 1025},
+      {"TFrame_DictParams", 1022},      {"TFrame_DocParams", 1042},
+  };
+  ASSERT_EQ(d.FrameList().size(), std::size(pages));
+  for (std::size_t i = 0; i < std::size(pages); ++i) {
+    QWidget* frame = d.FrameList()[i];
+    EXPECT_TRUE(frame->inherits((std::string("app::") + pages[i].frameClass).c_str()))
+        << pages[i].frameClass;
+    EXPECT_EQ(HelpContext(frame), pages[i].context) << pages[i].frameClass;
+  }
+  QWidget* upper = d.FrameList()[4]->findChild<QWidget*>(QStringLiteral("c_UpperCaseDef"));
+  ASSERT_NE(upper, nullptr);
+  EXPECT_EQ(HelpContext(upper), 1041);
 }
 
 }  // namespace
