@@ -354,11 +354,13 @@ TEST_F(DocumentExportTest, AnEmfPageConvertedByEmf2svgHasTheBoxWhereThePanelDraw
     for (int x = 0; x < image.width(); ++x)
       if (qGray(image.pixel(x, y)) < 128) dark |= QRect(x, y, 1, 1);
   ASSERT_FALSE(dark.isEmpty()) << "the panel drew no box";
-  // 100 mm by 40 mm at the screen's pixels an inch (at 96: about 378 by
-  // 151).
-  const double dpi = host.logicalDpiX();
-  EXPECT_NEAR(dark.width(), 1000 * dpi / 254.0, 4);
-  EXPECT_NEAR(dark.height(), 400 * dpi / 254.0, 4);
+  // 100 mm by 40 mm, 20 mm from the left and 100 mm from the top, in the
+  // panel's pixels: the 210 mm wide sheet fills the panel.
+  const double k = (panel.width() - 1) / 2100.0;
+  EXPECT_NEAR(dark.width(), 1000 * k, 4);
+  EXPECT_NEAR(dark.height(), 400 * k, 4);
+  EXPECT_NEAR(dark.left(), 200 * k, 3);
+  EXPECT_NEAR(dark.top(), 1000 * k, 3);
 
   const QString svgFile = Path("ramka.svg");
   int rc = -1;
