@@ -631,5 +631,30 @@ TEST_F(FormulWindowPrintTest, WithoutThePrintModuleThePdfIsWrittenByTheProgramAn
   FreeExportDialogs();
 }
 
+TEST_F(FormulWindowPrintTest, TheEmfCommandWritesOneMetafilePerPage) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Drive();
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  dialogs_->AnswerDialog([&](QDialog& d) {
+    auto& dialog = dynamic_cast<TForm_ExportEMF&>(d);
+    dialog.SetFileName(out.filePath(QStringLiteral("pit.emf")));
+    dialog.SetScale(50);
+    EXPECT_TRUE(dialog.ConfirmExport());
+    return dialog.result();
+  });
+  Click(QStringLiteral("Do metapliku (EMF)"));
+  for (int n = 1; n <= pit->PageCount(); ++n)
+    EXPECT_GT(QFileInfo(out.filePath(QStringLiteral("pit_s%1.emf").arg(n, 3, 10, QLatin1Char('0'))))
+                  .size(),
+              0)
+        << n;
+  EXPECT_FALSE(QFileInfo::exists(out.filePath(
+      QStringLiteral("pit_s%1.emf").arg(pit->PageCount() + 1, 3, 10, QLatin1Char('0')))));
+  FreeExportDialogs();
+}
+
 }  // namespace formul_window_test
 }  // namespace app
