@@ -12,7 +12,7 @@ PACKAGES=(
   libsecret-1-dev
   openssl fontconfig
   libxml2-utils
-  poppler-utils qpdf
+  poppler-utils qpdf emf2svg
   clang-format
 )
 

@@ -366,6 +366,8 @@ class TFrame_FormulWindow : public QWidget {
   void menu_SaveAsClick();
   void menu_PrintClick();
   void menu_ExportPDFClick();
+  // "Do metapliku (EMF)": the pages as enhanced metafiles.
+  void menu_ExportEMFClick();
   // "e-mail z PDF": the forms as a PDF attached to a new mail.
   void m_mailPDFClick();
   // --- clipboard exchange and mail of the set ---

@@ -270,6 +270,8 @@ void TFrame_FormulWindow::BuildMenus() {
   exportMenu->menuAction()->setObjectName(QStringLiteral("Eksportuj"));
   FMenuItems.push_back(exportMenu->menuAction());
   AddItem(exportMenu, QStringLiteral("Do PDF"), &TFrame_FormulWindow::menu_ExportPDFClick);
+  AddItem(exportMenu, QStringLiteral("Do metapliku (EMF)"),
+          &TFrame_FormulWindow::menu_ExportEMFClick);
   AddItem(exportMenu, QStringLiteral("Do schowka"),
           &TFrame_FormulWindow::menu_ExportClipboardClick);
   QMenu* importMenu = new QMenu(QStringLiteral("Importuj"), file);

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -117,6 +118,17 @@ void FillPrintForm(const TFormulData& Data, IForm_ver1_0& Form) {
     Check(field->Set_FontName(Data.FontNameDoc().toStdString()));
     Check(field->Set_FontBold((style & 1) != 0));
     Check(field->Set_FontItalic((style & 2) != 0));
+  }
+}
+
+// An export that fails while writing tells the user why; what was begun
+// is closed by then.
+void RunExport(QWidget* owner, const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const std::exception& e) {
+    DialogService().MessageBox(owner, QString::fromStdString(e.what()), QStringLiteral("UWAGA!"),
+                               MB_OK | MB_ICONERROR);
   }
 }
 
@@ -295,7 +307,12 @@ void TFrame_FormulWindow::menu_ExportPDFClick() {
     return;
   }
   if (FormulWindow0 == nullptr) return;
-  ExportDocumentToPDF(FormulData0, this, Formuls());
+  RunExport(this, [this] { ExportDocumentToPDF(FormulData0, this, Formuls()); });
+}
+
+void TFrame_FormulWindow::menu_ExportEMFClick() {
+  if (FormulWindow0 == nullptr) return;
+  RunExport(this, [this] { ExportDocumentToEMF(FormulData0, this, Formuls()); });
 }
 
 void TFrame_FormulWindow::m_mailPDFClick() {
@@ -313,7 +330,9 @@ void TFrame_FormulWindow::m_mailPDFClick() {
   auto folder = std::make_unique<TPrivateTempFolder>();
   QString fileName = folder->CreateFile(name);
   if (fileName.isEmpty()) return;
-  if (!SendDocumentAsPDF(FormulData0, this, Formuls(), fileName)) return;
+  bool written = false;
+  RunExport(this, [&] { written = SendDocumentAsPDF(FormulData0, this, Formuls(), fileName); });
+  if (!written) return;
   SendMailMAPI(
       QString(), QString(), QStringLiteral("Formularz(e) w PDF"), this, true,
       QLatin1Char('"') + fileName + QLatin1Char('"'),

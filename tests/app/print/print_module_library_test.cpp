@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "app/print/own_print_module.h"
 #include "app/print/print_module_interfaces.h"
 #include "support/test_paths.h"
 

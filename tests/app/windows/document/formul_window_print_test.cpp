@@ -2,11 +2,13 @@
 // bound once and let go at the end, the feedback object keeping printer
 // settings in the settings store and handing print definitions to the
 // program's own module, and the print set filled with the current form and
-// its attachments, with the warning about forms that have errors. While the
-// print window and the program's own PDF export are missing, the commands
-// say so. The classic path shows the form in a print window of its own.
+// its attachments, with the warning about forms that have errors. Without
+// the module the program writes the PDF itself. The classic path shows the
+// form in a print window of its own.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <map>
 #include <string>
 #include <vector>
@@ -591,7 +593,7 @@ TEST_F(FormulWindowPrintTest, TheClassicPathShowsTheFormInAPrintWindowItReuses) 
   EXPECT_EQ(hidden->GetFormulData(), pit);
 }
 
-TEST_F(FormulWindowPrintTest, WithoutThePrintModuleTheMissingPdfExportIsNamed) {
+TEST_F(FormulWindowPrintTest, WithoutThePrintModuleThePdfIsWrittenByTheProgramAndMailed) {
   TFormulData* pit =
       frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
   ASSERT_NE(pit, nullptr);
@@ -600,13 +602,58 @@ TEST_F(FormulWindowPrintTest, WithoutThePrintModuleTheMissingPdfExportIsNamed) {
   auto mail = std::make_unique<TScriptedMailService>();
   TScriptedMailService* sent = mail.get();
   auto previous = SetMailService(std::move(mail));
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  const QString pdf = out.filePath(QStringLiteral("pit.pdf"));
+  // "Do PDF": the export dialog, given a name, writes the file.
+  dialogs_->AnswerDialog([&](QDialog& d) {
+    auto& dialog = dynamic_cast<TForm_ExportPDF&>(d);
+    dialog.SetFileName(pdf);
+    EXPECT_TRUE(dialog.ConfirmExport());
+    return dialog.result();
+  });
   Click(QStringLiteral("Do PDF"));
+  EXPECT_TRUE(QFileInfo(pdf).size() > 0);
+  // Sending: the dialog in send mode writes into the private folder, and
+  // the file is attached.
+  dialogs_->AnswerDialog([&](QDialog& d) {
+    auto& dialog = dynamic_cast<TForm_ExportPDF&>(d);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Wyślij jako *.PDF"));
+    EXPECT_TRUE(dialog.ConfirmExport());
+    return dialog.result();
+  });
   frame->m_mailPDFClick();
-  EXPECT_EQ(Shown(*dialogs_, PdfExportMissingText()), 2);
-  EXPECT_TRUE(sent->sent.empty());
-  EXPECT_TRUE(fake->sets.empty());
+  ASSERT_EQ(sent->sent.size(), 1u);
+  EXPECT_TRUE(fake->sets.empty()) << "the print module is not asked";
   EXPECT_EQ(TFakeEntry::calls, 0);
+  EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
   SetMailService(std::move(previous));
+  FreeExportDialogs();
+}
+
+TEST_F(FormulWindowPrintTest, TheEmfCommandWritesOneMetafilePerPage) {
+  TFormulData* pit =
+      frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
+  ASSERT_NE(pit, nullptr);
+  Drive();
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  dialogs_->AnswerDialog([&](QDialog& d) {
+    auto& dialog = dynamic_cast<TForm_ExportEMF&>(d);
+    dialog.SetFileName(out.filePath(QStringLiteral("pit.emf")));
+    dialog.SetScale(50);
+    EXPECT_TRUE(dialog.ConfirmExport());
+    return dialog.result();
+  });
+  Click(QStringLiteral("Do metapliku (EMF)"));
+  for (int n = 1; n <= pit->PageCount(); ++n)
+    EXPECT_GT(QFileInfo(out.filePath(QStringLiteral("pit_s%1.emf").arg(n, 3, 10, QLatin1Char('0'))))
+                  .size(),
+              0)
+        << n;
+  EXPECT_FALSE(QFileInfo::exists(out.filePath(
+      QStringLiteral("pit_s%1.emf").arg(pit->PageCount() + 1, 3, 10, QLatin1Char('0')))));
+  FreeExportDialogs();
 }
 
 }  // namespace formul_window_test
