@@ -62,6 +62,7 @@ TFrame_FormulField::TFrame_FormulField(QWidget* AOwner, TEditedField* AField, co
     : QFrame(AOwner), FField(AField), FEditManager(AEditManager) {
   setFrameShape(QFrame::Box);
   SetFieldRect(R);
+  if (AEditManager != nullptr) AttachKeyFilter();
 }
 
 void TFrame_FormulField::SetFieldRect(const QRect& rect) {

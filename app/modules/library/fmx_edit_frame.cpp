@@ -506,6 +506,13 @@ bool TFrame_FormulFieldFormFMX::UpdateData() {
   return true;
 }
 
+void TFrame_FormulFieldFormFMX::SetScaleX(double) { TFrame_FormulField::SetScaleX(150.0 / 140.0); }
+
+void TFrame_FormulFieldFormFMX::CommitCurrentControl() {
+  QWidget* control = FocusedControl();
+  if (control != nullptr && ControlModified(control)) UpdateControlValue(control);
+}
+
 bool TFrame_FormulFieldFormFMX::FocusNextEditor(bool backwards) {
   QWidget* focus = FocusedControl();
   if (focus == nullptr) return false;
@@ -564,6 +571,7 @@ bool TFrame_FormulFieldFormFMX::eventFilter(QObject* watched, QEvent* event) {
     // A left edit box is written, and every control reloaded after it.
     UpdateControlValue(control);
   }
+  if (control != nullptr && event->type() == QEvent::FocusIn) DoUpdateToolbar();
   if (control != nullptr && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
