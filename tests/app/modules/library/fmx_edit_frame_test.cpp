@@ -387,6 +387,9 @@ TEST_F(FMXEditFrameTest, TheFrameZoomsItsControlsOnceAndFitsItsParent) {
   small.resize(300, 4000);
   std::unique_ptr<TFrame_FormulFieldFormFMX> roomy = Build(&wide);
   std::unique_ptr<TFrame_FormulFieldFormFMX> fitted = Build(&small);
+  // Shown on their pages, as the editor shows them.
+  wide.show();
+  small.show();
   roomy->setProperty("ScaleX", 1.0);
   fitted->setProperty("ScaleX", 1.0);
   ASSERT_GT(roomy->width(), small.width());
