@@ -632,4 +632,12 @@ std::vector<TNamedResource> SubFieldEditors(const TFormDescription& form, const 
   return result;
 }
 
+std::optional<TNamedResource> SubFieldList(const TFormDescription& form, const TVariant& variant) {
+  std::string lines;
+  for (const TStatement& s : form.Body)
+    for (const TSubField& sub : s.Subs) lines += Num(FieldNumberOf(sub.Name)) + "\r\n";
+  if (lines.empty()) return std::nullopt;
+  return TNamedResource{variant.Symbol + "_PODPOLA", lines};
+}
+
 }  // namespace formgen

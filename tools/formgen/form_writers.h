@@ -1,5 +1,6 @@
 #pragma once
-// The four resource kinds written from one description and its layout.
+// The resource kinds written from one description and its layout.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,5 +55,12 @@ std::vector<TNamedResource> SectionFieldOrders(const TFormDescription& form);
 // the project symbol followed by the box's analytic path.
 std::vector<TNamedResource> SubFieldEditors(const TFormDescription& form, const TVariant& variant);
 std::string FmxName(const std::string& symbol, const std::string& analyticPath);
+
+// The sub-fields the editors above type into: "<SYMBOL>_PODPOLA", one field
+// number a line, in the order of the form. The project keeps them hidden,
+// and a hidden field of a project is read-only: the program makes these
+// editable by default field parameters. Empty (no resource) for a form
+// without sub-fields.
+std::optional<TNamedResource> SubFieldList(const TFormDescription& form, const TVariant& variant);
 
 }  // namespace formgen

@@ -5,9 +5,10 @@
 // usage: vaxo_formgen <output folder> <list file> <description.form>...
 //
 // Each form version gives <SYMBOL>_<VERSION>.PXDEF and .PLEXO2 (and the
-// same with "_M" for a spouse's variant), its field-order list FO<GUID> and
-// one FMX<MD5> per box with sub-fields; the list file names every file
-// written, one a line, for the resource embedder.
+// same with "_M" for a spouse's variant), its field-order list FO<GUID>,
+// one FMX<MD5> per box with sub-fields and <SYMBOL>_<VERSION>_PODPOLA, the
+// list of those sub-fields; the list file names every file written, one a
+// line, for the resource embedder.
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
         emit(fo.Name, fo.Data);
         for (const formgen::TNamedResource& fmx : formgen::SubFieldEditors(form, v))
           emit(fmx.Name, fmx.Data);
+        if (const auto subs = formgen::SubFieldList(form, v)) emit(subs->Name, subs->Data);
       }
     }
     Write(argv[2], list);

@@ -9,6 +9,7 @@
 #include "app/controls/editing/field_toolbar.h"
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/formul_editor.h"
+#include "app/controls/editing/subfield_caption_bar.h"
 #include "app/framework/windows/window_message.h"
 
 namespace app {
@@ -61,6 +62,7 @@ TFrame_FormulField::TFrame_FormulField(QWidget* AOwner, TEditedField* AField, co
     : QFrame(AOwner), FField(AField), FEditManager(AEditManager) {
   setFrameShape(QFrame::Box);
   SetFieldRect(R);
+  if (AEditManager != nullptr) AttachKeyFilter();
 }
 
 void TFrame_FormulField::SetFieldRect(const QRect& rect) {
@@ -102,26 +104,12 @@ bool TFrame_FormulField::StopEdit() {
 TFrame_AutoField::TFrame_AutoField(QWidget* AOwner, TEditedField* AField, const QRect& R,
                                    TFormulEditManager* AEditManager)
     : TFrame_FormulField(AOwner, AField, R, AEditManager) {
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(128, 0, 0));
-  setPalette(palette);
-  setAutoFillBackground(true);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(3, 3, 3, 3);
-  auto* top = new QHBoxLayout;
-  l_Caption = new QLabel(this);
-  l_Caption->setWordWrap(true);
-  QFont captionFont(QStringLiteral("Arial"));
-  captionFont.setPixelSize(11);
-  captionFont.setBold(true);
-  l_Caption->setFont(captionFont);
-  l_Caption->setStyleSheet(QStringLiteral("color: white"));
-  b_Close2 = new QPushButton(QStringLiteral("X"), this);
-  b_Close2->setFixedSize(15, 14);
-  b_Close2->setFocusPolicy(Qt::NoFocus);
-  top->addWidget(l_Caption, 1);
-  top->addWidget(b_Close2);
-  layout->addLayout(top);
+  const TSubFieldCaptionBar bar = BuildSubFieldCaptionBar(
+      this,
+      AField != nullptr ? QStringLiteral("Podpola do poz. ") + AField->ExtSymbol() : QString());
+  QVBoxLayout* layout = bar.Layout;
+  l_Caption = bar.Caption;
+  b_Close2 = bar.Close;
   Panel = new QScrollArea(this);
   Panel->setFrameShape(QFrame::NoFrame);
   Panel2 = new QWidget;
@@ -131,10 +119,6 @@ TFrame_AutoField::TFrame_AutoField(QWidget* AOwner, TEditedField* AField, const 
   layout->addWidget(Panel, 1);
   b_Next = new QPushButton(QStringLiteral("Dalej >"), Panel2);
   b_Next->resize(51, 19);
-  if (AField != nullptr)
-    l_Caption->setText(QStringLiteral("Podpola do poz. ") + AField->ExtSymbol());
-  connect(b_Close2, &QPushButton::clicked, this,
-          [this] { PostWindowMessage(this, WM_USER + 1, 1); });
   connect(b_Next, &QPushButton::clicked, this, [this] { NextClick(); });
   UpdateControls();
   LoadFieldValues();

@@ -7,8 +7,11 @@
 // UpdateToolbar, HelpExec, Modified, ReadOnly).
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
+#include <QPointer>
 #include <QPushButton>
 #include <QRect>
 #include <QScrollArea>
@@ -16,6 +19,7 @@
 #include <vector>
 
 #include "app/controls/editing/edited_field.h"
+#include "app/controls/editing/field_toolbar.h"
 
 namespace app {
 
@@ -50,9 +54,12 @@ class TFrame_FormulField : public QFrame {
   Q_PROPERTY(bool UpdateValues READ UpdateValues)
   Q_PROPERTY(bool Modified READ Modified WRITE SetModified)
   Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+  Q_PROPERTY(bool UpdateToolbar READ UpdateToolbar)
+  Q_PROPERTY(double ScaleX READ ScaleX WRITE SetScaleX)
  public:
   TFrame_FormulField(QWidget* AOwner, TEditedField* AField, const QRect& R,
                      TFormulEditManager* AEditManager);
+  ~TFrame_FormulField() override;
 
   TEditedField* MainField() const { return FField; }
   QRect FieldRect() const { return FFieldRect; }
@@ -72,16 +79,67 @@ class TFrame_FormulField : public QFrame {
   virtual bool FocusNextEditor(bool backwards) = 0;
   // Focuses the editor of the first sub-field that takes input.
   virtual void SetFocusField(TEditedField* AField) = 0;
+  // The sub-field whose control has the focus, else none.
+  virtual TEditedField* EditedSubField() const { return nullptr; }
+  // Rebuilds the field tool bar of the edited sub-field; true.
+  bool UpdateToolbar();
+  TFrame_FieldToolbar* ToolBar() const { return FToolBar; }
+  // A key pressed anywhere in the program while the frame edits; true
+  // when the frame took it.
+  bool AppKey(QObject* watched, QKeyEvent* key);
+  // The zoom the controls are scaled to (1.0: the page at 100 %), 0 until
+  // the first zoom. A zoom that would make the frame larger than its
+  // parent is reduced until the frame fits.
+  double ScaleX() const { return FScaleX; }
+  virtual void SetScaleX(double x);
 
  protected:
   // Writes one sub-field's value; false when the user chose to correct it.
   virtual bool UpdateData() = 0;
+  // Enter inside the frame: the control being edited is written, and the
+  // frame stays open.
+  virtual void CommitCurrentControl() { UpdateData(); }
+  // The tool bar stands in the frame's parent, over the frame's bottom
+  // edge, with the buttons the manager gives the edited sub-field.
+  virtual void DoUpdateToolbar();
+  // Dragging by the border or the caption, which take no click of their
+  // own, and staying inside the parent wherever the frame is put.
+  // Records the place and font of a control and of everything inside it,
+  // as zooming starts from them; controls recorded before are kept.
+  void AddOrgParams(QWidget* control);
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
   TEditedField* FField;
   QRect FFieldRect;
   TFormulEditManager* FEditManager;
   bool FModified = false;
   bool FReadOnly = false;
+
+ private:
+  // A control's place and font as they were before any zoom.
+  struct TROrgParam {
+    QPointer<QWidget> Control;
+    QRect BR;
+    QFont LF;
+    int PixelHeight;
+  };
+  void KeepInsideParent();
+  void AttachKeyFilter();
+  void ApplyScale(double x);
+
+  // Deleted with the frame, though it stands in the frame's parent.
+  QPointer<TFrame_FieldToolbar> FToolBar;
+  // Sees the program's keys before the focused control does.
+  std::unique_ptr<QObject> FKeyFilter;
+  bool FMouseDown = false;
+  QPoint FMousePoint;
+  bool FKeepingInside = false;
+  double FScaleX = 0;
+  std::vector<TROrgParam> FOrgParams;
 };
 
 class TFrame_AutoField : public TFrame_FormulField {
@@ -92,11 +150,15 @@ class TFrame_AutoField : public TFrame_FormulField {
 
   // The sub-field whose editor has the focus, else none.
   TEditedField* GetSubField() const;
+  TEditedField* EditedSubField() const override { return GetSubField(); }
   void LoadFieldValues() override;
   bool FocusNextEditor(bool backwards) override;
   void SetFocusField(TEditedField* AField) override;
   void UpdateControls();
   QWidget* ControlOf(const TEditedField* sub) const;
+  // The rows are laid out anew for every field: they keep their own size
+  // at any zoom.
+  void SetScaleX(double) override {}
 
   QLabel* l_Caption;
   QPushButton* b_Next;
@@ -108,6 +170,8 @@ class TFrame_AutoField : public TFrame_FormulField {
  protected:
   bool UpdateData() override;
   void customEvent(QEvent* event) override;
+  // Each row carries its own tool bar.
+  void DoUpdateToolbar() override {}
 
  private:
   void NextClick();

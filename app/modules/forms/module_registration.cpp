@@ -10,6 +10,7 @@
 #include "app/modules/forms/annex/usp1_3.h"
 #include "app/modules/forms/annex/usp5_3.h"
 #include "app/modules/forms/form_module.h"
+#include "app/modules/forms/generated_sub_fields.h"
 #include "app/modules/forms/skala/pit36_26.h"
 #include "app/modules/forms/skala/pit37_25.h"
 
@@ -103,6 +104,7 @@ void RegisterFormModule(const TFormModuleEntry& Entry) {
       break;
   }
   if (Entry.AfterRegistration) Entry.AfterRegistration();
+  RegisterGeneratedSubFields(QString::fromUtf16(Entry.Symbol), ProgramResourceFinder());
 }
 
 void RegisterFormModules() {

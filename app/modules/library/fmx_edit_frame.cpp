@@ -16,6 +16,7 @@
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/formul_editor.h"
 #include "app/controls/editing/formul_field_controls.h"
+#include "app/controls/editing/subfield_caption_bar.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/message_boxes.h"
 #include "app/framework/util/numbers.h"
@@ -95,27 +96,12 @@ TFrame_FormulFieldFormFMX::TFrame_FormulFieldFormFMX(QWidget* AOwner,
                                                      std::unique_ptr<TFMXItemSource> ASource)
     : TFrame_FormulField(AOwner, AField, R, AEditManager), FSource(std::move(ASource)) {
   FFieldSymbol = AField != nullptr ? AField->ExtSymbol() : QStringLiteral("?");
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(128, 0, 0));
-  setPalette(palette);
-  setAutoFillBackground(true);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(3, 3, 3, 3);
+  const TSubFieldCaptionBar bar =
+      BuildSubFieldCaptionBar(this, QStringLiteral("Podpola do poz. ") + FFieldSymbol);
+  QVBoxLayout* layout = bar.Layout;
   layout->setSpacing(0);
-  auto* top = new QHBoxLayout;
-  l_Caption = new QLabel(QStringLiteral("Podpola do poz. ") + FFieldSymbol, this);
-  l_Caption->setWordWrap(true);
-  QFont captionFont(QStringLiteral("Arial"));
-  captionFont.setPixelSize(11);
-  captionFont.setBold(true);
-  l_Caption->setFont(captionFont);
-  l_Caption->setStyleSheet(QStringLiteral("color: white"));
-  b_Close2 = new QPushButton(QStringLiteral("X"), this);
-  b_Close2->setFixedSize(15, 14);
-  b_Close2->setFocusPolicy(Qt::NoFocus);
-  top->addWidget(l_Caption, 1);
-  top->addWidget(b_Close2);
-  layout->addLayout(top);
+  l_Caption = bar.Caption;
+  b_Close2 = bar.Close;
   auto* white = new QWidget(this);
   white->setAutoFillBackground(true);
   QPalette whitePalette = white->palette();
@@ -136,8 +122,6 @@ TFrame_FormulFieldFormFMX::TFrame_FormulFieldFormFMX(QWidget* AOwner,
   bottom->addWidget(b_Next);
   inner->addLayout(bottom);
   layout->addWidget(white, 1);
-  connect(b_Close2, &QPushButton::clicked, this,
-          [this] { PostWindowMessage(this, WM_USER + 1, 1); });
   connect(b_Next, &QPushButton::clicked, this, [this] { NextClick(); });
 }
 
@@ -522,6 +506,13 @@ bool TFrame_FormulFieldFormFMX::UpdateData() {
   return true;
 }
 
+void TFrame_FormulFieldFormFMX::SetScaleX(double) { TFrame_FormulField::SetScaleX(150.0 / 140.0); }
+
+void TFrame_FormulFieldFormFMX::CommitCurrentControl() {
+  QWidget* control = FocusedControl();
+  if (control != nullptr && ControlModified(control)) UpdateControlValue(control);
+}
+
 bool TFrame_FormulFieldFormFMX::FocusNextEditor(bool backwards) {
   QWidget* focus = FocusedControl();
   if (focus == nullptr) return false;
@@ -580,6 +571,7 @@ bool TFrame_FormulFieldFormFMX::eventFilter(QObject* watched, QEvent* event) {
     // A left edit box is written, and every control reloaded after it.
     UpdateControlValue(control);
   }
+  if (control != nullptr && event->type() == QEvent::FocusIn) DoUpdateToolbar();
   if (control != nullptr && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();

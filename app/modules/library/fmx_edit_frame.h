@@ -105,6 +105,10 @@ class TFrame_FormulFieldFormFMX : public TFrame_FormulField {
   // The field of the focused control (or the given one), none when it
   // binds to none.
   TEditedField* GetSubField(QWidget* Control = nullptr) const;
+  TEditedField* EditedSubField() const override { return GetSubField(); }
+  // The drawn editors open at one zoom whatever the page's: 150 on the
+  // design tool's scale of 140 to the page at 100 %.
+  void SetScaleX(double) override;
   // Writes one control's value, reloads every control and reports the
   // change to the manager.
   bool UpdateControlValue(QWidget* AControl);
@@ -119,6 +123,7 @@ class TFrame_FormulFieldFormFMX : public TFrame_FormulField {
 
  protected:
   bool UpdateData() override;
+  void CommitCurrentControl() override;
   void customEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -51,15 +51,15 @@ std::uint16_t NumerPola(const TFormulField& Field) {
   return ok && n <= 0xFFFF ? static_cast<std::uint16_t>(n) : 0;
 }
 
-void* TAnnexModule::FieldEvent(int id, QWidget*, TPITFormulCalc* FormulCalc, TFormulEditManager*,
-                               TFormulField* Field) const {
+void* TAnnexModule::FieldEvent(int id, QWidget* FormulWindow, TPITFormulCalc* FormulCalc,
+                               TFormulEditManager* EditManager, TFormulField* Field) const {
   auto* calc = dynamic_cast<TPolaFormulZalacznik*>(FormulCalc);
   if (!calc || !Field) return nullptr;
   switch (id) {
     case fei_EditorFrame:
       // The answer 1 keeps the window from opening a sub-field editor.
       if (BezEdytoraPodpol(*calc, *Field)) return reinterpret_cast<void*>(std::intptr_t{1});
-      return nullptr;
+      return calc->GetEditFrame(Field, FormulWindow, nullptr, EditManager);
     case fei_FieldHelp:
       return calc->ZachowajPomoc(calc->GetTabPomocyEx(Field));
     default:

@@ -213,16 +213,14 @@ bool TScaleReturnModule::IsOPPPickerField(const TFormulField* Field) const {
 }
 
 void* TScaleReturnModule::FieldEvent(int id, QWidget* FormulWindow, TPITFormulCalc* FormulCalc,
-                                     TFormulEditManager*, TFormulField* Field) const {
+                                     TFormulEditManager* EditManager, TFormulField* Field) const {
   TPolaFormulVaxoCalc* calc = LibraryBound(FormulCalc);
   switch (id) {
     case fei_EditorFrame: {
       if (!calc || !Field) return nullptr;
       if (calc->NrPolaExistsInTab(ScaleFieldNumber(Field), DoExceludeSubFields(*calc)))
         return AnswerOne();
-      // The sub-field editors built from the library's text forms are not
-      // in the program yet: no frame, so the window opens none either.
-      return nullptr;
+      return calc->GetEditFrame(Field, FormulWindow, nullptr, EditManager);
     }
     case fei_HasPicker:
       return IsOPPPickerField(Field) ? AnswerOk() : nullptr;

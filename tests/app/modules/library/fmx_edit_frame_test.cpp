@@ -6,10 +6,13 @@
 #include "app/modules/library/fmx_edit_frame.h"
 
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <map>
 
 #include "app/controls/editing/field_control_binding.h"
+#include "app/controls/editing/field_toolbar.h"
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/formul_editor.h"
 #include "app/controls/editing/formul_field_controls.h"
@@ -131,6 +134,16 @@ class FMXEditFrameTest : public ControlsTest {
     view_.widget->show();
     QApplication::setActiveWindow(view_.widget.get());
   }
+  // The frame as built, before an editor opens and zooms it.
+  std::unique_ptr<TFrame_FormulFieldFormFMX> Build(QWidget* parent) {
+    auto source = std::make_unique<FakeSource>();
+    source_ = source.get();
+    source_->order = order_;
+    auto frame = std::make_unique<TFrame_FormulFieldFormFMX>(parent, nullptr, QRect(0, 0, 10, 10),
+                                                             main_, std::move(source));
+    frame->LoadControlsFromDescription(*tree_.Root);
+    return frame;
+  }
   TFrame_FormulFieldFormFMX* Open() {
     manager_.EditToField(Q("45"), QString(), true);
     return manager_.Editor() != nullptr
@@ -152,8 +165,8 @@ class FMXEditFrameTest : public ControlsTest {
 };
 
 TEST_F(FMXEditFrameTest, ControlsArePlacedNamedAndOrderedByColumnsAndRows) {
-  QPointer<TFrame_FormulFieldFormFMX> frame = Open();
-  ASSERT_FALSE(frame.isNull());
+  std::unique_ptr<TFrame_FormulFieldFormFMX> frame = Build(view_.widget.get());
+  ASSERT_NE(frame, nullptr);
   EXPECT_EQ(frame->l_Caption->text(), Q("Podpola do poz. 45"));
   EXPECT_EQ(frame->Area()->width(), 500);
   EXPECT_EQ(frame->Area()->height(), 120);
@@ -251,6 +264,137 @@ TEST_F(FMXEditFrameTest, PositionPlaceholdersOfACaption) {
   for (const auto& c : cases)
     EXPECT_EQ(frame->FillPlaceholders(QString::fromUtf8(c.text)), QString::fromUtf8(c.filled))
         << c.text;
+}
+
+TEST_F(FMXEditFrameTest, EnterInsideTheFrameWritesTheBoxAndKeepsTheFrameOpen) {
+  QPointer<TFrame_FormulFieldFormFMX> frame = Open();
+  ASSERT_FALSE(frame.isNull());
+  auto* amount = frame->Area()->findChild<QLineEdit*>(Q("S_46"));
+  ASSERT_NE(amount, nullptr);
+  ASSERT_EQ(Focus(), amount);
+  TypeText(amount, Q("250"));
+  QTest::keyClick(amount, Qt::Key_Return);
+  EXPECT_EQ(amount_->currency, 2500000);  // 250 zł
+  EXPECT_EQ(changes_, 1);
+  EXPECT_EQ(last_changed_, amount_);
+  // The frame is still open, on the same box.
+  ASSERT_NE(manager_.Editor(), nullptr);
+  EXPECT_EQ(manager_.Editor()->Control(), frame.data());
+  EXPECT_EQ(Focus(), amount);
+  // Enter on a box not changed writes nothing.
+  QTest::keyClick(amount, Qt::Key_Enter);
+  EXPECT_EQ(changes_, 1);
+  // Where Enter moves on as Tab does, the frame leaves it to the manager.
+  manager_.EnterTab = true;
+  TypeText(amount, Q("1"));
+  QTest::keyClick(amount, Qt::Key_Return);
+  EXPECT_EQ(amount_->currency, 25010000);  // "250" and "1": 2 501 zł, written as on leaving
+  EXPECT_NE(Focus(), amount);
+}
+
+TEST_F(FMXEditFrameTest, TheFrameIsDraggedByItsCaptionAndStaysInsideItsParent) {
+  QPointer<TFrame_FormulFieldFormFMX> frame = Open();
+  ASSERT_FALSE(frame.isNull());
+  QWidget* parent = frame->parentWidget();
+  ASSERT_NE(parent, nullptr);
+  const QPoint start = frame->pos();
+  const auto drag = [&](QWidget* handle, QPoint by) {
+    const QPoint at(3, 3);
+    QTest::mousePress(handle, Qt::LeftButton, {}, at);
+    QTest::mouseMove(handle, at + by);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, at + by);
+  };
+  drag(frame->l_Caption, QPoint(20, 10));
+  EXPECT_EQ(frame->pos(), start + QPoint(20, 10));
+  // Past the right and bottom edges: the frame stops at them.
+  drag(frame->l_Caption, QPoint(5000, 5000));
+  EXPECT_EQ(frame->pos(),
+            QPoint(parent->width() - frame->width(), parent->height() - frame->height()));
+  // Past the left and top: never below 0.
+  drag(frame->l_Caption, QPoint(-9000, -9000));
+  EXPECT_EQ(frame->pos(), QPoint(0, 0));
+  // A click on the editing area drags nothing.
+  drag(frame->Area(), QPoint(30, 30));
+  EXPECT_EQ(frame->pos(), QPoint(0, 0));
+  // Put anywhere, it is kept inside as well.
+  frame->move(parent->width(), -40);
+  EXPECT_EQ(frame->pos(), QPoint(parent->width() - frame->width(), 0));
+}
+
+TEST_F(FMXEditFrameTest, TheToolBarOfTheEditedSubFieldStandsOverTheFramesBottomEdge) {
+  manager_.OnGetToolbarbuttons = [this](TFormulEditManager*, TEditedField* f,
+                                        TToolbarButtons& buttons) {
+    buttons = f == amount_ ? 0x0003 : 0;
+  };
+  QPointer<TFrame_FormulFieldFormFMX> frame = Open();
+  ASSERT_FALSE(frame.isNull());
+  auto* amount = frame->Area()->findChild<QLineEdit*>(Q("S_46"));
+  auto* bit2 = frame->Area()->findChild<editor_controls::TFormulFieldCheckBox*>(Q("S_47_2"));
+  ASSERT_TRUE(amount && bit2);
+  ASSERT_EQ(Focus(), amount);
+  QPointer<TFrame_FieldToolbar> bar = frame->ToolBar();
+  ASSERT_FALSE(bar.isNull());
+  EXPECT_EQ(bar->parentWidget(), frame->parentWidget());
+  EXPECT_EQ(bar->Buttons(), 0x0003);
+  EXPECT_EQ(bar->pos(), QPoint(frame->x() + 40, frame->y() + frame->height() - bar->height() - 1));
+  EXPECT_TRUE(bar->isVisible());
+  // The bits have no buttons: the bar goes.
+  bit2->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(bar.isNull());
+  // Back on the amount it comes again, and goes with the frame.
+  amount->setFocus(Qt::TabFocusReason);
+  bar = frame->ToolBar();
+  ASSERT_FALSE(bar.isNull());
+  ASSERT_TRUE(manager_.StopEdit());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(frame.isNull());
+  EXPECT_TRUE(bar.isNull());
+}
+
+// The built controls were drawn at the design tool's zoom; the frame opens
+// them at 150 on that tool's scale of 140, on the screen's pixels per
+// centimetre against the 35 they were drawn on, and 10 % larger.
+TEST_F(FMXEditFrameTest, TheFrameZoomsItsControlsOnceAndFitsItsParent) {
+  view_.widget->resize(3000, 3000);  // room for the zoomed frame
+  QPointer<TFrame_FormulFieldFormFMX> frame = Open();
+  ASSERT_FALSE(frame.isNull());
+  auto* amount = frame->Area()->findChild<QLineEdit*>(Q("S_46"));
+  ASSERT_NE(amount, nullptr);
+  EXPECT_DOUBLE_EQ(frame->ScaleX(), 150.0 / 140.0);
+  const QScreen* screen = frame->screen();
+  ASSERT_NE(screen, nullptr);
+  const int p =
+      screen->physicalSize().height() > 0
+          ? int(std::lround(screen->geometry().height() / screen->physicalSize().height() * 10.0))
+          : 0;
+  const double f = p > 0 ? 150.0 / 140.0 * p / 35.0 : 150.0 / 140.0;
+  const double k = f * 1.1;
+  // As built: 278, 9, 109 × 24 (see the first test); each edge scaled.
+  const int left = int(278 * k), top = int(9 * k);
+  EXPECT_EQ(amount->geometry(),
+            QRect(left, top, int((278 + 109) * k) - left, int((9 + 24) * k) - top));
+  // The area grew to hold its controls.
+  EXPECT_GE(frame->Area()->width(), amount->geometry().right() + 1);
+  // The same zoom again changes nothing; any zoom gives the frame's own.
+  const QRect scaled = amount->geometry();
+  frame->setProperty("ScaleX", 3.0);
+  EXPECT_EQ(amount->geometry(), scaled);
+  EXPECT_DOUBLE_EQ(frame->ScaleX(), 150.0 / 140.0);
+  // A frame zoomed larger than its parent is zoomed again, by the parent's
+  // width to its own, and then by the heights.
+  QWidget wide, small;
+  wide.resize(4000, 4000);
+  small.resize(300, 4000);
+  std::unique_ptr<TFrame_FormulFieldFormFMX> roomy = Build(&wide);
+  std::unique_ptr<TFrame_FormulFieldFormFMX> fitted = Build(&small);
+  // Shown on their pages, as the editor shows them.
+  wide.show();
+  small.show();
+  roomy->setProperty("ScaleX", 1.0);
+  fitted->setProperty("ScaleX", 1.0);
+  ASSERT_GT(roomy->width(), small.width());
+  EXPECT_DOUBLE_EQ(fitted->ScaleX(), 300.0 * (150.0 / 140.0) / roomy->width());
+  EXPECT_LT(fitted->width(), roomy->width());
 }
 
 TEST(FieldControlBinding, NamesBindToFieldsAndBits) {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
@@ -36,9 +37,11 @@
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
+#include "app/modules/forms/generated_sub_fields.h"
 #include "app/modules/forms/module_registration.h"
 #include "app/modules/forms/skala/scale_return_module.h"
 #include "app/modules/library/calc_library.h"
+#include "app/modules/library/fmx_edit_frame.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/document_file.h"
@@ -135,6 +138,9 @@ class FormulWindowCalcTest : public FormulWindowTest {
     FormulWindowTest::SetUp();
     RegisterFormModules();
     TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
+    // The generated lists of sub-fields stand beside the projects read
+    // from the forms folder, as the program's embedded ones do.
+    RegisterGeneratedSubFields(&FindGenerated);
     holder = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
     holder->SetZestaw(vaxo::rrPodatnika);
     TPolaFormulVaxoCalc::SetZestawLocator([this](TPolaFormulVaxoCalc&) { return holder.get(); });
@@ -179,8 +185,50 @@ class FormulWindowCalcTest : public FormulWindowTest {
     Drive();
   }
 
+  // The user opens a position that has sub-fields: its editor comes up,
+  // and each sub-field's box (by the sub-field's number) is typed into and
+  // left with Tab; the editor is closed at the end.
+  void TypeInSubFields(TFormulData* d, const char* s,
+                       const std::vector<std::pair<const char*, QString>>& subs) {
+    if (!frame->isVisible()) {
+      frame->show();
+      QApplication::setActiveWindow(frame.get());
+    }
+    ASSERT_TRUE(frame->GoFormulWindow(d));
+    Drive();
+    TFormulEditManager* m = frame->FormulEditManager();
+    ASSERT_NE(m, nullptr);
+    m->EditToField(QString::fromLatin1(s), QString(), true);
+    ASSERT_NE(m->Editor(), nullptr) << s;
+    auto* editor = qobject_cast<TFrame_FormulFieldFormFMX*>(m->Editor()->Control());
+    ASSERT_NE(editor, nullptr) << s;
+    for (const auto& [sub, text] : subs) {
+      auto* box =
+          editor->Area()->findChild<QLineEdit*>(QStringLiteral("S_") + QString::fromLatin1(sub));
+      ASSERT_NE(box, nullptr) << sub;
+      ASSERT_FALSE(box->isReadOnly()) << sub;
+      box->setFocus(Qt::MouseFocusReason);
+      controls_test::TypeText(box, text);
+      QTest::keyClick(box, Qt::Key_Tab);
+      Drive();
+    }
+    if (m->Editor() != nullptr) {
+      ASSERT_TRUE(m->StopEdit());
+    }
+    Drive();
+  }
+
   std::unique_ptr<TZestawVaxoCalc> holder;
 };
+
+// The sub-fields of the PIT/D's housing-loan interest (10): investment
+// completed in 2015 (within 2002–2018), a loan of 100 000,00 (under the
+// 325 990,00 limit of 2015, so the interest counts whole) and 1 000,00 of
+// interest paid: the relief (10) is the interest, 1 000,00.
+inline const std::vector<std::pair<const char*, QString>> kHousingInterest{
+    {"1010", QStringLiteral("2015")},
+    {"2010", QStringLiteral("100000")},
+    {"3010", QStringLiteral("1000")}};
 
 class FormulWindowFileTest : public FormulWindowCalcTest {
  protected:
@@ -240,11 +288,11 @@ class FormulWindowFileTest : public FormulWindowCalcTest {
     Type(pit, "39", Zl(4800));
     Type(pit, "1097", Zl(8226));
     Type(pit, "1107", Gr(401248));
-    TypeInWindow(pitd, "10", QStringLiteral("1000"));
+    TypeInSubFields(pitd, "10", kHousingInterest);
   }
   // Employment revenue 60 000,00, costs 1 335,00 (12 × 111,25), advances
   // 4 800,00, social contributions 8 226,00, health contribution 4 012,48,
-  // housing-loan interest 1 000,00 on the PIT/D.
+  // housing-loan interest relief 1 000,00 on the PIT/D.
   void ExpectReturnResults(TFormulData* pit) {
     ASSERT_NE(pit, nullptr);
     EXPECT_EQ(Value(pit, "35"), Zl(60000));   // as typed

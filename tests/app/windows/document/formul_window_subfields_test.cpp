@@ -1,6 +1,7 @@
 // The document window opens the sub-field editors the form-resources tool
 // generated for the rows of a PIT/O: each row's editor comes up under the
-// row with its edit boxes bound to the row's sub-fields.
+// row, its edit boxes bound to the row's sub-fields, and a value typed
+// there reaches the form.
 #include <QLineEdit>
 #include <QTest>
 
@@ -13,26 +14,65 @@
 namespace app::formul_window_test {
 namespace {
 
-TEST_F(FormulWindowCalcTest, PITORowsOpenTheirGeneratedSubFieldEditors) {
-  GTEST_SKIP() << "the modules do not answer the editor request with the FMX frame yet: "
-                  "the window tests type sums straight into positions with sub-fields";
+class FormulWindowSubFieldsTest : public FormulWindowCalcTest {
+ protected:
+  // A PIT-37 with a PIT/O attached, the PIT/O's tab shown.
+  void OpenPITO() {
+    TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+    pito = Load(QStringLiteral("PITO_23.PXDEF"), true);
+    ASSERT_TRUE(pit && pito);
+    frame->FormulCalcManager1().ConnectSubDataToMainData(pito, QStringLiteral("PITO_Z1"), pit,
+                                                         false);
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    ASSERT_TRUE(frame->GoFormulWindow(pito));
+    Drive();
+    m = frame->FormulEditManager();
+    ASSERT_NE(m, nullptr);
+  }
+  // The editor of a row, opened as the user opens the row.
+  TFrame_FormulFieldFormFMX* OpenRow(const char* row) {
+    m->EditToField(QString::fromLatin1(row), QString(), true);
+    if (m->Editor() == nullptr) return nullptr;
+    return qobject_cast<TFrame_FormulFieldFormFMX*>(m->Editor()->Control());
+  }
+
+  TFormulData* pito = nullptr;
+  TFormulEditManager* m = nullptr;
+};
+
+TEST_F(FormulWindowSubFieldsTest, TheGeneratedSubFieldsAreHiddenAndTakeTyping) {
   TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
-  TFormulData* pito = Load(QStringLiteral("PITO_23.PXDEF"), true);
-  ASSERT_TRUE(pit && pito);
-  frame->FormulCalcManager1().ConnectSubDataToMainData(pito, QStringLiteral("PITO_Z1"), pit, false);
-  frame->show();
-  QApplication::setActiveWindow(frame.get());
-  ASSERT_TRUE(frame->GoFormulWindow(pito));
-  Drive();
-  TFormulEditManager* m = frame->FormulEditManager();
-  ASSERT_NE(m, nullptr);
+  TFormulData* pitd = Load(QStringLiteral("PITD_27.PXDEF"), true);
+  TFormulData* rows = Load(QStringLiteral("PITO_23.PXDEF"), true);
+  ASSERT_TRUE(pit && pitd && rows);
+  // The parts of PIT/D 10 (10a to 10f), a PIT/O row's part and a part of
+  // the rehabilitation row.
+  const std::pair<TFormulData*, const char*> parts[] = {
+      {pitd, "1010"}, {pitd, "2010"},  {pitd, "3010"}, {pitd, "6010"},
+      {rows, "1011"}, {rows, "19002"}, {rows, "19003"}};
+  for (const auto& [form, symbol] : parts) {
+    TFormulField* f = form->GetField_(QString::fromLatin1(symbol), QString());
+    ASSERT_NE(f, nullptr) << symbol;
+    EXPECT_TRUE(f->Hidden()) << symbol;
+    EXPECT_FALSE(f->NoEdit()) << symbol;
+  }
+  // A position kept without a place on the paper stays read-only.
+  TFormulField* kept = pit->GetField_(QStringLiteral("600"), QString());
+  ASSERT_NE(kept, nullptr);
+  EXPECT_TRUE(kept->Hidden());
+  EXPECT_TRUE(kept->NoEdit());
+  // The year of completion keeps the parameters the PIT/D gives it.
+  EXPECT_EQ(pitd->GetField_(QStringLiteral("1010"), QString())->DataType(), dt_Date);
+}
+
+TEST_F(FormulWindowSubFieldsTest, PITORowsOpenTheirGeneratedSubFieldEditors) {
+  ASSERT_NO_FATAL_FAILURE(OpenPITO());
   // The rows of part B with sub-fields: gifts for public benefit, for
   // worship, blood donation, other acts, rehabilitation.
   for (const char* row : {"11", "13", "15", "17", "19"}) {
     SCOPED_TRACE(row);
-    m->EditToField(QString::fromLatin1(row), QString(), true);
-    ASSERT_NE(m->Editor(), nullptr);
-    auto* editor = qobject_cast<TFrame_FormulFieldFormFMX*>(m->Editor()->Control());
+    TFrame_FormulFieldFormFMX* editor = OpenRow(row);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->l_Caption->text(), QStringLiteral("Podpola do poz. ") + row);
     EXPECT_TRUE(editor->isVisible());
@@ -40,8 +80,11 @@ TEST_F(FormulWindowCalcTest, PITORowsOpenTheirGeneratedSubFieldEditors) {
     ASSERT_FALSE(edits.isEmpty());
     for (QLineEdit* e : edits) {
       int bit = -1;
-      EXPECT_NE(FieldOfControlName(m->FormulData(), e->objectName(), bit), nullptr)
-          << e->objectName().toStdString();
+      TEditedField* sub = FieldOfControlName(m->FormulData(), e->objectName(), bit);
+      ASSERT_NE(sub, nullptr) << e->objectName().toStdString();
+      // Every part of a row can be typed into.
+      EXPECT_FALSE(sub->NoEdit()) << e->objectName().toStdString();
+      EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
     }
     ASSERT_FALSE(editor->TabChain().empty());
     EXPECT_EQ(QApplication::focusWidget(), editor->TabChain().front());
@@ -49,37 +92,24 @@ TEST_F(FormulWindowCalcTest, PITORowsOpenTheirGeneratedSubFieldEditors) {
   }
 }
 
-TEST_F(FormulWindowCalcTest, ANoEditSubFieldOfAPITORowTakesNoTyping) {
-  GTEST_SKIP() << "the modules do not answer the editor request with the FMX frame yet: "
-                  "the window tests type sums straight into positions with sub-fields";
-  // The rehabilitation row's sub-fields are no-edit in the generated
-  // project: their boxes are read-only and typing leaves the field alone.
-  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
-  TFormulData* pito = Load(QStringLiteral("PITO_23.PXDEF"), true);
-  ASSERT_TRUE(pit && pito);
-  frame->FormulCalcManager1().ConnectSubDataToMainData(pito, QStringLiteral("PITO_Z1"), pit, false);
-  frame->show();
-  QApplication::setActiveWindow(frame.get());
-  ASSERT_TRUE(frame->GoFormulWindow(pito));
-  Drive();
-  TFormulEditManager* m = frame->FormulEditManager();
-  m->EditToField(QStringLiteral("19"), QString(), true);
-  auto* editor = qobject_cast<TFrame_FormulFieldFormFMX*>(m->Editor()->Control());
+TEST_F(FormulWindowSubFieldsTest, AnAmountTypedIntoAPITORowEditorReachesItsSubField) {
+  ASSERT_NO_FATAL_FAILURE(OpenPITO());
+  // The rehabilitation row: medicines of January, the first box.
+  TFrame_FormulFieldFormFMX* editor = OpenRow("19");
   ASSERT_NE(editor, nullptr);
   auto* first = qobject_cast<QLineEdit*>(editor->TabChain().front());
   ASSERT_NE(first, nullptr);
   int bit = -1;
   TEditedField* sub = FieldOfControlName(m->FormulData(), first->objectName(), bit);
   ASSERT_NE(sub, nullptr);
-  ASSERT_TRUE(sub->NoEdit());
-  EXPECT_TRUE(first->isReadOnly());
+  EXPECT_EQ(QApplication::focusWidget(), first);
   controls_test::TypeText(first, QStringLiteral("250"));
-  EXPECT_EQ(first->text(), QString());
+  EXPECT_EQ(first->text(), QStringLiteral("250"));
   QTest::keyClick(first, Qt::Key_Tab);
   Drive();
   TFormulField* field = TEditedFormulData::Unwrap(sub);
   ASSERT_NE(field, nullptr);
-  EXPECT_EQ(field->AsCurrency(), 0);
+  EXPECT_EQ(field->AsCurrency(), Zl(250)) << first->objectName().toStdString();
 }
 
 }  // namespace

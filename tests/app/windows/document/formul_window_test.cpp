@@ -638,8 +638,8 @@ const QString kWriteProtected = QStringLiteral(
 
 // PIT-37 with 20 000 zł from employment and no costs typed, then a PIT/D of
 // 1 000 zł housing-loan interest, both made in the window and typed into its
-// boxes:
-//   relief (101)           from the PIT/D                    =  1 000,00
+// boxes (the PIT/D's into the sub-fields of its position 10):
+//   relief (10 = 101)      interest, the loan under the limit =  1 000,00
 //   base (102)             20 000,00 − 1 000,00              = 19 000,00
 //   tax (105)              19 000 × 18 % = 3 420,00 − 556,02 =  2 863,98
 //   due (113, whole zł)                                      =  2 864
@@ -652,12 +652,16 @@ TEST_F(FormulWindowFileTest, AnAmountTypedIntoAPITDReachesItsPIT37) {
   frame->FormulCalcManager1().ConnectSubDataToMainData(pitd, QStringLiteral("PITD"), pit, true);
   TypeInWindow(pit, "35", QStringLiteral("20000"));
   EXPECT_EQ(Value(pit, "102"), Zl(20000));  // nothing deducted yet
-  TypeInWindow(pitd, "10", QStringLiteral("1000"));
-  EXPECT_EQ(Value(pitd, "10"), Zl(1000));
-  EXPECT_EQ(Value(pit, "101"), Zl(1000));    // the PIT/D's relief
-  EXPECT_EQ(Value(pit, "102"), Zl(19000));   // 20 000 − 1 000
-  EXPECT_EQ(Value(pit, "105"), Gr(286398));  // 3 420,00 − 556,02
-  EXPECT_EQ(Value(pit, "113"), Zl(2864));    // 2 863,98 → 2 864
+  TypeInSubFields(pitd, "10", kHousingInterest);
+  EXPECT_EQ(pitd->GetField_(QStringLiteral("1010"), QString())->ValueText(),
+            QStringLiteral("2015"));           // the year the investment was completed
+  EXPECT_EQ(Value(pitd, "2010"), Zl(100000));  // the loan as typed
+  EXPECT_EQ(Value(pitd, "3010"), Zl(1000));    // the interest as typed
+  EXPECT_EQ(Value(pitd, "10"), Zl(1000));      // the whole interest: loan under the limit
+  EXPECT_EQ(Value(pit, "101"), Zl(1000));      // the PIT/D's relief
+  EXPECT_EQ(Value(pit, "102"), Zl(19000));     // 20 000 − 1 000
+  EXPECT_EQ(Value(pit, "105"), Gr(286398));    // 3 420,00 − 556,02
+  EXPECT_EQ(Value(pit, "113"), Zl(2864));      // 2 863,98 → 2 864
 }
 
 TEST_F(FormulWindowFileTest, AReturnSavedClosedAndOpenedAgainHasItsValuesAndResults) {

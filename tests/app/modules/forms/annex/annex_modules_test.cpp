@@ -446,8 +446,20 @@ TEST_F(AnnexModules, ThePITDDescriptionWritesOneSurnameOnce) {
   EXPECT_EQ(pitd.calc->GetDefCaption(), QStringLiteral("PIT/D - 2018 KOWALSKI JAN ANNA"));
   pitd.F("7")->SetValue(QStringLiteral("NOWAK"));
   EXPECT_EQ(pitd.calc->GetDefCaption(), QStringLiteral("PIT/D - 2018 KOWALSKI JAN NOWAK ANNA"));
-  // Its year and amounts are edited with the parameters the module entered.
-  EXPECT_EQ(DefFields().Count(QStringLiteral("PITD_27")), 3);
+  // Its year and amounts are edited with the parameters the module entered
+  // (the generated list of the PIT/D's parts adds its own after them).
+  const TParamsFields* params = DefFields().GetParams(QStringLiteral("PITD_27"));
+  ASSERT_NE(params, nullptr);
+  for (const char* path :
+       {"PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppRokZakonczeniaInwestycji.Rok",
+        "PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaUlgiObliczonaSamodzielnie.Kwota",
+        "PITD.PITD_OdliczOdDoch_Odsetki.PITD_ppKwotaKredytu.Kwota"}) {
+    const TParamsRec* rec = params->GetParamsBySymbol(
+        QString::number(GetUtilsGlobalRec().FindNum(QLatin1String(path))), QString());
+    ASSERT_NE(rec, nullptr) << path;
+    ASSERT_GE(rec->Count(), 1) << path;
+    EXPECT_EQ(rec->GetParam(0).Name, QStringLiteral("DATATYPE")) << path;
+  }
 }
 
 TEST_F(AnnexModules, ThePITDSurnameOpensNoEditorOnASpousesReturn) {
