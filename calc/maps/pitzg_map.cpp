@@ -166,7 +166,7 @@ void DodajPrawaPITZG(TBudowaPITZG& AB) {
   AB.Pozycja("PITZG_BPodatekPrawa.Kwota");
   AB.Podpozycja(so + "PITZG_BCalyDochIPodatZPrawaUmozliwObliczUlgiAbolicyjn_podatek.Logiczny",
                 TWartoscPoczatkowa::NaPIT36);
-  AB.Podpozycja("PITZG_BPodatekPrawaWTymDoUlgiAbolicyjn.Kwota");
+  AB.Podpozycja("PITZG_BPodatekPrawa.PITZG_BPodatekPrawaWTymDoUlgiAbolicyjn.Kwota");
 }
 
 // Other sources and pensions; the form of 2018 adds the unregistered
