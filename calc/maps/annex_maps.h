@@ -1,8 +1,8 @@
 #pragma once
 // The transfer maps of the annexes that several returns share: PIT/B,
-// ORD-ZU, PIT/Z, SPR/MT, and the business annexes PIT/DS, PIT/BR, OSDP and
-// PIT/MIT. Each has one part, runs once on a new wrapper and is registered
-// by name when the library loads (transfer_map.h).
+// ORD-ZU, PIT/Z, PIT/ZG, PIT/M, SPR/MT, and the business annexes PIT/DS,
+// PIT/BR, OSDP and PIT/MIT. Each has one part, runs once on a new wrapper
+// and is registered by name when the library loads (transfer_map.h).
 #include "calc/maps/transfer_map.h"
 
 namespace calc {
@@ -23,6 +23,20 @@ void TransferORDZU(TFormularz* AForm, TDataTransferForm* AWrapper);
 // PIT/Z, the business income exempt under art. 44 ust. 7a.
 const TMapaTransferu& MapaPITZ();
 void TransferPITZ(TFormularz* AForm, TDataTransferForm* AWrapper);
+
+// PIT/ZG, the income from one foreign country, for a PIT-36/PIT-37, a
+// PIT-36L, a PIT-38 and a PIT-39; the form of 2017 lacks the art. 27 ust. 8
+// business revenue and the unregistered activity, and its own map runs on
+// it.
+const TMapaTransferu& MapaPITZG();
+const TMapaTransferu& MapaPITZG2017();
+void TransferPITZG(TFormularz* AForm, TDataTransferForm* AWrapper);
+// The annex's main return is a PIT-36/PIT-37 chosen as a PIT-36.
+bool TransferPITZG_IsPIT36(TFormularz* AForm);
+
+// PIT/M, the income of minor children, for a PIT-36/PIT-37.
+const TMapaTransferu& MapaPITM();
+void TransferPITM(TFormularz* AForm, TDataTransferForm* AWrapper);
 
 // SPR/MT, the report on an advance pricing agreement.
 const TMapaTransferu& MapaSPRMT();

@@ -150,7 +150,7 @@ void TMapaTransferu::Sprawdz() const {
 }
 
 void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransferForm* AWrapper,
-                             bool AMalzonkowieRazem) const {
+                             bool AMalzonkowieRazem, bool ANaPIT36) const {
   if (!FBlad.empty()) throw vaxo::Exception(FBlad);
   if (AWrapper == nullptr) return;
   const TCzescMapy& czesc = FCzesci.at(ACzesc);
@@ -218,8 +218,11 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
           TDataTransferForm::AddSectionCountInfo(w.NrPola, sciezka);
           break;
       }
-      if (element != nullptr && w.Poczatkowa != TWartoscPoczatkowa::Brak &&
-          (w.Poczatkowa == TWartoscPoczatkowa::Zawsze || AMalzonkowieRazem) && element->InitValue())
+      const bool poczatkowa =
+          w.Poczatkowa == TWartoscPoczatkowa::Zawsze ||
+          (w.Poczatkowa == TWartoscPoczatkowa::MalzonkowieRazem && AMalzonkowieRazem) ||
+          (w.Poczatkowa == TWartoscPoczatkowa::NaPIT36 && ANaPIT36);
+      if (element != nullptr && poczatkowa && element->InitValue())
         element->SetInitValue(Variant::FromBoolean(true));
     }
 }

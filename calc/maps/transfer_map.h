@@ -71,6 +71,8 @@ enum class TWartoscPoczatkowa : std::uint8_t {
   Zawsze,
   // The same, only while the spouses settle jointly.
   MalzonkowieRazem,
+  // The same, only on an annex of a return chosen as a PIT-36.
+  NaPIT36,
 };
 
 struct TWierszMapy {
@@ -315,10 +317,11 @@ class TMapaTransferu {
 
   // Loads the position table into the wrapper and binds the part's rows to
   // the form's fields. AMalzonkowieRazem says whether the defaults gated on
-  // joint settlement apply. Throws vaxo::Exception for a map that failed
-  // its check and for a row the wrapper refuses.
+  // joint settlement apply, ANaPIT36 those gated on a PIT-36. Throws
+  // vaxo::Exception for a map that failed its check and for a row the
+  // wrapper refuses.
   void Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransferForm* AWrapper,
-               bool AMalzonkowieRazem) const;
+               bool AMalzonkowieRazem, bool ANaPIT36 = false) const;
 
   // The full analytic paths of the part's rows whose field the form has not
   // (yet): the rows that wait.

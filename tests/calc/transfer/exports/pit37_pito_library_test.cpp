@@ -169,54 +169,76 @@ void WpiszPIT11(const Biblioteka& lib, vaxo::IDataTransferSet* set, std::int32_t
 
 // The return: the employment comes from two PIT-11, the IKZE and
 // the children from the PIT/O, and nothing of it is typed into the PIT-37.
+// The advances the payers took decide between an overpayment and an amount
+// to pay; the tax itself does not depend on them.
+struct ZaliczkiPlatnikow {
+  const char* nazwa;
+  vaxo::Currency pierwszego;  // PIT-11 poz. 33 of January to June
+  vaxo::Currency drugiego;    // PIT-11 poz. 33 of July to December
+  vaxo::Currency doZaplaty;   // PIT-37 poz. 114
+  vaxo::Currency nadplata;    // PIT-37 poz. 115
+};
+
+const ZaliczkiPlatnikow kZaliczkiPlatnikow[] = {
+    // 7 000 − 3 799 = 3 201 overpaid
+    {"nadpłata", Zl(4200), Zl(2800), 0, Zl(3201)},
+    // 3 799 − (1 200 + 800) = 1 799 to pay
+    {"do zapłaty", Zl(1200), Zl(800), Zl(1799), 0},
+};
+
 TEST(PIT37WithPITOThroughTheLibraryFile, TwoPIT11AndThePITOGiveTheAmountToPay) {
   const Biblioteka lib;
   ASSERT_TRUE(lib.dates && lib.create);
-  vaxo::IDataTransferSet* raw = nullptr;
-  ::calc::RaiseIfFailed(lib.module, lib.create(&raw, vaxo::rrPodatnika));
-  IPtr<vaxo::IDataTransferSet> set = IPtr<vaxo::IDataTransferSet>::Adopt(raw);
-  EXPECT_EQ(set->SetBuforDanychIdentyfikacyjnychAktywny(true), vaxo::S_OK);
-  EXPECT_EQ(set->SetKomunikatyDanychIdentyfikacyjnychAktywne(true), vaxo::S_OK);
-  IPtr<vaxo::IDataTransferPITSkala> pit;
-  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK)
-      << ::calc::LastLibraryError(lib.module);
-  ASSERT_TRUE(pit);
+  for (const ZaliczkiPlatnikow& zaliczki : kZaliczkiPlatnikow) {
+    SCOPED_TRACE(zaliczki.nazwa);
+    vaxo::IDataTransferSet* raw = nullptr;
+    ::calc::RaiseIfFailed(lib.module, lib.create(&raw, vaxo::rrPodatnika));
+    IPtr<vaxo::IDataTransferSet> set = IPtr<vaxo::IDataTransferSet>::Adopt(raw);
+    EXPECT_EQ(set->SetBuforDanychIdentyfikacyjnychAktywny(true), vaxo::S_OK);
+    EXPECT_EQ(set->SetKomunikatyDanychIdentyfikacyjnychAktywne(true), vaxo::S_OK);
+    IPtr<vaxo::IDataTransferPITSkala> pit;
+    ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(pit);
 
-  // January to June: 48 000,00 revenue, 6 × 111,25 = 667,50 costs,
-  // social 13,71 % × 48 000,00 = 6 580,80; health to deduct 7,75 % of
-  // 48 000,00 − 667,50 − 6 580,80 = 40 751,70, that is 3 158,26.
-  IPtr<vaxo::IDataTransferPIT11> pierwszy, drugi;
-  WpiszPIT11(lib, set.get(), 0, {Zl(48000), Gr(66750), Zl(4200), Gr(658080), Gr(315826)}, pierwszy);
-  // July to December: 32 000,00 revenue, 667,50 costs, social 4 387,20;
-  // health 7,75 % of 32 000,00 − 667,50 − 4 387,20 = 26 945,30: 2 088,26.
-  WpiszPIT11(lib, set.get(), 1, {Zl(32000), Gr(66750), Zl(2800), Gr(438720), Gr(208826)}, drugi);
+    // January to June: 48 000,00 revenue, 6 × 111,25 = 667,50 costs,
+    // social 13,71 % × 48 000,00 = 6 580,80; health to deduct 7,75 % of
+    // 48 000,00 − 667,50 − 6 580,80 = 40 751,70, that is 3 158,26.
+    IPtr<vaxo::IDataTransferPIT11> pierwszy, drugi;
+    WpiszPIT11(lib, set.get(), 0,
+               {Zl(48000), Gr(66750), zaliczki.pierwszego, Gr(658080), Gr(315826)}, pierwszy);
+    // July to December: 32 000,00 revenue, 667,50 costs, social 4 387,20;
+    // health 7,75 % of 32 000,00 − 667,50 − 4 387,20 = 26 945,30: 2 088,26.
+    WpiszPIT11(lib, set.get(), 1, {Zl(32000), Gr(66750), zaliczki.drugiego, Gr(438720), Gr(208826)},
+               drugi);
 
-  IPtr<vaxo::IDataTransferPITO> pito;
-  ASSERT_EQ(pit->GetDataTransferPITO(0, true, &pito), vaxo::S_OK)
-      << ::calc::LastLibraryError(lib.module);
-  ASSERT_TRUE(pito);
-  lib.Kwota(pito.get(), "1027", Zl(2000));  // 27a: IKZE payments 2 000,00
-  WpiszDziecko(lib, pito.get(), 1, "10231501232", "Anna");
-  WpiszDziecko(lib, pito.get(), 2, "13272004562", "Ewa");
-  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+    IPtr<vaxo::IDataTransferPITO> pito;
+    ASSERT_EQ(pit->GetDataTransferPITO(0, true, &pito), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(pito);
+    lib.Kwota(pito.get(), "1027", Zl(2000));  // 27a: IKZE payments 2 000,00
+    WpiszDziecko(lib, pito.get(), 1, "10231501232", "Anna");
+    WpiszDziecko(lib, pito.get(), 2, "13272004562", "Ewa");
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
 
-  EXPECT_EQ(lib.Kwota(pit.get(), 35), Zl(80000));   // 48 000 + 32 000
-  EXPECT_EQ(lib.Kwota(pit.get(), 36), Zl(1335));    // 667,50 + 667,50
-  EXPECT_EQ(lib.Kwota(pit.get(), 37), Zl(78665));   // 80 000 − 1 335
-  EXPECT_EQ(lib.Kwota(pit.get(), 39), Zl(7000));    // 4 200 + 2 800
-  EXPECT_EQ(lib.Kwota(pit.get(), 97), Zl(10968));   // 6 580,80 + 4 387,20
-  EXPECT_EQ(lib.Kwota(pit.get(), 99), Zl(2000));    // PIT/O poz. 32
-  EXPECT_EQ(lib.Kwota(pit.get(), 102), Zl(65697));  // 78 665 − 10 968 − 2 000
-  EXPECT_EQ(lib.Kwota(pit.get(), 104), Zl(65697));  // whole złoty
-  // 65 697 × 18 % = 11 825,46 − 556,02 = 11 269,44
-  EXPECT_EQ(lib.Kwota(pit.get(), 105), Gr(1126944));
-  EXPECT_EQ(lib.Kwota(pit.get(), 107), Gr(524652));  // 3 158,26 + 2 088,26
-  EXPECT_EQ(lib.Kwota(pit.get(), 109), Gr(222408));  // PIT/O poz. 46: 2 × 12 × 92,67
-  // 11 269,44 − 5 246,52 − 2 224,08 = 3 798,84
-  EXPECT_EQ(lib.Kwota(pit.get(), 111), Gr(379884));
-  EXPECT_EQ(lib.Kwota(pit.get(), 113), Zl(3799));  // 3 798,84 rounded to whole złoty
-  EXPECT_EQ(lib.Kwota(pit.get(), 114), 0);
-  EXPECT_EQ(lib.Kwota(pit.get(), 115), Zl(3201));  // 7 000 − 3 799
+    EXPECT_EQ(lib.Kwota(pit.get(), 35), Zl(80000));  // 48 000 + 32 000
+    EXPECT_EQ(lib.Kwota(pit.get(), 36), Zl(1335));   // 667,50 + 667,50
+    EXPECT_EQ(lib.Kwota(pit.get(), 37), Zl(78665));  // 80 000 − 1 335
+    EXPECT_EQ(lib.Kwota(pit.get(), 39), zaliczki.pierwszego + zaliczki.drugiego);
+    EXPECT_EQ(lib.Kwota(pit.get(), 97), Zl(10968));   // 6 580,80 + 4 387,20
+    EXPECT_EQ(lib.Kwota(pit.get(), 99), Zl(2000));    // PIT/O poz. 32
+    EXPECT_EQ(lib.Kwota(pit.get(), 102), Zl(65697));  // 78 665 − 10 968 − 2 000
+    EXPECT_EQ(lib.Kwota(pit.get(), 104), Zl(65697));  // whole złoty
+    // 65 697 × 18 % = 11 825,46 − 556,02 = 11 269,44
+    EXPECT_EQ(lib.Kwota(pit.get(), 105), Gr(1126944));
+    EXPECT_EQ(lib.Kwota(pit.get(), 107), Gr(524652));  // 3 158,26 + 2 088,26
+    EXPECT_EQ(lib.Kwota(pit.get(), 109), Gr(222408));  // PIT/O poz. 46: 2 × 12 × 92,67
+    // 11 269,44 − 5 246,52 − 2 224,08 = 3 798,84
+    EXPECT_EQ(lib.Kwota(pit.get(), 111), Gr(379884));
+    EXPECT_EQ(lib.Kwota(pit.get(), 113), Zl(3799));  // 3 798,84 rounded to whole złoty
+    EXPECT_EQ(lib.Kwota(pit.get(), 114), zaliczki.doZaplaty);
+    EXPECT_EQ(lib.Kwota(pit.get(), 115), zaliczki.nadplata);
+  }
 }
 
 IPtr<vaxo::IDataTransferSet> NowyZestaw(const Biblioteka& lib) {
