@@ -40,7 +40,9 @@ class TStoreFeedBack : public vaxo::TInterfacedObject<IFeedBack> {
     store.erase({std::get<std::string>(id), type});
     return vaxo::S_OK;
   }
-  vaxo::HResult RegisterFormDefinition(const TOleVariant&) override { return vaxo::S_OK; }
+  vaxo::HResult RegisterFormDefinition(IMain_ver1_1*, const TOleVariant&) override {
+    return vaxo::S_OK;
+  }
   std::map<std::pair<std::string, TOleEnum>, TOleVariant> store;
   std::vector<std::string> calls;
   bool refuseDelete = false;
