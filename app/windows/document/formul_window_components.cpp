@@ -559,17 +559,6 @@ double TFrame_FormulWindow::InitialScale() const {
   return scale;
 }
 
-void TFrame_FormulWindow::UpdateStatusLine() {
-  if (FormulData0 == nullptr) {
-    StatusBar->clearMessage();
-    return;
-  }
-  const int page = FormulWindow0 != nullptr ? FormulWindow0->ActivePage() : 0;
-  StatusBar->showMessage(
-      FormulData0->GetShortCaption(true) +
-      (page > 0 ? QStringLiteral("  Strona ") + QString::number(page) : QString()));
-}
-
 // --- the new-form command ----------------------------------------------------
 
 void TFrame_FormulWindow::menu_NewClick() {
