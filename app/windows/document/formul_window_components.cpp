@@ -69,12 +69,10 @@ void PlaceToolBars(TControlBar* bar) {
 }  // namespace
 
 const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
-  // Closing all documents, sending by mail, the clipboard, the view and
-  // field aids, and help: commands of their own that this window does not
-  // carry yet.
+  // Closing all documents, the view and field aids, and help: commands of
+  // their own that this window does not carry yet.
   static const QStringList items = {
       QStringLiteral("Zamknij dokumenty"),
-      QStringLiteral("Wyślij >>"),
       QStringLiteral("Idź do pola"),
       QStringLiteral("Zakończ edycję pola"),
       QStringLiteral("Zablokuj obliczanie pola"),
@@ -280,9 +278,10 @@ void TFrame_FormulWindow::BuildMenus() {
   FMenuItems.push_back(importMenu->menuAction());
   AddItem(importMenu, QStringLiteral("Ze schowka"),
           &TFrame_FormulWindow::menu_ImportClipboardClick);
+  BuildExchangeFileItems(exportMenu, importMenu);
   // "Wklej dane" follows whether the clipboard holds text.
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { MenuUpdate(false); });
-  AddItem(file, QStringLiteral("Wyślij >>"));
+  BuildSendMenu(file);
   file->addSeparator();
   AddItem(file, QStringLiteral("Koniec"), &TFrame_FormulWindow::menu_ExitClick);
 
@@ -339,6 +338,8 @@ void TFrame_FormulWindow::BuildMenus() {
   AddItem(help, QStringLiteral("Pomoc do dokumentu"));
   help->addSeparator();
   AddItem(help, QStringLiteral("Właściwości programu"), &TFrame_FormulWindow::menu_ApliParamsClick);
+  // The menus added buttons to the tool bars.
+  PlaceToolBars(ControlBar);
 }
 
 QAction* TFrame_FormulWindow::MenuItem(const QString& Caption) const {
