@@ -336,6 +336,7 @@ void TFrame_FormulWindow::BuildMenus() {
   QMenu* help = MainMenu1->addMenu(QStringLiteral("Pomo&c"));
   AddItem(help, QStringLiteral("Pomoc do programu"));
   AddItem(help, QStringLiteral("Pomoc do dokumentu"));
+  BuildUpdateItems(help);
   help->addSeparator();
   AddItem(help, QStringLiteral("Właściwości programu"), &TFrame_FormulWindow::menu_ApliParamsClick);
   // The menus added buttons to the tool bars.
