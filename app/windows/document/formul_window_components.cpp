@@ -284,6 +284,7 @@ void TFrame_FormulWindow::BuildMenus() {
   BuildSendMenu(file);
   file->addSeparator();
   AddItem(file, QStringLiteral("Koniec"), &TFrame_FormulWindow::menu_ExitClick);
+  BuildRecentFiles(file);
 
   QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edycja"));
   AddItem(edit, QStringLiteral("Cofnij dane"), &TFrame_FormulWindow::menu_UndoDataClick);
