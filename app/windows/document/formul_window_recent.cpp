@@ -8,6 +8,7 @@
 #include "app/controls/menus/menu_history.h"
 #include "app/document/utils/form_folders.h"
 #include "app/framework/settings/apli_params.h"
+#include "app/framework/util/dialog_service.h"
 #include "app/framework/util/text_routines.h"
 #include "app/windows/document/formul_window.h"
 

@@ -89,6 +89,7 @@ TEST_F(FormulWindowSendTest, ASetWrittenForOtherProgramsComesBackWhole) {
   // Exported from an attachment: its whole set goes.
   ASSERT_TRUE(frame->GoFormulWindow(pito));
   const QString path = dir_.filePath(Q("zestaw.PIT"));
+  dialogs_->Clear();
   AnswerFile(path);
   Click(Q("Do Formularzy Orvex"));
   ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
@@ -247,6 +248,7 @@ TEST_F(FormulWindowSendTest, TheUpdateHistoryTellsWhenThereIsNone) {
   ASSERT_TRUE(none.isValid());
   const QString before = HelpProgramFile();
   SetHelpProgramFile(none.filePath(Q("Vaxo2018NG")));
+  dialogs_->Clear();
   Click(Q("Historia aktualizacji"));
   SetHelpProgramFile(before);
   ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
