@@ -5,9 +5,8 @@
 #include <stdexcept>
 
 #include "app/framework/util/dialog_service.h"
-#include "app/layout/corrections/fields_correct_editor.h"
+#include "app/layout/print/fields_correct_editor_window.h"
 #include "app/layout/print/print_document_viewer.h"
-#include "app/layout/views/field_editors.h"
 
 namespace app {
 namespace {
@@ -48,9 +47,7 @@ TFormPrintWindow::TFormPrintWindow(TPlexo2VCLFormuls& Formuls, QWidget* Parent)
   // A new editor window for every correction; the frame frees it.
   FFrame->SetOnGetFieldsCorrectEditorFrame(
       [this](QObject*, TPlexo2VCLCustomFieldsCorrectFrame*& frame, QDialog*& form) {
-        auto* window = new TFieldsCorrectPositionForm(this);
-        frame = window->FieldsCorrectFrame();
-        form = window;
+        NewFieldsCorrectEditorWindow(this, frame, form);
       });
   // The frame takes the set's documents when the window is made, so the
   // client fills every form before asking for the window.

@@ -14,12 +14,20 @@
 #include "app/layout/design/formul_design.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
+#include "app/layout/print/fields_correct_editor_window.h"
 #include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"
 #include "app/layout/views/field_editors.h"
 #include "app/layout/views/page_panel.h"
 
 namespace app {
+
+void NewFieldsCorrectEditorWindow(QWidget* Owner, TPlexo2VCLCustomFieldsCorrectFrame*& AFrame,
+                                  QDialog*& AForm) {
+  auto* window = new TFieldsCorrectPositionForm(Owner);
+  AFrame = window->FieldsCorrectFrame();
+  AForm = window;
+}
 
 // --- the storage channel ------------------------------------------------------------------
 
