@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/framework/util/dialog_service.h"
+#include "app/layout/print/fields_correct_editor_window.h"
 #include "app/layout/print/print_document_viewer.h"
 
 namespace app {
@@ -43,6 +44,11 @@ TFormPrintWindow::TFormPrintWindow(TPlexo2VCLFormuls& Formuls, QWidget* Parent)
   FFrame->SetOnDataTransfer(
       [this](QObject*, const QString& id, QByteArray& data, TDataTransferType type,
              TDataTransferAction action) { DataTransfer(id, data, type, action); });
+  // A new editor window for every correction; the frame frees it.
+  FFrame->SetOnGetFieldsCorrectEditorFrame(
+      [this](QObject*, TPlexo2VCLCustomFieldsCorrectFrame*& frame, QDialog*& form) {
+        NewFieldsCorrectEditorWindow(this, frame, form);
+      });
   // The frame takes the set's documents when the window is made, so the
   // client fills every form before asking for the window.
   FFrame->SetFormuls(&Formuls);
