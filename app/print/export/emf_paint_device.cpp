@@ -1,7 +1,5 @@
 #include "app/print/export/emf_paint_device.h"
 
-#include "app/framework/util/recorded_drawing.h"
-
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -15,6 +13,8 @@
 #include <cstring>
 #include <numbers>
 #include <vector>
+
+#include "app/framework/util/recorded_drawing.h"
 
 namespace app {
 namespace {
