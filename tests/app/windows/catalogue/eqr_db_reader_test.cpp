@@ -211,7 +211,9 @@ TEST_F(EQRDBReaderTest, AMySQLServerThatCannotBeReachedEndsTheReadersLookups) {
 
 TEST_F(EQRDBReaderTest, ReadsTheSendStateFromAMariaDBServer) {
   // A server of the test's own: the set-up script installs the server's
-  // programs (package mariadb-server-core) without a service of the system.
+  // programs (packages mariadb-server-core and mariadb-client-core, whose
+  // my_print_defaults the data folder's set-up calls) without a service of
+  // the system.
   QString server;
   for (const char* name : {"mariadbd", "mysqld"}) {
     server = QStandardPaths::findExecutable(QString::fromLatin1(name));
