@@ -202,10 +202,11 @@ void TFormPrintWindow::showEvent(QShowEvent* event) {
 
 void TFormPrintWindow::closeEvent(QCloseEvent* event) {
   bool canClose = true;
-  if (FOnCloseQuery) {
+  // A copy: the object that answers may let go of its handler meanwhile.
+  if (const std::function<void(bool&)> handler = FOnCloseQuery) {
     FInCloseQuery = true;
     try {
-      FOnCloseQuery(canClose);
+      handler(canClose);
     } catch (...) {
       FInCloseQuery = false;
       throw;

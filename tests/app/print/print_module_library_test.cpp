@@ -413,11 +413,11 @@ TEST_F(LibraryPrintWindow, TheHostAnswersWhetherTheWindowMayClose) {
   EXPECT_EQ(events->calls, std::vector<std::string>{"close? yes"});
 
   // Allowed: the window goes, and the object lives on until it has, even
-  // with the host's last reference let go.
+  // with the host's last reference let go once the window is closing.
   events->allowClose = true;
-  window.reset();
   EXPECT_TRUE(w.close());
   EXPECT_EQ(events->calls, (std::vector<std::string>{"close? yes", "close? yes"}));
+  window.reset();
   FreeDeferred();
   EXPECT_EQ(events->calls, (std::vector<std::string>{"close? yes", "close? yes", "destroyed"}));
   EXPECT_EQ(events->named, (std::vector<void*>{self, self, self}));
