@@ -484,8 +484,12 @@ void TPlexo2VCLCustomPrinterFrame::ApplySettings() {
 }
 
 void TPlexo2VCLCustomPrinterFrame::CloseParentForm() {
-  QWidget* w = window();
-  if (w != this) w->close();
+  // The form the frame sits on, also when that form is itself a child of a
+  // host's window: the host's own window stays.
+  QWidget* form = parentWidget();
+  while (form != nullptr && !form->isWindow() && qobject_cast<QDialog*>(form) == nullptr)
+    form = form->parentWidget();
+  if (form != nullptr) form->close();
 }
 
 // --- runs -------------------------------------------------------------------------
