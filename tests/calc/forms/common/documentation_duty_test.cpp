@@ -35,7 +35,11 @@ struct ZalacznikiDokumentacji {
   }
   // Made in a list of the return, as an annex is, though no list makes one.
   TZalacznikInny* Inny() const {
-    return pit->VaxoTP->GetVaxoTP(1)->CreateItem<TZalacznikInny>("Inny");
+    TFormulDataList* lista = pit->VaxoTP->GetVaxoTP(1);
+    auto* annex = MakeNode<TZalacznikInny>(static_cast<TFormNode*>(lista), "Inny", true);
+    lista->AddItem(annex);
+    annex->InvalidateBranch();
+    return annex;
   }
 
   TestZalacznikiFlag zalaczniki;
