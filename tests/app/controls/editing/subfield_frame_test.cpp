@@ -150,6 +150,17 @@ TEST_F(SubFieldFrameTest, TabAndShiftTabLeaveTheFrameForTheNextAndPreviousField)
   }
 }
 
+// "Dalej >" is a Tab from the last box, and so leaves the frame.
+TEST_F(SubFieldFrameTest, TheNextButtonMovesOnToTheNextField) {
+  manager_.EditToField(Q("30"), QString(), true);
+  TFrame_AutoField* frame = Frame();
+  ASSERT_NE(frame, nullptr);
+  frame->b_Next->click();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(manager_.EditField(), next_);
+  EXPECT_TRUE(manager_.Tabs);
+}
+
 TEST_F(SubFieldFrameTest, EscInsideTheFrameStoresAndClosesIt) {
   manager_.EditToField(Q("30"), QString(), true);
   QPointer<TFrame_AutoField> frame = Frame();
