@@ -352,6 +352,15 @@ void TFrame_FormulFieldFormFMX::ApplyTabOrder() {
   }
   for (std::size_t i = 1; i < FTabChain.size(); ++i)
     QWidget::setTabOrder(FTabChain[i - 1], FTabChain[i]);
+  // A control bound to no position is no stop of the movement: Tab passes
+  // it and leaves the frame after the last position.
+  const auto inChain = [this](QWidget* w) {
+    for (; w != nullptr && w != Area(); w = w->parentWidget())
+      if (std::find(FTabChain.begin(), FTabChain.end(), w) != FTabChain.end()) return true;
+    return false;
+  };
+  for (QWidget* w : Area()->findChildren<QWidget*>())
+    if ((w->focusPolicy() & Qt::TabFocus) != 0 && !inChain(w)) w->setFocusPolicy(Qt::ClickFocus);
 }
 
 QStringList TFrame_FormulFieldFormFMX::TabListKeys() const {
