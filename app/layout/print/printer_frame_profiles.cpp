@@ -21,18 +21,6 @@
 namespace app {
 namespace {
 
-QByteArray LinesToHex(const QStringList& lines) {
-  QString text;
-  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-  return StrToUtf8Hex(text);
-}
-
-QStringList HexToLines(const QByteArray& hex) {
-  QStringList lines = Utf8HexToStr(hex).split(QStringLiteral("\r\n"));
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
-}
-
 QString Quoted(const QString& symbol) { return QLatin1Char('"') + symbol + QLatin1Char('"'); }
 
 // A document's sheets in a setup, at most `count` of them.
@@ -288,7 +276,7 @@ void TPlexo2VCLCustomPrinterFrame::LoadFormulPrintSetup(TPagesSetup& ASetup, boo
     if (!NoDataLoad) FOnDataTransfer(this, id, data, dtt_FormulPrintSetup, dta_Load);
     noted << id;
     if (data.isEmpty()) continue;
-    const QStringList lines = HexToLines(data);
+    const QStringList lines = Utf8HexToLines(data);
     QString pages;
     for (const QString& line : lines)
       if (line.startsWith(QStringLiteral("PTP="))) pages = line.mid(4);
@@ -340,7 +328,7 @@ void TPlexo2VCLCustomPrinterFrame::SaveFormulPrintSetup() {
     lines.prepend(QStringLiteral("FS=") + def->Symbol());
     if (!pages.isEmpty()) lines.insert(std::min<qsizetype>(3, lines.size()), "PTP=" + pages);
     def->SetPagesToPrintOld(dual, pages);
-    QByteArray data = LinesToHex(lines);
+    QByteArray data = LinesToUtf8Hex(lines);
     FOnDataTransfer(this, id, data, dtt_FormulPrintSetup, dta_Save);
     saved << id;
   }
