@@ -308,24 +308,27 @@ TEST_F(FormulWindowCommandsTest, CalcAllErrorsRecalculatesFromTheMenuAndFromCtrl
     TFormulData* pit =
         w->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, true, true);
     ASSERT_NE(pit, nullptr);
+    ASSERT_TRUE(w->GoFormulWindow(pit));
+    QCoreApplication::sendPostedEvents(w, TWindowMessageEvent::EventType());
+    if (by_key) {
+      // Its first showing settles the forms: the figures come after it.
+      window->show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+      QCoreApplication::sendPostedEvents(nullptr, TWindowMessageEvent::EventType());
+    }
     TFormulField* revenue = pit->GetField_(QStringLiteral("35"), QString());
     TFormulField* costs = pit->GetField_(QStringLiteral("1036"), QString());
     TFormulField* income = pit->GetField_(QStringLiteral("37"), QString());
     ASSERT_TRUE(revenue && costs && income);
+    // Written without a calculation: the income is not worked out yet.
     revenue->SetAsCurrency(Zl(60000));
     costs->SetAsCurrency(Zl(1335));
-    // Nothing has calculated the income since the figures were written.
-    income->SetAsCurrency(Zl(1));
-    ASSERT_TRUE(w->GoFormulWindow(pit));
-    QCoreApplication::sendPostedEvents(w, TWindowMessageEvent::EventType());
+    ASSERT_NE(income->AsCurrency(), Zl(58665));
 
-    if (by_key) {
-      window->show();
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    if (by_key)
       QTest::keyClick(w->FormulWindow(), Qt::Key_O, Qt::ControlModifier);
-    } else {
+    else
       Click(QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
-    }
 
     EXPECT_TRUE(w->CalcAllErrors());
     EXPECT_EQ(income->AsCurrency(), Zl(58665));  // 60 000,00 − 1 335,00
