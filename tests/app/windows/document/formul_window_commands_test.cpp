@@ -549,8 +549,7 @@ TEST_F(FormulWindowCommandsTest, PagePopupOffersTheEditCommandsOnlyWithAFocusedE
   ASSERT_NE(pit, nullptr);
   Show();
   Activate(pit);
-  frame->FormulWindow()->setFocus();
-  QApplication::processEvents();
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   frame->PagePopupFill();
   EXPECT_FALSE(
       frame->PagePopup()->actions().contains(frame->TextEditItem(QStringLiteral("Wytnij"))));
