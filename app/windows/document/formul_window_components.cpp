@@ -69,27 +69,10 @@ void PlaceToolBars(TControlBar* bar) {
 }  // namespace
 
 const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
-  // Closing all documents, sending by mail, the clipboard, the view and
-  // field aids, and help: commands of their own that this window does not
-  // carry yet.
+  // Sending by mail: a command of its own that this window does not carry
+  // yet.
   static const QStringList items = {
-      QStringLiteral("Zamknij dokumenty"),
       QStringLiteral("Wyślij >>"),
-      QStringLiteral("Idź do pola"),
-      QStringLiteral("Zakończ edycję pola"),
-      QStringLiteral("Zablokuj obliczanie pola"),
-      QStringLiteral("Wybór daty"),
-      QStringLiteral("Załącz do głównego"),
-      QStringLiteral("Odłącz od głównego"),
-      QStringLiteral("Usuń"),
-      QStringLiteral("Dołącz stronę"),
-      QStringLiteral("Teksty WIELKIMI literami"),
-      QStringLiteral("Edycja skryptów"),
-      QStringLiteral("Wyświetlanie błędów ukrytych"),
-      QStringLiteral("Informacje w okienku błędów"),
-      QStringLiteral("Ukryj stopkę"),
-      QStringLiteral("Pomoc do programu"),
-      QStringLiteral("Pomoc do dokumentu"),
   };
   return items;
 }
@@ -311,7 +294,6 @@ void TFrame_FormulWindow::BuildMenus() {
   AddItem(doc, QStringLiteral("Teksty WIELKIMI literami"))->setCheckable(true);
   QAction* all = AddItem(doc, QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
   all->setCheckable(true);
-  connect(all, &QAction::triggered, this, [this](bool on) { SetCalcAllErrors(on); });
   AddItem(doc, QStringLiteral("Właściwości"), &TFrame_FormulWindow::menu_DocPropertiesClick);
   AddItem(doc, QStringLiteral("Edycja skryptów"));
 
@@ -418,6 +400,7 @@ void TFrame_FormulWindow::UpdateMenuStateNow() {
   if (QAction* a = MenuItem(QStringLiteral("Ukryj stopkę")))
     a->setChecked(!StatusBar->isVisibleTo(this));
   UpdateUndoMenuState();
+  UpdateCommandStates();
 }
 
 // --- lists of the current form -----------------------------------------------
