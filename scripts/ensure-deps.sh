@@ -5,6 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   zlib1g-dev libpugixml-dev libsqlite3-dev libmariadb-dev
+  mariadb-server-core mariadb-client-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libgl1-mesa-dev
   fonts-liberation2 fonts-dejavu-core

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
@@ -367,20 +368,105 @@ vaxo::HResult TForm_ver1_0::Get_Field(const std::string& Symbol, vaxo::IPtr<IFie
 
 TPrintWindow_ver1_0::TPrintWindow_ver1_0(TSetForms_ver1_0& Set) : FSetForms(&Set) {}
 
-TPrintWindow_ver1_0::~TPrintWindow_ver1_0() { FreeWindow(); }
+TPrintWindow_ver1_0::~TPrintWindow_ver1_0() {
+  // The object's own freeing of its window is not reported to the client.
+  if (FWindow) {
+    FWindow->SetOnDestroyed(nullptr);
+    FWindow->SetOnCloseQuery(nullptr);
+    FWindow->Frame().SetOnDataTransfer(nullptr);
+    FWindow->Frame().SetOnApply(nullptr);
+  }
+  FreeWindow();
+}
 
-void TPrintWindow_ver1_0::FreeWindow() { delete FWindow.data(); }
+TFormPrintWindow* TPrintWindow_ver1_0::WindowIfMade() const { return FWindow.data(); }
+
+void TPrintWindow_ver1_0::FreeWindow() {
+  TFormPrintWindow* w = FWindow.data();
+  if (w == nullptr) return;
+  if (w->InCloseQuery()) {
+    w->hide();
+    w->deleteLater();
+  } else {
+    delete w;
+  }
+}
 
 TFormPrintWindow& TPrintWindow_ver1_0::Window() {
   if (!FWindow) {
-    FSetForms->Main().EnsureApplication();
-    FWindow = new TFormPrintWindow(FSetForms->VCLFormuls());
-    FWindow->SetDefaultPrintAction(static_cast<TDefaultPrintAction>(FDefaultAction));
-    FWindow->SetPrintTitle(QString::fromStdString(FPrintTitle));
-    FWindow->SetEvents(FSetForms->Main().FeedBackIntf());
-    WindowMade(*FWindow);
+    TPrintFormParams& params = PrintFormParams();
+    params.Parent = nullptr;
+    params.StyleAdd = 0;
+    params.StyleRemove = 0;
+    params.BorderStyle = pbs_Sizeable;
+    MakeWindow();
   }
   return *FWindow;
+}
+
+TFormPrintWindow& TPrintWindow_ver1_0::MakeWindow() {
+  FSetForms->Main().EnsureApplication();
+  FWindow = new TFormPrintWindow(FSetForms->VCLFormuls());
+  FWindow->SetOnDestroyed([this](TFormPrintWindow* w) { PrintFormDestroyed(w); });
+  FWindow->SetOnCloseQuery([this](bool& canClose) { CloseQuery(canClose); });
+  TMain_ver1_0* main = &FSetForms->Main();
+  FWindow->SetEventsSource([main] { return main->FeedBackIntf(); });
+  FWindow->Frame().SetOnDataTransfer(
+      [this](QObject*, const QString& id, QByteArray& data, TDataTransferType type,
+             TDataTransferAction action) { DataTransfer(id, data, type, action); });
+  // Both ways of making the window keep its placement when the settings are
+  // accepted, so a window restored from a placement also keeps the next one.
+  FWindow->Frame().SetOnApply([this](QObject*) { SavePlacement(); });
+  FWindow->SetDefaultPrintAction(static_cast<TDefaultPrintAction>(FDefaultAction));
+  FWindow->SetPrintTitle(QString::fromStdString(FPrintTitle));
+  WindowMade(*FWindow);
+  return *FWindow;
+}
+
+void TPrintWindow_ver1_0::DataTransfer(const QString& DataID, QByteArray& Data,
+                                       TDataTransferType DataType, TDataTransferAction Action) {
+  ForwardDataTransfer(FSetForms->Main().FeedBackIntf(), DataID, Data, DataType, Action);
+}
+
+bool TPrintWindow_ver1_0::HasWindowEvents() const {
+  return dynamic_cast<const TMain_ver1_1*>(&FSetForms->Main()) != nullptr;
+}
+
+vaxo::IPtr<IMainEvents_v1_1> TPrintWindow_ver1_0::WindowEvents() const {
+  if (!HasWindowEvents()) return {};
+  return vaxo::IPtr<IFeedBack>(FSetForms->Main().FeedBackIntf()).As<IMainEvents_v1_1>();
+}
+
+void TPrintWindow_ver1_0::CloseQuery(bool& CanClose) {
+  if (!HasWindowEvents()) return;
+  // The client may let go of the object while it answers.
+  vaxo::IPtr<TPrintWindow_ver1_0> self(this);
+  try {
+    if (vaxo::IPtr<IMainEvents_v1_1> events = WindowEvents())
+      events->PrintWindowCloseQuery(static_cast<IPrintWindow_ver1_0*>(this), CanClose);
+  } catch (...) {
+    // The client's fault leaves the window's own answer.
+  }
+  if (CanClose && !FHoldsCloseReference) {
+    AddRef();
+    FHoldsCloseReference = true;
+  }
+}
+
+void TPrintWindow_ver1_0::PrintFormDestroyed(TFormPrintWindow* Window) {
+  if (Window != FWindow.data()) return;
+  Window->SetOnDestroyed(nullptr);
+  Window->SetOnCloseQuery(nullptr);
+  FWindow.clear();
+  if (!HasWindowEvents()) return;
+  vaxo::IPtr<TPrintWindow_ver1_0> self(this);
+  try {
+    if (vaxo::IPtr<IMainEvents_v1_1> events = WindowEvents())
+      events->PrintWindowDestroyed(static_cast<IPrintWindow_ver1_0*>(this));
+  } catch (...) {
+    // Nothing to undo: the window is gone either way.
+  }
+  if (std::exchange(FHoldsCloseReference, false)) Release();
 }
 
 vaxo::HResult TPrintWindow_ver1_0::Show(bool Modal) {

@@ -9,6 +9,7 @@
 // A child object holds a reference on its parent, so a client may let go
 // of a parent before its children. The main object is one per process and
 // is made again after its last reference went.
+#include <QByteArray>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -177,24 +178,44 @@ class TPrintWindow_ver1_0 : public TDispatchObject<IPrintWindow_ver1_0> {
   vaxo::HResult Get_PrintTitle(std::string& Value) override;
   vaxo::HResult Set_PrintTitle(const std::string& Value) override;
 
-  // The window, made when missing.
+  // The window, made the plain way when missing: no parent, a window of its
+  // own, whatever placement was loaded last.
   TFormPrintWindow& Window();
   // The window when it is made; none before.
-  TFormPrintWindow* WindowIfMade() const { return FWindow.data(); }
-  // Frees the window now.
+  TFormPrintWindow* WindowIfMade() const;
+  // Frees the window now (later when it is answering its own close query).
   void FreeWindow();
   TSetForms_ver1_0& SetForms() const { return *FSetForms; }
+  // The frame's stored texts go to the events of the set's main object as
+  // they are at the moment of the request.
+  void DataTransfer(const QString& DataID, QByteArray& Data, TDataTransferType DataType,
+                    TDataTransferAction Action);
 
  protected:
+  // Writes the window's placement for the client; nothing in version 1.0.
+  virtual void SavePlacement() {}
+  // Makes the window from the creation parameters set up by the caller.
+  TFormPrintWindow& MakeWindow();
   // Called once a new window has taken the object's settings.
   virtual void WindowMade(TFormPrintWindow&) {}
+  // The window asks whether it may close.
+  void CloseQuery(bool& CanClose);
+  // The window is being destroyed (not by the object itself).
+  void PrintFormDestroyed(TFormPrintWindow* Window);
+  // The events of a main object of version 1.1 or 1.2, which alone hear of
+  // the window's closing; none otherwise.
+  vaxo::IPtr<IMainEvents_v1_1> WindowEvents() const;
+  bool HasWindowEvents() const;
 
  private:
   vaxo::IPtr<TSetForms_ver1_0> FSetForms;
   TOleEnum FDefaultAction = dpa_Print;
   std::string FPrintTitle;
-  // Owned, unless a client hands it to a parent window that frees it first.
+  // Owned, unless a client hands it to a parent window that frees it first;
+  // the window also frees itself when closed.
   QPointer<TFormPrintWindow> FWindow;
+  // A close the client allowed keeps the object alive until the window is gone.
+  bool FHoldsCloseReference = false;
 };
 
 class TSetForms_ver1_0 : public TDispatchObject<ISetForms_ver1_0>, public TPrintModuleErrors {

@@ -1,5 +1,8 @@
 #include "app/print/print_window_ver1_1.h"
 
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <exception>
 
 #include "app/framework/util/message_boxes.h"
@@ -53,29 +56,73 @@ void TPrintWindow_ver1_1::SelectForm(TFormPrintWindow& Window, IForm_ver1_1* For
   Window.Frame().SetFormulData(document);
 }
 
+void TPrintWindow_ver1_1::SavePlacement() {
+  if (ShowMode() >= 2) return;
+  TFormPrintWindow* w = WindowIfMade();
+  if (w == nullptr) return;
+  QByteArray data = PlacementToHex(w->Placement());
+  DataTransfer(QStringLiteral("PrintWindow"), data, dtt_WindowParam, dta_Save);
+}
+
+TFormPrintWindow& TPrintWindow_ver1_1::WindowForShow() {
+  if (TFormPrintWindow* w = WindowIfMade()) return *w;
+  SetForms().Main().EnsureApplication();
+  TPrintFormParams& params = PrintFormParams();
+  params.Parent = reinterpret_cast<QWidget*>(FParentWindowHandle);
+  if (ShowMode() == 2) {
+    params.StyleAdd = WS_CHILD;
+    params.StyleRemove = WS_POPUP;
+    params.BorderStyle = pbs_None;
+  } else {
+    params.StyleAdd = 0;
+    params.StyleRemove = 0;
+    params.BorderStyle = pbs_Sizeable;
+  }
+  QByteArray placement;
+  DataTransfer(QStringLiteral("PrintWindow"), placement, dtt_WindowParam, dta_Load);
+  PlacementFromHex(placement, params.Placement);
+  return MakeWindow();
+}
+
+void TPrintWindow_ver1_1::ShowAsMdiChild(TFormPrintWindow& Window) {
+  auto* parent = reinterpret_cast<QWidget*>(FParentWindowHandle);
+  auto* area = qobject_cast<QMdiArea*>(parent);
+  if (area == nullptr)
+    if (auto* main = qobject_cast<QMainWindow*>(parent))
+      area = qobject_cast<QMdiArea*>(main->centralWidget());
+  if (area == nullptr) {
+    Window.ShowWindow(false);
+    return;
+  }
+  QMdiSubWindow* sub = area->addSubWindow(&Window);
+  // The sub-window goes with the print window, whoever frees it.
+  QObject::connect(&Window, &QObject::destroyed, sub, &QObject::deleteLater);
+  Window.ShowWindow(false);
+  sub->show();
+}
+
 vaxo::HResult TPrintWindow_ver1_1::ShowByMode() {
   try {
     const TOleEnum mode = ShowMode();
     switch (mode) {
       case 0:
-        Window().ShowWindow(false);
+        WindowForShow().ShowWindow(false);
         break;
       case 1:
-        Window().ShowWindow(true);
+        WindowForShow().ShowWindow(true);
         break;
-      case 2:
-      case 3: {
-        TFormPrintWindow& w = Window();
-        if (mode == 2) {
-          w.setParent(reinterpret_cast<QWidget*>(FParentWindowHandle), Qt::Widget);
-          w.move(0, 0);
-        }
+      case 2: {
+        TFormPrintWindow& w = WindowForShow();
+        w.move(0, 0);
         w.ShowWindow(false);
         break;
       }
+      case 3:
+        ShowAsMdiChild(WindowForShow());
+        break;
       case 4:
         try {
-          Window().Frame().b_PrintClick();
+          WindowForShow().Frame().b_PrintClick();
         } catch (const std::exception& e) {
           InfoBox(QString::fromUtf8(e.what()));
           FIsCancel = true;
@@ -86,7 +133,7 @@ vaxo::HResult TPrintWindow_ver1_1::ShowByMode() {
         break;
     }
     FIsCancel = Window().Frame().IsCancel();
-    if (mode == 1 || mode == 4) FreeWindow();
+    if ((mode == 1 || mode == 4) && WindowIfMade() != nullptr) FreeWindow();
     return vaxo::S_OK;
   } catch (...) {
     return E_UNEXPECTED;

@@ -1,8 +1,10 @@
 #pragma once
 // The print-window objects of versions 1.1 to 1.3: the window is shown as
-// the client's show mode says (modeless, modal, or not at all while the
-// frame's main action runs at once), a document can be chosen before the
-// window exists, and the PDF folder is the client's.
+// the client's show mode says (modeless, modal, inside the client's window,
+// as a sub-window of the client's MDI area, or not at all while the frame's
+// main action runs at once), it comes back where the user left it, a
+// document can be chosen before the window exists, and the PDF folder is
+// the client's.
 #include <string>
 
 #include "app/print/own_print_module.h"
@@ -34,9 +36,18 @@ class TPrintWindow_ver1_1 : public TPrintWindow_ver1_0 {
  protected:
   void* QueryOther(const vaxo::GUID& IID) override;
   void WindowMade(TFormPrintWindow& Window) override;
+  // Keeps the placement of a window of its own; a window inside the
+  // client's keeps none.
+  void SavePlacement() override;
 
  private:
   void SelectForm(TFormPrintWindow& Window, IForm_ver1_1* Form);
+  // The window, made for Show when missing: inside or owned by the client's
+  // window, at the placement the client kept.
+  TFormPrintWindow& WindowForShow();
+  // Shows the window as a sub-window of the client's MDI area; without one
+  // it becomes a window of its own.
+  void ShowAsMdiChild(TFormPrintWindow& Window);
 
   int FLevel;
   TPrintWindowHandle FParentWindowHandle = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <memory>
 
 #include "app/windows/startup/form_window.h"
 
@@ -19,6 +20,9 @@ class TForm_PITWindow : public TForm_FormWindow {
   // Opens a saved return named on the command line in this window; a file
   // that is not there is reported.
   void LoadFormul(const QString& AFileName) override;
+  std::unique_ptr<TForm_FormWindow> NewOfSameClass() const override {
+    return std::make_unique<TForm_PITWindow>();
+  }
 
  protected:
   QString CaptionProductName() const override { return ApplicationTitle(); }

@@ -125,9 +125,10 @@ class TZalacznikDokumentacji : public TZalacznikKogoData {
   };
 
 VAXO_TEST_ZALACZNIK_DOKUMENTACJI(TPITDS)
-// A stand-in named as PIT/M that asks the questions too, to show that
-// they check nothing of their own on an annex other than PIT/B and PIT/DS.
-VAXO_TEST_ZALACZNIK_DOKUMENTACJI(TPITM)
+// An annex of no kind of the library that asks the questions too, to show
+// that they check nothing of their own on an annex other than PIT/B and
+// PIT/DS.
+VAXO_TEST_ZALACZNIK_DOKUMENTACJI(TZalacznikInny)
 #undef VAXO_TEST_ZALACZNIK_DOKUMENTACJI
 
 // A PIT/D with the identification and address of the person who attaches
@@ -148,7 +149,6 @@ class TPITD : public TZalacznikKogoData {
 struct TestZalacznikiFlag {
   TRejestracjaRodzajuZalacznika pitds{TPITDS::StaticClass()};
   TRejestracjaRodzajuZalacznika pitd{TPITD::StaticClass()};
-  TRejestracjaRodzajuZalacznika pitm{TPITM::StaticClass()};
 };
 
 // A PIT-36L with its title strike-outs and its list of PIT/DS annexes.

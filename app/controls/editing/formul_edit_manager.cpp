@@ -12,7 +12,6 @@
 #include "app/controls/choosers/list_chooser.h"
 #include "app/controls/editing/field_dates.h"
 #include "app/controls/editing/formul_editor.h"
-#include "app/controls/editing/subfield_frame.h"
 #include "app/framework/util/text_routines.h"
 #include "app/framework/util/window_routines.h"
 
@@ -413,10 +412,6 @@ bool TFormulEditManager::TabMove(QObject* watched, QKeyEvent* key) {
     return true;
   }
   const bool backwards = (key->modifiers() & Qt::ShiftModifier) || key->key() == Qt::Key_Backtab;
-  // Inside a frame of sub-field editors Tab goes from editor to editor first.
-  if (auto* frame = qobject_cast<TFrame_FormulField*>(control);
-      frame != nullptr && !enter && frame->FocusNextEditor(backwards))
-    return true;
   TEditedField* start = FEditor->Field();
   if (!StopEdit()) {
     if (FEditor != nullptr) FEditor->SetFocus(nullptr);
@@ -618,11 +613,15 @@ bool TFormulEditManager::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
       // A key travels up the parents while nobody takes it: act once, for
-      // the window it was meant for.
-      if (watched != QApplication::focusWidget()) return false;
+      // the window it was meant for. A frame of sub-field editors posts the
+      // keys meant for the editor (Esc) to itself.
+      const bool posted_to_editor = !event->spontaneous() && FEditor != nullptr &&
+                                    FEditor->Control() != nullptr && watched == FEditor->Control();
+      if (watched != QApplication::focusWidget() && !posted_to_editor) return false;
       return HandleKey(watched, static_cast<QKeyEvent*>(event));
+    }
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (mouse->button() == Qt::LeftButton) {

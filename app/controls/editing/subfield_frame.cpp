@@ -6,10 +6,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/controls/editing/field_control_binding.h"
 #include "app/controls/editing/field_toolbar.h"
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/formul_editor.h"
 #include "app/controls/editing/subfield_caption_bar.h"
+#include "app/framework/util/window_routines.h"
 #include "app/framework/windows/window_message.h"
 
 namespace app {
@@ -59,10 +61,61 @@ void TAddList::RemoveControl(const QWidget* Control) {
 
 TFrame_FormulField::TFrame_FormulField(QWidget* AOwner, TEditedField* AField, const QRect& R,
                                        TFormulEditManager* AEditManager)
-    : QFrame(AOwner), FField(AField), FEditManager(AEditManager) {
+    : QFrame(AOwner), FField(AField), FEditManager(AEditManager), FManagerRef(AEditManager) {
   setFrameShape(QFrame::Box);
   SetFieldRect(R);
-  if (AEditManager != nullptr) AttachKeyFilter();
+  if (AEditManager != nullptr) {
+    // Tab belongs to the frame's controls while it edits.
+    SaveTabs = AEditManager->Tabs;
+    AEditManager->Tabs = false;
+    AttachKeyFilter();
+  }
+}
+
+bool TFrame_FormulField::Modified() const {
+  if (FModified) return true;
+  const QList<QWidget*> controls = findChildren<QWidget*>();
+  return std::any_of(controls.begin(), controls.end(),
+                     [](const QWidget* c) { return ControlModified(c); });
+}
+
+void TFrame_FormulField::SetModified(bool value) {
+  FModified = value;
+  for (QWidget* c : findChildren<QWidget*>()) SetControlModified(c, value);
+}
+
+void TFrame_FormulField::TakeTabs() {
+  if (FEditManager != nullptr && !FReleased) FEditManager->Tabs = false;
+}
+
+void TFrame_FormulField::customEvent(QEvent* event) {
+  const TWindowMessageEvent* message = AsWindowMessage(event);
+  if (message == nullptr || message->Msg() != WM_USER + 1) return QFrame::customEvent(event);
+  switch (message->WParam()) {
+    case 1:
+      if (FEditManager != nullptr) FEditManager->StopEdit();
+      break;
+    case 2:
+      DebugFocus = false;
+      break;
+    case 3: {
+      // Only a window of the frame's own is taken at its word: the handle
+      // may be stale by the time the message arrives.
+      const auto handle = static_cast<quintptr>(message->LParam());
+      if (handle == HandleOfWidget(this)) {
+        setFocus();
+        break;
+      }
+      for (QWidget* w : findChildren<QWidget*>())
+        if (HandleOfWidget(w) == handle) {
+          w->setFocus();
+          break;
+        }
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 void TFrame_FormulField::SetFieldRect(const QRect& rect) {
@@ -81,6 +134,11 @@ bool TFrame_FormulField::UpdateValues() {
 }
 
 bool TFrame_FormulField::StopEdit() {
+  // The editor lets go of the frame right after asking it to stop.
+  struct Release {
+    TFrame_FormulField* frame;
+    ~Release() { frame->ReleaseManager(); }
+  } release{this};
   if (FEditManager == nullptr) return true;
   // One change notice for all the sub-fields written.
   FEditManager->NoChangeValue = true;
@@ -112,6 +170,9 @@ TFrame_AutoField::TFrame_AutoField(QWidget* AOwner, TEditedField* AField, const 
   b_Close2 = bar.Close;
   Panel = new QScrollArea(this);
   Panel->setFrameShape(QFrame::NoFrame);
+  // Tab goes from editor to editor and then out of the frame; the area
+  // and its button are no stops of their own.
+  Panel->setFocusPolicy(Qt::NoFocus);
   Panel2 = new QWidget;
   Panel2->setAutoFillBackground(true);
   Panel->setWidget(Panel2);
@@ -119,6 +180,7 @@ TFrame_AutoField::TFrame_AutoField(QWidget* AOwner, TEditedField* AField, const 
   layout->addWidget(Panel, 1);
   b_Next = new QPushButton(QStringLiteral("Dalej >"), Panel2);
   b_Next->resize(51, 19);
+  b_Next->setFocusPolicy(Qt::NoFocus);
   connect(b_Next, &QPushButton::clicked, this, [this] { NextClick(); });
   UpdateControls();
   LoadFieldValues();
@@ -218,6 +280,7 @@ void TFrame_AutoField::UpdateControls() {
   b_Next->move(10, bottom + 3);
   Panel2->resize(std::max(width + 20, 150), b_Next->y() + b_Next->height() + 5);
   resize(Panel2->width() + 10, Panel2->height() + l_Caption->sizeHint().height() + 16);
+  GivePopupMenuToEdits();
   if (focused) focused->setFocus();
 }
 
@@ -270,27 +333,10 @@ bool TFrame_AutoField::UpdateData() {
   return true;
 }
 
-bool TFrame_AutoField::FocusNextEditor(bool backwards) {
-  std::vector<QWidget*> chain;
-  for (int i = 0; i < AddList.Count(); ++i) {
-    QWidget* c = AddList.Controls(i).Control;
-    if (c->objectName().startsWith(QStringLiteral("S_")) && c->isEnabled() &&
-        c->focusPolicy() == Qt::StrongFocus)
-      chain.push_back(c);
-  }
-  QWidget* focus = QApplication::focusWidget();
-  const auto at = std::find(chain.begin(), chain.end(), focus);
-  if (at == chain.end()) return false;
-  const auto index = at - chain.begin();
-  const auto next = backwards ? index - 1 : index + 1;
-  if (next < 0 || next >= static_cast<std::ptrdiff_t>(chain.size())) return false;
-  chain[next]->setFocus(Qt::TabFocusReason);
-  return true;
-}
-
 void TFrame_AutoField::SetFocusField(TEditedField*) {
   QWidget* focus = QApplication::focusWidget();
   if (focus != nullptr && Panel2->isAncestorOf(focus)) return;
+  TakeTabs();
   TEditedField* target = nullptr;
   for (int i = 0; FField != nullptr && i < FField->SubFieldCount() && target == nullptr; ++i)
     if (!FField->GetSubField(i)->IsResultField()) target = FField->GetSubField(i);
@@ -316,13 +362,6 @@ void TFrame_AutoField::NextClick() {
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(target, &tab);
   }
-}
-
-void TFrame_AutoField::customEvent(QEvent* event) {
-  const TWindowMessageEvent* message = AsWindowMessage(event);
-  if (message != nullptr && message->Msg() == WM_USER + 1 && message->WParam() == 1 &&
-      FEditManager != nullptr)
-    FEditManager->StopEdit();
 }
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPoint>
 #include <QPointer>
 #include <QPushButton>
@@ -69,14 +70,13 @@ class TFrame_FormulField : public QFrame {
   // Writes every edited sub-field back; true on success.
   bool StopEdit();
   bool UpdateValues();
-  bool Modified() const { return FModified; }
-  void SetModified(bool value) { FModified = value; }
+  // True when the frame or any of its editor controls holds a change not
+  // yet reloaded; writing sets the frame's mark and every control's.
+  bool Modified() const;
+  void SetModified(bool value);
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool value);
   virtual void LoadFieldValues() = 0;
-  // Tab inside the frame: the next (previous) sub-field editor takes the
-  // focus; false past the last one, where the field itself is left.
-  virtual bool FocusNextEditor(bool backwards) = 0;
   // Focuses the editor of the first sub-field that takes input.
   virtual void SetFocusField(TEditedField* AField) = 0;
   // The sub-field whose control has the focus, else none.
@@ -92,8 +92,19 @@ class TFrame_FormulField : public QFrame {
   // parent is reduced until the frame fits.
   double ScaleX() const { return FScaleX; }
   virtual void SetScaleX(double x);
+  // The frame's context menu, which its plain edit boxes show; none: their
+  // own. Not owned.
+  QMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(QMenu* menu) { FPopupMenu = menu; }
 
  protected:
+  // Message 1025: 1 stops the editing, 2 ends the handling of a Tab
+  // pressed inside, 3 focuses the window whose handle is in lParam.
+  void customEvent(QEvent* event) override;
+  // Focusing the frame itself: Tab then moves among its controls.
+  void TakeTabs();
+  // Every plain edit box inside shows the frame's context menu.
+  void GivePopupMenuToEdits();
   // Writes one sub-field's value; false when the user chose to correct it.
   virtual bool UpdateData() = 0;
   // Enter inside the frame: the control being edited is written, and the
@@ -127,14 +138,36 @@ class TFrame_FormulField : public QFrame {
     QFont LF;
     int PixelHeight;
   };
+  // A key press kept to be posted again.
+  struct TKeptKey {
+    QPointer<QWidget> Window;
+    int Key = 0;
+    Qt::KeyboardModifiers Modifiers;
+    QString Text;
+  };
   void KeepInsideParent();
   void AttachKeyFilter();
   void ApplyScale(double x);
+  void FocusChanged(QWidget* old, QWidget* now);
+  // A Tab pressed inside moved the focus out of the frame: the manager
+  // gets its Tab back and the key again, and moves to the next field.
+  void FrameExit();
+  // What the frame took from the manager is given back once the editor
+  // lets go of it, which is before the frame is freed.
+  void ReleaseManager();
 
   // Deleted with the frame, though it stands in the frame's parent.
   QPointer<TFrame_FieldToolbar> FToolBar;
   // Sees the program's keys before the focused control does.
   std::unique_ptr<QObject> FKeyFilter;
+  QPointer<TFormulEditManager> FManagerRef;
+  QMetaObject::Connection FFocusConnection;
+  bool SaveTabs = true;
+  bool FReleased = false;
+  // From a Tab pressed inside until its handling has ended.
+  bool DebugFocus = false;
+  TKeptKey LastMsg;
+  QPointer<QMenu> FPopupMenu;
   bool FMouseDown = false;
   QPoint FMousePoint;
   bool FKeepingInside = false;
@@ -152,7 +185,6 @@ class TFrame_AutoField : public TFrame_FormulField {
   TEditedField* GetSubField() const;
   TEditedField* EditedSubField() const override { return GetSubField(); }
   void LoadFieldValues() override;
-  bool FocusNextEditor(bool backwards) override;
   void SetFocusField(TEditedField* AField) override;
   void UpdateControls();
   QWidget* ControlOf(const TEditedField* sub) const;
@@ -169,7 +201,6 @@ class TFrame_AutoField : public TFrame_FormulField {
 
  protected:
   bool UpdateData() override;
-  void customEvent(QEvent* event) override;
   // Each row carries its own tool bar.
   void DoUpdateToolbar() override {}
 

@@ -1,7 +1,9 @@
 // What the floating sub-field frame does beyond its controls: it keeps
 // inside its parent, is dragged by its border or caption, carries the
-// edited sub-field's tool bar, and takes Enter pressed inside it.
+// edited sub-field's tool bar, takes Enter and Esc pressed inside it, and
+// hands Tab back to the edit manager once Tab has left its controls.
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QMouseEvent>
@@ -10,6 +12,7 @@
 #include "app/controls/editing/field_toolbar.h"
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/subfield_frame.h"
+#include "app/framework/windows/window_message.h"
 
 namespace app {
 namespace {
@@ -37,17 +40,117 @@ class TFrameKeyFilter : public QObject {
 
 }  // namespace
 
-void TFrame_FormulField::AttachKeyFilter() { FKeyFilter = std::make_unique<TFrameKeyFilter>(this); }
+void TFrame_FormulField::AttachKeyFilter() {
+  FKeyFilter = std::make_unique<TFrameKeyFilter>(this);
+  FFocusConnection =
+      connect(qApp, &QApplication::focusChanged, this, &TFrame_FormulField::FocusChanged);
+}
 
 TFrame_FormulField::~TFrame_FormulField() {
-  FKeyFilter.reset();
+  ReleaseManager();
   delete FToolBar.data();
+}
+
+void TFrame_FormulField::ReleaseManager() {
+  if (FReleased) return;
+  FReleased = true;
+  FKeyFilter.reset();
+  QObject::disconnect(FFocusConnection);
+  DebugFocus = false;
+  // A Tab posted again for the manager must not move the focus of
+  // whatever is edited next.
+  if (LastMsg.Window != nullptr)
+    QCoreApplication::removePostedEvents(LastMsg.Window, QEvent::KeyPress);
+  QCoreApplication::removePostedEvents(this, QEvent::KeyPress);
+  if (FManagerRef != nullptr) FManagerRef->Tabs = SaveTabs;
+}
+
+void TFrame_FormulField::FocusChanged(QWidget* old, QWidget* now) {
+  if (!DebugFocus || old == nullptr) return;
+  const bool was_inside = old == this || isAncestorOf(old);
+  const bool is_inside = now != nullptr && (now == this || isAncestorOf(now));
+  if (was_inside && !is_inside) FrameExit();
+}
+
+void TFrame_FormulField::FrameExit() {
+  FKeyFilter.reset();
+  show();
+  // The key goes back where it was pressed, so the focus goes there too.
+  QWidget* back = LastMsg.Window != nullptr && isAncestorOf(LastMsg.Window)
+                      ? LastMsg.Window.data()
+                      : static_cast<QWidget*>(this);
+  back->setFocus(Qt::OtherFocusReason);
+  if (FEditManager != nullptr) FEditManager->Tabs = SaveTabs;
+  QCoreApplication::postEvent(
+      back, new QKeyEvent(QEvent::KeyPress, LastMsg.Key, LastMsg.Modifiers, LastMsg.Text));
+  DebugFocus = false;
+}
+
+namespace {
+
+const char* const kEditPopupName = "FramePopupMenu";
+
+// The context menu an edit box shows in place of its own.
+class TEditPopup : public QObject {
+ public:
+  explicit TEditPopup(QLineEdit* edit) : QObject(edit) {
+    setObjectName(QString::fromLatin1(kEditPopupName));
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, edit](const QPoint& at) {
+      if (Menu != nullptr) Menu->popup(edit->mapToGlobal(at));
+    });
+  }
+  QPointer<QMenu> Menu;
+};
+
+}  // namespace
+
+void TFrame_FormulField::GivePopupMenuToEdits() {
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+    // The edit part of a combo or spin box is no edit box of its own.
+    QWidget* parent = edit->parentWidget();
+    if (qobject_cast<QComboBox*>(parent) != nullptr ||
+        qobject_cast<QAbstractSpinBox*>(parent) != nullptr)
+      continue;
+    auto* popup = static_cast<TEditPopup*>(
+        edit->findChild<QObject*>(QString::fromLatin1(kEditPopupName), Qt::FindDirectChildrenOnly));
+    if (popup == nullptr && FPopupMenu == nullptr) continue;
+    if (popup == nullptr) popup = new TEditPopup(edit);
+    popup->Menu = FPopupMenu;
+    edit->setContextMenuPolicy(FPopupMenu != nullptr ? Qt::CustomContextMenu
+                                                     : Qt::DefaultContextMenu);
+  }
 }
 
 bool TFrame_FormulField::AppKey(QObject* watched, QKeyEvent* key) {
   auto* target = qobject_cast<QWidget*>(watched);
-  const bool inside = target != nullptr && (target == this || isAncestorOf(target));
+  const bool within = target != nullptr && target != this && isAncestorOf(target);
+  const bool inside = within || target == this;
+  if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+    // The focus follows the frame's own tab order; should it leave the
+    // frame, FrameExit hands the key to the manager.
+    if (isVisible() && within) {
+      DebugFocus = true;
+      LastMsg = TKeptKey{target, key->key(), key->modifiers(), key->text()};
+      PostWindowMessage(this, WM_USER + 1, 2);
+    }
+    return false;
+  }
+  if (key->key() == Qt::Key_Escape) {
+    if (!within) return false;
+    // Meant for the editor's own window, where the manager ends the
+    // editing; the control would keep it.
+    QCoreApplication::postEvent(
+        this, new QKeyEvent(QEvent::KeyPress, key->key(), key->modifiers(), key->text()));
+    return true;
+  }
   if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+  if (FEditManager != nullptr && FEditManager->EnterTab && !FEditManager->MultiLine() && within &&
+      !(key->modifiers() & Qt::ControlModifier)) {
+    // Enter moves on as Tab does, and Tab is the frame's while it edits.
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, key->modifiers() & Qt::ShiftModifier);
+    QCoreApplication::sendEvent(target, &tab);
+    return true;
+  }
   if (FEditManager == nullptr || FEditManager->EnterTab || FEditManager->MultiLine() || !inside)
     return false;
   // An open list takes its Enter first: it closes with the item chosen.
@@ -65,6 +168,7 @@ bool TFrame_FormulField::UpdateToolbar() {
 
 void TFrame_FormulField::DoUpdateToolbar() {
   if (FEditManager == nullptr) return;
+  GivePopupMenuToEdits();
   TEditedField* sub = EditedSubField();
   const TToolbarButtons buttons = FEditManager->GetToolbarButtons(sub != nullptr ? sub : FField);
   if (buttons == 0) {

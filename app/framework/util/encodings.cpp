@@ -79,6 +79,18 @@ QString Utf8HexToStr(const QByteArray& hex) {
 
 QString Utf8HexToWideStr(const QByteArray& hex) { return Utf8HexToStr(hex); }
 
+QByteArray LinesToUtf8Hex(const QStringList& lines) {
+  QString text;
+  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+  return StrToUtf8Hex(text);
+}
+
+QStringList Utf8HexToLines(const QByteArray& hex) {
+  QStringList lines = Utf8HexToStr(hex).split(QStringLiteral("\r\n"));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
 QByteArray TextToUtf8(const QString& text) { return text.toUtf8(); }
 
 QByteArray StrToHexOrBase64(const QString& text, bool hexFlag) {

@@ -4,6 +4,7 @@
 // settings are stored. An "ANSI" text is a byte string in code page 1250.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace app {
 
@@ -20,6 +21,10 @@ QByteArray AnsiToUtf8Hex(const QByteArray& ansi);
 // not hexadecimal) and reads the bytes as UTF-8.
 QString Utf8HexToStr(const QByteArray& hex);
 QString Utf8HexToWideStr(const QByteArray& hex);
+// Lines kept as one UTF-8 hex text, each ended by CR LF (the stored texts
+// of print profiles and field-position corrections), and back.
+QByteArray LinesToUtf8Hex(const QStringList& lines);
+QStringList Utf8HexToLines(const QByteArray& hex);
 QByteArray TextToUtf8(const QString& text);
 
 // Packs a text: zlib at level 9 of its UTF-16LE bytes, written as upper-case

@@ -417,31 +417,35 @@ TDrawingRecorder::~TDrawingRecorder() = default;
 
 QPaintEngine* TDrawingRecorder::paintEngine() const { return engine_.get(); }
 
-int TDrawingRecorder::metric(PaintDeviceMetric metric) const {
+int FixedDeviceMetric(QPaintDevice::PaintDeviceMetric metric, QSize size, int dpi) {
   switch (metric) {
-    case PdmWidth:
-      return drawing_.Size.width();
-    case PdmHeight:
-      return drawing_.Size.height();
-    case PdmWidthMM:
-      return qRound(drawing_.Size.width() * 25.4 / drawing_.Dpi);
-    case PdmHeightMM:
-      return qRound(drawing_.Size.height() * 25.4 / drawing_.Dpi);
-    case PdmNumColors:
+    case QPaintDevice::PdmWidth:
+      return size.width();
+    case QPaintDevice::PdmHeight:
+      return size.height();
+    case QPaintDevice::PdmWidthMM:
+      return qRound(size.width() * 25.4 / dpi);
+    case QPaintDevice::PdmHeightMM:
+      return qRound(size.height() * 25.4 / dpi);
+    case QPaintDevice::PdmNumColors:
       return 0x7FFFFFFF;
-    case PdmDepth:
+    case QPaintDevice::PdmDepth:
       return 32;
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-      return drawing_.Dpi;
-    case PdmDevicePixelRatio:
+    case QPaintDevice::PdmDpiX:
+    case QPaintDevice::PdmDpiY:
+    case QPaintDevice::PdmPhysicalDpiX:
+    case QPaintDevice::PdmPhysicalDpiY:
+      return dpi;
+    case QPaintDevice::PdmDevicePixelRatio:
       return 1;
-    case PdmDevicePixelRatioScaled:
-      return static_cast<int>(devicePixelRatioFScale());
+    case QPaintDevice::PdmDevicePixelRatioScaled:
+      return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
   }
   return 0;
+}
+
+int TDrawingRecorder::metric(PaintDeviceMetric metric) const {
+  return FixedDeviceMetric(metric, drawing_.Size, drawing_.Dpi);
 }
 
 }  // namespace app

@@ -107,6 +107,11 @@ TDrawRecord ConvertRecordColors(const TDrawRecord& record, const TColorConvArr& 
 bool PlayEnhMetaFileColorConv(QPainter& painter, const TRecordedDrawing& drawing,
                               const QRectF& rect, const TColorConvArr* table);
 
+// The metrics of a paint device that is an area of `size` pixels at `dpi`,
+// one device pixel per pixel: the devices that write drawings rather than
+// show them (a recording, a metafile) answer Qt with these.
+int FixedDeviceMetric(QPaintDevice::PaintDeviceMetric metric, QSize size, int dpi);
+
 // A paint device whose painting is recorded into a drawing.
 class TDrawingRecorder : public QPaintDevice {
  public:

@@ -36,22 +36,6 @@ void TApliParamsPrintDataStore::DeleteData(const QString& dataID, TDataTransferT
 
 // ------------------------------------------------------------ user sets
 
-namespace {
-
-QByteArray LinesToHex(const QStringList& lines) {
-  QString text;
-  for (const QString& line : lines) text += line + QStringLiteral("\r\n");
-  return StrToUtf8Hex(text);
-}
-
-QStringList HexToLines(const QByteArray& hex) {
-  QStringList lines = Utf8HexToWideStr(hex).split(QStringLiteral("\r\n"));
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
-}
-
-}  // namespace
-
 void TUserFieldsCorrects::LoadUserFieldsCorrect(TPlexo2VCLFormuls* formuls) {
   ClearLoadedUserFieldsCorrect();
   if (!FStore || !formuls) return;
@@ -64,7 +48,7 @@ void TUserFieldsCorrects::LoadUserFieldsCorrect(TPlexo2VCLFormuls* formuls) {
         Plexo2FieldsCorrectsStoreName(design->FormulSymbol(), design->FormulVersion()),
         dtt_FormulFieldsCorrect);
     if (data.isEmpty()) continue;
-    QStringList lines = HexToLines(data);
+    QStringList lines = Utf8HexToLines(data);
     lines.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><root>"));
     lines.append(QStringLiteral("</root>"));
     TPlexo2XMLParser parser;
@@ -118,7 +102,7 @@ void TUserFieldsCorrects::SaveUserFieldsCorrect(const QString& symbol, const QSt
     }
   }
   FStore->SaveData(Plexo2FieldsCorrectsStoreName(symbol, version), dtt_FormulFieldsCorrect,
-                   lines.isEmpty() ? QByteArray() : LinesToHex(lines));
+                   lines.isEmpty() ? QByteArray() : LinesToUtf8Hex(lines));
 }
 
 void TUserFieldsCorrects::FieldsCorrectSaved(TPlexo2CustomFieldsCorrect* set) {
@@ -182,7 +166,7 @@ void TUserFieldsCorrects::SaveFormulPrintSetup(const QString& profileID, const T
                     QStringLiteral("FV=") + setup.FormulDefVersion(sheets.front())};
   for (std::size_t n = 0; n < sheets.size(); ++n)
     lines << QString::number(n + 1) + u'=' + setup.PagesSetupData(sheets[n]);
-  FStore->SaveData(profileID + u'#' + symbol, dtt_FormulPrintSetup, LinesToHex(lines));
+  FStore->SaveData(profileID + u'#' + symbol, dtt_FormulPrintSetup, LinesToUtf8Hex(lines));
 }
 
 bool TUserFieldsCorrects::LoadFormulPrintSetup(const QString& profileID, TPagesSetup& setup,
@@ -192,7 +176,7 @@ bool TUserFieldsCorrects::LoadFormulPrintSetup(const QString& profileID, TPagesS
   const QByteArray data = FStore->LoadData(profileID + u'#' + setup.FormulDefSymbol(sheets.front()),
                                            dtt_FormulPrintSetup);
   if (data.isEmpty()) return false;
-  for (const QString& line : HexToLines(data)) {
+  for (const QString& line : Utf8HexToLines(data)) {
     const qsizetype eq = line.indexOf(u'=');
     bool isNumber = false;
     const int n = eq > 0 ? line.left(eq).toInt(&isNumber) : 0;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/layout/corrections/fields_correct.h"
+#include "app/layout/print/printer_frame_types.h"
 
 namespace app {
 
@@ -15,15 +16,6 @@ class TApliParams;
 class TPagesSetup;
 class TPlexo2FormulDesign;
 class TPlexo2VCLFormuls;
-
-// The kinds of text the print window keeps (their numbers name the
-// settings sections).
-enum TDataTransferType : int {
-  dtt_PrinterProfile = 0,
-  dtt_FormulPrintSetup = 1,
-  dtt_FormulFieldsCorrect = 2,
-  dtt_WindowParam = 3,
-};
 
 // Where the print window's texts live; empty when nothing is stored.
 class TPrintDataStore {

@@ -549,7 +549,9 @@ void TPlexo2VCLCustomPrintDocumentViewer::UpdatePanels() {
       panel->SetMarginX(FPanelsMarginX);
       panel->SetMarginY(FPanelsMarginY);
       panel->SetFormulDataID(w.DocumentID);
-      panel->SetFieldsCorrectID(BasicPagesSetup().GetFieldCorrectID(w.DocumentID));
+      // Corrections fit the data to pre-printed forms: the data alone.
+      panel->SetFieldsCorrectID(OnlyDataLayer() ? BasicPagesSetup().GetFieldCorrectID(w.DocumentID)
+                                                : QString());
       panel->SetVisibleLayersSymbols(FVisibleLayersSymbols);
     }
     const int at = FPagePanels.IndexOf(panel);

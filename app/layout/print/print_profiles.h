@@ -68,6 +68,7 @@ class TPrintProfileList {
               const QByteArray& StoredList);
   int Count() const { return static_cast<int>(FProfiles.size()); }
   const QString& Name(int Index) const { return FNames.at(Index); }
+  void SetName(int Index, const QString& Value) { FNames[Index] = Value; }
   TRProfileInfo& Info(int Index) { return FProfiles.at(Index); }
   int ProfileIndex() const { return FProfileIndex; }
   // False when the index is the current one or out of range.

@@ -27,7 +27,8 @@ QCheckBox* Box(const QString& caption, QWidget* parent) {
 
 }  // namespace
 
-TPlexo2VCLCustomPrinterFrame::TPlexo2VCLCustomPrinterFrame(QWidget* AOwner) : QWidget(AOwner) {
+TPlexo2VCLCustomPrinterFrame::TPlexo2VCLCustomPrinterFrame(QWidget* AOwner)
+    : QWidget(AOwner), FUserFieldsCorrects(std::make_unique<TUserFieldsCorrects>(&FDataStore)) {
   BuildControls();
   TimerEPages.setSingleShot(true);
   TimerEPages.setInterval(500);
@@ -44,7 +45,7 @@ TPlexo2VCLCustomPrinterFrame::TPlexo2VCLCustomPrinterFrame(QWidget* AOwner) : QW
   });
 }
 
-TPlexo2VCLCustomPrinterFrame::~TPlexo2VCLCustomPrinterFrame() = default;
+TPlexo2VCLCustomPrinterFrame::~TPlexo2VCLCustomPrinterFrame() { ClearLoadedUserFieldsCorrect(); }
 
 void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   auto* main = new QHBoxLayout(this);
@@ -64,7 +65,8 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
 
   auto* right = new QGridLayout;
   int row = 0;
-  right->addWidget(new QLabel(QStringLiteral("Orientacja\nwydruku:"), this), row, 0);
+  BuildProfileControls(*right, row);
+  right->addWidget(new QLabel(QStringLiteral("Orientacja\nwydruku:"), this), ++row, 0);
   r_Portrait = new QRadioButton(QStringLiteral("Pionowa"), this);
   r_Landscape = new QRadioButton(QStringLiteral("Pozioma"), this);
   right->addWidget(r_Portrait, row, 1);
@@ -91,6 +93,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   cb_Layers = new QListWidget(this);
   right->addWidget(cb_Layers, row, 1);
   BuildSheetControls(*right, row);
+  BuildCorrectionControls(*right, row);
   right->addWidget(new QLabel(QStringLiteral("Ile egz."), this), ++row, 0);
   e_CopiesCount = new QSpinBox(this);
   e_CopiesCount->setRange(1, 10);
@@ -151,6 +154,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   QObject::connect(cb_Layers, &QListWidget::itemChanged, this, [this] {
     if (IsUpdateFrame) return;
     ApplyCheckedLayers();
+    UpdateFieldCorrect();
     RepaintViewer(true);
     UpdateFrame();
   });
@@ -223,13 +227,13 @@ void TPlexo2VCLCustomPrinterFrame::SetFormuls(TPlexo2VCLFormuls* Value) {
     PrintDocumentViewer->ClearBasicPagesSetup();
     EmptySelection();
     ArrangeOrderPages(true);
+    ClearLoadedUserFieldsCorrect();
     return;
   }
-  // Without a profile list the preview prints on the system's printer; a
-  // machine without printers makes PDF files.
-  if (TKELT2LIBPrinter::PrinterNames().isEmpty())
-    PrintDocumentViewer->SetPrinter(new TKELT2LIBPDFPrinter);
   PrintDocumentViewer->SetVCLFormuls(Value);
+  LoadUserFieldsCorrect();
+  UpdatePrinters();
+  LoadProfileData();
   PrintDocumentViewer->UpdatePrinter();
   TPlexo2FormulData* selected = nullptr;
   FillDocumentTabs(selected);
@@ -241,6 +245,13 @@ void TPlexo2VCLCustomPrinterFrame::SetFormuls(TPlexo2VCLFormuls* Value) {
   EmptySelection();
   NewPagesSetup(false);
   FillLayers();
+  Updatecb_CorrectFieldList();
+}
+
+TPlexo2FormulData* TPlexo2VCLCustomPrinterFrame::SelectedDocument() const {
+  TPlexo2VCLFormuls* f = Formuls();
+  if (f == nullptr || FormulDataIndex() < 0) return nullptr;
+  return f->GetFormulData(FormulDataIndex());
 }
 
 void TPlexo2VCLCustomPrinterFrame::FillDocumentTabs(TPlexo2FormulData*& Selected) {
@@ -305,6 +316,7 @@ void TPlexo2VCLCustomPrinterFrame::SetFormulDataIndex(int Value) {
   const TPagesToPrint& pages = GetPagesToPrint();
   FPageVisible = pages.empty() ? FEmptyPageToPrint : pages.front();
   FillVisiblePageCombo();
+  Updatecb_CorrectFieldList();
   UpdateFrame();
   RepaintViewer(false);
 }
@@ -413,6 +425,10 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
   } guard{IsUpdateFrame};
   TPlexo2VCLFormuls* f = Formuls();
   tc_Document->setVisible(f != nullptr && f->FormulDataCount() > 0);
+  const bool editable = FProfileIndex >= 0 && FProfileIndex < FProfileList.Count() &&
+                        !FProfileList.Info(FProfileIndex).Simple;
+  m_ProfileEdit->setEnabled(editable);
+  m_ProfileEditSelected->setEnabled(editable);
   TKELT2LIBCustomPrinter* printer = Printer();
   const bool canTurn = printer != nullptr && (printer->Capabilities() & pcOrientation) != 0;
   const bool landscape = canTurn && printer->Orientation() == TPrinterOrientation::poLandscape;
@@ -459,15 +475,21 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
   c_Collate->setChecked(FCopiesCollate);
   c_Collate->setEnabled(printer != nullptr && (printer->Capabilities() & pcCollation) != 0 &&
                         FCopiesNum > 1);
+  UpdateCorrectionMenus();
 }
 
 void TPlexo2VCLCustomPrinterFrame::ApplySettings() {
+  StoreProfileAndLayout();
   if (FOnApply) FOnApply(this);
 }
 
 void TPlexo2VCLCustomPrinterFrame::CloseParentForm() {
-  QWidget* w = window();
-  if (w != this) w->close();
+  // The form the frame sits on, also when that form is itself a child of a
+  // host's window: the host's own window stays.
+  QWidget* form = parentWidget();
+  while (form != nullptr && !form->isWindow() && qobject_cast<QDialog*>(form) == nullptr)
+    form = form->parentWidget();
+  if (form != nullptr) form->close();
 }
 
 // --- runs -------------------------------------------------------------------------
@@ -589,7 +611,7 @@ void TPlexo2VCLCustomPrinterFrame::m_SaveToPDFClick(bool Send) {
 
   if (auto* pdf = dynamic_cast<TKELT2LIBPDFPrinter*>(current)) {
     if (pdf->Printing()) return;
-    ApplySettings();
+    StoreProfileAndLayout();
     const TPrinterRef<TKELT2LIBCustomPrinter> hold(pdf);
     TPlexo2VCLPrintDocument document;
     b_Print->setEnabled(false);
@@ -617,7 +639,7 @@ void TPlexo2VCLCustomPrinterFrame::m_SaveToPDFClick(bool Send) {
 
   // A system printer: the file takes the printer's sheet.
   TWaitCursor busy;
-  ApplySettings();
+  StoreProfileAndLayout();
   TPlexo2VCLPrintDocument document;
   auto* pdf = new TKELT2LIBPDFPrinter;
   const TPrinterRef<TKELT2LIBCustomPrinter> hold(pdf);

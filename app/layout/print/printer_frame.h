@@ -24,19 +24,24 @@
 #include <memory>
 #include <vector>
 
+#include "app/layout/corrections/user_fields_corrects.h"
 #include "app/layout/print/balloon_hint.h"
 #include "app/layout/print/print_document.h"
+#include "app/layout/print/print_profiles.h"
 #include "app/layout/print/printer_frame_types.h"
 
 class QBoxLayout;
+class QDialog;
 class QGridLayout;
 
 namespace app {
 
 class TPlexo2FormulData;
 class TPlexo2FormulDefinition;
+class TPlexo2VCLCustomFieldsCorrectFrame;
 class TPlexo2VCLFormuls;
 class TPlexo2VCLPrintDocumentViewer;
+class TPlexo2VCLProfileEditorForm;
 
 // A two-page group of the pages text ("(1,2)"), kept only to be written back.
 struct TParaStron {
@@ -46,6 +51,11 @@ struct TParaStron {
 using TDataTransferEvent =
     std::function<void(QObject* sender, const QString& DataID, QByteArray& Data,
                        TDataTransferType DataType, TDataTransferAction Action)>;
+
+// The host's window of the correction editor: a modal window holding the
+// editor's frame. Both stay null when the host has none.
+using TPlexo2GetFieldsCorrectEditorFrameEvent = std::function<void(
+    QObject* sender, TPlexo2VCLCustomFieldsCorrectFrame*& AFrame, QDialog*& AForm)>;
 
 class TPlexo2VCLCustomPrinterFrame : public QWidget {
  public:
@@ -66,6 +76,9 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   // --- host settings ---
   void SetOnDataTransfer(TDataTransferEvent Handler) { FOnDataTransfer = std::move(Handler); }
   void SetOnApply(std::function<void(QObject*)> Handler) { FOnApply = std::move(Handler); }
+  void SetOnGetFieldsCorrectEditorFrame(TPlexo2GetFieldsCorrectEditorFrameEvent Handler) {
+    FOnGetFieldsCorrectEditorFrame = std::move(Handler);
+  }
   TDefaultPrintAction DefaultPrintAction() const { return FDefaultPrintAction; }
   void SetDefaultPrintAction(TDefaultPrintAction Value);
   QString PDFDir() const { return FPDFDir; }
@@ -132,6 +145,59 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   // The file name the user gives; empty when cancelled.
   QString AskPDFFileName(TKELT2LIBPDFPrinter& Pdf);
 
+  // --- print profiles ---
+  // Rebuilds the list of profiles: the PDF file, the installed printers
+  // and the stored user profiles; keeps the current one when it is there.
+  void UpdatePrinters();
+  void ClearPrinters();
+  int ProfileCount() const { return FProfileList.Count(); }
+  const TRProfileInfo* ProfileInfo(int Index);
+  QString ProfileName(int Index) const { return FProfileList.Name(Index); }
+  QString ProfileID() const;
+  // An ID that is not listed changes nothing.
+  void SetProfileID(const QString& Value);
+  int ProfileIndex() const { return FProfileIndex; }
+  void SetProfileIndex(int Value);
+  // The current profile's text: its settings lines, "," and the printer's
+  // own settings.
+  QByteArray ProfileData();
+  void SetProfileData(const QByteArray& Value);
+  QByteArray ProfileListData() const { return FProfileList.ListData(); }
+  void SetProfileListData(const QByteArray& Value);
+  void LoadProfileData();
+  void SaveProfileData();
+  // The per-form layouts of the current profile: every sheet of a
+  // document and its pages to print.
+  void LoadFormulPrintSetup(TPagesSetup& ASetup, bool NoDataLoad);
+  void SaveFormulPrintSetup();
+  void SelectCurrentProfileItem();
+  // The editor lists the PDF file and every installed printer.
+  std::unique_ptr<TPlexo2VCLProfileEditorForm> CreateProfileEditor();
+  void m_ProfileNewClick();
+  void m_ProfileEditClick();
+  void m_ProfileToDeleteClick(int Index);
+  void Resetujustawieniaaktualnegoprofilu1Click();
+  void b_printerSetupClick();
+
+  // --- field-position corrections ---
+  void LoadUserFieldsCorrect();
+  void ClearLoadedUserFieldsCorrect();
+  const TUserFieldsCorrects& UserFieldsCorrects() const { return *FUserFieldsCorrects; }
+  void Updatecb_CorrectFieldList();
+  // The chosen sets go to the preview's pages while the data layer alone
+  // is shown.
+  void UpdateFieldCorrect();
+  void SaveUserFieldsCorrect(const QString& Symbol, const QString& Version);
+  void FieldsCorrectSaved(TPlexo2VCLCustomFieldsCorrectFrame* Frame);
+  bool UserFieldsCorrectTitleExists(const QString& Title) const;
+  void cb_CorrectFieldListChange();
+  // Duplicate: the new set starts as a copy of the document's chosen one.
+  void m_FieldCorrectNewClick(bool Duplicate);
+  void m_FieldCorrectEditClick();
+  // Deletes the set at that index of the process-wide list.
+  void m_DeletecorrectClick(int Index);
+  bool MialBycWyborKorekty() const { return FMialBycWyborKorekty; }
+
   // Controls, named as the user interface names them.
   TPlexo2VCLPrintDocumentViewer* PrintDocumentViewer = nullptr;
   QTabBar* tc_Document = nullptr;
@@ -161,6 +227,33 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   QAction* m_OpenFolderPDF = nullptr;
   QTimer TimerEPages;
   QTimer TimerRefresh;
+  QComboBox* c_Printers = nullptr;
+  QPushButton* b_printerSetup = nullptr;
+  QPushButton* b_ProfileMenu = nullptr;
+  QMenu* ProfileMenu = nullptr;
+  QAction* m_ProfileNew = nullptr;
+  QAction* m_ProfileEdit = nullptr;
+  QAction* m_ProfileReset = nullptr;
+  QMenu* m_ProfileDelete = nullptr;
+  QAction* m_Printers = nullptr;
+  QAction* m_ProfileEditSelected = nullptr;
+  QAction* m_PrinterSetup = nullptr;
+  QMenu* m_ProfileDelete2 = nullptr;
+  QComboBox* cb_CorrectFieldList = nullptr;
+  QPushButton* b_CorrectFieldListMenu = nullptr;
+  QMenu* CorrectFieldListMenu = nullptr;
+  QMenu* m2_FieldCorrectInfo1 = nullptr;
+  QAction* m2_FieldCorrectNew = nullptr;
+  QAction* m2_FieldCorrectDuplicate = nullptr;
+  QAction* m2_FieldCorrectEdit = nullptr;
+  QMenu* m2_FieldCorrectDelete = nullptr;
+  QMenu* m_CorrectFields = nullptr;
+  QMenu* m_FieldCorrectInfo1 = nullptr;
+  QAction* m_FieldCorrectSelect = nullptr;
+  QAction* m_FieldCorrectNew = nullptr;
+  QAction* m_FieldCorrectDuplicate = nullptr;
+  QAction* m_FieldCorrectEdit = nullptr;
+  QMenu* m_FieldCorrectDelete = nullptr;
 
   // --- the layout of the sheets: rotation, size, position, second page ---
   QComboBox* cb_PageAngle = nullptr;
@@ -242,6 +335,22 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   void ToggleMaximized();
 
  private:
+  void BuildProfileControls(QGridLayout& Grid, int& Row);
+  void BuildCorrectionControls(QGridLayout& Grid, int& Row);
+  void BuildCorrectionsMenu(QMenu& Page);
+  void UpdateCorrectionMenus();
+  void FillDeleteProfileMenu(QMenu* Menu);
+  void FillDeleteCorrectionMenu(QMenu* Menu);
+  void FillPickFormMenu(QMenu* Menu, bool Popup);
+  // The design whose sets are offered: the selected document's, or with
+  // all documents shown the first one's when they all share it.
+  TPlexo2FormulDesign* OfferedDesign() const;
+  // The selected document when one is selected (not the only one).
+  TPlexo2FormulData* SelectedDocument() const;
+  // Gives the editor window its set and shows it modally.
+  void RunCorrectionEditor(TPlexo2VCLCustomFieldsCorrectFrame* Frame, QDialog* Form,
+                           TPlexo2CustomFieldsCorrect* Set, TPlexo2FormulData* Data);
+  void StoreProfileAndLayout();
   void BuildSheetControls(QGridLayout& Grid, int& Row);
   void BuildMainMenu(QBoxLayout& Layout);
   void BuildBalloons(QGridLayout& Grid);
@@ -301,6 +410,25 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   bool FIsCancel = true;
   QString FPDFDir;
   bool FPagesModified = false;
+  TPlexo2GetFieldsCorrectEditorFrameEvent FOnGetFieldsCorrectEditorFrame;
+  TPrintProfileList FProfileList;
+  int FProfileIndex = -1;
+  QString FLastLoadProfileID;
+  // The frame's storage channel as the user correction sets see it.
+  class TFrameDataStore : public TPrintDataStore {
+   public:
+    explicit TFrameDataStore(TPlexo2VCLCustomPrinterFrame& Frame) : FFrame(Frame) {}
+    QByteArray LoadData(const QString& dataID, TDataTransferType dataType) override;
+    void SaveData(const QString& dataID, TDataTransferType dataType,
+                  const QByteArray& data) override;
+    void DeleteData(const QString& dataID, TDataTransferType dataType) override;
+
+   private:
+    TPlexo2VCLCustomPrinterFrame& FFrame;
+  };
+  TFrameDataStore FDataStore{*this};
+  std::unique_ptr<TUserFieldsCorrects> FUserFieldsCorrects;
+  bool FMialBycWyborKorekty = false;
 };
 
 }  // namespace app

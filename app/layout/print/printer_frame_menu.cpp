@@ -83,6 +83,18 @@ void TPlexo2VCLCustomPrinterFrame::BuildMainMenu(QBoxLayout& Layout) {
   QObject::connect(m_Close, &QAction::triggered, this, [this] { CloseParentForm(); });
 
   m_Profile = MainMenu1->addMenu(QStringLiteral("&Profil"));
+  m_Printers = m_Profile->addAction(QStringLiteral("Wybierz profil drukowania"));
+  m_Printers->setStatusTip(QStringLiteral("Wybór drukarki lub pliku PDF."));
+  m_ProfileEditSelected = m_Profile->addAction(QStringLiteral("Edytuj wybrany profil"));
+  m_PrinterSetup = m_Profile->addAction(QStringLiteral("Ustawienia drukarki wybranego profilu"));
+  m_ProfileDelete2 = m_Profile->addMenu(QStringLiteral("Usuń profil"));
+  m_Profile->addSeparator();
+  QObject::connect(m_Printers, &QAction::triggered, this, [this] { FocusMarked(c_Printers); });
+  QObject::connect(m_ProfileEditSelected, &QAction::triggered, this,
+                   [this] { m_ProfileEditClick(); });
+  QObject::connect(m_PrinterSetup, &QAction::triggered, this, [this] { b_printerSetupClick(); });
+  QObject::connect(m_ProfileDelete2, &QMenu::aboutToShow, this,
+                   [this] { FillDeleteProfileMenu(m_ProfileDelete2); });
   m_portrait = Checkable(m_Profile, QStringLiteral("Orientacja wydruku - pionowa"));
   m_landscape = Checkable(m_Profile, QStringLiteral("Orientacja wydruku - pozioma"));
   QAction* layers = m_Profile->addAction(QStringLiteral("Drukowane warstwy"));
@@ -195,6 +207,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildMainMenu(QBoxLayout& Layout) {
     ShowDuoPageParams(false);
     UpdateFrame();
   });
+  BuildCorrectionsMenu(*m_Page);
   m_Page->addSeparator();
   QAction* applyPage = m_Page->addAction(QStringLiteral("Zapamiętaj ustawienia"));
   QObject::connect(applyPage, &QAction::triggered, this, [this] {

@@ -269,14 +269,16 @@ bool TPlexo2VCLCustomPrinterFrame::IsPageToPrint(const TRPagesToPrint& PageNum) 
   return false;
 }
 
-TPagesSetup* TPlexo2VCLCustomPrinterFrame::NewPagesSetup(bool) {
+TPagesSetup* TPlexo2VCLCustomPrinterFrame::NewPagesSetup(bool NoDataLoad) {
   if (FNewPagesSetup && FNewPagesSetup->Count() > 0) return FNewPagesSetup.get();
   std::vector<int> numbers;
   for (const TRPagesToPrint& e : GetPagesToPrint())
     if (!e.EmptyPage) numbers.push_back(e.PageIndex + 1);
   FNewPagesSetup = PrintDocumentViewer->CreateOrgPagesSetup(numbers);
   if (!FNewPagesSetup) FNewPagesSetup = std::make_unique<TPagesSetup>();
+  LoadFormulPrintSetup(BasicPagesSetup(), NoDataLoad);
   FillVisiblePageCombo();
+  UpdateFieldCorrect();
   return FNewPagesSetup.get();
 }
 

@@ -20,7 +20,6 @@
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/message_boxes.h"
 #include "app/framework/util/numbers.h"
-#include "app/framework/windows/window_message.h"
 #include "app/modules/library/fmx_resource_cache.h"
 
 namespace app {
@@ -153,6 +152,7 @@ void TFrame_FormulFieldFormFMX::LoadControlsFromDescription(const fmx::TFMXContr
   BuildChildren(Root, Panel3);
   LoadFieldValues();
   ApplyTabOrder();
+  GivePopupMenuToEdits();
   adjustSize();
   QApplication::restoreOverrideCursor();
 }
@@ -352,6 +352,15 @@ void TFrame_FormulFieldFormFMX::ApplyTabOrder() {
   }
   for (std::size_t i = 1; i < FTabChain.size(); ++i)
     QWidget::setTabOrder(FTabChain[i - 1], FTabChain[i]);
+  // A control bound to no position is no stop of the movement: Tab passes
+  // it and leaves the frame after the last position.
+  const auto inChain = [this](QWidget* w) {
+    for (; w != nullptr && w != Area(); w = w->parentWidget())
+      if (std::find(FTabChain.begin(), FTabChain.end(), w) != FTabChain.end()) return true;
+    return false;
+  };
+  for (QWidget* w : Area()->findChildren<QWidget*>())
+    if ((w->focusPolicy() & Qt::TabFocus) != 0 && !inChain(w)) w->setFocusPolicy(Qt::ClickFocus);
 }
 
 QStringList TFrame_FormulFieldFormFMX::TabListKeys() const {
@@ -513,26 +522,9 @@ void TFrame_FormulFieldFormFMX::CommitCurrentControl() {
   if (control != nullptr && ControlModified(control)) UpdateControlValue(control);
 }
 
-bool TFrame_FormulFieldFormFMX::FocusNextEditor(bool backwards) {
-  QWidget* focus = FocusedControl();
-  if (focus == nullptr) return false;
-  const auto at = std::find(FTabChain.begin(), FTabChain.end(), focus);
-  if (at == FTabChain.end()) return false;
-  if (ControlModified(focus) && qobject_cast<QLineEdit*>(focus) != nullptr)
-    UpdateControlValue(focus);
-  std::ptrdiff_t i = at - FTabChain.begin();
-  for (;;) {
-    i += backwards ? -1 : 1;
-    if (i < 0 || i >= static_cast<std::ptrdiff_t>(FTabChain.size())) return false;
-    if (TakesTab(FTabChain[i])) {
-      FTabChain[i]->setFocus(Qt::TabFocusReason);
-      return true;
-    }
-  }
-}
-
 void TFrame_FormulFieldFormFMX::SetFocusField(TEditedField* AField) {
   if (FocusedControl() != nullptr) return;
+  TakeTabs();
   QWidget* target = nullptr;
   if (AField != nullptr) {
     const QString name = EncodeFieldControlName(AField->Symbol());
@@ -584,13 +576,6 @@ bool TFrame_FormulFieldFormFMX::eventFilter(QObject* watched, QEvent* event) {
       return true;
   }
   return TFrame_FormulField::eventFilter(watched, event);
-}
-
-void TFrame_FormulFieldFormFMX::customEvent(QEvent* event) {
-  const TWindowMessageEvent* message = AsWindowMessage(event);
-  if (message != nullptr && message->Msg() == WM_USER + 1 && message->WParam() == 1 &&
-      FEditManager != nullptr)
-    FEditManager->StopEdit();
 }
 
 }  // namespace app

@@ -100,7 +100,6 @@ class TFrame_FormulFieldFormFMX : public TFrame_FormulField {
   QString FillPositionPlaceholders(QString Text) const;
 
   void LoadFieldValues() override;
-  bool FocusNextEditor(bool backwards) override;
   void SetFocusField(TEditedField* AField) override;
   // The field of the focused control (or the given one), none when it
   // binds to none.
@@ -124,7 +123,6 @@ class TFrame_FormulFieldFormFMX : public TFrame_FormulField {
  protected:
   bool UpdateData() override;
   void CommitCurrentControl() override;
-  void customEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

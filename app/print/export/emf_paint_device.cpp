@@ -14,6 +14,8 @@
 #include <numbers>
 #include <vector>
 
+#include "app/framework/util/recorded_drawing.h"
+
 namespace app {
 namespace {
 
@@ -473,31 +475,7 @@ bool TEmfPaintDevice::Save(const QString& FileName) const {
 }
 
 int TEmfPaintDevice::metric(PaintDeviceMetric Metric) const {
-  switch (Metric) {
-    case PdmWidth:
-      return FSize.width();
-    case PdmHeight:
-      return FSize.height();
-    case PdmWidthMM:
-      return static_cast<int>(std::lround(FSize.width() * 25.4 / FDpi));
-    case PdmHeightMM:
-      return static_cast<int>(std::lround(FSize.height() * 25.4 / FDpi));
-    case PdmNumColors:
-      return 0x7fffffff;
-    case PdmDepth:
-      return 32;
-    case PdmDpiX:
-    case PdmDpiY:
-    case PdmPhysicalDpiX:
-    case PdmPhysicalDpiY:
-      return FDpi;
-    case PdmDevicePixelRatio:
-      return 1;
-    case PdmDevicePixelRatioScaled:
-      return static_cast<int>(devicePixelRatioFScale());
-    default:
-      return 0;
-  }
+  return FixedDeviceMetric(Metric, FSize, FDpi);
 }
 
 }  // namespace app

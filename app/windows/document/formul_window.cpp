@@ -115,6 +115,7 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
   BuildComponents();
   BuildMenus();
   BuildFieldAids();
+  BuildCommands();
   // The calculation manager reports every calculation and finds the window
   // of a context through this frame.
   FFormulCalcManager1 = std::make_unique<TFormulCalcManager>(this);
@@ -396,6 +397,12 @@ bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TFrame_FormulWindow::HandleKey(QKeyEvent* key) {
+  if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+    QAction* help = MenuItem(QStringLiteral("Pomoc do dokumentu"));
+    if (help == nullptr || !help->isEnabled()) return false;
+    help->trigger();
+    return true;
+  }
   const bool ctrl = (key->modifiers() & Qt::ControlModifier) != 0;
   if (!ctrl) return false;
   const int count = TabControl->count();

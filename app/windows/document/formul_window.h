@@ -442,6 +442,42 @@ class TFrame_FormulWindow : public QWidget {
   void menu_DocPropertiesClick();
   void menu_ApliParamsClick();
 
+  // --- the window's commands on the set and its documents ---
+  // "Nowe okno": the program's window layer makes an empty window of the
+  // same class as the given form, not shown yet; unset, no window is made.
+  using TNewFormulWindowMaker = std::function<QWidget*(QWidget& Form)>;
+  static TNewFormulWindowMaker& NewFormulWindowMaker();
+  // A new window like the frame's form, announced through OnOpenNewWindow;
+  // nil when the frame stands in no form of its own.
+  QWidget* CreateNewFormulWindow();
+  void menu_NewWindowClick();
+  void menu_CloseAllDocClick();
+  void menu_CalcDocClick();
+  void menu_UpperCaseClick();
+  void menu_FieldLockClick();
+  // "Blokuj": toggles "Zablokuj obliczanie pola" and runs it.
+  void btn_FieldLockClick();
+  void menu_DeleteDocClick();
+  void menu_AttachClick();
+  void menu_DetachClick();
+  void menu_GoToFieldClick();
+  void menu_StopEditClick();
+  void menu_CalendarClick();
+  void menu_DocHelpClick();
+  void menu_ProgramHelpClick();
+  void SetStatusBarHidden(bool Hide);
+  // Upper-case texts of the active form; the frame's own value without one.
+  bool UpperCaseDoc() const;
+  void SetUpperCaseDoc(bool v);
+  // The text-edit items of "&Edycja" ("Cofnij", "Wytnij" ... "Zaznacz
+  // wszystko"): they act on the focused text edit of the window.
+  QAction* TextEditItem(const QString& Caption) const;
+  void UpdateTextEditItems();
+  // The page views' context menu, filled anew each time it pops up.
+  QMenu* PagePopup() const { return FPagePopup; }
+  void PagePopupFill();
+  QMenu* StatusBarPopup() const { return FStatusBarPopup; }
+
   // --- events ---
   TPrintEvent OnPrint;
   TNotifyEvent OnChangeFormuls;
@@ -502,9 +538,6 @@ class TFrame_FormulWindow : public QWidget {
   QPushButton* btn_Break = nullptr;
   // The menu item of that caption ("&Zapisz", "Drukuj" ...); nil when none.
   QAction* MenuItem(const QString& Caption) const;
-  // The captions of the items whose commands this window does not carry
-  // yet: shown, never enabled.
-  static const QStringList& NotBuiltMenuItems();
 
  protected:
   void customEvent(QEvent* event) override;
@@ -659,6 +692,17 @@ class TFrame_FormulWindow : public QWidget {
   void OpenHistoryFile(const QString& Entry);
   void OpenAllHistory();
   std::unique_ptr<TMenuHistory> FMenuHistory;
+  // The window's commands: their items, buttons and states.
+  void BuildCommands();
+  void BuildTextEditItems(QMenu* edit);
+  void UpdateCommandStates();
+  // The text edit that has the focus inside the window; nil when none.
+  QWidget* FocusedTextEdit() const;
+  void ConnectPagePopup(QWidget* View);
+  std::vector<QAction*> FTextEditItems;
+  QMenu* FPagePopup = nullptr;
+  QMenu* FStatusBarPopup = nullptr;
+  bool FUpperCaseDoc = false;
 };
 
 }  // namespace app

@@ -68,30 +68,6 @@ void PlaceToolBars(TControlBar* bar) {
 
 }  // namespace
 
-const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
-  // Closing all documents, the view and field aids, and help: commands of
-  // their own that this window does not carry yet.
-  static const QStringList items = {
-      QStringLiteral("Zamknij dokumenty"),
-      QStringLiteral("Idź do pola"),
-      QStringLiteral("Zakończ edycję pola"),
-      QStringLiteral("Zablokuj obliczanie pola"),
-      QStringLiteral("Wybór daty"),
-      QStringLiteral("Załącz do głównego"),
-      QStringLiteral("Odłącz od głównego"),
-      QStringLiteral("Usuń"),
-      QStringLiteral("Dołącz stronę"),
-      QStringLiteral("Teksty WIELKIMI literami"),
-      QStringLiteral("Edycja skryptów"),
-      QStringLiteral("Wyświetlanie błędów ukrytych"),
-      QStringLiteral("Informacje w okienku błędów"),
-      QStringLiteral("Ukryj stopkę"),
-      QStringLiteral("Pomoc do programu"),
-      QStringLiteral("Pomoc do dokumentu"),
-  };
-  return items;
-}
-
 // --- components --------------------------------------------------------------
 
 void TFrame_FormulWindow::BuildComponents() {
@@ -241,7 +217,6 @@ QAction* TFrame_FormulWindow::AddItem(QMenu* menu, const QString& caption) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(caption);
   FMenuItems.push_back(a);
-  if (NotBuiltMenuItems().contains(caption)) a->setEnabled(false);
   return a;
 }
 
@@ -311,7 +286,6 @@ void TFrame_FormulWindow::BuildMenus() {
   AddItem(doc, QStringLiteral("Teksty WIELKIMI literami"))->setCheckable(true);
   QAction* all = AddItem(doc, QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
   all->setCheckable(true);
-  connect(all, &QAction::triggered, this, [this](bool on) { SetCalcAllErrors(on); });
   AddItem(doc, QStringLiteral("Właściwości"), &TFrame_FormulWindow::menu_DocPropertiesClick);
   AddItem(doc, QStringLiteral("Edycja skryptów"));
 
@@ -408,7 +382,7 @@ void TFrame_FormulWindow::UpdateMenuStateNow() {
     const QString caption = QString::fromUtf8(r.caption);
     QAction* a = MenuItem(caption);
     if (a == nullptr) continue;
-    a->setEnabled(r.enabled && !NotBuiltMenuItems().contains(caption));
+    a->setEnabled(r.enabled);
   }
   if (QAction* a = MenuItem(QStringLiteral("Teksty WIELKIMI literami")))
     a->setChecked(FormulData0 != nullptr && FormulData0->UpperCaseDoc());
@@ -421,6 +395,7 @@ void TFrame_FormulWindow::UpdateMenuStateNow() {
   if (QAction* a = MenuItem(QStringLiteral("Ukryj stopkę")))
     a->setChecked(!StatusBar->isVisibleTo(this));
   UpdateUndoMenuState();
+  UpdateCommandStates();
 }
 
 // --- lists of the current form -----------------------------------------------

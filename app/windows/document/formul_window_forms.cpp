@@ -73,6 +73,7 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
     SelectActivePage();
   };
   static_cast<QGridLayout*>(p_Pages->layout())->addWidget(view, 0, 0);
+  ConnectPagePopup(view);
   view->SetFormulData(f);
   const double scale = InitialScale();
   if (scale != 0) view->SetScale(scale);

@@ -44,6 +44,16 @@ const QStringList& CaptionChangingItems() {
   return items;
 }
 
+// Takes a new window into the program's list: closing frees it.
+TForm_FormWindow* AdoptFormWindow(std::unique_ptr<TForm_FormWindow> owned) {
+  TForm_FormWindow* w = owned.release();
+  w->setAttribute(Qt::WA_DeleteOnClose);
+  auto& list = ProgramWindows();
+  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+  list.emplace_back(w);
+  return w;
+}
+
 }  // namespace
 
 // --- creation and destruction ------------------------------------------------
@@ -71,6 +81,11 @@ TForm_FormWindow::TForm_FormWindow(QWidget* AOwner) : TOrvexMainForm(AOwner) {
     id = QStringLiteral("VAXO2018NG");
   };
   RouteMenus();
+  // "Nowe okno" of any frame makes a window like the one that holds it.
+  TFrame_FormulWindow::NewFormulWindowMaker() = [](QWidget& form) -> QWidget* {
+    auto* base = qobject_cast<TForm_FormWindow*>(&form);
+    return base != nullptr ? AdoptFormWindow(base->NewOfSameClass()) : nullptr;
+  };
   if (LibraryMode()) TakeHostParent();
   // The window's keys come before those of its controls.
   qApp->installEventFilter(this);
@@ -128,6 +143,10 @@ void TForm_FormWindow::SetReadOnly(bool v) {
 void TForm_FormWindow::ChangeFormuls() { UpdateCaption(); }
 
 void TForm_FormWindow::LoadFormul(const QString& /*AFileName*/) {}
+
+std::unique_ptr<TForm_FormWindow> TForm_FormWindow::NewOfSameClass() const {
+  return std::make_unique<TForm_FormWindow>();
+}
 
 // --- caption -------------------------------------------------------------------
 
@@ -316,14 +335,7 @@ TFormWindowClass& FormWindowClass() {
   return make;
 }
 
-TForm_FormWindow* CreateFormWindow() {
-  TForm_FormWindow* w = FormWindowClass()().release();
-  w->setAttribute(Qt::WA_DeleteOnClose);
-  auto& list = ProgramWindows();
-  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
-  list.emplace_back(w);
-  return w;
-}
+TForm_FormWindow* CreateFormWindow() { return AdoptFormWindow(FormWindowClass()()); }
 
 void FreeFormWindows() {
   auto list = std::move(ProgramWindows());

@@ -56,6 +56,10 @@ class TForm_FormWindow : public TOrvexMainForm {
   // Opens the named file in this window; the base window opens nothing.
   virtual void LoadFormul(const QString& AFileName);
 
+  // An empty window of this window's class, for "Nowe okno"; a derived
+  // window makes one of its own class.
+  virtual std::unique_ptr<TForm_FormWindow> NewOfSameClass() const;
+
   // Whether the window may close: the frame's close question.
   bool FormCloseQuery();
 

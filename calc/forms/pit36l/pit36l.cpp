@@ -238,21 +238,40 @@ void TPIT36L::InitializeChilds() {
   if (spadek)
     PIT36L_RokZwolnieniaArt44Ust7aZmarlPrzeds =
         MakeNode<TPIT36L_RokZwolnieniaArt44Ust7aZmarlPrzeds>(this, std::string());
+  PIT36L_PrzychDG =
+      MakeNode<TPIT36L_PrzychDG>(this, "Pozarolnicza działalność gospodarcza - przychód");
+  PIT36L_KosztyDG = MakeNode<TPIT36L_KosztyDG>(
+      this, "Pozarolnicza działalność gospodarcza - koszty uzyskania przychodów");
+  PIT36L_DochodDG =
+      MakeNode<TPIT36L_DochodDG>(this, "Pozarolnicza działalność gospodarcza - dochód");
+  PIT36L_DochodDSPR =
+      MakeNode<TPIT36L_DochodDSPR>(this, "Działy specjalne produkcji rolnej - dochód");
   PIT36L_WplatyNaKontoIKZE = MakeNode<TPIT36L_WplatyNaKontoIKZE>(
       this,
       "Wpłaty na indywidualne konto zabezpieczenia emerytalnego (IKZE) - w wysokości "
       "nieprzekraczającej dochodu pomniejszonego o dochód zwolniony od podatku na podstawie art. "
       "21 ust.1 pkt 63b ustawy, straty z lat ubiegłych, straty nieodliczone przez zmarłego "
       "przedsiębiorcę i składki na ubezpieczenia społeczne");
+  PIT36L_ObliczonyPodatek = MakeNode<TPIT36L_ObliczonyPodatek>(
+      this, "Obliczony podatek - zgodnie z art. 30c ust. 1 ustawy przy zastosowaniu stawki 19%");
+  PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5 =
+      MakeNode<TPIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5>(
+          this, "Podatek zapłacony za granicą - zgodnie z art. 30c ust. 4 i 5 ustawy");
   PIT36L_Podatek = MakeNode<TPIT36L_Podatek>(this, "Podatek");
   PIT36L_SkladkaZdrowotna = MakeNode<TPIT36L_SkladkaZdrowotna>(
       this, "Składki na ubezpieczenie zdrowotne - w wysokości nieprzekraczającej podatku");
   PIT36L_IloscPITB = MakeNode<TPIT36L_IloscPITB>(this, "PIT/B ... należy podać liczbę załączników");
   PIT36L_IloscPITZ = MakeNode<TPIT36L_IloscPITZ>(this, "PIT/Z ... należy podać liczbę załączników");
+  PIT36L_IloscPITZG =
+      MakeNode<TPIT36L_IloscPITZG>(this, "PIT/ZG ... należy podać liczbę załączników");
   // The PIT/B list comes before the PIT/Z one, so that a saved return lists
   // its PIT/B annexes first.
   PIT36L_VaxoB = MakeNode<TPIT36L_VaxoB>(this, GetKogoForm(), true, "PIT/B");
   PIT36L_VaxoZ = MakeNode<TPIT36L_VaxoZ>(this, GetKogoForm(), true, "PIT/Z");
+  PIT36L_VaxoZG = MakeNode<TVaxoZG>(this, GetKogoForm(), true, "PIT/ZG");
+  PIT36L_Progresja = MakeNode<TPIT36L_Progresja>(this, std::string());
+  PIT36L_Progresja->SetValue(false);
+  PIT36L_Progresja->SetInitialValueAndSetLastUpdateToUndef();
 }
 
 bool TPIT36L::GetSTypeFormul() {
@@ -271,6 +290,8 @@ void TPIT36L::RecreateZalaczniki() {
       zalacznik = PIT36L_VaxoB->AddPITB();
     else if (nazwa == PIT36L_VaxoZ->NazwaKlasyZalacznika())
       zalacznik = PIT36L_VaxoZ->AddPITZ();
+    else if (nazwa == PIT36L_VaxoZG->NazwaKlasyZalacznika())
+      zalacznik = PIT36L_VaxoZG->AddPITZG();
     if (zalacznik != nullptr) zalacznik->LoadFromNode(wezel, 0);
   }
 }

@@ -6,11 +6,14 @@
 // the PIT/Z keeps in step with, the IKZE payments deducted from income, the
 // tax and the health contribution deducted from it (whose sub-position
 // takes the share the person's health split adds to its adding machine),
-// the lists of PIT/B and PIT/Z annexes and their counts.
+// the lists of PIT/B, PIT/Z and PIT/ZG annexes and their counts, and the
+// foreign business income and the tax paid abroad taken from the PIT/ZG
+// (pit36l_foreign.h).
 //
 // The positions carry no rule of their own yet beyond the health
 // contribution, which until the return's own limit is built deducts all that
-// was entered and added, and the rules of the annexes above. The rest of the
+// was entered and added, the foreign amounts and the rules of the annexes
+// above. The rest of the
 // return's tree, its calculations and checks belong to the model itself;
 // until it is complete the class is not registered as a kind the set can
 // create.
@@ -24,6 +27,7 @@
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/position_macros.h"
 #include "calc/forms/common/strike_out_pair.h"
+#include "calc/forms/pit36l/pit36l_foreign.h"
 
 namespace calc {
 
@@ -158,13 +162,23 @@ class TPIT36L : public TFormularzKogoData {
   TPIT36L_RokZwolnieniaArt44Ust7a* PIT36L_RokZwolnieniaArt44Ust7a = nullptr;
   // Only in the years with returns of an enterprise in inheritance.
   TPIT36L_RokZwolnieniaArt44Ust7aZmarlPrzeds* PIT36L_RokZwolnieniaArt44Ust7aZmarlPrzeds = nullptr;
+  TPIT36L_PrzychDG* PIT36L_PrzychDG = nullptr;
+  TPIT36L_KosztyDG* PIT36L_KosztyDG = nullptr;
+  TPIT36L_DochodDG* PIT36L_DochodDG = nullptr;
+  TPIT36L_DochodDSPR* PIT36L_DochodDSPR = nullptr;
   TPIT36L_WplatyNaKontoIKZE* PIT36L_WplatyNaKontoIKZE = nullptr;
+  TPIT36L_ObliczonyPodatek* PIT36L_ObliczonyPodatek = nullptr;
+  TPIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5* PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5 =
+      nullptr;
   TPIT36L_Podatek* PIT36L_Podatek = nullptr;
   TPIT36L_SkladkaZdrowotna* PIT36L_SkladkaZdrowotna = nullptr;
   TPIT36L_IloscPITB* PIT36L_IloscPITB = nullptr;
   TPIT36L_IloscPITZ* PIT36L_IloscPITZ = nullptr;
+  TPIT36L_IloscPITZG* PIT36L_IloscPITZG = nullptr;
   TPIT36L_VaxoB* PIT36L_VaxoB = nullptr;
   TPIT36L_VaxoZ* PIT36L_VaxoZ = nullptr;
+  TVaxoZG* PIT36L_VaxoZG = nullptr;
+  TPIT36L_Progresja* PIT36L_Progresja = nullptr;
 };
 
 }  // namespace calc

@@ -330,6 +330,16 @@ void TPITZG::DoCheckErrors() {
                          TUserMsg{"Skreślono \"PIT-36\" i wypełniono poz. %s - popraw dane.", {}});
 }
 
+std::string TPITZG::PanstwoUzyskaniaDochodu() {
+  return Panstwo->AsVariant().IsUnassigned() ? std::string() : Panstwo->Value();
+}
+
+TPFKwotowe* TPITZG::PrzychodDGLiniowy() { return PIT36L->PITZG_DochodDGLin->PITZG_ppBPrzychDGLin; }
+
+TPFKwotowe* TPITZG::KosztyDGLiniowy() { return PIT36L->PITZG_DochodDGLin->PITZG_ppBKosztyDGLin; }
+
+TPFKwotowe* TPITZG::PodatekDGLiniowy() { return PIT36L->PITZG_PodatekDGLin; }
+
 std::vector<TPITZG*> TPITZG::PITZGListy() const {
   auto* lista = dynamic_cast<TFormulDataList*>(Parent());
   if (lista == nullptr) return {const_cast<TPITZG*>(this)};

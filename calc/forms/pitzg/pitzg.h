@@ -4,7 +4,8 @@
 // from several countries attaches one annex per country. The annex is
 // shared by PIT-36 (part C.1, column PIT36), PIT-36L (C.2), PIT-38 (C.3)
 // and PIT-39 (C.4); each return reads its own column, the PIT-36 summing
-// the input amounts of every annex of the person by class name.
+// the input amounts of every annex of the person by class name, the PIT-36L
+// asking part C.2 through TZapytaniaPITZG.
 //
 // A return holds the annexes in its list TVaxoZG (annex_lists.h), which
 // finds this class by name in the registry of kinds.
@@ -16,6 +17,7 @@
 #include "calc/engine/form/forms.h"
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
+#include "calc/forms/common/pitzg_queries.h"
 #include "calc/forms/common/position_macros.h"
 #include "calc/forms/pitzg/pitzg_employment.h"
 #include "calc/forms/pitzg/pitzg_flat_columns.h"
@@ -83,12 +85,16 @@ class TDochodyZG_PIT36 : public TFormNode {
   TPITZG_RazemPodatekZaplaconyZaGranica* PITZG_RazemPodatekZaplaconyZaGranica = nullptr;
 };
 
-class TPITZG : public TZalacznikKogoData {
+class TPITZG : public TZalacznikKogoData, public TZapytaniaPITZG {
   VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
 
  public:
   using TZalacznikKogoData::TZalacznikKogoData;
   void InitializeChilds() override;
+  std::string PanstwoUzyskaniaDochodu() override;
+  TPFKwotowe* PrzychodDGLiniowy() override;
+  TPFKwotowe* KosztyDGLiniowy() override;
+  TPFKwotowe* PodatekDGLiniowy() override;
   // A struck-out PIT-36 (filed as PIT-36S) takes none of the positions of
   // the column but business and the totals.
   void DoCheckErrors() override;

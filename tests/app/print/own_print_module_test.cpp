@@ -335,6 +335,9 @@ class PrintThroughTheModule : public ::testing::Test {
     dialogs->AnswerDialog([&](QDialog& dialog) {
       auto& frame = static_cast<TFormPrintWindow&>(dialog).Frame();
       if (!pages.isEmpty()) {
+        // The profile starts every document on an odd page, which would put
+        // an empty page between the two chosen ones.
+        if (frame.c_DocsSeparate->isChecked()) frame.c_DocsSeparate->click();
         frame.e_Pages->setFocus();
         frame.e_Pages->clear();
         QTest::keyClicks(frame.e_Pages, pages);

@@ -1,9 +1,13 @@
 // The print window of the print module: its caption with the client's
 // title, the default action carried to the frame (an unknown one leaves
 // it), and the frame's stored texts passed to the client's events with
-// their kinds, a refused delete being an error.
+// their kinds, a refused delete being an error. Then the windows of
+// version 1.1 and later in this process, where modal windows are scripted:
+// the kept placement as text, a modal window closed and freed, a second
+// one made anew, a document chosen before the window exists.
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <map>
 #include <stdexcept>
@@ -11,6 +15,7 @@
 #include "app/framework/util/dialog_service.h"
 #include "app/print/form_print_window.h"
 #include "app/print/own_print_module.h"
+#include "app/print/own_print_module_ver1_1.h"
 
 namespace app {
 namespace print_window_test {
@@ -149,6 +154,147 @@ TEST_F(PrintWindowTest, WithoutEventsNothingIsLoadedOrStored) {
   w.DataTransfer(QStringLiteral("ProfileList"), data, dtt_PrinterProfile, dta_Delete);
   EXPECT_TRUE(events->calls.empty());
   EXPECT_EQ(data, "AB");
+}
+
+TEST(PrintWindowPlacement, TheKeptTextIsReadAsTheClientWroteIt) {
+  auto hex = [](const char* text) { return QByteArray(text).toHex().toUpper(); };
+  EXPECT_EQ(PlacementToHex({10, 20, 800, 600, 0}),
+            hex("left=10,top=20,width=800,height=600,state=0"));
+  struct Row {
+    const char* stored;
+    TPrintFormPlacement expected;
+  };
+  const TPrintFormPlacement before{7, 8, 9, 10, pws_Normal};
+  const Row rows[] = {
+      {"left=10,top=20,width=800,height=600,state=0", {10, 20, 800, 600, pws_Normal}},
+      // Maximised: the state only, the normal size stays as it was.
+      {"left=1,top=2,width=3,height=4,state=2", {7, 8, 9, 10, pws_Maximized}},
+      // Missing values read as 0, a state that is no number as normal.
+      {"top=5,state=x", {0, 5, 0, 0, pws_Normal}},
+      {"", {0, 0, 0, 0, pws_Normal}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.stored);
+    TPrintFormPlacement p = before;
+    PlacementFromHex(hex(row.stored), p);
+    EXPECT_EQ(p.Left, row.expected.Left);
+    EXPECT_EQ(p.Top, row.expected.Top);
+    EXPECT_EQ(p.Width, row.expected.Width);
+    EXPECT_EQ(p.Height, row.expected.Height);
+    EXPECT_EQ(p.State, row.expected.State);
+  }
+}
+
+// Events of a version-1.1 client: a store, and the close query allowed.
+class TWindowEvents : public vaxo::TInterfacedObject<IMainEvents_v1_1> {
+ public:
+  bool LoadData(TOleVariant& id, TOleEnum type, TOleVariant& data) override {
+    calls.push_back("load " + std::get<std::string>(id) + " " + std::to_string(type));
+    data = {};
+    return true;
+  }
+  bool SaveData(TOleVariant& id, TOleEnum type, TOleVariant&) override {
+    calls.push_back("save " + std::get<std::string>(id) + " " + std::to_string(type));
+    return true;
+  }
+  vaxo::HResult DeleteData(const TOleVariant&, TOleEnum) override { return vaxo::S_OK; }
+  vaxo::HResult RegisterFormDefinition(IMain_ver1_1*, const TOleVariant&) override {
+    return vaxo::S_OK;
+  }
+  vaxo::HResult PrintWindowCloseQuery(IPrintWindow_ver1_0*, bool&) override {
+    calls.push_back("close?");
+    return vaxo::S_OK;
+  }
+  vaxo::HResult PrintWindowDestroyed(IPrintWindow_ver1_0*) override {
+    calls.push_back("destroyed");
+    return vaxo::S_OK;
+  }
+  std::vector<std::string> calls;
+};
+
+class PrintWindowVersions : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    IMain_ver1_2* raw = nullptr;
+    FormOrvexMainInterface_ver1_2(events.get(), &raw);
+    main = vaxo::IPtr<IMain_ver1_2>::Adopt(raw);
+    ASSERT_TRUE(main);
+    vaxo::IPtr<IFeedBack> kept;
+    ASSERT_EQ(main->Get_Events(kept), vaxo::S_OK);
+    ASSERT_EQ(kept.get(), static_cast<IFeedBack*>(events.get()));
+    main->RegisterFormsDefinitionsFromData(kOne);
+    set = main->NewSetForms_ver1_2();
+    ASSERT_TRUE(set);
+    form = set->NewForm("a");
+    ASSERT_TRUE(form);
+    window = set->NewPrintWindow_ver1_3();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(window->Set_ParentWindowHandle(reinterpret_cast<TPrintWindowHandle>(&host)),
+              vaxo::S_OK);
+  }
+  void TearDown() override {
+    window.reset();
+    form.reset();
+    set.reset();
+    main.reset();
+    EXPECT_EQ(events->RefCount(), 1);
+  }
+
+  TScopedScriptedDialogs dialogs;
+  QWidget host;
+  vaxo::IPtr<TWindowEvents> events = vaxo::MakeInterfaced<TWindowEvents>();
+  vaxo::IPtr<IMain_ver1_2> main;
+  vaxo::IPtr<ISetForms_ver1_2> set;
+  vaxo::IPtr<IForm_ver1_1> form;
+  vaxo::IPtr<IPrintWindow_ver1_3> window;
+};
+
+TEST_F(PrintWindowVersions, AModalWindowReturnsWhenClosedAndIsFreed) {
+  ASSERT_EQ(window->Set_ShowMode(1), vaxo::S_OK);
+  QPointer<QDialog> shown;
+  dialogs->AnswerDialog([&](QDialog& d) {
+    shown = &d;
+    EXPECT_TRUE(d.isModal());
+    // Owned by the client's window, yet a window of its own.
+    EXPECT_EQ(d.parentWidget(), &host);
+    EXPECT_TRUE(d.isWindow());
+    EXPECT_TRUE(d.close());
+    return QDialog::Rejected;
+  });
+  ASSERT_EQ(window->Show(), vaxo::S_OK);
+  EXPECT_TRUE(shown.isNull()) << "freed when Show returns";
+  bool cancel = false;
+  ASSERT_EQ(window->Get_IsCancel(cancel), vaxo::S_OK);
+  EXPECT_TRUE(cancel) << "neither a print nor a PDF was started";
+  EXPECT_EQ(events->calls, (std::vector<std::string>{"load PrintWindow 3", "close?", "destroyed"}));
+  // A second Show opens a new window.
+  events->calls.clear();
+  ASSERT_EQ(window->Show(), vaxo::S_OK);
+  EXPECT_EQ(dialogs->ShownDialogs().size(), 2u);
+  EXPECT_EQ(events->calls, (std::vector<std::string>{"load PrintWindow 3", "destroyed"}));
+}
+
+TEST_F(PrintWindowVersions, AWindowMadeThroughItsHandleIsTheOneShownLater) {
+  const TPrintWindowHandle handle = window->WindowHandle();
+  auto* made = reinterpret_cast<TFormPrintWindow*>(handle);
+  // Made the plain way: a window of its own, no placement asked for.
+  EXPECT_EQ(made->parentWidget(), nullptr);
+  EXPECT_TRUE(events->calls.empty());
+  ASSERT_EQ(window->Set_ShowMode(0), vaxo::S_OK);
+  ASSERT_EQ(window->Show(), vaxo::S_OK);
+  EXPECT_EQ(window->WindowHandle(), handle);
+  EXPECT_TRUE(made->isVisible());
+  EXPECT_TRUE(events->calls.empty());
+}
+
+TEST_F(PrintWindowVersions, ADocumentChosenBeforeTheWindowIsSelectedWhenShowMakesIt) {
+  ASSERT_EQ(window->Set_Selectedform(form.get()), vaxo::S_OK);
+  vaxo::IPtr<IForm_ver1_1> chosen;
+  ASSERT_EQ(window->Get_Selectedform(chosen), vaxo::S_OK);
+  EXPECT_FALSE(chosen);
+  ASSERT_EQ(window->Show(), vaxo::S_OK);
+  ASSERT_EQ(window->Get_Selectedform(chosen), vaxo::S_OK);
+  EXPECT_EQ(chosen.get(), form.get());
 }
 
 }  // namespace print_window_test

@@ -1,7 +1,11 @@
 // The sub-field frame: one editor per sub-field under the field, Tab from
-// editor to editor and then on to the next field, "X" storing like leaving.
+// editor to editor and then on to the next field (Shift+Tab back to the
+// previous one), Esc closing it, "X" storing like leaving, its context menu
+// on its edit boxes and its modified mark looking into its controls.
 #include "app/controls/editing/subfield_frame.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 
 #include "app/controls/editing/formul_edit_manager.h"
@@ -19,6 +23,7 @@ class SubFieldFrameTest : public ControlsTest {
  protected:
   void SetUp() override {
     ControlsTest::SetUp();
+    prev_ = doc_.Add(Q("29"), dt_Text);
     main_ = doc_.Add(Q("30"), dt_Text);
     amount_ = doc_.Add(Q("30a"), dt_Currency);
     amount_->caption = Q("kwota");
@@ -50,7 +55,7 @@ class SubFieldFrameTest : public ControlsTest {
   FakeView view_;
   QWidget owner_;
   TFormulEditManager manager_{&owner_};
-  FakeField *main_, *amount_, *box_, *next_;
+  FakeField *prev_, *main_, *amount_, *box_, *next_;
 };
 
 TEST_F(SubFieldFrameTest, TabGoesThroughTheSubFieldsAndThenOn) {
@@ -71,6 +76,8 @@ TEST_F(SubFieldFrameTest, TabGoesThroughTheSubFieldsAndThenOn) {
   EXPECT_EQ(frame->GetSubField(), box_);
   QTest::keyClick(box, Qt::Key_Space);
   QTest::keyClick(box, Qt::Key_Tab);
+  // The Tab that left the frame comes again, to the manager.
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(amount_->currency, 1010000);  // 100 + 1 = 101 zł
   EXPECT_EQ(amount_->formula, Q("100+1"));
   EXPECT_EQ(box_->value, Q("1"));
@@ -101,7 +108,144 @@ TEST_F(SubFieldFrameTest, ASubFieldOutsideTheTabChainComesLastAndIsSkipped) {
   EXPECT_GT(frame->ControlOf(amount_)->y(), frame->ControlOf(box_)->y());
   frame->ControlOf(box_)->setFocus();
   QTest::keyClick(Focus(), Qt::Key_Tab);  // the amount below is no tab stop
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(manager_.EditField(), next_);
+}
+
+// While the frame edits, Tab is its own: the manager's Tabs is off, and
+// given back when Tab or Shift+Tab leaves the frame for the next or the
+// previous field.
+TEST_F(SubFieldFrameTest, TabAndShiftTabLeaveTheFrameForTheNextAndPreviousField) {
+  const struct {
+    bool backwards;
+    const FakeField* landing;
+  } cases[] = {{false, next_}, {true, prev_}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.backwards ? "Shift+Tab" : "Tab");
+    ASSERT_TRUE(manager_.Tabs);
+    manager_.EditToField(Q("30"), QString(), true);
+    QPointer<TFrame_AutoField> frame = Frame();
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_FALSE(manager_.Tabs);
+    QWidget* amount = frame->ControlOf(amount_);
+    QWidget* box = frame->ControlOf(box_);
+    const Qt::KeyboardModifiers shift = c.backwards ? Qt::ShiftModifier : Qt::NoModifier;
+    QWidget* start = c.backwards ? box : amount;
+    QWidget* edge = c.backwards ? amount : box;
+    start->setFocus(Qt::MouseFocusReason);
+    // Inside the frame Tab goes from box to box, and the manager stays out.
+    QTest::keyClick(start, Qt::Key_Tab, shift);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(Focus(), edge);
+    EXPECT_EQ(manager_.Editor()->Control(), frame.data());
+    EXPECT_FALSE(manager_.Tabs);
+    QTest::keyClick(edge, Qt::Key_Tab, shift);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(manager_.EditField(), c.landing);
+    EXPECT_TRUE(manager_.Tabs);
+    ASSERT_TRUE(manager_.StopEdit());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_TRUE(manager_.Tabs);
+  }
+}
+
+// "Dalej >" is a Tab from the last box, and so leaves the frame.
+TEST_F(SubFieldFrameTest, TheNextButtonMovesOnToTheNextField) {
+  manager_.EditToField(Q("30"), QString(), true);
+  TFrame_AutoField* frame = Frame();
+  ASSERT_NE(frame, nullptr);
+  frame->b_Next->click();
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(manager_.EditField(), next_);
+  EXPECT_TRUE(manager_.Tabs);
+}
+
+TEST_F(SubFieldFrameTest, EscInsideTheFrameStoresAndClosesIt) {
+  manager_.EditToField(Q("30"), QString(), true);
+  QPointer<TFrame_AutoField> frame = Frame();
+  ASSERT_FALSE(frame.isNull());
+  QWidget* amount = frame->ControlOf(amount_);
+  ASSERT_EQ(Focus(), amount);
+  TypeText(amount, Q("7"));
+  QTest::keyClick(amount, Qt::Key_Escape);
+  // Handed to the frame's own window, where the manager takes it.
+  EXPECT_EQ(manager_.Editor()->Control(), frame.data());
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(manager_.Editor(), nullptr);
+  EXPECT_EQ(amount_->currency, 70000);  // 7 zł
+  EXPECT_EQ(Focus(), view_.widget.get());
+  EXPECT_TRUE(manager_.Tabs);
+}
+
+// A Tab left behind by a frame closed before it came moves nothing.
+TEST_F(SubFieldFrameTest, AFrameClosedBeforeItsTabCameTakesTheTabAlong) {
+  manager_.EditToField(Q("30"), QString(), true);
+  TFrame_AutoField* frame = Frame();
+  ASSERT_NE(frame, nullptr);
+  QWidget* box = frame->ControlOf(box_);
+  box->setFocus(Qt::MouseFocusReason);
+  QTest::keyClick(box, Qt::Key_Tab);
+  EXPECT_TRUE(manager_.Tabs);  // given back on leaving
+  ASSERT_TRUE(manager_.StopEdit());
+  manager_.EditToField(Q("29"), QString(), true);
+  ASSERT_NE(manager_.Editor(), nullptr);
+  QWidget* editing = Focus();
+  ASSERT_EQ(editing, manager_.Editor()->Control());
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(manager_.EditField(), prev_);
+  EXPECT_EQ(Focus(), editing);
+}
+
+TEST_F(SubFieldFrameTest, TheEditBoxesShowTheFramesContextMenu) {
+  manager_.EditToField(Q("30"), QString(), true);
+  TFrame_AutoField* frame = Frame();
+  ASSERT_NE(frame, nullptr);
+  auto* amount = qobject_cast<QLineEdit*>(frame->ControlOf(amount_));
+  QWidget* box = frame->ControlOf(box_);
+  ASSERT_TRUE(amount && box);
+  // Without a menu of the frame the box keeps its own.
+  EXPECT_EQ(amount->contextMenuPolicy(), Qt::DefaultContextMenu);
+  QMenu menu;
+  QAction* clear = menu.addAction(Q("Wyczyść"));
+  QObject::connect(clear, &QAction::triggered, amount, &QLineEdit::clear);
+  frame->SetPopupMenu(&menu);
+  frame->UpdateControls();
+  EXPECT_EQ(amount->contextMenuPolicy(), Qt::CustomContextMenu);
+  EXPECT_EQ(box->contextMenuPolicy(), Qt::DefaultContextMenu);  // no edit box
+  TypeText(amount, Q("12"));
+  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            amount->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(amount, &request);
+  EXPECT_TRUE(menu.isVisible());
+  clear->trigger();
+  menu.hide();
+  EXPECT_EQ(amount->text(), QString());
+  // The frame's menu taken away, the box has its own again.
+  frame->SetPopupMenu(nullptr);
+  frame->UpdateControls();
+  EXPECT_EQ(amount->contextMenuPolicy(), Qt::DefaultContextMenu);
+}
+
+TEST_F(SubFieldFrameTest, ModifiedLooksIntoTheControlsOfTheFrame) {
+  manager_.EditToField(Q("30"), QString(), true);
+  TFrame_AutoField* frame = Frame();
+  ASSERT_NE(frame, nullptr);
+  auto* amount = qobject_cast<QLineEdit*>(frame->ControlOf(amount_));
+  ASSERT_NE(amount, nullptr);
+  EXPECT_FALSE(frame->property("Modified").toBool());
+  EXPECT_FALSE(manager_.Modified());
+  // A change the frame has not been told of still counts.
+  amount->setText(Q("3"));
+  amount->setModified(true);
+  EXPECT_TRUE(frame->property("Modified").toBool());
+  EXPECT_TRUE(manager_.Modified());
+  // Cleared, the frame clears its controls' marks too.
+  frame->setProperty("Modified", false);
+  EXPECT_FALSE(amount->isModified());
+  EXPECT_FALSE(frame->property("Modified").toBool());
+  frame->setProperty("Modified", true);
+  EXPECT_TRUE(amount->isModified());
 }
 
 TEST(AddListTest, OneEntryPerFieldAndClass) {

@@ -6,6 +6,7 @@
 #include "app/modules/library/fmx_edit_frame.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 #include <cmath>
@@ -227,9 +228,13 @@ TEST_F(FMXEditFrameTest, TypedValueAndBitReachTheirFieldsAndTabLeavesForTheNextF
   EXPECT_EQ(changes_, 2);
   EXPECT_EQ(last_changed_, bits_);
   EXPECT_TRUE(bit2->isChecked());
-  // The disabled bit 3 is passed over: Tab leaves the frame.
+  // The disabled bit 3 is passed over: Tab leaves the frame, and comes
+  // again to the manager.
+  EXPECT_FALSE(manager_.Tabs);
   QTest::keyClick(bit2, Qt::Key_Tab);
+  QCoreApplication::sendPostedEvents();
   EXPECT_EQ(manager_.EditField(), next_);
+  EXPECT_TRUE(manager_.Tabs);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(frame.isNull());
 }
@@ -290,6 +295,43 @@ TEST_F(FMXEditFrameTest, EnterInsideTheFrameWritesTheBoxAndKeepsTheFrameOpen) {
   QTest::keyClick(amount, Qt::Key_Return);
   EXPECT_EQ(amount_->currency, 25010000);  // "250" and "1": 2 501 zł, written as on leaving
   EXPECT_NE(Focus(), amount);
+}
+
+TEST_F(FMXEditFrameTest, ModifiedLooksIntoTheControlsOfTheFrame) {
+  QPointer<TFrame_FormulFieldFormFMX> frame = Open();
+  ASSERT_FALSE(frame.isNull());
+  auto* amount = frame->Area()->findChild<QLineEdit*>(Q("S_46"));
+  auto* bit2 = frame->Area()->findChild<editor_controls::TFormulFieldCheckBox*>(Q("S_47_2"));
+  ASSERT_TRUE(amount && bit2);
+  EXPECT_FALSE(frame->property("Modified").toBool());
+  // Typed, not yet written: the frame's own mark is down, the box's up.
+  TypeText(amount, Q("5"));
+  EXPECT_EQ(amount_->currency, 0);
+  EXPECT_TRUE(frame->property("Modified").toBool());
+  EXPECT_TRUE(manager_.Modified());
+  frame->setProperty("Modified", false);
+  EXPECT_FALSE(amount->isModified());
+  EXPECT_FALSE(frame->property("Modified").toBool());
+  // The mark of an editor control counts the same way.
+  bit2->SetFieldModified(true);
+  EXPECT_TRUE(frame->property("Modified").toBool());
+  frame->setProperty("Modified", false);
+  EXPECT_FALSE(bit2->FieldModified());
+}
+
+TEST_F(FMXEditFrameTest, TheToolBarUpdateGivesTheEditBoxesTheFramesContextMenu) {
+  QPointer<TFrame_FormulFieldFormFMX> frame = Open();
+  ASSERT_FALSE(frame.isNull());
+  auto* amount = frame->Area()->findChild<QLineEdit*>(Q("S_46"));
+  ASSERT_NE(amount, nullptr);
+  EXPECT_EQ(amount->contextMenuPolicy(), Qt::DefaultContextMenu);
+  QMenu menu;
+  frame->SetPopupMenu(&menu);
+  EXPECT_TRUE(frame->property("UpdateToolbar").toBool());
+  EXPECT_EQ(amount->contextMenuPolicy(), Qt::CustomContextMenu);
+  // The check boxes are no edit boxes.
+  for (auto* box : frame->Area()->findChildren<editor_controls::TFormulFieldCheckBox*>())
+    EXPECT_EQ(box->contextMenuPolicy(), Qt::DefaultContextMenu);
 }
 
 TEST_F(FMXEditFrameTest, TheFrameIsDraggedByItsCaptionAndStaysInsideItsParent) {

@@ -210,8 +210,10 @@ TEST_F(EQRDBReaderTest, AMySQLServerThatCannotBeReachedEndsTheReadersLookups) {
 }
 
 TEST_F(EQRDBReaderTest, ReadsTheSendStateFromAMariaDBServer) {
-  // A server of the test's own needs the server package, which the build
-  // does not install.
+  // A server of the test's own: the set-up script installs the server's
+  // programs (packages mariadb-server-core and mariadb-client-core, whose
+  // my_print_defaults the data folder's set-up calls) without a service of
+  // the system.
   QString server;
   for (const char* name : {"mariadbd", "mysqld"}) {
     server = QStandardPaths::findExecutable(QString::fromLatin1(name));
@@ -226,7 +228,7 @@ TEST_F(EQRDBReaderTest, ReadsTheSendStateFromAMariaDBServer) {
     if (!install.isEmpty()) break;
   }
   if (server.isEmpty() || install.isEmpty())
-    GTEST_SKIP() << "no MariaDB or MySQL server is installed here (package mariadb-server), "
+    GTEST_SKIP() << "no MariaDB or MySQL server is installed here (package mariadb-server-core), "
                     "so the lookup cannot be run against a real server";
 
   // A server of the test's own: its own data folder, socket and port, no

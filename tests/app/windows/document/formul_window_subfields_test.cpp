@@ -92,6 +92,37 @@ TEST_F(FormulWindowSubFieldsTest, PITORowsOpenTheirGeneratedSubFieldEditors) {
   }
 }
 
+// Tab goes through a row's boxes and, past the last one, on to the next
+// position; Shift+Tab from the first goes back to the one before the row.
+TEST_F(FormulWindowSubFieldsTest, TabLeavesARowEditorForTheNextAndPreviousPosition) {
+  ASSERT_NO_FATAL_FAILURE(OpenPITO());
+  for (const bool backwards : {false, true}) {
+    SCOPED_TRACE(backwards ? "Shift+Tab" : "Tab");
+    QPointer<TFrame_FormulFieldFormFMX> editor = OpenRow("19");
+    ASSERT_FALSE(editor.isNull());
+    EXPECT_FALSE(m->Tabs);
+    std::vector<QWidget*> stops;
+    for (QWidget* c : editor->TabChain())
+      if (c->isEnabled() && (c->focusPolicy() & Qt::TabFocus)) stops.push_back(c);
+    ASSERT_GE(stops.size(), 2u);
+    QWidget* edge = backwards ? stops.front() : stops.back();
+    edge->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edge, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCoreApplication::sendPostedEvents();
+    Drive();
+    ASSERT_NE(m->Editor(), nullptr);
+    EXPECT_NE(m->Editor()->Control(), editor.data());
+    TEditedField* now = m->EditField();
+    ASSERT_NE(now, nullptr);
+    TEditedField* row = now->MainField() != nullptr ? now->MainField() : now;
+    EXPECT_NE(row->Symbol(), QStringLiteral("19"));
+    // Tab is the manager's again, unless the position reached has a frame
+    // of its own.
+    EXPECT_EQ(m->Tabs, qobject_cast<TFrame_FormulField*>(m->Editor()->Control()) == nullptr);
+    ASSERT_TRUE(m->StopEdit());
+  }
+}
+
 TEST_F(FormulWindowSubFieldsTest, AnAmountTypedIntoAPITORowEditorReachesItsSubField) {
   ASSERT_NO_FATAL_FAILURE(OpenPITO());
   // The rehabilitation row: medicines of January, the first box.

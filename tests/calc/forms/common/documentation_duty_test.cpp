@@ -33,9 +33,12 @@ struct ZalacznikiDokumentacji {
     EXPECT_NE(annex, nullptr);
     return annex;
   }
-  TPITM* PITM() {
-    auto* annex = static_cast<TPITM*>(pit->VaxoM->VaxoMOsoby(kdPod)->AddPITM());
-    EXPECT_NE(annex, nullptr);
+  // Made in a list of the return, as an annex is, though no list makes one.
+  TZalacznikInny* Inny() const {
+    TFormulDataList* lista = pit->VaxoTP->GetVaxoTP(1);
+    auto* annex = MakeNode<TZalacznikInny>(static_cast<TFormNode*>(lista), "Inny", true);
+    lista->AddItem(annex);
+    annex->InvalidateBranch();
     return annex;
   }
 
@@ -117,15 +120,15 @@ TEST(DocumentationDuty, EveryPITBMustAnswerForEFiling) {
 
 TEST(DocumentationDuty, OnAnotherAnnexTheQuestionsCheckNothing) {
   ZalacznikiDokumentacji d;
-  TPITM* pitm = d.PITM();
-  ASSERT_NE(pitm, nullptr);
+  TZalacznikInny* inny = d.Inny();
+  ASSERT_NE(inny, nullptr);
   d.z.Sprawdz();
-  EXPECT_EQ(pitm->Ust2d->ErrorCount(), 0);
-  EXPECT_EQ(pitm->Ust2bPkt2->ErrorCount(), 0);
+  EXPECT_EQ(inny->Ust2d->ErrorCount(), 0);
+  EXPECT_EQ(inny->Ust2bPkt2->ErrorCount(), 0);
   // Answered, they are not out of place there either.
-  pitm->Ust2d->Tak->SetValue(true);
+  inny->Ust2d->Tak->SetValue(true);
   d.z.Licz();
-  EXPECT_EQ(pitm->Ust2d->ErrorCount(), 0);
+  EXPECT_EQ(inny->Ust2d->ErrorCount(), 0);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
 #include "calc/forms/pit_skala/foreign/foreign_methods.h"
 #include "calc/forms/pito/pito.h"
-#include "support/option_group_test_support.h"
+#include "calc/forms/pitzg/pitzg.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::abolicja {
@@ -24,72 +24,6 @@ using pit_skala::kPusta;
 using pit_skala::KwotaLubPusta;
 using pit_skala::Rozliczenie;
 
-// ---------------------------------------------------------------------------
-// A PIT/ZG stand-in with the positions the relief and the return read.
-
-#define VAXO_TEST_KWOTA_ZG(Name)   \
-  class Name : public TKwota2 {    \
-    VAXO_NODE_CLASS(Name, TKwota2) \
-   public:                         \
-    using TKwota2::TKwota2;        \
-  };
-VAXO_TEST_KWOTA_ZG(TPITZG_ppAPrzychSP)
-VAXO_TEST_KWOTA_ZG(TPITZG_ppBPrzychSP)
-VAXO_TEST_KWOTA_ZG(TPITZG_BDochodSP)
-VAXO_TEST_KWOTA_ZG(TPITZG_PodatekSP)
-VAXO_TEST_KWOTA_ZG(TPITZG_ppAPrzychPrawa)
-VAXO_TEST_KWOTA_ZG(TPITZG_ppBPrzychPrawa)
-VAXO_TEST_KWOTA_ZG(TPITZG_ppBPrzychPrawaWTymDoUlgiAbolicyjn)
-VAXO_TEST_KWOTA_ZG(TPITZG_BPodatekPrawa)
-VAXO_TEST_KWOTA_ZG(TPITZG_BPodatekPrawaWTymDoUlgiAbolicyjn)
-VAXO_TEST_KWOTA_ZG(TPITZG_RazemPodatekZaplaconyZaGranica)
-#undef VAXO_TEST_KWOTA_ZG
-
-class TPITZG_Panstwo : public TPFTekst {
-  VAXO_NODE_CLASS(TPITZG_Panstwo, TPFTekst)
- public:
-  using TPFTekst::TPFTekst;
-};
-
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-
-class TPITZG : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  void InitializeChilds() override {
-    TZalacznikKogoData::InitializeChilds();
-    Panstwo = MakeNode<TPITZG_Panstwo>(this, "Państwo");
-    APrzychSP = MakeNode<TPITZG_ppAPrzychSP>(this, "A przychód");
-    AIloscSP = MakeNode<TPITZG_ppAKosztySPIloscSP>(this, "A ilość");
-    BPrzychSP = MakeNode<TPITZG_ppBPrzychSP>(this, "B przychód");
-    BIloscSP = MakeNode<TPITZG_ppBKosztySPIloscSP>(this, "B ilość");
-    BDochodSP = MakeNode<TPITZG_BDochodSP>(this, "B dochód");
-    PodatekSP = MakeNode<TPITZG_PodatekSP>(this, "B podatek");
-    APrzychPrawa = MakeNode<TPITZG_ppAPrzychPrawa>(this, "A prawa");
-    BPrzychPrawa = MakeNode<TPITZG_ppBPrzychPrawa>(this, "B prawa");
-    BPrzychPrawaWTym = MakeNode<TPITZG_ppBPrzychPrawaWTymDoUlgiAbolicyjn>(BPrzychPrawa, "w tym");
-    BPodatekPrawa = MakeNode<TPITZG_BPodatekPrawa>(this, "B podatek prawa");
-    BPodatekPrawaWTym =
-        MakeNode<TPITZG_BPodatekPrawaWTymDoUlgiAbolicyjn>(BPodatekPrawa, "w tym podatek");
-    RazemPodatek = MakeNode<TPITZG_RazemPodatekZaplaconyZaGranica>(this, "Razem podatek");
-  }
-  TPITZG_Panstwo* Panstwo = nullptr;
-  TPITZG_ppAPrzychSP* APrzychSP = nullptr;
-  TPITZG_ppAKosztySPIloscSP* AIloscSP = nullptr;
-  TPITZG_ppBPrzychSP* BPrzychSP = nullptr;
-  TPITZG_ppBKosztySPIloscSP* BIloscSP = nullptr;
-  TPITZG_BDochodSP* BDochodSP = nullptr;
-  TPITZG_PodatekSP* PodatekSP = nullptr;
-  TPITZG_ppAPrzychPrawa* APrzychPrawa = nullptr;
-  TPITZG_ppBPrzychPrawa* BPrzychPrawa = nullptr;
-  TPITZG_ppBPrzychPrawaWTymDoUlgiAbolicyjn* BPrzychPrawaWTym = nullptr;
-  TPITZG_BPodatekPrawa* BPodatekPrawa = nullptr;
-  TPITZG_BPodatekPrawaWTymDoUlgiAbolicyjn* BPodatekPrawaWTym = nullptr;
-  TPITZG_RazemPodatekZaplaconyZaGranica* RazemPodatek = nullptr;
-};
-
 constexpr const char* kBrakPITZGNaPIT37 =
     "Wybrano obliczenie ulgi, o której mowa w art. 27g ustawy, przez program (tj. kwota będzie "
     "obliczona automatycznie na podstawie danych z załącznika(-ów) PIT/ZG) a nie załączono "
@@ -99,7 +33,7 @@ constexpr const char* kBrakPITZGNaPIT37 =
 // A PIT-36 of one taxpayer: other domestic income 30 000,00 zł, a PIT/ZG of
 // Germany with employment income of 20 000,00 zł under the proportional
 // method (tax paid there 1 000,00 zł), and a PIT/O asking the program for
-// the relief.
+// the relief. The return takes its foreign positions from the annex.
 class UlgaAbolicyjnaTest : public ::testing::Test {
  protected:
   UlgaAbolicyjnaTest() : r(rroPodatnika, false) {
@@ -110,25 +44,8 @@ class UlgaAbolicyjnaTest : public ::testing::Test {
   }
   void Zagranica(const char* pPanstwo) {
     zg->Panstwo->SetValue(pPanstwo);
-    zg->BPrzychSP->SetValue(Gr(2000000));
-    zg->BDochodSP->SetValue(Gr(2000000));
-    zg->RazemPodatek->SetValue(Gr(100000));
-    TPIT36_PodatekZaplaconyZaGranica* blok = r.PodatekOsoby(1)->PIT36_PodatekZaplaconyZaGranica;
-    TPIT36_DochodyOsiagnieteZaGranica* progresja =
-        r.PodatekOsoby(1)->PIT36_DochodyOsiagnieteZaGranica;
-    // The user states the foreign incomes of both methods himself: none
-    // exempt with progression, 20 000,00 zł under the proportional method.
-    progresja->PIT36_ppDochodyOsiagnieteZaGranica->DochodyOsiagnieteZaGranicaSamodzielnie->Check();
-    blok->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie
-        ->Check();
-    r.Licz();
-    blok->PIT36_ZagranicaDochodSPMetProporcjon->SetValue(Gr(2000000));
-    blok->PIT36_pp1PodatekZaplaconyZaGranica->SetValue(Gr(2000000));
-    // The employment revenue of part A as the return takes it from the
-    // PIT/ZG once that annex fills it: here typed, it counts only where
-    // the program computes the progression income (the copy).
-    progresja->PIT36_ZagranicaDochodSPMetProgres->PIT36_ZagranicaSPBezAutors50ProcMetProgres
-        ->PIT36_ZagranicaPrzychodSPMetProgres->SetValue(Gr(2000000));
+    PrzychodB()->SetValue(Gr(2000000));
+    Praca()->PITZG_PodatekSP->SetValue(Gr(100000));
     r.Licz();
   }
   void PrzezProgram() const {
@@ -140,8 +57,10 @@ class UlgaAbolicyjnaTest : public ::testing::Test {
     return pito->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pOsoba)
         ->PITO_UlgaArt27g->PITO_pp1UlgaArt27g;
   }
+  TPITZG_StosunekPracy* Praca() const { return zg->PIT36->StosunekPracy; }
+  TPITZG_PrzychodB* PrzychodA() const { return Praca()->PITZG_ADochodSP->BezAutors->PrzychSP; }
+  TPITZG_PrzychodB* PrzychodB() const { return Praca()->PITZG_BDochodSP->BezAutors->PrzychSP; }
 
-  TRejestracjaRodzajuZalacznika rejestracja{TPITZG::StaticClass()};
   Rozliczenie r;
   TPITZG* zg = nullptr;
   pito::TPITO* pito = nullptr;
@@ -161,8 +80,8 @@ TEST_F(UlgaAbolicyjnaTest, TheReliefIsTheTaxLessTheTaxWithTheIncomeExemptWithPro
   EXPECT_TRUE(Ulga(1)->IsResultField());
   // The return itself is not changed by its copy.
   EXPECT_EQ(r.Podatek()->Value(), Gr(744398));
-  EXPECT_EQ(zg->BPrzychSP->Value(), Gr(2000000));
-  EXPECT_TRUE(zg->APrzychSP->Empty());
+  EXPECT_EQ(PrzychodB()->Value(), Gr(2000000));
+  EXPECT_TRUE(PrzychodA()->Empty());
 
   // Computed by the user from now on: the program's relief goes.
   pito->PITO_ppSposobObliczeniaUlgaArt27g->PITO_ppSposobObliczeniaUlgaArt27g_pod
@@ -212,23 +131,28 @@ TEST_F(UlgaAbolicyjnaTest, AUsersReliefStaysWhenTheProgramIsNotAsked) {
 }
 
 TEST_F(UlgaAbolicyjnaTest, WithNoSharesToDivideByTheWholeReliefIsTheOnlyPersons) {
-  // The same foreign income stated under the proportional method as rent,
-  // a source whose change does not divide the relief between the spouses:
-  // neither spouse has a share, yet the tax falls in the copy.
-  Zagranica("Niemcy");
+  // The user states the income of the proportional method in one amount
+  // himself, so the return computes no income of a source from the annex
+  // and the copy (where the program computes them) changes none: neither
+  // spouse has a share, yet the tax falls in the copy.
   TPIT36_PodatekZaplaconyZaGranica* blok = r.PodatekOsoby(1)->PIT36_PodatekZaplaconyZaGranica;
-  blok->PIT36_ZagranicaDochodSPMetProporcjon->SetEmpty(true);
+  blok->PIT36_pp1aPodatekZaplaconyZaGranica->DochodyOsiagnieteZaGranicaMetProporcjonSamodzielnie
+      ->Check();
   r.Licz();
-  blok->PIT36_ZagranicaDochodNajemMetProporcjon->SetValue(Gr(2000000));
+  Zagranica("Niemcy");
+  blok->PIT36_pp1PodatekZaplaconyZaGranica->SetValue(Gr(2000000));
   r.Licz();
+  EXPECT_TRUE(blok->PIT36_ZagranicaDochodSPMetProporcjon->Empty());
+  // 50 000 × 18 % − 556,02 = 8 443,98; the 1 000,00 paid abroad is below
+  // 8 443,98 × 20 000 / 50 000 = 3 377,59: 8 443,98 − 1 000,00 = 7 443,98.
   ASSERT_EQ(r.Podatek()->Value(), Gr(744398));
   PrzezProgram();
-  // The copy exempts the 20 000 with progression, 30 000 × 16,89 % =
-  // 5 067,00 (as above), and, the rent being the user's own entry there
-  // too, still deducts the 1 000,00 paid abroad: 4 067,00. The difference
-  // 7 443,98 − 4 067,00 = 3 376,98 is, on a return of one taxpayer, his
-  // alone: none of it is left to a spouse whose relief is not computed.
-  EXPECT_EQ(KwotaLubPusta(Ulga(1)), Gr(337698));
+  // The copy exempts the 20 000 with progression and deducts no tax paid
+  // abroad: (50 000 × 18 % − 556,02) / 50 000 = 16,89 %, 30 000 × 16,89 % =
+  // 5 067,00. The difference 7 443,98 − 5 067,00 = 2 376,98 is, on a return
+  // of one taxpayer, his alone: none of it is left to a spouse whose relief
+  // is not computed.
+  EXPECT_EQ(KwotaLubPusta(Ulga(1)), Gr(237698));
   EXPECT_EQ(KwotaLubPusta(Ulga(2)), kPusta);
 }
 
@@ -252,40 +176,48 @@ TEST(UlgaAbolicyjna, ReliefByProgramOnAPIT37WithoutPITZGIsReported) {
 }
 
 TEST(UlgaAbolicyjna, PartBMovesIntoPartA) {
-  TRejestracjaRodzajuZalacznika rejestracja{TPITZG::StaticClass()};
   Rozliczenie r(rroPodatnika, false);
   auto* zg = static_cast<TPITZG*>(r.pit->VaxoZG->GetVaxoZG(1)->AddPITZG());
+  ASSERT_NE(zg, nullptr);
   zg->Panstwo->SetValue("Niemcy");
-  zg->APrzychSP->SetValue(Gr(100000));
-  zg->BPrzychSP->SetValue(Gr(250000));
-  zg->BIloscSP->SetValue(1);  // several employments
-  zg->PodatekSP->SetValue(Gr(30000));
-  zg->APrzychPrawa->SetValue(Gr(10000));
-  zg->BPrzychPrawa->SetValue(Gr(80000));
-  zg->BPrzychPrawaWTym->SetValue(Gr(50000));
-  zg->BPodatekPrawa->SetValue(Gr(9000));
-  zg->BPodatekPrawaWTym->SetValue(Gr(6000));
+  TPITZG_SPBezAutors50Proc* a = zg->PIT36->StosunekPracy->PITZG_ADochodSP->BezAutors;
+  TPITZG_SPBezAutors50Proc* b = zg->PIT36->StosunekPracy->PITZG_BDochodSP->BezAutors;
+  TPITZG_PodatekSP* podatek = zg->PIT36->StosunekPracy->PITZG_PodatekSP;
+  TPITZG_Prawa* prawa = zg->PIT36->Prawa;
+  TPITZG_ppAPrzychPrawa* aPrawa = prawa->PITZG_ADochodPrawa->PITZG_ppAPrzychPrawa;
+  TPITZG_ppBPrzychPrawa* bPrawa = prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawa;
+  TPITZG_ppBPrzychPrawaWTymDoUlgiAbolicyjn* bPrawaWTym =
+      prawa->PITZG_BDochodPrawa->PITZG_ppBPrzychPrawaWTymDoUlgiAbolicyjn;
+  a->PrzychSP->SetValue(Gr(100000));
+  b->PrzychSP->SetValue(Gr(250000));
+  b->Informacje->KosztySPIloscSP->ZWieluSP->Check();
+  podatek->SetValue(Gr(30000));
+  aPrawa->SetValue(Gr(10000));
+  bPrawa->SetValue(Gr(80000));
+  bPrawaWTym->SetValue(Gr(50000));
+  prawa->PITZG_BPodatekPrawa->SetValue(Gr(9000));
+  prawa->PITZG_BPodatekPrawaWTymDoUlgiAbolicyjn->SetValue(Gr(6000));
   generator2::PrzeniesCzescBDoA(*zg);
   // 1 000,00 + 2 500,00 = 3 500,00 in part A, part B emptied.
-  EXPECT_EQ(KwotaLubPusta(zg->APrzychSP), Gr(350000));
-  EXPECT_EQ(KwotaLubPusta(zg->BPrzychSP), kPusta);
-  EXPECT_TRUE(zg->AIloscSP->drugi->Value());
-  EXPECT_TRUE(zg->BIloscSP->Empty());
-  EXPECT_EQ(KwotaLubPusta(zg->PodatekSP), kPusta);
+  EXPECT_EQ(KwotaLubPusta(a->PrzychSP), Gr(350000));
+  EXPECT_EQ(KwotaLubPusta(b->PrzychSP), kPusta);
+  EXPECT_TRUE(a->Informacje->KosztySPIloscSP->ZWieluSP->Value());
+  EXPECT_TRUE(b->Informacje->KosztySPIloscSP->Empty());
+  EXPECT_EQ(KwotaLubPusta(podatek), kPusta);
   // Rights: 100,00 + 500,00 = 600,00 in A; B keeps |800,00 − 500,00| =
   // 300,00 and its tax |90,00 − 60,00| = 30,00; the qualifying parts go.
-  EXPECT_EQ(KwotaLubPusta(zg->APrzychPrawa), Gr(60000));
-  EXPECT_EQ(KwotaLubPusta(zg->BPrzychPrawa), Gr(30000));
-  EXPECT_EQ(KwotaLubPusta(zg->BPodatekPrawa), Gr(3000));
-  EXPECT_EQ(KwotaLubPusta(zg->BPrzychPrawaWTym), kPusta);
-  EXPECT_EQ(KwotaLubPusta(zg->BPodatekPrawaWTym), kPusta);
+  EXPECT_EQ(KwotaLubPusta(aPrawa), Gr(60000));
+  EXPECT_EQ(KwotaLubPusta(bPrawa), Gr(30000));
+  EXPECT_EQ(KwotaLubPusta(prawa->PITZG_BPodatekPrawa), Gr(3000));
+  EXPECT_EQ(KwotaLubPusta(bPrawaWTym), kPusta);
+  EXPECT_EQ(KwotaLubPusta(prawa->PITZG_BPodatekPrawaWTymDoUlgiAbolicyjn), kPusta);
 
   // A country of harmful tax competition keeps its annex as it is.
   zg->Panstwo->SetValue("Andora");
-  zg->BPrzychSP->SetValue(Gr(250000));
+  b->PrzychSP->SetValue(Gr(250000));
   generator2::PrzeniesCzescBDoA(*zg);
-  EXPECT_EQ(KwotaLubPusta(zg->BPrzychSP), Gr(250000));
-  EXPECT_EQ(KwotaLubPusta(zg->APrzychSP), Gr(350000));
+  EXPECT_EQ(KwotaLubPusta(b->PrzychSP), Gr(250000));
+  EXPECT_EQ(KwotaLubPusta(a->PrzychSP), Gr(350000));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 #include "calc/forms/pit_skala/foreign/foreign_options.h"
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "support/option_group_test_support.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::wybor_zagranicy {
@@ -20,45 +19,22 @@ namespace {
 
 using pit_skala::Bledy;
 using pit_skala::Gr;
+using pit_skala::KwotaLubPusta;
 using pit_skala::TBledy;
 
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm,
-                                TZJednegoStosunkuPrawnego, TZKilkuStosunkowPrawnych)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm,
-                                TZJednegoStosunkuPrawnego, TZKilkuStosunkowPrawnych)
-
-class TPITZG_RazemPrzychArt27Ust8 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPITZG_RazemPrzychArt27Ust8, TKwota2Nieujemna)
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-class TPITZG_RazemPodatekZaplaconyZaGranica : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPITZG_RazemPodatekZaplaconyZaGranica, TKwota2Nieujemna)
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-};
-
-// A PIT/ZG with the choices of one relationship of both parts and the two
-// totals the choices look at.
-class TPITZG : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  void InitializeChilds() override {
-    TZalacznikKogoData::InitializeChilds();
-    IloscSPA = MakeNode<TPITZG_ppAKosztySPIloscSP>(this, "A SP");
-    Pkt7A = MakeNode<TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm>(this, "A pkt 7");
-    Pkt7B = MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm>(this, "B pkt 7");
-    PrzychA = MakeNode<TPITZG_RazemPrzychArt27Ust8>(this, "A przychód");
-    PodatekB = MakeNode<TPITZG_RazemPodatekZaplaconyZaGranica>(this, "B podatek");
-  }
-  TPITZG_ppAKosztySPIloscSP* IloscSPA = nullptr;
-  TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm* Pkt7A = nullptr;
-  TPITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm* Pkt7B = nullptr;
-  TPITZG_RazemPrzychArt27Ust8* PrzychA = nullptr;
-  TPITZG_RazemPodatekZaplaconyZaGranica* PodatekB = nullptr;
-};
+// The art. 13 pkt 7 choices and costs of both parts of a PIT/ZG.
+TPITZG_ADochodDzialOsob* DzialOsobA(TPITZG* pZG) {
+  return pZG->PIT36->DzialOsob->PITZG_ADochodDzialOsob;
+}
+TPITZG_BDochodDzialOsob* DzialOsobB(TPITZG* pZG) {
+  return pZG->PIT36->DzialOsob->PITZG_BDochodDzialOsob;
+}
+TPITZG_IloscPodmiotow* Pkt7A(TPITZG* pZG) {
+  return DzialOsobA(pZG)->PITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm;
+}
+TPITZG_IloscPodmiotow* Pkt7B(TPITZG* pZG) {
+  return DzialOsobB(pZG)->PITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm;
+}
 
 const char* kJedenStosunekPrawny =
     "Utworzono więcej niż jeden PIT/ZG dla danej osoby fizycznej z dokonanym wyborem \"Z "
@@ -68,7 +44,11 @@ const char* kJedenStosunekPrawny =
 
 struct Zwrot : pit_skala::Rozliczenie {
   Zwrot() : Rozliczenie(rroPodatnika, false) {}
-  TPITZG* DodajPITZG() const { return static_cast<TPITZG*>(pit->VaxoZG->GetVaxoZG(1)->AddPITZG()); }
+  TPITZG* DodajPITZG() const {
+    auto* zg = static_cast<TPITZG*>(pit->VaxoZG->GetVaxoZG(1)->AddPITZG());
+    EXPECT_NE(zg, nullptr) << pit->VaxoZG->GetVaxoZG(1)->LastErrorMessage();
+    return zg;
+  }
   TPIT36_DochodyOsiagnieteZaGranica* Progresja() const {
     return PodatekOsoby(1)->PIT36_DochodyOsiagnieteZaGranica;
   }
@@ -82,24 +62,25 @@ struct Zwrot : pit_skala::Rozliczenie {
     return Proporcja()->PIT36_pp1aPodatekZaplaconyZaGranica;
   }
   void Sprawdz() const { zestaw.Sprawdz(false); }
-
-  TRejestracjaRodzajuZalacznika pitzg{TPITZG::StaticClass()};
 };
 
 // Two PIT/ZG annexes of the taxpayer both claiming one relationship of art.
-// 13 pkt 7 (part A), one relationship on the return, costs of point 7 typed.
+// 13 pkt 7 (part A), one relationship on the return.
 struct DwaPITZGProgresja : Zwrot {
   DwaPITZGProgresja() {
     pierwszy = DodajPITZG();
     drugi = DodajPITZG();
-    pierwszy->Pkt7A->pierwszy->Check();
-    drugi->Pkt7A->pierwszy->Check();
+    pierwszy->Panstwo->SetValue("Niemcy");
+    drugi->Panstwo->SetValue("Austria");
+    Pkt7A(pierwszy)->ZJednegoStosunkuPrawnego->Check();
+    Pkt7A(drugi)->ZJednegoStosunkuPrawnego->Check();
     Progresja()->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres->ZJednegoSP->Check();
   }
+  // The costs of point 7 the return sums from part A of the annexes:
+  // 700,00 zł on the first, the rest on the second.
   void KosztyPkt7(Currency pKwota) const {
-    Progresja()
-        ->PIT36_ZagranicaDochodDzialOsobMetProgres->PIT36_ZagranicaKosztyDzialOsobMetProgres
-        ->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres->SetValue(pKwota);
+    DzialOsobA(pierwszy)->PITZG_ppAKosztyDzialOsob_Art13Pkt7Kw->SetValue(Gr(70000));
+    DzialOsobA(drugi)->PITZG_ppAKosztyDzialOsob_Art13Pkt7Kw->SetValue(pKwota - Gr(70000));
   }
   TPITZG* pierwszy = nullptr;
   TPITZG* drugi = nullptr;
@@ -107,13 +88,19 @@ struct DwaPITZGProgresja : Zwrot {
 
 TEST(WyborZagranicyProgresja, TwoAnnexesWithOneRelationshipAskForTheOwnAmount) {
   DwaPITZGProgresja r;
-  // 1 335,01 is above the limit of one relationship
+  // 700,00 + 635,01 = 1 335,01 is above the limit of one relationship
   r.KosztyPkt7(Gr(133501));
   r.Sprawdz();
+  ASSERT_EQ(
+      KwotaLubPusta(
+          r.Progresja()
+              ->PIT36_ZagranicaDochodDzialOsobMetProgres->PIT36_ZagranicaKosztyDzialOsobMetProgres
+              ->PIT36_ppZagranicaKosztyDzialOsob_Art13Pkt7KwMetProgres),
+      Gr(133501));
   ASSERT_TRUE(r.WyborProgresji()->DochodyOsiagnieteZaGranicaPrzezProgram->Value());
   EXPECT_EQ(
       Bledy(r.WyborProgresji()),
-      (TBledy{{errLow, pit_skala::Z(pit_skala::Z(kJedenStosunekPrawny, r.drugi->Pkt7A->NumerPola()),
+      (TBledy{{errLow, pit_skala::Z(pit_skala::Z(kJedenStosunekPrawny, Pkt7A(r.drugi)->NumerPola()),
                                     r.WyborProgresji()->NumerPola())}}));
 
   // Own calculation chosen: nothing to say.
@@ -124,7 +111,7 @@ TEST(WyborZagranicyProgresja, TwoAnnexesWithOneRelationshipAskForTheOwnAmount) {
 
 TEST(WyborZagranicyProgresja, TheLimitItselfIsAllowed) {
   DwaPITZGProgresja r;
-  // 1 335,00: not above the limit
+  // 700,00 + 635,00 = 1 335,00: not above the limit
   r.KosztyPkt7(Gr(133500));
   r.Sprawdz();
   EXPECT_EQ(r.WyborProgresji()->ErrorCount(), 0);
@@ -132,12 +119,12 @@ TEST(WyborZagranicyProgresja, TheLimitItselfIsAllowed) {
 
 TEST(WyborZagranicyProgresja, OneAnnexWithOneRelationshipIsNotReported) {
   DwaPITZGProgresja r;
-  r.drugi->Pkt7A->drugi->Check();
+  Pkt7A(r.drugi)->ZKilkuStosunkowPrawnych->Check();
   r.KosztyPkt7(Zlote(5000));
   r.Sprawdz();
   EXPECT_EQ(r.WyborProgresji()->ErrorCount(), 0);
   // Several relationships on the return: no raised limit to worry about.
-  r.drugi->Pkt7A->pierwszy->Check();
+  Pkt7A(r.drugi)->ZJednegoStosunkuPrawnego->Check();
   r.Progresja()->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProgres->ZWieluSP->Check();
   r.Sprawdz();
   EXPECT_EQ(r.WyborProgresji()->ErrorCount(), 0);
@@ -145,7 +132,8 @@ TEST(WyborZagranicyProgresja, OneAnnexWithOneRelationshipIsNotReported) {
 
 TEST(WyborZagranicyProgresja, AnAnnexWithRevenueAsksForAChoiceUnderTheFullCheck) {
   Zwrot r;
-  r.DodajPITZG()->PrzychA->SetValue(Zlote(1000));
+  // Rent of 1 000 zł exempt with progression: the annex's part A total.
+  r.DodajPITZG()->PIT36->Najem->PITZG_ppAPrzychNajem->SetValue(Zlote(1000));
   r.WyborProgresji()->SetEmpty(true);
   r.Licz();
   EXPECT_EQ(r.WyborProgresji()->ErrorCount(), 0);
@@ -166,24 +154,32 @@ TEST(WyborZagranicyProporcja, TwoAnnexesWithOneRelationshipAskForTheOwnAmount) {
   Zwrot r;
   TPITZG* pierwszy = r.DodajPITZG();
   TPITZG* drugi = r.DodajPITZG();
-  pierwszy->Pkt7B->pierwszy->Check();
-  drugi->Pkt7B->pierwszy->Check();
+  pierwszy->Panstwo->SetValue("Niemcy");
+  drugi->Panstwo->SetValue("Austria");
+  Pkt7B(pierwszy)->ZJednegoStosunkuPrawnego->Check();
+  Pkt7B(drugi)->ZJednegoStosunkuPrawnego->Check();
   r.Proporcja()
       ->PIT36_ZagranicaDochodDzialOsob_Art13Pkt7IloscPodmMetProporcjon->ZJednegoSP->Check();
-  TPIT36PIT37_DzialOsob* dzialOsob = r.DzialOsob(1);
-  dzialOsob->PIT36PIT37_PrzychDzialOsob->PIT36_ppZagrPrzychDzialOsob->SetValue(Zlote(10000));
-  TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr* koszty =
-      dzialOsob->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt7
-          ->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr;
-  koszty->SetValue(Gr(133501));
+  // Part B: 10 000 zł of revenue, costs of point 7 of 700,00 + 635,01 =
+  // 1 335,01 zł, which the return's foreign sub-positions take.
+  DzialOsobB(pierwszy)->PITZG_ppBPrzychDzialOsob->SetValue(Zlote(10000));
+  DzialOsobB(pierwszy)->PITZG_ppBKosztyDzialOsob_Art13Pkt7Kw->SetValue(Gr(70000));
+  TPITZG_ppBKosztyDzialOsob_Art13Pkt7Kw* drugie =
+      DzialOsobB(drugi)->PITZG_ppBKosztyDzialOsob_Art13Pkt7Kw;
+  drugie->SetValue(Gr(63501));
   r.Sprawdz();
+  TPIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr* koszty =
+      r.DzialOsob(1)
+          ->PIT36PIT37_KosztyDzialOsob->PIT36_ppKosztyDzialOsob_Art13Pkt7
+          ->PIT36_ppKosztyDzialOsob_Art13Pkt7KwZagr;
+  ASSERT_EQ(KwotaLubPusta(koszty), Gr(133501));
   EXPECT_THAT(
       Bledy(r.WyborProporcji()),
       ::testing::Contains(::testing::Pair(
-          errLow, pit_skala::Z(pit_skala::Z(kJedenStosunekPrawny, drugi->Pkt7B->NumerPola()),
+          errLow, pit_skala::Z(pit_skala::Z(kJedenStosunekPrawny, Pkt7B(drugi)->NumerPola()),
                                r.WyborProporcji()->NumerPola()))));
 
-  koszty->SetValue(Gr(133500));
+  drugie->SetValue(Gr(63500));
   r.Sprawdz();
   EXPECT_THAT(Bledy(r.WyborProporcji()), ::testing::Not(::testing::Contains(::testing::Pair(
                                              errLow, ::testing::StartsWith("Utworzono więcej")))));
@@ -191,7 +187,8 @@ TEST(WyborZagranicyProporcja, TwoAnnexesWithOneRelationshipAskForTheOwnAmount) {
 
 TEST(WyborZagranicyProporcja, AnAnnexWithTaxPaidAsksForAChoiceUnderTheFullCheck) {
   Zwrot r;
-  r.DodajPITZG()->PodatekB->SetValue(Zlote(100));
+  // Tax paid abroad on pay, the annex's part B total.
+  r.DodajPITZG()->PIT36->StosunekPracy->PITZG_PodatekSP->SetValue(Zlote(100));
   r.WyborProporcji()->SetEmpty(true);
   r.Sprawdz();
   EXPECT_THAT(Bledy(r.WyborProporcji()),

@@ -9,82 +9,93 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 #include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
 #include "calc/forms/pit_skala/foreign/foreign_options.h"
 #include "calc/forms/pit_skala/income/business_activity.h"
-#include "support/option_group_test_support.h"
 #include "support/pit_skala_calc_test_support.h"
 
 namespace calc::test::pit_skala {
 namespace zg {
 
-#define VAXO_TEST_KWOTA_ZG(Name)              \
-  class Name : public TKwota2Nieujemna {      \
-    VAXO_NODE_CLASS(Name, TKwota2Nieujemna)   \
-   public:                                    \
-    using TKwota2Nieujemna::TKwota2Nieujemna; \
-  };
-VAXO_TEST_KWOTA_ZG(TPITZG_ppAPrzychSP)
-VAXO_TEST_KWOTA_ZG(TPITZG_ppAKosztySPKw)
-VAXO_TEST_KWOTA_ZG(TPITZG_ppAPrzychDG)
-VAXO_TEST_KWOTA_ZG(TPITZG_ppAKosztyDG)
-VAXO_TEST_KWOTA_ZG(TPITZG_ppAPrzychPrawa)
-VAXO_TEST_KWOTA_ZG(TPITZG_ppAPrzychPrawa50ProcKoszty)
-VAXO_TEST_KWOTA_ZG(TPITZG_pp1APrzychEmer)
-VAXO_TEST_KWOTA_ZG(TPITZG_ppAKosztyDzialOsob_Art13Pkt7Kw)
-VAXO_TEST_KWOTA_ZG(TPITZG_RazemPodatekZaplaconyZaGranica)
-#undef VAXO_TEST_KWOTA_ZG
+// An option group of a PIT/ZG by its two items in order.
+struct GrupaZG {
+  GrupaZG(TPFEnum* pGrupa, TEnumItem* pPierwszy, TEnumItem* pDrugi)
+      : grupa(pGrupa), pierwszy(pPierwszy), drugi(pDrugi) {}
+  std::string NumerPola() const { return grupa->NumerPola(); }
 
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPInfoDojazd, TBezDojazdu, TZDojazdem)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztySPDodatekZaRozlake, TNieBylWyplDodatekZaRozlake,
-                                TBylWyplDodatekZaRozlake)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm,
-                                TZJednegoStosunkuPrawnego, TZKilkuStosunkowPrawnych)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztySPIloscSP, TZJednegoSP, TZWieluSP)
-VAXO_TEST_GRUPA_DWOCH_ELEMENTOW(TPITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm,
-                                TZJednegoStosunkuPrawnego, TZKilkuStosunkowPrawnych)
+  TPFEnum* grupa;
+  TEnumItem* pierwszy;
+  TEnumItem* drugi;
+};
 
-// A PIT/ZG with the fields of both columns these tests read.
-class TPITZG : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  void InitializeChilds() override {
-    TZalacznikKogoData::InitializeChilds();
-    PrzychSP = MakeNode<TPITZG_ppAPrzychSP>(this, "A przychód SP");
-    KosztySPKw = MakeNode<TPITZG_ppAKosztySPKw>(this, "A koszty SP");
-    IloscSP = MakeNode<TPITZG_ppAKosztySPIloscSP>(this, "A ilość SP");
-    InfoDojazd = MakeNode<TPITZG_ppAKosztySPInfoDojazd>(this, "A dojazd");
-    DodatekZaRozlake = MakeNode<TPITZG_ppAKosztySPDodatekZaRozlake>(this, "A rozłąka");
-    PrzychDG = MakeNode<TPITZG_ppAPrzychDG>(this, "A przychód DG");
-    KosztyDG = MakeNode<TPITZG_ppAKosztyDG>(this, "A koszty DG");
-    PrzychPrawa = MakeNode<TPITZG_ppAPrzychPrawa>(this, "A przychód prawa");
-    PrzychPrawa50 = MakeNode<TPITZG_ppAPrzychPrawa50ProcKoszty>(this, "A przychód prawa 50 %");
-    PrzychEmer = MakeNode<TPITZG_pp1APrzychEmer>(this, "A emerytury");
-    KosztyArt13Pkt7 = MakeNode<TPITZG_ppAKosztyDzialOsob_Art13Pkt7Kw>(this, "A koszty pkt 7");
-    IloscPodmPkt7 = MakeNode<TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm>(this, "A pkt 7");
-    IloscSPB = MakeNode<TPITZG_ppBKosztySPIloscSP>(this, "B ilość SP");
-    IloscPodmPkt5B = MakeNode<TPITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm>(this, "B pkt 5");
-    Podatek = MakeNode<TPITZG_RazemPodatekZaplaconyZaGranica>(this, "Podatek");
+// The fields of both columns of the library's PIT/ZG these tests type.
+struct ZG {
+  explicit ZG(TPITZG* pZG)
+      : zg(pZG),
+        PrzychSP(SPA()->PrzychSP),
+        KosztySPKw(SPA()->KosztySPKw),
+        IloscSP(&grupy.emplace_back(SPA()->Informacje->KosztySPIloscSP,
+                                    SPA()->Informacje->KosztySPIloscSP->ZJednegoSP,
+                                    SPA()->Informacje->KosztySPIloscSP->ZWieluSP)),
+        InfoDojazd(&grupy.emplace_back(SPA()->Informacje->KosztySPInfoDojazd,
+                                       SPA()->Informacje->KosztySPInfoDojazd->BezDojazdu,
+                                       SPA()->Informacje->KosztySPInfoDojazd->ZDojazdem)),
+        DodatekZaRozlake(&grupy.emplace_back(
+            SPA()->Informacje->KosztySPDodatekZaRozlake,
+            SPA()->Informacje->KosztySPDodatekZaRozlake->NieBylWyplDodatekZaRozlake,
+            SPA()->Informacje->KosztySPDodatekZaRozlake->BylWyplDodatekZaRozlake)),
+        PrzychDG(zg->PIT36->DG->PITZG_ADochodDG->PITZG_ppAPrzychDG),
+        KosztyDG(zg->PIT36->DG->PITZG_ADochodDG->PITZG_ppAKosztyDG),
+        PrzychPrawa(zg->PIT36->Prawa->PITZG_ADochodPrawa->PITZG_ppAPrzychPrawa),
+        PrzychPrawa50(zg->PIT36->Prawa->PITZG_ADochodPrawa->PITZG_ppAPrzychPrawa50ProcKoszty),
+        PrzychEmer(zg->PIT36->InneZrodla->PITZG_pp1APrzychEmer),
+        KosztyArt13Pkt7(DzialOsobA()->PITZG_ppAKosztyDzialOsob_Art13Pkt7Kw),
+        IloscPodmPkt7(&grupy.emplace_back(
+            DzialOsobA()->PITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm,
+            DzialOsobA()->PITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm->ZJednegoStosunkuPrawnego,
+            DzialOsobA()->PITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm->ZKilkuStosunkowPrawnych)),
+        IloscSPB(&grupy.emplace_back(SPB()->Informacje->KosztySPIloscSP,
+                                     SPB()->Informacje->KosztySPIloscSP->ZJednegoSP,
+                                     SPB()->Informacje->KosztySPIloscSP->ZWieluSP)),
+        IloscPodmPkt5B(&grupy.emplace_back(
+            DzialOsobB()->PITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm,
+            DzialOsobB()->PITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm->ZJednegoStosunkuPrawnego,
+            DzialOsobB()->PITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm->ZKilkuStosunkowPrawnych)),
+        // The tax paid on pay of part B, which alone makes the annex's total.
+        Podatek(zg->PIT36->StosunekPracy->PITZG_PodatekSP) {}
+  TPITZG_SPBezAutors50Proc* SPA() const {
+    return zg->PIT36->StosunekPracy->PITZG_ADochodSP->BezAutors;
   }
-  TPITZG_ppAPrzychSP* PrzychSP = nullptr;
-  TPITZG_ppAKosztySPKw* KosztySPKw = nullptr;
-  TPITZG_ppAKosztySPIloscSP* IloscSP = nullptr;
-  TPITZG_ppAKosztySPInfoDojazd* InfoDojazd = nullptr;
-  TPITZG_ppAKosztySPDodatekZaRozlake* DodatekZaRozlake = nullptr;
-  TPITZG_ppAPrzychDG* PrzychDG = nullptr;
-  TPITZG_ppAKosztyDG* KosztyDG = nullptr;
-  TPITZG_ppAPrzychPrawa* PrzychPrawa = nullptr;
-  TPITZG_ppAPrzychPrawa50ProcKoszty* PrzychPrawa50 = nullptr;
-  TPITZG_pp1APrzychEmer* PrzychEmer = nullptr;
-  TPITZG_ppAKosztyDzialOsob_Art13Pkt7Kw* KosztyArt13Pkt7 = nullptr;
-  TPITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm* IloscPodmPkt7 = nullptr;
-  TPITZG_ppBKosztySPIloscSP* IloscSPB = nullptr;
-  TPITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm* IloscPodmPkt5B = nullptr;
-  TPITZG_RazemPodatekZaplaconyZaGranica* Podatek = nullptr;
+  TPITZG_SPBezAutors50Proc* SPB() const {
+    return zg->PIT36->StosunekPracy->PITZG_BDochodSP->BezAutors;
+  }
+  TPITZG_ADochodDzialOsob* DzialOsobA() const {
+    return zg->PIT36->DzialOsob->PITZG_ADochodDzialOsob;
+  }
+  TPITZG_BDochodDzialOsob* DzialOsobB() const {
+    return zg->PIT36->DzialOsob->PITZG_BDochodDzialOsob;
+  }
+
+  TPITZG* zg;
+  std::deque<GrupaZG> grupy;
+  TKwota2Nieujemna* PrzychSP;
+  TKwota2Nieujemna* KosztySPKw;
+  GrupaZG* IloscSP;
+  GrupaZG* InfoDojazd;
+  GrupaZG* DodatekZaRozlake;
+  TKwota2Nieujemna* PrzychDG;
+  TKwota2Nieujemna* KosztyDG;
+  TKwota2Nieujemna* PrzychPrawa;
+  TKwota2Nieujemna* PrzychPrawa50;
+  TKwota2Nieujemna* PrzychEmer;
+  TKwota2Nieujemna* KosztyArt13Pkt7;
+  GrupaZG* IloscPodmPkt7;
+  GrupaZG* IloscSPB;
+  GrupaZG* IloscPodmPkt5B;
+  TKwota2Nieujemna* Podatek;
 };
 
 }  // namespace zg
@@ -100,8 +111,10 @@ void WpiszJakoUzytkownik(TPFKwotowe* pPole, Currency pKwota) {
 struct TMetody {
   explicit TMetody(bool pPIT37 = false) : r(rroPodatnika, pPIT37) {}
 
-  zg::TPITZG* DodajPITZG() const {
-    return static_cast<zg::TPITZG*>(r.pit->VaxoZG->GetVaxoZG(1)->AddPITZG());
+  zg::ZG* DodajPITZG() {
+    auto* pitzg = static_cast<TPITZG*>(r.pit->VaxoZG->GetVaxoZG(1)->AddPITZG());
+    if (pitzg == nullptr) return nullptr;
+    return &zalaczniki.emplace_back(pitzg);
   }
   TPIT36_DochodyOsiagnieteZaGranica* Progresja() const {
     return r.PodatekOsoby(1)->PIT36_DochodyOsiagnieteZaGranica;
@@ -122,8 +135,8 @@ struct TMetody {
         ->SetValue(true);
   }
 
-  TRejestracjaRodzajuZalacznika pitzg{zg::TPITZG::StaticClass()};
   Rozliczenie r;
+  std::deque<zg::ZG> zalaczniki;
 };
 
 // ---------------------------------------------------------------------------
@@ -138,8 +151,8 @@ TEST(MetodaProgresji, TheLeavesTotalColumnAOfThePersonsAnnexes) {
   // No annex: empty.
   EXPECT_TRUE(praca->PIT36_ZagranicaPrzychodSPMetProgres->Empty());
 
-  zg::TPITZG* pierwszy = t.DodajPITZG();
-  zg::TPITZG* drugi = t.DodajPITZG();
+  zg::ZG* pierwszy = t.DodajPITZG();
+  zg::ZG* drugi = t.DodajPITZG();
   ASSERT_NE(drugi, nullptr);
   t.r.Licz();
   // Both annexes empty: empty.
@@ -159,7 +172,7 @@ TEST(MetodaProgresji, TheLeavesTotalColumnAOfThePersonsAnnexes) {
 
 TEST(MetodaProgresji, ForeignBusinessIncomeRaisesTheRate) {
   TMetody t;
-  zg::TPITZG* pitzg = t.DodajPITZG();
+  zg::ZG* pitzg = t.DodajPITZG();
   ASSERT_NE(pitzg, nullptr);
   pitzg->PrzychDG->SetValue(Zlote(70000));
   pitzg->KosztyDG->SetValue(Zlote(10000));
@@ -174,7 +187,7 @@ TEST(MetodaProgresji, ForeignBusinessIncomeRaisesTheRate) {
 
 TEST(MetodaProgresji, APIT37EmptiesTheForeignPensions) {
   TMetody t;
-  zg::TPITZG* pitzg = t.DodajPITZG();
+  zg::ZG* pitzg = t.DodajPITZG();
   ASSERT_NE(pitzg, nullptr);
   pitzg->PrzychEmer->SetValue(Zlote(3000));
   TPIT36_ZagranicaDochodEmerytRentMetProgres* emerytury =
@@ -188,8 +201,8 @@ TEST(MetodaProgresji, APIT37EmptiesTheForeignPensions) {
 
 TEST(MetodaProgresji, EmploymentOptionsComeFromTheAnnexes) {
   TMetody t;
-  zg::TPITZG* pierwszy = t.DodajPITZG();
-  zg::TPITZG* drugi = t.DodajPITZG();
+  zg::ZG* pierwszy = t.DodajPITZG();
+  zg::ZG* drugi = t.DodajPITZG();
   ASSERT_NE(drugi, nullptr);
   pierwszy->KosztySPKw->SetValue(Zlote(3000));
   pierwszy->IloscSP->drugi->SetValue(true);  // several employments
@@ -242,7 +255,7 @@ TEST(MetodaProgresji, EmploymentOptionsComeFromTheAnnexes) {
 
 TEST(MetodaProgresji, Art13RelationshipsComeFromTheAnnexes) {
   TMetody t;
-  zg::TPITZG* pitzg = t.DodajPITZG();
+  zg::ZG* pitzg = t.DodajPITZG();
   ASSERT_NE(pitzg, nullptr);
   pitzg->KosztyArt13Pkt7->SetValue(Zlote(2000));
   pitzg->IloscPodmPkt7->drugi->SetValue(true);  // several relationships
@@ -299,7 +312,7 @@ TEST_P(MetodaProporcjonalna, TheTaxPaidAbroadIsCreditedUpToTheForeignShare) {
   TMetody t;
   for (Currency podatek : w.podatki)
     if (podatek != kPusta) {
-      zg::TPITZG* pitzg = t.DodajPITZG();
+      zg::ZG* pitzg = t.DodajPITZG();
       ASSERT_NE(pitzg, nullptr);
       pitzg->Podatek->SetValue(podatek);
     }
@@ -428,7 +441,7 @@ TEST(MetodaProporcjonalnaZrodla, BusinessPensionsAndEmploymentCopies) {
 
 TEST(MetodaProporcjonalnaZrodla, TheEmploymentOptionsReadColumnB) {
   TMetody t;
-  zg::TPITZG* pitzg = t.DodajPITZG();
+  zg::ZG* pitzg = t.DodajPITZG();
   ASSERT_NE(pitzg, nullptr);
   pitzg->IloscSPB->drugi->SetValue(true);  // several employments
   TDochodyStosunekPracy* praca = t.r.pit->DochodyStosunekPracy->GetDochody(1);

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -19,58 +20,41 @@ namespace {
 using pit_skala::kPusta;
 using pit_skala::KwotaLubPusta;
 
-#define VAXO_TEST_KWOTA_ZG_INNE(Name) \
-  class Name : public TKwota2 {       \
-    VAXO_NODE_CLASS(Name, TKwota2)    \
-   public:                            \
-    using TKwota2::TKwota2;           \
-  };
 // Column A (progression) and column B (proportional method) of other
-// sources on the PIT/ZG: 4A/5A and 5B/6B things sold, 9A/10A and 9B/10B
+// sources on a PIT/ZG: 4A/5A and 5B/6B things sold, 9A/10A and 9B/10B
 // unregistered activity.
-VAXO_TEST_KWOTA_ZG_INNE(TPITZG_pp4AInneZrodla)
-VAXO_TEST_KWOTA_ZG_INNE(TPITZG_pp5AInneZrodla)
-VAXO_TEST_KWOTA_ZG_INNE(TPITZG_pp9AInneZrodla)
-VAXO_TEST_KWOTA_ZG_INNE(TPITZG_pp10AInneZrodla)
-VAXO_TEST_KWOTA_ZG_INNE(TPITZG_pp5BInneZrodla)
-VAXO_TEST_KWOTA_ZG_INNE(TPITZG_pp6BInneZrodla)
-VAXO_TEST_KWOTA_ZG_INNE(TPITZG_pp9BInneZrodla)
-VAXO_TEST_KWOTA_ZG_INNE(TPITZG_pp10BInneZrodla)
-#undef VAXO_TEST_KWOTA_ZG_INNE
+struct InneZrodlaZG {
+  explicit InneZrodlaZG(TPITZG* pZG)
+      : zg(pZG),
+        PrzychRzeczyA(Inne()->PITZG_pp4AInneZrodla),
+        KosztyRzeczyA(Inne()->PITZG_pp5AInneZrodla),
+        PrzychNierejA(Inne()->PITZG_pp9AInneZrodla),
+        KosztyNierejA(Inne()->PITZG_pp10AInneZrodla),
+        PrzychRzeczyB(Inne()->PITZG_pp5BInneZrodla),
+        KosztyRzeczyB(Inne()->PITZG_pp6BInneZrodla),
+        PrzychNierejB(Inne()->PITZG_pp9BInneZrodla),
+        KosztyNierejB(Inne()->PITZG_pp10BInneZrodla) {}
+  TPITZG_InneZrodlaIEmer* Inne() const { return zg->PIT36->InneZrodla; }
 
-class TPITZG : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
- public:
-  using TZalacznikKogoData::TZalacznikKogoData;
-  void InitializeChilds() override {
-    TZalacznikKogoData::InitializeChilds();
-    TFormNode* a = MakeNode<TFormNode>(this, "A");
-    TFormNode* b = MakeNode<TFormNode>(this, "B");
-    PrzychRzeczyA = MakeNode<TPITZG_pp4AInneZrodla>(a, "4A");
-    KosztyRzeczyA = MakeNode<TPITZG_pp5AInneZrodla>(a, "5A");
-    PrzychNierejA = MakeNode<TPITZG_pp9AInneZrodla>(a, "9A");
-    KosztyNierejA = MakeNode<TPITZG_pp10AInneZrodla>(a, "10A");
-    PrzychRzeczyB = MakeNode<TPITZG_pp5BInneZrodla>(b, "5B");
-    KosztyRzeczyB = MakeNode<TPITZG_pp6BInneZrodla>(b, "6B");
-    PrzychNierejB = MakeNode<TPITZG_pp9BInneZrodla>(b, "9B");
-    KosztyNierejB = MakeNode<TPITZG_pp10BInneZrodla>(b, "10B");
-  }
-  TKwota2* PrzychRzeczyA = nullptr;
-  TKwota2* KosztyRzeczyA = nullptr;
-  TKwota2* PrzychNierejA = nullptr;
-  TKwota2* KosztyNierejA = nullptr;
-  TKwota2* PrzychRzeczyB = nullptr;
-  TKwota2* KosztyRzeczyB = nullptr;
-  TKwota2* PrzychNierejB = nullptr;
-  TKwota2* KosztyNierejB = nullptr;
+  TPITZG* zg;
+  TKwota2Nieujemna* PrzychRzeczyA;
+  TKwota2Nieujemna* KosztyRzeczyA;
+  TKwota2Nieujemna* PrzychNierejA;
+  TKwota2Nieujemna* KosztyNierejA;
+  TKwota2Nieujemna* PrzychRzeczyB;
+  TKwota2Nieujemna* KosztyRzeczyB;
+  TKwota2Nieujemna* PrzychNierejB;
+  TKwota2Nieujemna* KosztyNierejB;
 };
 
 struct Zwrot : pit_skala::Rozliczenie {
   explicit Zwrot(TEnumRodzajRozliczenia pRodzaj = rroPodatnika, bool pPIT37 = false)
       : Rozliczenie(pRodzaj, pPIT37) {}
 
-  TPITZG* DodajPITZG(int pKolumna = 1) const {
-    return static_cast<TPITZG*>(pit->VaxoZG->GetVaxoZG(pKolumna)->AddPITZG());
+  InneZrodlaZG* DodajPITZG(int pKolumna = 1) {
+    auto* zg = static_cast<TPITZG*>(pit->VaxoZG->GetVaxoZG(pKolumna)->AddPITZG());
+    EXPECT_NE(zg, nullptr) << pit->VaxoZG->GetVaxoZG(pKolumna)->LastErrorMessage();
+    return &annexes.emplace_back(zg);
   }
   TPIT36_OdplatZbycInnychRzeczy* Rzeczy(int pKolumna = 1) const {
     return pit->DochodyOdplatZbycInnychRzeczy->GetDochody(pKolumna);
@@ -113,7 +97,7 @@ struct Zwrot : pit_skala::Rozliczenie {
     return PodatekOsoby(pKolumna)->PIT36_PodatekZaplaconyZaGranica;
   }
 
-  TRejestracjaRodzajuZalacznika pitzg{TPITZG::StaticClass()};
+  std::deque<InneZrodlaZG> annexes;
 };
 
 using pit_skala::Bledy;
@@ -166,7 +150,7 @@ TEST_P(ZrodloPIT36, OtherThingsSold) {
   if (w.krajPrzychod != kPusta) r.RzeczyKrajPrzych()->SetValue(w.krajPrzychod);
   if (w.krajKoszty != kPusta) r.RzeczyKrajKoszty()->SetValue(w.krajKoszty);
   if (w.zgPrzychod != kPusta) {
-    TPITZG* zg = r.DodajPITZG();
+    InneZrodlaZG* zg = r.DodajPITZG();
     zg->PrzychRzeczyB->SetValue(w.zgPrzychod);
     zg->KosztyRzeczyB->SetValue(w.zgKoszty);
   }
@@ -187,7 +171,7 @@ TEST_P(ZrodloPIT36, UnregisteredActivity) {
   if (w.krajPrzychod != kPusta) r.NierejKrajPrzych()->SetValue(w.krajPrzychod);
   if (w.krajKoszty != kPusta) r.NierejKrajKoszty()->SetValue(w.krajKoszty);
   if (w.zgPrzychod != kPusta) {
-    TPITZG* zg = r.DodajPITZG();
+    InneZrodlaZG* zg = r.DodajPITZG();
     zg->PrzychNierejB->SetValue(w.zgPrzychod);
     zg->KosztyNierejB->SetValue(w.zgKoszty);
   }
@@ -210,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Wiersze, ZrodloPIT36, ::testing::ValuesIn(kZrodla));
 
 TEST(RzeczyPITZG, TheForeignPartsAddUpThePersonsAnnexes) {
   Zwrot r(rroMalzonkowRazem);
-  TPITZG* pierwszy = r.DodajPITZG();
-  TPITZG* drugi = r.DodajPITZG();
+  InneZrodlaZG* pierwszy = r.DodajPITZG();
+  InneZrodlaZG* drugi = r.DodajPITZG();
   pierwszy->PrzychRzeczyB->SetValue(Zlote(100));
   drugi->PrzychRzeczyB->SetValue(Zlote(50));
   // The spouse's annex is his own.
@@ -226,7 +210,7 @@ TEST(RzeczyPITZG, TheForeignPartsAddUpThePersonsAnnexes) {
 
 TEST(RzeczyPITZG, TheIncomeRaisingTheRateIsRevenueLessCostsOfColumnA) {
   Zwrot r;
-  TPITZG* zg = r.DodajPITZG();
+  InneZrodlaZG* zg = r.DodajPITZG();
   zg->PrzychRzeczyA->SetValue(Zlote(100));
   zg->KosztyRzeczyA->SetValue(Zlote(150));
   zg->PrzychNierejA->SetValue(Zlote(700));
@@ -258,7 +242,7 @@ TEST(RzeczyPIT37, OtherThingsAreEmptiedTheUnregisteredActivityIsLeftAlone) {
   Zwrot r;
   r.RzeczyKrajPrzych()->SetValue(Zlote(1000));
   r.NierejKrajPrzych()->SetValue(Zlote(2000));
-  TPITZG* zg = r.DodajPITZG();
+  InneZrodlaZG* zg = r.DodajPITZG();
   ASSERT_NE(zg, nullptr);
   zg->PrzychRzeczyA->SetValue(Zlote(100));
   zg->PrzychNierejA->SetValue(Zlote(100));
@@ -290,7 +274,7 @@ TEST(RzeczyMalzonka, TheClosedColumnHasNoForeignPartsOfOtherThings) {
   // The spouse's annex was attached while the spouses were taxed jointly;
   // then separate returns closed his column.
   Zwrot r(rroMalzonkowRazem);
-  TPITZG* zg = r.DodajPITZG(2);
+  InneZrodlaZG* zg = r.DodajPITZG(2);
   ASSERT_NE(zg, nullptr);
   r.zestaw->RodzajRozliczenia->RozliczenieMalzonkowOsobno->Check();
   zg->PrzychRzeczyB->SetValue(Zlote(300));

@@ -258,12 +258,22 @@ TEST(PodatekSkali, ForeignIncomeOfZeroDoesNotRaiseTheRate) {
 
 TEST(PodatekSkali, TheTaxPaidAbroadIsDeductedOnAPIT36DownToZero) {
   Rozliczenie r(rroPodatnika, false);
-  r.PrzychodInny(1, Zlote(40000));
-  r.PodatekOsoby(1)->PIT36_PodatekZaplaconyZaGranica->SetValue(Zlote(1000));
+  // All the income, 40 000 zł of other sources, earned abroad under the
+  // proportional deduction, so that the whole tax may go to the tax paid
+  // there.
+  auto* zg = static_cast<TPITZG*>(r.pit->VaxoZG->GetVaxoZG(1)->AddPITZG());
+  ASSERT_NE(zg, nullptr);
+  zg->Panstwo->SetValue("Niemcy");
+  TPITZG_InneZrodlaIEmer* inne = zg->PIT36->InneZrodla;
+  inne->PITZG_pp7BInneZrodla->SetValue(Zlote(40000));
+  inne->PITZG_pp8BInneZrodla->SetValue(0);
+  inne->PITZG_pp3PodatekInneZrodla->SetValue(Zlote(1000));
   r.Licz();
-  // 6 643,98 − 1 000 = 5 643,98
+  // 40 000 × 18 % − 556,02 = 6 643,98, of which 6 643,98 × 40 000 / 40 000
+  // falls on the foreign income: 6 643,98 − 1 000 = 5 643,98
+  EXPECT_EQ(r.Obliczony()->Value(), Gr(664398));
   EXPECT_EQ(r.Podatek()->Value(), Gr(564398));
-  r.PodatekOsoby(1)->PIT36_PodatekZaplaconyZaGranica->SetValue(Zlote(7000));
+  inne->PITZG_pp3PodatekInneZrodla->SetValue(Zlote(7000));
   r.Licz();
   EXPECT_EQ(r.Podatek()->Value(), 0);
   EXPECT_FALSE(r.Podatek()->Empty());

@@ -1,0 +1,339 @@
+// The print frame's profiles and field-position corrections, stored through
+// a host that keeps the texts in memory: a profile made, left and chosen
+// again brings its settings back, and a correction chosen under one profile
+// moves the printed data under that profile alone.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <map>
+
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/encodings.h"
+#include "app/layout/corrections/fields_correct.h"
+#include "app/layout/print/print_document_viewer.h"
+#include "app/layout/print/printer_frame.h"
+#include "app/layout/print/profile_editor_form.h"
+#include "app/layout/views/page_panel.h"
+#include "print_test_support.h"
+
+namespace app {
+namespace printer_frame_profiles_test {
+
+using namespace print_test;
+
+// An A5 page: a background layer with the page's frame and a data layer
+// with one field 10 mm from the left and 20 mm from the top.
+const QString kLayered = QStringLiteral(
+    "<FDEF SYMBOL=\"PIETKA\" VERSION=\"1\"><C>\"A5\"</C><SC>\"Piętka\"</SC>"
+    "<GRAPH>"
+    "<PD ID=\"1\"><R>0,0,14800,21000</R>"
+    "<LY ID=\"2\"><S>tl</S><CP>Tło</CP></LY>"
+    "<FN ID=\"5\"><N>Arial CE</N></FN>"
+    "<RC ID=\"9\"><R>0,0,14800,21000</R></RC>"
+    "<LY ID=\"3\"><S>dt</S><CP>Dane</CP></LY>"
+    "<ML ID=\"10\"><R>1000,2000,10000,2800</R><MXL>1</MXL></ML>"
+    "</PD>"
+    "<FIELDSDEF><SF ID=\"100\"><S>P_1</S><GID>10</GID></SF></FIELDSDEF>"
+    "</GRAPH></FDEF>");
+
+// The user's set "Nadruk na oryginale" as the host keeps it: the field's
+// box 30 mm further right and 80 mm further down.
+QByteArray StoredCorrection() {
+  const QString lines = QStringLiteral(
+      "<FSC ID=\"k1\" T=\"Nadruk na oryginale\">\r\n"
+      "<FC S=\"P_1\"><XY>4000,10000,13000,10800</XY></FC>\r\n"
+      "</FSC>\r\n");
+  return StrToUtf8Hex(lines);
+}
+
+class PrinterFrameProfilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    FreeGlobalFieldsCorrectList();
+    formuls = Load(kLayered + Document(QStringLiteral("L"), QStringLiteral("PIETKA"),
+                                       Value(QStringLiteral("P_1"), QStringLiteral("Lewa"))));
+  }
+  void TearDown() override {
+    frames.clear();
+    FreeGlobalFieldsCorrectList();
+  }
+
+  // A frame as a print window makes it, on the host's store.
+  TPlexo2VCLCustomPrinterFrame* NewFrame() {
+    frames.push_back(std::make_unique<QWidget>());
+    auto* frame = new TPlexo2VCLCustomPrinterFrame(frames.back().get());
+    frame->SetOnDataTransfer([this](QObject*, const QString& id, QByteArray& data,
+                                    TDataTransferType type, TDataTransferAction action) {
+      const auto key = std::make_pair(static_cast<int>(type), id);
+      switch (action) {
+        case dta_Load:
+          data = store.count(key) ? store[key] : QByteArray();
+          break;
+        case dta_Save:
+          store[key] = data;
+          break;
+        case dta_Delete:
+          store.erase(key);
+          break;
+      }
+    });
+    frame->SetFormuls(formuls.get());
+    frame->UpdateFrame();
+    return frame;
+  }
+
+  // "Nowy profil drukowania" on the PDF file, named as given.
+  void NewProfile(TPlexo2VCLCustomPrinterFrame* frame, const QString& name) {
+    dialogs->AnswerDialog([&](QDialog& dialog) {
+      auto& editor = dynamic_cast<TPlexo2VCLProfileEditorForm&>(dialog);
+      EXPECT_EQ(editor.windowTitle(), QStringLiteral("Tworzenie nowego profilu drukowania"));
+      editor.c_Printers->setCurrentIndex(
+          editor.c_Printers->findText(TPrintProfileList::PdfProfileName()));
+      editor.e_ProfileName->setText(name);
+      return int(QDialog::Accepted);
+    });
+    frame->m_ProfileNewClick();
+  }
+
+  void ChooseProfile(TPlexo2VCLCustomPrinterFrame* frame, const QString& name) {
+    const int index = frame->c_Printers->findText(name);
+    ASSERT_GE(index, 0) << name.toStdString();
+    frame->c_Printers->setCurrentIndex(index);
+    emit frame->c_Printers->activated(index);
+  }
+
+  // Checks or unchecks a layer in "Drukowane warstwy".
+  void ShowLayer(TPlexo2VCLCustomPrinterFrame* frame, const QString& caption, bool shown) {
+    const QList<QListWidgetItem*> items = frame->cb_Layers->findItems(caption, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << caption.toStdString();
+    items.front()->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+  }
+
+  void ChooseCorrection(TPlexo2VCLCustomPrinterFrame* frame, const QString& title) {
+    QComboBox* box = frame->cb_CorrectFieldList;
+    const int index = box->findText(title);
+    ASSERT_GE(index, 0) << title.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+
+  // Where the frame prints the word, in points from the sheet's corner.
+  Word Printed(TPlexo2VCLCustomPrinterFrame* frame, const QString& text) {
+    const QString folder = dir.filePath(QString::number(++prints));
+    frame->SetPDFDir(folder);
+    frame->m_SaveToPDFClick(false);
+    const QStringList files = QDir(folder).entryList({QStringLiteral("*.pdf")});
+    EXPECT_EQ(files.size(), 1);
+    if (files.isEmpty()) return {};
+    const std::vector<Word> words = PdfWords(QDir(folder).filePath(files.first()));
+    const Word* w = FindWord(words, text);
+    EXPECT_NE(w, nullptr);
+    return w ? *w : Word{};
+  }
+
+  QString PanelCorrection(TPlexo2VCLCustomPrinterFrame* frame) {
+    frame->UpdateAndRepaint(true);
+    EXPECT_GE(frame->PrintDocumentViewer->PagePanelsCount(), 1);
+    return frame->PrintDocumentViewer->PagePanelsCount() > 0
+               ? frame->PrintDocumentViewer->GetPagePanels(0)->FieldsCorrectID()
+               : QString("?");
+  }
+
+  TScopedScriptedDialogs dialogs;
+  QTemporaryDir dir;
+  int prints = 0;
+  std::map<std::pair<int, QString>, QByteArray> store;
+  std::unique_ptr<TPlexo2VCLFormuls> formuls;  // outlives the frames
+  std::vector<std::unique_ptr<QWidget>> frames;
+};
+
+TEST_F(PrinterFrameProfilesTest, TheProfileListStartsWithThePdfFileAndNamesANewProfile) {
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  ASSERT_GE(frame->ProfileCount(), 1);
+  EXPECT_EQ(frame->c_Printers->itemText(0), QStringLiteral("=> Do pliku PDF"));
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  EXPECT_EQ(frame->ProfileIndex(), 0);
+  EXPECT_FALSE(frame->m_ProfileEdit->isEnabled()) << "the PDF profile cannot be edited";
+  // The PDF file is never proposed: no printer is chosen and the name has
+  // none either.
+  dialogs->AnswerDialog([](QDialog& dialog) {
+    auto& editor = dynamic_cast<TPlexo2VCLProfileEditorForm&>(dialog);
+    EXPECT_EQ(editor.c_Printers->currentIndex(), -1);
+    EXPECT_EQ(editor.e_ProfileName->text(), QStringLiteral("Nowy "));
+    return int(QDialog::Rejected);
+  });
+  frame->m_ProfileNewClick();
+  EXPECT_EQ(frame->ProfileIndex(), 0) << "cancelled";
+  NewProfile(frame, QStringLiteral("Nadruk"));
+  EXPECT_EQ(frame->c_Printers->currentText(), QStringLiteral("Nadruk"));
+  EXPECT_TRUE(frame->m_ProfileEdit->isEnabled());
+  const TRProfileInfo* info = frame->ProfileInfo(frame->ProfileIndex());
+  ASSERT_NE(info, nullptr);
+  EXPECT_FALSE(info->Simple);
+  EXPECT_EQ(info->PrinterID, TPrintProfileList::PdfProfileID());
+  EXPECT_NE(info->ID, info->PrinterID);
+  // The list is stored with the new profile selected.
+  const QString list = Utf8HexToStr(store[{dtt_PrinterProfile, QStringLiteral("ProfileList")}]);
+  EXPECT_TRUE(list.contains(QStringLiteral("NAME=Nadruk"))) << list.toStdString();
+  EXPECT_TRUE(list.contains(QStringLiteral("SelectID=") + info->ID)) << list.toStdString();
+}
+
+TEST_F(PrinterFrameProfilesTest, AProfileSavedAndChosenAgainBringsItsSettingsBack) {
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  NewProfile(frame, QStringLiteral("Nadruk"));
+  const QString nadruk = frame->ProfileID();
+  // Its own settings: a stop before every page, the background left out,
+  // the drawing 5 mm to the right.
+  frame->m_StopPages->trigger();
+  ShowLayer(frame, QStringLiteral("Tło"), false);
+  frame->e_MoveHorz->setValue(5);
+  frame->b_Apply->click();
+  const TProfileText stored = ReadProfileText(store[{dtt_PrinterProfile, nadruk}]);
+  EXPECT_TRUE(stored.Settings.StopAllPages);
+  EXPECT_EQ(stored.Settings.VisibleLayers, QStringList{QStringLiteral("dt")});
+  EXPECT_TRUE(store.count({dtt_FormulPrintSetup, nadruk + QStringLiteral("#PIETKA")}));
+
+  // The PDF profile has nothing stored: the defaults.
+  ChooseProfile(frame, QStringLiteral("=> Do pliku PDF"));
+  EXPECT_FALSE(frame->StopAllPages());
+  EXPECT_TRUE(frame->FormulsSeparate());
+  EXPECT_EQ(frame->PrintDocumentViewer->VisibleLayersSymbols(), QStringLiteral("\"tl\",\"dt\""));
+  EXPECT_EQ(frame->NewPagesSetup(false)->PagePosCorrect(0, 0), QPoint(0, 0));
+  frame->b_Apply->click();
+
+  // Chosen again: its settings and its layout of the form come back.
+  ChooseProfile(frame, QStringLiteral("Nadruk"));
+  EXPECT_TRUE(frame->StopAllPages());
+  EXPECT_EQ(frame->PrintDocumentViewer->VisibleLayersSymbols(), QStringLiteral("\"dt\""));
+  EXPECT_EQ(frame->NewPagesSetup(false)->PagePosCorrect(0, 0), QPoint(500, 0));
+  frame->UpdateFrame();
+  EXPECT_EQ(frame->e_MoveHorz->value(), 5);
+  EXPECT_EQ(frame->c_StopPages->checkState(), Qt::Checked);
+  frame->b_Apply->click();
+
+  // The next print window starts on it, as the list remembers.
+  TPlexo2VCLCustomPrinterFrame* next = NewFrame();
+  EXPECT_EQ(next->ProfileID(), nadruk);
+  EXPECT_EQ(next->c_Printers->currentText(), QStringLiteral("Nadruk"));
+  EXPECT_TRUE(next->StopAllPages());
+  EXPECT_EQ(next->NewPagesSetup(false)->PagePosCorrect(0, 0), QPoint(500, 0));
+  const QList<QListWidgetItem*> background =
+      next->cb_Layers->findItems(QStringLiteral("Tło"), Qt::MatchExactly);
+  ASSERT_EQ(background.size(), 1);
+  EXPECT_EQ(background.front()->checkState(), Qt::Unchecked);
+}
+
+TEST_F(PrinterFrameProfilesTest, DeletingTheCurrentProfileMakesThePreviousOneCurrent) {
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  NewProfile(frame, QStringLiteral("A profil"));
+  NewProfile(frame, QStringLiteral("B profil"));
+  const int a = frame->c_Printers->findText(QStringLiteral("A profil"));
+  const int b = frame->c_Printers->findText(QStringLiteral("B profil"));
+  ASSERT_EQ(b, a + 1);
+  EXPECT_EQ(frame->ProfileIndex(), b);
+  // The menu lists the user's profiles only, the current one checked.
+  emit frame->m_ProfileDelete->aboutToShow();
+  const QList<QAction*> items = frame->m_ProfileDelete->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_FALSE(items[0]->isChecked());
+  EXPECT_TRUE(items[1]->isChecked());
+  items[1]->trigger();
+  EXPECT_EQ(frame->c_Printers->currentText(), QStringLiteral("A profil"));
+  EXPECT_EQ(frame->c_Printers->findText(QStringLiteral("B profil")), -1);
+  frame->m_ProfileToDeleteClick(frame->c_Printers->findText(QStringLiteral("A profil")));
+  EXPECT_EQ(frame->ProfileIndex(), 0);
+  emit frame->m_ProfileDelete->aboutToShow();
+  ASSERT_EQ(frame->m_ProfileDelete->actions().size(), 1);
+  EXPECT_EQ(frame->m_ProfileDelete->actions()[0]->text(),
+            QStringLiteral("- Brak profili do usunięcia -"));
+}
+
+TEST_F(PrinterFrameProfilesTest, ACorrectionChosenUnderOneProfilePrintsUnderThatProfileOnly) {
+  store[{dtt_FormulFieldsCorrect, QStringLiteral("FieldsCorrects_PIETKA_1")}] = StoredCorrection();
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  // The stored set is offered for the form, with the choice of none.
+  ASSERT_EQ(frame->cb_CorrectFieldList->count(), 2);
+  EXPECT_EQ(frame->cb_CorrectFieldList->itemText(0), QStringLiteral("Nadruk na oryginale"));
+  EXPECT_EQ(frame->cb_CorrectFieldList->itemText(1),
+            QStringLiteral(" - Bez korekty rozmieszczenia pól formularza - "));
+
+  // The PDF profile prints the data alone where the form puts it.
+  ShowLayer(frame, QStringLiteral("Tło"), false);
+  frame->b_Apply->click();
+  const Word plain = Printed(frame, QStringLiteral("Lewa"));
+  EXPECT_NEAR(plain.xMin, Points(1000), 3);
+  EXPECT_NEAR(plain.yMin, Points(2000), 6);
+
+  // The profile for pre-printed forms takes the correction.
+  NewProfile(frame, QStringLiteral("Nadruk"));
+  ShowLayer(frame, QStringLiteral("Tło"), false);
+  ChooseCorrection(frame, QStringLiteral("Nadruk na oryginale"));
+  EXPECT_EQ(frame->BasicPagesSetup().GetFieldCorrectID(QStringLiteral("L")), QStringLiteral("k1"));
+  EXPECT_EQ(PanelCorrection(frame), QStringLiteral("k1"));
+  frame->b_Apply->click();
+  // The box at 40 mm and 100 mm: 30 mm and 80 mm from where the form puts it.
+  const Word moved = Printed(frame, QStringLiteral("Lewa"));
+  EXPECT_NEAR(moved.xMin - plain.xMin, Points(3000), 2);
+  EXPECT_NEAR(moved.yMin - plain.yMin, Points(8000), 2);
+
+  // With the background shown the drawing is the form's: no correction.
+  ShowLayer(frame, QStringLiteral("Tło"), true);
+  EXPECT_EQ(PanelCorrection(frame), QString());
+  ShowLayer(frame, QStringLiteral("Tło"), false);
+  frame->b_Apply->click();
+
+  // Back on the PDF profile the field is where the form puts it.
+  ChooseProfile(frame, QStringLiteral("=> Do pliku PDF"));
+  EXPECT_EQ(frame->BasicPagesSetup().GetFieldCorrectID(QStringLiteral("L")), QString());
+  const Word again = Printed(frame, QStringLiteral("Lewa"));
+  EXPECT_NEAR(again.xMin, plain.xMin, 1);
+  EXPECT_NEAR(again.yMin, plain.yMin, 1);
+
+  // And the correction comes back with its profile.
+  ChooseProfile(frame, QStringLiteral("Nadruk"));
+  EXPECT_EQ(frame->BasicPagesSetup().GetFieldCorrectID(QStringLiteral("L")), QStringLiteral("k1"));
+  frame->UpdateFrame();
+  EXPECT_EQ(frame->cb_CorrectFieldList->currentText(), QStringLiteral("Nadruk na oryginale"));
+  const Word back = Printed(frame, QStringLiteral("Lewa"));
+  EXPECT_NEAR(back.xMin, moved.xMin, 1);
+  EXPECT_NEAR(back.yMin, moved.yMin, 1);
+}
+
+TEST_F(PrinterFrameProfilesTest, DeletingTheLastUserSetOfAFormStoresAnEmptyText) {
+  const auto key = std::make_pair(int(dtt_FormulFieldsCorrect), QString("FieldsCorrects_PIETKA_1"));
+  store[key] = StoredCorrection();
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  ChooseCorrection(frame, QStringLiteral("Nadruk na oryginale"));
+  frame->UpdateFrame();
+  EXPECT_TRUE(frame->m_FieldCorrectEdit->isEnabled());
+  EXPECT_TRUE(frame->m_FieldCorrectDuplicate->isEnabled());
+  emit frame->m_FieldCorrectDelete->aboutToShow();
+  const QList<QAction*> items = frame->m_FieldCorrectDelete->actions();
+  ASSERT_EQ(items.size(), 1);
+  EXPECT_EQ(items[0]->text(), QStringLiteral("Nadruk na oryginale"));
+  EXPECT_TRUE(items[0]->isChecked()) << "the set chosen for the document";
+  items[0]->trigger();
+  ASSERT_TRUE(store.count(key));
+  EXPECT_TRUE(store[key].isEmpty());
+  EXPECT_EQ(frame->BasicPagesSetup().GetFieldCorrectID(QStringLiteral("L")), QString());
+  ASSERT_EQ(frame->cb_CorrectFieldList->count(), 1);
+  EXPECT_EQ(frame->cb_CorrectFieldList->itemText(0),
+            QStringLiteral("Dla wybranego formularza brak dostępnych korekt pól."));
+}
+
+TEST_F(PrinterFrameProfilesTest, WithoutAHostEditorNoSetIsMade) {
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  frame->m_FieldCorrectNewClick(false);
+  EXPECT_TRUE(frame->UserFieldsCorrects().Loaded().Count() == 0);
+  EXPECT_TRUE(dialogs->ShownDialogs().empty());
+}
+
+}  // namespace printer_frame_profiles_test
+}  // namespace app
