@@ -86,6 +86,8 @@ TEST_F(FormulWindowSendTest, ASetWrittenForOtherProgramsComesBackWhole) {
   ASSERT_FALSE(HasFatalFailure());
   TFormulData* pito = BySymbol("PITO_23");
   ASSERT_NE(pito, nullptr);
+  // The surname typed on the return, where the PIT/O takes it from.
+  BySymbol("PIT37_25")->GetField_(Q("11"), QString())->SetValue(Q("KOWALSKI"));
   // Exported from an attachment: its whole set goes.
   ASSERT_TRUE(frame->GoFormulWindow(pito));
   const QString path = dir_.filePath(Q("zestaw.PIT"));
@@ -114,6 +116,7 @@ TEST_F(FormulWindowSendTest, ASetWrittenForOtherProgramsComesBackWhole) {
   ASSERT_TRUE(pit && pito2);
   EXPECT_EQ(Value(pit, "35"), Zl(60000));  // as typed
   EXPECT_EQ(Value(pit, "39"), Zl(4800));   // as typed
+  EXPECT_EQ(pit->GetField_(Q("11"), QString())->ValueText(), Q("KOWALSKI"));
   EXPECT_EQ(pito2->GetField_(Q("5"), QString())->ValueText(), Q("KOWALSKI"));
   EXPECT_GE(pito2->IndexOfMainData(pit), 0);
 }
@@ -225,6 +228,9 @@ TEST_F(FormulWindowSendTest, HelpOfAFormKindComesFromTheOpenFormOrItsProject) {
 TEST_F(FormulWindowSendTest, AFileOfTheHistoryOpensFromTheFileMenu) {
   QString path;
   ASSERT_NE(SavedPit37(Q("historia.VAXO2018NG"), Zl(2500), &path), nullptr);
+  // The main window puts every saved file first in the history.
+  ASSERT_NE(GetApliParams(), nullptr);
+  GetApliParams()->AddHistory(path);
   NewWindow();
   auto* fileMenu = qobject_cast<QMenu*>(frame->MenuItem(Q("&Nowy"))->parent());
   ASSERT_NE(fileMenu, nullptr);
