@@ -271,8 +271,12 @@ void TFormulData::ReadFieldLine(const QString& Line, bool ExtSymbols, bool SysVa
                                 bool ClearFields, bool eDekLoad) {
   const QString key = GetNamePart(Line).toUpper();
   if (key.isEmpty()) return;
-  TFormulField* f =
-      ExtSymbols ? FFieldList->FieldByExtSymbol(key) : FFieldList->FieldByLongSymbol(key);
+  TFormulField* f = FFieldList->FieldByLongSymbol(key);
+  // Repeated blocks print the same numbers in every block, so an external
+  // symbol may name several fields: the position that is itself of that
+  // number comes first.
+  if (ExtSymbols && (f == nullptr || f->ExtSymbol().compare(key, Qt::CaseInsensitive) != 0))
+    f = FFieldList->FieldByExtSymbol(key);
   bool created = false;
   if (!f) {
     if (!FAcceptUndefinedField) {

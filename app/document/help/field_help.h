@@ -33,6 +33,13 @@ struct THelpServices {
   std::function<bool(QWidget* Sender, const QString& HelpFile, const QString& Page,
                      const QString& Bookmark)>
       ShowHTMLHelp;
+  // Opens a form's help: page Page of HelpFile at Bookmark; a help window
+  // made by this call takes NoHelpDoc (it does not bookmark the archive's
+  // own page). False, or an exception, when no window was opened. Unset,
+  // the form's help goes through ShowHTMLHelp.
+  std::function<bool(QWidget* Sender, const QString& HelpFile, const QString& Page,
+                     const QString& Bookmark, bool NoHelpDoc)>
+      ShowDocumentHelp;
   // Shows an HTML text in the single help window; a link clicked there goes
   // to OnLinkClick first (true: taken). The help window of the framework
   // until another is installed.

@@ -26,6 +26,7 @@
 #include <algorithm>
 
 #include "app/controls/editing/formul_edit_manager.h"
+#include "app/controls/menus/menu_history.h"
 #include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/errors/err_list.h"
@@ -124,6 +125,7 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
     if (OnAfterCalc) OnAfterCalc(*this);
   });
   SetOnCreateTabPodpol(FOnCreateTabPodpol);
+  AttachCaptionParams(*FFormulData1);
   FUpdate = std::make_unique<TFormulWindowUpdate>(*this);
   FUpdate->Timer2.start();
   // The keys of the window work wherever the focus is inside it.
@@ -305,7 +307,7 @@ void TFrame_FormulWindow::RefreshControlsNow() {
   bool handled = false;
   if (OnUpdateControls) OnUpdateControls(*this, handled);
   if (handled) return;
-  UpdateStatusLine();
+  UpdateStatus(true);
   SelectActivePage();
   UpdateCaptions();
   UpdateTree();
@@ -352,7 +354,7 @@ void TFrame_FormulWindow::DoChangeFormuls() {
 
 void TFrame_FormulWindow::AfterLoadData() {
   if (OnAfterLoadData) OnAfterLoadData(*this);
-  UpdateStatusLine();
+  UpdateStatus(true);
   MenuUpdate(false);
   RefreshControls();
 }

@@ -56,6 +56,7 @@ class TFormulScrollBox;
 class TForm_FormulPrint;
 class TFormulWindowFileHost;
 class TFormulWindowUpdate;
+class TMenuHistory;
 class TPITFormulCalc;
 class TUndoHistory;
 
@@ -385,6 +386,36 @@ class TFrame_FormulWindow : public QWidget {
   void l_PagesClick();
   void l_FieldsClick();
 
+  // --- captions, tab order, sending, exchange files, help, recent files
+  // and the update items ---
+  // The user captions of all forms (equal ones numbered "[n] " with
+  // Numbered) and the status line; called after every change of the set.
+  virtual void UpdateStatus(bool Numbered);
+  // Each main form's attachments follow it in the order of its alias table.
+  void SortTabs();
+  // "Do Formularzy Orvex" / "Z Formularzy Orvex": the sets of forms in the
+  // exchange format of other programs.
+  void menu_ExportOrvexClick();
+  void menu_ImportOrvexClick();
+  // Loads exchange lines as the set; the converter's result (1 loaded, 0 or
+  // -1 an unknown or damaged text, which leaves the set as it was).
+  int ImportFormulsStd(const QStringList& Lines, bool UserInterface, bool Calculate);
+  // The help of a form kind, from its open form or else read from its
+  // project; Parent nil means this window. The second takes the help index
+  // file given and no bookmark, and with CreateFormulData always reads the
+  // project (the help window made then does not bookmark its own page).
+  void OpenHelpToDoc(const QString& Symbol, QWidget* Parent, const QString& Bookmark);
+  void OpenHelpToDoc2(const QString& Symbol, const QString& HelpIndexFileName, QWidget* Parent,
+                      bool CreateFormulData);
+  // The recent files at the end of "&Plik", rebuilt whenever it opens.
+  void UpdateMenu_Files();
+  TMenuHistory& MenuHistory() const { return *FMenuHistory; }
+  // "Historia aktualizacji" and "Aktualizuj program przez internet".
+  void menu_UpdateHistoryClick();
+  void menu_UpdateProgramClick();
+  // The tool button that drops down the items of "Wyślij >>".
+  QToolButton* btn_Send = nullptr;
+
   // --- the data history and the editing aids ---
   // Takes a snapshot of the set (kind 0 data, 1 before and 2 after an
   // attachment) and appends it under the caption.
@@ -507,9 +538,6 @@ class TFrame_FormulWindow : public QWidget {
   QPushButton* btn_Break = nullptr;
   // The menu item of that caption ("&Zapisz", "Drukuj" ...); nil when none.
   QAction* MenuItem(const QString& Caption) const;
-  // The captions of the items whose commands this window does not carry
-  // yet: shown, never enabled.
-  static const QStringList& NotBuiltMenuItems();
 
  protected:
   void customEvent(QEvent* event) override;
@@ -651,6 +679,19 @@ class TFrame_FormulWindow : public QWidget {
   QString UndoSnapshot(int SaveDoc);
   void UpdateUndoMenuState();
   QAction* MenuItemByName(const QString& Name) const;
+  // Built by the files of the commands they belong to.
+  void BuildSendMenu(QMenu* file);
+  void BuildExchangeFileItems(QMenu* exportMenu, QMenu* importMenu);
+  void BuildRecentFiles(QMenu* file);
+  void BuildUpdateItems(QMenu* help);
+  // The window's parameter events: "UC" and "USC" of a form's text are its
+  // named values "UserCaption" and "ShortUserCaption".
+  void AttachCaptionParams(TFormulData& Data);
+  void ShowHelpOfSymbol(const QString& Symbol, const QString* HelpIndexFileName, QWidget* Parent,
+                        const QString& Bookmark, bool CreateFormulData);
+  void OpenHistoryFile(const QString& Entry);
+  void OpenAllHistory();
+  std::unique_ptr<TMenuHistory> FMenuHistory;
   // The window's commands: their items, buttons and states.
   void BuildCommands();
   void BuildTextEditItems(QMenu* edit);

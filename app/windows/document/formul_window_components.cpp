@@ -68,15 +68,6 @@ void PlaceToolBars(TControlBar* bar) {
 
 }  // namespace
 
-const QStringList& TFrame_FormulWindow::NotBuiltMenuItems() {
-  // Sending by mail: a command of its own that this window does not carry
-  // yet.
-  static const QStringList items = {
-      QStringLiteral("Wyślij >>"),
-  };
-  return items;
-}
-
 // --- components --------------------------------------------------------------
 
 void TFrame_FormulWindow::BuildComponents() {
@@ -226,7 +217,6 @@ QAction* TFrame_FormulWindow::AddItem(QMenu* menu, const QString& caption) {
   QAction* a = menu->addAction(caption);
   a->setObjectName(caption);
   FMenuItems.push_back(a);
-  if (NotBuiltMenuItems().contains(caption)) a->setEnabled(false);
   return a;
 }
 
@@ -263,11 +253,13 @@ void TFrame_FormulWindow::BuildMenus() {
   FMenuItems.push_back(importMenu->menuAction());
   AddItem(importMenu, QStringLiteral("Ze schowka"),
           &TFrame_FormulWindow::menu_ImportClipboardClick);
+  BuildExchangeFileItems(exportMenu, importMenu);
   // "Wklej dane" follows whether the clipboard holds text.
   connect(QApplication::clipboard(), &QClipboard::dataChanged, this, [this] { MenuUpdate(false); });
-  AddItem(file, QStringLiteral("Wyślij >>"));
+  BuildSendMenu(file);
   file->addSeparator();
   AddItem(file, QStringLiteral("Koniec"), &TFrame_FormulWindow::menu_ExitClick);
+  BuildRecentFiles(file);
 
   QMenu* edit = MainMenu1->addMenu(QStringLiteral("&Edycja"));
   AddItem(edit, QStringLiteral("Cofnij dane"), &TFrame_FormulWindow::menu_UndoDataClick);
@@ -319,8 +311,11 @@ void TFrame_FormulWindow::BuildMenus() {
   QMenu* help = MainMenu1->addMenu(QStringLiteral("Pomo&c"));
   AddItem(help, QStringLiteral("Pomoc do programu"));
   AddItem(help, QStringLiteral("Pomoc do dokumentu"));
+  BuildUpdateItems(help);
   help->addSeparator();
   AddItem(help, QStringLiteral("Właściwości programu"), &TFrame_FormulWindow::menu_ApliParamsClick);
+  // The menus added buttons to the tool bars.
+  PlaceToolBars(ControlBar);
 }
 
 QAction* TFrame_FormulWindow::MenuItem(const QString& Caption) const {
@@ -387,7 +382,7 @@ void TFrame_FormulWindow::UpdateMenuStateNow() {
     const QString caption = QString::fromUtf8(r.caption);
     QAction* a = MenuItem(caption);
     if (a == nullptr) continue;
-    a->setEnabled(r.enabled && !NotBuiltMenuItems().contains(caption));
+    a->setEnabled(r.enabled);
   }
   if (QAction* a = MenuItem(QStringLiteral("Teksty WIELKIMI literami")))
     a->setChecked(FormulData0 != nullptr && FormulData0->UpperCaseDoc());
@@ -540,17 +535,6 @@ double TFrame_FormulWindow::InitialScale() const {
   }
   if (scale >= 0) scale = std::clamp(scale, 10.0, 1000.0);
   return scale;
-}
-
-void TFrame_FormulWindow::UpdateStatusLine() {
-  if (FormulData0 == nullptr) {
-    StatusBar->clearMessage();
-    return;
-  }
-  const int page = FormulWindow0 != nullptr ? FormulWindow0->ActivePage() : 0;
-  StatusBar->showMessage(
-      FormulData0->GetShortCaption(true) +
-      (page > 0 ? QStringLiteral("  Strona ") + QString::number(page) : QString()));
 }
 
 // --- the new-form command ----------------------------------------------------

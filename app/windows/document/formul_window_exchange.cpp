@@ -198,7 +198,9 @@ void TFrame_FormulWindow::m_mailWithDataClick() {
     name = GetCmdLineParamValue(QStringLiteral("DN"));
     if (name.isEmpty()) name = MakeFileName();
     if (name.isEmpty()) name = QStringLiteral("Formularz");
-    name = ChangeFileExt(name, DocumentExtension());
+    // A made name ends in blanks when the names are not filled in yet; the
+    // file would carry them before its extension.
+    name = ChangeFileExt(name.trimmed(), DocumentExtension());
   }
   auto folder = std::make_unique<TPrivateTempFolder>();
   const QString path = folder->CreateFile(name);

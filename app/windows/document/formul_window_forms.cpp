@@ -51,6 +51,7 @@ TFormulData* TFrame_FormulWindow::CreateNewFormul(bool UserInterface) {
   f->DataLoadToVaxoCalc = DataLoadToVaxoCalc;
   f->DataLoadOnlyNoEmpty = DataLoadOnlyNoEmpty;
   f->NoShortLockVaxoCalc = NoShortLockVaxoCalc;
+  AttachCaptionParams(*f);
   if (FReadOnly) f->SetReadOnlyData(true);
   FForms.push_back(std::move(owned));
   if (!UserInterface) return f;
@@ -298,7 +299,7 @@ void TFrame_FormulWindow::TabControlChange() {
       if (selected->Scale() < 0) selected->UpdatePanelsScale(0);
       selected->UpdatePanelsPosition();
     }
-    UpdateStatusLine();
+    UpdateStatus(true);
   }
   FillPagesList();
   FillFieldsList();
@@ -350,13 +351,17 @@ void TFrame_FormulWindow::UpdateCaptions() {
     TFormulData* d = view != nullptr ? view->FormulData() : nullptr;
     if (d == nullptr || d->MainDataCount() == 0) continue;
     for (int m = 0; m < d->MainDataCount(); ++m) {
-      const TFormulData* main = d->MainData(m);
+      TFormulData* main = d->MainData(m);
       if (main == nullptr) continue;
       for (std::size_t e = 0; e < mains; ++e) {
         auto* mv = qobject_cast<TFormulScrollBox*>(entries[e].object);
         if (mv == nullptr || mv->FormulData() == nullptr || mv->FormulData()->ID() != main->ID())
           continue;
-        entries.push_back({entries[e].key + QStringLiteral("_") + d->AliasSymbol(),
+        // In the order of the main form's alias table, as SortTabs puts
+        // them; an alias the table does not name goes last.
+        const int seq = main->Aliases().SeqAlias(d->AliasSymbol());
+        entries.push_back({entries[e].key + QStringLiteral("_") + number(seq > 0 ? seq : 999) +
+                               QStringLiteral("_") + d->AliasSymbol(),
                            TabControl->tabData(i).value<QObject*>()});
         break;
       }

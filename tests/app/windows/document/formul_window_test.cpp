@@ -97,12 +97,6 @@ TEST_F(FormulWindowTest, AnEmptyFrameHasItsComponentsAndNoForm) {
   ASSERT_NE(frame->MenuItem(QStringLiteral("&Nowy")), nullptr);
   EXPECT_TRUE(frame->MenuItem(QStringLiteral("&Nowy"))->isEnabled());
   EXPECT_TRUE(frame->MenuItem(QStringLiteral("Koniec"))->isEnabled());
-  // Commands this window does not carry yet are there and never enabled.
-  for (const QString& c : TFrame_FormulWindow::NotBuiltMenuItems()) {
-    QAction* a = frame->MenuItem(c);
-    ASSERT_NE(a, nullptr) << c.toStdString();
-    EXPECT_FALSE(a->isEnabled()) << c.toStdString();
-  }
   EXPECT_FALSE(frame->MenuItem(QStringLiteral("Dołącz stronę"))->isVisible());
   // A second window joins the list behind the first and leaves it again.
   {

@@ -4,6 +4,7 @@
 // only when the file matches the list's SHA-256, and a wrong file refused.
 #include "app/windows/document/formul_window_update.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDialog>
@@ -124,6 +125,24 @@ TEST_F(FormulWindowUpdateTest, NoNewerVersionIsToldOnlyWhenTheUserAsked) {
   PostWindowMessage(frame_, WM_USER + kUpdateCheckMessageOffset, 1, 0);
   QCoreApplication::sendPostedEvents(frame_, TWindowMessageEvent::EventType());
   EXPECT_EQ(Checks(), 2);
+  EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
+}
+
+TEST_F(FormulWindowUpdateTest, TheMenuItemChecksAsTheUserAsked) {
+  Announce({Record("0.0.0.1", Q("/pliki/s1.exe"), UpdateSha256("a"), kUpdateMarch1)});
+  QAction* item = frame_->MenuItem(Q("Aktualizuj program przez internet"));
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  QCoreApplication::sendPostedEvents(frame_, TWindowMessageEvent::EventType());
+  EXPECT_EQ(Checks(), 1);
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text, Q("Brak nowszej wersji programu."));
+  // An owner that names no product offers no update.
+  frame_->OnGetDadevurURL = nullptr;
+  item->trigger();
+  QCoreApplication::sendPostedEvents(frame_, TWindowMessageEvent::EventType());
+  EXPECT_EQ(Checks(), 1);
   EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
 }
 

@@ -58,9 +58,6 @@ class FormulWindowViewTest : public FormulWindowTest {
     m.ConnectSubDataToMainData(pitd, QStringLiteral("PITD"), pit36, false);
     m.ConnectSubDataToMainData(pito1, QStringLiteral("PITO_Z1"), pit36, false);
     m.ConnectSubDataToMainData(pito2, QStringLiteral("PITO_Z2"), pit36, false);
-    // The two copies told apart by their captions.
-    pito1->SetUserShortCaption(QStringLiteral("PIT/O (1)"));
-    pito2->SetUserShortCaption(QStringLiteral("PIT/O (2)"));
     frame->RefreshControls();
     Drive();
   }
@@ -93,12 +90,14 @@ TEST_F(FormulWindowViewTest, TheTreeNestsTheAttachmentsUnderTheirMainForm) {
   EXPECT_TRUE(frame->TabControl->isVisibleTo(frame.get()));
   // The main forms at the top by caption; under the PIT-36 its attachments
   // by form symbol (PITD_27 before PITO_23), the two PIT/O copies by
-  // caption from the last.
+  // caption from the last. Equal captions are numbered in set order, so the
+  // copy loaded first is "[1]".
   EXPECT_EQ(TopTexts(tree), (QStringList{c36, c37}));
   ASSERT_EQ(tree->topLevelItemCount(), 2);
-  EXPECT_EQ(ChildTexts(tree->topLevelItem(0)),
-            (QStringList{pitd->GetShortCaption(true), QStringLiteral("PIT/O (2)"),
-                         QStringLiteral("PIT/O (1)")}));
+  EXPECT_EQ(
+      ChildTexts(tree->topLevelItem(0)),
+      (QStringList{pitd->GetShortCaption(true), QStringLiteral("[2] PIT/O do: PIT-36/PIT-36S"),
+                   QStringLiteral("[1] PIT/O do: PIT-36/PIT-36S")}));
   EXPECT_EQ(tree->topLevelItem(1)->childCount(), 0);
   EXPECT_TRUE(tree->topLevelItem(0)->isExpanded());
   // Every node shows its tab's caption.
@@ -125,7 +124,7 @@ TEST_F(FormulWindowViewTest, TheTreeFollowsTheCurrentFormAndANodeSelectsItsTab) 
     ASSERT_NE(tree->currentItem(), nullptr);
     EXPECT_EQ(tree->currentItem(), NodeOf(d));
   }
-  // A click on the PIT/O (2) node makes that form current.
+  // A click on the node of the copy loaded first makes that form current.
   QTreeWidgetItem* node = NodeOf(pito2);
   ASSERT_NE(node, nullptr);
   const QRect r = tree->visualItemRect(node);
@@ -133,7 +132,7 @@ TEST_F(FormulWindowViewTest, TheTreeFollowsTheCurrentFormAndANodeSelectsItsTab) 
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
   EXPECT_EQ(frame->FormulData(), pito2);
   EXPECT_EQ(frame->TabControl->tabText(frame->TabControl->currentIndex()),
-            QStringLiteral("PIT/O (2)"));
+            QStringLiteral("[1] PIT/O do: PIT-36/PIT-36S"));
 
   // A removed form leaves the tree; its attachments go with the PIT-36 kit.
   EXPECT_TRUE(frame->RemoveFormul(pit37, false));
