@@ -94,8 +94,9 @@ void TFrame_FormulWindow::menu_AttachClick() {
     return;
   FFormulCalcManager1->ConnectSubDataToMainData(d, alias, &main, true);
   ClearPrintedKit(*d);
-  UpdateStatusLine();
+  UpdateStatus(true);
   UpdateCaptions();
+  SortTabs();
   RefreshControls();
   MenuUpdate(false);
 }
@@ -119,7 +120,7 @@ void TFrame_FormulWindow::menu_DetachClick() {
       return;
   ClearPrintedKit(*d);
   for (TFormulData* main : mains) FFormulCalcManager1->UnconnectSubData(d, main);
-  UpdateStatusLine();
+  UpdateStatus(true);
   UpdateCaptions();
   RefreshControls();
   MenuUpdate(false);

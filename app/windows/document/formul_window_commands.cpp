@@ -202,7 +202,7 @@ void TFrame_FormulWindow::menu_CloseAllDocClick() {
   FillPagesList();
   FillFieldsList();
   UpdateTabControlVisible();
-  UpdateStatusLine();
+  UpdateStatus(true);
   MenuUpdate(false);
 }
 
