@@ -215,6 +215,9 @@ class TFrame_FormulWindow : public QWidget {
   // The balloon with the edited position's hint: shown 300 ms after the
   // editor moves, while hints are on and the position has a hint.
   void UpdateFieldHint();
+  // The hint a position shows: an element drawn for another position
+  // carries that position's hint.
+  static QString HintOfField(const TFormulField& Field);
   void FieldBalloonTimerTimer();
   QLabel* FieldBalloon() const { return FFieldBalloon; }
   QTimer* FieldBalloonTimer() const { return FFieldBalloonTimer; }

@@ -15,6 +15,7 @@
 #include "app/controls/editing/formul_editor.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/document/source/source_element.h"
 #include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/util/dialog_service.h"
@@ -125,6 +126,16 @@ void TFrame_FormulWindow::FieldReadOnlyQuery(const TFormulField* Field, bool& Re
 
 // --- the hint balloon -----------------------------------------------------------
 
+QString TFrame_FormulWindow::HintOfField(const TFormulField& Field) {
+  const TSourceElement* element = Field.Source();
+  if (element != nullptr && Field.FormulData() != nullptr &&
+      (element->Symbol().compare(Field.Symbol(), Qt::CaseInsensitive) != 0 ||
+       element->SubSymbol.compare(Field.SubSymbol(), Qt::CaseInsensitive) != 0))
+    if (TFormulField* owner = Field.FormulData()->GetField_(element->Symbol(), element->SubSymbol))
+      return owner->Hint();
+  return Field.Hint();
+}
+
 void TFrame_FormulWindow::UpdateFieldHint() {
   TFormulEditManager* m = FormulEditManager0;
   if (m == nullptr) return;
@@ -145,7 +156,7 @@ void TFrame_FormulWindow::UpdateFieldHint() {
     close();
     return;
   }
-  const QString text = field->Hint();
+  const QString text = HintOfField(*field);
   if (text.isEmpty()) {
     close();
     return;

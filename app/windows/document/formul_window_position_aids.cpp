@@ -222,7 +222,7 @@ void TFrame_FormulWindow::HighlightFieldHint(TFormulEditManager* Sender, TEdited
       TFieldPagePanel* panel = view != nullptr ? view->PanelByPage(Field->PageNum()) : nullptr;
       QRect at;
       if (panel != nullptr && panel->GetElementRect(Field, at))
-        ShowFieldHint(panel->Widget(), at, field->Hint());
+        ShowFieldHint(panel->Widget(), at, HintOfField(*field));
     }
   }
   ControlBalloonLock = false;

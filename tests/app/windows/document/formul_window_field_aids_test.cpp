@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "app/document/source/source_element.h"
 #include "app/document/view/edited_formul_data.h"
 #include "formul_window_fixture.h"
 
@@ -98,6 +99,25 @@ TEST_F(FormulWindowFieldAidsTest, TheHintBalloonShowsAfterItsDelayOnlyWithHintsO
   EditTo("35");
   EXPECT_FALSE(frame->FieldBalloonTimer()->isActive());
   EXPECT_FALSE(frame->FieldBalloon()->isVisible());
+}
+
+TEST_F(FormulWindowFieldAidsTest, APositionDrawnForAnotherShowsThatPositionsHint) {
+  TFormulField* withHint = pit->GetField_(QStringLiteral("35"), QString());
+  TFormulField* drawn = pit->GetField_(QStringLiteral("39"), QString());
+  ASSERT_TRUE(withHint && drawn);
+  withHint->AddHint(QStringLiteral("Przychód ze stosunku pracy"), QString(), QString(), false);
+  ASSERT_TRUE(drawn->Hint().isEmpty());
+  TSourceElement drawnFor35;
+  drawnFor35.SetSymbol(QStringLiteral("35"));
+  TSourceElement* own = drawn->Source();
+  drawn->SetSource(&drawnFor35);
+  EditTo("39");
+  EXPECT_TRUE(frame->FieldBalloonTimer()->isActive());
+  frame->FieldBalloonTimerTimer();
+  EXPECT_TRUE(frame->FieldBalloon()->isVisible());
+  EXPECT_EQ(frame->FieldBalloon()->text(), withHint->Hint());
+  Manager()->StopEdit();
+  drawn->SetSource(own);
 }
 
 TEST_F(FormulWindowFieldAidsTest, TheFieldBoxGoesToTheTypedPositionOrEndsTheEdit) {
