@@ -354,6 +354,27 @@ TEST_F(NewReturnWizardTest, SeparatelyTheWifesFormsTakeHerAliases) {
                                                             {"PITO_M_Z2", "PITO_23", {1}}}));
 }
 
+TEST_F(NewReturnWizardTest, ExclusiveButtonsGiveWayAndCountsKeepTheirLimits) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  TQuestionPage* page = w.Form_Podatnik;
+  Press(page, "b_PIT37");
+  Press(page, "b_PIT36");
+  EXPECT_FALSE(page->Button(QStringLiteral("b_PIT37"))->isChecked());
+  EXPECT_TRUE(page->Button(QStringLiteral("b_PIT36"))->isChecked());
+  Press(page, "b_PITOP");
+  Press(page, "b_Prz");
+  EXPECT_FALSE(page->Button(QStringLiteral("b_PITOP"))->isChecked());
+  EXPECT_TRUE(page->SymbolChoice(QStringLiteral("b_Prz"))->isEnabled());
+  // The count of a pressed annex takes input; one of a released one not.
+  QSpinBox* count = page->CountField(QStringLiteral("e_IlePITO36"));
+  EXPECT_FALSE(count->isEnabled());
+  Press(page, "b_PITO36");
+  EXPECT_TRUE(count->isEnabled());
+  count->setValue(21);
+  EXPECT_EQ(count->value(), 20);
+}
+
 TEST_F(NewReturnWizardTest, OnTheSingleParentsPageOtherReturnsNeedTheScaleReturn) {
   Tform_New2018& w = Open();
   w.SetSamotne(true);
