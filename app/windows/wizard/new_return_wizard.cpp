@@ -23,6 +23,7 @@
 #include "app/framework/util/wait_cursor.h"
 #include "app/framework/util/window_routines.h"
 #include "app/framework/windows/window_message.h"
+#include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/year/copy_placeholders.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/wizard/question_pages.h"
@@ -598,7 +599,14 @@ void Tform_New2018::OpenHelpToDoc(const QString& symbol) {
   // Form help is read through a document window; with none open there is
   // nothing to read it with.
   if (TFrame_FormulWindow::OpenWindows().empty()) return;
-  if (!DocHelpOpener() || !DocHelpOpener()(this, symbol)) ShowNotYetAvailable();
+  const TDocHelpOpener& open = DocHelpOpener();
+  if (open && open(this, symbol + QStringLiteral(".PXDEF"))) return;
+  // The project may be known under its module's file name.
+  TPITUnitManager* modules = FormulUnitManager();
+  TRPITUnitManager* module = modules != nullptr ? modules->GetRPIT(symbol) : nullptr;
+  if (open && module != nullptr && open(this, module->FileName() + QStringLiteral(".PXDEF")))
+    return;
+  ShowNotYetAvailable();
 }
 
 Tform_New2018::TDocHelpOpener& Tform_New2018::DocHelpOpener() {

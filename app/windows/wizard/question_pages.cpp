@@ -429,6 +429,9 @@ void TQuestionPage::OpenSection(int index) {
     const bool open = i == index;
     s.Header->setChecked(open);
     s.Body->setMaximumHeight(open ? QWIDGETSIZE_MAX : 0);
+    // Once opened the hint has told its story; the wife's tab keeps it.
+    if (open && !s.Header->objectName().endsWith(QLatin1String("_om")))
+      s.Header->setToolTip(QString());
   }
   // The step panels show while their person's sections are all closed.
   for (const TSection& s : FSections) {

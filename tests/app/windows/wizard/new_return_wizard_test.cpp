@@ -441,6 +441,34 @@ TEST_F(NewReturnWizardTest, TheWidowsBoxIsRememberedWhileItsPageIsAway) {
   EXPECT_TRUE(w.Form_MalzonkowieR->cb_6a->isChecked());
 }
 
+TEST_F(NewReturnWizardTest, FormHelpTriesTheModulesFileNameAndWarnsWhenAllFails) {
+  Tform_New2018& w = Open();
+  QStringList asked;
+  bool found = false;
+  Tform_New2018::DocHelpOpener() = [&](QWidget*, const QString& project) {
+    asked << project;
+    return found;
+  };
+  ASSERT_FALSE(TFrame_FormulWindow::OpenWindows().empty());  // the fixture's window
+  w.OpenHelpToDoc(QStringLiteral("XYZ_1"));
+  EXPECT_EQ(asked, QStringList{QStringLiteral("XYZ_1.PXDEF")});  // no module of that name
+  ASSERT_EQ(Dialogs().ShownBoxes().size(), 1u);
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].caption, QStringLiteral("UWAGA !"));
+  asked.clear();
+  found = true;
+  w.OpenHelpToDoc(QStringLiteral("PIT37_25"));
+  EXPECT_EQ(asked, QStringList{QStringLiteral("PIT37_25.PXDEF")});
+  EXPECT_EQ(Dialogs().ShownBoxes().size(), 1u);
+  // With no document window open there is no help to ask for.
+  asked.clear();
+  frame.reset();
+  ASSERT_TRUE(TFrame_FormulWindow::OpenWindows().empty());
+  w.OpenHelpToDoc(QStringLiteral("PIT37_25"));
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(Dialogs().ShownBoxes().size(), 1u);
+  Tform_New2018::DocHelpOpener() = nullptr;
+}
+
 TEST(WizardLinkTables, TheBlocksHaveTheirSizes) {
   EXPECT_EQ(LinkRows(TWizardPageKind::kPodatnik, false).size(), 67u);
   EXPECT_EQ(LinkRows(TWizardPageKind::kSamotna, false).size(), 48u);
