@@ -1,0 +1,171 @@
+#include "app/windows/wizard/html_label.h"
+
+#include <QScrollBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/windows/wizard/safe_links.h"
+
+namespace app {
+
+// --- TOrvexHTLabel ------------------------------------------------------------
+
+TOrvexHTLabel::TOrvexHTLabel(const QString& caption, QWidget* parent) : QLabel(parent) {
+  setTextFormat(Qt::RichText);
+  setWordWrap(true);
+  // Links are ours to open: only addresses of the browser or mail program.
+  setOpenExternalLinks(false);
+  setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  setText(caption);
+  connect(this, &QLabel::linkActivated, this, &TOrvexHTLabel::LinkActivated);
+  connect(this, &QLabel::linkHovered, this, [this](const QString& link) {
+    FIsHyperLink = !link.isEmpty();
+    setCursor(FIsHyperLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
+  });
+}
+
+void TOrvexHTLabel::leaveEvent(QEvent* event) {
+  FIsHyperLink = false;
+  QLabel::leaveEvent(event);
+}
+
+void TOrvexHTLabel::LinkActivated(const QString& link) {
+  if (link.contains(QLatin1String("://")) || link.toUpper().contains(QLatin1String("MAILTO:")))
+    OpenBrowserLink(link);
+  if (OnHyperLinkClick) OnHyperLinkClick(*this, link);
+}
+
+// --- THtmlLabel ----------------------------------------------------------------
+
+QString THtmlLabel::NotAvailableText() {
+  return QStringLiteral(
+      "<p><H4>Text jest niedostępny ! <br><br>Skontaktuj się z obsługą techniczną "
+      "programu.</H2></p>");
+}
+
+THtmlLabel::THtmlLabel(QWidget* parent) : QTextBrowser(parent) {
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  setFont(QFont(QStringLiteral("Arial"), 12));
+  connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    const QString link = url.toString();
+    if (!LinkClick(link)) OpenBrowserLink(link);
+  });
+}
+
+THtmlLabel::~THtmlLabel() {
+  if (FHTMLBank) FHTMLBank->RemoveChangeEvent(this);
+}
+
+void THtmlLabel::SetCaption(const QString& caption) {
+  FCaption = caption;
+  setHtml(caption);
+}
+
+void THtmlLabel::SetSectionName(const QString& name) {
+  if (name == FSectionName) return;
+  AddToHistory(FSectionName);
+  FSectionName = name;
+  UpdateCaption();
+}
+
+void THtmlLabel::SetHTMLBank(THTMLBank* bank) {
+  if (bank == FHTMLBank) return;
+  if (FHTMLBank) {
+    FHTMLBank->RemoveChangeEvent(this);
+    disconnect(FHTMLBank, nullptr, this, nullptr);
+  }
+  FHTMLBank = bank;
+  if (bank == nullptr) return;
+  bank->AddChangeEvent([this](THTMLBank&) { UpdateCaption(); }, this);
+  connect(bank, &QObject::destroyed, this, [this] { FHTMLBank = nullptr; });
+  UpdateCaption();
+}
+
+void THtmlLabel::UpdateCaption() {
+  if (!FHTMLBank || FSectionName.isEmpty()) return;
+  const QString text = FHTMLBank->GetSection(FSectionName);
+  SetCaption(text.isEmpty() ? NotAvailableText() : text);
+}
+
+void THtmlLabel::AddToHistory(const QString& section_name) {
+  if (section_name.isEmpty()) return;
+  FHistoryList.resize(static_cast<std::size_t>(FHistoryListIndex + 1));
+  FHistoryList.push_back(THistoryRec{section_name, verticalScrollBar()->value()});
+  FHistoryListIndex = static_cast<int>(FHistoryList.size()) - 1;
+}
+
+void THtmlLabel::GoBack() {
+  if (FHistoryListIndex < 0) return;
+  const THistoryRec entry = FHistoryList[static_cast<std::size_t>(FHistoryListIndex)];
+  FSectionName = entry.Section;
+  // Here a missing section shows as nothing: the user came from it.
+  SetCaption(FHTMLBank ? FHTMLBank->GetSection(entry.Section) : QString());
+  verticalScrollBar()->setValue(entry.VertPos);
+  --FHistoryListIndex;
+}
+
+bool THtmlLabel::LinkClick(const QString& link) {
+  const QString address = link.toLower();
+  if (address.startsWith(QLatin1String("#:"))) {
+    SetSectionName(address.mid(2));
+    return true;
+  }
+  if (address.startsWith(QLatin1String("help:"))) {
+    ShowHTMLBankWindow(FHTMLBank, address.mid(5));
+    return true;
+  }
+  if (address == QLatin1String("back")) {
+    GoBack();
+    return true;
+  }
+  return false;
+}
+
+// --- the help window --------------------------------------------------------------
+
+namespace {
+QPointer<TForm_HTMLWindow>& HelpWindow() {
+  static QPointer<TForm_HTMLWindow> window;
+  return window;
+}
+}  // namespace
+
+TForm_HTMLWindow::TForm_HTMLWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
+  setWindowTitle(QStringLiteral("Pomoc ..."));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  TopPanel = new QWidget(this);
+  TopPanel->setObjectName(QStringLiteral("TopPanel"));
+  TopPanel->hide();
+  layout->addWidget(TopPanel);
+  HTMLView = new THtmlLabel(this);
+  HTMLView->setObjectName(QStringLiteral("HTMLView"));
+  HTMLView->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  HTMLView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  layout->addWidget(HTMLView);
+  resize(500, 400);
+}
+
+TForm_HTMLWindow* HTMLBankWindow() { return HelpWindow().data(); }
+
+TForm_HTMLWindow* ShowHTMLBankWindow(THTMLBank* bank, const QString& section_name) {
+  QPointer<TForm_HTMLWindow>& window = HelpWindow();
+  if (window) {
+    window->raise();
+  } else {
+    window = new TForm_HTMLWindow();
+  }
+  window->HTMLView->SetSectionName(QString());
+  window->HTMLView->SetHTMLBank(bank);
+  window->HTMLView->SetSectionName(section_name);
+  window->show();
+  return window.data();
+}
+
+}  // namespace app

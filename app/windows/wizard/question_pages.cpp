@@ -1,0 +1,580 @@
+#include "app/windows/wizard/question_pages.h"
+
+#include <QGridLayout>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSet>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/message_boxes.h"
+#include "app/windows/wizard/html_label.h"
+#include "app/windows/wizard/link_control.h"
+#include "app/windows/wizard/new_return_wizard.h"
+#include "shared/exception.h"
+
+namespace app {
+namespace {
+
+[[noreturn]] void MissingControl(const QString& name, int line) {
+  throw vaxo::Exception("Brak kontrolki " + name.toStdString() + " (" __FILE__ ":" +
+                        std::to_string(line) + ")");
+}
+
+// The control's name without "b_" and without the person's suffix.
+QString BaseName(const QString& name, bool with_suffix) {
+  QString base = name.startsWith(QLatin1String("b_")) ? name.mid(2) : name;
+  if (with_suffix) {
+    static const QRegularExpression suffix(QStringLiteral("_(p|m|w|wp|wm|op|om)$"));
+    base.remove(suffix);
+  }
+  return base;
+}
+
+const QSet<QString>& ReturnBases() {
+  static const QSet<QString> bases{
+      QStringLiteral("PIT37"),   QStringLiteral("PIT36"),  QStringLiteral("PIT36L"),
+      QStringLiteral("PIT28DG"), QStringLiteral("PIT28N"), QStringLiteral("PIT38"),
+      QStringLiteral("PIT39"),   QStringLiteral("PIT16A"), QStringLiteral("PIT19A"),
+      QStringLiteral("PITCFC"),  QStringLiteral("PITTP")};
+  return bases;
+}
+
+// -1 the return panel, else the section's number.
+int SectionOf(const QString& base, bool jointly) {
+  if (ReturnBases().contains(base))
+    return jointly && base != QLatin1String("PIT36") && base != QLatin1String("PIT37") ? 0 : -1;
+  if (base.startsWith(QLatin1String("SPRMT")) || base.startsWith(QLatin1String("PITMIT"))) return 2;
+  if (base.startsWith(QLatin1String("ORDZU"))) return 5;
+  static const std::map<QString, int> sections{
+      {QStringLiteral("PITD"), 1},    {QStringLiteral("PIT2K"), 1},
+      {QStringLiteral("PITO"), 1},    {QStringLiteral("PITO28"), 1},
+      {QStringLiteral("PITO36"), 1},  {QStringLiteral("PITUZ36"), 1},
+      {QStringLiteral("PITB36"), 2},  {QStringLiteral("PITB"), 2},
+      {QStringLiteral("PITZ"), 2},    {QStringLiteral("PITBR"), 2},
+      {QStringLiteral("PITDS36"), 2}, {QStringLiteral("PITDS"), 2},
+      {QStringLiteral("PIT28A"), 2},  {QStringLiteral("PIT28B"), 2},
+      {QStringLiteral("SSER"), 3},    {QStringLiteral("SSERA"), 3},
+      {QStringLiteral("SSEA"), 3},    {QStringLiteral("PITM"), 4},
+      {QStringLiteral("PITZG"), 4},   {QStringLiteral("PITZG36L"), 4},
+      {QStringLiteral("PITZG38"), 4}, {QStringLiteral("PITZG39"), 4},
+      {QStringLiteral("Prz"), 5},     {QStringLiteral("ZAP3"), 5},
+      {QStringLiteral("ZAP3old"), 5}, {QStringLiteral("PITOP"), 5},
+      {QStringLiteral("UPOA"), 5},    {QStringLiteral("UPL1"), 6}};
+  const auto it = sections.find(base);
+  return it != sections.end() ? it->second : 5;
+}
+
+QString SectionCaption(int index) {
+  switch (index) {
+    case 0:
+      return QStringLiteral("&0. Dodatkowe zeznania - PIT-38, PIT-39, PIT-28 i PIT-CFC");
+    case 1:
+      return QStringLiteral("&1. Odliczenia - PIT/D, PIT-2K, PIT/O");
+    case 2:
+      return QStringLiteral(
+          "&2. Działalność gospodarcza i działy spec. prod. rolnej - PIT/B, PIT/BR, PIT/DS, "
+          "PIT/Z, PIT-28/A, PIT-28/B, SPR/MT, PIT/MIT");
+    case 3:
+      return QStringLiteral(
+          "&3. Działalność gospodarcza na terenie specjalnej strefy ekonomicznej - SSE");
+    case 4:
+      return QStringLiteral("&4. Dochody zagraniczne, dochody dzieci - PIT/ZG, PIT/M");
+    case 5:
+      return QStringLiteral(
+          "&5. Oświadczenie PIT-OP,  Zgłoszenie ZAP-3, Uzasadnienie korekty ORD-ZU, UPO, "
+          "Przelew / wpłata podatku");
+    default:
+      return QStringLiteral(
+          "&6. UPL-1 Pełnomocnictwo do podpisywania deklaracji składanej za pomocą środków "
+          "komunikacji elektronicznej");
+  }
+}
+
+QString ButtonCaption(const QString& base) {
+  if (base.startsWith(QLatin1String("SPRMT"))) return QStringLiteral("SPR/MT");
+  if (base.startsWith(QLatin1String("PITMIT"))) return QStringLiteral("PIT/MIT");
+  if (base.startsWith(QLatin1String("ORDZU"))) return QStringLiteral("ORD-ZU");
+  if (base.startsWith(QLatin1String("PITZG"))) return QStringLiteral("PIT/ZG");
+  if (base.startsWith(QLatin1String("PITO")) && base != QLatin1String("PITOP"))
+    return QStringLiteral("PIT/O");
+  if (base.startsWith(QLatin1String("PITDS"))) return QStringLiteral("PIT/DS");
+  static const std::map<QString, QString> captions{
+      {QStringLiteral("PIT37"), QStringLiteral("PIT 37")},
+      {QStringLiteral("PIT36"), QStringLiteral("PIT 36")},
+      {QStringLiteral("PIT36L"), QStringLiteral("PIT 36L")},
+      {QStringLiteral("PIT28DG"), QStringLiteral("PIT 28")},
+      {QStringLiteral("PIT28N"), QStringLiteral("PIT 28")},
+      {QStringLiteral("PIT38"), QStringLiteral("PIT 38")},
+      {QStringLiteral("PIT39"), QStringLiteral("PIT 39")},
+      {QStringLiteral("PIT16A"), QStringLiteral("PIT 16A")},
+      {QStringLiteral("PIT19A"), QStringLiteral("PIT 19A")},
+      {QStringLiteral("PITCFC"), QStringLiteral("PIT CFC")},
+      {QStringLiteral("PITTP"), QStringLiteral("PIT-TP")},
+      {QStringLiteral("PITD"), QStringLiteral("PIT/D")},
+      {QStringLiteral("PIT2K"), QStringLiteral("PIT-2K")},
+      {QStringLiteral("PITUZ36"), QStringLiteral("PIT/UZ")},
+      {QStringLiteral("PITB36"), QStringLiteral("PIT/B")},
+      {QStringLiteral("PITB"), QStringLiteral("PIT/B")},
+      {QStringLiteral("PITZ"), QStringLiteral("PIT/Z")},
+      {QStringLiteral("PITBR"), QStringLiteral("PIT/BR")},
+      {QStringLiteral("PIT28A"), QStringLiteral("PIT-28/A")},
+      {QStringLiteral("PIT28B"), QStringLiteral("PIT-28/B")},
+      {QStringLiteral("SSER"), QStringLiteral("SSE-R")},
+      {QStringLiteral("SSERA"), QStringLiteral("SSE-R/A")},
+      {QStringLiteral("SSEA"), QStringLiteral("SSE/A")},
+      {QStringLiteral("PITM"), QStringLiteral("PIT/M")},
+      {QStringLiteral("Prz"), QStringLiteral("Przelew podatkowy")},
+      {QStringLiteral("ZAP3"), QStringLiteral("ZAP-3")},
+      {QStringLiteral("ZAP3old"), QStringLiteral("ZAP-3")},
+      {QStringLiteral("PITOP"), QStringLiteral("PIT-OP")},
+      {QStringLiteral("UPOA"), QStringLiteral("UPO")},
+      {QStringLiteral("UPL1"), QStringLiteral("UPL-1")}};
+  const auto it = captions.find(base);
+  return it != captions.end() ? it->second : base;
+}
+
+// The form project whose help a return's help button opens.
+QString HelpSymbol(const QString& base) {
+  static const std::map<QString, QString> symbols{
+      {QStringLiteral("PIT37"), QStringLiteral("PIT37_25")},
+      {QStringLiteral("PIT36"), QStringLiteral("PIT36_26")},
+      {QStringLiteral("PIT36L"), QStringLiteral("P36L_15")},
+      {QStringLiteral("PIT38"), QStringLiteral("PIT38_13")},
+      {QStringLiteral("PIT39"), QStringLiteral("PIT39_9")},
+      {QStringLiteral("PIT28DG"), QStringLiteral("P28_21")},
+      {QStringLiteral("PIT28N"), QStringLiteral("P28_21")},
+      {QStringLiteral("PITD"), QStringLiteral("PITD_27")},
+      {QStringLiteral("PITO36"), QStringLiteral("PITO_23")},
+      {QStringLiteral("PITO"), QStringLiteral("PITO_23")},
+      {QStringLiteral("PITZG"), QStringLiteral("PITZG_6")}};
+  const auto it = symbols.find(base);
+  return it != symbols.end() ? it->second : QString();
+}
+
+// The highest copy count of a count field, by the field's name.
+int CountMaximum(const QString& count_name, bool with_suffix) {
+  QString base = count_name.mid(2).toLower();  // without "e_"
+  if (with_suffix) base.remove(QRegularExpression(QStringLiteral("_(p|m|w|wp|wm|op|om)$")));
+  if (base.startsWith(QLatin1String("ilepitzg39"))) return 20;
+  if (base.startsWith(QLatin1String("ilepitzg"))) return 50;
+  if (base.startsWith(QLatin1String("ilepito"))) return 20;
+  if (base == QLatin1String("ilepitbr") || base == QLatin1String("ilepitds")) return 15;
+  if (base == QLatin1String("ilepitb")) return 50;
+  if (base == QLatin1String("ilepitcfc")) return 10;
+  if (base == QLatin1String("ilepit28a")) return 4;
+  if (base == QLatin1String("ilepit28b")) return 3;
+  if (base == QLatin1String("ilessera") || base == QLatin1String("ilessea")) return 5;
+  if (base == QLatin1String("ilepitm")) return 2;
+  return 1;
+}
+
+const char* kCountHint =
+    "Ilość PIT/O zależy od ilości darowizn i ilości dzieci. \r\nNa jednym PIT/O mieści się "
+    "informacja o 2 darowiznach i 5 dzieci.";
+
+}  // namespace
+
+// --- TQuestionPage --------------------------------------------------------------
+
+TQuestionPage::TQuestionPage(Tform_New2018* wizard, TWizardPageKind kind, QWidget* parent)
+    : QWidget(parent), New_Form(wizard), FKind(kind) {}
+
+QToolButton* TQuestionPage::FindButton(const QString& name) const {
+  return findChild<QToolButton*>(name);
+}
+
+QToolButton* TQuestionPage::Button(const QString& name) const {
+  QToolButton* b = FindButton(name);
+  if (b == nullptr) MissingControl(name, __LINE__);
+  return b;
+}
+
+QSpinBox* TQuestionPage::CountField(const QString& name) const {
+  auto* e = findChild<QSpinBox*>(name);
+  if (e == nullptr) MissingControl(name, __LINE__);
+  return e;
+}
+
+QComboBox* TQuestionPage::SymbolChoice(const QString& button_name) const {
+  // "b_Prz_w" -> "c_prz_w"
+  const QString name = QStringLiteral("c_prz") + button_name.mid(5);
+  auto* c = findChild<QComboBox*>(name);
+  if (c == nullptr) MissingControl(name, __LINE__);
+  return c;
+}
+
+QToolButton* TQuestionPage::MakeButton(QWidget* panel, QGridLayout* grid, const QString& name,
+                                       const TLinkRow* row, const std::vector<TLinkRow>& rows) {
+  const bool with_suffix =
+      FKind == TWizardPageKind::kMalzonkowieR || FKind == TWizardPageKind::kMalzonkowieO;
+  const QString base = BaseName(name, with_suffix);
+  const int line = grid->rowCount();
+  auto* b = new QToolButton(panel);
+  b->setObjectName(name);
+  b->setText(ButtonCaption(base));
+  b->setCheckable(true);
+  b->setMinimumWidth(90);
+  grid->addWidget(b, line, 0);
+  connect(b, &QAbstractButton::pressed, this, [this] { New_Form->b_MouseDown(); });
+  connect(b, &QAbstractButton::clicked, this, [this, b] { ButtonPressed(b); });
+
+  QString description;
+  if (row != nullptr && !row->MainButtons.isEmpty()) {
+    QStringList mains;
+    for (const QString& m : row->MainButtons) {
+      const QString caption = ButtonCaption(BaseName(m, with_suffix)).replace(u' ', u'-');
+      if (!mains.contains(caption)) mains << caption;
+    }
+    description = QStringLiteral("- Załącznik do <b>") + mains.join(QStringLiteral(", ")) +
+                  QStringLiteral("</b>");
+  } else if (ReturnBases().contains(base)) {
+    description = QStringLiteral("<- Zeznanie <b>") + ButtonCaption(base) + QStringLiteral("</b>");
+  }
+  auto* label = new TOrvexHTLabel(description, panel);
+  label->setObjectName(QStringLiteral("l_") + name.mid(2));
+  grid->addWidget(label, line, 3);
+
+  if (row != nullptr && !row->CountField.isEmpty() &&
+      findChild<QSpinBox*>(row->CountField) == nullptr) {
+    auto* count = new QSpinBox(panel);
+    count->setObjectName(row->CountField);
+    count->setMinimum(1);
+    count->setMaximum(CountMaximum(row->CountField, with_suffix));
+    count->setValue(1);
+    if (base.startsWith(QLatin1String("PITO"))) count->setToolTip(QString::fromUtf8(kCountHint));
+    grid->addWidget(count, line, 1);
+    auto* count_label = new QLabel(QStringLiteral("<- Ile ") + ButtonCaption(base), panel);
+    count_label->setObjectName(QStringLiteral("lc_") + row->CountField.mid(2));
+    grid->addWidget(count_label, line, 2);
+    if (base == QLatin1String("PITM")) {
+      count->hide();
+      count_label->hide();
+    }
+  }
+  if (row != nullptr && row->Symbol.contains(QLatin1String("%s"))) {
+    auto* choice = new QComboBox(panel);
+    choice->setObjectName(QStringLiteral("c_prz") + name.mid(5));
+    choice->addItems({QStringLiteral("1 odcinek (na \"przebitce\")"),
+                      QStringLiteral("1x2 (1 strona 2 odcinki)")});
+    choice->setCurrentIndex(1);
+    choice->setToolTip(QStringLiteral("Format wydruku"));
+    grid->addWidget(choice, line, 1, 1, 2);
+  }
+  const QString help = HelpSymbol(base);
+  if (!help.isEmpty() || base == QLatin1String("ZAP3")) {
+    auto* h = new QToolButton(panel);
+    h->setObjectName(QStringLiteral("h_") + name.mid(2));
+    h->setText(QStringLiteral("?"));
+    if (base == QLatin1String("ZAP3")) {
+      connect(h, &QAbstractButton::clicked, this, [this] {
+        Tform_New2018::OpenHTML(this, QStringLiteral("teksty.hta"), QStringLiteral("ZAP-3.htm"));
+      });
+    } else {
+      connect(h, &QAbstractButton::clicked, this, [this, help] { New_Form->OpenHelpToDoc(help); });
+    }
+    grid->addWidget(h, line, 4);
+  }
+  // Rows of other buttons that read the same count (the shared PIT/B and
+  // PIT/DS counts) are recorded when those buttons are made.
+  for (const TLinkRow& r : rows)
+    if (r.Button == name && !r.CountField.isEmpty()) {
+      QSpinBox* count = findChild<QSpinBox*>(r.CountField);
+      if (count != nullptr) {
+        FCountUsers[count].push_back(b);
+        FCountOf[b] = count;
+      }
+    }
+  return b;
+}
+
+void TQuestionPage::BuildPerson(QWidget* parent, const std::vector<TLinkRow>& rows,
+                                const QString& suffix, const QString& heading, bool jointly) {
+  const bool with_suffix =
+      FKind == TWizardPageKind::kMalzonkowieR || FKind == TWizardPageKind::kMalzonkowieO;
+  auto* outer = new QVBoxLayout(parent);
+  outer->setContentsMargins(2, 2, 2, 2);
+  auto* panel = new QWidget(parent);
+  panel->setObjectName(QStringLiteral("p_Zeznania") + suffix);
+  auto* panel_grid = new QGridLayout(panel);
+  panel_grid->addWidget(new QLabel(heading, panel), 0, 0, 1, 5);
+  outer->addWidget(panel);
+
+  // Controls in the order of first mention: a row's button, then the
+  // buttons it refers to.
+  QStringList names;
+  std::map<QString, const TLinkRow*> row_of;
+  for (const TLinkRow& r : rows) {
+    if (!names.contains(r.Button)) names << r.Button;
+    row_of.emplace(r.Button, &r);
+    for (const QStringList* list : {&r.MainButtons, &r.ExcludeButtons, &r.ExcludeButtons2})
+      for (const QString& n : *list)
+        if (!names.contains(n)) names << n;
+  }
+  if (!jointly) names << QStringLiteral("b_PITUZ36") + suffix;
+  if (jointly) {
+    names << QStringLiteral("b_ZAP3old_p") << QStringLiteral("b_ZAP3old_m");
+  } else {
+    names << QStringLiteral("b_ZAP3old") + suffix;
+  }
+
+  std::map<int, std::pair<QWidget*, QGridLayout*>> bodies;
+  auto body_of = [&](int index) -> std::pair<QWidget*, QGridLayout*> {
+    if (index < 0) return {panel, panel_grid};
+    auto it = bodies.find(index);
+    if (it != bodies.end()) return it->second;
+    auto* section = new QWidget(parent);
+    auto* section_layout = new QVBoxLayout(section);
+    section_layout->setContentsMargins(0, 0, 0, 0);
+    auto* header = new QToolButton(section);
+    header->setObjectName(QStringLiteral("rp_%1").arg(index) + suffix);
+    header->setText(SectionCaption(index));
+    header->setCheckable(true);
+    header->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    header->setToolTip(QStringLiteral("Kliknij, aby otworzyć lub zamknąć"));
+    header->setProperty("ImageIndex", 1);
+    section_layout->addWidget(header);
+    auto* body = new QWidget(section);
+    body->setObjectName(QStringLiteral("rb_%1").arg(index) + suffix);
+    auto* grid = new QGridLayout(body);
+    section_layout->addWidget(body);
+    outer->addWidget(section);
+    TSection s;
+    s.Header = header;
+    s.Body = body;
+    FSections.push_back(s);
+    const int section_index = static_cast<int>(FSections.size()) - 1;
+    connect(header, &QAbstractButton::clicked, this,
+            [this, section_index](bool open) { OpenSection(open ? section_index : -1); });
+    return bodies[index] = {body, grid};
+  };
+  // Sections in their numbered order, whatever the order of mention.
+  std::vector<std::pair<int, QString>> placed;
+  for (const QString& n : names)
+    placed.emplace_back(SectionOf(BaseName(n, with_suffix), jointly), n);
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::size_t first_section = FSections.size();
+  for (const auto& [index, name] : placed) {
+    auto [body, grid] = body_of(index);
+    const auto it = row_of.find(name);
+    QToolButton* b = MakeButton(body, grid, name, it != row_of.end() ? it->second : nullptr, rows);
+    if (index >= 0)
+      for (TSection& s : FSections)
+        if (s.Body == body) s.Buttons.push_back(b);
+  }
+  for (const QString& hidden : {QStringLiteral("b_PITUZ36"), QStringLiteral("b_ZAP3old"),
+                                QStringLiteral("b_ZAP3old_p"), QStringLiteral("b_ZAP3old_m")})
+    if (QToolButton* b = FindButton(
+            hidden + (hidden.endsWith(QLatin1String("_p")) || hidden.endsWith(QLatin1String("_m"))
+                          ? QString()
+                          : suffix)))
+      b->hide();
+
+  auto* steps = new QWidget(parent);
+  steps->setObjectName(QStringLiteral("p_Info") + suffix);
+  auto* steps_layout = new QVBoxLayout(steps);
+  steps_layout->addWidget(new QLabel(
+      QStringLiteral("krok 1. Wybierz zeznania, wciskając odpowiednie przyciski u góry tego okna."),
+      steps));
+  steps_layout->addWidget(new QLabel(
+      QStringLiteral("krok 2. Otwórz sekcje poniżej i wybierz potrzebne załączniki."), steps));
+  steps_layout->addWidget(new QLabel(QStringLiteral("krok 3. Wciśnij przycisk Twórz znajdujący "
+                                                    "się w prawym górnym narożniku tego okna."),
+                                     steps));
+  steps_layout->addWidget(new QLabel(QStringLiteral("Zeznania i załączniki można później zmienić "
+                                                    "z menu okna głównego."),
+                                     steps));
+  outer->addWidget(steps);
+  outer->addStretch(1);
+  for (std::size_t i = first_section; i < FSections.size(); ++i) {
+    FSections[i].StepPanel = steps;
+    FSections[i].Body->setMaximumHeight(0);
+  }
+
+  const auto pair = [&](const char* a, const char* b) {
+    if (FindButton(QLatin1String(a) + suffix) && FindButton(QLatin1String(b) + suffix))
+      AddExclusive(QLatin1String(a) + suffix, QLatin1String(b) + suffix);
+  };
+  if (jointly) {
+    AddExclusive(QStringLiteral("b_PIT36_w"), QStringLiteral("b_PIT37_w"));
+    AddExclusive(QStringLiteral("b_Prz_w"), QStringLiteral("b_PITOP_m"));
+  } else {
+    pair("b_PIT36", "b_PIT37");
+    pair("b_PIT28DG", "b_PIT28N");
+    pair("b_Prz", "b_PITOP");
+  }
+}
+
+void TQuestionPage::AddExclusive(const QString& a, const QString& b) {
+  FExclusive.emplace_back(Button(a), Button(b));
+}
+
+void TQuestionPage::ReleaseExclusive(QAbstractButton* pressed) {
+  if (pressed == nullptr || !pressed->isChecked()) return;
+  for (const auto& [a, b] : FExclusive) {
+    if (a == pressed) b->setChecked(false);
+    if (b == pressed) a->setChecked(false);
+  }
+}
+
+void TQuestionPage::ButtonPressed(QToolButton* button) { New_Form->b_Click(button); }
+
+void TQuestionPage::OpenSection(int index) {
+  for (int i = 0; i < static_cast<int>(FSections.size()); ++i) {
+    TSection& s = FSections[static_cast<std::size_t>(i)];
+    const bool open = i == index;
+    s.Header->setChecked(open);
+    s.Body->setMaximumHeight(open ? QWIDGETSIZE_MAX : 0);
+    // Once opened the hint has told its story; the wife's tab keeps it.
+    if (open && !s.Header->objectName().endsWith(QLatin1String("_om")))
+      s.Header->setToolTip(QString());
+  }
+  // The step panels show while their person's sections are all closed.
+  for (const TSection& s : FSections) {
+    if (s.StepPanel == nullptr) continue;
+    bool any_open = false;
+    for (const TSection& t : FSections)
+      if (t.StepPanel == s.StepPanel && t.Header->isChecked()) any_open = true;
+    s.StepPanel->setHidden(any_open);
+  }
+}
+
+void TQuestionPage::UpdatePageControls(QAbstractButton* pressed) {
+  ReleaseExclusive(pressed);
+  for (const auto& [count, users] : FCountUsers) {
+    const bool on = std::any_of(users.begin(), users.end(), IsActiveButton);
+    count->setEnabled(on);
+    if (auto* label = findChild<QLabel*>(QStringLiteral("lc_") + count->objectName().mid(2)))
+      label->setEnabled(on);
+  }
+  for (QToolButton* b : findChildren<QToolButton*>()) {
+    if (!b->objectName().startsWith(QLatin1String("b_"))) continue;
+    if (auto* label = findChild<QLabel*>(QStringLiteral("l_") + b->objectName().mid(2)))
+      label->setEnabled(b->isEnabled());
+    if (b->objectName().startsWith(QLatin1String("b_Prz")))
+      SymbolChoice(b->objectName())->setEnabled(IsActiveButton(b));
+  }
+  if (pressed != nullptr && IsActiveButton(pressed)) {
+    const auto it = FCountOf.find(static_cast<QToolButton*>(pressed));
+    if (it != FCountOf.end() && it->second->isEnabled()) it->second->setFocus();
+  }
+  for (TSection& s : FSections) {
+    const bool any = std::any_of(s.Buttons.begin(), s.Buttons.end(), IsActiveButton);
+    s.Header->setProperty("ImageIndex", any ? 3 : 1);
+  }
+}
+
+// --- the pages -------------------------------------------------------------------
+
+TForm_Podatnik::TForm_Podatnik(Tform_New2018* wizard, bool single_parent, QWidget* parent)
+    : TQuestionPage(wizard, single_parent ? TWizardPageKind::kSamotna : TWizardPageKind::kPodatnik,
+                    parent),
+      FSingleParent(single_parent) {
+  setObjectName(single_parent ? QStringLiteral("Form_Samotna") : QStringLiteral("Form_Podatnik"));
+  BuildPerson(this, PageControlRows(TWizardPageKind::kPodatnik), QString(),
+              QStringLiteral(" Wybierz zeznanie(a) podatkowe:"), false);
+}
+
+void TForm_Podatnik::UpdatePageControls(QAbstractButton* pressed) {
+  TQuestionPage::UpdatePageControls(pressed);
+  if (!FSingleParent) return;
+  // A single parent files PIT-38, PIT-39 and PIT-CFC only beside a return
+  // on the tax scale.
+  const bool scale = IsActiveButton(Button(QStringLiteral("b_PIT36"))) ||
+                     IsActiveButton(Button(QStringLiteral("b_PIT37")));
+  for (const char* name : {"b_PIT38", "b_PIT39", "b_PITCFC"}) {
+    QToolButton* b = Button(QLatin1String(name));
+    if (!scale) b->setChecked(false);
+    b->setEnabled(scale);
+    if (auto* label = findChild<QLabel*>(QStringLiteral("l_") + QLatin1String(name + 2)))
+      label->setEnabled(scale);
+  }
+  Button(QStringLiteral("b_PIT28N"))->setEnabled(true);
+}
+
+TForm_MalzonkowieR::TForm_MalzonkowieR(Tform_New2018* wizard, QWidget* parent)
+    : TQuestionPage(wizard, TWizardPageKind::kMalzonkowieR, parent) {
+  setObjectName(QStringLiteral("Form_MalzonkowieR"));
+  BuildPerson(this, PageControlRows(TWizardPageKind::kMalzonkowieR), QString(),
+              QStringLiteral(" Wybierz WSPÓLNE zeznanie podatkowe i załączniki:"), true);
+  cb_6a = new QCheckBox(QStringLiteral("Rozliczenie, o którym mowa w art. 6a ust. 1 ustawy "
+                                       "(małżonek zmarł w trakcie lub po roku podatkowym)"),
+                        findChild<QWidget*>(QStringLiteral("p_Zeznania")));
+  cb_6a->setObjectName(QStringLiteral("cb_6a"));
+  auto* grid = static_cast<QGridLayout*>(cb_6a->parentWidget()->layout());
+  grid->addWidget(cb_6a, grid->rowCount(), 0, 1, 5);
+  OpenSection(0);
+}
+
+TForm_MalzonkowieO::TForm_MalzonkowieO(Tform_New2018* wizard, QWidget* parent)
+    : TQuestionPage(wizard, TWizardPageKind::kMalzonkowieO, parent) {
+  setObjectName(QStringLiteral("Form_MalzonkowieO"));
+  auto* layout = new QVBoxLayout(this);
+  PageControl = new QTabWidget(this);
+  layout->addWidget(PageControl);
+  const std::vector<TLinkRow> rows = PageControlRows(TWizardPageKind::kMalzonkowieO);
+  for (const bool wife : {false, true}) {
+    const QString suffix = wife ? QStringLiteral("_om") : QStringLiteral("_op");
+    std::vector<TLinkRow> own;
+    for (const TLinkRow& r : rows)
+      if (r.Button.endsWith(suffix)) own.push_back(r);
+    auto* tab = new QWidget(PageControl);
+    BuildPerson(tab, own, suffix,
+                wife ? QStringLiteral(" Wybierz zeznania podatkowe ŻONY:")
+                     : QStringLiteral(" Wybierz zeznania podatkowe MĘŻA:"),
+                false);
+    PageControl->addTab(tab, wife ? QStringLiteral("ŻONA rozliczająca się osobno")
+                                  : QStringLiteral("MĄŻ rozliczający się osobno"));
+    // The lump-sum PIT-28 serves both uses here.
+    Button(QStringLiteral("b_PIT28DG") + suffix)->hide();
+  }
+  auto* info = new QWidget(PageControl);
+  auto* info_layout = new QVBoxLayout(info);
+  info_layout->addWidget(new QLabel(
+      QStringLiteral("Nowożeńcy, osoby rozwiedzione w trakcie roku oraz małżonkowie, wobec "
+                     "których orzeczono separację, rozliczają się jak dwaj odrębni podatnicy."),
+      info));
+  auto* ok = new QToolButton(info);
+  ok->setObjectName(QStringLiteral("b_SeparacjaOK"));
+  ok->setText(QStringLiteral("OK"));
+  b_SeparacjaOK = ok;
+  connect(ok, &QAbstractButton::clicked, this, [this] { New_Form->PostTaxpayerTab(); });
+  info_layout->addWidget(ok);
+  cb_Separacja = new QCheckBox(QStringLiteral("Orzeczono separację..."), info);
+  cb_Separacja->setObjectName(QStringLiteral("cb_Separacja"));
+  cb_Separacja->hide();
+  connect(cb_Separacja, &QCheckBox::toggled, this, &TForm_MalzonkowieO::SeparationChecked);
+  info_layout->addWidget(cb_Separacja);
+  info_layout->addStretch(1);
+  PageControl->addTab(info, QStringLiteral("Nowożeńcy, rozwiedzeni lub w separacji"));
+  PageControl->setCurrentIndex(0);
+}
+
+void TForm_MalzonkowieO::SeparationChecked(bool checked) {
+  if (!checked) return;
+  AppMessageBox(QStringLiteral("Dla rozliczenia małżonków będących w separacji orzeczonej przez "
+                               "sąd należy utworzyć odrębne zeznania dwóch podatników."),
+                QStringLiteral("Rozliczenia małżonków w separacji"), MB_OK | MB_ICONINFORMATION);
+  const QSignalBlocker quiet(cb_Separacja);
+  cb_Separacja->setChecked(false);
+  New_Form->PostTaxpayerTab();
+}
+
+void TForm_MalzonkowieO::UpdatePageControls(QAbstractButton* pressed) {
+  // Housing deductions go on one spouse's return only.
+  if (pressed != nullptr && pressed->isChecked()) {
+    for (const char* base : {"b_PITD", "b_PIT2K"}) {
+      QToolButton* husband = Button(QLatin1String(base) + QStringLiteral("_op"));
+      QToolButton* wife = Button(QLatin1String(base) + QStringLiteral("_om"));
+      if (pressed == husband) wife->setChecked(false);
+      if (pressed == wife) husband->setChecked(false);
+    }
+  }
+  TQuestionPage::UpdatePageControls(pressed);
+}
+
+}  // namespace app

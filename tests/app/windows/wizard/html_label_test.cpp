@@ -1,0 +1,143 @@
+#include "app/windows/wizard/html_label.h"
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+
+#include "app/framework/util/shell.h"
+#include "app/windows/wizard/html_bank.h"
+#include "app/windows/wizard/safe_links.h"
+
+namespace app {
+namespace {
+
+TEST(HTMLBank, ASectionRunsToTheNextHeaderAndEndClosesIt) {
+  THTMLBank bank;
+  bank.SetText(QStringList{QStringLiteral("#Intro"), QStringLiteral("a"), QStringLiteral("b"),
+                           QStringLiteral("#end"), QStringLiteral("c")});
+  EXPECT_EQ(bank.GetSection(QStringLiteral("intro")), QStringLiteral("a\nb"));
+  EXPECT_EQ(bank.GetSection(QStringLiteral("INTRO")), QStringLiteral("a\nb"));
+  EXPECT_FALSE(bank.HasSection(QStringLiteral("END")));
+  EXPECT_EQ(bank.GetSection(QStringLiteral("end")), QString());
+}
+
+TEST(HTMLBank, TheFirstOfTwoHeadersOfOneNameCounts) {
+  THTMLBank bank;
+  bank.SetText(QStringList{QStringLiteral("#A"), QStringLiteral("first"), QStringLiteral("#a"),
+                           QStringLiteral("second")});
+  EXPECT_EQ(bank.GetSection(QStringLiteral("a")), QStringLiteral("first"));
+}
+
+TEST(HTMLBank, TheSameTextAgainTellsNobody) {
+  THTMLBank bank;
+  int told = 0;
+  bank.AddChangeEvent([&](THTMLBank&) { ++told; }, &told);
+  const QStringList text{QStringLiteral("#A"), QStringLiteral("x")};
+  bank.SetText(text);
+  bank.SetText(text);
+  EXPECT_EQ(told, 1);
+  bank.SetText(nullptr);
+  EXPECT_EQ(told, 2);
+  bank.SetText(nullptr);  // already empty
+  EXPECT_EQ(told, 2);
+  bank.RemoveChangeEvent(&told);
+  bank.SetText(text);
+  EXPECT_EQ(told, 2);
+}
+
+TEST(HtmlLabel, AMissingSectionShowsTheNotAvailableText) {
+  THTMLBank bank;
+  bank.SetText(QStringList{QStringLiteral("#A"), QStringLiteral("<p>a</p>")});
+  THtmlLabel label;
+  label.SetHTMLBank(&bank);
+  label.SetSectionName(QStringLiteral("missing"));
+  EXPECT_EQ(label.Caption(), THtmlLabel::NotAvailableText());
+  label.SetSectionName(QStringLiteral("a"));
+  EXPECT_EQ(label.Caption(), QStringLiteral("<p>a</p>"));
+  // A new text of the bank reaches the label.
+  bank.SetText(QStringList{QStringLiteral("#A"), QStringLiteral("<p>new</p>")});
+  EXPECT_EQ(label.Caption(), QStringLiteral("<p>new</p>"));
+}
+
+TEST(HtmlLabel, LinksBetweenSectionsGoBackThroughTheHistory) {
+  THTMLBank bank;
+  QStringList text;
+  for (const char* s : {"a", "b", "c"}) {
+    text << QStringLiteral("#") + QLatin1String(s);
+    for (int i = 0; i < 80; ++i)
+      text << QStringLiteral("<p>%1 %2</p>").arg(QLatin1String(s)).arg(i);
+  }
+  bank.SetText(text);
+  THtmlLabel label;
+  label.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  label.resize(200, 100);
+  label.show();
+  label.SetHTMLBank(&bank);
+  label.SetSectionName(QStringLiteral("a"));
+  label.verticalScrollBar()->setValue(30);
+  ASSERT_EQ(label.verticalScrollBar()->value(), 30);
+  EXPECT_TRUE(label.LinkClick(QStringLiteral("#:B")));
+  label.verticalScrollBar()->setValue(20);
+  EXPECT_TRUE(label.LinkClick(QStringLiteral("#:c")));
+  EXPECT_EQ(label.SectionName(), QStringLiteral("c"));
+  EXPECT_TRUE(label.LinkClick(QStringLiteral("back")));
+  EXPECT_EQ(label.SectionName(), QStringLiteral("b"));
+  EXPECT_EQ(label.Caption(), bank.GetSection(QStringLiteral("b")));
+  EXPECT_EQ(label.verticalScrollBar()->value(), 20);
+  EXPECT_TRUE(label.LinkClick(QStringLiteral("BACK")));
+  EXPECT_EQ(label.SectionName(), QStringLiteral("a"));
+  EXPECT_EQ(label.verticalScrollBar()->value(), 30);
+  EXPECT_EQ(label.HistoryListIndex(), -1);
+  EXPECT_TRUE(label.LinkClick(QStringLiteral("back")));  // nothing left
+  EXPECT_EQ(label.SectionName(), QStringLiteral("a"));
+  EXPECT_FALSE(label.LinkClick(QStringLiteral("https://example.org/")));
+}
+
+TEST(HtmlLabel, AHelpLinkOpensTheOneHelpWindowOnTheSection) {
+  THTMLBank bank;
+  bank.SetText(QStringList{QStringLiteral("#A"), QStringLiteral("a"), QStringLiteral("#B"),
+                           QStringLiteral("bee")});
+  THtmlLabel label;
+  label.SetHTMLBank(&bank);
+  EXPECT_TRUE(label.LinkClick(QStringLiteral("help:b")));
+  TForm_HTMLWindow* window = HTMLBankWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Pomoc ..."));
+  EXPECT_EQ(window->HTMLView->Caption(), QStringLiteral("bee"));
+  EXPECT_TRUE(label.LinkClick(QStringLiteral("help:a")));
+  EXPECT_EQ(HTMLBankWindow(), window);
+  EXPECT_EQ(window->HTMLView->Caption(), QStringLiteral("a"));
+  delete window;
+  EXPECT_EQ(HTMLBankWindow(), nullptr);
+}
+
+TEST(OrvexHTLabel, OnlyBrowserAddressesOpenButEveryLinkIsReported) {
+  auto shell = std::make_unique<TScriptedShellService>();
+  TScriptedShellService* calls = shell.get();
+  auto previous = SetShellService(std::move(shell));
+  TOrvexHTLabel label(QStringLiteral("<a href=\"x\">x</a>"));
+  QStringList reported;
+  label.OnHyperLinkClick = [&](TOrvexHTLabel&, const QString& link) { reported << link; };
+  for (const char* link : {"section", "https://example.org/a", "mailto:biuro@example.org",
+                           "file:///etc/passwd", "ms-settings://x"})
+    emit label.linkActivated(QLatin1String(link));
+  EXPECT_EQ(reported.size(), 5);
+  ASSERT_EQ(calls->calls.size(), 2u);
+  EXPECT_EQ(calls->calls[0].item, QStringLiteral("https://example.org/a"));
+  EXPECT_EQ(calls->calls[1].item, QStringLiteral("mailto:biuro@example.org"));
+  SetShellService(std::move(previous));
+}
+
+TEST(BrowserLinks, OnlyWebAndMailAddressesPass) {
+  struct Case {
+    const char* link;
+    bool passes;
+  } cases[] = {{"http://example.org", true},   {"HTTPS://example.org/x", true},
+               {"mailto:a@example.org", true}, {"mailto:", false},
+               {"file:///tmp/x", false},       {"javascript:alert(1)", false},
+               {"/usr/bin/xterm", false},      {"http://", false}};
+  for (const Case& c : cases) EXPECT_EQ(IsBrowserLink(QLatin1String(c.link)), c.passes) << c.link;
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,513 @@
+// The new-return wizard driven as the user drives it: a settlement kind on
+// the home page, the buttons of its question page, "Twórz" or "Anuluj".
+// Every expected list below is read off the link tables by hand: row order
+// is creation order, "%n" the copy number, the main ids the entries of the
+// pressed returns the row is attached to.
+#include "app/windows/wizard/new_return_wizard.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QTabWidget>
+
+#include "../document/formul_window_fixture.h"
+#include "app/document/data/formul_data.h"
+#include "app/framework/help/hta_file.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/lifetime.h"
+#include "app/framework/util/shell.h"
+#include "app/framework/windows/window_message.h"
+#include "app/windows/wizard/html_label.h"
+#include "app/windows/wizard/link_tables.h"
+#include "app/windows/wizard/new_return_forms.h"
+#include "app/windows/wizard/question_pages.h"
+
+namespace app {
+namespace {
+
+using formul_window_test::FormulWindowTest;
+
+struct TEntry {
+  QString alias;
+  QString symbol;
+  std::vector<int> mains;
+  bool operator==(const TEntry&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TEntry& e) {
+  out << e.alias.toStdString() << " " << e.symbol.toStdString() << " [";
+  for (int m : e.mains) out << m << " ";
+  return out << "]";
+}
+
+std::vector<TEntry> Entries(const TDocumentList& list) {
+  std::vector<TEntry> entries;
+  for (int i = 0; i < list.Count(); ++i)
+    entries.push_back({list.GetAliases(i), list.GetFileNames(i), list.GetItems(i).MainFormuls});
+  return entries;
+}
+
+TScriptedDialogService& Dialogs() { return static_cast<TScriptedDialogService&>(DialogService()); }
+
+// A mouse click on a page button.
+void Press(TQuestionPage* page, const char* name) {
+  ASSERT_NE(page, nullptr);
+  QToolButton* b = page->Button(QLatin1String(name));
+  ASSERT_TRUE(b->isEnabled()) << name;
+  b->click();
+}
+void SetCount(TQuestionPage* page, const char* name, int n) {
+  page->CountField(QLatin1String(name))->setValue(n);
+}
+void RunPosted(QObject* target) {
+  QCoreApplication::sendPostedEvents(target, TWindowMessageEvent::EventType());
+}
+
+class NewReturnWizardTest : public FormulWindowTest {
+ protected:
+  void TearDown() override {
+    wizard.reset();
+    FormulWindowTest::TearDown();
+  }
+  Tform_New2018& Open() {
+    wizard = std::make_unique<Tform_New2018>();
+    return *wizard;
+  }
+  // The forms of the window as entries: alias, symbol and the indexes (in
+  // the window's order) of the forms each is attached to.
+  std::vector<TEntry> WindowEntries() const {
+    const std::vector<TFormulData*> forms = frame->Formuls();
+    std::vector<TEntry> entries;
+    for (TFormulData* f : forms) {
+      TEntry e{f->AliasSymbol(), f->ProjectSymbol(), {}};
+      for (int k = 0; k < f->MainDataCount(); ++k)
+        e.mains.push_back(static_cast<int>(std::find(forms.begin(), forms.end(), f->MainData(k)) -
+                                           forms.begin()));
+      entries.push_back(e);
+    }
+    return entries;
+  }
+
+  std::unique_ptr<Tform_New2018> wizard;
+};
+
+// --- the three settlements, finished into a document window ------------------------
+
+struct TScenario {
+  const char* name;
+  std::function<void(Tform_New2018&)> answers;
+  std::vector<TEntry> expected;
+};
+
+class NewReturnScenarioTest : public NewReturnWizardTest,
+                              public ::testing::WithParamInterface<int> {};
+
+const std::vector<TScenario>& Scenarios() {
+  static const std::vector<TScenario> scenarios{
+      // (a) One employee with two children: PIT-37 (row 6) and one PIT/O
+      // (row 17, attached to PIT-36 or PIT-37; one copy holds five children).
+      {"employee with two children",
+       [](Tform_New2018& w) {
+         w.SetPodatnika(true);
+         Press(w.Form_Podatnik, "b_PIT37");
+         Press(w.Form_Podatnik, "b_PITO36");
+       },
+       {{"PIT37_25", "PIT37_25", {}}, {"PITO_Z1", "PITO_23", {0}}}},
+      // (b) Spouses jointly: the joint PIT-37 (row 2), the joint PIT/D
+      // (row 17) and PIT-2K under it (row 18, which takes the main forms of
+      // its PIT/D, so the PIT-37).
+      {"spouses jointly with PIT/D",
+       [](Tform_New2018& w) {
+         w.SetWspolne(true);
+         Press(w.Form_MalzonkowieR, "b_PIT37_w");
+         Press(w.Form_MalzonkowieR, "b_PITD_w");
+         Press(w.Form_MalzonkowieR, "b_PIT2K_w");
+       },
+       {{"PIT37_25", "PIT37_25", {}}, {"PITD", "PITD_27", {0}}, {"PIT2K", "PIT2K_8D", {0}}}},
+      // (c) A single parent: PIT-37 (taxpayer row 6), PIT/O (row 17) and the
+      // tax transfer on one slip (row 36: "USP%s_%s" with "1,3").
+      {"single parent",
+       [](Tform_New2018& w) {
+         w.SetSamotne(true);
+         Press(w.Form_Samotna, "b_PIT37");
+         Press(w.Form_Samotna, "b_PITO36");
+         Press(w.Form_Samotna, "b_Prz");
+         w.Form_Samotna->SymbolChoice(QStringLiteral("b_Prz"))->setCurrentIndex(0);
+       },
+       {{"PIT37_25", "PIT37_25", {}}, {"PITO_Z1", "PITO_23", {0}}, {"USPW", "USP1_3", {0}}}},
+  };
+  return scenarios;
+}
+
+TEST_P(NewReturnScenarioTest, TwórzGivesTheListOfTheLinkTableAndTheWindowGetsThoseFormsLinked) {
+  const TScenario& s = Scenarios()[static_cast<std::size_t>(GetParam())];
+  std::vector<TEntry> list_seen;
+  Dialogs().AnswerDialog([&](QDialog& dialog) {
+    auto& w = dynamic_cast<Tform_New2018&>(dialog);
+    s.answers(w);
+    w.b_OK->click();
+    list_seen = Entries(w.DocumentList());
+    return dialog.result();
+  });
+  ASSERT_TRUE(NewReturnByWizard(*frame, nullptr, nullptr)) << s.name;
+  EXPECT_EQ(list_seen, s.expected) << s.name;
+  EXPECT_EQ(WindowEntries(), s.expected) << s.name;
+  EXPECT_TRUE(Dialogs().ShownBoxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settlements, NewReturnScenarioTest, ::testing::Values(0, 1, 2));
+
+// --- Back and Cancel ------------------------------------------------------------------------
+
+TEST_F(NewReturnWizardTest, CancelLeavesTheListTheFlagsAndTheWindowAsTheyWere) {
+  Dialogs().AnswerDialog([](QDialog& dialog) {
+    auto& w = dynamic_cast<Tform_New2018&>(dialog);
+    w.SetPodatnika(true);
+    Press(w.Form_Podatnik, "b_PIT37");
+    w.b_Cancel->click();
+    return dialog.result();
+  });
+  TDocumentList list;
+  list.Add(QStringLiteral("PIT36_26"), QStringLiteral("PIT36_26"), {});
+  bool taxpayer = false, joint = true, widow = false, single = false, separately = false,
+       separation = false;
+  QStringList link_data{QStringLiteral("old")};
+  TZestawVaxoCalc* set = nullptr;
+  EXPECT_FALSE(ShowNewReturnWizard(nullptr, nullptr, &list, true, taxpayer, joint, widow, single,
+                                   separately, separation, &link_data, set));
+  EXPECT_EQ(Entries(list), (std::vector<TEntry>{{"PIT36_26", "PIT36_26", {}}}));
+  EXPECT_TRUE(joint);
+  EXPECT_FALSE(taxpayer);
+  EXPECT_FALSE(widow || single || separately || separation);
+  // The accounting office's data is still written back (empty here).
+  EXPECT_TRUE(link_data.isEmpty());
+
+  Dialogs().AnswerDialog([](QDialog& dialog) {
+    auto& w = dynamic_cast<Tform_New2018&>(dialog);
+    w.SetPodatnika(true);
+    Press(w.Form_Podatnik, "b_PIT37");
+    w.b_Cancel->click();
+    return dialog.result();
+  });
+  EXPECT_FALSE(NewReturnByWizard(*frame, nullptr, nullptr));
+  EXPECT_TRUE(frame->Formuls().empty());
+}
+
+TEST_F(NewReturnWizardTest, GoingBackToAnotherKindDropsThePageAndItsChoices) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  Press(w.Form_Podatnik, "b_PIT37");
+  Press(w.Form_Podatnik, "b_PITO36");
+  EXPECT_EQ(w.LinkControl().Count(), 67);
+  // Back to the home page, then to the joint filing and back again.
+  w.PageControl1->setCurrentWidget(w.Tab_home);
+  EXPECT_EQ(w.Form_Podatnik, nullptr);
+  EXPECT_EQ(w.findChild<QToolButton*>(QStringLiteral("b_PIT37")), nullptr);
+  EXPECT_EQ(w.LinkControl().Count(), 0);
+  w.SetWspolne(true);
+  EXPECT_EQ(w.LinkControl().Count(), 86);
+  w.SetPodatnika(true);
+  EXPECT_EQ(w.Form_MalzonkowieR, nullptr);
+  EXPECT_EQ(w.findChildren<TQuestionPage*>().size(), 1);
+  EXPECT_FALSE(w.Form_Podatnik->Button(QStringLiteral("b_PIT37"))->isChecked());
+  EXPECT_FALSE(w.Form_Podatnik->Button(QStringLiteral("b_PITO36"))->isEnabled());
+  w.b_OK->click();
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+  EXPECT_EQ(w.DocumentList().Count(), 0);
+  ASSERT_EQ(Dialogs().ShownBoxes().size(), 1u);
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].text, QStringLiteral("Nie wybrano zeznania!"));
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].caption, QStringLiteral("UWAGA!"));
+}
+
+TEST_F(NewReturnWizardTest, TwórzOnTheHomePageAsksForTheKind) {
+  Tform_New2018& w = Open();
+  w.b_OK->click();
+  EXPECT_EQ(w.result(), QDialog::Rejected);
+  ASSERT_EQ(Dialogs().ShownBoxes().size(), 1u);
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].text, QStringLiteral("Wybierz sposób rozliczenia !"));
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].caption, QStringLiteral("UWAGA !"));
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].flags & MB_ICONMASK, MB_ICONERROR);
+}
+
+// --- the rules of the link table ------------------------------------------------------------
+
+TEST_F(NewReturnWizardTest, CopiesOfAnAnnexAreNumberedAndAttachedToTheirReturn) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  Press(w.Form_Podatnik, "b_PIT36");
+  Press(w.Form_Podatnik, "b_PITB36");
+  SetCount(w.Form_Podatnik, "e_ILEPITB", 2);
+  Press(w.Form_Podatnik, "b_PITZ");
+  w.b_OK->click();
+  // Row 3 PIT-36; row 25 PIT/B twice; row 28 PIT/Z through PIT/B to PIT-36.
+  EXPECT_EQ(Entries(w.DocumentList()), (std::vector<TEntry>{{"PIT36_26", "PIT36_26", {}},
+                                                            {"PITB_Z1", "PITB_16", {0}},
+                                                            {"PITB_Z2", "PITB_16", {0}},
+                                                            {"PITZ", "PITZ_7", {0}}}));
+}
+
+TEST_F(NewReturnWizardTest, ReleasingAReturnReleasesItsAnnexesAndTheirAnnexes) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  Press(w.Form_Podatnik, "b_PIT37");
+  Press(w.Form_Podatnik, "b_PITD");
+  Press(w.Form_Podatnik, "b_PIT2K");
+  Press(w.Form_Podatnik, "b_PIT37");  // released
+  for (const char* name : {"b_PITD", "b_PIT2K"}) {
+    EXPECT_FALSE(w.Form_Podatnik->Button(QLatin1String(name))->isChecked()) << name;
+    EXPECT_FALSE(w.Form_Podatnik->Button(QLatin1String(name))->isEnabled()) << name;
+  }
+}
+
+TEST_F(NewReturnWizardTest, PIT36LDisablesThePITBOfPIT36AndSwitchesItsRowsOff) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  Press(w.Form_Podatnik, "b_PIT36");
+  Press(w.Form_Podatnik, "b_PITB36");
+  Press(w.Form_Podatnik, "b_PIT36L");
+  EXPECT_FALSE(w.Form_Podatnik->Button(QStringLiteral("b_PITB36"))->isEnabled());
+  EXPECT_FALSE(w.Form_Podatnik->Button(QStringLiteral("b_PITB36"))->isChecked());
+  Press(w.Form_Podatnik, "b_PITB");
+  EXPECT_TRUE(w.Form_Podatnik->CountField(QStringLiteral("e_ILEPITB"))->isEnabled());
+  Press(w.Form_Podatnik, "b_PITZ");
+  w.b_OK->click();
+  // Rows 3, 4, then 26 (PIT/B of PIT-36L) and 27 (PIT/Z through it); row 28
+  // is switched off by PIT-36L.
+  EXPECT_EQ(Entries(w.DocumentList()), (std::vector<TEntry>{{"PIT36_26", "PIT36_26", {}},
+                                                            {"P36L_15", "P36L_15", {}},
+                                                            {"PITB_Z1", "PITB_16", {1}},
+                                                            {"PITZ", "PITZ_7", {1}}}));
+}
+
+TEST_F(NewReturnWizardTest, OnePITDServesTwoReturnsAndTransfersFollowTheirReturns) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  Press(w.Form_Podatnik, "b_PIT28DG");
+  Press(w.Form_Podatnik, "b_PIT37");
+  Press(w.Form_Podatnik, "b_PIT38");
+  Press(w.Form_Podatnik, "b_PITD");
+  Press(w.Form_Podatnik, "b_Prz");
+  w.b_OK->click();
+  // Rows 1, 6, 7; row 14 PIT/D to PIT-28 and PIT-37; transfers by rows 36
+  // (PIT-37), 37 (PIT-28) and 39 (PIT-38), in the second print format.
+  EXPECT_EQ(Entries(w.DocumentList()), (std::vector<TEntry>{{"P28_21", "P28_21", {}},
+                                                            {"PIT37_25", "PIT37_25", {}},
+                                                            {"PIT38_13", "PIT38_13", {}},
+                                                            {"PITD", "PITD_27", {0, 1}},
+                                                            {"USPW", "USP5_3", {1}},
+                                                            {"USPW_28", "USP5_3", {0}},
+                                                            {"USPW_38", "USP5_3", {2}}}));
+}
+
+TEST_F(NewReturnWizardTest, ARowNumberedByMainFormMakesOneFormPerCopyOfItsReturn) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  Press(w.Form_Podatnik, "b_PITCFC");
+  SetCount(w.Form_Podatnik, "e_IlePITCFC", 2);
+  Press(w.Form_Podatnik, "b_Prz");
+  w.b_OK->click();
+  // Row 11 twice; row 41 "USPW_CFC_M%N" once per PIT-CFC.
+  EXPECT_EQ(Entries(w.DocumentList()), (std::vector<TEntry>{{"PCFC_2_Z1", "PCFC_2", {}},
+                                                            {"PCFC_2_Z2", "PCFC_2", {}},
+                                                            {"USPW_CFC_M1", "USP5_3", {0}},
+                                                            {"USPW_CFC_M2", "USP5_3", {1}}}));
+}
+
+TEST_F(NewReturnWizardTest, JointlyTheSpousesOwnReturnsAreMainFormsWithTheirOwnReceipts) {
+  Tform_New2018& w = Open();
+  w.SetWspolne(true);
+  // Without the joint return the spouse's further returns cannot be chosen.
+  EXPECT_FALSE(w.Form_MalzonkowieR->Button(QStringLiteral("b_PIT38_m"))->isEnabled());
+  EXPECT_TRUE(w.Form_MalzonkowieR->Button(QStringLiteral("b_ZAP3_m"))->isEnabled());
+  Press(w.Form_MalzonkowieR, "b_PIT37_w");
+  Press(w.Form_MalzonkowieR, "b_PIT38_m");
+  Press(w.Form_MalzonkowieR, "b_UPOA_w");
+  w.b_OK->click();
+  // Rows 2 and 6 (main, though attached to the joint return); receipts by
+  // rows 31 (joint return) and 33 (the spouse's PIT-38).
+  EXPECT_EQ(Entries(w.DocumentList()), (std::vector<TEntry>{{"PIT37_25", "PIT37_25", {}},
+                                                            {"PIT38_13_M", "PIT38_13", {}},
+                                                            {"UPOA", "UPOA_4", {0}},
+                                                            {"UPOA_P38_M", "UPOA_4", {1}}}));
+}
+
+TEST_F(NewReturnWizardTest, SeparatelyTheWifesFormsTakeHerAliases) {
+  Tform_New2018& w = Open();
+  w.SetMalzonkow(true);
+  EXPECT_EQ(w.LinkControl().Count(), 132);
+  Press(w.Form_MalzonkowieO, "b_PIT37_om");
+  Press(w.Form_MalzonkowieO, "b_PITO36_om");
+  SetCount(w.Form_MalzonkowieO, "e_IlePITO36_om", 2);
+  // Housing deductions go on one return only.
+  Press(w.Form_MalzonkowieO, "b_PIT37_op");
+  Press(w.Form_MalzonkowieO, "b_PITD_op");
+  Press(w.Form_MalzonkowieO, "b_PITD_om");
+  EXPECT_FALSE(w.Form_MalzonkowieO->Button(QStringLiteral("b_PITD_op"))->isChecked());
+  w.b_OK->click();
+  // Husband's row 6, wife's w6, then 14/w14 (only the wife's PIT/D is
+  // down) and w17 twice.
+  EXPECT_EQ(Entries(w.DocumentList()), (std::vector<TEntry>{{"PIT37_25", "PIT37_25", {}},
+                                                            {"PIT37_25_M", "PIT37_25", {}},
+                                                            {"PITD_M", "PITD_27", {1}},
+                                                            {"PITO_M_Z1", "PITO_23", {1}},
+                                                            {"PITO_M_Z2", "PITO_23", {1}}}));
+}
+
+TEST_F(NewReturnWizardTest, ExclusiveButtonsGiveWayAndCountsKeepTheirLimits) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  TQuestionPage* page = w.Form_Podatnik;
+  Press(page, "b_PIT37");
+  Press(page, "b_PIT36");
+  EXPECT_FALSE(page->Button(QStringLiteral("b_PIT37"))->isChecked());
+  EXPECT_TRUE(page->Button(QStringLiteral("b_PIT36"))->isChecked());
+  Press(page, "b_PITOP");
+  Press(page, "b_Prz");
+  EXPECT_FALSE(page->Button(QStringLiteral("b_PITOP"))->isChecked());
+  EXPECT_TRUE(page->SymbolChoice(QStringLiteral("b_Prz"))->isEnabled());
+  // The count of a pressed annex takes input; one of a released one not.
+  QSpinBox* count = page->CountField(QStringLiteral("e_IlePITO36"));
+  EXPECT_FALSE(count->isEnabled());
+  Press(page, "b_PITO36");
+  EXPECT_TRUE(count->isEnabled());
+  count->setValue(21);
+  EXPECT_EQ(count->value(), 20);
+}
+
+TEST_F(NewReturnWizardTest, OnTheSingleParentsPageOtherReturnsNeedTheScaleReturn) {
+  Tform_New2018& w = Open();
+  w.SetSamotne(true);
+  EXPECT_EQ(w.LinkControl().Count(), 48);
+  EXPECT_TRUE(w.Form_Samotna->Button(QStringLiteral("b_PIT36L"))->isHidden());
+  EXPECT_FALSE(w.Form_Samotna->Button(QStringLiteral("b_PIT38"))->isEnabled());
+  Press(w.Form_Samotna, "b_PIT37");
+  Press(w.Form_Samotna, "b_PIT38");
+  Press(w.Form_Samotna, "b_PIT37");  // released
+  EXPECT_FALSE(w.Form_Samotna->Button(QStringLiteral("b_PIT38"))->isChecked());
+  EXPECT_FALSE(w.Form_Samotna->Button(QStringLiteral("b_PIT38"))->isEnabled());
+}
+
+TEST_F(NewReturnWizardTest, AChangedSetShowsItsFormsOnTheButtons) {
+  TDocumentList present;
+  present.Add(QStringLiteral("PIT37_25"), QStringLiteral("PIT37_25"), {});
+  for (int k = 1; k <= 3; ++k)
+    present.Add(QStringLiteral("PITO_Z%1").arg(k), QStringLiteral("PITO_23"), {0});
+  present.Add(QStringLiteral("USPW"), QStringLiteral("USP1_3"), {0});
+  bool taxpayer = true, joint = false, widow = false, single = false, separately = false,
+       separation = false;
+  TZestawVaxoCalc* set = nullptr;
+  Dialogs().AnswerDialog([](QDialog& dialog) {
+    auto& w = dynamic_cast<Tform_New2018&>(dialog);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Modyfikacja: Dołącz lub usuń załączniki!"));
+    TQuestionPage* page = w.Form_Podatnik;
+    EXPECT_TRUE(page->Button(QStringLiteral("b_PIT37"))->isChecked());
+    EXPECT_TRUE(page->Button(QStringLiteral("b_PITO36"))->isChecked());
+    EXPECT_EQ(page->CountField(QStringLiteral("e_IlePITO36"))->value(), 3);
+    EXPECT_EQ(page->SymbolChoice(QStringLiteral("b_Prz"))->currentIndex(), 0);
+    // PIT/O down to two copies, the transfer left out.
+    page->CountField(QStringLiteral("e_IlePITO36"))->setValue(2);
+    Press(page, "b_Prz");
+    w.b_OK->click();
+    return dialog.result();
+  });
+  ASSERT_TRUE(ShowNewReturnWizard(nullptr, nullptr, &present, true, taxpayer, joint, widow, single,
+                                  separately, separation, nullptr, set));
+  EXPECT_TRUE(taxpayer);
+  EXPECT_EQ(Entries(present), (std::vector<TEntry>{{"PIT37_25", "PIT37_25", {}},
+                                                   {"PITO_Z1", "PITO_23", {0}},
+                                                   {"PITO_Z2", "PITO_23", {0}}}));
+}
+
+TEST_F(NewReturnWizardTest, TheSeparationStateEndsOnTheTaxpayersTab) {
+  Tform_New2018& w = Open();
+  w.SetSeparacja(true);
+  ASSERT_GE(Dialogs().ShownBoxes().size(), 1u);
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].caption, QStringLiteral("Rozliczenia małżonków w separacji"));
+  RunPosted(&w);
+  EXPECT_TRUE(w.Podatnika());
+  EXPECT_EQ(w.Form_MalzonkowieO, nullptr);
+  EXPECT_NE(w.Form_Podatnik, nullptr);
+}
+
+TEST_F(NewReturnWizardTest, TheWidowsBoxIsRememberedWhileItsPageIsAway) {
+  Tform_New2018& w = Open();
+  w.SetWspolneWdow(true);
+  EXPECT_TRUE(w.Wspolne());
+  EXPECT_TRUE(w.WspolneWdow());
+  w.SetPodatnika(true);
+  EXPECT_FALSE(w.WspolneWdow());
+  w.SetWspolne(true);
+  EXPECT_TRUE(w.Form_MalzonkowieR->cb_6a->isChecked());
+}
+
+TEST_F(NewReturnWizardTest, FormHelpTriesTheModulesFileNameAndWarnsWhenAllFails) {
+  Tform_New2018& w = Open();
+  QStringList asked;
+  bool found = false;
+  Tform_New2018::DocHelpOpener() = [&](QWidget*, const QString& project) {
+    asked << project;
+    return found;
+  };
+  ASSERT_FALSE(TFrame_FormulWindow::OpenWindows().empty());  // the fixture's window
+  w.OpenHelpToDoc(QStringLiteral("XYZ_1"));
+  EXPECT_EQ(asked, QStringList{QStringLiteral("XYZ_1.PXDEF")});  // no module of that name
+  ASSERT_EQ(Dialogs().ShownBoxes().size(), 1u);
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].caption, QStringLiteral("UWAGA !"));
+  asked.clear();
+  found = true;
+  w.OpenHelpToDoc(QStringLiteral("PIT37_25"));
+  EXPECT_EQ(asked, QStringList{QStringLiteral("PIT37_25.PXDEF")});
+  EXPECT_EQ(Dialogs().ShownBoxes().size(), 1u);
+  // With no document window open there is no help to ask for.
+  asked.clear();
+  frame.reset();
+  ASSERT_TRUE(TFrame_FormulWindow::OpenWindows().empty());
+  w.OpenHelpToDoc(QStringLiteral("PIT37_25"));
+  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_EQ(Dialogs().ShownBoxes().size(), 1u);
+  Tform_New2018::DocHelpOpener() = nullptr;
+}
+
+TEST(WizardLinkTables, TheBlocksHaveTheirSizes) {
+  EXPECT_EQ(LinkRows(TWizardPageKind::kPodatnik, false).size(), 67u);
+  EXPECT_EQ(LinkRows(TWizardPageKind::kSamotna, false).size(), 48u);
+  EXPECT_EQ(LinkRows(TWizardPageKind::kMalzonkowieR, false).size(), 86u);
+  EXPECT_EQ(LinkRows(TWizardPageKind::kMalzonkowieO, false).size(), 132u);
+  EXPECT_EQ(LinkRows(TWizardPageKind::kMalzonkowieO, true).size(), 128u);
+}
+
+TEST_F(NewReturnWizardTest, ThePortalComesFromTheArchiveAndKeepsItsLinksInside) {
+  Tform_New2018& without = Open();
+  EXPECT_EQ(without.h_portal, nullptr);
+  wizard.reset();
+
+  const QByteArray image = tHTAFile::Build(
+      {{QStringLiteral("index.html"), QByteArray("<p>Portal <a href=\"b.html\">b</a></p>")},
+       {QStringLiteral("b.html"), QByteArray("<p>Strona B</p>")}});
+  QBuffer stream;
+  stream.setData(image);
+  stream.open(QIODevice::ReadOnly);
+  AddMemFile(QStringLiteral("portal.hta"), &stream);
+  auto shell = std::make_unique<TScriptedShellService>();
+  TScriptedShellService* calls = shell.get();
+  auto previous = SetShellService(std::move(shell));
+  Tform_New2018& w = Open();
+  ASSERT_NE(w.h_portal, nullptr);
+  EXPECT_TRUE(w.h_portal->toPlainText().contains(QStringLiteral("Portal")));
+  w.h_portal->LinkClicked(QStringLiteral("b.html"));
+  EXPECT_TRUE(w.h_portal->toPlainText().contains(QStringLiteral("Strona B")));
+  w.h_portal->LinkClicked(QStringLiteral("http://example.org/"));
+  w.h_portal->LinkClicked(QStringLiteral("file:///etc/passwd"));
+  ASSERT_EQ(calls->calls.size(), 1u);
+  EXPECT_EQ(calls->calls[0].item, QStringLiteral("http://example.org/"));
+  // The other address is a page of the archive for the help window.
+  ASSERT_EQ(Dialogs().ShownBoxes().size(), 1u);
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].caption, QStringLiteral("Pomoc"));
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].text, QStringLiteral("Strona pomocy: file:///etc/passwd"));
+  SetShellService(std::move(previous));
+  DeleteMemFile(QStringLiteral("portal.hta"));
+}
+
+}  // namespace
+}  // namespace app
