@@ -407,8 +407,8 @@ class TFrame_FormulWindow : public QWidget {
   // project; Parent nil means this window. The second takes the help index
   // file given and no bookmark, and with CreateFormulData always reads the
   // project (the help window made then does not bookmark its own page).
-  void OpenHelpToDoc(const QString& Symbol, QWidget* Parent, const QString& Bookmark);
-  void OpenHelpToDoc2(const QString& Symbol, const QString& HelpIndexFileName, QWidget* Parent,
+  bool OpenHelpToDoc(const QString& Symbol, QWidget* Parent, const QString& Bookmark);
+  bool OpenHelpToDoc2(const QString& Symbol, const QString& HelpIndexFileName, QWidget* Parent,
                       bool CreateFormulData);
   // The recent files at the end of "&Plik", rebuilt whenever it opens.
   void UpdateMenu_Files();
@@ -690,7 +690,7 @@ class TFrame_FormulWindow : public QWidget {
   // The window's parameter events: "UC" and "USC" of a form's text are its
   // named values "UserCaption" and "ShortUserCaption".
   void AttachCaptionParams(TFormulData& Data);
-  void ShowHelpOfSymbol(const QString& Symbol, const QString* HelpIndexFileName, QWidget* Parent,
+  bool ShowHelpOfSymbol(const QString& Symbol, const QString* HelpIndexFileName, QWidget* Parent,
                         const QString& Bookmark, bool CreateFormulData);
   void OpenHistoryFile(const QString& Entry);
   void OpenAllHistory();

@@ -72,39 +72,40 @@ bool ReadHelpOfProject(const QString& FileName, TResourceFinder Resources,
 
 }  // namespace
 
-void TFrame_FormulWindow::OpenHelpToDoc(const QString& Symbol, QWidget* Parent,
+bool TFrame_FormulWindow::OpenHelpToDoc(const QString& Symbol, QWidget* Parent,
                                         const QString& Bookmark) {
-  ShowHelpOfSymbol(Symbol, nullptr, Parent, Bookmark, false);
+  return ShowHelpOfSymbol(Symbol, nullptr, Parent, Bookmark, false);
 }
 
-void TFrame_FormulWindow::OpenHelpToDoc2(const QString& Symbol, const QString& HelpIndexFileName,
+bool TFrame_FormulWindow::OpenHelpToDoc2(const QString& Symbol, const QString& HelpIndexFileName,
                                          QWidget* Parent, bool CreateFormulData) {
-  ShowHelpOfSymbol(Symbol, &HelpIndexFileName, Parent, QString(), CreateFormulData);
+  return ShowHelpOfSymbol(Symbol, &HelpIndexFileName, Parent, QString(), CreateFormulData);
 }
 
-void TFrame_FormulWindow::ShowHelpOfSymbol(const QString& Symbol, const QString* HelpIndexFileName,
+bool TFrame_FormulWindow::ShowHelpOfSymbol(const QString& Symbol, const QString* HelpIndexFileName,
                                            QWidget* Parent, const QString& Bookmark,
                                            bool CreateFormulData) {
-  if (Symbol.isEmpty()) return;
+  if (Symbol.isEmpty()) return false;
   QWidget* parent = Parent != nullptr ? Parent : this;
   if (!CreateFormulData)
     for (TFormulData* d : Formuls())
       if (d->ProjectSymbol().compare(Symbol, Qt::CaseInsensitive) == 0) {
-        ShowDocHelp(parent, d->HelpFileName(),
-                    HelpIndexFileName != nullptr ? *HelpIndexFileName : d->HelpIndexFileName(),
-                    Bookmark, false);
-        return;
+        return ShowDocHelp(
+            parent, d->HelpFileName(),
+            HelpIndexFileName != nullptr ? *HelpIndexFileName : d->HelpIndexFileName(), Bookmark,
+            false);
       }
   TFormulData temporary;
   {
     TWaitCursor busy;
     if (!ReadHelpOfProject(Symbol + ProjectFileExtension(), FProjectResources, FProgramDir,
                            temporary))
-      return;
+      return false;
   }
-  ShowDocHelp(parent, temporary.HelpFileName(),
-              HelpIndexFileName != nullptr ? *HelpIndexFileName : temporary.HelpIndexFileName(),
-              Bookmark, CreateFormulData);
+  return ShowDocHelp(
+      parent, temporary.HelpFileName(),
+      HelpIndexFileName != nullptr ? *HelpIndexFileName : temporary.HelpIndexFileName(), Bookmark,
+      CreateFormulData);
 }
 
 // --- the update items ----------------------------------------------------------

@@ -599,19 +599,16 @@ void Tform_New2018::OpenHelpToDoc(const QString& symbol) {
   // Form help is read through a document window; with none open there is
   // nothing to read it with.
   if (TFrame_FormulWindow::OpenWindows().empty()) return;
-  const TDocHelpOpener& open = DocHelpOpener();
-  if (open && open(this, symbol + QStringLiteral(".PXDEF"))) return;
+  TFrame_FormulWindow* window = TFrame_FormulWindow::OpenWindows().front();
+  const auto open = [&](const QString& project) {
+    return window->OpenHelpToDoc(project, this, QString());
+  };
+  if (open(symbol)) return;
   // The project may be known under its module's file name.
   TPITUnitManager* modules = FormulUnitManager();
   TRPITUnitManager* module = modules != nullptr ? modules->GetRPIT(symbol) : nullptr;
-  if (open && module != nullptr && open(this, module->FileName() + QStringLiteral(".PXDEF")))
-    return;
+  if (module != nullptr && open(module->FileName())) return;
   ShowNotYetAvailable();
-}
-
-Tform_New2018::TDocHelpOpener& Tform_New2018::DocHelpOpener() {
-  static TDocHelpOpener opener;
-  return opener;
 }
 
 // --- the main window's entry ---------------------------------------------------------------

@@ -86,11 +86,6 @@ class Tform_New2018 : public QDialog {
   void b_Click(QAbstractButton* sender);
   void b_MouseDown() { NoClick = true; }
   void OpenHelpToDoc(const QString& symbol);
-  // Opens the help of a form project file ("PIT37_25.PXDEF") through the
-  // first document window; false when it could not. Set by whoever knows
-  // the document windows' help.
-  using TDocHelpOpener = std::function<bool(QWidget* parent, const QString& symbol)>;
-  static TDocHelpOpener& DocHelpOpener();
   // Switches to the taxpayer's tab once the present handlers have returned.
   void PostTaxpayerTab();
 

@@ -13,6 +13,7 @@
 
 #include "../document/formul_window_fixture.h"
 #include "app/document/data/formul_data.h"
+#include "app/framework/help/help_contexts.h"
 #include "app/framework/help/hta_file.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
@@ -441,32 +442,33 @@ TEST_F(NewReturnWizardTest, TheWidowsBoxIsRememberedWhileItsPageIsAway) {
   EXPECT_TRUE(w.Form_MalzonkowieR->cb_6a->isChecked());
 }
 
-TEST_F(NewReturnWizardTest, FormHelpTriesTheModulesFileNameAndWarnsWhenAllFails) {
+TEST_F(NewReturnWizardTest, FormHelpOpensThroughTheDocumentWindowOrWarns) {
   Tform_New2018& w = Open();
-  QStringList asked;
-  bool found = false;
-  Tform_New2018::DocHelpOpener() = [&](QWidget*, const QString& project) {
-    asked << project;
-    return found;
+  QStringList pages;
+  HelpServices().ShowDocumentHelp = [&](QWidget* parent, const QString&, const QString& page,
+                                        const QString&, bool) {
+    EXPECT_EQ(parent, &w);
+    pages << page;
+    return true;
   };
   ASSERT_FALSE(TFrame_FormulWindow::OpenWindows().empty());  // the fixture's window
+  // A kind with neither a project nor a module: the warning.
   w.OpenHelpToDoc(QStringLiteral("XYZ_1"));
-  EXPECT_EQ(asked, QStringList{QStringLiteral("XYZ_1.PXDEF")});  // no module of that name
+  EXPECT_TRUE(pages.isEmpty());
   ASSERT_EQ(Dialogs().ShownBoxes().size(), 1u);
   EXPECT_EQ(Dialogs().ShownBoxes()[0].caption, QStringLiteral("UWAGA !"));
-  asked.clear();
-  found = true;
+  // The PIT-37's project is read for its help; no second warning.
   w.OpenHelpToDoc(QStringLiteral("PIT37_25"));
-  EXPECT_EQ(asked, QStringList{QStringLiteral("PIT37_25.PXDEF")});
+  EXPECT_EQ(pages.size(), 1);
   EXPECT_EQ(Dialogs().ShownBoxes().size(), 1u);
   // With no document window open there is no help to ask for.
-  asked.clear();
+  pages.clear();
   frame.reset();
   ASSERT_TRUE(TFrame_FormulWindow::OpenWindows().empty());
   w.OpenHelpToDoc(QStringLiteral("PIT37_25"));
-  EXPECT_TRUE(asked.isEmpty());
+  EXPECT_TRUE(pages.isEmpty());
   EXPECT_EQ(Dialogs().ShownBoxes().size(), 1u);
-  Tform_New2018::DocHelpOpener() = nullptr;
+  HelpServices().ShowDocumentHelp = {};
 }
 
 TEST(WizardLinkTables, TheBlocksHaveTheirSizes) {
