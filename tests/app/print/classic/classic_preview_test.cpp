@@ -9,7 +9,9 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <cstring>
 
+#include "app/controls/choosers/list_chooser.h"
 #include "app/document/print/printer_sheet.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/text_routines.h"
@@ -313,6 +315,131 @@ TEST_F(ClassicPrintTest, ChoosingAnotherPrinterWithUnsavedChangesCanBeCancelled)
   EXPECT_EQ(AppPrinter().PrinterName(), kOffice);
   EXPECT_EQ(f.c_PrinterList->currentText(), kOffice);
   EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
+}
+
+}  // namespace
+}  // namespace app::classic_print_test
+
+namespace app::classic_print_test {
+namespace {
+
+TEST_F(ClassicPrintTest, CopyResetAndDeleteWorkOnTheCurrentProfile) {
+  TForm_FormulPrint* form = NewWindow(pit_.get());
+  TFrame_FormulPrint& f = *form->FormulPrint();
+  TPrintSettingMan& m = *f.PrintSet;
+  auto name_it = [this](const QString& name) {
+    dialogs_->AnswerDialog([name](QDialog& d) {
+      dynamic_cast<QInputDialog&>(d).setTextValue(name);
+      return int(QDialog::Accepted);
+    });
+  };
+  // "Kopiuj z..." with one profile only has nothing to copy from.
+  name_it("Szkic");
+  f.NewProfile();
+  f.SetCopyCount(3);
+  f.ApplyParams();
+  const QString sketch = m.IdProfile();
+  f.CopyProfile();
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text, "Nie ma innych profili ustawień wydruku");
+  // A second profile takes the first one's settings for this printer.
+  name_it("Czysty");
+  f.NewProfile();
+  EXPECT_EQ(f.GetCopyCount(), 1);
+  const QString clean = m.IdProfile();
+  dialogs_->AnswerDialog([](QDialog& d) {
+    auto& chooser = dynamic_cast<TForm_UniversalListBox&>(d);
+    EXPECT_EQ(chooser.windowTitle(), QString::fromUtf8("Wybór danych do skopiowania"));
+    EXPECT_EQ(chooser.Strings(), QStringList{"Szkic"});  // the other profiles only
+    chooser.SetSelectIndex(0);
+    return int(QDialog::Accepted);
+  });
+  f.CopyProfile();
+  EXPECT_EQ(m.IdProfile(), clean);
+  EXPECT_EQ(m.Caption(), "Czysty");
+  EXPECT_EQ(f.GetCopyCount(), 3);
+  // "Resetuj" keeps the name and the identifier and stores the defaults.
+  dialogs_->Clear();
+  dialogs_->Answer(IDYES);
+  f.menu_ProfileResetClick();
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QString::fromUtf8("Czy zastąpić Twoje ustawienia wydruku ustawieniami standardowymi?"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].flags, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION);
+  EXPECT_EQ(m.IdProfile(), clean);
+  EXPECT_EQ(m.Caption(), "Czysty");
+  EXPECT_EQ(f.GetCopyCount(), 1);
+  EXPECT_FALSE(f.PrintParamModified());
+  EXPECT_EQ(GetApliParams()->GetValues("PrintProfiles\\List", clean).toString(), "Czysty");
+  // "Usuń" asks with No as the default; the profile leaves the list.
+  dialogs_->Clear();
+  f.DeleteProfile();  // the default answer: No
+  EXPECT_EQ(m.ProfileCount(), 2);
+  dialogs_->Answer(IDYES);
+  f.DeleteProfile();
+  EXPECT_EQ(dialogs_->ShownBoxes().back().text, QString::fromUtf8("Czy usunąć profil \"Czysty\"?"));
+  EXPECT_EQ(m.ProfileCount(), 1);
+  EXPECT_EQ(m.GetProfileID(0), sketch);
+  EXPECT_EQ(f.c_ProfileList->count(), 1);
+  EXPECT_FALSE(GetApliParams()->IsValue("PrintProfiles\\List", clean));
+}
+
+TEST_F(ClassicPrintTest, AStoredDeviceModeOfAnotherDriverIsTakenFieldByField) {
+  TAppPrinter& printer = AppPrinter();
+  printer.SetOrientation(TPrinterOrientation::poPortrait);
+  printer.SetCopies(1);
+  QByteArray block = printer.DevMode();
+  ASSERT_GE(block.size(), static_cast<qsizetype>(sizeof(TDeviceModeBlock)));
+  TDeviceModeBlock other;
+  std::memcpy(&other, block.constData(), sizeof other);
+  other.dmDriverVersion = 7;  // another driver
+  other.dmOrientation = 2;
+  other.dmCopies = 4;
+  other.dmDuplex = 2;
+  std::memcpy(block.data(), &other, sizeof other);
+  // Through its text, as a profile keeps it.
+  const QString hex = DevModeToHex(block);
+  EXPECT_EQ(hex, hex.toUpper());
+  EXPECT_EQ(DevModeFromHex(hex), block);
+  printer.SetDevMode(DevModeFromHex(hex));
+  EXPECT_EQ(printer.Orientation(), TPrinterOrientation::poLandscape);
+  EXPECT_EQ(printer.Copies(), 4);
+  TDeviceModeBlock now;
+  std::memcpy(&now, printer.DevMode().constData(), sizeof now);
+  EXPECT_EQ(now.dmDuplex, 2);
+  EXPECT_EQ(now.dmDriverVersion, 1);  // the driver's own stays
+  // A block too short for its public part is not trusted at all.
+  printer.SetDevMode(block.left(8));
+  EXPECT_EQ(printer.Copies(), 4);
+  // Reading the text stops at the first character that is no digit.
+  EXPECT_EQ(DevModeFromHex("0A1Bzz"), QByteArray("\x0A\x1B\x00", 3));
+}
+
+TEST_F(ClassicPrintTest, TheWindowIsNamedAfterTheDocumentWindowOfItsForm) {
+  TForm_FormulPrint::SetCaptionLocator([this](TFormulData* d) {
+    return d == pit_.get() ? QStringLiteral("PIT-37 - Kowalski") : QString();
+  });
+  TForm_FormulPrint* form = NewWindow(pit_.get());
+  EXPECT_EQ(form->windowTitle(), "Wydruk: PIT-37 - Kowalski");
+  form->SetFormulData(pito_.get());  // shown by no document window
+  EXPECT_EQ(form->windowTitle(), "Wydruk: PIT-37 - Kowalski");
+  TForm_FormulPrint::SetCaptionLocator(nullptr);
+  EXPECT_EQ(TForm_FormulPrint::Current(), form);
+  windows_.clear();
+  EXPECT_EQ(TForm_FormulPrint::Current(), nullptr);
+}
+
+TEST_F(ClassicPrintTest, EnterInThePagesTextAppliesItAndPrintsNothing) {
+  TForm_FormulPrint* form = NewWindow(pit_.get());
+  form->show();
+  TFrame_FormulPrint& f = *form->FormulPrint();
+  f.SetEasyPanelMode(false);
+  f.c_Pages->setText("[1,2],[3,4]");
+  QTest::keyClick(f.c_Pages, Qt::Key_Return);
+  EXPECT_EQ(f.FormulPrinterSheet1->LogPageCount(), 2);
+  EXPECT_EQ(f.c_PagesList->count(), 2);
+  EXPECT_FALSE(pit_->Printed());
+  EXPECT_TRUE(form->isVisible());
 }
 
 }  // namespace

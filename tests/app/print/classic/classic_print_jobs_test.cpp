@@ -143,5 +143,45 @@ TEST_F(ClassicPrintJobTest, ARequestDuringAJobWaitsForItAndClosingAsksToStop) {
   EXPECT_EQ(Progress(f).count("<b>Koniec tworzenia wydruku.</b>"), 2);
 }
 
+TEST_F(ClassicPrintJobTest, AStopWithJobsWaitingAsksAndDropsThem) {
+  TForm_FormulPrint* form = NewWindow(pit_.get());
+  TFrame_FormulPrint& f = *form->FormulPrint();
+  int sheets = 0;
+  f.OnSheetStarted = [&](int) {
+    if (++sheets != 1) return;
+    f.Print();
+    f.Print();
+    ASSERT_EQ(f.QueuedJobs(), 3);
+    dialogs_->Answer(IDYES);
+    f.PrintInfo->PrintInfoForm()->BtnStop->click();
+  };
+  f.b_PrintClick();
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QString::fromUtf8("Czy anulować także wszystkie oczekujące wydruki?"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].flags, MB_YESNO | MB_ICONQUESTION);
+  EXPECT_EQ(sheets, 1);  // the running job stopped, the waiting ones dropped
+  EXPECT_EQ(f.QueuedJobs(), 0);
+  EXPECT_FALSE(QFile::exists(PdfName()));
+  EXPECT_TRUE(PartFiles().isEmpty());
+}
+
+TEST_F(ClassicPrintJobTest, AFormOfNoSetIsLetGoAfterItsPrint) {
+  // The preview owns a form that belongs to no set of forms.
+  auto* loose = new TFormulData;
+  loose->LoadProject(generated_forms::ProjectDefinition(QStringLiteral("PITO_23")), fft_QRD, 1);
+  loose->SetActive(true);
+  TForm_FormulPrint* form = NewWindow(loose);
+  form->show();
+  TFrame_FormulPrint& f = *form->FormulPrint();
+  f.SetToPage(1);
+  f.b_PrintClick();
+  EXPECT_EQ(form->GetFormulData(), nullptr);
+  EXPECT_FALSE(form->isVisible());
+  int rc = -1;
+  RunTool("pdftotext", {PdfName(), "-"}, &rc);
+  EXPECT_EQ(rc, 0);
+}
+
 }  // namespace
 }  // namespace app::classic_print_test
