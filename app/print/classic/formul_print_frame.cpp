@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "app/controls/combos/checked_combo_box.h"
 #include "app/document/data/formul_data.h"
@@ -195,6 +196,43 @@ void TFrame_FormulPrint::BuildControls() {
   e_Copies->setRange(1, 1000);
   l->addWidget(e_Copies);
   bar->addWidget(tb_Scale, 2, 0);
+
+  // tb_Adjust, tb_Arrange, tb_PageAngle
+  auto* tb_Adjust = Named(new QWidget(ControlBar), QStringLiteral("tb_Adjust"));
+  l = new QHBoxLayout(tb_Adjust);
+  l->setContentsMargins(0, 0, 0, 0);
+  b_WidthToMarg = NewToolButton(tb_Adjust, QStringLiteral("b_WidthToMarg"),
+                                QStringLiteral("Dopasuj szerokość do marginesów"));
+  b_HeightToMarg = NewToolButton(tb_Adjust, QStringLiteral("b_HeightToMarg"),
+                                 QStringLiteral("Dopasuj wysokość do marginesów"));
+  b_WHToMarg = NewToolButton(tb_Adjust, QStringLiteral("b_WHToMarg"),
+                             QStringLiteral("Dopasuj do marginesów"));
+  b_AdjAllPages = NewToolButton(tb_Adjust, QStringLiteral("b_AdjAllPages"),
+                                QStringLiteral("Dopasowuj wszystkie strony"), true);
+  b_LeftToRight = NewToolButton(tb_Adjust, QStringLiteral("b_LeftToRight"),
+                                QStringLiteral("Układaj od lewej do prawej"));
+  b_UpToDown = NewToolButton(tb_Adjust, QStringLiteral("b_UpToDown"),
+                             QStringLiteral("Układaj od góry do dołu"));
+  b_ToLeftTop = NewToolButton(tb_Adjust, QStringLiteral("b_ToLeftTop"),
+                              QStringLiteral("Do lewego górnego marginesu"));
+  b_ToRightTop = NewToolButton(tb_Adjust, QStringLiteral("b_ToRightTop"),
+                               QStringLiteral("Do prawego górnego marginesu"));
+  b_AllCalcPos = NewToolButton(tb_Adjust, QStringLiteral("b_AllCalcPos"),
+                               QStringLiteral("Układaj na wszystkich stronach"), true);
+  b_RotateLeft = NewToolButton(tb_Adjust, QStringLiteral("b_RotateLeft"),
+                               QStringLiteral("Obróć wszystkie strony w lewo"));
+  for (QToolButton* b : {b_WidthToMarg, b_HeightToMarg, b_WHToMarg, b_AdjAllPages, b_LeftToRight,
+                         b_UpToDown, b_ToLeftTop, b_ToRightTop, b_AllCalcPos, b_RotateLeft})
+    l->addWidget(b);
+  l->addWidget(new QLabel(QStringLiteral("Kąt: "), tb_Adjust));
+  l_PageAngle = Named(new QComboBox(tb_Adjust), QStringLiteral("l_PageAngle"));
+  l_PageAngle->addItems(
+      {QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("270")});
+  l->addWidget(l_PageAngle);
+  b_AllPagesAngle = NewToolButton(tb_Adjust, QStringLiteral("b_AllPagesAngle"),
+                                  QStringLiteral("Kąt dla wszystkich stron"), true);
+  l->addWidget(b_AllPagesAngle);
+  bar->addWidget(tb_Adjust, 4, 0, 1, 2);
 
   // tb_Apply, tb_Layers
   auto* tb_Apply = Named(new QWidget(ControlBar), QStringLiteral("tb_Apply"));
@@ -404,6 +442,35 @@ void TFrame_FormulPrint::BuildControls() {
     }
     ShowScale();
   });
+  connect(b_WidthToMarg, &QToolButton::clicked, this, [this] { FitToMargins(lpa_AdjWidth); });
+  connect(b_HeightToMarg, &QToolButton::clicked, this, [this] { FitToMargins(lpa_AdjHeight); });
+  connect(b_WHToMarg, &QToolButton::clicked, this, [this] { FitToMargins(lpa_AdjWH); });
+  connect(b_AdjAllPages, &QToolButton::clicked, this, [this](bool down) {
+    FAdjustAllPages = down;
+    if (down) FormulPrinterSheet1->UnselectedPages();
+  });
+  connect(b_AllCalcPos, &QToolButton::clicked, this, [this](bool down) {
+    FCalcPosAllPages = down;
+    if (down) FormulPrinterSheet1->UnselectedPages();
+  });
+  connect(b_LeftToRight, &QToolButton::clicked, this, [this] { ArrangeOrMove(0); });
+  connect(b_UpToDown, &QToolButton::clicked, this, [this] { ArrangeOrMove(1); });
+  connect(b_ToLeftTop, &QToolButton::clicked, this, [this] { ArrangeOrMove(2); });
+  connect(b_ToRightTop, &QToolButton::clicked, this, [this] { ArrangeOrMove(3); });
+  connect(b_RotateLeft, &QToolButton::clicked, this, [this] {
+    FormulPrinterSheet1->RotatePage(90, true, 0);
+    RefreshFormulPrinter();
+    ShowPageAngle();
+  });
+  connect(l_PageAngle, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+    if (Disablel_PageAngle == 0) PageAngleChange();
+  });
+  connect(b_AllPagesAngle, &QToolButton::clicked, this,
+          [this](bool down) { SetAngleAllPages(down); });
+  FormulPrinterSheet1->OnSelectedPanel = [this](TFormulPrinterSheet&, TFormulPanel&) {
+    SetAngleAllPages(false);
+    ShowPageAngle();
+  };
   c_Layers->OnChange = [this](TCheckedComboBox* list) { LayersChanged(list); };
   c_Layers2->OnChange = [this](TCheckedComboBox* list) { LayersChanged(list); };
   connect(c_Pages, &QLineEdit::editingFinished, this, [this] { ApplyPagesText(true); });
@@ -665,6 +732,7 @@ void TFrame_FormulPrint::ShowSheet(int index) {
   FormulPrinterSheet1->SetCurrentLogPage(index + 1);
   ShowScale();
   ShowWaitPrint();
+  ShowPageAngle();
 }
 
 void TFrame_FormulPrint::ShowWaitPrint() {
@@ -717,6 +785,111 @@ void TFrame_FormulPrint::ApplyScaleHeight() {
       FormulPrinterSheet1->SetScaleHightLogPage(FormulPrinterSheet1->CurrentLogPage(),
                                                 e_ScaleHeight->value());
   } catch (const std::exception&) {
+  }
+}
+
+// --- fit, arrange, rotate ------------------------------------------------------------
+
+void TFrame_FormulPrint::FitToMargins(TLogPagesAction action) {
+  TFormulPrinterSheet& s = *FormulPrinterSheet1;
+  if (FAdjustAllPages) s.LogPagesSetAction(action);
+  const int shown = s.CurrentLogPage();
+  switch (action) {
+    case lpa_AdjWidth:
+      s.AdjustWidth(shown);
+      break;
+    case lpa_AdjHeight:
+      s.AdjustHeight(shown);
+      break;
+    default:
+      s.AdjustWidthHeight(shown);
+      break;
+  }
+  ShowScale();
+}
+
+void TFrame_FormulPrint::ArrangeOrMove(int how) {
+  TFormulPrinterSheet& s = *FormulPrinterSheet1;
+  const int shown = s.CurrentLogPage();
+  switch (how) {
+    case 0:
+      if (FCalcPosAllPages) s.LogPagesSetAction(lpa_LeftToRight);
+      s.SetCols(e_ColsRows->value());
+      s.ArrangeLeftToRight(shown);
+      break;
+    case 1:
+      if (FCalcPosAllPages) s.LogPagesSetAction(lpa_UpToDown);
+      s.SetRows(e_ColsRows->value());
+      s.ArrangeTopToDown(shown);
+      break;
+    case 2:
+      if (FCalcPosAllPages) {
+        s.LogPagesSetAction(lpa_ToLeftMarg);
+        s.LogPagesSetAction(lpa_ToTopMarg);
+      }
+      s.MovetoLeftMarg(shown);
+      s.MoveToTopMarg(shown);
+      break;
+    default:
+      if (FCalcPosAllPages) {
+        s.LogPagesSetAction(lpa_ToRightMarg);
+        s.LogPagesSetAction(lpa_ToTopMarg);
+      }
+      s.MoveToRightMarg(shown);
+      s.MoveToTopMarg(shown);
+      break;
+  }
+}
+
+void TFrame_FormulPrint::ShowPageAngle() {
+  ++Disablel_PageAngle;
+  TFormulPrinterSheet& s = *FormulPrinterSheet1;
+  const TPagesRec* page = s.LogPagesList.PagesList().GetItemsById(s.GetActivePageId());
+  l_PageAngle->setEnabled(page != nullptr || FAngleAllPages);
+  if (page == nullptr && !FAngleAllPages) {
+    l_PageAngle->setCurrentIndex(-1);
+  } else if (page != nullptr) {
+    switch (static_cast<int>(std::lround(page->Angle()))) {
+      case 0:
+        l_PageAngle->setCurrentIndex(0);
+        break;
+      case 90:
+      case -270:
+        l_PageAngle->setCurrentIndex(1);
+        break;
+      case 180:
+      case -180:
+        l_PageAngle->setCurrentIndex(2);
+        break;
+      case 270:
+      case -90:
+        l_PageAngle->setCurrentIndex(3);
+        break;
+      default:
+        break;
+    }
+  }
+  --Disablel_PageAngle;
+}
+
+void TFrame_FormulPrint::PageAngleChange() {
+  const int index = l_PageAngle->currentIndex();
+  if (index < 0) return;
+  FormulPrinterSheet1->AnglePage(index * 90, FAngleAllPages, FormulPrinterSheet1->CurrentLogPage());
+  RefreshFormulPrinter();
+}
+
+void TFrame_FormulPrint::SetAngleAllPages(bool value) {
+  FAngleAllPages = value;
+  {
+    const bool old = b_AllPagesAngle->blockSignals(true);
+    b_AllPagesAngle->setChecked(value);
+    b_AllPagesAngle->blockSignals(old);
+  }
+  ShowPageAngle();
+  if (value) {
+    FormulPrinterSheet1->UnselectedPages();
+    PageAngleChange();
   }
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/document/print/log_pages.h"
 #include "app/framework/lists/thread_list.h"
 #include "app/layout/printers/printer_classes.h"
 
@@ -31,8 +32,6 @@ namespace app {
 
 class TFormulData;
 class TFormulPrinterSheet;
-class TLogPagesRec;
-class TPagesRec;
 class TPrintInfo;
 class TPrintSettingMan;
 class TOrvexCheckedComboBox;
@@ -77,6 +76,8 @@ class TFrame_FormulPrint : public QWidget {
   void SetToPage(int value);
   void MarkPageRange();
   void ApplyPagesText(bool compare);
+  void ShowPageAngle();
+  void SetAngleAllPages(bool value);
 
   // --- settings read and written by the manager ---
   int GetCopyCount() const { return FCopies > 0 ? FCopies : 1; }
@@ -148,6 +149,10 @@ class TFrame_FormulPrint : public QWidget {
   QDoubleSpinBox *e_Scale, *e_ScaleHeight, *e_Scale2;
   QToolButton* b_ScaleAllPages;
   QSpinBox* e_ColsRows;
+  QToolButton *b_WidthToMarg, *b_HeightToMarg, *b_WHToMarg, *b_AdjAllPages;
+  QToolButton *b_LeftToRight, *b_UpToDown, *b_ToLeftTop, *b_ToRightTop, *b_AllCalcPos;
+  QToolButton *b_RotateLeft, *b_AllPagesAngle;
+  QComboBox* l_PageAngle;
   QComboBox* c_ProfileList;
   QToolButton* b_Apply;
   QMenu* menu_Profile;
@@ -186,6 +191,9 @@ class TFrame_FormulPrint : public QWidget {
   void ScaleRadioClick(QObject* sender);
   void TwoPagesClick(QObject* sender);
   void ApplyScale();
+  void FitToMargins(TLogPagesAction action);
+  void ArrangeOrMove(int how);
+  void PageAngleChange();
   void ApplyScaleHeight();
   void PanelSheetResize();
   void FitSheetToView();
@@ -196,6 +204,10 @@ class TFrame_FormulPrint : public QWidget {
 
   bool FillC_LayersTime = false;
   bool FScaleAllPages = false;
+  bool FAdjustAllPages = false;
+  bool FCalcPosAllPages = false;
+  bool FAngleAllPages = false;
+  int Disablel_PageAngle = 0;
   int DisableE_ScaleEvent = 0;
   int DisableE_Scale2Event = 0;
   int DisableRangeEvent = 0;

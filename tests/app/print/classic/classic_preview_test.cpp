@@ -442,5 +442,35 @@ TEST_F(ClassicPrintTest, EnterInThePagesTextAppliesItAndPrintsNothing) {
   EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(ClassicPrintTest, FittingForAllSheetsIsRecordedOnEachAndStoredWithIt) {
+  TForm_FormulPrint* form = NewWindow(pit_.get());
+  TFrame_FormulPrint& f = *form->FormulPrint();
+  f.SetEasyPanelMode(false);
+  f.b_AdjAllPages->click();
+  f.b_WHToMarg->click();
+  // The shown sheet is fitted at once; the others keep the action until
+  // they are shown or printed.
+  const TLogPagesList& logs = f.FormulPrinterSheet1->LogPagesList;
+  EXPECT_FALSE(logs.GetLogPagesRec(0)->HasAction(lpa_AdjWH));
+  for (int i = 1; i < logs.Count(); ++i) EXPECT_TRUE(logs.GetLogPagesRec(i)->HasAction(lpa_AdjWH));
+  f.ApplyParams();
+  const QStringList lines =
+      FromCommaText(GetApliParams()
+                        ->GetValues("PrintProfiles\\" + f.PrintSet->IdProfile() + "\\" + kOffice,
+                                    pit_->ProjectSymbol())
+                        .toString());
+  for (int k = 2; k <= 4; ++k)  // lpa_AdjWH is action 2: bit 1 << 2 = 4
+    EXPECT_EQ(ValueOf(FromCommaText(ValueOf(lines, QStringLiteral("P%1").arg(k))), "ACT"), "4");
+  // Turning all pages left: each by 90 degrees, shown as "90".
+  f.b_RotateLeft->click();
+  for (int i = 0; i < logs.PagesList().Count(); ++i)
+    EXPECT_EQ(logs.PagesList().GetPagesRec(i)->Angle(), 90.0);
+  EXPECT_EQ(f.l_PageAngle->currentText(), "90");
+  // A page turned to -90 degrees shows "270".
+  f.FormulPrinterSheet1->AnglePage(-90, true, 0);
+  f.ShowPageAngle();
+  EXPECT_EQ(f.l_PageAngle->currentText(), "270");
+}
+
 }  // namespace
 }  // namespace app::classic_print_test
