@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolButton>
@@ -21,10 +24,12 @@
 #include "app/document/print/printer_sheet.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/print_page_order.h"
+#include "app/framework/util/resource_lookup.h"
 #include "app/framework/util/text_routines.h"
 #include "app/print/classic/app_printer.h"
 #include "app/print/classic/print_setting_man.h"
 #include "app/print/dialogs/print_info.h"
+#include "shared/codepage1250.h"
 
 namespace app {
 
@@ -256,6 +261,15 @@ void TFrame_FormulPrint::BuildControls() {
   c_Layers = Named(new TOrvexCheckedComboBox(tb_Apply), QStringLiteral("c_Layers"));
   l->addWidget(c_Layers, 1);
   bar->addWidget(tb_Apply, 2, 1);
+  auto* tb_Corrects = Named(new QWidget(ControlBar), QStringLiteral("tb_Corrects"));
+  l = new QHBoxLayout(tb_Corrects);
+  l->setContentsMargins(0, 0, 0, 0);
+  l_Corrects =
+      Named(new QLabel(QStringLiteral("Korekty: "), tb_Corrects), QStringLiteral("l_Corrects"));
+  c_Corrects = Named(new QComboBox(tb_Corrects), QStringLiteral("c_Corrects"));
+  l->addWidget(l_Corrects);
+  l->addWidget(c_Corrects, 1);
+  bar->addWidget(tb_Corrects, 5, 0, 1, 2);
 
   // tb_Pages, tb_EasyPanel
   auto* tb_Pages = Named(new QWidget(ControlBar), QStringLiteral("tb_Pages"));
@@ -337,6 +351,11 @@ void TFrame_FormulPrint::BuildControls() {
   e->addWidget(new QLabel(QStringLiteral("Do druku:"), EasyPanel), row++, 0, 1, 2);
   c_Layers2 = Named(new TOrvexCheckedComboBox(EasyPanel), QStringLiteral("c_Layers2"));
   e->addWidget(c_Layers2, row++, 0, 1, 2);
+  l_Corrects2 =
+      Named(new QLabel(QStringLiteral("Korekty: "), EasyPanel), QStringLiteral("l_Corrects2"));
+  c_Corrects2 = Named(new QComboBox(EasyPanel), QStringLiteral("c_Corrects2"));
+  e->addWidget(l_Corrects2, row, 0);
+  e->addWidget(c_Corrects2, row++, 1);
   b_ProofPanel =
       NewButton(EasyPanel, QStringLiteral("b_ProofPanel"), QStringLiteral("Zaawansowane >>"));
   e->addWidget(b_ProofPanel, row++, 0, 1, 2);
@@ -471,6 +490,14 @@ void TFrame_FormulPrint::BuildControls() {
     SetAngleAllPages(false);
     ShowPageAngle();
   };
+  connect(c_Corrects, qOverload<int>(&QComboBox::activated), this, [this] { CorrectsChanged(); });
+  connect(c_Corrects2, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+    {
+      TBlock block(c_Corrects);
+      c_Corrects->setCurrentIndex(i);
+    }
+    CorrectsChanged();
+  });
   c_Layers->OnChange = [this](TCheckedComboBox* list) { LayersChanged(list); };
   c_Layers2->OnChange = [this](TCheckedComboBox* list) { LayersChanged(list); };
   connect(c_Pages, &QLineEdit::editingFinished, this, [this] { ApplyPagesText(true); });
@@ -554,7 +581,10 @@ void TFrame_FormulPrint::SetFormulData(TFormulData* data) {
   RefreshView();
   UpdatePanelsScale(true);
   FillLayerLists();
+  LoadCorrections();
+  FillCorrectionLists();
   LayersChanged(nullptr);
+  CorrectsChanged();
 }
 
 // --- view ---------------------------------------------------------------------------
@@ -993,6 +1023,88 @@ void TFrame_FormulPrint::LayersChanged(TCheckedComboBox* list) {
   FormulPrinterSheet1->UpdateLayers();
   FormulPrinterSheet1->update();
   ApplyLayersCheck(text);
+  FillCorrectionLists();
+  CorrectsChanged();
+}
+
+// --- drawing corrections ---------------------------------------------------------------
+
+void TFrame_FormulPrint::LoadCorrections() {
+  TFormulData* d = FormulData();
+  if (d == nullptr) return;
+  QStringList lines;
+  const QString project = d->GetClipboard(QStringLiteral("ProjectFileName")).toString();
+  if (!project.isEmpty()) {
+    const QFileInfo info(project);
+    const QString name = info.path() + u'/' + info.completeBaseName() + QStringLiteral(".PXCOR");
+    QFile file(name);
+    if (file.open(QIODevice::ReadOnly)) {
+      lines = QString::fromStdString(vaxo::Cp1250ToUtf8(file.readAll().toStdString()))
+                  .split(QRegularExpression(QStringLiteral("\\r?\\n")));
+    } else if (ResourceExists(QFileInfo(name).fileName())) {
+      LoadResourceToStrings(QFileInfo(name).fileName(), lines);
+    }
+  }
+  TLayersCorrects& store = FormulPrinterSheet1->LayersCorrects();
+  store.LoadFromStrings(lines);
+  if (d->CorrectList().Count() > 0) {
+    // The document's own corrections join those of the project, which win
+    // where both name the same one.
+    QStringList own;
+    for (int i = 0; i < d->CorrectList().Count(); ++i)
+      own << QString::fromStdString(d->CorrectList().Strings(i));
+    TLayersCorrects extra;
+    extra.LoadFromStrings(own);
+    for (int i = 0; i < extra.Count(); ++i) {
+      const QString section = extra.GetCorrectName(i);
+      if (store.IndexOf(section) >= 0) continue;
+      QStringList values;
+      extra.ReadSectionValues(section, values);
+      lines << u'[' + section + u']';
+      lines << values;
+    }
+    store.LoadFromStrings(lines);
+  }
+}
+
+void TFrame_FormulPrint::FillCorrectionLists() {
+  TLayersCorrects& store = FormulPrinterSheet1->LayersCorrects();
+  {
+    TBlock a(c_Corrects), b(c_Corrects2);
+    c_Corrects->clear();
+    c_Corrects->addItem(QStringLiteral("- bez korekty -"), 0);
+    const TActiveLayers& active = FormulPrinterSheet1->ActLayers;
+    for (int i = 0; i < store.Count(); ++i) {
+      const TIntegerList& ids = store.GetIdLayers(i);
+      if (ids.Count() == 0) continue;
+      bool all = true;
+      for (int k = 0; k < active.Count() && all; ++k) all = ids.Find(active.Items(k));
+      if (all) c_Corrects->addItem(store.GetCorrectCaption(i), i + 1);
+    }
+    const QString chosen =
+        PrintSet ? PrintSet->GetCorrectForLayers(FormulPrinterSheet1->ActiveLayers()) : QString();
+    int select = 0;
+    for (int i = 1; i < c_Corrects->count(); ++i)
+      if (!chosen.isEmpty() && store.GetCorrectName(c_Corrects->itemData(i).toInt() - 1) == chosen)
+        select = i;
+    c_Corrects->setCurrentIndex(select);
+    c_Corrects2->clear();
+    for (int i = 0; i < c_Corrects->count(); ++i)
+      c_Corrects2->addItem(c_Corrects->itemText(i), c_Corrects->itemData(i));
+    c_Corrects2->setCurrentIndex(select);
+  }
+  const bool some = c_Corrects->count() > 1;
+  for (QWidget* w : {static_cast<QWidget*>(c_Corrects), static_cast<QWidget*>(l_Corrects),
+                     static_cast<QWidget*>(c_Corrects2), static_cast<QWidget*>(l_Corrects2)})
+    w->setEnabled(some);
+}
+
+void TFrame_FormulPrint::CorrectsChanged() {
+  const int n = c_Corrects->currentData().toInt();
+  const QString name =
+      n > 0 ? FormulPrinterSheet1->LayersCorrects().GetCorrectName(n - 1) : QString();
+  FormulPrinterSheet1->SetUseCorrectName(name);
+  if (PrintSet) PrintSet->AddCorrectName(name, FormulPrinterSheet1->ActiveLayers());
 }
 
 // --- the simple panel ----------------------------------------------------------------

@@ -19,6 +19,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -77,6 +78,9 @@ class TFrame_FormulPrint : public QWidget {
   void MarkPageRange();
   void ApplyPagesText(bool compare);
   void ShowPageAngle();
+  void LoadCorrections();
+  void FillCorrectionLists();
+  void CorrectsChanged();
   void SetAngleAllPages(bool value);
 
   // --- settings read and written by the manager ---
@@ -159,6 +163,8 @@ class TFrame_FormulPrint : public QWidget {
   QAction *m_ProfileNew, *m_ProfileSave, *m_ProfileNameChange, *m_ProfileDelete, *m_ProfileCopy,
       *menu_ProfileReset;
   TOrvexCheckedComboBox *c_Layers, *c_Layers2;
+  QLabel *l_Corrects, *l_Corrects2;
+  QComboBox *c_Corrects, *c_Corrects2;
   QLineEdit* c_Pages;
   QPushButton* b_PagesApply;
   QSpinBox *e_Copies, *e_Copies2;

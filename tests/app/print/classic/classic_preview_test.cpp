@@ -3,6 +3,7 @@
 // preview, and the profile names.
 #include <QCheckBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <cstring>
 
 #include "app/controls/choosers/list_chooser.h"
+#include "app/controls/combos/checked_combo_box.h"
 #include "app/document/print/printer_sheet.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/text_routines.h"
@@ -470,6 +472,44 @@ TEST_F(ClassicPrintTest, FittingForAllSheetsIsRecordedOnEachAndStoredWithIt) {
   f.FormulPrinterSheet1->AnglePage(-90, true, 0);
   f.ShowPageAngle();
   EXPECT_EQ(f.l_PageAngle->currentText(), "270");
+}
+
+TEST_F(ClassicPrintTest, TheCorrectionChosenIsListedByItsLayersAndKeptInTheProfile) {
+  // The form's own corrections: one for all three layers of the form, one
+  // for layer 2 only (listed only while no other layer prints), one whose
+  // layers are no number (never listed).
+  pit_->CorrectList().Add("[K1]");
+  pit_->CorrectList().Add("caption=Korekta pozioma");
+  pit_->CorrectList().Add("IdLayers=1,2,3");
+  pit_->CorrectList().Add("[K3]");
+  pit_->CorrectList().Add("caption=Tylko dane");
+  pit_->CorrectList().Add("IdLayers=2");
+  pit_->CorrectList().Add("[K2]");
+  pit_->CorrectList().Add("caption=Bez warstw");
+  pit_->CorrectList().Add("IdLayers=x");
+  TForm_FormulPrint* form = NewWindow(pit_.get());
+  TFrame_FormulPrint& f = *form->FormulPrint();
+  EXPECT_EQ(f.FormulPrinterSheet1->ActiveLayers(), "1,2,3");  // every layer printed
+  EXPECT_EQ(Items(f.c_Corrects), (QStringList{"- bez korekty -", "Korekta pozioma"}));
+  EXPECT_EQ(Items(f.c_Corrects2), Items(f.c_Corrects));
+  EXPECT_TRUE(f.c_Corrects->isEnabled());
+  EXPECT_EQ(f.c_Corrects->currentIndex(), 0);
+  f.c_Corrects->setCurrentIndex(1);
+  f.CorrectsChanged();
+  EXPECT_EQ(f.FormulPrinterSheet1->UseCorrectName(), "K1");
+  EXPECT_EQ(f.PrintSet->GetCorrectForLayers(f.FormulPrinterSheet1->ActiveLayers()), "K1");
+  f.ApplyParams();
+  // A form without corrections: only "- bez korekty -", disabled.
+  form->SetFormulData(pito_.get());
+  EXPECT_EQ(Items(f.c_Corrects), QStringList{"- bez korekty -"});
+  EXPECT_EQ(f.FormulPrinterSheet1->LayersCorrects().Count(), 0);
+  EXPECT_FALSE(f.c_Corrects->isEnabled());
+  EXPECT_FALSE(f.l_Corrects->isEnabled());
+  // The next preview of the PIT-37 chooses the same correction again.
+  windows_.clear();
+  TForm_FormulPrint* again = NewWindow(pit_.get());
+  EXPECT_EQ(again->FormulPrint()->c_Corrects->currentText(), "Korekta pozioma");
+  EXPECT_EQ(again->FormulPrint()->FormulPrinterSheet1->UseCorrectName(), "K1");
 }
 
 }  // namespace
