@@ -67,7 +67,10 @@ TLayersCorrects::TLayersCorrects() : FIni(std::make_unique<TFastMemIniFile>(QStr
 TLayersCorrects::~TLayersCorrects() = default;
 
 void TLayersCorrects::LoadFromStrings(const QStringList& AStrings) {
+  // The strings land among the file's new sections, which a plain Clear
+  // leaves: without ClearNew a reload would keep the previous corrections.
   FIni->Clear();
+  FIni->ClearNew();
   FIni->SetStrings(AStrings);
   FSections.clear();
   FIni->ReadSections(FSections);

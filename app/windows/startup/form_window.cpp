@@ -16,6 +16,7 @@
 #include "app/framework/windows/form_placement.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_calc_manager.h"
+#include "app/print/formul_print_form.h"
 #include "app/windows/document/document_file.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/startup/main_form_formul.h"
@@ -68,6 +69,14 @@ TForm_FormWindow::TForm_FormWindow(QWidget* AOwner) : TOrvexMainForm(AOwner) {
   FormulWindowFrame = new TFrame_FormulWindow(this);
   setCentralWidget(FormulWindowFrame);
   WindowBaseList().push_back(this);
+  // The print preview names itself after the document window that shows
+  // its form.
+  TForm_FormulPrint::SetCaptionLocator([](TFormulData* data) {
+    for (TForm_FormWindow* w : WindowBases())
+      if (w->FormulWindowFrame != nullptr && w->FormulWindowFrame->FormulData() == data)
+        return w->windowTitle();
+    return QString();
+  });
   // The window's place is kept below the settings' root; the store is made
   // when the window is first shown, so a derived window may still move it.
   FormStorage1 = new TFormStorage(this);
