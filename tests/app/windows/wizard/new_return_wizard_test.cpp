@@ -13,7 +13,7 @@
 
 #include "../document/formul_window_fixture.h"
 #include "app/document/data/formul_data.h"
-#include "app/framework/help/help_contexts.h"
+#include "app/document/help/field_help.h"
 #include "app/framework/help/hta_file.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
