@@ -367,6 +367,8 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   void AppendGroup(const QString& Group, TPagesToPrint& Result) const;
   bool IsLastEmptyPage(int PageNo) const;
   void ApplyPagesText();
+  // The setup of the sheets of the pages to print, without stored layouts.
+  void BuildSelectedPagesSetup();
   void ClampVisiblePage();
   void FillVisiblePageCombo();
   int GetPageSetupIndex() const { return FPageVisible.PageSetupIndex; }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <map>
 
 #include "app/framework/util/dialog_service.h"
@@ -314,6 +315,33 @@ TEST_F(PrinterFrameProfilesTest, AStoredLayoutTakesTheFormsCurrentMarginsWithout
   EXPECT_EQ(dual.PagePosCorrect(1, 0), QPoint(50, 0));
   EXPECT_EQ(dual.PagePos(1, 1), QPoint(13000, -500));       // (15000 - 2000, 1000 - 1500)
   EXPECT_EQ(dual.PagePosCorrect(1, 1), QPoint(-900, 500));  // (12100 - 13000, 0 + 500)
+}
+
+TEST_F(PrinterFrameProfilesTest, ThePagesTextOfAProfileChosenAgainChoosesThePagesAtOnce) {
+  formuls = ThreePages();
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  NewProfile(frame, QStringLiteral("Nadruk"));
+  frame->SetFormulDataIndex(0);
+  const auto pages = [frame] {
+    std::vector<int> r;
+    for (const TRPagesToPrint& e : frame->GetPagesToPrint()) r.push_back(e.PageNo);
+    return r;
+  };
+  ASSERT_EQ(pages(), (std::vector<int>{1, 2, 3}));
+  frame->e_Pages->clear();
+  QTest::keyClicks(frame->e_Pages, QStringLiteral("3,1"));
+  frame->CommitPagesEdit();
+  ASSERT_EQ(pages(), (std::vector<int>{3, 1}));
+  frame->b_Apply->click();
+
+  ChooseProfile(frame, QStringLiteral("=> Do pliku PDF"));
+  EXPECT_EQ(pages(), (std::vector<int>{1, 2, 3}));
+  ChooseProfile(frame, QStringLiteral("Nadruk"));
+  EXPECT_EQ(pages(), (std::vector<int>{3, 1}));
+  EXPECT_EQ(frame->e_Pages->text(), QStringLiteral("3,1"));
+  EXPECT_EQ(frame->e_VisiblePage->count(), 2);
+  EXPECT_EQ(frame->NewPagesSetup(false)->Count(), 2) << "the sheets of the two pages";
 }
 
 TEST_F(PrinterFrameProfilesTest, DeletingTheCurrentProfileMakesThePreviousOneCurrent) {
