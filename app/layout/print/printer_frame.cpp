@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/framework/util/dialog_service.h"
@@ -24,6 +26,29 @@ QCheckBox* Box(const QString& caption, QWidget* parent) {
   box->setTristate(true);
   return box;
 }
+
+// Alt+Down on "Wykonaj" opens its menu, as on a drop-down button.
+class TAltDownOpensMenu : public QObject {
+ public:
+  TAltDownOpensMenu(QPushButton& MenuButton, QObject* Parent)
+      : QObject(Parent), FMenuButton(MenuButton) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier) != 0 &&
+          FMenuButton.isEnabled()) {
+        FMenuButton.click();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPushButton& FMenuButton;  // a sibling of the watched button
+};
 
 }  // namespace
 
@@ -181,21 +206,20 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
     UpdateFrame();
   });
   QObject::connect(b_Print, &QPushButton::clicked, this, [this] { b_PrintClick(); });
-  QObject::connect(b_PrintMenu, &QPushButton::clicked, this, [this] {
-    PrintMenu->popup(b_Print->mapToGlobal(QPoint(0, b_Print->height())));
-  });
+  QObject::connect(b_PrintMenu, &QPushButton::clicked, this, [this] { PopupRunMenu(); });
+  b_Print->installEventFilter(new TAltDownOpensMenu(*b_PrintMenu, b_Print));
   QObject::connect(m_Print, &QAction::triggered, this, [this] { m_PrintClick(); });
   QObject::connect(m_SendPDF, &QAction::triggered, this, [this] { m_SaveToPDFClick(true); });
   QObject::connect(m_CreatePDF, &QAction::triggered, this, [this] { m_SaveToPDFClick(false); });
+  // Chosen in the run menu, the two switches open it again, so that the
+  // user sees the switch set and can go on to the run.
   QObject::connect(m_LaunchPDF, &QAction::triggered, this, [this] {
-    FPDFAutoLaunch = !FPDFAutoLaunch;
-    if (FPDFAutoLaunch) FPDFOpenFolder = false;
-    UpdateFrame();
+    m_LaunchPDFClick();
+    QTimer::singleShot(0, this, [this] { PopupRunMenu(); });
   });
   QObject::connect(m_OpenFolderPDF, &QAction::triggered, this, [this] {
-    FPDFOpenFolder = !FPDFOpenFolder;
-    if (FPDFOpenFolder) FPDFAutoLaunch = false;
-    UpdateFrame();
+    m_OpenFolderPDFClick();
+    QTimer::singleShot(0, this, [this] { PopupRunMenu(); });
   });
   QObject::connect(b_Apply, &QPushButton::clicked, this, [this] { ApplySettings(); });
   QObject::connect(b_Cancel, &QPushButton::clicked, this, [this] {
@@ -481,6 +505,22 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
 void TPlexo2VCLCustomPrinterFrame::ApplySettings() {
   StoreProfileAndLayout();
   if (FOnApply) FOnApply(this);
+}
+
+void TPlexo2VCLCustomPrinterFrame::PopupRunMenu() {
+  PrintMenu->popup(b_Print->mapToGlobal(QPoint(0, b_Print->height())));
+}
+
+void TPlexo2VCLCustomPrinterFrame::m_LaunchPDFClick() {
+  FPDFAutoLaunch = !FPDFAutoLaunch;
+  if (FPDFAutoLaunch) FPDFOpenFolder = false;
+  UpdateFrame();
+}
+
+void TPlexo2VCLCustomPrinterFrame::m_OpenFolderPDFClick() {
+  FPDFOpenFolder = !FPDFOpenFolder;
+  if (FPDFOpenFolder) FPDFAutoLaunch = false;
+  UpdateFrame();
 }
 
 void TPlexo2VCLCustomPrinterFrame::CloseParentForm() {

@@ -144,6 +144,12 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   void m_SaveToPDFClick(bool Send);
   // The file name the user gives; empty when cancelled.
   QString AskPDFFileName(TKELT2LIBPDFPrinter& Pdf);
+  // "- w domyślnej przeglądarce" and "- pokazuj w folderze": each turns
+  // the other off when it turns on.
+  void m_LaunchPDFClick();
+  void m_OpenFolderPDFClick();
+  // The run menu below "Wykonaj", at its left edge.
+  void PopupRunMenu();
 
   // --- print profiles ---
   // Rebuilds the list of profiles: the PDF file, the installed printers

@@ -224,9 +224,9 @@ void TPlexo2VCLCustomPrinterFrame::BuildMainMenu(QBoxLayout& Layout) {
   QObject::connect(m_RunPrint, &QAction::triggered, this, [this] { m_PrintClick(); });
   QObject::connect(m_RunSendPDF, &QAction::triggered, this, [this] { m_SaveToPDFClick(true); });
   QObject::connect(m_RunCreatePDF, &QAction::triggered, this, [this] { m_SaveToPDFClick(false); });
-  QObject::connect(m_RunLaunchPDF, &QAction::triggered, this, [this] { m_LaunchPDF->trigger(); });
+  QObject::connect(m_RunLaunchPDF, &QAction::triggered, this, [this] { m_LaunchPDFClick(); });
   QObject::connect(m_RunOpenFolderPDF, &QAction::triggered, this,
-                   [this] { m_OpenFolderPDF->trigger(); });
+                   [this] { m_OpenFolderPDFClick(); });
 
   for (QMenu* menu : {m_Window, m_Profile, m_Page, m_Run})
     QObject::connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });

@@ -343,6 +343,39 @@ TEST_F(PrinterFrameSheetTest, TheProfileAndRunMenusActAsTheirControls) {
   EXPECT_FALSE(frame->PDFAutoLaunch());
 }
 
+TEST_F(PrinterFrameSheetTest, ThePdfSwitchesChosenInTheRunMenuOpenItAgain) {
+  BindA5();
+  window.show();
+  frame->SetPDFOpenFolder(true);
+  frame->m_LaunchPDF->trigger();
+  EXPECT_TRUE(frame->PDFAutoLaunch());
+  EXPECT_FALSE(frame->PDFOpenFolder());
+  EXPECT_FALSE(frame->PrintMenu->isVisible()) << "opened again once the click is over";
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->PrintMenu->isVisible());
+  EXPECT_TRUE(frame->m_LaunchPDF->isChecked());
+  EXPECT_FALSE(frame->m_OpenFolderPDF->isChecked());
+  frame->PrintMenu->hide();
+
+  frame->m_OpenFolderPDF->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->PrintMenu->isVisible());
+  EXPECT_TRUE(frame->PDFOpenFolder());
+  EXPECT_FALSE(frame->PDFAutoLaunch());
+  frame->PrintMenu->hide();
+
+  // The same switches in the main menu leave the run menu closed.
+  frame->m_RunLaunchPDF->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->PDFAutoLaunch());
+  EXPECT_FALSE(frame->PrintMenu->isVisible());
+
+  // Alt+Down on "Wykonaj" opens it.
+  QTest::keyClick(frame->b_Print, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_TRUE(frame->PrintMenu->isVisible());
+  frame->PrintMenu->hide();
+}
+
 TEST_F(PrinterFrameSheetTest, TheRunMenuMakesThePdf) {
   BindA5();
   const QString folder = dir.filePath(QStringLiteral("menu"));
