@@ -483,6 +483,7 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
     l_Info1->setText(QStringLiteral("Strona %1 nie jest wymieniona\nw stronach do druku.")
                          .arg(FPageVisible.PageNo));
   UpdateDefaultPrintAction();
+  UpdateTabMarks();
   const QString visible = PrintDocumentViewer->VisibleLayersSymbols();
   for (int i = 0; i < cb_Layers->count(); ++i) {
     QListWidgetItem* item = cb_Layers->item(i);
@@ -505,6 +506,7 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
 void TPlexo2VCLCustomPrinterFrame::ApplySettings() {
   StoreProfileAndLayout();
   if (FOnApply) FOnApply(this);
+  UpdateTabMarks();
 }
 
 void TPlexo2VCLCustomPrinterFrame::PopupRunMenu() {

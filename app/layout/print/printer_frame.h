@@ -128,6 +128,11 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
 
   // --- frame ---
   void UpdateFrame();
+  // The mark of a document tab: its sheets changed and not stored (or its
+  // pages text changed), or all of them as they were stored, or neither.
+  enum TTabMark { tm_None, tm_Changed, tm_Stored };
+  TTabMark TabMark(int Tab);
+  void UpdateTabMarks();
   // True until a print or PDF run starts, and again after "Zamknij".
   bool IsCancel() const { return FIsCancel; }
   void RepaintViewer(bool ARepaint);

@@ -138,7 +138,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildMainMenu(QBoxLayout& Layout) {
   });
   QObject::connect(apply, &QAction::triggered, this, [this] {
     ApplySettings();
-    tc_Document->update();
+    UpdateTabMarks();
   });
 
   m_Page = MainMenu1->addMenu(QStringLiteral("&Strona"));
@@ -212,7 +212,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildMainMenu(QBoxLayout& Layout) {
   QAction* applyPage = m_Page->addAction(QStringLiteral("Zapamiętaj ustawienia"));
   QObject::connect(applyPage, &QAction::triggered, this, [this] {
     ApplySettings();
-    tc_Document->update();
+    UpdateTabMarks();
   });
 
   m_Run = MainMenu1->addMenu(QStringLiteral("&Wykonaj"));

@@ -344,6 +344,40 @@ TEST_F(PrinterFrameProfilesTest, ThePagesTextOfAProfileChosenAgainChoosesThePage
   EXPECT_EQ(frame->NewPagesSetup(false)->Count(), 2) << "the sheets of the two pages";
 }
 
+TEST_F(PrinterFrameProfilesTest, TheTabsMarkLayoutsChangedAndStored) {
+  formuls = Load(kLayered + kThree + Document(QStringLiteral("L"), QStringLiteral("PIETKA"), "") +
+                 Document(QStringLiteral("T"), QStringLiteral("TRZY"), ""));
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  ASSERT_EQ(frame->tc_Document->count(), 3);  // "Wszystkie", L, T
+  using F = TPlexo2VCLCustomPrinterFrame;
+  const auto marks = [frame] {
+    frame->UpdateFrame();
+    std::vector<F::TTabMark> r;
+    for (int t = 0; t < frame->tc_Document->count(); ++t) {
+      r.push_back(frame->TabMark(t));
+      EXPECT_EQ(frame->tc_Document->tabIcon(t).isNull(), r.back() == F::tm_None) << t;
+    }
+    return r;
+  };
+  EXPECT_EQ(marks(), (std::vector<F::TTabMark>{F::tm_None, F::tm_None, F::tm_None}));
+  // The first sheet is L's: moved, it is changed and not stored.
+  frame->e_MoveHorz->setValue(4);
+  EXPECT_EQ(marks(), (std::vector<F::TTabMark>{F::tm_Changed, F::tm_Changed, F::tm_None}));
+  frame->b_Apply->click();
+  // L's layout is stored; T's sheets were never stored, so all of them
+  // together are not as stored either.
+  EXPECT_EQ(marks(), (std::vector<F::TTabMark>{F::tm_Changed, F::tm_Stored, F::tm_None}));
+  // A pages text of T's own, not yet stored, marks its tab.
+  frame->tc_Document->setCurrentIndex(2);
+  frame->e_Pages->clear();
+  QTest::keyClicks(frame->e_Pages, QStringLiteral("2"));
+  frame->CommitPagesEdit();
+  EXPECT_EQ(marks()[2], F::tm_Changed);
+  frame->b_Apply->click();
+  EXPECT_EQ(marks()[2], F::tm_Stored);
+}
+
 TEST_F(PrinterFrameProfilesTest, DeletingTheCurrentProfileMakesThePreviousOneCurrent) {
   TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
   frame->SetProfileID(TPrintProfileList::PdfProfileID());
