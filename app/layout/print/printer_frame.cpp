@@ -8,7 +8,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/framework/util/dialog_service.h"
@@ -83,7 +85,14 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   l_Info1 = new QLabel(Info1);
   (new QVBoxLayout(Info1))->addWidget(l_Info1);
   Info1->setVisible(false);
-  left->addWidget(tc_Document);
+  b_maximize = new QToolButton(this);
+  b_maximize->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+  b_maximize->setToolTip(QStringLiteral("Na cały ekran"));
+  auto* top = new QHBoxLayout;
+  top->addWidget(tc_Document, 1);
+  top->addStretch();
+  top->addWidget(b_maximize);
+  left->addLayout(top);
   left->addWidget(PrintDocumentViewer, 1);
   left->addWidget(Info1, 1);
   main->addLayout(left, 1);
@@ -112,8 +121,23 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   e_VisiblePage = new QComboBox(this);
   e_VisiblePage->setEditable(true);
   visibleLabel->setBuddy(e_VisiblePage);
+  spin_VisiblePage = new QWidget(this);
+  auto* spin = new QVBoxLayout(spin_VisiblePage);
+  spin->setContentsMargins(0, 0, 0, 0);
+  spin->setSpacing(0);
+  spin_VisiblePageUp = new QToolButton(spin_VisiblePage);
+  spin_VisiblePageUp->setArrowType(Qt::UpArrow);
+  spin_VisiblePageDown = new QToolButton(spin_VisiblePage);
+  spin_VisiblePageDown->setArrowType(Qt::DownArrow);
+  for (QToolButton* b : {spin_VisiblePageUp, spin_VisiblePageDown}) {
+    b->setFixedHeight(11);
+    spin->addWidget(b);
+  }
+  auto* visible = new QHBoxLayout;
+  visible->addWidget(e_VisiblePage, 1);
+  visible->addWidget(spin_VisiblePage);
   right->addWidget(visibleLabel, ++row, 0);
-  right->addWidget(e_VisiblePage, row, 1);
+  right->addLayout(visible, row, 1);
   right->addWidget(new QLabel(QStringLiteral("Drukowane warstwy:"), this), ++row, 0);
   cb_Layers = new QListWidget(this);
   right->addWidget(cb_Layers, row, 1);
@@ -176,6 +200,22 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
     if (!IsUpdateFrame) FFormulsSeparate = c;
   });
   QObject::connect(e_VisiblePage, &QComboBox::activated, this, [this] { VisiblePageChosen(); });
+  QObject::connect(spin_VisiblePageUp, &QToolButton::clicked, this, [this] {
+    MoveVisiblePage(-1);
+    PrintDocumentViewer->setFocus();
+  });
+  QObject::connect(spin_VisiblePageDown, &QToolButton::clicked, this, [this] {
+    MoveVisiblePage(1);
+    PrintDocumentViewer->setFocus();
+  });
+  // Turning the wheel down over the preview goes on to the next page.
+  PrintDocumentViewer->SetOnMouseScroll([this](QObject*, Qt::KeyboardModifiers, int, int delta) {
+    if (delta == 0) return;
+    MoveVisiblePage(delta < 0 ? 1 : -1);
+    PrintDocumentViewer->setFocus();
+  });
+  PrintDocumentViewer->SetOnDblClick([this](QObject*) { ToggleMaximized(); });
+  QObject::connect(b_maximize, &QToolButton::clicked, this, [this] { ToggleMaximized(); });
   QObject::connect(cb_Layers, &QListWidget::itemChanged, this, [this] {
     if (IsUpdateFrame) return;
     ApplyCheckedLayers();
@@ -526,12 +566,8 @@ void TPlexo2VCLCustomPrinterFrame::m_OpenFolderPDFClick() {
 }
 
 void TPlexo2VCLCustomPrinterFrame::CloseParentForm() {
-  // The form the frame sits on, also when that form is itself a child of a
-  // host's window: the host's own window stays.
-  QWidget* form = parentWidget();
-  while (form != nullptr && !form->isWindow() && qobject_cast<QDialog*>(form) == nullptr)
-    form = form->parentWidget();
-  if (form != nullptr) form->close();
+  // The host's own window stays.
+  if (QWidget* form = ParentForm()) form->close();
 }
 
 // --- runs -------------------------------------------------------------------------

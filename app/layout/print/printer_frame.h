@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -125,6 +126,9 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   const std::vector<TParaStron>& ParyStron() const { return FParyStron; }
   // Applies a pending edit of the pages box.
   void CommitPagesEdit();
+  // Shows the page Step items further down the visible-page list (up for
+  // a negative Step), staying within it.
+  void MoveVisiblePage(int Step);
 
   // --- frame ---
   void UpdateFrame();
@@ -223,6 +227,10 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   QCheckBox* c_DocsSeparate = nullptr;
   QCheckBox* c_StopPages = nullptr;
   QComboBox* e_VisiblePage = nullptr;
+  QWidget* spin_VisiblePage = nullptr;
+  QToolButton* spin_VisiblePageUp = nullptr;
+  QToolButton* spin_VisiblePageDown = nullptr;
+  QToolButton* b_maximize = nullptr;
   QListWidget* cb_Layers = nullptr;
   QSpinBox* e_CopiesCount = nullptr;
   QCheckBox* c_Collate = nullptr;
@@ -343,7 +351,12 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   // Focuses a control and colours it yellow until it loses the focus;
   // a combo box drops down.
   void FocusMarked(QWidget* Control);
+  // The frame's form between maximised and normal: a window of its own, a
+  // form inside a host's window (which then fills the host) or an MDI child.
   void ToggleMaximized();
+  // The form the frame sits on; none for a frame on its own.
+  QWidget* ParentForm() const;
+  bool ParentFormMaximized() const;
 
  private:
   void BuildProfileControls(QGridLayout& Grid, int& Row);
@@ -368,6 +381,9 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   void UpdateSheetControls();
   void UpdateMenus();
   bool FDuoPageParamsOpen = false;
+  // A form inside a host's window, maximised, and its place before.
+  bool FChildFormMaximized = false;
+  QRect FNormalFormGeometry;
   QString OrgDuoPageMargCaption;
 
   void BuildControls();

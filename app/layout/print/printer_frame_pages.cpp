@@ -366,6 +366,17 @@ void TPlexo2VCLCustomPrinterFrame::VisiblePageChosen() {
   RepaintViewer(false);
 }
 
+void TPlexo2VCLCustomPrinterFrame::MoveVisiblePage(int Step) {
+  const int count = e_VisiblePage->count();
+  if (count == 0) return;
+  const int at = std::clamp(e_VisiblePage->currentIndex() + Step, 0, count - 1);
+  {
+    const QSignalBlocker block(e_VisiblePage);
+    e_VisiblePage->setCurrentIndex(at);
+  }
+  VisiblePageChosen();
+}
+
 void TPlexo2VCLCustomPrinterFrame::CommitPagesEdit() { ApplyPagesText(); }
 
 void TPlexo2VCLCustomPrinterFrame::ApplyPagesText() {

@@ -1,14 +1,21 @@
 // The print frame's sheet layout: rotation, size and position of the
 // drawing, checked on the sheets and on the PDF file the frame makes; the
-// second-page panel; the main menu; the help balloons.
+// second-page panel; the main menu, the visible page and the full screen;
+// the help balloons.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/layout/documents/formul_documents.h"
+#include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"
 #include "app/layout/print/printer_frame_hints.h"
 #include "print_test_support.h"
@@ -374,6 +381,91 @@ TEST_F(PrinterFrameSheetTest, ThePdfSwitchesChosenInTheRunMenuOpenItAgain) {
   QTest::keyClick(frame->b_Print, Qt::Key_Down, Qt::AltModifier);
   EXPECT_TRUE(frame->PrintMenu->isVisible());
   frame->PrintMenu->hide();
+}
+
+TEST_F(PrinterFrameSheetTest, TheSpinButtonsAndTheWheelGoThroughTheVisiblePages) {
+  Bind(kTwoPages + Document(QStringLiteral("D"), QStringLiteral("DWA"), QString()));
+  ASSERT_EQ(frame->e_VisiblePage->count(), 2);
+  EXPECT_EQ(frame->PageVisible().PageNo, 1);
+  frame->spin_VisiblePageDown->click();
+  EXPECT_EQ(frame->PageVisible().PageNo, 2);
+  EXPECT_EQ(frame->e_VisiblePage->currentText(), QStringLiteral("2"));
+  frame->spin_VisiblePageDown->click();
+  EXPECT_EQ(frame->PageVisible().PageNo, 2) << "the last page stays";
+  frame->spin_VisiblePageUp->click();
+  EXPECT_EQ(frame->PageVisible().PageNo, 1);
+  frame->spin_VisiblePageUp->click();
+  EXPECT_EQ(frame->PageVisible().PageNo, 1) << "the first page stays";
+
+  const auto turn = [this](int steps) {
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, frame->PrintDocumentViewer->mapToGlobal(at), QPoint(),
+                      QPoint(0, steps * 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(frame->PrintDocumentViewer, &wheel);
+  };
+  turn(-1);
+  EXPECT_EQ(frame->PageVisible().PageNo, 2) << "down: the next page";
+  turn(1);
+  EXPECT_EQ(frame->PageVisible().PageNo, 1);
+}
+
+TEST(PrinterFrameFullScreen, InsideAHostsWindowOnlyThePrintFormIsMaximised) {
+  auto formuls = Load(kA5 + Document(QStringLiteral("L"), QStringLiteral("PIETKA"),
+                                     Value(QStringLiteral("P_1"), QStringLiteral("Lewa"))));
+  QWidget host;
+  host.resize(1200, 900);
+  // The print form sits inside the host's window, as a client shows it.
+  auto* form = new QDialog;
+  form->setParent(&host, Qt::Widget);
+  auto* frame = new TPlexo2VCLCustomPrinterFrame(form);
+  frame->SetFormuls(formuls.get());
+  form->setGeometry(20, 30, 800, 600);
+  host.show();
+  form->show();
+  ASSERT_FALSE(form->isWindow());
+  EXPECT_EQ(frame->ParentForm(), form);
+
+  frame->m_maximize->trigger();
+  EXPECT_FALSE(host.isMaximized()) << "the host's window is left as it is";
+  EXPECT_TRUE(frame->ParentFormMaximized());
+  EXPECT_EQ(form->geometry(), host.contentsRect());
+  emit frame->m_Window->aboutToShow();
+  EXPECT_TRUE(frame->m_maximize->isChecked());
+  frame->b_maximize->click();
+  EXPECT_FALSE(frame->ParentFormMaximized());
+  EXPECT_EQ(form->geometry(), QRect(20, 30, 800, 600));
+  emit frame->m_Window->aboutToShow();
+  EXPECT_FALSE(frame->m_maximize->isChecked());
+
+  // A double click on the preview does the same.
+  frame->UpdateAndRepaint(true);
+  ASSERT_GE(frame->PrintDocumentViewer->PagePanelsCount(), 1);
+  QTest::mouseDClick(frame->PrintDocumentViewer->GetPagePanels(0), Qt::LeftButton);
+  EXPECT_TRUE(frame->ParentFormMaximized());
+  EXPECT_EQ(form->geometry(), host.contentsRect());
+  EXPECT_FALSE(host.isMaximized());
+}
+
+TEST(PrinterFrameFullScreen, AnMdiChildIsMaximisedInItsArea) {
+  auto formuls = Load(kA5 + Document(QStringLiteral("L"), QStringLiteral("PIETKA"), QString()));
+  QMainWindow host;
+  auto* area = new QMdiArea(&host);
+  host.setCentralWidget(area);
+  host.resize(1200, 900);
+  auto* form = new QDialog;
+  auto* frame = new TPlexo2VCLCustomPrinterFrame(form);
+  frame->SetFormuls(formuls.get());
+  QMdiSubWindow* sub = area->addSubWindow(form);
+  host.show();
+  sub->show();
+  frame->m_maximize->trigger();
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_FALSE(host.isMaximized());
+  emit frame->m_Window->aboutToShow();
+  EXPECT_TRUE(frame->m_maximize->isChecked());
+  frame->m_maximize->trigger();
+  EXPECT_FALSE(sub->isMaximized());
 }
 
 TEST_F(PrinterFrameSheetTest, TheRunMenuMakesThePdf) {
