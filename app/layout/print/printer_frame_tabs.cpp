@@ -55,8 +55,7 @@ TPlexo2VCLCustomPrinterFrame::TTabMark TPlexo2VCLCustomPrinterFrame::TabMark(int
     else
       ++other;
   }
-  if (changed > 0 || pagesChanged || (def == nullptr && loaded > 0 && other > 0))
-    return tm_Changed;
+  if (changed > 0 || pagesChanged || (def == nullptr && loaded > 0 && other > 0)) return tm_Changed;
   return loaded > 0 ? tm_Stored : tm_None;
 }
 
