@@ -268,6 +268,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   });
   BuildMainMenu(*main);
   BuildBalloons(*right);
+  BuildImages(*right);
   UpdateDefaultPrintAction();
 }
 
@@ -499,6 +500,7 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
   r_Portrait->setChecked(!landscape);
   r_Landscape->setChecked(landscape);
   r_Landscape->setEnabled(canTurn);
+  i_landscape->setEnabled(canTurn);
   for (int t = 0; t < tc_Document->count(); ++t)
     if (tc_Document->tabData(t).value<void*>() == (FormulDataIndex() < 0 && tc_Document->count() > 1
                                                        ? nullptr
@@ -512,6 +514,7 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
   m_OpenFolderPDF->setChecked(FPDFOpenFolder);
   c_DualModePage->setChecked(DualPageMode());
   c_OddFirst->setEnabled(!DualPageMode());
+  i_OddFirst->setEnabled(!DualPageMode());
   c_EvenInReverseOrder->setEnabled(!DualPageMode());
   c_DocsSeparate->setChecked(FFormulsSeparate);
   UpdateSheetControls();

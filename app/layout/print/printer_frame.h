@@ -348,6 +348,12 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   QLabel* i_HelpPagesText = nullptr;
   QLabel* i_HelpStops = nullptr;
   QLabel* i_HelpSize = nullptr;
+  // The pictures beside the orientation, "Dwie strony razem" and
+  // "Najpierw nieparzyste"; pressing one works its control.
+  QLabel* i_Portrait = nullptr;
+  QLabel* i_landscape = nullptr;
+  QLabel* i_DuoPageMode = nullptr;
+  QLabel* i_OddFirst = nullptr;
   // Focuses a control and colours it yellow until it loses the focus;
   // a combo box drops down.
   void FocusMarked(QWidget* Control);
@@ -378,6 +384,7 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   void BuildSheetControls(QGridLayout& Grid, int& Row);
   void BuildMainMenu(QBoxLayout& Layout);
   void BuildBalloons(QGridLayout& Grid);
+  void BuildImages(QGridLayout& Grid);
   void UpdateSheetControls();
   void UpdateMenus();
   bool FDuoPageParamsOpen = false;

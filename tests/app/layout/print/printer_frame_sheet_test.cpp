@@ -468,6 +468,29 @@ TEST(PrinterFrameFullScreen, AnMdiChildIsMaximisedInItsArea) {
   EXPECT_FALSE(sub->isMaximized());
 }
 
+TEST_F(PrinterFrameSheetTest, ThePicturesWorkTheirControls) {
+  Bind(kPair + Document(QStringLiteral("P"), QStringLiteral("PARA"), QString()));
+  ASSERT_TRUE(frame->r_Landscape->isEnabled()) << "the PDF printer turns";
+  QTest::mouseClick(frame->i_landscape, Qt::LeftButton);
+  EXPECT_TRUE(frame->r_Landscape->isChecked());
+  frame->UpdateFrame();
+  EXPECT_TRUE(frame->r_Landscape->isChecked()) << "the printer was turned";
+  QTest::mouseClick(frame->i_Portrait, Qt::LeftButton);
+  frame->UpdateFrame();
+  EXPECT_TRUE(frame->r_Portrait->isChecked());
+
+  QTest::mouseClick(frame->i_OddFirst, Qt::LeftButton);
+  EXPECT_TRUE(frame->OddFirstPrint());
+  QTest::mouseClick(frame->i_DuoPageMode, Qt::LeftButton);
+  EXPECT_TRUE(frame->DualPageMode());
+  EXPECT_TRUE(frame->c_DualModePage->isChecked());
+  // In two-page mode the order options are off, their picture too.
+  EXPECT_FALSE(frame->i_OddFirst->isEnabled());
+  QTest::mouseClick(frame->i_DuoPageMode, Qt::LeftButton);
+  EXPECT_FALSE(frame->DualPageMode());
+  EXPECT_TRUE(frame->i_OddFirst->isEnabled());
+}
+
 TEST_F(PrinterFrameSheetTest, TheRunMenuMakesThePdf) {
   BindA5();
   const QString folder = dir.filePath(QStringLiteral("menu"));
