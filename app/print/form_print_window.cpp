@@ -111,7 +111,9 @@ QString TFormPrintWindow::DesignedCaption() {
 }
 
 TFormPrintWindow::TFormPrintWindow(TPlexo2VCLFormuls& Formuls)
-    : QDialog(PrintFormParams().Parent), FFrame(new TPlexo2VCLCustomPrinterFrame(this)) {
+    : QDialog(PrintFormParams().Parent),
+      FFrame(new TPlexo2VCLCustomPrinterFrame(this)),
+      FFormuls(Formuls) {
   const TPrintFormParams& params = PrintFormParams();
   // A child sits inside its parent; any other window is one of its own,
   // which a parent only owns.
@@ -138,9 +140,14 @@ TFormPrintWindow::TFormPrintWindow(TPlexo2VCLFormuls& Formuls)
       [this](QObject*, TPlexo2VCLCustomFieldsCorrectFrame*& frame, QDialog*& form) {
         NewFieldsCorrectEditorWindow(this, frame, form);
       });
-  // The frame takes the set's documents when the window is made, so the
-  // client fills every form before asking for the window.
-  FFrame->SetFormuls(&Formuls);
+}
+
+void TFormPrintWindow::BindDocuments() {
+  if (FBound) return;
+  FBound = true;
+  // The frame takes the set's documents now, so the client fills every
+  // form before asking for the window.
+  FFrame->SetFormuls(&FFormuls);
   FFrame->UpdateFrame();
 }
 
@@ -227,6 +234,7 @@ void TFormPrintWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TFormPrintWindow::ShowWindow(bool Modal) {
+  BindDocuments();
   FFrame->UpdateFrame();
   FFrame->UpdateAndRepaint(false);
   if (Modal) {

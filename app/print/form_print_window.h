@@ -55,11 +55,17 @@ void PlacementFromHex(const QByteArray& Hex, TPrintFormPlacement& Placement);
 
 class TFormPrintWindow : public QDialog {
  public:
-  // Made with the creation parameters of PrintFormParams().
+  // Made with the creation parameters of PrintFormParams(). The documents
+  // are bound later (BindDocuments), once the client's events are set.
   explicit TFormPrintWindow(TPlexo2VCLFormuls& Formuls);
   ~TFormPrintWindow() override;
 
   TPlexo2VCLCustomPrinterFrame& Frame() const { return *FFrame; }
+  // Binds every document of the set to the frame, which then loads its
+  // profiles, layouts and corrections: the events must be set before.
+  // Showing a window that was never bound binds it.
+  void BindDocuments();
+  bool DocumentsBound() const { return FBound; }
   // 0 print, 1 PDF, 2 PDF and e-mail; any other value leaves the frame's
   // action as it is.
   void SetDefaultAction(int Value);
@@ -105,6 +111,8 @@ class TFormPrintWindow : public QDialog {
 
  private:
   TPlexo2VCLCustomPrinterFrame* FFrame;  // a child
+  TPlexo2VCLFormuls& FFormuls;           // the set's, which outlives the window
+  bool FBound = false;
   std::function<IFeedBack*()> FEvents;
   std::function<void(bool&)> FOnCloseQuery;
   std::function<void(TFormPrintWindow*)> FOnDestroyed;

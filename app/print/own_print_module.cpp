@@ -417,6 +417,9 @@ TFormPrintWindow& TPrintWindow_ver1_0::MakeWindow() {
   // Both ways of making the window keep its placement when the settings are
   // accepted, so a window restored from a placement also keeps the next one.
   FWindow->Frame().SetOnApply([this](QObject*) { SavePlacement(); });
+  // Bound only now: the frame's first loads of profiles, layouts and
+  // corrections go through the events set above.
+  FWindow->BindDocuments();
   FWindow->SetDefaultPrintAction(static_cast<TDefaultPrintAction>(FDefaultAction));
   FWindow->SetPrintTitle(QString::fromStdString(FPrintTitle));
   WindowMade(*FWindow);

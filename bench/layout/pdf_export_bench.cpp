@@ -72,7 +72,9 @@ void BM_PdfExportOfAFilledPit36WithPitO(benchmark::State& state) {
   state.counters["per_page"] = benchmark::Counter(
       pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PdfExportOfAFilledPit36WithPitO)->Unit(benchmark::kMillisecond);
+// Wall time: the two qpdf runs that add the outlines are processes of their
+// own, which the CPU time of this one leaves out.
+BENCHMARK(BM_PdfExportOfAFilledPit36WithPitO)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace app

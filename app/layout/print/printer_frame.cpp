@@ -6,7 +6,11 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/framework/util/dialog_service.h"
@@ -24,6 +28,29 @@ QCheckBox* Box(const QString& caption, QWidget* parent) {
   box->setTristate(true);
   return box;
 }
+
+// Alt+Down on "Wykonaj" opens its menu, as on a drop-down button.
+class TAltDownOpensMenu : public QObject {
+ public:
+  TAltDownOpensMenu(QPushButton& MenuButton, QObject* Parent)
+      : QObject(Parent), FMenuButton(MenuButton) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier) != 0 &&
+          FMenuButton.isEnabled()) {
+        FMenuButton.click();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPushButton& FMenuButton;  // a sibling of the watched button
+};
 
 }  // namespace
 
@@ -58,7 +85,14 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   l_Info1 = new QLabel(Info1);
   (new QVBoxLayout(Info1))->addWidget(l_Info1);
   Info1->setVisible(false);
-  left->addWidget(tc_Document);
+  b_maximize = new QToolButton(this);
+  b_maximize->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+  b_maximize->setToolTip(QStringLiteral("Na cały ekran"));
+  auto* top = new QHBoxLayout;
+  top->addWidget(tc_Document, 1);
+  top->addStretch();
+  top->addWidget(b_maximize);
+  left->addLayout(top);
   left->addWidget(PrintDocumentViewer, 1);
   left->addWidget(Info1, 1);
   main->addLayout(left, 1);
@@ -87,8 +121,23 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   e_VisiblePage = new QComboBox(this);
   e_VisiblePage->setEditable(true);
   visibleLabel->setBuddy(e_VisiblePage);
+  spin_VisiblePage = new QWidget(this);
+  auto* spin = new QVBoxLayout(spin_VisiblePage);
+  spin->setContentsMargins(0, 0, 0, 0);
+  spin->setSpacing(0);
+  spin_VisiblePageUp = new QToolButton(spin_VisiblePage);
+  spin_VisiblePageUp->setArrowType(Qt::UpArrow);
+  spin_VisiblePageDown = new QToolButton(spin_VisiblePage);
+  spin_VisiblePageDown->setArrowType(Qt::DownArrow);
+  for (QToolButton* b : {spin_VisiblePageUp, spin_VisiblePageDown}) {
+    b->setFixedHeight(11);
+    spin->addWidget(b);
+  }
+  auto* visible = new QHBoxLayout;
+  visible->addWidget(e_VisiblePage, 1);
+  visible->addWidget(spin_VisiblePage);
   right->addWidget(visibleLabel, ++row, 0);
-  right->addWidget(e_VisiblePage, row, 1);
+  right->addLayout(visible, row, 1);
   right->addWidget(new QLabel(QStringLiteral("Drukowane warstwy:"), this), ++row, 0);
   cb_Layers = new QListWidget(this);
   right->addWidget(cb_Layers, row, 1);
@@ -151,6 +200,22 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
     if (!IsUpdateFrame) FFormulsSeparate = c;
   });
   QObject::connect(e_VisiblePage, &QComboBox::activated, this, [this] { VisiblePageChosen(); });
+  QObject::connect(spin_VisiblePageUp, &QToolButton::clicked, this, [this] {
+    MoveVisiblePage(-1);
+    PrintDocumentViewer->setFocus();
+  });
+  QObject::connect(spin_VisiblePageDown, &QToolButton::clicked, this, [this] {
+    MoveVisiblePage(1);
+    PrintDocumentViewer->setFocus();
+  });
+  // Turning the wheel down over the preview goes on to the next page.
+  PrintDocumentViewer->SetOnMouseScroll([this](QObject*, Qt::KeyboardModifiers, int, int delta) {
+    if (delta == 0) return;
+    MoveVisiblePage(delta < 0 ? 1 : -1);
+    PrintDocumentViewer->setFocus();
+  });
+  PrintDocumentViewer->SetOnDblClick([this](QObject*) { ToggleMaximized(); });
+  QObject::connect(b_maximize, &QToolButton::clicked, this, [this] { ToggleMaximized(); });
   QObject::connect(cb_Layers, &QListWidget::itemChanged, this, [this] {
     if (IsUpdateFrame) return;
     ApplyCheckedLayers();
@@ -181,21 +246,20 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
     UpdateFrame();
   });
   QObject::connect(b_Print, &QPushButton::clicked, this, [this] { b_PrintClick(); });
-  QObject::connect(b_PrintMenu, &QPushButton::clicked, this, [this] {
-    PrintMenu->popup(b_Print->mapToGlobal(QPoint(0, b_Print->height())));
-  });
+  QObject::connect(b_PrintMenu, &QPushButton::clicked, this, [this] { PopupRunMenu(); });
+  b_Print->installEventFilter(new TAltDownOpensMenu(*b_PrintMenu, b_Print));
   QObject::connect(m_Print, &QAction::triggered, this, [this] { m_PrintClick(); });
   QObject::connect(m_SendPDF, &QAction::triggered, this, [this] { m_SaveToPDFClick(true); });
   QObject::connect(m_CreatePDF, &QAction::triggered, this, [this] { m_SaveToPDFClick(false); });
+  // Chosen in the run menu, the two switches open it again, so that the
+  // user sees the switch set and can go on to the run.
   QObject::connect(m_LaunchPDF, &QAction::triggered, this, [this] {
-    FPDFAutoLaunch = !FPDFAutoLaunch;
-    if (FPDFAutoLaunch) FPDFOpenFolder = false;
-    UpdateFrame();
+    m_LaunchPDFClick();
+    QTimer::singleShot(0, this, [this] { PopupRunMenu(); });
   });
   QObject::connect(m_OpenFolderPDF, &QAction::triggered, this, [this] {
-    FPDFOpenFolder = !FPDFOpenFolder;
-    if (FPDFOpenFolder) FPDFAutoLaunch = false;
-    UpdateFrame();
+    m_OpenFolderPDFClick();
+    QTimer::singleShot(0, this, [this] { PopupRunMenu(); });
   });
   QObject::connect(b_Apply, &QPushButton::clicked, this, [this] { ApplySettings(); });
   QObject::connect(b_Cancel, &QPushButton::clicked, this, [this] {
@@ -204,6 +268,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   });
   BuildMainMenu(*main);
   BuildBalloons(*right);
+  BuildImages(*right);
   UpdateDefaultPrintAction();
 }
 
@@ -435,6 +500,7 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
   r_Portrait->setChecked(!landscape);
   r_Landscape->setChecked(landscape);
   r_Landscape->setEnabled(canTurn);
+  i_landscape->setEnabled(canTurn);
   for (int t = 0; t < tc_Document->count(); ++t)
     if (tc_Document->tabData(t).value<void*>() == (FormulDataIndex() < 0 && tc_Document->count() > 1
                                                        ? nullptr
@@ -448,6 +514,7 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
   m_OpenFolderPDF->setChecked(FPDFOpenFolder);
   c_DualModePage->setChecked(DualPageMode());
   c_OddFirst->setEnabled(!DualPageMode());
+  i_OddFirst->setEnabled(!DualPageMode());
   c_EvenInReverseOrder->setEnabled(!DualPageMode());
   c_DocsSeparate->setChecked(FFormulsSeparate);
   UpdateSheetControls();
@@ -459,6 +526,7 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
     l_Info1->setText(QStringLiteral("Strona %1 nie jest wymieniona\nw stronach do druku.")
                          .arg(FPageVisible.PageNo));
   UpdateDefaultPrintAction();
+  UpdateTabMarks();
   const QString visible = PrintDocumentViewer->VisibleLayersSymbols();
   for (int i = 0; i < cb_Layers->count(); ++i) {
     QListWidgetItem* item = cb_Layers->item(i);
@@ -481,15 +549,28 @@ void TPlexo2VCLCustomPrinterFrame::UpdateFrame() {
 void TPlexo2VCLCustomPrinterFrame::ApplySettings() {
   StoreProfileAndLayout();
   if (FOnApply) FOnApply(this);
+  UpdateTabMarks();
+}
+
+void TPlexo2VCLCustomPrinterFrame::PopupRunMenu() {
+  PrintMenu->popup(b_Print->mapToGlobal(QPoint(0, b_Print->height())));
+}
+
+void TPlexo2VCLCustomPrinterFrame::m_LaunchPDFClick() {
+  FPDFAutoLaunch = !FPDFAutoLaunch;
+  if (FPDFAutoLaunch) FPDFOpenFolder = false;
+  UpdateFrame();
+}
+
+void TPlexo2VCLCustomPrinterFrame::m_OpenFolderPDFClick() {
+  FPDFOpenFolder = !FPDFOpenFolder;
+  if (FPDFOpenFolder) FPDFAutoLaunch = false;
+  UpdateFrame();
 }
 
 void TPlexo2VCLCustomPrinterFrame::CloseParentForm() {
-  // The form the frame sits on, also when that form is itself a child of a
-  // host's window: the host's own window stays.
-  QWidget* form = parentWidget();
-  while (form != nullptr && !form->isWindow() && qobject_cast<QDialog*>(form) == nullptr)
-    form = form->parentWidget();
-  if (form != nullptr) form->close();
+  // The host's own window stays.
+  if (QWidget* form = ParentForm()) form->close();
 }
 
 // --- runs -------------------------------------------------------------------------

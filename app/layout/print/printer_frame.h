@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -125,9 +126,17 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   const std::vector<TParaStron>& ParyStron() const { return FParyStron; }
   // Applies a pending edit of the pages box.
   void CommitPagesEdit();
+  // Shows the page Step items further down the visible-page list (up for
+  // a negative Step), staying within it.
+  void MoveVisiblePage(int Step);
 
   // --- frame ---
   void UpdateFrame();
+  // The mark of a document tab: its sheets changed and not stored (or its
+  // pages text changed), or all of them as they were stored, or neither.
+  enum TTabMark { tm_None, tm_Changed, tm_Stored };
+  TTabMark TabMark(int Tab);
+  void UpdateTabMarks();
   // True until a print or PDF run starts, and again after "Zamknij".
   bool IsCancel() const { return FIsCancel; }
   void RepaintViewer(bool ARepaint);
@@ -144,6 +153,12 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   void m_SaveToPDFClick(bool Send);
   // The file name the user gives; empty when cancelled.
   QString AskPDFFileName(TKELT2LIBPDFPrinter& Pdf);
+  // "- w domyślnej przeglądarce" and "- pokazuj w folderze": each turns
+  // the other off when it turns on.
+  void m_LaunchPDFClick();
+  void m_OpenFolderPDFClick();
+  // The run menu below "Wykonaj", at its left edge.
+  void PopupRunMenu();
 
   // --- print profiles ---
   // Rebuilds the list of profiles: the PDF file, the installed printers
@@ -212,6 +227,10 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   QCheckBox* c_DocsSeparate = nullptr;
   QCheckBox* c_StopPages = nullptr;
   QComboBox* e_VisiblePage = nullptr;
+  QWidget* spin_VisiblePage = nullptr;
+  QToolButton* spin_VisiblePageUp = nullptr;
+  QToolButton* spin_VisiblePageDown = nullptr;
+  QToolButton* b_maximize = nullptr;
   QListWidget* cb_Layers = nullptr;
   QSpinBox* e_CopiesCount = nullptr;
   QCheckBox* c_Collate = nullptr;
@@ -329,10 +348,21 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   QLabel* i_HelpPagesText = nullptr;
   QLabel* i_HelpStops = nullptr;
   QLabel* i_HelpSize = nullptr;
+  // The pictures beside the orientation, "Dwie strony razem" and
+  // "Najpierw nieparzyste"; pressing one works its control.
+  QLabel* i_Portrait = nullptr;
+  QLabel* i_landscape = nullptr;
+  QLabel* i_DuoPageMode = nullptr;
+  QLabel* i_OddFirst = nullptr;
   // Focuses a control and colours it yellow until it loses the focus;
   // a combo box drops down.
   void FocusMarked(QWidget* Control);
+  // The frame's form between maximised and normal: a window of its own, a
+  // form inside a host's window (which then fills the host) or an MDI child.
   void ToggleMaximized();
+  // The form the frame sits on; none for a frame on its own.
+  QWidget* ParentForm() const;
+  bool ParentFormMaximized() const;
 
  private:
   void BuildProfileControls(QGridLayout& Grid, int& Row);
@@ -354,9 +384,13 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   void BuildSheetControls(QGridLayout& Grid, int& Row);
   void BuildMainMenu(QBoxLayout& Layout);
   void BuildBalloons(QGridLayout& Grid);
+  void BuildImages(QGridLayout& Grid);
   void UpdateSheetControls();
   void UpdateMenus();
   bool FDuoPageParamsOpen = false;
+  // A form inside a host's window, maximised, and its place before.
+  bool FChildFormMaximized = false;
+  QRect FNormalFormGeometry;
   QString OrgDuoPageMargCaption;
 
   void BuildControls();
@@ -367,6 +401,8 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   void AppendGroup(const QString& Group, TPagesToPrint& Result) const;
   bool IsLastEmptyPage(int PageNo) const;
   void ApplyPagesText();
+  // The setup of the sheets of the pages to print, without stored layouts.
+  void BuildSelectedPagesSetup();
   void ClampVisiblePage();
   void FillVisiblePageCombo();
   int GetPageSetupIndex() const { return FPageVisible.PageSetupIndex; }

@@ -135,9 +135,7 @@ void TPlexo2VCLCustomPrinterFrame::FillPickFormMenu(QMenu* Menu, bool Popup) {
     QObject::connect(a, &QAction::triggered, this, [this, t, Popup] {
       tc_Document->setCurrentIndex(t);
       if (!Popup) {
-        QTimer::singleShot(0, this, [this] {
-          PrintMenu->popup(b_Print->mapToGlobal(QPoint(0, b_Print->height())));
-        });
+        QTimer::singleShot(0, this, [this] { PopupRunMenu(); });
       } else if (FMialBycWyborKorekty) {
         m_FieldCorrectSelect->trigger();
       } else {

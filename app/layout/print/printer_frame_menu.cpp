@@ -2,8 +2,10 @@
 // frame's controls: its items act through the same handlers, and each
 // menu shows the controls' states when it opens.
 #include <QActionGroup>
+#include <QDialog>
 #include <QEvent>
 #include <QGridLayout>
+#include <QMdiSubWindow>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -45,13 +47,48 @@ void TPlexo2VCLCustomPrinterFrame::FocusMarked(QWidget* Control) {
   if (auto* combo = qobject_cast<QComboBox*>(Control)) combo->showPopup();
 }
 
+QWidget* TPlexo2VCLCustomPrinterFrame::ParentForm() const {
+  // The form the frame sits on, also when that form is itself a child of a
+  // host's window.
+  QWidget* form = parentWidget();
+  while (form != nullptr && !form->isWindow() && qobject_cast<QDialog*>(form) == nullptr)
+    form = form->parentWidget();
+  return form;
+}
+
+bool TPlexo2VCLCustomPrinterFrame::ParentFormMaximized() const {
+  QWidget* form = ParentForm();
+  if (form == nullptr) return false;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget())) return sub->isMaximized();
+  return form->isWindow() ? form->isMaximized() : FChildFormMaximized;
+}
+
 void TPlexo2VCLCustomPrinterFrame::ToggleMaximized() {
-  QWidget* w = window();
-  if (w != this) {
-    if (w->isMaximized())
-      w->showNormal();
+  // The frame's own form is maximised, never the host's window around it.
+  QWidget* form = ParentForm();
+  QWidget* host = form != nullptr ? form->parentWidget() : nullptr;
+  if (form == nullptr) {
+    // A frame on its own has no form to maximise.
+  } else if (auto* sub = qobject_cast<QMdiSubWindow*>(host)) {
+    if (sub->isMaximized())
+      sub->showNormal();
     else
-      w->showMaximized();
+      sub->showMaximized();
+  } else if (form->isWindow()) {
+    if (form->isMaximized())
+      form->showNormal();
+    else
+      form->showMaximized();
+  } else if (FChildFormMaximized) {
+    // A form inside a host's window (which keeps no window state of its
+    // own) fills the host's client area while maximised and goes back to
+    // its own place after.
+    FChildFormMaximized = false;
+    form->setGeometry(FNormalFormGeometry);
+  } else if (host != nullptr) {
+    FChildFormMaximized = true;
+    FNormalFormGeometry = form->geometry();
+    form->setGeometry(host->contentsRect());
   }
   UpdateFrame();
 }
@@ -138,7 +175,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildMainMenu(QBoxLayout& Layout) {
   });
   QObject::connect(apply, &QAction::triggered, this, [this] {
     ApplySettings();
-    tc_Document->update();
+    UpdateTabMarks();
   });
 
   m_Page = MainMenu1->addMenu(QStringLiteral("&Strona"));
@@ -212,7 +249,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildMainMenu(QBoxLayout& Layout) {
   QAction* applyPage = m_Page->addAction(QStringLiteral("Zapamiętaj ustawienia"));
   QObject::connect(applyPage, &QAction::triggered, this, [this] {
     ApplySettings();
-    tc_Document->update();
+    UpdateTabMarks();
   });
 
   m_Run = MainMenu1->addMenu(QStringLiteral("&Wykonaj"));
@@ -224,17 +261,16 @@ void TPlexo2VCLCustomPrinterFrame::BuildMainMenu(QBoxLayout& Layout) {
   QObject::connect(m_RunPrint, &QAction::triggered, this, [this] { m_PrintClick(); });
   QObject::connect(m_RunSendPDF, &QAction::triggered, this, [this] { m_SaveToPDFClick(true); });
   QObject::connect(m_RunCreatePDF, &QAction::triggered, this, [this] { m_SaveToPDFClick(false); });
-  QObject::connect(m_RunLaunchPDF, &QAction::triggered, this, [this] { m_LaunchPDF->trigger(); });
+  QObject::connect(m_RunLaunchPDF, &QAction::triggered, this, [this] { m_LaunchPDFClick(); });
   QObject::connect(m_RunOpenFolderPDF, &QAction::triggered, this,
-                   [this] { m_OpenFolderPDF->trigger(); });
+                   [this] { m_OpenFolderPDFClick(); });
 
   for (QMenu* menu : {m_Window, m_Profile, m_Page, m_Run})
     QObject::connect(menu, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
 }
 
 void TPlexo2VCLCustomPrinterFrame::UpdateMenus() {
-  QWidget* w = window();
-  m_maximize->setChecked(w != this && w->isMaximized());
+  m_maximize->setChecked(ParentFormMaximized());
   m_portrait->setChecked(r_Portrait->isChecked());
   m_portrait->setEnabled(r_Portrait->isEnabled());
   m_landscape->setChecked(r_Landscape->isChecked());

@@ -269,14 +269,37 @@ bool TPlexo2VCLCustomPrinterFrame::IsPageToPrint(const TRPagesToPrint& PageNum) 
   return false;
 }
 
-TPagesSetup* TPlexo2VCLCustomPrinterFrame::NewPagesSetup(bool NoDataLoad) {
-  if (FNewPagesSetup && FNewPagesSetup->Count() > 0) return FNewPagesSetup.get();
+void TPlexo2VCLCustomPrinterFrame::BuildSelectedPagesSetup() {
   std::vector<int> numbers;
   for (const TRPagesToPrint& e : GetPagesToPrint())
     if (!e.EmptyPage) numbers.push_back(e.PageIndex + 1);
   FNewPagesSetup = PrintDocumentViewer->CreateOrgPagesSetup(numbers);
   if (!FNewPagesSetup) FNewPagesSetup = std::make_unique<TPagesSetup>();
+}
+
+TPagesSetup* TPlexo2VCLCustomPrinterFrame::NewPagesSetup(bool NoDataLoad) {
+  if (FNewPagesSetup && FNewPagesSetup->Count() > 0) return FNewPagesSetup.get();
+  TPlexo2FormulDefinition* def = SelectedDefinition();
+  const QString pagesBefore = def != nullptr ? def->GetPagesToPrint(DualPageMode()) : QString();
+  BuildSelectedPagesSetup();
   LoadFormulPrintSetup(BasicPagesSetup(), NoDataLoad);
+  // A stored layout brings the form's own pages text with it: the pages
+  // are chosen by it now, not only at the next rebuild. A text that names
+  // the pages already listed, in their order and without stops of its own,
+  // leaves the list with the stops the profile set.
+  const QString pagesAfter = def != nullptr ? def->GetPagesToPrint(DualPageMode()) : QString();
+  if (def != nullptr && pagesAfter != pagesBefore) {
+    TPagesToPrint stored;
+    ParsePagesToPrint(pagesAfter, stored);
+    const auto samePage = [](const TRPagesToPrint& a, const TRPagesToPrint& b) {
+      return a.PageNo == b.PageNo && !a.StopBeforePrint;
+    };
+    if (!std::equal(stored.begin(), stored.end(), FPagesToPrint.begin(), FPagesToPrint.end(),
+                    samePage)) {
+      FPagesToPrint.clear();
+      BuildSelectedPagesSetup();
+    }
+  }
   FillVisiblePageCombo();
   UpdateFieldCorrect();
   return FNewPagesSetup.get();
@@ -341,6 +364,17 @@ void TPlexo2VCLCustomPrinterFrame::VisiblePageChosen() {
     FindPageToPrint(e_VisiblePage->currentData().toInt(), FPageVisible);
   UpdateFrame();
   RepaintViewer(false);
+}
+
+void TPlexo2VCLCustomPrinterFrame::MoveVisiblePage(int Step) {
+  const int count = e_VisiblePage->count();
+  if (count == 0) return;
+  const int at = std::clamp(e_VisiblePage->currentIndex() + Step, 0, count - 1);
+  {
+    const QSignalBlocker block(e_VisiblePage);
+    e_VisiblePage->setCurrentIndex(at);
+  }
+  VisiblePageChosen();
 }
 
 void TPlexo2VCLCustomPrinterFrame::CommitPagesEdit() { ApplyPagesText(); }

@@ -14,6 +14,7 @@
 #include "app/framework/util/encodings.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
+#include "app/layout/figures/figure_definitions.h"
 #include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"
 #include "app/layout/print/profile_editor_form.h"
@@ -29,6 +30,31 @@ std::vector<int> SheetsOf(const TPagesSetup& setup, const QString& documentID, i
   for (int i = 0; i < setup.Count() && static_cast<int>(sheets.size()) < count; ++i)
     if (setup.FormulDataID(i) == documentID) sheets.push_back(i);
   return sheets;
+}
+
+QPoint Corner(const TRect& r) { return {r.Left, r.Top}; }
+
+// A stored layout keeps where each page stood on paper, but the form's
+// print margins may have changed since it was stored: each page takes the
+// form's current margins as its position and its correction makes up the
+// difference, so the page prints where it did.
+void MoveOntoPrintMargins(TPagesSetup& setup, int sheet, const TPlexo2FormulDefinition& def,
+                          bool dual) {
+  const int count = setup.PageCount(sheet);
+  const bool firstEmpty = count > 0 && setup.PageDefID(sheet, 0) == 0;
+  for (int k = 0; k < count; ++k) {
+    const TPlexo2PageDefinition* page = def.PageDefByID(setup.PageDefID(sheet, k));
+    if (page == nullptr) continue;
+    const QPoint printed = setup.PagePos(sheet, k) + setup.PagePosCorrect(sheet, k);
+    QPoint pos = Corner(page->DefaultPrintMargins());
+    if (dual) {
+      // A lone second page is placed from where a single page stands.
+      pos = Corner(page->DefaultPrintMarginsForDualMode());
+      if (k > 0 && firstEmpty) pos -= Corner(page->DefaultPrintMargins());
+    }
+    setup.SetPagePos(sheet, k, pos);
+    setup.SetPagePosCorrect(sheet, k, printed - pos);
+  }
 }
 
 }  // namespace
@@ -288,6 +314,7 @@ void TPlexo2VCLCustomPrinterFrame::LoadFormulPrintSetup(TPagesSetup& ASetup, boo
       for (const QString& line : lines)
         if (line.startsWith(key)) {
           ASetup.SetPagesSetupData(sheets[n], line.mid(key.size()));
+          MoveOntoPrintMargins(ASetup, sheets[n], *def, dual);
           break;
         }
     }

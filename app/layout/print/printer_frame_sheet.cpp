@@ -224,7 +224,7 @@ void TPlexo2VCLCustomPrinterFrame::MovePage(bool Horizontal) {
     setup.SetPagePosCorrect(i, 0, correction);
   }
   RepaintViewer(false);
-  tc_Document->update();
+  UpdateTabMarks();
 }
 
 void TPlexo2VCLCustomPrinterFrame::MoveDuoPage(bool Horizontal) {
@@ -240,7 +240,7 @@ void TPlexo2VCLCustomPrinterFrame::MoveDuoPage(bool Horizontal) {
     setup.SetPagePosCorrect(sheet, k, correction);
   }
   RepaintViewer(false);
-  tc_Document->update();
+  UpdateTabMarks();
 }
 
 void TPlexo2VCLCustomPrinterFrame::ShowDuoPageParams(bool Show) {

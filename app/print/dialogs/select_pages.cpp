@@ -15,6 +15,7 @@
 #include "app/controls/spin/spin_float_edit.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/print_page_order.h"
+#include "app/print/dialogs/order_pictures.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -34,6 +35,16 @@ TSpinFloatEdit* WholeNumber(QWidget* parent, int min, int max) {
 
 int Whole(const TSpinFloatEdit* edit) { return static_cast<int>(std::lround(edit->Value())); }
 
+// The option's picture, then the option, on one line of Lines.
+TOptionPicture* Beside(QBoxLayout& Lines, QRadioButton& Button, TOrderPicture Kind) {
+  auto* line = new QHBoxLayout;
+  auto* picture = new TOptionPicture(Kind, Button, Button.parentWidget());
+  line->addWidget(picture);
+  line->addWidget(&Button, 1);
+  Lines.addLayout(line);
+  return picture;
+}
+
 }  // namespace
 
 TForm_SelectPages::TForm_SelectPages(QWidget* Owner) : QDialog(Owner) {
@@ -47,13 +58,13 @@ TForm_SelectPages::TForm_SelectPages(QWidget* Owner) : QDialog(Owner) {
   auto* bookletLines = new QVBoxLayout(booklet);
   rb_BookletSingle = new QRadioButton(QStringLiteral("Po jednej stonie kartki"), booklet);
   rb_bookletDouble = new QRadioButton(QStringLiteral("Po obu stonach kartki"), booklet);
-  bookletLines->addWidget(rb_BookletSingle);
-  bookletLines->addWidget(rb_bookletDouble);
+  i_BookletSingle = Beside(*bookletLines, *rb_BookletSingle, TOrderPicture::kBookletSingle);
+  i_bookletDouble = Beside(*bookletLines, *rb_bookletDouble, TOrderPicture::kBookletDouble);
   auto* plain = new QGroupBox(QStringLiteral(" ZWYKŁE UŁOŻENIE"), layoutBox);
   auto* plainLines = new QVBoxLayout(plain);
   rb_SeqPage = new QRadioButton(QStringLiteral("Po kolei"), plain);
   rb_SeqPage->setChecked(true);
-  plainLines->addWidget(rb_SeqPage);
+  i_SeqPage = Beside(*plainLines, *rb_SeqPage, TOrderPicture::kSeqPage);
   auto* layouts = new QButtonGroup(this);
   for (QRadioButton* b : {rb_BookletSingle, rb_bookletDouble, rb_SeqPage}) layouts->addButton(b);
   layoutGrid->addWidget(booklet, 0, 0, 1, 4);
@@ -75,8 +86,8 @@ TForm_SelectPages::TForm_SelectPages(QWidget* Owner) : QDialog(Owner) {
   rb_Sequential = new QRadioButton(QStringLiteral("Rosnąco"), sortBox);
   rb_Sequential->setChecked(true);
   rb_reSequential = new QRadioButton(QStringLiteral("Malejąco"), sortBox);
-  sortLines->addWidget(rb_Sequential);
-  sortLines->addWidget(rb_reSequential);
+  i_Sequential = Beside(*sortLines, *rb_Sequential, TOrderPicture::kSequential);
+  i_reSequential = Beside(*sortLines, *rb_reSequential, TOrderPicture::kReSequential);
   main->addWidget(sortBox);
 
   auto* printBox = new QGroupBox(QStringLiteral("Sposób drukowania"), this);
@@ -91,8 +102,9 @@ TForm_SelectPages::TForm_SelectPages(QWidget* Owner) : QDialog(Owner) {
       new QRadioButton(QStringLiteral("Najpierw nieparzyste a parzyste odwrotnie"), printBox);
   rb_SeqRectoFirstRev->setToolTip(QStringLiteral(
       "Drukowanie najpierw stron nieparzystych,\npo przerwie parzystych w odwrotnej kolejności"));
-  for (QRadioButton* b : {rb_SeqPrint, rb_SeqRectoFirst, rb_SeqRectoFirstRev})
-    printLines->addWidget(b);
+  i_SeqPrint = Beside(*printLines, *rb_SeqPrint, TOrderPicture::kSeqPrint);
+  i_SeqRectoFirst = Beside(*printLines, *rb_SeqRectoFirst, TOrderPicture::kSeqRectoFirst);
+  i_SeqRectoFirstRev = Beside(*printLines, *rb_SeqRectoFirstRev, TOrderPicture::kSeqRectoFirstRev);
   auto* result = new QHBoxLayout;
   result->addWidget(new QLabel(QStringLiteral("Wynik:"), printBox));
   e_Pages = new QLineEdit(printBox);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QString>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -52,6 +53,15 @@ class TForm_SelectPages : public QDialog {
   QRadioButton* rb_SeqRectoFirst;
   QRadioButton* rb_SeqRectoFirstRev;
   QLineEdit* e_Pages;
+  // The pictures beside the options; pressing one chooses its option.
+  QLabel* i_BookletSingle;
+  QLabel* i_bookletDouble;
+  QLabel* i_SeqPage;
+  QLabel* i_Sequential;
+  QLabel* i_reSequential;
+  QLabel* i_SeqPrint;
+  QLabel* i_SeqRectoFirst;
+  QLabel* i_SeqRectoFirstRev;
   QPushButton* b_Apply;
   QPushButton* b_Cancel;
 

@@ -9,10 +9,13 @@
 
 #include <QPointer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/util/encodings.h"
+#include "app/layout/print/print_profiles.h"
 #include "app/print/form_print_window.h"
 #include "app/print/own_print_module.h"
 #include "app/print/own_print_module_ver1_1.h"
@@ -145,6 +148,37 @@ TEST_F(PrintWindowTest, StoredTextsReachTheClientWithTheirKinds) {
                std::runtime_error);
 }
 
+TEST_F(PrintWindowTest, TheFirstLoadsOfTheFrameReachTheClientsStore) {
+  // The client's store as an earlier window left it: its own profile on the
+  // PDF file, current, printing the forms together, and a correction set
+  // of the form.
+  const std::string list =
+      StrToUtf8Hex(QStringLiteral("u1=NAME=Nadruk,CN=TKELT2LIBPDFPrinter,PID=") +
+                   TPrintProfileList::PdfProfileID() + QStringLiteral("\r\nSelectID=u1\r\n"))
+          .toStdString();
+  events->store[{"ProfileList", dtt_PrinterProfile}] = list;
+  events->store[{"u1", dtt_PrinterProfile}] =
+      StrToUtf8Hex(QStringLiteral("FS=0\r\n")).toStdString();
+  events->store[{"FieldsCorrects_a_1", dtt_FormulFieldsCorrect}] =
+      StrToUtf8Hex(QStringLiteral("<FSC ID=\"k1\" T=\"Nadruk na oryginale\">\r\n"
+                                  "<FC S=\"P_1\"><XY>4000,10000,13000,10800</XY></FC>\r\n"
+                                  "</FSC>\r\n"))
+          .toStdString();
+  TFormPrintWindow& w = Window();
+  TPlexo2VCLCustomPrinterFrame& frame = w.Frame();
+  EXPECT_EQ(frame.ProfileID(), QStringLiteral("u1"));
+  EXPECT_EQ(frame.c_Printers->currentText(), QStringLiteral("Nadruk"));
+  EXPECT_FALSE(frame.FormulsSeparate()) << "the profile's own text was read";
+  EXPECT_GE(frame.cb_CorrectFieldList->findText(QStringLiteral("Nadruk na oryginale")), 0);
+  const auto asked = [&](const std::string& call) {
+    return std::find(events->calls.begin(), events->calls.end(), call) != events->calls.end();
+  };
+  EXPECT_TRUE(asked("load ProfileList 0"));
+  EXPECT_TRUE(asked("load u1 0"));
+  EXPECT_TRUE(asked("load u1#a 1"));
+  EXPECT_TRUE(asked("load FieldsCorrects_a_1 2"));
+}
+
 TEST_F(PrintWindowTest, WithoutEventsNothingIsLoadedOrStored) {
   TFormPrintWindow& w = Window();
   w.SetEvents(nullptr);
@@ -209,6 +243,14 @@ class TWindowEvents : public vaxo::TInterfacedObject<IMainEvents_v1_1> {
     calls.push_back("destroyed");
     return vaxo::S_OK;
   }
+  // The calls of the window itself: its placement, the close query and
+  // its end, without the frame's loads of its own settings.
+  std::vector<std::string> WindowCalls() const {
+    std::vector<std::string> r;
+    for (const std::string& c : calls)
+      if (c.rfind("load ", 0) != 0 || c.ends_with(" 3")) r.push_back(c);
+    return r;
+  }
   std::vector<std::string> calls;
 };
 
@@ -266,12 +308,13 @@ TEST_F(PrintWindowVersions, AModalWindowReturnsWhenClosedAndIsFreed) {
   bool cancel = false;
   ASSERT_EQ(window->Get_IsCancel(cancel), vaxo::S_OK);
   EXPECT_TRUE(cancel) << "neither a print nor a PDF was started";
-  EXPECT_EQ(events->calls, (std::vector<std::string>{"load PrintWindow 3", "close?", "destroyed"}));
+  EXPECT_EQ(events->WindowCalls(),
+            (std::vector<std::string>{"load PrintWindow 3", "close?", "destroyed"}));
   // A second Show opens a new window.
   events->calls.clear();
   ASSERT_EQ(window->Show(), vaxo::S_OK);
   EXPECT_EQ(dialogs->ShownDialogs().size(), 2u);
-  EXPECT_EQ(events->calls, (std::vector<std::string>{"load PrintWindow 3", "destroyed"}));
+  EXPECT_EQ(events->WindowCalls(), (std::vector<std::string>{"load PrintWindow 3", "destroyed"}));
 }
 
 TEST_F(PrintWindowVersions, AWindowMadeThroughItsHandleIsTheOneShownLater) {
@@ -279,12 +322,12 @@ TEST_F(PrintWindowVersions, AWindowMadeThroughItsHandleIsTheOneShownLater) {
   auto* made = reinterpret_cast<TFormPrintWindow*>(handle);
   // Made the plain way: a window of its own, no placement asked for.
   EXPECT_EQ(made->parentWidget(), nullptr);
-  EXPECT_TRUE(events->calls.empty());
+  EXPECT_TRUE(events->WindowCalls().empty());
   ASSERT_EQ(window->Set_ShowMode(0), vaxo::S_OK);
   ASSERT_EQ(window->Show(), vaxo::S_OK);
   EXPECT_EQ(window->WindowHandle(), handle);
   EXPECT_TRUE(made->isVisible());
-  EXPECT_TRUE(events->calls.empty());
+  EXPECT_TRUE(events->WindowCalls().empty());
 }
 
 TEST_F(PrintWindowVersions, ADocumentChosenBeforeTheWindowIsSelectedWhenShowMakesIt) {

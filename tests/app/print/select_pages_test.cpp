@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
+#include <vector>
 
 #include "app/controls/spin/spin_float_edit.h"
 #include "app/framework/util/dialog_service.h"
@@ -83,6 +87,47 @@ TEST(SelectPagesDialog, TheOptionsGiveThePageOrder) {
     (d.*c.print)->click();
     EXPECT_EQ(d.Pages(), QString::fromLatin1(c.expected));
   }
+}
+
+TEST(SelectPagesDialog, PressingAPictureChoosesItsOption) {
+  using D = TForm_SelectPages;
+  struct Pair {
+    QLabel* D::*picture;
+    QRadioButton* D::*button;
+  };
+  const Pair pairs[] = {
+      {&D::i_BookletSingle, &D::rb_BookletSingle},
+      {&D::i_bookletDouble, &D::rb_bookletDouble},
+      {&D::i_SeqPage, &D::rb_SeqPage},
+      {&D::i_reSequential, &D::rb_reSequential},
+      {&D::i_Sequential, &D::rb_Sequential},
+      {&D::i_SeqRectoFirst, &D::rb_SeqRectoFirst},
+      {&D::i_SeqRectoFirstRev, &D::rb_SeqRectoFirstRev},
+      {&D::i_SeqPrint, &D::rb_SeqPrint},
+  };
+  TForm_SelectPages d;
+  d.SetPageMin(1);
+  d.SetPageMax(3);
+  std::vector<QImage> drawn;
+  for (const Pair& pair : pairs) {
+    QLabel* picture = d.*pair.picture;
+    ASSERT_NE(picture, nullptr);
+    const QImage image = picture->pixmap().toImage();
+    ASSERT_FALSE(image.isNull());
+    for (const QImage& other : drawn) EXPECT_NE(image, other) << "each option its own picture";
+    drawn.push_back(image);
+    // The pairs go so that each option is off before its picture is pressed.
+    EXPECT_FALSE((d.*pair.button)->isChecked());
+    QTest::mouseClick(picture, Qt::LeftButton);
+    EXPECT_TRUE((d.*pair.button)->isChecked()) << (d.*pair.button)->text().toStdString();
+  }
+  // The order follows the options chosen through their pictures.
+  QTest::mouseClick(d.i_SeqPage, Qt::LeftButton);
+  QTest::mouseClick(d.i_reSequential, Qt::LeftButton);
+  EXPECT_EQ(d.Pages(), QStringLiteral("[3],[2],[1]"));
+  QTest::mouseClick(d.i_Sequential, Qt::LeftButton);
+  QTest::mouseClick(d.i_SeqRectoFirstRev, Qt::LeftButton);
+  EXPECT_EQ(d.Pages(), QStringLiteral("[1],[3],S [2]"));
 }
 
 TEST(SelectPagesDialog, APagesPerSheetValueOutsideTheRangeIsSetBackToOne) {

@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <map>
 
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/encodings.h"
 #include "app/layout/corrections/fields_correct.h"
+#include "app/layout/print/pages_setup.h"
 #include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"
 #include "app/layout/print/profile_editor_form.h"
@@ -226,6 +228,154 @@ TEST_F(PrinterFrameProfilesTest, AProfileSavedAndChosenAgainBringsItsSettingsBac
       next->cb_Layers->findItems(QStringLiteral("Tło"), Qt::MatchExactly);
   ASSERT_EQ(background.size(), 1);
   EXPECT_EQ(background.front()->checkState(), Qt::Unchecked);
+}
+
+// A form of three pages of 130 x 180 mm, each with one field 10 mm from
+// its left and 20 mm from its top. Alone, a page stands at (10 mm, 10 mm)
+// (page 3: 20 mm, 15 mm). In pairs the first page stands at (10 mm, 10 mm)
+// and its partner at (140 mm, 0); the second pair has no left page and its
+// page 3 stands at (150 mm, 10 mm).
+const QString kThree = QStringLiteral(
+    "<FDEF SYMBOL=\"TRZY\" VERSION=\"1\"><C>\"Trzy\"</C>"
+    "<DP>\"1,1\",\"2,2\",\"3,3\"</DP><DPL>\"1=1,2\",\"2=,3\"</DPL>"
+    "<GRAPH>"
+    "<PD ID=\"1\"><R>0,0,13000,18000</R><M>1000,1000,0,0</M><MDM>1000,1000,0,0</MDM>"
+    "<FN ID=\"5\"><N>Arial CE</N></FN>"
+    "<RC ID=\"9\"><R>0,0,13000,18000</R></RC>"
+    "<ML ID=\"10\"><R>1000,2000,9000,2800</R><MXL>1</MXL></ML></PD>"
+    "<PD ID=\"2\"><R>0,0,13000,18000</R><M>1000,1000,0,0</M><MDM>14000,0,0,0</MDM>"
+    "<FN ID=\"25\"><N>Arial CE</N></FN>"
+    "<RC ID=\"29\"><R>0,0,13000,18000</R></RC>"
+    "<ML ID=\"30\"><R>1000,2000,9000,2800</R><MXL>1</MXL></ML></PD>"
+    "<PD ID=\"3\"><R>0,0,13000,18000</R><M>2000,1500,0,0</M><MDM>15000,1000,0,0</MDM>"
+    "<FN ID=\"45\"><N>Arial CE</N></FN>"
+    "<RC ID=\"49\"><R>0,0,13000,18000</R></RC>"
+    "<ML ID=\"50\"><R>1000,2000,9000,2800</R><MXL>1</MXL></ML></PD>"
+    "<FIELDSDEF>"
+    "<SF ID=\"100\"><S>P_1</S><GID>10</GID></SF>"
+    "<SF ID=\"101\"><S>P_2</S><GID>30</GID></SF>"
+    "<SF ID=\"102\"><S>P_3</S><GID>50</GID></SF>"
+    "</FIELDSDEF></GRAPH></FDEF>");
+
+std::unique_ptr<TPlexo2VCLFormuls> ThreePages() {
+  return Load(kThree + Document(QStringLiteral("T"), QStringLiteral("TRZY"),
+                                Value(QStringLiteral("P_1"), QStringLiteral("Jeden")) +
+                                    Value(QStringLiteral("P_2"), QStringLiteral("Dwa")) +
+                                    Value(QStringLiteral("P_3"), QStringLiteral("Trzy"))));
+}
+
+QByteArray LayoutText(const QStringList& lines) {
+  return LinesToUtf8Hex(QStringList{QStringLiteral("FS=TRZY"), QStringLiteral("FV=1")} + lines);
+}
+
+TEST_F(PrinterFrameProfilesTest, AStoredLayoutTakesTheFormsCurrentMarginsWithoutMovingOnPaper) {
+  formuls = ThreePages();
+  const QString pdf = TPrintProfileList::PdfProfileID();
+  // Stored when page 1 stood at (5 mm, 7 mm) and the user moved it 2 mm
+  // right and 1 mm up: it printed at (7 mm, 6 mm). Page 3 stood at
+  // (20 mm, 15 mm), the margins it has now, with no correction.
+  store[{dtt_FormulPrintSetup, pdf + QStringLiteral("#TRZY")}] =
+      LayoutText({QStringLiteral("1=SPC=1,SPPX_0=500,SPPY_0=700,SPPCX_0=200,SPPCY_0=-100"),
+                  QStringLiteral("2=SPC=1,SPPX_0=1000,SPPY_0=1000"),
+                  QStringLiteral("3=SPC=1,SPPX_0=2000,SPPY_0=1500")});
+  // In pairs the second sheet's page 3 was placed 120 mm right of and
+  // level with where a lone page stands, and moved 1 mm right: 121 mm,
+  // 0 mm. Now it is placed 130 mm right and 5 mm up (150 - 20, 10 - 15).
+  // The empty left place keeps what it had.
+  store[{dtt_FormulPrintSetup, pdf + QStringLiteral("#DM#TRZY")}] =
+      LayoutText({QStringLiteral("1=SPC=2,SPPX_0=1000,SPPY_0=1000,SPPX_1=14000,SPPY_1=0"),
+                  QStringLiteral("2=SPC=2,SPPX_0=3000,SPPY_0=4000,SPPCX_0=50,SPPX_1=12000,SPPY_1=0,"
+                                 "SPPCX_1=100")});
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  frame->SetProfileID(pdf);
+  ASSERT_EQ(frame->ProfileID(), pdf);
+  TPagesSetup& single = frame->BasicPagesSetup();
+  ASSERT_EQ(single.Count(), 3);
+  EXPECT_EQ(single.PagePos(0, 0), QPoint(1000, 1000));
+  EXPECT_EQ(single.PagePosCorrect(0, 0), QPoint(-300, -400));  // (700 - 1000, 600 - 1000)
+  EXPECT_EQ(single.PagePos(2, 0), QPoint(2000, 1500));
+  EXPECT_EQ(single.PagePosCorrect(2, 0), QPoint(0, 0));
+  frame->UpdateFrame();
+  EXPECT_EQ(frame->e_MoveHorz->value(), -3);
+  EXPECT_EQ(frame->e_MoveVert->value(), -4);
+  // On paper the field is where it was: 7 mm + 10 mm, 6 mm + 20 mm.
+  const Word one = Printed(frame, QStringLiteral("Jeden"));
+  EXPECT_EQ(one.page, 1);
+  EXPECT_NEAR(one.xMin, Points(1700), 3);
+  EXPECT_NEAR(one.yMin, Points(2600), 6);
+
+  frame->c_DualModePage->click();
+  ASSERT_TRUE(frame->DualPageMode());
+  TPagesSetup& dual = frame->BasicPagesSetup();
+  ASSERT_EQ(dual.Count(), 2);
+  EXPECT_EQ(dual.PagePos(0, 1), QPoint(14000, 0));
+  EXPECT_EQ(dual.PagePosCorrect(0, 1), QPoint(0, 0));
+  EXPECT_EQ(dual.PageDefID(1, 0), 0) << "the empty left place";
+  EXPECT_EQ(dual.PagePos(1, 0), QPoint(3000, 4000));
+  EXPECT_EQ(dual.PagePosCorrect(1, 0), QPoint(50, 0));
+  EXPECT_EQ(dual.PagePos(1, 1), QPoint(13000, -500));       // (15000 - 2000, 1000 - 1500)
+  EXPECT_EQ(dual.PagePosCorrect(1, 1), QPoint(-900, 500));  // (12100 - 13000, 0 + 500)
+}
+
+TEST_F(PrinterFrameProfilesTest, ThePagesTextOfAProfileChosenAgainChoosesThePagesAtOnce) {
+  formuls = ThreePages();
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  NewProfile(frame, QStringLiteral("Nadruk"));
+  frame->SetFormulDataIndex(0);
+  const auto pages = [frame] {
+    std::vector<int> r;
+    for (const TRPagesToPrint& e : frame->GetPagesToPrint()) r.push_back(e.PageNo);
+    return r;
+  };
+  ASSERT_EQ(pages(), (std::vector<int>{1, 2, 3}));
+  frame->e_Pages->clear();
+  QTest::keyClicks(frame->e_Pages, QStringLiteral("3,1"));
+  frame->CommitPagesEdit();
+  ASSERT_EQ(pages(), (std::vector<int>{3, 1}));
+  frame->b_Apply->click();
+
+  ChooseProfile(frame, QStringLiteral("=> Do pliku PDF"));
+  EXPECT_EQ(pages(), (std::vector<int>{1, 2, 3}));
+  ChooseProfile(frame, QStringLiteral("Nadruk"));
+  EXPECT_EQ(pages(), (std::vector<int>{3, 1}));
+  EXPECT_EQ(frame->e_Pages->text(), QStringLiteral("3,1"));
+  EXPECT_EQ(frame->e_VisiblePage->count(), 2);
+  EXPECT_EQ(frame->NewPagesSetup(false)->Count(), 2) << "the sheets of the two pages";
+}
+
+TEST_F(PrinterFrameProfilesTest, TheTabsMarkLayoutsChangedAndStored) {
+  formuls = Load(kLayered + kThree + Document(QStringLiteral("L"), QStringLiteral("PIETKA"), "") +
+                 Document(QStringLiteral("T"), QStringLiteral("TRZY"), ""));
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  ASSERT_EQ(frame->tc_Document->count(), 3);  // "Wszystkie", L, T
+  using F = TPlexo2VCLCustomPrinterFrame;
+  const auto marks = [frame] {
+    frame->UpdateFrame();
+    std::vector<F::TTabMark> r;
+    for (int t = 0; t < frame->tc_Document->count(); ++t) {
+      r.push_back(frame->TabMark(t));
+      EXPECT_EQ(frame->tc_Document->tabIcon(t).isNull(), r.back() == F::tm_None) << t;
+    }
+    return r;
+  };
+  EXPECT_EQ(marks(), (std::vector<F::TTabMark>{F::tm_None, F::tm_None, F::tm_None}));
+  // The first sheet is L's: moved, it is changed and not stored.
+  frame->e_MoveHorz->setValue(4);
+  EXPECT_EQ(marks(), (std::vector<F::TTabMark>{F::tm_Changed, F::tm_Changed, F::tm_None}));
+  frame->b_Apply->click();
+  // L's layout is stored; T's sheets were never stored, so all of them
+  // together are not as stored either.
+  EXPECT_EQ(marks(), (std::vector<F::TTabMark>{F::tm_Changed, F::tm_Stored, F::tm_None}));
+  // A pages text of T's own, not yet stored, marks its tab.
+  frame->tc_Document->setCurrentIndex(2);
+  frame->e_Pages->clear();
+  QTest::keyClicks(frame->e_Pages, QStringLiteral("2"));
+  frame->CommitPagesEdit();
+  EXPECT_EQ(marks()[2], F::tm_Changed);
+  frame->b_Apply->click();
+  EXPECT_EQ(marks()[2], F::tm_Stored);
 }
 
 TEST_F(PrinterFrameProfilesTest, DeletingTheCurrentProfileMakesThePreviousOneCurrent) {

@@ -1,14 +1,21 @@
 // The print frame's sheet layout: rotation, size and position of the
 // drawing, checked on the sheets and on the PDF file the frame makes; the
-// second-page panel; the main menu; the help balloons.
+// second-page panel; the main menu, the visible page and the full screen;
+// the help balloons.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "app/layout/documents/formul_documents.h"
+#include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"
 #include "app/layout/print/printer_frame_hints.h"
 #include "print_test_support.h"
@@ -341,6 +348,147 @@ TEST_F(PrinterFrameSheetTest, TheProfileAndRunMenusActAsTheirControls) {
   EXPECT_FALSE(frame->m_RunOpenFolderPDF->isChecked());
   frame->m_RunLaunchPDF->trigger();
   EXPECT_FALSE(frame->PDFAutoLaunch());
+}
+
+TEST_F(PrinterFrameSheetTest, ThePdfSwitchesChosenInTheRunMenuOpenItAgain) {
+  BindA5();
+  window.show();
+  frame->SetPDFOpenFolder(true);
+  frame->m_LaunchPDF->trigger();
+  EXPECT_TRUE(frame->PDFAutoLaunch());
+  EXPECT_FALSE(frame->PDFOpenFolder());
+  EXPECT_FALSE(frame->PrintMenu->isVisible()) << "opened again once the click is over";
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->PrintMenu->isVisible());
+  EXPECT_TRUE(frame->m_LaunchPDF->isChecked());
+  EXPECT_FALSE(frame->m_OpenFolderPDF->isChecked());
+  frame->PrintMenu->hide();
+
+  frame->m_OpenFolderPDF->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->PrintMenu->isVisible());
+  EXPECT_TRUE(frame->PDFOpenFolder());
+  EXPECT_FALSE(frame->PDFAutoLaunch());
+  frame->PrintMenu->hide();
+
+  // The same switches in the main menu leave the run menu closed.
+  frame->m_RunLaunchPDF->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(frame->PDFAutoLaunch());
+  EXPECT_FALSE(frame->PrintMenu->isVisible());
+
+  // Alt+Down on "Wykonaj" opens it.
+  QTest::keyClick(frame->b_Print, Qt::Key_Down, Qt::AltModifier);
+  EXPECT_TRUE(frame->PrintMenu->isVisible());
+  frame->PrintMenu->hide();
+}
+
+TEST_F(PrinterFrameSheetTest, TheSpinButtonsAndTheWheelGoThroughTheVisiblePages) {
+  Bind(kTwoPages + Document(QStringLiteral("D"), QStringLiteral("DWA"), QString()));
+  ASSERT_EQ(frame->e_VisiblePage->count(), 2);
+  EXPECT_EQ(frame->PageVisible().PageNo, 1);
+  frame->spin_VisiblePageDown->click();
+  EXPECT_EQ(frame->PageVisible().PageNo, 2);
+  EXPECT_EQ(frame->e_VisiblePage->currentText(), QStringLiteral("2"));
+  frame->spin_VisiblePageDown->click();
+  EXPECT_EQ(frame->PageVisible().PageNo, 2) << "the last page stays";
+  frame->spin_VisiblePageUp->click();
+  EXPECT_EQ(frame->PageVisible().PageNo, 1);
+  frame->spin_VisiblePageUp->click();
+  EXPECT_EQ(frame->PageVisible().PageNo, 1) << "the first page stays";
+
+  const auto turn = [this](int steps) {
+    const QPointF at(10, 10);
+    QWheelEvent wheel(at, frame->PrintDocumentViewer->mapToGlobal(at), QPoint(),
+                      QPoint(0, steps * 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(frame->PrintDocumentViewer, &wheel);
+  };
+  turn(-1);
+  EXPECT_EQ(frame->PageVisible().PageNo, 2) << "down: the next page";
+  turn(1);
+  EXPECT_EQ(frame->PageVisible().PageNo, 1);
+}
+
+TEST(PrinterFrameFullScreen, InsideAHostsWindowOnlyThePrintFormIsMaximised) {
+  auto formuls = Load(kA5 + Document(QStringLiteral("L"), QStringLiteral("PIETKA"),
+                                     Value(QStringLiteral("P_1"), QStringLiteral("Lewa"))));
+  QWidget host;
+  host.resize(1200, 900);
+  // The print form sits inside the host's window, as a client shows it.
+  auto* form = new QDialog;
+  form->setParent(&host, Qt::Widget);
+  auto* frame = new TPlexo2VCLCustomPrinterFrame(form);
+  frame->SetFormuls(formuls.get());
+  form->setGeometry(20, 30, 800, 600);
+  host.show();
+  form->show();
+  ASSERT_FALSE(form->isWindow());
+  EXPECT_EQ(frame->ParentForm(), form);
+
+  frame->m_maximize->trigger();
+  EXPECT_FALSE(host.isMaximized()) << "the host's window is left as it is";
+  EXPECT_TRUE(frame->ParentFormMaximized());
+  EXPECT_EQ(form->geometry(), host.contentsRect());
+  emit frame->m_Window->aboutToShow();
+  EXPECT_TRUE(frame->m_maximize->isChecked());
+  frame->b_maximize->click();
+  EXPECT_FALSE(frame->ParentFormMaximized());
+  EXPECT_EQ(form->geometry(), QRect(20, 30, 800, 600));
+  emit frame->m_Window->aboutToShow();
+  EXPECT_FALSE(frame->m_maximize->isChecked());
+
+  // A double click on the preview does the same.
+  frame->UpdateAndRepaint(true);
+  ASSERT_GE(frame->PrintDocumentViewer->PagePanelsCount(), 1);
+  QTest::mouseDClick(frame->PrintDocumentViewer->GetPagePanels(0), Qt::LeftButton);
+  EXPECT_TRUE(frame->ParentFormMaximized());
+  EXPECT_EQ(form->geometry(), host.contentsRect());
+  EXPECT_FALSE(host.isMaximized());
+}
+
+TEST(PrinterFrameFullScreen, AnMdiChildIsMaximisedInItsArea) {
+  auto formuls = Load(kA5 + Document(QStringLiteral("L"), QStringLiteral("PIETKA"), QString()));
+  QMainWindow host;
+  auto* area = new QMdiArea(&host);
+  host.setCentralWidget(area);
+  host.resize(1200, 900);
+  auto* form = new QDialog;
+  auto* frame = new TPlexo2VCLCustomPrinterFrame(form);
+  frame->SetFormuls(formuls.get());
+  QMdiSubWindow* sub = area->addSubWindow(form);
+  host.show();
+  sub->show();
+  frame->m_maximize->trigger();
+  EXPECT_TRUE(sub->isMaximized());
+  EXPECT_FALSE(host.isMaximized());
+  emit frame->m_Window->aboutToShow();
+  EXPECT_TRUE(frame->m_maximize->isChecked());
+  frame->m_maximize->trigger();
+  EXPECT_FALSE(sub->isMaximized());
+}
+
+TEST_F(PrinterFrameSheetTest, ThePicturesWorkTheirControls) {
+  Bind(kPair + Document(QStringLiteral("P"), QStringLiteral("PARA"), QString()));
+  ASSERT_TRUE(frame->r_Landscape->isEnabled()) << "the PDF printer turns";
+  QTest::mouseClick(frame->i_landscape, Qt::LeftButton);
+  EXPECT_TRUE(frame->r_Landscape->isChecked());
+  frame->UpdateFrame();
+  EXPECT_TRUE(frame->r_Landscape->isChecked()) << "the printer was turned";
+  QTest::mouseClick(frame->i_Portrait, Qt::LeftButton);
+  frame->UpdateFrame();
+  EXPECT_TRUE(frame->r_Portrait->isChecked());
+
+  QTest::mouseClick(frame->i_OddFirst, Qt::LeftButton);
+  EXPECT_TRUE(frame->OddFirstPrint());
+  QTest::mouseClick(frame->i_DuoPageMode, Qt::LeftButton);
+  EXPECT_TRUE(frame->DualPageMode());
+  EXPECT_TRUE(frame->c_DualModePage->isChecked());
+  // In two-page mode the order options are off, their picture too.
+  EXPECT_FALSE(frame->i_OddFirst->isEnabled());
+  QTest::mouseClick(frame->i_DuoPageMode, Qt::LeftButton);
+  EXPECT_FALSE(frame->DualPageMode());
+  EXPECT_TRUE(frame->i_OddFirst->isEnabled());
 }
 
 TEST_F(PrinterFrameSheetTest, TheRunMenuMakesThePdf) {
