@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -368,12 +367,10 @@ void TAutoComplement::EditSelected() {
     return;
   }
   const QString old = item->text();
-  QInputDialog input(FWinControl);
-  input.setLabelText(QStringLiteral("Edytuj:"));
-  input.setTextValue(old);
-  if (DialogService().ExecDialog(input) != QDialog::Accepted) return;
+  QString edited = old;
+  if (!InputQuery(FWinControl, QString(), QStringLiteral("Edytuj:"), edited)) return;
   DictIni().DeleteKey(FKey, old);
-  DictIni().WriteString(FKey, input.textValue(), QString());
+  DictIni().WriteString(FKey, edited, QString());
   Refresh();
 }
 

@@ -1,7 +1,6 @@
 #include "app/controls/options/dict_params_frame.h"
 
 #include <QGridLayout>
-#include <QInputDialog>
 #include <iterator>
 
 #include "app/controls/autocomplete/dict_store.h"
@@ -152,22 +151,12 @@ void TFrame_DictParams::KeyLockClick() {
   Modify = true;
 }
 
-bool TFrame_DictParams::AskText(const QString& caption, const QString& prompt, QString& text) {
-  QInputDialog input(this);
-  input.setWindowTitle(caption);
-  input.setLabelText(prompt);
-  input.setTextValue(text);
-  if (DialogService().ExecDialog(input) != QDialog::Accepted) return false;
-  text = input.textValue();
-  return true;
-}
-
 void TFrame_DictParams::AddClick() {
   const QString name = DictName();
   if (name.isEmpty()) return;
   QString text;
-  if (!AskText(QStringLiteral("Dodawanie tekstu dla \"") + cbSymbole->currentText() + u'"',
-               QStringLiteral("Wpisz nowy tekst:"), text) ||
+  if (!InputQuery(this, QStringLiteral("Dodawanie tekstu dla \"") + cbSymbole->currentText() + u'"',
+                  QStringLiteral("Wpisz nowy tekst:"), text) ||
       text.isEmpty())
     return;
   DictIni().WriteString(name, text, QString());
@@ -183,8 +172,8 @@ void TFrame_DictParams::EditClick() {
   QString text = item->text();
   DictIni().DeleteKey(name, text);
   // The word stays out of the dictionary only when the user empties it.
-  AskText(QStringLiteral("Edycja \"") + cbSymbole->currentText() + u'"',
-          QStringLiteral("Popraw tekst:"), text);
+  InputQuery(this, QStringLiteral("Edycja \"") + cbSymbole->currentText() + u'"',
+             QStringLiteral("Popraw tekst:"), text);
   item->setText(text);
   if (!text.isEmpty()) DictIni().WriteString(name, text, QString());
   Modify = true;

@@ -49,7 +49,6 @@ class TFrame_DictParams : public TParamsFrame {
 
  private:
   // Asks for a text; false when cancelled.
-  bool AskText(const QString& caption, const QString& prompt, QString& text);
 };
 
 }  // namespace app

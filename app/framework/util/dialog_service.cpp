@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
@@ -97,6 +98,16 @@ int TQtDialogService::MessageBox(QWidget* owner, const QString& text, const QStr
 }
 
 int TDialogService::ExecDialog(QDialog& dialog) { return dialog.exec(); }
+
+bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt, QString& text) {
+  QInputDialog input(owner);
+  if (!caption.isNull()) input.setWindowTitle(caption);
+  input.setLabelText(prompt);
+  input.setTextValue(text);
+  if (DialogService().ExecDialog(input) != QDialog::Accepted) return false;
+  text = input.textValue();
+  return true;
+}
 
 int TScriptedDialogService::ExecDialog(QDialog& dialog) {
   shown_dialogs_.push_back(dialog.windowTitle());

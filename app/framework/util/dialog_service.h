@@ -53,6 +53,10 @@ class TDialogService {
   virtual int ExecDialog(QDialog& dialog);
 };
 
+// Asks for a line of text in an input dialog shown through the service;
+// false when the user cancels, and the text is then left as it was.
+bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt, QString& text);
+
 // The message box of the screen (QMessageBox with Polish buttons).
 class TQtDialogService : public TDialogService {
  public:

@@ -2,7 +2,6 @@
 // making sure the chosen printer works, loading the profile of the shown
 // document and the profile commands.
 #include <QComboBox>
-#include <QInputDialog>
 #include <QRadioButton>
 
 #include "app/controls/choosers/list_chooser.h"
@@ -18,16 +17,6 @@
 namespace app {
 
 namespace {
-
-bool AskProfileName(QWidget* owner, const QString& caption, const QString& prompt, QString& text) {
-  QInputDialog input(owner);
-  input.setWindowTitle(caption);
-  input.setLabelText(prompt);
-  input.setTextValue(text);
-  if (DialogService().ExecDialog(input) != QDialog::Accepted) return false;
-  text = input.textValue();
-  return true;
-}
 
 void SelectInList(QComboBox* list, int index) {
   const bool old = list->blockSignals(true);
@@ -296,8 +285,8 @@ void TFrame_FormulPrint::NewProfile() {
   if (!PrintSet) return;
   QString name;
   for (;;) {
-    if (!AskProfileName(this, QStringLiteral("Nowy profil ustawień wydruku"),
-                        QStringLiteral("Nazwa: "), name))
+    if (!InputQuery(this, QStringLiteral("Nowy profil ustawień wydruku"), QStringLiteral("Nazwa: "),
+                    name))
       return;
     if (!name.isEmpty()) break;
     DialogService().MessageBox(
@@ -317,8 +306,8 @@ void TFrame_FormulPrint::RenameProfile() {
   if (!PrintSet) return;
   QString name = PrintSet->Caption();
   for (;;) {
-    if (!AskProfileName(this, QStringLiteral("Zmiana nazwy profilu ustawień wydruku."),
-                        QStringLiteral("Wprowadź nową nazwę."), name))
+    if (!InputQuery(this, QStringLiteral("Zmiana nazwy profilu ustawień wydruku."),
+                    QStringLiteral("Wprowadź nową nazwę."), name))
       return;
     if (!name.isEmpty()) break;
     DialogService().MessageBox(this, QStringLiteral("Nazwa nie może być pusta!"),
