@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <string>
@@ -10,9 +11,12 @@
 #include "app/framework/help/help_contexts.h"
 #include "app/framework/ini/ini_register.h"
 #include "app/framework/util/lifetime.h"
+#include "app/framework/util/message_boxes.h"
 #include "app/modules/forms/module_registration.h"
+#include "app/modules/library/calc_library.h"
+#include "app/windows/main/info_windows.h"
+#include "app/windows/main/pit_window.h"
 #include "app/windows/options_registration.h"
-#include "app/windows/pit_window.h"
 #include "app/windows/startup/main_form_formul.h"
 #include "shared/exception.h"
 
@@ -60,11 +64,23 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     app::RegisterOptionsPages();
     app::GetHelpMan();
     app::RegisterOrvexFieldClasses();
+    // Without this year's library no window opens.
+    try {
+      app::LoadCurrentYearLibrary(QCoreApplication::applicationDirPath());
+    } catch (const vaxo::Exception& e) {
+      app::ShowErrorBox(QString::fromUtf8(e.what()));
+      return app::kProgramFailed;
+    }
+    app::InstallMainWindowSetLocator();
     // Before any window: a form opens only when its module is registered.
     app::RegisterFormModules();
     // The owner ends the program when the last document window goes.
     QApplication::setQuitOnLastWindowClosed(false);
     app::FormWindowClass() = [] { return std::make_unique<app::TForm_PITWindow>(); };
-    return app::RunOwnerForm(QCoreApplication::arguments().mid(1));
+    // The welcome window comes up once the main window is there.
+    QTimer::singleShot(0, qApp, [] { app::ShowOdAutoraAtStart(); });
+    const int code = app::RunOwnerForm(QCoreApplication::arguments().mid(1));
+    app::ReleaseCurrentYearLibrary();
+    return code;
   });
 }

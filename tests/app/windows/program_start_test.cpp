@@ -10,7 +10,7 @@
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/folders.h"
 #include "app/framework/util/lifetime.h"
-#include "app/windows/pit_window.h"
+#include "app/windows/main/pit_window.h"
 #include "app/windows/program_main.h"
 #include "shared/exception.h"
 #include "shared/registry.h"

@@ -16,7 +16,7 @@
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/folders.h"
 #include "app/framework/util/lifetime.h"
-#include "app/windows/pit_window.h"
+#include "app/windows/main/pit_window.h"
 #include "shared/registry.h"
 #include "support/qt_text.h"
 

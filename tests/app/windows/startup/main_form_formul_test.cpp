@@ -27,7 +27,7 @@
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/formul_window.h"
-#include "app/windows/pit_window.h"
+#include "app/windows/main/pit_window.h"
 #include "app/windows/startup/form_window.h"
 #include "shared/registry.h"
 #include "support/controls_test_fixture.h"

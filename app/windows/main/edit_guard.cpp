@@ -1,0 +1,105 @@
+// The guard of a sent return: a return that carries the reference number of
+// its e-filing is what the tax office has; editing it in place would lose
+// that, so the user is offered a copy under another name first.
+#include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
+
+#include "app/document/data/formul_data.h"
+#include "app/document/fields/formul_field.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/modules/bridge/formul_calc_manager.h"
+#include "app/windows/document/document_file.h"
+#include "app/windows/document/formul_window.h"
+#include "app/windows/main/pit_window.h"
+#include "app/windows/main/save_naming.h"
+
+namespace app {
+namespace {
+
+TFormulField* ReferenceNumberField(const TFormulData& form) {
+  QStringList names;
+  std::vector<TFormulField*> fields;
+  form.GetFieldList(names, fields);
+  for (TFormulField* f : fields) {
+    if (f == nullptr ||
+        f->LinkSection().compare(QStringLiteral("EDEKLARACJE"), Qt::CaseInsensitive) != 0)
+      continue;
+    for (const QString& symbol : f->LinkSymbols().split(u','))
+      if (symbol.trimmed().compare(QStringLiteral("NRREF"), Qt::CaseInsensitive) == 0) return f;
+  }
+  return nullptr;
+}
+
+QString SentReturnQuestion(const QString& caption) {
+  return QStringLiteral("Zeznanie \"") + caption +
+         QStringLiteral(
+             "\" posiada numer referencyjny e-Deklaracji.\n\nAby nie utracić tego zeznania w "
+             "wysłanej postaci najlepiej jest zapisać je pod inną nazwą.\n\n- Wybierz [Tak] aby "
+             "zapisać jako kopię bez danych wysyłki,\n- Wybierz [Nie] aby edytować tak jak jest.");
+}
+
+}  // namespace
+
+QString TForm_PITWindow::CopyProposal(const QString& DataFileName) {
+  const QFileInfo info(DataFileName);
+  const QString bare = BareFileName(DataFileName);
+  const QString dot = info.fileName().contains(u'.') ? u'.' + info.suffix() : QString();
+  for (int n = 1;; ++n) {
+    const QString suffix = n == 1 ? QStringLiteral("korekta") : QStringLiteral("korekta%1").arg(n);
+    const QString name = bare + u' ' + suffix;
+    if (!QFileInfo::exists(info.dir().filePath(name + dot))) return name;
+  }
+}
+
+void TForm_PITWindow::CanEditField(TFormulField* Field, bool& CanEdit) {
+  if (Field == nullptr || Field->FormulData() == nullptr) return;
+  TFormulData* form = Field->FormulData();
+  while (form->MainDataCount() > 0 && form->MainData(0) != nullptr) form = form->MainData(0);
+  int& state = FEditStates[form];
+  if (state == 2) {
+    CanEdit = false;
+    return;
+  }
+  if (state == 1) return;
+  TFormulField* reference = ReferenceNumberField(*form);
+  if (reference == nullptr || reference->ValueVisible().trimmed().isEmpty()) return;
+  const int answer =
+      DialogService().MessageBox(this, SentReturnQuestion(form->GetCaption(true)),
+                                 QStringLiteral("UWAGA!"), MB_YESNOCANCEL | MB_ICONQUESTION);
+  if (answer == IDNO) {
+    state = 1;
+    return;
+  }
+  CanEdit = false;
+  if (answer != IDYES) return;  // asked again at the next edit
+
+  TFrame_FormulWindow& frame = *FormulWindowFrame;
+  QString file = frame.FormulData1().GetClipboard(QStringLiteral("DataFileName")).toString();
+  if (file.isEmpty())
+    file = QDir(QDir::currentPath()).filePath(DefaultName() + DocumentExtension());
+  QInputDialog prompt(this);
+  prompt.setWindowTitle(QStringLiteral("Utwórz kopię"));
+  prompt.setLabelText(QStringLiteral("Nowa nazwa"));
+  prompt.setTextValue(CopyProposal(file));
+  if (DialogService().ExecDialog(prompt) != QDialog::Accepted ||
+      prompt.textValue().trimmed().isEmpty()) {
+    state = 2;
+    return;
+  }
+  const QFileInfo info(file);
+  const QString dot = info.fileName().contains(u'.') ? u'.' + info.suffix() : QString();
+  frame.FormulData1().SetClipboard(QStringLiteral("DataFileName"),
+                                   info.dir().filePath(CleanSaveName(prompt.textValue()) + dot));
+  form->SetReadOnlyData(false);
+  SetReadOnly(false);
+  reference->SetValue(QString());
+  if (TFormulField* status = form->GetField_(QStringLiteral("eDeklaracje_Status"), QString()))
+    status->SetValue(QString());
+  frame.FormulCalcManager1().CalcAll(nullptr, false, frame.CalcAllErrors(), nullptr, false, false);
+  state = 1;
+  CanEdit = true;
+  UpdateCaption();
+}
+
+}  // namespace app

@@ -1,0 +1,256 @@
+#include "app/windows/main/info_windows.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "app/framework/settings/apli_params.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/lifetime.h"
+#include "app/framework/util/message_boxes.h"
+#include "app/framework/version/version_info.h"
+#include "app/windows/main/safe_links.h"
+
+namespace app {
+namespace {
+
+THtmlPagesReader& HtmlPagesReaderSlot() {
+  static THtmlPagesReader reader;
+  return reader;
+}
+
+QPointer<Tform_OdAutora>& WelcomeWindowSlot() {
+  static QPointer<Tform_OdAutora> window;
+  return window;
+}
+
+bool IsTipsHtmPage(const QString& name) {
+  return name.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+QString TextNotAvailableMessage() {
+  return QStringLiteral(
+      "W tej wersji programu tekst jest jeszcze niedostępny. \nSprawdź czy jest dostępna "
+      "aktualizacja programu - menu \"Pomoc / Program w internecie / Aktualizuj program\".");
+}
+
+int ShowTextNotAvailable() {
+  return AppMessageBox(TextNotAvailableMessage(), QStringLiteral("UWAGA !"),
+                       MB_OK | MB_ICONINFORMATION);
+}
+
+// --- the about box ------------------------------------------------------------
+
+QString AboutProgramLine(const QString& product, const QString& version, const QString& comments) {
+  return QStringLiteral("%1 %2\r\n%3").arg(product, version, comments);
+}
+
+QString AboutVersionLine(const QString& file, const QString& version, const QDate& date) {
+  return QStringLiteral("%1: %2 z dnia: %3")
+      .arg(file, version, date.toString(QStringLiteral("dd-MM-yyyy")));
+}
+
+Tform_info::Tform_info(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("form_info"));
+  setWindowTitle(QStringLiteral("O programie"));
+  auto* layout = new QVBoxLayout(this);
+  l_Apl = new QLabel(this);
+  l_Apl->setObjectName(QStringLiteral("l_Apl"));
+  l_Version = new QLabel(this);
+  l_Version->setObjectName(QStringLiteral("l_Version"));
+  layout->addWidget(l_Apl);
+  layout->addWidget(l_Version);
+  vaxo::IPtr<IVersionInfo> info = GetVersionInfo();
+  l_Apl->setText(
+      AboutProgramLine(info->GetProductName(), info->GetProductVersion(), info->GetComments()));
+  l_Version->setText(AboutVersionLine(QFileInfo(info->GetFileName()).fileName(),
+                                      info->GetFileVersion(), info->GetVerFileDate().date()));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("OKButton"));
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(ok, 0, Qt::AlignRight);
+}
+
+// --- pages --------------------------------------------------------------------
+
+THtmlPagesReader SetHtmlPagesReader(THtmlPagesReader reader) {
+  THtmlPagesReader previous = std::move(HtmlPagesReaderSlot());
+  HtmlPagesReaderSlot() = std::move(reader);
+  return previous;
+}
+
+std::vector<THtmlPage> ReadHtmlPages(const QString& archive) {
+  if (HtmlPagesReaderSlot()) return HtmlPagesReaderSlot()(archive);
+  return {};
+}
+
+// --- the welcome window -------------------------------------------------------
+
+Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("form_OdAutora"));
+  setWindowTitle(QStringLiteral("Od autora"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  auto* layout = new QVBoxLayout(this);
+  Frame_HTML1 = new QTextBrowser(this);
+  Frame_HTML1->setObjectName(QStringLiteral("Frame_HTML1"));
+  // Links of the page go to the browser only when they are web addresses.
+  Frame_HTML1->setOpenLinks(false);
+  connect(Frame_HTML1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
+    if (url.toString().compare(QStringLiteral("cmd:close"), Qt::CaseInsensitive) == 0)
+      close();
+    else
+      OpenSafeLink(url.toString());
+  });
+  layout->addWidget(Frame_HTML1, 1);
+  c_NoStart = new QCheckBox(QStringLiteral("Nie otwieraj tego okna przy starcie."), this);
+  c_NoStart->setObjectName(QStringLiteral("c_NoStart"));
+  auto* row = new QHBoxLayout;
+  b_dalej = new QPushButton(QStringLiteral("Dalej"), this);
+  b_dalej->setObjectName(QStringLiteral("b_dalej"));
+  OKBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  row->addWidget(c_NoStart, 1);
+  row->addWidget(b_dalej);
+  row->addWidget(OKBtn);
+  layout->addLayout(row);
+  resize(560, 420);
+
+  // Any scrolling of the page shows the reader knows how to go on.
+  connect(Frame_HTML1->verticalScrollBar(), &QScrollBar::valueChanged, b_dalej, &QWidget::hide);
+  connect(b_dalej, &QPushButton::clicked, this, [this] {
+    QScrollBar* bar = Frame_HTML1->verticalScrollBar();
+    bar->setValue(bar->value() + Frame_HTML1->viewport()->height());
+  });
+  connect(OKBtn, &QPushButton::clicked, this, &QWidget::close);
+
+  const std::vector<THtmlPage> pages = ReadHtmlPages(QStringLiteral("odAutora.hta"));
+  for (const THtmlPage& p : pages)
+    if (p.first.compare(QStringLiteral("odAutora.htm"), Qt::CaseInsensitive) == 0)
+      Frame_HTML1->setHtml(p.second);
+  TApliParams* params = GetApliParams();
+  c_NoStart->setChecked(params != nullptr &&
+                        params->GetParam(QStringLiteral("OdAutora_Check")).toBool());
+  connect(c_NoStart, &QCheckBox::toggled, this, [](bool on) {
+    if (TApliParams* p = GetApliParams()) p->SetParam(QStringLiteral("OdAutora_Check"), on);
+  });
+  QBuffer* archive = GetMemFile(QStringLiteral("odAutora.hta"));
+  NoVisible = WelcomeArchiveHides(archive != nullptr ? archive->size() : -1);
+  WelcomeWindowSlot() = this;
+}
+
+Tform_OdAutora::~Tform_OdAutora() {
+  if (WelcomeWindowSlot() == this) WelcomeWindowSlot() = nullptr;
+}
+
+Tform_OdAutora* Tform_OdAutora::Instance() { return WelcomeWindowSlot(); }
+
+void Tform_OdAutora::closeEvent(QCloseEvent* event) {
+  QDialog::closeEvent(event);
+  if (event->isAccepted() && FOnCloseForm) FOnCloseForm();
+}
+
+bool WelcomeArchiveHides(qint64 archiveSize) { return archiveSize >= 0 && archiveSize < 10; }
+
+Tform_OdAutora* ShowOdAutora() {
+  Tform_OdAutora* w = WelcomeWindowSlot();
+  if (w == nullptr) w = new Tform_OdAutora(QApplication::activeWindow());
+  w->show();
+  w->raise();
+  return w;
+}
+
+Tform_OdAutora* ShowOdAutoraAtStart() {
+  Tform_OdAutora* w = WelcomeWindowSlot();
+  if (w == nullptr) w = new Tform_OdAutora(QApplication::activeWindow());
+  if (w->c_NoStart->isChecked() || w->NoVisible) {
+    w->close();
+    return nullptr;
+  }
+  w->show();
+  return w;
+}
+
+// --- the tips window ----------------------------------------------------------
+
+int TipsFirstPage(int count, int random) {
+  if (count <= 0) return -1;
+  if (count == 1) return 0;
+  return (random < 0 ? -random : random) % (count - 1);
+}
+
+int TipsNextPage(int count, int current) {
+  if (count <= 0) return -1;
+  return current + 1 < count && current >= 0 ? current + 1 : 0;
+}
+
+int TipsPreviousPage(int count, int current) {
+  if (count <= 0) return -1;
+  return current > 0 && current < count ? current - 1 : count - 1;
+}
+
+TForm_Tips::TForm_Tips(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("Form_Tips"));
+  setWindowTitle(QStringLiteral("Czy wiesz, że ... ?"));
+  auto* layout = new QVBoxLayout(this);
+  HTMLFrame = new QTextBrowser(this);
+  HTMLFrame->setObjectName(QStringLiteral("HTMLFrame"));
+  HTMLFrame->setOpenLinks(false);
+  connect(HTMLFrame, &QTextBrowser::anchorClicked, this,
+          [](const QUrl& url) { OpenSafeLink(url.toString()); });
+  layout->addWidget(HTMLFrame, 1);
+  auto* row = new QHBoxLayout;
+  b_Prev = new QPushButton(QStringLiteral("< Poprzednia"), this);
+  b_Prev->setObjectName(QStringLiteral("b_Prev"));
+  b_Next = new QPushButton(QStringLiteral("Następna >"), this);
+  b_Next->setObjectName(QStringLiteral("b_Next"));
+  auto* close = new QPushButton(QStringLiteral("Zamknij"), this);
+  row->addWidget(b_Prev);
+  row->addWidget(b_Next);
+  row->addStretch(1);
+  row->addWidget(close);
+  layout->addLayout(row);
+  connect(b_Prev, &QPushButton::clicked, this, &TForm_Tips::PreviousPage);
+  connect(b_Next, &QPushButton::clicked, this, &TForm_Tips::NextPage);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  resize(480, 320);
+  for (THtmlPage& p : ReadHtmlPages(QStringLiteral("czyWiesz.hta")))
+    if (IsTipsHtmPage(p.first)) FPages.push_back(std::move(p));
+}
+
+QString TForm_Tips::CurrentPage() const {
+  return FCurrent >= 0 && FCurrent < static_cast<int>(FPages.size()) ? FPages[FCurrent].first
+                                                                     : QString();
+}
+
+void TForm_Tips::ShowPage(int index) {
+  if (index < 0 || index >= static_cast<int>(FPages.size())) return;
+  FCurrent = index;
+  HTMLFrame->setHtml(FPages[index].second);
+}
+
+void TForm_Tips::NextPage() { ShowPage(TipsNextPage(static_cast<int>(FPages.size()), FCurrent)); }
+
+void TForm_Tips::PreviousPage() {
+  ShowPage(TipsPreviousPage(static_cast<int>(FPages.size()), FCurrent));
+}
+
+void TForm_Tips::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (FCurrent < 0)
+    ShowPage(TipsFirstPage(static_cast<int>(FPages.size()),
+                           static_cast<int>(QRandomGenerator::global()->bounded(1 << 30))));
+}
+
+}  // namespace app

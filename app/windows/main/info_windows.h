@@ -1,0 +1,112 @@
+#pragma once
+// The small windows beside the main window: the about box, the welcome
+// window shown at start and the tips window.
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTextBrowser;
+
+namespace app {
+
+// The common message of a text this version does not have yet.
+QString TextNotAvailableMessage();
+int ShowTextNotAvailable();
+
+// --- the about box ------------------------------------------------------------
+
+class Tform_info : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Tform_info(QWidget* owner);
+  QLabel* l_Apl = nullptr;
+  QLabel* l_Version = nullptr;
+};
+
+// "%s %s\r\n%s": product name, product version, comments.
+QString AboutProgramLine(const QString& product, const QString& version, const QString& comments);
+// "%s: %s z dnia: %s": the program file's name, its version, its date.
+QString AboutVersionLine(const QString& file, const QString& version, const QDate& date);
+
+// --- pages of the welcome and tips windows ------------------------------------
+
+// A page: its name in the archive and its HTML text.
+using THtmlPage = std::pair<QString, QString>;
+// Reads the pages of a help archive among the program's files ("odAutora.hta",
+// "czyWiesz.hta"); none when it is not there.
+using THtmlPagesReader = std::function<std::vector<THtmlPage>(const QString& archive)>;
+THtmlPagesReader SetHtmlPagesReader(THtmlPagesReader reader);
+std::vector<THtmlPage> ReadHtmlPages(const QString& archive);
+
+// --- the welcome window -------------------------------------------------------
+
+class Tform_OdAutora : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Tform_OdAutora(QWidget* owner);
+  ~Tform_OdAutora() override;
+
+  // The one welcome window; nil when none is open.
+  static Tform_OdAutora* Instance();
+
+  QTextBrowser* Frame_HTML1 = nullptr;
+  QCheckBox* c_NoStart = nullptr;
+  QPushButton* OKBtn = nullptr;
+  QPushButton* b_dalej = nullptr;
+  // The window must not open by itself (its archive is nearly empty).
+  bool NoVisible = false;
+  std::function<void()> FOnCloseForm;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+};
+
+// Whether a welcome archive of that size hides the window at start (fewer
+// than 10 bytes; none at all: -1, it does not).
+bool WelcomeArchiveHides(qint64 archiveSize);
+// Makes the welcome window when there is none and shows it.
+Tform_OdAutora* ShowOdAutora();
+// At start: the window opens unless the user ticked "Nie otwieraj tego okna
+// przy starcie." or its archive hides it. Answers the window, nil when it
+// stays closed.
+Tform_OdAutora* ShowOdAutoraAtStart();
+
+// --- the tips window ----------------------------------------------------------
+
+// The first page: drawn among all but the last (with one page, that one).
+int TipsFirstPage(int count, int random);
+// The next and the previous page, in a ring.
+int TipsNextPage(int count, int current);
+int TipsPreviousPage(int count, int current);
+
+class TForm_Tips : public QDialog {
+  Q_OBJECT
+ public:
+  explicit TForm_Tips(QWidget* owner);
+
+  QTextBrowser* HTMLFrame = nullptr;
+  QPushButton* b_Prev = nullptr;
+  QPushButton* b_Next = nullptr;
+
+  int Current() const { return FCurrent; }
+  QString CurrentPage() const;
+  void ShowPage(int index);
+  void NextPage();
+  void PreviousPage();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  std::vector<THtmlPage> FPages;
+  int FCurrent = -1;
+};
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#pragma once
+// The program's main window: the document window of a return with the
+// start page shown while no form is open, the tax program's naming and
+// bookkeeping of saved returns, its help and link commands and the new
+// return through the wizard.
+#include <QPointer>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "app/windows/startup/form_window.h"
+
+namespace app {
+
+class TStartPage;
+class TForm_Tips;
+class TZestawVaxoCalc;
+class TFormulData;
+class TFormulField;
+struct TNewReturnChoice;
+
+// Title of the program in the task bar, the main window and message boxes.
+QString ApplicationTitle();
+// The maker's web site of the product (the start page's and the help
+// menu's internet commands open pages below it).
+QString ProductSite();
+
+class TForm_PITWindow : public TForm_FormWindow {
+  Q_OBJECT
+ public:
+  explicit TForm_PITWindow(QWidget* parent = nullptr);
+  ~TForm_PITWindow() override;
+
+  TStartPage* StartPage() const { return Panel2; }
+
+  // Opens a saved return; a file that is not there is reported, a file of
+  // another kind is only shown.
+  void LoadFormul(const QString& AFileName) override;
+  std::unique_ptr<TForm_FormWindow> NewOfSameClass() const override {
+    return std::make_unique<TForm_PITWindow>();
+  }
+
+  // "Zapisz" and "Zapisz jako".
+  void FormulWindowmenu_SaveClick();
+  void FormulWindowmenu_SaveAsClick();
+  // Chooses the set's file for a save; false when nothing is to be saved.
+  bool ZapiszFormularzeZListaFormul(bool SaveAs);
+  // Saves a copy of the set under another file; the set keeps its own file.
+  bool SaveCopy();
+
+  // "Nowe zeznanie": true when a new set was started.
+  bool NewFunction();
+  // Builds the set of the chosen forms (change: keeps the forms that stay).
+  void OtworzFormularze(const TNewReturnChoice& choice);
+  // The holder of the library's set of the open return; with Create it is
+  // made for the set's settlement kind when missing (nil while the library
+  // is not bound).
+  TZestawVaxoCalc* ZestawVaxoCalc(bool Create);
+  // The stored settlement kind of the set (1 taxpayer alone ... 6).
+  int SettlementKind() const { return FSettlementKind; }
+  // The guard of a sent return: asked before a field of a form is edited.
+  void CanEditField(TFormulField* Field, bool& CanEdit);
+  // The name proposed for a copy of a sent return: the file's name with
+  // the first free " korekta", " korekta2", ... in its folder.
+  static QString CopyProposal(const QString& DataFileName);
+  // The open command of the start page.
+  void OpenSavedReturn();
+  // The default document name of the set.
+  QString DefaultName() const;
+
+  // A page of a help archive in the help window; with Guarded a failure
+  // shows the "not available" message instead of passing on.
+  void OpenHTML(const QString& Archive, const QString& Page, bool Guarded);
+  void ShowAbout();
+  void ShowTips();
+  TForm_Tips* Tips() const;
+
+ protected:
+  QString CaptionProductName() const override { return ApplicationTitle(); }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void InstallHooks();
+  void BuildMenus();
+  void StartPageLink(const QString& id);
+  void UpdateControls();
+  void LayOutStartPage();
+  void AfterSave();
+
+  void RemoveVaxoCalc();
+
+  TStartPage* Panel2 = nullptr;
+  QPointer<TForm_Tips> FTips;
+  std::unique_ptr<TZestawVaxoCalc> FZestawVaxoCalc;
+  int FSettlementKind = 1;
+  // Per main form: 0 not asked yet, 1 editing allowed, 2 editing refused.
+  std::map<const TFormulData*, int> FEditStates;
+};
+
+// The library-bound forms find their set through the main window that
+// shows them; installed once at start.
+void InstallMainWindowSetLocator();
+// The library's set kind of a stored settlement kind.
+int SetKindOfSettlementKind(int kind);
+
+}  // namespace app
