@@ -156,6 +156,10 @@ struct YearTraits {
   // The library models the year's PIT/BR (the older form has another set of
   // positions, which the library does not model).
   bool ModelPITBR = false;
+  // The PIT-36L has the exempt income of art. 21 ust. 1 pkt 63b, the loss a
+  // deceased entrepreneur did not deduct and the other deductions from
+  // income and from tax.
+  bool PIT36LOdliczeniaRozszerzone = false;
   // The PIT-36 footnote that lets the flat-rate tax less the tax paid abroad
   // keep its grosze, as the other information names it.
   const char* PrzypisRoznicyZryczaltowanej = "9)";

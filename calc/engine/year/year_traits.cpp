@@ -116,6 +116,7 @@ constexpr YearTraits k2018{
     .ORDZUDataUrodzeniaIREGON = true,
     .OswiadczenieDokumentacjiArt25aUst7 = false,
     .ModelPITBR = true,
+    .PIT36LOdliczeniaRozszerzone = true,
     .PrzypisRoznicyZryczaltowanej = "9)",
 };
 

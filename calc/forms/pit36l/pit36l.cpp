@@ -44,23 +44,6 @@ TPIT36L* PIT36LWezla(const TFormNode* pNode) {
   return pNode != nullptr ? pNode->GetContextClass<TPIT36L>() : nullptr;
 }
 
-void TPIT36L_SkladkaZdrowotna::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
-  PIT36L_ppSkladkaZdrowotna = MakeNode<TPIT36L_ppSkladkaZdrowotna>(
-      this,
-      "Składki na ubezpieczenie zdrowotne\r\nKwota składki na ubezpieczenie zdrowotne, o którą "
-      "zmniejsza się podatek, nie może przekroczyć 7,75% podstawy wymiaru tej składki.");
-}
-
-void TPIT36L_SkladkaZdrowotna::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  if (PIT36L_ppSkladkaZdrowotna->AsVariant().IsUnassigned()) {
-    SetEmpty(true);
-    return;
-  }
-  SetValue(PIT36L_ppSkladkaZdrowotna->Value());
-}
-
 // ---------------------------------------------------------------------------
 // The art. 44 ust. 7a exemption
 
@@ -244,22 +227,96 @@ void TPIT36L::InitializeChilds() {
       this, "Pozarolnicza działalność gospodarcza - koszty uzyskania przychodów");
   PIT36L_DochodDG =
       MakeNode<TPIT36L_DochodDG>(this, "Pozarolnicza działalność gospodarcza - dochód");
+  PIT36L_StrataDG =
+      MakeNode<TPIT36L_StrataDG>(this, "Pozarolnicza działalność gospodarcza - strata");
+  PIT36L_ZaliczkaDG =
+      MakeNode<TPIT36L_ZaliczkaDG>(this, "Pozarolnicza działalność gospodarcza - należna zaliczka");
+  PIT36L_PrzychDSPR =
+      MakeNode<TPIT36L_PrzychDSPR>(this, "Działy specjalne produkcji rolnej - przychód");
+  PIT36L_KosztyDSPR = MakeNode<TPIT36L_KosztyDSPR>(
+      this, "Działy specjalne produkcji rolnej - koszty uzyskania przychodów");
   PIT36L_DochodDSPR =
       MakeNode<TPIT36L_DochodDSPR>(this, "Działy specjalne produkcji rolnej - dochód");
+  PIT36L_StrataDSPR =
+      MakeNode<TPIT36L_StrataDSPR>(this, "Działy specjalne produkcji rolnej - strata");
+  PIT36L_ZaliczkaDSPR =
+      MakeNode<TPIT36L_ZaliczkaDSPR>(this, "Działy specjalne produkcji rolnej - należna zaliczka");
+  const bool rozszerzone = ThisYear().PIT36LOdliczeniaRozszerzone;
+  if (rozszerzone)
+    PIT36L_DochZwolOdPodArt21Ust1Pkt63b = MakeNode<TPIT36L_DochZwolOdPodArt21Ust1Pkt63b>(
+        this,
+        "Dochód zwolniony od podatku - na podstawie art. 21 ust. 1 pkt 63b ustawy - w wysokości "
+        "nieprzekraczającej dochodu");
+  PIT36L_StratyZLatUbieglych_zrodla = MakeNode<TPIT36L_StratyZLatUbieglych_zrodla>(
+      this, "Straty z lat ubiegłych (wymienić źródła):");
+  PIT36L_StratyZLatUbieglych = MakeNode<TPIT36L_StratyZLatUbieglych>(
+      this, rozszerzone
+                ? "Straty z lat ubiegłych - w wysokości nieprzekraczającej dochodu "
+                  "pomniejszonego o dochód zwolniony od podatku na podstawie art. 21 ust. 1 pkt "
+                  "63b ustawy"
+                : "Straty z lat ubiegłych");
+  PIT36L_SkladkiZUS = MakeNode<TPIT36L_SkladkiZUS>(
+      this, rozszerzone
+                ? "Składki na ubezpieczenia społeczne - w wysokości nieprzekraczającej dochodu "
+                  "pomniejszonego o dochód zwolniony od podatku na podstawie art. 21 ust.1 pkt "
+                  "63b ustawy, straty z lat ubiegłych i straty nieodliczone przez zmarłego "
+                  "przedsiębiorcę"
+                : "Składki na ubezpieczenia społeczne - w wysokości nieprzekraczającej dochodu "
+                  "pomniejszonego o straty z lat ubiegłych");
+  PIT36L_ZagraniczneSkladkiZUS = MakeNode<TPIT36L_ZagraniczneSkladkiZUS>(
+      this,
+      "w tym zagraniczne, o których mowa w art. 26 ust. 1 pkt 2a ustawy - w wysokości "
+      "nieprzekraczającej kwoty z poz. PIT36L_SkladkiZUS");
   PIT36L_WplatyNaKontoIKZE = MakeNode<TPIT36L_WplatyNaKontoIKZE>(
       this,
       "Wpłaty na indywidualne konto zabezpieczenia emerytalnego (IKZE) - w wysokości "
       "nieprzekraczającej dochodu pomniejszonego o dochód zwolniony od podatku na podstawie art. "
       "21 ust.1 pkt 63b ustawy, straty z lat ubiegłych, straty nieodliczone przez zmarłego "
       "przedsiębiorcę i składki na ubezpieczenia społeczne");
+  PIT36L_DochodPoOdliczeniach =
+      MakeNode<TPIT36L_DochodPoOdliczeniach>(this, "Dochód po odliczeniach");
+  PIT36L_OdliczZTytKosztKwalifikWRokuPodatk = MakeNode<TPIT36L_OdliczZTytKosztKwalifikWRokuPodatk>(
+      this, "Odliczenie z tytułu kosztów kwalifikowanych w roku podatkowym");
+  PIT36L_OdliczeniaDoKtorychUtraconoPrawo = MakeNode<TPIT36L_OdliczeniaDoKtorychUtraconoPrawo>(
+      this,
+      "Utrata prawa do odliczeń z tytułu ulg inwestycyjnych lub utrata prawa do odliczeń "
+      "związanych z nabyciem nowych technologii albo utrata prawa do zwolnienia na podstawie "
+      "przepisów wykonawczych do ustawy z dnia 20 października 1994 r. o specjalnych strefach "
+      "ekonomicznych (Dz. U. z 2017 r. poz. 1010, z późn. zm.) lub art. 21 ust. 5b-5c ustawy");
+  PIT36L_ZwiekszeniePodstOpodatkowania = MakeNode<TPIT36L_ZwiekszeniePodstOpodatkowania>(
+      this, "Kwoty wpływające na zwiększenie podstawy opodatkowania");
+  PIT36L_ZmniejszenieStratyDG = MakeNode<TPIT36L_ZmniejszenieStratyDG>(
+      this, "Kwoty wpływające na zmniejszenie straty z pozarolniczej działalności gospodarczej");
+  PIT36L_ZmniejszenieStratyDSPR = MakeNode<TPIT36L_ZmniejszenieStratyDSPR>(
+      this, "Kwoty wpływające na zmniejszenie straty z działów specjalnych produkcji rolnej");
+  PIT36L_StrataDGPoZmniejszeniach = MakeNode<TPIT36L_StrataDGPoZmniejszeniach>(
+      this, "Strata z pozarolniczej działalności gospodarczej po zmniejszeniach");
+  PIT36L_StrataDSPRPoZmniejszeniach = MakeNode<TPIT36L_StrataDSPRPoZmniejszeniach>(
+      this, "Strata z działów specjalnych produkcji rolnej po zmniejszeniach");
+  PIT36L_DochodDoOpodatkowania =
+      MakeNode<TPIT36L_DochodDoOpodatkowania>(this, "Dochód do opodatkowania");
+  PIT36L_PodstawaObliczeniaPodatku =
+      MakeNode<TPIT36L_PodstawaObliczeniaPodatku>(this, "Podstawa obliczenia podatku");
   PIT36L_ObliczonyPodatek = MakeNode<TPIT36L_ObliczonyPodatek>(
       this, "Obliczony podatek - zgodnie z art. 30c ust. 1 ustawy przy zastosowaniu stawki 19%");
+  PIT36L_DoliczeniaDoPodatku = MakeNode<TPIT36L_DoliczeniaDoPodatku>(this, "Doliczenia do podatku");
   PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5 =
       MakeNode<TPIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5>(
           this, "Podatek zapłacony za granicą - zgodnie z art. 30c ust. 4 i 5 ustawy");
   PIT36L_Podatek = MakeNode<TPIT36L_Podatek>(this, "Podatek");
   PIT36L_SkladkaZdrowotna = MakeNode<TPIT36L_SkladkaZdrowotna>(
       this, "Składki na ubezpieczenie zdrowotne - w wysokości nieprzekraczającej podatku");
+  PIT36L_ZagranicznaSkladkaZdrowotna = MakeNode<TPIT36L_ZagranicznaSkladkaZdrowotna>(
+      this,
+      "w tym zagraniczne, o których mowa w art. 27b ust. 1 pkt 2 ustawy - w wysokości "
+      "nieprzekraczającej kwoty z poz. PIT36L_SkladkaZdrowotna");
+  PIT36L_UlgaArt27g = MakeNode<TPIT36L_UlgaArt27g>(
+      this,
+      "Ulga, o której mowa w art. 27g ustawy - w wysokości nieprzekraczającej podatku "
+      "pomniejszonego o składkę na ubezpieczenie zdrowotne");
+  PIT36L_PodatekPoOdliczeniu =
+      MakeNode<TPIT36L_PodatekPoOdliczeniu>(this, "Podatek po odliczeniach");
+  PIT36L_PodatekNalezny = MakeNode<TPIT36L_PodatekNalezny>(this, "Podatek należny");
   PIT36L_IloscPITB = MakeNode<TPIT36L_IloscPITB>(this, "PIT/B ... należy podać liczbę załączników");
   PIT36L_IloscPITZ = MakeNode<TPIT36L_IloscPITZ>(this, "PIT/Z ... należy podać liczbę załączników");
   PIT36L_IloscPITZG =
@@ -269,9 +326,45 @@ void TPIT36L::InitializeChilds() {
   PIT36L_VaxoB = MakeNode<TPIT36L_VaxoB>(this, GetKogoForm(), true, "PIT/B");
   PIT36L_VaxoZ = MakeNode<TPIT36L_VaxoZ>(this, GetKogoForm(), true, "PIT/Z");
   PIT36L_VaxoZG = MakeNode<TVaxoZG>(this, GetKogoForm(), true, "PIT/ZG");
+  PIT36L_VaxoDS = MakeNode<TVaxoDS>(this, GetKogoForm(), true, "PIT/DS");
   PIT36L_Progresja = MakeNode<TPIT36L_Progresja>(this, std::string());
   PIT36L_Progresja->SetValue(false);
   PIT36L_Progresja->SetInitialValueAndSetLastUpdateToUndef();
+  if (rozszerzone) {
+    PIT36L_StrataNieodliczPrzezZmarlPrzeds = MakeNode<TPIT36L_StrataNieodliczPrzezZmarlPrzeds>(
+        this,
+        "Strata nieodliczona przez zmarłego przedsiębiorcę - w wysokości nieprzekraczającej "
+        "dochodu pomniejszonego o dochód zwolniony od podatku na podstawie art. 21 ust. 1 pkt 63b "
+        "ustawy i straty z lat ubiegłych");
+    PIT36L_InneOdliczenNiewymPowyzej = MakeNode<TPIT36L_InneOdliczenNiewymPowyzej>(
+        this,
+        "Inne odliczenia, niewymienione w pozycjach powyższych - w wysokości nieprzekraczającej "
+        "dochodu pomniejszonego o dochód zwolniony od podatku na podstawie art. 21 ust. 1 pkt 63b "
+        "ustawy, straty z lat ubiegłych, straty nieodliczone przez zmarłego przedsiębiorcę, "
+        "składki na ubezpieczenia społeczne i wpłaty na indywidualne konto zabezpieczenia "
+        "emerytalnego (IKZE)");
+    PIT36L_InneOdliczenOdPodatkNiewymPowyzej = MakeNode<TPIT36L_InneOdliczenOdPodatkNiewymPowyzej>(
+        this,
+        "Inne odliczenia, niewymienione w pozycjach powyższych - w wysokości "
+        "nieprzekraczającej podatku pomniejszonego o składkę na ubezpieczenie zdrowotne i "
+        "ulgę, o której mowa w art. 27g ustawy");
+  }
+  // The lost reliefs are read against the losses of their sources.
+  using TRodzaj = TPIT36L_KwotaUtraconejUlgi::TRodzaj;
+  TPIT36L_OdliczeniaDoKtorychUtraconoPrawo* utracone = PIT36L_OdliczeniaDoKtorychUtraconoPrawo;
+  const TUtraconaUlga dg{utracone->PIT36L_ppOdliczeniaDoKtorychUtraconoPrawoDG, PIT36L_StrataDG};
+  const TUtraconaUlga dspr{utracone->PIT36L_ppOdliczeniaDoKtorychUtraconoPrawoDSPR,
+                           PIT36L_StrataDSPR};
+  PIT36L_ZmniejszenieStratyDG->Zrodlo = dg;
+  PIT36L_ZmniejszenieStratyDSPR->Zrodlo = dspr;
+  PIT36L_StrataDGPoZmniejszeniach->Zrodlo = dg;
+  PIT36L_StrataDGPoZmniejszeniach->Rodzaj = TRodzaj::StrataPo;
+  PIT36L_StrataDGPoZmniejszeniach->Zmniejszenie = PIT36L_ZmniejszenieStratyDG;
+  PIT36L_StrataDSPRPoZmniejszeniach->Zrodlo = dspr;
+  PIT36L_StrataDSPRPoZmniejszeniach->Rodzaj = TRodzaj::StrataPo;
+  PIT36L_StrataDSPRPoZmniejszeniach->Zmniejszenie = PIT36L_ZmniejszenieStratyDSPR;
+  PIT36L_ZwiekszeniePodstOpodatkowania->PIT36L_ZwiekszeniePodstOpodatkowaniaDG->Zrodlo = dg;
+  PIT36L_ZwiekszeniePodstOpodatkowania->PIT36L_ZwiekszeniePodstOpodatkowaniaDSPR->Zrodlo = dspr;
 }
 
 bool TPIT36L::GetSTypeFormul() {
@@ -292,6 +385,8 @@ void TPIT36L::RecreateZalaczniki() {
       zalacznik = PIT36L_VaxoZ->AddPITZ();
     else if (nazwa == PIT36L_VaxoZG->NazwaKlasyZalacznika())
       zalacznik = PIT36L_VaxoZG->AddPITZG();
+    else if (nazwa == PIT36L_VaxoDS->NazwaKlasyZalacznika())
+      zalacznik = PIT36L_VaxoDS->AddPITDS();
     if (zalacznik != nullptr) zalacznik->LoadFromNode(wezel, 0);
   }
 }

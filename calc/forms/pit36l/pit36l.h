@@ -1,22 +1,19 @@
 #pragma once
-// The PIT-36L return (flat-rate tax on business income), as far as the set
-// of forms, the person nodes and its business annexes read it: the
+// The PIT-36L return (flat-rate tax on business income): the
 // identification of the person, the title strike-outs of the PIT-36L and
 // PIT-36LS variants, the boxes and years of the art. 44 ust. 7a exemption
-// the PIT/Z keeps in step with, the IKZE payments deducted from income, the
-// tax and the health contribution deducted from it (whose sub-position
-// takes the share the person's health split adds to its adding machine),
-// the lists of PIT/B, PIT/Z and PIT/ZG annexes and their counts, and the
-// foreign business income and the tax paid abroad taken from the PIT/ZG
-// (pit36l_foreign.h).
+// the PIT/Z keeps in step with, the income from the business and the
+// special branches of agricultural production with the deductions from it
+// (pit36l_income.h), the foreign business income and the tax paid abroad
+// taken from the PIT/ZG (pit36l_foreign.h), the tax with the health
+// contribution and the abolition relief deducted from it (pit36l_tax.h), the
+// lists of PIT/B, PIT/Z, PIT/ZG and PIT/DS annexes and their counts.
 //
-// The positions carry no rule of their own yet beyond the health
-// contribution, which until the return's own limit is built deducts all that
-// was entered and added, the foreign amounts and the rules of the annexes
-// above. The rest of the
-// return's tree, its calculations and checks belong to the model itself;
-// until it is complete the class is not registered as a kind the set can
-// create.
+// Not built yet: the research-and-development positions (32 to 34, 33 is
+// typed), the IKZE limit (29 is typed), the advances, the art. 30g and
+// flat-rate taxes, the amount to pay, the other annex lists and the
+// form-level checks; until the model is complete the class is not
+// registered as a kind the set can create.
 #include <string>
 
 #include "calc/engine/fields/fields_amount.h"
@@ -28,6 +25,8 @@
 #include "calc/forms/common/position_macros.h"
 #include "calc/forms/common/strike_out_pair.h"
 #include "calc/forms/pit36l/pit36l_foreign.h"
+#include "calc/forms/pit36l/pit36l_income.h"
+#include "calc/forms/pit36l/pit36l_tax.h"
 
 namespace calc {
 
@@ -35,20 +34,6 @@ class TPIT36L;
 
 // The PIT-36L the node lies on; nullptr outside one.
 TPIT36L* PIT36LWezla(const TFormNode* pNode);
-
-VAXO_POZYCJA(TPIT36L_WplatyNaKontoIKZE, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36L_Podatek, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36L_ppSkladkaZdrowotna, TKwota2Nieujemna)
-
-class TPIT36L_SkladkaZdrowotna : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36L_SkladkaZdrowotna, TKwota2Nieujemna)
- public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void InitializeChilds() override;
-  void DoCalculate() override;
-
-  TPIT36L_ppSkladkaZdrowotna* PIT36L_ppSkladkaZdrowotna = nullptr;
-};
 
 // ---------------------------------------------------------------------------
 // The art. 44 ust. 7a exemption
@@ -165,20 +150,51 @@ class TPIT36L : public TFormularzKogoData {
   TPIT36L_PrzychDG* PIT36L_PrzychDG = nullptr;
   TPIT36L_KosztyDG* PIT36L_KosztyDG = nullptr;
   TPIT36L_DochodDG* PIT36L_DochodDG = nullptr;
+  TPIT36L_StrataDG* PIT36L_StrataDG = nullptr;
+  TPIT36L_ZaliczkaDG* PIT36L_ZaliczkaDG = nullptr;
+  TPIT36L_PrzychDSPR* PIT36L_PrzychDSPR = nullptr;
+  TPIT36L_KosztyDSPR* PIT36L_KosztyDSPR = nullptr;
   TPIT36L_DochodDSPR* PIT36L_DochodDSPR = nullptr;
+  TPIT36L_StrataDSPR* PIT36L_StrataDSPR = nullptr;
+  TPIT36L_ZaliczkaDSPR* PIT36L_ZaliczkaDSPR = nullptr;
+  // 23, 26, 30 and 50 only in the years that have them.
+  TPIT36L_DochZwolOdPodArt21Ust1Pkt63b* PIT36L_DochZwolOdPodArt21Ust1Pkt63b = nullptr;
+  TPIT36L_StratyZLatUbieglych_zrodla* PIT36L_StratyZLatUbieglych_zrodla = nullptr;
+  TPIT36L_StratyZLatUbieglych* PIT36L_StratyZLatUbieglych = nullptr;
+  TPIT36L_SkladkiZUS* PIT36L_SkladkiZUS = nullptr;
+  TPIT36L_ZagraniczneSkladkiZUS* PIT36L_ZagraniczneSkladkiZUS = nullptr;
   TPIT36L_WplatyNaKontoIKZE* PIT36L_WplatyNaKontoIKZE = nullptr;
+  TPIT36L_DochodPoOdliczeniach* PIT36L_DochodPoOdliczeniach = nullptr;
+  TPIT36L_OdliczZTytKosztKwalifikWRokuPodatk* PIT36L_OdliczZTytKosztKwalifikWRokuPodatk = nullptr;
+  TPIT36L_OdliczeniaDoKtorychUtraconoPrawo* PIT36L_OdliczeniaDoKtorychUtraconoPrawo = nullptr;
+  TPIT36L_ZwiekszeniePodstOpodatkowania* PIT36L_ZwiekszeniePodstOpodatkowania = nullptr;
+  TPIT36L_ZmniejszenieStratyDG* PIT36L_ZmniejszenieStratyDG = nullptr;
+  TPIT36L_ZmniejszenieStratyDSPR* PIT36L_ZmniejszenieStratyDSPR = nullptr;
+  TPIT36L_StrataDGPoZmniejszeniach* PIT36L_StrataDGPoZmniejszeniach = nullptr;
+  TPIT36L_StrataDSPRPoZmniejszeniach* PIT36L_StrataDSPRPoZmniejszeniach = nullptr;
+  TPIT36L_DochodDoOpodatkowania* PIT36L_DochodDoOpodatkowania = nullptr;
+  TPIT36L_PodstawaObliczeniaPodatku* PIT36L_PodstawaObliczeniaPodatku = nullptr;
   TPIT36L_ObliczonyPodatek* PIT36L_ObliczonyPodatek = nullptr;
+  TPIT36L_DoliczeniaDoPodatku* PIT36L_DoliczeniaDoPodatku = nullptr;
   TPIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5* PIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5 =
       nullptr;
   TPIT36L_Podatek* PIT36L_Podatek = nullptr;
   TPIT36L_SkladkaZdrowotna* PIT36L_SkladkaZdrowotna = nullptr;
+  TPIT36L_ZagranicznaSkladkaZdrowotna* PIT36L_ZagranicznaSkladkaZdrowotna = nullptr;
+  TPIT36L_UlgaArt27g* PIT36L_UlgaArt27g = nullptr;
+  TPIT36L_PodatekPoOdliczeniu* PIT36L_PodatekPoOdliczeniu = nullptr;
+  TPIT36L_PodatekNalezny* PIT36L_PodatekNalezny = nullptr;
   TPIT36L_IloscPITB* PIT36L_IloscPITB = nullptr;
   TPIT36L_IloscPITZ* PIT36L_IloscPITZ = nullptr;
   TPIT36L_IloscPITZG* PIT36L_IloscPITZG = nullptr;
   TPIT36L_VaxoB* PIT36L_VaxoB = nullptr;
   TPIT36L_VaxoZ* PIT36L_VaxoZ = nullptr;
   TVaxoZG* PIT36L_VaxoZG = nullptr;
+  TVaxoDS* PIT36L_VaxoDS = nullptr;
   TPIT36L_Progresja* PIT36L_Progresja = nullptr;
+  TPIT36L_StrataNieodliczPrzezZmarlPrzeds* PIT36L_StrataNieodliczPrzezZmarlPrzeds = nullptr;
+  TPIT36L_InneOdliczenNiewymPowyzej* PIT36L_InneOdliczenNiewymPowyzej = nullptr;
+  TPIT36L_InneOdliczenOdPodatkNiewymPowyzej* PIT36L_InneOdliczenOdPodatkNiewymPowyzej = nullptr;
 };
 
 }  // namespace calc

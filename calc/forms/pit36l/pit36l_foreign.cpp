@@ -12,9 +12,15 @@
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/common/pitzg_queries.h"
 #include "calc/forms/pit36l/pit36l.h"
+#include "calc/forms/pit36l/pit36l_amounts.h"
+#include "calc/forms/pit36l/pit36l_tax.h"
 
 namespace calc {
 namespace {
+
+using pit36l::PoleKlasy;
+using pit36l::Wartosc;
+using pit36l::Wypelniona;
 
 constexpr const char* kBrakPITZG =
     "Nie załączono załącznika(-ów) PIT/ZG. Do poz. %s zostanie przeniesiona kwota z "
@@ -28,25 +34,6 @@ TOwned<TError> BladPozycji(const char* pTekst, const std::string& pPozycja) {
 
 TOwned<TError> Blad(const char* pTekst) {
   return NewObject<TError>(errHigh, TUserMsg{pTekst, {}}, TFormatArgs{});
-}
-
-// The position holds an amount: neither empty nor disabled.
-bool Wypelniona(TPoleFormularza* pPole) {
-  return pPole != nullptr && !pPole->AsVariant().IsUnassigned();
-}
-
-// The amount of a position, 0 when it holds none.
-Currency Wartosc(TPoleFormularza* pPole) { return Wypelniona(pPole) ? FieldAmount(pPole) : 0; }
-
-// The first field of class pKlasa under pWezel, depth first.
-TPoleFormularza* PoleKlasy(TFormNode* pWezel, std::string_view pKlasa) {
-  if (pWezel == nullptr) return nullptr;
-  for (TFormNode* child : pWezel->Childs()) {
-    if (child->Is<TPoleFormularza>() && JestWezlemKlasy(child, pKlasa))
-      return static_cast<TPoleFormularza*>(child);
-    if (TPoleFormularza* pole = PoleKlasy(child, pKlasa)) return pole;
-  }
-  return nullptr;
 }
 
 // The first PIT/B of the return, enabled or not; nullptr without one.
@@ -159,6 +146,10 @@ void TPIT36L_PrzychDG::InitializeChilds() {
       this,
       "Przychód uzyskany z zagranicy, o którym mowa w art. 30c ust. 4 i 5 ustawy wykazany w "
       "informacji PIT/ZG (te same kwoty wykazane w PIT/B)");
+  PIT36L_LacznyDochodPITZArt44Ust7F = MakeNode<TPIT36L_LacznyDochodPITZArt44Ust7F>(
+      this,
+      "Łączny dochód na podstawie art. 44 ust. 7f ustawy wynikający z zeznania PIT/Z pomniejszony "
+      "o różnicę przychodu z zagranicy i kosztów z zagranicy wykazanych na PIT/B");
 }
 
 void TPIT36L_PrzychDG::DoCalculate() {
@@ -177,6 +168,10 @@ void TPIT36L_KosztyDG::InitializeChilds() {
       this,
       "Koszty uzyskania przychodów z zagranicy, o których mowa w art. 30c ust. 4 i 5 ustawy "
       "wykazanych w informacji PIT/ZG (te same kwoty wykazane w PIT/B)");
+  PIT36L_LacznaStrataPITZArt44Ust7F = MakeNode<TPIT36L_LacznaStrataPITZArt44Ust7F>(
+      this,
+      "Łączna strata na podstawie art. 44 ust. 7f ustawy wynikająca z zeznania PIT/Z pomniejszona "
+      "o różnicę przychodu z zagranicy i kosztów z zagranicy wykazanych na PIT/B");
 }
 
 void TPIT36L_KosztyDG::DoCalculate() {

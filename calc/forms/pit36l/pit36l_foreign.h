@@ -6,13 +6,11 @@
 // the foreign income (art. 30c ust. 4). The attachment count of PIT/ZG
 // (148) and the hidden switch that leaves out the annexes of the countries
 // of harmful tax competition from 13b and 14b.
-//
-// The return's other positions the rules read (13a, 13c, 14a, 15, 20 and
-// 43) are typed until their own rules are in the model.
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/fields/fields_number.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/pit36l/pit36l_income.h"
 
 namespace calc {
 
@@ -78,15 +76,6 @@ class TPIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5 : public TPIT36L_KwotaZPIT
   TKolumnaC2 Kolumna() const override { return TKolumnaC2::Podatek; }
 };
 
-// Typed sub-positions of 13 and 14 and the positions 15, 20 and 43, until
-// the return computes them.
-VAXO_POZYCJA(TPIT36L_ppPrzychDG, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36L_ppPrzychDGUtrataPrawIDoliczen, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36L_ppKosztyDG, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36L_DochodDG, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36L_DochodDSPR, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT36L_ObliczonyPodatek, TKwota2Nieujemna)
-
 // 13: the business revenue, domestic (13a), foreign (13b) and the amounts
 // that raise it (13c).
 class TPIT36L_PrzychDG : public TKwota2Nieujemna {
@@ -100,6 +89,7 @@ class TPIT36L_PrzychDG : public TKwota2Nieujemna {
   TPIT36L_ppPrzychDG* PIT36L_ppPrzychDG = nullptr;
   TPIT36L_ppPrzychDGUtrataPrawIDoliczen* PIT36L_ppPrzychDGUtrataPrawIDoliczen = nullptr;
   TPIT36L_ppPrzychDGZZagr* PIT36L_ppPrzychDGZZagr = nullptr;
+  TPIT36L_LacznyDochodPITZArt44Ust7F* PIT36L_LacznyDochodPITZArt44Ust7F = nullptr;
 };
 
 // 14: the business costs, domestic (14a) and foreign (14b).
@@ -113,6 +103,7 @@ class TPIT36L_KosztyDG : public TKwota2Nieujemna {
 
   TPIT36L_ppKosztyDG* PIT36L_ppKosztyDG = nullptr;
   TPIT36L_ppKosztyDGZZagr* PIT36L_ppKosztyDGZZagr = nullptr;
+  TPIT36L_LacznaStrataPITZArt44Ust7F* PIT36L_LacznaStrataPITZArt44Ust7F = nullptr;
 };
 
 VAXO_ZMIENNA(TPIT36L_LimitPodatkuZaplaconZaGranicaArt30cUst4i5, TKwota2Nieujemna)

@@ -2,6 +2,8 @@
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/forms/pit36l/pit36l.h"
+#include "calc/forms/pit38/pit38.h"
+#include "calc/forms/pit39/pit39.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitzg/pitzg.h"
 
@@ -29,11 +31,8 @@ TPITZG* PITZGWezla(const TFormNode* pNode) {
 TZeznaniePITZG ZeznaniePITZG(const TFormNode* pNode) {
   if (PITSkalaWezla(pNode) != nullptr) return TZeznaniePITZG::PITSkala;
   if (PIT36LWezla(pNode) != nullptr) return TZeznaniePITZG::PIT36L;
-  TFormNode* zeznanie = pNode->GetContextKind(TNodeKind::nkFormularz);
-  if (zeznanie == nullptr) return TZeznaniePITZG::Brak;
-  // PIT-38 and PIT-39 are told by name: their models lie above this annex.
-  if (KlasaDziedziczyPoNazwie(zeznanie->ClassType(), "TPIT38")) return TZeznaniePITZG::PIT38;
-  if (KlasaDziedziczyPoNazwie(zeznanie->ClassType(), "TPIT39")) return TZeznaniePITZG::PIT39;
+  if (pNode->GetContextClass<TPIT38>() != nullptr) return TZeznaniePITZG::PIT38;
+  if (pNode->GetContextClass<TPIT39>() != nullptr) return TZeznaniePITZG::PIT39;
   return TZeznaniePITZG::Brak;
 }
 

@@ -22,6 +22,12 @@ namespace generator2 {
 // asking for it; nothing in a throw-away copy.
 void ObliczUlgeAbolicyjna(TZestawFormularzy& pZestaw);
 
+// The maximum relief (49c) of every PIT-36L of the set whose filer lets the
+// program work it out: the tax of the return less the tax of a copy of the
+// set without the PIT/ZG annexes of the countries the relief covers and
+// without the contributions paid there; nothing in a throw-away copy.
+void ObliczUlgeAbolicyjnaPIT36L(TZestawFormularzy& pZestaw);
+
 // Moves the foreign income of part B of a PIT/ZG into part A (nothing for a
 // country of harmful tax competition).
 void PrzeniesCzescBDoA(TFormularz& pPITZG);

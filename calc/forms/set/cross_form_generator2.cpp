@@ -60,6 +60,7 @@ void TMiniGenerator2::DoCalculate() {
   TZestawFormularzy* zestaw = ZestawGeneratora2(this);
   if (zestaw == nullptr) return;
   generator2::ObliczUlgeAbolicyjna(*zestaw);
+  generator2::ObliczUlgeAbolicyjnaPIT36L(*zestaw);
   generator2::WypelnijPrzelewy(*zestaw);
   SprawdzFormularzeZmarlegoMalzonka(*zestaw);
   SprawdzPIT28AWobecRodzajuRozliczenia(*zestaw);

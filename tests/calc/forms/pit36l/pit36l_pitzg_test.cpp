@@ -72,11 +72,13 @@ struct LiniowyZZagranica {
   TPIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5* Zaplacony() const {
     return Odliczony()->PIT36L_ppPodatekZaplaconyZaGranicaArt30cUst4i5;
   }
-  // The income of the business (15) and the tax at 19 % (43), typed as long
-  // as the return does not compute them.
-  void DochodIPodatek(std::int64_t pDochod, std::int64_t pPodatek) const {
-    pit->PIT36L_DochodDG->SetValue(Zlote(pDochod));
-    pit->PIT36L_ObliczonyPodatek->SetValue(Zlote(pPodatek));
+  // Domestic revenue and costs on the first PIT/B row, which with the
+  // foreign ones make the income of the business (15) and its tax (43).
+  void Krajowe(std::int64_t pPrzychod, std::int64_t pKoszty) const {
+    TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg =
+        pitb->PITB_DaneDotyczaceDzialalnosciGospodarczej1;
+    dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(Zlote(pPrzychod));
+    dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(Zlote(pKoszty));
     zestaw.Licz();
   }
 
@@ -110,9 +112,12 @@ TEST(PIT36LPITZG, TheForeignRevenueAndCostsAreSummedOverTheAnnexes) {
 
 TEST(PIT36LPITZG, TheTaxPaidAbroadIsDeductedUpToTheShareOfTheForeignIncome) {
   LiniowyZZagranica t;
-  // Income 30 000 zł, tax 30 000 × 19 % = 5 700 zł; the foreign income
-  // 16 000 − 5 000 = 11 000 zł bears 5 700 × 11 000 / 30 000 = 2 090 zł.
-  t.DochodIPodatek(30000, 5700);
+  // Domestic revenue 19 000 zł: 15 = 16 000 + 19 000 − 5 000 = 30 000 zł,
+  // 43 = 30 000 × 19 % = 5 700 zł; the foreign income 16 000 − 5 000 =
+  // 11 000 zł bears 5 700 × 11 000 / 30 000 = 2 090 zł.
+  t.Krajowe(19000, 0);
+  EXPECT_EQ(Kwota(t.pit->PIT36L_DochodDG), Zlote(30000));
+  EXPECT_EQ(Kwota(t.pit->PIT36L_ObliczonyPodatek), Zlote(5700));
   EXPECT_EQ(Kwota(t.Odliczony()->PIT36L_LimitPodatkuZaplaconZaGranicaArt30cUst4i5), Zlote(2090));
   // 1 800 paid abroad is within it.
   EXPECT_EQ(Kwota(t.Odliczony()), Zlote(1800));
@@ -126,25 +131,26 @@ TEST(PIT36LPITZG, TheTaxPaidAbroadIsDeductedUpToTheShareOfTheForeignIncome) {
 TEST(PIT36LPITZG, NoForeignIncomeLeavesNoDeduction) {
   struct Przypadek {
     const char* opis;
-    std::int64_t koszty_niemcy;  // the German costs on the PIT/B row
-    std::int64_t dochod;         // position 15
+    std::int64_t koszty_niemcy;   // the German costs on the PIT/B row
+    std::int64_t krajowe_koszty;  // domestic costs (domestic revenue 19 000)
     std::optional<Currency> odliczony;
   };
   const Przypadek przypadki[] = {
-      // 16 000 − 5 000 > 0 and an income: 2 090 as above, 1 800 paid.
-      {"foreign income", 4000, 30000, Zlote(1800)},
+      // 16 000 − 5 000 > 0 and an income of 30 000: 2 090 as above, 1 800
+      // paid.
+      {"foreign income", 4000, 0, Zlote(1800)},
       // German costs 15 000: 14b = 15 000 + 1 000 = 16 000, not below 13b:
       // no foreign income, 0.
-      {"foreign loss", 15000, 30000, Zlote(0)},
-      // No income of the business: 0.
-      {"no income", 4000, 0, Zlote(0)},
+      {"foreign loss", 15000, 0, Zlote(0)},
+      // Domestic costs 30 000: 15 = 35 000 − 35 000 = 0, no income: 0.
+      {"no income", 4000, 30000, Zlote(0)},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
     LiniowyZZagranica t;
     t.pitb->PITB_DaneDotyczaceDzialalnosciGospodarczej1->PITB_KosztyDG->PITB_ppZagrKosztyDG
         ->SetValue(Zlote(p.koszty_niemcy));
-    t.DochodIPodatek(p.dochod, 5700);
+    t.Krajowe(19000, p.krajowe_koszty);
     EXPECT_EQ(Kwota(t.Odliczony()), p.odliczony);
   }
 }
@@ -156,7 +162,7 @@ TEST(PIT36LPITZG, ATaxWithoutForeignRevenueIsReported) {
   t.niemcy->Panstwo->SetValue("Austria");
   t.czechy->Panstwo->SetValue("Słowacja");
   francja->PIT36L->PITZG_PodatekDGLin->SetValue(Zlote(500));
-  t.DochodIPodatek(30000, 5700);
+  t.Krajowe(19000, 0);
   t.zestaw.Sprawdz();
   EXPECT_EQ(Kwota(t.Przychod()), kPusta);
   // 45a = 1 000 + 800 + 500 = 2 300.
@@ -216,7 +222,7 @@ TEST(PIT36LPITZG, ATypedAmountIsExplained) {
 
 TEST(PIT36LPITZG, TheReturnIsLoadedBackWithItsPITZG) {
   LiniowyZZagranica t;
-  t.DochodIPodatek(30000, 5700);
+  t.Krajowe(19000, 0);
   const std::string tekst = SaveToXmlText(*t.zestaw.set);
 
   Zestaw wczytany(rroUndefined);

@@ -268,7 +268,8 @@ TEST_P(PodzialZdrowotnychTest, EachReturnTakesUpToItsTax) {
   calc::TPIT36L* pit36l = nullptr;
   if (c.podatek36l) {
     pit36l = z.Dodaj<calc::TPIT36L>(kdPod);
-    pit36l->PIT36L_Podatek->SetValue(*c.podatek36l);
+    // The tax (46) is computed: with no income it is the additions (44).
+    pit36l->PIT36L_DoliczeniaDoPodatku->SetValue(*c.podatek36l);
   }
   PIT11(std::nullopt, c.skladki);
   z.Licz();

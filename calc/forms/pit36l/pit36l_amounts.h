@@ -1,0 +1,31 @@
+#pragma once
+// How the PIT-36L reads its own positions and its annexes' ones.
+#include <string_view>
+
+#include "calc/engine/fields/field_arithmetic.h"
+#include "calc/engine/fields/form_field.h"
+#include "calc/forms/common/person_context.h"
+
+namespace calc::pit36l {
+
+// The position holds an amount: neither empty nor disabled.
+inline bool Wypelniona(TPoleFormularza* pPole) {
+  return pPole != nullptr && !pPole->AsVariant().IsUnassigned();
+}
+
+// The amount of a position, 0 when it holds none or is missing.
+inline Currency Wartosc(TPoleFormularza* pPole) { return FieldAmount(pPole); }
+
+// The first field of class pKlasa under pWezel, depth first; the annexes
+// lie above the return's model, so their fields are found by class name.
+inline TPoleFormularza* PoleKlasy(TFormNode* pWezel, std::string_view pKlasa) {
+  if (pWezel == nullptr) return nullptr;
+  for (TFormNode* child : pWezel->Childs()) {
+    if (child->Is<TPoleFormularza>() && JestWezlemKlasy(child, pKlasa))
+      return static_cast<TPoleFormularza*>(child);
+    if (TPoleFormularza* pole = PoleKlasy(child, pKlasa)) return pole;
+  }
+  return nullptr;
+}
+
+}  // namespace calc::pit36l
