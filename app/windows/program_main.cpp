@@ -15,6 +15,7 @@
 #include "app/modules/forms/module_registration.h"
 #include "app/modules/library/calc_library.h"
 #include "app/windows/main/info_windows.h"
+#include "app/windows/main/new_return.h"
 #include "app/windows/main/pit_window.h"
 #include "app/windows/options_registration.h"
 #include "app/windows/startup/main_form_formul.h"
@@ -77,6 +78,7 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     // The owner ends the program when the last document window goes.
     QApplication::setQuitOnLastWindowClosed(false);
     app::FormWindowClass() = [] { return std::make_unique<app::TForm_PITWindow>(); };
+    app::SetNewReturnWizard(app::RunNewReturnWizard);
     // The welcome window comes up once the main window is there.
     QTimer::singleShot(0, qApp, [] { app::ShowOdAutoraAtStart(); });
     const int code = app::RunOwnerForm(QCoreApplication::arguments().mid(1));

@@ -1,5 +1,9 @@
 #include "app/windows/main/new_return.h"
 
+#include "app/windows/main/pit_window.h"
+#include "app/windows/wizard/document_list.h"
+#include "app/windows/wizard/new_return_wizard.h"
+
 namespace app {
 namespace {
 
@@ -52,5 +56,31 @@ TNewReturnWizard SetNewReturnWizard(TNewReturnWizard wizard) {
 }
 
 const TNewReturnWizard& NewReturnWizard() { return NewReturnWizardSlot(); }
+
+bool RunNewReturnWizard(TForm_PITWindow& window, TNewReturnChoice& choice) {
+  TDocumentList documents;
+  for (const TNewReturnDocument& d : choice.Documents) {
+    std::vector<int> mains;
+    for (const QString& alias : d.MainFormuls)
+      if (const int id = documents.IndexOfAlias(alias, 0); id >= 0) mains.push_back(id);
+    documents.Add(d.Alias, d.FileName, mains);
+  }
+  TSettlementFlags& f = choice.Flags;
+  TZestawVaxoCalc* set = window.ZestawVaxoCalc(false);
+  if (!ShowNewReturnWizard(&window, &window, &documents, choice.Change, f.Podatnika, f.Wspolne,
+                           f.WspolneWdow, f.Samotne, f.Malzonkow, f.Separacja,
+                           &choice.LinkSymbolData, set))
+    return false;
+  // The wizard names main forms by their place in its list; the window
+  // joins them by alias.
+  choice.Documents.clear();
+  for (int i = 0; i < documents.Count(); ++i) {
+    TNewReturnDocument d{documents.GetAliases(i), documents.GetFileNames(i), {}};
+    for (int k = 0; documents.GetIdMains(i, k) >= 0; ++k)
+      d.MainFormuls.append(documents.GetAliases(documents.GetIdMains(i, k)));
+    choice.Documents.push_back(std::move(d));
+  }
+  return true;
+}
 
 }  // namespace app

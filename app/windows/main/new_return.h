@@ -49,5 +49,7 @@ using TNewReturnWizard = std::function<bool(TForm_PITWindow& window, TNewReturnC
 // The wizard in use; none until one is plugged in. Returns the one before.
 TNewReturnWizard SetNewReturnWizard(TNewReturnWizard wizard);
 const TNewReturnWizard& NewReturnWizard();
+// The program's own wizard ("Tworzenie rozliczenia"), plugged in at start.
+bool RunNewReturnWizard(TForm_PITWindow& window, TNewReturnChoice& choice);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // and the help menu's commands, and the new return through the wizard.
 #include <QLabel>
 #include <QMenu>
+#include <QToolButton>
 #include <stdexcept>
 
 #include "app/framework/help/help_service.h"
@@ -9,6 +10,8 @@
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/safe_links.h"
 #include "app/windows/main/start_page.h"
+#include "app/windows/wizard/new_return_wizard.h"
+#include "app/windows/wizard/question_pages.h"
 #include "main_window_fixture.h"
 
 namespace app::main_window_test {
@@ -135,6 +138,32 @@ TEST_F(TPitWindowTest, NewBuildsTheChosenFormsUnchanged) {
   EXPECT_EQ(Frame().FormulData1().GetCaption(false), QStringLiteral("Nowe zeznanie(a) podatkowe"));
   Drive();
   EXPECT_TRUE(window->StartPage()->isHidden());
+}
+
+TEST_F(TPitWindowTest, TheProgramsWizardMakesAnEmployeesReturnWithItsPITO) {
+  SetNewReturnWizard(RunNewReturnWizard);
+  dialogs_->AnswerDialog([](QDialog& dialog) {
+    auto& w = dynamic_cast<Tform_New2018&>(dialog);
+    w.SetPodatnika(true);
+    for (const char* name : {"b_PIT37", "b_PITO36"}) {
+      QToolButton* b = w.Form_Podatnik->Button(QLatin1String(name));
+      EXPECT_TRUE(b->isEnabled()) << name;
+      b->click();
+    }
+    w.b_OK->click();
+    return dialog.result();
+  });
+  window->StartPage()->Click(QStringLiteral("new"));
+  // The PIT-37 and its PIT/O, attached to it, of a taxpayer alone.
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  TFormulData* pito = Frame().Formuls()[1];
+  EXPECT_EQ(pit37->ProjectSymbol(), QStringLiteral("PIT37_25"));
+  EXPECT_EQ(pito->ProjectSymbol(), QStringLiteral("PITO_23"));
+  EXPECT_EQ(pito->AliasSymbol(), QStringLiteral("PITO_Z1"));
+  EXPECT_GE(pito->IndexOfMainData(pit37), 0);
+  EXPECT_EQ(window->SettlementKind(), 1);
+  EXPECT_FALSE(Frame().Modified());
 }
 
 TEST_F(TPitWindowTest, AMissingMainFormIsReportedAndTheBuildStops) {
