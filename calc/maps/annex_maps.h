@@ -48,8 +48,10 @@ const TMapaTransferu& MapaPITDS();
 const TMapaTransferu& MapaPITDS2017();
 void TransferPITDS(TFormularz* AForm, TDataTransferForm* AWrapper);
 
-// PIT/BR, the research-and-development relief (the form of 2018 only).
+// PIT/BR, the research-and-development relief: the form of version 3 in
+// the 2018 library, of version 2 in the 2017 library.
 const TMapaTransferu& MapaPITBR();
+const TMapaTransferu& MapaPITBR2017();
 void TransferPITBR(TFormularz* AForm, TDataTransferForm* AWrapper);
 
 // OSDP, the statement on the preparation of tax documentation.

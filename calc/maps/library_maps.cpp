@@ -5,11 +5,11 @@ namespace calc {
 
 std::vector<const TMapaTransferu*> MapyBiblioteki() {
   std::vector<const TMapaTransferu*> mapy{
-      &MapaPITSkala(), &MapaPITD(),  &MapaPIT2K(),     &MapaPITO(),      &MapaUSPW(),
-      &MapaPIT11(),    &MapaPITR(),  &MapaPIT40A11A(), &MapaPIT8C(),     &MapaPITB(),
-      &MapaPITB2017(), &MapaORDZU(), &MapaPITZ(),      &MapaPITZG(),     &MapaPITZG2017(),
-      &MapaPITM(),     &MapaSPRMT(), &MapaPITDS(),     &MapaPITDS2017(), &MapaPITBR(),
-      &MapaOSDP(),     &MapaPITMIT()};
+      &MapaPITSkala(),  &MapaPITD(),  &MapaPIT2K(),     &MapaPITO(),      &MapaUSPW(),
+      &MapaPIT11(),     &MapaPITR(),  &MapaPIT40A11A(), &MapaPIT8C(),     &MapaPITB(),
+      &MapaPITB2017(),  &MapaORDZU(), &MapaPITZ(),      &MapaPITZG(),     &MapaPITZG2017(),
+      &MapaPITM(),      &MapaSPRMT(), &MapaPITDS(),     &MapaPITDS2017(), &MapaPITBR(),
+      &MapaPITBR2017(), &MapaOSDP(),  &MapaPITMIT()};
   if (const TMapyInformacjiRoku* roku = MapyInformacjiRoku())
     for (const TMapaTransferu* mapa : {roku->PIT11, roku->PITR, roku->PIT40A11A, roku->PIT8C})
       if (mapa != nullptr) mapy.push_back(mapa);

@@ -153,8 +153,9 @@ struct YearTraits {
   // PIT/B and PIT/DS ask for the statement on tax documentation (art. 25a
   // ust. 7) before the questions on its elements.
   bool OswiadczenieDokumentacjiArt25aUst7 = false;
-  // The library models the year's PIT/BR (the older form has another set of
-  // positions, which the library does not model).
+  // The year's PIT/BR is the form of version 3 (the research-centre status,
+  // the art. 26ea amounts, the company); otherwise the form of version 2,
+  // whose deductions the program fills up to their limits.
   bool ModelPITBR = false;
   // The PIT-36L has the exempt income of art. 21 ust. 1 pkt 63b, the loss a
   // deceased entrepreneur did not deduct and the other deductions from

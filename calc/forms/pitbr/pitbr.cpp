@@ -5,6 +5,7 @@
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/form/form_lists.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -192,7 +193,7 @@ void TPITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG::DoCalculate() {
   if (!LiczBR(this)) return;
   TPITBR* b = PITBRWezla(this);
   TPoleFormularza* dochod = b->PITBR_KwDochZZalaczPITB;
-  TPoleFormularza* laczna = b->PITBR_LacznaKwPodlegOdlicz;
+  TPoleFormularza* laczna = b->KwotaPodlegajacaOdliczeniu();
   // The deduction of the year goes no further than the business income.
   SetAsVariant(FieldAmount(dochod) < FieldAmount(laczna) ? dochod->AsVariant()
                                                          : laczna->AsVariant());
@@ -270,6 +271,18 @@ void TPITBR_DaneJednostkiNaukowej::InitializeChilds() {
 void TPITBR::InitializeChilds() {
   TZalacznikKogoData::InitializeChilds();
   SetCaption("PIT/BR");
+  if (ThisYear().ModelPITBR)
+    InitializeChildsWersji3();
+  else
+    InitializeChildsWersji2();
+}
+
+TPoleFormularza* TPITBR::KwotaPodlegajacaOdliczeniu() const {
+  if (PITBR_LacznaKwPodlegOdlicz != nullptr) return PITBR_LacznaKwPodlegOdlicz;
+  return PITBR_KwKosztKwalifikPodlegOdlicz;
+}
+
+void TPITBR::InitializeChildsWersji3() {
   SetVersion("3");
   PITBR_NrDokumentu = MakeNode<TPITBR_NrDokumentu>(this, "Nr dokumentu");
   PITBR_DaneIdentyfikacyjne =

@@ -249,6 +249,65 @@ class TPITBR_DaneJednostkiNaukowej : public TFormNode {
   TPITBR_AdresSiedzibyJednostkiNaukowej* PITBR_AdresSiedzibyJednostkiNaukowej = nullptr;
 };
 
+// ---------------------------------------------------------------------------
+// The form of version 2 (the 2017 library): one amount per kind of cost,
+// three deductions the program may fill up to their limits, the costs left
+// from earlier years and the refund.
+
+VAXO_POLE_BR(TPITBR_RodzBadaniaStosowane, TPFLogiczne)
+VAXO_POLE_BR(TPITBR_RodzBadaniaPrzemyslowe, TPFLogiczne)
+
+VAXO_POLE_BR(TPITBR_KosztKwalifikDotyczNaleznSkladekArt26eUst2Pkt1, TKwota2Nieujemna)
+VAXO_POLE_BR(TPITBR_KosztKwalifikNabycMaterialowSurowcowArt26eUst2Pkt2, TKwota2Nieujemna)
+VAXO_POLE_BR(TPITBR_KosztKwalifikEkspertyzOpiniiUslugDoradczychArt26eUst2Pkt3, TKwota2Nieujemna)
+VAXO_POLE_BR(TPITBR_KosztKwalifikOdplatnKorzystZAparaturNaukBadawArt26eUst2Pkt4, TKwota2Nieujemna)
+VAXO_POLE_BR(TPITBR_KosztKwalifikDotyczUzyskIUtrzymPatentuPrawaArt26eUst2Pkt5, TKwota2Nieujemna)
+VAXO_POLE_BR(TPITBR_KosztKwalifikOdpisowAmortyzArt26eUst3, TKwota2Nieujemna)
+VAXO_KWOTA_WYLICZANA_BR(TPITBR_RazemKosztKwalifikArt26eUst2Pkt2Pkt3Pkt4Ust3)
+
+// A share of an amount of the form (a limit, the refund's basis): a
+// variable of the form, not a printed position.
+#define VAXO_ZMIENNA_BR(Name)                          \
+  class Name : public TKwota2Nieujemna {               \
+    VAXO_NODE_CLASS(Name, TKwota2Nieujemna)            \
+   public:                                             \
+    using TKwota2Nieujemna::TKwota2Nieujemna;          \
+    bool ZmiennaFormularza() override { return true; } \
+    void DoCalculate() override;                       \
+  };
+
+VAXO_ZMIENNA_BR(TPITBR_KosztKwalifikDotyczNaleznSkladekArt26eUst2Pkt1Limit50Proc)
+VAXO_ZMIENNA_BR(TPITBR_KosztKwalifikDotyczUzyskIUtrzymPatentuPrawaArt26eUst2Pkt5Limit50Proc)
+VAXO_ZMIENNA_BR(TPITBR_RazemKosztKwalifikArt26eUst2Pkt2Pkt3Pkt4Ust3Limit50Proc)
+VAXO_ZMIENNA_BR(TPITBR_RazemKosztKwalifikArt26eUst2Pkt2Pkt3Pkt4Ust3Limit30Proc)
+VAXO_ZMIENNA_BR(TPITBR_PIT36ProcNieodlNaPodstArt26eUst1)
+VAXO_ZMIENNA_BR(TPITBR_PIT36LProcNieodlNaPodstArt26eUst1)
+
+// An amount the program fills on request ("Tak" of its question below it);
+// otherwise the user's own.
+#define VAXO_KWOTA_NA_ZADANIE_BR(Name)                    \
+  VAXO_POLE_BR(Name##_DodatkDzialan, TPoleLogiczneTakNie) \
+  class Name : public TKwota2Nieujemna {                  \
+    VAXO_NODE_CLASS(Name, TKwota2Nieujemna)               \
+   public:                                                \
+    using TKwota2Nieujemna::TKwota2Nieujemna;             \
+    void InitializeChilds() override;                     \
+    void DoCalculate() override;                          \
+    void DoCheckErrors() override;                        \
+    Name##_DodatkDzialan* DodatkDzialan = nullptr;        \
+  };
+
+VAXO_KWOTA_NA_ZADANIE_BR(TPITBR_KwPodlegOdliczNaPodstArt26eUst7Pkt1IPkt2Lita)
+VAXO_KWOTA_NA_ZADANIE_BR(TPITBR_KwPodlegOdliczNaPodstArt26eUst7Pkt1IPkt2Litb)
+VAXO_KWOTA_NA_ZADANIE_BR(TPITBR_KwPodlegOdliczNaPodstArt26eUst7Pkt1)
+VAXO_KWOTA_NA_ZADANIE_BR(TPITBR_KwDoZwrotu)
+
+VAXO_KWOTA_WYLICZANA_BR(TPITBR_LacznaKwOdliczZaRokPodatk)
+VAXO_POLE_BR(TPITBR_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8, TKwota2Nieujemna)
+VAXO_KWOTA_WYLICZANA_BR(TPITBR_KwKosztKwalifikPodlegOdlicz)
+
+#undef VAXO_ZMIENNA_BR
+#undef VAXO_KWOTA_NA_ZADANIE_BR
 #undef VAXO_POLE_BR
 #undef VAXO_KWOTA_WYLICZANA_BR
 
@@ -333,7 +392,58 @@ class TPITBR : public TZalacznikKogoData {
   TPITBR_SpolkaKwOdliczen* PITBR_SpolkaKwOdliczen = nullptr;
   TPITBR_DaneJednostkiNaukowej* PITBR_DaneJednostkiNaukowej[kJednostki] = {};
 
+  // The form of version 2 only (nullptr in version 3, as the fields above
+  // that version 2 lacks are nullptr there).
+  TPITBR_RodzBadaniaStosowane* PITBR_RodzBadaniaStosowane = nullptr;
+  TPITBR_RodzBadaniaPrzemyslowe* PITBR_RodzBadaniaPrzemyslowe = nullptr;
+  TPITBR_KosztKwalifikDotyczNaleznSkladekArt26eUst2Pkt1*
+      PITBR_KosztKwalifikDotyczNaleznSkladekArt26eUst2Pkt1 = nullptr;
+  TPITBR_KosztKwalifikDotyczNaleznSkladekArt26eUst2Pkt1Limit50Proc*
+      PITBR_KosztKwalifikDotyczNaleznSkladekArt26eUst2Pkt1Limit50Proc = nullptr;
+  TPITBR_KwPodlegOdliczNaPodstArt26eUst7Pkt1IPkt2Lita*
+      PITBR_KwPodlegOdliczNaPodstArt26eUst7Pkt1IPkt2Lita = nullptr;
+  TPITBR_KosztKwalifikNabycMaterialowSurowcowArt26eUst2Pkt2*
+      PITBR_KosztKwalifikNabycMaterialowSurowcowArt26eUst2Pkt2 = nullptr;
+  TPITBR_KosztKwalifikEkspertyzOpiniiUslugDoradczychArt26eUst2Pkt3*
+      PITBR_KosztKwalifikEkspertyzOpiniiUslugDoradczychArt26eUst2Pkt3 = nullptr;
+  TPITBR_KosztKwalifikOdplatnKorzystZAparaturNaukBadawArt26eUst2Pkt4*
+      PITBR_KosztKwalifikOdplatnKorzystZAparaturNaukBadawArt26eUst2Pkt4 = nullptr;
+  TPITBR_KosztKwalifikOdpisowAmortyzArt26eUst3* PITBR_KosztKwalifikOdpisowAmortyzArt26eUst3 =
+      nullptr;
+  TPITBR_KwPodlegOdliczNaPodstArt26eUst7Pkt1IPkt2Litb*
+      PITBR_KwPodlegOdliczNaPodstArt26eUst7Pkt1IPkt2Litb = nullptr;
+  TPITBR_RazemKosztKwalifikArt26eUst2Pkt2Pkt3Pkt4Ust3*
+      PITBR_RazemKosztKwalifikArt26eUst2Pkt2Pkt3Pkt4Ust3 = nullptr;
+  TPITBR_RazemKosztKwalifikArt26eUst2Pkt2Pkt3Pkt4Ust3Limit50Proc*
+      PITBR_RazemKosztKwalifikArt26eUst2Pkt2Pkt3Pkt4Ust3Limit50Proc = nullptr;
+  TPITBR_RazemKosztKwalifikArt26eUst2Pkt2Pkt3Pkt4Ust3Limit30Proc*
+      PITBR_RazemKosztKwalifikArt26eUst2Pkt2Pkt3Pkt4Ust3Limit30Proc = nullptr;
+  TPITBR_KosztKwalifikDotyczUzyskIUtrzymPatentuPrawaArt26eUst2Pkt5*
+      PITBR_KosztKwalifikDotyczUzyskIUtrzymPatentuPrawaArt26eUst2Pkt5 = nullptr;
+  TPITBR_KosztKwalifikDotyczUzyskIUtrzymPatentuPrawaArt26eUst2Pkt5Limit50Proc*
+      PITBR_KosztKwalifikDotyczUzyskIUtrzymPatentuPrawaArt26eUst2Pkt5Limit50Proc = nullptr;
+  TPITBR_KwPodlegOdliczNaPodstArt26eUst7Pkt1* PITBR_KwPodlegOdliczNaPodstArt26eUst7Pkt1 = nullptr;
+  TPITBR_LacznaKwOdliczZaRokPodatk* PITBR_LacznaKwOdliczZaRokPodatk = nullptr;
+  TPITBR_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8*
+      PITBR_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8 = nullptr;
+  TPITBR_KwKosztKwalifikPodlegOdlicz* PITBR_KwKosztKwalifikPodlegOdlicz = nullptr;
+  TPITBR_KwDoZwrotu* PITBR_KwDoZwrotu = nullptr;
+  TPITBR_PIT36ProcNieodlNaPodstArt26eUst1* PITBR_PIT36ProcNieodlNaPodstArt26eUst1 = nullptr;
+  TPITBR_PIT36LProcNieodlNaPodstArt26eUst1* PITBR_PIT36LProcNieodlNaPodstArt26eUst1 = nullptr;
+
+  // The deduction of the year before it is limited to the business income:
+  // PITBR_LacznaKwPodlegOdlicz in version 3, PITBR_KwKosztKwalifikPodlegOdlicz
+  // in version 2.
+  TPoleFormularza* KwotaPodlegajacaOdliczeniu() const;
+
  private:
+  void InitializeChildsWersji3();
+  // pitbr_2017.cpp.
+  void InitializeChildsWersji2();
+  void DoCheckErrorsWersji2();
+  // The count of annexes, the same in both versions.
+  void SprawdzLacznaLiczbe();
+
   // The positions only the first annex carries (observed, not owned).
   std::vector<TFormNode*> FFieldList;
 };

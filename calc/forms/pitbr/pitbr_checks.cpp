@@ -12,6 +12,7 @@
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/money/rounding.h"
 #include "calc/engine/tables/identifier_checks.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
 #include "calc/forms/pit_skala/deductions/rd_relief.h"
 #include "calc/forms/pit_skala/header/header.h"
@@ -67,6 +68,11 @@ void TPITBR::DoCheckErrors() {
     }
     return;
   }
+  SprawdzLacznaLiczbe();
+  if (!ThisYear().ModelPITBR) {
+    DoCheckErrorsWersji2();
+    return;
+  }
 
   TPITBR_PodatPosiadStatusCBR* cbr = PITBR_PodatPosiadStatusCBR;
   const bool tak_cbr = cbr->Tak->Value();
@@ -85,17 +91,6 @@ void TPITBR::DoCheckErrors() {
                {prace->NumerPola(), patent->NumerPola(), cbr->NumerPola()});
         break;
       }
-
-  // Count.
-  TPITBR_LacznaLiczbaPITBR* liczba = PITBR_LacznaLiczbaPITBR;
-  if (liczba->Empty()) {
-    if (pelne) BladBR(liczba, errLow, "Nie podano łącznej liczby składanych załączników PIT/BR.");
-  } else if (liczba->Value() >= 100) {
-    liczba->AddErr(errLow,
-                   TUserMsg{"W poz. " + liczba->NumerPola() +
-                                " tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.",
-                            {}});
-  }
 
   // Centre status and its period.
   TPFData* od = PITBR_PodatPosiadStatusCBROd;
@@ -271,6 +266,19 @@ void TPITBR::DoCheckErrors() {
            "następnych na podstawie art. 26e ust. 8 ustawy (poz. %s i/lub poz. %s), a na "
            "PIT-36/PIT-36S wypełniono poz. %s.",
            {podst->NumerPola(), pozostale->NumerPola(), pit36->NumerPola()});
+}
+
+void TPITBR::SprawdzLacznaLiczbe() {
+  TPITBR_LacznaLiczbaPITBR* liczba = PITBR_LacznaLiczbaPITBR;
+  if (liczba->Empty()) {
+    if (CheckAllErrors())
+      BladBR(liczba, errLow, "Nie podano łącznej liczby składanych załączników PIT/BR.");
+  } else if (liczba->Value() >= 100) {
+    liczba->AddErr(errLow,
+                   TUserMsg{"W poz. " + liczba->NumerPola() +
+                                " tekst jest zbyt długi. Maksymalna długość tekstu to 2 zn.",
+                            {}});
+  }
 }
 
 void TPITBR_DaneJednostkiNaukowej::DoCheckErrors() {

@@ -52,8 +52,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TORDZU::StaticClass());
   pRejestr.RejestrujZalacznik(TOSDP::StaticClass());
   pRejestr.RejestrujZalacznik(TPITDS::StaticClass());
-  // The older PIT/BR has another set of positions, which is not modelled.
-  if (ThisYear().ModelPITBR) pRejestr.RejestrujZalacznik(TPITBR::StaticClass());
+  pRejestr.RejestrujZalacznik(TPITBR::StaticClass());
 }
 
 }  // namespace calc

@@ -1,7 +1,7 @@
-// The PIT/DS and PIT/BR of the 2017 build: PIT/DS asks for the statement on
-// tax documentation between its totals and the questions on the elements of
-// the documentation, as the 2017 PIT/B does; the older PIT/BR, with its other
-// set of positions, has no model here and the return says so.
+// The PIT/DS of the 2017 build asks for the statement on tax documentation
+// between its totals and the questions on the elements of the
+// documentation, as the 2017 PIT/B does. (The PIT/BR of that year:
+// pitbr_2017_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -74,17 +74,6 @@ TEST(PITB2017, TheStatementStandsWhereThePITDSHasIt) {
   EXPECT_EQ(Miejsce(pitb->PITB_LaczneKwoty), oswiadczenie - 1);
   EXPECT_EQ(Miejsce(pitb->ObowSporzElemDokumPodatkArt25aUst2d), oswiadczenie + 1);
   EXPECT_EQ(Miejsce(pitb->ObowSporzElemDokumPodatkArt25aUst2bPkt2), oswiadczenie + 2);
-}
-
-TEST(PITBR2017, TheOlderFormIsNotAvailable) {
-  ASSERT_FALSE(ThisYear().ModelPITBR);
-  Zeznanie2017 p;
-  ASSERT_NE(p.pit->VaxoB->VaxoBOsoby(kdPod)->AddPITB(), nullptr);
-  TPIT36_VaxoBR* lista = p.pit->VaxoBR->VaxoBROsoby(kdPod);
-  EXPECT_EQ(lista->AddPITBR(), nullptr);
-  EXPECT_EQ(lista->LastErrorMessage(),
-            "Ten rodzaj załącznika (PIT/BR) nie jest dostępny w tej wersji programu");
-  EXPECT_EQ(lista->Count(), 0);
 }
 
 }  // namespace
