@@ -7,6 +7,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -50,6 +53,43 @@ class TAltDownOpensMenu : public QObject {
 
  private:
   QPushButton& FMenuButton;  // a sibling of the watched button
+};
+
+// A box, a radio button or a list let go with the mouse gives the keys back
+// to the preview, so that paging with the keyboard goes on where the user
+// left it. After the click's own handlers.
+class TReleaseFocusesPreview : public QObject {
+ public:
+  TReleaseFocusesPreview(QWidget& Preview, QObject* Parent) : QObject(Parent), FPreview(Preview) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease)
+      QTimer::singleShot(0, &FPreview, [preview = &FPreview] {
+        if (preview->isEnabled() && preview->isVisible()) preview->setFocus();
+      });
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& FPreview;  // a child of the frame that owns this filter
+};
+
+// A click on a label runs its command, as on a link.
+class TClickRuns : public QObject {
+ public:
+  TClickRuns(std::function<void()> Run, QObject* Parent) : QObject(Parent), FRun(std::move(Run)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+      FRun();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> FRun;
 };
 
 }  // namespace
@@ -117,7 +157,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   for (QCheckBox* b :
        {c_DualModePage, c_OddFirst, c_EvenInReverseOrder, c_DocsSeparate, c_StopPages})
     right->addWidget(b, ++row, 1);
-  auto* visibleLabel = new QLabel(QStringLiteral("Widoczna stron&a:"), this);
+  auto* visibleLabel = l_VisiblePage = new QLabel(QStringLiteral("Widoczna stron&a:"), this);
   e_VisiblePage = new QComboBox(this);
   e_VisiblePage->setEditable(true);
   visibleLabel->setBuddy(e_VisiblePage);
@@ -270,6 +310,14 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   BuildBalloons(*right);
   BuildImages(*right);
   UpdateDefaultPrintAction();
+  l_VisiblePage->installEventFilter(new TClickRuns([this] { ApplySettings(); }, l_VisiblePage));
+  auto* focusBack = new TReleaseFocusesPreview(*PrintDocumentViewer, this);
+  for (QWidget* w : findChildren<QWidget*>()) {
+    if (qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr)
+      w->installEventFilter(focusBack);
+    else if (auto* list = qobject_cast<QListWidget*>(w))
+      list->viewport()->installEventFilter(focusBack);
+  }
 }
 
 // --- documents --------------------------------------------------------------------

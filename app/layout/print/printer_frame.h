@@ -218,6 +218,7 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   QTabBar* tc_Document = nullptr;
   QWidget* Info1 = nullptr;
   QLabel* l_Info1 = nullptr;
+  QLabel* l_VisiblePage = nullptr;
   QRadioButton* r_Portrait = nullptr;
   QRadioButton* r_Landscape = nullptr;
   QLineEdit* e_Pages = nullptr;

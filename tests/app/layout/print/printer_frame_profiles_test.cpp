@@ -200,6 +200,11 @@ TEST_F(PrinterFrameProfilesTest, AProfileSavedAndChosenAgainBringsItsSettingsBac
   EXPECT_EQ(stored.Settings.VisibleLayers, QStringList{QStringLiteral("dt")});
   EXPECT_TRUE(store.count({dtt_FormulPrintSetup, nadruk + QStringLiteral("#PIETKA")}));
 
+  // A click on the label of the visible page stores the settings too.
+  store.clear();
+  QTest::mouseClick(frame->l_VisiblePage, Qt::LeftButton);
+  EXPECT_TRUE(ReadProfileText(store[{dtt_PrinterProfile, nadruk}]).Settings.StopAllPages);
+
   // The PDF profile has nothing stored: the defaults.
   ChooseProfile(frame, QStringLiteral("=> Do pliku PDF"));
   EXPECT_FALSE(frame->StopAllPages());

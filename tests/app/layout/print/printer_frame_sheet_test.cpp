@@ -4,6 +4,7 @@
 // the help balloons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
@@ -293,6 +294,22 @@ TEST_F(PrinterFrameSheetTest, TheSecondPagePanelOpensOnlyInTwoPageModeAndMovesTh
   EXPECT_FALSE(frame->DuoPageParamsOpen());
   EXPECT_FALSE(frame->b_DuoPageMarg->isEnabled());
   EXPECT_EQ(frame->b_DuoPageMarg->text(), QStringLiteral("strona obok ->"));
+}
+
+TEST_F(PrinterFrameSheetTest, ABoxLetGoWithTheMouseGivesTheKeysBackToThePreview) {
+  Bind(kA5 + kTwoPages + Document(QStringLiteral("L"), QStringLiteral("PIETKA"), QString()));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::setActiveWindow(&window);
+  ASSERT_TRUE(frame->c_DocsSeparate->isEnabled());
+  frame->c_DocsSeparate->setFocus();
+  ASSERT_FALSE(frame->PrintDocumentViewer->hasFocus());
+  const Qt::CheckState before = frame->c_DocsSeparate->checkState();
+  QTest::mouseClick(frame->c_DocsSeparate, Qt::LeftButton, {},
+                    QPoint(6, frame->c_DocsSeparate->height() / 2));
+  QCoreApplication::processEvents();
+  EXPECT_NE(frame->c_DocsSeparate->checkState(), before) << "the click itself still counts";
+  EXPECT_TRUE(frame->PrintDocumentViewer->hasFocus());
 }
 
 TEST_F(PrinterFrameSheetTest, TheWindowMenuSwitchesTabsFullScreenAndCloses) {
