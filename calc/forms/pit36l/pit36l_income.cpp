@@ -49,6 +49,17 @@ Currency Dochod(TPIT36L& pPit) {
 // The amount of a position that exists in the year, 0 when it does not.
 Currency WartoscRoku(TPoleFormularza* pPole) { return pPole != nullptr ? Wartosc(pPole) : 0; }
 
+// A loss of one source deducted above that source's income.
+template <class TDochodZrodla>
+void SprawdzStrateDoDochodu(TKwota2Nieujemna& pStrata, TDochodZrodla* TPIT36L::*pDochod,
+                            const char* pTekst) {
+  TPIT36L* pit = PIT36LWezla(&pStrata);
+  if (pit == nullptr || !Wypelniona(&pStrata)) return;
+  const Currency dochod = Wartosc(pit->*pDochod);
+  if (Wartosc(&pStrata) > dochod)
+    pStrata.AddErr(errLow, TUserMsg{pTekst, {}}, {pStrata.NumerPola(), TFormatArg::Amount(dochod)});
+}
+
 }  // namespace
 
 bool PIT36LDoliczenieArt44Ust7f(TPIT36L& pPit) {
@@ -352,30 +363,20 @@ void TPIT36L_StratyZLatUbieglych_zrodla::DoCheckErrors() {
 
 void TPIT36L_ppStratyZLatUbieglychDG::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr || !Wypelniona(this)) return;
-  const Currency dochod = Wartosc(pit->PIT36L_DochodDG);
-  if (Wartosc(this) > dochod)
-    AddErr(errLow,
-           TUserMsg{"W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z "
-                    "pozarolniczej działalności gospodarczej) do wysokości dochodu z pozarolniczej "
-                    "działalności gospodarczej, czyli do kwoty %m.",
-                    {}},
-           {NumerPola(), TFormatArg::Amount(dochod)});
+  SprawdzStrateDoDochodu(
+      *this, &TPIT36L::PIT36L_DochodDG,
+      "W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z pozarolniczej "
+      "działalności gospodarczej) do wysokości dochodu z pozarolniczej działalności "
+      "gospodarczej, czyli do kwoty %m.");
 }
 
 void TPIT36L_ppStratyZLatUbieglychDSPR::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr || !Wypelniona(this)) return;
-  const Currency dochod = Wartosc(pit->PIT36L_DochodDSPR);
-  if (Wartosc(this) > dochod)
-    AddErr(errLow,
-           TUserMsg{"W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z "
-                    "działów specjalnych produkcji rolnej) do wysokości dochodu z działów "
-                    "specjalnych produkcji rolnej, czyli do kwoty %m.",
-                    {}},
-           {NumerPola(), TFormatArg::Amount(dochod)});
+  SprawdzStrateDoDochodu(
+      *this, &TPIT36L::PIT36L_DochodDSPR,
+      "W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z działów "
+      "specjalnych produkcji rolnej) do wysokości dochodu z działów specjalnych produkcji "
+      "rolnej, czyli do kwoty %m.");
 }
 
 void TPIT36L_StratyZLatUbieglych::InitializeChilds() {
