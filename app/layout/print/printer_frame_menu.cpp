@@ -6,8 +6,10 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <functional>
 
 #include "app/layout/print/printer_frame.h"
 #include "app/layout/print/printer_frame_hints.h"
@@ -28,6 +30,21 @@ class TUnmarkOnFocusOut : public QObject {
     }
     return QObject::eventFilter(watched, event);
   }
+};
+
+// Runs its command when the watched widget is resized.
+class TOnResize : public QObject {
+ public:
+  TOnResize(std::function<void()> Run, QObject* Parent) : QObject(Parent), FRun(std::move(Run)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) FRun();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> FRun;
 };
 
 QAction* Checkable(QMenu* menu, const QString& caption) {
@@ -89,6 +106,18 @@ void TPlexo2VCLCustomPrinterFrame::ToggleMaximized() {
     FChildFormMaximized = true;
     FNormalFormGeometry = form->geometry();
     form->setGeometry(host->contentsRect());
+    // While maximised it keeps filling the host as the host is resized.
+    static const QString follower = QStringLiteral("FollowHostWhileMaximized");
+    if (host->findChild<TOnResize*>(follower, Qt::FindDirectChildrenOnly) == nullptr) {
+      auto* follow = new TOnResize(
+          [this, form = QPointer<QWidget>(form), host] {
+            if (FChildFormMaximized && form != nullptr && ParentForm() == form)
+              form->setGeometry(host->contentsRect());
+          },
+          host);
+      follow->setObjectName(follower);
+      host->installEventFilter(follow);
+    }
   }
   UpdateFrame();
 }

@@ -447,11 +447,18 @@ TEST(PrinterFrameFullScreen, InsideAHostsWindowOnlyThePrintFormIsMaximised) {
   EXPECT_FALSE(host.isMaximized()) << "the host's window is left as it is";
   EXPECT_TRUE(frame->ParentFormMaximized());
   EXPECT_EQ(form->geometry(), host.contentsRect());
+  // It follows the host's later resizes while maximised.
+  host.resize(1000, 700);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->geometry(), host.contentsRect());
   emit frame->m_Window->aboutToShow();
   EXPECT_TRUE(frame->m_maximize->isChecked());
   frame->b_maximize->click();
   EXPECT_FALSE(frame->ParentFormMaximized());
   EXPECT_EQ(form->geometry(), QRect(20, 30, 800, 600));
+  host.resize(1200, 900);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->geometry(), QRect(20, 30, 800, 600)) << "back in its place, it stays there";
   emit frame->m_Window->aboutToShow();
   EXPECT_FALSE(frame->m_maximize->isChecked());
 
