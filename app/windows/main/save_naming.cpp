@@ -72,6 +72,32 @@ QString BareFileName(const QString& path) {
   return dot < 0 ? name : name.left(dot);
 }
 
+namespace {
+
+// Asks for a name until it makes a valid data file in the documents folder;
+// empty when the user cancels. The proposal follows the last name typed.
+QString AskValidDataFile(QWidget* owner, QString& proposed, bool saveAs, TSaveFormsAnswer& answer) {
+  for (;;) {
+    answer = AskSaveForms(owner, proposed, saveAs);
+    if (answer.Name.isEmpty()) return {};
+    const QString file =
+        QDir(ReadDocumentsDir(true)).filePath(CleanSaveName(answer.Name) + DocumentExtension());
+    proposed = BareFileName(file);
+    if (IsValidDataFileName(file)) return file;
+    DialogService().MessageBox(owner, InvalidDataFileNameText(file), QStringLiteral("UWAGA !"),
+                               MB_OK | MB_ICONERROR);
+  }
+}
+
+// IDYES when the file may be written: it does not exist or the user agreed.
+int OverwriteQuery(QWidget* owner, const QString& file) {
+  if (!QFileInfo::exists(file)) return IDYES;
+  return DialogService().MessageBox(owner, OverwriteDataFileText(file), QStringLiteral("UWAGA !"),
+                                    MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
+}
+
+}  // namespace
+
 TSaveFileChoice ChooseDataFileName(QWidget* owner, const QString& dataFileName,
                                    const QString& defaultName, bool saveAs) {
   TSaveFileChoice choice;
@@ -82,23 +108,12 @@ TSaveFileChoice ChooseDataFileName(QWidget* owner, const QString& dataFileName,
   }
   QString proposed = dataFileName.isEmpty() ? defaultName : BareFileName(dataFileName);
   for (;;) {
-    const TSaveFormsAnswer answer = AskSaveForms(owner, proposed, saveAs);
-    if (answer.Name.isEmpty()) return {};
-    const QString file =
-        QDir(ReadDocumentsDir(true)).filePath(CleanSaveName(answer.Name) + DocumentExtension());
-    proposed = BareFileName(file);
-    if (!IsValidDataFileName(file)) {
-      DialogService().MessageBox(owner, InvalidDataFileNameText(file), QStringLiteral("UWAGA !"),
-                                 MB_OK | MB_ICONERROR);
-      continue;
-    }
-    if (QFileInfo::exists(file)) {
-      const int reply =
-          DialogService().MessageBox(owner, OverwriteDataFileText(file), QStringLiteral("UWAGA !"),
-                                     MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
-      if (reply == IDCANCEL) return {};
-      if (reply != IDYES) continue;
-    }
+    TSaveFormsAnswer answer;
+    const QString file = AskValidDataFile(owner, proposed, saveAs, answer);
+    if (file.isEmpty()) return {};
+    const int reply = OverwriteQuery(owner, file);
+    if (reply == IDCANCEL) return {};
+    if (reply != IDYES) continue;
     choice.Save = true;
     choice.FileName = file;
     if (answer.Rename && !dataFileName.isEmpty() && !SameDataFile(dataFileName, file))
@@ -111,16 +126,9 @@ QString ChooseCopyFileName(QWidget* owner, const QString& dataFileName,
                            const QString& defaultName) {
   QString proposed = dataFileName.isEmpty() ? defaultName : BareFileName(dataFileName);
   for (;;) {
-    const TSaveFormsAnswer answer = AskSaveForms(owner, proposed, false);
-    if (answer.Name.isEmpty()) return {};
-    const QString file =
-        QDir(ReadDocumentsDir(true)).filePath(CleanSaveName(answer.Name) + DocumentExtension());
-    proposed = BareFileName(file);
-    if (!IsValidDataFileName(file)) {
-      DialogService().MessageBox(owner, InvalidDataFileNameText(file), QStringLiteral("UWAGA !"),
-                                 MB_OK | MB_ICONERROR);
-      continue;
-    }
+    TSaveFormsAnswer answer;
+    const QString file = AskValidDataFile(owner, proposed, false, answer);
+    if (file.isEmpty()) return {};
     // The copy must never take the place of the set's own file.
     if (SameDataFile(file, dataFileName)) {
       DialogService().MessageBox(
@@ -128,13 +136,9 @@ QString ChooseCopyFileName(QWidget* owner, const QString& dataFileName,
           QStringLiteral("UWAGA !"), MB_OK | MB_ICONERROR);
       continue;
     }
-    if (QFileInfo::exists(file)) {
-      const int reply =
-          DialogService().MessageBox(owner, OverwriteDataFileText(file), QStringLiteral("UWAGA !"),
-                                     MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
-      if (reply == IDCANCEL) return {};
-      if (reply != IDYES) continue;
-    }
+    const int reply = OverwriteQuery(owner, file);
+    if (reply == IDCANCEL) return {};
+    if (reply != IDYES) continue;
     return file;
   }
 }
