@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -147,6 +148,10 @@ void BM_OpenASavedReturnUntilItsFirstPageIsDrawn(benchmark::State& state) {
     state.SkipWithError("the return could not be made and saved");
   } else {
     const std::size_t asked = dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size();
+    // Where the time goes: the file read into its forms and calculated,
+    // and the window drawn.
+    using Clock = std::chrono::steady_clock;
+    double loading = 0, drawing = 0;
     for (auto _ : state) {
       state.PauseTiming();
       // The program as it waits on its start page.
@@ -154,10 +159,15 @@ void BM_OpenASavedReturnUntilItsFirstPageIsDrawn(benchmark::State& state) {
       w->show();
       QCoreApplication::processEvents();
       state.ResumeTiming();
+      const auto start = Clock::now();
       w->LoadFormul(file);
       Drive(*w);
+      const auto loaded = Clock::now();
       w->repaint();
+      const auto drawn = Clock::now();
       state.PauseTiming();
+      loading += std::chrono::duration<double, std::milli>(loaded - start).count();
+      drawing += std::chrono::duration<double, std::milli>(drawn - loaded).count();
       const bool opened = w->FormulWindowFrame->Formuls().size() == 3 &&
                           dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size() == asked;
       w.reset();
@@ -167,6 +177,8 @@ void BM_OpenASavedReturnUntilItsFirstPageIsDrawn(benchmark::State& state) {
         break;
       }
     }
+    state.counters["load_ms"] = benchmark::Counter(loading, benchmark::Counter::kAvgIterations);
+    state.counters["draw_ms"] = benchmark::Counter(drawing, benchmark::Counter::kAvgIterations);
   }
   EndProgramModules();
   FinalizeUtilityUnit();
