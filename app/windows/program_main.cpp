@@ -1,6 +1,7 @@
 #include "app/windows/program_main.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "app/controls/datafields/orvex_fields.h"
 #include "app/framework/help/help_contexts.h"
 #include "app/framework/ini/ini_register.h"
+#include "app/framework/util/command_line.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/message_boxes.h"
 #include "app/modules/forms/module_registration.h"
@@ -22,6 +24,34 @@
 #include "shared/exception.h"
 
 namespace app {
+
+namespace {
+
+// Ends the event loop once a widget of the main window has been painted:
+// the window is then on the screen with its content drawn.
+class TQuitWhenShown : public QObject {
+ public:
+  TQuitWhenShown() { qApp->installEventFilter(this); }
+  ~TQuitWhenShown() override { qApp->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!FDone && event->type() == QEvent::Paint) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget != nullptr && qobject_cast<TForm_PITWindow*>(widget->window()) != nullptr) {
+        FDone = true;
+        // exit(), not quit(): the owner would be asked to close the windows.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool FDone = false;
+};
+
+}  // namespace
 
 int RunMainWindow(std::unique_ptr<QWidget> window) {
   window->show();
@@ -48,6 +78,28 @@ int RunOwnerForm(const QList<QString>& args) {
   return code;
 }
 
+bool StartProgramModules(const QString& programDir) {
+  QApplication::setApplicationDisplayName(ApplicationTitle());
+  RegisterOptionsPages();
+  GetHelpMan();
+  RegisterOrvexFieldClasses();
+  // Without this year's library no window opens.
+  try {
+    LoadCurrentYearLibrary(programDir);
+  } catch (const vaxo::Exception& e) {
+    ShowErrorBox(QString::fromUtf8(e.what()));
+    return false;
+  }
+  InstallMainWindowSetLocator();
+  // Before any window: a form opens only when its module is registered.
+  RegisterFormModules();
+  FormWindowClass() = [] { return std::make_unique<TForm_PITWindow>(); };
+  SetNewReturnWizard(RunNewReturnWizard);
+  return true;
+}
+
+void EndProgramModules() { ReleaseCurrentYearLibrary(); }
+
 int RunAtProgramBoundary(const std::function<int()>& program) noexcept {
   int code = kProgramFailed;
   std::string message;
@@ -61,28 +113,23 @@ int RunAtProgramBoundary(const std::function<int()>& program) noexcept {
 VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
   return app::RunAtProgramBoundary([&] {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(app::ApplicationTitle());
-    app::RegisterOptionsPages();
-    app::GetHelpMan();
-    app::RegisterOrvexFieldClasses();
-    // Without this year's library no window opens.
-    try {
-      app::LoadCurrentYearLibrary(QCoreApplication::applicationDirPath());
-    } catch (const vaxo::Exception& e) {
-      app::ShowErrorBox(QString::fromUtf8(e.what()));
+    if (!app::StartProgramModules(QCoreApplication::applicationDirPath()))
       return app::kProgramFailed;
-    }
-    app::InstallMainWindowSetLocator();
-    // Before any window: a form opens only when its module is registered.
-    app::RegisterFormModules();
     // The owner ends the program when the last document window goes.
     QApplication::setQuitOnLastWindowClosed(false);
-    app::FormWindowClass() = [] { return std::make_unique<app::TForm_PITWindow>(); };
-    app::SetNewReturnWizard(app::RunNewReturnWizard);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const int quitWhenShown =
+        app::FindCmdLineParamIn(args, QLatin1String(app::kQuitWhenShownSwitch));
+    std::unique_ptr<app::TQuitWhenShown> quitter;
+    if (quitWhenShown >= 0) {
+      args.removeAt(quitWhenShown);
+      quitter = std::make_unique<app::TQuitWhenShown>();
+    }
     // The welcome window comes up once the main window is there.
     QTimer::singleShot(0, qApp, [] { app::ShowOdAutoraAtStart(); });
-    const int code = app::RunOwnerForm(QCoreApplication::arguments().mid(1));
-    app::ReleaseCurrentYearLibrary();
+    const int code = app::RunOwnerForm(args);
+    quitter.reset();
+    app::EndProgramModules();
     return code;
   });
 }

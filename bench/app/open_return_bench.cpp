@@ -1,0 +1,199 @@
+// Opening a saved return in the main window until its first page is drawn:
+// the file read, its forms built and bound to this year's library, the set
+// calculated, and the window painted with the first form's page (off-screen
+// unless a platform is named). Goal: at most 100 ms.
+//
+// The return is a PIT-36 with a PIT/O and a PIT/D made through the
+// program's own new-return wizard and saved through the main window; it is
+// made once, in a scratch folder that also holds the settings. The program
+// has no PIT-11 form of its own, so the saved return carries none.
+//
+// The benchmark links the program's layers without their embedded
+// resources: the generated form files of the build stand in for them.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/document/data/formul_data.h"
+#include "app/document/fields/formul_field.h"
+#include "app/document/utils/form_folders.h"
+#include "app/framework/settings/apli_params.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/folders.h"
+#include "app/framework/util/lifetime.h"
+#include "app/framework/windows/window_message.h"
+#include "app/modules/bridge/formul_calc_manager.h"
+#include "app/modules/forms/generated_sub_fields.h"
+#include "app/modules/library/pola_formul_vaxo_calc.h"
+#include "app/windows/document/formul_window.h"
+#include "app/windows/main/new_return.h"
+#include "app/windows/main/pit_window.h"
+#include "app/windows/main/save_naming.h"
+#include "app/windows/program_main.h"
+#include "app/windows/wizard/new_return_wizard.h"
+#include "app/windows/wizard/question_pages.h"
+#include "shared/registry.h"
+
+namespace app {
+namespace {
+
+// A generated form file read once and kept, as an embedded resource is.
+int FindGenerated(const char* name, const char*, const void** data, std::size_t* size) {
+  static std::map<std::string, std::string> loaded;
+  auto it = loaded.find(name);
+  if (it == loaded.end()) {
+    QFile f(QDir(QStringLiteral(VAXO_FORMS_DIR)).filePath(QString::fromLatin1(name)));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    it = loaded.emplace(name, f.readAll().toStdString()).first;
+  }
+  *data = it->second.data();
+  *size = it->second.size();
+  return 1;
+}
+
+// Form projects by their resource name ("PIT36_26_PXDEF").
+int FindProject(const char* name, const char* kind, const void** data, std::size_t* size) {
+  QString n = QString::fromLatin1(name);
+  if (!n.endsWith(QStringLiteral("_PXDEF"), Qt::CaseInsensitive)) return 0;
+  n = n.chopped(6) + QStringLiteral(".PXDEF");
+  return FindGenerated(n.toLatin1().constData(), kind, data, size);
+}
+
+std::unique_ptr<TForm_PITWindow> NewMainWindow() {
+  auto w = std::make_unique<TForm_PITWindow>();
+  w->FormulWindowFrame->SetProjectResources(&FindProject);
+  w->resize(1000, 800);
+  return w;
+}
+
+void Drive(TForm_PITWindow& w) {
+  QCoreApplication::sendPostedEvents(w.FormulWindowFrame, TWindowMessageEvent::EventType());
+}
+
+void Put(TFrame_FormulWindow& frame, TFormulData* d, const char* s, Currency v) {
+  if (d == nullptr) return;
+  TFormulField* f = d->GetField_(QString::fromLatin1(s), QString());
+  if (f == nullptr) return;
+  f->SetAsCurrency(v);
+  frame.FormulCalcManager1().CalcAll(f, false, true, nullptr, false, false);
+}
+
+// The return, made and saved as the user makes it; its file, empty when it
+// could not be made.
+QString MakeSavedReturn(TScriptedDialogService& dialogs, const QString& docs) {
+  dialogs.AnswerDialog([](QDialog& dialog) {
+    auto& w = dynamic_cast<Tform_New2018&>(dialog);
+    w.SetPodatnika(true);
+    for (const char* name : {"b_PIT36", "b_PITO36", "b_PITD"})
+      if (QToolButton* b = w.Form_Podatnik->Button(QLatin1String(name)); b && b->isEnabled())
+        b->click();
+    w.b_OK->click();
+    return dialog.result();
+  });
+  SetSaveFormsAsker([](QWidget*, const QString&, bool) {
+    return TSaveFormsAnswer{QStringLiteral("Zeznanie do otwarcia"), false};
+  });
+  std::unique_ptr<TForm_PITWindow> w = NewMainWindow();
+  w->show();
+  if (!w->NewFunction()) return {};
+  TFrame_FormulWindow& frame = *w->FormulWindowFrame;
+  TFormulData* pit = nullptr;
+  for (TFormulData* d : frame.Formuls())
+    if (d->ProjectSymbol() == QLatin1String("PIT36_26")) pit = d;
+  if (pit == nullptr || frame.Formuls().size() != 3) return {};
+  Put(frame, pit, "1043", 86000 * 10000LL);  // employment revenue in Poland
+  Put(frame, pit, "1044", 1335 * 10000LL);   // its costs
+  Put(frame, pit, "47", 9100 * 10000LL);     // advances
+  w->FormulWindowmenu_SaveClick();
+  SetSaveFormsAsker(nullptr);
+  const QString file = QDir(docs).filePath(QStringLiteral("Zeznanie do otwarcia.VAXO2018NG"));
+  return QFileInfo(file).isFile() ? file : QString();
+}
+
+void BM_OpenASavedReturnUntilItsFirstPageIsDrawn(benchmark::State& state) {
+  QTemporaryDir scratch;
+  if (!scratch.isValid()) {
+    state.SkipWithError("no scratch folder");
+    return;
+  }
+  qputenv("XDG_CONFIG_HOME", scratch.path().toLocal8Bit());
+  vaxo::SetRegistryFolder(scratch.path().toStdString());
+  ClearCachedFolders();
+  const QString docs = scratch.filePath(QStringLiteral("docs"));
+  QDir().mkpath(docs);
+  GetApliParams()->SetValues(QStringLiteral("UserFolders"), QStringLiteral("DocumentsDir_def"),
+                             docs + u'/');
+  ClearFormFolders();
+  if (!StartProgramModules(QStringLiteral(VAXO_BIN_DIR))) {
+    state.SkipWithError("this year's library could not be bound");
+    return;
+  }
+  TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
+  RegisterGeneratedSubFields(&FindGenerated);
+  // A question no one answers would stop the benchmark: every box and
+  // dialog goes through the script, and one asked while opening is a fault.
+  TScopedScriptedDialogs dialogs;
+  const QString file = MakeSavedReturn(*dialogs, docs);
+  if (file.isEmpty()) {
+    state.SkipWithError("the return could not be made and saved");
+  } else {
+    const std::size_t asked = dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size();
+    // Where the time goes: the file read into its forms and calculated,
+    // and the window drawn.
+    using Clock = std::chrono::steady_clock;
+    double loading = 0, drawing = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      // The program as it waits on its start page.
+      std::unique_ptr<TForm_PITWindow> w = NewMainWindow();
+      w->show();
+      QCoreApplication::processEvents();
+      state.ResumeTiming();
+      const auto start = Clock::now();
+      w->LoadFormul(file);
+      Drive(*w);
+      const auto loaded = Clock::now();
+      w->repaint();
+      const auto drawn = Clock::now();
+      state.PauseTiming();
+      loading += std::chrono::duration<double, std::milli>(loaded - start).count();
+      drawing += std::chrono::duration<double, std::milli>(drawn - loaded).count();
+      const bool opened = w->FormulWindowFrame->Formuls().size() == 3 &&
+                          dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size() == asked;
+      w.reset();
+      state.ResumeTiming();
+      if (!opened) {
+        state.SkipWithError("the return did not open without a question");
+        break;
+      }
+    }
+    state.counters["load_ms"] = benchmark::Counter(loading, benchmark::Counter::kAvgIterations);
+    state.counters["draw_ms"] = benchmark::Counter(drawing, benchmark::Counter::kAvgIterations);
+  }
+  EndProgramModules();
+  FinalizeUtilityUnit();
+  vaxo::SetRegistryFolder("");
+}
+BENCHMARK(BM_OpenASavedReturnUntilItsFirstPageIsDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace app
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,452 @@
+// A new user's first return, from the program's start to the printed PDF:
+// the program comes up as its own start-up brings it up, the wizard makes
+// an individual PIT-37, the user types into the boxes of the window, the
+// real library works the tax out, a wrong PESEL shows in the error panel
+// and takes the user to its box, the return is saved and the program quits;
+// the next start opens it from the recent files and prints it to a PDF.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "../document/formul_window_fixture.h"
+#include "app/controls/menus/menu_history.h"
+#include "app/framework/ini/ini_register.h"
+#include "app/framework/util/shell.h"
+#include "app/print/form_print_window.h"
+#include "app/print/print_module_binding.h"
+#include "app/windows/main/new_return.h"
+#include "app/windows/main/pit_window.h"
+#include "app/windows/main/save_forms_dialog.h"
+#include "app/windows/main/start_page.h"
+#include "app/windows/program_main.h"
+#include "app/windows/startup/main_form_formul.h"
+#include "app/windows/wizard/new_return_wizard.h"
+#include "app/windows/wizard/question_pages.h"
+
+namespace app::main_window_test {
+namespace {
+
+using formul_window_test::FindGenerated;
+using formul_window_test::FindProject;
+using formul_window_test::Gr;
+using formul_window_test::Zl;
+
+// The figures of the return, worked out by hand from the 2018 act
+// (art. 22 ust. 2 pkt 1 costs, art. 26 ust. 1 pkt 2 social contributions,
+// art. 27 ust. 1 scale with its tax-reducing amount, art. 27b ust. 1 and 3
+// health contribution, art. 63 § 1 of the tax ordinance for rounding):
+//   revenue (35)          typed                                  = 119 876,54
+//   costs (36)            12 × 111,25, one job, living on site   =   1 335,00
+//   income (37)           119 876,54 − 1 335,00                  = 118 541,54
+//   advances (39)         typed, whole złoty as withheld         =  11 873,00
+//   social contr. (97)    13,71 % × 119 876,54 = 16 435,0736     =  16 435,07
+//   after deductions (102) 118 541,54 − 16 435,07                = 102 106,47
+//   base (104)            102 106,47 → whole złoty               = 102 106
+//   tax (105)             15 395,04 + 32 % × (102 106 − 85 528)
+//                         = 15 395,04 + 32 % × 16 578 = 15 395,04 + 5 304,96
+//                                                                =  20 700,00
+//                         reducing amount: 556,02 − 556,02 × 16 578 / 41 472
+//                         = 556,02 − 222,2632 = 333,7568         =     333,76
+//                         20 700,00 − 333,76                     =  20 366,24
+//   health contr. (107)   7,75 % × (119 876,54 − 16 435,07)
+//                         = 7,75 % × 103 441,47 = 8 016,7139     =   8 016,71
+//                         (under the tax, so deducted whole)
+//   after deductions (111) 20 366,24 − 8 016,71                  =  12 349,53
+//   tax due (113)         12 349,53 → whole złoty                =  12 350
+//   to pay (114)          12 350,00 − 11 873,00                  =     477,00
+//   overpaid (115)        none                                   =       0
+constexpr const char* kRevenueTyped = "119876,54";
+constexpr const char* kCostsTyped = "1335";
+constexpr const char* kAdvancesTyped = "11873";
+constexpr const char* kSocialTyped = "16435,07";
+constexpr const char* kHealthTyped = "8016,71";
+
+// 85010112345 is a valid PESEL (a man born on 1 January 1985): its weighted
+// sum 1·8 + 3·5 + 7·0 + 9·1 + 1·0 + 3·1 + 7·1 + 9·2 + 1·3 + 3·4 = 75 makes
+// the check digit 10 − 5 = 5. The same number ending in 6 is wrong.
+const QString kWrongPesel = QStringLiteral("85010112346");
+const QString kPesel = QStringLiteral("85010112345");
+const QString kSurname = QStringLiteral("NOWAKOWSKI");
+const QString kFirstName = QStringLiteral("JANUSZ");
+
+class TFirstReturnTest : public controls_test::ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    displayName = QGuiApplication::applicationDisplayName();
+    docs = dir_.filePath(QStringLiteral("docs"));
+    ASSERT_TRUE(QDir().mkpath(docs));
+    GetApliParams()->SetValues(QStringLiteral("UserFolders"), QStringLiteral("DocumentsDir_def"),
+                               docs + u'/');
+    ClearFormFolders();
+    // No program is ever launched from here (a PDF viewer, a browser).
+    previousShell = SetShellService(std::make_unique<TScriptedShellService>());
+    // The program's own print module, with the generated print definitions
+    // in place of those the program embeds.
+    SetPrintModuleEntry(nullptr);
+    SetPrintDefinitionsDir(generated_forms::FormsDir().path());
+  }
+  void TearDown() override {
+    if (owner) Quit();
+    FreeFormWindows();
+    ReleasePrintModule();
+    SetPrintDefinitionsDir(QString());
+    SetShellService(std::move(previousShell));
+    SetNewReturnWizard(nullptr);
+    FormWindowClass() = [] { return std::make_unique<TForm_FormWindow>(); };
+    TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
+    TPolaFormulVaxoCalc::SetResourceModule(nullptr);
+    ClearFormFolders();
+    ResetFormulUnitRegistry();
+    ResetFormModuleRegistration();
+    QGuiApplication::setApplicationDisplayName(displayName);
+    ControlsTest::TearDown();
+  }
+
+  // The program's start: its modules as its main starts them, then the
+  // hidden owner that opens the main window. The test program has no
+  // embedded resources; the generated files stand in for them.
+  TForm_PITWindow* Start() {
+    ResetFormulUnitRegistry();
+    ResetFormModuleRegistration();
+    if (!StartProgramModules(QString::fromStdString(vaxo::testpaths::BinDir()))) return nullptr;
+    started = true;
+    TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
+    RegisterGeneratedSubFields(&FindGenerated);
+    const TFormWindowClass programs = FormWindowClass();
+    FormWindowClass() = [programs] {
+      std::unique_ptr<TForm_FormWindow> w = programs();
+      w->FormulWindowFrame->SetProjectResources(&FindProject);
+      return w;
+    };
+    owner = std::make_unique<TForm_MainFormFormul>();
+    owner->FormCreate({});
+    for (int i = 0; i < 3; ++i)
+      QCoreApplication::sendPostedEvents(nullptr, TWindowMessageEvent::EventType());
+    const auto& windows = TForm_FormWindow::WindowBases();
+    return windows.empty() ? nullptr : qobject_cast<TForm_PITWindow*>(windows.back());
+  }
+  // "Koniec", and what the program does once its loop has ended.
+  void Quit() {
+    if (!TForm_FormWindow::WindowBases().empty()) {
+      QSignalSpy ends(owner.get(), &TForm_MainFormFormul::ProgramEnds);
+      TForm_FormWindow* w = TForm_FormWindow::WindowBases().back();
+      QAction* exit = w->FormulWindowFrame->MenuItem(QStringLiteral("Koniec"));
+      EXPECT_NE(exit, nullptr);
+      if (exit != nullptr) exit->trigger();
+      // A closed window goes when the loop next runs.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(ends.count(), 1);
+    }
+    owner.reset();
+    FreeFormWindows();
+    PlikiIni().CloseAll();
+    FinalizeUtilityUnit();
+    if (started) EndProgramModules();
+    started = false;
+  }
+
+  static TFrame_FormulWindow& Frame(TForm_PITWindow* w) { return *w->FormulWindowFrame; }
+  static void Drive(TForm_PITWindow* w) {
+    QCoreApplication::sendPostedEvents(w->FormulWindowFrame, TWindowMessageEvent::EventType());
+  }
+  static TFormulData* BySymbol(TForm_PITWindow* w, const char* symbol) {
+    for (TFormulData* d : Frame(w).Formuls())
+      if (d->ProjectSymbol() == QLatin1String(symbol)) return d;
+    return nullptr;
+  }
+  static TFormulField* Field(TFormulData* d, const char* s) {
+    return d->GetField_(QString::fromLatin1(s), QString());
+  }
+  static Currency Value(TFormulData* d, const char* s) {
+    TFormulField* f = Field(d, s);
+    EXPECT_NE(f, nullptr) << s;
+    return f != nullptr ? f->AsCurrency() : -1;
+  }
+  static QString Text(TFormulData* d, const char* s) {
+    TFormulField* f = Field(d, s);
+    EXPECT_NE(f, nullptr) << s;
+    return f != nullptr ? f->ValueText() : QString();
+  }
+
+  // The user opens a box of the window, types and leaves it with Tab.
+  void TypeIn(TForm_PITWindow* w, TFormulData* d, const char* s, const QString& text) {
+    TFrame_FormulWindow& frame = Frame(w);
+    ASSERT_TRUE(frame.GoFormulWindow(d));
+    Drive(w);
+    TFormulEditManager* m = frame.FormulEditManager();
+    ASSERT_NE(m, nullptr);
+    m->EditToField(QString::fromLatin1(s), QString(), true);
+    ASSERT_NE(m->Editor(), nullptr) << s;
+    ASSERT_EQ(m->EditField()->Symbol(), QString::fromLatin1(s));
+    controls_test::TypeText(m->Editor()->memo(), text);
+    QTest::keyClick(m->Editor()->memo(), Qt::Key_Tab);
+    Drive(w);
+  }
+  // The user opens a box made of parts and types into one of them.
+  void TypeInPart(TForm_PITWindow* w, TFormulData* d, const char* s, const char* part,
+                  const QString& text) {
+    TFrame_FormulWindow& frame = Frame(w);
+    ASSERT_TRUE(frame.GoFormulWindow(d));
+    Drive(w);
+    TFormulEditManager* m = frame.FormulEditManager();
+    ASSERT_NE(m, nullptr);
+    m->EditToField(QString::fromLatin1(s), QString(), true);
+    ASSERT_NE(m->Editor(), nullptr) << s;
+    auto* editor = qobject_cast<TFrame_FormulFieldFormFMX*>(m->Editor()->Control());
+    ASSERT_NE(editor, nullptr) << s;
+    auto* box =
+        editor->Area()->findChild<QLineEdit*>(QStringLiteral("S_") + QString::fromLatin1(part));
+    ASSERT_NE(box, nullptr) << part;
+    box->setFocus(Qt::MouseFocusReason);
+    controls_test::TypeText(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    Drive(w);
+    if (m->Editor() != nullptr) {
+      ASSERT_TRUE(m->StopEdit());
+    }
+    Drive(w);
+  }
+
+  // Every value the user typed and every result, by hand (see above).
+  void ExpectTheReturn(TFormulData* pit, const QString& pesel) {
+    ASSERT_NE(pit, nullptr);
+    EXPECT_EQ(Text(pit, "1"), pesel);
+    EXPECT_EQ(Text(pit, "11"), kSurname);
+    EXPECT_EQ(Text(pit, "12"), kFirstName);
+    EXPECT_EQ(Value(pit, "35"), Gr(11987654));   // typed
+    EXPECT_EQ(Value(pit, "36"), Zl(1335));       // typed
+    EXPECT_EQ(Value(pit, "37"), Gr(11854154));   // 119 876,54 − 1 335,00
+    EXPECT_EQ(Value(pit, "39"), Zl(11873));      // typed
+    EXPECT_EQ(Value(pit, "97"), Gr(1643507));    // typed
+    EXPECT_EQ(Value(pit, "102"), Gr(10210647));  // 118 541,54 − 16 435,07
+    EXPECT_EQ(Value(pit, "104"), Zl(102106));    // 102 106,47 → whole złoty
+    EXPECT_EQ(Value(pit, "105"), Gr(2036624));   // 20 700,00 − 333,76
+    EXPECT_EQ(Value(pit, "107"), Gr(801671));    // typed, under the tax
+    EXPECT_EQ(Value(pit, "111"), Gr(1234953));   // 20 366,24 − 8 016,71
+    EXPECT_EQ(Value(pit, "113"), Zl(12350));     // 12 349,53 → whole złoty
+    EXPECT_EQ(Value(pit, "114"), Zl(477));       // 12 350,00 − 11 873,00
+    EXPECT_EQ(Value(pit, "115"), 0);             // nothing overpaid
+  }
+
+  // The rows of the error panel of the window's current form.
+  static QStringList PanelRows(TForm_PITWindow* w) {
+    TFrame_FormulWindow& frame = Frame(w);
+    frame.ErrPanel->UpdateTimerTick();
+    Drive(w);
+    QStringList rows;
+    QListWidget* list = frame.ErrPanel->ErrListBox();
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+    return rows;
+  }
+
+  QString displayName;
+  QString docs;
+  std::unique_ptr<TShellService> previousShell;
+  std::unique_ptr<TForm_MainFormFormul> owner;
+  bool started = false;
+};
+
+QString PdfText(const QString& file) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Digits that stand apart in the text (not a part of a longer number),
+// blanks between groups of thousands left out.
+bool HasAmount(const QString& text, const QString& amount) {
+  QString compact = text;
+  static const QRegularExpression groups(QStringLiteral("(\\d)[ \\x{00A0}](?=\\d{3}\\b)"));
+  compact.replace(groups, QStringLiteral("\\1"));
+  const QRegularExpression whole(QStringLiteral("(?<![\\d,])") +
+                                 QRegularExpression::escape(amount) +
+                                 QStringLiteral("(?!\\d|,\\d)"));
+  return whole.match(compact).hasMatch();
+}
+
+// A value printed one character to a cell: its characters in order with
+// only blanks between them.
+bool HasInCells(const QString& text, const QString& value) {
+  QStringList chars;
+  for (const QChar c : value) chars << QRegularExpression::escape(QString(c));
+  return QRegularExpression(QStringLiteral("(?<!\\d)") + chars.join(QStringLiteral("[ ]*")) +
+                            QStringLiteral("(?!\\d)"))
+      .match(text)
+      .hasMatch();
+}
+
+TEST_F(TFirstReturnTest, FromTheFirstStartToThePrintedReturn) {
+  // --- the program starts on its start page
+  TForm_PITWindow* main = Start();
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(main->windowTitle(), QStringLiteral("Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok"));
+  Drive(main);
+  EXPECT_TRUE(main->StartPage()->isVisible());
+
+  // --- a new return: the wizard, the taxpayer alone, a PIT-37, "Twórz"
+  dialogs_->AnswerDialog([](QDialog& dialog) {
+    auto& w = dynamic_cast<Tform_New2018&>(dialog);
+    w.SetPodatnika(true);
+    QToolButton* pit37 = w.Form_Podatnik->Button(QStringLiteral("b_PIT37"));
+    EXPECT_TRUE(pit37->isEnabled());
+    pit37->click();
+    w.b_OK->click();
+    return dialog.result();
+  });
+  main->StartPage()->Click(QStringLiteral("new"));
+  ASSERT_EQ(Frame(main).Formuls().size(), 1u);
+  TFormulData* pit = BySymbol(main, "PIT37_25");
+  ASSERT_NE(pit, nullptr);
+  EXPECT_EQ(main->SettlementKind(), 1);
+  Drive(main);
+  EXPECT_FALSE(main->StartPage()->isVisible());
+  ASSERT_NE(main->ZestawVaxoCalc(false), nullptr);
+  main->activateWindow();
+  QApplication::setActiveWindow(main);
+
+  // --- the user types the return into its boxes
+  TypeIn(main, pit, "1", kWrongPesel);
+  TypeIn(main, pit, "11", kSurname);
+  TypeIn(main, pit, "12", kFirstName);
+  TypeIn(main, pit, "35", QString::fromLatin1(kRevenueTyped));
+  TypeInPart(main, pit, "36", "1036", QString::fromLatin1(kCostsTyped));
+  TypeIn(main, pit, "39", QString::fromLatin1(kAdvancesTyped));
+  TypeInPart(main, pit, "97", "1097", QString::fromLatin1(kSocialTyped));
+  TypeInPart(main, pit, "107", "1107", QString::fromLatin1(kHealthTyped));
+  ExpectTheReturn(pit, kWrongPesel);
+  EXPECT_TRUE(Frame(main).Modified());
+
+  // --- the wrong PESEL is in the error panel; a double click goes to it
+  const QString wrong = QStringLiteral("Wpisano błędny numer PESEL.");
+  QStringList rows = PanelRows(main);
+  EXPECT_TRUE(Frame(main).ErrPanel->isVisibleTo(main));
+  int row = -1;
+  for (int i = 0; i < rows.size(); ++i)
+    if (rows[i].contains(wrong)) row = i;
+  ASSERT_GE(row, 0) << rows.join(u'|').toStdString();
+  TFormulEditManager* m = Frame(main).FormulEditManager();
+  ASSERT_NE(m, nullptr);
+  m->EditToField(QStringLiteral("35"), QString(), true);  // the user is elsewhere
+  Drive(main);
+  QListWidget* list = Frame(main).ErrPanel->ErrListBox();
+  list->setCurrentRow(row);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                     list->visualItemRect(list->item(row)).center());
+  Drive(main);
+  m = Frame(main).FormulEditManager();
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(m->EditField(), nullptr);
+  EXPECT_EQ(m->EditField()->Symbol(), QStringLiteral("1"));
+  // Put right, the message goes.
+  TypeIn(main, pit, "1", kPesel);
+  rows = PanelRows(main);
+  EXPECT_FALSE(rows.join(u'|').contains(wrong)) << rows.join(u'|').toStdString();
+  ExpectTheReturn(pit, kPesel);
+
+  // --- "Zapisz": the main window asks for the name
+  dialogs_->AnswerDialog([](QDialog& dialog) {
+    auto& d = dynamic_cast<TForm_ZapisFormularza&>(dialog);
+    d.e_Nazwa->clear();
+    QTest::keyClicks(d.e_Nazwa, QStringLiteral("Moje zeznanie"));
+    d.b_OK2->click();
+    return dialog.result();
+  });
+  QAction* save = Frame(main).MenuItem(QStringLiteral("&Zapisz"));
+  ASSERT_NE(save, nullptr);
+  Drive(main);
+  ASSERT_TRUE(save->isEnabled());
+  save->trigger();
+  EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+  const QString file = QDir(docs).filePath(QStringLiteral("Moje zeznanie.VAXO2018NG"));
+  ASSERT_TRUE(QFileInfo(file).isFile());
+  EXPECT_FALSE(Frame(main).Modified());
+
+  // --- the program quits and starts again
+  Quit();
+  main = Start();
+  ASSERT_NE(main, nullptr);
+  Drive(main);
+  EXPECT_TRUE(main->StartPage()->isVisible());
+
+  // --- the file from the recent files of "&Plik"
+  QMenu* fileMenu = nullptr;
+  for (QAction* a : Frame(main).MainMenu1->actions())
+    if (a->menu() != nullptr && a->text() == QStringLiteral("&Plik")) fileMenu = a->menu();
+  ASSERT_NE(fileMenu, nullptr);
+  emit fileMenu->aboutToShow();
+  const TMiList& recent = Frame(main).MenuHistory().Items();
+  ASSERT_GE(recent.Count(), 1);
+  // The first numbered entry below the separator.
+  QAction* first = nullptr;
+  for (int i = 0; i < recent.Count() && first == nullptr; ++i) {
+    QAction* item = recent.Item(i)->MenuItem.get();
+    if (item->isVisible() && !item->isSeparator()) first = item;
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->text().startsWith(QStringLiteral("1."))) << first->text().toStdString();
+  EXPECT_TRUE(first->text().contains(QStringLiteral("Moje zeznanie")))
+      << first->text().toStdString();
+  first->trigger();
+  Drive(main);
+  pit = BySymbol(main, "PIT37_25");
+  ASSERT_NE(pit, nullptr);
+  EXPECT_EQ(Frame(main).Formuls().size(), 1u);
+  ExpectTheReturn(pit, kPesel);
+  EXPECT_FALSE(Frame(main).Modified());
+
+  // --- "Do PDF": the print window makes the file where the user names it
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  const QString pdf = out.filePath(QStringLiteral("zeznanie.pdf"));
+  bool printed = false;
+  dialogs_->AnswerDialog([&](QDialog& dialog) {
+    auto& w = dynamic_cast<TFormPrintWindow&>(dialog);
+    EXPECT_EQ(w.Frame().b_Print->text(), QStringLiteral("Twórz PDF"));
+    dialogs_->AnswerDialog([&](QDialog& d) {
+      auto& files = dynamic_cast<QFileDialog&>(d);
+      files.selectFile(pdf);
+      return int(QDialog::Accepted);
+    });
+    QTest::mouseClick(w.Frame().b_Print, Qt::LeftButton);
+    printed = !w.Frame().IsCancel();
+    return int(QDialog::Accepted);
+  });
+  // What the user left out (the address, the tax office) is still reported:
+  // asked whether to go back to the errors, the user prints all the same.
+  dialogs_->Answer(IDNO);
+  QAction* toPdf = Frame(main).MenuItem(QStringLiteral("Do PDF"));
+  ASSERT_NE(toPdf, nullptr);
+  Drive(main);
+  ASSERT_TRUE(toPdf->isEnabled());
+  toPdf->trigger();
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_TRUE(dialogs_->ShownBoxes()[0].text.contains(
+      QStringLiteral("W formularzu \"PIT-37\" wykryto błędy")));
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+  ASSERT_TRUE(QFileInfo(pdf).isFile()) << dialogs_->ShownDialogs().size();
+  const QString text = PdfText(pdf);
+  ASSERT_FALSE(text.isEmpty());
+  EXPECT_TRUE(HasInCells(text, kPesel));
+  for (const QString& word : {kSurname, kFirstName})
+    EXPECT_TRUE(text.contains(word)) << word.toStdString();
+  for (const char* amount :
+       {"119876,54", "1335,00", "118541,54", "11873,00", "16435,07", "102106,47", "102106",
+        "20366,24", "8016,71", "12349,53", "12350", "477,00"})
+    EXPECT_TRUE(HasAmount(text, QString::fromLatin1(amount))) << amount;
+}
+
+}  // namespace
+}  // namespace app::main_window_test
