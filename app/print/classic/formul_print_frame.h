@@ -36,6 +36,7 @@ class TFormulData;
 class TFormulPrinterSheet;
 class TPrintInfo;
 class TPrintSettingMan;
+class TPrinterInfoContext;
 class TOrvexCheckedComboBox;
 class TCheckedComboBox;
 class TControlBar;
@@ -143,6 +144,8 @@ class TFrame_FormulPrint : public QWidget {
   // Told when a job begins a sheet (its logical page number), after the
   // progress window shows it.
   std::function<void(int log_num)> OnSheetStarted;
+  // Told when a job is done with its measuring device, before it is freed.
+  std::function<void(const TPrinterInfoContext& info)> OnInfoContextDone;
 
   // Components, named as the window's description names them.
   QScrollArea* ScrollSheet;
