@@ -213,6 +213,20 @@ TEST_F(ClassicPrintTest, ThePositionEditsMoveTheSelectedPageInMillimetres) {
   f.e_PageLeft2->setValue(20);
   EXPECT_EQ(f.e_PageLeft->value(), 20.0);
   EXPECT_EQ(page->PositionLog.x(), 200);
+  // The page's panel on the sheet goes along at once.
+  ASSERT_NE(page->Panel(), nullptr);
+  f.e_PageLeft->setValue(100);
+  const int far = page->Panel()->x();
+  f.e_PageLeft->setValue(0);
+  EXPECT_GT(far, page->Panel()->x());
+  EXPECT_EQ(page->Position, page->Panel()->pos());
+
+  // Choosing a page ends the one scale for all sheets.
+  f.b_ScaleAllPages->click();
+  ASSERT_TRUE(f.b_ScaleAllPages->isChecked());
+  page->Panel()->SetSelected(true);
+  page->Panel()->OnSelected(*page->Panel());
+  EXPECT_FALSE(f.b_ScaleAllPages->isChecked());
 
   // Fitting to the margins is shown in the edits at once.
   f.b_ToLeftTop->click();
