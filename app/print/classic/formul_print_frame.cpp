@@ -232,16 +232,29 @@ void TFrame_FormulPrint::LoadViewParams() {
 
 void TFrame_FormulPrint::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (parentWidget() == nullptr || ControlBarManager->Active()) return;
-  ControlBarManager->SetActive(true);
-  // A layout reset to the designed one loads no view settings.
-  if (FAdjWindowType == awt_none) SetAdjWindowType(awt_ToWH);
-  PanelSheetResize();
+  if (parentWidget() == nullptr) return;
+  if (!ControlBarManager->Active()) {
+    ControlBarManager->SetActive(true);
+    // A layout reset to the designed one loads no view settings.
+    if (FAdjWindowType == awt_none) SetAdjWindowType(awt_ToWH);
+    PanelSheetResize();
+  }
+  ShowFloatingBars(true);
 }
 
 void TFrame_FormulPrint::hideEvent(QHideEvent* event) {
   QWidget::hideEvent(event);
-  if (ControlBarManager->Active()) ControlBarManager->SaveParams();
+  if (!ControlBarManager->Active()) return;
+  ControlBarManager->SaveParams();
+  ShowFloatingBars(false);
+}
+
+// The floating tool bars are windows of their own, which Qt leaves as they
+// are when the preview shows or hides; they go with it.
+void TFrame_FormulPrint::ShowFloatingBars(bool show) {
+  const TUFList& list = ControlBarManager->UFList();
+  for (int i = 0; i < list.Count(); ++i)
+    if (QWidget* form = list.Item(i)->Form()) form->setVisible(show);
 }
 
 void TFrame_FormulPrint::resizeEvent(QResizeEvent* event) {

@@ -248,6 +248,7 @@ class TFrame_FormulPrint : public QWidget {
   void MakePages();
   void IndividualPrinterParamClick(bool on);
   void SaveViewParams();
+  void ShowFloatingBars(bool show);
   void LoadViewParams();
   QWidget* Window() const;
 

@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/controls/combos/checked_combo_box.h"
 #include "app/controls/toolbars/control_bar.h"
@@ -72,6 +73,44 @@ void PlaceToolBars(TControlBar* bar, const std::vector<QWidget*>& order, int wid
   ArrangeControlBarRows(bar);
   bar->SetAutoSize(true);
 }
+
+// Keeps the lists and edits of a tool bar filling it: they share what the
+// bar's width leaves beside its other controls.
+class TFillToolBar : public QObject {
+ public:
+  TFillToolBar(TOrvexToolBar* bar, std::vector<QWidget*> fill)
+      : QObject(bar), FBar(bar), FFill(std::move(fill)) {
+    bar->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == FBar && event->type() == QEvent::Resize) Fill();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Fill() {
+    int used = 0;
+    int items = 0;
+    for (QAction* a : FBar->actions()) {
+      QWidget* w = FBar->widgetForAction(a);
+      if (w == nullptr || !a->isVisible()) continue;
+      ++items;
+      if (std::find(FFill.begin(), FFill.end(), w) == FFill.end()) used += w->sizeHint().width();
+    }
+    const QMargins m = FBar->layout()->contentsMargins();
+    const int spacing = std::max(0, FBar->layout()->spacing());
+    const int room =
+        FBar->width() - m.left() - m.right() - used - spacing * std::max(0, items - 1) - 2;
+    const int each = room / static_cast<int>(FFill.size());
+    // Never narrower than the control can be drawn.
+    for (QWidget* w : FFill) w->setFixedWidth(std::max({each, w->minimumSizeHint().width(), 24}));
+  }
+
+  TOrvexToolBar* FBar;
+  std::vector<QWidget*> FFill;
+};
 
 }  // namespace
 
@@ -262,6 +301,22 @@ void TFrame_FormulPrint::BuildToolBars(QWidget* root) {
   tb_Menu->SetMenu(MainMenu);
   tb_Menu->addWidget(MainMenu);
 
+  // A widened tool bar widens its lists and edits, two of them equally.
+  for (auto [bar, fill] : std::initializer_list<std::pair<TOrvexToolBar*, std::vector<QWidget*>>>{
+           {tb_Print, {c_PrinterList}},
+           {tb_minmax, {l_Page, l_ToPage}},
+           {tb_Page, {c_PagesList}},
+           {tb_PagePos, {e_PageLeft, e_PageTop}},
+           {tb_Scale, {e_Scale, e_ScaleHeight}},
+           {tb_Apply, {c_ProfileList}},
+           {tb_Arrange, {e_ColsRows}},
+           {tb_Layers, {c_Layers}},
+           {tb_Corrects, {c_Corrects}},
+           {tb_Pages, {c_Pages}},
+           {tb_PageAngle, {l_PageAngle}},
+           {tb_Copies, {e_Copies}},
+           {tb_EasyPanel, {b_EasyPanel}}})
+    new TFillToolBar(bar, fill);
   for (QDoubleSpinBox* e : {e_PageLeft, e_PageTop}) {
     e->setDecimals(1);
     e->setSingleStep(0.5);

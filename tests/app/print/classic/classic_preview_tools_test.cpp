@@ -67,8 +67,23 @@ TEST_F(ClassicPrintTest, EveryToolBarCanFloatAndTheLayoutAndViewAreKeptWhenHidde
     EXPECT_NE(m.GetForm(bar), nullptr) << bar->objectName().toStdString();
   }
 
+  // A widened bar widens its lists, two of them equally (on the full face:
+  // with no profile stored the simple panel is shown).
+  f.SetEasyPanelMode(false);
+  const int first = f.l_Page->width();
+  f.tb_minmax->resize(f.tb_minmax->width() + 200, f.tb_minmax->height());
+  QApplication::processEvents();
+  EXPECT_GT(f.l_Page->width(), first + 50);
+  EXPECT_LE(std::abs(f.l_Page->width() - f.l_ToPage->width()), 1);
+
   f.b_ToWidth->click();
   f.b_AdjAllPages->click();
+  TForm_UniversalForm* copies = m.GetForm(f.tb_Copies);
+  ASSERT_TRUE(copies->isVisible());
+  form->hide();
+  EXPECT_FALSE(copies->isVisible()) << "a floating bar hides with the preview";
+  form->show();
+  EXPECT_TRUE(copies->isVisible());
   form->hide();
   TApliParams& p = *GetApliParams();
   EXPECT_EQ(p.GetValues("PrintParam", "AdjustViewType").toInt(), int(awt_ToWidth));
