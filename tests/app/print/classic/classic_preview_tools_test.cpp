@@ -51,6 +51,9 @@ TEST_F(ClassicPrintTest, EveryToolBarCanFloatAndTheLayoutAndViewAreKeptWhenHidde
                          "Skalowanie", "Profile wydruku", "Układanie", "Warstwy", "Korekty",
                          "Strony dokumentu", "Obracanie", "Ilość kopii", "Widok uproszczony",
                          "W osobnym oknie", "Przywróć ustawienia standardowe"}));
+  // The control bar's own pop-up menu offers the same.
+  EXPECT_EQ(Texts(f.CBMenu->actions()), Texts(f.m_Toolbars->actions()));
+  EXPECT_EQ(f.ControlBar->PopupMenu(), f.CBMenu);
 
   form->show();
   EXPECT_TRUE(m.Active());
