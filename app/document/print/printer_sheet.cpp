@@ -767,12 +767,13 @@ int TFormulPrinterSheet::GetActivePageId() const {
 }
 
 void TFormulPrinterSheet::MovePanelTo(TPagesRec& Page, QPoint PLog) {
+  // The panel goes where the page now lies, not where it lay before.
+  Page.PositionLog = Page.OrgPositionLog = PLog;
   const std::unique_ptr<TScaler> s = SheetScaler();
   const QPoint pix(s->LogToPix(Page.PositionLog.x(), true, true),
                    s->LogToPix(Page.PositionLog.y(), false, true));
   if (Page.Panel()) Page.Panel()->move(pix);
   Page.Position = pix;
-  Page.PositionLog = Page.OrgPositionLog = PLog;
 }
 
 void TFormulPrinterSheet::AnglePage(double AAngle, bool AllPages, int LogNum) {

@@ -148,6 +148,20 @@ std::unique_ptr<QPrinter> TAppPrinter::NewJobDevice(const QString& output_file) 
   return device;
 }
 
+TPrinterInfoContext::TPrinterInfoContext(const QPageLayout& layout, int resolution)
+    : FWriter(&FSink) {
+  // Kept open for the whole job, so each page's painter finds it ready.
+  FSink.open(QIODevice::WriteOnly);
+  FWriter.setResolution(resolution);
+  FWriter.setPageLayout(layout);
+}
+
+std::unique_ptr<TPrinterInfoContext> TAppPrinter::NewInfoContext() const {
+  QPrinter device(QPrinter::HighResolution);
+  ApplyToDevice(device);
+  return std::make_unique<TPrinterInfoContext>(device.pageLayout(), device.resolution());
+}
+
 bool TAppPrinter::SetupDialogExecute(QWidget* owner) {
   QPrintDialog dialog(FDevice.get(), owner);
   dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintToFile);

@@ -5,6 +5,8 @@
 // duplex) kept as one device-mode block so that a profile can store them and
 // give them back. Choosing a printer here changes it for every user of it.
 #include <QByteArray>
+#include <QIODevice>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -14,6 +16,36 @@
 #include "app/layout/printers/printer_classes.h"
 
 namespace app {
+
+// The second device of a print job, for measuring only: the page and
+// resolution of the job's printer, from its own copy of the device
+// settings; whatever is drawn on it is dropped, so it never prints.
+class TPrinterInfoContext {
+ public:
+  TPrinterInfoContext(const QPageLayout& layout, int resolution);
+  QPaintDevice& Device() { return FWriter; }
+  const QPdfWriter& Writer() const { return FWriter; }
+  // Bytes drawn on it so far (and dropped).
+  qint64 Dropped() const { return FSink.Dropped(); }
+
+ private:
+  class TSink : public QIODevice {
+   public:
+    qint64 Dropped() const { return FDropped; }
+
+   protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 len) override {
+      FDropped += len;
+      return len;
+    }
+
+   private:
+    qint64 FDropped = 0;
+  };
+  TSink FSink;
+  QPdfWriter FWriter;
+};
 
 class TAppPrinter {
  public:
@@ -59,6 +91,8 @@ class TAppPrinter {
   // settings, for one print job; the file output goes to `output_file`
   // when one is given.
   std::unique_ptr<QPrinter> NewJobDevice(const QString& output_file) const;
+  // The measuring device of a print job on the selected printer.
+  std::unique_ptr<TPrinterInfoContext> NewInfoContext() const;
 
   // Where the printed file goes instead of the printer's queue: set by the
   // printer set-up dialog's "print to file" (empty: the printer).

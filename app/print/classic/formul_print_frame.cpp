@@ -1,5 +1,7 @@
 #include "app/print/classic/formul_print_frame.h"
 
+#include <QActionGroup>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -10,65 +12,51 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "app/controls/combos/checked_combo_box.h"
+#include "app/controls/toolbars/control_bar.h"
+#include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/print/printer_sheet.h"
 #include "app/framework/settings/apli_params.h"
+#include "app/framework/settings/variant_lists.h"
 #include "app/framework/util/print_page_order.h"
 #include "app/framework/util/resource_lookup.h"
 #include "app/framework/util/text_routines.h"
 #include "app/print/classic/app_printer.h"
+#include "app/print/classic/formul_print_frame_parts.h"
 #include "app/print/classic/print_setting_man.h"
 #include "app/print/dialogs/print_info.h"
+#include "app/print/dialogs/select_pages.h"
 #include "shared/codepage1250.h"
 
 namespace app {
 
 namespace {
 
-QToolButton* NewToolButton(QWidget* parent, const QString& name, const QString& text,
-                           bool checkable = false) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(name);
-  b->setText(text);
-  b->setToolTip(text);
-  b->setCheckable(checkable);
-  return b;
+// The view settings' keys in the tool-bar manager's section.
+const QString kAdjustViewType = QStringLiteral("AdjustViewType");
+const QString kAdjustAllPages = QStringLiteral("AdjustAllPages");
+
+// An edit that cannot be used now is shown silver.
+void SetUsable(QWidget* w, bool on) {
+  w->setEnabled(on);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base,
+             on ? w->style()->standardPalette().color(QPalette::Base) : QColor(0xC0, 0xC0, 0xC0));
+  w->setPalette(p);
 }
-
-QPushButton* NewButton(QWidget* parent, const QString& name, const QString& text) {
-  auto* b = new QPushButton(text, parent);
-  b->setObjectName(name);
-  return b;
-}
-
-template <typename T>
-T* Named(T* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
-
-// Values set by the program, not typed by the user, do not run handlers.
-class TBlock {
- public:
-  explicit TBlock(QObject* o) : FObject(o), FOld(o->blockSignals(true)) {}
-  ~TBlock() { FObject->blockSignals(FOld); }
-  TBlock(const TBlock&) = delete;
-  TBlock& operator=(const TBlock&) = delete;
-
- private:
-  QObject* FObject;
-  bool FOld;
-};
 
 void SetRedWhen(QComboBox* box, bool red) {
   QPalette p = box->palette();
@@ -90,7 +78,8 @@ TFrame_FormulPrint::TFrame_FormulPrint(QWidget* parent) : QWidget(parent) {
   Timer1.setInterval(1);
   Timer3.setInterval(300);
   Timer4.setInterval(300);
-  for (QTimer* t : {&Timer1, &Timer3, &Timer4}) t->setSingleShot(true);
+  Timer5.setInterval(200);
+  for (QTimer* t : {&Timer1, &Timer3, &Timer4, &Timer5}) t->setSingleShot(true);
   connect(&Timer1, &QTimer::timeout, this, [this] {
     FitSheetToView();
     if (Timer1Count == 0) FormulPrinterSheet1->show();
@@ -98,9 +87,15 @@ TFrame_FormulPrint::TFrame_FormulPrint(QWidget* parent) : QWidget(parent) {
   });
   connect(&Timer3, &QTimer::timeout, this, [this] { ApplyScale(); });
   connect(&Timer4, &QTimer::timeout, this, [this] { ApplyScaleHeight(); });
+  connect(&Timer5, &QTimer::timeout, this, [this] { EasyAdjustRefresh(); });
 }
 
 TFrame_FormulPrint::~TFrame_FormulPrint() {
+  if (ControlBarManager->Active()) ControlBarManager->SaveParams();
+  // A floating tool bar goes with its window: putting it back on the bar of
+  // a window that is being destroyed is not safe.
+  const TUFList& floating = ControlBarManager->UFList();
+  for (int i = 0; i < floating.Count(); ++i) delete floating.Item(i)->Form();
   for (int i = 0; i < PrintThreadList.Count(); ++i) delete PrintThreadList.GetThread(i);
   PrintThreadList.Clear();
   PrintSet.reset();
@@ -117,433 +112,10 @@ bool TFrame_FormulPrint::OwnsData() const {
 
 QWidget* TFrame_FormulPrint::Window() const { return parentWidget() ? window() : nullptr; }
 
-void TFrame_FormulPrint::BuildControls() {
-  auto* root = new QVBoxLayout(this);
-  root->setContentsMargins(0, 0, 0, 0);
-  ControlBar = Named(new QWidget(this), QStringLiteral("ControlBar"));
-  auto* bar = new QGridLayout(ControlBar);
-  bar->setContentsMargins(2, 2, 2, 2);
-  root->addWidget(ControlBar);
-  auto* body = new QHBoxLayout;
-  root->addLayout(body, 1);
-
-  // tb_Print
-  auto* tb_Print = Named(new QWidget(ControlBar), QStringLiteral("tb_Print"));
-  auto* l = new QHBoxLayout(tb_Print);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(new QLabel(QStringLiteral("Drukuj: "), tb_Print));
-  c_PrinterList = Named(new QComboBox(tb_Print), QStringLiteral("c_PrinterList"));
-  c_PrinterList->setMaxVisibleItems(20);
-  l->addWidget(c_PrinterList, 1);
-  b_PrinterParam = NewToolButton(tb_Print, QStringLiteral("b_PrinterParam"),
-                                 QStringLiteral("Parametry drukarki"));
-  b_IndividualPrinterParam =
-      NewToolButton(tb_Print, QStringLiteral("b_IndividualPrinterParam"),
-                    QStringLiteral("Zapamiętaj parametry dla dokumentu"), true);
-  b_Print = NewButton(tb_Print, QStringLiteral("b_Print"), QStringLiteral("Drukowanie"));
-  b_Portrait =
-      NewToolButton(tb_Print, QStringLiteral("b_Portrait"), QStringLiteral("Kartka pionowo"), true);
-  b_Landscape = NewToolButton(tb_Print, QStringLiteral("b_Landscape"),
-                              QStringLiteral("Kartka poziomo"), true);
-  for (QWidget* w :
-       {static_cast<QWidget*>(b_PrinterParam), static_cast<QWidget*>(b_IndividualPrinterParam),
-        static_cast<QWidget*>(b_Print), static_cast<QWidget*>(b_Portrait),
-        static_cast<QWidget*>(b_Landscape)})
-    l->addWidget(w);
-  bar->addWidget(tb_Print, 0, 0, 1, 2);
-
-  // tb_minmax, tb_Page
-  auto* tb_minmax = Named(new QWidget(ControlBar), QStringLiteral("tb_minmax"));
-  l = new QHBoxLayout(tb_minmax);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(new QLabel(QStringLiteral("od: "), tb_minmax));
-  l_Page = Named(new QComboBox(tb_minmax), QStringLiteral("l_Page"));
-  l->addWidget(l_Page);
-  l->addWidget(new QLabel(QStringLiteral(" do "), tb_minmax));
-  l_ToPage = Named(new QComboBox(tb_minmax), QStringLiteral("l_ToPage"));
-  l->addWidget(l_ToPage);
-  bar->addWidget(tb_minmax, 1, 0);
-  auto* tb_Page = Named(new QWidget(ControlBar), QStringLiteral("tb_Page"));
-  l = new QHBoxLayout(tb_Page);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(new QLabel(QStringLiteral("Pokaż stronę: "), tb_Page));
-  c_PagesList = Named(new QComboBox(tb_Page), QStringLiteral("c_PagesList"));
-  l->addWidget(c_PagesList, 1);
-  b_WaitPrint = NewToolButton(tb_Page, QStringLiteral("b_WaitPrint"),
-                              QStringLiteral("Czekaj przed drukowaniem strony"), true);
-  l->addWidget(b_WaitPrint);
-  bar->addWidget(tb_Page, 1, 1);
-
-  // tb_Scale, tb_Arrange, tb_Copies
-  auto* tb_Scale = Named(new QWidget(ControlBar), QStringLiteral("tb_Scale"));
-  l = new QHBoxLayout(tb_Scale);
-  l->setContentsMargins(0, 0, 0, 0);
-  e_Scale = Named(new QDoubleSpinBox(tb_Scale), QStringLiteral("e_Scale"));
-  e_ScaleHeight = Named(new QDoubleSpinBox(tb_Scale), QStringLiteral("e_ScaleHeight"));
-  for (QDoubleSpinBox* e : {e_Scale, e_ScaleHeight}) {
-    e->setRange(10, 1000);
-    e->setDecimals(0);
-    e->setValue(100);
-    e->setSuffix(QStringLiteral(" %"));
-    l->addWidget(e);
-  }
-  auto* b_100 = NewButton(tb_Scale, QStringLiteral("b_100"), QStringLiteral("Rozmiar oryginalny"));
-  l->addWidget(b_100);
-  b_ScaleAllPages = NewToolButton(tb_Scale, QStringLiteral("b_ScaleAllPages"),
-                                  QStringLiteral("Skaluj wszystkie strony"), true);
-  l->addWidget(b_ScaleAllPages);
-  e_ColsRows = Named(new QSpinBox(tb_Scale), QStringLiteral("e_ColsRows"));
-  e_ColsRows->setRange(1, 128);
-  e_ColsRows->setValue(2);
-  l->addWidget(e_ColsRows);
-  l->addWidget(new QLabel(QStringLiteral("ile kopii:"), tb_Scale));
-  e_Copies = Named(new QSpinBox(tb_Scale), QStringLiteral("e_Copies"));
-  e_Copies->setRange(1, 1000);
-  l->addWidget(e_Copies);
-  bar->addWidget(tb_Scale, 2, 0);
-
-  // tb_Adjust, tb_Arrange, tb_PageAngle
-  auto* tb_Adjust = Named(new QWidget(ControlBar), QStringLiteral("tb_Adjust"));
-  l = new QHBoxLayout(tb_Adjust);
-  l->setContentsMargins(0, 0, 0, 0);
-  b_WidthToMarg = NewToolButton(tb_Adjust, QStringLiteral("b_WidthToMarg"),
-                                QStringLiteral("Dopasuj szerokość do marginesów"));
-  b_HeightToMarg = NewToolButton(tb_Adjust, QStringLiteral("b_HeightToMarg"),
-                                 QStringLiteral("Dopasuj wysokość do marginesów"));
-  b_WHToMarg = NewToolButton(tb_Adjust, QStringLiteral("b_WHToMarg"),
-                             QStringLiteral("Dopasuj do marginesów"));
-  b_AdjAllPages = NewToolButton(tb_Adjust, QStringLiteral("b_AdjAllPages"),
-                                QStringLiteral("Dopasowuj wszystkie strony"), true);
-  b_LeftToRight = NewToolButton(tb_Adjust, QStringLiteral("b_LeftToRight"),
-                                QStringLiteral("Układaj od lewej do prawej"));
-  b_UpToDown = NewToolButton(tb_Adjust, QStringLiteral("b_UpToDown"),
-                             QStringLiteral("Układaj od góry do dołu"));
-  b_ToLeftTop = NewToolButton(tb_Adjust, QStringLiteral("b_ToLeftTop"),
-                              QStringLiteral("Do lewego górnego marginesu"));
-  b_ToRightTop = NewToolButton(tb_Adjust, QStringLiteral("b_ToRightTop"),
-                               QStringLiteral("Do prawego górnego marginesu"));
-  b_AllCalcPos = NewToolButton(tb_Adjust, QStringLiteral("b_AllCalcPos"),
-                               QStringLiteral("Układaj na wszystkich stronach"), true);
-  b_RotateLeft = NewToolButton(tb_Adjust, QStringLiteral("b_RotateLeft"),
-                               QStringLiteral("Obróć wszystkie strony w lewo"));
-  for (QToolButton* b : {b_WidthToMarg, b_HeightToMarg, b_WHToMarg, b_AdjAllPages, b_LeftToRight,
-                         b_UpToDown, b_ToLeftTop, b_ToRightTop, b_AllCalcPos, b_RotateLeft})
-    l->addWidget(b);
-  l->addWidget(new QLabel(QStringLiteral("Kąt: "), tb_Adjust));
-  l_PageAngle = Named(new QComboBox(tb_Adjust), QStringLiteral("l_PageAngle"));
-  l_PageAngle->addItems(
-      {QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("270")});
-  l->addWidget(l_PageAngle);
-  b_AllPagesAngle = NewToolButton(tb_Adjust, QStringLiteral("b_AllPagesAngle"),
-                                  QStringLiteral("Kąt dla wszystkich stron"), true);
-  l->addWidget(b_AllPagesAngle);
-  bar->addWidget(tb_Adjust, 4, 0, 1, 2);
-
-  // tb_Apply, tb_Layers
-  auto* tb_Apply = Named(new QWidget(ControlBar), QStringLiteral("tb_Apply"));
-  l = new QHBoxLayout(tb_Apply);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(new QLabel(QStringLiteral("Profil:"), tb_Apply));
-  c_ProfileList = Named(new QComboBox(tb_Apply), QStringLiteral("c_ProfileList"));
-  l->addWidget(c_ProfileList, 1);
-  b_Apply = NewToolButton(tb_Apply, QStringLiteral("b_Apply"), QStringLiteral("Zapisz"));
-  menu_Profile = Named(new QMenu(b_Apply), QStringLiteral("menu_Profile"));
-  m_ProfileNew = menu_Profile->addAction(QStringLiteral("Nowe"));
-  m_ProfileSave = menu_Profile->addAction(QStringLiteral("Zapisz"));
-  m_ProfileNameChange = menu_Profile->addAction(QStringLiteral("Zmień nazwę"));
-  m_ProfileDelete = menu_Profile->addAction(QStringLiteral("Usuń"));
-  m_ProfileCopy = menu_Profile->addAction(QStringLiteral("Kopiuj z..."));
-  menu_ProfileReset = menu_Profile->addAction(QStringLiteral("Resetuj"));
-  b_Apply->setMenu(menu_Profile);
-  b_Apply->setPopupMode(QToolButton::MenuButtonPopup);
-  l->addWidget(b_Apply);
-  l->addWidget(new QLabel(QStringLiteral("Warstwy: "), tb_Apply));
-  c_Layers = Named(new TOrvexCheckedComboBox(tb_Apply), QStringLiteral("c_Layers"));
-  l->addWidget(c_Layers, 1);
-  bar->addWidget(tb_Apply, 2, 1);
-  auto* tb_Corrects = Named(new QWidget(ControlBar), QStringLiteral("tb_Corrects"));
-  l = new QHBoxLayout(tb_Corrects);
-  l->setContentsMargins(0, 0, 0, 0);
-  l_Corrects =
-      Named(new QLabel(QStringLiteral("Korekty: "), tb_Corrects), QStringLiteral("l_Corrects"));
-  c_Corrects = Named(new QComboBox(tb_Corrects), QStringLiteral("c_Corrects"));
-  l->addWidget(l_Corrects);
-  l->addWidget(c_Corrects, 1);
-  bar->addWidget(tb_Corrects, 5, 0, 1, 2);
-
-  // tb_Pages, tb_EasyPanel
-  auto* tb_Pages = Named(new QWidget(ControlBar), QStringLiteral("tb_Pages"));
-  l = new QHBoxLayout(tb_Pages);
-  l->setContentsMargins(0, 0, 0, 0);
-  l->addWidget(new QLabel(QStringLiteral("Strony: "), tb_Pages));
-  c_Pages = Named(new QLineEdit(tb_Pages), QStringLiteral("c_Pages"));
-  l->addWidget(c_Pages, 1);
-  b_PagesApply = NewButton(tb_Pages, QStringLiteral("b_PagesApply"), QStringLiteral("Zastosuj"));
-  l->addWidget(b_PagesApply);
-  b_EasyPanel =
-      NewButton(tb_Pages, QStringLiteral("b_EasyPanel"), QStringLiteral("Uproszczone >>"));
-  l->addWidget(b_EasyPanel);
-  bar->addWidget(tb_Pages, 3, 0, 1, 2);
-
-  // The sheet.
-  ScrollSheet = Named(new QScrollArea(this), QStringLiteral("ScrollSheet"));
-  ScrollSheet->setFrameShape(QFrame::NoFrame);
-  PanelSheet = Named(new QWidget, QStringLiteral("PanelSheet"));
-  ScrollSheet->setWidget(PanelSheet);
-  ScrollSheet->setWidgetResizable(false);
-  FormulPrinterSheet1 =
-      Named(new TFormulPrinterSheet(PanelSheet), QStringLiteral("FormulPrinterSheet1"));
-  FormulPrinterSheet1->SetPrinter(&AppPrinter().Device());
-  FormulPrinterSheet1->hide();
-  FormulPrinterSheet1->SetCols(2);
-  body->addWidget(ScrollSheet, 1);
-
-  // The simple panel.
-  EasyPanel = Named(new QWidget(this), QStringLiteral("EasyPanel"));
-  auto* e = new QGridLayout(EasyPanel);
-  int row = 0;
-  e->addWidget(new QLabel(QStringLiteral("Drukarka:"), EasyPanel), row++, 0, 1, 2);
-  c_PrinterList2 = Named(new QComboBox(EasyPanel), QStringLiteral("c_PrinterList2"));
-  e->addWidget(c_PrinterList2, row, 0);
-  b_PrinterParam2 = NewToolButton(EasyPanel, QStringLiteral("b_PrinterParam2"),
-                                  QStringLiteral("Parametry drukarki"));
-  e->addWidget(b_PrinterParam2, row++, 1);
-  b_Portrait2 =
-      NewToolButton(EasyPanel, QStringLiteral("b_Portrait2"), QStringLiteral("Pionowo"), true);
-  b_Landscape2 =
-      NewToolButton(EasyPanel, QStringLiteral("b_Landscape2"), QStringLiteral("Poziomo"), true);
-  e->addWidget(b_Portrait2, row, 0);
-  e->addWidget(b_Landscape2, row++, 1);
-  e->addWidget(new QLabel(QStringLiteral("ile kopii:"), EasyPanel), row, 0);
-  e_Copies2 = Named(new QSpinBox(EasyPanel), QStringLiteral("e_Copies2"));
-  e_Copies2->setRange(1, 1000);
-  e->addWidget(e_Copies2, row++, 1);
-  e->addWidget(new QLabel(QStringLiteral("od strony:"), EasyPanel), row, 0);
-  e_Page2 = Named(new QSpinBox(EasyPanel), QStringLiteral("e_Page2"));
-  e->addWidget(e_Page2, row++, 1);
-  e->addWidget(new QLabel(QStringLiteral("do strony:"), EasyPanel), row, 0);
-  e_ToPage2 = Named(new QSpinBox(EasyPanel), QStringLiteral("e_ToPage2"));
-  e->addWidget(e_ToPage2, row++, 1);
-  for (QSpinBox* s : {e_Page2, e_ToPage2}) s->setRange(1, 1000);
-  r_Scale = Named(new QRadioButton(QStringLiteral("Rozmiar wg skali:"), EasyPanel),
-                  QStringLiteral("r_Scale"));
-  r_Scale->setChecked(true);
-  e->addWidget(r_Scale, row, 0);
-  e_Scale2 = Named(new QDoubleSpinBox(EasyPanel), QStringLiteral("e_Scale2"));
-  e_Scale2->setRange(10, 1000);
-  e_Scale2->setDecimals(0);
-  e_Scale2->setValue(100);
-  e->addWidget(e_Scale2, row++, 1);
-  r_AdjustToPage = Named(new QRadioButton(QStringLiteral("Dopasuj do marginesów"), EasyPanel),
-                         QStringLiteral("r_AdjustToPage"));
-  e->addWidget(r_AdjustToPage, row++, 0, 1, 2);
-  c_Ratio = Named(new QCheckBox(QStringLiteral("Zachowaj proporcje"), EasyPanel),
-                  QStringLiteral("c_Ratio"));
-  c_Ratio->setEnabled(false);
-  c_TwoPages = Named(new QCheckBox(QStringLiteral("Dwie strony obok siebie"), EasyPanel),
-                     QStringLiteral("c_TwoPages"));
-  c_Recto = Named(new QCheckBox(QStringLiteral("Najpierw nieparzyste"), EasyPanel),
-                  QStringLiteral("c_Recto"));
-  c_RectoRev = Named(new QCheckBox(QStringLiteral("Parzyste odwrotnie"), EasyPanel),
-                     QStringLiteral("c_RectoRev"));
-  c_RectoRev->setEnabled(false);
-  for (QCheckBox* c : {c_Ratio, c_TwoPages, c_Recto, c_RectoRev}) e->addWidget(c, row++, 0, 1, 2);
-  e->addWidget(new QLabel(QStringLiteral("Do druku:"), EasyPanel), row++, 0, 1, 2);
-  c_Layers2 = Named(new TOrvexCheckedComboBox(EasyPanel), QStringLiteral("c_Layers2"));
-  e->addWidget(c_Layers2, row++, 0, 1, 2);
-  l_Corrects2 =
-      Named(new QLabel(QStringLiteral("Korekty: "), EasyPanel), QStringLiteral("l_Corrects2"));
-  c_Corrects2 = Named(new QComboBox(EasyPanel), QStringLiteral("c_Corrects2"));
-  e->addWidget(l_Corrects2, row, 0);
-  e->addWidget(c_Corrects2, row++, 1);
-  b_ProofPanel =
-      NewButton(EasyPanel, QStringLiteral("b_ProofPanel"), QStringLiteral("Zaawansowane >>"));
-  e->addWidget(b_ProofPanel, row++, 0, 1, 2);
-  SpeedButton1 =
-      NewButton(EasyPanel, QStringLiteral("SpeedButton1"), QStringLiteral("Przywróć do&myślne."));
-  e->addWidget(SpeedButton1, row++, 0, 1, 2);
-  b_Print2 = NewButton(EasyPanel, QStringLiteral("b_Print2"), QStringLiteral("Drukuj"));
-  e->addWidget(b_Print2, row++, 0, 1, 2);
-  e->setRowStretch(row, 1);
-  EasyPanel->hide();
-  body->addWidget(EasyPanel);
-
-  // --- handlers ---
-  connect(b_Print, &QPushButton::clicked, this, [this] { b_PrintClick(); });
-  connect(b_Print2, &QPushButton::clicked, this, [this] { b_PrintClick(); });
-  connect(c_PrinterList, qOverload<int>(&QComboBox::activated), this,
-          [this](int i) { PrinterChosen(i); });
-  connect(c_PrinterList2, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-    c_PrinterList->setCurrentIndex(i);
-    PrinterChosen(i);
-    EasyAdjustRefresh();
-  });
-  auto setup = [this] {
-    if (!AppPrinter().SetupDialogExecute(Window() ? Window() : this)) return;
-    if (AppPrinter().PrinterIndex() == c_PrinterList->currentIndex()) {
-      SetOrientation(AppPrinter().Orientation());
-      RefreshFormulPrinter();
-      UpdatePanelsScale(true);
-      RefreshView();
-    } else {
-      SyncSelectedPrinter();
-    }
-  };
-  connect(b_PrinterParam, &QToolButton::clicked, this, setup);
-  connect(b_PrinterParam2, &QToolButton::clicked, this, setup);
-  connect(b_IndividualPrinterParam, &QToolButton::clicked, this, [this](bool down) {
-    SetDevModeFormul(down);
-    if (PrintSet) PrintSet->LoadDevMode();
-    ApplyStoredDevMode();
-    RefreshFormulPrinter();
-  });
-  connect(b_Portrait, &QToolButton::clicked, this,
-          [this] { SetOrientation(TPrinterOrientation::poPortrait); });
-  connect(b_Landscape, &QToolButton::clicked, this,
-          [this] { SetOrientation(TPrinterOrientation::poLandscape); });
-  connect(b_Portrait2, &QToolButton::clicked, this, [this] {
-    if (PrintSetLoadMode) return;
-    SetOrientation(TPrinterOrientation::poPortrait);
-    EasyAdjustRefresh();
-  });
-  connect(b_Landscape2, &QToolButton::clicked, this, [this] {
-    if (PrintSetLoadMode) return;
-    SetOrientation(TPrinterOrientation::poLandscape);
-    EasyAdjustRefresh();
-  });
-  connect(l_Page, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-    if (DisableRangeEvent == 0) l_PageChange();
-  });
-  connect(l_ToPage, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-    if (DisableRangeEvent == 0) l_ToPageChange();
-  });
-  connect(e_Page2, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
-    if (DisableRangeEvent != 0) return;
-    SetForPage(v);
-    if (e_ToPage2->value() < e_Page2->value()) e_ToPage2->setValue(e_Page2->value());
-  });
-  connect(e_ToPage2, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
-    if (DisableRangeEvent != 0) return;
-    SetToPage(v);
-    if (e_Page2->value() > e_ToPage2->value()) e_Page2->setValue(e_ToPage2->value());
-  });
-  connect(c_PagesList, qOverload<int>(&QComboBox::currentIndexChanged), this,
-          [this](int i) { ShowSheet(i); });
-  connect(b_WaitPrint, &QToolButton::toggled, this, [this](bool down) {
-    if (TLogPagesRec* lp =
-            FormulPrinterSheet1->LogPagesList.FindLogPageRec(FormulPrinterSheet1->CurrentLogPage()))
-      lp->Wait = down;
-  });
-  connect(e_Scale, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
-    if (DisableE_ScaleEvent == 0) Timer3.start();
-  });
-  connect(e_ColsRows, qOverload<int>(&QSpinBox::valueChanged), this, [this] {
-    if (DisableE_ScaleEvent == 0) Timer3.start();
-  });
-  connect(e_ScaleHeight, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
-    if (DisableE_ScaleEvent == 0) Timer4.start();
-  });
-  connect(b_100, &QPushButton::clicked, this, [this] {
-    ++DisableE_ScaleEvent;
-    e_Scale->setValue(100);
-    e_ScaleHeight->setValue(100);
-    --DisableE_ScaleEvent;
-    Timer3.start();
-    Timer4.start();
-  });
-  connect(b_ScaleAllPages, &QToolButton::clicked, this, [this](bool down) {
-    if (down == FScaleAllPages) return;
-    FScaleAllPages = down;
-    if (down) {
-      const int shown = FormulPrinterSheet1->CurrentLogPage();
-      FormulPrinterSheet1->SetScale(FormulPrinterSheet1->GetScaleLogPage(shown));
-      FormulPrinterSheet1->SetScaleHeight(FormulPrinterSheet1->GetScaleHeightLogPage(shown));
-    }
-    ShowScale();
-  });
-  connect(b_WidthToMarg, &QToolButton::clicked, this, [this] { FitToMargins(lpa_AdjWidth); });
-  connect(b_HeightToMarg, &QToolButton::clicked, this, [this] { FitToMargins(lpa_AdjHeight); });
-  connect(b_WHToMarg, &QToolButton::clicked, this, [this] { FitToMargins(lpa_AdjWH); });
-  connect(b_AdjAllPages, &QToolButton::clicked, this, [this](bool down) {
-    FAdjustAllPages = down;
-    if (down) FormulPrinterSheet1->UnselectedPages();
-  });
-  connect(b_AllCalcPos, &QToolButton::clicked, this, [this](bool down) {
-    FCalcPosAllPages = down;
-    if (down) FormulPrinterSheet1->UnselectedPages();
-  });
-  connect(b_LeftToRight, &QToolButton::clicked, this, [this] { ArrangeOrMove(0); });
-  connect(b_UpToDown, &QToolButton::clicked, this, [this] { ArrangeOrMove(1); });
-  connect(b_ToLeftTop, &QToolButton::clicked, this, [this] { ArrangeOrMove(2); });
-  connect(b_ToRightTop, &QToolButton::clicked, this, [this] { ArrangeOrMove(3); });
-  connect(b_RotateLeft, &QToolButton::clicked, this, [this] {
-    FormulPrinterSheet1->RotatePage(90, true, 0);
-    RefreshFormulPrinter();
-    ShowPageAngle();
-  });
-  connect(l_PageAngle, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-    if (Disablel_PageAngle == 0) PageAngleChange();
-  });
-  connect(b_AllPagesAngle, &QToolButton::clicked, this,
-          [this](bool down) { SetAngleAllPages(down); });
-  FormulPrinterSheet1->OnSelectedPanel = [this](TFormulPrinterSheet&, TFormulPanel&) {
-    SetAngleAllPages(false);
-    ShowPageAngle();
-  };
-  connect(c_Corrects, qOverload<int>(&QComboBox::activated), this, [this] { CorrectsChanged(); });
-  connect(c_Corrects2, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-    {
-      TBlock block(c_Corrects);
-      c_Corrects->setCurrentIndex(i);
-    }
-    CorrectsChanged();
-  });
-  c_Layers->OnChange = [this](TCheckedComboBox* list) { LayersChanged(list); };
-  c_Layers2->OnChange = [this](TCheckedComboBox* list) { LayersChanged(list); };
-  connect(c_Pages, &QLineEdit::editingFinished, this, [this] { ApplyPagesText(true); });
-  connect(b_PagesApply, &QPushButton::clicked, this, [this] { ApplyPagesText(true); });
-  connect(e_Copies, qOverload<int>(&QSpinBox::valueChanged), this,
-          [this](int v) { SetCopyCount(v); });
-  connect(e_Copies2, qOverload<int>(&QSpinBox::valueChanged), this,
-          [this](int v) { SetCopyCount(v); });
-  connect(c_ProfileList, qOverload<int>(&QComboBox::activated), this,
-          [this](int i) { ProfileChosen(i); });
-  connect(b_Apply, &QToolButton::clicked, this, [this] { ApplyParams(); });
-  connect(m_ProfileSave, &QAction::triggered, this, [this] { ApplyParams(); });
-  connect(m_ProfileNew, &QAction::triggered, this, [this] { NewProfile(); });
-  connect(m_ProfileNameChange, &QAction::triggered, this, [this] { RenameProfile(); });
-  connect(m_ProfileDelete, &QAction::triggered, this, [this] { DeleteProfile(); });
-  connect(m_ProfileCopy, &QAction::triggered, this, [this] { CopyProfile(); });
-  connect(menu_ProfileReset, &QAction::triggered, this, [this] { menu_ProfileResetClick(); });
-  connect(SpeedButton1, &QPushButton::clicked, this, [this] { menu_ProfileResetClick(); });
-  connect(b_EasyPanel, &QPushButton::clicked, this, [this] { SetEasyPanelMode(true); });
-  connect(b_ProofPanel, &QPushButton::clicked, this, [this] { SetEasyPanelMode(false); });
-  connect(r_AdjustToPage, &QRadioButton::clicked, this,
-          [this] { AdjustToPageClick(r_AdjustToPage); });
-  connect(r_Scale, &QRadioButton::clicked, this, [this] { ScaleRadioClick(r_Scale); });
-  connect(c_Ratio, &QCheckBox::clicked, this, [this] { AdjustToPageClick(c_Ratio); });
-  connect(e_Scale2, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
-    if (DisableE_Scale2Event != 0) return;
-    e_Scale->setValue(e_Scale2->value());
-    e_ScaleHeight->setValue(100);
-  });
-  for (QCheckBox* c : {c_TwoPages, c_Recto, c_RectoRev})
-    connect(c, &QCheckBox::clicked, this, [this, c] { TwoPagesClick(c); });
-
-  FormulPrinterSheet1->OnSetPages = [this](TFormulPrinterSheet&) {
-    {
-      TBlock block(c_Pages);
-      c_Pages->setText(FormulPrinterSheet1->Pages());
-    }
-    FillSheetList();
-    FillPageRange();
-  };
-  FormulPrinterSheet1->OnPageChange = [this](TFormulPrinterSheet&) { ShowWaitPrint(); };
-}
-
 void TFrame_FormulPrint::Loaded() {
   UpdateFont();
   if (parentWidget() == nullptr) return;
+  ControlBarManager->SetParentForm(window());
   PrintSet = std::make_unique<TPrintSettingMan>();
   PrintSet->SetFrameFormulPrint(this);
   FillProfileList();
@@ -553,12 +125,22 @@ void TFrame_FormulPrint::Loaded() {
 void TFrame_FormulPrint::UpdateFont() {
   TApliParams& params = *GetApliParams();
   const QString name = params.GetParam(QStringLiteral("FontName")).toString();
-  const int size = params.GetParam(QStringLiteral("FontSize")).toInt();
-  if (name.isEmpty() && size <= 0) return;
-  QFont f = font();
+  const int size = VariantToInt(params.GetParam(QStringLiteral("FontSize")));
+  // Bits of the style: 1 bold, 2 italic, 4 underlined, 8 struck out.
+  const int style = VariantToInt(params.GetParam(QStringLiteral("FontStyle")), -1);
+  // A frame that takes its window's font changes the window's.
+  QWidget* target = testAttribute(Qt::WA_SetFont) || parentWidget() == nullptr ? this : window();
+  QFont f = target->font();
   if (!name.isEmpty()) f.setFamily(name);
   if (size > 0) f.setPointSize(size);
-  setFont(f);
+  if (style >= 0) {
+    f.setBold((style & 1) != 0);
+    f.setItalic((style & 2) != 0);
+    f.setUnderline((style & 4) != 0);
+    f.setStrikeOut((style & 8) != 0);
+  }
+  target->setFont(f);
+  ArrangeControlBarRows(ControlBar);
 }
 
 TFormulData* TFrame_FormulPrint::FormulData() const { return FormulPrinterSheet1->FormulData(); }
@@ -585,6 +167,8 @@ void TFrame_FormulPrint::SetFormulData(TFormulData* data) {
   FillCorrectionLists();
   LayersChanged(nullptr);
   CorrectsChanged();
+  ShowPagePosition();
+  ShowPageAngle();
 }
 
 // --- view ---------------------------------------------------------------------------
@@ -592,22 +176,85 @@ void TFrame_FormulPrint::SetFormulData(TFormulData* data) {
 void TFrame_FormulPrint::SetAdjWindowType(TAdjWindowType value) {
   FAdjWindowType = value;
   TFormulPrinterSheet& s = *FormulPrinterSheet1;
+  QToolButton* button = nullptr;
+  QAction* item = nullptr;
   switch (value) {
     case awt_ToWidth:
       s.NoControledHeight = true;
       s.NoControledWidth = false;
+      button = b_ToWidth;
+      item = m_ToWidth;
       break;
     case awt_ToHeight:
       s.NoControledHeight = false;
       s.NoControledWidth = true;
+      button = b_ToHeight;
+      item = m_ToHeight;
       break;
     case awt_ToWH:
       s.NoControledHeight = false;
       s.NoControledWidth = false;
+      button = b_SizeToWindow;
+      item = m_SizeToWindow;
       break;
     default:
-      break;
+      return;
   }
+  TBlock b(button), i(item);
+  button->setChecked(true);
+  item->setChecked(true);
+}
+
+void TFrame_FormulPrint::AdjustViewClick(TAdjWindowType type) {
+  SetAdjWindowType(type);
+  ScrollSheet->horizontalScrollBar()->setValue(0);
+  ScrollSheet->verticalScrollBar()->setValue(0);
+  PanelSheetResize();
+}
+
+void TFrame_FormulPrint::SaveViewParams() {
+  TApliParams* params = ControlBarManager->ApliParams();
+  if (params == nullptr) return;
+  const QString section = ControlBarManager->SectionName();
+  params->SetValues(section, kAdjustViewType, static_cast<int>(FAdjWindowType));
+  params->SetValues(section, kAdjustAllPages, FAdjustAllPages);
+}
+
+void TFrame_FormulPrint::LoadViewParams() {
+  TApliParams* params = ControlBarManager->ApliParams();
+  if (params == nullptr) return;
+  const QString section = ControlBarManager->SectionName();
+  const int type = VariantToInt(params->GetValues(section, kAdjustViewType), -1);
+  if (type >= awt_none && type <= awt_ToWindow) SetAdjWindowType(static_cast<TAdjWindowType>(type));
+  if (FAdjWindowType == awt_none) SetAdjWindowType(awt_ToWH);
+  SetAdjustAllPages(VariantToBool(params->GetValues(section, kAdjustAllPages)));
+}
+
+void TFrame_FormulPrint::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (parentWidget() == nullptr) return;
+  if (!ControlBarManager->Active()) {
+    ControlBarManager->SetActive(true);
+    // A layout reset to the designed one loads no view settings.
+    if (FAdjWindowType == awt_none) SetAdjWindowType(awt_ToWH);
+    PanelSheetResize();
+  }
+  ShowFloatingBars(true);
+}
+
+void TFrame_FormulPrint::hideEvent(QHideEvent* event) {
+  QWidget::hideEvent(event);
+  if (!ControlBarManager->Active()) return;
+  ControlBarManager->SaveParams();
+  ShowFloatingBars(false);
+}
+
+// The floating tool bars are windows of their own, which Qt leaves as they
+// are when the preview shows or hides; they go with it.
+void TFrame_FormulPrint::ShowFloatingBars(bool show) {
+  const TUFList& list = ControlBarManager->UFList();
+  for (int i = 0; i < list.Count(); ++i)
+    if (QWidget* form = list.Item(i)->Form()) form->setVisible(show);
 }
 
 void TFrame_FormulPrint::resizeEvent(QResizeEvent* event) {
@@ -623,13 +270,28 @@ void TFrame_FormulPrint::PanelSheetResize() {
 }
 
 void TFrame_FormulPrint::FitSheetToView() {
-  const QSize client = ScrollSheet->viewport()->size();
-  PanelSheet->resize(client);
+  // The whole area, less a scroll bar only where the fitted sheet needs one.
+  QSize client = ScrollSheet->maximumViewportSize();
+  const int bar =
+      ScrollSheet->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollSheet);
   TFormulPrinterSheet& s = *FormulPrinterSheet1;
-  const bool by_width = s.NoControledHeight;
-  QSize size = s.FitSize(client, by_width);
-  if (!by_width && !s.NoControledWidth && size.width() > client.width())
-    size = s.FitSize(client, true);
+  auto fit = [&] {
+    PanelSheet->resize(client);
+    if (s.NoControledHeight) return s.FitSize(client, true);
+    // Proposing the present width makes the sheet follow the height.
+    if (s.NoControledWidth) return s.FitSize(QSize(s.width(), client.height()), false);
+    QSize size = s.FitSize(client, false);
+    if (size.width() > client.width()) size = s.FitSize(client, true);
+    return size;
+  };
+  QSize size = fit();
+  if (s.NoControledHeight && size.height() > client.height()) {
+    client.rwidth() -= bar;
+    size = fit();
+  } else if (s.NoControledWidth && size.width() > client.width()) {
+    client.rheight() -= bar;
+    size = fit();
+  }
   if (size.width() > 0 && size.height() > 0) s.resize(size);
   PanelSheet->resize(client.expandedTo(s.size()));
   CenterSheet();
@@ -762,6 +424,7 @@ void TFrame_FormulPrint::ShowSheet(int index) {
   FormulPrinterSheet1->SetCurrentLogPage(index + 1);
   ShowScale();
   ShowWaitPrint();
+  ShowPagePosition();
   ShowPageAngle();
 }
 
@@ -836,6 +499,7 @@ void TFrame_FormulPrint::FitToMargins(TLogPagesAction action) {
       break;
   }
   ShowScale();
+  ShowPagePosition();
 }
 
 void TFrame_FormulPrint::ArrangeOrMove(int how) {
@@ -875,7 +539,10 @@ void TFrame_FormulPrint::ShowPageAngle() {
   ++Disablel_PageAngle;
   TFormulPrinterSheet& s = *FormulPrinterSheet1;
   const TPagesRec* page = s.LogPagesList.PagesList().GetItemsById(s.GetActivePageId());
-  l_PageAngle->setEnabled(page != nullptr || FAngleAllPages);
+  const bool usable = page != nullptr || FAngleAllPages;
+  SetUsable(l_PageAngle, usable);
+  for (QAction* a : {m_PageAngle0, m_PageAngle90, m_PageAngle180, m_PageAngle270})
+    a->setEnabled(usable);
   if (page == nullptr && !FAngleAllPages) {
     l_PageAngle->setCurrentIndex(-1);
   } else if (page != nullptr) {
@@ -912,9 +579,9 @@ void TFrame_FormulPrint::PageAngleChange() {
 void TFrame_FormulPrint::SetAngleAllPages(bool value) {
   FAngleAllPages = value;
   {
-    const bool old = b_AllPagesAngle->blockSignals(true);
+    TBlock b(b_AllPagesAngle), m(m_AllPagesAngle);
     b_AllPagesAngle->setChecked(value);
-    b_AllPagesAngle->blockSignals(old);
+    m_AllPagesAngle->setChecked(value);
   }
   ShowPageAngle();
   if (value) {
@@ -947,10 +614,90 @@ void TFrame_FormulPrint::SetCopyCount(int n) {
   AppPrinter().SetCopies(n);
 }
 
+void TFrame_FormulPrint::IndividualPrinterParamClick(bool on) {
+  SetDevModeFormul(on);
+  if (PrintSet) PrintSet->LoadDevMode();
+  ApplyStoredDevMode();
+  RefreshFormulPrinter();
+}
+
 void TFrame_FormulPrint::SetDevModeFormul(bool value) {
   if (PrintSet) PrintSet->SetdevModeFormul(value);
-  TBlock block(b_IndividualPrinterParam);
+  TBlock b(b_IndividualPrinterParam), m(m_IndividualPrinterParam);
   b_IndividualPrinterParam->setChecked(value);
+  m_IndividualPrinterParam->setChecked(value);
+}
+
+// --- one switch for all sheets ------------------------------------------------------
+
+void TFrame_FormulPrint::SetScaleAllPages(bool value) {
+  if (value == FScaleAllPages) return;
+  FScaleAllPages = value;
+  {
+    TBlock b(b_ScaleAllPages);
+    b_ScaleAllPages->setChecked(value);
+  }
+  if (value) {
+    const int shown = FormulPrinterSheet1->CurrentLogPage();
+    FormulPrinterSheet1->SetScale(FormulPrinterSheet1->GetScaleLogPage(shown));
+    FormulPrinterSheet1->SetScaleHeight(FormulPrinterSheet1->GetScaleHeightLogPage(shown));
+  }
+  ShowScale();
+}
+
+void TFrame_FormulPrint::SetAdjustAllPages(bool value) {
+  FAdjustAllPages = value;
+  if (value) FormulPrinterSheet1->UnselectedPages();
+  TBlock b(b_AdjAllPages), m(m_AdjAllPages);
+  b_AdjAllPages->setChecked(value);
+  m_AdjAllPages->setChecked(value);
+}
+
+void TFrame_FormulPrint::SetCalcPosAllPages(bool value) {
+  FCalcPosAllPages = value;
+  if (value) FormulPrinterSheet1->UnselectedPages();
+  TBlock b(b_AllCalcPos), m(m_AllCalcPos);
+  b_AllCalcPos->setChecked(value);
+  m_AllCalcPos->setChecked(value);
+}
+
+// --- position of the selected page ------------------------------------------------------
+
+void TFrame_FormulPrint::ShowPagePosition() {
+  ++DisableE_PagePos;
+  TFormulPrinterSheet& s = *FormulPrinterSheet1;
+  const TPagesRec* page = s.LogPagesList.PagesList().GetItemsById(s.GetActivePageId());
+  const bool on = page != nullptr;
+  SetUsable(e_PageLeft, on);
+  SetUsable(e_PageTop, on);
+  SetUsable(e_PageLeft2, on && !r_AdjustToPage->isChecked());
+  SetUsable(e_PageTop2, on && !r_AdjustToPage->isChecked());
+  // Positions are kept in tenths of a millimetre.
+  e_PageLeft->setValue(on ? page->PositionLog.x() / 10.0 : 0);
+  e_PageTop->setValue(on ? page->PositionLog.y() / 10.0 : 0);
+  e_PageLeft2->setValue(e_PageLeft->value());
+  e_PageTop2->setValue(e_PageTop->value());
+  --DisableE_PagePos;
+}
+
+void TFrame_FormulPrint::MovePageToEdits() {
+  TFormulPrinterSheet& s = *FormulPrinterSheet1;
+  TPagesRec* page = s.LogPagesList.PagesList().GetItemsById(s.GetActivePageId());
+  if (page == nullptr) return;
+  s.MovePanelTo(*page, QPoint(static_cast<int>(std::lround(e_PageLeft->value() * 10)),
+                              static_cast<int>(std::lround(e_PageTop->value() * 10))));
+}
+
+void TFrame_FormulPrint::MakePages() {
+  TFormulData* d = FormulData();
+  if (d == nullptr) return;
+  QString text = c_Pages->text();
+  if (!ExecuteSelectPagesDialog(1, d->PageCount(), text)) return;
+  {
+    TBlock block(c_Pages);
+    c_Pages->setText(text);
+  }
+  ApplyPagesText(true);
 }
 
 // --- layers --------------------------------------------------------------------------
@@ -1132,6 +879,14 @@ void TFrame_FormulPrint::SyncEasyPanel(bool copy_scale) {
   e_Page2->setValue(ForPage());
   e_ToPage2->setValue(ToPage());
   --DisableRangeEvent;
+  ++DisableE_PagePos;
+  e_PageLeft2->setValue(e_PageLeft->value());
+  e_PageTop2->setValue(e_PageTop->value());
+  --DisableE_PagePos;
+  {
+    TBlock block(c_Corrects2);
+    c_Corrects2->setCurrentIndex(c_Corrects->currentIndex());
+  }
   SetAdjWindowType(awt_ToWH);
   PanelSheetResize();
 }
@@ -1149,6 +904,7 @@ void TFrame_FormulPrint::AdjustToPageClick(QObject* sender) {
   if (!r_AdjustToPage->isChecked()) return;
   TFormulPrinterSheet& s = *FormulPrinterSheet1;
   const int shown = s.CurrentLogPage();
+  SetAdjustAllPages(true);
   if (c_Ratio->isChecked()) {
     s.LogPagesSetAction(lpa_AdjWOrH);
     s.AdjustWidthOrHeight(shown);
@@ -1157,6 +913,7 @@ void TFrame_FormulPrint::AdjustToPageClick(QObject* sender) {
     s.AdjustWidthHeight(shown);
   }
   ShowScale();
+  ShowPagePosition();
 }
 
 void TFrame_FormulPrint::ScaleRadioClick(QObject* sender) {
@@ -1166,6 +923,7 @@ void TFrame_FormulPrint::ScaleRadioClick(QObject* sender) {
   if (r_Scale->isChecked() && DisableE_Scale2Event == 0) {
     e_Scale->setValue(e_Scale2->value());
     e_ScaleHeight->setValue(100);
+    ShowPagePosition();
     if (DisableE_ScaleEvent == 0) Timer3.start();
   }
 }

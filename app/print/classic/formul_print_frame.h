@@ -22,6 +22,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
@@ -35,8 +36,12 @@ class TFormulData;
 class TFormulPrinterSheet;
 class TPrintInfo;
 class TPrintSettingMan;
+class TPrinterInfoContext;
 class TOrvexCheckedComboBox;
 class TCheckedComboBox;
+class TControlBar;
+class TControlBarManager;
+class TOrvexToolBar;
 
 enum TSaveQuery { sq_none, sq_Cancel, sq_Save };
 enum TAdjWindowType { awt_none, awt_ToWidth, awt_ToHeight, awt_ToWH, awt_ToWindow };
@@ -78,6 +83,10 @@ class TFrame_FormulPrint : public QWidget {
   void MarkPageRange();
   void ApplyPagesText(bool compare);
   void ShowPageAngle();
+  void ShowPagePosition();
+  void SetScaleAllPages(bool value);
+  void SetAdjustAllPages(bool value);
+  void SetCalcPosAllPages(bool value);
   void LoadCorrections();
   void FillCorrectionLists();
   void CorrectsChanged();
@@ -135,12 +144,20 @@ class TFrame_FormulPrint : public QWidget {
   // Told when a job begins a sheet (its logical page number), after the
   // progress window shows it.
   std::function<void(int log_num)> OnSheetStarted;
+  // Told when a job is done with its measuring device, before it is freed.
+  std::function<void(const TPrinterInfoContext& info)> OnInfoContextDone;
 
   // Components, named as the window's description names them.
   QScrollArea* ScrollSheet;
   QWidget* PanelSheet;
   TFormulPrinterSheet* FormulPrinterSheet1;
-  QWidget* ControlBar;
+  TControlBar* ControlBar;
+  // The tool-bar layout and the view settings, section "PrintParam".
+  std::unique_ptr<TControlBarManager> ControlBarManager;
+  TOrvexToolBar *tb_Print, *tb_minmax, *tb_Page, *tb_Adjust, *tb_PagePos, *tb_Scale, *tb_Apply,
+      *tb_Arrange, *tb_Layers, *tb_Corrects, *tb_Pages, *tb_PageAngle, *tb_Copies, *tb_EasyPanel,
+      *tb_Menu;
+  QMenu* CBMenu;
   QWidget* EasyPanel;
   QComboBox *c_PrinterList, *c_PrinterList2;
   QToolButton *b_PrinterParam, *b_PrinterParam2, *b_IndividualPrinterParam;
@@ -151,9 +168,12 @@ class TFrame_FormulPrint : public QWidget {
   QComboBox* c_PagesList;
   QToolButton* b_WaitPrint;
   QDoubleSpinBox *e_Scale, *e_ScaleHeight, *e_Scale2;
+  QPushButton* b_100;
   QToolButton* b_ScaleAllPages;
   QSpinBox* e_ColsRows;
+  QToolButton *b_ToWidth, *b_ToHeight, *b_SizeToWindow;
   QToolButton *b_WidthToMarg, *b_HeightToMarg, *b_WHToMarg, *b_AdjAllPages;
+  QDoubleSpinBox *e_PageLeft, *e_PageTop, *e_PageLeft2, *e_PageTop2;
   QToolButton *b_LeftToRight, *b_UpToDown, *b_ToLeftTop, *b_ToRightTop, *b_AllCalcPos;
   QToolButton *b_RotateLeft, *b_AllPagesAngle;
   QComboBox* l_PageAngle;
@@ -162,23 +182,38 @@ class TFrame_FormulPrint : public QWidget {
   QMenu* menu_Profile;
   QAction *m_ProfileNew, *m_ProfileSave, *m_ProfileNameChange, *m_ProfileDelete, *m_ProfileCopy,
       *menu_ProfileReset;
+  // The main menu, shown as the tool bar tb_Menu.
+  QMenuBar* MainMenu;
+  QMenu *m_Prints, *m_Adjust, *m_Arrange, *m_Rotate, *m_View, *m_Toolbars;
+  QAction *m_Print, *m_Copies, *m_PrinterParam, *m_PrinterSelect, *m_IndividualPrinterParam;
+  QAction *m_WidthToMarg, *m_HeightToMarg, *m_WHToMarg, *m_AdjAllPages, *m_OpenTb_Adjust;
+  QAction* m_Scale;
+  QAction *m_LeftToRight, *m_UpToDown, *m_ColsRows, *m_ToLeftTop, *m_ToRightTop, *m_AllCalcPos;
+  QAction* m_PagePos;
+  QAction *m_RotateLeft, *m_PageAngle0, *m_PageAngle90, *m_PageAngle180, *m_PageAngle270,
+      *m_AllPagesAngle;
+  QAction *m_Easy, *m_ToWidth, *m_ToHeight, *m_SizeToWindow, *m_Page;
   TOrvexCheckedComboBox *c_Layers, *c_Layers2;
   QLabel *l_Corrects, *l_Corrects2;
   QComboBox *c_Corrects, *c_Corrects2;
   QLineEdit* c_Pages;
-  QPushButton* b_PagesApply;
+  QPushButton *b_PagesApply, *b_MakePages;
   QSpinBox *e_Copies, *e_Copies2;
   QPushButton *b_EasyPanel, *b_ProofPanel, *SpeedButton1;
   QRadioButton *r_Scale, *r_AdjustToPage;
   QCheckBox *c_Ratio, *c_TwoPages, *c_Recto, *c_RectoRev;
   TPrintInfo* PrintInfo;
-  QTimer Timer1, Timer3, Timer4;
+  QTimer Timer1, Timer3, Timer4, Timer5;
 
   std::unique_ptr<TPrintSettingMan> PrintSet;
   bool PrintSetLoadMode = false;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The window holding the frame shows and hides it: the tool-bar layout
+  // is loaded when it is first shown and saved whenever it is hidden.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void BuildControls();
@@ -206,6 +241,15 @@ class TFrame_FormulPrint : public QWidget {
   void CenterSheet();
   void SelectPrinterInLists();
   bool DoSetupPrinter(const QString& name);
+  void BuildToolBars(QWidget* root);
+  void BuildMainMenu();
+  void AdjustViewClick(TAdjWindowType type);
+  void MovePageToEdits();
+  void MakePages();
+  void IndividualPrinterParamClick(bool on);
+  void SaveViewParams();
+  void ShowFloatingBars(bool show);
+  void LoadViewParams();
   QWidget* Window() const;
 
   bool FillC_LayersTime = false;
@@ -217,7 +261,8 @@ class TFrame_FormulPrint : public QWidget {
   int DisableE_ScaleEvent = 0;
   int DisableE_Scale2Event = 0;
   int DisableRangeEvent = 0;
-  TAdjWindowType FAdjWindowType = awt_ToWH;
+  int DisableE_PagePos = 0;
+  TAdjWindowType FAdjWindowType = awt_none;
   TPrinterOrientation FOrientation = TPrinterOrientation::poPortrait;
   int Timer1Count = 0;
   int StayPanelSheetresize = 0;

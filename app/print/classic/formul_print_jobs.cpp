@@ -137,7 +137,10 @@ void TFrame_FormulPrint::ExecutePrintJob() {
 
   TAppPrinter& printer = AppPrinter();
   TJobOutput output(printer.OutputFileName());
+  // One device prints; the other, of the same printer and settings, is
+  // where the pages are measured.
   const std::unique_ptr<QPrinter> device = printer.NewJobDevice(output.WriteName());
+  const std::unique_ptr<TPrinterInfoContext> info = printer.NewInfoContext();
   device->setDocName(title);
   QPainter painter;
   {
@@ -152,10 +155,9 @@ void TFrame_FormulPrint::ExecutePrintJob() {
   bool aborted = false;
   try {
     if (!BreakPrint()) {
-      // The job's device has the settings of the printer the sheet measures.
       TPrinterPrintJob job(*device, painter);
       FormulPrinterSheet1->DrawToPrinter(
-          job, nullptr, pages, alias_level,
+          job, &info->Device(), pages, alias_level,
           [this](TLogPagesRec* lp, TPagesRec* page, const QString& text) {
             PrintProgress(lp, page, text);
           });
@@ -187,6 +189,7 @@ void TFrame_FormulPrint::ExecutePrintJob() {
   } catch (...) {
     if (!aborted) throw;
   }
+  if (OnInfoContextDone) OnInfoContextDone(*info);
   PumpPrintEvents(0);
 }
 

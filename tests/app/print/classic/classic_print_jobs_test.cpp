@@ -1,7 +1,10 @@
 // Print jobs of the classic preview: printed to a PDF file that pdftotext
 // reads back, the progress window's texts, and a stop asked for during a
-// job, which leaves no file behind and the previous one as it was.
+// job, which leaves no file behind and the previous one as it was; the
+// measuring device of a job.
+#include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -76,6 +79,52 @@ TEST_F(ClassicPrintJobTest, APrintJobWritesTheChosenSheetsToThePdfFile) {
   // The settings of the print were stored in the profile first.
   EXPECT_FALSE(f.PrintSet->IdProfile().isEmpty());
   EXPECT_EQ(f.PrintSet->PrinterName(), kOffice);
+}
+
+TEST_F(ClassicPrintTest, TheMeasuringDeviceHasThePrintersPageAndNeverPrints) {
+  TAppPrinter& printer = AppPrinter();
+  printer.SetOrientation(TPrinterOrientation::poLandscape);
+  const std::unique_ptr<QPrinter> job = printer.NewJobDevice(QString());
+  const std::unique_ptr<TPrinterInfoContext> info = printer.NewInfoContext();
+  EXPECT_TRUE(info->Writer().pageLayout().isEquivalentTo(job->pageLayout()));
+  EXPECT_EQ(info->Writer().pageLayout().orientation(), QPageLayout::Landscape);
+  EXPECT_EQ(info->Writer().resolution(), job->resolution());
+  EXPECT_EQ(info->Device().width(), job->width());
+  // Its own copy: later changes of the printer do not reach it.
+  printer.SetOrientation(TPrinterOrientation::poPortrait);
+  EXPECT_EQ(info->Writer().pageLayout().orientation(), QPageLayout::Landscape);
+  {
+    QPainter painter(&info->Device());
+    ASSERT_TRUE(painter.isActive());
+    painter.drawText(QPoint(100, 100), "KOWALSKI");
+  }
+  EXPECT_GT(info->Dropped(), 0);
+  EXPECT_FALSE(QFile::exists(PdfName())) << "nothing is written for the printer";
+}
+
+TEST_F(ClassicPrintJobTest, TheMenusPrintItemPrintsAndTheSheetsAreMeasuredOnASecondDevice) {
+  TForm_FormulPrint* form = NewWindow(pit_.get());
+  form->show();
+  TFrame_FormulPrint& f = *form->FormulPrint();
+  f.SetForPage(2);
+  f.SetToPage(3);
+  qint64 measured = 0;
+  int jobs = 0;
+  f.OnInfoContextDone = [&](const TPrinterInfoContext& info) {
+    ++jobs;
+    measured = info.Dropped();
+    EXPECT_EQ(info.Writer().resolution(), QPrinter(QPrinter::HighResolution).resolution());
+  };
+  f.m_Print->trigger();
+  EXPECT_FALSE(form->isVisible()) << "printed through the window, which closes first";
+  EXPECT_EQ(jobs, 1);
+  EXPECT_GT(measured, 0) << "the pages were drawn on the measuring device too";
+  int rc = -1;
+  const QString text = RunTool("pdftotext", {"-layout", PdfName(), "-"}, &rc);
+  ASSERT_EQ(rc, 0);
+  // Only the printer's file holds the sheets, and only the two chosen.
+  EXPECT_EQ(text.split(u'\f', Qt::SkipEmptyParts).size(), 2) << text.toStdString();
+  EXPECT_EQ(QDir(out_.path()).entryList(QDir::Files), QStringList{"wydruk.pdf"});
 }
 
 TEST_F(ClassicPrintJobTest, AStopDuringAJobEndsItAfterTheSheetAndKeepsThePreviousFile) {
