@@ -1,12 +1,14 @@
 #include "app/windows/wizard/question_pages.h"
 
 #include <QGridLayout>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/message_boxes.h"
@@ -176,6 +178,30 @@ const char* kCountHint =
     "informacja o 2 darowiznach i 5 dzieci.";
 
 }  // namespace
+
+// --- TGrowingLabel ----------------------------------------------------------------
+
+TGrowingLabel::TGrowingLabel(const QString& caption, qreal grow_points, bool only_enabled,
+                             QWidget* parent)
+    : QLabel(caption, parent), FGrowPoints(grow_points), FOnlyEnabled(only_enabled) {}
+
+void TGrowingLabel::enterEvent(QEnterEvent* event) {
+  QLabel::enterEvent(event);
+  if (FNormalPoints > 0 || (FOnlyEnabled && !isEnabled())) return;
+  QFont f = font();
+  FNormalPoints = f.pointSizeF();
+  f.setPointSizeF(FNormalPoints + FGrowPoints);
+  setFont(f);
+}
+
+void TGrowingLabel::leaveEvent(QEvent* event) {
+  QLabel::leaveEvent(event);
+  if (FNormalPoints <= 0) return;
+  QFont f = font();
+  f.setPointSizeF(FNormalPoints);
+  FNormalPoints = 0;
+  setFont(f);
+}
 
 // --- TQuestionPage --------------------------------------------------------------
 
@@ -374,20 +400,80 @@ void TQuestionPage::BuildPerson(QWidget* parent, const std::vector<TLinkRow>& ro
                           : suffix)))
       b->hide();
 
+  // The notes of the PIT/O and PIT/ZG counts. On the taxpayer's pages the
+  // PIT/O note speaks of the PIT/O to PIT-36 or PIT-37 only; elsewhere of
+  // every PIT/O of the person or of the joint return. Each person has a
+  // PIT/ZG note of his own.
+  const bool taxpayer_page =
+      FKind == TWizardPageKind::kPodatnik || FKind == TWizardPageKind::kSamotna;
+  const auto counts_in = [&](int index, const std::function<bool(const QString&)>& wanted) {
+    std::vector<QSpinBox*> found;
+    const auto it = bodies.find(index);
+    if (it == bodies.end()) return found;
+    for (QSpinBox* count : it->second.first->findChildren<QSpinBox*>())
+      if (wanted(count->objectName().toLower())) found.push_back(count);
+    return found;
+  };
+  const auto add_note = [&](int index, const QString& name, const QString& caption,
+                            std::vector<QSpinBox*> counts) {
+    if (counts.empty()) return;
+    auto [body, grid] = bodies[index];
+    auto* note = new TGrowingLabel(caption, 1, true, body);
+    note->setObjectName(name);
+    note->setWordWrap(true);
+    QFont f = note->font();
+    f.setPointSize(8);
+    f.setItalic(true);
+    note->setFont(f);
+    QPalette blue = note->palette();
+    blue.setColor(QPalette::Active, QPalette::WindowText, Qt::blue);
+    blue.setColor(QPalette::Inactive, QPalette::WindowText, Qt::blue);
+    note->setPalette(blue);
+    grid->addWidget(note, grid->rowCount(), 0, 1, 5);
+    FNotes.push_back(TNote{note, std::move(counts)});
+  };
+  add_note(1, QStringLiteral("ln_PITO") + suffix,
+           QStringLiteral("Ilość PIT/O zależy od ilości darowizn i ilości dzieci. Na jednym PIT/O "
+                          "mieści się informacja o 2 darowiznach i 5 dzieci."),
+           counts_in(1, [&](const QString& name) {
+             return taxpayer_page ? name == QLatin1String("e_ilepito36")
+                                  : name.startsWith(QLatin1String("e_ilepito"));
+           }));
+  const QString zg_caption =
+      QStringLiteral("PIT/ZG wypełnia się osobno dla każdego państwa, w którym uzyskano dochody.");
+  if (jointly) {
+    for (const char* person : {"_p", "_m"})
+      add_note(4, QStringLiteral("ln_PITZG") + QLatin1String(person), zg_caption,
+               counts_in(4, [person](const QString& name) {
+                 return name.startsWith(QLatin1String("e_ilepitzg")) &&
+                        name.endsWith(QLatin1String(person));
+               }));
+  } else {
+    add_note(4, QStringLiteral("ln_PITZG") + suffix, zg_caption,
+             counts_in(4, [](const QString& name) {
+               return name.startsWith(QLatin1String("e_ilepitzg"));
+             }));
+  }
+
   auto* steps = new QWidget(parent);
   steps->setObjectName(QStringLiteral("p_Info") + suffix);
   auto* steps_layout = new QVBoxLayout(steps);
-  steps_layout->addWidget(new QLabel(
-      QStringLiteral("krok 1. Wybierz zeznania, wciskając odpowiednie przyciski u góry tego okna."),
-      steps));
-  steps_layout->addWidget(new QLabel(
-      QStringLiteral("krok 2. Otwórz sekcje poniżej i wybierz potrzebne załączniki."), steps));
-  steps_layout->addWidget(new QLabel(QStringLiteral("krok 3. Wciśnij przycisk Twórz znajdujący "
-                                                    "się w prawym górnym narożniku tego okna."),
-                                     steps));
-  steps_layout->addWidget(new QLabel(QStringLiteral("Zeznania i załączniki można później zmienić "
-                                                    "z menu okna głównego."),
-                                     steps));
+  // The steps and the note stand out under the mouse, so the eye can
+  // follow them while reading.
+  const auto step = [&](const QString& name, const QString& caption) {
+    auto* label = new TGrowingLabel(caption, 2, false, steps);
+    label->setObjectName(name + suffix);
+    steps_layout->addWidget(label);
+  };
+  step(QStringLiteral("l_Krok1"),
+       QStringLiteral(
+           "krok 1. Wybierz zeznania, wciskając odpowiednie przyciski u góry tego okna."));
+  step(QStringLiteral("l_Krok2"),
+       QStringLiteral("krok 2. Otwórz sekcje poniżej i wybierz potrzebne załączniki."));
+  step(QStringLiteral("l_Krok3"), QStringLiteral("krok 3. Wciśnij przycisk Twórz znajdujący "
+                                                 "się w prawym górnym narożniku tego okna."));
+  step(QStringLiteral("l_Uwaga"),
+       QStringLiteral("Zeznania i załączniki można później zmienić z menu okna głównego."));
   outer->addWidget(steps);
   outer->addStretch(1);
   for (std::size_t i = first_section; i < FSections.size(); ++i) {
@@ -451,6 +537,10 @@ void TQuestionPage::UpdatePageControls(QAbstractButton* pressed) {
     if (auto* label = findChild<QLabel*>(QStringLiteral("lc_") + count->objectName().mid(2)))
       label->setEnabled(on);
   }
+  for (const TNote& note : FNotes)
+    note.Label->setEnabled(std::any_of(note.Counts.begin(), note.Counts.end(), [](QSpinBox* c) {
+      return c->isEnabledTo(c->parentWidget());
+    }));
   for (QToolButton* b : findChildren<QToolButton*>()) {
     if (!b->objectName().startsWith(QLatin1String("b_"))) continue;
     if (auto* label = findChild<QLabel*>(QStringLiteral("l_") + b->objectName().mid(2)))

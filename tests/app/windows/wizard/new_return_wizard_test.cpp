@@ -9,6 +9,8 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QEnterEvent>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "../document/formul_window_fixture.h"
@@ -353,6 +355,96 @@ TEST_F(NewReturnWizardTest, SeparatelyTheWifesFormsTakeHerAliases) {
                                                             {"PITD_M", "PITD_27", {1}},
                                                             {"PITO_M_Z1", "PITO_23", {1}},
                                                             {"PITO_M_Z2", "PITO_23", {1}}}));
+}
+
+// --- the look of the pages -----------------------------------------------------------
+
+qreal PointsUnderTheMouse(QLabel* label) {
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), label->mapToGlobal(QPointF(1, 1)));
+  QCoreApplication::sendEvent(label, &enter);
+  return label->font().pointSizeF();
+}
+
+qreal PointsAfterTheMouseLeft(QLabel* label) {
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(label, &leave);
+  return label->font().pointSizeF();
+}
+
+QLabel* Label(TQuestionPage* page, const QString& name) {
+  auto* label = page->findChild<QLabel*>(name);
+  EXPECT_NE(label, nullptr) << name.toStdString();
+  return label;
+}
+
+TEST_F(NewReturnWizardTest, TheStepsAndTheirNoteGrowByTwoPointsUnderTheMouse) {
+  Tform_New2018& w = Open();
+  w.SetMalzonkow(true);
+  for (const char* suffix : {"_op", "_om"})
+    for (const char* name : {"l_Krok1", "l_Krok2", "l_Krok3", "l_Uwaga"}) {
+      QLabel* step = Label(w.Form_MalzonkowieO, QLatin1String(name) + QLatin1String(suffix));
+      ASSERT_NE(step, nullptr);
+      SCOPED_TRACE(step->objectName().toStdString());
+      const qreal normal = step->font().pointSizeF();
+      ASSERT_GT(normal, 0);
+      EXPECT_EQ(PointsUnderTheMouse(step), normal + 2);
+      EXPECT_EQ(PointsUnderTheMouse(step), normal + 2) << "a second entry grows it no further";
+      EXPECT_EQ(PointsAfterTheMouseLeft(step), normal);
+    }
+  EXPECT_TRUE(w.Form_MalzonkowieO->findChild<QLabel*>(QStringLiteral("l_Krok1_op"))
+                  ->text()
+                  .startsWith(QStringLiteral("krok 1. ")));
+}
+
+TEST_F(NewReturnWizardTest, AnInformationNoteFollowsItsCountsAndGrowsOnlyWhileEnabled) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  QLabel* pito = Label(w.Form_Podatnik, QStringLiteral("ln_PITO"));
+  QLabel* pitzg = Label(w.Form_Podatnik, QStringLiteral("ln_PITZG"));
+  ASSERT_TRUE(pito && pitzg);
+  for (QLabel* note : {pito, pitzg}) {
+    EXPECT_EQ(note->font().pointSizeF(), 8);
+    EXPECT_TRUE(note->font().italic());
+    EXPECT_FALSE(note->isEnabled());
+    EXPECT_EQ(PointsUnderTheMouse(note), 8) << "disabled, it keeps its size";
+    PointsAfterTheMouseLeft(note);
+  }
+  // On the taxpayer's page the PIT/O note speaks of the PIT/O to PIT-36 or
+  // PIT-37 only: the PIT/O to PIT-28 leaves it off.
+  Press(w.Form_Podatnik, "b_PIT28N");
+  Press(w.Form_Podatnik, "b_PITO28");
+  EXPECT_TRUE(w.Form_Podatnik->CountField(QStringLiteral("e_IlePITO28"))->isEnabled());
+  EXPECT_FALSE(pito->isEnabled());
+  Press(w.Form_Podatnik, "b_PIT36");
+  Press(w.Form_Podatnik, "b_PITO36");
+  EXPECT_TRUE(pito->isEnabled());
+  EXPECT_EQ(PointsUnderTheMouse(pito), 9);
+  EXPECT_EQ(PointsAfterTheMouseLeft(pito), 8);
+  EXPECT_FALSE(pitzg->isEnabled());
+  Press(w.Form_Podatnik, "b_PITZG");
+  EXPECT_TRUE(pitzg->isEnabled());
+  // Releasing the return releases its annexes and turns the notes off.
+  w.Form_Podatnik->Button(QStringLiteral("b_PIT36"))->click();
+  EXPECT_FALSE(pito->isEnabled());
+  EXPECT_FALSE(pitzg->isEnabled());
+
+  // Elsewhere any PIT/O of the person counts, and each spouse filing
+  // jointly has a PIT/ZG note of his own.
+  w.SetMalzonkow(true);
+  QLabel* husband = Label(w.Form_MalzonkowieO, QStringLiteral("ln_PITO_op"));
+  ASSERT_NE(husband, nullptr);
+  Press(w.Form_MalzonkowieO, "b_PIT28N_op");
+  Press(w.Form_MalzonkowieO, "b_PITO28_op");
+  EXPECT_TRUE(husband->isEnabled());
+  EXPECT_FALSE(Label(w.Form_MalzonkowieO, QStringLiteral("ln_PITO_om"))->isEnabled());
+  w.SetWspolne(true);
+  QLabel* zg_p = Label(w.Form_MalzonkowieR, QStringLiteral("ln_PITZG_p"));
+  QLabel* zg_m = Label(w.Form_MalzonkowieR, QStringLiteral("ln_PITZG_m"));
+  ASSERT_TRUE(zg_p && zg_m);
+  Press(w.Form_MalzonkowieR, "b_PIT36_w");
+  Press(w.Form_MalzonkowieR, "b_PITZG_p");
+  EXPECT_TRUE(zg_p->isEnabled());
+  EXPECT_FALSE(zg_m->isEnabled());
 }
 
 TEST_F(NewReturnWizardTest, ExclusiveButtonsGiveWayAndCountsKeepTheirLimits) {
