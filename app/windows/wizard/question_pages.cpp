@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -172,6 +175,52 @@ int CountMaximum(const QString& count_name, bool with_suffix) {
   if (base == QLatin1String("ilepitm")) return 2;
   return 1;
 }
+
+// The tabs of the spouses filing separately: the chosen tab is filled
+// (white for the husband, light green for the others) and its caption
+// bold, so that it is plain whose forms are being chosen.
+class TPersonTabBar : public QTabBar {
+ public:
+  explicit TPersonTabBar(QWidget* parent) : QTabBar(parent) {}
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    const QSize size = QTabBar::tabSizeHint(index);
+    QFont bold = font();
+    bold.setBold(true);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(tabText(index)) + 2 * 15;
+    return {std::max(size.width(), wanted), size.height()};
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+      QStyleOptionTab option;
+      initStyleOption(&option, i);
+      painter.drawControl(QStyle::CE_TabBarTabShape, option);
+      const QRect r = tabRect(i);
+      QFont f = font();
+      painter.setPen(palette().color(QPalette::WindowText));
+      if (i == currentIndex()) {
+        painter.fillRect(r.adjusted(2, 2, -2, 0), i == 0 ? QColor(Qt::white) : ChosenTabColour());
+        f.setBold(true);
+        painter.setFont(f);
+        painter.drawText(r.adjusted(15, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, tabText(i));
+      } else {
+        painter.setFont(f);
+        painter.drawText(r.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, tabText(i));
+      }
+    }
+  }
+
+ private:
+  static QColor ChosenTabColour() { return {0xF2, 0xFF, 0xBF}; }
+};
+
+class TPersonTabs : public QTabWidget {
+ public:
+  explicit TPersonTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new TPersonTabBar(this)); }
+};
 
 const char* kCountHint =
     "Ilość PIT/O zależy od ilości darowizn i ilości dzieci. \r\nNa jednym PIT/O mieści się "
@@ -604,7 +653,7 @@ TForm_MalzonkowieO::TForm_MalzonkowieO(Tform_New2018* wizard, QWidget* parent)
     : TQuestionPage(wizard, TWizardPageKind::kMalzonkowieO, parent) {
   setObjectName(QStringLiteral("Form_MalzonkowieO"));
   auto* layout = new QVBoxLayout(this);
-  PageControl = new QTabWidget(this);
+  PageControl = new TPersonTabs(this);
   layout->addWidget(PageControl);
   const std::vector<TLinkRow> rows = PageControlRows(TWizardPageKind::kMalzonkowieO);
   for (const bool wife : {false, true}) {

@@ -10,8 +10,12 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QEnterEvent>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include "../document/formul_window_fixture.h"
 #include "app/document/data/formul_data.h"
@@ -445,6 +449,40 @@ TEST_F(NewReturnWizardTest, AnInformationNoteFollowsItsCountsAndGrowsOnlyWhileEn
   Press(w.Form_MalzonkowieR, "b_PITZG_p");
   EXPECT_TRUE(zg_p->isEnabled());
   EXPECT_FALSE(zg_m->isEnabled());
+}
+
+TEST_F(NewReturnWizardTest, TheChosenTabOfTheSeparatePageIsFilledAndBold) {
+  Tform_New2018& w = Open();
+  w.SetMalzonkow(true);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTabWidget* tabs = w.Form_MalzonkowieO->PageControl;
+  QTabBar* bar = tabs->tabBar();
+  ASSERT_EQ(bar->count(), 3);
+  const QColor white(Qt::white), green(0xF2, 0xFF, 0xBF);
+  // A point of the tab right of its caption, inside its frame.
+  const auto fill = [&](int index) {
+    const QRect r = bar->tabRect(index);
+    return QColor(bar->grab().toImage().pixel(r.right() - 5, r.center().y()));
+  };
+  // The caption leaves room for its bold form and the 15-pixel inset.
+  QFont bold = bar->font();
+  bold.setBold(true);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_GE(bar->tabRect(i).width(), QFontMetrics(bold).horizontalAdvance(bar->tabText(i)) + 30);
+  struct Case {
+    int chosen;
+    QColor colour;
+  } cases[] = {{0, white}, {1, green}, {2, green}};
+  for (const Case& c : cases) {
+    tabs->setCurrentIndex(c.chosen);
+    EXPECT_EQ(fill(c.chosen), c.colour) << c.chosen;
+    for (int other = 0; other < 3; ++other)
+      if (other != c.chosen) {
+        EXPECT_NE(fill(other), white) << c.chosen << " " << other;
+        EXPECT_NE(fill(other), green) << c.chosen << " " << other;
+      }
+  }
 }
 
 TEST_F(NewReturnWizardTest, ExclusiveButtonsGiveWayAndCountsKeepTheirLimits) {
