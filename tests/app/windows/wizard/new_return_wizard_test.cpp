@@ -485,6 +485,21 @@ TEST_F(NewReturnWizardTest, TheChosenTabOfTheSeparatePageIsFilledAndBold) {
   }
 }
 
+// The accounting-office program whose clients the picker lists is not
+// there, so the picker is never offered, whichever tab comes and goes.
+TEST_F(NewReturnWizardTest, TheAccountingOfficePickerStaysHidden) {
+  Tform_New2018& w = Open();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_NE(w.p_LDQ, nullptr);
+  EXPECT_EQ(w.PageControl1->currentWidget(), w.Tab_home);
+  EXPECT_FALSE(w.p_LDQ->isVisible());
+  w.SetPodatnika(true);
+  w.PageControl1->setCurrentWidget(w.Tab_home);
+  EXPECT_FALSE(w.p_LDQ->isVisible());
+  EXPECT_TRUE(w.p_LDQ->isHidden());
+}
+
 TEST_F(NewReturnWizardTest, ExclusiveButtonsGiveWayAndCountsKeepTheirLimits) {
   Tform_New2018& w = Open();
   w.SetPodatnika(true);
