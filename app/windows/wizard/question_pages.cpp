@@ -306,7 +306,9 @@ QToolButton* TQuestionPage::MakeButton(QWidget* panel, QGridLayout* grid, const 
     description = QStringLiteral("- Załącznik do <b>") + mains.join(QStringLiteral(", ")) +
                   QStringLiteral("</b>");
   } else if (ReturnBases().contains(base)) {
-    description = QStringLiteral("<- Zeznanie <b>") + ButtonCaption(base) + QStringLiteral("</b>");
+    // The arrow written out, or the markup would take it for a tag.
+    description =
+        QStringLiteral("&lt;- Zeznanie <b>") + ButtonCaption(base) + QStringLiteral("</b>");
   }
   auto* label = new TOrvexHTLabel(description, panel);
   label->setObjectName(QStringLiteral("l_") + name.mid(2));
@@ -592,6 +594,10 @@ void TQuestionPage::UpdatePageControls(QAbstractButton* pressed) {
     }));
   for (QToolButton* b : findChildren<QToolButton*>()) {
     if (!b->objectName().startsWith(QLatin1String("b_"))) continue;
+    // A button the page leaves out takes its description and help along.
+    const QString rest = b->objectName().mid(2);
+    for (const QString& name : {QStringLiteral("l_") + rest, QStringLiteral("h_") + rest})
+      if (QWidget* w = findChild<QWidget*>(name)) w->setHidden(b->isHidden());
     if (auto* label = findChild<QLabel*>(QStringLiteral("l_") + b->objectName().mid(2)))
       label->setEnabled(b->isEnabled());
     if (b->objectName().startsWith(QLatin1String("b_Prz")))

@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 
 #include "../document/formul_window_fixture.h"
 #include "app/document/data/formul_data.h"
@@ -482,6 +483,72 @@ TEST_F(NewReturnWizardTest, TheChosenTabOfTheSeparatePageIsFilledAndBold) {
         EXPECT_NE(fill(other), white) << c.chosen << " " << other;
         EXPECT_NE(fill(other), green) << c.chosen << " " << other;
       }
+  }
+}
+
+// What the description beside a button shows, markup taken off.
+QString Shown(QLabel* label) {
+  QTextDocument document;
+  document.setHtml(label->text());
+  return document.toPlainText();
+}
+
+TEST_F(NewReturnWizardTest, AReturnsDescriptionShowsItsArrowAndGoesWithAHiddenButton) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  QLabel* pit37 = Label(w.Form_Podatnik, QStringLiteral("l_PIT37"));
+  ASSERT_NE(pit37, nullptr);
+  EXPECT_EQ(Shown(pit37), QStringLiteral("<- Zeznanie PIT 37"));
+  QLabel* annex = Label(w.Form_Podatnik, QStringLiteral("l_PITO36"));
+  ASSERT_NE(annex, nullptr);
+  EXPECT_TRUE(Shown(annex).startsWith(QStringLiteral("- Załącznik do PIT-")))
+      << Shown(annex).toStdString();
+  struct Case {
+    const char* kind;
+    std::function<TQuestionPage*()> open;
+    std::vector<const char*> shown, left_out;
+  };
+  const Case cases[] = {
+      // The taxpayer's page offers the business PIT-28, the single
+      // parent's the lump-sum-only one; the other goes with its
+      // description and help.
+      {"taxpayer",
+       [&] {
+         w.SetPodatnika(true);
+         return w.Form_Podatnik;
+       },
+       {"l_PIT28DG", "h_PIT28DG"},
+       {"l_PIT28N", "h_PIT28N"}},
+      {"single parent",
+       [&] {
+         w.SetSamotne(true);
+         return w.Form_Samotna;
+       },
+       {"l_PIT28N", "h_PIT28N", "l_PIT37"},
+       {"l_PIT28DG", "h_PIT28DG", "l_PIT36L", "h_PIT36L"}},
+      // Spouses filing separately have the lump-sum PIT-28 only.
+      {"separately",
+       [&] {
+         w.SetMalzonkow(true);
+         return w.Form_MalzonkowieO;
+       },
+       {"l_PIT28N_op", "h_PIT28N_op", "l_PIT28N_om"},
+       {"l_PIT28DG_op", "h_PIT28DG_op", "l_PIT28DG_om"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TQuestionPage* page = c.open();
+    ASSERT_NE(page, nullptr);
+    for (const char* name : c.shown) {
+      auto* control = page->findChild<QWidget*>(QLatin1String(name));
+      ASSERT_NE(control, nullptr) << name;
+      EXPECT_FALSE(control->isHidden()) << name;
+    }
+    for (const char* name : c.left_out) {
+      auto* control = page->findChild<QWidget*>(QLatin1String(name));
+      ASSERT_NE(control, nullptr) << name;
+      EXPECT_TRUE(control->isHidden()) << name;
+    }
   }
 }
 
