@@ -1,7 +1,11 @@
 #include "app/windows/wizard/question_pages.h"
 
 #include <QGridLayout>
+#include <QIcon>
+#include <QPainter>
 #include <QPalette>
+#include <QPen>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
@@ -222,6 +226,30 @@ class TPersonTabs : public QTabWidget {
   explicit TPersonTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new TPersonTabBar(this)); }
 };
 
+// The section icons: 1 a section with nothing chosen, 3 a section in
+// which something is chosen, so a closed section still tells.
+QIcon SectionIcon(int image) {
+  QPixmap p(12, 12);
+  p.fill(Qt::transparent);
+  QPainter painter(&p);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (image == 3) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0xA0, 0x20));
+    painter.drawEllipse(QRectF(1, 1, 10, 10));
+  } else {
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1.5));
+    painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+  }
+  painter.end();
+  return QIcon(p);
+}
+
+void SetSectionImage(QToolButton* header, int image) {
+  header->setProperty("ImageIndex", image);
+  header->setIcon(SectionIcon(image));
+}
+
 const char* kCountHint =
     "Ilość PIT/O zależy od ilości darowizn i ilości dzieci. \r\nNa jednym PIT/O mieści się "
     "informacja o 2 darowiznach i 5 dzieci.";
@@ -409,10 +437,10 @@ void TQuestionPage::BuildPerson(QWidget* parent, const std::vector<TLinkRow>& ro
     header->setObjectName(QStringLiteral("rp_%1").arg(index) + suffix);
     header->setText(SectionCaption(index));
     header->setCheckable(true);
-    header->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     header->setToolTip(QStringLiteral("Kliknij, aby otworzyć lub zamknąć"));
-    header->setProperty("ImageIndex", 1);
+    SetSectionImage(header, 1);
     section_layout->addWidget(header);
     auto* body = new QWidget(section);
     body->setObjectName(QStringLiteral("rb_%1").arg(index) + suffix);
@@ -609,7 +637,7 @@ void TQuestionPage::UpdatePageControls(QAbstractButton* pressed) {
   }
   for (TSection& s : FSections) {
     const bool any = std::any_of(s.Buttons.begin(), s.Buttons.end(), IsActiveButton);
-    s.Header->setProperty("ImageIndex", any ? 3 : 1);
+    SetSectionImage(s.Header, any ? 3 : 1);
   }
 }
 

@@ -552,6 +552,36 @@ TEST_F(NewReturnWizardTest, AReturnsDescriptionShowsItsArrowAndGoesWithAHiddenBu
   }
 }
 
+// The colour in the middle of a section header's icon.
+QColor IconMiddle(const TQuestionPage::TSection& section) {
+  const QImage icon = section.Header->icon().pixmap(12, 12).toImage();
+  return icon.pixelColor(icon.width() / 2, icon.height() / 2);
+}
+
+TEST_F(NewReturnWizardTest, ASectionsIconTellsWhetherAnythingInItIsChosen) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  const std::vector<TQuestionPage::TSection>& sections = w.Form_Podatnik->Sections();
+  ASSERT_GE(sections.size(), 2u);
+  const TQuestionPage::TSection& deductions = sections[0];  // "&1. Odliczenia"
+  ASSERT_TRUE(deductions.Header->text().startsWith(QStringLiteral("&1.")));
+  const QColor nothing = IconMiddle(deductions);
+  for (const auto& s : sections) {
+    EXPECT_EQ(s.Header->property("ImageIndex").toInt(), 1);
+    EXPECT_EQ(IconMiddle(s), nothing);
+  }
+  Press(w.Form_Podatnik, "b_PIT37");
+  Press(w.Form_Podatnik, "b_PITO36");
+  EXPECT_EQ(deductions.Header->property("ImageIndex").toInt(), 3);
+  EXPECT_NE(IconMiddle(deductions), nothing);
+  EXPECT_EQ(sections[1].Header->property("ImageIndex").toInt(), 1);
+  EXPECT_EQ(IconMiddle(sections[1]), nothing);
+  // The annex released with its return: nothing is chosen there again.
+  w.Form_Podatnik->Button(QStringLiteral("b_PIT37"))->click();
+  EXPECT_EQ(deductions.Header->property("ImageIndex").toInt(), 1);
+  EXPECT_EQ(IconMiddle(deductions), nothing);
+}
+
 // The accounting-office program whose clients the picker lists is not
 // there, so the picker is never offered, whichever tab comes and goes.
 TEST_F(NewReturnWizardTest, TheAccountingOfficePickerStaysHidden) {
