@@ -18,11 +18,26 @@ TOrvexHTLabel::TOrvexHTLabel(const QString& caption, QWidget* parent) : QLabel(p
   setOpenExternalLinks(false);
   setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   setText(caption);
+  // A font handed down by the parent is plain here too.
+  QEvent font_change(QEvent::FontChange);
+  changeEvent(&font_change);
   connect(this, &QLabel::linkActivated, this, &TOrvexHTLabel::LinkActivated);
   connect(this, &QLabel::linkHovered, this, [this](const QString& link) {
     FIsHyperLink = !link.isEmpty();
     setCursor(FIsHyperLink ? Qt::PointingHandCursor : Qt::ArrowCursor);
   });
+}
+
+void TOrvexHTLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  QFont plain = font();
+  if (!plain.bold() && !plain.italic() && !plain.underline() && !plain.strikeOut()) return;
+  plain.setBold(false);
+  plain.setItalic(false);
+  plain.setUnderline(false);
+  plain.setStrikeOut(false);
+  setFont(plain);
 }
 
 void TOrvexHTLabel::leaveEvent(QEvent* event) {

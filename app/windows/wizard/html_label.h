@@ -30,6 +30,9 @@ class TOrvexHTLabel : public QLabel {
   // Disabled, the text is drawn embossed in one colour, whatever colours
   // its markup gives it.
   void paintEvent(QPaintEvent* event) override;
+  // Bold, italic and underline come from the markup only, never from the
+  // label's font.
+  void changeEvent(QEvent* event) override;
 
  private:
   void LinkActivated(const QString& link);

@@ -187,6 +187,29 @@ TEST(OrvexHTLabel, DisabledItsTextIsEmbossedInTheHighlightAndShadowColours) {
   EXPECT_EQ(Grab(label), enabled);
 }
 
+TEST(OrvexHTLabel, BoldAndItalicComeFromTheMarkupNotFromTheFont) {
+  QWidget parent;
+  QFont bold(QStringLiteral("Arial"), 12);
+  bold.setBold(true);
+  bold.setItalic(true);
+  parent.setFont(bold);
+  TOrvexHTLabel inherited(QStringLiteral("a <b>b</b>"), &parent);
+  TOrvexHTLabel own(QStringLiteral("a <i>b</i>"));
+  QFont underlined(QStringLiteral("Arial"), 12);
+  underlined.setUnderline(true);
+  own.setFont(underlined);
+  for (TOrvexHTLabel* label : {&inherited, &own}) {
+    EXPECT_FALSE(label->font().bold());
+    EXPECT_FALSE(label->font().italic());
+    EXPECT_FALSE(label->font().underline());
+    EXPECT_EQ(label->font().pointSize(), 12) << "the size stays";
+  }
+  // The plain label is no wider than the same text under a plain font.
+  TOrvexHTLabel plain(QStringLiteral("a <b>b</b>"));
+  plain.setFont(QFont(QStringLiteral("Arial"), 12));
+  EXPECT_EQ(inherited.sizeHint().width(), plain.sizeHint().width());
+}
+
 TEST(BrowserLinks, OnlyWebAndMailAddressesPass) {
   struct Case {
     const char* link;
