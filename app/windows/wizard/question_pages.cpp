@@ -250,6 +250,10 @@ void SetSectionImage(QToolButton* header, int image) {
   header->setIcon(SectionIcon(image));
 }
 
+const char* kPITBCountHint =
+    "Na jednym PIT/B mieści się informacja o dwóch\r\ndziałalnościach gospodarczych i udziałach "
+    "w trzech spółkach.";
+
 const char* kCountHint =
     "Ilość PIT/O zależy od ilości darowizn i ilości dzieci. \r\nNa jednym PIT/O mieści się "
     "informacja o 2 darowiznach i 5 dzieci.";
@@ -349,7 +353,10 @@ QToolButton* TQuestionPage::MakeButton(QWidget* panel, QGridLayout* grid, const 
     count->setMinimum(1);
     count->setMaximum(CountMaximum(row->CountField, with_suffix));
     count->setValue(1);
-    if (base.startsWith(QLatin1String("PITO"))) count->setToolTip(QString::fromUtf8(kCountHint));
+    if (base.startsWith(QLatin1String("PITO")))
+      count->setToolTip(QString::fromUtf8(kCountHint));
+    else if (base.startsWith(QLatin1String("PITB")) && base != QLatin1String("PITBR"))
+      count->setToolTip(QString::fromUtf8(kPITBCountHint));
     grid->addWidget(count, line, 1);
     auto* count_label = new QLabel(QStringLiteral("<- Ile ") + ButtonCaption(base), panel);
     count_label->setObjectName(QStringLiteral("lc_") + row->CountField.mid(2));

@@ -582,6 +582,23 @@ TEST_F(NewReturnWizardTest, ASectionsIconTellsWhetherAnythingInItIsChosen) {
   EXPECT_EQ(IconMiddle(deductions), nothing);
 }
 
+TEST_F(NewReturnWizardTest, TheCountsOfPITOAndPITBSayWhatOneCopyHolds) {
+  Tform_New2018& w = Open();
+  const QString pito = QStringLiteral(
+      "Ilość PIT/O zależy od ilości darowizn i ilości dzieci. \r\nNa jednym PIT/O mieści się "
+      "informacja o 2 darowiznach i 5 dzieci.");
+  const QString pitb = QStringLiteral(
+      "Na jednym PIT/B mieści się informacja o dwóch\r\ndziałalnościach gospodarczych i "
+      "udziałach w trzech spółkach.");
+  w.SetPodatnika(true);
+  EXPECT_EQ(w.Form_Podatnik->CountField(QStringLiteral("e_IlePITO36"))->toolTip(), pito);
+  EXPECT_EQ(w.Form_Podatnik->CountField(QStringLiteral("e_ILEPITB"))->toolTip(), pitb);
+  EXPECT_EQ(w.Form_Podatnik->CountField(QStringLiteral("e_IlePITBR"))->toolTip(), QString());
+  w.SetWspolne(true);
+  for (const char* name : {"e_ILEPITB_p", "e_ILEPITB_m"})
+    EXPECT_EQ(w.Form_MalzonkowieR->CountField(QLatin1String(name))->toolTip(), pitb) << name;
+}
+
 // The accounting-office program whose clients the picker lists is not
 // there, so the picker is never offered, whichever tab comes and goes.
 TEST_F(NewReturnWizardTest, TheAccountingOfficePickerStaysHidden) {
