@@ -599,6 +599,23 @@ TEST_F(NewReturnWizardTest, TheCountsOfPITOAndPITBSayWhatOneCopyHolds) {
     EXPECT_EQ(w.Form_MalzonkowieR->CountField(QLatin1String(name))->toolTip(), pitb) << name;
 }
 
+TEST_F(NewReturnWizardTest, TheHomePagesLabelsTurnBoldUnderTheMouse) {
+  Tform_New2018& w = Open();
+  for (const char* name :
+       {"Label10", "Label11", "Label13", "Label14", "Label1", "Label9", "Label12", "Label16",
+        "Label17", "Label18", "Label3", "Label22", "Label4"}) {
+    auto* label = w.findChild<QLabel*>(QLatin1String(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_FALSE(label->font().bold()) << name;
+    const qreal points = label->font().pointSizeF();
+    PointsUnderTheMouse(label);
+    EXPECT_TRUE(label->font().bold()) << name;
+    PointsAfterTheMouseLeft(label);
+    EXPECT_FALSE(label->font().bold()) << name;
+    EXPECT_EQ(label->font().pointSizeF(), points) << name << ": only the weight changes";
+  }
+}
+
 // The accounting-office program whose clients the picker lists is not
 // there, so the picker is never offered, whichever tab comes and goes.
 TEST_F(NewReturnWizardTest, TheAccountingOfficePickerStaysHidden) {
