@@ -21,6 +21,7 @@
 #include "app/framework/util/wait_cursor.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
+#include "app/layout/print/close_up_combo_box.h"
 #include "app/layout/print/print_document_viewer.h"
 
 namespace app {
@@ -55,9 +56,10 @@ class TAltDownOpensMenu : public QObject {
   QPushButton& FMenuButton;  // a sibling of the watched button
 };
 
-// A box, a radio button or a list let go with the mouse gives the keys back
-// to the preview, so that paging with the keyboard goes on where the user
-// left it. After the click's own handlers.
+// A box, a radio button or a list let go with the mouse, or a combo whose
+// list has closed, gives the keys back to the preview, so that paging with
+// the keyboard goes on where the user left it. After the click's own
+// handlers.
 class TReleaseFocusesPreview : public QObject {
  public:
   TReleaseFocusesPreview(QWidget& Preview, QObject* Parent) : QObject(Parent), FPreview(Preview) {}
@@ -158,7 +160,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
        {c_DualModePage, c_OddFirst, c_EvenInReverseOrder, c_DocsSeparate, c_StopPages})
     right->addWidget(b, ++row, 1);
   auto* visibleLabel = l_VisiblePage = new QLabel(QStringLiteral("Widoczna stron&a:"), this);
-  e_VisiblePage = new QComboBox(this);
+  e_VisiblePage = new TCloseUpComboBox(this);
   e_VisiblePage->setEditable(true);
   visibleLabel->setBuddy(e_VisiblePage);
   spin_VisiblePage = new QWidget(this);
@@ -317,6 +319,10 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
       w->installEventFilter(focusBack);
     else if (auto* list = qobject_cast<QListWidget*>(w))
       list->viewport()->installEventFilter(focusBack);
+    else if (auto* combo = dynamic_cast<TCloseUpComboBox*>(w))
+      combo->OnCloseUp = [preview = PrintDocumentViewer] {
+        if (preview->isEnabled() && preview->isVisible()) preview->setFocus();
+      };
   }
 }
 

@@ -14,6 +14,7 @@
 #include "app/layout/design/formul_design.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
+#include "app/layout/print/close_up_combo_box.h"
 #include "app/layout/print/fields_correct_editor_window.h"
 #include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"
@@ -56,7 +57,7 @@ void TPlexo2VCLCustomPrinterFrame::TFrameDataStore::DeleteData(const QString& da
 void TPlexo2VCLCustomPrinterFrame::BuildCorrectionControls(QGridLayout& Grid, int& Row) {
   Grid.addWidget(new QLabel(QStringLiteral("Korekta rozmieszczenia pól formularza:"), this), ++Row,
                  0, 1, 2);
-  cb_CorrectFieldList = new QComboBox(this);
+  cb_CorrectFieldList = new TCloseUpComboBox(this);
   cb_CorrectFieldList->setEditable(false);
   b_CorrectFieldListMenu = new QPushButton(QStringLiteral("▼"), this);
   auto* line = new QHBoxLayout;

@@ -15,6 +15,7 @@
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
 #include "app/layout/figures/figure_definitions.h"
+#include "app/layout/print/close_up_combo_box.h"
 #include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"
 #include "app/layout/print/profile_editor_form.h"
@@ -61,7 +62,7 @@ void MoveOntoPrintMargins(TPagesSetup& setup, int sheet, const TPlexo2FormulDefi
 
 void TPlexo2VCLCustomPrinterFrame::BuildProfileControls(QGridLayout& Grid, int& Row) {
   auto* label = new QLabel(QStringLiteral("Pro&fil:"), this);
-  c_Printers = new QComboBox(this);
+  c_Printers = new TCloseUpComboBox(this);
   c_Printers->setEditable(false);
   label->setBuddy(c_Printers);
   b_printerSetup = new QPushButton(QStringLiteral("Ustawienia"), this);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
+#include "app/layout/print/close_up_combo_box.h"
 #include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"
 
@@ -36,7 +37,7 @@ QHBoxLayout* RowOf(std::initializer_list<QWidget*> widgets) {
 
 void TPlexo2VCLCustomPrinterFrame::BuildSheetControls(QGridLayout& Grid, int& Row) {
   Grid.addWidget(new QLabel(QStringLiteral("Obrót rysunku strony:"), this), ++Row, 0);
-  cb_PageAngle = new QComboBox(this);
+  cb_PageAngle = new TCloseUpComboBox(this);
   cb_PageAngle->addItems(
       {QStringLiteral("0"), QStringLiteral("90"), QStringLiteral("180"), QStringLiteral("270")});
   cb_PageAngle->setCurrentIndex(0);
@@ -51,7 +52,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildSheetControls(QGridLayout& Grid, int& Ro
   rb_AutoAdjust->setChecked(true);
   rb_OrginalSize = new QRadioButton(QStringLiteral("Oryginalny rozmiar"), p_sizepanel);
   rb_InScale = new QRadioButton(QStringLiteral("Według skali:"), p_sizepanel);
-  e_Scale = new QComboBox(p_sizepanel);
+  e_Scale = new TCloseUpComboBox(p_sizepanel);
   e_Scale->setEditable(true);
   e_Scale->addItems({QStringLiteral("200"), QStringLiteral("150"), QStringLiteral("100"),
                      QStringLiteral("90"), QStringLiteral("50"), QStringLiteral("30")});

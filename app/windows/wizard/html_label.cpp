@@ -1,5 +1,6 @@
 #include "app/windows/wizard/html_label.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -17,6 +18,9 @@ TOrvexHTLabel::TOrvexHTLabel(const QString& caption, QWidget* parent) : QLabel(p
   setOpenExternalLinks(false);
   setTextInteractionFlags(Qt::LinksAccessibleByMouse);
   setText(caption);
+  // A font handed down by the parent is plain here too.
+  QEvent font_change(QEvent::FontChange);
+  changeEvent(&font_change);
   connect(this, &QLabel::linkActivated, this, &TOrvexHTLabel::LinkActivated);
   connect(this, &QLabel::linkHovered, this, [this](const QString& link) {
     FIsHyperLink = !link.isEmpty();
@@ -24,9 +28,71 @@ TOrvexHTLabel::TOrvexHTLabel(const QString& caption, QWidget* parent) : QLabel(p
   });
 }
 
+void TOrvexHTLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() != QEvent::FontChange) return;
+  QFont plain = font();
+  if (!plain.bold() && !plain.italic() && !plain.underline() && !plain.strikeOut()) return;
+  plain.setBold(false);
+  plain.setItalic(false);
+  plain.setUnderline(false);
+  plain.setStrikeOut(false);
+  setFont(plain);
+}
+
 void TOrvexHTLabel::leaveEvent(QEvent* event) {
   FIsHyperLink = false;
   QLabel::leaveEvent(event);
+}
+
+namespace {
+
+// The image's drawn pixels in one colour, their coverage kept.
+QImage InColour(QImage image, const QColor& colour) {
+  QPainter painter(&image);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), colour);
+  return image;
+}
+
+}  // namespace
+
+QImage TOrvexHTLabel::TextImage() {
+  if (!FTextTwin) {
+    FTextTwin = std::make_unique<QLabel>();
+    FTextTwin->setAttribute(Qt::WA_DontShowOnScreen);
+  }
+  QLabel& twin = *FTextTwin;
+  twin.setTextFormat(textFormat());
+  twin.setWordWrap(wordWrap());
+  twin.setAlignment(alignment());
+  twin.setMargin(margin());
+  twin.setIndent(indent());
+  twin.setFrameStyle(frameStyle());
+  twin.setLineWidth(lineWidth());
+  twin.setMidLineWidth(midLineWidth());
+  twin.setContentsMargins(contentsMargins());
+  twin.setFont(font());
+  twin.setText(text());
+  twin.resize(size());
+  const qreal ratio = devicePixelRatioF();
+  QImage image((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
+  // Without the window's background: only the text and its frame.
+  twin.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+  return image;
+}
+
+void TOrvexHTLabel::paintEvent(QPaintEvent* event) {
+  if (isEnabled()) {
+    QLabel::paintEvent(event);
+    return;
+  }
+  const QImage text = TextImage();
+  QPainter painter(this);
+  painter.drawImage(QPointF(1, 1), InColour(text, palette().color(QPalette::Light)));
+  painter.drawImage(QPointF(0, 0), InColour(text, palette().color(QPalette::Dark)));
 }
 
 void TOrvexHTLabel::LinkActivated(const QString& link) {

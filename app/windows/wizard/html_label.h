@@ -2,12 +2,14 @@
 // The program's HTML display components: a rich-text label whose links open
 // in the browser, a view of one section of an HTML bank that follows links
 // between sections with a history, and the single help window over a bank.
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <QTextBrowser>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/windows/wizard/html_bank.h"
@@ -25,10 +27,21 @@ class TOrvexHTLabel : public QLabel {
 
  protected:
   void leaveEvent(QEvent* event) override;
+  // Disabled, the text is drawn embossed in one colour, whatever colours
+  // its markup gives it.
+  void paintEvent(QPaintEvent* event) override;
+  // Bold, italic and underline come from the markup only, never from the
+  // label's font.
+  void changeEvent(QEvent* event) override;
 
  private:
   void LinkActivated(const QString& link);
+  // The label's text as the enabled label draws it, on a clear image.
+  QImage TextImage();
   bool FIsHyperLink = false;
+  // An unshown copy that draws the text for the embossing: a widget cannot
+  // draw itself into an image while it paints.
+  std::unique_ptr<QLabel> FTextTwin;
 };
 
 class THtmlLabel : public QTextBrowser {

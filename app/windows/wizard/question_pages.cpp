@@ -1,12 +1,21 @@
 #include "app/windows/wizard/question_pages.h"
 
 #include <QGridLayout>
+#include <QIcon>
+#include <QPainter>
+#include <QPalette>
+#include <QPen>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSet>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/message_boxes.h"
@@ -171,11 +180,109 @@ int CountMaximum(const QString& count_name, bool with_suffix) {
   return 1;
 }
 
+// The tabs of the spouses filing separately: the chosen tab is filled
+// (white for the husband, light green for the others) and its caption
+// bold, so that it is plain whose forms are being chosen.
+class TPersonTabBar : public QTabBar {
+ public:
+  explicit TPersonTabBar(QWidget* parent) : QTabBar(parent) {}
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    const QSize size = QTabBar::tabSizeHint(index);
+    QFont bold = font();
+    bold.setBold(true);
+    const int wanted = QFontMetrics(bold).horizontalAdvance(tabText(index)) + 2 * 15;
+    return {std::max(size.width(), wanted), size.height()};
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    for (int i = 0; i < count(); ++i) {
+      QStyleOptionTab option;
+      initStyleOption(&option, i);
+      painter.drawControl(QStyle::CE_TabBarTabShape, option);
+      const QRect r = tabRect(i);
+      QFont f = font();
+      painter.setPen(palette().color(QPalette::WindowText));
+      if (i == currentIndex()) {
+        painter.fillRect(r.adjusted(2, 2, -2, 0), i == 0 ? QColor(Qt::white) : ChosenTabColour());
+        f.setBold(true);
+        painter.setFont(f);
+        painter.drawText(r.adjusted(15, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, tabText(i));
+      } else {
+        painter.setFont(f);
+        painter.drawText(r.adjusted(0, 3, 0, 0), Qt::AlignHCenter | Qt::AlignTop, tabText(i));
+      }
+    }
+  }
+
+ private:
+  static QColor ChosenTabColour() { return {0xF2, 0xFF, 0xBF}; }
+};
+
+class TPersonTabs : public QTabWidget {
+ public:
+  explicit TPersonTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new TPersonTabBar(this)); }
+};
+
+// The section icons: 1 a section with nothing chosen, 3 a section in
+// which something is chosen, so a closed section still tells.
+QIcon SectionIcon(int image) {
+  QPixmap p(12, 12);
+  p.fill(Qt::transparent);
+  QPainter painter(&p);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (image == 3) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x20, 0xA0, 0x20));
+    painter.drawEllipse(QRectF(1, 1, 10, 10));
+  } else {
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1.5));
+    painter.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+  }
+  painter.end();
+  return QIcon(p);
+}
+
+void SetSectionImage(QToolButton* header, int image) {
+  header->setProperty("ImageIndex", image);
+  header->setIcon(SectionIcon(image));
+}
+
+const char* kPITBCountHint =
+    "Na jednym PIT/B mieści się informacja o dwóch\r\ndziałalnościach gospodarczych i udziałach "
+    "w trzech spółkach.";
+
 const char* kCountHint =
     "Ilość PIT/O zależy od ilości darowizn i ilości dzieci. \r\nNa jednym PIT/O mieści się "
     "informacja o 2 darowiznach i 5 dzieci.";
 
 }  // namespace
+
+// --- TGrowingLabel ----------------------------------------------------------------
+
+TGrowingLabel::TGrowingLabel(const QString& caption, qreal grow_points, bool only_enabled,
+                             QWidget* parent)
+    : QLabel(caption, parent), FGrowPoints(grow_points), FOnlyEnabled(only_enabled) {}
+
+void TGrowingLabel::enterEvent(QEnterEvent* event) {
+  QLabel::enterEvent(event);
+  if (FNormalPoints > 0 || (FOnlyEnabled && !isEnabled())) return;
+  QFont f = font();
+  FNormalPoints = f.pointSizeF();
+  f.setPointSizeF(FNormalPoints + FGrowPoints);
+  setFont(f);
+}
+
+void TGrowingLabel::leaveEvent(QEvent* event) {
+  QLabel::leaveEvent(event);
+  if (FNormalPoints <= 0) return;
+  QFont f = font();
+  f.setPointSizeF(FNormalPoints);
+  FNormalPoints = 0;
+  setFont(f);
+}
 
 // --- TQuestionPage --------------------------------------------------------------
 
@@ -231,7 +338,9 @@ QToolButton* TQuestionPage::MakeButton(QWidget* panel, QGridLayout* grid, const 
     description = QStringLiteral("- Załącznik do <b>") + mains.join(QStringLiteral(", ")) +
                   QStringLiteral("</b>");
   } else if (ReturnBases().contains(base)) {
-    description = QStringLiteral("<- Zeznanie <b>") + ButtonCaption(base) + QStringLiteral("</b>");
+    // The arrow written out, or the markup would take it for a tag.
+    description =
+        QStringLiteral("&lt;- Zeznanie <b>") + ButtonCaption(base) + QStringLiteral("</b>");
   }
   auto* label = new TOrvexHTLabel(description, panel);
   label->setObjectName(QStringLiteral("l_") + name.mid(2));
@@ -244,7 +353,10 @@ QToolButton* TQuestionPage::MakeButton(QWidget* panel, QGridLayout* grid, const 
     count->setMinimum(1);
     count->setMaximum(CountMaximum(row->CountField, with_suffix));
     count->setValue(1);
-    if (base.startsWith(QLatin1String("PITO"))) count->setToolTip(QString::fromUtf8(kCountHint));
+    if (base.startsWith(QLatin1String("PITO")))
+      count->setToolTip(QString::fromUtf8(kCountHint));
+    else if (base.startsWith(QLatin1String("PITB")) && base != QLatin1String("PITBR"))
+      count->setToolTip(QString::fromUtf8(kPITBCountHint));
     grid->addWidget(count, line, 1);
     auto* count_label = new QLabel(QStringLiteral("<- Ile ") + ButtonCaption(base), panel);
     count_label->setObjectName(QStringLiteral("lc_") + row->CountField.mid(2));
@@ -332,10 +444,10 @@ void TQuestionPage::BuildPerson(QWidget* parent, const std::vector<TLinkRow>& ro
     header->setObjectName(QStringLiteral("rp_%1").arg(index) + suffix);
     header->setText(SectionCaption(index));
     header->setCheckable(true);
-    header->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     header->setToolTip(QStringLiteral("Kliknij, aby otworzyć lub zamknąć"));
-    header->setProperty("ImageIndex", 1);
+    SetSectionImage(header, 1);
     section_layout->addWidget(header);
     auto* body = new QWidget(section);
     body->setObjectName(QStringLiteral("rb_%1").arg(index) + suffix);
@@ -374,20 +486,80 @@ void TQuestionPage::BuildPerson(QWidget* parent, const std::vector<TLinkRow>& ro
                           : suffix)))
       b->hide();
 
+  // The notes of the PIT/O and PIT/ZG counts. On the taxpayer's pages the
+  // PIT/O note speaks of the PIT/O to PIT-36 or PIT-37 only; elsewhere of
+  // every PIT/O of the person or of the joint return. Each person has a
+  // PIT/ZG note of his own.
+  const bool taxpayer_page =
+      FKind == TWizardPageKind::kPodatnik || FKind == TWizardPageKind::kSamotna;
+  const auto counts_in = [&](int index, const std::function<bool(const QString&)>& wanted) {
+    std::vector<QSpinBox*> found;
+    const auto it = bodies.find(index);
+    if (it == bodies.end()) return found;
+    for (QSpinBox* count : it->second.first->findChildren<QSpinBox*>())
+      if (wanted(count->objectName().toLower())) found.push_back(count);
+    return found;
+  };
+  const auto add_note = [&](int index, const QString& name, const QString& caption,
+                            std::vector<QSpinBox*> counts) {
+    if (counts.empty()) return;
+    auto [body, grid] = bodies[index];
+    auto* note = new TGrowingLabel(caption, 1, true, body);
+    note->setObjectName(name);
+    note->setWordWrap(true);
+    QFont f = note->font();
+    f.setPointSize(8);
+    f.setItalic(true);
+    note->setFont(f);
+    QPalette blue = note->palette();
+    blue.setColor(QPalette::Active, QPalette::WindowText, Qt::blue);
+    blue.setColor(QPalette::Inactive, QPalette::WindowText, Qt::blue);
+    note->setPalette(blue);
+    grid->addWidget(note, grid->rowCount(), 0, 1, 5);
+    FNotes.push_back(TNote{note, std::move(counts)});
+  };
+  add_note(1, QStringLiteral("ln_PITO") + suffix,
+           QStringLiteral("Ilość PIT/O zależy od ilości darowizn i ilości dzieci. Na jednym PIT/O "
+                          "mieści się informacja o 2 darowiznach i 5 dzieci."),
+           counts_in(1, [&](const QString& name) {
+             return taxpayer_page ? name == QLatin1String("e_ilepito36")
+                                  : name.startsWith(QLatin1String("e_ilepito"));
+           }));
+  const QString zg_caption =
+      QStringLiteral("PIT/ZG wypełnia się osobno dla każdego państwa, w którym uzyskano dochody.");
+  if (jointly) {
+    for (const char* person : {"_p", "_m"})
+      add_note(4, QStringLiteral("ln_PITZG") + QLatin1String(person), zg_caption,
+               counts_in(4, [person](const QString& name) {
+                 return name.startsWith(QLatin1String("e_ilepitzg")) &&
+                        name.endsWith(QLatin1String(person));
+               }));
+  } else {
+    add_note(4, QStringLiteral("ln_PITZG") + suffix, zg_caption,
+             counts_in(4, [](const QString& name) {
+               return name.startsWith(QLatin1String("e_ilepitzg"));
+             }));
+  }
+
   auto* steps = new QWidget(parent);
   steps->setObjectName(QStringLiteral("p_Info") + suffix);
   auto* steps_layout = new QVBoxLayout(steps);
-  steps_layout->addWidget(new QLabel(
-      QStringLiteral("krok 1. Wybierz zeznania, wciskając odpowiednie przyciski u góry tego okna."),
-      steps));
-  steps_layout->addWidget(new QLabel(
-      QStringLiteral("krok 2. Otwórz sekcje poniżej i wybierz potrzebne załączniki."), steps));
-  steps_layout->addWidget(new QLabel(QStringLiteral("krok 3. Wciśnij przycisk Twórz znajdujący "
-                                                    "się w prawym górnym narożniku tego okna."),
-                                     steps));
-  steps_layout->addWidget(new QLabel(QStringLiteral("Zeznania i załączniki można później zmienić "
-                                                    "z menu okna głównego."),
-                                     steps));
+  // The steps and the note stand out under the mouse, so the eye can
+  // follow them while reading.
+  const auto step = [&](const QString& name, const QString& caption) {
+    auto* label = new TGrowingLabel(caption, 2, false, steps);
+    label->setObjectName(name + suffix);
+    steps_layout->addWidget(label);
+  };
+  step(QStringLiteral("l_Krok1"),
+       QStringLiteral(
+           "krok 1. Wybierz zeznania, wciskając odpowiednie przyciski u góry tego okna."));
+  step(QStringLiteral("l_Krok2"),
+       QStringLiteral("krok 2. Otwórz sekcje poniżej i wybierz potrzebne załączniki."));
+  step(QStringLiteral("l_Krok3"), QStringLiteral("krok 3. Wciśnij przycisk Twórz znajdujący "
+                                                 "się w prawym górnym narożniku tego okna."));
+  step(QStringLiteral("l_Uwaga"),
+       QStringLiteral("Zeznania i załączniki można później zmienić z menu okna głównego."));
   outer->addWidget(steps);
   outer->addStretch(1);
   for (std::size_t i = first_section; i < FSections.size(); ++i) {
@@ -451,8 +623,16 @@ void TQuestionPage::UpdatePageControls(QAbstractButton* pressed) {
     if (auto* label = findChild<QLabel*>(QStringLiteral("lc_") + count->objectName().mid(2)))
       label->setEnabled(on);
   }
+  for (const TNote& note : FNotes)
+    note.Label->setEnabled(std::any_of(note.Counts.begin(), note.Counts.end(), [](QSpinBox* c) {
+      return c->isEnabledTo(c->parentWidget());
+    }));
   for (QToolButton* b : findChildren<QToolButton*>()) {
     if (!b->objectName().startsWith(QLatin1String("b_"))) continue;
+    // A button the page leaves out takes its description and help along.
+    const QString rest = b->objectName().mid(2);
+    for (const QString& name : {QStringLiteral("l_") + rest, QStringLiteral("h_") + rest})
+      if (QWidget* w = findChild<QWidget*>(name)) w->setHidden(b->isHidden());
     if (auto* label = findChild<QLabel*>(QStringLiteral("l_") + b->objectName().mid(2)))
       label->setEnabled(b->isEnabled());
     if (b->objectName().startsWith(QLatin1String("b_Prz")))
@@ -464,7 +644,7 @@ void TQuestionPage::UpdatePageControls(QAbstractButton* pressed) {
   }
   for (TSection& s : FSections) {
     const bool any = std::any_of(s.Buttons.begin(), s.Buttons.end(), IsActiveButton);
-    s.Header->setProperty("ImageIndex", any ? 3 : 1);
+    SetSectionImage(s.Header, any ? 3 : 1);
   }
 }
 
@@ -514,7 +694,7 @@ TForm_MalzonkowieO::TForm_MalzonkowieO(Tform_New2018* wizard, QWidget* parent)
     : TQuestionPage(wizard, TWizardPageKind::kMalzonkowieO, parent) {
   setObjectName(QStringLiteral("Form_MalzonkowieO"));
   auto* layout = new QVBoxLayout(this);
-  PageControl = new QTabWidget(this);
+  PageControl = new TPersonTabs(this);
   layout->addWidget(PageControl);
   const std::vector<TLinkRow> rows = PageControlRows(TWizardPageKind::kMalzonkowieO);
   for (const bool wife : {false, true}) {

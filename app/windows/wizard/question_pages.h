@@ -26,6 +26,23 @@ namespace app {
 
 class Tform_New2018;
 
+// A label whose text grows by some points while the mouse is over it; an
+// information note grows only while it is enabled.
+class TGrowingLabel : public QLabel {
+  Q_OBJECT
+ public:
+  TGrowingLabel(const QString& caption, qreal grow_points, bool only_enabled, QWidget* parent);
+
+ protected:
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  qreal FGrowPoints;
+  bool FOnlyEnabled;
+  qreal FNormalPoints = 0;  // the size to go back to; 0 while not grown
+};
+
 class TQuestionPage : public QWidget {
   Q_OBJECT
  public:
@@ -54,6 +71,13 @@ class TQuestionPage : public QWidget {
     QWidget* StepPanel = nullptr;
   };
   const std::vector<TSection>& Sections() const { return FSections; }
+  // An information note under a section's counts, enabled while any of its
+  // counts is.
+  struct TNote {
+    QLabel* Label = nullptr;
+    std::vector<QSpinBox*> Counts;
+  };
+  const std::vector<TNote>& Notes() const { return FNotes; }
 
  protected:
   // One person's return panel and sections under `parent`; names carry
@@ -69,6 +93,7 @@ class TQuestionPage : public QWidget {
   // Count field -> the buttons whose rows read it.
   std::map<QSpinBox*, std::vector<QToolButton*>> FCountUsers;
   std::map<QToolButton*, QSpinBox*> FCountOf;
+  std::vector<TNote> FNotes;
 
  private:
   void ButtonPressed(QToolButton* button);

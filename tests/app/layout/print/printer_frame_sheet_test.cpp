@@ -4,16 +4,20 @@
 // the help balloons.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/print/print_document_viewer.h"
@@ -310,6 +314,67 @@ TEST_F(PrinterFrameSheetTest, ABoxLetGoWithTheMouseGivesTheKeysBackToThePreview)
   QCoreApplication::processEvents();
   EXPECT_NE(frame->c_DocsSeparate->checkState(), before) << "the click itself still counts";
   EXPECT_TRUE(frame->PrintDocumentViewer->hasFocus());
+}
+
+// Each list of the frame opened for real and closed by Escape, then again
+// and closed by choosing its next item with Return; either way the keys go
+// back to the preview.
+TEST_F(PrinterFrameSheetTest, AComboWhoseListClosesGivesTheKeysBackToThePreview) {
+  Bind(kA5 + kTwoPages + Document(QStringLiteral("L"), QStringLiteral("PIETKA"), QString()));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::setActiveWindow(&window);
+  const std::vector<std::pair<const char*, QComboBox*>> combos{
+      {"profile", frame->c_Printers},
+      {"visible page", frame->e_VisiblePage},
+      {"corrections", frame->cb_CorrectFieldList},
+      {"rotation", frame->cb_PageAngle},
+      {"scale", frame->e_Scale}};
+  for (const auto& [name, combo] : combos) {
+    SCOPED_TRACE(name);
+    ASSERT_GT(combo->count(), 0);
+    for (const Qt::Key close : {Qt::Key_Escape, Qt::Key_Return}) {
+      combo->setFocus();
+      ASSERT_TRUE(combo->hasFocus() || combo->lineEdit() != nullptr);
+      ASSERT_FALSE(frame->PrintDocumentViewer->hasFocus());
+      combo->showPopup();
+      QCoreApplication::processEvents();
+      ASSERT_TRUE(combo->view()->isVisible());
+      ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+      const int next = (std::max(combo->currentIndex(), 0) + 1) % combo->count();
+      combo->view()->setCurrentIndex(combo->model()->index(next, 0));
+      QSignalSpy chosen(combo, &QComboBox::activated);
+      QTest::keyClick(combo->view(), close);
+      QCoreApplication::processEvents();
+      EXPECT_FALSE(combo->view()->isVisible());
+      EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+      // Return chose the item, Escape chose nothing.
+      if (close == Qt::Key_Return) {
+        ASSERT_EQ(chosen.count(), 1);
+        EXPECT_EQ(chosen.first().first().toInt(), next);
+      } else {
+        EXPECT_EQ(chosen.count(), 0);
+      }
+      EXPECT_TRUE(frame->PrintDocumentViewer->hasFocus()) << QTest::toString(close);
+    }
+  }
+}
+
+// Without a preview to take them, the keys stay where Qt leaves them.
+TEST_F(PrinterFrameSheetTest, AComboClosedWhileThePreviewIsDisabledKeepsTheKeys) {
+  Bind(kA5 + Document(QStringLiteral("L"), QStringLiteral("PIETKA"), QString()));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QApplication::setActiveWindow(&window);
+  frame->PrintDocumentViewer->setEnabled(false);
+  frame->cb_PageAngle->setFocus();
+  frame->cb_PageAngle->showPopup();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(frame->cb_PageAngle->view()->isVisible());
+  QTest::keyClick(frame->cb_PageAngle->view(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(frame->PrintDocumentViewer->hasFocus());
+  EXPECT_TRUE(frame->cb_PageAngle->hasFocus());
 }
 
 TEST_F(PrinterFrameSheetTest, TheWindowMenuSwitchesTabsFullScreenAndCloses) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPalette>
 #include <QScrollBar>
 
 #include "app/framework/util/shell.h"
@@ -126,6 +130,84 @@ TEST(OrvexHTLabel, OnlyBrowserAddressesOpenButEveryLinkIsReported) {
   EXPECT_EQ(calls->calls[0].item, QStringLiteral("https://example.org/a"));
   EXPECT_EQ(calls->calls[1].item, QStringLiteral("mailto:biuro@example.org"));
   SetShellService(std::move(previous));
+}
+
+// Drawn without smoothing on a grey window, with red for the highlight and
+// blue for the shadow, so that every pixel is either background or ink.
+QImage Grab(TOrvexHTLabel& label) {
+  return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(OrvexHTLabel, DisabledItsTextIsEmbossedInTheHighlightAndShadowColours) {
+  const QColor window(200, 200, 200), light(255, 0, 0), dark(0, 0, 255);
+  TOrvexHTLabel label(QStringLiteral("<b>PIT</b> <font color=\"#00ff00\">37</font> <i>x</i>"));
+  QPalette palette = label.palette();
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::WindowText, Qt::black);
+  palette.setColor(QPalette::Light, light);
+  palette.setColor(QPalette::Dark, dark);
+  label.setPalette(palette);
+  QFont font(QStringLiteral("Arial"), 14);
+  font.setStyleStrategy(QFont::NoAntialias);
+  label.setFont(font);
+  label.resize(200, 40);
+
+  const QImage enabled = Grab(label);
+  label.setEnabled(false);
+  const QImage disabled = Grab(label);
+  ASSERT_EQ(enabled.size(), disabled.size());
+  const auto ink = [&](const QImage& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+           QColor(image.pixel(x, y)) != window;
+  };
+  int glyph_pixels = 0, shadow = 0, highlight = 0, green = 0;
+  for (int y = 0; y < enabled.height(); ++y)
+    for (int x = 0; x < enabled.width(); ++x) {
+      const QColor seen(disabled.pixel(x, y));
+      if (ink(enabled, x, y)) {
+        ++glyph_pixels;
+        // Where the enabled label has ink, the shadow copy lies on top.
+        EXPECT_EQ(seen, dark) << x << "," << y;
+      }
+      if (seen == dark) ++shadow;
+      if (seen == light) {
+        ++highlight;
+        // The highlight is the same text one pixel right and down.
+        EXPECT_TRUE(ink(enabled, x - 1, y - 1)) << x << "," << y;
+      }
+      if (QColor(enabled.pixel(x, y)) == QColor(0, 255, 0)) ++green;
+      EXPECT_TRUE(seen == window || seen == dark || seen == light) << x << "," << y;
+    }
+  EXPECT_GT(green, 0) << "the markup's colour shows while enabled";
+  EXPECT_GT(glyph_pixels, 50);
+  EXPECT_EQ(shadow, glyph_pixels);
+  EXPECT_GT(highlight, 0);
+  // Enabled again, the label draws its text as before.
+  label.setEnabled(true);
+  EXPECT_EQ(Grab(label), enabled);
+}
+
+TEST(OrvexHTLabel, BoldAndItalicComeFromTheMarkupNotFromTheFont) {
+  QWidget parent;
+  QFont bold(QStringLiteral("Arial"), 12);
+  bold.setBold(true);
+  bold.setItalic(true);
+  parent.setFont(bold);
+  TOrvexHTLabel inherited(QStringLiteral("a <b>b</b>"), &parent);
+  TOrvexHTLabel own(QStringLiteral("a <i>b</i>"));
+  QFont underlined(QStringLiteral("Arial"), 12);
+  underlined.setUnderline(true);
+  own.setFont(underlined);
+  for (TOrvexHTLabel* label : {&inherited, &own}) {
+    EXPECT_FALSE(label->font().bold());
+    EXPECT_FALSE(label->font().italic());
+    EXPECT_FALSE(label->font().underline());
+    EXPECT_EQ(label->font().pointSize(), 12) << "the size stays";
+  }
+  // The plain label is no wider than the same text under a plain font.
+  TOrvexHTLabel plain(QStringLiteral("a <b>b</b>"));
+  plain.setFont(QFont(QStringLiteral("Arial"), 12));
+  EXPECT_EQ(inherited.sizeHint().width(), plain.sizeHint().width());
 }
 
 TEST(BrowserLinks, OnlyWebAndMailAddressesPass) {

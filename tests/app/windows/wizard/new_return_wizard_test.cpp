@@ -9,7 +9,14 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextDocument>
 
 #include "../document/formul_window_fixture.h"
 #include "app/document/data/formul_data.h"
@@ -353,6 +360,275 @@ TEST_F(NewReturnWizardTest, SeparatelyTheWifesFormsTakeHerAliases) {
                                                             {"PITD_M", "PITD_27", {1}},
                                                             {"PITO_M_Z1", "PITO_23", {1}},
                                                             {"PITO_M_Z2", "PITO_23", {1}}}));
+}
+
+// --- the look of the pages -----------------------------------------------------------
+
+qreal PointsUnderTheMouse(QLabel* label) {
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), label->mapToGlobal(QPointF(1, 1)));
+  QCoreApplication::sendEvent(label, &enter);
+  return label->font().pointSizeF();
+}
+
+qreal PointsAfterTheMouseLeft(QLabel* label) {
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(label, &leave);
+  return label->font().pointSizeF();
+}
+
+QLabel* Label(TQuestionPage* page, const QString& name) {
+  auto* label = page->findChild<QLabel*>(name);
+  EXPECT_NE(label, nullptr) << name.toStdString();
+  return label;
+}
+
+TEST_F(NewReturnWizardTest, TheStepsAndTheirNoteGrowByTwoPointsUnderTheMouse) {
+  Tform_New2018& w = Open();
+  w.SetMalzonkow(true);
+  for (const char* suffix : {"_op", "_om"})
+    for (const char* name : {"l_Krok1", "l_Krok2", "l_Krok3", "l_Uwaga"}) {
+      QLabel* step = Label(w.Form_MalzonkowieO, QLatin1String(name) + QLatin1String(suffix));
+      ASSERT_NE(step, nullptr);
+      SCOPED_TRACE(step->objectName().toStdString());
+      const qreal normal = step->font().pointSizeF();
+      ASSERT_GT(normal, 0);
+      EXPECT_EQ(PointsUnderTheMouse(step), normal + 2);
+      EXPECT_EQ(PointsUnderTheMouse(step), normal + 2) << "a second entry grows it no further";
+      EXPECT_EQ(PointsAfterTheMouseLeft(step), normal);
+    }
+  EXPECT_TRUE(w.Form_MalzonkowieO->findChild<QLabel*>(QStringLiteral("l_Krok1_op"))
+                  ->text()
+                  .startsWith(QStringLiteral("krok 1. ")));
+}
+
+TEST_F(NewReturnWizardTest, AnInformationNoteFollowsItsCountsAndGrowsOnlyWhileEnabled) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  QLabel* pito = Label(w.Form_Podatnik, QStringLiteral("ln_PITO"));
+  QLabel* pitzg = Label(w.Form_Podatnik, QStringLiteral("ln_PITZG"));
+  ASSERT_TRUE(pito && pitzg);
+  for (QLabel* note : {pito, pitzg}) {
+    EXPECT_EQ(note->font().pointSizeF(), 8);
+    EXPECT_TRUE(note->font().italic());
+    EXPECT_FALSE(note->isEnabled());
+    EXPECT_EQ(PointsUnderTheMouse(note), 8) << "disabled, it keeps its size";
+    PointsAfterTheMouseLeft(note);
+  }
+  // On the taxpayer's page the PIT/O note speaks of the PIT/O to PIT-36 or
+  // PIT-37 only: the PIT/O to PIT-28 leaves it off.
+  Press(w.Form_Podatnik, "b_PIT28N");
+  Press(w.Form_Podatnik, "b_PITO28");
+  EXPECT_TRUE(w.Form_Podatnik->CountField(QStringLiteral("e_IlePITO28"))->isEnabled());
+  EXPECT_FALSE(pito->isEnabled());
+  Press(w.Form_Podatnik, "b_PIT36");
+  Press(w.Form_Podatnik, "b_PITO36");
+  EXPECT_TRUE(pito->isEnabled());
+  EXPECT_EQ(PointsUnderTheMouse(pito), 9);
+  EXPECT_EQ(PointsAfterTheMouseLeft(pito), 8);
+  EXPECT_FALSE(pitzg->isEnabled());
+  Press(w.Form_Podatnik, "b_PITZG");
+  EXPECT_TRUE(pitzg->isEnabled());
+  // Releasing the return releases its annexes and turns the notes off.
+  w.Form_Podatnik->Button(QStringLiteral("b_PIT36"))->click();
+  EXPECT_FALSE(pito->isEnabled());
+  EXPECT_FALSE(pitzg->isEnabled());
+
+  // Elsewhere any PIT/O of the person counts, and each spouse filing
+  // jointly has a PIT/ZG note of his own.
+  w.SetMalzonkow(true);
+  QLabel* husband = Label(w.Form_MalzonkowieO, QStringLiteral("ln_PITO_op"));
+  ASSERT_NE(husband, nullptr);
+  Press(w.Form_MalzonkowieO, "b_PIT28N_op");
+  Press(w.Form_MalzonkowieO, "b_PITO28_op");
+  EXPECT_TRUE(husband->isEnabled());
+  EXPECT_FALSE(Label(w.Form_MalzonkowieO, QStringLiteral("ln_PITO_om"))->isEnabled());
+  w.SetWspolne(true);
+  QLabel* zg_p = Label(w.Form_MalzonkowieR, QStringLiteral("ln_PITZG_p"));
+  QLabel* zg_m = Label(w.Form_MalzonkowieR, QStringLiteral("ln_PITZG_m"));
+  ASSERT_TRUE(zg_p && zg_m);
+  Press(w.Form_MalzonkowieR, "b_PIT36_w");
+  Press(w.Form_MalzonkowieR, "b_PITZG_p");
+  EXPECT_TRUE(zg_p->isEnabled());
+  EXPECT_FALSE(zg_m->isEnabled());
+}
+
+TEST_F(NewReturnWizardTest, TheChosenTabOfTheSeparatePageIsFilledAndBold) {
+  Tform_New2018& w = Open();
+  w.SetMalzonkow(true);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTabWidget* tabs = w.Form_MalzonkowieO->PageControl;
+  QTabBar* bar = tabs->tabBar();
+  ASSERT_EQ(bar->count(), 3);
+  const QColor white(Qt::white), green(0xF2, 0xFF, 0xBF);
+  // A point of the tab right of its caption, inside its frame.
+  const auto fill = [&](int index) {
+    const QRect r = bar->tabRect(index);
+    return QColor(bar->grab().toImage().pixel(r.right() - 5, r.center().y()));
+  };
+  // The caption leaves room for its bold form and the 15-pixel inset.
+  QFont bold = bar->font();
+  bold.setBold(true);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_GE(bar->tabRect(i).width(), QFontMetrics(bold).horizontalAdvance(bar->tabText(i)) + 30);
+  struct Case {
+    int chosen;
+    QColor colour;
+  } cases[] = {{0, white}, {1, green}, {2, green}};
+  for (const Case& c : cases) {
+    tabs->setCurrentIndex(c.chosen);
+    EXPECT_EQ(fill(c.chosen), c.colour) << c.chosen;
+    for (int other = 0; other < 3; ++other)
+      if (other != c.chosen) {
+        EXPECT_NE(fill(other), white) << c.chosen << " " << other;
+        EXPECT_NE(fill(other), green) << c.chosen << " " << other;
+      }
+  }
+}
+
+// What the description beside a button shows, markup taken off.
+QString Shown(QLabel* label) {
+  QTextDocument document;
+  document.setHtml(label->text());
+  return document.toPlainText();
+}
+
+TEST_F(NewReturnWizardTest, AReturnsDescriptionShowsItsArrowAndGoesWithAHiddenButton) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  QLabel* pit37 = Label(w.Form_Podatnik, QStringLiteral("l_PIT37"));
+  ASSERT_NE(pit37, nullptr);
+  EXPECT_EQ(Shown(pit37), QStringLiteral("<- Zeznanie PIT 37"));
+  QLabel* annex = Label(w.Form_Podatnik, QStringLiteral("l_PITO36"));
+  ASSERT_NE(annex, nullptr);
+  EXPECT_TRUE(Shown(annex).startsWith(QStringLiteral("- Załącznik do PIT-")))
+      << Shown(annex).toStdString();
+  struct Case {
+    const char* kind;
+    std::function<TQuestionPage*()> open;
+    std::vector<const char*> shown, left_out;
+  };
+  const Case cases[] = {
+      // The taxpayer's page offers the business PIT-28, the single
+      // parent's the lump-sum-only one; the other goes with its
+      // description and help.
+      {"taxpayer",
+       [&] {
+         w.SetPodatnika(true);
+         return w.Form_Podatnik;
+       },
+       {"l_PIT28DG", "h_PIT28DG"},
+       {"l_PIT28N", "h_PIT28N"}},
+      {"single parent",
+       [&] {
+         w.SetSamotne(true);
+         return w.Form_Samotna;
+       },
+       {"l_PIT28N", "h_PIT28N", "l_PIT37"},
+       {"l_PIT28DG", "h_PIT28DG", "l_PIT36L", "h_PIT36L"}},
+      // Spouses filing separately have the lump-sum PIT-28 only.
+      {"separately",
+       [&] {
+         w.SetMalzonkow(true);
+         return w.Form_MalzonkowieO;
+       },
+       {"l_PIT28N_op", "h_PIT28N_op", "l_PIT28N_om"},
+       {"l_PIT28DG_op", "h_PIT28DG_op", "l_PIT28DG_om"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    TQuestionPage* page = c.open();
+    ASSERT_NE(page, nullptr);
+    for (const char* name : c.shown) {
+      auto* control = page->findChild<QWidget*>(QLatin1String(name));
+      ASSERT_NE(control, nullptr) << name;
+      EXPECT_FALSE(control->isHidden()) << name;
+    }
+    for (const char* name : c.left_out) {
+      auto* control = page->findChild<QWidget*>(QLatin1String(name));
+      ASSERT_NE(control, nullptr) << name;
+      EXPECT_TRUE(control->isHidden()) << name;
+    }
+  }
+}
+
+// The colour in the middle of a section header's icon.
+QColor IconMiddle(const TQuestionPage::TSection& section) {
+  const QImage icon = section.Header->icon().pixmap(12, 12).toImage();
+  return icon.pixelColor(icon.width() / 2, icon.height() / 2);
+}
+
+TEST_F(NewReturnWizardTest, ASectionsIconTellsWhetherAnythingInItIsChosen) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  const std::vector<TQuestionPage::TSection>& sections = w.Form_Podatnik->Sections();
+  ASSERT_GE(sections.size(), 2u);
+  const TQuestionPage::TSection& deductions = sections[0];  // "&1. Odliczenia"
+  ASSERT_TRUE(deductions.Header->text().startsWith(QStringLiteral("&1.")));
+  const QColor nothing = IconMiddle(deductions);
+  for (const auto& s : sections) {
+    EXPECT_EQ(s.Header->property("ImageIndex").toInt(), 1);
+    EXPECT_EQ(IconMiddle(s), nothing);
+  }
+  Press(w.Form_Podatnik, "b_PIT37");
+  Press(w.Form_Podatnik, "b_PITO36");
+  EXPECT_EQ(deductions.Header->property("ImageIndex").toInt(), 3);
+  EXPECT_NE(IconMiddle(deductions), nothing);
+  EXPECT_EQ(sections[1].Header->property("ImageIndex").toInt(), 1);
+  EXPECT_EQ(IconMiddle(sections[1]), nothing);
+  // The annex released with its return: nothing is chosen there again.
+  w.Form_Podatnik->Button(QStringLiteral("b_PIT37"))->click();
+  EXPECT_EQ(deductions.Header->property("ImageIndex").toInt(), 1);
+  EXPECT_EQ(IconMiddle(deductions), nothing);
+}
+
+TEST_F(NewReturnWizardTest, TheCountsOfPITOAndPITBSayWhatOneCopyHolds) {
+  Tform_New2018& w = Open();
+  const QString pito = QStringLiteral(
+      "Ilość PIT/O zależy od ilości darowizn i ilości dzieci. \r\nNa jednym PIT/O mieści się "
+      "informacja o 2 darowiznach i 5 dzieci.");
+  const QString pitb = QStringLiteral(
+      "Na jednym PIT/B mieści się informacja o dwóch\r\ndziałalnościach gospodarczych i "
+      "udziałach w trzech spółkach.");
+  w.SetPodatnika(true);
+  EXPECT_EQ(w.Form_Podatnik->CountField(QStringLiteral("e_IlePITO36"))->toolTip(), pito);
+  EXPECT_EQ(w.Form_Podatnik->CountField(QStringLiteral("e_ILEPITB"))->toolTip(), pitb);
+  EXPECT_EQ(w.Form_Podatnik->CountField(QStringLiteral("e_IlePITBR"))->toolTip(), QString());
+  w.SetWspolne(true);
+  for (const char* name : {"e_ILEPITB_p", "e_ILEPITB_m"})
+    EXPECT_EQ(w.Form_MalzonkowieR->CountField(QLatin1String(name))->toolTip(), pitb) << name;
+}
+
+TEST_F(NewReturnWizardTest, TheHomePagesLabelsTurnBoldUnderTheMouse) {
+  Tform_New2018& w = Open();
+  for (const char* name :
+       {"Label10", "Label11", "Label13", "Label14", "Label1", "Label9", "Label12", "Label16",
+        "Label17", "Label18", "Label3", "Label22", "Label4"}) {
+    auto* label = w.findChild<QLabel*>(QLatin1String(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_FALSE(label->font().bold()) << name;
+    const qreal points = label->font().pointSizeF();
+    PointsUnderTheMouse(label);
+    EXPECT_TRUE(label->font().bold()) << name;
+    PointsAfterTheMouseLeft(label);
+    EXPECT_FALSE(label->font().bold()) << name;
+    EXPECT_EQ(label->font().pointSizeF(), points) << name << ": only the weight changes";
+  }
+}
+
+// The accounting-office program whose clients the picker lists is not
+// there, so the picker is never offered, whichever tab comes and goes.
+TEST_F(NewReturnWizardTest, TheAccountingOfficePickerStaysHidden) {
+  Tform_New2018& w = Open();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_NE(w.p_LDQ, nullptr);
+  EXPECT_EQ(w.PageControl1->currentWidget(), w.Tab_home);
+  EXPECT_FALSE(w.p_LDQ->isVisible());
+  w.SetPodatnika(true);
+  w.PageControl1->setCurrentWidget(w.Tab_home);
+  EXPECT_FALSE(w.p_LDQ->isVisible());
+  EXPECT_TRUE(w.p_LDQ->isHidden());
 }
 
 TEST_F(NewReturnWizardTest, ExclusiveButtonsGiveWayAndCountsKeepTheirLimits) {
