@@ -104,8 +104,7 @@ class TStartPagePartsTest : public MainWindowTest {
   }
   void RefreshFrame() {
     window->FormulWindowFrame->RefreshControls();
-    QCoreApplication::sendPostedEvents(window->FormulWindowFrame,
-                                       TWindowMessageEvent::EventType());
+    QCoreApplication::sendPostedEvents(window->FormulWindowFrame, TWindowMessageEvent::EventType());
   }
   void DrivePosted() {
     QCoreApplication::sendPostedEvents(window.get(), TWindowMessageEvent::EventType());
@@ -234,9 +233,9 @@ TEST_F(TStartPagePartsTest, TheSecondLineOfKrsSwitchesTheOrganisationQuestions) 
     bool exclusive;
     bool noDraw;
   };
-  for (const TCase& c : {TCase{"0000005\r\nwyłączność", true, false},
-                         TCase{"0000005\r\nbezLosowaniaOPP", false, true},
-                         TCase{"0000005\r\ninne", false, false}}) {
+  for (const TCase& c :
+       {TCase{"0000005\r\nwyłączność", true, false},
+        TCase{"0000005\r\nbezLosowaniaOPP", false, true}, TCase{"0000005\r\ninne", false, false}}) {
     ResetOPP();
     // The page is a text of the code page: the letters as 1250 bytes.
     QByteArray bytes = c.krs;
