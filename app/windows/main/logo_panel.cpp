@@ -29,9 +29,8 @@ TLogoPanel::TLogoPanel(QWidget* parent) : QFrame(parent) {
   l_Notice = new QLabel(this);
   l_Notice->setObjectName(QStringLiteral("l_Notice"));
   l_Notice->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-  connect(l_Notice, &QLabel::linkActivated, this, [](const QString& link) {
-    NoticeLinkClicked(link);
-  });
+  connect(l_Notice, &QLabel::linkActivated, this,
+          [](const QString& link) { NoticeLinkClicked(link); });
   layout->addWidget(l_Notice);
   Button1 = new QPushButton(QStringLiteral("OK"), this);
   Button1->setObjectName(QStringLiteral("Button1"));

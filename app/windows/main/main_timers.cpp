@@ -44,16 +44,17 @@ TOPPPanel::TOPPPanel(QWidget* parent) : QFrame(parent) {
   chosen->addWidget(im_WybranaOPP);
   chosen->addWidget(l_NazwaOPP, 1);
   layout->addWidget(s_WybranaOPP);
-  l_InformacjeOPP = LinkLabel(this, "l_InformacjeOPP",
-                              QStringLiteral("Więcej informacji o Organizacji Pożytku Publicznego >>"),
-                              &OnLink);
+  l_InformacjeOPP =
+      LinkLabel(this, "l_InformacjeOPP",
+                QStringLiteral("Więcej informacji o Organizacji Pożytku Publicznego >>"), &OnLink);
   layout->addWidget(l_InformacjeOPP);
   s_SpisOpp = new QFrame(this);
   s_SpisOpp->setObjectName(QStringLiteral("s_SpisOpp"));
   s_SpisOpp->setFrameShape(QFrame::HLine);
   layout->addWidget(s_SpisOpp);
-  l_SpisOpp = LinkLabel(this, "l_SpisOpp",
-                        QStringLiteral("Spis wybranych Organizacji Pożytku Publicznego >>"), &OnLink);
+  l_SpisOpp =
+      LinkLabel(this, "l_SpisOpp",
+                QStringLiteral("Spis wybranych Organizacji Pożytku Publicznego >>"), &OnLink);
   layout->addWidget(l_SpisOpp);
   ShowAll(false);
 }

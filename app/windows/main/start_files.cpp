@@ -120,8 +120,8 @@ TStartPageFile ReadStartPageFile(const QString& file) {
         archive.CopyToStream(page, QStringLiteral("INFOEx.htm"));
         for (const QString& line : DecodeTextLines(page.data())) {
           const qsizetype eq = line.indexOf(u'=');
-          if (eq < 0 || line.left(eq).compare(QStringLiteral("CelSzczegolowy"),
-                                              Qt::CaseInsensitive) != 0)
+          if (eq < 0 ||
+              line.left(eq).compare(QStringLiteral("CelSzczegolowy"), Qt::CaseInsensitive) != 0)
             continue;
           f.HasCelSzczegolowy = true;
           f.CelSzczegolowy = line.mid(eq + 1);

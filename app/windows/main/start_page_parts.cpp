@@ -9,17 +9,17 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QResizeEvent>
 #include <QTabBar>
 #include <QTimer>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
-#include "app/framework/help/html_link_handlers.h"
 #include "app/framework/help/hta_file.h"
+#include "app/framework/help/html_link_handlers.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/settings/variant_lists.h"
 #include "app/framework/util/command_line.h"
