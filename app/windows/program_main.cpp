@@ -17,6 +17,8 @@
 #include "app/windows/main/info_windows.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/pit_window.h"
+#include "app/windows/main/start_files.h"
+#include "app/windows/main/summary_window.h"
 #include "app/windows/options_registration.h"
 #include "app/windows/startup/main_form_formul.h"
 #include "shared/exception.h"
@@ -65,6 +67,7 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     app::RegisterOptionsPages();
     app::GetHelpMan();
     app::RegisterOrvexFieldClasses();
+    app::LoadPortalFiles();
     // Without this year's library no window opens.
     try {
       app::LoadCurrentYearLibrary(QCoreApplication::applicationDirPath());
@@ -79,9 +82,15 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     QApplication::setQuitOnLastWindowClosed(false);
     app::FormWindowClass() = [] { return std::make_unique<app::TForm_PITWindow>(); };
     app::SetNewReturnWizard(app::RunNewReturnWizard);
-    // The welcome window comes up once the main window is there.
-    QTimer::singleShot(0, qApp, [] { app::ShowOdAutoraAtStart(); });
+    // The welcome window comes up once the main window is there, and the
+    // summary window after it.
+    std::unique_ptr<app::TForm2> summary;
+    QTimer::singleShot(0, qApp, [&summary] {
+      app::ShowOdAutoraAtStart();
+      summary = std::make_unique<app::TForm2>();
+    });
     const int code = app::RunOwnerForm(QCoreApplication::arguments().mid(1));
+    summary.reset();
     app::ReleaseCurrentYearLibrary();
     return code;
   });
