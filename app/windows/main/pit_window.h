@@ -101,6 +101,8 @@ class TForm_PITWindow : public TForm_FormWindow {
   QString LicenceArchive() const { return FLicenceArchive; }
   void PostWindowMessage1025(unsigned code);
   void HandleWindowMessage1025(unsigned code);
+  // Shows the window and waits until it is hidden or closed.
+  void RunModal();
   void RecoverCaptions() override;
   // The options changed: the library learns the OPP setting again and the
   // forms are calculated anew.

@@ -215,22 +215,9 @@ void TForm_PITWindow::HandleWindowMessage1025(unsigned code) {
     case kFrameActivated:
       FormulWindowFrame->Activated();
       break;
-    case kRunModal: {
-      setWindowModality(Qt::ApplicationModal);
-      show();
-      QEventLoop loop;
-      QPointer<TForm_PITWindow> self(this);
-      const auto closed = [&loop, self] {
-        if (self == nullptr || self->isHidden()) loop.quit();
-      };
-      auto* watch = new QTimer(&loop);
-      connect(watch, &QTimer::timeout, &loop, closed);
-      connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-      watch->start(50);
-      loop.exec();
-      if (self != nullptr) self->setWindowModality(Qt::NonModal);
+    case kRunModal:
+      RunModal();
       break;
-    }
     case kRunNew:
       FormulWindowFrame->menu_NewClick();
       break;
@@ -239,6 +226,40 @@ void TForm_PITWindow::HandleWindowMessage1025(unsigned code) {
       break;
     default:
       break;
+  }
+}
+
+namespace {
+
+// Ends a local event loop when the window it watches is hidden or closed.
+class TModalEnd : public QObject {
+ public:
+  explicit TModalEnd(QEventLoop& loop) : FLoop(loop) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Close) FLoop.quit();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QEventLoop& FLoop;
+};
+
+}  // namespace
+
+void TForm_PITWindow::RunModal() {
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  QEventLoop loop;
+  TModalEnd end(loop);
+  QPointer<TForm_PITWindow> self(this);
+  installEventFilter(&end);
+  connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+  if (isVisible()) loop.exec();
+  if (self != nullptr) {
+    removeEventFilter(&end);
+    setWindowModality(Qt::NonModal);
   }
 }
 

@@ -88,14 +88,16 @@ TEST_F(TStartPageLibraryTest, TheHelpFilesAnswerWhenTheLegalBasisHasNoTextInCode
   EXPECT_EQ(answer.data(), QByteArray("<p>Wsp\xf3lnie</p>"));
 }
 
-TEST(TStartPageHelpPagesNoLibrary, APageOfTheTableIsHandledEvenWithoutAText) {
-  ASSERT_EQ(UtilsGlobalRecOrNull(), nullptr);
+TEST(TStartPageHelpPagesNoText, APageOfTheTableIsHandledEvenWithoutAText) {
+  // A library without the legal-basis entries.
+  SetUtilsGlobalRec(std::make_unique<TVaxoUtilsGlobalRec>(QStringLiteral("/nonexistent/")));
   QBuffer answer;
   answer.open(QIODevice::WriteOnly);
   bool handled = false;
   EXPECT_TRUE(PITWindowPageRequest(QStringLiteral("razem.htm"), answer, handled));
   EXPECT_TRUE(handled);
   EXPECT_TRUE(answer.data().isEmpty());
+  SetUtilsGlobalRec(nullptr);
 }
 
 // --- the start page's own page ----------------------------------------------------------

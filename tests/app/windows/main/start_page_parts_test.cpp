@@ -12,6 +12,7 @@
 #include "app/framework/help/hta_file.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/windows/window_message.h"
+#include "app/modules/library/calc_library.h"
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/main/logo_panel.h"
 #include "app/windows/main/main_timers.h"
@@ -373,6 +374,50 @@ TEST_F(TStartPagePartsTest, RecoverCaptionsMarksTheFormsOfJointAndSeparateReturn
   EXPECT_EQ(alone, QStringLiteral("PIT-37"));
   EXPECT_EQ(joint, QStringLiteral("PIT-37"));
   EXPECT_EQ(separate, QStringLiteral("PIT-37 męża"));
+}
+
+std::vector<int>& OPPInfoCalls() {
+  static std::vector<int> calls;
+  return calls;
+}
+void RecordOPPInfo(std::uint8_t value) { OPPInfoCalls().push_back(value); }
+
+TEST_F(TStartPagePartsTest, TheOPPSettingGoesToTheLibraryAtCreationAndWhenOptionsChange) {
+  auto rec = std::make_unique<TVaxoUtilsGlobalRec>(QStringLiteral("/nonexistent/"));
+  rec->SetCzyKomunikatPrzekazanieDlaOPP = &RecordOPPInfo;
+  SetUtilsGlobalRec(std::move(rec));
+  OPPInfoCalls().clear();
+  GetApliParams()->SetParam(QStringLiteral("Info1Proc"), false);
+  Reopen();
+  EXPECT_EQ(OPPInfoCalls(), std::vector<int>{0});
+  GetApliParams()->SetParam(QStringLiteral("Info1Proc"), true);
+  ASSERT_TRUE(Frame().OnParamsUse);
+  Frame().OnParamsUse(Frame());
+  EXPECT_EQ(OPPInfoCalls(), (std::vector<int>{0, 1}));
+  window.reset();
+  SetUtilsGlobalRec(nullptr);
+}
+
+TEST_F(TStartPagePartsTest, WithoutTheLibrarysEntryTheSettingIsNotPassed) {
+  SetUtilsGlobalRec(std::make_unique<TVaxoUtilsGlobalRec>(QStringLiteral("/nonexistent/")));
+  OPPInfoCalls().clear();
+  Reopen();
+  Frame().OnParamsUse(Frame());
+  EXPECT_TRUE(OPPInfoCalls().empty());
+  window.reset();
+  SetUtilsGlobalRec(nullptr);
+}
+
+TEST_F(TStartPagePartsTest, TheModalMessageWaitsUntilTheWindowIsHidden) {
+  Reopen();
+  bool modal = false;
+  QTimer::singleShot(0, window.get(), [this, &modal] {
+    modal = window->isModal();
+    window->hide();
+  });
+  window->HandleWindowMessage1025(kRunModal);
+  EXPECT_TRUE(modal);
+  EXPECT_FALSE(window->isModal());
 }
 
 TEST(TInPreparation, OnlyThePlaceholderIsListedWhateverItsCase) {
