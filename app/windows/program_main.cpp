@@ -14,11 +14,14 @@
 #include "app/framework/util/command_line.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/message_boxes.h"
+#include "app/modules/bridge/portal_files.h"
 #include "app/modules/forms/module_registration.h"
 #include "app/modules/library/calc_library.h"
 #include "app/windows/main/info_windows.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/pit_window.h"
+#include "app/windows/main/start_files.h"
+#include "app/windows/main/summary_window.h"
 #include "app/windows/options_registration.h"
 #include "app/windows/startup/main_form_formul.h"
 #include "shared/exception.h"
@@ -83,6 +86,7 @@ bool StartProgramModules(const QString& programDir) {
   RegisterOptionsPages();
   GetHelpMan();
   RegisterOrvexFieldClasses();
+  LoadPortalFiles(MainProgramFile());
   // Without this year's library no window opens.
   try {
     LoadCurrentYearLibrary(programDir);
@@ -125,9 +129,15 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
       args.removeAt(quitWhenShown);
       quitter = std::make_unique<app::TQuitWhenShown>();
     }
-    // The welcome window comes up once the main window is there.
-    QTimer::singleShot(0, qApp, [] { app::ShowOdAutoraAtStart(); });
+    // The welcome window comes up once the main window is there, and the
+    // summary window after it.
+    std::unique_ptr<app::TForm2> summary;
+    QTimer::singleShot(0, qApp, [&summary] {
+      app::ShowOdAutoraAtStart();
+      summary = std::make_unique<app::TForm2>();
+    });
     const int code = app::RunOwnerForm(args);
+    summary.reset();
     quitter.reset();
     app::EndProgramModules();
     return code;

@@ -13,15 +13,20 @@ void tHTAFile::Load(const QByteArray& image) {
       vaxo::TK3VFile::CreateInMemory(std::string_view(image.constData(), image.size()), false);
   if (container->Err() != 0) throw vaxo::Exception("Uszkodzony plik pomocy.");
   std::map<QString, QByteArray> entries;
+  QStringList names;
   container->First();
   while (!container->Eof()) {
     std::string data;
     const std::string id = container->LoadBlock(data);
     if (container->Err() != 0) throw vaxo::Exception("Uszkodzony plik pomocy.");
-    entries.emplace(QString::fromStdString(id).toLower(),
-                    QByteArray(data.data(), static_cast<qsizetype>(data.size())));
+    const QString name = QString::fromStdString(id);
+    if (entries
+            .emplace(name.toLower(), QByteArray(data.data(), static_cast<qsizetype>(data.size())))
+            .second)
+      names << name;
   }
   FEntries = std::move(entries);
+  FNames = std::move(names);
 }
 
 void tHTAFile::LoadFromStream(QIODevice& stream) { Load(stream.readAll()); }

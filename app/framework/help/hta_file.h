@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 #include <map>
 
 namespace app {
@@ -17,6 +18,8 @@ class tHTAFile {
   void LoadFromStream(QIODevice& stream);
   void LoadFromFile(const QString& file_name);
   bool HasEntry(const QString& entry_name) const;
+  // The names of the entries as stored, in the archive's order.
+  const QStringList& EntryNames() const { return FNames; }
   // Appends the entry's bytes to the stream; raises for an unknown entry.
   void CopyToStream(QIODevice& stream, const QString& entry_name) const;
   // The archive image holding the given entries (for whoever writes one).
@@ -26,6 +29,7 @@ class tHTAFile {
   void Load(const QByteArray& image);
   QString FFileName;
   std::map<QString, QByteArray> FEntries;  // by lower-case name
+  QStringList FNames;
 };
 
 }  // namespace app

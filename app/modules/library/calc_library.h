@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "app/modules/library/calc_library_entries.h"
 #include "shared/data_transfer_set.h"
@@ -151,6 +152,9 @@ void ReleaseCurrentYearLibrary();
 // GUID) is answered with that text in code page 1250, characters the code
 // page lacks written as character references. Any other name is not its.
 bool PodstawaPrawnaLinkHandler(const QString& Name, QIODevice& Stream, bool& Handled);
+// A page text as code page 1250 bytes; a character the code page lacks
+// becomes a character reference, so that the page still shows it.
+std::string Cp1250WithReferences(const QString& text);
 
 // The position numbers of the tax-scale returns' individual-taxation box,
 // kept after the first lookup.

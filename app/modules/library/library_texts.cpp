@@ -18,8 +18,8 @@ QString AttributeEscaped(QString text) {
   return text;
 }
 
-// Code page 1250 bytes; a character the code page lacks becomes a
-// character reference, so that the page still shows it.
+}  // namespace
+
 std::string Cp1250WithReferences(const QString& text) {
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(text.size()));
@@ -31,8 +31,6 @@ std::string Cp1250WithReferences(const QString& text) {
   }
   return bytes;
 }
-
-}  // namespace
 
 QString TVaxoUtilsGlobalRec::ConvertAnalytics(QString Text) const {
   if (Text.contains(QStringLiteral("<ConvertGUID"), Qt::CaseInsensitive)) {

@@ -50,6 +50,19 @@ QString OPPNameByKRS(const QString& KRS) {
 
 QString OPPDrawKRS() { return ListSource().DrawKRS ? ListSource().DrawKRS() : QString(); }
 
+namespace {
+std::function<QStringList()>& KRSListSource() {
+  static std::function<QStringList()> source;
+  return source;
+}
+}  // namespace
+
+void SetOPPKRSListSource(std::function<QStringList()> Source) {
+  KRSListSource() = std::move(Source);
+}
+
+QStringList OPPKRSList() { return KRSListSource() ? KRSListSource()() : QStringList(); }
+
 void InitDrawnOPPKRS() {
   if (OPPKRSDomyslny.isEmpty() && !OPPBezLosowania) OPPKRSDomyslny = OPPDrawKRS();
 }

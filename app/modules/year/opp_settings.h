@@ -4,6 +4,7 @@
 // positions ("PytanieOPP", "InfoCelSzczegolowyProc"). The main window fills
 // the settings at start; everything here runs on the main thread.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace app {
@@ -30,6 +31,9 @@ struct TOPPListSource {
 void SetOPPListSource(TOPPListSource Source);
 QString OPPNameByKRS(const QString& KRS);
 QString OPPDrawKRS();
+// The KRS numbers of the list, in its order; empty until installed.
+void SetOPPKRSListSource(std::function<QStringList()> Source);
+QStringList OPPKRSList();
 
 // Draws the default OPP unless one is set or drawing is off.
 void InitDrawnOPPKRS();

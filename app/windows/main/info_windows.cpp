@@ -11,15 +11,21 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/framework/help/hta_file.h"
 #include "app/framework/settings/apli_params.h"
+#include "app/framework/util/code_page.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/message_boxes.h"
 #include "app/framework/version/version_info.h"
+#include "app/windows/main/about_extras.h"
 #include "app/windows/main/safe_links.h"
+#include "app/windows/main/start_files.h"
+#include "shared/exception.h"
 
 namespace app {
 namespace {
@@ -66,12 +72,21 @@ Tform_info::Tform_info(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("form_info"));
   setWindowTitle(QStringLiteral("O programie"));
   auto* layout = new QVBoxLayout(this);
-  l_Apl = new QLabel(this);
+  Tabs = new QTabWidget(this);
+  Tabs->setObjectName(QStringLiteral("PageControl1"));
+  auto* program = new QWidget(Tabs);
+  auto* programLayout = new QVBoxLayout(program);
+  l_Apl = new QLabel(program);
   l_Apl->setObjectName(QStringLiteral("l_Apl"));
-  l_Version = new QLabel(this);
+  l_Version = new QLabel(program);
   l_Version->setObjectName(QStringLiteral("l_Version"));
-  layout->addWidget(l_Apl);
-  layout->addWidget(l_Version);
+  programLayout->addWidget(l_Apl);
+  programLayout->addWidget(l_Version);
+  AddAboutContacts(*program, *programLayout);
+  Tabs->addTab(program, QStringLiteral("O programie"));
+  Tabs->addTab(new TFrame_G32Info(Tabs), QStringLiteral("Graphics32 Library"));
+  Tabs->setCurrentIndex(0);
+  layout->addWidget(Tabs);
   vaxo::IPtr<IVersionInfo> info = GetVersionInfo();
   l_Apl->setText(
       AboutProgramLine(info->GetProductName(), info->GetProductVersion(), info->GetComments()));
@@ -91,9 +106,33 @@ THtmlPagesReader SetHtmlPagesReader(THtmlPagesReader reader) {
   return previous;
 }
 
+std::vector<THtmlPage> ReadHtaPages(const QString& archive) {
+  std::vector<THtmlPage> pages;
+  try {
+    tHTAFile hta;
+    if (QBuffer* memory = GetMemFile(archive)) {
+      hta.LoadFromStream(*memory);
+    } else {
+      const QString file = ProgramFolderFile(archive);
+      if (!QFileInfo(file).isFile()) return pages;
+      hta.LoadFromFile(file);
+    }
+    for (const QString& name : hta.EntryNames()) {
+      QBuffer page;
+      page.open(QIODevice::WriteOnly);
+      hta.CopyToStream(page, name);
+      pages.emplace_back(name, DecodeTextBytes(page.data()));
+    }
+  } catch (const vaxo::Exception&) {
+    // A damaged archive has no pages to show.
+    pages.clear();
+  }
+  return pages;
+}
+
 std::vector<THtmlPage> ReadHtmlPages(const QString& archive) {
   if (HtmlPagesReaderSlot()) return HtmlPagesReaderSlot()(archive);
-  return {};
+  return ReadHtaPages(archive);
 }
 
 // --- the welcome window -------------------------------------------------------
@@ -135,10 +174,24 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
   });
   connect(OKBtn, &QPushButton::clicked, this, &QWidget::close);
 
-  const std::vector<THtmlPage> pages = ReadHtmlPages(QStringLiteral("odAutora.hta"));
-  for (const THtmlPage& p : pages)
-    if (p.first.compare(QStringLiteral("odAutora.htm"), Qt::CaseInsensitive) == 0)
-      Frame_HTML1->setHtml(p.second);
+  // A welcome archive of 10 bytes or less shows nothing; without one the
+  // program's own texts greet the user.
+  QBuffer* welcome = GetMemFile(QStringLiteral("odAutora.hta"));
+  if (welcome == nullptr || welcome->size() > 10) {
+    bool found = false;
+    for (const char* archive : {"odAutora.hta", "teksty.hta"}) {
+      for (const THtmlPage& p : ReadHtmlPages(QString::fromLatin1(archive)))
+        if (!found && p.first.compare(QStringLiteral("odAutora.htm"), Qt::CaseInsensitive) == 0) {
+          Frame_HTML1->setHtml(p.second);
+          found = true;
+        }
+      if (found || welcome != nullptr) break;
+    }
+    if (welcome != nullptr) {
+      b_dalej->hide();
+      b_dalej->setEnabled(false);
+    }
+  }
   TApliParams* params = GetApliParams();
   c_NoStart->setChecked(params != nullptr &&
                         params->GetParam(QStringLiteral("OdAutora_Check")).toBool());

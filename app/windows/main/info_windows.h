@@ -12,6 +12,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTextBrowser;
 
 namespace app {
@@ -26,6 +27,7 @@ class Tform_info : public QDialog {
   Q_OBJECT
  public:
   explicit Tform_info(QWidget* owner);
+  QTabWidget* Tabs = nullptr;
   QLabel* l_Apl = nullptr;
   QLabel* l_Version = nullptr;
 };
@@ -43,7 +45,10 @@ using THtmlPage = std::pair<QString, QString>;
 // "czyWiesz.hta"); none when it is not there.
 using THtmlPagesReader = std::function<std::vector<THtmlPage>(const QString& archive)>;
 THtmlPagesReader SetHtmlPagesReader(THtmlPagesReader reader);
+// The pages through the reader set, else from the help archive among the
+// in-memory files or beside the program, in the archive's order.
 std::vector<THtmlPage> ReadHtmlPages(const QString& archive);
+std::vector<THtmlPage> ReadHtaPages(const QString& archive);
 
 // --- the welcome window -------------------------------------------------------
 

@@ -70,13 +70,16 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   FormStorage1->Loaded();
   Panel2 = new TStartPage(FormulWindowFrame->p_Pages);
   Panel2->OnLink = [this](const QString& id) { StartPageLink(id); };
+  CreateStartParts();
   FormulWindowFrame->p_Pages->installEventFilter(this);
   InstallHooks();
   BuildMenus();
+  LoadStartFiles();
   UpdateControls();
 }
 
 TForm_PITWindow::~TForm_PITWindow() {
+  FDestroyingWindow = true;
   // The forms go before the set they are bound to.
   if (FormulWindowFrame != nullptr) {
     FormulWindowFrame->OnAfterRemoveFormuls = nullptr;
@@ -115,6 +118,7 @@ void TForm_PITWindow::InstallHooks() {
   frame.OnCanEditField = [this](TFrame_FormulWindow&, TFormulField* Field, bool& CanEdit) {
     CanEditField(Field, CanEdit);
   };
+  frame.OnParamsUse = [this](TFrame_FormulWindow&) { Info1Proc(); };
 }
 
 int SetKindOfSettlementKind(int kind) {
@@ -160,6 +164,11 @@ void TForm_PITWindow::BuildMenus() {
     QObject::disconnect(saveAs, &QAction::triggered, FormulWindowFrame, nullptr);
     connect(saveAs, &QAction::triggered, this, [this] { FormulWindowmenu_SaveAsClick(); });
   }
+  // The mail of a return names it as a return.
+  if (QAction* mail = FormulWindowFrame->MenuItem(QStringLiteral("e-mail z plikiem danych"))) {
+    QObject::disconnect(mail, &QAction::triggered, FormulWindowFrame, nullptr);
+    connect(mail, &QAction::triggered, this, [this] { m_mailWithDataClick(); });
+  }
   QMenu* help = nullptr;
   for (QAction* a : FormulWindowFrame->MainMenu1->actions())
     if (a->menu() != nullptr && a->text() == QStringLiteral("Pomo&c")) help = a->menu();
@@ -190,7 +199,7 @@ void TForm_PITWindow::BuildMenus() {
   QMenu* target = help != nullptr ? help : taxes;
   target->addSeparator();
   item(target, "m_WarunkiLic", QStringLiteral("Warunki licencji"),
-       [this] { OpenHTML(QStringLiteral("teksty.hta"), QStringLiteral("licencja.htm"), false); });
+       [this] { OpenHTML(FLicenceArchive, QStringLiteral("licencja.htm"), false); });
   item(target, "m_DlaFirm", QStringLiteral("Aby używać w firmie"),
        [this] { OpenHTML(QStringLiteral("teksty.hta"), QStringLiteral("firmy.htm"), false); });
   item(target, "m_homepage", QStringLiteral("Strona programu w internecie"),
@@ -205,8 +214,10 @@ void TForm_PITWindow::BuildMenus() {
 
 bool TForm_PITWindow::eventFilter(QObject* watched, QEvent* event) {
   if (FormulWindowFrame != nullptr && watched == FormulWindowFrame->p_Pages &&
-      (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+      (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
     LayOutStartPage();
+    CentreLogo();
+  }
   return TForm_FormWindow::eventFilter(watched, event);
 }
 
@@ -218,8 +229,10 @@ void TForm_PITWindow::LayOutStartPage() {
 
 void TForm_PITWindow::UpdateControls() {
   const bool show = FormulWindowFrame->TabControl->count() == 0;
-  if (show && Panel2->isHidden()) LayOutStartPage();
+  const bool wasHidden = Panel2->isHidden();
+  if (show && wasHidden) LayOutStartPage();
   Panel2->setVisible(show);
+  UpdateStartParts(show, wasHidden);
 }
 
 void TForm_PITWindow::StartPageLink(const QString& id) {

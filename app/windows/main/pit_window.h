@@ -13,11 +13,26 @@
 namespace app {
 
 class TStartPage;
+class TLogoPanel;
+class TOPPPanel;
+class TIconStrip;
+class TPromoPanel;
+class TMainTimers;
+class TInfoTopFrame;
 class TForm_Tips;
 class TZestawVaxoCalc;
 class TFormulData;
 class TFormulField;
 struct TNewReturnChoice;
+
+// The main window's own posted message; its word parameter is one of the
+// codes below.
+inline constexpr unsigned kPITWindowMessage = 0x0400 + 3;
+inline constexpr unsigned kLayOutStartPage = 0;
+inline constexpr unsigned kFrameActivated = 1;
+inline constexpr unsigned kRunModal = 100;
+inline constexpr unsigned kRunNew = 101;
+inline constexpr unsigned kStopScrollText = 200;
 
 // Title of the program in the task bar, the main window and message boxes.
 QString ApplicationTitle();
@@ -75,9 +90,33 @@ class TForm_PITWindow : public TForm_FormWindow {
   void ShowTips();
   TForm_Tips* Tips() const;
 
+  // --- the start page's parts (start_page_parts.cpp) ---
+  TLogoPanel* LogoPanel() const { return Panel1; }
+  TOPPPanel* OPPPanel() const { return FOPPPanel; }
+  TIconStrip* IconStrip() const { return Panel3; }
+  TPromoPanel* PromoPanel() const { return FPromoPanel; }
+  TInfoTopFrame* InfoTop() const { return l_InfoTop; }
+  TMainTimers& Timers() const { return *FTimers; }
+  // The archive the licence terms come from.
+  QString LicenceArchive() const { return FLicenceArchive; }
+  void PostWindowMessage1025(unsigned code);
+  void HandleWindowMessage1025(unsigned code);
+  // Shows the window and waits until it is hidden or closed.
+  void RunModal();
+  void RecoverCaptions() override;
+  // The options changed: the library learns the OPP setting again and the
+  // forms are calculated anew.
+  void Info1Proc();
+  // "e-mail z plikiem danych" of the main window.
+  void m_mailWithDataClick();
+  // Forms still in preparation, by project symbol (letter case ignored).
+  static bool IsInPreparation(const QString& symbol);
+
  protected:
   QString CaptionProductName() const override { return ApplicationTitle(); }
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void customEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void InstallHooks();
@@ -88,8 +127,21 @@ class TForm_PITWindow : public TForm_FormWindow {
   void AfterSave();
 
   void RemoveVaxoCalc();
+  void CreateStartParts();
+  void LoadStartFiles();
+  void UpdateStartParts(bool startPageShown, bool startPageWasHidden);
+  void CentreLogo();
 
   TStartPage* Panel2 = nullptr;
+  TLogoPanel* Panel1 = nullptr;
+  TOPPPanel* FOPPPanel = nullptr;
+  TIconStrip* Panel3 = nullptr;
+  TPromoPanel* FPromoPanel = nullptr;
+  TInfoTopFrame* l_InfoTop = nullptr;
+  TMainTimers* FTimers = nullptr;
+  QString FLicenceArchive = QStringLiteral("teksty.hta");
+  bool FirstResize = false;
+  bool FDestroyingWindow = false;
   QPointer<TForm_Tips> FTips;
   std::unique_ptr<TZestawVaxoCalc> FZestawVaxoCalc;
   int FSettlementKind = 1;

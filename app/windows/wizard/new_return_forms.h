@@ -4,6 +4,8 @@
 // main forms.
 #include <QStringList>
 
+class QWidget;
+
 namespace app {
 
 class TDocumentList;

@@ -1,0 +1,10 @@
+#include "app/windows/main/summary_window.h"
+
+namespace app {
+
+TForm2::TForm2(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Podsumowanie rozliczenia"));
+}
+
+}  // namespace app
