@@ -73,6 +73,7 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   FormulWindowFrame->p_Pages->installEventFilter(this);
   InstallHooks();
   BuildMenus();
+  BuildChangeFormsCommands();
   UpdateControls();
 }
 
@@ -141,8 +142,12 @@ void InstallMainWindowSetLocator() {
 }
 
 TZestawVaxoCalc* TForm_PITWindow::ZestawVaxoCalc(bool Create) {
-  if (!FZestawVaxoCalc && Create && GetUtilsGlobalRec().CreateDataTransferSet != nullptr) {
-    FZestawVaxoCalc = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
+  // Without a bound library there is no set to hold; asking for one must
+  // not bind it.
+  TVaxoUtilsGlobalRec* library = UtilsGlobalRecOrNull();
+  if (!FZestawVaxoCalc && Create && library != nullptr &&
+      library->CreateDataTransferSet != nullptr) {
+    FZestawVaxoCalc = std::make_unique<TZestawVaxoCalc>(*library);
     FZestawVaxoCalc->SetZestaw(static_cast<std::uint8_t>(SetKindOfSettlementKind(FSettlementKind)));
   }
   return FZestawVaxoCalc.get();
@@ -220,6 +225,7 @@ void TForm_PITWindow::UpdateControls() {
   const bool show = FormulWindowFrame->TabControl->count() == 0;
   if (show && Panel2->isHidden()) LayOutStartPage();
   Panel2->setVisible(show);
+  UpdateChangeFormsCommands();
 }
 
 void TForm_PITWindow::StartPageLink(const QString& id) {
@@ -395,66 +401,6 @@ bool TForm_PITWindow::NewFunction() {
   frame.ClearUndo();
   TrimWorkingSet();
   return true;
-}
-
-void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
-  TFrame_FormulWindow& frame = *FormulWindowFrame;
-  TWaitCursor busy;
-  setEnabled(false);
-  FSettlementKind = SettlementKindOfFlags(choice.Flags);
-  frame.RemoveFormuls();
-  if (TZestawVaxoCalc* holder = ZestawVaxoCalc(false))
-    holder->SetZestaw(static_cast<std::uint8_t>(SetKindOfSettlementKind(FSettlementKind)));
-  std::map<QString, TFormulData*> created;
-  std::vector<TFormulData*> forms;
-  bool mainCreated = false;
-  const auto error = [this](const QString& text) {
-    DialogService().MessageBox(this, text, QStringLiteral("UWAGA !"), MB_OK | MB_ICONERROR);
-  };
-  for (const TNewReturnDocument& doc : choice.Documents) {
-    const QString project = doc.FileName + ProjectFileExtension();
-    const bool notFirst = !frame.Formuls().empty();
-    if (doc.MainFormuls.isEmpty()) {
-      TFormulData* form = frame.LoadProject(doc.Alias, project, nullptr, notFirst, false, true);
-      if (form == nullptr) {
-        error(QStringLiteral("Nie znalazłem projektu formularza o symbolu: ") + doc.Alias + u'!');
-        break;
-      }
-      created[doc.Alias] = form;
-      forms.push_back(form);
-      mainCreated = true;
-      continue;
-    }
-    TFormulData* annex = nullptr;
-    for (const QString& mainAlias : doc.MainFormuls) {
-      const auto main = created.find(mainAlias);
-      if (main == created.end()) continue;
-      if (annex == nullptr) {
-        annex = frame.LoadProject(doc.Alias, project, nullptr, notFirst, false, true);
-        if (annex == nullptr) {
-          error(QStringLiteral("Nie znalazłem formularza: ") + doc.Alias + u'!');
-          break;
-        }
-        forms.push_back(annex);
-      }
-      frame.FormulCalcManager1().ConnectSubDataToMainData(annex, doc.Alias, main->second, false);
-    }
-  }
-  // Every form keeps the kind of the set it was made for.
-  for (TFormulData* form : forms) {
-    if (TFormulField* kind = form->GetField_(QStringLiteral("65535"), QString()))
-      kind->SetValue(QString::number(FSettlementKind));
-    if (!choice.LinkSymbolData.isEmpty())
-      form->LinkSymbolsDataLoadFromStrings(&choice.LinkSymbolData);
-  }
-  if (mainCreated) frame.FormulData1().SetCaption(QStringLiteral("Nowe zeznanie(a) podatkowe"));
-  frame.FormulCalcManager1().CalcAll(nullptr, false, frame.CalcAllErrors(), nullptr, true, false);
-  // What was just made holds nothing the user typed.
-  frame.SetModified(false);
-  for (TFormulData* form : forms) form->SetChanged(false);
-  frame.RefreshControls();
-  UpdateCaption();
-  setEnabled(true);
 }
 
 }  // namespace app

@@ -10,6 +10,8 @@
 
 #include "app/windows/startup/form_window.h"
 
+class QAction;
+
 namespace app {
 
 class TStartPage;
@@ -52,6 +54,8 @@ class TForm_PITWindow : public TForm_FormWindow {
   bool NewFunction();
   // Builds the set of the chosen forms (change: keeps the forms that stay).
   void OtworzFormularze(const TNewReturnChoice& choice);
+  // "Dołącz / odłącz zeznanie i załączniki": the wizard on the present set.
+  void FormulWindowmenu_AddClick();
   // The holder of the library's set of the open return; with Create it is
   // made for the set's settlement kind when missing (nil while the library
   // is not bound).
@@ -88,9 +92,13 @@ class TForm_PITWindow : public TForm_FormWindow {
   void AfterSave();
 
   void RemoveVaxoCalc();
+  void BuildChangeFormsCommands();
+  void UpdateChangeFormsCommands();
+  void SetMannerOfTaxation(TFormulData& form);
 
   TStartPage* Panel2 = nullptr;
   QPointer<TForm_Tips> FTips;
+  QAction* FChangeFormsItem = nullptr;
   std::unique_ptr<TZestawVaxoCalc> FZestawVaxoCalc;
   int FSettlementKind = 1;
   // Per main form: 0 not asked yet, 1 editing allowed, 2 editing refused.
