@@ -27,6 +27,7 @@
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/info_windows.h"
 #include "app/windows/main/new_return.h"
+#include "app/windows/main/open_return.h"
 #include "app/windows/main/safe_links.h"
 #include "app/windows/main/save_naming.h"
 #include "app/windows/main/start_page.h"
@@ -74,6 +75,8 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   InstallHooks();
   BuildMenus();
   BuildChangeFormsCommands();
+  BuildHistoryCommands();
+  if (ProgramMainWindow() == nullptr) SetProgramMainWindow(this);
   UpdateControls();
 }
 
@@ -365,23 +368,8 @@ QString TForm_PITWindow::DefaultName() const {
   return DefaultDocumentName(captions, symbols);
 }
 
-// --- opening and new returns --------------------------------------------------
-
-void TForm_PITWindow::LoadFormul(const QString& AFileName) {
-  if (!QFileInfo(AFileName).isFile()) {
-    DialogService().MessageBox(this, QStringLiteral("Nie znaleziono pliku: %1!").arg(AFileName),
-                               QStringLiteral("UWAGA!"), MB_OK | MB_ICONWARNING);
-    return;
-  }
-  const bool ours =
-      (u'.' + QFileInfo(AFileName).suffix()).compare(DocumentExtension(), Qt::CaseInsensitive) == 0;
-  if (ours) SetReadOnly(false);
-  const bool loaded =
-      FormulWindowFrame->OpenDoc(AFileName, false, nullptr, false, true, false, false);
-  // Another program's file is only shown: this program cannot keep it.
-  if (loaded && !ours) SetReadOnly(true);
-  UpdateCaption();
-}
+// --- opening and new returns
+// --------------------------------------------------
 
 void TForm_PITWindow::OpenSavedReturn() { FormulWindowFrame->menu_OpenClick(); }
 

@@ -93,6 +93,8 @@ class TForm_PITWindow : public TForm_FormWindow {
 
   void RemoveVaxoCalc();
   void BuildChangeFormsCommands();
+  void BuildHistoryCommands();
+  void OpenDataFile(const QString& FileName, bool NoSaveQuery);
   void UpdateChangeFormsCommands();
   void SetMannerOfTaxation(TFormulData& form);
 
