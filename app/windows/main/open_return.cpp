@@ -107,8 +107,19 @@ TForm_PITWindow* OpenDataInMainWindow(const QStringList* Source, QStringList* De
   {
     TWaitCursor busy;
     if (Source != nullptr) {
+      // Text that does not load must not cost the user the set on the
+      // screen: it is put back as it was.
+      QStringList before;
+      const bool modified = frame.Modified();
+      if (!Add && !frame.Formuls().empty()) frame.SaveData(&before, true, true, false, true);
       QStringList lines = *Source;
-      if (!frame.LoadData(QString(), Add, &lines, false, true, Calculate, false)) return nullptr;
+      if (!frame.LoadData(QString(), Add, &lines, false, true, Calculate, false)) {
+        if (!before.isEmpty() && frame.Formuls().empty()) {
+          frame.LoadData(QString(), false, &before, false, true, true, false);
+          frame.SetModified(modified);
+        }
+        return nullptr;
+      }
     }
     if (Calculate) {
       frame.FormulCalcManager1().CalcAll(nullptr, false, frame.CalcAllErrors(), nullptr, true,
