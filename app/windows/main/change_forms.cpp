@@ -375,7 +375,9 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
 }
 
 void TForm_PITWindow::SetMannerOfTaxation(TFormulData& form) {
-  if (UtilsGlobalRecOrNull() == nullptr) return;
+  // Only a bound library numbers the position and holds the choice.
+  const TVaxoUtilsGlobalRec* library = UtilsGlobalRecOrNull();
+  if (library == nullptr || library->CreateDataTransferSet == nullptr) return;
   std::uint16_t position = 0;
   if (SameSymbol(form.ProjectSymbol(), QStringLiteral("PIT36_26")))
     position = NrPolaPIT36OpodatkowIndywidualne();
@@ -387,9 +389,9 @@ void TForm_PITWindow::SetMannerOfTaxation(TFormulData& form) {
   auto* binding = dynamic_cast<TPolaFormulVaxoCalc*>(
       FormulWindowFrame->FormulCalcManager1().FormulCalcByData(&form));
   if (binding == nullptr) return;
-  const vaxo::IPtr<vaxo::IDataTransferForm> library = binding->MainForm();
-  if (!library) return;
-  if (vaxo::IPtr<vaxo::IDataTransferItem> item = library->FindItem(position))
+  const vaxo::IPtr<vaxo::IDataTransferForm> libraryForm = binding->MainForm();
+  if (!libraryForm) return;
+  if (vaxo::IPtr<vaxo::IDataTransferItem> item = libraryForm->FindItem(position))
     item->SetAsText(MannerOfTaxation(FSettlementKind).toStdString());
 }
 
