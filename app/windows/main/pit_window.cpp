@@ -354,8 +354,10 @@ void TForm_PITWindow::AfterSave() {
   } catch (const vaxo::Exception& e) {
     ShowErrorBox(QString::fromStdString(e.what()));
   }
-  if (!forMail && NamedSetValue(frame, "nohistory").isEmpty())
+  if (!forMail && NamedSetValue(frame, "nohistory").isEmpty()) {
     if (TApliParams* params = GetApliParams()) params->AddHistory(file);
+    TFrame_FormulWindow::SetDataFilesFolder(QFileInfo(file).absolutePath());
+  }
 }
 
 QString TForm_PITWindow::DefaultName() const {

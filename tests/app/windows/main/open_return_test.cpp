@@ -4,6 +4,7 @@
 #include "app/windows/main/open_return.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "app/controls/menus/menu_history.h"
 #include "app/modules/bridge/formul_unit_manager.h"
@@ -27,6 +28,7 @@ class OpenReturnTest : public MainWindowTest {
     };
   }
   void TearDown() override {
+    TFrame_FormulWindow::SetDataFilesFolder(QString());
     FreeFormWindows();
     FormWindowClass() = [] { return std::make_unique<TForm_FormWindow>(); };
     MainWindowTest::TearDown();
@@ -149,6 +151,23 @@ TEST_F(OpenReturnTest, ATextOfFormDataOpensInTheMainWindowAndComesBackAsText) {
   EXPECT_EQ(Frame().FormulData1().GetCaption(false), QStringLiteral("Nowe zeznanie(a) podatkowe"));
   EXPECT_FALSE(Frame().Modified());
   EXPECT_TRUE(out.join(u'\n').contains(QStringLiteral("NOWAK")));
+}
+
+TEST_F(OpenReturnTest, ASavedFilesFolderIsWhereTheFileDialogsStartNext) {
+  const QString elsewhere = dir_.filePath(QStringLiteral("elsewhere"));
+  TFrame_FormulWindow::SetDataFilesFolder(elsewhere);
+  ASSERT_NE(LoadPit37(), nullptr);
+  // A set kept out of the history leaves the folder as it was.
+  Frame().FormulData1().SetClipboard(QStringLiteral("nohistory"), QStringLiteral("1"));
+  answers.push_back({QStringLiteral("Bez"), false});
+  window->FormulWindowmenu_SaveClick();
+  ASSERT_TRUE(QFileInfo::exists(InDocs(QStringLiteral("Bez.VAXO2018NG"))));
+  EXPECT_EQ(TFrame_FormulWindow::DataFilesFolder(), elsewhere);
+  Frame().FormulData1().SetClipboard(QStringLiteral("nohistory"), QString());
+  answers.push_back({QStringLiteral("Jan"), false});
+  window->FormulWindowmenu_SaveAsClick();
+  ASSERT_TRUE(QFileInfo::exists(InDocs(QStringLiteral("Jan.VAXO2018NG"))));
+  EXPECT_EQ(QDir(TFrame_FormulWindow::DataFilesFolder()), QDir(docs));
 }
 
 }  // namespace
