@@ -10,6 +10,8 @@
 #include "app/modules/forms/generated_sub_fields.h"
 #include "app/windows/document/undo_history.h"
 #include "app/windows/main/new_return.h"
+#include "app/windows/wizard/new_return_wizard.h"
+#include "app/windows/wizard/question_pages.h"
 #include "main_window_fixture.h"
 
 namespace app::main_window_test {
@@ -261,6 +263,31 @@ TEST_F(ChangeFormsTest, TheMenuItemAndTheToolButtonRunTheChangeWhileASetIsOpen) 
   button->click();
   item->trigger();
   EXPECT_EQ(runs, 2);
+}
+
+TEST_F(ChangeFormsTest, TheProgramsWizardAttachesAPitOToThePresentPit37) {
+  Choose({Pit37()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  SetNewReturnWizard(RunNewReturnWizard);
+  dialogs_->AnswerDialog([](QDialog& dialog) {
+    auto& w = dynamic_cast<Tform_New2018&>(dialog);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Modyfikacja: Dołącz lub usuń załączniki!"));
+    EXPECT_TRUE(w.Podatnika());
+    QToolButton* b = w.Form_Podatnik->Button(QStringLiteral("b_PITO36"));
+    EXPECT_TRUE(b != nullptr && b->isEnabled());
+    if (b != nullptr) b->click();
+    w.b_OK->click();
+    return dialog.result();
+  });
+  window->FormulWindowmenu_AddClick();
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  EXPECT_EQ(Frame().Formuls()[0], pit37);
+  EXPECT_EQ(Frame().Formuls()[1]->ProjectSymbol(), QStringLiteral("PITO_23"));
+  EXPECT_GE(Frame().Formuls()[1]->IndexOfMainData(pit37), 0);
+  EXPECT_TRUE(pit37->Changed());
+  EXPECT_FALSE(Frame().Formuls()[1]->Changed());
 }
 
 }  // namespace
