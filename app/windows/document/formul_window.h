@@ -333,6 +333,10 @@ class TFrame_FormulWindow : public QWidget {
                bool CommaStrings, bool UserInterface, bool Calculate, bool AFormatMode);
   // The open command: the save question, the open dialog, then OpenDoc.
   bool OpenFunction();
+  // The folder the open and save dialogs start in: that of the data file
+  // used last in this run, else the documents folder.
+  static QString DataFilesFolder();
+  static void SetDataFilesFolder(const QString& folder);
   // The backup switch, the save-as mark and the file deleted after a save.
   TDocumentFile& DocumentFile() const { return *FDocumentFile; }
 

@@ -120,6 +120,12 @@ void TFormulWindowFileHost::AddHistory(const QString& fileName) {
 
 QString TFormulWindowFileHost::DocumentsFolder() { return DocumentsFolderNow(); }
 
+QString TFrame_FormulWindow::DataFilesFolder() { return DocumentsFolderNow(); }
+
+void TFrame_FormulWindow::SetDataFilesFolder(const QString& folder) {
+  LastDocumentsFolder() = folder;
+}
+
 void TFormulWindowFileHost::SetLastDocumentsFolder(const QString& folder) {
   LastDocumentsFolder() = folder;
 }

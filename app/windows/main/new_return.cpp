@@ -66,11 +66,13 @@ bool RunNewReturnWizard(TForm_PITWindow& window, TNewReturnChoice& choice) {
     documents.Add(d.Alias, d.FileName, mains);
   }
   TSettlementFlags& f = choice.Flags;
-  TZestawVaxoCalc* set = window.ZestawVaxoCalc(false);
+  TZestawVaxoCalc* const held = window.ZestawVaxoCalc(false);
+  TZestawVaxoCalc* set = held;
   if (!ShowNewReturnWizard(&window, &window, &documents, choice.Change, f.Podatnika, f.Wspolne,
                            f.WspolneWdow, f.Samotne, f.Malzonkow, f.Separacja,
                            &choice.LinkSymbolData, set))
     return false;
+  choice.DropHolder = held != nullptr && set == nullptr;
   // The wizard names main forms by their place in its list; the window
   // joins them by alias.
   choice.Documents.clear();

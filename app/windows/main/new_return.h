@@ -41,6 +41,8 @@ struct TNewReturnChoice {
   TSettlementFlags Flags;
   // True when the set is changed rather than made anew.
   bool Change = false;
+  // The wizard let the library's set of the open return go.
+  bool DropHolder = false;
 };
 
 // Runs the wizard over the window; true when the user confirmed, then the

@@ -27,6 +27,7 @@
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/info_windows.h"
 #include "app/windows/main/new_return.h"
+#include "app/windows/main/open_return.h"
 #include "app/windows/main/safe_links.h"
 #include "app/windows/main/save_naming.h"
 #include "app/windows/main/start_page.h"
@@ -75,6 +76,9 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   InstallHooks();
   BuildMenus();
   LoadStartFiles();
+  BuildChangeFormsCommands();
+  BuildHistoryCommands();
+  if (ProgramMainWindow() == nullptr) SetProgramMainWindow(this);
   UpdateControls();
 }
 
@@ -145,8 +149,12 @@ void InstallMainWindowSetLocator() {
 }
 
 TZestawVaxoCalc* TForm_PITWindow::ZestawVaxoCalc(bool Create) {
-  if (!FZestawVaxoCalc && Create && GetUtilsGlobalRec().CreateDataTransferSet != nullptr) {
-    FZestawVaxoCalc = std::make_unique<TZestawVaxoCalc>(GetUtilsGlobalRec());
+  // Without a bound library there is no set to hold; asking for one must
+  // not bind it.
+  TVaxoUtilsGlobalRec* library = UtilsGlobalRecOrNull();
+  if (!FZestawVaxoCalc && Create && library != nullptr &&
+      library->CreateDataTransferSet != nullptr) {
+    FZestawVaxoCalc = std::make_unique<TZestawVaxoCalc>(*library);
     FZestawVaxoCalc->SetZestaw(static_cast<std::uint8_t>(SetKindOfSettlementKind(FSettlementKind)));
   }
   return FZestawVaxoCalc.get();
@@ -233,6 +241,9 @@ void TForm_PITWindow::UpdateControls() {
   if (show && wasHidden) LayOutStartPage();
   Panel2->setVisible(show);
   UpdateStartParts(show, wasHidden);
+  // An empty window is ready for a new return, so a viewed file's lock goes.
+  if (show && ReadOnly()) SetReadOnly(false);
+  UpdateChangeFormsCommands();
 }
 
 void TForm_PITWindow::StartPageLink(const QString& id) {
@@ -358,8 +369,10 @@ void TForm_PITWindow::AfterSave() {
   } catch (const vaxo::Exception& e) {
     ShowErrorBox(QString::fromStdString(e.what()));
   }
-  if (!forMail && NamedSetValue(frame, "nohistory").isEmpty())
+  if (!forMail && NamedSetValue(frame, "nohistory").isEmpty()) {
     if (TApliParams* params = GetApliParams()) params->AddHistory(file);
+    TFrame_FormulWindow::SetDataFilesFolder(QFileInfo(file).absolutePath());
+  }
 }
 
 QString TForm_PITWindow::DefaultName() const {
@@ -372,23 +385,8 @@ QString TForm_PITWindow::DefaultName() const {
   return DefaultDocumentName(captions, symbols);
 }
 
-// --- opening and new returns --------------------------------------------------
-
-void TForm_PITWindow::LoadFormul(const QString& AFileName) {
-  if (!QFileInfo(AFileName).isFile()) {
-    DialogService().MessageBox(this, QStringLiteral("Nie znaleziono pliku: %1!").arg(AFileName),
-                               QStringLiteral("UWAGA!"), MB_OK | MB_ICONWARNING);
-    return;
-  }
-  const bool ours =
-      (u'.' + QFileInfo(AFileName).suffix()).compare(DocumentExtension(), Qt::CaseInsensitive) == 0;
-  if (ours) SetReadOnly(false);
-  const bool loaded =
-      FormulWindowFrame->OpenDoc(AFileName, false, nullptr, false, true, false, false);
-  // Another program's file is only shown: this program cannot keep it.
-  if (loaded && !ours) SetReadOnly(true);
-  UpdateCaption();
-}
+// --- opening and new returns
+// --------------------------------------------------
 
 void TForm_PITWindow::OpenSavedReturn() { FormulWindowFrame->menu_OpenClick(); }
 
@@ -408,66 +406,6 @@ bool TForm_PITWindow::NewFunction() {
   frame.ClearUndo();
   TrimWorkingSet();
   return true;
-}
-
-void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
-  TFrame_FormulWindow& frame = *FormulWindowFrame;
-  TWaitCursor busy;
-  setEnabled(false);
-  FSettlementKind = SettlementKindOfFlags(choice.Flags);
-  frame.RemoveFormuls();
-  if (TZestawVaxoCalc* holder = ZestawVaxoCalc(false))
-    holder->SetZestaw(static_cast<std::uint8_t>(SetKindOfSettlementKind(FSettlementKind)));
-  std::map<QString, TFormulData*> created;
-  std::vector<TFormulData*> forms;
-  bool mainCreated = false;
-  const auto error = [this](const QString& text) {
-    DialogService().MessageBox(this, text, QStringLiteral("UWAGA !"), MB_OK | MB_ICONERROR);
-  };
-  for (const TNewReturnDocument& doc : choice.Documents) {
-    const QString project = doc.FileName + ProjectFileExtension();
-    const bool notFirst = !frame.Formuls().empty();
-    if (doc.MainFormuls.isEmpty()) {
-      TFormulData* form = frame.LoadProject(doc.Alias, project, nullptr, notFirst, false, true);
-      if (form == nullptr) {
-        error(QStringLiteral("Nie znalazłem projektu formularza o symbolu: ") + doc.Alias + u'!');
-        break;
-      }
-      created[doc.Alias] = form;
-      forms.push_back(form);
-      mainCreated = true;
-      continue;
-    }
-    TFormulData* annex = nullptr;
-    for (const QString& mainAlias : doc.MainFormuls) {
-      const auto main = created.find(mainAlias);
-      if (main == created.end()) continue;
-      if (annex == nullptr) {
-        annex = frame.LoadProject(doc.Alias, project, nullptr, notFirst, false, true);
-        if (annex == nullptr) {
-          error(QStringLiteral("Nie znalazłem formularza: ") + doc.Alias + u'!');
-          break;
-        }
-        forms.push_back(annex);
-      }
-      frame.FormulCalcManager1().ConnectSubDataToMainData(annex, doc.Alias, main->second, false);
-    }
-  }
-  // Every form keeps the kind of the set it was made for.
-  for (TFormulData* form : forms) {
-    if (TFormulField* kind = form->GetField_(QStringLiteral("65535"), QString()))
-      kind->SetValue(QString::number(FSettlementKind));
-    if (!choice.LinkSymbolData.isEmpty())
-      form->LinkSymbolsDataLoadFromStrings(&choice.LinkSymbolData);
-  }
-  if (mainCreated) frame.FormulData1().SetCaption(QStringLiteral("Nowe zeznanie(a) podatkowe"));
-  frame.FormulCalcManager1().CalcAll(nullptr, false, frame.CalcAllErrors(), nullptr, true, false);
-  // What was just made holds nothing the user typed.
-  frame.SetModified(false);
-  for (TFormulData* form : forms) form->SetChanged(false);
-  frame.RefreshControls();
-  UpdateCaption();
-  setEnabled(true);
 }
 
 }  // namespace app

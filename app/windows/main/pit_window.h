@@ -10,6 +10,8 @@
 
 #include "app/windows/startup/form_window.h"
 
+class QAction;
+
 namespace app {
 
 class TStartPage;
@@ -67,6 +69,8 @@ class TForm_PITWindow : public TForm_FormWindow {
   bool NewFunction();
   // Builds the set of the chosen forms (change: keeps the forms that stay).
   void OtworzFormularze(const TNewReturnChoice& choice);
+  // "Dołącz / odłącz zeznanie i załączniki": the wizard on the present set.
+  void FormulWindowmenu_AddClick();
   // The holder of the library's set of the open return; with Create it is
   // made for the set's settlement kind when missing (nil while the library
   // is not bound).
@@ -131,6 +135,11 @@ class TForm_PITWindow : public TForm_FormWindow {
   void LoadStartFiles();
   void UpdateStartParts(bool startPageShown, bool startPageWasHidden);
   void CentreLogo();
+  void BuildChangeFormsCommands();
+  void BuildHistoryCommands();
+  void OpenDataFile(const QString& FileName, bool NoSaveQuery);
+  void UpdateChangeFormsCommands();
+  void SetMannerOfTaxation(TFormulData& form);
 
   TStartPage* Panel2 = nullptr;
   TLogoPanel* Panel1 = nullptr;
@@ -143,6 +152,7 @@ class TForm_PITWindow : public TForm_FormWindow {
   bool FirstResize = false;
   bool FDestroyingWindow = false;
   QPointer<TForm_Tips> FTips;
+  QAction* FChangeFormsItem = nullptr;
   std::unique_ptr<TZestawVaxoCalc> FZestawVaxoCalc;
   int FSettlementKind = 1;
   // Per main form: 0 not asked yet, 1 editing allowed, 2 editing refused.

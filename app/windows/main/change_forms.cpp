@@ -1,0 +1,398 @@
+#include "app/windows/main/change_forms.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QToolButton>
+#include <map>
+#include <set>
+
+#include "app/document/data/formul_data.h"
+#include "app/document/fields/formul_field.h"
+#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/message_boxes.h"
+#include "app/framework/util/shell.h"
+#include "app/framework/util/wait_cursor.h"
+#include "app/modules/bridge/formul_calc.h"
+#include "app/modules/bridge/formul_calc_manager.h"
+#include "app/modules/bridge/pit_formul_calc.h"
+#include "app/modules/library/calc_library.h"
+#include "app/modules/library/pola_formul_vaxo_calc.h"
+#include "app/modules/library/zestaw_vaxo_calc.h"
+#include "app/windows/document/document_file.h"
+#include "app/windows/document/formul_window.h"
+#include "app/windows/document/undo_history.h"
+#include "app/windows/main/new_return.h"
+#include "app/windows/main/pit_window.h"
+#include "shared/exception.h"
+
+namespace app {
+namespace {
+
+const QString& ChangeFormsCaption() {
+  static const QString caption = QStringLiteral("Dołącz / odłącz zeznanie i załączniki");
+  return caption;
+}
+
+// Marks the holder as carrying its set over for the time of a change of
+// forms: forms removed on the way must not release it.
+class TTransferMark {
+ public:
+  explicit TTransferMark(TZestawVaxoCalc* holder) : FHolder(holder) {
+    if (FHolder != nullptr) FHolder->SetTrwaTransfer(true);
+  }
+  ~TTransferMark() {
+    if (FHolder != nullptr) FHolder->SetTrwaTransfer(false);
+  }
+  TTransferMark(const TTransferMark&) = delete;
+  TTransferMark& operator=(const TTransferMark&) = delete;
+
+ private:
+  TZestawVaxoCalc* FHolder;
+};
+
+// Keeps the library's set and its forms alive while the program's forms
+// are taken apart and put together again.
+class TLockedForms {
+ public:
+  explicit TLockedForms(TZestawVaxoCalc* holder) : FHolder(holder) {
+    if (FHolder != nullptr) FHolder->LockMainForms();
+  }
+  ~TLockedForms() {
+    if (FHolder != nullptr) FHolder->UnlockMainForms();
+  }
+  TLockedForms(const TLockedForms&) = delete;
+  TLockedForms& operator=(const TLockedForms&) = delete;
+
+ private:
+  TZestawVaxoCalc* FHolder;
+};
+
+bool SameSymbol(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The document of the list that a present form stands for: the same role
+// and the same form version.
+const TNewReturnDocument* DocumentOf(const std::vector<TNewReturnDocument>& documents,
+                                     const TFormulData& form) {
+  for (const TNewReturnDocument& d : documents)
+    if (SameSymbol(d.Alias, form.AliasSymbol()) && SameSymbol(d.FileName, form.ProjectSymbol()))
+      return &d;
+  return nullptr;
+}
+
+// Detaches and removes the present forms that the new list leaves out;
+// what stays keeps its data.
+void BringInLine(TFrame_FormulWindow& frame, const std::vector<TNewReturnDocument>& documents) {
+  TFormulCalcManager& manager = frame.FormulCalcManager1();
+  const std::vector<TFormulData*> forms = frame.Formuls();
+  std::set<const TFormulData*> annexes;
+  for (TFormulData* f : forms)
+    if (f->MainDataCount() > 0) annexes.insert(f);
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    TFormulData* f = *it;
+    if (!annexes.contains(f)) continue;
+    const TNewReturnDocument* doc = DocumentOf(documents, *f);
+    if (doc == nullptr) {
+      manager.UnconnectSubData(f, nullptr);
+      continue;
+    }
+    for (int k = f->MainDataCount() - 1; k >= 0; --k) {
+      TFormulData* main = f->MainData(k);
+      if (main != nullptr && !doc->MainFormuls.contains(main->AliasSymbol(), Qt::CaseInsensitive))
+        manager.UnconnectSubData(f, main);
+    }
+  }
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    if (!annexes.contains(*it) && DocumentOf(documents, **it) == nullptr)
+      manager.UnconnectMainData(*it);
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    TFormulData* f = *it;
+    // An annex left without any of its main forms goes with them.
+    const bool orphan = annexes.contains(f) && f->MainDataCount() == 0;
+    if (orphan || DocumentOf(documents, *f) == nullptr) frame.RemoveFormul(f, false);
+  }
+  frame.RefreshControls();
+}
+
+TFormulData* PresentForm(TFrame_FormulWindow& frame, const QString& symbol, const QString& alias) {
+  for (TFormulData* f : frame.Formuls())
+    if (SameSymbol(f->AliasSymbol(), alias) &&
+        (symbol.isEmpty() || SameSymbol(f->ProjectSymbol(), symbol)))
+      return f;
+  return nullptr;
+}
+
+void ShowBuildError(QWidget* owner, const QString& text) {
+  DialogService().MessageBox(owner, text, QStringLiteral("UWAGA !"), MB_OK | MB_ICONERROR);
+}
+
+// Whether option K of the manner of taxation (position 6) is ticked: a box
+// of its own, or the place K of the group's choice string.
+bool MannerTicked(const TFormulData& form, int option) {
+  const QString position = QStringLiteral("6");
+  if (TFormulField* box = form.GetField_(position, QString::number(option)))
+    return box->GetAsBoolean();
+  const QString choice = form.GetFieldValue(position, QString());
+  return option < choice.size() && choice[option] == u'1';
+}
+
+}  // namespace
+
+QString SettlementKindSymbol() { return QStringLiteral("65535"); }
+
+int StoredSettlementKind(const TFormulData& form) {
+  return form.GetFieldValue(SettlementKindSymbol(), QString()).trimmed().toInt();
+}
+
+int SettlementKindOfForms(const std::vector<TFormulData*>& forms) {
+  int kind = 0;
+  for (const TFormulData* f : forms) {
+    const int stored = StoredSettlementKind(*f);
+    if (stored <= 0) continue;
+    kind = stored;
+    // Both joint kinds file one return: the manner of taxation ticked on
+    // it tells the widow's from the spouses'.
+    if (kind == 3 || kind == 6) {
+      if (MannerTicked(*f, 2)) kind = 3;
+      if (MannerTicked(*f, 3)) kind = 6;
+    }
+  }
+  return kind > 0 ? kind : 1;
+}
+
+QString MannerOfTaxation(int kind) {
+  switch (kind) {
+    case 3:
+      return QStringLiteral("001");
+    case 6:
+      return QStringLiteral("0001");
+    case 2:
+      return QStringLiteral("00001");
+    default:
+      return QStringLiteral("01");
+  }
+}
+
+TNewReturnChoice ChoiceOfSet(TFrame_FormulWindow& frame) {
+  TNewReturnChoice choice;
+  const std::vector<TFormulData*> forms = frame.Formuls();
+  for (const TFormulData* f : forms) {
+    TNewReturnDocument d{f->AliasSymbol(), f->ProjectSymbol(), {}};
+    for (int k = 0; k < f->MainDataCount(); ++k)
+      if (const TFormulData* main = f->MainData(k)) d.MainFormuls.append(main->AliasSymbol());
+    choice.Documents.push_back(std::move(d));
+  }
+  choice.Flags = FlagsOfSettlementKind(SettlementKindOfForms(forms));
+  choice.Change = true;
+  return choice;
+}
+
+// --- the window's commands --------------------------------------------------
+
+void TForm_PITWindow::BuildChangeFormsCommands() {
+  TFrame_FormulWindow& frame = *FormulWindowFrame;
+  auto* item = new QAction(ChangeFormsCaption(), this);
+  item->setObjectName(QStringLiteral("FormulWindowmenu_Add"));
+  connect(item, &QAction::triggered, this, [this] { FormulWindowmenu_AddClick(); });
+  if (QAction* attach = frame.MenuItem(QStringLiteral("Dołącz"))) {
+    const QList<QObject*> menus = attach->associatedObjects();
+    for (QObject* o : menus)
+      if (auto* menu = qobject_cast<QMenu*>(o)) {
+        const QList<QAction*> items = menu->actions();
+        const qsizetype at = items.indexOf(attach);
+        menu->insertAction(at + 1 < items.size() ? items[at + 1] : nullptr, item);
+        break;
+      }
+  }
+  FChangeFormsItem = item;
+  if (auto* button = frame.findChild<QToolButton*>(QStringLiteral("btn_Add")))
+    connect(button, &QToolButton::clicked, this, [this] { FormulWindowmenu_AddClick(); });
+}
+
+void TForm_PITWindow::UpdateChangeFormsCommands() {
+  const bool open = !FormulWindowFrame->Formuls().empty() && !ReadOnly();
+  if (FChangeFormsItem != nullptr) FChangeFormsItem->setEnabled(open);
+  if (auto* button = FormulWindowFrame->findChild<QToolButton*>(QStringLiteral("btn_Add")))
+    button->setEnabled(open);
+}
+
+void TForm_PITWindow::FormulWindowmenu_AddClick() {
+  TFrame_FormulWindow& frame = *FormulWindowFrame;
+  if (!frame.StopEdit()) return;
+  if (frame.SaveQuery() == IDCANCEL) return;
+  const TNewReturnWizard& wizard = NewReturnWizard();
+  if (!wizard) return;
+  TNewReturnChoice choice = ChoiceOfSet(frame);
+  if (!wizard(*this, choice)) return;
+  choice.Change = true;
+  if (choice.DropHolder) RemoveVaxoCalc();
+  frame.AddUndo(ChangeFormsCaption(), uk_Before);
+  frame.SetCalcAllErrors(false);
+  {
+    TTransferMark transferring(ZestawVaxoCalc(false));
+    OtworzFormularze(choice);
+  }
+  frame.AddUndo(ChangeFormsCaption(), uk_After);
+  frame.MenuUpdate(false);
+  UpdateChangeFormsCommands();
+  TrimWorkingSet();
+}
+
+void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
+  TFrame_FormulWindow& frame = *FormulWindowFrame;
+  TFormulCalcManager& manager = frame.FormulCalcManager1();
+  const bool change = choice.Change;
+  TWaitCursor busy;
+  setEnabled(false);
+  if (!change) frame.RemoveFormuls();
+  FSettlementKind = SettlementKindOfFlags(choice.Flags);
+  const auto setKind = static_cast<std::uint8_t>(SetKindOfSettlementKind(FSettlementKind));
+  const QString kindText = QString::number(FSettlementKind);
+  std::vector<TFormulData*> kept;
+  std::vector<TFormulData*> made;
+  bool mainCreated = false;
+  {
+    TLockedForms locked(ZestawVaxoCalc(false));
+    if (change) BringInLine(frame, choice.Documents);
+    if (TZestawVaxoCalc* holder = ZestawVaxoCalc(false)) {
+      // The library carries the data over to the other kind where it can;
+      // where it cannot, the set is made anew for the kind.
+      if (holder->RR() != setKind) {
+        try {
+          holder->TransferZestaw(setKind);
+        } catch (const vaxo::Exception&) {
+          // A library that keeps no converter: the forms hold the data
+          // and fill the new set at the calculation below.
+        }
+      }
+      if (holder->RR() != setKind) {
+        // A set made anew for the kind holds nothing yet: the forms that
+        // stay fill it as a loaded return does. The forms to go are gone,
+        // so the holder needs no more guarding, and a transferring holder
+        // would keep the forms from filling it.
+        holder->SetZestaw(setKind);
+        holder->SetTrwaTransfer(false);
+        for (TFormulData* form : frame.Formuls()) form->DataLoadToVaxoCalc = true;
+      }
+      for (TPolaFormulVaxoCalc* b : holder->PolaFormul()) b->DropMainForm();
+    }
+
+    std::map<QString, TFormulData*> mains;
+    std::vector<TFormulData*> mainForms;
+    TFormulData* previous = nullptr;
+    bool stopped = false;
+    const std::vector<TNewReturnDocument>& docs = choice.Documents;
+    for (std::size_t i = 0; i < docs.size() && !stopped; ++i) {
+      const TNewReturnDocument& doc = docs[i];
+      const QString project = doc.FileName + ProjectFileExtension();
+      const bool notFirst = i > 0;
+      if (!doc.MainFormuls.isEmpty()) {
+        TFormulData* annex = nullptr;
+        for (const QString& mainAlias : doc.MainFormuls) {
+          const auto main = mains.find(mainAlias.toUpper());
+          if (main == mains.end()) continue;
+          if (annex == nullptr) {
+            annex = change ? PresentForm(frame, doc.FileName, doc.Alias) : nullptr;
+            if (annex != nullptr) {
+              kept.push_back(annex);
+            } else {
+              annex = frame.LoadProject(doc.Alias, project, nullptr, notFirst, false, true);
+              if (annex == nullptr) {
+                ShowBuildError(this,
+                               QStringLiteral("Nie znalazłem formularza: ") + doc.Alias + u'!');
+                break;
+              }
+              made.push_back(annex);
+            }
+          }
+          ZestawVaxoCalc(true);
+          manager.ConnectSubDataToMainData(annex, doc.Alias, main->second, false);
+        }
+        if (annex != nullptr) previous = annex;
+        continue;
+      }
+      TFormulData* form = change ? PresentForm(frame, QString(), doc.Alias) : nullptr;
+      if (form != nullptr) {
+        kept.push_back(form);
+      } else {
+        form =
+            frame.LoadProject(doc.Alias, project, nullptr, !frame.Formuls().empty(), false, true);
+        if (form == nullptr) {
+          ShowBuildError(this, QStringLiteral("Nie znalazłem projektu formularza o symbolu: ") +
+                                   doc.Alias + u'!');
+          stopped = true;
+          break;
+        }
+        mainCreated = true;
+        made.push_back(form);
+      }
+      const QString alias = doc.Alias.isEmpty() ? doc.FileName : doc.Alias;
+      form->SetAliasSymbol(alias);
+      if (TCustomFormulCalc* fc = manager.FormulCalcByData(form)) fc->SetAliasSymbol(alias);
+      mains[alias.toUpper()] = form;
+      mainForms.push_back(form);
+      if (previous != nullptr && previous->IndexOfLinkedData(form) < 0)
+        previous->AddLinkedData(form);
+      previous = form;
+      if (alias == QLatin1String("P28_21") || alias == QLatin1String("P28_21_M")) {
+        form->SetFieldValue(QStringLiteral("1006"), QString(), QString());
+        form->SetFieldValue(QStringLiteral("1006"), QString(), QStringLiteral("N"));
+      }
+      SetMannerOfTaxation(*form);
+      ZestawVaxoCalc(true);
+    }
+
+    if (!stopped) {
+      ZestawVaxoCalc(true);
+      if (change)
+        for (TFormulData* m : mainForms)
+          if (TCustomFormulCalc* fc = manager.FormulCalcByData(m)) fc->ClearLinks();
+      // Every form keeps the kind of the set it belongs to, also those that
+      // stayed from before.
+      for (TFormulData* form : frame.Formuls())
+        if (TFormulField* f = form->GetField(SettlementKindSymbol(), QString(), 0, dt_Text, true))
+          f->SetValue(kindText);
+      if (!choice.LinkSymbolData.isEmpty())
+        for (TFormulData* form : frame.Formuls())
+          form->LinkSymbolsDataLoadFromStrings(&choice.LinkSymbolData);
+      if (mainCreated) frame.FormulData1().SetCaption(QStringLiteral("Nowe zeznanie(a) podatkowe"));
+      frame.DoChangeFormuls();
+    }
+  }
+  if (TZestawVaxoCalc* holder = ZestawVaxoCalc(false)) holder->CalcAll(frame.CalcAllErrors());
+  manager.CalcAll(nullptr, false, frame.CalcAllErrors(), nullptr, true, false);
+  // What the change made holds nothing the user typed; what stayed holds
+  // the user's data in a set that is no longer the one saved.
+  frame.SetModified(false);
+  for (TFormulData* form : made) form->SetChanged(false);
+  for (TFormulData* form : kept) form->SetChanged(true);
+  RecoverCaptions();
+  frame.RefreshControls();
+  UpdateCaption();
+  UpdateChangeFormsCommands();
+  setEnabled(true);
+}
+
+void TForm_PITWindow::SetMannerOfTaxation(TFormulData& form) {
+  // Only a bound library numbers the position and holds the choice.
+  const TVaxoUtilsGlobalRec* library = UtilsGlobalRecOrNull();
+  if (library == nullptr || library->CreateDataTransferSet == nullptr) return;
+  std::uint16_t position = 0;
+  if (SameSymbol(form.ProjectSymbol(), QStringLiteral("PIT36_26")))
+    position = NrPolaPIT36OpodatkowIndywidualne();
+  else if (SameSymbol(form.ProjectSymbol(), QStringLiteral("PIT37_25")))
+    position = NrPolaPIT37OpodatkowIndywidualne();
+  if (position == 0) return;
+  // The choice goes into the library's form; the form's boxes take it
+  // from there at the next calculation.
+  auto* binding = dynamic_cast<TPolaFormulVaxoCalc*>(
+      FormulWindowFrame->FormulCalcManager1().FormulCalcByData(&form));
+  if (binding == nullptr) return;
+  const vaxo::IPtr<vaxo::IDataTransferForm> libraryForm = binding->MainForm();
+  if (!libraryForm) return;
+  if (vaxo::IPtr<vaxo::IDataTransferItem> item = libraryForm->FindItem(position))
+    item->SetAsText(MannerOfTaxation(FSettlementKind).toStdString());
+}
+
+}  // namespace app

@@ -1,0 +1,294 @@
+// The main window with the calculation library bound: the settlement kind
+// every form of a new set keeps, and attaching and detaching forms through
+// the wizard on the present set.
+#include "app/windows/main/change_forms.h"
+
+#include <QMenu>
+#include <QToolButton>
+
+#include "../document/formul_window_fixture.h"
+#include "app/modules/forms/generated_sub_fields.h"
+#include "app/windows/document/undo_history.h"
+#include "app/windows/main/new_return.h"
+#include "app/windows/wizard/new_return_wizard.h"
+#include "app/windows/wizard/question_pages.h"
+#include "main_window_fixture.h"
+
+namespace app::main_window_test {
+namespace {
+
+using formul_window_test::FindGenerated;
+
+class ChangeFormsTest : public MainWindowTest {
+ protected:
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
+  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    RegisterFormModules();
+    TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
+    RegisterGeneratedSubFields(&FindGenerated);
+    InstallMainWindowSetLocator();
+  }
+  void TearDown() override {
+    window.reset();
+    SetNewReturnWizard(nullptr);
+    TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
+    TPolaFormulVaxoCalc::SetResourceModule(nullptr);
+    MainWindowTest::TearDown();
+  }
+  // A wizard that answers the given forms and flags.
+  static void Choose(std::vector<TNewReturnDocument> documents, TSettlementFlags flags) {
+    SetNewReturnWizard([documents, flags](TForm_PITWindow&, TNewReturnChoice& choice) {
+      choice.Documents = documents;
+      choice.Flags = flags;
+      return true;
+    });
+  }
+  // The wizard names a return by its project symbol.
+  static TNewReturnDocument Pit37() {
+    return {QStringLiteral("PIT37_25"), QStringLiteral("PIT37_25"), {}};
+  }
+  static TNewReturnDocument PitO() {
+    return {QStringLiteral("PITO_Z1"), QStringLiteral("PITO_23"), {QStringLiteral("PIT37_25")}};
+  }
+  // The user types a value into a position; the window calculates.
+  void Type(TFormulData* form, const char* symbol, const QString& text) {
+    TFormulField* f = form->GetField_(QString::fromLatin1(symbol), QString());
+    ASSERT_NE(f, nullptr) << symbol;
+    f->SetValue(text);
+    Frame().FormulCalcManager1().CalcAll(f, false, true, nullptr, false, false);
+  }
+  // Box K of position 6, the manner of taxation.
+  static bool Ticked(TFormulData* form, int k) {
+    TFormulField* box = form->GetField_(QStringLiteral("6"), QString::number(k));
+    EXPECT_NE(box, nullptr) << k;
+    return box != nullptr && box->GetAsBoolean();
+  }
+  static QString Value(TFormulData* form, const char* symbol) {
+    return form->GetFieldValue(QString::fromLatin1(symbol), QString());
+  }
+};
+
+TEST_F(ChangeFormsTest, EveryFormOfANewSetKeepsItsKindAndPit37ItsMannerOfTaxation) {
+  struct Case {
+    const char* name;
+    TSettlementFlags flags;
+    const char* kind;
+    int ticked;  // the box of position 6 ticked
+  };
+  const auto flags = [](bool samotne, bool wspolne, bool wdow, bool malzonkow, bool separacja) {
+    TSettlementFlags f;
+    f.Samotne = samotne;
+    f.Wspolne = wspolne;
+    f.WspolneWdow = wdow;
+    f.Malzonkow = malzonkow;
+    f.Separacja = separacja;
+    return f;
+  };
+  const Case cases[] = {
+      {"taxpayer alone", flags(false, false, false, false, false), "1", 1},
+      {"single parent", flags(true, false, false, false, false), "2", 4},
+      {"jointly", flags(false, true, false, false, false), "3", 2},
+      {"widow", flags(false, false, true, false, false), "6", 3},
+      {"separately", flags(false, false, false, true, false), "4", 1},
+      {"separation", flags(false, false, false, false, true), "5", 1},
+  };
+  for (const Case& c : cases) {
+    Choose({Pit37(), PitO()}, c.flags);
+
+    ASSERT_TRUE(window->NewFunction()) << c.name;
+    ASSERT_EQ(Frame().Formuls().size(), 2u) << c.name;
+    TFormulData* pit37 = Frame().Formuls()[0];
+    TFormulData* pito = Frame().Formuls()[1];
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Ticked(pit37, k), k == c.ticked) << c.name << " " << k;
+    EXPECT_EQ(Value(pit37, "65535"), QLatin1String(c.kind)) << c.name;
+    EXPECT_EQ(Value(pito, "65535"), QLatin1String(c.kind)) << c.name;
+    EXPECT_FALSE(Frame().Modified()) << c.name;
+  }
+}
+
+TEST_F(ChangeFormsTest, Pit36GetsTheMannerOfTaxationToo) {
+  TSettlementFlags joint;
+  joint.Wspolne = true;
+  Choose({{QStringLiteral("PIT36_26"), QStringLiteral("PIT36_26"), {}}}, joint);
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(Ticked(Frame().Formuls()[0], k), k == 2) << k;
+  EXPECT_EQ(Value(Frame().Formuls()[0], "65535"), QStringLiteral("3"));
+}
+
+TEST_F(ChangeFormsTest, TheKindOfASetIsReadBackFromItsForms) {
+  ASSERT_NE(LoadPit37(), nullptr);
+  // A set made before the forms kept their kind: the taxpayer alone.
+  EXPECT_EQ(SettlementKindOfForms(Frame().Formuls()), 1);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  const auto box = [&](int k) { return pit37->GetField_(QStringLiteral("6"), QString::number(k)); };
+  ASSERT_NE(box(2), nullptr);
+  ASSERT_NE(box(3), nullptr);
+  pit37->GetField(QStringLiteral("65535"), QString(), 0, dt_Text, true)
+      ->SetValue(QStringLiteral("6"));
+  box(2)->SetValue(true);
+  EXPECT_EQ(SettlementKindOfForms(Frame().Formuls()), 3);
+  // The widow's box on a set stored as joint makes it the widow's.
+  box(2)->SetValue(false);
+  box(3)->SetValue(true);
+  EXPECT_EQ(SettlementKindOfForms(Frame().Formuls()), 6);
+  // Without either box the stored kind stands.
+  box(3)->SetValue(false);
+  EXPECT_EQ(SettlementKindOfForms(Frame().Formuls()), 6);
+  pit37->GetField_(QStringLiteral("65535"), QString())->SetValue(QStringLiteral("4"));
+  EXPECT_EQ(SettlementKindOfForms(Frame().Formuls()), 4);
+}
+
+TEST_F(ChangeFormsTest, ASetWithoutKindOpensTheWizardAsTheTaxpayerAlone) {
+  ASSERT_NE(LoadPit37(), nullptr);
+  int runs = 0;
+  SetNewReturnWizard([&](TForm_PITWindow&, TNewReturnChoice& choice) {
+    ++runs;
+    EXPECT_TRUE(choice.Change);
+    EXPECT_TRUE(choice.Flags.Podatnika);
+    EXPECT_FALSE(choice.Flags.Wspolne || choice.Flags.WspolneWdow || choice.Flags.Samotne ||
+                 choice.Flags.Malzonkow || choice.Flags.Separacja);
+    EXPECT_EQ(choice.Documents.size(), 1u);
+    if (!choice.Documents.empty()) {
+      EXPECT_EQ(choice.Documents[0].FileName, QStringLiteral("PIT37_25"));
+    }
+    return false;
+  });
+  window->FormulWindowmenu_AddClick();
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(Frame().Formuls().size(), 1u);
+}
+
+TEST_F(ChangeFormsTest, AttachingAPitOKeepsThePit37AndMakesThePitONew) {
+  Choose({Pit37()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  Type(pit37, "11", QStringLiteral("KOWALSKI"));
+  Type(pit37, "12", QStringLiteral("JAN"));
+  pit37->SetChanged(false);
+  const int undoBefore = Frame().UndoList().Count();
+
+  std::vector<TNewReturnDocument> seen;
+  SetNewReturnWizard([&](TForm_PITWindow&, TNewReturnChoice& choice) {
+    seen = choice.Documents;
+    choice.Documents.push_back(PitO());
+    return true;
+  });
+  window->FormulWindowmenu_AddClick();
+
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].Alias, QStringLiteral("PIT37_25"));
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  EXPECT_EQ(Frame().Formuls()[0], pit37);
+  TFormulData* pito = Frame().Formuls()[1];
+  EXPECT_EQ(pito->ProjectSymbol(), QStringLiteral("PITO_23"));
+  EXPECT_GE(pito->IndexOfMainData(pit37), 0);
+  EXPECT_EQ(Value(pit37, "11"), QStringLiteral("KOWALSKI"));
+  EXPECT_EQ(Value(pit37, "12"), QStringLiteral("JAN"));
+  EXPECT_EQ(Value(pito, "65535"), QStringLiteral("1"));
+  EXPECT_TRUE(pit37->Changed());
+  EXPECT_FALSE(pito->Changed());
+  // One undo point before the change and one after it.
+  EXPECT_EQ(Frame().UndoList().Count(), undoBefore + 2);
+}
+
+TEST_F(ChangeFormsTest, DetachingTheOnlyAnnexLeavesTheMainFormChanged) {
+  Choose({Pit37(), PitO()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  ASSERT_FALSE(Frame().Modified());
+  SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
+    EXPECT_EQ(choice.Documents.size(), 2u);
+    choice.Documents.resize(1);
+    return true;
+  });
+  window->FormulWindowmenu_AddClick();
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  EXPECT_EQ(Frame().Formuls()[0], pit37);
+  EXPECT_EQ(pit37->SubDataCount(), 0);
+  EXPECT_TRUE(pit37->Changed());
+  EXPECT_TRUE(Frame().Modified());
+  EXPECT_EQ(Frame().TabControl->count(), 1);
+}
+
+TEST_F(ChangeFormsTest, ChangingTheKindStoresItInTheFormsThatStay) {
+  Choose({Pit37(), PitO()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  Type(Frame().Formuls()[0], "11", QStringLiteral("KOWALSKI"));
+  TSettlementFlags joint;
+  joint.Wspolne = true;
+  SetNewReturnWizard([joint](TForm_PITWindow&, TNewReturnChoice& choice) {
+    choice.Flags = joint;
+    return true;
+  });
+  // The typed name is not saved first.
+  dialogs_->Answer(IDNO);
+  window->FormulWindowmenu_AddClick();
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  EXPECT_EQ(window->SettlementKind(), 3);
+  EXPECT_EQ(Value(Frame().Formuls()[0], "11"), QStringLiteral("KOWALSKI"));
+  for (TFormulData* f : Frame().Formuls()) EXPECT_EQ(Value(f, "65535"), QStringLiteral("3"));
+}
+
+TEST_F(ChangeFormsTest, TheMenuItemAndTheToolButtonRunTheChangeWhileASetIsOpen) {
+  auto* button = Frame().findChild<QToolButton*>(QStringLiteral("btn_Add"));
+  ASSERT_NE(button, nullptr);
+  QAction* item = nullptr;
+  for (QAction* a : Frame().MainMenu1->findChildren<QAction*>())
+    if (a->text() == QStringLiteral("Dołącz / odłącz zeznanie i załączniki")) item = a;
+  if (item == nullptr)
+    for (QMenu* m : Frame().MainMenu1->findChildren<QMenu*>())
+      for (QAction* a : m->actions())
+        if (a->text() == QStringLiteral("Dołącz / odłącz zeznanie i załączniki")) item = a;
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(button->isEnabled());
+  EXPECT_FALSE(item->isEnabled());
+  Choose({Pit37()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(item->isEnabled());
+  int runs = 0;
+  SetNewReturnWizard([&](TForm_PITWindow&, TNewReturnChoice& choice) {
+    ++runs;
+    EXPECT_TRUE(choice.Change);
+    return false;
+  });
+  button->click();
+  item->trigger();
+  EXPECT_EQ(runs, 2);
+}
+
+TEST_F(ChangeFormsTest, TheProgramsWizardAttachesAPitOToThePresentPit37) {
+  Choose({Pit37()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  SetNewReturnWizard(RunNewReturnWizard);
+  dialogs_->AnswerDialog([](QDialog& dialog) {
+    auto& w = dynamic_cast<Tform_New2018&>(dialog);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Modyfikacja: Dołącz lub usuń załączniki!"));
+    EXPECT_TRUE(w.Podatnika());
+    QToolButton* b = w.Form_Podatnik->Button(QStringLiteral("b_PITO36"));
+    EXPECT_TRUE(b != nullptr && b->isEnabled());
+    if (b != nullptr) b->click();
+    w.b_OK->click();
+    return dialog.result();
+  });
+  window->FormulWindowmenu_AddClick();
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  EXPECT_EQ(Frame().Formuls()[0], pit37);
+  EXPECT_EQ(Frame().Formuls()[1]->ProjectSymbol(), QStringLiteral("PITO_23"));
+  EXPECT_GE(Frame().Formuls()[1]->IndexOfMainData(pit37), 0);
+  EXPECT_TRUE(pit37->Changed());
+  EXPECT_FALSE(Frame().Formuls()[1]->Changed());
+}
+
+}  // namespace
+}  // namespace app::main_window_test
