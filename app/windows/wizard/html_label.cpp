@@ -1,5 +1,6 @@
 #include "app/windows/wizard/html_label.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QUrl>
