@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "app/controls/menus/menu_history.h"
+#include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/windows/startup/form_window.h"
 #include "main_window_fixture.h"
@@ -83,6 +84,7 @@ TEST_F(OpenReturnTest, ClosingTheViewedFilesFormsLeavesTheViewerOnlyState) {
   ASSERT_TRUE(window->ReadOnly());
   Frame().menu_CloseAllDocClick();
   ASSERT_TRUE(Frame().Formuls().empty());
+  QCoreApplication::sendPostedEvents(nullptr, TWindowMessageEvent::EventType());
   EXPECT_FALSE(window->ReadOnly());
 }
 
