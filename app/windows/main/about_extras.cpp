@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/util/safe_links.h"
 #include "app/windows/main/pit_window.h"
-#include "app/windows/main/safe_links.h"
 
 namespace app {
 namespace {

@@ -21,9 +21,9 @@
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/message_boxes.h"
+#include "app/framework/util/safe_links.h"
 #include "app/framework/version/version_info.h"
 #include "app/windows/main/about_extras.h"
-#include "app/windows/main/safe_links.h"
 #include "app/windows/main/start_files.h"
 #include "shared/exception.h"
 

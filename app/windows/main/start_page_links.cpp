@@ -7,13 +7,13 @@
 
 #include "app/framework/help/hta_file.h"
 #include "app/framework/util/code_page.h"
+#include "app/framework/util/safe_links.h"
 #include "app/framework/util/wait_cursor.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/document/document_file.h"
 #include "app/windows/main/info_windows.h"
 #include "app/windows/main/pit_window.h"
-#include "app/windows/main/safe_links.h"
 #include "shared/exception.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/windows/wizard/safe_links.h"
+#include "app/framework/util/safe_links.h"
 
 namespace app {
 
@@ -98,7 +98,7 @@ void TOrvexHTLabel::paintEvent(QPaintEvent* event) {
 
 void TOrvexHTLabel::LinkActivated(const QString& link) {
   if (link.contains(QLatin1String("://")) || link.toUpper().contains(QLatin1String("MAILTO:")))
-    OpenBrowserLink(link);
+    OpenSafeLink(link);
   if (OnHyperLinkClick) OnHyperLinkClick(*this, link);
 }
 
@@ -120,7 +120,7 @@ THtmlLabel::THtmlLabel(QWidget* parent) : QTextBrowser(parent) {
   setFont(QFont(QStringLiteral("Arial"), 12));
   connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
     const QString link = url.toString();
-    if (!LinkClick(link)) OpenBrowserLink(link);
+    if (!LinkClick(link)) OpenSafeLink(link);
   });
 }
 

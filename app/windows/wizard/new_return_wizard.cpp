@@ -19,6 +19,7 @@
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/message_boxes.h"
+#include "app/framework/util/safe_links.h"
 #include "app/framework/util/shell.h"
 #include "app/framework/util/wait_cursor.h"
 #include "app/framework/util/window_routines.h"
@@ -27,7 +28,6 @@
 #include "app/modules/year/copy_placeholders.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/wizard/question_pages.h"
-#include "app/windows/wizard/safe_links.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -92,11 +92,11 @@ QVariant TPortalViewer::loadResource(int type, const QUrl& name) {
 void TPortalViewer::LinkClicked(const QString& link) {
   const QString head = link.left(7).toUpper();
   if (head == QLatin1String("HTTP://") || head == QLatin1String("HTTPS:/")) {
-    OpenBrowserLink(link);
+    OpenSafeLink(link);
     return;
   }
   if (head == QLatin1String("MAILTO:")) {
-    if (IsBrowserLink(link)) OpenMailTo(link.mid(7));
+    if (IsSafeLink(link)) OpenMailTo(link.mid(7));
     return;
   }
   // A page of the portal opens in the portal; anything else is read from the

@@ -10,9 +10,9 @@
 #include <QTextBrowser>
 
 #include "app/framework/util/lifetime.h"
+#include "app/framework/util/safe_links.h"
 #include "app/windows/main/about_extras.h"
 #include "app/windows/main/info_windows.h"
-#include "app/windows/main/safe_links.h"
 #include "app/windows/main/start_files.h"
 #include "app/windows/main/summary_window.h"
 #include "shared/document_container.h"

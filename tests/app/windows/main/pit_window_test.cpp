@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "app/framework/help/help_service.h"
+#include "app/framework/util/safe_links.h"
 #include "app/windows/main/info_windows.h"
 #include "app/windows/main/new_return.h"
-#include "app/windows/main/safe_links.h"
 #include "app/windows/main/start_page.h"
 #include "app/windows/wizard/new_return_wizard.h"
 #include "app/windows/wizard/question_pages.h"

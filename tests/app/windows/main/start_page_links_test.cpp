@@ -10,10 +10,10 @@
 #include "app/framework/help/hta_file.h"
 #include "app/framework/util/code_page.h"
 #include "app/framework/util/mail_service.h"
+#include "app/framework/util/safe_links.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/main/logo_panel.h"
-#include "app/windows/main/safe_links.h"
 #include "main_window_fixture.h"
 
 namespace app::main_window_test {

@@ -8,9 +8,8 @@
 #include <QPalette>
 #include <QScrollBar>
 
-#include "app/framework/util/shell.h"
+#include "app/framework/util/safe_links.h"
 #include "app/windows/wizard/html_bank.h"
-#include "app/windows/wizard/safe_links.h"
 
 namespace app {
 namespace {
@@ -116,9 +115,12 @@ TEST(HtmlLabel, AHelpLinkOpensTheOneHelpWindowOnTheSection) {
 }
 
 TEST(OrvexHTLabel, OnlyBrowserAddressesOpenButEveryLinkIsReported) {
-  auto shell = std::make_unique<TScriptedShellService>();
-  TScriptedShellService* calls = shell.get();
-  auto previous = SetShellService(std::move(shell));
+  QStringList opened;
+  SetLinkLauncher([&](const QString& program, const QStringList& args) {
+    EXPECT_EQ(program, QStringLiteral("xdg-open"));
+    opened << args;
+    return true;
+  });
   TOrvexHTLabel label(QStringLiteral("<a href=\"x\">x</a>"));
   QStringList reported;
   label.OnHyperLinkClick = [&](TOrvexHTLabel&, const QString& link) { reported << link; };
@@ -126,10 +128,9 @@ TEST(OrvexHTLabel, OnlyBrowserAddressesOpenButEveryLinkIsReported) {
                            "file:///etc/passwd", "ms-settings://x"})
     emit label.linkActivated(QLatin1String(link));
   EXPECT_EQ(reported.size(), 5);
-  ASSERT_EQ(calls->calls.size(), 2u);
-  EXPECT_EQ(calls->calls[0].item, QStringLiteral("https://example.org/a"));
-  EXPECT_EQ(calls->calls[1].item, QStringLiteral("mailto:biuro@example.org"));
-  SetShellService(std::move(previous));
+  EXPECT_EQ(opened, (QStringList{QStringLiteral("https://example.org/a"),
+                                 QStringLiteral("mailto:biuro@example.org")}));
+  SetLinkLauncher(nullptr);
 }
 
 // Drawn without smoothing on a grey window, with red for the highlight and
@@ -218,7 +219,7 @@ TEST(BrowserLinks, OnlyWebAndMailAddressesPass) {
                {"mailto:a@example.org", true}, {"mailto:", false},
                {"file:///tmp/x", false},       {"javascript:alert(1)", false},
                {"/usr/bin/xterm", false},      {"http://", false}};
-  for (const Case& c : cases) EXPECT_EQ(IsBrowserLink(QLatin1String(c.link)), c.passes) << c.link;
+  for (const Case& c : cases) EXPECT_EQ(IsSafeLink(QLatin1String(c.link)), c.passes) << c.link;
 }
 
 }  // namespace

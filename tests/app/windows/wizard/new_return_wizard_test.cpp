@@ -24,7 +24,7 @@
 #include "app/framework/help/hta_file.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/safe_links.h"
 #include "app/framework/windows/window_message.h"
 #include "app/windows/wizard/html_label.h"
 #include "app/windows/wizard/link_tables.h"
@@ -767,9 +767,11 @@ TEST_F(NewReturnWizardTest, ThePortalComesFromTheArchiveAndKeepsItsLinksInside) 
   stream.setData(image);
   stream.open(QIODevice::ReadOnly);
   AddMemFile(QStringLiteral("portal.hta"), &stream);
-  auto shell = std::make_unique<TScriptedShellService>();
-  TScriptedShellService* calls = shell.get();
-  auto previous = SetShellService(std::move(shell));
+  QStringList opened;
+  SetLinkLauncher([&](const QString&, const QStringList& args) {
+    opened << args;
+    return true;
+  });
   Tform_New2018& w = Open();
   ASSERT_NE(w.h_portal, nullptr);
   EXPECT_TRUE(w.h_portal->toPlainText().contains(QStringLiteral("Portal")));
@@ -777,13 +779,12 @@ TEST_F(NewReturnWizardTest, ThePortalComesFromTheArchiveAndKeepsItsLinksInside) 
   EXPECT_TRUE(w.h_portal->toPlainText().contains(QStringLiteral("Strona B")));
   w.h_portal->LinkClicked(QStringLiteral("http://example.org/"));
   w.h_portal->LinkClicked(QStringLiteral("file:///etc/passwd"));
-  ASSERT_EQ(calls->calls.size(), 1u);
-  EXPECT_EQ(calls->calls[0].item, QStringLiteral("http://example.org/"));
+  EXPECT_EQ(opened, QStringList{QStringLiteral("http://example.org/")});
   // The other address is a page of the archive for the help window.
   ASSERT_EQ(Dialogs().ShownBoxes().size(), 1u);
   EXPECT_EQ(Dialogs().ShownBoxes()[0].caption, QStringLiteral("Pomoc"));
   EXPECT_EQ(Dialogs().ShownBoxes()[0].text, QStringLiteral("Strona pomocy: file:///etc/passwd"));
-  SetShellService(std::move(previous));
+  SetLinkLauncher(nullptr);
   DeleteMemFile(QStringLiteral("portal.hta"));
 }
 

@@ -1,4 +1,4 @@
-#include "app/windows/main/safe_links.h"
+#include "app/framework/util/safe_links.h"
 
 #include <QProcess>
 #include <QUrl>

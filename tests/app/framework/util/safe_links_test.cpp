@@ -1,6 +1,6 @@
 // Links of the start page and the help windows reach only the browser or
 // the mail program, as one argument of xdg-open.
-#include "app/windows/main/safe_links.h"
+#include "app/framework/util/safe_links.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Addresses that pages and labels of the main window open in the desktop's
+// Addresses that the program's pages and labels open in the desktop's
 // browser or mail program. A page may carry any link, so only web and mail
 // addresses leave the program, a mail address never with an attachment,
 // and the address goes to xdg-open as one argument, never through a shell.
