@@ -42,6 +42,7 @@ class TCheckedComboBox;
 class TControlBar;
 class TControlBarManager;
 class TOrvexToolBar;
+class TUpDown;
 
 enum TSaveQuery { sq_none, sq_Cancel, sq_Save };
 enum TAdjWindowType { awt_none, awt_ToWidth, awt_ToHeight, awt_ToWH, awt_ToWindow };
@@ -164,8 +165,10 @@ class TFrame_FormulPrint : public QWidget {
   QPushButton *b_Print, *b_Print2;
   QToolButton *b_Portrait, *b_Landscape, *b_Portrait2, *b_Landscape2;
   QComboBox *l_Page, *l_ToPage;
+  TUpDown *UpDown_Page, *UpDown_ToPage;
   QSpinBox *e_Page2, *e_ToPage2;
   QComboBox* c_PagesList;
+  TUpDown* UpDown_VPage;
   QToolButton* b_WaitPrint;
   QDoubleSpinBox *e_Scale, *e_ScaleHeight, *e_Scale2;
   QPushButton* b_100;
@@ -224,6 +227,7 @@ class TFrame_FormulPrint : public QWidget {
   void ShowWaitPrint();
   void l_PageChange();
   void l_ToPageChange();
+  void RangeUpDownsFollow();
   void FillLayerLists();
   void LayersChanged(TCheckedComboBox* list);
   void SyncEasyPanel(bool copy_scale);
