@@ -942,6 +942,28 @@ void TFrame_FormulPrint::ScaleRadioClick(QObject* sender) {
   }
 }
 
+void TFrame_FormulPrint::Scale2Change() {
+  if (DisableE_Scale2Event != 0) return;
+  e_Scale->setValue(e_Scale2->value());
+  e_ScaleHeight->setValue(100);
+}
+
+// The original size is a scale, so it also leaves fitting to the margins.
+void TFrame_FormulPrint::Scale100Click() {
+  if (!r_Scale->isChecked()) {
+    r_Scale->setChecked(true);
+    ScaleRadioClick(r_Scale);
+  }
+  {
+    TBlock block(e_Scale2);
+    e_Scale2->setValue(100);
+  }
+  // Run even when the edit already showed 100: the full face's edits may
+  // differ from it.
+  Scale2Change();
+  e_Scale2->setFocus();
+}
+
 void TFrame_FormulPrint::TwoPagesClick(QObject* sender) {
   if (PrintSetLoadMode) return;
   SetForPage(1);

@@ -171,7 +171,7 @@ class TFrame_FormulPrint : public QWidget {
   TUpDown* UpDown_VPage;
   QToolButton* b_WaitPrint;
   QDoubleSpinBox *e_Scale, *e_ScaleHeight, *e_Scale2;
-  QPushButton* b_100;
+  QPushButton *b_100, *b_100b;
   QToolButton* b_ScaleAllPages;
   QSpinBox* e_ColsRows;
   QToolButton *b_ToWidth, *b_ToHeight, *b_SizeToWindow;
@@ -234,6 +234,8 @@ class TFrame_FormulPrint : public QWidget {
   void EasyAdjustRefresh();
   void AdjustToPageClick(QObject* sender);
   void ScaleRadioClick(QObject* sender);
+  void Scale2Change();
+  void Scale100Click();
   void TwoPagesClick(QObject* sender);
   void ApplyScale();
   void FitToMargins(TLogPagesAction action);

@@ -508,7 +508,11 @@ void TFrame_FormulPrint::BuildControls() {
   e_Scale2->setRange(10, 1000);
   e_Scale2->setDecimals(0);
   e_Scale2->setValue(100);
-  e->addWidget(e_Scale2, row++, 1);
+  b_100b = NewButton(EasyPanel, QStringLiteral("b_100b"), QStringLiteral("100"));
+  auto* scale_row = new QHBoxLayout;
+  scale_row->addWidget(e_Scale2, 1);
+  scale_row->addWidget(b_100b);
+  e->addLayout(scale_row, row++, 1);
   r_AdjustToPage = Named(new QRadioButton(QStringLiteral("Dopasuj do marginesów"), EasyPanel),
                          QStringLiteral("r_AdjustToPage"));
   e->addWidget(r_AdjustToPage, row++, 0, 1, 2);
@@ -724,11 +728,9 @@ void TFrame_FormulPrint::BuildControls() {
           [this] { AdjustToPageClick(r_AdjustToPage); });
   connect(r_Scale, &QRadioButton::clicked, this, [this] { ScaleRadioClick(r_Scale); });
   connect(c_Ratio, &QCheckBox::clicked, this, [this] { AdjustToPageClick(c_Ratio); });
-  connect(e_Scale2, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
-    if (DisableE_Scale2Event != 0) return;
-    e_Scale->setValue(e_Scale2->value());
-    e_ScaleHeight->setValue(100);
-  });
+  connect(e_Scale2, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+          [this] { Scale2Change(); });
+  connect(b_100b, &QPushButton::clicked, this, [this] { Scale100Click(); });
   for (QCheckBox* c : {c_TwoPages, c_Recto, c_RectoRev})
     connect(c, &QCheckBox::clicked, this, [this, c] { TwoPagesClick(c); });
 
