@@ -359,7 +359,6 @@ TEST_F(ClassicPrintTest, TheFontTakesNameSizeAndStyleFromTheSettings) {
   EXPECT_TRUE(f.font().underline());
 }
 
-
 TEST_F(ClassicPrintTest, TheSimplePanelsOriginalSizeLeavesFittingAndSetsBothScales) {
   TForm_FormulPrint* form = NewWindow(pit_.get());
   TFrame_FormulPrint& f = *form->FormulPrint();
