@@ -37,6 +37,7 @@
 #include "app/print/classic/app_printer.h"
 #include "app/print/classic/formul_print_frame_parts.h"
 #include "app/print/classic/print_setting_man.h"
+#include "app/print/classic/up_down.h"
 #include "app/print/dialogs/print_info.h"
 #include "app/print/dialogs/select_pages.h"
 #include "shared/codepage1250.h"
@@ -335,6 +336,8 @@ void TFrame_FormulPrint::FillSheetList() {
         lp->LogNum);
   }
   c_PagesList->setCurrentIndex(c_PagesList->count() > 0 ? 0 : -1);
+  UpDown_VPage->SetRange(0, c_PagesList->count() - 1);
+  UpDown_VPage->SetPosition(0);
 }
 
 void TFrame_FormulPrint::FillPageRange() {
@@ -354,6 +357,8 @@ void TFrame_FormulPrint::FillPageRange() {
   e_Page2->setValue(1);
   e_ToPage2->setValue(n);
   --DisableRangeEvent;
+  for (TUpDown* u : {UpDown_Page, UpDown_ToPage}) u->SetRange(0, logs.Count() - 1);
+  RangeUpDownsFollow();
   MarkPageRange();
 }
 
@@ -394,6 +399,7 @@ void TFrame_FormulPrint::l_PageChange() {
     l_ToPage->setCurrentIndex(l_Page->currentIndex());
     --DisableRangeEvent;
   }
+  RangeUpDownsFollow();
   MarkPageRange();
   if (l_Page->currentIndex() >= 0 && l_Page->currentIndex() < c_PagesList->count())
     c_PagesList->setCurrentIndex(l_Page->currentIndex());
@@ -406,7 +412,14 @@ void TFrame_FormulPrint::l_ToPageChange() {
     --DisableRangeEvent;
     l_PageChange();
   }
+  RangeUpDownsFollow();
   MarkPageRange();
+}
+
+// Both arrows, since either list's handler may move the other list.
+void TFrame_FormulPrint::RangeUpDownsFollow() {
+  UpDown_Page->SetPosition(l_Page->currentIndex());
+  UpDown_ToPage->SetPosition(l_ToPage->currentIndex());
 }
 
 void TFrame_FormulPrint::MarkPageRange() {
@@ -421,6 +434,7 @@ void TFrame_FormulPrint::ShowSheet(int index) {
     c_PagesList->setCurrentIndex(index);
   }
   // The sheet is shown by its position in the sheet's list.
+  UpDown_VPage->SetPosition(index);
   FormulPrinterSheet1->SetCurrentLogPage(index + 1);
   ShowScale();
   ShowWaitPrint();
@@ -926,6 +940,28 @@ void TFrame_FormulPrint::ScaleRadioClick(QObject* sender) {
     ShowPagePosition();
     if (DisableE_ScaleEvent == 0) Timer3.start();
   }
+}
+
+void TFrame_FormulPrint::Scale2Change() {
+  if (DisableE_Scale2Event != 0) return;
+  e_Scale->setValue(e_Scale2->value());
+  e_ScaleHeight->setValue(100);
+}
+
+// The original size is a scale, so it also leaves fitting to the margins.
+void TFrame_FormulPrint::Scale100Click() {
+  if (!r_Scale->isChecked()) {
+    r_Scale->setChecked(true);
+    ScaleRadioClick(r_Scale);
+  }
+  {
+    TBlock block(e_Scale2);
+    e_Scale2->setValue(100);
+  }
+  // Run even when the edit already showed 100: the full face's edits may
+  // differ from it.
+  Scale2Change();
+  e_Scale2->setFocus();
 }
 
 void TFrame_FormulPrint::TwoPagesClick(QObject* sender) {

@@ -42,6 +42,7 @@ class TCheckedComboBox;
 class TControlBar;
 class TControlBarManager;
 class TOrvexToolBar;
+class TUpDown;
 
 enum TSaveQuery { sq_none, sq_Cancel, sq_Save };
 enum TAdjWindowType { awt_none, awt_ToWidth, awt_ToHeight, awt_ToWH, awt_ToWindow };
@@ -164,11 +165,13 @@ class TFrame_FormulPrint : public QWidget {
   QPushButton *b_Print, *b_Print2;
   QToolButton *b_Portrait, *b_Landscape, *b_Portrait2, *b_Landscape2;
   QComboBox *l_Page, *l_ToPage;
+  TUpDown *UpDown_Page, *UpDown_ToPage;
   QSpinBox *e_Page2, *e_ToPage2;
   QComboBox* c_PagesList;
+  TUpDown* UpDown_VPage;
   QToolButton* b_WaitPrint;
   QDoubleSpinBox *e_Scale, *e_ScaleHeight, *e_Scale2;
-  QPushButton* b_100;
+  QPushButton *b_100, *b_100b;
   QToolButton* b_ScaleAllPages;
   QSpinBox* e_ColsRows;
   QToolButton *b_ToWidth, *b_ToHeight, *b_SizeToWindow;
@@ -224,12 +227,15 @@ class TFrame_FormulPrint : public QWidget {
   void ShowWaitPrint();
   void l_PageChange();
   void l_ToPageChange();
+  void RangeUpDownsFollow();
   void FillLayerLists();
   void LayersChanged(TCheckedComboBox* list);
   void SyncEasyPanel(bool copy_scale);
   void EasyAdjustRefresh();
   void AdjustToPageClick(QObject* sender);
   void ScaleRadioClick(QObject* sender);
+  void Scale2Change();
+  void Scale100Click();
   void TwoPagesClick(QObject* sender);
   void ApplyScale();
   void FitToMargins(TLogPagesAction action);

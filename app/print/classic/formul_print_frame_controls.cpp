@@ -26,6 +26,7 @@
 #include "app/print/classic/formul_print_frame.h"
 #include "app/print/classic/formul_print_frame_parts.h"
 #include "app/print/classic/print_setting_man.h"
+#include "app/print/classic/up_down.h"
 
 // The classic preview's controls: its tool bars, main menu and simple
 // panel, and what each of them runs.
@@ -146,15 +147,21 @@ void TFrame_FormulPrint::BuildToolBars(QWidget* root) {
   tb_minmax->addWidget(new QLabel(QStringLiteral("od: "), tb_minmax));
   l_Page = Named(new QComboBox(tb_minmax), QStringLiteral("l_Page"));
   tb_minmax->addWidget(l_Page);
+  UpDown_Page = Named(new TUpDown(tb_minmax), QStringLiteral("UpDown_Page"));
+  tb_minmax->addWidget(UpDown_Page);
   tb_minmax->addWidget(new QLabel(QStringLiteral(" do "), tb_minmax));
   l_ToPage = Named(new QComboBox(tb_minmax), QStringLiteral("l_ToPage"));
   tb_minmax->addWidget(l_ToPage);
+  UpDown_ToPage = Named(new TUpDown(tb_minmax), QStringLiteral("UpDown_ToPage"));
+  tb_minmax->addWidget(UpDown_ToPage);
 
   tb_Page = NewToolBar(ControlBar, QStringLiteral("tb_Page"), QStringLiteral("Strona widoczna"));
   tb_Page->addWidget(new QLabel(QStringLiteral("Pokaż stronę: "), tb_Page));
   c_PagesList = Named(new QComboBox(tb_Page), QStringLiteral("c_PagesList"));
   c_PagesList->setMinimumContentsLength(10);
   tb_Page->addWidget(c_PagesList);
+  UpDown_VPage = Named(new TUpDown(tb_Page), QStringLiteral("UpDown_VPage"));
+  tb_Page->addWidget(UpDown_VPage);
   b_WaitPrint = NewToolButton(tb_Page, QStringLiteral("b_WaitPrint"),
                               QStringLiteral("Czekaj przed drukowaniem strony"), true);
   tb_Page->addWidget(b_WaitPrint);
@@ -501,7 +508,11 @@ void TFrame_FormulPrint::BuildControls() {
   e_Scale2->setRange(10, 1000);
   e_Scale2->setDecimals(0);
   e_Scale2->setValue(100);
-  e->addWidget(e_Scale2, row++, 1);
+  b_100b = NewButton(EasyPanel, QStringLiteral("b_100b"), QStringLiteral("100"));
+  auto* scale_row = new QHBoxLayout;
+  scale_row->addWidget(e_Scale2, 1);
+  scale_row->addWidget(b_100b);
+  e->addLayout(scale_row, row++, 1);
   r_AdjustToPage = Named(new QRadioButton(QStringLiteral("Dopasuj do marginesów"), EasyPanel),
                          QStringLiteral("r_AdjustToPage"));
   e->addWidget(r_AdjustToPage, row++, 0, 1, 2);
@@ -604,6 +615,11 @@ void TFrame_FormulPrint::BuildControls() {
   });
   connect(c_PagesList, qOverload<int>(&QComboBox::currentIndexChanged), this,
           [this](int i) { ShowSheet(i); });
+  // An arrow selects the item at its new position, which runs the list's
+  // own handler.
+  UpDown_Page->OnClick = [this](TUpDown& u) { l_Page->setCurrentIndex(u.Position()); };
+  UpDown_ToPage->OnClick = [this](TUpDown& u) { l_ToPage->setCurrentIndex(u.Position()); };
+  UpDown_VPage->OnClick = [this](TUpDown& u) { ShowSheet(u.Position()); };
   connect(b_WaitPrint, &QToolButton::toggled, this, [this](bool down) {
     if (TLogPagesRec* lp =
             FormulPrinterSheet1->LogPagesList.FindLogPageRec(FormulPrinterSheet1->CurrentLogPage()))
@@ -712,11 +728,9 @@ void TFrame_FormulPrint::BuildControls() {
           [this] { AdjustToPageClick(r_AdjustToPage); });
   connect(r_Scale, &QRadioButton::clicked, this, [this] { ScaleRadioClick(r_Scale); });
   connect(c_Ratio, &QCheckBox::clicked, this, [this] { AdjustToPageClick(c_Ratio); });
-  connect(e_Scale2, qOverload<double>(&QDoubleSpinBox::valueChanged), this, [this] {
-    if (DisableE_Scale2Event != 0) return;
-    e_Scale->setValue(e_Scale2->value());
-    e_ScaleHeight->setValue(100);
-  });
+  connect(e_Scale2, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+          [this] { Scale2Change(); });
+  connect(b_100b, &QPushButton::clicked, this, [this] { Scale100Click(); });
   for (QCheckBox* c : {c_TwoPages, c_Recto, c_RectoRev})
     connect(c, &QCheckBox::clicked, this, [this, c] { TwoPagesClick(c); });
 

@@ -359,5 +359,45 @@ TEST_F(ClassicPrintTest, TheFontTakesNameSizeAndStyleFromTheSettings) {
   EXPECT_TRUE(f.font().underline());
 }
 
+TEST_F(ClassicPrintTest, TheSimplePanelsOriginalSizeLeavesFittingAndSetsBothScales) {
+  TForm_FormulPrint* form = NewWindow(pit_.get());
+  TFrame_FormulPrint& f = *form->FormulPrint();
+  form->show();
+  ASSERT_TRUE(f.EasyPanelMode());
+  ASSERT_EQ(f.b_100b->text(), "100");
+  TFormulPrinterSheet& s = *f.FormulPrinterSheet1;
+  const int shown = s.CurrentLogPage();
+  auto apply_scale = [&f] {
+    f.Timer3.stop();
+    QMetaObject::invokeMethod(&f.Timer3, "timeout");
+  };
+
+  // Fitted to the margins, the page is smaller than its own size.
+  f.r_AdjustToPage->click();
+  ASSERT_LT(f.e_Scale->value(), 100.0);
+  f.b_100b->click();
+  EXPECT_TRUE(f.r_Scale->isChecked());
+  EXPECT_FALSE(f.r_AdjustToPage->isChecked());
+  EXPECT_FALSE(f.c_Ratio->isEnabled());
+  EXPECT_TRUE(f.e_Scale2->isEnabled());
+  EXPECT_EQ(f.e_Scale2->value(), 100.0);
+  EXPECT_EQ(f.e_Scale->value(), 100.0);
+  EXPECT_EQ(f.e_ScaleHeight->value(), 100.0);
+  EXPECT_TRUE(f.Timer3.isActive()) << "applied after the pause, as a typed scale is";
+  apply_scale();
+  EXPECT_EQ(static_cast<double>(s.GetScaleLogPage(shown)), 100.0);
+
+  // The simple panel already showing 100 while the full face's scale is
+  // another: the button still brings the full face's scale back.
+  f.e_Scale->setValue(150);
+  apply_scale();
+  ASSERT_EQ(static_cast<double>(s.GetScaleLogPage(shown)), 150.0);
+  ASSERT_EQ(f.e_Scale2->value(), 100.0);
+  f.b_100b->click();
+  EXPECT_EQ(f.e_Scale->value(), 100.0);
+  apply_scale();
+  EXPECT_EQ(static_cast<double>(s.GetScaleLogPage(shown)), 100.0);
+}
+
 }  // namespace
 }  // namespace app::classic_print_test
