@@ -17,6 +17,8 @@
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/main/logo_panel.h"
 #include "app/windows/main/main_timers.h"
+#include "app/windows/main/pit_window.h"
+#include "app/windows/main/safe_links.h"
 #include "app/windows/main/start_files.h"
 #include "app/windows/main/start_page.h"
 #include "app/windows/main/start_page_links.h"
@@ -227,6 +229,74 @@ TEST_F(TStartPagePartsTest, AStartPageArchiveFixesTheOrganisationAndShowsItsPage
   // With the page shown, Timer1 fills nothing.
   window->Timers().Timer1Timer();
   EXPECT_TRUE(window->OPPPanel()->l_NazwaOPP->text().isEmpty());
+}
+
+// --- the organisations' menu ----------------------------------------------------------
+
+class TOPPMenuTest : public TStartPagePartsTest {
+ protected:
+  void SetUp() override {
+    TStartPagePartsTest::SetUp();
+    savedList = OPPListWindow();
+    OPPListWindow().ShowList = [this](QWidget* owner, const QString& caption, const QString& krs) {
+      shown.push_back({owner, caption, krs});
+    };
+    savedLauncher = SetLinkLauncher([this](const QString&, const QStringList& args) {
+      opened += args;
+      return true;
+    });
+  }
+  void TearDown() override {
+    OPPListWindow() = savedList;
+    SetLinkLauncher(savedLauncher);
+    TStartPagePartsTest::TearDown();
+  }
+  struct TShown {
+    QWidget* owner;
+    QString caption;
+    QString krs;
+  };
+  std::vector<TShown> shown;
+  QStringList opened;
+  TOPPListWindow savedList;
+  TLinkLauncher savedLauncher;
+};
+
+TEST_F(TOPPMenuTest, TheRecommendedEntryShowsTheListWithItsNumberPreselected) {
+  Reopen();
+  ASSERT_NE(Action("m_PolecanaOPP"), nullptr);
+  QMenu* fns = window->FormulWindowFrame->MainMenu1->findChild<QMenu*>(QStringLiteral("m_FNS"));
+  ASSERT_NE(fns, nullptr);
+  EXPECT_EQ(fns->title(), QStringLiteral("O.P.P."));
+  EXPECT_TRUE(fns->menuAction()->isVisible());
+  // No organisation known yet: nothing happens.
+  Action("m_PolecanaOPP")->trigger();
+  EXPECT_TRUE(shown.empty());
+  OPPKRSDomyslny = QStringLiteral("0000003");
+  Action("m_PolecanaOPP")->trigger();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].owner, window.get());
+  EXPECT_EQ(shown[0].caption, QStringLiteral("Polecana Organizacja Pożytku Publicznego"));
+  EXPECT_EQ(shown[0].krs, QStringLiteral("0000003"));
+}
+
+TEST_F(TOPPMenuTest, TheOrganisationsPageOpensOnTheMakersSite) {
+  Reopen();
+  ASSERT_NE(Action("m_OPP"), nullptr);
+  EXPECT_EQ(Action("m_OPP")->text(), QStringLiteral("Strona informacji o O.P.P."));
+  Action("m_OPP")->trigger();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], ProductSite() + QStringLiteral("/opp/"));
+  EXPECT_TRUE(opened[0].startsWith(QStringLiteral("https://")));
+}
+
+TEST_F(TOPPMenuTest, AStartPageOfItsOwnHidesTheMenu) {
+  WriteContainer(Beside(QStringLiteral("_html.k3v")),
+                 {Archive({{QStringLiteral("index.html"), QByteArray("<p>Witamy</p>")}})});
+  Reopen();
+  QMenu* fns = window->FormulWindowFrame->MainMenu1->findChild<QMenu*>(QStringLiteral("m_FNS"));
+  ASSERT_NE(fns, nullptr);
+  EXPECT_FALSE(fns->menuAction()->isVisible());
 }
 
 TEST_F(TStartPagePartsTest, TheSecondLineOfKrsSwitchesTheOrganisationQuestions) {
