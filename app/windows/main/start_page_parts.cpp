@@ -164,6 +164,8 @@ void TForm_PITWindow::LoadStartFiles() {
       if (more != nullptr) more->setVisible(archive.HasEntry(QStringLiteral("index_menu.html")));
       if (archive.HasEntry(QStringLiteral("licencja.htm")))
         FLicenceArchive = QStringLiteral("portal.hta");
+      if (archive.HasEntry(QStringLiteral("dodajOPP.txt")))
+        LoadAddedOPPKRSList(ArchivePageText(archive, QStringLiteral("dodajOPP.txt")));
     } catch (const vaxo::Exception&) {
       // A damaged portal adds nothing.
     }

@@ -333,6 +333,31 @@ TEST_F(TStartPagePartsTest, ThePortalArchiveOffersItsMenuAndLicence) {
   EXPECT_EQ(window->LicenceArchive(), QStringLiteral("portal.hta"));
 }
 
+TEST_F(TStartPagePartsTest, ThePortalsAddedOrganisationsFillTheListOfShownHiddenEntries) {
+  LoadAddedOPPKRSList(QStringLiteral("0000009"));  // left from before: replaced
+  WriteContainer(Beside(QStringLiteral("_portal.k3v")),
+                 {Archive({{QStringLiteral("dodajOPP.txt"),
+                            QByteArray("0000123456\r\n 0000654321 \r\n\r\n0000A1\n")}})});
+  LoadPortalFiles(MainProgramFile());
+  Reopen();
+  EXPECT_EQ(AddedOPPKRSList(),
+            (QStringList{QStringLiteral("0000123456"), QStringLiteral("0000654321"),
+                         QStringLiteral("0000A1")}));
+  EXPECT_TRUE(IsAddedOPPKRS(QStringLiteral("0000a1")));  // letter case ignored
+  EXPECT_FALSE(IsAddedOPPKRS(QStringLiteral("0000009")));
+  LoadAddedOPPKRSList(QString());
+}
+
+TEST_F(TStartPagePartsTest, APortalWithoutTheAddedOrganisationsLeavesTheListAsItWas) {
+  LoadAddedOPPKRSList(QStringLiteral("0000009"));
+  WriteContainer(Beside(QStringLiteral("_portal.k3v")),
+                 {Archive({{QStringLiteral("licencja.htm"), QByteArray("<p>L</p>")}})});
+  LoadPortalFiles(MainProgramFile());
+  Reopen();
+  EXPECT_EQ(AddedOPPKRSList(), QStringList{QStringLiteral("0000009")});
+  LoadAddedOPPKRSList(QString());
+}
+
 TEST_F(TStartPagePartsTest, WithoutThePortalTheMoreMenuStaysHiddenAndTheLicenceIsTheProgramsOwn) {
   LoadPortalFiles(MainProgramFile());
   Reopen();
