@@ -1,5 +1,7 @@
 #include "app/modules/year/opp_settings.h"
 
+#include <QRegularExpression>
+
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/shell.h"
 #include "app/framework/util/window_routines.h"
@@ -62,6 +64,25 @@ void SetOPPKRSListSource(std::function<QStringList()> Source) {
 }
 
 QStringList OPPKRSList() { return KRSListSource() ? KRSListSource()() : QStringList(); }
+
+QStringList& AddedOPPKRSList() {
+  static QStringList list;
+  return list;
+}
+
+void LoadAddedOPPKRSList(const QString& Text) {
+  QStringList& list = AddedOPPKRSList();
+  list.clear();
+  static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
+  for (const QString& line : Text.split(lineBreak)) {
+    const QString krs = line.trimmed();
+    if (!krs.isEmpty()) list.append(krs);
+  }
+}
+
+bool IsAddedOPPKRS(const QString& KRS) {
+  return AddedOPPKRSList().contains(KRS.trimmed(), Qt::CaseInsensitive);
+}
 
 void InitDrawnOPPKRS() {
   if (OPPKRSDomyslny.isEmpty() && !OPPBezLosowania) OPPKRSDomyslny = OPPDrawKRS();

@@ -35,6 +35,15 @@ QString OPPDrawKRS();
 void SetOPPKRSListSource(std::function<QStringList()> Source);
 QStringList OPPKRSList();
 
+// KRS numbers whose entries of the OPP list, hidden otherwise, are shown.
+// Empty at start; the main window fills it from the portal's "dodajOPP.txt".
+QStringList& AddedOPPKRSList();
+// Replaces the list with the numbers of a text, one a line; blanks around a
+// number and empty lines are dropped.
+void LoadAddedOPPKRSList(const QString& Text);
+// Whether the KRS is in the list, letter case ignored.
+bool IsAddedOPPKRS(const QString& KRS);
+
 // Draws the default OPP unless one is set or drawing is off.
 void InitDrawnOPPKRS();
 

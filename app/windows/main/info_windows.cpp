@@ -13,7 +13,10 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include "app/framework/help/hta_file.h"
 #include "app/framework/settings/apli_params.h"
@@ -23,8 +26,10 @@
 #include "app/framework/util/message_boxes.h"
 #include "app/framework/util/safe_links.h"
 #include "app/framework/version/version_info.h"
+#include "app/modules/year/opp_settings.h"
 #include "app/windows/main/about_extras.h"
 #include "app/windows/main/start_files.h"
+#include "app/windows/main/start_page_links.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -142,6 +147,8 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
   setWindowTitle(QStringLiteral("Od autora"));
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
+  // The OPP link's row is exactly what the frame gains without it.
+  layout->setSpacing(0);
   Frame_HTML1 = new QTextBrowser(this);
   Frame_HTML1->setObjectName(QStringLiteral("Frame_HTML1"));
   // Links of the page go to the browser only when they are web addresses.
@@ -153,9 +160,28 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
       OpenSafeLink(url.toString());
   });
   layout->addWidget(Frame_HTML1, 1);
+  Shape3 = new QFrame(this);
+  Shape3->setObjectName(QStringLiteral("Shape3"));
+  Shape3->setFrameShape(QFrame::Box);
+  Shape3->setFixedHeight(kLabel3Height);
+  auto* shapeLayout = new QHBoxLayout(Shape3);
+  shapeLayout->setContentsMargins(4, 0, 4, 0);
+  Label3 = new QLabel(QStringLiteral("<a href=\"opp\">Dane adresowe OPP &gt;&gt;&gt;</a>"), Shape3);
+  Label3->setObjectName(QStringLiteral("Label3"));
+  Label3->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  connect(Label3, &QLabel::linkActivated, this, [this](const QString&) {
+    OPPListWindow().ShowList(
+        this, OPPNaWylacznosc ? QStringLiteral("Dane OPP") : QStringLiteral("Spis niektórych OPP"),
+        QString());
+  });
+  shapeLayout->addWidget(Label3);
+  layout->addWidget(Shape3);
   c_NoStart = new QCheckBox(QStringLiteral("Nie otwieraj tego okna przy starcie."), this);
   c_NoStart->setObjectName(QStringLiteral("c_NoStart"));
-  auto* row = new QHBoxLayout;
+  auto* buttons = new QWidget(this);
+  buttons->setObjectName(QStringLiteral("p_Buttons"));
+  auto* row = new QHBoxLayout(buttons);
+  row->setContentsMargins(0, 6, 0, 0);
   b_dalej = new QPushButton(QStringLiteral("Dalej"), this);
   b_dalej->setObjectName(QStringLiteral("b_dalej"));
   OKBtn = new QPushButton(QStringLiteral("&Zamknij"), this);
@@ -163,8 +189,13 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
   row->addWidget(c_NoStart, 1);
   row->addWidget(b_dalej);
   row->addWidget(OKBtn);
-  layout->addLayout(row);
+  layout->addWidget(buttons);
   resize(560, 420);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(100);
+  connect(Timer1, &QTimer::timeout, this, &Tform_OdAutora::Timer1Timer);
 
   // Any scrolling of the page shows the reader knows how to go on.
   connect(Frame_HTML1->verticalScrollBar(), &QScrollBar::valueChanged, b_dalej, &QWidget::hide);
@@ -177,21 +208,37 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
   // A welcome archive of 10 bytes or less shows nothing; without one the
   // program's own texts greet the user.
   QBuffer* welcome = GetMemFile(QStringLiteral("odAutora.hta"));
+  QString page;
   if (welcome == nullptr || welcome->size() > 10) {
     bool found = false;
     for (const char* archive : {"odAutora.hta", "teksty.hta"}) {
-      for (const THtmlPage& p : ReadHtmlPages(QString::fromLatin1(archive)))
+      const std::vector<THtmlPage> pages = ReadHtmlPages(QString::fromLatin1(archive));
+      if (welcome != nullptr)
+        for (const THtmlPage& p : pages) {
+          NoFrame =
+              NoFrame || p.first.compare(QStringLiteral("NoFrame.txt"), Qt::CaseInsensitive) == 0;
+          AllVisible = AllVisible ||
+                       p.first.compare(QStringLiteral("AllVisible.txt"), Qt::CaseInsensitive) == 0;
+        }
+      for (const THtmlPage& p : pages)
         if (!found && p.first.compare(QStringLiteral("odAutora.htm"), Qt::CaseInsensitive) == 0) {
-          Frame_HTML1->setHtml(p.second);
+          page = p.second;
           found = true;
         }
       if (found || welcome != nullptr) break;
     }
+    Frame_HTML1->setHtml(page);
     if (welcome != nullptr) {
       b_dalej->hide();
       b_dalej->setEnabled(false);
     }
   }
+  if (GetMemFile(QStringLiteral("cele.htm")) == nullptr) {
+    // Without the organisations' texts there is nothing behind the link;
+    // the page takes its room.
+    Shape3->hide();
+  }
+  if (NoFrame) FitToPage(page);
   TApliParams* params = GetApliParams();
   c_NoStart->setChecked(params != nullptr &&
                         params->GetParam(QStringLiteral("OdAutora_Check")).toBool());
@@ -201,6 +248,37 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
   QBuffer* archive = GetMemFile(QStringLiteral("odAutora.hta"));
   NoVisible = WelcomeArchiveHides(archive != nullptr ? archive->size() : -1);
   WelcomeWindowSlot() = this;
+}
+
+void Tform_OdAutora::FitToPage(const QString& page) {
+  // The page is the whole window: no border, no buttons, nothing around it.
+  c_NoStart->hide();
+  if (QWidget* buttons = findChild<QWidget*>(QStringLiteral("p_Buttons"))) buttons->hide();
+  Shape3->hide();
+  setWindowFlag(Qt::FramelessWindowHint, true);
+  layout()->setContentsMargins(0, 0, 0, 0);
+  Frame_HTML1->setFrameShape(QFrame::NoFrame);
+  Frame_HTML1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  Frame_HTML1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Frame_HTML1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Frame_HTML1->document()->setDocumentMargin(0);
+  Frame_HTML1->setHtml(page);
+  // The page's extent unwrapped, as the viewer lays it out at that width.
+  QTextDocument* document = Frame_HTML1->document();
+  document->setTextWidth(-1);
+  const int width = qCeil(document->idealWidth());
+  document->setTextWidth(width);
+  const int height = qCeil(document->size().height()) + 6;
+  setFixedSize(width, height);
+}
+
+void Tform_OdAutora::Timer1Timer() {
+  Timer1->stop();
+  QPointer<Tform_OdAutora> self(this);
+  setWindowModality(Qt::ApplicationModal);
+  DialogService().ExecDialog(*this);
+  // The window frees itself however the modal run ended.
+  if (self != nullptr) close();
 }
 
 Tform_OdAutora::~Tform_OdAutora() {
@@ -227,6 +305,10 @@ Tform_OdAutora* ShowOdAutora() {
 Tform_OdAutora* ShowOdAutoraAtStart() {
   Tform_OdAutora* w = WelcomeWindowSlot();
   if (w == nullptr) w = new Tform_OdAutora(QApplication::activeWindow());
+  if (w->AllVisible) {
+    w->Timer1->start();
+    return w;
+  }
   if (w->c_NoStart->isChecked() || w->NoVisible) {
     w->close();
     return nullptr;

@@ -10,10 +10,12 @@
 #include <vector>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTextBrowser;
+class QTimer;
 
 namespace app {
 
@@ -62,15 +64,34 @@ class Tform_OdAutora : public QDialog {
   static Tform_OdAutora* Instance();
 
   QTextBrowser* Frame_HTML1 = nullptr;
+  // "Dane adresowe OPP >>>" on its frame shape.
+  QFrame* Shape3 = nullptr;
+  QLabel* Label3 = nullptr;
   QCheckBox* c_NoStart = nullptr;
   QPushButton* OKBtn = nullptr;
   QPushButton* b_dalej = nullptr;
+  // Shows the window modally once, when the welcome archive asks for it.
+  QTimer* Timer1 = nullptr;
   // The window must not open by itself (its archive is nearly empty).
   bool NoVisible = false;
+  // The welcome archive asks to be shown modally, whatever the user chose.
+  bool AllVisible = false;
+  // The welcome archive asks for a bare page sized to its content.
+  bool NoFrame = false;
   std::function<void()> FOnCloseForm;
+
+  // The height the frame gains when the OPP link is left out.
+  static constexpr int kLabel3Height = 28;
+
+  // Timer1's tick: stops the timer and runs the window modally; the window
+  // is gone afterwards.
+  void Timer1Timer();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FitToPage(const QString& page);
 };
 
 // Whether a welcome archive of that size hides the window at start (fewer
@@ -79,8 +100,9 @@ bool WelcomeArchiveHides(qint64 archiveSize);
 // Makes the welcome window when there is none and shows it.
 Tform_OdAutora* ShowOdAutora();
 // At start: the window opens unless the user ticked "Nie otwieraj tego okna
-// przy starcie." or its archive hides it. Answers the window, nil when it
-// stays closed.
+// przy starcie." or its archive hides it; an archive asking to be seen
+// starts Timer1 instead, which shows the window modally once. Answers the
+// window, nil when it stays closed.
 Tform_OdAutora* ShowOdAutoraAtStart();
 
 // --- the tips window ----------------------------------------------------------

@@ -34,6 +34,7 @@
 #include "app/windows/main/logo_panel.h"
 #include "app/windows/main/main_timers.h"
 #include "app/windows/main/pit_window.h"
+#include "app/windows/main/safe_links.h"
 #include "app/windows/main/start_files.h"
 #include "app/windows/main/start_page.h"
 #include "app/windows/main/start_page_links.h"
@@ -62,6 +63,13 @@ void PassInfo1ProcToLibrary() {
   rec->SetCzyKomunikatPrzekazanieDlaOPP(on ? 1 : 0);
 }
 
+// The organisation the maker recommends, when one is known.
+void ShowRecommendedOPP(QWidget* owner) {
+  if (OPPKRSDomyslny.isEmpty()) return;
+  OPPListWindow().ShowList(owner, QStringLiteral("Polecana Organizacja Pożytku Publicznego"),
+                           OPPKRSDomyslny);
+}
+
 }  // namespace
 
 void TForm_PITWindow::CreateStartParts() {
@@ -75,9 +83,8 @@ void TForm_PITWindow::CreateStartParts() {
   FOPPPanel->OnLink = [this](const QString& id) {
     if (id == QLatin1String("l_SpisOpp")) {
       OPPListWindow().ShowList(this, QStringLiteral("Spis wybranych OPP"), QString());
-    } else if (id == QLatin1String("l_InformacjeOPP") && !OPPKRSDomyslny.isEmpty()) {
-      OPPListWindow().ShowList(this, QStringLiteral("Polecana Organizacja Pożytku Publicznego"),
-                               OPPKRSDomyslny);
+    } else if (id == QLatin1String("l_InformacjeOPP")) {
+      ShowRecommendedOPP(this);
     }
   };
   Panel3 = new TIconStrip(Panel2);
@@ -121,6 +128,24 @@ void TForm_PITWindow::LoadStartFiles() {
   }
   RecoverCaptions();
 
+  // The organisations' menu, which a start page of its own replaces.
+  QMenu* fns = new QMenu(QStringLiteral("O.P.P."), frame.MainMenu1);
+  fns->setObjectName(QStringLiteral("m_FNS"));
+  QAction* helpMenu = nullptr;
+  for (QAction* a : frame.MainMenu1->actions())
+    if (a->menu() != nullptr && a->text() == QStringLiteral("Pomo&c")) helpMenu = a;
+  if (helpMenu != nullptr)
+    frame.MainMenu1->insertMenu(helpMenu, fns);
+  else
+    frame.MainMenu1->addMenu(fns);
+  QAction* recommended = fns->addAction(QStringLiteral("Polecana Organizacja Pożytku Publicznego"));
+  recommended->setObjectName(QStringLiteral("m_PolecanaOPP"));
+  connect(recommended, &QAction::triggered, this, [this] { ShowRecommendedOPP(this); });
+  QAction* oppPage = fns->addAction(QStringLiteral("Strona informacji o O.P.P."));
+  oppPage->setObjectName(QStringLiteral("m_OPP"));
+  connect(oppPage, &QAction::triggered, this,
+          [] { OpenSafeLink(ProductSite() + QStringLiteral("/opp/")); });
+
   // The portal's pages.
   QMenu* taxes = frame.MainMenu1->findChild<QMenu*>(QStringLiteral("m_Podatki"));
   QAction* more = nullptr;
@@ -139,6 +164,8 @@ void TForm_PITWindow::LoadStartFiles() {
       if (more != nullptr) more->setVisible(archive.HasEntry(QStringLiteral("index_menu.html")));
       if (archive.HasEntry(QStringLiteral("licencja.htm")))
         FLicenceArchive = QStringLiteral("portal.hta");
+      if (archive.HasEntry(QStringLiteral("dodajOPP.txt")))
+        LoadAddedOPPKRSList(ArchivePageText(archive, QStringLiteral("dodajOPP.txt")));
     } catch (const vaxo::Exception&) {
       // A damaged portal adds nothing.
     }
@@ -159,6 +186,7 @@ void TForm_PITWindow::LoadStartFiles() {
       l_InfoTop->show();
       FOPPPanel->ShowAll(false);
       FOPPPanel->hide();
+      fns->menuAction()->setVisible(false);
     }
   }
   if (f.WelcomeArchive)

@@ -3,18 +3,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
+#include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QtMath>
+#include <map>
 
 #include "app/document/utils/form_folders.h"
+#include "app/framework/help/hta_file.h"
 #include "app/framework/settings/apli_params.h"
+#include "app/framework/util/lifetime.h"
+#include "app/modules/year/opp_settings.h"
 #include "app/windows/main/save_forms_dialog.h"
+#include "app/windows/main/start_page_links.h"
 #include "support/controls_test_fixture.h"
 
 namespace app {
@@ -113,6 +126,157 @@ TEST_F(TInfoWindowsTest, TheWelcomeWindowStaysClosedWhenTheUserSaidSo) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Tform_OdAutora::Instance(), nullptr);
   SetHtmlPagesReader(nullptr);
+}
+
+// --- what the welcome archive asks of the window ---------------------------------------
+
+class TWelcomeTest : public TInfoWindowsTest {
+ protected:
+  void SetUp() override {
+    TInfoWindowsTest::SetUp();
+    Check(false);
+  }
+  void TearDown() override {
+    for (const char* f : {"odAutora.hta", "cele.htm"})
+      while (GetMemFile(QString::fromLatin1(f)) != nullptr) DeleteMemFile(QString::fromLatin1(f));
+    if (Tform_OdAutora* w = Tform_OdAutora::Instance()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TInfoWindowsTest::TearDown();
+  }
+  static void Check(bool on) { GetApliParams()->SetParam(QStringLiteral("OdAutora_Check"), on); }
+  static void Store(const char* name, const QByteArray& bytes) {
+    DeleteMemFile(QString::fromLatin1(name));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    AddMemFile(QString::fromLatin1(name), &buffer);
+  }
+  static void StoreWelcome(std::map<QString, QByteArray> extra) {
+    extra.emplace(QStringLiteral("odAutora.htm"),
+                  QByteArray("<p>Witamy w programie do zeznań</p><p>Druga linia</p>"));
+    Store("odAutora.hta", tHTAFile::Build(extra));
+  }
+};
+
+TEST_F(TWelcomeTest, TheArchivesSizeDecidesWhetherTheWindowOpensAtStart) {
+  struct Case {
+    int size;
+    bool opens;
+  };
+  // 10 bytes is not below 10: the window still opens, with nothing in it.
+  for (const Case c : {Case{10, true}, Case{9, false}, Case{1, false}}) {
+    Store("odAutora.hta", QByteArray(c.size, 'x'));
+    Tform_OdAutora* w = ShowOdAutoraAtStart();
+    EXPECT_EQ(w != nullptr, c.opens) << c.size;
+    if (w != nullptr) {
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_TRUE(w->Frame_HTML1->toPlainText().isEmpty()) << c.size;
+      EXPECT_FALSE(w->NoVisible);
+      w->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Tform_OdAutora::Instance(), nullptr) << c.size;
+  }
+}
+
+TEST_F(TWelcomeTest, NoFrameShowsTheBarePageSizedToItsContent) {
+  StoreWelcome({{QStringLiteral("NoFrame.txt"), QByteArray("1")}});
+  Tform_OdAutora* w = ShowOdAutoraAtStart();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->NoFrame);
+  EXPECT_TRUE(w->c_NoStart->isHidden());
+  EXPECT_FALSE(w->OKBtn->isVisible());  // the page fills the window
+  EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+  QTextBrowser* frame = w->Frame_HTML1;
+  EXPECT_EQ(frame->frameShape(), QFrame::NoFrame);
+  EXPECT_FALSE(frame->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
+  EXPECT_EQ(frame->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(frame->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(frame->document()->documentMargin(), 0.0);
+  w->layout()->activate();
+  EXPECT_EQ(frame->geometry(), w->rect());
+  // The page is laid out at the window's width without wrapping, and the
+  // window is 6 pixels higher than the page.
+  EXPECT_EQ(frame->document()->textWidth(), w->width());
+  EXPECT_LE(frame->document()->idealWidth(), w->width());
+  EXPECT_EQ(frame->document()->lineCount(), 2);
+  EXPECT_EQ(w->height(), qCeil(frame->document()->size().height()) + 6);
+  EXPECT_TRUE(frame->toPlainText().contains(QStringLiteral("Witamy")));
+}
+
+TEST_F(TWelcomeTest, AnOrdinaryArchiveKeepsTheWindowsFrameAndChoice) {
+  StoreWelcome({});
+  Tform_OdAutora* w = ShowOdAutoraAtStart();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->NoFrame);
+  EXPECT_FALSE(w->AllVisible);
+  EXPECT_FALSE(w->c_NoStart->isHidden());
+  EXPECT_FALSE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_NE(w->Frame_HTML1->frameShape(), QFrame::NoFrame);
+  EXPECT_TRUE(w->b_dalej->isHidden());
+}
+
+TEST_F(TWelcomeTest, AllVisibleShowsTheWindowModallyOnceWhateverTheUserChose) {
+  for (const bool check : {true, false}) {
+    StoreWelcome({{QStringLiteral("AllVisible.txt"), QByteArray("1")}});
+    Check(check);
+    Tform_OdAutora* w = ShowOdAutoraAtStart();
+    ASSERT_NE(w, nullptr) << check;
+    QPointer<Tform_OdAutora> watched(w);
+    EXPECT_TRUE(w->AllVisible);
+    EXPECT_FALSE(w->isVisible());  // the timer shows it
+    EXPECT_TRUE(w->Timer1->isActive());
+    int runs = 0;
+    dialogs_->AnswerDialog([&](QDialog& d) {
+      ++runs;
+      EXPECT_EQ(&d, watched.data());
+      return int(QDialog::Rejected);
+    });
+    w->Timer1Timer();
+    EXPECT_EQ(runs, 1) << check;
+    ASSERT_EQ(dialogs_->ShownDialogs().size(), 1u);
+    EXPECT_EQ(dialogs_->ShownDialogs()[0], QStringLiteral("Od autora"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(watched, nullptr) << check;  // once: the window is gone, and its timer with it
+    dialogs_->Clear();
+  }
+}
+
+TEST_F(TWelcomeTest, WithoutTheOrganisationsTextsTheLinkGoesAndThePageGrows) {
+  Tform_OdAutora* without = ShowOdAutora();
+  without->resize(560, 420);
+  without->layout()->activate();
+  EXPECT_TRUE(without->Shape3->isHidden());
+  EXPECT_FALSE(without->Label3->isVisible());
+  const int tallHeight = without->Frame_HTML1->height();
+  without->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  Store("cele.htm", QByteArray("<p>Cele</p>"));
+  Tform_OdAutora* with = ShowOdAutora();
+  with->resize(560, 420);
+  with->layout()->activate();
+  EXPECT_TRUE(with->Label3->isVisible());
+  EXPECT_EQ(tallHeight - with->Frame_HTML1->height(), 28);
+}
+
+TEST_F(TWelcomeTest, TheOrganisationsLinkNamesTheListByTheRecommendedOnesExclusivity) {
+  Store("cele.htm", QByteArray("<p>Cele</p>"));
+  const TOPPListWindow saved = OPPListWindow();
+  QStringList captions;
+  OPPListWindow().ShowList = [&](QWidget*, const QString& caption, const QString& krs) {
+    EXPECT_TRUE(krs.isEmpty());  // the list without a choice made
+    captions << caption;
+  };
+  Tform_OdAutora* w = ShowOdAutora();
+  for (const bool exclusive : {true, false}) {
+    OPPNaWylacznosc = exclusive;
+    Q_EMIT w->Label3->linkActivated(QStringLiteral("opp"));
+  }
+  OPPNaWylacznosc = false;
+  OPPListWindow() = saved;
+  EXPECT_EQ(captions,
+            (QStringList{QStringLiteral("Dane OPP"), QStringLiteral("Spis niektórych OPP")}));
 }
 
 TEST(TTips, TheFirstPageIsNeverTheLastUnlessItIsTheOnly) {

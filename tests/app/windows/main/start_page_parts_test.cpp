@@ -17,6 +17,8 @@
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/main/logo_panel.h"
 #include "app/windows/main/main_timers.h"
+#include "app/windows/main/pit_window.h"
+#include "app/windows/main/safe_links.h"
 #include "app/windows/main/start_files.h"
 #include "app/windows/main/start_page.h"
 #include "app/windows/main/start_page_links.h"
@@ -229,6 +231,74 @@ TEST_F(TStartPagePartsTest, AStartPageArchiveFixesTheOrganisationAndShowsItsPage
   EXPECT_TRUE(window->OPPPanel()->l_NazwaOPP->text().isEmpty());
 }
 
+// --- the organisations' menu ----------------------------------------------------------
+
+class TOPPMenuTest : public TStartPagePartsTest {
+ protected:
+  void SetUp() override {
+    TStartPagePartsTest::SetUp();
+    savedList = OPPListWindow();
+    OPPListWindow().ShowList = [this](QWidget* owner, const QString& caption, const QString& krs) {
+      shown.push_back({owner, caption, krs});
+    };
+    savedLauncher = SetLinkLauncher([this](const QString&, const QStringList& args) {
+      opened += args;
+      return true;
+    });
+  }
+  void TearDown() override {
+    OPPListWindow() = savedList;
+    SetLinkLauncher(savedLauncher);
+    TStartPagePartsTest::TearDown();
+  }
+  struct TShown {
+    QWidget* owner;
+    QString caption;
+    QString krs;
+  };
+  std::vector<TShown> shown;
+  QStringList opened;
+  TOPPListWindow savedList;
+  TLinkLauncher savedLauncher;
+};
+
+TEST_F(TOPPMenuTest, TheRecommendedEntryShowsTheListWithItsNumberPreselected) {
+  Reopen();
+  ASSERT_NE(Action("m_PolecanaOPP"), nullptr);
+  QMenu* fns = window->FormulWindowFrame->MainMenu1->findChild<QMenu*>(QStringLiteral("m_FNS"));
+  ASSERT_NE(fns, nullptr);
+  EXPECT_EQ(fns->title(), QStringLiteral("O.P.P."));
+  EXPECT_TRUE(fns->menuAction()->isVisible());
+  // No organisation known yet: nothing happens.
+  Action("m_PolecanaOPP")->trigger();
+  EXPECT_TRUE(shown.empty());
+  OPPKRSDomyslny = QStringLiteral("0000003");
+  Action("m_PolecanaOPP")->trigger();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].owner, window.get());
+  EXPECT_EQ(shown[0].caption, QStringLiteral("Polecana Organizacja Pożytku Publicznego"));
+  EXPECT_EQ(shown[0].krs, QStringLiteral("0000003"));
+}
+
+TEST_F(TOPPMenuTest, TheOrganisationsPageOpensOnTheMakersSite) {
+  Reopen();
+  ASSERT_NE(Action("m_OPP"), nullptr);
+  EXPECT_EQ(Action("m_OPP")->text(), QStringLiteral("Strona informacji o O.P.P."));
+  Action("m_OPP")->trigger();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0], ProductSite() + QStringLiteral("/opp/"));
+  EXPECT_TRUE(opened[0].startsWith(QStringLiteral("https://")));
+}
+
+TEST_F(TOPPMenuTest, AStartPageOfItsOwnHidesTheMenu) {
+  WriteContainer(Beside(QStringLiteral("_html.k3v")),
+                 {Archive({{QStringLiteral("index.html"), QByteArray("<p>Witamy</p>")}})});
+  Reopen();
+  QMenu* fns = window->FormulWindowFrame->MainMenu1->findChild<QMenu*>(QStringLiteral("m_FNS"));
+  ASSERT_NE(fns, nullptr);
+  EXPECT_FALSE(fns->menuAction()->isVisible());
+}
+
 TEST_F(TStartPagePartsTest, TheSecondLineOfKrsSwitchesTheOrganisationQuestions) {
   struct TCase {
     QByteArray krs;
@@ -261,6 +331,31 @@ TEST_F(TStartPagePartsTest, ThePortalArchiveOffersItsMenuAndLicence) {
   ASSERT_NE(Action("m_wiecejOPodatkach"), nullptr);
   EXPECT_TRUE(Action("m_wiecejOPodatkach")->isVisible());
   EXPECT_EQ(window->LicenceArchive(), QStringLiteral("portal.hta"));
+}
+
+TEST_F(TStartPagePartsTest, ThePortalsAddedOrganisationsFillTheListOfShownHiddenEntries) {
+  LoadAddedOPPKRSList(QStringLiteral("0000009"));  // left from before: replaced
+  WriteContainer(Beside(QStringLiteral("_portal.k3v")),
+                 {Archive({{QStringLiteral("dodajOPP.txt"),
+                            QByteArray("0000123456\r\n 0000654321 \r\n\r\n0000A1\n")}})});
+  LoadPortalFiles(MainProgramFile());
+  Reopen();
+  EXPECT_EQ(AddedOPPKRSList(),
+            (QStringList{QStringLiteral("0000123456"), QStringLiteral("0000654321"),
+                         QStringLiteral("0000A1")}));
+  EXPECT_TRUE(IsAddedOPPKRS(QStringLiteral("0000a1")));  // letter case ignored
+  EXPECT_FALSE(IsAddedOPPKRS(QStringLiteral("0000009")));
+  LoadAddedOPPKRSList(QString());
+}
+
+TEST_F(TStartPagePartsTest, APortalWithoutTheAddedOrganisationsLeavesTheListAsItWas) {
+  LoadAddedOPPKRSList(QStringLiteral("0000009"));
+  WriteContainer(Beside(QStringLiteral("_portal.k3v")),
+                 {Archive({{QStringLiteral("licencja.htm"), QByteArray("<p>L</p>")}})});
+  LoadPortalFiles(MainProgramFile());
+  Reopen();
+  EXPECT_EQ(AddedOPPKRSList(), QStringList{QStringLiteral("0000009")});
+  LoadAddedOPPKRSList(QString());
 }
 
 TEST_F(TStartPagePartsTest, WithoutThePortalTheMoreMenuStaysHiddenAndTheLicenceIsTheProgramsOwn) {
