@@ -11,6 +11,7 @@
 
 #include "app/framework/help/hta_file.h"
 #include "app/framework/util/lifetime.h"
+#include "app/framework/util/safe_links.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/portal_files.h"
 #include "app/modules/library/calc_library.h"
@@ -18,7 +19,6 @@
 #include "app/windows/main/logo_panel.h"
 #include "app/windows/main/main_timers.h"
 #include "app/windows/main/pit_window.h"
-#include "app/windows/main/safe_links.h"
 #include "app/windows/main/start_files.h"
 #include "app/windows/main/start_page.h"
 #include "app/windows/main/start_page_links.h"
