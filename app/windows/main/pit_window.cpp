@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <map>
 
 #include "app/document/data/formul_data.h"
@@ -23,6 +26,7 @@
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/catalogue/saved_returns_index.h"
+#include "app/windows/catalogue/saved_returns_window.h"
 #include "app/windows/document/document_file.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/info_windows.h"
@@ -167,6 +171,28 @@ void TForm_PITWindow::RemoveVaxoCalc() {
 }
 
 void TForm_PITWindow::BuildMenus() {
+  // A taxpayer starts a return through the wizard and opens saved returns
+  // from the catalogue, never from a dialog of form projects.
+  const auto rewire = [this](const QString& frameCaption, const QString& caption,
+                             const char* buttonName, std::function<void()> run) {
+    QAction* item = FormulWindowFrame->MenuItem(frameCaption);
+    if (item == nullptr) return;
+    QObject::disconnect(item, &QAction::triggered, FormulWindowFrame, nullptr);
+    item->setText(caption);
+    connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    auto* add = FormulWindowFrame->findChild<QToolButton*>(QStringLiteral("btn_Add"));
+    auto* bar = add != nullptr ? qobject_cast<QToolBar*>(add->parentWidget()) : nullptr;
+    if (bar == nullptr) return;
+    const QList<QAction*> present = bar->actions();
+    bar->insertAction(present.isEmpty() ? nullptr : present.first(), item);
+    if (QWidget* button = bar->widgetForAction(item))
+      button->setObjectName(QString::fromLatin1(buttonName));
+  };
+  // The open button stands after the new one.
+  rewire(QStringLiteral("&Otwórz"), QStringLiteral("Otwórz zapisane zeznanie"), "btn_Open",
+         [this] { OpenSavedReturn(); });
+  rewire(QStringLiteral("&Nowy"), QStringLiteral("Nowe zeznanie"), "btn_New",
+         [this] { NewFunction(); });
   // The frame's "Zapisz jako" names the file with the window's dialog.
   if (QAction* saveAs = FormulWindowFrame->MenuItem(QStringLiteral("Zapisz jako"))) {
     QObject::disconnect(saveAs, &QAction::triggered, FormulWindowFrame, nullptr);
@@ -388,7 +414,28 @@ QString TForm_PITWindow::DefaultName() const {
 // --- opening and new returns
 // --------------------------------------------------
 
-void TForm_PITWindow::OpenSavedReturn() { FormulWindowFrame->menu_OpenClick(); }
+void TForm_PITWindow::OpenSavedReturn() {
+  TFrame_FormulWindow& frame = *FormulWindowFrame;
+  QAction* item = frame.MenuItem(QStringLiteral("&Otwórz"));
+  if (item == nullptr || !item->isEnabled() || !item->isVisible()) return;
+  if (!frame.StopEdit()) return;
+  if (frame.SaveQuery() == IDCANCEL) return;
+  QString file = ChooseSavedReturn(this, 2018, false);
+  if (file.isEmpty() && ChooseSavedReturnAnyFile()) {
+    QFileDialog dialog(this, QStringLiteral("Wybierz dane do wczytania"), ReadDocumentsDir(false),
+                       DocumentDialogFilter());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (DialogService().ExecDialog(dialog) == QDialog::Accepted &&
+        !dialog.selectedFiles().isEmpty())
+      file = dialog.selectedFiles().first();
+  }
+  if (file.isEmpty()) return;
+  frame.SetCalcAllErrors(false);
+  // The save question was answered above.
+  OpenDataFile(file, true);
+}
 
 bool TForm_PITWindow::NewFunction() {
   TFrame_FormulWindow& frame = *FormulWindowFrame;
