@@ -7,14 +7,17 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 #include <map>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/utils/form_folders.h"
 #include "app/framework/help/help_service.h"
+#include "app/framework/help/html_link_handlers.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/message_boxes.h"
@@ -35,6 +38,7 @@
 #include "app/windows/main/safe_links.h"
 #include "app/windows/main/save_naming.h"
 #include "app/windows/main/start_page.h"
+#include "app/windows/main/start_page_links.h"
 #include "shared/data_transfer_kinds.h"
 #include "shared/exception.h"
 
@@ -76,6 +80,10 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   Panel2 = new TStartPage(FormulWindowFrame->p_Pages);
   Panel2->OnLink = [this](const QString& id) { StartPageLink(id); };
   CreateStartParts();
+  // The start page's own frame knows its commands; any other "cmd:" link
+  // goes to the link commands the program registered.
+  connect(l_InfoTop, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& url) { RunHTMLCmdLink(l_InfoTop, url.toString()); });
   FormulWindowFrame->p_Pages->installEventFilter(this);
   InstallHooks();
   BuildMenus();
