@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "../document/formul_window_fixture.h"
+#include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/forms/generated_sub_fields.h"
 #include "app/windows/document/undo_history.h"
 #include "app/windows/main/new_return.h"
@@ -192,6 +193,22 @@ TEST_F(ChangeFormsTest, AnAnnexNamedByItsSlotIsTheFormTheMainFormDeclaresThere) 
   EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
             QStringLiteral("Nie znalazłem formularza: Załącznik próbny!"));
   EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA !"));
+}
+
+TEST_F(ChangeFormsTest, AnAnnexWithoutItsProjectFileIsMadeFromTheModulesFile) {
+  // An older symbol whose module says its form lives in another file.
+  ASSERT_NE(FormulUnitManager(), nullptr);
+  ASSERT_GE(FormulUnitManager()->Add(QStringLiteral("PITO_STARY"), QStringLiteral("PITO_23"), {},
+                                     {}, {}, {}, false, false),
+            0);
+  Choose({Pit37(),
+          {QStringLiteral("PITO_Z1"), QStringLiteral("PITO_STARY"), {QStringLiteral("PIT37_25")}}},
+         {});
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  EXPECT_EQ(Frame().Formuls()[1]->ProjectSymbol(), QStringLiteral("PITO_23"));
+  EXPECT_GE(Frame().Formuls()[1]->IndexOfMainData(Frame().Formuls()[0]), 0);
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
 }
 
 TEST_F(ChangeFormsTest, AttachingAPitOKeepsThePit37AndMakesThePitONew) {
