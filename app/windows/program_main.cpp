@@ -22,6 +22,7 @@
 #include "app/windows/main/pit_window.h"
 #include "app/windows/main/start_files.h"
 #include "app/windows/main/summary_window.h"
+#include "app/windows/main/transfer_form_link.h"
 #include "app/windows/options_registration.h"
 #include "app/windows/startup/main_form_formul.h"
 #include "shared/exception.h"
@@ -99,6 +100,7 @@ bool StartProgramModules(const QString& programDir) {
   RegisterFormModules();
   FormWindowClass() = [] { return std::make_unique<TForm_PITWindow>(); };
   SetNewReturnWizard(RunNewReturnWizard);
+  RegisterPITHTMLProc();
   return true;
 }
 

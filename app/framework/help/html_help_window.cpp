@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "app/framework/help/html_link_handlers.h"
+
 namespace app {
 
 namespace {
@@ -41,6 +43,7 @@ void TForm_HTML::SetHtml(const QString& Html) { FViewer->setHtml(Html); }
 bool TForm_HTML::HotSpotClick(const QString& Link) {
   bool handled = false;
   if (OnHotSpotClick) OnHotSpotClick(*this, Link, handled);
+  if (!handled) handled = RunHTMLCmdLink(this, Link);
   if (!handled && Link.startsWith(u'#')) FViewer->scrollToAnchor(Link.mid(1));
   return handled;
 }

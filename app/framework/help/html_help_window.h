@@ -2,7 +2,8 @@
 // The single help window "Pomoc": an HTML text or page shown to the user.
 // A link clicked in it is offered first to the handler its caller set (the
 // update page's setup link goes back to the document window that built the
-// page); a link nobody takes is left alone.
+// page); a "cmd:" link it leaves goes to the registered link commands, and
+// any other link nobody takes is left alone.
 #include <QString>
 #include <QWidget>
 #include <functional>

@@ -14,7 +14,50 @@ std::vector<THTMLLinkHandler>& Handlers() {
   return handlers;
 }
 
+struct TCmdProcEntry {
+  QString Name;
+  THTMLCmdProc Proc;
+};
+
+std::vector<TCmdProcEntry>& CmdProcs() {
+  static std::vector<TCmdProcEntry> procs;
+  return procs;
+}
+
+bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
 }  // namespace
+
+void RegisterHTMLCmdProc(const QString& Name, THTMLCmdProc Proc) {
+  for (TCmdProcEntry& e : CmdProcs())
+    if (SameName(e.Name, Name)) {
+      e.Proc = Proc;
+      return;
+    }
+  CmdProcs().push_back({Name, Proc});
+}
+
+void UnregisterHTMLCmdProc(const QString& Name, THTMLCmdProc Proc) {
+  std::erase_if(CmdProcs(),
+                [&](const TCmdProcEntry& e) { return SameName(e.Name, Name) || e.Proc == Proc; });
+}
+
+THTMLCmdProc FindHTMLCmdProc(const QString& Name) {
+  for (const TCmdProcEntry& e : CmdProcs())
+    if (SameName(e.Name, Name)) return e.Proc;
+  return nullptr;
+}
+
+bool RunHTMLCmdLink(QWidget* Frame, const QString& Link) {
+  const QString prefix = QStringLiteral("cmd:");
+  if (!Link.startsWith(prefix)) return false;
+  const QString rest = Link.mid(prefix.size());
+  const qsizetype mark = rest.indexOf(u'?');
+  const QString name = mark < 0 ? rest : rest.left(mark);
+  const QString argument = mark < 0 ? QString() : rest.mid(mark + 1);
+  if (const THTMLCmdProc proc = FindHTMLCmdProc(name)) proc(Frame, argument);
+  return true;
+}
 
 void RegisterHTMLLinkHandler(THTMLLinkHandler Handler) {
   std::vector<THTMLLinkHandler>& h = Handlers();

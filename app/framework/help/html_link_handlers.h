@@ -7,7 +7,25 @@
 #include <QString>
 #include <vector>
 
+class QWidget;
+
 namespace app {
+
+// A link command of the help pages: a link "cmd:Name?argument" calls the
+// procedure registered under Name (letter case ignored) with the frame
+// that showed the link and the text after "?".
+using THTMLCmdProc = void (*)(QWidget* Frame, const QString& Argument);
+
+// A name already registered gets the new procedure.
+void RegisterHTMLCmdProc(const QString& Name, THTMLCmdProc Proc);
+// Removes the entry of that name and the entry that holds that procedure.
+void UnregisterHTMLCmdProc(const QString& Name, THTMLCmdProc Proc);
+// The procedure of the name, or none.
+THTMLCmdProc FindHTMLCmdProc(const QString& Name);
+// A link that starts with "cmd:" goes to its command; true for every such
+// link, also one that names no registered command (it then does nothing).
+// Other links are left to the caller.
+bool RunHTMLCmdLink(QWidget* Frame, const QString& Link);
 
 // Writes the page Name into Stream and sets Handled when the name is the
 // provider's own; the result tells whether it could serve the page.

@@ -366,7 +366,10 @@ class TFrame_FormulWindow : public QWidget {
   bool NoShortLockVaxoCalc = false;
 
   // --- commands built here ---
+  // The New command as the item "&Nowy" runs it (nothing while the item is
+  // disabled); the frame's own New asks for form projects.
   void menu_NewClick();
+  void menu_NewProjectsClick();
   void menu_ExitClick();
   void menu_OpenClick();
   void menu_AddClick();

@@ -229,7 +229,7 @@ QAction* TFrame_FormulWindow::AddItem(QMenu* menu, const QString& caption,
 
 void TFrame_FormulWindow::BuildMenus() {
   QMenu* file = MainMenu1->addMenu(QStringLiteral("&Plik"));
-  AddItem(file, QStringLiteral("&Nowy"), &TFrame_FormulWindow::menu_NewClick);
+  AddItem(file, QStringLiteral("&Nowy"), &TFrame_FormulWindow::menu_NewProjectsClick);
   AddItem(file, QStringLiteral("&Otwórz"), &TFrame_FormulWindow::menu_OpenClick);
   AddItem(file, QStringLiteral("Dołącz"), &TFrame_FormulWindow::menu_AddClick);
   AddItem(file, QStringLiteral("&Zapisz"), &TFrame_FormulWindow::menu_SaveClick);
@@ -321,6 +321,10 @@ void TFrame_FormulWindow::BuildMenus() {
 QAction* TFrame_FormulWindow::MenuItem(const QString& Caption) const {
   for (QAction* a : FMenuItems)
     if (a->text() == Caption) return a;
+  // A window that gives an item a caption of its own still finds it, and
+  // keeps its rules, under the caption it was made with.
+  for (QAction* a : FMenuItems)
+    if (a->objectName() == Caption) return a;
   return nullptr;
 }
 
@@ -540,6 +544,15 @@ double TFrame_FormulWindow::InitialScale() const {
 // --- the new-form command ----------------------------------------------------
 
 void TFrame_FormulWindow::menu_NewClick() {
+  // The window that holds the frame may give the item a New of its own.
+  if (QAction* item = MenuItem(QStringLiteral("&Nowy"))) {
+    item->trigger();
+    return;
+  }
+  menu_NewProjectsClick();
+}
+
+void TFrame_FormulWindow::menu_NewProjectsClick() {
   FCalcAllErrors = false;
   if (!StopEdit()) return;
   if (SaveQuery() == IDCANCEL) return;

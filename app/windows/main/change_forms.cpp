@@ -14,6 +14,7 @@
 #include "app/framework/util/wait_cursor.h"
 #include "app/modules/bridge/formul_calc.h"
 #include "app/modules/bridge/formul_calc_manager.h"
+#include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
@@ -106,6 +107,8 @@ void BringInLine(TFrame_FormulWindow& frame, const std::vector<TNewReturnDocumen
   for (auto it = forms.rbegin(); it != forms.rend(); ++it)
     if (!annexes.contains(*it) && DocumentOf(documents, **it) == nullptr)
       manager.UnconnectMainData(*it);
+  // The tabs of forms on their way out are not redrawn one by one.
+  frame.TabControl->hide();
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
     TFormulData* f = *it;
     // An annex left without any of its main forms goes with them.
@@ -121,6 +124,20 @@ TFormulData* PresentForm(TFrame_FormulWindow& frame, const QString& symbol, cons
         (symbol.isEmpty() || SameSymbol(f->ProjectSymbol(), symbol)))
       return f;
   return nullptr;
+}
+
+// The annex's form from its project file; when that is missing, once more
+// from the file the module registry gives for the symbol, when it differs.
+TFormulData* LoadAnnexProject(TFrame_FormulWindow& frame, const QString& alias,
+                              const QString& symbol, bool notFirst) {
+  if (TFormulData* f =
+          frame.LoadProject(alias, symbol + ProjectFileExtension(), nullptr, notFirst, false, true))
+    return f;
+  const TPITUnitManager* registry = FormulUnitManager();
+  const TRPITUnitManager* unit = registry != nullptr ? registry->GetRPIT(symbol) : nullptr;
+  if (unit == nullptr || SameSymbol(unit->FileName(), symbol)) return nullptr;
+  return frame.LoadProject(alias, unit->FileName() + ProjectFileExtension(), nullptr, notFirst,
+                           false, true);
 }
 
 void ShowBuildError(QWidget* owner, const QString& text) {
@@ -293,14 +310,20 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
           const auto main = mains.find(mainAlias.toUpper());
           if (main == mains.end()) continue;
           if (annex == nullptr) {
-            annex = change ? PresentForm(frame, doc.FileName, doc.Alias) : nullptr;
+            // An annex named by its slot alone is the form the main form
+            // declares for that slot.
+            const QString symbol = doc.FileName.isEmpty()
+                                       ? main->second->Aliases().GetProjectSymbol(doc.Alias)
+                                       : doc.FileName;
+            annex = change ? PresentForm(frame, symbol, doc.Alias) : nullptr;
             if (annex != nullptr) {
               kept.push_back(annex);
             } else {
-              annex = frame.LoadProject(doc.Alias, project, nullptr, notFirst, false, true);
+              annex = LoadAnnexProject(frame, doc.Alias, symbol, notFirst);
               if (annex == nullptr) {
-                ShowBuildError(this,
-                               QStringLiteral("Nie znalazłem formularza: ") + doc.Alias + u'!');
+                const QString caption = main->second->Aliases().GetCaption(doc.Alias);
+                ShowBuildError(this, QStringLiteral("Nie znalazłem formularza: ") +
+                                         (caption.isEmpty() ? doc.Alias : caption) + u'!');
                 break;
               }
               made.push_back(annex);
@@ -369,6 +392,7 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
   for (TFormulData* form : kept) form->SetChanged(true);
   RecoverCaptions();
   frame.RefreshControls();
+  frame.UpdateTabControlVisible();
   UpdateCaption();
   UpdateChangeFormsCommands();
   setEnabled(true);

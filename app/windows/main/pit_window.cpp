@@ -2,16 +2,22 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
 #include <map>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/utils/form_folders.h"
 #include "app/framework/help/help_service.h"
+#include "app/framework/help/html_link_handlers.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/message_boxes.h"
@@ -24,6 +30,7 @@
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/catalogue/saved_returns_index.h"
+#include "app/windows/catalogue/saved_returns_window.h"
 #include "app/windows/document/document_file.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/info_windows.h"
@@ -31,6 +38,7 @@
 #include "app/windows/main/open_return.h"
 #include "app/windows/main/save_naming.h"
 #include "app/windows/main/start_page.h"
+#include "app/windows/main/start_page_links.h"
 #include "shared/data_transfer_kinds.h"
 #include "shared/exception.h"
 
@@ -72,6 +80,10 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   Panel2 = new TStartPage(FormulWindowFrame->p_Pages);
   Panel2->OnLink = [this](const QString& id) { StartPageLink(id); };
   CreateStartParts();
+  // The start page's own frame knows its commands; any other "cmd:" link
+  // goes to the link commands the program registered.
+  connect(l_InfoTop, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& url) { RunHTMLCmdLink(l_InfoTop, url.toString()); });
   FormulWindowFrame->p_Pages->installEventFilter(this);
   InstallHooks();
   BuildMenus();
@@ -167,6 +179,28 @@ void TForm_PITWindow::RemoveVaxoCalc() {
 }
 
 void TForm_PITWindow::BuildMenus() {
+  // A taxpayer starts a return through the wizard and opens saved returns
+  // from the catalogue, never from a dialog of form projects.
+  const auto rewire = [this](const QString& frameCaption, const QString& caption,
+                             const char* buttonName, std::function<void()> run) {
+    QAction* item = FormulWindowFrame->MenuItem(frameCaption);
+    if (item == nullptr) return;
+    QObject::disconnect(item, &QAction::triggered, FormulWindowFrame, nullptr);
+    item->setText(caption);
+    connect(item, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    auto* add = FormulWindowFrame->findChild<QToolButton*>(QStringLiteral("btn_Add"));
+    auto* bar = add != nullptr ? qobject_cast<QToolBar*>(add->parentWidget()) : nullptr;
+    if (bar == nullptr) return;
+    const QList<QAction*> present = bar->actions();
+    bar->insertAction(present.isEmpty() ? nullptr : present.first(), item);
+    if (QWidget* button = bar->widgetForAction(item))
+      button->setObjectName(QString::fromLatin1(buttonName));
+  };
+  // The open button stands after the new one.
+  rewire(QStringLiteral("&Otwórz"), QStringLiteral("Otwórz zapisane zeznanie"), "btn_Open",
+         [this] { OpenSavedReturn(); });
+  rewire(QStringLiteral("&Nowy"), QStringLiteral("Nowe zeznanie"), "btn_New",
+         [this] { NewFunction(); });
   // The frame's "Zapisz jako" names the file with the window's dialog.
   if (QAction* saveAs = FormulWindowFrame->MenuItem(QStringLiteral("Zapisz jako"))) {
     QObject::disconnect(saveAs, &QAction::triggered, FormulWindowFrame, nullptr);
@@ -388,7 +422,28 @@ QString TForm_PITWindow::DefaultName() const {
 // --- opening and new returns
 // --------------------------------------------------
 
-void TForm_PITWindow::OpenSavedReturn() { FormulWindowFrame->menu_OpenClick(); }
+void TForm_PITWindow::OpenSavedReturn() {
+  TFrame_FormulWindow& frame = *FormulWindowFrame;
+  QAction* item = frame.MenuItem(QStringLiteral("&Otwórz"));
+  if (item == nullptr || !item->isEnabled() || !item->isVisible()) return;
+  if (!frame.StopEdit()) return;
+  if (frame.SaveQuery() == IDCANCEL) return;
+  QString file = ChooseSavedReturn(this, 2018, false);
+  if (file.isEmpty() && ChooseSavedReturnAnyFile()) {
+    QFileDialog dialog(this, QStringLiteral("Wybierz dane do wczytania"), ReadDocumentsDir(false),
+                       DocumentDialogFilter());
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (DialogService().ExecDialog(dialog) == QDialog::Accepted &&
+        !dialog.selectedFiles().isEmpty())
+      file = dialog.selectedFiles().first();
+  }
+  if (file.isEmpty()) return;
+  frame.SetCalcAllErrors(false);
+  // The save question was answered above.
+  OpenDataFile(file, true);
+}
 
 bool TForm_PITWindow::NewFunction() {
   TFrame_FormulWindow& frame = *FormulWindowFrame;

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "app/document/fields/formul_field.h"
+#include "app/framework/help/html_link_handlers.h"
 #include "app/framework/util/text_routines.h"
 #include "app/windows/main/open_return.h"
 #include "app/windows/main/pit_window.h"
@@ -15,6 +16,8 @@ namespace {
 QString WithBlanks(QString value) {
   return value.replace(QStringLiteral("&nbsp;"), QStringLiteral(" "), Qt::CaseInsensitive);
 }
+
+void PITHTMLCmdProc(QWidget* frame, const QString& argument) { PITHTMLProc(frame, argument); }
 
 }  // namespace
 
@@ -98,5 +101,7 @@ bool PITHTMLProc(QWidget* control, const QString& argument) {
   OpenDataInMainWindow(&text, nullptr, false, false, true);
   return true;
 }
+
+void RegisterPITHTMLProc() { RegisterHTMLCmdProc(QStringLiteral("PITHTMLProc"), &PITHTMLCmdProc); }
 
 }  // namespace app

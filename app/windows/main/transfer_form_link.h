@@ -23,5 +23,7 @@ QStringList TransferFormSetText(const QString& argument);
 // opens there (after the question to save the open return). True when
 // the link was the command's.
 bool PITHTMLProc(QWidget* control, const QString& argument);
+// Registers "PITHTMLProc" as a link command of the help pages.
+void RegisterPITHTMLProc();
 
 }  // namespace app

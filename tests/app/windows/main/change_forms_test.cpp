@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "../document/formul_window_fixture.h"
+#include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/forms/generated_sub_fields.h"
 #include "app/windows/document/undo_history.h"
 #include "app/windows/main/new_return.h"
@@ -162,6 +163,52 @@ TEST_F(ChangeFormsTest, ASetWithoutKindOpensTheWizardAsTheTaxpayerAlone) {
   window->FormulWindowmenu_AddClick();
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(Frame().Formuls().size(), 1u);
+}
+
+TEST_F(ChangeFormsTest, AnAnnexNamedByItsSlotIsTheFormTheMainFormDeclaresThere) {
+  Choose({Pit37()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  pit37->Aliases().Add(QStringLiteral("A_PITO_Z1=PITO_23"));
+  pit37->Aliases().Add(QStringLiteral("opis_BRAK_Z1=Załącznik próbny"));
+  // The wizard leaves the file names out: the PIT-37 declares the PIT/O
+  // for its slot. A slot it declares no form for is reported by its
+  // caption and left out.
+  SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
+    choice.Documents.push_back(
+        {QStringLiteral("PITO_Z1"), QString(), {QStringLiteral("PIT37_25")}});
+    choice.Documents.push_back(
+        {QStringLiteral("BRAK_Z1"), QString(), {QStringLiteral("PIT37_25")}});
+    return true;
+  });
+  window->FormulWindowmenu_AddClick();
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  EXPECT_EQ(Frame().Formuls()[0], pit37);
+  TFormulData* pito = Frame().Formuls()[1];
+  EXPECT_EQ(pito->ProjectSymbol(), QStringLiteral("PITO_23"));
+  EXPECT_EQ(pito->AliasSymbol(), QStringLiteral("PITO_Z1"));
+  EXPECT_GE(pito->IndexOfMainData(pit37), 0);
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral("Nie znalazłem formularza: Załącznik próbny!"));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA !"));
+}
+
+TEST_F(ChangeFormsTest, AnAnnexWithoutItsProjectFileIsMadeFromTheModulesFile) {
+  // An older symbol whose module says its form lives in another file.
+  ASSERT_NE(FormulUnitManager(), nullptr);
+  ASSERT_GE(FormulUnitManager()->Add(QStringLiteral("PITO_STARY"), QStringLiteral("PITO_23"), {},
+                                     {}, {}, {}, false, false),
+            0);
+  Choose({Pit37(),
+          {QStringLiteral("PITO_Z1"), QStringLiteral("PITO_STARY"), {QStringLiteral("PIT37_25")}}},
+         {});
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  EXPECT_EQ(Frame().Formuls()[1]->ProjectSymbol(), QStringLiteral("PITO_23"));
+  EXPECT_GE(Frame().Formuls()[1]->IndexOfMainData(Frame().Formuls()[0]), 0);
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
 }
 
 TEST_F(ChangeFormsTest, AttachingAPitOKeepsThePit37AndMakesThePitONew) {

@@ -19,6 +19,7 @@
 
 #include "../document/formul_window_fixture.h"
 #include "app/controls/menus/menu_history.h"
+#include "app/framework/help/html_link_handlers.h"
 #include "app/framework/ini/ini_register.h"
 #include "app/framework/util/shell.h"
 #include "app/print/form_print_window.h"
@@ -294,6 +295,8 @@ TEST_F(TFirstReturnTest, FromTheFirstStartToThePrintedReturn) {
   EXPECT_EQ(main->windowTitle(), QStringLiteral("Vaxo2018 Orvex - Rozliczenia PIT za 2018 rok"));
   Drive(main);
   EXPECT_TRUE(main->StartPage()->isVisible());
+  // The transfer-form links of the help pages are the program's from the start.
+  EXPECT_NE(FindHTMLCmdProc(QStringLiteral("PITHTMLProc")), nullptr);
 
   // --- a new return: the wizard, the taxpayer alone, a PIT-37, "Twórz"
   dialogs_->AnswerDialog([](QDialog& dialog) {

@@ -4,7 +4,10 @@
 #include "app/windows/main/open_return.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QToolButton>
 
 #include "app/controls/menus/menu_history.h"
 #include "app/framework/windows/window_message.h"
@@ -128,6 +131,44 @@ TEST_F(OpenReturnTest, AHistoryEntryOpensThroughTheWindow) {
   ASSERT_FALSE(dialogs_->ShownBoxes().empty());
   EXPECT_EQ(dialogs_->ShownBoxes().back().text,
             QStringLiteral("Nie znaleziono pliku: ") + missing + u'!');
+}
+
+TEST_F(OpenReturnTest, TheOpenCommandTakesAReturnThroughTheCatalogue) {
+  const QString saved = SavedPit37();
+  QAction* item = Frame().MenuItem(QStringLiteral("&Otwórz"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), QStringLiteral("Otwórz zapisane zeznanie"));
+  // A cancel in the catalogue opens nothing.
+  dialogs_->AnswerDialog([](QDialog&) { return int(QDialog::Rejected); });
+  item->trigger();
+  EXPECT_TRUE(Frame().Formuls().empty());
+  ASSERT_EQ(dialogs_->ShownDialogs().size(), 1u);
+  const QString catalogue = dialogs_->ShownDialogs()[0];
+  // "Any file" hands over to the file dialog; the tool button is the same
+  // command.
+  dialogs_->AnswerDialog([](QDialog& d) {
+    for (QPushButton* b : d.findChildren<QPushButton*>())
+      if (b->text() == QStringLiteral("Dowolny plik")) b->click();
+    return d.result();
+  });
+  QString folder;
+  dialogs_->AnswerDialog([&](QDialog& d) {
+    auto& files = dynamic_cast<QFileDialog&>(d);
+    folder = files.directory().absolutePath();
+    files.selectFile(saved);
+    return int(QDialog::Accepted);
+  });
+  auto* button = Frame().findChild<QToolButton*>(QStringLiteral("btn_Open"));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+  ASSERT_EQ(dialogs_->ShownDialogs().size(), 3u);
+  EXPECT_EQ(dialogs_->ShownDialogs()[1], catalogue);
+  EXPECT_EQ(folder, QFileInfo(docs).absoluteFilePath());
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  EXPECT_EQ(Frame().Formuls()[0]->GetFieldValue(QStringLiteral("11"), QString()),
+            QStringLiteral("KOWALSKI"));
+  EXPECT_EQ(DataFileName(), saved);
 }
 
 TEST_F(OpenReturnTest, OpenReturnFileUsesTheMainWindowUnlessTheUserKeepsItsSet) {

@@ -125,6 +125,31 @@ TEST_F(TPitWindowTest, NewRunsTheWizardAndACancelLeavesTheSet) {
   EXPECT_EQ(window->FormulWindowFrame->TabControl->count(), 1);
 }
 
+TEST_F(TPitWindowTest, TheNewItemItsButtonAndMessage101RunTheWizard) {
+  int runs = 0;
+  SetNewReturnWizard([&](TForm_PITWindow& w, TNewReturnChoice&) {
+    EXPECT_EQ(&w, window.get());
+    ++runs;
+    return false;
+  });
+  QAction* item = Frame().MenuItem(QStringLiteral("&Nowy"));
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), QStringLiteral("Nowe zeznanie"));
+  item->trigger();
+  EXPECT_EQ(runs, 1);
+  auto* button = Frame().findChild<QToolButton*>(QStringLiteral("btn_New"));
+  ASSERT_NE(button, nullptr);
+  button->click();
+  EXPECT_EQ(runs, 2);
+  window->PostWindowMessage1025(kRunNew);
+  QCoreApplication::sendPostedEvents(window.get(), TWindowMessageEvent::EventType());
+  EXPECT_EQ(runs, 3);
+  // The frame's New: the same command, never its dialog of form projects.
+  Frame().menu_NewClick();
+  EXPECT_EQ(runs, 4);
+  EXPECT_TRUE(dialogs_->ShownDialogs().empty());
+}
+
 TEST_F(TPitWindowTest, NewBuildsTheChosenFormsUnchanged) {
   SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
     choice.Documents.push_back({QStringLiteral("PIT37"), QStringLiteral("PIT37_25"), {}});

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 
+#include "app/framework/help/html_link_handlers.h"
+#include "app/windows/main/start_page_links.h"
 #include "main_window_fixture.h"
 
 namespace app {
@@ -69,6 +73,39 @@ TEST_F(TransferFormLinkOnWindow, ALinkOnTheMainWindowIsTheCommandsAndKeepsTheSet
   EXPECT_TRUE(PITHTMLProc(window->FormulWindowFrame, QStringLiteral("cmd=BPW&Nazwa=N&Konto=K")));
   ASSERT_EQ(Frame().Formuls().size(), 1u);
   EXPECT_EQ(Frame().Formuls()[0]->ProjectSymbol(), QStringLiteral("PIT37_25"));
+}
+
+// The command registered as the program registers it at start, clicked in
+// the start page's page frame.
+class TransferFormLinkOnStartPage : public main_window_test::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    RegisterPITHTMLProc();
+  }
+  void TearDown() override {
+    UnregisterHTMLCmdProc(QStringLiteral("PITHTMLProc"), nullptr);
+    MainWindowTest::TearDown();
+  }
+  void Click(const QString& link) { emit window->InfoTop()->anchorClicked(QUrl(link)); }
+};
+
+TEST_F(TransferFormLinkOnStartPage, ALinkOfTheStartPageReachesTheCommand) {
+  ASSERT_NE(FindHTMLCmdProc(QStringLiteral("pithtmlproc")), nullptr);
+  window->show();
+  ASSERT_NE(LoadPit37(), nullptr);
+  Frame().SetModified(true);
+  // Another command of the link asks nothing.
+  Click(QStringLiteral("cmd:PITHTMLProc?cmd=XYZ&Nazwa=N"));
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  // The transfer form asks first to save the open return; the user keeps it.
+  dialogs_->Answer(IDCANCEL);
+  Click(QStringLiteral("cmd:PITHTMLProc?cmd=BPW&Nazwa=N&Konto=12345&Tytul=T"));
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral("Czy zapisać zmienione dane w formularzach?"));
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  EXPECT_TRUE(Frame().Modified());
 }
 
 }  // namespace
