@@ -58,9 +58,12 @@ class NetServerTest : public NetTest {
     return out;
   }
 
-  // Runs the event loop until the condition holds, at most 20 seconds.
+  // Runs the event loop until the condition holds. The ceiling only ends a
+  // test that has already failed: under the sanitizers on a machine busy
+  // with other builds, the handshakes and the workers' transfers have taken
+  // longer than 20 seconds.
   static bool WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, 20000);
+    return QTest::qWaitFor(condition, 120000);
   }
 
   std::unique_ptr<TestHttpsServer> server_;
