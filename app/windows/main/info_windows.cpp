@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include "app/framework/help/help_service.h"
 #include "app/framework/help/hta_file.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/code_page.h"
@@ -142,6 +143,25 @@ std::vector<THtmlPage> ReadHtmlPages(const QString& archive) {
 
 // --- the welcome window -------------------------------------------------------
 
+void Tform_OdAutora::PageLinkClicked(const QString& link) {
+  if (link.compare(QStringLiteral("cmd:close"), Qt::CaseInsensitive) == 0) {
+    close();
+    return;
+  }
+  if (IsSafeLink(link)) {
+    OpenSafeLink(link);
+    return;
+  }
+  // The welcome page's further pages open in the help window, from the
+  // archive that brought the page when there is one.
+  if (link.toUpper().startsWith(QLatin1String("ODAUTORA.HTM"))) {
+    const QString archive = GetMemFile(QStringLiteral("odAutora.hta")) != nullptr
+                                ? QStringLiteral("odAutora.hta")
+                                : QStringLiteral("teksty.hta");
+    HelpService().ShowHTMLHelp(this, archive, link);
+  }
+}
+
 Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("form_OdAutora"));
   setWindowTitle(QStringLiteral("Od autora"));
@@ -153,13 +173,19 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
   Frame_HTML1->setObjectName(QStringLiteral("Frame_HTML1"));
   // Links of the page go to the browser only when they are web addresses.
   Frame_HTML1->setOpenLinks(false);
-  connect(Frame_HTML1, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
-    if (url.toString().compare(QStringLiteral("cmd:close"), Qt::CaseInsensitive) == 0)
-      close();
-    else
-      OpenSafeLink(url.toString());
-  });
+  connect(Frame_HTML1, &QTextBrowser::anchorClicked, this,
+          [this](const QUrl& url) { PageLinkClicked(url.toString()); });
   layout->addWidget(Frame_HTML1, 1);
+  Label1 = new QLabel(
+      QStringLiteral("<a href=\"firmy\">Informacja dla firm i osób wypełniających deklaracje "
+                     "usługowo &gt;&gt;&gt;</a>"),
+      this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  connect(Label1, &QLabel::linkActivated, this, [this](const QString&) {
+    HelpService().ShowHTMLHelp(this, QStringLiteral("teksty.hta"), QStringLiteral("firmy.htm"));
+  });
+  layout->addWidget(Label1);
   Shape3 = new QFrame(this);
   Shape3->setObjectName(QStringLiteral("Shape3"));
   Shape3->setFrameShape(QFrame::Box);
@@ -255,6 +281,7 @@ void Tform_OdAutora::FitToPage(const QString& page) {
   c_NoStart->hide();
   if (QWidget* buttons = findChild<QWidget*>(QStringLiteral("p_Buttons"))) buttons->hide();
   Shape3->hide();
+  Label1->hide();
   setWindowFlag(Qt::FramelessWindowHint, true);
   layout()->setContentsMargins(0, 0, 0, 0);
   Frame_HTML1->setFrameShape(QFrame::NoFrame);

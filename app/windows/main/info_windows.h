@@ -64,6 +64,8 @@ class Tform_OdAutora : public QDialog {
   static Tform_OdAutora* Instance();
 
   QTextBrowser* Frame_HTML1 = nullptr;
+  // "Informacja dla firm i osób wypełniających deklaracje usługowo >>>".
+  QLabel* Label1 = nullptr;
   // "Dane adresowe OPP >>>" on its frame shape.
   QFrame* Shape3 = nullptr;
   QLabel* Label3 = nullptr;
@@ -86,6 +88,10 @@ class Tform_OdAutora : public QDialog {
   // Timer1's tick: stops the timer and runs the window modally; the window
   // is gone afterwards.
   void Timer1Timer();
+  // A link of the page: "cmd:close" closes the window, web and mail
+  // addresses leave for the browser, the welcome page's own further pages
+  // open in the help window; anything else is ignored.
+  void PageLinkClicked(const QString& link);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -22,9 +22,11 @@
 #include <map>
 
 #include "app/document/utils/form_folders.h"
+#include "app/framework/help/help_service.h"
 #include "app/framework/help/hta_file.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/lifetime.h"
+#include "app/framework/util/safe_links.h"
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/main/save_forms_dialog.h"
 #include "app/windows/main/start_page_links.h"
@@ -177,6 +179,49 @@ TEST_F(TWelcomeTest, TheArchivesSizeDecidesWhetherTheWindowOpensAtStart) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Tform_OdAutora::Instance(), nullptr) << c.size;
   }
+}
+
+// Records the help pages the welcome window asks for.
+class TWelcomeHelp : public THelpService {
+ public:
+  void ShowContext(QWidget*, int) override {}
+  void ShowHTMLHelp(QWidget*, const QString& source, const QString& page) override {
+    pages << source + u'/' + page;
+  }
+  bool OpenHelpFile(const QUrl&) override { return false; }
+  QStringList pages;
+};
+
+TEST_F(TWelcomeTest, ItsLinksOpenTheHelpPagesTheBrowserOrCloseTheWindow) {
+  auto owned = std::make_unique<TWelcomeHelp>();
+  TWelcomeHelp* help = owned.get();
+  auto previous = SetHelpService(std::move(owned));
+  QStringList opened;
+  SetLinkLauncher([&](const QString&, const QStringList& args) {
+    opened << args;
+    return true;
+  });
+  StoreWelcome({});
+  Tform_OdAutora* w = ShowOdAutoraAtStart();
+  ASSERT_NE(w, nullptr);
+  emit w->Label1->linkActivated(QStringLiteral("firmy"));
+  // The welcome page's further pages come from the archive that brought it.
+  w->PageLinkClicked(QStringLiteral("odAutora.htm#dalej"));
+  w->PageLinkClicked(QStringLiteral("https://example.org/"));
+  w->PageLinkClicked(QStringLiteral("file:///etc/passwd"));
+  w->PageLinkClicked(QStringLiteral("inna.htm"));
+  DeleteMemFile(QStringLiteral("odAutora.hta"));
+  w->PageLinkClicked(QStringLiteral("ODAUTORA.HTML"));
+  EXPECT_EQ(help->pages, (QStringList{QStringLiteral("teksty.hta/firmy.htm"),
+                                      QStringLiteral("odAutora.hta/odAutora.htm#dalej"),
+                                      QStringLiteral("teksty.hta/ODAUTORA.HTML")}));
+  EXPECT_EQ(opened, QStringList{QStringLiteral("https://example.org/")});
+  QPointer<Tform_OdAutora> alive(w);
+  w->PageLinkClicked(QStringLiteral("CMD:Close"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
+  SetLinkLauncher(nullptr);
+  SetHelpService(std::move(previous));
 }
 
 TEST_F(TWelcomeTest, NoFrameShowsTheBarePageSizedToItsContent) {
