@@ -68,6 +68,19 @@ class TLockedForms {
   TZestawVaxoCalc* FHolder;
 };
 
+// Sets a flag for the time of a scope, also when the scope is left by an
+// exception.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+  ~TFlagScope() { FFlag = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& FFlag;
+};
+
 bool SameSymbol(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
 }
@@ -159,7 +172,10 @@ bool MannerTicked(const TFormulData& form, int option) {
 QString SettlementKindSymbol() { return QStringLiteral("65535"); }
 
 int StoredSettlementKind(const TFormulData& form) {
-  return form.GetFieldValue(SettlementKindSymbol(), QString()).trimmed().toInt();
+  const QString stored = form.GetFieldValue(SettlementKindSymbol(), QString()).trimmed();
+  if (!stored.isEmpty()) return stored.toInt();
+  // Returns saved by older versions keep the kind in a position of its own.
+  return form.GetFieldValue(QStringLiteral("1005"), QString()).trimmed().toInt();
 }
 
 int SettlementKindOfForms(const std::vector<TFormulData*>& forms) {
@@ -261,6 +277,7 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
   TFormulCalcManager& manager = frame.FormulCalcManager1();
   const bool change = choice.Change;
   TWaitCursor busy;
+  TFlagScope building(FBuildingSet);
   setEnabled(false);
   if (!change) frame.RemoveFormuls();
   FSettlementKind = SettlementKindOfFlags(choice.Flags);
@@ -364,6 +381,10 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
       }
       SetMannerOfTaxation(*form);
       ZestawVaxoCalc(true);
+      // A form still in preparation has no library form to take its
+      // sub-fields from.
+      if (IsInPreparation(form->ProjectSymbol())) form->SetNoSubfields(true);
+      CreateTabPodpol(*form);
     }
 
     if (!stopped) {
@@ -396,6 +417,33 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
   UpdateCaption();
   UpdateChangeFormsCommands();
   setEnabled(true);
+}
+
+TZestawVaxoCalc* TForm_PITWindow::ZestawVaxoCalcFor(const TFormulData* form) {
+  const int kind = form != nullptr ? StoredSettlementKind(*form) : 0;
+  if (!FZestawVaxoCalc && !FBuildingSet && kind > 0) {
+    const int before = FSettlementKind;
+    FSettlementKind = kind;
+    // Without a bound library no set is made, and the window's kind stays
+    // the one it had.
+    if (ZestawVaxoCalc(true) == nullptr) FSettlementKind = before;
+  }
+  // A form being read has not brought its kind yet: the set waits for the
+  // forms' data.
+  if (!FZestawVaxoCalc && FLoadingData && kind <= 0) return nullptr;
+  return ZestawVaxoCalc(true);
+}
+
+void TForm_PITWindow::CreateTabPodpol(TFormulData& form) {
+  // A form that keeps no kind asks for no set.
+  if (!FZestawVaxoCalc && StoredSettlementKind(form) > 0) ZestawVaxoCalcFor(&form);
+  // The sub-fields come from the form's module, and once only: a second
+  // pass would stack a copy of every sub-field on the first.
+  if (form.PodpolaUtworzone || FormulUnitManager() == nullptr) return;
+  TPITFormulCalc* calc = FormulWindowFrame->FormulCalcOf(&form);
+  if (calc == nullptr) return;
+  calc->CreateTabPodpol_wywolanie();
+  calc->ZmianaKolPoruszania();
 }
 
 void TForm_PITWindow::SetMannerOfTaxation(TFormulData& form) {

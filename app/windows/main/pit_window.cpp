@@ -135,6 +135,12 @@ void TForm_PITWindow::InstallHooks() {
     CanEditField(Field, CanEdit);
   };
   frame.OnParamsUse = [this](TFrame_FormulWindow&) { Info1Proc(); };
+  frame.SetOnCreateTabPodpol([this](TFormulData& form) { CreateTabPodpol(form); });
+  frame.OnBeforeLoadData = [this](TFrame_FormulWindow&, bool&) { FLoadingData = true; };
+  frame.OnAfterLoadData = [this](TFrame_FormulWindow& f) {
+    FLoadingData = false;
+    if (TFormulData* form = f.FormulData()) CreateTabPodpol(*form);
+  };
 }
 
 int SetKindOfSettlementKind(int kind) {
@@ -156,7 +162,7 @@ void InstallMainWindowSetLocator() {
   TPolaFormulVaxoCalc::SetZestawLocator([](TPolaFormulVaxoCalc& calc) -> TZestawVaxoCalc* {
     TFrame_FormulWindow* frame = TFrame_FormulWindow::WindowOfFormulCalc(calc);
     auto* w = frame != nullptr ? qobject_cast<TForm_PITWindow*>(frame->window()) : nullptr;
-    return w != nullptr ? w->ZestawVaxoCalc(true) : nullptr;
+    return w != nullptr ? w->ZestawVaxoCalcFor(calc.FormulData()) : nullptr;
   });
 }
 

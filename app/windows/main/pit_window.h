@@ -75,8 +75,17 @@ class TForm_PITWindow : public TForm_FormWindow {
   // made for the set's settlement kind when missing (nil while the library
   // is not bound).
   TZestawVaxoCalc* ZestawVaxoCalc(bool Create);
+  // The holder as a form of the set needs it: when missing it is made for
+  // the kind the form keeps, so that a return read from a file gets the
+  // set of its own kind; a form keeping none, or any form while the window
+  // builds its set, takes the window's kind.
+  TZestawVaxoCalc* ZestawVaxoCalcFor(const TFormulData* form);
   // The stored settlement kind of the set (1 taxpayer alone ... 6).
   int SettlementKind() const { return FSettlementKind; }
+  // Prepares a form for editing: the set's holder from the form's stored
+  // kind when there is none yet, then the form's sub-fields and the order
+  // the cursor moves in, once per form.
+  void CreateTabPodpol(TFormulData& form);
   // The guard of a sent return: asked before a field of a form is edited.
   void CanEditField(TFormulField* Field, bool& CanEdit);
   // The name proposed for a copy of a sent return: the file's name with
@@ -155,6 +164,12 @@ class TForm_PITWindow : public TForm_FormWindow {
   QAction* FChangeFormsItem = nullptr;
   std::unique_ptr<TZestawVaxoCalc> FZestawVaxoCalc;
   int FSettlementKind = 1;
+  // While the window builds its set, the chosen kind is the set's, not
+  // the kind the forms kept before.
+  bool FBuildingSet = false;
+  // While a return is read, a form that has not brought its kind yet must
+  // not make the set for it.
+  bool FLoadingData = false;
   // Per main form: 0 not asked yet, 1 editing allowed, 2 editing refused.
   std::map<const TFormulData*, int> FEditStates;
 };
