@@ -175,7 +175,12 @@ int StoredSettlementKind(const TFormulData& form) {
   const QString stored = form.GetFieldValue(SettlementKindSymbol(), QString()).trimmed();
   if (!stored.isEmpty()) return stored.toInt();
   // Returns saved by older versions keep the kind in a position of its own.
-  return form.GetFieldValue(QStringLiteral("1005"), QString()).trimmed().toInt();
+  // Some projects print a real position under that number ("05a"), whose
+  // value is no kind: only a value the project does not place counts.
+  const TFormulField* older = form.GetField_(QStringLiteral("1005"), QString());
+  if (older == nullptr || older->Source() != nullptr) return 0;
+  const int kind = older->ValueText().trimmed().toInt();
+  return kind >= 1 && kind <= 6 ? kind : 0;
 }
 
 int SettlementKindOfForms(const std::vector<TFormulData*>& forms) {

@@ -32,6 +32,7 @@
 #include "app/modules/library/calc_library.h"
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/document/formul_window.h"
+#include "app/windows/main/change_forms.h"
 #include "app/windows/main/logo_panel.h"
 #include "app/windows/main/main_timers.h"
 #include "app/windows/main/pit_window.h"
@@ -44,16 +45,6 @@
 
 namespace app {
 namespace {
-
-int StoredSettlementKind(TFormulData* form) {
-  for (const char* position : {"65535", "1005"}) {
-    TFormulField* field = form->GetField_(QString::fromLatin1(position), QString());
-    if (field == nullptr) continue;
-    const QString value = field->ValueText().trimmed();
-    return value.isEmpty() ? 0 : value.toInt();
-  }
-  return 0;
-}
 
 void PassInfo1ProcToLibrary() {
   const TVaxoUtilsGlobalRec* rec = UtilsGlobalRecOrNull();
@@ -293,7 +284,7 @@ void TForm_PITWindow::RunModal() {
 
 void TForm_PITWindow::RecoverCaptions() {
   for (TFormulData* form : FormulWindowFrame->Formuls()) {
-    const int kind = StoredSettlementKind(form);
+    const int kind = StoredSettlementKind(*form);
     SetAttachedShortCaption(form, kind == 3 || kind == 6, kind == 4 || kind == 5);
   }
   FormulWindowFrame->UpdateCaptions();

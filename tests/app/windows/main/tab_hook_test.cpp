@@ -129,10 +129,11 @@ TEST_F(TabHookTest, AnOlderReturnKeepsItsKindInAPositionOfItsOwn) {
     int kind;
   };
   const Case cases[] = {
-      {"", "", 0},    // no kind kept anywhere
-      {"", "4", 4},   // only the older position
-      {"2", "4", 2},  // the present position wins
-      {"5", "", 5},
+      {"", "", 0},                    // no kind kept anywhere
+      {"", "4", 4},                   // only the older position
+      {"2", "4", 2},                  // the present position wins
+      {"5", "", 5},    {"", "7", 0},  // no kind has that number
+      {"", "3,00", 0},                // nor is an amount one
   };
   TFormulData* form = LoadPit37();
   ASSERT_NE(form, nullptr);
