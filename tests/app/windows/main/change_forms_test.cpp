@@ -20,27 +20,8 @@ namespace {
 
 using formul_window_test::FindGenerated;
 
-class ChangeFormsTest : public MainWindowTest {
+class ChangeFormsTest : public LibraryMainWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
-  }
-  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
-
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    RegisterFormModules();
-    TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
-    RegisterGeneratedSubFields(&FindGenerated);
-    InstallMainWindowSetLocator();
-  }
-  void TearDown() override {
-    window.reset();
-    SetNewReturnWizard(nullptr);
-    TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
-    TPolaFormulVaxoCalc::SetResourceModule(nullptr);
-    MainWindowTest::TearDown();
-  }
   // A wizard that answers the given forms and flags.
   static void Choose(std::vector<TNewReturnDocument> documents, TSettlementFlags flags) {
     SetNewReturnWizard([documents, flags](TForm_PITWindow&, TNewReturnChoice& choice) {

@@ -12,6 +12,11 @@
 #include "../document/formul_window_fixture.h"
 #include "app/document/utils/form_folders.h"
 #include "app/framework/settings/apli_params.h"
+#include "app/modules/forms/generated_sub_fields.h"
+#include "app/modules/forms/module_registration.h"
+#include "app/modules/library/calc_library.h"
+#include "app/modules/library/pola_formul_vaxo_calc.h"
+#include "app/windows/main/new_return.h"
 #include "app/windows/main/pit_window.h"
 #include "app/windows/main/save_naming.h"
 
@@ -67,6 +72,31 @@ class MainWindowTest : public controls_test::ControlsTest {
   std::deque<TSaveFormsAnswer> answers;
   std::vector<Asked> asked;
   std::unique_ptr<TForm_PITWindow> window;
+};
+
+// The main window with this year's calculation library bound, the form
+// modules registered and the library's sets found through the window.
+class LibraryMainWindowTest : public MainWindowTest {
+ protected:
+  static void SetUpTestSuite() {
+    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
+  }
+  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
+
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    RegisterFormModules();
+    TPolaFormulVaxoCalc::SetResourceModule(&formul_window_test::FindGenerated);
+    RegisterGeneratedSubFields(&formul_window_test::FindGenerated);
+    InstallMainWindowSetLocator();
+  }
+  void TearDown() override {
+    window.reset();
+    SetNewReturnWizard(nullptr);
+    TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
+    TPolaFormulVaxoCalc::SetResourceModule(nullptr);
+    MainWindowTest::TearDown();
+  }
 };
 
 }  // namespace app::main_window_test

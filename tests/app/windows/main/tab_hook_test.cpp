@@ -18,27 +18,8 @@ namespace {
 
 using formul_window_test::FindGenerated;
 
-class TabHookTest : public MainWindowTest {
+class TabHookTest : public LibraryMainWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
-  }
-  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
-
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    RegisterFormModules();
-    TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
-    RegisterGeneratedSubFields(&FindGenerated);
-    InstallMainWindowSetLocator();
-  }
-  void TearDown() override {
-    window.reset();
-    SetNewReturnWizard(nullptr);
-    TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
-    TPolaFormulVaxoCalc::SetResourceModule(nullptr);
-    MainWindowTest::TearDown();
-  }
   static void Choose(TSettlementFlags flags) {
     SetNewReturnWizard([flags](TForm_PITWindow&, TNewReturnChoice& choice) {
       choice.Documents = {{QStringLiteral("PIT37_25"), QStringLiteral("PIT37_25"), {}}};
