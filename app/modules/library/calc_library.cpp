@@ -290,8 +290,12 @@ vaxo::IPtr<vaxo::IDataTransferSet> TVaxoUtilsGlobalRec::TransformZestaw(vaxo::ID
 TVaxoUtilsGlobalRec& GetUtilsGlobalRec(std::uint16_t Year) {
   std::unique_ptr<TVaxoUtilsGlobalRec>& rec = GlobalRec();
   if (!rec) {
-    rec = std::make_unique<TVaxoUtilsGlobalRec>(ProgramModuleDir(), GlobalLokarise().get());
-    rec->LoadCalcLibrary(Year);
+    // Kept only once its library is bound: an instance left behind by a
+    // failed load would answer every later caller with "unknown symbol"
+    // instead of the library's own message.
+    auto made = std::make_unique<TVaxoUtilsGlobalRec>(ProgramModuleDir(), GlobalLokarise().get());
+    made->LoadCalcLibrary(Year);
+    rec = std::move(made);
   }
   return *rec;
 }

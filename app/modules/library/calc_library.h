@@ -133,7 +133,8 @@ QString ModuleFileName(const QString& BaseName);
 QString ProgramModuleDir();
 
 // The program-wide instance. The first call creates it over the program's
-// folder and loads the library; later calls answer the same one.
+// folder and loads the library; later calls answer the same one. When the
+// library cannot be loaded the call throws and no instance is kept.
 TVaxoUtilsGlobalRec& GetUtilsGlobalRec(std::uint16_t Year = 0);
 // Installs an instance made elsewhere (start-up over another folder, tests);
 // nil frees the current one, which releases the library.

@@ -342,6 +342,9 @@ class TFrame_FormulWindow : public QWidget {
 
   bool Modified();
   void SetModified(bool v) { FModified = v; }
+  // The set's own mark alone: neither the forms' marks nor the owner's
+  // answer.
+  bool ModifiedMark() const { return FModified; }
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool v);
   bool NoSave() const { return FNoSave; }

@@ -231,17 +231,25 @@ void TForm_FormWindow::ShowOwnedPopups(bool show) {
 void TForm_FormWindow::FirstShow() {
   PostWindowMessage(this, WM_USER + 1, kFormWindowTabMessage);
   TFrame_FormulWindow& frame = *FormulWindowFrame;
+  // The forms are calculated and checked, not changed: what that writes
+  // does not make the document modified. What was changed before the
+  // window came up (typed, brought in, kept over a change of the set) stays
+  // marked, or closing the window would not ask to save it.
+  const bool setModified = frame.ModifiedMark();
+  std::vector<const TFormulData*> changedBefore;
+  for (TFormulData* f : frame.Formuls())
+    if (f->Changed()) changedBefore.push_back(f);
   frame.DoChangeFormuls();
-  // The forms are checked, not changed: what the check writes does not make
-  // the document modified.
   TFormulCalcManager& manager = frame.FormulCalcManager1();
   const bool wasCreating = manager.HasState(fs_CreateFormul);
   manager.EnterState(fs_CreateFormul);
   try {
     manager.TestAll(frame.CalcAllErrors());
     frame.ErrPanel->UpdateErrors();
-    frame.SetModified(false);
-    for (TFormulData* f : frame.Formuls()) f->SetChanged(false);
+    frame.SetModified(setModified);
+    for (TFormulData* f : frame.Formuls())
+      f->SetChanged(std::find(changedBefore.begin(), changedBefore.end(), f) !=
+                    changedBefore.end());
   } catch (...) {
     if (!wasCreating) manager.LeaveState(fs_CreateFormul);
     throw;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <memory>
 
 #include "app/document/data/formul_data.h"
@@ -240,6 +241,29 @@ TEST(CalcLibraryLoader, AMissingLibraryGivesTheMessageNotACrash) {
               QStringLiteral(u"Nie znaleziono modułu obliczeń \"%1/VaxoCalc2018.so\"!").arg(empty));
   }
   EXPECT_EQ(rec.CreateDataTransferSet, nullptr);
+}
+
+TEST(CalcLibraryLoader, AFailedFirstUseKeepsNoInstanceBehind) {
+  // The tests' program folder holds no library, so its first use fails.
+  SetUtilsGlobalRec(nullptr);
+  const QString folder = ProgramModuleDir();
+  for (const char* name : {"VaxoCalc2018Orvex", "VaxoCalc2018"})
+    ASSERT_FALSE(QFileInfo::exists(folder + ModuleFileName(QString::fromLatin1(name)))) << name;
+  for (int use = 1; use <= 2; ++use) {
+    SCOPED_TRACE(use);
+    try {
+      GetUtilsGlobalRec().FindNum(
+          QStringLiteral("PIT37.PIT36PIT37.PIT36PIT37_ObliczonyPodatek.Kwota"));
+      ADD_FAILURE() << "no library was there";
+    } catch (const vaxo::Exception& e) {
+      // Every use says that the library is missing, not that the position
+      // is unknown to a library that was never bound.
+      EXPECT_TRUE(QString::fromStdString(e.Message())
+                      .startsWith(QStringLiteral(u"Nie znaleziono modułu obliczeń")))
+          << e.Message();
+    }
+    EXPECT_EQ(UtilsGlobalRecOrNull(), nullptr);
+  }
 }
 
 TEST(CalcLibraryLoader, AFolderRelativeToTheCurrentOneIsNeverSearched) {

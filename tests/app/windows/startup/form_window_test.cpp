@@ -2,8 +2,9 @@
 // its window (a stand-in host, and a host whose window cannot be reached),
 // its tool bars' manager activated on showing and its layout kept at the
 // end, the windows it owns hidden and shown with it, the focus
-// given to the page view when it is activated, and the forms written anew
-// when the system's regional settings change.
+// given to the page view when it is activated, the forms written anew
+// when the system's regional settings change, and a return changed before
+// the window is first shown still asking to be saved.
 #include "app/windows/startup/form_window.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,19 @@ class TUnreachableHost : public THostWindowBridge {
   int Calls = 0;
 };
 
+// A window whose forms' calculation writes a computed position when the
+// window takes in its set, as the modules' calculation does on the first
+// show.
+class TCalculatingWindow : public TForm_FormWindow {
+ public:
+  void ChangeFormuls() override {
+    TForm_FormWindow::ChangeFormuls();
+    if (Computed != nullptr) Computed->SetAsCurrency(ComputedValue);
+  }
+  TFormulField* Computed = nullptr;
+  Currency ComputedValue = 0;
+};
+
 class FormWindowTest : public controls_test::ControlsTest {
  protected:
   void SetUp() override {
@@ -65,6 +79,7 @@ class FormWindowTest : public controls_test::ControlsTest {
     SetHostWindowBridge(nullptr);
     ResetFormulUnitRegistry();
     ResetFormModuleRegistration();
+    FormWindowClass() = [] { return std::make_unique<TForm_FormWindow>(); };
     ControlsTest::TearDown();
   }
   static void Drive() {
@@ -176,6 +191,58 @@ TEST_F(FormWindowTest, ShowingActivatesTheToolBarsAndTheEndKeepsTheirLayout) {
   ASSERT_TRUE(params->IsValue(section, QStringLiteral("Strona_V")));
   EXPECT_FALSE(params->GetValues(section, QStringLiteral("Strona_V")).toBool());
   EXPECT_TRUE(params->GetValues(section, QStringLiteral("Pole_V")).toBool());
+}
+
+TEST_F(FormWindowTest, AReturnChangedBeforeItsFirstShowStillAsksToBeSavedOnClose) {
+  FormWindowClass() = [] { return std::make_unique<TCalculatingWindow>(); };
+  struct Case {
+    const char* name;
+    bool typed;       // an amount typed into the employment revenue (35)
+    bool setChanged;  // the set changed as a whole (forms kept over a change)
+    bool asks;
+  };
+  const Case cases[] = {
+      // Only the first show's calculation wrote into it: nothing to save.
+      {"opened only", false, false, false},
+      {"an amount typed", true, false, true},
+      {"the set changed", false, true, true},
+      {"both", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dialogs_->Clear();
+    auto* w = static_cast<TCalculatingWindow*>(CreateFormWindow());
+    TFrame_FormulWindow& frame = *w->FormulWindowFrame;
+    frame.SetProjectResources(&FindProject);
+    pit =
+        frame.LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, false, false, true);
+    ASSERT_NE(pit, nullptr);
+    ASSERT_FALSE(frame.Modified());
+    TFormulField* revenue = pit->GetField_(QStringLiteral("35"), QString());
+    TFormulField* income = pit->GetField_(QStringLiteral("37"), QString());
+    ASSERT_TRUE(revenue && income);
+    if (c.typed) revenue->SetAsCurrency(60000'0000);  // 60 000,00
+    if (c.setChanged) frame.SetModified(true);
+    w->Computed = income;
+    w->ComputedValue = 58665'0000;  // 60 000,00 - 1 335,00
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    Drive();
+    w->Computed = nullptr;
+    ASSERT_TRUE(w->NextShow);
+    EXPECT_EQ(income->AsCurrency(), 58665'0000);
+    EXPECT_EQ(frame.Modified(), c.asks);
+    // The user closes the window and, asked, keeps it open.
+    dialogs_->Answer(IDCANCEL);
+    EXPECT_EQ(w->close(), !c.asks);
+    ASSERT_EQ(dialogs_->ShownBoxes().size(), c.asks ? 1u : 0u);
+    if (c.asks) {
+      EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+                QStringLiteral("Czy zapisać zmienione dane w formularzach?"));
+      EXPECT_TRUE(w->isVisible());
+    }
+    FreeFormWindows();
+  }
 }
 
 TEST_F(FormWindowTest, WindowsItOwnsHideAndShowWithIt) {
