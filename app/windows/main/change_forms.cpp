@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/document/data/formul_data.h"
+#include "app/document/errors/formul_err_panel.h"
 #include "app/document/fields/formul_field.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/message_boxes.h"
@@ -80,6 +81,41 @@ class TFlagScope {
  private:
   bool& FFlag;
 };
+
+// One calculation pass over the window's forms for the time of a scope:
+// each form is calculated once in it, however many forms ask for it.
+class TCalcPass {
+ public:
+  explicit TCalcPass(TFormulCalcManager& manager) : FManager(manager) { FManager.BeginCalc(); }
+  ~TCalcPass() { FManager.EndCalc(); }
+  TCalcPass(const TCalcPass&) = delete;
+  TCalcPass& operator=(const TCalcPass&) = delete;
+
+ private:
+  TFormulCalcManager& FManager;
+};
+
+// The contexts as they are now: calculating a form may file contexts anew.
+std::vector<TCustomFormulCalc*> Contexts(const TFormulCalcManager& manager) {
+  std::vector<TCustomFormulCalc*> contexts;
+  contexts.reserve(static_cast<std::size_t>(manager.FormulCalcCount()));
+  for (int i = 0; i < manager.FormulCalcCount(); ++i) contexts.push_back(manager.GetFormulCalc(i));
+  return contexts;
+}
+
+// The set as the library now holds it, in one pass: the library's forms
+// first, then every form, its movement order made again for the forms
+// around it now (an annex's sections follow its return).
+void RecalculateSet(TFrame_FormulWindow& frame, TZestawVaxoCalc* holder) {
+  TFormulCalcManager& manager = frame.FormulCalcManager1();
+  const bool checkAllErrors = frame.CalcAllErrors();
+  TCalcPass pass(manager);
+  if (holder != nullptr) holder->CalcAll(checkAllErrors);
+  for (TCustomFormulCalc* fc : Contexts(manager)) {
+    if (auto* pit = dynamic_cast<TPITFormulCalc*>(fc)) pit->ZmianaKolPoruszania();
+    fc->CalcAll(nullptr, false, checkAllErrors, true, false);
+  }
+}
 
 bool SameSymbol(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -408,9 +444,16 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
       if (mainCreated) frame.FormulData1().SetCaption(QStringLiteral("Nowe zeznanie(a) podatkowe"));
       frame.DoChangeFormuls();
     }
+    // The forms still shown take their library forms before the kept ones
+    // are let go, so that only the forms nothing shows are left to free.
+    if (TZestawVaxoCalc* holder = ZestawVaxoCalc(false)) {
+      const std::vector<TPolaFormulVaxoCalc*> bindings = holder->PolaFormul();
+      for (TPolaFormulVaxoCalc* b : bindings) b->MainForm();
+    }
   }
-  if (TZestawVaxoCalc* holder = ZestawVaxoCalc(false)) holder->CalcAll(frame.CalcAllErrors());
-  manager.CalcAll(nullptr, false, frame.CalcAllErrors(), nullptr, true, false);
+  TZestawVaxoCalc* holder = ZestawVaxoCalc(false);
+  if (holder != nullptr) holder->RemoveFormWithoutDataTransfer();
+  RecalculateSet(frame, holder);
   // What the change made holds nothing the user typed; what stayed holds
   // the user's data in a set that is no longer the one saved.
   frame.SetModified(false);
@@ -421,6 +464,7 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
   frame.UpdateTabControlVisible();
   UpdateCaption();
   UpdateChangeFormsCommands();
+  frame.ErrPanel->UpdateErrors();
   setEnabled(true);
 }
 
