@@ -103,6 +103,45 @@ std::vector<TCustomFormulCalc*> Contexts(const TFormulCalcManager& manager) {
   return contexts;
 }
 
+// Every form keeps the kind of the set it belongs to, also those that
+// stayed from before.
+void StoreSettlementKind(const TFormulCalcManager& manager, const QString& kind) {
+  for (TCustomFormulCalc* fc : Contexts(manager))
+    if (TFormulData* form = fc->FormulData())
+      if (TFormulField* f = form->GetField(SettlementKindSymbol(), QString(), 0, dt_Text, true))
+        f->SetValue(kind);
+}
+
+// The main forms that the library does not calculate calculate themselves,
+// and every form takes the identification values chosen in the wizard.
+// What those values changed, and a set changed in place, is calculated
+// once more, with the kind stored again so that nothing the calculation or
+// the values wrote there stands.
+void CalcOwnForms(TFormulCalcManager& manager, const std::vector<TFormulData*>& mainForms,
+                  const QStringList& linkData, const QString& kind, bool change,
+                  bool checkAllErrors) {
+  std::vector<TCustomFormulCalc*> own;
+  for (TFormulData* form : mainForms)
+    if (TCustomFormulCalc* fc = manager.FormulCalcByData(form);
+        fc != nullptr && !fc->IsLibraryBound())
+      own.push_back(fc);
+  const auto calculate = [&own, checkAllErrors] {
+    for (TCustomFormulCalc* fc : own) fc->CalcAll(nullptr, false, checkAllErrors, false, false);
+  };
+  bool linked = false;
+  {
+    TCalcPass pass(manager);
+    calculate();
+    if (!linkData.isEmpty())
+      for (TCustomFormulCalc* fc : Contexts(manager))
+        if (fc->LinkSymbolsDataLoadFromStrings(linkData)) linked = true;
+  }
+  if (!change && !linked) return;
+  StoreSettlementKind(manager, kind);
+  TCalcPass pass(manager);
+  calculate();
+}
+
 // The set as the library now holds it, in one pass: the library's forms
 // first, then every form, its movement order made again for the forms
 // around it now (an annex's sections follow its return).
@@ -433,14 +472,9 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
       if (change)
         for (TFormulData* m : mainForms)
           if (TCustomFormulCalc* fc = manager.FormulCalcByData(m)) fc->ClearLinks();
-      // Every form keeps the kind of the set it belongs to, also those that
-      // stayed from before.
-      for (TFormulData* form : frame.Formuls())
-        if (TFormulField* f = form->GetField(SettlementKindSymbol(), QString(), 0, dt_Text, true))
-          f->SetValue(kindText);
-      if (!choice.LinkSymbolData.isEmpty())
-        for (TFormulData* form : frame.Formuls())
-          form->LinkSymbolsDataLoadFromStrings(&choice.LinkSymbolData);
+      StoreSettlementKind(manager, kindText);
+      CalcOwnForms(manager, mainForms, choice.LinkSymbolData, kindText, change,
+                   frame.CalcAllErrors());
       if (mainCreated) frame.FormulData1().SetCaption(QStringLiteral("Nowe zeznanie(a) podatkowe"));
       frame.DoChangeFormuls();
     }

@@ -398,6 +398,47 @@ TEST_F(ChangeFormsTest, DetachingAnAnnexFreesItsLibraryFormAndFiguresTheReturnWi
   EXPECT_TRUE(window->isEnabled());
 }
 
+TEST_F(ChangeFormsTest, IdentificationValuesOfTheWizardReachEveryFormAndTheLibrary) {
+  // 85010112345: 1·8 + 3·5 + 7·0 + 9·1 + 1·0 + 3·1 + 7·1 + 9·2 + 1·3 + 3·4
+  // = 75, check digit 5; 87020112340: 8 + 21 + 0 + 18 + 0 + 3 + 7 + 18 + 3
+  // + 12 = 90, check digit 0.
+  SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
+    choice.Documents = {Pit37(), PitO()};
+    choice.Flags = FlagsOfSettlementKind(4);
+    choice.LinkSymbolData = {QStringLiteral("1_NIP_PESEL=85010112345"),
+                             QStringLiteral("2_NIP_PESEL=87020112340")};
+    return true;
+  });
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  TFormulData* pito = Frame().Formuls()[1];
+  // The taxpayer's number in both forms, the spouse's where the PIT/O has
+  // a place for it.
+  EXPECT_EQ(Value(pit37, "1"), QStringLiteral("85010112345"));
+  EXPECT_EQ(Value(pito, "1"), QStringLiteral("85010112345"));
+  EXPECT_EQ(Value(pito, "2"), QStringLiteral("87020112340"));
+  // The library calculated with them: it holds the number and the PIT/O
+  // shows the birth date it reads from it.
+  TZestawVaxoCalc* holder = window->ZestawVaxoCalc(false);
+  ASSERT_TRUE(holder != nullptr && holder->Zestaw() != nullptr);
+  const vaxo::IPtr<vaxo::IDataTransferForm> library = holder->Zestaw()->GetForms(0);
+  ASSERT_TRUE(library);
+  const vaxo::IPtr<vaxo::IDataTransferItem> id = library->FindItem(1);
+  ASSERT_TRUE(id);
+  std::string text;
+  ASSERT_EQ(id->GetAsString(&text), vaxo::S_OK);
+  EXPECT_EQ(text, "85010112345");
+  EXPECT_EQ(Value(pito, "7"), QStringLiteral("01-01-1985"));
+  // Taking the values did not cost any form its kind.
+  EXPECT_EQ(Value(pit37, "65535"), QStringLiteral("4"));
+  EXPECT_EQ(Value(pito, "65535"), QStringLiteral("4"));
+  // A new set holds nothing the user typed.
+  EXPECT_FALSE(Frame().Modified());
+  EXPECT_FALSE(pit37->Changed());
+  EXPECT_FALSE(pito->Changed());
+}
+
 TEST_F(ChangeFormsTest, AfterAnAttachTheMovementGoesThroughTheAnnexsPositions) {
   Choose({Pit37()}, {});
   ASSERT_TRUE(window->NewFunction());
