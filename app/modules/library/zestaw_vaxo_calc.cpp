@@ -85,6 +85,12 @@ void TZestawVaxoCalc::UnlockMainForms() {
   FStoreZestaw.reset();
 }
 
+void TZestawVaxoCalc::RemoveFormWithoutDataTransfer() {
+  // Its answer is not read: a form left behind is only calculated with the
+  // set, nothing the user could act on.
+  if (zestaw) zestaw->RemoveFormWithoutDataTransfer();
+}
+
 std::uint8_t TZestawVaxoCalc::RR() const {
   if (!zestaw) return 0;
   vaxo::TDataTransfer_RodzajRozliczenia kind{};

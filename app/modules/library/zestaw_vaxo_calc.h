@@ -50,6 +50,9 @@ class TZestawVaxoCalc {
   void CalcAll(bool CheckAllErrors);
   void LockMainForms();
   void UnlockMainForms();
+  // Frees the library forms that no program form holds any more: a form
+  // taken out of the return stays in the set until asked.
+  void RemoveFormWithoutDataTransfer();
 
   vaxo::IDataTransferSet* Zestaw() const { return zestaw.get(); }
   const vaxo::IPtr<vaxo::IDataTransferSet>& ZestawPtr() const { return zestaw; }

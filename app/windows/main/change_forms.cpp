@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/document/data/formul_data.h"
+#include "app/document/errors/formul_err_panel.h"
 #include "app/document/fields/formul_field.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/message_boxes.h"
@@ -80,6 +81,80 @@ class TFlagScope {
  private:
   bool& FFlag;
 };
+
+// One calculation pass over the window's forms for the time of a scope:
+// each form is calculated once in it, however many forms ask for it.
+class TCalcPass {
+ public:
+  explicit TCalcPass(TFormulCalcManager& manager) : FManager(manager) { FManager.BeginCalc(); }
+  ~TCalcPass() { FManager.EndCalc(); }
+  TCalcPass(const TCalcPass&) = delete;
+  TCalcPass& operator=(const TCalcPass&) = delete;
+
+ private:
+  TFormulCalcManager& FManager;
+};
+
+// The contexts as they are now: calculating a form may file contexts anew.
+std::vector<TCustomFormulCalc*> Contexts(const TFormulCalcManager& manager) {
+  std::vector<TCustomFormulCalc*> contexts;
+  contexts.reserve(static_cast<std::size_t>(manager.FormulCalcCount()));
+  for (int i = 0; i < manager.FormulCalcCount(); ++i) contexts.push_back(manager.GetFormulCalc(i));
+  return contexts;
+}
+
+// Every form keeps the kind of the set it belongs to, also those that
+// stayed from before.
+void StoreSettlementKind(const TFormulCalcManager& manager, const QString& kind) {
+  for (TCustomFormulCalc* fc : Contexts(manager))
+    if (TFormulData* form = fc->FormulData())
+      if (TFormulField* f = form->GetField(SettlementKindSymbol(), QString(), 0, dt_Text, true))
+        f->SetValue(kind);
+}
+
+// The main forms that the library does not calculate calculate themselves,
+// and every form takes the identification values chosen in the wizard.
+// What those values changed, and a set changed in place, is calculated
+// once more, with the kind stored again so that nothing the calculation or
+// the values wrote there stands.
+void CalcOwnForms(TFormulCalcManager& manager, const std::vector<TFormulData*>& mainForms,
+                  const QStringList& linkData, const QString& kind, bool change,
+                  bool checkAllErrors) {
+  std::vector<TCustomFormulCalc*> own;
+  for (TFormulData* form : mainForms)
+    if (TCustomFormulCalc* fc = manager.FormulCalcByData(form);
+        fc != nullptr && !fc->IsLibraryBound())
+      own.push_back(fc);
+  const auto calculate = [&own, checkAllErrors] {
+    for (TCustomFormulCalc* fc : own) fc->CalcAll(nullptr, false, checkAllErrors, false, false);
+  };
+  bool linked = false;
+  {
+    TCalcPass pass(manager);
+    calculate();
+    if (!linkData.isEmpty())
+      for (TCustomFormulCalc* fc : Contexts(manager))
+        if (fc->LinkSymbolsDataLoadFromStrings(linkData)) linked = true;
+  }
+  if (!change && !linked) return;
+  StoreSettlementKind(manager, kind);
+  TCalcPass pass(manager);
+  calculate();
+}
+
+// The set as the library now holds it, in one pass: the library's forms
+// first, then every form, its movement order made again for the forms
+// around it now (an annex's sections follow its return).
+void RecalculateSet(TFrame_FormulWindow& frame, TZestawVaxoCalc* holder) {
+  TFormulCalcManager& manager = frame.FormulCalcManager1();
+  const bool checkAllErrors = frame.CalcAllErrors();
+  TCalcPass pass(manager);
+  if (holder != nullptr) holder->CalcAll(checkAllErrors);
+  for (TCustomFormulCalc* fc : Contexts(manager)) {
+    if (auto* pit = dynamic_cast<TPITFormulCalc*>(fc)) pit->ZmianaKolPoruszania();
+    fc->CalcAll(nullptr, false, checkAllErrors, true, false);
+  }
+}
 
 bool SameSymbol(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -397,20 +472,22 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
       if (change)
         for (TFormulData* m : mainForms)
           if (TCustomFormulCalc* fc = manager.FormulCalcByData(m)) fc->ClearLinks();
-      // Every form keeps the kind of the set it belongs to, also those that
-      // stayed from before.
-      for (TFormulData* form : frame.Formuls())
-        if (TFormulField* f = form->GetField(SettlementKindSymbol(), QString(), 0, dt_Text, true))
-          f->SetValue(kindText);
-      if (!choice.LinkSymbolData.isEmpty())
-        for (TFormulData* form : frame.Formuls())
-          form->LinkSymbolsDataLoadFromStrings(&choice.LinkSymbolData);
+      StoreSettlementKind(manager, kindText);
+      CalcOwnForms(manager, mainForms, choice.LinkSymbolData, kindText, change,
+                   frame.CalcAllErrors());
       if (mainCreated) frame.FormulData1().SetCaption(QStringLiteral("Nowe zeznanie(a) podatkowe"));
       frame.DoChangeFormuls();
     }
+    // The forms still shown take their library forms before the kept ones
+    // are let go, so that only the forms nothing shows are left to free.
+    if (TZestawVaxoCalc* holder = ZestawVaxoCalc(false)) {
+      const std::vector<TPolaFormulVaxoCalc*> bindings = holder->PolaFormul();
+      for (TPolaFormulVaxoCalc* b : bindings) b->MainForm();
+    }
   }
-  if (TZestawVaxoCalc* holder = ZestawVaxoCalc(false)) holder->CalcAll(frame.CalcAllErrors());
-  manager.CalcAll(nullptr, false, frame.CalcAllErrors(), nullptr, true, false);
+  TZestawVaxoCalc* holder = ZestawVaxoCalc(false);
+  if (holder != nullptr) holder->RemoveFormWithoutDataTransfer();
+  RecalculateSet(frame, holder);
   // What the change made holds nothing the user typed; what stayed holds
   // the user's data in a set that is no longer the one saved.
   frame.SetModified(false);
@@ -421,6 +498,7 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
   frame.UpdateTabControlVisible();
   UpdateCaption();
   UpdateChangeFormsCommands();
+  frame.ErrPanel->UpdateErrors();
   setEnabled(true);
 }
 

@@ -5,10 +5,12 @@
 
 #include <QMenu>
 #include <QToolButton>
+#include <string>
 
 #include "../document/formul_window_fixture.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/forms/generated_sub_fields.h"
+#include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/undo_history.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/wizard/new_return_wizard.h"
@@ -19,6 +21,8 @@ namespace app::main_window_test {
 namespace {
 
 using formul_window_test::FindGenerated;
+using formul_window_test::Gr;
+using formul_window_test::Zl;
 
 class ChangeFormsTest : public LibraryMainWindowTest {
  protected:
@@ -44,11 +48,31 @@ class ChangeFormsTest : public LibraryMainWindowTest {
     f->SetValue(text);
     Frame().FormulCalcManager1().CalcAll(f, false, true, nullptr, false, false);
   }
+  // The user types into a position of any form of the set: as in the
+  // window, the form's own context starts the run, so what was typed into
+  // an annex reaches the library before the set is recalculated.
+  void TypeIn(TFormulData* form, const char* symbol, const QString& text) {
+    TFormulField* f = form->GetField_(QString::fromLatin1(symbol), QString());
+    ASSERT_NE(f, nullptr) << symbol;
+    f->SetValue(text);
+    TFormulCalcManager& m = Frame().FormulCalcManager1();
+    TCustomFormulCalc* fc = m.FormulCalcByData(form);
+    ASSERT_NE(fc, nullptr);
+    m.BeginCalc();
+    fc->ClearCalc();
+    fc->CalcAll(f, false, true, true, false);
+    m.EndCalc();
+  }
   // Box K of position 6, the manner of taxation.
   static bool Ticked(TFormulData* form, int k) {
     TFormulField* box = form->GetField_(QStringLiteral("6"), QString::number(k));
     EXPECT_NE(box, nullptr) << k;
     return box != nullptr && box->GetAsBoolean();
+  }
+  static Currency Amount(TFormulData* form, const char* symbol) {
+    TFormulField* f = form->GetField_(QString::fromLatin1(symbol), QString());
+    EXPECT_NE(f, nullptr) << symbol;
+    return f != nullptr ? f->AsCurrency() : -1;
   }
   static QString Value(TFormulData* form, const char* symbol) {
     return form->GetFieldValue(QString::fromLatin1(symbol), QString());
@@ -316,6 +340,146 @@ TEST_F(ChangeFormsTest, TheProgramsWizardAttachesAPitOToThePresentPit37) {
   EXPECT_GE(Frame().Formuls()[1]->IndexOfMainData(pit37), 0);
   EXPECT_TRUE(pit37->Changed());
   EXPECT_FALSE(Frame().Formuls()[1]->Changed());
+}
+
+// A PIT-37 of employment with a PIT/O of IKZE payments, the figures worked
+// out by hand from the 2018 act (art. 26 ust. 1 pkt 2 and 2b deductions,
+// art. 27 ust. 1 scale with the tax-reducing amount of 556,02 below 85 528,
+// art. 27b health contribution, art. 63 § 1 of the tax ordinance):
+//   income (37)            80 000,00 − 1 335,00                  = 78 665,00
+//   with the PIT/O:
+//     IKZE (99)            PIT/O 27a, within the 2018 limit      =  2 000,00
+//     base (104)           78 665,00 − 10 968,00 − 2 000,00      = 65 697
+//     tax (105)            65 697 × 18 % = 11 825,46 − 556,02    = 11 269,44
+//     due (113)            11 269,44 − 5 349,98 = 5 919,46       =  5 919
+//     overpaid (115)       7 000,00 − 5 919                      =  1 081,00
+//   without it:
+//     base (104)           78 665,00 − 10 968,00                 = 67 697
+//     tax (105)            67 697 × 18 % = 12 185,46 − 556,02    = 11 629,44
+//     due (113)            11 629,44 − 5 349,98 = 6 279,46       =  6 279
+//     overpaid (115)       7 000,00 − 6 279                      =    721,00
+TEST_F(ChangeFormsTest, DetachingAnAnnexFreesItsLibraryFormAndFiguresTheReturnWithoutIt) {
+  Choose({Pit37(), PitO()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  TFormulData* pito = Frame().Formuls()[1];
+  TypeIn(pit37, "35", QStringLiteral("80000"));
+  TypeIn(pit37, "1036", QStringLiteral("1335"));  // 36a
+  TypeIn(pit37, "39", QStringLiteral("7000"));
+  TypeIn(pit37, "1097", QStringLiteral("10968"));    // 97a
+  TypeIn(pit37, "1107", QStringLiteral("5349,98"));  // 107a
+  TypeIn(pito, "1027", QStringLiteral("2000"));      // 27a
+  ASSERT_EQ(Amount(pit37, "99"), Zl(2000));
+  ASSERT_EQ(Amount(pit37, "113"), Zl(5919));
+  ASSERT_EQ(Amount(pit37, "115"), Zl(1081));
+  TZestawVaxoCalc* holder = window->ZestawVaxoCalc(false);
+  ASSERT_TRUE(holder != nullptr && holder->Zestaw() != nullptr);
+  // The PIT-37 and its PIT/O.
+  ASSERT_EQ(holder->Zestaw()->FormCount(), 2);
+
+  SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
+    choice.Documents.resize(1);
+    return true;
+  });
+  dialogs_->Answer(IDNO);  // the typed amounts are not saved first
+  window->FormulWindowmenu_AddClick();
+
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  ASSERT_EQ(window->ZestawVaxoCalc(false), holder);
+  EXPECT_EQ(holder->Zestaw()->FormCount(), 1);
+  EXPECT_EQ(Amount(pit37, "37"), Zl(78665));
+  EXPECT_EQ(Amount(pit37, "99"), 0);
+  EXPECT_EQ(Amount(pit37, "104"), Zl(67697));
+  EXPECT_EQ(Amount(pit37, "105"), Gr(1162944));
+  EXPECT_EQ(Amount(pit37, "113"), Zl(6279));
+  EXPECT_EQ(Amount(pit37, "114"), 0);
+  EXPECT_EQ(Amount(pit37, "115"), Zl(721));
+  EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(ChangeFormsTest, IdentificationValuesOfTheWizardReachEveryFormAndTheLibrary) {
+  // 85010112345: 1·8 + 3·5 + 7·0 + 9·1 + 1·0 + 3·1 + 7·1 + 9·2 + 1·3 + 3·4
+  // = 75, check digit 5; 87020112340: 8 + 21 + 0 + 18 + 0 + 3 + 7 + 18 + 3
+  // + 12 = 90, check digit 0.
+  SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
+    choice.Documents = {Pit37(), PitO()};
+    choice.Flags = FlagsOfSettlementKind(4);
+    choice.LinkSymbolData = {QStringLiteral("1_NIP_PESEL=85010112345"),
+                             QStringLiteral("2_NIP_PESEL=87020112340")};
+    return true;
+  });
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  TFormulData* pito = Frame().Formuls()[1];
+  // The taxpayer's number in both forms, the spouse's where the PIT/O has
+  // a place for it.
+  EXPECT_EQ(Value(pit37, "1"), QStringLiteral("85010112345"));
+  EXPECT_EQ(Value(pito, "1"), QStringLiteral("85010112345"));
+  EXPECT_EQ(Value(pito, "2"), QStringLiteral("87020112340"));
+  // The library calculated with them: it holds the number and the PIT/O
+  // shows the birth date it reads from it.
+  TZestawVaxoCalc* holder = window->ZestawVaxoCalc(false);
+  ASSERT_TRUE(holder != nullptr && holder->Zestaw() != nullptr);
+  const vaxo::IPtr<vaxo::IDataTransferForm> library = holder->Zestaw()->GetForms(0);
+  ASSERT_TRUE(library);
+  const vaxo::IPtr<vaxo::IDataTransferItem> id = library->FindItem(1);
+  ASSERT_TRUE(id);
+  std::string text;
+  ASSERT_EQ(id->GetAsString(&text), vaxo::S_OK);
+  EXPECT_EQ(text, "85010112345");
+  EXPECT_EQ(Value(pito, "7"), QStringLiteral("01-01-1985"));
+  // Taking the values did not cost any form its kind.
+  EXPECT_EQ(Value(pit37, "65535"), QStringLiteral("4"));
+  EXPECT_EQ(Value(pito, "65535"), QStringLiteral("4"));
+  // A new set holds nothing the user typed.
+  EXPECT_FALSE(Frame().Modified());
+  EXPECT_FALSE(pit37->Changed());
+  EXPECT_FALSE(pito->Changed());
+}
+
+TEST_F(ChangeFormsTest, AfterAnAttachTheMovementGoesThroughTheAnnexsPositions) {
+  Choose({Pit37()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
+    choice.Documents.push_back(PitO());
+    return true;
+  });
+  window->FormulWindowmenu_AddClick();
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  TFormulData* pito = Frame().Formuls()[1];
+  const auto at = [pito](const char* symbol) {
+    return pito->FindIndexTabsQueue(QString::fromLatin1(symbol), QString(), 0, -1);
+  };
+  // The PIT/O's own order, as its layout goes: down its columns, a
+  // sub-position straight after its position (an order by symbol would put
+  // 1027 after every three-digit position).
+  ASSERT_GE(at("27"), 0);
+  EXPECT_EQ(at("1027"), at("27") + 1);
+  EXPECT_GT(at("32"), at("1027"));
+  EXPECT_GT(at("151"), at("32"));
+  // The return's own order is still there.
+  EXPECT_GE(Frame().Formuls()[0]->FindIndexTabsQueue(QStringLiteral("35"), QString(), 0, -1), 0);
+}
+
+TEST_F(ChangeFormsTest, AMissingMainFormStopsTheBuildButTheFormsMadeAreCalculated) {
+  Choose({Pit37(), {QStringLiteral("XX"), QStringLiteral("BRAK_1"), {}}}, {});
+  EXPECT_TRUE(window->NewFunction());
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            QStringLiteral("Nie znalazłem projektu formularza o symbolu: XX!"));
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  // The manner of taxation goes into the library's form; the box shows it
+  // only once the set has been calculated.
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(Ticked(pit37, k), k == 1) << k;
+  EXPECT_GT(pit37->TabsQueueCount(), 0);
+  EXPECT_TRUE(window->isEnabled());
+  // The window goes on working: what is typed is calculated.
+  TypeIn(pit37, "35", QStringLiteral("20000"));
+  // 20 000 × 18 % = 3 600,00 − 556,02 = 3 043,98; due 3 044.
+  EXPECT_EQ(Amount(pit37, "113"), Zl(3044));
 }
 
 }  // namespace
