@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -146,6 +147,28 @@ TEST_F(TOPPPickerTest, AWebLinkOpensTheBrowserAndLeavesThePickerOpen) {
   ASSERT_EQ(shell->calls.size(), 1u);
   EXPECT_EQ(shell->calls[0].item, QStringLiteral("http://www.gamma.example"));
   SetShellService(std::move(previous));
+}
+
+TEST_F(TOPPPickerTest, ScrollKeysInTheSearchBoxMoveTheListAndEscCloses) {
+  QStringList lines;
+  for (int id = 1; id <= 40; ++id)
+    lines.append(Entry(id, QStringLiteral("%1").arg(id, 10, 10, QLatin1Char('0')),
+                       QStringLiteral("Organizacja %1").arg(id)));
+  TForm_SpisOPP picker(nullptr, opp_test::ServeList(lines));
+  picker.show();
+  picker.e_Szukaj->setFocus();
+  QScrollBar* bar = picker.FrameViewer1->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  QTest::keyClick(picker.e_Szukaj, Qt::Key_PageDown);
+  EXPECT_GT(bar->value(), 0);
+  QTest::keyClick(picker.e_Szukaj, Qt::Key_Home);
+  EXPECT_EQ(bar->value(), 0);
+  EXPECT_TRUE(picker.e_Szukaj->text().isEmpty());
+  EXPECT_FALSE(picker.Timer1->isActive());
+  QTest::keyClick(picker.e_Szukaj, Qt::Key_Escape);
+  EXPECT_FALSE(picker.isVisible());
+  EXPECT_EQ(picker.result(), QDialog::Rejected);
+  EXPECT_EQ(picker.IDOPP(), 0);
 }
 
 TEST_F(TOPPPickerTest, TheInstalledWindowServesTheStartPageAndTheForms) {
