@@ -6,6 +6,7 @@
 
 #include "app/framework/util/code_page.h"
 #include "app/modules/opp/opp_list.h"
+#include "app/modules/year/opp_settings.h"
 #include "support/opp_test_list.h"
 
 namespace app {
@@ -99,6 +100,20 @@ TEST_F(TOPPDrawTest, OnlyTheWeightedEntryIsDrawnWhenOthersAreExcluded) {
   const TOPPDrawLists lists =
       BuildOPPDrawLists(List(), QStringLiteral("exclude=*\n") + kDrawC + QStringLiteral("=5"));
   for (int i = 0; i < 200; ++i) ASSERT_EQ(DrawOPPKRS(lists), kDrawC);
+}
+
+TEST_F(TOPPDrawTest, AHiddenEntryIsNamedAndDrawnOnlyWhenItsKRSWasAdded) {
+  const QStringList lines{Entry(1, kDrawA, QStringLiteral("Alfa")),
+                          Entry(2, kDrawB, QStringLiteral("Ukryta"), {}, QStringLiteral("H"))};
+  AddedOPPKRSList().clear();
+  const TOPPDrawLists without = BuildOPPDrawLists(TSpisOPP(QString(), false, ServeList(lines)), {});
+  EXPECT_EQ(Times(without, kDrawB), 0);
+  EXPECT_EQ(without.OPPNamesByKRS.count(kDrawB), 0u);
+  AddedOPPKRSList().append(kDrawB);
+  const TOPPDrawLists with = BuildOPPDrawLists(TSpisOPP(QString(), false, ServeList(lines)), {});
+  AddedOPPKRSList().clear();
+  EXPECT_EQ(Times(with, kDrawB), 10);
+  EXPECT_EQ(with.OPPNamesByKRS.at(kDrawB), QStringLiteral("Ukryta"));
 }
 
 TEST_F(TOPPDrawTest, AnEmptyDrawListDrawsNothing) {
