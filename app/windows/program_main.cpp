@@ -23,6 +23,7 @@
 #include "app/windows/main/start_files.h"
 #include "app/windows/main/summary_window.h"
 #include "app/windows/main/transfer_form_link.h"
+#include "app/windows/opp/opp_picker_window.h"
 #include "app/windows/options_registration.h"
 #include "app/windows/startup/main_form_formul.h"
 #include "shared/exception.h"
@@ -100,6 +101,9 @@ bool StartProgramModules(const QString& programDir) {
   RegisterFormModules();
   FormWindowClass() = [] { return std::make_unique<TForm_PITWindow>(); };
   SetNewReturnWizard(RunNewReturnWizard);
+  // The start page, the welcome window and the forms' OPP fields open the
+  // program's own list.
+  InstallOPPPickerWindow();
   RegisterPITHTMLProc();
   return true;
 }
