@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +50,37 @@ QPointer<Tform_OdAutora>& WelcomeWindowSlot() {
 bool IsTipsHtmPage(const QString& name) {
   return name.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive);
 }
+
+// A link of the welcome window: it reads as text and turns blue under the
+// mouse. The colour goes in the link's own text, as a label fixes a link's
+// colour when it reads the text.
+class TWelcomeLink : public QLabel {
+ public:
+  TWelcomeLink(const QString& href, const QString& caption, QWidget* parent)
+      : QLabel(parent), FHref(href), FCaption(caption) {
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    Colour(palette().color(QPalette::WindowText));
+  }
+
+ protected:
+  void enterEvent(QEnterEvent* event) override {
+    QLabel::enterEvent(event);
+    Colour(Qt::blue);
+  }
+  void leaveEvent(QEvent* event) override {
+    QLabel::leaveEvent(event);
+    Colour(palette().color(QPalette::WindowText));
+  }
+
+ private:
+  void Colour(const QColor& colour) {
+    setText(QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3</a>")
+                .arg(FHref, colour.name(), FCaption));
+  }
+
+  QString FHref;
+  QString FCaption;
+};
 
 }  // namespace
 
@@ -176,12 +208,11 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
   connect(Frame_HTML1, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { PageLinkClicked(url.toString()); });
   layout->addWidget(Frame_HTML1, 1);
-  Label1 = new QLabel(
-      QStringLiteral("<a href=\"firmy\">Informacja dla firm i osób wypełniających deklaracje "
-                     "usługowo &gt;&gt;&gt;</a>"),
+  Label1 = new TWelcomeLink(
+      QStringLiteral("firmy"),
+      QStringLiteral("Informacja dla firm i osób wypełniających deklaracje usługowo &gt;&gt;&gt;"),
       this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(Label1, &QLabel::linkActivated, this, [this](const QString&) {
     HelpService().ShowHTMLHelp(this, QStringLiteral("teksty.hta"), QStringLiteral("firmy.htm"));
   });
@@ -192,9 +223,9 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
   Shape3->setFixedHeight(kLabel3Height);
   auto* shapeLayout = new QHBoxLayout(Shape3);
   shapeLayout->setContentsMargins(4, 0, 4, 0);
-  Label3 = new QLabel(QStringLiteral("<a href=\"opp\">Dane adresowe OPP &gt;&gt;&gt;</a>"), Shape3);
+  Label3 = new TWelcomeLink(QStringLiteral("opp"), QStringLiteral("Dane adresowe OPP &gt;&gt;&gt;"),
+                            Shape3);
   Label3->setObjectName(QStringLiteral("Label3"));
-  Label3->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(Label3, &QLabel::linkActivated, this, [this](const QString&) {
     OPPListWindow().ShowList(
         this, OPPNaWylacznosc ? QStringLiteral("Dane OPP") : QStringLiteral("Spis niektórych OPP"),

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -15,10 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtMath>
+#include <algorithm>
 #include <map>
 
 #include "app/document/utils/form_folders.h"
@@ -322,6 +325,36 @@ TEST_F(TWelcomeTest, TheOrganisationsLinkNamesTheListByTheRecommendedOnesExclusi
   OPPListWindow() = saved;
   EXPECT_EQ(captions,
             (QStringList{QStringLiteral("Dane OPP"), QStringLiteral("Spis niektórych OPP")}));
+}
+
+// Whether the label shows any pixel of clearly blue text.
+bool ShowsBlue(QLabel& label) {
+  const QImage image = label.grab().toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.blue() - std::max(c.red(), c.green()) > 100) return true;
+    }
+  return false;
+}
+
+TEST_F(TWelcomeTest, ItsLinksTurnBlueUnderTheMouseAndBackWhenItLeaves) {
+  Store("cele.htm", QByteArray("<p>Cele</p>"));
+  Tform_OdAutora* w = ShowOdAutora();
+  w->resize(560, 420);
+  w->layout()->activate();
+  for (QLabel* label : {w->Label1, w->Label3}) {
+    const std::string name = label->objectName().toStdString();
+    ASSERT_TRUE(label->isVisible()) << name;
+    EXPECT_FALSE(ShowsBlue(*label)) << name;
+    const QPointF inside(label->width() / 2.0, label->height() / 2.0);
+    QEnterEvent enter(inside, label->mapToGlobal(inside), label->mapToGlobal(inside));
+    QCoreApplication::sendEvent(label, &enter);
+    EXPECT_TRUE(ShowsBlue(*label)) << name;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(label, &leave);
+    EXPECT_FALSE(ShowsBlue(*label)) << name;
+  }
 }
 
 TEST(TTips, TheFirstPageIsNeverTheLastUnlessItIsTheOnly) {
