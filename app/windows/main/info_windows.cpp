@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <algorithm>
 
 #include "app/framework/help/help_service.h"
 #include "app/framework/help/hta_file.h"
@@ -81,6 +82,12 @@ class TWelcomeLink : public QLabel {
   QString FHref;
   QString FCaption;
 };
+
+bool HasPage(const std::vector<THtmlPage>& pages, const QString& name) {
+  return std::any_of(pages.begin(), pages.end(), [&](const THtmlPage& p) {
+    return p.first.compare(name, Qt::CaseInsensitive) == 0;
+  });
+}
 
 }  // namespace
 
@@ -217,6 +224,16 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
     HelpService().ShowHTMLHelp(this, QStringLiteral("teksty.hta"), QStringLiteral("firmy.htm"));
   });
   layout->addWidget(Label1);
+  Label2 = new TWelcomeLink(QStringLiteral("programy"),
+                            QStringLiteral("Inne programy autora &gt;&gt;&gt;"), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  connect(Label2, &QLabel::linkActivated, this, [this](const QString&) {
+    HelpService().ShowHTMLHelp(this, QStringLiteral("teksty.hta"), ProductsPage());
+  });
+  // Texts that do not describe the maker's other programs leave nothing
+  // behind the link.
+  Label2->setVisible(HasPage(ReadHtmlPages(QStringLiteral("teksty.hta")), ProductsPage()));
+  layout->addWidget(Label2);
   Shape3 = new QFrame(this);
   Shape3->setObjectName(QStringLiteral("Shape3"));
   Shape3->setFrameShape(QFrame::Box);
@@ -313,6 +330,7 @@ void Tform_OdAutora::FitToPage(const QString& page) {
   if (QWidget* buttons = findChild<QWidget*>(QStringLiteral("p_Buttons"))) buttons->hide();
   Shape3->hide();
   Label1->hide();
+  Label2->hide();
   setWindowFlag(Qt::FramelessWindowHint, true);
   layout()->setContentsMargins(0, 0, 0, 0);
   Frame_HTML1->setFrameShape(QFrame::NoFrame);
