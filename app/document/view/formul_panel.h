@@ -111,6 +111,8 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   TFormulField* FieldByPoint(QPoint Pt, int Dx, int Dy) const;
   TFormulElementList& Elements() { return FormulElementList; }
   void SetImage(const QString& AFileName);
+  // The picture laid over the page; null when none is set.
+  const QImage& Image() const { return FImage; }
   void AddSwapFont(const QString& OldFontName, const QString& NewFontName);
   // Renames the source's font when the table has it.
   void ApplySwapFont(TSourceElement& Source) const;

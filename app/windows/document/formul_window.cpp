@@ -274,6 +274,7 @@ void TFrame_FormulWindow::customEvent(QEvent* event) {
     case fwm_MenuUpdate:
       FMenuUpdatePending = false;
       UpdateMenuStateNow();
+      if (OnAfterMenuUpdate) OnAfterMenuUpdate(*this);
       break;
     case fwm_ButtonStates:
       ButtonStatesNow();

@@ -516,6 +516,8 @@ class TFrame_FormulWindow : public QWidget {
   TGetExtraDataBlockEvent OnGetExtraDataBlock;
   TSetExtraDataBlockEvent OnSetExtraDataBlock;
   TDedicationEvent OnDedication;
+  // After each deferred refresh of the menu state.
+  TNotifyEvent OnAfterMenuUpdate;
   const TCreateTabPodpolEvent& OnCreateTabPodpol() const { return FOnCreateTabPodpol; }
   // Also the calculation manager's event.
   void SetOnCreateTabPodpol(TCreateTabPodpolEvent e);

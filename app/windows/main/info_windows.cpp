@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDate>
+#include <QEnterEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtMath>
+#include <algorithm>
 
 #include "app/framework/help/help_service.h"
 #include "app/framework/help/hta_file.h"
@@ -48,6 +50,43 @@ QPointer<Tform_OdAutora>& WelcomeWindowSlot() {
 
 bool IsTipsHtmPage(const QString& name) {
   return name.endsWith(QStringLiteral(".htm"), Qt::CaseInsensitive);
+}
+
+// A link of the welcome window: it reads as text and turns blue under the
+// mouse. The colour goes in the link's own text, as a label fixes a link's
+// colour when it reads the text.
+class TWelcomeLink : public QLabel {
+ public:
+  TWelcomeLink(const QString& href, const QString& caption, QWidget* parent)
+      : QLabel(parent), FHref(href), FCaption(caption) {
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    Colour(palette().color(QPalette::WindowText));
+  }
+
+ protected:
+  void enterEvent(QEnterEvent* event) override {
+    QLabel::enterEvent(event);
+    Colour(Qt::blue);
+  }
+  void leaveEvent(QEvent* event) override {
+    QLabel::leaveEvent(event);
+    Colour(palette().color(QPalette::WindowText));
+  }
+
+ private:
+  void Colour(const QColor& colour) {
+    setText(QStringLiteral("<a href=\"%1\" style=\"color:%2\">%3</a>")
+                .arg(FHref, colour.name(), FCaption));
+  }
+
+  QString FHref;
+  QString FCaption;
+};
+
+bool HasPage(const std::vector<THtmlPage>& pages, const QString& name) {
+  return std::any_of(pages.begin(), pages.end(), [&](const THtmlPage& p) {
+    return p.first.compare(name, Qt::CaseInsensitive) == 0;
+  });
 }
 
 }  // namespace
@@ -176,25 +215,34 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
   connect(Frame_HTML1, &QTextBrowser::anchorClicked, this,
           [this](const QUrl& url) { PageLinkClicked(url.toString()); });
   layout->addWidget(Frame_HTML1, 1);
-  Label1 = new QLabel(
-      QStringLiteral("<a href=\"firmy\">Informacja dla firm i osób wypełniających deklaracje "
-                     "usługowo &gt;&gt;&gt;</a>"),
+  Label1 = new TWelcomeLink(
+      QStringLiteral("firmy"),
+      QStringLiteral("Informacja dla firm i osób wypełniających deklaracje usługowo &gt;&gt;&gt;"),
       this);
   Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(Label1, &QLabel::linkActivated, this, [this](const QString&) {
     HelpService().ShowHTMLHelp(this, QStringLiteral("teksty.hta"), QStringLiteral("firmy.htm"));
   });
   layout->addWidget(Label1);
+  Label2 = new TWelcomeLink(QStringLiteral("programy"),
+                            QStringLiteral("Inne programy autora &gt;&gt;&gt;"), this);
+  Label2->setObjectName(QStringLiteral("Label2"));
+  connect(Label2, &QLabel::linkActivated, this, [this](const QString&) {
+    HelpService().ShowHTMLHelp(this, QStringLiteral("teksty.hta"), ProductsPage());
+  });
+  // Texts that do not describe the maker's other programs leave nothing
+  // behind the link.
+  Label2->setVisible(HasPage(ReadHtmlPages(QStringLiteral("teksty.hta")), ProductsPage()));
+  layout->addWidget(Label2);
   Shape3 = new QFrame(this);
   Shape3->setObjectName(QStringLiteral("Shape3"));
   Shape3->setFrameShape(QFrame::Box);
   Shape3->setFixedHeight(kLabel3Height);
   auto* shapeLayout = new QHBoxLayout(Shape3);
   shapeLayout->setContentsMargins(4, 0, 4, 0);
-  Label3 = new QLabel(QStringLiteral("<a href=\"opp\">Dane adresowe OPP &gt;&gt;&gt;</a>"), Shape3);
+  Label3 = new TWelcomeLink(QStringLiteral("opp"), QStringLiteral("Dane adresowe OPP &gt;&gt;&gt;"),
+                            Shape3);
   Label3->setObjectName(QStringLiteral("Label3"));
-  Label3->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   connect(Label3, &QLabel::linkActivated, this, [this](const QString&) {
     OPPListWindow().ShowList(
         this, OPPNaWylacznosc ? QStringLiteral("Dane OPP") : QStringLiteral("Spis niektórych OPP"),
@@ -282,6 +330,7 @@ void Tform_OdAutora::FitToPage(const QString& page) {
   if (QWidget* buttons = findChild<QWidget*>(QStringLiteral("p_Buttons"))) buttons->hide();
   Shape3->hide();
   Label1->hide();
+  Label2->hide();
   setWindowFlag(Qt::FramelessWindowHint, true);
   layout()->setContentsMargins(0, 0, 0, 0);
   Frame_HTML1->setFrameShape(QFrame::NoFrame);

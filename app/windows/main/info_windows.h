@@ -66,6 +66,11 @@ class Tform_OdAutora : public QDialog {
   QTextBrowser* Frame_HTML1 = nullptr;
   // "Informacja dla firm i osób wypełniających deklaracje usługowo >>>".
   QLabel* Label1 = nullptr;
+  // "Inne programy autora >>>": the maker's other programs, shown only when
+  // the program's texts describe them.
+  QLabel* Label2 = nullptr;
+  // The page of "teksty.hta" behind Label2.
+  static QString ProductsPage() { return QStringLiteral("programy.htm"); }
   // "Dane adresowe OPP >>>" on its frame shape.
   QFrame* Shape3 = nullptr;
   QLabel* Label3 = nullptr;

@@ -135,6 +135,7 @@ void TForm_PITWindow::InstallHooks() {
     CanEditField(Field, CanEdit);
   };
   frame.OnParamsUse = [this](TFrame_FormulWindow&) { Info1Proc(); };
+  frame.OnAfterMenuUpdate = [this](TFrame_FormulWindow&) { MarkInPreparation(); };
   frame.SetOnCreateTabPodpol([this](TFormulData& form) { CreateTabPodpol(form); });
   frame.OnBeforeLoadData = [this](TFrame_FormulWindow&, bool&) { FLoadingData = true; };
   frame.OnAfterLoadData = [this](TFrame_FormulWindow& f) {

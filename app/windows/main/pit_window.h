@@ -5,9 +5,11 @@
 // return through the wizard.
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <memory>
 
+#include "app/framework/util/resource_lookup.h"
 #include "app/windows/startup/form_window.h"
 
 class QAction;
@@ -124,6 +126,13 @@ class TForm_PITWindow : public TForm_FormWindow {
   void m_mailWithDataClick();
   // Forms still in preparation, by project symbol (letter case ignored).
   static bool IsInPreparation(const QString& symbol);
+  // For tests only: forms of their own in preparation and where the mark's
+  // picture is found first; an empty list brings the program's back.
+  static void SetInPreparationForTests(const QStringList& symbols, TResourceFinder pictures);
+  // The form of the active page view (or its first main form) is still in
+  // preparation: its sub-fields go and every page of the view shows the
+  // mark over it.
+  void MarkInPreparation();
 
  protected:
   QString CaptionProductName() const override { return ApplicationTitle(); }

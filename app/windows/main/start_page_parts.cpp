@@ -1,10 +1,11 @@
 // The main window's start page beyond its links: the logo, the files
 // beside the program, the moving parts with their timers, the window's own
-// message, the captions of the forms, the options handler and the mail of
-// a return.
+// message, the captions of the forms, the options handler, the mail of a
+// return and the mark of a form still in preparation.
 #include <QAction>
 #include <QBuffer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QLayout>
 #include <QMenu>
@@ -18,6 +19,7 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/document/view/formul_scroll_box.h"
 #include "app/framework/help/hta_file.h"
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/settings/apli_params.h"
@@ -26,6 +28,7 @@
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/mail_service.h"
 #include "app/framework/util/private_temp_folder.h"
+#include "app/framework/util/resource_lookup.h"
 #include "app/framework/util/safe_links.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_calc_manager.h"
@@ -338,9 +341,68 @@ void TForm_PITWindow::m_mailWithDataClick() {
   if (saved && MailService().ReadsAttachmentsLater()) KeepUntilExit(std::move(folder));
 }
 
+namespace {
+
+// This build has no form in preparation; the placeholder keeps the list's
+// place.
+const QStringList& ProgramFormsInPreparation() {
+  static const QStringList list{QStringLiteral("xxx")};
+  return list;
+}
+
+QStringList& FormsInPreparation() {
+  static QStringList list = ProgramFormsInPreparation();
+  return list;
+}
+
+TResourceFinder& InPreparationPictures() {
+  static TResourceFinder finder = nullptr;
+  return finder;
+}
+
+}  // namespace
+
 bool TForm_PITWindow::IsInPreparation(const QString& symbol) {
-  static const QStringList inPreparation{QStringLiteral("xxx")};
-  return inPreparation.contains(symbol, Qt::CaseInsensitive);
+  return FormsInPreparation().contains(symbol, Qt::CaseInsensitive);
+}
+
+void TForm_PITWindow::SetInPreparationForTests(const QStringList& symbols,
+                                               TResourceFinder pictures) {
+  FormsInPreparation() = symbols.isEmpty() ? ProgramFormsInPreparation() : symbols;
+  InPreparationPictures() = pictures;
+}
+
+void TForm_PITWindow::MarkInPreparation() {
+  if (FDestroyingWindow) return;
+  TFormulScrollBox* view = FormulWindowFrame->FormulWindow();
+  TFormulData* form = view != nullptr ? view->FormulData() : nullptr;
+  if (form == nullptr) return;
+  const TFormulData* main = form->MainDataCount() > 0 ? form->MainData(0) : nullptr;
+  if (!IsInPreparation(form->ProjectSymbol()) &&
+      (main == nullptr || !IsInPreparation(main->ProjectSymbol())))
+    return;
+  form->SetNoSubfields(true);
+  // The menu refresh comes after every change; the pages keep their mark
+  // until the view makes them again.
+  bool marked = true;
+  for (int i = 0; i < view->PanelCount(); ++i)
+    if (view->Panel(i)->Image().isNull()) marked = false;
+  if (marked) return;
+  // The panels read the picture from a file: one in a folder of the
+  // program's own, never a fixed name in the shared temporary folder that
+  // another user could have planted.
+  TPrivateTempFolder folder;
+  const QString path = folder.CreateFile(QStringLiteral("WOPRACOWANIU.PNG"));
+  if (path.isEmpty()) return;
+  bool written = false;
+  {
+    QFile file(path);
+    written = file.open(QIODevice::WriteOnly) &&
+              LoadResourceToStream(QStringLiteral("WOPRACOWANIU"), file, InPreparationPictures());
+  }
+  if (written)
+    for (int i = 0; i < view->PanelCount(); ++i) view->Panel(i)->SetImage(path);
+  QFile::remove(path);
 }
 
 }  // namespace app

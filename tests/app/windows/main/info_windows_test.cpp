@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -15,10 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
 #include <QtMath>
+#include <algorithm>
 #include <map>
 
 #include "app/document/utils/form_folders.h"
@@ -322,6 +325,89 @@ TEST_F(TWelcomeTest, TheOrganisationsLinkNamesTheListByTheRecommendedOnesExclusi
   OPPListWindow() = saved;
   EXPECT_EQ(captions,
             (QStringList{QStringLiteral("Dane OPP"), QStringLiteral("Spis niektórych OPP")}));
+}
+
+// The program's texts: the pages of "teksty.hta" given, the welcome page
+// from "odAutora.hta".
+void TextsHold(QStringList pages) {
+  SetHtmlPagesReader([pages](const QString& archive) {
+    std::vector<THtmlPage> out;
+    if (archive == QLatin1String("teksty.hta"))
+      for (const QString& page : pages) out.emplace_back(page, QStringLiteral("<p>Tekst</p>"));
+    return out;
+  });
+}
+
+TEST_F(TWelcomeTest, TheOtherProgramsLinkShowsOnlyWhenTheTextsDescribeThem) {
+  struct Case {
+    QStringList pages;
+    bool shown;
+  };
+  const Case cases[] = {
+      {{QStringLiteral("firmy.htm"), QStringLiteral("programy.htm")}, true},
+      {{QStringLiteral("PROGRAMY.HTM")}, true},  // archive names ignore case
+      {{QStringLiteral("firmy.htm")}, false},
+      {{}, false},
+  };
+  for (const Case& c : cases) {
+    TextsHold(c.pages);
+    Tform_OdAutora* w = ShowOdAutora();
+    EXPECT_EQ(w->Label2->isVisible(), c.shown) << c.pages.join(u',').toStdString();
+    EXPECT_TRUE(w->Label2->text().contains(QStringLiteral("Inne programy autora &gt;&gt;&gt;")));
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  SetHtmlPagesReader(nullptr);
+}
+
+TEST_F(TWelcomeTest, AClickOnTheOtherProgramsLinkOpensItsPageInTheHelpWindow) {
+  auto owned = std::make_unique<TWelcomeHelp>();
+  TWelcomeHelp* help = owned.get();
+  auto previous = SetHelpService(std::move(owned));
+  TextsHold({QStringLiteral("programy.htm")});
+  Tform_OdAutora* w = ShowOdAutora();
+  w->resize(560, 420);
+  w->layout()->activate();
+  ASSERT_TRUE(w->Label2->isVisible());
+  // On the link's first word, at the label's left.
+  const int word = w->Label2->fontMetrics().horizontalAdvance(QStringLiteral("Inne"));
+  const QPoint onText(w->Label2->contentsRect().left() + word / 2, w->Label2->height() / 2);
+  QTest::mouseClick(w->Label2, Qt::LeftButton, Qt::NoModifier, onText);
+  EXPECT_EQ(help->pages, QStringList{QStringLiteral("teksty.hta/programy.htm")});
+  SetHtmlPagesReader(nullptr);
+  SetHelpService(std::move(previous));
+}
+
+// Whether the label shows any pixel of clearly blue text.
+bool ShowsBlue(QLabel& label) {
+  const QImage image = label.grab().toImage();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.blue() - std::max(c.red(), c.green()) > 100) return true;
+    }
+  return false;
+}
+
+TEST_F(TWelcomeTest, ItsLinksTurnBlueUnderTheMouseAndBackWhenItLeaves) {
+  Store("cele.htm", QByteArray("<p>Cele</p>"));
+  TextsHold({QStringLiteral("programy.htm")});
+  Tform_OdAutora* w = ShowOdAutora();
+  w->resize(560, 420);
+  w->layout()->activate();
+  for (QLabel* label : {w->Label1, w->Label2, w->Label3}) {
+    const std::string name = label->objectName().toStdString();
+    ASSERT_TRUE(label->isVisible()) << name;
+    EXPECT_FALSE(ShowsBlue(*label)) << name;
+    const QPointF inside(label->width() / 2.0, label->height() / 2.0);
+    QEnterEvent enter(inside, label->mapToGlobal(inside), label->mapToGlobal(inside));
+    QCoreApplication::sendEvent(label, &enter);
+    EXPECT_TRUE(ShowsBlue(*label)) << name;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(label, &leave);
+    EXPECT_FALSE(ShowsBlue(*label)) << name;
+  }
+  SetHtmlPagesReader(nullptr);
 }
 
 TEST(TTips, TheFirstPageIsNeverTheLastUnlessItIsTheOnly) {
