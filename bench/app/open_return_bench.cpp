@@ -38,7 +38,7 @@
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/pit_window.h"
-#include "app/windows/main/save_naming.h"
+#include "app/windows/main/save/save_naming.h"
 #include "app/windows/program_main.h"
 #include "app/windows/wizard/new_return_wizard.h"
 #include "app/windows/wizard/question_pages.h"

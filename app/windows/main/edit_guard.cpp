@@ -12,7 +12,7 @@
 #include "app/windows/document/document_file.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/pit_window.h"
-#include "app/windows/main/save_naming.h"
+#include "app/windows/main/save/save_naming.h"
 
 namespace app {
 namespace {

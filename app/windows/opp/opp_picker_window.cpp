@@ -20,7 +20,7 @@
 #include "app/modules/opp/opp_list.h"
 #include "app/modules/year/opp_picker.h"
 #include "app/modules/year/opp_settings.h"
-#include "app/windows/main/start_page_links.h"
+#include "app/windows/main/start/start_page_links.h"
 
 namespace app {
 

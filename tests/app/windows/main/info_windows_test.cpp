@@ -1,5 +1,5 @@
 // The save dialog, the about box, the welcome window and the tips window.
-#include "app/windows/main/info_windows.h"
+#include "app/windows/main/info/info_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/safe_links.h"
 #include "app/modules/year/opp_settings.h"
-#include "app/windows/main/save_forms_dialog.h"
-#include "app/windows/main/start_page_links.h"
+#include "app/windows/main/save/save_forms_dialog.h"
+#include "app/windows/main/start/start_page_links.h"
 #include "support/controls_test_fixture.h"
 
 namespace app {

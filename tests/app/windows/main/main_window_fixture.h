@@ -18,7 +18,7 @@
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/pit_window.h"
-#include "app/windows/main/save_naming.h"
+#include "app/windows/main/save/save_naming.h"
 
 namespace app::main_window_test {
 

@@ -6,7 +6,7 @@
 
 #include "app/modules/library/calc_library.h"
 #include "app/windows/main/new_return.h"
-#include "app/windows/main/start_page.h"
+#include "app/windows/main/start/start_page.h"
 #include "app/windows/startup/main_form_formul.h"
 #include "main_window_fixture.h"
 

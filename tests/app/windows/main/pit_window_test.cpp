@@ -7,9 +7,9 @@
 
 #include "app/framework/help/help_service.h"
 #include "app/framework/util/safe_links.h"
-#include "app/windows/main/info_windows.h"
+#include "app/windows/main/info/info_windows.h"
 #include "app/windows/main/new_return.h"
-#include "app/windows/main/start_page.h"
+#include "app/windows/main/start/start_page.h"
 #include "app/windows/wizard/new_return_wizard.h"
 #include "app/windows/wizard/question_pages.h"
 #include "main_window_fixture.h"

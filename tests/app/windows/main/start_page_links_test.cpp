@@ -1,7 +1,7 @@
 // The start page's links: the built-in help pages answered from the
 // library's legal-basis texts, the commands of the start page's own page,
 // the notice line and the mail of a return.
-#include "app/windows/main/start_page_links.h"
+#include "app/windows/main/start/start_page_links.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -13,7 +13,7 @@
 #include "app/framework/util/safe_links.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/year/opp_settings.h"
-#include "app/windows/main/logo_panel.h"
+#include "app/windows/main/start/logo_panel.h"
 #include "main_window_fixture.h"
 
 namespace app::main_window_test {

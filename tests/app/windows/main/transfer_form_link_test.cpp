@@ -1,6 +1,6 @@
 // The link command that opens a transfer form: its parameters and the text
 // of the set it opens.
-#include "app/windows/main/transfer_form_link.h"
+#include "app/windows/main/start/transfer_form_link.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "app/framework/help/html_link_handlers.h"
-#include "app/windows/main/start_page_links.h"
+#include "app/windows/main/start/start_page_links.h"
 #include "main_window_fixture.h"
 
 namespace app {

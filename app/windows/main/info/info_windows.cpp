@@ -1,4 +1,4 @@
-#include "app/windows/main/info_windows.h"
+#include "app/windows/main/info/info_windows.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -30,9 +30,9 @@
 #include "app/framework/util/safe_links.h"
 #include "app/framework/version/version_info.h"
 #include "app/modules/year/opp_settings.h"
-#include "app/windows/main/about_extras.h"
-#include "app/windows/main/start_files.h"
-#include "app/windows/main/start_page_links.h"
+#include "app/windows/main/info/about_extras.h"
+#include "app/windows/main/start/start_files.h"
+#include "app/windows/main/start/start_page_links.h"
 #include "shared/exception.h"
 
 namespace app {

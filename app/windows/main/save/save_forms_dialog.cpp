@@ -1,4 +1,4 @@
-#include "app/windows/main/save_forms_dialog.h"
+#include "app/windows/main/save/save_forms_dialog.h"
 
 #include <QApplication>
 #include <QFileDialog>

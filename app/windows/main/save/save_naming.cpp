@@ -1,4 +1,4 @@
-#include "app/windows/main/save_naming.h"
+#include "app/windows/main/save/save_naming.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,7 +6,7 @@
 #include "app/document/utils/form_folders.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/windows/document/document_file.h"
-#include "app/windows/main/save_forms_dialog.h"
+#include "app/windows/main/save/save_forms_dialog.h"
 
 namespace app {
 namespace {

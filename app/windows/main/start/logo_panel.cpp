@@ -1,11 +1,11 @@
-#include "app/windows/main/logo_panel.h"
+#include "app/windows/main/start/logo_panel.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "app/framework/util/safe_links.h"
-#include "app/windows/main/start_files.h"
+#include "app/windows/main/start/start_files.h"
 
 namespace app {
 

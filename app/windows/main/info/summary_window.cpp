@@ -1,4 +1,4 @@
-#include "app/windows/main/summary_window.h"
+#include "app/windows/main/info/summary_window.h"
 
 namespace app {
 

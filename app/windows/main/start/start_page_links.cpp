@@ -1,4 +1,4 @@
-#include "app/windows/main/start_page_links.h"
+#include "app/windows/main/start/start_page_links.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -12,7 +12,7 @@
 #include "app/modules/library/calc_library.h"
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/document/document_file.h"
-#include "app/windows/main/info_windows.h"
+#include "app/windows/main/info/info_windows.h"
 #include "app/windows/main/pit_window.h"
 #include "shared/exception.h"
 

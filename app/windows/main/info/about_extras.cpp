@@ -1,4 +1,4 @@
-#include "app/windows/main/about_extras.h"
+#include "app/windows/main/info/about_extras.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,4 +1,4 @@
-#include "app/windows/main/transfer_form_link.h"
+#include "app/windows/main/start/transfer_form_link.h"
 
 #include <QWidget>
 

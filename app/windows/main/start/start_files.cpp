@@ -1,4 +1,4 @@
-#include "app/windows/main/start_files.h"
+#include "app/windows/main/start/start_files.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "app/windows/main/start_page.h"
+#include "app/windows/main/start/start_page.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
