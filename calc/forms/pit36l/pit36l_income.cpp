@@ -195,38 +195,42 @@ TPrzychodIKoszty PrzychodIKosztyDG(TPIT36L& pPit) {
   return wynik;
 }
 
-// The income (pDochod) or the loss of a pair: empty when both are empty or
-// the other one is higher; equal amounts give 0 to both.
-void DochodLubStrata(TPoleFormularza* pPole, bool pWszystkiePuste, const Variant& pPrzychod,
-                     const Variant& pKoszty, bool pDochod) {
-  if (pWszystkiePuste) {
-    pPole->SetEmpty(true);
+// The revenue and costs of the special branches: 18 and 19.
+TPrzychodIKoszty PrzychodIKosztyDSPR(TPIT36L& pPit) {
+  TPoleFormularza* p18 = pPit.PIT36L_PrzychDSPR;
+  TPoleFormularza* p19 = pPit.PIT36L_KosztyDSPR;
+  return {!Wypelniona(p18) && !Wypelniona(p19), p18->AsVariant(), p19->AsVariant()};
+}
+
+// The income (pDochod) or the loss of a source from its revenue and costs:
+// empty when both are empty or the other one is higher; equal amounts give
+// 0 to both.
+void DochodLubStrata(TKwota2Nieujemna& pPole, TPrzychodIKoszty (*pZrodlo)(TPIT36L&), bool pDochod) {
+  TPIT36L* pit = PIT36LWezla(&pPole);
+  if (pit == nullptr) return;
+  const TPrzychodIKoszty zrodlo = pZrodlo(*pit);
+  if (zrodlo.wszystkiePuste) {
+    pPole.SetEmpty(true);
     return;
   }
-  const Variant& wiekszy = pDochod ? pPrzychod : pKoszty;
-  const Variant& mniejszy = pDochod ? pKoszty : pPrzychod;
+  const Variant& wiekszy = pDochod ? zrodlo.przychod : zrodlo.koszty;
+  const Variant& mniejszy = pDochod ? zrodlo.koszty : zrodlo.przychod;
   if (VarCompare(mniejszy, wiekszy) <= 0)
-    Zapisz(pPole, VarSub(wiekszy, mniejszy));
+    Zapisz(&pPole, VarSub(wiekszy, mniejszy));
   else
-    pPole->SetEmpty(true);
+    pPole.SetEmpty(true);
 }
 
 }  // namespace
 
 void TPIT36L_DochodDG::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  const TPrzychodIKoszty dg = PrzychodIKosztyDG(*pit);
-  DochodLubStrata(this, dg.wszystkiePuste, dg.przychod, dg.koszty, true);
+  DochodLubStrata(*this, PrzychodIKosztyDG, true);
 }
 
 void TPIT36L_StrataDG::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  const TPrzychodIKoszty dg = PrzychodIKosztyDG(*pit);
-  DochodLubStrata(this, dg.wszystkiePuste, dg.przychod, dg.koszty, false);
+  DochodLubStrata(*this, PrzychodIKosztyDG, false);
 }
 
 namespace {
@@ -305,22 +309,12 @@ void TPIT36L_PrzychDSPR::DoCalculate() {
 
 void TPIT36L_DochodDSPR::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  TPoleFormularza* p18 = pit->PIT36L_PrzychDSPR;
-  TPoleFormularza* p19 = pit->PIT36L_KosztyDSPR;
-  DochodLubStrata(this, !Wypelniona(p18) && !Wypelniona(p19), p18->AsVariant(), p19->AsVariant(),
-                  true);
+  DochodLubStrata(*this, PrzychodIKosztyDSPR, true);
 }
 
 void TPIT36L_StrataDSPR::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  TPoleFormularza* p18 = pit->PIT36L_PrzychDSPR;
-  TPoleFormularza* p19 = pit->PIT36L_KosztyDSPR;
-  DochodLubStrata(this, !Wypelniona(p18) && !Wypelniona(p19), p18->AsVariant(), p19->AsVariant(),
-                  false);
+  DochodLubStrata(*this, PrzychodIKosztyDSPR, false);
 }
 
 // ---------------------------------------------------------------------------
