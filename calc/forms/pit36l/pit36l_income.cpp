@@ -46,8 +46,22 @@ Currency Dochod(TPIT36L& pPit) {
   return Wartosc(pPit.PIT36L_DochodDG) + Wartosc(pPit.PIT36L_DochodDSPR);
 }
 
-// The amount of a position that exists in the year, 0 when it does not.
-Currency WartoscRoku(TPoleFormularza* pPole) { return pPole != nullptr ? Wartosc(pPole) : 0; }
+// pKwota, at most pLimit; a limit that is not above 0 leaves 0.
+Currency DoLimitu(Currency pKwota, Currency pLimit) {
+  if (pKwota <= pLimit) return pKwota;
+  return pLimit > 0 ? pLimit : 0;
+}
+
+// The amount typed in pKwota, at most the limit pLimit() gives; nothing when
+// pKwota is empty, and then the limit is not read.
+template <class TLimit>
+void KwotaDoLimitu(TKwota2Nieujemna& pPozycja, TPoleFormularza* pKwota, TLimit pLimit) {
+  if (!Wypelniona(pKwota)) {
+    pPozycja.SetEmpty(true);
+    return;
+  }
+  pPozycja.SetValue(DoLimitu(Wartosc(pKwota), pLimit()));
+}
 
 // A loss of one source deducted above that source's income.
 template <class TDochodZrodla>
@@ -181,38 +195,42 @@ TPrzychodIKoszty PrzychodIKosztyDG(TPIT36L& pPit) {
   return wynik;
 }
 
-// The income (pDochod) or the loss of a pair: empty when both are empty or
-// the other one is higher; equal amounts give 0 to both.
-void DochodLubStrata(TPoleFormularza* pPole, bool pWszystkiePuste, const Variant& pPrzychod,
-                     const Variant& pKoszty, bool pDochod) {
-  if (pWszystkiePuste) {
-    pPole->SetEmpty(true);
+// The revenue and costs of the special branches: 18 and 19.
+TPrzychodIKoszty PrzychodIKosztyDSPR(TPIT36L& pPit) {
+  TPoleFormularza* p18 = pPit.PIT36L_PrzychDSPR;
+  TPoleFormularza* p19 = pPit.PIT36L_KosztyDSPR;
+  return {!Wypelniona(p18) && !Wypelniona(p19), p18->AsVariant(), p19->AsVariant()};
+}
+
+// The income (pDochod) or the loss of a source from its revenue and costs:
+// empty when both are empty or the other one is higher; equal amounts give
+// 0 to both.
+void DochodLubStrata(TKwota2Nieujemna& pPole, TPrzychodIKoszty (*pZrodlo)(TPIT36L&), bool pDochod) {
+  TPIT36L* pit = PIT36LWezla(&pPole);
+  if (pit == nullptr) return;
+  const TPrzychodIKoszty zrodlo = pZrodlo(*pit);
+  if (zrodlo.wszystkiePuste) {
+    pPole.SetEmpty(true);
     return;
   }
-  const Variant& wiekszy = pDochod ? pPrzychod : pKoszty;
-  const Variant& mniejszy = pDochod ? pKoszty : pPrzychod;
+  const Variant& wiekszy = pDochod ? zrodlo.przychod : zrodlo.koszty;
+  const Variant& mniejszy = pDochod ? zrodlo.koszty : zrodlo.przychod;
   if (VarCompare(mniejszy, wiekszy) <= 0)
-    Zapisz(pPole, VarSub(wiekszy, mniejszy));
+    Zapisz(&pPole, VarSub(wiekszy, mniejszy));
   else
-    pPole->SetEmpty(true);
+    pPole.SetEmpty(true);
 }
 
 }  // namespace
 
 void TPIT36L_DochodDG::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  const TPrzychodIKoszty dg = PrzychodIKosztyDG(*pit);
-  DochodLubStrata(this, dg.wszystkiePuste, dg.przychod, dg.koszty, true);
+  DochodLubStrata(*this, PrzychodIKosztyDG, true);
 }
 
 void TPIT36L_StrataDG::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  const TPrzychodIKoszty dg = PrzychodIKosztyDG(*pit);
-  DochodLubStrata(this, dg.wszystkiePuste, dg.przychod, dg.koszty, false);
+  DochodLubStrata(*this, PrzychodIKosztyDG, false);
 }
 
 namespace {
@@ -291,65 +309,62 @@ void TPIT36L_PrzychDSPR::DoCalculate() {
 
 void TPIT36L_DochodDSPR::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  TPoleFormularza* p18 = pit->PIT36L_PrzychDSPR;
-  TPoleFormularza* p19 = pit->PIT36L_KosztyDSPR;
-  DochodLubStrata(this, !Wypelniona(p18) && !Wypelniona(p19), p18->AsVariant(), p19->AsVariant(),
-                  true);
+  DochodLubStrata(*this, PrzychodIKosztyDSPR, true);
 }
 
 void TPIT36L_StrataDSPR::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  TPoleFormularza* p18 = pit->PIT36L_PrzychDSPR;
-  TPoleFormularza* p19 = pit->PIT36L_KosztyDSPR;
-  DochodLubStrata(this, !Wypelniona(p18) && !Wypelniona(p19), p18->AsVariant(), p19->AsVariant(),
-                  false);
+  DochodLubStrata(*this, PrzychodIKosztyDSPR, false);
 }
 
 // ---------------------------------------------------------------------------
 // Deductions from income
 
+void TPIT36L_OdliczenieDoDochodu::OgraniczDoDochodu(bool pRaport) {
+  TPIT36L* pit = PIT36LWezla(this);
+  if (pit == nullptr) return;
+  const TOgraniczenie ograniczenie = Ograniczenie(*pit);
+  bool wypelniona = false;
+  Currency kwota = 0;
+  for (TPoleFormularza* pole : ograniczenie.Kwoty) {
+    wypelniona = wypelniona || Wypelniona(pole);
+    kwota += Wartosc(pole);
+  }
+  if (!wypelniona) {
+    if (!pRaport) SetEmpty(true);
+    return;
+  }
+  Currency limit = Dochod(*pit);
+  for (TPoleFormularza* poprzednie : ograniczenie.Poprzednie) limit -= Wartosc(poprzednie);
+  if (!pRaport)
+    SetValue(DoLimitu(kwota, limit));
+  else if (kwota > limit)
+    ograniczenie.Adresat->AddInfo(TUserMsg{ograniczenie.Komunikat, {}},
+                                  {TFormatArg::Amount(kwota)});
+}
+
+void TPIT36L_OdliczenieDoDochodu::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  OgraniczDoDochodu(false);
+}
+
+void TPIT36L_OdliczenieDoDochodu::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  OgraniczDoDochodu(true);
+}
+
 void TPIT36L_DochZwolOdPodArt21Ust1Pkt63b::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
+  TPIT36L_OdliczenieDoDochodu::InitializeChilds();
   PIT36L_ppDochZwolOdPodArt21Ust1Pkt63b = MakeNode<TPIT36L_ppDochZwolOdPodArt21Ust1Pkt63b>(
       this, "Dochód zwolniony od podatku - na podstawie art. 21 ust. 1 pkt 63b ustawy");
 }
 
-void TPIT36L_DochZwolOdPodArt21Ust1Pkt63b::Ogranicz(bool pRaport) {
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  TPoleFormularza* zwolniony = PIT36L_ppDochZwolOdPodArt21Ust1Pkt63b;
-  if (!Wypelniona(zwolniony)) {
-    if (!pRaport) SetEmpty(true);
-    return;
-  }
-  const Currency dochod = Dochod(*pit);
-  if (Wartosc(zwolniony) <= dochod) {
-    if (!pRaport) SetValue(Wartosc(zwolniony));
-    return;
-  }
-  if (pRaport) {
-    zwolniony->AddInfo(TUserMsg{"Kwotę dochodu zwolnionego od podatku na podstawie art. 21 ust. "
-                                "1 pkt 63b ustawy (tj. kwotę %m zł) skorygowano do wysokości "
-                                "dochodu.",
-                                {}},
-                       {TFormatArg::Amount(Wartosc(zwolniony))});
-    return;
-  }
-  SetValue(!Wypelniona(pit->PIT36L_DochodDG) && !Wypelniona(pit->PIT36L_DochodDSPR) ? 0 : dochod);
-}
-
-void TPIT36L_DochZwolOdPodArt21Ust1Pkt63b::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  Ogranicz(false);
-}
-
-void TPIT36L_DochZwolOdPodArt21Ust1Pkt63b::DoCheckErrors() {
-  TKwota2Nieujemna::DoCheckErrors();
-  Ogranicz(true);
+auto TPIT36L_DochZwolOdPodArt21Ust1Pkt63b::Ograniczenie(TPIT36L& /*pPit*/) -> TOgraniczenie {
+  return {.Kwoty = {PIT36L_ppDochZwolOdPodArt21Ust1Pkt63b},
+          .Adresat = PIT36L_ppDochZwolOdPodArt21Ust1Pkt63b,
+          .Komunikat =
+              "Kwotę dochodu zwolnionego od podatku na podstawie art. 21 ust. 1 pkt 63b "
+              "ustawy (tj. kwotę %m zł) skorygowano do wysokości dochodu."};
 }
 
 void TPIT36L_StratyZLatUbieglych_zrodla::DoCheckErrors() {
@@ -380,46 +395,25 @@ void TPIT36L_ppStratyZLatUbieglychDSPR::DoCheckErrors() {
 }
 
 void TPIT36L_StratyZLatUbieglych::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
+  TPIT36L_OdliczenieDoDochodu::InitializeChilds();
   PIT36L_ppStratyZLatUbieglychDG = MakeNode<TPIT36L_ppStratyZLatUbieglychDG>(
       this, "Straty z lat ubiegłych z pozarolniczej działalności gospodarczej");
   PIT36L_ppStratyZLatUbieglychDSPR = MakeNode<TPIT36L_ppStratyZLatUbieglychDSPR>(
       this, "Straty z lat ubiegłych z działów specjalnych produkcji rolnej");
 }
 
-void TPIT36L_StratyZLatUbieglych::Ogranicz(bool pRaport) {
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  TPoleFormularza* dg = PIT36L_ppStratyZLatUbieglychDG;
-  TPoleFormularza* dspr = PIT36L_ppStratyZLatUbieglychDSPR;
-  if (!Wypelniona(dg) && !Wypelniona(dspr)) {
-    if (!pRaport) SetEmpty(true);
-    return;
-  }
-  const Currency straty = Wartosc(dg) + Wartosc(dspr);
-  const Currency limit = Dochod(*pit) - WartoscRoku(pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b);
-  if (straty <= limit) {
-    if (!pRaport) SetValue(straty);
-    return;
-  }
-  if (pRaport)
-    AddInfo(TUserMsg{"Kwotę strat z lat ubiegłych (tj. kwotę %m zł) skorygowano do wysokości "
-                     "dochodu pomniejszonego o dochód zwolniony od podatku na podstawie art. 21 "
-                     "ust. 1 pkt 63b ustawy.",
-                     {}},
-            {TFormatArg::Amount(straty)});
-  else
-    SetValue(limit <= 0 ? 0 : limit);
-}
-
-void TPIT36L_StratyZLatUbieglych::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  Ogranicz(false);
+auto TPIT36L_StratyZLatUbieglych::Ograniczenie(TPIT36L& pPit) -> TOgraniczenie {
+  return {.Kwoty = {PIT36L_ppStratyZLatUbieglychDG, PIT36L_ppStratyZLatUbieglychDSPR},
+          .Poprzednie = {pPit.PIT36L_DochZwolOdPodArt21Ust1Pkt63b},
+          .Adresat = this,
+          .Komunikat =
+              "Kwotę strat z lat ubiegłych (tj. kwotę %m zł) skorygowano do wysokości "
+              "dochodu pomniejszonego o dochód zwolniony od podatku na podstawie art. 21 "
+              "ust. 1 pkt 63b ustawy."};
 }
 
 void TPIT36L_StratyZLatUbieglych::DoCheckErrors() {
-  TKwota2Nieujemna::DoCheckErrors();
-  Ogranicz(true);
+  TPIT36L_OdliczenieDoDochodu::DoCheckErrors();
   TPIT36L* pit = PIT36LWezla(this);
   if (pit == nullptr || !CheckAllErrors()) return;
   if (!Wypelniona(this) && !pit->PIT36L_StratyZLatUbieglych_zrodla->Empty())
@@ -429,44 +423,20 @@ void TPIT36L_StratyZLatUbieglych::DoCheckErrors() {
 }
 
 void TPIT36L_StrataNieodliczPrzezZmarlPrzeds::InitializeChilds() {
-  TKwota2Nieujemna::InitializeChilds();
+  TPIT36L_OdliczenieDoDochodu::InitializeChilds();
   PIT36L_ppStrataNieodliczPrzezZmarlPrzeds = MakeNode<TPIT36L_ppStrataNieodliczPrzezZmarlPrzeds>(
       this, "Strata nieodliczona przez zmarłego przedsiębiorcę");
 }
 
-void TPIT36L_StrataNieodliczPrzezZmarlPrzeds::Ogranicz(bool pRaport) {
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr) return;
-  TPoleFormularza* strata = PIT36L_ppStrataNieodliczPrzezZmarlPrzeds;
-  if (!Wypelniona(strata)) {
-    if (!pRaport) SetEmpty(true);
-    return;
-  }
-  const Currency limit = Dochod(*pit) - WartoscRoku(pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b) -
-                         Wartosc(pit->PIT36L_StratyZLatUbieglych);
-  if (Wartosc(strata) <= limit) {
-    if (!pRaport) SetValue(Wartosc(strata));
-    return;
-  }
-  if (pRaport)
-    strata->AddInfo(TUserMsg{"Kwotę strat nieodliczoną przez zmarłego przedsiębiorcę (tj. kwotę "
-                             "%m zł) skorygowano do wysokości dochodu pomniejszonego o dochód "
-                             "zwolniony od podatku na podstawie art. 21 ust. 1 pkt 63b ustawy i "
-                             "straty z lat ubiegłych.",
-                             {}},
-                    {TFormatArg::Amount(Wartosc(strata))});
-  else
-    SetValue(limit <= 0 ? 0 : limit);
-}
-
-void TPIT36L_StrataNieodliczPrzezZmarlPrzeds::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  Ogranicz(false);
-}
-
-void TPIT36L_StrataNieodliczPrzezZmarlPrzeds::DoCheckErrors() {
-  TKwota2Nieujemna::DoCheckErrors();
-  Ogranicz(true);
+auto TPIT36L_StrataNieodliczPrzezZmarlPrzeds::Ograniczenie(TPIT36L& pPit) -> TOgraniczenie {
+  return {.Kwoty = {PIT36L_ppStrataNieodliczPrzezZmarlPrzeds},
+          .Poprzednie = {pPit.PIT36L_DochZwolOdPodArt21Ust1Pkt63b, pPit.PIT36L_StratyZLatUbieglych},
+          .Adresat = PIT36L_ppStrataNieodliczPrzezZmarlPrzeds,
+          .Komunikat =
+              "Kwotę strat nieodliczoną przez zmarłego przedsiębiorcę (tj. kwotę %m zł) "
+              "skorygowano do wysokości dochodu pomniejszonego o dochód zwolniony od "
+              "podatku na podstawie art. 21 ust. 1 pkt 63b ustawy i straty z lat "
+              "ubiegłych."};
 }
 
 namespace {
@@ -492,19 +462,11 @@ void TPIT36L_SkladkiZUS::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPIT36L* pit = PIT36LWezla(this);
   if (pit == nullptr) return;
-  TPoleFormularza* skladki = PIT36L_pp1SkladkiZUS;
-  if (!Wypelniona(skladki)) {
-    SetEmpty(true);
-    return;
-  }
-  const Currency limit = VarToAmount(DochodPomniejszony(
-      *pit, {pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b, pit->PIT36L_StratyZLatUbieglych,
-             pit->PIT36L_StrataNieodliczPrzezZmarlPrzeds}));
-  if (Wartosc(skladki) <= limit) {
-    SetValue(Wartosc(skladki));
-    return;
-  }
-  SetValue(limit > 0 ? limit : 0);
+  KwotaDoLimitu(*this, PIT36L_pp1SkladkiZUS, [pit] {
+    return VarToAmount(DochodPomniejszony(
+        *pit, {pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b, pit->PIT36L_StratyZLatUbieglych,
+               pit->PIT36L_StrataNieodliczPrzezZmarlPrzeds}));
+  });
 }
 
 void TPIT36L_ppZagraniczneSkladkiZUS::DoCheckErrors() {
@@ -540,13 +502,8 @@ void TPIT36L_ZagraniczneSkladkiZUS::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPIT36L* pit = PIT36LWezla(this);
   if (pit == nullptr) return;
-  TPoleFormularza* zagraniczne = PIT36L_ppZagraniczneSkladkiZUS;
-  if (!Wypelniona(zagraniczne)) {
-    SetEmpty(true);
-    return;
-  }
-  TPoleFormularza* skladki = pit->PIT36L_SkladkiZUS;
-  SetValue(Wartosc(skladki) < Wartosc(zagraniczne) ? Wartosc(skladki) : Wartosc(zagraniczne));
+  KwotaDoLimitu(*this, PIT36L_ppZagraniczneSkladkiZUS,
+                [pit] { return Wartosc(pit->PIT36L_SkladkiZUS); });
 }
 
 void TPIT36L_InneOdliczenNiewymPowyzej::InitializeChilds() {
@@ -559,20 +516,12 @@ void TPIT36L_InneOdliczenNiewymPowyzej::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPIT36L* pit = PIT36LWezla(this);
   if (pit == nullptr) return;
-  TPoleFormularza* inne = PIT36L_ppInneOdliczenNiewymPowyzej;
-  if (!Wypelniona(inne)) {
-    SetEmpty(true);
-    return;
-  }
-  const Currency limit = VarToAmount(DochodPomniejszony(
-      *pit, {pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b, pit->PIT36L_StratyZLatUbieglych,
-             pit->PIT36L_StrataNieodliczPrzezZmarlPrzeds, pit->PIT36L_SkladkiZUS,
-             pit->PIT36L_WplatyNaKontoIKZE}));
-  if (Wartosc(inne) < limit) {
-    SetValue(Wartosc(inne));
-    return;
-  }
-  SetValue(limit > 0 ? limit : 0);
+  KwotaDoLimitu(*this, PIT36L_ppInneOdliczenNiewymPowyzej, [pit] {
+    return VarToAmount(DochodPomniejszony(
+        *pit, {pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b, pit->PIT36L_StratyZLatUbieglych,
+               pit->PIT36L_StrataNieodliczPrzezZmarlPrzeds, pit->PIT36L_SkladkiZUS,
+               pit->PIT36L_WplatyNaKontoIKZE}));
+  });
 }
 
 void TPIT36L_DochodPoOdliczeniach::DoCalculate() {

@@ -9,6 +9,8 @@
 //
 // The research-and-development positions (32 to 34) are not built yet: the
 // deduction in the tax year (33) is typed.
+#include <array>
+
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_text.h"
 #include "calc/forms/common/position_macros.h"
@@ -196,20 +198,46 @@ class TPIT36L_StrataDSPR : public TKwota2Nieujemna {
 
 VAXO_POZYCJA(TPIT36L_ppDochZwolOdPodArt21Ust1Pkt63b, TKwota2Nieujemna)
 
-// 23: the exempt income (art. 21 ust. 1 pkt 63b), at most the income.
-class TPIT36L_DochZwolOdPodArt21Ust1Pkt63b : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36L_DochZwolOdPodArt21Ust1Pkt63b, TKwota2Nieujemna)
+// 23, 25 and 26: a deduction of at most the income of both sources (15 +
+// 20) less the deductions before it. The calculation step cuts it; the
+// check step tells the cut, as messages of the calculation pass are not
+// kept.
+class TPIT36L_OdliczenieDoDochodu : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36L_OdliczenieDoDochodu, TKwota2Nieujemna)
 
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
-  void InitializeChilds() override;
   void DoCalculate() override;
   void DoCheckErrors() override;
 
-  TPIT36L_ppDochZwolOdPodArt21Ust1Pkt63b* PIT36L_ppDochZwolOdPodArt21Ust1Pkt63b = nullptr;
+ protected:
+  struct TOgraniczenie {
+    // The positions whose values make the deduction.
+    std::array<TPoleFormularza*, 2> Kwoty{};
+    // The deductions before it; one the year does not have is nullptr.
+    std::array<TPoleFormularza*, 2> Poprzednie{};
+    // The position told of the cut, and what it is told (%m: the deduction).
+    TPoleFormularza* Adresat = nullptr;
+    const char* Komunikat = "";
+  };
+  virtual TOgraniczenie Ograniczenie(TPIT36L& pPit) = 0;
 
  private:
-  void Ogranicz(bool pRaport);
+  void OgraniczDoDochodu(bool pRaport);
+};
+
+// 23: the exempt income (art. 21 ust. 1 pkt 63b), at most the income.
+class TPIT36L_DochZwolOdPodArt21Ust1Pkt63b : public TPIT36L_OdliczenieDoDochodu {
+  VAXO_NODE_CLASS(TPIT36L_DochZwolOdPodArt21Ust1Pkt63b, TPIT36L_OdliczenieDoDochodu)
+
+ public:
+  using TPIT36L_OdliczenieDoDochodu::TPIT36L_OdliczenieDoDochodu;
+  void InitializeChilds() override;
+
+  TPIT36L_ppDochZwolOdPodArt21Ust1Pkt63b* PIT36L_ppDochZwolOdPodArt21Ust1Pkt63b = nullptr;
+
+ protected:
+  TOgraniczenie Ograniczenie(TPIT36L& pPit) override;
 };
 
 // 24: the sources of the past losses.
@@ -239,38 +267,36 @@ class TPIT36L_ppStratyZLatUbieglychDSPR : public TKwota2Nieujemna {
 };
 
 // 25: the past losses, at most the income less the exempt income.
-class TPIT36L_StratyZLatUbieglych : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36L_StratyZLatUbieglych, TKwota2Nieujemna)
+class TPIT36L_StratyZLatUbieglych : public TPIT36L_OdliczenieDoDochodu {
+  VAXO_NODE_CLASS(TPIT36L_StratyZLatUbieglych, TPIT36L_OdliczenieDoDochodu)
 
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT36L_OdliczenieDoDochodu::TPIT36L_OdliczenieDoDochodu;
   void InitializeChilds() override;
-  void DoCalculate() override;
   void DoCheckErrors() override;
 
   TPIT36L_ppStratyZLatUbieglychDG* PIT36L_ppStratyZLatUbieglychDG = nullptr;
   TPIT36L_ppStratyZLatUbieglychDSPR* PIT36L_ppStratyZLatUbieglychDSPR = nullptr;
 
- private:
-  void Ogranicz(bool pRaport);
+ protected:
+  TOgraniczenie Ograniczenie(TPIT36L& pPit) override;
 };
 
 VAXO_POZYCJA(TPIT36L_ppStrataNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
 
-// 26: the loss a deceased entrepreneur did not deduct.
-class TPIT36L_StrataNieodliczPrzezZmarlPrzeds : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT36L_StrataNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
+// 26: the loss a deceased entrepreneur did not deduct, at most the income
+// less 23 and 25.
+class TPIT36L_StrataNieodliczPrzezZmarlPrzeds : public TPIT36L_OdliczenieDoDochodu {
+  VAXO_NODE_CLASS(TPIT36L_StrataNieodliczPrzezZmarlPrzeds, TPIT36L_OdliczenieDoDochodu)
 
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT36L_OdliczenieDoDochodu::TPIT36L_OdliczenieDoDochodu;
   void InitializeChilds() override;
-  void DoCalculate() override;
-  void DoCheckErrors() override;
 
   TPIT36L_ppStrataNieodliczPrzezZmarlPrzeds* PIT36L_ppStrataNieodliczPrzezZmarlPrzeds = nullptr;
 
- private:
-  void Ogranicz(bool pRaport);
+ protected:
+  TOgraniczenie Ograniczenie(TPIT36L& pPit) override;
 };
 
 VAXO_POZYCJA(TPIT36L_pp1SkladkiZUS, TKwota2Nieujemna)

@@ -186,6 +186,90 @@ TEST(PIT36LDochod, TheDeductionsAreCappedAtTheIncomeLeft) {
   EXPECT_EQ(Bledy(pit->PIT36L_StratyZLatUbieglych_zrodla), TBledy{});
 }
 
+// 23, 25 and 26 each stop at the income (15 + 20) less the deductions before
+// them; a cut is told in the check step on the position typed (23a, 26a) or,
+// for the two sources of 25, on 25 itself.
+TEST(PIT36LDochod, EachCappedDeductionStopsAtTheIncomeLeftBeforeIt) {
+  enum class TGdzie { Nigdzie, Na23a, Na25, Na26a };
+  struct Przypadek {
+    const char* opis;
+    bool dochod;  // 15 = 50 000 − 20 000 = 30 000, else 15 and 20 empty
+    std::optional<std::int64_t> p23a;
+    std::optional<std::int64_t> p25a;
+    std::optional<std::int64_t> p26a;
+    std::optional<Currency> p23;
+    std::optional<Currency> p25;
+    std::optional<Currency> p26;
+    TGdzie gdzie;
+    const char* kwota;  // %m of the cut
+  };
+  constexpr std::optional<std::int64_t> brak;
+  const Przypadek przypadki[] = {
+      // 23a = 35 000 above 15 = 30 000: 23 = 30 000.
+      {"23 above", true, 35000, brak, brak, Zlote(30000), kPusta, kPusta, TGdzie::Na23a,
+       "35\u00A0000,00"},
+      // 23a = 30 000 equal to the income: kept, no message.
+      {"23 equal", true, 30000, brak, brak, Zlote(30000), kPusta, kPusta, TGdzie::Nigdzie, ""},
+      // No income at all (15 and 20 empty): 23 = 0.
+      {"23 without income", false, 1000, brak, brak, Zlote(0), kPusta, kPusta, TGdzie::Na23a,
+       "1\u00A0000,00"},
+      // 25a = 30 000 − 4 000 = 26 000, the income left after 23: kept.
+      {"25 equal", true, 4000, 26000, brak, Zlote(4000), Zlote(26000), kPusta, TGdzie::Nigdzie, ""},
+      // 25a = 27 000 above 26 000: 25 = 26 000, told on 25.
+      {"25 above", true, 4000, 27000, brak, Zlote(4000), Zlote(26000), kPusta, TGdzie::Na25,
+       "27\u00A0000,00"},
+      // 26a = 25 000 above 30 000 − 4 000 − 6 000 = 20 000: 26 = 20 000.
+      {"26 above", true, 4000, 6000, 25000, Zlote(4000), Zlote(6000), Zlote(20000), TGdzie::Na26a,
+       "25\u00A0000,00"},
+      // 26a = 20 000 equal to what is left: kept.
+      {"26 equal", true, 4000, 6000, 20000, Zlote(4000), Zlote(6000), Zlote(20000), TGdzie::Nigdzie,
+       ""},
+      // 23 takes the whole 30 000: nothing is left for 26 = 0.
+      {"26 with nothing left", true, 30000, brak, 1000, Zlote(30000), kPusta, Zlote(0),
+       TGdzie::Na26a, "1\u00A0000,00"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Liniowy t;
+    if (p.dochod) t.Krajowe(50000, 20000);
+    TPIT36L* pit = t.pit;
+    TPIT36L_ppDochZwolOdPodArt21Ust1Pkt63b* p23a =
+        pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b->PIT36L_ppDochZwolOdPodArt21Ust1Pkt63b;
+    TPIT36L_StratyZLatUbieglych* p25 = pit->PIT36L_StratyZLatUbieglych;
+    TPIT36L_ppStrataNieodliczPrzezZmarlPrzeds* p26a =
+        pit->PIT36L_StrataNieodliczPrzezZmarlPrzeds->PIT36L_ppStrataNieodliczPrzezZmarlPrzeds;
+    if (p.p23a) p23a->SetValue(Zlote(*p.p23a));
+    if (p.p25a) {
+      p25->PIT36L_ppStratyZLatUbieglychDG->SetValue(Zlote(*p.p25a));
+      pit->PIT36L_StratyZLatUbieglych_zrodla->SetValue("DG 2016");
+    }
+    if (p.p26a) p26a->SetValue(Zlote(*p.p26a));
+    t.zestaw.Sprawdz();
+    EXPECT_EQ(Kwota(pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b), p.p23);
+    EXPECT_EQ(Kwota(p25), p.p25);
+    EXPECT_EQ(Kwota(pit->PIT36L_StrataNieodliczPrzezZmarlPrzeds), p.p26);
+    const std::string kwota = std::string(p.kwota) + " zł";
+    const TBledy na23a{{errInfo,
+                        "Kwotę dochodu zwolnionego od podatku na podstawie art. 21 ust. 1 "
+                        "pkt 63b ustawy (tj. kwotę " +
+                            kwota + ") skorygowano do wysokości dochodu."}};
+    const TBledy na25{{errInfo, "Kwotę strat z lat ubiegłych (tj. kwotę " + kwota +
+                                    ") skorygowano do wysokości dochodu pomniejszonego o dochód "
+                                    "zwolniony od podatku na podstawie art. 21 ust. 1 pkt 63b "
+                                    "ustawy."}};
+    const TBledy na26a{{errInfo,
+                        "Kwotę strat nieodliczoną przez zmarłego przedsiębiorcę (tj. "
+                        "kwotę " +
+                            kwota +
+                            ") skorygowano do wysokości dochodu pomniejszonego o dochód "
+                            "zwolniony od podatku na podstawie art. 21 ust. 1 pkt 63b "
+                            "ustawy i straty z lat ubiegłych."}};
+    EXPECT_EQ(Bledy(p23a), p.gdzie == TGdzie::Na23a ? na23a : TBledy{});
+    EXPECT_EQ(Bledy(p25), p.gdzie == TGdzie::Na25 ? na25 : TBledy{});
+    EXPECT_EQ(Bledy(p26a), p.gdzie == TGdzie::Na26a ? na26a : TBledy{});
+  }
+}
+
 TEST(PIT36LDochod, PastLossesAboveTheIncomeOfTheirSource) {
   Liniowy t;
   t.Krajowe(50000, 20000);  // 15 = 30 000
