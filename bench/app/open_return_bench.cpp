@@ -10,6 +10,18 @@
 //
 // The benchmark links the program's layers without their embedded
 // resources: the generated form files of the build stand in for them.
+//
+// Measured in Release on one core (taskset -c 2) of a shared machine under
+// a load of 8 to 13, medians of five runs, three rounds taken in turn:
+//   form definitions parsed on every open: 128, 131, 135 ms of CPU a run;
+//   kept once parsed (the definition cache):  120, 115, 112 ms.
+// The same opening counted in instructions by callgrind, file to forms
+// calculated (drawing not included): 602 M before, 446 M after; the form
+// projects fell from 278 M to 122 M, while joining the annexes to their
+// return (132 M, mostly the library building its transfer maps) and the
+// full calculation with the check of every position (117 M) are unchanged.
+// Measured earlier on a quieter machine: 121 ms, of which 87 ms reading and
+// calculating and 34 ms drawing.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -7,6 +7,7 @@
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
 #include "app/document/fields/text_keys.h"
+#include "app/document/source/parsed_definition.h"
 #include "app/document/source/qrd_reader.h"
 #include "app/framework/util/code_page.h"
 #include "app/framework/util/lifetime.h"
@@ -106,6 +107,17 @@ void TFormulData::LoadProject(const QStringList& S, TFormulFileType AProjectFile
   FLastChangedField = nullptr;
   ElementList->DestroySources();
   AddStrings(S, AProjectFileType, DefPageNum);
+}
+
+void TFormulData::LoadProject(const TParsedDefinition& Definition) {
+  TWaitCursor busy;
+  TChangeDisabler off(*this);
+  FFieldList->DestroyFields();
+  FLastChangedField = nullptr;
+  ElementList->DestroySources();
+  Definition.CopyTo(*ElementList);
+  BuildFormulFields(*this, *FFieldList);
+  UpdateLayers();
 }
 
 void TFormulData::AddStrings(const QStringList& S, TFormulFileType AProjectFileType,

@@ -27,6 +27,7 @@ namespace app {
 
 class TFormulField;
 class TFormulFieldList;
+class TParsedDefinition;
 
 // The kinds of definition text a document can read.
 enum TFormulFileType { fft_QRD, fft_Other };
@@ -87,6 +88,8 @@ class TFormulData : public TFormulDataView {
   void Clear();
   bool IsEmpty() const { return ElementList->Count() == 0; }
   void LoadProject(const QStringList& S, TFormulFileType AProjectFileType, int DefPageNum);
+  // The same for a definition already read: the form takes its own copy.
+  void LoadProject(const TParsedDefinition& Definition);
   void AddStrings(const QStringList& S, TFormulFileType AProjectFileType, int DefPageNum);
   // A definition file in code page 1250 (or UTF-8 with its mark).
   void AddFromFile(const QString& FileName, int DefPageNum);

@@ -38,6 +38,7 @@ class THelpIndex {
   // The topic of the line named Symbol (letter case ignored); empty when
   // there is none.
   QString GetLink(const QString& Symbol) const;
+  bool operator==(const THelpIndex&) const = default;
 
  private:
   QStringList FLines;
@@ -110,6 +111,8 @@ struct TSourceElementInstance {
   QVariant VisibleCondition;
   QString FieldConditionSymbol, FieldConditionSubSymbol;
   bool FieldConditionPosition = false;
+
+  bool operator==(const TSourceElementInstance&) const = default;
 };
 
 class TSourceElement : public TSourceElementInstance {

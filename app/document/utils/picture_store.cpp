@@ -10,6 +10,11 @@ std::unique_ptr<TPictureManager>& SharedManager() {
   return manager;
 }
 
+TPictureRegistrationLog*& CurrentPictureLog() {
+  static TPictureRegistrationLog* log = nullptr;
+  return log;
+}
+
 }  // namespace
 
 TPictureManager::TPictureManager() {
@@ -69,6 +74,7 @@ TFormPicture* TPictureManager::PictureByName(const QString& PictureName) const {
 void TPictureManager::Clear() { FList.Clear(); }
 
 void RegisterPicture(const QString& HexData, TPictureType PictureType, const QString& PictureName) {
+  if (CurrentPictureLog()) CurrentPictureLog()->Add({HexData, PictureType, PictureName});
   if (!SharedManager()) SharedManager() = std::make_unique<TPictureManager>();
   SharedManager()->Add(QByteArray::fromHex(HexData.toLatin1()), PictureType, PictureName);
 }
@@ -80,5 +86,11 @@ void UnregisterPicture(const QString& PictureName) {
 TFormPicture* SharedPictureByName(const QString& PictureName) {
   return SharedManager() ? SharedManager()->PictureByName(PictureName) : nullptr;
 }
+
+TPictureRegistrationLog::TPictureRegistrationLog() : FOuter(CurrentPictureLog()) {
+  CurrentPictureLog() = this;
+}
+
+TPictureRegistrationLog::~TPictureRegistrationLog() { CurrentPictureLog() = FOuter; }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "shared/string_list.h"
 
@@ -52,5 +53,30 @@ void RegisterPicture(const QString& HexData, TPictureType PictureType, const QSt
 void UnregisterPicture(const QString& PictureName);
 // Nil when absent, also before any registration.
 TFormPicture* SharedPictureByName(const QString& PictureName);
+
+// One call of RegisterPicture, as the definition reader made it.
+struct TPictureRegistration {
+  QString HexData;
+  TPictureType PictureType = pt_Unknown;
+  QString PictureName;
+};
+
+// While one is alive, the registrations made are also written down, so that
+// a definition kept after one reading can take the same picture uses again
+// for every form made from it. The innermost log writes.
+class TPictureRegistrationLog {
+ public:
+  TPictureRegistrationLog();
+  TPictureRegistrationLog(const TPictureRegistrationLog&) = delete;
+  TPictureRegistrationLog& operator=(const TPictureRegistrationLog&) = delete;
+  ~TPictureRegistrationLog();
+
+  void Add(const TPictureRegistration& registration) { FRegistrations.push_back(registration); }
+  std::vector<TPictureRegistration> Take() { return std::move(FRegistrations); }
+
+ private:
+  TPictureRegistrationLog* FOuter;
+  std::vector<TPictureRegistration> FRegistrations;
+};
 
 }  // namespace app

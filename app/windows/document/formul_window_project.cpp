@@ -4,10 +4,12 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
+#include <memory>
 #include <string>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/errors/formul_err_panel.h"
+#include "app/document/source/definition_cache.h"
 #include "app/document/utils/form_folders.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/settings/apli_params.h"
@@ -82,6 +84,25 @@ struct TProjectRead {
     return nullptr;
   }
 };
+
+// Loads a project block's definition into form through the process-wide
+// cache: a project opened before, or a second form of the same project in
+// one set, is not read again. A text that fails to read is read the plain
+// way, so the failure reaches the caller as it always did.
+void LoadFormDefinition(TFormulData& form, const TProjectSource& source, const QString& blockId,
+                        const QByteArray& text) {
+  const QString key = QString::number(source.From) + u'|' + source.Name + u'|' + blockId;
+  std::shared_ptr<const TParsedDefinition> parsed;
+  try {
+    parsed = DefinitionCache().Get(key, text, 1);
+  } catch (const vaxo::Exception&) {
+    parsed = nullptr;
+  }
+  if (parsed)
+    form.LoadProject(*parsed);
+  else
+    form.LoadProject(DecodeTextLines(text), fft_QRD, 1);
+}
 
 }  // namespace
 
@@ -159,7 +180,7 @@ TFormulData* TFrame_FormulWindow::LoadProject(const QString& AAlias, const QStri
         form->SetClipboard(QStringLiteral("ProjectFileName"), FileName);
         form->SetClipboard(QStringLiteral("DataFileName"), QString());
         if (!Add) FFormulData1->SetClipboard(QStringLiteral("DataFileName"), QString());
-        form->LoadProject(DecodeTextLines(block.mid(h.ContentStart)), fft_QRD, 1);
+        LoadFormDefinition(*form, source, blockId, block.mid(h.ContentStart));
         const bool own = h.Fields.value(QStringLiteral("U")) == QLatin1String("1");
         form->SetClipboard(own ? QStringLiteral("ProjectId") : QStringLiteral("UserProjectId"),
                            blockId);
