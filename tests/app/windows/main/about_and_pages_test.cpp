@@ -13,8 +13,8 @@
 #include "app/framework/util/safe_links.h"
 #include "app/windows/main/info/about_extras.h"
 #include "app/windows/main/info/info_windows.h"
-#include "app/windows/main/start/start_files.h"
 #include "app/windows/main/info/summary_window.h"
+#include "app/windows/main/start/start_files.h"
 #include "shared/document_container.h"
 #include "support/controls_test_fixture.h"
 
