@@ -62,6 +62,20 @@ using generated_forms::FormsDir;
 constexpr Currency Zl(std::int64_t zl) { return zl * 10000; }
 constexpr Currency Gr(std::int64_t gr) { return gr * 100; }
 
+// The ".QRD_" block of a generated project, header line included.
+inline std::string QrdBlock(const QString& stem) {
+  QFile f(FormsDir().filePath(stem + QStringLiteral(".PXDEF")));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  auto c = vaxo::TK3VFile::CreateInMemory(f.readAll().toStdString(), false);
+  for (c->First(); !c->Eof();) {
+    std::string block;
+    c->LoadBlock(block);
+    if (block.rfind(".QRD_", 0) == 0) return block;
+  }
+  ADD_FAILURE() << "no project block";
+  return {};
+}
+
 // The program's projects: the generated files, found by resource name.
 inline int FindProject(const char* name, const char* kind, const void** data, std::size_t* size) {
   QString n = QString::fromLatin1(name);

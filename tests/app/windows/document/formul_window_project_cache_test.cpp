@@ -18,20 +18,6 @@ namespace app {
 namespace formul_window_test {
 namespace {
 
-// The ".QRD_" block of a generated project, header line included.
-std::string ProjectBlock(const QString& stem) {
-  QFile f(FormsDir().filePath(stem + QStringLiteral(".PXDEF")));
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-  auto c = vaxo::TK3VFile::CreateInMemory(f.readAll().toStdString(), false);
-  for (c->First(); !c->Eof();) {
-    std::string block;
-    c->LoadBlock(block);
-    if (block.rfind(".QRD_", 0) == 0) return block;
-  }
-  ADD_FAILURE() << "no project block";
-  return {};
-}
-
 // One project block under a fixed id, so that a rewritten file differs
 // from the first one in its definition text only.
 void WriteOneBlockProject(const QString& path, const std::string& block) {
@@ -98,7 +84,7 @@ TEST_F(FormulWindowTest, ASecondFormOfAProjectReadsNothingAndHasFieldsOfItsOwn) 
 }
 
 TEST_F(FormulWindowTest, AProjectFileEditedSinceItWasOpenedIsReadAgain) {
-  const std::string block = ProjectBlock(QStringLiteral("PITD_27"));
+  const std::string block = QrdBlock(QStringLiteral("PITD_27"));
   // The caption of the first text of the definition, to be edited in one
   // letter with every length kept.
   const std::size_t at = block.find("\nNAPIS=");

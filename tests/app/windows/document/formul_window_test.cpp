@@ -60,20 +60,6 @@
 namespace app {
 namespace formul_window_test {
 
-// The ".QRD_" block of a generated project, header line included.
-std::string QrdBlock(const QString& stem) {
-  QFile f(FormsDir().filePath(stem + QStringLiteral(".PXDEF")));
-  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-  auto c = vaxo::TK3VFile::CreateInMemory(f.readAll().toStdString(), false);
-  for (c->First(); !c->Eof();) {
-    std::string block;
-    c->LoadBlock(block);
-    if (block.rfind(".QRD_", 0) == 0) return block;
-  }
-  ADD_FAILURE() << "no project block";
-  return {};
-}
-
 // --- structure ---------------------------------------------------------------
 
 TEST_F(FormulWindowTest, AnEmptyFrameHasItsComponentsAndNoForm) {
