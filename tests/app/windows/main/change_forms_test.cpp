@@ -400,12 +400,29 @@ TEST_F(ChangeFormsTest, DetachingAnAnnexFreesItsLibraryFormAndFiguresTheReturnWi
 }
 
 // The same return, the PIT/O detached in the change that also moves the set
-// to a kind the library makes anew (spouses filing separately, or
-// separation: still taxed alone, so the figures are those without the
-// PIT/O above). The PIT-37's 99 came from the PIT/O; it must not stand as
-// if typed once the PIT/O is gone.
+// to a kind the library makes anew. The PIT-37's 99 came from the PIT/O; it
+// must not stand as if typed once the PIT/O is gone. Spouses filing
+// separately, or separation: still taxed alone, the figures without the
+// PIT/O above. Jointly, with a spouse of no income (art. 6 ust. 2: twice
+// the tax on half the income, the base of each half rounded to whole
+// złoty by art. 63 § 1):
+//     base (104)           (78 665,00 − 10 968,00) / 2 = 33 848,50  = 33 849
+//     tax (105)            33 849 × 18 % = 6 092,82 − 556,02
+//                          = 5 536,80, twice                      = 11 073,60
+//     due (113)            11 073,60 − 5 349,98 = 5 723,62        =  5 724
+//     overpaid (115)       7 000,00 − 5 724                       =  1 276,00
 TEST_F(ChangeFormsTest, DetachingAnAnnexWithAChangeOfKindFiguresTheReturnWithoutIt) {
-  for (const int kind : {4, 5}) {
+  struct Case {
+    int kind;
+    Currency base, tax, due, overpaid;
+  };
+  const Case cases[] = {
+      {4, Zl(67697), Gr(1162944), Zl(6279), Zl(721)},
+      {5, Zl(67697), Gr(1162944), Zl(6279), Zl(721)},
+      {3, Zl(33849), Gr(1107360), Zl(5724), Zl(1276)},
+  };
+  for (const Case& c : cases) {
+    const int kind = c.kind;
     SCOPED_TRACE(kind);
     Choose({Pit37(), PitO()}, {});
     // The set of the case before is not saved.
@@ -442,10 +459,10 @@ TEST_F(ChangeFormsTest, DetachingAnAnnexWithAChangeOfKindFiguresTheReturnWithout
     EXPECT_EQ(Amount(pit37, "1107"), Gr(534998));
     EXPECT_EQ(Amount(pit37, "37"), Zl(78665));
     EXPECT_EQ(Amount(pit37, "99"), 0);
-    EXPECT_EQ(Amount(pit37, "104"), Zl(67697));
-    EXPECT_EQ(Amount(pit37, "105"), Gr(1162944));
-    EXPECT_EQ(Amount(pit37, "113"), Zl(6279));
-    EXPECT_EQ(Amount(pit37, "115"), Zl(721));
+    EXPECT_EQ(Amount(pit37, "104"), c.base);
+    EXPECT_EQ(Amount(pit37, "105"), c.tax);
+    EXPECT_EQ(Amount(pit37, "113"), c.due);
+    EXPECT_EQ(Amount(pit37, "115"), c.overpaid);
     EXPECT_EQ(dialogs_->UnusedAnswers(), 0u);
   }
 }
