@@ -13,6 +13,8 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/document/data/formul_data.h"
@@ -107,6 +109,12 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   const vaxo::IPtr<vaxo::IDataTransferForm>& CachedMainForm() const { return FMainForm; }
   // The set changed: the cached form goes, the form is not copied again.
   void DropMainForm() { FMainForm.reset(); }
+  // The set is about to be made anew without the library carrying the data
+  // over: the positions whose values the library worked out in the present
+  // form are remembered, and the next copy of the whole form leaves them to
+  // the new set. Such a value may rest on forms just detached; what the
+  // user typed or locked goes over.
+  void KeepWorkedOutValuesBehind();
   // The next run copies the whole form again.
   void ClearMainForm();
   TPolaFormulVaxoCalc* ParentCalc();
@@ -230,6 +238,7 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   bool FOdczytajBledy = true;
   bool FByloPierwszeWypelnienieVaxoCalc = false;
   bool FLoadedOnFirstFill = false;
+  std::set<std::string> FWorkedOutByLibrary;
   TPolaFormulVaxoCalc* FParentCalc = nullptr;
   QString FLastTabKolPorName;
   QStringList FLastTabKolPor;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
@@ -343,12 +344,18 @@ void TPolaFormulVaxoCalc::PushForm(bool SkipEmpty) {
   IPtr<vaxo::IDataTransferForm> form = FMainForm;
   if (!form) return;
   TZapisOff off(FormulData());
+  const std::set<std::string> workedOut = std::exchange(FWorkedOutByLibrary, {});
   std::set<std::string> written;
   const auto write = [&](IDataTransferItem* item, bool skip) {
     const std::string s = item->GetSymbol();
     if (written.contains(s)) return;
-    TransferFieldToItem(item, false, skip);
     written.insert(s);
+    if (workedOut.contains(s)) {
+      // A position the user has locked since keeps the user's value.
+      const TFormulField* f = GetField(QString::fromStdString(s), QString());
+      if (f == nullptr || !f->NoCalc()) return;
+    }
+    TransferFieldToItem(item, false, skip);
   };
   if (FKolejkaZmienionychFormulField.Count() == 0) {
     const bool skip = SkipEmpty || (FormulData() && FormulData()->DataLoadOnlyNoEmpty);
@@ -369,6 +376,22 @@ void TPolaFormulVaxoCalc::PushForm(bool SkipEmpty) {
     if (!ok || nr <= 0 || nr > 0xFFFF) continue;
     if (IPtr<IDataTransferItem> item = form->FindItem(static_cast<std::uint16_t>(nr)))
       write(item.get(), false);
+  }
+}
+
+void TPolaFormulVaxoCalc::KeepWorkedOutValuesBehind() {
+  FWorkedOutByLibrary.clear();
+  const IPtr<vaxo::IDataTransferForm> form = FMainForm;
+  if (!form) return;
+  // The library's own mark of a calculated value, the one a saved return
+  // keeps; a value the user typed over a calculated position is the user's.
+  for (std::int32_t i = 0; i < form->ItemCount(); ++i) {
+    IPtr<IDataTransferItem> item = form->GetItem(i);
+    vaxo::TDataTransferValueState state = vaxo::vs_undefined;
+    if (!item || item->GetValueState(&state) != vaxo::S_OK || state != vaxo::vs_default ||
+        ItemLockedByUser(item.get()))
+      continue;
+    FWorkedOutByLibrary.insert(item->GetSymbol());
   }
 }
 

@@ -382,9 +382,12 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
       }
       if (holder->RR() != setKind) {
         // A set made anew for the kind holds nothing yet: the forms that
-        // stay fill it as a loaded return does. The forms to go are gone,
-        // so the holder needs no more guarding, and a transferring holder
-        // would keep the forms from filling it.
+        // stay fill it as a loaded return does, but with what the user
+        // gave only; the values the old set worked out may come from forms
+        // just detached, and the new set works them out again. The forms
+        // to go are gone, so the holder needs no more guarding, and a
+        // transferring holder would keep the forms from filling it.
+        for (TPolaFormulVaxoCalc* b : holder->PolaFormul()) b->KeepWorkedOutValuesBehind();
         holder->SetZestaw(setKind);
         holder->SetTrwaTransfer(false);
         for (TFormulData* form : frame.Formuls()) form->DataLoadToVaxoCalc = true;

@@ -3,6 +3,7 @@
 // the wizard on the present set.
 #include "app/windows/main/change_forms.h"
 
+#include <QFileInfo>
 #include <QMenu>
 #include <QToolButton>
 #include <string>
@@ -396,6 +397,146 @@ TEST_F(ChangeFormsTest, DetachingAnAnnexFreesItsLibraryFormAndFiguresTheReturnWi
   EXPECT_EQ(Amount(pit37, "114"), 0);
   EXPECT_EQ(Amount(pit37, "115"), Zl(721));
   EXPECT_TRUE(window->isEnabled());
+}
+
+// The same return, the PIT/O detached in the change that also moves the set
+// to a kind the library makes anew. The PIT-37's 99 came from the PIT/O; it
+// must not stand as if typed once the PIT/O is gone. Spouses filing
+// separately, or separation: still taxed alone, the figures without the
+// PIT/O above. Jointly, with a spouse of no income (art. 6 ust. 2: twice
+// the tax on half the income, the base of each half rounded to whole
+// złoty by art. 63 § 1):
+//     base (104)           (78 665,00 − 10 968,00) / 2 = 33 848,50  = 33 849
+//     tax (105)            33 849 × 18 % = 6 092,82 − 556,02
+//                          = 5 536,80, twice                      = 11 073,60
+//     due (113)            11 073,60 − 5 349,98 = 5 723,62        =  5 724
+//     overpaid (115)       7 000,00 − 5 724                       =  1 276,00
+TEST_F(ChangeFormsTest, DetachingAnAnnexWithAChangeOfKindFiguresTheReturnWithoutIt) {
+  struct Case {
+    int kind;
+    Currency base, tax, due, overpaid;
+  };
+  const Case cases[] = {
+      {4, Zl(67697), Gr(1162944), Zl(6279), Zl(721)},
+      {5, Zl(67697), Gr(1162944), Zl(6279), Zl(721)},
+      {3, Zl(33849), Gr(1107360), Zl(5724), Zl(1276)},
+  };
+  for (const Case& c : cases) {
+    const int kind = c.kind;
+    SCOPED_TRACE(kind);
+    Choose({Pit37(), PitO()}, {});
+    // The set of the case before is not saved.
+    if (!Frame().Formuls().empty()) dialogs_->Answer(IDNO);
+    ASSERT_TRUE(window->NewFunction());
+    ASSERT_EQ(Frame().Formuls().size(), 2u);
+    TFormulData* pit37 = Frame().Formuls()[0];
+    TFormulData* pito = Frame().Formuls()[1];
+    TypeIn(pit37, "35", QStringLiteral("80000"));
+    TypeIn(pit37, "1036", QStringLiteral("1335"));  // 36a
+    TypeIn(pit37, "39", QStringLiteral("7000"));
+    TypeIn(pit37, "1097", QStringLiteral("10968"));    // 97a
+    TypeIn(pit37, "1107", QStringLiteral("5349,98"));  // 107a
+    TypeIn(pito, "1027", QStringLiteral("2000"));      // 27a
+    ASSERT_EQ(Amount(pit37, "99"), Zl(2000));
+    ASSERT_EQ(Amount(pit37, "113"), Zl(5919));
+
+    SetNewReturnWizard([kind](TForm_PITWindow&, TNewReturnChoice& choice) {
+      choice.Documents.resize(1);
+      choice.Flags = FlagsOfSettlementKind(kind);
+      return true;
+    });
+    dialogs_->Answer(IDNO);  // the typed amounts are not saved first
+    window->FormulWindowmenu_AddClick();
+
+    ASSERT_EQ(Frame().Formuls().size(), 1u);
+    ASSERT_EQ(Frame().Formuls()[0], pit37);
+    EXPECT_EQ(window->SettlementKind(), kind);
+    TZestawVaxoCalc* holder = window->ZestawVaxoCalc(false);
+    ASSERT_TRUE(holder != nullptr && holder->Zestaw() != nullptr);
+    EXPECT_EQ(holder->Zestaw()->FormCount(), 1);
+    // What the user typed went over to the new set.
+    EXPECT_EQ(Amount(pit37, "35"), Zl(80000));
+    EXPECT_EQ(Amount(pit37, "1107"), Gr(534998));
+    EXPECT_EQ(Amount(pit37, "37"), Zl(78665));
+    EXPECT_EQ(Amount(pit37, "99"), 0);
+    EXPECT_EQ(Amount(pit37, "104"), c.base);
+    EXPECT_EQ(Amount(pit37, "105"), c.tax);
+    EXPECT_EQ(Amount(pit37, "113"), c.due);
+    EXPECT_EQ(Amount(pit37, "115"), c.overpaid);
+    EXPECT_EQ(dialogs_->UnusedAnswers(), 0u);
+  }
+}
+
+// A 99 of the user's own, with no PIT/O, goes over to a set made anew for
+// another kind: typed as the last change, or locked against calculation
+// (then the library never works it out). With 2 000 in 99 the figures are
+// those with the PIT/O above: 113 = 5 919, 115 = 1 081,00.
+TEST_F(ChangeFormsTest, AChangeOfKindKeepsAPositionTheUserGaveTheLibrarysValue) {
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked" : "typed");
+    Choose({Pit37()}, {});
+    if (!Frame().Formuls().empty()) dialogs_->Answer(IDNO);
+    ASSERT_TRUE(window->NewFunction());
+    ASSERT_EQ(Frame().Formuls().size(), 1u);
+    TFormulData* pit37 = Frame().Formuls()[0];
+    TypeIn(pit37, "35", QStringLiteral("80000"));
+    TypeIn(pit37, "1036", QStringLiteral("1335"));  // 36a
+    TypeIn(pit37, "39", QStringLiteral("7000"));
+    TypeIn(pit37, "1097", QStringLiteral("10968"));    // 97a
+    TypeIn(pit37, "1107", QStringLiteral("5349,98"));  // 107a
+    ASSERT_EQ(Amount(pit37, "113"), Zl(6279));
+    if (locked) pit37->GetField_(QStringLiteral("99"), QString())->SetNoCalc(true);
+    TypeIn(pit37, "99", QStringLiteral("2000"));
+    ASSERT_EQ(Amount(pit37, "99"), Zl(2000));
+    ASSERT_EQ(Amount(pit37, "113"), Zl(5919));
+
+    SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
+      choice.Flags = FlagsOfSettlementKind(4);
+      return true;
+    });
+    dialogs_->Answer(IDNO);
+    window->FormulWindowmenu_AddClick();
+
+    ASSERT_EQ(Frame().Formuls().size(), 1u);
+    EXPECT_EQ(window->SettlementKind(), 4);
+    EXPECT_EQ(Amount(pit37, "99"), Zl(2000));
+    EXPECT_EQ(Amount(pit37, "113"), Zl(5919));
+    EXPECT_EQ(Amount(pit37, "115"), Zl(1081));
+    EXPECT_EQ(dialogs_->UnusedAnswers(), 0u);
+  }
+}
+
+// A saved return is not a set made anew: it opens with the values it was
+// saved with, 99 from its PIT/O among them (figures as above).
+TEST_F(ChangeFormsTest, ASavedReturnWithItsPitOReopensWithItsFigures) {
+  Choose({Pit37(), PitO()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  TFormulData* pit37 = Frame().Formuls()[0];
+  TFormulData* pito = Frame().Formuls()[1];
+  TypeIn(pit37, "35", QStringLiteral("80000"));
+  TypeIn(pit37, "1036", QStringLiteral("1335"));  // 36a
+  TypeIn(pit37, "39", QStringLiteral("7000"));
+  TypeIn(pit37, "1097", QStringLiteral("10968"));    // 97a
+  TypeIn(pit37, "1107", QStringLiteral("5349,98"));  // 107a
+  TypeIn(pito, "1027", QStringLiteral("2000"));      // 27a
+  ASSERT_EQ(Amount(pit37, "99"), Zl(2000));
+  answers.push_back({QStringLiteral("IKZE"), false});
+  window->FormulWindowmenu_SaveClick();
+  const QString saved = InDocs(QStringLiteral("IKZE.VAXO2018NG"));
+  ASSERT_TRUE(QFileInfo::exists(saved));
+  Frame().RemoveFormuls();
+  ASSERT_TRUE(Frame().Formuls().empty());
+
+  window->LoadFormul(saved);
+
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  pit37 = Frame().Formuls()[0];
+  EXPECT_EQ(Amount(Frame().Formuls()[1], "1027"), Zl(2000));
+  EXPECT_EQ(Amount(pit37, "99"), Zl(2000));
+  EXPECT_EQ(Amount(pit37, "104"), Zl(65697));
+  EXPECT_EQ(Amount(pit37, "105"), Gr(1126944));
+  EXPECT_EQ(Amount(pit37, "113"), Zl(5919));
+  EXPECT_EQ(Amount(pit37, "115"), Zl(1081));
 }
 
 TEST_F(ChangeFormsTest, IdentificationValuesOfTheWizardReachEveryFormAndTheLibrary) {
