@@ -507,9 +507,10 @@ TEST_F(ChangeFormsTest, AChangeOfKindKeepsAPositionTheUserGaveTheLibrarysValue) 
 }
 
 // A PIT-37 of the taxpayer alone moved, with nothing else changed, from
-// kind to kind and back; the kinds 3, 4 and 5 have their set made anew. The
-// manner of taxation (position 6) follows the kind in the program's form
-// and in the library's, and the tax is figured by it (art. 27 ust. 1 scale
+// kind to kind and back; the kinds 3, 4 and 5 have their set made anew,
+// between jointly and widow's the set stays. The manner of taxation
+// (position 6) follows the kind in the program's form and in the
+// library's, and the tax is figured by it (art. 27 ust. 1 scale
 // of 2018, 18 % up to 85 528 less 556,02 above 13 000; art. 6 ust. 2 for
 // the joint return, the spouse without income; bases and the tax due
 // rounded to whole złoty by art. 63 § 1):
@@ -557,7 +558,13 @@ TEST_F(ChangeFormsTest, AChangeOfKindMovesTheMannerOfTaxationAndTheTaxWithIt) {
   const Step jointly{3, 2, Zl(29333), Gr(944784), Zl(9448)};
   const Step separately{4, 1, Zl(58665), Gr(1000368), Zl(10004)};
   const Step separation{5, 1, Zl(58665), Gr(1000368), Zl(10004)};
-  const Step path[] = {jointly, alone, separately, jointly, separation, jointly, alone};
+  // Widow or widower, and a single parent: twice the tax on half the
+  // income as jointly (art. 6 ust. 2 and 4).
+  const Step widow{6, 3, Zl(29333), Gr(944784), Zl(9448)};
+  const Step singleParent{2, 4, Zl(29333), Gr(944784), Zl(9448)};
+  const Step path[] = {jointly, alone,        separately, jointly,    separation, jointly,
+                       widow,   jointly,      widow,      separation, widow,      singleParent,
+                       alone,   singleParent, jointly,    alone};
   for (const Step& step : path) {
     SCOPED_TRACE(step.kind);
     SetNewReturnWizard([kind = step.kind](TForm_PITWindow&, TNewReturnChoice& choice) {
