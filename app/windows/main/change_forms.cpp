@@ -542,15 +542,20 @@ void TForm_PITWindow::SetMannerOfTaxation(TFormulData& form) {
   else if (SameSymbol(form.ProjectSymbol(), QStringLiteral("PIT37_25")))
     position = NrPolaPIT37OpodatkowIndywidualne();
   if (position == 0) return;
-  // The choice goes into the library's form; the form's boxes take it
-  // from there at the next calculation.
+  // The choice goes into the library's form, and from there at once into
+  // the form's boxes: the form's links, made anew after a change, carry the
+  // joint way shown on the form back to the library, and a set made anew is
+  // filled from the form, so boxes still showing the kind before would undo
+  // the choice (jointly to widow's, say).
   auto* binding = dynamic_cast<TPolaFormulVaxoCalc*>(
       FormulWindowFrame->FormulCalcManager1().FormulCalcByData(&form));
   if (binding == nullptr) return;
   const vaxo::IPtr<vaxo::IDataTransferForm> libraryForm = binding->MainForm();
   if (!libraryForm) return;
-  if (vaxo::IPtr<vaxo::IDataTransferItem> item = libraryForm->FindItem(position))
+  if (vaxo::IPtr<vaxo::IDataTransferItem> item = libraryForm->FindItem(position)) {
     item->SetAsText(MannerOfTaxation(FSettlementKind).toStdString());
+    binding->TransferItemToField(item.get());
+  }
 }
 
 }  // namespace app

@@ -506,6 +506,95 @@ TEST_F(ChangeFormsTest, AChangeOfKindKeepsAPositionTheUserGaveTheLibrarysValue) 
   }
 }
 
+// A PIT-37 of the taxpayer alone moved, with nothing else changed, from
+// kind to kind and back; the kinds 3, 4 and 5 have their set made anew,
+// between jointly and widow's the set stays. The manner of taxation
+// (position 6) follows the kind in the program's form and in the
+// library's, and the tax is figured by it (art. 27 ust. 1 scale
+// of 2018, 18 % up to 85 528 less 556,02 above 13 000; art. 6 ust. 2 for
+// the joint return, the spouse without income; bases and the tax due
+// rounded to whole złoty by art. 63 § 1):
+//   income (37)            60 000,00 − 1 335,00                   = 58 665,00
+//   alone, separately, separation (box 1):
+//     base (104)                                                  = 58 665
+//     tax (105)            58 665 × 18 % = 10 559,70 − 556,02     = 10 003,68
+//     due (113)                                                   = 10 004
+//   jointly (box 2):
+//     base (104)           58 665,00 / 2 = 29 332,50              = 29 333
+//     tax (105)            29 333 × 18 % = 5 279,94 − 556,02
+//                          = 4 723,92, twice                      =  9 447,84
+//     due (113)                                                   =  9 448
+TEST_F(ChangeFormsTest, AChangeOfKindMovesTheMannerOfTaxationAndTheTaxWithIt) {
+  Choose({Pit37()}, {});
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 1u);
+  TFormulData* pit37 = Frame().Formuls()[0];
+  TypeIn(pit37, "35", QStringLiteral("60000"));
+  TypeIn(pit37, "1036", QStringLiteral("1335"));  // 36a
+  ASSERT_EQ(Amount(pit37, "113"), Zl(10004));
+
+  // The manner of taxation as the library's PIT-37 holds it: a placeholder,
+  // then one place for each option.
+  const auto libraryManner = [this]() -> std::string {
+    TZestawVaxoCalc* holder = window->ZestawVaxoCalc(false);
+    if (holder == nullptr || holder->Zestaw() == nullptr) return {};
+    const vaxo::IPtr<vaxo::IDataTransferForm> form = holder->Zestaw()->GetForms(0);
+    if (!form) return {};
+    const vaxo::IPtr<vaxo::IDataTransferItem> item =
+        form->FindItem(NrPolaPIT37OpodatkowIndywidualne());
+    std::string text;
+    if (!item || item->GetAsString(&text) != vaxo::S_OK) return {};
+    return text;
+  };
+  ASSERT_NE(NrPolaPIT37OpodatkowIndywidualne(), 0);
+  ASSERT_EQ(libraryManner(), "01000");
+
+  struct Step {
+    int kind;
+    int ticked;  // the box of position 6
+    Currency base, tax, due;
+  };
+  const Step alone{1, 1, Zl(58665), Gr(1000368), Zl(10004)};
+  const Step jointly{3, 2, Zl(29333), Gr(944784), Zl(9448)};
+  const Step separately{4, 1, Zl(58665), Gr(1000368), Zl(10004)};
+  const Step separation{5, 1, Zl(58665), Gr(1000368), Zl(10004)};
+  // Widow or widower, and a single parent: twice the tax on half the
+  // income as jointly (art. 6 ust. 2 and 4).
+  const Step widow{6, 3, Zl(29333), Gr(944784), Zl(9448)};
+  const Step singleParent{2, 4, Zl(29333), Gr(944784), Zl(9448)};
+  const Step path[] = {jointly, alone,        separately, jointly,    separation, jointly,
+                       widow,   jointly,      widow,      separation, widow,      singleParent,
+                       alone,   singleParent, jointly,    alone};
+  for (const Step& step : path) {
+    SCOPED_TRACE(step.kind);
+    SetNewReturnWizard([kind = step.kind](TForm_PITWindow&, TNewReturnChoice& choice) {
+      choice.Flags = FlagsOfSettlementKind(kind);
+      return true;
+    });
+    dialogs_->Answer(IDNO);  // the set is not saved first
+    const std::size_t boxes = dialogs_->ShownBoxes().size();
+    window->FormulWindowmenu_AddClick();
+
+    // The save question is all the user was asked.
+    EXPECT_EQ(dialogs_->ShownBoxes().size(), boxes + 1);
+    EXPECT_EQ(dialogs_->UnusedAnswers(), 0u);
+    ASSERT_EQ(Frame().Formuls().size(), 1u);
+    ASSERT_EQ(Frame().Formuls()[0], pit37);
+    EXPECT_EQ(window->SettlementKind(), step.kind);
+    EXPECT_EQ(Value(pit37, "65535"), QString::number(step.kind));
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(Ticked(pit37, k), k == step.ticked) << k;
+    const std::string manner = libraryManner();
+    ASSERT_EQ(manner.size(), 5u) << manner;
+    for (int k = 1; k <= 4; ++k)
+      EXPECT_EQ(manner[static_cast<std::size_t>(k)], k == step.ticked ? '1' : '0') << k;
+    EXPECT_EQ(Amount(pit37, "35"), Zl(60000));
+    EXPECT_EQ(Amount(pit37, "37"), Zl(58665));
+    EXPECT_EQ(Amount(pit37, "104"), step.base);
+    EXPECT_EQ(Amount(pit37, "105"), step.tax);
+    EXPECT_EQ(Amount(pit37, "113"), step.due);
+  }
+}
+
 // A saved return is not a set made anew: it opens with the values it was
 // saved with, 99 from its PIT/O among them (figures as above).
 TEST_F(ChangeFormsTest, ASavedReturnWithItsPitOReopensWithItsFigures) {
