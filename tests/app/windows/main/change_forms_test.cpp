@@ -64,6 +64,16 @@ class ChangeFormsTest : public LibraryMainWindowTest {
     fc->CalcAll(f, false, true, true, false);
     m.EndCalc();
   }
+  // The employment return of the detach tests: revenue 80 000 (35), costs
+  // 1 335 (36a), advances 7 000 (39), contributions 10 968 (97a) and
+  // 5 349,98 (107a).
+  void TypeEmploymentReturn(TFormulData* pit37) {
+    TypeIn(pit37, "35", QStringLiteral("80000"));
+    TypeIn(pit37, "1036", QStringLiteral("1335"));  // 36a
+    TypeIn(pit37, "39", QStringLiteral("7000"));
+    TypeIn(pit37, "1097", QStringLiteral("10968"));    // 97a
+    TypeIn(pit37, "1107", QStringLiteral("5349,98"));  // 107a
+  }
   // Box K of position 6, the manner of taxation.
   static bool Ticked(TFormulData* form, int k) {
     TFormulField* box = form->GetField_(QStringLiteral("6"), QString::number(k));
@@ -365,12 +375,8 @@ TEST_F(ChangeFormsTest, DetachingAnAnnexFreesItsLibraryFormAndFiguresTheReturnWi
   ASSERT_EQ(Frame().Formuls().size(), 2u);
   TFormulData* pit37 = Frame().Formuls()[0];
   TFormulData* pito = Frame().Formuls()[1];
-  TypeIn(pit37, "35", QStringLiteral("80000"));
-  TypeIn(pit37, "1036", QStringLiteral("1335"));  // 36a
-  TypeIn(pit37, "39", QStringLiteral("7000"));
-  TypeIn(pit37, "1097", QStringLiteral("10968"));    // 97a
-  TypeIn(pit37, "1107", QStringLiteral("5349,98"));  // 107a
-  TypeIn(pito, "1027", QStringLiteral("2000"));      // 27a
+  TypeEmploymentReturn(pit37);
+  TypeIn(pito, "1027", QStringLiteral("2000"));  // 27a
   ASSERT_EQ(Amount(pit37, "99"), Zl(2000));
   ASSERT_EQ(Amount(pit37, "113"), Zl(5919));
   ASSERT_EQ(Amount(pit37, "115"), Zl(1081));
@@ -431,12 +437,8 @@ TEST_F(ChangeFormsTest, DetachingAnAnnexWithAChangeOfKindFiguresTheReturnWithout
     ASSERT_EQ(Frame().Formuls().size(), 2u);
     TFormulData* pit37 = Frame().Formuls()[0];
     TFormulData* pito = Frame().Formuls()[1];
-    TypeIn(pit37, "35", QStringLiteral("80000"));
-    TypeIn(pit37, "1036", QStringLiteral("1335"));  // 36a
-    TypeIn(pit37, "39", QStringLiteral("7000"));
-    TypeIn(pit37, "1097", QStringLiteral("10968"));    // 97a
-    TypeIn(pit37, "1107", QStringLiteral("5349,98"));  // 107a
-    TypeIn(pito, "1027", QStringLiteral("2000"));      // 27a
+    TypeEmploymentReturn(pit37);
+    TypeIn(pito, "1027", QStringLiteral("2000"));  // 27a
     ASSERT_EQ(Amount(pit37, "99"), Zl(2000));
     ASSERT_EQ(Amount(pit37, "113"), Zl(5919));
 
@@ -479,11 +481,7 @@ TEST_F(ChangeFormsTest, AChangeOfKindKeepsAPositionTheUserGaveTheLibrarysValue) 
     ASSERT_TRUE(window->NewFunction());
     ASSERT_EQ(Frame().Formuls().size(), 1u);
     TFormulData* pit37 = Frame().Formuls()[0];
-    TypeIn(pit37, "35", QStringLiteral("80000"));
-    TypeIn(pit37, "1036", QStringLiteral("1335"));  // 36a
-    TypeIn(pit37, "39", QStringLiteral("7000"));
-    TypeIn(pit37, "1097", QStringLiteral("10968"));    // 97a
-    TypeIn(pit37, "1107", QStringLiteral("5349,98"));  // 107a
+    TypeEmploymentReturn(pit37);
     ASSERT_EQ(Amount(pit37, "113"), Zl(6279));
     if (locked) pit37->GetField_(QStringLiteral("99"), QString())->SetNoCalc(true);
     TypeIn(pit37, "99", QStringLiteral("2000"));
@@ -602,12 +600,8 @@ TEST_F(ChangeFormsTest, ASavedReturnWithItsPitOReopensWithItsFigures) {
   ASSERT_TRUE(window->NewFunction());
   TFormulData* pit37 = Frame().Formuls()[0];
   TFormulData* pito = Frame().Formuls()[1];
-  TypeIn(pit37, "35", QStringLiteral("80000"));
-  TypeIn(pit37, "1036", QStringLiteral("1335"));  // 36a
-  TypeIn(pit37, "39", QStringLiteral("7000"));
-  TypeIn(pit37, "1097", QStringLiteral("10968"));    // 97a
-  TypeIn(pit37, "1107", QStringLiteral("5349,98"));  // 107a
-  TypeIn(pito, "1027", QStringLiteral("2000"));      // 27a
+  TypeEmploymentReturn(pit37);
+  TypeIn(pito, "1027", QStringLiteral("2000"));  // 27a
   ASSERT_EQ(Amount(pit37, "99"), Zl(2000));
   answers.push_back({QStringLiteral("IKZE"), false});
   window->FormulWindowmenu_SaveClick();
