@@ -175,6 +175,13 @@ void TPITBR::DoCheckErrors() {
                           {}},
                  TFormatArgs(argumenty.data(), argumenty.size()));
   }
+  // The costs of pkt 2 are among those of pkt 1: one cost earns one extra
+  // half at most, so the two together stay within half of the centre's costs.
+  if (WypelnionoBR(pkt1) && WypelnionoBR(pkt2) &&
+      SumaBR({pkt1, pkt2}) > PolowaBR(FieldAmount(razem_z)))
+    BladBR(pkt2, errMid,
+           "Suma kwot odliczeń z poz. %s i %s nie może przekroczyć 50%% kwoty wykazanej w poz. %s.",
+           {pkt1->NumerPola(), pkt2->NumerPola(), razem_z->NumerPola()});
   TPoleFormularza* dodatkowe = PITBR_RazemDodatkOdlicz;
   if (pelne && WypelnionoBR(dodatkowe) && !tak_cbr && PITBR_DaneSpolka->DanePuste() &&
       PITBR_SpolkaKwOdliczen->KwotyPuste())
