@@ -320,7 +320,7 @@ void TPITDS_LacznyDochod::DoCalculate() {
   if ((przychod->Empty() && koszty->Empty()) || FieldAmount(koszty) > FieldAmount(przychod))
     SetEmpty(true);
   else
-    SetValue(FieldAmount(przychod) - FieldAmount(koszty));
+    SetValue(AmountSub(FieldAmount(przychod), FieldAmount(koszty)));
 }
 
 void TPITDS_LacznaStrata::DoCalculate() {
@@ -332,7 +332,7 @@ void TPITDS_LacznaStrata::DoCalculate() {
   if ((przychod->Empty() && koszty->Empty()) || FieldAmount(koszty) < FieldAmount(przychod))
     SetEmpty(true);
   else
-    SetValue(FieldAmount(koszty) - FieldAmount(przychod));
+    SetValue(AmountSub(FieldAmount(koszty), FieldAmount(przychod)));
 }
 
 // ---------------------------------------------------------------------------
