@@ -221,6 +221,25 @@ TEST(PITBR, OneCostOfACentreEarnsOneExtraHalfAtMost) {
   }
 }
 
+// The limit A of the deductions, 900 000 000 000 000,00 + 900 000 000 000 000,00
+// zł, is beyond the largest amount (about 922 337 203 685 477 zł): the check
+// says so rather than compare with a number wrapped around into the negative.
+TEST(PITBR, ALimitBeyondTheAmountRangeIsReportedNotWrapped) {
+  ZeznanieBR p;
+  TPITBR* br = p.Dodaj();
+  br->PITBR_PodatPosiadStatusCBR->Tak->Check();
+  br->PITBR_DodatKKAmortOdBudLokArt26eUst3aPkt1->SetValue(Zlote(900000000000000));
+  br->PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk->SetValue(Zlote(900000000000000));
+  br->PITBR_KwOdliczZTytPracRozwoj->SetValue(Zlote(1));
+  p.Sprawdz();
+  const TBledy bledy = Bledy(br);
+  EXPECT_NE(std::find(bledy.begin(), bledy.end(),
+                      std::make_pair(errHigh, std::string("Wartość przekracza zakres kwoty."))),
+            bledy.end());
+  // 1,00 zł is far within any limit: no message says it is above A.
+  EXPECT_EQ(Bledy(br->PITBR_KwOdliczZTytPatenWzor), TBledy{});
+}
+
 TEST(PITBR, AFurtherAnnexCarriesOnlyItsNIPAndResearchUnits) {
   ZeznanieBR p;
   TPITBR* pierwszy = p.Dodaj();
