@@ -14,7 +14,7 @@ PACKAGES=(
   openssl fontconfig
   libxml2-utils
   poppler-utils qpdf emf2svg
-  clang-format
+  clang-format clang-tools
 )
 
 missing=()

@@ -360,6 +360,9 @@ constexpr TWierszMapy kWierszeMapyPITO_Pola[] = {
     Pozycja(38, "PITO_LiczbaDzieci.Liczba"),
     Pozycja(39, "Podatnik.PITO_UlgaNaDzieci.Kwota"),
     Podpozycja("39", "39a", "PITO_pp1UlgaNaDzieci.PITO_pp1UlgaNaDzieci_pod.Wyliczeniowy"),
+    // The printed form's table names this box once more, under no path of
+    // the annex; nothing is bound to it.
+    TylkoWiersz("39a", "UlgaNaDzieciObliczanaPrzezProgram"),
     Kratka(
         "1039_1", "39a_1",
         "PITO_pp1UlgaNaDzieci.PITO_pp1UlgaNaDzieci_pod.UlgaNaDzieciObliczanaSamodzielnie.Logiczny"),

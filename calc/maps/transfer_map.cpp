@@ -68,7 +68,9 @@ std::string TMapaTransferu::SymbolWiersza(const TWierszMapy& AWiersz,
 }
 
 std::string TMapaTransferu::PelnaSciezka(const TCzescMapy& ACzesc, const TWierszMapy& AWiersz) {
-  if (AWiersz.Rodzaj == TRodzajWierszaMapy::LiczbaSekcji) return std::string(AWiersz.Sciezka);
+  if (AWiersz.Rodzaj == TRodzajWierszaMapy::LiczbaSekcji ||
+      AWiersz.Rodzaj == TRodzajWierszaMapy::TylkoWiersz)
+    return std::string(AWiersz.Sciezka);
   return std::string(ACzesc.Prefiks) + std::string(AWiersz.Sciezka);
 }
 
@@ -216,6 +218,8 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
           break;
         case TRodzajWierszaMapy::LiczbaSekcji:
           TDataTransferForm::AddSectionCountInfo(w.NrPola, sciezka);
+          break;
+        case TRodzajWierszaMapy::TylkoWiersz:
           break;
       }
       const bool poczatkowa =

@@ -62,6 +62,9 @@ enum class TRodzajWierszaMapy : std::uint8_t {
   KoniecCzesci,
   // Publishes the number of repetitions of a repeated section.
   LiczbaSekcji,
+  // A row of the position table that binds nothing; its path is written in
+  // full, without the part's prefix.
+  TylkoWiersz,
 };
 
 // A default a map proposes for a new, empty form.
@@ -215,6 +218,11 @@ constexpr TWierszMapy KoniecCzesci() {
 }
 constexpr TWierszMapy LiczbaSekcji(std::uint16_t ALiczba, std::string_view AWzorzec) {
   return {TRodzajWierszaMapy::LiczbaSekcji, ALiczba, {}, {}, {}, AWzorzec, false, {}, {}, {}};
+}
+// A row of the position table that no binding uses, named by ASymbol and
+// numbered 0, with its path in full.
+constexpr TWierszMapy TylkoWiersz(std::string_view ASymbol, std::string_view ASciezka) {
+  return {TRodzajWierszaMapy::TylkoWiersz, 0, {}, {}, {}, ASciezka, true, ASymbol, {}, {}};
 }
 
 // A numbered position whose row names it by its number as a symbol and a

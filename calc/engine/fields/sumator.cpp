@@ -5,6 +5,7 @@
 #include "calc/engine/fields/field_number_text.h"
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/form_field.h"
+#include "calc/engine/money/amount.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/tree/variant_value.h"
 #include "shared/exception.h"
@@ -31,8 +32,11 @@ bool IsAmountField(const TPoleFormularza* pole) { return pole->Is<TPFKwotowe>();
 
 // a + b within the amount range.
 bool AddAmounts(Currency& sum, Currency a) {
-  if ((a > 0 && sum > kMaxCurrency - a) || (a < 0 && sum < kMinCurrency - a)) return false;
-  sum += a;
+  try {
+    sum = AmountAdd(sum, a);
+  } catch (const TAmountOutOfRange&) {
+    return false;
+  }
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "calc/engine/format/date_time.h"
 #include "calc/engine/format/number_format.h"
+#include "calc/engine/money/amount.h"
 #include "calc/engine/money/rounding.h"
 #include "calc/engine/year/tax_year.h"
 #include "shared/exception.h"
@@ -284,14 +285,16 @@ Currency KwotaZmniejszajacaPodatek2018(Currency base) {
   const Currency bound4 = limit(lpPodstObliczPodatRocznegoCzwartyPrzedz);
   if (base <= bound1) return limit(lpKwZmniejszPodatRocznOblPodatPierwszyPrzedz);
   if (base <= bound2)
-    return limit(lpKwZmniejszPodatRocznOblPodatPierwszyPrzedz) -
-           reduction(lpKwZmniejszPodatRocznOblPodatDrugiPrzedzWspol1, base - bound1,
-                     lpKwZmniejszPodatRocznOblPodatDrugiPrzedzWspol2);
+    return AmountSub(
+        limit(lpKwZmniejszPodatRocznOblPodatPierwszyPrzedz),
+        reduction(lpKwZmniejszPodatRocznOblPodatDrugiPrzedzWspol1, AmountSub(base, bound1),
+                  lpKwZmniejszPodatRocznOblPodatDrugiPrzedzWspol2));
   if (base <= bound3) return limit(lpKwZmniejszPodatRocznOblPodatTrzeciPrzedz);
   if (base > bound4) return 0;
-  return limit(lpKwZmniejszPodatRocznOblPodatTrzeciPrzedz) -
-         reduction(lpKwZmniejszPodatRocznOblPodatCzwartyPrzedzWspol1, base - bound3,
-                   lpKwZmniejszPodatRocznOblPodatCzwartyPrzedzWspol2);
+  return AmountSub(
+      limit(lpKwZmniejszPodatRocznOblPodatTrzeciPrzedz),
+      reduction(lpKwZmniejszPodatRocznOblPodatCzwartyPrzedzWspol1, AmountSub(base, bound3),
+                lpKwZmniejszPodatRocznOblPodatCzwartyPrzedzWspol2));
 }
 
 }  // namespace calc

@@ -135,7 +135,7 @@ void TPIT8C_DochodRazemArt30bUst2::DoCalculate() {
   if ((przychod.IsUnassigned() && koszty.IsUnassigned()) || k > p)
     SetEmpty(true);
   else
-    SetValue(p - k);
+    SetValue(AmountSub(p, k));
 }
 
 void TPIT8C_StrataRazemArt30bUst2::DoCalculate() {
@@ -148,7 +148,7 @@ void TPIT8C_StrataRazemArt30bUst2::DoCalculate() {
   if ((przychod.IsUnassigned() && koszty.IsUnassigned()) || p > k)
     SetEmpty(true);
   else
-    SetValue(k - p);
+    SetValue(AmountSub(k, p));
 }
 
 // ---------------------------------------------------------------------------

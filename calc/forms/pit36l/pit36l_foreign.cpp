@@ -215,8 +215,8 @@ void TPIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5::DoCalculate() {
     SetValue(0);
     return;
   }
-  const Currency dochodZZagranicy = Wartosc(przychod) - Wartosc(koszty);
-  const Currency dochod = Wartosc(pit->PIT36L_DochodDG) + Wartosc(pit->PIT36L_DochodDSPR);
+  const Currency dochodZZagranicy = AmountSub(Wartosc(przychod), Wartosc(koszty));
+  const Currency dochod = AmountAdd(Wartosc(pit->PIT36L_DochodDG), Wartosc(pit->PIT36L_DochodDSPR));
   if (dochodZZagranicy <= 0 || dochod <= 0) {
     SetValue(0);
     return;

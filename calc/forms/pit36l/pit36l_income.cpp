@@ -43,7 +43,7 @@ void Zapisz(TPoleFormularza* pPole, const Variant& pWartosc) { pPole->SetAsVaria
 
 // The income of both sources (15 + 20), 0 when they hold none.
 Currency Dochod(TPIT36L& pPit) {
-  return Wartosc(pPit.PIT36L_DochodDG) + Wartosc(pPit.PIT36L_DochodDSPR);
+  return AmountAdd(Wartosc(pPit.PIT36L_DochodDG), Wartosc(pPit.PIT36L_DochodDSPR));
 }
 
 // pKwota, at most pLimit; a limit that is not above 0 leaves 0.
@@ -328,14 +328,15 @@ void TPIT36L_OdliczenieDoDochodu::OgraniczDoDochodu(bool pRaport) {
   Currency kwota = 0;
   for (TPoleFormularza* pole : ograniczenie.Kwoty) {
     wypelniona = wypelniona || Wypelniona(pole);
-    kwota += Wartosc(pole);
+    kwota = AmountAdd(kwota, Wartosc(pole));
   }
   if (!wypelniona) {
     if (!pRaport) SetEmpty(true);
     return;
   }
   Currency limit = Dochod(*pit);
-  for (TPoleFormularza* poprzednie : ograniczenie.Poprzednie) limit -= Wartosc(poprzednie);
+  for (TPoleFormularza* poprzednie : ograniczenie.Poprzednie)
+    limit = AmountSub(limit, Wartosc(poprzednie));
   if (!pRaport)
     SetValue(DoLimitu(kwota, limit));
   else if (kwota > limit)
@@ -484,12 +485,12 @@ void TPIT36L_ppZagraniczneSkladkiZUS::DoCheckErrors() {
   if (!CheckAllErrors()) return;
   TPoleFormularza* skladki = pit->PIT36L_SkladkiZUS->PIT36L_pp1SkladkiZUS;
   if (Wartosc(skladki) < Wartosc(this))
-    AddErr(
-        errHigh,
-        TUserMsg{"Kwota zagranicznych składek na ubezpieczenia społeczne z poz. %s przekracza "
-                 "kwotę z poz. %s o %m.",
-                 {}},
-        {NumerPola(), skladki->NumerPola(), TFormatArg::Amount(Wartosc(this) - Wartosc(skladki))});
+    AddErr(errHigh,
+           TUserMsg{"Kwota zagranicznych składek na ubezpieczenia społeczne z poz. %s przekracza "
+                    "kwotę z poz. %s o %m.",
+                    {}},
+           {NumerPola(), skladki->NumerPola(),
+            TFormatArg::Amount(AmountSub(Wartosc(this), Wartosc(skladki)))});
 }
 
 void TPIT36L_ZagraniczneSkladkiZUS::InitializeChilds() {
@@ -582,7 +583,7 @@ void TPIT36L_KwotaUtraconejUlgi::DoCalculate() {
       else if (s <= 0)
         SetValue(u);
       else
-        SetValue(u < s ? 0 : u - s);
+        SetValue(u < s ? 0 : AmountSub(u, s));
       return;
   }
 }

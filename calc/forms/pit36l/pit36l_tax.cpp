@@ -33,7 +33,7 @@ void TPIT36L_ObliczonyPodatek::DoCalculate() {
     return;
   }
   // The base is in whole złoty, so 19 % of it is exact to the grosz.
-  SetValue(Wartosc(podstawa) * kStawkaProcent / 100);
+  SetValue(AmountMul(Wartosc(podstawa), kStawkaProcent) / 100);
 }
 
 void TPIT36L_Podatek::DoCalculate() {
@@ -47,7 +47,8 @@ void TPIT36L_Podatek::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency podatek = Wartosc(obliczony) + Wartosc(doliczenia) - Wartosc(zagranica);
+  const Currency podatek =
+      AmountSub(AmountAdd(Wartosc(obliczony), Wartosc(doliczenia)), Wartosc(zagranica));
   SetValue(podatek > 0 ? podatek : 0);
 }
 
@@ -90,12 +91,12 @@ void TPIT36L_ppZagranicznaSkladkaZdrowotna::DoCheckErrors() {
   if (!CheckAllErrors()) return;
   TPoleFormularza* skladka = pit->PIT36L_SkladkaZdrowotna->PIT36L_ppSkladkaZdrowotna;
   if (Wartosc(skladka) < Wartosc(this))
-    AddErr(
-        errHigh,
-        TUserMsg{"Kwota zagranicznych składek na ubezpieczenie zdrowotne z poz. %s przekracza "
-                 "kwotę z poz. %s o %m.",
-                 {}},
-        {NumerPola(), skladka->NumerPola(), TFormatArg::Amount(Wartosc(this) - Wartosc(skladka))});
+    AddErr(errHigh,
+           TUserMsg{"Kwota zagranicznych składek na ubezpieczenie zdrowotne z poz. %s przekracza "
+                    "kwotę z poz. %s o %m.",
+                    {}},
+           {NumerPola(), skladka->NumerPola(),
+            TFormatArg::Amount(AmountSub(Wartosc(this), Wartosc(skladka)))});
 }
 
 void TPIT36L_ZagranicznaSkladkaZdrowotna::InitializeChilds() {
@@ -176,7 +177,8 @@ void TPIT36L_UlgaArt27g::DoCalculate() {
   TPIT36L_pp1UlgaArt27g* sposob = PIT36L_pp1UlgaArt27g;
   TPIT36L_ppUlgaArt27g* maksymalna = PIT36L_ppUlgaArt27g;
   if (sposob->Empty() && !Wypelniona(maksymalna)) return;
-  const Currency limit = Wartosc(pit->PIT36L_Podatek) - Wartosc(pit->PIT36L_SkladkaZdrowotna);
+  const Currency limit =
+      AmountSub(Wartosc(pit->PIT36L_Podatek), Wartosc(pit->PIT36L_SkladkaZdrowotna));
   PIT36L_LimitUlgaArt27g->SetValue(limit > 0 ? limit : 0);
   // With the program's maximum chosen the set of forms writes 49c, from a
   // copy of itself without the foreign income the relief covers.
@@ -239,7 +241,8 @@ void TPIT36L_PodatekPoOdliczeniu::DoCalculate() {
     return;
   }
   const Currency wynik =
-      Wartosc(podatek) - (Wartosc(ulga) + Wartosc(skladka) + (inne ? Wartosc(inne) : 0));
+      AmountSub(Wartosc(podatek),
+                AmountAdd(AmountAdd(Wartosc(ulga), Wartosc(skladka)), inne ? Wartosc(inne) : 0));
   SetValue(wynik > 0 ? wynik : 0);
 }
 

@@ -254,9 +254,9 @@ std::optional<Currency> PodstawaZwrotu(TPITBR& pBR, TPoleFormularza* pOdliczenie
   TPoleFormularza* laczna = pBR.PITBR_LacznaKwOdliczZaRokPodatk;
   if (laczna->Empty()) return std::nullopt;
   const Currency nadwyzka = std::max<Currency>(
-      0, FieldAmount(pOdliczenieZeznania) -
-             FieldAmount(pBR.PITBR_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8));
-  return std::max<Currency>(0, FieldAmount(laczna) - nadwyzka);
+      0, AmountSub(FieldAmount(pOdliczenieZeznania),
+                   FieldAmount(pBR.PITBR_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8)));
+  return std::max<Currency>(0, AmountSub(FieldAmount(laczna), nadwyzka));
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ Currency PolowaBR(Currency pKwota) {
 
 Currency SumaBR(std::initializer_list<TPoleFormularza*> pPola) {
   Currency suma = 0;
-  for (TPoleFormularza* pole : pPola) suma += FieldAmount(pole);
+  for (TPoleFormularza* pole : pPola) suma = AmountAdd(suma, FieldAmount(pole));
   return suma;
 }
 
@@ -175,6 +175,13 @@ void TPITBR::DoCheckErrors() {
                           {}},
                  TFormatArgs(argumenty.data(), argumenty.size()));
   }
+  // The costs of pkt 2 are among those of pkt 1: one cost earns one extra
+  // half at most, so the two together stay within half of the centre's costs.
+  if (WypelnionoBR(pkt1) && WypelnionoBR(pkt2) &&
+      SumaBR({pkt1, pkt2}) > PolowaBR(FieldAmount(razem_z)))
+    BladBR(pkt2, errMid,
+           "Suma kwot odliczeń z poz. %s i %s nie może przekroczyć 50%% kwoty wykazanej w poz. %s.",
+           {pkt1->NumerPola(), pkt2->NumerPola(), razem_z->NumerPola()});
   TPoleFormularza* dodatkowe = PITBR_RazemDodatkOdlicz;
   if (pelne && WypelnionoBR(dodatkowe) && !tak_cbr && PITBR_DaneSpolka->DanePuste() &&
       PITBR_SpolkaKwOdliczen->KwotyPuste())
@@ -186,7 +193,8 @@ void TPITBR::DoCheckErrors() {
   // The own and the company's deductions within A.
   TPoleFormularza* nieodliczone = PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk;
   TPoleFormularza* pozostale = PITBR_KwKKDoOdliczWLatNastepArt26eUst8OdliczDodatk;
-  const Currency A = FieldAmount(dodatkowe) + FieldAmount(nieodliczone) - FieldAmount(pozostale);
+  const Currency A = AmountSub(AmountAdd(FieldAmount(dodatkowe), FieldAmount(nieodliczone)),
+                               FieldAmount(pozostale));
   const Currency wlasne =
       SumaBR({prace, PITBR_KwOdliczZTytBadPodstaw, PITBR_KwOdliczZTytBadAplikac, patent});
   TPITBR_SpolkaKwOdliczen* s = PITBR_SpolkaKwOdliczen;
@@ -202,7 +210,7 @@ void TPITBR::DoCheckErrors() {
     BladBR(s_patent, errMid, kOdliczeniaPonadA,
            {s_prace->NumerPola(), s_patent->NumerPola(), dodatkowe->NumerPola(),
             nieodliczone->NumerPola(), pozostale->NumerPola()});
-  if (wlasne > 0 && spolki > 0 && wlasne + spolki > A)
+  if (wlasne > 0 && spolki > 0 && AmountAdd(wlasne, spolki) > A)
     BladBR(s_patent, errMid,
            "\"W przypadku wykazania kwot w poz. %s-%s oraz poz. %s-%s, ogólna kwota odliczeń nie "
            "może przekroczyć sumy kwot z poz. %s i %s pomniejszonej o kwotę z poz. %s.",
@@ -256,7 +264,7 @@ void TPITBR::DoCheckErrors() {
                                ->PIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8;
   if (pit36 == nullptr) return;
   const bool przeniesione = WypelnionoBR(podst) || WypelnionoBR(pozostale);
-  if (przeniesione && FieldAmount(pit36) < FieldAmount(podst) + FieldAmount(pozostale))
+  if (przeniesione && FieldAmount(pit36) < SumaBR({podst, pozostale}))
     BladBR(podst, errLow,
            "Suma kwot z poz. %s i %s jest większa od kwoty z poz. %s z PIT-36/PIT-36S.",
            {podst->NumerPola(), pozostale->NumerPola(), pit36->NumerPola()});

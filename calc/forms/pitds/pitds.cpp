@@ -6,6 +6,7 @@
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/money/rounding.h"
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 
@@ -242,9 +243,12 @@ void TPITDS_DaneDotyczaceDSPRWspolLubSp::SprawdzPole(TPoleFormularza* pPole) {
 void TPITDS_LacznaLiczbaPITDS::DoCalculate() {
   TABSLiczba::DoCalculate();
   TPITDS* pitds = PITDSWezla(this);
-  TPITSkala* pit = PITSkalaWezla(this);
-  if (pitds == nullptr || pit == nullptr || pit->VaxoDS == nullptr) return;
-  SetValue(pit->VaxoDS->VaxoDSOsoby(pitds->GetKogoForm())->Count());
+  if (pitds == nullptr) return;
+  if (TPITSkala* pit = PITSkalaWezla(this)) {
+    if (pit->VaxoDS != nullptr) SetValue(pit->VaxoDS->VaxoDSOsoby(pitds->GetKogoForm())->Count());
+  } else if (TPIT36L* pit36l = PIT36LWezla(this)) {
+    if (pit36l->PIT36L_VaxoDS != nullptr) SetValue(pit36l->PIT36L_VaxoDS->Count());
+  }
 }
 
 void TPITDS_LacznaLiczbaPITDS::DoCheckErrors() {
@@ -316,7 +320,7 @@ void TPITDS_LacznyDochod::DoCalculate() {
   if ((przychod->Empty() && koszty->Empty()) || FieldAmount(koszty) > FieldAmount(przychod))
     SetEmpty(true);
   else
-    SetValue(FieldAmount(przychod) - FieldAmount(koszty));
+    SetValue(AmountSub(FieldAmount(przychod), FieldAmount(koszty)));
 }
 
 void TPITDS_LacznaStrata::DoCalculate() {
@@ -328,7 +332,7 @@ void TPITDS_LacznaStrata::DoCalculate() {
   if ((przychod->Empty() && koszty->Empty()) || FieldAmount(koszty) < FieldAmount(przychod))
     SetEmpty(true);
   else
-    SetValue(FieldAmount(koszty) - FieldAmount(przychod));
+    SetValue(AmountSub(FieldAmount(koszty), FieldAmount(przychod)));
 }
 
 // ---------------------------------------------------------------------------

@@ -123,7 +123,7 @@ void WyliczPolowePITM(TPFKwotowe* pPolowa, TPoleFormularza* pCalosc) {
   // the field then rounds it to grosze.
   const Currency calosc = FieldAmount(pCalosc);
   Currency polowa = calosc / 2;
-  if (calosc % 2 != 0 && polowa % 2 != 0) polowa += calosc > 0 ? 1 : -1;
+  if (calosc % 2 != 0 && polowa % 2 != 0) polowa = AmountAdd(polowa, calosc > 0 ? 1 : -1);
   pPolowa->SetValue(polowa);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/engine/money/amount.h"
 #include "calc/engine/tables/tax_limits.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/person_context.h"
@@ -13,7 +14,7 @@ namespace {
 // income condition write it ("112").
 std::string TysiaceLimituUlgiNaDzieci(std::uint8_t pLimit) {
   const Currency kwota = KwotaLimituPodatkowego(pLimit, RokPodatkowy());
-  return std::to_string(kwota / (Currency{1000} * kCurrencyUnitsPerZloty));
+  return std::to_string(kwota / Zlote(1000));
 }
 
 }  // namespace

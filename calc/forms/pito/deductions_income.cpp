@@ -19,7 +19,8 @@ namespace {
 Currency SzescProcent(Currency pKwota) {
   const Currency setki = pKwota / 100;
   const Currency reszta = pKwota % 100;
-  return setki * 6 + (reszta * 6 + (pKwota >= 0 ? 50 : -50)) / 100;
+  return AmountAdd(AmountMul(setki, 6),
+                   AmountAdd(AmountMul(reszta, 6), pKwota >= 0 ? 50 : -50) / 100);
 }
 
 // A limit of the tax year as an amount, and as the text messages show.

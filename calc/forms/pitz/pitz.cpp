@@ -83,12 +83,12 @@ void TPITZ_WynikDzialalnosci::DoCalculate() {
   const Currency koszty = FieldAmount(Koszty);
   if (Dochod) {
     if (koszty <= przychod)
-      SetValue(przychod - koszty);
+      SetValue(AmountSub(przychod, koszty));
     else
       SetEmpty(true);
   } else {
     if (przychod <= koszty)
-      SetValue(koszty - przychod);
+      SetValue(AmountSub(koszty, przychod));
     else
       SetEmpty(true);
   }
@@ -100,7 +100,7 @@ void TPITZ_KwotaUzytkownika::DoCheckErrors() {
   if (!CheckAllErrors() || pitz == nullptr || !pitz->RokZwolnienia()) return;
   // The business totals must split into the two parts.
   if (Calosc != nullptr && pitz->Zeznanie() != nullptr &&
-      FieldAmount(Calosc) != FieldAmount(this) + FieldAmount(DrugaCzesc))
+      FieldAmount(Calosc) != AmountAdd(FieldAmount(this), FieldAmount(DrugaCzesc)))
     AddErr(errMid,
            TUserMsg{"Suma kwot z poz. %s i %s nie jest równa kwocie z poz. %s - popraw "
                     "wprowadzone dane.",
@@ -261,7 +261,7 @@ void TPITZ_PoDoliczeniu::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency roznica = FieldAmount(Odjemna) - FieldAmount(Odjemnik);
+  const Currency roznica = AmountSub(FieldAmount(Odjemna), FieldAmount(Odjemnik));
   SetValue(roznica > 0 ? roznica : 0);
 }
 

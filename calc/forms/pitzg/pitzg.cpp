@@ -75,7 +75,7 @@ void SprawdzLimit50ProcPITZG(TPoleFormularza* pPole) {
     if (!PITZGWypelniona(pola[i])) continue;
     wypelnione.push_back(pola[i]);
     miejsca.push_back(i);
-    suma += FieldAmount(pola[i]);
+    suma = AmountAdd(suma, FieldAmount(pola[i]));
   }
   if (wypelnione.empty()) return;
   TGlobalSettings& ustawienia = pPole->GlobalSettings();

@@ -77,7 +77,8 @@ void TPITZG_DochodZOdpisami::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency dochod = FieldAmount(Przychod) - FieldAmount(Koszty) + FieldAmount(Odpisy);
+  const Currency dochod =
+      AmountAdd(AmountSub(FieldAmount(Przychod), FieldAmount(Koszty)), FieldAmount(Odpisy));
   SetValue(dochod < 0 ? 0 : dochod);
 }
 

@@ -57,7 +57,7 @@ void TPITZG_DochodZPary::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency dochod = VarToAmount(przychod) - VarToAmount(koszty);
+  const Currency dochod = AmountSub(VarToAmount(przychod), VarToAmount(koszty));
   SetValue(dochod < 0 ? 0 : dochod);
 }
 

@@ -176,7 +176,7 @@ void TPITZG_KosztyDzialOsob::DoCalculate() {
   Currency suma = FieldAmount(Pozostale);
   for (TPITZG_KosztyArt13* koszty : Ograniczone) {
     wypelnione = wypelnione || PITZGWypelniona(koszty);
-    suma += koszty->PoLimicie();
+    suma = AmountAdd(suma, koszty->PoLimicie());
   }
   if (wypelnione)
     SetValue(suma);
@@ -429,12 +429,12 @@ void TPITZG_DochodInneZrodla::DoCalculate() {
   Currency suma = 0;
   for (TPoleFormularza* emerytura : Emerytury) {
     wypelnione = wypelnione || PITZGWypelniona(emerytura);
-    suma += FieldAmount(emerytura);
+    suma = AmountAdd(suma, FieldAmount(emerytura));
   }
   for (const auto& [przychod, koszty] : Pary) {
     wypelnione = wypelnione || PITZGWypelniona(przychod) || PITZGWypelniona(koszty);
-    const Currency dochod = FieldAmount(przychod) - FieldAmount(koszty);
-    if (dochod > 0) suma += dochod;
+    const Currency dochod = AmountSub(FieldAmount(przychod), FieldAmount(koszty));
+    if (dochod > 0) suma = AmountAdd(suma, dochod);
   }
   if (wypelnione)
     SetValue(suma);

@@ -278,8 +278,8 @@ void PodzielUlge(pito::TPITO& pPITO, TPITSkala& pPIT, TPITSkala& pKopia) {
   pito::TPITO_pp1UlgaArt27g* ulga1 = UlgaOsoby(pPITO, 1);
   pito::TPITO_pp1UlgaArt27g* ulga2 = UlgaOsoby(pPITO, 2);
   const bool liczonaDrugiej = pPITO.CzyWykonacObliczenia(ulga2);
-  const Currency d = KwotaPola(pPIT.ObliczeniePodatku->PIT36_Podatek) -
-                     KwotaPola(pKopia.ObliczeniePodatku->PIT36_Podatek);
+  const Currency d = AmountSub(KwotaPola(pPIT.ObliczeniePodatku->PIT36_Podatek),
+                               KwotaPola(pKopia.ObliczeniePodatku->PIT36_Podatek));
   if (d <= 0) {
     ZapiszUlge(ulga1, 0);
     if (liczonaDrugiej) ZapiszUlge(ulga2, 0);
@@ -287,19 +287,20 @@ void PodzielUlge(pito::TPITO& pPITO, TPITSkala& pPIT, TPITSkala& pKopia) {
   }
   const Currency sp = ZmianaDochoduMetProporcjon(pPIT, pKopia, 1);
   const Currency sm = ZmianaDochoduMetProporcjon(pPIT, pKopia, 2);
+  const Currency razem = AmountAdd(sp, sm);
   // Without the spouse's relief on this PIT/O the return has one person, and
   // the whole difference is his: a share of 0 (no proportional income that
   // changed) would leave it to a spouse who gets nothing, and lose it.
   const long double udzial =
       !liczonaDrugiej ? 1.0L
-      : sp + sm == 0  ? 0.0L
+      : razem == 0    ? 0.0L
                       : RoundDouble(rtNearest, 0.0001,
                                     static_cast<double>(static_cast<long double>(sp) /
-                                                       static_cast<long double>(sp + sm)));
+                                                     static_cast<long double>(razem)));
   ZapiszUlge(ulga1,
              RoundCurrencyByType(rtNearest, 0.0001,
                                  udzial * static_cast<long double>(d) / kCurrencyUnitsPerZloty));
-  if (liczonaDrugiej) ZapiszUlge(ulga2, d - ulga1->Value());
+  if (liczonaDrugiej) ZapiszUlge(ulga2, AmountSub(d, ulga1->Value()));
 }
 
 void ObliczUlgeZLustrem(TZestawFormularzy& pZestaw, pito::TPITO& pPITO, TPITSkala& pPIT) {

@@ -43,7 +43,7 @@ void PrzygotujLustroPIT36L(TZestawFormularzy& pLustro) {
          {static_cast<TKwota2Nieujemna*>(pit->PIT36L_SkladkiZUS->PIT36L_pp1SkladkiZUS),
           static_cast<TKwota2Nieujemna*>(
               pit->PIT36L_ZagraniczneSkladkiZUS->PIT36L_ppZagraniczneSkladkiZUS)}) {
-      const Currency reszta = skladka->Value() - skladki;
+      const Currency reszta = AmountSub(skladka->Value(), skladki);
       skladka->SetValue(reszta > 0 ? reszta : 0);
     }
     doUlgi->SetEmpty(true);
@@ -82,7 +82,7 @@ void ObliczUlgeAbolicyjnaPIT36L(TZestawFormularzy& pZestaw) {
     const Currency zeZwolnieniem = pit->PIT36L_Podatek->Value();
     const Currency bezDochodowZUlga = PodatekWLustrze(pZestaw, *pit);
     TPIT36L_ppUlgaArt27g* maksymalna = ulga->PIT36L_ppUlgaArt27g;
-    const Currency roznica = zeZwolnieniem - bezDochodowZUlga;
+    const Currency roznica = AmountSub(zeZwolnieniem, bezDochodowZUlga);
     maksymalna->SetValue(roznica > 0 ? roznica : 0);
     // Marked as the program's, so that it is cleared when the user works
     // the relief out himself.

@@ -96,7 +96,7 @@ inline Currency PolowaWGroszach(Currency pKwota) {
   constexpr Currency kGrosz = kCurrencyUnitsPerZloty / 100;
   const Currency grosze = pKwota / kGrosz;
   // grosze + 1 cannot leave the range: the amount is divided first.
-  return (grosze + 1) / 2 * kGrosz;
+  return AmountMul(AmountAdd(grosze, 1) / 2, kGrosz);
 }
 
 // Empty-aware sum: nothing added to nothing stays nothing.

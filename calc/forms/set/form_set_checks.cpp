@@ -116,7 +116,7 @@ void TZestawFormularzy::SprawdzLimitNajmuMalzonkow() {
   if (limit >= kBrakLimitu) return;
   const Currency limit_kwota = ExtendedToCurrency(limit);
   // Compared without forming the sum, which could leave the amount range.
-  if (suma_podatnika <= limit_kwota - suma_malzonka) return;
+  if (suma_podatnika <= AmountSub(limit_kwota, suma_malzonka)) return;
   AddErr(errHigh,
          TUserMsg{"Suma kwot przychodów małżonków z najmu opodatkowanych stawką 8,5%% przekracza "
                   "limit %s zł. Popraw kwoty na załącznikach PIT-28/A w odpowiednich podpolach. Od "

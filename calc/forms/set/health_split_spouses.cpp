@@ -81,10 +81,10 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow::PodzielOsoby(TCalcPodat
   } else if (pOsoba->KogoDane() == kdPod) {
     podzial->UstalWspolnyLimitSkala();
     TCalcPodatnik* malzonek = pOsoba->MalzonekPodatnika();
-    const Currency oboje =
-        t +
+    const Currency oboje = AmountAdd(
+        t,
         podzial::Kwota(
-            malzonek->PodzialSkladekZdrowotnychRazemPITWejsc->RazemKwSkladekZdrowotnychPITWejsc);
+            malzonek->PodzialSkladekZdrowotnychRazemPITWejsc->RazemKwSkladekZdrowotnychPITWejsc));
     if (oboje <= podzial::Kwota(pOsoba->WspolnaMaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc)) {
       skala->SetValue(t);
       ryczalt->SetValue(0);
@@ -95,14 +95,14 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc_Podatnikow::PodzielOsoby(TCalcPodat
       const Currency max_r = podzial::Kwota(pOsoba->MaxKwOdliczeniaSkladkaZdrowotnaRyczaltPITWejsc);
       const Currency r = w > max_r ? max_r : w;
       ryczalt->SetValue(r);
-      skala->SetValue(t - r);
+      skala->SetValue(AmountSub(t, r));
     }
   } else {
     podzial->UstalLimitSkalaMalzonka();
     const Currency max_s = podzial::Kwota(pOsoba->MaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc);
     const Currency s = t > max_s ? max_s : t;
     skala->SetValue(s);
-    ryczalt->SetValue(t - s);
+    ryczalt->SetValue(AmountSub(t, s));
   }
   podzial->PrzeniesDoFormularzy();
   sprzatnij();

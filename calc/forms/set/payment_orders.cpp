@@ -102,8 +102,8 @@ TZeznanieDoPrzelewu ZeznanieSkali(TPITSkala* pPIT) {
   if (pPIT->JestPIT37()) {
     z.rodzaj = TRodzajZeznaniaPrzelewu::rzPIT37;
     z.symbol = "PIT-37";
-    const Currency roznica = KwotaPola(doZaplaty->PIT36PIT37_KwotaDoZaplaty) -
-                             KwotaPola(doZaplaty->PIT36PIT37_LacznaKwZwrotu);
+    const Currency roznica = AmountSub(KwotaPola(doZaplaty->PIT36PIT37_KwotaDoZaplaty),
+                                       KwotaPola(doZaplaty->PIT36PIT37_LacznaKwZwrotu));
     z.kwota = roznica > 0 ? roznica : 0;
   } else {
     z.rodzaj = TRodzajZeznaniaPrzelewu::rzPIT36;

@@ -48,9 +48,27 @@ TEST_F(PITONaPIT37, EveryRowOfThePITOMapIsFoundThroughTheWrapper) {
   EXPECT_EQ(liczby.podpozycje, 2 + 2 * 11 + 2 * 2 + 2 * 30 + 2 * 4 + 2 * 3 + 5 * 8 + 6 * 28);
   // The strike-outs and the options of 39a, 39c and 41a of both persons.
   EXPECT_EQ(liczby.kratki, 4 + 2 * (3 + 3 + 2));
-  EXPECT_EQ(MapaPITO().TablicaPozycji().size(), 445u);
+  // 445 rows of the bound positions and one that binds nothing.
+  EXPECT_EQ(MapaPITO().TablicaPozycji().size(), 446u);
   // Each strike-out box made its own group.
   EXPECT_EQ(wrapper->ItemCount(), 445 + 4);
+}
+
+// The position table also names the box "the program calculates the
+// relief" once more, as "39a" without a number, under a path of no field.
+TEST_F(PITONaPIT37, TheTableCarriesTheRowNoBindingUses) {
+  ASSERT_NE(form, nullptr);
+  vaxo::TNrPola_Analytic_Record wiersz;
+  ASSERT_TRUE(wrapper->FindTransferRec("UlgaNaDzieciObliczanaPrzezProgram", wiersz));
+  EXPECT_EQ(wiersz.nrPola, 0);
+  EXPECT_EQ(wiersz.Symbol, "39a");
+  EXPECT_EQ(wiersz.UserSymbol, "");
+  EXPECT_EQ(wrapper->FindItemByAnalytic("UlgaNaDzieciObliczanaPrzezProgram"), nullptr);
+  // The bound "39a" keeps its own row.
+  ASSERT_TRUE(wrapper->FindTransferRec(
+      "PITO.PITO_pp1UlgaNaDzieci.PITO_pp1UlgaNaDzieci_pod.Wyliczeniowy", wiersz));
+  EXPECT_EQ(wiersz.Symbol, "39a");
+  EXPECT_EQ(wrapper->FindItem("1039")->UserSymbol(), "39a");
 }
 
 // Each row: the symbol an item is found by, the caption it shows, its

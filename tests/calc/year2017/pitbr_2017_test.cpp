@@ -277,6 +277,29 @@ TEST(PITBR2017, TheChecksFollowThePositionsOfVersion2) {
   EXPECT_EQ(Bledy(msp), TBledy{});
 }
 
+// The form of 2017 has no position of its own for the art. 26ea amount: the
+// PIT-36 box of the refund is checked against the amount to refund.
+TEST(PITBR2017, TheRefundBoxOfThePIT36IsCheckedAgainstTheAmountToRefund) {
+  ZeznanieBR2017 p;
+  TPITBR* br = p.Dodaj(Zlote(150000), Zlote(100000));
+  TPFLogiczne* kwadrat = p.z.pit->DodatkoweInformacje->DodatkoweInformacjeOsoby(kdPod)
+                             ->PIT36_InfDodatZwrotNiewykorzystOdliczArt26ea;
+  kwadrat->SetValue(true);
+  p.Sprawdz();
+  EXPECT_EQ(Bledy(kwadrat),
+            (TBledy{{errLow, "Zaznaczono kwadrat w poz. " + P(kwadrat) +
+                                 " a na pierwszym PIT/BR podatnika nie podano kwoty w poz. " +
+                                 P(br->PITBR_KwDoZwrotu) + "."}}));
+
+  kwadrat->SetValue(false);
+  br->PITBR_KwDoZwrotu->SetValue(Zlote(1000));
+  p.Sprawdz();
+  EXPECT_EQ(Bledy(kwadrat),
+            (TBledy{{errLow, "Nie zaznaczono kwadratu w poz. " + P(kwadrat) +
+                                 " a na pierwszym PIT/BR podatnika podano kwotę w poz. " +
+                                 P(br->PITBR_KwDoZwrotu) + "."}}));
+}
+
 TEST(PITBR2017, AFurtherAnnexCarriesOnlyItsNIPAndResearchUnits) {
   ZeznanieBR2017 p;
   p.Dodaj(0, 0);

@@ -16,7 +16,6 @@ namespace {
 VAXO_POZYCJA(TPITBR_KwKosztKwalifikPodlegOdlicz, TKwota2Nieujemna)
 VAXO_POZYCJA(TPITBR_KwDoZwrotu, TKwota2Nieujemna)
 VAXO_POZYCJA(TPITBR_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8, TKwota2Nieujemna)
-VAXO_POZYCJA(TPITBR_KwArt26eaUst1I2, TKwota2Nieujemna)
 
 class TPITBR : public TZalacznikKogoData {
   VAXO_NODE_CLASS(TPITBR, TZalacznikKogoData)
@@ -28,12 +27,10 @@ class TPITBR : public TZalacznikKogoData {
     DoZwrotu = MakeNode<TPITBR_KwDoZwrotu>(this, "Do zwrotu");
     ZPoprzednichLat =
         MakeNode<TPITBR_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8>(this, "Pozostałe");
-    Art26ea = MakeNode<TPITBR_KwArt26eaUst1I2>(this, "Art. 26ea");
   }
   TKwota2Nieujemna* DoOdliczenia = nullptr;
   TKwota2Nieujemna* DoZwrotu = nullptr;
   TKwota2Nieujemna* ZPoprzednichLat = nullptr;
-  TKwota2Nieujemna* Art26ea = nullptr;
 };
 
 struct UlgaBR2017 : pit_skala::Rozliczenie {
@@ -98,7 +95,7 @@ TEST(UlgaBadawczoRozwojowa2017, TheCostsLeftFollowTheInterpretation) {
 TEST(UlgaBadawczoRozwojowa2017, TheCountAndTheRefundBoxUseTheWordingOf2017) {
   UlgaBR2017 u;
   TPITBR* br = u.DodajPITBR();
-  br->Art26ea->SetValue(Zlote(1000));
+  br->DoZwrotu->SetValue(Zlote(1000));
   u.pit->PIT36_IloscPITBR->SetValue(2);
   u.Sprawdz();
   EXPECT_EQ(Bledy(u.pit->PIT36_IloscPITBR),
@@ -110,7 +107,7 @@ TEST(UlgaBadawczoRozwojowa2017, TheCountAndTheRefundBoxUseTheWordingOf2017) {
   EXPECT_EQ(Bledy(zwrot),
             (TBledy{{errLow, "Nie zaznaczono kwadratu w poz. " + zwrot->NumerPola() +
                                  " a na pierwszym PIT/BR podatnika podano kwotę w poz. " +
-                                 br->Art26ea->NumerPola() + "."}}));
+                                 br->DoZwrotu->NumerPola() + "."}}));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void SprawdzCzescZagraniczna(TPoleFormularza* pZagraniczne, TPoleFormularza* pRa
   if (razem >= zagraniczne) return;
   pZagraniczne->AddErr(errHigh, TUserMsg{pTekst, {}},
                        {SlowoOsobyKolumny(pZagraniczne), pRazem->NumerPola(),
-                        TFormatArg::Amount(zagraniczne - razem)});
+                        TFormatArg::Amount(AmountSub(zagraniczne, razem))});
 }
 
 }  // namespace

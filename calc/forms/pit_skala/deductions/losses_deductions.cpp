@@ -371,10 +371,11 @@ void TPIT36_StratNieodliczPrzezZmarlPrzeds::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   if (!LiczZwolnieniaKolumny(this)) return;
   TOdliczeniaOdDochoduStratOsoby* straty = StratyIZwolnieniaOsoby(this);
-  const Currency limit = DochodZDziecmi(this) -
-                         KwotaPola(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a) -
-                         KwotaPola(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b) -
-                         KwotaPola(straty->PIT36_StratyZLatUbieglych);
+  const Currency limit = AmountSub(
+      AmountSub(AmountSub(DochodZDziecmi(this),
+                          KwotaPola(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a)),
+                KwotaPola(straty->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b)),
+      KwotaPola(straty->PIT36_StratyZLatUbieglych));
   OgraniczWpisanaKwote(
       this, PIT36_ppStratNieodliczPrzezZmarlPrzeds, limit,
       "Kwotę strat nieodliczonych przez zmarłego przedsiębiorcę (tj. kwotę %m zł) skorygowano do "
@@ -524,9 +525,10 @@ void TPIT36_StratyZLatUbieglych::DoCalculate() {
     return;
   }
   TOdliczeniaOdDochoduStratOsoby* blok = StratyIZwolnieniaOsoby(this);
-  const Currency limit = DochodZDziecmi(this) -
-                         KwotaPola(blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a) -
-                         KwotaPola(blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b);
+  const Currency limit =
+      AmountSub(AmountSub(DochodZDziecmi(this),
+                          KwotaPola(blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a)),
+                KwotaPola(blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63b));
   const Currency ogolem = KwotaPola(PIT36_StratyZLatUbieglychOgol);
   if (ogolem <= limit) {
     SetValue(ogolem);

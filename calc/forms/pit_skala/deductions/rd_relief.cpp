@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/deductions/income_deductions.h"
@@ -21,8 +22,14 @@ namespace {
 // The PIT/BR fields the relief reads, by the annex model's class names.
 constexpr const char* kBRKosztyWRoku = "TPITBR_KwKosztKwalifikPodlegOdliczOgraniczDoKwDochDG";
 constexpr const char* kBRLacznaKwota = "TPITBR_LacznaKwPodlegOdlicz";
-constexpr const char* kBRKwotaArt26ea = "TPITBR_KwArt26eaUst1I2";
 constexpr const char* kBRKwotaDoZwrotu = "TPITBR_KwDoZwrotu";
+
+// The PIT/BR amount the refund under art. 26ea asks for: a position of its
+// own on the form with the research-centre status, the amount to refund on
+// the older form.
+const char* KlasaKwotyArt26ea() {
+  return ThisYear().ModelPITBR ? "TPITBR_KwArt26eaUst1I2" : kBRKwotaDoZwrotu;
+}
 constexpr const char* kBRKosztyDoOdliczenia = "TPITBR_KwKosztKwalifikPodlegOdlicz";
 constexpr const char* kBRKosztyZPoprzednichLat =
     "TPITBR_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8";
@@ -288,7 +295,7 @@ void TPIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan::DoCalc
   const Currency odliczenie =
       KwotaPola(BlokOdliczen(this)->PIT36_OdliczZTytKosztKwalifikWRokuPodatk);
   if (KwotaPola(PolePierwszegoPITBR(this, kBRLacznaKwota)) > odliczenie &&
-      KwotaPola(PolePierwszegoPITBR(this, kBRKwotaArt26ea)) <= 0)
+      KwotaPola(PolePierwszegoPITBR(this, KlasaKwotyArt26ea())) <= 0)
     AddErr(errLow, TUserMsg{"Nie dokonano wyboru w poz. %s.", {}}, {NumerPola()});
 }
 
@@ -301,7 +308,7 @@ void TPIT36_InfDodatZwrotNiewykorzystOdliczArt26ea::DoCheckErrors() {
   if (!CheckAllErrors() || !pit.JestPIT36()) return;
   const std::string W = SlowoOsobyKolumny(this);
   const bool brak = PITBROsoby(this).empty();
-  TPoleFormularza* kwota = PolePierwszegoPITBR(this, kBRKwotaArt26ea);
+  TPoleFormularza* kwota = PolePierwszegoPITBR(this, KlasaKwotyArt26ea());
   if (Value()) {
     if (brak)
       AddErr(errLow,

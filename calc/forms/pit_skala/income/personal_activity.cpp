@@ -144,7 +144,7 @@ void WyliczWynikDzialOsob(TKwota2Nieujemna* pPole, bool pDochod) {
   const Currency p = KwotaPola(przychod);
   const Currency k = KwotaPola(koszty);
   if (pDochod ? k <= p : p <= k)
-    pPole->SetValue(pDochod ? p - k : k - p);
+    pPole->SetValue(pDochod ? AmountSub(p, k) : AmountSub(k, p));
   else
     pPole->SetEmpty(true);
 }

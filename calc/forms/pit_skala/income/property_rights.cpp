@@ -104,7 +104,7 @@ void TPIT36PIT37_KosztyPrawa50Proc::DoCheckErrors() {
     return;
   }
   // Compared without forming the sum, which could leave the amount range.
-  if (Value() > kwota_limitu - koszty_sp->Value())
+  if (Value() > AmountSub(kwota_limitu, koszty_sp->Value()))
     PIT36PIT37_ppKrajKosztyPrawa50Proc->AddErr(
         errLow,
         TUserMsg{"Przekroczono limit %s zł dla kosztów uzyskania przychodów, dla których można "

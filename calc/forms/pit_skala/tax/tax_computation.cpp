@@ -115,11 +115,11 @@ void TPIT36_Podatek::DoCalculate() {
     return;
   }
   const Currency poOdliczeniu =
-      VarToAmount(podatek) -
-      KwotaPola(pit.ObliczeniePodatkuMalzonkow->ObliczeniePodatkuOsoby(kdPod)
-                    ->PIT36_PodatekZaplaconyZaGranica) -
-      KwotaPola(pit.ObliczeniePodatkuMalzonkow->ObliczeniePodatkuOsoby(kdMal)
-                    ->PIT36_PodatekZaplaconyZaGranica);
+      AmountSub(AmountSub(VarToAmount(podatek),
+                          KwotaPola(pit.ObliczeniePodatkuMalzonkow->ObliczeniePodatkuOsoby(kdPod)
+                                        ->PIT36_PodatekZaplaconyZaGranica)),
+                KwotaPola(pit.ObliczeniePodatkuMalzonkow->ObliczeniePodatkuOsoby(kdMal)
+                              ->PIT36_PodatekZaplaconyZaGranica));
   SetValue(poOdliczeniu > 0 ? poOdliczeniu : 0);
 }
 
@@ -291,8 +291,8 @@ bool TObliczaniePodatkuSkali::PrzychodyInneNizEmeryturyZagraniczne(int pMiejsce)
 // spouses otherwise.
 Currency TObliczaniePodatkuSkali::EmeryturyZagraniczne() const {
   auto emerytury = [this](TPIT36PIT37_InneZrodla* pZrodla) {
-    return KwotaPola(pZrodla->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla) +
-           KwotaPola(pZrodla->PIT36PIT37_PrzychInneZrodla->PIT36_ppE3PrzychInneZrodla);
+    return AmountAdd(KwotaPola(pZrodla->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla),
+                     KwotaPola(pZrodla->PIT36PIT37_PrzychInneZrodla->PIT36_ppE3PrzychInneZrodla));
   };
   TPIT36PIT37_InneZrodlaMalzonkow* inne = FPIT.DochodyInneZrodla;
   const bool osobno =
@@ -300,7 +300,7 @@ Currency TObliczaniePodatkuSkali::EmeryturyZagraniczne() const {
       WybranoSposobOpodatkowania(
           FPIT, FPIT.PIT36PIT37_SposOpodatkowania->OpodatkowJakoOsSamotnieWychowDzieci);
   if (osobno) return emerytury(inne->GetDochody(1));
-  return emerytury(inne->DochodyOsoby(kdPod)) + emerytury(inne->DochodyOsoby(kdMal));
+  return AmountAdd(emerytury(inne->DochodyOsoby(kdPod)), emerytury(inne->DochodyOsoby(kdMal)));
 }
 
 std::optional<Currency> TObliczaniePodatkuSkali::Oblicz() {

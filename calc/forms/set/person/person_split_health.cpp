@@ -55,8 +55,8 @@ Currency PodatekPITSkala(TPITSkala* pPIT) {
   TObliczeniePodatku* obliczenie = pPIT->ObliczeniePodatku;
   if (ThisYear().LimitSkladkiZdrowotnejZJednegoPodatku || !pPIT->JestPIT37())
     return podzial::Kwota(obliczenie->PIT36_Podatek);
-  return podzial::Kwota(obliczenie->PIT36PIT37_ObliczonyPodatek) +
-         podzial::Kwota(obliczenie->PIT36PIT37_DoliczeniaDoPodatku);
+  return AmountAdd(podzial::Kwota(obliczenie->PIT36PIT37_ObliczonyPodatek),
+                   podzial::Kwota(obliczenie->PIT36PIT37_DoliczeniaDoPodatku));
 }
 
 // A limit is never below 0.
@@ -284,9 +284,9 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalLimitPIT37() {
   if (pit == nullptr) return;
   TObliczeniePodatku* obliczenie = pit->ObliczeniePodatku;
   UstawLimitSkladki(osoba->MaxKwOdliczeniaSkladkaZdrowotnaSkalaPITWejsc,
-                    podzial::Kwota(obliczenie->PIT36PIT37_ObliczonyPodatek) +
-                        podzial::Kwota(obliczenie->PIT36PIT37_DoliczeniaDoPodatku) -
-                        WlasneSkladkiKolumnyPIT(pit, 1));
+                    AmountSub(AmountAdd(podzial::Kwota(obliczenie->PIT36PIT37_ObliczonyPodatek),
+                                        podzial::Kwota(obliczenie->PIT36PIT37_DoliczeniaDoPodatku)),
+                              WlasneSkladkiKolumnyPIT(pit, 1)));
 }
 
 void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalLimitPIT28() {
@@ -295,8 +295,8 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalLimitPIT28() {
   if (pit == nullptr) return;
   UstawLimitSkladki(
       osoba->MaxKwOdliczeniaSkladkaZdrowotnaRyczaltPITWejsc,
-      podzial::Kwota(pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych) -
-          podzial::WpisyWlasne(pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna));
+      AmountSub(podzial::Kwota(pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych),
+                podzial::WpisyWlasne(pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna)));
 }
 
 void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalLimitPIT36L() {
@@ -305,8 +305,8 @@ void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalLimitPIT36L() {
   if (pit == nullptr) return;
   UstawLimitSkladki(
       osoba->MaxKwOdliczeniaSkladkaZdrowotnaLiniowkaPITWejsc,
-      podzial::Kwota(pit->PIT36L_Podatek) -
-          podzial::WpisyWlasne(pit->PIT36L_SkladkaZdrowotna->PIT36L_ppSkladkaZdrowotna));
+      AmountSub(podzial::Kwota(pit->PIT36L_Podatek),
+                podzial::WpisyWlasne(pit->PIT36L_SkladkaZdrowotna->PIT36L_ppSkladkaZdrowotna)));
 }
 
 void TPodzialSkladekZdrowotnychRazemPITWejsc::UstalWspolnyLimitSkala() {

@@ -136,10 +136,10 @@ Currency TPodzialSkladekZUSRazemPITWejsc::LimitPIT28() {
   TPIT28* pit = Osoba()->PIT28();
   if (pit == nullptr) return 0;
   using podzial::Kwota;
-  const Currency limit = Kwota(pit->PIT28_RazemOgolemPrzychody) +
-                         Kwota(pit->PIT28_Art17PrzychodyOgolem) -
-                         Kwota(pit->PIT28_StratyZLatUbieglych) -
-                         podzial::WpisyWlasne(pit->PIT28_SkladkiZUS->PIT28_ppSkladkiZUS);
+  const Currency limit = AmountSub(AmountSub(AmountAdd(Kwota(pit->PIT28_RazemOgolemPrzychody),
+                                                       Kwota(pit->PIT28_Art17PrzychodyOgolem)),
+                                             Kwota(pit->PIT28_StratyZLatUbieglych)),
+                                   podzial::WpisyWlasne(pit->PIT28_SkladkiZUS->PIT28_ppSkladkiZUS));
   return limit > 0 ? podzial::DoGrosza(limit) : 0;
 }
 
@@ -164,7 +164,7 @@ void TPodzialSkladekZUSRazemPITWejsc::PodzielAutomatycznie() {
     skala->SetValue(na_skale);
   }
   if (ma_pit28)
-    pit28->SetValue(razem - na_skale);
+    pit28->SetValue(AmountSub(razem, na_skale));
   else
     pit28->SetEmpty(true);
 }

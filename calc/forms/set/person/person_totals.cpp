@@ -271,8 +271,8 @@ void TLaczneKosztySPIPrAutorFormWejsc::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TCalcPodatnik* podatnik = PodatnikPolaSumy(this);
   if (!GlobalSettings().Calculation() || !LimitKosztow50ProcDotyczy(podatnik)) return;
-  SetValue(podatnik->LaczneKoszty50ProcPrAutorKraj->Value() +
-           podatnik->Laczne50ProcSPKraj->Value());
+  SetValue(AmountAdd(podatnik->LaczneKoszty50ProcPrAutorKraj->Value(),
+                     podatnik->Laczne50ProcSPKraj->Value()));
 }
 
 void TKoszty50ProcSPKrajLimitowane::DoCalculate() {

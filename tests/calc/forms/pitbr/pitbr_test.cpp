@@ -179,6 +179,67 @@ TEST(PITBR, TheFiftyPerCentLimitOfACentreIsRoundedToTheGrosz) {
                                  P(br->PITBR_RazemKKZCBR) + "."}}));
 }
 
+// Art. 26e ust. 7 pkt 1 and pkt 2 each add half of a centre's costs, pkt 2
+// only of the costs it names, which are costs of pkt 1 as well: one cost
+// earns one extra half at most, so both together stay within 50 % of the
+// centre's costs.
+TEST(PITBR, OneCostOfACentreEarnsOneExtraHalfAtMost) {
+  ZeznanieBR p;
+  TPITBR* br = p.Dodaj();
+  br->PITBR_PodatPosiadStatusCBR->Tak->Check();
+  br->PITBR_KKNabMatISurArt26eUst2Pkt2ZCBR->SetValue(Zlote(10000));
+  auto* pkt1 = br->PITBR_DodatKwOdliczArt26eUst7Pkt1;
+  auto* pkt2 = br->PITBR_DodatKwOdliczArt26eUst7Pkt2;
+  const std::string tekst = "Suma kwot odliczeń z poz. " + P(pkt1) + " i " + P(pkt2) +
+                            " nie może przekroczyć 50% kwoty wykazanej w poz. " +
+                            P(br->PITBR_RazemKKZCBR) + ".";
+  struct Przypadek {
+    Currency pkt1, pkt2;
+    bool blad;
+  };
+  const Przypadek kPrzypadki[] = {
+      // Each within its own 50 % of 10 000,00 = 5 000,00, together 10 000,00.
+      {Zlote(5000), Zlote(5000), true},
+      // 2 500,00 + 2 500,00 = 5 000,00, exactly half.
+      {Zlote(2500), Zlote(2500), false},
+      // 2 500,00 + 2 500,01 = 5 000,01, one grosz above half.
+      {Zlote(2500), Kw(2500, 1), true},
+      // One of them alone is held by its own limit only.
+      {Zlote(5000), 0, false},
+  };
+  for (const Przypadek& c : kPrzypadki) {
+    pkt1->SetValue(c.pkt1);
+    if (c.pkt2 == 0)
+      pkt2->ResetValue();
+    else
+      pkt2->SetValue(c.pkt2);
+    p.Sprawdz();
+    const TBledy bledy = Bledy(pkt2);
+    EXPECT_EQ(std::count(bledy.begin(), bledy.end(), std::make_pair(errMid, tekst)), c.blad ? 1 : 0)
+        << c.pkt1 << " + " << c.pkt2;
+    EXPECT_EQ(pkt1->ErrorCount(), 0) << c.pkt1;
+  }
+}
+
+// The limit A of the deductions, 900 000 000 000 000,00 + 900 000 000 000 000,00
+// zł, is beyond the largest amount (about 922 337 203 685 477 zł): the check
+// says so rather than compare with a number wrapped around into the negative.
+TEST(PITBR, ALimitBeyondTheAmountRangeIsReportedNotWrapped) {
+  ZeznanieBR p;
+  TPITBR* br = p.Dodaj();
+  br->PITBR_PodatPosiadStatusCBR->Tak->Check();
+  br->PITBR_DodatKKAmortOdBudLokArt26eUst3aPkt1->SetValue(Zlote(900000000000000));
+  br->PITBR_KKNieodliczWPoprzLatArt26eUst8OdliczDodatk->SetValue(Zlote(900000000000000));
+  br->PITBR_KwOdliczZTytPracRozwoj->SetValue(Zlote(1));
+  p.Sprawdz();
+  const TBledy bledy = Bledy(br);
+  EXPECT_NE(std::find(bledy.begin(), bledy.end(),
+                      std::make_pair(errHigh, std::string("Wartość przekracza zakres kwoty."))),
+            bledy.end());
+  // 1,00 zł is far within any limit: no message says it is above A.
+  EXPECT_EQ(Bledy(br->PITBR_KwOdliczZTytPatenWzor), TBledy{});
+}
+
 TEST(PITBR, AFurtherAnnexCarriesOnlyItsNIPAndResearchUnits) {
   ZeznanieBR p;
   TPITBR* pierwszy = p.Dodaj();

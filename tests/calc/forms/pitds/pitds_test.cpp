@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/persistence/tree_persistence.h"
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/income/agricultural_branches.h"
 #include "calc/forms/pit_skala/income/pitds_revenue.h"
@@ -163,6 +165,27 @@ TEST(PITDS, ACountTypedAgainstTheAnnexesIsReported) {
   p.Sprawdz();
   EXPECT_EQ(Bledy(ds->PITDS_LacznaLiczbaPITDS),
             (TBledy{{errLow, "Nie podano łącznej liczby składanych załączników PIT/DS."}}));
+}
+
+// A PIT-36L holds one plain list of PIT/DS: every annex counts its length,
+// as on a PIT-36, and the full check has nothing to ask for.
+TEST(PITDS, OnAPIT36LTheCountIsTheLengthOfItsList) {
+  TRejestracjaRodzajuFormularza rejestracja{FormularzKogoDataClass<TPIT36L>()};
+  Zestaw zestaw(rroPodatnika);
+  auto* pit = static_cast<TPIT36L*>(zestaw->AddForm("TPIT36L", kdPod));
+  ASSERT_NE(pit, nullptr);
+  auto* pierwszy = static_cast<TPITDS*>(pit->PIT36L_VaxoDS->AddPITDS());
+  auto* drugi = static_cast<TPITDS*>(pit->PIT36L_VaxoDS->AddPITDS());
+  zestaw.Sprawdz(false);
+  for (TPITDS* ds : {pierwszy, drugi}) {
+    EXPECT_EQ(ds->PITDS_LacznaLiczbaPITDS->Value(), 2);
+    EXPECT_FALSE(ds->PITDS_LacznaLiczbaPITDS->Empty());
+    EXPECT_EQ(Bledy(ds->PITDS_LacznaLiczbaPITDS), TBledy{});
+  }
+  // Removing one leaves one.
+  ASSERT_TRUE(pit->PIT36L_VaxoDS->RemoveItem(pit->PIT36L_VaxoDS->ItemIndex(pierwszy)));
+  zestaw.Sprawdz(false);
+  EXPECT_EQ(drugi->PITDS_LacznaLiczbaPITDS->Value(), 1);
 }
 
 // A message of the checks of a branch: the field it lands on and its text.
