@@ -1,5 +1,7 @@
 #include "app/layout/elements/simple_elements.h"
 
+#include <vector>
+
 #include "app/layout/attributes/graphic_attributes.h"
 #include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/design/formul_design.h"
@@ -12,12 +14,92 @@ namespace app {
 
 namespace {
 
+// Design lookups under way. A repeat places objects that the design holds
+// elsewhere, so a lookup need not look into it; asked to, it would resolve
+// its own IDs by lookups of its own, and a chain of repeats would be
+// resolved over and over, each time in full.
+int& DesignLookups() {
+  static int lookups = 0;
+  return lookups;
+}
+
 // The design's figure with that ID, else its element with that ID.
 TPlexo2BasicGraph* DesignObjectByID(const TPlexo2FormulDesign* design, int id) {
   if (!design) return nullptr;
   if (TPlexo2BasicGraph* figure = design->GetFigureDefinitionByID(id)) return figure;
-  return design->GetElementByID(id);
+  ++DesignLookups();
+  TPlexo2BasicGraph* found = design->GetElementByID(id);
+  --DesignLookups();
+  return found;
 }
+
+// Repeats and draws place objects named by ID, which may be repeats and
+// draws again, or hold the placing element itself. A layout can make them
+// name each other in a circle, or nest them without end; copies made for
+// turning and scaling place the same IDs once more. So while an object is
+// being placed its ID may not be placed again further down, and the nesting
+// stops at a depth no form needs.
+constexpr int kMaxPlacingDepth = 16;
+
+struct TPlacedID {
+  const TPlexo2FormulDesign* design;
+  int id;
+};
+
+std::vector<TPlacedID>& PlacedIDs() {
+  static std::vector<TPlacedID> placed;
+  return placed;
+}
+
+int& PlacingDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+class TPlacing {
+ public:
+  // `reported` keeps the element from filling the design's messages with
+  // the same report at every paint.
+  TPlacing(TPlexo2GraphicElement& element, const TIntegers& ids, bool& reported) {
+    const TPlexo2FormulDesign* design = element.FormulDesign();
+    for (int id : ids)
+      for (const TPlacedID& placed : PlacedIDs())
+        if (placed.design == design && placed.id == id) {
+          Report(element, reported,
+                 QStringLiteral(u"Elementy rysowane odwołują się do siebie nawzajem (ID=%1).")
+                     .arg(id));
+          return;
+        }
+    if (PlacingDepth() >= kMaxPlacingDepth) {
+      Report(element, reported,
+             QStringLiteral(u"Elementy rysowane są zagnieżdżone zbyt głęboko (ponad %1 poziomów).")
+                 .arg(kMaxPlacingDepth));
+      return;
+    }
+    FEntered = true;
+    FPlacedBefore = PlacedIDs().size();
+    for (int id : ids) PlacedIDs().push_back({design, id});
+    ++PlacingDepth();
+  }
+  ~TPlacing() {
+    if (!FEntered) return;
+    PlacedIDs().resize(FPlacedBefore);
+    --PlacingDepth();
+  }
+  TPlacing(const TPlacing&) = delete;
+  TPlacing& operator=(const TPlacing&) = delete;
+  explicit operator bool() const { return FEntered; }
+
+ private:
+  static void Report(TPlexo2GraphicElement& element, bool& reported, const QString& text) {
+    if (reported) return;
+    reported = true;
+    element.AddErr(text);
+  }
+
+  bool FEntered = false;
+  std::size_t FPlacedBefore = 0;
+};
 
 // Sets both colours of an element drawn in the document's data colour.
 void TakeDataColour(TPlexo2BasicGraph* target, std::int32_t colour) {
@@ -250,6 +332,9 @@ TPlexo2BasicGraph* TPlexo2Repeat::GetElements(int index) const {
 }
 
 TPlexo2BasicGraph* TPlexo2Repeat::ElementByID(int aID) {
+  if (DesignLookups() > 0) return nullptr;
+  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
+  if (!placing) return nullptr;
   ResolveWhenIncomplete();
   if (TPlexo2BasicGraph* direct = FDrawElements.ItemByID(aID)) return direct;
   for (int i = 0; i < FDrawElements.Count(); ++i)
@@ -259,6 +344,8 @@ TPlexo2BasicGraph* TPlexo2Repeat::ElementByID(int aID) {
 
 void TPlexo2Repeat::Clear() {
   TPlexo2GraphicElement::Clear();
+  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
+  if (!placing) return;
   for (int i = 0; i < FDrawElements.Count(); ++i) FDrawElements.Items(i)->Clear();
 }
 
@@ -274,6 +361,8 @@ TPlexo2BasicGraph* TPlexo2Repeat::GetDuplicate(bool aCopy) {
 
 TPoints TPlexo2Repeat::GetPoints(TPaintParams& aPaintParams, bool aUseTransformate,
                                  bool aOnlyRect) {
+  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
+  if (!placing) return {};
   ResolveWhenIncomplete();
   TPoints result;
   for (int i = 0; i < FDrawElements.Count(); ++i) {
@@ -286,6 +375,8 @@ TPoints TPlexo2Repeat::GetPoints(TPaintParams& aPaintParams, bool aUseTransforma
 }
 
 TRect TPlexo2Repeat::GetRect(TPaintParams& aPaintParams, bool aUseTransformate) {
+  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
+  if (!placing) return {};
   ResolveWhenIncomplete();
   if (FDrawElements.Count() == 0 || FXY.isEmpty()) return {};
   TRect result;
@@ -308,6 +399,8 @@ void TPlexo2Repeat::MovePosition(QPoint dxy) {
 
 void TPlexo2Repeat::Rotate(QPoint aRotatePoint, int aAngle) {
   TPlexo2GraphicElement::Rotate(aRotatePoint, aAngle);
+  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
+  if (!placing) return;
   ResolveElements(true);
   if (!FXY.isEmpty()) RotatePoints(FXY, FXY.first(), aAngle);
   TPaintParams none;
@@ -320,6 +413,8 @@ void TPlexo2Repeat::Rotate(QPoint aRotatePoint, int aAngle) {
 
 void TPlexo2Repeat::ScaleSize(const TPlexo2Scaler& aScaler) {
   TPlexo2GraphicElement::ScaleSize(aScaler);
+  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
+  if (!placing) return;
   ResolveElements(true);
   FXY = aScaler.MulDivPoints(FXY);
   for (int i = 0; i < FDrawElements.Count(); ++i) FDrawElements.Items(i)->ScaleSize(aScaler);
@@ -335,6 +430,8 @@ void TPlexo2Repeat::Paint(TPaintParams& aPaintParams) {
   Transform(aPaintParams);
   if (FDrawElements.Count() == 0 || FXY.isEmpty()) return;
   LAYOUT_CHECK(aPaintParams.MetaGraphic != nullptr);
+  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
+  if (!placing) return;
   for (const QPoint& offset : FXY) {
     aPaintParams.MetaGraphic->IncXY(offset);
     for (int i = 0; i < FDrawElements.Count(); ++i) FDrawElements.Items(i)->Paint(aPaintParams);
@@ -482,6 +579,8 @@ bool TPlexo2Draw::Transform(TPaintParams& aPaintParams) {
   const bool laidOut = HasState(bgs_transform);
   const bool result = TPlexo2SimpleGraphElement::Transform(aPaintParams);
   if (laidOut || FXY.size() < 2) return result;
+  const TPlacing placing(*this, {FElementID}, FPlacingReported);
+  if (!placing) return result;
   ResolveElement();
   if (!FElement) return result;
   FDupElement = TPlexo2Ref<TPlexo2BasicGraph>(FElement->GetDuplicate(true));
@@ -501,6 +600,8 @@ void TPlexo2Draw::Paint(TPaintParams& aPaintParams) {
   if (!CheckPaint(aPaintParams)) return;
   Transform(aPaintParams);
   if (HasState(bgs_hide) || !FDupElement) return;
+  const TPlacing placing(*this, {FElementID}, FPlacingReported);
+  if (!placing) return;
   FDupElement->Paint(aPaintParams);
 }
 

@@ -93,6 +93,8 @@ class TPlexo2Repeat : public TPlexo2GraphicElement {
   TIntegers FDrawElementsID;
   mutable bool FDupElem = false;
   mutable bool FResolving = false;
+  // A circle of placing IDs or too deep a nesting was reported.
+  bool FPlacingReported = false;
   QString FFilterName;
   TPlexo2TextFilter FVisibleFilters;
   TPoints FXY;
@@ -136,6 +138,8 @@ class TPlexo2Draw : public TPlexo2SimpleGraphElement {
   TPlexo2Ref<TPlexo2BasicGraph> FDupElement;
   TPlexo2BasicGraph* FElement = nullptr;  // one reference held
   int FElementID = 0;
+  // A circle of placing IDs or too deep a nesting was reported.
+  bool FPlacingReported = false;
   QString FFilterName;
   TPlexo2TextFilter FVisibleFilters;
   QString FText;
