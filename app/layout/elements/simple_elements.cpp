@@ -58,32 +58,34 @@ int& PlacingDepth() {
 
 class TPlacing {
  public:
-  // `reported` keeps the element from filling the design's messages with
-  // the same report at every paint.
-  TPlacing(TPlexo2GraphicElement& element, const TIntegers& ids, bool& reported) {
+  // Places the object of ID `id` for `element`. `reported` keeps the
+  // element from filling the design's messages with the same report at every
+  // paint; a quiet placing (a lookup) reports nothing.
+  TPlacing(TPlexo2GraphicElement& element, int id, bool& reported, bool quiet = false) {
     const TPlexo2FormulDesign* design = element.FormulDesign();
-    for (int id : ids)
-      for (const TPlacedID& placed : PlacedIDs())
-        if (placed.design == design && placed.id == id) {
+    for (const TPlacedID& placed : PlacedIDs())
+      if (placed.design == design && placed.id == id) {
+        if (!quiet)
           Report(element, reported,
                  QStringLiteral(u"Elementy rysowane odwołują się do siebie nawzajem (ID=%1).")
                      .arg(id));
-          return;
-        }
+        return;
+      }
     if (PlacingDepth() >= kMaxPlacingDepth) {
-      Report(element, reported,
-             QStringLiteral(u"Elementy rysowane są zagnieżdżone zbyt głęboko (ponad %1 poziomów).")
-                 .arg(kMaxPlacingDepth));
+      if (!quiet)
+        Report(element, reported,
+               QStringLiteral(u"Elementy rysowane są zagnieżdżone zbyt głęboko (ponad %1 "
+                              u"poziomów).")
+                   .arg(kMaxPlacingDepth));
       return;
     }
     FEntered = true;
-    FPlacedBefore = PlacedIDs().size();
-    for (int id : ids) PlacedIDs().push_back({design, id});
+    PlacedIDs().push_back({design, id});
     ++PlacingDepth();
   }
   ~TPlacing() {
     if (!FEntered) return;
-    PlacedIDs().resize(FPlacedBefore);
+    PlacedIDs().pop_back();
     --PlacingDepth();
   }
   TPlacing(const TPlacing&) = delete;
@@ -98,7 +100,6 @@ class TPlacing {
   }
 
   bool FEntered = false;
-  std::size_t FPlacedBefore = 0;
 };
 
 // Sets both colours of an element drawn in the document's data colour.
@@ -333,20 +334,23 @@ TPlexo2BasicGraph* TPlexo2Repeat::GetElements(int index) const {
 
 TPlexo2BasicGraph* TPlexo2Repeat::ElementByID(int aID) {
   if (DesignLookups() > 0) return nullptr;
-  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
-  if (!placing) return nullptr;
   ResolveWhenIncomplete();
   if (TPlexo2BasicGraph* direct = FDrawElements.ItemByID(aID)) return direct;
-  for (int i = 0; i < FDrawElements.Count(); ++i)
-    if (TPlexo2BasicGraph* found = FDrawElements.Items(i)->ElementByID(aID)) return found;
+  for (int i = 0; i < FDrawElements.Count(); ++i) {
+    TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    const TPlacing placing(*this, element->ID(), FPlacingReported, true);
+    if (!placing) continue;
+    if (TPlexo2BasicGraph* found = element->ElementByID(aID)) return found;
+  }
   return nullptr;
 }
 
 void TPlexo2Repeat::Clear() {
   TPlexo2GraphicElement::Clear();
-  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
-  if (!placing) return;
-  for (int i = 0; i < FDrawElements.Count(); ++i) FDrawElements.Items(i)->Clear();
+  for (int i = 0; i < FDrawElements.Count(); ++i) {
+    TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    if (const TPlacing placing(*this, element->ID(), FPlacingReported); placing) element->Clear();
+  }
 }
 
 TPlexo2BasicGraph* TPlexo2Repeat::GetDuplicate(bool aCopy) {
@@ -361,13 +365,13 @@ TPlexo2BasicGraph* TPlexo2Repeat::GetDuplicate(bool aCopy) {
 
 TPoints TPlexo2Repeat::GetPoints(TPaintParams& aPaintParams, bool aUseTransformate,
                                  bool aOnlyRect) {
-  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
-  if (!placing) return {};
   ResolveWhenIncomplete();
   TPoints result;
   for (int i = 0; i < FDrawElements.Count(); ++i) {
-    const TPoints points =
-        FDrawElements.Items(i)->GetPoints(aPaintParams, aUseTransformate, aOnlyRect);
+    TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    const TPlacing placing(*this, element->ID(), FPlacingReported);
+    if (!placing) continue;
+    const TPoints points = element->GetPoints(aPaintParams, aUseTransformate, aOnlyRect);
     for (const QPoint& offset : FXY)
       for (const QPoint& p : points) result.append(p + offset);
   }
@@ -375,14 +379,15 @@ TPoints TPlexo2Repeat::GetPoints(TPaintParams& aPaintParams, bool aUseTransforma
 }
 
 TRect TPlexo2Repeat::GetRect(TPaintParams& aPaintParams, bool aUseTransformate) {
-  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
-  if (!placing) return {};
   ResolveWhenIncomplete();
   if (FDrawElements.Count() == 0 || FXY.isEmpty()) return {};
   TRect result;
   bool first = true;
   for (int i = 0; i < FDrawElements.Count(); ++i) {
-    const TRect r = FDrawElements.Items(i)->GetRect(aPaintParams, aUseTransformate);
+    TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    const TPlacing placing(*this, element->ID(), FPlacingReported);
+    if (!placing) continue;
+    const TRect r = element->GetRect(aPaintParams, aUseTransformate);
     for (const QPoint& offset : FXY) {
       const TRect moved = OffsetRect(r, offset);
       result = first ? moved : UnionOfRects(result, moved);
@@ -399,13 +404,13 @@ void TPlexo2Repeat::MovePosition(QPoint dxy) {
 
 void TPlexo2Repeat::Rotate(QPoint aRotatePoint, int aAngle) {
   TPlexo2GraphicElement::Rotate(aRotatePoint, aAngle);
-  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
-  if (!placing) return;
   ResolveElements(true);
   if (!FXY.isEmpty()) RotatePoints(FXY, FXY.first(), aAngle);
   TPaintParams none;
   for (int i = 0; i < FDrawElements.Count(); ++i) {
     TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    const TPlacing placing(*this, element->ID(), FPlacingReported);
+    if (!placing) continue;
     const TRect r = element->GetRect(none, true);
     element->Rotate(QPoint(r.Left, r.Top), aAngle);
   }
@@ -413,11 +418,13 @@ void TPlexo2Repeat::Rotate(QPoint aRotatePoint, int aAngle) {
 
 void TPlexo2Repeat::ScaleSize(const TPlexo2Scaler& aScaler) {
   TPlexo2GraphicElement::ScaleSize(aScaler);
-  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
-  if (!placing) return;
   ResolveElements(true);
   FXY = aScaler.MulDivPoints(FXY);
-  for (int i = 0; i < FDrawElements.Count(); ++i) FDrawElements.Items(i)->ScaleSize(aScaler);
+  for (int i = 0; i < FDrawElements.Count(); ++i) {
+    TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    if (const TPlacing placing(*this, element->ID(), FPlacingReported); placing)
+      element->ScaleSize(aScaler);
+  }
 }
 
 bool TPlexo2Repeat::Transform(TPaintParams& aPaintParams) {
@@ -430,11 +437,13 @@ void TPlexo2Repeat::Paint(TPaintParams& aPaintParams) {
   Transform(aPaintParams);
   if (FDrawElements.Count() == 0 || FXY.isEmpty()) return;
   LAYOUT_CHECK(aPaintParams.MetaGraphic != nullptr);
-  const TPlacing placing(*this, FDrawElementsID, FPlacingReported);
-  if (!placing) return;
   for (const QPoint& offset : FXY) {
     aPaintParams.MetaGraphic->IncXY(offset);
-    for (int i = 0; i < FDrawElements.Count(); ++i) FDrawElements.Items(i)->Paint(aPaintParams);
+    for (int i = 0; i < FDrawElements.Count(); ++i) {
+      TPlexo2BasicGraph* element = FDrawElements.Items(i);
+      if (const TPlacing placing(*this, element->ID(), FPlacingReported); placing)
+        element->Paint(aPaintParams);
+    }
     aPaintParams.MetaGraphic->DecXY(offset);
   }
 }
@@ -579,7 +588,7 @@ bool TPlexo2Draw::Transform(TPaintParams& aPaintParams) {
   const bool laidOut = HasState(bgs_transform);
   const bool result = TPlexo2SimpleGraphElement::Transform(aPaintParams);
   if (laidOut || FXY.size() < 2) return result;
-  const TPlacing placing(*this, {FElementID}, FPlacingReported);
+  const TPlacing placing(*this, FElementID, FPlacingReported);
   if (!placing) return result;
   ResolveElement();
   if (!FElement) return result;
@@ -600,7 +609,7 @@ void TPlexo2Draw::Paint(TPaintParams& aPaintParams) {
   if (!CheckPaint(aPaintParams)) return;
   Transform(aPaintParams);
   if (HasState(bgs_hide) || !FDupElement) return;
-  const TPlacing placing(*this, {FElementID}, FPlacingReported);
+  const TPlacing placing(*this, FElementID, FPlacingReported);
   if (!placing) return;
   FDupElement->Paint(aPaintParams);
 }

@@ -200,13 +200,14 @@ TEST_F(SimpleElementsTest, PlacingElementsThatNameEachOtherStopWithAMessage) {
     repeat->Rotate({0, 0}, 900);
     repeat->ScaleSize(TPlexo2Scaler(nullptr, 0.5f, 0.5f));
   }
-  // 6 draws 7, which draws 6 no more, and the rectangle 5 beside it.
+  // 6 draws 7 and the rectangle 5; 7 draws 6 once more, which draws the
+  // rectangle but not 7 again: the rectangle twice.
   auto* six = dynamic_cast<TPlexo2Repeat*>(design->GetElementByID(6));
   TPlexo2MetaGraphic meta;
   TPaintParams params;
   params.MetaGraphic = &meta;
   six->Paint(params);
-  EXPECT_EQ(RecordsOf<TMetaRectangle>(meta).size(), 1u);
+  EXPECT_EQ(RecordsOf<TMetaRectangle>(meta).size(), 2u);
   auto* draw = dynamic_cast<TPlexo2Draw*>(design->GetElementByID(9));
   ASSERT_NE(draw, nullptr);
   draw->Paint(params);
