@@ -345,6 +345,15 @@ TPlexo2BasicGraph* TPlexo2Repeat::ElementByID(int aID) {
   return nullptr;
 }
 
+void TPlexo2Repeat::ReleasePlaced() {
+  // Copies are the repeat's own and may hold references of their own.
+  if (FDupElem)
+    for (int i = 0; i < FDrawElements.Count(); ++i) ReleasePlacedObjects(FDrawElements.Items(i));
+  FDrawElements.Clear();
+  FDupElem = false;
+  Exclude(bgs_transform);
+}
+
 void TPlexo2Repeat::Clear() {
   TPlexo2GraphicElement::Clear();
   for (int i = 0; i < FDrawElements.Count(); ++i) {
@@ -605,6 +614,14 @@ bool TPlexo2Draw::Transform(TPaintParams& aPaintParams) {
   return result;
 }
 
+void TPlexo2Draw::ReleasePlaced() {
+  ReleasePlacedObjects(FDupElement.get());
+  FDupElement = TPlexo2Ref<TPlexo2BasicGraph>();
+  Plexo2ReleaseRef(FElement, true);
+  FElement = nullptr;
+  Exclude(bgs_transform);
+}
+
 void TPlexo2Draw::Paint(TPaintParams& aPaintParams) {
   if (!CheckPaint(aPaintParams)) return;
   Transform(aPaintParams);
@@ -633,6 +650,16 @@ void TPlexo2Draw::SetText(const QString& value) {
   if (value != FText) Exclude(bgs_transform);
   FText = value;
   ApplyHide(FVisibleFilters.Exists() && !FVisibleFilters.Contains(value));
+}
+
+void ReleasePlacedObjects(TPlexo2BasicGraph* element) {
+  if (auto* repeat = dynamic_cast<TPlexo2Repeat*>(element)) {
+    repeat->ReleasePlaced();
+  } else if (auto* draw = dynamic_cast<TPlexo2Draw*>(element)) {
+    draw->ReleasePlaced();
+  } else if (auto* figure = dynamic_cast<TPlexo2FigureDefinition*>(element)) {
+    for (int i = 0; i < figure->ElementCount(); ++i) ReleasePlacedObjects(figure->GetElements(i));
+  }
 }
 
 }  // namespace app

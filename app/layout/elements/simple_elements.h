@@ -66,6 +66,8 @@ class TPlexo2Repeat : public TPlexo2GraphicElement {
   bool AddParamValues(const QString& keyName, const TVariants& values) override;
   void Clear() override;
   TPlexo2BasicGraph* ElementByID(int aID) override;
+  // Drops the placed objects (and the copies of them).
+  void ReleasePlaced();
   // The number of IDs, found or not.
   int ElementCount() const override;
   // Null for an ID that was found nowhere.
@@ -127,6 +129,8 @@ class TPlexo2Draw : public TPlexo2SimpleGraphElement {
   TRect GetRect(TPaintParams& aPaintParams, bool aUseTransformate) override;
   void Paint(TPaintParams& aPaintParams) override;
   bool Transform(TPaintParams& aPaintParams) override;
+  // Drops the placed object and the copy of it.
+  void ReleasePlaced();
   void UpdateTextAndParam(TPaintParams& aPaintParams) override;
   QString GetText() const override { return FText; }
   void SetText(const QString& value) override;
@@ -144,5 +148,11 @@ class TPlexo2Draw : public TPlexo2SimpleGraphElement {
   TPlexo2TextFilter FVisibleFilters;
   QString FText;
 };
+
+// Repeats and draws hold the objects they place, which may hold them in
+// turn: a design drops these references of every element (`element` and, in
+// a figure, the figure's elements) before it lets its objects go, so that no
+// circle keeps them alive.
+void ReleasePlacedObjects(TPlexo2BasicGraph* element);
 
 }  // namespace app

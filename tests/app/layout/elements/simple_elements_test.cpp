@@ -175,7 +175,7 @@ bool DesignHasMessage(TPlexo2FormulDesign& design, const QString& start) {
 // that holds them, would place each other for ever; each is placed once on
 // the way down and the layout gets a message.
 TEST_F(SimpleElementsTest, PlacingElementsThatNameEachOtherStopWithAMessage) {
-  auto design = LoadHostileLayout(QStringLiteral(
+  const QString graph = QStringLiteral(
       "<GRAPH><FD ID=\"20\"><RC ID=\"22\"><R>0,0,10,10</R></RC>"
       "<RT ID=\"21\"><E>20</E><XY>0,0,100,0</XY></RT></FD>"
       "<FD ID=\"30\"><RC ID=\"31\"><R>0,0,10,10</R></RC>"
@@ -183,8 +183,28 @@ TEST_F(SimpleElementsTest, PlacingElementsThatNameEachOtherStopWithAMessage) {
       "<PD ID=\"1\"><RC ID=\"5\"><R>100,200,300,400</R></RC>"
       "<RT ID=\"6\"><E>7,5</E><XY>0,0</XY></RT><RT ID=\"7\"><E>6</E><XY>0,0</XY></RT>"
       "<RT ID=\"8\"><E>20</E><XY>0,0</XY></RT>"
-      "<DW ID=\"9\"><E>30</E><RC>0,0,1000,1000</RC></DW></PD></GRAPH>"));
-  ASSERT_TRUE(design->ErrorsList().isEmpty()) << design->ErrorsList().join(u'\n').toStdString();
+      "<DW ID=\"9\"><E>30</E><RC>0,0,1000,1000</RC></DW></PD></GRAPH>");
+  {
+    // 6 draws 7 and the rectangle 5; 7 draws 6 once more, which draws the
+    // rectangle but not 7 again: the rectangle twice.
+    auto design = LoadHostileLayout(graph);
+    ASSERT_TRUE(design->ErrorsList().isEmpty()) << design->ErrorsList().join(u'\n').toStdString();
+    auto* six = dynamic_cast<TPlexo2Repeat*>(design->GetElementByID(6));
+    ASSERT_NE(six, nullptr);
+    TPlexo2MetaGraphic meta;
+    TPaintParams params;
+    params.MetaGraphic = &meta;
+    six->Paint(params);
+    EXPECT_EQ(RecordsOf<TMetaRectangle>(meta).size(), 2u);
+    auto* draw = dynamic_cast<TPlexo2Draw*>(design->GetElementByID(9));
+    ASSERT_NE(draw, nullptr);
+    draw->Paint(params);
+    EXPECT_TRUE(
+        DesignHasMessage(*design, QStringLiteral(u"Elementy rysowane odwołują się do siebie")))
+        << design->ErrorsList().join(u'\n').toStdString();
+  }
+  // Every placing operation ends, on the design's objects and on copies.
+  auto design = LoadHostileLayout(graph);
   TPaintParams none;
   for (int id : {6, 7, 8}) {
     SCOPED_TRACE(id);
@@ -199,21 +219,8 @@ TEST_F(SimpleElementsTest, PlacingElementsThatNameEachOtherStopWithAMessage) {
     repeat->ElementByID(12345);
     repeat->Rotate({0, 0}, 900);
     repeat->ScaleSize(TPlexo2Scaler(nullptr, 0.5f, 0.5f));
+    repeat->Paint(params);
   }
-  // 6 draws 7 and the rectangle 5; 7 draws 6 once more, which draws the
-  // rectangle but not 7 again: the rectangle twice.
-  auto* six = dynamic_cast<TPlexo2Repeat*>(design->GetElementByID(6));
-  TPlexo2MetaGraphic meta;
-  TPaintParams params;
-  params.MetaGraphic = &meta;
-  six->Paint(params);
-  EXPECT_EQ(RecordsOf<TMetaRectangle>(meta).size(), 2u);
-  auto* draw = dynamic_cast<TPlexo2Draw*>(design->GetElementByID(9));
-  ASSERT_NE(draw, nullptr);
-  draw->Paint(params);
-  EXPECT_TRUE(
-      DesignHasMessage(*design, QStringLiteral(u"Elementy rysowane odwołują się do siebie")))
-      << design->ErrorsList().join(u'\n').toStdString();
 }
 
 // A chain of repeats, each drawing the one before: each finds its element
