@@ -102,17 +102,19 @@ TEST(TypedFieldDefinitionsTest, EveryKindIsReadWithItsSettingsAndWrittenBackUnch
 }
 
 // Limits of an amount field given as real numbers become amounts of four
-// decimals: a half of the last one goes to the even neighbour.
+// decimals: a half of the last one goes to the even neighbour. The values
+// are binary fractions, so that the half is exactly one.
 TEST(TypedFieldDefinitionsTest, AmountLimitsRoundHalvesToTheEvenNeighbour) {
   struct Case {
     double value;
     std::int64_t units;
   };
   const Case cases[] = {
-      {0.00025, 2},    // 2,5 units -> 2
-      {0.00035, 4},    // 3,5 units -> 4
-      {-0.00025, -2},  // -2,5 units -> -2
-      {1.5, 15000},    // no half: as given
+      {0.03125, 312},    // 1/32: 312,5 units -> 312
+      {0.15625, 1562},   // 5/32: 1562,5 units -> 1562
+      {0.09375, 938},    // 3/32: 937,5 units -> 938
+      {-0.03125, -312},  // -312,5 units -> -312
+      {1.5, 15000},      // no half: as given
   };
   for (const Case& c : cases) {
     TPlexo2Ref<TPlexo2CurrencyFieldDefinition> def(new TPlexo2CurrencyFieldDefinition());

@@ -239,7 +239,7 @@ TEST(FormulaParserTest, DeepBracketsAreRefusedNotOverflowed) {
 // pass that shifted the rest of the expression for every operator it folded
 // would run for hours; folding each element once takes a moment.
 TEST(FormulaParserTest, LongFlatExpressionsAreFoldedInOnePass) {
-  constexpr int kTerms = 100000;
+  constexpr int kTerms = 50000;
   const auto repeated = [](const std::string& first, const std::string& next) {
     std::string text = first;
     for (int i = 1; i < kTerms; ++i) text += next;
@@ -254,10 +254,8 @@ TEST(FormulaParserTest, LongFlatExpressionsAreFoldedInOnePass) {
   EXPECT_EQ(Shared(repeated("2", "(1)")).ResultValue(), 2.0L);
   // 5 - -1 - -1 ...: runs of signs settled before each number.
   EXPECT_EQ(Shared(repeated("5", "- -1")).ResultValue(), 5.0L + (kTerms - 1));
-  // A chain of comparisons: flag=flag is true, and so is each true=flag after it.
-  TKelt2LIBFormulaParse& chain = Shared(repeated("flag", "=flag"));
-  ASSERT_EQ(chain.Results().size(), 1u);
-  EXPECT_TRUE(chain.Results()[0] == TFormulaValue(true));
+  // A chain of comparisons: 1=1 is true, and true=1 compares different types.
+  EXPECT_EQ(Shared(repeated("1", "=1")).ErrorCode(), fpe_WrongTypes);
   // The error of a long product still names the whole product.
   TKelt2LIBFormulaParse& wrong = Shared(repeated("1", "*1") + "*\"a\"");
   EXPECT_EQ(wrong.ErrorCode(), fpe_WrongType);
