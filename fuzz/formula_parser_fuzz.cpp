@@ -31,10 +31,16 @@ void Symbols(app::TKelt2LIBFormulaParse&, const std::string& phrase,
   }
 }
 
+// Help texts are short, but pasted text need not be: work that grows with the
+// square of the length shows only on long inputs (a flat product of 20 000
+// bytes once took most of a minute); scripts/run-fuzz.sh lets libFuzzer grow
+// inputs to this length and reports one that takes over ten seconds.
+constexpr std::size_t kMaxInput = 1 << 16;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0 || size > 4096) return 0;
+  if (size == 0 || size > kMaxInput) return 0;
   const std::uint8_t mode = data[0];
   const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
   if (mode & 1) {

@@ -63,14 +63,17 @@ if [ "$target" = formula_parser_fuzz ] && [ -z "$(ls -A "$corpus")" ]; then
   printf '\x00"a""b"+t<"c"=b' >"$corpus/texts"
   printf '\x01<ROK>2018-1</ROK> <LIMIT>Kwota</LIMIT> z\xc5\x82 <Kwota> z\xc5\x82' >"$corpus/tags"
 fi
+# The parser's inputs may be long; an input that takes long is a finding too.
+limits=""
+[ "$target" = formula_parser_fuzz ] && limits="-max_len=65536 -timeout=10"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 if [ "$jobs" -gt 1 ]; then
   logs="build-fuzz/logs/$target"
   mkdir -p "$logs"
   cd "$logs"
-  exec "../../bin/$target" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" \
+  exec "../../bin/$target" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" $limits \
     -print_final_stats=1 -artifact_prefix="../../artifacts/$target/" "../../corpus/$target" $seeds
 fi
-exec nice -n 19 "build-fuzz/bin/$target" -max_total_time="$seconds" -print_final_stats=1 \
+exec nice -n 19 "build-fuzz/bin/$target" -max_total_time="$seconds" $limits -print_final_stats=1 \
   -artifact_prefix="$artifacts/" "$corpus" $seeds

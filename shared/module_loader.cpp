@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "shared/elf_check.h"
 #include "shared/text_case.h"
 
 namespace fs = std::filesystem;
@@ -71,6 +72,8 @@ bool Module::Load(const std::string& path) {
     error_ = "Nie znaleziono pliku \"" + path + "\"";
     return false;
   }
+  // dlopen maps a truncated file as it is and dies on its missing pages.
+  if (!ElfFileIsWhole(path_, error_)) return false;
   // A name without a folder would make dlopen search the system folders.
   std::string open_path = path_;
   if (open_path.find('/') == std::string::npos) open_path = "./" + open_path;

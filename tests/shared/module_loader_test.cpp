@@ -1,9 +1,15 @@
 #include "shared/module_loader.h"
 
+#include <dlfcn.h>
+#include <elf.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -51,6 +57,43 @@ TEST_F(ResolvePath, ModuleThatIsNoLibraryFailsWithAMessage) {
   EXPECT_FALSE(m.Loaded());
   EXPECT_FALSE(m.LastError().empty());
   EXPECT_EQ(m.Symbol("anything"), nullptr);
+}
+
+// A library cut short keeps its headers, but its loaded segments run past the
+// end of the file: mapped as it is, the first touch of a missing page would
+// kill the process with SIGBUS. Here the library is zlib, which this program
+// has loaded already; its copy is cut inside its last loaded segment, at that
+// segment's start, and inside its header table.
+TEST_F(ResolvePath, ALibraryCutShortIsRefusedBeforeItIsMapped) {
+  Dl_info info{};
+  ASSERT_NE(dladdr(reinterpret_cast<void*>(&zlibVersion), &info), 0);
+  std::ifstream in(info.dli_fname, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GE(bytes.size(), sizeof(Elf64_Ehdr));
+  Elf64_Ehdr header;
+  std::memcpy(&header, bytes.data(), sizeof header);
+  std::uint64_t last_load = 0, last_size = 0;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr ph;
+    std::memcpy(&ph, bytes.data() + header.e_phoff + i * sizeof ph, sizeof ph);
+    if (ph.p_type == PT_LOAD && ph.p_offset >= last_load) {
+      last_load = ph.p_offset;
+      last_size = ph.p_filesz;
+    }
+  }
+  ASSERT_GT(last_size, 0u);
+  const fs::path cut = root_ / "libzaz\xC3\xB3\xC5\x82\xC4\x87.so";  // "libzażółć.so"
+  for (const std::uint64_t kept : {last_load + last_size / 2, last_load, header.e_phoff + 8}) {
+    SCOPED_TRACE(kept);
+    std::ofstream(cut, std::ios::binary | std::ios::trunc).write(bytes.data(), kept);
+    vaxo::Module m(cut.string());
+    EXPECT_FALSE(m.Loaded());
+    EXPECT_EQ(m.LastError(), "Plik \"" + cut.string() + "\" jest niekompletny lub uszkodzony");
+  }
+  // The whole copy loads.
+  std::ofstream(cut, std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+  vaxo::Module whole(cut.string());
+  EXPECT_TRUE(whole.Loaded()) << whole.LastError();
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "app/document/fields/formul_field_list.h"
 
-#include <string>
+#include <iterator>
 
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/text_keys.h"
@@ -8,32 +8,19 @@
 #include "app/document/source/source_element.h"
 
 namespace app {
-namespace {
 
-void RemoveEntryOf(vaxo::TStringList& index, const TFormulField* field) {
-  const int i = index.IndexOfObject(field);
-  if (i >= 0) index.Delete(i);
+bool TSubSymbolList::Find(const QString& Symbol, const QString& SubSymbol, TPosition& i) const {
+  i = TFieldKeyIndex::Find(Key(Symbol, SubSymbol));
+  return i != End();
 }
 
-}  // namespace
-
-TSubSymbolList::TSubSymbolList() { MakeKeyIndex(*this); }
-
-bool TSubSymbolList::Find(const QString& Symbol, const QString& SubSymbol, int& i) const {
-  return vaxo::TStringList::Find(KeyText(Key(Symbol, SubSymbol)), i);
-}
-
-QString TSubSymbolList::GetSymbol(int index) const {
-  const QString entry = QString::fromStdString(Strings(index));
+QString TSubSymbolList::GetSymbol(TPosition at) {
+  const QString entry = TFieldKeyIndex::Key(at);
   const int bang = entry.indexOf(u'!');
   return bang < 0 ? entry : entry.left(bang);
 }
 
-TFormulFieldList::TFormulFieldList() {
-  MakeKeyIndex(FSymbolList);
-  MakeKeyIndex(FExtSymbolList);
-  MakeKeyIndex(FIndexList);
-}
+TFormulFieldList::TFormulFieldList() = default;
 
 TFormulFieldList::~TFormulFieldList() = default;
 
@@ -48,21 +35,21 @@ int TFormulFieldList::Add(TFormulField* AFormulField) {
   FItems.push_back(AFormulField);
   const QString& symbol = AFormulField->Symbol();
   const QString& subSymbol = AFormulField->SubSymbol();
-  if (!symbol.isEmpty()) FSymbolList.AddObject(KeyText(symbol), AFormulField);
+  if (!symbol.isEmpty()) FSymbolList.Add(symbol, AFormulField);
   if (!(symbol + subSymbol).isEmpty())
-    FSubSymbolList.AddObject(KeyText(TSubSymbolList::Key(symbol, subSymbol)), AFormulField);
+    FSubSymbolList.Add(TSubSymbolList::Key(symbol, subSymbol), AFormulField);
   const QString ext = AFormulField->ExtSymbol();
-  if (!ext.isEmpty()) FExtSymbolList.AddObject(KeyText(ext), AFormulField);
+  if (!ext.isEmpty()) FExtSymbolList.Add(ext, AFormulField);
   if (AFormulField->TabIndex() > 0 || AFormulField->SubTabIndex() > 0)
-    FIndexList.AddObject(KeyText(TabKey(*AFormulField)), AFormulField);
+    FIndexList.Add(TabKey(*AFormulField), AFormulField);
   return Count() - 1;
 }
 
 void TFormulFieldList::Unindex(TFormulField* Field) {
-  RemoveEntryOf(FSymbolList, Field);
-  RemoveEntryOf(FExtSymbolList, Field);
-  RemoveEntryOf(FIndexList, Field);
-  RemoveEntryOf(FSubSymbolList, Field);
+  FSymbolList.RemoveField(Field);
+  FExtSymbolList.RemoveField(Field);
+  FIndexList.RemoveField(Field);
+  FSubSymbolList.RemoveField(Field);
 }
 
 void TFormulFieldList::Delete(int index) {
@@ -125,29 +112,34 @@ int TFormulFieldList::IndexOf(const TFormulField* AFormulField) const {
 TFormulField* TFormulFieldList::FieldBySymbol(const QString& Symbol, const QString& SubSymbol,
                                               bool UseSubSymbol, bool First, bool ToEdit) const {
   TFormulField* found = nullptr;
-  int i = 0;
   if (!SubSymbol.isEmpty() || UseSubSymbol) {
-    if (FSubSymbolList.Find(Symbol, SubSymbol, i)) found = FSubSymbolList.ObjectAs<TFormulField>(i);
-  } else if (FSymbolList.Find(KeyText(Symbol), i)) {
-    found = FSymbolList.ObjectAs<TFormulField>(i);
+    TFieldKeyIndex::TPosition i;
+    if (FSubSymbolList.Find(Symbol, SubSymbol, i)) found = TFieldKeyIndex::Field(i);
+  } else if (const auto i = FSymbolList.Find(Symbol); i != FSymbolList.End()) {
+    found = TFieldKeyIndex::Field(i);
     if (First && !found->SubSymbol().isEmpty()) {
-      int j = FSubSymbolList.IndexOfObject(found);
-      while (j > 0 && SameText(FSubSymbolList.GetSymbol(j - 1), Symbol)) --j;
-      if (j >= 0) found = FSubSymbolList.ObjectAs<TFormulField>(j);
+      auto j = FSubSymbolList.FindField(found);
+      if (j != FSubSymbolList.End()) {
+        while (j != FSubSymbolList.Begin() &&
+               SameText(TSubSymbolList::GetSymbol(std::prev(j)), Symbol))
+          --j;
+        found = TFieldKeyIndex::Field(j);
+      }
     }
   }
   if (ToEdit && found && (found->NoEdit() || found->Hidden())) {
-    const int at = FSymbolList.IndexOfObject(found);
-    if (at >= 0) {
+    const auto at = FSymbolList.FindField(found);
+    if (at != FSymbolList.End()) {
       auto usable = [](const TFormulField* f) { return !f->NoEdit() && !f->Hidden(); };
-      const std::string key = KeyText(Symbol);
       TFormulField* last = found;
-      for (int k = at; k >= 0 && vaxo::AnsiSameText(FSymbolList[k], key); --k) {
-        last = FSymbolList.ObjectAs<TFormulField>(k);
+      for (auto k = at;; --k) {
+        if (!FSymbolList.SameKey(k, Symbol)) break;
+        last = TFieldKeyIndex::Field(k);
         if (usable(last)) return last;
+        if (k == FSymbolList.Begin()) break;
       }
-      for (int k = at; k < FSymbolList.Count() && vaxo::AnsiSameText(FSymbolList[k], key); ++k) {
-        last = FSymbolList.ObjectAs<TFormulField>(k);
+      for (auto k = at; FSymbolList.SameKey(k, Symbol); ++k) {
+        last = TFieldKeyIndex::Field(k);
         if (usable(last)) return last;
       }
       return last;
@@ -159,14 +151,14 @@ TFormulField* TFormulFieldList::FieldBySymbol(const QString& Symbol, const QStri
 bool TFormulFieldList::FieldsBySymbol(const QString& Symbol, const QString& SubSymbol,
                                       std::vector<TFormulField*>* Fields) const {
   if (!Fields) return false;
-  const vaxo::TStringList& index =
-      SubSymbol.isEmpty() ? static_cast<const vaxo::TStringList&>(FSymbolList) : FSubSymbolList;
-  int i = 0;
-  const bool found = SubSymbol.isEmpty() ? FSymbolList.Find(KeyText(Symbol), i)
+  const TFieldKeyIndex& index =
+      SubSymbol.isEmpty() ? FSymbolList : static_cast<const TFieldKeyIndex&>(FSubSymbolList);
+  TFieldKeyIndex::TPosition i;
+  const bool found = SubSymbol.isEmpty() ? (i = FSymbolList.Find(Symbol)) != FSymbolList.End()
                                          : FSubSymbolList.Find(Symbol, SubSymbol, i);
   if (!found) return false;
-  for (; i < index.Count(); ++i) {
-    TFormulField* field = index.ObjectAs<TFormulField>(i);
+  for (; i != index.End(); ++i) {
+    TFormulField* field = TFieldKeyIndex::Field(i);
     if (field->Symbol() != Symbol) break;
     if (!SubSymbol.isEmpty() && field->SubSymbol() != SubSymbol) break;
     Fields->push_back(field);
@@ -175,9 +167,8 @@ bool TFormulFieldList::FieldsBySymbol(const QString& Symbol, const QString& SubS
 }
 
 TFormulField* TFormulFieldList::FieldByExtSymbol(const QString& ExtSymbol) const {
-  int i = 0;
-  return FExtSymbolList.Find(KeyText(ExtSymbol), i) ? FExtSymbolList.ObjectAs<TFormulField>(i)
-                                                    : nullptr;
+  const auto i = FExtSymbolList.Find(ExtSymbol);
+  return i != FExtSymbolList.End() ? TFieldKeyIndex::Field(i) : nullptr;
 }
 
 TFormulField* TFormulFieldList::FieldByLongSymbol(const QString& LSymbol) const {
@@ -188,38 +179,31 @@ TFormulField* TFormulFieldList::FieldByLongSymbol(const QString& LSymbol) const 
 
 TFormulField* TFormulFieldList::NextFieldByTab(const TFormulField* Field) const {
   if (!Field) {
-    if (FIndexList.Count() > 0) return FIndexList.ObjectAs<TFormulField>(0);
+    if (FIndexList.Count() > 0) return TFieldKeyIndex::Field(FIndexList.Begin());
     return FItems.empty() ? nullptr : FItems.front();
   }
   if (Field->TabIndex() == 0) return nullptr;
-  int i = 0;
-  if (!FIndexList.Find(KeyText(TabKey(*Field)), i) || i + 1 >= FIndexList.Count()) return nullptr;
-  return FIndexList.ObjectAs<TFormulField>(i + 1);
+  auto i = FIndexList.Find(TabKey(*Field));
+  if (i == FIndexList.End() || ++i == FIndexList.End()) return nullptr;
+  return TFieldKeyIndex::Field(i);
 }
 
 TFormulField* TFormulFieldList::PrevFieldByTab(const TFormulField* Field) const {
   if (!Field) {
-    if (FIndexList.Count() > 0) return FIndexList.ObjectAs<TFormulField>(FIndexList.Count() - 1);
+    if (FIndexList.Count() > 0) return TFieldKeyIndex::Field(FIndexList.Last());
     return FItems.empty() ? nullptr : FItems.back();
   }
-  int i = 0;
-  if (!FIndexList.Find(KeyText(TabKey(*Field)), i) || i == 0) return nullptr;
-  return FIndexList.ObjectAs<TFormulField>(i - 1);
+  const auto i = FIndexList.Find(TabKey(*Field));
+  if (i == FIndexList.End() || i == FIndexList.Begin()) return nullptr;
+  return TFieldKeyIndex::Field(std::prev(i));
 }
 
 void TFormulFieldList::RemoveExtSymbolEntry(TFormulField* Field, const QString& ExtSymbol) {
-  int i = 0;
-  if (!FExtSymbolList.Find(KeyText(ExtSymbol), i)) return;
-  for (; i < FExtSymbolList.Count() && vaxo::AnsiSameText(FExtSymbolList[i], KeyText(ExtSymbol));
-       ++i)
-    if (FExtSymbolList.Objects(i) == Field) {
-      FExtSymbolList.Delete(i);
-      return;
-    }
+  FExtSymbolList.RemoveEntry(Field, ExtSymbol);
 }
 
 void TFormulFieldList::AddExtSymbolEntry(TFormulField* Field, const QString& ExtSymbol) {
-  FExtSymbolList.AddObject(KeyText(ExtSymbol), Field);
+  FExtSymbolList.Add(ExtSymbol, Field);
 }
 
 }  // namespace app

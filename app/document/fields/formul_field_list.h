@@ -6,23 +6,22 @@
 #include <QString>
 #include <vector>
 
-#include "shared/string_list.h"
+#include "app/document/fields/field_key_index.h"
 
 namespace app {
 
 class TFormulField;
 
 // The index by Symbol + "!" + SubSymbol.
-class TSubSymbolList : public vaxo::TStringList {
+class TSubSymbolList : public TFieldKeyIndex {
  public:
-  TSubSymbolList();
   static QString Key(const QString& Symbol, const QString& SubSymbol) {
     return Symbol + u'!' + SubSymbol;
   }
-  // i: the first equal key, or where the key would go.
-  bool Find(const QString& Symbol, const QString& SubSymbol, int& i) const;
+  // i: the first equal key (End() when there is none).
+  bool Find(const QString& Symbol, const QString& SubSymbol, TPosition& i) const;
   // The entry's text before its first "!".
-  QString GetSymbol(int index) const;
+  static QString GetSymbol(TPosition at);
 };
 
 // Observes its fields; only DestroyFields frees them.
@@ -64,18 +63,18 @@ class TFormulFieldList {
   void RemoveExtSymbolEntry(TFormulField* Field, const QString& ExtSymbol);
   void AddExtSymbolEntry(TFormulField* Field, const QString& ExtSymbol);
 
-  const vaxo::TStringList& SymbolList() const { return FSymbolList; }
-  const vaxo::TStringList& ExtSymbolList() const { return FExtSymbolList; }
-  const vaxo::TStringList& IndexList() const { return FIndexList; }
+  const TFieldKeyIndex& SymbolList() const { return FSymbolList; }
+  const TFieldKeyIndex& ExtSymbolList() const { return FExtSymbolList; }
+  const TFieldKeyIndex& IndexList() const { return FIndexList; }
   const TSubSymbolList& SubSymbolList() const { return FSubSymbolList; }
 
  private:
   void Unindex(TFormulField* Field);
 
   std::vector<TFormulField*> FItems;
-  vaxo::TStringList FSymbolList;
-  vaxo::TStringList FExtSymbolList;
-  vaxo::TStringList FIndexList;
+  TFieldKeyIndex FSymbolList;
+  TFieldKeyIndex FExtSymbolList;
+  TFieldKeyIndex FIndexList;
   TSubSymbolList FSubSymbolList;
 };
 

@@ -88,6 +88,12 @@ constexpr TColor kWhite = 16777215;
 constexpr int kMaxColorNumber = 4096;
 constexpr int kMaxCells = 256;
 constexpr int kMaxFieldNumber = 65535;
+// A form has a handful of pages, each shown by a panel of its own: a page
+// number in the billions would have the document build that many.
+constexpr int kMaxPageNum = 999;
+// Positions and sizes in tenths of a millimetre: ten metres is far beyond
+// any sheet, and sums and products of such values stay inside an int.
+constexpr int kMaxCoordinate = 100000;
 
 // States of the reader: the list each element goes to, and its layer.
 constexpr int kStateCount = 18;
@@ -131,6 +137,18 @@ int StrToIntOrFail(const QString& text) {
   }
   if (!ok)
     throw vaxo::Exception("\"" + text.toStdString() + "\" nie jest poprawną liczbą całkowitą");
+  return value;
+}
+
+// A number of a key that must lie within [low, high].
+int BoundedOrFail(const QString& name, const QString& text, int low, int high) {
+  const int value = StrToIntOrFail(text);
+  if (value < low || value > high)
+    throw vaxo::Exception(QStringLiteral(u"Wartość \"%1\" klucza %2 jest poza zakresem od %3 do %4")
+                              .arg(text, name)
+                              .arg(low)
+                              .arg(high)
+                              .toStdString());
   return value;
 }
 
@@ -434,25 +452,26 @@ class TQRDReader {
     TQRDTempRec& t = Temp(e);
     const int sec = Section;
     auto n = [&] { return StrToIntOrFail(value); };
+    auto coordinate = [&] { return BoundedOrFail(name, value, -kMaxCoordinate, kMaxCoordinate); };
     switch (QRDKeys().FindID(name)) {
       case 30:
-        e.Setp1(QPoint(n(), e.p1().y()));
+        e.Setp1(QPoint(coordinate(), e.p1().y()));
         break;
       case 31:
-        e.Setp1(QPoint(e.p1().x(), n()));
+        e.Setp1(QPoint(e.p1().x(), coordinate()));
         break;
       case 32:
-        e.Setp2(QPoint(n(), e.p2().y()));
+        e.Setp2(QPoint(coordinate(), e.p2().y()));
         break;
       case 33:
-        e.Setp2(QPoint(e.p2().x(), n()));
+        e.Setp2(QPoint(e.p2().x(), coordinate()));
         break;
       case 34:
       case 35:
-        e.SetWidth(n());
+        e.SetWidth(coordinate());
         break;
       case 36:
-        e.SetHeight(n());
+        e.SetHeight(coordinate());
         break;
       case 37: {
         const int v = n();
@@ -531,7 +550,7 @@ class TQRDReader {
         e.Id = value;
         break;
       case 45:
-        e.PageNum = n();
+        e.PageNum = BoundedOrFail(name, value, 0, kMaxPageNum);
         break;
       case 46:
         e.Caption = value;
@@ -583,7 +602,7 @@ class TQRDReader {
         }
         break;
       case 59:
-        t.MargValue = n();
+        t.MargValue = coordinate();
         break;
       case 60:
         switch (n()) {
@@ -649,7 +668,7 @@ class TQRDReader {
         e.MaxChars = n();
         break;
       case 72:
-        e.FrameWidth = n();
+        e.FrameWidth = coordinate();
         break;
       case 73:
         e.EqualSpansChar = n() != 0;

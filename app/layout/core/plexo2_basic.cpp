@@ -9,6 +9,54 @@
 
 namespace app {
 
+namespace {
+
+// Positions and sizes are in 0.01 mm: ten metres is far beyond any sheet,
+// and sums of positions, offsets and cell widths times counts stay inside
+// an int. Counts of characters and lines stay small.
+constexpr int kMaxLayoutCoordinate = 1000000;
+constexpr int kMaxLayoutCount = 1000;
+
+struct TKeyRange {
+  const char* name;
+  int low;
+  int high;
+};
+
+constexpr TKeyRange kKeyRanges[] = {
+    {"XY", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"RECT", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"RC", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"R", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"MARGINS", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"M", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"RADIUS", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"RA", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"WIDTH", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"W", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"FONTHEIGHT", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"FH", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"MARGINLEFT", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"MGL", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"MARGINRIGHT", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"MGR", -kMaxLayoutCoordinate, kMaxLayoutCoordinate},
+    {"LINESCOUNT", -kMaxLayoutCount, kMaxLayoutCount},
+    {"LC", -kMaxLayoutCount, kMaxLayoutCount},
+    {"MAXLINES", -kMaxLayoutCount, kMaxLayoutCount},
+    {"MXL", -kMaxLayoutCount, kMaxLayoutCount},
+    {"MAXCHARS", -kMaxLayoutCount, kMaxLayoutCount},
+    {"MXC", -kMaxLayoutCount, kMaxLayoutCount},
+};
+
+// The range of an integer key that places, sizes or counts; null for others.
+const TKeyRange* RangeOfKey(const QString& keyName) {
+  for (const TKeyRange& range : kKeyRanges)
+    if (keyName.compare(QLatin1String(range.name), Qt::CaseInsensitive) == 0) return &range;
+  return nullptr;
+}
+
+}  // namespace
+
 void TPlexo2Basic::AddErr(const QString&) {}
 
 bool TPlexo2Basic::AddParamValues(const QString&, const TVariants&) { return true; }
@@ -44,15 +92,25 @@ bool TPlexo2Basic::LoadParamsFromNode(pugi::xml_node xmlNode,
   const QString keyName = QString::fromUtf8(xmlNode.name());
   const TPlexo2BasicClass cls = ClassType();
   TVariants values;
+  const std::uint16_t valueType = registerList.ValueTypeByName(cls, keyName);
+  const TKeyRange* range = valueType == vt_Integer ? RangeOfKey(keyName) : nullptr;
   for (const QString& item : Plexo2ParamItems(text)) {
     if (registerList.ValueIDByName(cls, item) != 0) {
       values.append(item);  // a keyword such as "Solid" or "Bold"
       continue;
     }
     QString error;
-    values.append(
-        ConvertParamValue(item, registerList.ValueTypeByName(cls, keyName), keyName, error));
+    const QVariant value = ConvertParamValue(item, valueType, keyName, error);
     if (!error.isEmpty()) AddErr(error);
+    if (range && error.isEmpty() && (value.toInt() < range->low || value.toInt() > range->high)) {
+      // Out of range the key is left out as a whole: half a rectangle is none.
+      AddErr(QStringLiteral(u"Wartość %1 parametru o KeyName=%2 jest poza zakresem od %3 do %4")
+                 .arg(item, keyName)
+                 .arg(range->low)
+                 .arg(range->high));
+      return true;
+    }
+    values.append(value);
   }
   AddParamValues(keyName, values);
   return true;

@@ -5,6 +5,7 @@
 
 #include "app/framework/util/wait_cursor.h"
 #include "app/layout/design/page_painter.h"
+#include "app/layout/elements/simple_elements.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/layout_check.h"
 #include "app/layout/xml/layout_vocabulary.h"
@@ -106,6 +107,10 @@ void TPlexo2FormulDesign::ClearPainters() {
 
 void TPlexo2FormulDesign::Clear() {
   ClearPainters();
+  // Repeats and draws hold the objects they place, which may hold them in
+  // turn: those references go first, so that no circle keeps its objects.
+  for (int i = 0; i < FPageDefsList.Count(); ++i) ReleasePlacedObjects(FPageDefsList.Items(i));
+  for (int i = 0; i < FFigureDefsList.Count(); ++i) ReleasePlacedObjects(FFigureDefsList.Items(i));
   FPageDefsList.Clear();
   FFigureDefsList.Clear();
   FAttributesList.Clear();

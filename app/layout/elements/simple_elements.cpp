@@ -1,5 +1,7 @@
 #include "app/layout/elements/simple_elements.h"
 
+#include <vector>
+
 #include "app/layout/attributes/graphic_attributes.h"
 #include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/design/formul_design.h"
@@ -12,12 +14,93 @@ namespace app {
 
 namespace {
 
+// Design lookups under way. A repeat places objects that the design holds
+// elsewhere, so a lookup need not look into it; asked to, it would resolve
+// its own IDs by lookups of its own, and a chain of repeats would be
+// resolved over and over, each time in full.
+int& DesignLookups() {
+  static int lookups = 0;
+  return lookups;
+}
+
 // The design's figure with that ID, else its element with that ID.
 TPlexo2BasicGraph* DesignObjectByID(const TPlexo2FormulDesign* design, int id) {
   if (!design) return nullptr;
   if (TPlexo2BasicGraph* figure = design->GetFigureDefinitionByID(id)) return figure;
-  return design->GetElementByID(id);
+  ++DesignLookups();
+  TPlexo2BasicGraph* found = design->GetElementByID(id);
+  --DesignLookups();
+  return found;
 }
+
+// Repeats and draws place objects named by ID, which may be repeats and
+// draws again, or hold the placing element itself. A layout can make them
+// name each other in a circle, or nest them without end; copies made for
+// turning and scaling place the same IDs once more. So while an object is
+// being placed its ID may not be placed again further down, and the nesting
+// stops at a depth no form needs.
+constexpr int kMaxPlacingDepth = 16;
+
+struct TPlacedID {
+  const TPlexo2FormulDesign* design;
+  int id;
+};
+
+std::vector<TPlacedID>& PlacedIDs() {
+  static std::vector<TPlacedID> placed;
+  return placed;
+}
+
+int& PlacingDepth() {
+  static int depth = 0;
+  return depth;
+}
+
+class TPlacing {
+ public:
+  // Places the object of ID `id` for `element`. `reported` keeps the
+  // element from filling the design's messages with the same report at every
+  // paint; a quiet placing (a lookup) reports nothing.
+  TPlacing(TPlexo2GraphicElement& element, int id, bool& reported, bool quiet = false) {
+    const TPlexo2FormulDesign* design = element.FormulDesign();
+    for (const TPlacedID& placed : PlacedIDs())
+      if (placed.design == design && placed.id == id) {
+        if (!quiet)
+          Report(element, reported,
+                 QStringLiteral(u"Elementy rysowane odwołują się do siebie nawzajem (ID=%1).")
+                     .arg(id));
+        return;
+      }
+    if (PlacingDepth() >= kMaxPlacingDepth) {
+      if (!quiet)
+        Report(element, reported,
+               QStringLiteral(u"Elementy rysowane są zagnieżdżone zbyt głęboko (ponad %1 "
+                              u"poziomów).")
+                   .arg(kMaxPlacingDepth));
+      return;
+    }
+    FEntered = true;
+    PlacedIDs().push_back({design, id});
+    ++PlacingDepth();
+  }
+  ~TPlacing() {
+    if (!FEntered) return;
+    PlacedIDs().pop_back();
+    --PlacingDepth();
+  }
+  TPlacing(const TPlacing&) = delete;
+  TPlacing& operator=(const TPlacing&) = delete;
+  explicit operator bool() const { return FEntered; }
+
+ private:
+  static void Report(TPlexo2GraphicElement& element, bool& reported, const QString& text) {
+    if (reported) return;
+    reported = true;
+    element.AddErr(text);
+  }
+
+  bool FEntered = false;
+};
 
 // Sets both colours of an element drawn in the document's data colour.
 void TakeDataColour(TPlexo2BasicGraph* target, std::int32_t colour) {
@@ -250,16 +333,33 @@ TPlexo2BasicGraph* TPlexo2Repeat::GetElements(int index) const {
 }
 
 TPlexo2BasicGraph* TPlexo2Repeat::ElementByID(int aID) {
+  if (DesignLookups() > 0) return nullptr;
   ResolveWhenIncomplete();
   if (TPlexo2BasicGraph* direct = FDrawElements.ItemByID(aID)) return direct;
-  for (int i = 0; i < FDrawElements.Count(); ++i)
-    if (TPlexo2BasicGraph* found = FDrawElements.Items(i)->ElementByID(aID)) return found;
+  for (int i = 0; i < FDrawElements.Count(); ++i) {
+    TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    const TPlacing placing(*this, element->ID(), FPlacingReported, true);
+    if (!placing) continue;
+    if (TPlexo2BasicGraph* found = element->ElementByID(aID)) return found;
+  }
   return nullptr;
+}
+
+void TPlexo2Repeat::ReleasePlaced() {
+  // Copies are the repeat's own and may hold references of their own.
+  if (FDupElem)
+    for (int i = 0; i < FDrawElements.Count(); ++i) ReleasePlacedObjects(FDrawElements.Items(i));
+  FDrawElements.Clear();
+  FDupElem = false;
+  Exclude(bgs_transform);
 }
 
 void TPlexo2Repeat::Clear() {
   TPlexo2GraphicElement::Clear();
-  for (int i = 0; i < FDrawElements.Count(); ++i) FDrawElements.Items(i)->Clear();
+  for (int i = 0; i < FDrawElements.Count(); ++i) {
+    TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    if (const TPlacing placing(*this, element->ID(), FPlacingReported); placing) element->Clear();
+  }
 }
 
 TPlexo2BasicGraph* TPlexo2Repeat::GetDuplicate(bool aCopy) {
@@ -277,8 +377,10 @@ TPoints TPlexo2Repeat::GetPoints(TPaintParams& aPaintParams, bool aUseTransforma
   ResolveWhenIncomplete();
   TPoints result;
   for (int i = 0; i < FDrawElements.Count(); ++i) {
-    const TPoints points =
-        FDrawElements.Items(i)->GetPoints(aPaintParams, aUseTransformate, aOnlyRect);
+    TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    const TPlacing placing(*this, element->ID(), FPlacingReported);
+    if (!placing) continue;
+    const TPoints points = element->GetPoints(aPaintParams, aUseTransformate, aOnlyRect);
     for (const QPoint& offset : FXY)
       for (const QPoint& p : points) result.append(p + offset);
   }
@@ -291,7 +393,10 @@ TRect TPlexo2Repeat::GetRect(TPaintParams& aPaintParams, bool aUseTransformate) 
   TRect result;
   bool first = true;
   for (int i = 0; i < FDrawElements.Count(); ++i) {
-    const TRect r = FDrawElements.Items(i)->GetRect(aPaintParams, aUseTransformate);
+    TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    const TPlacing placing(*this, element->ID(), FPlacingReported);
+    if (!placing) continue;
+    const TRect r = element->GetRect(aPaintParams, aUseTransformate);
     for (const QPoint& offset : FXY) {
       const TRect moved = OffsetRect(r, offset);
       result = first ? moved : UnionOfRects(result, moved);
@@ -313,6 +418,8 @@ void TPlexo2Repeat::Rotate(QPoint aRotatePoint, int aAngle) {
   TPaintParams none;
   for (int i = 0; i < FDrawElements.Count(); ++i) {
     TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    const TPlacing placing(*this, element->ID(), FPlacingReported);
+    if (!placing) continue;
     const TRect r = element->GetRect(none, true);
     element->Rotate(QPoint(r.Left, r.Top), aAngle);
   }
@@ -322,7 +429,11 @@ void TPlexo2Repeat::ScaleSize(const TPlexo2Scaler& aScaler) {
   TPlexo2GraphicElement::ScaleSize(aScaler);
   ResolveElements(true);
   FXY = aScaler.MulDivPoints(FXY);
-  for (int i = 0; i < FDrawElements.Count(); ++i) FDrawElements.Items(i)->ScaleSize(aScaler);
+  for (int i = 0; i < FDrawElements.Count(); ++i) {
+    TPlexo2BasicGraph* element = FDrawElements.Items(i);
+    if (const TPlacing placing(*this, element->ID(), FPlacingReported); placing)
+      element->ScaleSize(aScaler);
+  }
 }
 
 bool TPlexo2Repeat::Transform(TPaintParams& aPaintParams) {
@@ -337,7 +448,11 @@ void TPlexo2Repeat::Paint(TPaintParams& aPaintParams) {
   LAYOUT_CHECK(aPaintParams.MetaGraphic != nullptr);
   for (const QPoint& offset : FXY) {
     aPaintParams.MetaGraphic->IncXY(offset);
-    for (int i = 0; i < FDrawElements.Count(); ++i) FDrawElements.Items(i)->Paint(aPaintParams);
+    for (int i = 0; i < FDrawElements.Count(); ++i) {
+      TPlexo2BasicGraph* element = FDrawElements.Items(i);
+      if (const TPlacing placing(*this, element->ID(), FPlacingReported); placing)
+        element->Paint(aPaintParams);
+    }
     aPaintParams.MetaGraphic->DecXY(offset);
   }
 }
@@ -482,6 +597,8 @@ bool TPlexo2Draw::Transform(TPaintParams& aPaintParams) {
   const bool laidOut = HasState(bgs_transform);
   const bool result = TPlexo2SimpleGraphElement::Transform(aPaintParams);
   if (laidOut || FXY.size() < 2) return result;
+  const TPlacing placing(*this, FElementID, FPlacingReported);
+  if (!placing) return result;
   ResolveElement();
   if (!FElement) return result;
   FDupElement = TPlexo2Ref<TPlexo2BasicGraph>(FElement->GetDuplicate(true));
@@ -497,10 +614,20 @@ bool TPlexo2Draw::Transform(TPaintParams& aPaintParams) {
   return result;
 }
 
+void TPlexo2Draw::ReleasePlaced() {
+  ReleasePlacedObjects(FDupElement.get());
+  FDupElement = TPlexo2Ref<TPlexo2BasicGraph>();
+  Plexo2ReleaseRef(FElement, true);
+  FElement = nullptr;
+  Exclude(bgs_transform);
+}
+
 void TPlexo2Draw::Paint(TPaintParams& aPaintParams) {
   if (!CheckPaint(aPaintParams)) return;
   Transform(aPaintParams);
   if (HasState(bgs_hide) || !FDupElement) return;
+  const TPlacing placing(*this, FElementID, FPlacingReported);
+  if (!placing) return;
   FDupElement->Paint(aPaintParams);
 }
 
@@ -523,6 +650,16 @@ void TPlexo2Draw::SetText(const QString& value) {
   if (value != FText) Exclude(bgs_transform);
   FText = value;
   ApplyHide(FVisibleFilters.Exists() && !FVisibleFilters.Contains(value));
+}
+
+void ReleasePlacedObjects(TPlexo2BasicGraph* element) {
+  if (auto* repeat = dynamic_cast<TPlexo2Repeat*>(element)) {
+    repeat->ReleasePlaced();
+  } else if (auto* draw = dynamic_cast<TPlexo2Draw*>(element)) {
+    draw->ReleasePlaced();
+  } else if (auto* figure = dynamic_cast<TPlexo2FigureDefinition*>(element)) {
+    for (int i = 0; i < figure->ElementCount(); ++i) ReleasePlacedObjects(figure->GetElements(i));
+  }
 }
 
 }  // namespace app

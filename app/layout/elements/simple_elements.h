@@ -66,6 +66,8 @@ class TPlexo2Repeat : public TPlexo2GraphicElement {
   bool AddParamValues(const QString& keyName, const TVariants& values) override;
   void Clear() override;
   TPlexo2BasicGraph* ElementByID(int aID) override;
+  // Drops the placed objects (and the copies of them).
+  void ReleasePlaced();
   // The number of IDs, found or not.
   int ElementCount() const override;
   // Null for an ID that was found nowhere.
@@ -93,6 +95,8 @@ class TPlexo2Repeat : public TPlexo2GraphicElement {
   TIntegers FDrawElementsID;
   mutable bool FDupElem = false;
   mutable bool FResolving = false;
+  // A circle of placing IDs or too deep a nesting was reported.
+  bool FPlacingReported = false;
   QString FFilterName;
   TPlexo2TextFilter FVisibleFilters;
   TPoints FXY;
@@ -125,6 +129,8 @@ class TPlexo2Draw : public TPlexo2SimpleGraphElement {
   TRect GetRect(TPaintParams& aPaintParams, bool aUseTransformate) override;
   void Paint(TPaintParams& aPaintParams) override;
   bool Transform(TPaintParams& aPaintParams) override;
+  // Drops the placed object and the copy of it.
+  void ReleasePlaced();
   void UpdateTextAndParam(TPaintParams& aPaintParams) override;
   QString GetText() const override { return FText; }
   void SetText(const QString& value) override;
@@ -136,9 +142,17 @@ class TPlexo2Draw : public TPlexo2SimpleGraphElement {
   TPlexo2Ref<TPlexo2BasicGraph> FDupElement;
   TPlexo2BasicGraph* FElement = nullptr;  // one reference held
   int FElementID = 0;
+  // A circle of placing IDs or too deep a nesting was reported.
+  bool FPlacingReported = false;
   QString FFilterName;
   TPlexo2TextFilter FVisibleFilters;
   QString FText;
 };
+
+// Repeats and draws hold the objects they place, which may hold them in
+// turn: a design drops these references of every element (`element` and, in
+// a figure, the figure's elements) before it lets its objects go, so that no
+// circle keeps them alive.
+void ReleasePlacedObjects(TPlexo2BasicGraph* element);
 
 }  // namespace app

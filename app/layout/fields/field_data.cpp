@@ -31,6 +31,7 @@ void TPlexo2CustomFieldData::SetFieldDef(TPlexo2FieldDefinition* value) {
   Plexo2AddRef(value);
   Plexo2ReleaseRef(FFieldDef, true);
   FFieldDef = value;
+  if (value) FieldDefChanged();
 }
 
 QString TPlexo2CustomFieldData::Formula(int index) const {

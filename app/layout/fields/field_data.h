@@ -73,6 +73,9 @@ class TPlexo2CustomFieldData : public TPlexo2Basic {
   virtual QString FormatValueVisible(const QVariant& aValue) const;
 
  protected:
+  // After the definition changed (a document read from XML gets its
+  // definitions only after its values).
+  virtual void FieldDefChanged() {}
   void Include(TDataState s) { FState |= DataStateBit(s); }
   void Exclude(TDataState s) { FState = static_cast<TDataStates>(FState & ~DataStateBit(s)); }
 

@@ -93,7 +93,30 @@ TRect TPlexo2FigureDefinition::GetRect(TPaintParams& aPaintParams, bool aUseTran
   return result;
 }
 
+namespace {
+
+// Figure definitions may hold figure definitions, each read by a call of
+// its own: a text nested deeper than any form needs is not read further, so
+// that it cannot use up the stack.
+constexpr int kMaxFigureNesting = 64;
+
+int& FigureNesting() {
+  static int nesting = 0;
+  return nesting;
+}
+
+}  // namespace
+
 bool TPlexo2FigureDefinition::LoadFromNode(TPlexo2XMLParser& xmlParser, pugi::xml_node actualNode) {
+  if (FigureNesting() >= kMaxFigureNesting) {
+    AddErr(QStringLiteral(u"Definicje figur są zagnieżdżone zbyt głęboko (ponad %1 poziomy).")
+               .arg(kMaxFigureNesting));
+    return false;
+  }
+  struct TNested {
+    TNested() { ++FigureNesting(); }
+    ~TNested() { --FigureNesting(); }
+  } nested;
   TPlexo2FormulDesign* design = FormulDesign();
   for (pugi::xml_node child = actualNode.first_child(); child; child = child.next_sibling()) {
     TPlexo2Ref<TPlexo2Basic> object = CreateLayoutChild(*this, child, design);

@@ -256,6 +256,25 @@ void TPlexo2Data::SetTypedValue(const QVariant& newValue) {
   Include(ds_Modified);
 }
 
+void TPlexo2Data::FieldDefChanged() {
+  const QVariant stored = Stored();
+  if (stored.isNull() || IsEmptyValue(stored) || !IsOfKind(stored)) return;
+  QVariant converted;
+  if (!Convert(stored, converted)) {
+    AddErr(TooLargeText());
+    return;
+  }
+  if (converted == stored) return;
+  // The value read is put in the definition's terms: no change of the
+  // user's, so the marks and a text given for display stay as they were.
+  const TDataStates state = State();
+  const bool visibleSet = HasState(ds_SetValueVisible);
+  const QString visible = visibleSet ? TPlexo2CustomFieldData::GetValueVisible(0) : QString();
+  Store(converted);
+  if (visibleSet) TPlexo2CustomFieldData::SetValueVisible(0, visible);
+  SetState(state);
+}
+
 QString TPlexo2Data::TypedValueVisible() const {
   if (HasState(ds_SetValueVisible)) return TPlexo2CustomFieldData::GetValueVisible(0);
   const QVariant stored = Stored();

@@ -48,6 +48,8 @@ class TPlexo2Data : public TPlexo2CustomFieldData {
   void Store(const QVariant& value) { TPlexo2CustomFieldData::SetValue(0, value); }
   // Shared SetValue of the number and date kinds.
   void SetTypedValue(const QVariant& newValue);
+  // A value stored before the definition came is rounded by it now.
+  void FieldDefChanged() override;
   virtual bool IsOfKind(const QVariant& value) const = 0;
   // False when the value is too large for the rounding.
   virtual bool Convert(const QVariant& newValue, QVariant& converted) const = 0;

@@ -15,9 +15,13 @@ constexpr int kCommonKeys[] = {1, 2, 4, 5, 6};
 
 QVariant CurrencyVariant(TPlexo2Currency v) { return QVariant::fromValue(v); }
 
+// A real number as an amount: halves of the fourth decimal go to the even
+// neighbour, as every conversion of a real into an amount does.
 TPlexo2Currency CurrencyOf(const QVariant& v) {
   if (v.metaType() == QMetaType::fromType<TPlexo2Currency>()) return v.value<TPlexo2Currency>();
-  return TPlexo2Currency{static_cast<std::int64_t>(std::llround(v.toDouble() * 10000))};
+  const long double units = std::nearbyint(static_cast<long double>(v.toDouble()) * 10000);
+  if (!std::isfinite(units) || std::fabs(units) >= 9.2e18L) return TPlexo2Currency{0};
+  return TPlexo2Currency{static_cast<std::int64_t>(units)};
 }
 
 void FillEmpty(QString& setting, const QString& fromDocument, QChar regional) {

@@ -471,6 +471,11 @@ void TPlexo2VCLCustomPagePanel::RenderPageImage(TPlexo2PagePainter* pagePainter,
     FPageImage.setDotsPerMeterY(std::lround(logicalDpiY() / 0.0254));
     FPageImageDirty = QRegion(rect());
   }
+  // A panel too large for an image of its own is painted straight.
+  if (FPageImage.isNull()) {
+    FPageImageDirty = QRegion();
+    return;
+  }
   QPainter imagePainter(&FPageImage);
   imagePainter.setClipRegion(FPageImageDirty.intersected(contentsRect()));
   imagePainter.fillRect(rect(), palette().color(QPalette::Window));
@@ -501,8 +506,13 @@ void TPlexo2VCLCustomPagePanel::PaintPage(QPainter& painter, const QRegion& regi
     const bool whole = pagePainter->MetaGraphic() == nullptr || FPageImage.isNull() ||
                        FPageImageKey != PageImageKey();
     if (whole || !FPageImageDirty.isEmpty()) RenderPageImage(pagePainter, whole);
-    painter.drawImage(0, 0, FPageImage);
     TPlexo2CustomCanvas canvas(&painter);
+    if (FPageImage.isNull()) {
+      pagePainter->CreateMetaFile(&canvas, FVisibleLayersSymbols, FFormulDataID);
+      pagePainter->Paint(&canvas, FVisibleLayersSymbols, region);
+    } else {
+      painter.drawImage(0, 0, FPageImage);
+    }
     PaintOver(painter, canvas);
   }
   FActiveRGN = QRegion();

@@ -1,55 +1,80 @@
 #include "app/modules/bridge/code_tables.h"
 
-#include <span>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 
 #include "app/framework/util/resource_lookup.h"
 #include "shared/codepage1250.h"
 
 namespace app {
+
+// The text of app/resource_sources/code_tables.txt, compiled in.
+extern const std::string_view kCodeTablesText;
+
 namespace {
 
 constexpr std::uint16_t kUnitsTable = 125;
 
-// Rodzaj dokumentu.
-constexpr TRTabWyboru kTab1[] = {
-    {"", "Rodzaj dokumentu", {2, 0, 0}},
-    {"", "", {0, 0, 0}},
-    {"1", "1 - dowód osobisty", {0, 0, 0}},
-    {"2", "2 - paszport", {0, 0, 0}},
-};
-// Wybór płci.
-constexpr TRTabWyboru kTab18[] = {
-    {"", "Wybór płci", {2, 0, 0}},
-    {"", "", {0, 0, 0}},
-    {"K", "K - kobieta", {0, 0, 0}},
-    {"M", "M - mężczyzna", {0, 0, 0}},
-};
-// Typ identyfikatora osoby.
-constexpr TRTabWyboru kTab33[] = {
-    {"", "Typ identyfikatora osoby", {2, 0, 0}},
-    {"", "", {0, 0, 0}},
-    {"P", "P - PESEL", {0, 0, 0}},
-    {"N", "N - NIP", {0, 0, 0}},
-    {"1", "1 - dowód osobisty", {0, 0, 0}},
-    {"2", "2 - paszport", {0, 0, 0}},
-};
-constexpr TRTabWyboru kTab124[] = {
-    {"10", "10", {0, 0, 0}},
+// One row of a table read from its text.
+struct TCodeRow {
+  std::string w;
+  std::string o;
+  int flag = 0;
 };
 
-std::span<const TRTabWyboru> CompiledTable(std::uint16_t id) {
-  switch (id) {
-    case 1:
-      return kTab1;
-    case 18:
-      return kTab18;
-    case 33:
-      return kTab33;
-    case 124:
-      return kTab124;
-    default:
-      return {};
-  }
+using TCodeTables = std::map<std::uint16_t, std::vector<TCodeRow>>;
+
+// The tables' text is the program's own: a line it cannot read is a fault of
+// the build, not of anything a user gave.
+[[noreturn]] void BrokenLine(std::string_view line, int source_line) {
+  std::fprintf(stderr, "%s:%d: code tables: unreadable line \"%.*s\"\n", __FILE__, source_line,
+               static_cast<int>(line.size()), line.data());
+  std::abort();
+}
+
+// The text of the tables ("[id]" sections of "flag|code|description" rows),
+// read once.
+const TCodeTables& Tables() {
+  static const TCodeTables tables = [] {
+    TCodeTables read;
+    std::vector<TCodeRow>* table = nullptr;
+    std::string_view text = kCodeTablesText;
+    while (!text.empty()) {
+      std::size_t end = text.find('\n');
+      std::string_view line = text.substr(0, end);
+      text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (line.empty() || line.front() == '#') continue;
+      if (line.front() == '[') {
+        int id = 0;
+        const auto [ptr, ec] = std::from_chars(line.data() + 1, line.data() + line.size(), id);
+        if (ec != std::errc() || ptr == line.data() + line.size() || *ptr != ']' || id <= 0 ||
+            id > 0xFFFF)
+          BrokenLine(line, __LINE__);
+        table = &read[static_cast<std::uint16_t>(id)];
+        continue;
+      }
+      const std::size_t bar1 = line.find('|');
+      const std::size_t bar2 =
+          bar1 == std::string_view::npos ? std::string_view::npos : line.find('|', bar1 + 1);
+      if (table == nullptr || bar2 == std::string_view::npos) BrokenLine(line, __LINE__);
+      table->push_back(TCodeRow{std::string(line.substr(bar1 + 1, bar2 - bar1 - 1)),
+                                std::string(line.substr(bar2 + 1)),
+                                line.substr(0, bar1) == "2"   ? 2
+                                : line.substr(0, bar1) == "1" ? 1
+                                                              : 0});
+    }
+    return read;
+  }();
+  return tables;
+}
+
+const std::vector<TCodeRow>& CompiledTable(std::uint16_t id) {
+  static const std::vector<TCodeRow> none;
+  const auto it = Tables().find(id);
+  return it == Tables().end() ? none : it->second;
 }
 
 // The lines of table 125 from the program's resources (first A, then B).
@@ -91,10 +116,10 @@ std::string_view WithoutLeadingSpaces(std::string_view s) {
 std::vector<std::string> CodeTableLines(std::uint16_t id) {
   if (id == kUnitsTable) return UnitsTableLines();
   std::vector<std::string> lines;
-  for (const TRTabWyboru& row : CompiledTable(id)) {
-    std::string line = std::string(row.o) + "=";
-    if (row.flags[0] == 1) line += '\x01';
-    if (row.flags[0] == 2) line += '\x02';
+  for (const TCodeRow& row : CompiledTable(id)) {
+    std::string line = row.o + "=";
+    if (row.flag == 1) line += '\x01';
+    if (row.flag == 2) line += '\x02';
     line += row.w;
     lines.push_back(std::move(line));
   }
@@ -108,7 +133,7 @@ bool CzyJestKod(std::uint16_t id, std::string_view code) {
       if (CodeOfLine(line) == code) return true;
     return false;
   }
-  for (const TRTabWyboru& row : CompiledTable(id))
+  for (const TCodeRow& row : CompiledTable(id))
     if (WithoutLeadingSpaces(row.w) == code) return true;
   return false;
 }
@@ -120,7 +145,7 @@ std::string DajOpisKodu(std::uint16_t id, std::string_view code) {
         return line.substr(0, line.find('='));
     return {};
   }
-  for (const TRTabWyboru& row : CompiledTable(id))
+  for (const TCodeRow& row : CompiledTable(id))
     if (code == row.w) return row.o;
   return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Compiled-in code tables of the social-insurance (ZUS) forms, offered to
-// in-process callers as choice lists (see exported_helpers.h). Table 125, the
+// Code tables of the social-insurance (ZUS) forms, offered to in-process
+// callers as choice lists (see exported_helpers.h). Their rows are data, in
+// app/resource_sources/code_tables.txt, compiled in. Table 125, the
 // territorial units of ZUS, is read from the program's resources
 // "TABWYB125_A" and "TABWYB125_B" (code page 1250, "description=code" lines).
 #include <cstdint>

@@ -61,6 +61,8 @@ struct TSkladnikWzoru {
   std::vector<TCzesc> parts;  // a bracket's parts as read
   // A number that took over the negating sign before it.
   bool negative = false;
+  // The joined text this element stands for (see TJoinedTexts); -1: Tekst.
+  int textNode = -1;
 };
 
 bool IsOperator(const TSkladnikWzoru& e, std::u32string_view ops) {
@@ -253,48 +255,76 @@ TFormulaError TooLarge(const std::u32string& what, int pos) {
   return {fpe_FloatError, "Zbyt duża liczba " + Quoted(what) + ".", pos};
 }
 
-TFormulaError WrongType(const TSkladnikWzoru& e) {
-  return {fpe_WrongType,
-          "Składnik " + Quoted(e.Tekst) + " jest niewłaściwego typu - oczekiwano liczby.", e.txPos};
-}
-
 TFormulaError DifferentTypes(int pos) {
   return {fpe_WrongTypes, "Wystąpiły różne typy składników.", pos};
 }
 
+// The texts of elements that passes have joined, kept as a tree of joins so
+// that joining costs the same however long the texts grow; a text is spelt
+// out only for an error message.
+class TJoinedTexts {
+ public:
+  // The element's own text, or the join it stands for.
+  std::u32string Text(const TSkladnikWzoru& e) const {
+    if (e.textNode < 0) return e.Tekst;
+    std::u32string out;
+    // Joins nest as deep as an expression is long: spelt out without recursion.
+    std::vector<int> pending{e.textNode};
+    while (!pending.empty()) {
+      const TNode& n = nodes_[static_cast<std::size_t>(pending.back())];
+      pending.pop_back();
+      if (n.left < 0) {
+        out += n.leaf;
+        continue;
+      }
+      pending.push_back(n.right);
+      pending.push_back(n.left);
+    }
+    return out;
+  }
+
+  // The node of `a`'s text followed by `b`'s.
+  int Join(const TSkladnikWzoru& a, const TSkladnikWzoru& b) { return Join(Node(a), Node(b)); }
+  int Join(int left, int right) {
+    nodes_.push_back(TNode{{}, left, right});
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+  int Node(const TSkladnikWzoru& e) {
+    if (e.textNode >= 0) return e.textNode;
+    nodes_.push_back(TNode{e.Tekst, -1, -1});
+    return static_cast<int>(nodes_.size()) - 1;
+  }
+
+ private:
+  struct TNode {
+    std::u32string leaf;
+    int left;
+    int right;
+  };
+  std::vector<TNode> nodes_;
+};
+
 // A real result that is not finite overflowed.
-TFormulaValue CheckedReal(long double r, const std::u32string& what, int pos) {
-  if (!std::isfinite(r)) throw TooLarge(what, pos);
+template <typename What>
+TFormulaValue CheckedReal(long double r, const What& what, int pos) {
+  if (!std::isfinite(r)) throw TooLarge(what(), pos);
   return r;
 }
 
-TFormulaValue Negated(const TFormulaValue& v, const TSkladnikWzoru& e) {
-  if (const auto* i = std::get_if<std::int64_t>(&v)) {
-    if (*i == std::numeric_limits<std::int64_t>::min()) throw TooLarge(e.Tekst, e.txPos);
-    return -*i;
-  }
-  if (const auto* r = std::get_if<long double>(&v)) return -*r;
-  throw WrongType(e);
-}
-
-TFormulaValue Product(const TFormulaValue& a, const TFormulaValue& b, const std::u32string& what,
-                      int pos) {
+template <typename What>
+TFormulaValue Product(const TFormulaValue& a, const TFormulaValue& b, const What& what, int pos) {
   if (IsInteger(a) && IsInteger(b)) {
     std::int64_t r;
     if (__builtin_mul_overflow(std::get<std::int64_t>(a), std::get<std::int64_t>(b), &r))
-      throw TooLarge(what, pos);
+      throw TooLarge(what(), pos);
     return r;
   }
   return CheckedReal(NumberAsReal(a) * NumberAsReal(b), what, pos);
 }
 
-// The one number an operand of a product or quotient must hold.
-const TFormulaValue& SingleNumber(const TSkladnikWzoru& e) {
-  if (e.typ == sw_ZnakMatematyczny || e.Values.size() != 1 || !IsNumber(e.Values[0]))
-    throw WrongType(e);
-  return e.Values[0];
-}
-
+// Each pass reads the elements of a part once and writes the elements it
+// leaves into a new list: an operator folds with the element written last
+// and the one it reads next, so no pass moves the rest of the part.
 class TEvaluator {
  public:
   explicit TEvaluator(TKelt2LIBFormulaParse& parser, const TFormulaNumberFormat& fs)
@@ -319,29 +349,60 @@ class TEvaluator {
   }
 
  private:
+  std::u32string Text(const TSkladnikWzoru& e) const { return texts_.Text(e); }
+
+  TFormulaError WrongType(const TSkladnikWzoru& e) const {
+    return {fpe_WrongType,
+            "Składnik " + Quoted(Text(e)) + " jest niewłaściwego typu - oczekiwano liczby.",
+            e.txPos};
+  }
+
+  TFormulaValue Negated(const TFormulaValue& v, const TSkladnikWzoru& e) const {
+    if (const auto* i = std::get_if<std::int64_t>(&v)) {
+      if (*i == std::numeric_limits<std::int64_t>::min()) throw TooLarge(Text(e), e.txPos);
+      return -*i;
+    }
+    if (const auto* r = std::get_if<long double>(&v)) return -*r;
+    throw WrongType(e);
+  }
+
+  // The one number an operand of a product or quotient must hold.
+  const TFormulaValue& SingleNumber(const TSkladnikWzoru& e) const {
+    if (e.typ == sw_ZnakMatematyczny || e.Values.size() != 1 || !IsNumber(e.Values[0]))
+      throw WrongType(e);
+    return e.Values[0];
+  }
+
   // Settles the signs before each number and converts it.
   void Numbers(TCzesc& p) {
-    for (std::size_t i = 0; i < p.size(); ++i) {
-      if (!IsNumberElement(p[i])) continue;
-      std::size_t run = i;
-      while (run > 0 && IsOperator(p[run - 1], U"+-")) --run;
-      if (i - run >= 2) {
-        for (std::size_t k = run; k + 1 < i; ++k) {
-          if (p[k].Tekst[0] == U'-') p[i].negative = !p[i].negative;
-          p[i].znakMat = p[k].Tekst[0];
+    TCzesc out;
+    out.reserve(p.size());
+    for (TSkladnikWzoru& e : p) {
+      if (IsNumberElement(e)) {
+        // In a run of signs before the number all but the last go, each
+        // minus negating the number; the last stays as the operator.
+        std::size_t run = 0;
+        while (run < out.size() && IsOperator(out[out.size() - 1 - run], U"+-")) ++run;
+        if (run >= 2) {
+          const std::size_t first = out.size() - run;
+          for (std::size_t k = first; k + 1 < out.size(); ++k) {
+            if (out[k].Tekst[0] == U'-') e.negative = !e.negative;
+            e.znakMat = out[k].Tekst[0];
+          }
+          out.erase(out.begin() + static_cast<std::ptrdiff_t>(first),
+                    out.end() - 1);  // the run's last sign stays
         }
-        p.erase(p.begin() + static_cast<std::ptrdiff_t>(run),
-                p.begin() + static_cast<std::ptrdiff_t>(i - 1));
-        i = run + 1;
+        const std::size_t n = out.size();
+        if (n >= 2 && IsOperator(out[n - 1], U"+-") && IsOperator(out[n - 2], U"*/:")) {
+          if (out[n - 1].Tekst[0] == U'-') e.negative = !e.negative;
+          e.znakMat = out[n - 1].Tekst[0];
+          out.pop_back();
+        }
+        Convert(e);
       }
-      if (i >= 2 && IsOperator(p[i - 1], U"+-") && IsOperator(p[i - 2], U"*/:")) {
-        if (p[i - 1].Tekst[0] == U'-') p[i].negative = !p[i].negative;
-        p[i].znakMat = p[i - 1].Tekst[0];
-        p.erase(p.begin() + static_cast<std::ptrdiff_t>(i - 1));
-        --i;
-      }
-      Convert(p[i]);
+      out.push_back(std::move(e));
     }
+    p = std::move(out);
   }
 
   void Convert(TSkladnikWzoru& e) {
@@ -379,22 +440,25 @@ class TEvaluator {
   }
 
   void Symbols(TCzesc& p) {
+    TCzesc out;
+    out.reserve(p.size());
     for (std::size_t i = 0; i < p.size(); ++i) {
-      if (p[i].typ != sw_Funkcja) continue;
-      bool negative = false;
-      std::size_t run = i;
-      while (run > 0 && IsOperator(p[run - 1], U"+-")) {
-        --run;
-        if (p[run].Tekst[0] == U'-') negative = !negative;
-        p[i].znakMat = p[run].Tekst[0];
+      TSkladnikWzoru& e = p[i];
+      if (e.typ != sw_Funkcja) {
+        out.push_back(std::move(e));
+        continue;
       }
-      p.erase(p.begin() + static_cast<std::ptrdiff_t>(run),
-              p.begin() + static_cast<std::ptrdiff_t>(i));
-      i = run;
+      // Every sign before the symbol is its own: 2 - x adds minus x.
+      bool negative = false;
+      while (!out.empty() && IsOperator(out.back(), U"+-")) {
+        if (out.back().Tekst[0] == U'-') negative = !negative;
+        e.znakMat = out.back().Tekst[0];
+        out.pop_back();
+      }
       const bool hasBracket = i + 1 < p.size() && p[i + 1].typ == sw_Nawias;
       const TFormulaValues noParams;
       const TFormulaValues& params = hasBracket ? p[i + 1].Values : noParams;
-      const std::string phrase = Utf8(p[i].Tekst);
+      const std::string phrase = Utf8(e.Tekst);
       TFormulaValues values;
       bool handled = false;
       try {
@@ -406,101 +470,111 @@ class TEvaluator {
           if (handled) values.assign(1, std::move(value));
         }
       } catch (...) {
-        throw TFormulaError{fpe_MathFunctionErr, "Błąd obliczeń w " + Quoted(p[i].Tekst) + ".",
-                            p[i].txPos};
+        throw TFormulaError{fpe_MathFunctionErr, "Błąd obliczeń w " + Quoted(e.Tekst) + ".",
+                            e.txPos};
       }
       if (!handled) {
         TKelt2LIBMathFunction* fn = FindMathFunction(phrase);
         if (fn == nullptr)
           throw TFormulaError{fpe_unknownSymbol,
-                              "Wystąpił nieznany symbol " + Quoted(p[i].Tekst) + ".", p[i].txPos};
-        const std::u32string call = p[i].Tekst + (hasBracket ? p[i + 1].Tekst : U"");
+                              "Wystąpił nieznany symbol " + Quoted(e.Tekst) + ".", e.txPos};
         try {
           if (hasBracket) fn->SetParams(params);
           values = fn->ResultArray();
         } catch (...) {
+          const std::u32string call = e.Tekst + (hasBracket ? Text(p[i + 1]) : U"");
           throw TFormulaError{fpe_MathFunctionErr, "Błąd obliczeń w " + Quoted(call) + ".",
-                              p[i].txPos};
+                              e.txPos};
         }
         if (fn->FErrorCode != fpe_none)
-          throw TFormulaError{fn->FErrorCode, fn->FErrorText, p[i].txPos};
+          throw TFormulaError{fn->FErrorCode, fn->FErrorText, e.txPos};
       }
       if (negative)
-        for (TFormulaValue& v : values) v = Negated(v, p[i]);
-      p[i].Values = std::move(values);
+        for (TFormulaValue& v : values) v = Negated(v, e);
+      e.Values = std::move(values);
       if (hasBracket) {
-        p[i].Tekst += p[i + 1].Tekst;
-        p.erase(p.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        e.textNode = texts_.Join(e, p[i + 1]);
+        ++i;
       }
+      out.push_back(std::move(e));
     }
+    p = std::move(out);
   }
 
   void ImpliedProducts(TCzesc& p) {
-    for (std::size_t i = 0; i + 1 < p.size();) {
-      const TSkladnikWzoru& a = p[i];
-      const TSkladnikWzoru& b = p[i + 1];
+    TCzesc out;
+    out.reserve(p.size());
+    for (TSkladnikWzoru& b : p) {
+      if (out.empty()) {
+        out.push_back(std::move(b));
+        continue;
+      }
+      TSkladnikWzoru& a = out.back();
       const bool join =
           b.znakMat == 0 && ((a.typ == sw_Nawias &&
                               (IsNumberElement(b) || b.typ == sw_Funkcja || b.typ == sw_Nawias)) ||
                              ((IsNumberElement(a) || a.typ == sw_Nawias) &&
                               (b.typ == sw_Funkcja || b.typ == sw_Nawias)));
       if (!join) {
-        ++i;
+        out.push_back(std::move(b));
         continue;
       }
       TSkladnikWzoru joined;
       joined.typ = sw_Nawias;
-      joined.Tekst = a.Tekst + b.Tekst;
+      joined.textNode = texts_.Join(a, b);
       joined.txPos = a.txPos;
       joined.znakMat = a.znakMat;
-      joined.Values.assign(1, Product(SingleNumber(a), SingleNumber(b), joined.Tekst, a.txPos));
-      p[i] = std::move(joined);
-      p.erase(p.begin() + static_cast<std::ptrdiff_t>(i + 1));
+      joined.Values.assign(
+          1, Product(
+                 SingleNumber(a), SingleNumber(b), [&] { return Text(joined); }, a.txPos));
+      a = std::move(joined);
     }
+    p = std::move(out);
   }
 
-  static void CheckOperatorPlace(const TCzesc& p, std::size_t i) {
-    if (i == 0 || i + 1 == p.size())
+  static void CheckOperatorPlace(const TSkladnikWzoru& op, bool first, bool last) {
+    if (first || last)
       throw TFormulaError{fpe_WrongPlaceMark,
-                          "Znak " + Quoted(p[i].Tekst) + " jest na niewłaściwym miejscu",
-                          p[i].txPos};
-  }
-
-  static void ReplaceTriple(TCzesc& p, std::size_t i, TSkladnikWzoru result) {
-    p[i - 1] = std::move(result);
-    p.erase(p.begin() + static_cast<std::ptrdiff_t>(i),
-            p.begin() + static_cast<std::ptrdiff_t>(i + 2));
+                          "Znak " + Quoted(op.Tekst) + " jest na niewłaściwym miejscu", op.txPos};
   }
 
   void Products(TCzesc& p) {
-    for (std::size_t i = 0; i < p.size();) {
+    TCzesc out;
+    out.reserve(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
       if (!IsOperator(p[i], U"*/:")) {
-        ++i;
+        out.push_back(std::move(p[i]));
         continue;
       }
-      CheckOperatorPlace(p, i);
-      const TFormulaValue& l = SingleNumber(p[i - 1]);
-      const TFormulaValue& r = SingleNumber(p[i + 1]);
-      TSkladnikWzoru out;
-      out.Tekst = p[i - 1].Tekst + p[i].Tekst + p[i + 1].Tekst;
-      out.txPos = p[i - 1].txPos;
-      out.znakMat = p[i - 1].znakMat;
+      CheckOperatorPlace(p[i], out.empty(), i + 1 == p.size());
+      TSkladnikWzoru& left = out.back();
+      const TSkladnikWzoru& op = p[i];
+      const TSkladnikWzoru& right = p[i + 1];
+      const TFormulaValue& l = SingleNumber(left);
+      const TFormulaValue& r = SingleNumber(right);
+      TSkladnikWzoru result;
+      result.textNode = texts_.Join(texts_.Join(left, op), texts_.Node(right));
+      result.txPos = left.txPos;
+      result.znakMat = left.znakMat;
+      const auto what = [&] { return Text(result); };
       TFormulaValue v;
-      if (p[i].Tekst[0] == U'*') {
-        v = Product(l, r, out.Tekst, out.txPos);
+      if (op.Tekst[0] == U'*') {
+        v = Product(l, r, what, result.txPos);
       } else {
         const long double divisor = NumberAsReal(r);
         if (divisor == 0)
-          throw TFormulaError{fpe_divideByZero, "Wystąpiło dzielenie przez zero.", p[i].txPos};
-        v = CheckedReal(NumberAsReal(l) / divisor, out.Tekst, out.txPos);
+          throw TFormulaError{fpe_divideByZero, "Wystąpiło dzielenie przez zero.", op.txPos};
+        v = CheckedReal(NumberAsReal(l) / divisor, what, result.txPos);
       }
-      out.typ = IsInteger(v) ? sw_LiczbaCalkowita : sw_LiczbaZmiennoprzecinkowa;
-      out.Values.assign(1, std::move(v));
-      ReplaceTriple(p, i, std::move(out));
+      result.typ = IsInteger(v) ? sw_LiczbaCalkowita : sw_LiczbaZmiennoprzecinkowa;
+      result.Values.assign(1, std::move(v));
+      left = std::move(result);
+      ++i;  // the right operand is folded in
     }
+    p = std::move(out);
   }
 
-  static TFormulaValues Sum(const TCzesc& p) {
+  TFormulaValues Sum(const TCzesc& p) const {
     std::optional<TFormulaValue> result;
     bool minus = false;
     for (const TSkladnikWzoru& e : p) {
@@ -530,10 +604,11 @@ class TEvaluator {
           std::int64_t sum;
           if (__builtin_add_overflow(std::get<std::int64_t>(*result),
                                      std::get<std::int64_t>(signedValue), &sum))
-            throw TooLarge(e.Tekst, e.txPos);
+            throw TooLarge(Text(e), e.txPos);
           result = sum;
         } else if (IsNumber(*result)) {
-          result = CheckedReal(NumberAsReal(*result) + NumberAsReal(signedValue), e.Tekst, e.txPos);
+          result = CheckedReal(
+              NumberAsReal(*result) + NumberAsReal(signedValue), [&] { return Text(e); }, e.txPos);
         } else {
           throw DifferentTypes(e.txPos);
         }
@@ -547,18 +622,21 @@ class TEvaluator {
   }
 
   // Replaces `result` by the last comparison's outcome, when there is one.
-  static void Comparisons(TCzesc& p, TFormulaValues& result) {
-    for (std::size_t i = 0; i < p.size();) {
+  void Comparisons(TCzesc& p, TFormulaValues& result) {
+    TCzesc out;
+    out.reserve(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) {
       if (!IsOperator(p[i], U"<=>")) {
-        ++i;
+        out.push_back(std::move(p[i]));
         continue;
       }
-      CheckOperatorPlace(p, i);
-      const TSkladnikWzoru& le = p[i - 1];
+      const TSkladnikWzoru& op = p[i];
+      CheckOperatorPlace(op, out.empty(), i + 1 == p.size());
+      TSkladnikWzoru& le = out.back();
       const TSkladnikWzoru& re = p[i + 1];
       if (le.typ == sw_ZnakMatematyczny || re.typ == sw_ZnakMatematyczny || le.Values.size() != 1 ||
           re.Values.size() != 1)
-        throw DifferentTypes(p[i].txPos);
+        throw DifferentTypes(op.txPos);
       const TFormulaValue& l = le.Values[0];
       const TFormulaValue& r = re.Values[0];
       int order;
@@ -571,22 +649,25 @@ class TEvaluator {
       } else if (IsBoolean(l) && IsBoolean(r)) {
         order = static_cast<int>(std::get<bool>(l)) - static_cast<int>(std::get<bool>(r));
       } else {
-        throw DifferentTypes(p[i].txPos);
+        throw DifferentTypes(op.txPos);
       }
-      const char32_t op = p[i].Tekst[0];
-      const bool outcome = op == U'<' ? order < 0 : (op == U'=' ? order == 0 : order > 0);
-      TSkladnikWzoru out;
-      out.typ = sw_Boolean;
-      out.Tekst = le.Tekst + p[i].Tekst + re.Tekst;
-      out.txPos = le.txPos;
-      out.Values.assign(1, outcome);
-      ReplaceTriple(p, i, std::move(out));
+      const char32_t c = op.Tekst[0];
+      const bool outcome = c == U'<' ? order < 0 : (c == U'=' ? order == 0 : order > 0);
+      TSkladnikWzoru outcomeElement;
+      outcomeElement.typ = sw_Boolean;
+      outcomeElement.textNode = texts_.Join(texts_.Join(le, op), texts_.Node(re));
+      outcomeElement.txPos = le.txPos;
+      outcomeElement.Values.assign(1, outcome);
+      le = std::move(outcomeElement);
       result.assign(1, outcome);
+      ++i;  // the right operand is folded in
     }
+    p = std::move(out);
   }
 
   TKelt2LIBFormulaParse& parser_;
   const TFormulaNumberFormat& fs_;
+  TJoinedTexts texts_;
 };
 
 std::u32string Decode(const std::string& text) {

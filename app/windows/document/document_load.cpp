@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -103,6 +104,49 @@ struct TDocumentLoadEnd {
   TDocumentFileHost& host;
   ~TDocumentLoadEnd() { host.AfterLoadData(); }
 };
+
+// Whether joining the forms as their saved ids say would make a form an
+// annex of itself through its main forms. A form already joined goes up to
+// the main forms it has; one still to be joined to the forms its ids name
+// (its own id is passed over, as the joining does).
+bool MainFormsMakeACycle(const std::vector<TFormulData*>& forms) {
+  std::map<TFormulData*, std::vector<TFormulData*>> up;
+  for (TFormulData* f : forms) {
+    std::vector<TFormulData*>& mains = up[f];
+    if (f->MainDataCount() > 0) {
+      for (int i = 0; i < f->MainDataCount(); ++i) mains.push_back(f->MainData(i));
+      continue;
+    }
+    for (int i = 0; i < f->MainDataIDCount(); ++i)
+      for (TFormulData* m : forms)
+        if (m != f && m->ID() == f->GetMainDataID(i)) mains.push_back(m);
+  }
+  // Depth first without recursion: the walk of a long chain of annexes must
+  // not use the stack either.
+  enum TMark { kNew, kOnPath, kDone };
+  std::map<TFormulData*, TMark> mark;
+  for (TFormulData* start : forms) {
+    if (mark[start] != kNew) continue;
+    std::vector<std::pair<TFormulData*, std::size_t>> path{{start, 0}};
+    mark[start] = kOnPath;
+    while (!path.empty()) {
+      auto& [form, next] = path.back();
+      const std::vector<TFormulData*>& mains = up[form];
+      if (next == mains.size()) {
+        mark[form] = kDone;
+        path.pop_back();
+        continue;
+      }
+      TFormulData* main = mains[next++];
+      if (mark[main] == kOnPath) return true;
+      if (mark[main] == kNew) {
+        mark[main] = kOnPath;
+        path.emplace_back(main, 0);
+      }
+    }
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -284,6 +328,13 @@ bool TDocumentFile::LoadDataSteps(const QString& FileName, bool Add, QStringList
   }
   if (!whole && loaded.empty()) return false;
 
+  if (MainFormsMakeACycle(FHost.AllForms())) {
+    for (TFormulData* r : loaded) FHost.RemoveFormul(r);
+    Message(QStringLiteral(u"Dokumenty nie mogą zostać wczytane ponieważ formularz jest "
+                           u"załącznikiem samego siebie!"),
+            MB_ICONWARNING);
+    return false;
+  }
   FHost.FormulKitMerge();
   FHost.CreateCalcFormuls();
   if (Calculate) {

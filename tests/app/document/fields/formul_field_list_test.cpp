@@ -131,10 +131,38 @@ TEST_F(FormulFieldListTest, DeleteLeavesTheOtherEqualSymbolFindable) {
 
 TEST_F(FormulFieldListTest, SubSymbolListSplitsItsKeys) {
   Added("12", "x");
-  int i = -1;
+  TSubSymbolList::TPosition i;
   ASSERT_TRUE(list.SubSymbolList().Find("12", "X", i));
   EXPECT_EQ(list.SubSymbolList().GetSymbol(i), QStringLiteral("12"));
   EXPECT_FALSE(list.SubSymbolList().Find("12", "y", i));
+}
+
+// Documents that carry tens of thousands of positions (a saved return full of
+// keys the definition does not know) are read in one go. At this count an
+// index that shifted its entries for every insertion would take far longer
+// than any test may run; sorted insertion takes a moment.
+TEST_F(FormulFieldListTest, ManyFieldsAreIndexedWithoutShiftingTheIndexes) {
+  constexpr int kFields = 200000;
+  owned.reserve(kFields);
+  // Keys in an order that scatters the insertions over each index.
+  for (int i = 0; i < kFields; ++i) {
+    const int n = static_cast<int>((static_cast<long long>(i) * 7919) % kFields);
+    Added(QString::number(n), QStringLiteral("ż"), n % 50 + 1);
+  }
+  EXPECT_EQ(list.Count(), kFields);
+  EXPECT_EQ(list.SymbolList().Count(), kFields);
+  for (const int n : {0, 1, 99999, kFields - 1}) {
+    TFormulField* f = list.FieldBySymbol(QString::number(n), QStringLiteral("Ż"));
+    ASSERT_NE(f, nullptr) << n;
+    EXPECT_EQ(f->Symbol(), QString::number(n));
+    EXPECT_EQ(list.FieldByExtSymbol(QString::number(n) + QStringLiteral("\\ż")), f);
+  }
+  // Taking every field out again leaves the indexes empty.
+  for (int i = kFields - 1; i >= 0; --i) list.Delete(i);
+  EXPECT_EQ(list.SymbolList().Count(), 0);
+  EXPECT_EQ(list.SubSymbolList().Count(), 0);
+  EXPECT_EQ(list.ExtSymbolList().Count(), 0);
+  EXPECT_EQ(list.IndexList().Count(), 0);
 }
 
 }  // namespace

@@ -377,6 +377,62 @@ TEST(QRDReaderFailures, HugeCountsAreBounded) {
   list.DestroySources();
 }
 
+// A document builds one panel per page and computes with positions in
+// ints: a page number in the billions, or a position near the int's end,
+// stops the reading with a message like a value that is no number.
+TEST(QRDReaderFailures, PagesAndPositionsOutOfRangeStopTheReading) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"NRSTR=2000000000", "Wartość \"2000000000\" klucza NRSTR jest poza zakresem od 0 do 999"},
+      {"NRSTR=-1", "Wartość \"-1\" klucza NRSTR jest poza zakresem od 0 do 999"},
+      {"NRSTR=1000", "Wartość \"1000\" klucza NRSTR jest poza zakresem od 0 do 999"},
+      {"P1.X=2147483647",
+       "Wartość \"2147483647\" klucza P1.X jest poza zakresem od -100000 do 100000"},
+      {"p1.y=-2147483648",
+       "Wartość \"-2147483648\" klucza P1.Y jest poza zakresem od -100000 do 100000"},
+      {"P2.X=100001", "Wartość \"100001\" klucza P2.X jest poza zakresem od -100000 do 100000"},
+      {"P2.Y=$7FFFFFFF",
+       "Wartość \"$7FFFFFFF\" klucza P2.Y jest poza zakresem od -100000 do 100000"},
+      {"SZER=2147483647",
+       "Wartość \"2147483647\" klucza SZER jest poza zakresem od -100000 do 100000"},
+      {"WLK=2147483647",
+       "Wartość \"2147483647\" klucza WLK jest poza zakresem od -100000 do 100000"},
+      {"WYS=2147483647",
+       "Wartość \"2147483647\" klucza WYS jest poza zakresem od -100000 do 100000"},
+      {"WSPMARG=2147483647",
+       "Wartość \"2147483647\" klucza WSPMARG jest poza zakresem od -100000 do 100000"},
+      {"GRKRATKI=2147483647",
+       "Wartość \"2147483647\" klucza GRKRATKI jest poza zakresem od -100000 do 100000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    TSourceElementList list;
+    const QStringList lines = QrdLines("[KARTKA]\nNRSTR=1\n[POLE]\nNRP=1\nP1.X=10\nP1.Y=20\n") +
+                              QStringList{QString::fromUtf8(c.line)};
+    try {
+      ReadQRDSource(&lines, &list, 1);
+      ADD_FAILURE() << "read";
+    } catch (const vaxo::Exception& e) {
+      EXPECT_EQ(e.Message(), c.message);
+    }
+    EXPECT_EQ(list.Count(), 0);
+  }
+  // The far ends of the ranges are read.
+  TSourceElementList list;
+  const QStringList edge = QrdLines(
+      "[POLE]\nNRP=1\nNRSTR=999\nP1.X=-100000\nP1.Y=0\nSZER=100000\nWYS=100000\nWSPMARG=0");
+  ReadQRDSource(&edge, &list, 1);
+  const TSourceElement* field = list.ElementBySymbol("1");
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->PageNum, 999);
+  EXPECT_EQ(list.PageCount(), 999);
+  EXPECT_EQ(field->p1().x(), -100000 + 10);  // the field's inset of 10
+  list.DestroySources();
+}
+
 TEST(QRDReaderFailures, RepeatedWideFieldListsStopAtTheDistinctCount) {
   // Four lines naming every field number, and a from-to range after them: a
   // caption can hold each of the 65 535 numbers once, so its list ends there

@@ -88,6 +88,41 @@ TEST(FormulsManagerTest, ADocumentFillsItsLayoutAndEveryFieldAnswersItsText) {
   EXPECT_EQ(text, u"1 234,50");
 }
 
+// A document's values are read before the layout's field definitions are
+// joined to them; the definition's rounding still applies to what was read.
+TEST(FormulsManagerTest, ValuesReadFromTheDocumentAreRoundedByTheirDefinition) {
+  const QString layout = QStringLiteral(
+      "<FDEF SYMBOL=\"PIT37_25\" VERSION=\"FORMUL3\"><GRAPH><PD ID=\"1\"><M>0,0,0,0</M></PD>"
+      "<FIELDSDEF>"
+      "<CF ID=\"701\"><S>P_2</S><D>2</D><RT>1</RT></CF>"  // amount cut to grosze
+      "<CF ID=\"702\"><S>P_3</S><D>2</D><RT>2</RT></CF>"  // amount up to grosze
+      "<CF ID=\"703\"><S>P_4</S><D>0</D></CF>"            // whole złoty, the half away from zero
+      "<CF ID=\"704\"><S>P_5</S><D>2</D><RT>1</RT></CF>"  // cut, but shown as given
+      "</FIELDSDEF></GRAPH></FDEF>");
+  TPlexo2Formuls formuls;
+  ASSERT_TRUE(formuls.LoadFromStrings(
+      Text(layout + Document(QStringLiteral("Ż"), QStringLiteral("<C S=\"P_2\"><V>12.349</V></C>"
+                                                                 "<C S=\"P_3\"><V>12.341</V></C>"
+                                                                 "<C S=\"P_4\"><V>-2.5</V></C>"
+                                                                 "<C S=\"P_5\"><V>7.019</V>"
+                                                                 "<VV>\"siedem\"</VV></C>")))));
+  EXPECT_TRUE(formuls.ErrorsList().isEmpty()) << formuls.ErrorsList().join(u'\n').toStdString();
+  EXPECT_EQ(FieldText(formuls, QStringLiteral("Ż"), QStringLiteral("P_2")),
+            u"12,34");  // 12,349 cut
+  EXPECT_EQ(FieldText(formuls, QStringLiteral("Ż"), QStringLiteral("P_3")), u"12,35");  // 12,341 up
+  EXPECT_EQ(FieldText(formuls, QStringLiteral("Ż"), QStringLiteral("P_4")), u"-3");     // -2,5
+  TPlexo2FormulData* doc = formuls.FormulDataByID(QStringLiteral("Ż"));
+  ASSERT_NE(doc, nullptr);
+  TPlexo2CustomFieldData* cut = doc->FieldDataList().ItemBySymbol(QStringLiteral("P_2"));
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->GetValue(0), QVariant::fromValue(TPlexo2Currency{123400}));
+  // A text given for display stays; the value under it is rounded all the same.
+  TPlexo2CustomFieldData* shown = doc->FieldDataList().ItemBySymbol(QStringLiteral("P_5"));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(FieldText(formuls, QStringLiteral("Ż"), QStringLiteral("P_5")), u"siedem");
+  EXPECT_EQ(shown->GetValue(0), QVariant::fromValue(TPlexo2Currency{70100}));  // 7,019 cut: 7,01
+}
+
 TEST(FormulsManagerTest, TypedValuesGoThroughTheDocumentTextAndComeBack) {
   TPlexo2Formuls first;
   ASSERT_TRUE(first.LoadFromStrings(Text(kLayout + Document(QStringLiteral("D1"), QString()))));

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/layout/attributes/graphic_attributes.h"
+#include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/elements/shape_elements.h"
+#include "app/layout/figures/figure_definitions.h"
 #include "element_test_support.h"
 
 namespace app {
@@ -152,6 +155,140 @@ TEST_F(SimpleElementsTest, APlainElementIsHiddenByAnyTextAndColoursCopyTheirAttr
   // The shared pen keeps its colour.
   EXPECT_EQ(shared->Color(), 0x123456);
   EXPECT_EQ(rect->AttributeCount(), 2);
+}
+
+// A design read from a hostile layout: the reading goes on, with messages.
+TPlexo2Ref<TPlexo2FormulDesign> LoadHostileLayout(const QString& graph) {
+  TPlexo2Ref<TPlexo2FormulDesign> design(new TPlexo2FormulDesign());
+  design->LoadFromStrings({QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><root>") +
+                           graph + QStringLiteral("</root>")});
+  return design;
+}
+
+bool DesignHasMessage(TPlexo2FormulDesign& design, const QString& start) {
+  for (const QString& e : design.ErrorsList())
+    if (e.startsWith(start)) return true;
+  return false;
+}
+
+// Repeats and draws that name each other, directly or through the figure
+// that holds them, would place each other for ever; each is placed once on
+// the way down and the layout gets a message.
+TEST_F(SimpleElementsTest, PlacingElementsThatNameEachOtherStopWithAMessage) {
+  const QString graph = QStringLiteral(
+      "<GRAPH><FD ID=\"20\"><RC ID=\"22\"><R>0,0,10,10</R></RC>"
+      "<RT ID=\"21\"><E>20</E><XY>0,0,100,0</XY></RT></FD>"
+      "<FD ID=\"30\"><RC ID=\"31\"><R>0,0,10,10</R></RC>"
+      "<DW ID=\"32\"><E>30</E><RC>0,0,100,100</RC></DW></FD>"
+      "<PD ID=\"1\"><RC ID=\"5\"><R>100,200,300,400</R></RC>"
+      "<RT ID=\"6\"><E>7,5</E><XY>0,0</XY></RT><RT ID=\"7\"><E>6</E><XY>0,0</XY></RT>"
+      "<RT ID=\"8\"><E>20</E><XY>0,0</XY></RT>"
+      "<DW ID=\"9\"><E>30</E><RC>0,0,1000,1000</RC></DW></PD></GRAPH>");
+  {
+    // 6 draws 7 and the rectangle 5; 7 draws 6 once more, which draws the
+    // rectangle but not 7 again: the rectangle twice.
+    auto design = LoadHostileLayout(graph);
+    ASSERT_TRUE(design->ErrorsList().isEmpty()) << design->ErrorsList().join(u'\n').toStdString();
+    auto* six = dynamic_cast<TPlexo2Repeat*>(design->GetElementByID(6));
+    ASSERT_NE(six, nullptr);
+    TPlexo2MetaGraphic meta;
+    TPaintParams params;
+    params.MetaGraphic = &meta;
+    six->Paint(params);
+    EXPECT_EQ(RecordsOf<TMetaRectangle>(meta).size(), 2u);
+    auto* draw = dynamic_cast<TPlexo2Draw*>(design->GetElementByID(9));
+    ASSERT_NE(draw, nullptr);
+    draw->Paint(params);
+    EXPECT_TRUE(
+        DesignHasMessage(*design, QStringLiteral(u"Elementy rysowane odwołują się do siebie")))
+        << design->ErrorsList().join(u'\n').toStdString();
+  }
+  // Every placing operation ends, on the design's objects and on copies.
+  auto design = LoadHostileLayout(graph);
+  TPaintParams none;
+  for (int id : {6, 7, 8}) {
+    SCOPED_TRACE(id);
+    auto* repeat = dynamic_cast<TPlexo2Repeat*>(design->GetElementByID(id));
+    ASSERT_NE(repeat, nullptr);
+    TPlexo2MetaGraphic meta;
+    TPaintParams params;
+    params.MetaGraphic = &meta;
+    repeat->Paint(params);
+    repeat->GetRect(none, true);
+    repeat->GetPoints(none, true, false);
+    repeat->ElementByID(12345);
+    repeat->Rotate({0, 0}, 900);
+    repeat->ScaleSize(TPlexo2Scaler(nullptr, 0.5f, 0.5f));
+    repeat->Paint(params);
+  }
+}
+
+// A chain of repeats, each drawing the one before: each finds its element
+// once, without the whole chain being resolved again for every lookup. At
+// this length that would take far longer than any test may run.
+TEST_F(SimpleElementsTest, AChainOfRepeatsIsResolvedOnceAndPaintedToABoundedDepth) {
+  constexpr int kChain = 3000;
+  QString graph = QStringLiteral("<GRAPH><PD ID=\"1\"><RC ID=\"2\"><R>0,0,10,10</R></RC>");
+  for (int id = 3; id < 3 + kChain; ++id)
+    graph += QStringLiteral("<RT ID=\"%1\"><E>%2</E><XY>0,0</XY></RT>").arg(id).arg(id - 1);
+  auto design = LoadHostileLayout(graph + QStringLiteral("</PD></GRAPH>"));
+  ASSERT_TRUE(design->ErrorsList().isEmpty());
+  for (int id = 3; id < 3 + kChain; ++id) {
+    auto* repeat = dynamic_cast<TPlexo2Repeat*>(design->GetElementByID(id));
+    ASSERT_NE(repeat, nullptr) << id;
+    ASSERT_EQ(repeat->GetElements(0), design->GetElementByID(id - 1)) << id;
+  }
+  // A short chain draws its rectangle: 5 -> 4 -> 3 -> 2.
+  TPlexo2MetaGraphic meta;
+  TPaintParams params;
+  params.MetaGraphic = &meta;
+  dynamic_cast<TPlexo2Repeat*>(design->GetElementByID(5))->Paint(params);
+  EXPECT_EQ(RecordsOf<TMetaRectangle>(meta).size(), 1u);
+  EXPECT_TRUE(design->ErrorsList().isEmpty());
+  // The long one stops deep down, with a message.
+  TPlexo2MetaGraphic deep;
+  params.MetaGraphic = &deep;
+  dynamic_cast<TPlexo2Repeat*>(design->GetElementByID(2 + kChain))->Paint(params);
+  EXPECT_EQ(RecordsOf<TMetaRectangle>(deep).size(), 0u);
+  EXPECT_TRUE(
+      DesignHasMessage(*design, QStringLiteral(u"Elementy rysowane są zagnieżdżone zbyt głęboko")))
+      << design->ErrorsList().join(u'\n').toStdString();
+}
+
+// Figure definitions nested deeper than any form, read without using up the
+// stack: the deep ones are left out with a message.
+TEST(LayoutLimitsTest, DeeplyNestedFigureDefinitionsAreCutWithAMessage) {
+  constexpr int kDepth = 200000;
+  QString graph = QStringLiteral("<GRAPH>");
+  graph.reserve(kDepth * 20);
+  for (int i = 0; i < kDepth; ++i) graph += QStringLiteral("<FD>");
+  for (int i = 0; i < kDepth; ++i) graph += QStringLiteral("</FD>");
+  auto design = LoadHostileLayout(graph + QStringLiteral("</GRAPH>"));
+  EXPECT_TRUE(
+      DesignHasMessage(*design, QStringLiteral(u"Definicje figur są zagnieżdżone zbyt głęboko")))
+      << design->ErrorsList().join(u'\n').toStdString();
+}
+
+// Positions, sizes and counts past any sheet are refused as a whole key,
+// with a message; the element keeps what it had.
+TEST(LayoutLimitsTest, PositionsAndCountsOutOfRangeAreRefusedWithAMessage) {
+  auto design = LoadHostileLayout(
+      QStringLiteral("<GRAPH><PD ID=\"1\"><RC ID=\"5\"><R>100,200,2147483647,400</R></RC>"
+                     "<RC ID=\"6\"><R>-1000000,0,1000000,10</R></RC>"
+                     "<RT ID=\"7\"><E>6</E><XY>0,0,0,1000001</XY></RT></PD></GRAPH>"));
+  const QStringList expected = {
+      QStringLiteral(u"Wartość 2147483647 parametru o KeyName=R jest poza zakresem od -1000000 do "
+                     u"1000000"),
+      QStringLiteral(u"Wartość 1000001 parametru o KeyName=XY jest poza zakresem od -1000000 do "
+                     u"1000000"),
+  };
+  EXPECT_EQ(design->ErrorsList(), expected);
+  TPaintParams none;
+  EXPECT_EQ(design->GetElementByID(5)->GetRect(none, true), TRect{});
+  EXPECT_EQ(design->GetElementByID(6)->GetRect(none, true), (TRect{-1000000, 0, 1000000, 10}));
+  auto* repeat = dynamic_cast<TPlexo2Repeat*>(design->GetElementByID(7));
+  ASSERT_NE(repeat, nullptr);
+  EXPECT_TRUE(repeat->XY().isEmpty());
 }
 
 }  // namespace

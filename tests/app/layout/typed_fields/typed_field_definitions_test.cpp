@@ -101,6 +101,30 @@ TEST(TypedFieldDefinitionsTest, EveryKindIsReadWithItsSettingsAndWrittenBackUnch
   EXPECT_EQ(written[0].toStdString(), kFields.toStdString());
 }
 
+// Limits of an amount field given as real numbers become amounts of four
+// decimals: a half of the last one goes to the even neighbour. The values
+// are binary fractions, so that the half is exactly one.
+TEST(TypedFieldDefinitionsTest, AmountLimitsRoundHalvesToTheEvenNeighbour) {
+  struct Case {
+    double value;
+    std::int64_t units;
+  };
+  const Case cases[] = {
+      {0.03125, 312},    // 1/32: 312,5 units -> 312
+      {0.15625, 1562},   // 5/32: 1562,5 units -> 1562
+      {0.09375, 938},    // 3/32: 937,5 units -> 938
+      {-0.03125, -312},  // -312,5 units -> -312
+      {1.5, 15000},      // no half: as given
+  };
+  for (const Case& c : cases) {
+    TPlexo2Ref<TPlexo2CurrencyFieldDefinition> def(new TPlexo2CurrencyFieldDefinition());
+    ASSERT_TRUE(def->AddParamValues(QStringLiteral("N"), {QVariant(c.value)}));
+    ASSERT_TRUE(def->AddParamValues(QStringLiteral("X"), {QVariant(c.value)}));
+    EXPECT_EQ(def->Min(), TPlexo2Currency{c.units}) << c.value;
+    EXPECT_EQ(def->Max(), TPlexo2Currency{c.units}) << c.value;
+  }
+}
+
 TEST(TypedFieldDefinitionsTest, DecimalsAreClampedAndLaterListsReplaceEarlierOnes) {
   auto design = LoadDesign(
       QStringLiteral("<FIELDSDEF><CF ID=\"1\"><D>12</D><GID>1,2,3</GID><GID>4</GID></CF>"

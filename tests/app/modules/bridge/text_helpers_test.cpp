@@ -87,6 +87,10 @@ TEST(CodeTablesTest, FilledTablesKeepTheirRowCounts) {
       {18, 4, "K", "K - kobieta"},
       {33, 6, "N", "N - NIP"},
       {124, 1, "10", "10"},
+      {15, 6, "3", "3 - znaczny stopień niepełnosprawności"},
+      {31, 19, "12R", "12R - Śląska Regionalna Kasa Chorych"},
+      {31, 19, "01S", "01S - Branżowa Kasa Chorych dla Służb Mundurowych"},
+      {32, 19, "Łódzka Regionalna Kasa Chorych", "05R - Łódzka Regionalna Kasa Chorych"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CodeTableLines(c.id).size(), c.rows) << c.id;
@@ -95,6 +99,9 @@ TEST(CodeTablesTest, FilledTablesKeepTheirRowCounts) {
   }
   EXPECT_EQ(CodeTableLines(1)[0], "Rodzaj dokumentu=\x02");
   EXPECT_EQ(CodeTableLines(33)[4], "1 - dowód osobisty=1");
+  EXPECT_EQ(CodeTableLines(15)[0], "Kod stopnia niepełnosprawności=\x02");
+  EXPECT_EQ(CodeTableLines(15)[1], "=");  // not filled in
+  EXPECT_EQ(CodeTableLines(31)[0], "Kod Kasy Chorych=\x02");
 }
 
 }  // namespace

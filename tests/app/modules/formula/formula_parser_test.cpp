@@ -235,5 +235,36 @@ TEST(FormulaParserTest, DeepBracketsAreRefusedNotOverflowed) {
   EXPECT_EQ(Shared(std::string(150, '(') + "2" + std::string(150, ')')).ResultValue(), 2.0L);
 }
 
+// One long flat expression of each kind the passes fold. At this length a
+// pass that shifted the rest of the expression for every operator it folded
+// would run for hours; folding each element once takes a moment.
+TEST(FormulaParserTest, LongFlatExpressionsAreFoldedInOnePass) {
+  constexpr int kTerms = 50000;
+  const auto repeated = [](const std::string& first, const std::string& next) {
+    std::string text = first;
+    for (int i = 1; i < kTerms; ++i) text += next;
+    return text;
+  };
+  // 1 * 1 * ... * 1 is 1; 1 + 1 + ... + 1 is the number of terms.
+  EXPECT_EQ(Shared(repeated("1", "*1")).ResultValue(), 1.0L);
+  EXPECT_EQ(Shared(repeated("1", "+1")).ResultValue(), static_cast<long double>(kTerms));
+  // x - x - ... : signs taken over by the symbols, 3 - 3 * (kTerms - 1).
+  EXPECT_EQ(Shared(repeated("x", "-x")).ResultValue(), 3.0L - 3.0L * (kTerms - 1));
+  // 2(1)(1)...(1): implied products, all 2.
+  EXPECT_EQ(Shared(repeated("2", "(1)")).ResultValue(), 2.0L);
+  // 5 - -1 - -1 ...: runs of signs settled before each number.
+  EXPECT_EQ(Shared(repeated("5", "- -1")).ResultValue(), 5.0L + (kTerms - 1));
+  // A chain of comparisons: 1=1 is true, and true=1 compares different types.
+  EXPECT_EQ(Shared(repeated("1", "=1")).ErrorCode(), fpe_WrongTypes);
+  // The error of a long product still names the whole product.
+  TKelt2LIBFormulaParse& wrong = Shared(repeated("1", "*1") + "*\"a\"");
+  EXPECT_EQ(wrong.ErrorCode(), fpe_WrongType);
+  EXPECT_EQ(wrong.ErrorText(), "Składnik \"\"a\"\" jest niewłaściwego typu - oczekiwano liczby.");
+  TKelt2LIBFormulaParse& big = Shared(repeated("3037000500", "*1") + "*3037000500");
+  EXPECT_EQ(big.ErrorCode(), fpe_FloatError);
+  EXPECT_EQ(big.ErrorText(),
+            "Zbyt duża liczba \"" + repeated("3037000500", "*1") + "*3037000500\".");
+}
+
 }  // namespace
 }  // namespace app

@@ -2,10 +2,14 @@
 // as the program runs it: the library loaded by file name from the
 // program's folder, a library set for the return, the form's context
 // pushing typed values and reading the library's results and errors back.
+#include <elf.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstring>
 #include <memory>
 
 #include "app/document/data/formul_data.h"
@@ -241,6 +245,53 @@ TEST(CalcLibraryLoader, AMissingLibraryGivesTheMessageNotACrash) {
               QStringLiteral(u"Nie znaleziono modułu obliczeń \"%1/VaxoCalc2018.so\"!").arg(empty));
   }
   EXPECT_EQ(rec.CreateDataTransferSet, nullptr);
+}
+
+// A library file cut short (a broken download, a full disk) keeps its
+// headers, but its segments run past the end of the file. Loaded as it is,
+// the first touch of a missing page kills the program with SIGBUS.
+TEST(CalcLibraryLoader, ATruncatedLibraryGivesTheMessageNotACrash) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString whole = QString::fromStdString(vaxo::testpaths::BinDir()) +
+                        ModuleFileName(QStringLiteral("VaxoCalc2018Orvex"));
+  QFile source(whole);
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << whole.toStdString();
+  const QByteArray bytes = source.readAll();
+  // The cut falls inside the library's last loaded segment (its data, which
+  // the loader writes as it relocates), and then into the header table.
+  ASSERT_GE(static_cast<std::size_t>(bytes.size()), sizeof(Elf64_Ehdr));
+  Elf64_Ehdr header;
+  std::memcpy(&header, bytes.constData(), sizeof header);
+  std::uint64_t lastLoad = 0, lastLoadSize = 0;
+  for (int i = 0; i < header.e_phnum; ++i) {
+    Elf64_Phdr ph;
+    std::memcpy(&ph, bytes.constData() + header.e_phoff + i * sizeof ph, sizeof ph);
+    if (ph.p_type == PT_LOAD && ph.p_offset >= lastLoad) {
+      lastLoad = ph.p_offset;
+      lastLoadSize = ph.p_filesz;
+    }
+  }
+  ASSERT_GT(lastLoadSize, 0u);
+  const QString cut = dir.path() + u'/' + ModuleFileName(QStringLiteral("VaxoCalc2018Orvex"));
+  for (const qsizetype kept :
+       {static_cast<qsizetype>(lastLoad + lastLoadSize / 2), static_cast<qsizetype>(lastLoad),
+        static_cast<qsizetype>(header.e_phoff + 8)}) {
+    SCOPED_TRACE(kept);
+    QFile target(cut);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(target.write(bytes.left(kept)), kept);
+    target.close();
+    TVaxoUtilsGlobalRec rec(dir.path());
+    try {
+      rec.LoadCalcLibrary(0);
+      ADD_FAILURE() << "a truncated library was loaded";
+    } catch (const vaxo::Exception& e) {
+      EXPECT_EQ(QString::fromStdString(e.Message()),
+                QStringLiteral(u"Nie znaleziono modułu obliczeń \"%1\"!").arg(cut));
+    }
+    EXPECT_EQ(rec.CreateDataTransferSet, nullptr);
+  }
 }
 
 TEST(CalcLibraryLoader, AFailedFirstUseKeepsNoInstanceBehind) {

@@ -349,6 +349,32 @@ TEST_F(DocumentFile, TheTextFormOfASetLoadsTheSameForms) {
   EXPECT_EQ(window->Count(), 3);
 }
 
+// A file edited by hand (or damaged) may name each of two forms the main form
+// of the other. Joined as it says, every walk up to the main return would go
+// round for ever; the file is refused instead.
+TEST_F(DocumentFile, MainFormsThatFormACycleAreRefused) {
+  MakeReturn();
+  QStringList text;
+  TDocumentFile doc(*window);
+  ASSERT_TRUE(doc.SaveData(&text, false, false, false, false));
+  const QString pit37Id = window->BySymbol(QStringLiteral("PIT37_25"))->ID();
+  const QString pitdId = window->BySymbol(QStringLiteral("PITD_27"))->ID();
+  // PIT-37 becomes an annex of its own PIT/D: PIT-37 -> PIT/D -> PIT-37.
+  const qsizetype at = text.indexOf(QStringLiteral("ID=") + pit37Id);
+  ASSERT_GE(at, 0);
+  text.insert(at + 1, QStringLiteral("MDID1=") + pitdId);
+
+  NewSet();
+  dialogs->Clear();
+  EXPECT_FALSE(doc.LoadData(QString(), false, &text, false, true, true, false));
+  EXPECT_EQ(window->Count(), 0);
+  ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs->ShownBoxes()[0].text,
+            QStringLiteral(u"Dokumenty nie mogą zostać wczytane ponieważ formularz jest "
+                           u"załącznikiem samego siebie!"));
+  EXPECT_EQ(dialogs->ShownBoxes()[0].flags & MB_ICONMASK, MB_ICONWARNING);
+}
+
 // Hidden forms follow the shown ones; every form once.
 TEST_F(DocumentFile, TheShownFormsComeFirstInTabOrder) {
   TFormulData* pit37 = window->Open(QStringLiteral("PIT37_25"));
