@@ -202,12 +202,14 @@ TEST_F(DownloadTest, CancelDuringTheDownloadStopsItAndLeavesNoFile) {
   list->AddFileWithHash(server_->Url(Q("/big")), 0, Dest(Q("big")), Sha256(route.body));
   TDownloadProgressDialog dialog(list);
   ASSERT_TRUE(dialog.Start());
-  // The download is under way; on a loaded machine the last bytes before
-  // the stall may still be on their way, so the bar is checked within what
-  // the server sent: at most 50000 of 400000 bytes, 125 tenths of a percent.
-  ASSERT_TRUE(WaitFor([&] { return dialog.ProgressBar()->value() > 0; }));
+  // Every byte the server sent before going quiet reaches the bar, however
+  // the bytes were split on the way: 50000 of 400000 bytes are 125 tenths
+  // of a percent. The bar waits for exactly that, so the check does not
+  // depend on how fast the machine delivers them.
+  ASSERT_TRUE(WaitFor([&] { return dialog.ProgressBar()->value() == 125; }))
+      << dialog.ProgressBar()->value();
   EXPECT_EQ(dialog.ProgressBar()->maximum(), 1000);
-  EXPECT_LE(dialog.ProgressBar()->value(), 125);
+  EXPECT_EQ(list->GetFiles(0)->GetProgressPosition(), 50000);
   dialog.CancelButton()->click();
   ASSERT_TRUE(WaitFor([&] { return dialog.Ended(); }));
   EXPECT_TRUE(dialog.Cancelled());
