@@ -1,5 +1,3 @@
-#include "app/layout/printers/printer_classes.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -18,6 +16,8 @@
 #include "app/framework/util/mail_service.h"
 #include "app/framework/util/shell.h"
 #include "app/layout/printers/pdf_printer_setup_form.h"
+#include "app/layout/printers/printer_classes.h"
+#include "shared/exception.h"
 
 namespace app {
 
@@ -38,6 +38,12 @@ void TKELT2LIBCustomPrinter::AssignTo(TKELT2LIBCustomPrinter* target) {
 }
 
 namespace {
+
+[[noreturn]] void CannotWrite(const QString& file) {
+  throw vaxo::Exception(QStringLiteral("Nie można zapisać pliku \"%1\".")
+                            .arg(QDir::toNativeSeparators(file))
+                            .toStdString());
+}
 
 // Rounds halves to the even neighbour, as the margins are specified.
 std::int32_t RoundEven(double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
@@ -226,7 +232,12 @@ void TKELT2LIBPrinter::BeginDoc() {
   FPrinter->setCopyCount(Copies());
   FPrinter->setDocName(FTitle);
   FPainter = std::make_unique<QPainter>();
-  FPainter->begin(FPrinter.get());
+  if (!FPainter->begin(FPrinter.get())) {
+    FPainter.reset();
+    throw vaxo::Exception(QStringLiteral("Nie można rozpocząć drukowania na drukarce \"%1\".")
+                              .arg(ID())
+                              .toStdString());
+  }
 }
 
 void TKELT2LIBPrinter::EndDoc() {
@@ -338,7 +349,7 @@ QString TKELT2LIBPDFPrinter::ChooseFileName() {
     if (QFileInfo(name).suffix().toUpper() != QStringLiteral("PDF")) name += QStringLiteral(".PDF");
     if (!name.contains(u'/')) name = folder + name;
     const QString dir = QFileInfo(name).path();
-    if (!QFileInfo::exists(dir)) QDir().mkdir(dir);
+    if (!QFileInfo::exists(dir) && !QDir().mkdir(dir)) CannotWrite(name);
     if (SendEmail) {
       QString file = QFileInfo(name).fileName();
       for (QChar c : {u',', u':', u';', u'\\'}) file.replace(c, u'_');
@@ -368,7 +379,7 @@ QString TKELT2LIBPDFPrinter::ChooseFileName() {
                                   : QStringLiteral("PDFFormul_%1(%2).PDF").arg(stamp).arg(counter));
     name = QFileInfo(name).absoluteFilePath();
   } while (QFileInfo::exists(name));
-  QDir().mkpath(QFileInfo(name).path());
+  if (!QDir().mkpath(QFileInfo(name).path())) CannotWrite(name);
   return name;
 }
 
@@ -398,7 +409,13 @@ void TKELT2LIBPDFPrinter::BeginDoc() {
       QPageSize(QSizeF(m.sheetWidth / 100.0, m.sheetHeight / 100.0), QPageSize::Millimeter),
       QPageLayout::Portrait, QMarginsF()));
   FPainter = std::make_unique<QPainter>();
-  FPainter->begin(FPrinter.get());
+  // A file that cannot be created (a folder without the right to write, a
+  // full disk) is the caller's to report; no page is drawn on nothing.
+  if (!FPainter->begin(FPrinter.get())) {
+    FPainter.reset();
+    FPrinter.reset();
+    CannotWrite(FLastFileName);
+  }
   FPrinting = true;
   StartPage();
 }
