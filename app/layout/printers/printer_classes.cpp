@@ -1,4 +1,7 @@
+#include "app/layout/printers/printer_classes.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -14,9 +17,9 @@
 #include "app/framework/util/encodings.h"
 #include "app/framework/util/folders.h"
 #include "app/framework/util/mail_service.h"
+#include "app/framework/util/private_temp_folder.h"
 #include "app/framework/util/shell.h"
 #include "app/layout/printers/pdf_printer_setup_form.h"
-#include "app/layout/printers/printer_classes.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -271,6 +274,9 @@ TKELT2LIBPDFPrinter::TKELT2LIBPDFPrinter() {
 
 TKELT2LIBPDFPrinter::~TKELT2LIBPDFPrinter() {
   if (FPainter && FPainter->isActive()) FPainter->end();
+  FPainter.reset();
+  FPrinter.reset();
+  ReleaseTempFolder();
 }
 
 QString TKELT2LIBPDFPrinter::PDFFileName() const {
@@ -337,17 +343,34 @@ TPrinterMargins TKELT2LIBPDFPrinter::PrinterMargins() {
   return m;
 }
 
-QString TKELT2LIBPDFPrinter::OutputFolder() const {
-  const bool temp = TempFolderPDF || (SendEmail && !AutoLaunch && !OpenFolderAfterSave);
-  return IncludeTrailingBackslashEx(temp ? GetTempDir() : FolderPDF);
+bool TKELT2LIBPDFPrinter::UsesTempFolder() const {
+  return TempFolderPDF || (SendEmail && !AutoLaunch && !OpenFolderAfterSave);
+}
+
+QString TKELT2LIBPDFPrinter::OutputFolder() {
+  if (!UsesTempFolder()) return IncludeTrailingBackslashEx(FolderPDF);
+  // Never the shared temporary folder itself: there another user could
+  // read the return, or plant a link under the name the file will take.
+  if (!FTempFolder) FTempFolder = std::make_unique<TPrivateTempFolder>();
+  if (!FTempFolder->IsValid()) CannotWrite(QDir(GetTempDir()).filePath(QStringLiteral("vaxo-*")));
+  return IncludeTrailingBackslashEx(FTempFolder->Path());
+}
+
+void TKELT2LIBPDFPrinter::ReleaseTempFolder() {
+  if (!FTempFolder) return;
+  // A program started with the file (the viewer, the file manager, a mail
+  // program that reads it later) gets it until this one ends; otherwise the
+  // file and its folder go now.
+  if (FHandedOn) KeepUntilExit(std::move(FTempFolder));
+  FTempFolder.reset();
+  FHandedOn = false;
 }
 
 QString TKELT2LIBPDFPrinter::ChooseFileName() {
-  const QString folder = OutputFolder();
   if (!FPDFFileName.isEmpty()) {
     QString name = FPDFFileName;
     if (QFileInfo(name).suffix().toUpper() != QStringLiteral("PDF")) name += QStringLiteral(".PDF");
-    if (!name.contains(u'/')) name = folder + name;
+    if (!name.contains(u'/')) name = OutputFolder() + name;
     const QString dir = QFileInfo(name).path();
     if (!QFileInfo::exists(dir) && !QDir().mkdir(dir)) CannotWrite(name);
     if (SendEmail) {
@@ -368,6 +391,7 @@ QString TKELT2LIBPDFPrinter::ChooseFileName() {
     }
     return name;
   }
+  const QString folder = OutputFolder();
   const QDateTime now = Now ? Now() : QDateTime::currentDateTime();
   QString stamp = now.toString(QStringLiteral("dd-MM-yyyy hh:mm"));
   stamp.replace(u':', u'm').replace(u' ', u'g');
@@ -397,6 +421,7 @@ QPainter* TKELT2LIBPDFPrinter::Canvas() { return FPainter.get(); }
 
 void TKELT2LIBPDFPrinter::BeginDoc() {
   const TPrinterMargins m = PrinterMargins();
+  ReleaseTempFolder();
   FLastFileName = ChooseFileName();
   FPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
   FPrinter->setOutputFormat(QPrinter::PdfFormat);
@@ -444,6 +469,7 @@ void TKELT2LIBPDFPrinter::HandOnFile() {
   // through a command line that a shell would read.
   if (AutoLaunch) ShellService().Open(file, QString());
   if (OpenFolderAfterSave) ShellService().ShowInFileManager(file);
+  FHandedOn = AutoLaunch || OpenFolderAfterSave;
   if (SendEmail) {
     TMailMessage message;
     message.subject = FTitle;
@@ -451,9 +477,14 @@ void TKELT2LIBPDFPrinter::HandOnFile() {
                        .arg(QGuiApplication::applicationDisplayName());
     message.attachments << file;
     message.show_dialog = true;
-    // The mail program reads the attachment after it was started, so a
-    // file written only to be mailed stays in the temporary folder.
     MailService().Send(message);
+    if (MailService().ReadsAttachmentsLater()) FHandedOn = true;
+    // A file written only to be mailed is not needed once the mail has it;
+    // one the user placed elsewhere stays.
+    const bool ours = FTempFolder && QFileInfo(file).absolutePath() ==
+                                         QFileInfo(FTempFolder->Path()).absoluteFilePath();
+    if (ours && !AutoLaunch && !OpenFolderAfterSave && !MailService().ReadsAttachmentsLater())
+      QFile::remove(file);
   }
 }
 

@@ -1,8 +1,13 @@
-// What happens when the PDF printer cannot write its file: the failure is
-// reported to the caller as a message (and by the print window to the
-// user, the window staying open with everything in it).
+// Where the PDF printer puts its file and what happens when it cannot:
+// a file that cannot be written is reported to the caller as a message
+// (and by the print window to the user, the window staying open); a file
+// made only to be mailed, or asked for in the temporary folder, goes to a
+// folder of the program's own that nobody else can read or plant a link
+// in, and is gone once the mail program has it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -10,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/util/folders.h"
 #include "app/framework/util/mail_service.h"
 #include "app/framework/util/shell.h"
 #include "app/layout/print/print_profiles.h"
@@ -112,6 +118,63 @@ TEST_F(PdfPrinterFilesTest, ThePrintWindowTellsTheFailureStaysOpenAndPrintsAgain
   ASSERT_TRUE(QFile::exists(good));
   EXPECT_NE(FindWord(PdfWords(good), QStringLiteral("ŻÓŁW")), nullptr);
   EXPECT_FALSE(window.isVisible());  // printed, the window closes
+}
+
+TEST_F(PdfPrinterFilesTest, AFileOnlyForTheMailGoesToAPrivateFolderIgnoresPlantedLinksAndGoes) {
+  const QString name = QStringLiteral("Wyślij-%1").arg(QCoreApplication::applicationPid());
+  // Another user's link under the name the file would take in the shared
+  // temporary folder, pointing where the file must never land.
+  const QString victim = dir.filePath(QStringLiteral("cudzy.PDF"));
+  const QString planted = QDir(GetTempDir()).filePath(name + QStringLiteral(".PDF"));
+  QFile::remove(planted);
+  ASSERT_TRUE(QFile::link(victim, planted));
+  TKELT2LIBPDFPrinter pdf;
+  pdf.SendEmail = true;
+  pdf.AutoLaunch = false;
+  pdf.OpenFolderAfterSave = false;
+  pdf.SetTitle(QStringLiteral("PIT-37 Żółkiewski"));
+  pdf.SetPDFFileName(name);
+  pdf.BeginDoc();
+  const QString file = pdf.LastFileName();
+  const QString folder = QFileInfo(file).absolutePath();
+  // A folder of its own, readable by the user alone.
+  EXPECT_NE(QDir(folder), QDir(GetTempDir()));
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(folder).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  pdf.Canvas()->drawText(100, 100, QStringLiteral("Zeznanie"));
+  pdf.EndDoc();
+  QFile::remove(planted);
+  EXPECT_FALSE(QFileInfo::exists(victim));
+  ASSERT_EQ(mail->sent.size(), 1u);
+  EXPECT_EQ(mail->sent[0].attachments, QStringList{file});
+  // This mail program has read the file: it is not needed any more.
+  EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+TEST_F(PdfPrinterFilesTest, AMailProgramThatReadsLaterFindsTheFileUntilTheProgramEnds) {
+  class TLaterMail : public TScriptedMailService {
+   public:
+    bool ReadsAttachmentsLater() const override { return true; }
+  };
+  auto later = std::make_unique<TLaterMail>();
+  TLaterMail* service = later.get();
+  std::unique_ptr<TMailService> scripted = SetMailService(std::move(later));
+  QString file;
+  {
+    TKELT2LIBPDFPrinter pdf;
+    pdf.SendEmail = true;
+    pdf.AutoLaunch = false;
+    pdf.OpenFolderAfterSave = false;
+    pdf.SetPDFFileName(QStringLiteral("Później"));
+    pdf.BeginDoc();
+    pdf.EndDoc();
+    file = pdf.LastFileName();
+  }
+  EXPECT_EQ(service->sent.size(), 1u);
+  EXPECT_TRUE(QFileInfo::exists(file));  // also after the printer went
+  EXPECT_NE(QDir(QFileInfo(file).absolutePath()), QDir(GetTempDir()));
+  SetMailService(std::move(scripted));
 }
 
 }  // namespace pdf_printer_files_test
