@@ -1,5 +1,3 @@
-#include "app/print/export/emf_paint_device.h"
-
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -14,7 +12,9 @@
 #include <numbers>
 #include <vector>
 
+#include "app/framework/util/character_text.h"
 #include "app/framework/util/recorded_drawing.h"
+#include "app/print/export/emf_paint_device.h"
 
 namespace app {
 namespace {
@@ -153,7 +153,7 @@ class TEmfPaintEngine : public QPaintEngine {
     // the end of the file.
     return true;
   }
-  Type type() const override { return QPaintEngine::User; }
+  Type type() const override { return kCharacterTextEngine; }
 
   void updateState(const QPaintEngineState& state) override {
     const auto flags = state.state();

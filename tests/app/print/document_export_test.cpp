@@ -3,6 +3,7 @@
 // written as enhanced metafiles, named by page or document, and converted
 // by emf2svg to check that the form's boxes stand where the page panel
 // itself draws them; the export dialogs through the scripted dialogs.
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -65,6 +66,36 @@ QString RunTool(const QString& program, const QStringList& args, int* exitCode =
 }
 
 bool HasTool(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+
+// One page with a printed label: the form's caption of a box.
+QStringList LabelForm() {
+  return QStringLiteral(
+             "[OPIS]\nSYMBOL=NAPIS_1\n"
+             "[KARTKA]\nNRSTR=1\nSZER=2100\nWYS=2970\n"
+             "[NAPIS]\nNRSTR=1\nP1.X=200\nP1.Y=300\nSZER=1200\nWYS=40\n"
+             "NAPIS=Rok podatkowy ŻÓŁKIEWSKI-ŚLĘCZAŃ\nCZCIONKA=Arial\nWYR=0\n*\n"
+             "[POLE]\nNRSTR=1\nNRP=5\nTYPPOLA=0\nP1.X=200\nP1.Y=500\nSZER=900\nWYS=60\n*\n")
+      .split(u'\n');
+}
+
+// The characters of every text of an SVG drawing, in order, blanks left out.
+QString SvgText(const QString& svg) {
+  QString text;
+  QXmlStreamReader xml(svg);
+  int depth = 0;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QStringLiteral("text")) ++depth;
+    if (xml.isEndElement() && xml.name() == QStringLiteral("text")) --depth;
+    if (depth > 0 && xml.isCharacters()) text += xml.text().toString();
+  }
+  return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+QByteArray Contents(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 class DocumentExportTest : public ControlsTest {
  protected:
@@ -386,6 +417,26 @@ TEST_F(DocumentExportTest, AnEmfPageConvertedByEmf2svgHasTheBoxWhereThePanelDraw
   EXPECT_TRUE(found) << "no box at " << dark.x() << "," << dark.y() << " " << dark.width() << "x"
                      << dark.height() << " in\n"
                      << svg.left(3000).toStdString();
+}
+
+TEST_F(DocumentExportTest, AnEmfPageKeepsItsPrintedLabelsAsText) {
+  if (!HasTool("emf2svg-conv")) GTEST_SKIP() << "emf2svg-conv is needed";
+  TFormulData doc;
+  doc.LoadProject(LabelForm(), fft_QRD, 1);
+  doc.SetFieldValue("5", "", QStringLiteral("WARTOŚĆ"));
+  doc.SetActive(true);
+  TEmfExportOptions o;
+  o.Scale = 100;
+  o.FileName = Path("napis.emf");
+  ASSERT_EQ(WriteEMFPages(&doc, nullptr, {&doc}, o), QStringList{Path("napis_s001.emf")});
+  int rc = -1;
+  RunTool("emf2svg-conv", {"-i", Path("napis_s001.emf"), "-o", Path("napis.svg")}, &rc);
+  ASSERT_EQ(rc, 0) << "emf2svg-conv could not read the file";
+  const QString text = SvgText(QString::fromUtf8(Contents(Path("napis.svg"))));
+  // The label and the value, each as the characters it is made of.
+  EXPECT_TRUE(text.contains(QStringLiteral("RokpodatkowyŻÓŁKIEWSKI-ŚLĘCZAŃ")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("WARTOŚĆ"))) << text.toStdString();
 }
 
 TEST(EmfPaintDevice, RecordsCountAndSizeMatchTheHeader) {
