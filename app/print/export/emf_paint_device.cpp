@@ -1,9 +1,12 @@
+#include "app/print/export/emf_paint_device.h"
+
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QTextItem>
 #include <QtEndian>
 #include <cmath>
@@ -14,7 +17,6 @@
 
 #include "app/framework/util/character_text.h"
 #include "app/framework/util/recorded_drawing.h"
-#include "app/print/export/emf_paint_device.h"
 
 namespace app {
 namespace {
@@ -468,10 +470,12 @@ QPaintEngine* TEmfPaintDevice::paintEngine() const { return FEngine.get(); }
 QByteArray TEmfPaintDevice::Data() const { return FEngine->Data(); }
 
 bool TEmfPaintDevice::Save(const QString& FileName) const {
-  QFile f(FileName);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  // Written beside the target and renamed when whole: a failure midway
+  // (a full disk) leaves the file that was there.
+  QSaveFile f(FileName);
+  if (!f.open(QIODevice::WriteOnly)) return false;
   const QByteArray data = Data();
-  return f.write(data) == data.size() && f.flush();
+  return f.write(data) == data.size() && f.commit();
 }
 
 int TEmfPaintDevice::metric(PaintDeviceMetric Metric) const {

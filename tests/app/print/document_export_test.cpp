@@ -3,6 +3,7 @@
 // written as enhanced metafiles, named by page or document, and converted
 // by emf2svg to check that the form's boxes stand where the page panel
 // itself draws them; the export dialogs through the scripted dialogs.
+#include <sys/resource.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtEndian>
+#include <csignal>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/view/formul_panel.h"
@@ -92,9 +94,37 @@ QString SvgText(const QString& svg) {
   return text.remove(QRegularExpression(QStringLiteral("\\s")));
 }
 
+// A limit on the size of the files the process writes: the writing runs
+// into it midway, as into a full disk (it holds for the superuser too).
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &FOld);
+    FOldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = FOld;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &FOld);
+    std::signal(SIGXFSZ, FOldSignal);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  rlimit FOld{};
+  void (*FOldSignal)(int) = nullptr;
+};
+
 QByteArray Contents(const QString& file) {
   QFile f(file);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteContents(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 class DocumentExportTest : public ControlsTest {
@@ -171,6 +201,46 @@ TEST_F(DocumentExportTest, PdfOfAllDocumentsHasAnOutlineEntryPerFormWithItsPages
   EXPECT_TRUE(text[2].contains("NOWAK ANNA")) << text[2].toStdString();
   EXPECT_TRUE(text[2].contains("977")) << text[2].toStdString();
   EXPECT_TRUE(text[3].contains(QStringLiteral("KRAKÓW"))) << text[3].toStdString();
+}
+
+TEST_F(DocumentExportTest, AnExportThatFailsMidwayLeavesTheOldFileAsItWas) {
+  if (!HasTool("qpdf")) GTEST_SKIP() << "qpdf is needed";
+  // Both exports are larger than the limit.
+  ASSERT_TRUE(WritePDFPages(&first_, nullptr, all_, wte_AllDoc, false, false, Path("wzor.pdf")));
+  ASSERT_GT(QFileInfo(Path("wzor.pdf")).size(), 4096);
+  TEmfExportOptions o;
+  o.Scale = 100;
+  o.What = wte_AllDoc;
+  o.Target = et_PagesToFile;
+  o.FileName = Path("wzor.emf");
+  ASSERT_EQ(WriteEMFPages(&first_, nullptr, all_, o).size(), 1);
+  ASSERT_GT(QFileInfo(Path("wzor.emf")).size(), 4096);
+
+  const QByteArray old = "stary plik, wysłany wczoraj";
+  ASSERT_TRUE(WriteContents(Path("stary.pdf"), old));
+  ASSERT_TRUE(WriteContents(Path("stary.emf"), old));
+  o.FileName = Path("stary.emf");
+  bool pdfFailed = false, emfFailed = false;
+  {
+    const TFileSizeLimit full(4096);
+    try {
+      WritePDFPages(&first_, nullptr, all_, wte_AllDoc, false, false, Path("stary.pdf"));
+    } catch (const std::exception&) {
+      pdfFailed = true;
+    }
+    try {
+      WriteEMFPages(&first_, nullptr, all_, o);
+    } catch (const std::exception&) {
+      emfFailed = true;
+    }
+  }
+  EXPECT_TRUE(pdfFailed);
+  EXPECT_TRUE(emfFailed);
+  EXPECT_EQ(Contents(Path("stary.pdf")), old);
+  EXPECT_EQ(Contents(Path("stary.emf")), old);
+  // Nothing half-written is left beside them.
+  EXPECT_EQ(QDir(tmp_.path()).entryList(QDir::Files | QDir::Hidden).size(), 4)
+      << QDir(tmp_.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
 }
 
 TEST_F(DocumentExportTest, PdfOfTheVisibleDocumentHoldsOnlyItsPages) {
