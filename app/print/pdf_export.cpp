@@ -1,3 +1,5 @@
+#include "app/print/pdf_export.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -23,7 +25,6 @@
 #include "app/framework/version/version_info.h"
 #include "app/layout/units/scaler.h"
 #include "app/print/export/pdf_outlines.h"
-#include "app/print/pdf_export.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -67,6 +68,11 @@ QString Producer() {
   if (!info) return ProductName();
   const QString name = info->GetProductName().isEmpty() ? ProductName() : info->GetProductName();
   return (name + QLatin1Char(' ') + info->GetProductVersion()).trimmed();
+}
+
+QString Author() {
+  const vaxo::IPtr<IVersionInfo> info = GetVersionInfo();
+  return info ? info->GetCompanyName() : QString();
 }
 
 [[noreturn]] void CannotWrite(const QString& FileName) {
@@ -147,12 +153,18 @@ bool WritePDFPages(TFormulData* Data, QWidget* Parent, const std::vector<TFormul
   }
   if (painter.isActive() && !painter.end()) CannotWrite(FileName);
   if (pageIndex == 0) return false;
+  const QString finished = work.CreateFile(QStringLiteral("gotowy.pdf"));
+  if (finished.isEmpty()) CannotWrite(FileName);
+  TPdfDocumentInfo info;
+  info.Author = Author();
+  info.Producer = Producer();
+  info.PageMode = QStringLiteral("UseNone");
   QString error;
-  if (!AddPdfOutlines(pages, outlines, &error))
+  if (!FinishPdf(pages, finished, outlines, info, &error))
     throw vaxo::Exception(QStringLiteral("Nie można zapisać pliku \"%1\" (%2).")
                               .arg(QDir::toNativeSeparators(FileName), error)
                               .toStdString());
-  ReplaceWith(pages, FileName);
+  ReplaceWith(finished, FileName);
   if (AutoLaunch) ShellOpen(FileName);
   return true;
 }

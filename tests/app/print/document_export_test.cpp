@@ -203,6 +203,29 @@ TEST_F(DocumentExportTest, PdfOfAllDocumentsHasAnOutlineEntryPerFormWithItsPages
   EXPECT_TRUE(text[3].contains(QStringLiteral("KRAKÓW"))) << text[3].toStdString();
 }
 
+TEST_F(DocumentExportTest, PdfNamesItsAuthorAndProducerAndOpensWithoutAPanel) {
+  if (!HasTool("qpdf") || !HasTool("pdfinfo")) GTEST_SKIP() << "qpdf and pdfinfo are needed";
+  const QString pdf = Path("metryka.pdf");
+  ASSERT_TRUE(WritePDFPages(&first_, nullptr, all_, wte_OneDoc, false, false, pdf));
+  const QString info = RunTool("pdfinfo", {pdf});
+  // The company and the product with its version, of the program's own
+  // version information.
+  EXPECT_TRUE(info.contains(QRegularExpression("\\nAuthor:\\s+Orvex\\n"))) << info.toStdString();
+  EXPECT_TRUE(
+      info.contains(QRegularExpression("\\nProducer:\\s+VAXO2018NG \\d+\\.\\d+\\.\\d+\\.\\d+\\n")))
+      << info.toStdString();
+  // The reader shows the pages alone, the outlines a click away.
+  const QString trailer = RunTool("qpdf", {"--show-object=trailer", pdf});
+  const QRegularExpressionMatch root = QRegularExpression("/Root (\\d+) 0 R").match(trailer);
+  ASSERT_TRUE(root.hasMatch()) << trailer.toStdString();
+  const QString catalog = RunTool("qpdf", {"--show-object=" + root.captured(1), pdf});
+  EXPECT_TRUE(catalog.contains("/PageMode /UseNone")) << catalog.toStdString();
+  EXPECT_TRUE(catalog.contains("/Outlines")) << catalog.toStdString();
+  int rc = -1;
+  RunTool("qpdf", {"--check", pdf}, &rc);
+  EXPECT_EQ(rc, 0);
+}
+
 TEST_F(DocumentExportTest, AnExportThatFailsMidwayLeavesTheOldFileAsItWas) {
   if (!HasTool("qpdf")) GTEST_SKIP() << "qpdf is needed";
   // Both exports are larger than the limit.
