@@ -87,7 +87,10 @@ QString Author() {
 void ReplaceWith(const QString& Finished, const QString& FileName) {
   QFile in(Finished);
   QSaveFile out(FileName);
-  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) CannotWrite(FileName);
+  // Unbuffered, so that a short write (the disk full midway) is seen here,
+  // before the rename, rather than lost in the flush.
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    CannotWrite(FileName);
   const QByteArray bytes = in.readAll();
   if (out.write(bytes) != bytes.size() || !out.commit()) CannotWrite(FileName);
 }

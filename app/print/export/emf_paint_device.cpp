@@ -472,8 +472,10 @@ QByteArray TEmfPaintDevice::Data() const { return FEngine->Data(); }
 bool TEmfPaintDevice::Save(const QString& FileName) const {
   // Written beside the target and renamed when whole: a failure midway
   // (a full disk) leaves the file that was there.
+  // Unbuffered, so that a short write (the disk full midway) is seen here,
+  // before the rename, rather than lost in the flush.
   QSaveFile f(FileName);
-  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   const QByteArray data = Data();
   return f.write(data) == data.size() && f.commit();
 }

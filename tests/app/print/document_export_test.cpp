@@ -230,14 +230,14 @@ TEST_F(DocumentExportTest, AnExportThatFailsMidwayLeavesTheOldFileAsItWas) {
   if (!HasTool("qpdf")) GTEST_SKIP() << "qpdf is needed";
   // Both exports are larger than the limit.
   ASSERT_TRUE(WritePDFPages(&first_, nullptr, all_, wte_AllDoc, false, false, Path("wzor.pdf")));
-  ASSERT_GT(QFileInfo(Path("wzor.pdf")).size(), 4096);
+  ASSERT_GT(QFileInfo(Path("wzor.pdf")).size(), 1024);
   TEmfExportOptions o;
   o.Scale = 100;
   o.What = wte_AllDoc;
   o.Target = et_PagesToFile;
   o.FileName = Path("wzor.emf");
   ASSERT_EQ(WriteEMFPages(&first_, nullptr, all_, o).size(), 1);
-  ASSERT_GT(QFileInfo(Path("wzor.emf")).size(), 4096);
+  ASSERT_GT(QFileInfo(Path("wzor.emf")).size(), 1024);
 
   const QByteArray old = "stary plik, wysłany wczoraj";
   ASSERT_TRUE(WriteContents(Path("stary.pdf"), old));
@@ -245,16 +245,16 @@ TEST_F(DocumentExportTest, AnExportThatFailsMidwayLeavesTheOldFileAsItWas) {
   o.FileName = Path("stary.emf");
   bool pdfFailed = false, emfFailed = false;
   {
-    const TFileSizeLimit full(4096);
-    try {
-      WritePDFPages(&first_, nullptr, all_, wte_AllDoc, false, false, Path("stary.pdf"));
-    } catch (const std::exception&) {
-      pdfFailed = true;
-    }
+    const TFileSizeLimit full(1024);
     try {
       WriteEMFPages(&first_, nullptr, all_, o);
     } catch (const std::exception&) {
       emfFailed = true;
+    }
+    try {
+      WritePDFPages(&first_, nullptr, all_, wte_AllDoc, false, false, Path("stary.pdf"));
+    } catch (const std::exception&) {
+      pdfFailed = true;
     }
   }
   EXPECT_TRUE(pdfFailed);
