@@ -61,10 +61,10 @@ class PdfPrinterFilesTest : public ::testing::Test {
 };
 
 TEST_F(PdfPrinterFilesTest, AFileThatCannotBeWrittenIsReportedAndNothingIsDrawn) {
-  // A folder that cannot be made, and a name taken by a folder.
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zajete.PDF")));
+  // A folder that cannot be made, and a file that cannot be created in a
+  // folder that is there (a name longer than the system allows).
   const QString names[] = {UnderAFile(dir) + QStringLiteral("/zeznanie.PDF"),
-                           dir.filePath(QStringLiteral("zajete.PDF"))};
+                           dir.filePath(QString(300, u'ż') + QStringLiteral(".PDF"))};
   for (const QString& name : names) {
     SCOPED_TRACE(name.toStdString());
     TKELT2LIBPDFPrinter pdf;
