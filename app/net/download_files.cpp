@@ -91,8 +91,10 @@ class TKelt2LIBDownloadThread : public QObject {
     connect(reply, &QNetworkReply::readyRead, this, [this] {
       if (!FSuspended) Take();
     });
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            [this](qint64 received, qint64 total) { OnClientProgress(received, total); });
+    // The progress counts what was taken from the reply, at every arrival:
+    // Qt's own progress signal is throttled in time and stays silent for
+    // the last bytes before a pause, so on a slow or stalling line the bar
+    // would stand still with data already in.
     // Queued, so that an abort from inside a progress handler returns
     // before the file is judged.
     connect(
@@ -101,7 +103,12 @@ class TKelt2LIBDownloadThread : public QObject {
   }
 
   void Take() {
-    if (FReply && FReply->isOpen()) FBuffer.append(FReply->readAll());
+    if (!FReply || !FReply->isOpen()) return;
+    const QByteArray data = FReply->readAll();
+    if (data.isEmpty()) return;
+    FBuffer.append(data);
+    const QVariant length = FReply->header(QNetworkRequest::ContentLengthHeader);
+    OnClientProgress(FBuffer.size(), length.isValid() ? length.toLongLong() : 0);
   }
 
   void OnClientProgress(qint64 received, qint64 total) {
@@ -131,7 +138,7 @@ class TKelt2LIBDownloadThread : public QObject {
     } else if (!FBreakAll) {
       SaveOrRefuse(status);
     }
-    if (FWorkCountMax > 0 && !failed) FReaded = FWorkCountMax;
+    if (!failed) FReaded = FWorkCountMax > 0 ? FWorkCountMax : FBuffer.size();
     ProgressStep();
     HTTP.reset();
     FBuffer.clear();

@@ -1,10 +1,13 @@
 #include "app/print/pdf_export.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
@@ -16,11 +19,13 @@
 #include "app/document/utils/formul_utils.h"
 #include "app/document/view/formul_panel.h"
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/util/private_temp_folder.h"
 #include "app/framework/util/shell.h"
 #include "app/framework/util/wait_cursor.h"
 #include "app/framework/version/version_info.h"
 #include "app/layout/units/scaler.h"
 #include "app/print/export/pdf_outlines.h"
+#include "shared/exception.h"
 
 namespace app {
 namespace {
@@ -65,6 +70,31 @@ QString Producer() {
   return (name + QLatin1Char(' ') + info->GetProductVersion()).trimmed();
 }
 
+QString Author() {
+  const vaxo::IPtr<IVersionInfo> info = GetVersionInfo();
+  return info ? info->GetCompanyName() : QString();
+}
+
+[[noreturn]] void CannotWrite(const QString& FileName) {
+  throw vaxo::Exception(QStringLiteral("Nie można zapisać pliku \"%1\".")
+                            .arg(QDir::toNativeSeparators(FileName))
+                            .toStdString());
+}
+
+// Puts the finished file in place of the target in one step: the target is
+// written beside itself and renamed only when whole, so a failure midway
+// leaves the old file as it was.
+void ReplaceWith(const QString& Finished, const QString& FileName) {
+  QFile in(Finished);
+  QSaveFile out(FileName);
+  // Unbuffered, so that a short write (the disk full midway) is seen here,
+  // before the rename, rather than lost in the flush.
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    CannotWrite(FileName);
+  const QByteArray bytes = in.readAll();
+  if (out.write(bytes) != bytes.size() || !out.commit()) CannotWrite(FileName);
+}
+
 }  // namespace
 
 bool WritePDFPages(TFormulData* Data, QWidget* Parent, const std::vector<TFormulData*>& Forms,
@@ -80,7 +110,12 @@ bool WritePDFPages(TFormulData* Data, QWidget* Parent, const std::vector<TFormul
   panel.SetAliasLevel(0);
   TWaitCursor busy;
   const int lp = ReferenceResolution(ToPrinter);
-  QPdfWriter writer(FileName);
+  // The pages are written in a folder of the program's own first, then
+  // finished and put in place of the target.
+  TPrivateTempFolder work;
+  const QString pages = work.CreateFile(QStringLiteral("strony.pdf"));
+  if (pages.isEmpty()) CannotWrite(FileName);
+  QPdfWriter writer(pages);
   writer.setResolution(lp);
   writer.setCreator(Producer());
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -101,9 +136,7 @@ bool WritePDFPages(TFormulData* Data, QWidget* Parent, const std::vector<TFormul
                                    QPageSize::ExactMatch));
       writer.setPageMargins(QMarginsF(0, 0, 0, 0));
       if (!painter.isActive()) {
-        if (!painter.begin(&writer))
-          throw std::runtime_error(
-              QStringLiteral("Nie można zapisać pliku \"%1\".").arg(FileName).toStdString());
+        if (!painter.begin(&writer)) CannotWrite(FileName);
       } else {
         writer.newPage();
       }
@@ -121,10 +154,20 @@ bool WritePDFPages(TFormulData* Data, QWidget* Parent, const std::vector<TFormul
     }
     outlines.push_back(std::move(entry));
   }
-  if (painter.isActive()) painter.end();
+  if (painter.isActive() && !painter.end()) CannotWrite(FileName);
   if (pageIndex == 0) return false;
+  const QString finished = work.CreateFile(QStringLiteral("gotowy.pdf"));
+  if (finished.isEmpty()) CannotWrite(FileName);
+  TPdfDocumentInfo info;
+  info.Author = Author();
+  info.Producer = Producer();
+  info.PageMode = QStringLiteral("UseNone");
   QString error;
-  if (!AddPdfOutlines(FileName, outlines, &error)) throw std::runtime_error(error.toStdString());
+  if (!FinishPdf(pages, finished, outlines, info, &error))
+    throw vaxo::Exception(QStringLiteral("Nie można zapisać pliku \"%1\" (%2).")
+                              .arg(QDir::toNativeSeparators(FileName), error)
+                              .toStdString());
+  ReplaceWith(finished, FileName);
   if (AutoLaunch) ShellOpen(FileName);
   return true;
 }

@@ -83,7 +83,8 @@ constexpr int kOptionGap = 28;  // between the options of a check group
 // the input, as the official forms print a row of one amount.
 constexpr int kBesideRoom = 560;
 constexpr int kAmountWidth = 560;
-constexpr int kGroszeWidth = 100;
+// Two digit cells: the amounts' digits stand in cells of half this width.
+constexpr int kGroszeWidth = 70;
 constexpr int kZlotyLabel = 52;
 
 bool RightAlignedInput(TBoxType t) {
@@ -264,7 +265,17 @@ struct TPlacer {
         }
       }
     }
-    if (grW > 0) c.Lines.push_back({0, f.R.Right() - grW, f.R.Y, f.R.Right() - grW, f.R.Bottom()});
+    if (grW > 0) {
+      // The amount is written a digit to a cell, the grosze cell being two
+      // of them: the grosze land behind the divider and the złoty before
+      // it, whatever the font, rather than a right-aligned text running
+      // across the divider.
+      const int cw = grW / 2;
+      f.DigitCells = f.R.W / cw;
+      f.R.X += f.R.W - f.DigitCells * cw;
+      f.R.W = f.DigitCells * cw;
+      c.Lines.push_back({0, f.R.Right() - grW, f.R.Y, f.R.Right() - grW, f.R.Bottom()});
+    }
     c.Frames.push_back({0, f.R, TShade::None, 2});
     c.Fields.push_back(f);
     c.Height = f.R.Bottom() + kPad;

@@ -56,6 +56,9 @@ struct TField {
   std::string Number;  // as printed
   TBoxType Type = TBoxType::Text;
   int Cells = 0;  // character cells of a comb field
+  // An amount with grosze: its width in digit cells, the last two of them
+  // the grosze cell behind the divider (0 for any other field).
+  int DigitCells = 0;
   int Lines = 1;
   int MaxChars = 0;
   bool Hidden = false;

@@ -221,7 +221,13 @@ std::vector<std::string> QrdLines(const TFormDescription& form, const TFormLayou
       if (f.Type == TBoxType::Amount || f.Type == TBoxType::Percent || f.Type == TBoxType::Decimal)
         o.push_back("DOKL=2");
       if (f.Type == TBoxType::AmountZl || f.Type == TBoxType::Number) o.push_back("DOKL=0");
-      if (f.Cells > 0) {
+      if (f.DigitCells > 0) {
+        // One character a cell, the decimal comma dropped by the amount's
+        // mask: the grosze fill the last two cells.
+        o.push_back("MAXZNAKOW=" + Num(f.DigitCells));
+        o.push_back("CZYROWNO=1");
+        o.push_back("TYPDAN=1");
+      } else if (f.Cells > 0) {
         o.push_back("MAXZNAKOW=" + Num(f.Cells));
         o.push_back("GRKRATKI=2");
         o.push_back("CZYROWNO=1");
@@ -364,6 +370,15 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& scr
       // The form document sets a value 1 mm inside its frame (the project's
       // field lies that much inside the frame drawn for it); the paper does
       // the same rather than start the text on the frame's line.
+      if (f.DigitCells > 0) {
+        // Aligned on the decimal comma: the złoty end at the divider, the
+        // grosze stand in their cell behind it.
+        const int grosze = f.R.W / f.DigitCells * 2;
+        x += "<ML ID=\"" + g + "\"><R>" + R100(f.R) + "</R><MXL>1</MXL><AL>Decimal</AL>" +
+             "<DC>\",\"</DC><MGL>" + Num(kValueInset * 10) + "</MGL><MGR>" + Num(grosze * 10) +
+             "</MGR><MGRT>MarginFixed</MGRT></ML>";
+        continue;
+      }
       x += "<ML ID=\"" + g + "\"><R>" + R100(f.R) + "</R><MXL>" + Num(f.Lines) + "</MXL>" +
            (RightAligned(f.Type) ? "<AL>Right</AL>" : "") + "<MGL>" + Num(kValueInset * 10) +
            "</MGL><MGR>" + Num(kValueInset * 10) + "</MGR></ML>";

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/framework/util/character_text.h"
 #include "app/framework/util/text_routines.h"
 
 namespace app {
@@ -72,8 +73,11 @@ QList<QGlyphRun> PitchedRuns(const QFont& Font, const QString& Tx, const TPitchA
 
 void DrawWithPitches(QPainter& Canvas, const QString& Tx, const QPoint& TopLeft,
                      const TPitchArray& Pitches, QList<QGlyphRun>& Runs) {
-  if (Runs.isEmpty()) Runs = PitchedRuns(Canvas.font(), Tx, Pitches);
-  if (!Runs.isEmpty()) {
+  // A metafile keeps text as characters: it gets them one by one at their
+  // pitches rather than as glyphs it could not read.
+  const bool glyphs = TakesGlyphRuns(Canvas);
+  if (glyphs && Runs.isEmpty()) Runs = PitchedRuns(Canvas.font(), Tx, Pitches);
+  if (glyphs && !Runs.isEmpty()) {
     for (const QGlyphRun& run : Runs) Canvas.drawGlyphRun(TopLeft, run);
     return;
   }

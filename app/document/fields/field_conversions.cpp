@@ -259,11 +259,19 @@ QString TrimRightBlanks(QString s) {
   return s;
 }
 
+// A value written one character to a cell (a year, an amount in digit
+// cells) has a cell for every digit: a thousands blank would take a cell of
+// its own and push the last digits out of the row.
+bool OneCharacterACell(const TSourceElement* source) {
+  return source != nullptr && source->EqualSpansChar && source->MaxChars > 0;
+}
+
 }  // namespace
 
 QString TFormulField::FloatToText(long double Float) const {
   TFieldFormat f = Format();
   if (f.ThSeparator == f.DecSeparator) f.ThSeparator = u' ';
+  if (OneCharacterACell(FSource)) f.ThSeparator = QChar();
   if (FDecimal == 10 || f.ElementDecimal == 10) {
     // "0.#############": no grouping, up to 13 decimals, no trailing zeros.
     char buffer[96];
@@ -282,8 +290,8 @@ QString TFormulField::FloatToText(long double Float) const {
 QString TFormulField::NumberToText(int Number) const {
   TFieldFormat f = Format();
   if (f.ThSeparator == f.DecSeparator) f.ThSeparator = u' ';
-  const QString digits =
-      GroupThousands(QString::number(std::abs(static_cast<long long>(Number))), f.ThSeparator);
+  const QString plain = QString::number(std::abs(static_cast<long long>(Number)));
+  const QString digits = OneCharacterACell(FSource) ? plain : GroupThousands(plain, f.ThSeparator);
   return TrimRightBlanks(Number < 0 ? u'-' + digits : digits);
 }
 

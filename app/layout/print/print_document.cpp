@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QWidget>
 #include <algorithm>
 
@@ -124,8 +125,11 @@ bool TPlexo2VCLCustomPrintDocument::ChoosePDFFileName(TKELT2LIBPDFPrinter& pdf) 
     QFileDialog dialog(FParentWindow.get());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(pdf.TempFolderPDF || pdf.FolderPDF.isEmpty() ? GetTempDir()
-                                                                     : pdf.FolderPDF);
+    // Not the shared temporary folder: what the user names there could be
+    // read by anyone, or be a link planted under that name.
+    dialog.setDirectory(pdf.TempFolderPDF || pdf.FolderPDF.isEmpty()
+                            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                            : pdf.FolderPDF);
     dialog.setDefaultSuffix(QStringLiteral("PDF"));
     dialog.selectFile(QStringLiteral("Pierwszy w pliku - ") +
                       ReplaceInvalidFileNameChars(titles.first()) + QStringLiteral(".PDF"));

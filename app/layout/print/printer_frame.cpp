@@ -27,6 +27,21 @@
 namespace app {
 namespace {
 
+// Runs a print; a failure (a file that cannot be written, a printer that
+// cannot start) is told to the user, and the print window stays open with
+// everything in it.
+bool PrintReported(QWidget* owner, const std::function<void()>& print) {
+  QString failure;
+  try {
+    print();
+    return true;
+  } catch (const std::exception& e) {
+    failure = QString::fromUtf8(e.what());
+  }
+  DialogService().MessageBox(owner, failure, QStringLiteral("Uwaga!"), MB_OK | MB_ICONERROR);
+  return false;
+}
+
 QCheckBox* Box(const QString& caption, QWidget* parent) {
   auto* box = new QCheckBox(caption, parent);
   box->setTristate(true);
@@ -660,9 +675,10 @@ void TPlexo2VCLCustomPrinterFrame::m_PrintClick() {
   b_Print->setEnabled(false);
   b_PrintMenu->setEnabled(false);
   bool printed = false;
+  bool done = false;
   {
     TWaitCursor busy;
-    try {
+    done = PrintReported(this, [&] {
       document.SetPrinter(printer);
       document.SetFormuls(Formuls());
       document.SetDualPagesMode(DualPageMode());
@@ -677,15 +693,11 @@ void TPlexo2VCLCustomPrinterFrame::m_PrintClick() {
       document.SetFormulsSeparate(FFormulsSeparate);
       document.SetTitle(FPrintTitle);
       printed = document.PrintPagesToPrinter();
-    } catch (...) {
-      b_Print->setEnabled(true);
-      b_PrintMenu->setEnabled(true);
-      throw;
-    }
+    });
   }
   b_Print->setEnabled(true);
   b_PrintMenu->setEnabled(true);
-  if (printed) CloseParentForm();
+  if (done && printed) CloseParentForm();
 }
 
 QString TPlexo2VCLCustomPrinterFrame::AskPDFFileName(TKELT2LIBPDFPrinter& Pdf) {
@@ -760,7 +772,8 @@ void TPlexo2VCLCustomPrinterFrame::m_SaveToPDFClick(bool Send) {
                openFolder = pdf->OpenFolderAfterSave, tempFolder = pdf->TempFolderPDF;
     const QString fileName = pdf->HasPDFFileName() ? pdf->PDFFileName() : QString();
     const bool ready = prepare(*pdf, true);
-    if (ready) document.PrintPagesToPrinter();
+    bool done = false;
+    if (ready) done = PrintReported(this, [&] { document.PrintPagesToPrinter(); });
     pdf->SendEmail = sendEmail;
     pdf->AutoLaunch = autoLaunch;
     pdf->OpenFolderAfterSave = openFolder;
@@ -768,7 +781,7 @@ void TPlexo2VCLCustomPrinterFrame::m_SaveToPDFClick(bool Send) {
     pdf->SetPDFFileName(fileName);
     b_Print->setEnabled(true);
     b_PrintMenu->setEnabled(true);
-    if (ready) CloseParentForm();
+    if (done) CloseParentForm();
     return;
   }
 
@@ -787,8 +800,7 @@ void TPlexo2VCLCustomPrinterFrame::m_SaveToPDFClick(bool Send) {
   if (!prepare(*pdf, true)) return;
   pdf->SetSourcePrinter(dynamic_cast<TKELT2LIBPrinter*>(current));
   fill(document, pdf);
-  document.PrintPagesToPrinter();
-  CloseParentForm();
+  if (PrintReported(this, [&] { document.PrintPagesToPrinter(); })) CloseParentForm();
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QSignalBlocker>
 
+#include "app/layout/documents/vcl_formuls.h"
 #include "app/layout/print/close_up_combo_box.h"
 #include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"

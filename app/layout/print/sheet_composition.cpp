@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/framework/util/text_routines.h"
+#include "app/layout/documents/vcl_formuls.h"
 #include "app/layout/elements/element_keys.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/units/geometry.h"

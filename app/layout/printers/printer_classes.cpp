@@ -1,6 +1,7 @@
 #include "app/layout/printers/printer_classes.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -16,8 +17,10 @@
 #include "app/framework/util/encodings.h"
 #include "app/framework/util/folders.h"
 #include "app/framework/util/mail_service.h"
+#include "app/framework/util/private_temp_folder.h"
 #include "app/framework/util/shell.h"
 #include "app/layout/printers/pdf_printer_setup_form.h"
+#include "shared/exception.h"
 
 namespace app {
 
@@ -38,6 +41,12 @@ void TKELT2LIBCustomPrinter::AssignTo(TKELT2LIBCustomPrinter* target) {
 }
 
 namespace {
+
+[[noreturn]] void CannotWrite(const QString& file) {
+  throw vaxo::Exception(QStringLiteral("Nie można zapisać pliku \"%1\".")
+                            .arg(QDir::toNativeSeparators(file))
+                            .toStdString());
+}
 
 // Rounds halves to the even neighbour, as the margins are specified.
 std::int32_t RoundEven(double value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
@@ -226,7 +235,12 @@ void TKELT2LIBPrinter::BeginDoc() {
   FPrinter->setCopyCount(Copies());
   FPrinter->setDocName(FTitle);
   FPainter = std::make_unique<QPainter>();
-  FPainter->begin(FPrinter.get());
+  if (!FPainter->begin(FPrinter.get())) {
+    FPainter.reset();
+    throw vaxo::Exception(QStringLiteral("Nie można rozpocząć drukowania na drukarce \"%1\".")
+                              .arg(ID())
+                              .toStdString());
+  }
 }
 
 void TKELT2LIBPrinter::EndDoc() {
@@ -260,6 +274,9 @@ TKELT2LIBPDFPrinter::TKELT2LIBPDFPrinter() {
 
 TKELT2LIBPDFPrinter::~TKELT2LIBPDFPrinter() {
   if (FPainter && FPainter->isActive()) FPainter->end();
+  FPainter.reset();
+  FPrinter.reset();
+  ReleaseTempFolder();
 }
 
 QString TKELT2LIBPDFPrinter::PDFFileName() const {
@@ -326,19 +343,36 @@ TPrinterMargins TKELT2LIBPDFPrinter::PrinterMargins() {
   return m;
 }
 
-QString TKELT2LIBPDFPrinter::OutputFolder() const {
-  const bool temp = TempFolderPDF || (SendEmail && !AutoLaunch && !OpenFolderAfterSave);
-  return IncludeTrailingBackslashEx(temp ? GetTempDir() : FolderPDF);
+bool TKELT2LIBPDFPrinter::UsesTempFolder() const {
+  return TempFolderPDF || (SendEmail && !AutoLaunch && !OpenFolderAfterSave);
+}
+
+QString TKELT2LIBPDFPrinter::OutputFolder() {
+  if (!UsesTempFolder()) return IncludeTrailingBackslashEx(FolderPDF);
+  // Never the shared temporary folder itself: there another user could
+  // read the return, or plant a link under the name the file will take.
+  if (!FTempFolder) FTempFolder = std::make_unique<TPrivateTempFolder>();
+  if (!FTempFolder->IsValid()) CannotWrite(QDir(GetTempDir()).filePath(QStringLiteral("vaxo-*")));
+  return IncludeTrailingBackslashEx(FTempFolder->Path());
+}
+
+void TKELT2LIBPDFPrinter::ReleaseTempFolder() {
+  if (!FTempFolder) return;
+  // A program started with the file (the viewer, the file manager, a mail
+  // program that reads it later) gets it until this one ends; otherwise the
+  // file and its folder go now.
+  if (FHandedOn) KeepUntilExit(std::move(FTempFolder));
+  FTempFolder.reset();
+  FHandedOn = false;
 }
 
 QString TKELT2LIBPDFPrinter::ChooseFileName() {
-  const QString folder = OutputFolder();
   if (!FPDFFileName.isEmpty()) {
     QString name = FPDFFileName;
     if (QFileInfo(name).suffix().toUpper() != QStringLiteral("PDF")) name += QStringLiteral(".PDF");
-    if (!name.contains(u'/')) name = folder + name;
+    if (!name.contains(u'/')) name = OutputFolder() + name;
     const QString dir = QFileInfo(name).path();
-    if (!QFileInfo::exists(dir)) QDir().mkdir(dir);
+    if (!QFileInfo::exists(dir) && !QDir().mkdir(dir)) CannotWrite(name);
     if (SendEmail) {
       QString file = QFileInfo(name).fileName();
       for (QChar c : {u',', u':', u';', u'\\'}) file.replace(c, u'_');
@@ -357,6 +391,7 @@ QString TKELT2LIBPDFPrinter::ChooseFileName() {
     }
     return name;
   }
+  const QString folder = OutputFolder();
   const QDateTime now = Now ? Now() : QDateTime::currentDateTime();
   QString stamp = now.toString(QStringLiteral("dd-MM-yyyy hh:mm"));
   stamp.replace(u':', u'm').replace(u' ', u'g');
@@ -368,7 +403,7 @@ QString TKELT2LIBPDFPrinter::ChooseFileName() {
                                   : QStringLiteral("PDFFormul_%1(%2).PDF").arg(stamp).arg(counter));
     name = QFileInfo(name).absoluteFilePath();
   } while (QFileInfo::exists(name));
-  QDir().mkpath(QFileInfo(name).path());
+  if (!QDir().mkpath(QFileInfo(name).path())) CannotWrite(name);
   return name;
 }
 
@@ -386,6 +421,7 @@ QPainter* TKELT2LIBPDFPrinter::Canvas() { return FPainter.get(); }
 
 void TKELT2LIBPDFPrinter::BeginDoc() {
   const TPrinterMargins m = PrinterMargins();
+  ReleaseTempFolder();
   FLastFileName = ChooseFileName();
   FPrinter = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
   FPrinter->setOutputFormat(QPrinter::PdfFormat);
@@ -398,7 +434,13 @@ void TKELT2LIBPDFPrinter::BeginDoc() {
       QPageSize(QSizeF(m.sheetWidth / 100.0, m.sheetHeight / 100.0), QPageSize::Millimeter),
       QPageLayout::Portrait, QMarginsF()));
   FPainter = std::make_unique<QPainter>();
-  FPainter->begin(FPrinter.get());
+  // A file that cannot be created (a folder without the right to write, a
+  // full disk) is the caller's to report; no page is drawn on nothing.
+  if (!FPainter->begin(FPrinter.get())) {
+    FPainter.reset();
+    FPrinter.reset();
+    CannotWrite(FLastFileName);
+  }
   FPrinting = true;
   StartPage();
 }
@@ -427,6 +469,7 @@ void TKELT2LIBPDFPrinter::HandOnFile() {
   // through a command line that a shell would read.
   if (AutoLaunch) ShellService().Open(file, QString());
   if (OpenFolderAfterSave) ShellService().ShowInFileManager(file);
+  FHandedOn = AutoLaunch || OpenFolderAfterSave;
   if (SendEmail) {
     TMailMessage message;
     message.subject = FTitle;
@@ -434,9 +477,14 @@ void TKELT2LIBPDFPrinter::HandOnFile() {
                        .arg(QGuiApplication::applicationDisplayName());
     message.attachments << file;
     message.show_dialog = true;
-    // The mail program reads the attachment after it was started, so a
-    // file written only to be mailed stays in the temporary folder.
     MailService().Send(message);
+    if (MailService().ReadsAttachmentsLater()) FHandedOn = true;
+    // A file written only to be mailed is not needed once the mail has it;
+    // one the user placed elsewhere stays.
+    const bool ours = FTempFolder && QFileInfo(file).absolutePath() ==
+                                         QFileInfo(FTempFolder->Path()).absoluteFilePath();
+    if (ours && !AutoLaunch && !OpenFolderAfterSave && !MailService().ReadsAttachmentsLater())
+      QFile::remove(file);
   }
 }
 

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace app {
 
+class TPrivateTempFolder;
+
 struct TPrinterMargins {
   std::int32_t LeftMarg = 0;  // all lengths 0.01 mm
   std::int32_t TopMarg = 0;
@@ -243,7 +245,12 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   std::function<QDateTime()> Now;
 
  private:
-  QString OutputFolder() const;
+  // Whether the file goes to a temporary folder (of the program's own).
+  bool UsesTempFolder() const;
+  QString OutputFolder();
+  // Drops the temporary folder of the last job, or keeps it until the
+  // program ends when another program was handed its file.
+  void ReleaseTempFolder();
   QString ChooseFileName();
   void StartPage();
   // Opens, shows or mails the finished file as the settings ask.
@@ -262,6 +269,8 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   bool FPrinting = false;
   std::unique_ptr<QPrinter> FPrinter;
   std::unique_ptr<QPainter> FPainter;
+  std::unique_ptr<TPrivateTempFolder> FTempFolder;
+  bool FHandedOn = false;
 };
 
 // Printer objects are made by the name of their class, as the print

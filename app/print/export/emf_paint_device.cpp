@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSaveFile>
 #include <QTextItem>
 #include <QtEndian>
 #include <cmath>
@@ -14,6 +15,7 @@
 #include <numbers>
 #include <vector>
 
+#include "app/framework/util/character_text.h"
 #include "app/framework/util/recorded_drawing.h"
 
 namespace app {
@@ -153,7 +155,7 @@ class TEmfPaintEngine : public QPaintEngine {
     // the end of the file.
     return true;
   }
-  Type type() const override { return QPaintEngine::User; }
+  Type type() const override { return kCharacterTextEngine; }
 
   void updateState(const QPaintEngineState& state) override {
     const auto flags = state.state();
@@ -468,10 +470,14 @@ QPaintEngine* TEmfPaintDevice::paintEngine() const { return FEngine.get(); }
 QByteArray TEmfPaintDevice::Data() const { return FEngine->Data(); }
 
 bool TEmfPaintDevice::Save(const QString& FileName) const {
-  QFile f(FileName);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  // Written beside the target and renamed when whole: a failure midway
+  // (a full disk) leaves the file that was there.
+  // Unbuffered, so that a short write (the disk full midway) is seen here,
+  // before the rename, rather than lost in the flush.
+  QSaveFile f(FileName);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   const QByteArray data = Data();
-  return f.write(data) == data.size() && f.flush();
+  return f.write(data) == data.size() && f.commit();
 }
 
 int TEmfPaintDevice::metric(PaintDeviceMetric Metric) const {

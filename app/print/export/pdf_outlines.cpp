@@ -86,9 +86,9 @@ class TOutlineWriter {
 
 }  // namespace
 
-bool AddPdfOutlines(const QString& FileName, const std::vector<TPdfOutlineEntry>& Entries,
-                    QString* Error) {
-  if (Entries.empty()) return true;
+bool FinishPdf(const QString& Source, const QString& Target,
+               const std::vector<TPdfOutlineEntry>& Entries, const TPdfDocumentInfo& Info,
+               QString* Error) {
   TPrivateTempFolder folder;
   if (!folder.IsValid()) {
     if (Error) *Error = QStringLiteral("no temporary folder");
@@ -96,7 +96,7 @@ bool AddPdfOutlines(const QString& FileName, const std::vector<TPdfOutlineEntry>
   }
   QByteArray json;
   if (!RunQpdf({QStringLiteral("--json=2"), QStringLiteral("--json-key=pages"),
-                QStringLiteral("--json-key=qpdf"), FileName},
+                QStringLiteral("--json-key=qpdf"), Source},
                &json, Error))
     return false;
   const QJsonObject doc = QJsonDocument::fromJson(json).object();
@@ -108,40 +108,60 @@ bool AddPdfOutlines(const QString& FileName, const std::vector<TPdfOutlineEntry>
   }
   const QJsonObject head = qpdf[0].toObject();
   const QJsonObject objects = qpdf[1].toObject();
-  const QString root = objects.value(QStringLiteral("trailer"))
-                           .toObject()
-                           .value(QStringLiteral("value"))
-                           .toObject()
-                           .value(QStringLiteral("/Root"))
-                           .toString();
-  QJsonObject catalog = objects.value(QStringLiteral("obj:") + root)
-                            .toObject()
-                            .value(QStringLiteral("value"))
-                            .toObject();
+  const QJsonObject trailer =
+      objects.value(QStringLiteral("trailer")).toObject().value(QStringLiteral("value")).toObject();
+  const QString root = trailer.value(QStringLiteral("/Root")).toString();
+  const auto valueOf = [&objects](const QString& ref) {
+    return objects.value(QStringLiteral("obj:") + ref)
+        .toObject()
+        .value(QStringLiteral("value"))
+        .toObject();
+  };
+  QJsonObject catalog = valueOf(root);
   if (root.isEmpty() || catalog.isEmpty()) {
     if (Error) *Error = QStringLiteral("the file has no catalog");
     return false;
   }
-  const int outlinesId = head.value(QStringLiteral("maxobjectid")).toInt() + 1;
-  TOutlineWriter writer(outlinesId + 1, pages);
-  int first = 0, last = 0;
-  const int count = writer.WriteLevel(Entries, outlinesId, first, last);
-  QJsonObject& update = writer.Objects();
-  update[QStringLiteral("obj:") + Ref(outlinesId)] = QJsonObject{
-      {QStringLiteral("value"), QJsonObject{{QStringLiteral("/Type"), QStringLiteral("/Outlines")},
-                                            {QStringLiteral("/First"), Ref(first)},
-                                            {QStringLiteral("/Last"), Ref(last)},
-                                            {QStringLiteral("/Count"), count}}}};
-  catalog[QStringLiteral("/Outlines")] = Ref(outlinesId);
-  catalog[QStringLiteral("/PageMode")] = QStringLiteral("/UseOutlines");
+  const int firstFree = head.value(QStringLiteral("maxobjectid")).toInt() + 1;
+  QJsonObject update;
+  int nextId = firstFree;
+  if (!Entries.empty()) {
+    const int outlinesId = nextId;
+    TOutlineWriter writer(outlinesId + 1, pages);
+    int first = 0, last = 0;
+    const int count = writer.WriteLevel(Entries, outlinesId, first, last);
+    update = writer.Objects();
+    update[QStringLiteral("obj:") + Ref(outlinesId)] =
+        QJsonObject{{QStringLiteral("value"),
+                     QJsonObject{{QStringLiteral("/Type"), QStringLiteral("/Outlines")},
+                                 {QStringLiteral("/First"), Ref(first)},
+                                 {QStringLiteral("/Last"), Ref(last)},
+                                 {QStringLiteral("/Count"), count}}}};
+    catalog[QStringLiteral("/Outlines")] = Ref(outlinesId);
+    nextId = writer.NextId();
+  }
+  if (!Info.PageMode.isEmpty()) catalog[QStringLiteral("/PageMode")] = u'/' + Info.PageMode;
   update[QStringLiteral("obj:") + root] = QJsonObject{{QStringLiteral("value"), catalog}};
+  if (!Info.Author.isEmpty() || !Info.Producer.isEmpty()) {
+    // The writer's information dictionary, or a new one.
+    QString infoRef = trailer.value(QStringLiteral("/Info")).toString();
+    QJsonObject info = infoRef.isEmpty() ? QJsonObject() : valueOf(infoRef);
+    if (infoRef.isEmpty()) infoRef = Ref(nextId++);
+    if (!Info.Author.isEmpty())
+      info[QStringLiteral("/Author")] = QStringLiteral("u:") + Info.Author;
+    if (!Info.Producer.isEmpty())
+      info[QStringLiteral("/Producer")] = QStringLiteral("u:") + Info.Producer;
+    update[QStringLiteral("obj:") + infoRef] = QJsonObject{{QStringLiteral("value"), info}};
+    QJsonObject newTrailer = trailer;
+    newTrailer[QStringLiteral("/Info")] = infoRef;
+    update[QStringLiteral("trailer")] = QJsonObject{{QStringLiteral("value"), newTrailer}};
+  }
   QJsonObject newHead = head;
-  newHead[QStringLiteral("maxobjectid")] = writer.NextId() - 1;
+  newHead[QStringLiteral("maxobjectid")] = nextId - 1;
   const QJsonObject updateDoc{{QStringLiteral("qpdf"), QJsonArray{newHead, update}}};
 
-  const QString updateFile = folder.CreateFile(QStringLiteral("outlines.json"));
-  const QString outFile = folder.CreateFile(QStringLiteral("out.pdf"));
-  if (updateFile.isEmpty() || outFile.isEmpty()) {
+  const QString updateFile = folder.CreateFile(QStringLiteral("update.json"));
+  if (updateFile.isEmpty()) {
     if (Error) *Error = QStringLiteral("no temporary file");
     return false;
   }
@@ -153,23 +173,8 @@ bool AddPdfOutlines(const QString& FileName, const std::vector<TPdfOutlineEntry>
       return false;
     }
   }
-  if (!RunQpdf({FileName, QStringLiteral("--update-from-json=") + updateFile, outFile}, nullptr,
-               Error))
-    return false;
-  // Copied back over the original, so that the file keeps its own rights.
-  QFile result(outFile);
-  QFile target(FileName);
-  if (!result.open(QIODevice::ReadOnly) ||
-      !target.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    if (Error) *Error = target.errorString();
-    return false;
-  }
-  const QByteArray bytes = result.readAll();
-  if (target.write(bytes) != bytes.size()) {
-    if (Error) *Error = target.errorString();
-    return false;
-  }
-  return true;
+  return RunQpdf({Source, QStringLiteral("--update-from-json=") + updateFile, Target}, nullptr,
+                 Error);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
-// Outlines (bookmarks) added to a finished PDF file. The PDF writer of Qt
-// has none, so the file is rewritten afterwards by qpdf, started as a
+// The finishing of a PDF file that Qt's PDF writer wrote: outlines
+// (bookmarks), the page mode and the document's author and producer, none of
+// which that writer sets. The file is rewritten by qpdf, started as a
 // program with an argument list and working in a private temporary folder.
 #include <QString>
 #include <vector>
@@ -13,9 +14,19 @@ struct TPdfOutlineEntry {
   std::vector<TPdfOutlineEntry> Kids;
 };
 
-// Gives the file the outline entries, in order. False with a reason when
-// qpdf is missing or fails; the file is then left as it was.
-bool AddPdfOutlines(const QString& FileName, const std::vector<TPdfOutlineEntry>& Entries,
-                    QString* Error = nullptr);
+struct TPdfDocumentInfo {
+  QString Author;    // empty: left as it is
+  QString Producer;  // empty: left as it is
+  // The catalogue's page mode without its slash ("UseNone", "UseOutlines");
+  // empty: left as it is.
+  QString PageMode;
+};
+
+// Writes `Source` with the outline entries (in order) and the document
+// information as `Target` (another file). False with a reason when qpdf is
+// missing or fails.
+bool FinishPdf(const QString& Source, const QString& Target,
+               const std::vector<TPdfOutlineEntry>& Entries, const TPdfDocumentInfo& Info,
+               QString* Error = nullptr);
 
 }  // namespace app

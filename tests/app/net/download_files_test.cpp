@@ -196,18 +196,27 @@ TEST_F(DownloadTest, WorkIsSplitAmongTheWorkers) {
 TEST_F(DownloadTest, CancelDuringTheDownloadStopsItAndLeavesNoFile) {
   TestRoute route;
   route.body = Pattern(400000);
-  route.stallAfter = 50000;  // the server then goes quiet
+  route.stallAfter = 20000;  // the server then goes quiet until told
   server_->routes[Q("/big")] = route;
   auto list = NewList();
   list->AddFileWithHash(server_->Url(Q("/big")), 0, Dest(Q("big")), Sha256(route.body));
   TDownloadProgressDialog dialog(list);
   ASSERT_TRUE(dialog.Start());
-  // The download is under way; on a loaded machine the last bytes before
-  // the stall may still be on their way, so the bar is checked within what
-  // the server sent: at most 50000 of 400000 bytes, 125 tenths of a percent.
-  ASSERT_TRUE(WaitFor([&] { return dialog.ProgressBar()->value() > 0; }));
+  // Every byte that arrives reaches the bar, however the bytes were split
+  // on the way and however soon after the last notice they came: 20000 of
+  // 400000 bytes are 50 tenths of a percent, and 30000 bytes sent the
+  // moment the bar shows them make 125. Each wait is for an exact value,
+  // so the test does not depend on how fast the machine delivers.
+  ASSERT_TRUE(WaitFor([&] { return dialog.ProgressBar()->value() == 50; }))
+      << dialog.ProgressBar()->value();
   EXPECT_EQ(dialog.ProgressBar()->maximum(), 1000);
-  EXPECT_LE(dialog.ProgressBar()->value(), 125);
+  // Shown while the transfer runs, not only when it has given up.
+  ASSERT_FALSE(list->GetFiles(0)->GetDownloadIsEnd());
+  ASSERT_FALSE(list->GetFinished());
+  ASSERT_EQ(server_->SendMore(30000), 1);
+  ASSERT_TRUE(WaitFor([&] { return dialog.ProgressBar()->value() == 125; }))
+      << dialog.ProgressBar()->value();
+  EXPECT_EQ(list->GetFiles(0)->GetProgressPosition(), 50000);
   dialog.CancelButton()->click();
   ASSERT_TRUE(WaitFor([&] { return dialog.Ended(); }));
   EXPECT_TRUE(dialog.Cancelled());

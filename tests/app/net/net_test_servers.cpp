@@ -146,10 +146,22 @@ void TestHttpsServer::Answer(QSslSocket* socket, const QByteArray& head) {
   if (route.stallAfter >= 0) {
     socket->write(out + route.body.left(route.stallAfter));
     stalled_ << socket;
+    held_.append({socket, route.body.mid(route.stallAfter)});
     return;
   }
   socket->write(out + route.body);
   socket->disconnectFromHost();
+}
+
+int TestHttpsServer::SendMore(qint64 bytes) {
+  int sent = 0;
+  for (auto& [socket, rest] : held_) {
+    if (!socket || rest.isEmpty()) continue;
+    socket->write(rest.left(bytes));
+    rest.remove(0, std::min<qint64>(bytes, rest.size()));
+    ++sent;
+  }
+  return sent;
 }
 
 TestProxy::TestProxy(const QString& user, const QString& password)

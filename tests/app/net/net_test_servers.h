@@ -61,6 +61,9 @@ class TestHttpsServer : public QTcpServer {
   // Request targets (path and query) in order of arrival.
   QStringList requests;
   int handshakes = 0;
+  // Sends the next `bytes` of the body held back on every stalled
+  // connection; answers how many connections got data.
+  int SendMore(qint64 bytes);
 
  protected:
   void incomingConnection(qintptr descriptor) override;
@@ -70,6 +73,8 @@ class TestHttpsServer : public QTcpServer {
   QSslCertificate certificate_;
   QSslKey key_;
   QList<QPointer<QSslSocket>> stalled_;
+  // The part of the body each stalled connection has not been sent yet.
+  QList<QPair<QPointer<QSslSocket>, QByteArray>> held_;
 };
 
 // An HTTP proxy that asks for Basic authentication and then tunnels

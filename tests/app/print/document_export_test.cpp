@@ -3,6 +3,8 @@
 // written as enhanced metafiles, named by page or document, and converted
 // by emf2svg to check that the form's boxes stand where the page panel
 // itself draws them; the export dialogs through the scripted dialogs.
+#include <sys/resource.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtEndian>
+#include <csignal>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/view/formul_panel.h"
@@ -65,6 +68,64 @@ QString RunTool(const QString& program, const QStringList& args, int* exitCode =
 }
 
 bool HasTool(const char* name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+
+// One page with a printed label: the form's caption of a box.
+QStringList LabelForm() {
+  return QStringLiteral(
+             "[OPIS]\nSYMBOL=NAPIS_1\n"
+             "[KARTKA]\nNRSTR=1\nSZER=2100\nWYS=2970\n"
+             "[NAPIS]\nNRSTR=1\nP1.X=200\nP1.Y=300\nSZER=1200\nWYS=40\n"
+             "NAPIS=Rok podatkowy ŻÓŁKIEWSKI-ŚLĘCZAŃ\nCZCIONKA=Arial\nWYR=0\n*\n"
+             "[POLE]\nNRSTR=1\nNRP=5\nTYPPOLA=0\nP1.X=200\nP1.Y=500\nSZER=900\nWYS=60\n*\n")
+      .split(u'\n');
+}
+
+// The characters of every text of an SVG drawing, in order, blanks left out.
+QString SvgText(const QString& svg) {
+  QString text;
+  QXmlStreamReader xml(svg);
+  int depth = 0;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (xml.isStartElement() && xml.name() == QStringLiteral("text")) ++depth;
+    if (xml.isEndElement() && xml.name() == QStringLiteral("text")) --depth;
+    if (depth > 0 && xml.isCharacters()) text += xml.text().toString();
+  }
+  return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
+// A limit on the size of the files the process writes: the writing runs
+// into it midway, as into a full disk (it holds for the superuser too).
+class TFileSizeLimit {
+ public:
+  explicit TFileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &FOld);
+    FOldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = FOld;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~TFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &FOld);
+    std::signal(SIGXFSZ, FOldSignal);
+  }
+  TFileSizeLimit(const TFileSizeLimit&) = delete;
+  TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+ private:
+  rlimit FOld{};
+  void (*FOldSignal)(int) = nullptr;
+};
+
+QByteArray Contents(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteContents(const QString& file, const QByteArray& bytes) {
+  QFile f(file);
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 class DocumentExportTest : public ControlsTest {
  protected:
@@ -140,6 +201,69 @@ TEST_F(DocumentExportTest, PdfOfAllDocumentsHasAnOutlineEntryPerFormWithItsPages
   EXPECT_TRUE(text[2].contains("NOWAK ANNA")) << text[2].toStdString();
   EXPECT_TRUE(text[2].contains("977")) << text[2].toStdString();
   EXPECT_TRUE(text[3].contains(QStringLiteral("KRAKÓW"))) << text[3].toStdString();
+}
+
+TEST_F(DocumentExportTest, PdfNamesItsAuthorAndProducerAndOpensWithoutAPanel) {
+  if (!HasTool("qpdf") || !HasTool("pdfinfo")) GTEST_SKIP() << "qpdf and pdfinfo are needed";
+  const QString pdf = Path("metryka.pdf");
+  ASSERT_TRUE(WritePDFPages(&first_, nullptr, all_, wte_OneDoc, false, false, pdf));
+  const QString info = RunTool("pdfinfo", {pdf});
+  // The company and the product with its version, of the program's own
+  // version information.
+  EXPECT_TRUE(info.contains(QRegularExpression("\\nAuthor:\\s+Orvex\\n"))) << info.toStdString();
+  EXPECT_TRUE(
+      info.contains(QRegularExpression("\\nProducer:\\s+VAXO2018NG \\d+\\.\\d+\\.\\d+\\.\\d+\\n")))
+      << info.toStdString();
+  // The reader shows the pages alone, the outlines a click away.
+  const QString trailer = RunTool("qpdf", {"--show-object=trailer", pdf});
+  const QRegularExpressionMatch root = QRegularExpression("/Root (\\d+) 0 R").match(trailer);
+  ASSERT_TRUE(root.hasMatch()) << trailer.toStdString();
+  const QString catalog = RunTool("qpdf", {"--show-object=" + root.captured(1), pdf});
+  EXPECT_TRUE(catalog.contains("/PageMode /UseNone")) << catalog.toStdString();
+  EXPECT_TRUE(catalog.contains("/Outlines")) << catalog.toStdString();
+  int rc = -1;
+  RunTool("qpdf", {"--check", pdf}, &rc);
+  EXPECT_EQ(rc, 0);
+}
+
+TEST_F(DocumentExportTest, AnExportThatFailsMidwayLeavesTheOldFileAsItWas) {
+  if (!HasTool("qpdf")) GTEST_SKIP() << "qpdf is needed";
+  // Both exports are larger than the limit.
+  ASSERT_TRUE(WritePDFPages(&first_, nullptr, all_, wte_AllDoc, false, false, Path("wzor.pdf")));
+  ASSERT_GT(QFileInfo(Path("wzor.pdf")).size(), 1024);
+  TEmfExportOptions o;
+  o.Scale = 100;
+  o.What = wte_AllDoc;
+  o.Target = et_PagesToFile;
+  o.FileName = Path("wzor.emf");
+  ASSERT_EQ(WriteEMFPages(&first_, nullptr, all_, o).size(), 1);
+  ASSERT_GT(QFileInfo(Path("wzor.emf")).size(), 1024);
+
+  const QByteArray old = "stary plik, wysłany wczoraj";
+  ASSERT_TRUE(WriteContents(Path("stary.pdf"), old));
+  ASSERT_TRUE(WriteContents(Path("stary.emf"), old));
+  o.FileName = Path("stary.emf");
+  bool pdfFailed = false, emfFailed = false;
+  {
+    const TFileSizeLimit full(1024);
+    try {
+      WriteEMFPages(&first_, nullptr, all_, o);
+    } catch (const std::exception&) {
+      emfFailed = true;
+    }
+    try {
+      WritePDFPages(&first_, nullptr, all_, wte_AllDoc, false, false, Path("stary.pdf"));
+    } catch (const std::exception&) {
+      pdfFailed = true;
+    }
+  }
+  EXPECT_TRUE(pdfFailed);
+  EXPECT_TRUE(emfFailed);
+  EXPECT_EQ(Contents(Path("stary.pdf")), old);
+  EXPECT_EQ(Contents(Path("stary.emf")), old);
+  // Nothing half-written is left beside them.
+  EXPECT_EQ(QDir(tmp_.path()).entryList(QDir::Files | QDir::Hidden).size(), 4)
+      << QDir(tmp_.path()).entryList(QDir::Files | QDir::Hidden).join(u' ').toStdString();
 }
 
 TEST_F(DocumentExportTest, PdfOfTheVisibleDocumentHoldsOnlyItsPages) {
@@ -386,6 +510,26 @@ TEST_F(DocumentExportTest, AnEmfPageConvertedByEmf2svgHasTheBoxWhereThePanelDraw
   EXPECT_TRUE(found) << "no box at " << dark.x() << "," << dark.y() << " " << dark.width() << "x"
                      << dark.height() << " in\n"
                      << svg.left(3000).toStdString();
+}
+
+TEST_F(DocumentExportTest, AnEmfPageKeepsItsPrintedLabelsAsText) {
+  if (!HasTool("emf2svg-conv")) GTEST_SKIP() << "emf2svg-conv is needed";
+  TFormulData doc;
+  doc.LoadProject(LabelForm(), fft_QRD, 1);
+  doc.SetFieldValue("5", "", QStringLiteral("WARTOŚĆ"));
+  doc.SetActive(true);
+  TEmfExportOptions o;
+  o.Scale = 100;
+  o.FileName = Path("napis.emf");
+  ASSERT_EQ(WriteEMFPages(&doc, nullptr, {&doc}, o), QStringList{Path("napis_s001.emf")});
+  int rc = -1;
+  RunTool("emf2svg-conv", {"-i", Path("napis_s001.emf"), "-o", Path("napis.svg")}, &rc);
+  ASSERT_EQ(rc, 0) << "emf2svg-conv could not read the file";
+  const QString text = SvgText(QString::fromUtf8(Contents(Path("napis.svg"))));
+  // The label and the value, each as the characters it is made of.
+  EXPECT_TRUE(text.contains(QStringLiteral("RokpodatkowyŻÓŁKIEWSKI-ŚLĘCZAŃ")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("WARTOŚĆ"))) << text.toStdString();
 }
 
 TEST(EmfPaintDevice, RecordsCountAndSizeMatchTheHeader) {

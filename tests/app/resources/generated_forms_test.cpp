@@ -28,6 +28,7 @@
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/print/print_document.h"
 #include "app/layout/print/print_test_support.h"
+#include "app/print/pdf_export.h"
 #include "shared/codepage1250.h"
 #include "shared/document_container.h"
 #include "support/controls_test_fixture.h"
@@ -289,6 +290,70 @@ TEST_F(GeneratedForms, AFilledPIT37PrintsItsTextsAndIdInTheirBoxes) {
     for (const Word* w : inside) text += w->text;
     EXPECT_EQ(text, QString::fromUtf8(c.text).remove(u' '));
   }
+}
+
+// The words of a page that start inside a box, left to right.
+std::vector<Word> WordsInBox(const std::vector<Word>& words, const TSourceElement& box) {
+  std::vector<Word> inside;
+  for (const Word& w : words)
+    if (w.page == box.PageNum && w.xMin >= Points(box.p1().x() * 10) - 1 &&
+        w.xMin <= Points(box.p2().x() * 10) && w.yMin >= Points(box.p1().y() * 10) - 4 &&
+        w.yMin <= Points(box.p2().y() * 10))
+      inside.push_back(w);
+  std::sort(inside.begin(), inside.end(),
+            [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+  return inside;
+}
+
+TEST_F(GeneratedForms, AnAmountHasItsGroszeBehindTheDividerAndItsZlotyBeforeIt) {
+  const QString stem = QStringLiteral("PIT37_25");
+  TFormulData doc;
+  doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+  const auto* box = dynamic_cast<const TSourceField*>(Place(doc, QStringLiteral("124")));
+  ASSERT_NE(box, nullptr);
+  // The box is a row of digit cells; the grosze cell is its last two.
+  ASSERT_GT(box->MaxChars, 4);
+  const double cell = Points((box->p2().x() - box->p1().x()) * 10) / box->MaxChars;
+  const double right = Points(box->p2().x() * 10);
+  const double divider = right - 2 * cell;
+  QTemporaryDir dir;
+
+  // On screen: the page panel, here painting the program's own PDF.
+  doc.SetFieldValue(QStringLiteral("124"), QString(), QStringLiteral("1234,56"));
+  doc.SetActive(true);
+  const QString screen = dir.filePath(QStringLiteral("ekran.pdf"));
+  ASSERT_TRUE(WritePDFPages(&doc, nullptr, {&doc}, wte_OneDoc, false, false, screen));
+  std::vector<Word> cells = WordsInBox(PdfWords(screen), *box);
+  QStringList digits;
+  for (const Word& w : cells) digits << w.text;
+  ASSERT_EQ(digits.join(QString()), QStringLiteral("123456")) << digits.join(u'|').toStdString();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const double middle = (cells[i].xMin + cells[i].xMax) / 2;
+    if (i + 2 >= cells.size()) {
+      EXPECT_GT(middle, divider) << cells[i].text.toStdString();  // 5 and 6: grosze
+    } else {
+      EXPECT_LT(cells[i].xMax, divider) << cells[i].text.toStdString();
+    }
+  }
+  // The last digit in the last cell: right-aligned by cells, not by text.
+  EXPECT_NEAR((cells.back().xMin + cells.back().xMax) / 2, right - cell / 2, cell / 4);
+
+  // On paper: the layout engine aligns the amount on its decimal comma,
+  // the comma at the divider and the grosze in their cell behind it.
+  const QString paper = PrintToPdf(stem, Amount(QStringLiteral("124"), QStringLiteral("1234.56")),
+                                   dir.filePath(QStringLiteral("papier.pdf")), doc.PageCount());
+  const std::vector<Word> printed = WordsInBox(PdfWords(paper), *box);
+  QString joined;
+  for (const Word& w : printed) joined += w.text;
+  EXPECT_EQ(joined, QStringLiteral("1234,56"));
+  ASSERT_FALSE(printed.empty());
+  const Word& last = printed.back();
+  ASSERT_TRUE(last.text.endsWith(QStringLiteral(",56"))) << last.text.toStdString();
+  EXPECT_LT(last.xMin, divider);
+  EXPECT_GT(last.xMax, divider);
+  // The grosze start at the divider and end well inside their cell, not at
+  // the box's edge as a right-aligned text would (1 mm inside it).
+  EXPECT_GT(right - last.xMax, Points(180));
 }
 
 // A page of a printed PDF in grey, as poppler draws it at `dpi`.

@@ -50,6 +50,37 @@ TEST(FieldConversionsTest, SeparatorsOfTheElement) {
   EXPECT_EQ(same.field.NumberToText(1234567), QStringLiteral("1 234 567"));
 }
 
+TEST(FieldConversionsTest, AValueInCellsHasACharacterInEveryCell) {
+  // Position 5 "Rok" in four cells: "2018", never "2 018"; an amount in
+  // digit cells: "119876,54", its grosze in the last two cells.
+  struct Row {
+    int cells;
+    bool equalSpans;
+    int number;
+    long double amount;
+    const char* numberText;
+    const char* amountText;
+  };
+  const Row rows[] = {
+      {4, true, 2018, 2018.0L, "2018", "2018,00"},
+      {16, true, -1234567, 119876.54L, "-1234567", "119876,54"},
+      {0, false, 2018, 119876.54L, "2 018", "119 876,54"},
+      {4, false, 2018, 1234.5L, "2 018", "1 234,50"},        // a limit, no cells
+      {0, true, 1234567, 1234.5L, "1 234 567", "1 234,50"},  // spread, no count
+  };
+  for (const Row& row : rows) {
+    ElementField f(u',', u' ', 2);
+    f.element.MaxChars = row.cells;
+    f.element.EqualSpansChar = row.equalSpans;
+    EXPECT_EQ(f.field.FloatToText(row.amount), QString::fromLatin1(row.amountText))
+        << row.cells << " " << static_cast<double>(row.amount);
+    f.field.SetDataType(dt_Number);
+    f.field.SetDecimal(0);
+    EXPECT_EQ(f.field.NumberToText(row.number), QString::fromLatin1(row.numberText))
+        << row.cells << " " << row.number;
+  }
+}
+
 TEST(FieldConversionsTest, ExponentsAndSigns) {
   ElementField f(u'.', QChar(), 10);
   EXPECT_EQ(f.field.TextToCurrency("1.5e3", false), 15000000);  // 1500

@@ -105,15 +105,16 @@ TEST_F(AfterSaveTest, MailCarriesTheFileTitleAndProgramName) {
   EXPECT_EQ(command.count(file), 1);
 }
 
-TEST_F(AfterSaveTest, FileMadeOnlyForMailGoesToTheTemporaryFolderAndStays) {
+TEST_F(AfterSaveTest, FileMadeOnlyForMailGoesToATemporaryFolderAndGoesOnceMailed) {
   pdf.SendEmail = true;
   const QString file = Write(QStringLiteral("Jan, Anna; 2018"));
   EXPECT_EQ(QFileInfo(file).fileName(), QStringLiteral("Jan_ Anna_ 2018.PDF"));
   EXPECT_NE(QFileInfo(file).path(), dir.path());
   ASSERT_EQ(mail->sent.size(), 1u);
-  // The mail program reads the attachment later: it must still be there.
-  EXPECT_TRUE(QFileInfo::exists(file));
-  QFile::remove(file);
+  EXPECT_EQ(mail->sent[0].attachments, QStringList{file});
+  // This mail program has taken the attachment when Send returned; one
+  // that reads it later keeps it until the program ends.
+  EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST_F(AfterSaveTest, AllThreeActionsInOrder) {

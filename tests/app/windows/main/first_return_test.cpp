@@ -3,7 +3,9 @@
 // an individual PIT-37, the user types into the boxes of the window, the
 // real library works the tax out, a wrong PESEL shows in the error panel
 // and takes the user to its box, the return is saved and the program quits;
-// the next start opens it from the recent files and prints it to a PDF.
+// the next start opens it from the recent files and prints it to a PDF:
+// four A4 pages with their fonts embedded, the name with its Polish
+// letters, the year of position 5 a digit to a cell, and the amounts.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -12,16 +14,20 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 #include "../document/formul_window_fixture.h"
 #include "app/controls/menus/menu_history.h"
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/ini/ini_register.h"
 #include "app/framework/util/shell.h"
+#include "app/layout/print/print_test_support.h"
 #include "app/print/form_print_window.h"
 #include "app/print/print_module_binding.h"
 #include "app/windows/main/new_return.h"
@@ -76,7 +82,7 @@ constexpr const char* kHealthTyped = "8016,71";
 // the check digit 10 − 5 = 5. The same number ending in 6 is wrong.
 const QString kWrongPesel = QStringLiteral("85010112346");
 const QString kPesel = QStringLiteral("85010112345");
-const QString kSurname = QStringLiteral("NOWAKOWSKI");
+const QString kSurname = QStringLiteral("ŻÓŁKIEWSKI-ŚLĘCZAŃ");
 const QString kFirstName = QStringLiteral("JANUSZ");
 
 class TFirstReturnTest : public controls_test::ControlsTest {
@@ -276,6 +282,39 @@ bool HasAmount(const QString& text, const QString& amount) {
   return whole.match(compact).hasMatch();
 }
 
+// A value printed a character to a cell on a page: its characters as
+// words of one character each, left to right on one line.
+bool PrintedInCells(const std::vector<print_test::Word>& words, int page, const QString& value) {
+  for (std::size_t i = 0; i + value.size() <= words.size(); ++i) {
+    bool found = true;
+    for (qsizetype k = 0; k < value.size() && found; ++k) {
+      const print_test::Word& w = words[i + static_cast<std::size_t>(k)];
+      const print_test::Word& first = words[i];
+      found = w.page == page && w.text == QString(value[k]) && std::abs(w.yMin - first.yMin) < 1 &&
+              (k == 0 || w.xMin > words[i + static_cast<std::size_t>(k) - 1].xMax);
+    }
+    if (found) return true;
+  }
+  return false;
+}
+
+// The embedded-font column of every font pdffonts lists ("yes" / "no").
+QStringList EmbeddedColumn(const QString& pdf) {
+  QStringList column;
+  bool body = false;
+  for (const QString& line : print_test::Run(QStringLiteral("pdffonts"), {pdf}).split(u'\n')) {
+    if (line.startsWith(QStringLiteral("----"))) {
+      body = true;
+      continue;
+    }
+    const QStringList cells = line.split(u' ', Qt::SkipEmptyParts);
+    // name, type, encoding, emb, sub, uni, object, ID: emb is the fifth
+    // from the end, whatever blanks the type holds.
+    if (body && cells.size() >= 8) column << cells[cells.size() - 5];
+  }
+  return column;
+}
+
 // A value printed one character to a cell: its characters in order with
 // only blanks between them.
 bool HasInCells(const QString& text, const QString& value) {
@@ -319,7 +358,8 @@ TEST_F(TFirstReturnTest, FromTheFirstStartToThePrintedReturn) {
   main->activateWindow();
   QApplication::setActiveWindow(main);
 
-  // --- the user types the return into its boxes
+  // --- the user types the return into its boxes; the year is the form's
+  EXPECT_EQ(Text(pit, "5"), QStringLiteral("2018"));
   TypeIn(main, pit, "1", kWrongPesel);
   TypeIn(main, pit, "11", kSurname);
   TypeIn(main, pit, "12", kFirstName);
@@ -449,6 +489,37 @@ TEST_F(TFirstReturnTest, FromTheFirstStartToThePrintedReturn) {
        {"119876,54", "1335,00", "118541,54", "11873,00", "16435,07", "102106,47", "102106",
         "20366,24", "8016,71", "12349,53", "12350", "477,00"})
     EXPECT_TRUE(HasAmount(text, QString::fromLatin1(amount))) << amount;
+
+  // --- the file itself: four A4 pages, every font in it, a sound structure
+  EXPECT_EQ(print_test::PdfPageCount(pdf), pit->PageCount());
+  EXPECT_EQ(pit->PageCount(), 4);
+  const QString sizes = print_test::Run(
+      QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                  QString::number(pit->PageCount()), pdf});
+  const QRegularExpression pageSize(QStringLiteral("Page +\\d+ size: +([\\d.]+) x ([\\d.]+) pts"));
+  int a4 = 0;
+  for (auto it = pageSize.globalMatch(sizes); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    // 210 x 297 mm = 595.28 x 841.89 points.
+    EXPECT_NEAR(m.captured(1).toDouble(), 595.28, 1);
+    EXPECT_NEAR(m.captured(2).toDouble(), 841.89, 1);
+    ++a4;
+  }
+  EXPECT_EQ(a4, pit->PageCount()) << sizes.toStdString();
+  const QStringList embedded = EmbeddedColumn(pdf);
+  EXPECT_FALSE(embedded.isEmpty());
+  EXPECT_EQ(embedded.count(QStringLiteral("yes")), embedded.size())
+      << print_test::Run(QStringLiteral("pdffonts"), {pdf}).toStdString();
+  QProcess check;
+  check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf});
+  ASSERT_TRUE(check.waitForFinished(60000));
+  EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+
+  // --- on the page: the name with its Polish letters as one word, the
+  // year of position 5 a digit to each of its four cells
+  const std::vector<print_test::Word> words = print_test::PdfWords(pdf);
+  EXPECT_NE(print_test::FindWord(words, kSurname), nullptr);
+  EXPECT_TRUE(PrintedInCells(words, 1, QStringLiteral("2018")));
 }
 
 }  // namespace
