@@ -16,6 +16,7 @@
 #include "calc/forms/osdp/osdp.h"
 #include "calc/forms/pit2k/pit2k.h"
 #include "calc/forms/pit38/pit38.h"
+#include "calc/forms/pit39/pit39.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitbr/pitbr.h"
@@ -40,6 +41,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The annual returns.
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITSkala>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT38>());
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPIT39>());
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
