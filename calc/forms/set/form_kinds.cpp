@@ -32,6 +32,11 @@
 
 namespace calc {
 
+// Defined by the models of the returns no other model reads through their
+// own classes (calc/forms/pit16a19a), whose layers the set's does not
+// include.
+void RejestrujDeklaracjeSkladki(TRejestrRodzajowFormularzy& pRejestr);
+
 void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The information returns the user copies from the payers' forms.
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT11>());
@@ -42,6 +47,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITSkala>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT38>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT39>());
+  RejestrujDeklaracjeSkladki(pRejestr);
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
