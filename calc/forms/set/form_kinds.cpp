@@ -33,8 +33,9 @@
 namespace calc {
 
 // Defined by the models of the returns no other model reads through their
-// own classes (calc/forms/pit16a19a), whose layers the set's does not
-// include.
+// own classes (calc/forms/pitcfc, calc/forms/pit16a19a), whose layers the
+// set's does not include.
+void RejestrujPITCFC(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujDeklaracjeSkladki(TRejestrRodzajowFormularzy& pRejestr);
 
 void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
@@ -47,6 +48,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITSkala>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT38>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT39>());
+  RejestrujPITCFC(pRejestr);
   RejestrujDeklaracjeSkladki(pRejestr);
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
