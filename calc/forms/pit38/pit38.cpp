@@ -72,6 +72,8 @@ void TPIT38_KwotaZPIT8C::DoCalculate() {
 }
 
 void TPIT38_KwotaZPIT8C::DodajDaneZPIT8C() {
+  // A loaded return brings the item it saved; the forms give it anew.
+  if (Sumator() != nullptr) Sumator()->ClearCalculated(this, 0);
   TZapytaniaOsoby* osoba = OsobaZestawu(this, GetKogoDane());
   if (osoba == nullptr) return;
   std::vector<TFormularz*> formularze;

@@ -144,7 +144,7 @@ TEST(PIT38, ATaxPaidAbroadBelowTheLimitIsSetOffWhole) {
 TEST(PIT38, TheUserMayAddOwnItemsBesideThoseOfThePIT8C) {
   ZDwomaPIT8C t;
   TPIT38_PrzychPIT8C* przychod = t.pit->PrzychodyPIT8C->PIT38_PrzychPIT8C;
-  przychod->Sumator()->SetValue("\"Sprzedaż poza PIT-8C,1000,false\"");
+  przychod->Sumator()->SetValue("\"Sprzedaż,1000,false\"");
   t.akcje->Przychod->SetValue(Zlote(51000));
   t.zestaw.Licz();
   // 51 000 + 20 000 from the PIT-8C and 1 000 of the user's: 72 000.
@@ -269,12 +269,30 @@ TEST(PIT38, TheFlatRateTaxesAbroadLessTheTaxPaidThereCarryTheFootnote) {
   // 37 = 106,27 with no tax of art. 30b.
   EXPECT_EQ(Kwota(pit->PIT38_KwotaDoZaplaty), Gr(10627));
 
-  // Whole złoty again: the note goes, and a text of the note alone empties.
+  // Whole złoty again: the note goes, the user's text stays.
   zryczaltowany->PIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5->SetValue(0);
-  pit->PIT38_InneInformacje->SetValue(nota);
   t.zestaw.Licz();
   EXPECT_EQ(Kwota(pit->PIT38_RoznicaPomZryczPodAPodZaplZaGranica), Zlote(101));
-  EXPECT_TRUE(pit->PIT38_InneInformacje->Empty());
+  EXPECT_EQ(pit->PIT38_InneInformacje->Value(), "tel. 600 100 200");
+  UstawNumerPozycjiAnalitycznej(dawna);
+}
+
+TEST(PIT38, AnInformationHoldingOnlyTheNoteEmptiesWithIt) {
+  const TNumerPozycjiAnalitycznej dawna = UstawNumerPozycjiAnalitycznej(&Numer36);
+  Zeznanie38 t;
+  TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5* zryczaltowany =
+      t.pit->PIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5;
+  // 34b = 12,34 against nothing paid: 36 = 12,00 zł; 34a = 0,34: 12,34.
+  zryczaltowany->PIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5->SetValue(Gr(34));
+  zryczaltowany->PIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5->SetValue(Gr(1200));
+  t.zestaw.Licz();
+  EXPECT_EQ(Kwota(t.pit->PIT38_RoznicaPomZryczPodAPodZaplZaGranica), Gr(1234));
+  EXPECT_EQ(t.pit->PIT38_InneInformacje->Value(),
+            "Kwotę w poz. 36 obliczono z zastosowaniem przypisu 5).");
+  zryczaltowany->PIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5->SetValue(0);
+  t.zestaw.Licz();
+  EXPECT_EQ(Kwota(t.pit->PIT38_RoznicaPomZryczPodAPodZaplZaGranica), Zlote(12));
+  EXPECT_TRUE(t.pit->PIT38_InneInformacje->Empty());
   UstawNumerPozycjiAnalitycznej(dawna);
 }
 
