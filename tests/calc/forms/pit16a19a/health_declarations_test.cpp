@@ -143,6 +143,7 @@ TEST(PIT19A, ThePastoralAddressIsCheckedAsPolishOnlyInPoland) {
   EXPECT_TRUE(MaBlad(adres->NrDomu, errLow, "Nie podano numeru domu."));
 
   adres->Kraj->SetValue("polska");
+  adres->KodPocztowy->SetValue("42-2000");
   zestaw.Sprawdz();
   EXPECT_TRUE(MaBlad(adres->Wojewodztwo, errLow, "Nie podano województwa."));
   EXPECT_TRUE(MaBlad(adres->Powiat, errLow, "Nie podano powiatu."));

@@ -11,6 +11,7 @@
 
 #include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit38/pit38.h"
+#include "calc/forms/pitb/pitb.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::pito_dochod_innych_zeznan {
@@ -18,6 +19,17 @@ namespace {
 
 using pito_wspolne::Komunikaty;
 using pito_wspolne::ZeznanieZPITO;
+
+// The business revenue and costs of a PIT-36L, on the first row of its
+// PIT/B.
+void PrzychodDG(TPIT36L* pPIT, Currency pPrzychod, Currency pKoszty) {
+  auto* pitb = static_cast<TPITB*>(pPIT->PIT36L_VaxoB->AddPITB());
+  ASSERT_NE(pitb, nullptr);
+  TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg =
+      pitb->PITB_DaneDotyczaceDzialalnosciGospodarczej1;
+  dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(pPrzychod);
+  dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(pKoszty);
+}
 
 constexpr Currency Kwota(std::int64_t pZlote, std::int64_t pGrosze) {
   return Zlote(pZlote) + pGrosze * (kCurrencyUnitsPerZloty / 100);
@@ -74,8 +86,7 @@ TEST(PITOUlgaNaDzieciInneZeznania, ThePIT36LIncomeCountsLessItsSocialContributio
   ASSERT_NE(pit36l, nullptr);
   // A business taxed at 19 %: 30 000,00 zł of income, 12 000,00 zł of
   // social contributions paid.
-  pit36l->PIT36L_PrzychDG->PIT36L_ppPrzychDG->SetValue(Zlote(80000));
-  pit36l->PIT36L_KosztyDG->PIT36L_ppKosztyDG->SetValue(Zlote(50000));
+  PrzychodDG(pit36l, Zlote(80000), Zlote(50000));
   pit36l->PIT36L_SkladkiZUS->PIT36L_pp1SkladkiZUS->SetValue(Zlote(12000));
   z.Sprawdz();
   // 46 000 + 30 000 − 12 000 = 64 000 > 56 000.

@@ -11,6 +11,7 @@
 #include "calc/forms/pit16a19a/pit19a.h"
 #include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/settlement/child_relief_refund.h"
+#include "calc/forms/pitb/pitb.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::skladki_z_deklaracji {
@@ -20,6 +21,17 @@ using pito_wspolne::Wpisz;
 using pito_wspolne::ZeznanieZPITO;
 
 // grosze as an amount: Gr(1234) is 12,34 zł.
+// The business revenue and costs of a PIT-36L, on the first row of its
+// PIT/B.
+void PrzychodDG(TPIT36L* pPIT, Currency pPrzychod, Currency pKoszty) {
+  auto* pitb = static_cast<TPITB*>(pPIT->PIT36L_VaxoB->AddPITB());
+  ASSERT_NE(pitb, nullptr);
+  TPITB_DaneDotyczaceDzialalnosciGospodarczej* dg =
+      pitb->PITB_DaneDotyczaceDzialalnosciGospodarczej1;
+  dg->PITB_PrzychDG->PITB_ppKrajPrzychDG->SetValue(pPrzychod);
+  dg->PITB_KosztyDG->PITB_ppKrajKosztyDG->SetValue(pKoszty);
+}
+
 constexpr Currency Gr(std::int64_t pGrosze) { return pGrosze * 100; }
 
 // A PIT-37 with one child whose relief of 1 112,04 zł finds no tax to take
@@ -85,8 +97,7 @@ TEST(SkladkiZDeklaracji, ThePIT36LGivesTheSocialContributionsNotDeducted) {
   ASSERT_NE(pit36l, nullptr);
   // 12 000,00 zł of social contributions paid, the income of 5 000,00 zł
   // takes 5 000,00 of them: 7 000,00 left.
-  pit36l->PIT36L_PrzychDG->PIT36L_ppPrzychDG->SetValue(Zlote(15000));
-  pit36l->PIT36L_KosztyDG->PIT36L_ppKosztyDG->SetValue(Zlote(10000));
+  PrzychodDG(pit36l, Zlote(15000), Zlote(10000));
   pit36l->PIT36L_SkladkiZUS->PIT36L_pp1SkladkiZUS->SetValue(Zlote(12000));
   z.Licz();
   EXPECT_EQ(pit36l->PIT36L_SkladkiZUS->Value(), Zlote(5000));
