@@ -22,6 +22,7 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit2k/pit2k.h"
+#include "calc/forms/pit38/pit38.h"
 #include "calc/forms/set/form_set.h"
 #include "shared/exception.h"
 
@@ -180,6 +181,18 @@ class TPIT39 : public TFormularzKogoData {
 // lives; PIT-38 stays without a model (its class here is registered only by
 // the tests that say so).
 struct TestModele {
+  // The library's PIT-38 is withdrawn while the models live, so that its
+  // kind stands for one the library has no model of.
+  struct TBezModeluPIT38 {
+    TBezModeluPIT38() {
+      TRejestrRodzajowFormularzy::Biblioteki().Wycofaj(FormularzKogoDataClass<calc::TPIT38>());
+    }
+    ~TBezModeluPIT38() {
+      TRejestrRodzajowFormularzy::Biblioteki().Rejestruj(FormularzKogoDataClass<calc::TPIT38>());
+    }
+    TBezModeluPIT38(const TBezModeluPIT38&) = delete;
+    TBezModeluPIT38& operator=(const TBezModeluPIT38&) = delete;
+  } bez_pit38;
   TRejestracjaRodzajuFormularza pit_skala{FormularzKogoDataClass<TPITSkala>()};
   TRejestracjaRodzajuFormularza pit11{FormularzKogoDataClass<TPIT11>()};
   TRejestracjaRodzajuFormularza pit36l{FormularzKogoDataClass<TPIT36L>()};

@@ -4,8 +4,10 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/set/return_set_queries.h"
+#include "calc/forms/common/flat_return_queries.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pit28/pit28.h"
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
 #include "calc/forms/pit_skala/income/business_activity.h"
@@ -175,23 +177,39 @@ namespace calc::pito {
 
 Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pOsoba) {
   TPITSkala* pit = nullptr;
-  if (TZapytaniaZestawu* zestaw = ZapytaniaZestawu(pNode)) {
+  TZapytaniaZestawu* zestaw = ZapytaniaZestawu(pNode);
+  if (zestaw != nullptr) {
     TFormNode* form = zestaw->PITSkalaWKtorymPodatnikWykazujeSwojeDane(pOsoba);
     if (form != nullptr && form->Is<TPITSkala>()) pit = static_cast<TPITSkala*>(form);
   } else {
     pit = ZeznanieSkala(pNode);
   }
-  if (pit == nullptr) return 0;
-  Currency dochod =
-      pit->RazemDochodyMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_RazemDochod->Value();
-  if (dochod < 0) dochod = 0;
-  if (pit->JestPIT36()) {
-    const int kolumna = pit->KogoDane() == pOsoba ? 1 : 2;
-    dochod = AmountAdd(dochod, pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(kolumna)
+  Currency dochod = 0;
+  if (pit != nullptr) {
+    Currency skala =
+        pit->RazemDochodyMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_RazemDochod->Value();
+    if (skala < 0) skala = 0;
+    if (pit->JestPIT36()) {
+      const int kolumna = pit->KogoDane() == pOsoba ? 1 : 2;
+      skala = AmountAdd(skala, pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(kolumna)
                                    ->PIT36_DochodyOsiagnieteZaGranica->Value());
+    }
+    dochod = AmountSub(skala, pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)
+                                  ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->Value());
   }
-  dochod = AmountSub(dochod, pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)
-                                 ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->Value());
+  if (zestaw != nullptr) {
+    // The capital income of the person's PIT-38 and the business income of
+    // his PIT-36L count as well; the PIT-36L's social contributions lower it.
+    if (auto* pit38 = dynamic_cast<TZapytaniaPIT38*>(zestaw->FormularzOsoby("TPIT38", pOsoba)))
+      dochod = AmountAdd(dochod, FieldAmount(pit38->RazemDochod()));
+    if (auto* pit36l = dynamic_cast<TPIT36L*>(zestaw->FormularzOsoby("TPIT36L", pOsoba))) {
+      Currency liniowy =
+          AmountAdd(FieldAmount(pit36l->PIT36L_DochodDG), FieldAmount(pit36l->PIT36L_DochodDSPR));
+      if (liniowy < 0) liniowy = 0;
+      dochod = AmountSub(AmountAdd(dochod, liniowy),
+                         FieldAmount(pit36l->PIT36L_SkladkiZUS->PIT36L_pp1SkladkiZUS));
+    }
+  }
   return dochod > 0 ? dochod : 0;
 }
 

@@ -340,6 +340,26 @@ TPFKwotowe* TPITZG::KosztyDGLiniowy() { return PIT36L->PITZG_DochodDGLin->PITZG_
 
 TPFKwotowe* TPITZG::PodatekDGLiniowy() { return PIT36L->PITZG_PodatekDGLin; }
 
+TPFKwotowe* TPITZG::PrzychodPapiery() { return PIT38->PITZG_DochodPapiery->PITZG_ppBPrzychPapiery; }
+
+TPFKwotowe* TPITZG::KosztyPapiery() { return PIT38->PITZG_DochodPapiery->PITZG_ppBKosztyPapiery; }
+
+TPFKwotowe* TPITZG::PodatekPapiery() { return PIT38->PITZG_PodatekPapiery; }
+
+TPFKwotowe* TPITZG::PrzychodNieruchomosci() {
+  return PIT39->PITZG_DochodNieruchomosci->PITZG_ppBPrzychNieruchomosci;
+}
+
+TPFKwotowe* TPITZG::KosztyNieruchomosci() {
+  return PIT39->PITZG_DochodNieruchomosci->PITZG_ppBKosztyNieruchomosci;
+}
+
+TPFKwotowe* TPITZG::OdpisyNieruchomosci() {
+  return PIT39->PITZG_DochodNieruchomosci->PITZG_ppBSumaOdpisowAmort;
+}
+
+TPFKwotowe* TPITZG::PodatekNieruchomosci() { return PIT39->PITZG_PodatekNieruchomosci; }
+
 std::vector<TPITZG*> TPITZG::PITZGListy() const {
   auto* lista = dynamic_cast<TFormulDataList*>(Parent());
   if (lista == nullptr) return {const_cast<TPITZG*>(this)};

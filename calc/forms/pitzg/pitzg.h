@@ -17,6 +17,7 @@
 #include "calc/engine/form/forms.h"
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
+#include "calc/forms/common/pitzg_flat_queries.h"
 #include "calc/forms/common/pitzg_queries.h"
 #include "calc/forms/common/position_macros.h"
 #include "calc/forms/pitzg/pitzg_employment.h"
@@ -85,7 +86,7 @@ class TDochodyZG_PIT36 : public TFormNode {
   TPITZG_RazemPodatekZaplaconyZaGranica* PITZG_RazemPodatekZaplaconyZaGranica = nullptr;
 };
 
-class TPITZG : public TZalacznikKogoData, public TZapytaniaPITZG {
+class TPITZG : public TZalacznikKogoData, public TZapytaniaPITZG, public TZapytaniaPITZGKapitalowe {
   VAXO_NODE_CLASS(TPITZG, TZalacznikKogoData)
 
  public:
@@ -95,6 +96,13 @@ class TPITZG : public TZalacznikKogoData, public TZapytaniaPITZG {
   TPFKwotowe* PrzychodDGLiniowy() override;
   TPFKwotowe* KosztyDGLiniowy() override;
   TPFKwotowe* PodatekDGLiniowy() override;
+  TPFKwotowe* PrzychodPapiery() override;
+  TPFKwotowe* KosztyPapiery() override;
+  TPFKwotowe* PodatekPapiery() override;
+  TPFKwotowe* PrzychodNieruchomosci() override;
+  TPFKwotowe* KosztyNieruchomosci() override;
+  TPFKwotowe* OdpisyNieruchomosci() override;
+  TPFKwotowe* PodatekNieruchomosci() override;
   // A struck-out PIT-36 (filed as PIT-36S) takes none of the positions of
   // the column but business and the totals.
   void DoCheckErrors() override;

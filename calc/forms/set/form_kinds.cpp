@@ -15,6 +15,8 @@
 #include "calc/forms/ordzu/ordzu.h"
 #include "calc/forms/osdp/osdp.h"
 #include "calc/forms/pit2k/pit2k.h"
+#include "calc/forms/pit38/pit38.h"
+#include "calc/forms/pit39/pit39.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitbr/pitbr.h"
@@ -30,6 +32,12 @@
 
 namespace calc {
 
+// Defined by the models of the returns no other model reads through their
+// own classes (calc/forms/pitcfc, calc/forms/pit16a19a), whose layers the
+// set's does not include.
+void RejestrujPITCFC(TRejestrRodzajowFormularzy& pRejestr);
+void RejestrujDeklaracjeSkladki(TRejestrRodzajowFormularzy& pRejestr);
+
 void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The information returns the user copies from the payers' forms.
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT11>());
@@ -38,6 +46,10 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITR>());
   // The annual returns.
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITSkala>());
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPIT38>());
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPIT39>());
+  RejestrujPITCFC(pRejestr);
+  RejestrujDeklaracjeSkladki(pRejestr);
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());

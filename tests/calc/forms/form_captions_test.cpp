@@ -24,13 +24,20 @@ void ZbierzZastepcze(TFormNode* pWezel, std::vector<std::string>& pZnalezione) {
 TEST(FormCaptions, NoPositionOfAModelledFormIsCaptionedAsAPlaceholder) {
   // Spouses filing jointly, so that both persons' columns and forms exist.
   TOwned<TZestawFormularzy> set(TZestawFormularzy::Create(rroMalzonkowRazem));
+  // The returns spouses filing jointly may not file, in a return of one.
+  TOwned<TZestawFormularzy> indywidualny(TZestawFormularzy::Create(rroPodatnika));
   const std::vector<std::string> rodzaje = TRejestrRodzajowFormularzy::Biblioteki().Nazwy();
   ASSERT_FALSE(rodzaje.empty());
   for (const std::string& rodzaj : rodzaje) {
-    ASSERT_NE(set->AddForm(rodzaj, kdPod), nullptr) << rodzaj << ": " << set->LastErrorMessage();
+    if (set->AddForm(rodzaj, kdPod) == nullptr) {
+      ASSERT_NE(indywidualny->AddForm(rodzaj, kdPod), nullptr)
+          << rodzaj << ": " << indywidualny->LastErrorMessage();
+      continue;
+    }
     // The spouse's own forms where the joint return allows them.
     set->AddForm(rodzaj, kdMal);
   }
+  indywidualny->GlobalSettings().PerformCalculations();
 
   // The annexes of the taxpayer's return, on a PIT-36 (whose parts hold
   // most positions).
@@ -46,6 +53,7 @@ TEST(FormCaptions, NoPositionOfAModelledFormIsCaptionedAsAPlaceholder) {
 
   std::vector<std::string> zastepcze;
   ZbierzZastepcze(set.get(), zastepcze);
+  ZbierzZastepcze(indywidualny.get(), zastepcze);
   EXPECT_EQ(zastepcze, std::vector<std::string>{});
 }
 

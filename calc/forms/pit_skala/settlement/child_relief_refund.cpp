@@ -6,9 +6,14 @@
 // settlement positions that use the entitled amount.
 #include "calc/forms/pit_skala/settlement/child_relief_refund.h"
 
+#include <string_view>
 #include <vector>
 
+#include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/set/return_set_queries.h"
+#include "calc/engine/tables/tax_limits.h"
+#include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/flat_return_queries.h"
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit36l/pit36l.h"
@@ -414,9 +419,33 @@ bool MaPozycjeUzytkownikaSkladki(TPoleFormularza* pPole) {
   return pPole->Sumator() != nullptr && pPole->Sumator()->NotCalculatedExist();
 }
 
+// The health contribution paid on the tax card or the clergy's flat tax,
+// turned into its part of 7.75 % of the base (the part art. 27b deducts),
+// less the contribution deducted there, summed over the months or quarters
+// of the declaration; 0 when the deductions exceed it.
+Variant SkladkaZdrowotnaNieodliczona(const TFormNode& pNode,
+                                     const TZapytaniaDeklaracjiSkladki& pDeklaracja) {
+  const long double stawka =
+      pNode.GlobalSettings().LimitPodatkowy(lpLimitProcentSkladkiNaUbezpZdrowotne, RokPodatkowy());
+  long double suma = 0;
+  for (int n = 1; n <= pDeklaracja.LiczbaOkresow(); ++n)
+    suma += CurrencyToExtended(FieldAmount(pDeklaracja.ZaplaconaKwotaSkladki(n))) * 0.0775L /
+                (stawka / 100) -
+            CurrencyToExtended(FieldAmount(pDeklaracja.OdliczonaKwotaSkladki(n)));
+  const Currency kwota = ExtendedToCurrency(suma);
+  return Variant::FromCurrency(kwota > 0 ? kwota : Currency{0});
+}
+
+// The person's first declaration of the class named; nullptr when he has
+// none.
+TZapytaniaDeklaracjiSkladki* DeklaracjaSkladki(TZapytaniaZestawu* pZestaw, std::string_view pKlasa,
+                                               TKogoDane pOsoba) {
+  if (pZestaw == nullptr) return nullptr;
+  return dynamic_cast<TZapytaniaDeklaracjiSkladki*>(pZestaw->FormularzOsoby(pKlasa, pOsoba));
+}
+
 // The amount the source gives the person, or an unassigned value when the
-// source is missing. The PIT-16A and PIT-19A rows, and the PIT-36L social
-// row, have no model to read yet: they answer as a missing source.
+// source is missing.
 Variant SkladkaZeZrodla(TPITSkala& pPIT, TZrodloSkladki pZrodlo, TKogoDane pOsoba) {
   TZapytaniaZestawu* zestaw = ZapytaniaZestawu(&pPIT);
   auto roznica = [](TPoleFormularza* pWplacone, TPoleFormularza* pOdliczone) {
@@ -435,13 +464,23 @@ Variant SkladkaZeZrodla(TPITSkala& pPIT, TZrodloSkladki pZrodlo, TKogoDane pOsob
       return roznica(pit28->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna,
                      pit28->PIT28_SkladkaZdrowotna);
     }
+    case TZrodloSkladki::zsSpoleczPIT36L:
     case TZrodloSkladki::zsZdrowPIT36L: {
       auto* pit36l = zestaw != nullptr
                          ? dynamic_cast<TPIT36L*>(zestaw->FormularzOsoby("TPIT36L", pOsoba))
                          : nullptr;
       if (pit36l == nullptr) return {};
+      if (pZrodlo == TZrodloSkladki::zsSpoleczPIT36L)
+        return roznica(pit36l->PIT36L_SkladkiZUS->PIT36L_pp1SkladkiZUS, pit36l->PIT36L_SkladkiZUS);
       return roznica(pit36l->PIT36L_SkladkaZdrowotna->PIT36L_ppSkladkaZdrowotna,
                      pit36l->PIT36L_SkladkaZdrowotna);
+    }
+    case TZrodloSkladki::zsZdrowPIT16A:
+    case TZrodloSkladki::zsZdrowPIT19A: {
+      TZapytaniaDeklaracjiSkladki* deklaracja = DeklaracjaSkladki(
+          zestaw, pZrodlo == TZrodloSkladki::zsZdrowPIT16A ? "TPIT16A" : "TPIT19A", pOsoba);
+      if (deklaracja == nullptr) return {};
+      return SkladkaZdrowotnaNieodliczona(pPIT, *deklaracja);
     }
     case TZrodloSkladki::zsSpoleczPIT36PIT37:
     case TZrodloSkladki::zsZdrowPIT36PIT37: {
@@ -467,8 +506,13 @@ bool JestZrodloSkladki(TPITSkala& pPIT, TZrodloSkladki pZrodlo, TKogoDane pOsoba
     case TZrodloSkladki::zsSpoleczPIT28:
     case TZrodloSkladki::zsZdrowPIT28:
       return zestaw != nullptr && dynamic_cast<TPIT28*>(zestaw->FormularzOsoby("TPIT28", pOsoba));
+    case TZrodloSkladki::zsSpoleczPIT36L:
     case TZrodloSkladki::zsZdrowPIT36L:
       return zestaw != nullptr && dynamic_cast<TPIT36L*>(zestaw->FormularzOsoby("TPIT36L", pOsoba));
+    case TZrodloSkladki::zsZdrowPIT16A:
+      return DeklaracjaSkladki(zestaw, "TPIT16A", pOsoba) != nullptr;
+    case TZrodloSkladki::zsZdrowPIT19A:
+      return DeklaracjaSkladki(zestaw, "TPIT19A", pOsoba) != nullptr;
     case TZrodloSkladki::zsSpoleczPIT36PIT37:
     case TZrodloSkladki::zsZdrowPIT36PIT37:
       return zestaw == nullptr ||

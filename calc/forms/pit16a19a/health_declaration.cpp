@@ -1,0 +1,40 @@
+#include "calc/forms/pit16a19a/health_declaration.h"
+
+namespace calc {
+
+void TUrzadDeklaracjiSkladki::InitializeChilds() {
+  TPFTekst3500::InitializeChilds();
+  // The declaration names its own office, whatever the person's returns name.
+  SetSynchronization(false);
+}
+
+void TUrzadDeklaracjiSkladki::DoCheckErrors() {
+  TPFTekst3500::DoCheckErrors();
+  if (Empty() && CheckAllErrors() && KomunikatyDanychIdentyfikacyjnychAktywne())
+    AddErr(errLow, TUserMsg{"Nie podano urzędu, do którego jest adresowana deklaracja.", {}});
+}
+
+void TCelZlozeniaDeklaracji::InitializeChilds() {
+  TCelZlozeniaFormularza::InitializeChilds();
+  ZlozenieZeznania->SetCaption("Złożenie deklaracji");
+  KorektaZeznania->SetCaption("Korekta deklaracji");
+}
+
+void SprawdzSkladkeArt27b(TPFKwotowe* pSkladka, Currency pOdliczoneRazem) {
+  if (!pSkladka->CheckAllErrors() || pSkladka->Empty()) return;
+  if (pSkladka->Value() > pOdliczoneRazem)
+    pSkladka->AddErr(errLow,
+                     TUserMsg{"Kwota z poz. %s jest większa od sumy odliczonych kwot składek z "
+                              "całego roku podatkowego.",
+                              {}},
+                     {pSkladka->NumerPola()});
+}
+
+void SprawdzPodpis(TPFTekst* pPodpis) {
+  if (!pPodpis->Empty())
+    pPodpis->AddErr(
+        errMid,
+        TUserMsg{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.", {}});
+}
+
+}  // namespace calc
