@@ -78,19 +78,29 @@ void TForm_PITWindow::CanEditField(TFormulField* Field, bool& CanEdit) {
   QString file = frame.FormulData1().GetClipboard(QStringLiteral("DataFileName")).toString();
   if (file.isEmpty())
     file = QDir(QDir::currentPath()).filePath(DefaultName() + DocumentExtension());
-  QInputDialog prompt(this);
-  prompt.setWindowTitle(QStringLiteral("Utwórz kopię"));
-  prompt.setLabelText(QStringLiteral("Nowa nazwa"));
-  prompt.setTextValue(CopyProposal(file));
-  if (DialogService().ExecDialog(prompt) != QDialog::Accepted ||
-      prompt.textValue().trimmed().isEmpty()) {
-    state = 2;
-    return;
-  }
   const QFileInfo info(file);
   const QString dot = info.fileName().contains(u'.') ? u'.' + info.suffix() : QString();
-  frame.FormulData1().SetClipboard(QStringLiteral("DataFileName"),
-                                   info.dir().filePath(CleanSaveName(prompt.textValue()) + dot));
+  // The next save writes the copy: its name must not be the sent file's,
+  // and another return is overwritten only when the user says so.
+  QString name = CopyProposal(file);
+  QString copy;
+  for (;;) {
+    QInputDialog prompt(this);
+    prompt.setWindowTitle(QStringLiteral("Utwórz kopię"));
+    prompt.setLabelText(QStringLiteral("Nowa nazwa"));
+    prompt.setTextValue(name);
+    if (DialogService().ExecDialog(prompt) != QDialog::Accepted ||
+        prompt.textValue().trimmed().isEmpty()) {
+      state = 2;
+      return;
+    }
+    name = prompt.textValue();
+    copy = info.dir().filePath(CleanSaveName(name) + dot);
+    const int reply = CheckCopyFileName(this, copy, file);
+    if (reply == IDYES) break;
+    if (reply == IDCANCEL) return;  // asked again at the next edit
+  }
+  frame.FormulData1().SetClipboard(QStringLiteral("DataFileName"), copy);
   form->SetReadOnlyData(false);
   SetReadOnly(false);
   reference->SetValue(QString());

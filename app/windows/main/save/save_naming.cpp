@@ -124,19 +124,28 @@ TSaveFileChoice ChooseDataFileName(QWidget* owner, const QString& dataFileName,
 
 QString ChooseCopyFileName(QWidget* owner, const QString& dataFileName,
                            const QString& defaultName) {
+int CheckCopyFileName(QWidget* owner, const QString& copy, const QString& current) {
+  if (!IsValidDataFileName(copy)) {
+    DialogService().MessageBox(owner, InvalidDataFileNameText(copy), QStringLiteral("UWAGA !"),
+                               MB_OK | MB_ICONERROR);
+    return IDNO;
+  }
+  // The copy must never take the place of the set's own file.
+  if (SameDataFile(copy, current)) {
+    DialogService().MessageBox(
+        owner, QStringLiteral("Kopia nie może mieć nazwy pliku otwartego zeznania."),
+        QStringLiteral("UWAGA !"), MB_OK | MB_ICONERROR);
+    return IDNO;
+  }
+  return OverwriteQuery(owner, copy);
+}
+
   QString proposed = dataFileName.isEmpty() ? defaultName : BareFileName(dataFileName);
   for (;;) {
     TSaveFormsAnswer answer;
     const QString file = AskValidDataFile(owner, proposed, false, answer);
     if (file.isEmpty()) return {};
-    // The copy must never take the place of the set's own file.
-    if (SameDataFile(file, dataFileName)) {
-      DialogService().MessageBox(
-          owner, QStringLiteral("Kopia nie może mieć nazwy pliku otwartego zeznania."),
-          QStringLiteral("UWAGA !"), MB_OK | MB_ICONERROR);
-      continue;
-    }
-    const int reply = OverwriteQuery(owner, file);
+    const int reply = CheckCopyFileName(owner, file, dataFileName);
     if (reply == IDCANCEL) return {};
     if (reply != IDYES) continue;
     return file;
