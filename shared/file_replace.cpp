@@ -25,25 +25,16 @@ bool WriteAllOf(int fd, std::string_view bytes) {
   return true;
 }
 
-// A name no other save uses: the process, a counter of this process and a
-// random part, so that neither two threads nor two processes (nor a process
-// that got the id of a crashed one) meet. The file is created exclusively,
-// with the permissions asked for (mkstemp would make it private, which a new
-// return must not be).
-int CreateUniqueTemporary(const fs::path& folder, const std::string& base, unsigned mode,
-                          std::string& name) {
-  static std::atomic<std::uint64_t> counter{0};
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = (folder / ("." + base + ".~zapis" + std::to_string(::getpid()) + "-" +
-                      std::to_string(++counter) + "-" + std::to_string(random() % 1000000)))
-               .string();
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                          static_cast<mode_t>(mode));
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  errno = EEXIST;
-  return -1;
+constexpr char kTemporaryPrefix[] = ".~zapis";
+constexpr std::size_t kTemporaryRandomChars = 12;
+
+// 0, or the errno of a refused write lock (EAGAIN when another holds it).
+int TryWriteLock(int fd) {
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 0;
+  return errno == EACCES ? EAGAIN : errno;
 }
 
 TReplaceFileOutcome ReplaceFailure(TReplaceFileResult result, int error) { return {result, error}; }
@@ -71,6 +62,34 @@ std::string FileBehindLinks(const std::string& fileName) {
   return path.lexically_normal().string();
 }
 
+int CreateSaveTemporary(const std::string& folder, unsigned mode, std::string& name) {
+  static constexpr char kChars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  static std::atomic<std::uint64_t> counter{0};
+  thread_local std::mt19937_64 random{std::random_device{}() ^ ++counter};
+  const fs::path base = folder.empty() ? fs::path(".") : fs::path(folder);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string leaf = kTemporaryPrefix;
+    std::uint64_t bits = random();
+    for (std::size_t i = 0; i < kTemporaryRandomChars; ++i, bits /= 36) leaf += kChars[bits % 36];
+    name = (base / leaf).string();
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                          static_cast<mode_t>(mode));
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    if (const int error = TryWriteLock(fd); error != 0) {
+      ::close(fd);
+      ::unlink(name.c_str());
+      errno = error;
+      return -1;
+    }
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
                                         std::initializer_list<std::string_view> parts,
                                         unsigned newFileMode) {
@@ -84,7 +103,7 @@ TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string temporary;
-  const int fd = CreateUniqueTemporary(folder, target.filename().string(), newFileMode, temporary);
+  const int fd = CreateSaveTemporary(folder.string(), newFileMode, temporary);
   if (fd < 0) return ReplaceFailure(TReplaceFileResult::Failed, errno);
 
   bool ok = true;

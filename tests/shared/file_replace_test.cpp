@@ -1,5 +1,6 @@
 // Replacing a whole file: a link stays a link, the file keeps its
-// permissions, saves at the same time never meet, and nothing is left behind.
+// permissions, saves at the same time never meet, nothing is left behind,
+// and a name as long as the system allows is saved.
 #include "shared/file_replace.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,21 @@ TEST(ReplaceFileContents, AFailureLeavesTheOldFileAndReportsWhy) {
   std::vector<std::string> names = dir.Entries();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"katalog", "zeznanie.xml"}));
+}
+
+TEST(ReplaceFileContents, ANameAsLongAsTheSystemAllowsIsSaved) {
+  TempFolder dir;
+  // 255 bytes, the longest name a Linux file system takes: 121 two-byte
+  // letters (242 bytes) and ".VAXO2018NG" (11 bytes) make 253, and "ab" 255.
+  std::string name;
+  for (int i = 0; i < 121; ++i) name += "ż";
+  name += "ab.VAXO2018NG";
+  ASSERT_EQ(name.size(), 255u);
+  const std::string file = dir.File(name);
+  ASSERT_TRUE(ReplaceFileContents(file, {"pierwszy"}).Ok());
+  ASSERT_TRUE(ReplaceFileContents(file, {"drugi zapis"}).Ok());
+  EXPECT_EQ(Read(file), "drugi zapis");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{name});
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "shared/file_replace.h"
+
 namespace app {
 namespace {
 
@@ -141,14 +143,15 @@ bool TLockedFile::Replace(const QByteArray& bytes) {
     error_ = EBADF;
     return false;
   }
-  const QFileInfo info(path_);
-  QByteArray pattern = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") +
-                                         info.fileName() + QStringLiteral(".XXXXXX"));
-  const int tmp = ::mkostemp(pattern.data(), O_CLOEXEC);
+  const QByteArray target = QFile::encodeName(path_);
+  const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
+  std::string temporary;
+  const int tmp = vaxo::CreateSaveTemporary(folder.toStdString(), 0600, temporary);
   if (tmp < 0) {
     error_ = errno;
     return false;
   }
+  const QByteArray pattern = QByteArray::fromStdString(temporary);
   bool ok = true;
   struct stat old {};
   if (::fstat(fd_, &old) == 0) ok = ::fchmod(tmp, old.st_mode & 07777) == 0;
@@ -156,7 +159,7 @@ bool TLockedFile::Replace(const QByteArray& bytes) {
   // take it between the rename and the end of this hold.
   ok = ok && TryOfdLock(tmp, TFileLockKind::Exclusive) == 0;
   ok = ok && WriteAllBytesToFd(tmp, bytes) && ::fsync(tmp) == 0;
-  ok = ok && ::rename(pattern.constData(), QFile::encodeName(path_).constData()) == 0;
+  ok = ok && ::rename(pattern.constData(), target.constData()) == 0;
   if (!ok) {
     error_ = errno;
     const int failure = error_;

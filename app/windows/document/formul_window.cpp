@@ -41,6 +41,7 @@
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
+#include "app/windows/document/document_file.h"
 #include "app/windows/document/err_panel_placement.h"
 #include "app/windows/document/formul_window_file.h"
 #include "app/windows/document/formul_window_update.h"
@@ -367,8 +368,9 @@ QString TFrame_FormulWindow::MakeFileName() {
   QString name = captions.join(QStringLiteral("; "));
   if (OnMakeFileName) OnMakeFileName(*this, name);
   for (const QChar c : {QChar(u'/'), QChar(u':'), QChar(u'"')}) name.replace(c, u' ');
-  if (name.size() > 250) name = name.left(250) + QStringLiteral("...");
-  return name;
+  // Cut where the file system's limit of a name would pass, counted in its
+  // bytes with the data-file extension, not in characters.
+  return FitDocumentName(name);
 }
 
 // --- keyboard ----------------------------------------------------------------

@@ -62,6 +62,8 @@ bool IsValidDataFileName(const QString& path) {
     if (path.contains(c)) return false;
   const QString name = QFileInfo(path).fileName();
   if (name.contains(u'\\') || name.contains(u'/')) return false;
+  // A name past the file system's limit could never be written.
+  if (!FileNameFits(name)) return false;
   // A name made only of the extension is no name.
   return !BareFileName(path).trimmed().isEmpty();
 }
@@ -122,8 +124,6 @@ TSaveFileChoice ChooseDataFileName(QWidget* owner, const QString& dataFileName,
   }
 }
 
-QString ChooseCopyFileName(QWidget* owner, const QString& dataFileName,
-                           const QString& defaultName) {
 int CheckCopyFileName(QWidget* owner, const QString& copy, const QString& current) {
   if (!IsValidDataFileName(copy)) {
     DialogService().MessageBox(owner, InvalidDataFileNameText(copy), QStringLiteral("UWAGA !"),
@@ -140,6 +140,8 @@ int CheckCopyFileName(QWidget* owner, const QString& copy, const QString& curren
   return OverwriteQuery(owner, copy);
 }
 
+QString ChooseCopyFileName(QWidget* owner, const QString& dataFileName,
+                           const QString& defaultName) {
   QString proposed = dataFileName.isEmpty() ? defaultName : BareFileName(dataFileName);
   for (;;) {
     TSaveFormsAnswer answer;
@@ -169,7 +171,7 @@ QString DefaultDocumentName(const QStringList& mainCaptions, const QStringList& 
   add(value(QStringLiteral("1@nazwisko")), QStringLiteral(" "));
   add(value(QStringLiteral("2@imie1")), QStringLiteral(", "));
   add(value(QStringLiteral("2@nazwisko")), QStringLiteral(" "));
-  return text;
+  return FitDocumentName(text);
 }
 
 }  // namespace app
