@@ -53,8 +53,21 @@ std::string FileBehindLinks(const std::string& fileName);
 
 // A new temporary file in `folder` for a whole-file save, created
 // exclusively with `mode` (less the umask) and held under a write lock
-// (an open-file-description lock) until it is closed. Its name is short and the same whatever
+// (an open-file-description lock) until it is closed, so that no cleaning
+// takes it while it is written. Its name is short and the same whatever
 // file it will replace. The descriptor, or -1 with errno; `name` is its path.
 int CreateSaveTemporary(const std::string& folder, unsigned mode, std::string& name);
+
+// Whether a file name in a folder is one of the temporaries that whole-file
+// saves of this system write (also the longer names of earlier versions).
+bool IsSaveTemporaryName(const std::string& name);
+
+// A save cut off by a crash or a power cut leaves its temporary, which
+// holds a whole document. Removes those of `folder` that are older than
+// `minAgeSeconds` and that no process holds locked; a save that is still
+// running is never touched. Answers how many were removed.
+inline constexpr long kStaleSaveTemporarySeconds = 10 * 60;
+int RemoveStaleSaveTemporaries(const std::string& folder,
+                               long minAgeSeconds = kStaleSaveTemporarySeconds);
 
 }  // namespace vaxo

@@ -169,6 +169,8 @@ bool TLockedFile::Replace(const QByteArray& bytes) {
     return false;
   }
   SyncFolderOf(pattern);
+  // The leftovers of saves that a crash cut off go with the next save.
+  vaxo::RemoveStaleSaveTemporaries(folder.toStdString());
   ::close(fd_);
   fd_ = tmp;
   return true;

@@ -4,6 +4,7 @@
 #include "app/framework/ini/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
 #include <QTemporaryDir>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "app/framework/ini/ini_register.h"
 #include "ini_test_support.h"
 #include "shared/exception.h"
+#include "shared/file_replace.h"
 #include "support/qt_text.h"
 
 namespace app {
@@ -181,6 +183,22 @@ TEST_F(IniFileTest, SavingKeepsThePermissionsAndLeavesNoTemporaryFile) {
   EXPECT_EQ(FileMode(path), 0640u);
   EXPECT_EQ(FileBytes(path), QByteArray("[S]\r\na=2\r\n\r\n"));
   EXPECT_TRUE(testing::OtherFiles(dir.path(), Q("perm.ini")).isEmpty());
+}
+
+TEST_F(IniFileTest, SavingRemovesWhatACrashedSaveLeftButNotAYoungTemporary) {
+  // A crash while saving leaves a hidden copy of the whole file beside it.
+  const QString stale = Path(".dane.ini.Ab12Cd");
+  const QString young = Path(".~zapis0123456789ab");
+  PutFileBytes(stale, "[Dane]\r\nPESEL=44051401458\r\n");
+  PutFileBytes(young, "[Dane]\r\n");
+  struct timeval old[2]{};
+  old[0].tv_sec = old[1].tv_sec = ::time(nullptr) - vaxo::kStaleSaveTemporarySeconds - 60;
+  ASSERT_EQ(::utimes(QFile::encodeName(stale).constData(), old), 0);
+  {
+    TIniFile ini(Path("dane.ini"));
+    ini.WriteString(Q("S"), Q("a"), Q("1"));
+  }
+  EXPECT_EQ(testing::OtherFiles(dir.path(), Q("dane.ini")), QStringList{Q(".~zapis0123456789ab")});
 }
 
 TEST_F(IniFileTest, RecordsKeepTypedValuesUnderOneKey) {
