@@ -143,8 +143,10 @@ bool TLockedFile::Replace(const QByteArray& bytes) {
     error_ = EBADF;
     return false;
   }
-  const QByteArray target = QFile::encodeName(path_);
-  const QByteArray folder = QFile::encodeName(QFileInfo(path_).absolutePath());
+  // A link keeps being a link: the file it points to gets the content.
+  const QByteArray target =
+      QByteArray::fromStdString(vaxo::FileBehindLinks(QFile::encodeName(path_).toStdString()));
+  const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
   std::string temporary;
   const int tmp = vaxo::CreateSaveTemporary(folder.toStdString(), 0600, temporary);
   if (tmp < 0) {
