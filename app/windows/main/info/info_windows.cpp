@@ -91,12 +91,6 @@ bool HasPage(const std::vector<THtmlPage>& pages, const QString& name) {
 
 }  // namespace
 
-QString TextNotAvailableMessage() {
-  return QStringLiteral(
-      "W tej wersji programu tekst jest jeszcze niedostępny. \nSprawdź czy jest dostępna "
-      "aktualizacja programu - menu \"Pomoc / Program w internecie / Aktualizuj program\".");
-}
-
 int ShowTextNotAvailable() {
   return AppMessageBox(TextNotAvailableMessage(), QStringLiteral("UWAGA !"),
                        MB_OK | MB_ICONINFORMATION);
