@@ -9,6 +9,8 @@
 #include <string>
 
 #include "app/controls/datafields/orvex_fields.h"
+#include "app/document/utils/form_folders.h"
+#include "app/framework/settings/apli_params.h"
 #include "app/framework/help/help_contexts.h"
 #include "app/framework/ini/ini_register.h"
 #include "app/framework/util/command_line.h"
@@ -89,6 +91,7 @@ bool StartProgramModules(const QString& programDir) {
   GetHelpMan();
   RegisterOrvexFieldClasses();
   LoadPortalFiles(MainProgramFile());
+  if (TApliParams* params = GetApliParams()) SetFolderDefaults(*params);
   // Without this year's library no window opens.
   try {
     LoadCurrentYearLibrary(programDir);

@@ -7,6 +7,7 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/document/utils/form_folders.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/windows/document/document_file.h"
@@ -77,7 +78,7 @@ void TForm_PITWindow::CanEditField(TFormulField* Field, bool& CanEdit) {
   TFrame_FormulWindow& frame = *FormulWindowFrame;
   QString file = frame.FormulData1().GetClipboard(QStringLiteral("DataFileName")).toString();
   if (file.isEmpty())
-    file = QDir(QDir::currentPath()).filePath(DefaultName() + DocumentExtension());
+    file = QDir(GetDocumentsDir(true)).filePath(DefaultName() + DocumentExtension());
   const QFileInfo info(file);
   const QString dot = info.fileName().contains(u'.') ? u'.' + info.suffix() : QString();
   // The next save writes the copy: its name must not be the sent file's,

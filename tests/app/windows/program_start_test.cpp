@@ -3,11 +3,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
+#include "app/document/utils/form_folders.h"
+#include "app/framework/options/params_frames.h"
 #include "app/framework/settings/apli_params.h"
+#include "app/framework/util/dialog_service.h"
 #include "app/framework/util/folders.h"
 #include "app/framework/util/lifetime.h"
 #include "app/windows/main/pit_window.h"
@@ -87,6 +94,50 @@ TEST(ProgramStart, SettingsChangedWhileRunningSurviveTheProgramsEnd) {
     qputenv("XDG_CONFIG_HOME", saved_xdg);
   vaxo::SetRegistryFolder("");
   app::ClearCachedFolders();
+}
+
+// Runs the start-up of the program's modules with the settings in a
+// scratch folder; `check` looks at what it left.
+void WithScratchSettings(const std::function<void(const QTemporaryDir&)>& check) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray saved_xdg = qgetenv("XDG_CONFIG_HOME");
+  const QByteArray saved_home = qgetenv("HOME");
+  qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+  qputenv("HOME", dir.path().toLocal8Bit());
+  vaxo::SetRegistryFolder("");
+  app::ClearCachedFolders();
+  app::FinalizeUtilityUnit();
+  app::ClearFormFolders();
+  check(dir);
+  app::ClearFormFolders();
+  app::FinalizeUtilityUnit();
+  qputenv("HOME", saved_home);
+  if (saved_xdg.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", saved_xdg);
+  vaxo::SetRegistryFolder("");
+  app::ClearCachedFolders();
+}
+
+TEST(ProgramStart, ReturnsAreSavedInTheUsersDocumentsFolderNotWhereTheProgramStarted) {
+  WithScratchSettings([](const QTemporaryDir& dir) {
+    // The folders are set up before the library is bound; a folder without
+    // the library keeps the rest of the start (and its global hooks) away.
+    app::TScopedScriptedDialogs dialogs;
+    EXPECT_FALSE(app::StartProgramModules(dir.path()));
+    const QString expected =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("Dokumenty Plexo")) +
+        u'/';
+    EXPECT_EQ(app::ReadDocumentsDir(false), expected);
+    EXPECT_EQ(app::GetDocumentsDir(false), expected);
+    EXPECT_NE(app::ReadDocumentsDir(false), QDir::currentPath() + u'/');
+    // Asked to be made, it is made.
+    EXPECT_EQ(app::ReadDocumentsDir(true), expected);
+    EXPECT_TRUE(QDir(expected).exists());
+  });
 }
 
 // The program's export lets no exception out: a failure ends the program
