@@ -16,6 +16,7 @@
 #include "app/framework/util/command_line.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/message_boxes.h"
+#include "app/framework/windows/qt_translations.h"
 #include "app/modules/bridge/portal_files.h"
 #include "app/modules/forms/module_registration.h"
 #include "app/modules/library/calc_library.h"
@@ -126,6 +127,7 @@ int RunAtProgramBoundary(const std::function<int()>& program) noexcept {
 VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
   return app::RunAtProgramBoundary([&] {
     QApplication application(argc, argv);
+    app::InstallQtTranslations(application);
     if (!app::StartProgramModules(QCoreApplication::applicationDirPath()))
       return app::kProgramFailed;
     // The owner ends the program when the last document window goes.
