@@ -140,6 +140,60 @@ TEST(ProgramStart, ReturnsAreSavedInTheUsersDocumentsFolderNotWhereTheProgramSta
   });
 }
 
+TEST(ProgramStart, AMissingLibraryStopsTheStartBeforeAnythingThatServesTheWindows) {
+  WithScratchSettings([](const QTemporaryDir& dir) {
+    app::TScopedScriptedDialogs dialogs;
+    app::ClearParamsFrameClasses();
+    EXPECT_FALSE(app::StartProgramModules(dir.path()));
+    ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
+    EXPECT_TRUE(dialogs->ShownBoxes()[0].text.startsWith(
+        QStringLiteral("Nie znaleziono modułu obliczeń \"") + dir.path()))
+        << dialogs->ShownBoxes()[0].text.toStdString();
+    // The options pages come after the library: none is registered.
+    EXPECT_TRUE(app::ParamsFrameClasses().empty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+  });
+}
+
+// The built program in a folder of its own without the calculation library:
+// it ends at once with the one box that names the library, and no window.
+TEST(ProgramStart, TheBuiltProgramWithoutItsLibraryEndsWithOneBoxAndNoWindow) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString bin = QString::fromStdString(vaxo::testpaths::BinDir());
+  const QString program = dir.filePath(QStringLiteral("Vaxo2018NG"));
+  // The launcher copied (the program's folder is its own), the program's
+  // library beside it; the calculation library is not there.
+  ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/Vaxo2018NG"), program));
+  ASSERT_TRUE(QFile::link(bin + QStringLiteral("/libVaxo2018NG.so"),
+                          dir.filePath(QStringLiteral("libVaxo2018NG.so"))));
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("HOME"), dir.path());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+  run.setProcessEnvironment(env);
+  run.start(program, {QString::fromLatin1(app::kQuitWhenShownSwitch)});
+  ASSERT_TRUE(run.waitForStarted(10000));
+  const bool ended = run.waitForFinished(120000);
+  if (!ended) {
+    run.kill();
+    run.waitForFinished(10000);
+  }
+  ASSERT_TRUE(ended) << "the program did not end by itself";
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode(), app::kProgramFailed);
+  const QStringList lines =
+      QString::fromUtf8(run.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+  const QStringList boxes = lines.filter(QStringLiteral("Vaxo2018NG: komunikat: "));
+  const QStringList windows = lines.filter(QStringLiteral("Vaxo2018NG: okno"));
+  ASSERT_EQ(boxes.size(), 1) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("Nie znaleziono modułu obliczeń \"") + dir.path()))
+      << boxes[0].toStdString();
+  EXPECT_TRUE(windows.isEmpty()) << windows.join(u'\n').toStdString();
+}
+
 // The program's export lets no exception out: a failure ends the program
 // with an exit code and its message on the standard error output.
 static_assert(noexcept(VaxoNGMain(0, nullptr)));
