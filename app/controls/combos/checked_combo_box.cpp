@@ -272,7 +272,9 @@ bool TCheckedComboBox::eventFilter(QObject* watched, QEvent* e) {
     return true;
   } else if (watched == FEdit && e->type() == QEvent::KeyPress &&
              OpensTheList(*static_cast<QKeyEvent*>(e))) {
-    // The keys that open a combo box's list open this one too.
+    // The keys that open a combo box's list open this one too; no click on
+    // the button is what closed it last.
+    FClosedByButton = false;
     if (isEnabled()) DropDown();
     return true;
   } else if (watched == FEdit && e->type() == QEvent::FocusIn) {

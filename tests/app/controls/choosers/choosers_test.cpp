@@ -160,7 +160,7 @@ TEST_F(ChoosersTest, EnterInTheScaleBoxPressesOK) {
   dialog.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   dialog.e_Scale->setFocus();
-  dialog.e_Scale->lineEdit()->selectAll();
+  dialog.e_Scale->selectAll();
   QTest::keyClicks(dialog.e_Scale, Q("250"));
   QTest::keyClick(dialog.e_Scale, Qt::Key_Return);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
