@@ -114,10 +114,18 @@ TEST_F(InternetSettingsDialogTest, OwnProxyControlsFollowTheChoices) {
       text.contains(Q("Proxy=http=proxy.firma.pl:3128;https=tls.firma.pl:3129\r\n"
                       "UserName=jan\r\nPassword=\r\nUseUserProxy=1\r\n")))
       << text.toStdString();
+  // The dialog keeps the password; the keyring gets it when the settings
+  // are saved.
+  EXPECT_EQ(form.InternetSettings().Password, Q("tajne"));
+  EXPECT_EQ(secrets_->Lookup(form.InternetSettings().PasswordAccount()), std::nullopt);
+  form.InternetSettings().SavePassword();
   EXPECT_EQ(secrets_->Lookup(form.InternetSettings().PasswordAccount()), Q("tajne"));
-  // Loaded again, the dialog shows the password from the keyring.
+  // Loaded again from the text alone, the dialog shows the password from
+  // the keyring.
+  TKelt2LIBInternetSettings saved;
+  saved.SetAsString(form.InternetSettings().asString());
   TKelt2LIBInternetSettingsForm again;
-  again.SetInternetSettings(&form.InternetSettings());
+  again.SetInternetSettings(&saved);
   EXPECT_EQ(again.LEPass->text(), Q("tajne"));
   EXPECT_EQ(again.LEAdresHTTPS->text(), Q("tls.firma.pl"));
 }
