@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/menus/menu_history.h"
@@ -387,7 +388,9 @@ bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
       const QPoint at = IconWindow->mapFromGlobal(mouse->globalPosition().toPoint());
       if (event->type() == QEvent::MouseButtonPress)
         FIconPressAt = at;
-      else if ((at - FIconPressAt).manhattanLength() <= 3)
+      else if (std::abs(at.x() - FIconPressAt.x()) <= 3 && std::abs(at.y() - FIconPressAt.y()) <= 3)
+        // A click as the thumbnail view itself counts one: within three
+        // pixels on each axis, so a hand's slight slip is still a click.
         IconWindowClick(at);
     }
   }
