@@ -7,7 +7,7 @@ PACKAGES=(
   zlib1g-dev libpugixml-dev libsqlite3-dev libmariadb-dev
   mariadb-server-core mariadb-client-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libgl1-mesa-dev qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   xdg-utils
   libsecret-1-dev

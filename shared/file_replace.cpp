@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -25,25 +27,49 @@ bool WriteAllOf(int fd, std::string_view bytes) {
   return true;
 }
 
-// A name no other save uses: the process, a counter of this process and a
-// random part, so that neither two threads nor two processes (nor a process
-// that got the id of a crashed one) meet. The file is created exclusively,
-// with the permissions asked for (mkstemp would make it private, which a new
-// return must not be).
-int CreateUniqueTemporary(const fs::path& folder, const std::string& base, unsigned mode,
-                          std::string& name) {
-  static std::atomic<std::uint64_t> counter{0};
-  thread_local std::mt19937_64 random{std::random_device{}()};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    name = (folder / ("." + base + ".~zapis" + std::to_string(::getpid()) + "-" +
-                      std::to_string(++counter) + "-" + std::to_string(random() % 1000000)))
-               .string();
-    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
-                          static_cast<mode_t>(mode));
-    if (fd >= 0 || errno != EEXIST) return fd;
+constexpr char kTemporaryPrefix[] = ".~zapis";
+constexpr std::size_t kTemporaryRandomChars = 12;
+
+// 0, or the errno of a refused write lock (EAGAIN when another holds it).
+int TryWriteLock(int fd) {
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return 0;
+  return errno == EACCES ? EAGAIN : errno;
+}
+
+bool AllOf(std::string_view text, bool (*pass)(char)) {
+  for (const char c : text)
+    if (!pass(c)) return false;
+  return true;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLowerAlnum(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z'); }
+bool IsAlnum(char c) { return IsLowerAlnum(c) || (c >= 'A' && c <= 'Z'); }
+
+// ".<name>.~zapis<pid>-<counter>-<random>", as earlier versions named them.
+bool IsOldDocumentTemporary(std::string_view name) {
+  const std::size_t mark = name.rfind(".~zapis");
+  if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2) return false;
+  std::string_view rest = name.substr(mark + 7);
+  for (int part = 0; part < 3; ++part) {
+    const std::size_t dash = part < 2 ? rest.find('-') : rest.size();
+    if (dash == std::string_view::npos || dash == 0 || !AllOf(rest.substr(0, dash), IsDigit))
+      return false;
+    rest = part < 2 ? rest.substr(dash + 1) : std::string_view();
   }
-  errno = EEXIST;
-  return -1;
+  return true;
+}
+
+// ".<name>.ini.XXXXXX", as the INI files of earlier versions were written.
+bool IsOldIniTemporary(std::string_view name) {
+  if (name.size() < 13 || name[0] != '.') return false;
+  const std::string_view random = name.substr(name.size() - 6);
+  std::string ini(name.substr(name.size() - 11, 5));
+  for (char& c : ini) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ini == ".ini." && AllOf(random, IsAlnum);
 }
 
 TReplaceFileOutcome ReplaceFailure(TReplaceFileResult result, int error) { return {result, error}; }
@@ -71,6 +97,68 @@ std::string FileBehindLinks(const std::string& fileName) {
   return path.lexically_normal().string();
 }
 
+int CreateSaveTemporary(const std::string& folder, unsigned mode, std::string& name) {
+  static constexpr char kChars[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+  static std::atomic<std::uint64_t> counter{0};
+  thread_local std::mt19937_64 random{std::random_device{}() ^ ++counter};
+  const fs::path base = folder.empty() ? fs::path(".") : fs::path(folder);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string leaf = kTemporaryPrefix;
+    std::uint64_t bits = random();
+    for (std::size_t i = 0; i < kTemporaryRandomChars; ++i, bits /= 36) leaf += kChars[bits % 36];
+    name = (base / leaf).string();
+    const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
+                          static_cast<mode_t>(mode));
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return -1;
+    }
+    if (const int error = TryWriteLock(fd); error != 0) {
+      ::close(fd);
+      ::unlink(name.c_str());
+      errno = error;
+      return -1;
+    }
+    return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool IsSaveTemporaryName(const std::string& name) {
+  const std::string_view leaf(name);
+  const std::size_t prefix = sizeof kTemporaryPrefix - 1;
+  if (leaf.size() == prefix + kTemporaryRandomChars && leaf.substr(0, prefix) == kTemporaryPrefix &&
+      AllOf(leaf.substr(prefix), IsLowerAlnum))
+    return true;
+  return IsOldDocumentTemporary(leaf) || IsOldIniTemporary(leaf);
+}
+
+int RemoveStaleSaveTemporaries(const std::string& folder, long minAgeSeconds) {
+  std::error_code ec;
+  fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+  if (ec) return 0;
+  const std::time_t now = std::time(nullptr);
+  int removed = 0;
+  for (const fs::directory_entry& entry : it) {
+    if (!IsSaveTemporaryName(entry.path().filename().string())) continue;
+    const std::string path = entry.path().string();
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // A young one may belong to a save that has only just made it.
+    if (now - st.st_mtime < minAgeSeconds) continue;
+    const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) continue;
+    // Under the lock no save can be writing it; removed while held.
+    struct stat held {};
+    if (TryWriteLock(fd) == 0 && ::fstat(fd, &held) == 0 && held.st_ino == st.st_ino &&
+        held.st_dev == st.st_dev && ::unlink(path.c_str()) == 0)
+      ++removed;
+    ::close(fd);
+  }
+  return removed;
+}
+
 TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
                                         std::initializer_list<std::string_view> parts,
                                         unsigned newFileMode) {
@@ -84,7 +172,7 @@ TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
 
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string temporary;
-  const int fd = CreateUniqueTemporary(folder, target.filename().string(), newFileMode, temporary);
+  const int fd = CreateSaveTemporary(folder.string(), newFileMode, temporary);
   if (fd < 0) return ReplaceFailure(TReplaceFileResult::Failed, errno);
 
   bool ok = true;
@@ -116,6 +204,8 @@ TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
     ::fsync(dir);
     ::close(dir);
   }
+  // The leftovers of saves that a crash cut off go with the next save.
+  RemoveStaleSaveTemporaries(folder.string());
   return {};
 }
 

@@ -3,8 +3,9 @@
 // full disk leaves either the old file or the new one, never a mixture, and
 // so that the new one is on the disk when the call returns.
 //
-// The new content goes into a temporary file of a unique name in the same
-// folder (two saves at once never share one), gets the old file's
+// The new content goes into a temporary file of a short unique name in the
+// same folder (two saves at once never share one, and a file whose name is
+// as long as the system allows can still be saved), gets the old file's
 // permissions and owner, is flushed to the disk, renamed over the old file,
 // and the folder is flushed so that the new name is on the disk too. A
 // symbolic link is followed: the file it points to is replaced and the link
@@ -49,5 +50,24 @@ bool FileIsWriteProtected(const std::string& path, const struct stat& st);
 // to, even when that file does not exist yet (a link to a return saved for
 // the first time). A name that is no link is answered as it is.
 std::string FileBehindLinks(const std::string& fileName);
+
+// A new temporary file in `folder` for a whole-file save, created
+// exclusively with `mode` (less the umask) and held under a write lock
+// (an open-file-description lock) until it is closed, so that no cleaning
+// takes it while it is written. Its name is short and the same whatever
+// file it will replace. The descriptor, or -1 with errno; `name` is its path.
+int CreateSaveTemporary(const std::string& folder, unsigned mode, std::string& name);
+
+// Whether a file name in a folder is one of the temporaries that whole-file
+// saves of this system write (also the longer names of earlier versions).
+bool IsSaveTemporaryName(const std::string& name);
+
+// A save cut off by a crash or a power cut leaves its temporary, which
+// holds a whole document. Removes those of `folder` that are older than
+// `minAgeSeconds` and that no process holds locked; a save that is still
+// running is never touched. Answers how many were removed.
+inline constexpr long kStaleSaveTemporarySeconds = 10 * 60;
+int RemoveStaleSaveTemporaries(const std::string& folder,
+                               long minAgeSeconds = kStaleSaveTemporarySeconds);
 
 }  // namespace vaxo

@@ -244,7 +244,7 @@ int TKelt2LIBDownloadFiles::AddFile(const QString& url, qint64 size, const QStri
 int TKelt2LIBDownloadFiles::AddFileWithHash(const QString& url, qint64 size,
                                             const QString& destination, const QString& sha256) {
   auto file = vaxo::MakeInterfaced<TKelt2LIBDownloadFile>(url, size, destination, sha256);
-  file->InternetSettings().SetAsString(FISettings.asString());
+  file->InternetSettings().Assign(FISettings);
   return AddDownloadFile(vaxo::IPtr<IKelt2LIBDownloadFile>(file.get()));
 }
 

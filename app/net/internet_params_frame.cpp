@@ -98,6 +98,12 @@ bool TFrame_InternetParams::OnUse() {
   if (FInternetModify) {
     try {
       StoreInternetSettingsText(params_, FInternetSettings);
+      if (FPassword) {
+        TKelt2LIBInternetSettings saved;
+        saved.SetAsString(FInternetSettings);
+        saved.Password = *FPassword;
+        saved.SavePassword();
+      }
     } catch (const vaxo::Exception& e) {
       ShowErrorBox(QString::fromStdString(e.Message()));
     }
@@ -109,12 +115,16 @@ void TFrame_InternetParams::Button1Click() {
   auto dialog = std::make_unique<TKelt2LIBInternetSettingsForm>(window());
   TKelt2LIBInternetSettings loaded;
   loaded.SetAsString(FInternetSettings);
+  if (FPassword) loaded.Password = *FPassword;
   dialog->SetInternetSettings(&loaded);
   const QByteArray before = dialog->InternetSettings().asString();
+  const QString passwordBefore = dialog->InternetSettings().Password;
   if (dialog->exec() == QDialog::Accepted) {
     const QByteArray after = dialog->InternetSettings().asString();
-    if (after != before) {
+    const QString password = dialog->InternetSettings().Password;
+    if (after != before || password != passwordBefore) {
       FInternetSettings = after;
+      FPassword = password;
       FInternetModify = true;
     }
   }

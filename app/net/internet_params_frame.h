@@ -3,7 +3,9 @@
 // start-up (and asks first), and the button to the connection settings.
 #include <QByteArray>
 #include <QFrame>
+#include <QString>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QPushButton;
@@ -45,6 +47,9 @@ class TFrame_InternetParams : public QFrame {
 
   TApliParams* params_;
   QByteArray FInternetSettings;
+  // The password the dialog was left with; it reaches the keyring only when
+  // the page is applied.
+  std::optional<QString> FPassword;
   bool FInternetModify = false;
   bool FModify = false;
 };

@@ -136,8 +136,27 @@ QString TKelt2LIBInternetSettings::PasswordAccount() const {
       .arg(HostPort(FProxy.FAddressHTTP, FProxy.FPortHTTP), UserName);
 }
 
+void TKelt2LIBInternetSettings::Assign(const TKelt2LIBInternetSettings& other) {
+  WSDLLocation = other.WSDLLocation;
+  WSDLService = other.WSDLService;
+  WSDLPort = other.WSDLPort;
+  UserName = other.UserName;
+  Password = other.Password;
+  FProxy = other.FProxy;
+  FUseUserProxy = other.FUseUserProxy;
+  FIgnoreProxy = other.FIgnoreProxy;
+  FPasswordMovedFromText = false;
+  if (OnChange) OnChange();
+}
+
+void TKelt2LIBInternetSettings::SavePassword() const {
+  if (Password.isEmpty())
+    SecretStore().Remove(PasswordAccount());
+  else
+    SecretStore().Store(PasswordAccount(), Password);
+}
+
 QByteArray TKelt2LIBInternetSettings::asString() const {
-  if (!Password.isEmpty()) SecretStore().Store(PasswordAccount(), Password);
   const QStringList lines = {
       QStringLiteral("WSDLLocation=") + WSDLLocation,
       QStringLiteral("WSDLService=") + WSDLService,

@@ -70,7 +70,8 @@ class TKelt2LIBInternetSettings {
   void SetIgnoreProxy(bool value) { FIgnoreProxy = value; }
   bool IsSysProxy() const;
 
-  // The packed text. Producing it hands the password to the keyring.
+  // The packed text. It never holds the password, which stays in the
+  // keyring (SavePassword) or in this object (Assign carries it).
   QByteArray asString() const;
   // Loads a packed text; one that cannot be unpacked loads as empty
   // settings. Raises OnChange afterwards.
@@ -79,6 +80,13 @@ class TKelt2LIBInternetSettings {
   bool PasswordMovedFromText() const { return FPasswordMovedFromText; }
 
   std::function<void()> OnChange;
+
+  // Takes every setting of `other`, the password too, without the keyring;
+  // raises OnChange afterwards.
+  void Assign(const TKelt2LIBInternetSettings& other);
+  // Keeps the password of the login in the keyring when the settings are
+  // saved; an emptied password leaves the keyring too.
+  void SavePassword() const;
 
   // The keyring account of the login of the own proxy.
   QString PasswordAccount() const;

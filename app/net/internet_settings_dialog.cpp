@@ -100,7 +100,10 @@ TKelt2LIBInternetSettingsForm::~TKelt2LIBInternetSettingsForm() {
 }
 
 void TKelt2LIBInternetSettingsForm::SetInternetSettings(const TKelt2LIBInternetSettings* settings) {
-  FInternetSettings.SetAsString(settings != nullptr ? settings->asString() : QByteArray());
+  if (settings != nullptr)
+    FInternetSettings.Assign(*settings);
+  else
+    FInternetSettings.SetAsString(QByteArray());
 }
 
 void TKelt2LIBInternetSettingsForm::UpdateControls() {

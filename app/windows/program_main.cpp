@@ -1,6 +1,7 @@
 #include "app/windows/program_main.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QStringList>
 #include <QTimer>
@@ -9,11 +10,15 @@
 #include <string>
 
 #include "app/controls/datafields/orvex_fields.h"
+#include "app/document/utils/form_folders.h"
 #include "app/framework/help/help_contexts.h"
 #include "app/framework/ini/ini_register.h"
+#include "app/framework/settings/apli_params.h"
 #include "app/framework/util/command_line.h"
+#include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/message_boxes.h"
+#include "app/framework/windows/qt_translations.h"
 #include "app/modules/bridge/portal_files.h"
 #include "app/modules/forms/module_registration.h"
 #include "app/modules/library/calc_library.h"
@@ -32,8 +37,26 @@ namespace app {
 
 namespace {
 
+// A start timed from outside must never wait for a person: every message
+// box and dialog is written to the standard error output and answered with
+// its default button (a dialog is cancelled).
+class TUnattendedDialogService : public TDialogService {
+ public:
+  int MessageBox(QWidget*, const QString& text, const QString& caption, unsigned flags) override {
+    std::fprintf(stderr, "Vaxo2018NG: komunikat: %s: %s\n", caption.toUtf8().constData(),
+                 text.toUtf8().constData());
+    return DefaultAnswer(flags);
+  }
+  int ExecDialog(QDialog& dialog) override {
+    std::fprintf(stderr, "Vaxo2018NG: okno dialogowe: %s\n",
+                 dialog.windowTitle().toUtf8().constData());
+    return QDialog::Rejected;
+  }
+};
+
 // Ends the event loop once a widget of the main window has been painted:
-// the window is then on the screen with its content drawn.
+// the window is then on the screen with its content drawn. Every window
+// that comes up is written to the standard error output.
 class TQuitWhenShown : public QObject {
  public:
   TQuitWhenShown() { qApp->installEventFilter(this); }
@@ -41,6 +64,11 @@ class TQuitWhenShown : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget != nullptr && widget->isWindow())
+        std::fprintf(stderr, "Vaxo2018NG: okno: %s\n", widget->metaObject()->className());
+    }
     if (!FDone && event->type() == QEvent::Paint) {
       auto* widget = qobject_cast<QWidget*>(watched);
       if (widget != nullptr && qobject_cast<TForm_PITWindow*>(widget->window()) != nullptr) {
@@ -85,11 +113,11 @@ int RunOwnerForm(const QList<QString>& args) {
 
 bool StartProgramModules(const QString& programDir) {
   QApplication::setApplicationDisplayName(ApplicationTitle());
-  RegisterOptionsPages();
-  GetHelpMan();
   RegisterOrvexFieldClasses();
   LoadPortalFiles(MainProgramFile());
-  // Without this year's library no window opens.
+  if (TApliParams* params = GetApliParams()) SetFolderDefaults(*params);
+  // Without this year's library no window opens, and nothing that serves
+  // the windows (options pages, help, form modules) is set up before it.
   try {
     LoadCurrentYearLibrary(programDir);
   } catch (const vaxo::Exception& e) {
@@ -97,8 +125,10 @@ bool StartProgramModules(const QString& programDir) {
     return false;
   }
   InstallMainWindowSetLocator();
+  RegisterOptionsPages();
   // Before any window: a form opens only when its module is registered.
   RegisterFormModules();
+  GetHelpMan();
   FormWindowClass() = [] { return std::make_unique<TForm_PITWindow>(); };
   SetNewReturnWizard(RunNewReturnWizard);
   // The start page, the welcome window and the forms' OPP fields open the
@@ -123,10 +153,7 @@ int RunAtProgramBoundary(const std::function<int()>& program) noexcept {
 VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
   return app::RunAtProgramBoundary([&] {
     QApplication application(argc, argv);
-    if (!app::StartProgramModules(QCoreApplication::applicationDirPath()))
-      return app::kProgramFailed;
-    // The owner ends the program when the last document window goes.
-    QApplication::setQuitOnLastWindowClosed(false);
+    app::InstallQtTranslations(application);
     QStringList args = QCoreApplication::arguments().mid(1);
     const int quitWhenShown =
         app::FindCmdLineParamIn(args, QLatin1String(app::kQuitWhenShownSwitch));
@@ -134,7 +161,12 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     if (quitWhenShown >= 0) {
       args.removeAt(quitWhenShown);
       quitter = std::make_unique<app::TQuitWhenShown>();
+      app::SetDialogService(std::make_unique<app::TUnattendedDialogService>());
     }
+    if (!app::StartProgramModules(QCoreApplication::applicationDirPath()))
+      return app::kProgramFailed;
+    // The owner ends the program when the last document window goes.
+    QApplication::setQuitOnLastWindowClosed(false);
     // The welcome window comes up once the main window is there, and the
     // summary window after it.
     std::unique_ptr<app::TForm2> summary;

@@ -31,16 +31,21 @@ inline constexpr int kProgramFailed = 1;
 int RunAtProgramBoundary(const std::function<int()>& program) noexcept;
 
 // The start-up of the program's modules before any window, in their order:
-// the options pages, help, field classes, this year's calculation library
-// from `programDir`, the form modules, the main window's class and its
-// new-return wizard. Needs the application object. False when the library
-// cannot be bound: the error box has been shown and no window may open.
+// field classes, portal files, folder defaults, this year's calculation
+// library from `programDir`, then the options pages, the form modules,
+// help, the main window's class and its new-return wizard. Needs the
+// application object. False when the library cannot be bound: the error box
+// has been shown, nothing after the library was set up and no window may
+// open.
 bool StartProgramModules(const QString& programDir);
 // Lets go of the calculation library that StartProgramModules bound.
 void EndProgramModules();
 
 // The switch that ends the program as soon as its main window has been
-// drawn once, so that a whole start can be timed from outside.
+// drawn once, so that a whole start can be timed from outside. With it no
+// box waits for a person: boxes, dialogs and the windows that come up are
+// written to the standard error output (boxes answered with their default
+// button, dialogs cancelled).
 inline constexpr char kQuitWhenShownSwitch[] = "QUITSHOWN";
 
 }  // namespace app

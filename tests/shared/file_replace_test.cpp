@@ -1,9 +1,13 @@
 // Replacing a whole file: a link stays a link, the file keeps its
-// permissions, saves at the same time never meet, and nothing is left behind.
+// permissions, saves at the same time never meet, nothing is left behind, a
+// name as long as the system allows is saved, and what a crashed save left
+// goes with the next save.
 #include "shared/file_replace.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -134,6 +138,65 @@ TEST(ReplaceFileContents, AFailureLeavesTheOldFileAndReportsWhy) {
   std::vector<std::string> names = dir.Entries();
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"katalog", "zeznanie.xml"}));
+}
+
+TEST(ReplaceFileContents, ANameAsLongAsTheSystemAllowsIsSaved) {
+  TempFolder dir;
+  // 255 bytes, the longest name a Linux file system takes: 121 two-byte
+  // letters (242 bytes) and ".VAXO2018NG" (11 bytes) make 253, and "ab" 255.
+  std::string name;
+  for (int i = 0; i < 121; ++i) name += "ż";
+  name += "ab.VAXO2018NG";
+  ASSERT_EQ(name.size(), 255u);
+  const std::string file = dir.File(name);
+  ASSERT_TRUE(ReplaceFileContents(file, {"pierwszy"}).Ok());
+  ASSERT_TRUE(ReplaceFileContents(file, {"drugi zapis"}).Ok());
+  EXPECT_EQ(Read(file), "drugi zapis");
+  EXPECT_EQ(dir.Entries(), std::vector<std::string>{name});
+}
+
+void MakeOld(const std::string& path, long seconds) {
+  struct timeval times[2]{};
+  times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - seconds;
+  ASSERT_EQ(::utimes(path.c_str(), times), 0) << path;
+}
+
+TEST(ReplaceFileContents, TheLeftoversOfACrashedSaveGoWithTheNextSave) {
+  TempFolder dir;
+  const long stale = vaxo::kStaleSaveTemporarySeconds + 60;
+  // What saves cut off by a crash leave: this version's temporaries and the
+  // longer names of earlier ones, documents and INI files alike.
+  const std::vector<std::string> leftovers = {".~zapis0a1b2c3d4e5f",
+                                              ".Jan Kowalski.VAXO2018NG.~zapis4242-7-123456",
+                                              ".dane.ini.Ab12Cd", ".VAXO2018NG.user.INI.x9Y8z7"};
+  for (const std::string& name : leftovers) {
+    Write(dir.File(name), "[FORMULDATA] cały zwrot");
+    MakeOld(dir.File(name), stale);
+  }
+  // What must stay: a young temporary (a save may have just made it), an
+  // old one that another save holds locked, and files that only look alike.
+  const std::vector<std::string> kept = {".~zapiszzzzzzzzzzzz", ".~zapis000000000001",
+                                         "zeznanie.xml",        ".profile",
+                                         ".dane.ini.bak",       ".~zapis"};
+  for (const std::string& name : kept) {
+    Write(dir.File(name), "x");
+    if (name != ".~zapiszzzzzzzzzzzz") MakeOld(dir.File(name), stale);
+  }
+  const int locked = ::open(dir.File(".~zapis000000000001").c_str(), O_RDWR | O_CLOEXEC);
+  ASSERT_GE(locked, 0);
+  struct flock fl {};
+  fl.l_type = F_WRLCK;
+  fl.l_whence = SEEK_SET;
+  ASSERT_EQ(::fcntl(locked, F_OFD_SETLK, &fl), 0);
+
+  ASSERT_TRUE(ReplaceFileContents(dir.File("zeznanie.xml"), {"nowy"}).Ok());
+  ::close(locked);
+  std::vector<std::string> names = dir.Entries();
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected = kept;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(Read(dir.File("zeznanie.xml")), "nowy");
 }
 
 }  // namespace

@@ -19,6 +19,20 @@ constexpr int kMinDropDownLines = 6;
 constexpr int kMaxDropDownLines = 50;
 constexpr int kButtonWidth = 16;
 
+bool OpensTheList(const QKeyEvent& key) {
+  const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+  switch (key.key()) {
+    case Qt::Key_F4:
+    case Qt::Key_Space:
+      return mods == Qt::NoModifier;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+      return mods == Qt::AltModifier;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 TCheckedComboBox::TCheckedComboBox(QWidget* parent) : QFrame(parent) {
@@ -255,6 +269,13 @@ bool TCheckedComboBox::eventFilter(QObject* watched, QEvent* e) {
              static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
     FPrivForm->hide();
     FClosedByButton = false;
+    return true;
+  } else if (watched == FEdit && e->type() == QEvent::KeyPress &&
+             OpensTheList(*static_cast<QKeyEvent*>(e))) {
+    // The keys that open a combo box's list open this one too; no click on
+    // the button is what closed it last.
+    FClosedByButton = false;
+    if (isEnabled()) DropDown();
     return true;
   } else if (watched == FEdit && e->type() == QEvent::FocusIn) {
     QPalette p = FEdit->palette();

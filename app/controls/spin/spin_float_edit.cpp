@@ -306,8 +306,10 @@ void TSpinFloatEdit::keyPressEvent(QKeyEvent* e) {
   if (!enter && (end < lpref || (end == lpref && backspace) || selStart > length - lsuff))
     return refuse();
   if (enter) {
+    // The number is taken; the key goes on to the dialog, whose default
+    // button it presses.
     UpdateText();
-    e->accept();
+    e->ignore();
     return;
   }
   if (backspace) {

@@ -66,6 +66,11 @@ bool TryShow(QWidget* Window, const QString& HelpFile, const QString& Page,
 THelpServices& HelpServices() {
   static THelpServices services = [] {
     THelpServices s;
+    // Until the help viewer reads whole archives, a page shows as its text.
+    s.ShowHTMLHelp = [](QWidget* Sender, const QString& HelpFile, const QString& Page,
+                        const QString& Bookmark) {
+      return ShowHelpPageInHelp(Sender, HelpFile, Page, Bookmark) != nullptr;
+    };
     s.ShowHTMLStringInHelp = [](QWidget* Sender, const QString& Html,
                                 const THelpServices::TLinkClick& OnLinkClick) {
       TForm_HTML* window = ShowHTMLStringInHelp(Sender, Html);

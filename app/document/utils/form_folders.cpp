@@ -1,6 +1,7 @@
 #include "app/document/utils/form_folders.h"
 
 #include <QDir>
+#include <QStandardPaths>
 
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/folders.h"
@@ -31,6 +32,16 @@ QString Made(const QString& folder, bool create) {
 
 QString ReadDefinitionsDir(TApliParams& params, bool Create) {
   return Made(params.GetValues(QStringLiteral("Folders"), kDefinitionsKey).toString(), Create);
+}
+
+QString DefaultDocumentsDir() {
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty()) documents = QDir::homePath();
+  return IncludeTrailingBackslashEx(QDir(documents).filePath(QStringLiteral("Dokumenty Plexo")));
+}
+
+void SetFolderDefaults(TApliParams& params) {
+  params.SetVDefault(kDocumentsKey, DefaultDocumentsDir());
 }
 
 QString ReadDocumentsDir(TApliParams& params, bool Create) {

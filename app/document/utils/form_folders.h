@@ -23,6 +23,14 @@ QString GetDocumentsDir(bool Create);
 // Forgets the kept folders (the settings changed).
 void ClearFormFolders();
 
+// The defaults of section "Folders": the documents folder is the program's
+// own folder "Dokumenty Plexo" in the user's documents folder (never the
+// folder the program was started from, which may be read-only or the
+// program's own).
+void SetFolderDefaults(TApliParams& params);
+// That default documents folder, with a trailing delimiter.
+QString DefaultDocumentsDir();
+
 // The same readings from a given settings store.
 QString ReadDefinitionsDir(TApliParams& params, bool Create);
 QString ReadDocumentsDir(TApliParams& params, bool Create);

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 
+#include "app/framework/help/help_contexts.h"
+#include "app/framework/help/html_help_window.h"
 #include "app/framework/util/message_boxes.h"
 
 namespace app {
@@ -16,15 +18,26 @@ std::unique_ptr<THelpService>& Current() {
 
 }  // namespace
 
-void TScreenHelpService::ShowContext(QWidget* owner, int context) {
-  DialogService().MessageBox(owner, QStringLiteral("Temat pomocy nr %1.").arg(context),
-                             QStringLiteral("Pomoc"), MB_OK | MB_ICONINFORMATION);
+QString TextNotAvailableMessage() {
+  return QStringLiteral(
+      "W tej wersji programu tekst jest jeszcze niedostępny. \nSprawdź czy jest dostępna "
+      "aktualizacja programu - menu \"Pomoc / Program w internecie / Aktualizuj program\".");
+}
+
+void TScreenHelpService::ShowContext(QWidget* owner, int) {
+  // The topics are those of the program's help file; without it the user
+  // learns that the help is still to come, as from the help menu.
+  if (ShowHelpFile(true, owner, true)) return;
+  DialogService().MessageBox(owner,
+                             QStringLiteral("Pomoc do programu jest jeszcze niedostępna. Sprawdź "
+                                            "czy jest nowsza wersja programu."),
+                             QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
 }
 
 void TScreenHelpService::ShowHTMLHelp(QWidget* owner, const QString& source, const QString& page) {
-  const QString topic = page.isEmpty() ? QFileInfo(source).fileName() : page;
-  DialogService().MessageBox(owner, QStringLiteral("Strona pomocy: %1").arg(topic),
-                             QStringLiteral("Pomoc"), MB_OK | MB_ICONINFORMATION);
+  if (ShowHelpPageInHelp(owner, source, page) != nullptr) return;
+  DialogService().MessageBox(owner, TextNotAvailableMessage(), QStringLiteral("UWAGA !"),
+                             MB_OK | MB_ICONINFORMATION);
 }
 
 bool TScreenHelpService::OpenHelpFile(const QUrl& file) {

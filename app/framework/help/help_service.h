@@ -1,8 +1,8 @@
 #pragma once
 // The one way into the program's help: a topic by context number, a page of
-// the help viewer, and the help file itself. Until the help window exists
-// the screen's service names the topic in a plain message; tests install
-// one of their own.
+// the help viewer, and the help file itself. The screen's service shows a
+// page's text in the single help window "Pomoc" and a topic in the
+// program's help file; tests install one of their own.
 #include <QString>
 #include <QUrl>
 #include <memory>
@@ -21,6 +21,9 @@ class THelpService {
   // Opens a checked local help file with the desktop's viewer.
   virtual bool OpenHelpFile(const QUrl& file) = 0;
 };
+
+// The message of a text this version does not have yet.
+QString TextNotAvailableMessage();
 
 class TScreenHelpService : public THelpService {
  public:

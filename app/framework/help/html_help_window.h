@@ -41,4 +41,13 @@ TForm_HTML* ShowHTMLStringInHelp(QWidget* Parent, const QString& Html);
 // The help window while it exists.
 TForm_HTML* HelpWindow();
 
+// The text of a help page: page `Page` of the help archive `Source` (among
+// the in-memory files, else the file itself, else beside the program), or
+// with an empty page the page file `Source`. False when it cannot be read.
+bool ReadHelpPageText(const QString& Source, const QString& Page, QString& Text);
+// Shows that page's text in the help window, at `Bookmark` when given;
+// nil when the page cannot be read.
+TForm_HTML* ShowHelpPageInHelp(QWidget* Parent, const QString& Source, const QString& Page,
+                               const QString& Bookmark = QString());
+
 }  // namespace app

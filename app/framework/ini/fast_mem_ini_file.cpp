@@ -21,14 +21,14 @@ namespace app {
 // ---- the register ----
 
 TFastStringList& TListaStrings::GetStrings(const QString& FileName) {
-  auto& list = lists_[IniUpper(FileName)];
+  auto& list = lists_[IniFileKey(FileName)];
   if (!list) list = std::make_unique<TFastStringList>();
   list->Use(true);
   return *list;
 }
 
 void TListaStrings::DeleteStrings(const QString& FileName) {
-  const auto it = lists_.find(IniUpper(FileName));
+  const auto it = lists_.find(IniFileKey(FileName));
   if (it == lists_.end()) return;
   it->second->Use(false);
   if (!it->second->Used()) lists_.erase(it);

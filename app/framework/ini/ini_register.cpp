@@ -43,8 +43,8 @@ void tDaneSekcji::DeleteKey(int position) {
 
 // ---- tListaIni ----
 
-tListaIni::tListaIni(QString upperName, QString diskName, int aParam)
-    : nazwa_(std::move(upperName)), diskName_(std::move(diskName)), aParam_(aParam) {}
+tListaIni::tListaIni(QString name, QString diskName, int aParam)
+    : nazwa_(std::move(name)), diskName_(std::move(diskName)), aParam_(aParam) {}
 
 tDaneSekcji* tListaIni::FindSection(const QString& name) const {
   const auto it = sekcje_.find(IniUpper(name));
@@ -151,21 +151,23 @@ void tListaIni::Zapisz(const QString& fileName, bool evenNeverSave) {
 namespace {
 
 // The system's INI files have no place here; a copy of one beside the
-// program stands in for it.
-QString IniDiskName(const QString& nPl, const QString& upper) {
+// program stands in for it. Any other name is the file it names, spelled
+// as given: another spelling is another file.
+QString IniDiskName(const QString& nPl) {
+  const QString upper = IniUpper(nPl);
   if (upper.contains(QStringLiteral("WIN.INI")) || upper.contains(QStringLiteral("SYSTEM.INI"))) {
     const QString local = GetAppDir() + QFileInfo(nPl).fileName();
     const QString spelled = GetLongPathNameEx(local);
     if (QFileInfo::exists(spelled)) return spelled;
   }
-  return nPl.isEmpty() ? nPl : GetLongPathNameEx(nPl);
+  return nPl;
 }
 
 }  // namespace
 
 tListaIni& tPlikiIni::OtworzPlik(const QString& nPl, const QStringList* strings, int aParam) {
-  const QString upper = IniUpper(nPl);
-  if (const auto it = pliki_.find(upper); it != pliki_.end()) {
+  const QString key = IniFileKey(nPl);
+  if (const auto it = pliki_.find(key); it != pliki_.end()) {
     tListaIni& lista = *it->second;
     lista.SetAParam(aParam);
     ++lista.ileOtwarc;
@@ -173,18 +175,18 @@ tListaIni& tPlikiIni::OtworzPlik(const QString& nPl, const QStringList* strings,
     if (strings) lista.LoadFromStrings(*strings);
     return lista;
   }
-  auto lista = std::make_unique<tListaIni>(upper, IniDiskName(nPl, upper), aParam);
+  auto lista = std::make_unique<tListaIni>(key, IniDiskName(nPl), aParam);
   if (strings)
     lista->LoadFromStrings(*strings);
   else
     lista->Wczytaj();
   lista->bylaZmiana = false;
   lista->ileOtwarc = 1;
-  return *pliki_.emplace(upper, std::move(lista)).first->second;
+  return *pliki_.emplace(key, std::move(lista)).first->second;
 }
 
 bool tPlikiIni::ZamknijPlik(const QString& nPl) {
-  const auto it = pliki_.find(IniUpper(nPl));
+  const auto it = pliki_.find(IniFileKey(nPl));
   if (it == pliki_.end()) return false;
   tListaIni& lista = *it->second;
   if (lista.ileOtwarc >= 2) {
@@ -208,7 +210,7 @@ void tPlikiIni::Flush(const QString& nPl) {
 }
 
 tListaIni* tPlikiIni::ListaIni(const QString& nPl) const {
-  const auto it = pliki_.find(IniUpper(nPl));
+  const auto it = pliki_.find(IniFileKey(nPl));
   return it == pliki_.end() ? nullptr : it->second.get();
 }
 

@@ -63,7 +63,7 @@ class tListaIni {
   using TSections = std::map<QString, std::unique_ptr<tDaneSekcji>, TIniNameLess>;
 
   // `diskName`: where the file is read and written.
-  tListaIni(QString upperName, QString diskName, int aParam);
+  tListaIni(QString name, QString diskName, int aParam);
 
   const QString& Name() const { return nazwa_; }
   const QString& DiskName() const { return diskName_; }
@@ -108,7 +108,7 @@ class tListaIni {
   TSections sekcje_;
 };
 
-// The register: upper-cased file name -> content.
+// The register: file name (IniFileKey) -> content.
 class tPlikiIni {
  public:
   // Opens a content (loaded from `strings` when given, else from the file)

@@ -10,6 +10,8 @@ QString AnsiLimited(const QString& text) { return AnsiToString(StringToAnsi(text
 
 QString IniUpper(const QString& text) { return WideToAnsiUpper(text); }
 
+QString IniFileKey(const QString& fileName) { return fileName; }
+
 bool TIniNameLess::operator()(const QString& a, const QString& b) const {
   const QByteArray ua = a.toUtf8();
   const QByteArray ub = b.toUtf8();

@@ -10,6 +10,10 @@ namespace app {
 QString AnsiLimited(const QString& text);
 // Upper case by the Polish rules; keys and section names are compared so.
 QString IniUpper(const QString& text);
+// The key under which the register holds an INI file: the name as the file
+// system compares it (letter case matters here, so "dane.ini" and
+// "DANE.ini" are two files).
+QString IniFileKey(const QString& fileName);
 // (The key and the value of a line are GetNamePart and GetValuePart of
 // app/framework/util/text_routines.h: nothing is trimmed.)
 

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "shared/file_replace.h"
+
 namespace app {
 namespace {
 
@@ -141,14 +143,17 @@ bool TLockedFile::Replace(const QByteArray& bytes) {
     error_ = EBADF;
     return false;
   }
-  const QFileInfo info(path_);
-  QByteArray pattern = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") +
-                                         info.fileName() + QStringLiteral(".XXXXXX"));
-  const int tmp = ::mkostemp(pattern.data(), O_CLOEXEC);
+  // A link keeps being a link: the file it points to gets the content.
+  const QByteArray target =
+      QByteArray::fromStdString(vaxo::FileBehindLinks(QFile::encodeName(path_).toStdString()));
+  const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+  std::string temporary;
+  const int tmp = vaxo::CreateSaveTemporary(folder.toStdString(), 0600, temporary);
   if (tmp < 0) {
     error_ = errno;
     return false;
   }
+  const QByteArray pattern = QByteArray::fromStdString(temporary);
   bool ok = true;
   struct stat old {};
   if (::fstat(fd_, &old) == 0) ok = ::fchmod(tmp, old.st_mode & 07777) == 0;
@@ -156,7 +161,7 @@ bool TLockedFile::Replace(const QByteArray& bytes) {
   // take it between the rename and the end of this hold.
   ok = ok && TryOfdLock(tmp, TFileLockKind::Exclusive) == 0;
   ok = ok && WriteAllBytesToFd(tmp, bytes) && ::fsync(tmp) == 0;
-  ok = ok && ::rename(pattern.constData(), QFile::encodeName(path_).constData()) == 0;
+  ok = ok && ::rename(pattern.constData(), target.constData()) == 0;
   if (!ok) {
     error_ = errno;
     const int failure = error_;
@@ -166,6 +171,8 @@ bool TLockedFile::Replace(const QByteArray& bytes) {
     return false;
   }
   SyncFolderOf(pattern);
+  // The leftovers of saves that a crash cut off go with the next save.
+  vaxo::RemoveStaleSaveTemporaries(folder.toStdString());
   ::close(fd_);
   fd_ = tmp;
   return true;

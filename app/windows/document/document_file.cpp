@@ -111,6 +111,22 @@ QString DocumentBackupFileName(const QString& fileName) {
   return ChangeFileExt(fileName, DocumentBackupExtension());
 }
 
+bool FileNameFits(const QString& fileName) {
+  return QFile::encodeName(fileName).size() <= kFileNameMaxBytes;
+}
+
+QString FitDocumentName(const QString& name) {
+  const QString ext = DocumentExtension();
+  if (FileNameFits(name + ext)) return name;
+  const QString more = QStringLiteral("...");
+  QString cut = name;
+  while (!cut.isEmpty() && !FileNameFits(cut + more + ext)) {
+    cut.chop(1);
+    if (!cut.isEmpty() && cut.back().isHighSurrogate()) cut.chop(1);
+  }
+  return cut + more;
+}
+
 QString DocumentDedicationName() {
   QString product = GetVersionInfo()->GetProductName();
   if (product.isEmpty()) product = QString::fromLatin1(kProgramProductName);

@@ -48,6 +48,14 @@ QString DocumentDialogFilter();
 QString ChangeFileExt(const QString& fileName, const QString& ext);
 // The backup file of a document.
 QString DocumentBackupFileName(const QString& fileName);
+// The longest name a file may have, in bytes of the file system's encoding
+// (a Polish letter takes two).
+inline constexpr int kFileNameMaxBytes = 255;
+// A proposed document name (no folder, no extension) that fits that limit
+// with the data-file extension: a longer one is cut and ends with "...".
+QString FitDocumentName(const QString& name);
+// Whether a file name (without its folder) fits the limit.
+bool FileNameFits(const QString& fileName);
 // The product name followed by " wersja późniejsza od 1.0.0.0".
 QString DocumentDedicationName();
 // "VAXO2018NG_2_0".

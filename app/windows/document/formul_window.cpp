@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/menus/menu_history.h"
@@ -41,6 +42,7 @@
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
+#include "app/windows/document/document_file.h"
 #include "app/windows/document/err_panel_placement.h"
 #include "app/windows/document/formul_window_file.h"
 #include "app/windows/document/formul_window_update.h"
@@ -367,8 +369,9 @@ QString TFrame_FormulWindow::MakeFileName() {
   QString name = captions.join(QStringLiteral("; "));
   if (OnMakeFileName) OnMakeFileName(*this, name);
   for (const QChar c : {QChar(u'/'), QChar(u':'), QChar(u'"')}) name.replace(c, u' ');
-  if (name.size() > 250) name = name.left(250) + QStringLiteral("...");
-  return name;
+  // Cut where the file system's limit of a name would pass, counted in its
+  // bytes with the data-file extension, not in characters.
+  return FitDocumentName(name);
 }
 
 // --- keyboard ----------------------------------------------------------------
@@ -385,7 +388,9 @@ bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
       const QPoint at = IconWindow->mapFromGlobal(mouse->globalPosition().toPoint());
       if (event->type() == QEvent::MouseButtonPress)
         FIconPressAt = at;
-      else if ((at - FIconPressAt).manhattanLength() <= 3)
+      else if (std::abs(at.x() - FIconPressAt.x()) <= 3 && std::abs(at.y() - FIconPressAt.y()) <= 3)
+        // A click as the thumbnail view itself counts one: within three
+        // pixels on each axis, so a hand's slight slip is still a click.
         IconWindowClick(at);
     }
   }

@@ -7,6 +7,7 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/document/utils/form_folders.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/windows/document/document_file.h"
@@ -77,20 +78,30 @@ void TForm_PITWindow::CanEditField(TFormulField* Field, bool& CanEdit) {
   TFrame_FormulWindow& frame = *FormulWindowFrame;
   QString file = frame.FormulData1().GetClipboard(QStringLiteral("DataFileName")).toString();
   if (file.isEmpty())
-    file = QDir(QDir::currentPath()).filePath(DefaultName() + DocumentExtension());
-  QInputDialog prompt(this);
-  prompt.setWindowTitle(QStringLiteral("Utwórz kopię"));
-  prompt.setLabelText(QStringLiteral("Nowa nazwa"));
-  prompt.setTextValue(CopyProposal(file));
-  if (DialogService().ExecDialog(prompt) != QDialog::Accepted ||
-      prompt.textValue().trimmed().isEmpty()) {
-    state = 2;
-    return;
-  }
+    file = QDir(GetDocumentsDir(true)).filePath(DefaultName() + DocumentExtension());
   const QFileInfo info(file);
   const QString dot = info.fileName().contains(u'.') ? u'.' + info.suffix() : QString();
-  frame.FormulData1().SetClipboard(QStringLiteral("DataFileName"),
-                                   info.dir().filePath(CleanSaveName(prompt.textValue()) + dot));
+  // The next save writes the copy: its name must not be the sent file's,
+  // and another return is overwritten only when the user says so.
+  QString name = CopyProposal(file);
+  QString copy;
+  for (;;) {
+    QInputDialog prompt(this);
+    prompt.setWindowTitle(QStringLiteral("Utwórz kopię"));
+    prompt.setLabelText(QStringLiteral("Nowa nazwa"));
+    prompt.setTextValue(name);
+    if (DialogService().ExecDialog(prompt) != QDialog::Accepted ||
+        prompt.textValue().trimmed().isEmpty()) {
+      state = 2;
+      return;
+    }
+    name = prompt.textValue();
+    copy = info.dir().filePath(CleanSaveName(name) + dot);
+    const int reply = CheckCopyFileName(this, copy, file);
+    if (reply == IDYES) break;
+    if (reply == IDCANCEL) return;  // asked again at the next edit
+  }
+  frame.FormulData1().SetClipboard(QStringLiteral("DataFileName"), copy);
   form->SetReadOnlyData(false);
   SetReadOnly(false);
   reference->SetValue(QString());

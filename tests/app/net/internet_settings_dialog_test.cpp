@@ -114,10 +114,18 @@ TEST_F(InternetSettingsDialogTest, OwnProxyControlsFollowTheChoices) {
       text.contains(Q("Proxy=http=proxy.firma.pl:3128;https=tls.firma.pl:3129\r\n"
                       "UserName=jan\r\nPassword=\r\nUseUserProxy=1\r\n")))
       << text.toStdString();
+  // The dialog keeps the password; the keyring gets it when the settings
+  // are saved.
+  EXPECT_EQ(form.InternetSettings().Password, Q("tajne"));
+  EXPECT_EQ(secrets_->Lookup(form.InternetSettings().PasswordAccount()), std::nullopt);
+  form.InternetSettings().SavePassword();
   EXPECT_EQ(secrets_->Lookup(form.InternetSettings().PasswordAccount()), Q("tajne"));
-  // Loaded again, the dialog shows the password from the keyring.
+  // Loaded again from the text alone, the dialog shows the password from
+  // the keyring.
+  TKelt2LIBInternetSettings saved;
+  saved.SetAsString(form.InternetSettings().asString());
   TKelt2LIBInternetSettingsForm again;
-  again.SetInternetSettings(&form.InternetSettings());
+  again.SetInternetSettings(&saved);
   EXPECT_EQ(again.LEPass->text(), Q("tajne"));
   EXPECT_EQ(again.LEAdresHTTPS->text(), Q("tls.firma.pl"));
 }
@@ -178,6 +186,81 @@ TEST_F(InternetSettingsDialogTest, FrameCancelKeepsTheText) {
   });
   frame.Button1Click();
   EXPECT_FALSE(frame.InternetModify());
+}
+
+// The own proxy's login typed into the dialog; the password as given.
+void TypeLogin(TKelt2LIBInternetSettingsForm& form, const QString& password) {
+  form.RBSetProxyApp->click();
+  form.LEAdresHTTP->setText(Q("proxy.firma.pl"));
+  form.LEPortHTTP->setText(Q("3128"));
+  form.LEUser->setText(Q("jan"));
+  form.LEPass->setText(password);
+}
+
+QString AccountOf(const QByteArray& text) {
+  TKelt2LIBInternetSettings settings;
+  settings.SetAsString(text);
+  return settings.PasswordAccount();
+}
+
+TEST_F(InternetSettingsDialogTest, ThePasswordReachesTheKeyringOnlyWhenThePageIsApplied) {
+  auto params = Params();
+  TFrame_InternetParams frame(nullptr, params.get());
+  // A cancelled dialog writes nothing anywhere.
+  WhenDialogOpens([](TKelt2LIBInternetSettingsForm& form) {
+    TypeLogin(form, Q("pierwsze hasło"));
+    form.BAnuluj->click();
+  });
+  frame.Button1Click();
+  EXPECT_FALSE(frame.InternetModify());
+  EXPECT_EQ(secrets_->Lookup(Q("proxy proxy.firma.pl:3128 jan")), std::nullopt);
+  // Accepted, the password waits for the page to be applied.
+  WhenDialogOpens([](TKelt2LIBInternetSettingsForm& form) {
+    TypeLogin(form, Q("tajne hasło"));
+    form.BZapamietaj->click();
+  });
+  frame.Button1Click();
+  ASSERT_TRUE(frame.InternetModify());
+  const QString account = AccountOf(frame.InternetSettingsText());
+  EXPECT_EQ(account, Q("proxy proxy.firma.pl:3128 jan"));
+  EXPECT_EQ(secrets_->Lookup(account), std::nullopt);
+  // The dialog opened again shows the password not yet applied.
+  WhenDialogOpens([](TKelt2LIBInternetSettingsForm& form) {
+    EXPECT_EQ(form.LEPass->text(), Q("tajne hasło"));
+    form.BAnuluj->click();
+  });
+  frame.Button1Click();
+  frame.OnUse();
+  EXPECT_EQ(secrets_->Lookup(account), Q("tajne hasło"));
+}
+
+TEST_F(InternetSettingsDialogTest, AnEmptiedPasswordIsGoneAfterTheNextLoad) {
+  auto params = Params();
+  {
+    TFrame_InternetParams frame(nullptr, params.get());
+    WhenDialogOpens([](TKelt2LIBInternetSettingsForm& form) {
+      TypeLogin(form, Q("stare hasło"));
+      form.BZapamietaj->click();
+    });
+    frame.Button1Click();
+    frame.OnUse();
+  }
+  {
+    TFrame_InternetParams frame(nullptr, params.get());
+    WhenDialogOpens([](TKelt2LIBInternetSettingsForm& form) {
+      EXPECT_EQ(form.LEPass->text(), Q("stare hasło"));
+      form.LEPass->clear();
+      form.BZapamietaj->click();
+    });
+    frame.Button1Click();
+    ASSERT_TRUE(frame.InternetModify());
+    frame.OnUse();
+  }
+  TFrame_InternetParams frame(nullptr, params.get());
+  TKelt2LIBInternetSettings loaded;
+  loaded.SetAsString(frame.InternetSettingsText());
+  EXPECT_EQ(loaded.UserName, Q("jan"));
+  EXPECT_EQ(loaded.Password, QString());
 }
 
 TEST_F(InternetSettingsDialogTest, FramePrefersTheRegistryValue) {

@@ -103,7 +103,10 @@ TEST_F(InternetSettingsTest, TextFormHasItsLinesAndNoPassword) {
                             "Proxy=proxy.firma.pl:3128\r\nUserName=jan\r\nPassword=\r\n"
                             "UseUserProxy=1\r\n"));
   EXPECT_FALSE(text.contains("tajne"));
-  // The password went to the keyring and comes back with the text.
+  // Making the text leaves the keyring alone; saving hands the password
+  // over, and it comes back with the text.
+  EXPECT_EQ(secrets_->Lookup(settings.PasswordAccount()), std::nullopt);
+  settings.SavePassword();
   EXPECT_EQ(secrets_->Lookup(settings.PasswordAccount()), Q("tajne hasło"));
   TKelt2LIBInternetSettings loaded;
   loaded.SetAsString(text);
@@ -112,6 +115,41 @@ TEST_F(InternetSettingsTest, TextFormHasItsLinesAndNoPassword) {
   EXPECT_EQ(loaded.GetProxy().FAddressHTTP, Q("proxy.firma.pl"));
   EXPECT_TRUE(loaded.GetProxy().Enable());
   EXPECT_FALSE(loaded.PasswordMovedFromText());
+}
+
+TEST_F(InternetSettingsTest, AnEmptiedPasswordStaysEmptyAfterTheNextLoad) {
+  TKelt2LIBInternetSettings settings;
+  THTTPAddress proxy = THTTPAddress::Create(true);
+  proxy.FAddressHTTP = Q("proxy.firma.pl");
+  proxy.FPortHTTP = Q("3128");
+  settings.SetProxy(proxy);
+  settings.SetUseUserProxy(true);
+  settings.UserName = Q("jan");
+  settings.Password = Q("stare hasło");
+  settings.SavePassword();
+  settings.Password.clear();
+  const QByteArray text = settings.asString();
+  settings.SavePassword();
+  EXPECT_EQ(secrets_->Lookup(settings.PasswordAccount()), std::nullopt);
+  TKelt2LIBInternetSettings loaded;
+  loaded.SetAsString(text);
+  EXPECT_EQ(loaded.UserName, Q("jan"));
+  EXPECT_EQ(loaded.Password, QString());
+}
+
+TEST_F(InternetSettingsTest, AssignCarriesThePasswordWithoutTheKeyring) {
+  TKelt2LIBInternetSettings settings;
+  settings.UserName = Q("ola");
+  settings.Password = Q("żółw");
+  settings.SetUseUserProxy(true);
+  int changes = 0;
+  TKelt2LIBInternetSettings copy;
+  copy.OnChange = [&changes] { ++changes; };
+  copy.Assign(settings);
+  EXPECT_EQ(copy.Password, Q("żółw"));
+  EXPECT_EQ(copy.asString(), settings.asString());
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(secrets_->Lookup(settings.PasswordAccount()), std::nullopt);
 }
 
 TEST_F(InternetSettingsTest, AnOldTextsPasswordMovesToTheKeyring) {

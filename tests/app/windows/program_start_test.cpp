@@ -3,11 +3,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 
+#include "app/document/utils/form_folders.h"
+#include "app/framework/options/params_frames.h"
 #include "app/framework/settings/apli_params.h"
+#include "app/framework/util/dialog_service.h"
 #include "app/framework/util/folders.h"
 #include "app/framework/util/lifetime.h"
 #include "app/windows/main/pit_window.h"
@@ -87,6 +94,104 @@ TEST(ProgramStart, SettingsChangedWhileRunningSurviveTheProgramsEnd) {
     qputenv("XDG_CONFIG_HOME", saved_xdg);
   vaxo::SetRegistryFolder("");
   app::ClearCachedFolders();
+}
+
+// Runs the start-up of the program's modules with the settings in a
+// scratch folder; `check` looks at what it left.
+void WithScratchSettings(const std::function<void(const QTemporaryDir&)>& check) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QByteArray saved_xdg = qgetenv("XDG_CONFIG_HOME");
+  const QByteArray saved_home = qgetenv("HOME");
+  qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+  qputenv("HOME", dir.path().toLocal8Bit());
+  vaxo::SetRegistryFolder("");
+  app::ClearCachedFolders();
+  app::FinalizeUtilityUnit();
+  app::ClearFormFolders();
+  check(dir);
+  app::ClearFormFolders();
+  app::FinalizeUtilityUnit();
+  qputenv("HOME", saved_home);
+  if (saved_xdg.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", saved_xdg);
+  vaxo::SetRegistryFolder("");
+  app::ClearCachedFolders();
+}
+
+TEST(ProgramStart, ReturnsAreSavedInTheUsersDocumentsFolderNotWhereTheProgramStarted) {
+  WithScratchSettings([](const QTemporaryDir& dir) {
+    // The folders are set up before the library is bound; a folder without
+    // the library keeps the rest of the start (and its global hooks) away.
+    app::TScopedScriptedDialogs dialogs;
+    EXPECT_FALSE(app::StartProgramModules(dir.path()));
+    const QString expected =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+            .filePath(QStringLiteral("Dokumenty Plexo")) +
+        u'/';
+    EXPECT_EQ(app::ReadDocumentsDir(false), expected);
+    EXPECT_EQ(app::GetDocumentsDir(false), expected);
+    EXPECT_NE(app::ReadDocumentsDir(false), QDir::currentPath() + u'/');
+    // Asked to be made, it is made.
+    EXPECT_EQ(app::ReadDocumentsDir(true), expected);
+    EXPECT_TRUE(QDir(expected).exists());
+  });
+}
+
+TEST(ProgramStart, AMissingLibraryStopsTheStartBeforeAnythingThatServesTheWindows) {
+  WithScratchSettings([](const QTemporaryDir& dir) {
+    app::TScopedScriptedDialogs dialogs;
+    app::ClearParamsFrameClasses();
+    EXPECT_FALSE(app::StartProgramModules(dir.path()));
+    ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
+    EXPECT_TRUE(dialogs->ShownBoxes()[0].text.startsWith(
+        QStringLiteral("Nie znaleziono modułu obliczeń \"") + dir.path()))
+        << dialogs->ShownBoxes()[0].text.toStdString();
+    // The options pages come after the library: none is registered.
+    EXPECT_TRUE(app::ParamsFrameClasses().empty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+      EXPECT_FALSE(w->isVisible()) << w->metaObject()->className();
+  });
+}
+
+// The built program in a folder of its own without the calculation library:
+// it ends at once with the one box that names the library, and no window.
+TEST(ProgramStart, TheBuiltProgramWithoutItsLibraryEndsWithOneBoxAndNoWindow) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString bin = QString::fromStdString(vaxo::testpaths::BinDir());
+  const QString program = dir.filePath(QStringLiteral("Vaxo2018NG"));
+  // The launcher copied (the program's folder is its own), the program's
+  // library beside it; the calculation library is not there.
+  ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/Vaxo2018NG"), program));
+  ASSERT_TRUE(QFile::link(bin + QStringLiteral("/libVaxo2018NG.so"),
+                          dir.filePath(QStringLiteral("libVaxo2018NG.so"))));
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("HOME"), dir.path());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+  run.setProcessEnvironment(env);
+  run.start(program, {QString::fromLatin1(app::kQuitWhenShownSwitch)});
+  ASSERT_TRUE(run.waitForStarted(10000));
+  const bool ended = run.waitForFinished(120000);
+  if (!ended) {
+    run.kill();
+    run.waitForFinished(10000);
+  }
+  ASSERT_TRUE(ended) << "the program did not end by itself";
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode(), app::kProgramFailed);
+  const QStringList lines =
+      QString::fromUtf8(run.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+  const QStringList boxes = lines.filter(QStringLiteral("Vaxo2018NG: komunikat: "));
+  const QStringList windows = lines.filter(QStringLiteral("Vaxo2018NG: okno"));
+  ASSERT_EQ(boxes.size(), 1) << lines.join(u'\n').toStdString();
+  EXPECT_TRUE(boxes[0].contains(QStringLiteral("Nie znaleziono modułu obliczeń \"") + dir.path()))
+      << boxes[0].toStdString();
+  EXPECT_TRUE(windows.isEmpty()) << windows.join(u'\n').toStdString();
 }
 
 // The program's export lets no exception out: a failure ends the program

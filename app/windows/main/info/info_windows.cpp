@@ -83,6 +83,24 @@ class TWelcomeLink : public QLabel {
   QString FCaption;
 };
 
+// What the window says while the program carries no texts of its own: who
+// it is and where the work starts.
+QString WelcomeStartText() {
+  vaxo::IPtr<IVersionInfo> info = GetVersionInfo();
+  QString product = info->GetProductName();
+  if (product.isEmpty()) product = QStringLiteral("Vaxo2018NG");
+  return QStringLiteral(
+             "<h3>Witamy w programie %1</h3>"
+             "<p>Program służy do wypełniania, obliczania, sprawdzania, drukowania i zapisywania "
+             "zeznań podatkowych PIT za 2018 rok wraz z załącznikami.</p>"
+             "<p>Aby rozpocząć, wybierz przycisk <b>Nowe zeznanie</b> i odpowiedz na pytania "
+             "kreatora. Zapisane wcześniej zeznanie otworzysz przyciskiem <b>Otwórz zapisane "
+             "zeznanie</b>.</p>"
+             "<p>Wpisuj dane w pola formularza tak, jak na papierowym druku; program sam "
+             "wylicza pola zależne i pokazuje na dole okna listę błędów i ostrzeżeń.</p>")
+      .arg(product.toHtmlEscaped());
+}
+
 bool HasPage(const std::vector<THtmlPage>& pages, const QString& name) {
   return std::any_of(pages.begin(), pages.end(), [&](const THtmlPage& p) {
     return p.first.compare(name, Qt::CaseInsensitive) == 0;
@@ -90,12 +108,6 @@ bool HasPage(const std::vector<THtmlPage>& pages, const QString& name) {
 }
 
 }  // namespace
-
-QString TextNotAvailableMessage() {
-  return QStringLiteral(
-      "W tej wersji programu tekst jest jeszcze niedostępny. \nSprawdź czy jest dostępna "
-      "aktualizacja programu - menu \"Pomoc / Program w internecie / Aktualizuj program\".");
-}
 
 int ShowTextNotAvailable() {
   return AppMessageBox(TextNotAvailableMessage(), QStringLiteral("UWAGA !"),
@@ -301,6 +313,8 @@ Tform_OdAutora::Tform_OdAutora(QWidget* owner) : QDialog(owner) {
         }
       if (found || welcome != nullptr) break;
     }
+    // Without any texts of the program the page would stay blank.
+    if (!found && welcome == nullptr) page = WelcomeStartText();
     Frame_HTML1->setHtml(page);
     if (welcome != nullptr) {
       b_dalej->hide();

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/framework/help/help_service.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -19,8 +21,8 @@ class QTimer;
 
 namespace app {
 
-// The common message of a text this version does not have yet.
-QString TextNotAvailableMessage();
+// The common message of a text this version does not have yet
+// (TextNotAvailableMessage), shown.
 int ShowTextNotAvailable();
 
 // --- the about box ------------------------------------------------------------

@@ -62,6 +62,8 @@ bool IsValidDataFileName(const QString& path) {
     if (path.contains(c)) return false;
   const QString name = QFileInfo(path).fileName();
   if (name.contains(u'\\') || name.contains(u'/')) return false;
+  // A name past the file system's limit could never be written.
+  if (!FileNameFits(name)) return false;
   // A name made only of the extension is no name.
   return !BareFileName(path).trimmed().isEmpty();
 }
@@ -122,6 +124,22 @@ TSaveFileChoice ChooseDataFileName(QWidget* owner, const QString& dataFileName,
   }
 }
 
+int CheckCopyFileName(QWidget* owner, const QString& copy, const QString& current) {
+  if (!IsValidDataFileName(copy)) {
+    DialogService().MessageBox(owner, InvalidDataFileNameText(copy), QStringLiteral("UWAGA !"),
+                               MB_OK | MB_ICONERROR);
+    return IDNO;
+  }
+  // The copy must never take the place of the set's own file.
+  if (SameDataFile(copy, current)) {
+    DialogService().MessageBox(
+        owner, QStringLiteral("Kopia nie może mieć nazwy pliku otwartego zeznania."),
+        QStringLiteral("UWAGA !"), MB_OK | MB_ICONERROR);
+    return IDNO;
+  }
+  return OverwriteQuery(owner, copy);
+}
+
 QString ChooseCopyFileName(QWidget* owner, const QString& dataFileName,
                            const QString& defaultName) {
   QString proposed = dataFileName.isEmpty() ? defaultName : BareFileName(dataFileName);
@@ -129,14 +147,7 @@ QString ChooseCopyFileName(QWidget* owner, const QString& dataFileName,
     TSaveFormsAnswer answer;
     const QString file = AskValidDataFile(owner, proposed, false, answer);
     if (file.isEmpty()) return {};
-    // The copy must never take the place of the set's own file.
-    if (SameDataFile(file, dataFileName)) {
-      DialogService().MessageBox(
-          owner, QStringLiteral("Kopia nie może mieć nazwy pliku otwartego zeznania."),
-          QStringLiteral("UWAGA !"), MB_OK | MB_ICONERROR);
-      continue;
-    }
-    const int reply = OverwriteQuery(owner, file);
+    const int reply = CheckCopyFileName(owner, file, dataFileName);
     if (reply == IDCANCEL) return {};
     if (reply != IDYES) continue;
     return file;
@@ -160,7 +171,7 @@ QString DefaultDocumentName(const QStringList& mainCaptions, const QStringList& 
   add(value(QStringLiteral("1@nazwisko")), QStringLiteral(" "));
   add(value(QStringLiteral("2@imie1")), QStringLiteral(", "));
   add(value(QStringLiteral("2@nazwisko")), QStringLiteral(" "));
-  return text;
+  return FitDocumentName(text);
 }
 
 }  // namespace app

@@ -47,6 +47,13 @@ TSaveFileChoice ChooseDataFileName(QWidget* owner, const QString& dataFileName,
 // so. Empty when cancelled.
 QString ChooseCopyFileName(QWidget* owner, const QString& dataFileName, const QString& defaultName);
 
+// Whether a copy may be written to `copy`: a name no file may have is
+// refused with a message, so is the set's own file `current` (a sent
+// return must stay as it was sent), and an existing file is overwritten
+// only when the user says so. IDYES: write it; IDNO: ask for another name;
+// IDCANCEL: no copy.
+int CheckCopyFileName(QWidget* owner, const QString& copy, const QString& current);
+
 // The default name of a set: the short captions of its main forms joined by
 // "; ", then the taxpayer's and the spouse's first name and surname from
 // the link-symbol lines ("1@imie1=...").

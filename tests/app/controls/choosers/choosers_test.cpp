@@ -154,6 +154,20 @@ TEST_F(ChoosersTest, ScaleChoosers) {
   EXPECT_TRUE(shown_.isNull());
 }
 
+TEST_F(ChoosersTest, EnterInTheScaleBoxPressesOK) {
+  TForm_Scale dialog;
+  dialog.SetScale(100);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.e_Scale->setFocus();
+  dialog.e_Scale->selectAll();
+  QTest::keyClicks(dialog.e_Scale, Q("250"));
+  QTest::keyClick(dialog.e_Scale, Qt::Key_Return);
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.Scale(), 250);
+}
+
 class FakeAttachable : public TAttachableDocument {
  public:
   QString ProjectSymbol() const override { return symbol; }

@@ -3,6 +3,7 @@
 #include "app/controls/combos/checked_combo_box.h"
 
 #include <QCursor>
+#include <QTest>
 
 #include "support/controls_test_fixture.h"
 #include "support/qt_text.h"
@@ -117,6 +118,40 @@ TEST_F(CheckedComboBoxTest, TheClickThatClosesTheListDoesNotReopenIt) {
   box->Button()->click();  // the next click opens it
   EXPECT_TRUE(box->IsDroppedDown());
   box->CloseUp();
+}
+
+TEST_F(CheckedComboBoxTest, TheKeysOfAComboBoxOpenTheList) {
+  QWidget window;
+  window.resize(300, 200);
+  auto* box = new TCheckedComboBox(&window);
+  box->SetItems({Q("Dane"), Q("Ramki")});
+  box->move(10, 10);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+    bool opens;
+  } keys[] = {{Qt::Key_F4, Qt::NoModifier, true},    {Qt::Key_Down, Qt::AltModifier, true},
+              {Qt::Key_Up, Qt::AltModifier, true},   {Qt::Key_Space, Qt::NoModifier, true},
+              {Qt::Key_Down, Qt::NoModifier, false}, {Qt::Key_A, Qt::NoModifier, false},
+              {Qt::Key_F4, Qt::AltModifier, false}};
+  for (const auto& k : keys) {
+    box->Edit()->setFocus();
+    QTest::keyClick(box->Edit(), k.key, k.mods);
+    EXPECT_EQ(box->IsDroppedDown(), k.opens) << k.key << " " << k.mods;
+    box->CloseUp();
+  }
+  // Opened from the keyboard, the list takes the keys: Space checks the
+  // current entry, Escape closes it.
+  box->Edit()->setFocus();
+  QTest::keyClick(box->Edit(), Qt::Key_F4);
+  ASSERT_TRUE(box->IsDroppedDown());
+  box->ListBox()->setCurrentRow(1);
+  QTest::keyClick(box->ListBox(), Qt::Key_Space);
+  EXPECT_EQ(box->Text(), Q("Ramki"));
+  QTest::keyClick(box->ListBox(), Qt::Key_Escape);
+  EXPECT_FALSE(box->IsDroppedDown());
 }
 
 TEST_F(CheckedComboBoxTest, ChangingTheEntriesEmptiesTheText) {

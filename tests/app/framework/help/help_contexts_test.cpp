@@ -12,8 +12,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "app/framework/help/help_service.h"
+#include "app/framework/help/hta_file.h"
+#include "app/framework/help/html_help_window.h"
+#include "app/framework/util/code_page.h"
 #include "app/framework/util/dialog_service.h"
 #include "support/qt_text.h"
 
@@ -200,10 +204,52 @@ TEST(HelpServiceTest, TheScreensServiceOpensOnlyExistingLocalFiles) {
   TScreenHelpService service;
   EXPECT_FALSE(service.OpenHelpFile(QUrl(QStringLiteral("https://example.com/help.chm"))));
   EXPECT_FALSE(service.OpenHelpFile(QUrl::fromLocalFile(QStringLiteral("/nonexistent/help.chm"))));
-  TScopedScriptedDialogs dialogs;
+}
+
+TEST_F(HelpContextsTest, F1WithoutTheHelpFileSaysTheHelpIsStillToCome) {
+  TScreenHelpService service;
   service.ShowContext(nullptr, 1004);
-  ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
-  EXPECT_TRUE(dialogs->ShownBoxes()[0].text.contains(QStringLiteral("1004")));
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text,
+            Q("Pomoc do programu jest jeszcze niedostępna. Sprawdź czy jest nowsza wersja "
+              "programu."));
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, Q("Informacja"));
+  // With the help file there, F1 opens it.
+  Touch(QStringLiteral("Vaxo2018NG.chm"));
+  ResetHelpFileName();
+  service.ShowContext(nullptr, 1004);
+  EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  ASSERT_EQ(help_->opened.size(), 1u);
+}
+
+TEST_F(HelpContextsTest, TheScreensServiceShowsThePagesTextInTheHelpWindow) {
+  // The update history as an archive, as a page file, and a page the
+  // archive lacks.
+  const QString archive = dir_.filePath(QStringLiteral("Vaxo2018NGhist.hta"));
+  {
+    QFile f(archive);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tHTAFile::Build(
+        {{Q("Vaxo2018NGhist.htm"), Q("<p>Wersja 1.0.1: poprawki wydruku PIT-37</p>").toUtf8()}}));
+  }
+  const QString page = dir_.filePath(QStringLiteral("strona.htm"));
+  {
+    QFile f(page);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    // Page files are in code page 1250, as every text file of the program.
+    f.write(StringToAnsi(Q("<p>Zażółć gęślą jaźń</p>")));
+  }
+  TScreenHelpService service;
+  service.ShowHTMLHelp(nullptr, archive, Q("vaxo2018nghist.htm"));
+  ASSERT_NE(HelpWindow(), nullptr);
+  EXPECT_EQ(HelpWindow()->HTMLViewer1()->toPlainText(), Q("Wersja 1.0.1: poprawki wydruku PIT-37"));
+  service.ShowHTMLHelp(nullptr, page, QString());
+  EXPECT_EQ(HelpWindow()->HTMLViewer1()->toPlainText(), Q("Zażółć gęślą jaźń"));
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  service.ShowHTMLHelp(nullptr, archive, Q("brak.htm"));
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text, TextNotAvailableMessage());
+  delete HelpWindow();
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include "app/framework/ini/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/time.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "app/framework/ini/ini_register.h"
 #include "ini_test_support.h"
 #include "shared/exception.h"
+#include "shared/file_replace.h"
 #include "support/qt_text.h"
 
 namespace app {
@@ -29,17 +32,56 @@ class IniFileTest : public ::testing::Test {
 
 TEST_F(IniFileTest, TwoObjectsOnOneNameShareOneContentAndTheLastWrites) {
   const QString path = Path("dane.ini");
-  auto lower = std::make_unique<TIniFile>(path);
-  auto upper = std::make_unique<TIniFile>(dir.path() + Q("/DANE.INI"));
+  auto first = std::make_unique<TIniFile>(path);
+  auto second = std::make_unique<TIniFile>(path);
   EXPECT_EQ(PlikiIni().ListaIni(path)->ileOtwarc, 2);
-  lower->WriteString(Q("Sekcja"), Q("Klucz"), Q("wartość"));
-  EXPECT_EQ(upper->ReadString(Q("sekcja"), Q("KLUCZ"), Q("brak")), Q("wartość"));
-  lower.reset();
+  first->WriteString(Q("Sekcja"), Q("Klucz"), Q("wartość"));
+  EXPECT_EQ(second->ReadString(Q("sekcja"), Q("KLUCZ"), Q("brak")), Q("wartość"));
+  first.reset();
   EXPECT_FALSE(QFile::exists(path)) << "written before the last object was freed";
-  upper.reset();
+  second.reset();
   // "ś" is 0x9C in code page 1250.
   EXPECT_EQ(FileBytes(path), QByteArray("[Sekcja]\r\nKlucz=warto\x9C\xE6\r\n\r\n"));
   EXPECT_EQ(PlikiIni().ListaIni(path), nullptr);
+}
+
+TEST_F(IniFileTest, NamesThatDifferInLetterCaseAreTwoFiles) {
+  // As the file system has them: "dane.ini" and "DANE.ini" are two files,
+  // each with its own content, each written under its own name.
+  const QString lowerPath = Path("dane.ini");
+  const QString upperPath = Path("DANE.ini");
+  // "ż" is 0xBF, "ł" 0xB3 in code page 1250.
+  PutFileBytes(upperPath, "[Sekcja]\r\nKlucz=du\xBF\x65\r\n");
+  {
+    TIniFile lower(lowerPath);
+    TIniFile upper(upperPath);
+    EXPECT_EQ(PlikiIni().ListaIni(lowerPath)->ileOtwarc, 1);
+    EXPECT_EQ(lower.ReadString(Q("Sekcja"), Q("Klucz"), Q("brak")), Q("brak"));
+    EXPECT_EQ(upper.ReadString(Q("Sekcja"), Q("Klucz"), Q("brak")), Q("duże"));
+    lower.WriteString(Q("Sekcja"), Q("Klucz"), Q("małe"));
+  }
+  EXPECT_EQ(FileBytes(lowerPath), QByteArray("[Sekcja]\r\nKlucz=ma\xB3\x65\r\n\r\n"));
+  EXPECT_EQ(FileBytes(upperPath), QByteArray("[Sekcja]\r\nKlucz=du\xBF\x65\r\n"));
+}
+
+TEST_F(IniFileTest, SavingThroughASymbolicLinkKeepsTheLink) {
+  // Settings kept elsewhere and linked into place: the file behind the link
+  // gets the content, the link stays.
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath(Q("ustawienia.ini"));
+  PutFileBytes(target, "[S]\r\na=1\r\n");
+  const QString link = Path("dane.ini");
+  ASSERT_TRUE(QFile::link(target, link));
+  {
+    TIniFile ini(link);
+    EXPECT_EQ(ini.ReadString(Q("S"), Q("a"), Q("brak")), Q("1"));
+    ini.WriteString(Q("S"), Q("a"), Q("2"));
+  }
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+  EXPECT_EQ(FileBytes(target), QByteArray("[S]\r\na=2\r\n\r\n"));
+  EXPECT_TRUE(testing::OtherFiles(dir.path(), Q("dane.ini")).isEmpty());
+  EXPECT_TRUE(testing::OtherFiles(elsewhere.path(), Q("ustawienia.ini")).isEmpty());
 }
 
 TEST_F(IniFileTest, LinesOfOneKeyCollapseIntoTheFirstPlace) {
@@ -181,6 +223,22 @@ TEST_F(IniFileTest, SavingKeepsThePermissionsAndLeavesNoTemporaryFile) {
   EXPECT_EQ(FileMode(path), 0640u);
   EXPECT_EQ(FileBytes(path), QByteArray("[S]\r\na=2\r\n\r\n"));
   EXPECT_TRUE(testing::OtherFiles(dir.path(), Q("perm.ini")).isEmpty());
+}
+
+TEST_F(IniFileTest, SavingRemovesWhatACrashedSaveLeftButNotAYoungTemporary) {
+  // A crash while saving leaves a hidden copy of the whole file beside it.
+  const QString stale = Path(".dane.ini.Ab12Cd");
+  const QString young = Path(".~zapis0123456789ab");
+  PutFileBytes(stale, "[Dane]\r\nPESEL=44051401458\r\n");
+  PutFileBytes(young, "[Dane]\r\n");
+  struct timeval old[2]{};
+  old[0].tv_sec = old[1].tv_sec = ::time(nullptr) - vaxo::kStaleSaveTemporarySeconds - 60;
+  ASSERT_EQ(::utimes(QFile::encodeName(stale).constData(), old), 0);
+  {
+    TIniFile ini(Path("dane.ini"));
+    ini.WriteString(Q("S"), Q("a"), Q("1"));
+  }
+  EXPECT_EQ(testing::OtherFiles(dir.path(), Q("dane.ini")), QStringList{Q(".~zapis0123456789ab")});
 }
 
 TEST_F(IniFileTest, RecordsKeepTypedValuesUnderOneKey) {

@@ -447,8 +447,16 @@ TEST_F(FormulWindowTest, TheDefaultDocumentNameJoinsTheMainFormsCaptions) {
   b->SetUserCaption(QStringLiteral("PIT-36: \"Anna\""));
   EXPECT_TRUE(frame->TabControl->count() == 0);  // no page views without a user interface
   EXPECT_EQ(frame->MakeFileName(), QStringLiteral("PIT-37 Jan Kowalski; PIT-36   Anna "));
+  // A long name is cut where the file's name (with ".VAXO2018NG", 11 bytes)
+  // would pass the system's 255 bytes: 241 + 3 + 11 = 255 bytes of Latin
+  // letters, 120 * 2 + 3 + 11 = 254 of Polish ones (one more would be 256).
   frame->OnMakeFileName = [](TFrame_FormulWindow&, QString& n) { n = QString(300, u'x'); };
-  EXPECT_EQ(frame->MakeFileName(), QString(250, u'x') + QStringLiteral("..."));
+  EXPECT_EQ(frame->MakeFileName(), QString(241, u'x') + QStringLiteral("..."));
+  frame->OnMakeFileName = [](TFrame_FormulWindow&, QString& n) { n = QString(200, u'ż'); };
+  EXPECT_EQ(frame->MakeFileName(), QString(120, u'ż') + QStringLiteral("..."));
+  // A name that fits stays whole, however many letters it has.
+  frame->OnMakeFileName = [](TFrame_FormulWindow&, QString& n) { n = QString(122, u'ż'); };
+  EXPECT_EQ(frame->MakeFileName(), QString(122, u'ż'));
 }
 
 TEST_F(FormulWindowTest, ModifiedReadOnlyAndTheAnnexEventReachTheOwner) {

@@ -4,12 +4,16 @@
 // showing every page of whichever form is current, on the side the settings
 // name; and the tool bars with their pop-up menu.
 #include <QMenu>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 
+#include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/toolbars/control_bar.h"
 #include "app/controls/toolbars/control_bar_manager.h"
+#include "app/document/fields/formul_field.h"
 #include "app/document/view/formul_panel.h"
 #include "formul_window_fixture.h"
 
@@ -194,6 +198,69 @@ TEST_F(FormulWindowViewTest, ThumbnailsShowEveryPageOfWhicheverFormIsCurrent) {
   EXPECT_EQ(frame->IconWindow->FormulData(), nullptr);
   frame->SetIconsVisible(true);
   EXPECT_EQ(frame->IconWindow->FormulData(), pit36);
+}
+
+// Whether some of the page's own area (not only its frame) is in view.
+bool PageInView(TFormulScrollBox& view, TFormulPanel& page) {
+  const QRect shown(QPoint(view.HPosition(), view.VPosition()), view.viewport()->size());
+  const QRect part = shown.intersected(page.geometry());
+  return part.height() >= std::min(page.height(), shown.height()) / 2 && part.width() > 0;
+}
+
+TEST_F(FormulWindowViewTest, AClickAnywhereOnAThumbnailBringsItsPageIntoView) {
+  MakeSet();
+  ShowFrame();
+  ASSERT_TRUE(frame->GoFormulWindow(pit36));
+  Drive();
+  TFormulScrollBox& view = *frame->FormulWindow();
+  const int pages = frame->IconWindow->PanelCount();
+  ASSERT_GT(pages, 3);
+  // Top, middle and foot of every thumbnail, forwards and backwards, with
+  // the page view scrolled far away before each click.
+  const double heights[] = {0.02, 0.5, 0.98};
+  for (int round = 0; round < 2; ++round)
+    for (int k = 0; k < pages; ++k) {
+      const int i = round == 0 ? k : pages - 1 - k;
+      for (const double h : heights) {
+        TFormulPanel* icon = frame->IconWindow->Panel(i);
+        TFormulPanel* page = view.FormulPanelByPage(icon->ActivePage());
+        ASSERT_NE(page, nullptr);
+        view.SetVPosition(i < pages / 2 ? view.verticalScrollBar()->maximum() : 0);
+        frame->IconWindow->ensureWidgetVisible(icon, 0, 0);
+        Drive();
+        const QPoint at(icon->width() / 2,
+                        std::clamp(static_cast<int>(icon->height() * h), 3, icon->height() - 4));
+        // A hand slips a little between press and release: two pixels each
+        // way is still a click.
+        QTest::mousePress(icon, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(icon, Qt::LeftButton, {}, at + QPoint(round == 0 ? 2 : -2, 2));
+        Drive();
+        EXPECT_TRUE(PageInView(view, *page)) << "page " << i + 1 << " at " << h;
+        EXPECT_EQ(view.ActivePage(), icon->ActivePage()) << "page " << i + 1 << " at " << h;
+      }
+    }
+  // The same while a box of the first page is being edited.
+  QStringList names;
+  std::vector<TFormulField*> fields;
+  pit36->GetFieldList(names, fields);
+  ASSERT_FALSE(fields.empty());
+  TFormulEditManager* m = frame->FormulEditManager();
+  ASSERT_NE(m, nullptr);
+  m->EditToField(fields[0]->Symbol(), QString(), true);
+  ASSERT_NE(m->Editor(), nullptr);
+  Drive();
+  for (int i = pages - 1; i >= 1; --i) {
+    TFormulPanel* icon = frame->IconWindow->Panel(i);
+    TFormulPanel* page = view.FormulPanelByPage(icon->ActivePage());
+    frame->IconWindow->ensureWidgetVisible(icon, 0, 0);
+    Drive();
+    const QPoint at(icon->width() / 2, icon->height() / 2);
+    QTest::mousePress(icon, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(icon, Qt::LeftButton, {}, at);
+    Drive();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(PageInView(view, *page)) << "page " << i + 1 << " while editing";
+  }
 }
 
 TEST_F(FormulWindowViewTest, TheStripTakesTheSideAndVisibilityTheSettingsName) {

@@ -86,6 +86,66 @@ TEST_F(TEditGuardTest, YesMakesACopyWithoutTheSendingData) {
   EXPECT_EQ(dialogs_->ShownBoxes().size(), 1u);
 }
 
+// Types `name` into the next copy prompt and accepts it.
+void NameTheCopy(TScriptedDialogService& dialogs, const QString& name) {
+  dialogs.AnswerDialog([name](QDialog& d) {
+    static_cast<QInputDialog&>(d).setTextValue(name);
+    return int(QDialog::Accepted);
+  });
+}
+
+TEST_F(TEditGuardTest, TheCopyMayNotTakeTheSentFilesName) {
+  {
+    QFile sent(file);
+    ASSERT_TRUE(sent.open(QIODevice::WriteOnly));
+    sent.write("wysłane");
+  }
+  dialogs_->Answer(IDYES);
+  NameTheCopy(*dialogs_, QStringLiteral("Jan"));
+  NameTheCopy(*dialogs_, QStringLiteral("Jan kopia"));
+  EXPECT_TRUE(Edit());
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 2u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[1].text,
+            QStringLiteral("Kopia nie może mieć nazwy pliku otwartego zeznania."));
+  EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+  EXPECT_EQ(DataFileName(), InDocs(QStringLiteral("Jan kopia.VAXO2018NG")));
+}
+
+TEST_F(TEditGuardTest, AnotherSavedReturnIsOverwrittenOnlyWhenTheUserSaysSo) {
+  const QString other = InDocs(QStringLiteral("Ola Żak.VAXO2018NG"));
+  {
+    QFile taken(other);
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+  }
+  dialogs_->Answer(IDYES);  // make a copy
+  NameTheCopy(*dialogs_, QStringLiteral("Ola Żak"));
+  dialogs_->Answer(IDNO);  // not over Ola's return: another name
+  NameTheCopy(*dialogs_, QStringLiteral("Ola Żak"));
+  dialogs_->Answer(IDYES);  // now over it
+  EXPECT_TRUE(Edit());
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 3u);
+  for (int i : {1, 2})
+    EXPECT_TRUE(dialogs_->ShownBoxes()[i].text.contains(QStringLiteral("Czy nadpisać ?")))
+        << dialogs_->ShownBoxes()[i].text.toStdString();
+  EXPECT_EQ(DataFileName(), other);
+}
+
+TEST_F(TEditGuardTest, CancelAtTheOverwriteQuestionLeavesTheSentReturnAndAsksAgain) {
+  const QString other = InDocs(QStringLiteral("Ola Żak.VAXO2018NG"));
+  {
+    QFile taken(other);
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+  }
+  dialogs_->Answer(IDYES);
+  NameTheCopy(*dialogs_, QStringLiteral("Ola Żak"));
+  dialogs_->Answer(IDCANCEL);
+  EXPECT_FALSE(Edit());
+  EXPECT_EQ(DataFileName(), file);
+  EXPECT_EQ(reference->ValueVisible(), QStringLiteral("ABC123"));
+  dialogs_->Answer(IDNO);
+  EXPECT_TRUE(Edit());
+}
+
 TEST_F(TEditGuardTest, AReturnWithoutAReferenceNumberIsNotGuarded) {
   reference->SetValue(QString());
   EXPECT_TRUE(Edit());

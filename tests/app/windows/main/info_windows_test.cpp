@@ -184,6 +184,20 @@ TEST_F(TWelcomeTest, TheArchivesSizeDecidesWhetherTheWindowOpensAtStart) {
   }
 }
 
+TEST_F(TWelcomeTest, WithoutAnyTextsOfTheProgramTheWindowGreetsWithTheStartText) {
+  // No welcome archive and no "teksty.hta": the panel is not left blank.
+  SetHtmlPagesReader(nullptr);
+  ASSERT_EQ(GetMemFile(QStringLiteral("odAutora.hta")), nullptr);
+  ASSERT_TRUE(ReadHtmlPages(QStringLiteral("teksty.hta")).empty());
+  Tform_OdAutora* w = ShowOdAutora();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+  const QString text = w->Frame_HTML1->toPlainText();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Witamy w programie"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Nowe zeznanie"))) << text.toStdString();
+  w->close();
+}
+
 // Records the help pages the welcome window asks for.
 class TWelcomeHelp : public THelpService {
  public:

@@ -21,6 +21,7 @@
 #include "../document/formul_window_fixture.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/help/field_help.h"
+#include "app/framework/help/help_service.h"
 #include "app/framework/help/hta_file.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
@@ -780,10 +781,10 @@ TEST_F(NewReturnWizardTest, ThePortalComesFromTheArchiveAndKeepsItsLinksInside) 
   w.h_portal->LinkClicked(QStringLiteral("http://example.org/"));
   w.h_portal->LinkClicked(QStringLiteral("file:///etc/passwd"));
   EXPECT_EQ(opened, QStringList{QStringLiteral("http://example.org/")});
-  // The other address is a page of the archive for the help window.
+  // The other address is a page of the archive for the help window; the
+  // archive has no such page, so nothing is read and the user is told.
   ASSERT_EQ(Dialogs().ShownBoxes().size(), 1u);
-  EXPECT_EQ(Dialogs().ShownBoxes()[0].caption, QStringLiteral("Pomoc"));
-  EXPECT_EQ(Dialogs().ShownBoxes()[0].text, QStringLiteral("Strona pomocy: file:///etc/passwd"));
+  EXPECT_EQ(Dialogs().ShownBoxes()[0].text, TextNotAvailableMessage());
   SetLinkLauncher(nullptr);
   DeleteMemFile(QStringLiteral("portal.hta"));
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Qt's own texts (the file dialog, the standard buttons, the context menus
+// of edits) in Polish, as every other text of the program.
+class QCoreApplication;
+class QTranslator;
+
+namespace app {
+
+// Loads Qt's Polish translations from Qt's translations folder and installs
+// them in the application, which owns them. Nil when they are not installed
+// (the texts then stay English).
+QTranslator* InstallQtTranslations(QCoreApplication& application);
+
+}  // namespace app
