@@ -7,6 +7,7 @@
 
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/form_field.h"
+#include "calc/engine/fields/text_characters.h"
 #include "calc/engine/form/whose_data.h"
 #include "calc/transfer/data_transfer_error.h"
 #include "calc/transfer/item_sumator.h"
@@ -419,6 +420,7 @@ TPoleFormularza* TDataTransferItemWithPF::Field() const {
 std::string TDataTransferItemWithPF::GetAsText() { return Field()->GetAsText(); }
 
 void TDataTransferItemWithPF::SetAsText(std::string_view Value) {
+  RefuseTextWithRefusedChar(Value);
   Field()->SetAsText(std::string(Value));
 }
 
