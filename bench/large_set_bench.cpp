@@ -9,7 +9,8 @@
 // - writing the set's text form (one "ID=value" line per field) into a set
 //   of the same forms, as a saved text is loaded;
 // - writing the first 2 500 to 20 000 lines of such a text, so that the cost
-//   per line shows whether a line costs more in a longer text.
+//   per line shows whether a line costs more in a longer text;
+// - letting go of the calculated set of 500 to 2 000 forms.
 // Peak memory is best read per N from outside, one N per run, for example
 // with --benchmark_filter='.*/1000' under /usr/bin/time -v. On a busy
 // machine the CPU time is the figure to compare.
@@ -201,6 +202,44 @@ BENCHMARK(BM_FirstCalculationWithPIT11Forms)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Unit(benchmark::kMillisecond);
+
+// Letting go of a calculated set of N PIT-11 forms, as the program does when
+// it closes a large return: the set first and then the wrappers of its
+// forms, or the wrappers first (each form leaving the return on its own) and
+// the set last. Flat per form when the release is linear.
+void ReleaseSet(benchmark::State& state, bool wrappers_first) {
+  Rozgrzej();
+  const int forms = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    TZestawPIT11 zestaw = NowyZestaw(forms, true);
+    if (!Kompletny(zestaw, forms, state)) return;
+    zestaw.set->UpdateCalculations();
+    if (!PrzychodPrzeniesiony(zestaw, forms, state)) return;
+    state.ResumeTiming();
+    if (wrappers_first) {
+      zestaw.pit11.clear();
+      zestaw.pit = {};
+    }
+    zestaw = {};
+  }
+  state.counters["per form"] = benchmark::Counter(
+      forms, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_ReleaseCalculatedSetWithPIT11Forms(benchmark::State& state) { ReleaseSet(state, false); }
+BENCHMARK(BM_ReleaseCalculatedSetWithPIT11Forms)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ReleaseFormsThenCalculatedSet(benchmark::State& state) { ReleaseSet(state, true); }
+BENCHMARK(BM_ReleaseFormsThenCalculatedSet)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
     ->Unit(benchmark::kMillisecond);
 
 // The text of the set: its own ("ID=value" per field), or one made of the

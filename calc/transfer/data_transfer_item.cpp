@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/form_field.h"
+#include "calc/engine/fields/text_characters.h"
 #include "calc/engine/form/whose_data.h"
 #include "calc/transfer/data_transfer_error.h"
 #include "calc/transfer/item_sumator.h"
@@ -389,9 +392,12 @@ vaxo::IPtr<vaxo::IDataTransferSumator> TDataTransferItem::GetDataTransferSumator
 
 namespace {
 
-// The live items bound to fields (main thread only, like every item).
-std::unordered_set<TDataTransferItemWithPF*>& LiveFieldItems() {
-  static std::unordered_set<TDataTransferItemWithPF*> items;
+// The live items bound to fields, by field (main thread only, like every
+// item). A branch about to be freed finds its items by walking its own
+// nodes: a search of every live item for each form that leaves a return of
+// thousands of forms made their release quadratic.
+std::unordered_map<const TFormNode*, std::vector<TDataTransferItemWithPF*>>& LiveFieldItems() {
+  static std::unordered_map<const TFormNode*, std::vector<TDataTransferItemWithPF*>> items;
   return items;
 }
 
@@ -399,15 +405,34 @@ std::unordered_set<TDataTransferItemWithPF*>& LiveFieldItems() {
 
 TDataTransferItemWithPF::TDataTransferItemWithPF(TPoleFormularza* APF) : FPF(APF) {
   if (APF == nullptr) throw vaxo::Exception("Pozycja powiązana z polem wymaga pola formularza.");
-  LiveFieldItems().insert(this);
+  LiveFieldItems()[APF].push_back(this);
 }
 
-TDataTransferItemWithPF::~TDataTransferItemWithPF() { LiveFieldItems().erase(this); }
+TDataTransferItemWithPF::~TDataTransferItemWithPF() {
+  // An item that let go of its field left the index then.
+  if (FPF == nullptr) return;
+  auto& items = LiveFieldItems();
+  const auto it = items.find(FPF);
+  if (it == items.end()) return;
+  std::erase(it->second, this);
+  if (it->second.empty()) items.erase(it);
+}
 
 void TDataTransferItemWithPF::DetachFieldsInside(const TFormNode* ABranch) noexcept {
   if (ABranch == nullptr) return;
-  for (TDataTransferItemWithPF* item : LiveFieldItems())
-    if (item->FPF != nullptr && ABranch->ZawieraObiekt(item->FPF)) item->DetachField();
+  auto& items = LiveFieldItems();
+  if (items.empty()) return;
+  std::vector<const TFormNode*> pending{ABranch};
+  while (!pending.empty()) {
+    const TFormNode* node = pending.back();
+    pending.pop_back();
+    if (const auto it = items.find(node); it != items.end()) {
+      const std::vector<TDataTransferItemWithPF*> bound = std::move(it->second);
+      items.erase(it);
+      for (TDataTransferItemWithPF* item : bound) item->DetachField();
+    }
+    for (const TFormNode* child : node->Childs()) pending.push_back(child);
+  }
 }
 
 TPoleFormularza* TDataTransferItemWithPF::Field() const {
@@ -419,6 +444,7 @@ TPoleFormularza* TDataTransferItemWithPF::Field() const {
 std::string TDataTransferItemWithPF::GetAsText() { return Field()->GetAsText(); }
 
 void TDataTransferItemWithPF::SetAsText(std::string_view Value) {
+  RefuseTextWithRefusedChar(Value);
   Field()->SetAsText(std::string(Value));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/engine/fields/field_number_text.h"
+#include "calc/engine/fields/text_characters.h"
 #include "calc/engine/format/date_time.h"
 #include "calc/engine/format/number_format.h"
 #include "calc/engine/tree/variant_value.h"
@@ -86,6 +87,7 @@ vaxo::TRoundType TransferRoundType(TRoundType mode) {
 std::string TDataTransferString::GetAsString() { return TypedField()->Value(); }
 
 void TDataTransferString::SetAsString(std::string_view Value) {
+  RefuseTextWithRefusedChar(Value);
   std::string text(Value);
   TypedField()->SetValue(text);
   RecordBuffer(std::move(text), GetIsEmpty());
@@ -215,6 +217,7 @@ void TDataTransferDate::SetAsString(std::string_view Value) {
 // Free-standing text
 
 void TDataTransferStringWithoutPF::SetAsString(std::string_view Value) {
+  RefuseTextWithRefusedChar(Value);
   FValue = Value;
   FIsEmpty = false;
 }

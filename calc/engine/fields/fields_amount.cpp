@@ -116,7 +116,10 @@ void TPFKwotowe::SetAsText(const std::string& Value) {
   Currency amount = 0;
   bool out_of_range = false;
   const bool parsed = TextToAmount(Value, amount, out_of_range);
-  SetValue(parsed ? amount : 0);
+  // A typed text keeps only what the field's value holds: 0,0001 zł in a
+  // position of grosze is 0 zł, and the text form, the saved file and the
+  // value must not tell three different stories.
+  SetValue(parsed ? RoundToStep(amount) : 0);
   SetAddErrorOutOfRange(out_of_range);
   SetAddErrorBadFormat(!parsed && !out_of_range);
 }

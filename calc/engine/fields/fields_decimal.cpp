@@ -1,5 +1,6 @@
 #include "calc/engine/fields/fields_decimal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <pugixml.hpp>
@@ -99,7 +100,12 @@ void TPFDouble::SetAsVariant(const Variant& Value) {
 
 std::string TPFDouble::ValueText() {
   if (Empty()) return {};
-  return FormatFloatPattern("0.####", FValue);
+  // Four places, or as many as the field's step has: a share kept to a
+  // billionth would otherwise show, and be read back as, another share.
+  constexpr int kShownPlaces = 4;
+  constexpr int kMostPlaces = 18;
+  const int places = std::clamp(-WykladnikDziesietny(255, Digit()), kShownPlaces, kMostPlaces);
+  return FormatFloatPattern("0." + std::string(static_cast<std::size_t>(places), '#'), FValue);
 }
 
 void TPFDouble::DoCheckErrors() {

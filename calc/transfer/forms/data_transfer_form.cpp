@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/forms.h"
@@ -17,11 +19,20 @@ namespace calc {
 
 namespace {
 
-// The live wrappers (main thread only, like every wrapper), so that a form
-// about to leave the return can be taken from those that show it.
-std::unordered_set<TDataTransferForm*>& LiveWrappers() {
-  static std::unordered_set<TDataTransferForm*> wrappers;
+// The live wrappers that show a form, by form (main thread only, like every
+// wrapper), so that a form about to leave the return can be taken from
+// those that show it without a search of every wrapper.
+std::unordered_map<const TFormNode*, std::vector<TDataTransferForm*>>& LiveWrappers() {
+  static std::unordered_map<const TFormNode*, std::vector<TDataTransferForm*>> wrappers;
   return wrappers;
+}
+
+void ForgetWrapper(const TFormNode* AForm, TDataTransferForm* AWrapper) noexcept {
+  auto& wrappers = LiveWrappers();
+  const auto it = wrappers.find(AForm);
+  if (it == wrappers.end()) return;
+  std::erase(it->second, AWrapper);
+  if (it->second.empty()) wrappers.erase(it);
 }
 
 vaxo::TKogoDane_transfer WrapperKogoDane(TKogoDane kogo) {
@@ -59,7 +70,7 @@ TDataTransferForm* FormOfItem(const TDataTransferItem* Item) noexcept {
 TDataTransferForm::TDataTransferForm(TWrapperParent AParent, std::int32_t AIndex,
                                      TFormularz* AFormularz)
     : FForm(AFormularz), FIndex(AIndex) {
-  LiveWrappers().insert(this);
+  if (FForm != nullptr) LiveWrappers()[FForm].push_back(this);
   if (AParent.Form != nullptr) {
     FParentForm = AParent.Form;
     AParent.Form->AddChildForm(this);
@@ -69,7 +80,9 @@ TDataTransferForm::TDataTransferForm(TWrapperParent AParent, std::int32_t AIndex
   }
 }
 
-TDataTransferForm::~TDataTransferForm() { LiveWrappers().erase(this); }
+TDataTransferForm::~TDataTransferForm() {
+  if (FForm != nullptr) ForgetWrapper(FForm, this);
+}
 
 void TDataTransferForm::BeforeDestruction() noexcept {
   TMainInterfacedObjectWithEvents::BeforeDestruction();
@@ -138,14 +151,25 @@ void TDataTransferForm::DeleteFromList(TFormulDataList* AList, TFormularz* AForm
 void TDataTransferForm::DetachCalculationForm() noexcept {
   if (FForm == nullptr) return;
   TDataTransferItemWithPF::DetachFieldsInside(FForm);
+  ForgetWrapper(FForm, this);
   FForm = nullptr;
 }
 
 void TDataTransferForm::ForgetCalculationBranch(const TFormNode* ABranch) noexcept {
   if (ABranch == nullptr) return;
-  for (TDataTransferForm* wrapper : LiveWrappers())
-    if (wrapper->FForm != nullptr && ABranch->ZawieraObiekt(wrapper->FForm))
-      wrapper->FForm = nullptr;
+  auto& wrappers = LiveWrappers();
+  if (!wrappers.empty()) {
+    std::vector<const TFormNode*> pending{ABranch};
+    while (!pending.empty()) {
+      const TFormNode* node = pending.back();
+      pending.pop_back();
+      if (const auto it = wrappers.find(node); it != wrappers.end()) {
+        for (TDataTransferForm* wrapper : it->second) wrapper->FForm = nullptr;
+        wrappers.erase(it);
+      }
+      for (const TFormNode* child : node->Childs()) pending.push_back(child);
+    }
+  }
   TDataTransferItemWithPF::DetachFieldsInside(ABranch);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <pugixml.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -333,6 +335,83 @@ TEST(TypedItemsTest, DateItemsTakeBackTheirOwnTextAndRefuseWhatIsNoDate) {
   }
   ASSERT_EQ(date->SetIsEmpty(true), vaxo::S_OK);
   EXPECT_EQ(GetString(date.get()), "");
+}
+
+// ---------------------------------------------------------------------------
+// Texts that a saved return brings back
+
+// The text of a saved tree read back into a tree of the same shape: what the
+// field holds after a save and a load.
+std::string SavedAndLoaded(TFormNode* root, TPoleFormularza* field) {
+  pugi::xml_document saved;
+  root->SaveToNode(&saved, {}, true);
+  std::ostringstream file;
+  saved.save(file);
+  pugi::xml_document read;
+  EXPECT_TRUE(read.load_string(file.str().c_str()));
+  TestTree<> copy;
+  auto* field2 = MakeNode<TPFTekst3500>(copy.root.get(), "t");
+  EXPECT_EQ(field2->ID(), field->ID());
+  copy.root->LoadFromNode(read.first_child(), 0);
+  return field2->Value();
+}
+
+TEST(TypedItemsTest, ATextTheProgramWritesIsWhatASavedReturnBringsBack) {
+  using namespace std::string_literals;
+  // Tabs and line breaks of any kind, Polish letters and characters beyond
+  // the code page are kept and come back.
+  const std::string kept[] = {
+      "Zażółć\tgęślą\r\njaźń",
+      "wiersz 1\nwiersz 2\rwiersz 3",
+      "€ 😀 ǅ",
+  };
+  for (const std::string& text : kept) {
+    TestTree<> tree;
+    auto* field = MakeNode<TPFTekst3500>(tree.root.get(), "t");
+    IPtr<vaxo::IDataTransferString> item = ItemFor<vaxo::IDataTransferString>(field);
+    ASSERT_EQ(item->SetAsString(text), vaxo::S_OK) << LastMessage();
+    EXPECT_EQ(field->Value(), text);
+    EXPECT_EQ(SavedAndLoaded(tree.root.get(), field), text);
+  }
+  // What a save would drop, replace or read back as a line break is refused
+  // through either text accessor, and the position keeps its text.
+  struct Refusal {
+    const char* name;
+    std::string text;
+    int place;  // of the first such character, counted from 1
+  };
+  const Refusal refused[] = {
+      {"NUL", "przed\0po"s, 6},
+      {"start of heading", "a\x01", 2},
+      {"escape", "\x1B[31m", 1},
+      {"delete", "x\x7F", 2},
+      {"C1 next line", "Łódź\xC2\x85", 5},
+      {"byte that is no UTF-8", "ab\xFF", 3},
+      {"cut sequence", "ż\xC5", 2},
+      {"overlong slash", "\xC0\xAF", 1},
+      {"noncharacter", "a\xEF\xBF\xBE", 2},
+      {"saved line break", "a˙b", 2},
+  };
+  for (const Refusal& r : refused) {
+    SCOPED_TRACE(r.name);
+    TestTree<> tree;
+    auto* field = MakeNode<TPFTekst3500>(tree.root.get(), "t");
+    IPtr<vaxo::IDataTransferString> item = ItemFor<vaxo::IDataTransferString>(field);
+    ASSERT_EQ(item->SetAsString("Poprzedni"), vaxo::S_OK);
+    EXPECT_EQ(item->SetAsString(r.text), vaxo::E_FAIL);
+    EXPECT_EQ(LastMessage(), "Niedozwolony znak na miejscu " + std::to_string(r.place) +
+                                 " tekstu: tekst może zawierać litery, cyfry, znaki "
+                                 "interpunkcyjne, spacje, tabulatory i podziały wierszy.");
+    EXPECT_EQ(item->SetAsText(r.text), vaxo::E_FAIL);
+    EXPECT_EQ(field->Value(), "Poprzedni");
+    EXPECT_EQ(SavedAndLoaded(tree.root.get(), field), "Poprzedni");
+  }
+  // A free-standing text refuses the same.
+  IPtr<vaxo::IDataTransferString> free_text =
+      Intf<vaxo::IDataTransferString>(CreateDataTransferItemWithoutPF(vaxo::dtt_Text));
+  ASSERT_EQ(free_text->SetAsString("PL-1"), vaxo::S_OK);
+  EXPECT_EQ(free_text->SetAsString("PL\0-2"s), vaxo::E_FAIL);
+  EXPECT_EQ(GetString(free_text.get()), "PL-1");
 }
 
 // ---------------------------------------------------------------------------

@@ -16,27 +16,27 @@ constexpr Currency Units(std::int64_t units) { return units; }
 
 struct AmountTextCase {
   const char* text;
-  Currency stored;  // as typed, unrounded
+  Currency stored;  // what the value holds: rounded to grosze
   Currency read;    // rounded to grosze
   bool empty;
   bool bad_format;
   bool out_of_range;
 };
 
-TEST(AmountFieldTest, TypedTextIsStoredAsTypedAndReadRounded) {
+TEST(AmountFieldTest, TypedTextIsStoredAsTheValueHoldsIt) {
   const AmountTextCase cases[] = {
-      {"12,345", Units(123450), Units(123500), false, false, false},
+      {"12,345", Units(123500), Units(123500), false, false, false},
       {"12.34", Units(123400), Units(123400), false, false, false},
-      {"1234.567", Units(12345670), Units(12345700), false, false, false},
+      {"1234.567", Units(12345700), Units(12345700), false, false, false},
       // A point before one group of three digits may be a thousands
       // separator: not read as 1,234 zł (nor as 1 234 zł), but refused.
       {"1.234", 0, 0, false, true, false},
       {"-12.345", 0, 0, false, true, false},
-      {"-2,345", Units(-23450), Units(-23500), false, false, false},
+      {"-2,345", Units(-23500), Units(-23500), false, false, false},
       {"1 234,56", Zlote(1234) + 5600, Zlote(1234) + 5600, false, false, false},
       {"1\u00A0234\u00A0567,5", Zlote(1234567) + 5000, Zlote(1234567) + 5000, false, false, false},
       {"  7  ", Zlote(7), Zlote(7), false, false, false},
-      {"0,0149", Units(149), Units(100), false, false, false},
+      {"0,0149", Units(100), Units(100), false, false, false},
       {"abc", 0, 0, false, true, false},
       {"12 34", 0, 0, false, true, false},  // not grouped by threes: a typo
       {"12,5,1", 0, 0, false, true, false},
@@ -251,8 +251,9 @@ TEST(AmountFieldTest, TextFormIsIdentifierAndAmount) {
   auto* field = MakeNode<TKwota2>(tree.root.get(), "f");
   const std::string id = std::to_string(field->ID());
   EXPECT_EQ(field->GetAsText(), id + "=");
+  // The typed text is stored as the value holds it, to the grosz.
   field->SetAsText("12,345");
-  EXPECT_EQ(field->GetAsText(), id + "=12,345");
+  EXPECT_EQ(field->GetAsText(), id + "=12,35");
   field->SetAsText("-7");
   EXPECT_EQ(field->GetAsText(), id + "=-7");
 }
@@ -264,7 +265,8 @@ TEST(AmountFieldTest, SavedAmountKeepsEveryUnitAndEmptinessAndLoadsBack) {
   TestTree<> tree;
   auto* large = MakeNode<TKwota2>(tree.root.get(), "large");
   auto* empty = MakeNode<TKwota2>(tree.root.get(), "empty");
-  large->SetAsText("123456789012,3456");
+  // Written as an amount: what is stored is saved to the last unit.
+  large->SetValue(Zlote(123456789012) + 3456);
   pugi::xml_document doc;
   tree.root->SaveToNode(&doc, {}, true);
   const pugi::xml_node saved = doc.first_child();

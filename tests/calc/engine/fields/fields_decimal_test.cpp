@@ -197,7 +197,8 @@ TEST(DecimalFieldTest, VariantTextFormAndSavedValue) {
   EXPECT_TRUE(field->AsVariant().IsEmpty());
   field->SetAsText("12,3456789");
   EXPECT_EQ(field->AsVariant().Type(), TVarType::varExtended);
-  EXPECT_EQ(field->GetAsText(), std::to_string(field->ID()) + "=12,3457");
+  // Every place the step has, so that the text reads back as the value.
+  EXPECT_EQ(field->GetAsText(), std::to_string(field->ID()) + "=12,3456789");
 
   pugi::xml_document doc;
   tree.root->SaveToNode(&doc, {}, true);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <sstream>
 
+#include "calc/engine/fields/text_characters.h"
 #include "support/field_test_nodes.h"
 
 namespace calc::test {
@@ -103,6 +105,53 @@ TEST(TextFieldTest, LineBreaksSurviveTheSavedTree) {
   copy.root->LoadFromNode(doc.first_child(), 0);
   EXPECT_EQ(field2->Value(), "pierwsza linia\r\ndruga linia");
   EXPECT_TRUE(empty2->Empty());
+}
+
+// A text may hold any character but the control characters other than tab
+// and line breaks, what is no UTF-8, the noncharacters and the sign a saved
+// text uses for a line break; every text it may hold comes back from a
+// saved tree as it was.
+TEST(TextFieldTest, EveryTextATextMayHoldComesBackFromASavedTree) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* name;
+    std::string text;
+    std::size_t refused;  // place of the first refused character, from 0
+  };
+  constexpr std::size_t kNone = std::string_view::npos;
+  const Case cases[] = {
+      {"Polish letters, tab, CR LF", "Zażółć\tgęślą\r\njaźń", kNone},
+      {"lone LF and CR", "wiersz 1\nwiersz 2\rwiersz 3", kNone},
+      {"beyond the code page", "€ 😀 ǅ", kNone},
+      {"NUL", "przed\0po"s, 5},
+      {"start of heading", "a\x01", 1},
+      {"escape", "\x1B[31m", 0},
+      {"delete", "x\x7F", 1},
+      {"C1 next line", "Łódź\xC2\x85", 4},
+      {"byte that is no UTF-8", "ab\xFF", 2},
+      {"cut sequence", "ż\xC5", 1},
+      {"overlong slash", "\xC0\xAF", 0},
+      {"noncharacter", "a\xEF\xBF\xBE", 1},
+      {"saved line break", "a˙b", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FirstRefusedTextChar(c.text), c.refused);
+    if (c.refused != kNone) continue;
+    TestTree<> tree;
+    auto* field = MakeNode<TPFTekst3500>(tree.root.get(), "t");
+    field->SetValue(c.text);
+    pugi::xml_document saved;
+    tree.root->SaveToNode(&saved, {}, true);
+    std::ostringstream file;
+    saved.save(file);
+    pugi::xml_document read;
+    ASSERT_TRUE(read.load_string(file.str().c_str()));
+    TestTree<> copy;
+    auto* field2 = MakeNode<TPFTekst3500>(copy.root.get(), "t");
+    copy.root->LoadFromNode(read.first_child(), 0);
+    EXPECT_EQ(field2->Value(), c.text);
+  }
 }
 
 }  // namespace

@@ -650,5 +650,45 @@ TEST(UlgaNaDzieciMalzonkowOsobno, AChildNoLongerClaimedLosesWhatTheDivisionGaveI
   EXPECT_EQ(z.D(1, 1), Kwota(1112, 4));
 }
 
+// While a saved return is opened every position written keeps its short
+// lock until the set has been calculated: the relief must come out the same.
+TEST(UlgaNaDzieciMalzonkow, AJointReturnAboveTheLimitGetsNothingWhileShortLocksStay) {
+  for (const bool czyszczenie : {true, false}) {
+    SCOPED_TRACE(czyszczenie ? "short locks cleared" : "short locks kept");
+    Razem z(2);
+    z.zestaw.gs().SetAutoClearShortLock(czyszczenie);
+    z.Dziecko(1, 1, 12, 1, 12);
+    z.Warunek()->PITO_pp3UlgaNaDzieci_pod->DochodMalzonkowWZwiazkuPrzezCalyRok->Check();
+    // 60 000,00 + 52 000,01 = 112 000,01, one grosz above the limit.
+    z.DochodIUbezpieczenia(kdPod, Zlote(60000), 0);
+    z.DochodIUbezpieczenia(kdMal, Kwota(52000, 1), 0);
+    z.Sprawdz();
+    EXPECT_EQ(z.D(1, 1), std::nullopt);
+    EXPECT_EQ(z.D(1, 2), std::nullopt);
+    EXPECT_EQ(z.T(1), std::nullopt);
+    EXPECT_EQ(z.T(2), std::nullopt);
+    EXPECT_EQ(z.UlgaNaDzieci(1)->Value(), 0);
+    EXPECT_EQ(z.UlgaNaDzieci(2)->Value(), 0);
+  }
+}
+
+TEST(UlgaNaDzieciMalzonkowOsobno, HalvesOfASingleChildStayWhileShortLocksStay) {
+  for (const bool czyszczenie : {true, false}) {
+    SCOPED_TRACE(czyszczenie ? "short locks cleared" : "short locks kept");
+    Osobno z;
+    z.zestaw.gs().SetAutoClearShortLock(czyszczenie);
+    for (int i = 0; i < 2; ++i) z.Dziecko(i, 1, "Ala", 1, 12);
+    z.Sprawdz();
+    z.PoPolowie(true, true);
+    z.Sprawdz();
+    // 12 × 92,67 = 1 112,04 shared; half of it, 556,02, to each spouse.
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_EQ(z.D(i, 1), Kwota(556, 2)) << i;
+      EXPECT_EQ(z.T(i), Kwota(556, 2)) << i;
+      EXPECT_EQ(z.Wiersz(i)->Value(), Kwota(556, 2)) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace calc::test::ulga_malzonkow

@@ -6,8 +6,11 @@
 // reach the other sources of a PIT-37 or a PIT-36.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "calc/transfer/exports/data_transfer_exports.h"
 #include "calc/transfer/library_errors_client.h"
@@ -316,6 +319,231 @@ TEST(PIT8CThroughTheLibraryFile, ItsRevenueReachesTheDomesticOtherSourcesOfAPIT3
   EXPECT_EQ(lib.Kwota(pit.get(), 89), Zl(16200));
   EXPECT_EQ(lib.Kwota(pit.get(), 91), Zl(16200));
   EXPECT_EQ(lib.Kwota(pit.get(), 93), Zl(216));
+}
+
+// ---------------------------------------------------------------------------
+// The child relief of spouses, computed, saved and opened again as the
+// program opens a saved return: every position of every form (computed ones
+// too) written back while the set loads, the loading ended, the set
+// calculated again.
+
+// A form as the program keeps it: the text of each of its positions, empty
+// for an empty one.
+using TZapisanyFormularz = std::vector<std::pair<std::string, std::string>>;
+
+TZapisanyFormularz Zapisz(vaxo::IDataTransferForm* form) {
+  TZapisanyFormularz zapis;
+  auto zapisz = [&](vaxo::IDataTransferItem* item) {
+    bool empty = true;
+    EXPECT_EQ(item->GetIsEmpty(&empty), vaxo::S_OK);
+    std::string text;
+    if (!empty) {
+      EXPECT_EQ(item->GetAsString(&text), vaxo::S_OK) << item->GetSymbol();
+    }
+    zapis.emplace_back(item->GetSymbol(), empty ? std::string() : text);
+  };
+  for (std::int32_t i = 0; i < form->ItemCount(); ++i) {
+    IPtr<vaxo::IDataTransferItem> item = form->GetItem(i);
+    if (!item || item->GetParentItem()) continue;
+    for (std::int32_t j = 0; j < item->SubfieldCount(); ++j)
+      if (IPtr<vaxo::IDataTransferItem> sub = item->GetSubField(j); sub && sub != item)
+        zapisz(sub.get());
+    zapisz(item.get());
+  }
+  return zapis;
+}
+
+void Odtworz(const Biblioteka& lib, vaxo::IDataTransferForm* form,
+             const TZapisanyFormularz& zapis) {
+  for (const auto& [symbol, text] : zapis) {
+    IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    ASSERT_TRUE(item) << symbol;
+    if (text.empty()) {
+      EXPECT_EQ(item->SetIsEmpty(true), vaxo::S_OK) << symbol;
+    } else {
+      EXPECT_EQ(item->SetAsString(text), vaxo::S_OK)
+          << symbol << "=" << text << ::calc::LastLibraryError(lib.module);
+    }
+  }
+}
+
+// An amount of a position; nullopt for an empty one.
+std::optional<vaxo::Currency> Wartosc(const Biblioteka& lib, vaxo::IDataTransferForm* form,
+                                      std::string_view symbol) {
+  IPtr<vaxo::IDataTransferItem> item = lib.Pozycja(form, symbol);
+  if (!item) return std::nullopt;
+  bool empty = true;
+  EXPECT_EQ(item->GetIsEmpty(&empty), vaxo::S_OK);
+  if (empty) return std::nullopt;
+  vaxo::Currency value = -1;
+  EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << symbol << ::calc::LastLibraryError(lib.module);
+  return value;
+}
+
+// One spouse's return (the joint one, or one of two separate ones) with
+// its PIT/O.
+struct ZeznanieMalzonka {
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  IPtr<vaxo::IDataTransferPITO> pito;
+};
+
+struct RodzinaZDzieckiem {
+  vaxo::TDataTransfer_RodzajRozliczenia rodzaj;
+  IPtr<vaxo::IDataTransferSet> set;
+  ZeznanieMalzonka zeznania[2];  // the second only on separate returns
+
+  bool Osobno() const { return rodzaj == vaxo::rrMalzonkowOsobno; }
+
+  void Utworz(const Biblioteka& lib) {
+    NowyZestaw(lib);
+    Formularze(lib);
+  }
+  void NowyZestaw(const Biblioteka& lib) {
+    for (ZeznanieMalzonka& z : zeznania) z = {};
+    vaxo::IDataTransferSet* raw = nullptr;
+    ::calc::RaiseIfFailed(lib.module, lib.create(&raw, rodzaj));
+    set = IPtr<vaxo::IDataTransferSet>::Adopt(raw);
+  }
+  void Formularze(const Biblioteka& lib) {
+    for (int i = 0; i < (Osobno() ? 2 : 1); ++i) {
+      ZeznanieMalzonka& z = zeznania[i];
+      ASSERT_EQ(set->GetPITSkala(i == 0 ? vaxo::kogo_podatnika : vaxo::kogo_malzonka, true,
+                                 vaxo::rp_PIT37, &z.pit),
+                vaxo::S_OK)
+          << ::calc::LastLibraryError(lib.module);
+      ASSERT_TRUE(z.pit);
+      ASSERT_EQ(z.pit->GetDataTransferPITO(0, true, &z.pito), vaxo::S_OK)
+          << ::calc::LastLibraryError(lib.module);
+      ASSERT_TRUE(z.pito);
+    }
+  }
+
+  std::vector<TZapisanyFormularz> Zapisz() const {
+    std::vector<TZapisanyFormularz> zapis;
+    for (int i = 0; i < (Osobno() ? 2 : 1); ++i) {
+      zapis.push_back(pit37_pito_library::Zapisz(zeznania[i].pit.get()));
+      zapis.push_back(pit37_pito_library::Zapisz(zeznania[i].pito.get()));
+    }
+    return zapis;
+  }
+
+  // A set made anew from what was saved, as the program opens a saved
+  // return: the loading switched on, every position written, the set
+  // calculated, the loading switched off.
+  void Otworz(const Biblioteka& lib, const std::vector<TZapisanyFormularz>& zapis) {
+    NowyZestaw(lib);
+    ASSERT_EQ(set->SetLoadingData(true), vaxo::S_OK);
+    Formularze(lib);
+    for (int i = 0; i < (Osobno() ? 2 : 1); ++i) {
+      Odtworz(lib, zeznania[i].pit.get(), zapis[2 * i]);
+      Odtworz(lib, zeznania[i].pito.get(), zapis[2 * i + 1]);
+    }
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+    ASSERT_EQ(set->SetLoadingData(false), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+  }
+};
+
+// Income from employment: the revenue and the statutory costs of a year,
+// 12 × 111,25 = 1 335,00 (positions 35 and 36a of the taxpayer, 66 and
+// 67a of the spouse).
+void Zarobki(const Biblioteka& lib, vaxo::IDataTransferForm* pit, bool malzonek,
+             vaxo::Currency przychod) {
+  lib.Kwota(pit, malzonek ? "66" : "35", przychod);
+  lib.Kwota(pit, malzonek ? "1067" : "1036", Zl(1335));
+}
+
+// The first child, the same on every PIT/O of the family, brought up the
+// whole year by the annex's person (E.1.5a) and, with pDrugi, by the other
+// spouse too (E.1.6a); the program computes the relief (39a, box 2), and the
+// income criterion of a single child is that of spouses married all year
+// (39c, box 1).
+void Dziecko(const Biblioteka& lib, vaxo::IDataTransferForm* pito, bool drugi) {
+  lib.Tekst(pito, "151", "10231501232");
+  lib.Tekst(pito, "152", "Zofia");
+  lib.Tekst(pito, "153", "Wójcik");
+  lib.Tak(pito, "1155");
+  if (drugi) lib.Tak(pito, "1156");
+  lib.Tak(pito, "1039_2");
+  lib.Tak(pito, "3039_1");
+}
+
+TEST(ChildReliefOfSpousesThroughTheLibraryFile, AJointReturnAboveTheIncomeLimitStaysWithoutIt) {
+  const Biblioteka lib;
+  ASSERT_TRUE(lib.dates && lib.create);
+  RodzinaZDzieckiem rodzina{vaxo::rrMalzonkowRazem, {}, {}};
+  rodzina.Utworz(lib);
+  vaxo::IDataTransferForm* pit = rodzina.zeznania[0].pit.get();
+  vaxo::IDataTransferForm* pito = rodzina.zeznania[0].pito.get();
+  // Incomes 100 000,00 − 1 335,00 = 98 665,00 and 20 000,00 − 1 335,00 =
+  // 18 665,00: 117 330,00 together, above the 112 000 zł of spouses married
+  // all year, so with one child neither spouse may deduct anything
+  // (art. 27f ust. 1 pkt 1 lit. a).
+  Zarobki(lib, pit, false, Zl(100000));
+  Zarobki(lib, pit, true, Zl(20000));
+  Dziecko(lib, pito, true);
+  // The joint tax: half of 117 330 is 58 665; 58 665 × 18 % − 556,02 =
+  // 10 003,68, twice 20 007,36, and nothing deducted from it.
+  auto sprawdz = [&](const char* kiedy) {
+    SCOPED_TRACE(kiedy);
+    pit = rodzina.zeznania[0].pit.get();
+    pito = rodzina.zeznania[0].pito.get();
+    EXPECT_EQ(Wartosc(lib, pit, "37"), Zl(98665));
+    EXPECT_EQ(Wartosc(lib, pit, "68"), Zl(18665));
+    EXPECT_EQ(Wartosc(lib, pito, "157"), std::nullopt);
+    EXPECT_EQ(Wartosc(lib, pito, "158"), std::nullopt);
+    EXPECT_EQ(Wartosc(lib, pito, "39").value_or(0), 0);
+    EXPECT_EQ(Wartosc(lib, pito, "40").value_or(0), 0);
+    EXPECT_EQ(lib.Kwota(pit, 105), Gr(2000736));
+    EXPECT_EQ(lib.Kwota(pit, 111), Gr(2000736));
+  };
+  ASSERT_EQ(rodzina.set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+  sprawdz("computed");
+  rodzina.Otworz(lib, rodzina.Zapisz());
+  sprawdz("opened");
+  ASSERT_EQ(rodzina.set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+  sprawdz("opened and computed again");
+}
+
+TEST(ChildReliefOfSpousesThroughTheLibraryFile, SeparateReturnsInHalvesEachKeepHalfOfTheChild) {
+  const Biblioteka lib;
+  ASSERT_TRUE(lib.dates && lib.create);
+  RodzinaZDzieckiem rodzina{vaxo::rrMalzonkowOsobno, {}, {}};
+  rodzina.Utworz(lib);
+  // Incomes 50 000,00 − 1 335,00 = 48 665,00 and 40 000,00 − 1 335,00 =
+  // 38 665,00: 87 330,00 together, within the 112 000 zł of spouses married
+  // all year. Each brings the child up the whole year; the year's relief of
+  // 12 × 92,67 = 1 112,04 zł is split in halves of 556,02 (both ask for it,
+  // 39b).
+  for (int i = 0; i < 2; ++i) {
+    Zarobki(lib, rodzina.zeznania[i].pit.get(), false, Zl(i == 0 ? 50000 : 40000));
+    Dziecko(lib, rodzina.zeznania[i].pito.get(), false);
+  }
+  ASSERT_EQ(rodzina.set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+  for (int i = 0; i < 2; ++i) lib.Tak(rodzina.zeznania[i].pito.get(), "2039");
+  auto sprawdz = [&](const char* kiedy) {
+    SCOPED_TRACE(kiedy);
+    // Tax: 48 665 × 18 % − 556,02 = 8 203,68, less 556,02 = 7 647,66;
+    // 38 665 × 18 % − 556,02 = 6 403,68, less 556,02 = 5 847,66.
+    const vaxo::Currency podatek[] = {Gr(820368), Gr(640368)};
+    const vaxo::Currency po_uldze[] = {Gr(764766), Gr(584766)};
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i == 0 ? "taxpayer" : "spouse");
+      vaxo::IDataTransferForm* pit = rodzina.zeznania[i].pit.get();
+      vaxo::IDataTransferForm* pito = rodzina.zeznania[i].pito.get();
+      EXPECT_EQ(Wartosc(lib, pito, "157"), Gr(55602));
+      EXPECT_EQ(Wartosc(lib, pito, "4039"), Gr(55602));
+      EXPECT_EQ(Wartosc(lib, pito, "39"), Gr(55602));
+      EXPECT_EQ(lib.Kwota(pit, 105), podatek[i]);
+      EXPECT_EQ(lib.Kwota(pit, 109), Gr(55602));
+      EXPECT_EQ(lib.Kwota(pit, 111), po_uldze[i]);
+    }
+  };
+  ASSERT_EQ(rodzina.set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+  sprawdz("computed");
+  rodzina.Otworz(lib, rodzina.Zapisz());
+  sprawdz("opened");
+  ASSERT_EQ(rodzina.set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+  sprawdz("opened and computed again");
 }
 
 }  // namespace
