@@ -1,4 +1,4 @@
-#include "calc/forms/pit28a/pit28a.h"
+#include "calc/forms/pit28/pit28a/pit28a.h"
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/fields/field_selection.h"

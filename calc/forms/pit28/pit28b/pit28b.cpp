@@ -1,4 +1,4 @@
-#include "calc/forms/pit28b/pit28b.h"
+#include "calc/forms/pit28/pit28b/pit28b.h"
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/fields/field_selection.h"
