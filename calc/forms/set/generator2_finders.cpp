@@ -1,5 +1,6 @@
 #include "calc/forms/set/generator2_finders.h"
 
+#include "calc/engine/fields/form_field.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/set/form_set.h"
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/forms.h"
 
 namespace calc {
