@@ -121,7 +121,7 @@ TEST(PITDZestawu, TheSpousesSharesOnTwoSeparateReturnsEachCutToItsIncome) {
   // The spouse's PIT-37: attached by the spouse to a PIT-36, the spouse
   // named, the share 4 000 cut to the income 3 000.
   EXPECT_TRUE(t.malzonka->PIT36PIT37_IloscPITD->Empty());
-  EXPECT_TRUE(t.malzonka->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->Value());
+  EXPECT_TRUE(t.malzonka->PIT36PIT37_ZalacznikPITDDolacza->MalzonekEnumItem->Value());
   EXPECT_TRUE(t.malzonka->PIT36PIT37_KodFormularzaDlaPITD->PIT36->Value());
   TPIT36PIT37_InforOZalacznikachDaneMalzonka* dane =
       t.malzonka->PIT36PIT37_InforOZalacznikachDaneMalzonka;
@@ -193,8 +193,8 @@ TEST(PITDZestawu, TheSpouseAttachedItToAPIT37AndTheTaxpayerFilesAPIT28) {
   zestaw.Sprawdz(false);
 
   EXPECT_TRUE(pit28->IloscPITD->Empty());
-  EXPECT_TRUE(pit28->Dolacza->Malzonek->Value());
-  EXPECT_TRUE(pit28->Kod->PIT37->Value());
+  EXPECT_TRUE(pit28->Dolacza->MalzonekEnumItem->Value());
+  EXPECT_TRUE(pit28->Kod->PIT37EnumItem->Value());
   EXPECT_EQ(pit28->NumerIDMalzonka->Value(), kNip);
   EXPECT_EQ(pit28->ImieNazwiskoMalzonka->Value(), "Kowalski Jan");
   EXPECT_EQ(pit28->USMalzonka->Value(), pit37->UrzadSkarbowy->Value());
@@ -221,7 +221,7 @@ TEST(PITDZestawu, NoPITDAnywhereTheSpouseIsNamedFromTheSpousesIdentification) {
   dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetValue(kNip);
   dane->Nazwisko->SetAsText("Nowak");
   dane->PierwszeImie->SetAsText("Anna");
-  t.podatnika->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->Check();
+  t.podatnika->PIT36PIT37_ZalacznikPITDDolacza->MalzonekEnumItem->Check();
   t.zestaw.Licz();
   TPIT36PIT37_InforOZalacznikachDaneMalzonka* malzonek =
       t.podatnika->PIT36PIT37_InforOZalacznikachDaneMalzonka;
@@ -235,7 +235,7 @@ TEST(PITDZestawu, ThePITDSaidToBeAttachedHereButMissing) {
   TPITSkala* pit = zestaw.PIT(kdPod);
   ASSERT_NE(pit, nullptr);
   pit->PITSkala_CzymJestem->SetValue(1);
-  pit->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->Check();
+  pit->PIT36PIT37_ZalacznikPITDDolacza->PodatnikEnumItem->Check();
   pit->PIT36PIT37_KodFormularzaDlaPITD->PIT36->Check();
   zestaw.Sprawdz(false);
   EXPECT_EQ(
@@ -255,7 +255,7 @@ TEST(PITDZestawu, APIT28WithItsOwnPITDTicksNoBoxOfAnotherReturn) {
       static_cast<TPIT28ZPITD*>(zestaw->AddForm(FormularzKogoDataClass<TPIT28ZPITD>(), kdPod));
   ASSERT_NE(pit28, nullptr);
   ASSERT_NE(pit28->VaxoD->AddPITD(), nullptr);
-  pit28->Dolacza->Podatnik->Check();
+  pit28->Dolacza->PodatnikEnumItem->Check();
   pit28->Dolacza->SetCalcLockByUser(true);
   zestaw.Sprawdz(false);
   EXPECT_EQ(pit28->IloscPITD->Value(), 1);
