@@ -99,8 +99,8 @@ TEST(PIT28A, OnAPIT28SItNamesThePositionsAPIT28SCannotCarry) {
   ZeznaniePIT28 z;
   TPIT28A* a = z.DodajPIT28A();
   ASSERT_NE(a, nullptr);
-  TPoleFormularza* p8c = a->PIT28A_PrzychDG30->PIT28A_pp2PrzychDG30Polska;
-  TPoleFormularza* p14a = a->PIT28A_PrzychNajem85->PIT28A_ppPrzychNajem85Polska;
+  TPFKwotowe* p8c = a->PIT28A_PrzychDG30->PIT28A_pp2PrzychDG30Polska;
+  TPFKwotowe* p14a = a->PIT28A_PrzychNajem85->PIT28A_ppPrzychNajem85Polska;
   p8c->SetValue(Zlote(10));
   const char* tekst =
       "Na zeznaniu skreślono \"PIT-28\" i wypełniono poz. %s na PIT-28/A - popraw "

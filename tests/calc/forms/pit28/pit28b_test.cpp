@@ -134,7 +134,7 @@ TEST(PIT28B, OnAPIT28SItNamesTheExemptRevenue) {
   ASSERT_NE(b, nullptr);
   TSpolka* s2 = Spolka(b, 2);
   s2->PIT28B_Udzial->SetValue(50);
-  TPoleFormularza* p45c = s2->PIT28B_Przych200->PIT28B_pp2Przych200Polska;
+  TPFKwotowe* p45c = s2->PIT28B_Przych200->PIT28B_pp2Przych200Polska;
   p45c->SetValue(Zlote(100));
   z.PIT28S();
   z.Sprawdz();
