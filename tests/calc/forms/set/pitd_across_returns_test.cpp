@@ -121,7 +121,7 @@ TEST(PITDZestawu, TheSpousesSharesOnTwoSeparateReturnsEachCutToItsIncome) {
   // The spouse's PIT-37: attached by the spouse to a PIT-36, the spouse
   // named, the share 4 000 cut to the income 3 000.
   EXPECT_TRUE(t.malzonka->PIT36PIT37_IloscPITD->Empty());
-  EXPECT_TRUE(t.malzonka->PIT36PIT37_ZalacznikPITDDolacza->MalzonekEnumItem->Value());
+  EXPECT_TRUE(t.malzonka->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->Value());
   EXPECT_TRUE(t.malzonka->PIT36PIT37_KodFormularzaDlaPITD->PIT36->Value());
   TPIT36PIT37_InforOZalacznikachDaneMalzonka* dane =
       t.malzonka->PIT36PIT37_InforOZalacznikachDaneMalzonka;
@@ -221,7 +221,7 @@ TEST(PITDZestawu, NoPITDAnywhereTheSpouseIsNamedFromTheSpousesIdentification) {
   dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetValue(kNip);
   dane->Nazwisko->SetAsText("Nowak");
   dane->PierwszeImie->SetAsText("Anna");
-  t.podatnika->PIT36PIT37_ZalacznikPITDDolacza->MalzonekEnumItem->Check();
+  t.podatnika->PIT36PIT37_ZalacznikPITDDolacza->Malzonek->Check();
   t.zestaw.Licz();
   TPIT36PIT37_InforOZalacznikachDaneMalzonka* malzonek =
       t.podatnika->PIT36PIT37_InforOZalacznikachDaneMalzonka;
@@ -235,7 +235,7 @@ TEST(PITDZestawu, ThePITDSaidToBeAttachedHereButMissing) {
   TPITSkala* pit = zestaw.PIT(kdPod);
   ASSERT_NE(pit, nullptr);
   pit->PITSkala_CzymJestem->SetValue(1);
-  pit->PIT36PIT37_ZalacznikPITDDolacza->PodatnikEnumItem->Check();
+  pit->PIT36PIT37_ZalacznikPITDDolacza->Podatnik->Check();
   pit->PIT36PIT37_KodFormularzaDlaPITD->PIT36->Check();
   zestaw.Sprawdz(false);
   EXPECT_EQ(
