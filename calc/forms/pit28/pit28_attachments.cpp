@@ -288,7 +288,9 @@ TFormularz* TPIT28_VaxoD::AddPITD() {
   SetLastError(0, {});
   TZapytaniaZestawu* zestaw = ZapytaniaZestawu(this);
   if (zestaw == nullptr) return nullptr;
-  if (zestaw->PITDExist()) {
+  // While a saved return is rebuilt the set does not hold it yet: its own
+  // list counts as well.
+  if (Count() > 0 || zestaw->PITDExist()) {
     SetLastError(2, "Do rozliczenia można dołączyć tylko jednen załącznik PIT/D");
     return nullptr;
   }
@@ -309,7 +311,7 @@ TFormularz* TPIT28_Vaxo2K::AddPIT2K() {
   SetLastError(0, {});
   TZapytaniaZestawu* zestaw = ZapytaniaZestawu(this);
   if (zestaw == nullptr) return nullptr;
-  if (zestaw->PIT2KExist()) {
+  if (Count() > 0 || zestaw->PIT2KExist()) {
     SetLastError(2, "Do rozliczenia można dołączyć tylko jednen załącznik PIT-2K.");
     return nullptr;
   }

@@ -101,7 +101,7 @@ TEST(PIT28Zeznanie, AnEnterpriseInInheritanceFilesUnderTheNIPOfTheDeceased) {
   TNumerIdentyfikacyjny* numer =
       z.pit->PIT28_DaneIdentyfikacyjne->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej;
   numer->SetValue(pit_skala::kPesel);
-  z.Sprawdz();
+  z.zestaw.Sprawdz(true);
   const TBledy nip_zmarlego{
       {errMid,
        "W przypadku przedsiębiorstwa w spadku, w zeznaniu i składanych załącznikach, należy "
@@ -113,13 +113,13 @@ TEST(PIT28Zeznanie, AnEnterpriseInInheritanceFilesUnderTheNIPOfTheDeceased) {
   EXPECT_TRUE(Bledy(adres->Wojewodztwo).empty());
 
   numer->SetValue(pit_skala::kNip);
-  z.Sprawdz();
+  z.zestaw.Sprawdz(true);
   EXPECT_TRUE(BledyWagi(numer, errMid).empty());
   // The plain PIT-28 under a PESEL: no such message, and the address is
   // asked for.
   z.ZwyklyPIT28();
   numer->SetValue(pit_skala::kPesel);
-  z.Sprawdz();
+  z.zestaw.Sprawdz(true);
   EXPECT_TRUE(BledyWagi(numer, errMid).empty());
   EXPECT_FALSE(Bledy(adres->Miejscowosc).empty());
 }
@@ -334,16 +334,19 @@ TEST(PIT28PITD, AnAmountFromThePITDIsExplainedOnlyWhereThePITDIs) {
   kod->PIT28EnumItem->SetValue(true);
   kod->SetCalcLockByUser(true);
   WpiszWlasne(ulga, Zlote(800));
-  z.Sprawdz();
+  z.Licz();
   // The spouse's PIT-28 holds no PIT/D.
-  EXPECT_TRUE(BledyWagi(ulga, errHigh).empty());
+  EXPECT_EQ(ulga->ValueNotEqualMessage(), nullptr);
 
   ASSERT_NE(pit28_malzonka->PIT28_VaxoD->AddPITD(), nullptr);
-  z.Sprawdz();
-  EXPECT_EQ(BledyWagi(ulga, errHigh),
-            (TBledy{{errHigh, Z("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika "
-                                "PIT/D. Proszę wypełnić odpowiednie pozycje w załączniku PIT/D.",
-                                ulga->NumerPola())}}));
+  z.Licz();
+  TOwned<TError> wyjasnienie = ulga->ValueNotEqualMessage();
+  ASSERT_NE(wyjasnienie, nullptr);
+  EXPECT_EQ(wyjasnienie->Weight(), errHigh);
+  EXPECT_EQ(wyjasnienie->Text(),
+            Z("Do poz. %s zostanie przeniesiona kwota odliczeń z załącznika PIT/D. Proszę "
+              "wypełnić odpowiednie pozycje w załączniku PIT/D.",
+              ulga->NumerPola()));
 }
 
 TEST(PIT28Zeznanie, APaperReturnIsSignedByHand) {

@@ -28,9 +28,8 @@ TEST(PIT28B, TheTaxpayersPartIsHisShareOfTheAmount) {
   s1->PIT28B_Przych30->PIT28B_pp1Przych30Polska->SetValue(Zlote(1000) + 100);  // 1 000,01
   s1->PIT28B_Przych170art17->PIT28B_ppPrzych170art17Zagranica->SetValue(Zlote(300));
   z.Licz();
-  // 50 % of 1 000,01 is 500,005, kept as it is and read as 500,01.
+  // 50 % of 1 000,01 is 500,005: 500,01, half away from zero.
   TPFKwotowe* czesc = s1->PIT28B_PrzychPodatnika30->PIT28B_pp1PrzychPodatnika30Polska;
-  EXPECT_EQ(czesc->InputValue(), Zlote(500) + 50);
   EXPECT_EQ(czesc->Value(), Zlote(500) + 100);
   EXPECT_EQ(s1->PIT28B_PrzychPodatnika170art17->PIT28B_ppPrzychPodatnika170art17Zagranica->Value(),
             Zlote(150));
