@@ -3,9 +3,8 @@
 // model adds one line here once it is complete, for example
 //   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT11>());
 //   pRejestr.RejestrujZalacznik(TPITO::StaticClass());
-// Classes that only carry what the set reads of a later model (TPIT28) are
-// not registered: the set refuses their kinds until their models are
-// complete.
+// Classes that only carry what the set reads of a later model are not
+// registered: the set refuses their kinds until their models are complete.
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/info_returns/pit11.h"
@@ -14,6 +13,9 @@
 #include "calc/forms/info_returns/pitr.h"
 #include "calc/forms/ordzu/ordzu.h"
 #include "calc/forms/osdp/osdp.h"
+#include "calc/forms/pit28/pit28.h"
+#include "calc/forms/pit28/pit28a/pit28a.h"
+#include "calc/forms/pit28/pit28b/pit28b.h"
 #include "calc/forms/pit2k/pit2k.h"
 #include "calc/forms/pit38/pit38.h"
 #include "calc/forms/pit39/pit39.h"
@@ -46,6 +48,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITR>());
   // The annual returns.
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITSkala>());
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPIT28>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT38>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT39>());
   RejestrujPITCFC(pRejestr);
@@ -65,6 +68,8 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TOSDP::StaticClass());
   pRejestr.RejestrujZalacznik(TPITDS::StaticClass());
   pRejestr.RejestrujZalacznik(TPITBR::StaticClass());
+  pRejestr.RejestrujZalacznik(TPIT28A::StaticClass());
+  pRejestr.RejestrujZalacznik(TPIT28B::StaticClass());
 }
 
 }  // namespace calc

@@ -225,7 +225,7 @@ TEST(GeneratorPIT2K, AnInterestReliefWithoutAPIT2KAsksForOne) {
 TEST(GeneratorPIT16A, OnlyRentalRevenueOnThePIT28AGoesWithAPIT16A) {
   TZPIT28 t;
   ASSERT_NE(t.pit28, nullptr);
-  auto* pit28a = static_cast<pit28_pitd::TPIT28A*>(t.pit28->VaxoA->Dodaj());
+  auto* pit28a = static_cast<pit28_pitd::TPIT28A*>(t.pit28->VaxoA->AddPIT28A());
   ASSERT_NE(pit28a, nullptr);
   pit28a->PrzychNajem85->SetValue(Zlote(10000));
   ASSERT_NE(t.zestaw->AddForm(FormularzKogoDataClass<pit28_pitd::TPIT16A>(), kdPod), nullptr);
@@ -241,7 +241,7 @@ TEST(GeneratorPIT16A, OnlyRentalRevenueOnThePIT28AGoesWithAPIT16A) {
   EXPECT_EQ(BledyZ(t.zestaw.set.get(), "Dla "), (TBledy{{errHigh, kX}}));
 
   pit28a->PrzychDG85->SetEmpty(true);
-  ASSERT_NE(t.pit28->VaxoB->Dodaj(), nullptr);
+  ASSERT_NE(t.pit28->VaxoB->AddPIT28B(), nullptr);
   t.Sprawdz();
   EXPECT_EQ(BledyZ(t.zestaw.set.get(), "Dla "), (TBledy{{errHigh, kX}}));
 

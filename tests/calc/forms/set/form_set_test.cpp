@@ -340,10 +340,8 @@ TEST(FormKindRegistryTest, TheLibrarysRegistryTakesScopedRegistrations) {
     EXPECT_EQ(rejestr.Znajdz("TPITOP"), &FormularzKogoDataClass<TPITOP>());
   }
   EXPECT_EQ(rejestr.Znajdz("TPITOP"), before);
-  // Classes that carry only what the set reads are no kinds of their own;
-  // the information returns are.
-  EXPECT_EQ(rejestr.Znajdz("TPIT28"), nullptr);
-  for (const char* kind : {"TPIT11", "TPIT8C", "TPIT40A11A", "TPITR"}) {
+  // The information returns and the complete returns are kinds of the set.
+  for (const char* kind : {"TPIT11", "TPIT8C", "TPIT40A11A", "TPITR", "TPIT28"}) {
     const TFormularzKogoDataClass* klasa = rejestr.Znajdz(kind);
     ASSERT_NE(klasa, nullptr) << kind;
     EXPECT_EQ(klasa->ClassName(), kind);

@@ -193,8 +193,8 @@ TEST(PITDZestawu, TheSpouseAttachedItToAPIT37AndTheTaxpayerFilesAPIT28) {
   zestaw.Sprawdz(false);
 
   EXPECT_TRUE(pit28->IloscPITD->Empty());
-  EXPECT_TRUE(pit28->Dolacza->Malzonek->Value());
-  EXPECT_TRUE(pit28->Kod->PIT37->Value());
+  EXPECT_TRUE(pit28->Dolacza->MalzonekEnumItem->Value());
+  EXPECT_TRUE(pit28->Kod->PIT37EnumItem->Value());
   EXPECT_EQ(pit28->NumerIDMalzonka->Value(), kNip);
   EXPECT_EQ(pit28->ImieNazwiskoMalzonka->Value(), "Kowalski Jan");
   EXPECT_EQ(pit28->USMalzonka->Value(), pit37->UrzadSkarbowy->Value());
@@ -255,7 +255,7 @@ TEST(PITDZestawu, APIT28WithItsOwnPITDTicksNoBoxOfAnotherReturn) {
       static_cast<TPIT28ZPITD*>(zestaw->AddForm(FormularzKogoDataClass<TPIT28ZPITD>(), kdPod));
   ASSERT_NE(pit28, nullptr);
   ASSERT_NE(pit28->VaxoD->AddPITD(), nullptr);
-  pit28->Dolacza->Podatnik->Check();
+  pit28->Dolacza->PodatnikEnumItem->Check();
   pit28->Dolacza->SetCalcLockByUser(true);
   zestaw.Sprawdz(false);
   EXPECT_EQ(pit28->IloscPITD->Value(), 1);

@@ -1,0 +1,873 @@
+#pragma once
+// The amount positions of the PIT-28 return: the revenue by rate and
+// source with the annex-fed entries and the additions (20 to 56), the
+// shares, deductions, bases and lump-sum tax by rate (57 to 110), the
+// foreign tax, the health contribution and the deductions from the tax
+// (111 to 119), the exemption and the repayment of the tax credit (119a to
+// 122) and the advances (123 to 138).
+//
+// Their trees are complete; their calculations are not yet, except for the
+// total of the business revenue (26), the contributions carried from their
+// entries (74, 114) and the explanation of the amounts the set's generator
+// brings from the PIT/D (78, 80a, 118a): the other totals hold what is
+// written into them until the return's calculations are built.
+#include <string>
+
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/fields/fields_decimal.h"
+#include "calc/engine/fields/fields_enum.h"
+#include "calc/engine/fields/fields_number.h"
+#include "calc/engine/set/settlement_kind.h"
+#include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/position_macros.h"
+
+namespace calc {
+
+class TPIT28;
+
+// The rental rate of 12,5 % (and the tax after the PIT/O deductions) came
+// with the form of version 21, that of the years with the PIT-28S.
+inline bool StawkaRyczaltu125() { return ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku; }
+
+// The caption of the additions to revenue under art. 21 ust. 2a of the
+// position named by its placeholder.
+std::string TekstDoliczen(const std::string& pNumerPola);
+
+// ---------------------------------------------------------------------------
+// Positions the set's generator fills from the PIT/D
+
+// A user's value here is explained only where the PIT/D it comes from is
+// really attached: to this return, or to the return that 149 and 150 name.
+class TPIT28_GeneratorCalcs : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_GeneratorCalcs, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  TOwned<TError> ValueNotEqualMessage() override;
+};
+
+// Position 78.
+VAXO_POZYCJA(TPIT28_UlgaOdsetkowa, TPIT28_GeneratorCalcs)
+// 80a and 118a: the housing reliefs of the PIT/D before the limit.
+VAXO_POZYCJA(TPIT28_OdliczMieszkOdPrzychPrzedLimitem, TPIT28_GeneratorCalcs)
+VAXO_POZYCJA(TPIT28_OdliczMieszkOdPodPrzedLimitem, TPIT28_GeneratorCalcs)
+VAXO_ZMIENNA(TPIT28_WydatkiMieszkDoOdliczOdDochWLatachNast, TKwota2Nieujemna)
+VAXO_ZMIENNA(TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast, TKwota2Nieujemna)
+
+// Position 80: the housing deduction from revenue after the limit.
+class TPIT28_OdliczMieszkOdPrzychPoLimicie : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_OdliczMieszkOdPrzychPoLimicie, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_OdliczMieszkOdPrzychPrzedLimitem* PIT28_OdliczMieszkOdPrzychPrzedLimitem = nullptr;
+  TPIT28_WydatkiMieszkDoOdliczOdDochWLatachNast* PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast =
+      nullptr;
+};
+
+// Position 118: the housing relief from the lump-sum tax after the limit.
+class TPIT28_OdliczMieszkOdPodPoLimicie : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_OdliczMieszkOdPodPoLimicie, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_OdliczMieszkOdPodPrzedLimitem* PIT28_OdliczMieszkOdPodPrzedLimitem = nullptr;
+  TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast* PIT28_UlgiMieszkDoOdliczOdPodWLatachNast = nullptr;
+};
+
+// The years whose PIT-28 takes the PIT/D amounts as they are: the housing
+// positions hold the amounts of the PIT/D, with what is deducted this year
+// and what is left for the following years below them.
+VAXO_ZMIENNA(TPIT28_WydatkiMieszkDoOdliczWRokuPodatk, TKwota2Nieujemna)
+VAXO_ZMIENNA(TPIT28_WydatkiMieszkDoOdliczWLatachNast, TKwota2Nieujemna)
+VAXO_ZMIENNA(TPIT28_UlgiMieszkDoOdliczWRokuPodatk, TKwota2Nieujemna)
+VAXO_ZMIENNA(TPIT28_UlgiMieszkDoOdliczWLatachNast, TKwota2Nieujemna)
+
+class TPIT28_OdliczeniaMieszkanioweOdPrzychodu : public TPIT28_GeneratorCalcs {
+  VAXO_NODE_CLASS(TPIT28_OdliczeniaMieszkanioweOdPrzychodu, TPIT28_GeneratorCalcs)
+ public:
+  using TPIT28_GeneratorCalcs::TPIT28_GeneratorCalcs;
+  void InitializeChilds() override;
+
+  TPIT28_WydatkiMieszkDoOdliczWRokuPodatk* PIT28_WydatkiMieszkDoOdliczWRokuPodatk = nullptr;
+  TPIT28_WydatkiMieszkDoOdliczWLatachNast* PIT28_WydatkiMieszkDoOdliczWLatachNast = nullptr;
+};
+
+class TPIT28_OdliczeniaMieszkanioweOdRyczaltu : public TPIT28_GeneratorCalcs {
+  VAXO_NODE_CLASS(TPIT28_OdliczeniaMieszkanioweOdRyczaltu, TPIT28_GeneratorCalcs)
+ public:
+  using TPIT28_GeneratorCalcs::TPIT28_GeneratorCalcs;
+  void InitializeChilds() override;
+
+  TPIT28_UlgiMieszkDoOdliczWRokuPodatk* PIT28_UlgiMieszkDoOdliczWRokuPodatk = nullptr;
+  TPIT28_UlgiMieszkDoOdliczWLatachNast* PIT28_UlgiMieszkDoOdliczWLatachNast = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Totals the other forms read, with the entries they are made of
+
+// Position 26: the business revenue at every rate.
+class TPIT28_OgolemPrzychodDG : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_OgolemPrzychodDG, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+VAXO_POZYCJA(TPIT28_RazemOgolemPrzychody, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_Art17PrzychodyOgolem, TKwota2Nieujemna)
+
+VAXO_ZMIENNA(TPIT28_pp1StratyZLatUbieglychSPPRiZ, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2StratyZLatUbieglychSPPRiZ, TKwota2Nieujemna)
+VAXO_ZMIENNA(TPIT28_pp1StratyZLatUbieglychDG, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2StratyZLatUbieglychDG, TKwota2Nieujemna)
+VAXO_ZMIENNA(TPIT28_pp1StratyZLatUbieglychNajem, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2StratyZLatUbieglychNajem, TKwota2Nieujemna)
+
+// Position 73 with the losses of each source (73a to 73c).
+class TPIT28_StratyZLatUbieglych : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_StratyZLatUbieglych, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1StratyZLatUbieglychSPPRiZ* PIT28_pp1StratyZLatUbieglychSPPRiZ = nullptr;
+  TPIT28_pp2StratyZLatUbieglychSPPRiZ* PIT28_pp2StratyZLatUbieglychSPPRiZ = nullptr;
+  TPIT28_pp1StratyZLatUbieglychDG* PIT28_pp1StratyZLatUbieglychDG = nullptr;
+  TPIT28_pp2StratyZLatUbieglychDG* PIT28_pp2StratyZLatUbieglychDG = nullptr;
+  TPIT28_pp1StratyZLatUbieglychNajem* PIT28_pp1StratyZLatUbieglychNajem = nullptr;
+  TPIT28_pp2StratyZLatUbieglychNajem* PIT28_pp2StratyZLatUbieglychNajem = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_ppSkladkiZUS, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppSkladkaZdrowotna, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_RyczaltOdPrzychodowEwidencjonowanych, TKwota2Nieujemna)
+
+// Social-insurance contributions deducted from the revenue: what was
+// entered and what the person's split adds below, empty when nothing is.
+class TPIT28_SkladkiZUS : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_SkladkiZUS, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT28_ppSkladkiZUS* PIT28_ppSkladkiZUS = nullptr;
+};
+
+// Health contribution deducted from the lump-sum tax, the same way.
+class TPIT28_SkladkaZdrowotna : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_SkladkaZdrowotna, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT28_ppSkladkaZdrowotna* PIT28_ppSkladkaZdrowotna = nullptr;
+};
+
+VAXO_ZMIENNA(TPIT28_PrzychodPoOdliczeniachPrzedLimitem, TKwota2Nieujemna)
+
+// Position 77.
+class TPIT28_PrzychodPoOdliczeniach : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychodPoOdliczeniach, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_PrzychodPoOdliczeniachPrzedLimitem* PIT28_PrzychodPoOdliczeniachPrzedLimitem = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Exemption and advances
+
+VAXO_ELEMENT_WYBORU(TTakKorzystZwolnienieOdCalosciPrzychPrzyRyczal)
+VAXO_ELEMENT_WYBORU(TTakKorzystZwolnienieOdCzesciPrzychPrzyRyczal)
+VAXO_ELEMENT_WYBORU(TNieKorzystZwolnieniePrzychPrzyRyczal)
+
+// Position 122.
+class TPIT28_CzyZwolnienie : public TPFEnum {
+  VAXO_NODE_CLASS(TPIT28_CzyZwolnienie, TPFEnum)
+ public:
+  using TPFEnum::TPFEnum;
+  void InitializeChilds() override;
+
+  TTakKorzystZwolnienieOdCalosciPrzychPrzyRyczal* TakKorzystZwolnienieOdCalosciPrzychPrzyRyczal =
+      nullptr;
+  TTakKorzystZwolnienieOdCzesciPrzychPrzyRyczal* TakKorzystZwolnienieOdCzesciPrzychPrzyRyczal =
+      nullptr;
+  TNieKorzystZwolnieniePrzychPrzyRyczal* NieKorzystZwolnieniePrzychPrzyRyczal = nullptr;
+};
+
+// 123a: whether 137 is carried into 123; the return words its question.
+VAXO_POZYCJA(TPIT28_SumaZaliczekWplaconych_DodatkDzialan, TPoleLogiczneTakNie)
+
+// Position 123.
+class TPIT28_SumaZaliczekWplaconych : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT28_SumaZaliczekWplaconych, TKwotaCNieujemna)
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_SumaZaliczekWplaconych_DodatkDzialan* PIT28_SumaZaliczekWplaconych_DodatkDzialan = nullptr;
+};
+
+// ---------------------------------------------------------------------------
+// Revenue by rate and source
+
+VAXO_POZYCJA(TPIT28_pp1PrzychDG30Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG30Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG30Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG30Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychDG30, TKwota2Nieujemna)
+class TPIT28_PrzychDG30 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG30, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychDG30Polska* PIT28_pp1PrzychDG30Polska = nullptr;
+  TPIT28_pp1PrzychDG30Zagranica* PIT28_pp1PrzychDG30Zagranica = nullptr;
+  TPIT28_pp2PrzychDG30Polska* PIT28_pp2PrzychDG30Polska = nullptr;
+  TPIT28_pp2PrzychDG30Zagranica* PIT28_pp2PrzychDG30Zagranica = nullptr;
+  TPIT28_pp3PrzychDG30* PIT28_pp3PrzychDG30 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychDG55Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG55Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG55Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG55Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychDG55, TKwota2Nieujemna)
+class TPIT28_PrzychDG55 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG55, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychDG55Polska* PIT28_pp1PrzychDG55Polska = nullptr;
+  TPIT28_pp1PrzychDG55Zagranica* PIT28_pp1PrzychDG55Zagranica = nullptr;
+  TPIT28_pp2PrzychDG55Polska* PIT28_pp2PrzychDG55Polska = nullptr;
+  TPIT28_pp2PrzychDG55Zagranica* PIT28_pp2PrzychDG55Zagranica = nullptr;
+  TPIT28_pp3PrzychDG55* PIT28_pp3PrzychDG55 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychDG85Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG85Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG85Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG85Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychDG85, TKwota2Nieujemna)
+class TPIT28_PrzychDG85 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG85, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychDG85Polska* PIT28_pp1PrzychDG85Polska = nullptr;
+  TPIT28_pp1PrzychDG85Zagranica* PIT28_pp1PrzychDG85Zagranica = nullptr;
+  TPIT28_pp2PrzychDG85Polska* PIT28_pp2PrzychDG85Polska = nullptr;
+  TPIT28_pp2PrzychDG85Zagranica* PIT28_pp2PrzychDG85Zagranica = nullptr;
+  TPIT28_pp3PrzychDG85* PIT28_pp3PrzychDG85 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychDG100Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG100Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG100Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG100Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychDG100, TKwota2Nieujemna)
+class TPIT28_PrzychDG100 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG100, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychDG100Polska* PIT28_pp1PrzychDG100Polska = nullptr;
+  TPIT28_pp1PrzychDG100Zagranica* PIT28_pp1PrzychDG100Zagranica = nullptr;
+  TPIT28_pp2PrzychDG100Polska* PIT28_pp2PrzychDG100Polska = nullptr;
+  TPIT28_pp2PrzychDG100Zagranica* PIT28_pp2PrzychDG100Zagranica = nullptr;
+  TPIT28_pp3PrzychDG100* PIT28_pp3PrzychDG100 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychDG170Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG170Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG170Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG170Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychDG170, TKwota2Nieujemna)
+class TPIT28_PrzychDG170 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG170, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychDG170Polska* PIT28_pp1PrzychDG170Polska = nullptr;
+  TPIT28_pp1PrzychDG170Zagranica* PIT28_pp1PrzychDG170Zagranica = nullptr;
+  TPIT28_pp2PrzychDG170Polska* PIT28_pp2PrzychDG170Polska = nullptr;
+  TPIT28_pp2PrzychDG170Zagranica* PIT28_pp2PrzychDG170Zagranica = nullptr;
+  TPIT28_pp3PrzychDG170* PIT28_pp3PrzychDG170 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychDG200Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG200Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG200Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG200Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychDG200, TKwota2Nieujemna)
+class TPIT28_PrzychDG200 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG200, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychDG200Polska* PIT28_pp1PrzychDG200Polska = nullptr;
+  TPIT28_pp1PrzychDG200Zagranica* PIT28_pp1PrzychDG200Zagranica = nullptr;
+  TPIT28_pp2PrzychDG200Polska* PIT28_pp2PrzychDG200Polska = nullptr;
+  TPIT28_pp2PrzychDG200Zagranica* PIT28_pp2PrzychDG200Zagranica = nullptr;
+  TPIT28_pp3PrzychDG200* PIT28_pp3PrzychDG200 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychSP30Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP30Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP30Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP30Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychSP30, TKwota2Nieujemna)
+class TPIT28_PrzychSP30 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP30, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychSP30Polska* PIT28_pp1PrzychSP30Polska = nullptr;
+  TPIT28_pp1PrzychSP30Zagranica* PIT28_pp1PrzychSP30Zagranica = nullptr;
+  TPIT28_pp2PrzychSP30Polska* PIT28_pp2PrzychSP30Polska = nullptr;
+  TPIT28_pp2PrzychSP30Zagranica* PIT28_pp2PrzychSP30Zagranica = nullptr;
+  TPIT28_pp3PrzychSP30* PIT28_pp3PrzychSP30 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychSP55Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP55Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP55Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP55Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychSP55, TKwota2Nieujemna)
+class TPIT28_PrzychSP55 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP55, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychSP55Polska* PIT28_pp1PrzychSP55Polska = nullptr;
+  TPIT28_pp1PrzychSP55Zagranica* PIT28_pp1PrzychSP55Zagranica = nullptr;
+  TPIT28_pp2PrzychSP55Polska* PIT28_pp2PrzychSP55Polska = nullptr;
+  TPIT28_pp2PrzychSP55Zagranica* PIT28_pp2PrzychSP55Zagranica = nullptr;
+  TPIT28_pp3PrzychSP55* PIT28_pp3PrzychSP55 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychSP85Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP85Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP85Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP85Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychSP85, TKwota2Nieujemna)
+class TPIT28_PrzychSP85 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP85, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychSP85Polska* PIT28_pp1PrzychSP85Polska = nullptr;
+  TPIT28_pp1PrzychSP85Zagranica* PIT28_pp1PrzychSP85Zagranica = nullptr;
+  TPIT28_pp2PrzychSP85Polska* PIT28_pp2PrzychSP85Polska = nullptr;
+  TPIT28_pp2PrzychSP85Zagranica* PIT28_pp2PrzychSP85Zagranica = nullptr;
+  TPIT28_pp3PrzychSP85* PIT28_pp3PrzychSP85 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychSP100Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP100Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP100Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP100Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychSP100, TKwota2Nieujemna)
+class TPIT28_PrzychSP100 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP100, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychSP100Polska* PIT28_pp1PrzychSP100Polska = nullptr;
+  TPIT28_pp1PrzychSP100Zagranica* PIT28_pp1PrzychSP100Zagranica = nullptr;
+  TPIT28_pp2PrzychSP100Polska* PIT28_pp2PrzychSP100Polska = nullptr;
+  TPIT28_pp2PrzychSP100Zagranica* PIT28_pp2PrzychSP100Zagranica = nullptr;
+  TPIT28_pp3PrzychSP100* PIT28_pp3PrzychSP100 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychSP170Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP170Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP170Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP170Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychSP170, TKwota2Nieujemna)
+class TPIT28_PrzychSP170 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP170, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychSP170Polska* PIT28_pp1PrzychSP170Polska = nullptr;
+  TPIT28_pp1PrzychSP170Zagranica* PIT28_pp1PrzychSP170Zagranica = nullptr;
+  TPIT28_pp2PrzychSP170Polska* PIT28_pp2PrzychSP170Polska = nullptr;
+  TPIT28_pp2PrzychSP170Zagranica* PIT28_pp2PrzychSP170Zagranica = nullptr;
+  TPIT28_pp3PrzychSP170* PIT28_pp3PrzychSP170 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychSP200Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP200Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP200Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP200Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp3PrzychSP200, TKwota2Nieujemna)
+class TPIT28_PrzychSP200 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP200, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychSP200Polska* PIT28_pp1PrzychSP200Polska = nullptr;
+  TPIT28_pp1PrzychSP200Zagranica* PIT28_pp1PrzychSP200Zagranica = nullptr;
+  TPIT28_pp2PrzychSP200Polska* PIT28_pp2PrzychSP200Polska = nullptr;
+  TPIT28_pp2PrzychSP200Zagranica* PIT28_pp2PrzychSP200Zagranica = nullptr;
+  TPIT28_pp3PrzychSP200* PIT28_pp3PrzychSP200 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_OgolemPrzychodSP, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychNajem85Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychNajem85Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychNajem85, TKwota2Nieujemna)
+class TPIT28_PrzychNajem85 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychNajem85, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychNajem85Polska* PIT28_pp1PrzychNajem85Polska = nullptr;
+  TPIT28_pp1PrzychNajem85Zagranica* PIT28_pp1PrzychNajem85Zagranica = nullptr;
+  TPIT28_pp2PrzychNajem85* PIT28_pp2PrzychNajem85 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychNajem125Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychNajem125Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychNajem125, TKwota2Nieujemna)
+class TPIT28_PrzychNajem125 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychNajem125, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychNajem125Polska* PIT28_pp1PrzychNajem125Polska = nullptr;
+  TPIT28_pp1PrzychNajem125Zagranica* PIT28_pp1PrzychNajem125Zagranica = nullptr;
+  TPIT28_pp2PrzychNajem125* PIT28_pp2PrzychNajem125 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_OgolemPrzychodNajem, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSprzedProdRosliZwierz20Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSprzedProdRosliZwierz20Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychSprzedProdRosliZwierz20, TKwota2Nieujemna)
+class TPIT28_PrzychSprzedProdRosliZwierz20 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychSprzedProdRosliZwierz20, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychSprzedProdRosliZwierz20Polska* PIT28_pp1PrzychSprzedProdRosliZwierz20Polska =
+      nullptr;
+  TPIT28_pp1PrzychSprzedProdRosliZwierz20Zagranica*
+      PIT28_pp1PrzychSprzedProdRosliZwierz20Zagranica = nullptr;
+  TPIT28_pp2PrzychSprzedProdRosliZwierz20* PIT28_pp2PrzychSprzedProdRosliZwierz20 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_OgolemPrzychodSprzedProdRosliZwierz, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem20Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem20Zagranica, TKwota2Nieujemna)
+class TPIT28_PrzychRazem20 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem20, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychRazem20Polska* PIT28_pp1PrzychRazem20Polska = nullptr;
+  TPIT28_pp1PrzychRazem20Zagranica* PIT28_pp1PrzychRazem20Zagranica = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem30Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem30Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem30Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem30Zagranica, TKwota2Nieujemna)
+class TPIT28_PrzychRazem30 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem30, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychRazem30Polska* PIT28_pp1PrzychRazem30Polska = nullptr;
+  TPIT28_pp1PrzychRazem30Zagranica* PIT28_pp1PrzychRazem30Zagranica = nullptr;
+  TPIT28_pp2PrzychRazem30Polska* PIT28_pp2PrzychRazem30Polska = nullptr;
+  TPIT28_pp2PrzychRazem30Zagranica* PIT28_pp2PrzychRazem30Zagranica = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem55Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem55Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem55Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem55Zagranica, TKwota2Nieujemna)
+class TPIT28_PrzychRazem55 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem55, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychRazem55Polska* PIT28_pp1PrzychRazem55Polska = nullptr;
+  TPIT28_pp1PrzychRazem55Zagranica* PIT28_pp1PrzychRazem55Zagranica = nullptr;
+  TPIT28_pp2PrzychRazem55Polska* PIT28_pp2PrzychRazem55Polska = nullptr;
+  TPIT28_pp2PrzychRazem55Zagranica* PIT28_pp2PrzychRazem55Zagranica = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem85Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem85Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem85Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem85Zagranica, TKwota2Nieujemna)
+class TPIT28_PrzychRazem85 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem85, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychRazem85Polska* PIT28_pp1PrzychRazem85Polska = nullptr;
+  TPIT28_pp1PrzychRazem85Zagranica* PIT28_pp1PrzychRazem85Zagranica = nullptr;
+  TPIT28_pp2PrzychRazem85Polska* PIT28_pp2PrzychRazem85Polska = nullptr;
+  TPIT28_pp2PrzychRazem85Zagranica* PIT28_pp2PrzychRazem85Zagranica = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem100Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem100Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem100Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem100Zagranica, TKwota2Nieujemna)
+class TPIT28_PrzychRazem100 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem100, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychRazem100Polska* PIT28_pp1PrzychRazem100Polska = nullptr;
+  TPIT28_pp1PrzychRazem100Zagranica* PIT28_pp1PrzychRazem100Zagranica = nullptr;
+  TPIT28_pp2PrzychRazem100Polska* PIT28_pp2PrzychRazem100Polska = nullptr;
+  TPIT28_pp2PrzychRazem100Zagranica* PIT28_pp2PrzychRazem100Zagranica = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem125Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem125Zagranica, TKwota2Nieujemna)
+class TPIT28_PrzychRazem125 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem125, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychRazem125Polska* PIT28_pp1PrzychRazem125Polska = nullptr;
+  TPIT28_pp1PrzychRazem125Zagranica* PIT28_pp1PrzychRazem125Zagranica = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem170Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem170Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem170Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem170Zagranica, TKwota2Nieujemna)
+class TPIT28_PrzychRazem170 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem170, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychRazem170Polska* PIT28_pp1PrzychRazem170Polska = nullptr;
+  TPIT28_pp1PrzychRazem170Zagranica* PIT28_pp1PrzychRazem170Zagranica = nullptr;
+  TPIT28_pp2PrzychRazem170Polska* PIT28_pp2PrzychRazem170Polska = nullptr;
+  TPIT28_pp2PrzychRazem170Zagranica* PIT28_pp2PrzychRazem170Zagranica = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem200Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem200Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem200Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem200Zagranica, TKwota2Nieujemna)
+class TPIT28_PrzychRazem200 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem200, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1PrzychRazem200Polska* PIT28_pp1PrzychRazem200Polska = nullptr;
+  TPIT28_pp1PrzychRazem200Zagranica* PIT28_pp1PrzychRazem200Zagranica = nullptr;
+  TPIT28_pp2PrzychRazem200Polska* PIT28_pp2PrzychRazem200Polska = nullptr;
+  TPIT28_pp2PrzychRazem200Zagranica* PIT28_pp2PrzychRazem200Zagranica = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1Przych20art17Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych20art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2Przych20art17, TKwota2Nieujemna)
+class TPIT28_Przych20art17 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_Przych20art17, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1Przych20art17Polska* PIT28_pp1Przych20art17Polska = nullptr;
+  TPIT28_pp1Przych20art17Zagranica* PIT28_pp1Przych20art17Zagranica = nullptr;
+  TPIT28_pp2Przych20art17* PIT28_pp2Przych20art17 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1Przych30art17Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych30art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2Przych30art17, TKwota2Nieujemna)
+class TPIT28_Przych30art17 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_Przych30art17, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1Przych30art17Polska* PIT28_pp1Przych30art17Polska = nullptr;
+  TPIT28_pp1Przych30art17Zagranica* PIT28_pp1Przych30art17Zagranica = nullptr;
+  TPIT28_pp2Przych30art17* PIT28_pp2Przych30art17 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1Przych55art17Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych55art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2Przych55art17, TKwota2Nieujemna)
+class TPIT28_Przych55art17 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_Przych55art17, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1Przych55art17Polska* PIT28_pp1Przych55art17Polska = nullptr;
+  TPIT28_pp1Przych55art17Zagranica* PIT28_pp1Przych55art17Zagranica = nullptr;
+  TPIT28_pp2Przych55art17* PIT28_pp2Przych55art17 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_ppPrzych85art17DGPolska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPrzych85art17DGZagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPrzych85art17NajemPolska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPrzych85art17NajemZagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPrzych85art17DoliczenDG, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPrzych85art17DoliczenNajem, TKwota2Nieujemna)
+class TPIT28_Przych85art17 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_Przych85art17, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_ppPrzych85art17DGPolska* PIT28_ppPrzych85art17DGPolska = nullptr;
+  TPIT28_ppPrzych85art17DGZagranica* PIT28_ppPrzych85art17DGZagranica = nullptr;
+  TPIT28_ppPrzych85art17NajemPolska* PIT28_ppPrzych85art17NajemPolska = nullptr;
+  TPIT28_ppPrzych85art17NajemZagranica* PIT28_ppPrzych85art17NajemZagranica = nullptr;
+  TPIT28_ppPrzych85art17DoliczenDG* PIT28_ppPrzych85art17DoliczenDG = nullptr;
+  TPIT28_ppPrzych85art17DoliczenNajem* PIT28_ppPrzych85art17DoliczenNajem = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1Przych100art17Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych100art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2Przych100art17, TKwota2Nieujemna)
+class TPIT28_Przych100art17 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_Przych100art17, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1Przych100art17Polska* PIT28_pp1Przych100art17Polska = nullptr;
+  TPIT28_pp1Przych100art17Zagranica* PIT28_pp1Przych100art17Zagranica = nullptr;
+  TPIT28_pp2Przych100art17* PIT28_pp2Przych100art17 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1Przych125art17Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych125art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2Przych125art17, TKwota2Nieujemna)
+class TPIT28_Przych125art17 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_Przych125art17, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1Przych125art17Polska* PIT28_pp1Przych125art17Polska = nullptr;
+  TPIT28_pp1Przych125art17Zagranica* PIT28_pp1Przych125art17Zagranica = nullptr;
+  TPIT28_pp2Przych125art17* PIT28_pp2Przych125art17 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1Przych170art17Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych170art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2Przych170art17, TKwota2Nieujemna)
+class TPIT28_Przych170art17 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_Przych170art17, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1Przych170art17Polska* PIT28_pp1Przych170art17Polska = nullptr;
+  TPIT28_pp1Przych170art17Zagranica* PIT28_pp1Przych170art17Zagranica = nullptr;
+  TPIT28_pp2Przych170art17* PIT28_pp2Przych170art17 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_pp1Przych200art17Polska, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych200art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp2Przych200art17, TKwota2Nieujemna)
+class TPIT28_Przych200art17 : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_Przych200art17, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_pp1Przych200art17Polska* PIT28_pp1Przych200art17Polska = nullptr;
+  TPIT28_pp1Przych200art17Zagranica* PIT28_pp1Przych200art17Zagranica = nullptr;
+  TPIT28_pp2Przych200art17* PIT28_pp2Przych200art17 = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem20, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem30, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem55, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem85, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem100, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem125, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem170, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem200, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych20art17, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych30art17, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych55art17, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych85art17, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych100art17, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych125art17, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych170art17, TPFProcent)
+VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych200art17, TPFProcent)
+
+// ---------------------------------------------------------------------------
+// Deductions, tax and advances
+
+VAXO_POZYCJA(TPIT28_ppWtymSkladki, TKwota2Nieujemna)
+class TPIT28_WtymSkladki : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_WtymSkladki, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_ppWtymSkladki* PIT28_ppWtymSkladki = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_OdliczeniaPITOprzychodu, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_PrzychodPoOdliczeniuOdsetekMiesz, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OdliczeniaOgolem, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OdliczenieOd20, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OdliczenieOd30, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OdliczenieOd55, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OdliczenieOd85, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OdliczenieOd100, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OdliczenieOd125, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OdliczenieOd170, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OdliczenieOd200, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OdliczenieOdArt17, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania20, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania30, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania55, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania85, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania100, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania125, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania170, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania200, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_PodstawaOpodatkowaniaArt17, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_PrzychodPoOdliczeniachLacznie, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Ryczalt20, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_Ryczalt30, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_Ryczalt55, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_Ryczalt85, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_Ryczalt100, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_Ryczalt125, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_Ryczalt170, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_Ryczalt200, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_RyczaltArt17, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_Ryczalt, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_DoliczeniaDoRyczaltu, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych20, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych30, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych55, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych85, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych100, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych125, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych170, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych200, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych20art17, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych30art17, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych55art17, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych85art17, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych100art17, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych125art17, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych170art17, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych200art17, TKwota2Nieujemna)
+VAXO_ZMIENNA(TPIT28_ppPodatekZaplaconyZaGranica, TKwota2Nieujemna)
+class TPIT28_PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PodatekZaplaconyZaGranica, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych20* PIT28_ppPodatekZaplaconyZaGranicaPrzych20 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych30* PIT28_ppPodatekZaplaconyZaGranicaPrzych30 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych55* PIT28_ppPodatekZaplaconyZaGranicaPrzych55 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych85* PIT28_ppPodatekZaplaconyZaGranicaPrzych85 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych100* PIT28_ppPodatekZaplaconyZaGranicaPrzych100 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych125* PIT28_ppPodatekZaplaconyZaGranicaPrzych125 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych170* PIT28_ppPodatekZaplaconyZaGranicaPrzych170 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych200* PIT28_ppPodatekZaplaconyZaGranicaPrzych200 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych20art17* PIT28_ppPodatekZaplaconyZaGranicaPrzych20art17 =
+      nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych30art17* PIT28_ppPodatekZaplaconyZaGranicaPrzych30art17 =
+      nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych55art17* PIT28_ppPodatekZaplaconyZaGranicaPrzych55art17 =
+      nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych85art17* PIT28_ppPodatekZaplaconyZaGranicaPrzych85art17 =
+      nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych100art17*
+      PIT28_ppPodatekZaplaconyZaGranicaPrzych100art17 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych125art17*
+      PIT28_ppPodatekZaplaconyZaGranicaPrzych125art17 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych170art17*
+      PIT28_ppPodatekZaplaconyZaGranicaPrzych170art17 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranicaPrzych200art17*
+      PIT28_ppPodatekZaplaconyZaGranicaPrzych200art17 = nullptr;
+  TPIT28_ppPodatekZaplaconyZaGranica* PIT28_ppPodatekZaplaconyZaGranica = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_ppWtymSkladkaZdrowotnaZagraniczna, TKwota2Nieujemna)
+class TPIT28_WtymSkladkaZdrowotnaZagraniczna : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_WtymSkladkaZdrowotnaZagraniczna, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_ppWtymSkladkaZdrowotnaZagraniczna* PIT28_ppWtymSkladkaZdrowotnaZagraniczna = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_OdliczeniaRyczaltuPITO, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_RyczaltPoOdliczeniach, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppKwotaNaleznegoRyczaltu, TKwotaCNieujemna)
+class TPIT28_KwotaNaleznegoRyczaltu : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT28_KwotaNaleznegoRyczaltu, TKwotaCNieujemna)
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void InitializeChilds() override;
+
+  TPIT28_ppKwotaNaleznegoRyczaltu* PIT28_ppKwotaNaleznegoRyczaltu = nullptr;
+};
+
+VAXO_POZYCJA(TPIT28_RokZaciagnieciaKredytuPodatkowego, TPFNumeryczne)
+VAXO_POZYCJA(TPIT28_KwotaSplatyKredytuPodatkowego, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_KwotaDoZaplaty, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Nadplata, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka01, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka02, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka03, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka04, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka05, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka06, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka07, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka08, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka09, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka10, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka11, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_SumaZaliczek, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT28_Zaliczka12, TKwotaCNieujemna)
+
+}  // namespace calc
