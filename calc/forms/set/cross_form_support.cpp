@@ -9,6 +9,7 @@
 #include "calc/engine/form/whose_data.h"
 #include "calc/engine/tree/shape_lookups.h"
 #include "calc/forms/common/person_context.h"
+#include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/set/form_set.h"
 
 namespace calc {

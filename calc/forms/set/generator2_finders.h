@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/engine/fields/form_field.h"
+#include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/forms.h"
 
 namespace calc {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/format/date_time.h"
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/engine/tables/tax_limits.h"

@@ -9,6 +9,7 @@
 #include "calc/forms/pit_skala/foreign/foreign_income.h"
 #include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
 #include "calc/forms/pit_skala/foreign/foreign_options.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
 #include "calc/forms/pit_skala/income/business_rental.h"
 #include "calc/forms/pit_skala/income/employment.h"
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
