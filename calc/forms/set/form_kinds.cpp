@@ -15,6 +15,7 @@
 #include "calc/forms/ordzu/ordzu.h"
 #include "calc/forms/osdp/osdp.h"
 #include "calc/forms/pit2k/pit2k.h"
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitbr/pitbr.h"
@@ -38,6 +39,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITR>());
   // The annual returns.
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITSkala>());
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPIT36L>());
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());

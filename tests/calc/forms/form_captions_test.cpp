@@ -24,13 +24,21 @@ void ZbierzZastepcze(TFormNode* pWezel, std::vector<std::string>& pZnalezione) {
 TEST(FormCaptions, NoPositionOfAModelledFormIsCaptionedAsAPlaceholder) {
   // Spouses filing jointly, so that both persons' columns and forms exist.
   TOwned<TZestawFormularzy> set(TZestawFormularzy::Create(rroMalzonkowRazem));
+  // The returns spouses filing jointly may not file (PIT-36L ...) go to a
+  // set of spouses filing separately.
+  TOwned<TZestawFormularzy> osobno(TZestawFormularzy::Create(rroMalzonkowOsobno));
   const std::vector<std::string> rodzaje = TRejestrRodzajowFormularzy::Biblioteki().Nazwy();
   ASSERT_FALSE(rodzaje.empty());
   for (const std::string& rodzaj : rodzaje) {
-    ASSERT_NE(set->AddForm(rodzaj, kdPod), nullptr) << rodzaj << ": " << set->LastErrorMessage();
+    if (set->AddForm(rodzaj, kdPod) == nullptr) {
+      ASSERT_NE(osobno->AddForm(rodzaj, kdPod), nullptr)
+          << rodzaj << ": " << osobno->LastErrorMessage();
+      continue;
+    }
     // The spouse's own forms where the joint return allows them.
     set->AddForm(rodzaj, kdMal);
   }
+  osobno->GlobalSettings().PerformCalculations();
 
   // The annexes of the taxpayer's return, on a PIT-36 (whose parts hold
   // most positions).
@@ -46,6 +54,7 @@ TEST(FormCaptions, NoPositionOfAModelledFormIsCaptionedAsAPlaceholder) {
 
   std::vector<std::string> zastepcze;
   ZbierzZastepcze(set.get(), zastepcze);
+  ZbierzZastepcze(osobno.get(), zastepcze);
   EXPECT_EQ(zastepcze, std::vector<std::string>{});
 }
 
