@@ -38,16 +38,6 @@ bool CzescCPusta(TFormularz* pPITZ) {
   return pitz == nullptr || pitz->DaneDoliczeniaArt44Ust7fPuste();
 }
 
-// The first node of class pKlasa under pWezel, depth first.
-TFormNode* WezelKlasy(TFormNode* pWezel, std::string_view pKlasa) {
-  if (pWezel == nullptr) return nullptr;
-  for (TFormNode* child : pWezel->Childs()) {
-    if (JestWezlemKlasy(child, pKlasa)) return child;
-    if (TFormNode* wezel = WezelKlasy(child, pKlasa)) return wezel;
-  }
-  return nullptr;
-}
-
 // The first enabled annex of the list; nullptr when none is.
 TFormularz* PierwszyWlaczony(TFormulDataList* pLista) {
   for (int i = 0; i < pLista->Count(); ++i)
@@ -732,7 +722,8 @@ void TPIT36L::DoCheckErrors() {
   TFormularzKogoData::DoCheckErrors();
   SprawdzSkreslenia();
   SprawdzWariant();
-  SprawdzCzescCPITZ();
+  // PIT/Z part C without box 11 is told by the PIT/Z itself, on the first
+  // position of part C that is filled.
   if (!CheckAllErrors()) return;
   SprawdzZaliczkiMiesieczne();
   SprawdzPodatekArt30g();
@@ -763,24 +754,6 @@ void TPIT36L::SprawdzWariant() {
     AddErrorToFirstChecked(
         FListaNieWypelnianychPolPIT36L,
         TUserMsg{"Skreślono \"PIT-36LS\" i wypełniono poz. %s - popraw dane.", {}});
-}
-
-void TPIT36L::SprawdzCzescCPITZ() {
-  if (PIT36L_VaxoZ->CountEnabled() == 0 || PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->Value())
-    return;
-  TFormularz* pitz = PIT36L_VaxoZ->GetItem(0);
-  if (CzescCPusta(pitz)) return;
-  TFormNode* czesc = WezelKlasy(pitz, "TPITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy");
-  if (czesc == nullptr) return;
-  for (TFormNode* child : czesc->Childs()) {
-    if (!child->Is<TPoleFormularza>() || static_cast<TPoleFormularza*>(child)->Empty()) continue;
-    child->AddErr(errMid,
-                  TUserMsg{"Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na "
-                           "PIT-36L kwadrat w poz. %s - popraw wprowadzone dane.",
-                           {}},
-                  {PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f->NumerPola()});
-    return;
-  }
 }
 
 void TPIT36L::SprawdzZaliczkiMiesieczne() {

@@ -351,7 +351,6 @@ class TPIT36L : public TFormularzKogoData {
   void SprawdzSkreslenia();
   void BudujListyNieWypelnianychPol();
   void SprawdzWariant();
-  void SprawdzCzescCPITZ();
   void SprawdzZaliczkiMiesieczne();
   void SprawdzPodatekArt30g();
 

@@ -277,6 +277,10 @@ void TPIT36L_OdsetkiArt22eUst1Pkt4IUst2::InitializeChilds() {
 void TPIT36L_InneInformacje::DoCalculate() {
   TPFTekst::DoCalculate();
   TPIT36L* pit = PIT36LWezla(this);
+  // Read before anything else, so that a new difference brings the text
+  // up to date even while the filer's last edit holds it.
+  const Currency roznica =
+      pit != nullptr ? Wartosc(pit->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica) : 0;
   if (pit != nullptr && GlobalSettings().Calculation() && !CalcLock() && !ShortLock()) {
     const std::string zdanie =
         "Kwotę w poz. " +
@@ -284,7 +288,6 @@ void TPIT36L_InneInformacje::DoCalculate() {
         " obliczono z zastosowaniem przypisu " + Przypis(*pit) + ".";
     const std::string stary = Empty() ? std::string() : Value();
     std::string tekst = Przytnij(BezZdania(stary, zdanie));
-    const Currency roznica = Wartosc(pit->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica);
     if (roznica > 0 && ZGroszami(roznica)) tekst = tekst.empty() ? zdanie : tekst + " " + zdanie;
     if (tekst != stary) {
       if (tekst.empty())

@@ -540,13 +540,14 @@ TEST(PIT36LKomunikaty, TheCutsLeaveTheAllowedAmounts) {
   {
     SCOPED_TRACE("flat-rate taxes and the footnote");
     Maly m(50000, 20000);
+    // Typed first: the program leaves a text alone while it is being typed.
+    m.pit->PIT36L_InneInformacje->SetValue("tel. 600 100 200");
     TPIT36L_ZryczPodObliczOdPrzychPozaRP* p111 = m.pit->PIT36L_ZryczPodObliczOdPrzychPozaRP;
     TPIT36L_PodatekZaplZaGranicaArt30aUst9* p112 = m.pit->PIT36L_PodatekZaplZaGranicaArt30aUst9;
     p111->PIT36L_pp1ZryczPodObliczOdPrzychPozaRP->SetValue(Zlote(100));
     p112->PIT36L_pp1PodatekZaplZaGranicaArt30aUst9->SetValue(Grosze(3055));
     p111->PIT36L_pp2ZryczPodObliczOdPrzychPozaRP->SetValue(Zlote(100));
     p112->PIT36L_pp2PodatekZaplZaGranicaArt30aUst9->SetValue(Grosze(3055));
-    m.pit->PIT36L_InneInformacje->SetValue("tel. 600 100 200");
     m.zestaw.Sprawdz();
     // 113 = (100,00 − 30,55) + (100,00 − 30,55 = 69,45 → 69) = 138,45.
     EXPECT_EQ(m.pit->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica->Value(), Grosze(13845));
@@ -603,15 +604,22 @@ TEST(PIT36LKomunikaty, APITZPartCWithoutBox11IsMisplaced) {
       m.pit->PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f;
   boks->SetValue(false);
   boks->SetCalcLockByUser(true);
+  // The add-back typed in part C though the box says there is none.
+  pitz->PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy->PITZ_KwotaSplatyKredytuPodatkowego
+      ->SetValue(Zlote(5000));
   m.zestaw.Sprawdz();
   const std::string tekst =
       "Część C na PIT/Z wypełniają podatnicy, którzy zaznaczyli na PIT-36L "
       "kwadrat w poz. " +
       boks->NumerPola() + " - popraw wprowadzone dane.";
+  // Told once, on the first position of part C that is filled.
   int ile = 0;
-  for (TFormNode* pole : pitz->PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy->Childs())
-    for (const auto& [waga, t] : Bledy(pole))
+  std::function<void(TFormNode*)> licz = [&](TFormNode* pWezel) {
+    for (const auto& [waga, t] : Bledy(pWezel))
       if (waga == errMid && t == tekst) ++ile;
+    for (TFormNode* dziecko : pWezel->Childs()) licz(dziecko);
+  };
+  licz(pitz->PITZ_DaneDotyczaceDoliczeniaNaPodstawieArt44Ust7fUstawy);
   EXPECT_EQ(ile, 1);
 }
 

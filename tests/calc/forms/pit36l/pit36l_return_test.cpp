@@ -21,6 +21,8 @@
 
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/forms/pit36l/pit36l.h"
+#include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/income/employment.h"
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitz/pitz.h"
 #include "calc/forms/pitzg/pitzg.h"
@@ -220,7 +222,12 @@ TEST(PIT36LZeznanie, APIT37OfTheSamePersonStandsBesideIt) {
 void ExpectSameTree(TFormNode* expected, TFormNode* actual) {
   ASSERT_EQ(actual->ClassName(), expected->ClassName());
   ASSERT_EQ(actual->ChildCount(), expected->ChildCount()) << expected->ClassPath();
-  if (expected->Is<TPoleFormularza>()) {
+  if (expected->Is<TPFLogiczne>()) {
+    // A box reads as ticked or not; one never written comes back empty.
+    EXPECT_EQ(static_cast<TPFLogiczne*>(actual)->Value(),
+              static_cast<TPFLogiczne*>(expected)->Value())
+        << expected->ClassPath();
+  } else if (expected->Is<TPoleFormularza>()) {
     auto* e = static_cast<TPoleFormularza*>(expected);
     auto* a = static_cast<TPoleFormularza*>(actual);
     EXPECT_EQ(a->AsVariant().AsString(), e->AsVariant().AsString()) << expected->ClassPath();
