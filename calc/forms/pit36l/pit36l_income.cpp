@@ -365,7 +365,7 @@ auto TPIT36L_DochZwolOdPodArt21Ust1Pkt63b::Ograniczenie(TPIT36L& /*pPit*/) -> TO
           .Adresat = PIT36L_ppDochZwolOdPodArt21Ust1Pkt63b,
           .Komunikat =
               "Kwotę dochodu zwolnionego od podatku na podstawie art. 21 ust. 1 pkt 63b "
-              "ustawy (tj. kwotę %m zł) skorygowano do wysokości dochodu."};
+              "ustawy (tj. kwotę %n zł) skorygowano do wysokości dochodu."};
 }
 
 void TPIT36L_StratyZLatUbieglych_zrodla::DoCheckErrors() {
@@ -408,7 +408,7 @@ auto TPIT36L_StratyZLatUbieglych::Ograniczenie(TPIT36L& pPit) -> TOgraniczenie {
           .Poprzednie = {pPit.PIT36L_DochZwolOdPodArt21Ust1Pkt63b},
           .Adresat = this,
           .Komunikat =
-              "Kwotę strat z lat ubiegłych (tj. kwotę %m zł) skorygowano do wysokości "
+              "Kwotę strat z lat ubiegłych (tj. kwotę %n zł) skorygowano do wysokości "
               "dochodu pomniejszonego o dochód zwolniony od podatku na podstawie art. 21 "
               "ust. 1 pkt 63b ustawy."};
 }
@@ -434,7 +434,7 @@ auto TPIT36L_StrataNieodliczPrzezZmarlPrzeds::Ograniczenie(TPIT36L& pPit) -> TOg
           .Poprzednie = {pPit.PIT36L_DochZwolOdPodArt21Ust1Pkt63b, pPit.PIT36L_StratyZLatUbieglych},
           .Adresat = PIT36L_ppStrataNieodliczPrzezZmarlPrzeds,
           .Komunikat =
-              "Kwotę strat nieodliczoną przez zmarłego przedsiębiorcę (tj. kwotę %m zł) "
+              "Kwotę strat nieodliczoną przez zmarłego przedsiębiorcę (tj. kwotę %n zł) "
               "skorygowano do wysokości dochodu pomniejszonego o dochód zwolniony od "
               "podatku na podstawie art. 21 ust. 1 pkt 63b ustawy i straty z lat "
               "ubiegłych."};

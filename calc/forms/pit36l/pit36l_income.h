@@ -5,10 +5,9 @@
 // business income and loss (15, 16); the special branches of agricultural
 // production from the first PIT/DS (18 to 21); the deductions from income
 // capped at what is left of it (23 to 31); the amounts of lost reliefs
-// (35 to 40) and the income to be taxed (41).
-//
-// The research-and-development positions (32 to 34) are not built yet: the
-// deduction in the tax year (33) is typed.
+// (35 to 40) and the income to be taxed (41). The IKZE payments (29) and
+// the research-and-development relief (32 to 34) are in
+// pit36l_deductions.h.
 #include <array>
 
 #include "calc/engine/fields/fields_amount.h"
@@ -266,13 +265,15 @@ class TPIT36L_ppStratyZLatUbieglychDSPR : public TKwota2Nieujemna {
   void DoCheckErrors() override;
 };
 
-// 25: the past losses, at most the income less the exempt income.
+// 25: the past losses, at most the income less the exempt income, and the
+// loss of each source at most that source's income (art. 9 ust. 3).
 class TPIT36L_StratyZLatUbieglych : public TPIT36L_OdliczenieDoDochodu {
   VAXO_NODE_CLASS(TPIT36L_StratyZLatUbieglych, TPIT36L_OdliczenieDoDochodu)
 
  public:
   using TPIT36L_OdliczenieDoDochodu::TPIT36L_OdliczenieDoDochodu;
   void InitializeChilds() override;
+  void DoCalculate() override;
   void DoCheckErrors() override;
 
   TPIT36L_ppStratyZLatUbieglychDG* PIT36L_ppStratyZLatUbieglychDG = nullptr;
@@ -299,7 +300,14 @@ class TPIT36L_StrataNieodliczPrzezZmarlPrzeds : public TPIT36L_OdliczenieDoDocho
   TOgraniczenie Ograniczenie(TPIT36L& pPit) override;
 };
 
-VAXO_POZYCJA(TPIT36L_pp1SkladkiZUS, TKwota2Nieujemna)
+// 27a: the contributions typed; tells how 27 cut them.
+class TPIT36L_pp1SkladkiZUS : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36L_pp1SkladkiZUS, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCheckErrors() override;
+};
 
 // 27: the social contributions, at most the income left.
 class TPIT36L_SkladkiZUS : public TKwota2Nieujemna {
@@ -334,7 +342,6 @@ class TPIT36L_ZagraniczneSkladkiZUS : public TKwota2Nieujemna {
   TPIT36L_ppZagraniczneSkladkiZUS* PIT36L_ppZagraniczneSkladkiZUS = nullptr;
 };
 
-VAXO_POZYCJA(TPIT36L_WplatyNaKontoIKZE, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT36L_ppInneOdliczenNiewymPowyzej, TKwota2Nieujemna)
 
 // 30: other deductions, at most the income left.
@@ -345,6 +352,7 @@ class TPIT36L_InneOdliczenNiewymPowyzej : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT36L_ppInneOdliczenNiewymPowyzej* PIT36L_ppInneOdliczenNiewymPowyzej = nullptr;
 };
@@ -357,9 +365,6 @@ class TPIT36L_DochodPoOdliczeniach : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCalculate() override;
 };
-
-// 33: typed until the research-and-development positions are built.
-VAXO_POZYCJA(TPIT36L_OdliczZTytKosztKwalifikWRokuPodatk, TKwota2Nieujemna)
 
 // ---------------------------------------------------------------------------
 // Lost reliefs (35 to 40) and the income to be taxed (41)

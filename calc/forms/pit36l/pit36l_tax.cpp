@@ -183,10 +183,6 @@ void TPIT36L_UlgaArt27g::DoCalculate() {
   // With the program's maximum chosen the set of forms writes 49c, from a
   // copy of itself without the foreign income the relief covers.
   if (!sposob->PrzezProgram()) {
-    if (!sposob->Samodzielnie())
-      sposob->AddErr(errLow, TUserMsg{"Nie wybrano sposobu obliczenia ulgi, o której mowa w art. "
-                                      "27g ustawy (przez program / samodzielnie).",
-                                      {}});
     if (maksymalna->LastUpdateBy() == lubCalculations) {
       maksymalna->SetEmpty(true);
       maksymalna->SetIsResultField(false);

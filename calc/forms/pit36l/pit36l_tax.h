@@ -3,6 +3,8 @@
 // 43), the tax after the additions and the tax paid abroad (46), the health
 // contribution (47, 48), the abolition relief of art. 27g (49), the other
 // deductions from the tax (50), the tax after them (51) and the tax due (52).
+// A cut is told in the check step of the position it is told on
+// (pit36l_tax_checks.cpp).
 //
 // The relief's maximum (49c) is worked out by the set of forms, which can
 // copy itself: the tax of the return less the tax of a copy without the
@@ -55,6 +57,7 @@ class TPIT36L_SkladkaZdrowotna : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT36L_ppSkladkaZdrowotna* PIT36L_ppSkladkaZdrowotna = nullptr;
 };
@@ -93,6 +96,8 @@ class TPIT36L_pp1UlgaArt27g : public TUlgaAbolicyjnaObliczonaPrzez {
  public:
   using TUlgaAbolicyjnaObliczonaPrzez::TUlgaAbolicyjnaObliczonaPrzez;
   void DoCalculate() override;
+  // Asks for the way the relief is worked out once it is asked for.
+  void DoCheckErrors() override;
   bool PrzezProgram();
   bool Samodzielnie();
 };
@@ -117,6 +122,7 @@ class TPIT36L_UlgaArt27g : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT36L_ppUlgaArt27g* PIT36L_ppUlgaArt27g = nullptr;
   TPIT36L_pp1UlgaArt27g* PIT36L_pp1UlgaArt27g = nullptr;
@@ -137,6 +143,7 @@ class TPIT36L_InneOdliczenOdPodatkNiewymPowyzej : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT36L_ppInneOdliczenOdPodatkNiewymPowyzej* PIT36L_ppInneOdliczenOdPodatkNiewymPowyzej = nullptr;
 };

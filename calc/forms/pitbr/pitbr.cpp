@@ -6,6 +6,7 @@
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -35,8 +36,12 @@ const char* const kBrakPITB =
     "pozycje.";
 
 // The first PIT/B of the annex's person; nullptr without one or outside a
-// PIT-36.
+// PIT-36 or a PIT-36L.
 TFormularz* PierwszyPITBOsobyBR(const TPITBR* pPITBR) {
+  if (TPIT36L* liniowy = PIT36LWezla(pPITBR)) {
+    TFormulDataList* lista = liniowy->PIT36L_VaxoB;
+    return lista->Count() > 0 ? lista->GetItem(0) : nullptr;
+  }
   TPITSkala* pit = PITSkalaWezla(pPITBR);
   if (pit == nullptr || pit->VaxoB == nullptr) return nullptr;
   const std::vector<TFormularz*> pitb =
@@ -90,6 +95,10 @@ void TPITBR_Rok::DoCheckErrors() {
 void TPITBR_LacznaLiczbaPITBR::DoCalculate() {
   TABSLiczba::DoCalculate();
   if (!LiczBR(this)) return;
+  if (TPIT36L* liniowy = PIT36LWezla(this)) {
+    SetValue(liniowy->PIT36L_VaxoBR->Count());
+    return;
+  }
   TPITSkala* pit = PITSkalaWezla(this);
   if (pit == nullptr || pit->VaxoBR == nullptr) return;
   SetValue(pit->VaxoBR->VaxoBROsoby(PITBRWezla(this)->GetKogoForm())->Count());

@@ -17,6 +17,7 @@
 #include "calc/forms/pit28/pit28a/pit28a.h"
 #include "calc/forms/pit28/pit28b/pit28b.h"
 #include "calc/forms/pit2k/pit2k.h"
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit38/pit38.h"
 #include "calc/forms/pit39/pit39.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -49,6 +50,7 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The annual returns.
   pRejestr.Rejestruj(FormularzKogoDataClass<TPITSkala>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT28>());
+  pRejestr.Rejestruj(FormularzKogoDataClass<TPIT36L>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT38>());
   pRejestr.Rejestruj(FormularzKogoDataClass<TPIT39>());
   RejestrujPITCFC(pRejestr);

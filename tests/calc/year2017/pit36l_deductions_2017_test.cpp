@@ -69,11 +69,10 @@ TEST(PIT36L2017, TheDeductionsStopAtTheIncomeWithoutTheLaterPositions) {
     EXPECT_EQ(Kwota(pit->PIT36L_SkladkiZUS), p.p27);
     EXPECT_EQ(Kwota(pit->PIT36L_DochodPoOdliczeniach), p.p31);
     EXPECT_EQ(Kwota(pit->PIT36L_DochodDoOpodatkowania), p.p31);
-    // The 2017 library keeps the currency of the amount beside the one of
-    // the text.
+    // The amount is named with its currency once, in the 2017 library too.
     EXPECT_EQ(Bledy(p25), p.ciecie25 ? (TBledy{{errInfo,
                                                 "Kwotę strat z lat ubiegłych (tj. kwotę "
-                                                "35\u00A0000,00 zł zł) skorygowano do wysokości "
+                                                "35\u00A0000,00 zł) skorygowano do wysokości "
                                                 "dochodu pomniejszonego o dochód zwolniony od "
                                                 "podatku na podstawie art. 21 ust. 1 pkt 63b "
                                                 "ustawy."}})
