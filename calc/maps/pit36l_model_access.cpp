@@ -43,25 +43,26 @@ struct TListaOSDPPIT36L {
 };
 
 template <typename TDostep>
-constexpr TListaZalacznikowModelu Wiersz(std::string_view AKlasaZalacznika) {
+constexpr TListaZalacznikowModelu WierszPIT36L(std::string_view AKlasaZalacznika) {
   return {"TPIT36L", AKlasaZalacznika, &TDostep::Odczyt, &TDostep::Dodaj};
 }
 
-using P = TPIT36L;
+using PL = TPIT36L;
 
 const TListaZalacznikowModelu kListyZeznaniaPIT36L[] = {
-    Wiersz<TListaZeznaniaPIT36L<&P::PIT36L_VaxoB, &TVaxoB::AddPITB>>("TPITB"),
-    Wiersz<TListaZeznaniaPIT36L<&P::PIT36L_VaxoZ, &TVaxoZ::AddPITZ>>("TPITZ"),
-    Wiersz<TListaZeznaniaPIT36L<&P::PIT36L_VaxoZG, &TVaxoZG::AddPITZG>>("TPITZG"),
-    Wiersz<TListaZeznaniaPIT36L<&P::PIT36L_VaxoDS, &TVaxoDS::AddPITDS>>("TPITDS"),
-    Wiersz<TListaZeznaniaPIT36L<&P::PIT36L_VaxoBR, &TVaxoBR::AddPITBR>>("TPITBR"),
-    Wiersz<TListaZeznaniaPIT36L<&P::PIT36L_SPRMTy, &TSPRMTy::AddSPRMT>>("TSPRMT"),
-    Wiersz<TListaZeznaniaPIT36L<&P::ORDZUy, &TORDZUy::AddORDZU>>("TORDZU"),
-    Wiersz<TListaZeznaniaPIT36L<&P::USPWy, &TUSPWy::AddUSPW>>("TUSPW"),
-    Wiersz<TListaZeznaniaPIT36L<&P::PIT36L_VaxoTP, &TVaxoTP::AddPITTP>>("TPITTP"),
-    Wiersz<TListaZeznaniaPIT36L<&P::PIT36L_VaxoTPNew, &TVaxoTPNew::AddPITTPNew>>("TPITTPNew"),
-    Wiersz<TListaZeznaniaPIT36L<&P::PIT36L_VaxoMIT, &TVaxoMIT::AddPITMIT>>("TPITMIT"),
-    Wiersz<TListaOSDPPIT36L>("TOSDP"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::PIT36L_VaxoB, &TVaxoB::AddPITB>>("TPITB"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::PIT36L_VaxoZ, &TVaxoZ::AddPITZ>>("TPITZ"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::PIT36L_VaxoZG, &TVaxoZG::AddPITZG>>("TPITZG"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::PIT36L_VaxoDS, &TVaxoDS::AddPITDS>>("TPITDS"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::PIT36L_VaxoBR, &TVaxoBR::AddPITBR>>("TPITBR"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::PIT36L_SPRMTy, &TSPRMTy::AddSPRMT>>("TSPRMT"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::ORDZUy, &TORDZUy::AddORDZU>>("TORDZU"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::USPWy, &TUSPWy::AddUSPW>>("TUSPW"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::PIT36L_VaxoTP, &TVaxoTP::AddPITTP>>("TPITTP"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::PIT36L_VaxoTPNew, &TVaxoTPNew::AddPITTPNew>>(
+        "TPITTPNew"),
+    WierszPIT36L<TListaZeznaniaPIT36L<&PL::PIT36L_VaxoMIT, &TVaxoMIT::AddPITMIT>>("TPITMIT"),
+    WierszPIT36L<TListaOSDPPIT36L>("TOSDP"),
 };
 
 // Registered for the life of the library.

@@ -1,6 +1,7 @@
 #include "calc/forms/common/flat_return_parts.h"
 
 #include "calc/engine/fields/field_arithmetic.h"
+#include "calc/engine/format/char_classes.h"
 #include "calc/engine/money/rounding.h"
 
 namespace calc {
@@ -14,13 +15,6 @@ TOwned<TError> BladPozycjiPITZG(const char* pTekst, const std::string& pPozycja)
 constexpr const char* kBrakPITZG =
     "Nie załączono załącznika(-ów) PIT/ZG. Do poz. %s zostanie przeniesiona kwota z "
     "załącznika(-ów) PIT/ZG - proszę załączyć PIT/ZG i wypełnić na nim odpowiednie pozycje.";
-
-std::string Przytnij(const std::string& pTekst) {
-  const std::size_t poczatek = pTekst.find_first_not_of(" \t\r\n");
-  if (poczatek == std::string::npos) return {};
-  const std::size_t koniec = pTekst.find_last_not_of(" \t\r\n");
-  return pTekst.substr(poczatek, koniec - poczatek + 1);
-}
 
 }  // namespace
 
@@ -101,7 +95,7 @@ void UstawAdnotacje(TPFTekst* pPole, const std::string& pNota, bool pDodaj) {
   if (!pNota.empty())
     for (std::size_t at = tekst.find(pNota); at != std::string::npos; at = tekst.find(pNota))
       tekst.erase(at, pNota.size());
-  tekst = Przytnij(tekst);
+  tekst = std::string(TrimBlanks(tekst));
   if (pDodaj && tekst.find(pNota) == std::string::npos)
     tekst = tekst.empty() ? pNota : tekst + " " + pNota;
   const std::string dotad = pPole->Empty() ? std::string() : pPole->Value();

@@ -21,6 +21,7 @@
 #include "calc/forms/common/annex_lists.h"
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
+#include "calc/forms/common/large_family_card.h"
 #include "calc/forms/common/opp.h"
 #include "calc/forms/common/position_macros.h"
 #include "calc/forms/common/strike_out_pair.h"
@@ -97,9 +98,6 @@ class TPIT36L_Rok : public TRok {
 };
 
 VAXO_POZYCJA(TPIT36L_InfDodatDokumentacjaArt25aUst1, TPFLogiczne)
-
-// Position 153: the filer holds a valid large-family card (KDR).
-VAXO_POZYCJA(TPosiadaWaznKDR, TPFLogiczne)
 
 // Position 154: on paper the filer signs by hand.
 class TPIT36L_PodpisPodatnika : public TPFTekst240 {

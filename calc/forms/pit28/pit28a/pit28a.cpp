@@ -3,12 +3,10 @@
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/fields/field_selection.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/pit28/pit28_amounts.h"
 
 namespace calc {
 namespace {
-
-// The rows of 12,5 % came with the form of the years with the PIT-28S.
-bool StawkaRyczaltu125() { return ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku; }
 
 TPIT28A* PIT28AWezla(const TFormNode* pNode) {
   return pNode != nullptr ? pNode->GetContextClass<TPIT28A>() : nullptr;
