@@ -262,9 +262,6 @@ void TFormNode::SetEnabled(bool Value) {
   if (InCheckPhase()) return;
   if (((FStates & s_Enabled) != 0) == Value) return;
   SetStateBits(s_Enabled, Value);
-  // A disabled node reads as empty: what was computed from its value (a sum
-  // over the forms of a list) is due again, though the node itself is not.
-  InvalidateDependents();
   for (TFormNode* child : Childs()) child->SetEnabled(Value);
 }
 

@@ -104,7 +104,7 @@ TEST(FormNodeTest, EnabledAndRequiredReachTheWholeBranch) {
   branch->SetEnabled(false);
   for (TFormNode* node : PreOrder(branch)) EXPECT_FALSE(node->Enabled());
   for (TFormNode* node : PreOrder(tree.root->GetChilds(1))) EXPECT_TRUE(node->Enabled());
-  // With nothing read from the branch, switching it marks nothing as changed.
+  // Disabling marks nothing as changed.
   tree.gs().PerformCalculations();
   branch->SetEnabled(true);
   EXPECT_TRUE(tree.gs().UpdatedObjectSet().Empty());

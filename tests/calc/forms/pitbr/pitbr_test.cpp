@@ -204,15 +204,12 @@ TEST(PITBR, OneCostOfACentreEarnsOneExtraHalfAtMost) {
       {Zlote(2500), Zlote(2500), false},
       // 2 500,00 + 2 500,01 = 5 000,01, one grosz above half.
       {Zlote(2500), Kw(2500, 1), true},
-      // One of them alone is held by its own limit only.
+      // 5 000,00 + 0,00 = 5 000,00: pkt 1 at its own limit, pkt 2 nothing.
       {Zlote(5000), 0, false},
   };
   for (const Przypadek& c : kPrzypadki) {
     pkt1->SetValue(c.pkt1);
-    if (c.pkt2 == 0)
-      pkt2->ResetValue();
-    else
-      pkt2->SetValue(c.pkt2);
+    pkt2->SetValue(c.pkt2);
     p.Sprawdz();
     const TBledy bledy = Bledy(pkt2);
     EXPECT_EQ(std::count(bledy.begin(), bledy.end(), std::make_pair(errMid, tekst)), c.blad ? 1 : 0)
