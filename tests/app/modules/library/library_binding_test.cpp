@@ -253,7 +253,7 @@ TEST(CalcLibraryLoader, AMissingLibraryGivesTheMessageNotACrash) {
 TEST(CalcLibraryLoader, ATruncatedLibraryGivesTheMessageNotACrash) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString whole = QString::fromStdString(vaxo::testpaths::BinDir()) +
+  const QString whole = QString::fromStdString(vaxo::testpaths::BinDir()) + u'/' +
                         ModuleFileName(QStringLiteral("VaxoCalc2018Orvex"));
   QFile source(whole);
   ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << whole.toStdString();
