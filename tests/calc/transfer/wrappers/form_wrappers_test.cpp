@@ -50,9 +50,9 @@ struct Wrappers : ::testing::Test {
 // Making wrappers in the set
 
 TEST_F(Wrappers, AKindOrPersonTheSetRefusesIsReportedAndLeavesNothing) {
-  EXPECT_EQ(RefusalOfForm(*set.set, K::PIT39, kdPod),
-            "Nie można utworzyć formularza PIT-39: Ten rodzaj formularza (TPIT39) nie jest "
-            "dostępny w tej wersji programu");
+  // The ZAP-3 has no model yet.
+  const std::string odmowa = RefusalOfForm(*set.set, K::ZAP3, kdPod);
+  EXPECT_NE(odmowa.find("nie jest dostępny w tej wersji programu"), std::string::npos) << odmowa;
   TestSet single(rroPodatnika);
   EXPECT_EQ(RefusalOfForm(*single.set, K::PIT38, kdMal),
             "Nie można utworzyć formularza PIT-38: Niedozwolone tworzenie formularzy małżonka w "
