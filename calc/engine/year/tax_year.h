@@ -51,16 +51,18 @@ struct YearTraits {
   const char* PodpisDochoduPodatnikaPITB = "";
   // Unregistered activity (art. 20 ust. 1ba) is a source of income.
   bool DzialalnoscNierejestrowana = false;
-  // The PIT-36/PIT-37 carries the art. 30g tax and the art. 44 ust. 1
-  // advances paid month by month; otherwise only the pair of art. 44 ust. 1
-  // advances due.
+  // The PIT-36/PIT-37 and the PIT-36L carry the art. 30g tax and the
+  // art. 44 ust. 1 advances paid month by month; otherwise only the
+  // advances due (a pair on PIT-36/PIT-37, twelve months on PIT-36L), and
+  // the PIT-36L settles against one sum of the advances paid, its advances
+  // due for the year kept in grosze.
   bool MiesieczneZaliczkiIPodatekArt30g = false;
   // The PIT-37 refund account and the large family card (KDR) parts.
   bool RachunekZwrotuIKDR = false;
   // The PIT-36/PIT-37 block of a person's losses also holds the exempt income
   // of art. 21 ust. 1 pkt 63b and the income after deductions in part.
   bool BlokStratRozszerzony = false;
-  // The business advance of the PIT-36 has two sub-positions.
+  // The business advance of the PIT-36 and the PIT-36L has two sub-positions.
   bool ZaliczkaDGZPodpozycjami = false;
   // Equal business revenue and costs give an income of 0 beside the loss of
   // 0 (in the older year the income stays empty).

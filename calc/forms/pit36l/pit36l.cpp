@@ -472,6 +472,9 @@ void TPIT36L::InitializeChilds() {
   PIT36L_RoznicaPomSumaZaliczekAPodatkiemNal =
       MakeNode<TPIT36L_RoznicaPomSumaZaliczekAPodatkiemNal>(
           this, "Różnica pomiędzy sumą należnych zaliczek za rok podatkowy a podatkiem należnym");
+  if (!rok.MiesieczneZaliczkiIPodatekArt30g)
+    PIT36L_SumaZaliczekWplaconych =
+        MakeNode<TPIT36L_SumaZaliczekWplaconych>(this, "Suma zaliczek wpłaconych przez podatnika");
   PIT36L_ZryczPodDochArt29_30_30a = MakeNode<TPIT36L_ZryczPodDochArt29_30_30a>(this, std::string());
   PIT36L_ZryczPodObliczOdPrzychPozaRP = MakeNode<TPIT36L_ZryczPodObliczOdPrzychPozaRP>(
       this,
@@ -503,6 +506,8 @@ void TPIT36L::InitializeChilds() {
   PIT36L_IloscSprOUstalaniuCeny = MakeNode<TPIT36L_IloscSprOUstalaniuCeny>(
       this,
       "Sprawozdanie o realizacji uznanej metody ustalania ceny transakcyjnej " + kIloscZalacznikow);
+  if (!rok.FormularzPITTPNew)
+    PIT36L_IloscPITTP = MakeNode<TPIT36L_IloscPITTP>(this, "PIT/TP\r\n" + kIloscZalacznikow);
   PIT36L_PodpisPodatnika = MakeNode<TPIT36L_PodpisPodatnika>(this, "Podpis podatnika");
   PIT36L_ImieINazwiskoPelnomocnika =
       MakeNode<TPIT36L_ImieINazwiskoPelnomocnika>(this, "Imię i nazwisko oraz podpis pełnomocnika");
@@ -559,7 +564,11 @@ void TPIT36L::InitializeChilds() {
         "nieprzekraczającej podatku pomniejszonego o składkę na ubezpieczenie zdrowotne i "
         "ulgę, o której mowa w art. 27g ustawy");
   }
-  if (rok.MiesieczneZaliczkiIPodatekArt30g) UtworzTabeleMiesieczne();
+  if (rok.MiesieczneZaliczkiIPodatekArt30g)
+    UtworzTabeleMiesieczne();
+  else
+    PIT36L_ZalArt44Ust1Pkt1 = MakeNode<TPIT36L_ZalArt44Ust1Pkt1>(
+        this, "Należne zaliczki, o których mowa w art. 44 ust. 1 pkt 1 ustawy");
   PIT36L_ZryczPodDochArt44Ust1b = MakeNode<TPIT36L_ZryczPodDochArt44Ust1b>(
       this, "Zryczałtowany podatek dochodowy, o którym mowa w art. 44 ust. 1b ustawy");
   PIT36L_OdsetkiArt22eUst1Pkt4IUst2 = MakeNode<TPIT36L_OdsetkiArt22eUst1Pkt4IUst2>(
@@ -595,6 +604,11 @@ void TPIT36L::InitializeChilds() {
   PIT36L_StrataDSPRPoZmniejszeniach->Zmniejszenie = PIT36L_ZmniejszenieStratyDSPR;
   PIT36L_ZwiekszeniePodstOpodatkowania->PIT36L_ZwiekszeniePodstOpodatkowaniaDG->Zrodlo = dg;
   PIT36L_ZwiekszeniePodstOpodatkowania->PIT36L_ZwiekszeniePodstOpodatkowaniaDSPR->Zrodlo = dspr;
+  if (PIT36L_SumaZaliczekWplaconych != nullptr)
+    PIT36L_SumaZaliczekWplaconych->PIT36L_SumaZaliczekWplaconych_DodatkDzialan->SetCaption(
+        "Czy przenieść do poz. " + PIT36L_SumaZaliczekWplaconych->NumerPola() +
+        " sumę należnych zaliczek za rok podatkowy z poz. " +
+        PIT36L_SumaNaleznychZaliczekZaRok->NumerPola() + "?");
   BudujListyNieWypelnianychPol();
 }
 

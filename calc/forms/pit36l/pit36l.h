@@ -201,6 +201,9 @@ VAXO_PIT36L_ILOSC(TPIT36L_IloscSprOUstalaniuCeny)
 VAXO_PIT36L_ILOSC(TPIT36L_IloscPITMIT)
 #undef VAXO_PIT36L_ILOSC
 
+// The PIT/TP annexes of the older form, typed as the filer counts them.
+VAXO_POZYCJA(TPIT36L_IloscPITTP, TABSLiczba)
+
 // Position 147: the PIT/Z annexes, enabled or not; only one may be.
 class TPIT36L_IloscPITZ : public TABSLiczba {
   VAXO_NODE_CLASS(TPIT36L_IloscPITZ, TABSLiczba)
@@ -306,6 +309,8 @@ class TPIT36L : public TFormularzKogoData {
   // Only in the years with the PIT/MIT annex.
   TPIT36L_IloscPITMIT* PIT36L_IloscPITMIT = nullptr;
   TPIT36L_IloscSprOUstalaniuCeny* PIT36L_IloscSprOUstalaniuCeny = nullptr;
+  // Only in the years without the new PIT/TP form.
+  TPIT36L_IloscPITTP* PIT36L_IloscPITTP = nullptr;
   TPIT36L_PodpisPodatnika* PIT36L_PodpisPodatnika = nullptr;
   TPIT36L_ImieINazwiskoPelnomocnika* PIT36L_ImieINazwiskoPelnomocnika = nullptr;
   TPIT36L_VaxoB* PIT36L_VaxoB = nullptr;
@@ -339,6 +344,10 @@ class TPIT36L : public TFormularzKogoData {
   TPIT36L_ZryczPodDochArt44Ust1b* PIT36L_ZryczPodDochArt44Ust1b = nullptr;
   TPIT36L_OdsetkiArt22eUst1Pkt4IUst2* PIT36L_OdsetkiArt22eUst1Pkt4IUst2 = nullptr;
   TPIT36L_SumaWplatDokonPrzezPodatn* PIT36L_SumaWplatDokonPrzezPodatn = nullptr;
+  // The older form's advances due by month and its one sum of the advances
+  // paid, in place of the monthly tables.
+  TPIT36L_ZalArt44Ust1Pkt1* PIT36L_ZalArt44Ust1Pkt1 = nullptr;
+  TPIT36L_SumaZaliczekWplaconych* PIT36L_SumaZaliczekWplaconych = nullptr;
   TPIT36L_RoznicaNalPodArt30gAPodatNalezn* PIT36L_RoznicaNalPodArt30gAPodatNalezn = nullptr;
   // Only in the years that have them.
   TPosiadaWaznKDR* PosiadaWaznKDR = nullptr;

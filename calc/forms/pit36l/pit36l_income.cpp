@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "calc/engine/fields/field_arithmetic.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit36l/pit36l_amounts.h"
@@ -243,6 +244,22 @@ void SprawdzZaliczke(TPoleFormularza* pZaliczka, TPoleFormularza* pPrzychod) {
 }
 
 }  // namespace
+
+void TPIT36L_ZaliczkaDG::InitializeChilds() {
+  TKwotaCNieujemna::InitializeChilds();
+  if (!ThisYear().ZaliczkaDGZPodpozycjami) return;
+  PIT36L_pp1ZaliczkaDG = MakeNode<TPIT36L_pp1ZaliczkaDG>(this, "Suma należnych zaliczek");
+  PIT36L_pp2ZaliczkaDG = MakeNode<TPIT36L_pp2ZaliczkaDG>(
+      this,
+      "Kwota zaliczek, jeśli podatnik obliczał zaliczkę metodą uproszczoną lub korzystał w roku "
+      "podatkowym ze zwolnienia (art. 44 ust. 7a ustawy)");
+}
+
+void TPIT36L_ZaliczkaDG::DoCalculate() {
+  TKwotaCNieujemna::DoCalculate();
+  if (PIT36L_pp1ZaliczkaDG != nullptr)
+    SetAsVariant(EmptyAwareSum({PIT36L_pp1ZaliczkaDG, PIT36L_pp2ZaliczkaDG}));
+}
 
 void TPIT36L_ZaliczkaDG::DoCheckErrors() {
   TKwotaCNieujemna::DoCheckErrors();

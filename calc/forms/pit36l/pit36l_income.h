@@ -110,13 +110,25 @@ class TPIT36L_StrataDG : public TKwota2Nieujemna {
   void DoCalculate() override;
 };
 
-// 17 and 22: the advances due, asked for once there is revenue.
+// 17a and 17b of the older form: the advances due and those of the
+// simplified method (or of a year of the art. 44 ust. 7a exemption).
+VAXO_POZYCJA(TPIT36L_pp1ZaliczkaDG, TKwotaCNieujemna)
+VAXO_POZYCJA(TPIT36L_pp2ZaliczkaDG, TKwotaCNieujemna)
+
+// 17 and 22: the advances due, asked for once there is revenue; on the
+// older form 17 is the sum of 17a and 17b.
 class TPIT36L_ZaliczkaDG : public TKwotaCNieujemna {
   VAXO_NODE_CLASS(TPIT36L_ZaliczkaDG, TKwotaCNieujemna)
 
  public:
   using TKwotaCNieujemna::TKwotaCNieujemna;
+  void InitializeChilds() override;
+  void DoCalculate() override;
   void DoCheckErrors() override;
+
+  // Only in the years with the sub-positions.
+  TPIT36L_pp1ZaliczkaDG* PIT36L_pp1ZaliczkaDG = nullptr;
+  TPIT36L_pp2ZaliczkaDG* PIT36L_pp2ZaliczkaDG = nullptr;
 };
 
 class TPIT36L_ZaliczkaDSPR : public TKwotaCNieujemna {

@@ -1,10 +1,12 @@
 #include "calc/forms/pit36l/pit36l_settlement.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/money/rounding.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit36l/pit36l_amounts.h"
@@ -67,6 +69,14 @@ std::string PIT36LNazwaMiesiaca(int pMiesiac, bool pKwartaly) {
 // ---------------------------------------------------------------------------
 // Advances and the tax due
 
+double TPIT36L_SumaNaleznychZaliczekZaRok::Digit() {
+  return ThisYear().MiesieczneZaliczkiIPodatekArt30g ? TKwotaCNieujemna::Digit() : 0.01;
+}
+
+std::string TPIT36L_SumaNaleznychZaliczekZaRok::OutputFormat() {
+  return ThisYear().MiesieczneZaliczkiIPodatekArt30g ? TKwotaCNieujemna::OutputFormat() : "0.00";
+}
+
 void TPIT36L_SumaNaleznychZaliczekZaRok::DoCalculate() {
   TKwotaCNieujemna::DoCalculate();
   if (TPIT36L* pit = PIT36LWezla(this))
@@ -86,6 +96,24 @@ void TPIT36L_RoznicaPodatkuIZaliczek::DoCalculate() {
   const Currency roznica = PodatekPonadZaliczki() ? AmountSub(Wartosc(podatek), Wartosc(zaliczki))
                                                   : AmountSub(Wartosc(zaliczki), Wartosc(podatek));
   SetValue(roznica > 0 ? roznica : 0);
+}
+
+void TPIT36L_SumaZaliczekWplaconych::InitializeChilds() {
+  TKwota2Nieujemna::InitializeChilds();
+  // The question names 53, made after this position: the root words it.
+  PIT36L_SumaZaliczekWplaconych_DodatkDzialan =
+      MakeNode<TPIT36L_SumaZaliczekWplaconych_DodatkDzialan>(this, std::string());
+}
+
+void TPIT36L_SumaZaliczekWplaconych::DoCalculate() {
+  TKwota2Nieujemna::DoCalculate();
+  TPIT36L* pit = PIT36LWezla(this);
+  if (pit == nullptr) return;
+  const bool program = PIT36L_SumaZaliczekWplaconych_DodatkDzialan->Tak->Value();
+  // An amount the program carried goes when the filer is to type it.
+  if (!program && LastUpdateBy() == lubCalculations) SetEmpty(true);
+  if (program) SetAsVariant(pit->PIT36L_SumaNaleznychZaliczekZaRok->AsVariant());
+  SetIsResultField(program);
 }
 
 void TPIT36L_RazemMiesiecy::DoCalculate() {
@@ -243,7 +271,10 @@ void TPIT36L_Rozliczenie::DoCalculate() {
         static_cast<TPoleFormularza*>(pit->PIT36L_ZryczPodDochArt29_30_30a),
         static_cast<TPoleFormularza*>(pit->PIT36L_RoznicaPomZryczPodatkiemAPodZaplZaGranica)})
     naleznosci = AmountAdd(naleznosci, Wartosc(pole));
-  const Currency wplaty = Wartosc(pit->PIT36L_SumaWplatDokonPrzezPodatn);
+  // The older form has no monthly payments, only their one sum.
+  const Currency wplaty = pit->PIT36L_SumaZaliczekWplaconych != nullptr
+                              ? Wartosc(pit->PIT36L_SumaZaliczekWplaconych)
+                              : Wartosc(pit->PIT36L_SumaWplatDokonPrzezPodatn);
   const Currency wynik =
       DoZaplaty() ? AmountSub(naleznosci, wplaty) : AmountSub(wplaty, naleznosci);
   SetValue(wynik > 0 ? wynik : 0);
@@ -262,6 +293,12 @@ void TKwotaCNieujemnaMonthArray::NazwijMiesiace(const std::string& pTekst) {
   for (int m = 1; m <= 12; ++m)
     Miesiace.at(static_cast<std::size_t>(m - 1))
         ->SetCaption(pTekst + " " + PIT36LNazwaMiesiaca(m, false));
+}
+
+void TPIT36L_ZalArt44Ust1Pkt1::InitializeChilds() {
+  TKwotaCNieujemnaMonthArray::InitializeChilds();
+  NazwijMiesiace(
+      "Należne zaliczki, o których mowa w art. 44 ust. 1 pkt 1 ustawy - Należna zaliczka");
 }
 
 void TPIT36L_ZryczPodDochArt44Ust1b::InitializeChilds() {

@@ -12,6 +12,7 @@
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_text.h"
+#include "calc/engine/set/settlement_kind.h"
 #include "calc/forms/common/position_macros.h"
 
 namespace calc {
@@ -21,13 +22,33 @@ class TPIT36L;
 // Twelve whole-złoty amounts, month I to XII.
 using TKwotyMiesieczne = std::array<TKwotaCNieujemna*, 12>;
 
-// 53: the advances due (17 + 22), in whole złoty.
+// 53: the advances due (17 + 22), in whole złoty; the older form keeps
+// its grosze.
 class TPIT36L_SumaNaleznychZaliczekZaRok : public TKwotaCNieujemna {
   VAXO_NODE_CLASS(TPIT36L_SumaNaleznychZaliczekZaRok, TKwotaCNieujemna)
 
  public:
   using TKwotaCNieujemna::TKwotaCNieujemna;
+  double Digit() override;
+  std::string OutputFormat() override;
   void DoCalculate() override;
+};
+
+// Whether the program carries 53 into the advances paid of the older form.
+VAXO_POZYCJA(TPIT36L_SumaZaliczekWplaconych_DodatkDzialan, TPoleLogiczneTakNie)
+
+// The advances paid of the older form: typed, or 53 carried over on
+// request.
+class TPIT36L_SumaZaliczekWplaconych : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT36L_SumaZaliczekWplaconych, TKwota2Nieujemna)
+
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void InitializeChilds() override;
+  void DoCalculate() override;
+
+  TPIT36L_SumaZaliczekWplaconych_DodatkDzialan* PIT36L_SumaZaliczekWplaconych_DodatkDzialan =
+      nullptr;
 };
 
 // 54 and 55: the tax due above the advances, and the advances above it.
@@ -224,6 +245,16 @@ class TKwotaCNieujemnaMonthArray : public TFormNode {
  protected:
   // Captions the months "<pTekst> I" to "<pTekst> XII".
   void NazwijMiesiace(const std::string& pTekst);
+};
+
+// The advances due month by month of the older form (art. 44 ust. 1
+// pkt 1), in place of the monthly tables.
+class TPIT36L_ZalArt44Ust1Pkt1 : public TKwotaCNieujemnaMonthArray {
+  VAXO_NODE_CLASS(TPIT36L_ZalArt44Ust1Pkt1, TKwotaCNieujemnaMonthArray)
+
+ public:
+  using TKwotaCNieujemnaMonthArray::TKwotaCNieujemnaMonthArray;
+  void InitializeChilds() override;
 };
 
 // 116 to 127: the art. 44 ust. 1b tax by month.

@@ -194,6 +194,16 @@ TEST(PIT36LZeznanie, TheReturnIsSettledFromItsAnnexesAndDeductions) {
   }
 }
 
+TEST(PIT36LZeznanie, TheOlderFormsAdvancePositionsAreNotOnIt) {
+  Zestaw zestaw(rroPodatnika);
+  auto* pit = static_cast<TPIT36L*>(zestaw->AddForm("TPIT36L", kdPod));
+  ASSERT_NE(pit, nullptr);
+  EXPECT_EQ(pit->PIT36L_ZaliczkaDG->PIT36L_pp1ZaliczkaDG, nullptr);
+  EXPECT_EQ(pit->PIT36L_ZalArt44Ust1Pkt1, nullptr);
+  EXPECT_EQ(pit->PIT36L_SumaZaliczekWplaconych, nullptr);
+  EXPECT_EQ(pit->PIT36L_IloscPITTP, nullptr);
+}
+
 TEST(PIT36LZeznanie, APIT37OfTheSamePersonStandsBesideIt) {
   Zestaw zestaw(rroPodatnika);
   TPITSkala* pit37 = zestaw.PIT(kdPod);
