@@ -126,15 +126,6 @@ void TPIT36_Podatek::DoCalculate() {
 // ---------------------------------------------------------------------------
 // The tax on the scale
 
-namespace {
-
-// The scale of the tax year: the two rates in per cent and the threshold.
-struct TSkalaPodatku {
-  long double StawkaNizsza = 0;
-  long double StawkaWyzsza = 0;
-  Currency Prog = 0;
-};
-
 TSkalaPodatku SkalaPodatkuRoku(TGlobalSettings& pGS) {
   const int rok = RokPodatkowy();
   return {pGS.LimitPodatkowy(lpSkalaPodatkowaPierwszyPrzedzial, rok),
@@ -151,6 +142,8 @@ long double PodatekZeSkaliWJednostkach(const TSkalaPodatku& pSkala, long double 
   if (pPodstawa <= p) return pSkala.StawkaNizsza / 100 * pPodstawa - pKwotaZmn;
   return p * pSkala.StawkaNizsza / 100 + pSkala.StawkaWyzsza / 100 * (pPodstawa - p) - pKwotaZmn;
 }
+
+namespace {
 
 // The same rounded to a whole unit.
 Currency PodatekZeSkali(const TSkalaPodatku& pSkala, Currency pPodstawa, Currency pKwotaZmn) {
