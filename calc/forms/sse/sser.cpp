@@ -8,7 +8,7 @@
 #include "calc/engine/money/rounding.h"
 #include "calc/engine/tables/tax_limits.h"
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "calc/forms/pit_skala/tax/tax_computation.h"
+#include "calc/forms/pit_skala/tax/tax_scale.h"
 
 namespace calc {
 namespace {

@@ -5,7 +5,7 @@
 // that qualify for aid and the maximum aid, the zone income and the tax on
 // it, the income and tax under the rules of 31 December 2000 and the tax
 // that goes to the zone fund. Its tax is computed on the scale of the
-// PIT-36 (tax_computation.h) or at the flat 19 %.
+// PIT-36 (tax_scale.h) or at the flat 19 %.
 //
 // A PIT-36 holds the person's SSE-R forms in its pair SSERy and reads only
 // their number; nothing of the information flows back into the return. The

@@ -13,6 +13,7 @@
 #include "calc/forms/pit_skala/income/other_things_unregistered.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/person_columns.h"
+#include "calc/forms/pit_skala/tax/tax_scale.h"
 #include "calc/forms/pit_skala/tax/unit_rounding.h"
 
 namespace calc {

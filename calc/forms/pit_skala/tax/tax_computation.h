@@ -10,23 +10,7 @@
 
 namespace calc {
 
-class TGlobalSettings;
 class TPIT36PIT37_DoliczeniaDoPodatku;
-
-// The scale of the tax year: the two rates in per cent and the threshold.
-struct TSkalaPodatku {
-  long double StawkaNizsza = 0;
-  long double StawkaWyzsza = 0;
-  Currency Prog = 0;
-};
-
-TSkalaPodatku SkalaPodatkuRoku(TGlobalSettings& pGS);
-
-// The tax on the base by the scale, less the tax-reducing amount, in units
-// of an amount before any rounding or floor at 0: the one formula of the
-// scale, which the return and the SSE-R information apply alike.
-long double PodatekZeSkaliWJednostkach(const TSkalaPodatku& pSkala, long double pPodstawa,
-                                       Currency pKwotaZmn);
 
 // PIT-36: the income after deductions less the housing expenses and the
 // exempt income of the zones, with the amounts that increase the base.
