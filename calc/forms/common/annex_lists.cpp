@@ -3,11 +3,36 @@
 #include "calc/engine/form/form_kind_registry.h"
 
 namespace calc {
+namespace {
+
+// Annexes that only one return takes, by the symbol its main form answers
+// (a PIT-36/PIT-37 answers "PIT-36" only when it is switched to PIT-36).
+struct TZalacznikJednegoZeznania {
+  std::string_view klasa;
+  std::string_view symbol;
+};
+constexpr TZalacznikJednegoZeznania kZalacznikiJednegoZeznania[] = {
+    {"TSSER", "PIT-36"},
+};
+
+// The main form of the list takes its annex; any other is refused without a
+// word.
+bool ZeznanieGlowneDopuszczaZalacznik(TListaZalacznikow& pLista) {
+  for (const TZalacznikJednegoZeznania& z : kZalacznikiJednegoZeznania) {
+    if (z.klasa != pLista.NazwaKlasyZalacznika()) continue;
+    auto* glowny = dynamic_cast<TCustomFormularzKogoData*>(pLista.GetContextMainForm());
+    return glowny != nullptr && glowny->SymbolFormularza() == z.symbol;
+  }
+  return true;
+}
+
+}  // namespace
 
 TFormularz* TListaZalacznikow::DodajZalacznik() {
   SetLastError(0, {});
   TFormSetQueries* set = FormSetOf(this);
   if (set == nullptr) return nullptr;
+  if (!ZeznanieGlowneDopuszczaZalacznik(*this)) return nullptr;
   if (!ZalacznikDozwolony(set->_RodzajRozliczenia())) {
     SetLastError(2, kNiedozwoloneRodzajRozliczenia);
     return nullptr;

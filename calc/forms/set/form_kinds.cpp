@@ -31,6 +31,7 @@
 #include "calc/forms/pitz/pitz.h"
 #include "calc/forms/pitzg/pitzg.h"
 #include "calc/forms/sprmt/sprmt.h"
+#include "calc/forms/sse/sser.h"
 #include "calc/forms/uspw/uspw.h"
 
 namespace calc {
@@ -72,6 +73,8 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TPITBR::StaticClass());
   pRejestr.RejestrujZalacznik(TPIT28A::StaticClass());
   pRejestr.RejestrujZalacznik(TPIT28B::StaticClass());
+  // The SSE-R, which holds its SSE/A and SSE-R/A annexes itself.
+  pRejestr.RejestrujZalacznik(TSSER::StaticClass());
 }
 
 }  // namespace calc

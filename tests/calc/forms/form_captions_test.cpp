@@ -10,6 +10,7 @@
 #include "calc/engine/tree/main_interfaced_object.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/form_set.h"
+#include "calc/forms/sse/sser.h"
 
 namespace calc::test::podpisy {
 namespace {
@@ -48,6 +49,11 @@ TEST(FormCaptions, NoPositionOfAModelledFormIsCaptionedAsAPlaceholder) {
   for (TFormularz* zalacznik :
        {pit->VaxoO->AddPITO(), pit->VaxoD->AddPITD(), pit->USPWy->AddUSPW()})
     EXPECT_NE(zalacznik, nullptr);
+  // The SSE-R with an annex of each of its kinds.
+  auto* sser = static_cast<TSSER*>(pit->SSERy->GetSSERy(1)->AddSSER());
+  ASSERT_NE(sser, nullptr);
+  EXPECT_NE(sser->SSEAy->AddSSEA(), nullptr);
+  EXPECT_NE(sser->SSERAy->AddSSERA(), nullptr);
   // Captions that the calculation sets are looked at too.
   set->GlobalSettings().PerformCalculations();
 

@@ -13,6 +13,7 @@
 #include "calc/forms/pit_skala/income/other_things_unregistered.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/person_columns.h"
+#include "calc/forms/pit_skala/tax/tax_scale.h"
 #include "calc/forms/pit_skala/tax/unit_rounding.h"
 
 namespace calc {
@@ -126,15 +127,6 @@ void TPIT36_Podatek::DoCalculate() {
 // ---------------------------------------------------------------------------
 // The tax on the scale
 
-namespace {
-
-// The scale of the tax year: the two rates in per cent and the threshold.
-struct TSkalaPodatku {
-  long double StawkaNizsza = 0;
-  long double StawkaWyzsza = 0;
-  Currency Prog = 0;
-};
-
 TSkalaPodatku SkalaPodatkuRoku(TGlobalSettings& pGS) {
   const int rok = RokPodatkowy();
   return {pGS.LimitPodatkowy(lpSkalaPodatkowaPierwszyPrzedzial, rok),
@@ -151,6 +143,8 @@ long double PodatekZeSkaliWJednostkach(const TSkalaPodatku& pSkala, long double 
   if (pPodstawa <= p) return pSkala.StawkaNizsza / 100 * pPodstawa - pKwotaZmn;
   return p * pSkala.StawkaNizsza / 100 + pSkala.StawkaWyzsza / 100 * (pPodstawa - p) - pKwotaZmn;
 }
+
+namespace {
 
 // The same rounded to a whole unit.
 Currency PodatekZeSkali(const TSkalaPodatku& pSkala, Currency pPodstawa, Currency pKwotaZmn) {
