@@ -96,7 +96,7 @@ void ZaznaczFormularzRyczaltowyKonwertera(TFormularz& pForm, TFormularzeRyczalto
 
 // The spouse's annexes a return of one person cannot take.
 constexpr std::array<std::string_view, 11> kZalacznikiParMalzonkaKonwertera = {
-    "TPITB", "TPITZ", "TPITZG", "TPITM", "TSPRMT", "TSSER",
+    "TPITB",  "TPITZ",     "TPITZG",  "TPITM", "TSPRMT", "TSSER",
     "TPITTP", "TPITTPNew", "TPITMIT", "TOSDP", "TPITDS"};
 
 bool MaZalacznikMalzonkaKonwertera(TFormNode& pNode) {

@@ -104,8 +104,7 @@ vaxo::IPtr<vaxo::IDataTransferSet> TKonwerterZestawu::KonwertujDo(
     TCalcPodatnik* malzonekZrodla = Zrodlo().Podatnicy->GetPodatnik(kdMal);
     TCalcPodatnik* malzonekCelu = Cel().Podatnicy->GetPodatnik(kdMal);
     if (malzonekZrodla != nullptr && malzonekCelu != nullptr) {
-      PrzepiszWartoscPolaKonwertera(malzonekZrodla->MalzonekZmarl(),
-                                    malzonekCelu->MalzonekZmarl());
+      PrzepiszWartoscPolaKonwertera(malzonekZrodla->MalzonekZmarl(), malzonekCelu->MalzonekZmarl());
       PrzepiszWartoscPolaKonwertera(malzonekZrodla->AdresTakiSamJakPodatnika(),
                                     malzonekCelu->AdresTakiSamJakPodatnika());
     }
@@ -145,8 +144,7 @@ void TKonwerterZestawu::ConvertForms() {
 
 void TKonwerterZestawu::CopyPersons() {
   pugi::xml_document document;
-  CopyNode(*Zrodlo().Podatnicy->GetPodatnik(kdPod), *Cel().Podatnicy->GetPodatnik(kdPod),
-           document);
+  CopyNode(*Zrodlo().Podatnicy->GetPodatnik(kdPod), *Cel().Podatnicy->GetPodatnik(kdPod), document);
   const auto malzonkowie = [](vaxo::TDataTransfer_RodzajRozliczenia k) {
     return k == vaxo::rrMalzonkowRazem || k == vaxo::rrMalzonkowOsobno;
   };

@@ -1,14 +1,16 @@
 // A return carried to another settlement kind: what the new set holds, what
 // stays behind, that the source is never touched, and the list of what
 // stands in the way of a change.
+#include "calc/convert/set_converter.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "calc/convert/set_converter.h"
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit28/pit28_attachments.h"
@@ -74,10 +76,9 @@ void WypelnijOsobe(ZestawKonw& s, TKogoDane kogo, int& k, std::deque<Trzymane>& 
   IPtr<vaxo::IDataTransferPITD>& pitd = t.pitd;
   ASSERT_EQ(pit->GetDataTransferPITO(0, true, &pito), vaxo::S_OK);
   ASSERT_EQ(pit->GetDataTransferPITD(0, true, &pitd), vaxo::S_OK);
-  for (vaxo::IDataTransferForm* form :
-       {static_cast<vaxo::IDataTransferForm*>(pit.get()), static_cast<vaxo::IDataTransferForm*>(
-                                                              pito.get()),
-        static_cast<vaxo::IDataTransferForm*>(pitd.get())})
+  for (vaxo::IDataTransferForm* form : {static_cast<vaxo::IDataTransferForm*>(pit.get()),
+                                        static_cast<vaxo::IDataTransferForm*>(pito.get()),
+                                        static_cast<vaxo::IDataTransferForm*>(pitd.get())})
     WypelnijPozycje(form, k);
 
   std::vector<TFormularz*> forms;
@@ -108,8 +109,8 @@ std::vector<std::string> Spis(const ZestawKonw& s) {
   for (int i = 0; i < s.z().GetCountWithoutCalcInvok(); ++i) {
     TFormularz* form = s.z().GetItem(i);
     const std::string_view klasa = form->ClassName();
-    const bool wersje = klasa == "TPIT11" || klasa == "TPITR" || klasa == "TPIT40A11A" ||
-                        klasa == "TPIT8C";
+    const bool wersje =
+        klasa == "TPIT11" || klasa == "TPITR" || klasa == "TPIT40A11A" || klasa == "TPIT8C";
     spis.push_back(std::string(klasa) + (form->GetKogoForm() == kdMal ? "/mal" : "") +
                    (wersje ? " v" + form->Version() : ""));
   }
@@ -135,6 +136,9 @@ std::string Wartosc(TPoleFormularza& pole) {
       line = line.substr(eq + 1);
     // An item of a choice saved unticked comes back empty.
     text += (line.empty() ? std::string("0") : line) + "|";
+    // The lines after the first are the sub-positions, compared on their
+    // own.
+    if (pole.ChildCount() > 0) break;
     at = end + 1;
   }
   return text;
@@ -145,7 +149,16 @@ std::string Wartosc(TPoleFormularza& pole) {
 void PorownajWejscia(TFormNode& a, TFormNode& b, const std::string& sciezka,
                      std::vector<std::string>& roznice, int& porownane) {
   const std::string tu = sciezka + "/" + std::string(a.ClassName());
-  if (a.ClassName() != b.ClassName() || a.ChildCount() != b.ChildCount()) {
+  // The program's items add option groups of their own at the end of a
+  // form they wrap; the model's nodes come first.
+  const auto ca = a.Childs();
+  const auto cb = b.Childs();
+  std::size_t wspolne = std::min(ca.size(), cb.size());
+  const auto grupaProgramu = [](TFormNode* n) { return n->ClassName() == "TPFEnum"; };
+  bool dodane = true;
+  for (std::size_t i = wspolne; i < ca.size(); ++i) dodane = dodane && grupaProgramu(ca[i]);
+  for (std::size_t i = wspolne; i < cb.size(); ++i) dodane = dodane && grupaProgramu(cb[i]);
+  if (a.ClassName() != b.ClassName() || !dodane) {
     std::string dzieci;
     for (TFormNode* c : a.Childs()) dzieci += " " + std::string(c->ClassName());
     dzieci += " ||";
@@ -163,9 +176,7 @@ void PorownajWejscia(TFormNode& a, TFormNode& b, const std::string& sciezka,
       if (wa != wb) roznice.push_back(tu + ": " + wa + " -> " + wb);
     }
   }
-  const auto ca = a.Childs();
-  const auto cb = b.Childs();
-  for (std::size_t i = 0; i < ca.size(); ++i) PorownajWejscia(*ca[i], *cb[i], tu, roznice, porownane);
+  for (std::size_t i = 0; i < wspolne; ++i) PorownajWejscia(*ca[i], *cb[i], tu, roznice, porownane);
 }
 
 int ExpectSameInputs(TFormularz* a, TFormularz* b) {
@@ -226,17 +237,15 @@ TEST(SetConverter, EveryInputOfTheTaxpayerGoesToSeparateFilingAndBack) {
   // The stand-alone forms in their order, the PIT-11 of version "23" before
   // those of "24", then the return.
   EXPECT_EQ(Spis(osobno),
-            (std::vector<std::string>{"TPIT28", "TPIT36L", "TPIT38", "TPIT39", "TPITCFC",
-                                      "TPIT16A", "TPIT11 v23", "TPIT11 v24", "TPIT11 v24",
-                                      "TPITR v19", "TPIT40A11A v19", "TPIT8C v8", "TPIT8C v9",
-                                      "TPITSkala"}));
+            (std::vector<std::string>{"TPIT28", "TPIT36L", "TPIT38", "TPIT39", "TPITCFC", "TPIT16A",
+                                      "TPIT11 v23", "TPIT11 v24", "TPIT11 v24", "TPITR v19",
+                                      "TPIT40A11A v19", "TPIT8C v8", "TPIT8C v9", "TPITSkala"}));
   int porownane = 0;
   for (TFormularz* form : FormularzeOsoby(zrodlo, kdPod))
     porownane += ExpectSameInputs(form, Odpowiednik(osobno, zrodlo, form));
   EXPECT_GT(porownane, 1500);
   // Receipts go with the forms into and out of separate filing.
-  EXPECT_EQ(osobno.z().FormularzOsoby("TPIT38", kdPod)->UPOData(),
-            "Type=1\r\nStates=200\r\nzip=0");
+  EXPECT_EQ(osobno.z().FormularzOsoby("TPIT38", kdPod)->UPOData(), "Type=1\r\nStates=200\r\nzip=0");
   EXPECT_EQ(osobno.z().FormularzOsoby("TPITSkala", kdPod)->UPOData(),
             "Type=1\r\nStates=300\r\nzip=0");
   // The source is only read.
@@ -296,8 +305,8 @@ TEST(SetConverter, SingleParentFilingTakesNoFlatRateForms) {
   ZestawKonw samotnie(Konwertuj(zrodlo, vaxo::rrOsobySamotnieWychowujacejDziecko));
   EXPECT_EQ(Spis(samotnie),
             (std::vector<std::string>{"TPIT28", "TPIT38", "TPIT39", "TPITCFC", "TPIT11 v23",
-                                      "TPIT11 v24", "TPIT11 v24", "TPITR v19",
-                                      "TPIT40A11A v19", "TPIT8C v8", "TPIT8C v9", "TPITSkala"}));
+                                      "TPIT11 v24", "TPIT11 v24", "TPITR v19", "TPIT40A11A v19",
+                                      "TPIT8C v8", "TPIT8C v9", "TPITSkala"}));
   auto* celPIT28 = static_cast<TPIT28*>(samotnie.z().FormularzOsoby("TPIT28", kdPod));
   EXPECT_EQ(celPIT28->PIT28_Vaxo28B->GetCountWithoutCalcInvok(), 0);
   EXPECT_EQ(celPIT28->PIT28_Vaxo28A->GetCountWithoutCalcInvok(), 2);
