@@ -143,7 +143,8 @@ void TForm_HTML::Print() { FFrame->Print(); }
 bool TForm_HTML::HotSpotClick(const QString& Link) {
   bool handled = false;
   if (OnHotSpotClick) OnHotSpotClick(*this, Link, handled);
-  if (!handled) handled = RunHTMLCmdLink(FFrame, Link);
+  // Commands reached this way have always been handed the window.
+  if (!handled) handled = RunHTMLCmdLink(this, Link);
   if (!handled && Link.startsWith(u'#')) HTMLViewer1()->scrollToAnchor(Link.mid(1));
   return handled;
 }

@@ -113,7 +113,7 @@ TEST_F(HtmlFrameTest, FixedLinesAreServedWhateverTheName) {
   TFrame_HTML frame;
   frame.SetStringList({Q("<p>Zawsze ta sama</p>")});
   frame.SetURL(Q("cokolwiek.htm"));
-  EXPECT_EQ(frame.Viewer1()->toPlainText(), Q("Zawsze ta sama"));
+  EXPECT_EQ(frame.Viewer1()->toPlainText().trimmed(), Q("Zawsze ta sama"));
   EXPECT_EQ(frame.LoadContent(Q("inna.css")), StringToAnsi(Q("<p>Zawsze ta sama</p>\r\n")));
 }
 

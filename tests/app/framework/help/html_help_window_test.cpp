@@ -17,6 +17,7 @@
 #include "app/framework/help/html_frame.h"
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/util/dialog_service.h"
+#include "shared/exception.h"
 #include "support/qt_text.h"
 
 namespace app::help_window_test {
