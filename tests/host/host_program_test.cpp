@@ -82,8 +82,17 @@ QString Unpack(const QString& packed) {
 QString Return(const char* revenue) {
   return QStringLiteral(
              "[BEGINDATA]\r\n[FileInfo]\r\nUseSymbols=PIT37_25\r\n[Files]\r\n"
-             "ProjectSymbol=PIT37_25\r\n[PARAM]\r\nalias=PIT37\r\n[FormulData]\r\n35=") +
+             "ProjectSymbol=PIT37_25\r\n[PARAM]\r\nalias=PIT37\r\n[FormulData]\r\n65535=1\r\n35=") +
          QString::fromLatin1(revenue) + QStringLiteral("\r\n[ENDDATA]");
+}
+
+// The host's loop delivers what the program posted to itself; the test
+// drives it rather than waiting.
+void Settle() {
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
 }
 
 // The value of a position in a document text ("105=..." of the form).
@@ -93,6 +102,13 @@ QString Position(const QString& text, const QString& number) {
     if (line.startsWith(number + u'=')) return line.mid(number.size() + 1);
   }
   return QString();
+}
+
+// An amount as the text writes it ("3 043,98" or "3043.98").
+double Amount(const QString& value) {
+  QString plain = value;
+  plain.remove(u' ').remove(QChar(0xA0)).replace(u',', u'.');
+  return plain.toDouble();
 }
 
 TEST(HostProgram, ShowsTheReturnWindowInItsOwnWindowAndCalculatesAReturnPutInPacked) {
@@ -131,12 +147,14 @@ TEST(HostProgram, ShowsTheReturnWindowInItsOwnWindowAndCalculatesAReturnPutInPac
 
   const QString first = Pack(Return("20000"));
   ng->SetDataAsBase64(reinterpret_cast<const char16_t*>(first.utf16()));
+  Settle();
   ng->Calc();
+  Settle();
   const QString calculated = Read(*ng, false);
   EXPECT_TRUE(calculated.startsWith(QStringLiteral("[BEGINDATA]"))) << calculated.toStdString();
   // 20 000,00 × 18 % = 3 600,00 − 556,02 = 3 043,98
   const QString tax = Position(calculated, QStringLiteral("105"));
-  EXPECT_EQ(tax.toDouble(), 3043.98) << calculated.toStdString();
+  EXPECT_DOUBLE_EQ(Amount(tax), 3043.98) << calculated.toStdString();
   EXPECT_GE(events->after_calc, 1);
   EXPECT_TRUE(events->had_set);
   vaxo::IDataTransferSet* set = ng->GetZestaw();
@@ -147,8 +165,10 @@ TEST(HostProgram, ShowsTheReturnWindowInItsOwnWindowAndCalculatesAReturnPutInPac
   // 30 000,00 × 18 % = 5 400,00 − 556,02 = 4 843,98
   const QString second = Pack(Return("30000"));
   ng->SetDataAsBase64(reinterpret_cast<const char16_t*>(second.utf16()));
+  Settle();
   ng->Calc();
-  EXPECT_EQ(Position(Read(*ng, false), QStringLiteral("105")).toDouble(), 4843.98);
+  Settle();
+  EXPECT_DOUBLE_EQ(Amount(Position(Read(*ng, false), QStringLiteral("105"))), 4843.98);
 
   // The packed text read back is the same set of forms.
   const QString packed = Read(*ng, true);
