@@ -372,9 +372,7 @@ void TVaxoNG::SetDataAsStringText(const QString& text) {
   QStringList lines = text.split(QStringLiteral("\n"));
   for (QString& line : lines)
     if (line.endsWith(u'\r')) line.chop(1);
-  // Calculated as it comes in: a text opened uncalculated would count as a
-  // saved state, which every later calculation puts back over its results.
-  FFormWindow->FormulWindowFrame->OpenDoc(QString(), true, &lines, false, true, true, true);
+  FFormWindow->FormulWindowFrame->OpenDoc(QString(), true, &lines, false, true, false, true);
 }
 
 QString TVaxoNG::DataAsBase64() const {
