@@ -45,8 +45,8 @@ TEST(FormCaptions, NoPositionOfAModelledFormIsCaptionedAsAPlaceholder) {
   ASSERT_NE(pit, nullptr);
   pit->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
   set->GlobalSettings().PerformCalculations();
-  for (TFormularz* zalacznik :
-       {pit->VaxoO->AddPITO(), pit->VaxoD->AddPITD(), pit->USPWy->AddUSPW()})
+  for (TFormularz* zalacznik : {pit->VaxoO->AddPITO(), pit->VaxoD->AddPITD(), pit->USPWy->AddUSPW(),
+                                pit->VaxoTP->GetVaxoTP(1)->AddPITTP()})
     EXPECT_NE(zalacznik, nullptr);
   // Captions that the calculation sets are looked at too.
   set->GlobalSettings().PerformCalculations();
