@@ -1,24 +1,15 @@
 #pragma once
-// The compiled-in country dictionary behind the country lists of the forms.
+// The compiled-in country dictionary behind the country lists of the forms;
+// the library checks typed codes against the same table.
+#include "shared/country_codes.h"
+
 namespace app {
 
-struct TCountryRow {
-  const char* Kod;
-  const char* Nazwa;      // as shown in lists, in mixed case
-  const char* NazwaDuza;  // as printed on the forms, in upper case
-};
-struct TCountryCodeRow {
-  const char* Kod;
-  const char* Nazwa;
-};
-
-inline constexpr int kCountryCount = 249;
-inline constexpr int kLaterCountryCodeCount = 4;
-
-// Ordered by the Polish name.
-extern const TCountryRow kCountries[kCountryCount];
-// Codes the dictionary gained after the list above was drawn up; the
-// country-code table offers them after the others.
-extern const TCountryCodeRow kLaterCountryCodes[kLaterCountryCodeCount];
+using vaxo::kCountries;
+using vaxo::kCountryCount;
+using vaxo::kLaterCountryCodeCount;
+using vaxo::kLaterCountryCodes;
+using vaxo::TCountryCodeRow;
+using vaxo::TCountryRow;
 
 }  // namespace app

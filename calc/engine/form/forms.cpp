@@ -14,10 +14,11 @@ namespace {
 // Annex classes a return may hold; annexes (and, in the 2017 build, returns
 // too) hold all but the last three.
 // The OSDP statement is one too: a return's statement is saved inside it.
-constexpr std::array<std::string_view, 19> kNazwyZalacznikow = {
-    "TPIT28A", "TPIT28B", "TPIT2K", "TPITB",   "TPITD", "TPITM", "TPITO",
-    "TPITZ",   "TPITZG",  "TSPRMT", "TORDZU",  "TUSPW", "TSSER", "TSSEA",
-    "TSSERA",  "TOSDP",   "TPITDS", "TPITMIT", "TPITBR"};
+// Both PIT/TP reports too: without them a saved report would not come back.
+constexpr std::array<std::string_view, 21> kNazwyZalacznikow = {
+    "TPIT28A", "TPIT28B", "TPIT2K", "TPITB",     "TPITD",  "TPITM",   "TPITO",
+    "TPITZ",   "TPITZG",  "TSPRMT", "TORDZU",    "TUSPW",  "TSSER",   "TSSEA",
+    "TSSERA",  "TOSDP",   "TPITTP", "TPITTPNew", "TPITDS", "TPITMIT", "TPITBR"};
 constexpr std::size_t kNazwyTylkoDlaZeznan = 3;
 
 // How deep below a form's element its annexes are looked for. A saved form

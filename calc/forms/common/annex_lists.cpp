@@ -37,8 +37,13 @@ TFormularz* TListaZalacznikow::DodajZalacznik() {
     SetLastError(2, kNiedozwoloneRodzajRozliczenia);
     return nullptr;
   }
-  const TNodeClass* klasa =
-      TRejestrRodzajowFormularzy::Biblioteki().ZnajdzZalacznik(NazwaKlasyZalacznika());
+  const TRejestrRodzajowFormularzy& rejestr = TRejestrRodzajowFormularzy::Biblioteki();
+  const TNodeClass* klasa = rejestr.ZnajdzZalacznik(NazwaKlasyZalacznika());
+  // A kind of the set that a return or another form may also hold (the new
+  // PIT/TP report).
+  if (klasa == nullptr)
+    if (const TFormularzKogoDataClass* formularz = rejestr.Znajdz(NazwaKlasyZalacznika()))
+      klasa = &formularz->NodeClass();
   if (klasa == nullptr) {
     SetLastError(kOdmowaBrakModeluZalacznika, "Ten rodzaj załącznika (" +
                                                   std::string(SymbolZalacznika()) +

@@ -725,6 +725,10 @@ void TPIT36L::RecreateZalaczniki() {
       zalacznik = USPWy->AddUSPW();
     else if (PIT36L_VaxoMIT != nullptr && nazwa == PIT36L_VaxoMIT->NazwaKlasyZalacznika())
       zalacznik = PIT36L_VaxoMIT->AddPITMIT();
+    else if (nazwa == PIT36L_VaxoTP->NazwaKlasyZalacznika())
+      zalacznik = PIT36L_VaxoTP->AddPITTP();
+    else if (PIT36L_VaxoTPNew != nullptr && nazwa == PIT36L_VaxoTPNew->NazwaKlasyZalacznika())
+      zalacznik = PIT36L_VaxoTPNew->AddPITTPNew();
     if (zalacznik != nullptr) zalacznik->LoadFromNode(wezel, 0);
   }
 }

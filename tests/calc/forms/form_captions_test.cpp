@@ -46,8 +46,8 @@ TEST(FormCaptions, NoPositionOfAModelledFormIsCaptionedAsAPlaceholder) {
   ASSERT_NE(pit, nullptr);
   pit->PITSkala_CzymJestem->JestemPIT36->SetValue(true);
   set->GlobalSettings().PerformCalculations();
-  for (TFormularz* zalacznik :
-       {pit->VaxoO->AddPITO(), pit->VaxoD->AddPITD(), pit->USPWy->AddUSPW()})
+  for (TFormularz* zalacznik : {pit->VaxoO->AddPITO(), pit->VaxoD->AddPITD(), pit->USPWy->AddUSPW(),
+                                pit->VaxoTP->GetVaxoTP(1)->AddPITTP()})
     EXPECT_NE(zalacznik, nullptr);
   // The SSE-R with an annex of each of its kinds.
   auto* sser = static_cast<TSSER*>(pit->SSERy->GetSSERy(1)->AddSSER());

@@ -6,9 +6,11 @@
 
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"
+#include "calc/forms/pittp/pittp.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/set_forms.h"
 #include "support/transfer_test_set.h"
+#include "support/withdrawn_annex_model.h"
 
 namespace calc::test::maps {
 namespace {
@@ -37,8 +39,9 @@ TEST_F(ZalacznikiZeznaniaPITSkala, APITOLandsInTheReturnsOwnList) {
 }
 
 TEST_F(ZalacznikiZeznaniaPITSkala, AnAnnexWithoutModelIsRefusedByThePersonsList) {
-  // The library carries no model of the older PIT/TP: the spouse's list says
+  // A library without the model of the older PIT/TP: the spouse's list says
   // so and nothing is added to either person.
+  TBezModeluZalacznika bez_modelu_pittp(pittp::TPITTP::StaticClass());
   EXPECT_EQ(pit36->GetPIT(vaxo::PITTP, vaxo::kogo_malzonka, 0, true), nullptr);
   TListaZalacznikow* malzonka = model->VaxoTP->VaxoTPOsoby(kdMal);
   ASSERT_NE(malzonka, nullptr);

@@ -35,6 +35,11 @@ const std::vector<TOdtworzenieZalacznika>& OdtworzeniaZalacznikowPITSkala() {
       {"TSSER", 1, [](TPITSkala& p, TKogoDane k) { return p.SSERy->SSERyOsoby(k)->AddSSER(); }},
       {"TOSDP", 1,
        [](TPITSkala& p, TKogoDane k) { return p.VaxoOSDP->VaxoOSDPOsoby(k)->AddOSDP(); }},
+      {"TPITTP", 1, [](TPITSkala& p, TKogoDane k) { return p.VaxoTP->VaxoTPOsoby(k)->AddPITTP(); }},
+      {"TPITTPNew", 1,
+       [](TPITSkala& p, TKogoDane k) -> TFormularz* {
+         return p.VaxoTPNew != nullptr ? p.VaxoTPNew->VaxoTPNewOsoby(k)->AddPITTPNew() : nullptr;
+       }},
       {"TPIT2K", 2, [](TPITSkala& p, TKogoDane) { return p.Vaxo2K->AddPIT2K(); }},
       {"TPITZ", 2, [](TPITSkala& p, TKogoDane k) { return p.VaxoZ->VaxoZOsoby(k)->AddPITZ(); }},
   };

@@ -14,8 +14,10 @@
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitd/pitd.h"
+#include "calc/forms/pittp/pittp.h"
 #include "calc/forms/pitz/pitz.h"
 #include "support/pit_skala_test_support.h"
+#include "support/withdrawn_annex_model.h"
 
 namespace calc::test::pit_skala {
 namespace {
@@ -147,6 +149,7 @@ TEST(PITSkalaThroughTheSet, TheSetKnowsTheKindByName) {
 // Annex lists
 
 TEST(PITSkalaAnnexLists, RefuseWhileTheLibraryHasNoModelOfTheAnnex) {
+  TBezModeluZalacznika bez_modelu_pittp(pittp::TPITTP::StaticClass());
   Zestaw zestaw(rroPodatnika);
   TPITSkala* pit = zestaw.PIT(kdPod);
   TPIT36_VaxoTP* bez_modelu = pit->VaxoTP->GetVaxoTP(1);

@@ -1,9 +1,13 @@
 // The countries of the tax forms' country-code fields: the Ministry of
-// Finance's dictionary of country codes (TKodKraju), ordered by the Polish
-// name, each with its name as shown in lists and as printed on the forms.
-#include "app/modules/year/country_data.h"
+// Finance's dictionary of country codes (TKodKraju, the two-letter codes of
+// ISO 3166), ordered by the Polish name, each with its name as shown in
+// lists and as printed on the forms.
+#include "shared/country_codes.h"
 
-namespace app {
+#include <algorithm>
+#include <iterator>
+
+namespace vaxo {
 
 const TCountryRow kCountries[kCountryCount] = {
     {"AF", "Afganistan", "AFGANISTAN"},
@@ -265,4 +269,12 @@ const TCountryCodeRow kLaterCountryCodes[kLaterCountryCodeCount] = {
     {"CW", "CURAÇAO"},
 };
 
-}  // namespace app
+bool IsCountryCode(std::string_view code) {
+  const auto same = [&](const char* kod) { return code == kod; };
+  return std::any_of(std::begin(kCountries), std::end(kCountries),
+                     [&](const TCountryRow& c) { return same(c.Kod); }) ||
+         std::any_of(std::begin(kLaterCountryCodes), std::end(kLaterCountryCodes),
+                     [&](const TCountryCodeRow& c) { return same(c.Kod); });
+}
+
+}  // namespace vaxo
