@@ -20,6 +20,7 @@
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/pit28/pit28_tax.h"
 
 namespace calc {
 
@@ -759,22 +760,6 @@ class TPIT28_Przych200art17 : public TPIT28_SumaPodpozycji {
   TPIT28_pp2Przych200art17* PIT28_pp2Przych200art17 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem20, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem30, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem55, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem85, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem100, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem125, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem170, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem200, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych20art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych30art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych55art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych85art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych100art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych125art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych170art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych200art17, TPFProcent)
 
 // ---------------------------------------------------------------------------
 // Deductions, tax and advances
@@ -791,36 +776,6 @@ class TPIT28_WtymSkladki : public TKwota2Nieujemna {
 
 VAXO_POZYCJA(TPIT28_OdliczeniaPITOprzychodu, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_PrzychodPoOdliczeniuOdsetekMiesz, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczeniaOgolem, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd20, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd30, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd55, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd85, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd100, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd125, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd170, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd200, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOdArt17, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania20, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania30, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania55, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania85, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania100, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania125, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania170, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania200, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowaniaArt17, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PrzychodPoOdliczeniachLacznie, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt20, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt30, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt55, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt85, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt100, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt125, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt170, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt200, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_RyczaltArt17, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_DoliczeniaDoRyczaltu, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych20, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych30, TKwota2Nieujemna)
