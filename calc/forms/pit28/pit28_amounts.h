@@ -100,6 +100,8 @@ class TPIT28_OdliczMieszkOdPrzychPoLimicie : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  // At most the revenue of 79; what is left goes to the following years.
+  void DoCalculate() override;
 
   TPIT28_OdliczMieszkOdPrzychPrzedLimitem* PIT28_OdliczMieszkOdPrzychPrzedLimitem = nullptr;
   TPIT28_WydatkiMieszkDoOdliczOdDochWLatachNast* PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast =
@@ -159,19 +161,32 @@ class TPIT28_OgolemPrzychodDG : public TKwota2Nieujemna {
 VAXO_POZYCJA(TPIT28_RazemOgolemPrzychody, TPIT28_SumaPrzychodow)
 VAXO_POZYCJA(TPIT28_Art17PrzychodyOgolem, TPIT28_SumaPrzychodow)
 
-VAXO_ZMIENNA(TPIT28_pp1StratyZLatUbieglychSPPRiZ, TKwota2Nieujemna)
+// The loss of earlier years from one source as far as that source's
+// revenue goes (a form variable); the loss entered beside it is told when
+// it is cut.
+class TPIT28_StrataDoWysokosciPrzychodu : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_StrataDoWysokosciPrzychodu, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
+};
+
+VAXO_POZYCJA(TPIT28_pp1StratyZLatUbieglychSPPRiZ, TPIT28_StrataDoWysokosciPrzychodu)
 VAXO_POZYCJA(TPIT28_pp2StratyZLatUbieglychSPPRiZ, TKwota2Nieujemna)
-VAXO_ZMIENNA(TPIT28_pp1StratyZLatUbieglychDG, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1StratyZLatUbieglychDG, TPIT28_StrataDoWysokosciPrzychodu)
 VAXO_POZYCJA(TPIT28_pp2StratyZLatUbieglychDG, TKwota2Nieujemna)
-VAXO_ZMIENNA(TPIT28_pp1StratyZLatUbieglychNajem, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1StratyZLatUbieglychNajem, TPIT28_StrataDoWysokosciPrzychodu)
 VAXO_POZYCJA(TPIT28_pp2StratyZLatUbieglychNajem, TKwota2Nieujemna)
 
-// Position 73 with the losses of each source (73a to 73c).
+// Position 73 with the losses of each source (73a to 73c): together never
+// more than the revenue of 47 and 56.
 class TPIT28_StratyZLatUbieglych : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_StratyZLatUbieglych, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT28_pp1StratyZLatUbieglychSPPRiZ* PIT28_pp1StratyZLatUbieglychSPPRiZ = nullptr;
   TPIT28_pp2StratyZLatUbieglychSPPRiZ* PIT28_pp2StratyZLatUbieglychSPPRiZ = nullptr;
@@ -183,10 +198,17 @@ class TPIT28_StratyZLatUbieglych : public TKwota2Nieujemna {
 
 VAXO_POZYCJA(TPIT28_ppSkladkiZUS, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppSkladkaZdrowotna, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_RyczaltOdPrzychodowEwidencjonowanych, TKwota2Nieujemna)
+// Position 113: the tax of 110 and 111 after the foreign tax.
+class TPIT28_RyczaltOdPrzychodowEwidencjonowanych : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_RyczaltOdPrzychodowEwidencjonowanych, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 
 // Social-insurance contributions deducted from the revenue: what was
-// entered and what the person's split adds below, empty when nothing is.
+// entered and what the person's split adds below, empty when nothing is,
+// and never more than the revenue left after the losses.
 class TPIT28_SkladkiZUS : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_SkladkiZUS, TKwota2Nieujemna)
  public:
@@ -210,12 +232,14 @@ class TPIT28_SkladkaZdrowotna : public TKwota2Nieujemna {
 
 VAXO_ZMIENNA(TPIT28_PrzychodPoOdliczeniachPrzedLimitem, TKwota2Nieujemna)
 
-// Position 77.
+// Position 77: the revenue of 47 and 56 after the losses, the contributions
+// and the PIT/O deductions.
 class TPIT28_PrzychodPoOdliczeniach : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_PrzychodPoOdliczeniach, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT28_PrzychodPoOdliczeniachPrzedLimitem* PIT28_PrzychodPoOdliczeniachPrzedLimitem = nullptr;
 };
@@ -760,22 +784,45 @@ class TPIT28_Przych200art17 : public TPIT28_SumaPodpozycji {
   TPIT28_pp2Przych200art17* PIT28_pp2Przych200art17 = nullptr;
 };
 
-
 // ---------------------------------------------------------------------------
 // Deductions, tax and advances
 
-VAXO_POZYCJA(TPIT28_ppWtymSkladki, TKwota2Nieujemna)
+// 75a: the foreign contributions, never more than those of 74a.
+class TPIT28_ppWtymSkladki : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_ppWtymSkladki, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCheckErrors() override;
+};
+
+// Position 75: the part of 74 given under art. 26 ust. 1 pkt 2a.
 class TPIT28_WtymSkladki : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_WtymSkladki, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT28_ppWtymSkladki* PIT28_ppWtymSkladki = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_OdliczeniaPITOprzychodu, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_PrzychodPoOdliczeniuOdsetekMiesz, TKwota2Nieujemna)
+// Position 76: the deductions from income of the PIT/O numbered 1, as far
+// as the revenue left after the losses and contributions goes.
+class TPIT28_OdliczeniaPITOprzychodu : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_OdliczeniaPITOprzychodu, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TOwned<TError> ValueNotEqualMessage() override;
+};
+
+// Position 79: 77 after the interest relief of 78.
+class TPIT28_PrzychodPoOdliczeniuOdsetekMiesz : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychodPoOdliczeniuOdsetekMiesz, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT28_DoliczeniaDoRyczaltu, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych20, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych30, TKwota2Nieujemna)
@@ -793,12 +840,24 @@ VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych100art17, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych125art17, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych170art17, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych200art17, TKwota2Nieujemna)
-VAXO_ZMIENNA(TPIT28_ppPodatekZaplaconyZaGranica, TKwota2Nieujemna)
+// The foreign tax of every rate, each as far as the part of the rate's tax
+// that falls on its foreign revenue goes (art. 12 ust. 12 of the lump-sum
+// act with art. 27 ust. 9 and 9a of the income-tax act).
+class TPIT28_ppPodatekZaplaconyZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_ppPodatekZaplaconyZaGranica, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
+};
+
+// Position 112: the foreign tax credited, at most the tax of 110 and 111.
 class TPIT28_PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_PodatekZaplaconyZaGranica, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT28_ppPodatekZaplaconyZaGranicaPrzych20* PIT28_ppPodatekZaplaconyZaGranicaPrzych20 = nullptr;
   TPIT28_ppPodatekZaplaconyZaGranicaPrzych30* PIT28_ppPodatekZaplaconyZaGranicaPrzych30 = nullptr;
@@ -827,7 +886,13 @@ class TPIT28_PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
   TPIT28_ppPodatekZaplaconyZaGranica* PIT28_ppPodatekZaplaconyZaGranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_ppWtymSkladkaZdrowotnaZagraniczna, TKwota2Nieujemna)
+// 115a: the foreign health contribution, never more than that of 114a.
+class TPIT28_ppWtymSkladkaZdrowotnaZagraniczna : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_ppWtymSkladkaZdrowotnaZagraniczna, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCheckErrors() override;
+};
 class TPIT28_WtymSkladkaZdrowotnaZagraniczna : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_WtymSkladkaZdrowotnaZagraniczna, TKwota2Nieujemna)
  public:

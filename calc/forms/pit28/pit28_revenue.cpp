@@ -32,46 +32,52 @@ struct TZrodloPrzychoduPIT28 {
 // this year lacks the section.
 #define VAXO_PIT28_Z_A(Sekcja, Pole) \
   [](TPIT28A* a) -> TPoleFormularza* { return a->Sekcja != nullptr ? a->Sekcja->Pole : nullptr; }
-#define VAXO_PIT28_Z_B(Sekcja, Pole)                                         \
-  [](TPIT28B* b) -> TPoleFormularza* {                                       \
-    auto* razem = b->PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki; \
+#define VAXO_PIT28_Z_B(Sekcja, Pole)                                                     \
+  [](TPIT28B* b) -> TPoleFormularza* {                                                   \
+    auto* razem = b->PIT28B_RazemPrzychodyZDzaialalnosciProwadzonejWFormieSpolki;        \
     return razem != nullptr && razem->Sekcja != nullptr ? razem->Sekcja->Pole : nullptr; \
   }
 
 // The business of a rate, own name and partnership: a–d of 20 to 25 from
 // 8 to 13 of the PIT-28/A, a–d of 27 to 32 from 65 to 70 of the PIT-28/B.
-#define VAXO_PIT28_DG_SP(S)                                                                  \
-  {"TPIT28_pp1PrzychDG" #S "Polska",                                                         \
-   {VAXO_PIT28_Z_A(PIT28A_PrzychDG##S, PIT28A_pp1PrzychDG##S##Polska), nullptr}},            \
-      {"TPIT28_pp1PrzychDG" #S "Zagranica",                                                  \
-       {VAXO_PIT28_Z_A(PIT28A_PrzychDG##S, PIT28A_pp1PrzychDG##S##Zagranica), nullptr}},     \
-      {"TPIT28_pp2PrzychDG" #S "Polska",                                                     \
-       {VAXO_PIT28_Z_A(PIT28A_PrzychDG##S, PIT28A_pp2PrzychDG##S##Polska), nullptr}},        \
-      {"TPIT28_pp2PrzychDG" #S "Zagranica",                                                  \
-       {VAXO_PIT28_Z_A(PIT28A_PrzychDG##S, PIT28A_pp2PrzychDG##S##Zagranica), nullptr}},     \
-      {"TPIT28_pp1PrzychSP" #S "Polska",                                                     \
-       {nullptr, VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S,                              \
-                                PIT28B_pp1RazemPrzychPodatnika##S##Polska)}},                \
-      {"TPIT28_pp1PrzychSP" #S "Zagranica",                                                  \
-       {nullptr, VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S,                              \
-                                PIT28B_pp1RazemPrzychPodatnika##S##Zagranica)}},             \
-      {"TPIT28_pp2PrzychSP" #S "Polska",                                                     \
-       {nullptr, VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S,                              \
-                                PIT28B_pp2RazemPrzychPodatnika##S##Polska)}},                \
-      {"TPIT28_pp2PrzychSP" #S "Zagranica",                                                  \
-       {nullptr, VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S,                              \
-                                PIT28B_pp2RazemPrzychPodatnika##S##Zagranica)}}
+#define VAXO_PIT28_DG_SP(S)                                                              \
+  {"TPIT28_pp1PrzychDG" #S "Polska",                                                     \
+   {VAXO_PIT28_Z_A(PIT28A_PrzychDG##S, PIT28A_pp1PrzychDG##S##Polska), nullptr}},        \
+      {"TPIT28_pp1PrzychDG" #S "Zagranica",                                              \
+       {VAXO_PIT28_Z_A(PIT28A_PrzychDG##S, PIT28A_pp1PrzychDG##S##Zagranica), nullptr}}, \
+      {"TPIT28_pp2PrzychDG" #S "Polska",                                                 \
+       {VAXO_PIT28_Z_A(PIT28A_PrzychDG##S, PIT28A_pp2PrzychDG##S##Polska), nullptr}},    \
+      {"TPIT28_pp2PrzychDG" #S "Zagranica",                                              \
+       {VAXO_PIT28_Z_A(PIT28A_PrzychDG##S, PIT28A_pp2PrzychDG##S##Zagranica), nullptr}}, \
+      {"TPIT28_pp1PrzychSP" #S "Polska",                                                 \
+       {nullptr, VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S,                          \
+                                PIT28B_pp1RazemPrzychPodatnika##S##Polska)}},            \
+      {"TPIT28_pp1PrzychSP" #S "Zagranica",                                              \
+       {nullptr, VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S,                          \
+                                PIT28B_pp1RazemPrzychPodatnika##S##Zagranica)}},         \
+      {"TPIT28_pp2PrzychSP" #S "Polska",                                                 \
+       {nullptr, VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S,                          \
+                                PIT28B_pp2RazemPrzychPodatnika##S##Polska)}},            \
+  {                                                                                      \
+    "TPIT28_pp2PrzychSP" #S "Zagranica", {                                               \
+      nullptr, VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S,                            \
+                              PIT28B_pp2RazemPrzychPodatnika##S##Zagranica)              \
+    }                                                                                    \
+  }
 
 // The art. 17 revenue of a business rate: from the PIT-28/A and the PIT-28/B.
-#define VAXO_PIT28_ART17(S)                                                                      \
-  {"TPIT28_pp1Przych" #S "art17Polska",                                                          \
-   {VAXO_PIT28_Z_A(PIT28A_Przych##S##art17, PIT28A_ppPrzych##S##art17Polska),                    \
-    VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S##art17,                                        \
-                   PIT28B_ppRazemPrzychPodatnika##S##art17Polska)}},                             \
-      {"TPIT28_pp1Przych" #S "art17Zagranica",                                                   \
-       {VAXO_PIT28_Z_A(PIT28A_Przych##S##art17, PIT28A_ppPrzych##S##art17Zagranica),             \
-        VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S##art17,                                    \
-                       PIT28B_ppRazemPrzychPodatnika##S##art17Zagranica)}}
+#define VAXO_PIT28_ART17(S)                                                        \
+  {"TPIT28_pp1Przych" #S "art17Polska",                                            \
+   {VAXO_PIT28_Z_A(PIT28A_Przych##S##art17, PIT28A_ppPrzych##S##art17Polska),      \
+    VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S##art17,                          \
+                   PIT28B_ppRazemPrzychPodatnika##S##art17Polska)}},               \
+  {                                                                                \
+    "TPIT28_pp1Przych" #S "art17Zagranica", {                                      \
+      VAXO_PIT28_Z_A(PIT28A_Przych##S##art17, PIT28A_ppPrzych##S##art17Zagranica), \
+          VAXO_PIT28_Z_B(PIT28B_RazemPrzychPodatnika##S##art17,                    \
+                         PIT28B_ppRazemPrzychPodatnika##S##art17Zagranica)         \
+    }                                                                              \
+  }
 
 const std::unordered_map<std::string_view, TZrodloPrzychoduPIT28>& ZrodlaPrzychodowPIT28() {
   static const std::unordered_map<std::string_view, TZrodloPrzychoduPIT28> zrodla{
@@ -290,7 +296,8 @@ void TPIT28_SumaPodpozycji::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   std::vector<TPoleFormularza*> podpozycje;
   for (TFormNode* dziecko : Childs())
-    if (dziecko->Is<TPoleFormularza>()) podpozycje.push_back(static_cast<TPoleFormularza*>(dziecko));
+    if (dziecko->Is<TPoleFormularza>())
+      podpozycje.push_back(static_cast<TPoleFormularza*>(dziecko));
   SetAsVariant(SumaPolPIT28(podpozycje));
 }
 
@@ -306,8 +313,8 @@ void TPIT28_PrzychNajem85::DoCheckErrors() {
   const int rok = RokPodatkowy();
   if (!StawkaRyczaltu125()) return;
   const long double limit = GlobalSettings().LimitPodatkowy(lpLimitRocznyNajemRyczalt, rok);
-  const Currency najem =
-      AmountAdd(FieldAmount(PIT28_pp1PrzychNajem85Polska), FieldAmount(PIT28_pp1PrzychNajem85Zagranica));
+  const Currency najem = AmountAdd(FieldAmount(PIT28_pp1PrzychNajem85Polska),
+                                   FieldAmount(PIT28_pp1PrzychNajem85Zagranica));
   if (CurrencyToExtended(najem) <= limit) return;
   AddErr(errHigh,
          TUserMsg{"Suma kwot przychodów z najmu opodatkowanych stawką 8,5%% przekracza limit %s "

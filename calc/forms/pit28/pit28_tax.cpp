@@ -43,20 +43,20 @@ std::vector<TStawkaPIT28> StawkiPIT28(TPIT28* p) {
   TPIT28_PodstawaOpodatkowaniaArt17* p99 = p->PIT28_PodstawaOpodatkowaniaArt17;
   TPIT28_RyczaltArt17* p109 = p->PIT28_RyczaltArt17;
   TPIT28_PodatekZaplaconyZaGranica* p112 = p->PIT28_PodatekZaplaconyZaGranica;
-#define VAXO_PIT28_STAWKA(S, Tekst, Mnoznik)                                                    \
-  dodaj(Tekst, Mnoznik, p->PIT28_PrzychRazem##S, p->PIT28_UdzialProcentowyPrzychRazem##S,       \
-        p->PIT28_OdliczenieOd##S, p->PIT28_PodstawaOpodatkowania##S, p->PIT28_Ryczalt##S,       \
-        p->PIT28_Przych##S##art17, p->PIT28_UdzialProcentowyPrzych##S##art17,                   \
-        p90->PIT28_OdliczenieOdArt17BezLimitu##S, p99->PIT28_PodstawaOpodatkowanianArt17##S,    \
-        p109->PIT28_WydatkiPodlOdliczeniuArt17Ryczalt##S,                                       \
-        p109->PIT28_PrzychodPoOdliczeniachArt17Ryczalt##S, p109->PIT28_Ryczalt##S##Art17,       \
-        p112->PIT28_ppPodatekZaplaconyZaGranicaPrzych##S,                                       \
+#define VAXO_PIT28_STAWKA(S, Tekst, Mnoznik)                                                 \
+  dodaj(Tekst, Mnoznik, p->PIT28_PrzychRazem##S, p->PIT28_UdzialProcentowyPrzychRazem##S,    \
+        p->PIT28_OdliczenieOd##S, p->PIT28_PodstawaOpodatkowania##S, p->PIT28_Ryczalt##S,    \
+        p->PIT28_Przych##S##art17, p->PIT28_UdzialProcentowyPrzych##S##art17,                \
+        p90->PIT28_OdliczenieOdArt17BezLimitu##S, p99->PIT28_PodstawaOpodatkowanianArt17##S, \
+        p109->PIT28_WydatkiPodlOdliczeniuArt17Ryczalt##S,                                    \
+        p109->PIT28_PrzychodPoOdliczeniachArt17Ryczalt##S, p109->PIT28_Ryczalt##S##Art17,    \
+        p112->PIT28_ppPodatekZaplaconyZaGranicaPrzych##S,                                    \
         p112->PIT28_ppPodatekZaplaconyZaGranicaPrzych##S##art17)
-#define VAXO_PIT28_STAWKA_DG(S, Tekst, Mnoznik)                                            \
-  {                                                                                        \
-    TStawkaPIT28& s = VAXO_PIT28_STAWKA(S, Tekst, Mnoznik);                                \
-    s.przychod_zagranica_b = p->PIT28_PrzychRazem##S->PIT28_pp1PrzychRazem##S##Zagranica;  \
-    s.przychod_zagranica_d = p->PIT28_PrzychRazem##S->PIT28_pp2PrzychRazem##S##Zagranica;  \
+#define VAXO_PIT28_STAWKA_DG(S, Tekst, Mnoznik)                                                   \
+  {                                                                                               \
+    TStawkaPIT28& s = VAXO_PIT28_STAWKA(S, Tekst, Mnoznik);                                       \
+    s.przychod_zagranica_b = p->PIT28_PrzychRazem##S->PIT28_pp1PrzychRazem##S##Zagranica;         \
+    s.przychod_zagranica_d = p->PIT28_PrzychRazem##S->PIT28_pp2PrzychRazem##S##Zagranica;         \
     s.przychod_art17_zagranica_b = p->PIT28_Przych##S##art17->PIT28_pp1Przych##S##art17Zagranica; \
   }
   {
@@ -65,8 +65,7 @@ std::vector<TStawkaPIT28> StawkiPIT28(TPIT28* p) {
     s.przychod_art17_zagranica_b = p->PIT28_Przych20art17->PIT28_pp1Przych20art17Zagranica;
   }
   VAXO_PIT28_STAWKA_DG(30, "3,0%", 0.03L)
-  VAXO_PIT28_STAWKA_DG(55, "5,5%", 0.055L)
-  {
+  VAXO_PIT28_STAWKA_DG(55, "5,5%", 0.055L) {
     TStawkaPIT28& s = VAXO_PIT28_STAWKA(85, "8,5%", 0.085L);
     s.przychod_zagranica_b = p->PIT28_PrzychRazem85->PIT28_pp1PrzychRazem85Zagranica;
     s.przychod_zagranica_d = p->PIT28_PrzychRazem85->PIT28_pp2PrzychRazem85Zagranica;
@@ -96,9 +95,8 @@ Currency IloczynPIT28(Currency pKwota, long double pCzynnik) {
 
 // The amount that falls on a share (in %) of the total deductions.
 Currency CzescOdliczenPIT28(TPFKwotowe* pOdliczenia, TPFProcent* pUdzial) {
-  const long double udzial = pUdzial != nullptr && !pUdzial->AsVariant().IsUnassigned()
-                                 ? pUdzial->Value()
-                                 : 0.0L;
+  const long double udzial =
+      pUdzial != nullptr && !pUdzial->AsVariant().IsUnassigned() ? pUdzial->Value() : 0.0L;
   return IloczynPIT28(FieldAmount(pOdliczenia), udzial / 100);
 }
 
@@ -327,10 +325,9 @@ void TPIT28_RyczaltArt17::DoCalculate() {
     stawka.przychod_po_odliczeniach_art17->SetAsVariant(
         EmptyAwareDifference(stawka.przychod_art17, {stawka.wydatki_art17}));
     const Currency limit = RoundAmount(rtNearest, 0.01, IloczynPIT28(przychod, kLimitPrzychodu));
-    const Currency podatek =
-        RoundAmount(rtNearest, 0.01,
-                    IloczynPIT28(FieldAmount(stawka.przychod_po_odliczeniach_art17),
-                                 stawka.mnoznik_art17));
+    const Currency podatek = RoundAmount(
+        rtNearest, 0.01,
+        IloczynPIT28(FieldAmount(stawka.przychod_po_odliczeniach_art17), stawka.mnoznik_art17));
     stawka.ryczalt_art17->SetValue(limit >= podatek ? podatek : limit);
     suma = VarAdd(suma, stawka.ryczalt_art17->AsVariant());
   }
@@ -350,11 +347,11 @@ void TPIT28_Ryczalt::DoCalculate() {
 // ---------------------------------------------------------------------------
 // Form variables of the families
 
-#define VAXO_PIT28_BEZ_LIMITU(S, Tekst)                                                   \
-  void TPIT28_OdliczenieOd##S::InitializeChilds() {                                       \
-    TPIT28_OdliczenieOdStawki::InitializeChilds();                                        \
-    PIT28_OdliczenieOd##S##BezLimitu = MakeNode<TPIT28_OdliczenieOd##S##BezLimitu>(       \
-        this, Tekst " (przed przycięciem do limitu)");                                    \
+#define VAXO_PIT28_BEZ_LIMITU(S, Tekst)                                                            \
+  void TPIT28_OdliczenieOd##S::InitializeChilds() {                                                \
+    TPIT28_OdliczenieOdStawki::InitializeChilds();                                                 \
+    PIT28_OdliczenieOd##S##BezLimitu =                                                             \
+        MakeNode<TPIT28_OdliczenieOd##S##BezLimitu>(this, Tekst " (przed przycięciem do limitu)"); \
   }
 VAXO_PIT28_BEZ_LIMITU(20, "2,0%")
 VAXO_PIT28_BEZ_LIMITU(30, "3,0%")
@@ -368,11 +365,11 @@ VAXO_PIT28_BEZ_LIMITU(200, "20%")
 
 void TPIT28_OdliczenieOdArt17::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
-#define VAXO_PIT28_DZIECKO(S, Tekst)                                                       \
-  PIT28_OdliczenieOdArt17BezLimitu##S = MakeNode<TPIT28_OdliczenieOd##S##Art17BezLimitu>(  \
-      this,                                                                                \
-      "Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ "       \
-      "podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką " Tekst               \
+#define VAXO_PIT28_DZIECKO(S, Tekst)                                                      \
+  PIT28_OdliczenieOdArt17BezLimitu##S = MakeNode<TPIT28_OdliczenieOd##S##Art17BezLimitu>( \
+      this,                                                                               \
+      "Kwota wydatków podlegająca odliczeniu od przychodów określonych przez organ "  \
+      "podatkowy na podstawie art. 17 ustawy i opodatkowanych stawką " Tekst              \
       " (przed przycięciem do limitu)");
   VAXO_PIT28_DZIECKO(20, "2,0%")
   VAXO_PIT28_DZIECKO(30, "3,0%")
@@ -387,10 +384,10 @@ void TPIT28_OdliczenieOdArt17::InitializeChilds() {
 
 void TPIT28_PodstawaOpodatkowaniaArt17::InitializeChilds() {
   TKwotaCNieujemna::InitializeChilds();
-#define VAXO_PIT28_DZIECKO(S, Tekst)                                                        \
-  PIT28_PodstawaOpodatkowanianArt17##S = MakeNode<TPIT28_PodstawaOpodatkowania##S##Art17>(  \
-      this,                                                                                 \
-      "Kwota przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy "     \
+#define VAXO_PIT28_DZIECKO(S, Tekst)                                                       \
+  PIT28_PodstawaOpodatkowanianArt17##S = MakeNode<TPIT28_PodstawaOpodatkowania##S##Art17>( \
+      this,                                                                                \
+      "Kwota przychodów określonych przez organ podatkowy na podstawie art. 17 ustawy "  \
       "opodatkowanych stawką " Tekst " - po odliczeniach");
   VAXO_PIT28_DZIECKO(20, "2,0%")
   VAXO_PIT28_DZIECKO(30, "3,0%")
@@ -405,13 +402,13 @@ void TPIT28_PodstawaOpodatkowaniaArt17::InitializeChilds() {
 
 void TPIT28_RyczaltArt17::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
-#define VAXO_PIT28_RODZINA(Rodzina, Czlon)                                          \
+#define VAXO_PIT28_RODZINA(Rodzina, Czlon)                                                     \
   PIT28_##Rodzina##20##Czlon = MakeNode<TPIT28_##Rodzina##20##Czlon>(this, std::string());     \
   PIT28_##Rodzina##30##Czlon = MakeNode<TPIT28_##Rodzina##30##Czlon>(this, std::string());     \
   PIT28_##Rodzina##55##Czlon = MakeNode<TPIT28_##Rodzina##55##Czlon>(this, std::string());     \
   PIT28_##Rodzina##85##Czlon = MakeNode<TPIT28_##Rodzina##85##Czlon>(this, std::string());     \
   PIT28_##Rodzina##100##Czlon = MakeNode<TPIT28_##Rodzina##100##Czlon>(this, std::string());   \
-  if (StawkaRyczaltu125())                                                          \
+  if (StawkaRyczaltu125())                                                                     \
     PIT28_##Rodzina##125##Czlon = MakeNode<TPIT28_##Rodzina##125##Czlon>(this, std::string()); \
   PIT28_##Rodzina##170##Czlon = MakeNode<TPIT28_##Rodzina##170##Czlon>(this, std::string());   \
   PIT28_##Rodzina##200##Czlon = MakeNode<TPIT28_##Rodzina##200##Czlon>(this, std::string());

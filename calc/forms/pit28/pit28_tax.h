@@ -21,21 +21,21 @@ class TPIT28;
 // A rate's foreign revenue is its "b" sub-item and, where the rate has one,
 // its "d" sub-item (foreign revenue covered by the exemption).
 struct TStawkaPIT28 {
-  const char* tekst = "";           // the rate as captions write it ("3,0%")
-  long double mnoznik = 0;          // of the tax on the base (0.03)
-  long double mnoznik_art17 = 0;    // of the tax on art. 17 revenue (0.15)
+  const char* tekst = "";               // the rate as captions write it ("3,0%")
+  long double mnoznik = 0;              // of the tax on the base (0.03)
+  long double mnoznik_art17 = 0;        // of the tax on art. 17 revenue (0.15)
   TPoleFormularza* przychod = nullptr;  // 39 to 46
   TPoleFormularza* przychod_zagranica_b = nullptr;
   TPoleFormularza* przychod_zagranica_d = nullptr;
-  TPFProcent* udzial = nullptr;         // 57 to 64
-  TPFKwotowe* odliczenie = nullptr;     // 82 to 89
+  TPFProcent* udzial = nullptr;      // 57 to 64
+  TPFKwotowe* odliczenie = nullptr;  // 82 to 89
   TPFKwotowe* odliczenie_bez_limitu = nullptr;
-  TPFKwotowe* podstawa = nullptr;       // 91 to 98
-  TPFKwotowe* ryczalt = nullptr;        // 101 to 108
+  TPFKwotowe* podstawa = nullptr;             // 91 to 98
+  TPFKwotowe* ryczalt = nullptr;              // 101 to 108
   TPoleFormularza* przychod_art17 = nullptr;  // 48 to 55
   TPoleFormularza* przychod_art17_zagranica_b = nullptr;
   TPoleFormularza* przychod_art17_zagranica_d = nullptr;
-  TPFProcent* udzial_art17 = nullptr;            // 65 to 72
+  TPFProcent* udzial_art17 = nullptr;                 // 65 to 72
   TPFKwotowe* odliczenie_art17_bez_limitu = nullptr;  // below 90
   TPFKwotowe* podstawa_art17 = nullptr;               // below 99
   TPFKwotowe* wydatki_art17 = nullptr;                // below 109
@@ -93,15 +93,15 @@ class TPIT28_OdliczenieOdStawki : public TKwota2Nieujemna {
   virtual TPFKwotowe* BezLimitu() = 0;
 };
 
-#define VAXO_PIT28_ODLICZENIE_OD(S)                                                   \
-  VAXO_ZMIENNA(TPIT28_OdliczenieOd##S##BezLimitu, TKwota2Nieujemna)                   \
-  class TPIT28_OdliczenieOd##S : public TPIT28_OdliczenieOdStawki {                   \
-    VAXO_NODE_CLASS(TPIT28_OdliczenieOd##S, TPIT28_OdliczenieOdStawki)                \
-   public:                                                                            \
-    using TPIT28_OdliczenieOdStawki::TPIT28_OdliczenieOdStawki;                       \
-    void InitializeChilds() override;                                                 \
-    TPFKwotowe* BezLimitu() override { return PIT28_OdliczenieOd##S##BezLimitu; }     \
-    TPIT28_OdliczenieOd##S##BezLimitu* PIT28_OdliczenieOd##S##BezLimitu = nullptr;    \
+#define VAXO_PIT28_ODLICZENIE_OD(S)                                                \
+  VAXO_ZMIENNA(TPIT28_OdliczenieOd##S##BezLimitu, TKwota2Nieujemna)                \
+  class TPIT28_OdliczenieOd##S : public TPIT28_OdliczenieOdStawki {                \
+    VAXO_NODE_CLASS(TPIT28_OdliczenieOd##S, TPIT28_OdliczenieOdStawki)             \
+   public:                                                                         \
+    using TPIT28_OdliczenieOdStawki::TPIT28_OdliczenieOdStawki;                    \
+    void InitializeChilds() override;                                              \
+    TPFKwotowe* BezLimitu() override { return PIT28_OdliczenieOd##S##BezLimitu; }  \
+    TPIT28_OdliczenieOd##S##BezLimitu* PIT28_OdliczenieOd##S##BezLimitu = nullptr; \
   };
 VAXO_PIT28_ODLICZENIE_OD(20)
 VAXO_PIT28_ODLICZENIE_OD(30)
@@ -215,9 +215,9 @@ VAXO_POZYCJA(TPIT28_Ryczalt170, TPIT28_RyczaltStawki)
 VAXO_POZYCJA(TPIT28_Ryczalt200, TPIT28_RyczaltStawki)
 
 // The steps of the tax on a rate's art. 17 revenue.
-#define VAXO_PIT28_RYCZALT_ART17(S)                                                 \
-  VAXO_ZMIENNA(TPIT28_WydatkiPodlOdliczeniuArt17Ryczalt##S, TKwota2Nieujemna)       \
-  VAXO_ZMIENNA(TPIT28_PrzychodPoOdliczeniachArt17Ryczalt##S, TKwotaCNieujemna)      \
+#define VAXO_PIT28_RYCZALT_ART17(S)                                            \
+  VAXO_ZMIENNA(TPIT28_WydatkiPodlOdliczeniuArt17Ryczalt##S, TKwota2Nieujemna)  \
+  VAXO_ZMIENNA(TPIT28_PrzychodPoOdliczeniachArt17Ryczalt##S, TKwotaCNieujemna) \
   VAXO_ZMIENNA(TPIT28_Ryczalt##S##Art17, TKwota2Nieujemna)
 VAXO_PIT28_RYCZALT_ART17(20)
 VAXO_PIT28_RYCZALT_ART17(30)
@@ -238,15 +238,15 @@ class TPIT28_RyczaltArt17 : public TKwota2Nieujemna {
   void InitializeChilds() override;
   void DoCalculate() override;
 
-#define VAXO_PIT28_CZLONKOWIE_ART17(Rodzina)                     \
-  TPIT28_##Rodzina##20* PIT28_##Rodzina##20 = nullptr;           \
-  TPIT28_##Rodzina##30* PIT28_##Rodzina##30 = nullptr;           \
-  TPIT28_##Rodzina##55* PIT28_##Rodzina##55 = nullptr;           \
-  TPIT28_##Rodzina##85* PIT28_##Rodzina##85 = nullptr;           \
-  TPIT28_##Rodzina##100* PIT28_##Rodzina##100 = nullptr;         \
-  TPIT28_##Rodzina##125* PIT28_##Rodzina##125 = nullptr;         \
-  TPIT28_##Rodzina##170* PIT28_##Rodzina##170 = nullptr;         \
-  TPIT28_##Rodzina##200* PIT28_##Rodzina##200 = nullptr;
+#define VAXO_PIT28_CZLONKOWIE_ART17(Rodzina)              \
+  TPIT28_##Rodzina##20 * PIT28_##Rodzina##20 = nullptr;   \
+  TPIT28_##Rodzina##30 * PIT28_##Rodzina##30 = nullptr;   \
+  TPIT28_##Rodzina##55 * PIT28_##Rodzina##55 = nullptr;   \
+  TPIT28_##Rodzina##85 * PIT28_##Rodzina##85 = nullptr;   \
+  TPIT28_##Rodzina##100 * PIT28_##Rodzina##100 = nullptr; \
+  TPIT28_##Rodzina##125 * PIT28_##Rodzina##125 = nullptr; \
+  TPIT28_##Rodzina##170 * PIT28_##Rodzina##170 = nullptr; \
+  TPIT28_##Rodzina##200 * PIT28_##Rodzina##200 = nullptr;
   VAXO_PIT28_CZLONKOWIE_ART17(WydatkiPodlOdliczeniuArt17Ryczalt)
   VAXO_PIT28_CZLONKOWIE_ART17(PrzychodPoOdliczeniachArt17Ryczalt)
 #undef VAXO_PIT28_CZLONKOWIE_ART17
