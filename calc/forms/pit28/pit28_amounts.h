@@ -132,6 +132,8 @@ class TPIT28_OdliczeniaMieszkanioweOdPrzychodu : public TPIT28_GeneratorCalcs {
  public:
   using TPIT28_GeneratorCalcs::TPIT28_GeneratorCalcs;
   void InitializeChilds() override;
+  // What is deducted this year (at most the revenue of 79) and the rest.
+  void DoCalculate() override;
 
   TPIT28_WydatkiMieszkDoOdliczWRokuPodatk* PIT28_WydatkiMieszkDoOdliczWRokuPodatk = nullptr;
   TPIT28_WydatkiMieszkDoOdliczWLatachNast* PIT28_WydatkiMieszkDoOdliczWLatachNast = nullptr;

@@ -52,16 +52,17 @@ void TPIT28_StrataDoWysokosciPrzychodu::DoCalculate() {
   if (this == straty->PIT28_pp1StratyZLatUbieglychDG) {
     wpisana = straty->PIT28_pp2StratyZLatUbieglychDG;
     TPIT28_Przych85art17* art17_85 = pit->PIT28_Przych85art17;
-    for (TPoleFormularza* pole : {static_cast<TPoleFormularza*>(pit->PIT28_OgolemPrzychodDG),
-                                  static_cast<TPoleFormularza*>(pit->PIT28_OgolemPrzychodSP),
-                                  static_cast<TPoleFormularza*>(pit->PIT28_Przych30art17),
-                                  static_cast<TPoleFormularza*>(pit->PIT28_Przych55art17),
-                                  static_cast<TPoleFormularza*>(art17_85->PIT28_ppPrzych85art17DGPolska),
-                                  static_cast<TPoleFormularza*>(art17_85->PIT28_ppPrzych85art17DGZagranica),
-                                  static_cast<TPoleFormularza*>(art17_85->PIT28_ppPrzych85art17DoliczenDG),
-                                  static_cast<TPoleFormularza*>(pit->PIT28_Przych100art17),
-                                  static_cast<TPoleFormularza*>(pit->PIT28_Przych170art17),
-                                  static_cast<TPoleFormularza*>(pit->PIT28_Przych200art17)})
+    for (TPoleFormularza* pole :
+         {static_cast<TPoleFormularza*>(pit->PIT28_OgolemPrzychodDG),
+          static_cast<TPoleFormularza*>(pit->PIT28_OgolemPrzychodSP),
+          static_cast<TPoleFormularza*>(pit->PIT28_Przych30art17),
+          static_cast<TPoleFormularza*>(pit->PIT28_Przych55art17),
+          static_cast<TPoleFormularza*>(art17_85->PIT28_ppPrzych85art17DGPolska),
+          static_cast<TPoleFormularza*>(art17_85->PIT28_ppPrzych85art17DGZagranica),
+          static_cast<TPoleFormularza*>(art17_85->PIT28_ppPrzych85art17DoliczenDG),
+          static_cast<TPoleFormularza*>(pit->PIT28_Przych100art17),
+          static_cast<TPoleFormularza*>(pit->PIT28_Przych170art17),
+          static_cast<TPoleFormularza*>(pit->PIT28_Przych200art17)})
       przychod = AmountAdd(przychod, FieldAmount(pole));
     tekst =
         "Kwotę strat z lat ubiegłych z działalności gospodarczej (tj. kwotę %m) skorygowano do "
@@ -108,8 +109,7 @@ void TPIT28_StratyZLatUbieglych::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPIT28* pit = PIT28Wezla(this);
   if (pit == nullptr) return;
-  TPoleFormularza* wpisane[] = {PIT28_pp2StratyZLatUbieglychDG,
-                                PIT28_pp2StratyZLatUbieglychNajem,
+  TPoleFormularza* wpisane[] = {PIT28_pp2StratyZLatUbieglychDG, PIT28_pp2StratyZLatUbieglychNajem,
                                 PIT28_pp2StratyZLatUbieglychSPPRiZ};
   TPoleFormularza* pierwsza = nullptr;
   for (TPoleFormularza* pole : wpisane)
@@ -119,10 +119,9 @@ void TPIT28_StratyZLatUbieglych::DoCalculate() {
     return;
   }
   const Currency przychod = PrzychodOgolemPIT28(pit);
-  const Currency straty = AmountAdd(
-      AmountAdd(FieldAmount(PIT28_pp1StratyZLatUbieglychDG),
-                FieldAmount(PIT28_pp1StratyZLatUbieglychNajem)),
-      FieldAmount(PIT28_pp1StratyZLatUbieglychSPPRiZ));
+  const Currency straty = AmountAdd(AmountAdd(FieldAmount(PIT28_pp1StratyZLatUbieglychDG),
+                                              FieldAmount(PIT28_pp1StratyZLatUbieglychNajem)),
+                                    FieldAmount(PIT28_pp1StratyZLatUbieglychSPPRiZ));
   if (przychod >= straty) {
     SetValue(straty);
     return;
@@ -231,8 +230,8 @@ void TPIT28_OdliczeniaPITOprzychodu::DoCalculate() {
   TPoleFormularza* p56 = pit->PIT28_Art17PrzychodyOgolem;
   TPoleFormularza* p73 = pit->PIT28_StratyZLatUbieglych;
   TPoleFormularza* p74 = pit->PIT28_SkladkiZUS;
-  const Currency pozostaly = AmountSub(PrzychodOgolemPIT28(pit),
-                                       AmountAdd(FieldAmount(p74), FieldAmount(p73)));
+  const Currency pozostaly =
+      AmountSub(PrzychodOgolemPIT28(pit), AmountAdd(FieldAmount(p74), FieldAmount(p73)));
   if (VarToAmount(odliczenia) <= pozostaly) {
     SetAsVariant(odliczenia);
     return;
@@ -308,6 +307,22 @@ void TPIT28_OdliczMieszkOdPrzychPoLimicie::DoCalculate() {
   const Currency przychod = FieldAmount(pit->PIT28_PrzychodPoOdliczeniuOdsetekMiesz);
   SetValue(przychod < wydatki ? przychod : wydatki);
   PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast->SetValue(AmountSub(wydatki, Value()));
+}
+
+void TPIT28_OdliczeniaMieszkanioweOdPrzychodu::DoCalculate() {
+  TPIT28_GeneratorCalcs::DoCalculate();
+  TPIT28* pit = PIT28Wezla(this);
+  if (pit == nullptr) return;
+  if (!WypelnionaOdliczenPIT28(this)) {
+    PIT28_WydatkiMieszkDoOdliczWRokuPodatk->SetEmpty(true);
+    PIT28_WydatkiMieszkDoOdliczWLatachNast->SetEmpty(true);
+    return;
+  }
+  const Currency wydatki = FieldAmount(this);
+  const Currency przychod = FieldAmount(pit->PIT28_PrzychodPoOdliczeniuOdsetekMiesz);
+  const Currency w_roku = przychod < wydatki ? przychod : wydatki;
+  PIT28_WydatkiMieszkDoOdliczWRokuPodatk->SetValue(w_roku);
+  PIT28_WydatkiMieszkDoOdliczWLatachNast->SetValue(AmountSub(wydatki, w_roku));
 }
 
 }  // namespace calc

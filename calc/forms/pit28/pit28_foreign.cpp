@@ -34,9 +34,9 @@ Variant KredytZagranicaPIT28(TPFKwotowe* pPodatek, TPoleFormularza* pPrzychod,
   const Currency przychod = FieldAmount(pPrzychod);
   if (przychod == 0) return {};
   const Currency zagranica = AmountAdd(FieldAmount(pZagranicaB), FieldAmount(pZagranicaD));
-  const Currency limit = ExtendedToCurrency(CurrencyToExtended(zagranica) *
-                                            CurrencyToExtended(FieldAmount(pRyczalt)) /
-                                            CurrencyToExtended(przychod));
+  const Currency limit =
+      ExtendedToCurrency(CurrencyToExtended(zagranica) * CurrencyToExtended(FieldAmount(pRyczalt)) /
+                         CurrencyToExtended(przychod));
   const Currency podatek = pPodatek->Value();
   return Variant::FromCurrency(RoundAmount(rtNearest, 0.01, podatek <= limit ? podatek : limit));
 }
@@ -50,20 +50,20 @@ void TPIT28_ppPodatekZaplaconyZaGranica::DoCalculate() {
   const std::vector<TStawkaPIT28> stawki = StawkiPIT28(pit);
   Variant suma;
   for (const TStawkaPIT28& s : stawki)
-    suma = VarAdd(suma, KredytZagranicaPIT28(
-                            s.podatek_zagranica, s.przychod, s.przychod_zagranica_b,
-                            s.przychod_zagranica_d, s.ryczalt,
-                            std::string("od przychodów objętych ryczałtem według stawki ") +
-                                s.tekst));
+    suma =
+        VarAdd(suma, KredytZagranicaPIT28(
+                         s.podatek_zagranica, s.przychod, s.przychod_zagranica_b,
+                         s.przychod_zagranica_d, s.ryczalt,
+                         std::string("od przychodów objętych ryczałtem według stawki ") + s.tekst));
   for (const TStawkaPIT28& s : stawki)
-    suma = VarAdd(suma, KredytZagranicaPIT28(
-                            s.podatek_zagranica_art17, s.przychod_art17,
-                            s.przychod_art17_zagranica_b, s.przychod_art17_zagranica_d,
-                            s.ryczalt_art17,
-                            std::string("od przychodów określonych przez organ podatkowy na "
-                                        "podstawie art. 17 ustawy objętych ryczałtem według "
-                                        "stawki ") +
-                                s.tekst));
+    suma =
+        VarAdd(suma, KredytZagranicaPIT28(
+                         s.podatek_zagranica_art17, s.przychod_art17, s.przychod_art17_zagranica_b,
+                         s.przychod_art17_zagranica_d, s.ryczalt_art17,
+                         std::string("od przychodów określonych przez organ podatkowy na "
+                                     "podstawie art. 17 ustawy objętych ryczałtem według "
+                                     "stawki ") +
+                             s.tekst));
   SetAsVariant(suma);
 }
 
@@ -76,8 +76,8 @@ void TPIT28_PodatekZaplaconyZaGranica::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency limit = AmountAdd(FieldAmount(pit->PIT28_Ryczalt),
-                                   FieldAmount(pit->PIT28_DoliczeniaDoRyczaltu));
+  const Currency limit =
+      AmountAdd(FieldAmount(pit->PIT28_Ryczalt), FieldAmount(pit->PIT28_DoliczeniaDoRyczaltu));
   const Currency kredyt = po_limitach->Value();
   if (kredyt <= limit) {
     SetValue(kredyt);
@@ -93,10 +93,9 @@ void TPIT28_PodatekZaplaconyZaGranica::DoCalculate() {
     if (pierwszy == nullptr && WypelnionaZagranicaPIT28(s.podatek_zagranica_art17))
       pierwszy = s.podatek_zagranica_art17;
   if (pierwszy == nullptr) return;
-  pierwszy->AddInfo(TUserMsg{"Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s.",
-                             {}},
-                    {NumerPola(), pit->PIT28_Ryczalt->NumerPola(),
-                     pit->PIT28_DoliczeniaDoRyczaltu->NumerPola()});
+  pierwszy->AddInfo(
+      TUserMsg{"Skorygowano kwotę w poz. %s do wysokości sumy kwot z poz. %s i %s.", {}},
+      {NumerPola(), pit->PIT28_Ryczalt->NumerPola(), pit->PIT28_DoliczeniaDoRyczaltu->NumerPola()});
 }
 
 void TPIT28_RyczaltOdPrzychodowEwidencjonowanych::DoCalculate() {
@@ -111,8 +110,8 @@ void TPIT28_RyczaltOdPrzychodowEwidencjonowanych::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency podatek = AmountSub(AmountAdd(FieldAmount(ryczalt), FieldAmount(doliczenia)),
-                                     FieldAmount(zagranica));
+  const Currency podatek =
+      AmountSub(AmountAdd(FieldAmount(ryczalt), FieldAmount(doliczenia)), FieldAmount(zagranica));
   SetValue(podatek > 0 ? podatek : 0);
 }
 

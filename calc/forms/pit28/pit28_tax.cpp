@@ -156,10 +156,15 @@ void TPIT28_OdliczeniaOgolem::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPIT28* pit = PIT28Wezla(this);
   if (pit == nullptr) return;
-  // 75 is a part of 74, not a deduction of its own.
-  SetAsVariant(EmptyAwareSum({pit->PIT28_StratyZLatUbieglych, pit->PIT28_SkladkiZUS,
-                              pit->PIT28_OdliczeniaPITOprzychodu, pit->PIT28_UlgaOdsetkowa,
-                              pit->PIT28_OdliczMieszkOdPrzychPoLimicie}));
+  // 75 is a part of 74, not a deduction of its own. The years that take the
+  // PIT/D amount as it is deduct what falls on this year.
+  TPoleFormularza* mieszkaniowe =
+      pit->PIT28_OdliczMieszkOdPrzychPoLimicie != nullptr
+          ? static_cast<TPoleFormularza*>(pit->PIT28_OdliczMieszkOdPrzychPoLimicie)
+          : pit->PIT28_OdliczeniaMieszkanioweOdPrzychodu->PIT28_WydatkiMieszkDoOdliczWRokuPodatk;
+  SetAsVariant(
+      EmptyAwareSum({pit->PIT28_StratyZLatUbieglych, pit->PIT28_SkladkiZUS,
+                     pit->PIT28_OdliczeniaPITOprzychodu, pit->PIT28_UlgaOdsetkowa, mieszkaniowe}));
 }
 
 void TPIT28_OdliczenieOdStawki::DoCalculate() {
