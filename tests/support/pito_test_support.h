@@ -72,14 +72,19 @@ struct PIT28ZPITO {
   // The revenue (total and under art. 17), losses and social contributions.
   void Przychod(Currency pPrzychod, Currency pArt17 = 0, Currency pStraty = 0,
                 Currency pSkladki = 0) const {
+    // The return's own totals, locked at these amounts.
     pit->PIT28_RazemOgolemPrzychody->SetValue(pPrzychod);
+    pit->PIT28_RazemOgolemPrzychody->SetCalcLockByUser(true);
     pit->PIT28_Art17PrzychodyOgolem->SetValue(pArt17);
+    pit->PIT28_Art17PrzychodyOgolem->SetCalcLockByUser(true);
     pit->PIT28_StratyZLatUbieglych->SetValue(pStraty);
+    pit->PIT28_StratyZLatUbieglych->SetCalcLockByUser(true);
     pit->PIT28_SkladkiZUS->PIT28_ppSkladkiZUS->SetValue(pSkladki);
   }
   // The flat-rate tax and the health contribution.
   void Ryczalt(Currency pRyczalt, Currency pZdrowotna) const {
     pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->SetValue(pRyczalt);
+    pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->SetCalcLockByUser(true);
     pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna->SetValue(pZdrowotna);
   }
   pito::TOdliczeniaOdDochodu* Odliczenia(int pKolumna = 1) const {

@@ -161,11 +161,6 @@ void TPIT28_SkladkiZUS::InitializeChilds() {
   PIT28_ppSkladkiZUS = MakeNode<TPIT28_ppSkladkiZUS>(this, "Składki na ubezpieczenia społeczne");
 }
 
-void TPIT28_SkladkiZUS::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  PrzeniesSkladkePIT28(this, PIT28_ppSkladkiZUS);
-}
-
 void TPIT28_SkladkaZdrowotna::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
   PIT28_ppSkladkaZdrowotna = MakeNode<TPIT28_ppSkladkaZdrowotna>(

@@ -20,6 +20,7 @@
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/pit28/pit28_tax.h"
 
 namespace calc {
 
@@ -32,6 +33,46 @@ inline bool StawkaRyczaltu125() { return ThisYear().ZeznaniaPrzedsiebiorstwaWSpa
 // The caption of the additions to revenue under art. 21 ust. 2a of the
 // position named by its placeholder.
 std::string TekstDoliczen(const std::string& pNumerPola);
+
+// ---------------------------------------------------------------------------
+// Kinds of the revenue positions
+
+// A sub-position the return takes from its annexes: the sum of the matching
+// position of its PIT-28/A annexes and, where the partnership revenue goes,
+// of its PIT-28/B annexes; empty when no annex is taken. A user's amount
+// that differs is explained by naming the annexes to fill in.
+class TPIT28_PrzychodZZalacznikow : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychodZZalacznikow, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TOwned<TError> ValueNotEqualMessage() override;
+};
+
+// A total of other positions of the return (by source, by rate, overall).
+class TPIT28_SumaPrzychodow : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_SumaPrzychodow, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+// A section row: the sum of its own sub-positions, empty while all are.
+class TPIT28_SumaPodpozycji : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_SumaPodpozycji, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
+
+// The additions at the rental rate of 12,5 % (35c, 53c): no such position
+// is filled in on the return of 2018, though a typed amount still counts.
+class TPIT28_DoliczeniaNiewypelniane : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_DoliczeniaNiewypelniane, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCheckErrors() override;
+};
 
 // ---------------------------------------------------------------------------
 // Positions the set's generator fills from the PIT/D
@@ -59,6 +100,8 @@ class TPIT28_OdliczMieszkOdPrzychPoLimicie : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  // At most the revenue of 79; what is left goes to the following years.
+  void DoCalculate() override;
 
   TPIT28_OdliczMieszkOdPrzychPrzedLimitem* PIT28_OdliczMieszkOdPrzychPrzedLimitem = nullptr;
   TPIT28_WydatkiMieszkDoOdliczOdDochWLatachNast* PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast =
@@ -89,6 +132,8 @@ class TPIT28_OdliczeniaMieszkanioweOdPrzychodu : public TPIT28_GeneratorCalcs {
  public:
   using TPIT28_GeneratorCalcs::TPIT28_GeneratorCalcs;
   void InitializeChilds() override;
+  // What is deducted this year (at most the revenue of 79) and the rest.
+  void DoCalculate() override;
 
   TPIT28_WydatkiMieszkDoOdliczWRokuPodatk* PIT28_WydatkiMieszkDoOdliczWRokuPodatk = nullptr;
   TPIT28_WydatkiMieszkDoOdliczWLatachNast* PIT28_WydatkiMieszkDoOdliczWLatachNast = nullptr;
@@ -115,22 +160,35 @@ class TPIT28_OgolemPrzychodDG : public TKwota2Nieujemna {
   void DoCalculate() override;
 };
 
-VAXO_POZYCJA(TPIT28_RazemOgolemPrzychody, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Art17PrzychodyOgolem, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_RazemOgolemPrzychody, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_Art17PrzychodyOgolem, TPIT28_SumaPrzychodow)
 
-VAXO_ZMIENNA(TPIT28_pp1StratyZLatUbieglychSPPRiZ, TKwota2Nieujemna)
+// The loss of earlier years from one source as far as that source's
+// revenue goes (a form variable); the loss entered beside it is told when
+// it is cut.
+class TPIT28_StrataDoWysokosciPrzychodu : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_StrataDoWysokosciPrzychodu, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
+};
+
+VAXO_POZYCJA(TPIT28_pp1StratyZLatUbieglychSPPRiZ, TPIT28_StrataDoWysokosciPrzychodu)
 VAXO_POZYCJA(TPIT28_pp2StratyZLatUbieglychSPPRiZ, TKwota2Nieujemna)
-VAXO_ZMIENNA(TPIT28_pp1StratyZLatUbieglychDG, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1StratyZLatUbieglychDG, TPIT28_StrataDoWysokosciPrzychodu)
 VAXO_POZYCJA(TPIT28_pp2StratyZLatUbieglychDG, TKwota2Nieujemna)
-VAXO_ZMIENNA(TPIT28_pp1StratyZLatUbieglychNajem, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1StratyZLatUbieglychNajem, TPIT28_StrataDoWysokosciPrzychodu)
 VAXO_POZYCJA(TPIT28_pp2StratyZLatUbieglychNajem, TKwota2Nieujemna)
 
-// Position 73 with the losses of each source (73a to 73c).
+// Position 73 with the losses of each source (73a to 73c): together never
+// more than the revenue of 47 and 56.
 class TPIT28_StratyZLatUbieglych : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_StratyZLatUbieglych, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT28_pp1StratyZLatUbieglychSPPRiZ* PIT28_pp1StratyZLatUbieglychSPPRiZ = nullptr;
   TPIT28_pp2StratyZLatUbieglychSPPRiZ* PIT28_pp2StratyZLatUbieglychSPPRiZ = nullptr;
@@ -142,10 +200,17 @@ class TPIT28_StratyZLatUbieglych : public TKwota2Nieujemna {
 
 VAXO_POZYCJA(TPIT28_ppSkladkiZUS, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppSkladkaZdrowotna, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_RyczaltOdPrzychodowEwidencjonowanych, TKwota2Nieujemna)
+// Position 113: the tax of 110 and 111 after the foreign tax.
+class TPIT28_RyczaltOdPrzychodowEwidencjonowanych : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_RyczaltOdPrzychodowEwidencjonowanych, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 
 // Social-insurance contributions deducted from the revenue: what was
-// entered and what the person's split adds below, empty when nothing is.
+// entered and what the person's split adds below, empty when nothing is,
+// and never more than the revenue left after the losses.
 class TPIT28_SkladkiZUS : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_SkladkiZUS, TKwota2Nieujemna)
  public:
@@ -169,12 +234,14 @@ class TPIT28_SkladkaZdrowotna : public TKwota2Nieujemna {
 
 VAXO_ZMIENNA(TPIT28_PrzychodPoOdliczeniachPrzedLimitem, TKwota2Nieujemna)
 
-// Position 77.
+// Position 77: the revenue of 47 and 56 after the losses, the contributions
+// and the PIT/O deductions.
 class TPIT28_PrzychodPoOdliczeniach : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_PrzychodPoOdliczeniach, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT28_PrzychodPoOdliczeniachPrzedLimitem* PIT28_PrzychodPoOdliczeniachPrzedLimitem = nullptr;
 };
@@ -216,15 +283,15 @@ class TPIT28_SumaZaliczekWplaconych : public TKwotaCNieujemna {
 // ---------------------------------------------------------------------------
 // Revenue by rate and source
 
-VAXO_POZYCJA(TPIT28_pp1PrzychDG30Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychDG30Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG30Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG30Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG30Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG30Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG30Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG30Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychDG30, TKwota2Nieujemna)
-class TPIT28_PrzychDG30 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychDG30, TKwota2Nieujemna)
+class TPIT28_PrzychDG30 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG30, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychDG30Polska* PIT28_pp1PrzychDG30Polska = nullptr;
@@ -234,15 +301,15 @@ class TPIT28_PrzychDG30 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychDG30* PIT28_pp3PrzychDG30 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychDG55Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychDG55Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG55Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG55Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG55Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG55Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG55Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG55Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychDG55, TKwota2Nieujemna)
-class TPIT28_PrzychDG55 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychDG55, TKwota2Nieujemna)
+class TPIT28_PrzychDG55 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG55, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychDG55Polska* PIT28_pp1PrzychDG55Polska = nullptr;
@@ -252,15 +319,15 @@ class TPIT28_PrzychDG55 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychDG55* PIT28_pp3PrzychDG55 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychDG85Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychDG85Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG85Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG85Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG85Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG85Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG85Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG85Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychDG85, TKwota2Nieujemna)
-class TPIT28_PrzychDG85 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychDG85, TKwota2Nieujemna)
+class TPIT28_PrzychDG85 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG85, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychDG85Polska* PIT28_pp1PrzychDG85Polska = nullptr;
@@ -270,15 +337,15 @@ class TPIT28_PrzychDG85 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychDG85* PIT28_pp3PrzychDG85 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychDG100Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychDG100Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG100Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG100Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG100Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG100Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG100Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG100Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychDG100, TKwota2Nieujemna)
-class TPIT28_PrzychDG100 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychDG100, TKwota2Nieujemna)
+class TPIT28_PrzychDG100 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG100, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychDG100Polska* PIT28_pp1PrzychDG100Polska = nullptr;
@@ -288,15 +355,15 @@ class TPIT28_PrzychDG100 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychDG100* PIT28_pp3PrzychDG100 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychDG170Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychDG170Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG170Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG170Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG170Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG170Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG170Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG170Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychDG170, TKwota2Nieujemna)
-class TPIT28_PrzychDG170 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychDG170, TKwota2Nieujemna)
+class TPIT28_PrzychDG170 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG170, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychDG170Polska* PIT28_pp1PrzychDG170Polska = nullptr;
@@ -306,15 +373,15 @@ class TPIT28_PrzychDG170 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychDG170* PIT28_pp3PrzychDG170 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychDG200Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychDG200Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG200Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychDG200Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG200Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychDG200Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG200Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychDG200Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychDG200, TKwota2Nieujemna)
-class TPIT28_PrzychDG200 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychDG200, TKwota2Nieujemna)
+class TPIT28_PrzychDG200 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychDG200, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychDG200Polska* PIT28_pp1PrzychDG200Polska = nullptr;
@@ -324,15 +391,15 @@ class TPIT28_PrzychDG200 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychDG200* PIT28_pp3PrzychDG200 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychSP30Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychSP30Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP30Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP30Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP30Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP30Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP30Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP30Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychSP30, TKwota2Nieujemna)
-class TPIT28_PrzychSP30 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychSP30, TKwota2Nieujemna)
+class TPIT28_PrzychSP30 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP30, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychSP30Polska* PIT28_pp1PrzychSP30Polska = nullptr;
@@ -342,15 +409,15 @@ class TPIT28_PrzychSP30 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychSP30* PIT28_pp3PrzychSP30 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychSP55Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychSP55Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP55Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP55Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP55Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP55Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP55Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP55Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychSP55, TKwota2Nieujemna)
-class TPIT28_PrzychSP55 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychSP55, TKwota2Nieujemna)
+class TPIT28_PrzychSP55 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP55, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychSP55Polska* PIT28_pp1PrzychSP55Polska = nullptr;
@@ -360,15 +427,15 @@ class TPIT28_PrzychSP55 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychSP55* PIT28_pp3PrzychSP55 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychSP85Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychSP85Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP85Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP85Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP85Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP85Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP85Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP85Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychSP85, TKwota2Nieujemna)
-class TPIT28_PrzychSP85 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychSP85, TKwota2Nieujemna)
+class TPIT28_PrzychSP85 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP85, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychSP85Polska* PIT28_pp1PrzychSP85Polska = nullptr;
@@ -378,15 +445,15 @@ class TPIT28_PrzychSP85 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychSP85* PIT28_pp3PrzychSP85 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychSP100Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychSP100Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP100Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP100Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP100Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP100Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP100Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP100Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychSP100, TKwota2Nieujemna)
-class TPIT28_PrzychSP100 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychSP100, TKwota2Nieujemna)
+class TPIT28_PrzychSP100 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP100, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychSP100Polska* PIT28_pp1PrzychSP100Polska = nullptr;
@@ -396,15 +463,15 @@ class TPIT28_PrzychSP100 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychSP100* PIT28_pp3PrzychSP100 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychSP170Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychSP170Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP170Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP170Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP170Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP170Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP170Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP170Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychSP170, TKwota2Nieujemna)
-class TPIT28_PrzychSP170 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychSP170, TKwota2Nieujemna)
+class TPIT28_PrzychSP170 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP170, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychSP170Polska* PIT28_pp1PrzychSP170Polska = nullptr;
@@ -414,15 +481,15 @@ class TPIT28_PrzychSP170 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychSP170* PIT28_pp3PrzychSP170 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychSP200Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychSP200Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP200Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychSP200Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP200Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychSP200Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP200Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychSP200Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp3PrzychSP200, TKwota2Nieujemna)
-class TPIT28_PrzychSP200 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychSP200, TKwota2Nieujemna)
+class TPIT28_PrzychSP200 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychSP200, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychSP200Polska* PIT28_pp1PrzychSP200Polska = nullptr;
@@ -432,28 +499,30 @@ class TPIT28_PrzychSP200 : public TKwota2Nieujemna {
   TPIT28_pp3PrzychSP200* PIT28_pp3PrzychSP200 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_OgolemPrzychodSP, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychNajem85Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychNajem85Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OgolemPrzychodSP, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychNajem85Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychNajem85Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp2PrzychNajem85, TKwota2Nieujemna)
-class TPIT28_PrzychNajem85 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychNajem85, TKwota2Nieujemna)
+class TPIT28_PrzychNajem85 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychNajem85, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
+  // The rental revenue at 8,5 % above the year's limit is taxed at 12,5 %.
+  void DoCheckErrors() override;
 
   TPIT28_pp1PrzychNajem85Polska* PIT28_pp1PrzychNajem85Polska = nullptr;
   TPIT28_pp1PrzychNajem85Zagranica* PIT28_pp1PrzychNajem85Zagranica = nullptr;
   TPIT28_pp2PrzychNajem85* PIT28_pp2PrzychNajem85 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychNajem125Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychNajem125Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychNajem125, TKwota2Nieujemna)
-class TPIT28_PrzychNajem125 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychNajem125, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychNajem125Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychNajem125Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2PrzychNajem125, TPIT28_DoliczeniaNiewypelniane)
+class TPIT28_PrzychNajem125 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychNajem125, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychNajem125Polska* PIT28_pp1PrzychNajem125Polska = nullptr;
@@ -461,14 +530,14 @@ class TPIT28_PrzychNajem125 : public TKwota2Nieujemna {
   TPIT28_pp2PrzychNajem125* PIT28_pp2PrzychNajem125 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_OgolemPrzychodNajem, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychSprzedProdRosliZwierz20Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychSprzedProdRosliZwierz20Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OgolemPrzychodNajem, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychSprzedProdRosliZwierz20Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1PrzychSprzedProdRosliZwierz20Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp2PrzychSprzedProdRosliZwierz20, TKwota2Nieujemna)
-class TPIT28_PrzychSprzedProdRosliZwierz20 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychSprzedProdRosliZwierz20, TKwota2Nieujemna)
+class TPIT28_PrzychSprzedProdRosliZwierz20 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychSprzedProdRosliZwierz20, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychSprzedProdRosliZwierz20Polska* PIT28_pp1PrzychSprzedProdRosliZwierz20Polska =
@@ -478,27 +547,27 @@ class TPIT28_PrzychSprzedProdRosliZwierz20 : public TKwota2Nieujemna {
   TPIT28_pp2PrzychSprzedProdRosliZwierz20* PIT28_pp2PrzychSprzedProdRosliZwierz20 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_OgolemPrzychodSprzedProdRosliZwierz, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem20Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem20Zagranica, TKwota2Nieujemna)
-class TPIT28_PrzychRazem20 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychRazem20, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_OgolemPrzychodSprzedProdRosliZwierz, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem20Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem20Zagranica, TPIT28_SumaPrzychodow)
+class TPIT28_PrzychRazem20 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem20, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychRazem20Polska* PIT28_pp1PrzychRazem20Polska = nullptr;
   TPIT28_pp1PrzychRazem20Zagranica* PIT28_pp1PrzychRazem20Zagranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem30Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem30Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem30Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem30Zagranica, TKwota2Nieujemna)
-class TPIT28_PrzychRazem30 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychRazem30, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem30Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem30Zagranica, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem30Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem30Zagranica, TPIT28_SumaPrzychodow)
+class TPIT28_PrzychRazem30 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem30, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychRazem30Polska* PIT28_pp1PrzychRazem30Polska = nullptr;
@@ -507,14 +576,14 @@ class TPIT28_PrzychRazem30 : public TKwota2Nieujemna {
   TPIT28_pp2PrzychRazem30Zagranica* PIT28_pp2PrzychRazem30Zagranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem55Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem55Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem55Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem55Zagranica, TKwota2Nieujemna)
-class TPIT28_PrzychRazem55 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychRazem55, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem55Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem55Zagranica, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem55Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem55Zagranica, TPIT28_SumaPrzychodow)
+class TPIT28_PrzychRazem55 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem55, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychRazem55Polska* PIT28_pp1PrzychRazem55Polska = nullptr;
@@ -523,14 +592,14 @@ class TPIT28_PrzychRazem55 : public TKwota2Nieujemna {
   TPIT28_pp2PrzychRazem55Zagranica* PIT28_pp2PrzychRazem55Zagranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem85Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem85Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem85Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem85Zagranica, TKwota2Nieujemna)
-class TPIT28_PrzychRazem85 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychRazem85, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem85Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem85Zagranica, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem85Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem85Zagranica, TPIT28_SumaPrzychodow)
+class TPIT28_PrzychRazem85 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem85, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychRazem85Polska* PIT28_pp1PrzychRazem85Polska = nullptr;
@@ -539,14 +608,14 @@ class TPIT28_PrzychRazem85 : public TKwota2Nieujemna {
   TPIT28_pp2PrzychRazem85Zagranica* PIT28_pp2PrzychRazem85Zagranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem100Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem100Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem100Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem100Zagranica, TKwota2Nieujemna)
-class TPIT28_PrzychRazem100 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychRazem100, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem100Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem100Zagranica, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem100Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem100Zagranica, TPIT28_SumaPrzychodow)
+class TPIT28_PrzychRazem100 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem100, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychRazem100Polska* PIT28_pp1PrzychRazem100Polska = nullptr;
@@ -555,26 +624,26 @@ class TPIT28_PrzychRazem100 : public TKwota2Nieujemna {
   TPIT28_pp2PrzychRazem100Zagranica* PIT28_pp2PrzychRazem100Zagranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem125Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem125Zagranica, TKwota2Nieujemna)
-class TPIT28_PrzychRazem125 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychRazem125, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem125Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem125Zagranica, TPIT28_SumaPrzychodow)
+class TPIT28_PrzychRazem125 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem125, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychRazem125Polska* PIT28_pp1PrzychRazem125Polska = nullptr;
   TPIT28_pp1PrzychRazem125Zagranica* PIT28_pp1PrzychRazem125Zagranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem170Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem170Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem170Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem170Zagranica, TKwota2Nieujemna)
-class TPIT28_PrzychRazem170 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychRazem170, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem170Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem170Zagranica, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem170Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem170Zagranica, TPIT28_SumaPrzychodow)
+class TPIT28_PrzychRazem170 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem170, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychRazem170Polska* PIT28_pp1PrzychRazem170Polska = nullptr;
@@ -583,14 +652,14 @@ class TPIT28_PrzychRazem170 : public TKwota2Nieujemna {
   TPIT28_pp2PrzychRazem170Zagranica* PIT28_pp2PrzychRazem170Zagranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem200Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1PrzychRazem200Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem200Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2PrzychRazem200Zagranica, TKwota2Nieujemna)
-class TPIT28_PrzychRazem200 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_PrzychRazem200, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem200Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp1PrzychRazem200Zagranica, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem200Polska, TPIT28_SumaPrzychodow)
+VAXO_POZYCJA(TPIT28_pp2PrzychRazem200Zagranica, TPIT28_SumaPrzychodow)
+class TPIT28_PrzychRazem200 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_PrzychRazem200, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1PrzychRazem200Polska* PIT28_pp1PrzychRazem200Polska = nullptr;
@@ -599,13 +668,13 @@ class TPIT28_PrzychRazem200 : public TKwota2Nieujemna {
   TPIT28_pp2PrzychRazem200Zagranica* PIT28_pp2PrzychRazem200Zagranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1Przych20art17Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1Przych20art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych20art17Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1Przych20art17Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp2Przych20art17, TKwota2Nieujemna)
-class TPIT28_Przych20art17 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_Przych20art17, TKwota2Nieujemna)
+class TPIT28_Przych20art17 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_Przych20art17, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1Przych20art17Polska* PIT28_pp1Przych20art17Polska = nullptr;
@@ -613,13 +682,13 @@ class TPIT28_Przych20art17 : public TKwota2Nieujemna {
   TPIT28_pp2Przych20art17* PIT28_pp2Przych20art17 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1Przych30art17Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1Przych30art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych30art17Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1Przych30art17Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp2Przych30art17, TKwota2Nieujemna)
-class TPIT28_Przych30art17 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_Przych30art17, TKwota2Nieujemna)
+class TPIT28_Przych30art17 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_Przych30art17, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1Przych30art17Polska* PIT28_pp1Przych30art17Polska = nullptr;
@@ -627,13 +696,13 @@ class TPIT28_Przych30art17 : public TKwota2Nieujemna {
   TPIT28_pp2Przych30art17* PIT28_pp2Przych30art17 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1Przych55art17Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1Przych55art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych55art17Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1Przych55art17Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp2Przych55art17, TKwota2Nieujemna)
-class TPIT28_Przych55art17 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_Przych55art17, TKwota2Nieujemna)
+class TPIT28_Przych55art17 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_Przych55art17, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1Przych55art17Polska* PIT28_pp1Przych55art17Polska = nullptr;
@@ -641,16 +710,16 @@ class TPIT28_Przych55art17 : public TKwota2Nieujemna {
   TPIT28_pp2Przych55art17* PIT28_pp2Przych55art17 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_ppPrzych85art17DGPolska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_ppPrzych85art17DGZagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_ppPrzych85art17NajemPolska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_ppPrzych85art17NajemZagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_ppPrzych85art17DGPolska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_ppPrzych85art17DGZagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_ppPrzych85art17NajemPolska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_ppPrzych85art17NajemZagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_ppPrzych85art17DoliczenDG, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPrzych85art17DoliczenNajem, TKwota2Nieujemna)
-class TPIT28_Przych85art17 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_Przych85art17, TKwota2Nieujemna)
+class TPIT28_Przych85art17 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_Przych85art17, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_ppPrzych85art17DGPolska* PIT28_ppPrzych85art17DGPolska = nullptr;
@@ -661,13 +730,13 @@ class TPIT28_Przych85art17 : public TKwota2Nieujemna {
   TPIT28_ppPrzych85art17DoliczenNajem* PIT28_ppPrzych85art17DoliczenNajem = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1Przych100art17Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1Przych100art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych100art17Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1Przych100art17Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp2Przych100art17, TKwota2Nieujemna)
-class TPIT28_Przych100art17 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_Przych100art17, TKwota2Nieujemna)
+class TPIT28_Przych100art17 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_Przych100art17, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1Przych100art17Polska* PIT28_pp1Przych100art17Polska = nullptr;
@@ -675,13 +744,13 @@ class TPIT28_Przych100art17 : public TKwota2Nieujemna {
   TPIT28_pp2Przych100art17* PIT28_pp2Przych100art17 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1Przych125art17Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1Przych125art17Zagranica, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp2Przych125art17, TKwota2Nieujemna)
-class TPIT28_Przych125art17 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_Przych125art17, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych125art17Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1Przych125art17Zagranica, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp2Przych125art17, TPIT28_DoliczeniaNiewypelniane)
+class TPIT28_Przych125art17 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_Przych125art17, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1Przych125art17Polska* PIT28_pp1Przych125art17Polska = nullptr;
@@ -689,13 +758,13 @@ class TPIT28_Przych125art17 : public TKwota2Nieujemna {
   TPIT28_pp2Przych125art17* PIT28_pp2Przych125art17 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1Przych170art17Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1Przych170art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych170art17Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1Przych170art17Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp2Przych170art17, TKwota2Nieujemna)
-class TPIT28_Przych170art17 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_Przych170art17, TKwota2Nieujemna)
+class TPIT28_Przych170art17 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_Przych170art17, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1Przych170art17Polska* PIT28_pp1Przych170art17Polska = nullptr;
@@ -703,13 +772,13 @@ class TPIT28_Przych170art17 : public TKwota2Nieujemna {
   TPIT28_pp2Przych170art17* PIT28_pp2Przych170art17 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_pp1Przych200art17Polska, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_pp1Przych200art17Zagranica, TKwota2Nieujemna)
+VAXO_POZYCJA(TPIT28_pp1Przych200art17Polska, TPIT28_PrzychodZZalacznikow)
+VAXO_POZYCJA(TPIT28_pp1Przych200art17Zagranica, TPIT28_PrzychodZZalacznikow)
 VAXO_POZYCJA(TPIT28_pp2Przych200art17, TKwota2Nieujemna)
-class TPIT28_Przych200art17 : public TKwota2Nieujemna {
-  VAXO_NODE_CLASS(TPIT28_Przych200art17, TKwota2Nieujemna)
+class TPIT28_Przych200art17 : public TPIT28_SumaPodpozycji {
+  VAXO_NODE_CLASS(TPIT28_Przych200art17, TPIT28_SumaPodpozycji)
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
+  using TPIT28_SumaPodpozycji::TPIT28_SumaPodpozycji;
   void InitializeChilds() override;
 
   TPIT28_pp1Przych200art17Polska* PIT28_pp1Przych200art17Polska = nullptr;
@@ -717,68 +786,45 @@ class TPIT28_Przych200art17 : public TKwota2Nieujemna {
   TPIT28_pp2Przych200art17* PIT28_pp2Przych200art17 = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem20, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem30, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem55, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem85, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem100, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem125, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem170, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzychRazem200, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych20art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych30art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych55art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych85art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych100art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych125art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych170art17, TPFProcent)
-VAXO_POZYCJA(TPIT28_UdzialProcentowyPrzych200art17, TPFProcent)
-
 // ---------------------------------------------------------------------------
 // Deductions, tax and advances
 
-VAXO_POZYCJA(TPIT28_ppWtymSkladki, TKwota2Nieujemna)
+// 75a: the foreign contributions, never more than those of 74a.
+class TPIT28_ppWtymSkladki : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_ppWtymSkladki, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCheckErrors() override;
+};
+
+// Position 75: the part of 74 given under art. 26 ust. 1 pkt 2a.
 class TPIT28_WtymSkladki : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_WtymSkladki, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT28_ppWtymSkladki* PIT28_ppWtymSkladki = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_OdliczeniaPITOprzychodu, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_PrzychodPoOdliczeniuOdsetekMiesz, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczeniaOgolem, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd20, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd30, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd55, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd85, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd100, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd125, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd170, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOd200, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_OdliczenieOdArt17, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania20, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania30, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania55, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania85, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania100, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania125, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania170, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowania200, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PodstawaOpodatkowaniaArt17, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_PrzychodPoOdliczeniachLacznie, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt20, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt30, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt55, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt85, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt100, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt125, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt170, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt200, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_RyczaltArt17, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_Ryczalt, TKwota2Nieujemna)
+// Position 76: the deductions from income of the PIT/O numbered 1, as far
+// as the revenue left after the losses and contributions goes.
+class TPIT28_OdliczeniaPITOprzychodu : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_OdliczeniaPITOprzychodu, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TOwned<TError> ValueNotEqualMessage() override;
+};
+
+// Position 79: 77 after the interest relief of 78.
+class TPIT28_PrzychodPoOdliczeniuOdsetekMiesz : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_PrzychodPoOdliczeniuOdsetekMiesz, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+};
 VAXO_POZYCJA(TPIT28_DoliczeniaDoRyczaltu, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych20, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych30, TKwota2Nieujemna)
@@ -796,12 +842,24 @@ VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych100art17, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych125art17, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych170art17, TKwota2Nieujemna)
 VAXO_POZYCJA(TPIT28_ppPodatekZaplaconyZaGranicaPrzych200art17, TKwota2Nieujemna)
-VAXO_ZMIENNA(TPIT28_ppPodatekZaplaconyZaGranica, TKwota2Nieujemna)
+// The foreign tax of every rate, each as far as the part of the rate's tax
+// that falls on its foreign revenue goes (art. 12 ust. 12 of the lump-sum
+// act with art. 27 ust. 9 and 9a of the income-tax act).
+class TPIT28_ppPodatekZaplaconyZaGranica : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_ppPodatekZaplaconyZaGranica, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  bool ZmiennaFormularza() override { return true; }
+  void DoCalculate() override;
+};
+
+// Position 112: the foreign tax credited, at most the tax of 110 and 111.
 class TPIT28_PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_PodatekZaplaconyZaGranica, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT28_ppPodatekZaplaconyZaGranicaPrzych20* PIT28_ppPodatekZaplaconyZaGranicaPrzych20 = nullptr;
   TPIT28_ppPodatekZaplaconyZaGranicaPrzych30* PIT28_ppPodatekZaplaconyZaGranicaPrzych30 = nullptr;
@@ -830,7 +888,13 @@ class TPIT28_PodatekZaplaconyZaGranica : public TKwota2Nieujemna {
   TPIT28_ppPodatekZaplaconyZaGranica* PIT28_ppPodatekZaplaconyZaGranica = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_ppWtymSkladkaZdrowotnaZagraniczna, TKwota2Nieujemna)
+// 115a: the foreign health contribution, never more than that of 114a.
+class TPIT28_ppWtymSkladkaZdrowotnaZagraniczna : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_ppWtymSkladkaZdrowotnaZagraniczna, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCheckErrors() override;
+};
 class TPIT28_WtymSkladkaZdrowotnaZagraniczna : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_WtymSkladkaZdrowotnaZagraniczna, TKwota2Nieujemna)
  public:

@@ -2,6 +2,8 @@
 // place) works out its caps and reliefs from the return's positions.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "calc/forms/pito/pito.h"
 #include "support/pit28_test_support.h"
 
@@ -12,9 +14,14 @@ TEST(PIT28PITO, APITOOnTheLibrarysPIT28ComputesItsReliefs) {
   ZeznaniePIT28 z;
   auto* pito = static_cast<pito::TPITO*>(z.pit->PIT28_VaxoO->AddPITO());
   ASSERT_NE(pito, nullptr);
-  z.pit->PIT28_RazemOgolemPrzychody->SetValue(Zlote(100000));
-  z.pit->PIT28_Art17PrzychodyOgolem->SetValue(Zlote(20000));
-  z.pit->PIT28_StratyZLatUbieglych->SetValue(Zlote(10000));
+  // The return's own totals, locked at the user's amounts.
+  for (auto [pozycja, kwota] :
+       {std::pair<TPFKwotowe*, Currency>{z.pit->PIT28_RazemOgolemPrzychody, Zlote(100000)},
+        {z.pit->PIT28_Art17PrzychodyOgolem, Zlote(20000)},
+        {z.pit->PIT28_StratyZLatUbieglych, Zlote(10000)}}) {
+    pozycja->SetValue(kwota);
+    pozycja->SetCalcLockByUser(true);
+  }
   z.pit->PIT28_SkladkiZUS->PIT28_ppSkladkiZUS->SetValue(Zlote(5000));
   pito::TOdliczeniaOdDochodu* odliczenia =
       pito->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1);

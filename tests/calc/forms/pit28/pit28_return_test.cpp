@@ -129,12 +129,17 @@ TEST(PIT28Zeznanie, TheBusinessTotalAddsTheRatesThatHoldAnAmount) {
   TPIT28_OgolemPrzychodDG* ogolem = z.pit->PIT28_OgolemPrzychodDG;
   z.Licz();
   EXPECT_TRUE(ogolem->Empty());
+  // The rows are sums of their sub-positions; the user's amounts stay only
+  // when locked.
   z.pit->PIT28_PrzychDG55->SetValue(0);
+  z.pit->PIT28_PrzychDG55->SetCalcLockByUser(true);
   z.Licz();
   EXPECT_FALSE(ogolem->Empty());
   EXPECT_EQ(ogolem->Value(), 0);
   z.pit->PIT28_PrzychDG30->SetValue(Zlote(1000));
+  z.pit->PIT28_PrzychDG30->SetCalcLockByUser(true);
   z.pit->PIT28_PrzychDG200->SetValue(Zlote(250) + 5000);
+  z.pit->PIT28_PrzychDG200->SetCalcLockByUser(true);
   z.Licz();
   EXPECT_EQ(ogolem->Value(), Zlote(1250) + 5000);  // 1 000,00 + 0,00 + 250,50 = 1 250,50
 }

@@ -59,6 +59,7 @@ class PodzialZdrowotnychMalzonkowTest : public ::testing::Test {
   TPIT28* PIT28(TKogoDane pKogo, Currency pRyczalt) {
     auto* pit28 = z.Dodaj<TPIT28>(pKogo);
     pit28->PIT28_RyczaltOdPrzychodowEwidencjonowanych->SetValue(pRyczalt);
+    pit28->PIT28_RyczaltOdPrzychodowEwidencjonowanych->SetCalcLockByUser(true);
     return pit28;
   }
   void Skladki(TKogoDane pKogo, Currency pKwota) {

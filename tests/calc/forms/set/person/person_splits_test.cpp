@@ -73,8 +73,11 @@ class PodzialyTest : public ::testing::Test {
   }
   TPIT28* PIT28(Currency pPrzychody, Currency pRyczalt = 0) {
     auto* pit = z.Dodaj<TPIT28>(kdPod);
+    // The return's own totals, locked at these amounts.
     pit->PIT28_RazemOgolemPrzychody->SetValue(pPrzychody);
+    pit->PIT28_RazemOgolemPrzychody->SetCalcLockByUser(true);
     pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->SetValue(pRyczalt);
+    pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->SetCalcLockByUser(true);
     return pit;
   }
   TPIT11* PIT11(std::optional<Currency> pZUS, std::optional<Currency> pZdrowotna = std::nullopt) {
