@@ -304,6 +304,8 @@ void SetUtilsGlobalRec(std::unique_ptr<TVaxoUtilsGlobalRec> Rec) { GlobalRec() =
 
 TVaxoUtilsGlobalRec* UtilsGlobalRecOrNull() { return GlobalRec().get(); }
 
+TLokariseModule* LokariseModuleOrNull() { return GlobalLokarise().get(); }
+
 void LoadCurrentYearLibrary(const QString& Dir) {
   if (!GlobalLokarise()) GlobalLokarise() = std::make_unique<TLokariseModule>(Dir);
   auto rec = std::make_unique<TVaxoUtilsGlobalRec>(Dir, GlobalLokarise().get());
