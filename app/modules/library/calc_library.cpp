@@ -9,6 +9,7 @@
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/util/calc_lib_module.h"
 #include "app/framework/util/folders.h"
+#include "app/modules/library/last_year_library.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -317,6 +318,8 @@ void LoadCurrentYearLibrary(const QString& Dir) {
 
 void ReleaseCurrentYearLibrary() {
   UnregisterHTMLLinkHandler(&PodstawaPrawnaLinkHandler);
+  // Last year's library was handed the address dictionary too.
+  FreeUtilsGlobalRec2017();
   SetUtilsGlobalRec(nullptr);
   GlobalLokarise().reset();
 }
