@@ -52,7 +52,7 @@ QString FormDocFloatText(long double value) {
   const int exponent = text.mid(e + 1).toInt();
   if (!mantissa.startsWith(u'-')) mantissa.prepend(u' ');
   return mantissa + QStringLiteral("E%1%2")
-                        .arg(exponent < 0 ? u'-' : u'+')
+                        .arg(QChar(exponent < 0 ? u'-' : u'+'))
                         .arg(std::abs(exponent), 4, 10, QLatin1Char('0'));
 }
 

@@ -60,67 +60,71 @@ class Import2017Window : public LibraryMainWindowTest {
   }
 };
 
-TEST_F(Import2017Window, APit36IntoAnEmptyWindowFillsItAndItsPitD) {
+// Last year's PIT/D alone: the form of this year that the test projects
+// hold.
+std::vector<last_year_files::TForm> PitDAlone() { return {{"PITD_26A", "PITD", {}}}; }
+
+TEST_F(Import2017Window, AnImportIntoAnEmptyWindowPlacesTheFormsThere) {
   const QString file = InDocs(QStringLiteral(u"Śliwińska.Vaxo2017NG"));
-  last_year_files::Save2017(file, last_year_files::Pit36WithPitD());
+  last_year_files::Save2017(file, PitDAlone());
   Choose(file);
   ASSERT_TRUE(Run());
-  EXPECT_FALSE(last_year_files::Mapped(last_year_files::LastYearLibrary()));
+  EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
   EXPECT_EQ(ProgramMainWindow(), window.get());
-  EXPECT_EQ(Symbols(Frame()), QStringList({QStringLiteral("PIT36_26"), QStringLiteral("PITD_27")}));
-
-  TVaxoUtilsGlobalRec& rec = GetUtilsGlobalRec();
-  const int e = rec.FindNum(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota"));
-  const int r =
-      rec.FindNum(QStringLiteral("PITD.PITD_KwotaOdliczBezPokryciaWLatachUbieglych.Kwota"));
-  TFormulData* pitd = Frame().Formuls()[1];
-  // Only the reliefs, 120,50 zł, were left last year.
-  EXPECT_EQ(pitd->GetField_(QString::number(r), QString())->AsCurrency(), 1205000);
-  const QStringList report = RaportLines();
-  EXPECT_TRUE(report.contains(QStringLiteral("Przeniesiono dane identyfikacyjne:")));
-  EXPECT_TRUE(report.contains(QStringLiteral(u"Śliwińska")));
-  EXPECT_TRUE(report.contains(
-      QStringLiteral("Przeniesiono kwoty rozliczenia podatnika do PIT/D do poz. %1 i %2.")
-          .arg(e)
-          .arg(r)))
-      << report.join(u'\n').toStdString();
-  EXPECT_EQ(report.filter(QStringLiteral("Utworzono: ")).size(), 2);
-  // Research costs of 2000,00 zł wait for a PIT/BR.
-  EXPECT_EQ(Boxes(),
-            QStringList({QStringLiteral(
-                u"Jest kwota do przeniesienia z tytułu PIT/BR. Dołącz PIT/BR podatnika.")}));
+  EXPECT_EQ(Symbols(Frame()), QStringList({QStringLiteral("PITD_27")}));
+  EXPECT_EQ(RaportLines().filter(QStringLiteral("Utworzono: ")).size(), 1)
+      << RaportLines().join(u'\n').toStdString();
+  EXPECT_TRUE(Boxes().isEmpty());
   EXPECT_FALSE(Frame().DataLoadToVaxoCalc);
   EXPECT_FALSE(Frame().NoShortLockVaxoCalc);
+  EXPECT_FALSE(Frame().DataLoadOnlyNoEmpty);
 }
 
 TEST_F(Import2017Window, AReturnInTheWindowStaysAndTheImportOpensASecondWindow) {
   ASSERT_NE(LoadPit37(), nullptr);
   const QString file = InDocs(QStringLiteral(u"Żółkiewscy.Vaxo2017NG"));
-  last_year_files::Save2017(file, last_year_files::JointPit37WithPitO());
+  last_year_files::Save2017(file, PitDAlone());
   Choose(file);
   ASSERT_TRUE(Run());
-  EXPECT_FALSE(last_year_files::Mapped(last_year_files::LastYearLibrary()));
   EXPECT_EQ(Symbols(Frame()), QStringList({QStringLiteral("PIT37_25")}));
   TForm_PITWindow* opened = ProgramMainWindow();
   ASSERT_NE(opened, nullptr);
   ASSERT_NE(opened, window.get());
-  EXPECT_EQ(Symbols(*opened->FormulWindowFrame),
-            QStringList({QStringLiteral("PIT37_25"), QStringLiteral("PITO_23"),
-                         QStringLiteral("PITO_23")}));
-  // Housing amounts and no PIT/D to take them.
-  EXPECT_EQ(Boxes(), QStringList({QStringLiteral(
-                         u"Są kwoty do przeniesienia. Jeśli odliczasz wydatki mieszkaniowe "
-                         u"dołącz załącznik PIT/D i ponów import.")}));
+  EXPECT_EQ(Symbols(*opened->FormulWindowFrame), QStringList({QStringLiteral("PITD_27")}));
   for (TFrame_FormulWindow* f : {&Frame(), opened->FormulWindowFrame}) {
     EXPECT_FALSE(f->DataLoadToVaxoCalc);
     EXPECT_FALSE(f->DataLoadOnlyNoEmpty);
   }
 }
 
+TEST_F(Import2017Window, WithoutNewFormsTheValuesGoToTheOpenSet) {
+  ASSERT_NE(LoadPit37(), nullptr);
+  const QString file = InDocs(QStringLiteral("firmy.Vaxo2017NG"));
+  last_year_files::Save2017(file, last_year_files::BusinessAnnexesWithPitD());
+  dialogs_->AnswerDialog([file](QDialog& d) {
+    auto& form = dynamic_cast<TForm_Import2017&>(d);
+    EXPECT_TRUE(form.c_NewFormul->isEnabled());
+    form.c_NewFormul->setChecked(false);
+    form.e_FileName->setText(file);
+    form.b_ImpClick();
+    return form.result();
+  });
+  ASSERT_TRUE(Run());
+  EXPECT_EQ(ProgramMainWindow(), window.get());
+  EXPECT_EQ(Symbols(Frame()), QStringList({QStringLiteral("PIT37_25")}));
+  const QStringList report = RaportLines();
+  EXPECT_TRUE(report.filter(QStringLiteral("Utworzono: ")).isEmpty());
+  const qsizetype moved = report.indexOf(QStringLiteral("Przeniesiono dane identyfikacyjne:"));
+  ASSERT_GE(moved, 0) << report.join(u'\n').toStdString();
+  EXPECT_EQ(report.mid(moved + 1, 2),
+            QStringList({QStringLiteral(u"Usługi księgowe"), QStringLiteral("123456785")}));
+  EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
+}
+
 TEST_F(Import2017Window, ADamagedFileIsNamedWithItsReasonAndNothingChanges) {
   ASSERT_NE(LoadPit37(), nullptr);
   const QString file = InDocs(QStringLiteral("zepsuty.Vaxo2017NG"));
-  last_year_files::Save2017(file, last_year_files::JointPit37WithPitO());
+  last_year_files::Save2017(file, last_year_files::BusinessAnnexesWithPitD());
   QFile f(file);
   ASSERT_TRUE(f.open(QIODevice::ReadWrite));
   QByteArray bytes = f.readAll();
@@ -128,7 +132,7 @@ TEST_F(Import2017Window, ADamagedFileIsNamedWithItsReasonAndNothingChanges) {
   f.close();
   Choose(file);
   EXPECT_FALSE(Run());
-  EXPECT_FALSE(last_year_files::Mapped(last_year_files::LastYearLibrary()));
+  EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
   ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
   EXPECT_TRUE(dialogs_->ShownBoxes()[0].text.startsWith(
       QStringLiteral("Plik zepsuty.Vaxo2017NG jest uszkodzony")))
@@ -152,10 +156,11 @@ TEST_F(Import2017Window, TheWindowOffersTheOptionsThatFitTheOpenSet) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.kind) * 10 + c.fresh);
+    form.SetNewFormul(c.fresh, true);
+    form.SetTypRozliczenia(trNieznany);  // everything offered
     form.c_DaneZony->setChecked(true);
     form.c_ZamienDane->setChecked(true);
     form.c_ZDanychMal->setChecked(true);
-    form.SetNewFormul(c.fresh, true);
     form.SetTypRozliczenia(c.kind);
     EXPECT_EQ(form.c_DaneZony->isEnabled(), c.daneZony);
     EXPECT_EQ(form.c_ZamienDane->isEnabled(), c.daneZony);

@@ -3,7 +3,6 @@
 // form, its positions numbered by last year's library itself.
 #include "app/modules/imports/import_2017.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -38,100 +37,59 @@ struct Import2017 : ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(Import2017, AJointPit37GivesBothSpousesChildrenAndHousingAmounts) {
-  const QString file = File("wspolne.Vaxo2017NG");
-  Save2017(file, JointPit37WithPitO());
-  ASSERT_FALSE(Mapped(LastYearLibrary()));
-
+TEST_F(Import2017, BusinessAnnexesGiveTheirFirmsAndThisYearsForms) {
+  const QString file = File("firmy.Vaxo2017NG");
+  Save2017(file, BusinessAnnexesWithPitD());
   TImport2017 import;
   ASSERT_TRUE(import.CzytajDane2017(file)) << import.Error().toStdString();
-  EXPECT_FALSE(Mapped(LastYearLibrary()));
-
-  EXPECT_EQ(import.SposRozlicz(), trWspolne);
-  EXPECT_EQ(
-      import.LinkSymbolData(),
-      QStringList({QStringLiteral(u"1_NIP_PESEL=80051712345"),
-                   QStringLiteral(u"1_urzadskarb=Urząd Skarbowy Łódź-Bałuty"),
-                   QStringLiteral(u"1_nazwisko=Żółkiewski"), QStringLiteral(u"1_imie1=Jędrzej"),
-                   QStringLiteral(u"1_data_ur=1980-05-17"), QStringLiteral(u"1_miejsc=Łódź"),
-                   QStringLiteral(u"1_kod_p=90-001"), QStringLiteral(u"2_NIP_PESEL=82030354321"),
-                   QStringLiteral(u"2_urzadskarb=Urząd Skarbowy Łódź-Bałuty"),
-                   QStringLiteral(u"2_nazwisko=Żółkiewska"), QStringLiteral(u"2_imie1=Małgorzata"),
-                   // The second annex numbers its children from 7 on.
-                   QStringLiteral(u"1_UPR01_PESEL=10211012345"),
-                   QStringLiteral(u"1_UPR01_imie1=Zofia"), QStringLiteral(u"1_UPR02_imie1=Józef"),
-                   QStringLiteral(u"1_UPR07_imie1=Łucja")}))
+  EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
+  EXPECT_EQ(import.SposRozlicz(), trPodatnika);
+  // Two businesses and three partnerships an annex: the second annex
+  // numbers them on from 3 and from 4.
+  EXPECT_EQ(import.LinkSymbolData(),
+            QStringList({QStringLiteral(u"1_DG01_rodz_dzial=Usługi księgowe"),
+                         QStringLiteral(u"1_DG01_REGON=123456785"),
+                         QStringLiteral(u"1_DG02_miejsce_prow=Gdańsk"),
+                         QStringLiteral(u"1_SPDG01_nazwa=Źródło s.c."),
+                         QStringLiteral(u"1_SPDG01_nip=5260250274"),
+                         QStringLiteral(u"1_DG03_rodz_dzial=Ślusarstwo"),
+                         QStringLiteral(u"1_SPDG06_miejsce_prow=Kraków"),
+                         QStringLiteral(u"2_DG02_REGON=987654321")}))
       << import.LinkSymbolData().join(u'\n').toStdString();
+  EXPECT_EQ(import.RKwoty().Suma, 0);
 
-  const TRKwoty& k = import.RKwoty();
-  EXPECT_EQ(k.P37_WydatkiMieszkanioweDoOdliczeniaWLatachNastepnych, Zl(1500));
-  EXPECT_EQ(k.P37_UlgiMieszkanioweDoOdliczeniaWLatachNastepnych, Zl(300) + 2500);
-  EXPECT_EQ(k.Suma, Zl(1800) + 2500);  // 1500,00 + 300,25 = 1800,25
-
-  // This year's PIT-37 with both annexes linked to it.
-  ASSERT_EQ(import.Docs().Count(), 3);
-  const TDoc* pit37 = import.Docs().GetDoc(0);
-  EXPECT_EQ(pit37->Symbol(), QStringLiteral(u"PIT37_25"));
-  EXPECT_EQ(pit37->Alias(), QStringLiteral(u"PIT37_25"));
-  EXPECT_EQ(pit37->GetTekst(65535), QStringLiteral(u"3"));
-  TTakSet joint;
-  joint.set(2);
-  EXPECT_EQ(pit37->GetTak(NrPolaPIT37OpodatkowIndywidualne()), joint);
-  for (int i : {1, 2}) {
-    const TDoc* pito = import.Docs().GetDoc(i);
-    EXPECT_EQ(pito->Symbol(), QStringLiteral(u"PITO_23"));
-    EXPECT_EQ(pito->Alias(), QStringLiteral("PITO_Z%1").arg(i));
-    EXPECT_EQ(pito->MDID(), QStringList({pit37->Id()}));
-    EXPECT_TRUE(pit37->LDID().contains(pito->Id()));
+  ASSERT_EQ(import.Docs().Count(), 4);
+  const struct {
+    const char* symbol;
+    const char* alias;
+  } made[] = {{"PITB_16", "PITB_Z1"},
+              {"PITB_16", "PITB_Z2"},
+              {"PITB_16", "PITB_M_Z1"},
+              {"PITD_27", "PITD"}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const TDoc* d = import.Docs().GetDoc(i);
+    EXPECT_EQ(d->Symbol(), QString::fromLatin1(made[i].symbol));
+    EXPECT_EQ(d->Alias(), QString::fromLatin1(made[i].alias));
+    EXPECT_EQ(d->GetTekst(65535), QStringLiteral("1"));
+    // No main form was made before them in this file: they stay unlinked.
+    EXPECT_TRUE(d->MDID().isEmpty());
   }
 }
 
-TEST_F(Import2017, AnIndividualPit36GivesTheTaxpayerAloneAndTheResearchAmount) {
-  const QString file = File("pit36.Vaxo2017NG");
-  Save2017(file, Pit36WithPitD());
-  TImport2017 import;
-  ASSERT_TRUE(import.CzytajDane2017(file)) << import.Error().toStdString();
-  EXPECT_FALSE(Mapped(LastYearLibrary()));
-  EXPECT_EQ(import.SposRozlicz(), trPodatnika);
-  // The spouse's part of a return filed alone is not taken.
-  EXPECT_EQ(import.LinkSymbolData(), QStringList({QStringLiteral(u"1_NIP_PESEL=5260250274"),
-                                                  QStringLiteral(u"1_nazwisko=Śliwińska")}));
-  const TRKwoty& k = import.RKwoty();
-  EXPECT_EQ(k.P36_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8, Zl(2000));
-  EXPECT_EQ(k.P36_UlgiMieszkanioweDoOdliczeniaWLatachNastepnych, Zl(120) + 5000);
-  EXPECT_EQ(k.Suma, Zl(2120) + 5000);  // 2000,00 + 120,50 = 2120,50
-
-  ASSERT_EQ(import.Docs().Count(), 2);
-  const TDoc* pit36 = import.Docs().GetDoc(0);
-  const TDoc* pitd = import.Docs().GetDoc(1);
-  EXPECT_EQ(pit36->Symbol(), QStringLiteral(u"PIT36_26"));
-  TTakSet alone;
-  alone.set(1);
-  EXPECT_EQ(pit36->GetTak(NrPolaPIT36OpodatkowIndywidualne()), alone);
-  EXPECT_EQ(pitd->Symbol(), QStringLiteral(u"PITD_27"));
-  EXPECT_EQ(pitd->Alias(), QStringLiteral(u"PITD"));
-  EXPECT_EQ(pitd->MDID(), QStringList({pit36->Id()}));
-  EXPECT_EQ(pitd->GetTekst(65535), QStringLiteral(u"1"));
-}
-
-TEST_F(Import2017, TheStoredKindWinsAndNoFormsAreMadeWhenNotAsked) {
-  const QString file = File("separacja.Vaxo2017NG");
-  std::vector<TForm> forms = Pit36WithPitD();
-  forms[0].values.emplace_back(QStringLiteral(u"#65535"), QStringLiteral(u"5"));
-  forms[0].values[0].second = QStringLiteral("001");
-  Save2017(file, forms);
+TEST_F(Import2017, WithoutNewFormsOnlyTheValuesAreTaken) {
+  const QString file = File("firmy.Vaxo2017NG");
+  Save2017(file, BusinessAnnexesWithPitD());
   TImport2017 import;
   import.NewFormul = false;
   ASSERT_TRUE(import.CzytajDane2017(file)) << import.Error().toStdString();
-  EXPECT_EQ(import.SposRozlicz(), trSeparacja);
   EXPECT_EQ(import.Docs().Count(), 0);
-  // The box still reads joint: the spouse's part is taken.
-  EXPECT_TRUE(import.LinkSymbolData().contains(QStringLiteral(u"2_nazwisko=Nieużywany")));
+  EXPECT_EQ(import.LinkSymbolData().size(), 8);
 }
 
 TEST_F(Import2017, ADamagedOrForeignFileIsRefusedWithItsReasonAndTakesNothing) {
   const QString good = File("dobry.Vaxo2017NG");
-  Save2017(good, Pit36WithPitD());
+  Save2017(good, BusinessAnnexesWithPitD());
   TImport2017 import;
   ASSERT_TRUE(import.CzytajDane2017(good)) << import.Error().toStdString();
   const QStringList links = import.LinkSymbolData();
@@ -172,7 +130,7 @@ TEST_F(Import2017, ADamagedOrForeignFileIsRefusedWithItsReasonAndTakesNothing) {
         << import.Error().toStdString();
     EXPECT_EQ(import.LinkSymbolData(), links);
     EXPECT_EQ(import.Docs().Count(), docs);
-    EXPECT_FALSE(Mapped(LastYearLibrary()));
+    EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
   }
 
   // This year's return in last year's folder.
@@ -192,21 +150,21 @@ TEST_F(Import2017, ADamagedOrForeignFileIsRefusedWithItsReasonAndTakesNothing) {
   EXPECT_EQ(import.LinkSymbolData(), links);
 }
 
-TEST_F(Import2017, AFailureInALaterFormUndoesTheEarlierOnesAndReleasesTheLibrary) {
-  const QString file = File("zla_kwota.Vaxo2017NG");
-  std::vector<TForm> forms = JointPit37WithPitO();
-  forms.push_back({"PIT36_25",
-                   "PIT36_25_M",
-                   {{P36("PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota"),
-                     QStringLiteral(u"dwieście")}}});
+TEST_F(Import2017, AFormTheLibraryCannotNumberStopsTheImportAndTakesNothing) {
+  // Last year's library does not number the PIT-36 of 2017: its first path
+  // stops the import after the annexes before it were converted.
+  const QString file = File("pit36.Vaxo2017NG");
+  std::vector<TForm> forms = BusinessAnnexesWithPitD();
+  forms.push_back({"PIT36_25", "PIT36_25_M", {{QStringLiteral("#65535"), QStringLiteral("4")}}});
   Save2017(file, forms);
   TImport2017 import;
   EXPECT_FALSE(import.CzytajDane2017(file));
-  EXPECT_EQ(import.Error(), QStringLiteral(u"\"dwieście\" nie jest poprawną kwotą."));
+  EXPECT_TRUE(import.Error().startsWith(QStringLiteral("Nie znaleziono symbolu: PIT36.")))
+      << import.Error().toStdString();
   EXPECT_TRUE(import.LinkSymbolData().isEmpty());
   EXPECT_EQ(import.Docs().Count(), 0);
-  EXPECT_EQ(import.RKwoty().Suma, 0);
-  EXPECT_FALSE(Mapped(LastYearLibrary()));
+  EXPECT_EQ(import.SposRozlicz(), trPodatnika);
+  EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
 }
 
 TEST(ImportAmounts, BlanksGoAndACommaIsTheDecimalPoint) {

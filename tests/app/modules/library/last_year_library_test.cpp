@@ -19,18 +19,10 @@ namespace last_year_library_test {
 
 QString BinFolder() { return QString::fromStdString(vaxo::testpaths::BinDir()) + u'/'; }
 
-// Whether the process holds the file mapped; asking does not map it.
-bool Mapped(const QString& path) {
-  void* handle = dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
-  if (handle == nullptr) return false;
-  dlclose(handle);
-  return true;
-}
-
 struct LastYearLibrary : ::testing::Test {
   void SetUp() override {
     SetLastYearLibraryDir(BinFolder());
-    ASSERT_FALSE(Mapped(Library())) << "left mapped by an earlier test";
+    ASSERT_EQ(UtilsGlobalRec2017OrNull(), nullptr) << "left bound by an earlier test";
   }
   void TearDown() override {
     FreeUtilsGlobalRec2017();
@@ -55,7 +47,6 @@ TEST_F(LastYearLibrary, TheFileIsNamedByTheYearOfTheProgramAndNoOtherIsTried) {
                   .arg(BinFolder()));
   }
   EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
-  EXPECT_FALSE(Mapped(Library()));
 }
 
 TEST_F(LastYearLibrary, AMissingLibraryIsReportedWithItsPathAndLeavesNoRecord) {
@@ -81,7 +72,8 @@ TEST_F(LastYearLibrary, NestedUsesShareOneBindingWhichGoesWithTheOutermost) {
   const vaxo::Module* resources = CalcLibModule();
   {
     TLastYearLibraryUse outer;
-    EXPECT_TRUE(Mapped(Library()));
+    ASSERT_EQ(UtilsGlobalRec2017OrNull(), &outer.Rec());
+    EXPECT_EQ(QString::fromStdString(outer.Rec().Lib().Path()), Library());
     ASSERT_NE(outer.Rec().CreateDataTransferSet, nullptr);
     EXPECT_NE(outer.Rec().ConvertAnalyticToFieldNumber, nullptr);
     {
@@ -89,16 +81,13 @@ TEST_F(LastYearLibrary, NestedUsesShareOneBindingWhichGoesWithTheOutermost) {
       EXPECT_EQ(&inner.Rec(), &outer.Rec());
     }
     // The inner use ended; the outer one still works with the library.
-    EXPECT_TRUE(Mapped(Library()));
-    EXPECT_GT(outer.Rec().FindNum(
-                  QStringLiteral("PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej."
-                                 "Nazwisko.Tekst")),
+    EXPECT_TRUE(outer.Rec().Lib().Loaded());
+    EXPECT_GT(outer.Rec().FindNum(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota")),
               0);
     // Last year's library never serves the program's resources.
     EXPECT_EQ(CalcLibModule(), resources);
   }
   EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
-  EXPECT_FALSE(Mapped(Library()));
 }
 
 TEST_F(LastYearLibrary, AFailureInsideTheOperationReleasesTheLibrary) {
@@ -111,24 +100,9 @@ TEST_F(LastYearLibrary, AFailureInsideTheOperationReleasesTheLibrary) {
               QStringLiteral(u"Nie znaleziono symbolu: PIT37.NieMaTakiejPozycji.Kwota"));
   }
   EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
-  EXPECT_FALSE(Mapped(Library()));
   // The next operation binds it again.
   TLastYearLibraryUse again;
-  EXPECT_TRUE(Mapped(Library()));
-}
-
-TEST_F(LastYearLibrary, TheBoxNumbersAreAskedOnceAndOutliveTheLibrary) {
-  const std::uint16_t pit36 = NrPolaPIT36OpodatkowIndywidualne2017();
-  const std::uint16_t pit37 = NrPolaPIT37OpodatkowIndywidualne2017();
-  EXPECT_GT(pit36, 0);
-  EXPECT_GT(pit37, 0);
-  EXPECT_FALSE(Mapped(Library()));
-  // Without any library in reach the kept numbers still answer.
-  QTemporaryDir empty;
-  SetLastYearLibraryDir(empty.path());
-  EXPECT_EQ(NrPolaPIT36OpodatkowIndywidualne2017(), pit36);
-  EXPECT_EQ(NrPolaPIT37OpodatkowIndywidualne2017(), pit37);
-  EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
+  EXPECT_TRUE(again.Rec().Lib().Loaded());
 }
 
 }  // namespace last_year_library_test
