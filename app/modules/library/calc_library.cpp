@@ -9,6 +9,7 @@
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/util/calc_lib_module.h"
 #include "app/framework/util/folders.h"
+#include "app/modules/library/last_year_library.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -304,6 +305,8 @@ void SetUtilsGlobalRec(std::unique_ptr<TVaxoUtilsGlobalRec> Rec) { GlobalRec() =
 
 TVaxoUtilsGlobalRec* UtilsGlobalRecOrNull() { return GlobalRec().get(); }
 
+TLokariseModule* LokariseModuleOrNull() { return GlobalLokarise().get(); }
+
 void LoadCurrentYearLibrary(const QString& Dir) {
   if (!GlobalLokarise()) GlobalLokarise() = std::make_unique<TLokariseModule>(Dir);
   auto rec = std::make_unique<TVaxoUtilsGlobalRec>(Dir, GlobalLokarise().get());
@@ -315,6 +318,8 @@ void LoadCurrentYearLibrary(const QString& Dir) {
 
 void ReleaseCurrentYearLibrary() {
   UnregisterHTMLLinkHandler(&PodstawaPrawnaLinkHandler);
+  // Last year's library was handed the address dictionary too.
+  FreeUtilsGlobalRec2017();
   SetUtilsGlobalRec(nullptr);
   GlobalLokarise().reset();
 }

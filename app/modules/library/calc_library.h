@@ -41,6 +41,10 @@ class TLokariseModule {
   vaxo::IPtr<vaxo::IAdrDictIntf> FAdrDictIntf;
 };
 
+class TVaxoUtilsGlobalRec;
+// Binds last year's library into a record of its own (last_year_library.h).
+void LoadCalcLibrary2017(TVaxoUtilsGlobalRec& Rec, std::uint16_t Year);
+
 class TVaxoUtilsGlobalRec {
  public:
   // Dir: the program's folder, absolute, with or without a trailing "/".
@@ -111,6 +115,7 @@ class TVaxoUtilsGlobalRec {
   calc_entries::FindOPP FindOPP = nullptr;
 
  private:
+  friend void LoadCalcLibrary2017(TVaxoUtilsGlobalRec& Rec, std::uint16_t Year);
   // Throws vaxo::Exception with the library's message on failure.
   void RaiseIfFailed(const vaxo::Module& m, calc_entries::Result r) const;
   template <typename Call>
@@ -141,6 +146,8 @@ TVaxoUtilsGlobalRec& GetUtilsGlobalRec(std::uint16_t Year = 0);
 void SetUtilsGlobalRec(std::unique_ptr<TVaxoUtilsGlobalRec> Rec);
 // Nil while no library is loaded.
 TVaxoUtilsGlobalRec* UtilsGlobalRecOrNull();
+// The address dictionary loaded at start-up; nil without one.
+TLokariseModule* LokariseModuleOrNull();
 
 // The start-up order: address dictionary, library, legal-basis functions,
 // and the help frames' provider of legal-basis pages. Throws

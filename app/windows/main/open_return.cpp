@@ -24,6 +24,11 @@ QPointer<TForm_PITWindow>& MainWindowSlot() {
   return window;
 }
 
+QPointer<TFrame_FormulWindow>& ImportingFrameSlot() {
+  static QPointer<TFrame_FormulWindow> frame;
+  return frame;
+}
+
 // A history entry names its file, or a caption "=" the file.
 QString FileOfHistoryEntry(const QString& entry) {
   if (!entry.contains(u'=') || QFileInfo::exists(entry)) return entry;
@@ -68,6 +73,10 @@ TForm_PITWindow* ProgramMainWindow() { return MainWindowSlot().data(); }
 
 void SetProgramMainWindow(TForm_PITWindow* window) { MainWindowSlot() = window; }
 
+void SetImportingFrame(TFrame_FormulWindow* frame) { ImportingFrameSlot() = frame; }
+
+TFrame_FormulWindow* ImportingFrame() { return ImportingFrameSlot().data(); }
+
 bool HasFormWithoutModule(const TFrame_FormulWindow& frame) {
   const TPITUnitManager* registry = FormulUnitManager();
   if (registry == nullptr) return false;
@@ -107,6 +116,14 @@ TForm_PITWindow* OpenDataInMainWindow(const QStringList* Source, QStringList* De
   {
     TWaitCursor busy;
     if (Source != nullptr) {
+      // Imported forms are loaded as the importing window loads them: into
+      // the library forms, not short-locked, only values that are there.
+      if (const TFrame_FormulWindow* importing = ImportingFrame();
+          importing != nullptr && importing != &frame) {
+        frame.DataLoadToVaxoCalc = importing->DataLoadToVaxoCalc;
+        frame.NoShortLockVaxoCalc = importing->NoShortLockVaxoCalc;
+        frame.DataLoadOnlyNoEmpty = importing->DataLoadOnlyNoEmpty;
+      }
       // Text that does not load must not cost the user the set on the
       // screen: it is put back as it was.
       QStringList before;

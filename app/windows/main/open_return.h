@@ -22,6 +22,10 @@ TForm_PITWindow* OpenReturnFile(const QString& FileName);
 // nil when the user kept the open set or loading or writing failed.
 TForm_PITWindow* OpenDataInMainWindow(const QStringList* Source, QStringList* Dest, bool Add,
                                       bool Save, bool Calculate);
+// The frame that started an import while it places the imported forms: a
+// main window opened with them loads them with that frame's load options.
+void SetImportingFrame(TFrame_FormulWindow* frame);
+TFrame_FormulWindow* ImportingFrame();
 // True when a form of the set has no calculation module of this year.
 // Without any registry of modules nothing is judged.
 bool HasFormWithoutModule(const TFrame_FormulWindow& frame);

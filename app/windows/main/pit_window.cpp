@@ -36,6 +36,7 @@
 #include "app/windows/main/info/info_windows.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/open_return.h"
+#include "app/windows/main/run_import.h"
 #include "app/windows/main/save/save_naming.h"
 #include "app/windows/main/start/start_page.h"
 #include "app/windows/main/start/start_page_links.h"
@@ -87,6 +88,7 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   FormulWindowFrame->p_Pages->installEventFilter(this);
   InstallHooks();
   BuildMenus();
+  AddImportMenuItems(*this);
   LoadStartFiles();
   BuildChangeFormsCommands();
   BuildHistoryCommands();

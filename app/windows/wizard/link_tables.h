@@ -5,18 +5,9 @@
 #include <QStringList>
 #include <vector>
 
-namespace app {
+#include "app/modules/bridge/typ_rozliczenia.h"
 
-// The program's settlement kinds (the library knows the first four as 1..4).
-enum TTypRozliczenia {
-  trNieznany,
-  trPodatnika,
-  trSamotne,
-  trWspolne,
-  trMalzonkow,
-  trSeparacja,
-  trWspolneWdow,
-};
+namespace app {
 
 enum class TWizardPageKind { kPodatnik, kSamotna, kMalzonkowieR, kMalzonkowieO };
 
