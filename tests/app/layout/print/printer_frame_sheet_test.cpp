@@ -23,6 +23,7 @@
 #include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"
 #include "app/layout/print/printer_frame_hints.h"
+#include "app/layout/views/page_panel.h"
 #include "print_test_support.h"
 
 namespace app {

@@ -3,6 +3,7 @@
 // view, the position edits of the selected page with the re-fit after a
 // drag, the page-order dialog and the font of the settings.
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QLineEdit>

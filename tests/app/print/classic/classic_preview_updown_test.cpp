@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "app/controls/toolbars/control_bar.h"
 #include "app/document/print/printer_sheet.h"
 #include "app/print/classic/up_down.h"
 #include "classic_print_fixture.h"

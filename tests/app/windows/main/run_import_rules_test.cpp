@@ -6,7 +6,7 @@
 
 #include "app/windows/main/run_import.h"
 
-namespace app::main_window_test {
+namespace app::import_rules_test {
 namespace {
 
 constexpr Currency Zl(std::int64_t zl) { return zl * 10000; }
@@ -133,4 +133,4 @@ TEST(ImportResearch, TheNoticeNamesTheFormThePersonAndBothPositions) {
 }
 
 }  // namespace
-}  // namespace app::main_window_test
+}  // namespace app::import_rules_test

@@ -58,8 +58,11 @@ TEST_F(FormSetChecksTest, TheSpousesRentalRevenueAt85PercentIsCheckedAgainstTheL
          {std::tuple{kdPod, c.pod_polska, c.pod_zagranica},
           std::tuple{kdMal, c.mal_polska, c.mal_zagranica}}) {
       TPIT28_PrzychNajem85* najem = set.Dodaj<TTestPIT28>(kogo)->PIT28_PrzychNajem85;
+      // Typed over what the PIT-28/A would bring, and kept by the lock.
       najem->PIT28_pp1PrzychNajem85Polska->SetValue(polska);
+      najem->PIT28_pp1PrzychNajem85Polska->SetCalcLockByUser(true);
       najem->PIT28_pp1PrzychNajem85Zagranica->SetValue(zagranica);
+      najem->PIT28_pp1PrzychNajem85Zagranica->SetCalcLockByUser(true);
     }
     set.Licz();
     const std::vector<std::string> expected =
@@ -72,6 +75,11 @@ TEST_F(FormSetChecksTest, TheRentalMessageFollowsAChangeOfTheAmounts) {
   Zestaw set(rroMalzonkowRazem);
   auto* pod = set.Dodaj<TTestPIT28>(kdPod)->PIT28_PrzychNajem85;
   auto* mal = set.Dodaj<TTestPIT28>(kdMal)->PIT28_PrzychNajem85;
+  // Typed over what the PIT-28/A would bring, and kept by the lock.
+  for (TPFKwotowe* pole : std::initializer_list<TPFKwotowe*>{pod->PIT28_pp1PrzychNajem85Polska,
+                                                             mal->PIT28_pp1PrzychNajem85Polska,
+                                                             mal->PIT28_pp1PrzychNajem85Zagranica})
+    pole->SetCalcLockByUser(true);
   pod->PIT28_pp1PrzychNajem85Polska->SetValue(Zlote(60000));
   mal->PIT28_pp1PrzychNajem85Polska->SetValue(Zlote(40000));
   set.Licz();

@@ -55,6 +55,8 @@ void Wypelnij(Zestaw& set, TEnumRodzajRozliczenia rodzaj) {
   ASSERT_NE(set.Dodaj<TPIT11>(kdPod), nullptr);
   auto* pit28 = set.Dodaj<TTestPIT28>(kdPod);
   pit28->PIT28_PrzychNajem85->PIT28_pp1PrzychNajem85Polska->SetValue(Zlote(30000));
+  // Typed over what the PIT-28/A would bring, and kept by the lock.
+  pit28->PIT28_PrzychNajem85->PIT28_pp1PrzychNajem85Polska->SetCalcLockByUser(true);
   auto* pit40a = set.Dodaj<TPIT40A11A>(kdPod);
   pit40a->SkresleniePIT11A->SetValue(true);
   if (malzonkowie) {
