@@ -130,11 +130,8 @@ TFormPrintWindow::TFormPrintWindow(TPlexo2VCLFormuls& Formuls)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(FFrame);
-  // The designed size, or wider where the captions need it at the system's
-  // font; the controls column scrolls, so the height stays the designed one.
-  FFrame->setMinimumSize(
-      QSize(kDesignedWidth, kDesignedHeight).expandedTo(FFrame->minimumSizeHint()));
-  resize(FFrame->minimumSize());
+  FFrame->setMinimumSize(kDesignedWidth, kDesignedHeight);
+  resize(kDesignedWidth, kDesignedHeight);
   FFrame->SetOnDataTransfer(
       [this](QObject*, const QString& id, QByteArray& data, TDataTransferType type,
              TDataTransferAction action) { DataTransfer(id, data, type, action); });

@@ -10,8 +10,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -28,32 +26,6 @@
 
 namespace app {
 namespace {
-
-// The column of print controls is taller than a small screen: it scrolls
-// up and down, and keeps the width its captions need so that none is cut.
-class TControlsColumn : public QScrollArea {
- public:
-  explicit TControlsColumn(QWidget* Parent) : QScrollArea(Parent) {
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  }
-  QSize minimumSizeHint() const override {
-    const int height = QScrollArea::minimumSizeHint().height();
-    return {ColumnWidth(), height};
-  }
-  QSize sizeHint() const override {
-    const QSize content = widget() != nullptr ? widget()->sizeHint() : QSize();
-    return {ColumnWidth(), content.height()};
-  }
-
- private:
-  int ColumnWidth() const {
-    const int content = widget() != nullptr ? widget()->minimumSizeHint().width() : 0;
-    return content + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
-  }
-};
 
 // Runs a print; a failure (a file that cannot be written, a printer that
 // cannot start) is told to the user, and the print window stays open with
@@ -182,9 +154,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   left->addWidget(Info1, 1);
   main->addLayout(left, 1);
 
-  auto* column = new TControlsColumn(this);
-  auto* columnContent = new QWidget(column);
-  auto* right = new QGridLayout(columnContent);
+  auto* right = new QGridLayout;
   int row = 0;
   BuildProfileControls(*right, row);
   right->addWidget(new QLabel(QStringLiteral("Orientacja\nwydruku:"), this), ++row, 0);
@@ -258,8 +228,7 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   right->addWidget(b_Apply, ++row, 1);
   right->addWidget(b_Cancel, ++row, 1);
   right->setRowStretch(++row, 1);
-  column->setWidget(columnContent);
-  main->addWidget(column);
+  main->addLayout(right);
 
   PrintDocumentViewer->SetOnGetPagesSetup(
       [this](QObject*, TPagesSetup*& setup) { setup = NewPagesSetup(false); });

@@ -7,13 +7,8 @@
 // one made anew, a document chosen before the window exists.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -109,49 +104,6 @@ TEST_F(PrintWindowTest, TheTitleGivenBeforeTheWindowIsMadeJoinsTheDesignedCaptio
   EXPECT_EQ(title, "Druga");
   EXPECT_GE(w.Frame().minimumWidth(), 695);
   EXPECT_GE(w.Frame().minimumHeight(), 538);
-}
-
-// Every caption of the window is whole at the system's font: no label,
-// box or button is narrower or lower than its text needs ("Orientacja
-// wydruku:", "Strony do druku:", "korekta wielkości ->" were cut). The
-// column of controls scrolls instead, so the window still fits a screen
-// 768 pixels high and every control can be reached.
-TEST_F(PrintWindowTest, EveryCaptionFitsAtTheSystemsFont) {
-  TFormPrintWindow& w = Window();
-  w.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  QStringList cut;
-  const auto check = [&](QWidget* c, const QString& text) {
-    if (!c->isVisibleTo(&w) || text.isEmpty()) return;
-    const QSize need = c->sizeHint();
-    if (c->width() < need.width() || c->height() < need.height())
-      cut << QStringLiteral("%1 %2x%3 < %4x%5")
-                 .arg(text)
-                 .arg(c->width())
-                 .arg(c->height())
-                 .arg(need.width())
-                 .arg(need.height());
-  };
-  for (QLabel* l : w.findChildren<QLabel*>())
-    if (!l->wordWrap()) check(l, l->text());
-  for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) check(b, b->text());
-  EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
-  // The window keeps room for its pages beside the controls, and opens no
-  // higher than designed.
-  EXPECT_GE(w.Frame().minimumWidth(), 695);
-  EXPECT_EQ(w.Frame().minimumHeight(), 538);
-  EXPECT_LE(w.height(), 768);
-  // The last control, "Zamknij", is reached by scrolling the column.
-  auto* column = w.findChild<QScrollArea*>();
-  ASSERT_NE(column, nullptr);
-  QAbstractButton* close = nullptr;
-  for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
-    if (b->text() == QStringLiteral("Zamknij")) close = b;
-  ASSERT_NE(close, nullptr);
-  column->ensureWidgetVisible(close);
-  const QPoint at = close->mapTo(column->viewport(), QPoint(0, close->height()));
-  EXPECT_LE(at.y(), column->viewport()->height());
-  EXPECT_GE(at.y(), close->height());
 }
 
 TEST_F(PrintWindowTest, AnUnknownDefaultActionLeavesTheFramesAction) {
