@@ -80,10 +80,8 @@ bool LoadFromHTMLLinkHandlers(const QString& Name, QIODevice& Stream) {
         buffer->buffer().clear();
         buffer->seek(0);
       }
-      // The name comes from a page's link: it is shown as text, never as
-      // markup.
-      const std::string text = vaxo::Utf8ToCp1250(
-          (QStringLiteral(u"Błąd odczytu: ") + Name.toHtmlEscaped()).toStdString());
+      const std::string text =
+          vaxo::Utf8ToCp1250((QStringLiteral(u"Błąd odczytu: ") + Name).toStdString());
       Stream.write(text.data(), static_cast<qint64>(text.size()));
     }
     return true;

@@ -249,8 +249,7 @@ TEST_F(HelpContextsTest, TheScreensServiceShowsThePagesTextInTheHelpWindow) {
   service.ShowHTMLHelp(nullptr, archive, Q("brak.htm"));
   ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
   EXPECT_EQ(dialogs_->ShownBoxes()[0].text, TextNotAvailableMessage());
-  // The archive's page and the page file came up in two windows.
-  CloseAllHelpWindows();
+  delete HelpWindow();
 }
 
 }  // namespace
