@@ -24,6 +24,7 @@
 #include "app/controls/toolbars/control_bar.h"
 #include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
+#include "app/document/errors/formul_err_panel.h"
 #include "app/document/view/formul_panel.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/settings/apli_params.h"

@@ -8,6 +8,7 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/source/source_element.h"
+#include "shared/exception.h"
 #include "support/controls_test_fixture.h"
 #include "tests/app/document/data/test_definition.h"
 
