@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -131,7 +132,13 @@ TFormPrintWindow::TFormPrintWindow(TPlexo2VCLFormuls& Formuls)
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(FFrame);
   FFrame->setMinimumSize(kDesignedWidth, kDesignedHeight);
-  resize(kDesignedWidth, kDesignedHeight);
+  // Opens as large as the controls need at the system's font, within the
+  // screen; a smaller window scrolls its column of controls.
+  QSize opening = QSize(kDesignedWidth, kDesignedHeight).expandedTo(FFrame->sizeHint());
+  if (const QScreen* screen = this->screen())
+    opening = opening.boundedTo(screen->availableGeometry().size())
+                  .expandedTo(QSize(kDesignedWidth, kDesignedHeight));
+  resize(opening);
   FFrame->SetOnDataTransfer(
       [this](QObject*, const QString& id, QByteArray& data, TDataTransferType type,
              TDataTransferAction action) { DataTransfer(id, data, type, action); });

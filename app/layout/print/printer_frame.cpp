@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -26,6 +28,30 @@
 
 namespace app {
 namespace {
+
+// The column of print controls needs more room at some system fonts than
+// the designed window gives it. It scrolls both ways rather than squeezing
+// its captions, so no label is cut and the window keeps its designed
+// minimum; a window given the room it asks for shows the column whole.
+class TControlsColumn : public QScrollArea {
+ public:
+  explicit TControlsColumn(QWidget* Parent) : QScrollArea(Parent) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  }
+  QSize minimumSizeHint() const override {
+    // Room for the scroll bars and a little of the column, never more.
+    const int bar = verticalScrollBar()->sizeHint().width();
+    return {4 * bar, 4 * bar};
+  }
+  QSize sizeHint() const override {
+    const QSize content = widget() != nullptr ? widget()->sizeHint() : QSize();
+    return {content.width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+            content.height() + 2 * frameWidth()};
+  }
+};
 
 // Runs a print; a failure (a file that cannot be written, a printer that
 // cannot start) is told to the user, and the print window stays open with
@@ -154,7 +180,9 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   left->addWidget(Info1, 1);
   main->addLayout(left, 1);
 
-  auto* right = new QGridLayout;
+  auto* column = new TControlsColumn(this);
+  auto* columnContent = new QWidget(column);
+  auto* right = new QGridLayout(columnContent);
   int row = 0;
   BuildProfileControls(*right, row);
   right->addWidget(new QLabel(QStringLiteral("Orientacja\nwydruku:"), this), ++row, 0);
@@ -228,7 +256,8 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   right->addWidget(b_Apply, ++row, 1);
   right->addWidget(b_Cancel, ++row, 1);
   right->setRowStretch(++row, 1);
-  main->addLayout(right);
+  column->setWidget(columnContent);
+  main->addWidget(column);
 
   PrintDocumentViewer->SetOnGetPagesSetup(
       [this](QObject*, TPagesSetup*& setup) { setup = NewPagesSetup(false); });

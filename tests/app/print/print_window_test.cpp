@@ -7,8 +7,12 @@
 // one made anew, a document chosen before the window exists.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QLabel>
 #include <QPointer>
+#include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -104,6 +108,57 @@ TEST_F(PrintWindowTest, TheTitleGivenBeforeTheWindowIsMadeJoinsTheDesignedCaptio
   EXPECT_EQ(title, "Druga");
   EXPECT_GE(w.Frame().minimumWidth(), 695);
   EXPECT_GE(w.Frame().minimumHeight(), 538);
+}
+
+// Every caption of the window is whole at the system's font: no label,
+// box or button is narrower or lower than its text needs ("Orientacja
+// wydruku:", "Strony do druku:", "korekta wielkości ->" were cut). The
+// column of controls scrolls instead, so the window keeps its designed
+// minimum and every control can be reached, also in the smallest window.
+TEST_F(PrintWindowTest, EveryCaptionIsWholeAndEveryControlReachable) {
+  TFormPrintWindow& w = Window();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  const auto cutCaptions = [&w] {
+    QStringList cut;
+    const auto check = [&](QWidget* c, const QString& text) {
+      if (!c->isVisibleTo(&w) || text.isEmpty()) return;
+      const QSize need = c->sizeHint();
+      if (c->width() < need.width() || c->height() < need.height())
+        cut << QStringLiteral("%1 %2x%3 < %4x%5")
+                   .arg(text)
+                   .arg(c->width())
+                   .arg(c->height())
+                   .arg(need.width())
+                   .arg(need.height());
+    };
+    for (QLabel* l : w.findChildren<QLabel*>())
+      if (!l->wordWrap()) check(l, l->text());
+    for (QAbstractButton* b : w.findChildren<QAbstractButton*>()) check(b, b->text());
+    return cut;
+  };
+  QStringList cut = cutCaptions();
+  EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+  EXPECT_EQ(w.Frame().minimumWidth(), 695);
+  EXPECT_EQ(w.Frame().minimumHeight(), 538);
+
+  // Made as small as it may be, the captions stay whole and the last
+  // control, "Zamknij", is brought into view by scrolling the column.
+  w.resize(w.minimumSizeHint());
+  QCoreApplication::processEvents();
+  cut = cutCaptions();
+  EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
+  auto* column = w.findChild<QScrollArea*>();
+  ASSERT_NE(column, nullptr);
+  QAbstractButton* close = nullptr;
+  for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+    if (b->text() == QStringLiteral("Zamknij")) close = b;
+  ASSERT_NE(close, nullptr);
+  column->ensureWidgetVisible(close);
+  const QRect shown = QRect(close->mapTo(column->viewport(), QPoint(0, 0)), close->size());
+  EXPECT_TRUE(column->viewport()->rect().contains(shown))
+      << shown.x() << "," << shown.y() << " in " << column->viewport()->width() << "x"
+      << column->viewport()->height();
 }
 
 TEST_F(PrintWindowTest, AnUnknownDefaultActionLeavesTheFramesAction) {

@@ -3,6 +3,7 @@
 // two-page prefix) and written back, and the three order options.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QTest>
 
 #include "app/layout/documents/formul_documents.h"
@@ -43,6 +44,12 @@ class PrinterFramePagesTest : public ::testing::Test {
                    Document(QStringLiteral("B"), QStringLiteral("CZTERY"), QString()));
     ASSERT_EQ(formuls->FormulDataCount(), 2);
     frame.SetFormuls(formuls.get());
+  }
+
+  // A user clicks a check box on its square: a box laid out wider than its
+  // caption does not take a click beside the caption.
+  static void ClickBox(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
   }
 
   // The user types the text and leaves the box.
@@ -148,16 +155,16 @@ TEST_F(PrinterFramePagesTest, OrderOptionsOfOneFormAndWhatTheBoxesShow) {
                         Case{1, false, "1,3,s,2,4"}, Case{1, true, "1,3,s,4,2"}}) {
     SCOPED_TRACE(testing::Message() << c.document << c.reverse);
     frame.SetFormulDataIndex(c.document);
-    QTest::mouseClick(frame.c_OddFirst, Qt::LeftButton);
-    if (c.reverse) QTest::mouseClick(frame.c_EvenInReverseOrder, Qt::LeftButton);
+    ClickBox(frame.c_OddFirst);
+    if (c.reverse) ClickBox(frame.c_EvenInReverseOrder);
     EXPECT_EQ(frame.e_Pages->text(), QString::fromUtf8(c.oddFirst));
     EXPECT_EQ(frame.c_OddFirst->checkState(), Qt::Checked);
     // Kept with the form definition for this page mode.
     EXPECT_EQ(formuls->GetFormulData(c.document)->FormulDefinition()->GetPagesToPrint(false),
               QString::fromUtf8(c.oddFirst));
     // Back to the natural order.
-    if (c.reverse) QTest::mouseClick(frame.c_EvenInReverseOrder, Qt::LeftButton);
-    QTest::mouseClick(frame.c_OddFirst, Qt::LeftButton);
+    if (c.reverse) ClickBox(frame.c_EvenInReverseOrder);
+    ClickBox(frame.c_OddFirst);
     EXPECT_EQ(frame.e_Pages->text(),
               c.document == 0 ? QStringLiteral("1..3") : QStringLiteral("1..4"));
     EXPECT_EQ(frame.c_OddFirst->checkState(), Qt::Unchecked);
@@ -173,17 +180,17 @@ TEST_F(PrinterFramePagesTest, ACustomOrderGraysTheOptionsUntilOneIsChosen) {
   EXPECT_TRUE(frame.AnyPagesArrange());
   // An option replaces the typed order by a sorted one.
   frame.c_OddFirst->setCheckState(Qt::Unchecked);
-  QTest::mouseClick(frame.c_OddFirst, Qt::LeftButton);
+  ClickBox(frame.c_OddFirst);
   EXPECT_EQ(frame.e_Pages->text(), QStringLiteral("1,3,s,2,4"));
   EXPECT_FALSE(frame.AnyPagesArrange());
 }
 
 TEST_F(PrinterFramePagesTest, StopAfterEveryPageMarksEachPage) {
   frame.SetFormulDataIndex(0);
-  QTest::mouseClick(frame.c_StopPages, Qt::LeftButton);
+  ClickBox(frame.c_StopPages);
   EXPECT_EQ(frame.e_Pages->text(), QStringLiteral("1,s,2,s,3"));
   EXPECT_EQ(frame.c_StopPages->checkState(), Qt::Checked);
-  QTest::mouseClick(frame.c_StopPages, Qt::LeftButton);
+  ClickBox(frame.c_StopPages);
   EXPECT_EQ(frame.e_Pages->text(), QStringLiteral("1..3"));
   EXPECT_EQ(frame.c_StopPages->checkState(), Qt::Unchecked);
 }
