@@ -58,7 +58,6 @@ VAXO_LISTA_ZALACZNIKOW(TVaxo2K, AddPIT2K, "TPIT2K", "PIT-2K")
 VAXO_LISTA_ZALACZNIKOW(TVaxoM, AddPITM, "TPITM", "PIT/M")
 VAXO_LISTA_ZALACZNIKOW(TVaxoDS, AddPITDS, "TPITDS", "PIT/DS")
 VAXO_LISTA_ZALACZNIKOW(TVaxoBR, AddPITBR, "TPITBR", "PIT/BR")
-VAXO_LISTA_ZALACZNIKOW(TVaxoTP, AddPITTP, "TPITTP", "PIT/TP")
 VAXO_LISTA_ZALACZNIKOW(TVaxoTPNew, AddPITTPNew, "TPITTPNew", "PIT/TP")
 VAXO_LISTA_ZALACZNIKOW(TVaxoMIT, AddPITMIT, "TPITMIT", "PIT/MIT")
 VAXO_LISTA_ZALACZNIKOW(TVaxoOSDP, AddOSDP, "TOSDP", "OSDP")
@@ -66,6 +65,22 @@ VAXO_LISTA_ZALACZNIKOW(TSPRMTy, AddSPRMT, "TSPRMT", "SPR/MT")
 VAXO_LISTA_ZALACZNIKOW(TSSERy, AddSSER, "TSSER", "SSE-R")
 VAXO_LISTA_ZALACZNIKOW(TUSPWy, AddUSPW, "TUSPW", "US/PW")
 #undef VAXO_LISTA_ZALACZNIKOW
+
+// The old PIT/TP report of a return: one at most; a second one is refused
+// without a message (a PIT-36's list says why, see its own list).
+class TVaxoTP : public TListaZalacznikow {
+  VAXO_NODE_CLASS(TVaxoTP, TListaZalacznikow)
+
+ public:
+  using TListaZalacznikow::TListaZalacznikow;
+  virtual TFormularz* AddPITTP() {
+    if (Count() == 0) return DodajZalacznik();
+    SetLastError(0, {});
+    return nullptr;
+  }
+  std::string_view NazwaKlasyZalacznika() const override { return "TPITTP"; }
+  std::string_view SymbolZalacznika() const override { return "PIT/TP"; }
+};
 
 // The ORD-ZU of a return: one at most; a second one is refused without a
 // message.

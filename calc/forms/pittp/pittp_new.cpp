@@ -379,8 +379,17 @@ bool TPITTPNew::IsKorekta() {
 
 void TPITTPNew::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
+  OdtworzZalacznikiZWezla(Node());
+}
+
+void TPITTPNew::LoadFromNode(pugi::xml_node pNode, int pOfset) {
+  TFormularzKogoData::LoadFromNode(pNode, pOfset);
+  OdtworzZalacznikiZWezla(pNode);
+}
+
+void TPITTPNew::OdtworzZalacznikiZWezla(pugi::xml_node pNode) {
   std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
+  ZbierzWezlyZalacznikow(pNode, wezly);
   for (const pugi::xml_node& wezel : wezly) {
     const std::string_view nazwa = wezel.name();
     TFormularz* zalacznik = nullptr;

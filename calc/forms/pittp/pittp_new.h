@@ -471,11 +471,16 @@ class TPITTPNew_UmowOPodzKosztWytwWartNiemat : public TPITTPNew_Sekcja {
 class TPITTPNew : public TFormularzKogoData {
   VAXO_NODE_CLASS(TPITTPNew, TFormularzKogoData)
 
+  void OdtworzZalacznikiZWezla(pugi::xml_node pNode);
+
  public:
   using TFormularzKogoData::TFormularzKogoData;
   void InitializeChilds() override;
   bool IsKorekta() override;
   void RecreateZalaczniki() override;
+  // A nested report is loaded after its list made it: its own nested
+  // reports and ORD-ZU come back from the same element.
+  void LoadFromNode(pugi::xml_node pNode, int pOfset) override;
   // Nested in another report.
   bool JestZalacznikiem() const;
 

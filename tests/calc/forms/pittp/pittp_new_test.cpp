@@ -524,6 +524,35 @@ TEST(PITTPNew, EveryAnswerAndEveryNestedFormIsSavedAndLoadedBack) {
   EXPECT_EQ(tp->PITTPNew_DaneIdentyfPodmNr->Value(), "(1)");
 }
 
+// A nested report keeps its own nested report and its ORD-ZU when loaded,
+// as deep as they go.
+TEST(PITTPNew, ANestedReportsOwnAnnexesComeBackWithIt) {
+  Raport r;
+  TPITTPNew* drugi = r.Zagniezdzony();
+  ASSERT_NE(drugi, nullptr);
+  auto* trzeci = static_cast<TPITTPNew*>(drugi->VaxoTPNew->AddPITTPNew());
+  ASSERT_NE(trzeci, nullptr);
+  trzeci->PITTPNew_NazwaPelna->SetValue("Żuraw sp. z o.o.");
+  ASSERT_NE(drugi->ORDZUy->AddORDZU(), nullptr);
+  r.zestaw.Licz();
+
+  const std::string tekst = SaveToXmlText(*r.zestaw.set);
+  Zestaw wczytany(rroUndefined);
+  LoadFromXmlText(*wczytany.set, tekst);
+  wczytany.Licz();
+  auto* tp = dynamic_cast<TPITTPNew*>(wczytany->GetItem(0));
+  ASSERT_NE(tp, nullptr);
+  ASSERT_EQ(tp->VaxoTPNew->Count(), 1);
+  auto* drugiWczytany = dynamic_cast<TPITTPNew*>(tp->VaxoTPNew->Item(0));
+  ASSERT_NE(drugiWczytany, nullptr);
+  EXPECT_EQ(drugiWczytany->ORDZUy->Count(), 1);
+  ASSERT_EQ(drugiWczytany->VaxoTPNew->Count(), 1);
+  auto* trzeciWczytany = dynamic_cast<TPITTPNew*>(drugiWczytany->VaxoTPNew->Item(0));
+  ASSERT_NE(trzeciWczytany, nullptr);
+  EXPECT_EQ(trzeciWczytany->PITTPNew_NazwaPelna->Value(), "Żuraw sp. z o.o.");
+  EXPECT_EQ(tp->ORDZUy->Count(), 0);
+}
+
 TEST(PITTPNew, TheReportsOfAPIT36AndAPIT36LComeBackInTheirLists) {
   Zestaw zestaw(rroPodatnika);
   TPITSkala* pit36 = zestaw.PIT(kdPod);

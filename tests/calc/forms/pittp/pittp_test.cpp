@@ -391,6 +391,11 @@ TEST(PITTP, APIT36LKeepsItsReportWhenLoaded) {
   ASSERT_NE(pit, nullptr);
   auto* tp = static_cast<TPITTP*>(pit->PIT36L_VaxoTP->AddPITTP());
   ASSERT_NE(tp, nullptr);
+  // One report per return: a second one is refused without a message.
+  EXPECT_EQ(pit->PIT36L_VaxoTP->AddPITTP(), nullptr);
+  EXPECT_EQ(pit->PIT36L_VaxoTP->LastError(), 0);
+  EXPECT_EQ(pit->PIT36L_VaxoTP->LastErrorMessage(), "");
+  EXPECT_EQ(pit->PIT36L_VaxoTP->Count(), 1);
   tp->PITTP_KodPodstawDzialalnWgPKD1->SetValue("46.90.Z");
   zestaw.Licz();
   const std::string tekst = SaveToXmlText(*zestaw.set);
