@@ -1,11 +1,16 @@
 #include "calc/convert/set_converter.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/fields/form_field.h"
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
+#include "calc/transfer/wrappers/form_wrapper_base.h"
+#include "calc/transfer/wrappers/holder_wrappers.h"
 #include "shared/exception.h"
 
 namespace calc {
@@ -95,6 +100,7 @@ vaxo::IPtr<vaxo::IDataTransferSet> TKonwerterZestawu::KonwertujDo(
     // opened: nothing calculates on the way and every value loaded is
     // applied again once the set is complete.
     FPoWczytaniu.clear();
+    FPotwierdzenieZeznania = false;
     target->SetLoadingData(true);
     ConvertForms();
     // Both persons again, now that every form is there to take their data.
@@ -115,8 +121,80 @@ vaxo::IPtr<vaxo::IDataTransferSet> TKonwerterZestawu::KonwertujDo(
     // not a change to carry from one person to the other.
     Cel().SetDodananoFormularz(true);
   }
+  OpakujFormularzeCelu();
   target->UpdateCalculations();
   return result;
+}
+
+namespace {
+
+// Every annex of the form without a wrapper gets the one its getter hands
+// out for an annex loaded with the form, and so on down the annexes' own
+// annexes: each is then held by the set like one the getter made.
+void OpakujZalacznikiKonwertera(TDataTransferForm_& pWrapper) {
+  constexpr auto kOstatni = static_cast<int>(TRodzajZalacznika::NIP7RachDzial);
+  std::vector<TDataTransferForm_*> zalaczniki;
+  for (int rodzaj = 0; rodzaj <= kOstatni; ++rodzaj)
+    for (const TKogoDane kogo : {kdPod, kdMal})
+      for (std::int32_t i = 0;; ++i) {
+        TDataTransferForm_* annex =
+            pWrapper.Zalacznik(static_cast<TRodzajZalacznika>(rodzaj), kogo, i, false);
+        if (annex == nullptr) break;
+        if (std::find(zalaczniki.begin(), zalaczniki.end(), annex) == zalaczniki.end())
+          zalaczniki.push_back(annex);
+      }
+  for (TDataTransferForm_* annex : zalaczniki) OpakujZalacznikiKonwertera(*annex);
+}
+
+}  // namespace
+
+void TKonwerterZestawu::OpakujFormularzeCelu() {
+  // The program drops the forms of a new set that it does not show by
+  // letting go of the wrappers it did not take: a form without one would
+  // stay in the return unseen (a detached PIT/O still granting its relief).
+  struct TPozycjaKonwertera {
+    TPozycjaZestawu pozycja;
+    bool indeksowana;
+    bool zPotwierdzeniem;
+  };
+  using P = TPozycjaZestawu;
+  static constexpr TPozycjaKonwertera kPozycje[] = {
+      {P::PIT28, false, true},        {P::PIT36L, false, true},       {P::PIT38, false, true},
+      {P::PIT39, false, true},        {P::PITCFC, true, true},        {P::PIT16A, false, true},
+      {P::PIT19A, false, true},       {P::PITTPNew, true, true},      {P::PITOP, true, true},
+      {P::OSDP, true, true},          {P::ZAP3, false, true},         {P::PIT11_23, true, false},
+      {P::PIT11_24, true, false},     {P::PITR_18, true, false},      {P::PITR_19, true, false},
+      {P::PIT40A11A_18, true, false}, {P::PIT40A11A_19, true, false}, {P::PIT8C_8, true, false},
+      {P::PIT8C_9, true, false},
+  };
+  // The receipt views fill themselves from the receipt carried with the
+  // form: only their number is taken from the source's wrapper.
+  const auto widokiPotwierdzenia = [](const std::vector<TDataTransferForm_*>& pZrodla,
+                                      std::size_t pIndeks, TDataTransferForm_& pCel) {
+    if (pIndeks >= pZrodla.size() || pZrodla[pIndeks] == nullptr) return;
+    const std::int32_t ile = pZrodla[pIndeks]->LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
+    for (std::int32_t i = 0; i < ile; ++i)
+      pCel.Zalacznik(TRodzajZalacznika::UPOA, kdUndef, i, true);
+  };
+  TDataTransferSet& cel = *FTargetZestaw;
+  for (const vaxo::TKogoDanePIT wiersz : {vaxo::kogo_podatnika, vaxo::kogo_malzonka}) {
+    for (const TPozycjaKonwertera& p : kPozycje) {
+      const std::vector<TDataTransferForm_*>& zrodla = FSourceZestaw.Wrappery(p.pozycja, wiersz);
+      for (std::int32_t i = 0;; ++i) {
+        TDataTransferForm_* wrapper =
+            p.indeksowana ? cel.GetIndeksowany(p.pozycja, wiersz, i, false)
+                          : (i == 0 ? cel.GetPojedynczy(p.pozycja, wiersz, false) : nullptr);
+        if (wrapper == nullptr) break;
+        OpakujZalacznikiKonwertera(*wrapper);
+        if (p.zPotwierdzeniem) widokiPotwierdzenia(zrodla, static_cast<std::size_t>(i), *wrapper);
+      }
+    }
+    if (TDataTransferPITSkala* pit = cel.GetPITSkala(wiersz, false, vaxo::rp_Default)) {
+      OpakujZalacznikiKonwertera(*pit);
+      if (FPotwierdzenieZeznania)
+        widokiPotwierdzenia(FSourceZestaw.Wrappery(TPozycjaZestawu::PITSkala, wiersz), 0, *pit);
+    }
+  }
 }
 
 void TKonwerterZestawu::ConvertForms() {

@@ -75,6 +75,10 @@ class TKonwerterZestawu {
   vaxo::TDataTransfer_RodzajRozliczenia RodzajZrodla() const;
   vaxo::TDataTransfer_RodzajRozliczenia RodzajCelu() const;
   void ZgloszKopie(TFormularz& pZrodlo);
+  // Gives every form and annex carried into the target the wrapper that a
+  // getter of the set would have made, held by the set and by nobody else,
+  // with as many receipt views as the source's wrapper of the form had.
+  void OpakujFormularzeCelu();
 
   // ---- Stand-alone forms (form_copies.cpp) ----
   void CopyPIT28(TKogoDane pKogoDane);
@@ -141,6 +145,8 @@ class TKonwerterZestawu {
   TDataTransferSet& FSourceZestaw;
   TDataTransferSet* FTargetZestaw = nullptr;  // owned by KonwertujDo's result
   TPoKopiiFormularza FPoKopii;
+  // The main return's receipt goes with it in this direction.
+  bool FPotwierdzenieZeznania = false;
   // Writes that must follow the loaded values (they would be loaded over
   // otherwise): run once the new set has applied what it loaded.
   std::vector<std::function<void()>> FPoWczytaniu;

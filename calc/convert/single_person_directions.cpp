@@ -64,7 +64,24 @@ void WybierzPonownieArt27gKonwertera(pito::TPITO& pZrodlo, pito::TPITO& pCel) {
 }  // namespace
 
 void TKonwerterZestawu::ConvertSeparateToIndividual() {
-  ConvertTaxpayerForms(true, true, TPoPITO::WyczyscDrugaOsobe);
+  // This direction makes the stand-alone forms in an order of its own: the
+  // new PIT/TP and the OSDP come last.
+  CopyPIT28(kdPod);
+  CopyPIT36L(kdPod);
+  CopyPIT38(kdPod);
+  CopyPIT39(kdPod);
+  CopyPITCFC(kdPod);
+  CopyPIT16A(kdPod);
+  CopyPIT19A(kdPod);
+  CopyPITOP(kdPod);
+  CopyZAP3(kdPod);
+  CopyPIT11(kdPod);
+  CopyPITR(kdPod);
+  CopyPIT40A11A(kdPod);
+  CopyPIT8C(kdPod);
+  CopyPITTPNew(kdPod);
+  CopyOSDP(kdPod);
+  KopiujPITSkalaPodatnika(true, TPoPITO::WyczyscDrugaOsobe);
 }
 
 void TKonwerterZestawu::ConvertSeparateToSingleParent() {
@@ -115,6 +132,7 @@ void TKonwerterZestawu::KopiujPITSkalaPodatnika(bool pZPotwierdzeniem, TPoPITO p
   // behind.
   TCustomFormularzKogoData* cel = KopiujFormularzZZalacznikami(*zrodlo, kdPod);
   if (cel == nullptr || !cel->Is<TPITSkala>()) return;
+  FPotwierdzenieZeznania = pZPotwierdzeniem;
   if (pZPotwierdzeniem) cel->SetUPOData(zrodlo->UPOData());
   const std::vector<pito::TPITO*> zrodlaPITO =
       PITOOsobyKonwertera(static_cast<TPITSkala&>(*zrodlo), kdPod);

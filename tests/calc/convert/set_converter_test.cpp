@@ -61,6 +61,11 @@ struct Trzymane {
   IPtr<vaxo::IDataTransferPITSkala> pit;
   IPtr<vaxo::IDataTransferPITO> pito;
   IPtr<vaxo::IDataTransferPITD> pitd;
+  IPtr<vaxo::IDataTransferPITB> pitb;
+  IPtr<vaxo::IDataTransferPITZG> pitzg;
+  IPtr<vaxo::IDataTransferORDZU> ordzu;
+  IPtr<vaxo::IDataTransferUSPW> uspw;
+  IPtr<vaxo::IDataTransferUPOA> upoa0, upoa1;
 };
 
 // Every input of the person's forms filled: a PIT-36 with a PIT/O and a
@@ -76,9 +81,21 @@ void WypelnijOsobe(ZestawKonw& s, TKogoDane kogo, int& k, std::deque<Trzymane>& 
   IPtr<vaxo::IDataTransferPITD>& pitd = t.pitd;
   ASSERT_EQ(pit->GetDataTransferPITO(0, true, &pito), vaxo::S_OK);
   ASSERT_EQ(pit->GetDataTransferPITD(0, true, &pitd), vaxo::S_OK);
+  // The annexes of the return's own person and those of no person.
+  ASSERT_EQ(pit->GetDataTransferPITB(wiersz, 0, true, &t.pitb), vaxo::S_OK);
+  ASSERT_EQ(pit->GetDataTransferPITZG(wiersz, 0, true, &t.pitzg), vaxo::S_OK);
+  ASSERT_EQ(pit->GetDataTransferORDZU(0, true, &t.ordzu), vaxo::S_OK);
+  ASSERT_EQ(pit->GetDataTransferUSPW(0, true, vaxo::urpUspDefault, &t.uspw), vaxo::S_OK);
+  ASSERT_EQ(pit->GetDataTransferUPOA(1, true, &t.upoa1), vaxo::S_OK);
+  ASSERT_EQ(pit->GetDataTransferUPOA(0, false, &t.upoa0), vaxo::S_OK);
+  ASSERT_TRUE(t.pitb && t.pitzg && t.ordzu && t.uspw && t.upoa0 && t.upoa1);
   for (vaxo::IDataTransferForm* form : {static_cast<vaxo::IDataTransferForm*>(pit.get()),
                                         static_cast<vaxo::IDataTransferForm*>(pito.get()),
-                                        static_cast<vaxo::IDataTransferForm*>(pitd.get())})
+                                        static_cast<vaxo::IDataTransferForm*>(pitd.get()),
+                                        static_cast<vaxo::IDataTransferForm*>(t.pitb.get()),
+                                        static_cast<vaxo::IDataTransferForm*>(t.pitzg.get()),
+                                        static_cast<vaxo::IDataTransferForm*>(t.ordzu.get()),
+                                        static_cast<vaxo::IDataTransferForm*>(t.uspw.get())})
     WypelnijPozycje(form, k);
 
   std::vector<TFormularz*> forms;
@@ -248,6 +265,19 @@ TEST(SetConverter, EveryInputOfTheTaxpayerGoesToSeparateFilingAndBack) {
   EXPECT_EQ(osobno.z().FormularzOsoby("TPIT38", kdPod)->UPOData(), "Type=1\r\nStates=200\r\nzip=0");
   EXPECT_EQ(osobno.z().FormularzOsoby("TPITSkala", kdPod)->UPOData(),
             "Type=1\r\nStates=300\r\nzip=0");
+  // The return's two receipt views are there again, held by the set (the
+  // test holds what it takes, as the program does: a form lives while its
+  // wrapper is held once taken).
+  IPtr<vaxo::IDataTransferPITSkala> osobnoPIT;
+  ASSERT_EQ(osobno.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &osobnoPIT),
+            vaxo::S_OK);
+  ASSERT_TRUE(osobnoPIT);
+  std::vector<IPtr<vaxo::IDataTransferUPOA>> widoki(3);
+  for (std::int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(osobnoPIT->GetDataTransferUPOA(i, false, &widoki[static_cast<std::size_t>(i)]),
+              vaxo::S_OK);
+    EXPECT_EQ(static_cast<bool>(widoki[static_cast<std::size_t>(i)]), i < 2) << i;
+  }
   // The source is only read.
   EXPECT_EQ(SaveToXmlText(zrodlo.z()), przed);
 
@@ -318,6 +348,99 @@ TEST(SetConverter, SingleParentFilingTakesNoFlatRateForms) {
     if (form->ClassName() == "TPIT28" || form->ClassName() == "TPITSkala") continue;
     TFormularz* przed = Odpowiednik(zrodlo, samotnie, form);
     ExpectSameInputs(przed, form);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The program's hold on the converted forms
+
+namespace {
+
+Currency KwotaPozycjiKonw(vaxo::IDataTransferForm* form, std::string_view symbol) {
+  IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+  EXPECT_TRUE(item) << symbol;
+  Currency value = -1;
+  if (item) {
+    EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << symbol;
+  }
+  return value;
+}
+
+void WpiszKwoteKonw(vaxo::IDataTransferForm* form, std::string_view symbol, Currency value) {
+  IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+  ASSERT_TRUE(item) << symbol;
+  ASSERT_EQ(item->SetAsCurr(value), vaxo::S_OK) << symbol;
+}
+
+constexpr Currency kZlKonw = 10000;
+
+}  // namespace
+
+// The program converts while it still holds every form of the old set, and
+// then lets the new set drop what it no longer shows: an annex detached in
+// the same change must leave the new return, and its deduction with it.
+// The PIT-37: employment revenue 80 000 (35), costs 1 335 (36a), advances
+// 7 000 (39), social contributions 10 968 (97a), health 5 349,98 (107a);
+// the PIT/O: IKZE contributions 2 000 (27a).
+//   income                  80 000 - 1 335 = 78 665
+//   base with the PIT/O     78 665 - 10 968 - 2 000 = 65 697
+//     tax                   65 697 x 18 % = 11 825,46 - 556,02 = 11 269,44
+//     due (113)             11 269,44 - 5 349,98 = 5 919,46   = 5 919
+//   base without it         78 665 - 10 968 = 67 697
+//     tax                   67 697 x 18 % = 12 185,46 - 556,02 = 11 629,44
+//     due (113)             11 629,44 - 5 349,98 = 6 279,46   = 6 279
+TEST(SetConverter, AnAnnexTheProgramNoLongerShowsLeavesTheConvertedReturn) {
+  struct Case {
+    const char* name;
+    bool keepsPITO;
+    Currency deduction, base, due;
+  };
+  const Case cases[] = {
+      {"detached", false, 0, 67697 * kZlKonw, 6279 * kZlKonw},
+      {"kept", true, 2000 * kZlKonw, 65697 * kZlKonw, 5919 * kZlKonw},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZestawKonw zrodlo(vaxo::rrPodatnika);
+    IPtr<vaxo::IDataTransferPITSkala> pit;
+    ASSERT_EQ(zrodlo.intf->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit),
+              vaxo::S_OK);
+    IPtr<vaxo::IDataTransferPITO> pito;
+    ASSERT_EQ(pit->GetDataTransferPITO(0, true, &pito), vaxo::S_OK);
+    WpiszKwoteKonw(pit.get(), "35", 80000 * kZlKonw);
+    WpiszKwoteKonw(pit.get(), "1036", 1335 * kZlKonw);
+    WpiszKwoteKonw(pit.get(), "39", 7000 * kZlKonw);
+    WpiszKwoteKonw(pit.get(), "1097", 10968 * kZlKonw);
+    WpiszKwoteKonw(pit.get(), "1107", 534998 * 100);
+    WpiszKwoteKonw(pito.get(), "1027", 2000 * kZlKonw);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_EQ(KwotaPozycjiKonw(pit.get(), "99"), 2000 * kZlKonw);
+    ASSERT_EQ(KwotaPozycjiKonw(pit.get(), "113"), 5919 * kZlKonw);
+
+    ZestawKonw cel(Konwertuj(zrodlo, vaxo::rrMalzonkowOsobno));
+    // The program takes the forms it shows from the new set and lets the
+    // old ones go.
+    IPtr<vaxo::IDataTransferPITSkala> nowy;
+    ASSERT_EQ(cel.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &nowy),
+              vaxo::S_OK);
+    ASSERT_TRUE(nowy);
+    IPtr<vaxo::IDataTransferPITO> nowyPITO;
+    if (c.keepsPITO) {
+      ASSERT_EQ(nowy->GetDataTransferPITO(0, false, &nowyPITO), vaxo::S_OK);
+      ASSERT_TRUE(nowyPITO);
+    }
+    pito.reset();
+    pit.reset();
+    ASSERT_EQ(cel.intf->RemoveFormWithoutDataTransfer(), vaxo::S_OK);
+    ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
+
+    auto* celPIT = static_cast<TPITSkala*>(cel.z().FormularzOsoby("TPITSkala", kdPod));
+    ASSERT_NE(celPIT, nullptr);
+    EXPECT_EQ(celPIT->VaxoO->GetCountWithoutCalcInvok(), c.keepsPITO ? 1 : 0);
+    EXPECT_EQ(KwotaPozycjiKonw(nowy.get(), "35"), 80000 * kZlKonw);
+    EXPECT_EQ(KwotaPozycjiKonw(nowy.get(), "99"), c.deduction);
+    EXPECT_EQ(KwotaPozycjiKonw(nowy.get(), "104"), c.base);
+    EXPECT_EQ(KwotaPozycjiKonw(nowy.get(), "113"), c.due);
   }
 }
 
