@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pito/deductions_income.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
@@ -512,6 +514,11 @@ TEST(SetConverter, TheTaxOfAReturnIsTheSameAfterAChangeThatKeepsIt) {
     EXPECT_EQ(celPIT->PITSkala_CzymJestem->GetItems(0)->Value(), true);
     if (kind == vaxo::rrMalzonkowOsobno) {
       EXPECT_EQ(celPIT->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(), podatek);
+      // And back from separate to individual filing.
+      ZestawKonw znowu(Konwertuj(cel, vaxo::rrPodatnika));
+      auto* znowuPIT = static_cast<TPITSkala*>(znowu.z().FormularzOsoby("TPITSkala", kdPod));
+      ASSERT_NE(znowuPIT, nullptr);
+      EXPECT_EQ(znowuPIT->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(), podatek);
     }
   }
 }
@@ -596,6 +603,107 @@ TEST(SetConverterObstacles, LeavingJointFilingIsCheckedOnlyWhenAsked) {
   EXPECT_EQ(Przeszkody(s, vaxo::rrPodatnika, true),
             kNaglowek + "indywidualne:\r\n - formularze małżonka.");
   EXPECT_EQ(Przeszkody(s, vaxo::rrMalzonkowOsobno), "");
+}
+
+namespace {
+
+TPIT28* PIT28ZLinieKonw(ZestawKonw& s, TKogoDane kogo, bool zPIT28B = true) {
+  auto* pit28 = static_cast<TPIT28*>(Dodaj(s, "TPIT28", kogo));
+  EXPECT_NE(pit28, nullptr);
+  if (pit28 == nullptr) return nullptr;
+  auto* annex = static_cast<TPIT28A*>(pit28->PIT28_Vaxo28A->AddPIT28A());
+  EXPECT_NE(annex, nullptr);
+  if (annex != nullptr)
+    annex->PIT28A_Przych85art17->PIT28A_ppPrzych85art17DGPolska->SetValue(50000000);
+  if (zPIT28B) {
+    EXPECT_NE(pit28->PIT28_Vaxo28B->AddPIT28B(), nullptr);
+  }
+  return pit28;
+}
+
+pito::TPITO* PITOKonw(ZestawKonw& s, TKogoDane kogo) {
+  auto* pit = static_cast<TPITSkala*>(Dodaj(s, "TPITSkala", kogo));
+  EXPECT_NE(pit, nullptr);
+  return pit != nullptr ? static_cast<pito::TPITO*>(pit->VaxoO->AddPITO()) : nullptr;
+}
+
+const std::string kPIT28AKonw = " (inne poz. niż z najmu, podnajmu, dzierżawy, poddzierżawy)";
+const std::string kSamotnieKonw =
+    " - zaznaczono poz. os. samotnie wychowującej dziecko nie przekracza 112 tys. zł.";
+const std::string kBezZwiazkuKonw =
+    " - zaznaczono poz. os. niebędącej w związku małż., (także przez część roku) nie przekracza "
+    "kwoty 56 tys. zł";
+
+}  // namespace
+
+// The lines not met above, each with its text, in the order the check
+// writes them whatever the order of the forms.
+TEST(SetConverterObstacles, EveryLineWithItsText) {
+  struct Case {
+    const char* name;
+    vaxo::TDataTransfer_RodzajRozliczenia from, to;
+    std::function<void(ZestawKonw&)> fill;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"any PIT-36L and PIT-16A into joint filing", vaxo::rrPodatnika, vaxo::rrMalzonkowRazem,
+       [](ZestawKonw& s) {
+         Dodaj(s, "TPIT16A", kdPod);
+         Dodaj(s, "TPIT36L", kdPod);
+       },
+       kNaglowek + "wspólne małżonków:\r\n - formularz PIT-36L,\r\n - formularz PIT-16A."},
+      {"single parent into joint filing", vaxo::rrOsobySamotnieWychowujacejDziecko,
+       vaxo::rrMalzonkowRazem, [](ZestawKonw& s) { PIT28ZLinieKonw(s, kdPod, false); },
+       kNaglowek + "wspólne małżonków:\r\n - formularz PIT-28/A" + kPIT28AKonw + "."},
+      {"both persons' lump-sum forms into joint filing", vaxo::rrMalzonkowOsobno,
+       vaxo::rrMalzonkowRazem,
+       [](ZestawKonw& s) {
+         PIT28ZLinieKonw(s, kdMal);
+         Dodaj(s, "TPIT19A", kdMal);
+         Dodaj(s, "TPIT36L", kdMal);
+         PIT28ZLinieKonw(s, kdPod);
+       },
+       kNaglowek + "wspólne małżonków:\r\n - formularz PIT-28/B podatnika,\r\n - formularz " +
+           "PIT-28/A podatnika" + kPIT28AKonw + ",\r\n - formularz PIT-36L małżonka,\r\n" +
+           " - formularz PIT-19A małżonka,\r\n - formularz PIT-28/B małżonka,\r\n - formularz " +
+           "PIT-28/A małżonka" + kPIT28AKonw + "."},
+      {"a joint PIT/O with the spouse's deduction", vaxo::rrMalzonkowRazem,
+       vaxo::rrOsobySamotnieWychowujacejDziecko,
+       [](ZestawKonw& s) {
+         pito::TPITO* pito = PITOKonw(s, kdPod);
+         ASSERT_NE(pito, nullptr);
+         pito->PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(kdMal)
+             ->PITO_WplatyNaIKZE->PITO_ppWplatyNaIKZE->SetValue(10000000);
+         Dodaj(s, "TPIT38", kdMal);
+       },
+       kNaglowek + "jako osoba samotnie wychowująca dzieci:\r\n - formularze małżonka,\r\n - "
+                   "formularze wspólne z danymi małżonka."},
+      {"the taxpayer's mark comes before the spouse's", vaxo::rrMalzonkowOsobno,
+       vaxo::rrMalzonkowRazem,
+       [](ZestawKonw& s) {
+         pito::TPITO* pito = PITOKonw(s, kdPod);
+         ASSERT_NE(pito, nullptr);
+         pito->PitPodatnik(kdMal)->DochodOsSamotnieWychowujacejDziecko()->Check();
+         pito->PitPodatnik(kdPod)->DochodOsNiePozostajacejWZwiazku()->Check();
+       },
+       kNaglowek + "wspólne małżonków:\r\n" + kBezZwiazkuKonw + "."},
+      {"a later return's mark replaces the line", vaxo::rrMalzonkowOsobno, vaxo::rrPodatnika,
+       [](ZestawKonw& s) {
+         pito::TPITO* podatnika = PITOKonw(s, kdPod);
+         ASSERT_NE(podatnika, nullptr);
+         podatnika->PitPodatnik(kdPod)->DochodOsNiePozostajacejWZwiazku()->Check();
+         pito::TPITO* malzonka = PITOKonw(s, kdMal);
+         ASSERT_NE(malzonka, nullptr);
+         malzonka->PitPodatnik(kdMal)->DochodOsSamotnieWychowujacejDziecko()->Check();
+       },
+       kNaglowek + "indywidualne:\r\n - formularze małżonka,\r\n" + kSamotnieKonw + "."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZestawKonw s(c.from);
+    c.fill(s);
+    EXPECT_EQ(Przeszkody(s, c.to), c.expected);
+  }
 }
 
 TEST(SetConverterObstacles, ChangesThatLoseNothingAreNeverBlocked) {
