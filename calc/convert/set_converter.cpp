@@ -1,24 +1,254 @@
 #include "calc/convert/set_converter.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "calc/engine/fields/fields_logical.h"
+#include "calc/engine/fields/form_field.h"
+#include "calc/engine/persistence/tree_persistence.h"
+#include "calc/engine/tree/global_settings.h"
+#include "calc/forms/set/form_set.h"
+#include "calc/forms/set/person/person_node.h"
+#include "calc/transfer/wrappers/form_wrapper_base.h"
+#include "calc/transfer/wrappers/holder_wrappers.h"
 #include "shared/exception.h"
 
 namespace calc {
 
 namespace {
 
-constexpr const char* kKonwersjaNiedostepna =
-    "Zmiana rodzaju rozliczenia nie jest dostępna w tej wersji programu.";
+constexpr const char* kKonwersjaWspolnaNiedostepna =
+    "Zmiana rodzaju rozliczenia na wspólne małżonków lub ze wspólnego rozliczenia małżonków nie "
+    "jest dostępna w tej wersji programu.";
+
+// Keeps the switches of a set being built in their building state and puts
+// them back however the building ends.
+class TBudowaZestawuKonwertera {
+ public:
+  explicit TBudowaZestawuKonwertera(TDataTransferSet& pZestaw) : FZestaw(pZestaw) {
+    FZestaw.SetinitializingValues(true);
+  }
+  ~TBudowaZestawuKonwertera() { FZestaw.SetinitializingValues(false); }
+  TBudowaZestawuKonwertera(const TBudowaZestawuKonwertera&) = delete;
+  TBudowaZestawuKonwertera& operator=(const TBudowaZestawuKonwertera&) = delete;
+
+ private:
+  TDataTransferSet& FZestaw;
+};
+
+void PrzepiszWartoscPolaKonwertera(TPoleFormularza* pZrodlo, TPoleFormularza* pCel) {
+  if (pZrodlo == nullptr || pCel == nullptr) return;
+  pCel->SetAsVariant(pZrodlo->AsVariant());
+}
 
 }  // namespace
 
-std::string TKonwerterZestawu::CheckConversionTo(vaxo::TDataTransfer_RodzajRozliczenia, bool) {
-  return kKonwersjaNiedostepna;
+TZestawFormularzy& TKonwerterZestawu::Zrodlo() const {
+  TZestawFormularzy* zestaw = FSourceZestaw.Zestaw();
+  if (zestaw == nullptr) throw vaxo::Exception("Zestaw nie zawiera rozliczenia.");
+  return *zestaw;
+}
+
+TZestawFormularzy& TKonwerterZestawu::Cel() const {
+  TZestawFormularzy* zestaw = FTargetZestaw != nullptr ? FTargetZestaw->Zestaw() : nullptr;
+  if (zestaw == nullptr)
+    throw vaxo::Exception(std::string("Brak zestawu docelowego konwersji (") + __FILE__ + ":" +
+                          std::to_string(__LINE__) + ")");
+  return *zestaw;
+}
+
+vaxo::TDataTransfer_RodzajRozliczenia TKonwerterZestawu::RodzajZrodla() const {
+  return FSourceZestaw.GetRodzajRozliczenia();
+}
+
+vaxo::TDataTransfer_RodzajRozliczenia TKonwerterZestawu::RodzajCelu() const {
+  return FTargetZestaw != nullptr ? FTargetZestaw->GetRodzajRozliczenia() : vaxo::rrUndefined;
+}
+
+void TKonwerterZestawu::ZgloszKopie(TFormularz& pZrodlo) {
+  if (FPoKopii) FPoKopii(pZrodlo);
 }
 
 vaxo::IPtr<vaxo::IDataTransferSet> TKonwerterZestawu::KonwertujDo(
-    vaxo::TDataTransfer_RodzajRozliczenia) {
-  static_cast<void>(FZrodlo);
-  throw vaxo::Exception(kKonwersjaNiedostepna);
+    vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia) {
+  const vaxo::TDataTransfer_RodzajRozliczenia zrodlo = RodzajZrodla();
+  // Merging the spouses' returns or splitting the joint one is not built:
+  // the new kind is refused rather than given half the return.
+  if (zrodlo != pRodzajRozliczenia &&
+      (zrodlo == vaxo::rrMalzonkowRazem || pRodzajRozliczenia == vaxo::rrMalzonkowRazem))
+    throw vaxo::Exception(kKonwersjaWspolnaNiedostepna);
+  Zrodlo();
+
+  TDataTransferSet* target = NewDataTransferSet(pRodzajRozliczenia);
+  // Held from here on: a failure below frees the half-built set.
+  vaxo::IPtr<vaxo::IDataTransferSet> result(target->DataTransferSetIntf());
+  struct TZapomnijCel {
+    TDataTransferSet*& cel;
+    ~TZapomnijCel() { cel = nullptr; }
+  } zapomnij{FTargetZestaw};
+  FTargetZestaw = target;
+  {
+    TBudowaZestawuKonwertera budowa(*target);
+    target->SetCheckAllErrors(FSourceZestaw.GetCheckAllErrors());
+    target->SetOPP_DefaultKRS(FSourceZestaw.GetOPP_DefaultKRS());
+    target->SetOPP_DefaultName(FSourceZestaw.GetOPP_DefaultName());
+    target->SetBuforDanychIdentyfikacyjnychAktywny(
+        FSourceZestaw.GetBuforDanychIdentyfikacyjnychAktywny());
+    target->SetAsystentAktywny(FSourceZestaw.GetAsystentAktywny());
+
+    // The copies are loads of saved data, as when a saved return is
+    // opened: nothing calculates on the way and every value loaded is
+    // applied again once the set is complete.
+    FPoWczytaniu.clear();
+    FPotwierdzenieZeznania = false;
+    target->SetLoadingData(true);
+    ConvertForms();
+    // Both persons again, now that every form is there to take their data.
+    pugi::xml_document document;
+    CopyNode(*Zrodlo().Podatnicy, *Cel().Podatnicy, document);
+    target->SetLoadingData(false);
+    TCalcPodatnik* malzonekZrodla = Zrodlo().Podatnicy->GetPodatnik(kdMal);
+    TCalcPodatnik* malzonekCelu = Cel().Podatnicy->GetPodatnik(kdMal);
+    if (malzonekZrodla != nullptr && malzonekCelu != nullptr) {
+      PrzepiszWartoscPolaKonwertera(malzonekZrodla->MalzonekZmarl(), malzonekCelu->MalzonekZmarl());
+      PrzepiszWartoscPolaKonwertera(malzonekZrodla->AdresTakiSamJakPodatnika(),
+                                    malzonekCelu->AdresTakiSamJakPodatnika());
+    }
+    const std::vector<std::function<void()>> poWczytaniu = std::move(FPoWczytaniu);
+    FPoWczytaniu.clear();
+    for (const auto& krok : poWczytaniu) krok();
+    // The persons' addresses as they now stand are the new set's reference,
+    // not a change to carry from one person to the other.
+    Cel().SetDodananoFormularz(true);
+  }
+  OpakujFormularzeCelu();
+  target->UpdateCalculations();
+  return result;
+}
+
+namespace {
+
+// Every annex of the form without a wrapper gets the one its getter hands
+// out for an annex loaded with the form, and so on down the annexes' own
+// annexes: each is then held by the set like one the getter made.
+void OpakujZalacznikiKonwertera(TDataTransferForm_& pWrapper) {
+  constexpr auto kOstatni = static_cast<int>(TRodzajZalacznika::NIP7RachDzial);
+  std::vector<TDataTransferForm_*> zalaczniki;
+  for (int rodzaj = 0; rodzaj <= kOstatni; ++rodzaj)
+    for (const TKogoDane kogo : {kdPod, kdMal})
+      for (std::int32_t i = 0;; ++i) {
+        TDataTransferForm_* annex =
+            pWrapper.Zalacznik(static_cast<TRodzajZalacznika>(rodzaj), kogo, i, false);
+        if (annex == nullptr) break;
+        if (std::find(zalaczniki.begin(), zalaczniki.end(), annex) == zalaczniki.end())
+          zalaczniki.push_back(annex);
+      }
+  for (TDataTransferForm_* annex : zalaczniki) OpakujZalacznikiKonwertera(*annex);
+}
+
+}  // namespace
+
+void TKonwerterZestawu::OpakujFormularzeCelu() {
+  // The program drops the forms of a new set that it does not show by
+  // letting go of the wrappers it did not take: a form without one would
+  // stay in the return unseen (a detached PIT/O still granting its relief).
+  struct TPozycjaKonwertera {
+    TPozycjaZestawu pozycja;
+    bool indeksowana;
+    bool zPotwierdzeniem;
+  };
+  using P = TPozycjaZestawu;
+  static constexpr TPozycjaKonwertera kPozycje[] = {
+      {P::PIT28, false, true},        {P::PIT36L, false, true},       {P::PIT38, false, true},
+      {P::PIT39, false, true},        {P::PITCFC, true, true},        {P::PIT16A, false, true},
+      {P::PIT19A, false, true},       {P::PITTPNew, true, true},      {P::PITOP, true, true},
+      {P::OSDP, true, true},          {P::ZAP3, false, true},         {P::PIT11_23, true, false},
+      {P::PIT11_24, true, false},     {P::PITR_18, true, false},      {P::PITR_19, true, false},
+      {P::PIT40A11A_18, true, false}, {P::PIT40A11A_19, true, false}, {P::PIT8C_8, true, false},
+      {P::PIT8C_9, true, false},
+  };
+  // The receipt views fill themselves from the receipt carried with the
+  // form: only their number is taken from the source's wrapper.
+  const auto widokiPotwierdzenia = [](const std::vector<TDataTransferForm_*>& pZrodla,
+                                      std::size_t pIndeks, TDataTransferForm_& pCel) {
+    if (pIndeks >= pZrodla.size() || pZrodla[pIndeks] == nullptr) return;
+    const std::int32_t ile = pZrodla[pIndeks]->LiczbaZalacznikow(TRodzajZalacznika::UPOA, kdUndef);
+    for (std::int32_t i = 0; i < ile; ++i)
+      pCel.Zalacznik(TRodzajZalacznika::UPOA, kdUndef, i, true);
+  };
+  TDataTransferSet& cel = *FTargetZestaw;
+  for (const vaxo::TKogoDanePIT wiersz : {vaxo::kogo_podatnika, vaxo::kogo_malzonka}) {
+    for (const TPozycjaKonwertera& p : kPozycje) {
+      const std::vector<TDataTransferForm_*>& zrodla = FSourceZestaw.Wrappery(p.pozycja, wiersz);
+      for (std::int32_t i = 0;; ++i) {
+        TDataTransferForm_* wrapper =
+            p.indeksowana ? cel.GetIndeksowany(p.pozycja, wiersz, i, false)
+                          : (i == 0 ? cel.GetPojedynczy(p.pozycja, wiersz, false) : nullptr);
+        if (wrapper == nullptr) break;
+        OpakujZalacznikiKonwertera(*wrapper);
+        if (p.zPotwierdzeniem) widokiPotwierdzenia(zrodla, static_cast<std::size_t>(i), *wrapper);
+      }
+    }
+    if (TDataTransferPITSkala* pit = cel.GetPITSkala(wiersz, false, vaxo::rp_Default)) {
+      OpakujZalacznikiKonwertera(*pit);
+      if (FPotwierdzenieZeznania)
+        widokiPotwierdzenia(FSourceZestaw.Wrappery(TPozycjaZestawu::PITSkala, wiersz), 0, *pit);
+    }
+  }
+}
+
+void TKonwerterZestawu::ConvertForms() {
+  CopyPersons();
+  const vaxo::TDataTransfer_RodzajRozliczenia zrodlo = RodzajZrodla();
+  const vaxo::TDataTransfer_RodzajRozliczenia cel = RodzajCelu();
+  using vaxo::rrMalzonkowOsobno;
+  using vaxo::rrOsobySamotnieWychowujacejDziecko;
+  using vaxo::rrPodatnika;
+  if (zrodlo == rrPodatnika && cel == rrOsobySamotnieWychowujacejDziecko)
+    ConvertIndividualToSingleParent();
+  else if (zrodlo == rrPodatnika && cel == rrMalzonkowOsobno)
+    ConvertIndividualToSeparate();
+  else if (zrodlo == rrOsobySamotnieWychowujacejDziecko && cel == rrPodatnika)
+    ConvertSingleParentToIndividual();
+  else if (zrodlo == rrOsobySamotnieWychowujacejDziecko && cel == rrMalzonkowOsobno)
+    ConvertSingleParentToSeparate();
+  else if (zrodlo == rrMalzonkowOsobno && cel == rrPodatnika)
+    ConvertSeparateToIndividual();
+  else if (zrodlo == rrMalzonkowOsobno && cel == rrOsobySamotnieWychowujacejDziecko)
+    ConvertSeparateToSingleParent();
+  // Any other pair (equal kinds, a source without a kind) carries the
+  // persons only; joint filing was refused before the set was made.
+}
+
+void TKonwerterZestawu::CopyPersons() {
+  pugi::xml_document document;
+  CopyNode(*Zrodlo().Podatnicy->GetPodatnik(kdPod), *Cel().Podatnicy->GetPodatnik(kdPod), document);
+  const auto malzonkowie = [](vaxo::TDataTransfer_RodzajRozliczenia k) {
+    return k == vaxo::rrMalzonkowRazem || k == vaxo::rrMalzonkowOsobno;
+  };
+  if (malzonkowie(RodzajZrodla()) && malzonkowie(RodzajCelu()))
+    CopyNode(*Zrodlo().Podatnicy->GetPodatnik(kdMal), *Cel().Podatnicy->GetPodatnik(kdMal),
+             document);
+}
+
+void TKonwerterZestawu::CopyNode(TFormNode& pSource, TFormNode& pTarget,
+                                 pugi::xml_document& pDocument) {
+  pDocument.reset();
+  SaveToNodeConvert(pSource, &pDocument, pugi::xml_node(), false);
+  LoadFromElement(pTarget, pDocument.document_element());
+}
+
+bool TKonwerterZestawu::HasUserData(TFormNode* pNode) {
+  if (pNode == nullptr) return false;
+  if (pNode->Is<TPoleFormularza>()) {
+    auto* pole = static_cast<TPoleFormularza*>(pNode);
+    const bool wypelnione =
+        pole->Is<TPFLogiczne>() ? static_cast<TPFLogiczne*>(pole)->Value() : !pole->Empty();
+    if (wypelnione && (!pole->IsResultField() || pole->CalcLock())) return true;
+  }
+  for (TFormNode* child : pNode->Childs())
+    if (child->Is<TPoleFormularza>() && HasUserData(child)) return true;
+  return false;
 }
 
 }  // namespace calc

@@ -373,22 +373,23 @@ void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
       // The library carries the data over to the other kind where it can;
       // where it cannot, the set is made anew for the kind.
       if (holder->RR() != setKind) {
+        // Whichever way the set changes, the forms that stay fill the new
+        // one as a loaded return does, but with what the user gave only:
+        // the values the old set worked out may come from forms just
+        // detached, and the new set works them out again. The library's
+        // conversion carries what the user typed into a position the
+        // library works out only when it is locked; the form still holds
+        // it. The forms to go are gone, so the holder needs no more
+        // guarding, and a transferring holder would keep the forms from
+        // filling it.
+        for (TPolaFormulVaxoCalc* b : holder->PolaFormul()) b->KeepWorkedOutValuesBehind();
         try {
           holder->TransferZestaw(setKind);
         } catch (const vaxo::Exception&) {
-          // A library that keeps no converter: the forms hold the data
-          // and fill the new set at the calculation below.
+          // A library that keeps no converter, or a change it does not
+          // make: the set is made anew for the kind.
         }
-      }
-      if (holder->RR() != setKind) {
-        // A set made anew for the kind holds nothing yet: the forms that
-        // stay fill it as a loaded return does, but with what the user
-        // gave only; the values the old set worked out may come from forms
-        // just detached, and the new set works them out again. The forms
-        // to go are gone, so the holder needs no more guarding, and a
-        // transferring holder would keep the forms from filling it.
-        for (TPolaFormulVaxoCalc* b : holder->PolaFormul()) b->KeepWorkedOutValuesBehind();
-        holder->SetZestaw(setKind);
+        if (holder->RR() != setKind) holder->SetZestaw(setKind);
         holder->SetTrwaTransfer(false);
         for (TFormulData* form : frame.Formuls()) form->DataLoadToVaxoCalc = true;
       }

@@ -114,7 +114,7 @@ TEST_F(DataTransferExports, PositionNumbersThroughTheExports) {
   ZapomnijTabelePozycji();
 }
 
-TEST_F(DataTransferExports, NothingToConvertGivesNilAndAConversionIsNotAvailableYet) {
+TEST_F(DataTransferExports, NothingToConvertGivesNilAndJointFilingIsNotAvailableYet) {
   IPtr<vaxo::IDataTransferSet> set = NowyZestaw(vaxo::rrPodatnika);
   vaxo::IDataTransferSet* converted = reinterpret_cast<vaxo::IDataTransferSet*>(1);
   ASSERT_EQ(::TransformZestawToRodzajRozliczenia(&converted, set.get(), vaxo::rrPodatnika),
@@ -133,16 +133,26 @@ TEST_F(DataTransferExports, NothingToConvertGivesNilAndAConversionIsNotAvailable
   IPtr<vaxo::IDataTransferSet> other = NowyZestaw(vaxo::rrPodatnika);
   EXPECT_EQ(::TransformZestawToRodzajRozliczenia(&converted, other.get(), vaxo::rrMalzonkowRazem),
             kVaxoFailed);
-  EXPECT_EQ(LastError(), "Zmiana rodzaju rozliczenia nie jest dostępna w tej wersji programu.");
+  EXPECT_EQ(LastError(),
+            "Zmiana rodzaju rozliczenia na wspólne małżonków lub ze wspólnego rozliczenia "
+            "małżonków nie jest dostępna w tej wersji programu.");
+  // Into separate filing the return is converted: a new set of that kind.
+  ASSERT_EQ(::TransformZestawToRodzajRozliczenia(&converted, other.get(), vaxo::rrMalzonkowOsobno),
+            kVaxoOk);
+  ASSERT_NE(converted, nullptr);
+  IPtr<vaxo::IDataTransferSet> separate = IPtr<vaxo::IDataTransferSet>::Adopt(converted);
+  vaxo::TDataTransfer_RodzajRozliczenia kind{};
+  ASSERT_EQ(separate->GetRodzajRozliczenia(&kind), vaxo::S_OK);
+  EXPECT_EQ(kind, vaxo::rrMalzonkowOsobno);
   char message[256];
-  std::size_t length = 0;
-  std::uint8_t possible = 1;
+  std::size_t length = 9;
+  std::uint8_t possible = 0;
+  // An empty return: nothing stands in the way.
   ASSERT_EQ(::CheckConvertRodzajRozliczenia(other.get(), vaxo::rrMalzonkowRazem, message,
                                             sizeof message, &length, &possible),
             kVaxoOk);
-  EXPECT_EQ(possible, 0);
-  EXPECT_EQ(std::string(message, length),
-            "Zmiana rodzaju rozliczenia nie jest dostępna w tej wersji programu.");
+  EXPECT_EQ(possible, 1);
+  EXPECT_EQ(length, 0u);
   // No set of this library: the cast fails.
   EXPECT_EQ(::CheckConvertRodzajRozliczenia(nullptr, vaxo::rrMalzonkowRazem, message,
                                             sizeof message, &length, &possible),

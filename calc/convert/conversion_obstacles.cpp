@@ -1,0 +1,306 @@
+// What in a return the new settlement kind cannot hold, as one Polish
+// message. The source set is only read.
+#include <array>
+#include <string_view>
+
+#include "calc/convert/set_converter.h"
+#include "calc/forms/pit28/pit28.h"
+#include "calc/forms/pit28/pit28_attachments.h"
+#include "calc/forms/pit28/pit28a/pit28a.h"
+#include "calc/forms/pit_skala/annexes/attachments.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pito/pito.h"
+#include "calc/forms/set/form_set.h"
+
+namespace calc {
+
+namespace {
+
+constexpr std::string_view kCRLF = "\r\n";
+
+std::string AddLine(const std::string& pText, std::string_view pLine) {
+  if (pText.empty()) return std::string(pLine);
+  return pText + std::string(kCRLF) + std::string(pLine);
+}
+
+// The flat-rate and lump-sum forms of one person (or of anybody), as the
+// checks raise them.
+struct TFormularzeRyczaltoweKonwertera {
+  bool pit36l = false;
+  bool pit16a = false;
+  bool pit19a = false;
+  bool pit28b = false;
+  bool pit28a = false;
+
+  std::string Linie(std::string_view pOsoba) const {
+    const std::string osoba(pOsoba);
+    std::string text;
+    if (pit36l) text = AddLine(text, " - formularz PIT-36L" + osoba);
+    if (pit16a) text = AddLine(text, " - formularz PIT-16A" + osoba);
+    if (pit19a) text = AddLine(text, " - formularz PIT-19A" + osoba);
+    if (pit28b) text = AddLine(text, " - formularz PIT-28/B" + osoba);
+    if (pit28a)
+      text = AddLine(text, " - formularz PIT-28/A" + osoba +
+                               " (inne poz. niż z najmu, podnajmu, dzierżawy, poddzierżawy)");
+    return text;
+  }
+};
+
+// A PIT-28/A holds data in one of the revenues that only a PIT-28 admits
+// (rental revenue is not counted).
+bool PIT28AZDanymiKonwertera(TPIT28A& pAnnex) {
+  const std::array<TFormNode*, 15> revenues = {
+      pAnnex.PIT28A_PrzychDG30,
+      pAnnex.PIT28A_PrzychDG55,
+      pAnnex.PIT28A_PrzychDG85,
+      pAnnex.PIT28A_PrzychDG100,
+      pAnnex.PIT28A_PrzychDG170,
+      pAnnex.PIT28A_PrzychDG200,
+      pAnnex.PIT28A_PrzychSprzedProdRosliZwierz20,
+      pAnnex.PIT28A_Przych20art17,
+      pAnnex.PIT28A_Przych30art17,
+      pAnnex.PIT28A_Przych55art17,
+      pAnnex.PIT28A_Przych85art17 != nullptr
+          ? pAnnex.PIT28A_Przych85art17->PIT28A_ppPrzych85art17DGPolska
+          : nullptr,
+      pAnnex.PIT28A_Przych85art17 != nullptr
+          ? pAnnex.PIT28A_Przych85art17->PIT28A_ppPrzych85art17DGZagranica
+          : nullptr,
+      pAnnex.PIT28A_Przych100art17,
+      pAnnex.PIT28A_Przych170art17,
+      pAnnex.PIT28A_Przych200art17,
+  };
+  for (TFormNode* revenue : revenues)
+    if (revenue != nullptr && !revenue->Empty()) return true;
+  return false;
+}
+
+// Raises the flags of one form of the source.
+void ZaznaczFormularzRyczaltowyKonwertera(TFormularz& pForm, TFormularzeRyczaltoweKonwertera& v) {
+  const std::string_view klasa = pForm.ClassName();
+  if (klasa == "TPIT36L") v.pit36l = true;
+  if (klasa == "TPIT16A") v.pit16a = true;
+  if (klasa == "TPIT19A") v.pit19a = true;
+  if (!pForm.Is<TPIT28>()) return;
+  auto& pit28 = static_cast<TPIT28&>(pForm);
+  if (pit28.PIT28_Vaxo28B != nullptr && pit28.PIT28_Vaxo28B->GetCountWithoutCalcInvok() > 0)
+    v.pit28b = true;
+  if (pit28.PIT28_Vaxo28A == nullptr) return;
+  for (int i = 0; i < pit28.PIT28_Vaxo28A->GetCountWithoutCalcInvok(); ++i) {
+    TFormularz* annex = pit28.PIT28_Vaxo28A->GetItem(i);
+    if (annex != nullptr && annex->Is<TPIT28A>() &&
+        PIT28AZDanymiKonwertera(static_cast<TPIT28A&>(*annex)))
+      v.pit28a = true;
+  }
+}
+
+// The spouse's annexes a return of one person cannot take.
+constexpr std::array<std::string_view, 11> kZalacznikiParMalzonkaKonwertera = {
+    "TPITB",  "TPITZ",     "TPITZG",  "TPITM", "TSPRMT", "TSSER",
+    "TPITTP", "TPITTPNew", "TPITMIT", "TOSDP", "TPITDS"};
+
+bool MaZalacznikMalzonkaKonwertera(TFormNode& pNode) {
+  for (TFormNode* child : pNode.Childs()) {
+    if (child->IsForm()) {
+      auto* annex = static_cast<TFormularz*>(child);
+      if (annex->GetKogoForm() != kdMal) continue;
+      for (std::string_view klasa : kZalacznikiParMalzonkaKonwertera)
+        if (annex->ClassName() == klasa) return true;
+      continue;
+    }
+    if (MaZalacznikMalzonkaKonwertera(*child)) return true;
+  }
+  return false;
+}
+
+template <typename Fn>
+void DlaFormularzyKonwertera(TZestawFormularzy& pZestaw, Fn&& fn) {
+  for (int i = 0; i < pZestaw.GetCountWithoutCalcInvok(); ++i)
+    if (TFormularz* form = pZestaw.GetItem(i)) fn(*form);
+}
+
+constexpr std::string_view kPodatnika = " podatnika";
+constexpr std::string_view kMalzonka = " małżonka";
+constexpr std::string_view kFormularzeMalzonka = " - formularze małżonka";
+
+}  // namespace
+
+std::string TKonwerterZestawu::CheckConversionTo(
+    vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia, bool pAbsolute) {
+  using vaxo::rrMalzonkowOsobno;
+  using vaxo::rrMalzonkowRazem;
+  using vaxo::rrOsobySamotnieWychowujacejDziecko;
+  using vaxo::rrPodatnika;
+  std::string text;
+  const vaxo::TDataTransfer_RodzajRozliczenia zrodlo = RodzajZrodla();
+  if (zrodlo == vaxo::rrUndefined || zrodlo == pRodzajRozliczenia) return text;
+  switch (zrodlo) {
+    case rrPodatnika:
+      if (pRodzajRozliczenia == rrOsobySamotnieWychowujacejDziecko)
+        text = CheckIndividualToSingleParent();
+      else if (pRodzajRozliczenia == rrMalzonkowRazem)
+        text = CheckIndividualToJoint();
+      break;
+    case rrOsobySamotnieWychowujacejDziecko:
+      if (pRodzajRozliczenia == rrMalzonkowRazem) text = CheckSingleParentToJoint();
+      break;
+    case rrMalzonkowRazem:
+      if (pRodzajRozliczenia == rrPodatnika)
+        text = CheckJointToIndividual(pAbsolute);
+      else if (pRodzajRozliczenia == rrOsobySamotnieWychowujacejDziecko)
+        text = CheckJointToSingleParent(pAbsolute);
+      break;
+    case rrMalzonkowOsobno:
+      if (pRodzajRozliczenia == rrPodatnika)
+        text = CheckSeparateToIndividual();
+      else if (pRodzajRozliczenia == rrOsobySamotnieWychowujacejDziecko)
+        text = CheckSeparateToSingleParent();
+      else if (pRodzajRozliczenia == rrMalzonkowRazem)
+        text = CheckSeparateToJoint();
+      break;
+    default:
+      break;
+  }
+  if (zrodlo == rrMalzonkowOsobno) {
+    const std::string ulga = CheckChildReliefStatus();
+    text = text.empty() ? ulga : text + std::string(kCRLF) + ulga;
+  }
+  if (text.empty()) return text;
+
+  std::string lines;
+  for (std::size_t at = 0;;) {
+    const std::size_t next = text.find(kCRLF, at);
+    if (next == std::string::npos) {
+      lines += text.substr(at);
+      break;
+    }
+    lines += text.substr(at, next - at) + "," + std::string(kCRLF);
+    at = next + kCRLF.size();
+  }
+  const auto trim = [](std::string s) {
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    std::size_t b = 0;
+    while (b < s.size() && blank(s[b])) ++b;
+    std::size_t e = s.size();
+    while (e > b && blank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+  };
+  lines = trim(lines);
+  if (!lines.empty() && lines.back() == ',') lines.pop_back();
+  std::string head = "W rozliczeniu występują dane uniemożliwiające rozliczenie ";
+  switch (pRodzajRozliczenia) {
+    case rrPodatnika:
+      head += "indywidualne:";
+      break;
+    case rrOsobySamotnieWychowujacejDziecko:
+      head += "jako osoba samotnie wychowująca dzieci:";
+      break;
+    case rrMalzonkowRazem:
+      head += "wspólne małżonków:";
+      break;
+    case rrMalzonkowOsobno:
+      head += "osobne małżonków:";
+      break;
+    default:
+      break;
+  }
+  return head + std::string(kCRLF) + " " + trim(lines) + ".";
+}
+
+std::string TKonwerterZestawu::CheckSeparateToIndividual() {
+  bool malzonka = false;
+  DlaFormularzyKonwertera(Zrodlo(), [&](TFormularz& form) {
+    if (form.GetKogoForm() == kdMal) malzonka = true;
+  });
+  return malzonka ? std::string(kFormularzeMalzonka) : std::string();
+}
+
+std::string TKonwerterZestawu::CheckSeparateToJoint() {
+  TFormularzeRyczaltoweKonwertera podatnik, malzonek;
+  DlaFormularzyKonwertera(Zrodlo(), [&](TFormularz& form) {
+    if (form.GetKogoForm() == kdPod) ZaznaczFormularzRyczaltowyKonwertera(form, podatnik);
+    if (form.GetKogoForm() == kdMal) ZaznaczFormularzRyczaltowyKonwertera(form, malzonek);
+  });
+  std::string text = podatnik.Linie(kPodatnika);
+  const std::string drugie = malzonek.Linie(kMalzonka);
+  if (!drugie.empty()) text = AddLine(text, drugie);
+  return text;
+}
+
+std::string TKonwerterZestawu::CheckSeparateToSingleParent() {
+  TFormularzeRyczaltoweKonwertera podatnik, malzonek;
+  bool formularzeMalzonka = false;
+  DlaFormularzyKonwertera(Zrodlo(), [&](TFormularz& form) {
+    if (form.GetKogoForm() == kdPod) ZaznaczFormularzRyczaltowyKonwertera(form, podatnik);
+    if (form.GetKogoForm() == kdMal) {
+      ZaznaczFormularzRyczaltowyKonwertera(form, malzonek);
+      formularzeMalzonka = true;
+    }
+  });
+  std::string text = podatnik.Linie(kPodatnika);
+  if (formularzeMalzonka) text = AddLine(text, kFormularzeMalzonka);
+  const std::string drugie = malzonek.Linie(kMalzonka);
+  if (!drugie.empty()) text = AddLine(text, drugie);
+  return text;
+}
+
+std::string TKonwerterZestawu::CheckFlatRateForms() {
+  TFormularzeRyczaltoweKonwertera wszystkie;
+  DlaFormularzyKonwertera(
+      Zrodlo(), [&](TFormularz& form) { ZaznaczFormularzRyczaltowyKonwertera(form, wszystkie); });
+  return wszystkie.Linie({});
+}
+
+std::string TKonwerterZestawu::CheckSpouseData(bool pAbsolute) {
+  if (!pAbsolute) return {};
+  bool formularzeMalzonka = false;
+  bool wspolneZDanymiMalzonka = false;
+  TFormularzeRyczaltoweKonwertera podatnik;
+  DlaFormularzyKonwertera(Zrodlo(), [&](TFormularz& form) {
+    if (form.GetKogoForm() == kdMal) formularzeMalzonka = true;
+    if (form.GetKogoForm() != kdPod) return;
+    if (form.Is<TPITSkala>()) {
+      auto& pit = static_cast<TPITSkala&>(form);
+      if (pit.VaxoOZawierajaDaneOsoby(kdMal)) wspolneZDanymiMalzonka = true;
+      if (MaZalacznikMalzonkaKonwertera(pit)) formularzeMalzonka = true;
+    }
+    ZaznaczFormularzRyczaltowyKonwertera(form, podatnik);
+  });
+  std::string text;
+  if (formularzeMalzonka) text = AddLine(text, kFormularzeMalzonka);
+  if (wspolneZDanymiMalzonka) text = AddLine(text, " - formularze wspólne z danymi małżonka");
+  const std::string ryczaltowe = podatnik.Linie(kPodatnika);
+  if (!ryczaltowe.empty()) text = AddLine(text, ryczaltowe);
+  return text;
+}
+
+std::string TKonwerterZestawu::CheckChildReliefStatus() {
+  std::string line;
+  DlaFormularzyKonwertera(Zrodlo(), [&](TFormularz& form) {
+    if (!form.Is<TPITSkala>()) return;
+    auto& pit = static_cast<TPITSkala&>(form);
+    if (pit.VaxoO == nullptr) return;
+    for (int i = 0; i < pit.VaxoO->GetCountWithoutCalcInvok(); ++i) {
+      TFormularz* annex = pit.VaxoO->GetItem(i);
+      if (annex == nullptr || !annex->Is<pito::TPITO>()) continue;
+      auto& pito = static_cast<pito::TPITO&>(*annex);
+      TFormNode* zaznaczony = nullptr;
+      for (const int kolumna : {1, 2}) {
+        pito::TPITOPodatnik* osoba = pito.PitPodatnik(kolumna);
+        if (osoba == nullptr) continue;
+        for (TPFLogiczne* wybor :
+             {static_cast<TPFLogiczne*>(osoba->DochodOsSamotnieWychowujacejDziecko()),
+              static_cast<TPFLogiczne*>(osoba->DochodOsNiePozostajacejWZwiazku())})
+          if (zaznaczony == nullptr && wybor != nullptr && wybor->Value()) zaznaczony = wybor;
+      }
+      if (zaznaczony != nullptr) {
+        // A later return with such an annex takes the line over.
+        line = " - zaznaczono poz. " + zaznaczony->Caption();
+        break;
+      }
+    }
+  });
+  return line;
+}
+
+}  // namespace calc
