@@ -61,9 +61,24 @@ void tHTAFile::LoadFromStream(QIODevice* stream) {
     container->First();
     if (container->Eof()) ThrowHtaDamaged();
     std::string data;
-    container->LoadBlock(data);
+    std::string id = container->LoadBlock(data);
     if (container->Err() != 0) ThrowHtaDamaged();
     HTAStream = QByteArray(data.data(), static_cast<qsizetype>(data.size()));
+    if (!HTAStream.startsWith(kHtaMagic)) {
+      // The program's own welcome and tips archives: every block is a
+      // page, named by its block's identifier, in the container's order.
+      HTAStream = kHtaMagic;
+      for (;;) {
+        const QString name = QString::fromStdString(id);
+        if (!IndexHolds(name)) {
+          HTAList << QStringLiteral("%1=%2,%3").arg(name).arg(HTAStream.size()).arg(data.size());
+          HTAStream.append(data.data(), static_cast<qsizetype>(data.size()));
+        }
+        if (container->Eof()) return;
+        id = container->LoadBlock(data);
+        if (container->Err() != 0) ThrowHtaDamaged();
+      }
+    }
   } else {
     HTAStream = bytes;
   }
@@ -135,9 +150,15 @@ void tHTAFile::CopyToStream(QIODevice& stream, const QString& entry_name) const 
     stream.write(page);
 }
 
-void tHTAFile::AddFromStream(QIODevice& stream, const QString& entry_name) {
+bool tHTAFile::IndexHolds(const QString& entry_name) const {
   for (const QString& line : HTAList)
-    if (line.left(line.lastIndexOf(u'=')).compare(entry_name, Qt::CaseInsensitive) == 0) return;
+    if (line.left(line.lastIndexOf(u'=')).compare(entry_name, Qt::CaseInsensitive) == 0)
+      return true;
+  return false;
+}
+
+void tHTAFile::AddFromStream(QIODevice& stream, const QString& entry_name) {
+  if (IndexHolds(entry_name)) return;
   stream.seek(0);
   const QByteArray data = stream.readAll();
   HTAList << QStringLiteral("%1=%2,%3").arg(entry_name).arg(HTAStream.size()).arg(data.size());

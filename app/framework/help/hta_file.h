@@ -3,7 +3,9 @@
 // sheets) in one file. The file starts with "HTA01", the pages follow back
 // to back, and an index of "name=offset,size" lines closes it, its byte
 // length written as six digits at the very end. An archive may itself be
-// stored as the first block of the project's document container.
+// stored as the first block of the project's document container. The
+// program's welcome and tips archives are containers of another kind: each
+// block is a page, named by its block identifier, in the container's order.
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -40,6 +42,8 @@ class tHTAFile {
   // The index line's value for the name as a link writes it; empty when
   // none.
   QString FindEntry(const QString& entry_name, QString* normalised = nullptr) const;
+  // Whether the index has a line of exactly that name (letter case aside).
+  bool IndexHolds(const QString& entry_name) const;
   QString FFileName;
   QStringList HTAList;  // name=offset,size
   QByteArray HTAStream;

@@ -124,5 +124,27 @@ TEST(HtaFile, AnArchiveWrappedInTheDocumentContainerGivesTheSamePages) {
   EXPECT_EQ(Page(Loaded(wrapped), Q("index.html")), QByteArray("<h1>Umowy</h1>"));
 }
 
+// The welcome and tips archives of the program are containers whose blocks
+// are the pages, each named by its block's identifier.
+TEST(HtaFile, AContainerOfNamedBlocksGivesItsBlocksAsPagesInItsOrder) {
+  auto container = vaxo::TK3VFile::CreateInMemory();
+  const std::pair<const char*, QByteArray> blocks[] = {
+      {"zeta.htm", Q("<p>Żółw</p>").toUtf8()},
+      {"obraz.png", QByteArray("\x89PNG")},
+      {"Alfa.HTM", QByteArray("<p>Druga</p>")},
+      {"zeta.htm", QByteArray("<p>Drugi raz</p>")}};
+  for (const auto& [name, data] : blocks)
+    container->AddBlock(std::string_view(data.constData(), static_cast<std::size_t>(data.size())),
+                        true, std::string(), true, name);
+  const std::string image = container->Image();
+  const tHTAFile archive = Loaded(QByteArray(image.data(), static_cast<qsizetype>(image.size())));
+  // A name met twice keeps its first page.
+  EXPECT_EQ(archive.EntryNames(), (QStringList{Q("zeta.htm"), Q("obraz.png"), Q("Alfa.HTM")}));
+  EXPECT_EQ(Page(archive, Q("ZETA.htm")), Q("<p>Żółw</p>").toUtf8());
+  EXPECT_EQ(Page(archive, Q("alfa.htm")), QByteArray("<p>Druga</p>"));
+  EXPECT_EQ(Page(archive, Q("obraz.png")), QByteArray("\x89PNG"));
+  EXPECT_EQ(ErrorOf([&] { Page(archive, Q("beta.htm")); }), "Nie odnaleziono danych beta.htm.");
+}
+
 }  // namespace
 }  // namespace app::hta_file_test
