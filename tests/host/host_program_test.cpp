@@ -2,9 +2,11 @@
 // shows the return window inside its own window through the embedding
 // interface, puts a return in as packed text, has it calculated and reads
 // it back. It links nothing of the program.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -104,10 +106,9 @@ QString Position(const QString& text, const QString& number) {
   return QString();
 }
 
-// Off until the embedded window runs without a box waiting for a person:
-// after the first return is put in, the program stops in a modal box
-// inside the host's loop.
-TEST(HostProgram, DISABLED_ShowsTheReturnWindowInItsOwnWindowAndMovesAReturnInAndOutPacked) {
+// The embedded window asks nothing by itself (no box waits for a person
+// inside the host's loop), so the host drives it straight through.
+TEST(HostProgram, ShowsTheReturnWindowInItsOwnWindowAndMovesAReturnInAndOutPacked) {
   vaxo::Module library(vaxo::testpaths::BinDir() + "/libVaxo2018NG.so");
   ASSERT_TRUE(library.Loaded()) << library.LastError();
   GetVaxoNgIntfFunc get = nullptr;
@@ -133,6 +134,10 @@ TEST(HostProgram, DISABLED_ShowsTheReturnWindowInItsOwnWindowAndMovesAReturnInAn
   EXPECT_EQ(window->geometry(), QRect(10, 10, 800, 600));
   ASSERT_FALSE(events->shown_calls.empty());
   EXPECT_TRUE(events->shown_calls.back());
+  // Updating the program is the host's business: no update history here.
+  auto* history = window->findChild<QAction*>(QStringLiteral("Historia aktualizacji"));
+  ASSERT_NE(history, nullptr);
+  EXPECT_FALSE(history->isVisible());
   // Showing again keeps the one window.
   EXPECT_EQ(ng->Show(0, 0, false, true, nullptr, nullptr), id);
 
@@ -159,6 +164,8 @@ TEST(HostProgram, DISABLED_ShowsTheReturnWindowInItsOwnWindowAndMovesAReturnInAn
   const QString second = Pack(Return("30000"));
   ng->SetDataAsBase64(reinterpret_cast<const char16_t*>(second.utf16()));
   Settle();
+  ng->Calc();
+  Settle();
   EXPECT_EQ(Position(Read(*ng, false), QStringLiteral("35")), QStringLiteral("30000"));
 
   // The packed text read back is the same set of forms.
@@ -184,6 +191,11 @@ int main(int argc, char** argv) {
   // state until the end.
   auto* application = new QApplication(argc, argv);
   (void)application;
+  // The program and its calculation library keep their working state until
+  // the process ends; kept mapped, that state stays visible to the leak
+  // check at exit instead of vanishing with the libraries.
+  for (const char* module : {"/libVaxo2018NG.so", "/VaxoCalc2018Orvex.so"})
+    dlopen((vaxo::testpaths::BinDir() + module).c_str(), RTLD_NOW | RTLD_NODELETE);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

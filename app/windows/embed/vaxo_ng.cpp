@@ -234,12 +234,15 @@ void TVaxoNG::HookWindow() {
   // open.
   frame.SetNoSave(true);
   frame.NewTylkoGdyBrakDokumentow = true;
+  // Updating the program is the host's business: a component does not ask
+  // about updates by itself, in a box that would stop the host's loop.
+  frame.SetAutoUpdateActive(false);
 }
 
 void TVaxoNG::AdaptMenus() {
   TForm_PITWindow& window = *FFormWindow;
   if (QAction* save = VaxoNGMenuItem(&window, QStringLiteral("&Zapisz"))) save->setVisible(true);
-  for (const char* hidden : {"Zamknij dokumenty", "Koniec", "Nowe okno"})
+  for (const char* hidden : {"Zamknij dokumenty", "Koniec", "Nowe okno", "Historia aktualizacji"})
     if (QAction* item = VaxoNGMenuItem(&window, QString::fromUtf8(hidden))) item->setVisible(false);
   QAction* import_item = VaxoNGMenuItem(&window, QStringLiteral("Importuj"));
   QAction* open = VaxoNGMenuItem(&window, QString::fromUtf8("&Otwórz"));
