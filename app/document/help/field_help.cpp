@@ -9,9 +9,11 @@
 #include "app/document/fields/formul_field.h"
 #include "app/document/source/source_element.h"
 #include "app/document/utils/formul_utils.h"
+#include "app/framework/help/hta_file.h"
 #include "app/framework/help/html_help_window.h"
 #include "app/framework/util/resource_lookup.h"
 #include "shared/codepage1250.h"
+#include "shared/exception.h"
 
 namespace app {
 
@@ -61,15 +63,44 @@ bool TryShow(QWidget* Window, const QString& HelpFile, const QString& Page,
   }
 }
 
+bool FieldHelpCopyEntry(const tHTAFile& archive, const QString& entry, QByteArray& out) {
+  if (!archive.HasEntry(entry)) return false;
+  QBuffer page;
+  page.open(QIODevice::WriteOnly);
+  archive.CopyToStream(page, entry);
+  out = page.data();
+  return true;
+}
+
 }  // namespace
 
 THelpServices& HelpServices() {
   static THelpServices services = [] {
     THelpServices s;
-    // Until the help viewer reads whole archives, a page shows as its text.
+    s.CopyEntryFromFile = [](const QString& FileName, const QString& Entry, QByteArray& Out) {
+      try {
+        tHTAFile archive;
+        archive.LoadFromFile(FileName);
+        return FieldHelpCopyEntry(archive, Entry, Out);
+      } catch (const vaxo::Exception&) {
+        return false;
+      }
+    };
+    s.CopyEntryFromData = [](const QByteArray& Archive, const QString& Entry, QByteArray& Out) {
+      try {
+        tHTAFile archive;
+        QBuffer data;
+        data.setData(Archive);
+        data.open(QIODevice::ReadOnly);
+        archive.LoadFromStream(&data);
+        return FieldHelpCopyEntry(archive, Entry, Out);
+      } catch (const vaxo::Exception&) {
+        return false;
+      }
+    };
     s.ShowHTMLHelp = [](QWidget* Sender, const QString& HelpFile, const QString& Page,
                         const QString& Bookmark) {
-      return ShowHelpPageInHelp(Sender, HelpFile, Page, Bookmark) != nullptr;
+      return ShowHTMLHelp(Sender, HelpFile, Page, Bookmark) != nullptr;
     };
     s.ShowHTMLStringInHelp = [](QWidget* Sender, const QString& Html,
                                 const THelpServices::TLinkClick& OnLinkClick) {

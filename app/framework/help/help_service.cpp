@@ -4,8 +4,12 @@
 #include <QFileInfo>
 
 #include "app/framework/help/help_contexts.h"
+#include "app/framework/help/hta_file.h"
+#include "app/framework/help/html_frame.h"
 #include "app/framework/help/html_help_window.h"
+#include "app/framework/util/folders.h"
 #include "app/framework/util/message_boxes.h"
+#include "shared/exception.h"
 
 namespace app {
 
@@ -24,9 +28,18 @@ QString TextNotAvailableMessage() {
       "aktualizacja programu - menu \"Pomoc / Program w internecie / Aktualizuj program\".");
 }
 
-void TScreenHelpService::ShowContext(QWidget* owner, int) {
-  // The topics are those of the program's help file; without it the user
+QString HelpContextPage(int context) { return QStringLiteral("kontekst%1.htm").arg(context); }
+
+void TScreenHelpService::ShowContext(QWidget* owner, int context) {
+  // Each context has its page among the program's texts; a context without
+  // one falls back to the program's help file, and without that the user
   // learns that the help is still to come, as from the help menu.
+  try {
+    if (ShowPageOrRaise(owner, QString::fromLatin1(kHelpTextsArchive), HelpContextPage(context)))
+      return;
+  } catch (const vaxo::Exception&) {
+    // No page of this context: the help file's topic below.
+  }
   if (ShowHelpFile(true, owner, true)) return;
   DialogService().MessageBox(owner,
                              QStringLiteral("Pomoc do programu jest jeszcze niedostępna. Sprawdź "
@@ -34,8 +47,27 @@ void TScreenHelpService::ShowContext(QWidget* owner, int) {
                              QStringLiteral("Informacja"), MB_OK | MB_ICONINFORMATION);
 }
 
+bool TScreenHelpService::ShowPageOrRaise(QWidget* owner, const QString& source,
+                                         const QString& page) {
+  if (source.endsWith(QStringLiteral(".hta"), Qt::CaseInsensitive)) {
+    // An archive the program does not have shows no empty page.
+    tHTAFile archive;
+    if (!LoadHTAArchive(archive, source)) return false;
+  }
+  QString file = source;
+  // A page file named without its folder may lie beside the program.
+  if (!source.endsWith(QStringLiteral(".hta"), Qt::CaseInsensitive) &&
+      !QFileInfo(source).isFile() && QFileInfo(GetAppDir() + source).isFile())
+    file = GetAppDir() + source;
+  return app::ShowHTMLHelp(owner, file, page) != nullptr;
+}
+
 void TScreenHelpService::ShowHTMLHelp(QWidget* owner, const QString& source, const QString& page) {
-  if (ShowHelpPageInHelp(owner, source, page) != nullptr) return;
+  try {
+    if (ShowPageOrRaise(owner, source, page)) return;
+  } catch (const vaxo::Exception&) {
+    // A page the archive lacks is a text this version does not have.
+  }
   DialogService().MessageBox(owner, TextNotAvailableMessage(), QStringLiteral("UWAGA !"),
                              MB_OK | MB_ICONINFORMATION);
 }

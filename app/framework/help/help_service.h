@@ -22,6 +22,12 @@ class THelpService {
   virtual bool OpenHelpFile(const QUrl& file) = 0;
 };
 
+// The archive of the program's texts: the pages of the help contexts, the
+// link table and the information pages.
+inline constexpr char kHelpTextsArchive[] = "TEKSTY.HTA";
+// The page of a help context in that archive.
+QString HelpContextPage(int context);
+
 // The message of a text this version does not have yet.
 QString TextNotAvailableMessage();
 
@@ -30,6 +36,10 @@ class TScreenHelpService : public THelpService {
   void ShowContext(QWidget* owner, int context) override;
   void ShowHTMLHelp(QWidget* owner, const QString& source, const QString& page) override;
   bool OpenHelpFile(const QUrl& file) override;
+
+ private:
+  // Raises the archive's errors.
+  static bool ShowPageOrRaise(QWidget* owner, const QString& source, const QString& page);
 };
 
 THelpService& HelpService();

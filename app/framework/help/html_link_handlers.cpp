@@ -80,8 +80,10 @@ bool LoadFromHTMLLinkHandlers(const QString& Name, QIODevice& Stream) {
         buffer->buffer().clear();
         buffer->seek(0);
       }
-      const std::string text =
-          vaxo::Utf8ToCp1250((QStringLiteral(u"Błąd odczytu: ") + Name).toStdString());
+      // The name comes from a page's link: it is shown as text, never as
+      // markup.
+      const std::string text = vaxo::Utf8ToCp1250(
+          (QStringLiteral(u"Błąd odczytu: ") + Name.toHtmlEscaped()).toStdString());
       Stream.write(text.data(), static_cast<qint64>(text.size()));
     }
     return true;

@@ -1,6 +1,7 @@
 #include "app/windows/opp/opp_picker_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,7 +15,9 @@
 #include <random>
 
 #include "app/framework/help/help_service.h"
+#include "app/framework/help/html_help_window.h"
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/util/lifetime.h"
 #include "app/framework/util/shell.h"
 #include "app/modules/opp/opp_draw.h"
 #include "app/modules/opp/opp_list.h"
@@ -184,12 +187,38 @@ void TForm_SpisOPP::LinkClicked(const QString& link) {
   }
 }
 
-void TForm_SpisOPP::OpenTextHTAByKRS(const QString& krs, QWidget* parent_widget, bool) {
+void TForm_SpisOPP::OpenTextHTAByKRS(const QString& krs, QWidget* parent_widget, bool modal) {
   const int index = FSpisOPP->IndexByKRS(krs);
   if (index < 0) return;
   const QString archive = FSpisOPP->DajNazweHTA(index);
   if (archive.isEmpty()) return;
-  HelpService().ShowHTMLHelp(parent_widget, archive, QStringLiteral("index.html"));
+  // An archive only the OPP module carries goes among the in-memory files,
+  // where the help window looks for it.
+  if (GetMemFile(archive) == nullptr && !ResourceExists(archive)) {
+    const QByteArray bytes = RawResource(archive, FSpisOPP->ResInstance());
+    if (!bytes.isEmpty()) {
+      QBuffer stream;
+      stream.setData(bytes);
+      stream.open(QIODevice::ReadOnly);
+      AddMemFile(archive, &stream);
+    }
+  }
+  TForm_HTML* window = nullptr;
+  try {
+    window = ShowHTMLHelp(parent_widget, archive, QStringLiteral("index.html"));
+  } catch (const std::exception& e) {
+    ShowPickerError(this, e);
+    return;
+  }
+  if (window == nullptr) return;
+  if (parent_widget != nullptr && window->parentWidget() != parent_widget->window())
+    window->setParent(parent_widget->window(), window->windowFlags());
+  if (modal) {
+    // The description stays over the window that asked for it until closed.
+    window->hide();
+    window->setWindowModality(Qt::WindowModal);
+    window->show();
+  }
 }
 
 void TForm_SpisOPP::Timer1Timer() {

@@ -27,6 +27,7 @@
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/message_boxes.h"
+#include "app/framework/util/resource_lookup.h"
 #include "app/framework/util/safe_links.h"
 #include "app/framework/version/version_info.h"
 #include "app/modules/year/opp_settings.h"
@@ -169,10 +170,14 @@ std::vector<THtmlPage> ReadHtaPages(const QString& archive) {
     tHTAFile hta;
     if (QBuffer* memory = GetMemFile(archive)) {
       hta.LoadFromStream(*memory);
-    } else {
-      const QString file = ProgramFolderFile(archive);
-      if (!QFileInfo(file).isFile()) return pages;
+    } else if (const QString file = ProgramFolderFile(archive); QFileInfo(file).isFile()) {
       hta.LoadFromFile(file);
+    } else {
+      // The program carries its own texts among its resources.
+      QBuffer resource;
+      resource.open(QIODevice::ReadWrite);
+      if (!LoadResourceToStream(archive, resource)) return pages;
+      hta.LoadFromStream(resource);
     }
     for (const QString& name : hta.EntryNames()) {
       QBuffer page;

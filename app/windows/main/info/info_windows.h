@@ -50,7 +50,8 @@ using THtmlPage = std::pair<QString, QString>;
 using THtmlPagesReader = std::function<std::vector<THtmlPage>(const QString& archive)>;
 THtmlPagesReader SetHtmlPagesReader(THtmlPagesReader reader);
 // The pages through the reader set, else from the help archive among the
-// in-memory files or beside the program, in the archive's order.
+// in-memory files, beside the program or among the program's resources, in
+// the archive's order.
 std::vector<THtmlPage> ReadHtmlPages(const QString& archive);
 std::vector<THtmlPage> ReadHtaPages(const QString& archive);
 

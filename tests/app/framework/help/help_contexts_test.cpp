@@ -249,7 +249,8 @@ TEST_F(HelpContextsTest, TheScreensServiceShowsThePagesTextInTheHelpWindow) {
   service.ShowHTMLHelp(nullptr, archive, Q("brak.htm"));
   ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
   EXPECT_EQ(dialogs_->ShownBoxes()[0].text, TextNotAvailableMessage());
-  delete HelpWindow();
+  // The archive's page and the page file came up in two windows.
+  CloseAllHelpWindows();
 }
 
 }  // namespace

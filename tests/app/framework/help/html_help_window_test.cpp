@@ -4,11 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 #include <memory>
 
+#include "app/framework/help/hta_file.h"
+#include "app/framework/help/html_frame.h"
 #include "app/framework/help/html_link_handlers.h"
+#include "app/framework/util/dialog_service.h"
+#include "shared/exception.h"
+#include "support/qt_text.h"
 
 namespace app::help_window_test {
 
@@ -98,5 +108,120 @@ TEST(HtmlCmdProcsTest, ANewRegistrationReplacesAndUnregisteringRemovesByNameAndP
   EXPECT_TRUE(RunHTMLCmdLink(nullptr, QStringLiteral("cmd:Jedna?x")));
   EXPECT_EQ(LastCall().proc, 0);
 }
+
+namespace {
+
+using app::testing::Q;
+
+// Archives in a folder of their own, which is the current folder while the
+// test runs (the link table's "TEKSTY.HTA" is looked for there).
+class HelpWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    previous_dir_ = QDir::currentPath();
+    QDir::setCurrent(dir_.path());
+  }
+  void TearDown() override {
+    CloseAllHelpWindows();
+    QDir::setCurrent(previous_dir_);
+  }
+  QString Archive(const QString& name, const std::map<QString, QByteArray>& pages) {
+    QFile f(dir_.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tHTAFile::Build(pages));
+    return f.fileName();
+  }
+  static QString Text(const TForm_HTML* window) { return window->HTMLViewer1()->toPlainText(); }
+
+  TScopedScriptedDialogs dialogs_;
+  QTemporaryDir dir_;
+  QString previous_dir_;
+};
+
+TEST_F(HelpWindowsTest, APageOfAnArchiveShownBeforeReusesItsWindowUnlessTheTargetDiffers) {
+  const QString archive =
+      Archive(Q("ulgi.hta"), {{Q("a.htm"), "<p>Ulga A</p>"}, {Q("b.htm"), "<p>Ulga B</p>"}});
+  TForm_HTML* first = ShowHTMLHelp(nullptr, archive, Q("a.htm"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(Text(first), Q("Ulga A"));
+  TForm_HTML* again =
+      ShowHTMLHelp(nullptr, archive.toUpper().replace(Q("ULGI.HTA"), Q("ulgi.HTA")), Q("b.htm"));
+  EXPECT_EQ(again, first);
+  EXPECT_EQ(Text(first), Q("Ulga B"));
+  EXPECT_EQ(FindHelpWindow(archive), first);
+  TForm_HTML* other =
+      ShowHTMLHelp(nullptr, archive, Q("a.htm"), QString(), false, false, false, Q("boczna"));
+  EXPECT_NE(other, first);
+  EXPECT_EQ(Text(other), Q("Ulga A"));
+  // A text goes to a window that shows no archive.
+  TForm_HTML* text = ShowHTMLStringInHelp(nullptr, Q("<p>tekst</p>"));
+  EXPECT_NE(text, first);
+  EXPECT_EQ(FindHelpWindow(QString()), text);
+  // A page the archive lacks reaches the caller and shows nothing new.
+  EXPECT_THROW(ShowHTMLHelp(nullptr, Q("inne.hta"), Q("brak.htm")), vaxo::Exception);
+}
+
+TEST_F(HelpWindowsTest, ALinkIntoAnotherArchiveOpensItsWindowAtTheAnchor) {
+  const QString main = Archive(
+      Q("glowne.hta"), {{Q("index.html"), "<a href=\"umowy.hta/de.htm#art23\">Niemcy</a>"}});
+  Archive(Q("umowy.hta"), {{Q("de.htm"), "<p>Umowa z Niemcami</p><a name=\"art23\">Art. 23</a>"}});
+  auto caller = std::make_unique<QWidget>();
+  TForm_HTML* window = ShowHTMLHelp(caller.get(), main, Q("index.html"));
+  ASSERT_NE(window, nullptr);
+  emit window->HTMLViewer1()->anchorClicked(QUrl(Q("umowy.hta/de.htm#art23")));
+  TForm_HTML* treaty = FindHelpWindow(Q("umowy.hta"));
+  ASSERT_NE(treaty, nullptr);
+  EXPECT_NE(treaty, window);
+  EXPECT_EQ(treaty->HTML()->URL(), Q("de.htm#art23"));
+  EXPECT_TRUE(Text(treaty).startsWith(Q("Umowa z Niemcami")));
+  EXPECT_EQ(treaty->ParentControl(), caller.get());
+  EXPECT_EQ(Text(window), Q("Niemcy"));
+  // The windows go with the caller's window.
+  caller.reset();
+  EXPECT_EQ(FindHelpWindow(Q("umowy.hta")), nullptr);
+}
+
+TEST_F(HelpWindowsTest, ALinkListedInTheLinkTableIsFollowedUnderItsReplacement) {
+  Archive(Q("TEKSTY.HTA"), {{Q("LinkTable.htm"), "stara.htm=nowa.htm\r\n"}});
+  const QString archive = Archive(Q("pit.hta"), {{Q("index.html"), "<a href=\"stara.htm\">x</a>"},
+                                                 {Q("nowa.htm"), "<p>Nowa strona</p>"}});
+  EXPECT_EQ(ResolveHelpLink(Q("STARA.htm")), Q("nowa.htm"));
+  EXPECT_EQ(ResolveHelpLink(Q("inna.htm")), Q("inna.htm"));
+  TForm_HTML* window = ShowHTMLHelp(nullptr, archive, Q("index.html"));
+  emit window->HTMLViewer1()->anchorClicked(QUrl(Q("stara.htm")));
+  EXPECT_EQ(Text(window), Q("Nowa strona"));
+  // An archive that is not there says so in a message and the window stays.
+  emit window->HTMLViewer1()->anchorClicked(QUrl(Q("brak.hta/x.htm")));
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs_->ShownBoxes()[0].text, Q("Nie odnaleziono danych brak.hta."));
+  EXPECT_EQ(Text(window), Q("Nowa strona"));
+  EXPECT_EQ(FindHelpWindow(Q("brak.hta")), nullptr);
+}
+
+TEST_F(HelpWindowsTest, EscBringsTheCallersWindowForwardAndLeavesTheHelpOpen) {
+  const QString archive = Archive(Q("e.hta"), {{Q("a.htm"), "<p>A</p>"}});
+  QWidget caller;
+  caller.show();
+  TForm_HTML* window = ShowHTMLHelp(&caller, archive, Q("a.htm"));
+  ASSERT_NE(window, nullptr);
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window, &esc);
+  EXPECT_TRUE(esc.isAccepted());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(FindHelpWindow(archive), window);
+}
+
+TEST_F(HelpWindowsTest, AStringWindowIsTheCallersAndNotTheSharedOne) {
+  std::unique_ptr<TForm_HTML> own(
+      ShowHTMLStringWindow(nullptr, Q("Raport"), Q("<p>Raport z importu</p>")));
+  EXPECT_EQ(own->windowTitle(), Q("Raport"));
+  EXPECT_FALSE(own->isVisible());
+  EXPECT_EQ(Text(own.get()), Q("Raport z importu"));
+  EXPECT_EQ(FindHelpWindow(QString()), nullptr);
+}
+
+}  // namespace
 
 }  // namespace app::help_window_test

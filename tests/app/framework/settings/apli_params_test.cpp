@@ -414,6 +414,9 @@ TEST_F(ApliParamsTest, AStoreThatCannotBeWrittenRaisesAndLosesNothing) {
 }
 
 TEST_F(ApliParamsTest, TheProgramsStoreReportsDamageThroughAMessageBox) {
+  // A store that an earlier test's window made would be answered instead:
+  // the program's store is made here, over the damaged hive.
+  delete GetApliParams();
   QDir().mkpath(QFileInfo(UserHive()).path());
   WriteBytes(UserHive(), "not a hive");
   TScopedScriptedDialogs dialogs;

@@ -11,6 +11,7 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/framework/help/html_frame.h"
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/modules/bridge/formul_calc_manager.h"
@@ -406,6 +407,17 @@ TEST_F(LibraryTables, TheLegalBasisProviderAnswersAGuidLink) {
   EXPECT_FALSE(handled);
   EXPECT_FALSE(LoadFromHTMLLinkHandlers("index.htm", other));
   EXPECT_TRUE(other.data().isEmpty());
+}
+
+TEST_F(LibraryTables, AHelpFrameShowsTheLegalBasisOfAPositionFromTheLibrary) {
+  // A page named by a position's path in braces: the help frame asks the
+  // library for its legal basis and shows it as a page.
+  TFrame_HTML frame;
+  ASSERT_TRUE(frame.OpenHTML(nullptr, QString(), "{" + kTax + "}", QString()));
+  const QString text = frame.Viewer1()->toPlainText();
+  EXPECT_TRUE(text.contains(QStringLiteral(u"Art. 27 ust. 1."))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral(u"ł"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral(u"Błąd odczytu"))) << text.toStdString();
 }
 
 TEST_F(LibraryTables, HelpTextsBecomeDisplayable) {

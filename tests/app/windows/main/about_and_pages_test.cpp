@@ -16,7 +16,10 @@
 #include "app/windows/main/info/summary_window.h"
 #include "app/windows/main/start/start_files.h"
 #include "shared/document_container.h"
+#include "shared/module_loader.h"
+#include "shared/resource_table.h"
 #include "support/controls_test_fixture.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace {
@@ -168,6 +171,31 @@ TEST_F(TAboutAndPagesTest, AWelcomeArchiveOfTenBytesShowsNothingButTheWindowStil
   EXPECT_TRUE(w->Frame_HTML1->toPlainText().trimmed().isEmpty());
   w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(TAboutAndPagesTest, TheProgramsOwnTextsGreetInTheWelcomeWindow) {
+  // The texts archive the build writes into the program.
+  vaxo::Module program(vaxo::testpaths::BinDir() + "/libVaxo2018NG.so");
+  ASSERT_TRUE(program.Loaded()) << program.LastError();
+  VaxoFindResourceFunc find = nullptr;
+  ASSERT_TRUE(program.Bind("VaxoFindResource", find));
+  const void* data = nullptr;
+  std::size_t size = 0;
+  ASSERT_EQ(find("TEKSTY_HTA", "RCDATA", &data, &size), 1);
+  BesideProgram(QStringLiteral("teksty.hta"),
+                QByteArray(static_cast<const char*>(data), static_cast<qsizetype>(size)));
+  auto* w = new Tform_OdAutora(nullptr);
+  const QString text = w->Frame_HTML1->toPlainText();
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Witamy w programie Vaxo2018NG")))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Nowe zeznanie"))) << text.toStdString();
+  EXPECT_FALSE(w->b_dalej->isHidden());
+  // Its link closes the window.
+  QPointer<Tform_OdAutora> alive(w);
+  w->show();
+  w->PageLinkClicked(QStringLiteral("cmd:close"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
+#include "app/framework/help/hta_file.h"
+#include "app/framework/help/html_help_window.h"
+#include "app/framework/util/lifetime.h"
 #include "app/framework/util/shell.h"
 #include "app/modules/opp/opp_list.h"
 #include "app/modules/year/opp_picker.h"
@@ -184,6 +188,27 @@ TEST_F(TOPPPickerTest, TheInstalledWindowServesTheStartPageAndTheForms) {
   OPPListWindow() = saved;
   SetOPPChooser({});
   SetOPPKRSListSource({});
+}
+
+TEST_F(TOPPPickerTest, TheDescriptionArchiveOfTheModuleOpensInAHelpWindowOverThePicker) {
+  // An entry with the short code "delta": its archive "delta.hta" lives only
+  // in the OPP module.
+  module_ = opp_test::ServeList(
+      {QStringLiteral("4,0000000004,\"Fundacja Delta\",,,Poznań,,,,,,,,,,,,,,delta")});
+  opp_test::Resources()["DELTA_HTA"] = tHTAFile::Build(
+      {{QStringLiteral("index.html"),
+        QByteArray("\xEF\xBB\xBF") + QStringLiteral("<p>Pomagamy zwierzętom</p>").toUtf8()}});
+  TForm_SpisOPP picker(nullptr, module_);
+  picker.show();
+  EXPECT_TRUE(picker.FrameViewer1->toHtml().contains(QStringLiteral("cmd://OpenHTA.0000000004")));
+  emit picker.FrameViewer1->anchorClicked(QUrl(QStringLiteral("cmd://OpenHTA.0000000004")));
+  TForm_HTML* help = FindHelpWindow(QStringLiteral("delta.hta"));
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->HTMLViewer1()->toPlainText(), QStringLiteral("Pomagamy zwierzętom"));
+  EXPECT_EQ(help->parentWidget(), &picker);
+  EXPECT_EQ(help->windowModality(), Qt::WindowModal);
+  CloseAllHelpWindows();
+  DeleteMemFile(QStringLiteral("delta.hta"));
 }
 
 }  // namespace
