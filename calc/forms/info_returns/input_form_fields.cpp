@@ -9,6 +9,7 @@
 #include "calc/engine/form/forms.h"
 #include "calc/engine/tables/identifier_checks.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/identification.h"
 
 namespace calc::wspolne_pola {
 namespace {
@@ -136,6 +137,26 @@ std::string TImie::SynchroTypes() { return kKluczImienia; }
 std::string TImie::GetContextData() { return KontekstOsoby(this); }
 
 std::string TDataUrodzenia::SynchroTypes() { return kKluczDatyUrodzenia; }
+
+void TIdPESELLubNIP::SetValue(const std::string& Value) {
+  TPFTekst240::SetValue(Value);
+  if (!Value.empty()) ZapiszDoKopiiOsoby(this, kKluczIdentyfikatora, Variant::FromString(Value));
+}
+
+void TNazwisko::SetValue(const std::string& Value) {
+  TPFTekst240::SetValue(Value);
+  if (!Value.empty()) ZapiszDoKopiiOsoby(this, kKluczNazwiska, Variant::FromString(Value));
+}
+
+void TImie::SetValue(const std::string& Value) {
+  TPFTekst240::SetValue(Value);
+  if (!Value.empty()) ZapiszDoKopiiOsoby(this, kKluczImienia, Variant::FromString(Value));
+}
+
+void TDataUrodzenia::SetValue(TDateTime Value) {
+  TPFData::SetValue(Value);
+  ZapiszDoKopiiOsoby(this, kKluczDatyUrodzenia, AsVariant());
+}
 std::string TDataUrodzenia::GetContextData() { return KontekstOsoby(this); }
 TDateTime TDataUrodzenia::Min() { return NajwczesniejszaDataUrodzenia(); }
 TDateTime TDataUrodzenia::Max() { return NajpozniejszaDataUrodzenia(); }

@@ -84,6 +84,8 @@ class TIdPESELLubNIP : public TPFTekst240 {
   void DoCheckErrors() override;
   std::string SynchroTypes() override;
   std::string GetContextData() override;
+  // While a saved return loads, the person's copy takes the identifier too.
+  void SetValue(const std::string& Value) override;
 
  protected:
   void AfterConstruction() override;
@@ -98,6 +100,7 @@ class TNazwisko : public TPFTekst240 {
   using TPFTekst240::TPFTekst240;
   std::string SynchroTypes() override;
   std::string GetContextData() override;
+  void SetValue(const std::string& Value) override;
 };
 
 class TImie : public TPFTekst240 {
@@ -106,6 +109,7 @@ class TImie : public TPFTekst240 {
   using TPFTekst240::TPFTekst240;
   std::string SynchroTypes() override;
   std::string GetContextData() override;
+  void SetValue(const std::string& Value) override;
 };
 
 class TDataUrodzenia : public TPFData {
@@ -119,6 +123,8 @@ class TDataUrodzenia : public TPFData {
   TDateTime Min() override;
   TDateTime Max() override;
   void DoCheckErrors() override;
+  // An empty date is carried into the person's copy as well.
+  void SetValue(TDateTime Value) override;
 };
 
 class TDaneIdentOsFiz : public TFormNode {

@@ -7,19 +7,6 @@
 #include "calc/forms/pit28/pit28.h"
 
 namespace calc {
-namespace {
-
-// The contribution deducted: the sum of the entries of its sub-position,
-// empty when the sub-position is.
-void PrzeniesSkladkePIT28(TPFKwotowe* pPozycja, TPFKwotowe* pWpisana) {
-  if (pWpisana->AsVariant().IsUnassigned()) {
-    pPozycja->SetEmpty(true);
-    return;
-  }
-  pPozycja->SetValue(pWpisana->Value());
-}
-
-}  // namespace
 
 std::string TekstDoliczen(const std::string& pNumerPola) {
   return "Doliczenia do przychodu z tytułów wymienionych w art. 21 ust. 2a ustawy (tj. "
@@ -167,11 +154,6 @@ void TPIT28_SkladkaZdrowotna::InitializeChilds() {
       this,
       "Składka na ubezpieczenie zdrowotne\r\nKwota składki na ubezpieczenie zdrowotne, o którą "
       "zmniejsza się podatek, nie może przekroczyć 7,75% podstawy wymiaru tej składki.");
-}
-
-void TPIT28_SkladkaZdrowotna::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  PrzeniesSkladkePIT28(this, PIT28_ppSkladkaZdrowotna);
 }
 
 void TPIT28_PrzychodPoOdliczeniach::InitializeChilds() {

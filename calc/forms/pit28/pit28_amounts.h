@@ -5,12 +5,6 @@
 // foreign tax, the health contribution and the deductions from the tax
 // (111 to 119), the exemption and the repayment of the tax credit (119a to
 // 122) and the advances (123 to 138).
-//
-// Their trees are complete; their calculations are not yet, except for the
-// total of the business revenue (26), the contributions carried from their
-// entries (74, 114) and the explanation of the amounts the set's generator
-// brings from the PIT/D (78, 80a, 118a): the other totals hold what is
-// written into them until the return's calculations are built.
 #include <string>
 
 #include "calc/engine/fields/fields_amount.h"
@@ -29,6 +23,10 @@ class TPIT28;
 // The rental rate of 12,5 % (and the tax after the PIT/O deductions) came
 // with the form of version 21, that of the years with the PIT-28S.
 inline bool StawkaRyczaltu125() { return ThisYear().ZeznaniaPrzedsiebiorstwaWSpadku; }
+
+// Some revenue exempt under art. 21 ust. 6-13 (a "c" or "d" sub-item of a
+// rate's revenue) is filled.
+bool ZwolnionyPrzychodPIT28Wypelniony(TPIT28* pPIT28);
 
 // The caption of the additions to revenue under art. 21 ust. 2a of the
 // position named by its placeholder.
@@ -79,11 +77,14 @@ class TPIT28_DoliczeniaNiewypelniane : public TKwota2Nieujemna {
 
 // A user's value here is explained only where the PIT/D it comes from is
 // really attached: to this return, or to the return that 149 and 150 name.
+// A housing amount without a PIT/D here, and without the box of 149 that
+// says another return carries it, is asked for on a PIT/D.
 class TPIT28_GeneratorCalcs : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_GeneratorCalcs, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   TOwned<TError> ValueNotEqualMessage() override;
+  void DoCheckErrors() override;
 };
 
 // Position 78.
@@ -114,6 +115,8 @@ class TPIT28_OdliczMieszkOdPodPoLimicie : public TKwota2Nieujemna {
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  // At most what 114 and 116 leave of 113; the rest goes to later years.
+  void DoCalculate() override;
 
   TPIT28_OdliczMieszkOdPodPrzedLimitem* PIT28_OdliczMieszkOdPodPrzedLimitem = nullptr;
   TPIT28_UlgiMieszkDoOdliczOdPodWLatachNast* PIT28_UlgiMieszkDoOdliczOdPodWLatachNast = nullptr;
@@ -144,6 +147,9 @@ class TPIT28_OdliczeniaMieszkanioweOdRyczaltu : public TPIT28_GeneratorCalcs {
  public:
   using TPIT28_GeneratorCalcs::TPIT28_GeneratorCalcs;
   void InitializeChilds() override;
+  // What is deducted this year (at most what 114 and 116 leave of 113) and
+  // the rest.
+  void DoCalculate() override;
 
   TPIT28_UlgiMieszkDoOdliczWRokuPodatk* PIT28_UlgiMieszkDoOdliczWRokuPodatk = nullptr;
   TPIT28_UlgiMieszkDoOdliczWLatachNast* PIT28_UlgiMieszkDoOdliczWLatachNast = nullptr;
@@ -221,7 +227,7 @@ class TPIT28_SkladkiZUS : public TKwota2Nieujemna {
   TPIT28_ppSkladkiZUS* PIT28_ppSkladkiZUS = nullptr;
 };
 
-// Health contribution deducted from the lump-sum tax, the same way.
+// 114: the health contribution deducted from the lump-sum tax, at most 113.
 class TPIT28_SkladkaZdrowotna : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_SkladkaZdrowotna, TKwota2Nieujemna)
  public:
@@ -259,6 +265,7 @@ class TPIT28_CzyZwolnienie : public TPFEnum {
  public:
   using TPFEnum::TPFEnum;
   void InitializeChilds() override;
+  void DoCheckErrors() override;
 
   TTakKorzystZwolnienieOdCalosciPrzychPrzyRyczal* TakKorzystZwolnienieOdCalosciPrzychPrzyRyczal =
       nullptr;
@@ -268,14 +275,22 @@ class TPIT28_CzyZwolnienie : public TPFEnum {
 };
 
 // 123a: whether 137 is carried into 123; the return words its question.
-VAXO_POZYCJA(TPIT28_SumaZaliczekWplaconych_DodatkDzialan, TPoleLogiczneTakNie)
+class TPIT28_SumaZaliczekWplaconych_DodatkDzialan : public TPoleLogiczneTakNie {
+  VAXO_NODE_CLASS(TPIT28_SumaZaliczekWplaconych_DodatkDzialan, TPoleLogiczneTakNie)
+ public:
+  using TPoleLogiczneTakNie::TPoleLogiczneTakNie;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+};
 
-// Position 123.
+// Position 123: typed, or 137 carried over on request.
 class TPIT28_SumaZaliczekWplaconych : public TKwotaCNieujemna {
   VAXO_NODE_CLASS(TPIT28_SumaZaliczekWplaconych, TKwotaCNieujemna)
  public:
   using TKwotaCNieujemna::TKwotaCNieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT28_SumaZaliczekWplaconych_DodatkDzialan* PIT28_SumaZaliczekWplaconych_DodatkDzialan = nullptr;
 };
@@ -895,43 +910,140 @@ class TPIT28_ppWtymSkladkaZdrowotnaZagraniczna : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void DoCheckErrors() override;
 };
+// 115: the foreign part of 114, at most 114.
 class TPIT28_WtymSkladkaZdrowotnaZagraniczna : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT28_WtymSkladkaZdrowotnaZagraniczna, TKwota2Nieujemna)
  public:
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT28_ppWtymSkladkaZdrowotnaZagraniczna* PIT28_ppWtymSkladkaZdrowotnaZagraniczna = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_OdliczeniaRyczaltuPITO, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_RyczaltPoOdliczeniach, TKwota2Nieujemna)
-VAXO_POZYCJA(TPIT28_ppKwotaNaleznegoRyczaltu, TKwotaCNieujemna)
+// 116: the deductions from the tax of the first PIT/O numbered 1, at most
+// what the health contribution leaves of 113.
+class TPIT28_OdliczeniaRyczaltuPITO : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_OdliczeniaRyczaltuPITO, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TOwned<TError> ValueNotEqualMessage() override;
+};
+
+// 117: 113 less 114 and 116.
+class TPIT28_RyczaltPoOdliczeniach : public TKwota2Nieujemna {
+  VAXO_NODE_CLASS(TPIT28_RyczaltPoOdliczeniach, TKwota2Nieujemna)
+ public:
+  using TKwota2Nieujemna::TKwota2Nieujemna;
+  void DoCalculate() override;
+  TOwned<TError> ValueNotEqualMessage() override;
+};
+
+// 119a: the part of the tax due that falls on the revenue exempt under
+// art. 21 ust. 6-13.
+class TPIT28_ppKwotaNaleznegoRyczaltu : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT28_ppKwotaNaleznegoRyczaltu, TKwotaCNieujemna)
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
+
+// 119: the tax due, in whole złoty.
 class TPIT28_KwotaNaleznegoRyczaltu : public TKwotaCNieujemna {
   VAXO_NODE_CLASS(TPIT28_KwotaNaleznegoRyczaltu, TKwotaCNieujemna)
  public:
   using TKwotaCNieujemna::TKwotaCNieujemna;
   void InitializeChilds() override;
+  void DoCalculate() override;
 
   TPIT28_ppKwotaNaleznegoRyczaltu* PIT28_ppKwotaNaleznegoRyczaltu = nullptr;
 };
 
-VAXO_POZYCJA(TPIT28_RokZaciagnieciaKredytuPodatkowego, TPFNumeryczne)
-VAXO_POZYCJA(TPIT28_KwotaSplatyKredytuPodatkowego, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_KwotaDoZaplaty, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Nadplata, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka01, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka02, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka03, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka04, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka05, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka06, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka07, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka08, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka09, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka10, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka11, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_SumaZaliczek, TKwotaCNieujemna)
-VAXO_POZYCJA(TPIT28_Zaliczka12, TKwotaCNieujemna)
+// 120 and 121: the year of an earlier exemption and the 20 % of that
+// year's tax to be repaid; each asks for the other when the exemption is
+// not used this year.
+class TPIT28_RokZaciagnieciaKredytuPodatkowego : public TPFNumeryczne {
+  VAXO_NODE_CLASS(TPIT28_RokZaciagnieciaKredytuPodatkowego, TPFNumeryczne)
+ public:
+  using TPFNumeryczne::TPFNumeryczne;
+  void DoCheckErrors() override;
+};
+
+class TPIT28_KwotaSplatyKredytuPodatkowego : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT28_KwotaSplatyKredytuPodatkowego, TKwotaCNieujemna)
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCheckErrors() override;
+};
+
+// 124 and 125: the tax due against the advances paid, with the exempt part
+// of the tax under box 2 of 122 and the repayment of the credit under box 3.
+class TPIT28_Rozliczenie : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT28_Rozliczenie, TKwotaCNieujemna)
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+  void DoCheckErrors() override;
+
+ protected:
+  virtual bool DoZaplaty() const = 0;
+};
+
+class TPIT28_KwotaDoZaplaty : public TPIT28_Rozliczenie {
+  VAXO_NODE_CLASS(TPIT28_KwotaDoZaplaty, TPIT28_Rozliczenie)
+ public:
+  using TPIT28_Rozliczenie::TPIT28_Rozliczenie;
+
+ protected:
+  bool DoZaplaty() const override { return true; }
+};
+
+class TPIT28_Nadplata : public TPIT28_Rozliczenie {
+  VAXO_NODE_CLASS(TPIT28_Nadplata, TPIT28_Rozliczenie)
+ public:
+  using TPIT28_Rozliczenie::TPIT28_Rozliczenie;
+
+ protected:
+  bool DoZaplaty() const override { return false; }
+};
+
+// 126 to 136 and 138: the advances of a month or a quarter, which a return
+// exempt from the whole revenue leaves empty.
+class TPIT28_ZaliczkaMiesiaca : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT28_ZaliczkaMiesiaca, TKwotaCNieujemna)
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCheckErrors() override;
+};
+
+VAXO_POZYCJA(TPIT28_Zaliczka01, TPIT28_ZaliczkaMiesiaca)
+VAXO_POZYCJA(TPIT28_Zaliczka02, TPIT28_ZaliczkaMiesiaca)
+VAXO_POZYCJA(TPIT28_Zaliczka03, TPIT28_ZaliczkaMiesiaca)
+VAXO_POZYCJA(TPIT28_Zaliczka04, TPIT28_ZaliczkaMiesiaca)
+VAXO_POZYCJA(TPIT28_Zaliczka05, TPIT28_ZaliczkaMiesiaca)
+VAXO_POZYCJA(TPIT28_Zaliczka06, TPIT28_ZaliczkaMiesiaca)
+VAXO_POZYCJA(TPIT28_Zaliczka07, TPIT28_ZaliczkaMiesiaca)
+VAXO_POZYCJA(TPIT28_Zaliczka08, TPIT28_ZaliczkaMiesiaca)
+VAXO_POZYCJA(TPIT28_Zaliczka09, TPIT28_ZaliczkaMiesiaca)
+VAXO_POZYCJA(TPIT28_Zaliczka10, TPIT28_ZaliczkaMiesiaca)
+VAXO_POZYCJA(TPIT28_Zaliczka11, TPIT28_ZaliczkaMiesiaca)
+
+// 137: the advances of January to November (or quarters I to III).
+class TPIT28_SumaZaliczek : public TKwotaCNieujemna {
+  VAXO_NODE_CLASS(TPIT28_SumaZaliczek, TKwotaCNieujemna)
+ public:
+  using TKwotaCNieujemna::TKwotaCNieujemna;
+  void DoCalculate() override;
+};
+
+// 138: December or quarter IV; asked for when the annexes show revenue and
+// no advance of the year is given.
+class TPIT28_Zaliczka12 : public TPIT28_ZaliczkaMiesiaca {
+  VAXO_NODE_CLASS(TPIT28_Zaliczka12, TPIT28_ZaliczkaMiesiaca)
+ public:
+  using TPIT28_ZaliczkaMiesiaca::TPIT28_ZaliczkaMiesiaca;
+  void DoCheckErrors() override;
+};
 
 }  // namespace calc

@@ -57,6 +57,7 @@ std::vector<TStawkaPIT28> StawkiPIT28(TPIT28* p) {
     TStawkaPIT28& s = VAXO_PIT28_STAWKA(S, Tekst, Mnoznik);                                       \
     s.przychod_zagranica_b = p->PIT28_PrzychRazem##S->PIT28_pp1PrzychRazem##S##Zagranica;         \
     s.przychod_zagranica_d = p->PIT28_PrzychRazem##S->PIT28_pp2PrzychRazem##S##Zagranica;         \
+    s.przychod_zwolniony_c = p->PIT28_PrzychRazem##S->PIT28_pp2PrzychRazem##S##Polska;            \
     s.przychod_art17_zagranica_b = p->PIT28_Przych##S##art17->PIT28_pp1Przych##S##art17Zagranica; \
   }
   {
@@ -69,6 +70,7 @@ std::vector<TStawkaPIT28> StawkiPIT28(TPIT28* p) {
     TStawkaPIT28& s = VAXO_PIT28_STAWKA(85, "8,5%", 0.085L);
     s.przychod_zagranica_b = p->PIT28_PrzychRazem85->PIT28_pp1PrzychRazem85Zagranica;
     s.przychod_zagranica_d = p->PIT28_PrzychRazem85->PIT28_pp2PrzychRazem85Zagranica;
+    s.przychod_zwolniony_c = p->PIT28_PrzychRazem85->PIT28_pp2PrzychRazem85Polska;
     s.przychod_art17_zagranica_b = p->PIT28_Przych85art17->PIT28_ppPrzych85art17DGZagranica;
     s.przychod_art17_zagranica_d = p->PIT28_Przych85art17->PIT28_ppPrzych85art17NajemZagranica;
   }

@@ -19,7 +19,8 @@ class TPIT28;
 
 // The positions of one lump-sum rate across the return, with its multipliers.
 // A rate's foreign revenue is its "b" sub-item and, where the rate has one,
-// its "d" sub-item (foreign revenue covered by the exemption).
+// its "d" sub-item (foreign revenue covered by the exemption); its "c"
+// sub-item is the exempt revenue from Poland.
 struct TStawkaPIT28 {
   const char* tekst = "";               // the rate as captions write it ("3,0%")
   long double mnoznik = 0;              // of the tax on the base (0.03)
@@ -27,6 +28,7 @@ struct TStawkaPIT28 {
   TPoleFormularza* przychod = nullptr;  // 39 to 46
   TPoleFormularza* przychod_zagranica_b = nullptr;
   TPoleFormularza* przychod_zagranica_d = nullptr;
+  TPoleFormularza* przychod_zwolniony_c = nullptr;
   TPFProcent* udzial = nullptr;      // 57 to 64
   TPFKwotowe* odliczenie = nullptr;  // 82 to 89
   TPFKwotowe* odliczenie_bez_limitu = nullptr;

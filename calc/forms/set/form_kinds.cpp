@@ -37,11 +37,12 @@
 namespace calc {
 
 // Defined by the models of the returns no other model reads through their
-// own classes (calc/forms/pitcfc, calc/forms/pit16a19a), whose layers the
+// own classes (calc/forms/pitcfc, calc/forms/pit16a19a, calc/forms/pitop), whose layers the
 // set's does not include.
 void RejestrujPITCFC(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujDeklaracjeSkladki(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujPITTP(TRejestrRodzajowFormularzy& pRejestr);
+void RejestrujPITOP(TRejestrRodzajowFormularzy& pRejestr);
 
 void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The information returns the user copies from the payers' forms.
@@ -58,6 +59,8 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   RejestrujPITCFC(pRejestr);
   RejestrujDeklaracjeSkladki(pRejestr);
   RejestrujPITTP(pRejestr);
+  // The statement of the 1 % without a return.
+  RejestrujPITOP(pRejestr);
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
