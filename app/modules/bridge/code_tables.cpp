@@ -1,13 +1,12 @@
 #include "app/modules/bridge/code_tables.h"
 
-#include <QString>
-#include <QStringList>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 
 #include "app/framework/util/resource_lookup.h"
+#include "shared/codepage1250.h"
 
 namespace app {
 
@@ -78,16 +77,26 @@ const std::vector<TCodeRow>& CompiledTable(std::uint16_t id) {
   return it == Tables().end() ? none : it->second;
 }
 
-// The lines of table 125 from the program's own resources (first A, then
-// B); a resource may be stored packed, as the build stores them.
+// The lines of table 125 from the program's resources (first A, then B).
 std::vector<std::string> UnitsTableLines() {
   std::vector<std::string> lines;
   const TResourceFinder find = ProgramResourceFinder();
   if (find == nullptr) return lines;
   for (const char* name : {"TABWYB125_A", "TABWYB125_B"}) {
-    QStringList part;
-    if (!LoadResourceToStringsFrom(QString::fromLatin1(name), part, find, nullptr)) continue;
-    for (const QString& line : part) lines.push_back(line.toStdString());
+    const void* data = nullptr;
+    std::size_t size = 0;
+    if (find(name, "RCDATA", &data, &size) == 0) continue;
+    const std::string text =
+        vaxo::Cp1250ToUtf8(std::string_view(static_cast<const char*>(data), size));
+    std::size_t start = 0;
+    while (start < text.size()) {
+      std::size_t end = text.find_first_of("\r\n", start);
+      if (end == std::string::npos) end = text.size();
+      lines.push_back(text.substr(start, end - start));
+      start = end;
+      if (start < text.size() && text[start] == '\r') ++start;
+      if (start < text.size() && text[start] == '\n') ++start;
+    }
   }
   return lines;
 }
