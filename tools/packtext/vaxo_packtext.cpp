@@ -1,8 +1,9 @@
 // Build-time tool: turns a UTF-8 text file into a packed text resource: the
 // lines (without "#" comment lines and empty lines) in code page 1250, ended
-// by CR LF, as one zlib stream.
+// by CR LF, as one zlib stream; with --plain, the text as it is (for readers
+// that take a resource's bytes as code page 1250 text).
 //
-// usage: vaxo_packtext <input.txt> <output>
+// usage: vaxo_packtext [--plain] <input.txt> <output>
 #include <zlib.h>
 
 #include <fstream>
@@ -14,8 +15,13 @@
 #include "shared/codepage1250.h"
 
 int main(int argc, char** argv) {
+  const bool plain = argc == 4 && std::string(argv[1]) == "--plain";
+  if (plain) {
+    --argc;
+    ++argv;
+  }
   if (argc != 3) {
-    std::cerr << "usage: vaxo_packtext <input.txt> <output>\n";
+    std::cerr << "usage: vaxo_packtext [--plain] <input.txt> <output>\n";
     return 2;
   }
   std::ifstream in(argv[1], std::ios::binary);
@@ -36,6 +42,15 @@ int main(int argc, char** argv) {
     }
     text += vaxo::Utf8ToCp1250(line);
     text += "\r\n";
+  }
+  if (plain) {
+    std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out) {
+      std::cerr << "vaxo_packtext: cannot write " << argv[2] << "\n";
+      return 1;
+    }
+    return 0;
   }
   uLongf packed_size = compressBound(static_cast<uLong>(text.size()));
   std::vector<Bytef> packed(packed_size);
