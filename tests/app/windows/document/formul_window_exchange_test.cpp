@@ -11,6 +11,7 @@
 #include "app/framework/util/folders.h"
 #include "app/framework/util/mail_service.h"
 #include "app/framework/util/private_temp_folder.h"
+#include "app/windows/document/undo_history.h"
 #include "formul_window_fixture.h"
 
 namespace app {

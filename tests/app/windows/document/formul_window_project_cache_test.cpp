@@ -11,6 +11,7 @@
 #include <QTime>
 #include <string>
 
+#include "app/document/fields/formul_field_list.h"
 #include "app/document/source/definition_cache.h"
 #include "formul_window_fixture.h"
 
