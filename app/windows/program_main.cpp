@@ -27,6 +27,7 @@
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/pit_window.h"
 #include "app/windows/main/start/start_files.h"
+#include "app/windows/main/report/import_report.h"
 #include "app/windows/main/start/transfer_form_link.h"
 #include "app/windows/opp/opp_picker_window.h"
 #include "app/windows/options_registration.h"
@@ -138,7 +139,11 @@ bool StartProgramModules(const QString& programDir) {
   return true;
 }
 
-void EndProgramModules() { ReleaseCurrentYearLibrary(); }
+void EndProgramModules() {
+  // The report's window goes while the application still runs.
+  RaportClear();
+  ReleaseCurrentYearLibrary();
+}
 
 int RunAtProgramBoundary(const std::function<int()>& program) noexcept {
   int code = kProgramFailed;

@@ -17,8 +17,8 @@
 #include "app/modules/year/copy_placeholders.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/change_forms.h"
-#include "app/windows/main/import_report.h"
 #include "app/windows/main/open_return.h"
+#include "app/windows/main/report/import_report.h"
 #include "app/windows/main/pit_window.h"
 
 namespace app {

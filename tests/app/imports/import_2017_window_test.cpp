@@ -9,10 +9,13 @@
 #include "../modules/imports/last_year_files.h"
 #include "../windows/main/main_window_fixture.h"
 #include "app/imports/import_2017_dialog.h"
-#include "app/windows/main/import_report.h"
+#include "app/modules/bridge/formul_calc.h"
+#include "app/modules/bridge/formul_calc_manager.h"
+#include "app/windows/main/change_forms.h"
 #include "app/windows/main/open_return.h"
 #include "app/windows/main/run_import.h"
 #include "app/windows/startup/form_window.h"
+#include "app/windows/main/report/import_report.h"
 
 namespace app::main_window_test {
 namespace {
@@ -34,6 +37,7 @@ class Import2017Window : public LibraryMainWindowTest {
     FormWindowClass() = [] { return std::make_unique<TForm_FormWindow>(); };
     SetLastYearLibraryDir(QString());
     LibraryMainWindowTest::TearDown();
+    RaportClear();
   }
   // The user names the file in the import window and presses "Importuj".
   void Choose(const QString& file) {
