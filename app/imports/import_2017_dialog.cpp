@@ -18,6 +18,7 @@
 #include "app/windows/main/open_return.h"
 #include "app/windows/main/pit_window.h"
 #include "app/windows/main/run_import.h"
+#include "shared/registry.h"
 
 namespace app {
 namespace {
@@ -135,6 +136,7 @@ bool TForm_Import2017::ZDanychMal() const { return c_ZDanychMal->isChecked(); }
 bool TForm_Import2017::NewFormul() const { return c_NewFormul->isChecked(); }
 
 QString TForm_Import2017::LastImportFolder() { return Import2017LastFolder(); }
+void TForm_Import2017::ResetLastImportFolder() { Import2017LastFolder().clear(); }
 
 void TForm_Import2017::SetTypRozliczenia(TTypRozliczenia Kind) {
   FTypRozliczenia = Kind;
@@ -158,11 +160,20 @@ void TForm_Import2017::SetNewFormul(bool Checked, bool Enabled) {
 }
 
 bool TForm_Import2017::WyborDanych2017() {
+  const QString section = QStringLiteral("UserFolders");
+  const QString key = QStringLiteral("ImportPopDir");
   QString folder = Import2017LastFolder();
-  if (folder.isEmpty())
-    if (TApliParams* settings = GetApliParams())
-      folder = settings->GetValues(QStringLiteral("UserFolders"), QStringLiteral("ImportPopDir"))
-                   .toString();
+  TApliParams* settings = GetApliParams();
+  if (folder.isEmpty() && settings != nullptr)
+    folder = settings->GetValues(section, key).toString();
+  if (folder.isEmpty()) {
+    // Last year's program's documents folder, remembered for the next time.
+    const vaxo::Registry user(vaxo::RegistryHive::CurrentUser);
+    folder = QString::fromStdString(
+        user.ReadString("Software\\OrvexPI\\Vaxo2017NG\\UserFolders", "DocumentsDir_Def")
+            .value_or(std::string()));
+    if (!folder.isEmpty() && settings != nullptr) settings->SetValues(section, key, folder);
+  }
   folder = Import2017WithSlash(folder);
   if (folder.isEmpty() || !QFileInfo(folder).isDir())
     folder = Import2017WithSlash(GetDocumentsDir(false));

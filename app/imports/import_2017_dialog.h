@@ -45,6 +45,8 @@ class TForm_Import2017 : public QDialog, public TImportDialog {
   const QString& DanePath() const { return FDanePath; }
   // The folder of the last file imported in this run.
   static QString LastImportFolder();
+  // Forgets it, as a new run of the program would (tests).
+  static void ResetLastImportFolder();
 
   // "Importuj": closes with OK when the named file exists.
   void b_ImpClick();

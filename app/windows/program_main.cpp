@@ -21,11 +21,13 @@
 #include "app/framework/windows/qt_translations.h"
 #include "app/modules/bridge/portal_files.h"
 #include "app/modules/forms/module_registration.h"
+#include "app/modules/imports/last_year_dict.h"
 #include "app/modules/library/calc_library.h"
 #include "app/windows/main/info/info_windows.h"
 #include "app/windows/main/info/summary_window.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/pit_window.h"
+#include "app/windows/main/report/import_report.h"
 #include "app/windows/main/start/start_files.h"
 #include "app/windows/main/start/transfer_form_link.h"
 #include "app/windows/opp/opp_picker_window.h"
@@ -125,6 +127,7 @@ bool StartProgramModules(const QString& programDir) {
     return false;
   }
   InstallMainWindowSetLocator();
+  ImportDictFromLastYear();
   RegisterOptionsPages();
   // Before any window: a form opens only when its module is registered.
   RegisterFormModules();
@@ -138,7 +141,11 @@ bool StartProgramModules(const QString& programDir) {
   return true;
 }
 
-void EndProgramModules() { ReleaseCurrentYearLibrary(); }
+void EndProgramModules() {
+  // The report's window goes while the application still runs.
+  RaportClear();
+  ReleaseCurrentYearLibrary();
+}
 
 int RunAtProgramBoundary(const std::function<int()>& program) noexcept {
   int code = kProgramFailed;

@@ -13,6 +13,9 @@ std::vector<const TMapaTransferu*> MapyBiblioteki() {
   if (const TMapyInformacjiRoku* roku = MapyInformacjiRoku())
     for (const TMapaTransferu* mapa : {roku->PIT11, roku->PITR, roku->PIT40A11A, roku->PIT8C})
       if (mapa != nullptr) mapy.push_back(mapa);
+  if (const TMapyZeznanRoku* roku = MapyZeznanRoku())
+    for (const TMapaTransferu* mapa : {roku->PITSkala, roku->PITO})
+      if (mapa != nullptr) mapy.push_back(mapa);
   return mapy;
 }
 

@@ -65,6 +65,16 @@ struct TMapyInformacjiRoku {
 };
 const TMapyInformacjiRoku* MapyInformacjiRoku();
 
+// The maps of the returns whose positions a year numbers otherwise than
+// the 2018 forms (the 2017 library): the PIT-36/PIT-37 in two parts as
+// MapaPITSkala, and the PIT/O. The library file of the year gives them
+// (calc/year/<year>/); nullptr where the 2018 maps serve.
+struct TMapyZeznanRoku {
+  const TMapaTransferu* PITSkala = nullptr;
+  const TMapaTransferu* PITO = nullptr;
+};
+const TMapyZeznanRoku* MapyZeznanRoku();
+
 // US/PW: one part, for an order attached to any return that holds one.
 const TMapaTransferu& MapaUSPW();
 void TransferUSPW(TFormularz* AForm, TDataTransferForm* AWrapper);

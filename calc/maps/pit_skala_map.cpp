@@ -76,9 +76,17 @@ void TransferPITSkala_PIT37(TFormularz* AForm, TDataTransferForm* AWrapper) {
 
 void TransferPITSkala(TFormularz* AForm, TDataTransferForm* AWrapper) {
   TPITSkala* pit = ModelPITSkala(AForm);
-  // The table numbers the positions of the 2018 forms; a library of a year
-  // numbered otherwise shows no positions rather than wrong ones.
-  if (pit == nullptr || !ThisYear().NumeracjaPozycjiPITSkala2018) return;
+  if (pit == nullptr) return;
+  // The table numbers the positions of the 2018 forms; a year numbered
+  // otherwise has its own map, and without one shows no positions rather
+  // than wrong ones.
+  if (!ThisYear().NumeracjaPozycjiPITSkala2018) {
+    const TMapyZeznanRoku* roku = MapyZeznanRoku();
+    if (roku != nullptr && roku->PITSkala != nullptr)
+      roku->PITSkala->Uruchom(pit->JestPIT36() ? kCzescPIT36 : kCzescPIT37, AForm, AWrapper,
+                              MalzonkowieRozliczajaSieRazem(AForm, AWrapper));
+    return;
+  }
   if (pit->JestPIT36())
     TransferPITSkala_PIT36(AForm, AWrapper);
   else

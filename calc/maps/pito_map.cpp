@@ -568,11 +568,15 @@ bool TransferPITO_IsMalzonkowRazem(TDataTransferForm* AWrapper) {
 
 void TransferPITO(TFormularz* AForm, TDataTransferForm* AWrapper) {
   // The table numbers the annex of 2018 (the months of the child relief
-  // counted, the donees without an address); a library of a year whose
-  // annex is numbered otherwise shows no positions rather than wrong ones.
-  if (AForm == nullptr || !AForm->Is<pito::TPITO>() || !ThisYear().LiczbaMiesiecyUlgiNaDzieci ||
-      ThisYear().AdresObdarowanegoNaPITO)
+  // counted, the donees without an address); a year whose annex is
+  // numbered otherwise has its own map, and without one shows no positions
+  // rather than wrong ones.
+  if (AForm == nullptr || !AForm->Is<pito::TPITO>()) return;
+  if (!ThisYear().LiczbaMiesiecyUlgiNaDzieci || ThisYear().AdresObdarowanegoNaPITO) {
+    const TMapyZeznanRoku* roku = MapyZeznanRoku();
+    if (roku != nullptr && roku->PITO != nullptr) roku->PITO->Uruchom(0, AForm, AWrapper, false);
     return;
+  }
   MapaPITO().Uruchom(0, AForm, AWrapper, false);
   if (AWrapper == nullptr || GlownyFormularzToPIT28(AForm)) return;
   // The child relief is calculated by the program unless the user says

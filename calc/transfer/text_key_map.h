@@ -33,8 +33,14 @@ class TTextKeyMap {
   using iterator = typename TMap::iterator;
   using const_iterator = typename TMap::const_iterator;
 
-  iterator find(std::string_view key) { return map_.find(Folded(key, LookupBuffer())); }
-  const_iterator find(std::string_view key) const { return map_.find(Folded(key, LookupBuffer())); }
+  iterator find(std::string_view key) {
+    std::string buffer;
+    return map_.find(Folded(key, buffer));
+  }
+  const_iterator find(std::string_view key) const {
+    std::string buffer;
+    return map_.find(Folded(key, buffer));
+  }
   bool contains(std::string_view key) const { return find(key) != end(); }
   iterator end() noexcept { return map_.end(); }
   const_iterator end() const noexcept { return map_.end(); }
@@ -53,14 +59,11 @@ class TTextKeyMap {
   void clear() noexcept { map_.clear(); }
 
  private:
-  // A lookup folds into one buffer per thread, kept between lookups, so
-  // that finding a long path allocates nothing.
-  static std::string& LookupBuffer() {
-    thread_local std::string buffer;
-    buffer.clear();
-    return buffer;
-  }
-
+  // A lookup folds into a buffer of its own. A buffer kept per thread
+  // would save the allocation, but a thread-local object with a destructor
+  // keeps the library file mapped after it is unloaded until the thread
+  // ends, and last year's library is loaded and unloaded per use.
+  //
   // The key as stored: the text itself when it has no capital letter and
   // nothing but ASCII (most symbols), else its folded copy in `buffer`
   // (which is empty on entry).

@@ -294,6 +294,9 @@ void TForm_PITWindow::StartPageLink(const QString& id) {
     NewFunction();
   } else if (id == QLatin1String("open")) {
     OpenSavedReturn();
+  } else if (id == QLatin1String("import")) {
+    const QString caption = QString::fromLatin1(kImportZVaxo2017);
+    RunImport(*this, ImportDialogFactory(caption), caption);
   } else if (id == QLatin1String("tips")) {
     ShowTips();
   } else if (id == QLatin1String("welcome")) {

@@ -17,9 +17,9 @@
 #include "app/modules/year/copy_placeholders.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/change_forms.h"
-#include "app/windows/main/import_report.h"
 #include "app/windows/main/open_return.h"
 #include "app/windows/main/pit_window.h"
+#include "app/windows/main/report/import_report.h"
 
 namespace app {
 namespace {
@@ -74,6 +74,11 @@ void AddImportMenuItems(TForm_PITWindow& window) {
   QObject::connect(item, &QAction::triggered, &window, [w = &window, caption] {
     RunImport(*w, ImportDialogFactory(caption), caption);
   });
+  // A set taken from the clipboard may hold forms this year's program has
+  // no module for: after the frame's own import the window judges that.
+  for (QAction* action : present)
+    if (action->text() == QLatin1String("Ze schowka"))
+      QObject::connect(action, &QAction::triggered, &window, [w = &window] { CheckViewerOnly(w); });
 }
 
 void SetImportLoading(TFrame_FormulWindow& frame, bool on) {

@@ -4,15 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "../modules/imports/last_year_files.h"
 #include "../windows/main/main_window_fixture.h"
 #include "app/imports/import_2017_dialog.h"
-#include "app/windows/main/import_report.h"
+#include "app/modules/bridge/formul_calc.h"
+#include "app/modules/bridge/formul_calc_manager.h"
+#include "app/windows/main/change_forms.h"
 #include "app/windows/main/open_return.h"
+#include "app/windows/main/report/import_report.h"
 #include "app/windows/main/run_import.h"
+#include "app/windows/main/start/start_page.h"
 #include "app/windows/startup/form_window.h"
+#include "shared/registry.h"
 
 namespace app::main_window_test {
 namespace {
@@ -30,6 +37,7 @@ class Import2017Window : public LibraryMainWindowTest {
     };
   }
   void TearDown() override {
+    RaportClear();
     FreeFormWindows();
     FormWindowClass() = [] { return std::make_unique<TForm_FormWindow>(); };
     SetLastYearLibraryDir(QString());
@@ -58,6 +66,44 @@ class Import2017Window : public LibraryMainWindowTest {
     for (const auto& b : dialogs_->ShownBoxes()) texts << b.text;
     return texts;
   }
+  // The identification values a form of the frame holds, by link key.
+  static QStringList LinkData(TFrame_FormulWindow& frame, const QString& symbol) {
+    QStringList lines;
+    for (TFormulData* f : frame.Formuls()) {
+      if (f->ProjectSymbol() != symbol) continue;
+      if (TCustomFormulCalc* calc = frame.FormulCalcManager1().FormulCalcByData(f))
+        calc->LinkSymbolsDataSaveToStrings(lines, false);
+    }
+    return lines;
+  }
+  // The identifiers of both persons the PIT-37 holds.
+  static QStringList Identifiers(TFrame_FormulWindow& frame) {
+    return LinkData(frame, QStringLiteral("PIT37_25")).filter(QStringLiteral("@NIP_PESEL="));
+  }
+  // A PIT-37 of this year open in the window, keeping the settlement kind.
+  void OpenPit37(TTypRozliczenia kind) {
+    TFormulData* pit37 = LoadPit37();
+    ASSERT_NE(pit37, nullptr);
+    pit37->SetFieldValue(SettlementKindSymbol(), QString(), QString::number(kind));
+    ASSERT_EQ(StoredSettlementKind(*pit37), kind);
+    // As opened from a file: nothing to save before the import.
+    pit37->SetChanged(false);
+    Frame().SetModified(false);
+  }
+  // The user names the file, keeps the open set and ticks the option.
+  void ChooseIntoOpenSet(const QString& file, QCheckBox* TForm_Import2017::*option) {
+    dialogs_->AnswerDialog([file, option](QDialog& d) {
+      auto& form = dynamic_cast<TForm_Import2017&>(d);
+      form.c_NewFormul->setChecked(false);
+      if (option != nullptr) {
+        EXPECT_TRUE((form.*option)->isEnabled());
+        (form.*option)->setChecked(true);
+      }
+      form.e_FileName->setText(file);
+      form.b_ImpClick();
+      return form.result();
+    });
+  }
 };
 
 // Last year's PIT/D alone: the form of this year that the test projects
@@ -78,6 +124,19 @@ TEST_F(Import2017Window, AnImportIntoAnEmptyWindowPlacesTheFormsThere) {
   EXPECT_FALSE(Frame().DataLoadToVaxoCalc);
   EXPECT_FALSE(Frame().NoShortLockVaxoCalc);
   EXPECT_FALSE(Frame().DataLoadOnlyNoEmpty);
+}
+
+TEST_F(Import2017Window, TheStartPageLinkRunsTheImport) {
+  QLabel* link = window->StartPage()->Link(QStringLiteral("import"));
+  ASSERT_NE(link, nullptr);
+  EXPECT_TRUE(link->text().contains(QStringLiteral("Importuj z poprzedniego roku")));
+  const QString file = InDocs(QStringLiteral("pitd.Vaxo2017NG"));
+  last_year_files::Save2017(file, PitDAlone());
+  Choose(file);
+  window->StartPage()->Click(QStringLiteral("import"));
+  EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+  EXPECT_EQ(Symbols(Frame()), QStringList({QStringLiteral("PITD_27")}));
+  EXPECT_FALSE(last_year_files::LastYearLibraryHeld());
 }
 
 TEST_F(Import2017Window, AReturnInTheWindowStaysAndTheImportOpensASecondWindow) {
@@ -143,6 +202,146 @@ TEST_F(Import2017Window, ADamagedFileIsNamedWithItsReasonAndNothingChanges) {
   EXPECT_FALSE(Frame().DataLoadToVaxoCalc);
 }
 
+TEST_F(Import2017Window, AJointPit37WithPitOOpensAsThisYearsReturnWithBothPersons) {
+  std::vector<last_year_files::TForm> forms = last_year_files::JointPit37WithPitO();
+  forms.pop_back();  // the spouse's PIT/O, which has no return of the spouse here
+  const QString file = InDocs(QStringLiteral(u"Żółtowscy.Vaxo2017NG"));
+  last_year_files::Save2017(file, forms);
+  Choose(file);
+  ASSERT_TRUE(Run());
+  EXPECT_FALSE(last_year_files::LastYearLibraryHeld());
+  EXPECT_FALSE(last_year_files::LastYearLibraryMapped());
+  EXPECT_EQ(Symbols(Frame()), QStringList({QStringLiteral("PIT37_25"), QStringLiteral("PITO_23")}));
+  EXPECT_EQ(StoredSettlementKind(*Frame().Formuls().front()), trWspolne);
+  EXPECT_EQ(Identifiers(Frame()), QStringList({QStringLiteral("1@NIP_PESEL=44051401458"),
+                                               QStringLiteral("2@NIP_PESEL=46021207643")}))
+      << LinkData(Frame(), QStringLiteral("PIT37_25")).join(u'\n').toStdString();
+  const QStringList report = RaportLines();
+  EXPECT_EQ(report.filter(QStringLiteral("Utworzono: ")).size(), 2)
+      << report.join(u'\n').toStdString();
+  EXPECT_TRUE(report.contains(QStringLiteral("Przeniesiono dane identyfikacyjne:")));
+  EXPECT_TRUE(report.contains(QStringLiteral(u"Ździsław")));
+  // The housing amounts need a PIT/D, which this return has not.
+  const QString attach = QStringLiteral(
+      u"Są kwoty do przeniesienia. Jeśli odliczasz wydatki mieszkaniowe dołącz załącznik PIT/D "
+      u"i ponów import.");
+  EXPECT_EQ(Boxes(), QStringList({attach}));
+  EXPECT_TRUE(report.contains(attach));
+}
+
+TEST_F(Import2017Window, SeparatePit36WithPitDPutBothPersonsHousingAmountsIntoThePitD) {
+  const QString file = InDocs(QStringLiteral(u"Gęsiarze.Vaxo2017NG"));
+  last_year_files::Save2017(file, last_year_files::SeparatePit36WithPitD());
+  Choose(file);
+  ASSERT_TRUE(Run());
+  EXPECT_FALSE(last_year_files::LastYearLibraryHeld());
+  EXPECT_EQ(Symbols(Frame()), QStringList({QStringLiteral("PIT36_26"), QStringLiteral("PIT36_26"),
+                                           QStringLiteral("PITD_27")}));
+  TImportTargets targets = FindImportTargets(Frame());
+  EXPECT_EQ(targets.Kind, trMalzonkow);
+  ASSERT_NE(targets.PITD, nullptr);
+  TVaxoUtilsGlobalRec& rec = GetUtilsGlobalRec();
+  const int e = rec.FindNum(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota"));
+  const int r =
+      rec.FindNum(QStringLiteral("PITD.PITD_KwotaOdliczBezPokryciaWLatachUbieglych.Kwota"));
+  // Separately last year and this year: both persons' amounts, expenses
+  // 2000.00 + 500.00 = 2500.00 and reliefs 150.25.
+  EXPECT_EQ(targets.PITD->GetField_(QString::number(e), QString())->AsCurrency(),
+            last_year_files::Zl(2500));
+  EXPECT_EQ(targets.PITD->GetField_(QString::number(r), QString())->AsCurrency(),
+            last_year_files::Zl(150) + 2500);
+  const QStringList report = RaportLines();
+  EXPECT_TRUE(report.contains(
+      QStringLiteral(
+          u"Przeniesiono kwoty z rozliczenia podatnika i małżonka do PIT/D do poz. %1 i %2.")
+          .arg(e)
+          .arg(r)))
+      << report.join(u'\n').toStdString();
+  // The research costs wait for each person's PIT/BR.
+  EXPECT_EQ(
+      Boxes(),
+      QStringList({QStringLiteral(u"Jest kwota do przeniesienia z tytułu PIT/BR. Dołącz PIT/BR "
+                                  u"podatnika."),
+                   QStringLiteral(u"Jest kwota do przeniesienia z tytułu PIT/BR. Dołącz PIT/BR "
+                                  u"małżonka.")}));
+}
+
+// Each option moves last year's persons in the open set: the identifiers
+// the open PIT-37 holds afterwards. The open set of spouses is itself last
+// year's joint return (44051401458 and 46021207643) imported before; the
+// file imported into it names 85121212345 as the taxpayer and 86010154321
+// as the spouse.
+TEST_F(Import2017Window, TheOptionsMoveLastYearsPersonsInTheOpenSet) {
+  std::vector<last_year_files::TForm> before = last_year_files::JointPit37WithPitO();
+  before.resize(1);
+  std::vector<last_year_files::TForm> joint = before;
+  for (auto& [path, value] : joint[0].values) {
+    if (value == QLatin1String("44051401458")) value = QStringLiteral("85121212345");
+    if (value == QLatin1String("46021207643")) value = QStringLiteral("86010154321");
+  }
+  std::vector<last_year_files::TForm> alone = joint;
+  alone[0].values[0].second = QStringLiteral("01");
+  const QString beforeFile = InDocs(QStringLiteral("przed.Vaxo2017NG"));
+  const QString jointFile = InDocs(QStringLiteral("wspolne.Vaxo2017NG"));
+  const QString aloneFile = InDocs(QStringLiteral("indywidualne.Vaxo2017NG"));
+  last_year_files::Save2017(beforeFile, before);
+  last_year_files::Save2017(jointFile, joint);
+  last_year_files::Save2017(aloneFile, alone);
+  const QString taxpayer = QStringLiteral("85121212345"), spouse = QStringLiteral("86010154321");
+  const auto id = [](int person, const QString& value) {
+    return QStringLiteral("%1@NIP_PESEL=%2").arg(person).arg(value);
+  };
+  const struct {
+    const char* what;
+    bool spouses;  // the open set settles spouses jointly, else the taxpayer alone
+    const QString* file;
+    QCheckBox* TForm_Import2017::*option;
+    QStringList identifiers;
+  } cases[] = {
+      {"the taxpayer alone becomes the spouse",
+       true,
+       &aloneFile,
+       &TForm_Import2017::c_DaneZony,
+       {id(1, QStringLiteral("44051401458")), id(2, taxpayer)}},
+      {"the spouses change places",
+       true,
+       &jointFile,
+       &TForm_Import2017::c_ZamienDane,
+       {id(1, spouse), id(2, taxpayer)}},
+      {"spouses into spouses as they were",
+       true,
+       &jointFile,
+       nullptr,
+       {id(1, taxpayer), id(2, spouse)}},
+      {"the spouse becomes the taxpayer",
+       false,
+       &jointFile,
+       &TForm_Import2017::c_ZDanychMal,
+       {id(1, spouse)}},
+      {"a return alone keeps the taxpayer only", false, &jointFile, nullptr, {id(1, taxpayer)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frame().RemoveFormuls();
+    if (c.spouses) {
+      Choose(beforeFile);
+      ASSERT_TRUE(Run());
+      ASSERT_EQ(Identifiers(Frame()), QStringList({id(1, QStringLiteral("44051401458")),
+                                                   id(2, QStringLiteral("46021207643"))}));
+      for (TFormulData* f : Frame().Formuls()) f->SetChanged(false);
+      Frame().SetModified(false);
+    } else {
+      OpenPit37(trPodatnika);
+    }
+    ChooseIntoOpenSet(*c.file, c.option);
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(ProgramMainWindow(), window.get());
+    EXPECT_EQ(Identifiers(Frame()), c.identifiers)
+        << LinkData(Frame(), QStringLiteral("PIT37_25")).join(u'\n').toStdString();
+    EXPECT_FALSE(last_year_files::LastYearLibraryHeld());
+  }
+}
+
 TEST_F(Import2017Window, TheWindowOffersTheOptionsThatFitTheOpenSet) {
   TForm_Import2017 form;
   const struct {
@@ -170,6 +369,25 @@ TEST_F(Import2017Window, TheWindowOffersTheOptionsThatFitTheOpenSet) {
     EXPECT_EQ(form.c_DaneZony->isChecked(), c.daneZony);
     EXPECT_EQ(form.c_ZDanychMal->isChecked(), c.zDanychMal);
   }
+}
+
+TEST_F(Import2017Window, WithoutAFolderOfItsOwnTheChoiceStartsInLastYearsProgramsFolder) {
+  TForm_Import2017::ResetLastImportFolder();
+  const QString section = QStringLiteral("UserFolders"), key = QStringLiteral("ImportPopDir");
+  GetApliParams()->SetValues(section, key, QString());
+  const QString lastYears = dir_.filePath(QStringLiteral(u"Dokumenty 2017 Łucji"));
+  ASSERT_TRUE(QDir().mkpath(lastYears));
+  {
+    vaxo::Registry user(vaxo::RegistryHive::CurrentUser);
+    user.WriteString("Software\\OrvexPI\\Vaxo2017NG\\UserFolders", "DocumentsDir_Def",
+                     lastYears.toStdString());
+    ASSERT_TRUE(user.Flush());
+  }
+  TForm_Import2017 form;
+  EXPECT_TRUE(form.WyborDanych2017());
+  EXPECT_EQ(form.VaxoPath(), lastYears + u'/');
+  // Remembered as the import's own folder from now on.
+  EXPECT_EQ(GetApliParams()->GetValues(section, key).toString(), lastYears);
 }
 
 TEST_F(Import2017Window, ImportingNeedsAnExistingFile) {

@@ -1,6 +1,8 @@
 // The transfer maps in the 2017 build: the PIT/D map is the same; the
-// PIT-36/PIT-37 forms of 2017 are numbered otherwise, and their table is
-// not in the library yet, so the 2018 numbers are not shown on them. The
+// PIT-36/PIT-37 and the PIT/O of 2017 are numbered otherwise and have maps
+// of their own, which give the positions that last year's returns are read
+// by (identification, manner of taxation, amounts carried forward, the
+// children), never a 2018 number. The
 // information returns have one map per kind, whatever version the set's
 // getter gives the form, under roots without version; their option groups
 // are named without the kind of value and the PIT-40A/11A crosses out its
@@ -30,13 +32,78 @@
 namespace calc::test::maps2017 {
 namespace {
 
-TEST(Mapy2017, ThePIT36PIT37OfLastYearShowsNo2018Numbers) {
+const TMapyZeznanRoku& MapyZeznan() {
+  const TMapyZeznanRoku* mapy = MapyZeznanRoku();
+  EXPECT_NE(mapy, nullptr);
+  static const TMapyZeznanRoku brak;
+  return mapy != nullptr ? *mapy : brak;
+}
+
+// Both returns of a joint settlement, so that the spouse's column exists.
+TEST(Mapy2017, ThePIT36PIT37OfLastYearShowsItsOwnPositionsAndNo2018Ones) {
+  const TMapaTransferu* mapa = MapyZeznan().PITSkala;
+  ASSERT_NE(mapa, nullptr);
+  EXPECT_EQ(mapa->Blad(), "");
+  ASSERT_EQ(mapa->LiczbaCzesci(), 2u);
+  const struct {
+    const char* nazwa;
+    std::size_t czesc;
+    vaxo::TDataTransfer_CzymJestem rodzaj;
+    const char* przedrostek;
+    // 1, 2, 9, 11 to 36 and the carried amounts 901, 902; on PIT-36 also
+    // 903, 904.
+    int pozycje;
+  } zeznania[] = {{"PIT-36", kCzescPIT36, vaxo::jestem_PIT36, "PIT36.PIT36PIT37.", 33},
+                  {"PIT-37", kCzescPIT37, vaxo::jestem_PIT37, "PIT37.PIT36PIT37.", 31}};
+  for (const auto& z : zeznania) {
+    SCOPED_TRACE(z.nazwa);
+    TestSet set(rroMalzonkowRazem);
+    set->SetinitializingValues(true);
+    TDataTransferForm_* pit = UtworzFormularzZestawu(
+        *set.set, TRodzajFormularzaZestawu::PITSkala, kdPod, 0, {}, [&](TDataTransferForm_& w) {
+          static_cast<TDataTransferPITSkala&>(w).SetCzyJestem(z.rodzaj);
+        });
+    ASSERT_NE(pit, nullptr);
+    const TWierszeSprawdzone liczby = SprawdzWierszeCzesci(*mapa, z.czesc, *pit);
+    EXPECT_EQ(liczby.pozycje, z.pozycje);
+    EXPECT_EQ(liczby.kratki, 6);
+    // Both persons' names and the settlement-method group, as the import
+    // reads them.
+    EXPECT_EQ(
+        pit->FindItem(11)->GetAnalytic(),
+        std::string(z.przedrostek) + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
+    EXPECT_EQ(pit->FindItem(36)->GetAnalytic(),
+              std::string(z.przedrostek) + "Malzonek.AdresOsobyFizycznej.Poczta.Tekst");
+    auto* sposob = dynamic_cast<TDataTransferBool*>(pit->FindItem("6_1"));
+    ASSERT_NE(sposob, nullptr);
+    ASSERT_NE(sposob->Bits(), nullptr);
+    EXPECT_EQ(sposob->Bits()->GetUserSymbol(), "6");
+    // Nothing of the 2018 table: its document number, the health
+    // contribution of PIT-37, the housing relief of PIT-36.
+    for (int nr2018 : {600, 107, 182}) EXPECT_EQ(pit->FindItem(nr2018), nullptr) << nr2018;
+  }
+}
+
+TEST(Mapy2017, ThePITOOfLastYearShowsItsChildren) {
+  const TMapaTransferu* mapa = MapyZeznan().PITO;
+  ASSERT_NE(mapa, nullptr);
+  EXPECT_EQ(mapa->Blad(), "");
   TestSet set;
   set->SetinitializingValues(true);
-  TDataTransferForm_* pit =
-      UtworzFormularzZestawu(*set.set, TRodzajFormularzaZestawu::PITSkala, kdPod);
+  TDataTransferForm_* pit = UtworzFormularzZestawu(
+      *set.set, TRodzajFormularzaZestawu::PITSkala, kdPod, 0, {}, [](TDataTransferForm_& w) {
+        static_cast<TDataTransferPITSkala&>(w).SetCzyJestem(vaxo::jestem_PIT37);
+      });
   ASSERT_NE(pit, nullptr);
-  EXPECT_EQ(pit->ItemCount(), 0);
+  TDataTransferForm* pito = pit->Zalacznik(TRodzajZalacznika::PITO, kdPod, 0, true);
+  ASSERT_NE(pito, nullptr);
+  const TWierszeSprawdzone liczby = SprawdzWierszeCzesci(*mapa, 0, *pito);
+  // Six children, four positions each.
+  EXPECT_EQ(liczby.pozycje, 24);
+  EXPECT_EQ(pito->FindItem(151)->GetAnalytic(),
+            "PITO.PITO_DaneIdentyfikacyjneDziecka[1].PITO_PESELDziecka.Tekst");
+  EXPECT_EQ(pito->FindItem(204)->GetAnalytic(),
+            "PITO.PITO_DaneIdentyfikacyjneDziecka[6].PITO_DataUrDziecka.Data");
 }
 
 TEST(Mapy2017, TheMapsOfTheLibraryPassTheirCheck) {

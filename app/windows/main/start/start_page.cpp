@@ -15,6 +15,7 @@ struct TStartPageLink {
 constexpr TStartPageLink kStartPageLinks[] = {
     {"new", "Twórz nowe PIT-y"},
     {"open", "Otwórz zapisane ..."},
+    {"import", "Importuj z poprzedniego roku"},
     {"tips", "Czy wiesz, że ... ?"},
     {"welcome", "Okno powitalne >>"},
     {"pdof", "PDOF"},

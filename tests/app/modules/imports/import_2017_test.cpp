@@ -151,20 +151,116 @@ TEST_F(Import2017, ADamagedOrForeignFileIsRefusedWithItsReasonAndTakesNothing) {
 }
 
 TEST_F(Import2017, AFormTheLibraryCannotNumberStopsTheImportAndTakesNothing) {
-  // Last year's library does not number the PIT-36 of 2017: its first path
-  // stops the import after the annexes before it were converted.
-  const QString file = File("pit36.Vaxo2017NG");
-  std::vector<TForm> forms = BusinessAnnexesWithPitD();
-  forms.push_back({"PIT36_25", "PIT36_25_M", {{QStringLiteral("#65535"), QStringLiteral("4")}}});
+  // Last year's library does not number the PIT-36L of 2017: its first path
+  // stops the import after the forms before it were converted.
+  const QString file = File("pit36l.Vaxo2017NG");
+  std::vector<TForm> forms = SeparatePit36WithPitD();
+  forms.push_back({"P36L_14", "P36L_14", {{QStringLiteral("#65535"), QStringLiteral("4")}}});
   Save2017(file, forms);
   TImport2017 import;
   EXPECT_FALSE(import.CzytajDane2017(file));
-  EXPECT_TRUE(import.Error().startsWith(QStringLiteral("Nie znaleziono symbolu: PIT36.")))
+  EXPECT_TRUE(import.Error().startsWith(QStringLiteral("Nie znaleziono symbolu: PIT36L.")))
       << import.Error().toStdString();
   EXPECT_TRUE(import.LinkSymbolData().isEmpty());
   EXPECT_EQ(import.Docs().Count(), 0);
+  EXPECT_EQ(import.RKwoty().Suma, 0);
   EXPECT_EQ(import.SposRozlicz(), trPodatnika);
   EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
+  EXPECT_FALSE(LastYearLibraryHeld());
+}
+
+TEST_F(Import2017, AJointPit37WithPitOGivesBothPersonsTheChildrenAndTheHousingAmounts) {
+  const QString file = dir.filePath(QStringLiteral(u"Żółtowscy.Vaxo2017NG"));
+  Save2017(file, JointPit37WithPitO());
+  EXPECT_FALSE(LastYearLibraryHeld());
+  TImport2017 import;
+  ASSERT_TRUE(import.CzytajDane2017(file)) << import.Error().toStdString();
+  EXPECT_FALSE(LastYearLibraryHeld());
+  EXPECT_FALSE(LastYearLibraryMapped());
+  // Group 6 read "001": spouses filing jointly, so the spouse is taken too.
+  EXPECT_EQ(import.SposRozlicz(), trWspolne);
+  const QString office = QStringLiteral(u"Urząd Skarbowy Warszawa-Śródmieście");
+  EXPECT_EQ(
+      import.LinkSymbolData(),
+      QStringList(
+          {QStringLiteral("1_NIP_PESEL=44051401458"), "1_urzadskarb=" + office,
+           QStringLiteral(u"1_nazwisko=Żółtowski"), QStringLiteral(u"1_imie1=Łukasz"),
+           QStringLiteral("1_data_ur=14-05-1944"), QStringLiteral("1_miejsc=Warszawa"),
+           QStringLiteral("1_poczta=Warszawa 1"), QStringLiteral("2_NIP_PESEL=46021207643"),
+           "2_urzadskarb=" + office, QStringLiteral(u"2_nazwisko=Żółtowska"),
+           QStringLiteral(u"2_imie1=Jadwiga"), QStringLiteral("1_UPR01_PESEL=10271512346"),
+           QStringLiteral(u"1_UPR01_imie1=Ździsław"), QStringLiteral(u"1_UPR02_nazwisko=Żółtowska"),
+           QStringLiteral("1_UPR02_data_ur=03-09-2012"), QStringLiteral(u"2_UPR01_imie1=Bożena")}))
+      << import.LinkSymbolData().join(u'\n').toStdString();
+  // 1500.00 + 320.50 = 1820.50, the PIT-37's; nothing else is carried.
+  const TRKwoty& k = import.RKwoty();
+  EXPECT_EQ(k.P37_WydatkiMieszkanioweDoOdliczeniaWLatachNastepnych, Zl(1500));
+  EXPECT_EQ(k.P37_UlgiMieszkanioweDoOdliczeniaWLatachNastepnych, Zl(320) + 5000);
+  EXPECT_EQ(k.P37_WydatkiMieszkanioweDoOdliczeniaWLatachNastepnych_M, 0);
+  EXPECT_EQ(k.P36_WydatkiMieszkanioweDoOdliczeniaWLatachNastepnych, 0);
+  EXPECT_EQ(k.Suma, Zl(1820) + 5000);
+
+  ASSERT_EQ(import.Docs().Count(), 3);
+  const TDoc* pit37 = import.Docs().GetDoc(0);
+  EXPECT_EQ(pit37->Symbol(), QStringLiteral("PIT37_25"));
+  EXPECT_EQ(pit37->Alias(), QStringLiteral("PIT37_25"));
+  EXPECT_EQ(pit37->GetTekst(65535), QStringLiteral("3"));
+  // Jointly: the second box of this year's group.
+  EXPECT_EQ(pit37->GetData(NrPolaPIT37OpodatkowIndywidualne()), QStringLiteral("001"));
+  const TDoc* pito = import.Docs().GetDoc(1);
+  EXPECT_EQ(pito->Symbol(), QStringLiteral("PITO_23"));
+  EXPECT_EQ(pito->Alias(), QStringLiteral("PITO_Z1"));
+  EXPECT_EQ(pito->MDID(), QStringList({pit37->Id()}));
+  EXPECT_EQ(pit37->LDID(), QStringList({pito->Id()}));
+  // The spouse's PIT/O belongs to the spouse's returns, not made here.
+  const TDoc* pitoM = import.Docs().GetDoc(2);
+  EXPECT_EQ(pitoM->Alias(), QStringLiteral("PITO_M_Z1"));
+  EXPECT_TRUE(pitoM->MDID().isEmpty());
+}
+
+TEST_F(Import2017, SeparatePit36WithPitDGiveEachPersonsAmountsAndLinkThePitD) {
+  const QString file = dir.filePath(QStringLiteral(u"Gęsiarze.Vaxo2017NG"));
+  Save2017(file, SeparatePit36WithPitD());
+  TImport2017 import;
+  ASSERT_TRUE(import.CzytajDane2017(file)) << import.Error().toStdString();
+  EXPECT_FALSE(LastYearLibraryHeld());
+  EXPECT_FALSE(LastYearLibraryMapped());
+  EXPECT_EQ(import.SposRozlicz(), trMalzonkow);
+  // The taxpayer's return gives the "1_" keys only (its group is not a
+  // joint one); the spouse's own return gives "2_" with "kraj" in small
+  // letters.
+  EXPECT_EQ(
+      import.LinkSymbolData(),
+      QStringList({QStringLiteral("1_NIP_PESEL=5260250274"), QStringLiteral("1_Kraj=POLSKA"),
+                   QStringLiteral(u"1_nazwisko=Gęsiarz"), QStringLiteral("2_NIP_PESEL=81100216357"),
+                   QStringLiteral("2_kraj=POLSKA"), QStringLiteral(u"2_nazwisko=Gęsiarz-Łącka")}))
+      << import.LinkSymbolData().join(u'\n').toStdString();
+  const TRKwoty& k = import.RKwoty();
+  EXPECT_EQ(k.P36_WydatkiMieszkanioweDoOdliczeniaWLatachNastepnych, Zl(2000));
+  EXPECT_EQ(k.P36_UlgiMieszkanioweDoOdliczeniaWLatachNastepnych, Zl(150) + 2500);
+  EXPECT_EQ(k.P36_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8, Zl(7300) + 4000);
+  // The spouse's own return fills the spouse's amounts.
+  EXPECT_EQ(k.P36_WydatkiMieszkanioweDoOdliczeniaWLatachNastepnych_M, Zl(500));
+  EXPECT_EQ(k.P36_UlgiMieszkanioweDoOdliczeniaWLatachNastepnych_M, 0);
+  EXPECT_EQ(k.P36_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8_M, Zl(99) + 9900);
+  EXPECT_EQ(k.P37_WydatkiMieszkanioweDoOdliczeniaWLatachNastepnych, 0);
+  // 2000.00 + 150.25 + 7300.40 + 500.00 + 99.99 = 10050.64
+  EXPECT_EQ(k.Suma, Zl(10050) + 6400);
+
+  ASSERT_EQ(import.Docs().Count(), 3);
+  const TDoc* pit36 = import.Docs().GetDoc(0);
+  const TDoc* pit36M = import.Docs().GetDoc(1);
+  const TDoc* pitd = import.Docs().GetDoc(2);
+  EXPECT_EQ(pit36->Symbol(), QStringLiteral("PIT36_26"));
+  EXPECT_EQ(pit36->Alias(), QStringLiteral("PIT36_26"));
+  EXPECT_EQ(pit36M->Symbol(), QStringLiteral("PIT36_26"));
+  EXPECT_EQ(pit36M->Alias(), QStringLiteral("PIT36_26_M"));
+  EXPECT_EQ(pitd->Symbol(), QStringLiteral("PITD_27"));
+  for (const TDoc* d : {pit36, pit36M, pitd}) EXPECT_EQ(d->GetTekst(65535), QStringLiteral("4"));
+  // Separately: each return's group has its first box.
+  for (const TDoc* d : {pit36, pit36M})
+    EXPECT_EQ(d->GetData(NrPolaPIT36OpodatkowIndywidualne()), QStringLiteral("01"));
+  EXPECT_EQ(pitd->MDID(), QStringList({pit36->Id(), pit36M->Id()}));
 }
 
 TEST(ImportAmounts, BlanksGoAndACommaIsTheDecimalPoint) {

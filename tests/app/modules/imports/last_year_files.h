@@ -1,6 +1,10 @@
 #pragma once
 // Returns of last year's program written as it saved them: one block per
 // form, the positions numbered by last year's calculation library itself.
+#include <dlfcn.h>
+
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -18,6 +22,24 @@ inline QString Bin() { return QString::fromStdString(vaxo::testpaths::BinDir()) 
 inline QString LastYearLibrary() { return Bin() + QStringLiteral("VaxoCalc2017Orvex_dla2018.so"); }
 
 inline constexpr Currency Zl(std::int64_t zl) { return zl * 10000; }
+
+// Whether the dynamic loader still holds last year's library: RTLD_NOLOAD
+// finds only an object that is loaded (counting one more use of it, given
+// back at once).
+inline bool LastYearLibraryHeld() {
+  void* handle = dlopen(LastYearLibrary().toLocal8Bit().constData(), RTLD_NOW | RTLD_NOLOAD);
+  if (handle == nullptr) return false;
+  dlclose(handle);
+  return true;
+}
+// Whether any part of the library's file is still mapped into the process.
+inline bool LastYearLibraryMapped() {
+  const QByteArray file = QFileInfo(LastYearLibrary()).canonicalFilePath().toLocal8Bit();
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return false;
+  // The file is read in one go: the kernel makes the text as it is read.
+  return maps.readAll().contains(file);
+}
 
 // One form of last year's set: its symbol, alias and values by analytic
 // path (or a raw position number written as "#65535").
@@ -75,6 +97,86 @@ inline std::vector<TForm> BusinessAnnexesWithPitD() {
        {{Business(1, "PITB_RodzajDG.Tekst"), QStringLiteral(u"Ślusarstwo")},
         {Partnership(3, "PITB_MiejsceProwadzeniaSP.Tekst"), QStringLiteral(u"Kraków")}}},
       {"PITB_15", "PITB_M_Z1", {{Business(2, "PITB_REGONDG.Tekst"), QStringLiteral("987654321")}}},
+      {"PITD_26A", "PITD", {}},
+  };
+}
+
+inline QString Pit37(const char* rest) { return QStringLiteral("PIT37.PIT36PIT37.") + rest; }
+inline QString Pit36(const char* rest) { return QStringLiteral("PIT36.PIT36PIT37.") + rest; }
+inline QString Child(int i, const char* rest) {
+  return QStringLiteral("PITO.PITO_DaneIdentyfikacyjneDziecka[%1].").arg(i) + rest;
+}
+
+// A PIT-37 of spouses filing jointly with the housing amounts still to
+// deduct, the taxpayer's PIT/O with two children and the spouse's with one.
+inline std::vector<TForm> JointPit37WithPitO() {
+  return {
+      {"PIT37_24",
+       "PIT37_24",
+       {{Pit37("PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny"),
+         QStringLiteral("001")},
+        {Pit37("UrzadAdresowaniaZeznRocznPIT.Tekst"),
+         QStringLiteral(u"Urząd Skarbowy Warszawa-Śródmieście")},
+        {Pit37("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"),
+         QStringLiteral("44051401458")},
+        {Pit37("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+         QStringLiteral(u"Żółtowski")},
+        {Pit37("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"), QStringLiteral(u"Łukasz")},
+        {Pit37("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data"),
+         QStringLiteral("14-05-1944")},
+        {Pit37("Podatnik.AdresOsobyFizycznej.Miejscowosc.Tekst"), QStringLiteral("Warszawa")},
+        {Pit37("Podatnik.AdresOsobyFizycznej.Poczta.Tekst"), QStringLiteral("Warszawa 1")},
+        {Pit37("Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"),
+         QStringLiteral("46021207643")},
+        {Pit37("Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+         QStringLiteral(u"Żółtowska")},
+        {Pit37("Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
+         QStringLiteral(u"Jadwiga")},
+        {Pit37("PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota"),
+         QStringLiteral("1500.00")},
+        {Pit37("PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota"),
+         QStringLiteral("320.50")}}},
+      {"PITO_22A",
+       "PITO_Z1",
+       {{Child(1, "PITO_PESELDziecka.Tekst"), QStringLiteral("10271512346")},
+        {Child(1, "PITO_ImieDziecka.Tekst"), QStringLiteral(u"Ździsław")},
+        {Child(2, "PITO_NazwiskoDziecka.Tekst"), QStringLiteral(u"Żółtowska")},
+        {Child(2, "PITO_DataUrDziecka.Data"), QStringLiteral("03-09-2012")}}},
+      {"PITO_22A", "PITO_M_Z1", {{Child(1, "PITO_ImieDziecka.Tekst"), QStringLiteral(u"Bożena")}}},
+  };
+}
+
+// Spouses filing separately (the set's line 65535 holds 4): the taxpayer's
+// PIT-36 with housing amounts and research costs still to deduct, the
+// spouse's PIT-36 with research costs, and the PIT/D.
+inline std::vector<TForm> SeparatePit36WithPitD() {
+  return {
+      {"PIT36_25",
+       "PIT36_25",
+       {{QStringLiteral("#65535"), QStringLiteral("4")},
+        {Pit36("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"),
+         QStringLiteral("5260250274")},
+        {Pit36("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+         QStringLiteral(u"Gęsiarz")},
+        {Pit36("Podatnik.AdresOsobyFizycznej.Kraj.Tekst"), QStringLiteral("POLSKA")},
+        {Pit36("PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota"),
+         QStringLiteral("2000.00")},
+        {Pit36("PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota"),
+         QStringLiteral("150.25")},
+        {Pit36("Podatnik.PIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8.Kwota"),
+         QStringLiteral("7300.40")}}},
+      {"PIT36_25",
+       "PIT36_25_M",
+       {{QStringLiteral("#65535"), QStringLiteral("4")},
+        {Pit36("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"),
+         QStringLiteral("81100216357")},
+        {Pit36("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+         QStringLiteral(u"Gęsiarz-Łącka")},
+        {Pit36("Podatnik.AdresOsobyFizycznej.Kraj.Tekst"), QStringLiteral("POLSKA")},
+        {Pit36("PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota"),
+         QStringLiteral("500.00")},
+        {Pit36("Podatnik.PIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8.Kwota"),
+         QStringLiteral("99.99")}}},
       {"PITD_26A", "PITD", {}},
   };
 }

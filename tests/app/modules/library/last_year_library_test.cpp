@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <stdexcept>
 
+#include "../imports/last_year_files.h"
 #include "app/framework/util/calc_lib_module.h"
 #include "shared/exception.h"
 #include "support/test_paths.h"
@@ -103,6 +104,23 @@ TEST_F(LastYearLibrary, AFailureInsideTheOperationReleasesTheLibrary) {
   // The next operation binds it again.
   TLastYearLibraryUse again;
   EXPECT_TRUE(again.Rec().Lib().Loaded());
+}
+
+// The loader gives the file back at each release, also after lookups that
+// made the library build its tables: nothing of it stays mapped.
+TEST_F(LastYearLibrary, EachReleaseUnloadsTheFile) {
+  for (int use = 1; use <= 2; ++use) {
+    SCOPED_TRACE(use);
+    {
+      TLastYearLibraryUse library;
+      EXPECT_GT(
+          library.Rec().FindNum(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota")), 0);
+      EXPECT_TRUE(last_year_files::LastYearLibraryHeld());
+      EXPECT_TRUE(last_year_files::LastYearLibraryMapped());
+    }
+    EXPECT_FALSE(last_year_files::LastYearLibraryHeld());
+    EXPECT_FALSE(last_year_files::LastYearLibraryMapped());
+  }
 }
 
 }  // namespace last_year_library_test

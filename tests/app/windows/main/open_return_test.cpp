@@ -3,15 +3,20 @@
 // history's entries and a text of form data.
 #include "app/windows/main/open_return.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "app/controls/menus/menu_history.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_unit_manager.h"
+#include "app/windows/document/document_file.h"
 #include "app/windows/startup/form_window.h"
 #include "main_window_fixture.h"
 
@@ -105,6 +110,29 @@ TEST_F(OpenReturnTest, FormsWithoutAModuleOfThisYearOpenViewerOnlyBesideAFreshWi
   EXPECT_NE(fresh, window.get());
   EXPECT_FALSE(fresh->ReadOnly());
   EXPECT_TRUE(fresh->FormulWindowFrame->Formuls().empty());
+}
+
+TEST_F(OpenReturnTest, ASetFromTheClipboardWithoutAModuleOfThisYearIsViewerOnly) {
+  // A PIT-37 of this program's own clipboard text.
+  QApplication::clipboard()->setText(
+      DocumentDedicationId() +
+      QStringLiteral("\r\n[BEGINDATA]\r\n[Files]\r\nProjectSymbol=PIT37_25\r\n"
+                     "ProjectFileName=PIT37_25.PXDEF\r\n[PARAM]\r\nID=1\r\n[FormulData]\r\n"
+                     "11=\"KOWALSKI\"\r\n[ENDDATA]\r\n"));
+  RegisterFormulUnitBySymbol(QStringLiteral("PITO_23"), nullptr, nullptr, nullptr, nullptr,
+                             nullptr);
+  QAction* importItem = Frame().MenuItem(QStringLiteral("Importuj"));
+  ASSERT_NE(importItem, nullptr);
+  ASSERT_NE(importItem->menu(), nullptr);
+  QAction* clipboard = nullptr;
+  for (QAction* a : importItem->menu()->actions())
+    if (a->text() == QLatin1String("Ze schowka")) clipboard = a;
+  ASSERT_NE(clipboard, nullptr);
+  clipboard->trigger();
+  QStringList boxes;
+  for (const auto& b : dialogs_->ShownBoxes()) boxes << b.text;
+  ASSERT_EQ(Frame().Formuls().size(), 1u) << boxes.join(u'\n').toStdString();
+  EXPECT_TRUE(window->ReadOnly());
 }
 
 TEST_F(OpenReturnTest, NoFreshWindowWhileAnotherWindowIsEditable) {
