@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -80,11 +81,12 @@ QString Unpack(const QString& packed) {
                             static_cast<qsizetype>(size / 2));
 }
 
-// A PIT-37 with the revenue from employment (position 35) alone.
+// A PIT-37 with the revenue from employment (position 35) alone, as the
+// program saves one: a return that is no copy carries no alias.
 QString Return(const char* revenue) {
   return QStringLiteral(
              "[BEGINDATA]\r\n[FileInfo]\r\nUseSymbols=PIT37_25\r\n[Files]\r\n"
-             "ProjectSymbol=PIT37_25\r\n[PARAM]\r\nalias=PIT37\r\n[FormulData]\r\n65535=1\r\n35=") +
+             "ProjectSymbol=PIT37_25\r\n[PARAM]\r\n[FormulData]\r\n65535=1\r\n35=") +
          QString::fromLatin1(revenue) + QStringLiteral("\r\n[ENDDATA]");
 }
 
@@ -138,6 +140,22 @@ TEST(HostProgram, ShowsTheReturnWindowInItsOwnWindowAndMovesAReturnInAndOutPacke
   auto* history = window->findChild<QAction*>(QStringLiteral("Historia aktualizacji"));
   ASSERT_NE(history, nullptr);
   EXPECT_FALSE(history->isVisible());
+  // The welcome window opened with the program, as it does stand-alone.
+  bool welcome = false;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    welcome =
+        welcome || QString::fromLatin1(w->metaObject()->className()).endsWith("Tform_OdAutora");
+  EXPECT_TRUE(welcome);
+  // Files are the host's: the file menu offers no recent files.
+  int file_menus = 0;
+  for (QMenu* menu : window->findChildren<QMenu*>())
+    if (menu->title() == QStringLiteral("&Plik")) {
+      ++file_menus;
+      for (QAction* item : menu->actions())
+        EXPECT_FALSE(item->objectName().startsWith(QStringLiteral("MenuHistory")))
+            << item->text().toStdString();
+    }
+  EXPECT_EQ(file_menus, 1);
   // Showing again keeps the one window.
   EXPECT_EQ(ng->Show(0, 0, false, true, nullptr, nullptr), id);
 
@@ -154,6 +172,9 @@ TEST(HostProgram, ShowsTheReturnWindowInItsOwnWindowAndMovesAReturnInAndOutPacke
   const QString calculated = Read(*ng, false);
   EXPECT_TRUE(calculated.startsWith(QStringLiteral("[BEGINDATA]"))) << calculated.toStdString();
   EXPECT_EQ(Position(calculated, QStringLiteral("35")), QStringLiteral("20000"));
+  // Income 20 000 (no costs typed), tax 20 000 x 18 % - 556,02 = 3 043,98;
+  // a worked-out figure is written in quotes.
+  EXPECT_EQ(Position(calculated, QStringLiteral("105")), QStringLiteral("\"3043,98\""));
   EXPECT_GE(events->after_calc, 1);
   EXPECT_TRUE(events->had_set);
   vaxo::IDataTransferSet* set = ng->GetZestaw();
@@ -166,7 +187,10 @@ TEST(HostProgram, ShowsTheReturnWindowInItsOwnWindowAndMovesAReturnInAndOutPacke
   Settle();
   ng->Calc();
   Settle();
-  EXPECT_EQ(Position(Read(*ng, false), QStringLiteral("35")), QStringLiteral("30000"));
+  const QString recalculated = Read(*ng, false);
+  EXPECT_EQ(Position(recalculated, QStringLiteral("35")), QStringLiteral("30000"));
+  // 30 000 x 18 % - 556,02 = 5 400,00 - 556,02 = 4 843,98.
+  EXPECT_EQ(Position(recalculated, QStringLiteral("105")), QStringLiteral("\"4843,98\""));
 
   // The packed text read back is the same set of forms.
   const QString packed = Read(*ng, true);

@@ -17,11 +17,13 @@
 #include <functional>
 #include <vector>
 
+#include "app/controls/menus/menu_history.h"
 #include "app/document/data/formul_data.h"
 #include "app/framework/util/zlib_data.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/formul_window.h"
+#include "app/windows/main/info/info_windows.h"
 #include "app/windows/main/pit_window.h"
 #include "app/windows/program_main.h"
 #include "app/windows/startup/form_window.h"
@@ -177,6 +179,9 @@ void TVaxoNG::Init(TVaxoWindowId app_handle, IVaxoNGEventsIntf* events) {
     throw vaxo::Exception("Nie znaleziono modułu obliczeń.");
   process.OwnerForm = std::make_unique<TForm_MainFormFormul>();
   process.OwnerForm->setWindowTitle(ApplicationTitle());
+  // The welcome window opens as in the stand-alone program, unless the
+  // user asked it not to.
+  ShowOdAutoraAtStart();
 }
 
 void TVaxoNG::Run() {
@@ -261,6 +266,8 @@ void TVaxoNG::AdaptMenus() {
     menu->insertAction(menu->actions().value(0), item);
     QObject::connect(item, &QAction::triggered, item, [this] { ExportToFile(); });
   }
+  // Files are the host's business: no recent files to open behind its back.
+  window.FormulWindowFrame->MenuHistory().SetMenu(nullptr);
   for (const char* name : {"btn_Open", "l_Otworz", "s_Otworz"})
     if (QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(name)))
       control->setVisible(false);
@@ -402,8 +409,17 @@ void TVaxoNG::SetDataAsBase64(const char16_t* text) { SetDataAsBase64Text(VaxoNG
 
 void TVaxoNG::Calc() {
   if (FFormWindow == nullptr) return;
-  FFormWindow->FormulWindowFrame->FormulCalcManager1().CalcAll(nullptr, false, false, nullptr, true,
-                                                               false);
+  TFormulCalcManager& manager = FFormWindow->FormulWindowFrame->FormulCalcManager1();
+  // A return put in by the host is read as a saved one, whose figures stand
+  // until something is typed. Asked to calculate, the host wants them worked
+  // out from what the return holds: every form gives the library its values
+  // as input once more, its empty calculated positions too.
+  for (int i = 0; i < manager.FormulCalcCount(); ++i)
+    if (TFormulData* form = manager.GetFormulCalc(i)->FormulData()) {
+      form->DataLoadToVaxoCalc = true;
+      form->NoShortLockVaxoCalc = true;
+    }
+  manager.CalcAll(nullptr, false, false, nullptr, true, false);
 }
 
 }  // namespace app

@@ -161,10 +161,15 @@ int SetKindOfSettlementKind(int kind) {
   }
 }
 
+TForm_PITWindow* PITWindowOf(QWidget* control) {
+  for (QWidget* w = control; w != nullptr; w = w->parentWidget())
+    if (auto* window = qobject_cast<TForm_PITWindow*>(w)) return window;
+  return nullptr;
+}
+
 void InstallMainWindowSetLocator() {
   TPolaFormulVaxoCalc::SetZestawLocator([](TPolaFormulVaxoCalc& calc) -> TZestawVaxoCalc* {
-    TFrame_FormulWindow* frame = TFrame_FormulWindow::WindowOfFormulCalc(calc);
-    auto* w = frame != nullptr ? qobject_cast<TForm_PITWindow*>(frame->window()) : nullptr;
+    TForm_PITWindow* w = PITWindowOf(TFrame_FormulWindow::WindowOfFormulCalc(calc));
     return w != nullptr ? w->ZestawVaxoCalcFor(calc.FormulData()) : nullptr;
   });
 }

@@ -183,6 +183,9 @@ class TForm_PITWindow : public TForm_FormWindow {
   std::map<const TFormulData*, int> FEditStates;
 };
 
+// The main window a control sits in. Embedded in a host's window the main
+// window is a child, so the control's top-level window is the host's.
+TForm_PITWindow* PITWindowOf(QWidget* control);
 // The library-bound forms find their set through the main window that
 // shows them; installed once at start.
 void InstallMainWindowSetLocator();

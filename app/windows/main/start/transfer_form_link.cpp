@@ -96,8 +96,7 @@ bool PITHTMLProc(QWidget* control, const QString& argument) {
   if (text.isEmpty()) return false;
   // Only a page shown on a main window opens the form: elsewhere there is
   // no return to put it in.
-  if (control == nullptr || qobject_cast<TForm_PITWindow*>(control->window()) == nullptr)
-    return false;
+  if (PITWindowOf(control) == nullptr) return false;
   OpenDataInMainWindow(&text, nullptr, false, false, true);
   return true;
 }
