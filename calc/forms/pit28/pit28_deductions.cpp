@@ -150,17 +150,11 @@ void TPIT28_SkladkiZUS::DoCalculate() {
     return;
   }
   TPoleFormularza* straty = pit->PIT28_StratyZLatUbieglych;
-  const Currency pozostaly = AmountSub(PrzychodOgolemPIT28(pit), FieldAmount(straty));
-  if (skladki <= pozostaly) {
-    SetValue(skladki);
-    return;
-  }
-  SetValue(pozostaly);
-  PIT28_ppSkladkiZUS->AddInfo(
-      TUserMsg{"Skorygowano kwotę składek na ubezpieczenia społeczne (tj. kwotę %m) do wysokości "
-               "sumy przychodów pomniejszonych o kwotę z poz. %s.",
-               {}},
-      {TFormatArg::Amount(skladki), straty->NumerPola()});
+  KwotaDoLimitu(*this, skladki, AmountSub(PrzychodOgolemPIT28(pit), FieldAmount(straty)), *straty,
+                *PIT28_ppSkladkiZUS,
+                TUserMsg{"Skorygowano kwotę składek na ubezpieczenia społeczne (tj. kwotę %m) do "
+                         "wysokości sumy przychodów pomniejszonych o kwotę z poz. %s.",
+                         {}});
 }
 
 void TPIT28_WtymSkladki::DoCalculate() {
@@ -172,15 +166,14 @@ void TPIT28_WtymSkladki::DoCalculate() {
   const Currency zagraniczne = PIT28_ppWtymSkladki->Value();
   TPIT28* pit = PIT28Wezla(this);
   TPoleFormularza* skladki = pit != nullptr ? pit->PIT28_SkladkiZUS : nullptr;
-  if (skladki == nullptr || FieldAmount(skladki) >= zagraniczne) {
+  if (skladki == nullptr) {
     SetValue(zagraniczne);
     return;
   }
-  SetValue(FieldAmount(skladki));
-  AddInfo(TUserMsg{"Kwotę zagranicznych składek na ubezpieczenia społeczne (tj. kwotę %m) "
-                   "skorygowano do wysokości kwoty z poz. %s.",
-                   {}},
-          {TFormatArg::Amount(zagraniczne), skladki->NumerPola()});
+  KwotaDoLimitu(*this, zagraniczne, FieldAmount(skladki), *skladki, *this,
+                TUserMsg{"Kwotę zagranicznych składek na ubezpieczenia społeczne (tj. kwotę %m) "
+                         "skorygowano do wysokości kwoty z poz. %s.",
+                         {}});
 }
 
 void TPIT28_ppWtymSkladki::DoCheckErrors() {

@@ -118,17 +118,11 @@ void TPIT28_SkladkaZdrowotna::DoCalculate() {
     return;
   }
   TPoleFormularza* ryczalt = pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych;
-  if (skladka <= FieldAmount(ryczalt)) {
-    SetValue(skladka);
-    return;
-  }
   // Art. 13 ust. 1: the contribution reduces the tax only as far as it goes.
-  SetValue(FieldAmount(ryczalt));
-  PIT28_ppSkladkaZdrowotna->AddInfo(
-      TUserMsg{"Skorygowano kwotę składki na ubezpieczenie zdrowotne (tj. kwotę %m) do "
-               "wysokości kwoty z poz. %s.",
-               {}},
-      {TFormatArg::Amount(skladka), ryczalt->NumerPola()});
+  KwotaDoLimitu(*this, skladka, FieldAmount(ryczalt), *ryczalt, *PIT28_ppSkladkaZdrowotna,
+                TUserMsg{"Skorygowano kwotę składki na ubezpieczenie zdrowotne (tj. kwotę %m) do "
+                         "wysokości kwoty z poz. %s.",
+                         {}});
 }
 
 void TPIT28_WtymSkladkaZdrowotnaZagraniczna::DoCalculate() {
@@ -140,15 +134,14 @@ void TPIT28_WtymSkladkaZdrowotnaZagraniczna::DoCalculate() {
   const Currency zagraniczna = PIT28_ppWtymSkladkaZdrowotnaZagraniczna->Value();
   TPIT28* pit = PIT28Wezla(this);
   TPoleFormularza* skladka = pit != nullptr ? pit->PIT28_SkladkaZdrowotna : nullptr;
-  if (skladka == nullptr || FieldAmount(skladka) >= zagraniczna) {
+  if (skladka == nullptr) {
     SetValue(zagraniczna);
     return;
   }
-  SetValue(FieldAmount(skladka));
-  AddInfo(TUserMsg{"Kwotę zagranicznych składek na ubezpieczenie zdrowotne (tj. kwotę %m) "
-                   "skorygowano do wysokości kwoty z poz. %s.",
-                   {}},
-          {TFormatArg::Amount(zagraniczna), skladka->NumerPola()});
+  KwotaDoLimitu(*this, zagraniczna, FieldAmount(skladka), *skladka, *this,
+                TUserMsg{"Kwotę zagranicznych składek na ubezpieczenie zdrowotne (tj. kwotę %m) "
+                         "skorygowano do wysokości kwoty z poz. %s.",
+                         {}});
 }
 
 // ---------------------------------------------------------------------------
