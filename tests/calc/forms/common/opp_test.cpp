@@ -8,10 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
-#include <utility>
 
 #include "calc/engine/year/year_settings.h"
+#include "support/krs_register_test_support.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::opp {
@@ -21,48 +20,12 @@ using rozliczenie::Bledy;
 using rozliczenie::Gr;
 using rozliczenie::TBledy;
 
-// A register of made-up organisations, by KRS numbers with their zeros.
-class TTestowaBazaKRS : public IBazaKRS {
- public:
-  bool FindOPP(const std::string& pKRS) override {
-    const auto it = FWiersze.find(pKRS);
-    if (it == FWiersze.end()) return false;
-    FBiezacy = it->second;
-    return true;
-  }
-  std::string Nazwa() override { return FBiezacy.first; }
-  std::string Miejscowosc() override { return FBiezacy.second; }
-
- private:
-  std::map<std::string, std::pair<std::string, std::string>> FWiersze = {
-      {"0000000123", {"Fundacja Testowa Pierwsza", "Miasto Testowe"}},
-      {"0000004567", {"Stowarzyszenie Testowe Drugie", "Wieś Testowa"}},
-  };
-  std::pair<std::string, std::string> FBiezacy;
-};
-
-TTestowaBazaKRS& TestowaBaza() {
-  static TTestowaBazaKRS baza;
-  return baza;
-}
-IBazaKRS* GetTestowaBazaKRS() { return &TestowaBaza(); }
-
-TDateTime gDzisiaj = 0;
-TDateTime DzisiajTestowo() { return gDzisiaj; }
-
 // A PIT-37 with the test register, on a day of the filing period unless
 // said otherwise; the register, the clock and the reminder are restored.
 struct ZwrotZOPP : rozliczenie::Zwrot {
-  explicit ZwrotZOPP(bool pZRejestrem = true) : Zwrot(rroPodatnika, true) {
-    UstawGetBazaKRS(pZRejestrem ? &GetTestowaBazaKRS : nullptr);
-    gDzisiaj = EncodeDate(2019, 3, 1);
-    UstawDateBiezacaOPP(&DzisiajTestowo);
-  }
-  ~ZwrotZOPP() {
-    UstawGetBazaKRS(nullptr);
-    UstawDateBiezacaOPP(nullptr);
-    UstawCzyKomunikatPrzekazanieDlaOPP(true);
-  }
+  explicit ZwrotZOPP(bool pZRejestrem = true)
+      : Zwrot(rroPodatnika, true), rejestr(EncodeDate(2019, 3, 1), pZRejestrem) {}
+  ~ZwrotZOPP() { UstawCzyKomunikatPrzekazanieDlaOPP(true); }
   ZwrotZOPP(const ZwrotZOPP&) = delete;
   ZwrotZOPP& operator=(const ZwrotZOPP&) = delete;
 
@@ -81,6 +44,8 @@ struct ZwrotZOPP : rozliczenie::Zwrot {
     zestaw->OPP_DefaultKRS->SetValue(pKRS);
     zestaw->OPP_DefaultName->SetValue(pNazwa);
   }
+
+  TRejestrIZegarKRS rejestr;
 };
 
 const std::string kBrakJednegoProcentu =
@@ -257,10 +222,10 @@ TEST(OrganizacjaOPP, TheReminderNeedsAOnePercentThePeriodAndTheSwitch) {
   EXPECT_TRUE(Bledy(r.KRS()).empty());
   UstawCzyKomunikatPrzekazanieDlaOPP(true);
   // 30 April 2019 is a Tuesday: the period ends then.
-  gDzisiaj = EncodeDate(2019, 4, 30);
+  DzisiajWTescie() = EncodeDate(2019, 4, 30);
   r.Sprawdz();
   EXPECT_EQ(Bledy(r.KRS()).size(), 1u);
-  gDzisiaj = EncodeDate(2019, 5, 1);
+  DzisiajWTescie() = EncodeDate(2019, 5, 1);
   r.Sprawdz();
   EXPECT_TRUE(Bledy(r.KRS()).empty());
 }
@@ -289,7 +254,7 @@ TEST(DomyslnaOPP, IsOfferedInAnEmptySectionAndWithdrawnWithoutAOnePercent) {
 TEST(DomyslnaOPP, IsNotOfferedAfterThePeriodNorOverTheUsersEntry) {
   {
     ZwrotZOPP r;
-    gDzisiaj = EncodeDate(2019, 5, 2);
+    DzisiajWTescie() = EncodeDate(2019, 5, 2);
     r.Domyslna("0000004567", "Stowarzyszenie Testowe Drugie Wieś Testowa");
     r.PodatekNalezny(Zlote(1239));
     r.Licz();

@@ -7,63 +7,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calc/engine/format/date_time.h"
 #include "support/input_form_test_support.h"
+#include "support/krs_register_test_support.h"
 
 namespace calc::test::pitop {
 namespace {
 
 using wejsciowe::Teksty;
 
-class TRejestrPITOP : public IBazaKRS {
- public:
-  bool FindOPP(const std::string& pKRS) override {
-    const auto it = FWiersze.find(pKRS);
-    if (it == FWiersze.end()) return false;
-    FBiezacy = it->second;
-    return true;
-  }
-  std::string Nazwa() override { return FBiezacy.first; }
-  std::string Miejscowosc() override { return FBiezacy.second; }
-
- private:
-  std::map<std::string, std::pair<std::string, std::string>> FWiersze = {
-      {"0000012345", {"Fundacja Źródło Nadziei", "Łódź"}},
-      {"0000000777", {"Stowarzyszenie Przyjaciół Żubrów", "Białowieża"}},
-  };
-  std::pair<std::string, std::string> FBiezacy;
-};
-
-IBazaKRS* RejestrPITOP() {
-  static TRejestrPITOP rejestr;
-  return &rejestr;
-}
-
-TDateTime gDzisiajPITOP = 0;
-TDateTime DzisiajPITOP() { return gDzisiajPITOP; }
-
 // A person's PIT-OP made by the set through the registry of kinds, with the
 // test register and a day of the filing period (to 30 April 2019).
 struct Oswiadczenie {
-  Oswiadczenie() : zestaw(rroPodatnika) {
-    UstawGetBazaKRS(&RejestrPITOP);
-    gDzisiajPITOP = EncodeDate(2019, 3, 1);
-    UstawDateBiezacaOPP(&DzisiajPITOP);
+  Oswiadczenie() : zestaw(rroPodatnika), rejestr(EncodeDate(2019, 3, 1)) {
     op = static_cast<TPITOP*>(zestaw->AddForm("TPITOP", kdPod));
     EXPECT_NE(op, nullptr) << zestaw->LastErrorMessage();
     zestaw.Licz();
   }
-  ~Oswiadczenie() {
-    UstawGetBazaKRS(nullptr);
-    UstawDateBiezacaOPP(nullptr);
-  }
-  Oswiadczenie(const Oswiadczenie&) = delete;
-  Oswiadczenie& operator=(const Oswiadczenie&) = delete;
 
   wspolne_pola::TKRSOPPBezKwoty* KRS() const { return op->DaneOPP->KRSOPP; }
   void Domyslna() const {
@@ -77,6 +41,7 @@ struct Oswiadczenie {
   }
 
   wejsciowe::Zestaw zestaw;
+  TRejestrIZegarKRS rejestr;
   TPITOP* op = nullptr;
 };
 
@@ -164,7 +129,7 @@ TEST(PITOPOrganizacja, WithADefaultOrganisationATypedNumberIsCompletedAndNamed) 
 TEST(PITOPOrganizacja, TheDefaultIsNotOfferedAfterThePeriodNorWithASpecificPurpose) {
   {
     Oswiadczenie o;
-    gDzisiajPITOP = EncodeDate(2019, 5, 3);
+    DzisiajWTescie() = EncodeDate(2019, 5, 3);
     o.Domyslna();
     o.zestaw.Licz();
     EXPECT_TRUE(o.KRS()->Empty());
