@@ -60,4 +60,16 @@ bool TVaxoO::RemoveItem(int Index) {
   return usunieto;
 }
 
+void OdtworzZalaczniki(const std::vector<pugi::xml_node>& pWezly,
+                       std::initializer_list<TListaZalacznikow*> pListy) {
+  for (const pugi::xml_node& wezel : pWezly) {
+    const std::string_view klasa = wezel.name();
+    for (TListaZalacznikow* lista : pListy) {
+      if (lista == nullptr || lista->NazwaKlasyZalacznika() != klasa) continue;
+      if (TFormularz* zalacznik = lista->DodajOdtwarzany()) zalacznik->LoadFromNode(wezel, 0);
+      break;
+    }
+  }
+}
+
 }  // namespace calc

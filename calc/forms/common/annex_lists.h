@@ -11,8 +11,11 @@
 // LastError 4; otherwise the annex is made, appended, invalidated and
 // answered. A return's own list class adds its rules by overriding the
 // adder or ZalacznikDozwolony.
+#include <initializer_list>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/set/form_set_queries.h"
@@ -32,6 +35,9 @@ class TListaZalacznikow : public TFormulDataListKogoData {
   // caption of a new annex).
   virtual std::string_view NazwaKlasyZalacznika() const = 0;
   virtual std::string_view SymbolZalacznika() const = 0;
+  // The list's own adder, for an annex read back from a saved return: the
+  // same refusals hold as for a new one.
+  virtual TFormularz* DodajOdtwarzany() = 0;
 
  protected:
   // The adder's shape (above); nullptr when refused.
@@ -46,6 +52,7 @@ class TListaZalacznikow : public TFormulDataListKogoData {
    public:                                                                   \
     using TListaZalacznikow::TListaZalacznikow;                              \
     virtual TFormularz* Adder() { return DodajZalacznik(); }                 \
+    TFormularz* DodajOdtwarzany() override { return Adder(); }               \
     std::string_view NazwaKlasyZalacznika() const override { return Klasa; } \
     std::string_view SymbolZalacznika() const override { return Symbol; }    \
   };
@@ -78,6 +85,7 @@ class TVaxoTP : public TListaZalacznikow {
     SetLastError(0, {});
     return nullptr;
   }
+  TFormularz* DodajOdtwarzany() override { return AddPITTP(); }
   std::string_view NazwaKlasyZalacznika() const override { return "TPITTP"; }
   std::string_view SymbolZalacznika() const override { return "PIT/TP"; }
 };
@@ -94,6 +102,7 @@ class TORDZUy : public TListaZalacznikow {
     SetLastError(0, {});
     return nullptr;
   }
+  TFormularz* DodajOdtwarzany() override { return AddORDZU(); }
   std::string_view NazwaKlasyZalacznika() const override { return "TORDZU"; }
   std::string_view SymbolZalacznika() const override { return "ORD-ZU"; }
 };
@@ -107,8 +116,16 @@ class TVaxoO : public TListaZalacznikow {
   using TListaZalacznikow::TListaZalacznikow;
   virtual TFormularz* AddPITO() { return DodajZalacznik(); }
   bool RemoveItem(int Index) override;
+  TFormularz* DodajOdtwarzany() override { return AddPITO(); }
   std::string_view NazwaKlasyZalacznika() const override { return "TPITO"; }
   std::string_view SymbolZalacznika() const override { return "PIT/O"; }
 };
+
+// Rebuilds the annexes saved under a form, in the order they were saved,
+// each in the list that holds its class (lists a form lacks are nullptr).
+// An annex no list takes, or that its list refuses, is skipped, and the
+// rest of the form loads.
+void OdtworzZalaczniki(const std::vector<pugi::xml_node>& pWezly,
+                       std::initializer_list<TListaZalacznikow*> pListy);
 
 }  // namespace calc

@@ -79,9 +79,7 @@ void TPIT16A::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
   std::vector<pugi::xml_node> wezly;
   ZbierzWezlyZalacznikow(Node(), wezly);
-  for (const pugi::xml_node& wezel : wezly)
-    if (std::string_view(wezel.name()) == ORDZUy->NazwaKlasyZalacznika())
-      if (TFormularz* zalacznik = ORDZUy->AddORDZU()) zalacznik->LoadFromNode(wezel, 0);
+  OdtworzZalaczniki(wezly, {ORDZUy});
 }
 
 }  // namespace calc

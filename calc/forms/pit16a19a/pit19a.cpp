@@ -125,9 +125,7 @@ void TPIT19A::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
   std::vector<pugi::xml_node> wezly;
   ZbierzWezlyZalacznikow(Node(), wezly);
-  for (const pugi::xml_node& wezel : wezly)
-    if (std::string_view(wezel.name()) == ORDZUy->NazwaKlasyZalacznika())
-      if (TFormularz* zalacznik = ORDZUy->AddORDZU()) zalacznik->LoadFromNode(wezel, 0);
+  OdtworzZalaczniki(wezly, {ORDZUy});
 }
 
 void RejestrujDeklaracjeSkladki(TRejestrRodzajowFormularzy& pRejestr) {

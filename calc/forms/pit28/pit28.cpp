@@ -622,27 +622,8 @@ void TPIT28::RecreateZalaczniki() {
   ZbierzWezlyZalacznikow(Node(), wezly);
   // The PIT/D nodes come before the PIT-2K ones, as the lists are saved; an
   // annex its list refuses is skipped and the rest of the return loads.
-  for (const pugi::xml_node& wezel : wezly) {
-    const std::string_view nazwa = wezel.name();
-    TFormularz* zalacznik = nullptr;
-    if (nazwa == PIT28_Vaxo28A->NazwaKlasyZalacznika())
-      zalacznik = PIT28_Vaxo28A->AddPIT28A();
-    else if (nazwa == PIT28_Vaxo28B->NazwaKlasyZalacznika())
-      zalacznik = PIT28_Vaxo28B->AddPIT28B();
-    else if (nazwa == PIT28_VaxoD->NazwaKlasyZalacznika())
-      zalacznik = PIT28_VaxoD->AddPITD();
-    else if (nazwa == PIT28_Vaxo2K->NazwaKlasyZalacznika())
-      zalacznik = PIT28_Vaxo2K->AddPIT2K();
-    else if (nazwa == PIT28_VaxoO->NazwaKlasyZalacznika())
-      zalacznik = PIT28_VaxoO->AddPITO();
-    else if (nazwa == PIT28_SPRMTy->NazwaKlasyZalacznika())
-      zalacznik = PIT28_SPRMTy->AddSPRMT();
-    else if (nazwa == PIT28_ORDZUy->NazwaKlasyZalacznika())
-      zalacznik = PIT28_ORDZUy->AddORDZU();
-    else if (nazwa == PIT28_USPWy->NazwaKlasyZalacznika())
-      zalacznik = PIT28_USPWy->AddUSPW();
-    if (zalacznik != nullptr) zalacznik->LoadFromNode(wezel, 0);
-  }
+  OdtworzZalaczniki(wezly, {PIT28_Vaxo28A, PIT28_Vaxo28B, PIT28_VaxoD, PIT28_Vaxo2K, PIT28_VaxoO,
+                            PIT28_SPRMTy, PIT28_ORDZUy, PIT28_USPWy});
 }
 
 }  // namespace calc

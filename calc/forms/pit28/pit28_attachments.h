@@ -223,6 +223,7 @@ VAXO_POZYCJA(TPIT28_ImieNazwPodpisZarzadcySukcesyj, TPFTekst)
    public:                                                                              \
     using TListaZalacznikow::TListaZalacznikow;                                         \
     virtual TFormularz* Adder() { return DodajZalacznik(); }                            \
+    TFormularz* DodajOdtwarzany() override { return Adder(); }                          \
     std::string_view NazwaKlasyZalacznika() const override { return Klasa; }            \
     std::string_view SymbolZalacznika() const override { return Symbol; }               \
                                                                                         \

@@ -704,33 +704,9 @@ void TPIT36L::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
   std::vector<pugi::xml_node> wezly;
   ZbierzWezlyZalacznikow(Node(), wezly);
-  for (const pugi::xml_node& wezel : wezly) {
-    const std::string_view nazwa = wezel.name();
-    TFormularz* zalacznik = nullptr;
-    if (nazwa == PIT36L_VaxoB->NazwaKlasyZalacznika())
-      zalacznik = PIT36L_VaxoB->AddPITB();
-    else if (nazwa == PIT36L_VaxoBR->NazwaKlasyZalacznika())
-      zalacznik = PIT36L_VaxoBR->AddPITBR();
-    else if (nazwa == PIT36L_VaxoZG->NazwaKlasyZalacznika())
-      zalacznik = PIT36L_VaxoZG->AddPITZG();
-    else if (nazwa == PIT36L_VaxoZ->NazwaKlasyZalacznika())
-      zalacznik = PIT36L_VaxoZ->AddPITZ();
-    else if (nazwa == PIT36L_VaxoDS->NazwaKlasyZalacznika())
-      zalacznik = PIT36L_VaxoDS->AddPITDS();
-    else if (nazwa == PIT36L_SPRMTy->NazwaKlasyZalacznika())
-      zalacznik = PIT36L_SPRMTy->AddSPRMT();
-    else if (nazwa == ORDZUy->NazwaKlasyZalacznika())
-      zalacznik = ORDZUy->AddORDZU();
-    else if (nazwa == USPWy->NazwaKlasyZalacznika())
-      zalacznik = USPWy->AddUSPW();
-    else if (PIT36L_VaxoMIT != nullptr && nazwa == PIT36L_VaxoMIT->NazwaKlasyZalacznika())
-      zalacznik = PIT36L_VaxoMIT->AddPITMIT();
-    else if (nazwa == PIT36L_VaxoTP->NazwaKlasyZalacznika())
-      zalacznik = PIT36L_VaxoTP->AddPITTP();
-    else if (PIT36L_VaxoTPNew != nullptr && nazwa == PIT36L_VaxoTPNew->NazwaKlasyZalacznika())
-      zalacznik = PIT36L_VaxoTPNew->AddPITTPNew();
-    if (zalacznik != nullptr) zalacznik->LoadFromNode(wezel, 0);
-  }
+  OdtworzZalaczniki(
+      wezly, {PIT36L_VaxoB, PIT36L_VaxoBR, PIT36L_VaxoZG, PIT36L_VaxoZ, PIT36L_VaxoDS,
+              PIT36L_SPRMTy, ORDZUy, USPWy, PIT36L_VaxoMIT, PIT36L_VaxoTP, PIT36L_VaxoTPNew});
 }
 
 // ---------------------------------------------------------------------------

@@ -506,17 +506,7 @@ void TPIT39::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
   std::vector<pugi::xml_node> wezly;
   ZbierzWezlyZalacznikow(Node(), wezly);
-  for (const pugi::xml_node& wezel : wezly) {
-    const std::string_view nazwa = wezel.name();
-    TFormularz* zalacznik = nullptr;
-    if (nazwa == PIT39_VaxoZG->NazwaKlasyZalacznika())
-      zalacznik = PIT39_VaxoZG->AddPITZG();
-    else if (nazwa == ORDZUy->NazwaKlasyZalacznika())
-      zalacznik = ORDZUy->AddORDZU();
-    else if (nazwa == USPWy->NazwaKlasyZalacznika())
-      zalacznik = USPWy->AddUSPW();
-    if (zalacznik != nullptr) zalacznik->LoadFromNode(wezel, 0);
-  }
+  OdtworzZalaczniki(wezly, {PIT39_VaxoZG, ORDZUy, USPWy});
 }
 
 }  // namespace calc

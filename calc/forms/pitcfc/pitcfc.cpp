@@ -335,15 +335,7 @@ void TPITCFC::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
   std::vector<pugi::xml_node> wezly;
   ZbierzWezlyZalacznikow(Node(), wezly);
-  for (const pugi::xml_node& wezel : wezly) {
-    const std::string_view nazwa = wezel.name();
-    TFormularz* zalacznik = nullptr;
-    if (nazwa == ORDZUy->NazwaKlasyZalacznika())
-      zalacznik = ORDZUy->AddORDZU();
-    else if (nazwa == USPWy->NazwaKlasyZalacznika())
-      zalacznik = USPWy->AddUSPW();
-    if (zalacznik != nullptr) zalacznik->LoadFromNode(wezel, 0);
-  }
+  OdtworzZalaczniki(wezly, {ORDZUy, USPWy});
 }
 
 void RejestrujPITCFC(TRejestrRodzajowFormularzy& pRejestr) {

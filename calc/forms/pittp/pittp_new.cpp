@@ -390,15 +390,7 @@ void TPITTPNew::LoadFromNode(pugi::xml_node pNode, int pOfset) {
 void TPITTPNew::OdtworzZalacznikiZWezla(pugi::xml_node pNode) {
   std::vector<pugi::xml_node> wezly;
   ZbierzWezlyZalacznikow(pNode, wezly);
-  for (const pugi::xml_node& wezel : wezly) {
-    const std::string_view nazwa = wezel.name();
-    TFormularz* zalacznik = nullptr;
-    if (nazwa == VaxoTPNew->NazwaKlasyZalacznika())
-      zalacznik = VaxoTPNew->AddPITTPNew();
-    else if (nazwa == ORDZUy->NazwaKlasyZalacznika())
-      zalacznik = ORDZUy->AddORDZU();
-    if (zalacznik != nullptr) zalacznik->LoadFromNode(wezel, 0);
-  }
+  OdtworzZalaczniki(wezly, {VaxoTPNew, ORDZUy});
 }
 
 void TPITTPNew::InitializeChilds() {
