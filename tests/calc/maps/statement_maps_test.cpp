@@ -67,8 +67,11 @@ TEST_F(ZalacznikiPIT36, TheSSERMapCaptionsEveryPositionItselfWithoutATable) {
   EXPECT_EQ(liczby.kratki, 2 + 3 + 2 + 3 + 3);
   // With the groups 7, 8 and 14 the boxes make.
   EXPECT_EQ(wrapper->ItemCount(), 71 + 11 + 13 + 3);
-  for (int brak : {2, 3, 7, 8, 14})
+  for (int brak : {2, 3})
     EXPECT_EQ(wrapper->FindItem(static_cast<std::uint16_t>(brak)), nullptr) << brak;
+  // 7, 8 and 14 are the groups of their boxes, not positions of their own.
+  for (const char* grupa : {"7", "8", "14"})
+    EXPECT_NE(dynamic_cast<TDataTransferBits*>(wrapper->FindItem(grupa)), nullptr) << grupa;
   // The tax's taxation form is the sub-position 58a, its options in it.
   auto* grupa = dynamic_cast<TDataTransferBits*>(wrapper->FindItem("1058"));
   ASSERT_NE(grupa, nullptr);
