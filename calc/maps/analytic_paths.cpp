@@ -157,25 +157,32 @@ std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
 
 TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok,
                                         bool AOstatni, std::string_view ASciezka) const {
-  const auto wezly = FWezly.find(AKrok.Klasa);
-  if (wezly == FWezly.end()) return nullptr;
   TFormNode* znaleziony = nullptr;
   std::size_t miejsce = 0;
-  for (TFormNode* wezel : wezly->second) {
-    if (AKrok.Bezposredni ? wezel->Parent() != AZakres : !WezelLezyPodZakresem(wezel, AZakres))
-      continue;
-    // A person's path may pass through sections both persons share (a
-    // child, a donee) on its way to the person's column.
-    const int osoba = FOsoby.at(wezel);
-    if (AOsoba != 0 && osoba != AOsoba && (osoba != 0 || AOstatni)) continue;
-    ++miejsce;
-    if (AKrok.Miejsce != 0) {
-      if (miejsce == AKrok.Miejsce) return wezel;
-      continue;
-    }
-    if (znaleziony != nullptr)
-      throw vaxo::Exception("Niejednoznaczna klasa analityczna: " + std::string(ASciezka));
-    znaleziony = wezel;
+  // "TKlasaA|TKlasaB": a node of any of the classes, the first class's
+  // nodes counted first.
+  for (std::string_view klasy = AKrok.Klasa;;) {
+    const std::size_t kreska = klasy.find('|');
+    const auto wezly = FWezly.find(klasy.substr(0, kreska));
+    if (wezly != FWezly.end())
+      for (TFormNode* wezel : wezly->second) {
+        if (AKrok.Bezposredni ? wezel->Parent() != AZakres : !WezelLezyPodZakresem(wezel, AZakres))
+          continue;
+        // A person's path may pass through sections both persons share (a
+        // child, a donee) on its way to the person's column.
+        const int osoba = FOsoby.at(wezel);
+        if (AOsoba != 0 && osoba != AOsoba && (osoba != 0 || AOstatni)) continue;
+        ++miejsce;
+        if (AKrok.Miejsce != 0) {
+          if (miejsce == AKrok.Miejsce) return wezel;
+          continue;
+        }
+        if (znaleziony != nullptr)
+          throw vaxo::Exception("Niejednoznaczna klasa analityczna: " + std::string(ASciezka));
+        znaleziony = wezel;
+      }
+    if (kreska == std::string_view::npos) break;
+    klasy.remove_prefix(kreska + 1);
   }
   return AKrok.Miejsce != 0 ? nullptr : znaleziony;
 }

@@ -15,7 +15,9 @@
 // only a child of the node before, and "TKlasa[3]" takes the third such
 // node in the printed order instead of the only one. An alias written
 // "Nazwa##" stands for "Nazwa" followed by a two-digit number, which its
-// classes take as "[##]" (months "...M01" to "...M12"). An alias written
+// classes take as "[##]" (months "...M01" to "...M12"). A step written
+// "TKlasaA|TKlasaB" takes a node of either class (an option whose class
+// differs between two groups of the same options). An alias written
 // "Przedrostek*" stands for every segment that begins so, "*" in its
 // classes for the rest of the segment ("PIT11_*" for "T*": "PIT11_DochodSP"
 // names "TDochodSP"). An alias whose classes are "=" names again the node
@@ -42,7 +44,7 @@ class TFormularz;
 class TPoleFormularza;
 
 // Classes standing for a path segment: "TKlasa", "TKlasaA>TKlasaB",
-// "^TKlasa", "TKlasa[2]", or "=" for the option group the segment before
+// "^TKlasa", "TKlasa[2]", "TKlasaA|TKlasaB", or "=" for the option group the segment before
 // named; an alias for "Nazwa##" uses "[##]" for the number, one for
 // "Przedrostek*" uses "*" for the rest of the segment; empty: no node.
 struct TAliasSciezki {
