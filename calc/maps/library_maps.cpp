@@ -1,5 +1,6 @@
 #include "calc/maps/annex_maps.h"
 #include "calc/maps/maps.h"
+#include "calc/maps/other_returns/other_returns_maps.h"
 
 namespace calc {
 
@@ -10,6 +11,10 @@ std::vector<const TMapaTransferu*> MapyBiblioteki() {
       &MapaPITB2017(),  &MapaORDZU(), &MapaPITZ(),      &MapaPITZG(),     &MapaPITZG2017(),
       &MapaPITM(),      &MapaSPRMT(), &MapaPITDS(),     &MapaPITDS2017(), &MapaPITBR(),
       &MapaPITBR2017(), &MapaOSDP(),  &MapaPITMIT()};
+  for (const TMapaTransferu* mapa :
+       {&MapaPIT36L(), &MapaPIT38(), &MapaPIT39(), &MapaPIT16A(), &MapaPIT19A(), &MapaPITCFC(),
+        &MapaPIT28(), &MapaPIT28A(), &MapaPIT28B()})
+    mapy.push_back(mapa);
   if (const TMapyInformacjiRoku* roku = MapyInformacjiRoku())
     for (const TMapaTransferu* mapa : {roku->PIT11, roku->PITR, roku->PIT40A11A, roku->PIT8C})
       if (mapa != nullptr) mapy.push_back(mapa);
