@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/maps/maps.h"
 #include "calc/maps/transfer_map.h"
 
 namespace calc {
@@ -69,6 +70,13 @@ void DodajBlokOPP(TWierszeGenerowane& AWiersze, std::uint16_t ANr, TBlokOPP ARod
 void DodajPozycje(TWierszeGenerowane& AWiersze, int ANr, const std::string& APole,
                   std::initializer_list<std::string> APodpola = {},
                   std::string_view ARodzaj = "Kwota");
+
+// Runs the 2018 map, or the year's own map where the year numbers the
+// return otherwise (AMapaRoku, a member of TMapyZeznanRoku); a year without
+// its own map shows no positions rather than wrong ones.
+void UruchomMapeZeznania(const TMapaTransferu& AMapa2018,
+                         const TMapaTransferu* TMapyZeznanRoku::*AMapaRoku, TFormularz* AForm,
+                         TDataTransferForm* AWrapper);
 
 // Positions AOd, AOd + 1, ... on the paths made by APrefiks, the month
 // 01 ... 12 (or the given count) and ".Kwota".

@@ -38,6 +38,16 @@ void DodajPozycje(TWierszeGenerowane& AWiersze, int ANr, const std::string& APol
                               AWiersze.Tekst(APole + "." + podpole + ".Kwota")));
 }
 
+void UruchomMapeZeznania(const TMapaTransferu& AMapa2018,
+                         const TMapaTransferu* TMapyZeznanRoku::*AMapaRoku, TFormularz* AForm,
+                         TDataTransferForm* AWrapper) {
+  if (const TMapyZeznanRoku* roku = MapyZeznanRoku()) {
+    if (const TMapaTransferu* mapa = roku->*AMapaRoku) mapa->Uruchom(0, AForm, AWrapper, false);
+    return;
+  }
+  AMapa2018.Uruchom(0, AForm, AWrapper, false);
+}
+
 void DodajMiesiace(TWierszeGenerowane& AWiersze, std::uint16_t AOd, std::string_view APrefiks,
                    int AOdMiesiaca, int ADoMiesiaca, bool ABezTablicy) {
   for (int m = AOdMiesiaca; m <= ADoMiesiaca; ++m) {

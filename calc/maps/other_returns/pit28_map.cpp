@@ -268,7 +268,7 @@ const TMapaTransferu& MapaPIT28() {
 }
 
 void TransferPIT28(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  MapaPIT28().Uruchom(0, AForm, AWrapper, false);
+  UruchomMapeZeznania(MapaPIT28(), &TMapyZeznanRoku::PIT28, AForm, AWrapper);
 }
 
 namespace {

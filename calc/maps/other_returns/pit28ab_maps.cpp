@@ -140,7 +140,7 @@ const TMapaTransferu& MapaPIT28A() {
 }
 
 void TransferPIT28A(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  MapaPIT28A().Uruchom(0, AForm, AWrapper, false);
+  UruchomMapeZeznania(MapaPIT28A(), &TMapyZeznanRoku::PIT28A, AForm, AWrapper);
 }
 
 const TMapaTransferu& MapaPIT28B() {

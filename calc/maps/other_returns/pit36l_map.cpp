@@ -232,7 +232,7 @@ const TMapaTransferu& MapaPIT36L() {
 }
 
 void TransferPIT36L(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  MapaPIT36L().Uruchom(0, AForm, AWrapper, false);
+  UruchomMapeZeznania(MapaPIT36L(), &TMapyZeznanRoku::PIT36L, AForm, AWrapper);
 }
 
 namespace {

@@ -149,7 +149,7 @@ const TMapaTransferu& MapaPIT38() {
 }
 
 void TransferPIT38(TFormularz* AForm, TDataTransferForm* AWrapper) {
-  MapaPIT38().Uruchom(0, AForm, AWrapper, false);
+  UruchomMapeZeznania(MapaPIT38(), &TMapyZeznanRoku::PIT38, AForm, AWrapper);
 }
 
 namespace {
