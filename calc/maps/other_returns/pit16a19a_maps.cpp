@@ -12,11 +12,8 @@ namespace {
 
 using namespace wiersze;
 
-constexpr TAliasSciezki kAliasyMapyPIT16A[] = {
+constexpr TAliasSciezki kAliasyWlasnePIT16A[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej", "TDaneIdentyfikacyjneOsobyFizycznej"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
     {"NrDokumentu", "^TPFTekst"},
     {"Rok", "TPIT16A_Rok"},
     {"PIT16A_CelZlozenia", "TPIT16A_CelZlozeniaFormularza"},
@@ -25,6 +22,7 @@ constexpr TAliasSciezki kAliasyMapyPIT16A[] = {
     {"PIT16A_ZaplaconaKwotaSkladki##", "TPIT16A_ZaplaconaKwotaSkladki[##]"},
     {"PIT16A_OdliczonaKwotaSkladki##", "TPIT16A_OdliczonaKwotaSkladki[##]"},
 };
+constexpr auto kAliasyMapyPIT16A = PolaczAliasy(kAliasyWlasnePIT16A, kAliasyDanychOsoby);
 
 constexpr TWierszMapy kWierszePIT16ANaglowek[] = {
     CzescFormularza("NIP", ""),
@@ -75,17 +73,15 @@ constexpr TWierszMapy kWierszePIT16AZakonczenie[] = {
     KoniecCzesci(),
 };
 
-constexpr TAliasSciezki kAliasyMapyPIT19A[] = {
+constexpr TAliasSciezki kAliasyWlasnePIT19A[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej", "TDaneIdentyfikacyjneOsobyFizycznej"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
     {"NrDokumentu", "^TPFTekst"},
     {"Rok", "TPIT19A_Rok"},
     {"PIT19A_CelZlozenia", "TPIT19A_CelZlozeniaFormularza"},
     {"ZlozenieDeklaracji", "TZlozenieZeznania"},
     {"KorektaDeklaracji", "TKorektaZeznania"},
 };
+constexpr auto kAliasyMapyPIT19A = PolaczAliasy(kAliasyWlasnePIT19A, kAliasyDanychOsoby);
 
 constexpr TWierszMapy kWierszePIT19A[] = {
     Pozycja(1, "DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"),

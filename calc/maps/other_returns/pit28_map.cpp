@@ -16,13 +16,9 @@ namespace {
 using namespace wiersze;
 using namespace wiersze_zeznan;
 
-constexpr TAliasSciezki kAliasyMapyPIT28[] = {
+constexpr TAliasSciezki kAliasyWlasnePIT28[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej",
      "TPIT28_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
-    {"AdresOsobyFizycznej", "TAdresZKrajem"},
     {"NrDokumentu", "^TPFTekst"},
     {"Rok", "TPIT28_Rok"},
     {"UrzadAdresowaniaZeznRocznPIT", "TUrzadSkarbowy"},
@@ -39,6 +35,7 @@ constexpr TAliasSciezki kAliasyMapyPIT28[] = {
     {"PIT36", "TPIT36EnumItem"},
     {"PIT37", "TPIT37EnumItem"},
 };
+constexpr auto kAliasyMapyPIT28 = PolaczAliasy(kAliasyWlasnePIT28, kAliasyDanychOsoby);
 
 constexpr TWierszMapy kWierszePIT28Naglowek[] = {
     KratkaZPodpisem("201_1", "skr.1/1", "DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"),

@@ -30,13 +30,11 @@ void DodajNaglowekZalacznikaPIT28(TWierszeGenerowane& w) {
   w.Dodaj(Pozycja(5, "DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data"));
 }
 
-constexpr TAliasSciezki kAliasyMapyPIT28A[] = {
+constexpr TAliasSciezki kAliasyWlasnePIT28A[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej", "TDaneIdentyfikacyjneOsobyFizycznej"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
     {"Rok", "TPIT28A_Rok"},
 };
+constexpr auto kAliasyMapyPIT28A = PolaczAliasy(kAliasyWlasnePIT28A, kAliasyDanychOsoby);
 
 const TWierszeGenerowane& WierszePIT28A() {
   static const TWierszeGenerowane wiersze([](TWierszeGenerowane& w) {
@@ -74,13 +72,11 @@ const TWierszeGenerowane& WierszePIT28A() {
   return wiersze;
 }
 
-constexpr TAliasSciezki kAliasyMapyPIT28B[] = {
+constexpr TAliasSciezki kAliasyWlasnePIT28B[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej", "TDaneIdentyfikacyjneOsobyFizycznej"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
     {"Rok", "TPIT28B_Rok"},
 };
+constexpr auto kAliasyMapyPIT28B = PolaczAliasy(kAliasyWlasnePIT28B, kAliasyDanychOsoby);
 
 // The 29 positions of one partnership, from ANr on.
 void DodajSpolkePIT28B(TWierszeGenerowane& w, int ANr, const std::string& ASekcja) {

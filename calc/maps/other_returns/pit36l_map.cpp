@@ -18,9 +18,6 @@ using namespace wiersze_zeznan;
 
 constexpr TAliasSciezki kAliasyStalePIT36L[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej", "TDaneIdentyfikacyjneOsobyFizycznej"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
     {"NrDokumentu", "^TPFTekst"},
     {"Rok", "TPIT36L_Rok"},
     {"UrzadAdresowaniaZeznRocznPIT", "TUrzadSkarbowy"},
@@ -55,6 +52,7 @@ std::span<const TAliasSciezki> AliasyMapyPIT36L() {
   }();
   static const std::vector<TAliasSciezki> aliasy = [] {
     std::vector<TAliasSciezki> a(std::begin(kAliasyStalePIT36L), std::end(kAliasyStalePIT36L));
+    a.insert(a.end(), std::begin(kAliasyDanychOsoby), std::end(kAliasyDanychOsoby));
     for (std::size_t i = 0; i + 1 < teksty.size(); i += 2) a.push_back({teksty[i], teksty[i + 1]});
     return a;
   }();

@@ -12,12 +12,8 @@ namespace {
 using namespace wiersze;
 using namespace wiersze_zeznan;
 
-constexpr TAliasSciezki kAliasyMapyPIT38[] = {
+constexpr TAliasSciezki kAliasyWlasnePIT38[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej", "TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
-    {"AdresOsobyFizycznej", "TAdresZKrajem"},
     {"NrDokumentu", "^TPFTekst"},
     {"Rok", "TPIT38_Rok"},
     {"UrzadAdresowaniaZeznRocznPIT", "TUrzadSkarbowy"},
@@ -25,6 +21,7 @@ constexpr TAliasSciezki kAliasyMapyPIT38[] = {
     {"PIT38_Podatek##", "TPIT38_ZryczPodDochodArt44ust1b>^TPIT38_Ryczalt[##]"},
     {"PIT38_DochPrzychWykazNaPodstArt45Ust3c", "TPIT38_DochodyArt45Ust3c"},
 };
+constexpr auto kAliasyMapyPIT38 = PolaczAliasy(kAliasyWlasnePIT38, kAliasyDanychOsoby);
 
 // Written as for a table; the map drops the table when it makes its rows.
 constexpr TWierszMapy kWierszePIT38Naglowek[] = {

@@ -11,18 +11,15 @@ namespace {
 using namespace wiersze;
 using namespace wiersze_zeznan;
 
-constexpr TAliasSciezki kAliasyMapyPIT39[] = {
+constexpr TAliasSciezki kAliasyWlasnePIT39[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej", "TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
-    {"AdresOsobyFizycznej", "TAdresZKrajem"},
     {"NrDokumentu", "^TPFTekst"},
     {"Rok", "TPIT39_Rok"},
     {"UrzadAdresowaniaZeznRocznPIT", "TUrzadSkarbowy"},
     {"CelZlozenia", "TCelZlozeniaFormularza"},
     {"PIT39_Ryczalt##", "TPIT39_ZryczPodDochArt44Ust1b>^TPodatek[##]"},
 };
+constexpr auto kAliasyMapyPIT39 = PolaczAliasy(kAliasyWlasnePIT39, kAliasyDanychOsoby);
 
 constexpr TWierszMapy kWierszePIT39Naglowek[] = {
     KratkaZPodpisem("101_1", "skr.1/1", "DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"),

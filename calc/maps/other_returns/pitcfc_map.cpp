@@ -11,18 +11,15 @@ namespace {
 using namespace wiersze;
 using namespace wiersze_zeznan;
 
-constexpr TAliasSciezki kAliasyMapyPITCFC[] = {
+constexpr TAliasSciezki kAliasyWlasnePITCFC[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej", "TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
-    {"AdresOsobyFizycznej", "TAdresZKrajem"},
     {"NrDokumentu", "^TPFTekst"},
     {"UrzadAdresowaniaZeznRocznPIT", "TPITCFC_US"},
     {"CelZlozenia", "TPITCFC_CelZlozeniaFormularza"},
     {"PITCFC_InneInformacje", "^TPFTekst3500[1]"},
     {"PITCFC_ImieINazwiskoPelnomocnika", "^TPFTekst3500[2]"},
 };
+constexpr auto kAliasyMapyPITCFC = PolaczAliasy(kAliasyWlasnePITCFC, kAliasyDanychOsoby);
 
 constexpr TWierszMapy kWierszePITCFC[] = {
     KratkaZPodpisem("101_1", "skr.1/1", "DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"),
