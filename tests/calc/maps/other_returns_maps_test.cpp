@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,16 @@ namespace {
 struct ZeznaniaInne : ::testing::Test {
   TestSet set;
 
+  std::map<TRodzajFormularzaZestawu, TDataTransferPITForm*> zeznania;
+
   TDataTransferPITForm* Zeznanie(TRodzajFormularzaZestawu ARodzaj) {
-    set->SetinitializingValues(true);
-    return static_cast<TDataTransferPITForm*>(UtworzFormularzZestawu(*set.set, ARodzaj, kdPod));
+    TDataTransferPITForm*& zeznanie = zeznania[ARodzaj];
+    if (zeznanie == nullptr) {
+      set->SetinitializingValues(true);
+      zeznanie =
+          static_cast<TDataTransferPITForm*>(UtworzFormularzZestawu(*set.set, ARodzaj, kdPod));
+    }
+    return zeznanie;
   }
   TDataTransferForm* ZalacznikPIT28(TRodzajZalacznika ARodzaj) {
     TDataTransferPITForm* pit28 = Zeznanie(TRodzajFormularzaZestawu::PIT28);
@@ -181,11 +189,12 @@ TEST_F(ZeznaniaInne, AnAmountWrittenThroughAnItemLandsInItsFieldAndReadsBack) {
     ASSERT_NE(wrapper, nullptr);
     TDataTransferItem* item = wrapper->FindItem(std::string_view(z.symbol));
     ASSERT_NE(item, nullptr);
-    item->SetAsCurr(Zlote(1234) + 5600);  // 1 234,56 zł
+    // Whole złoty: some of the positions keep no grosze.
+    item->SetAsCurr(Zlote(1234));
     auto* pole = dynamic_cast<TPFKwotowe*>(z.pole(wrapper->Form()));
     ASSERT_NE(pole, nullptr);
-    EXPECT_EQ(pole->Value(), Zlote(1234) + 5600);
-    EXPECT_EQ(item->GetAsCurr(), Zlote(1234) + 5600);
+    EXPECT_EQ(pole->Value(), Zlote(1234));
+    EXPECT_EQ(item->GetAsCurr(), Zlote(1234));
   }
 }
 
@@ -302,6 +311,10 @@ TEST_F(ZeznaniaInne, TheOPPBlockListsTheKRSAmongItsOwnSubPositions) {
   EXPECT_EQ(pit28->FindItem("OPP_KRS"), pit28->FindItem(std::uint16_t{139}));
   EXPECT_EQ(pit28->FindItem("OPP_Cel"), nullptr);
   EXPECT_EQ(pit28->FindItem(std::uint16_t{139})->SubfieldCount(), 1);
+  // The document number printed as 2 is bound as 600; 2 and 3 are not bound.
+  EXPECT_EQ(pit28->FindItem(std::uint16_t{600})->GetUserSymbol(), "2. Nr dok");
+  EXPECT_EQ(pit28->FindItem(std::uint16_t{2}), nullptr);
+  EXPECT_EQ(pit28->FindItem(std::uint16_t{3}), nullptr);
 }
 
 TEST_F(ZeznaniaInne, PIT36LJoinsItsBoxesIntoTheGroupsOfThePrintedForm) {
@@ -387,7 +400,8 @@ TEST_F(ZeznaniaInne, SymbolsAndPathsAMapDoesNotKnowFindNothing) {
     TDataTransferForm* wrapper = m.wrapper(*this);
     ASSERT_NE(wrapper, nullptr);
     EXPECT_EQ(wrapper->FindItem("9999"), nullptr);
-    EXPECT_EQ(wrapper->FindItem(std::uint16_t{2}), nullptr);
+    EXPECT_EQ(wrapper->FindItem(std::uint16_t{9999}), nullptr);
+    EXPECT_EQ(wrapper->FindItem("OPP_Nieznany"), nullptr);
     EXPECT_EQ(wrapper->FindItemByAnalytic("PIT28.PIT28_NieMaTakiegoPola.Kwota"), nullptr);
   }
 }
