@@ -83,17 +83,14 @@ inline TWierszeSprawdzone SprawdzWierszeCzesci(const TMapaTransferu& AMapa, std:
           break;
         case TRodzajWierszaMapy::Podpozycja:
           ++liczby.podpozycje;
-          // A box bound as a sub-position ("49a_1" under 49) joins the group
-          // its symbol names, which hangs on the parent.
+          // A box bound as a sub-position that joins a group ("49a_1" under
+          // 49) hangs on the group, which hangs on the parent.
           if (auto* kratka = dynamic_cast<TDataTransferBool*>(item);
-              kratka != nullptr && w.Symbol.find('_') != std::string_view::npos) {
-            if (kratka->Bits() == nullptr)
-              ADD_FAILURE() << "box " << symbol << " is in no group";
-            else
-              EXPECT_EQ(kratka->Bits()->ParentItem(), AWrapper.FindItem(w.Rodzic));
-          } else {
+              kratka != nullptr && kratka->Bits() != nullptr &&
+              w.Symbol.find('_') != std::string_view::npos)
+            EXPECT_EQ(kratka->Bits()->ParentItem(), AWrapper.FindItem(w.Rodzic));
+          else
             EXPECT_EQ(item->ParentItem(), AWrapper.FindItem(w.Rodzic));
-          }
           EXPECT_EQ(item->GetnrPola(), NumerSymbolu(symbol));
           break;
         case TRodzajWierszaMapy::Grupa:

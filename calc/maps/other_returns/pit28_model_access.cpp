@@ -11,14 +11,14 @@ namespace calc {
 
 namespace {
 
-TPIT28* ZeznaniePIT28(TFormularz* AForm) {
+TPIT28* ZeznanieRyczaltoweModelu(TFormularz* AForm) {
   return AForm != nullptr && AForm->Is<TPIT28>() ? static_cast<TPIT28*>(AForm) : nullptr;
 }
 
 template <auto PoleListy, auto Dodawanie>
 struct TListaZeznaniaPIT28 {
   static auto* Lista(TFormularz* AForm) {
-    TPIT28* pit = ZeznaniePIT28(AForm);
+    TPIT28* pit = ZeznanieRyczaltoweModelu(AForm);
     return pit != nullptr ? pit->*PoleListy : nullptr;
   }
   static TFormulDataList* Odczyt(TFormularz* AForm, TKogoDane) { return Lista(AForm); }
