@@ -30,6 +30,7 @@
 //
 // The model is indexed once, when the resolver is made; each path is then
 // looked up without walking the tree.
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -51,6 +52,25 @@ struct TAliasSciezki {
   std::string_view Segment;
   std::string_view Klasy;
 };
+
+// The segments of a person's identification and address that the returns
+// name alike, by the classes of the shared identification section.
+inline constexpr TAliasSciezki kAliasyDanychOsoby[] = {
+    {"NumerID", "TNumerIdentyfikacyjny"},
+    {"Imie", "TPierwszeImie"},
+    {"DataUr", "TDataUrodzenia"},
+    {"AdresOsobyFizycznej", "TAdresZKrajem"},
+};
+
+// A map's own aliases followed by shared ones, as one list.
+template <std::size_t N, std::size_t M>
+constexpr std::array<TAliasSciezki, N + M> PolaczAliasy(const TAliasSciezki (&AWlasne)[N],
+                                                        const TAliasSciezki (&AWspolne)[M]) {
+  std::array<TAliasSciezki, N + M> aliasy{};
+  for (std::size_t i = 0; i < N; ++i) aliasy[i] = AWlasne[i];
+  for (std::size_t i = 0; i < M; ++i) aliasy[N + i] = AWspolne[i];
+  return aliasy;
+}
 
 class TRozwiazywaczSciezek {
  public:

@@ -1,5 +1,6 @@
 #include "calc/maps/annex_maps.h"
 #include "calc/maps/maps.h"
+#include "calc/maps/other_returns/other_returns_maps.h"
 #include "calc/maps/statements/statement_maps.h"
 
 namespace calc {
@@ -12,14 +13,16 @@ std::vector<const TMapaTransferu*> MapyBiblioteki() {
       &MapaPITM(),      &MapaSPRMT(), &MapaPITDS(),     &MapaPITDS2017(), &MapaPITBR(),
       &MapaPITBR2017(), &MapaOSDP(),  &MapaPITMIT()};
   for (const TMapaTransferu* mapa :
-       {&MapaSSER(), &MapaSSERA(), &MapaSSEA(), &MapaPITTP(), &MapaPITTPNew(), &MapaUPOA(),
-        &MapaPITOP(), &MapaPITOPBIS(), &MapaPITWZ()})
+       {&MapaPIT36L(), &MapaPIT38(), &MapaPIT39(), &MapaPIT16A(), &MapaPIT19A(), &MapaPITCFC(),
+        &MapaPIT28(), &MapaPIT28A(), &MapaPIT28B(), &MapaSSER(), &MapaSSERA(), &MapaSSEA(),
+        &MapaPITTP(), &MapaPITTPNew(), &MapaUPOA(), &MapaPITOP(), &MapaPITOPBIS(), &MapaPITWZ()})
     mapy.push_back(mapa);
   if (const TMapyInformacjiRoku* roku = MapyInformacjiRoku())
     for (const TMapaTransferu* mapa : {roku->PIT11, roku->PITR, roku->PIT40A11A, roku->PIT8C})
       if (mapa != nullptr) mapy.push_back(mapa);
   if (const TMapyZeznanRoku* roku = MapyZeznanRoku())
-    for (const TMapaTransferu* mapa : {roku->PITSkala, roku->PITO})
+    for (const TMapaTransferu* mapa :
+         {roku->PITSkala, roku->PITO, roku->PIT28, roku->PIT28A, roku->PIT36L, roku->PIT38})
       if (mapa != nullptr) mapy.push_back(mapa);
   return mapy;
 }

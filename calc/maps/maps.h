@@ -67,11 +67,17 @@ const TMapyInformacjiRoku* MapyInformacjiRoku();
 
 // The maps of the returns whose positions a year numbers otherwise than
 // the 2018 forms (the 2017 library): the PIT-36/PIT-37 in two parts as
-// MapaPITSkala, and the PIT/O. The library file of the year gives them
-// (calc/year/<year>/); nullptr where the 2018 maps serve.
+// MapaPITSkala, and the PIT/O; and of PIT-28, PIT-28/A, PIT-36L and PIT-38,
+// which show no positions in a year that has no map of its own for them.
+// The library file of the year gives them (calc/year/<year>/); nullptr
+// where the 2018 maps serve.
 struct TMapyZeznanRoku {
   const TMapaTransferu* PITSkala = nullptr;
   const TMapaTransferu* PITO = nullptr;
+  const TMapaTransferu* PIT28 = nullptr;
+  const TMapaTransferu* PIT28A = nullptr;
+  const TMapaTransferu* PIT36L = nullptr;
+  const TMapaTransferu* PIT38 = nullptr;
 };
 const TMapyZeznanRoku* MapyZeznanRoku();
 

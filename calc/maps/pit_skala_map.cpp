@@ -12,13 +12,9 @@ namespace calc {
 namespace {
 
 // Path segments whose nodes have other class names than "T" + the segment.
-constexpr TAliasSciezki kAliasyMapyPITSkala[] = {
+constexpr TAliasSciezki kAliasyWlasnePITSkala[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej",
      "TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
-    {"AdresOsobyFizycznej", "TAdresZKrajem"},
     {"NrDokumentu", "^TPFTekst"},
     {"UrzadSkarbowy", "TPITSkalaUrzadSkarbowy"},
     {"CelZlozenia", "TCelZlozeniaFormularza"},
@@ -40,6 +36,7 @@ constexpr TAliasSciezki kAliasyMapyPITSkala[] = {
     {"PIT36_NalezneZalArt44Ust1a1cI7UstawyM##",
      "TPIT36_NalezneZalArt44Ust1a1cI7UstawyOsoby>^TKwotaCNieujemna[##]"},
 };
+constexpr auto kAliasyMapyPITSkala = PolaczAliasy(kAliasyWlasnePITSkala, kAliasyDanychOsoby);
 
 TPITSkala* ModelPITSkala(TFormularz* AForm) {
   return AForm != nullptr && AForm->Is<TPITSkala>() ? static_cast<TPITSkala*>(AForm) : nullptr;

@@ -12,6 +12,7 @@
 
 #include "calc/maps/analytic_paths.h"
 #include "calc/maps/transfer_map.h"
+#include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/data_transfer_item.h"
 #include "calc/transfer/forms/data_transfer_form.h"
 
@@ -64,7 +65,12 @@ inline TWierszeSprawdzone SprawdzWierszeCzesci(const TMapaTransferu& AMapa, std:
       }
       EXPECT_NE(zPolem->PF(), nullptr);
       EXPECT_EQ(zPolem->PF(), sciezki.Pole(w.Sciezka));
-      const std::string podpis = !w.MaWiersz               ? std::string(w.Podpis)
+      // Without a row a numbered position bound with no caption of its own
+      // takes its number as the caption.
+      const std::string podpis = !w.MaWiersz
+                                     ? (w.Podpis.empty() && w.Rodzaj == TRodzajWierszaMapy::Pozycja
+                                            ? std::to_string(w.NrPola)
+                                            : std::string(w.Podpis))
                                  : !w.WierszPodpis.empty() ? std::string(w.WierszPodpis)
                                                            : std::string(w.WierszSymbol);
       EXPECT_EQ(item->UserSymbol(), podpis);
@@ -77,7 +83,14 @@ inline TWierszeSprawdzone SprawdzWierszeCzesci(const TMapaTransferu& AMapa, std:
           break;
         case TRodzajWierszaMapy::Podpozycja:
           ++liczby.podpozycje;
-          EXPECT_EQ(item->ParentItem(), AWrapper.FindItem(w.Rodzic));
+          // A box bound as a sub-position that joins a group ("49a_1" under
+          // 49) hangs on the group, which hangs on the parent.
+          if (auto* kratka = dynamic_cast<TDataTransferBool*>(item);
+              kratka != nullptr && kratka->Bits() != nullptr &&
+              w.Symbol.find('_') != std::string_view::npos)
+            EXPECT_EQ(kratka->Bits()->ParentItem(), AWrapper.FindItem(w.Rodzic));
+          else
+            EXPECT_EQ(item->ParentItem(), AWrapper.FindItem(w.Rodzic));
           EXPECT_EQ(item->GetnrPola(), NumerSymbolu(symbol));
           break;
         case TRodzajWierszaMapy::Grupa:

@@ -18,16 +18,14 @@ namespace {
 
 using namespace wiersze;
 
-constexpr TAliasSciezki kAliasyMapyPITSkali2017[] = {
+constexpr TAliasSciezki kAliasyWlasnePITSkali2017[] = {
     {"DaneIdentyfikacyjneOsobyFizycznej",
      "TPITSkala_DaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania"},
-    {"NumerID", "TNumerIdentyfikacyjny"},
-    {"Imie", "TPierwszeImie"},
-    {"DataUr", "TDataUrodzenia"},
-    {"AdresOsobyFizycznej", "TAdresZKrajem"},
     {"UrzadAdresowaniaZeznRocznPIT", "TPITSkalaUrzadSkarbowy"},
     {"CelZlozenia", "TCelZlozeniaFormularza"},
 };
+constexpr auto kAliasyMapyPITSkali2017 =
+    PolaczAliasy(kAliasyWlasnePITSkali2017, kAliasyDanychOsoby);
 
 // Both returns alike: the identifiers, the manner of taxation, the office,
 // the purpose and both persons' names and addresses.
