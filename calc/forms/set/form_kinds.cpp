@@ -37,12 +37,13 @@
 namespace calc {
 
 // Defined by the models of the returns no other model reads through their
-// own classes (calc/forms/pitcfc, calc/forms/pit16a19a, calc/forms/pitop), whose layers the
-// set's does not include.
+// own classes (calc/forms/pitcfc, calc/forms/pit16a19a, calc/forms/pitop,
+// calc/forms/zap3), whose layers the set's does not include.
 void RejestrujPITCFC(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujDeklaracjeSkladki(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujPITTP(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujPITOP(TRejestrRodzajowFormularzy& pRejestr);
+void RejestrujZAP3(TRejestrRodzajowFormularzy& pRejestr);
 
 void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The information returns the user copies from the payers' forms.
@@ -61,6 +62,8 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   RejestrujPITTP(pRejestr);
   // The statement of the 1 % without a return.
   RejestrujPITOP(pRejestr);
+  // The update of a person's identification data.
+  RejestrujZAP3(pRejestr);
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());

@@ -23,6 +23,7 @@
 #include "calc/forms/set/health_split_spouses.h"
 #include "calc/forms/set/ikze_internet_totals.h"
 #include "calc/forms/set/person/person_node.h"
+#include "calc/forms/set/pit11_sync/pit11_cost_sync.h"
 #include "calc/forms/set/who_files.h"
 
 namespace calc {
@@ -169,6 +170,10 @@ void TZestawFormularzy::InitializeChilds() {
   // the saved nodes keep their identifiers.
   for (const TKogoDane kogo : {kdPod, kdMal})
     if (TCalcPodatnik* osoba = Podatnicy->GetPodatnik(kogo)) osoba->DodajWezlyPozniejszeOsoby();
+  // Last, for the same reason (it holds no value to save): the rules that
+  // keep each person's cost type of personal activity equal on his PIT-11
+  // forms.
+  MakeNode<TSynchroContainer>(this, std::string());
 }
 
 // ---------------------------------------------------------------------------

@@ -34,9 +34,9 @@ TEST(PersonFlags2017, TheYearHasNoEstateReturns) {
   EXPECT_EQ(z.set->RozliczCzyje(), nullptr);
   // The two cross-form generators, the kind, the IKZE and internet totals,
   // the spouses' shared child relief and their individual amounts of it, the
-  // two OPP texts, the persons, the spouses' health split and the eleven
-  // nodes of the address synchronisation.
-  EXPECT_EQ(z.set->ChildCount(), 22);
+  // two OPP texts, the persons, the spouses' health split, the eleven nodes
+  // of the address synchronisation and the PIT-11 cost-type rules.
+  EXPECT_EQ(z.set->ChildCount(), 23);
   auto* pit28 = static_cast<TPIT28*>(z.set->AddForm(FormularzKogoDataClass<TPIT28>(), kdPod));
   ASSERT_NE(pit28, nullptr);
   EXPECT_EQ(pit28->PIT28_SkresleniePIT28, nullptr);

@@ -14,6 +14,7 @@
 #include "calc/forms/info_returns/pitr.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
+#include "calc/forms/set/pit11_sync/pit11_cost_sync.h"
 #include "support/input_form_test_support.h"
 
 namespace calc::test::wejsciowe {
@@ -354,7 +355,8 @@ TEST(Pit11Test, ThePersonsFormsAreComparedInOnePlaceNotByEachOther) {
 }
 
 // The person's nodes added since returns were first saved have the last
-// identifiers of the set's own nodes: every node a saved return names keeps
+// identifiers of the set's own nodes but those added after them (the PIT-11
+// cost-type rules, which come last): every node a saved return names keeps
 // its identifier, and older returns load as they were saved.
 TEST(Pit11Test, ThePersonsAddedNodesComeAfterEveryOtherNodeOfTheSet) {
   Zestaw set(rroMalzonkowRazem);
@@ -367,14 +369,25 @@ TEST(Pit11Test, ThePersonsAddedNodesComeAfterEveryOtherNodeOfTheSet) {
     added.push_back(osoba->RodzajKosztowSPJednakowy->ID());
     added.push_back(osoba->RodzajKosztowPrAutorJednakowy->ID());
   }
+  std::vector<int> later;
+  std::function<void(TFormNode*)> collect = [&](TFormNode* node) {
+    later.push_back(node->ID());
+    for (TFormNode* child : node->Childs()) collect(child);
+  };
+  for (TFormNode* child : set->Childs())
+    if (child->Is<TSynchroContainer>()) collect(child);
+  ASSERT_FALSE(later.empty());
   int najwiekszy = 0;
   std::function<void(TFormNode*)> visit = [&](TFormNode* node) {
-    if (std::find(added.begin(), added.end(), node->ID()) == added.end())
-      najwiekszy = std::max(najwiekszy, node->ID());
+    const bool dodany = std::find(added.begin(), added.end(), node->ID()) != added.end() ||
+                        std::find(later.begin(), later.end(), node->ID()) != later.end();
+    if (!dodany) najwiekszy = std::max(najwiekszy, node->ID());
     for (TFormNode* child : node->Childs()) visit(child);
   };
   visit(set.set.get());
   EXPECT_LT(najwiekszy, *std::min_element(added.begin(), added.end()));
+  EXPECT_LT(*std::max_element(added.begin(), added.end()),
+            *std::min_element(later.begin(), later.end()));
 }
 
 }  // namespace

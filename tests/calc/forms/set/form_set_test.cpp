@@ -145,8 +145,9 @@ TEST_P(FormSetAddTest, AddFormAcceptsOrRefusesByKindAndContents) {
     // The two cross-form generators, the kind, who files, the IKZE and
     // internet totals, the spouses' shared child relief and their individual
     // amounts of it, the two OPP texts, the persons, the spouses' health
-    // split, the eleven nodes of the address synchronisation and the forms.
-    EXPECT_EQ(set->ChildCount(), 23 + count);
+    // split, the eleven nodes of the address synchronisation, the PIT-11
+    // cost-type rules and the forms.
+    EXPECT_EQ(set->ChildCount(), 24 + count);
     return;
   }
   ASSERT_NE(form, nullptr);

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/form_lists.h"
+#include "calc/forms/zap3/zap3.h"
 #include "calc/transfer/wrappers/annex_wrappers.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/set_forms.h"
@@ -50,8 +52,23 @@ struct Wrappers : ::testing::Test {
 // Making wrappers in the set
 
 TEST_F(Wrappers, AKindOrPersonTheSetRefusesIsReportedAndLeavesNothing) {
-  // The ZAP-3 has no model yet.
-  const std::string odmowa = RefusalOfForm(*set.set, K::ZAP3, kdPod);
+  // The library's ZAP-3 is withdrawn here, so that its kind stands for one
+  // the library has no model of.
+  struct TBezModeluZAP3 {
+    TBezModeluZAP3() {
+      TRejestrRodzajowFormularzy::Biblioteki().Wycofaj(FormularzKogoDataClass<calc::TZAP3>());
+    }
+    ~TBezModeluZAP3() {
+      TRejestrRodzajowFormularzy::Biblioteki().Rejestruj(FormularzKogoDataClass<calc::TZAP3>());
+    }
+    TBezModeluZAP3(const TBezModeluZAP3&) = delete;
+    TBezModeluZAP3& operator=(const TBezModeluZAP3&) = delete;
+  };
+  std::string odmowa;
+  {
+    TBezModeluZAP3 bez_zap3;
+    odmowa = RefusalOfForm(*set.set, K::ZAP3, kdPod);
+  }
   EXPECT_NE(odmowa.find("nie jest dostępny w tej wersji programu"), std::string::npos) << odmowa;
   TestSet single(rroPodatnika);
   EXPECT_EQ(RefusalOfForm(*single.set, K::PIT38, kdMal),

@@ -364,6 +364,8 @@ struct PrzypadekArt13 {
 
 class KosztyArt13Test : public testing::TestWithParam<PrzypadekArt13> {};
 
+// Each row's method is held as the payer reported it (locked by the user):
+// the set would otherwise make the person's rows of one point agree.
 void UstawWierszArt13(TPIT11* pForm, const WierszArt13& w) {
   auto ustaw = [](TPoleFormularza* pPole, std::optional<Currency> pKwota) {
     if (pKwota) static_cast<TPFKwotowe*>(pPole)->SetValue(*pKwota);
@@ -373,6 +375,7 @@ void UstawWierszArt13(TPIT11* pForm, const WierszArt13& w) {
     c->RodzajCzynnSpol->Art13Pkt6->Check();
     if (w.metoda == 1) c->RodzajStosKosztCzynnSpolKraj->Procentowe->Check();
     if (w.metoda == 2) c->RodzajStosKosztCzynnSpolKraj->Faktyczne->Check();
+    c->RodzajStosKosztCzynnSpolKraj->SetCalcLockByUser(true);
     ustaw(c->KosztyCzynnSpolKraj, w.koszty);
     ustaw(c->KosztyFaktyczneCzynnSpolKraj, w.koszty_faktyczne);
     ustaw(c->PrzychodCzynnSpolKraj, w.przychod);
@@ -386,6 +389,7 @@ void UstawWierszArt13(TPIT11* pForm, const WierszArt13& w) {
   if (w.punkt == 8) rodzaj->Art13Pkt8->Check();
   if (w.metoda == 1) d->RodzajStosKosztDzialOsKraj->Procentowe->Check();
   if (w.metoda == 2) d->RodzajStosKosztDzialOsKraj->Faktyczne->Check();
+  d->RodzajStosKosztDzialOsKraj->SetCalcLockByUser(true);
   ustaw(d->KosztyDzialOsKraj, w.koszty);
   ustaw(d->KosztyFaktyczneDzialOsKraj, w.koszty_faktyczne);
   ustaw(d->PrzychodDzialOsKraj, w.przychod);

@@ -116,6 +116,9 @@ TEST_P(KosztyDzialalnosciTest, MixedCostKindsOfOneActivity) {
       dzial->RodzajStosKosztDzialOsKraj->Procentowe->Check();
     else
       dzial->RodzajStosKosztDzialOsKraj->Faktyczne->Check();
+    // Held as typed: the set would otherwise make the two choices of one
+    // activity agree.
+    dzial->RodzajStosKosztDzialOsKraj->SetCalcLockByUser(true);
   }
   z.Sprawdz();
   TBledyOsoby oczekiwane;
