@@ -37,12 +37,14 @@
 namespace calc {
 
 // Defined by the models of the returns no other model reads through their
-// own classes (calc/forms/pitcfc, calc/forms/pit16a19a, calc/forms/pitop), whose layers the
+// own classes (calc/forms/pitcfc, calc/forms/pit16a19a, calc/forms/pitop,
+// calc/forms/nip7), whose layers the
 // set's does not include.
 void RejestrujPITCFC(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujDeklaracjeSkladki(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujPITTP(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujPITOP(TRejestrRodzajowFormularzy& pRejestr);
+void RejestrujNIP7(TRejestrRodzajowFormularzy& pRejestr);
 
 void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The information returns the user copies from the payers' forms.
@@ -61,6 +63,8 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   RejestrujPITTP(pRejestr);
   // The statement of the 1 % without a return.
   RejestrujPITOP(pRejestr);
+  // The identification and update notification of a person.
+  RejestrujNIP7(pRejestr);
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
