@@ -38,12 +38,13 @@ namespace calc {
 
 // Defined by the models of the returns no other model reads through their
 // own classes (calc/forms/pitcfc, calc/forms/pit16a19a, calc/forms/pitop,
-// calc/forms/zap3), whose layers the set's does not include.
+// calc/forms/zap3, calc/forms/nip7), whose layers the set's does not include.
 void RejestrujPITCFC(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujDeklaracjeSkladki(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujPITTP(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujPITOP(TRejestrRodzajowFormularzy& pRejestr);
 void RejestrujZAP3(TRejestrRodzajowFormularzy& pRejestr);
+void RejestrujNIP7(TRejestrRodzajowFormularzy& pRejestr);
 
 void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   // The information returns the user copies from the payers' forms.
@@ -64,6 +65,8 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   RejestrujPITOP(pRejestr);
   // The update of a person's identification data.
   RejestrujZAP3(pRejestr);
+  // The identification and update notification of a person.
+  RejestrujNIP7(pRejestr);
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
