@@ -222,8 +222,12 @@ TEST_F(MappedReturn, AFieldInsideAnotherTakesItsIdentifierOver) {
 // ---------------------------------------------------------------------------
 // Position tables and sub-fields, on a PIT-38 without a map
 
+// Takes the place of the library's PIT-38 map: the tests bind by hand.
+void MapaPustaPIT38(TFormularz*, TDataTransferForm*) {}
+
 struct BareReturn : ::testing::Test {
   TModeleTransferu modele;
+  TRejestracjaMapyTransferu bezMapy{"TransferPIT38", &MapaPustaPIT38};
   TestSet set;
   TDataTransferForm_* wrapper =
       UtworzFormularzZestawu(*set.set, TRodzajFormularzaZestawu::PIT38, kdPod);
