@@ -46,6 +46,40 @@ void TransferPIT28B(TFormularz* AForm, TDataTransferForm* AWrapper);
 // Rows the maps above share, made once by each map that uses them.
 namespace wiersze_zeznan {
 
+// Positions 7 to 9 of a return: the taxpayer's surname, first name and date
+// of birth, with their aliases.
+inline constexpr TWierszMapy kWierszeOsobyPodatnika[] = {
+    wiersze::Pozycja(7, "DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+    wiersze::Alias("7", "NazwiskoPodatnika"),
+    wiersze::Pozycja(8, "DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
+    wiersze::Alias("8", "ImiePodatnika"),
+    wiersze::Pozycja(9, "DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data"),
+    wiersze::Alias("9", "DataUrPodatnika"),
+};
+
+// Positions 10 to 18: the taxpayer's home address, the town before the
+// post code, with their aliases.
+inline constexpr TWierszMapy kWierszeAdresuPodatnika[] = {
+    wiersze::Pozycja(10, "AdresOsobyFizycznej.Kraj.Tekst"),
+    wiersze::Alias("10", "KrajPodatnika"),
+    wiersze::Pozycja(11, "AdresOsobyFizycznej.Wojewodztwo.Tekst"),
+    wiersze::Alias("11", "WojPodatnika"),
+    wiersze::Pozycja(12, "AdresOsobyFizycznej.Powiat.Tekst"),
+    wiersze::Alias("12", "PowPodatnika"),
+    wiersze::Pozycja(13, "AdresOsobyFizycznej.Gmina.Tekst"),
+    wiersze::Alias("13", "GmiPodatnika"),
+    wiersze::Pozycja(14, "AdresOsobyFizycznej.Ulica.Tekst"),
+    wiersze::Alias("14", "UliPodatnika"),
+    wiersze::Pozycja(15, "AdresOsobyFizycznej.NrDomu.Tekst"),
+    wiersze::Alias("15", "NrDPodatnika"),
+    wiersze::Pozycja(16, "AdresOsobyFizycznej.NrLokalu.Tekst"),
+    wiersze::Alias("16", "NrLPodatnika"),
+    wiersze::Pozycja(17, "AdresOsobyFizycznej.Miejscowosc.Tekst"),
+    wiersze::Alias("17", "MiePodatnika"),
+    wiersze::Pozycja(18, "AdresOsobyFizycznej.KodPocztowy.Tekst"),
+    wiersze::Alias("18", "KodPPodatnika"),
+};
+
 // How a return binds its block of the 1 % for a public-benefit
 // organisation.
 enum class TBlokOPP : std::uint8_t {

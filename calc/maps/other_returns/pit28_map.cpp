@@ -4,6 +4,7 @@
 // returns': its KRS position is not its own sub-position and its aim has no
 // alias.
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "calc/maps/other_returns/other_returns_maps.h"
@@ -51,30 +52,9 @@ constexpr TWierszMapy kWierszePIT28Naglowek[] = {
     Alias("5", "UrzadSkarbowy"),
     Kratka("6_1", "CelZlozenia.ZlozenieZeznania.Logiczny"),
     Kratka("6_2", "CelZlozenia.KorektaZeznania.Logiczny"),
-    Pozycja(7, "DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
-    Alias("7", "NazwiskoPodatnika"),
-    Pozycja(8, "DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
-    Alias("8", "ImiePodatnika"),
-    Pozycja(9, "DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data"),
-    Alias("9", "DataUrPodatnika"),
-    Pozycja(10, "AdresOsobyFizycznej.Kraj.Tekst"),
-    Alias("10", "KrajPodatnika"),
-    Pozycja(11, "AdresOsobyFizycznej.Wojewodztwo.Tekst"),
-    Alias("11", "WojPodatnika"),
-    Pozycja(12, "AdresOsobyFizycznej.Powiat.Tekst"),
-    Alias("12", "PowPodatnika"),
-    Pozycja(13, "AdresOsobyFizycznej.Gmina.Tekst"),
-    Alias("13", "GmiPodatnika"),
-    Pozycja(14, "AdresOsobyFizycznej.Ulica.Tekst"),
-    Alias("14", "UliPodatnika"),
-    Pozycja(15, "AdresOsobyFizycznej.NrDomu.Tekst"),
-    Alias("15", "NrDPodatnika"),
-    Pozycja(16, "AdresOsobyFizycznej.NrLokalu.Tekst"),
-    Alias("16", "NrLPodatnika"),
-    Pozycja(17, "AdresOsobyFizycznej.Miejscowosc.Tekst"),
-    Alias("17", "MiePodatnika"),
-    Pozycja(18, "AdresOsobyFizycznej.KodPocztowy.Tekst"),
-    Alias("18", "KodPPodatnika"),
+};
+
+constexpr TWierszMapy kWierszePIT28Poczta[] = {
     Pozycja(19, "AdresOsobyFizycznej.Poczta.Tekst"),
     Alias("19", "PocPodatnika"),
 };
@@ -246,12 +226,18 @@ constexpr TWierszMapy kWierszePIT28Zakonczenie[] = {
 
 const TWierszeGenerowane& WierszePIT28() {
   static const TWierszeGenerowane wiersze([](TWierszeGenerowane& w) {
-    for (const TWierszMapy& wiersz : kWierszePIT28Naglowek) w.Dodaj(wiersz);
+    auto stale = [&w](std::span<const TWierszMapy> AWiersze) {
+      for (const TWierszMapy& wiersz : AWiersze) w.Dodaj(wiersz);
+    };
+    stale(kWierszePIT28Naglowek);
+    stale(kWierszeOsobyPodatnika);
+    stale(kWierszeAdresuPodatnika);
+    stale(kWierszePIT28Poczta);
     DodajPrzychodyPIT28(w);
     DodajRyczaltPIT28(w);
-    for (const TWierszMapy& wiersz : kWierszePIT28Rozliczenie) w.Dodaj(wiersz);
+    stale(kWierszePIT28Rozliczenie);
     DodajBlokOPP(w, 139, TBlokOPP::BezCelu);
-    for (const TWierszMapy& wiersz : kWierszePIT28Zakonczenie) w.Dodaj(wiersz);
+    stale(kWierszePIT28Zakonczenie);
   });
   return wiersze;
 }

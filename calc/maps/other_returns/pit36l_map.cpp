@@ -70,12 +70,9 @@ constexpr TWierszMapy kWierszePIT36LNaglowek[] = {
     Alias("5", "UrzadSkarbowy"),
     Kratka("6_1", "CelZlozenia.ZlozenieZeznania.Logiczny"),
     Kratka("6_2", "CelZlozenia.KorektaZeznania.Logiczny"),
-    Pozycja(7, "DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
-    Alias("7", "NazwiskoPodatnika"),
-    Pozycja(8, "DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
-    Alias("8", "ImiePodatnika"),
-    Pozycja(9, "DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data"),
-    Alias("9", "DataUrPodatnika"),
+};
+
+constexpr TWierszMapy kWierszePIT36LInformacje[] = {
     Kratka("10_1", "PIT36L_InfDodatDokumentacjaArt25aUst1.Logiczny"),
     Kratka("11_1", "PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f.Logiczny"),
     // Two independent boxes of the model printed as one group.
@@ -132,6 +129,8 @@ const TWierszeGenerowane& WierszePIT36L() {
     };
     const std::string p = "PIT36L_";
     stale(kWierszePIT36LNaglowek);
+    stale(kWierszeOsobyPodatnika);
+    stale(kWierszePIT36LInformacje);
     DodajPozycje(w, 13, p + "PrzychDG",
                  {p + "ppPrzychDG", p + "ppPrzychDGZZagr", p + "ppPrzychDGUtrataPrawIDoliczen"});
     DodajPozycje(w, 14, p + "KosztyDG", {p + "ppKosztyDG", p + "ppKosztyDGZZagr"});

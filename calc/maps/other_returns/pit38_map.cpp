@@ -37,30 +37,6 @@ constexpr TWierszMapy kWierszePIT38Naglowek[] = {
     Kratka("6_1", "CelZlozenia.ZlozenieZeznania.Logiczny"),
     Kratka("6_2", "CelZlozenia.KorektaZeznania.Logiczny"),
     Alias("6", "CelZlozenia"),
-    Pozycja(7, "DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
-    Alias("7", "NazwiskoPodatnika"),
-    Pozycja(8, "DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
-    Alias("8", "ImiePodatnika"),
-    Pozycja(9, "DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data"),
-    Alias("9", "DataUrPodatnika"),
-    Pozycja(10, "AdresOsobyFizycznej.Kraj.Tekst"),
-    Alias("10", "KrajPodatnika"),
-    Pozycja(11, "AdresOsobyFizycznej.Wojewodztwo.Tekst"),
-    Alias("11", "WojPodatnika"),
-    Pozycja(12, "AdresOsobyFizycznej.Powiat.Tekst"),
-    Alias("12", "PowPodatnika"),
-    Pozycja(13, "AdresOsobyFizycznej.Gmina.Tekst"),
-    Alias("13", "GmiPodatnika"),
-    Pozycja(14, "AdresOsobyFizycznej.Ulica.Tekst"),
-    Alias("14", "UliPodatnika"),
-    Pozycja(15, "AdresOsobyFizycznej.NrDomu.Tekst"),
-    Alias("15", "NrDPodatnika"),
-    Pozycja(16, "AdresOsobyFizycznej.NrLokalu.Tekst"),
-    Alias("16", "NrLPodatnika"),
-    Pozycja(17, "AdresOsobyFizycznej.Miejscowosc.Tekst"),
-    Alias("17", "MiePodatnika"),
-    Pozycja(18, "AdresOsobyFizycznej.KodPocztowy.Tekst"),
-    Alias("18", "KodPPodatnika"),
 };
 
 constexpr TWierszMapy kWierszePIT38Podatek[] = {
@@ -128,6 +104,8 @@ const TWierszeGenerowane& WierszePIT38() {
       for (const TWierszMapy& wiersz : AWiersze) w.Dodaj(BezWiersza(wiersz));
     };
     bezTablicy(kWierszePIT38Naglowek);
+    bezTablicy(kWierszeOsobyPodatnika);
+    bezTablicy(kWierszeAdresuPodatnika);
     bezTablicy(kWierszePIT38Podatek);
     DodajMiesiace(w, 38, "PIT38_Podatek", 1, 12, true);
     bezTablicy(kWierszePIT38Wykaz);

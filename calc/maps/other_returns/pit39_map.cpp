@@ -33,30 +33,9 @@ constexpr TWierszMapy kWierszePIT39Naglowek[] = {
     Alias("5", "UrzadSkarbowy"),
     Kratka("6_1", "CelZlozenia.ZlozenieZeznania.Logiczny"),
     Kratka("6_2", "CelZlozenia.KorektaZeznania.Logiczny"),
-    Pozycja(7, "DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
-    Alias("7", "NazwiskoPodatnika"),
-    Pozycja(8, "DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
-    Alias("8", "ImiePodatnika"),
-    Pozycja(9, "DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data"),
-    Alias("9", "DataUrPodatnika"),
-    Pozycja(10, "AdresOsobyFizycznej.Kraj.Tekst"),
-    Alias("10", "KrajPodatnika"),
-    Pozycja(11, "AdresOsobyFizycznej.Wojewodztwo.Tekst"),
-    Alias("11", "WojPodatnika"),
-    Pozycja(12, "AdresOsobyFizycznej.Powiat.Tekst"),
-    Alias("12", "PowPodatnika"),
-    Pozycja(13, "AdresOsobyFizycznej.Gmina.Tekst"),
-    Alias("13", "GmiPodatnika"),
-    Pozycja(14, "AdresOsobyFizycznej.Ulica.Tekst"),
-    Alias("14", "UliPodatnika"),
-    Pozycja(15, "AdresOsobyFizycznej.NrDomu.Tekst"),
-    Alias("15", "NrDPodatnika"),
-    Pozycja(16, "AdresOsobyFizycznej.NrLokalu.Tekst"),
-    Alias("16", "NrLPodatnika"),
-    Pozycja(17, "AdresOsobyFizycznej.Miejscowosc.Tekst"),
-    Alias("17", "MiePodatnika"),
-    Pozycja(18, "AdresOsobyFizycznej.KodPocztowy.Tekst"),
-    Alias("18", "KodPPodatnika"),
+};
+
+constexpr TWierszMapy kWierszePIT39Poczta[] = {
     Pozycja(19, "AdresOsobyFizycznej.Poczta.Tekst"),
     Alias("19", "PocPodatnika"),
 };
@@ -141,7 +120,8 @@ const TMapaTransferu& MapaPIT39() {
   static const TMapaTransferu mapa(
       "TransferPIT39",
       {{"PIT39.",
-        {kWierszePIT39Naglowek, kWierszePIT39Podatek, WierszePIT39Miesiace().Wiersze(),
+        {kWierszePIT39Naglowek, kWierszeOsobyPodatnika, kWierszeAdresuPodatnika,
+         kWierszePIT39Poczta, kWierszePIT39Podatek, WierszePIT39Miesiace().Wiersze(),
          kWierszePIT39Wykaz, WierszePIT39OPP().Wiersze(), kWierszePIT39Zakonczenie}}},
       kAliasyMapyPIT39);
   return mapa;
