@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 #include "calc/engine/year/year_settings.h"
 #include "support/krs_register_test_support.h"
 #include "support/pit_skala_settlement_test_support.h"
