@@ -14,8 +14,9 @@ std::vector<const TMapaTransferu*> MapyBiblioteki() {
       &MapaPITBR2017(), &MapaOSDP(),  &MapaPITMIT()};
   for (const TMapaTransferu* mapa :
        {&MapaPIT36L(), &MapaPIT38(), &MapaPIT39(), &MapaPIT16A(), &MapaPIT19A(), &MapaPITCFC(),
-        &MapaPIT28(), &MapaPIT28A(), &MapaPIT28B(), &MapaSSER(), &MapaSSERA(), &MapaSSEA(),
-        &MapaPITTP(), &MapaPITTPNew(), &MapaUPOA(), &MapaPITOP(), &MapaPITOPBIS(), &MapaPITWZ()})
+        &MapaPIT28(), &MapaPIT28A(), &MapaPIT28B(), &MapaZAP3(), &MapaSSER(), &MapaSSERA(),
+        &MapaSSEA(), &MapaPITTP(), &MapaPITTPNew(), &MapaUPOA(), &MapaPITOP(), &MapaPITOPBIS(),
+        &MapaPITWZ()})
     mapy.push_back(mapa);
   if (const TMapyInformacjiRoku* roku = MapyInformacjiRoku())
     for (const TMapaTransferu* mapa : {roku->PIT11, roku->PITR, roku->PIT40A11A, roku->PIT8C})

@@ -78,6 +78,7 @@ struct TMapyZeznanRoku {
   const TMapaTransferu* PIT28A = nullptr;
   const TMapaTransferu* PIT36L = nullptr;
   const TMapaTransferu* PIT38 = nullptr;
+  const TMapaTransferu* ZAP3 = nullptr;
 };
 const TMapyZeznanRoku* MapyZeznanRoku();
 

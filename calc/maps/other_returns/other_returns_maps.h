@@ -1,8 +1,9 @@
 #pragma once
 // The transfer maps of the returns other than PIT-36/PIT-37: PIT-36L,
-// PIT-38, PIT-39, PIT-16A, PIT-19A, PIT/CFC, and PIT-28 with its annexes
-// PIT-28/A and PIT-28/B. Each has one part, runs once on a new wrapper and
-// is registered by name when the library loads (transfer_map.h).
+// PIT-38, PIT-39, PIT-16A, PIT-19A, PIT/CFC, PIT-28 with its annexes
+// PIT-28/A and PIT-28/B, and ZAP-3. Each has one part, runs once on a new
+// wrapper and is registered by name when the library loads
+// (transfer_map.h).
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -42,6 +43,9 @@ void TransferPIT28A(TFormularz* AForm, TDataTransferForm* AWrapper);
 
 const TMapaTransferu& MapaPIT28B();
 void TransferPIT28B(TFormularz* AForm, TDataTransferForm* AWrapper);
+
+const TMapaTransferu& MapaZAP3();
+void TransferZAP3(TFormularz* AForm, TDataTransferForm* AWrapper);
 
 // Rows the maps above share, made once by each map that uses them.
 namespace wiersze_zeznan {

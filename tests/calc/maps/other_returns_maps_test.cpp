@@ -24,6 +24,7 @@
 #include "calc/forms/pit38/pit38.h"
 #include "calc/forms/pit39/pit39.h"
 #include "calc/forms/pitcfc/pitcfc.h"
+#include "calc/forms/zap3/zap3.h"
 #include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/set_forms.h"
@@ -56,6 +57,15 @@ struct ZeznaniaInne : ::testing::Test {
     return pit28 != nullptr ? pit28->Zalacznik(ARodzaj, kdPod, 0, true) : nullptr;
   }
   void Przelicz() { set->GetFormulDataList()->GlobalSettings().PerformCalculations(); }
+  // The ZAP-3 is no return: its wrapper holds no annexes.
+  TDataTransferForm* ZAP3() {
+    if (zap3 == nullptr) {
+      set->SetinitializingValues(true);
+      zap3 = UtworzFormularzZestawu(*set.set, TRodzajFormularzaZestawu::ZAP3, kdPod);
+    }
+    return zap3;
+  }
+  TDataTransferForm* zap3 = nullptr;
 };
 
 // A map, the wrapper it runs on and the size of its position table (the
@@ -85,6 +95,7 @@ const std::vector<TMapaZeznania>& MapyZeznan() {
       {"PIT-28", &MapaPIT28, ZeznanieRodzaju(TRodzajFormularzaZestawu::PIT28), 323},
       {"PIT-28/A", &MapaPIT28A, ZalacznikRodzaju(TRodzajZalacznika::PIT28A), 74},
       {"PIT-28/B", &MapaPIT28B, ZalacznikRodzaju(TRodzajZalacznika::PIT28B), 256},
+      {"ZAP-3", &MapaZAP3, [](ZeznaniaInne& t) { return t.ZAP3(); }, 47},
   };
   return mapy;
 }
@@ -222,6 +233,39 @@ TEST_F(ZeznaniaInne, TextsDatesAndSharesWrittenThroughItemsLandInTheirFields) {
                 ->PIT19A_AdresWykonywFunkcjiOCharaktDuszpasterskim->Miejscowosc->Value(),
             "Gniezno");
   EXPECT_EQ(pit19a->FindItem(std::uint16_t{17})->GetAsString(), "Gniezno");
+}
+
+TEST_F(ZeznaniaInne, ZAP3BindsTheParentsNamesAndBothAddressesTheTownAfterThePostCode) {
+  TDataTransferForm* wrapper = ZAP3();
+  ASSERT_NE(wrapper, nullptr);
+  auto* zap3 = static_cast<TZAP3*>(wrapper->Form());
+  // The parents' names stand on the form itself, below no section of their
+  // own as the printed form has it.
+  wrapper->FindItem(std::uint16_t{7})->SetAsString("Józef");
+  wrapper->FindItem(std::uint16_t{8})->SetAsString("Jadwiga");
+  EXPECT_EQ(zap3->ZAP3_ImieOjca->Value(), "Józef");
+  EXPECT_EQ(zap3->ZAP3_ImieMatki->Value(), "Jadwiga");
+  // Home address 10-18 and the address for correspondence 24-32: the post
+  // code at 17 and 31, the town at 18 and 32.
+  wrapper->FindItem(std::uint16_t{12})->SetAsString("zgierski");
+  wrapper->FindItem(std::uint16_t{17})->SetAsString("95-100");
+  wrapper->FindItem(std::uint16_t{18})->SetAsString("Zgierz");
+  wrapper->FindItem(std::uint16_t{26})->SetAsString("łódzki wschodni");
+  wrapper->FindItem(std::uint16_t{31})->SetAsString("90-001");
+  wrapper->FindItem(std::uint16_t{32})->SetAsString("Łódź");
+  TAdresZKrajem* dom = zap3->DaneIdentyfikacyjneIAdres->AdresZamieszkania;
+  EXPECT_EQ(dom->Powiat->Value(), "zgierski");
+  EXPECT_EQ(dom->KodPocztowy->Value(), "95-100");
+  EXPECT_EQ(dom->Miejscowosc->Value(), "Zgierz");
+  TAdresZKrajem* korespondencja = zap3->ZAP3_AdresDoKorespondencji;
+  EXPECT_EQ(korespondencja->Powiat->Value(), "łódzki wschodni");
+  EXPECT_EQ(korespondencja->KodPocztowy->Value(), "90-001");
+  EXPECT_EQ(korespondencja->Miejscowosc->Value(), "Łódź");
+  // Each box is a group of its own; the strike-outs carry their captions.
+  wrapper->FindItem("23_1")->SetAsBool(true);
+  EXPECT_TRUE(zap3->ZAP3_RezygnacjaZAdresElektroniczny->Value());
+  EXPECT_EQ(wrapper->FindItem("110_1")->GetUserSymbol(), "skr.44/1");
+  EXPECT_EQ(wrapper->FindItem("101_1")->GetUserSymbol(), "skr.41/2");
 }
 
 TEST_F(ZeznaniaInne, ThePurposeOfFilingIsAGroupOfTwoBoxes) {
