@@ -16,6 +16,18 @@ TFormNode* TNodeClass::CreateObj(TFormNode* AParent, const std::string& ACaption
   return create(AParent, ACaption, AEnabled);
 }
 
+namespace node_class_detail {
+TFormNode* FinishNode(TFormNode* ANode) {
+  // A child is its parent's from the base constructor on, and goes with the
+  // tree should its construction fail; a root has no owner until it is
+  // handed back, so it is held here meanwhile.
+  TOwned<TFormNode> root(ANode->Parent() == nullptr ? ANode : nullptr);
+  TMainInterfacedObjectAccess::AfterConstruction(ANode);
+  static_cast<void>(root.release());
+  return ANode;
+}
+}  // namespace node_class_detail
+
 const TNodeClass& TFormNode::StaticClass() {
   static const TNodeClass kClass{"TFormNode", nullptr, node_class_detail::FactoryOf<TFormNode>()};
   return kClass;

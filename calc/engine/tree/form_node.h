@@ -569,12 +569,7 @@ class TFormNode : public TMainInterfacedObject {
 template <typename T, typename... Args>
 T* MakeNode(Args&&... args) {
   T* node = new T(std::forward<Args>(args)...);
-  // A child is its parent's from the base constructor on, and goes with the
-  // tree should its construction fail; a root has no owner until it is
-  // handed back, so it is held here meanwhile.
-  TOwned<T> root(node->Parent() == nullptr ? node : nullptr);
-  TMainInterfacedObjectAccess::AfterConstruction(node);
-  static_cast<void>(root.release());
+  node_class_detail::FinishNode(node);
   return node;
 }
 

@@ -37,9 +37,13 @@ template <typename T, typename... Args>
 T* MakeNode(Args&&... args);
 
 namespace node_class_detail {
+// Runs the construction epilogue of a node just made with `new`. Kept out of
+// line and untemplated: every header of node classes instantiates Create for
+// each class it declares, and that must stay cheap.
+TFormNode* FinishNode(TFormNode* ANode);
 template <typename T>
 TFormNode* Create(TFormNode* AParent, const std::string& ACaption, bool AEnabled) {
-  return MakeNode<T>(AParent, ACaption, AEnabled);
+  return FinishNode(new T(AParent, ACaption, AEnabled));
 }
 template <typename T>
 constexpr TNodeCreateFn FactoryOf() {
