@@ -209,6 +209,16 @@ TEST_F(Pit28Modules, EachOpenFormGetsTheContextOfItsModuleAndItsLibraryForm) {
   EXPECT_EQ(lib->PIT28BCount(), 1);
 }
 
+TEST_F(Pit28Modules, AnAnnexOutsideAPIT28HasNoLibraryForm) {
+  NewSet(vaxo::rrPodatnika);
+  TOpenForm& pit38 = Open(QStringLiteral("PIT38_13"), {{QStringLiteral("PIT38.Rok.Rok"), kText}});
+  ASSERT_TRUE(pit38.Bound()->MainForm());
+  TOpenForm& a =
+      Attach(QStringLiteral("P28A_18"), Pit28APage(), pit38, QStringLiteral("PIT28A_Z1"));
+  EXPECT_FALSE(a.Bound()->MainForm());
+  EXPECT_EQ(dynamic_cast<TPolaformulP28A_18&>(*a.calc).nrPIT28A(), 1);
+}
+
 // --- the return typed field by field ---------------------------------------------------
 
 TEST_F(Pit28Modules, TwoRatesAndAPartnershipGiveTheLumpSumAndTheAmountToPay) {
