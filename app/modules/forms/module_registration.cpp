@@ -11,6 +11,11 @@
 #include "app/modules/forms/annex/usp5_3.h"
 #include "app/modules/forms/form_module.h"
 #include "app/modules/forms/generated_sub_fields.h"
+#include "app/modules/forms/lump_sum/p28_21.h"
+#include "app/modules/forms/lump_sum/pit28_annexes.h"
+#include "app/modules/forms/other_returns/capital_returns.h"
+#include "app/modules/forms/other_returns/p36l_15.h"
+#include "app/modules/forms/other_returns/pcfc_2.h"
 #include "app/modules/forms/skala/pit36_26.h"
 #include "app/modules/forms/skala/pit37_25.h"
 
@@ -41,18 +46,18 @@ constexpr std::array<TFormModuleEntry, 33> kTable{{
     {u"USP5_3", R::BySymbol, n, n, &Usp53Module, nullptr},
     {u"PIT16A_9B", R::ByInfo, A, O, nullptr, nullptr},
     {u"PIT19A_8B", R::ByInfo, A, O, nullptr, nullptr},
-    {u"P28_21", R::ByInfo, A, n, nullptr, nullptr},
-    {u"P28A_18", R::ByInfo, A, n, nullptr, nullptr},
-    {u"P28B_15", R::ByInfo, A, n, nullptr, nullptr},
+    {u"P28_21", R::ByInfo, A, n, &Pit28_21Module, &Pit28_21DefaultFields},
+    {u"P28A_18", R::ByInfo, A, n, &Pit28A_18Module, nullptr},
+    {u"P28B_15", R::ByInfo, A, n, &Pit28B_15Module, nullptr},
     {u"PITD_27", R::ByInfo, A, n, &PitD27Module, &PitD27DefaultFields},
     {u"PIT2K_8D", R::ByInfo, n, n, &Pit2K8DModule, nullptr},
     {u"PITO_23", R::ByInfo, A, n, &PitO23Module, nullptr},
     {u"PIT36_26", R::ByInfo, n, n, &Pit36_26Module, nullptr},
-    {u"P36L_15", R::ByInfo, A, n, nullptr, nullptr},
+    {u"P36L_15", R::ByInfo, A, n, &Pit36L_15Module, nullptr},
     {u"PIT37_25", R::ByInfo, n, n, &Pit37_25Module, nullptr},
-    {u"PIT38_13", R::ByInfo, A, n, nullptr, nullptr},
-    {u"PIT39_9", R::ByInfo, n, n, nullptr, nullptr},
-    {u"PCFC_2", R::ByInfo, A, n, nullptr, nullptr},
+    {u"PIT38_13", R::ByInfo, A, n, &Pit38_13Module, nullptr},
+    {u"PIT39_9", R::ByInfo, n, n, &Pit39_9Module, nullptr},
+    {u"PCFC_2", R::ByInfo, A, n, &PitCFC_2Module, nullptr},
     {u"PITZG_6", R::ByInfo, n, n, nullptr, nullptr},
     {u"PITB_16", R::ByInfo, A, n, nullptr, nullptr},
     {u"PITZ_7", R::ByInfo, A, n, nullptr, nullptr},
