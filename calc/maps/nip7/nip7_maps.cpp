@@ -198,23 +198,23 @@ void DodajAdresNIP7(TWierszeGenerowane& AWiersze, std::uint16_t AOd, std::string
   }
 }
 
-void DodajWiersze(TWierszeGenerowane& AWiersze, std::span<const TWierszMapy> AZ) {
+void DodajWierszeNIP7(TWierszeGenerowane& AWiersze, std::span<const TWierszMapy> AZ) {
   for (const TWierszMapy& wiersz : AZ) AWiersze.Dodaj(wiersz);
 }
 
 const TWierszeGenerowane& WierszeNIP7() {
   static const TWierszeGenerowane wiersze([](TWierszeGenerowane& w) {
-    DodajWiersze(w, kWierszeNIP7Naglowek);
+    DodajWierszeNIP7(w, kWierszeNIP7Naglowek);
     DodajAdresNIP7(w, 33, "AdresOsobyFizycznej");
-    DodajWiersze(w, kWierszeNIP7Kontakt);
+    DodajWierszeNIP7(w, kWierszeNIP7Kontakt);
     DodajAdresNIP7(w, 47, "NIP7_AdresDoKorespond");
-    DodajWiersze(w, kWierszeNIP7Dzialalnosc);
+    DodajWierszeNIP7(w, kWierszeNIP7Dzialalnosc);
     DodajAdresNIP7(w, 68, "AdresGlownProwadzDzialaln", true);
-    DodajWiersze(w, kWierszeNIP7PozostaleMiejsce);
+    DodajWierszeNIP7(w, kWierszeNIP7PozostaleMiejsce);
     DodajAdresNIP7(w, 78, "AdresPozostProwadzDzialaln");
-    DodajWiersze(w, kWierszeNIP7Ksiegi);
+    DodajWierszeNIP7(w, kWierszeNIP7Ksiegi);
     DodajAdresNIP7(w, 91, "NIP7_AdresPrzechowDokumentRach");
-    DodajWiersze(w, kWierszeNIP7Zakonczenie);
+    DodajWierszeNIP7(w, kWierszeNIP7Zakonczenie);
   });
   return wiersze;
 }
