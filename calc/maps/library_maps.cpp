@@ -22,8 +22,8 @@ std::vector<const TMapaTransferu*> MapyBiblioteki() {
     for (const TMapaTransferu* mapa : {roku->PIT11, roku->PITR, roku->PIT40A11A, roku->PIT8C})
       if (mapa != nullptr) mapy.push_back(mapa);
   if (const TMapyZeznanRoku* roku = MapyZeznanRoku())
-    for (const TMapaTransferu* mapa :
-         {roku->PITSkala, roku->PITO, roku->PIT28, roku->PIT28A, roku->PIT36L, roku->PIT38})
+    for (const TMapaTransferu* mapa : {roku->PITSkala, roku->PITO, roku->PIT28, roku->PIT28A,
+                                       roku->PIT36L, roku->PIT38, roku->ZAP3, roku->ZAP3Old})
       if (mapa != nullptr) mapy.push_back(mapa);
   return mapy;
 }
