@@ -323,7 +323,8 @@ constexpr TWierszMapy kWierszePIT28Rozliczenie2017[] = {
     Kratka("117_2", "PIT28_CzyZwolnienie.TakKorzystZwolnienieOdCzesciPrzychPrzyRyczal.Logiczny"),
     Kratka("117_3", "PIT28_CzyZwolnienie.NieKorzystZwolnieniePrzychPrzyRyczal.Logiczny"),
     Pozycja(118, "PIT28_SumaZaliczekWplaconych.Kwota"),
-    PodpozycjaBezWiersza(
+    // The 2017 table names the option group (the 2018 one does not).
+    Podpozycja(
         "118", "118a",
         "PIT28_SumaZaliczekWplaconych.PIT28_SumaZaliczekWplaconych_DodatkDzialan.Wyliczeniowy"),
     Kratka("1118_1", "118a_1",

@@ -255,9 +255,9 @@ constexpr TWierszMapy kWierszePIT36LInformacje2017[] = {
 
 constexpr TWierszMapy kWierszePIT36LKosztyKwalifikowane2017[] = {
     Pozycja(29, "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk.Kwota"),
-    PodpozycjaBezWiersza("29", "29a",
-                         "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk."
-                         "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan.Wyliczeniowy"),
+    Podpozycja("29", "29a",
+               "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk."
+               "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan.Wyliczeniowy"),
     Kratka("1029_1", "29a_1",
            "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk."
            "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan.Tak.Logiczny"),
@@ -265,10 +265,9 @@ constexpr TWierszMapy kWierszePIT36LKosztyKwalifikowane2017[] = {
            "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk."
            "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan.Nie.Logiczny"),
     Pozycja(30, "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8.Kwota"),
-    PodpozycjaBezWiersza(
-        "30", "30a",
-        "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8."
-        "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan.Wyliczeniowy"),
+    Podpozycja("30", "30a",
+               "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8."
+               "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan.Wyliczeniowy"),
     Kratka("1030_1", "30a_1",
            "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8."
            "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan.Tak.Logiczny"),
@@ -278,11 +277,13 @@ constexpr TWierszMapy kWierszePIT36LKosztyKwalifikowane2017[] = {
 };
 
 // 45: the relief of art. 27g; its manner of calculation is an option group
-// bound as the sub-position 45a, whose boxes take the group's number.
+// bound as the sub-position 45a, whose boxes take the group's number. Unlike
+// the 2018 table, the 2017 one names the option groups bound as
+// sub-positions (29a, 30a, 45a, 51a).
 constexpr TWierszMapy kWierszePIT36LUlga2017[] = {
     Pozycja(45, "PIT36L_UlgaArt27g.Kwota"),
-    PodpozycjaBezWiersza(
-        "45", "45a", "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi.Wyliczeniowy"),
+    Podpozycja("45", "45a",
+               "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi.Wyliczeniowy"),
     Kratka("1045_1", "45a_1",
            "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi."
            "UlgaAbolicyjnaObliczonaPrzezProgram.Logiczny"),
@@ -298,7 +299,7 @@ constexpr TWierszMapy kWierszePIT36LUlga2017[] = {
 constexpr TWierszMapy kWierszePIT36LZaliczkiWplacone2017[] = {
     Pozycja(51, "PIT36L_SumaZaliczekWplaconych.Kwota"),
     SamaSiebie("51"),
-    PodpozycjaBezWiersza(
+    Podpozycja(
         "51", "51a",
         "PIT36L_SumaZaliczekWplaconych.PIT36L_SumaZaliczekWplaconych_DodatkDzialan.Wyliczeniowy"),
     Kratka(
