@@ -116,7 +116,10 @@ TEST_F(ModuleRegistration, EveryFormVersionIsRegisteredAsTheListHasIt) {
     SCOPED_TRACE(row.symbol);
     // Found without regard to case, as the document window looks it up.
     TRPITUnitManager* r = registry->GetRPIT(QString::fromLatin1(row.symbol).toLower());
-    ASSERT_NE(r, nullptr) << "not registered";
+    if (!r) {
+      ADD_FAILURE() << "not registered";
+      continue;
+    }
     EXPECT_EQ(r->ProjectSymbol(), QString::fromLatin1(row.symbol));
     EXPECT_EQ(r->FileName(), QString::fromLatin1(row.file));
     EXPECT_EQ(r->AutoWchodzenieWPodpola, row.autoEnter);
@@ -158,7 +161,10 @@ TEST_F(ModuleRegistration, ThreeVersionsNameTheDayTheyCameIntoForce) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.symbol);
     TRPITUnitManager* r = registry->GetRPIT(QString::fromLatin1(row.symbol));
-    ASSERT_NE(r, nullptr);
+    if (!r) {
+      ADD_FAILURE() << "not registered";
+      continue;
+    }
     EXPECT_EQ(r->DataWaznocciOd(), row.date);
   }
 }

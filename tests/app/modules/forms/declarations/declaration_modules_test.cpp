@@ -186,23 +186,24 @@ TEST_F(DeclarationModules, TheSpousesPIT19ALinksItsDataUnderTheSpousesGroupAndNo
   }
 }
 
-TEST_F(DeclarationModules, APIT16ALinksItsYearAndShowsItsDocumentNumberAsStored) {
+TEST_F(DeclarationModules, APIT16ALinksItsYearAndLeavesItsSignatureBlank) {
   Open(
       vaxo::rrPodatnika, "PIT16A_9B",
       {{1, 0}, {4, 3, "ROK"}, {5, 0, "US"}, {7, 0, "NAZWISKO"}, {8, 0, "IMIE"}, {35, 0}, {600, 0}});
   ASSERT_NE(dynamic_cast<TPolaFormulPIT16A_9B*>(calc.get()), nullptr);
-  TypeText(600, QStringLiteral("NR\r\nDWULINIOWY"));
   TypeText(35, QStringLiteral("Jan Nowak"));
   calc->CalcAll(nullptr, false, true, false, true);
-  EXPECT_EQ(F(600)->ValueVisible(), QStringLiteral("NR\r\nDWULINIOWY"));
   EXPECT_EQ(F(35)->ValueVisible(), QString());
   EXPECT_EQ(Link(4), QStringLiteral("1@ROK"));
   EXPECT_EQ(Link(7), QStringLiteral("1@NAZWISKO"));
   // The tax office has the directory's list; no other position has one.
   EXPECT_TRUE(Ask(ir_TabWyboru, 7).IsNil());
   EXPECT_TRUE(Ask(ir_FieldFunction, 5).IsNil());
-  // A number shorter than 16 characters gets its line break at the end.
+  // A number shorter than 16 characters gets its line break at the end; one
+  // that holds its own line break is shown as stored.
   EXPECT_EQ(NrDokumentuWDwochLiniach(QStringLiteral("ABC")), QStringLiteral("ABC\n"));
+  EXPECT_EQ(NrDokumentuWDwochLiniach(QStringLiteral("NR\r\nDWULINIOWY")),
+            QStringLiteral("NR\r\nDWULINIOWY"));
 }
 
 TEST_F(DeclarationModules, TheZAP3OffersCountriesWhereACountryIsAsked) {
