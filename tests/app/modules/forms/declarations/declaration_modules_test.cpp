@@ -10,6 +10,7 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/framework/util/dialog_service.h"
 #include "app/modules/bridge/field_link_list.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/formul_unit_manager.h"
@@ -102,6 +103,8 @@ struct DeclarationModules : ::testing::Test {
     return r->InfoProcOld(code, calc.get(), static_cast<std::uint16_t>(nr));
   }
 
+  // Notices (a form without its field-order list) are recorded, not shown.
+  TScopedScriptedDialogs dialogs;
   std::unique_ptr<TZestawVaxoCalc> holder;
   TFormulCalcManager manager;
   std::unique_ptr<TFormulData> doc;
