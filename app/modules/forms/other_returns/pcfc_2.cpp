@@ -28,6 +28,8 @@ class TPitCFC_2Module : public TPersonReturnModule {
     id.TopicSubgroup = QStringLiteral("Podatek dochodowy - PIT\\Deklaracje");
     id.Aktualnosc = 20;
     id.ShortCaption2 = QStringLiteral("PIT-CFC");
+    // In force since 1 January 2016.
+    id.DataWaznocciOd = 2016 * 65536 + 1 * 256 + 1;
     return id;
   }
 
