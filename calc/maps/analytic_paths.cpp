@@ -88,7 +88,7 @@ TRozwiazywaczSciezek::TRozwiazywaczSciezek(TFormularz* AForm,
   }
 }
 
-std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
+std::vector<std::vector<TRozwiazywaczSciezek::TKrok>> TRozwiazywaczSciezek::Kroki(
     std::string_view ASegment) const {
   std::string klasy;
   std::string numer;
@@ -129,15 +129,18 @@ std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
     for (std::size_t at = klasy.find("##"); at != std::string::npos; at = klasy.find("##"))
       klasy.replace(at, 2, numer);
 
-  std::vector<TKrok> kroki;
+  std::vector<std::vector<TKrok>> warianty(1);
   for (std::string_view reszta = klasy; !reszta.empty();) {
-    const std::size_t znak = reszta.find('>');
+    const std::size_t znak = reszta.find_first_of(">;");
+    const bool nowyWariant = znak != std::string_view::npos && reszta[znak] == ';';
     std::string_view krok = reszta.substr(0, znak);
     reszta = znak == std::string_view::npos ? std::string_view() : reszta.substr(znak + 1);
     TKrok k;
+    std::vector<TKrok>& kroki = warianty.back();
     if (krok == "=") {
       k.TenSam = true;
       kroki.push_back(std::move(k));
+      if (nowyWariant) warianty.emplace_back();
       continue;
     }
     if (krok.starts_with('^')) {
@@ -151,8 +154,9 @@ std::vector<TRozwiazywaczSciezek::TKrok> TRozwiazywaczSciezek::Kroki(
     }
     k.Klasa = krok;
     kroki.push_back(std::move(k));
+    if (nowyWariant) warianty.emplace_back();
   }
-  return kroki;
+  return warianty;
 }
 
 TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok,
@@ -187,6 +191,27 @@ TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, co
   return AKrok.Miejsce != 0 ? nullptr : znaleziony;
 }
 
+const TFormNode* TRozwiazywaczSciezek::Przejdz(const TFormNode* AWezel, int AOsoba,
+                                               const std::vector<TKrok>& AKroki,
+                                               bool AOstatniSegment,
+                                               std::string_view ASciezka) const {
+  const TFormNode* wezel = AWezel;
+  for (std::size_t k = 0; k < AKroki.size(); ++k) {
+    if (AKroki[k].TenSam) {
+      // Only an option group is named twice (by its node and its role);
+      // anything else would be a path that names no field of its own.
+      if (wezel == FForm || !wezel->Is<TPFEnum>())
+        throw vaxo::Exception("Klasa analityczna powtarza węzeł, który nie jest grupą opcji: " +
+                              std::string(ASciezka));
+      continue;
+    }
+    const bool ostatni = AOstatniSegment && k + 1 == AKroki.size();
+    wezel = Znajdz(wezel, AOsoba, AKroki[k], ostatni, ASciezka);
+    if (wezel == nullptr) return nullptr;
+  }
+  return wezel;
+}
+
 TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
   if (FForm == nullptr) return nullptr;
   std::vector<std::string_view> segmenty = SegmentySciezki(ASciezka);
@@ -206,21 +231,13 @@ TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
   }
   const TFormNode* wezel = FForm;
   for (std::size_t i = pierwszy; i < segmenty.size(); ++i) {
-    const std::vector<TKrok> kroki = Kroki(segmenty[i]);
-    for (std::size_t k = 0; k < kroki.size(); ++k) {
-      if (kroki[k].TenSam) {
-        // Only an option group is named twice (by its node and its role);
-        // anything else would be a path that names no field of its own.
-        if (wezel == FForm || !wezel->Is<TPFEnum>())
-          throw vaxo::Exception("Klasa analityczna powtarza węzeł, który nie jest grupą opcji: " +
-                                std::string(ASciezka));
-        continue;
-      }
-      const bool ostatni = i + 1 == segmenty.size() && k + 1 == kroki.size();
-      TFormNode* nastepny = Znajdz(wezel, osoba, kroki[k], ostatni, ASciezka);
-      if (nastepny == nullptr) return nullptr;
-      wezel = nastepny;
+    const TFormNode* nastepny = nullptr;
+    for (const std::vector<TKrok>& kroki : Kroki(segmenty[i])) {
+      nastepny = Przejdz(wezel, osoba, kroki, i + 1 == segmenty.size(), ASciezka);
+      if (nastepny != nullptr) break;
     }
+    if (nastepny == nullptr) return nullptr;
+    wezel = nastepny;
   }
 
   if (!wezel->Is<TPoleFormularza>())

@@ -17,7 +17,11 @@
 // "Nazwa##" stands for "Nazwa" followed by a two-digit number, which its
 // classes take as "[##]" (months "...M01" to "...M12"). A step written
 // "TKlasaA|TKlasaB" takes a node of either class (an option whose class
-// differs between two groups of the same options). An alias written
+// differs between two groups of the same options). Classes written
+// "KlasyA;KlasyB" try the first and, where they name no node, the second: a
+// segment that names a field of its own class in one section and a plain
+// field, known only by its place, in another ("^TPFTekst[1];TKraj"). An
+// alias written
 // "Przedrostek*" stands for every segment that begins so, "*" in its
 // classes for the rest of the segment ("PIT11_*" for "T*": "PIT11_DochodSP"
 // names "TDochodSP"). An alias whose classes are "=" names again the node
@@ -46,8 +50,8 @@ class TPoleFormularza;
 
 // Classes standing for a path segment: "TKlasa", "TKlasaA>TKlasaB",
 // "^TKlasa", "TKlasa[2]", "TKlasaA|TKlasaB", or "=" for the option group the segment before
-// named; an alias for "Nazwa##" uses "[##]" for the number, one for
-// "Przedrostek*" uses "*" for the rest of the segment; empty: no node.
+// named; "KlasyA;KlasyB" for the first that names a node; an alias for "Nazwa##" uses "[##]" for
+// the number, one for "Przedrostek*" uses "*" for the rest of the segment; empty: no node.
 struct TAliasSciezki {
   std::string_view Segment;
   std::string_view Klasy;
@@ -95,8 +99,13 @@ class TRozwiazywaczSciezek {
     bool TenSam = false;
   };
 
-  // The steps a segment stands for.
-  std::vector<TKrok> Kroki(std::string_view ASegment) const;
+  // The steps a segment stands for, one chain per alternative, in the order
+  // they are tried.
+  std::vector<std::vector<TKrok>> Kroki(std::string_view ASegment) const;
+  // The node the chain of steps leads to from AWezel; nullptr when a step
+  // names no node.
+  const TFormNode* Przejdz(const TFormNode* AWezel, int AOsoba, const std::vector<TKrok>& AKroki,
+                           bool AOstatniSegment, std::string_view ASciezka) const;
   // The node below AZakres that the step names; nullptr when none. With
   // AOsoba 1 or 2 the node lies in that person's column, or, but for the
   // path's last step (AOstatni), in a section both persons share.

@@ -88,5 +88,10 @@ void TransferUSPW(TFormularz* AForm, TDataTransferForm* AWrapper);
 
 // Every map of the library.
 std::vector<const TMapaTransferu*> MapyBiblioteki();
+// The maps the library runs in its year: every map of the library but the
+// 2018 maps of the forms a year numbers otherwise (TMapyZeznanRoku,
+// TMapyInformacjiRoku), which give way to the year's own maps, or to none
+// where the year has none of its own.
+std::vector<const TMapaTransferu*> MapyRoku();
 
 }  // namespace calc

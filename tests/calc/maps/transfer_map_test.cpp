@@ -112,9 +112,13 @@ class TMapaTest_Formularz : public TFormularzKogoData {
 };
 
 constexpr TAliasSciezki kAliasyTestowe[] = {
-    {"Miesiac##", "TKwota2[##]"}, {"ZgodaWSekcji", "TMapaTest_Sekcja>TMapaTest_Zgoda"},
-    {"Tak", "TMapaTest_Tak"},     {"Nie", "TMapaTest_Nie"},
-    {"Opis", "^TPFTekst"},        {"Rola", "="},
+    {"Miesiac##", "TKwota2[##]"},
+    {"ZgodaWSekcji", "TMapaTest_Sekcja>TMapaTest_Zgoda"},
+    {"Tak", "TMapaTest_Tak"},
+    {"Nie", "TMapaTest_Nie"},
+    {"Opis", "^TPFTekst"},
+    {"Rola", "="},
+    {"OpisLubNazwa", "^TPFTekst;TMapaTest_Nazwa"},
 };
 
 // A form of the model in a set, with a wrapper for it.
@@ -167,6 +171,15 @@ TEST_F(MapaTestowa, AliasesWalkClassesAndCountRepeatedNodes) {
 TEST_F(MapaTestowa, AClassMarkedAsAChildIsNotSearchedDeeper) {
   // Both texts are of one class; the form's own is its child.
   EXPECT_EQ(sciezki.Pole("Opis.Tekst"), form->Opis);
+}
+
+TEST_F(MapaTestowa, AlternativeClassesAreTriedInTurn) {
+  // The section's own plain text, where it has one ...
+  EXPECT_EQ(sciezki.Pole("MapaTest_Sekcja.OpisLubNazwa.Tekst"), form->OpisSekcji);
+  // ... else the named text of the person's column, which has no plain one.
+  EXPECT_EQ(sciezki.Pole("Malzonek.OpisLubNazwa.Tekst"), form->Osoba(2)->Nazwa);
+  // Neither below the consent box: the path names nothing.
+  EXPECT_EQ(sciezki.Pole("MapaTest_Sekcja.MapaTest_Zgoda.OpisLubNazwa.Tekst"), nullptr);
 }
 
 TEST_F(MapaTestowa, AnOptionGroupNamedTwiceIsTheGroupItself) {
