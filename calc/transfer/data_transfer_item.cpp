@@ -408,14 +408,21 @@ TDataTransferItemWithPF::TDataTransferItemWithPF(TPoleFormularza* APF) : FPF(APF
   LiveFieldItems()[APF].push_back(this);
 }
 
-TDataTransferItemWithPF::~TDataTransferItemWithPF() {
-  // An item that let go of its field left the index then.
-  if (FPF == nullptr) return;
-  auto& items = LiveFieldItems();
-  const auto it = items.find(FPF);
-  if (it == items.end()) return;
-  std::erase(it->second, this);
-  if (it->second.empty()) items.erase(it);
+TDataTransferItemWithPF::~TDataTransferItemWithPF() { TDataTransferItemWithPF::DetachField(); }
+
+void TDataTransferItemWithPF::DetachField() noexcept {
+  // An item may be told to let go of its field by anyone, not only by the
+  // release of a branch: it leaves the index with its field, or the entry
+  // would outlive it and be found again under a new node at the field's
+  // old address.
+  if (FPF != nullptr) {
+    auto& items = LiveFieldItems();
+    if (const auto it = items.find(FPF); it != items.end()) {
+      std::erase(it->second, this);
+      if (it->second.empty()) items.erase(it);
+    }
+  }
+  FPF = nullptr;
 }
 
 void TDataTransferItemWithPF::DetachFieldsInside(const TFormNode* ABranch) noexcept {

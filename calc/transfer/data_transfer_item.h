@@ -263,7 +263,7 @@ class TDataTransferItemWithPF : public TDataTransferItem {
   TPoleFormularza* PF() const noexcept { return FPF; }
   // Lets go of the field before it is freed: the item then reads as empty
   // and its other operations fail.
-  virtual void DetachField() noexcept { FPF = nullptr; }
+  virtual void DetachField() noexcept;
   // Every live item whose field is ABranch or lies below it lets go of its
   // field. Whoever frees a part of a calculation tree that items may be
   // bound to calls it first (the program may still hold such items).

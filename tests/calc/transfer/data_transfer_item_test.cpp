@@ -406,6 +406,19 @@ TEST_F(ItemFixture, AnItemThatLostItsFieldReadsEmptyAndRefusesTheRest) {
   EXPECT_EQ(intf->SetNote("n"), vaxo::E_FAIL);
 }
 
+TEST_F(ItemFixture, AnItemToldToLetGoOfItsFieldIsNotFoundWhenTheFieldsBranchGoes) {
+  // The item leaves with its field: the branch's release later must not
+  // reach the freed item through the field it once had.
+  TKwota2* field = Amount();
+  {
+    TObjectRef<TDataTransferItem> item(CreateDataTransferItemByPoleFormularza(field));
+    static_cast<TDataTransferItemWithPF*>(item.get())->DetachField();
+  }
+  TObjectRef<TDataTransferItem> other(CreateDataTransferItemByPoleFormularza(field));
+  TDataTransferItemWithPF::DetachFieldsInside(field);
+  EXPECT_EQ(static_cast<TDataTransferItemWithPF*>(other.get())->PF(), nullptr);
+}
+
 // Every way the program and the form may let go of a little family of items
 // (a parent with a sub-field, a duplicate of the parent listed under the
 // parent itself, a check-box member with its group, the parent's adding
