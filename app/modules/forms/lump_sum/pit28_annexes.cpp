@@ -77,6 +77,19 @@ class TPit28AnnexModule : public TFormModule {
   QString FDescriptionHead;
 };
 
+// An annex module whose context is of class TCalc, which gives the
+// movement order itself.
+template <class TCalc>
+class TPit28AnnexModuleOf : public TPit28AnnexModule {
+ public:
+  using TPit28AnnexModule::TPit28AnnexModule;
+  std::unique_ptr<TPITFormulCalc> NewCalc() const override { return std::make_unique<TCalc>(); }
+  QStringList DoFieldsOrder(TPolaFormulVaxoCalc& Calc) const override {
+    auto* calc = dynamic_cast<TCalc*>(&Calc);
+    return calc ? calc->DoFieldsOrder() : QStringList();
+  }
+};
+
 TFormModuleIdentity Pit28AnnexIdentity(const char* Symbol, const char* Group) {
   TFormModuleIdentity id;
   id.ProjectSymbol = QString::fromLatin1(Symbol);
@@ -87,10 +100,10 @@ TFormModuleIdentity Pit28AnnexIdentity(const char* Symbol, const char* Group) {
   return id;
 }
 
-class TPit28A_18Module : public TPit28AnnexModule {
+class TPit28A_18Module : public TPit28AnnexModuleOf<TPolaformulP28A_18> {
  public:
   TPit28A_18Module()
-      : TPit28AnnexModule(Own(), QStringLiteral("PIT28A"), QStringLiteral("PIT-28/A")) {}
+      : TPit28AnnexModuleOf(Own(), QStringLiteral("PIT28A"), QStringLiteral("PIT-28/A")) {}
   static TFormModuleIdentity Own() {
     TFormModuleIdentity id = Pit28AnnexIdentity("P28A_18", "PIT28A");
     id.ShortCaption = QStringLiteral("PIT-28/A(17)(za 2017)");
@@ -102,13 +115,6 @@ class TPit28A_18Module : public TPit28AnnexModule {
     id.ShortCaption2 = QStringLiteral("PIT-28/A");
     return id;
   }
-  std::unique_ptr<TPITFormulCalc> NewCalc() const override {
-    return std::make_unique<TPolaformulP28A_18>();
-  }
-  QStringList DoFieldsOrder(TPolaFormulVaxoCalc& Calc) const override {
-    auto* calc = dynamic_cast<TPolaformulP28A_18*>(&Calc);
-    return calc ? calc->DoFieldsOrder() : QStringList();
-  }
 
  protected:
   void Format(TPITFormulCalc& Calc, std::uint16_t NrPola) const override {
@@ -117,10 +123,10 @@ class TPit28A_18Module : public TPit28AnnexModule {
   }
 };
 
-class TPit28B_15Module : public TPit28AnnexModule {
+class TPit28B_15Module : public TPit28AnnexModuleOf<TPolaformulP28B_15> {
  public:
   TPit28B_15Module()
-      : TPit28AnnexModule(Own(), QStringLiteral("PIT28B"), QStringLiteral("PIT-28/B")) {}
+      : TPit28AnnexModuleOf(Own(), QStringLiteral("PIT28B"), QStringLiteral("PIT-28/B")) {}
   static TFormModuleIdentity Own() {
     TFormModuleIdentity id = Pit28AnnexIdentity("P28B_15", "PIT28B");
     id.ShortCaption = QStringLiteral("PIT-28/B(14)(za 2017)");
@@ -130,13 +136,6 @@ class TPit28B_15Module : public TPit28AnnexModule {
     id.Aktualnosc = 141;
     id.ShortCaption2 = QStringLiteral("PIT-28/B");
     return id;
-  }
-  std::unique_ptr<TPITFormulCalc> NewCalc() const override {
-    return std::make_unique<TPolaformulP28B_15>();
-  }
-  QStringList DoFieldsOrder(TPolaFormulVaxoCalc& Calc) const override {
-    auto* calc = dynamic_cast<TPolaformulP28B_15*>(&Calc);
-    return calc ? calc->DoFieldsOrder() : QStringList();
   }
 
  protected:
