@@ -238,6 +238,21 @@ TEST(FormDescriptionsAgreement, AFaultInADescriptionNamesItsLine) {
                formgen::TDescriptionError);  // an unknown keyword
 }
 
+TEST(FormDescriptionsAgreement, StrikeOutsOfEitherNamingStayOffPaper) {
+  const auto group = [](const char* item) {
+    formgen::TStatement s;
+    s.Kind = TStatementKind::Check;
+    s.Number = "201";
+    s.Options.push_back({"1", "skreślić ZGŁOSZENIE IDENTYFIKACYJNE", item});
+    return s;
+  };
+  EXPECT_TRUE(formgen::IsProgramOnly(group("DaneIdent.SkreslenieNIP.Logiczny")));
+  EXPECT_TRUE(formgen::IsProgramOnly(group("NIP7_ZgloszenIdentSkr.Logiczny")));
+  // A word that only begins so is no strike-out.
+  EXPECT_FALSE(formgen::IsProgramOnly(group("NIP7_Skrytka.Logiczny")));
+  EXPECT_FALSE(formgen::IsProgramOnly(group("NIP7_PrzeznFormul.ZgloszenIdent.Logiczny")));
+}
+
 TEST(FormDescriptionsAgreement, FieldNumbersOfPrintedPositions) {
   EXPECT_EQ(formgen::FieldNumberOf("10"), 10);
   EXPECT_EQ(formgen::FieldNumberOf("10f"), 6010);  // f is the 6th letter
