@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "app/document/fields/formul_field_list.h"
+#include "app/framework/util/dialog_service.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "shared/data_transfer_wrappers.h"
 #include "support/generated_form_files.h"
@@ -18,6 +19,7 @@ namespace app {
 namespace generated_declarations_test {
 
 using namespace person_return_forms;
+using generated_forms::FindGenerated;
 using generated_forms::ProjectDefinition;
 
 struct GeneratedDeclarations : PersonReturnForms {
@@ -100,6 +102,48 @@ TEST_F(GeneratedDeclarations, TheGeneratedPIT19AGetsItsQuarterlyTotalsFromTheLib
   EXPECT_EQ(f.F(24)->AsCurrency(), Gr(400000));
   // 850,50 + 871,75 + 861,11 + 861,12 = 3 444,48
   EXPECT_EQ(f.F(29)->AsCurrency(), Gr(344448));
+}
+
+TEST_F(GeneratedDeclarations, TheMovementOrderOfEachModuleReadsItsFormTopToBottom) {
+  // The list each module asks for, under the key it names.
+  const struct {
+    const char* stem;
+    const char* alias;
+    const char* key;
+    const char* last;  // the last position the user fills
+  } forms_[] = {
+      {"PCFC_2", "PCFC_2_Z1", "2A0FAB2E-9891-497f-881F-D8A46272B1A5", "51"},
+      {"PIT16A_9B", "PIT16A_9B", "F767EC0A-2DF5-4f90-9285-49B3F24F1FE5", "36"},
+      {"PIT19A_8B", "PIT19A_8B", "18EE18C6-82CF-446f-85BE-768274314301", "32"},
+      {"Zap3_5", "ZAP3", "2D745760-0009-474e-8F10-957C7CD847B3", "44"},
+  };
+  TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
+  for (const auto& c : forms_) {
+    SCOPED_TRACE(c.stem);
+    NewSet(vaxo::rrPodatnika);
+    const TOpenForm& f = OpenGenerated(QString::fromLatin1(c.stem), QString::fromLatin1(c.alias));
+    ASSERT_NE(f.Bound(), nullptr);
+    const std::size_t before = dialogs->ShownBoxes().size();
+    f.Bound()->TworzTabKolejnosci(QString::fromLatin1(c.key) + QStringLiteral("\r\n"));
+    EXPECT_EQ(dialogs->ShownBoxes().size(), before) << "the list's resource was not found";
+    const QStringList order = f.Bound()->LastKolPor();
+    ASSERT_FALSE(order.isEmpty());
+    EXPECT_EQ(order.first(), QStringLiteral("1"));
+    // Each printed box is reached once, and the order never goes back up
+    // the form: the numbers of the plain positions rise.
+    int previous = 0;
+    for (const QString& symbol : order) {
+      bool plain = false;
+      const int nr = symbol.toInt(&plain);
+      if (!plain || nr >= 100) continue;  // a box of a group, a sub-field, a strike-out
+      EXPECT_GT(nr, previous) << symbol.toStdString();
+      previous = nr;
+    }
+    EXPECT_TRUE(order.contains(QString::fromLatin1(c.last))) << order.join(u' ').toStdString();
+    TearDown();
+    SetUp();
+  }
+  TPolaFormulVaxoCalc::SetResourceModule(nullptr);
 }
 
 }  // namespace generated_declarations_test
