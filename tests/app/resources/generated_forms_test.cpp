@@ -201,9 +201,10 @@ QString PrintToPdf(const QString& stem, const QString& fields, const QString& fi
   return pdf->LastFileName();
 }
 
-TEST_F(GeneratedForms, FilledAmountsOfPITDAndPIT37PrintOnThePagesOfTheirPositions) {
-  QStringList stems = Stems().filter(QRegularExpression(QStringLiteral("^(PITD|PIT37)_\\d+$")));
-  ASSERT_EQ(stems.size(), 2) << stems.join(u' ').toStdString();
+TEST_F(GeneratedForms, FilledAmountsOfTheFormsPrintOnThePagesOfTheirPositions) {
+  QStringList stems = Stems().filter(
+      QRegularExpression(QStringLiteral("^(PITD_27|PIT37_25|PCFC_2|PIT16A_9B|PIT19A_8B)$")));
+  ASSERT_EQ(stems.size(), 5) << stems.join(u' ').toStdString();
   for (const QString& stem : stems) {
     SCOPED_TRACE(stem.toStdString());
     TFormulData doc;

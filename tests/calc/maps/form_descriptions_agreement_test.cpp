@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "calc/maps/maps.h"
+#include "calc/maps/nip7/nip7_maps.h"
+#include "calc/maps/other_returns/other_returns_maps.h"
+#include "calc/maps/statements/statement_maps.h"
 #include "formgen/form_description.h"
 #include "support/test_paths.h"
 
@@ -23,7 +26,7 @@ using formgen::TStatementKind;
 
 // What kind of value a position holds, as the map's path ends and as the
 // description's box type says.
-enum class TKind { Amount, Text, Date, Logical, Number, Group, Other };
+enum class TKind { Amount, Text, Date, Logical, Number, Percent, Group, Other };
 
 TKind KindOfPath(std::string_view path) {
   const auto dot = path.rfind('.');
@@ -33,6 +36,7 @@ TKind KindOfPath(std::string_view path) {
   if (last == "Data") return TKind::Date;
   if (last == "Logiczny") return TKind::Logical;
   if (last == "Rok" || last == "Liczba" || last == "Calkowita") return TKind::Number;
+  if (last == "Procent") return TKind::Percent;
   return TKind::Group;
 }
 
@@ -48,6 +52,8 @@ TKind KindOfBox(TBoxType type) {
       return TKind::Date;
     case TBoxType::Number:
       return TKind::Number;
+    case TBoxType::Percent:
+      return TKind::Percent;
     default:
       return TKind::Other;
   }
@@ -141,6 +147,12 @@ const TMapaTransferu* MapByName(const std::string& name, std::size_t& part) {
   if (name == "pit2k") return &MapaPIT2K();
   if (name == "pito") return &MapaPITO();
   if (name == "uspw") return &MapaUSPW();
+  if (name == "pitcfc") return &MapaPITCFC();
+  if (name == "pit16a") return &MapaPIT16A();
+  if (name == "pit19a") return &MapaPIT19A();
+  if (name == "zap3") return &MapaZAP3();
+  if (name == "pitop") return &MapaPITOP();
+  if (name == "nip7") return &MapaNIP7();
   part = name == "pit36" ? kCzescPIT36 : kCzescPIT37;
   if (name == "pit37" || name == "pit36") return &MapaPITSkala();
   return nullptr;
@@ -174,6 +186,9 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
     std::size_t part = 0;
     const TMapaTransferu* map = MapByName(form.Map, part);
     if (map == nullptr) continue;
+    // The project names its items by the full path; a prefix other than the
+    // map's would bind every box of the form to nothing.
+    EXPECT_EQ(form.PathPrefix, map->Czesc(part).Prefiks) << file.filename();
     const TPositions positions = Positions(form);
     std::vector<bool> bound(positions.All.size(), false);
     for (const auto& rows : map->Czesc(part).Wiersze) {
@@ -221,6 +236,21 @@ TEST(FormDescriptionsAgreement, AFaultInADescriptionNamesItsLine) {
                formgen::TDescriptionError);  // a position outside a row
   EXPECT_THROW(formgen::ParseDescription("form X 1\nfoo\npage\n", "z.form"),
                formgen::TDescriptionError);  // an unknown keyword
+}
+
+TEST(FormDescriptionsAgreement, StrikeOutsOfEitherNamingStayOffPaper) {
+  const auto group = [](const char* item) {
+    formgen::TStatement s;
+    s.Kind = TStatementKind::Check;
+    s.Number = "201";
+    s.Options.push_back({"1", "skreślić ZGŁOSZENIE IDENTYFIKACYJNE", item});
+    return s;
+  };
+  EXPECT_TRUE(formgen::IsProgramOnly(group("DaneIdent.SkreslenieNIP.Logiczny")));
+  EXPECT_TRUE(formgen::IsProgramOnly(group("NIP7_ZgloszenIdentSkr.Logiczny")));
+  // A word that only begins so is no strike-out.
+  EXPECT_FALSE(formgen::IsProgramOnly(group("NIP7_Skrytka.Logiczny")));
+  EXPECT_FALSE(formgen::IsProgramOnly(group("NIP7_PrzeznFormul.ZgloszenIdent.Logiczny")));
 }
 
 TEST(FormDescriptionsAgreement, FieldNumbersOfPrintedPositions) {
