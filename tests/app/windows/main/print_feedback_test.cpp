@@ -14,6 +14,7 @@
 #include "app/framework/util/dialog_service.h"
 #include "app/print/print_module_binding.h"
 #include "shared/codepage1250.h"
+#include "support/controls_test_fixture.h"
 
 namespace app {
 namespace {
@@ -50,9 +51,10 @@ struct TFeedBackFakeEntry {
   }
 };
 
-class VaxoFeedBackTest : public ::testing::Test {
+class VaxoFeedBackTest : public controls_test::ControlsTest {
  protected:
   void SetUp() override {
+    ControlsTest::SetUp();
     ASSERT_TRUE(dir_.isValid());
     fake_ = vaxo::MakeInterfaced<TFeedBackFakeMain>();
     TFeedBackFakeEntry::main = fake_.get();
@@ -67,6 +69,7 @@ class VaxoFeedBackTest : public ::testing::Test {
     SetPrintModuleEntry(nullptr);
     TFeedBackFakeEntry::main = nullptr;
     fake_.reset();
+    ControlsTest::TearDown();
   }
   void Write(const QString& name, const QByteArray& bytes) {
     QFile f(dir_.filePath(name));
