@@ -68,8 +68,7 @@ class TEFormStandIn final : public vaxo::TInterfacedObject<vaxo::IEFormOrvexLibM
     return static_cast<std::int16_t>(s.WizardResult != 0 ? -1 : 0);
   }
   void Reserved9() noexcept override {}
-  std::int16_t GetFormData(std::string_view ID, std::string* Data,
-                           std::int32_t) noexcept override {
+  std::int16_t GetFormData(std::string_view ID, std::string* Data, std::int32_t) noexcept override {
     const auto at = StandIn().Answers.find(std::string(ID));
     if (at == StandIn().Answers.end() || Data == nullptr) return 0;
     *Data = at->second;

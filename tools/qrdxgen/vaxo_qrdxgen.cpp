@@ -47,7 +47,8 @@ void AddPosition(std::string& text, const formgen::TFormDescription& form,
   if (item.empty()) return;
   const int field = formgen::FieldNumberOf(printed);
   if (field == 0) return;
-  text += "p" + std::to_string(field) + "=" + printed + ";" + formgen::FullPath(form, item) + "\r\n";
+  text +=
+      "p" + std::to_string(field) + "=" + printed + ";" + formgen::FullPath(form, item) + "\r\n";
 }
 
 std::string TemplateText(const formgen::TFormDescription& form, const std::string& symbol) {

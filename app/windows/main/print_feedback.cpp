@@ -93,7 +93,8 @@ vaxo::HResult TVaxoFeedBack::RegisterFormDefinition(const TOleVariant& FormSymbo
 }
 
 void InstallVaxoFeedBack() {
-  SetFeedBackClass([] { return vaxo::IPtr<TFormOrvexFeedBack>(vaxo::MakeInterfaced<TVaxoFeedBack>()); });
+  SetFeedBackClass(
+      [] { return vaxo::IPtr<TFormOrvexFeedBack>(vaxo::MakeInterfaced<TVaxoFeedBack>()); });
 }
 
 }  // namespace app

@@ -55,8 +55,7 @@ GetEFormOrvexLibMainExIntfFunc EFilingOwnEntry() {
   // Only this module's own export counts, not one found among its
   // dependencies.
   Dl_info owner{};
-  if (entry != nullptr &&
-      (dladdr(entry, &owner) == 0 || owner.dli_fbase != info.dli_fbase))
+  if (entry != nullptr && (dladdr(entry, &owner) == 0 || owner.dli_fbase != info.dli_fbase))
     entry = nullptr;
   dlclose(self);
   return reinterpret_cast<GetEFormOrvexLibMainExIntfFunc>(entry);
@@ -270,8 +269,8 @@ std::string TEFormOrvex::DoGetQRDX(VaxoFindResourceFunc Instance, std::string_vi
     }
   }
   if (text.empty()) {
-    AddError(11, EFilingFormat("Brak definicji wysyłki do e-Deklaracji dla symbolu: %s",
-                               FormSymbol));
+    AddError(11,
+             EFilingFormat("Brak definicji wysyłki do e-Deklaracji dla symbolu: %s", FormSymbol));
     return {};
   }
   FQRDXList.Add(FormSymbol, name, text);
@@ -317,8 +316,8 @@ vaxo::IPtr<vaxo::IEFormOrvexLibMainExIntf> TEFormOrvex::BindComponent() {
       const std::string dir =
           registry.ReadString("SOFTWARE\\OrvexPI\\EDEK", "Dir").value_or(std::string());
       if (!dir.empty())
-        file = vaxo::ResolvePathIgnoringCase(
-            (std::filesystem::path(dir) / kEFormModuleFile).string());
+        file =
+            vaxo::ResolvePathIgnoringCase((std::filesystem::path(dir) / kEFormModuleFile).string());
     }
     if (file.empty()) {
       AddError(1, EFilingFormat("Nie znaleziono modułu wysyłania do systemu E-Deklaracje: %s",
@@ -330,8 +329,8 @@ vaxo::IPtr<vaxo::IEFormOrvexLibMainExIntf> TEFormOrvex::BindComponent() {
       if (Flib.Load(file)) Flib.Bind(kEFormEntry, entry);
     }
     if (!Flib.Loaded()) {
-      AddError(1, EFilingFormat("Nie znaleziono modułu wysyłania do systemu E-Deklaracje: %s",
-                                file));
+      AddError(1,
+               EFilingFormat("Nie znaleziono modułu wysyłania do systemu E-Deklaracje: %s", file));
       return {};
     }
   }
@@ -355,7 +354,9 @@ void TEFormOrvex::ReadFormResult(TRForms& AForm) {
   const std::string nrRef = EFilingLastOf(lines.Values("IdRefs"));
   if (!status.empty()) AForm.OutStatus = status;
   if (!nrRef.empty()) AForm.OutNrRef = nrRef;
-  if (FOnSaveData) FOnSaveData->OnSaveData(static_cast<vaxo::ISendToEDeklaracjeEx*>(this), AForm.Form.get(), AForm.OutData);
+  if (FOnSaveData)
+    FOnSaveData->OnSaveData(static_cast<vaxo::ISendToEDeklaracjeEx*>(this), AForm.Form.get(),
+                            AForm.OutData);
 }
 
 const TRForms* TEFormOrvex::MainEntry(vaxo::IDataTransferForm* Form) const {
@@ -377,15 +378,13 @@ vaxo::HResult TEFormOrvex::AddForm(vaxo::IDataTransferForm* MainForm, std::strin
                                    std::string_view UPOData, std::string_view QRDXName,
                                    bool* Result) noexcept {
   if (Result == nullptr) return vaxo::E_POINTER;
-  return RunInterfaceCall([&] {
-    *Result = DoAddForm(MainForm, FormSymbol, FormAlias, Caption, UPOData, QRDXName);
-  });
+  return RunInterfaceCall(
+      [&] { *Result = DoAddForm(MainForm, FormSymbol, FormAlias, Caption, UPOData, QRDXName); });
 }
 
 bool TEFormOrvex::AddChildForm(vaxo::IDataTransferForm* MainForm,
-                               vaxo::IDataTransferForm* Childform,
-                               std::string_view ChildFormSymbol, std::string_view ChildFormAlias,
-                               std::string_view Caption) noexcept {
+                               vaxo::IDataTransferForm* Childform, std::string_view ChildFormSymbol,
+                               std::string_view ChildFormAlias, std::string_view Caption) noexcept {
   if (Childform == nullptr) return false;
   const int at = FindEFormByForm(FForms, MainForm);
   if (at < 0) {

@@ -85,9 +85,9 @@ int BuildEFilingExchangeText(const TFormsList& AForms, const TQRDXList& AQRDX,
 // The values of one form's items as exchange lines ("p" symbol "=" list).
 void AppendEFilingItemLines(vaxo::IDataTransferForm* AForm, vaxo::TStringList& AOut);
 
-class TEFormOrvex : public vaxo::TInterfacedObject<vaxo::ISendToEDeklaracjeEx,
-                                                   vaxo::ISendToEDeklaracje,
-                                                   vaxo::IEFormOrvexLibOnSaveData> {
+class TEFormOrvex
+    : public vaxo::TInterfacedObject<vaxo::ISendToEDeklaracjeEx, vaxo::ISendToEDeklaracje,
+                                     vaxo::IEFormOrvexLibOnSaveData> {
  public:
   // Over a return's set, or (without a set) over an exchange text given
   // whole.

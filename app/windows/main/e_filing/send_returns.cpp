@@ -180,11 +180,13 @@ void SendReturnsToEDeklaracje(TForm_PITWindow& Window) {
   const bool unnamed =
       frame->FormulData1().GetClipboard(QStringLiteral("DataFileName")).toString().isEmpty();
   if (unnamed || frame->Modified()) {
-    const QString question =
-        unnamed ? QStringLiteral("Aby wysłać zeznanie(-a) do Urzędu Skarbowego należy je "
-                                 "zapisać?\n\nCzy zapisać zeznanie(-a)?")
-                : QStringLiteral("W zeznaniu od ostatniego zapisu modyfikowano dane.\n\nCzy "
-                                 "zapisać zmienione dane?");
+    const QString question = unnamed
+                                 ? QStringLiteral(
+                                       "Aby wysłać zeznanie(-a) do Urzędu Skarbowego należy je "
+                                       "zapisać?\n\nCzy zapisać zeznanie(-a)?")
+                                 : QStringLiteral(
+                                       "W zeznaniu od ostatniego zapisu modyfikowano dane.\n\nCzy "
+                                       "zapisać zmienione dane?");
     if (DialogService().MessageBox(&Window, question, QStringLiteral("Wysyłanie zeznań"),
                                    MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
       return;
@@ -217,8 +219,8 @@ void SendReturnsToEDeklaracje(TForm_PITWindow& Window) {
     const QString upoData = stored != nullptr ? stored->Value().toString() : QString();
     libraryForm->SetTag(++tag);
     QString shortCaption = calc->GetShortCaption();
-    shortCaption = shortCaption.startsWith(u'!') ? shortCaption.mid(1)
-                                                 : form->GetShortCaption(false);
+    shortCaption =
+        shortCaption.startsWith(u'!') ? shortCaption.mid(1) : form->GetShortCaption(false);
     const QString caption = form->UserCaption() + QStringLiteral(" [") + shortCaption + u']';
     bool added = false;
     const vaxo::HResult hr = sender->AddForm(
@@ -243,10 +245,9 @@ void SendReturnsToEDeklaracje(TForm_PITWindow& Window) {
     std::int32_t id = 0;
     std::string text;
     if (sender->GetLastError(&id, &text) &&
-        DialogService().MessageBox(&Window,
-                                   EFilingText(text) + QStringLiteral("\n\nCzy kontynować?"),
-                                   ApplicationTitle(),
-                                   MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        DialogService().MessageBox(
+            &Window, EFilingText(text) + QStringLiteral("\n\nCzy kontynować?"), ApplicationTitle(),
+            MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
       return;
   }
   sender->SendToEDeklaracje(reinterpret_cast<vaxo::TWindowHandle>(&Window));

@@ -13,9 +13,9 @@ class TForm_PITWindow;
 
 // The window's answers to the component. They live with the window: their
 // reference counts do not free them.
-class TEFilingCallbacks final
-    : public vaxo::TInterfacedObject<vaxo::ISendToEdeklaracje_OnSaveData,
-                                     vaxo::IEFormOrvexLibUPOPrint, vaxo::IEFormOrvexLibGetKwotaPop> {
+class TEFilingCallbacks final : public vaxo::TInterfacedObject<vaxo::ISendToEdeklaracje_OnSaveData,
+                                                               vaxo::IEFormOrvexLibUPOPrint,
+                                                               vaxo::IEFormOrvexLibGetKwotaPop> {
  public:
   explicit TEFilingCallbacks(TForm_PITWindow& Window) : FWindow(Window) {}
   ~TEFilingCallbacks() override = default;

@@ -31,10 +31,9 @@ class SendReturnsTest : public LibraryMainWindowTest {
     ASSERT_TRUE(reset_ && answer_ && wizard_ && received_);
     reset_();
     SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
-      choice.Documents = {{QStringLiteral("PIT37_25"), QStringLiteral("PIT37_25"), {}},
-                          {QStringLiteral("PITO_Z1"),
-                           QStringLiteral("PITO_23"),
-                           {QStringLiteral("PIT37_25")}}};
+      choice.Documents = {
+          {QStringLiteral("PIT37_25"), QStringLiteral("PIT37_25"), {}},
+          {QStringLiteral("PITO_Z1"), QStringLiteral("PITO_23"), {QStringLiteral("PIT37_25")}}};
       return true;
     });
   }
@@ -90,7 +89,8 @@ TEST_F(SendReturnsTest, TheResultIsStoredWithTheReturnAndReadBackFromItsFile) {
   EXPECT_NE(data.find("[Form_1]"), std::string::npos);
   EXPECT_NE(data.find("[Form_1_1]"), std::string::npos);
   EXPECT_NE(data.find("MDID=1"), std::string::npos);
-  EXPECT_NE(data.find("p11=ŹREBIEC"), std::string::npos) << data;
+  EXPECT_NE(data.find("\r\np11=Źrebiec\r\n"), std::string::npos);
+  EXPECT_NE(data.find("\r\np35=52000\r\n"), std::string::npos);
   EXPECT_NE(data.find("Count=2"), std::string::npos);
   EXPECT_EQ(Status(pit37), result);
   EXPECT_EQ(Status(Frame().Formuls()[1]), QStringLiteral("<brak>"));
@@ -98,9 +98,8 @@ TEST_F(SendReturnsTest, TheResultIsStoredWithTheReturnAndReadBackFromItsFile) {
   // Saved with the return: it comes back with the file.
   const QString file = InDocs(QStringLiteral("Wysłane.VAXO2018NG"));
   ASSERT_TRUE(QFileInfo(file).isFile());
-  window.reset();
-  window = std::make_unique<TForm_PITWindow>();
-  window->FormulWindowFrame->SetProjectResources(&formul_window_test::FindProject);
+  Frame().menu_CloseAllDocClick();
+  ASSERT_TRUE(Frame().Formuls().empty());
   window->LoadFormul(file);
   ASSERT_FALSE(Frame().Formuls().empty());
   EXPECT_EQ(Status(Frame().Formuls()[0]), result);

@@ -347,8 +347,7 @@ TEST(EFilingThroughTheLibraryFile, TwoReturnsWithAnAttachmentEachAreNumberedInOr
   IPtr<vaxo::ISendToEDeklaracjeEx> nadawca = lib.Nadawca(a.set.get());
   for (Zeznanie* z : {&a, &b}) {
     bool added = false;
-    ASSERT_EQ(nadawca->AddForm(z->pit.get(), "PIT37_25", "", "PIT-37", "", "", &added),
-              vaxo::S_OK);
+    ASSERT_EQ(nadawca->AddForm(z->pit.get(), "PIT37_25", "", "PIT-37", "", "", &added), vaxo::S_OK);
     EXPECT_TRUE(nadawca->AddChildForm(z->pit.get(), z->pito.get(), "PITO_23", "", "PIT/O"));
   }
   EXPECT_TRUE(nadawca->SendToEDeklaracje(0));
