@@ -61,14 +61,14 @@ GetEFormOrvexLibMainExIntfFunc EFilingOwnEntry() {
   return reinterpret_cast<GetEFormOrvexLibMainExIntfFunc>(entry);
 }
 
-struct TResourceBytes {
+struct TEFilingResourceBytes {
   const unsigned char* data = nullptr;
   std::size_t size = 0;
   bool found = false;
 };
 
-TResourceBytes EFilingResource(VaxoFindResourceFunc AInstance, const std::string& AName) {
-  TResourceBytes r;
+TEFilingResourceBytes EFilingResource(VaxoFindResourceFunc AInstance, const std::string& AName) {
+  TEFilingResourceBytes r;
   if (AInstance == nullptr) {
     if (const vaxo::ResourceEntry* e = vaxo::FindResource(vaxo::ModuleResources(), AName)) {
       r.data = e->data;
@@ -258,7 +258,7 @@ std::string TEFormOrvex::DoGetQRDX(VaxoFindResourceFunc Instance, std::string_vi
   }
   if (text.empty()) {
     const std::string resource = QRDXResourceName(name);
-    const TResourceBytes bytes = EFilingResource(Instance, resource);
+    const TEFilingResourceBytes bytes = EFilingResource(Instance, resource);
     if (!bytes.found) throw vaxo::Exception(EFilingFormat("Nie znaleziono zasobu %s.", resource));
     if (bytes.size >= 11) {
       // An 11-byte marker ("zipdeflate:") before the compressed text.
