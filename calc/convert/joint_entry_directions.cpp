@@ -73,8 +73,10 @@ void TKonwerterZestawu::KopiujPITSkalaDoWspolnego(bool pZSumaWplaconychZaliczek)
   if (cel == nullptr || !cel->Is<TPITSkala>()) return;
   auto& pitZrodla = static_cast<TPITSkala&>(*zrodlo);
   auto& pitCelu = static_cast<TPITSkala&>(*cel);
-  const std::vector<TFormularz*> zrodlaPITO = konwersja_malzonkow::ZalacznikiListyKonwertera(pitZrodla.VaxoO);
-  const std::vector<TFormularz*> celePITO = konwersja_malzonkow::ZalacznikiListyKonwertera(pitCelu.VaxoO);
+  const std::vector<TFormularz*> zrodlaPITO =
+      konwersja_malzonkow::ZalacznikiListyKonwertera(pitZrodla.VaxoO);
+  const std::vector<TFormularz*> celePITO =
+      konwersja_malzonkow::ZalacznikiListyKonwertera(pitCelu.VaxoO);
   for (std::size_t i = 0; i < zrodlaPITO.size() && i < celePITO.size(); ++i) {
     if (!zrodlaPITO[i]->Is<pito::TPITO>() || !celePITO[i]->Is<pito::TPITO>()) continue;
     auto* z = static_cast<pito::TPITO*>(zrodlaPITO[i]);

@@ -12,8 +12,8 @@
 #include "calc/engine/fields/fields_text.h"
 #include "calc/forms/ordzu/ordzu.h"
 #include "calc/forms/pit2k/pit2k.h"
-#include "calc/forms/pitd/pitd.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pitd/pitd.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/uspw/uspw.h"
@@ -27,15 +27,15 @@ namespace {
 // A position summed from both returns, with the section it lies in.
 using TPozycjaSumowana = TPoleFormularza* (*)(TPITSkala&);
 
-#define VAXO_POZYCJA_SUMOWANA(Sekcja, Pole)                                        \
-  [](TPITSkala& p) -> TPoleFormularza* {                                         \
+#define VAXO_POZYCJA_SUMOWANA(Sekcja, Pole)                                               \
+  [](TPITSkala& p) -> TPoleFormularza* {                                                  \
     return p.Sekcja != nullptr ? static_cast<TPoleFormularza*>(p.Sekcja->Pole) : nullptr; \
   }
-#define VAXO_POZYCJA_SUMOWANA2(Sekcja, Podsekcja, Pole)                                    \
-  [](TPITSkala& p) -> TPoleFormularza* {                                                 \
-    return p.Sekcja != nullptr && p.Sekcja->Podsekcja != nullptr                           \
-               ? static_cast<TPoleFormularza*>(p.Sekcja->Podsekcja->Pole)                  \
-               : nullptr;                                                                  \
+#define VAXO_POZYCJA_SUMOWANA2(Sekcja, Podsekcja, Pole)                   \
+  [](TPITSkala& p) -> TPoleFormularza* {                                  \
+    return p.Sekcja != nullptr && p.Sekcja->Podsekcja != nullptr          \
+               ? static_cast<TPoleFormularza*>(p.Sekcja->Podsekcja->Pole) \
+               : nullptr;                                                 \
   }
 
 // The common calculation of the two returns: what either spouse typed over
@@ -62,8 +62,10 @@ const std::vector<TPozycjaSumowana>& PozycjeSumowaneKonwertera() {
                              PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych),
       VAXO_POZYCJA_SUMOWANA(ObliczenieZobowiazaniaPodatkowego, PIT36PIT37_PodatekNalezny),
       VAXO_POZYCJA_SUMOWANA(ObliczenieZobowiazaniaPodatkowego, PIT36_SumaNaleznychZaliczek),
-      VAXO_POZYCJA_SUMOWANA(ObliczenieZobowiazaniaPodatkowego, PIT36_RoznicaPomPodatkiemASumaZalNal),
-      VAXO_POZYCJA_SUMOWANA(ObliczenieZobowiazaniaPodatkowego, PIT36_RoznicaPomSumaZalNalAPodatkiem),
+      VAXO_POZYCJA_SUMOWANA(ObliczenieZobowiazaniaPodatkowego,
+                            PIT36_RoznicaPomPodatkiemASumaZalNal),
+      VAXO_POZYCJA_SUMOWANA(ObliczenieZobowiazaniaPodatkowego,
+                            PIT36_RoznicaPomSumaZalNalAPodatkiem),
       VAXO_POZYCJA_SUMOWANA(DodatkowyZwrotZTytuluUlgiNaDzieci, PIT36PIT37_PrzyslugKwRoznicy),
       VAXO_POZYCJA_SUMOWANA2(DodatkowyZwrotZTytuluUlgiNaDzieci, PIT36PIT37_PrzyslugKwRoznicy,
                              PIT36PIT37_ppPrzyslugKwRoznicy),
@@ -148,8 +150,8 @@ void TKonwerterZestawu::MergePITSkalaMalzonkow() {
     if (form->GetKogoForm() == kdMal) malzonka = static_cast<TPITSkala*>(form);
   }
   if (podatnika == nullptr && malzonka == nullptr) return;
-  const bool pit36 =
-      (podatnika != nullptr && podatnika->JestPIT36()) || (malzonka != nullptr && malzonka->JestPIT36());
+  const bool pit36 = (podatnika != nullptr && podatnika->JestPIT36()) ||
+                     (malzonka != nullptr && malzonka->JestPIT36());
 
   pugi::xml_document document;
   TCustomFormularzKogoData* nowy = podatnika != nullptr
@@ -225,21 +227,31 @@ void TKonwerterZestawu::PrzeniesZwrotMalzonka(TPITSkala& pMalzonka, TPITSkala& p
   FPoWczytaniu.emplace_back([malzonka, wspolne] {
     pugi::xml_document document;
     // The data of a deceased entrepreneur's estate and the succession
-    // manager are the spouse's when the spouse gave them.
-    KopiujWartosc(malzonka->PIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku,
-                  wspolne->PIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku, document);
-    KopiujWartosc(malzonka->PIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds,
-                  wspolne->PIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds, document);
-    if (malzonka->PIT36PIT37_PosiadaWaznKDR != nullptr && wspolne->PIT36PIT37_PosiadaWaznKDR != nullptr)
+    // manager are the spouse's when the spouse gave them; a spouse who gave
+    // none leaves the taxpayer's.
+    const auto gdyPodal = [&document](TFormNode* pMalzonka, TFormNode* pWspolne) {
+      const bool podal =
+          pMalzonka != nullptr &&
+          (pMalzonka->Is<TPFLogiczne>() ? static_cast<TPFLogiczne*>(pMalzonka)->Value()
+                                        : !pMalzonka->Empty());
+      if (podal) KopiujWartosc(pMalzonka, pWspolne, document);
+    };
+    gdyPodal(malzonka->PIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku,
+             wspolne->PIT36_InfDodatDoliczArt44Ust7fI7lPrzedsWSpadku);
+    gdyPodal(malzonka->PIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds,
+             wspolne->PIT36_RokZwolnieniaArt44Ust7aZmarlPrzeds);
+    if (malzonka->PIT36PIT37_PosiadaWaznKDR != nullptr &&
+        wspolne->PIT36PIT37_PosiadaWaznKDR != nullptr)
       KopiujWartosc(malzonka->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR,
-                    wspolne->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_MalzonekPosiadaWaznKDR, document);
+                    wspolne->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_MalzonekPosiadaWaznKDR,
+                    document);
     if (malzonka->PIT37_OsobaZglaszajacaRachunek != nullptr &&
         wspolne->PIT37_OsobaZglaszajacaRachunek != nullptr)
       KopiujWartosc(malzonka->PIT37_OsobaZglaszajacaRachunek->PIT37_PodatnikZglaszajRachunek,
                     wspolne->PIT37_OsobaZglaszajacaRachunek->PIT37_MalzonekZglaszajRachunek,
                     document);
-    KopiujWartosc(malzonka->PIT36_ImieNazwPodpisZarzadcySukcesyj,
-                  wspolne->PIT36_ImieNazwPodpisZarzadcySukcesyj, document);
+    gdyPodal(malzonka->PIT36_ImieNazwPodpisZarzadcySukcesyj,
+             wspolne->PIT36_ImieNazwPodpisZarzadcySukcesyj);
   });
   CopyRefundAccount(pMalzonka, pWspolne);
   for (TKolumnaZeznania para : ParyOsoboweZeznania())

@@ -59,8 +59,10 @@ bool IsObdarowanyEmpty(pito::TPITO_InformacjaOObdarowanymIDarowiznie& pRekord) {
 
 bool IsSameObdarowany(pito::TPITO_InformacjaOObdarowanymIDarowiznie& a,
                       pito::TPITO_InformacjaOObdarowanymIDarowiznie& b) {
-  return TekstPolaKonwertera(a.PITO_NazwaObdarowanego) == TekstPolaKonwertera(b.PITO_NazwaObdarowanego) &&
-         TekstPolaKonwertera(a.PITO_KrajObdarowanego) == TekstPolaKonwertera(b.PITO_KrajObdarowanego);
+  return TekstPolaKonwertera(a.PITO_NazwaObdarowanego) ==
+             TekstPolaKonwertera(b.PITO_NazwaObdarowanego) &&
+         TekstPolaKonwertera(a.PITO_KrajObdarowanego) ==
+             TekstPolaKonwertera(b.PITO_KrajObdarowanego);
 }
 
 bool IsDzieckoEmpty(pito::TPITO_DaneIdentyfikacyjneDziecka& pRekord) {
@@ -72,7 +74,8 @@ bool IsDzieckoEmpty(pito::TPITO_DaneIdentyfikacyjneDziecka& pRekord) {
 
 bool IsSameDziecko(pito::TPITO_DaneIdentyfikacyjneDziecka& a,
                    pito::TPITO_DaneIdentyfikacyjneDziecka& b) {
-  return TekstPolaKonwertera(a.PITO_NazwiskoDziecka) == TekstPolaKonwertera(b.PITO_NazwiskoDziecka) &&
+  return TekstPolaKonwertera(a.PITO_NazwiskoDziecka) ==
+             TekstPolaKonwertera(b.PITO_NazwiskoDziecka) &&
          TekstPolaKonwertera(a.PITO_PESELDziecka) == TekstPolaKonwertera(b.PITO_PESELDziecka) &&
          TekstPolaKonwertera(a.PITO_ImieDziecka) == TekstPolaKonwertera(b.PITO_ImieDziecka) &&
          TekstPolaKonwertera(a.PITO_DataUrDziecka) == TekstPolaKonwertera(b.PITO_DataUrDziecka);
@@ -86,8 +89,8 @@ std::vector<pito::TPITO*> PITOZeznaniaKonwertera(TPITSkala& pPIT) {
 }
 
 void PutDarowiznaMalzonka(pito::TPITO_InformacjaOObdarowanymIDarowiznie& pZrodlo,
-                          pito::TPITO_InformacjaOObdarowanymIDarowiznie& pCel,
-                          bool pCopyObdarowany, pugi::xml_document& pDocument) {
+                          pito::TPITO_InformacjaOObdarowanymIDarowiznie& pCel, bool pCopyObdarowany,
+                          pugi::xml_document& pDocument) {
   if (pCopyObdarowany) {
     KopiujWartosc(pZrodlo.PITO_NazwaObdarowanego, pCel.PITO_NazwaObdarowanego, pDocument);
     KopiujWartosc(pZrodlo.PITO_KrajObdarowanego, pCel.PITO_KrajObdarowanego, pDocument);
@@ -180,7 +183,8 @@ void TKonwerterZestawu::PrzeniesZalacznikiMalzonka(TPITSkala& pMalzonka, TPITSka
   for (const TListaOsobowa& lista : ListyOsoboweZeznania()) {
     TFormulDataListKogoData* zrodlo = lista.lista(pMalzonka, 1);
     if (zrodlo == nullptr || lista.lista(pWspolne, 2) == nullptr) continue;
-    for (TFormularz* annex : ZalacznikiListyKonwertera(zrodlo)) WczytajZalacznik(*annex, lista.dodaj(pWspolne, 2));
+    for (TFormularz* annex : ZalacznikiListyKonwertera(zrodlo))
+      WczytajZalacznik(*annex, lista.dodaj(pWspolne, 2));
   }
 }
 
@@ -201,8 +205,8 @@ void TKonwerterZestawu::MergePITOMalzonka(TPITSkala& pMalzonka, TPITSkala& pWspo
     KopiujWezel(pierwszy.PITO_OdliczeniaOdPodatku, cel->PITO_OdliczeniaOdPodatku, pDocument);
   }
   if (cel != nullptr) {
-    KopiujWezel(KolumnaPary(pierwszy.DaneIdentyfikacyjne, 1), KolumnaPary(cel->DaneIdentyfikacyjne, 2),
-                pDocument);
+    KopiujWezel(KolumnaPary(pierwszy.DaneIdentyfikacyjne, 1),
+                KolumnaPary(cel->DaneIdentyfikacyjne, 2), pDocument);
     KopiujWezel(KolumnaPary(pierwszy.PITO_OdliczeniaOdDochoduMalzonkow, 1),
                 KolumnaPary(cel->PITO_OdliczeniaOdDochoduMalzonkow, 2), pDocument);
     KopiujWezel(KolumnaPary(pierwszy.PITO_OdliczeniaOdPodatkuMalzonkow, 1),

@@ -16,7 +16,9 @@ const std::vector<TKolumnaZeznania>& ParyOsoboweZeznania() {
       [](TPITSkala& p, int k) { return KolumnaPary(p.DochodyNajem, k); },
       [](TPITSkala& p, int k) { return KolumnaPary(p.DochodyPrawa, k); },
       [](TPITSkala& p, int k) { return KolumnaPary(p.DochodyOdplatZbycInnychRzeczy, k); },
-      [](TPITSkala& p, int k) { return KolumnaPary(p.DzialNierejestrArt20Ust1baPakietMalzonkow, k); },
+      [](TPITSkala& p, int k) {
+        return KolumnaPary(p.DzialNierejestrArt20Ust1baPakietMalzonkow, k);
+      },
       [](TPITSkala& p, int k) { return KolumnaPary(p.DochodyInneZrodla, k); },
       [](TPITSkala& p, int k) { return KolumnaPary(p.DochodMaloletnichDzieciMalzonkow, k); },
       [](TPITSkala& p, int k) { return KolumnaPary(p.OdliczeniaOdDochoduStratMalzonkow, k); },
@@ -96,7 +98,8 @@ const std::vector<TListaOsobowa>& ListyOsoboweZeznania() {
 }
 
 void KopiujWezel(TFormNode* pZrodlo, TFormNode* pCel, pugi::xml_document& pDocument) {
-  if (pZrodlo != nullptr && pCel != nullptr) TKonwerterZestawu::CopyNode(*pZrodlo, *pCel, pDocument);
+  if (pZrodlo != nullptr && pCel != nullptr)
+    TKonwerterZestawu::CopyNode(*pZrodlo, *pCel, pDocument);
 }
 
 void KopiujWartosc(TFormNode* pZrodlo, TFormNode* pCel, pugi::xml_document& pDocument) {

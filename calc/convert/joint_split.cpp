@@ -27,11 +27,11 @@ using TPoleWspolneKonwertera = TPoleFormularza* (*)(TPITSkala&);
   [](TPITSkala& p) -> TPoleFormularza* {                                                  \
     return p.Sekcja != nullptr ? static_cast<TPoleFormularza*>(p.Sekcja->Pole) : nullptr; \
   }
-#define VAXO_POLE_WSPOLNE2(Sekcja, Podsekcja, Pole)                          \
-  [](TPITSkala& p) -> TPoleFormularza* {                                    \
-    return p.Sekcja != nullptr && p.Sekcja->Podsekcja != nullptr              \
-               ? static_cast<TPoleFormularza*>(p.Sekcja->Podsekcja->Pole)     \
-               : nullptr;                                                     \
+#define VAXO_POLE_WSPOLNE2(Sekcja, Podsekcja, Pole)                       \
+  [](TPITSkala& p) -> TPoleFormularza* {                                  \
+    return p.Sekcja != nullptr && p.Sekcja->Podsekcja != nullptr          \
+               ? static_cast<TPoleFormularza*>(p.Sekcja->Podsekcja->Pole) \
+               : nullptr;                                                 \
   }
 
 // What the user typed over the common calculation of a joint PIT-36, and
@@ -67,7 +67,9 @@ const std::vector<TPoleWspolneKonwertera>& PolaWspolneKonwertera(bool pPIT36) {
       VAXO_POLE_WSPOLNE(KwDoZaplaty, PIT36_KwDoZaplatyPomnOPrzyslugKwRoznicy),
       VAXO_POLE_WSPOLNE(KwDoZaplaty, PIT36PIT37_Nadplata),
       VAXO_POLE_WSPOLNE(KwDoZaplaty, PIT36PIT37_LacznaKwZwrotu),
-      [](TPITSkala& p) -> TPoleFormularza* { return p.PIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c; },
+      [](TPITSkala& p) -> TPoleFormularza* {
+        return p.PIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c;
+      },
   };
   static const std::vector<TPoleWspolneKonwertera> kPIT37 = {
       VAXO_POLE_WSPOLNE(OdliczeniaOdDochodu, PIT36PIT37_OdsetkiOdKredytu),
@@ -93,7 +95,9 @@ const std::vector<TPoleWspolneKonwertera>& PolaWspolneKonwertera(bool pPIT36) {
       VAXO_POLE_WSPOLNE(DodatkowyZwrotZTytuluUlgiNaDzieci, PIT36PIT37_PrzyslugKwRoznicy),
       VAXO_POLE_WSPOLNE2(DodatkowyZwrotZTytuluUlgiNaDzieci, PIT36PIT37_PrzyslugKwRoznicy,
                          PIT36PIT37_ppPrzyslugKwRoznicy),
-      [](TPITSkala& p) -> TPoleFormularza* { return p.PIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c; },
+      [](TPITSkala& p) -> TPoleFormularza* {
+        return p.PIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c;
+      },
   };
   return pPIT36 ? kPIT36 : kPIT37;
 }
@@ -104,7 +108,8 @@ const std::vector<TPoleWspolneKonwertera>& PolaWspolneKonwertera(bool pPIT36) {
 // The contributions item of a column of the extra child-relief refund.
 TFormNode* SkladkiKolumnyKonwertera(TPITSkala& pPIT, int pKolumna) {
   if (pPIT.DodatkowyZwrotZTytuluUlgiNaDzieci == nullptr) return nullptr;
-  auto* para = pPIT.DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
+  auto* para =
+      pPIT.DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
   if (para == nullptr) return nullptr;
   return para->Kolumna(pKolumna)->PIT36PIT37_SkladNaUbezpSpoleczIZdrow;
 }
@@ -230,7 +235,10 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
         !z->PIT36PIT37_SposOpodatkowania->Empty())
       c->PIT36PIT37_SposOpodatkowania->SetValue(z->PIT36PIT37_SposOpodatkowania->Value());
     // The tax office the set keeps for the person, when the set keeps one.
-    if (bufor && osobaZestawu != nullptr && osobaZestawu->UrzadSkarbowy != nullptr)
+    // (A set that keeps none for the person leaves the joint return's.)
+    if (bufor && osobaZestawu != nullptr && osobaZestawu->UrzadSkarbowy != nullptr &&
+        !osobaZestawu->UrzadSkarbowy->Empty() && c->UrzadSkarbowy != nullptr &&
+        c->UrzadSkarbowy->Is<TPoleFormularza>())
       KopiujWartosc(osobaZestawu->UrzadSkarbowy, c->UrzadSkarbowy, document);
     else
       KopiujWartosc(z->UrzadSkarbowy, c->UrzadSkarbowy, document);
@@ -244,12 +252,15 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
     // The person's own flags are the new return's taxpayer's.
     if (z->PIT36PIT37_PosiadaWaznKDR != nullptr && c->PIT36PIT37_PosiadaWaznKDR != nullptr)
       KopiujWartosc(pKogoDane == kdPod
-                        ? static_cast<TFormNode*>(z->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR)
+                        ? static_cast<TFormNode*>(
+                              z->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR)
                         : z->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_MalzonekPosiadaWaznKDR,
                     c->PIT36PIT37_PosiadaWaznKDR->PIT36PIT37_PodatnikPosiadaWaznKDR, document);
-    if (z->PIT37_OsobaZglaszajacaRachunek != nullptr && c->PIT37_OsobaZglaszajacaRachunek != nullptr)
+    if (z->PIT37_OsobaZglaszajacaRachunek != nullptr &&
+        c->PIT37_OsobaZglaszajacaRachunek != nullptr)
       KopiujWartosc(pKogoDane == kdPod
-                        ? static_cast<TFormNode*>(z->PIT37_OsobaZglaszajacaRachunek->PIT37_PodatnikZglaszajRachunek)
+                        ? static_cast<TFormNode*>(
+                              z->PIT37_OsobaZglaszajacaRachunek->PIT37_PodatnikZglaszajRachunek)
                         : z->PIT37_OsobaZglaszajacaRachunek->PIT37_MalzonekZglaszajRachunek,
                     c->PIT37_OsobaZglaszajacaRachunek->PIT37_PodatnikZglaszajRachunek, document);
     KopiujWartosc(z->PIT36_ImieNazwPodpisZarzadcySukcesyj, c->PIT36_ImieNazwPodpisZarzadcySukcesyj,

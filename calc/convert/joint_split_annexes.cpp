@@ -39,7 +39,8 @@ std::vector<pito::TPITO*> PITOListyKonwertera(TPITSkala& pPIT) {
 
 bool ClaimsChildRelief(pito::TPITO_OdliczeniePITOsoby* pWpis) {
   if (pWpis == nullptr) return false;
-  if (pWpis->PITO_OdliczenieCalyRok != nullptr && pWpis->PITO_OdliczenieCalyRok->Value()) return true;
+  if (pWpis->PITO_OdliczenieCalyRok != nullptr && pWpis->PITO_OdliczenieCalyRok->Value())
+    return true;
   if (auto* przysl = pWpis->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci) {
     if (!przysl->Empty()) return true;
     if (przysl->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci != nullptr &&
@@ -50,8 +51,8 @@ bool ClaimsChildRelief(pito::TPITO_OdliczeniePITOsoby* pWpis) {
          pWpis->PITO_OdliczenieMiesiacami->AtLestOneChecked();
 }
 
-pito::TPITO_OdliczeniePITOsoby* WpisDzieckaKonwertera(pito::TPITO_DaneIdentyfikacyjneDziecka& pDziecko,
-                                                      int pKolumna) {
+pito::TPITO_OdliczeniePITOsoby* WpisDzieckaKonwertera(
+    pito::TPITO_DaneIdentyfikacyjneDziecka& pDziecko, int pKolumna) {
   return pDziecko.PITO_OdliczeniePITMalzonkow != nullptr
              ? pDziecko.PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(pKolumna)
              : nullptr;
@@ -105,8 +106,7 @@ void TKonwerterZestawu::SplitZalacznikiOsoby(TPITSkala& pSource, TPITSkala& pCel
       WczytajZalacznik(*annex, pCel.VaxoD->AddPITD());
   for (TFormularz* annex : ZalacznikiListyKonwertera(pSource.Vaxo2K)) {
     if (annex->GetKogoForm() != pKogoDane || pCel.Vaxo2K == nullptr) continue;
-    if (pCel.VaxoD != nullptr && pCel.VaxoD->GetCountWithoutCalcInvok() == 0)
-      pCel.VaxoD->AddPITD();
+    if (pCel.VaxoD != nullptr && pCel.VaxoD->GetCountWithoutCalcInvok() == 0) pCel.VaxoD->AddPITD();
     WczytajZalacznik(*annex, pCel.Vaxo2K->AddPIT2K());
   }
   // Every ORD-ZU, with the person's entity as the first.
@@ -117,8 +117,8 @@ void TKonwerterZestawu::SplitZalacznikiOsoby(TPITSkala& pSource, TPITSkala& pCel
     auto& z = static_cast<TORDZU&>(*annex);
     auto& c = static_cast<TORDZU&>(*nowy);
     if (z.ORDZU_Podmioty != nullptr && c.ORDZU_Podmioty != nullptr)
-      KopiujWezel(z.ORDZU_Podmioty->GetPodmiotByIndex(osoba), c.ORDZU_Podmioty->GetPodmiotByIndex(1),
-                  document);
+      KopiujWezel(z.ORDZU_Podmioty->GetPodmiotByIndex(osoba),
+                  c.ORDZU_Podmioty->GetPodmiotByIndex(1), document);
     KopiujWartosc(z.ORDZU_UzasadnPrzyczynZlozeniaKorekty, c.ORDZU_UzasadnPrzyczynZlozeniaKorekty,
                   document);
   }
@@ -172,7 +172,8 @@ void TKonwerterZestawu::SplitPITO(TPITSkala& pSource, TPITSkala& pCel, TKogoDane
     if (opis(KolumnaPary(pZrodloPITO.PITO_OdliczeniaOdPodatkuMalzonkow, osoba),
              KolumnaPary(pZrodloPITO.PITO_OdliczeniaOdPodatkuMalzonkow, druga),
              "TPITO_pp1InneUlgiOdPodatku") &&
-        pZrodloPITO.PITO_OdliczeniaOdPodatku != nullptr && pCelPITO.PITO_OdliczeniaOdPodatku != nullptr)
+        pZrodloPITO.PITO_OdliczeniaOdPodatku != nullptr &&
+        pCelPITO.PITO_OdliczeniaOdPodatku != nullptr)
       KopiujWartosc(pZrodloPITO.PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis,
                     pCelPITO.PITO_OdliczeniaOdPodatku->PITO_InneUlgiOdPodatku_opis, pDocument);
     // The way of the child relief is the person's, now the new return's
@@ -187,9 +188,10 @@ void TKonwerterZestawu::SplitPITO(TPITSkala& pSource, TPITSkala& pCel, TKogoDane
           oc->PITO_pp1UlgaNaDzieci == nullptr || oz->PITO_pp3UlgaNaDzieci == nullptr ||
           oc->PITO_pp3UlgaNaDzieci == nullptr)
         return;
-      KopiujWyborKonwertera(podatnik ? static_cast<TPFEnum*>(oz->PITO_pp1UlgaNaDzieci->PITO_pp1UlgaNaDzieci_pod)
-                                     : oz->PITO_pp1UlgaNaDzieci->PITO_pp1UlgaNaDzieci_mal,
-                            oc->PITO_pp1UlgaNaDzieci->PITO_pp1UlgaNaDzieci_pod);
+      KopiujWyborKonwertera(
+          podatnik ? static_cast<TPFEnum*>(oz->PITO_pp1UlgaNaDzieci->PITO_pp1UlgaNaDzieci_pod)
+                   : oz->PITO_pp1UlgaNaDzieci->PITO_pp1UlgaNaDzieci_mal,
+          oc->PITO_pp1UlgaNaDzieci->PITO_pp1UlgaNaDzieci_pod);
       KopiujWyborKonwertera(podatnik ? oz->PITO_pp3UlgaNaDzieci->PITO_pp3UlgaNaDzieci_pod
                                      : oz->PITO_pp3UlgaNaDzieci->PITO_pp3UlgaNaDzieci_mal,
                             oc->PITO_pp3UlgaNaDzieci->PITO_pp3UlgaNaDzieci_pod);

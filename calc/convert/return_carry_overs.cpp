@@ -20,9 +20,10 @@ namespace {
 
 // The four fields of the refund account.
 std::vector<TFormNode*> PolaRachunkuKonwertera(TPITSkala& pPIT) {
-  return {pPIT.PIT37_PosiadaczRachunku, pPIT.PIT37_KrajSiedzibyBankuOddz,
-          pPIT.PIT37_PelnyNumerRach != nullptr ? pPIT.PIT37_PelnyNumerRach->PIT37_NumerIBAN : nullptr,
-          pPIT.PIT37_PelnyNumerRach != nullptr ? pPIT.PIT37_PelnyNumerRach->PIT37_KodSWIFT : nullptr};
+  return {
+      pPIT.PIT37_PosiadaczRachunku, pPIT.PIT37_KrajSiedzibyBankuOddz,
+      pPIT.PIT37_PelnyNumerRach != nullptr ? pPIT.PIT37_PelnyNumerRach->PIT37_NumerIBAN : nullptr,
+      pPIT.PIT37_PelnyNumerRach != nullptr ? pPIT.PIT37_PelnyNumerRach->PIT37_KodSWIFT : nullptr};
 }
 
 bool ZaznaczonyKonwertera(TFormNode* pPole) {
@@ -37,7 +38,8 @@ std::vector<std::pair<std::string, std::string>> WierszeUzytkownikaKonwertera(TP
   if (sumator != nullptr && sumator->Count() > 0) {
     for (int i = 0; i < sumator->Count(); ++i) {
       TSumatorItem* item = sumator->GetItem(i);
-      if (item != nullptr && !item->Calculated()) wiersze.emplace_back(item->Description(), item->Value());
+      if (item != nullptr && !item->Calculated())
+        wiersze.emplace_back(item->Description(), item->Value());
     }
     return wiersze;
   }
@@ -58,8 +60,10 @@ bool TylkoWierszeWyliczoneKonwertera(TPoleFormularza& p) {
 void TKonwerterZestawu::CopyRefundAccount(TPITSkala& pSource, TPITSkala& pTarget) {
   const vaxo::TDataTransfer_RodzajRozliczenia zrodlo = RodzajZrodla();
   const vaxo::TDataTransfer_RodzajRozliczenia cel = RodzajCelu();
-  const bool zeWspolnegoDoOsobnego = zrodlo == vaxo::rrMalzonkowRazem && cel == vaxo::rrMalzonkowOsobno;
-  const bool zOsobnegoDoWspolnego = zrodlo == vaxo::rrMalzonkowOsobno && cel == vaxo::rrMalzonkowRazem;
+  const bool zeWspolnegoDoOsobnego =
+      zrodlo == vaxo::rrMalzonkowRazem && cel == vaxo::rrMalzonkowOsobno;
+  const bool zOsobnegoDoWspolnego =
+      zrodlo == vaxo::rrMalzonkowOsobno && cel == vaxo::rrMalzonkowRazem;
   const bool zJednejOsobyDoWspolnego =
       cel == vaxo::rrMalzonkowRazem &&
       (zrodlo == vaxo::rrPodatnika || zrodlo == vaxo::rrOsobySamotnieWychowujacejDziecko);
@@ -70,12 +74,14 @@ void TKonwerterZestawu::CopyRefundAccount(TPITSkala& pSource, TPITSkala& pTarget
   if (zOsobnegoDoWspolnego) {
     TCustomFormularzKogoData* pod = Zrodlo().FormularzOsoby("TPITSkala", kdPod);
     TCustomFormularzKogoData* mal = Zrodlo().FormularzOsoby("TPITSkala", kdMal);
-    const std::string a = pod != nullptr && pod->Is<TPITSkala>()
-                              ? TekstPolaKonwertera(static_cast<TPITSkala*>(pod)->PITSkala_ImieINazwiskoPelnomocnika)
-                              : std::string();
-    const std::string b = mal != nullptr && mal->Is<TPITSkala>()
-                              ? TekstPolaKonwertera(static_cast<TPITSkala*>(mal)->PITSkala_ImieINazwiskoPelnomocnika)
-                              : std::string();
+    const std::string a =
+        pod != nullptr && pod->Is<TPITSkala>()
+            ? TekstPolaKonwertera(static_cast<TPITSkala*>(pod)->PITSkala_ImieINazwiskoPelnomocnika)
+            : std::string();
+    const std::string b =
+        mal != nullptr && mal->Is<TPITSkala>()
+            ? TekstPolaKonwertera(static_cast<TPITSkala*>(mal)->PITSkala_ImieINazwiskoPelnomocnika)
+            : std::string();
     if (pod != nullptr && mal != nullptr && a == b) pelnomocnik = a;
   } else {
     pelnomocnik = TekstPolaKonwertera(pSource.PITSkala_ImieINazwiskoPelnomocnika);
@@ -87,7 +93,8 @@ void TKonwerterZestawu::CopyRefundAccount(TPITSkala& pSource, TPITSkala& pTarget
     if (c->JestPIT37()) {
       const auto zglasza = [](TPITSkala* p, bool pPodatnik) -> TFormNode* {
         if (p->PIT37_OsobaZglaszajacaRachunek == nullptr) return nullptr;
-        return pPodatnik ? static_cast<TFormNode*>(p->PIT37_OsobaZglaszajacaRachunek->PIT37_PodatnikZglaszajRachunek)
+        return pPodatnik ? static_cast<TFormNode*>(
+                               p->PIT37_OsobaZglaszajacaRachunek->PIT37_PodatnikZglaszajRachunek)
                          : p->PIT37_OsobaZglaszajacaRachunek->PIT37_MalzonekZglaszajRachunek;
       };
       bool kopiuj = true;
@@ -110,7 +117,8 @@ void TKonwerterZestawu::CopyRefundAccount(TPITSkala& pSource, TPITSkala& pTarget
           // The joint return keeps its own account: the spouse no longer
           // reports another one.
           if (!kopiuj)
-            if (TFormNode* malzonek = zglasza(c, false); malzonek != nullptr && malzonek->Is<TPFLogiczne>())
+            if (TFormNode* malzonek = zglasza(c, false);
+                malzonek != nullptr && malzonek->Is<TPFLogiczne>())
               static_cast<TPFLogiczne*>(malzonek)->SetValue(false);
         }
       }
@@ -130,7 +138,8 @@ void TKonwerterZestawu::CopyRefundAccount(TPITSkala& pSource, TPITSkala& pTarget
   });
 }
 
-void TKonwerterZestawu::MergeDoliczeniaDoPodatku(TPoleFormularza& pSource, TPoleFormularza& pTarget) {
+void TKonwerterZestawu::MergeDoliczeniaDoPodatku(TPoleFormularza& pSource,
+                                                 TPoleFormularza& pTarget) {
   if (pSource.Empty() || TylkoWierszeWyliczoneKonwertera(pSource)) return;
   if (MaWierszUzytkownikaKonwertera(pSource) || MaWierszUzytkownikaKonwertera(pTarget)) {
     // Itemised: the target's rows, then the source's, a plain value
@@ -147,8 +156,9 @@ void TKonwerterZestawu::MergeDoliczeniaDoPodatku(TPoleFormularza& pSource, TPole
     if (pTarget.Sumator() != nullptr) pTarget.Sumator()->SetValue(rows.CommaText());
     return;
   }
-  const Currency suma = KwotaPolaKonwertera(&pSource) +
-                        (TylkoWierszeWyliczoneKonwertera(pTarget) ? 0 : KwotaPolaKonwertera(&pTarget));
+  const Currency suma =
+      KwotaPolaKonwertera(&pSource) +
+      (TylkoWierszeWyliczoneKonwertera(pTarget) ? 0 : KwotaPolaKonwertera(&pTarget));
   if (pTarget.Is<TPFKwotowe>()) static_cast<TPFKwotowe&>(pTarget).SetValue(suma);
 }
 
@@ -187,7 +197,8 @@ bool TKonwerterZestawu::PersonHasData(TPITSkala& pPIT, TKogoDane pKogoDane) {
   };
   if (pPIT.DodatkowyZwrotZTytuluUlgiNaDzieci != nullptr)
     czesci.push_back(KolumnaPary(
-        pPIT.DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow, k));
+        pPIT.DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow,
+        k));
   for (TFormNode* czesc : czesci)
     if (czesc != nullptr && !czesc->BrakDanychUzytkownika()) return true;
   for (const TListaOsobowa& lista : ListyOsoboweZeznania()) {

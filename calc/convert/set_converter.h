@@ -158,8 +158,7 @@ class TKonwerterZestawu {
                              pugi::xml_document& pDocument);
   void PrzeniesZalacznikiMalzonka(TPITSkala& pMalzonka, TPITSkala& pWspolne,
                                   pugi::xml_document& pDocument);
-  void MergePITOMalzonka(TPITSkala& pMalzonka, TPITSkala& pWspolne,
-                         pugi::xml_document& pDocument);
+  void MergePITOMalzonka(TPITSkala& pMalzonka, TPITSkala& pWspolne, pugi::xml_document& pDocument);
   void MergeDarowiznaMalzonka(pito::TPITO_InformacjaOObdarowanymIDarowiznie& pRekord,
                               TPITSkala& pWspolne, pugi::xml_document& pDocument);
   void MergeDzieckoMalzonka(pito::TPITO_DaneIdentyfikacyjneDziecka& pRekord, TPITSkala& pWspolne,
