@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calc/maps/maps.h"
+#include "calc/maps/other_returns/other_returns_maps.h"
 #include "formgen/form_description.h"
 #include "support/test_paths.h"
 
@@ -23,7 +24,7 @@ using formgen::TStatementKind;
 
 // What kind of value a position holds, as the map's path ends and as the
 // description's box type says.
-enum class TKind { Amount, Text, Date, Logical, Number, Group, Other };
+enum class TKind { Amount, Text, Date, Logical, Number, Percent, Group, Other };
 
 TKind KindOfPath(std::string_view path) {
   const auto dot = path.rfind('.');
@@ -33,6 +34,7 @@ TKind KindOfPath(std::string_view path) {
   if (last == "Data") return TKind::Date;
   if (last == "Logiczny") return TKind::Logical;
   if (last == "Rok" || last == "Liczba" || last == "Calkowita") return TKind::Number;
+  if (last == "Procent") return TKind::Percent;
   return TKind::Group;
 }
 
@@ -48,6 +50,8 @@ TKind KindOfBox(TBoxType type) {
       return TKind::Date;
     case TBoxType::Number:
       return TKind::Number;
+    case TBoxType::Percent:
+      return TKind::Percent;
     default:
       return TKind::Other;
   }
@@ -141,6 +145,12 @@ const TMapaTransferu* MapByName(const std::string& name, std::size_t& part) {
   if (name == "pit2k") return &MapaPIT2K();
   if (name == "pito") return &MapaPITO();
   if (name == "uspw") return &MapaUSPW();
+  if (name == "pit28") return &MapaPIT28();
+  if (name == "pit28a") return &MapaPIT28A();
+  if (name == "pit28b") return &MapaPIT28B();
+  if (name == "pit36l") return &MapaPIT36L();
+  if (name == "pit38") return &MapaPIT38();
+  if (name == "pit39") return &MapaPIT39();
   part = name == "pit36" ? kCzescPIT36 : kCzescPIT37;
   if (name == "pit37" || name == "pit36") return &MapaPITSkala();
   return nullptr;
