@@ -147,6 +147,12 @@ const TMapaTransferu* MapByName(const std::string& name, std::size_t& part) {
   if (name == "pit2k") return &MapaPIT2K();
   if (name == "pito") return &MapaPITO();
   if (name == "uspw") return &MapaUSPW();
+  if (name == "pit28") return &MapaPIT28();
+  if (name == "pit28a") return &MapaPIT28A();
+  if (name == "pit28b") return &MapaPIT28B();
+  if (name == "pit36l") return &MapaPIT36L();
+  if (name == "pit38") return &MapaPIT38();
+  if (name == "pit39") return &MapaPIT39();
   if (name == "pitcfc") return &MapaPITCFC();
   if (name == "pit16a") return &MapaPIT16A();
   if (name == "pit19a") return &MapaPIT19A();
