@@ -369,8 +369,9 @@ TEST(EFilingThroughTheLibraryFile, RefusalsComeBackAsErrorsNewestFirst) {
   ASSERT_TRUE(z.pit && z.pito);
   IPtr<vaxo::ISendToEDeklaracjeEx> nadawca = lib.Nadawca(z.set.get());
   bool added = true;
-  // The library carries no template of this kind.
-  ASSERT_EQ(nadawca->AddForm(z.pit.get(), "PIT38_13", "", "PIT-38", "", &added), vaxo::S_OK);
+  // The library carries no template of this kind: an annex is sent with
+  // its return.
+  ASSERT_EQ(nadawca->AddForm(z.pit.get(), "PITD_27", "", "PIT/D", "", &added), vaxo::S_OK);
   EXPECT_FALSE(added);
   // An attachment of a return that was not added.
   EXPECT_FALSE(nadawca->AddChildForm(z.pit.get(), z.pito.get(), "PITO_23", "", "PIT/O"));
@@ -381,7 +382,7 @@ TEST(EFilingThroughTheLibraryFile, RefusalsComeBackAsErrorsNewestFirst) {
   EXPECT_EQ(text, "Nie dodano formularza głównego.");
   ASSERT_TRUE(nadawca->GetLastError(&id, &text));
   EXPECT_EQ(id, 11);
-  EXPECT_EQ(text, "Brak definicji wysyłki do e-Deklaracji dla symbolu: PIT38_13");
+  EXPECT_EQ(text, "Brak definicji wysyłki do e-Deklaracji dla symbolu: PITD_27");
   EXPECT_FALSE(nadawca->GetLastError(&id, &text));
   EXPECT_EQ(id, 0);
 
@@ -390,7 +391,35 @@ TEST(EFilingThroughTheLibraryFile, RefusalsComeBackAsErrorsNewestFirst) {
   EXPECT_EQ(nadawca->AddForm(nullptr, "PIT37_25", "", "PIT-37", "", &added), vaxo::E_FAIL);
   EXPECT_EQ(::calc::LastLibraryError(lib.module), "MainForm nie może być nil");
   std::string qrdx;
-  EXPECT_EQ(nadawca->GetQRDX(nullptr, "PIT38_13", "PIT38_13.QRDX", &qrdx), vaxo::E_FAIL);
+  EXPECT_EQ(nadawca->GetQRDX(nullptr, "PITD_27", "PITD_27.QRDX", &qrdx), vaxo::E_FAIL);
+}
+
+TEST(EFilingThroughTheLibraryFile, EveryReturnWithAFormDescriptionHasItsTemplate) {
+  const Biblioteka lib;
+  Zeznanie z(lib);
+  IPtr<vaxo::ISendToEDeklaracjeEx> nadawca = lib.Nadawca(z.set.get());
+  // The symbol as the program names the form, and the first line of
+  // positions its template must name: a PIT-28 symbol spelled "PIT28"
+  // finds the template of "P28", and the S variants share their form's.
+  const struct {
+    const char* symbol;
+    const char* definition;
+  } rows[] = {
+      {"PIT37_25", "Symbol=PIT37_25"},   {"PIT36S_26", "Symbol=PIT36S_26"},
+      {"PIT28_21", "Symbol=P28_21"},     {"P28S_21", "Symbol=P28S_21"},
+      {"P36L_15", "Symbol=P36L_15"},     {"P36LS_15", "Symbol=P36LS_15"},
+      {"PIT38_13", "Symbol=PIT38_13"},   {"PIT39_9", "Symbol=PIT39_9"},
+      {"PCFC_2", "Symbol=PCFC_2"},       {"PIT16A_9B", "Symbol=PIT16A_9B"},
+      {"PIT19A_8B", "Symbol=PIT19A_8B"}, {"PITOP_1B", "Symbol=PITOP_1B"},
+      {"ZAP3_5", "Symbol=ZAP3_5"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.symbol);
+    std::string qrdx;
+    ASSERT_EQ(nadawca->GetQRDX(nullptr, row.symbol, &qrdx), vaxo::S_OK);
+    EXPECT_NE(qrdx.find(row.definition), std::string::npos) << qrdx.substr(0, 200);
+    EXPECT_NE(qrdx.find("[Pozycje]"), std::string::npos);
+  }
 }
 
 TEST(EFilingThroughTheLibraryFile, OnlyTheLibrarysOwnSetGetsASender) {
