@@ -369,9 +369,9 @@ TEST_F(GeneratedForms, OnPaperBoxesAndTheDrawnTextsLieInsideTheMarginsApartAtSix
 TEST_F(GeneratedForms, FilledAmountsPrintOnThePagesOfTheirPositions) {
   // PIT/D and PIT-37, the lump-sum and flat-rate returns, whose positions
   // run over four pages each, PIT/CFC and the health declarations.
-  const QStringList stems{QStringLiteral("PITD_27"),   QStringLiteral("PIT37_25"),
-                          QStringLiteral("P28_21"),    QStringLiteral("P36L_15"),
-                          QStringLiteral("PCFC_2"),    QStringLiteral("PIT16A_9B"),
+  const QStringList stems{QStringLiteral("PITD_27"),  QStringLiteral("PIT37_25"),
+                          QStringLiteral("P28_21"),   QStringLiteral("P36L_15"),
+                          QStringLiteral("PCFC_2"),   QStringLiteral("PIT16A_9B"),
                           QStringLiteral("PIT19A_8B")};
   for (const QString& stem : stems) {
     ASSERT_TRUE(Stems().contains(stem)) << stem.toStdString();
