@@ -4,12 +4,14 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <optional>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
 
 #include "calc/transfer/forms/data_transfer_form.h"
 #include "calc/transfer/interface_calls.h"
+#include "calc/transfer/library_resources.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/exception.h"
 #include "shared/registry.h"
@@ -70,9 +72,11 @@ struct TEFilingResourceBytes {
 TEFilingResourceBytes EFilingResource(VaxoFindResourceFunc AInstance, const std::string& AName) {
   TEFilingResourceBytes r;
   if (AInstance == nullptr) {
-    if (const vaxo::ResourceEntry* e = vaxo::FindResource(vaxo::ModuleResources(), AName)) {
-      r.data = e->data;
-      r.size = e->size;
+    // The library's own resources; a core linked without the library file
+    // has none.
+    if (const std::optional<std::string_view> own = ZasobBiblioteki(AName)) {
+      r.data = reinterpret_cast<const unsigned char*>(own->data());
+      r.size = own->size();
       r.found = true;
     }
     return r;
