@@ -366,42 +366,52 @@ TEST_F(GeneratedForms, OnPaperBoxesAndTheDrawnTextsLieInsideTheMarginsApartAtSix
   }
 }
 
+// Fills every printed amount of a generated form with a number of złoty of
+// its own, 100 + its field number, and 37 grosze ("110,37" for field 10),
+// prints the form and finds each on the page of its position.
+void ExpectAmountsOnTheirPages(const QString& stem) {
+  SCOPED_TRACE(stem.toStdString());
+  TFormulData doc;
+  doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+  QString fields;
+  std::map<QString, int> expected;
+  for (int i = 0; i < doc.Elements().Count(); ++i) {
+    auto* f = dynamic_cast<TSourceField*>(doc.Elements().GetSource(i));
+    if (!f || f->Hidden || f->FieldType() != dt_Currency || f->Decimal != 2) continue;
+    const int n = f->Symbol().toInt();
+    fields += Amount(f->Symbol(), QStringLiteral("%1.37").arg(100 + n));
+    expected[QStringLiteral("%1,37").arg(100 + n)] = f->PageNum;
+  }
+  ASSERT_GT(expected.size(), 5u);
+  QTemporaryDir dir;
+  const QString file =
+      PrintToPdf(stem, fields, dir.filePath(stem + QStringLiteral(".pdf")), doc.PageCount());
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(PdfPageCount(file), doc.PageCount());
+  const std::vector<Word> words = PdfWords(file);
+  for (const auto& [text, page] : expected) {
+    const Word* w = FindWord(words, text);
+    ASSERT_NE(w, nullptr) << text.toStdString();
+    EXPECT_EQ(w->page, page) << text.toStdString();
+  }
+}
+
 TEST_F(GeneratedForms, FilledAmountsPrintOnThePagesOfTheirPositions) {
   // PIT/D and PIT-37, the lump-sum and flat-rate returns, whose positions
   // run over four pages each, PIT/CFC and the health declarations.
-  const QStringList stems{QStringLiteral("PITD_27"),  QStringLiteral("PIT37_25"),
-                          QStringLiteral("P28_21"),   QStringLiteral("P36L_15"),
-                          QStringLiteral("PCFC_2"),   QStringLiteral("PIT16A_9B"),
-                          QStringLiteral("PIT19A_8B")};
-  for (const QString& stem : stems) {
-    ASSERT_TRUE(Stems().contains(stem)) << stem.toStdString();
-    SCOPED_TRACE(stem.toStdString());
-    TFormulData doc;
-    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
-    // Every printed amount gets its own number of złoty: 100 + its field
-    // number, and 37 grosze ("110,37" for field 10).
-    QString fields;
-    std::map<QString, int> expected;
-    for (int i = 0; i < doc.Elements().Count(); ++i) {
-      auto* f = dynamic_cast<TSourceField*>(doc.Elements().GetSource(i));
-      if (!f || f->Hidden || f->FieldType() != dt_Currency || f->Decimal != 2) continue;
-      const int n = f->Symbol().toInt();
-      fields += Amount(f->Symbol(), QStringLiteral("%1.37").arg(100 + n));
-      expected[QStringLiteral("%1,37").arg(100 + n)] = f->PageNum;
-    }
-    ASSERT_GT(expected.size(), 5u);
-    QTemporaryDir dir;
-    const QString file =
-        PrintToPdf(stem, fields, dir.filePath(stem + QStringLiteral(".pdf")), doc.PageCount());
-    ASSERT_TRUE(QFile::exists(file));
-    EXPECT_EQ(PdfPageCount(file), doc.PageCount());
-    const std::vector<Word> words = PdfWords(file);
-    for (const auto& [text, page] : expected) {
-      const Word* w = FindWord(words, text);
-      ASSERT_NE(w, nullptr) << text.toStdString();
-      EXPECT_EQ(w->page, page) << text.toStdString();
-    }
+  for (const char* stem :
+       {"PITD_27", "PIT37_25", "P28_21", "P36L_15", "PCFC_2", "PIT16A_9B", "PIT19A_8B"}) {
+    ASSERT_TRUE(Stems().contains(QString::fromLatin1(stem))) << stem;
+    ExpectAmountsOnTheirPages(QString::fromLatin1(stem));
   }
+}
+
+TEST_F(GeneratedForms, FilledAmountsOfTheBusinessAnnexesPrintOnThePagesOfTheirPositions) {
+  // The annexes whose amounts a PIT-36 takes, each over more than one page
+  // or with amounts in repeated blocks.
+  for (const char* stem : {"PITB_16", "PITZ_7", "PITZG_6", "PITBR_3", "PITM_7C", "PITDS_3",
+                           "PITMIT_1", "SSER_5A", "SERA_3A"})
+    ExpectAmountsOnTheirPages(QString::fromLatin1(stem));
 }
 
 // The place of a printed position of a project, in 0.1 mm on its page.
@@ -688,6 +698,9 @@ QStringList PrintedSymbols(const QString& stem) {
 // sub-positions numbered from 1000 on) and the values kept without a place
 // on paper stay in the form document and out of the print definition.
 TEST_F(GeneratedForms, TheProgramsOwnPositionsStayInTheDocumentAndOffThePaper) {
+  // Some forms have none (ORD-ZU, SPR/MT, the receipts): the forms together
+  // must have some, and the returns have theirs (below).
+  int keptInAll = 0;
   for (const QString& stem : Stems()) {
     SCOPED_TRACE(stem.toStdString());
     TFormulData doc;
@@ -706,8 +719,13 @@ TEST_F(GeneratedForms, TheProgramsOwnPositionsStayInTheDocumentAndOffThePaper) {
       EXPECT_FALSE(printed.contains(e->Symbol() + u'/' + e->SubSymbol))
           << e->Symbol().toStdString();
     }
-    EXPECT_GT(kept, 0);
+    keptInAll += kept;
+    // A return always has its document number and sub-positions.
+    if (stem.startsWith(QStringLiteral("PIT3"))) {
+      EXPECT_GT(kept, 0);
+    }
   }
+  EXPECT_GT(keptInAll, 0);
   // PIT-37: the NIP/PESEL strike-outs 201 to 204, the employment groups of
   // 36 (36b: field 2036) and the taxpayer's marital box (11a: 1011) are
   // check boxes of the document; the document number 600 and the

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/maps/annex_maps.h"
 #include "calc/maps/maps.h"
 #include "calc/maps/nip7/nip7_maps.h"
 #include "calc/maps/other_returns/other_returns_maps.h"
@@ -53,6 +54,7 @@ TKind KindOfBox(TBoxType type) {
     case TBoxType::Number:
       return TKind::Number;
     case TBoxType::Percent:
+    case TBoxType::Decimal:
       return TKind::Percent;
     default:
       return TKind::Other;
@@ -159,6 +161,19 @@ const TMapaTransferu* MapByName(const std::string& name, std::size_t& part) {
   if (name == "zap3") return &MapaZAP3();
   if (name == "pitop") return &MapaPITOP();
   if (name == "nip7") return &MapaNIP7();
+  // The annexes' maps, each of one part.
+  static const std::map<std::string, const TMapaTransferu& (*)()> annexes{
+      {"pitb", &MapaPITB},   {"pitz", &MapaPITZ},   {"pitzg", &MapaPITZG},   {"pitm", &MapaPITM},
+      {"pitbr", &MapaPITBR}, {"pitds", &MapaPITDS}, {"pitmit", &MapaPITMIT}, {"ordzu", &MapaORDZU},
+      {"sprmt", &MapaSPRMT}, {"sser", &MapaSSER},   {"ssera", &MapaSSERA},   {"ssea", &MapaSSEA},
+      {"upoa", &MapaUPOA},
+  };
+  if (const auto it = annexes.find(name); it != annexes.end()) return &it->second();
+  // The PIT/TP of 2018 as the main report (a further sheet is its second part).
+  if (name == "pittpnew") {
+    part = kCzescPITTPGlowny;
+    return &MapaPITTPNew();
+  }
   part = name == "pit36" ? kCzescPIT36 : kCzescPIT37;
   if (name == "pit37" || name == "pit36") return &MapaPITSkala();
   return nullptr;
@@ -199,9 +214,13 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
     std::vector<bool> bound(positions.All.size(), false);
     for (const auto& rows : map->Czesc(part).Wiersze) {
       for (const TWierszMapy& row : rows) {
+        // A free text item named by a position's number (the receipt's
+        // values) is that position's text.
+        const bool wolna = row.Rodzaj == TRodzajWierszaMapy::Wolna && IsNumberSymbol(row.Symbol);
         if (row.Rodzaj != TRodzajWierszaMapy::Pozycja &&
             row.Rodzaj != TRodzajWierszaMapy::Podpozycja &&
-            row.Rodzaj != TRodzajWierszaMapy::Kratka && row.Rodzaj != TRodzajWierszaMapy::Grupa)
+            row.Rodzaj != TRodzajWierszaMapy::Kratka && row.Rodzaj != TRodzajWierszaMapy::Grupa &&
+            !wolna)
           continue;
         const std::string nr = PrintedNumber(row);
         SCOPED_TRACE(file.filename().string() + " position " + nr);
@@ -212,7 +231,7 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
         if (position == nullptr)
           position = positions.Find(TMapaTransferu::SymbolWiersza(row, row.Rodzic), index);
         ASSERT_NE(position, nullptr) << "the map binds a position the form lacks";
-        EXPECT_EQ(position->Kind, KindOfPath(row.Sciezka)) << row.Sciezka;
+        EXPECT_EQ(position->Kind, wolna ? TKind::Text : KindOfPath(row.Sciezka)) << row.Sciezka;
         if (!position->Item.empty()) {
           EXPECT_EQ(position->Item, row.Sciezka);
         }
@@ -228,6 +247,25 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
     }
   }
   EXPECT_GT(compared, 0);
+}
+
+TEST(FormDescriptionsAgreement, EveryAnnexWithAMapIsComparedWithIt) {
+  // The annexes the library binds through a map of their own: a description
+  // that named no map would pass the comparison unchecked.
+  const std::map<std::string, std::string> annexes{
+      {"PITB_16", "pitb"},     {"PITZ_7", "pitz"},   {"PITM_7C", "pitm"},    {"PITZG_6", "pitzg"},
+      {"PITBR_3", "pitbr"},    {"PITDS_3", "pitds"}, {"PITMIT_1", "pitmit"}, {"ORZU_2B", "ordzu"},
+      {"SPROF_1", "sprmt"},    {"SSER_5A", "sser"},  {"SERA_3A", "ssera"},   {"SSEA_2", "ssea"},
+      {"PITTP_2", "pittpnew"}, {"UPOA_4", "upoa"},
+  };
+  std::size_t found = 0;
+  for (const fs::path& file : DescriptionFiles()) {
+    const auto it = annexes.find(file.stem().string());
+    if (it == annexes.end()) continue;
+    ++found;
+    EXPECT_EQ(formgen::ReadDescription(file.string()).Map, it->second) << file;
+  }
+  EXPECT_EQ(found, annexes.size());
 }
 
 TEST(FormDescriptionsAgreement, AFaultInADescriptionNamesItsLine) {
