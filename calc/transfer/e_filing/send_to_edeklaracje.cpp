@@ -4,8 +4,8 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
