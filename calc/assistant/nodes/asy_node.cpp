@@ -58,7 +58,10 @@ TEnumRodzajRozliczenia TAsyNode::RequiredRodzajRozliczenia(TEnumRodzajRozliczeni
 
 vaxo::TPITSkalaRodzajPowiazan TAsyNode::RequiredSkalaType(TKogoDane pKD,
                                                           vaxo::TPITSkalaRodzajPowiazan pValue) {
-  // PIT-36 wins over PIT-37, and PIT-37 over no demand.
+  // PIT-36 wins over PIT-37, and PIT-37 over no demand. A PIT-36 demanded
+  // already stands: a child asked with it must not turn it back into a
+  // PIT-37.
+  if (pValue == vaxo::rp_PIT36) return pValue;
   const std::vector<TAsyNode*> children = AsyChildren(*this);
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const vaxo::TPITSkalaRodzajPowiazan answer = (*it)->RequiredSkalaType(pKD, pValue);
@@ -71,6 +74,24 @@ vaxo::TPITSkalaRodzajPowiazan TAsyNode::RequiredSkalaType(TKogoDane pKD,
     }
   }
   return pValue;
+}
+
+bool TAsyNode::DeepEmpty() {
+  for (TSubNode* child : SubChildren(*this))
+    if (!child->DeepEmpty()) return false;
+  return true;
+}
+
+bool TAsyNode::DeepNull() {
+  for (TSubNode* child : SubChildren(*this))
+    if (!child->DeepNull()) return false;
+  return true;
+}
+
+bool TAsyNode::DeepNullNotResultFields() {
+  for (TSubNode* child : SubChildren(*this))
+    if (!child->DeepNullNotResultFields()) return false;
+  return true;
 }
 
 void TAsyNode::Update() { SetInitialized(true); }

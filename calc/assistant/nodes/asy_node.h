@@ -31,6 +31,12 @@ class TAsyNode : public TSysNode {
   virtual TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue);
   virtual vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
                                                           vaxo::TPITSkalaRodzajPowiazan pValue);
+  // Over the sub-nodes only (the message list is none); true for a node
+  // without them.
+  bool DeepEmpty() override;
+  bool DeepNull() override;
+  bool DeepNullNotResultFields() override;
+
   // Read the forms back into the answers.
   virtual void Update();
   // Empty the form fields the node feeds.
