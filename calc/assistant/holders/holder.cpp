@@ -179,6 +179,9 @@ TKogoDane THolder::KogoForm() const noexcept {
   if (!FFormularz) return kdUndef;
   vaxo::TKogoDane_transfer kogo = vaxo::kdtUndef;
   if (FFormularz->KogoForm(&kogo) != vaxo::S_OK) return kdUndef;
+  // A return's own form that names no person (the individual PIT-36/PIT-37)
+  // is the taxpayer's.
+  if (kogo == vaxo::kdtUndef && FParent != nullptr && FParent->FParent == nullptr) return kdPod;
   return Convert(kogo);
 }
 
