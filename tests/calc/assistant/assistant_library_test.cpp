@@ -13,12 +13,12 @@
 
 namespace {
 
-std::int32_t HostRefs(vaxo::IInterface* intf) {
+std::int32_t AsyHostRefs(vaxo::IInterface* intf) {
   intf->AddRef();
   return intf->Release();
 }
 
-class THostDialogs : public vaxo::TInterfacedObject<vaxo::IAsystentDialogs> {
+class TAsyHostDialogs : public vaxo::TInterfacedObject<vaxo::IAsystentDialogs> {
  public:
   void Zarezerwowana1() noexcept override {}
   std::uint8_t PytanieOKonwersje(std::string_view, bool, bool) noexcept override { return 2; }
@@ -56,7 +56,7 @@ class AssistantLibrary : public ::testing::Test {
 
 TEST_F(AssistantLibrary, TheHostHoldsTheOnlyReferenceToANewAssistant) {
   vaxo::IPtr<vaxo::IAsystent> asystent = NewAsystent();
-  EXPECT_EQ(HostRefs(asystent.get()), 1);
+  EXPECT_EQ(AsyHostRefs(asystent.get()), 1);
   // Its message list is its only child; no module is there to answer.
   ASSERT_EQ(asystent->GetChildCount(), 1);
   EXPECT_TRUE(asystent->GetChild(0).As<vaxo::IUserMessagesCol>());
@@ -70,34 +70,34 @@ TEST_F(AssistantLibrary, TheReturnAndItsFormsAreHeldOnceAndGivenBack) {
   vaxo::IPtr<vaxo::IDataTransferSet> set = NewSet(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::IDataTransferPITSkala> skala;
   ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &skala), vaxo::S_OK);
-  vaxo::IPtr<THostDialogs> dialogs = vaxo::MakeInterfaced<THostDialogs>();
-  const std::int32_t set_refs = HostRefs(set.get());
-  const std::int32_t skala_refs = HostRefs(skala.get());
+  vaxo::IPtr<TAsyHostDialogs> dialogs = vaxo::MakeInterfaced<TAsyHostDialogs>();
+  const std::int32_t set_refs = AsyHostRefs(set.get());
+  const std::int32_t skala_refs = AsyHostRefs(skala.get());
 
   vaxo::IPtr<vaxo::IAsystent> asystent = NewAsystent();
   asystent->SetAsystentDialogs(dialogs.get());
   EXPECT_EQ(dialogs->RefCount(), 2);
   ASSERT_EQ(asystent->SetZestaw(set.get()), vaxo::S_OK);
   EXPECT_EQ(asystent->GetZestaw(), set);
-  EXPECT_EQ(HostRefs(set.get()), set_refs + 1);
-  EXPECT_EQ(HostRefs(skala.get()), skala_refs + 1);
+  EXPECT_EQ(AsyHostRefs(set.get()), set_refs + 1);
+  EXPECT_EQ(AsyHostRefs(skala.get()), skala_refs + 1);
   // Without the user's data the return is let go of by the assistant, and
   // stays in the return while the host holds it.
   ASSERT_EQ(asystent->Update(), vaxo::S_OK);
-  EXPECT_EQ(HostRefs(skala.get()), skala_refs);
+  EXPECT_EQ(AsyHostRefs(skala.get()), skala_refs);
   vaxo::IPtr<vaxo::IDataTransferPITSkala> again;
   ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &again), vaxo::S_OK);
   EXPECT_EQ(again, skala);
   again.reset();
 
   ASSERT_EQ(asystent->ReleseZestaw(), vaxo::S_OK);
-  EXPECT_EQ(HostRefs(set.get()), set_refs);
-  EXPECT_EQ(HostRefs(skala.get()), skala_refs);
+  EXPECT_EQ(AsyHostRefs(set.get()), set_refs);
+  EXPECT_EQ(AsyHostRefs(skala.get()), skala_refs);
 
   ASSERT_EQ(asystent->SetZestaw(set.get()), vaxo::S_OK);
   asystent.reset();
-  EXPECT_EQ(HostRefs(set.get()), set_refs);
-  EXPECT_EQ(HostRefs(skala.get()), skala_refs);
+  EXPECT_EQ(AsyHostRefs(set.get()), set_refs);
+  EXPECT_EQ(AsyHostRefs(skala.get()), skala_refs);
   EXPECT_EQ(dialogs->RefCount(), 1);
 }
 

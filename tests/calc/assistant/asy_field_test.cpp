@@ -24,15 +24,15 @@ namespace {
 using test::NewTestUlgaCol;
 using test::TTestUlga;
 
-struct TRoot {
+struct TAsyFieldRoot {
   TAsystent* root = NewAsystent();
   vaxo::IPtr<vaxo::IAsystent> intf = IntfOf<vaxo::IAsystent>(root);
   TTestUlga* item = NewTestUlgaCol(root)->Add(kdPod);
 };
 
 // Answers of every kind under one item.
-struct TAnswers {
-  TRoot r;
+struct TAsyAnswers {
+  TAsyFieldRoot r;
   TAsyText* text = NewAsyText(r.item);
   TAsyFloat* decimal = NewAsyFloat(r.item);
   TAsyCurrency* amount = NewAsyCurrency(r.item);
@@ -43,7 +43,7 @@ struct TAnswers {
 };
 
 TEST(AsyFields, AnAnswerOfTheWrongKindIsRefusedWithItsMessageAndTheOldAnswerKept) {
-  TAnswers a;
+  TAsyAnswers a;
   struct TCase {
     TAsyField* answer;
     vaxo::TAsyVariant good;
@@ -73,7 +73,7 @@ TEST(AsyFields, AnAnswerOfTheWrongKindIsRefusedWithItsMessageAndTheOldAnswerKept
 }
 
 TEST(AsyFields, AYesNoAnswerSetToFalseIsNoAnswerAndTrueTwiceNotifiesOnce) {
-  TAnswers a;
+  TAsyAnswers a;
   auto* col = static_cast<test::TTestUlgaCol*>(a.r.item->Parent());
   vaxo::IPtr<vaxo::IAsyBoolean> yes_no = IntfOf<vaxo::IAsyBoolean>(a.yes_no);
   const int before = col->Notifications;
@@ -88,7 +88,7 @@ TEST(AsyFields, AYesNoAnswerSetToFalseIsNoAnswerAndTrueTwiceNotifiesOnce) {
 }
 
 TEST(AsyFields, EachKindKnowsWhenItHoldsNothing) {
-  TAnswers a;
+  TAsyAnswers a;
   const std::vector<std::pair<TAsyField*, vaxo::TAsyVariant>> nulls = {
       {a.text, std::string()},          {a.amount, vaxo::TAsyAmount{0}}, {a.whole, std::int64_t{0}},
       {a.date, vaxo::TAsyDateValue{0}}, {a.choice, std::int64_t{0}},
@@ -105,7 +105,7 @@ TEST(AsyFields, EachKindKnowsWhenItHoldsNothing) {
 }
 
 TEST(AsyFields, FormErrorsBecomeMessagesWithTheirWeightsAndInfoStaysOut) {
-  TAnswers a;
+  TAsyAnswers a;
   calc::test::TestTree<> tree;
   auto* kwota = MakeNode<TKwota2>(tree.root.get(), "Kwota");
   kwota->SetValue(Zlote(760));
@@ -137,7 +137,7 @@ TEST(AsyFields, FormErrorsBecomeMessagesWithTheirWeightsAndInfoStaysOut) {
 }
 
 TEST(AsyFields, AnswersGoIntoTheirFormFieldsAndComeBack) {
-  TAnswers a;
+  TAsyAnswers a;
   calc::test::TestTree<> tree;
   auto* kwota = MakeNode<TKwota2>(tree.root.get(), "Kwota");
   auto* liczba = MakeNode<TPFDouble>(tree.root.get(), "Liczba");
@@ -161,7 +161,7 @@ TEST(AsyFields, AnswersGoIntoTheirFormFieldsAndComeBack) {
 }
 
 TEST(AsyFields, AChoiceIsOneBasedAgainstTheFormsItems) {
-  TAnswers a;
+  TAsyAnswers a;
   calc::test::TestTree<> tree;
   auto* grupa = MakeNode<TPFEnum>(tree.root.get(), "Sposób");
   for (int i = 0; i < 3; ++i) grupa->AddEnum<TEnumItem>();

@@ -15,23 +15,23 @@ namespace {
 using test::NewTestUlgaCol;
 using test::TTestUlga;
 
-std::int32_t Refs(vaxo::IInterface* intf) {
+std::int32_t AsyHolderRefs(vaxo::IInterface* intf) {
   intf->AddRef();
   return intf->Release();
 }
 
-vaxo::IPtr<vaxo::IDataTransferSet> NewSet(vaxo::TDataTransfer_RodzajRozliczenia kind) {
+vaxo::IPtr<vaxo::IDataTransferSet> NewAsyTestSet(vaxo::TDataTransfer_RodzajRozliczenia kind) {
   return vaxo::IPtr<vaxo::IDataTransferSet>(NewDataTransferSet(kind)->DataTransferSetIntf());
 }
 
-vaxo::IPtr<vaxo::IDataTransferPITSkala> PITSkalaOf(vaxo::IDataTransferSet* set) {
+vaxo::IPtr<vaxo::IDataTransferPITSkala> AsyPITSkalaOf(vaxo::IDataTransferSet* set) {
   vaxo::IPtr<vaxo::IDataTransferPITSkala> skala;
   set->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &skala);
   return skala;
 }
 
 // A host's dialogs that count the references the assistant takes.
-class TCountingDialogs : public vaxo::TInterfacedObject<vaxo::IAsystentDialogs> {
+class TAsyCountingDialogs : public vaxo::TInterfacedObject<vaxo::IAsystentDialogs> {
  public:
   int Questions = 0;
   std::uint8_t Answer = 3;
@@ -49,9 +49,9 @@ class TCountingDialogs : public vaxo::TInterfacedObject<vaxo::IAsystentDialogs> 
 };
 
 TEST(AsyHolders, AnAnnexIsMadeAndLetGoOfAsTheAnswerFlipsLeavingNoReference) {
-  vaxo::IPtr<vaxo::IDataTransferSet> set = NewSet(vaxo::rrPodatnika);
-  vaxo::IPtr<TCountingDialogs> dialogs = vaxo::MakeInterfaced<TCountingDialogs>();
-  const std::int32_t set_refs = Refs(set.get());
+  vaxo::IPtr<vaxo::IDataTransferSet> set = NewAsyTestSet(vaxo::rrPodatnika);
+  vaxo::IPtr<TAsyCountingDialogs> dialogs = vaxo::MakeInterfaced<TAsyCountingDialogs>();
+  const std::int32_t set_refs = AsyHolderRefs(set.get());
   {
     TAsystent* root = NewAsystent();
     vaxo::IPtr<vaxo::IAsystent> asystent = IntfOf<vaxo::IAsystent>(root);
@@ -59,15 +59,15 @@ TEST(AsyHolders, AnAnnexIsMadeAndLetGoOfAsTheAnswerFlipsLeavingNoReference) {
     EXPECT_EQ(dialogs->RefCount(), 2);
     TTestUlga* item = NewTestUlgaCol(root)->Add(kdPod);
     ASSERT_EQ(asystent->SetZestaw(set.get()), vaxo::S_OK);
-    EXPECT_EQ(Refs(set.get()), set_refs + 1);
+    EXPECT_EQ(AsyHolderRefs(set.get()), set_refs + 1);
     ASSERT_EQ(asystent->Update(), vaxo::S_OK);
-    EXPECT_FALSE(PITSkalaOf(set.get())) << "nothing answered, no return made";
+    EXPECT_FALSE(AsyPITSkalaOf(set.get())) << "nothing answered, no return made";
 
     // 760 zł of internet relief, on a PIT/O.
     ASSERT_EQ(IntfOf<vaxo::IAsyField>(item->Kwota)->SetAsVariant(vaxo::TAsyAmount{7'600'000}),
               vaxo::S_OK);
     ASSERT_EQ(IntfOf<vaxo::IAsyBoolean>(item->NaPITO)->SetValue(true), vaxo::S_OK);
-    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = PITSkalaOf(set.get());
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = AsyPITSkalaOf(set.get());
     ASSERT_TRUE(skala);
     vaxo::TDataTransfer_CzymJestem czym{};
     skala->GetCzyJestem(&czym);
@@ -82,37 +82,37 @@ TEST(AsyHolders, AnAnnexIsMadeAndLetGoOfAsTheAnswerFlipsLeavingNoReference) {
     ASSERT_EQ(row->GetAsCurr(&value), vaxo::S_OK);
     EXPECT_EQ(value, 7'600'000);
     // The holder's reference beside ours.
-    const std::int32_t pito_refs = Refs(pito.get());
+    const std::int32_t pito_refs = AsyHolderRefs(pito.get());
     row.reset();
     pito.reset();
     skala.reset();
 
     // Flipped off: the PIT/O goes, and with it the PIT-37 the assistant made.
     ASSERT_EQ(IntfOf<vaxo::IAsyBoolean>(item->NaPITO)->SetValue(false), vaxo::S_OK);
-    EXPECT_FALSE(PITSkalaOf(set.get()));
+    EXPECT_FALSE(AsyPITSkalaOf(set.get()));
     EXPECT_EQ(root->Holder()->Count(), 0);
     EXPECT_GE(pito_refs, 2);
 
     // And on again: made anew.
     ASSERT_EQ(IntfOf<vaxo::IAsyBoolean>(item->NaPITO)->SetValue(true), vaxo::S_OK);
-    ASSERT_TRUE(PITSkalaOf(set.get()));
+    ASSERT_TRUE(AsyPITSkalaOf(set.get()));
     EXPECT_EQ(dialogs->Questions, 0) << "the return stays individual";
   }
   // The assistant went with its last reference and gave every one back.
-  EXPECT_EQ(Refs(set.get()), set_refs);
+  EXPECT_EQ(AsyHolderRefs(set.get()), set_refs);
   EXPECT_EQ(dialogs->RefCount(), 1);
   // The forms it made leave with it; the return is the user's again.
-  EXPECT_FALSE(PITSkalaOf(set.get()));
+  EXPECT_FALSE(AsyPITSkalaOf(set.get()));
 }
 
 TEST(AsyHolders, TheUsersFormsAreHeldOnceAndEmptyOnesLetGoOf) {
-  vaxo::IPtr<vaxo::IDataTransferSet> set = NewSet(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IDataTransferSet> set = NewAsyTestSet(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::IDataTransferPITSkala> skala;
   ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &skala), vaxo::S_OK);
   vaxo::IPtr<vaxo::IDataTransferPITO> pito;
   ASSERT_EQ(skala->GetDataTransferPITO(0, true, &pito), vaxo::S_OK);
-  const std::int32_t skala_refs = Refs(skala.get());
-  const std::int32_t pito_refs = Refs(pito.get());
+  const std::int32_t skala_refs = AsyHolderRefs(skala.get());
+  const std::int32_t pito_refs = AsyHolderRefs(pito.get());
   {
     TAsystent* root = NewAsystent();
     vaxo::IPtr<vaxo::IAsystent> asystent = IntfOf<vaxo::IAsystent>(root);
@@ -123,8 +123,8 @@ TEST(AsyHolders, TheUsersFormsAreHeldOnceAndEmptyOnesLetGoOf) {
     EXPECT_EQ(holder->Kind(), THPITSkala);
     ASSERT_EQ(holder->Count(), 1);
     EXPECT_EQ(holder->GetItem(0)->Kind(), THPITO);
-    EXPECT_EQ(Refs(skala.get()), skala_refs + 1);
-    EXPECT_EQ(Refs(pito.get()), pito_refs + 1);
+    EXPECT_EQ(AsyHolderRefs(skala.get()), skala_refs + 1);
+    EXPECT_EQ(AsyHolderRefs(pito.get()), pito_refs + 1);
     // Found, not made again.
     EXPECT_EQ(root->Holder()->FHolder(THPITSkala, kdPod, true, 0, vaxo::rp_Default), holder);
     EXPECT_EQ(holder->FHolder(THPITO, kdUndef, false, 0, vaxo::rp_Default), holder->GetItem(0));
@@ -137,22 +137,22 @@ TEST(AsyHolders, TheUsersFormsAreHeldOnceAndEmptyOnesLetGoOf) {
 
     ASSERT_EQ(asystent->ReleseZestaw(), vaxo::S_OK);
     EXPECT_FALSE(asystent->GetZestaw());
-    EXPECT_EQ(Refs(skala.get()), skala_refs);
-    EXPECT_EQ(Refs(pito.get()), pito_refs);
+    EXPECT_EQ(AsyHolderRefs(skala.get()), skala_refs);
+    EXPECT_EQ(AsyHolderRefs(pito.get()), pito_refs);
 
     // A synchronisation lets go of forms without the user's data; the
     // user's own forms stay in the return while the user holds them.
     ASSERT_EQ(asystent->SetZestaw(set.get()), vaxo::S_OK);
     ASSERT_EQ(asystent->Update(), vaxo::S_OK);
     EXPECT_EQ(root->Holder()->Count(), 0);
-    EXPECT_EQ(Refs(skala.get()), skala_refs);
-    EXPECT_EQ(PITSkalaOf(set.get()), skala);
+    EXPECT_EQ(AsyHolderRefs(skala.get()), skala_refs);
+    EXPECT_EQ(AsyPITSkalaOf(set.get()), skala);
   }
-  EXPECT_EQ(Refs(skala.get()), skala_refs);
+  EXPECT_EQ(AsyHolderRefs(skala.get()), skala_refs);
 }
 
 TEST(AsyHolders, AskingForAPIT37SwitchesAPIT36UnderANewHolder) {
-  vaxo::IPtr<vaxo::IDataTransferSet> set = NewSet(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IDataTransferSet> set = NewAsyTestSet(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::IDataTransferPITSkala> skala;
   ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT36, &skala), vaxo::S_OK);
   TAsystent* root = NewAsystent();

@@ -17,19 +17,19 @@ using test::TTestUlga;
 using test::TTestUlgaCol;
 
 // The root as the host holds it, and the root's object.
-struct TRoot {
+struct TAsyTreeRoot {
   TAsystent* root = NewAsystent();
   vaxo::IPtr<vaxo::IAsystent> intf = IntfOf<vaxo::IAsystent>(root);
 };
 
 // The current count of an interface, as a host can read it.
-std::int32_t Refs(vaxo::IInterface* intf) {
+std::int32_t AsyTreeRefs(vaxo::IInterface* intf) {
   intf->AddRef();
   return intf->Release();
 }
 
 TEST(AsyTree, ChildrenCountTheMessageListAndAnIndexOutsideAnswersNil) {
-  TRoot r;
+  TAsyTreeRoot r;
   TTestUlgaCol* col = NewTestUlgaCol(r.root);
   // The message list, then the module.
   EXPECT_EQ(r.intf->GetChildCount(), 2);
@@ -45,7 +45,7 @@ TEST(AsyTree, ChildrenCountTheMessageListAndAnIndexOutsideAnswersNil) {
 }
 
 TEST(AsyTree, ASmallTreeAnsweredAndChangedStatesItsSumsAndDemands) {
-  TRoot r;
+  TAsyTreeRoot r;
   TTestUlgaCol* col = NewTestUlgaCol(r.root);
   TTestUlga* pod = col->Add(kdPod);
   TTestUlga* mal = col->Add(kdMal);
@@ -96,7 +96,7 @@ TEST(AsyTree, ScaleReturnDemandsCombineFromTheLastChildToTheFirst) {
       {{vaxo::rp_PIT37, vaxo::rp_PIT36, vaxo::rp_Default}, vaxo::rp_PIT36},
   };
   for (const TCase& c : cases) {
-    TRoot r;
+    TAsyTreeRoot r;
     for (P answer : c.answers) NewTestUlgaCol(r.root)->Add(kdPod)->Zadanie = answer;
     // Without a return the root leaves the decision to its children.
     EXPECT_EQ(int{r.root->RequiredSkalaType(kdPod, vaxo::rp_Default)}, int{c.expected})
@@ -105,12 +105,12 @@ TEST(AsyTree, ScaleReturnDemandsCombineFromTheLastChildToTheFirst) {
 }
 
 TEST(AsyTree, DeleteKeepsAReferencedNodeUntilTheHostLetsGo) {
-  TRoot r;
+  TAsyTreeRoot r;
   TTestUlgaCol* col = NewTestUlgaCol(r.root);
   TTestUlga* held = col->Add(kdPod);
   TTestUlga* free = col->Add(kdMal);
   vaxo::IPtr<vaxo::IAsyNode> host = IntfOf<vaxo::IAsyNode>(held);
-  EXPECT_EQ(Refs(host.get()), 1);
+  EXPECT_EQ(AsyTreeRefs(host.get()), 1);
 
   // Unreferenced: gone at once, and out of its parent.
   const std::int32_t children = col->ChildCount();
@@ -130,7 +130,7 @@ TEST(AsyTree, DeleteKeepsAReferencedNodeUntilTheHostLetsGo) {
 TEST(AsyTree, AChildTheHostHoldsOutlivesTheWholeTree) {
   vaxo::IPtr<vaxo::IAsyField> answer;
   {
-    TRoot r;
+    TAsyTreeRoot r;
     TTestUlga* item = NewTestUlgaCol(r.root)->Add(kdPod);
     answer = IntfOf<vaxo::IAsyField>(item->Opis);
     ASSERT_EQ(answer->SetAsVariant(std::string("Łódź")), vaxo::S_OK);
@@ -143,7 +143,7 @@ TEST(AsyTree, AChildTheHostHoldsOutlivesTheWholeTree) {
 }
 
 TEST(AsyTree, ANodeThatSuppressesNotificationsStopsThemThere) {
-  TRoot r;
+  TAsyTreeRoot r;
   TTestUlgaCol* col = NewTestUlgaCol(r.root);
   TTestUlga* item = col->Add(kdPod);
   const int before = col->Notifications;
@@ -155,7 +155,7 @@ TEST(AsyTree, ANodeThatSuppressesNotificationsStopsThemThere) {
 }
 
 TEST(AsyTree, ANodeWithoutAnswersIsEmptyAndNull) {
-  TRoot r;
+  TAsyTreeRoot r;
   TTestUlgaCol* col = NewTestUlgaCol(r.root);
   EXPECT_TRUE(col->DeepEmpty());
   EXPECT_TRUE(col->DeepNull());
@@ -163,7 +163,7 @@ TEST(AsyTree, ANodeWithoutAnswersIsEmptyAndNull) {
 }
 
 TEST(AsyMessages, EveryWeightReachesTheHostWithItsText) {
-  TRoot r;
+  TAsyTreeRoot r;
   TTestUlga* item = NewTestUlgaCol(r.root)->Add(kdPod);
   const std::vector<std::pair<vaxo::TAsyErrorWeight, std::string>> messages = {
       {vaxo::err_Info, "Informacja o uldze."},
@@ -192,7 +192,7 @@ TEST(AsyMessages, EveryWeightReachesTheHostWithItsText) {
 }
 
 TEST(AsyMessages, ModuleRulesAddTheirMessagesOnTheAnswerConcerned) {
-  TRoot r;
+  TAsyTreeRoot r;
   TTestUlga* item = NewTestUlgaCol(r.root)->Add(kdPod);
   ASSERT_EQ(IntfOf<vaxo::IAsyField>(item->Kwota)->SetAsVariant(vaxo::TAsyAmount{7'600'000}),
             vaxo::S_OK);
