@@ -10,6 +10,7 @@
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/fields_text.h"
+#include "calc/engine/money/amount.h"
 #include "calc/forms/ordzu/ordzu.h"
 #include "calc/forms/pit2k/pit2k.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -99,7 +100,7 @@ void SumujPozycjeKonwertera(bool pBlokadaPodatnika, TPoleFormularza& pMalzonka,
     auto& wspolna = static_cast<TPFKwotowe&>(pWspolna);
     auto& malzonka = static_cast<TPFKwotowe&>(pMalzonka);
     if (!malzonka.Empty()) {
-      const Currency suma = (wspolna.Empty() ? 0 : wspolna.Value()) + malzonka.Value();
+      const Currency suma = AmountAdd(wspolna.Empty() ? 0 : wspolna.Value(), malzonka.Value());
       wspolna.SetValue(suma);
     }
   }

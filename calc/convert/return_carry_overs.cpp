@@ -8,6 +8,7 @@
 #include "calc/convert/set_converter.h"
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/fields/sumator.h"
+#include "calc/engine/money/amount.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/form_set.h"
 #include "shared/string_list.h"
@@ -157,8 +158,8 @@ void TKonwerterZestawu::MergeDoliczeniaDoPodatku(TPoleFormularza& pSource,
     return;
   }
   const Currency suma =
-      KwotaPolaKonwertera(&pSource) +
-      (TylkoWierszeWyliczoneKonwertera(pTarget) ? 0 : KwotaPolaKonwertera(&pTarget));
+      AmountAdd(KwotaPolaKonwertera(&pSource),
+                TylkoWierszeWyliczoneKonwertera(pTarget) ? 0 : KwotaPolaKonwertera(&pTarget));
   if (pTarget.Is<TPFKwotowe>()) static_cast<TPFKwotowe&>(pTarget).SetValue(suma);
 }
 
