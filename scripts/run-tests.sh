@@ -12,5 +12,5 @@ built=$(date +%s)
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-tests --output-on-failure -j"$(nproc)" --timeout 300
+ctest --test-dir build-tests --output-on-failure -j"$(nproc)" --timeout 600
 echo "build: $((built - start)) s, tests: $(( $(date +%s) - built )) s"

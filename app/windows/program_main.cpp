@@ -27,6 +27,7 @@
 #include "app/windows/main/info/summary_window.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/pit_window.h"
+#include "app/windows/main/print_feedback.h"
 #include "app/windows/main/report/import_report.h"
 #include "app/windows/main/start/start_files.h"
 #include "app/windows/main/start/transfer_form_link.h"
@@ -133,6 +134,7 @@ bool StartProgramModules(const QString& programDir) {
   RegisterFormModules();
   GetHelpMan();
   FormWindowClass() = [] { return std::make_unique<TForm_PITWindow>(); };
+  InstallVaxoFeedBack();
   SetNewReturnWizard(RunNewReturnWizard);
   // The start page, the welcome window and the forms' OPP fields open the
   // program's own list.

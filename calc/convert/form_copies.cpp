@@ -76,6 +76,17 @@ TCustomFormularzKogoData* TKonwerterZestawu::KopiujFormularzZZalacznikami(
   return form;
 }
 
+TFormularz* TKonwerterZestawu::WczytajZalacznik(TFormularz& pZrodlo, TFormularz* pNowy) {
+  if (pNowy == nullptr) return nullptr;
+  // Saved with the annexes it holds (the SSE/A of an SSE-R, the parts of a
+  // PIT/TP), which the new annex rebuilds as a loaded one does.
+  pugi::xml_document document;
+  SaveToNodeConvert(pZrodlo, &document, pugi::xml_node(), true);
+  TOdczytZapisuKonwertera odczyt(Cel().GlobalSettings());
+  pNowy->LoadFromNode(document.document_element(), 0);
+  return pNowy;
+}
+
 void TKonwerterZestawu::KopiujFormularze(std::string_view pKlasa, TKogoDane pKogoDane,
                                          std::initializer_list<std::string_view> pWersje,
                                          bool pDoPierwszego, bool pZPotwierdzeniem) {

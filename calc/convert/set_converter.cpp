@@ -17,10 +17,6 @@ namespace calc {
 
 namespace {
 
-constexpr const char* kKonwersjaWspolnaNiedostepna =
-    "Zmiana rodzaju rozliczenia na wspólne małżonków lub ze wspólnego rozliczenia małżonków nie "
-    "jest dostępna w tej wersji programu.";
-
 // Keeps the switches of a set being built in their building state and puts
 // them back however the building ends.
 class TBudowaZestawuKonwertera {
@@ -71,12 +67,6 @@ void TKonwerterZestawu::ZgloszKopie(TFormularz& pZrodlo) {
 
 vaxo::IPtr<vaxo::IDataTransferSet> TKonwerterZestawu::KonwertujDo(
     vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia) {
-  const vaxo::TDataTransfer_RodzajRozliczenia zrodlo = RodzajZrodla();
-  // Merging the spouses' returns or splitting the joint one is not built:
-  // the new kind is refused rather than given half the return.
-  if (zrodlo != pRodzajRozliczenia &&
-      (zrodlo == vaxo::rrMalzonkowRazem || pRodzajRozliczenia == vaxo::rrMalzonkowRazem))
-    throw vaxo::Exception(kKonwersjaWspolnaNiedostepna);
   Zrodlo();
 
   TDataTransferSet* target = NewDataTransferSet(pRodzajRozliczenia);
@@ -202,9 +192,22 @@ void TKonwerterZestawu::ConvertForms() {
   const vaxo::TDataTransfer_RodzajRozliczenia zrodlo = RodzajZrodla();
   const vaxo::TDataTransfer_RodzajRozliczenia cel = RodzajCelu();
   using vaxo::rrMalzonkowOsobno;
+  using vaxo::rrMalzonkowRazem;
   using vaxo::rrOsobySamotnieWychowujacejDziecko;
   using vaxo::rrPodatnika;
-  if (zrodlo == rrPodatnika && cel == rrOsobySamotnieWychowujacejDziecko)
+  if (zrodlo == rrPodatnika && cel == rrMalzonkowRazem)
+    ConvertIndividualToJoint();
+  else if (zrodlo == rrOsobySamotnieWychowujacejDziecko && cel == rrMalzonkowRazem)
+    ConvertSingleParentToJoint();
+  else if (zrodlo == rrMalzonkowOsobno && cel == rrMalzonkowRazem)
+    ConvertSeparateToJoint();
+  else if (zrodlo == rrMalzonkowRazem && cel == rrMalzonkowOsobno)
+    ConvertJointToSeparate();
+  else if (zrodlo == rrMalzonkowRazem && cel == rrPodatnika)
+    ConvertJointToIndividual();
+  else if (zrodlo == rrMalzonkowRazem && cel == rrOsobySamotnieWychowujacejDziecko)
+    ConvertJointToSingleParent();
+  else if (zrodlo == rrPodatnika && cel == rrOsobySamotnieWychowujacejDziecko)
     ConvertIndividualToSingleParent();
   else if (zrodlo == rrPodatnika && cel == rrMalzonkowOsobno)
     ConvertIndividualToSeparate();
@@ -217,7 +220,7 @@ void TKonwerterZestawu::ConvertForms() {
   else if (zrodlo == rrMalzonkowOsobno && cel == rrOsobySamotnieWychowujacejDziecko)
     ConvertSeparateToSingleParent();
   // Any other pair (equal kinds, a source without a kind) carries the
-  // persons only; joint filing was refused before the set was made.
+  // persons only.
 }
 
 void TKonwerterZestawu::CopyPersons() {

@@ -8,10 +8,9 @@
 // half-built set go.
 //
 // Between individual, single-parent and separate filing the taxpayer's forms
-// move whole. Conversions into or out of joint filing merge or split the
-// spouses' returns, which this build does not do yet: they fail with a
-// Polish message, so that the caller keeps its own way of changing the
-// kind.
+// move whole. Into joint filing the spouses' two returns are merged into one
+// (or one person's return becomes the joint one); out of it the joint return
+// is split into one return per person, each person's column moving whole.
 #include <functional>
 #include <pugixml.hpp>
 #include <string>
@@ -28,7 +27,13 @@ class TCustomFormularzKogoData;
 class TFormNode;
 class TFormularz;
 class TPITSkala;
+class TPoleFormularza;
 class TZestawFormularzy;
+namespace pito {
+class TPITO;
+class TPITO_DaneIdentyfikacyjneDziecka;
+class TPITO_InformacjaOObdarowanymIDarowiznie;
+}  // namespace pito
 
 class TKonwerterZestawu {
  public:
@@ -64,6 +69,13 @@ class TKonwerterZestawu {
   // the same class (matched by the relative identifiers of their children).
   // pDocument is emptied first, so one document serves many copies.
   static void CopyNode(TFormNode& pSource, TFormNode& pTarget, pugi::xml_document& pDocument);
+  // The person has data in a part of the joint return, or an annex, that a
+  // PIT-37 cannot hold; and any data at all in the person's column.
+  static bool PersonHasPIT36Data(TPITSkala& pPIT, TKogoDane pKogoDane);
+  static bool PersonHasData(TPITSkala& pPIT, TKogoDane pKogoDane);
+  // Adds the source's additions to tax into the target's: row by row when
+  // either is itemised, as a sum of the plain values otherwise.
+  static void MergeDoliczeniaDoPodatku(TPoleFormularza& pSource, TPoleFormularza& pTarget);
 
  private:
   // ---- Core (set_converter.cpp) ----
@@ -110,6 +122,13 @@ class TKonwerterZestawu {
   // all).
   TCustomFormularzKogoData* KopiujFormularzZZalacznikami(TCustomFormularzKogoData& pZrodlo,
                                                          TKogoDane pOsoba);
+  // The source annex with the annexes it holds, loaded into pNowy, an annex
+  // just added to a list of the target (nothing when it is nullptr, as when
+  // the list refused it). Returns pNowy.
+  TFormularz* WczytajZalacznik(TFormularz& pZrodlo, TFormularz* pNowy);
+  // The refund account and the proxy's name from one return to another, by
+  // the rules of the pair of settlement kinds.
+  void CopyRefundAccount(TPITSkala& pSource, TPITSkala& pTarget);
 
   // ---- Between individual, single-parent and separate filing
   // (single_person_directions.cpp) ----
@@ -125,6 +144,40 @@ class TKonwerterZestawu {
   // PIT-37 with the taxpayer's annexes.
   void ConvertTaxpayerForms(bool pZPIT36L, bool pZPotwierdzeniem, TPoPITO pPoPITO);
   void KopiujPITSkalaPodatnika(bool pZPotwierdzeniem, TPoPITO pPoPITO);
+
+  // ---- Into joint filing from one person's filing
+  // (joint_entry_directions.cpp) ----
+  void ConvertIndividualToJoint();
+  void ConvertSingleParentToJoint();
+  void KopiujPITSkalaDoWspolnego(bool pZSumaWplaconychZaliczek);
+
+  // ---- Merge of the spouses' returns (joint_merge.cpp, joint_merge_pito.cpp) ----
+  void ConvertSeparateToJoint();
+  void MergePITSkalaMalzonkow();
+  void PrzeniesZwrotMalzonka(TPITSkala& pMalzonka, TPITSkala& pWspolne,
+                             pugi::xml_document& pDocument);
+  void PrzeniesZalacznikiMalzonka(TPITSkala& pMalzonka, TPITSkala& pWspolne,
+                                  pugi::xml_document& pDocument);
+  void MergePITOMalzonka(TPITSkala& pMalzonka, TPITSkala& pWspolne, pugi::xml_document& pDocument);
+  void MergeDarowiznaMalzonka(pito::TPITO_InformacjaOObdarowanymIDarowiznie& pRekord,
+                              TPITSkala& pWspolne, pugi::xml_document& pDocument);
+  void MergeDzieckoMalzonka(pito::TPITO_DaneIdentyfikacyjneDziecka& pRekord, TPITSkala& pWspolne,
+                            pugi::xml_document& pDocument);
+
+  // ---- Out of joint filing (joint_split.cpp, joint_split_pito.cpp) ----
+  void ConvertJointToSeparate();
+  void ConvertJointToIndividual();
+  void ConvertJointToSingleParent();
+  void KopiujSamodzielneOsoby(TKogoDane pKogoDane);
+  void SplitJointReturn();
+  void SplitJointIntoPIT36(TPITSkala& pSource, TKogoDane pKogoDane);
+  void SplitJointIntoPIT37(TPITSkala& pSource, TKogoDane pKogoDane);
+  void SplitJoint(TPITSkala& pSource, TKogoDane pKogoDane, bool pPIT36);
+  void SplitZalacznikiOsoby(TPITSkala& pSource, TPITSkala& pCel, TKogoDane pKogoDane, bool pPIT36);
+  void SplitPITO(TPITSkala& pSource, TPITSkala& pCel, TKogoDane pKogoDane,
+                 pugi::xml_document& pDocument);
+  void SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TKogoDane pKogoDane, bool pPIT36,
+                        pugi::xml_document& pDocument);
 
   // ---- Obstacles (conversion_obstacles.cpp) ----
   std::string CheckSeparateToIndividual();

@@ -27,7 +27,7 @@ std::vector<const TMapaTransferu*> MapyBiblioteki() {
       if (mapa != nullptr) mapy.push_back(mapa);
   if (const TMapyZeznanRoku* roku = MapyZeznanRoku())
     for (const TMapaTransferu* mapa : {roku->PITSkala, roku->PITO, roku->PIT28, roku->PIT28A,
-                                       roku->PIT36L, roku->PIT38, roku->ZAP3})
+                                       roku->PIT36L, roku->PIT38, roku->ZAP3, roku->ZAP3Old})
       if (mapa != nullptr) mapy.push_back(mapa);
   return mapy;
 }

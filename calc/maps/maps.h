@@ -67,8 +67,10 @@ const TMapyInformacjiRoku* MapyInformacjiRoku();
 
 // The maps of the returns whose positions a year numbers otherwise than
 // the 2018 forms (the 2017 library): the PIT-36/PIT-37 in two parts as
-// MapaPITSkala, and the PIT/O; and of PIT-28, PIT-28/A, PIT-36L and PIT-38,
-// which show no positions in a year that has no map of its own for them.
+// MapaPITSkala, and the PIT/O; and of PIT-28, PIT-28/A, PIT-36L, PIT-38 and
+// ZAP-3, which show no positions in a year that has no map of its own for
+// them; and the ZAP-3 of the edition before the year's, which only such a
+// year knows.
 // The library file of the year gives them (calc/year/<year>/); nullptr
 // where the 2018 maps serve.
 struct TMapyZeznanRoku {
@@ -79,6 +81,7 @@ struct TMapyZeznanRoku {
   const TMapaTransferu* PIT36L = nullptr;
   const TMapaTransferu* PIT38 = nullptr;
   const TMapaTransferu* ZAP3 = nullptr;
+  const TMapaTransferu* ZAP3Old = nullptr;
 };
 const TMapyZeznanRoku* MapyZeznanRoku();
 

@@ -65,7 +65,7 @@ inline std::vector<TRodzajFormularzaZMapa> RodzajeFormularzyBiblioteki() {
   // wrap.
   for (const std::string& klasa : rejestr.Nazwy()) {
     bool opakowany = false;
-    for (int r = 0; r <= static_cast<int>(TRodzajFormularzaZestawu::PITWZ); ++r) {
+    for (int r = 0; r <= static_cast<int>(TRodzajFormularzaZestawu::ZAP3Old); ++r) {
       const TOpisFormularzaZestawu& opis =
           OpisFormularzaZestawu(static_cast<TRodzajFormularzaZestawu>(r));
       if (opis.KlasaModelu != klasa) continue;
@@ -76,7 +76,7 @@ inline std::vector<TRodzajFormularzaZMapa> RodzajeFormularzyBiblioteki() {
     if (!opakowany) dodaj(klasa, klasa, "");
   }
   // The pages of a set without a model.
-  for (int r = 0; r <= static_cast<int>(TRodzajFormularzaZestawu::PITWZ); ++r) {
+  for (int r = 0; r <= static_cast<int>(TRodzajFormularzaZestawu::ZAP3Old); ++r) {
     const TOpisFormularzaZestawu& opis =
         OpisFormularzaZestawu(static_cast<TRodzajFormularzaZestawu>(r));
     if (opis.KlasaModelu.empty()) dodaj(opis.Nazwa, opis.Nazwa, opis.Mapa);

@@ -181,8 +181,10 @@ int FieldNumberOf(const std::string& printed) {
 bool IsProgramOnly(const TStatement& s) {
   if (s.Kind != TStatementKind::Check && s.Kind != TStatementKind::Tick) return false;
   if ((s.Field != 0 ? s.Field : FieldNumberOf(s.Number)) >= 1000) return true;
+  // The library names a strike-out "Skreslenie…" or, in the NIP-7 and the
+  // OSDP, by the struck word with "Skr" behind it ("NIP7_ZgloszenIdentSkr").
   const auto strikesOut = [](const std::string& item) {
-    return item.find("Skreslenie") != std::string::npos;
+    return item.find("Skreslenie") != std::string::npos || item.find("Skr.") != std::string::npos;
   };
   if (s.Kind == TStatementKind::Tick) return strikesOut(s.Item);
   if (s.Options.empty()) return false;

@@ -278,6 +278,10 @@ void TFormulData::ReadFieldLine(const QString& Line, bool ExtSymbols, bool SysVa
   if (ExtSymbols && (f == nullptr || f->ExtSymbol().compare(key, Qt::CaseInsensitive) != 0))
     f = FFieldList->FieldByExtSymbol(key);
   bool created = false;
+  // A field the document did not have is named as the line spells it: the
+  // stored e-filing status is told apart by its exact spelling, which the
+  // upper-cased key has lost.
+  QString undefinedSymbol;
   if (!f) {
     if (!FAcceptUndefinedField) {
       FErr->Add(QStringLiteral("W dokumencie nie odnaleziono pola: \"%1\"!").arg(key),
@@ -286,6 +290,8 @@ void TFormulData::ReadFieldLine(const QString& Line, bool ExtSymbols, bool SysVa
     }
     QString symbol, subSymbol;
     SplitLongSymbol(key, symbol, subSymbol);
+    QString spelledSub;
+    SplitLongSymbol(GetNamePart(Line), undefinedSymbol, spelledSub);
     const TParamsFields* params = DefFields().GetParams(FProjectSymbol);
     created = !(params && params->GetParamsBySymbol(symbol, subSymbol));
     f = NewUndefinedField(key, ExtSymbols);
@@ -297,8 +303,9 @@ void TFormulData::ReadFieldLine(const QString& Line, bool ExtSymbols, bool SysVa
     f->SetFormula(QString());
     f->SetNoCalc(false);
   }
+  const QString& exactSymbol = undefinedSymbol.isEmpty() ? f->Symbol() : undefinedSymbol;
   if (!eDekLoad &&
-      (f->LinkSection() == kEDeklaracje || f->Symbol() == QLatin1String("EDEKLARACJE_STATUS")))
+      (f->LinkSection() == kEDeklaracje || exactSymbol == QLatin1String("EDEKLARACJE_STATUS")))
     return;
   const QStringList items = FromCommaText(GetValuePart(Line));
   QString value = items.value(0);

@@ -457,6 +457,21 @@ std::vector<TForm2017> ReadForms2017(const QString& FileName) {
   return forms;
 }
 
+QStringList Import2017AnalyticPaths() {
+  QStringList paths;
+  const auto add = [&paths](const QString& path) {
+    if (!paths.contains(path)) paths.append(path);
+  };
+  for (const TImport2017MainRow& row : kImport2017MainRows)
+    for (const auto& [key, path] : Import2017MainPaths(row)) add(path);
+  for (const TImport2017AnnexRow& row : Import2017AnnexRows())
+    for (int i = 1; i <= row.items; ++i)
+      for (const auto& [field, rest] : row.fields)
+        add(ReplaceCopyPlaceholders(QString::fromLatin1(row.base), i) + QString::fromLatin1(rest));
+  for (const TImport2017AmountRow& row : kImport2017AmountRows) add(QString::fromLatin1(row.path));
+  return paths;
+}
+
 Currency ParseImportAmount(const QString& Text) {
   QString t = Text;
   t.remove(u' ');

@@ -28,6 +28,10 @@ struct TForm2017 {
 // a Polish text naming the file when it is not such a file or is damaged.
 std::vector<TForm2017> ReadForms2017(const QString& FileName);
 
+// Every analytic path of last year's forms that the import reads, each
+// once: last year's library has to number all of them.
+QStringList Import2017AnalyticPaths();
+
 // The import's number parsing: blanks dropped, "," read as the decimal
 // point; throws vaxo::Exception for a text that is no number.
 Currency ParseImportAmount(const QString& Text);

@@ -8,6 +8,7 @@
 
 #include "shared/address_dictionary.h"
 #include "shared/data_transfer_set.h"
+#include "shared/e_filing.h"
 
 namespace app::calc_entries {
 
@@ -28,7 +29,10 @@ using CheckConvertRodzajRozliczenia = Result (*)(vaxo::IDataTransferSet* pDataTr
 using TransformZestawToRodzajRozliczenia = Result (*)(vaxo::IDataTransferSet** Result,
                                                       vaxo::IDataTransferSet* Old,
                                                       std::uint8_t ARodzajRozliczenia);
-using GetSendToEDeklaracje = void* (*)();
+// This year's library binds its export with the extended sender and last
+// year's the plain one; both begin with the common sender's operations.
+using GetSendToEDeklaracje = Result (*)(vaxo::ICustomSendToEDeklaracje** Result,
+                                        vaxo::IDataTransferSet* Set);
 using LimitPodatkowy = Result (*)(const char* Name, std::int32_t Year, long double* Value);
 using LimitPodatkowyAsText = Result (*)(char* Result, std::size_t Capacity, std::size_t* Length,
                                         const char* Name, std::int32_t Year);

@@ -165,6 +165,15 @@ vaxo::IPtr<vaxo::IDataTransferForm> TPolaFormulVaxoCalc::MainForm() {
   return FMainForm;
 }
 
+void TPolaFormulVaxoCalc::AfterStartCalculate() {
+  // An annex builds its links once, in the groups of its copy; the copy is
+  // known only once its library form was asked for under the alias it was
+  // connected with, so that comes first. Without it a spouse's second copy
+  // would share the link groups of the first and overwrite its blocks.
+  MainForm();
+  TPITFormulCalc::AfterStartCalculate();
+}
+
 void TPolaFormulVaxoCalc::ClearMainForm() {
   FMainForm.reset();
   FByloPierwszeWypelnienieVaxoCalc = false;

@@ -221,6 +221,9 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   static TBits BitsFormToLib(const TBits& Bits);
   static TBits BitsLibToForm(const TBits& Bits);
 
+ protected:
+  void AfterStartCalculate() override;
+
  private:
   std::vector<TPolaFormulVaxoCalc*> LibraryContexts() const;
   void CollectItemErrors(vaxo::IDataTransferItem* Item, std::uint16_t DefaultNr);

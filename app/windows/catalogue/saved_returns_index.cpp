@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <optional>
 
 #include "app/framework/ini/fast_mem_ini_file.h"
 #include "app/framework/util/folders.h"
 #include "app/modules/library/calc_library.h"
+#include "app/modules/library/last_year_library.h"
 #include "app/windows/catalogue/eqr_db_reader.h"
 #include "shared/document_container.h"
 #include "shared/exception.h"
@@ -74,11 +76,13 @@ const TIdentityPaths* IdentityPathsOf(const QString& symbol) {
 }
 
 std::uint16_t ProgramNumFinder(int year, const QString& analytic) {
-  if (year != 2018) {
-    // Last year's library is not bound by the program: its forms cannot be
-    // read, which ends the reading of the file as any unknown path does.
-    throw vaxo::Exception("Nie znaleziono symbolu: " + analytic.toStdString());
+  if (year == 2017) {
+    // Joins the use the reading of the file holds, so the library is not
+    // loaded again for every position.
+    const TLastYearLibraryUse library(2018);
+    return library.Rec().FindNum(analytic);
   }
+  if (year != 2018) throw vaxo::Exception("Nie znaleziono symbolu: " + analytic.toStdString());
   return GetUtilsGlobalRec().FindNum(analytic);
 }
 
@@ -220,6 +224,10 @@ void TSavedReturnsIndex::AddFile(const QString& fileName, QStringList* seenKeys)
     FIni->WriteString(kFilesPrefix + p.key, rel, shownName);
     if (seenKeys != nullptr && !seenKeys->contains(p.key)) seenKeys->append(p.key);
   };
+  // Last year's forms are numbered by last year's library alone: it is
+  // bound while this one file is read, from its first form of last year on,
+  // and let go at the end, also when the file cannot be read.
+  std::optional<TLastYearLibraryUse> lastYear;
   try {
     std::unique_ptr<vaxo::TK3VFile> file =
         vaxo::TK3VFile::Create(QFile::encodeName(fileName).toStdString(), false);
@@ -233,6 +241,7 @@ void TSavedReturnsIndex::AddFile(const QString& fileName, QStringList* seenKeys)
       if (alias.isEmpty()) alias = symbol;
       const TIdentityPaths* paths = IdentityPathsOf(symbol);
       if (paths == nullptr) continue;
+      if (paths->year == 2017 && !NumFinder() && !lastYear) lastYear.emplace(2018);
       addPerson(PersonOf(block, paths->year, QLatin1String(paths->taxpayer), paths->idItem));
 
       QString states = CommaItems(block.Value(QStringLiteral("EDEKLARACJE_STATUS"))).value(0);

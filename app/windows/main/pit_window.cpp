@@ -33,6 +33,7 @@
 #include "app/windows/catalogue/saved_returns_window.h"
 #include "app/windows/document/document_file.h"
 #include "app/windows/document/formul_window.h"
+#include "app/windows/main/e_filing/send_returns.h"
 #include "app/windows/main/info/info_windows.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/open_return.h"
@@ -224,6 +225,15 @@ void TForm_PITWindow::BuildMenus() {
   if (QAction* mail = FormulWindowFrame->MenuItem(QStringLiteral("e-mail z plikiem danych"))) {
     QObject::disconnect(mail, &QAction::triggered, FormulWindowFrame, nullptr);
     connect(mail, &QAction::triggered, this, [this] { m_mailWithDataClick(); });
+  }
+  // Sending the returns to the tax office.
+  if (QAction* sendMenu = FormulWindowFrame->MenuItem(QStringLiteral("Wyślij >>"))) {
+    if (QMenu* send = sendMenu->menu()) {
+      QAction* toUS = send->addAction(QStringLiteral("Zeznania do Urzędu"));
+      toUS->setObjectName(QStringLiteral("m_DataToUS"));
+      toUS->setStatusTip(QStringLiteral("Wysyła zeznania do urzędu skarbowego."));
+      connect(toUS, &QAction::triggered, this, [this] { SendReturnsToEDeklaracje(*this); });
+    }
   }
   QMenu* help = nullptr;
   for (QAction* a : FormulWindowFrame->MainMenu1->actions())

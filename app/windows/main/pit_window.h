@@ -27,6 +27,7 @@ class TForm_Tips;
 class TZestawVaxoCalc;
 class TFormulData;
 class TFormulField;
+class TEFilingCallbacks;
 struct TNewReturnChoice;
 
 // The main window's own posted message; its word parameter is one of the
@@ -124,6 +125,8 @@ class TForm_PITWindow : public TForm_FormWindow {
   void Info1Proc();
   // "e-mail z plikiem danych" of the main window.
   void m_mailWithDataClick();
+  // The window's answers to the e-filing component, made on first use.
+  TEFilingCallbacks& EFilingCallbacks();
   // Forms still in preparation, by project symbol (letter case ignored).
   static bool IsInPreparation(const QString& symbol);
   // For tests only: forms of their own in preparation and where the mark's
@@ -172,6 +175,7 @@ class TForm_PITWindow : public TForm_FormWindow {
   QPointer<TForm_Tips> FTips;
   QAction* FChangeFormsItem = nullptr;
   std::unique_ptr<TZestawVaxoCalc> FZestawVaxoCalc;
+  std::unique_ptr<TEFilingCallbacks> FEFilingCallbacks;
   int FSettlementKind = 1;
   // While the window builds its set, the chosen kind is the set's, not
   // the kind the forms kept before.

@@ -166,6 +166,11 @@ struct YearTraits {
   // The PIT-36 footnote that lets the flat-rate tax less the tax paid abroad
   // keep its grosze, as the other information names it.
   const char* PrzypisRoznicyZryczaltowanej = "9)";
+  // The ZAP-3 asks for the parents' first names, a NIP and the loss of the
+  // correspondence address, and checks its account both ways (the edition
+  // of 2018); the older edition asks for the bank's name instead, keeps the
+  // telephone to 16 characters and the account to its text field's limit.
+  bool ZAP3ZImionamiRodzicowINIP = false;
 };
 
 // The traits of the library's own tax year.

@@ -60,6 +60,7 @@ constexpr YearTraits k2017{
     .OswiadczenieDokumentacjiArt25aUst7 = true,
     .ModelPITBR = false,
     .PrzypisRoznicyZryczaltowanej = "8)",
+    .ZAP3ZImionamiRodzicowINIP = false,
 };
 
 constexpr YearTraits k2018{
@@ -118,6 +119,7 @@ constexpr YearTraits k2018{
     .ModelPITBR = true,
     .PIT36LOdliczeniaRozszerzone = true,
     .PrzypisRoznicyZryczaltowanej = "9)",
+    .ZAP3ZImionamiRodzicowINIP = true,
 };
 
 }  // namespace

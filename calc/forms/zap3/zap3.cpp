@@ -1,5 +1,7 @@
 #include "calc/forms/zap3/zap3.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -7,12 +9,17 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/tables/bank_accounts.h"
 #include "calc/engine/tables/identifier_checks.h"
+#include "calc/engine/year/tax_year.h"
 #include "shared/polish_text.h"
 
 namespace calc {
 namespace {
 
 TZAP3* FormularzZAP3Pola(TFormNode* pPole) { return pPole->GetContextClass<TZAP3>(); }
+
+// The edition of the year's ZAP-3: the newer asks for the parents' names and
+// the NIP, the older for the bank's name.
+bool NowszeWydanieZAP3() { return ThisYear().ZAP3ZImionamiRodzicowINIP; }
 
 // The first two characters are Latin letters, as a country code is.
 bool ZaczynaSieKodemKrajuZAP3(std::string_view pTekst) {
@@ -78,6 +85,8 @@ void TZAP3_NumerIDNIP::DoCheckErrors() {
 // ---------------------------------------------------------------------------
 // Contact and correspondence address
 
+int TZAP3_Telefon::GetMaxLen() { return NowszeWydanieZAP3() ? TPFTekst::GetMaxLen() : 16; }
+
 void TZAP3_Email::DoCheckErrors() {
   TPFTekst3500::DoCheckErrors();
   if (!Empty() && !CheckEmail(Value()))
@@ -124,20 +133,34 @@ void TZAP3_AdresDoKorespondencji::DoCheckErrors() {
 
 void TZAP3_KrajSiedzibyBanku::DoCheckErrors() {
   TPFTekst3500::DoCheckErrors();
-  if (CheckAllErrors() && JestPolska(Value()))
+  if (!CheckAllErrors() || !JestPolska(Value())) return;
+  if (NowszeWydanieZAP3())
     AddErr(errLow, TUserMsg{"Kraj siedziby banku (oddziału) wypełnia się wyłącznie dla rachunku "
                             "zagranicznego - popraw wprowadzone dane.",
                             {}});
+  else
+    AddErr(errLow, TUserMsg{"Kraj siedziby banku (oddziału) podać, gdy rachunek jest prowadzony "
+                            "za granicą - popraw wprowadzone dane.",
+                            {}});
+}
+
+void TZAP3_NazwaBanku::DoCheckErrors() {
+  TPFTekst3500::DoCheckErrors();
+  TZAP3* zap3 = FormularzZAP3Pola(this);
+  if (zap3 == nullptr || !CheckAllErrors() || !Empty()) return;
+  if (zap3->PodanoDaneRachunku(this))
+    AddErr(errLow, TUserMsg{"Nie podano pełnej nazwy banku (oddziału) / SKOK.", {}});
 }
 
 void TZAP3_PosiadaczRachunku::DoCheckErrors() {
   TPFTekst3500::DoCheckErrors();
   TZAP3* zap3 = FormularzZAP3Pola(this);
   if (zap3 == nullptr || !CheckAllErrors() || !Empty()) return;
-  if (!zap3->ZAP3_KrajSiedzibyBanku->Empty() || !zap3->ZAP3_NumerIBAN->Empty() ||
-      !zap3->ZAP3_KodSWIFT->Empty())
+  if (zap3->PodanoDaneRachunku(this))
     AddErr(errLow, TUserMsg{"Nie podano posiadacza rachunku.", {}});
 }
+
+int TZAP3_NumerIBAN::GetMaxLen() { return NowszeWydanieZAP3() ? 26 : TPFTekst3500::GetMaxLen(); }
 
 void TZAP3_NumerIBAN::SetValue(const std::string& Value) {
   const std::string bez_separatorow = BezSeparatorowRachunkuZAP3(Value);
@@ -153,26 +176,39 @@ void TZAP3_NumerIBAN::DoCheckErrors() {
   if (zap3 == nullptr) return;
   if (!Empty() && zap3->RachunekKrajowy() && KontrolaNumeruRachunku(Value()) != kRachunekPoprawny)
     AddErr(errMid, TUserMsg{"Pełny numer rachunku wydaje się niepoprawny.", {}});
-  if (!CheckAllErrors()) return;
-  const bool dane_rachunku = !zap3->ZAP3_KrajSiedzibyBanku->Empty() ||
-                             !zap3->ZAP3_PosiadaczRachunku->Empty() ||
-                             !zap3->ZAP3_KodSWIFT->Empty();
-  if (!dane_rachunku) return;
-  if (Empty())
+  if (!CheckAllErrors() || !zap3->PodanoDaneRachunku(this)) return;
+  if (Empty()) {
     AddErr(errLow, TUserMsg{"Nie podano numeru IBAN.", {}});
-  else if (!ZaczynaSieKodemKrajuZAP3(Value()))
+  } else if (ZaczynaSieKodemKrajuZAP3(Value())) {
+    return;
+  } else if (NowszeWydanieZAP3()) {
     AddErr(errLow,
            TUserMsg{"W przypadku wysyłki elektronicznej numer rachunku w poz. %s powinien "
                     "zaczynać się od dwuliterowego kodu kraju.",
                     {}},
            {NumerPola()});
+  } else if (vaxo::AnsiUpperCase(zap3->ZAP3_KrajSiedzibyBanku->Value()) == "POLSKA") {
+    // The older edition asks for the country code only of an account the
+    // user has said is kept in Poland.
+    AddErr(
+        errLow,
+        TUserMsg{"Numer rachunku w poz. %s powinien zaczynać się od dwuliterowego kodu kraju.", {}},
+        {NumerPola()});
+  }
 }
 
 void TZAP3_KodSWIFT::DoCheckErrors() {
   TPFTekst3500::DoCheckErrors();
   TZAP3* zap3 = FormularzZAP3Pola(this);
   if (zap3 == nullptr || !CheckAllErrors()) return;
-  if (!zap3->RachunekKrajowy()) {
+  if (!NowszeWydanieZAP3()) {
+    // The older edition does not object to a SWIFT code of a domestic
+    // account.
+    if (!zap3->RachunekKrajowy() && Empty())
+      AddErr(errLow, TUserMsg{"W przypadku rachunku zagranicznego numer rachunku powinien "
+                              "zawierać kod SWIFT.",
+                              {}});
+  } else if (!zap3->RachunekKrajowy()) {
     if (Empty()) AddErr(errLow, TUserMsg{"Nie podano kodu SWIFT dla rachunku zagranicznego.", {}});
   } else if (!Empty()) {
     AddErr(errLow, TUserMsg{"Kod SWIFT wypełnia się wyłącznie dla rachunku zagranicznego - popraw "
@@ -352,6 +388,14 @@ bool TZAP3::RachunekKrajowy() {
   return kraj.empty() || JestPolska(kraj);
 }
 
+bool TZAP3::PodanoDaneRachunku(const TFormNode* pPomin) {
+  TPFTekst* pola[] = {ZAP3_KrajSiedzibyBanku, ZAP3_NazwaBanku, ZAP3_PosiadaczRachunku,
+                      ZAP3_NumerIBAN, ZAP3_KodSWIFT};
+  return std::any_of(std::begin(pola), std::end(pola), [pPomin](TPFTekst* pPole) {
+    return pPole != nullptr && pPole != pPomin && !pPole->Empty();
+  });
+}
+
 bool TZAP3::SkreslonoSkladajacego() { return ZAP3_SkresleniePodpisSkladajacego->Value(); }
 
 bool TZAP3::SkreslonoOsobeReprezentujaca() {
@@ -374,9 +418,12 @@ void TZAP3::InitializeChilds() {
   NrDokumentu = MakeNode<TZAP3_NrDokumentu>(this, "Nr dokumentu");
   NaczelnikAdresowaniaZgloszenia = MakeNode<TNaczelnikAdresowaniaZgloszenia>(
       this, "Naczelnik urzędu skarbowego, do którego jest adresowane zgłoszenie");
-  ZAP3_ImieOjca = MakeNode<TZAP3_ImieOjca>(this, "Imię ojca");
-  ZAP3_ImieMatki = MakeNode<TZAP3_ImieMatki>(this, "Imię matki");
-  ZAP3_NumerIDNIP = MakeNode<TZAP3_NumerIDNIP>(this, "Identyfikator podatkowy NIP");
+  const bool nowsze = NowszeWydanieZAP3();
+  if (nowsze) {
+    ZAP3_ImieOjca = MakeNode<TZAP3_ImieOjca>(this, "Imię ojca");
+    ZAP3_ImieMatki = MakeNode<TZAP3_ImieMatki>(this, "Imię matki");
+    ZAP3_NumerIDNIP = MakeNode<TZAP3_NumerIDNIP>(this, "Identyfikator podatkowy NIP");
+  }
   ZAP3_Telefon = MakeNode<TZAP3_Telefon>(this, "Telefon");
   ZAP3_Fax = MakeNode<TZAP3_Fax>(this, "Fax");
   ZAP3_Email = MakeNode<TZAP3_Email>(this, "E-mail");
@@ -384,14 +431,20 @@ void TZAP3::InitializeChilds() {
   ZAP3_RezygnacjaZAdresElektroniczny =
       MakeNode<TZAP3_RezygnacjaZAdresElektroniczny>(this, "Rezygnacja z adresu elektronicznego");
   ZAP3_AdresDoKorespondencji = MakeNode<TZAP3_AdresDoKorespondencji>(this, std::string());
-  ZAP3_UtrataAktualnAdresDoKorespond = MakeNode<TZAP3_UtrataAktualnAdresDoKorespond>(
-      this,
-      "Utrata aktualności ostatnio wskazanego adresu do korespondencji, innego niż adres w "
-      "części \"Adres miejsca zamieszkania\".");
+  if (nowsze)
+    ZAP3_UtrataAktualnAdresDoKorespond = MakeNode<TZAP3_UtrataAktualnAdresDoKorespond>(
+        this,
+        "Utrata aktualności ostatnio wskazanego adresu do korespondencji, innego niż adres w "
+        "części \"Adres miejsca zamieszkania\".");
   ZAP3_KrajSiedzibyBanku =
       MakeNode<TZAP3_KrajSiedzibyBanku>(this, "Kraj siedziby banku (oddziału)");
+  if (!nowsze)
+    ZAP3_NazwaBanku = MakeNode<TZAP3_NazwaBanku>(this, "Pełna nazwa banku (oddziału) / SKOK");
   ZAP3_PosiadaczRachunku = MakeNode<TZAP3_PosiadaczRachunku>(this, "Posiadacz rachunku");
-  ZAP3_NumerIBAN = MakeNode<TZAP3_NumerIBAN>(this, "Pełny numer rachunku: Numer IBAN");
+  ZAP3_NumerIBAN = MakeNode<TZAP3_NumerIBAN>(
+      this, nowsze ? "Pełny numer rachunku: Numer IBAN"
+                   : "Numer IBAN: Pełny numer rachunku (w przypadku rachunku zagranicznego numer "
+                     "rachunku powinien zawierać kod SWIFT)");
   ZAP3_KodSWIFT = MakeNode<TZAP3_KodSWIFT>(
       this,
       "Kod SWIFT: Pełny numer rachunku (w przypadku rachunku zagranicznego numer rachunku "
@@ -417,8 +470,14 @@ void TZAP3::InitializeChilds() {
       MakeNode<TZAP3_SkresleniePESELOsReprezentujacej>(this, "Skreśl: \"numer PESEL\"");
 }
 
+void TZAP3Old::InitializeChilds() {
+  TZAP3::InitializeChilds();
+  SetVersion("4");
+}
+
 void RejestrujZAP3(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.Rejestruj(FormularzKogoDataClass<TZAP3>());
+  if (!NowszeWydanieZAP3()) pRejestr.Rejestruj(FormularzKogoDataClass<TZAP3Old>());
 }
 
 }  // namespace calc

@@ -52,6 +52,8 @@ class TZAP3_Telefon : public TPFTekst {
   VAXO_NODE_CLASS(TZAP3_Telefon, TPFTekst)
  public:
   using TPFTekst::TPFTekst;
+  // The older edition prints sixteen boxes for the number.
+  int GetMaxLen() override;
 };
 
 class TZAP3_Fax : public TPFTekst3500 {
@@ -104,6 +106,14 @@ class TZAP3_KrajSiedzibyBanku : public TPFTekst3500 {
   void DoCheckErrors() override;
 };
 
+// The older edition asks for the bank's name beside its country.
+class TZAP3_NazwaBanku : public TPFTekst3500 {
+  VAXO_NODE_CLASS(TZAP3_NazwaBanku, TPFTekst3500)
+ public:
+  using TPFTekst3500::TPFTekst3500;
+  void DoCheckErrors() override;
+};
+
 class TZAP3_PosiadaczRachunku : public TPFTekst3500 {
   VAXO_NODE_CLASS(TZAP3_PosiadaczRachunku, TPFTekst3500)
  public:
@@ -115,7 +125,9 @@ class TZAP3_NumerIBAN : public TPFTekst3500 {
   VAXO_NODE_CLASS(TZAP3_NumerIBAN, TPFTekst3500)
  public:
   using TPFTekst3500::TPFTekst3500;
-  int GetMaxLen() override { return 26; }
+  // An IBAN has 26 characters; the older edition keeps the text field's
+  // own limit.
+  int GetMaxLen() override;
   // A number that checks once its blanks and dashes are gone is stored
   // without them; any other text as it was typed, so that the user sees
   // what the check rejects.
@@ -229,6 +241,9 @@ class TZAP3 : public TFormularzKogoData {
   // submitter does (the representative is struck out).
   bool SkreslonoSkladajacego();
   bool SkreslonoOsobeReprezentujaca();
+  // Any of the account's data other than the one asking is given: the
+  // bank's country and name, the holder, the IBAN, the SWIFT code.
+  bool PodanoDaneRachunku(const TFormNode* pPomin);
 
   TDaneIdentyfikacyjneOsobyFizycznejIAdresZamieszkania* DaneIdentyfikacyjneIAdres = nullptr;
   TZAP3_NrDokumentu* NrDokumentu = nullptr;
@@ -244,6 +259,9 @@ class TZAP3 : public TFormularzKogoData {
   TZAP3_AdresDoKorespondencji* ZAP3_AdresDoKorespondencji = nullptr;
   TZAP3_UtrataAktualnAdresDoKorespond* ZAP3_UtrataAktualnAdresDoKorespond = nullptr;
   TZAP3_KrajSiedzibyBanku* ZAP3_KrajSiedzibyBanku = nullptr;
+  // Only in the older edition; the parents' names, the NIP and the loss of
+  // the correspondence address only in the newer.
+  TZAP3_NazwaBanku* ZAP3_NazwaBanku = nullptr;
   TZAP3_PosiadaczRachunku* ZAP3_PosiadaczRachunku = nullptr;
   TZAP3_NumerIBAN* ZAP3_NumerIBAN = nullptr;
   TZAP3_KodSWIFT* ZAP3_KodSWIFT = nullptr;
@@ -260,7 +278,17 @@ class TZAP3 : public TFormularzKogoData {
   TZAP3_SkresleniePESELOsReprezentujacej* ZAP3_SkresleniePESELOsReprezentujacej = nullptr;
 };
 
-// Adds the ZAP-3 to the library's kinds (form_kinds.cpp).
+// The ZAP-3 of the edition before the year's, which last year's returns
+// may still carry; the same form under a class of its own.
+class TZAP3Old : public TZAP3 {
+  VAXO_NODE_CLASS(TZAP3Old, TZAP3)
+ public:
+  using TZAP3::TZAP3;
+  void InitializeChilds() override;
+};
+
+// Adds the ZAP-3 (and, in the library of the older edition, the TZAP3Old)
+// to the library's kinds (form_kinds.cpp).
 void RejestrujZAP3(TRejestrRodzajowFormularzy& pRejestr);
 
 }  // namespace calc

@@ -19,9 +19,14 @@ class TFormularz;
 
 const TMapaTransferu& MapaPIT36L();
 void TransferPIT36L(TFormularz* AForm, TDataTransferForm* AWrapper);
+// PIT-36L of 2017, numbered by the 2017 form.
+const TMapaTransferu& MapaPIT36L_2017();
 
 const TMapaTransferu& MapaPIT38();
 void TransferPIT38(TFormularz* AForm, TDataTransferForm* AWrapper);
+// PIT-38 of 2017: the taxpayer's post office at 19, every later position one
+// higher.
+const TMapaTransferu& MapaPIT38_2017();
 
 const TMapaTransferu& MapaPIT39();
 void TransferPIT39(TFormularz* AForm, TDataTransferForm* AWrapper);
@@ -37,15 +42,26 @@ void TransferPITCFC(TFormularz* AForm, TDataTransferForm* AWrapper);
 
 const TMapaTransferu& MapaPIT28();
 void TransferPIT28(TFormularz* AForm, TDataTransferForm* AWrapper);
+// PIT-28 of 2017: no rate of 12.5 %, the housing deductions as plain
+// positions, numbered by the 2017 form.
+const TMapaTransferu& MapaPIT28_2017();
 
 const TMapaTransferu& MapaPIT28A();
 void TransferPIT28A(TFormularz* AForm, TDataTransferForm* AWrapper);
+// PIT-28/A of 2017: no rate of 12.5 %.
+const TMapaTransferu& MapaPIT28A_2017();
 
 const TMapaTransferu& MapaPIT28B();
 void TransferPIT28B(TFormularz* AForm, TDataTransferForm* AWrapper);
 
 const TMapaTransferu& MapaZAP3();
 void TransferZAP3(TFormularz* AForm, TDataTransferForm* AWrapper);
+// The ZAP-3 of the 2017 library's edition, under its own root and under
+// the root of the edition before ("ZAP3Old."), which only the 2017 library
+// registers.
+const TMapaTransferu& MapaZAP3_2017();
+const TMapaTransferu& MapaZAP3Old();
+void TransferZAP3Old(TFormularz* AForm, TDataTransferForm* AWrapper);
 
 // Rows the maps above share, made once by each map that uses them.
 namespace wiersze_zeznan {

@@ -36,39 +36,52 @@ constexpr TAliasSciezki kAliasyWlasnePIT28A[] = {
 };
 constexpr auto kAliasyMapyPIT28A = PolaczAliasy(kAliasyWlasnePIT28A, kAliasyDanychOsoby);
 
-const TWierszeGenerowane& WierszePIT28A() {
-  static const TWierszeGenerowane wiersze([](TWierszeGenerowane& w) {
-    w.Dodaj(KratkaZPodpisem("101_1", "skr.1/1",
-                            "DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"));
-    w.Dodaj(KratkaZPodpisem("102_1", "skr.1/2",
-                            "DaneIdentyfikacyjneOsobyFizycznej.SkresleniePESEL.Logiczny"));
-    DodajNaglowekZalacznikaPIT28(w);
-    w.Dodaj(Pozycja(6, "PIT28A_Rodzaj.Tekst"));
-    w.Dodaj(Pozycja(7, "PIT28A_MiejsceProwadzenia.Tekst"));
-    int nr = 8;
-    for (const std::string s : kStawkiZalacznikowPIT28)
-      DodajPozycje(w, nr++, "PIT28A_PrzychDG" + s,
-                   {"PIT28A_pp1PrzychDG" + s + "Polska", "PIT28A_pp1PrzychDG" + s + "Zagranica",
-                    "PIT28A_pp2PrzychDG" + s + "Polska", "PIT28A_pp2PrzychDG" + s + "Zagranica"});
-    for (const std::string s : {"85", "125"})
+// The rows of PIT-28/A; the form of 2017 has no rate of 12.5 % (neither
+// rent nor art. 17 income), so its later positions are numbered lower.
+void DodajWierszePIT28A(TWierszeGenerowane& w, bool AZ125) {
+  w.Dodaj(KratkaZPodpisem("101_1", "skr.1/1",
+                          "DaneIdentyfikacyjneOsobyFizycznej.SkreslenieNIP.Logiczny"));
+  w.Dodaj(KratkaZPodpisem("102_1", "skr.1/2",
+                          "DaneIdentyfikacyjneOsobyFizycznej.SkresleniePESEL.Logiczny"));
+  DodajNaglowekZalacznikaPIT28(w);
+  w.Dodaj(Pozycja(6, "PIT28A_Rodzaj.Tekst"));
+  w.Dodaj(Pozycja(7, "PIT28A_MiejsceProwadzenia.Tekst"));
+  int nr = 8;
+  for (const std::string s : kStawkiZalacznikowPIT28)
+    DodajPozycje(w, nr++, "PIT28A_PrzychDG" + s,
+                 {"PIT28A_pp1PrzychDG" + s + "Polska", "PIT28A_pp1PrzychDG" + s + "Zagranica",
+                  "PIT28A_pp2PrzychDG" + s + "Polska", "PIT28A_pp2PrzychDG" + s + "Zagranica"});
+  for (const std::string s : {"85", "125"}) {
+    if (s == "125" && !AZ125) continue;
+    DodajPozycje(w, nr++, "PIT28A_PrzychNajem" + s,
+                 {"PIT28A_ppPrzychNajem" + s + "Polska", "PIT28A_ppPrzychNajem" + s + "Zagranica"});
+  }
+  DodajPozycje(w, nr++, "PIT28A_PrzychSprzedProdRosliZwierz20",
+               {"PIT28A_ppPrzychSprzedProdRosliZwierz20Polska",
+                "PIT28A_ppPrzychSprzedProdRosliZwierz20Zagranica"});
+  for (const std::string s : kStawkiArt17PIT28A) {
+    if (s == "125" && !AZ125) continue;
+    const std::string pole = "PIT28A_Przych" + s + "art17";
+    if (s == "85")
+      DodajPozycje(w, nr++, pole,
+                   {"PIT28A_ppPrzych85art17DGPolska", "PIT28A_ppPrzych85art17DGZagranica",
+                    "PIT28A_ppPrzych85art17NajemPolska", "PIT28A_ppPrzych85art17NajemZagranica"});
+    else
       DodajPozycje(
-          w, nr++, "PIT28A_PrzychNajem" + s,
-          {"PIT28A_ppPrzychNajem" + s + "Polska", "PIT28A_ppPrzychNajem" + s + "Zagranica"});
-    DodajPozycje(w, nr++, "PIT28A_PrzychSprzedProdRosliZwierz20",
-                 {"PIT28A_ppPrzychSprzedProdRosliZwierz20Polska",
-                  "PIT28A_ppPrzychSprzedProdRosliZwierz20Zagranica"});
-    for (const std::string s : kStawkiArt17PIT28A) {
-      const std::string pole = "PIT28A_Przych" + s + "art17";
-      if (s == "85")
-        DodajPozycje(w, nr++, pole,
-                     {"PIT28A_ppPrzych85art17DGPolska", "PIT28A_ppPrzych85art17DGZagranica",
-                      "PIT28A_ppPrzych85art17NajemPolska", "PIT28A_ppPrzych85art17NajemZagranica"});
-      else
-        DodajPozycje(
-            w, nr++, pole,
-            {"PIT28A_ppPrzych" + s + "art17Polska", "PIT28A_ppPrzych" + s + "art17Zagranica"});
-    }
-  });
+          w, nr++, pole,
+          {"PIT28A_ppPrzych" + s + "art17Polska", "PIT28A_ppPrzych" + s + "art17Zagranica"});
+  }
+}
+
+const TWierszeGenerowane& WierszePIT28A() {
+  static const TWierszeGenerowane wiersze(
+      [](TWierszeGenerowane& w) { DodajWierszePIT28A(w, true); });
+  return wiersze;
+}
+
+const TWierszeGenerowane& WierszePIT28A_2017() {
+  static const TWierszeGenerowane wiersze(
+      [](TWierszeGenerowane& w) { DodajWierszePIT28A(w, false); });
   return wiersze;
 }
 
@@ -135,6 +148,12 @@ const TMapaTransferu& MapaPIT28A() {
   return mapa;
 }
 
+const TMapaTransferu& MapaPIT28A_2017() {
+  static const TMapaTransferu mapa(
+      "TransferPIT28A", {{"PIT28A.", {WierszePIT28A_2017().Wiersze()}}}, kAliasyMapyPIT28A);
+  return mapa;
+}
+
 void TransferPIT28A(TFormularz* AForm, TDataTransferForm* AWrapper) {
   UruchomMapeZeznania(MapaPIT28A(), &TMapyZeznanRoku::PIT28A, AForm, AWrapper);
 }
@@ -153,6 +172,8 @@ namespace {
 
 const TRejestracjaMapy kRejestracjaMapyPIT28A(MapaPIT28A(), &TransferPIT28A);
 const TRejestracjaMapy kRejestracjaMapyPIT28B(MapaPIT28B(), &TransferPIT28B);
+// Made and checked when the library loads.
+const TMapaTransferu& kSprawdzonaMapaPIT28A_2017 = MapaPIT28A_2017();
 
 }  // namespace
 

@@ -220,7 +220,182 @@ const TWierszeGenerowane& WierszePIT36L() {
   return wiersze;
 }
 
+// The form of 2017 numbers its positions consecutively without the
+// positions 2018 added (the title strike-outs, 11b, 12.2, 23, 26, 30, 50, the
+// art. 30g tables, the PIT/MIT count, the KDR box and the successor's
+// signature); it has the business advances by month instead of the monthly
+// tables, the sum of the advances paid, and the PIT/TP count.
+std::span<const TAliasSciezki> AliasyMapyPIT36L_2017() {
+  static const std::vector<TAliasSciezki> aliasy = [] {
+    std::vector<TAliasSciezki> a(std::begin(kAliasyStalePIT36L), std::end(kAliasyStalePIT36L));
+    a.insert(a.end(), std::begin(kAliasyDanychOsoby), std::end(kAliasyDanychOsoby));
+    a.push_back({"PIT36L_ZaliczkaDG##", "TPIT36L_ZalArt44Ust1Pkt1>^TKwotaCNieujemna[##]"});
+    return a;
+  }();
+  return aliasy;
+}
+
+constexpr TWierszMapy kWierszePIT36LNaglowek2017[] = {
+    Pozycja(1, "DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"),
+    Alias("1", "NumerIdentPodatnika"),
+    Pozycja(600, "2. Nr dok", "NrDokumentu.Tekst"),
+    Pozycja(4, "Rok.Rok"),
+    Pozycja(5, "UrzadAdresowaniaZeznRocznPIT.Tekst"),
+    Alias("5", "UrzadSkarbowy"),
+    Kratka("6_1", "CelZlozenia.ZlozenieZeznania.Logiczny"),
+    Kratka("6_2", "CelZlozenia.KorektaZeznania.Logiczny"),
+};
+
+constexpr TWierszMapy kWierszePIT36LInformacje2017[] = {
+    Kratka("10_1", "PIT36L_InfDodatDokumentacjaArt25aUst1.Logiczny"),
+    Kratka("11_1", "PIT36L_InfDodat_5LatZwolnienieArt44Ust7a7f.Logiczny"),
+    Kratka("211_1", "11a_1", "PIT36L_InfDodatZwrotNiewykorzystOdliczArt26ea.Logiczny"),
+    Pozycja(12, "PIT36L_RokZwolnieniaArt44Ust7a.Rok"),
+};
+
+constexpr TWierszMapy kWierszePIT36LKosztyKwalifikowane2017[] = {
+    Pozycja(29, "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk.Kwota"),
+    Podpozycja("29", "29a",
+               "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk."
+               "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan.Wyliczeniowy"),
+    Kratka("1029_1", "29a_1",
+           "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk."
+           "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan.Tak.Logiczny"),
+    Kratka("1029_2", "29a_2",
+           "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk."
+           "PIT36L_OdliczZTytKosztKwalifikWRokuPodatk_DodatkDzialan.Nie.Logiczny"),
+    Pozycja(30, "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8.Kwota"),
+    Podpozycja("30", "30a",
+               "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8."
+               "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan.Wyliczeniowy"),
+    Kratka("1030_1", "30a_1",
+           "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8."
+           "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan.Tak.Logiczny"),
+    Kratka("1030_2", "30a_2",
+           "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8."
+           "PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8_DodatkDzialan.Nie.Logiczny"),
+};
+
+// 45: the relief of art. 27g; its manner of calculation is an option group
+// bound as the sub-position 45a, whose boxes take the group's number. Unlike
+// the 2018 table, the 2017 one names the option groups bound as
+// sub-positions (29a, 30a, 45a, 51a).
+constexpr TWierszMapy kWierszePIT36LUlga2017[] = {
+    Pozycja(45, "PIT36L_UlgaArt27g.Kwota"),
+    Podpozycja("45", "45a",
+               "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi.Wyliczeniowy"),
+    Kratka("1045_1", "45a_1",
+           "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi."
+           "UlgaAbolicyjnaObliczonaPrzezProgram.Logiczny"),
+    Kratka("1045_2", "45a_2",
+           "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi."
+           "UlgaAbolicyjnaObliczonaSamodzielnie.Logiczny"),
+    Podpozycja("45", "45b", "PIT36L_UlgaArt27g.PIT36L_ppSkladkSpolecznDotUlgArt27g.Kwota"),
+    Podpozycja("45", "45c", "PIT36L_UlgaArt27g.PIT36L_ppUlgaArt27g.Kwota"),
+};
+
+// 51: the sum of the advances the taxpayer paid, listed among its own
+// sub-positions, with the option group "51a" of whether 48 is carried.
+constexpr TWierszMapy kWierszePIT36LZaliczkiWplacone2017[] = {
+    Pozycja(51, "PIT36L_SumaZaliczekWplaconych.Kwota"),
+    SamaSiebie("51"),
+    Podpozycja(
+        "51", "51a",
+        "PIT36L_SumaZaliczekWplaconych.PIT36L_SumaZaliczekWplaconych_DodatkDzialan.Wyliczeniowy"),
+    Kratka(
+        "1051_1", "51a_1",
+        "PIT36L_SumaZaliczekWplaconych.PIT36L_SumaZaliczekWplaconych_DodatkDzialan.Tak.Logiczny"),
+    Kratka(
+        "1051_2", "51a_2",
+        "PIT36L_SumaZaliczekWplaconych.PIT36L_SumaZaliczekWplaconych_DodatkDzialan.Nie.Logiczny"),
+};
+
+const TWierszeGenerowane& WierszePIT36L_2017() {
+  static const TWierszeGenerowane wiersze([](TWierszeGenerowane& w) {
+    auto stale = [&w](std::span<const TWierszMapy> AWiersze) {
+      for (const TWierszMapy& wiersz : AWiersze) w.Dodaj(wiersz);
+    };
+    const std::string p = "PIT36L_";
+    stale(kWierszePIT36LNaglowek2017);
+    stale(kWierszeOsobyPodatnika);
+    stale(kWierszePIT36LInformacje2017);
+    DodajPozycje(w, 13, p + "PrzychDG",
+                 {p + "ppPrzychDG", p + "ppPrzychDGZZagr", p + "ppPrzychDGUtrataPrawIDoliczen"});
+    DodajPozycje(w, 14, p + "KosztyDG", {p + "ppKosztyDG", p + "ppKosztyDGZZagr"});
+    DodajPozycje(w, 15, p + "DochodDG");
+    DodajPozycje(w, 16, p + "StrataDG");
+    DodajPozycje(w, 17, p + "ZaliczkaDG", {p + "pp1ZaliczkaDG", p + "pp2ZaliczkaDG"});
+    DodajPozycje(w, 18, p + "PrzychDSPR",
+                 {p + "ppPrzychDSPR", p + "ppPrzychDSPRUtrataPrawIDoliczen"});
+    DodajPozycje(w, 19, p + "KosztyDSPR");
+    DodajPozycje(w, 20, p + "DochodDSPR");
+    DodajPozycje(w, 21, p + "StrataDSPR");
+    DodajPozycje(w, 22, p + "ZaliczkaDSPR");
+    // The sources of the losses, printed as 23.A above the losses.
+    w.Dodaj(Pozycja(223, "23.A", "PIT36L_StratyZLatUbieglych_zrodla.Tekst"));
+    DodajPozycje(w, 23, p + "StratyZLatUbieglych",
+                 {p + "ppStratyZLatUbieglychDG", p + "ppStratyZLatUbieglychDSPR"});
+    DodajPozycje(w, 24, p + "SkladkiZUS", {p + "pp1SkladkiZUS"});
+    DodajPozycje(w, 25, p + "ZagraniczneSkladkiZUS", {p + "ppZagraniczneSkladkiZUS"});
+    DodajPozycje(w, 26, p + "WplatyNaKontoIKZE", {p + "ppWplatyNaKontoIKZE"});
+    DodajPozycje(w, 27, p + "DochodPoOdliczeniach");
+    DodajPozycje(w, 28, p + "KwKosztKwalifikWykazNaPITBR");
+    stale(kWierszePIT36LKosztyKwalifikowane2017);
+    DodajPozycje(
+        w, 31, p + "OdliczeniaDoKtorychUtraconoPrawo",
+        {p + "ppOdliczeniaDoKtorychUtraconoPrawoDG", p + "ppOdliczeniaDoKtorychUtraconoPrawoDSPR"});
+    int nr = 32;
+    for (const char* pole :
+         {"ZwiekszeniePodstOpodatkowania", "ZmniejszenieStratyDG", "ZmniejszenieStratyDSPR",
+          "StrataDGPoZmniejszeniach", "StrataDSPRPoZmniejszeniach", "DochodDoOpodatkowania",
+          "PodstawaObliczeniaPodatku", "ObliczonyPodatek", "DoliczeniaDoPodatku"})
+      DodajPozycje(w, nr++, p + pole);
+    DodajPozycje(w, 41, p + "PodatekZaplaconyZaGranicaArt30cUst4i5",
+                 {p + "ppPodatekZaplaconyZaGranicaArt30cUst4i5"});
+    DodajPozycje(w, 42, p + "Podatek");
+    DodajPozycje(w, 43, p + "SkladkaZdrowotna", {p + "ppSkladkaZdrowotna"});
+    DodajPozycje(w, 44, p + "ZagranicznaSkladkaZdrowotna", {p + "ppZagranicznaSkladkaZdrowotna"});
+    stale(kWierszePIT36LUlga2017);
+    DodajPozycje(w, 46, p + "PodatekPoOdliczeniu");
+    DodajPozycje(w, 47, p + "PodatekNalezny");
+    w.Dodaj(Alias("47", "PodatekNalezny"));
+    DodajPozycje(w, 48, p + "SumaNaleznychZaliczekZaRok");
+    DodajPozycje(w, 49, p + "RoznicaPomPodatkiemNalASumaZaliczek");
+    DodajPozycje(w, 50, p + "RoznicaPomSumaZaliczekAPodatkiemNal");
+    stale(kWierszePIT36LZaliczkiWplacone2017);
+    DodajPozycje(w, 52, p + "ZryczPodDochArt29_30_30a",
+                 {p + "pp1ZryczPodDochArt29_30_30a", p + "pp2ZryczPodDochArt29_30_30a"});
+    DodajPozycje(w, 53, p + "ZryczPodObliczOdPrzychPozaRP",
+                 {p + "pp1ZryczPodObliczOdPrzychPozaRP", p + "pp2ZryczPodObliczOdPrzychPozaRP"});
+    DodajPozycje(
+        w, 54, p + "PodatekZaplZaGranicaArt30aUst9",
+        {p + "pp1PodatekZaplZaGranicaArt30aUst9", p + "pp2PodatekZaplZaGranicaArt30aUst9"});
+    DodajPozycje(w, 55, p + "RoznicaPomZryczPodatkiemAPodZaplZaGranica");
+    DodajPozycje(w, 56, p + "KwotaDoZaplaty");
+    DodajPozycje(w, 57, p + "Nadplata");
+    DodajMiesiace(w, 58, "PIT36L_Podatek", 1, 12);
+    DodajMiesiace(w, 70, "PIT36L_Odsetki", 1, 12);
+    DodajMiesiace(w, 82, "PIT36L_ZaliczkaDG", 1, 12);
+    DodajPozycje(w, 94, p + "DochPrzychWykazNaPodstArt45Ust3c");
+    DodajBlokOPP(w, 95, TBlokOPP::Pelny);
+    DodajPozycje(w, 99, p + "InneInformacje", {}, "Tekst");
+    nr = 100;
+    for (const char* pole : {"IloscPITB", "IloscPITZ", "IloscPITZG", "IloscPITBR", "IloscPITDS",
+                             "IloscSprOUstalaniuCeny", "IloscPITTP"})
+      DodajPozycje(w, nr++, p + pole, {}, "Liczba");
+    DodajPozycje(w, 107, p + "PodpisPodatnika", {}, "Tekst");
+    DodajPozycje(w, 108, p + "ImieINazwiskoPelnomocnika", {}, "Tekst");
+  });
+  return wiersze;
+}
+
 }  // namespace
+
+const TMapaTransferu& MapaPIT36L_2017() {
+  static const TMapaTransferu mapa(
+      "TransferPIT36L", {{"PIT36L.", {WierszePIT36L_2017().Wiersze()}}}, AliasyMapyPIT36L_2017());
+  return mapa;
+}
 
 const TMapaTransferu& MapaPIT36L() {
   static const TMapaTransferu mapa("TransferPIT36L", {{"PIT36L.", {WierszePIT36L().Wiersze()}}},
@@ -235,6 +410,8 @@ void TransferPIT36L(TFormularz* AForm, TDataTransferForm* AWrapper) {
 namespace {
 
 const TRejestracjaMapy kRejestracjaMapyPIT36L(MapaPIT36L(), &TransferPIT36L);
+// Made and checked when the library loads.
+const TMapaTransferu& kSprawdzonaMapaPIT36L_2017 = MapaPIT36L_2017();
 
 }  // namespace
 

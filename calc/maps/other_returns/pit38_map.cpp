@@ -2,6 +2,11 @@
 // table for it, so every caption is the map's own: a numbered position
 // reads as its number, a sub-position as its letter symbol, a strike-out
 // box as its given caption and any other box as its symbol.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
 #include "calc/maps/other_returns/other_returns_maps.h"
 #include "calc/transfer/wrappers/transfer_maps.h"
 
@@ -115,7 +120,66 @@ const TWierszeGenerowane& WierszePIT38() {
   return wiersze;
 }
 
+// The symbol AIle positions further on ("21a" to "22a"); a symbol that does
+// not begin with a number stays.
+std::string_view PrzesunietySymbolPIT38(TWierszeGenerowane& w, std::string_view ASymbol, int AIle) {
+  std::size_t cyfry = 0;
+  while (cyfry < ASymbol.size() && ASymbol[cyfry] >= '0' && ASymbol[cyfry] <= '9') ++cyfry;
+  if (cyfry == 0) return ASymbol;
+  const int numer = std::stoi(std::string(ASymbol.substr(0, cyfry)));
+  return w.Tekst(std::to_string(numer + AIle) + std::string(ASymbol.substr(cyfry)));
+}
+
+// The rows AIle positions further on, without the position table.
+void DodajPrzesunietePIT38(TWierszeGenerowane& w, std::span<const TWierszMapy> AWiersze, int AIle) {
+  for (const TWierszMapy& wiersz : AWiersze) {
+    switch (wiersz.Rodzaj) {
+      case TRodzajWierszaMapy::Pozycja:
+        w.Dodaj(
+            BezWiersza(Pozycja(static_cast<std::uint16_t>(wiersz.NrPola + AIle), wiersz.Sciezka)));
+        break;
+      case TRodzajWierszaMapy::Podpozycja:
+        w.Dodaj(
+            BezWiersza(Podpozycja(PrzesunietySymbolPIT38(w, wiersz.Rodzic, AIle),
+                                  PrzesunietySymbolPIT38(w, wiersz.Symbol, AIle), wiersz.Sciezka)));
+        break;
+      case TRodzajWierszaMapy::Alias:
+        w.Dodaj(Alias(PrzesunietySymbolPIT38(w, wiersz.Symbol, AIle), wiersz.Rodzic));
+        break;
+      default:
+        w.Dodaj(BezWiersza(wiersz));
+        break;
+    }
+  }
+}
+
+// The 2017 form prints the taxpayer's post office, which pushes every later
+// position one further.
+const TWierszeGenerowane& WierszePIT38_2017() {
+  static const TWierszeGenerowane wiersze([](TWierszeGenerowane& w) {
+    for (std::span<const TWierszMapy> czesc :
+         {std::span<const TWierszMapy>(kWierszePIT38Naglowek),
+          std::span<const TWierszMapy>(kWierszeOsobyPodatnika),
+          std::span<const TWierszMapy>(kWierszeAdresuPodatnika)})
+      for (const TWierszMapy& wiersz : czesc) w.Dodaj(BezWiersza(wiersz));
+    w.Dodaj(BezWiersza(Pozycja(19, "AdresOsobyFizycznej.Poczta.Tekst")));
+    w.Dodaj(Alias("19", "PocPodatnika"));
+    DodajPrzesunietePIT38(w, kWierszePIT38Podatek, 1);
+    DodajMiesiace(w, 39, "PIT38_Podatek", 1, 12, true);
+    DodajPrzesunietePIT38(w, kWierszePIT38Wykaz, 1);
+    DodajBlokOPP(w, 52, TBlokOPP::BezTablicy);
+    DodajPrzesunietePIT38(w, kWierszePIT38Zakonczenie, 1);
+  });
+  return wiersze;
+}
+
 }  // namespace
+
+const TMapaTransferu& MapaPIT38_2017() {
+  static const TMapaTransferu mapa("TransferPIT38", {{"PIT38.", {WierszePIT38_2017().Wiersze()}}},
+                                   kAliasyMapyPIT38);
+  return mapa;
+}
 
 const TMapaTransferu& MapaPIT38() {
   static const TMapaTransferu mapa("TransferPIT38", {{"PIT38.", {WierszePIT38().Wiersze()}}},
@@ -130,6 +194,8 @@ void TransferPIT38(TFormularz* AForm, TDataTransferForm* AWrapper) {
 namespace {
 
 const TRejestracjaMapy kRejestracjaMapyPIT38(MapaPIT38(), &TransferPIT38);
+// Made and checked when the library loads.
+const TMapaTransferu& kSprawdzonaMapaPIT38_2017 = MapaPIT38_2017();
 
 }  // namespace
 

@@ -64,12 +64,16 @@ constexpr TWierszMapy kWierszeZAP3Zakonczenie[] = {
     KratkaZPodpisem("111_1", "skr.44/2", "ZAP3_SkresleniePodpisOsReprezentujSklad.Logiczny"),
 };
 
-// An address of nine positions from AOd, the post code before the town.
-void DodajAdresZAP3(TWierszeGenerowane& AWiersze, std::uint16_t AOd, std::string_view AAdres) {
+// An address of nine positions from AOd, the post code before the town;
+// the older edition adds the post office as a tenth.
+void DodajAdresZAP3(TWierszeGenerowane& AWiersze, std::uint16_t AOd, std::string_view AAdres,
+                    bool AZPoczta = false) {
   std::uint16_t numer = AOd;
   for (const char* pole : {"Kraj", "Wojewodztwo", "Powiat", "Gmina", "Ulica", "NrDomu", "NrLokalu",
                            "KodPocztowy", "Miejscowosc"})
     AWiersze.Dodaj(Pozycja(numer++, AWiersze.Tekst(std::string(AAdres) + "." + pole + ".Tekst")));
+  if (AZPoczta)
+    AWiersze.Dodaj(Pozycja(numer, AWiersze.Tekst(std::string(AAdres) + ".Poczta.Tekst")));
 }
 
 const TWierszeGenerowane& WierszeZAP3() {
@@ -83,7 +87,72 @@ const TWierszeGenerowane& WierszeZAP3() {
   return wiersze;
 }
 
+// The older edition: no parents' names, NIP or loss of the correspondence
+// address, both addresses with their post office, the bank's name, and the
+// SWIFT code printed as 35a of the account number.
+constexpr TWierszMapy kWierszeZAP3Naglowek2017[] = {
+    Pozycja(1, "DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"),
+    Pozycja(600, "2. Nr dok", "NrDokumentu.Tekst"),
+    Pozycja(4, "NaczelnikAdresowaniaZgloszenia.Tekst"),
+    Pozycja(5, "DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+    Pozycja(6, "DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
+};
+
+constexpr TWierszMapy kWierszeZAP3Kontakt2017[] = {
+    Pozycja(17, "ZAP3_Telefon.Tekst"),
+    Pozycja(18, "ZAP3_Fax.Tekst"),
+    Pozycja(19, "ZAP3_Email.Tekst"),
+    Pozycja(20, "ZAP3_AdresElektroniczny.Tekst"),
+    Kratka("21_1", "ZAP3_RezygnacjaZAdresElektroniczny.Logiczny"),
+};
+
+constexpr TWierszMapy kWierszeZAP3Zakonczenie2017[] = {
+    Pozycja(32, "ZAP3_KrajSiedzibyBanku.Tekst"),
+    Pozycja(33, "ZAP3_NazwaBanku.Tekst"),
+    Pozycja(34, "ZAP3_PosiadaczRachunku.Tekst"),
+    Pozycja(35, "ZAP3_NumerIBAN.Tekst"),
+    Pozycja(99, "35a", "ZAP3_KodSWIFT.Tekst"),
+    Kratka("36_1", "ZAP3_RezygnacjaZwrotNadplatyPodatku.Logiczny"),
+    Pozycja(37, "ZAP3_ImieOsReprezentujacej.Tekst"),
+    Pozycja(38, "ZAP3_NazwiskoOsReprezentujacej.Tekst"),
+    KratkaZPodpisem("100_1", "skr.39/1", "ZAP3_SkreslenieNIPOsReprezentujacej.Logiczny"),
+    KratkaZPodpisem("101_1", "skr.39/2", "ZAP3_SkresleniePESELOsReprezentujacej.Logiczny"),
+    Pozycja(39, "ZAP3_NumerIDOsReprezentujacej.Tekst"),
+    Pozycja(40, "ZAP3_AdresOsReprezentujacej.Tekst"),
+    Pozycja(41, "ZAP3_DataWypZgloszenia.Data"),
+    Pozycja(42, "ZAP3_Podpis.Tekst"),
+    KratkaZPodpisem("110_1", "skr.42/1", "ZAP3_SkresleniePodpisSkladajacego.Logiczny"),
+    KratkaZPodpisem("111_1", "skr.42/2", "ZAP3_SkresleniePodpisOsReprezentujSklad.Logiczny"),
+};
+
+const TWierszeGenerowane& WierszeZAP3_2017() {
+  static const TWierszeGenerowane wiersze([](TWierszeGenerowane& w) {
+    for (const TWierszMapy& wiersz : kWierszeZAP3Naglowek2017) w.Dodaj(wiersz);
+    DodajAdresZAP3(w, 7, "AdresOsobyFizycznej", true);
+    for (const TWierszMapy& wiersz : kWierszeZAP3Kontakt2017) w.Dodaj(wiersz);
+    DodajAdresZAP3(w, 22, "ZAP3_AdresDoKorespondencji", true);
+    for (const TWierszMapy& wiersz : kWierszeZAP3Zakonczenie2017) w.Dodaj(wiersz);
+  });
+  return wiersze;
+}
+
 }  // namespace
+
+const TMapaTransferu& MapaZAP3_2017() {
+  static const TMapaTransferu mapa("TransferZAP3", {{"ZAP3.", {WierszeZAP3_2017().Wiersze()}}},
+                                   kAliasyMapyZAP3);
+  return mapa;
+}
+
+const TMapaTransferu& MapaZAP3Old() {
+  static const TMapaTransferu mapa("TransferZAP3Old",
+                                   {{"ZAP3Old.", {WierszeZAP3_2017().Wiersze()}}}, kAliasyMapyZAP3);
+  return mapa;
+}
+
+void TransferZAP3Old(TFormularz* AForm, TDataTransferForm* AWrapper) {
+  MapaZAP3Old().Uruchom(0, AForm, AWrapper, false);
+}
 
 const TMapaTransferu& MapaZAP3() {
   static const TMapaTransferu mapa("TransferZAP3", {{"ZAP3.", {WierszeZAP3().Wiersze()}}},
@@ -98,6 +167,8 @@ void TransferZAP3(TFormularz* AForm, TDataTransferForm* AWrapper) {
 namespace {
 
 const TRejestracjaMapy kRejestracjaMapyZAP3(MapaZAP3(), &TransferZAP3);
+// Made and checked when the library loads.
+const TMapaTransferu& kSprawdzonaMapaZAP3_2017 = MapaZAP3_2017();
 
 }  // namespace
 

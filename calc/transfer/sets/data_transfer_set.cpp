@@ -56,6 +56,7 @@ constexpr std::array<TOpisPozycji, kPozycjeZestawu> kOpisyPozycji = {{
     {TRodzajFormularzaZestawu::PIT8C, "9", true},
     {TRodzajFormularzaZestawu::PITOPBIS, "", false},
     {TRodzajFormularzaZestawu::PITWZ, "", false},
+    {TRodzajFormularzaZestawu::ZAP3Old, "", true},
 }};
 
 const TOpisPozycji& OpisPozycjiZestawu(TPozycjaZestawu APozycja) {
@@ -418,6 +419,8 @@ TDataTransferForm_* TDataTransferSet::GetPojedynczy(TPozycjaZestawu APozycja,
     return nullptr;
   }
   if (APozycja == P::NIP7 && !ThisYear().FormularzNIP7) return nullptr;
+  // Only the library of the older ZAP-3 edition knows a ZAP-3 older still.
+  if (APozycja == P::ZAP3Old && ThisYear().ZAP3ZImionamiRodzicowINIP) return nullptr;
   if (lista.empty()) {
     const TRodzajFormularzaZestawu rodzaj = OpisPozycjiZestawu(APozycja).Rodzaj;
     TDataTransferForm_* wrapper = nullptr;

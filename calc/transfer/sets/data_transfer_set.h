@@ -55,8 +55,9 @@ enum class TPozycjaZestawu : std::uint8_t {
   PIT8C_9,
   PITOPBIS,
   PITWZ,
+  ZAP3Old,
 };
-inline constexpr std::size_t kPozycjeZestawu = 24;
+inline constexpr std::size_t kPozycjeZestawu = 25;
 
 class TDataTransferSet : public TCustomDataTransferSet {
  public:
@@ -96,9 +97,14 @@ class TDataTransferSet : public TCustomDataTransferSet {
   TDataTransferPITSkala* GetPITSkala(vaxo::TKogoDanePIT Kogo, bool CreateNew,
                                      vaxo::TPITSkalaRodzajPowiazan RodzajPowiazan);
   // A getter of one form per person (PIT-36L, PIT-38, PIT-39, PIT-28,
-  // PIT-16A, PIT-19A, ZAP-3, NIP-7).
+  // PIT-16A, PIT-19A, ZAP-3, NIP-7, the ZAP-3 of the older edition).
   TDataTransferForm_* GetPojedynczy(TPozycjaZestawu APozycja, vaxo::TKogoDanePIT Kogo,
                                     bool CreateNew);
+  // The person's ZAP-3 of the edition before the year's (TZAP3Old, wrapped
+  // as TDataTransferZAP3Old); nullptr in a library without that edition.
+  TDataTransferForm_* GetZAP3Old(vaxo::TKogoDanePIT Kogo, bool CreateNew) {
+    return GetPojedynczy(TPozycjaZestawu::ZAP3Old, Kogo, CreateNew);
+  }
   // A getter of indexed forms, per person or of the set (the person is then
   // not read).
   TDataTransferForm_* GetIndeksowany(TPozycjaZestawu APozycja, vaxo::TKogoDanePIT Kogo,

@@ -78,6 +78,14 @@ VAXO_HOLDER_WRAPPER(TDataTransferPIT11)
 VAXO_HOLDER_WRAPPER(TDataTransferNIP7)
 #undef VAXO_HOLDER_WRAPPER
 
+// The ZAP-3 of the edition before the year's: the same wrapper under a name
+// of its own.
+class TDataTransferZAP3Old : public TDataTransferZAP3 {
+ public:
+  using TDataTransferZAP3::TDataTransferZAP3;
+  std::string_view ClassName() const noexcept override { return "TDataTransferZAP3Old"; }
+};
+
 // The new PIT/TP: its continuation pages, ORD-ZU and receipts.
 class TDataTransferPITTPNew : public TDataTransferForm_ {
  public:

@@ -15,7 +15,7 @@ namespace calc {
 namespace {
 
 // Indexed by TRodzajFormularzaZestawu.
-const std::array<TOpisFormularzaZestawu, 20> kOpisyFormularzyZestawu = {{
+const std::array<TOpisFormularzaZestawu, 21> kOpisyFormularzyZestawu = {{
     {"TPITSkala", "TransferPITSkala", "PIT-36/PIT-37", &NewDataTransferPITSkala},
     {"TPIT36L", "TransferPIT36L", "PIT-36L", &NewDataTransferPIT36L},
     {"TPIT38", "TransferPIT38", "PIT-38", &NewDataTransferPIT38},
@@ -36,6 +36,7 @@ const std::array<TOpisFormularzaZestawu, 20> kOpisyFormularzyZestawu = {{
     {"", "TransferUPOA", "UPO-A", &NewDataTransferUPOA},
     {"", "TransferPITOPBIS", "PIT-OP bis", &NewDataTransferPITOPBIS},
     {"", "TransferPITWZ", "PIT-WZ", &NewDataTransferPITWZ},
+    {"TZAP3Old", "TransferZAP3Old", "ZAP-3", &NewDataTransferZAP3Old},
 }};
 
 }  // namespace

@@ -36,6 +36,8 @@ enum class TRodzajFormularzaZestawu : std::uint8_t {
   UPOA,
   PITOPBIS,
   PITWZ,
+  // The ZAP-3 of the edition before the year's (the 2017 library only).
+  ZAP3Old,
 };
 
 struct TOpisFormularzaZestawu {

@@ -274,6 +274,12 @@ TDataTransferForm_* NewDataTransferZAP3(TWrapperParent AParent, TFormularz* AFor
       AParent, AIndex, AForm);
 }
 
+TDataTransferForm_* NewDataTransferZAP3Old(TWrapperParent AParent, TFormularz* AForm,
+                                           std::int32_t AIndex) {
+  return NewTransferObject<TFormBinding<TDataTransferZAP3Old, TZAP3Facade<TDataTransferZAP3Old>>>(
+      AParent, AIndex, AForm);
+}
+
 TDataTransferForm_* NewDataTransferSSER(TWrapperParent AParent, TFormularz* AForm,
                                         std::int32_t AIndex) {
   return NewTransferObject<TFormBinding<TDataTransferSSER, TSSERFacade<TDataTransferSSER>>>(

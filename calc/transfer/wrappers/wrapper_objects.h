@@ -91,6 +91,8 @@ TDataTransferForm_* NewDataTransferPITCFC(TWrapperParent AParent, TFormularz* AF
                                           std::int32_t AIndex);
 TDataTransferForm_* NewDataTransferZAP3(TWrapperParent AParent, TFormularz* AForm,
                                         std::int32_t AIndex);
+TDataTransferForm_* NewDataTransferZAP3Old(TWrapperParent AParent, TFormularz* AForm,
+                                           std::int32_t AIndex);
 TDataTransferForm_* NewDataTransferSSER(TWrapperParent AParent, TFormularz* AForm,
                                         std::int32_t AIndex);
 

@@ -7,10 +7,13 @@
 // spouse's post office (23 and 36) that the 2017 returns still print; the
 // amounts carried forward, which the 2017 returns do not print, have numbers
 // of their own above the printed ones. Positions not listed here are not
-// shown on the 2017 forms.
+// shown on the 2017 forms. The 2017 PIT-28, PIT-28/A, PIT-36L, PIT-38 and
+// ZAP-3 have full maps of their own beside the 2018 ones
+// (calc/maps/other_returns/), which this file names as the year's.
 #include <string>
 
 #include "calc/maps/maps.h"
+#include "calc/maps/other_returns/other_returns_maps.h"
 
 namespace calc {
 
@@ -115,10 +118,20 @@ const TMapaTransferu& MapaPITO2017() {
 const TMapaTransferu& kSprawdzonaMapaPITSkali2017 = MapaPITSkali2017();
 const TMapaTransferu& kSprawdzonaMapaPITO2017 = MapaPITO2017();
 
+// Last year's returns may carry the ZAP-3 of the edition before 2017's.
+const TRejestracjaMapy kRejestracjaMapyZAP3Old(MapaZAP3Old(), &TransferZAP3Old);
+
 }  // namespace
 
 const TMapyZeznanRoku* MapyZeznanRoku() {
-  static const TMapyZeznanRoku mapy{&MapaPITSkali2017(), &MapaPITO2017()};
+  static const TMapyZeznanRoku mapy{.PITSkala = &MapaPITSkali2017(),
+                                    .PITO = &MapaPITO2017(),
+                                    .PIT28 = &MapaPIT28_2017(),
+                                    .PIT28A = &MapaPIT28A_2017(),
+                                    .PIT36L = &MapaPIT36L_2017(),
+                                    .PIT38 = &MapaPIT38_2017(),
+                                    .ZAP3 = &MapaZAP3_2017(),
+                                    .ZAP3Old = &MapaZAP3Old()};
   return &mapy;
 }
 

@@ -266,6 +266,30 @@ TEST_F(Import2017Window, SeparatePit36WithPitDPutBothPersonsHousingAmountsIntoTh
                                   u"małżonka.")}));
 }
 
+TEST_F(Import2017Window, LastYearsPit36LAndPit28AskForThePitDAndThePitBRTheirAmountsNeed) {
+  OpenPit37(trPodatnika);
+  const QString file = InDocs(QStringLiteral(u"Wójcik.Vaxo2017NG"));
+  last_year_files::Save2017(file, last_year_files::Pit36LPit38Pit28OfATaxpayerAlone());
+  ChooseIntoOpenSet(file, nullptr);
+  ASSERT_TRUE(Run());
+  EXPECT_FALSE(last_year_files::LastYearLibraryHeld());
+  EXPECT_EQ(ProgramMainWindow(), window.get());
+  EXPECT_EQ(Symbols(Frame()), QStringList({QStringLiteral("PIT37_25")}));
+  const QStringList report = RaportLines();
+  const qsizetype moved = report.indexOf(QStringLiteral("Przeniesiono dane identyfikacyjne:"));
+  ASSERT_GE(moved, 0) << report.join(u'\n').toStdString();
+  EXPECT_EQ(report.mid(moved + 1, 3), QStringList({QStringLiteral("02070803628;5260250274"),
+                                                   QStringLiteral(u"Urząd Skarbowy Łódź-Bałuty"),
+                                                   QStringLiteral(u"Wójcik")}));
+  // The PIT-28's housing amounts wait for a PIT/D, the PIT-36L's research
+  // costs for the taxpayer's PIT/BR.
+  EXPECT_EQ(Boxes(),
+            QStringList({QStringLiteral(u"Są kwoty do przeniesienia. Jeśli odliczasz wydatki "
+                                        u"mieszkaniowe dołącz załącznik PIT/D i ponów import."),
+                         QStringLiteral(u"Jest kwota do przeniesienia z tytułu PIT/BR. Dołącz "
+                                        u"PIT/BR podatnika.")}));
+}
+
 // Each option moves last year's persons in the open set: the identifiers
 // the open PIT-37 holds afterwards. The open set of spouses is itself last
 // year's joint return (44051401458 and 46021207643) imported before; the

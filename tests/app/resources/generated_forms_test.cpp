@@ -3,7 +3,9 @@
 // definition into the layout engine without an error; every box lies
 // inside the page margins, no two boxes overlap and every caption fits its
 // box in a font of at least 6 pt; a filled form prints each value on the
-// page of its position. With VAXO_FORM_PNG_DIR set, the render test also
+// page of its position; on paper, as the layout engine draws it, the boxes
+// and the texts keep the margins and clear of each other, the texts at 6 pt
+// at least. With VAXO_FORM_PNG_DIR set, the render test also
 // writes every page, as the page panel and as the layout engine draw it.
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <map>
 
@@ -201,37 +204,214 @@ QString PrintToPdf(const QString& stem, const QString& fields, const QString& fi
   return pdf->LastFileName();
 }
 
-TEST_F(GeneratedForms, FilledAmountsOfPITDAndPIT37PrintOnThePagesOfTheirPositions) {
-  QStringList stems = Stems().filter(QRegularExpression(QStringLiteral("^(PITD|PIT37)_\\d+$")));
-  ASSERT_EQ(stems.size(), 2) << stems.join(u' ').toStdString();
-  for (const QString& stem : stems) {
+// --- on paper ------------------------------------------------------------------------------
+
+// A box of a print definition as the layout engine places it, in 0.01 mm
+// on its page (from 1): a row of character cells, the frame of a value, a
+// check box. The strikes of a caption's words are left out: they are drawn
+// through their words on purpose.
+struct TPaperBox {
+  int page = 0;
+  QRect r;
+  QString name;
+};
+
+// Reads the print definition's pages, graphics and fields as written.
+std::vector<TPaperBox> PaperBoxes(const QString& stem) {
+  QString text = PrintDefinitionText(stem).first();
+  struct TGraphic {
+    int page = 0;
+    QString tag, xy, r, rc, figure;
+  };
+  std::map<QString, TGraphic> graphics;
+  std::map<QString, bool> strikeFigure;             // figure id -> only horizontal lines
+  std::vector<std::pair<QString, QString>> fields;  // symbol, graphic id
+  QXmlStreamReader xml(text);
+  int page = 0, pdDepth = -1, depth = 0, fdDepth = -1, fieldsDepth = -1;
+  QString current, figure, field, fieldSymbol, fieldGraphic;
+  while (!xml.atEnd()) {
+    const auto token = xml.readNext();
+    if (token == QXmlStreamReader::StartElement) {
+      const QString tag = xml.name().toString();
+      ++depth;
+      const QString id = xml.attributes().value(QStringLiteral("ID")).toString();
+      if (tag == QStringLiteral("PD")) {
+        ++page;
+        pdDepth = depth;
+      } else if (tag == QStringLiteral("FD")) {
+        fdDepth = depth;
+        figure = id;
+        strikeFigure[figure] = true;
+      } else if (tag == QStringLiteral("FIELDSDEF")) {
+        fieldsDepth = depth;
+      } else if (pdDepth >= 0 && depth == pdDepth + 1 && !id.isEmpty()) {
+        current = id;
+        graphics[id] = {page, tag, {}, {}, {}, {}};
+      } else if (fieldsDepth >= 0 && depth == fieldsDepth + 1) {
+        fieldSymbol.clear();
+        fieldGraphic.clear();
+      } else if (fdDepth >= 0 && tag == QStringLiteral("XY")) {
+        const QStringList v =
+            xml.readElementText(QXmlStreamReader::IncludeChildElements).split(u',');
+        --depth;
+        if (v.size() != 4 || v[1] != v[3]) strikeFigure[figure] = false;
+      } else if (fieldsDepth >= 0 && depth == fieldsDepth + 2) {
+        const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        --depth;
+        if (tag == QStringLiteral("S")) fieldSymbol = value;
+        if (tag == QStringLiteral("GID")) fieldGraphic = value;
+      } else if (!current.isEmpty() && depth == pdDepth + 2) {
+        const QString value = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        --depth;
+        TGraphic& g = graphics[current];
+        if (tag == QStringLiteral("XY")) g.xy = value;
+        if (tag == QStringLiteral("R")) g.r = value;
+        if (tag == QStringLiteral("RC")) g.rc = value;
+        if (tag == QStringLiteral("E")) g.figure = value;
+      }
+    } else if (token == QXmlStreamReader::EndElement) {
+      if (depth == pdDepth) pdDepth = -1;
+      if (depth == fdDepth) fdDepth = -1;
+      if (depth == fieldsDepth) fieldsDepth = -1;
+      if (fieldsDepth >= 0 && depth == fieldsDepth + 1 && !fieldGraphic.isEmpty())
+        fields.push_back({fieldSymbol, fieldGraphic});
+      if (pdDepth >= 0 && depth == pdDepth + 1) current.clear();
+      --depth;
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << stem.toStdString() << ": " << xml.errorString().toStdString();
+  const auto rect = [](const QString& ltrb) {
+    const QStringList v = ltrb.split(u',');
+    return v.size() == 4 ? QRect(QPoint(v[0].toInt(), v[1].toInt()),
+                                 QPoint(v[2].toInt() - 1, v[3].toInt() - 1))
+                         : QRect();
+  };
+  std::vector<TPaperBox> boxes;
+  for (const auto& [symbol, id] : fields) {
+    const auto it = graphics.find(id);
+    EXPECT_NE(it, graphics.end()) << stem.toStdString() << " " << symbol.toStdString();
+    if (it == graphics.end()) continue;
+    const TGraphic& g = it->second;
+    QRect r;
+    if (g.tag == QStringLiteral("CL")) {
+      // The cell's width and height, then the top left of every cell.
+      const QStringList v = g.xy.split(u',');
+      for (int i = 2; i + 1 < v.size(); i += 2)
+        r |= QRect(v[i].toInt(), v[i + 1].toInt(), v[0].toInt(), v[1].toInt());
+    } else if (g.tag == QStringLiteral("DW")) {
+      if (strikeFigure[g.figure]) continue;
+      r = rect(g.rc);
+    } else {
+      r = rect(g.r);
+    }
+    EXPECT_FALSE(r.isEmpty()) << stem.toStdString() << " " << symbol.toStdString();
+    boxes.push_back({g.page, r, stem + QStringLiteral(" page %1 ").arg(g.page) + symbol});
+  }
+  return boxes;
+}
+
+// A word's box in 0.01 mm, a little inside the glyphs' own box (pdftotext
+// gives each glyph its whole cell, ascent to descent).
+QRectF WordRect(const Word& w) {
+  const double u = 2540.0 / 72.0;
+  return QRectF(QPointF(w.xMin * u, w.yMin * u), QPointF(w.xMax * u, w.yMax * u))
+      .adjusted(5, 5, -5, -5);
+}
+
+TEST_F(GeneratedForms, OnPaperBoxesAndTheDrawnTextsLieInsideTheMarginsApartAtSixPoints) {
+  // The texts as the layout engine draws them, read back from its PDF:
+  // inside the margins, at least 6 pt, clear of every box and of every
+  // other text; the boxes inside the margins and apart.
+  for (const QString& stem : Stems()) {
     SCOPED_TRACE(stem.toStdString());
     TFormulData doc;
     doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
-    // Every printed amount gets its own number of złoty: 100 + its field
-    // number, and 37 grosze ("110,37" for field 10).
-    QString fields;
-    std::map<QString, int> expected;
-    for (int i = 0; i < doc.Elements().Count(); ++i) {
-      auto* f = dynamic_cast<TSourceField*>(doc.Elements().GetSource(i));
-      if (!f || f->Hidden || f->FieldType() != dt_Currency || f->Decimal != 2) continue;
-      const int n = f->Symbol().toInt();
-      fields += Amount(f->Symbol(), QStringLiteral("%1.37").arg(100 + n));
-      expected[QStringLiteral("%1,37").arg(100 + n)] = f->PageNum;
+    const std::vector<TPaperBox> boxes = PaperBoxes(stem);
+    ASSERT_FALSE(boxes.empty());
+    std::map<int, std::vector<const TPaperBox*>> byPage;
+    for (const TPaperBox& b : boxes) {
+      EXPECT_TRUE(b.r.left() >= kMargin * 10 && b.r.top() >= kMargin * 10 &&
+                  b.r.right() <= (kPageWidth - kMargin) * 10 &&
+                  b.r.bottom() <= (kPageHeight - kMargin) * 10)
+          << b.name.toStdString();
+      for (const TPaperBox* other : byPage[b.page])
+        EXPECT_FALSE(other->r.intersects(b.r))
+            << b.name.toStdString() << " overlaps " << other->name.toStdString();
+      byPage[b.page].push_back(&b);
     }
-    ASSERT_GT(expected.size(), 5u);
     QTemporaryDir dir;
     const QString file =
-        PrintToPdf(stem, fields, dir.filePath(stem + QStringLiteral(".pdf")), doc.PageCount());
-    ASSERT_TRUE(QFile::exists(file));
-    EXPECT_EQ(PdfPageCount(file), doc.PageCount());
+        PrintToPdf(stem, {}, dir.filePath(stem + QStringLiteral(".pdf")), doc.PageCount());
     const std::vector<Word> words = PdfWords(file);
-    for (const auto& [text, page] : expected) {
-      const Word* w = FindWord(words, text);
-      ASSERT_NE(w, nullptr) << text.toStdString();
-      EXPECT_EQ(w->page, page) << text.toStdString();
+    ASSERT_GT(words.size(), 20u);
+    // Arial's cell, ascent to descent, is 1.117 em; 6 pt less a rounding.
+    constexpr double kSixPointCell = 6.0 * 1.117 - 0.1;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+      const Word& w = words[i];
+      const QString name = QStringLiteral("page %1 \"%2\"").arg(w.page).arg(w.text);
+      const QRectF r = WordRect(w);
+      EXPECT_GE(w.yMax - w.yMin, kSixPointCell) << name.toStdString();
+      EXPECT_TRUE(r.left() >= kMargin * 10 && r.top() >= kMargin * 10 &&
+                  r.right() <= (kPageWidth - kMargin) * 10 &&
+                  r.bottom() <= (kPageHeight - kMargin) * 10)
+          << name.toStdString();
+      for (const TPaperBox* b : byPage[w.page])
+        EXPECT_FALSE(r.intersects(QRectF(b->r)))
+            << name.toStdString() << " on " << b->name.toStdString();
+      for (std::size_t k = i + 1; k < words.size(); ++k)
+        if (words[k].page == w.page && r.intersects(WordRect(words[k])))
+          ADD_FAILURE() << name.toStdString() << " overlaps \"" << words[k].text.toStdString()
+                        << "\"";
     }
   }
+}
+
+// Fills every printed amount of a generated form with a number of złoty of
+// its own, 100 + its field number, and 37 grosze ("110,37" for field 10),
+// prints the form and finds each on the page of its position.
+void ExpectAmountsOnTheirPages(const QString& stem) {
+  SCOPED_TRACE(stem.toStdString());
+  TFormulData doc;
+  doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+  QString fields;
+  std::map<QString, int> expected;
+  for (int i = 0; i < doc.Elements().Count(); ++i) {
+    auto* f = dynamic_cast<TSourceField*>(doc.Elements().GetSource(i));
+    if (!f || f->Hidden || f->FieldType() != dt_Currency || f->Decimal != 2) continue;
+    const int n = f->Symbol().toInt();
+    fields += Amount(f->Symbol(), QStringLiteral("%1.37").arg(100 + n));
+    expected[QStringLiteral("%1,37").arg(100 + n)] = f->PageNum;
+  }
+  ASSERT_GT(expected.size(), 5u);
+  QTemporaryDir dir;
+  const QString file =
+      PrintToPdf(stem, fields, dir.filePath(stem + QStringLiteral(".pdf")), doc.PageCount());
+  ASSERT_TRUE(QFile::exists(file));
+  EXPECT_EQ(PdfPageCount(file), doc.PageCount());
+  const std::vector<Word> words = PdfWords(file);
+  for (const auto& [text, page] : expected) {
+    const Word* w = FindWord(words, text);
+    ASSERT_NE(w, nullptr) << text.toStdString();
+    EXPECT_EQ(w->page, page) << text.toStdString();
+  }
+}
+
+TEST_F(GeneratedForms, FilledAmountsPrintOnThePagesOfTheirPositions) {
+  // PIT/D and PIT-37, the lump-sum and flat-rate returns, whose positions
+  // run over four pages each, PIT/CFC and the health declarations.
+  for (const char* stem :
+       {"PITD_27", "PIT37_25", "P28_21", "P36L_15", "PCFC_2", "PIT16A_9B", "PIT19A_8B"}) {
+    ASSERT_TRUE(Stems().contains(QString::fromLatin1(stem))) << stem;
+    ExpectAmountsOnTheirPages(QString::fromLatin1(stem));
+  }
+}
+
+TEST_F(GeneratedForms, FilledAmountsOfTheBusinessAnnexesPrintOnThePagesOfTheirPositions) {
+  // The annexes whose amounts a PIT-36 takes, each over more than one page
+  // or with amounts in repeated blocks.
+  for (const char* stem : {"PITB_16", "PITZ_7", "PITZG_6", "PITBR_3", "PITM_7C", "PITDS_3",
+                           "PITMIT_1", "SSER_5A", "SERA_3A"})
+    ExpectAmountsOnTheirPages(QString::fromLatin1(stem));
 }
 
 // The place of a printed position of a project, in 0.1 mm on its page.
@@ -518,6 +698,9 @@ QStringList PrintedSymbols(const QString& stem) {
 // sub-positions numbered from 1000 on) and the values kept without a place
 // on paper stay in the form document and out of the print definition.
 TEST_F(GeneratedForms, TheProgramsOwnPositionsStayInTheDocumentAndOffThePaper) {
+  // Some forms have none (ORD-ZU, SPR/MT, the receipts): the forms together
+  // must have some, and the returns have theirs (below).
+  int keptInAll = 0;
   for (const QString& stem : Stems()) {
     SCOPED_TRACE(stem.toStdString());
     TFormulData doc;
@@ -536,8 +719,13 @@ TEST_F(GeneratedForms, TheProgramsOwnPositionsStayInTheDocumentAndOffThePaper) {
       EXPECT_FALSE(printed.contains(e->Symbol() + u'/' + e->SubSymbol))
           << e->Symbol().toStdString();
     }
-    EXPECT_GT(kept, 0);
+    keptInAll += kept;
+    // A return always has its document number and sub-positions.
+    if (stem.startsWith(QStringLiteral("PIT3"))) {
+      EXPECT_GT(kept, 0);
+    }
   }
+  EXPECT_GT(keptInAll, 0);
   // PIT-37: the NIP/PESEL strike-outs 201 to 204, the employment groups of
   // 36 (36b: field 2036) and the taxpayer's marital box (11a: 1011) are
   // check boxes of the document; the document number 600 and the

@@ -479,12 +479,14 @@ TEST(SetConverter, AConversionFailingMidwayLeavesTheSourceAsItWas) {
   EXPECT_EQ(Spis(cel).size(), Spis(zrodlo).size());
 }
 
-TEST(SetConverter, JointFilingIsRefusedWithoutTouchingTheReturn) {
+TEST(SetConverter, JointFilingLeavesTheReturnItCameFromUntouched) {
   ZestawKonw zrodlo(vaxo::rrPodatnika);
   Dodaj(zrodlo, "TPIT38", kdPod);
   const std::string przed = SaveToXmlText(zrodlo.z());
   TKonwerterZestawu konwerter(*zrodlo.impl);
-  EXPECT_THROW(konwerter.KonwertujDo(vaxo::rrMalzonkowRazem), vaxo::Exception);
+  ZestawKonw razem(konwerter.KonwertujDo(vaxo::rrMalzonkowRazem));
+  EXPECT_EQ(razem.impl->GetRodzajRozliczenia(), vaxo::rrMalzonkowRazem);
+  EXPECT_EQ(Spis(razem), (std::vector<std::string>{"TPIT38"}));
   EXPECT_EQ(SaveToXmlText(zrodlo.z()), przed);
 }
 

@@ -10,7 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "calc/maps/annex_maps.h"
 #include "calc/maps/maps.h"
+#include "calc/maps/nip7/nip7_maps.h"
+#include "calc/maps/other_returns/other_returns_maps.h"
+#include "calc/maps/statements/statement_maps.h"
 #include "formgen/form_description.h"
 #include "support/test_paths.h"
 
@@ -23,7 +27,7 @@ using formgen::TStatementKind;
 
 // What kind of value a position holds, as the map's path ends and as the
 // description's box type says.
-enum class TKind { Amount, Text, Date, Logical, Number, Group, Other };
+enum class TKind { Amount, Text, Date, Logical, Number, Percent, Group, Other };
 
 TKind KindOfPath(std::string_view path) {
   const auto dot = path.rfind('.');
@@ -33,6 +37,7 @@ TKind KindOfPath(std::string_view path) {
   if (last == "Data") return TKind::Date;
   if (last == "Logiczny") return TKind::Logical;
   if (last == "Rok" || last == "Liczba" || last == "Calkowita") return TKind::Number;
+  if (last == "Procent") return TKind::Percent;
   return TKind::Group;
 }
 
@@ -48,6 +53,9 @@ TKind KindOfBox(TBoxType type) {
       return TKind::Date;
     case TBoxType::Number:
       return TKind::Number;
+    case TBoxType::Percent:
+    case TBoxType::Decimal:
+      return TKind::Percent;
     default:
       return TKind::Other;
   }
@@ -141,6 +149,31 @@ const TMapaTransferu* MapByName(const std::string& name, std::size_t& part) {
   if (name == "pit2k") return &MapaPIT2K();
   if (name == "pito") return &MapaPITO();
   if (name == "uspw") return &MapaUSPW();
+  if (name == "pit28") return &MapaPIT28();
+  if (name == "pit28a") return &MapaPIT28A();
+  if (name == "pit28b") return &MapaPIT28B();
+  if (name == "pit36l") return &MapaPIT36L();
+  if (name == "pit38") return &MapaPIT38();
+  if (name == "pit39") return &MapaPIT39();
+  if (name == "pitcfc") return &MapaPITCFC();
+  if (name == "pit16a") return &MapaPIT16A();
+  if (name == "pit19a") return &MapaPIT19A();
+  if (name == "zap3") return &MapaZAP3();
+  if (name == "pitop") return &MapaPITOP();
+  if (name == "nip7") return &MapaNIP7();
+  // The annexes' maps, each of one part.
+  static const std::map<std::string, const TMapaTransferu& (*)()> annexes{
+      {"pitb", &MapaPITB},   {"pitz", &MapaPITZ},   {"pitzg", &MapaPITZG},   {"pitm", &MapaPITM},
+      {"pitbr", &MapaPITBR}, {"pitds", &MapaPITDS}, {"pitmit", &MapaPITMIT}, {"ordzu", &MapaORDZU},
+      {"sprmt", &MapaSPRMT}, {"sser", &MapaSSER},   {"ssera", &MapaSSERA},   {"ssea", &MapaSSEA},
+      {"upoa", &MapaUPOA},
+  };
+  if (const auto it = annexes.find(name); it != annexes.end()) return &it->second();
+  // The PIT/TP of 2018 as the main report (a further sheet is its second part).
+  if (name == "pittpnew") {
+    part = kCzescPITTPGlowny;
+    return &MapaPITTPNew();
+  }
   part = name == "pit36" ? kCzescPIT36 : kCzescPIT37;
   if (name == "pit37" || name == "pit36") return &MapaPITSkala();
   return nullptr;
@@ -174,13 +207,20 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
     std::size_t part = 0;
     const TMapaTransferu* map = MapByName(form.Map, part);
     if (map == nullptr) continue;
+    // The project names its items by the full path; a prefix other than the
+    // map's would bind every box of the form to nothing.
+    EXPECT_EQ(form.PathPrefix, map->Czesc(part).Prefiks) << file.filename();
     const TPositions positions = Positions(form);
     std::vector<bool> bound(positions.All.size(), false);
     for (const auto& rows : map->Czesc(part).Wiersze) {
       for (const TWierszMapy& row : rows) {
+        // A free text item named by a position's number (the receipt's
+        // values) is that position's text.
+        const bool wolna = row.Rodzaj == TRodzajWierszaMapy::Wolna && IsNumberSymbol(row.Symbol);
         if (row.Rodzaj != TRodzajWierszaMapy::Pozycja &&
             row.Rodzaj != TRodzajWierszaMapy::Podpozycja &&
-            row.Rodzaj != TRodzajWierszaMapy::Kratka && row.Rodzaj != TRodzajWierszaMapy::Grupa)
+            row.Rodzaj != TRodzajWierszaMapy::Kratka && row.Rodzaj != TRodzajWierszaMapy::Grupa &&
+            !wolna)
           continue;
         const std::string nr = PrintedNumber(row);
         SCOPED_TRACE(file.filename().string() + " position " + nr);
@@ -191,7 +231,7 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
         if (position == nullptr)
           position = positions.Find(TMapaTransferu::SymbolWiersza(row, row.Rodzic), index);
         ASSERT_NE(position, nullptr) << "the map binds a position the form lacks";
-        EXPECT_EQ(position->Kind, KindOfPath(row.Sciezka)) << row.Sciezka;
+        EXPECT_EQ(position->Kind, wolna ? TKind::Text : KindOfPath(row.Sciezka)) << row.Sciezka;
         if (!position->Item.empty()) {
           EXPECT_EQ(position->Item, row.Sciezka);
         }
@@ -209,6 +249,25 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
   EXPECT_GT(compared, 0);
 }
 
+TEST(FormDescriptionsAgreement, EveryAnnexWithAMapIsComparedWithIt) {
+  // The annexes the library binds through a map of their own: a description
+  // that named no map would pass the comparison unchecked.
+  const std::map<std::string, std::string> annexes{
+      {"PITB_16", "pitb"},     {"PITZ_7", "pitz"},   {"PITM_7C", "pitm"},    {"PITZG_6", "pitzg"},
+      {"PITBR_3", "pitbr"},    {"PITDS_3", "pitds"}, {"PITMIT_1", "pitmit"}, {"ORZU_2B", "ordzu"},
+      {"SPROF_1", "sprmt"},    {"SSER_5A", "sser"},  {"SERA_3A", "ssera"},   {"SSEA_2", "ssea"},
+      {"PITTP_2", "pittpnew"}, {"UPOA_4", "upoa"},
+  };
+  std::size_t found = 0;
+  for (const fs::path& file : DescriptionFiles()) {
+    const auto it = annexes.find(file.stem().string());
+    if (it == annexes.end()) continue;
+    ++found;
+    EXPECT_EQ(formgen::ReadDescription(file.string()).Map, it->second) << file;
+  }
+  EXPECT_EQ(found, annexes.size());
+}
+
 TEST(FormDescriptionsAgreement, AFaultInADescriptionNamesItsLine) {
   const std::string text = "form X 1\npage\nrow\nbox 1 \"A\" amount\nbox 2 \"B\" money\n";
   try {
@@ -221,6 +280,21 @@ TEST(FormDescriptionsAgreement, AFaultInADescriptionNamesItsLine) {
                formgen::TDescriptionError);  // a position outside a row
   EXPECT_THROW(formgen::ParseDescription("form X 1\nfoo\npage\n", "z.form"),
                formgen::TDescriptionError);  // an unknown keyword
+}
+
+TEST(FormDescriptionsAgreement, StrikeOutsOfEitherNamingStayOffPaper) {
+  const auto group = [](const char* item) {
+    formgen::TStatement s;
+    s.Kind = TStatementKind::Check;
+    s.Number = "201";
+    s.Options.push_back({"1", "skreślić ZGŁOSZENIE IDENTYFIKACYJNE", item});
+    return s;
+  };
+  EXPECT_TRUE(formgen::IsProgramOnly(group("DaneIdent.SkreslenieNIP.Logiczny")));
+  EXPECT_TRUE(formgen::IsProgramOnly(group("NIP7_ZgloszenIdentSkr.Logiczny")));
+  // A word that only begins so is no strike-out.
+  EXPECT_FALSE(formgen::IsProgramOnly(group("NIP7_Skrytka.Logiczny")));
+  EXPECT_FALSE(formgen::IsProgramOnly(group("NIP7_PrzeznFormul.ZgloszenIdent.Logiczny")));
 }
 
 TEST(FormDescriptionsAgreement, FieldNumbersOfPrintedPositions) {

@@ -1,6 +1,5 @@
-// Every form kind a set of the 2017 library can create has its map, but for
-// the returns whose 2017 map is still missing, and the parameters a new set
-// of that library hands to the program.
+// Every form kind a set of the 2017 library can create has its map, and a
+// new set of that library hands its parameters to the program.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,18 +11,13 @@
 namespace calc::test {
 namespace {
 
-TEST(MapyRodzajow2017, EveryKindOfThe2017LibraryHasItsMapButThoseStillMissing) {
-  // The 2017 forms number these returns otherwise than the 2018 maps, and
-  // their 2017 maps are not built yet: the library shows no positions of
-  // them rather than wrong ones.
-  const char* kBrakMapy2017 = "the 2017 map, in the 2017 numbering of the form, is still missing";
-  SprawdzMapyWszystkichRodzajow({
-      {"TPIT28", kBrakMapy2017},
-      {"TPIT28A", kBrakMapy2017},
-      {"TPIT36L", kBrakMapy2017},
-      {"TPIT38", kBrakMapy2017},
-      {"TZAP3", kBrakMapy2017},
-  });
+TEST(MapyRodzajow2017, EveryKindOfThe2017LibraryHasItsMap) {
+  // The earlier ZAP-3 edition is a kind of this library only, on its own map.
+  SprawdzMapyWszystkichRodzajow({});
+  bool zap3Old = false;
+  for (const TRodzajFormularzaZMapa& rodzaj : RodzajeFormularzyBiblioteki())
+    zap3Old = zap3Old || rodzaj.Klasa == "TZAP3Old";
+  EXPECT_TRUE(zap3Old);
   // The year has no NIP-7 and no new PIT/TP.
   for (const TRodzajFormularzaZMapa& rodzaj : RodzajeFormularzyBiblioteki()) {
     EXPECT_NE(rodzaj.Klasa, "TNIP7");

@@ -32,7 +32,7 @@ QString GrupaBlokuZalacznika(const QString& Osoba, const QString& Tag, int NrKop
   return Osoba + Tag + QStringLiteral("%1").arg(nr, 2, 10, QChar(u'0'));
 }
 
-void* TPolaFormulZalacznik::ZachowajPomoc(std::shared_ptr<TRTabPomocyEx> Pomoc) {
+void* TPomocPolaZalacznika::ZachowajPomoc(std::shared_ptr<TRTabPomocyEx> Pomoc) {
   FOstatniaPomoc = std::move(Pomoc);
   return FOstatniaPomoc.get();
 }
@@ -53,15 +53,17 @@ std::uint16_t NumerPola(const TFormulField& Field) {
 
 void* TAnnexModule::FieldEvent(int id, QWidget* FormulWindow, TPITFormulCalc* FormulCalc,
                                TFormulEditManager* EditManager, TFormulField* Field) const {
-  auto* calc = dynamic_cast<TPolaFormulZalacznik*>(FormulCalc);
+  TPolaFormulVaxoCalc* calc = LibraryBound(FormulCalc);
   if (!calc || !Field) return nullptr;
   switch (id) {
     case fei_EditorFrame:
       // The answer 1 keeps the window from opening a sub-field editor.
       if (BezEdytoraPodpol(*calc, *Field)) return reinterpret_cast<void*>(std::intptr_t{1});
       return calc->GetEditFrame(Field, FormulWindow, nullptr, EditManager);
-    case fei_FieldHelp:
-      return calc->ZachowajPomoc(calc->GetTabPomocyEx(Field));
+    case fei_FieldHelp: {
+      auto* pomoc = dynamic_cast<TPomocPolaZalacznika*>(FormulCalc);
+      return pomoc ? pomoc->ZachowajPomoc(calc->GetTabPomocyEx(Field)) : nullptr;
+    }
     default:
       return nullptr;
   }

@@ -30,16 +30,21 @@ TRodzajZeznania RodzajZeznania(TPolaFormulVaxoCalc* Parent);
 QString GrupaBlokuZalacznika(const QString& Osoba, const QString& Tag, int NrKopii,
                              int BlokowNaKopie, int NrBloku);
 
-// The context of an annex form: the library-bound context that also keeps
-// the help object it last handed to the window, so the pointer a field
-// event answers stays valid until the next help request.
-class TPolaFormulZalacznik : public TPolaFormulVaxoCalc {
+// What a context keeps of the help object it last handed to the window, so
+// the pointer a field event answers stays valid until the next help
+// request. A form whose family class stands apart mixes it in beside it.
+class TPomocPolaZalacznika {
  public:
+  virtual ~TPomocPolaZalacznika() = default;
   void* ZachowajPomoc(std::shared_ptr<TRTabPomocyEx> Pomoc);
 
  private:
   std::shared_ptr<TRTabPomocyEx> FOstatniaPomoc;
 };
+
+// The context of an annex form: the library-bound context that keeps its
+// last help object.
+class TPolaFormulZalacznik : public TPolaFormulVaxoCalc, public TPomocPolaZalacznika {};
 
 // An annex module: the answers every annex gives alike.
 class TAnnexModule : public TFormModule {

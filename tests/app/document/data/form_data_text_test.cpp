@@ -271,6 +271,17 @@ TEST_F(FormDataTextTest, EFilingStatusKeepsItsValueUnlessAsked) {
   EXPECT_EQ(status->ValueText(), "zmieniona");
 }
 
+TEST_F(FormDataTextTest, TheStoredEFilingResultComesBackWithTheFile) {
+  // The program makes the field on its first sending and saves it under
+  // this spelling; a document read from the file does not have it yet.
+  const QStringList text =
+      Lines("[FormulData]\neDeklaracje_Status=\"Type=1\xcb\x99States=300,200\"");
+  target.DataLoad(&text, true, true, false, false);
+  const TFormulField* status = target.GetField_("eDeklaracje_Status", "");
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->ValueText(), "Type=1\r\nStates=300,200");
+}
+
 TEST_F(FormDataTextTest, AddendsLockTheValueAfterReading) {
   const QStringList text = Lines("[FormulData]\n25=30,as=10+20");
   target.DataLoad(&text, true, false, false, false);

@@ -245,7 +245,7 @@ struct BoundFormModule : FormModules {
   static void SetUpTestSuite() {
     LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
   }
-  static void TearDownTestSuite() { SetUtilsGlobalRec(nullptr); }
+  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
 
   void SetUp() override {
     FormModules::SetUp();

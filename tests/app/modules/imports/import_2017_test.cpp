@@ -150,17 +150,113 @@ TEST_F(Import2017, ADamagedOrForeignFileIsRefusedWithItsReasonAndTakesNothing) {
   EXPECT_EQ(import.LinkSymbolData(), links);
 }
 
-TEST_F(Import2017, AFormTheLibraryCannotNumberStopsTheImportAndTakesNothing) {
-  // Last year's library does not number the PIT-36L of 2017: its first path
-  // stops the import after the forms before it were converted.
-  const QString file = File("pit36l.Vaxo2017NG");
+TEST_F(Import2017, Pit36LPit38AndPit28GiveThePersonTheirAmountsAndThisYearsForms) {
+  const QString file = dir.filePath(QStringLiteral(u"Wójcik.Vaxo2017NG"));
+  Save2017(file, Pit36LPit38Pit28OfATaxpayerAlone());
+  TImport2017 import;
+  ASSERT_TRUE(import.CzytajDane2017(file)) << import.Error().toStdString();
+  EXPECT_FALSE(LastYearLibraryHeld());
+  EXPECT_FALSE(LastYearLibraryMapped());
+  EXPECT_EQ(import.SposRozlicz(), trPodatnika);
+  // The PIT-36L gives the five identity values it has, the PIT-38 its
+  // address as well; the PESEL met again is kept once, the PIT-28's NIP is
+  // added to it. The PIT-28/A is the first business of the lump sum; the
+  // ZAP-3 gives nothing.
+  EXPECT_EQ(import.LinkSymbolData(),
+            QStringList({QStringLiteral("1_NIP_PESEL=02070803628;5260250274"),
+                         QStringLiteral(u"1_urzadskarb=Urząd Skarbowy Łódź-Bałuty"),
+                         QStringLiteral(u"1_nazwisko=Wójcik"), QStringLiteral(u"1_imie1=Bożena"),
+                         QStringLiteral("1_kraj=POLSKA"), QStringLiteral(u"1_miejsc=Łódź"),
+                         QStringLiteral(u"1_DG2801_rodz_dzial=Handel obwoźny"),
+                         QStringLiteral(u"1_DG2801_miejsce_prow=Zamość")}))
+      << import.LinkSymbolData().join(u'\n').toStdString();
+  const TRKwoty& k = import.RKwoty();
+  EXPECT_EQ(k.P36L_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8, Zl(1234) + 5600);
+  EXPECT_EQ(k.P36L_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8_M, 0);
+  EXPECT_EQ(k.P28_WydatkiMieszkanioweDoOdliczeniaWLatachNastepnych, Zl(800));
+  EXPECT_EQ(k.P28_UlgiMieszkanioweDoOdliczeniaWLatachNastepnych, Zl(45) + 5000);
+  EXPECT_EQ(k.P36_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8, 0);
+  // 1234.56 + 800.00 + 45.50 = 2080.06
+  EXPECT_EQ(k.Suma, Zl(2080) + 600);
+
+  ASSERT_EQ(import.Docs().Count(), 4);
+  const struct {
+    const char* symbol;
+    const char* alias;
+  } made[] = {{"P36L_15", "P36L_15"},
+              {"PIT38_13", "PIT38_13"},
+              {"P28_21", "P28_21"},
+              {"P28A_18", "PIT28A_Z1"}};
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const TDoc* d = import.Docs().GetDoc(i);
+    EXPECT_EQ(d->Symbol(), QString::fromLatin1(made[i].symbol));
+    EXPECT_EQ(d->Alias(), QString::fromLatin1(made[i].alias));
+    EXPECT_EQ(d->GetTekst(65535), QStringLiteral("1"));
+  }
+  const TDoc* pit28 = import.Docs().GetDoc(2);
+  const TDoc* pit28a = import.Docs().GetDoc(3);
+  EXPECT_EQ(pit28a->MDID(), QStringList({pit28->Id()}));
+  EXPECT_EQ(pit28->LDID(), QStringList({pit28a->Id()}));
+}
+
+TEST_F(Import2017, AJointPit36LMakesNoFormButGivesItsPersonAndAmount) {
+  // Spouses filing jointly (3): this year's PIT-36L is for a person alone
+  // or for each spouse separately, so none is made; the spouse's fifth
+  // PIT-28/A has no counterpart this year, the taxpayer's tenth has.
+  const std::vector<TForm> forms = {
+      {"P36L_14",
+       "P36L_14",
+       {{QStringLiteral("#65535"), QStringLiteral("3")},
+        {QStringLiteral("PIT36L.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+         QStringLiteral(u"Kędzierski")},
+        {QStringLiteral("PIT36L.PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8.Kwota"),
+         QStringLiteral("500.00")}}},
+      {"P36L_14",
+       "P36L_14_M",
+       {{QStringLiteral("#65535"), QStringLiteral("3")},
+        {QStringLiteral("PIT36L.PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8.Kwota"),
+         QStringLiteral("250.10")}}},
+      {"P28A_17", "PIT28A_MAL_Z5", {{Pit28A("PIT28A_Rodzaj.Tekst"), QStringLiteral(u"Gęsi")}}},
+      {"P28A_17",
+       "PIT28A_Z10",
+       {{Pit28A("PIT28A_MiejsceProwadzenia.Tekst"), QStringLiteral(u"Żyrardów")}}},
+  };
+  const QString file = File("wspolny36l.Vaxo2017NG");
+  Save2017(file, forms);
+  TImport2017 import;
+  ASSERT_TRUE(import.CzytajDane2017(file)) << import.Error().toStdString();
+  EXPECT_EQ(import.SposRozlicz(), trWspolne);
+  EXPECT_EQ(import.LinkSymbolData(),
+            QStringList({QStringLiteral(u"1_nazwisko=Kędzierski"),
+                         QStringLiteral(u"2_DG2805_rodz_dzial=Gęsi"),
+                         QStringLiteral(u"1_DG2810_miejsce_prow=Żyrardów")}))
+      << import.LinkSymbolData().join(u'\n').toStdString();
+  EXPECT_EQ(import.RKwoty().P36L_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8, Zl(500));
+  EXPECT_EQ(import.RKwoty().P36L_KwKosztKwalifikPozostDoOdliczZPoprzednLatArt26eUst8_M,
+            Zl(250) + 1000);
+  // 500.00 + 250.10 = 750.10
+  EXPECT_EQ(import.RKwoty().Suma, Zl(750) + 1000);
+  ASSERT_EQ(import.Docs().Count(), 1);
+  EXPECT_EQ(import.Docs().GetDoc(0)->Symbol(), QStringLiteral("P28A_18"));
+  EXPECT_EQ(import.Docs().GetDoc(0)->Alias(), QStringLiteral("PIT28A_Z10"));
+  EXPECT_EQ(import.Docs().GetDoc(0)->GetTekst(65535), QStringLiteral("3"));
+  EXPECT_FALSE(LastYearLibraryHeld());
+}
+
+TEST_F(Import2017, AnAmountThatIsNoNumberStopsTheImportAndTakesNothing) {
+  // The forms before the PIT-28 converted, then its housing amount, damaged
+  // in the file, is no number: nothing of the file is taken.
+  const QString file = File("zla_kwota.Vaxo2017NG");
   std::vector<TForm> forms = SeparatePit36WithPitD();
-  forms.push_back({"P36L_14", "P36L_14", {{QStringLiteral("#65535"), QStringLiteral("4")}}});
+  forms.push_back({"P28_20",
+                   "P28_20",
+                   {{QStringLiteral("PIT28.PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast.Kwota"),
+                     QStringLiteral(u"1 5OO,00")}}});
   Save2017(file, forms);
   TImport2017 import;
   EXPECT_FALSE(import.CzytajDane2017(file));
-  EXPECT_TRUE(import.Error().startsWith(QStringLiteral("Nie znaleziono symbolu: PIT36L.")))
-      << import.Error().toStdString();
+  EXPECT_EQ(import.Error(), QStringLiteral(u"\"1 5OO,00\" nie jest poprawną kwotą."));
   EXPECT_TRUE(import.LinkSymbolData().isEmpty());
   EXPECT_EQ(import.Docs().Count(), 0);
   EXPECT_EQ(import.RKwoty().Suma, 0);
@@ -261,6 +357,21 @@ TEST_F(Import2017, SeparatePit36WithPitDGiveEachPersonsAmountsAndLinkThePitD) {
   for (const TDoc* d : {pit36, pit36M})
     EXPECT_EQ(d->GetData(NrPolaPIT36OpodatkowIndywidualne()), QStringLiteral("01"));
   EXPECT_EQ(pitd->MDID(), QStringList({pit36->Id(), pit36M->Id()}));
+}
+
+TEST_F(Import2017, LastYearsLibraryNumbersEveryPositionTheImportReads) {
+  // A path it did not know would stop the import of every file that holds
+  // such a form.
+  const QStringList paths = Import2017AnalyticPaths();
+  ASSERT_GT(paths.size(), 100);
+  TLastYearLibraryUse library;
+  QStringList unknown;
+  for (const QString& path : paths) try {
+      if (library.Rec().FindNum(path) == 0) unknown << path;
+    } catch (const vaxo::Exception&) {
+      unknown << path;
+    }
+  EXPECT_TRUE(unknown.isEmpty()) << unknown.join(u'\n').toStdString();
 }
 
 TEST(ImportAmounts, BlanksGoAndACommaIsTheDecimalPoint) {

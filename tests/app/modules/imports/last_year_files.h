@@ -181,4 +181,53 @@ inline std::vector<TForm> SeparatePit36WithPitD() {
   };
 }
 
+inline QString Pit28A(const char* rest) { return QStringLiteral("PIT28A.") + rest; }
+
+// A taxpayer alone (the set's line 65535 holds 1) with last year's PIT-36L
+// (research costs still to deduct), PIT-38, PIT-28 (housing amounts still
+// to deduct) with one PIT-28/A, and a ZAP-3, which this year's import has
+// no use for. The PIT-28 names the taxpayer by the NIP, the others by the
+// PESEL.
+inline std::vector<TForm> Pit36LPit38Pit28OfATaxpayerAlone() {
+  const QString pesel = QStringLiteral("02070803628");
+  return {
+      {"P36L_14",
+       "P36L_14",
+       {{QStringLiteral("#65535"), QStringLiteral("1")},
+        {QStringLiteral("PIT36L.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"), pesel},
+        {QStringLiteral("PIT36L.UrzadAdresowaniaZeznRocznPIT.Tekst"),
+         QStringLiteral(u"Urząd Skarbowy Łódź-Bałuty")},
+        {QStringLiteral("PIT36L.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+         QStringLiteral(u"Wójcik")},
+        {QStringLiteral("PIT36L.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
+         QStringLiteral(u"Bożena")},
+        {QStringLiteral("PIT36L.PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8.Kwota"),
+         QStringLiteral("1234.56")}}},
+      {"PIT38_12",
+       "PIT38_12",
+       {{QStringLiteral("#65535"), QStringLiteral("1")},
+        {QStringLiteral("PIT38.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"), pesel},
+        {QStringLiteral("PIT38.AdresOsobyFizycznej.Kraj.Tekst"), QStringLiteral("POLSKA")},
+        {QStringLiteral("PIT38.AdresOsobyFizycznej.Miejscowosc.Tekst"), QStringLiteral(u"Łódź")}}},
+      {"P28_20",
+       "P28_20",
+       {{QStringLiteral("#65535"), QStringLiteral("1")},
+        {QStringLiteral("PIT28.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"),
+         QStringLiteral("5260250274")},
+        {QStringLiteral("PIT28.PIT28_WydatkiMieszkDoOdliczOdDochWLatachNast.Kwota"),
+         QStringLiteral("800.00")},
+        {QStringLiteral("PIT28.PIT28_UlgiMieszkDoOdliczOdPodWLatachNast.Kwota"),
+         QStringLiteral("45,50")}}},
+      {"P28A_17",
+       "PIT28A_Z1",
+       {{Pit28A("PIT28A_Rodzaj.Tekst"), QStringLiteral(u"Handel obwoźny")},
+        {Pit28A("PIT28A_MiejsceProwadzenia.Tekst"), QStringLiteral(u"Zamość")}}},
+      {"ZAP3_3",
+       "ZAP3_3",
+       {{QStringLiteral("ZAP3.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"), pesel},
+        {QStringLiteral("ZAP3.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+         QStringLiteral(u"Wójcik-Źrebiec")}}},
+  };
+}
+
 }  // namespace app::last_year_files

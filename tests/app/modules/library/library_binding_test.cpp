@@ -62,7 +62,7 @@ struct LibraryBinding : ::testing::Test {
   static void SetUpTestSuite() {
     LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
   }
-  static void TearDownTestSuite() { SetUtilsGlobalRec(nullptr); }
+  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
 
   void SetUp() override {
     ResetFormulUnitRegistry();

@@ -185,7 +185,7 @@ struct DocumentFile : ::testing::Test {
   static void SetUpTestSuite() {
     LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
   }
-  static void TearDownTestSuite() { SetUtilsGlobalRec(nullptr); }
+  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
 
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());

@@ -98,7 +98,7 @@ struct SavedShares : ::testing::Test {
   static void SetUpTestSuite() {
     LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
   }
-  static void TearDownTestSuite() { SetUtilsGlobalRec(nullptr); }
+  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
 
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());

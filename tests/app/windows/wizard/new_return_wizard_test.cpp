@@ -101,7 +101,7 @@ class NewReturnWizardTest : public FormulWindowTest {
   std::unique_ptr<Tform_New2018> wizard;
 };
 
-// --- the three settlements, finished into a document window ------------------------
+// --- the settlements and the returns, finished into a document window ----------------
 
 struct TScenario {
   const char* name;
@@ -145,6 +145,40 @@ const std::vector<TScenario>& Scenarios() {
          w.Form_Samotna->SymbolChoice(QStringLiteral("b_Prz"))->setCurrentIndex(0);
        },
        {{"PIT37_25", "PIT37_25", {}}, {"PITO_Z1", "PITO_23", {0}}, {"USPW", "USP1_3", {0}}}},
+      // (d) A business on the lump sum: PIT-28 (row 1) with one PIT-28/A
+      // (row 18) and one PIT-28/B (row 19), both attached to it.
+      {"lump sum with its annexes",
+       [](Tform_New2018& w) {
+         w.SetPodatnika(true);
+         Press(w.Form_Podatnik, "b_PIT28DG");
+         Press(w.Form_Podatnik, "b_PIT28A");
+         Press(w.Form_Podatnik, "b_PIT28B");
+       },
+       {{"P28_21", "P28_21", {}}, {"PIT28A_Z1", "P28A_18", {0}}, {"PIT28B_Z1", "P28B_15", {0}}}},
+      // (e) A business at the flat rate: PIT-36L (row 4).
+      {"flat rate",
+       [](Tform_New2018& w) {
+         w.SetPodatnika(true);
+         Press(w.Form_Podatnik, "b_PIT36L");
+       },
+       {{"P36L_15", "P36L_15", {}}}},
+      // (f) Shares and a flat sold: PIT-38 (row 7) and PIT-39 (row 8).
+      {"capital gains and a sale of real estate",
+       [](Tform_New2018& w) {
+         w.SetPodatnika(true);
+         Press(w.Form_Podatnik, "b_PIT38");
+         Press(w.Form_Podatnik, "b_PIT39");
+       },
+       {{"PIT38_13", "PIT38_13", {}}, {"PIT39_9", "PIT39_9", {}}}},
+      // (g) Spouses separately: his PIT-37 (row 6), her PIT-38 (row w7,
+      // under her alias).
+      {"spouses separately",
+       [](Tform_New2018& w) {
+         w.SetMalzonkow(true);
+         Press(w.Form_MalzonkowieO, "b_PIT37_op");
+         Press(w.Form_MalzonkowieO, "b_PIT38_om");
+       },
+       {{"PIT37_25", "PIT37_25", {}}, {"PIT38_13_M", "PIT38_13", {}}}},
   };
   return scenarios;
 }
@@ -163,9 +197,21 @@ TEST_P(NewReturnScenarioTest, TwórzGivesTheListOfTheLinkTableAndTheWindowGetsTh
   EXPECT_EQ(list_seen, s.expected) << s.name;
   EXPECT_EQ(WindowEntries(), s.expected) << s.name;
   EXPECT_TRUE(Dialogs().ShownBoxes().empty());
+  // The window, shown, brings up the set's first form from its first page.
+  frame->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+  frame->AfterShowForm();
+  Drive();
+  ASSERT_EQ(frame->TabControl->currentIndex(), 0) << s.name;
+  ASSERT_NE(frame->FormulData(), nullptr) << s.name;
+  EXPECT_EQ(frame->FormulData()->ProjectSymbol(), s.expected.front().symbol) << s.name;
+  ASSERT_NE(frame->FormulWindow(), nullptr) << s.name;
+  EXPECT_EQ(frame->FormulWindow()->ActivePage(), 1) << s.name;
+  EXPECT_NE(frame->FormulWindow()->FormulPanelByPage(1), nullptr) << s.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Settlements, NewReturnScenarioTest, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Settlements, NewReturnScenarioTest,
+                         ::testing::Range(0, static_cast<int>(Scenarios().size())));
 
 // --- Back and Cancel ------------------------------------------------------------------------
 

@@ -114,7 +114,7 @@ TEST_F(DataTransferExports, PositionNumbersThroughTheExports) {
   ZapomnijTabelePozycji();
 }
 
-TEST_F(DataTransferExports, NothingToConvertGivesNilAndJointFilingIsNotAvailableYet) {
+TEST_F(DataTransferExports, NothingToConvertGivesNilAndAnyOtherKindANewSet) {
   IPtr<vaxo::IDataTransferSet> set = NowyZestaw(vaxo::rrPodatnika);
   vaxo::IDataTransferSet* converted = reinterpret_cast<vaxo::IDataTransferSet*>(1);
   ASSERT_EQ(::TransformZestawToRodzajRozliczenia(&converted, set.get(), vaxo::rrPodatnika),
@@ -131,11 +131,12 @@ TEST_F(DataTransferExports, NothingToConvertGivesNilAndJointFilingIsNotAvailable
   EXPECT_EQ(converted, nullptr);
 
   IPtr<vaxo::IDataTransferSet> other = NowyZestaw(vaxo::rrPodatnika);
-  EXPECT_EQ(::TransformZestawToRodzajRozliczenia(&converted, other.get(), vaxo::rrMalzonkowRazem),
-            kVaxoFailed);
-  EXPECT_EQ(LastError(),
-            "Zmiana rodzaju rozliczenia na wspólne małżonków lub ze wspólnego rozliczenia "
-            "małżonków nie jest dostępna w tej wersji programu.");
+  // Into joint filing the return is converted too.
+  ASSERT_EQ(::TransformZestawToRodzajRozliczenia(&converted, other.get(), vaxo::rrMalzonkowRazem),
+            kVaxoOk);
+  ASSERT_NE(converted, nullptr);
+  IPtr<vaxo::IDataTransferSet> joint = IPtr<vaxo::IDataTransferSet>::Adopt(converted);
+  EXPECT_EQ(Rodzaj(joint.get()), vaxo::rrMalzonkowRazem);
   // Into separate filing the return is converted: a new set of that kind.
   ASSERT_EQ(::TransformZestawToRodzajRozliczenia(&converted, other.get(), vaxo::rrMalzonkowOsobno),
             kVaxoOk);

@@ -53,7 +53,7 @@ struct ScaleReturns : ::testing::Test {
   static void SetUpTestSuite() {
     LoadCurrentYearLibrary(QString::fromStdString(vaxo::testpaths::BinDir()));
   }
-  static void TearDownTestSuite() { SetUtilsGlobalRec(nullptr); }
+  static void TearDownTestSuite() { ReleaseCurrentYearLibrary(); }
 
   void SetUp() override {
     ResetFormulUnitRegistry();
@@ -185,7 +185,10 @@ TEST_F(ScaleReturns, BothReturnsRegisterWithTheirRowsFlagsAndAnswers) {
   EXPECT_EQ(registry->GetRPIT(QStringLiteral("PIT37_25_M")), pit37);
   EXPECT_EQ(registry->GetRPIT(QStringLiteral("PIT36_26_M")), pit36);
   EXPECT_TRUE(FormulInfoProcs().GetProc(QStringLiteral("PIT37_25_M")));
-  EXPECT_EQ(registry->GetRPIT(QStringLiteral("PIT38_13_M")), nullptr);
+  EXPECT_EQ(registry->GetRPIT(QStringLiteral("PIT38_13_M")),
+            registry->GetRPIT(QStringLiteral("PIT38_13")));
+  // A form version the program has no module for is not served.
+  EXPECT_EQ(registry->GetRPIT(QStringLiteral("PIT40_1_M")), nullptr);
 }
 
 TEST_F(ScaleReturns, EachOpenFormGetsTheContextOfItsModule) {

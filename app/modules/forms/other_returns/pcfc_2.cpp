@@ -1,0 +1,107 @@
+#include "app/modules/forms/other_returns/pcfc_2.h"
+
+#include "app/modules/library/calc_library.h"
+#include "app/modules/year/copy_placeholders.h"
+#include "app/modules/year/country_tables.h"
+#include "shared/data_transfer_wrappers.h"
+
+namespace app {
+
+namespace {
+
+QString PCFC(const char* Tail) { return QStringLiteral("PITCFC.") + QString::fromLatin1(Tail); }
+
+class TPitCFC_2Module : public TPersonReturnModule {
+ public:
+  TPitCFC_2Module() : TPersonReturnModule(Own(), QStringLiteral("PITCFC")) {}
+  static TFormModuleIdentity Own() {
+    TFormModuleIdentity id;
+    id.ProjectSymbol = QStringLiteral("PCFC_2");
+    id.FileName = QStringLiteral("Pcfc_2");
+    id.DocGroup = QStringLiteral("PCFC");
+    id.ShortCaption = QStringLiteral("PIT-CFC(2)(od 2016 e-dek)");
+    id.DocCaption = QStringLiteral(
+        u"PIT-CFC(2)(od 2016 e-dek) Zeznanie o wysokości osiągniętego dochodu z zagranicznej "
+        u"spółki kontrolowanej przez podatnika podatku dochodowego od osób fizycznych "
+        u"(e-deklaracje)");
+    id.TopicGroup = TopicGroupUS();
+    id.TopicSubgroup = QStringLiteral("Podatek dochodowy - PIT\\Deklaracje");
+    id.Aktualnosc = 20;
+    id.ShortCaption2 = QStringLiteral("PIT-CFC");
+    // In force since 1 January 2016.
+    id.DataWaznocciOd = 2016 * 65536 + 1 * 256 + 1;
+    return id;
+  }
+
+  std::unique_ptr<TPITFormulCalc> NewCalc() const override {
+    return std::make_unique<TPolaFormulPITCFC_2>();
+  }
+
+  void Formatowanie(std::uint16_t nrPola, std::uint16_t,
+                    TPITFormulCalc* polaFormul) const override {
+    if (!polaFormul || nrPola == 0) return;
+    if (nrPola == 600) {
+      const QString text = polaFormul->GetTekst(nrPola);
+      if (!text.isEmpty()) polaFormul->SetWynikTekst(text);
+    } else if (PersonIsOneOf(nrPola, {PCFC("DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst")})) {
+      ShowIdentifierWithoutDashes(*polaFormul, nrPola, false);
+    } else if (PersonIsOneOf(nrPola, {SignaturePath()})) {
+      // Unlike the other returns, the signature box stays empty.
+      polaFormul->SetWynikTekst(QString());
+    } else if (PersonIsOneOf(nrPola,
+                             {PCFC("PITCFC_KwZOdplatZbycUdzialWZagrSpKontrolow.Kwota"),
+                              PCFC("PITCFC_ZagrSpolkaKontrolowana."
+                                   "PITCFC_UdzialPodatnikPoPomniejszWZagrSpKontrolow.Procent")})) {
+      ShowTwoDecimals(*polaFormul, nrPola);
+    }
+  }
+
+  QStringList DoFieldsOrder(TPolaFormulVaxoCalc&) const override {
+    return {QStringLiteral("2A0FAB2E-9891-497f-881F-D8A46272B1A5")};
+  }
+
+ protected:
+  QString Description(TPITFormulCalc& Calc) const override {
+    // The company's name 21, the period from 4 to 5.
+    return QStringLiteral("PIT-CFC - ") + Calc.GetTekst(21) + QStringLiteral(" od ") +
+           Calc.GetTekst(4) + QStringLiteral(" do ") + Calc.GetTekst(5);
+  }
+  bool ChoiceList(TPITFormulCalc& Calc, std::uint16_t NrPola,
+                  std::intptr_t& Answer) const override {
+    switch (NrPola) {
+      case 6:  // the tax office
+        Answer = TaxOfficeList(Calc);
+        return true;
+      case 11:  // the taxpayer's country
+      case 24:  // the company's country
+        Answer = Calc.TworzTabWyboru(DajSpisPanstw(false).data(), IleSpisPanstw(false) + 1);
+        return true;
+      case 22:  // the country code of the company's identification number
+        Answer =
+            Calc.TworzTabWyboru(DajSpisKodowPanstw(false).data(), IleSpisKodowPanstw(false) + 1);
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+vaxo::IPtr<vaxo::IDataTransferForm> TPolaFormulPITCFC_2::GetMainForm(vaxo::IDataTransferSet* zestaw,
+                                                                     TPolaFormulVaxoCalc*,
+                                                                     int IndexZal) {
+  if (!zestaw) return nullptr;
+  const QString own = ReplaceNumberPlaceholder(QStringLiteral("PCFC_2_Z%n"), IndexZal + 1);
+  vaxo::IPtr<vaxo::IDataTransferPITCFC> pit;
+  zestaw->GetPITCFC(CzyWlasnyAlias(own) ? vaxo::kogo_podatnika : vaxo::kogo_malzonka, IndexZal,
+                    true, &pit);
+  return pit;
+}
+
+const TFormModule* PitCFC_2Module() {
+  static const TPitCFC_2Module module;
+  return &module;
+}
+
+}  // namespace app

@@ -1,0 +1,91 @@
+// The collection base of the modules and its interface.
+#include "calc/assistant/modules/asy_collection.h"
+
+#include <algorithm>
+
+#include "calc/assistant/nodes/node_binding.h"
+#include "calc/assistant/root/asystent.h"
+#include "shared/exception.h"
+
+namespace calc::assistant {
+namespace {
+
+constexpr const char* kAsyIndexPrecondition = "niedotrzymanie warunków początkowych";
+
+}  // namespace
+
+TSubNode* TAsyCollection::Item(std::int32_t pIndex) const {
+  if (pIndex < 0 || pIndex >= ItemCount()) throw vaxo::Exception(kAsyIndexPrecondition);
+  return FItems[static_cast<std::size_t>(pIndex)];
+}
+
+TSubNode* TAsyCollection::MakeItem(const TItemFactory& pFactory) {
+  const bool suppressed = ChangeNotificationProcessing();
+  SetChangeNotificationProcessing(true);
+  TSubNode* item = nullptr;
+  try {
+    item = pFactory(this);
+  } catch (...) {
+    SetChangeNotificationProcessing(suppressed);
+    throw;
+  }
+  FItems.push_back(item);
+  SetChangeNotificationProcessing(suppressed);
+  return item;
+}
+
+bool TAsyCollection::NotifyNewItem(TSubNode* pItem) {
+  // While the root rebuilds the tree from the forms nothing is notified.
+  TAsystent* root = Asystent();
+  if (root != nullptr && root->Reconstruction()) return true;
+  bool accept = true;
+  NotifyChange(this, pItem, accept);
+  return accept;
+}
+
+TSubNode* TAsyCollection::AddItem(const TItemFactory& pFactory) {
+  TSubNode* item = MakeItem(pFactory);
+  if (NotifyNewItem(item)) return item;
+  DeleteItem(item);
+  return nullptr;
+}
+
+TSubNode* TAsyCollection::Add() {
+  const TItemFactory factory = ItemClass();
+  if (!factory)
+    throw vaxo::Exception("Ten moduł asystenta nie pozwala dodawać pozycji bez ich rodzaju.");
+  TSubNode* item = MakeItem(factory);
+  // The item stands even when the root rejects the change.
+  NotifyNewItem(item);
+  return item;
+}
+
+void TAsyCollection::DeleteAt(std::int32_t pIndex) {
+  ClearForms();
+  TSubNode* item = Item(pIndex);
+  FItems.erase(FItems.begin() + pIndex);
+  item->SetAutoFree(true);
+  AfterDelete();
+}
+
+void TAsyCollection::DeleteItem(TSysNode* pItem) {
+  ClearForms();
+  auto it = std::find(FItems.begin(), FItems.end(), pItem);
+  if (it != FItems.end()) {
+    TSubNode* item = *it;
+    FItems.erase(it);
+    item->SetAutoFree(true);
+  }
+  AfterDelete();
+}
+
+void TAsyCollection::Clear() {
+  while (ItemCount() > 0) DeleteAt(0);
+}
+
+void TAsyCollection::RemoveChild(TSysNode* AObject) {
+  std::erase(FItems, AObject);
+  TSubNode::RemoveChild(AObject);
+}
+
+}  // namespace calc::assistant

@@ -1,0 +1,61 @@
+#pragma once
+// The base of every module: a collection node under the root holding the
+// module's items (one per person, per country or per source), each a child
+// of the collection as well. A module names its item class for the generic
+// Add and offers typed adds of its own; deleting an item first empties every
+// form field the module feeds, so that the next synchronisation writes the
+// remaining items back.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "calc/assistant/nodes/asy_node.h"
+
+namespace calc::assistant {
+
+class TAsyCollection : public TSubNode {
+ public:
+  // Makes a new item of the module with the collection as parent.
+  using TItemFactory = std::function<TSubNode*(TAsyCollection* pParent)>;
+
+  std::int32_t ItemCount() const noexcept { return static_cast<std::int32_t>(FItems.size()); }
+  std::int32_t ItemMax() { return GetItemMax(); }
+  const std::vector<TSubNode*>& Items() const noexcept { return FItems; }
+  // Throws "niedotrzymanie warunków początkowych" outside the collection.
+  TSubNode* Item(std::int32_t pIndex) const;
+  // The generic add: throws when the module names no item class.
+  TSubNode* Add();
+  // Deletes every item.
+  void Clear();
+
+  // ---- Virtual operations added by the collection, in slot order ----
+  // -1: no limit.
+  virtual std::int32_t GetItemMax() { return -1; }
+  // The class of the generic add's items; empty when the module has none.
+  virtual TItemFactory ItemClass() { return {}; }
+  virtual void AfterDelete() {}
+  // An item of another collection deletes nothing.
+  virtual void DeleteItem(TSysNode* pItem);
+  virtual void DeleteAt(std::int32_t pIndex);
+
+  void RemoveChild(TSysNode* AObject) override;
+
+ protected:
+  TAsyCollection(TSysNode* pParent, std::string pTextId) : TSubNode(pParent, std::move(pTextId)) {}
+
+  // The typed adds of the modules: pFactory makes the item with the
+  // collection's notifications suppressed; then the root hears of it, and
+  // an item it rejects is deleted again (nullptr).
+  TSubNode* AddItem(const TItemFactory& pFactory);
+  // Appends an item the module made itself.
+  void AppendItem(TSubNode* pItem) { FItems.push_back(pItem); }
+
+ private:
+  TSubNode* MakeItem(const TItemFactory& pFactory);
+  // False when the root rejects the new item.
+  bool NotifyNewItem(TSubNode* pItem);
+
+  std::vector<TSubNode*> FItems;
+};
+
+}  // namespace calc::assistant

@@ -1,0 +1,199 @@
+// The root of the assistant's tree: the return it fills, the refresh of the
+// modules from the forms and the synchronisation after each change.
+#include "calc/assistant/root/asystent.h"
+
+#include <vector>
+
+#include "calc/assistant/fields/asy_field.h"
+#include "calc/assistant/holders/holder.h"
+#include "calc/assistant/messages/form_checks.h"
+#include "calc/convert/set_converter.h"
+#include "calc/engine/form/forms.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/form_set.h"
+#include "calc/transfer/sets/data_transfer_set.h"
+#include "calc/transfer/transfer_object.h"
+#include "shared/exception.h"
+
+namespace calc::assistant {
+namespace {
+
+// Clears a flag when the scope ends, also after an error.
+class TAsyFlagScope {
+ public:
+  explicit TAsyFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+  ~TAsyFlagScope() { FFlag = false; }
+  TAsyFlagScope(const TAsyFlagScope&) = delete;
+  TAsyFlagScope& operator=(const TAsyFlagScope&) = delete;
+
+ private:
+  bool& FFlag;
+};
+
+std::vector<TSubNode*> RootModules(const TSysNode& root) {
+  std::vector<TSubNode*> result;
+  for (TSysNode* child : root.Childs())
+    if (auto* sub = dynamic_cast<TSubNode*>(child)) result.push_back(sub);
+  return result;
+}
+
+const char* ConversionText(TEnumRodzajRozliczenia kind) {
+  switch (kind) {
+    case rroPodatnika:
+      return "Wymagana jest konwersja na rozliczenie INDYWIDUALNE.";
+    case rroMalzonkowRazem:
+      return "Wymagana jest konwersja na rozliczenie MAŁŻONKÓW RAZEM lub MAŁŻONKÓW OSOBNO.";
+    case rroMalzonkowOsobno:
+      return "Wymagana jest konwersja na rozliczenie MAŁŻONKÓW OSOBNO.";
+    default:
+      return "";
+  }
+}
+
+// The person's PIT-36/PIT-37 holds PIT-36 data in the given part.
+bool HoldsPIT36Data(THolder* holder, TKogoDane part) {
+  auto* skala = holder != nullptr ? dynamic_cast<TPITSkala*>(holder->Form()) : nullptr;
+  return skala != nullptr && !skala->BrakDanychPIT36(part == kdMal ? 1 : 0);
+}
+
+}  // namespace
+
+TAsystent::TAsystent() : FHolder(std::make_unique<THZestaw>(nullptr)) {}
+
+TAsystent::~TAsystent() = default;
+
+vaxo::IPtr<vaxo::IDataTransferSet> TAsystent::GetZestaw() const { return FHolder->GetZestaw(); }
+
+void TAsystent::SetZestaw(vaxo::IDataTransferSet* pZestaw) {
+  if (pZestaw != nullptr && ImplOf<TDataTransferSet>(pZestaw) == nullptr)
+    throw vaxo::Exception(
+        "Nieprawidłowe rzutowanie: zestaw formularzy nie pochodzi z tej biblioteki.");
+  FReconstruction = !FHolder->GetZestaw();
+  FHolder->SetZestaw(pZestaw);
+}
+
+void TAsystent::ReleseZestaw() { FHolder->SetZestaw(nullptr); }
+
+TEnumRodzajRozliczenia TAsystent::RequiredRodzajRozliczenia() {
+  TEnumRodzajRozliczenia result = FHolder->GetRodzajRozliczenia();
+  result = TAsyNode::RequiredRodzajRozliczenia(result);
+  result = TAsyNode::RequiredRodzajRozliczenia(result);
+  if (result == rroMalzonkowRazem) {
+    for (std::int32_t i = 0; i < FHolder->Count(); ++i) {
+      const THolderKind kind = FHolder->GetItem(i)->Kind();
+      if (kind == THPIT16A || kind == THPIT19A) return rroMalzonkowOsobno;
+    }
+  }
+  return result;
+}
+
+vaxo::TPITSkalaRodzajPowiazan TAsystent::RequiredSkalaType(TKogoDane pKD,
+                                                           vaxo::TPITSkalaRodzajPowiazan pValue) {
+  const TEnumRodzajRozliczenia kind = FHolder->GetRodzajRozliczenia();
+  const bool joint = kind == rroMalzonkowRazem;
+  if (pKD == kdPod || joint) {
+    THolder* holder = FHolder->PITSkala(kdPod);
+    if (HoldsPIT36Data(holder, kdPod) || (joint && HoldsPIT36Data(holder, kdMal)))
+      return vaxo::rp_PIT36;
+  } else if (HoldsPIT36Data(FHolder->PITSkala(kdMal), kdPod)) {
+    return vaxo::rp_PIT36;
+  }
+  return TAsyNode::RequiredSkalaType(pKD, pValue);
+}
+
+void TAsystent::RefreshModules() {
+  for (TSubNode* module : RootModules(*this)) module->Update();
+}
+
+void TAsystent::Update() {
+  FHolder->UpdateAvaibleRodzajRozliczenia();
+  if (!FHolder->GetZestaw()) return;
+  {
+    TAsyFlagScope updating(FInNodesUpdating);
+    TAsyNode::Update();
+    RefreshModules();
+  }
+  FReconstruction = false;
+  bool accept = true;
+  NotifyChange(this, this, accept);
+}
+
+bool TAsystent::SettlementAccepted() {
+  const TEnumRodzajRozliczenia required = RequiredRodzajRozliczenia();
+  FTargetRR = required;
+  const TEnumRodzajRozliczenia current = FHolder->GetRodzajRozliczenia();
+  if (required == current) return true;
+  if (current == rroMalzonkowOsobno) {
+    FTargetRR = rroMalzonkowOsobno;
+    return true;
+  }
+  std::uint8_t answer = 3;
+  if (FAsystentDialogsIntf)
+    answer = FAsystentDialogsIntf->PytanieOKonwersje(
+        ConversionText(required), required == rroMalzonkowRazem || required == rroMalzonkowOsobno,
+        required == rroMalzonkowRazem);
+  switch (answer) {
+    case 0:
+      FTargetRR = rroMalzonkowRazem;
+      return true;
+    case 1:
+      FTargetRR = rroMalzonkowOsobno;
+      return true;
+    case 2:
+      return false;
+    default:
+      return true;
+  }
+}
+
+void TAsystent::RewriteForms() {
+  FHolder->ReleaseFormsCreatedByAssistant();
+  ClearForms();
+  FHolder->ReleaseAllEmptyForms();
+  const TEnumRodzajRozliczenia current = FHolder->GetRodzajRozliczenia();
+  if (FTargetRR != rroUndefined && current != FTargetRR) {
+    auto* set = ImplOf<TDataTransferSet>(FHolder->GetZestaw().get());
+    if (set != nullptr) {
+      TKonwerterZestawu converter(*set);
+      vaxo::IPtr<vaxo::IDataTransferSet> converted =
+          converter.KonwertujDo(THolder::Convert(FTargetRR));
+      if (converted) FHolder->SetZestaw(converted.get());
+    }
+  }
+  UpdateForms();
+}
+
+void TAsystent::Synchronize() {
+  TAsyFlagScope updating(FInNodesUpdating);
+  ClearUserMessages();
+  RewriteForms();
+  CheckErrors();
+  // A person with more than one PIT-40A keeps one PIT-OP less.
+  TKontrolaFormularza kontrola;
+  for (TKogoDane kogo : {kdPod, kdMal}) {
+    std::int32_t pit40a = 0;
+    for (std::int32_t i = 0; i < FHolder->Count(); ++i) {
+      THolder* item = FHolder->GetItem(i);
+      if (item->Kind() == THPIT40A11A && item->KogoForm() == kogo &&
+          !kontrola.CzyIstniejeFormularz(FHolder.get(), THPIT40A11A, "PIT11A", kogo))
+        ++pit40a;
+    }
+    if (pit40a > 1) kontrola.JakJestPITOPToUsun(FHolder.get(), kogo);
+  }
+  if (TAsyField* modified = FModifiedField) modified->UpdateField(nullptr, false, true);
+  FModifiedField = nullptr;
+  vaxo::IPtr<vaxo::IDataTransferSet> zestaw = FHolder->GetZestaw();
+  if (zestaw) zestaw->UpdateCalculations();
+  RefreshModules();
+  if (auto* set = ImplOf<TDataTransferSet>(zestaw.get()); set != nullptr && set->Zestaw())
+    set->Zestaw()->InvalidateBranch();
+}
+
+void TAsystent::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
+  if (!FHolder->GetZestaw()) return;
+  TRootNode::NotifyChange(Sender, Node, Accept);
+  if (Accept && !FInNodesUpdating) Accept = SettlementAccepted();
+  if (Accept && State() == osActive && !FInNodesUpdating) Synchronize();
+}
+
+}  // namespace calc::assistant

@@ -1,0 +1,383 @@
+#pragma once
+// The assistant's interfaces: a tree of questions and typed answers beside
+// one return, reached through the library export CreateAsystent. The host
+// holds the root (IAsystent) and walks the tree through ISysNode; every node
+// is reference-counted and the host sees no class. The rules of
+// data_transfer_types.h apply: operations that can be refused or that reach
+// the forms answer an HResult (E_FAIL with the thread's Polish message),
+// plain reads answer their value.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "shared/data_transfer_set.h"
+#include "shared/interface.h"
+
+namespace vaxo {
+
+// The weight of a message shown beside a question (err_Info … err_High).
+using TAsyErrorWeight = TErrorWeight;
+
+enum TEnumFieldType : std::uint8_t {
+  ftUndefined = 0,
+  ftText = 1,
+  ftFloat = 2,
+  ftInteger = 3,
+  ftDate = 4,
+  ftBoolean = 5,
+  ftEnumeration = 6,  // 1-based: 0 chooses nothing, n the form's item n-1
+  ftCurrency = 7,
+};
+
+// An amount in units of 1/10000, as an answer value.
+struct TAsyAmount {
+  Currency Units = 0;
+  friend bool operator==(const TAsyAmount&, const TAsyAmount&) = default;
+};
+// A date (days since 30 December 1899), as an answer value.
+struct TAsyDateValue {
+  TDateTime Days = 0;
+  friend bool operator==(const TAsyDateValue&, const TAsyDateValue&) = default;
+};
+// An answer: unassigned (no answer), a yes/no, a whole number, a decimal,
+// an amount, a text or a date.
+using TAsyVariant = std::variant<std::monostate, bool, std::int64_t, long double, TAsyAmount,
+                                 std::string, TAsyDateValue>;
+
+class IUserMessagesCol;
+
+class ISysNode : public IInterface {
+ public:
+  static constexpr GUID IID = MakeGUID("{8BFDE96B-E9F8-4570-89AA-CBD3D566D8B7}");
+
+  // The node's message list counts among its children.
+  virtual std::int32_t GetChildCount() noexcept = 0;
+  // Nil for an index out of range.
+  virtual IPtr<ISysNode> GetChild(std::int32_t Index) noexcept = 0;
+  virtual bool DeepEmpty() noexcept = 0;
+  virtual bool DeepNull() noexcept = 0;
+  virtual HResult DeepClear() noexcept = 0;
+
+ protected:
+  ~ISysNode() = default;
+};
+
+class IAsyNode : public ISysNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{4769A04E-DA99-4C3B-8805-440DAEFB7CAC}");
+  using BaseInterface = ISysNode;
+
+  virtual IPtr<IUserMessagesCol> GetUserMessages() noexcept = 0;
+  // Lets the tree go of the node; it lives on while the host holds it.
+  virtual HResult Delete() noexcept = 0;
+
+ protected:
+  ~IAsyNode() = default;
+};
+
+class IUserMessage : public ISysNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{CA069946-8C2A-4089-8F38-1957DC3B0296}");
+  using BaseInterface = ISysNode;
+
+  virtual std::string GetText() noexcept = 0;
+  virtual TAsyErrorWeight GetWeight() noexcept = 0;
+
+ protected:
+  ~IUserMessage() = default;
+};
+
+class IUserMessagesCol : public ISysNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{0800DE92-E6A0-4712-910F-3DD624661C90}");
+  using BaseInterface = ISysNode;
+
+  virtual std::int32_t GetItemCount() noexcept = 0;
+  // Nil for an index out of range.
+  virtual IPtr<IUserMessage> GetItem(std::int32_t Index) noexcept = 0;
+
+ protected:
+  ~IUserMessagesCol() = default;
+};
+
+class IAsyField : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{B030ACAC-3331-4BF7-9FF4-FBED3B9117A1}");
+  using BaseInterface = IAsyNode;
+
+  virtual TEnumFieldType GetFieldType() noexcept = 0;
+  virtual HResult SetLocked(bool Value) noexcept = 0;
+  virtual bool GetLocked() noexcept = 0;
+  virtual TAsyVariant GetAsVariant() noexcept = 0;
+  // A value of a kind the answer cannot hold is refused (E_FAIL) and the
+  // answer keeps its old value.
+  virtual HResult SetAsVariant(const TAsyVariant& Value) noexcept = 0;
+  virtual std::string GetInputValue() noexcept = 0;
+  virtual void SetInputValue(std::string_view Value) noexcept = 0;
+  virtual bool GetEmpty() noexcept = 0;
+  virtual bool GetIsNull() noexcept = 0;
+  virtual bool GetEnabled() noexcept = 0;
+  virtual bool GetReadOnly() noexcept = 0;
+  virtual bool GetIsResult() noexcept = 0;
+  virtual bool GetSumatorEnabled() noexcept = 0;
+  // The addends as comma text: one entry per addend, each a comma text of
+  // description, value and "0" or "-1" (added by the calculation).
+  virtual std::string GetSumator() noexcept = 0;
+  virtual HResult SetSumator(std::string_view Value) noexcept = 0;
+  virtual std::string GetNote() noexcept = 0;
+  virtual void SetNote(std::string_view Value) noexcept = 0;
+  virtual HResult Clear() noexcept = 0;
+
+ protected:
+  ~IAsyField() = default;
+};
+
+class IAsyText : public IAsyField {
+ public:
+  static constexpr GUID IID = MakeGUID("{E9254F63-47F0-459F-BE80-35612091ED28}");
+  using BaseInterface = IAsyField;
+
+ protected:
+  ~IAsyText() = default;
+};
+
+class IAsyInteger : public IAsyField {
+ public:
+  static constexpr GUID IID = MakeGUID("{816F1402-3D34-480A-9F03-45C6294C3E58}");
+  using BaseInterface = IAsyField;
+
+ protected:
+  ~IAsyInteger() = default;
+};
+
+class IAsyDate : public IAsyField {
+ public:
+  static constexpr GUID IID = MakeGUID("{A1A3CD1F-6AA0-416F-8F40-68901069A9D3}");
+  using BaseInterface = IAsyField;
+
+ protected:
+  ~IAsyDate() = default;
+};
+
+class IAsyFloat : public IAsyField {
+ public:
+  static constexpr GUID IID = MakeGUID("{3996A4F2-D701-4881-A583-091B12014727}");
+  using BaseInterface = IAsyField;
+
+  virtual std::string OutputFormat() noexcept = 0;
+  // The number of decimals of the form field the answer was last bound to.
+  virtual double Digit() noexcept = 0;
+
+ protected:
+  ~IAsyFloat() = default;
+};
+
+// An amount answer; its two reads are those of IAsyFloat.
+class IAsyCurrency : public IAsyFloat {
+ public:
+  static constexpr GUID IID = MakeGUID("{CDC605EE-92D7-42A4-84DD-00169A243887}");
+  using BaseInterface = IAsyFloat;
+
+ protected:
+  ~IAsyCurrency() = default;
+};
+
+class IAsyBoolean : public IAsyField {
+ public:
+  static constexpr GUID IID = MakeGUID("{195AC6BC-0CD5-4BFB-93EB-ACCBC2AD9EA2}");
+  using BaseInterface = IAsyField;
+
+  virtual bool GetValue() noexcept = 0;
+  virtual HResult SetValue(bool Value) noexcept = 0;
+
+ protected:
+  ~IAsyBoolean() = default;
+};
+
+class IAsyCollection : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{76687759-163D-46D0-831D-21026B89FFAB}");
+  using BaseInterface = IAsyNode;
+
+  virtual std::int32_t GetItemCount() noexcept = 0;
+  // An index outside the collection fails.
+  virtual HResult GetItem(std::int32_t Index, IPtr<IAsyNode>* Result) noexcept = 0;
+  // An item of another collection deletes nothing.
+  virtual HResult DeleteItem(IAsyNode* Item) noexcept = 0;
+  virtual HResult DeleteAt(std::int32_t Index) noexcept = 0;
+  // Fails for a module that names no item class.
+  virtual HResult Add(IPtr<IAsyNode>* Result) noexcept = 0;
+  virtual HResult Clear() noexcept = 0;
+
+ protected:
+  ~IAsyCollection() = default;
+};
+
+// The modules' collections. Each module adds its own operations to its
+// interface.
+#define VAXO_ASY_MODULE_INTERFACE(Name, Guid)   \
+  class Name : public IAsyCollection {          \
+   public:                                      \
+    static constexpr GUID IID = MakeGUID(Guid); \
+    using BaseInterface = IAsyCollection;       \
+                                                \
+   protected:                                   \
+    ~Name() = default;                          \
+  }
+
+VAXO_ASY_MODULE_INTERFACE(IDaneIdentyfikacyjneCol, "{8E0A312E-0A6D-4B53-B166-DD9FEA4CE49A}");
+VAXO_ASY_MODULE_INTERFACE(IDzialGospZasadyOgolneCol, "{590BA0BC-8796-4F70-88E0-F37B676F1F56}");
+VAXO_ASY_MODULE_INTERFACE(IDzialGospRyczaltCol, "{AADE4A42-109F-4476-B698-442D07D9A649}");
+VAXO_ASY_MODULE_INTERFACE(IOsobaKorzystaZeZwolnieniaArt21RyczaltCol,
+                          "{55ACEA64-29BF-4EED-B090-F4F97D9A37B1}");
+VAXO_ASY_MODULE_INTERFACE(IStosunekPracyCol, "{6245429E-2A94-4DE9-9FA7-90F8787B4E92}");
+VAXO_ASY_MODULE_INTERFACE(IEmeryturaCol, "{29B8D412-9A22-4E5D-8809-102961D9779B}");
+VAXO_ASY_MODULE_INTERFACE(IDzialalnoscOsobistaCol, "{079C846A-192D-406C-88B5-C0AA2FD14E5E}");
+VAXO_ASY_MODULE_INTERFACE(IPrawaAutorskieCol, "{7B2DEB94-E32E-4291-AE22-CC264E0D48EC}");
+VAXO_ASY_MODULE_INTERFACE(IDzialySpecjalneProdukcjiRolnejCol,
+                          "{CD4FAC73-DE27-489C-A3DC-F3526307AC51}");
+VAXO_ASY_MODULE_INTERFACE(IDzialySpecjalneProdukcjiRolnej_BezKsiagCol,
+                          "{9DC4BBE1-8E79-406F-8BF0-CF2133A2255B}");
+VAXO_ASY_MODULE_INTERFACE(IOdplatneZbycieRzeczyArt10Col, "{521155B6-3BD4-4B3A-B72A-E2A51732AA48}");
+VAXO_ASY_MODULE_INTERFACE(IInneZrodlaCol, "{E3ADB1A2-E7D7-4CC4-999B-EFD8F2A20088}");
+VAXO_ASY_MODULE_INTERFACE(IDzialalnoscNierejestrowanaCol, "{6B62A6A5-0E8B-4766-927E-1FE1597D41A7}");
+VAXO_ASY_MODULE_INTERFACE(INajemSkalaCol, "{DD467C35-B5B8-47C9-A4BB-B533111139BC}");
+VAXO_ASY_MODULE_INTERFACE(INajemRyczaltCol, "{FE7F6819-A1AD-482E-9B32-A2E8060C8257}");
+VAXO_ASY_MODULE_INTERFACE(ISprzPrzetProdRosZwierzRyczaltCol,
+                          "{7EBE10C2-F438-4DDE-B6DC-342D4673B589}");
+VAXO_ASY_MODULE_INTERFACE(IZrodloPIT38Col, "{F3FEE0C1-E21A-473E-A4FA-074A7626D9EA}");
+VAXO_ASY_MODULE_INTERFACE(IZrodloPIT39Col, "{25C143EC-66DE-4EFE-B312-9468D25C9799}");
+VAXO_ASY_MODULE_INTERFACE(IZaliczkiSkalaCol, "{FF104EBD-5999-42FC-A8F6-E3FF0BD02755}");
+VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT36LCol, "{CD794D52-5B2F-4F61-80F8-8D65E56DA600}");
+VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT38Col, "{1969AF14-2C37-4D2D-AEB8-F8E625347FD7}");
+VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT39Col, "{B4C148B9-F2E6-4E2D-BA62-014EC14F15A3}");
+VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT28Col, "{9005DF5A-5BAA-4185-B1EE-E578F0E21B51}");
+VAXO_ASY_MODULE_INTERFACE(IPodatekZaplaconyZaGranicaCol, "{39440F98-D0AD-42AB-8018-690E649856FD}");
+VAXO_ASY_MODULE_INTERFACE(ISkladkiZusCol, "{1DC836C0-6AF9-4017-B774-0124E292DAAF}");
+VAXO_ASY_MODULE_INTERFACE(IUlgaNaDzieciCol, "{37EB8E40-6C8B-4E3B-9AF7-0ADC58F638DD}");
+VAXO_ASY_MODULE_INTERFACE(IDarowiznaCol, "{56D0F594-043B-4864-A355-9DC8E290D02C}");
+VAXO_ASY_MODULE_INTERFACE(IRehabilitacjaCol, "{7D9CBB18-6180-40A6-A907-0A35246E3826}");
+VAXO_ASY_MODULE_INTERFACE(IZwrotNienalezniePobranychSwiadczenCol,
+                          "{4F3B90BB-BD9A-4257-8A17-AA9D4B17EA71}");
+VAXO_ASY_MODULE_INTERFACE(IInternetCol, "{8A6E9141-D056-4851-91E6-64554CC2CECB}");
+VAXO_ASY_MODULE_INTERFACE(INoweTechnologieCol, "{D1728D42-1355-42D9-8676-ABE193D8220F}");
+VAXO_ASY_MODULE_INTERFACE(IIKZECol, "{0D9C1471-360F-4C9F-B9DD-FA95CD3142B0}");
+VAXO_ASY_MODULE_INTERFACE(IWyszkolUczniowCol, "{2D5AAA60-D274-4996-975D-2A9056B817FD}");
+VAXO_ASY_MODULE_INTERFACE(ISkladkiSpolGospCol, "{ED2B7F94-B4B0-493C-9480-387586DB424A}");
+VAXO_ASY_MODULE_INTERFACE(IUlgaAbolicyjnaCol, "{F6EDE485-495D-40EF-A641-5A6FB53E715F}");
+VAXO_ASY_MODULE_INTERFACE(IInneOdliczeniaOdDochoduCol, "{B3794C92-3331-40EE-B881-0C940545AEF8}");
+VAXO_ASY_MODULE_INTERFACE(IInneOdliczeniaOdPodatkuCol, "{6EC33B06-BE45-4EBA-8E29-57FA87844E34}");
+VAXO_ASY_MODULE_INTERFACE(IPodatnikCol, "{4CCB7170-6B20-4BB9-9F61-0A31400C05A9}");
+
+#undef VAXO_ASY_MODULE_INTERFACE
+
+// The host's dialogs; the library calls them synchronously from the
+// assistant's operations. Declared without an identifier.
+class IAsystentDialogs : public IInterface {
+ public:
+  static constexpr GUID IID = GUID{};
+
+  // Never called by the library.
+  virtual void Zarezerwowana1() noexcept = 0;
+  // The settlement kind the answers need: 0 spouses jointly, 1 spouses
+  // separately, 2 cancel, anything else accepts the proposal.
+  virtual std::uint8_t PytanieOKonwersje(std::string_view Tekst, bool MalzonkowieDostepni,
+                                         bool RazemDostepne) noexcept = 0;
+  virtual bool PytanieTakNie(std::string_view Tekst) noexcept = 0;
+  // 0 for the first answer, 1 for the second.
+  virtual std::uint8_t PytanieWybor(std::string_view Tekst) noexcept = 0;
+  virtual void Komunikat(std::string_view Tekst) noexcept = 0;
+  virtual std::uint8_t PytanieOOsobe(std::string_view Tekst, TKogoDanePIT Kogo) noexcept = 0;
+  // Never called by the library.
+  virtual void Zarezerwowana7() noexcept = 0;
+  virtual std::uint8_t Pytanie(std::string_view Tekst) noexcept = 0;
+
+ protected:
+  ~IAsystentDialogs() = default;
+};
+
+class IAsystent : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{620D46E5-C265-4C33-BA0F-85DF356D4280}");
+  using BaseInterface = IAsyNode;
+
+  // The modules' collections; nil for a module this library does not have.
+  virtual IPtr<IDaneIdentyfikacyjneCol> GetDaneIdentyfikacyjne() noexcept = 0;
+  virtual IPtr<IDzialGospZasadyOgolneCol> GetDGZasadyOgolne() noexcept = 0;
+  virtual IPtr<IDzialGospRyczaltCol> GetDGRyczalt() noexcept = 0;
+  virtual IPtr<IOsobaKorzystaZeZwolnieniaArt21RyczaltCol> GetZwolnienieRyczalt() noexcept = 0;
+  virtual IPtr<IStosunekPracyCol> GetStosunekPracy() noexcept = 0;
+  virtual IPtr<IEmeryturaCol> GetEmerytura() noexcept = 0;
+  virtual IPtr<IDzialalnoscOsobistaCol> GetDzialalnoscOsobista() noexcept = 0;
+  virtual IPtr<IPrawaAutorskieCol> GetPrawaAutorskie() noexcept = 0;
+  virtual IPtr<IDzialySpecjalneProdukcjiRolnejCol> GetDzialySpecjalneProdukcjiRolnej() noexcept = 0;
+  virtual IPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiagCol>
+  GetDzialySpecjalneProdukcjiRolnejBezKsiag() noexcept = 0;
+  virtual IPtr<INajemSkalaCol> GetNajemSkala() noexcept = 0;
+  virtual IPtr<INajemRyczaltCol> GetNajemRyczalt() noexcept = 0;
+  virtual IPtr<ISprzPrzetProdRosZwierzRyczaltCol> GetSprzPrzetProdRosZwierzRyczal() noexcept = 0;
+  virtual IPtr<IOdplatneZbycieRzeczyArt10Col> GetOdplatneZbycieRzeczyArt10() noexcept = 0;
+  virtual IPtr<IInneZrodlaCol> GetInneZrodla() noexcept = 0;
+  virtual IPtr<IDzialalnoscNierejestrowanaCol> GetDzialalnoscNierejestrowana() noexcept = 0;
+  virtual IPtr<IZrodloPIT38Col> GetZrodlaPIT38() noexcept = 0;
+  virtual IPtr<IZrodloPIT39Col> GetZrodlaPIT39() noexcept = 0;
+  virtual IPtr<IZaliczkiSkalaCol> GetZaliczkiSkala() noexcept = 0;
+  virtual IPtr<IZaliczkiPIT36LCol> GetZaliczkiPIT36L() noexcept = 0;
+  virtual IPtr<IZaliczkiPIT38Col> GetZaliczkiPIT38() noexcept = 0;
+  virtual IPtr<IZaliczkiPIT39Col> GetZaliczkiPIT39() noexcept = 0;
+  virtual IPtr<IZaliczkiPIT28Col> GetZaliczkiPIT28() noexcept = 0;
+  virtual IPtr<IPodatekZaplaconyZaGranicaCol> GetPodatekZaplaconyZaGranica() noexcept = 0;
+  virtual IPtr<ISkladkiZusCol> GetSkladkiZus() noexcept = 0;
+  // The return the answers fill; nil while none is held.
+  virtual IPtr<IDataTransferSet> GetZestaw() noexcept = 0;
+  // The set must come from this library file.
+  virtual HResult SetZestaw(IDataTransferSet* Value) noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciCol> GetUlgaNaDzieci() noexcept = 0;
+  virtual IPtr<IDarowiznaCol> GetDarowizny() noexcept = 0;
+  virtual IPtr<IRehabilitacjaCol> GetRehabilitacja() noexcept = 0;
+  virtual IPtr<IZwrotNienalezniePobranychSwiadczenCol>
+  GetZwrotNienalezniePobranychSwiadczen() noexcept = 0;
+  virtual IPtr<IInternetCol> GetInternet() noexcept = 0;
+  virtual IPtr<INoweTechnologieCol> GetNoweTechnologie() noexcept = 0;
+  virtual IPtr<IIKZECol> GetIKZE() noexcept = 0;
+  virtual IPtr<IWyszkolUczniowCol> GetWyszkolUczniow() noexcept = 0;
+  virtual IPtr<ISkladkiSpolGospCol> GetSkladkiSpolGosp() noexcept = 0;
+  virtual IPtr<IUlgaAbolicyjnaCol> GetUlgaAbolicyjna() noexcept = 0;
+  virtual IPtr<IInneOdliczeniaOdDochoduCol> GetInneOdliczeniaOdDochodu() noexcept = 0;
+  virtual IPtr<IInneOdliczeniaOdPodatkuCol> GetInneOdliczeniaOdPodatku() noexcept = 0;
+  // Always nil: the taxpayers' collection is never made.
+  virtual IPtr<IPodatnikCol> GetPodatnicy() noexcept = 0;
+  // The input forms the host manages.
+  virtual HResult DodajPIT11(std::string_view Version, TKogoDanePIT Kogo,
+                             bool* Result) noexcept = 0;
+  virtual HResult UsunPIT11(TKogoDanePIT Kogo, std::int32_t Index) noexcept = 0;
+  virtual HResult DodajPITR(TKogoDanePIT Kogo, bool* Result) noexcept = 0;
+  virtual HResult UsunPITR(TKogoDanePIT Kogo, std::int32_t Index) noexcept = 0;
+  virtual HResult DodajPITRdoPIT11(TKogoDanePIT Kogo, std::int32_t Index,
+                                   bool* Result) noexcept = 0;
+  virtual HResult UsunPITRzPIT11(TKogoDanePIT Kogo, std::int32_t Index) noexcept = 0;
+  virtual HResult DodajPIT40A11A(TKogoDanePIT Kogo, bool* Result) noexcept = 0;
+  virtual HResult UsunPIT40A11A(TKogoDanePIT Kogo, std::int32_t Index) noexcept = 0;
+  virtual HResult DodajPIT8C(TKogoDanePIT Kogo, bool* Result) noexcept = 0;
+  virtual HResult UsunPIT8C(TKogoDanePIT Kogo, std::int32_t Index) noexcept = 0;
+  // The assistant keeps one reference to the dialogs; nil forgets them.
+  virtual void SetAsystentDialogs(IAsystentDialogs* Value) noexcept = 0;
+  virtual IPtr<IAsystentDialogs> GetAsystentDialogs() noexcept = 0;
+  // Reads the answers back from the forms (the first time after SetZestaw,
+  // rebuilds them).
+  virtual HResult Update() noexcept = 0;
+  // Lets go of the return.
+  virtual HResult ReleseZestaw() noexcept = 0;
+  virtual HResult WygenerujZaliczki() noexcept = 0;
+  virtual HResult WygenerujSkladkiZUS() noexcept = 0;
+  // Does nothing.
+  virtual void ShowDebugWindow() noexcept = 0;
+  // The user moved to another page.
+  virtual HResult DoOnChangeBookmark() noexcept = 0;
+
+ protected:
+  ~IAsystent() = default;
+};
+
+}  // namespace vaxo

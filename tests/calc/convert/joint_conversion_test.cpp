@@ -1,0 +1,699 @@
+// Joint filing of spouses entered and left: the joint return split into
+// the spouses' returns and merged back, what each spouse's return takes of
+// the children, donations and deductions, the tax of a merged return, and
+// a merge that fails half-way.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/convert/set_converter.h"
+#include "calc/engine/persistence/tree_persistence.h"
+#include "calc/forms/pit_skala/deductions/losses_deductions.h"
+#include "calc/forms/pit_skala/income/pensions_other_sources.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pito/children.h"
+#include "calc/forms/pito/deductions_income.h"
+#include "calc/forms/pito/donees.h"
+#include "calc/forms/pito/pito.h"
+#include "calc/forms/set/form_set.h"
+#include "calc/forms/set/person/person_node.h"
+#include "calc/transfer/sets/data_transfer_set.h"
+#include "calc/transfer/transfer_object.h"
+#include "shared/data_transfer_set.h"
+#include "shared/exception.h"
+#include "support/every_input_fill.h"
+
+namespace calc::test::konwerter_wspolny {
+namespace {
+
+using vaxo::IPtr;
+
+constexpr Currency kZl = 10000;
+
+struct ZestawWsp {
+  explicit ZestawWsp(vaxo::TDataTransfer_RodzajRozliczenia kind)
+      : impl(NewDataTransferSet(kind)), intf(impl->DataTransferSetIntf()) {}
+  explicit ZestawWsp(IPtr<vaxo::IDataTransferSet> set)
+      : impl(ImplOf<TDataTransferSet>(set.get())), intf(std::move(set)) {}
+  TZestawFormularzy& z() const { return *impl->Zestaw(); }
+  TDataTransferSet* impl;
+  IPtr<vaxo::IDataTransferSet> intf;
+};
+
+TCustomFormularzKogoData* DodajWsp(ZestawWsp& s, std::string_view klasa, TKogoDane kogo,
+                                   std::string_view wersja = {}) {
+  TCustomFormularzKogoData* form = s.z().AddForm(klasa, kogo);
+  EXPECT_NE(form, nullptr) << klasa << ": " << s.z().LastErrorMessage();
+  if (form != nullptr && !wersja.empty()) form->SetVersion(std::string(wersja));
+  return form;
+}
+
+IPtr<vaxo::IDataTransferSet> KonwertujWsp(const ZestawWsp& s,
+                                          vaxo::TDataTransfer_RodzajRozliczenia kind) {
+  TKonwerterZestawu konwerter(*s.impl);
+  return konwerter.KonwertujDo(kind);
+}
+
+TPITSkala* ZeznanieWsp(const ZestawWsp& s, TKogoDane kogo) {
+  TCustomFormularzKogoData* form = s.z().FormularzOsoby("TPITSkala", kogo);
+  return form != nullptr && form->Is<TPITSkala>() ? static_cast<TPITSkala*>(form) : nullptr;
+}
+
+// A return of the person, PIT-36 or PIT-37, taxed as the set's kind asks.
+TPITSkala* NoweZeznanieWsp(ZestawWsp& s, TKogoDane kogo, bool pit36) {
+  auto* pit = static_cast<TPITSkala*>(DodajWsp(s, "TPITSkala", kogo));
+  if (pit == nullptr) return nullptr;
+  if (pit36)
+    pit->PITSkala_CzymJestem->JestemPIT36->Check();
+  else
+    pit->PITSkala_CzymJestem->JestemPIT37->Check();
+  if (s.impl->GetRodzajRozliczenia() == vaxo::rrMalzonkowRazem)
+    pit->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->Check();
+  else
+    pit->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->Check();
+  return pit;
+}
+
+std::vector<TFormularz*> FormularzeWsp(const ZestawWsp& s, TKogoDane kogo) {
+  std::vector<TFormularz*> forms;
+  for (int i = 0; i < s.z().GetCountWithoutCalcInvok(); ++i)
+    if (s.z().GetItem(i)->GetKogoForm() == kogo) forms.push_back(s.z().GetItem(i));
+  return forms;
+}
+
+// The form of the same class, version and place among the person's.
+TFormularz* OdpowiednikWsp(const ZestawWsp& cel, const ZestawWsp& zrodlo, TFormularz* form) {
+  int nr = 0;
+  for (TFormularz* f : FormularzeWsp(zrodlo, form->GetKogoForm())) {
+    if (f == form) break;
+    if (f->ClassName() == form->ClassName() && f->Version() == form->Version()) ++nr;
+  }
+  for (TFormularz* f : FormularzeWsp(cel, form->GetKogoForm()))
+    if (f->ClassName() == form->ClassName() && f->Version() == form->Version() && nr-- == 0)
+      return f;
+  return nullptr;
+}
+
+std::string WartoscWsp(TPoleFormularza& pole) {
+  if (pole.Is<TPFLogiczne>()) return static_cast<TPFLogiczne&>(pole).Value() ? "tak" : "nie";
+  if (pole.Empty()) return "<pusta>";
+  return pole.AsVariant().AsString();
+}
+
+// Every input of the two trees, value by value, except the positions of
+// the classes named (each one that differs is reported with both values).
+void PorownajWsp(TFormNode& a, TFormNode& b, const std::string& sciezka,
+                 const std::set<std::string, std::less<>>& pominiete,
+                 std::vector<std::string>& roznice, int& porownane) {
+  const std::string tu = sciezka + "/" + std::string(a.ClassName());
+  if (pominiete.count(a.ClassName()) > 0) return;
+  // The program's items add option groups of their own at the end of a
+  // form they wrap; the model's nodes come first.
+  const auto ca = a.Childs();
+  const auto cb = b.Childs();
+  const std::size_t wspolne = std::min(ca.size(), cb.size());
+  bool dodane = true;
+  for (std::size_t i = wspolne; i < ca.size(); ++i)
+    dodane = dodane && ca[i]->ClassName() == "TPFEnum";
+  for (std::size_t i = wspolne; i < cb.size(); ++i)
+    dodane = dodane && cb[i]->ClassName() == "TPFEnum";
+  if (a.ClassName() != b.ClassName() || !dodane) {
+    roznice.push_back(tu + ": inny kształt (" + std::string(b.ClassName()) + ", " +
+                      std::to_string(ca.size()) + " -> " + std::to_string(cb.size()) + ")");
+    return;
+  }
+  if (a.Is<TPoleFormularza>() && !a.Is<TEnumItem>()) {
+    auto& pa = static_cast<TPoleFormularza&>(a);
+    auto& pb = static_cast<TPoleFormularza&>(b);
+    if (!pa.IsResultField() || pa.CalcLockByUser()) {
+      ++porownane;
+      const std::string wa = WartoscWsp(pa);
+      const std::string wb = WartoscWsp(pb);
+      if (wa != wb) roznice.push_back(tu + ": " + wa + " -> " + wb);
+    }
+  }
+  for (std::size_t i = 0; i < wspolne; ++i)
+    PorownajWsp(*ca[i], *cb[i], tu, pominiete, roznice, porownane);
+}
+
+int TeSameWejsciaWsp(TFormularz* a, TFormularz* b,
+                     const std::set<std::string, std::less<>>& pominiete = {}) {
+  EXPECT_NE(a, nullptr);
+  EXPECT_NE(b, nullptr);
+  if (a == nullptr || b == nullptr) return 0;
+  std::vector<std::string> roznice;
+  int porownane = 0;
+  PorownajWsp(*a, *b, "", pominiete, roznice, porownane);
+  std::string all;
+  for (const std::string& r : roznice) all += r + "\n";
+  EXPECT_TRUE(roznice.empty()) << a->ClassName() << ": " << roznice.size() << " różnic\n" << all;
+  return porownane;
+}
+
+pito::TPITO* PITOWsp(TPITSkala* pit, int i) {
+  if (pit == nullptr || i >= pit->VaxoO->GetCountWithoutCalcInvok()) return nullptr;
+  return static_cast<pito::TPITO*>(pit->VaxoO->GetItem(i));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Split and merge back
+
+// Every input of a joint PIT-36 filled, both columns: the return with a
+// PIT/B of each spouse, a PIT/O with six children and five donations of
+// both spouses, a PIT/D, and two PIT-11 of each spouse; split into the
+// spouses' returns and merged again, every input is where it was.
+TEST(JointConversion, AJointReturnSplitAndMergedBackIsTheSame) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, true);
+  ASSERT_NE(pit, nullptr);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  std::vector<TFormularz*> forms = {pit};
+  forms.push_back(pit->VaxoB->VaxoBOsoby(kdPod)->AddPITB());
+  forms.push_back(pit->VaxoB->VaxoBOsoby(kdMal)->AddPITB());
+  forms.push_back(pit->VaxoO->AddPITO());
+  forms.push_back(pit->VaxoD->AddPITD());
+  for (TKogoDane kogo : {kdPod, kdMal}) {
+    forms.push_back(DodajWsp(zrodlo, "TPIT11", kogo, "24"));
+    forms.push_back(DodajWsp(zrodlo, "TPIT11", kogo, "24"));
+  }
+  int k = 0;
+  for (TFormularz* form : forms) {
+    ASSERT_NE(form, nullptr) << zrodlo.z().LastErrorMessage();
+    every_input::WypelnijPola(form, k);
+  }
+  // The fill ticks the strike-outs of the form's title; the return stays
+  // an ordinary joint PIT-36.
+  pit->PITSkala_SkresleniePIT36->SetValue(false);
+  pit->PITSkala_SkresleniePIT36S->SetValue(false);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  const std::string przed = SaveToXmlText(zrodlo.z());
+
+  ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
+  ASSERT_EQ(osobno.impl->GetRodzajRozliczenia(), vaxo::rrMalzonkowOsobno);
+  TPITSkala* podatnika = ZeznanieWsp(osobno, kdPod);
+  TPITSkala* malzonka = ZeznanieWsp(osobno, kdMal);
+  ASSERT_NE(podatnika, nullptr);
+  ASSERT_NE(malzonka, nullptr);
+  // Each spouse has PIT-36-only data (the PIT/B): two PIT-36.
+  EXPECT_TRUE(podatnika->JestPIT36());
+  EXPECT_TRUE(malzonka->JestPIT36());
+  EXPECT_EQ(podatnika->VaxoB->VaxoBOsoby(kdPod)->GetCountWithoutCalcInvok(), 1);
+  EXPECT_EQ(malzonka->VaxoB->VaxoBOsoby(kdMal)->GetCountWithoutCalcInvok(), 1);
+  EXPECT_EQ(podatnika->VaxoD->GetCountWithoutCalcInvok(), 1);
+  EXPECT_EQ(malzonka->VaxoD->GetCountWithoutCalcInvok(), 0);
+  EXPECT_EQ(FormularzeWsp(osobno, kdMal).size(), 3u);  // two PIT-11 and the return
+  EXPECT_EQ(SaveToXmlText(zrodlo.z()), przed);
+
+  ZestawWsp znowu(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+  ASSERT_EQ(znowu.impl->GetRodzajRozliczenia(), vaxo::rrMalzonkowRazem);
+  TPITSkala* wspolne = ZeznanieWsp(znowu, kdPod);
+  ASSERT_NE(wspolne, nullptr);
+  EXPECT_EQ(wspolne->PopFormPod, pfPIT36);
+  EXPECT_EQ(wspolne->PopFormMal, pfPIT36);
+  // What the split leaves behind by design: the document number, other
+  // information, the annex counts and the PIT/D code (each new return
+  // counts its own), the signatures, the note on the spouse's PIT/D, the
+  // refund account (a PIT-36 has none), on the PIT/O the tax year, the "no
+  // spouse's data" mark and the donees' addresses (the person's return
+  // names the donee only); and the difference due of the extra child-relief
+  // refund, which the joint return works out again. The persons'
+  // identification and tax office on the forms follow the set's persons
+  // (whom the fill leaves empty), which a conversion carries as they are.
+  const std::set<std::string, std::less<>> pominiete = {
+      "TPFTekst" /* NrDokumentu */,
+      "TPITSkala_InneInformacje",
+      "TPIT36_IloscPITB",
+      "TPIT36PIT37_IloscPITD",
+      "TPIT36PIT37_IloscPIT2K",
+      "TPIT36_IloscPITM",
+      "TPIT36PIT37_IloscPITO",
+      "TPIT36_IloscPITZG",
+      "TPIT36_IloscPITMIT",
+      "TPIT36_IloscPITZ",
+      "TPIT36_IloscPITBR",
+      "TPIT36_IloscPITDS",
+      "TPIT36_IloscSSER",
+      "TPIT36_IloscSprOUstalaniuCeny",
+      "TPIT36PIT37_CertyfikatRezydencji",
+      "TPIT36PIT37_ZalacznikPITDDolacza",
+      "TPIT36PIT37_KodFormularzaDlaPITD",
+      "TPIT36PIT37_InforOZalacznikachDaneMalzonka",
+      "TPITSkala_PodpisMalzonkow",
+      "TPITO_Rok",
+      "TPITO_NieWypelniamDanychMalzonkaNaPITO",
+      "TPITO_MiejscObdarowanego",
+      "TPITO_UlicaObdarowanego",
+      "TPITO_NrDomuObdarowanego",
+      "TPITO_NrLokObdarowanego",
+      "TPITO_KodPocztObdarowanego",
+      "TPITO_PocztaObdarowanego",
+      "TPIT37_PosiadaczRachunku",
+      "TPIT37_KrajSiedzibyBankuOddz",
+      "TPIT37_PelnyNumerRach",
+      "TPIT36PIT37_ppPrzyslugKwRoznicy",
+      "TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania",
+      "TPITSkalaUrzadSkarbowy",
+      "TDaneIdentyfikacyjneOsobyFizycznej",
+      "TDaneIdentOsFiz"};
+  int porownane = 0;
+  for (TKogoDane kogo : {kdPod, kdMal})
+    for (TFormularz* form : FormularzeWsp(zrodlo, kogo))
+      porownane += TeSameWejsciaWsp(form, OdpowiednikWsp(znowu, zrodlo, form), pominiete);
+  EXPECT_GT(porownane, 1000);
+}
+
+// ---------------------------------------------------------------------------
+// What each spouse's return takes
+
+namespace {
+
+void DzieckoWsp(pito::TPITO& pito, int nr, const std::string& imie, bool podatnik, bool malzonek) {
+  auto* dziecko = pito.GetPITO_DaneIdentyfikacyjneDziecka(nr);
+  dziecko->PITO_ImieDziecka->SetValue(imie);
+  dziecko->PITO_NazwiskoDziecka->SetValue("Wójcik");
+  if (podatnik)
+    dziecko->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->SetValue(
+        true);
+  if (malzonek)
+    dziecko->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)->PITO_OdliczenieCalyRok->SetValue(
+        true);
+}
+
+void DarowiznaWsp(pito::TPITO& pito, int nr, const std::string& obdarowany, Currency podatnik,
+                  Currency malzonek) {
+  auto* darowizna = pito.InformacjaOObdarowanym(nr);
+  darowizna->PITO_NazwaObdarowanego->SetValue(obdarowany);
+  darowizna->PITO_KrajObdarowanego->SetValue("Polska");
+  // Donations for public benefit, of each spouse.
+  if (podatnik != 0)
+    darowizna->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(1)
+        ->PITO_KwotaDarowizny->PITO_ppDarowiznaLimitowanaPozytekPublicznyKw->SetValue(podatnik);
+  if (malzonek != 0)
+    darowizna->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(2)
+        ->PITO_KwotaDarowizny->PITO_ppDarowiznaLimitowanaPozytekPublicznyKw->SetValue(malzonek);
+}
+
+std::vector<std::string> DzieciWsp(TPITSkala* pit) {
+  std::vector<std::string> dzieci;
+  for (int i = 0; pit != nullptr && i < pit->VaxoO->GetCountWithoutCalcInvok(); ++i)
+    for (auto* d : PITOWsp(pit, i)->PITO_DaneIdentyfikacyjneDziecka)
+      if (!d->PITO_ImieDziecka->Empty())
+        dzieci.push_back(
+            d->PITO_ImieDziecka->Value() +
+            (d->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->Value()
+                 ? "+"
+                 : ""));
+  return dzieci;
+}
+
+std::vector<std::string> DarowiznyWsp(TPITSkala* pit) {
+  std::vector<std::string> darowizny;
+  for (int i = 0; pit != nullptr && i < pit->VaxoO->GetCountWithoutCalcInvok(); ++i)
+    for (auto* d : PITOWsp(pit, i)->PITO_InformacjaOObdarowanymIDarowiznie)
+      if (!d->PITO_NazwaObdarowanego->Empty()) {
+        auto* kwota = d->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(1)->PITO_KwotaDarowizny;
+        darowizny.push_back(d->PITO_NazwaObdarowanego->Value() + " " +
+                            std::to_string(kwota->Empty() ? 0 : kwota->Value() / kZl));
+      }
+  return darowizny;
+}
+
+Currency IKZEWsp(pito::TPITO* pito, int kolumna) {
+  auto* ikze = pito->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(kolumna)
+                   ->PITO_WplatyNaIKZE->PITO_ppWplatyNaIKZE;
+  return ikze->Empty() ? 0 : ikze->Value();
+}
+
+}  // namespace
+
+// The children go to the spouse who claims the relief (to both when both
+// do, to the taxpayer when nobody does), the donations to the spouse who
+// gave (a named donee without amounts to the taxpayer), and each spouse's
+// own deductions to that spouse's PIT/O; merged again, each lands in its
+// place on the joint PIT/O.
+TEST(JointConversion, ChildrenDonationsAndDeductionsGoToTheSpouseTheyBelongTo) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
+  ASSERT_NE(pit, nullptr);
+  auto* pito = static_cast<pito::TPITO*>(pit->VaxoO->AddPITO());
+  ASSERT_NE(pito, nullptr);
+  DzieckoWsp(*pito, 0, "Adam", true, false);
+  DzieckoWsp(*pito, 1, "Barbara", false, true);
+  DzieckoWsp(*pito, 2, "Cezary", true, true);
+  DzieckoWsp(*pito, 3, "Dorota", false, false);
+  DarowiznaWsp(*pito, 1, "Fundacja Łąka", 300 * kZl, 0);
+  DarowiznaWsp(*pito, 2, "Caritas Śląsk", 0, 400 * kZl);
+  DarowiznaWsp(*pito, 3, "Stowarzyszenie Żuraw", 0, 0);
+  DarowiznaWsp(*pito, 4, "Hospicjum Ćma", 100 * kZl, 200 * kZl);
+  pito->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1)
+      ->PITO_WplatyNaIKZE->PITO_ppWplatyNaIKZE->SetValue(1000 * kZl);
+  pito->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(2)
+      ->PITO_WplatyNaIKZE->PITO_ppWplatyNaIKZE->SetValue(2000 * kZl);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+
+  ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
+  TPITSkala* podatnika = ZeznanieWsp(osobno, kdPod);
+  TPITSkala* malzonka = ZeznanieWsp(osobno, kdMal);
+  ASSERT_NE(podatnika, nullptr);
+  ASSERT_NE(malzonka, nullptr);
+  // "+": the relief claimed in the return's own column.
+  EXPECT_EQ(DzieciWsp(podatnika), (std::vector<std::string>{"Adam+", "Cezary+", "Dorota"}));
+  EXPECT_EQ(DzieciWsp(malzonka), (std::vector<std::string>{"Barbara+", "Cezary+"}));
+  EXPECT_EQ(DarowiznyWsp(podatnika),
+            (std::vector<std::string>{"Fundacja Łąka 300", "Stowarzyszenie Żuraw 0",
+                                      "Hospicjum Ćma 100"}));
+  EXPECT_EQ(DarowiznyWsp(malzonka),
+            (std::vector<std::string>{"Caritas Śląsk 400", "Hospicjum Ćma 200"}));
+  ASSERT_EQ(podatnika->VaxoO->GetCountWithoutCalcInvok(), 1);
+  ASSERT_EQ(malzonka->VaxoO->GetCountWithoutCalcInvok(), 1);
+  EXPECT_EQ(IKZEWsp(PITOWsp(podatnika, 0), 1), 1000 * kZl);
+  EXPECT_EQ(IKZEWsp(PITOWsp(podatnika, 0), 2), 0);
+  EXPECT_EQ(IKZEWsp(PITOWsp(malzonka, 0), 1), 2000 * kZl);
+  EXPECT_EQ(IKZEWsp(PITOWsp(malzonka, 0), 2), 0);
+
+  // Back into joint filing: the spouse's children and donations join the
+  // taxpayer's records of the same child and donee.
+  ZestawWsp razem(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+  TPITSkala* wspolne = ZeznanieWsp(razem, kdPod);
+  ASSERT_NE(wspolne, nullptr);
+  ASSERT_EQ(wspolne->VaxoO->GetCountWithoutCalcInvok(), 1);
+  pito::TPITO* wspolny = PITOWsp(wspolne, 0);
+  EXPECT_EQ(IKZEWsp(wspolny, 1), 1000 * kZl);
+  EXPECT_EQ(IKZEWsp(wspolny, 2), 2000 * kZl);
+  const auto ulga = [&](int nr, int kolumna) {
+    return wspolny->GetPITO_DaneIdentyfikacyjneDziecka(nr)
+        ->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(kolumna)
+        ->PITO_OdliczenieCalyRok->Value();
+  };
+  // Adam, Cezary, Dorota from the taxpayer; Barbara after them; Cezary's
+  // spouse's relief in his own record.
+  EXPECT_EQ(wspolny->GetPITO_DaneIdentyfikacyjneDziecka(0)->PITO_ImieDziecka->Value(), "Adam");
+  EXPECT_EQ(wspolny->GetPITO_DaneIdentyfikacyjneDziecka(1)->PITO_ImieDziecka->Value(), "Cezary");
+  EXPECT_EQ(wspolny->GetPITO_DaneIdentyfikacyjneDziecka(2)->PITO_ImieDziecka->Value(), "Dorota");
+  EXPECT_EQ(wspolny->GetPITO_DaneIdentyfikacyjneDziecka(3)->PITO_ImieDziecka->Value(), "Barbara");
+  EXPECT_TRUE(ulga(0, 1) && !ulga(0, 2));
+  EXPECT_TRUE(ulga(1, 1) && ulga(1, 2));
+  EXPECT_TRUE(!ulga(2, 1) && !ulga(2, 2));
+  EXPECT_TRUE(!ulga(3, 1) && ulga(3, 2));
+  EXPECT_TRUE(wspolny->GetPITO_DaneIdentyfikacyjneDziecka(3)->IstnialPrzedKonwersjaDlaMalzonka);
+  EXPECT_TRUE(wspolny->GetPITO_DaneIdentyfikacyjneDziecka(1)->IstnialPrzedKonwersjaDlaPodatnika);
+  const auto kwota = [&](int nr, int kolumna) -> Currency {
+    auto* k = wspolny->InformacjaOObdarowanym(nr)
+                  ->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(kolumna)
+                  ->PITO_KwotaDarowizny;
+    return k->Empty() ? 0 : k->Value() / kZl;
+  };
+  // Records 1 to 3 from the taxpayer: Łąka 300, Żuraw, Ćma 100 with the
+  // spouse's 200; Caritas 400 of the spouse in record 4.
+  EXPECT_EQ(wspolny->InformacjaOObdarowanym(3)->PITO_NazwaObdarowanego->Value(), "Hospicjum Ćma");
+  EXPECT_EQ(kwota(3, 1), 100);
+  EXPECT_EQ(kwota(3, 2), 200);
+  EXPECT_EQ(wspolny->InformacjaOObdarowanym(4)->PITO_NazwaObdarowanego->Value(), "Caritas Śląsk");
+  EXPECT_EQ(kwota(4, 1), 0);
+  EXPECT_EQ(kwota(4, 2), 400);
+}
+
+// ---------------------------------------------------------------------------
+// The tax of a merged return
+
+namespace {
+
+// A PIT-37 with other-sources revenue and social contributions in the
+// column.
+void DochodWsp(TPITSkala* pit, int kolumna, Currency przychod, Currency skladki) {
+  pit->DochodyInneZrodla->GetDochody(kolumna)
+      ->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->SetValue(przychod);
+  pit->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kolumna)
+      ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->SetValue(skladki);
+}
+
+}  // namespace
+
+// Taxpayer: other-sources revenue 50 000 zł, social contributions 5 000 zł;
+// spouse: 20 000 zł and 2 000 zł.
+//   income            45 000 + 18 000 = 63 000 zł
+//   half of it        31 500 zł
+//   tax on the half   31 500 x 18 % = 5 670,00 - 556,02 (reducing amount,
+//                     base between 13 000 and 85 528 zł) = 5 113,98 zł
+//   joint tax         2 x 5 113,98 = 10 227,96 zł
+// Filed separately each pays on their own income:
+//   45 000 x 18 % - 556,02 = 7 543,98 zł; 18 000 x 18 % - 556,02 = 2 683,98 zł.
+TEST(JointConversion, TheTaxOfMergedReturnsIsTheTaxOfTheJointReturn) {
+  const Currency wspolnyPodatek = 1022796 * 100;
+  ZestawWsp osobno(vaxo::rrMalzonkowOsobno);
+  TPITSkala* podatnika = NoweZeznanieWsp(osobno, kdPod, false);
+  TPITSkala* malzonka = NoweZeznanieWsp(osobno, kdMal, false);
+  ASSERT_NE(podatnika, nullptr);
+  ASSERT_NE(malzonka, nullptr);
+  DochodWsp(podatnika, 1, 50000 * kZl, 5000 * kZl);
+  DochodWsp(malzonka, 1, 20000 * kZl, 2000 * kZl);
+  ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+  ASSERT_EQ(podatnika->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(), 754398 * 100);
+  ASSERT_EQ(malzonka->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(), 268398 * 100);
+
+  ZestawWsp razem(vaxo::rrMalzonkowRazem);
+  TPITSkala* bezposrednio = NoweZeznanieWsp(razem, kdPod, false);
+  ASSERT_NE(bezposrednio, nullptr);
+  DochodWsp(bezposrednio, 1, 50000 * kZl, 5000 * kZl);
+  DochodWsp(bezposrednio, 2, 20000 * kZl, 2000 * kZl);
+  ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(bezposrednio->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(), wspolnyPodatek);
+
+  ZestawWsp scalone(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+  TPITSkala* wspolne = ZeznanieWsp(scalone, kdPod);
+  ASSERT_NE(wspolne, nullptr);
+  ASSERT_EQ(scalone.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_TRUE(wspolne->JestPIT37());
+  EXPECT_TRUE(wspolne->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->Value());
+  EXPECT_EQ(wspolne->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(), wspolnyPodatek);
+  EXPECT_EQ(wspolne->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(),
+            bezposrednio->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value());
+
+  // Split again, each return pays its own tax once more.
+  ZestawWsp znowu(KonwertujWsp(scalone, vaxo::rrMalzonkowOsobno));
+  ASSERT_EQ(znowu.intf->UpdateCalculations(), vaxo::S_OK);
+  ASSERT_NE(ZeznanieWsp(znowu, kdPod), nullptr);
+  ASSERT_NE(ZeznanieWsp(znowu, kdMal), nullptr);
+  EXPECT_EQ(ZeznanieWsp(znowu, kdPod)->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(),
+            754398 * 100);
+  EXPECT_EQ(ZeznanieWsp(znowu, kdMal)->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(),
+            268398 * 100);
+}
+
+// ---------------------------------------------------------------------------
+// Into and out of joint filing from one person's filing
+
+// Other-sources revenue 50 000 zł, social contributions 5 000 zł: income
+// 45 000 zł.
+//   individually      45 000 x 18 % = 8 100,00 - 556,02 = 7 543,98 zł
+//   as single parent  half 22 500 x 18 % = 4 050,00 - 556,02 = 3 493,98 zł,
+//                     twice: 6 987,96 zł
+TEST(JointConversion, OnePersonsReturnBecomesTheTaxpayersSideOfTheJointOne) {
+  struct Case {
+    vaxo::TDataTransfer_RodzajRozliczenia kind;
+    Currency tax;
+  };
+  for (const Case& przypadek : {Case{vaxo::rrPodatnika, 754398 * 100},
+                                Case{vaxo::rrOsobySamotnieWychowujacejDziecko, 698796 * 100}}) {
+    const auto kind = przypadek.kind;
+    SCOPED_TRACE(static_cast<int>(kind));
+    ZestawWsp zrodlo(kind);
+    TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+    pit->SetUPOData("Type=1\r\nStates=300\r\nzip=0");
+    DodajWsp(zrodlo, "TPIT38", kdPod);
+    // Single-parent filing takes no PIT-19A to begin with.
+    if (kind == vaxo::rrPodatnika) DodajWsp(zrodlo, "TPIT19A", kdPod);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_EQ(pit->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(), przypadek.tax);
+    const std::string przed = SaveToXmlText(zrodlo.z());
+
+    ZestawWsp razem(KonwertujWsp(zrodlo, vaxo::rrMalzonkowRazem));
+    EXPECT_EQ(SaveToXmlText(zrodlo.z()), przed);
+    TPITSkala* wspolne = ZeznanieWsp(razem, kdPod);
+    ASSERT_NE(wspolne, nullptr);
+    EXPECT_TRUE(wspolne->JestPIT37());
+    // No receipt: the joint return is filed anew; the PIT-19A stays behind.
+    EXPECT_EQ(wspolne->UPOData(), "");
+    EXPECT_NE(razem.z().FormularzOsoby("TPIT38", kdPod), nullptr);
+    EXPECT_EQ(razem.z().FormularzOsoby("TPIT19A", kdPod), nullptr);
+    EXPECT_EQ(wspolne->PopFormPod, pfUndef);
+    ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(wspolne->DochodyInneZrodla->GetDochody(1)
+                  ->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->Value(),
+              50000 * kZl);
+    EXPECT_TRUE(wspolne->DochodyInneZrodla->GetDochody(2)
+                    ->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->Empty());
+
+    // Back to the person's own filing: the taxpayer's return as it was.
+    ZestawWsp znowu(KonwertujWsp(razem, kind));
+    TPITSkala* sam = ZeznanieWsp(znowu, kdPod);
+    ASSERT_NE(sam, nullptr);
+    EXPECT_TRUE(sam->JestPIT37());
+    ASSERT_EQ(znowu.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(sam->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(), przypadek.tax);
+  }
+}
+
+// Out of joint filing into one person's filing the spouse's share stays
+// behind: the spouse's forms and column. A taxpayer who filed a PIT-37
+// before the merge gets a PIT-37 from a joint PIT-36.
+TEST(JointConversion, LeavingJointFilingForOnePersonsKeepsTheTaxpayersShare) {
+  ZestawWsp osobno(vaxo::rrMalzonkowOsobno);
+  TPITSkala* podatnika = NoweZeznanieWsp(osobno, kdPod, false);
+  TPITSkala* malzonka = NoweZeznanieWsp(osobno, kdMal, true);
+  ASSERT_NE(podatnika, nullptr);
+  ASSERT_NE(malzonka, nullptr);
+  DochodWsp(podatnika, 1, 50000 * kZl, 5000 * kZl);
+  DochodWsp(malzonka, 1, 20000 * kZl, 2000 * kZl);
+  ASSERT_NE(malzonka->VaxoB->VaxoBOsoby(kdMal)->AddPITB(), nullptr);
+  DodajWsp(osobno, "TPIT38", kdMal);
+  ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+
+  ZestawWsp razem(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+  TPITSkala* wspolne = ZeznanieWsp(razem, kdPod);
+  ASSERT_NE(wspolne, nullptr);
+  EXPECT_TRUE(wspolne->JestPIT36());
+  EXPECT_EQ(wspolne->PopFormPod, pfPIT37);
+  EXPECT_EQ(wspolne->PopFormMal, pfPIT36);
+  EXPECT_EQ(wspolne->VaxoB->VaxoBOsoby(kdMal)->GetCountWithoutCalcInvok(), 1);
+
+  {
+    TKonwerterZestawu konwerter(*razem.impl);
+    ZestawWsp sam(konwerter.KonwertujDo(vaxo::rrPodatnika));
+    EXPECT_EQ(FormularzeWsp(sam, kdMal).size(), 0u);
+    TPITSkala* pit = ZeznanieWsp(sam, kdPod);
+    ASSERT_NE(pit, nullptr);
+    EXPECT_TRUE(pit->JestPIT37());
+    EXPECT_EQ(pit->DochodyInneZrodla->GetDochody(1)
+                  ->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->Value(),
+              50000 * kZl);
+    EXPECT_TRUE(pit->DochodyInneZrodla->GetDochody(2)
+                    ->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->Empty());
+  }
+  // Into separate filing each spouse gets the form filed before.
+  ZestawWsp znowu(KonwertujWsp(razem, vaxo::rrMalzonkowOsobno));
+  ASSERT_NE(ZeznanieWsp(znowu, kdPod), nullptr);
+  ASSERT_NE(ZeznanieWsp(znowu, kdMal), nullptr);
+  EXPECT_TRUE(ZeznanieWsp(znowu, kdPod)->JestPIT37());
+  EXPECT_TRUE(ZeznanieWsp(znowu, kdMal)->JestPIT36());
+  EXPECT_NE(znowu.z().FormularzOsoby("TPIT38", kdMal), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Obstacles of joint filing, each with its text
+
+TEST(JointConversion, WhatStandsInTheWayOfJointFilingAndOfLeavingIt) {
+  const std::string naglowek = "W rozliczeniu występują dane uniemożliwiające rozliczenie ";
+  struct Case {
+    const char* name;
+    vaxo::TDataTransfer_RodzajRozliczenia from, to;
+    std::function<void(ZestawWsp&)> fill;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"individual with a PIT-19A and a PIT-36L", vaxo::rrPodatnika, vaxo::rrMalzonkowRazem,
+       [](ZestawWsp& s) {
+         DodajWsp(s, "TPIT19A", kdPod);
+         DodajWsp(s, "TPIT36L", kdPod);
+       },
+       naglowek + "wspólne małżonków:\r\n - formularz PIT-36L,\r\n - formularz PIT-19A."},
+      {"the spouse's PIT/B on the joint return", vaxo::rrMalzonkowRazem, vaxo::rrPodatnika,
+       [](ZestawWsp& s) {
+         TPITSkala* pit = NoweZeznanieWsp(s, kdPod, true);
+         ASSERT_NE(pit->VaxoB->VaxoBOsoby(kdMal)->AddPITB(), nullptr);
+       },
+       naglowek + "indywidualne:\r\n - formularze małżonka."},
+      {"the spouse's deduction on the joint PIT/O", vaxo::rrMalzonkowRazem,
+       vaxo::rrOsobySamotnieWychowujacejDziecko,
+       [](ZestawWsp& s) {
+         TPITSkala* pit = NoweZeznanieWsp(s, kdPod, false);
+         auto* pito = static_cast<pito::TPITO*>(pit->VaxoO->AddPITO());
+         ASSERT_NE(pito, nullptr);
+         pito->PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(kdMal)
+             ->PITO_WplatyNaIKZE->PITO_ppWplatyNaIKZE->SetValue(1000 * kZl);
+       },
+       naglowek +
+           "jako osoba samotnie wychowująca dzieci:\r\n - formularze wspólne z danymi małżonka."},
+      {"the spouse's PIT-36L into joint filing", vaxo::rrMalzonkowOsobno, vaxo::rrMalzonkowRazem,
+       [](ZestawWsp& s) { DodajWsp(s, "TPIT36L", kdMal); },
+       naglowek + "wspólne małżonków:\r\n - formularz PIT-36L małżonka."},
+      {"separate filing from joint filing loses nothing", vaxo::rrMalzonkowRazem,
+       vaxo::rrMalzonkowOsobno,
+       [](ZestawWsp& s) {
+         DodajWsp(s, "TPIT38", kdMal);
+         NoweZeznanieWsp(s, kdPod, true)->VaxoB->VaxoBOsoby(kdMal)->AddPITB();
+       },
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZestawWsp s(c.from);
+    c.fill(s);
+    TKonwerterZestawu konwerter(*s.impl);
+    EXPECT_EQ(konwerter.CheckConversionTo(c.to, true), c.expected);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A merge that fails half-way
+
+TEST(JointConversion, AFailedMergeLeavesBothSpousesReturnsAsTheyWere) {
+  ZestawWsp osobno(vaxo::rrMalzonkowOsobno);
+  TPITSkala* podatnika = NoweZeznanieWsp(osobno, kdPod, true);
+  TPITSkala* malzonka = NoweZeznanieWsp(osobno, kdMal, true);
+  ASSERT_NE(podatnika, nullptr);
+  ASSERT_NE(malzonka, nullptr);
+  int k = 0;
+  for (TFormularz* form : {static_cast<TFormularz*>(podatnika), static_cast<TFormularz*>(malzonka),
+                           podatnika->VaxoB->VaxoBOsoby(kdPod)->AddPITB(),
+                           malzonka->VaxoB->VaxoBOsoby(kdMal)->AddPITB(),
+                           podatnika->VaxoO->AddPITO(), malzonka->VaxoO->AddPITO()}) {
+    ASSERT_NE(form, nullptr);
+    every_input::WypelnijPola(form, k);
+  }
+  for (TPITSkala* pit : {podatnika, malzonka}) {
+    pit->PITSkala_SkresleniePIT36->SetValue(false);
+    pit->PITSkala_SkresleniePIT36S->SetValue(false);
+  }
+  ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+  const std::string przed = SaveToXmlText(osobno.z());
+  const std::string przedPodatnika = SaveToXmlText(*podatnika);
+  const std::string przedMalzonka = SaveToXmlText(*malzonka);
+
+  TKonwerterZestawu konwerter(*osobno.impl);
+  bool przerwano = false;
+  // The spouse's return fails once the taxpayer's is in the joint one.
+  konwerter.SetPoKopiiFormularza([&](TFormularz& form) {
+    if (&form == malzonka && !przerwano) {
+      przerwano = true;
+      throw vaxo::Exception("Awaria w połowie scalania");
+    }
+  });
+  try {
+    konwerter.KonwertujDo(vaxo::rrMalzonkowRazem);
+    ADD_FAILURE() << "the merge went through";
+  } catch (const vaxo::Exception& e) {
+    EXPECT_EQ(e.Message(), "Awaria w połowie scalania");
+  }
+  EXPECT_TRUE(przerwano);
+  EXPECT_EQ(osobno.impl->GetRodzajRozliczenia(), vaxo::rrMalzonkowOsobno);
+  EXPECT_EQ(SaveToXmlText(*podatnika), przedPodatnika);
+  EXPECT_EQ(SaveToXmlText(*malzonka), przedMalzonka);
+  EXPECT_EQ(SaveToXmlText(osobno.z()), przed);
+  // The same converter then merges.
+  ZestawWsp razem(konwerter.KonwertujDo(vaxo::rrMalzonkowRazem));
+  ASSERT_NE(ZeznanieWsp(razem, kdPod), nullptr);
+  EXPECT_EQ(ZeznanieWsp(razem, kdPod)->VaxoB->VaxoBOsoby(kdMal)->GetCountWithoutCalcInvok(), 1);
+}
+
+}  // namespace calc::test::konwerter_wspolny
