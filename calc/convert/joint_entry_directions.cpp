@@ -12,22 +12,7 @@
 
 namespace calc {
 
-namespace {
-
-// The way of the art. 27g relief chosen again in the joint return's PIT/O,
-// as the source's PIT/O had it.
-void WybierzArt27gDoWspolnegoKonwertera(pito::TPITO& pZrodlo, pito::TPITO& pCel) {
-  auto* zrodlo = pZrodlo.PITO_ppSposobObliczeniaUlgaArt27g;
-  auto* cel = pCel.PITO_ppSposobObliczeniaUlgaArt27g;
-  if (zrodlo == nullptr || cel == nullptr) return;
-  if (zrodlo->UlgaArt27gObliczanaPrzezProgram->Value())
-    cel->UlgaArt27gObliczanaPrzezProgram->Check();
-  else if (zrodlo->UlgaArt27gObliczanaSamodzielnie->Value())
-    cel->UlgaArt27gObliczanaSamodzielnie->Check();
-  static_cast<void>(cel->Empty());
-}
-
-}  // namespace
+using konwersja_malzonkow::WybierzPonownieArt27gKonwertera;
 
 void TKonwerterZestawu::ConvertIndividualToJoint() {
   // A joint set refuses the PIT-36L, PIT-16A and PIT-19A: they are not
@@ -81,7 +66,7 @@ void TKonwerterZestawu::KopiujPITSkalaDoWspolnego(bool pZSumaWplaconychZaliczek)
     if (!zrodlaPITO[i]->Is<pito::TPITO>() || !celePITO[i]->Is<pito::TPITO>()) continue;
     auto* z = static_cast<pito::TPITO*>(zrodlaPITO[i]);
     auto* c = static_cast<pito::TPITO*>(celePITO[i]);
-    FPoWczytaniu.emplace_back([z, c] { WybierzArt27gDoWspolnegoKonwertera(*z, *c); });
+    FPoWczytaniu.emplace_back([z, c] { WybierzPonownieArt27gKonwertera(*z, *c); });
   }
   TPITSkala* pit = &pitCelu;
   FPoWczytaniu.emplace_back([pit, pZSumaWplaconychZaliczek] {

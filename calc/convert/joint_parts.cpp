@@ -144,4 +144,16 @@ Currency KwotaPolaKonwertera(TFormNode* pPole) {
   return pole->Empty() ? 0 : pole->Value();
 }
 
+void WybierzPonownieArt27gKonwertera(pito::TPITO& pZrodlo, pito::TPITO& pCel) {
+  auto* zrodlo = pZrodlo.PITO_ppSposobObliczeniaUlgaArt27g;
+  auto* cel = pCel.PITO_ppSposobObliczeniaUlgaArt27g;
+  if (zrodlo == nullptr || cel == nullptr) return;
+  if (zrodlo->UlgaArt27gObliczanaPrzezProgram->Value())
+    cel->UlgaArt27gObliczanaPrzezProgram->Check();
+  else if (zrodlo->UlgaArt27gObliczanaSamodzielnie->Value())
+    cel->UlgaArt27gObliczanaSamodzielnie->Check();
+  // Reading the state brings the choice up to date.
+  static_cast<void>(cel->Empty());
+}
+
 }  // namespace calc::konwersja_malzonkow

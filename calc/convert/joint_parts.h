@@ -10,6 +10,7 @@
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pito/pito.h"
 
 namespace calc::konwersja_malzonkow {
 
@@ -44,6 +45,9 @@ void UstawRodzajZeznania(TPITSkala& pPIT, bool pPIT36);
 std::string TekstPolaKonwertera(TFormNode* pPole);
 // The amount of an amount field, 0 when empty.
 Currency KwotaPolaKonwertera(TFormNode* pPole);
+// The way of the art. 27g relief chosen in the target's PIT/O as the
+// source's PIT/O had it, whatever a copy left in the target's choice.
+void WybierzPonownieArt27gKonwertera(pito::TPITO& pZrodlo, pito::TPITO& pCel);
 
 // The annexes of a list of a return, in their order.
 template <typename TLista>

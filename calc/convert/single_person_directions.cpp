@@ -3,6 +3,7 @@
 // when the new kind has no spouse.
 #include <vector>
 
+#include "calc/convert/joint_parts.h"
 #include "calc/convert/set_converter.h"
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/forms/common/identification.h"
@@ -12,6 +13,8 @@
 #include "calc/forms/set/form_set.h"
 
 namespace calc {
+
+using konwersja_malzonkow::WybierzPonownieArt27gKonwertera;
 
 namespace {
 
@@ -45,20 +48,6 @@ void WyczyscDrugaOsobePITOKonwertera(pito::TPITO& pPITO) {
   OproznijKonwerter(dane->DataUrodzenia);
   OproznijKonwerter(dane->Nazwisko);
   OproznijKonwerter(dane->PierwszeImie);
-}
-
-// The way of the art. 27g relief chosen as in the source, whatever the copy
-// left in the target's choice.
-void WybierzPonownieArt27gKonwertera(pito::TPITO& pZrodlo, pito::TPITO& pCel) {
-  auto* zrodlo = pZrodlo.PITO_ppSposobObliczeniaUlgaArt27g;
-  auto* cel = pCel.PITO_ppSposobObliczeniaUlgaArt27g;
-  if (zrodlo == nullptr || cel == nullptr) return;
-  if (zrodlo->UlgaArt27gObliczanaPrzezProgram->Value())
-    cel->UlgaArt27gObliczanaPrzezProgram->Check();
-  else if (zrodlo->UlgaArt27gObliczanaSamodzielnie->Value())
-    cel->UlgaArt27gObliczanaSamodzielnie->Check();
-  // Reading the state brings the choice up to date.
-  static_cast<void>(cel->Empty());
 }
 
 }  // namespace
