@@ -6,6 +6,7 @@
 #include "calc/assistant/messages/form_checks.h"
 #include "calc/assistant/nodes/node_binding.h"
 #include "calc/assistant/root/asystent.h"
+#include "calc/forms/set/form_set.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "support/assistant_test_module.h"
 
@@ -184,7 +185,7 @@ TEST(AsyHolders, ANodeOfTheHeldReturnIsNamedByItsIdentifier) {
   // A node of the return with an identifier and a caption of its own, the
   // first such one that a walk of the set meets.
   TFormNode* named = nullptr;
-  std::vector<TFormNode*> stack{model};
+  std::vector<TFormNode*> stack{static_cast<TFormNode*>(model)};
   while (!stack.empty() && named == nullptr) {
     TFormNode* n = stack.back();
     stack.pop_back();
