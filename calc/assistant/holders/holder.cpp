@@ -441,6 +441,12 @@ void THZestaw::SetZestaw(vaxo::IDataTransferSet* Value) {
   Populate();
 }
 
+std::string THZestaw::Translate(std::string_view, int pId) const {
+  auto* set = ImplOf<TDataTransferSet>(FZestaw.get());
+  if (set == nullptr || set->Zestaw() == nullptr) return {};
+  return set->Zestaw()->GetDescription(nullptr, pId);
+}
+
 TEnumRodzajRozliczenia THZestaw::GetRodzajRozliczenia() const {
   if (!FZestaw) return rroUndefined;
   vaxo::TDataTransfer_RodzajRozliczenia kind = vaxo::rrUndefined;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/engine/form/whose_data.h"
@@ -157,6 +158,9 @@ class THZestaw : public THolder {
   void UpdateAvaibleRodzajRozliczenia();
   // The person's first top-level PIT-36/PIT-37 holder; nullptr when none.
   THolder* PITSkala(TKogoDane pKogo) const;
+  // The caption of the first node of the held return, depth first, whose
+  // identifier is pId (the class name plays no part); empty when none.
+  std::string Translate(std::string_view pClass, int pId) const;
 
   void Populate() override;
   THolder* FHolder(THolderKind pHolderClass, TKogoDane pKogo, bool pCreateNew, std::int32_t pIndex,

@@ -6,6 +6,7 @@
 #include "calc/assistant/messages/form_checks.h"
 #include "calc/assistant/nodes/node_binding.h"
 #include "calc/assistant/root/asystent.h"
+#include "calc/forms/set/form_set.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "support/assistant_test_module.h"
 
@@ -173,6 +174,32 @@ TEST(AsyHolders, AskingForAPIT37SwitchesAPIT36UnderANewHolder) {
   EXPECT_TRUE(kontrola.JakJestPITSkalaToUsun(root->Holder(), kdPod));
   EXPECT_EQ(root->Holder()->Count(), 0);
   EXPECT_FALSE(kontrola.JakJestPITSkalaToUsun(root->Holder(), kdPod));
+}
+
+TEST(AsyHolders, ANodeOfTheHeldReturnIsNamedByItsIdentifier) {
+  vaxo::IPtr<vaxo::IDataTransferSet> set = NewAsyTestSet(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &skala), vaxo::S_OK);
+  TZestawFormularzy* model = ImplOf<TDataTransferSet>(set.get())->Zestaw();
+  ASSERT_NE(model, nullptr);
+  // A node of the return with an identifier and a caption of its own, the
+  // first such one that a walk of the set meets.
+  TFormNode* named = nullptr;
+  std::vector<TFormNode*> stack{static_cast<TFormNode*>(model)};
+  while (!stack.empty() && named == nullptr) {
+    TFormNode* n = stack.back();
+    stack.pop_back();
+    if (n->ID() != 0 && !n->Caption().empty()) named = n;
+    for (int i = n->ChildCount() - 1; i >= 0; --i) stack.push_back(n->GetChilds(i));
+  }
+  ASSERT_NE(named, nullptr);
+  THZestaw holder(set.get());
+  EXPECT_EQ(holder.Translate("TPITSkala", named->ID()), named->Caption());
+  // The class name plays no part; an identifier no node has names nothing.
+  EXPECT_EQ(holder.Translate("", named->ID()), named->Caption());
+  EXPECT_EQ(holder.Translate("TPITSkala", -424242), "");
+  THZestaw empty(nullptr);
+  EXPECT_EQ(empty.Translate("TPITSkala", named->ID()), "");
 }
 
 TEST(AsyHolders, WithoutAReturnNothingIsMadeAndEveryKindIsAvailable) {
