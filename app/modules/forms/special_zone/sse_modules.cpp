@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char16_t* kSseFolder = u"Podatek dochodowy - PIT\\Załączniki";
 
-// The SSE-R of the person whose annex the alias names, as the context of
-// the main return's set registers it.
+// The library form of the SSE-R an annex belongs to: the taxpayer's or the
+// spouse's, as the annex's alias says, found through the SSE-R's own context.
 vaxo::IPtr<vaxo::IDataTransferSSER> SSERKopii(TPolaFormulVaxoCalc& Calc,
                                               TPolaFormulVaxoCalc* Parent, int Index,
                                               const char* WzorPodatnika, const char* WzorMalzonka,
@@ -32,8 +32,8 @@ vaxo::IPtr<vaxo::IDataTransferSSER> SSERKopii(TPolaFormulVaxoCalc& Calc,
   return sser->MainForm().As<vaxo::IDataTransferSSER>();
 }
 
-// The filer's own surname, first name and date of birth stand in the one
-// position that holds them together: those three show blank.
+// The filer's names and date of birth are printed together elsewhere on
+// the form, so the separate boxes stay empty.
 void PustePola(TPITFormulCalc& c, std::uint16_t nr, int Od, int Do) {
   if (nr >= Od && nr <= Do) c.SetWynikTekst(QString());
 }

@@ -1,14 +1,15 @@
 #pragma once
-// The settlement of an activity in a special economic zone: SSE-R version
-// 5A on a PIT-36 (per person), with its annexes SSE/A version 2 and SSE-R/A
-// version 3A, which hang on the person's SSE-R. Their sub-field editors go
-// by a symbol of their own, and they link nothing to the other forms.
+// The forms of a business in a special economic zone. Each spouse's PIT-36
+// may carry an SSE-R; its SSE/A and SSE-R/A belong to that SSE-R, not to the
+// return. Nothing on them is shared with the other forms of the set, and
+// their sub-field editors are found under a name that differs from the
+// project symbol.
 #include "app/modules/forms/annex/annex_copy.h"
 #include "app/modules/year/pola_formul_families.h"
 
 namespace app {
 
-// The document number keeps its letter case, on every call.
+// Field 600 is a document number: small letters in it must survive.
 void NrDokumentuSSE(TPolaFormulVaxoCalc& Calc);
 
 class TPolaFormulSSER_5A : public TPolaFormulSSER, public TKopiaZalacznika {
