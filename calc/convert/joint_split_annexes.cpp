@@ -226,23 +226,20 @@ void TKonwerterZestawu::SplitPITO(TPITSkala& pSource, TPITSkala& pCel, TKogoDane
     }
   }
 
+  // The first empty record of the list in the person's PIT/O forms, else
+  // the first of a PIT/O added for it; nullptr when none can be added.
+  const auto wolnyRekord = [&](auto pLista, pito::TPITO& pZrodlo) {
+    for (pito::TPITO* cel : PITOListyKonwertera(pCel))
+      for (auto* rekord : cel->*pLista)
+        if (rekord->DeepNull()) return rekord;
+    pito::TPITO* dodany = nowyPITO(pZrodlo);
+    return dodany != nullptr ? (dodany->*pLista)[0] : nullptr;
+  };
   for (pito::TPITO* zrodlo : zrodla) {
     for (auto* darowizna : zrodlo->PITO_InformacjaOObdarowanymIDarowiznie) {
       if (!DonationBelongsToPerson(*darowizna, pKogoDane)) continue;
-      pito::TPITO_InformacjaOObdarowanymIDarowiznie* wolny = nullptr;
-      for (pito::TPITO* cel : PITOListyKonwertera(pCel)) {
-        for (auto* rekord : cel->PITO_InformacjaOObdarowanymIDarowiznie)
-          if (rekord->DeepNull()) {
-            wolny = rekord;
-            break;
-          }
-        if (wolny != nullptr) break;
-      }
-      if (wolny == nullptr) {
-        pito::TPITO* dodany = nowyPITO(*zrodlo);
-        if (dodany == nullptr) continue;
-        wolny = dodany->PITO_InformacjaOObdarowanymIDarowiznie[0];
-      }
+      auto* wolny = wolnyRekord(&pito::TPITO::PITO_InformacjaOObdarowanymIDarowiznie, *zrodlo);
+      if (wolny == nullptr) continue;
       KopiujWartosc(darowizna->PITO_NazwaObdarowanego, wolny->PITO_NazwaObdarowanego, pDocument);
       KopiujWartosc(darowizna->PITO_KrajObdarowanego, wolny->PITO_KrajObdarowanego, pDocument);
       KopiujWezel(KolumnaPary(darowizna->PITO_KwotaDarowiznyMalzonkow, osoba),
@@ -250,20 +247,8 @@ void TKonwerterZestawu::SplitPITO(TPITSkala& pSource, TPITSkala& pCel, TKogoDane
     }
     for (auto* dziecko : zrodlo->PITO_DaneIdentyfikacyjneDziecka) {
       if (!ChildBelongsToPerson(*dziecko, pKogoDane)) continue;
-      pito::TPITO_DaneIdentyfikacyjneDziecka* wolny = nullptr;
-      for (pito::TPITO* cel : PITOListyKonwertera(pCel)) {
-        for (auto* rekord : cel->PITO_DaneIdentyfikacyjneDziecka)
-          if (rekord->DeepNull()) {
-            wolny = rekord;
-            break;
-          }
-        if (wolny != nullptr) break;
-      }
-      if (wolny == nullptr) {
-        pito::TPITO* dodany = nowyPITO(*zrodlo);
-        if (dodany == nullptr) continue;
-        wolny = dodany->PITO_DaneIdentyfikacyjneDziecka[0];
-      }
+      auto* wolny = wolnyRekord(&pito::TPITO::PITO_DaneIdentyfikacyjneDziecka, *zrodlo);
+      if (wolny == nullptr) continue;
       KopiujWartosc(dziecko->PITO_NazwiskoDziecka, wolny->PITO_NazwiskoDziecka, pDocument);
       KopiujWartosc(dziecko->PITO_PESELDziecka, wolny->PITO_PESELDziecka, pDocument);
       KopiujWartosc(dziecko->PITO_ImieDziecka, wolny->PITO_ImieDziecka, pDocument);
