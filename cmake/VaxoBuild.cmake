@@ -40,6 +40,18 @@ if(VAXO_WERROR)
 endif()
 add_link_options(-Wl,--as-needed)
 
+# The sanitized test programs are large: LLVM's linker links them several
+# times faster than the default one, and the links stand at the end of the
+# build where nothing else runs beside them.
+option(VAXO_LLD "Link with LLVM's linker where the compiler can use it" ON)
+if(VAXO_LLD)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld VAXO_HAVE_LLD)
+  if(VAXO_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
 if(VAXO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   zlib1g-dev libpugixml-dev libsqlite3-dev libmariadb-dev
   mariadb-server-core mariadb-client-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
