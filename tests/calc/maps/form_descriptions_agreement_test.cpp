@@ -217,8 +217,11 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
         // A free text item named by a position's number (the receipt's
         // values) is that position's text.
         const bool wolna = row.Rodzaj == TRodzajWierszaMapy::Wolna && IsNumberSymbol(row.Symbol);
+        // A field shown again under a position of its own (the country of a
+        // PIT/B block at its costs) is typed at either place.
         if (row.Rodzaj != TRodzajWierszaMapy::Pozycja &&
             row.Rodzaj != TRodzajWierszaMapy::Podpozycja &&
+            row.Rodzaj != TRodzajWierszaMapy::Duplikat &&
             row.Rodzaj != TRodzajWierszaMapy::Kratka && row.Rodzaj != TRodzajWierszaMapy::Grupa &&
             !wolna)
           continue;
