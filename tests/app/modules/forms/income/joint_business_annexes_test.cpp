@@ -139,5 +139,33 @@ TEST_F(JointBusinessAnnexes, EachSpousesPITBIsWorkedOutAndReachesThatSpousesColu
   }
 }
 
+TEST_F(JointBusinessAnnexes, ACountryTypedAtAnyOfItsPlacesIsTheBlocksCountry) {
+  TForm* pitb = Open("PITB_16", "PITB_Z1");
+  // The activity's country typed at its costs (11c) is that of its
+  // revenue (10c); the partnership's typed at the taxpayer's costs (27d) is
+  // that of the partnership's revenue (24c).
+  const struct {
+    const char* typed;
+    QString country;
+    std::vector<const char*> shown;
+  } rows[] = {
+      {"3011", QStringLiteral("Niemcy"), {"3010", "3011"}},
+      {"4027", QStringLiteral("Czechy"), {"3024", "4027"}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.typed);
+    TFormulField* f = pitb->F(row.typed);
+    ASSERT_NE(f, nullptr);
+    f->SetValue(row.country);
+    pitb->calc->CalcAll(f, false, true, false, false);
+    pitb->calc->CalcAll(nullptr, false, true, false, false);
+    for (const char* nr : row.shown) {
+      SCOPED_TRACE(nr);
+      ASSERT_NE(pitb->F(nr), nullptr);
+      EXPECT_EQ(pitb->F(nr)->ValueText(), row.country);
+    }
+  }
+}
+
 }  // namespace joint_business_annexes_test
 }  // namespace app
