@@ -169,9 +169,10 @@ const TMapaTransferu* MapByName(const std::string& name, std::size_t& part) {
       {"upoa", &MapaUPOA},
   };
   if (const auto it = annexes.find(name); it != annexes.end()) return &it->second();
-  // The PIT/TP of 2018 as the main report (a further sheet is its second part).
-  if (name == "pittpnew") {
-    part = kCzescPITTPGlowny;
+  // The PIT/TP of 2018: the main report and a further sheet, the map's two
+  // parts.
+  if (name == "pittpnew" || name == "pittpnewzal") {
+    part = name == "pittpnew" ? kCzescPITTPGlowny : kCzescPITTPZalacznik;
     return &MapaPITTPNew();
   }
   part = name == "pit36" ? kCzescPIT36 : kCzescPIT37;
@@ -217,8 +218,11 @@ TEST(FormDescriptionsAgreement, MapRowsAndInputBoxesMatchInNumberTypeAndItem) {
         // A free text item named by a position's number (the receipt's
         // values) is that position's text.
         const bool wolna = row.Rodzaj == TRodzajWierszaMapy::Wolna && IsNumberSymbol(row.Symbol);
+        // A field shown again under a position of its own (the country of a
+        // PIT/B block at its costs) is typed at either place.
         if (row.Rodzaj != TRodzajWierszaMapy::Pozycja &&
             row.Rodzaj != TRodzajWierszaMapy::Podpozycja &&
+            row.Rodzaj != TRodzajWierszaMapy::Duplikat &&
             row.Rodzaj != TRodzajWierszaMapy::Kratka && row.Rodzaj != TRodzajWierszaMapy::Grupa &&
             !wolna)
           continue;
@@ -253,10 +257,11 @@ TEST(FormDescriptionsAgreement, EveryAnnexWithAMapIsComparedWithIt) {
   // The annexes the library binds through a map of their own: a description
   // that named no map would pass the comparison unchecked.
   const std::map<std::string, std::string> annexes{
-      {"PITB_16", "pitb"},     {"PITZ_7", "pitz"},   {"PITM_7C", "pitm"},    {"PITZG_6", "pitzg"},
-      {"PITBR_3", "pitbr"},    {"PITDS_3", "pitds"}, {"PITMIT_1", "pitmit"}, {"ORZU_2B", "ordzu"},
-      {"SPROF_1", "sprmt"},    {"SSER_5A", "sser"},  {"SERA_3A", "ssera"},   {"SSEA_2", "ssea"},
-      {"PITTP_2", "pittpnew"}, {"UPOA_4", "upoa"},
+      {"PITB_16", "pitb"},     {"PITZ_7", "pitz"},          {"PITM_7C", "pitm"},
+      {"PITZG_6", "pitzg"},    {"PITBR_3", "pitbr"},        {"PITDS_3", "pitds"},
+      {"PITMIT_1", "pitmit"},  {"ORZU_2B", "ordzu"},        {"SPROF_1", "sprmt"},
+      {"SSER_5A", "sser"},     {"SERA_3A", "ssera"},        {"SSEA_2", "ssea"},
+      {"PITTP_2", "pittpnew"}, {"PITTPZ_2", "pittpnewzal"}, {"UPOA_4", "upoa"},
   };
   std::size_t found = 0;
   for (const fs::path& file : DescriptionFiles()) {

@@ -24,22 +24,23 @@ QString PitBDzialalnosc(int k, const char* Pole) {
       .arg(QLatin1String(Pole));
 }
 
-// The positions that name a country abroad: of each activity's revenue
-// and costs, and of each partnership's.
+// The positions that name a country abroad: of each activity's revenue,
+// shown again at its costs, and of each partnership's revenue, shown again
+// at the taxpayer's revenue, the partnership's costs and the taxpayer's
+// costs. The paths are the library's own: a path it does not know names no
+// position, and the country list would be missing there.
 bool PitBKrajZagraniczny(std::uint16_t nr) {
   for (int k = 1; k <= kPitBDzialalnosci; ++k)
     if (JestPozycjaZ(nr, {PitBDzialalnosc(k, "PITB_PrzychDG.PITB_ppZagrKraj.Tekst"),
-                          PitBDzialalnosc(k, "PITB_PrzychDG.PITB_ppZagrKraj_koszty.Tekst")}))
+                          PitBDzialalnosc(k, "PITB_KosztyDG.PITB_ppZagrKraj_koszty.Tekst")}))
       return true;
   for (int k = 1; k <= kPitBSpolki; ++k)
     if (JestPozycjaZ(
-            nr,
-            {PitBSpolka(k, "PITB_PrzychPodatnika.PITB_ppZagrPrzychIKosztPodatnikaKraj_SP.Tekst"),
-             PitBSpolka(k, "PITB_PrzychPodatnika.PITB_ppZagrPrzychIKosztPodatnikaKraj.Tekst"),
-             PitBSpolka(k,
-                        "PITB_PrzychPodatnika.PITB_ppZagrPrzychIKosztPodatnikaKraj_kosztySP.Tekst"),
-             PitBSpolka(k,
-                        "PITB_PrzychPodatnika.PITB_ppZagrPrzychIKosztPodatnikaKraj_koszty.Tekst")}))
+            nr, {PitBSpolka(k, "PITB_ppZagrPrzychIKosztPodatnikaKraj_SP.Tekst"),
+                 PitBSpolka(k, "PITB_PrzychPodatnika.PITB_ppZagrPrzychIKosztPodatnikaKraj.Tekst"),
+                 PitBSpolka(k, "PITB_KosztySP.PITB_ppZagrPrzychIKosztPodatnikaKraj_kosztySP.Tekst"),
+                 PitBSpolka(
+                     k, "PITB_KosztyPodatnika.PITB_ppZagrPrzychIKosztPodatnikaKraj_koszty.Tekst")}))
       return true;
   return false;
 }

@@ -164,6 +164,35 @@ TEST_F(IncomeAnnexModules, TheSpousesSecondPITBLinksItsBlocksAfterThoseOfTheFirs
   EXPECT_EQ(pitb.calc->GetDefCaption().left(20), QStringLiteral(u"PIT/B - liczba zał. "));
 }
 
+TEST_F(IncomeAnnexModules, APITBOffersTheCountriesAtEveryPositionOfACountry) {
+  // The country of an activity's foreign revenue is shown again at its
+  // costs (10c and 11c), that of a partnership at the taxpayer's revenue,
+  // the partnership's costs and the taxpayer's costs (24c, 25d, 26c, 27d):
+  // field numbers of the letter's place, 1000 a letter.
+  const int kraje[] = {3010, 3011, 3016, 3017, 3024, 4025, 3026, 4027,
+                       3035, 4036, 3037, 4038, 3046, 4047, 3048, 4049};
+  const int inne[] = {10, 1010, 12, 24, 2024, 1026, 52};
+  std::initializer_list<TPoleStrony> pola = {
+      {1, 0},    {10, 0},   {1010, 0}, {12, 0},   {24, 0},   {2024, 0}, {1026, 0}, {52, 0},
+      {3010, 0}, {3011, 0}, {3016, 0}, {3017, 0}, {3024, 0}, {4025, 0}, {3026, 0}, {4027, 0},
+      {3035, 0}, {4036, 0}, {3037, 0}, {4038, 0}, {3046, 0}, {4047, 0}, {3048, 0}, {4049, 0}};
+  TZalacznik& pitb = Attach(Strona("PITB_16", pola), "PITB_Z1");
+  auto* calc = dynamic_cast<TPolaFormulPITB_16*>(pitb.calc.get());
+  ASSERT_NE(calc, nullptr);
+  ASSERT_TRUE(calc->MainForm());
+  TRPITUnitManager* r = FormulUnitManager()->GetRPIT(QStringLiteral("PITB_16"));
+  ASSERT_NE(r, nullptr);
+  for (const int nr : kraje) {
+    SCOPED_TRACE(nr);
+    EXPECT_FALSE(r->InfoProcOld(ir_TabWyboru, calc, static_cast<std::uint16_t>(nr)).IsNil());
+    EXPECT_GT(calc->LastTabWyboru().size(), 200u);
+  }
+  for (const int nr : inne) {
+    SCOPED_TRACE(nr);
+    EXPECT_TRUE(r->InfoProcOld(ir_TabWyboru, calc, static_cast<std::uint16_t>(nr)).IsNil());
+  }
+}
+
 TEST_F(IncomeAnnexModules, APITDSOffersTheBranchesAndShowsSharesWithTwoDecimals) {
   TZalacznik& pitds = Attach(Strona("PITDS_3", {{1, 0}, {9, 0}, {10, 0}, {48, 0}}), "PITDS_Z1");
   auto* calc = dynamic_cast<TPolaFormulPITDS_3*>(pitds.calc.get());
