@@ -1,15 +1,16 @@
 // The maps of the 2017 PIT-36/PIT-37 and PIT/O in the 2017 library: the
 // positions that last year's returns are read by when this year's program
 // takes them over, that is the identification of both persons, the manner
-// of taxation and the tax office, the amounts carried into later years, and
-// the children on the PIT/O. The identification and the children are
-// numbered as the 2018 forms number them, with the taxpayer's and the
-// spouse's post office (23 and 36) that the 2017 returns still print; the
-// amounts carried forward, which the 2017 returns do not print, have numbers
-// of their own above the printed ones. Positions not listed here are not
-// shown on the 2017 forms. The 2017 PIT-28, PIT-28/A, PIT-36L, PIT-38 and
-// ZAP-3 have full maps of their own beside the 2018 ones
-// (calc/maps/other_returns/), which this file names as the year's.
+// of taxation and the tax office, the amounts carried into later years,
+// each person's income in total, and the children on the PIT/O. The
+// identification, the income and the children are numbered as the 2018
+// forms number them, with the taxpayer's and the spouse's post office (23
+// and 36) that the 2017 returns still print; the amounts carried forward,
+// which the 2017 returns do not print, have numbers of their own above the
+// printed ones. Positions not listed here are not shown on the 2017 forms.
+// The 2017 PIT-28, PIT-28/A, PIT-36L, PIT-38 and ZAP-3 have full maps of
+// their own beside the 2018 ones (calc/maps/other_returns/), which this
+// file names as the year's.
 #include <string>
 
 #include "calc/maps/maps.h"
@@ -72,9 +73,18 @@ constexpr TWierszMapy kWierszeNaglowkaPITSkali2017[] = {
     Pozycja(902, "PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota"),
 };
 
-// PIT-36 alone: each person's qualified research costs left to deduct in
-// later years (art. 26e ust. 8).
+// PIT-37 alone: each person's income in total, asked for as last year's
+// income when a return is sent; numbered as the 2018 form numbers it.
+constexpr TWierszMapy kWierszePIT37_2017[] = {
+    Pozycja(62, "Podatnik.PIT36PIT37_RazemPrzych.Kwota"),
+    Pozycja(93, "Malzonek.PIT36PIT37_RazemPrzych.Kwota"),
+};
+
+// PIT-36 alone: each person's income in total (as for the PIT-37) and
+// qualified research costs left to deduct in later years (art. 26e ust. 8).
 constexpr TWierszMapy kWierszePIT36_2017[] = {
+    Pozycja(94, "Podatnik.PIT36PIT37_RazemPrzych.Kwota"),
+    Pozycja(149, "Malzonek.PIT36PIT37_RazemPrzych.Kwota"),
     Pozycja(903, "Podatnik.PIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8.Kwota"),
     Pozycja(904, "Malzonek.PIT36_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8.Kwota"),
 };
@@ -83,7 +93,7 @@ const TMapaTransferu& MapaPITSkali2017() {
   static const TMapaTransferu mapa(
       "TransferPITSkala",
       {{"PIT36.PIT36PIT37.", {kWierszeNaglowkaPITSkali2017, kWierszePIT36_2017}},
-       {"PIT37.PIT36PIT37.", {kWierszeNaglowkaPITSkali2017}}},
+       {"PIT37.PIT36PIT37.", {kWierszeNaglowkaPITSkali2017, kWierszePIT37_2017}}},
       kAliasyMapyPITSkali2017);
   return mapa;
 }

@@ -50,11 +50,13 @@ TEST(Mapy2017, ThePIT36PIT37OfLastYearShowsItsOwnPositionsAndNo2018Ones) {
     std::size_t czesc;
     vaxo::TDataTransfer_CzymJestem rodzaj;
     const char* przedrostek;
-    // 1, 2, 9, 11 to 36 and the carried amounts 901, 902; on PIT-36 also
-    // 903, 904.
+    // 1, 2, 9, 11 to 36, both persons' income in total and the carried
+    // amounts 901, 902; on PIT-36 also 903, 904.
     int pozycje;
-  } zeznania[] = {{"PIT-36", kCzescPIT36, vaxo::jestem_PIT36, "PIT36.PIT36PIT37.", 33},
-                  {"PIT-37", kCzescPIT37, vaxo::jestem_PIT37, "PIT37.PIT36PIT37.", 31}};
+    // The income in total of the taxpayer and of the spouse.
+    int przychodPodatnika, przychodMalzonka;
+  } zeznania[] = {{"PIT-36", kCzescPIT36, vaxo::jestem_PIT36, "PIT36.PIT36PIT37.", 35, 94, 149},
+                  {"PIT-37", kCzescPIT37, vaxo::jestem_PIT37, "PIT37.PIT36PIT37.", 33, 62, 93}};
   for (const auto& z : zeznania) {
     SCOPED_TRACE(z.nazwa);
     TestSet set(rroMalzonkowRazem);
@@ -74,6 +76,13 @@ TEST(Mapy2017, ThePIT36PIT37OfLastYearShowsItsOwnPositionsAndNo2018Ones) {
         std::string(z.przedrostek) + "Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst");
     EXPECT_EQ(pit->FindItem(36)->GetAnalytic(),
               std::string(z.przedrostek) + "Malzonek.AdresOsobyFizycznej.Poczta.Tekst");
+    // Each person's income, asked for as last year's income in e-filing.
+    ASSERT_NE(pit->FindItem(z.przychodPodatnika), nullptr);
+    EXPECT_EQ(pit->FindItem(z.przychodPodatnika)->GetAnalytic(),
+              std::string(z.przedrostek) + "Podatnik.PIT36PIT37_RazemPrzych.Kwota");
+    ASSERT_NE(pit->FindItem(z.przychodMalzonka), nullptr);
+    EXPECT_EQ(pit->FindItem(z.przychodMalzonka)->GetAnalytic(),
+              std::string(z.przedrostek) + "Malzonek.PIT36PIT37_RazemPrzych.Kwota");
     auto* sposob = dynamic_cast<TDataTransferBool*>(pit->FindItem("6_1"));
     ASSERT_NE(sposob, nullptr);
     ASSERT_NE(sposob->Bits(), nullptr);

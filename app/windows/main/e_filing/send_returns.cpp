@@ -1,7 +1,5 @@
 #include "app/windows/main/e_filing/send_returns.h"
 
-#include <QInputDialog>
-#include <QLocale>
 #include <map>
 #include <vector>
 
@@ -15,7 +13,10 @@
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/formul_window.h"
+#include "app/windows/main/e_filing/previous_year_income.h"
+#include "app/windows/main/e_filing/receipt_print.h"
 #include "app/windows/main/pit_window.h"
+#include "app/windows/main/report/import_report.h"
 
 namespace app {
 namespace {
@@ -113,29 +114,37 @@ void TEFilingCallbacks::OnSaveData(vaxo::ICustomSendToEDeklaracje* Sender,
         }
       }
       stored->SetValue(EFilingText(Data));
+      // The sending's line of the running report: the user sees every
+      // form's answer beside the window, also after the dialogue closed.
+      const QString reference = EFilingText(Sender->eDekNrRef(Form));
+      RaportAdd(QStringLiteral("e-Deklaracje: <b>") + form->GetShortCaption(false).toHtmlEscaped() +
+                QStringLiteral("</b> - status ") + status.toHtmlEscaped() +
+                (reference.isEmpty()
+                     ? QString()
+                     : QStringLiteral(", numer referencyjny ") + reference.toHtmlEscaped()));
       FWindow.FormulWindowmenu_SaveClick();
     }
   } catch (...) {
   }
 }
 
-void TEFilingCallbacks::UPOPrint(vaxo::TWindowHandle, std::string_view, std::string_view,
-                                 std::string_view) noexcept {}
+void TEFilingCallbacks::UPOPrint(vaxo::TWindowHandle, std::string_view status, std::string_view XML,
+                                 std::string_view UPO) noexcept {
+  try {
+    PrintUPO(&FWindow, EFilingText(status),
+             QByteArray(XML.data(), static_cast<qsizetype>(XML.size())),
+             QByteArray(UPO.data(), static_cast<qsizetype>(UPO.size())));
+  } catch (...) {
+    // A receipt that cannot be printed now stays with the return.
+  }
+}
 
 bool TEFilingCallbacks::GetKwota(vaxo::TWindowHandle, vaxo::Currency* Kwota) noexcept {
   if (Kwota == nullptr) return false;
   try {
-    QInputDialog prompt(&FWindow);
-    prompt.setWindowTitle(QStringLiteral("Wybór kwoty przychodu z poprzedniego roku"));
-    prompt.setLabelText(QStringLiteral("Kwota przychodu z zeznania za rok 2017"));
-    prompt.setTextValue(QString());
-    if (DialogService().ExecDialog(prompt) != QDialog::Accepted) return false;
-    QString text = prompt.textValue();
-    text.remove(u' ');
-    text.replace(u',', u'.');
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    *Kwota = ok ? static_cast<vaxo::Currency>(value * 10000.0 + (value < 0 ? -0.5 : 0.5)) : 0;
+    vaxo::Currency chosen = 0;
+    if (!AskPreviousYearIncome(&FWindow, chosen)) return false;
+    *Kwota = chosen;
     return true;
   } catch (...) {
     return false;

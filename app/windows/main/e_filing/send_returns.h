@@ -24,10 +24,10 @@ class TEFilingCallbacks final : public vaxo::TInterfacedObject<vaxo::ISendToEdek
   // for an accepted sending, its reference number; then saves the return.
   void OnSaveData(vaxo::ICustomSendToEDeklaracje* Sender, vaxo::IDataTransferForm* Form,
                   std::string_view Data) noexcept override;
-  // The receipt print is not built here yet: nothing is printed.
+  // Prints the receipt of an accepted sending.
   void UPOPrint(vaxo::TWindowHandle ParentWindowHandle, std::string_view status,
                 std::string_view XML, std::string_view UPO) noexcept override;
-  // Last year's income, typed by the user.
+  // Last year's income, chosen from a return saved by last year's program.
   bool GetKwota(vaxo::TWindowHandle ParentWindowHandle, vaxo::Currency* Kwota) noexcept override;
 
  protected:

@@ -3,14 +3,28 @@
 #include "app/windows/main/e_filing/send_returns.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <memory>
 #include <string>
 
+#include "../../modules/imports/last_year_files.h"
 #include "../document/formul_window_fixture.h"
 #include "app/document/fields/formul_field.h"
+#include "app/framework/help/html_help_window.h"
 #include "app/modules/forms/generated_sub_fields.h"
+#include "app/print/form_print_window.h"
+#include "app/print/print_module_binding.h"
+#include "app/windows/catalogue/saved_returns_index.h"
+#include "app/windows/catalogue/saved_returns_window.h"
 #include "app/windows/main/new_return.h"
+#include "app/windows/main/report/import_report.h"
+#include "app/windows/main/report/report_window.h"
 #include "ext/eformorvex/eformorvex_standin.h"
 #include "main_window_fixture.h"
 #include "shared/module_loader.h"
@@ -28,7 +42,10 @@ class SendReturnsTest : public LibraryMainWindowTest {
     component_->Bind("EFormStandInSetAnswer", answer_);
     component_->Bind("EFormStandInSetWizardResult", wizard_);
     component_->Bind("EFormStandInReceived", received_);
-    ASSERT_TRUE(reset_ && answer_ && wizard_ && received_);
+    component_->Bind("EFormStandInSetReceipt", receipt_);
+    component_->Bind("EFormStandInAskIncome", askIncome_);
+    component_->Bind("EFormStandInIncome", income_);
+    ASSERT_TRUE(reset_ && answer_ && wizard_ && received_ && receipt_ && askIncome_ && income_);
     reset_();
     SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
       choice.Documents = {
@@ -38,6 +55,9 @@ class SendReturnsTest : public LibraryMainWindowTest {
     });
   }
   void TearDown() override {
+    RaportClear();
+    SetLastYearLibraryDir(QString());
+    SetPrintDefinitionsDir(QString());
     if (reset_) reset_();
     component_.reset();
     LibraryMainWindowTest::TearDown();
@@ -58,6 +78,12 @@ class SendReturnsTest : public LibraryMainWindowTest {
     const TFormulField* f = form->GetField_(QStringLiteral("eDeklaracje_Status"), QString());
     return f != nullptr ? f->Value().toString() : QStringLiteral("<brak>");
   }
+  static std::vector<TFormulField*> Fields(TFormulData* form) {
+    QStringList names;
+    std::vector<TFormulField*> fields;
+    form->GetFieldList(names, fields);
+    return fields;
+  }
   std::string Received() {
     std::string data;
     received_(&data, nullptr);
@@ -69,6 +95,9 @@ class SendReturnsTest : public LibraryMainWindowTest {
   EFormStandInSetAnswerFunc answer_ = nullptr;
   EFormStandInSetWizardResultFunc wizard_ = nullptr;
   EFormStandInReceivedFunc received_ = nullptr;
+  EFormStandInSetReceiptFunc receipt_ = nullptr;
+  EFormStandInAskIncomeFunc askIncome_ = nullptr;
+  EFormStandInIncomeFunc income_ = nullptr;
 };
 
 TEST_F(SendReturnsTest, TheResultIsStoredWithTheReturnAndReadBackFromItsFile) {
@@ -94,6 +123,16 @@ TEST_F(SendReturnsTest, TheResultIsStoredWithTheReturnAndReadBackFromItsFile) {
   EXPECT_NE(data.find("Count=2"), std::string::npos);
   EXPECT_EQ(Status(pit37), result);
   EXPECT_EQ(Status(Frame().Formuls()[1]), QStringLiteral("<brak>"));
+  // The report beside the window lists the sending with its answer.
+  const QString line = QStringLiteral("e-Deklaracje: <b>") +
+                       pit37->GetShortCaption(false).toHtmlEscaped() +
+                       QStringLiteral("</b> - status 200, numer referencyjny b2");
+  EXPECT_EQ(RaportLines(), QStringList({line}));
+  ASSERT_NE(Raport().Window(), nullptr);
+  Raport().Refresh();
+  EXPECT_EQ(Raport().Window()->Memo1(), QStringList({line + QStringLiteral("<br>")}));
+  EXPECT_TRUE(Raport().Window()->HTMLViewer1->toPlainText().contains(
+      QStringLiteral("status 200, numer referencyjny b2")));
 
   // Saved with the return: it comes back with the file.
   const QString file = InDocs(QStringLiteral("Wysłane.VAXO2018NG"));
@@ -103,6 +142,14 @@ TEST_F(SendReturnsTest, TheResultIsStoredWithTheReturnAndReadBackFromItsFile) {
   window->LoadFormul(file);
   ASSERT_FALSE(Frame().Formuls().empty());
   EXPECT_EQ(Status(Frame().Formuls()[0]), result);
+  // The catalogue of saved returns shows the answers kept in the file:
+  // the references and the first state above 0.
+  TSavedReturnsIndex index(docs + u'/', QStringLiteral("VAXO2018NG"));
+  ASSERT_TRUE(index.Rebuild(true));
+  EXPECT_EQ(index.Ini().ReadString(QStringLiteral(u"eDek_Wysłane.VAXO2018NG"),
+                                   QStringLiteral("NrRefs_PIT37_25")),
+            QStringLiteral("a1,b2"));
+  EXPECT_EQ(index.FileStatus(QStringLiteral(u"Wysłane.VAXO2018NG"), nullptr), 300);
 }
 
 TEST_F(SendReturnsTest, ARefusedSendingStoresNoAcceptedStatus) {
@@ -116,6 +163,138 @@ TEST_F(SendReturnsTest, ARefusedSendingStoresNoAcceptedStatus) {
   // Nothing answered for the form: nothing is stored.
   EXPECT_EQ(Status(pit37), QStringLiteral("<brak>"));
   EXPECT_FALSE(Received().empty());
+  EXPECT_TRUE(RaportLines().isEmpty());
+
+  // The gateway's refusal comes back as the form's answer: it is kept as
+  // the answer and listed, with no reference number, nothing as accepted.
+  const QString refused = QStringLiteral("Type=1\r\nStates=413\r\nIdRefs=\r\nzip=0");
+  answer_("1", refused.toStdString().c_str());
+  Send();
+  EXPECT_EQ(Status(pit37), refused);
+  ASSERT_EQ(RaportLines().size(), 1);
+  EXPECT_TRUE(RaportLines()[0].endsWith(QStringLiteral("</b> - status 413")))
+      << RaportLines()[0].toStdString();
+  for (TFormulField* f : Fields(pit37)) {
+    if (f->LinkSection().compare(QStringLiteral("EDEKLARACJE"), Qt::CaseInsensitive) == 0) {
+      EXPECT_TRUE(f->Value().toString().isEmpty()) << f->Symbol().toStdString();
+    }
+  }
+}
+
+QString PdfText(const QString& file) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+  if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+TEST_F(SendReturnsTest, TheReceiptOfAnAcceptedSendingPrintsToPdf) {
+  ASSERT_TRUE(window->NewFunction());
+  TFormulData* pit37 = Frame().Formuls()[0];
+  Type(pit37, "35", QStringLiteral("52000"));
+  answer_("1", "Type=1\r\nStates=200\r\nIdRefs=0f1e2d3c4b5a69788796a5b4c3d2e1f0\r\nzip=0");
+  receipt_(
+      "<Deklaracja><Naglowek><Rok>2018</Rok></Naglowek><Podmiot1 rola=\"Podatnik\">"
+      "<etd:OsobaFizyczna xmlns:etd=\"urn:etd\"><etd:ImiePierwsze>ŁUKASZ</etd:ImiePierwsze>"
+      "<etd:Nazwisko>ŹREBIEC</etd:Nazwisko></etd:OsobaFizyczna></Podmiot1></Deklaracja>",
+      "<Potwierdzenie><NazwaPodmiotuPrzyjmujacego>Ministerstwo Finansów"
+      "</NazwaPodmiotuPrzyjmujacego><NumerReferencyjny>0f1e2d3c4b5a69788796a5b4c3d2e1f0"
+      "</NumerReferencyjny><KodFormularza>PIT-37</KodFormularza></Potwierdzenie>");
+  dialogs_->Answer(IDOK);
+  answers.push_back({QStringLiteral("Z potwierdzeniem"), false});
+  // The receipt forms are printed from their generated print definitions.
+  SetPrintDefinitionsDir(generated_forms::FormsDir().path());
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  const QString pdf = out.filePath(QStringLiteral("upo.pdf"));
+  QString title;
+  dialogs_->AnswerDialog([&](QDialog& dialog) {
+    auto& w = dynamic_cast<TFormPrintWindow&>(dialog);
+    title = w.PrintTitle();
+    dialogs_->AnswerDialog([&](QDialog& d) {
+      dynamic_cast<QFileDialog&>(d).selectFile(pdf);
+      return int(QDialog::Accepted);
+    });
+    w.Frame().m_CreatePDF->trigger();
+    return int(QDialog::Accepted);
+  });
+  Send();
+  EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+  EXPECT_EQ(title, QStringLiteral(u"Urzędowe poświadczenie odbioru dokumentu elektronicznego"));
+  ASSERT_TRUE(QFileInfo(pdf).isFile());
+  const QString text = PdfText(pdf);
+  for (const QString& word :
+       {QStringLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f0"),
+        QStringLiteral(u"Ministerstwo Finansów"), QStringLiteral(u"ŁUKASZ ŹREBIEC"),
+        QStringLiteral("PIT-37"), QStringLiteral("2018")})
+    EXPECT_TRUE(text.contains(word)) << word.toStdString() << "\n" << text.toStdString();
+
+  // A refused sending prints nothing, whatever its receipt holds.
+  answer_("1", "Type=1\r\nStates=200,401\r\nIdRefs=0f1e,\r\nzip=0");
+  Send();
+  EXPECT_EQ(dialogs_->ShownDialogs().size(), 2u);
+}
+
+TEST_F(SendReturnsTest, LastYearsIncomeIsChosenFromAReturnOfLastYearsProgram) {
+  SetLastYearLibraryDir(last_year_files::Bin());
+  const QString folder = dir_.filePath(QStringLiteral("Vaxo2017")) + u'/';
+  ASSERT_TRUE(QDir().mkpath(folder));
+  std::vector<last_year_files::TForm> forms = last_year_files::JointPit37WithPitO();
+  forms[0].values.push_back({last_year_files::Pit37("Podatnik.PIT36PIT37_RazemPrzych.Kwota"),
+                             QStringLiteral("52000.50")});
+  last_year_files::Save2017(folder + QStringLiteral(u"Żółtowscy.VAXO2017NG"), forms);
+  ASSERT_TRUE(window->NewFunction());
+  askIncome_(1);
+  answer_("1", "Type=1\r\nStates=200\r\nIdRefs=x1\r\nzip=0");
+  dialogs_->Answer(IDOK);
+  answers.push_back({QStringLiteral("Z kwotą"), false});
+  const auto chooseTheFile = [&] {
+    dialogs_->AnswerDialog([&](QDialog& d) {
+      auto& w = dynamic_cast<TForm_WyborFormularza&>(d);
+      EXPECT_EQ(w.FRok, 2017);
+      w.SetMainDir(folder);
+      w.SelectPodatByIdPodat(QStringLiteral(u"44051401458_Żółtowski_Łukasz"));
+      EXPECT_EQ(w.lb_Files->count(), 1);
+      w.lb_Files->setCurrentRow(0);
+      w.b_OK->click();
+      return w.result();
+    });
+  };
+  QString page;
+  chooseTheFile();
+  dialogs_->AnswerDialog([&](QDialog& d) {
+    EXPECT_EQ(d.windowTitle(), QStringLiteral(u"Wybór kwoty przychodu z poprzedniego roku"));
+    auto* html = d.findChild<TForm_HTML*>();
+    EXPECT_NE(html, nullptr);
+    if (html == nullptr) return int(QDialog::Rejected);
+    page = html->HTMLViewer1()->toPlainText();
+    // The library is bound only while the file is read.
+    EXPECT_FALSE(last_year_files::LastYearLibraryHeld());
+    EXPECT_TRUE(html->HotSpotClick(QStringLiteral("cmd:KwotaPrzychodu?52000.50")));
+    return d.result();
+  });
+  Send();
+  std::int32_t asked = 0;
+  std::int64_t kwota = 0;
+  income_(&asked, &kwota);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(kwota, 520005000);  // 52 000,50 zł
+  EXPECT_TRUE(page.contains(QStringLiteral(u"PIT-37 wspólny"))) << page.toStdString();
+  EXPECT_TRUE(page.contains(QStringLiteral(u"44051401458 Łukasz Żółtowski"))) << page.toStdString();
+  EXPECT_FALSE(last_year_files::LastYearLibraryHeld());
+  EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+
+  // The page closed without a choice: no amount for the component.
+  chooseTheFile();
+  dialogs_->AnswerDialog([](QDialog&) { return int(QDialog::Rejected); });
+  Send();
+  income_(&asked, &kwota);
+  EXPECT_EQ(asked, 1);
+  // No file chosen: not asked any further.
+  Send();
+  income_(&asked, &kwota);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(last_year_files::LastYearLibraryHeld());
 }
 
 }  // namespace

@@ -411,7 +411,7 @@ TEST(EFilingThroughTheLibraryFile, EveryReturnWithAFormDescriptionHasItsTemplate
       {"PIT38_13", "Symbol=PIT38_13"},   {"PIT39_9", "Symbol=PIT39_9"},
       {"PCFC_2", "Symbol=PCFC_2"},       {"PIT16A_9B", "Symbol=PIT16A_9B"},
       {"PIT19A_8B", "Symbol=PIT19A_8B"}, {"PITOP_1B", "Symbol=PITOP_1B"},
-      {"ZAP3_5", "Symbol=ZAP3_5"},
+      {"ZAP3_5", "Symbol=ZAP3_5"},       {"PITTP_2", "Symbol=PITTP_2"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.symbol);
