@@ -67,9 +67,9 @@ struct TListaOsobowa {
   TFormulDataListKogoData* (*lista)(TPITSkala&, int pKolumna);
   TFormularz* (*dodaj)(TPITSkala&, int pKolumna);
 };
-// PIT/B, OSDP, PIT/Z, PIT/DS, PIT/BR, PIT/M, PIT/ZG, SPR/MT, SSE-R, the new
-// PIT/TP and PIT/MIT, in the order they are carried (a PIT/Z after its
-// PIT/B, a PIT/BR after it too).
+// PIT/B, OSDP, PIT/Z, PIT/DS, PIT/BR, PIT/M, PIT/ZG, SPR/MT, SSE-R, the
+// PIT/TP (the older one in a year without the new one) and PIT/MIT, in the
+// order they are carried (a PIT/Z after its PIT/B, a PIT/BR after it too).
 const std::vector<TListaOsobowa>& ListyOsoboweZeznania();
 
 }  // namespace calc::konwersja_malzonkow
