@@ -155,6 +155,13 @@ Currency KwotaPolaKonwertera(TFormNode* pPole) {
   return pole->Empty() ? 0 : pole->Value();
 }
 
+std::vector<TFormNode*> AdresObdarowanegoKonwertera(
+    pito::TPITO_InformacjaOObdarowanymIDarowiznie& pRekord) {
+  return {pRekord.PITO_MiejscObdarowanego,   pRekord.PITO_UlicaObdarowanego,
+          pRekord.PITO_NrDomuObdarowanego,   pRekord.PITO_NrLokObdarowanego,
+          pRekord.PITO_KodPocztObdarowanego, pRekord.PITO_PocztaObdarowanego};
+}
+
 void WybierzPonownieArt27gKonwertera(pito::TPITO& pZrodlo, pito::TPITO& pCel) {
   auto* zrodlo = pZrodlo.PITO_ppSposobObliczeniaUlgaArt27g;
   auto* cel = pCel.PITO_ppSposobObliczeniaUlgaArt27g;

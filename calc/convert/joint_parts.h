@@ -45,6 +45,10 @@ void UstawRodzajZeznania(TPITSkala& pPIT, bool pPIT36);
 std::string TekstPolaKonwertera(TFormNode* pPole);
 // The amount of an amount field, 0 when empty.
 Currency KwotaPolaKonwertera(TFormNode* pPole);
+// The donee's address of a donation record, in the order of the form; the
+// fields are nullptr in a year whose form does not ask for it.
+std::vector<TFormNode*> AdresObdarowanegoKonwertera(
+    pito::TPITO_InformacjaOObdarowanymIDarowiznie& pRekord);
 // The way of the art. 27g relief chosen in the target's PIT/O as the
 // source's PIT/O had it, whatever a copy left in the target's choice.
 void WybierzPonownieArt27gKonwertera(pito::TPITO& pZrodlo, pito::TPITO& pCel);

@@ -76,8 +76,12 @@ bool DonationBelongsToPerson(pito::TPITO_InformacjaOObdarowanymIDarowiznie& pDar
   TFormNode* kwota = KolumnaPary(pDarowizna.PITO_KwotaDarowiznyMalzonkow, osoba);
   if (kwota != nullptr && !kwota->DeepEmpty()) return true;
   if (pKogoDane != kdPod) return false;
-  const bool nazwany = !TekstPolaKonwertera(pDarowizna.PITO_NazwaObdarowanego).empty() ||
-                       !TekstPolaKonwertera(pDarowizna.PITO_KrajObdarowanego).empty();
+  // A donee is named by the name, the country or, where the form asks for
+  // it, any part of the address.
+  bool nazwany = !TekstPolaKonwertera(pDarowizna.PITO_NazwaObdarowanego).empty() ||
+                 !TekstPolaKonwertera(pDarowizna.PITO_KrajObdarowanego).empty();
+  for (TFormNode* pole : AdresObdarowanegoKonwertera(pDarowizna))
+    nazwany = nazwany || !TekstPolaKonwertera(pole).empty();
   TFormNode* drugiej = KolumnaPary(pDarowizna.PITO_KwotaDarowiznyMalzonkow, 3 - osoba);
   return nazwany && (drugiej == nullptr || drugiej->DeepEmpty());
 }
@@ -242,6 +246,10 @@ void TKonwerterZestawu::SplitPITO(TPITSkala& pSource, TPITSkala& pCel, TKogoDane
       if (wolny == nullptr) continue;
       KopiujWartosc(darowizna->PITO_NazwaObdarowanego, wolny->PITO_NazwaObdarowanego, pDocument);
       KopiujWartosc(darowizna->PITO_KrajObdarowanego, wolny->PITO_KrajObdarowanego, pDocument);
+      const std::vector<TFormNode*> adres = AdresObdarowanegoKonwertera(*darowizna);
+      const std::vector<TFormNode*> adresCelu = AdresObdarowanegoKonwertera(*wolny);
+      for (std::size_t i = 0; i < adres.size(); ++i)
+        KopiujWartosc(adres[i], adresCelu[i], pDocument);
       KopiujWezel(KolumnaPary(darowizna->PITO_KwotaDarowiznyMalzonkow, osoba),
                   KolumnaPary(wolny->PITO_KwotaDarowiznyMalzonkow, 1), pDocument);
     }
