@@ -185,7 +185,22 @@ void TKonwerterZestawu::SplitPITO(TPITSkala& pSource, TPITSkala& pCel, TKogoDane
     pito::TPITO* z = &pZrodloPITO;
     pito::TPITO* c = &pCelPITO;
     const bool podatnik = pKogoDane == kdPod;
-    FPoWczytaniu.emplace_back([z, c, podatnik] {
+    FPoWczytaniu.emplace_back([z, c, podatnik, osoba] {
+      // The periods in which the person used the internet relief, where
+      // the form asks for them, are the person's own.
+      if (z->PITO_OdliczeniaOdDochoduMalzonkow != nullptr &&
+          c->PITO_OdliczeniaOdDochoduMalzonkow != nullptr) {
+        pito::TPITO_OkresKorzystZUlgiInternet* okresZ =
+            z->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(osoba)
+                ->PITO_OkresKorzystZUlgiInternet;
+        pito::TPITO_OkresKorzystZUlgiInternet* okresC =
+            c->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1)
+                ->PITO_OkresKorzystZUlgiInternet;
+        if (okresZ != nullptr && okresC != nullptr) {
+          okresC->ZaRokUbiegly->SetValue(okresZ->ZaRokUbiegly->Value());
+          okresC->ZaLataPoprzRokUbiegly->SetValue(okresZ->ZaLataPoprzRokUbiegly->Value());
+        }
+      }
       auto* oz = z->PITO_OdliczeniaOdPodatku;
       auto* oc = c->PITO_OdliczeniaOdPodatku;
       if (oz == nullptr || oc == nullptr || oz->PITO_pp1UlgaNaDzieci == nullptr ||
