@@ -281,7 +281,11 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
     for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(pPIT36)) {
       TPoleFormularza* zPola = pole(*z);
       TPoleFormularza* doPola = pole(*c);
-      if (zPola == nullptr || doPola == nullptr || zPola->IsResultField()) continue;
+      // A value the user locked over the calculation counts as typed: the
+      // calculation's refused write still marks the field as its own.
+      if (zPola == nullptr || doPola == nullptr ||
+          (zPola->IsResultField() && !zPola->CalcLockByUser()))
+        continue;
       if (!pPIT36 && zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>())
         MergeDoliczeniaDoPodatku(*zPola, *doPola);
       else
