@@ -94,6 +94,12 @@ void PutDarowiznaMalzonka(pito::TPITO_InformacjaOObdarowanymIDarowiznie& pZrodlo
   if (pCopyObdarowany) {
     KopiujWartosc(pZrodlo.PITO_NazwaObdarowanego, pCel.PITO_NazwaObdarowanego, pDocument);
     KopiujWartosc(pZrodlo.PITO_KrajObdarowanego, pCel.PITO_KrajObdarowanego, pDocument);
+    // Where the form asks for the donee's address, the record the donee
+    // takes gets it too: the joint PIT/O would otherwise name a donee
+    // without the address the spouse gave.
+    const std::vector<TFormNode*> adres = AdresObdarowanegoKonwertera(pZrodlo);
+    const std::vector<TFormNode*> adresCelu = AdresObdarowanegoKonwertera(pCel);
+    for (std::size_t i = 0; i < adres.size(); ++i) KopiujWartosc(adres[i], adresCelu[i], pDocument);
   }
   KopiujWezel(KolumnaPary(pZrodlo.PITO_KwotaDarowiznyMalzonkow, 1),
               KolumnaPary(pCel.PITO_KwotaDarowiznyMalzonkow, 2), pDocument);

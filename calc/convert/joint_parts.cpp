@@ -2,7 +2,9 @@
 
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/fields_text.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pito/donees.h"
 
 namespace calc::konwersja_malzonkow {
 
@@ -85,6 +87,15 @@ const std::vector<TListaOsobowa>& ListyOsoboweZeznania() {
        [](TPITSkala& p, int k) { return p.SPRMTy->Kolumna(k)->AddSPRMT(); }},
       {"TSSER", true, [](TPITSkala& p, int k) { return ListaPary(p.SSERy, k); },
        [](TPITSkala& p, int k) { return p.SSERy->Kolumna(k)->AddSSER(); }},
+      // The older PIT/TP, one per person, stands where the year has no new
+      // one; beside the new one it is not carried.
+      {"TPITTP", true,
+       [](TPITSkala& p, int k) -> TFormulDataListKogoData* {
+         return ThisYear().FormularzPITTPNew ? nullptr : ListaPary(p.VaxoTP, k);
+       },
+       [](TPITSkala& p, int k) -> TFormularz* {
+         return p.VaxoTP != nullptr ? p.VaxoTP->Kolumna(k)->AddPITTP() : nullptr;
+       }},
       {"TPITTPNew", true, [](TPITSkala& p, int k) { return ListaPary(p.VaxoTPNew, k); },
        [](TPITSkala& p, int k) -> TFormularz* {
          return p.VaxoTPNew != nullptr ? p.VaxoTPNew->Kolumna(k)->AddPITTPNew() : nullptr;
@@ -142,6 +153,13 @@ Currency KwotaPolaKonwertera(TFormNode* pPole) {
   if (pPole == nullptr || !pPole->Is<TPFKwotowe>()) return 0;
   auto* pole = static_cast<TPFKwotowe*>(pPole);
   return pole->Empty() ? 0 : pole->Value();
+}
+
+std::vector<TFormNode*> AdresObdarowanegoKonwertera(
+    pito::TPITO_InformacjaOObdarowanymIDarowiznie& pRekord) {
+  return {pRekord.PITO_MiejscObdarowanego,   pRekord.PITO_UlicaObdarowanego,
+          pRekord.PITO_NrDomuObdarowanego,   pRekord.PITO_NrLokObdarowanego,
+          pRekord.PITO_KodPocztObdarowanego, pRekord.PITO_PocztaObdarowanego};
 }
 
 void WybierzPonownieArt27gKonwertera(pito::TPITO& pZrodlo, pito::TPITO& pCel) {

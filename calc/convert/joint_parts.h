@@ -45,6 +45,10 @@ void UstawRodzajZeznania(TPITSkala& pPIT, bool pPIT36);
 std::string TekstPolaKonwertera(TFormNode* pPole);
 // The amount of an amount field, 0 when empty.
 Currency KwotaPolaKonwertera(TFormNode* pPole);
+// The donee's address of a donation record, in the order of the form; the
+// fields are nullptr in a year whose form does not ask for it.
+std::vector<TFormNode*> AdresObdarowanegoKonwertera(
+    pito::TPITO_InformacjaOObdarowanymIDarowiznie& pRekord);
 // The way of the art. 27g relief chosen in the target's PIT/O as the
 // source's PIT/O had it, whatever a copy left in the target's choice.
 void WybierzPonownieArt27gKonwertera(pito::TPITO& pZrodlo, pito::TPITO& pCel);
@@ -67,9 +71,9 @@ struct TListaOsobowa {
   TFormulDataListKogoData* (*lista)(TPITSkala&, int pKolumna);
   TFormularz* (*dodaj)(TPITSkala&, int pKolumna);
 };
-// PIT/B, OSDP, PIT/Z, PIT/DS, PIT/BR, PIT/M, PIT/ZG, SPR/MT, SSE-R, the new
-// PIT/TP and PIT/MIT, in the order they are carried (a PIT/Z after its
-// PIT/B, a PIT/BR after it too).
+// PIT/B, OSDP, PIT/Z, PIT/DS, PIT/BR, PIT/M, PIT/ZG, SPR/MT, SSE-R, the
+// PIT/TP (the older one in a year without the new one) and PIT/MIT, in the
+// order they are carried (a PIT/Z after its PIT/B, a PIT/BR after it too).
 const std::vector<TListaOsobowa>& ListyOsoboweZeznania();
 
 }  // namespace calc::konwersja_malzonkow

@@ -10,6 +10,7 @@
 #include "calc/convert/set_converter.h"
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/fields_text.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
@@ -33,6 +34,12 @@ using TPoleWspolneKonwertera = TPoleFormularza* (*)(TPITSkala&);
                ? static_cast<TPoleFormularza*>(p.Sekcja->Podsekcja->Pole) \
                : nullptr;                                                 \
   }
+
+// The older forms, whose PIT-37 settles in amount-to-pay positions of its
+// own: what the user typed over them goes to the taxpayer's PIT-37 too, as
+// does the tax after deductions typed on a PIT-36, and typed additions to
+// the tax are carried as they stand.
+bool StarszyUkladRozliczeniaKonwertera() { return !ThisYear().WspolneKwotyDoZaplatyPIT36PIT37; }
 
 // What the user typed over the common calculation of a joint PIT-36, and
 // of a joint PIT-37, goes to the taxpayer's return.
@@ -99,6 +106,20 @@ const std::vector<TPoleWspolneKonwertera>& PolaWspolneKonwertera(bool pPIT36) {
         return p.PIT36PIT37_DochPrzychWykazNaPodstArt45Ust3c;
       },
   };
+  // The older forms add the positions of their own layout.
+  static const std::vector<TPoleWspolneKonwertera> kPIT36Starsze = [] {
+    std::vector<TPoleWspolneKonwertera> pola = kPIT36;
+    pola.push_back(VAXO_POLE_WSPOLNE(OdliczeniaOdPodatku, PIT36PIT37_PodatekPoOdliczeniach));
+    return pola;
+  }();
+  static const std::vector<TPoleWspolneKonwertera> kPIT37Starsze = [] {
+    std::vector<TPoleWspolneKonwertera> pola = kPIT37;
+    pola.push_back(VAXO_POLE_WSPOLNE(KwDoZaplaty, PIT36PIT37_KwotaDoZaplaty));
+    pola.push_back(VAXO_POLE_WSPOLNE(KwDoZaplaty, PIT36PIT37_Nadplata));
+    pola.push_back(VAXO_POLE_WSPOLNE(KwDoZaplaty, PIT36PIT37_LacznaKwZwrotu));
+    return pola;
+  }();
+  if (StarszyUkladRozliczeniaKonwertera()) return pPIT36 ? kPIT36Starsze : kPIT37Starsze;
   return pPIT36 ? kPIT36 : kPIT37;
 }
 
@@ -281,8 +302,17 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
     for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(pPIT36)) {
       TPoleFormularza* zPola = pole(*z);
       TPoleFormularza* doPola = pole(*c);
-      if (zPola == nullptr || doPola == nullptr || zPola->IsResultField()) continue;
-      if (!pPIT36 && zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>())
+      // A value the user locked over the calculation counts as typed: the
+      // calculation's refused write still marks the field as its own.
+      if (zPola == nullptr || doPola == nullptr ||
+          (zPola->IsResultField() && !zPola->CalcLockByUser()))
+        continue;
+      // The additions to tax of a PIT-37 join what the new return has of
+      // its own; the older PIT-37 takes them as they stand, rows and all.
+      if (!pPIT36 && zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>() &&
+          StarszyUkladRozliczeniaKonwertera())
+        KopiujWezel(zPola, doPola, document);
+      else if (!pPIT36 && zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>())
         MergeDoliczeniaDoPodatku(*zPola, *doPola);
       else
         KopiujWartosc(zPola, doPola, document);

@@ -76,8 +76,12 @@ bool DonationBelongsToPerson(pito::TPITO_InformacjaOObdarowanymIDarowiznie& pDar
   TFormNode* kwota = KolumnaPary(pDarowizna.PITO_KwotaDarowiznyMalzonkow, osoba);
   if (kwota != nullptr && !kwota->DeepEmpty()) return true;
   if (pKogoDane != kdPod) return false;
-  const bool nazwany = !TekstPolaKonwertera(pDarowizna.PITO_NazwaObdarowanego).empty() ||
-                       !TekstPolaKonwertera(pDarowizna.PITO_KrajObdarowanego).empty();
+  // A donee is named by the name, the country or, where the form asks for
+  // it, any part of the address.
+  bool nazwany = !TekstPolaKonwertera(pDarowizna.PITO_NazwaObdarowanego).empty() ||
+                 !TekstPolaKonwertera(pDarowizna.PITO_KrajObdarowanego).empty();
+  for (TFormNode* pole : AdresObdarowanegoKonwertera(pDarowizna))
+    nazwany = nazwany || !TekstPolaKonwertera(pole).empty();
   TFormNode* drugiej = KolumnaPary(pDarowizna.PITO_KwotaDarowiznyMalzonkow, 3 - osoba);
   return nazwany && (drugiej == nullptr || drugiej->DeepEmpty());
 }
@@ -181,7 +185,22 @@ void TKonwerterZestawu::SplitPITO(TPITSkala& pSource, TPITSkala& pCel, TKogoDane
     pito::TPITO* z = &pZrodloPITO;
     pito::TPITO* c = &pCelPITO;
     const bool podatnik = pKogoDane == kdPod;
-    FPoWczytaniu.emplace_back([z, c, podatnik] {
+    FPoWczytaniu.emplace_back([z, c, podatnik, osoba] {
+      // The periods in which the person used the internet relief, where
+      // the form asks for them, are the person's own.
+      if (z->PITO_OdliczeniaOdDochoduMalzonkow != nullptr &&
+          c->PITO_OdliczeniaOdDochoduMalzonkow != nullptr) {
+        pito::TPITO_OkresKorzystZUlgiInternet* okresZ =
+            z->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(osoba)
+                ->PITO_OkresKorzystZUlgiInternet;
+        pito::TPITO_OkresKorzystZUlgiInternet* okresC =
+            c->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1)
+                ->PITO_OkresKorzystZUlgiInternet;
+        if (okresZ != nullptr && okresC != nullptr) {
+          okresC->ZaRokUbiegly->SetValue(okresZ->ZaRokUbiegly->Value());
+          okresC->ZaLataPoprzRokUbiegly->SetValue(okresZ->ZaLataPoprzRokUbiegly->Value());
+        }
+      }
       auto* oz = z->PITO_OdliczeniaOdPodatku;
       auto* oc = c->PITO_OdliczeniaOdPodatku;
       if (oz == nullptr || oc == nullptr || oz->PITO_pp1UlgaNaDzieci == nullptr ||
@@ -242,6 +261,10 @@ void TKonwerterZestawu::SplitPITO(TPITSkala& pSource, TPITSkala& pCel, TKogoDane
       if (wolny == nullptr) continue;
       KopiujWartosc(darowizna->PITO_NazwaObdarowanego, wolny->PITO_NazwaObdarowanego, pDocument);
       KopiujWartosc(darowizna->PITO_KrajObdarowanego, wolny->PITO_KrajObdarowanego, pDocument);
+      const std::vector<TFormNode*> adres = AdresObdarowanegoKonwertera(*darowizna);
+      const std::vector<TFormNode*> adresCelu = AdresObdarowanegoKonwertera(*wolny);
+      for (std::size_t i = 0; i < adres.size(); ++i)
+        KopiujWartosc(adres[i], adresCelu[i], pDocument);
       KopiujWezel(KolumnaPary(darowizna->PITO_KwotaDarowiznyMalzonkow, osoba),
                   KolumnaPary(wolny->PITO_KwotaDarowiznyMalzonkow, 1), pDocument);
     }

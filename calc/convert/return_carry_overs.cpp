@@ -9,6 +9,7 @@
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/fields/sumator.h"
 #include "calc/engine/money/amount.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/set/form_set.h"
 #include "shared/string_list.h"
@@ -59,6 +60,10 @@ bool TylkoWierszeWyliczoneKonwertera(TPoleFormularza& p) {
 }  // namespace
 
 void TKonwerterZestawu::CopyRefundAccount(TPITSkala& pSource, TPITSkala& pTarget) {
+  // Returns without the refund-account block carry neither the account nor
+  // the proxy's name from one return to another: each return keeps the
+  // name its own copy gave it.
+  if (!ThisYear().RachunekZwrotuIKDR) return;
   const vaxo::TDataTransfer_RodzajRozliczenia zrodlo = RodzajZrodla();
   const vaxo::TDataTransfer_RodzajRozliczenia cel = RodzajCelu();
   const bool zeWspolnegoDoOsobnego =

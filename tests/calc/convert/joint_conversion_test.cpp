@@ -28,140 +28,9 @@
 #include "shared/data_transfer_set.h"
 #include "shared/exception.h"
 #include "support/every_input_fill.h"
+#include "support/joint_conversion_support.h"
 
 namespace calc::test::konwerter_wspolny {
-namespace {
-
-using vaxo::IPtr;
-
-constexpr Currency kZl = 10000;
-
-struct ZestawWsp {
-  explicit ZestawWsp(vaxo::TDataTransfer_RodzajRozliczenia kind)
-      : impl(NewDataTransferSet(kind)), intf(impl->DataTransferSetIntf()) {}
-  explicit ZestawWsp(IPtr<vaxo::IDataTransferSet> set)
-      : impl(ImplOf<TDataTransferSet>(set.get())), intf(std::move(set)) {}
-  TZestawFormularzy& z() const { return *impl->Zestaw(); }
-  TDataTransferSet* impl;
-  IPtr<vaxo::IDataTransferSet> intf;
-};
-
-TCustomFormularzKogoData* DodajWsp(ZestawWsp& s, std::string_view klasa, TKogoDane kogo,
-                                   std::string_view wersja = {}) {
-  TCustomFormularzKogoData* form = s.z().AddForm(klasa, kogo);
-  EXPECT_NE(form, nullptr) << klasa << ": " << s.z().LastErrorMessage();
-  if (form != nullptr && !wersja.empty()) form->SetVersion(std::string(wersja));
-  return form;
-}
-
-IPtr<vaxo::IDataTransferSet> KonwertujWsp(const ZestawWsp& s,
-                                          vaxo::TDataTransfer_RodzajRozliczenia kind) {
-  TKonwerterZestawu konwerter(*s.impl);
-  return konwerter.KonwertujDo(kind);
-}
-
-TPITSkala* ZeznanieWsp(const ZestawWsp& s, TKogoDane kogo) {
-  TCustomFormularzKogoData* form = s.z().FormularzOsoby("TPITSkala", kogo);
-  return form != nullptr && form->Is<TPITSkala>() ? static_cast<TPITSkala*>(form) : nullptr;
-}
-
-// A return of the person, PIT-36 or PIT-37, taxed as the set's kind asks.
-TPITSkala* NoweZeznanieWsp(ZestawWsp& s, TKogoDane kogo, bool pit36) {
-  auto* pit = static_cast<TPITSkala*>(DodajWsp(s, "TPITSkala", kogo));
-  if (pit == nullptr) return nullptr;
-  if (pit36)
-    pit->PITSkala_CzymJestem->JestemPIT36->Check();
-  else
-    pit->PITSkala_CzymJestem->JestemPIT37->Check();
-  if (s.impl->GetRodzajRozliczenia() == vaxo::rrMalzonkowRazem)
-    pit->PIT36PIT37_SposOpodatkowania->OpodatkowWspolnieZMalzonkiemZyjacym->Check();
-  else
-    pit->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->Check();
-  return pit;
-}
-
-std::vector<TFormularz*> FormularzeWsp(const ZestawWsp& s, TKogoDane kogo) {
-  std::vector<TFormularz*> forms;
-  for (int i = 0; i < s.z().GetCountWithoutCalcInvok(); ++i)
-    if (s.z().GetItem(i)->GetKogoForm() == kogo) forms.push_back(s.z().GetItem(i));
-  return forms;
-}
-
-// The form of the same class, version and place among the person's.
-TFormularz* OdpowiednikWsp(const ZestawWsp& cel, const ZestawWsp& zrodlo, TFormularz* form) {
-  int nr = 0;
-  for (TFormularz* f : FormularzeWsp(zrodlo, form->GetKogoForm())) {
-    if (f == form) break;
-    if (f->ClassName() == form->ClassName() && f->Version() == form->Version()) ++nr;
-  }
-  for (TFormularz* f : FormularzeWsp(cel, form->GetKogoForm()))
-    if (f->ClassName() == form->ClassName() && f->Version() == form->Version() && nr-- == 0)
-      return f;
-  return nullptr;
-}
-
-std::string WartoscWsp(TPoleFormularza& pole) {
-  if (pole.Is<TPFLogiczne>()) return static_cast<TPFLogiczne&>(pole).Value() ? "tak" : "nie";
-  if (pole.Empty()) return "<pusta>";
-  return pole.AsVariant().AsString();
-}
-
-// Every input of the two trees, value by value, except the positions of
-// the classes named (each one that differs is reported with both values).
-void PorownajWsp(TFormNode& a, TFormNode& b, const std::string& sciezka,
-                 const std::set<std::string, std::less<>>& pominiete,
-                 std::vector<std::string>& roznice, int& porownane) {
-  const std::string tu = sciezka + "/" + std::string(a.ClassName());
-  if (pominiete.count(a.ClassName()) > 0) return;
-  // The program's items add option groups of their own at the end of a
-  // form they wrap; the model's nodes come first.
-  const auto ca = a.Childs();
-  const auto cb = b.Childs();
-  const std::size_t wspolne = std::min(ca.size(), cb.size());
-  bool dodane = true;
-  for (std::size_t i = wspolne; i < ca.size(); ++i)
-    dodane = dodane && ca[i]->ClassName() == "TPFEnum";
-  for (std::size_t i = wspolne; i < cb.size(); ++i)
-    dodane = dodane && cb[i]->ClassName() == "TPFEnum";
-  if (a.ClassName() != b.ClassName() || !dodane) {
-    roznice.push_back(tu + ": inny kształt (" + std::string(b.ClassName()) + ", " +
-                      std::to_string(ca.size()) + " -> " + std::to_string(cb.size()) + ")");
-    return;
-  }
-  if (a.Is<TPoleFormularza>() && !a.Is<TEnumItem>()) {
-    auto& pa = static_cast<TPoleFormularza&>(a);
-    auto& pb = static_cast<TPoleFormularza&>(b);
-    if (!pa.IsResultField() || pa.CalcLockByUser()) {
-      ++porownane;
-      const std::string wa = WartoscWsp(pa);
-      const std::string wb = WartoscWsp(pb);
-      if (wa != wb) roznice.push_back(tu + ": " + wa + " -> " + wb);
-    }
-  }
-  for (std::size_t i = 0; i < wspolne; ++i)
-    PorownajWsp(*ca[i], *cb[i], tu, pominiete, roznice, porownane);
-}
-
-int TeSameWejsciaWsp(TFormularz* a, TFormularz* b,
-                     const std::set<std::string, std::less<>>& pominiete = {}) {
-  EXPECT_NE(a, nullptr);
-  EXPECT_NE(b, nullptr);
-  if (a == nullptr || b == nullptr) return 0;
-  std::vector<std::string> roznice;
-  int porownane = 0;
-  PorownajWsp(*a, *b, "", pominiete, roznice, porownane);
-  std::string all;
-  for (const std::string& r : roznice) all += r + "\n";
-  EXPECT_TRUE(roznice.empty()) << a->ClassName() << ": " << roznice.size() << " różnic\n" << all;
-  return porownane;
-}
-
-pito::TPITO* PITOWsp(TPITSkala* pit, int i) {
-  if (pit == nullptr || i >= pit->VaxoO->GetCountWithoutCalcInvok()) return nullptr;
-  return static_cast<pito::TPITO*>(pit->VaxoO->GetItem(i));
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Split and merge back
@@ -273,67 +142,6 @@ TEST(JointConversion, AJointReturnSplitAndMergedBackIsTheSame) {
 // ---------------------------------------------------------------------------
 // What each spouse's return takes
 
-namespace {
-
-void DzieckoWsp(pito::TPITO& pito, int nr, const std::string& imie, bool podatnik, bool malzonek) {
-  auto* dziecko = pito.GetPITO_DaneIdentyfikacyjneDziecka(nr);
-  dziecko->PITO_ImieDziecka->SetValue(imie);
-  dziecko->PITO_NazwiskoDziecka->SetValue("Wójcik");
-  if (podatnik)
-    dziecko->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->SetValue(
-        true);
-  if (malzonek)
-    dziecko->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(2)->PITO_OdliczenieCalyRok->SetValue(
-        true);
-}
-
-void DarowiznaWsp(pito::TPITO& pito, int nr, const std::string& obdarowany, Currency podatnik,
-                  Currency malzonek) {
-  auto* darowizna = pito.InformacjaOObdarowanym(nr);
-  darowizna->PITO_NazwaObdarowanego->SetValue(obdarowany);
-  darowizna->PITO_KrajObdarowanego->SetValue("Polska");
-  // Donations for public benefit, of each spouse.
-  if (podatnik != 0)
-    darowizna->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(1)
-        ->PITO_KwotaDarowizny->PITO_ppDarowiznaLimitowanaPozytekPublicznyKw->SetValue(podatnik);
-  if (malzonek != 0)
-    darowizna->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(2)
-        ->PITO_KwotaDarowizny->PITO_ppDarowiznaLimitowanaPozytekPublicznyKw->SetValue(malzonek);
-}
-
-std::vector<std::string> DzieciWsp(TPITSkala* pit) {
-  std::vector<std::string> dzieci;
-  for (int i = 0; pit != nullptr && i < pit->VaxoO->GetCountWithoutCalcInvok(); ++i)
-    for (auto* d : PITOWsp(pit, i)->PITO_DaneIdentyfikacyjneDziecka)
-      if (!d->PITO_ImieDziecka->Empty())
-        dzieci.push_back(
-            d->PITO_ImieDziecka->Value() +
-            (d->PITO_OdliczeniePITMalzonkow->GetOdliczeniePIT(1)->PITO_OdliczenieCalyRok->Value()
-                 ? "+"
-                 : ""));
-  return dzieci;
-}
-
-std::vector<std::string> DarowiznyWsp(TPITSkala* pit) {
-  std::vector<std::string> darowizny;
-  for (int i = 0; pit != nullptr && i < pit->VaxoO->GetCountWithoutCalcInvok(); ++i)
-    for (auto* d : PITOWsp(pit, i)->PITO_InformacjaOObdarowanymIDarowiznie)
-      if (!d->PITO_NazwaObdarowanego->Empty()) {
-        auto* kwota = d->PITO_KwotaDarowiznyMalzonkow->GetKwotaDarowizny(1)->PITO_KwotaDarowizny;
-        darowizny.push_back(d->PITO_NazwaObdarowanego->Value() + " " +
-                            std::to_string(kwota->Empty() ? 0 : kwota->Value() / kZl));
-      }
-  return darowizny;
-}
-
-Currency IKZEWsp(pito::TPITO* pito, int kolumna) {
-  auto* ikze = pito->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(kolumna)
-                   ->PITO_WplatyNaIKZE->PITO_ppWplatyNaIKZE;
-  return ikze->Empty() ? 0 : ikze->Value();
-}
-
-}  // namespace
-
 // The children go to the spouse who claims the relief (to both when both
 // do, to the taxpayer when nobody does), the donations to the spouse who
 // gave (a named donee without amounts to the taxpayer), and each spouse's
@@ -421,21 +229,109 @@ TEST(JointConversion, ChildrenDonationsAndDeductionsGoToTheSpouseTheyBelongTo) {
   EXPECT_EQ(kwota(4, 2), 400);
 }
 
-// ---------------------------------------------------------------------------
-// The tax of a merged return
+// Seven children, all claimed by the spouse, on two joint PIT/O forms, and
+// a donation of the spouse on the second: the spouse gets PIT/O no. 1 with
+// children 1 to 6 and the donation, which finds a free record there, and
+// PIT/O no. 2 with child 7; the taxpayer, with nothing on the PIT/O forms,
+// gets none.
+TEST(JointConversion, ASeventhChildGoesToASecondPITOOfTheSpouse) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
+  ASSERT_NE(pit, nullptr);
+  auto* pierwszy = static_cast<pito::TPITO*>(pit->VaxoO->AddPITO());
+  auto* drugi = static_cast<pito::TPITO*>(pit->VaxoO->AddPITO());
+  ASSERT_NE(pierwszy, nullptr);
+  ASSERT_NE(drugi, nullptr);
+  const std::vector<std::string> imiona = {"Adam",   "Barbara", "Cezary", "Dorota",
+                                           "Edward", "Felicja", "Grażyna"};
+  for (int i = 0; i < 6; ++i) DzieckoWsp(*pierwszy, i, imiona[i], false, true);
+  DzieckoWsp(*drugi, 0, imiona[6], false, true);
+  DarowiznaWsp(*drugi, 1, "Fundacja Łąka", 0, 250 * kZl);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
 
-namespace {
-
-// A PIT-37 with other-sources revenue and social contributions in the
-// column.
-void DochodWsp(TPITSkala* pit, int kolumna, Currency przychod, Currency skladki) {
-  pit->DochodyInneZrodla->GetDochody(kolumna)
-      ->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->SetValue(przychod);
-  pit->OdliczeniaOdDochoduStratMalzonkow->GetDochody(kolumna)
-      ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->SetValue(skladki);
+  ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
+  TPITSkala* podatnika = ZeznanieWsp(osobno, kdPod);
+  TPITSkala* malzonka = ZeznanieWsp(osobno, kdMal);
+  ASSERT_NE(podatnika, nullptr);
+  ASSERT_NE(malzonka, nullptr);
+  EXPECT_EQ(podatnika->VaxoO->GetCountWithoutCalcInvok(), 0);
+  ASSERT_EQ(malzonka->VaxoO->GetCountWithoutCalcInvok(), 2);
+  std::vector<std::string> wPierwszym;
+  for (auto* d : PITOWsp(malzonka, 0)->PITO_DaneIdentyfikacyjneDziecka)
+    wPierwszym.push_back(d->PITO_ImieDziecka->Value());
+  EXPECT_EQ(wPierwszym, std::vector<std::string>(imiona.begin(), imiona.begin() + 6));
+  EXPECT_EQ(DzieciWsp(malzonka),
+            (std::vector<std::string>{"Adam+", "Barbara+", "Cezary+", "Dorota+", "Edward+",
+                                      "Felicja+", "Grażyna+"}));
+  EXPECT_EQ(PITOWsp(malzonka, 1)->GetPITO_DaneIdentyfikacyjneDziecka(0)->PITO_ImieDziecka->Value(),
+            "Grażyna");
+  EXPECT_EQ(PITOWsp(malzonka, 0)->InformacjaOObdarowanym(1)->PITO_NazwaObdarowanego->Value(),
+            "Fundacja Łąka");
+  EXPECT_TRUE(PITOWsp(malzonka, 1)->InformacjaOObdarowanym(1)->DeepNull());
+  EXPECT_EQ(DarowiznyWsp(malzonka), (std::vector<std::string>{"Fundacja Łąka 250"}));
 }
 
-}  // namespace
+// Joint into separate filing: each spouse's return has the person's own
+// social and health contributions of the extra child-relief refund in its
+// own column and the other spouse's in the other.
+TEST(JointConversion, EachReturnHasBothSpousesContributionsOfTheExtraRefund) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
+  ASSERT_NE(pit, nullptr);
+  const auto skladki = [](TPITSkala* p, int kolumna) {
+    return p->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow
+        ->Kolumna(kolumna)
+        ->PIT36PIT37_SkladNaUbezpSpoleczIZdrow->PIT36PIT37_ppSkladNaUbezpSpoleczPIT28;
+  };
+  skladki(pit, 1)->SetValue(300 * kZl);
+  skladki(pit, 2)->SetValue(700 * kZl);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+
+  ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
+  TPITSkala* podatnika = ZeznanieWsp(osobno, kdPod);
+  TPITSkala* malzonka = ZeznanieWsp(osobno, kdMal);
+  ASSERT_NE(podatnika, nullptr);
+  ASSERT_NE(malzonka, nullptr);
+  EXPECT_EQ(KwotaPolaWsp(skladki(podatnika, 1)), 300 * kZl);
+  EXPECT_EQ(KwotaPolaWsp(skladki(podatnika, 2)), 700 * kZl);
+  EXPECT_EQ(KwotaPolaWsp(skladki(malzonka, 1)), 700 * kZl);
+  EXPECT_EQ(KwotaPolaWsp(skladki(malzonka, 2)), 300 * kZl);
+}
+
+// Taxpayer: other-sources revenue 50 000 zł, social contributions 5 000 zł;
+// spouse: 20 000 zł and 2 000 zł. The tax due of the joint PIT-37 typed
+// over and locked at 9 999 zł goes, locked, to the taxpayer's return only;
+// the spouse's return computes its own:
+//   18 000 x 18 % = 3 240,00 - 556,02 = 2 683,98 zł, due 2 684 zł.
+TEST(JointConversion, ATypedTaxDueStaysTheTaxpayersOnTheSplit) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
+  ASSERT_NE(pit, nullptr);
+  DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+  DochodWsp(pit, 2, 20000 * kZl, 2000 * kZl);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  TPFKwotowe* nalezny = pit->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
+  nalezny->SetCalcLockByUser(true);
+  nalezny->SetValue(9999 * kZl);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  ASSERT_EQ(nalezny->Value(), 9999 * kZl);
+
+  ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
+  ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+  TPITSkala* podatnika = ZeznanieWsp(osobno, kdPod);
+  TPITSkala* malzonka = ZeznanieWsp(osobno, kdMal);
+  ASSERT_NE(podatnika, nullptr);
+  ASSERT_NE(malzonka, nullptr);
+  TPFKwotowe* uPodatnika = podatnika->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
+  TPFKwotowe* uMalzonka = malzonka->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
+  EXPECT_TRUE(uPodatnika->CalcLockByUser());
+  EXPECT_EQ(KwotaPolaWsp(uPodatnika), 9999 * kZl);
+  EXPECT_FALSE(uMalzonka->CalcLockByUser());
+  EXPECT_EQ(KwotaPolaWsp(uMalzonka), 2684 * kZl);
+}
+
+// ---------------------------------------------------------------------------
+// The tax of a merged return
 
 // Taxpayer: other-sources revenue 50 000 zł, social contributions 5 000 zł;
 // spouse: 20 000 zł and 2 000 zł.
