@@ -30,13 +30,6 @@ class TAsyFlagScope {
   bool& FFlag;
 };
 
-std::vector<TSubNode*> RootModules(const TSysNode& root) {
-  std::vector<TSubNode*> result;
-  for (TSysNode* child : root.Childs())
-    if (auto* sub = dynamic_cast<TSubNode*>(child)) result.push_back(sub);
-  return result;
-}
-
 const char* ConversionText(TEnumRodzajRozliczenia kind) {
   switch (kind) {
     case rroPodatnika:
@@ -102,7 +95,7 @@ vaxo::TPITSkalaRodzajPowiazan TAsystent::RequiredSkalaType(TKogoDane pKD,
 }
 
 void TAsystent::RefreshModules() {
-  for (TSubNode* module : RootModules(*this)) module->Update();
+  for (TAsyNode* module : ModuleOrder()) module->Update();
 }
 
 void TAsystent::Update() {
