@@ -340,4 +340,105 @@ TEST_F(AssistantRoot, FreeIndexesAreFoundAndTheAdvancesAreGeneratedFromNoIncomeM
   EXPECT_FALSE(a->GetPodatnicy());
 }
 
+TEST_F(AssistantRoot, APIT8CCallsForAPIT36ForArt20RevenueAndAPIT38ForCapitalIncome) {
+  // A return that comes with the earlier PIT-8C, which still has the
+  // art. 20 ust. 1 rows: 12 500,00.
+  IPtr<vaxo::IDataTransferSet> set = NewSet(vaxo::rrPodatnika);
+  IPtr<vaxo::IDataTransferPIT8C> art20;
+  ASSERT_EQ(set->GetPIT8C_8(vaxo::kogo_podatnika, 0, true, &art20), vaxo::S_OK);
+  ASSERT_TRUE(art20);
+  Kwota(art20.get(), "25", AsyZl(12500));
+  IPtr<vaxo::IAsystent> a = AsystentNad(set.get());
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &pit), vaxo::S_OK);
+  ASSERT_TRUE(pit);
+  vaxo::TDataTransfer_CzymJestem czym = vaxo::jestem_niewiem;
+  ASSERT_EQ(pit->GetCzyJestem(&czym), vaxo::S_OK);
+  EXPECT_EQ(czym, vaxo::jestem_PIT36);
+  IPtr<vaxo::IDataTransferPIT38> pit38;
+  ASSERT_EQ(set->GetPIT38(vaxo::kogo_podatnika, false, &pit38), vaxo::S_OK);
+  EXPECT_FALSE(pit38) << "no capital income";
+
+  // This year's PIT-8C with revenue from selling securities: capital income.
+  IPtr<vaxo::IDataTransferSet> drugi = NewSet(vaxo::rrPodatnika);
+  IPtr<vaxo::IAsystent> b = AsystentNad(drugi.get());
+  bool added = false;
+  ASSERT_EQ(b->DodajPIT8C(vaxo::kogo_podatnika, &added), vaxo::S_OK);
+  ASSERT_TRUE(added);
+  IPtr<vaxo::IDataTransferPIT8C> kapital;
+  ASSERT_EQ(drugi->GetPIT8C_9(vaxo::kogo_podatnika, 0, false, &kapital), vaxo::S_OK);
+  ASSERT_TRUE(kapital);
+  IPtr<vaxo::IDataTransferItem> przychod = kapital->FindItemByAnalytic(
+      "PIT8Cwer9.PIT8C.PIT8C_ZbyciePapierWartosc.PIT8C_PrzychodZbyciePapierWartosc.Kwota");
+  ASSERT_TRUE(przychod);
+  ASSERT_EQ(przychod->SetAsCurr(AsyZl(7000)), vaxo::S_OK);
+  ASSERT_EQ(b->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_EQ(drugi->GetPIT38(vaxo::kogo_podatnika, false, &pit38), vaxo::S_OK);
+  EXPECT_TRUE(pit38);
+}
+
+TEST_F(AssistantRoot, ThePersonsIdentificationIsCheckedAndTheSeparationFollowsTheOtherPerson) {
+  IPtr<vaxo::IDataTransferSet> set = NewSet(vaxo::rrMalzonkowRazem);
+  IPtr<vaxo::IAsystent> a = AsystentNad(set.get());
+  IPtr<vaxo::IDaneIdentyfikacyjneCol> col = a->GetDaneIdentyfikacyjne();
+  IPtr<vaxo::IDaneIdentyfikacyjne> pod, mal, again;
+  ASSERT_EQ(col->Add(vaxo::kdtPod, &pod), vaxo::S_OK);
+  ASSERT_EQ(col->Add(vaxo::kdtMal, &mal), vaxo::S_OK);
+  ASSERT_EQ(col->Add(vaxo::kdtMal, &again), vaxo::S_OK);
+  EXPECT_EQ(again, mal) << "one item per person";
+  EXPECT_EQ(col->GetItemCount(), 2);
+
+  Odpowiedz(pod->NrIdent(), "85010212342");
+  Odpowiedz(mal->NrIdent(), "85010212342");
+  IPtr<vaxo::IUserMessagesCol> messages = mal->NrIdent()->GetUserMessages();
+  ASSERT_EQ(messages->GetItemCount(), 1);
+  EXPECT_EQ(messages->GetItem(0)->GetText(),
+            "Identyfikator podatkowy NIP / numer PESEL podatnika i małżonka są takie same.");
+  EXPECT_EQ(messages->GetItem(0)->GetWeight(), vaxo::err_Mid);
+  EXPECT_EQ(pod->NrIdent()->GetUserMessages()->GetItemCount(), 0);
+  Odpowiedz(mal->NrIdent(), "87020312343");
+  EXPECT_EQ(mal->NrIdent()->GetUserMessages()->GetItemCount(), 0);
+
+  ASSERT_EQ(pod->PITD_OrzeczenieSeparacji()->SetValue(true), vaxo::S_OK);
+  EXPECT_TRUE(mal->PITD_OrzeczenieSeparacji()->GetValue());
+  ASSERT_EQ(mal->Ten_urząd_wykaż_na_wspólnym_rozliczeniu_małżonków()->SetValue(true), vaxo::S_OK);
+  ASSERT_EQ(pod->Ten_urząd_wykaż_na_wspólnym_rozliczeniu_małżonków()->SetValue(true), vaxo::S_OK);
+  EXPECT_FALSE(mal->Ten_urząd_wykaż_na_wspólnym_rozliczeniu_małżonków()->GetValue())
+      << "only one office is the joint return's";
+}
+
+TEST_F(AssistantRoot, APersonWithOnlyAPIT40AIsAskedOnAPageChangeAndGetsAPITOP) {
+  IPtr<vaxo::IDataTransferSet> set = NewSet(vaxo::rrPodatnika);
+  IPtr<vaxo::IAsystent> a = AsystentNad(set.get());
+  bool added = false;
+  ASSERT_EQ(a->DodajPIT40A11A(vaxo::kogo_podatnika, &added), vaxo::S_OK);
+  ASSERT_TRUE(added);
+  IPtr<vaxo::IDataTransferPIT40A11A> pit40a;
+  ASSERT_EQ(set->GetPIT40A11A_19(vaxo::kogo_podatnika, 0, false, &pit40a), vaxo::S_OK);
+  ASSERT_TRUE(pit40a);
+  // A PIT-40A (the PIT-11A title struck out): 30 000,00 pension and
+  // 2 400,00 of advances, nothing returned.
+  Tak(pit40a.get(), "103_1");
+  Kwota(pit40a.get(), "38", AsyZl(30000));
+  Kwota(pit40a.get(), "39", AsyZl(2400));
+  ASSERT_EQ(a->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &pit), vaxo::S_OK);
+  ASSERT_TRUE(pit) << "the pension calls for a PIT-37";
+  pit.reset();
+  EXPECT_TRUE(host->Calls.empty());
+
+  host->PIT40A = 1;
+  ASSERT_EQ(a->DoOnChangeBookmark(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_EQ(host->Calls,
+            std::vector<std::string>{"8:Wykazano dochody tylko na PIT-40A dla podatnika.\r\n"
+                                     "Czy utworzyć PIT-37 czy PIT-OP dla podatnika?"});
+  // The answer 1: a PIT-OP instead of the PIT-37.
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &pit), vaxo::S_OK);
+  EXPECT_FALSE(pit);
+  IPtr<vaxo::IDataTransferPITOP> pitop;
+  ASSERT_EQ(set->GetPITOP(vaxo::kogo_podatnika, 0, false, &pitop), vaxo::S_OK);
+  EXPECT_TRUE(pitop);
+}
+
 }  // namespace
