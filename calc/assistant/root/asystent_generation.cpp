@@ -24,12 +24,12 @@ namespace calc::assistant {
 namespace {
 
 template <typename T>
-bool HasDataOf(T* module, TKogoDane kogo) {
+bool AsyModuleHasData(T* module, TKogoDane kogo) {
   return module != nullptr && module->HasData(kogo);
 }
 
 template <typename T>
-bool HasDataOf(T* module, TKogoDane kogo, bool liniowka) {
+bool AsyModuleHasData(T* module, TKogoDane kogo, bool liniowka) {
   return module != nullptr && module->HasData(kogo, liniowka);
 }
 
@@ -43,21 +43,23 @@ void DodajZaliczkiOsoby(T* module, TKogoDane kogo) {
 
 void TAsystent::WygenerujZaliczki() {
   for (TKogoDane kogo : {kdPod, kdMal}) {
-    const bool skala = HasDataOf(FStosunekPracy, kogo) || HasDataOf(FEmerytura, kogo) ||
-                       HasDataOf(FDGZasadyOgolne, kogo, false) ||
-                       HasDataOf(FDzialySpecjalneProdukcjiRolnej, kogo, false) ||
-                       HasDataOf(FDzialySpecjalneProdukcjiRolnejBezKsiag, kogo) ||
-                       HasDataOf(FDzialalnoscOsobista, kogo) || HasDataOf(FNajemSkala, kogo) ||
-                       HasDataOf(FPrawaAutorskie, kogo) || HasDataOf(FInneZrodla, kogo);
+    const bool skala =
+        AsyModuleHasData(FStosunekPracy, kogo) || AsyModuleHasData(FEmerytura, kogo) ||
+        AsyModuleHasData(FDGZasadyOgolne, kogo, false) ||
+        AsyModuleHasData(FDzialySpecjalneProdukcjiRolnej, kogo, false) ||
+        AsyModuleHasData(FDzialySpecjalneProdukcjiRolnejBezKsiag, kogo) ||
+        AsyModuleHasData(FDzialalnoscOsobista, kogo) || AsyModuleHasData(FNajemSkala, kogo) ||
+        AsyModuleHasData(FPrawaAutorskie, kogo) || AsyModuleHasData(FInneZrodla, kogo);
     if (skala) DodajZaliczkiOsoby(FZaliczkiSkala, kogo);
 
-    const bool ryczalt = HasDataOf(FDGRyczalt, kogo) || HasDataOf(FNajemRyczalt, kogo) ||
-                         HasDataOf(FSprzPrzetProdRosZwierzRyczal, kogo);
+    const bool ryczalt = AsyModuleHasData(FDGRyczalt, kogo) ||
+                         AsyModuleHasData(FNajemRyczalt, kogo) ||
+                         AsyModuleHasData(FSprzPrzetProdRosZwierzRyczal, kogo);
     if (ryczalt && FZwolnienieRyczalt != nullptr && FZwolnienieRyczalt->CzescLubNieKorzysta(kogo))
       DodajZaliczkiOsoby(FZaliczkiPIT28, kogo);
 
-    const bool liniowka = HasDataOf(FDGZasadyOgolne, kogo, true) ||
-                          HasDataOf(FDzialySpecjalneProdukcjiRolnej, kogo, true);
+    const bool liniowka = AsyModuleHasData(FDGZasadyOgolne, kogo, true) ||
+                          AsyModuleHasData(FDzialySpecjalneProdukcjiRolnej, kogo, true);
     if (liniowka) DodajZaliczkiOsoby(FZaliczkiPIT36L, kogo);
   }
 }

@@ -17,8 +17,8 @@ constexpr const char* kKonwersjaNaOsobno =
     "Wymagana jest konwersja na rozliczenie MAŁŻONKÓW OSOBNO.";
 
 // The set holds a form of that kind of the person at index.
-bool FormAt(vaxo::IDataTransferSet& set, THolderKind kind, vaxo::TKogoDanePIT kogo,
-            std::int32_t index, bool version_23) {
+bool AsyFormAtIndex(vaxo::IDataTransferSet& set, THolderKind kind, vaxo::TKogoDanePIT kogo,
+                    std::int32_t index, bool version_23) {
   switch (kind) {
     case THPIT11: {
       vaxo::IPtr<vaxo::IDataTransferPIT11> r;
@@ -86,7 +86,7 @@ bool TAsystent::DodajFormularz(THolderKind kind, TKogoDane kogo, bool version_23
   vaxo::IPtr<vaxo::IDataTransferSet> zestaw = FHolder->GetZestaw();
   const vaxo::TKogoDanePIT who = THolder::Convert(kogo);
   std::int32_t index = 0;
-  while (FormAt(*zestaw, kind, who, index, version_23)) ++index;
+  while (AsyFormAtIndex(*zestaw, kind, who, index, version_23)) ++index;
   THolder* holder = FHolder->FHolder(kind, kogo, true, index, vaxo::rp_Default);
   if (holder == nullptr) return false;
   // The user's own form: the synchronisation keeps it.

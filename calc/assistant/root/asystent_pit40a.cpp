@@ -21,22 +21,22 @@ namespace calc::assistant {
 namespace {
 
 // The PIT-11A part is struck out: the form is a PIT-40A.
-bool JestPIT40A(THolder* holder) {
+bool AsyPIT40AHolder(THolder* holder) {
   auto* form = dynamic_cast<TPIT40A11A*>(holder->Form());
   return form != nullptr && form->SkresleniePIT11A != nullptr && form->SkresleniePIT11A->Value();
 }
 
-bool JestPIT11A(THolder* holder) {
+bool AsyPIT11AHolder(THolder* holder) {
   auto* form = dynamic_cast<TPIT40A11A*>(holder->Form());
   return form != nullptr && form->JestPIT11A();
 }
 
 // An amount position as a number; 0 for none.
-Currency KwotaPola(TPFKwotowe* pole) {
+Currency AsyKwotaPola(TPFKwotowe* pole) {
   return pole != nullptr && !pole->Empty() ? pole->Value() : Currency{0};
 }
 
-bool JestPIT37(THolder* holder) {
+bool AsyHolderJestPIT37(THolder* holder) {
   auto skala =
       vaxo::IPtr<vaxo::IDataTransferForm>(holder->Formularz()).As<vaxo::IDataTransferPITSkala>();
   vaxo::TDataTransfer_CzymJestem czym = vaxo::jestem_niewiem;
@@ -44,7 +44,7 @@ bool JestPIT37(THolder* holder) {
   return czym == vaxo::jestem_PIT37;
 }
 
-bool PustePole(TFormNode* pole) { return pole == nullptr || pole->Empty(); }
+bool AsyPustePole(TFormNode* pole) { return pole == nullptr || pole->Empty(); }
 
 // The PIT/O beside the PIT-37 takes over only the returned deductions of
 // the PIT-40A.
@@ -56,7 +56,8 @@ bool PITOTylkoZwrotPotracen(pito::TPITO* pito, TKogoDane kogo, Currency zwrot) {
   TPFKwotowe* swiadczenia = dochod->PITO_ZwrotSwiadczen != nullptr
                                 ? dochod->PITO_ZwrotSwiadczen->PITO_pp1ZwrotSwiadczen
                                 : nullptr;
-  if (KwotaPola(swiadczenia) != zwrot || KwotaPola(dochod->PITO_RazemOdliczeniaOdDochodu) > zwrot)
+  if (AsyKwotaPola(swiadczenia) != zwrot ||
+      AsyKwotaPola(dochod->PITO_RazemOdliczeniaOdDochodu) > zwrot)
     return false;
   pito::TOdliczeniaOdPodatku* podatek =
       pito->PITO_OdliczeniaOdPodatkuMalzonkow != nullptr
@@ -71,7 +72,7 @@ std::int32_t TAsystent::IlePIT40A(TKogoDane kogo) const {
   std::int32_t count = 0;
   for (std::int32_t i = 0; i < FHolder->Count(); ++i) {
     THolder* item = FHolder->GetItem(i);
-    if (item->Kind() == THPIT40A11A && item->KogoForm() == kogo && JestPIT40A(item)) ++count;
+    if (item->Kind() == THPIT40A11A && item->KogoForm() == kogo && AsyPIT40AHolder(item)) ++count;
   }
   return count;
 }
@@ -81,7 +82,7 @@ bool TAsystent::TestPIT40A(TKogoDane kogo) {
   for (std::int32_t i = 0; i < FHolder->Count(); ++i) {
     THolder* item = FHolder->GetItem(i);
     if (item->Kind() != THPIT40A11A || item->KogoForm() != kogo) continue;
-    if (JestPIT11A(item) || pit40a != nullptr || !JestPIT40A(item)) return false;
+    if (AsyPIT11AHolder(item) || pit40a != nullptr || !AsyPIT40AHolder(item)) return false;
     pit40a = item;
   }
   auto* form40a = pit40a != nullptr ? dynamic_cast<TPIT40A11A*>(pit40a->Form()) : nullptr;
@@ -91,9 +92,9 @@ bool TAsystent::TestPIT40A(TKogoDane kogo) {
   const bool joint = kind == rroMalzonkowRazem;
   THolder* skala_holder = FHolder->PITSkala(joint ? kdPod : kogo);
   auto* skala = skala_holder != nullptr ? dynamic_cast<TPITSkala*>(skala_holder->Form()) : nullptr;
-  if (skala == nullptr || !JestPIT37(skala_holder)) return false;
+  if (skala == nullptr || !AsyHolderJestPIT37(skala_holder)) return false;
 
-  const Currency zwrot = KwotaPola(form40a->ZwrotPotracenieArt34Ust10Ust10b);
+  const Currency zwrot = AsyKwotaPola(form40a->ZwrotPotracenieArt34Ust10Ust10b);
   if (skala_holder->Count() > 1) return false;
   if (skala_holder->Count() == 1) {
     THolder* annex = skala_holder->GetItem(0);
@@ -104,24 +105,24 @@ bool TAsystent::TestPIT40A(TKogoDane kogo) {
 
   TPITSkalaPodatnik* osoba = skala->Podatnik(kogo);
   TPIT36PIT37_RazemDochody* razem = osoba != nullptr ? osoba->RazemDochody() : nullptr;
-  const bool dochod_pusty = razem == nullptr || PustePole(razem->PIT36PIT37_RazemDochod);
-  if (dochod_pusty != PustePole(form40a->PrzychodEmerytKraj)) return false;
+  const bool dochod_pusty = razem == nullptr || AsyPustePole(razem->PIT36PIT37_RazemDochod);
+  if (dochod_pusty != AsyPustePole(form40a->PrzychodEmerytKraj)) return false;
 
   TPFKwotowe* doliczenia = skala->ObliczeniePodatku != nullptr
                                ? skala->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku
                                : nullptr;
-  Currency zwrot_zdrowotnej = KwotaPola(form40a->ZwrotSkladkaZdrowotna);
+  Currency zwrot_zdrowotnej = AsyKwotaPola(form40a->ZwrotSkladkaZdrowotna);
   if (joint) {
     // Both persons' returned contributions are added to the joint tax.
     zwrot_zdrowotnej = 0;
     for (std::int32_t i = 0; i < FHolder->Count(); ++i) {
       THolder* item = FHolder->GetItem(i);
       auto* other = dynamic_cast<TPIT40A11A*>(item->Form());
-      if (item->Kind() == THPIT40A11A && other != nullptr && JestPIT40A(item))
-        zwrot_zdrowotnej += KwotaPola(other->ZwrotSkladkaZdrowotna);
+      if (item->Kind() == THPIT40A11A && other != nullptr && AsyPIT40AHolder(item))
+        zwrot_zdrowotnej += AsyKwotaPola(other->ZwrotSkladkaZdrowotna);
     }
   }
-  if (zwrot_zdrowotnej != KwotaPola(doliczenia)) return false;
+  if (zwrot_zdrowotnej != AsyKwotaPola(doliczenia)) return false;
 
   // Nothing of the input forms is to be deducted elsewhere.
   vaxo::IPtr<vaxo::IDataTransferSet> zestaw = FHolder->GetZestaw();
@@ -192,7 +193,7 @@ void TAsystent::ZastosujOdpowiedziPIT40A() {
     for (std::int32_t i = 0; i < FHolder->Count(); ++i) {
       THolder* item = FHolder->GetItem(i);
       if (item->Kind() != THPIT40A11A) continue;
-      if (JestPIT40A(item)) {
+      if (AsyPIT40AHolder(item)) {
         if (!kontrola.CzyIstniejeFormularz_i_Dane(FHolder.get(), THPITOP, p)) DodajPITOP(p);
         // The joint PIT-37 stays while the spouse, asked too, chose it.
         const bool zostaje = p == kdPod && kind == rroMalzonkowRazem && FShowDialogMalAssigned &&

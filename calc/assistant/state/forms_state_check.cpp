@@ -30,7 +30,7 @@ bool JakasPozycjaNiepusta(TFormNode* root, std::initializer_list<std::string_vie
 }
 
 template <typename Para>
-TFormNode* KolumnaOsoby(Para* para, TKogoDane kogo) {
+TFormNode* AsyKolumnaPary(Para* para, TKogoDane kogo) {
   return para != nullptr ? para->KolumnaOsoby(kogo) : nullptr;
 }
 
@@ -66,7 +66,7 @@ bool TFormsStateCheck::IstniejaKwotySkladekSpolecznych(TKogoDane osoba,
     case foSkala: {
       auto* skala = dynamic_cast<TPITSkala*>(form);
       if (skala == nullptr) return false;
-      return JakasPozycjaNiepusta(KolumnaOsoby(skala->OdliczeniaOdDochoduStratMalzonkow, osoba),
+      return JakasPozycjaNiepusta(AsyKolumnaPary(skala->OdliczeniaOdDochoduStratMalzonkow, osoba),
                                   {"TPIT36PIT37_ppSkladkaZUS", "TPIT36_ZagranicznaSkladkaZUS"});
     }
     case foLiniowka:
@@ -85,7 +85,7 @@ bool TFormsStateCheck::IstniejaKwotySkladekZdrowotnych(TKogoDane osoba,
       auto* skala = dynamic_cast<TPITSkala*>(form);
       if (skala == nullptr) return false;
       return JakasPozycjaNiepusta(
-          KolumnaOsoby(skala->OdliczeniaOdPodatkuMalzonkow, osoba),
+          AsyKolumnaPary(skala->OdliczeniaOdPodatkuMalzonkow, osoba),
           {"TPIT36PIT37_ppSkladkaZdrowotna", "TPIT36_ZagraniczneSkladkaZdrowotna"});
     }
     case foLiniowka:
@@ -107,12 +107,12 @@ bool TFormsStateCheck::IstniejaKwotyWZrodlachPrzychodu(TKogoDane osoba,
       if (s == nullptr) return false;
       // The unregistered activity does not count.
       for (TFormNode* kolumna :
-           {KolumnaOsoby(s->DochodyStosunekPracy, osoba), KolumnaOsoby(s->DochodyEmerytura, osoba),
-            KolumnaOsoby(s->DochodyDG, osoba), KolumnaOsoby(s->DochodyDSPR, osoba),
-            KolumnaOsoby(s->DochodyDzialOsob, osoba), KolumnaOsoby(s->DochodyNajem, osoba),
-            KolumnaOsoby(s->DochodyPrawa, osoba),
-            KolumnaOsoby(s->DochodyOdplatZbycInnychRzeczy, osoba),
-            KolumnaOsoby(s->DochodyInneZrodla, osoba)})
+           {AsyKolumnaPary(s->DochodyStosunekPracy, osoba),
+            AsyKolumnaPary(s->DochodyEmerytura, osoba), AsyKolumnaPary(s->DochodyDG, osoba),
+            AsyKolumnaPary(s->DochodyDSPR, osoba), AsyKolumnaPary(s->DochodyDzialOsob, osoba),
+            AsyKolumnaPary(s->DochodyNajem, osoba), AsyKolumnaPary(s->DochodyPrawa, osoba),
+            AsyKolumnaPary(s->DochodyOdplatZbycInnychRzeczy, osoba),
+            AsyKolumnaPary(s->DochodyInneZrodla, osoba)})
         if (KolumnaZDanymi(kolumna)) return true;
       return false;
     }
