@@ -226,48 +226,133 @@ class IAsyCollection : public IAsyNode {
     ~Name() = default;                          \
   }
 
-VAXO_ASY_MODULE_INTERFACE(IDaneIdentyfikacyjneCol, "{8E0A312E-0A6D-4B53-B166-DD9FEA4CE49A}");
+// One declaration per module, each standing alone so that a module's own
+// operations can be added to it without touching its neighbours.
+// The identification data of one person: the answers that go into the
+// taxpayer list of the set (and two flags of the PIT/D and PIT/O annexes).
+class IDaneIdentyfikacyjne : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{E9CFD5FF-C3C3-4220-B47D-30B46E882865}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDane_transfer Kogo() noexcept = 0;
+  virtual IPtr<IAsyText> NrIdent() noexcept = 0;
+  virtual IPtr<IAsyText> Nazwisko() noexcept = 0;
+  virtual IPtr<IAsyText> Imie() noexcept = 0;
+  virtual IPtr<IAsyDate> DataUrodzenia() noexcept = 0;
+  virtual IPtr<IAsyText> Kraj() noexcept = 0;
+  virtual IPtr<IAsyText> Wojewodztwo() noexcept = 0;
+  virtual IPtr<IAsyText> Powiat() noexcept = 0;
+  virtual IPtr<IAsyText> Gmina() noexcept = 0;
+  virtual IPtr<IAsyText> Ulica() noexcept = 0;
+  virtual IPtr<IAsyText> NrDomu() noexcept = 0;
+  virtual IPtr<IAsyText> NrLokalu() noexcept = 0;
+  virtual IPtr<IAsyText> Miescowosc() noexcept = 0;
+  virtual IPtr<IAsyText> KodPocztowy() noexcept = 0;
+  virtual IPtr<IAsyText> Poczta() noexcept = 0;
+  virtual IPtr<IAsyText> UrzadSkarbowy() noexcept = 0;
+  virtual IPtr<IAsyBoolean> Ten_urząd_wykaż_na_wspólnym_rozliczeniu_małżonków() noexcept = 0;
+  virtual IPtr<IAsyBoolean> PITD_OrzeczenieSeparacji() noexcept = 0;
+  virtual IPtr<IAsyBoolean> PITO_NieWypelniamDanychMalzonkaNaPITO() noexcept = 0;
+  virtual IPtr<IAsyBoolean> PodatnikBezMalzonek() noexcept = 0;
+  virtual IPtr<IAsyBoolean> MalzonekZmarl() noexcept = 0;
+  virtual IPtr<IAsyBoolean> BrakWspolnMajatkow() noexcept = 0;
+  virtual IPtr<IAsyBoolean> AdresZamieszMalzonkTakiSamJakPodatn() noexcept = 0;
+
+ protected:
+  ~IDaneIdentyfikacyjne() = default;
+};
+
+class IDaneIdentyfikacyjneCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{8E0A312E-0A6D-4B53-B166-DD9FEA4CE49A}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The person's item, made when the person has none.
+  virtual HResult Add(TKogoDane_transfer Kogo, IPtr<IDaneIdentyfikacyjne>* Result) noexcept = 0;
+
+ protected:
+  ~IDaneIdentyfikacyjneCol() = default;
+};
+
 VAXO_ASY_MODULE_INTERFACE(IDzialGospZasadyOgolneCol, "{590BA0BC-8796-4F70-88E0-F37B676F1F56}");
+
 VAXO_ASY_MODULE_INTERFACE(IDzialGospRyczaltCol, "{AADE4A42-109F-4476-B698-442D07D9A649}");
+
 VAXO_ASY_MODULE_INTERFACE(IOsobaKorzystaZeZwolnieniaArt21RyczaltCol,
                           "{55ACEA64-29BF-4EED-B090-F4F97D9A37B1}");
+
 VAXO_ASY_MODULE_INTERFACE(IStosunekPracyCol, "{6245429E-2A94-4DE9-9FA7-90F8787B4E92}");
+
 VAXO_ASY_MODULE_INTERFACE(IEmeryturaCol, "{29B8D412-9A22-4E5D-8809-102961D9779B}");
+
 VAXO_ASY_MODULE_INTERFACE(IDzialalnoscOsobistaCol, "{079C846A-192D-406C-88B5-C0AA2FD14E5E}");
+
 VAXO_ASY_MODULE_INTERFACE(IPrawaAutorskieCol, "{7B2DEB94-E32E-4291-AE22-CC264E0D48EC}");
+
 VAXO_ASY_MODULE_INTERFACE(IDzialySpecjalneProdukcjiRolnejCol,
                           "{CD4FAC73-DE27-489C-A3DC-F3526307AC51}");
+
 VAXO_ASY_MODULE_INTERFACE(IDzialySpecjalneProdukcjiRolnej_BezKsiagCol,
                           "{9DC4BBE1-8E79-406F-8BF0-CF2133A2255B}");
+
 VAXO_ASY_MODULE_INTERFACE(IOdplatneZbycieRzeczyArt10Col, "{521155B6-3BD4-4B3A-B72A-E2A51732AA48}");
+
 VAXO_ASY_MODULE_INTERFACE(IInneZrodlaCol, "{E3ADB1A2-E7D7-4CC4-999B-EFD8F2A20088}");
+
 VAXO_ASY_MODULE_INTERFACE(IDzialalnoscNierejestrowanaCol, "{6B62A6A5-0E8B-4766-927E-1FE1597D41A7}");
+
 VAXO_ASY_MODULE_INTERFACE(INajemSkalaCol, "{DD467C35-B5B8-47C9-A4BB-B533111139BC}");
+
 VAXO_ASY_MODULE_INTERFACE(INajemRyczaltCol, "{FE7F6819-A1AD-482E-9B32-A2E8060C8257}");
+
 VAXO_ASY_MODULE_INTERFACE(ISprzPrzetProdRosZwierzRyczaltCol,
                           "{7EBE10C2-F438-4DDE-B6DC-342D4673B589}");
+
 VAXO_ASY_MODULE_INTERFACE(IZrodloPIT38Col, "{F3FEE0C1-E21A-473E-A4FA-074A7626D9EA}");
+
 VAXO_ASY_MODULE_INTERFACE(IZrodloPIT39Col, "{25C143EC-66DE-4EFE-B312-9468D25C9799}");
+
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiSkalaCol, "{FF104EBD-5999-42FC-A8F6-E3FF0BD02755}");
+
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT36LCol, "{CD794D52-5B2F-4F61-80F8-8D65E56DA600}");
+
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT38Col, "{1969AF14-2C37-4D2D-AEB8-F8E625347FD7}");
+
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT39Col, "{B4C148B9-F2E6-4E2D-BA62-014EC14F15A3}");
+
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT28Col, "{9005DF5A-5BAA-4185-B1EE-E578F0E21B51}");
+
 VAXO_ASY_MODULE_INTERFACE(IPodatekZaplaconyZaGranicaCol, "{39440F98-D0AD-42AB-8018-690E649856FD}");
+
 VAXO_ASY_MODULE_INTERFACE(ISkladkiZusCol, "{1DC836C0-6AF9-4017-B774-0124E292DAAF}");
+
 VAXO_ASY_MODULE_INTERFACE(IUlgaNaDzieciCol, "{37EB8E40-6C8B-4E3B-9AF7-0ADC58F638DD}");
+
 VAXO_ASY_MODULE_INTERFACE(IDarowiznaCol, "{56D0F594-043B-4864-A355-9DC8E290D02C}");
+
 VAXO_ASY_MODULE_INTERFACE(IRehabilitacjaCol, "{7D9CBB18-6180-40A6-A907-0A35246E3826}");
+
 VAXO_ASY_MODULE_INTERFACE(IZwrotNienalezniePobranychSwiadczenCol,
                           "{4F3B90BB-BD9A-4257-8A17-AA9D4B17EA71}");
+
 VAXO_ASY_MODULE_INTERFACE(IInternetCol, "{8A6E9141-D056-4851-91E6-64554CC2CECB}");
+
 VAXO_ASY_MODULE_INTERFACE(INoweTechnologieCol, "{D1728D42-1355-42D9-8676-ABE193D8220F}");
+
 VAXO_ASY_MODULE_INTERFACE(IIKZECol, "{0D9C1471-360F-4C9F-B9DD-FA95CD3142B0}");
+
 VAXO_ASY_MODULE_INTERFACE(IWyszkolUczniowCol, "{2D5AAA60-D274-4996-975D-2A9056B817FD}");
+
 VAXO_ASY_MODULE_INTERFACE(ISkladkiSpolGospCol, "{ED2B7F94-B4B0-493C-9480-387586DB424A}");
+
 VAXO_ASY_MODULE_INTERFACE(IUlgaAbolicyjnaCol, "{F6EDE485-495D-40EF-A641-5A6FB53E715F}");
+
 VAXO_ASY_MODULE_INTERFACE(IInneOdliczeniaOdDochoduCol, "{B3794C92-3331-40EE-B881-0C940545AEF8}");
+
 VAXO_ASY_MODULE_INTERFACE(IInneOdliczeniaOdPodatkuCol, "{6EC33B06-BE45-4EBA-8E29-57FA87844E34}");
+
 VAXO_ASY_MODULE_INTERFACE(IPodatnikCol, "{4CCB7170-6B20-4BB9-9F61-0A31400C05A9}");
 
 #undef VAXO_ASY_MODULE_INTERFACE

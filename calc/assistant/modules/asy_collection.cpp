@@ -83,6 +83,23 @@ void TAsyCollection::Clear() {
   while (ItemCount() > 0) DeleteAt(0);
 }
 
+TKogoDane TAsyCollection::ItemKogo(const TSubNode* item) const {
+  const auto* kogo_node = dynamic_cast<const TKogoNode*>(item);
+  return kogo_node != nullptr ? kogo_node->Kogo() : kdUndef;
+}
+
+TSubNode* TAsyCollection::FirstItemOf(TKogoDane kogo) const {
+  for (TSubNode* item : FItems)
+    if (ItemKogo(item) == kogo) return item;
+  return nullptr;
+}
+
+bool TAsyCollection::HasItemDataOf(TKogoDane kogo) const {
+  for (TSubNode* item : FItems)
+    if (ItemKogo(item) == kogo && !item->DeepNull()) return true;
+  return false;
+}
+
 void TAsyCollection::RemoveChild(TSysNode* AObject) {
   std::erase(FItems, AObject);
   TSubNode::RemoveChild(AObject);

@@ -27,6 +27,13 @@ class TAsyCollection : public TSubNode {
   TSubNode* Add();
   // Deletes every item.
   void Clear();
+  // The person an item belongs to: a per-person item's own, kdUndef for
+  // the rest. A module whose items carry the person otherwise says so.
+  virtual TKogoDane ItemKogo(const TSubNode* item) const;
+  // The first item of the person; nullptr when there is none.
+  TSubNode* FirstItemOf(TKogoDane kogo) const;
+  // Some item of the person holds a value.
+  bool HasItemDataOf(TKogoDane kogo) const;
 
   // ---- Virtual operations added by the collection, in slot order ----
   // -1: no limit.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "calc/assistant/exports/assistant_exports.h"
 #include "calc/transfer/exports/data_transfer_exports.h"
@@ -57,13 +59,68 @@ class AssistantLibrary : public ::testing::Test {
 TEST_F(AssistantLibrary, TheHostHoldsTheOnlyReferenceToANewAssistant) {
   vaxo::IPtr<vaxo::IAsystent> asystent = NewAsystent();
   EXPECT_EQ(AsyHostRefs(asystent.get()), 1);
-  // Its message list is its only child; no module is there to answer.
-  ASSERT_EQ(asystent->GetChildCount(), 1);
+  // Its message list, then every module, all of them empty.
+  ASSERT_EQ(asystent->GetChildCount(), 41);
   EXPECT_TRUE(asystent->GetChild(0).As<vaxo::IUserMessagesCol>());
   EXPECT_TRUE(asystent->DeepEmpty());
   EXPECT_FALSE(asystent->GetZestaw());
   EXPECT_FALSE(asystent->GetPodatnicy());
   EXPECT_EQ(create_asystent(nullptr), kVaxoFailed);
+}
+
+TEST_F(AssistantLibrary, EveryModuleIsAChildOfTheRootInTheHostsOrder) {
+  vaxo::IPtr<vaxo::IAsystent> a = NewAsystent();
+  auto as_node = [](auto intf) { return vaxo::IPtr<vaxo::ISysNode>(intf.get()); };
+  // Child 1 is the form information, which no getter hands out; the input
+  // forms node stands between the other deductions and the refund of
+  // benefits, and the split of amounts comes last.
+  const std::vector<std::pair<int, vaxo::IPtr<vaxo::ISysNode>>> modules = {
+      {2, as_node(a->GetDaneIdentyfikacyjne())},
+      {3, as_node(a->GetDGZasadyOgolne())},
+      {4, as_node(a->GetDGRyczalt())},
+      {5, as_node(a->GetZwolnienieRyczalt())},
+      {6, as_node(a->GetStosunekPracy())},
+      {7, as_node(a->GetEmerytura())},
+      {8, as_node(a->GetDzialalnoscOsobista())},
+      {9, as_node(a->GetPrawaAutorskie())},
+      {10, as_node(a->GetDzialySpecjalneProdukcjiRolnej())},
+      {11, as_node(a->GetDzialySpecjalneProdukcjiRolnejBezKsiag())},
+      {12, as_node(a->GetOdplatneZbycieRzeczyArt10())},
+      {13, as_node(a->GetInneZrodla())},
+      {14, as_node(a->GetDzialalnoscNierejestrowana())},
+      {15, as_node(a->GetNajemSkala())},
+      {16, as_node(a->GetNajemRyczalt())},
+      {17, as_node(a->GetSprzPrzetProdRosZwierzRyczal())},
+      {18, as_node(a->GetZrodlaPIT38())},
+      {19, as_node(a->GetZrodlaPIT39())},
+      {20, as_node(a->GetZaliczkiSkala())},
+      {21, as_node(a->GetZaliczkiPIT36L())},
+      {22, as_node(a->GetZaliczkiPIT38())},
+      {23, as_node(a->GetZaliczkiPIT39())},
+      {24, as_node(a->GetZaliczkiPIT28())},
+      {25, as_node(a->GetPodatekZaplaconyZaGranica())},
+      {26, as_node(a->GetSkladkiZus())},
+      {27, as_node(a->GetUlgaNaDzieci())},
+      {28, as_node(a->GetDarowizny())},
+      {29, as_node(a->GetRehabilitacja())},
+      {30, as_node(a->GetInternet())},
+      {31, as_node(a->GetNoweTechnologie())},
+      {32, as_node(a->GetIKZE())},
+      {33, as_node(a->GetWyszkolUczniow())},
+      {34, as_node(a->GetSkladkiSpolGosp())},
+      {35, as_node(a->GetUlgaAbolicyjna())},
+      {36, as_node(a->GetInneOdliczeniaOdDochodu())},
+      {37, as_node(a->GetInneOdliczeniaOdPodatku())},
+      {39, as_node(a->GetZwrotNienalezniePobranychSwiadczen())},
+  };
+  for (const auto& [index, module] : modules) {
+    ASSERT_TRUE(module) << index;
+    EXPECT_EQ(a->GetChild(index), module) << index;
+    EXPECT_TRUE(module.As<vaxo::IAsyCollection>()) << index;
+  }
+  EXPECT_FALSE(a->GetChild(1).As<vaxo::IAsyCollection>());
+  EXPECT_FALSE(a->GetChild(38).As<vaxo::IAsyCollection>());
+  EXPECT_FALSE(a->GetChild(40).As<vaxo::IAsyCollection>());
 }
 
 TEST_F(AssistantLibrary, TheReturnAndItsFormsAreHeldOnceAndGivenBack) {
@@ -99,14 +156,6 @@ TEST_F(AssistantLibrary, TheReturnAndItsFormsAreHeldOnceAndGivenBack) {
   EXPECT_EQ(AsyHostRefs(set.get()), set_refs);
   EXPECT_EQ(AsyHostRefs(skala.get()), skala_refs);
   EXPECT_EQ(dialogs->RefCount(), 1);
-}
-
-TEST_F(AssistantLibrary, OperationsOfModulesNotInThisBuildAreRefusedWithAMessage) {
-  vaxo::IPtr<vaxo::IAsystent> asystent = NewAsystent();
-  bool added = true;
-  EXPECT_EQ(asystent->DodajPIT11("24", vaxo::kogo_podatnika, &added), vaxo::E_FAIL);
-  EXPECT_EQ(calc::LastLibraryError(lib), "Ta operacja asystenta nie jest dostępna w tej wersji.");
-  EXPECT_TRUE(added) << "the result stays as it was";
 }
 
 }  // namespace

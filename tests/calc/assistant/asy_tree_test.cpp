@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "calc/assistant/nodes/node_binding.h"
@@ -28,17 +29,81 @@ std::int32_t AsyTreeRefs(vaxo::IInterface* intf) {
   return intf->Release();
 }
 
+TEST(AsyTree, TheRootMakesItsModulesInOrderNamedByTheirCaptions) {
+  TAsyTreeRoot r;
+  const std::vector<std::string> captions = {
+      "FormInfo",
+      "Dane identyfikacyjne",
+      "ZP: DG (zasady ogolne)",
+      "ZP: DG (ryczalt)",
+      "",
+      "ZP: Stosunek pracy",
+      "ZP: Emerytura",
+      "ZP: Dzialalnosc osobista",
+      "ZP: Prawa autorskie",
+      "ZP: DSPR (skala)",
+      "ZP: DSPR (liniowy)",
+      "ZP: Odplatne zbycie rzeczy Art.10",
+      "ZP: Inne źródła",
+      "ZP: Działalność niezarejestrowana",
+      "ZP: Najem (skala)",
+      "ZP: Najem (ryczałt)",
+      "ZP: Sprzedaż przetworzonych produktów roślinnych i zwierzęcych",
+      "ZP: Zrodła PIT-38",
+      "ZP: Zrodła PIT-39",
+      "Zaliczki (skala)",
+      "Zalczki (PIT-36L)",
+      "Zaliczki (PIT-38)",
+      "Zaliczki (PIT-39)",
+      "Zaliczki (PIT-28)",
+      "",
+      "Składki ZUS",
+      "ODL: Ulga na dzieci",
+      "ODL: Darowizny",
+      "ODL: Rehabilitacja",
+      "ODL: Internet",
+      "ODL: Nowe technologie",
+      "ODL: IKZE",
+      "ODL: Wyszkolenie uczniów",
+      "ODL: Składki społeczne gosp.",
+      "ODL: Ulga abolicyjna",
+      "ODL: Inne odliczenia od dochodu",
+      "ODL: Inne odliczenia od podatku",
+      "",
+      "ODL: Zwrot nienależnie pobranych świadczeń",
+      "",
+  };
+  ASSERT_EQ(r.root->ChildCount(), static_cast<std::int32_t>(captions.size()) + 1);
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    auto* child = dynamic_cast<TSubNode*>(r.root->Child(static_cast<std::int32_t>(i) + 1));
+    ASSERT_NE(child, nullptr) << i;
+    EXPECT_EQ(child->TextId(), captions[i]) << i;
+  }
+  // The host that lets go of a module leaves the root without it.
+  vaxo::IPtr<vaxo::IInternetCol> internet = r.intf->GetInternet();
+  ASSERT_TRUE(internet);
+  ASSERT_EQ(internet->Delete(), vaxo::S_OK);
+  internet.reset();
+  EXPECT_FALSE(r.intf->GetInternet());
+  EXPECT_EQ(r.root->ChildCount(), static_cast<std::int32_t>(captions.size()));
+}
+
 TEST(AsyTree, ChildrenCountTheMessageListAndAnIndexOutsideAnswersNil) {
   TAsyTreeRoot r;
+  const std::int32_t own = r.intf->GetChildCount();
   TTestUlgaCol* col = NewTestUlgaCol(r.root);
-  // The message list, then the module.
-  EXPECT_EQ(r.intf->GetChildCount(), 2);
+  // The message list, the root's own children, then the module.
+  EXPECT_EQ(r.intf->GetChildCount(), own + 1);
   EXPECT_TRUE(r.intf->GetChild(0).As<vaxo::IUserMessagesCol>());
-  EXPECT_TRUE(r.intf->GetChild(1).As<vaxo::IAsyCollection>());
+  EXPECT_TRUE(r.intf->GetChild(own).As<vaxo::IAsyCollection>());
   EXPECT_FALSE(r.intf->GetChild(-1));
-  EXPECT_FALSE(r.intf->GetChild(2));
-  // Identifiers come from the root's counter, from 1.
-  EXPECT_EQ(col->Id(), 1u);
+  EXPECT_FALSE(r.intf->GetChild(own + 1));
+  // Identifiers come from the root's counter, from 1: the root's first
+  // child has the first.
+  auto* first = dynamic_cast<TSubNode*>(r.root->Child(1));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Id(), 1u);
+  EXPECT_GT(col->Id(), static_cast<TSubNode*>(r.root->Child(own - 1))->Id());
   TTestUlga* item = col->Add(kdPod);
   EXPECT_GT(item->Id(), col->Id());
   EXPECT_GT(item->Kwota->Id(), item->Id());

@@ -1,0 +1,13 @@
+// The module of the paid disposal of things.
+#include "calc/assistant/modules/income/odplatne_zbycie_rzeczy_col.h"
+
+#include "calc/assistant/modules/asy_collection_binding.h"
+
+namespace calc::assistant {
+
+TOdplatneZbycieRzeczyArt10Col* NewOdplatneZbycieRzeczyArt10Col(TSysNode* parent) {
+  return NewNode<TNodeObject<TOdplatneZbycieRzeczyArt10Col,
+                             TAsyCollectionFacade<vaxo::IOdplatneZbycieRzeczyArt10Col>>>(parent);
+}
+
+}  // namespace calc::assistant
