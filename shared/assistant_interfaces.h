@@ -289,7 +289,8 @@ class IStosunekPracyCol : public IAsyCollection {
 
   // A new item of the person; nil when the change is refused.
   virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IStosunekPracy>* Result) noexcept = 0;
-  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<IStosunekPracyZagranica>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<IStosunekPracyZagranica>* Result) noexcept = 0;
   // Some item of the person holds a value.
   virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
 
@@ -412,8 +413,10 @@ class IDzialalnoscOsobistaCol : public IAsyCollection {
   using BaseInterface = IAsyCollection;
 
   // A new item of the person; nil when the change is refused.
-  virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IDzialalnoscOsobistaPolska>* Result) noexcept = 0;
-  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<IDzialalnoscOsobistaZagranica>* Result) noexcept = 0;
+  virtual HResult AddPolska(TKogoDanePIT Kogo,
+                            IPtr<IDzialalnoscOsobistaPolska>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<IDzialalnoscOsobistaZagranica>* Result) noexcept = 0;
   // Some item of the person holds a value.
   virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
 
@@ -477,7 +480,8 @@ class IPrawaAutorskieCol : public IAsyCollection {
 
   // A new item of the person; nil when the change is refused.
   virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IPrawaAutorskiePolska>* Result) noexcept = 0;
-  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<IPrawaAutorskieZagranica>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<IPrawaAutorskieZagranica>* Result) noexcept = 0;
   // Some item of the person holds a value.
   virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
 

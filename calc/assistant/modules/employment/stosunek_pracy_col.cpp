@@ -108,7 +108,8 @@ void TStosunekPracy::WriteDomestic(TDochodyStosunekPracy* pRow) {
   TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* opcje =
       koszty->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
   AsyWrite(FPrzychod, pRow->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj);
-  AsyWrite(FPrzychod50Proc, pRow->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj);
+  AsyWrite(FPrzychod50Proc,
+           pRow->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj);
   AsyWrite(FKoszty, koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj);
   TPIT36PIT37_ppKosztySPIloscSP* ilosc = opcje->PIT36PIT37_ppKosztySPIloscSP;
   AsyWritePair(FIloscSPJeden, ilosc->ZJednegoSP, FIloscSPWiele, ilosc->ZWieluSP);
@@ -118,7 +119,8 @@ void TStosunekPracy::WriteDomestic(TDochodyStosunekPracy* pRow) {
   AsyWritePair(FDodatekZaRozlakeByl, rozlaka->BylWyplDodatekZaRozlake, FDodatekZaRozlakeNieByl,
                rozlaka->NieBylWyplDodatekZaRozlake);
   AsyWrite(FKosztyBilety, koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety);
-  AsyWrite(FKosztyFaktyczne, koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj);
+  AsyWrite(FKosztyFaktyczne,
+           koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj);
   AsyWrite(FKoszty50Proc, pRow->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj);
   AsyWrite(FDochod, pRow->PIT36PIT37_DochodSP);
   AsyWrite(FStrata, pRow->PIT36PIT37_StrataSP);
@@ -172,8 +174,7 @@ TStosunekPracyZagranica* TStosunekPracyCol::AddZagranica(TKogoDane pKogo) {
       }));
 }
 
-TEnumRodzajRozliczenia TStosunekPracyCol::RequiredRodzajRozliczenia(
-    TEnumRodzajRozliczenia pValue) {
+TEnumRodzajRozliczenia TStosunekPracyCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) {
   return AsyJointForSpouse(pValue, AsyHasAnyItem(*this, kdMal));
 }
 
@@ -187,7 +188,49 @@ vaxo::TPITSkalaRodzajPowiazan TStosunekPracyCol::RequiredSkalaType(
 
 void TStosunekPracyCol::Update() {
   TAsyCollection::Update();
-  for (TSubNode* item : Items()) item->Update();
+  if (!AsyRebuilding(*this)) {
+    for (TSubNode* item : Items()) item->Update();
+    return;
+  }
+  AsyForEachRebuildColumn(*this, [this](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+    TDochodyStosunekPracy* row = pForm->DochodyStosunekPracy->GetDochody(pKolumna);
+    if (row != nullptr) RebuildDomestic(row, pKogo);
+  });
+}
+
+void TStosunekPracyCol::RebuildDomestic(TDochodyStosunekPracy* pRow, TKogoDane pKogo) {
+  TPIT36PIT37_KosztySP* koszty = pRow->PIT36PIT37_KosztySP;
+  TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* opcje =
+      koszty->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+  TPoleFormularza* przychod = pRow->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj;
+  TPoleFormularza* przychod50 =
+      pRow->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj;
+  TPoleFormularza* autorskie =
+      koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj;
+  TPoleFormularza* bilety = koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety;
+  TPoleFormularza* kw = koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj;
+  TPoleFormularza* koszty50 = pRow->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj;
+  if (!AsyAnyFilled({przychod, przychod50, autorskie, bilety, kw, koszty50})) return;
+  TStosunekPracy* item = AddPolska(pKogo);
+  if (item == nullptr) return;
+  TPIT36PIT37_ppKosztySPIloscSP* ilosc = opcje->PIT36PIT37_ppKosztySPIloscSP;
+  TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = opcje->PIT36PIT37_ppKosztySPInfoDojazd;
+  TPIT36PIT37_ppKosztySPDodatekZaRozlake* rozlaka = opcje->PIT36PIT37_ppKosztySPDodatekZaRozlake;
+  AsyReadFrom({{item->FPrzychod, przychod},
+               {item->FPrzychod50Proc, przychod50},
+               {item->FKoszty, kw},
+               {item->FKoszty50Proc, koszty50},
+               {item->FIloscSPJeden, ilosc->ZJednegoSP},
+               {item->FIloscSPWiele, ilosc->ZWieluSP},
+               {item->FInfoDojazdZDojazdem, dojazd->ZDojazdem},
+               {item->FInfoDojazdBezDojazdu, dojazd->BezDojazdu},
+               {item->FDodatekZaRozlakeByl, rozlaka->BylWyplDodatekZaRozlake},
+               {item->FDodatekZaRozlakeNieByl, rozlaka->NieBylWyplDodatekZaRozlake},
+               {item->FKosztyBilety, bilety},
+               {item->FKosztyFaktyczne, autorskie},
+               {item->FDochod, pRow->PIT36PIT37_DochodSP},
+               {item->FStrata, pRow->PIT36PIT37_StrataSP},
+               {item->FZaliczka, pRow->PIT36PIT37_ZalSP}});
 }
 
 void TStosunekPracyCol::UpdateForms() {

@@ -80,6 +80,10 @@ class TStosunekPracyCol : public TAsyCollection {
 
  protected:
   explicit TStosunekPracyCol(TSysNode* parent) : TAsyCollection(parent, kCaption) {}
+
+ private:
+  // A domestic item from a column of a scale return that holds its amounts.
+  void RebuildDomestic(TDochodyStosunekPracy* pRow, TKogoDane pKogo);
 };
 
 // A new collection under parent (the root).

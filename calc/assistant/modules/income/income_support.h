@@ -2,8 +2,10 @@
 // What the income modules share: the item that belongs to one person and is
 // either domestic or foreign, the two methods of avoiding double taxation of
 // a foreign item, and the scale returns the domestic rows go to.
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/assistant/fields/asy_field.h"
@@ -12,7 +14,8 @@
 
 namespace calc {
 class TPITSkala;
-}
+class TPITZG;
+}  // namespace calc
 
 namespace calc::assistant {
 
@@ -47,6 +50,8 @@ struct TAsyForeignMethod {
 
 // The set's full error check is on.
 bool AsyFullCheck(const TSubNode& pNode);
+// The taxpayer list marks the spouse deceased.
+bool AsySpouseDeceased(const TSubNode& pNode);
 // The settlement kind of the held return.
 TEnumRodzajRozliczenia AsySettlement(const TSubNode& pNode);
 // A spouse's item needs the spouses' settlement from an individual or
@@ -74,6 +79,33 @@ bool AsyExcludePair(const TSysNode* pChanged, TAsyBoolean* pA, TAsyBoolean* pB);
 void AsyWrite(TAsyField* pAnswer, TPoleFormularza* pField);
 // Reads the answers back from the fields they were bound to.
 void AsyReadBack(std::initializer_list<TAsyField*> pAnswers);
+
+// The scale return that holds the PIT/ZG annexes of person P: the
+// taxpayer's under a joint settlement, else P's own; of kind pTyp, made
+// when missing. Nullptr when none can be had.
+THolder* AsyForeignSkala(const TSubNode& pNode, TKogoDane pKogo,
+                         vaxo::TPITSkalaRodzajPowiazan pTyp);
+// The PIT/ZG annex of person P under that return for a foreign item of
+// country pKraj: the first of that country for which pFree holds, else a new
+// one after the last (always a new one without pFree). Nullptr when none
+// can be had. The country is written into the annex.
+TPITZG* AsyPlaceForeign(THolder* pSkala, TKogoDane pKogo, TAsyText* pKraj,
+                        const std::function<bool(TPITZG*)>& pFree);
+// Every PIT/ZG annex under the scale returns of the held set.
+std::vector<TPITZG*> AsyAllPITZG(const TSubNode& pNode);
+
+// The root is rebuilding the answers from the forms.
+bool AsyRebuilding(const TSubNode& pNode);
+// The scale returns the answers are rebuilt from, with the column (1 or 2)
+// that holds the person's rows: the taxpayer's column 1, under a joint
+// settlement its column 2 for the spouse, under a separate one the spouse's
+// own return.
+void AsyForEachRebuildColumn(const TSubNode& pNode,
+                             const std::function<void(TPITSkala*, int, TKogoDane)>& pRead);
+// Some of the fields is not empty for the assistant.
+bool AsyAnyFilled(std::initializer_list<TPoleFormularza*> pFields);
+// Reads each answer from its field, with the field's messages.
+void AsyReadFrom(std::initializer_list<std::pair<TAsyField*, TPoleFormularza*>> pPairs);
 
 // Empties a form node, with everything below it when pDeep.
 void AsyEmptyNode(TFormNode* pNode, bool pDeep);
