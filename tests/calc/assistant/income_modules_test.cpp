@@ -67,6 +67,31 @@ class IncomeModules : public ::testing::Test {
     }
     return value;
   }
+  // The amount of a sub-position (0 for the first) of a position.
+  static vaxo::Currency Podpozycja(vaxo::IDataTransferForm* form, std::string_view symbol,
+                                   std::int32_t index) {
+    vaxo::IPtr<vaxo::IDataTransferItem> parent = form->FindItem(symbol);
+    EXPECT_TRUE(parent) << symbol;
+    if (!parent) return -2;
+    vaxo::IPtr<vaxo::IDataTransferItem> item = parent->GetSubField(index);
+    EXPECT_TRUE(item) << symbol << " " << index;
+    vaxo::Currency value = -1;
+    if (item) {
+      bool empty = false;
+      if (item->GetIsEmpty(&empty) == vaxo::S_OK && empty) return -1;
+      EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << symbol;
+    }
+    return value;
+  }
+  static std::string Tekst(vaxo::IDataTransferForm* form, std::string_view symbol) {
+    vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    EXPECT_TRUE(item) << symbol;
+    std::string text;
+    if (item) {
+      EXPECT_EQ(item->GetAsString(&text), vaxo::S_OK) << symbol;
+    }
+    return text;
+  }
   static std::string Komunikaty(vaxo::IAsyNode* node) {
     std::string texts;
     vaxo::IPtr<vaxo::IUserMessagesCol> list = node->GetUserMessages();
@@ -102,7 +127,7 @@ TEST_F(IncomeModules, EmploymentCostsAreCappedByTheNumberOfEmploymentsAndCommuti
   Kwota(pod->GetZaliczka(), 5000 * kIncZl);
 
   vaxo::IPtr<vaxo::IStosunekPracy> mal;
-  ASSERT_EQ(col->AddPolska(vaxo::kogo_malzonka, &mal), vaxo::S_OK);
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_malzonka, &mal), vaxo::S_OK) << calc::LastLibraryError(lib);
   ASSERT_TRUE(mal);
   Kwota(mal->GetPrzychod(), 40000 * kIncZl);
   Kwota(mal->GetKoszty(), 3000 * kIncZl);
@@ -244,25 +269,27 @@ TEST_F(IncomeModules, PersonalActivityCostsByPointOfArticle13) {
 }
 
 // Author's rights with the 50 % costs (art. 22 ust. 9 pkt 3) up to their
-// 2018 limit (art. 22 ust. 9a): half of 85 528,00, 42 764,00. Revenue
-// 100 000,00, all of it with 50 % costs; income 100 000,00 − 42 764,00 =
-// 57 236,00. A second domestic add gives the same item.
+// 2018 limit (art. 22 ust. 9a): half of 85 528,00, 42 764,00. Revenue with
+// 50 % costs 100 000,00, its costs 42 764,00; other rights revenue
+// 10 000,00 with 20 % costs, 2 000,00 (art. 22 ust. 9 pkt 2). Income
+// 100 000,00 + 10 000,00 − 42 764,00 − 2 000,00 = 65 236,00. A second
+// domestic add gives the same item.
 TEST_F(IncomeModules, AuthorsRightsWithFiftyPercentCosts) {
   Start(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::IPrawaAutorskieCol> col = asystent->GetPrawaAutorskie();
   vaxo::IPtr<vaxo::IPrawaAutorskiePolska> item;
   ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &item), vaxo::S_OK);
   ASSERT_TRUE(item);
-  Kwota(item->GetPrzychod(), 100000 * kIncZl);
+  Kwota(item->GetPrzychod(), 10000 * kIncZl);
   Kwota(item->GetPrzychod50Proc(), 100000 * kIncZl);
-  Kwota(item->GetKoszty(), 42764 * kIncZl);
+  Kwota(item->GetKoszty(), 2000 * kIncZl);
   Kwota(item->GetKoszty50Proc(), 42764 * kIncZl);
   Kwota(item->GetZaliczka(), 10300 * kIncZl);
   vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
   ASSERT_TRUE(skala);
-  EXPECT_EQ(Pozycja(skala.get(), "50"), 100000 * kIncZl);
-  EXPECT_EQ(Pozycja(skala.get(), "51"), 42764 * kIncZl);
-  EXPECT_EQ(Pozycja(skala.get(), "52"), 57236 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "50"), 10000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "51"), 2000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "52"), 65236 * kIncZl);
   EXPECT_EQ(Pozycja(skala.get(), "54"), 10300 * kIncZl);
   EXPECT_EQ(Pozycja(skala.get(), "55"), 100000 * kIncZl);
   EXPECT_EQ(Pozycja(skala.get(), "56"), 42764 * kIncZl);
@@ -305,17 +332,18 @@ TEST_F(IncomeModules, RentalOnTheScaleFillsTheRentalRowOfPit36) {
   Kwota(item->GetZaliczka(), 5760 * kIncZl);
   vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
   ASSERT_TRUE(skala);
-  EXPECT_EQ(skala->GetFormSymbol(), "PIT-36");
-  EXPECT_EQ(Pozycja(skala.get(), "69a"), 36000 * kIncZl);
-  EXPECT_EQ(Pozycja(skala.get(), "70a"), 4000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "69"), 36000 * kIncZl);
+  EXPECT_EQ(Podpozycja(skala.get(), "69", 0), 36000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "70"), 4000 * kIncZl);
   EXPECT_EQ(Pozycja(skala.get(), "71"), 32000 * kIncZl);
   EXPECT_EQ(Pozycja(skala.get(), "73"), 5760 * kIncZl);
 }
 
-// Foreign rental on the scale goes to a PIT/ZG of its country, which the
-// PIT-36 sums: domestic revenue 36 000,00 and foreign 12 000,00, together
-// 48 000,00; costs 4 000,00 and 2 000,00, together 6 000,00. A second
-// item of the same country and method gets an annex of its own.
+// Foreign rental on the scale with the proportional deduction goes to a
+// PIT/ZG of its country, which the PIT-36 adds in: domestic revenue
+// 36 000,00 and foreign 12 000,00, together 48 000,00; costs 4 000,00 and
+// 2 000,00, together 6 000,00. A second item of the same country and
+// method gets an annex of its own.
 TEST_F(IncomeModules, ForeignRentalGoesToAPitZgOfItsCountry) {
   Start(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::INajemSkalaCol> col = asystent->GetNajemSkala();
@@ -327,7 +355,7 @@ TEST_F(IncomeModules, ForeignRentalGoesToAPitZgOfItsCountry) {
   ASSERT_EQ(col->AddZagranica(vaxo::kogo_podatnika, &item), vaxo::S_OK);
   ASSERT_TRUE(item);
   ASSERT_EQ(item->GetKraj()->SetAsVariant(std::string("Niemcy")), vaxo::S_OK);
-  Tak(item->GetProgresja());
+  Tak(item->GetProporcja());
   Kwota(item->GetPrzychod(), 12000 * kIncZl);
   Kwota(item->GetKoszty(), 2000 * kIncZl);
 
@@ -336,21 +364,20 @@ TEST_F(IncomeModules, ForeignRentalGoesToAPitZgOfItsCountry) {
   ASSERT_EQ(skala->ChildFormCount(), 1);
   vaxo::IPtr<vaxo::IDataTransferForm> zg;
   ASSERT_EQ(skala->GetChildForm(0, &zg), vaxo::S_OK);
-  std::string kraj;
-  ASSERT_EQ(zg->FindItem("6")->GetAsText(&kraj), vaxo::S_OK);
-  EXPECT_EQ(kraj, "Niemcy");
+  EXPECT_EQ(Tekst(zg.get(), "6"), "Niemcy");
+  zg.reset();
   EXPECT_EQ(Pozycja(skala.get(), "69"), 48000 * kIncZl);
-  EXPECT_EQ(Pozycja(skala.get(), "69b"), 12000 * kIncZl);
+  EXPECT_EQ(Podpozycja(skala.get(), "69", 1), 12000 * kIncZl);
   EXPECT_EQ(Pozycja(skala.get(), "70"), 6000 * kIncZl);
 
   vaxo::IPtr<vaxo::INajemSkalaZagranica> druga;
   ASSERT_EQ(col->AddZagranica(vaxo::kogo_podatnika, &druga), vaxo::S_OK);
   ASSERT_EQ(druga->GetKraj()->SetAsVariant(std::string("Niemcy")), vaxo::S_OK);
-  Tak(druga->GetProgresja());
+  Tak(druga->GetProporcja());
   Kwota(druga->GetPrzychod(), 1000 * kIncZl);
   EXPECT_EQ(skala->ChildFormCount(), 2);
   // 12 000,00 + 1 000,00 = 13 000,00.
-  EXPECT_EQ(Pozycja(skala.get(), "69b"), 13000 * kIncZl);
+  EXPECT_EQ(Podpozycja(skala.get(), "69", 1), 13000 * kIncZl);
 }
 
 // Rental as a registered lump sum goes to a PIT-28/A of the kind of
@@ -381,12 +408,11 @@ TEST_F(IncomeModules, RentalAsALumpSumFillsPit28AnnexesByKindAndSide) {
   ASSERT_EQ(pit28->ChildFormCount(), 1);
   vaxo::IPtr<vaxo::IDataTransferForm> annex;
   ASSERT_EQ(pit28->GetChildForm(0, &annex), vaxo::S_OK);
-  std::string rodzaj;
-  ASSERT_EQ(annex->FindItem("6")->GetAsText(&rodzaj), vaxo::S_OK);
-  EXPECT_EQ(rodzaj, "Najem mieszkania");
-  EXPECT_EQ(Pozycja(annex.get(), "14a"), 24000 * kIncZl);
-  EXPECT_EQ(Pozycja(annex.get(), "14b"), -1);
-  EXPECT_EQ(Pozycja(annex.get(), "15b"), 150000 * kIncZl);
+  EXPECT_EQ(Tekst(annex.get(), "6"), "Najem mieszkania");
+  EXPECT_EQ(Podpozycja(annex.get(), "14", 0), 24000 * kIncZl);
+  EXPECT_EQ(Podpozycja(annex.get(), "14", 1), -1);
+  EXPECT_EQ(Podpozycja(annex.get(), "15", 1), 150000 * kIncZl);
+  annex.reset();
 
   vaxo::IPtr<vaxo::INajemRyczalt> druga;
   ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &druga), vaxo::S_OK);
