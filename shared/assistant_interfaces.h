@@ -228,7 +228,53 @@ class IAsyCollection : public IAsyNode {
 
 // One declaration per module, each standing alone so that a module's own
 // operations can be added to it without touching its neighbours.
-VAXO_ASY_MODULE_INTERFACE(IDaneIdentyfikacyjneCol, "{8E0A312E-0A6D-4B53-B166-DD9FEA4CE49A}");
+// The identification data of one person: the answers that go into the
+// taxpayer list of the set (and two flags of the PIT/D and PIT/O annexes).
+class IDaneIdentyfikacyjne : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{E9CFD5FF-C3C3-4220-B47D-30B46E882865}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDane_transfer Kogo() noexcept = 0;
+  virtual IPtr<IAsyText> NrIdent() noexcept = 0;
+  virtual IPtr<IAsyText> Nazwisko() noexcept = 0;
+  virtual IPtr<IAsyText> Imie() noexcept = 0;
+  virtual IPtr<IAsyDate> DataUrodzenia() noexcept = 0;
+  virtual IPtr<IAsyText> Kraj() noexcept = 0;
+  virtual IPtr<IAsyText> Wojewodztwo() noexcept = 0;
+  virtual IPtr<IAsyText> Powiat() noexcept = 0;
+  virtual IPtr<IAsyText> Gmina() noexcept = 0;
+  virtual IPtr<IAsyText> Ulica() noexcept = 0;
+  virtual IPtr<IAsyText> NrDomu() noexcept = 0;
+  virtual IPtr<IAsyText> NrLokalu() noexcept = 0;
+  virtual IPtr<IAsyText> Miescowosc() noexcept = 0;
+  virtual IPtr<IAsyText> KodPocztowy() noexcept = 0;
+  virtual IPtr<IAsyText> Poczta() noexcept = 0;
+  virtual IPtr<IAsyText> UrzadSkarbowy() noexcept = 0;
+  virtual IPtr<IAsyBoolean> Ten_urząd_wykaż_na_wspólnym_rozliczeniu_małżonków() noexcept = 0;
+  virtual IPtr<IAsyBoolean> PITD_OrzeczenieSeparacji() noexcept = 0;
+  virtual IPtr<IAsyBoolean> PITO_NieWypelniamDanychMalzonkaNaPITO() noexcept = 0;
+  virtual IPtr<IAsyBoolean> PodatnikBezMalzonek() noexcept = 0;
+  virtual IPtr<IAsyBoolean> MalzonekZmarl() noexcept = 0;
+  virtual IPtr<IAsyBoolean> BrakWspolnMajatkow() noexcept = 0;
+  virtual IPtr<IAsyBoolean> AdresZamieszMalzonkTakiSamJakPodatn() noexcept = 0;
+
+ protected:
+  ~IDaneIdentyfikacyjne() = default;
+};
+
+class IDaneIdentyfikacyjneCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{8E0A312E-0A6D-4B53-B166-DD9FEA4CE49A}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The person's item, made when the person has none.
+  virtual HResult Add(TKogoDane_transfer Kogo, IPtr<IDaneIdentyfikacyjne>* Result) noexcept = 0;
+
+ protected:
+  ~IDaneIdentyfikacyjneCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IDzialGospZasadyOgolneCol, "{590BA0BC-8796-4F70-88E0-F37B676F1F56}");
 

@@ -104,6 +104,8 @@ class THolder {
   void ReleaseAllEmptyForms();
   // Marks every form below as not made by the assistant.
   void MarkFormsNotCreatedByAssistant();
+  // Frees a child holder (its form leaves the return or its form).
+  void Remove(THolder* pItem) { FreeItem(pItem); }
 
   static TKogoDane Convert(vaxo::TKogoDanePIT pKogo);
   static vaxo::TKogoDanePIT Convert(TKogoDane pKogo);
@@ -165,9 +167,6 @@ class THZestaw : public THolder {
   void Populate() override;
   THolder* FHolder(THolderKind pHolderClass, TKogoDane pKogo, bool pCreateNew, std::int32_t pIndex,
                    vaxo::TPITSkalaRodzajPowiazan pSkalaTyp) override;
-
-  // Frees a top-level holder (its form leaves the return).
-  void Remove(THolder* pItem) { FreeItem(pItem); }
 
  protected:
   vaxo::IPtr<vaxo::IDataTransferForm> GetForm(THolderKind pKind, TKogoDane pKogo,

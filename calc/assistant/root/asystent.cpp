@@ -7,6 +7,9 @@
 #include "calc/assistant/fields/asy_field.h"
 #include "calc/assistant/holders/holder.h"
 #include "calc/assistant/messages/form_checks.h"
+#include "calc/assistant/modules/deductions/podatek_zagranica_col.h"
+#include "calc/assistant/modules/deductions/ulga_na_dzieci_col.h"
+#include "calc/assistant/modules/identification/dane_identyfikacyjne_col.h"
 #include "calc/convert/set_converter.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -46,7 +49,7 @@ const char* ConversionText(TEnumRodzajRozliczenia kind) {
 // The person's PIT-36/PIT-37 holds PIT-36 data in the given part.
 bool HoldsPIT36Data(THolder* holder, TKogoDane part) {
   auto* skala = holder != nullptr ? dynamic_cast<TPITSkala*>(holder->Form()) : nullptr;
-  return skala != nullptr && !skala->BrakDanychPIT36(part == kdMal ? 1 : 0);
+  return skala != nullptr && !skala->BrakDanychPIT36(part == kdMal ? 2 : 1);
 }
 
 }  // namespace
@@ -104,7 +107,11 @@ void TAsystent::Update() {
   {
     TAsyFlagScope updating(FInNodesUpdating);
     TAsyNode::Update();
+    // The child relief is rebuilt from the forms as a whole.
+    if (FReconstruction && FUlgaNaDzieci != nullptr && FUlgaNaDzieci->ItemCount() > 0)
+      FUlgaNaDzieci->DeleteAt(0);
     RefreshModules();
+    if (FPodatekZaplaconyZaGranica != nullptr) FPodatekZaplaconyZaGranica->UtworzBrakujacePodatki();
   }
   FReconstruction = false;
   bool accept = true;
@@ -160,19 +167,13 @@ void TAsystent::Synchronize() {
   TAsyFlagScope updating(FInNodesUpdating);
   ClearUserMessages();
   RewriteForms();
+  if (FDaneIdentyfikacyjne != nullptr) FDaneIdentyfikacyjne->UpdateForms_Direct();
   CheckErrors();
   // A person with more than one PIT-40A keeps one PIT-OP less.
   TKontrolaFormularza kontrola;
-  for (TKogoDane kogo : {kdPod, kdMal}) {
-    std::int32_t pit40a = 0;
-    for (std::int32_t i = 0; i < FHolder->Count(); ++i) {
-      THolder* item = FHolder->GetItem(i);
-      if (item->Kind() == THPIT40A11A && item->KogoForm() == kogo &&
-          !kontrola.CzyIstniejeFormularz(FHolder.get(), THPIT40A11A, "PIT11A", kogo))
-        ++pit40a;
-    }
-    if (pit40a > 1) kontrola.JakJestPITOPToUsun(FHolder.get(), kogo);
-  }
+  for (TKogoDane kogo : {kdPod, kdMal})
+    if (IlePIT40A(kogo) > 1) kontrola.JakJestPITOPToUsun(FHolder.get(), kogo);
+  if (FShowDialogAssigned) ZastosujOdpowiedziPIT40A();
   if (TAsyField* modified = FModifiedField) modified->UpdateField(nullptr, false, true);
   FModifiedField = nullptr;
   vaxo::IPtr<vaxo::IDataTransferSet> zestaw = FHolder->GetZestaw();
@@ -183,6 +184,7 @@ void TAsystent::Synchronize() {
 }
 
 void TAsystent::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
+  DodajZwolnieniaRyczaltu();
   if (!FHolder->GetZestaw()) return;
   TRootNode::NotifyChange(Sender, Node, Accept);
   if (Accept && !FInNodesUpdating) Accept = SettlementAccepted();

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/assistant/holders/holder.h"
 #include "calc/assistant/nodes/asy_node.h"
 #include "shared/assistant_interfaces.h"
 
@@ -151,6 +152,37 @@ class TAsystent : public TRootNode {
   using TAsyNode::RequiredRodzajRozliczenia;
   vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
                                                   vaxo::TPITSkalaRodzajPowiazan pValue) override;
+  // The return must be a spouses' settlement before a form of the spouse
+  // is added: asks the host and converts it; false when it stays as it is.
+  bool CheckRequiredConversionForMalzonek();
+  // The input forms the host manages; a new form is the user's own.
+  bool DodajPIT11(std::string_view version, TKogoDane kogo);
+  bool DodajPITR(TKogoDane kogo);
+  bool DodajPITRdoPIT11(TKogoDane kogo, std::int32_t index);
+  bool DodajPIT40A11A(TKogoDane kogo);
+  bool DodajPIT8C(TKogoDane kogo);
+  bool DodajPITOP(TKogoDane kogo);
+  void UsunPIT11(TKogoDane kogo, std::int32_t index) {
+    UsunFormularz(THolderKind::PIT11, kogo, index);
+  }
+  void UsunPITR(TKogoDane kogo, std::int32_t index) {
+    UsunFormularz(THolderKind::PITR, kogo, index);
+  }
+  void UsunPITRzPIT11(TKogoDane kogo, std::int32_t index);
+  void UsunPIT40A11A(TKogoDane kogo, std::int32_t index) {
+    UsunFormularz(THolderKind::PIT40A11A, kogo, index);
+  }
+  void UsunPIT8C(TKogoDane kogo, std::int32_t index) {
+    UsunFormularz(THolderKind::PIT8C, kogo, index);
+  }
+  void UsunPITSkala(TKogoDane kogo, std::int32_t index);
+  // Items of the advances modules for the persons whose income modules
+  // hold data, and the contributions.
+  void WygenerujZaliczki();
+  void WygenerujSkladkiZUS();
+  // The user moved to another page: the PIT-40A question.
+  void DoOnChangeBookmark();
+
   // Refreshes every module from the forms.
   void Update() override;
   void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
@@ -162,6 +194,16 @@ class TAsystent : public TRootNode {
 
  private:
   bool SettlementAccepted();
+  bool DodajFormularz(THolderKind kind, TKogoDane kogo, bool version_23);
+  void UsunFormularz(THolderKind kind, TKogoDane kogo, std::int32_t index);
+  // Every lump-sum taxpayer answers the art. 21 exemption question.
+  void DodajZwolnieniaRyczaltu();
+  // The person's PIT-40A forms (PIT-40A/11A with the PIT-11A part struck out).
+  std::int32_t IlePIT40A(TKogoDane kogo) const;
+  // The person's only income is one PIT-40A that a PIT-OP can stand for.
+  bool TestPIT40A(TKogoDane kogo);
+  void ZapytajOPIT40A(TKogoDane kogo);
+  void ZastosujOdpowiedziPIT40A();
   void Synchronize();
   void RewriteForms();
   // Update of every module in the module order.

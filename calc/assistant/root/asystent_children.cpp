@@ -47,7 +47,7 @@ namespace {
 
 // A child the host deleted is no module of the root any more.
 template <typename T>
-void ForgetChild(T*& field, TSysNode* child) {
+void AsyForgetChild(T*& field, TSysNode* child) {
   if (static_cast<TSysNode*>(field) == child) field = nullptr;
 }
 
@@ -98,46 +98,46 @@ void TAsystent::CreateChildren() {
 }
 
 void TAsystent::RemoveChild(TSysNode* AObject) {
-  ForgetChild(FFormInfo, AObject);
-  ForgetChild(FDaneIdentyfikacyjne, AObject);
-  ForgetChild(FDGZasadyOgolne, AObject);
-  ForgetChild(FDGRyczalt, AObject);
-  ForgetChild(FZwolnienieRyczalt, AObject);
-  ForgetChild(FStosunekPracy, AObject);
-  ForgetChild(FEmerytura, AObject);
-  ForgetChild(FDzialalnoscOsobista, AObject);
-  ForgetChild(FPrawaAutorskie, AObject);
-  ForgetChild(FDzialySpecjalneProdukcjiRolnej, AObject);
-  ForgetChild(FDzialySpecjalneProdukcjiRolnejBezKsiag, AObject);
-  ForgetChild(FOdplatneZbycieRzeczyArt10, AObject);
-  ForgetChild(FInneZrodla, AObject);
-  ForgetChild(FDzialalnoscNierejestrowana, AObject);
-  ForgetChild(FNajemSkala, AObject);
-  ForgetChild(FNajemRyczalt, AObject);
-  ForgetChild(FSprzPrzetProdRosZwierzRyczal, AObject);
-  ForgetChild(FZrodlaPIT38, AObject);
-  ForgetChild(FZrodlaPIT39, AObject);
-  ForgetChild(FZaliczkiSkala, AObject);
-  ForgetChild(FZaliczkiPIT36L, AObject);
-  ForgetChild(FZaliczkiPIT38, AObject);
-  ForgetChild(FZaliczkiPIT39, AObject);
-  ForgetChild(FZaliczkiPIT28, AObject);
-  ForgetChild(FPodatekZaplaconyZaGranica, AObject);
-  ForgetChild(FSkladkiZus, AObject);
-  ForgetChild(FUlgaNaDzieci, AObject);
-  ForgetChild(FDarowizny, AObject);
-  ForgetChild(FRehabilitacja, AObject);
-  ForgetChild(FInternet, AObject);
-  ForgetChild(FNoweTechnologie, AObject);
-  ForgetChild(FIKZE, AObject);
-  ForgetChild(FWyszkolUczniow, AObject);
-  ForgetChild(FSkladkiSpolGosp, AObject);
-  ForgetChild(FUlgaAbolicyjna, AObject);
-  ForgetChild(FInneOdliczeniaOdDochodu, AObject);
-  ForgetChild(FInneOdliczeniaOdPodatku, AObject);
-  ForgetChild(FObslugatorFormularzyWejsciowych, AObject);
-  ForgetChild(FZwrotNienalezniePobranychSwiadczen, AObject);
-  ForgetChild(FPodzialKwot, AObject);
+  AsyForgetChild(FFormInfo, AObject);
+  AsyForgetChild(FDaneIdentyfikacyjne, AObject);
+  AsyForgetChild(FDGZasadyOgolne, AObject);
+  AsyForgetChild(FDGRyczalt, AObject);
+  AsyForgetChild(FZwolnienieRyczalt, AObject);
+  AsyForgetChild(FStosunekPracy, AObject);
+  AsyForgetChild(FEmerytura, AObject);
+  AsyForgetChild(FDzialalnoscOsobista, AObject);
+  AsyForgetChild(FPrawaAutorskie, AObject);
+  AsyForgetChild(FDzialySpecjalneProdukcjiRolnej, AObject);
+  AsyForgetChild(FDzialySpecjalneProdukcjiRolnejBezKsiag, AObject);
+  AsyForgetChild(FOdplatneZbycieRzeczyArt10, AObject);
+  AsyForgetChild(FInneZrodla, AObject);
+  AsyForgetChild(FDzialalnoscNierejestrowana, AObject);
+  AsyForgetChild(FNajemSkala, AObject);
+  AsyForgetChild(FNajemRyczalt, AObject);
+  AsyForgetChild(FSprzPrzetProdRosZwierzRyczal, AObject);
+  AsyForgetChild(FZrodlaPIT38, AObject);
+  AsyForgetChild(FZrodlaPIT39, AObject);
+  AsyForgetChild(FZaliczkiSkala, AObject);
+  AsyForgetChild(FZaliczkiPIT36L, AObject);
+  AsyForgetChild(FZaliczkiPIT38, AObject);
+  AsyForgetChild(FZaliczkiPIT39, AObject);
+  AsyForgetChild(FZaliczkiPIT28, AObject);
+  AsyForgetChild(FPodatekZaplaconyZaGranica, AObject);
+  AsyForgetChild(FSkladkiZus, AObject);
+  AsyForgetChild(FUlgaNaDzieci, AObject);
+  AsyForgetChild(FDarowizny, AObject);
+  AsyForgetChild(FRehabilitacja, AObject);
+  AsyForgetChild(FInternet, AObject);
+  AsyForgetChild(FNoweTechnologie, AObject);
+  AsyForgetChild(FIKZE, AObject);
+  AsyForgetChild(FWyszkolUczniow, AObject);
+  AsyForgetChild(FSkladkiSpolGosp, AObject);
+  AsyForgetChild(FUlgaAbolicyjna, AObject);
+  AsyForgetChild(FInneOdliczeniaOdDochodu, AObject);
+  AsyForgetChild(FInneOdliczeniaOdPodatku, AObject);
+  AsyForgetChild(FObslugatorFormularzyWejsciowych, AObject);
+  AsyForgetChild(FZwrotNienalezniePobranychSwiadczen, AObject);
+  AsyForgetChild(FPodzialKwot, AObject);
   TRootNode::RemoveChild(AObject);
 }
 

@@ -43,15 +43,6 @@
 namespace calc::assistant {
 namespace {
 
-// The operations of the input forms and of the generated modules belong to
-// the root's own handling of the input forms, which this build does not
-// have yet: they refuse with a message.
-constexpr const char* kAsyNotAvailable = "Ta operacja asystenta nie jest dostępna w tej wersji.";
-
-vaxo::HResult AsyRefuse() {
-  return RunInterfaceCall([] { throw vaxo::Exception(kAsyNotAvailable); });
-}
-
 template <typename I>
 class TAsystentFacade : public TAsyNodeFacade<I> {
  public:
@@ -180,27 +171,37 @@ class TAsystentFacade : public TAsyNodeFacade<I> {
     return IntfOf<vaxo::IInneOdliczeniaOdPodatkuCol>(Root().InneOdliczeniaOdPodatku());
   }
   vaxo::IPtr<vaxo::IPodatnikCol> GetPodatnicy() noexcept override { return nullptr; }
-  vaxo::HResult DodajPIT11(std::string_view, vaxo::TKogoDanePIT, bool*) noexcept override {
-    return AsyRefuse();
+  vaxo::HResult DodajPIT11(std::string_view Version, vaxo::TKogoDanePIT Kogo,
+                           bool* Result) noexcept override {
+    return Dodaj(Result, [&] { return Root().DodajPIT11(Version, THolder::Convert(Kogo)); });
   }
-  vaxo::HResult UsunPIT11(vaxo::TKogoDanePIT, std::int32_t) noexcept override {
-    return AsyRefuse();
+  vaxo::HResult UsunPIT11(vaxo::TKogoDanePIT Kogo, std::int32_t Index) noexcept override {
+    return RunInterfaceCall([&] { Root().UsunPIT11(THolder::Convert(Kogo), Index); });
   }
-  vaxo::HResult DodajPITR(vaxo::TKogoDanePIT, bool*) noexcept override { return AsyRefuse(); }
-  vaxo::HResult UsunPITR(vaxo::TKogoDanePIT, std::int32_t) noexcept override { return AsyRefuse(); }
-  vaxo::HResult DodajPITRdoPIT11(vaxo::TKogoDanePIT, std::int32_t, bool*) noexcept override {
-    return AsyRefuse();
+  vaxo::HResult DodajPITR(vaxo::TKogoDanePIT Kogo, bool* Result) noexcept override {
+    return Dodaj(Result, [&] { return Root().DodajPITR(THolder::Convert(Kogo)); });
   }
-  vaxo::HResult UsunPITRzPIT11(vaxo::TKogoDanePIT, std::int32_t) noexcept override {
-    return AsyRefuse();
+  vaxo::HResult UsunPITR(vaxo::TKogoDanePIT Kogo, std::int32_t Index) noexcept override {
+    return RunInterfaceCall([&] { Root().UsunPITR(THolder::Convert(Kogo), Index); });
   }
-  vaxo::HResult DodajPIT40A11A(vaxo::TKogoDanePIT, bool*) noexcept override { return AsyRefuse(); }
-  vaxo::HResult UsunPIT40A11A(vaxo::TKogoDanePIT, std::int32_t) noexcept override {
-    return AsyRefuse();
+  vaxo::HResult DodajPITRdoPIT11(vaxo::TKogoDanePIT Kogo, std::int32_t Index,
+                                 bool* Result) noexcept override {
+    return Dodaj(Result, [&] { return Root().DodajPITRdoPIT11(THolder::Convert(Kogo), Index); });
   }
-  vaxo::HResult DodajPIT8C(vaxo::TKogoDanePIT, bool*) noexcept override { return AsyRefuse(); }
-  vaxo::HResult UsunPIT8C(vaxo::TKogoDanePIT, std::int32_t) noexcept override {
-    return AsyRefuse();
+  vaxo::HResult UsunPITRzPIT11(vaxo::TKogoDanePIT Kogo, std::int32_t Index) noexcept override {
+    return RunInterfaceCall([&] { Root().UsunPITRzPIT11(THolder::Convert(Kogo), Index); });
+  }
+  vaxo::HResult DodajPIT40A11A(vaxo::TKogoDanePIT Kogo, bool* Result) noexcept override {
+    return Dodaj(Result, [&] { return Root().DodajPIT40A11A(THolder::Convert(Kogo)); });
+  }
+  vaxo::HResult UsunPIT40A11A(vaxo::TKogoDanePIT Kogo, std::int32_t Index) noexcept override {
+    return RunInterfaceCall([&] { Root().UsunPIT40A11A(THolder::Convert(Kogo), Index); });
+  }
+  vaxo::HResult DodajPIT8C(vaxo::TKogoDanePIT Kogo, bool* Result) noexcept override {
+    return Dodaj(Result, [&] { return Root().DodajPIT8C(THolder::Convert(Kogo)); });
+  }
+  vaxo::HResult UsunPIT8C(vaxo::TKogoDanePIT Kogo, std::int32_t Index) noexcept override {
+    return RunInterfaceCall([&] { Root().UsunPIT8C(THolder::Convert(Kogo), Index); });
   }
   void SetAsystentDialogs(vaxo::IAsystentDialogs* Value) noexcept override {
     Root().SetAsystentDialogs(Value);
@@ -214,13 +215,27 @@ class TAsystentFacade : public TAsyNodeFacade<I> {
   vaxo::HResult ReleseZestaw() noexcept override {
     return RunInterfaceCall([&] { Root().ReleseZestaw(); });
   }
-  vaxo::HResult WygenerujZaliczki() noexcept override { return AsyRefuse(); }
-  vaxo::HResult WygenerujSkladkiZUS() noexcept override { return AsyRefuse(); }
+  vaxo::HResult WygenerujZaliczki() noexcept override {
+    return RunInterfaceCall([&] { Root().WygenerujZaliczki(); });
+  }
+  vaxo::HResult WygenerujSkladkiZUS() noexcept override {
+    return RunInterfaceCall([&] { Root().WygenerujSkladkiZUS(); });
+  }
   void ShowDebugWindow() noexcept override {}
-  vaxo::HResult DoOnChangeBookmark() noexcept override { return AsyRefuse(); }
+  vaxo::HResult DoOnChangeBookmark() noexcept override {
+    return RunInterfaceCall([&] { Root().DoOnChangeBookmark(); });
+  }
 
  protected:
   ~TAsystentFacade() = default;
+  // An add whose result the host reads; a failed add leaves it as it was.
+  template <typename Body>
+  static vaxo::HResult Dodaj(bool* Result, Body&& body) noexcept {
+    return RunInterfaceCall([&] {
+      const bool added = body();
+      if (Result != nullptr) *Result = added;
+    });
+  }
   TAsystent& Root() noexcept { return static_cast<TAsystent&>(this->Node()); }
 };
 

@@ -2,9 +2,13 @@
 // TFormInfo: questions about the PIT-36/PIT-37 returns of the set and their
 // PIT/O annexes that the child relief is worked out from. A child of the
 // root; it answers from the forms as they stand and keeps nothing.
+#include <vector>
+
 #include "calc/assistant/nodes/asy_node.h"
 
 namespace calc::assistant {
+
+class THolder;
 
 class TFormInfo : public TSubNode {
  public:
@@ -20,6 +24,10 @@ class TFormInfo : public TSubNode {
 
  protected:
   explicit TFormInfo(TSysNode* parent) : TSubNode(parent, kCaption) {}
+
+ private:
+  // The top-level PIT-36/PIT-37 holders of the return.
+  std::vector<THolder*> ZeznaniaSkala() const;
 };
 
 TFormInfo* NewFormInfo(TSysNode* parent);

@@ -158,12 +158,4 @@ TEST_F(AssistantLibrary, TheReturnAndItsFormsAreHeldOnceAndGivenBack) {
   EXPECT_EQ(dialogs->RefCount(), 1);
 }
 
-TEST_F(AssistantLibrary, OperationsOfModulesNotInThisBuildAreRefusedWithAMessage) {
-  vaxo::IPtr<vaxo::IAsystent> asystent = NewAsystent();
-  bool added = true;
-  EXPECT_EQ(asystent->DodajPIT11("24", vaxo::kogo_podatnika, &added), vaxo::E_FAIL);
-  EXPECT_EQ(calc::LastLibraryError(lib), "Ta operacja asystenta nie jest dostępna w tej wersji.");
-  EXPECT_TRUE(added) << "the result stays as it was";
-}
-
 }  // namespace
