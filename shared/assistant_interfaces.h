@@ -283,13 +283,257 @@ VAXO_ASY_MODULE_INTERFACE(IDzialGospRyczaltCol, "{AADE4A42-109F-4476-B698-442D07
 VAXO_ASY_MODULE_INTERFACE(IOsobaKorzystaZeZwolnieniaArt21RyczaltCol,
                           "{55ACEA64-29BF-4EED-B090-F4F97D9A37B1}");
 
-VAXO_ASY_MODULE_INTERFACE(IStosunekPracyCol, "{6245429E-2A94-4DE9-9FA7-90F8787B4E92}");
+class IStosunekPracy : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{CD0DF72B-585C-43BE-A81B-517B0A9D374E}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(IEmeryturaCol, "{29B8D412-9A22-4E5D-8809-102961D9779B}");
+  // One item per employment; the yes/no answers come in pairs of which
+  // at most one is set.
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod50Proc() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty50Proc() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetIloscSPJeden() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetIloscSPWiele() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetInfoDojazdZDojazdem() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetInfoDojazdBezDojazdu() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDodatekZaRozlakeByl() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDodatekZaRozlakeNieByl() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKosztyBilety() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKosztyFaktyczne() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDochod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetStrata() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczka() noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IDzialalnoscOsobistaCol, "{079C846A-192D-406C-88B5-C0AA2FD14E5E}");
+ protected:
+  ~IStosunekPracy() = default;
+};
 
-VAXO_ASY_MODULE_INTERFACE(IPrawaAutorskieCol, "{7B2DEB94-E32E-4291-AE22-CC264E0D48EC}");
+class IStosunekPracyZagranica : public IStosunekPracy {
+ public:
+  static constexpr GUID IID = MakeGUID("{24864873-397B-4165-BBE0-E4E013905B9F}");
+  using BaseInterface = IStosunekPracy;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  // The method of avoiding double taxation: proportional deduction or
+  // exemption with progression.
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+
+ protected:
+  ~IStosunekPracyZagranica() = default;
+};
+
+class IStosunekPracyCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{6245429E-2A94-4DE9-9FA7-90F8787B4E92}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IStosunekPracy>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<IStosunekPracyZagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IStosunekPracyCol() = default;
+};
+
+class IEmerytura : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{A5F37EDA-1DDB-46FB-89C6-26C0CC5CE4CA}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+
+ protected:
+  ~IEmerytura() = default;
+};
+
+class IEmeryturaPolska : public IEmerytura {
+ public:
+  static constexpr GUID IID = MakeGUID("{547D3C33-355B-40C5-A3E7-172CBA86161C}");
+  using BaseInterface = IEmerytura;
+
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNieubruttowiona() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetUbruttowiona() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczka() noexcept = 0;
+
+ protected:
+  ~IEmeryturaPolska() = default;
+};
+
+class IEmeryturaZagranica : public IEmerytura {
+ public:
+  static constexpr GUID IID = MakeGUID("{9FEC5744-8628-4C82-8678-F1A952454BC9}");
+  using BaseInterface = IEmerytura;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNieubruttowiona() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetUbruttowiona() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+
+ protected:
+  ~IEmeryturaZagranica() = default;
+};
+
+class IEmeryturaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{29B8D412-9A22-4E5D-8809-102961D9779B}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IEmeryturaPolska>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<IEmeryturaZagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IEmeryturaCol() = default;
+};
+
+class IDzialalnoscOsobista : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{BF7EC150-71A3-4AA7-B148-58CCE78BA802}");
+  using BaseInterface = IAsyNode;
+
+  // Costs by group of art. 13 points; for points 5, 7 and 9 one or several
+  // legal relationships.
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKosztyArt2() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKosztyArt5() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetKosztyArt5IloscStosunkowJeden() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetKosztyArt5IloscStosunkowWiele() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKosztyArt7() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetKosztyArt7IloscStosunkowJeden() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetKosztyArt7IloscStosunkowWiele() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKosztyArt9() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetKosztyArt9IloscStosunkowJeden() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetKosztyArt9IloscStosunkowWiele() noexcept = 0;
+
+ protected:
+  ~IDzialalnoscOsobista() = default;
+};
+
+class IDzialalnoscOsobistaPolska : public IDzialalnoscOsobista {
+ public:
+  static constexpr GUID IID = MakeGUID("{535CD4D7-BE70-4C04-A7FD-338C536C096A}");
+  using BaseInterface = IDzialalnoscOsobista;
+
+  virtual IPtr<IAsyCurrency> GetDochod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetStrata() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczka() noexcept = 0;
+
+ protected:
+  ~IDzialalnoscOsobistaPolska() = default;
+};
+
+class IDzialalnoscOsobistaZagranica : public IDzialalnoscOsobista {
+ public:
+  static constexpr GUID IID = MakeGUID("{E4D0B3E8-FE6F-4A67-A057-7E3335FABEC9}");
+  using BaseInterface = IDzialalnoscOsobista;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+
+ protected:
+  ~IDzialalnoscOsobistaZagranica() = default;
+};
+
+class IDzialalnoscOsobistaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{079C846A-192D-406C-88B5-C0AA2FD14E5E}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo,
+                            IPtr<IDzialalnoscOsobistaPolska>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<IDzialalnoscOsobistaZagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IDzialalnoscOsobistaCol() = default;
+};
+
+class IPrawaAutorskie : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{324964A2-693C-4AB6-86F7-F0A9381537D6}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod50Proc() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty50Proc() noexcept = 0;
+
+ protected:
+  ~IPrawaAutorskie() = default;
+};
+
+class IPrawaAutorskiePolska : public IPrawaAutorskie {
+ public:
+  static constexpr GUID IID = MakeGUID("{F83922BA-8EA8-43A6-9512-FF156FD5CD93}");
+  using BaseInterface = IPrawaAutorskie;
+
+  virtual IPtr<IAsyCurrency> GetDochod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetStrata() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczka() noexcept = 0;
+
+ protected:
+  ~IPrawaAutorskiePolska() = default;
+};
+
+class IPrawaAutorskieZagranica : public IPrawaAutorskie {
+ public:
+  static constexpr GUID IID = MakeGUID("{7CFB3715-ABAF-4911-9ECA-963A0ACE9824}");
+  using BaseInterface = IPrawaAutorskie;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetUlgaAbolObliczanie() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetUlgaAbolPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetUlgaAbolPrzychod50Proc() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetUlgaAbolKoszty() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetUlgaAbolKoszty50Proc() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetUlgaAbolPodatek() noexcept = 0;
+
+ protected:
+  ~IPrawaAutorskieZagranica() = default;
+};
+
+class IPrawaAutorskieCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{7B2DEB94-E32E-4291-AE22-CC264E0D48EC}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IPrawaAutorskiePolska>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<IPrawaAutorskieZagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IPrawaAutorskieCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IDzialySpecjalneProdukcjiRolnejCol,
                           "{CD4FAC73-DE27-489C-A3DC-F3526307AC51}");
@@ -303,9 +547,90 @@ VAXO_ASY_MODULE_INTERFACE(IInneZrodlaCol, "{E3ADB1A2-E7D7-4CC4-999B-EFD8F2A20088
 
 VAXO_ASY_MODULE_INTERFACE(IDzialalnoscNierejestrowanaCol, "{6B62A6A5-0E8B-4766-927E-1FE1597D41A7}");
 
-VAXO_ASY_MODULE_INTERFACE(INajemSkalaCol, "{DD467C35-B5B8-47C9-A4BB-B533111139BC}");
+class INajem : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{74A81844-58D1-45D4-B75E-F5631B87926B}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(INajemRyczaltCol, "{FE7F6819-A1AD-482E-9B32-A2E8060C8257}");
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+
+ protected:
+  ~INajem() = default;
+};
+
+class INajemSkalaPolska : public INajem {
+ public:
+  static constexpr GUID IID = MakeGUID("{A91B20EC-6EE7-4E83-AC5A-669CCDB09CB4}");
+  using BaseInterface = INajem;
+
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczka() noexcept = 0;
+
+ protected:
+  ~INajemSkalaPolska() = default;
+};
+
+class INajemSkalaZagranica : public INajem {
+ public:
+  static constexpr GUID IID = MakeGUID("{F9D3399E-6760-47AA-8C0F-B1BC999D2C2A}");
+  using BaseInterface = INajem;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+
+ protected:
+  ~INajemSkalaZagranica() = default;
+};
+
+class INajemRyczalt : public INajem {
+ public:
+  static constexpr GUID IID = MakeGUID("{5DF771B0-C184-4F52-A5F2-A256A681295E}");
+  using BaseInterface = INajem;
+
+  // Przychod and PrzychodArt17 are taxed at 8,5 %, the _125 ones at 12,5 %.
+  virtual IPtr<IAsyText> GetRodzajDzialalnosci() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychodArt17() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod_125() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychodArt17_125() noexcept = 0;
+
+ protected:
+  ~INajemRyczalt() = default;
+};
+
+class INajemSkalaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{DD467C35-B5B8-47C9-A4BB-B533111139BC}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<INajemSkalaPolska>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<INajemSkalaZagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~INajemSkalaCol() = default;
+};
+
+class INajemRyczaltCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{FE7F6819-A1AD-482E-9B32-A2E8060C8257}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<INajemRyczalt>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<INajemRyczalt>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~INajemRyczaltCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(ISprzPrzetProdRosZwierzRyczaltCol,
                           "{7EBE10C2-F438-4DDE-B6DC-342D4673B589}");

@@ -1,12 +1,201 @@
 // The module of pensions.
 #include "calc/assistant/modules/employment/emerytura_col.h"
 
-#include "calc/assistant/modules/asy_collection_binding.h"
+#include "calc/assistant/modules/income/income_facades.h"
+#include "calc/assistant/root/asystent.h"
+#include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+#include "calc/forms/pit_skala/pit_skala.h"
 
 namespace calc::assistant {
+namespace {
+
+template <typename Impl, typename I>
+class TEmeryturaFacade : public TAsyNodeFacade<I> {
+ public:
+  VAXO_ASY_ITEM_KOGO
+
+ protected:
+  ~TEmeryturaFacade() = default;
+  Impl& ItemNode() noexcept { return static_cast<Impl&>(this->Node()); }
+};
+
+class TEmeryturaPolskaFacade : public TEmeryturaFacade<TEmeryturaPolska, vaxo::IEmeryturaPolska> {
+ public:
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Przychod)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Nieubruttowiona)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Ubruttowiona)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Zaliczka)
+
+ protected:
+  ~TEmeryturaPolskaFacade() = default;
+};
+
+class TEmeryturaZagranicaFacade
+    : public TEmeryturaFacade<TEmeryturaZagranica, vaxo::IEmeryturaZagranica> {
+ public:
+  VAXO_ASY_ITEM_ANSWER(IAsyText, Kraj)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, Progresja)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, Proporcja)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Nieubruttowiona)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Ubruttowiona)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Podatek)
+
+ protected:
+  ~TEmeryturaZagranicaFacade() = default;
+};
+
+class TEmeryturaColFacade : public TAsyCollectionFacade<vaxo::IEmeryturaCol> {
+ public:
+  VAXO_ASY_COL_ADDS(TEmeryturaCol, IEmeryturaPolska, IEmeryturaZagranica)
+
+ protected:
+  ~TEmeryturaColFacade() = default;
+};
+
+}  // namespace
+
+void TEmeryturaPolska::CreateChildren() {
+  TEmerytura::CreateChildren();
+  FPrzychod = NewAsyCurrency(this);
+  FNieubruttowiona = NewAsyCurrency(this);
+  FUbruttowiona = NewAsyCurrency(this);
+  FZaliczka = NewAsyCurrency(this);
+}
+
+void TEmeryturaPolska::Update() {
+  TEmerytura::Update();
+  AsyReadBack({FPrzychod, FNieubruttowiona, FUbruttowiona, FZaliczka});
+}
+
+void TEmeryturaPolska::WriteDomestic(TPIT36PIT37_Emer* pEmer, TPIT36PIT37_InneZrodla* pInne) {
+  AsyWrite(FPrzychod, pEmer->PIT36PIT37_PrzychEmer);
+  AsyWrite(FNieubruttowiona, pInne->PIT36PIT37_PrzychInneZrodla->PIT36_ppE3PrzychInneZrodla);
+  AsyWrite(FUbruttowiona, pInne->PIT36PIT37_PrzychInneZrodla->PIT36_ppE4PrzychInneZrodla);
+  AsyWrite(FZaliczka, pEmer->PIT36PIT37_ZalEmer);
+}
+
+void TEmeryturaZagranica::CreateChildren() {
+  TEmerytura::CreateChildren();
+  FKraj = NewAsyText(this);
+  FProgresja = NewAsyBoolean(this);
+  FProporcja = NewAsyBoolean(this);
+  FNieubruttowiona = NewAsyCurrency(this);
+  FUbruttowiona = NewAsyCurrency(this);
+  FPodatek = NewAsyCurrency(this);
+}
+
+void TEmeryturaZagranica::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
+  if (!ChangeNotificationProcessing()) {
+    SetChangeNotificationProcessing(true);
+    try {
+      Method().Exclude(Node);
+    } catch (...) {
+      SetChangeNotificationProcessing(false);
+      throw;
+    }
+    SetChangeNotificationProcessing(false);
+  }
+  TEmerytura::NotifyChange(Sender, Node, Accept);
+}
+
+void TEmeryturaZagranica::Update() {
+  TEmerytura::Update();
+  AsyReadBack({FKraj, FProgresja, FProporcja, FNieubruttowiona, FUbruttowiona, FPodatek});
+}
+
+void TEmeryturaZagranica::CheckErrors() {
+  TEmerytura::CheckErrors();
+  Method().Check(*this);
+}
+
+TEmeryturaPolska* TEmeryturaCol::AddPolska(TKogoDane pKogo) {
+  return static_cast<TEmeryturaPolska*>(AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
+    return NewNode<TNodeObject<TEmeryturaPolska, TEmeryturaPolskaFacade>>(parent, pKogo);
+  }));
+}
+
+TEmeryturaZagranica* TEmeryturaCol::AddZagranica(TKogoDane pKogo) {
+  return static_cast<TEmeryturaZagranica*>(AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
+    return NewNode<TNodeObject<TEmeryturaZagranica, TEmeryturaZagranicaFacade>>(parent, pKogo);
+  }));
+}
+
+bool TEmeryturaCol::NeedsPIT36(TKogoDane pKogo) const {
+  for (TSubNode* node : Items()) {
+    auto* item = dynamic_cast<TEmerytura*>(node);
+    if (item == nullptr || (pKogo != kdUndef && item->Kogo() != pKogo)) continue;
+    if (!item->Polska()) return true;
+    auto* polska = static_cast<TEmeryturaPolska*>(item);
+    if (!polska->FNieubruttowiona->Empty() || !polska->FUbruttowiona->Empty()) return true;
+  }
+  return false;
+}
+
+TEnumRodzajRozliczenia TEmeryturaCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) {
+  return AsyJointForSpouse(pValue, AsyHasAnyItem(*this, kdMal));
+}
+
+vaxo::TPITSkalaRodzajPowiazan TEmeryturaCol::RequiredSkalaType(
+    TKogoDane pKD, vaxo::TPITSkalaRodzajPowiazan pValue) {
+  const TKogoDane kogo = AsySettlement(*this) == rroMalzonkowRazem ? kdUndef : pKD;
+  if (NeedsPIT36(kogo)) return vaxo::rp_PIT36;
+  if (AsyHasItem(*this, kogo, true)) return vaxo::rp_PIT37;
+  return pValue;
+}
+
+void TEmeryturaCol::Update() {
+  TAsyCollection::Update();
+  if (!AsyRebuilding(*this)) {
+    for (TSubNode* item : Items()) item->Update();
+    return;
+  }
+  AsyForEachRebuildColumn(*this, [this](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+    TPIT36PIT37_Emer* emer = pForm->DochodyEmerytura->GetDochody(pKolumna);
+    TPIT36PIT37_InneZrodla* inne = pForm->DochodyInneZrodla->GetDochody(pKolumna);
+    if (emer == nullptr || inne == nullptr) return;
+    // The grossed-up amounts exist only on PIT-36.
+    const bool pit36 = pForm->JestPIT36();
+    TPoleFormularza* e3 = inne->PIT36PIT37_PrzychInneZrodla->PIT36_ppE3PrzychInneZrodla;
+    TPoleFormularza* e4 = inne->PIT36PIT37_PrzychInneZrodla->PIT36_ppE4PrzychInneZrodla;
+    if (!AsyAnyFilled({emer->PIT36PIT37_PrzychEmer}) && !(pit36 && AsyAnyFilled({e3, e4}))) return;
+    TEmeryturaPolska* item = AddPolska(pKogo);
+    if (item == nullptr) return;
+    AsyReadFrom({{item->FPrzychod, emer->PIT36PIT37_PrzychEmer}});
+    if (pit36) AsyReadFrom({{item->FNieubruttowiona, e3}, {item->FUbruttowiona, e4}});
+    AsyReadFrom({{item->FZaliczka, emer->PIT36PIT37_ZalEmer}});
+  });
+}
+
+void TEmeryturaCol::UpdateForms() {
+  TAsyCollection::UpdateForms();
+  for (TKogoDane kogo : {kdPod, kdMal}) {
+    for (TSubNode* node : Items()) {
+      auto* item = dynamic_cast<TEmeryturaPolska*>(node);
+      if (item == nullptr || item->Kogo() != kogo) continue;
+      TPITSkala* form = AsyDomesticSkala(*this, kogo);
+      if (form == nullptr) continue;
+      TPIT36PIT37_Emer* emer = form->DochodyEmerytura->DochodyOsoby(kogo);
+      TPIT36PIT37_InneZrodla* inne = form->DochodyInneZrodla->DochodyOsoby(kogo);
+      if (emer != nullptr && inne != nullptr) item->WriteDomestic(emer, inne);
+    }
+  }
+}
+
+void TEmeryturaCol::ClearForms() {
+  TAsyCollection::ClearForms();
+  for (TPITSkala* form : AsyAllSkala(*this)) {
+    for (TKogoDane kogo : {kdPod, kdMal}) {
+      AsyEmptyNode(form->DochodyEmerytura->DochodyOsoby(kogo), true);
+      if (TPIT36PIT37_InneZrodla* inne = form->DochodyInneZrodla->DochodyOsoby(kogo)) {
+        AsyEmptyNode(inne->PIT36PIT37_PrzychInneZrodla->PIT36_ppE3PrzychInneZrodla, false);
+        AsyEmptyNode(inne->PIT36PIT37_PrzychInneZrodla->PIT36_ppE4PrzychInneZrodla, false);
+      }
+    }
+  }
+}
 
 TEmeryturaCol* NewEmeryturaCol(TSysNode* parent) {
-  return NewNode<TNodeObject<TEmeryturaCol, TAsyCollectionFacade<vaxo::IEmeryturaCol>>>(parent);
+  return NewNode<TNodeObject<TEmeryturaCol, TEmeryturaColFacade>>(parent);
 }
 
 }  // namespace calc::assistant

@@ -1,13 +1,274 @@
 // The module of income from employment.
 #include "calc/assistant/modules/employment/stosunek_pracy_col.h"
 
-#include "calc/assistant/modules/asy_collection_binding.h"
+#include "calc/assistant/modules/income/income_facades.h"
+#include "calc/assistant/root/asystent.h"
+#include "calc/forms/pit_skala/income/fifty_percent_costs.h"
+#include "calc/forms/pit_skala/pit_skala.h"
 
 namespace calc::assistant {
+namespace {
+
+template <typename Impl, typename I>
+class TStosunekPracyFacade : public TAsyNodeFacade<I> {
+ public:
+  VAXO_ASY_ITEM_KOGO
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Przychod)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Przychod50Proc)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Koszty)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Koszty50Proc)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, IloscSPJeden)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, IloscSPWiele)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, InfoDojazdZDojazdem)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, InfoDojazdBezDojazdu)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, DodatekZaRozlakeByl)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, DodatekZaRozlakeNieByl)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, KosztyBilety)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, KosztyFaktyczne)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Dochod)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Strata)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Zaliczka)
+
+ protected:
+  ~TStosunekPracyFacade() = default;
+  Impl& ItemNode() noexcept { return static_cast<Impl&>(this->Node()); }
+};
+
+class TStosunekPracyZagranicaFacade
+    : public TStosunekPracyFacade<TStosunekPracyZagranica, vaxo::IStosunekPracyZagranica> {
+ public:
+  VAXO_ASY_ITEM_ANSWER(IAsyText, Kraj)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, Proporcja)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, Progresja)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Podatek)
+
+ protected:
+  ~TStosunekPracyZagranicaFacade() = default;
+};
+
+class TStosunekPracyColFacade : public TAsyCollectionFacade<vaxo::IStosunekPracyCol> {
+ public:
+  VAXO_ASY_COL_ADDS(TStosunekPracyCol, IStosunekPracy, IStosunekPracyZagranica)
+
+ protected:
+  ~TStosunekPracyColFacade() = default;
+};
+
+using TStosunekPracyObject =
+    TNodeObject<TStosunekPracy, TStosunekPracyFacade<TStosunekPracy, vaxo::IStosunekPracy>>;
+using TStosunekPracyZagranicaObject =
+    TNodeObject<TStosunekPracyZagranica, TStosunekPracyZagranicaFacade>;
+
+}  // namespace
+
+void TStosunekPracy::CreateChildren() {
+  TAsyIncomeItem::CreateChildren();
+  FPrzychod = NewAsyCurrency(this);
+  FPrzychod50Proc = NewAsyCurrency(this);
+  FKoszty = NewAsyCurrency(this);
+  FKoszty50Proc = NewAsyCurrency(this);
+  FIloscSPJeden = NewAsyBoolean(this);
+  FIloscSPWiele = NewAsyBoolean(this);
+  FInfoDojazdZDojazdem = NewAsyBoolean(this);
+  FInfoDojazdBezDojazdu = NewAsyBoolean(this);
+  FDodatekZaRozlakeByl = NewAsyBoolean(this);
+  FDodatekZaRozlakeNieByl = NewAsyBoolean(this);
+  FKosztyBilety = NewAsyCurrency(this);
+  FKosztyFaktyczne = NewAsyCurrency(this);
+  FDochod = NewAsyCurrency(this);
+  FStrata = NewAsyCurrency(this);
+  FZaliczka = NewAsyCurrency(this);
+}
+
+void TStosunekPracy::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
+  if (ChangeNotificationProcessing()) return;
+  SetChangeNotificationProcessing(true);
+  try {
+    if (!AsyExcludePair(Node, FIloscSPJeden, FIloscSPWiele) &&
+        !AsyExcludePair(Node, FInfoDojazdZDojazdem, FInfoDojazdBezDojazdu))
+      AsyExcludePair(Node, FDodatekZaRozlakeByl, FDodatekZaRozlakeNieByl);
+  } catch (...) {
+    SetChangeNotificationProcessing(false);
+    throw;
+  }
+  SetChangeNotificationProcessing(false);
+  TAsyIncomeItem::NotifyChange(Sender, Node, Accept);
+}
+
+void TStosunekPracy::Update() {
+  TAsyIncomeItem::Update();
+  AsyReadBack({FPrzychod, FPrzychod50Proc, FKoszty, FKoszty50Proc, FIloscSPJeden, FIloscSPWiele,
+               FInfoDojazdZDojazdem, FInfoDojazdBezDojazdu, FDodatekZaRozlakeByl,
+               FDodatekZaRozlakeNieByl, FKosztyBilety, FKosztyFaktyczne, FDochod, FStrata});
+  if (Polska()) AsyReadBack({FZaliczka});
+}
+
+void TStosunekPracy::WriteDomestic(TDochodyStosunekPracy* pRow) {
+  TPIT36PIT37_KosztySP* koszty = pRow->PIT36PIT37_KosztySP;
+  TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* opcje =
+      koszty->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+  AsyWrite(FPrzychod, pRow->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj);
+  AsyWrite(FPrzychod50Proc,
+           pRow->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj);
+  AsyWrite(FKoszty, koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj);
+  TPIT36PIT37_ppKosztySPIloscSP* ilosc = opcje->PIT36PIT37_ppKosztySPIloscSP;
+  AsyWritePair(FIloscSPJeden, ilosc->ZJednegoSP, FIloscSPWiele, ilosc->ZWieluSP);
+  TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = opcje->PIT36PIT37_ppKosztySPInfoDojazd;
+  AsyWritePair(FInfoDojazdZDojazdem, dojazd->ZDojazdem, FInfoDojazdBezDojazdu, dojazd->BezDojazdu);
+  TPIT36PIT37_ppKosztySPDodatekZaRozlake* rozlaka = opcje->PIT36PIT37_ppKosztySPDodatekZaRozlake;
+  AsyWritePair(FDodatekZaRozlakeByl, rozlaka->BylWyplDodatekZaRozlake, FDodatekZaRozlakeNieByl,
+               rozlaka->NieBylWyplDodatekZaRozlake);
+  AsyWrite(FKosztyBilety, koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety);
+  AsyWrite(FKosztyFaktyczne,
+           koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj);
+  AsyWrite(FKoszty50Proc, pRow->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj);
+  AsyWrite(FDochod, pRow->PIT36PIT37_DochodSP);
+  AsyWrite(FStrata, pRow->PIT36PIT37_StrataSP);
+  AsyWrite(FZaliczka, pRow->PIT36PIT37_ZalSP);
+}
+
+void TStosunekPracyZagranica::CreateChildren() {
+  TStosunekPracy::CreateChildren();
+  FKraj = NewAsyText(this);
+  FProporcja = NewAsyBoolean(this);
+  FProgresja = NewAsyBoolean(this);
+  FPodatek = NewAsyCurrency(this);
+  FIloscSPJeden->SetValue(true);
+  FInfoDojazdBezDojazdu->SetValue(true);
+  FDodatekZaRozlakeNieByl->SetValue(true);
+}
+
+void TStosunekPracyZagranica::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
+  if (ChangeNotificationProcessing()) return;
+  SetChangeNotificationProcessing(true);
+  try {
+    Method().Exclude(Node);
+  } catch (...) {
+    SetChangeNotificationProcessing(false);
+    throw;
+  }
+  SetChangeNotificationProcessing(false);
+  TStosunekPracy::NotifyChange(Sender, Node, Accept);
+}
+
+void TStosunekPracyZagranica::Update() {
+  TStosunekPracy::Update();
+  AsyReadBack({FKraj, FProporcja, FProgresja, FPodatek});
+}
+
+void TStosunekPracyZagranica::CheckErrors() {
+  TStosunekPracy::CheckErrors();
+  Method().Check(*this);
+}
+
+TStosunekPracy* TStosunekPracyCol::AddPolska(TKogoDane pKogo) {
+  return static_cast<TStosunekPracy*>(AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
+    return NewNode<TStosunekPracyObject>(parent, pKogo);
+  }));
+}
+
+TStosunekPracyZagranica* TStosunekPracyCol::AddZagranica(TKogoDane pKogo) {
+  return static_cast<TStosunekPracyZagranica*>(
+      AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
+        return NewNode<TStosunekPracyZagranicaObject>(parent, pKogo);
+      }));
+}
+
+TEnumRodzajRozliczenia TStosunekPracyCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) {
+  return AsyJointForSpouse(pValue, AsyHasAnyItem(*this, kdMal));
+}
+
+vaxo::TPITSkalaRodzajPowiazan TStosunekPracyCol::RequiredSkalaType(
+    TKogoDane pKD, vaxo::TPITSkalaRodzajPowiazan pValue) {
+  const TKogoDane kogo = AsySettlement(*this) == rroMalzonkowRazem ? kdUndef : pKD;
+  if (AsyHasItem(*this, kogo, false)) return vaxo::rp_PIT36;
+  if (AsyHasItem(*this, kogo, true)) return vaxo::rp_PIT37;
+  return pValue;
+}
+
+void TStosunekPracyCol::Update() {
+  TAsyCollection::Update();
+  if (!AsyRebuilding(*this)) {
+    for (TSubNode* item : Items()) item->Update();
+    return;
+  }
+  AsyForEachRebuildColumn(*this, [this](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+    TDochodyStosunekPracy* row = pForm->DochodyStosunekPracy->GetDochody(pKolumna);
+    if (row != nullptr) RebuildDomestic(row, pKogo);
+  });
+}
+
+void TStosunekPracyCol::RebuildDomestic(TDochodyStosunekPracy* pRow, TKogoDane pKogo) {
+  TPIT36PIT37_KosztySP* koszty = pRow->PIT36PIT37_KosztySP;
+  TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* opcje =
+      koszty->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+  TPoleFormularza* przychod = pRow->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj;
+  TPoleFormularza* przychod50 =
+      pRow->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj;
+  TPoleFormularza* autorskie =
+      koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj;
+  TPoleFormularza* bilety = koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety;
+  TPoleFormularza* kw = koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj;
+  TPoleFormularza* koszty50 = pRow->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj;
+  if (!AsyAnyFilled({przychod, przychod50, autorskie, bilety, kw, koszty50})) return;
+  TStosunekPracy* item = AddPolska(pKogo);
+  if (item == nullptr) return;
+  TPIT36PIT37_ppKosztySPIloscSP* ilosc = opcje->PIT36PIT37_ppKosztySPIloscSP;
+  TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = opcje->PIT36PIT37_ppKosztySPInfoDojazd;
+  TPIT36PIT37_ppKosztySPDodatekZaRozlake* rozlaka = opcje->PIT36PIT37_ppKosztySPDodatekZaRozlake;
+  AsyReadFrom({{item->FPrzychod, przychod},
+               {item->FPrzychod50Proc, przychod50},
+               {item->FKoszty, kw},
+               {item->FKoszty50Proc, koszty50},
+               {item->FIloscSPJeden, ilosc->ZJednegoSP},
+               {item->FIloscSPWiele, ilosc->ZWieluSP},
+               {item->FInfoDojazdZDojazdem, dojazd->ZDojazdem},
+               {item->FInfoDojazdBezDojazdu, dojazd->BezDojazdu},
+               {item->FDodatekZaRozlakeByl, rozlaka->BylWyplDodatekZaRozlake},
+               {item->FDodatekZaRozlakeNieByl, rozlaka->NieBylWyplDodatekZaRozlake},
+               {item->FKosztyBilety, bilety},
+               {item->FKosztyFaktyczne, autorskie},
+               {item->FDochod, pRow->PIT36PIT37_DochodSP},
+               {item->FStrata, pRow->PIT36PIT37_StrataSP},
+               {item->FZaliczka, pRow->PIT36PIT37_ZalSP}});
+}
+
+void TStosunekPracyCol::UpdateForms() {
+  TAsyCollection::UpdateForms();
+  for (TKogoDane kogo : {kdPod, kdMal}) {
+    for (TSubNode* node : Items()) {
+      auto* item = dynamic_cast<TStosunekPracy*>(node);
+      if (item == nullptr || !item->Polska() || item->Kogo() != kogo) continue;
+      TPITSkala* form = AsyDomesticSkala(*this, kogo);
+      if (form == nullptr) continue;
+      if (TDochodyStosunekPracy* row = form->DochodyStosunekPracy->DochodyOsoby(kogo))
+        item->WriteDomestic(row);
+    }
+  }
+}
+
+void TStosunekPracyCol::ClearForms() {
+  TAsyCollection::ClearForms();
+  for (TPITSkala* form : AsyAllSkala(*this)) {
+    for (TKogoDane kogo : {kdPod, kdMal}) {
+      TDochodyStosunekPracy* row = form->DochodyStosunekPracy->DochodyOsoby(kogo);
+      if (row == nullptr) continue;
+      AsyEmptyNode(row->PIT36PIT37_PrzychSP, true);
+      AsyEmptyNode(row->PIT36PIT37_PrzychSP50ProcKoszty, true);
+      TPIT36PIT37_KosztySP* koszty = row->PIT36PIT37_KosztySP;
+      AsyEmptyNode(koszty, false);
+      AsyEmptyNode(koszty->PIT36PIT37_ppKosztySPAutorskie, true);
+      AsyEmptyNode(koszty->PIT36PIT37_ppKosztySPBilety, true);
+      AsyEmptyNode(koszty->PIT36PIT37_ppKosztySPKw, true);
+      AsyEmptyNode(koszty->PIT36PIT37_ppKosztySPKwPoLimicie, true);
+      AsyEmptyNode(row->PIT36PIT37_KosztySP50Proc, true);
+      AsyEmptyNode(row->PIT36PIT37_ZalSP, true);
+    }
+  }
+}
 
 TStosunekPracyCol* NewStosunekPracyCol(TSysNode* parent) {
-  return NewNode<TNodeObject<TStosunekPracyCol, TAsyCollectionFacade<vaxo::IStosunekPracyCol>>>(
-      parent);
+  return NewNode<TNodeObject<TStosunekPracyCol, TStosunekPracyColFacade>>(parent);
 }
 
 }  // namespace calc::assistant

@@ -1,12 +1,220 @@
-// The module of rental income on the scale.
+// The module of rental income taxed on the scale.
 #include "calc/assistant/modules/income/najem_skala_col.h"
 
-#include "calc/assistant/modules/asy_collection_binding.h"
+#include "calc/assistant/modules/income/income_facades.h"
+#include "calc/assistant/root/asystent.h"
+#include "calc/forms/pit_skala/income/business_activity.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pitzg/pitzg.h"
 
 namespace calc::assistant {
+namespace {
+
+template <typename Impl, typename I>
+class TNajemFacade : public TAsyNodeFacade<I> {
+ public:
+  VAXO_ASY_ITEM_KOGO
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Przychod)
+
+ protected:
+  ~TNajemFacade() = default;
+  Impl& ItemNode() noexcept { return static_cast<Impl&>(this->Node()); }
+};
+
+class TNajemSkalaPolskaFacade : public TNajemFacade<TNajemSkalaPolska, vaxo::INajemSkalaPolska> {
+ public:
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Koszty)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Zaliczka)
+
+ protected:
+  ~TNajemSkalaPolskaFacade() = default;
+};
+
+class TNajemSkalaZagranicaFacade
+    : public TNajemFacade<TNajemSkalaZagranica, vaxo::INajemSkalaZagranica> {
+ public:
+  VAXO_ASY_ITEM_ANSWER(IAsyText, Kraj)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, Proporcja)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, Progresja)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Koszty)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Podatek)
+
+ protected:
+  ~TNajemSkalaZagranicaFacade() = default;
+};
+
+class TNajemSkalaColFacade : public TAsyCollectionFacade<vaxo::INajemSkalaCol> {
+ public:
+  VAXO_ASY_COL_ADDS(TNajemSkalaCol, INajemSkalaPolska, INajemSkalaZagranica)
+
+ protected:
+  ~TNajemSkalaColFacade() = default;
+};
+
+}  // namespace
+
+void TNajemSkalaPolska::CreateChildren() {
+  TNajem::CreateChildren();
+  FKoszty = NewAsyCurrency(this);
+  FZaliczka = NewAsyCurrency(this);
+}
+
+void TNajemSkalaPolska::Update() {
+  TNajem::Update();
+  AsyReadBack({FKoszty, FZaliczka});
+}
+
+void TNajemSkalaPolska::WriteDomestic(TPIT36_Najem* pRow) {
+  AsyWrite(FPrzychod, pRow->PIT36_PrzychNajem->PIT36_ppPrzychNajem);
+  AsyWrite(FKoszty, pRow->PIT36_KosztyNajem->PIT36_ppKosztyNajem);
+  AsyWrite(FZaliczka, pRow->PIT36_ZalNajem);
+}
+
+void TNajemSkalaZagranica::CreateChildren() {
+  TNajem::CreateChildren();
+  FKraj = NewAsyText(this);
+  FProporcja = NewAsyBoolean(this);
+  FProgresja = NewAsyBoolean(this);
+  FKoszty = NewAsyCurrency(this);
+  FPodatek = NewAsyCurrency(this);
+}
+
+void TNajemSkalaZagranica::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
+  if (!ChangeNotificationProcessing()) {
+    SetChangeNotificationProcessing(true);
+    try {
+      Method().Exclude(Node);
+    } catch (...) {
+      SetChangeNotificationProcessing(false);
+      throw;
+    }
+    SetChangeNotificationProcessing(false);
+  }
+  TNajem::NotifyChange(Sender, Node, Accept);
+}
+
+void TNajemSkalaZagranica::Update() {
+  TNajem::Update();
+  AsyReadBack({FKraj, FProporcja, FProgresja, FKoszty, FPodatek});
+}
+
+void TNajemSkalaZagranica::CheckErrors() {
+  TNajem::CheckErrors();
+  Method().Check(*this);
+}
+
+TNajemSkalaPolska* TNajemSkalaCol::AddPolska(TKogoDane pKogo) {
+  return static_cast<TNajemSkalaPolska*>(AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
+    return NewNode<TNodeObject<TNajemSkalaPolska, TNajemSkalaPolskaFacade>>(parent, pKogo);
+  }));
+}
+
+TNajemSkalaZagranica* TNajemSkalaCol::AddZagranica(TKogoDane pKogo) {
+  return static_cast<TNajemSkalaZagranica*>(AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
+    return NewNode<TNodeObject<TNajemSkalaZagranica, TNajemSkalaZagranicaFacade>>(parent, pKogo);
+  }));
+}
+
+TEnumRodzajRozliczenia TNajemSkalaCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) {
+  return AsyJointForSpouse(pValue, AsyHasAnyItem(*this, kdMal));
+}
+
+vaxo::TPITSkalaRodzajPowiazan TNajemSkalaCol::RequiredSkalaType(
+    TKogoDane pKD, vaxo::TPITSkalaRodzajPowiazan pValue) {
+  // Rental on the scale is shown on PIT-36 only.
+  if (AsySettlement(*this) == rroMalzonkowRazem && AsyHasAnyItem(*this, kdUndef))
+    return vaxo::rp_PIT36;
+  if (AsyHasAnyItem(*this, pKD)) return vaxo::rp_PIT36;
+  return pValue;
+}
+
+void TNajemSkalaCol::Update() {
+  TAsyCollection::Update();
+  if (!AsyRebuilding(*this)) {
+    for (TSubNode* item : Items()) item->Update();
+    return;
+  }
+  AsyForEachRebuildColumn(*this, [this](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+    TPIT36_Najem* row = pForm->DochodyNajem->GetDochody(pKolumna);
+    if (row == nullptr) return;
+    TPoleFormularza* przychod = row->PIT36_PrzychNajem->PIT36_ppPrzychNajem;
+    TPoleFormularza* koszty = row->PIT36_KosztyNajem->PIT36_ppKosztyNajem;
+    if (przychod->BrakDanychUzytkownika() && koszty->BrakDanychUzytkownika()) return;
+    TNajemSkalaPolska* item = AddPolska(pKogo);
+    if (item == nullptr) return;
+    AsyReadFrom({{item->FPrzychod, przychod},
+                 {item->FKoszty, koszty},
+                 {item->FZaliczka, row->PIT36_ZalNajem}});
+  });
+}
+
+void TNajemSkalaCol::UpdateForms() {
+  TAsyCollection::UpdateForms();
+  TAsystent* root = Asystent();
+  THZestaw* holder = Holder();
+  if (root == nullptr || holder == nullptr) return;
+  for (TKogoDane kogo : {kdPod, kdMal}) {
+    for (TSubNode* node : Items()) {
+      auto* item = dynamic_cast<TNajemSkalaPolska*>(node);
+      if (item == nullptr || item->Kogo() != kogo) continue;
+      TPITSkala* form = nullptr;
+      if (kogo == kdMal && holder->GetRodzajRozliczenia() == rroMalzonkowOsobno) {
+        form = AsyDomesticSkala(*this, kdMal);
+      } else {
+        const bool pit36 = root->RequiredSkalaType(kdPod, vaxo::rp_PIT37) == vaxo::rp_PIT36 ||
+                           root->RequiredSkalaType(kdMal, vaxo::rp_PIT37) == vaxo::rp_PIT36;
+        THolder* found =
+            holder->FHolder(THPITSkala, kdPod, true, 0, pit36 ? vaxo::rp_PIT36 : vaxo::rp_PIT37);
+        form = found != nullptr ? dynamic_cast<TPITSkala*>(found->Form()) : nullptr;
+      }
+      if (form == nullptr) continue;
+      if (TPIT36_Najem* row = form->DochodyNajem->DochodyOsoby(kogo)) item->WriteDomestic(row);
+    }
+  }
+  for (TKogoDane kogo : {kdPod, kdMal})
+    for (TSubNode* node : Items())
+      if (auto* item = dynamic_cast<TNajemSkalaZagranica*>(node); item && item->Kogo() == kogo)
+        item->WriteForeign(AsyForeignSkala(*this, kogo, vaxo::rp_PIT36));
+}
+
+void TNajemSkalaZagranica::WriteForeign(THolder* pSkala) {
+  std::function<bool(TPITZG*)> free;
+  if (FProgresja->Value())
+    free = [](TPITZG* pAnnex) {
+      TPITZG_Najem* najem = pAnnex->PIT36->Najem;
+      return najem->PITZG_ADochodNajem->BrakDanychUzytkownika() &&
+             najem->PITZG_ppAPrzychNajem->BrakDanychUzytkownika() &&
+             najem->PITZG_ppAKosztyNajem->BrakDanychUzytkownika();
+    };
+  else if (FProporcja->Value())
+    free = [](TPITZG* pAnnex) {
+      TPITZG_Najem* najem = pAnnex->PIT36->Najem;
+      return najem->PITZG_BDochodNajem->BrakDanychUzytkownika() &&
+             najem->PITZG_ppBPrzychNajem->BrakDanychUzytkownika() &&
+             najem->PITZG_ppBKosztyNajem->BrakDanychUzytkownika() &&
+             najem->PITZG_BPodatekNajem->BrakDanychUzytkownika();
+    };
+  TPITZG* annex = AsyPlaceForeign(pSkala, Kogo(), FKraj, free);
+  if (annex == nullptr) return;
+  TPITZG_Najem* najem = annex->PIT36->Najem;
+  if (FProgresja->Value()) {
+    AsyWrite(FPrzychod, najem->PITZG_ppAPrzychNajem);
+    AsyWrite(FKoszty, najem->PITZG_ppAKosztyNajem);
+  } else if (FProporcja->Value()) {
+    AsyWrite(FPrzychod, najem->PITZG_ppBPrzychNajem);
+    AsyWrite(FKoszty, najem->PITZG_ppBKosztyNajem);
+    AsyWrite(FPodatek, najem->PITZG_BPodatekNajem);
+  }
+}
+
+void TNajemSkalaCol::ClearForms() {
+  TAsyCollection::ClearForms();
+  for (TPITSkala* form : AsyAllSkala(*this)) AsyEmptyNode(form->DochodyNajem, true);
+  for (TPITZG* annex : AsyAllPITZG(*this)) AsyEmptyNode(annex->PIT36->Najem, true);
+}
 
 TNajemSkalaCol* NewNajemSkalaCol(TSysNode* parent) {
-  return NewNode<TNodeObject<TNajemSkalaCol, TAsyCollectionFacade<vaxo::INajemSkalaCol>>>(parent);
+  return NewNode<TNodeObject<TNajemSkalaCol, TNajemSkalaColFacade>>(parent);
 }
 
 }  // namespace calc::assistant

@@ -1,0 +1,473 @@
+// The income modules as a host reaches them: answers in through the
+// library file's interfaces, the return read back through its map.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/assistant/exports/assistant_exports.h"
+#include "calc/transfer/exports/data_transfer_exports.h"
+#include "calc/transfer/library_errors_client.h"
+#include "shared/assistant_interfaces.h"
+#include "shared/module_loader.h"
+#include "support/test_paths.h"
+
+namespace {
+
+constexpr vaxo::Currency kIncZl = 10000;
+
+class IncomeModules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(lib.Loaded()) << lib.LastError();
+    ASSERT_TRUE(lib.Bind("CreateAsystent", create_asystent));
+    ASSERT_TRUE(lib.Bind("CreateDataTransferSet", create_set));
+  }
+
+  // A new assistant over a new return of that settlement kind.
+  void Start(vaxo::TDataTransfer_RodzajRozliczenia kind) {
+    vaxo::IDataTransferSet* raw_set = nullptr;
+    calc::RaiseIfFailed(lib, create_set(&raw_set, kind));
+    set = vaxo::IPtr<vaxo::IDataTransferSet>::Adopt(raw_set);
+    vaxo::IAsystent* raw = nullptr;
+    calc::RaiseIfFailed(lib, create_asystent(&raw));
+    asystent = vaxo::IPtr<vaxo::IAsystent>::Adopt(raw);
+    ASSERT_EQ(asystent->SetZestaw(set.get()), vaxo::S_OK);
+    ASSERT_EQ(asystent->Update(), vaxo::S_OK);
+  }
+
+  static void Kwota(const vaxo::IPtr<vaxo::IAsyCurrency>& answer, vaxo::Currency value) {
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->SetAsVariant(vaxo::TAsyAmount{value}), vaxo::S_OK);
+  }
+  static void Tak(const vaxo::IPtr<vaxo::IAsyBoolean>& answer) {
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->SetValue(true), vaxo::S_OK);
+  }
+  static vaxo::Currency Odczyt(const vaxo::IPtr<vaxo::IAsyCurrency>& answer) {
+    const vaxo::TAsyVariant v = answer->GetAsVariant();
+    const auto* amount = std::get_if<vaxo::TAsyAmount>(&v);
+    return amount != nullptr ? amount->Units : -1;
+  }
+
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> Skala(vaxo::TKogoDanePIT kogo) {
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala;
+    EXPECT_EQ(set->GetPITSkala(kogo, false, vaxo::rp_Default, &skala), vaxo::S_OK);
+    return skala;
+  }
+  // The amount of a position of the form; -1 when it has none.
+  static vaxo::Currency Pozycja(vaxo::IDataTransferForm* form, std::string_view symbol) {
+    if (form == nullptr) return -2;
+    vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    EXPECT_TRUE(item) << symbol;
+    vaxo::Currency value = -1;
+    if (item) {
+      bool empty = false;
+      if (item->GetIsEmpty(&empty) == vaxo::S_OK && empty) return -1;
+      EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << symbol;
+    }
+    return value;
+  }
+  // The amount of a sub-position (0 for the first) of a position.
+  static vaxo::Currency Podpozycja(vaxo::IDataTransferForm* form, std::string_view symbol,
+                                   std::int32_t index) {
+    vaxo::IPtr<vaxo::IDataTransferItem> parent = form->FindItem(symbol);
+    EXPECT_TRUE(parent) << symbol;
+    if (!parent) return -2;
+    vaxo::IPtr<vaxo::IDataTransferItem> item = parent->GetSubField(index);
+    EXPECT_TRUE(item) << symbol << " " << index;
+    vaxo::Currency value = -1;
+    if (item) {
+      bool empty = false;
+      if (item->GetIsEmpty(&empty) == vaxo::S_OK && empty) return -1;
+      EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << symbol;
+    }
+    return value;
+  }
+  static std::string Tekst(vaxo::IDataTransferForm* form, std::string_view symbol) {
+    vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    EXPECT_TRUE(item) << symbol;
+    std::string text;
+    if (item) {
+      EXPECT_EQ(item->GetAsString(&text), vaxo::S_OK) << symbol;
+    }
+    return text;
+  }
+  static std::string Komunikaty(vaxo::IAsyNode* node) {
+    std::string texts;
+    vaxo::IPtr<vaxo::IUserMessagesCol> list = node->GetUserMessages();
+    for (std::int32_t i = 0; list && i < list->GetItemCount(); ++i)
+      texts += list->GetItem(i)->GetText() + "\n";
+    return texts;
+  }
+
+  vaxo::Module lib{vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so"};
+  CreateAsystentFunc create_asystent = nullptr;
+  CreateDataTransferSetFunc create_set = nullptr;
+  vaxo::IPtr<vaxo::IDataTransferSet> set;
+  vaxo::IPtr<vaxo::IAsystent> asystent;
+};
+
+// Art. 22 ust. 2 of the act, 2018: the employee's costs are capped at
+// 1 335,00 zł for one employment, 1 668,72 zł with commuting from outside
+// the town, 2 002,05 zł for several employments and 2 502,56 zł for several
+// with commuting. The spouses settle jointly: the taxpayer's column and the
+// spouse's column of one PIT-37.
+TEST_F(IncomeModules, EmploymentCostsAreCappedByTheNumberOfEmploymentsAndCommuting) {
+  Start(vaxo::rrMalzonkowRazem);
+  vaxo::IPtr<vaxo::IStosunekPracyCol> col = asystent->GetStosunekPracy();
+  ASSERT_TRUE(col);
+
+  vaxo::IPtr<vaxo::IStosunekPracy> pod;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &pod), vaxo::S_OK);
+  ASSERT_TRUE(pod);
+  Kwota(pod->GetPrzychod(), 60000 * kIncZl);
+  Kwota(pod->GetKoszty(), 2000 * kIncZl);
+  Tak(pod->GetIloscSPJeden());
+  Tak(pod->GetInfoDojazdZDojazdem());
+  Kwota(pod->GetZaliczka(), 5000 * kIncZl);
+
+  vaxo::IPtr<vaxo::IStosunekPracy> mal;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_malzonka, &mal), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_TRUE(mal);
+  Kwota(mal->GetPrzychod(), 40000 * kIncZl);
+  Kwota(mal->GetKoszty(), 3000 * kIncZl);
+  Tak(mal->GetIloscSPWiele());
+  Tak(mal->GetInfoDojazdZDojazdem());
+
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  // Taxpayer: 60 000,00 − 1 668,72 = 58 331,28.
+  EXPECT_EQ(Pozycja(skala.get(), "35"), 60000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "36"), 16687200);
+  EXPECT_EQ(Pozycja(skala.get(), "37"), 583312800);
+  EXPECT_EQ(Pozycja(skala.get(), "39"), 5000 * kIncZl);
+  // Spouse: 40 000,00 − 2 502,56 = 37 497,44.
+  EXPECT_EQ(Pozycja(skala.get(), "66"), 40000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "67"), 25025600);
+  EXPECT_EQ(Pozycja(skala.get(), "68"), 374974400);
+  // The income the form works out comes back into the answers.
+  EXPECT_EQ(Odczyt(pod->GetDochod()), 583312800);
+  EXPECT_EQ(Odczyt(mal->GetDochod()), 374974400);
+
+  // Without commuting, one employment: 60 000,00 − 1 335,00 = 58 665,00;
+  // choosing "without" clears "with".
+  Tak(pod->GetInfoDojazdBezDojazdu());
+  EXPECT_FALSE(pod->GetInfoDojazdZDojazdem()->GetValue());
+  EXPECT_EQ(Pozycja(skala.get(), "36"), 1335 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "37"), 58665 * kIncZl);
+  // Several without commuting: 40 000,00 − 2 002,05 = 37 997,95.
+  Tak(mal->GetInfoDojazdBezDojazdu());
+  EXPECT_EQ(Pozycja(skala.get(), "67"), 20020500);
+  EXPECT_EQ(Pozycja(skala.get(), "68"), 379979500);
+}
+
+// Removing an employment empties what it wrote, its advance included.
+TEST_F(IncomeModules, RemovingAnEmploymentEmptiesItsRow) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IStosunekPracyCol> col = asystent->GetStosunekPracy();
+  vaxo::IPtr<vaxo::IStosunekPracy> item;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &item), vaxo::S_OK);
+  Kwota(item->GetPrzychod(), 30000 * kIncZl);
+  Kwota(item->GetZaliczka(), 2100 * kIncZl);
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  EXPECT_EQ(Pozycja(skala.get(), "39"), 2100 * kIncZl);
+  EXPECT_TRUE(col->HasData(vaxo::kogo_podatnika));
+
+  ASSERT_EQ(col->DeleteAt(0), vaxo::S_OK);
+  EXPECT_EQ(col->GetItemCount(), 0);
+  EXPECT_FALSE(col->HasData(vaxo::kogo_podatnika));
+  EXPECT_EQ(Pozycja(skala.get(), "35"), -1);
+  EXPECT_EQ(Pozycja(skala.get(), "39"), -1);
+}
+
+// A foreign employment: the methods exclude each other, and the two
+// messages of a foreign item.
+TEST_F(IncomeModules, ForeignEmploymentMessages) {
+  Start(vaxo::rrPodatnika);
+  ASSERT_EQ(set->SetCheckAllErrors(true), vaxo::S_OK);
+  vaxo::IPtr<vaxo::IStosunekPracyCol> col = asystent->GetStosunekPracy();
+  vaxo::IPtr<vaxo::IStosunekPracyZagranica> item;
+  ASSERT_EQ(col->AddZagranica(vaxo::kogo_podatnika, &item), vaxo::S_OK);
+  ASSERT_TRUE(item);
+  EXPECT_FALSE(item->GetPolska());
+  EXPECT_TRUE(item->GetIloscSPJeden()->GetValue());
+  EXPECT_TRUE(item->GetInfoDojazdBezDojazdu()->GetValue());
+  EXPECT_TRUE(item->GetDodatekZaRozlakeNieByl()->GetValue());
+
+  ASSERT_EQ(item->GetKraj()->SetAsVariant(std::string(" Polska ")), vaxo::S_OK);
+  EXPECT_EQ(Komunikaty(item->GetProporcja().get()),
+            "Nie wybrano metody unikania podwójnego opodatkowania.\n");
+  EXPECT_EQ(Komunikaty(item->GetKraj().get()),
+            "Wybrano moduł dla przychodów zagranicznych i jednocześnie wpisano kraj \"Polska\" - "
+            "popraw wprowadzone dane.\n");
+
+  Tak(item->GetProporcja());
+  Tak(item->GetProgresja());
+  EXPECT_FALSE(item->GetProporcja()->GetValue());
+  ASSERT_EQ(item->GetKraj()->SetAsVariant(std::string("Niemcy")), vaxo::S_OK);
+  EXPECT_EQ(Komunikaty(item->GetProporcja().get()), "");
+  EXPECT_EQ(Komunikaty(item->GetKraj().get()), "");
+}
+
+// A pension as a PIT-40A shows it: revenue and advance, nothing to deduct.
+// Revenue 30 000,00, income the same; advance 2 700,00.
+TEST_F(IncomeModules, DomesticPensionFillsThePensionRow) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IEmeryturaCol> col = asystent->GetEmerytura();
+  vaxo::IPtr<vaxo::IEmeryturaPolska> item;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &item), vaxo::S_OK);
+  ASSERT_TRUE(item);
+  EXPECT_TRUE(item->GetPolska());
+  Kwota(item->GetPrzychod(), 30000 * kIncZl);
+  Kwota(item->GetZaliczka(), 2700 * kIncZl);
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  EXPECT_EQ(Pozycja(skala.get(), "42"), 30000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "43"), 30000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "44"), 2700 * kIncZl);
+  EXPECT_TRUE(col->HasData(vaxo::kogo_podatnika));
+  EXPECT_FALSE(col->HasData(vaxo::kogo_malzonka));
+}
+
+// A contract of mandate (art. 13 pkt 8) of 10 000,00 with 20 % costs,
+// 2 000,00 (art. 22 ust. 9 pkt 4), and a seat on a board (art. 13 pkt 7) of
+// 10 000,00 with costs 1 500,00, capped for one legal relationship at
+// 1 335,00 (art. 22 ust. 9 pkt 5 with ust. 2 pkt 1). Revenue 20 000,00,
+// costs 2 000,00 + 1 335,00 = 3 335,00, income 16 665,00.
+TEST_F(IncomeModules, PersonalActivityCostsByPointOfArticle13) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IDzialalnoscOsobistaCol> col = asystent->GetDzialalnoscOsobista();
+  vaxo::IPtr<vaxo::IDzialalnoscOsobistaPolska> item;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &item), vaxo::S_OK);
+  ASSERT_TRUE(item);
+  // A new item starts with one relationship for points 5, 7 and 9.
+  EXPECT_TRUE(item->GetKosztyArt5IloscStosunkowJeden()->GetValue());
+  EXPECT_TRUE(item->GetKosztyArt7IloscStosunkowJeden()->GetValue());
+  EXPECT_TRUE(item->GetKosztyArt9IloscStosunkowJeden()->GetValue());
+  Kwota(item->GetPrzychod(), 20000 * kIncZl);
+  Kwota(item->GetKosztyArt2(), 2000 * kIncZl);
+  Kwota(item->GetKosztyArt7(), 1500 * kIncZl);
+  Kwota(item->GetZaliczka(), 1200 * kIncZl);
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  EXPECT_EQ(Pozycja(skala.get(), "45"), 20000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "46"), 3335 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "47"), 16665 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "49"), 1200 * kIncZl);
+  EXPECT_EQ(Odczyt(item->GetDochod()), 16665 * kIncZl);
+
+  // Several relationships for point 7 clear only point 7's "one": the cap is
+  // then 2 002,05 (ust. 2 pkt 2), above the costs: 2 000,00 + 1 500,00 =
+  // 3 500,00, income 16 500,00.
+  Tak(item->GetKosztyArt7IloscStosunkowWiele());
+  EXPECT_FALSE(item->GetKosztyArt7IloscStosunkowJeden()->GetValue());
+  EXPECT_TRUE(item->GetKosztyArt5IloscStosunkowJeden()->GetValue());
+  EXPECT_TRUE(item->GetKosztyArt9IloscStosunkowJeden()->GetValue());
+  EXPECT_EQ(Pozycja(skala.get(), "46"), 3500 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "47"), 16500 * kIncZl);
+}
+
+// Author's rights with the 50 % costs (art. 22 ust. 9 pkt 3) up to their
+// 2018 limit (art. 22 ust. 9a): half of 85 528,00, 42 764,00. Revenue with
+// 50 % costs 100 000,00, its costs 42 764,00; other rights revenue
+// 10 000,00 with 20 % costs, 2 000,00 (art. 22 ust. 9 pkt 2). Income
+// 100 000,00 + 10 000,00 − 42 764,00 − 2 000,00 = 65 236,00. A second
+// domestic add gives the same item.
+TEST_F(IncomeModules, AuthorsRightsWithFiftyPercentCosts) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IPrawaAutorskieCol> col = asystent->GetPrawaAutorskie();
+  vaxo::IPtr<vaxo::IPrawaAutorskiePolska> item;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &item), vaxo::S_OK);
+  ASSERT_TRUE(item);
+  Kwota(item->GetPrzychod(), 10000 * kIncZl);
+  Kwota(item->GetPrzychod50Proc(), 100000 * kIncZl);
+  Kwota(item->GetKoszty(), 2000 * kIncZl);
+  Kwota(item->GetKoszty50Proc(), 42764 * kIncZl);
+  Kwota(item->GetZaliczka(), 10300 * kIncZl);
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  EXPECT_EQ(Pozycja(skala.get(), "50"), 10000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "51"), 2000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "52"), 65236 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "54"), 10300 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "55"), 100000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "56"), 42764 * kIncZl);
+
+  vaxo::IPtr<vaxo::IPrawaAutorskiePolska> again;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &again), vaxo::S_OK);
+  EXPECT_EQ(again, item);
+  EXPECT_EQ(col->GetItemCount(), 1);
+}
+
+// A foreign rights item: the relief amounts are the form's while it works
+// them out, and the methods exclude each other.
+TEST_F(IncomeModules, ForeignAuthorsRightsReliefAmounts) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IPrawaAutorskieCol> col = asystent->GetPrawaAutorskie();
+  vaxo::IPtr<vaxo::IPrawaAutorskieZagranica> item;
+  ASSERT_EQ(col->AddZagranica(vaxo::kogo_podatnika, &item), vaxo::S_OK);
+  ASSERT_TRUE(item);
+  EXPECT_TRUE(item->GetUlgaAbolObliczanie()->GetValue());
+  ASSERT_EQ(item->GetUlgaAbolObliczanie()->SetValue(false), vaxo::S_OK);
+  Kwota(item->GetUlgaAbolPrzychod(), 5000 * kIncZl);
+  EXPECT_EQ(Odczyt(item->GetUlgaAbolPrzychod()), 5000 * kIncZl);
+  ASSERT_EQ(item->GetUlgaAbolObliczanie()->SetValue(true), vaxo::S_OK);
+  EXPECT_TRUE(item->GetUlgaAbolPrzychod()->GetEmpty());
+  Tak(item->GetProgresja());
+  Tak(item->GetProporcja());
+  EXPECT_FALSE(item->GetProgresja()->GetValue());
+}
+
+// Rental on the scale goes to PIT-36: revenue 36 000,00, costs 4 000,00,
+// income 32 000,00, advances 5 760,00.
+TEST_F(IncomeModules, RentalOnTheScaleFillsTheRentalRowOfPit36) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::INajemSkalaCol> col = asystent->GetNajemSkala();
+  vaxo::IPtr<vaxo::INajemSkalaPolska> item;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &item), vaxo::S_OK);
+  ASSERT_TRUE(item);
+  Kwota(item->GetPrzychod(), 36000 * kIncZl);
+  Kwota(item->GetKoszty(), 4000 * kIncZl);
+  Kwota(item->GetZaliczka(), 5760 * kIncZl);
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  EXPECT_EQ(Pozycja(skala.get(), "69"), 36000 * kIncZl);
+  EXPECT_EQ(Podpozycja(skala.get(), "69", 0), 36000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "70"), 4000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "71"), 32000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "73"), 5760 * kIncZl);
+}
+
+// Foreign rental on the scale with the proportional deduction goes to a
+// PIT/ZG of its country, which the PIT-36 adds in: domestic revenue
+// 36 000,00 and foreign 12 000,00, together 48 000,00; costs 4 000,00 and
+// 2 000,00, together 6 000,00. A second item of the same country and
+// method gets an annex of its own.
+TEST_F(IncomeModules, ForeignRentalGoesToAPitZgOfItsCountry) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::INajemSkalaCol> col = asystent->GetNajemSkala();
+  vaxo::IPtr<vaxo::INajemSkalaPolska> polska;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &polska), vaxo::S_OK);
+  Kwota(polska->GetPrzychod(), 36000 * kIncZl);
+  Kwota(polska->GetKoszty(), 4000 * kIncZl);
+  vaxo::IPtr<vaxo::INajemSkalaZagranica> item;
+  ASSERT_EQ(col->AddZagranica(vaxo::kogo_podatnika, &item), vaxo::S_OK);
+  ASSERT_TRUE(item);
+  ASSERT_EQ(item->GetKraj()->SetAsVariant(std::string("Niemcy")), vaxo::S_OK);
+  Tak(item->GetProporcja());
+  Kwota(item->GetPrzychod(), 12000 * kIncZl);
+  Kwota(item->GetKoszty(), 2000 * kIncZl);
+
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  ASSERT_EQ(skala->ChildFormCount(), 1);
+  vaxo::IPtr<vaxo::IDataTransferForm> zg;
+  ASSERT_EQ(skala->GetChildForm(0, &zg), vaxo::S_OK);
+  EXPECT_EQ(Tekst(zg.get(), "6"), "Niemcy");
+  zg.reset();
+  EXPECT_EQ(Pozycja(skala.get(), "69"), 48000 * kIncZl);
+  EXPECT_EQ(Podpozycja(skala.get(), "69", 1), 12000 * kIncZl);
+  EXPECT_EQ(Pozycja(skala.get(), "70"), 6000 * kIncZl);
+
+  vaxo::IPtr<vaxo::INajemSkalaZagranica> druga;
+  ASSERT_EQ(col->AddZagranica(vaxo::kogo_podatnika, &druga), vaxo::S_OK);
+  ASSERT_EQ(druga->GetKraj()->SetAsVariant(std::string("Niemcy")), vaxo::S_OK);
+  Tak(druga->GetProporcja());
+  Kwota(druga->GetPrzychod(), 1000 * kIncZl);
+  EXPECT_EQ(skala->ChildFormCount(), 2);
+  // 12 000,00 + 1 000,00 = 13 000,00.
+  EXPECT_EQ(Podpozycja(skala.get(), "69", 1), 13000 * kIncZl);
+}
+
+// Rental as a registered lump sum goes to a PIT-28/A of the kind of
+// activity: 24 000,00 at 8,5 % (tax 2 040,00, worked out by the return),
+// domestic and foreign sides of one annex; a second domestic item of the
+// same kind gets an annex of its own.
+TEST_F(IncomeModules, RentalAsALumpSumFillsPit28AnnexesByKindAndSide) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::INajemRyczaltCol> col = asystent->GetNajemRyczalt();
+  vaxo::IPtr<vaxo::INajemRyczalt> polska;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &polska), vaxo::S_OK);
+  ASSERT_TRUE(polska);
+  EXPECT_TRUE(polska->GetPolska());
+  ASSERT_EQ(polska->GetRodzajDzialalnosci()->SetAsVariant(std::string("Najem mieszkania")),
+            vaxo::S_OK);
+  Kwota(polska->GetPrzychod(), 24000 * kIncZl);
+  vaxo::IPtr<vaxo::INajemRyczalt> zagranica;
+  ASSERT_EQ(col->AddZagranica(vaxo::kogo_podatnika, &zagranica), vaxo::S_OK);
+  ASSERT_TRUE(zagranica);
+  EXPECT_FALSE(zagranica->GetPolska());
+  ASSERT_EQ(zagranica->GetRodzajDzialalnosci()->SetAsVariant(std::string("Najem mieszkania")),
+            vaxo::S_OK);
+  Kwota(zagranica->GetPrzychod_125(), 150000 * kIncZl);
+
+  vaxo::IPtr<vaxo::IDataTransferPIT28> pit28;
+  ASSERT_EQ(set->GetPIT28(vaxo::kogo_podatnika, false, &pit28), vaxo::S_OK);
+  ASSERT_TRUE(pit28);
+  ASSERT_EQ(pit28->ChildFormCount(), 1);
+  vaxo::IPtr<vaxo::IDataTransferForm> annex;
+  ASSERT_EQ(pit28->GetChildForm(0, &annex), vaxo::S_OK);
+  EXPECT_EQ(Tekst(annex.get(), "6"), "Najem mieszkania");
+  EXPECT_EQ(Podpozycja(annex.get(), "14", 0), 24000 * kIncZl);
+  EXPECT_EQ(Podpozycja(annex.get(), "14", 1), -1);
+  EXPECT_EQ(Podpozycja(annex.get(), "15", 1), 150000 * kIncZl);
+  annex.reset();
+
+  vaxo::IPtr<vaxo::INajemRyczalt> druga;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &druga), vaxo::S_OK);
+  ASSERT_EQ(druga->GetRodzajDzialalnosci()->SetAsVariant(std::string("Najem mieszkania")),
+            vaxo::S_OK);
+  Kwota(druga->GetPrzychod(), 12000 * kIncZl);
+  EXPECT_EQ(pit28->ChildFormCount(), 2);
+}
+
+// The messages of a lump-sum rental item: no revenue for a kind of activity
+// (under the full check only), and the spouse's item when the spouse is
+// marked deceased.
+TEST_F(IncomeModules, LumpSumRentalMessages) {
+  Start(vaxo::rrMalzonkowRazem);
+  vaxo::IPtr<vaxo::INajemRyczaltCol> col = asystent->GetNajemRyczalt();
+  vaxo::IPtr<vaxo::INajemRyczalt> item;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &item), vaxo::S_OK);
+  ASSERT_EQ(item->GetRodzajDzialalnosci()->SetAsVariant(std::string("Dzierżawa gruntu")),
+            vaxo::S_OK);
+  EXPECT_EQ(Komunikaty(item->GetPrzychod().get()), "");
+  ASSERT_EQ(set->SetCheckAllErrors(true), vaxo::S_OK);
+  ASSERT_EQ(item->GetRodzajDzialalnosci()->SetAsVariant(std::string("Dzierżawa łąki")), vaxo::S_OK);
+  EXPECT_EQ(Komunikaty(item->GetPrzychod().get()),
+            "Nie podano kwoty przychodu. Jeśli przychodu nie było, wpisz 0,00 w odpowiednim "
+            "polu.\n");
+  Kwota(item->GetPrzychod(), 0);
+  EXPECT_EQ(Komunikaty(item->GetPrzychod().get()), "");
+
+  vaxo::IPtr<vaxo::IPodatnik> malzonek = set->GetPodatnik(vaxo::kogo_malzonka);
+  ASSERT_TRUE(malzonek);
+  ASSERT_EQ(malzonek->GetMalzonekZmarl()->SetAsBool(true), vaxo::S_OK);
+  vaxo::IPtr<vaxo::INajemRyczalt> mal;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_malzonka, &mal), vaxo::S_OK);
+  ASSERT_TRUE(mal);
+  Kwota(mal->GetPrzychod(), 1000 * kIncZl);
+  EXPECT_EQ(Komunikaty(mal.get()),
+            "Określono, że małżonek zmarł w trakcie 2018 r. lub po upływie 2018 r. przed "
+            "złożeniem zeznania podatkowego i utworzono moduł \"##NazwaFormatkiAsystent##\" - za "
+            "osobę zmarłą nie składa się do urzędu skarbowego jej odrębnych zeznań. Usuń dane "
+            "trafiające na odrębne zeznania.\n");
+  EXPECT_EQ(Komunikaty(item.get()), "");
+}
+
+// The settlement kind a spouse's item needs: the host is asked for the
+// spouses' settlement and, refusing, keeps the return as it was.
+TEST_F(IncomeModules, ASpousesItemAsksForTheSpousesSettlement) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IStosunekPracyCol> col = asystent->GetStosunekPracy();
+  vaxo::IPtr<vaxo::IStosunekPracy> mal;
+  // Without the host's dialogs the proposal is taken as it stands.
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_malzonka, &mal), vaxo::S_OK);
+  ASSERT_TRUE(mal);
+  vaxo::TDataTransfer_RodzajRozliczenia kind{};
+  ASSERT_EQ(asystent->GetZestaw()->GetRodzajRozliczenia(&kind), vaxo::S_OK);
+  EXPECT_EQ(kind, vaxo::rrMalzonkowRazem);
+}
+
+}  // namespace
