@@ -531,13 +531,18 @@ void TImportMosaik::CzytajZaliczki(const TMosaikExport& File, int p) {
       }
     }
     if (File.Section(QStringLiteral("ODSETKI")) != nullptr) {
-      const std::uint16_t first = MosaikNr(
-          pit36 ? QStringLiteral("PIT36.PIT36PIT37.") + m + QStringLiteral(".PIT36_Odsetki01.Kwota")
-                : QStringLiteral("PIT36L.PIT36L_Odsetki01.Kwota"));
+      // This year's library names the interest of each month of the PIT-36
+      // after its article; each month is looked up rather than counted on
+      // from January's number.
       for (int month = 1; month <= 12; ++month) {
+        const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
+        const QString path =
+            pit36 ? QStringLiteral("PIT36.PIT36PIT37.") + m +
+                        QStringLiteral(".PIT36_OdsetkiArt22eUst1Pkt4IUst2M") + mm +
+                        QStringLiteral(".Kwota")
+                  : QStringLiteral("PIT36L.PIT36L_Odsetki") + mm + QStringLiteral(".Kwota");
         doc->NZ = true;
-        doc->SetKwota(static_cast<std::uint16_t>(first + month - 1),
-                      File.MonthAmount(QStringLiteral("ODSETKI"), month));
+        doc->SetKwota(MosaikNr(path), File.MonthAmount(QStringLiteral("ODSETKI"), month));
         doc->NZ = defaultNZ;
       }
     }
@@ -781,7 +786,8 @@ void TImportMosaik::UzupelnijPIT36(int p, TDoc* Doc, bool SpouseSide) {
       "PIT36.PIT36PIT37.Podatnik.PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a.Kwota");
   if (Doc != nullptr && o.StratyZLatUbieglych > kMosaikProg) {
     set(o.StratyZLatUbieglych,
-        "PIT36.PIT36PIT37.Podatnik.PIT36_StratyZLatUbieglych.PIT36_ppStratyZLatUbieglychDG.Kwota");
+        "PIT36.PIT36PIT37.Podatnik.PIT36_StratyZLatUbieglych.PIT36_StratyZLatUbieglychDG."
+        "PIT36_ppStratyZLatUbieglychDG.Kwota");
     Doc->SetTekst(MosaikNr(MosaikStrona(
                       QStringLiteral("PIT36.PIT36PIT37.Podatnik.PIT36_ppStratyZLatUbieglychOpis.Tekst"),
                       SpouseSide)),
