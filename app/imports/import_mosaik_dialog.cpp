@@ -54,9 +54,9 @@ TForm_ImportMOSAIK::TForm_ImportMOSAIK(QWidget* owner) : TForm_Import2017(owner)
   setObjectName(QStringLiteral("Form_ImportMOSAIK"));
   setWindowTitle(QStringLiteral("PIT-36/36L na podstawie Fiscora lub Mosaik"));
   // The options of last year's import mean nothing here.
-  for (QWidget* w : std::initializer_list<QWidget*>{c_DaneZony, l_DaneZony, c_ZamienDane,
-                                                    l_ZamienDane, c_ZDanychMal, l_ZDanychMal,
-                                                    c_NewFormul, b_pokaz})
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{c_DaneZony, l_DaneZony, c_ZamienDane, l_ZamienDane,
+                                       c_ZDanychMal, l_ZDanychMal, c_NewFormul, b_pokaz})
     w->hide();
   Label1 = findChild<QLabel*>(QStringLiteral("Label1"));
 
@@ -146,12 +146,12 @@ bool TForm_ImportMOSAIK::ChooseExport(int p) {
   }
   QLineEdit* edit = p == 1 ? e_FileName_mal : e_FileName;
   QString text;
-  const int index = SelectFromListAt(
-      edit,
-      QStringLiteral(u"Wybór danych dla ") +
-          (p == 1 ? QStringLiteral(u"małżonka") : QStringLiteral("podatnika")) +
-          QStringLiteral(" z programu Fiscora/Mosaik"),
-      lines, current, text);
+  const int index =
+      SelectFromListAt(edit,
+                       QStringLiteral(u"Wybór danych dla ") +
+                           (p == 1 ? QStringLiteral(u"małżonka") : QStringLiteral("podatnika")) +
+                           QStringLiteral(" z programu Fiscora/Mosaik"),
+                       lines, current, text);
   if (index < 0 || index >= FDataList.size()) return false;
   FMosaik.FileName[p == 1 ? 1 : 0] = FDataList[index].left(FDataList[index].indexOf(u'='));
   edit->setText(lines[index]);
@@ -176,8 +176,8 @@ void TForm_ImportMOSAIK::b_ImpMosaikClick() {
 }
 
 bool TForm_ImportMOSAIK::CzytajDane2017() {
-  FMosaik.Zeznania = c_CzyWspolne->isChecked()  ? TMosaikZeznania::kWspolne
-                     : c_CzyOsobne->isChecked() ? TMosaikZeznania::kOsobne
+  FMosaik.Zeznania = c_CzyWspolne->isChecked()   ? TMosaikZeznania::kWspolne
+                     : c_CzyOsobne->isChecked()  ? TMosaikZeznania::kOsobne
                      : c_CzySamotne->isChecked() ? TMosaikZeznania::kSamotne
                                                  : TMosaikZeznania::kPodatnika;
   if (!FMosaik.CzytajDane()) {

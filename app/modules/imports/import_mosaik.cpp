@@ -57,9 +57,7 @@ QString MosaikKwota2(Currency v) {
 }
 
 // Whole złoty, rounded half away from zero.
-QString MosaikKwota0(Currency v) {
-  return QString::number((v >= 0 ? v + 5000 : v - 5000) / 10000);
-}
+QString MosaikKwota0(Currency v) { return QString::number((v >= 0 ? v + 5000 : v - 5000) / 10000); }
 
 const TMosaikEntry* MosaikPole(const TMosaikForm& form, int nr) {
   const QString name = QString::number(nr);
@@ -103,9 +101,9 @@ struct TMosaikLink {
   const char* key;
 };
 constexpr TMosaikLink kMosaikLinks[] = {
-    {1, "NIP_PESEL"}, {5, "urzadskarb"}, {6, "nazwisko"}, {7, "imie1"},   {8, "data_ur"},
-    {9, "kraj"},      {10, "woj"},       {11, "powiat"},  {12, "gmina"},  {13, "ulica"},
-    {14, "nr_domu"},  {15, "nr_lok"},    {16, "miejsc"},  {17, "kod_p"},  {18, "poczta"},
+    {1, "NIP_PESEL"}, {5, "urzadskarb"}, {6, "nazwisko"}, {7, "imie1"},  {8, "data_ur"},
+    {9, "kraj"},      {10, "woj"},       {11, "powiat"},  {12, "gmina"}, {13, "ulica"},
+    {14, "nr_domu"},  {15, "nr_lok"},    {16, "miejsc"},  {17, "kod_p"}, {18, "poczta"},
 };
 
 // A file or folder of a folder whatever the letter case of its name (the
@@ -123,8 +121,8 @@ QString MosaikFindFile(const QString& dir, const QString& name) {
 // A taxpayer's sub-folder as the export names it: one plain folder name,
 // never a way out of the data folder.
 bool MosaikSafeSubFolder(const QString& name) {
-  return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') &&
-         !name.contains(u':') && name != QLatin1String(".") && name != QLatin1String("..");
+  return !name.isEmpty() && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(u':') &&
+         name != QLatin1String(".") && name != QLatin1String("..");
 }
 
 // The settlement-method group of a PIT-36 for the kind.
@@ -263,11 +261,11 @@ bool TImportMosaik::ArchiveExportFile(const QString& Path) {
   QFile archive(QFileInfo(Path).dir().filePath(QStringLiteral("archiwum.txt")));
   if (!archive.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
   const QByteArray stars(60, '*');
-  QByteArray block = stars + "\r\n" +
-                     StringToAnsi(QStringLiteral("Importowane do programu Vaxo2018 dnia: ") +
-                                  QDateTime::currentDateTime().toString(
-                                      QStringLiteral("dd-MM-yyyy hh:mm:ss"))) +
-                     "\r\n" + stars + "\r\n" + text;
+  QByteArray block =
+      stars + "\r\n" +
+      StringToAnsi(QStringLiteral("Importowane do programu Vaxo2018 dnia: ") +
+                   QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss"))) +
+      "\r\n" + stars + "\r\n" + text;
   if (!text.endsWith('\n')) block += "\r\n";
   if (archive.write(block) != block.size() || !archive.flush()) return false;
   archive.close();
@@ -360,10 +358,10 @@ TDoc* TImportMosaik::PITO(int p) {
   TOsoba& o = *FOsoby[static_cast<std::size_t>(p)];
   if (p == 1 && WspolneBezPIT36L()) return PITO(0);  // the spouse's column of it
   if (o.DocPITO != nullptr) return o.DocPITO;
-  o.DocPITO = NowyDokument(QStringLiteral("PITO_23"),
-                           ReplaceCopyPlaceholders(
-                               p == 0 ? QStringLiteral("PITO_Z%n") : QStringLiteral("PITO_M_Z%n"),
-                               1));
+  o.DocPITO =
+      NowyDokument(QStringLiteral("PITO_23"),
+                   ReplaceCopyPlaceholders(
+                       p == 0 ? QStringLiteral("PITO_Z%n") : QStringLiteral("PITO_M_Z%n"), 1));
   const QString main = p == 0 ? QStringLiteral("PIT36_26") : QStringLiteral("PIT36_26_M");
   for (int i = 0; i < FDocs->Count(); ++i) {
     TDoc* d = FDocs->GetDoc(i);
@@ -480,16 +478,17 @@ void TImportMosaik::CzytajIdentyfikacje(const TMosaikExport& File, int p) {
   ini.ReadSectionValues(QStringLiteral("warianty"), warianty);
   QString wariant = QStringLiteral("1");
   if (warianty.size() >= 2) {
-    const int chosen = SelectFromList(
-        p == 0 ? QStringLiteral(u"Wybierz \"wariant\" danych podatnika")
-               : QStringLiteral(u"Wybierz \"wariant\" danych małżonka"),
-        &warianty);
+    const int chosen =
+        SelectFromList(p == 0 ? QStringLiteral(u"Wybierz \"wariant\" danych podatnika")
+                              : QStringLiteral(u"Wybierz \"wariant\" danych małżonka"),
+                       &warianty);
     if (chosen < 0 || chosen >= warianty.size()) return;
     wariant = warianty[chosen].left(warianty[chosen].indexOf(u'='));
   }
-  const QString pesel = ini.ReadString(QStringLiteral("wariant-") + wariant,
-                                       QStringLiteral("pesel"), QString());
-  if (!pesel.isEmpty()) FLinkSymbolData.append(QString::number(p + 1) + QStringLiteral("_pesel=") + pesel);
+  const QString pesel =
+      ini.ReadString(QStringLiteral("wariant-") + wariant, QStringLiteral("pesel"), QString());
+  if (!pesel.isEmpty())
+    FLinkSymbolData.append(QString::number(p + 1) + QStringLiteral("_pesel=") + pesel);
 }
 
 void TImportMosaik::CzytajZaliczki(const TMosaikExport& File, int p) {
@@ -517,11 +516,11 @@ void TImportMosaik::CzytajZaliczki(const TMosaikExport& File, int p) {
     if (File.Section(QStringLiteral("ZALICZKI")) != nullptr) {
       for (int month = 1; month <= 12; ++month) {
         const QString mm = QStringLiteral("%1").arg(month, 2, 10, QLatin1Char('0'));
-        const QString path =
-            pit36 ? QStringLiteral("PIT36.PIT36PIT37.") + m + QStringLiteral(".PIT36_NaleznZalArt44Ust1M") +
-                        mm + QStringLiteral(".Kwota")
-                  : QStringLiteral("PIT36L.PIT36L_NaleznZalArt44Ust1Pkt1M") + mm +
-                        QStringLiteral(".Kwota");
+        const QString path = pit36 ? QStringLiteral("PIT36.PIT36PIT37.") + m +
+                                         QStringLiteral(".PIT36_NaleznZalArt44Ust1M") + mm +
+                                         QStringLiteral(".Kwota")
+                                   : QStringLiteral("PIT36L.PIT36L_NaleznZalArt44Ust1Pkt1M") + mm +
+                                         QStringLiteral(".Kwota");
         const Currency amount = File.MonthAmount(QStringLiteral("ZALICZKI"), month);
         // A month without an advance is written as zero.
         doc->NZ = false;
@@ -583,8 +582,8 @@ void TImportMosaik::KonwertujFormularz(const TMosaikExport& File, const TMosaikF
   } else if (Alias == QLatin1String("PIT5L_3_grudzien") ||
              Alias == QLatin1String("PIT5L_3_grudzien_mal")) {
     if (o.DocPIT36L == nullptr)
-      o.DocPIT36L = NowyDokument(QStringLiteral("P36L_15"), p == 0 ? QStringLiteral("P36L_15")
-                                                                   : QStringLiteral("P36L_15_M"));
+      o.DocPIT36L = NowyDokument(QStringLiteral("P36L_15"),
+                                 p == 0 ? QStringLiteral("P36L_15") : QStringLiteral("P36L_15_M"));
     // A flat-rate return is never joint nor a single parent's.
     if (FSposRozlicz == trWspolne) FSposRozlicz = trMalzonkow;
     if (FSposRozlicz == trSamotne) FSposRozlicz = trPodatnika;
@@ -601,7 +600,8 @@ void TImportMosaik::DodajLinki(const TMosaikForm& Form, int p) {
   const QString prefix = QString::number(p + 1) + u'_';
   for (const TMosaikLink& link : kMosaikLinks) {
     const QString value = MosaikTekst(Form, link.nr);
-    if (!value.isEmpty()) FLinkSymbolData.append(prefix + QString::fromLatin1(link.key) + u'=' + value);
+    if (!value.isEmpty())
+      FLinkSymbolData.append(prefix + QString::fromLatin1(link.key) + u'=' + value);
   }
 }
 
@@ -667,7 +667,8 @@ void TImportMosaik::GrupaDzialalnosci(const TMosaikExport& File, const TMosaikFo
     const char* base = "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej[%n]";
     doc.SetTekst(MosaikNr(path(base, ".PITB_RodzajDG.Tekst")), nazwa);
     doc.SetTekst(MosaikNr(path(base, ".PITB_REGONDG.Tekst")), MosaikTekst(Form, b + 1));
-    doc.SetTekst(MosaikNr(path(base, ".PITB_MiejsceProwadzeniaDG.Tekst")), MosaikTekst(Form, b + 3));
+    doc.SetTekst(MosaikNr(path(base, ".PITB_MiejsceProwadzeniaDG.Tekst")),
+                 MosaikTekst(Form, b + 3));
     doc.SetKwota(MosaikNr(path(base, ".PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota")), przychod);
     doc.SetKwota(MosaikNr(path(base, ".PITB_KosztyDG.PITB_ppKrajKosztyDG.Kwota")), koszty);
   } else {
@@ -684,8 +685,10 @@ void TImportMosaik::GrupaDzialalnosci(const TMosaikExport& File, const TMosaikFo
     doc.SetFloat(MosaikNr(path(base, ".PITB_Udzial.Procent")), udzial);
     doc.SetTekst(MosaikNr(path(base, ".PITB_NIPSP.Tekst")), MosaikTekst(Form, b));
     doc.SetTekst(MosaikNr(path(base, ".PITB_REGONSP.Tekst")), MosaikTekst(Form, b + 1));
-    doc.SetTekst(MosaikNr(path(base, ".PITB_MiejsceProwadzeniaSP.Tekst")), MosaikTekst(Form, b + 3));
-    doc.SetKwota(MosaikNr(path(base, ".PITB_PrzychSP.PITB_ppKrajPrzychSP.Kwota")), calosc(przychod));
+    doc.SetTekst(MosaikNr(path(base, ".PITB_MiejsceProwadzeniaSP.Tekst")),
+                 MosaikTekst(Form, b + 3));
+    doc.SetKwota(MosaikNr(path(base, ".PITB_PrzychSP.PITB_ppKrajPrzychSP.Kwota")),
+                 calosc(przychod));
     doc.SetKwota(MosaikNr(path(base, ".PITB_PrzychPodatnika.PITB_ppKrajPrzychPodatnika.Kwota")),
                  przychod);
     doc.SetKwota(MosaikNr(path(base, ".PITB_KosztySP.PITB_ppKrajKosztySP.Kwota")), calosc(koszty));
@@ -742,14 +745,16 @@ void TImportMosaik::FillReturns() {
 void TImportMosaik::Najem(int p, TDoc* Doc, bool SpouseSide) {
   if (Doc == nullptr) return;
   const TOsoba& o = *FOsoby[static_cast<std::size_t>(p)];
-  Doc->SetKwota(MosaikNr(MosaikStrona(
-                    QStringLiteral("PIT36.PIT36PIT37.Podatnik.PIT36_PrzychNajem.PIT36_ppPrzychNajem.Kwota"),
-                    SpouseSide)),
-                o.PrzychNajem);
-  Doc->SetKwota(MosaikNr(MosaikStrona(
-                    QStringLiteral("PIT36.PIT36PIT37.Podatnik.PIT36_KosztyNajem.PIT36_ppKosztyNajem.Kwota"),
-                    SpouseSide)),
-                o.KosztyNajem);
+  Doc->SetKwota(
+      MosaikNr(MosaikStrona(
+          QStringLiteral("PIT36.PIT36PIT37.Podatnik.PIT36_PrzychNajem.PIT36_ppPrzychNajem.Kwota"),
+          SpouseSide)),
+      o.PrzychNajem);
+  Doc->SetKwota(
+      MosaikNr(MosaikStrona(
+          QStringLiteral("PIT36.PIT36PIT37.Podatnik.PIT36_KosztyNajem.PIT36_ppKosztyNajem.Kwota"),
+          SpouseSide)),
+      o.KosztyNajem);
 }
 
 void TImportMosaik::Zaliczki(int p, TDoc* Doc, bool SpouseSide) {
@@ -788,12 +793,14 @@ void TImportMosaik::UzupelnijPIT36(int p, TDoc* Doc, bool SpouseSide) {
     set(o.StratyZLatUbieglych,
         "PIT36.PIT36PIT37.Podatnik.PIT36_StratyZLatUbieglych.PIT36_StratyZLatUbieglychDG."
         "PIT36_ppStratyZLatUbieglychDG.Kwota");
-    Doc->SetTekst(MosaikNr(MosaikStrona(
-                      QStringLiteral("PIT36.PIT36PIT37.Podatnik.PIT36_ppStratyZLatUbieglychOpis.Tekst"),
-                      SpouseSide)),
-                  QStringLiteral(u"działalność gospodarcza"));
+    Doc->SetTekst(
+        MosaikNr(MosaikStrona(
+            QStringLiteral("PIT36.PIT36PIT37.Podatnik.PIT36_ppStratyZLatUbieglychOpis.Tekst"),
+            SpouseSide)),
+        QStringLiteral(u"działalność gospodarcza"));
   }
-  set(o.SkladkaZUS, "PIT36.PIT36PIT37.Podatnik.PIT36PIT37_SkladkaZUS.PIT36PIT37_ppSkladkaZUS.Kwota");
+  set(o.SkladkaZUS,
+      "PIT36.PIT36PIT37.Podatnik.PIT36PIT37_SkladkaZUS.PIT36PIT37_ppSkladkaZUS.Kwota");
   set(o.DodatkowaObnizkaDochod, "PIT36.PIT36PIT37.Podatnik.PIT36_DodatkowaObnizkaDochod.Kwota");
   set(o.SkladkaZdrowotna,
       "PIT36.PIT36PIT37.Podatnik.PIT36PIT37_SkladkaZdrowotna.PIT36PIT37_ppSkladkaZdrowotna.Kwota");
@@ -835,14 +842,15 @@ void TImportMosaik::UzupelnijPIT36(int p, TDoc* Doc, bool SpouseSide) {
     if (o.OdliczMieszkOdDoch > kMosaikProg) {
       const std::uint16_t nr = MosaikNr(QStringLiteral("PITD.PITD_WydatkiMieszkaniowe.Kwota"));
       d.SetKwota(nr, MosaikAdd(d.GetKwota(nr), o.OdliczMieszkOdDoch));
-      if (!SpouseSide) FRaport.append(QStringLiteral(u"Do PIT/D importowano kwotę odliczeń mieszkaniowych"));
+      if (!SpouseSide)
+        FRaport.append(QStringLiteral(u"Do PIT/D importowano kwotę odliczeń mieszkaniowych"));
     }
   }
 
   // Other deductions: PIT/O, copy 1.
   const QString opisy = o.InneUlgiOdDochodu_opis + o.InneUlgiOdPodatku_opis;
-  const Currency inne = MosaikAdd(MosaikAdd(o.InneUlgiOdDochodu, o.UlgaZaWyszkolenieUczniow),
-                                  o.InneUlgiOdPodatku);
+  const Currency inne =
+      MosaikAdd(MosaikAdd(o.InneUlgiOdDochodu, o.UlgaZaWyszkolenieUczniow), o.InneUlgiOdPodatku);
   if (!opisy.isEmpty() || inne > kMosaikProg) {
     TDoc& d = *PITO(p);
     const bool column = SpouseSide && &d == FOsoby[0]->DocPITO;
@@ -881,7 +889,8 @@ void TImportMosaik::UzupelnijPIT36L(int p) {
   set(o.Zaliczka, "PIT36L.PIT36L_ZaliczkaDG.Kwota");
   set(o.ZaliczkaZapl, "PIT36L.PIT36L_SumaWplatDokonPrzezPodatn.Kwota");
   if (o.StratyZLatUbieglych > kMosaikProg) {
-    set(o.StratyZLatUbieglych, "PIT36L.PIT36L_StratyZLatUbieglych.PIT36L_ppStratyZLatUbieglychDG.Kwota");
+    set(o.StratyZLatUbieglych,
+        "PIT36L.PIT36L_StratyZLatUbieglych.PIT36L_ppStratyZLatUbieglychDG.Kwota");
     d.SetTekst(MosaikNr(QStringLiteral("PIT36L.PIT36L_StratyZLatUbieglych_zrodla.Tekst")),
                QStringLiteral(u"działalność gospodarcza"));
   }

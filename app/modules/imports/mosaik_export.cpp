@@ -93,8 +93,7 @@ TMosaikExport TMosaikExport::Parse(const QByteArray& Bytes, const QString& FileN
       continue;
     }
     const qsizetype eq = lines[i].indexOf(u'=');
-    if (eq < 0)
-      e.Fail(nr, QStringLiteral(u"wiersz „%1” nie ma postaci nazwa=wartość.").arg(line));
+    if (eq < 0) e.Fail(nr, QStringLiteral(u"wiersz „%1” nie ma postaci nazwa=wartość.").arg(line));
     if (e.FSections.empty())
       e.Fail(nr, QStringLiteral(u"wiersz „%1” stoi przed pierwszą sekcją.").arg(line));
     const QString name = lines[i].left(eq).trimmed();
@@ -114,8 +113,8 @@ TMosaikExport TMosaikExport::Parse(const QByteArray& Bytes, const QString& FileN
     for (int i = 1; i <= count; ++i) {
       const TMosaikSection* s = e.Section(QStringLiteral("Form_%1").arg(i));
       if (s == nullptr)
-        e.Fail(c->Line, QStringLiteral(u"brak sekcji [Form_%1] zapowiedzianej liczbą formularzy.")
-                            .arg(i));
+        e.Fail(c->Line,
+               QStringLiteral(u"brak sekcji [Form_%1] zapowiedzianej liczbą formularzy.").arg(i));
       TMosaikForm form;
       form.Index = i;
       form.Line = s->Line;

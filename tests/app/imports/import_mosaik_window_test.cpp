@@ -74,7 +74,8 @@ class ImportMosaikWindow : public LibraryMainWindowTest {
   QStringList shownList;
 };
 
-const char16_t kMosaikKowalski[] = uR"([podatnik]
+const char16_t kMosaikKowalski[] =
+    uR"([podatnik]
 nazwa=Jerzy Kowalski
 ident=0021,7251801126
 [Formularze]

@@ -64,7 +64,8 @@ struct ImportMosaik : ::testing::Test {
 
 // --- spouses jointly on PIT-36 ---------------------------------------------------------
 
-const char16_t kMosaikMaz[] = uR"([podatnik]
+const char16_t kMosaikMaz[] =
+    uR"([podatnik]
 nazwa=Jan Wiśniewski
 ident=0012,5260250274
 [DaneIdent]
@@ -123,7 +124,8 @@ kwota03=12,50
 kwota04=0
 )";
 
-const char16_t kMosaikZona[] = uR"([podatnik]
+const char16_t kMosaikZona[] =
+    uR"([podatnik]
 nazwa=Anna Wiśniewska
 subfolder=DANE0013.OBS
 [DaneIdent]
@@ -169,12 +171,12 @@ TEST_F(ImportMosaik, SpousesGetOneJointPit36WithAPitBEachAndTheAdvancesOfTheYear
                            u"w całości ?"));
   EXPECT_EQ(dialogs->ShownBoxes()[0].caption, QStringLiteral("Pytanie ..."));
   EXPECT_TRUE(import.Raport().isEmpty()) << import.Raport().join(u'\n').toStdString();
-  EXPECT_EQ(import.LinkSymbolData(),
-            QStringList({QStringLiteral("1_pesel=80010112346"),
-                         QStringLiteral("1_NIP_PESEL=5260250274"),
-                         QStringLiteral(u"1_nazwisko=Wiśniewski"), QStringLiteral("1_imie1=Jan"),
-                         QStringLiteral(u"1_miejsc=Łódź"), QStringLiteral(u"2_nazwisko=Wiśniewska"),
-                         QStringLiteral("2_imie1=Anna")}))
+  EXPECT_EQ(
+      import.LinkSymbolData(),
+      QStringList({QStringLiteral("1_pesel=80010112346"), QStringLiteral("1_NIP_PESEL=5260250274"),
+                   QStringLiteral(u"1_nazwisko=Wiśniewski"), QStringLiteral("1_imie1=Jan"),
+                   QStringLiteral(u"1_miejsc=Łódź"), QStringLiteral(u"2_nazwisko=Wiśniewska"),
+                   QStringLiteral("2_imie1=Anna")}))
       << import.LinkSymbolData().join(u'\n').toStdString();
 
   ASSERT_EQ(import.Docs().Count(), 4);
@@ -213,11 +215,12 @@ TEST_F(ImportMosaik, SpousesGetOneJointPit36WithAPitBEachAndTheAdvancesOfTheYear
     EXPECT_EQ(pit36->GetKwota(nr), months[m - 1]);
     EXPECT_FALSE(pit36->GetData(nr).isEmpty());
     // The spouse's export gives no monthly advances.
-    EXPECT_TRUE(pit36->GetData(GetUtilsGlobalRec().FindNum(
-                                   QStringLiteral("PIT36.PIT36PIT37.Malzonek.PIT36_"
-                                                  "NaleznZalArt44Ust1M") +
-                                   mm + QStringLiteral(".Kwota")))
-                    .isEmpty());
+    EXPECT_TRUE(
+        pit36
+            ->GetData(GetUtilsGlobalRec().FindNum(QStringLiteral("PIT36.PIT36PIT37.Malzonek.PIT36_"
+                                                                 "NaleznZalArt44Ust1M") +
+                                                  mm + QStringLiteral(".Kwota")))
+            .isEmpty());
   }
   // Interest: March 12,50 zł; April's 0 leaves the month empty.
   EXPECT_EQ(
@@ -296,8 +299,7 @@ TEST_F(ImportMosaik, SpousesGetOneJointPit36WithAPitBEachAndTheAdvancesOfTheYear
   const TDoc* pitbM = Doc("PITB_M_Z1");
   ASSERT_NE(pitbM, nullptr);
   EXPECT_EQ(pitbM->GetTekst(at(dg, ".PITB_RodzajDG.Tekst")), QStringLiteral("Handel detaliczny"));
-  EXPECT_EQ(pitbM->GetTekst(at(dg, ".PITB_MiejsceProwadzeniaDG.Tekst")),
-            QStringLiteral(u"Gdańsk"));
+  EXPECT_EQ(pitbM->GetTekst(at(dg, ".PITB_MiejsceProwadzeniaDG.Tekst")), QStringLiteral(u"Gdańsk"));
   EXPECT_EQ(pitbM->GetKwota(at(dg, ".PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota")), Zl(50000));
   EXPECT_EQ(pitbM->GetKwota(at(dg, ".PITB_KosztyDG.PITB_ppKrajKosztyDG.Kwota")), Zl(20000));
 
@@ -312,7 +314,8 @@ TEST_F(ImportMosaik, SpousesGetOneJointPit36WithAPitBEachAndTheAdvancesOfTheYear
 
 // --- PIT-36L --------------------------------------------------------------------------
 
-const char16_t kMosaikLiniowaZona[] = uR"([podatnik]
+const char16_t kMosaikLiniowaZona[] =
+    uR"([podatnik]
 nazwa=Zofia Łęcka
 [DaneIdent]
 PESEL=75121512345
@@ -344,7 +347,8 @@ kwota12=1 700
 kwota05=7,30
 )";
 
-const char16_t kMosaikLiniowyMaz[] = uR"([podatnik]
+const char16_t kMosaikLiniowyMaz[] =
+    uR"([podatnik]
 nazwa=Piotr Łęcki
 [Formularze]
 Count=2
@@ -385,25 +389,25 @@ TEST_F(ImportMosaik, FlatRateSpousesGetAPit36LEachAndTheSetIsSeparate) {
   EXPECT_EQ(dialogs->ShownBoxes()[0].text,
             QStringLiteral(u"Czy należna zaliczka podatnika w kwocie 2150 zł. została zapłacona "
                            u"w całości ?"));
-  const QString tail =
-      QStringLiteral(u"zł. zwiększająca podstawe opodatkowania/zmniejszająca stratę z tyt.utraty "
-                     u"praw do zwolnienia i ulg inwestycyjnych.Ponieważ importowane dane nie "
-                     u"zawierają szczegółowych informacji o rodzaju kwoty program nie może "
-                     u"umieścić tej kwoty w odpowiednim polu ");
-  EXPECT_EQ(import.Raport(),
-            QStringList(
-                {QStringLiteral(u"<b>W zeznaniu <u>podatnika</u> należy samodzielnie usupełnić "
-                                u"pole zapłacona zaliczka.</b>"),
-                 QStringLiteral(u"<b><font color=Red>UWAGA !</font> W danych <u>podatnika</u> "
-                                u"wystapiła kwota 100.00") +
-                     tail +
-                     QStringLiteral(u"podatnika na PIT-36L. Należy pamiętać o uzupełnieniu "
-                                    u"PIT-36L !</b><br>"),
-                 QStringLiteral(u"<b><font color=Red>UWAGA !</font> W danych <u>małżonka</u> "
-                                u"wystapiła kwota 55.50") +
-                     tail +
-                     QStringLiteral(u"małżonka na PIT-36L. Należy pamiętać o uzupełnieniu "
-                                    u"PIT-36L !</b><br>")}))
+  const QString tail = QStringLiteral(
+      u"zł. zwiększająca podstawe opodatkowania/zmniejszająca stratę z tyt.utraty "
+      u"praw do zwolnienia i ulg inwestycyjnych.Ponieważ importowane dane nie "
+      u"zawierają szczegółowych informacji o rodzaju kwoty program nie może "
+      u"umieścić tej kwoty w odpowiednim polu ");
+  EXPECT_EQ(
+      import.Raport(),
+      QStringList({QStringLiteral(u"<b>W zeznaniu <u>podatnika</u> należy samodzielnie usupełnić "
+                                  u"pole zapłacona zaliczka.</b>"),
+                   QStringLiteral(u"<b><font color=Red>UWAGA !</font> W danych <u>podatnika</u> "
+                                  u"wystapiła kwota 100.00") +
+                       tail +
+                       QStringLiteral(u"podatnika na PIT-36L. Należy pamiętać o uzupełnieniu "
+                                      u"PIT-36L !</b><br>"),
+                   QStringLiteral(u"<b><font color=Red>UWAGA !</font> W danych <u>małżonka</u> "
+                                  u"wystapiła kwota 55.50") +
+                       tail +
+                       QStringLiteral(u"małżonka na PIT-36L. Należy pamiętać o uzupełnieniu "
+                                      u"PIT-36L !</b><br>")}))
       << import.Raport().join(u'\n').toStdString();
   EXPECT_EQ(import.LinkSymbolData(),
             QStringList({QStringLiteral(u"1_nazwisko=Łęcka"), QStringLiteral("1_imie1=Zofia"),
@@ -434,9 +438,9 @@ TEST_F(ImportMosaik, FlatRateSpousesGetAPit36LEachAndTheSetIsSeparate) {
   const Currency months[12] = {0, 0, 0, 0, 0, 0, 0, 0, 0, Zl(50), Zl(400), Zl(1700)};
   for (int m = 1; m <= 12; ++m) {
     SCOPED_TRACE(m);
-    const std::uint16_t nr = GetUtilsGlobalRec().FindNum(
-        QStringLiteral("PIT36L.PIT36L_NaleznZalArt44Ust1Pkt1M%1.Kwota")
-            .arg(m, 2, 10, QLatin1Char('0')));
+    const std::uint16_t nr =
+        GetUtilsGlobalRec().FindNum(QStringLiteral("PIT36L.PIT36L_NaleznZalArt44Ust1Pkt1M%1.Kwota")
+                                        .arg(m, 2, 10, QLatin1Char('0')));
     EXPECT_EQ(her->GetKwota(nr), months[m - 1]);
     EXPECT_FALSE(her->GetData(nr).isEmpty());
     // His section of advances is there without months: each is written 0.
@@ -505,8 +509,8 @@ TEST_F(ImportMosaik, ADamagedExportIsRefusedWithItsFileAndLineAndNothingIsMade) 
       {"1000010.DTA", "[podatnik]\r\nnazwa=Jan\r\nto nie jest wiersz\r\n", "wiersz 3"},
       {"1000011.DTA", "[Formularze]\r\nCount=3\r\n[Form_1]\r\nDate=01122018\r\n[Form_2]\r\n",
        "wiersz 2"},
-      {"1000012.DTA",
-       "[Formularze]\r\nCount=0\r\n[ZALICZKI]\r\nkwota01=100\r\nkwota05=12,3x\r\n", "wiersz 5"},
+      {"1000012.DTA", "[Formularze]\r\nCount=0\r\n[ZALICZKI]\r\nkwota01=100\r\nkwota05=12,3x\r\n",
+       "wiersz 5"},
       {"1000013.DTA",
        StringToAnsi(QStringLiteral(u"[Formularze]\r\nCount=1\r\n[Form_1]\r\nDate=01122018\r\n"
                                    u"symbol=PIT5_15\r\nP6=Żak\r\nP69=1O0,00\r\n")),
@@ -527,8 +531,10 @@ TEST_F(ImportMosaik, ADamagedExportIsRefusedWithItsFileAndLineAndNothingIsMade) 
     import.FileName = {good, path};
     import.Zeznania = TMosaikZeznania::kWspolne;
     EXPECT_FALSE(import.CzytajDane());
-    EXPECT_TRUE(import.Error().contains(QString::fromLatin1(c.name))) << import.Error().toStdString();
-    EXPECT_TRUE(import.Error().contains(QString::fromLatin1(c.line))) << import.Error().toStdString();
+    EXPECT_TRUE(import.Error().contains(QString::fromLatin1(c.name)))
+        << import.Error().toStdString();
+    EXPECT_TRUE(import.Error().contains(QString::fromLatin1(c.line)))
+        << import.Error().toStdString();
     EXPECT_TRUE(import.Error().contains(QStringLiteral("uszkodzony")));
     EXPECT_EQ(import.Docs().Count(), 0);
     EXPECT_TRUE(import.LinkSymbolData().isEmpty());
