@@ -35,6 +35,7 @@
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/e_filing/send_returns.h"
 #include "app/windows/main/info/info_windows.h"
+#include "app/windows/main/mosaik_import_command.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/open_return.h"
 #include "app/windows/main/run_import.h"
@@ -90,6 +91,7 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   InstallHooks();
   BuildMenus();
   AddImportMenuItems(*this);
+  AddMosaikImportMenuItem(*this);
   LoadStartFiles();
   BuildChangeFormsCommands();
   BuildHistoryCommands();
