@@ -15,7 +15,9 @@ TOptionsPageRegistrar& FoldersPageRegistrar() {
 
 }  // namespace
 
-void SetFoldersPageRegistrar(TOptionsPageRegistrar registrar) { FoldersPageRegistrar() = registrar; }
+void SetFoldersPageRegistrar(TOptionsPageRegistrar registrar) {
+  FoldersPageRegistrar() = registrar;
+}
 
 void RegisterOptionsPages(TApliParams* params) {
   if (FoldersPageRegistrar() != nullptr) FoldersPageRegistrar()(params);

@@ -13,7 +13,6 @@
 #include <dlfcn.h>
 
 #include <cstdlib>
-
 #include <filesystem>
 #include <fstream>
 #include <map>

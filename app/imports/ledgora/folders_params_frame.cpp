@@ -96,13 +96,14 @@ TFrame_FoldersParams::TFrame_FoldersParams(QWidget* owner, TApliParams* params)
                         QStringLiteral(u"Wskaż folder dokumentów"), this);
   e_PopDocDir = FolderEdit(1, "e_PopDocDir", QStringLiteral(u"Folder zeszłorocznych dokumentów: "),
                            QStringLiteral(u"Wskaż folder zeszłorocznych dokumentów"), this);
-  e_DefDir = FolderEdit(2, "e_DefDir", QStringLiteral(u"Folder wzorów dokumentów:"), QString(),
-                        this);
+  e_DefDir =
+      FolderEdit(2, "e_DefDir", QStringLiteral(u"Folder wzorów dokumentów:"), QString(), this);
   e_CorDir = FolderEdit(3, "e_CorDir", QStringLiteral(u"Folder gotowych korekt wydruków:"),
                         QString(), this);
   for (QLineEdit* hidden : {e_DefDir, e_CorDir}) {
     hidden->setVisible(false);
-    qobject_cast<QWidget*>(hidden->property("vaxoFolderLabel").value<QObject*>())->setVisible(false);
+    qobject_cast<QWidget*>(hidden->property("vaxoFolderLabel").value<QObject*>())
+        ->setVisible(false);
     qobject_cast<QWidget*>(hidden->property("vaxoFolderButton").value<QObject*>())
         ->setVisible(false);
   }
@@ -130,7 +131,8 @@ TFrame_FoldersParams::TFrame_FoldersParams(QWidget* owner, TApliParams* params)
   rg_parApp->addButton(rb_Pliki, 1);
   adv->addWidget(rb_Rejestr, 1, 0);
   adv->addWidget(rb_Pliki, 1, 1);
-  l_UserAppDataDir = new QLabel(QStringLiteral("Folder pliku z parametrami użytkownika:"), p_Advenced);
+  l_UserAppDataDir =
+      new QLabel(QStringLiteral("Folder pliku z parametrami użytkownika:"), p_Advenced);
   c_DefUserAppDataDir =
       new QCheckBox(QStringLiteral(u"Domyślny - w \"Dane aplikacji\" dla użytkownika"), p_Advenced);
   e_UserAppDataDir = new QLineEdit(p_Advenced);
@@ -219,8 +221,9 @@ bool TFrame_FoldersParams::OnUse() {
 }
 
 void RegisterFoldersParamsPage(TApliParams*) {
-  RegisterParamsFrameClass(QStringLiteral("TFrame_FoldersParams"),
-                           [](QWidget* owner) -> QWidget* { return new TFrame_FoldersParams(owner); });
+  RegisterParamsFrameClass(QStringLiteral("TFrame_FoldersParams"), [](QWidget* owner) -> QWidget* {
+    return new TFrame_FoldersParams(owner);
+  });
 }
 
 }  // namespace app

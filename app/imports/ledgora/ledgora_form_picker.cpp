@@ -21,8 +21,7 @@ namespace {
 const QString kLdqFormPickerWarning = QStringLiteral("Uwaga !");
 
 bool LdqFormPickerMovesList(const QKeyEvent* key) {
-  if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-    return false;
+  if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
   const int k = key->key();
   return k == Qt::Key_PageUp || k == Qt::Key_PageDown || k == Qt::Key_End || k == Qt::Key_Home ||
          k == Qt::Key_Up || k == Qt::Key_Down;
@@ -113,9 +112,8 @@ void TForm_PodatFormulList::SelectPodat(const QString& Id) {
 
 TLDQListEntry TForm_PodatFormulList::ChosenPodat() const {
   const int row = lb_Podat->currentRow();
-  return row >= 0 && row < FPodat.size() && lb_Podat->currentItem()->isSelected()
-             ? FPodat[row]
-             : TLDQListEntry();
+  return row >= 0 && row < FPodat.size() && lb_Podat->currentItem()->isSelected() ? FPodat[row]
+                                                                                  : TLDQListEntry();
 }
 
 void TForm_PodatFormulList::LoadFormuls() {

@@ -20,9 +20,9 @@ class TForm_PodatFormulList : public QDialog {
  public:
   TForm_PodatFormulList(QWidget* owner, int Year, const QStringList& Symbols);
 
-  void RefillPodat();   // 500 ms after typing a taxpayer search
-  void LoadFormuls();   // 250 ms after a click on a taxpayer
-  void RefillFormuls(); // 500 ms after typing a form search
+  void RefillPodat();    // 500 ms after typing a taxpayer search
+  void LoadFormuls();    // 250 ms after a click on a taxpayer
+  void RefillFormuls();  // 500 ms after typing a form search
 
   void SelectPodat(const QString& Id);
   TLDQListEntry ChosenPodat() const;

@@ -30,8 +30,7 @@ QString LdqEditionName(TLedgoraTyp typ) {
 
 // Keys that move the list while the search edit has the focus.
 bool LdqMovesList(const QKeyEvent* key) {
-  if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-    return false;
+  if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) return false;
   switch (key->key()) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
@@ -75,8 +74,10 @@ TForm_PodatList::TForm_PodatList(QWidget* owner, TLedgoraTyp Typ, bool TylkoPoda
   const bool oldFound = !found.DataDir.isEmpty();
   const bool both = oldFound && found.AccessFound;
   tc_Typ->setVisible(both);
-  if (!both) FTyp = oldFound && !found.AccessFound ? t_Ledgora : t_Ledgora32;
-  else if (FTyp == t_Nieokreslone) FTyp = t_Ledgora;
+  if (!both)
+    FTyp = oldFound && !found.AccessFound ? t_Ledgora : t_Ledgora32;
+  else if (FTyp == t_Nieokreslone)
+    FTyp = t_Ledgora;
   tc_Typ->setCurrentIndex(FTyp == t_Ledgora32 ? 1 : 0);
 
   auto* l1 = new QLabel(QStringLiteral("&Szukaj podatnika"), this);
@@ -162,7 +163,7 @@ void TForm_PodatList::SetTyp(TLedgoraTyp Typ) {
 bool TForm_PodatList::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
-    QListWidget* list = watched == e_SzukajPodat ? lb_Podat
+    QListWidget* list = watched == e_SzukajPodat  ? lb_Podat
                         : watched == e_SzukajPrac ? lb_Prac
                                                   : nullptr;
     if (list != nullptr && LdqMovesList(key)) {
@@ -180,10 +181,10 @@ bool TForm_PodatList::eventFilter(QObject* watched, QEvent* event) {
 
 bool TForm_PodatList::Connected(vaxo::IPtr<vaxo::IMainIntf>& Main) {
   if (!LDQSharedLoader().GetMainIntf(Main)) {
-    DialogService().MessageBox(
-        this, QStringLiteral(u"Wystąpił błąd ładowania kartoteki programu ") +
-                  LdqEditionName(t_Ledgora32),
-        QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
+    DialogService().MessageBox(this,
+                               QStringLiteral(u"Wystąpił błąd ładowania kartoteki programu ") +
+                                   LdqEditionName(t_Ledgora32),
+                               QGuiApplication::applicationDisplayName(), MB_OK | MB_ICONERROR);
     return false;
   }
   std::string error;
@@ -414,7 +415,8 @@ bool ChooseLDQTaxpayer(TResultWyborPodatLubPrac& Result, bool TylkoPodatnicy,
       Result.IdWariant = form.IdWariant();
       Result.NameWariant = form.NameWariant();
       Result.Caption = podat.Caption;
-      if (!Result.NameWariant.isEmpty()) Result.Caption += QStringLiteral(" / ") + Result.NameWariant;
+      if (!Result.NameWariant.isEmpty())
+        Result.Caption += QStringLiteral(" / ") + Result.NameWariant;
       Result.DataList =
           newer ? LDQNewTaxpayerData(main.get(), podat.Id.toInt(), Result.IdWariant.toInt())
                 : LDQOldTaxpayerData(Result.PodatPath, Result.IdWariant);

@@ -57,9 +57,9 @@ class TForm_PodatList : public QDialog {
   QPushButton* b_WybierzPodat = nullptr;
   QPushButton* b_WybierzPrac = nullptr;
   QPushButton* b_Zamknij = nullptr;
-  QTimer* t_Podat = nullptr;      // 500 ms after typing a taxpayer search
-  QTimer* t_Prac = nullptr;       // 500 ms after typing an employee search
-  QTimer* t_LoadPrac = nullptr;   // 250 ms after a click on a taxpayer
+  QTimer* t_Podat = nullptr;     // 500 ms after typing a taxpayer search
+  QTimer* t_Prac = nullptr;      // 500 ms after typing an employee search
+  QTimer* t_LoadPrac = nullptr;  // 250 ms after a click on a taxpayer
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

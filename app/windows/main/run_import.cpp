@@ -72,10 +72,11 @@ void RegisterImportGuard(const QString& MenuCaption, TImportGuard Guard) {
 }
 
 QStringList ImportMenuCaptions() {
-  return {QString::fromLatin1(kImportZVaxo2017),
-          QStringLiteral("Z programu Ledgora - PIT-y za 2017 r."),
-          QStringLiteral("Dane eksportowane z programu Fiscora/Mosaik - tworzenie PIT-36, PIT-36L"),
-          QStringLiteral(u"Dane z \"Księgi Dochodów\" programu Ledgora - tworzenie PIT-36, PIT-36L")};
+  return {
+      QString::fromLatin1(kImportZVaxo2017),
+      QStringLiteral("Z programu Ledgora - PIT-y za 2017 r."),
+      QStringLiteral("Dane eksportowane z programu Fiscora/Mosaik - tworzenie PIT-36, PIT-36L"),
+      QStringLiteral(u"Dane z \"Księgi Dochodów\" programu Ledgora - tworzenie PIT-36, PIT-36L")};
 }
 
 void AddImportMenuItems(TForm_PITWindow& window) {

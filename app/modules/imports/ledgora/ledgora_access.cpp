@@ -47,7 +47,8 @@ void LdqReadWinIni(const QString& iniFile, TLDQFolders& f) {
   };
   f.FormsDir = existing(forms.trimmed());
   f.DataDir = existing(data.trimmed());
-  f.FormsFound = !f.FormsDir.isEmpty() && QFileInfo(LDQFileIn(f.FormsDir, QStringLiteral("FORMUL.INI"))).isFile();
+  f.FormsFound = !f.FormsDir.isEmpty() &&
+                 QFileInfo(LDQFileIn(f.FormsDir, QStringLiteral("FORMUL.INI"))).isFile();
 }
 
 struct TLdqGlobalRec {
@@ -75,18 +76,19 @@ std::unique_ptr<TLDQDBAccessLoader>& LdqShared() {
 const std::map<QString, QString>& LdqNameMap() {
   static const std::map<QString, QString> map = [] {
     const char* const pairs[][2] = {
-        {"NIP_f", "nip"},         {"miejsc_f", "miejsc"},   {"dataUr", "data_ur"},
-        {"kraj_f", "kraj"},       {"powiat_f", "powiat"},   {"woj_f", "woj"},
-        {"poczta_F", "poczta"},   {"kodPoczt_f", "kod_p"},  {"kodPoczt", "kod_p"},
-        {"nrDomu_f", "nr_domu"},  {"nrLok_f", "nr_lok"},    {"nrDomu", "nr_domu"},
-        {"nrLok", "nr_lok"},      {"gmina_f", "gmina"},     {"ulica_f", "ulica"},
-        {"US_f", "urzadSkarb"},   {"US", "urzadSkarb"},     {"konto_bank_us_f", "konto_bank_us"},
-        {"telefon_f", "telefon"}, {"IMIE", "imie1"},        {"NAZWAUS", "urzadSkarb"},
-        {"Pow", "powiat"},        {"Gmi", "gmina"},         {"Uli", "ulica"},
-        {"Nrd", "nr_domu"},       {"Nrl", "nr_lok"},        {"Mie", "miejsc"},
-        {"Kodp", "kod_p"},        {"Poc", "poczta"},        {"Tel", "telefon"}};
+        {"NIP_f", "nip"},         {"miejsc_f", "miejsc"},  {"dataUr", "data_ur"},
+        {"kraj_f", "kraj"},       {"powiat_f", "powiat"},  {"woj_f", "woj"},
+        {"poczta_F", "poczta"},   {"kodPoczt_f", "kod_p"}, {"kodPoczt", "kod_p"},
+        {"nrDomu_f", "nr_domu"},  {"nrLok_f", "nr_lok"},   {"nrDomu", "nr_domu"},
+        {"nrLok", "nr_lok"},      {"gmina_f", "gmina"},    {"ulica_f", "ulica"},
+        {"US_f", "urzadSkarb"},   {"US", "urzadSkarb"},    {"konto_bank_us_f", "konto_bank_us"},
+        {"telefon_f", "telefon"}, {"IMIE", "imie1"},       {"NAZWAUS", "urzadSkarb"},
+        {"Pow", "powiat"},        {"Gmi", "gmina"},        {"Uli", "ulica"},
+        {"Nrd", "nr_domu"},       {"Nrl", "nr_lok"},       {"Mie", "miejsc"},
+        {"Kodp", "kod_p"},        {"Poc", "poczta"},       {"Tel", "telefon"}};
     std::map<QString, QString> m;
-    for (const auto& p : pairs) m.emplace(QString::fromLatin1(p[0]).toUpper(), QString::fromLatin1(p[1]));
+    for (const auto& p : pairs)
+      m.emplace(QString::fromLatin1(p[0]).toUpper(), QString::fromLatin1(p[1]));
     return m;
   }();
   return map;

@@ -16,8 +16,8 @@ enum TLedgoraTyp { t_Nieokreslone, t_Ledgora, t_Ledgora32 };
 
 // The places found by LocateLDQFolders.
 struct TLDQFolders {
-  QString FormsDir;  // with a trailing delimiter, or empty
-  QString DataDir;   // with a trailing delimiter, or empty
+  QString FormsDir;         // with a trailing delimiter, or empty
+  QString DataDir;          // with a trailing delimiter, or empty
   bool FormsFound = false;  // FormsDir holds "FORMUL.INI"
   QString Ledgora32Dir;
   bool AccessFound = false;  // Ledgora32Dir holds the access module

@@ -23,8 +23,7 @@ QString LdqQuoted(QString value) {
 QList<TLDQSavedForm> LDQTaxpayerForms(const QString& PodatPath, int Year,
                                       const QStringList& Symbols) {
   const QString year = QString::number(Year);
-  const TLedgoraIni dane(
-      LDQFileIn(LdqYearFolder(PodatPath, year), QStringLiteral("DANEFORM.FRI")));
+  const TLedgoraIni dane(LDQFileIn(LdqYearFolder(PodatPath, year), QStringLiteral("DANEFORM.FRI")));
   QList<TLDQSavedForm> forms;
   for (const QString& symbol : Symbols)
     for (const QString& line : dane.SectionLines(symbol))
@@ -50,8 +49,8 @@ std::vector<TLDQFormToConvert> LDQReadFormSet(const TResultWyborFormularzaLDQ& R
   if (Rec.IdFormul.isEmpty()) return forms;
   const TLedgoraIni zestaw(LDQFileIn(Rec.FormulPath, QStringLiteral("ZESTFORM.DTA")));
   const TLedgoraIni dane(LDQFileIn(Rec.FormulPath, QStringLiteral("DANEFORM.FRI")));
-  const QStringList taxpayers =
-      TLedgoraIni(LDQFileIn(DataDir, QStringLiteral("sPodat.ini"))).SectionKeys(QStringLiteral("nazwy"));
+  const QStringList taxpayers = TLedgoraIni(LDQFileIn(DataDir, QStringLiteral("sPodat.ini")))
+                                    .SectionKeys(QStringLiteral("nazwy"));
 
   const QStringList section = zestaw.SectionLines(QStringLiteral("zestaw_") + Rec.IdFormul);
   const bool fromSet = !section.isEmpty();
@@ -83,8 +82,8 @@ std::vector<TLDQFormToConvert> LDQReadFormSet(const TResultWyborFormularzaLDQ& R
     }
     const QString valuesFile = dane.ReadString(QStringLiteral("spis"), form.Symbol, QString());
     if (!valuesFile.trimmed().isEmpty()) {
-      const TLedgoraIni values(LDQFileIn(
-          LdqYearFolder(LDQWithDelimiter(DataDir) + folder, year), valuesFile.trimmed()));
+      const TLedgoraIni values(
+          LDQFileIn(LdqYearFolder(LDQWithDelimiter(DataDir) + folder, year), valuesFile.trimmed()));
       for (const QString& line : values.SectionLines(id))
         if (line.startsWith(u'P') || line.startsWith(u'p'))
           form.Lines.append(GetNamePart(line).mid(1) + u'=' + LdqQuoted(GetValuePart(line)));

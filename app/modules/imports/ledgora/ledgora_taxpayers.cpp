@@ -63,7 +63,8 @@ void TResultWyborPodatLubPrac::Clear() {
 }
 
 QString LDQEntryNumber(const QString& SubFolder) {
-  return SubFolder.size() >= 8 ? SubFolder.mid(SubFolder.size() - 8, 4) : SubFolder.left(SubFolder.size() - 4);
+  return SubFolder.size() >= 8 ? SubFolder.mid(SubFolder.size() - 8, 4)
+                               : SubFolder.left(SubFolder.size() - 4);
 }
 
 bool LDQSearchMatches(const QString& Number, const QString& Name, const QString& Search) {
@@ -76,7 +77,8 @@ QList<TLDQListEntry> LDQOldTaxpayers(const QString& DataDir, bool DefaultWhenEmp
   if (entries.isEmpty() && DefaultWhenEmpty)
     entries.append({QStringLiteral("DANE0001.OBS"),
                     QStringLiteral("Katalog danych programu Formularze Orvex")});
-  for (TLDQListEntry& e : entries) e.Caption = LDQEntryNumber(e.Id) + QStringLiteral(". ") + e.Caption;
+  for (TLDQListEntry& e : entries)
+    e.Caption = LDQEntryNumber(e.Id) + QStringLiteral(". ") + e.Caption;
   std::stable_sort(entries.begin(), entries.end(),
                    [](const TLDQListEntry& a, const TLDQListEntry& b) {
                      return TIniNameLess()(IniUpper(a.Caption), IniUpper(b.Caption));
