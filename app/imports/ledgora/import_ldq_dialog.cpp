@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/framework/help/help_contexts.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/imports/ledgora/folders_params_frame.h"
 #include "app/imports/ledgora/ledgora_form_picker.h"
@@ -51,6 +52,7 @@ bool EnsureLDQProgramFound(QWidget* owner) {
 TForm_Import2017LDQ::TForm_Import2017LDQ(QWidget* owner) : TForm_Import2017(owner) {
   setObjectName(QStringLiteral("Form_Import2017LDQ"));
   setWindowTitle(QStringLiteral("Import danych z 2017 z programu Ledgora"));
+  SetHelpContext(this, 1046);
   l_Ledgora = new QLabel(QStringLiteral("Zeznanie za 2017r. z programu Ledgora"), this);
   l_Ledgora->setObjectName(QStringLiteral("l_Ledgora"));
   if (auto* grid = qobject_cast<QGridLayout*>(layout())) grid->addWidget(l_Ledgora, 7, 0, 1, 2);
