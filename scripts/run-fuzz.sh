@@ -9,7 +9,8 @@
 # definitions, with the program's layers up to the form documents),
 # form_data_text_fuzz (stored form data), formula_parser_fuzz (the
 # expressions of help texts and captions, and their year and limit tags),
-# mosaik_export_fuzz (the export files of the tax program Fiscora/Mosaik).
+# mosaik_export_fuzz (the export files of the tax program Fiscora/Mosaik),
+# ledgora_income_book_fuzz (the accounting program's income book files).
 # With more than one job each job
 # runs in its own process (libFuzzer -jobs/-workers) and writes its log to
 # build-fuzz/logs/<target>/fuzz-<n>.log. The corpus grows in
@@ -29,7 +30,9 @@ if ! command -v clang++-16 >/dev/null || ! dpkg-query -W libclang-rt-16-dev >/de
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang-16 libclang-rt-16-dev
 fi
 app=OFF
-case "$target" in qrd_reader_fuzz|form_data_text_fuzz|mosaik_export_fuzz) app=ON ;; esac
+case "$target" in
+  qrd_reader_fuzz|form_data_text_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz) app=ON ;;
+esac
 CC=clang-16 CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVAXO_BUILD_FUZZ=ON -DVAXO_BUILD_TESTS=OFF -DVAXO_BUILD_APP=$app >/dev/null
 cmake --build build-fuzz -j"${VAXO_FUZZ_BUILD_JOBS:-2}" --target "$target"

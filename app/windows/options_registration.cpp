@@ -6,8 +6,21 @@
 
 namespace app {
 
+namespace {
+
+TOptionsPageRegistrar& FoldersPageRegistrar() {
+  static TOptionsPageRegistrar registrar = nullptr;
+  return registrar;
+}
+
+}  // namespace
+
+void SetFoldersPageRegistrar(TOptionsPageRegistrar registrar) {
+  FoldersPageRegistrar() = registrar;
+}
+
 void RegisterOptionsPages(TApliParams* params) {
-  // The folders page comes first once the imports bring it.
+  if (FoldersPageRegistrar() != nullptr) FoldersPageRegistrar()(params);
   RegisterUniversalParamsPage(params);
   RegisterGraphParamsPage(params);
   RegisterScaleParamsPage(params);

@@ -7,4 +7,9 @@ class TApliParams;
 
 void RegisterOptionsPages(TApliParams* params = nullptr);
 
+// The page that comes before all others (the folders page, which the
+// imports bring); set by the layer that builds it.
+using TOptionsPageRegistrar = void (*)(TApliParams* params);
+void SetFoldersPageRegistrar(TOptionsPageRegistrar registrar);
+
 }  // namespace app

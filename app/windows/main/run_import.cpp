@@ -29,6 +29,11 @@ std::map<QString, TImportDialogFactory>& RunImportFactories() {
   return factories;
 }
 
+std::map<QString, TImportGuard>& RunImportGuards() {
+  static std::map<QString, TImportGuard> guards;
+  return guards;
+}
+
 bool RunImportAlone(TTypRozliczenia kind) { return kind == trPodatnika || kind == trSamotne; }
 bool RunImportSpouses(TTypRozliczenia kind) { return kind >= trWspolne && kind <= trWspolneWdow; }
 
@@ -62,18 +67,36 @@ TImportDialogFactory ImportDialogFactory(const QString& MenuCaption) {
   return it == RunImportFactories().end() ? TImportDialogFactory() : it->second;
 }
 
+void RegisterImportGuard(const QString& MenuCaption, TImportGuard Guard) {
+  RunImportGuards()[MenuCaption] = std::move(Guard);
+}
+
+QStringList ImportMenuCaptions() {
+  return {
+      QString::fromLatin1(kImportZVaxo2017),
+      QStringLiteral("Z programu Ledgora - PIT-y za 2017 r."),
+      QStringLiteral("Dane eksportowane z programu Fiscora/Mosaik - tworzenie PIT-36, PIT-36L"),
+      QStringLiteral(u"Dane z \"Księgi Dochodów\" programu Ledgora - tworzenie PIT-36, PIT-36L")};
+}
+
 void AddImportMenuItems(TForm_PITWindow& window) {
   QAction* importItem = window.FormulWindowFrame->MenuItem(QStringLiteral("Importuj"));
   if (importItem == nullptr || importItem->menu() == nullptr) return;
   QMenu* menu = importItem->menu();
-  const QString caption = QString::fromLatin1(kImportZVaxo2017);
-  auto* item = new QAction(caption, menu);
-  item->setObjectName(QStringLiteral("m_ImportZVaxo2017"));
   const QList<QAction*> present = menu->actions();
-  menu->insertAction(present.isEmpty() ? nullptr : present.first(), item);
-  QObject::connect(item, &QAction::triggered, &window, [w = &window, caption] {
-    RunImport(*w, ImportDialogFactory(caption), caption);
-  });
+  QAction* before = present.isEmpty() ? nullptr : present.first();
+  for (const QString& caption : ImportMenuCaptions()) {
+    const bool first = caption == QLatin1String(kImportZVaxo2017);
+    if (!first && !ImportDialogFactory(caption)) continue;
+    auto* item = new QAction(caption, menu);
+    if (first) item->setObjectName(QStringLiteral("m_ImportZVaxo2017"));
+    menu->insertAction(before, item);
+    QObject::connect(item, &QAction::triggered, &window, [w = &window, caption] {
+      const auto guard = RunImportGuards().find(caption);
+      if (guard != RunImportGuards().end() && guard->second && !guard->second(w)) return;
+      RunImport(*w, ImportDialogFactory(caption), caption);
+    });
+  }
   // A set taken from the clipboard may hold forms this year's program has
   // no module for: after the frame's own import the window judges that.
   for (QAction* action : present)

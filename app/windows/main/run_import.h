@@ -27,8 +27,15 @@ using TImportDialogFactory = std::function<std::unique_ptr<TImportDialog>(QWidge
 void RegisterImportDialog(const QString& MenuCaption, TImportDialogFactory Factory);
 TImportDialogFactory ImportDialogFactory(const QString& MenuCaption);
 
+// What must hold before an import window is made (the program it reads
+// was found); false ends the command with nothing done.
+using TImportGuard = std::function<bool(QWidget* owner)>;
+void RegisterImportGuard(const QString& MenuCaption, TImportGuard Guard);
+
 // The caption of the import of last year's returns.
 inline const char kImportZVaxo2017[] = "Z Vaxo2017";
+// The imports of the menu in their order; those registered become items.
+QStringList ImportMenuCaptions();
 // The main window's import items, before "Ze schowka".
 void AddImportMenuItems(TForm_PITWindow& window);
 
