@@ -196,7 +196,7 @@ bool THtmlLabel::LinkClick(const QString& link) {
 // --- the help window --------------------------------------------------------------
 
 namespace {
-QPointer<TForm_HTMLWindow>& HelpWindow() {
+QPointer<TForm_HTMLWindow>& BankHelpWindowSlot() {
   static QPointer<TForm_HTMLWindow> window;
   return window;
 }
@@ -219,10 +219,10 @@ TForm_HTMLWindow::TForm_HTMLWindow(QWidget* parent) : QWidget(parent, Qt::Tool) 
   resize(500, 400);
 }
 
-TForm_HTMLWindow* HTMLBankWindow() { return HelpWindow().data(); }
+TForm_HTMLWindow* HTMLBankWindow() { return BankHelpWindowSlot().data(); }
 
 TForm_HTMLWindow* ShowHTMLBankWindow(THTMLBank* bank, const QString& section_name) {
-  QPointer<TForm_HTMLWindow>& window = HelpWindow();
+  QPointer<TForm_HTMLWindow>& window = BankHelpWindowSlot();
   if (window) {
     window->raise();
   } else {
