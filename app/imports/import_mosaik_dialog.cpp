@@ -14,17 +14,21 @@
 
 #include "app/controls/choosers/list_chooser.h"
 #include "app/framework/util/dialog_service.h"
+#include "app/imports/ledgora/import_ldq_dialog.h"
 #include "app/windows/main/report/import_report.h"
 #include "app/windows/main/run_import.h"
 
 namespace app {
 namespace {
 
-// The main window's item of this import runs this window.
+// The main window's item of this import runs this window once Ledgora is
+// found: the exports and the taxpayers' data lie in Ledgora's folders.
 [[maybe_unused]] const bool kImportMosaikRegistered = [] {
-  RegisterImportDialog(QString::fromUtf8(kImportMosaik), [](QWidget* owner) {
+  const QString caption = QString::fromUtf8(kImportMosaik);
+  RegisterImportDialog(caption, [](QWidget* owner) {
     return std::unique_ptr<TImportDialog>(new TForm_ImportMOSAIK(owner));
   });
+  RegisterImportGuard(caption, [](QWidget* owner) { return EnsureLDQProgramFound(owner); });
   return true;
 }();
 

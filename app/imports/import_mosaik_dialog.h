@@ -8,9 +8,12 @@
 
 #include "app/imports/import_2017_dialog.h"
 #include "app/modules/imports/import_mosaik.h"
-#include "app/windows/main/mosaik_import_command.h"
 
 namespace app {
+
+// The caption of the menu item and of the import window's registration.
+inline const char kImportMosaik[] =
+    "Dane eksportowane z programu Fiscora/Mosaik - tworzenie PIT-36, PIT-36L";
 
 class TForm_ImportMOSAIK : public TForm_Import2017 {
   Q_OBJECT

@@ -35,7 +35,6 @@
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/e_filing/send_returns.h"
 #include "app/windows/main/info/info_windows.h"
-#include "app/windows/main/mosaik_import_command.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/open_return.h"
 #include "app/windows/main/run_import.h"
@@ -91,7 +90,6 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   InstallHooks();
   BuildMenus();
   AddImportMenuItems(*this);
-  AddMosaikImportMenuItem(*this);
   LoadStartFiles();
   BuildChangeFormsCommands();
   BuildHistoryCommands();

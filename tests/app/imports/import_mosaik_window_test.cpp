@@ -16,6 +16,7 @@
 #include "app/controls/choosers/list_chooser.h"
 #include "app/framework/util/code_page.h"
 #include "app/imports/import_mosaik_dialog.h"
+#include "app/modules/imports/ledgora/ledgora_access.h"
 #include "app/windows/main/report/import_report.h"
 
 namespace app::main_window_test {
@@ -27,13 +28,24 @@ class ImportMosaikWindow : public LibraryMainWindowTest {
     LibraryMainWindowTest::SetUp();
     ledgora = dir_.filePath(QStringLiteral("Ledgora/dane"));
     ASSERT_TRUE(QDir().mkpath(ledgora + QStringLiteral("/MOSAIK")));
+    ResetLDQFolders();
   }
   void TearDown() override {
     RaportClear();
+    ResetLDQFolders();
     LibraryMainWindowTest::TearDown();
   }
+  // Ledgora's program folder (known by its FORMUL.INI) and its data folder.
   void SetDataFolder() {
+    const QString program = dir_.filePath(QStringLiteral("Ledgora/program"));
+    ASSERT_TRUE(QDir().mkpath(program));
+    QFile formul(program + QStringLiteral("/FORMUL.INI"));
+    ASSERT_TRUE(formul.open(QIODevice::WriteOnly));
+    formul.write("[Formularze]\r\n");
+    formul.close();
+    GetApliParams()->SetValues(QStringLiteral("Folders"), QStringLiteral("LDQDir"), program);
     GetApliParams()->SetValues(QStringLiteral("Folders"), QStringLiteral("LDQDataDir"), ledgora);
+    ResetLDQFolders();
   }
   QString Export(const char* name, const QString& text) {
     const QString path = ledgora + QStringLiteral("/MOSAIK/") + QString::fromLatin1(name);
@@ -101,11 +113,14 @@ ZaliczkaWplacona=300
 TEST_F(ImportMosaikWindow, TheItemStandsBeforeTheClipboardAndAsksForTheFolderFirst) {
   QAction* item = Item();
   ASSERT_NE(item, nullptr);
-  const QList<QAction*> actions = Frame().MenuItem(QStringLiteral("Importuj"))->menu()->actions();
-  const qsizetype at = actions.indexOf(item);
-  ASSERT_GE(at, 0);
-  ASSERT_LT(at + 1, actions.size());
-  EXPECT_EQ(actions[at + 1]->text(), QStringLiteral("Ze schowka"));
+  // The imports stand in their fixed order, once each, before "Ze schowka".
+  QStringList captions;
+  for (QAction* a : Frame().MenuItem(QStringLiteral("Importuj"))->menu()->actions())
+    captions.append(a->text());
+  EXPECT_EQ(captions.count(QString::fromUtf8(kImportMosaik)), 1);
+  const qsizetype at = captions.indexOf(QString::fromUtf8(kImportMosaik));
+  EXPECT_GT(at, captions.indexOf(QStringLiteral("Z programu Ledgora - PIT-y za 2017 r.")));
+  EXPECT_LT(at, captions.indexOf(QStringLiteral("Ze schowka")));
 
   dialogs_->Answer(IDNO);
   item->trigger();
