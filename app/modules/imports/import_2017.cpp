@@ -19,18 +19,6 @@ namespace {
 
 [[noreturn]] void Import2017Fail(const QString& text) { throw vaxo::Exception(text.toStdString()); }
 
-// The value of a position of last year's form: the first item of its line;
-// empty when the form has no such line or the item is empty.
-QString Import2017Value(TVaxoUtilsGlobalRec& rec, const QStringList& lines, const QString& path) {
-  const QString name = QString::number(rec.FindNum(path)) + u'=';
-  for (const QString& line : lines)
-    if (line.startsWith(name)) {
-      const QStringList items = FromCommaText(line.mid(name.size()));
-      return items.isEmpty() ? QString() : items.front();
-    }
-  return QString();
-}
-
 QString Import2017RawLine(const QStringList& lines, int nr) {
   const QString name = QString::number(nr) + u'=';
   for (const QString& line : lines)
@@ -549,7 +537,7 @@ void TImport2017::AddLink(const QString& Key, const QString& Value) {
 
 void TImport2017::KonwertujFormularz2017(TVaxoUtilsGlobalRec& Rec, const QStringList& Lines,
                                          const QString& Symbol, const QString& Alias) {
-  auto value = [&](const QString& path) { return Import2017Value(Rec, Lines, path); };
+  auto value = [&](const QString& path) { return LastYearFormValue(Rec, Lines, path); };
 
   // Persons and firms named on the annexes.
   for (const TImport2017AnnexRow& row : Import2017AnnexRows())
@@ -650,24 +638,7 @@ void TImport2017::KonwertujFormularz2017(TVaxoUtilsGlobalRec& Rec, const QString
       doc->SetTekst(65535, QString::number(static_cast<int>(FSposRozlicz)));
       const bool newPit36 = newSymbol == QLatin1String("PIT36_26");
       if (newPit36 || newSymbol == QLatin1String("PIT37_25")) {
-        TTakSet box;
-        switch (FSposRozlicz) {
-          case trPodatnika:
-          case trMalzonkow:
-            box.set(1);
-            break;
-          case trSamotne:
-            box.set(4);
-            break;
-          case trWspolne:
-            box.set(2);
-            break;
-          case trWspolneWdow:
-            box.set(3);
-            break;
-          default:
-            break;
-        }
+        const TTakSet box = SettlementMethodBox(FSposRozlicz);
         if (box.any())
           doc->SetTak(
               newPit36 ? NrPolaPIT36OpodatkowIndywidualne() : NrPolaPIT37OpodatkowIndywidualne(),
@@ -676,6 +647,16 @@ void TImport2017::KonwertujFormularz2017(TVaxoUtilsGlobalRec& Rec, const QString
       FDocs->Add(std::move(doc));
       break;
     }
+}
+
+QString LastYearFormValue(TVaxoUtilsGlobalRec& Rec, const QStringList& Lines, const QString& Path) {
+  const QString name = QString::number(Rec.FindNum(Path)) + u'=';
+  for (const QString& line : Lines)
+    if (line.startsWith(name)) {
+      const QStringList items = FromCommaText(line.mid(name.size()));
+      return items.isEmpty() ? QString() : items.front();
+    }
+  return QString();
 }
 
 }  // namespace app

@@ -76,4 +76,9 @@ class TImport2017 {
   QString FError;
 };
 
+// The value of a position of last year's form: the first item of its line
+// among the form's lines; empty when the form has no such line or the item
+// is empty.
+QString LastYearFormValue(TVaxoUtilsGlobalRec& Rec, const QStringList& Lines, const QString& Path);
+
 }  // namespace app

@@ -125,29 +125,6 @@ bool MosaikSafeSubFolder(const QString& name) {
          name != QLatin1String(".") && name != QLatin1String("..");
 }
 
-// The settlement-method group of a PIT-36 for the kind.
-TTakSet MosaikGrupa(TTypRozliczenia kind) {
-  TTakSet box;
-  switch (kind) {
-    case trPodatnika:
-    case trMalzonkow:
-      box.set(1);
-      break;
-    case trSamotne:
-      box.set(4);
-      break;
-    case trWspolne:
-      box.set(2);
-      break;
-    case trWspolneWdow:
-      box.set(3);
-      break;
-    default:
-      break;
-  }
-  return box;
-}
-
 // The words ReplacePersonWords turns: nominative, genitive and dative of
 // taxpayer, spouse and married couple.
 const char* const kMosaikSlowa[3][3] = {
@@ -320,7 +297,7 @@ TDoc* TImportMosaik::NowyDokument(const QString& Symbol, const QString& Alias) {
 }
 
 void TImportMosaik::UstawGrupeRozliczenia(TDoc& Doc, TTypRozliczenia Kind) {
-  const TTakSet box = MosaikGrupa(Kind);
+  const TTakSet box = SettlementMethodBox(Kind);
   if (box.any()) Doc.SetTak(NrPolaPIT36OpodatkowIndywidualne(), box);
 }
 

@@ -11,6 +11,30 @@
 
 namespace app {
 
+// The box of the settlement method a made PIT-36 or PIT-37 ticks for the
+// kind (none for a kind the form has no box for).
+inline TTakSet SettlementMethodBox(TTypRozliczenia Kind) {
+  TTakSet box;
+  switch (Kind) {
+    case trPodatnika:
+    case trMalzonkow:
+      box.set(1);
+      break;
+    case trSamotne:
+      box.set(4);
+      break;
+    case trWspolne:
+      box.set(2);
+      break;
+    case trWspolneWdow:
+      box.set(3);
+      break;
+    default:
+      break;
+  }
+  return box;
+}
+
 // Amounts carried into later years, in units of 1/10,000; "_M" are the
 // spouse's. Suma is the total of every amount stored.
 struct TRKwoty {

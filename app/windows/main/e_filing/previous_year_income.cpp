@@ -98,16 +98,6 @@ std::vector<TIncomeBlock> IncomeBlocks(const QString& FileName) {
   return blocks;
 }
 
-QString IncomeValue(TVaxoUtilsGlobalRec& Rec, const QStringList& Lines, const QString& Path) {
-  const QString name = QString::number(Rec.FindNum(Path)) + u'=';
-  for (const QString& line : Lines)
-    if (line.startsWith(name)) {
-      const QStringList items = FromCommaText(line.mid(name.size()));
-      return items.isEmpty() ? QString() : items.front();
-    }
-  return QString();
-}
-
 QString IncomeLinkTarget(QString Amount) {
   Amount.remove(u' ');
   Amount.remove(QChar(0x00A0));
@@ -137,7 +127,7 @@ QString IncomeParagraph(std::optional<TLastYearLibraryUse>& Library, const TInco
   // question.
   if (!Library) Library.emplace(2018);
   TVaxoUtilsGlobalRec& rec = Library->Rec();
-  const auto value = [&](const QString& path) { return IncomeValue(rec, Block.Lines, path); };
+  const auto value = [&](const QString& path) { return LastYearFormValue(rec, Block.Lines, path); };
   const QString root = QString::fromLatin1(kind->root);
 
   QString title = QString::fromLatin1(kind->name);
