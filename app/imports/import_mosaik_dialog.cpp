@@ -11,8 +11,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <utility>
 
 #include "app/controls/choosers/list_chooser.h"
+#include "app/framework/help/help_contexts.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/windows/main/report/import_report.h"
 #include "app/windows/main/run_import.h"
@@ -22,9 +24,11 @@ namespace {
 
 // The main window's item of this import runs this window.
 [[maybe_unused]] const bool kImportMosaikRegistered = [] {
-  RegisterImportDialog(QString::fromUtf8(kImportMosaik), [](QWidget* owner) {
+  const QString caption = QString::fromUtf8(kImportMosaik);
+  RegisterImportDialog(caption, [](QWidget* owner) {
     return std::unique_ptr<TImportDialog>(new TForm_ImportMOSAIK(owner));
   });
+  RegisterImportGuard(caption, [](QWidget* owner) { return EnsureLedgoraDataFolder(owner); });
   return true;
 }();
 
@@ -50,9 +54,16 @@ class TMosaikEditFilter : public QObject {
 
 }  // namespace
 
-TForm_ImportMOSAIK::TForm_ImportMOSAIK(QWidget* owner) : TForm_Import2017(owner) {
+TForm_ImportMOSAIK::TForm_ImportMOSAIK(QWidget* owner)
+    : TForm_ImportMOSAIK(owner, std::make_unique<TImportMosaik>()) {
+  FDataList = TImportMosaik::ExportList(FMosaik->LedgoraDataDir);
+}
+
+TForm_ImportMOSAIK::TForm_ImportMOSAIK(QWidget* owner, std::unique_ptr<TImportMosaik> Importer)
+    : TForm_Import2017(owner), FMosaik(std::move(Importer)) {
   setObjectName(QStringLiteral("Form_ImportMOSAIK"));
   setWindowTitle(QStringLiteral("PIT-36/36L na podstawie Fiscora lub Mosaik"));
+  SetHelpContext(this, 1047);
   // The options of last year's import mean nothing here.
   for (QWidget* w :
        std::initializer_list<QWidget*>{c_DaneZony, l_DaneZony, c_ZamienDane, l_ZamienDane,
@@ -101,8 +112,7 @@ TForm_ImportMOSAIK::TForm_ImportMOSAIK(QWidget* owner) : TForm_Import2017(owner)
     connect(edit, &QLineEdit::returnPressed, this, [this] { b_ImpMosaikClick(); });
   }
 
-  FMosaik.LedgoraDataDir = MosaikLedgoraDataDir();
-  FDataList = TImportMosaik::ExportList(FMosaik.LedgoraDataDir);
+  FMosaik->LedgoraDataDir = MosaikLedgoraDataDir();
   UpdateControls();
 }
 
@@ -139,7 +149,7 @@ bool TForm_ImportMOSAIK::ChooseExport(int p) {
   }
   QStringList lines;
   int current = -1;
-  const QString& chosen = FMosaik.FileName[p == 1 ? 1 : 0];
+  const QString& chosen = FMosaik->FileName[p == 1 ? 1 : 0];
   for (const QString& line : FDataList) {
     if (!chosen.isEmpty() && line.left(line.indexOf(u'=')) == chosen) current = lines.size();
     lines.append(MosaikChoiceLine(line));
@@ -153,19 +163,19 @@ bool TForm_ImportMOSAIK::ChooseExport(int p) {
                            QStringLiteral(" z programu Fiscora/Mosaik"),
                        lines, current, text);
   if (index < 0 || index >= FDataList.size()) return false;
-  FMosaik.FileName[p == 1 ? 1 : 0] = FDataList[index].left(FDataList[index].indexOf(u'='));
+  FMosaik->FileName[p == 1 ? 1 : 0] = FDataList[index].left(FDataList[index].indexOf(u'='));
   edit->setText(lines[index]);
   return true;
 }
 
 void TForm_ImportMOSAIK::b_ImpMosaikClick() {
-  if (FMosaik.FileName[0].isEmpty()) {
+  if (FMosaik->FileName[0].isEmpty()) {
     DialogService().MessageBox(this, QStringLiteral("Wybierz dane do importowania."),
                                QStringLiteral("UWAGA !"), MB_OK | MB_ICONINFORMATION);
     e_FileName->setFocus();
     return;
   }
-  if (FMosaik.FileName[0] == FMosaik.FileName[1]) {
+  if (FMosaik->FileName[0] == FMosaik->FileName[1]) {
     DialogService().MessageBox(this,
                                QStringLiteral(u"Dla podatnika i małżonka wybrano te same dane !."),
                                QStringLiteral("UWAGA !"), MB_OK | MB_ICONERROR);
@@ -176,16 +186,16 @@ void TForm_ImportMOSAIK::b_ImpMosaikClick() {
 }
 
 bool TForm_ImportMOSAIK::CzytajDane2017() {
-  FMosaik.Zeznania = c_CzyWspolne->isChecked()   ? TMosaikZeznania::kWspolne
-                     : c_CzyOsobne->isChecked()  ? TMosaikZeznania::kOsobne
-                     : c_CzySamotne->isChecked() ? TMosaikZeznania::kSamotne
-                                                 : TMosaikZeznania::kPodatnika;
-  if (!FMosaik.CzytajDane()) {
-    DialogService().MessageBox(this, FMosaik.Error(), QStringLiteral("UWAGA !"),
+  FMosaik->Zeznania = c_CzyWspolne->isChecked()   ? TMosaikZeznania::kWspolne
+                      : c_CzyOsobne->isChecked()  ? TMosaikZeznania::kOsobne
+                      : c_CzySamotne->isChecked() ? TMosaikZeznania::kSamotne
+                                                  : TMosaikZeznania::kPodatnika;
+  if (!FMosaik->CzytajDane()) {
+    DialogService().MessageBox(this, FMosaik->Error(), QStringLiteral("UWAGA !"),
                                MB_OK | MB_ICONERROR);
     return false;
   }
-  for (const QString& line : FMosaik.Raport()) RaportAdd(line);
+  for (const QString& line : FMosaik->Raport()) RaportAdd(line);
   return true;
 }
 
@@ -193,7 +203,7 @@ bool TForm_ImportMOSAIK::ImportujZVaxo2017() {
   if (DialogService().ExecDialog(*this) != QDialog::Accepted) return false;
   if (!CzytajDane2017()) return false;
   // An imported export leaves the list: its text goes to the archive.
-  for (const QString& path : FMosaik.FileName)
+  for (const QString& path : FMosaik->FileName)
     if (!path.isEmpty() && !TImportMosaik::ArchiveExportFile(path))
       RaportAdd(QStringLiteral(u"<b>Nie udało się przenieść pliku %1 do archiwum.</b>")
                     .arg(QFileInfo(path).fileName()));

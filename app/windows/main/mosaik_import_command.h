@@ -1,14 +1,12 @@
 #pragma once
 // The main window's command of the import of the data that the tax program
-// Fiscora/Mosaik exports for the accounting program Ledgora: it first makes
-// sure that Ledgora's data folder is known, then runs the import window
-// registered under its caption.
+// Fiscora/Mosaik exports for the accounting program Ledgora: the import menu
+// makes the item of the registered window, which first makes sure that
+// Ledgora's data folder is known.
 
 class QWidget;
 
 namespace app {
-
-class TForm_PITWindow;
 
 // The caption of the menu item and of the import window's registration.
 inline const char kImportMosaik[] =
@@ -18,8 +16,5 @@ inline const char kImportMosaik[] =
 // point to it and opens the folders page of the program options; false
 // when the user answers No or cancels the options.
 bool EnsureLedgoraDataFolder(QWidget* owner);
-
-// Adds the item to the main window's import menu, before "Ze schowka".
-void AddMosaikImportMenuItem(TForm_PITWindow& window);
 
 }  // namespace app

@@ -91,7 +91,6 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   InstallHooks();
   BuildMenus();
   AddImportMenuItems(*this);
-  AddMosaikImportMenuItem(*this);
   LoadStartFiles();
   BuildChangeFormsCommands();
   BuildHistoryCommands();

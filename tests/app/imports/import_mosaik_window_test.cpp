@@ -104,8 +104,14 @@ TEST_F(ImportMosaikWindow, TheItemStandsBeforeTheClipboardAndAsksForTheFolderFir
   const QList<QAction*> actions = Frame().MenuItem(QStringLiteral("Importuj"))->menu()->actions();
   const qsizetype at = actions.indexOf(item);
   ASSERT_GE(at, 0);
-  ASSERT_LT(at + 1, actions.size());
-  EXPECT_EQ(actions[at + 1]->text(), QStringLiteral("Ze schowka"));
+  qsizetype clipboard = -1;
+  int items = 0;
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    if (actions[i]->text() == QLatin1String("Ze schowka")) clipboard = i;
+    if (actions[i]->text() == item->text()) ++items;
+  }
+  EXPECT_EQ(items, 1);
+  EXPECT_LT(at, clipboard);
 
   dialogs_->Answer(IDNO);
   item->trigger();
