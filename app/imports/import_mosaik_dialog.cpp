@@ -11,8 +11,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <utility>
 
 #include "app/controls/choosers/list_chooser.h"
+#include "app/framework/help/help_contexts.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/imports/ledgora/import_ldq_dialog.h"
 #include "app/windows/main/report/import_report.h"
@@ -54,9 +56,16 @@ class TMosaikEditFilter : public QObject {
 
 }  // namespace
 
-TForm_ImportMOSAIK::TForm_ImportMOSAIK(QWidget* owner) : TForm_Import2017(owner) {
+TForm_ImportMOSAIK::TForm_ImportMOSAIK(QWidget* owner)
+    : TForm_ImportMOSAIK(owner, std::make_unique<TImportMosaik>()) {
+  FDataList = TImportMosaik::ExportList(FMosaik->LedgoraDataDir);
+}
+
+TForm_ImportMOSAIK::TForm_ImportMOSAIK(QWidget* owner, std::unique_ptr<TImportMosaik> Importer)
+    : TForm_Import2017(owner), FMosaik(std::move(Importer)) {
   setObjectName(QStringLiteral("Form_ImportMOSAIK"));
   setWindowTitle(QStringLiteral("PIT-36/36L na podstawie Fiscora lub Mosaik"));
+  SetHelpContext(this, 1047);
   // The options of last year's import mean nothing here.
   for (QWidget* w :
        std::initializer_list<QWidget*>{c_DaneZony, l_DaneZony, c_ZamienDane, l_ZamienDane,
@@ -105,8 +114,7 @@ TForm_ImportMOSAIK::TForm_ImportMOSAIK(QWidget* owner) : TForm_Import2017(owner)
     connect(edit, &QLineEdit::returnPressed, this, [this] { b_ImpMosaikClick(); });
   }
 
-  FMosaik.LedgoraDataDir = MosaikLedgoraDataDir();
-  FDataList = TImportMosaik::ExportList(FMosaik.LedgoraDataDir);
+  FMosaik->LedgoraDataDir = MosaikLedgoraDataDir();
   UpdateControls();
 }
 
@@ -143,7 +151,7 @@ bool TForm_ImportMOSAIK::ChooseExport(int p) {
   }
   QStringList lines;
   int current = -1;
-  const QString& chosen = FMosaik.FileName[p == 1 ? 1 : 0];
+  const QString& chosen = FMosaik->FileName[p == 1 ? 1 : 0];
   for (const QString& line : FDataList) {
     if (!chosen.isEmpty() && line.left(line.indexOf(u'=')) == chosen) current = lines.size();
     lines.append(MosaikChoiceLine(line));
@@ -157,19 +165,19 @@ bool TForm_ImportMOSAIK::ChooseExport(int p) {
                            QStringLiteral(" z programu Fiscora/Mosaik"),
                        lines, current, text);
   if (index < 0 || index >= FDataList.size()) return false;
-  FMosaik.FileName[p == 1 ? 1 : 0] = FDataList[index].left(FDataList[index].indexOf(u'='));
+  FMosaik->FileName[p == 1 ? 1 : 0] = FDataList[index].left(FDataList[index].indexOf(u'='));
   edit->setText(lines[index]);
   return true;
 }
 
 void TForm_ImportMOSAIK::b_ImpMosaikClick() {
-  if (FMosaik.FileName[0].isEmpty()) {
+  if (FMosaik->FileName[0].isEmpty()) {
     DialogService().MessageBox(this, QStringLiteral("Wybierz dane do importowania."),
                                QStringLiteral("UWAGA !"), MB_OK | MB_ICONINFORMATION);
     e_FileName->setFocus();
     return;
   }
-  if (FMosaik.FileName[0] == FMosaik.FileName[1]) {
+  if (FMosaik->FileName[0] == FMosaik->FileName[1]) {
     DialogService().MessageBox(this,
                                QStringLiteral(u"Dla podatnika i małżonka wybrano te same dane !."),
                                QStringLiteral("UWAGA !"), MB_OK | MB_ICONERROR);
@@ -180,16 +188,16 @@ void TForm_ImportMOSAIK::b_ImpMosaikClick() {
 }
 
 bool TForm_ImportMOSAIK::CzytajDane2017() {
-  FMosaik.Zeznania = c_CzyWspolne->isChecked()   ? TMosaikZeznania::kWspolne
-                     : c_CzyOsobne->isChecked()  ? TMosaikZeznania::kOsobne
-                     : c_CzySamotne->isChecked() ? TMosaikZeznania::kSamotne
-                                                 : TMosaikZeznania::kPodatnika;
-  if (!FMosaik.CzytajDane()) {
-    DialogService().MessageBox(this, FMosaik.Error(), QStringLiteral("UWAGA !"),
+  FMosaik->Zeznania = c_CzyWspolne->isChecked()   ? TMosaikZeznania::kWspolne
+                      : c_CzyOsobne->isChecked()  ? TMosaikZeznania::kOsobne
+                      : c_CzySamotne->isChecked() ? TMosaikZeznania::kSamotne
+                                                  : TMosaikZeznania::kPodatnika;
+  if (!FMosaik->CzytajDane()) {
+    DialogService().MessageBox(this, FMosaik->Error(), QStringLiteral("UWAGA !"),
                                MB_OK | MB_ICONERROR);
     return false;
   }
-  for (const QString& line : FMosaik.Raport()) RaportAdd(line);
+  for (const QString& line : FMosaik->Raport()) RaportAdd(line);
   return true;
 }
 
@@ -197,7 +205,7 @@ bool TForm_ImportMOSAIK::ImportujZVaxo2017() {
   if (DialogService().ExecDialog(*this) != QDialog::Accepted) return false;
   if (!CzytajDane2017()) return false;
   // An imported export leaves the list: its text goes to the archive.
-  for (const QString& path : FMosaik.FileName)
+  for (const QString& path : FMosaik->FileName)
     if (!path.isEmpty() && !TImportMosaik::ArchiveExportFile(path))
       RaportAdd(QStringLiteral(u"<b>Nie udało się przenieść pliku %1 do archiwum.</b>")
                     .arg(QFileInfo(path).fileName()));

@@ -5,6 +5,7 @@
 // the exports are then converted into this year's returns and archived.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "app/imports/import_2017_dialog.h"
 #include "app/modules/imports/import_mosaik.h"
@@ -23,20 +24,20 @@ class TForm_ImportMOSAIK : public TForm_Import2017 {
 
   bool ImportujZVaxo2017() override;
   bool CzytajDane2017() override;
-  const TSetDocs& Docs() const override { return FMosaik.Docs(); }
-  TTypRozliczenia SposRozlicz() const override { return FMosaik.SposRozlicz(); }
-  const QStringList& LinkSymbolData() const override { return FMosaik.LinkSymbolData(); }
-  const TRKwoty& RKwoty() const override { return FMosaik.RKwoty(); }
+  const TSetDocs& Docs() const override { return FMosaik->Docs(); }
+  TTypRozliczenia SposRozlicz() const override { return FMosaik->SposRozlicz(); }
+  const QStringList& LinkSymbolData() const override { return FMosaik->LinkSymbolData(); }
+  const TRKwoty& RKwoty() const override { return FMosaik->RKwoty(); }
 
   // The exports found: full path, "=", display text.
   const QStringList& DataList() const { return FDataList; }
   // The chosen export of the taxpayer (0) or the spouse (1).
-  const QString& FileName(int p) const { return FMosaik.FileName[p == 1 ? 1 : 0]; }
+  const QString& FileName(int p) const { return FMosaik->FileName[p == 1 ? 1 : 0]; }
   // The chooser of person p's export; false when nothing was chosen.
   bool ChooseExport(int p);
-  void UpdateControls();
+  virtual void UpdateControls();
   // "Importuj": closes with OK when the choices are complete.
-  void b_ImpMosaikClick();
+  virtual void b_ImpMosaikClick();
 
   QLabel* Label1 = nullptr;
   QLineEdit* e_FileName_mal = nullptr;
@@ -47,12 +48,16 @@ class TForm_ImportMOSAIK : public TForm_Import2017 {
   QCheckBox* c_CzySamotne = nullptr;
 
  protected:
+  // A window over another source of the same data: the importer reads it,
+  // and no exports are listed.
+  TForm_ImportMOSAIK(QWidget* owner, std::unique_ptr<TImportMosaik> Importer);
+  TImportMosaik& Mosaik() { return *FMosaik; }
   void showEvent(QShowEvent* event) override;
 
  private:
   void OptionClicked(QCheckBox* box);
 
-  TImportMosaik FMosaik;
+  std::unique_ptr<TImportMosaik> FMosaik;
   QStringList FDataList;
 };
 

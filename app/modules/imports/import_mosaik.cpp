@@ -387,11 +387,11 @@ bool TImportMosaik::CzytajDane() {
     // before anything is made.
     std::vector<TMosaikExport> files;
     for (int p = 0; p < 2; ++p) {
-      const QString& name = FileName[static_cast<std::size_t>(p)];
-      if (name.isEmpty()) break;
       if (p == 1 && Zeznania != TMosaikZeznania::kWspolne && Zeznania != TMosaikZeznania::kOsobne)
         break;
-      files.push_back(TMosaikExport::Read(name));
+      std::optional<TMosaikExport> file = TworzIniFile(p);
+      if (!file) break;
+      files.push_back(std::move(*file));
     }
     const QString podat = MosaikFindFile(LedgoraDataDir, QStringLiteral("sPodat.ini"));
     if (!podat.isEmpty()) {
@@ -411,6 +411,12 @@ bool TImportMosaik::CzytajDane() {
   }
   Clear();
   return false;
+}
+
+std::optional<TMosaikExport> TImportMosaik::TworzIniFile(int p) {
+  const QString& name = FileName[p == 1 ? 1 : 0];
+  if (name.isEmpty()) return std::nullopt;
+  return TMosaikExport::Read(name);
 }
 
 void TImportMosaik::CzytajOsobe(const TMosaikExport& File, int p) {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/modules/imports/import_result.h"
@@ -72,6 +73,9 @@ class TImportMosaik {
   static QString ReplacePersonWords(const QString& Text, int Person);
 
  protected:
+  // The export of person p (0 the taxpayer, 1 the spouse), read whole; none
+  // when the person has none. By default the export chosen by its name.
+  virtual std::optional<TMosaikExport> TworzIniFile(int p);
   // Converts one form entry of person p (0 or 1) under its alias.
   virtual void KonwertujFormularz(const TMosaikExport& File, const TMosaikForm& Form,
                                   const QString& Alias, int p);

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/document/utils/formul_utils.h"
 #include "app/framework/help/help_service.h"
@@ -25,6 +26,8 @@
 #include "app/framework/util/window_routines.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_unit_manager.h"
+#include "app/modules/imports/ledgora/ledgora_access.h"
+#include "app/modules/imports/ledgora/ledgora_data_select.h"
 #include "app/modules/year/copy_placeholders.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/wizard/question_pages.h"
@@ -222,12 +225,11 @@ void Tform_New2018::BuildHome() {
   info("Label4", QStringLiteral("Tabela umów o wymianie informacji w sprawach podatkowych"),
        QStringLiteral("UmowyOWI2018.hta"), QStringLiteral("index.html"));
 
-  // The accounting-office picker needs that program, which is not looked
-  // for here: it stays hidden.
-  p_LDQ = new QWidget(home);
+  // The accounting-office picker, when the layer that has it is built in.
+  p_LDQ = LDQDataSelectFactoryRef() ? LDQDataSelectFactoryRef()(home, 2018) : new QWidget(home);
   p_LDQ->setObjectName(QStringLiteral("p_LDQ"));
-  p_LDQ->hide();
   grid->addWidget(p_LDQ);
+  UpdateLDQVisibility();
 
   if (QBuffer* portal = GetMemFile(QStringLiteral("portal.hta"))) {
     auto archive = std::make_unique<tHTAFile>();
@@ -350,8 +352,15 @@ void Tform_New2018::FreeInactivePages() {
   }
 }
 
+void Tform_New2018::UpdateLDQVisibility() {
+  // Offered only where the accounting-office program was found.
+  LocateLDQFolders(2018);
+  const TLDQFolders& found = LDQFolders();
+  p_LDQ->setVisible(LDQDataSelectFactoryRef() && (found.FormsFound || found.AccessFound));
+}
+
 void Tform_New2018::PageControl1Change() {
-  p_LDQ->hide();
+  UpdateLDQVisibility();
   FLinkControl->Clear();  // its rows point at the pages about to go
   FreeInactivePages();
   QWidget* tab = PageControl1->currentWidget();
@@ -611,6 +620,15 @@ void Tform_New2018::OpenHelpToDoc(const QString& symbol) {
   ShowNotYetAvailable();
 }
 
+TLDQDataSelectFactory& LDQDataSelectFactoryRef() {
+  static TLDQDataSelectFactory factory;
+  return factory;
+}
+
+void SetLDQDataSelectFactory(TLDQDataSelectFactory factory) {
+  LDQDataSelectFactoryRef() = std::move(factory);
+}
+
 // --- the main window's entry ---------------------------------------------------------------
 
 bool ShowNewReturnWizard(QWidget* main_window, QWidget* owner_window, TDocumentList* documents,
@@ -648,6 +666,9 @@ bool ShowNewReturnWizard(QWidget* main_window, QWidget* owner_window, TDocumentL
     taxpayer = wizard->Podatnika();
   }
   library_set = wizard->ZestawVaxoCALC();
+  // The picker's lines are the run's: a choice made in an earlier wizard
+  // still counts.
+  wizard->LinkData = LDQDataSelectLinks();
   if (link_data != nullptr) *link_data = wizard->LinkData;
   return ok;
 }

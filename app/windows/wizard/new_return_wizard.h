@@ -134,6 +134,7 @@ class Tform_New2018 : public QDialog {
   void CreateRowForms(TRLinkControl& row, const std::vector<int>& mains);
   void CollectMains(const TRLinkControl& row, std::vector<int>& mains) const;
   void FreeInactivePages();
+  void UpdateLDQVisibility();
   void RefreshPage(QAbstractButton* pressed);
 
   bool NoClick = false;
@@ -145,6 +146,13 @@ class Tform_New2018 : public QDialog {
   bool WspolneWdow_def = false;
   bool FChangingTab = false;
 };
+
+// The accounting-office picker of the home page (a frame over the
+// accounting program's taxpayers), made by the layer that has it, for the
+// year of the data.
+using TLDQDataSelectFactory = std::function<QWidget*(QWidget* parent, int year)>;
+void SetLDQDataSelectFactory(TLDQDataSelectFactory factory);
+TLDQDataSelectFactory& LDQDataSelectFactoryRef();
 
 // The main window's entry. False, with `documents` and the flags as they
 // were, unless the user created a list.

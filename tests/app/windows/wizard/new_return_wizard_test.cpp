@@ -9,7 +9,9 @@
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QDir>
 #include <QEnterEvent>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -23,10 +25,12 @@
 #include "app/document/help/field_help.h"
 #include "app/framework/help/help_service.h"
 #include "app/framework/help/hta_file.h"
+#include "app/framework/settings/apli_params.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/safe_links.h"
 #include "app/framework/windows/window_message.h"
+#include "app/modules/imports/ledgora/ledgora_access.h"
 #include "app/windows/wizard/html_label.h"
 #include "app/windows/wizard/link_tables.h"
 #include "app/windows/wizard/new_return_forms.h"
@@ -676,6 +680,31 @@ TEST_F(NewReturnWizardTest, TheAccountingOfficePickerStaysHidden) {
   w.PageControl1->setCurrentWidget(w.Tab_home);
   EXPECT_FALSE(w.p_LDQ->isVisible());
   EXPECT_TRUE(w.p_LDQ->isHidden());
+}
+
+// With the accounting-office program found, its picker shows on the home
+// page, and only there.
+TEST_F(NewReturnWizardTest, TheAccountingOfficePickerShowsWhenLedgoraIsFound) {
+  const QString ledgora = dir_.path() + QStringLiteral(u"/Księgowość/");
+  ASSERT_TRUE(QDir().mkpath(ledgora));
+  QFile formul(ledgora + QStringLiteral("FORMUL.INI"));
+  ASSERT_TRUE(formul.open(QIODevice::WriteOnly));
+  formul.write("[Formularze]\r\n");
+  formul.close();
+  GetApliParams()->SetValues(QString::fromLatin1(kLDQFoldersSection),
+                             QString::fromLatin1(kLDQDirKey), ledgora);
+  ResetLDQFolders();
+  Tform_New2018& w = Open();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_NE(w.p_LDQ, nullptr);
+  EXPECT_TRUE(w.p_LDQ->inherits("app::TFrame_LDQDataSelect"));
+  EXPECT_TRUE(w.p_LDQ->isVisible());
+  w.SetPodatnika(true);
+  EXPECT_FALSE(w.p_LDQ->isVisible());
+  GetApliParams()->SetValues(QString::fromLatin1(kLDQFoldersSection),
+                             QString::fromLatin1(kLDQDirKey), QString());
+  ResetLDQFolders();
 }
 
 TEST_F(NewReturnWizardTest, ExclusiveButtonsGiveWayAndCountsKeepTheirLimits) {
