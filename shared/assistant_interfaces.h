@@ -655,7 +655,54 @@ VAXO_ASY_MODULE_INTERFACE(ISkladkiZusCol, "{1DC836C0-6AF9-4017-B774-0124E292DAAF
 
 VAXO_ASY_MODULE_INTERFACE(IUlgaNaDzieciCol, "{37EB8E40-6C8B-4E3B-9AF7-0ADC58F638DD}");
 
-VAXO_ASY_MODULE_INTERFACE(IDarowiznaCol, "{56D0F594-043B-4864-A355-9DC8E290D02C}");
+// The amounts one person gives for one kind of return: the donation and
+// the parts of it deducted within the limit (public benefit, religious
+// worship, blood donation) and under separate acts.
+class IKwotyDarowizny : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{053B0E5C-3D48-409B-B24A-A4012BBC5E6F}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyCurrency> GetKwotaDarowizny() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDarowiznaLimitowanaPozytekPublicznyKw() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDarowiznaLimitowanaKultReligijnyKw() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDarowiznaLimitowanaKrwiodawstwoKw() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDarowiznaOdrebneUstawyKw() noexcept = 0;
+
+ protected:
+  ~IKwotyDarowizny() = default;
+};
+
+// One donation: the donee and the amounts of both persons for the scale
+// return and for the lump-sum return.
+class IDarowizna : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{94387BE8-4E84-4A8F-9C62-0B557F0070F3}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyText> GetNazwaObdarowanego() noexcept = 0;
+  virtual IPtr<IAsyText> GetKrajObdarowanego() noexcept = 0;
+  virtual IPtr<IKwotyDarowizny> GetPodatnikSkala() noexcept = 0;
+  virtual IPtr<IKwotyDarowizny> GetPodatnikRyczalt() noexcept = 0;
+  virtual IPtr<IKwotyDarowizny> GetMalzonekSkala() noexcept = 0;
+  virtual IPtr<IKwotyDarowizny> GetMalzonekRyczalt() noexcept = 0;
+
+ protected:
+  ~IDarowizna() = default;
+};
+
+class IDarowiznaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{56D0F594-043B-4864-A355-9DC8E290D02C}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new donation; nil when the change is refused.
+  virtual HResult Add(IPtr<IDarowizna>* Result) noexcept = 0;
+
+ protected:
+  ~IDarowiznaCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IRehabilitacjaCol, "{7D9CBB18-6180-40A6-A907-0A35246E3826}");
 
