@@ -704,7 +704,52 @@ class IDarowiznaCol : public IAsyCollection {
   ~IDarowiznaCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(IRehabilitacjaCol, "{7D9CBB18-6180-40A6-A907-0A35246E3826}");
+// The rehabilitation expenses of one person for one kind of return.
+class IRehabilitacja : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{D2FCDF37-16D7-4544-82A3-916117C30E5A}");
+  using BaseInterface = IAsyNode;
+
+  // Month 1 to 12 (nil for another): the medicine expenses of the month
+  // and the part of them to deduct.
+  virtual IPtr<IAsyCurrency> GetLeki(std::int32_t Month) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetLekiDoOdliczenia(std::int32_t Month) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPies() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSamochod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzewodnik() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNielimitowane() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetRehabNieObliczajAutomatem() noexcept = 0;
+
+ protected:
+  ~IRehabilitacja() = default;
+};
+
+class IRehabilitacjaForma : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{7D77AD6D-0A94-46C2-AB22-1D28E5B1E068}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IRehabilitacja> GetSkala() noexcept = 0;
+  virtual IPtr<IRehabilitacja> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~IRehabilitacjaForma() = default;
+};
+
+class IRehabilitacjaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{7D9CBB18-6180-40A6-A907-0A35246E3826}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The person's item, made when the person has none; nil when the change
+  // is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IRehabilitacjaForma>* Result) noexcept = 0;
+
+ protected:
+  ~IRehabilitacjaCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IZwrotNienalezniePobranychSwiadczenCol,
                           "{4F3B90BB-BD9A-4257-8A17-AA9D4B17EA71}");
