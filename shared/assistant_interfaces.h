@@ -751,8 +751,35 @@ class IRehabilitacjaCol : public IAsyCollection {
   ~IRehabilitacjaCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(IZwrotNienalezniePobranychSwiadczenCol,
-                          "{4F3B90BB-BD9A-4257-8A17-AA9D4B17EA71}");
+// The wrongly received benefits one person paid back, for the scale
+// return and for the lump-sum return.
+class IZwrotNienalezniePobranychSwiadczen : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{70972778-6E9E-48AB-8C92-2C63D1088532}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~IZwrotNienalezniePobranychSwiadczen() = default;
+};
+
+class IZwrotNienalezniePobranychSwiadczenCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{4F3B90BB-BD9A-4257-8A17-AA9D4B17EA71}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The person's item, made when the person has none; nil when the change
+  // is refused.
+  virtual HResult Add(TKogoDanePIT Kogo,
+                      IPtr<IZwrotNienalezniePobranychSwiadczen>* Result) noexcept = 0;
+
+ protected:
+  ~IZwrotNienalezniePobranychSwiadczenCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IInternetCol, "{8A6E9141-D056-4851-91E6-64554CC2CECB}");
 
