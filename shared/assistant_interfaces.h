@@ -655,12 +655,131 @@ VAXO_ASY_MODULE_INTERFACE(ISkladkiZusCol, "{1DC836C0-6AF9-4017-B774-0124E292DAAF
 
 VAXO_ASY_MODULE_INTERFACE(IUlgaNaDzieciCol, "{37EB8E40-6C8B-4E3B-9AF7-0ADC58F638DD}");
 
-VAXO_ASY_MODULE_INTERFACE(IDarowiznaCol, "{56D0F594-043B-4864-A355-9DC8E290D02C}");
+// The amounts one person gives for one kind of return: the donation and
+// the parts of it deducted within the limit (public benefit, religious
+// worship, blood donation) and under separate acts.
+class IKwotyDarowizny : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{053B0E5C-3D48-409B-B24A-A4012BBC5E6F}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(IRehabilitacjaCol, "{7D9CBB18-6180-40A6-A907-0A35246E3826}");
+  virtual IPtr<IAsyCurrency> GetKwotaDarowizny() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDarowiznaLimitowanaPozytekPublicznyKw() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDarowiznaLimitowanaKultReligijnyKw() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDarowiznaLimitowanaKrwiodawstwoKw() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDarowiznaOdrebneUstawyKw() noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IZwrotNienalezniePobranychSwiadczenCol,
-                          "{4F3B90BB-BD9A-4257-8A17-AA9D4B17EA71}");
+ protected:
+  ~IKwotyDarowizny() = default;
+};
+
+// One donation: the donee and the amounts of both persons for the scale
+// return and for the lump-sum return.
+class IDarowizna : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{94387BE8-4E84-4A8F-9C62-0B557F0070F3}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyText> GetNazwaObdarowanego() noexcept = 0;
+  virtual IPtr<IAsyText> GetKrajObdarowanego() noexcept = 0;
+  virtual IPtr<IKwotyDarowizny> GetPodatnikSkala() noexcept = 0;
+  virtual IPtr<IKwotyDarowizny> GetPodatnikRyczalt() noexcept = 0;
+  virtual IPtr<IKwotyDarowizny> GetMalzonekSkala() noexcept = 0;
+  virtual IPtr<IKwotyDarowizny> GetMalzonekRyczalt() noexcept = 0;
+
+ protected:
+  ~IDarowizna() = default;
+};
+
+class IDarowiznaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{56D0F594-043B-4864-A355-9DC8E290D02C}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new donation; nil when the change is refused.
+  virtual HResult Add(IPtr<IDarowizna>* Result) noexcept = 0;
+
+ protected:
+  ~IDarowiznaCol() = default;
+};
+
+// The rehabilitation expenses of one person for one kind of return.
+class IRehabilitacja : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{D2FCDF37-16D7-4544-82A3-916117C30E5A}");
+  using BaseInterface = IAsyNode;
+
+  // Month 1 to 12 (nil for another): the medicine expenses of the month
+  // and the part of them to deduct.
+  virtual IPtr<IAsyCurrency> GetLeki(std::int32_t Month) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetLekiDoOdliczenia(std::int32_t Month) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPies() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSamochod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzewodnik() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNielimitowane() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetRehabNieObliczajAutomatem() noexcept = 0;
+
+ protected:
+  ~IRehabilitacja() = default;
+};
+
+class IRehabilitacjaForma : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{7D77AD6D-0A94-46C2-AB22-1D28E5B1E068}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IRehabilitacja> GetSkala() noexcept = 0;
+  virtual IPtr<IRehabilitacja> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~IRehabilitacjaForma() = default;
+};
+
+class IRehabilitacjaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{7D9CBB18-6180-40A6-A907-0A35246E3826}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The person's item, made when the person has none; nil when the change
+  // is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IRehabilitacjaForma>* Result) noexcept = 0;
+
+ protected:
+  ~IRehabilitacjaCol() = default;
+};
+
+// The wrongly received benefits one person paid back, for the scale
+// return and for the lump-sum return.
+class IZwrotNienalezniePobranychSwiadczen : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{70972778-6E9E-48AB-8C92-2C63D1088532}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~IZwrotNienalezniePobranychSwiadczen() = default;
+};
+
+class IZwrotNienalezniePobranychSwiadczenCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{4F3B90BB-BD9A-4257-8A17-AA9D4B17EA71}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The person's item, made when the person has none; nil when the change
+  // is refused.
+  virtual HResult Add(TKogoDanePIT Kogo,
+                      IPtr<IZwrotNienalezniePobranychSwiadczen>* Result) noexcept = 0;
+
+ protected:
+  ~IZwrotNienalezniePobranychSwiadczenCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IInternetCol, "{8A6E9141-D056-4851-91E6-64554CC2CECB}");
 
