@@ -13,6 +13,7 @@
 #include "app/modules/forms/declarations/pit19a_8b.h"
 #include "app/modules/forms/declarations/pitop_1b.h"
 #include "app/modules/forms/declarations/zap3_5.h"
+#include "app/modules/forms/economic_zone/sse_modules.h"
 #include "app/modules/forms/form_module.h"
 #include "app/modules/forms/generated_sub_fields.h"
 #include "app/modules/forms/income/pitb_16.h"
@@ -30,7 +31,6 @@
 #include "app/modules/forms/reports/report_modules.h"
 #include "app/modules/forms/skala/pit36_26.h"
 #include "app/modules/forms/skala/pit37_25.h"
-#include "app/modules/forms/special_zone/sse_modules.h"
 
 namespace app {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/modules/forms/special_zone/sse_modules.h"
+#include "app/modules/forms/economic_zone/sse_modules.h"
 
 #include "app/document/fields/formul_field.h"
 #include "app/modules/bridge/formul_calc_manager.h"
