@@ -9,6 +9,7 @@
 #include "calc/assistant/messages/form_checks.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/assistant/state/return_access.h"
+#include "calc/engine/money/amount.h"
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/pit_skala/income/totals.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -119,7 +120,7 @@ bool TAsystent::TestPIT40A(TKogoDane kogo) {
       THolder* item = FHolder->GetItem(i);
       auto* other = dynamic_cast<TPIT40A11A*>(item->Form());
       if (item->Kind() == THPIT40A11A && other != nullptr && AsyPIT40AHolder(item))
-        zwrot_zdrowotnej += AsyKwotaPola(other->ZwrotSkladkaZdrowotna);
+        zwrot_zdrowotnej = AmountAdd(zwrot_zdrowotnej, AsyKwotaPola(other->ZwrotSkladkaZdrowotna));
     }
   }
   if (zwrot_zdrowotnej != AsyKwotaPola(doliczenia)) return false;
