@@ -743,8 +743,10 @@ class IUlgaNaDzieci : public IAsyNode {
   using BaseInterface = IAsyNode;
 
   // The extra refund computed by the program, or by the user.
-  virtual IPtr<IAsyBoolean> GetPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram() noexcept = 0;
-  virtual IPtr<IAsyBoolean> GetPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie() noexcept = 0;
+  virtual IPtr<IAsyBoolean>
+  GetPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean>
+  GetPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie() noexcept = 0;
   virtual IPtr<IUlgaNaDzieciPodatnik> GetPodatnik() noexcept = 0;
   virtual IPtr<IUlgaNaDzieciPodatnik> GetMalzonek() noexcept = 0;
   virtual IPtr<IAsyBoolean> GetKwotaDzielonaMiedzyMalzonkow() noexcept = 0;

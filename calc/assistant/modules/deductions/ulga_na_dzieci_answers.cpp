@@ -165,7 +165,8 @@ void TUlgaNaDzieciPodatnik::CreateChildren() {
       NewAsyCurrency(this, "FPIT36PIT37_ppSkladNaUbezpZdrowPIT19A: TAsyCurrency");
   FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod =
       NewAsyCurrency(this, "FPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod: TAsyCurrency");
-  FPIT36PIT37_PrzyslugKwRoznicy = NewAsyCurrency(this, "FPIT36PIT37_PrzyslugKwRoznicy: TAsyCurrency");
+  FPIT36PIT37_PrzyslugKwRoznicy =
+      NewAsyCurrency(this, "FPIT36PIT37_PrzyslugKwRoznicy: TAsyCurrency");
   FPIT36PIT37_ppPrzyslugKwRoznicy =
       NewAsyCurrency(this, "FPIT36PIT37_ppPrzyslugKwRoznicy: TAsyCurrency");
   TAsystent* root = Asystent();
@@ -174,7 +175,8 @@ void TUlgaNaDzieciPodatnik::CreateChildren() {
 }
 
 TUlgaNaDzieci* TUlgaNaDzieciPodatnik::Modul() const {
-  if (Parent() == nullptr) UndAssertFailed("Właściwość Parent = nil dla obiektu klasy TUlgaNaDzieciPodatnik");
+  if (Parent() == nullptr)
+    UndAssertFailed("Właściwość Parent = nil dla obiektu klasy TUlgaNaDzieciPodatnik");
   auto* modul = dynamic_cast<TUlgaNaDzieci*>(Parent());
   if (modul == nullptr)
     UndAssertFailed("Właściwość Parent nie jest spodziewanego typu TUlgaNaDzieci");
@@ -235,15 +237,15 @@ bool TUlgaNaDzieciPodatnik::PrzyslugujeOdliczenieNaDzieci() {
   const TEnumRodzajRozliczenia rodzaj = UndRodzaj(*this);
   // Without a settlement kind nobody can be entitled.
   if (rodzaj == rroUndefined) return false;
-  return TSprawdzCzyUlgaNaDzieciPrzyslugujePodatnikowi(rodzaj, Modul()).PrzyslugujeUlgaNaDzieci(this);
+  return TSprawdzCzyUlgaNaDzieciPrzyslugujePodatnikowi(rodzaj, Modul())
+      .PrzyslugujeUlgaNaDzieci(this);
 }
 
 void TUlgaNaDzieciPodatnik::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
   TUlgaNaDzieci* modul = dynamic_cast<TUlgaNaDzieci*>(Parent());
   TAsystent* root = Asystent();
-  if (ChangeNotificationProcessing() || modul == nullptr ||
-      modul->ChangeNotificationProcessing() || root == nullptr || root->Reconstruction() ||
-      root->InNodeUpdating() || State() != osActive)
+  if (ChangeNotificationProcessing() || modul == nullptr || modul->ChangeNotificationProcessing() ||
+      root == nullptr || root->Reconstruction() || root->InNodeUpdating() || State() != osActive)
     return;
   const TEnumRodzajRozliczenia rodzaj = UndRodzaj(*this);
   const bool osobno = rodzaj == rroMalzonkowOsobno;
@@ -401,12 +403,12 @@ void TUlgaNaDzieci::React(TSysNode* Node) {
         if (UndHasSkala(*this, kogo)) empty_person(Osoba(kogo), true, true, true);
     }
   }
-  if (UndIsOneOf(Node, {program, samo, FPodatnik->FSposobObliczaniaSamodzielnie,
-                        FPodatnik->FSposobObliczaniaPrzezProgramMiesiace,
-                        FPodatnik->FSposobObliczaniaPrzezProgram,
-                        FMalzonek->FSposobObliczaniaSamodzielnie,
-                        FMalzonek->FSposobObliczaniaPrzezProgramMiesiace,
-                        FMalzonek->FSposobObliczaniaPrzezProgram}))
+  if (UndIsOneOf(
+          Node, {program, samo, FPodatnik->FSposobObliczaniaSamodzielnie,
+                 FPodatnik->FSposobObliczaniaPrzezProgramMiesiace,
+                 FPodatnik->FSposobObliczaniaPrzezProgram, FMalzonek->FSposobObliczaniaSamodzielnie,
+                 FMalzonek->FSposobObliczaniaPrzezProgramMiesiace,
+                 FMalzonek->FSposobObliczaniaPrzezProgram}))
     for (TKogoDane kogo : {kdPod, kdMal}) {
       TUlgaNaDzieciPodatnik* osoba = Osoba(kogo);
       if (samo->Value() || !osoba->FSposobObliczaniaPrzezProgram->Value() ||

@@ -55,7 +55,8 @@ class TUlgaNaDzieciDzieckoColFacade : public TAsyCollectionFacade<vaxo::IUlgaNaD
  public:
   using TAsyCollectionFacade<vaxo::IUlgaNaDzieciDzieckoCol>::Add;
   vaxo::HResult Add(vaxo::IPtr<vaxo::IUlgaNaDzieciDziecko>* Result) noexcept override {
-    return RunInterfaceCall([&] { *Result = IntfOf<vaxo::IUlgaNaDzieciDziecko>(List().AddDziecko()); });
+    return RunInterfaceCall(
+        [&] { *Result = IntfOf<vaxo::IUlgaNaDzieciDziecko>(List().AddDziecko()); });
   }
   vaxo::HResult Add(std::uint8_t Count,
                     std::vector<vaxo::IPtr<vaxo::IUlgaNaDzieciDziecko>>* Result) noexcept override {
@@ -78,14 +79,12 @@ TSubNode* NewDziecko(TAsyCollection* pParent) {
 }
 
 TUlgaNaDzieciDzieckoPodatnikInfo* NewInfo(TSysNode* pParent, TKogoDane pKogo, const char* pTextId) {
-  return NewNode<TNodeObject<TUlgaNaDzieciDzieckoPodatnikInfo,
-                             TUlgaNaDzieciDzieckoPodatnikInfoFacade>>(pParent, pKogo,
-                                                                      std::string(pTextId));
+  return NewNode<
+      TNodeObject<TUlgaNaDzieciDzieckoPodatnikInfo, TUlgaNaDzieciDzieckoPodatnikInfoFacade>>(
+      pParent, pKogo, std::string(pTextId));
 }
 
-bool UndSettlementOsobno(const TSubNode& pNode) {
-  return UndRodzaj(pNode) == rroMalzonkowOsobno;
-}
+bool UndSettlementOsobno(const TSubNode& pNode) { return UndRodzaj(pNode) == rroMalzonkowOsobno; }
 
 }  // namespace
 
@@ -175,7 +174,8 @@ void TUlgaNaDzieciDzieckoPodatnikInfo::Update(pito::TPITO_OdliczeniePITOsoby* pV
   if (pValue == nullptr) return;
   AsyReadFrom({{FOdliczenieCalyRok, pValue->PITO_OdliczenieCalyRok}});
   for (int month = 1; month <= 12; ++month)
-    AsyReadFrom({{GetOdliczenieMiesiac(month), pValue->PITO_OdliczenieMiesiacami->GetMiesiac(month)}});
+    AsyReadFrom(
+        {{GetOdliczenieMiesiac(month), pValue->PITO_OdliczenieMiesiacami->GetMiesiac(month)}});
   if (auto* kwota = pValue->PITO_PrzyslugOdliczenieZTytUlgiNaDzieci)
     AsyReadFrom({{FPrzyslugujacaKwota, kwota},
                  {FppPrzyslugujacaKwota, kwota->PITO_ppPrzyslugOdliczenieZTytUlgiNaDzieci}});
@@ -250,6 +250,8 @@ void TUlgaNaDzieciDziecko::Upd() {
   AsyReadBack({FPesel, FImie, FNazwisko, FDataUrodzenia});
   FPodatnik->Upd();
   FMalzonek->Upd();
+  // A child the user added writes into the forms from now on.
+  TSubNode::Update();
 }
 
 void TUlgaNaDzieciDziecko::Update(pito::TPITO_DaneIdentyfikacyjneDziecka*) { SetInitialized(true); }

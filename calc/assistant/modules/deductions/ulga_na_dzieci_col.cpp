@@ -59,6 +59,18 @@ TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* UndRefundChoice(TPITSkala* pSkala
       ->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
 }
 
+// The eight contribution fields in the order of the person's answers.
+std::array<TPoleFormularza*, 8> UndSkladkiPola(TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* pSection) {
+  return {pSection->PIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37,
+          pSection->PIT36PIT37_ppSkladNaUbezpSpoleczPIT36L,
+          pSection->PIT36PIT37_ppSkladNaUbezpSpoleczPIT28,
+          pSection->PIT36PIT37_ppSkladNaUbezpZdrowPIT36PIT37,
+          pSection->PIT36PIT37_ppSkladNaUbezpZdrowPIT36L,
+          pSection->PIT36PIT37_ppSkladNaUbezpZdrowPIT28,
+          pSection->PIT36PIT37_ppSkladNaUbezpZdrowPIT16A,
+          pSection->PIT36PIT37_ppSkladNaUbezpZdrowPIT19A};
+}
+
 bool UndAutomatycznie(pito::TPITO* pPITO) {
   return pPITO != nullptr && pPITO->PITO_UlgaNaDzieciObliczanaAutomatycznie != nullptr &&
          pPITO->PITO_UlgaNaDzieciObliczanaAutomatycznie->Value();
@@ -210,13 +222,12 @@ void TUlgaNaDzieciPodatnik::ReadSkladki(bool pRebuilding) {
   AsyReadFrom({{FPIT36PIT37_SkladNaUbezpSpoleczIZdrow, section},
                {FPIT36PIT37_ppSkladNaUbezpSpoleczIZdrowTak, yes_no->Tak},
                {FPIT36PIT37_ppSkladNaUbezpSpoleczIZdrowNie, yes_no->Nie}});
-  const std::vector<TPoleFormularza*> fields = section->Podpozycje();
+  const std::array<TPoleFormularza*, 8> fields = UndSkladkiPola(section);
   bool any = false;
   for (TPoleFormularza* field : fields) any = any || (field != nullptr && !field->Empty());
   if (!any) return;
   const std::array<TAsyCurrency*, 8> amounts = Skladki();
-  for (std::size_t i = 0; i < amounts.size() && i < fields.size(); ++i)
-    AsyReadFrom({{amounts[i], fields[i]}});
+  for (std::size_t i = 0; i < amounts.size(); ++i) AsyReadFrom({{amounts[i], fields[i]}});
 }
 
 void TUlgaNaDzieciPodatnik::Update(const TUpdateUlgaNaDzieciPodatnikPartSet& pParts) {
@@ -288,16 +299,14 @@ void TUlgaNaDzieci::RebuildOsoba(TUlgaNaDzieciPodatnik* pOsoba, pito::TPITO* pPI
   // Both persons read the owner's copies of the choices.
   pito::TPITOPodatnik* part = pPITO->PitPodatnik(kdPod);
   pito::TWyborSposobuUlgiNaDzieci* metoda = part->PITO_pp1UlgaNaDzieci();
-  AsyReadFrom({{pOsoba->FSposobObliczaniaSamodzielnie, metoda->UlgaNaDzieciObliczanaSamodzielnie},
-               {pOsoba->FSposobObliczaniaPrzezProgramMiesiace,
-                metoda->UlgaNaDzieciObliczanaPrzezProgram},
-               {pOsoba->FSposobObliczaniaPrzezProgram,
-                metoda->UlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane},
-               {pOsoba->FDochodMalzonkowWZwiazkuPrzezCalyRok,
-                part->DochodMalzonkowWZwiazkuPrzezCalyRok()},
-               {pOsoba->FDochodOsSamotnieWychowujacejDziecko,
-                part->DochodOsSamotnieWychowujacejDziecko()},
-               {pOsoba->FDochodOsNiePozostajacejWZwiazku, part->DochodOsNiePozostajacejWZwiazku()}});
+  AsyReadFrom(
+      {{pOsoba->FSposobObliczaniaSamodzielnie, metoda->UlgaNaDzieciObliczanaSamodzielnie},
+       {pOsoba->FSposobObliczaniaPrzezProgramMiesiace, metoda->UlgaNaDzieciObliczanaPrzezProgram},
+       {pOsoba->FSposobObliczaniaPrzezProgram,
+        metoda->UlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane},
+       {pOsoba->FDochodMalzonkowWZwiazkuPrzezCalyRok, part->DochodMalzonkowWZwiazkuPrzezCalyRok()},
+       {pOsoba->FDochodOsSamotnieWychowujacejDziecko, part->DochodOsSamotnieWychowujacejDziecko()},
+       {pOsoba->FDochodOsNiePozostajacejWZwiazku, part->DochodOsNiePozostajacejWZwiazku()}});
 }
 
 void TUlgaNaDzieci::Rebuild() {
@@ -484,9 +493,14 @@ void TUlgaNaDzieciPodatnik::UpdateForms(pito::TPITO* pPITO) {
   const bool razem = UndRodzaj(*this) == rroMalzonkowRazem;
   pito::TPITOPodatnik* part = razem ? pPITO->PitPodatnik(kdPod) : pPITO->Podatnik(FKogoDane);
   if (part == nullptr) return;
-  auto write_choice = [](const std::array<TAsyBoolean*, 3>& answers,
-                         const std::array<TEnumItem*, 3>& items, TFormNode* empty_node) {
-    bool written = false;
+  // In a joint settlement both spouses share the taxpayer's copies, which
+  // the mirrored answers keep equal: the taxpayer writes them, the spouse
+  // only reads them back, so that a spouse without an answer of its own
+  // does not empty the taxpayer's choice.
+  const bool bind_only = razem && FKogoDane == kdMal;
+  auto write_choice = [bind_only](const std::array<TAsyBoolean*, 3>& answers,
+                                  const std::array<TEnumItem*, 3>& items, TFormNode* empty_node) {
+    bool written = bind_only;
     for (std::size_t i = 0; i < answers.size(); ++i)
       if (answers[i]->Value() && !written) {
         AsyWrite(answers[i], items[i]);
@@ -496,14 +510,16 @@ void TUlgaNaDzieciPodatnik::UpdateForms(pito::TPITO* pPITO) {
     for (std::size_t i = 0; i < answers.size(); ++i) answers[i]->Bind(items[i]);
   };
   pito::TWyborSposobuUlgiNaDzieci* metoda = part->PITO_pp1UlgaNaDzieci();
-  write_choice(Metody(),
-               {metoda->UlgaNaDzieciObliczanaSamodzielnie, metoda->UlgaNaDzieciObliczanaPrzezProgram,
-                metoda->UlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane},
-               metoda);
-  write_choice(Limity(),
-               {part->DochodMalzonkowWZwiazkuPrzezCalyRok(),
-                part->DochodOsSamotnieWychowujacejDziecko(), part->DochodOsNiePozostajacejWZwiazku()},
-               part->PITO_pp3UlgaNaDzieci());
+  write_choice(
+      Metody(),
+      {metoda->UlgaNaDzieciObliczanaSamodzielnie, metoda->UlgaNaDzieciObliczanaPrzezProgram,
+       metoda->UlgaNaDzieciObliczanaPrzezProgramWszystkiePITZnane},
+      metoda);
+  write_choice(
+      Limity(),
+      {part->DochodMalzonkowWZwiazkuPrzezCalyRok(), part->DochodOsSamotnieWychowujacejDziecko(),
+       part->DochodOsNiePozostajacejWZwiazku()},
+      part->PITO_pp3UlgaNaDzieci());
 }
 
 void TUlgaNaDzieciPodatnik::WriteSkladki(TPITSkala* pSkala) {
@@ -517,9 +533,9 @@ void TUlgaNaDzieciPodatnik::WriteSkladki(TPITSkala* pSkala) {
   UndCalculatePending(*this);
   const bool write = !Modul()->FPodatnik->FSposobObliczaniaPrzezProgram->Value() ||
                      FPIT36PIT37_ppSkladNaUbezpSpoleczIZdrowNie->Value();
-  const std::vector<TPoleFormularza*> fields = section->Podpozycje();
+  const std::array<TPoleFormularza*, 8> fields = UndSkladkiPola(section);
   const std::array<TAsyCurrency*, 8> amounts = Skladki();
-  for (std::size_t i = 0; i < amounts.size() && i < fields.size(); ++i) {
+  for (std::size_t i = 0; i < amounts.size(); ++i) {
     if (write)
       AsyWrite(amounts[i], fields[i]);
     else
@@ -561,8 +577,10 @@ void TUlgaNaDzieciPodatnik::WriteZwrot() {
   if (!osobno) {
     forms.push_back(UndSkalaCreate(*this, kdPod));
   } else {
-    if (modul->FDzieci->IstniejaDanePodatnika_(kdPod)) forms.push_back(UndSkalaCreate(*this, kdPod));
-    if (modul->FDzieci->IstniejaDanePodatnika_(kdMal)) forms.push_back(UndSkalaCreate(*this, kdMal));
+    if (modul->FDzieci->IstniejaDanePodatnika_(kdPod))
+      forms.push_back(UndSkalaCreate(*this, kdPod));
+    if (modul->FDzieci->IstniejaDanePodatnika_(kdMal))
+      forms.push_back(UndSkalaCreate(*this, kdMal));
   }
   const bool s = modul->FPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie->Value();
   for (THolder* holder : forms) {
@@ -599,7 +617,9 @@ void TUlgaNaDzieciPodatnik::UpdateForms() {
       WriteSkladki(
           UndSkalaOf(holder->FHolder(THPITSkala, UndOther(FKogoDane), true, 0, vaxo::rp_Default)));
   }
-  WriteSkladki(UndSkalaOf(SkladkiSkala(true)));
+  // An individual return has no spouse's column to take the spouse's
+  // contributions.
+  if (!(UndSingle(rodzaj) && FKogoDane == kdMal)) WriteSkladki(UndSkalaOf(SkladkiSkala(true)));
   if (Modul()->FDzieci->Dzieci().empty()) return;
   WriteRoznica();
   WriteZwrot();

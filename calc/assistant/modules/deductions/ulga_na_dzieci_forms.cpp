@@ -130,15 +130,15 @@ bool UndBlockDeepNull(pito::TPITO_DaneIdentyfikacyjneDziecka* pBlock) {
 TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* UndRefundPart(TPITSkala* pSkala,
                                                                 TKogoDane pKogo) {
   if (pSkala == nullptr || pSkala->DodatkowyZwrotZTytuluUlgiNaDzieci == nullptr) return nullptr;
-  auto* pair =
-      pSkala->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
+  auto* pair = pSkala->DodatkowyZwrotZTytuluUlgiNaDzieci
+                   ->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
   return pair != nullptr ? pair->DodatkowyZwrotOsoby(pKogo) : nullptr;
 }
 
 TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* UndRefundPlace(TPITSkala* pSkala, int pPlace) {
   if (pSkala == nullptr || pSkala->DodatkowyZwrotZTytuluUlgiNaDzieci == nullptr) return nullptr;
-  auto* pair =
-      pSkala->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
+  auto* pair = pSkala->DodatkowyZwrotZTytuluUlgiNaDzieci
+                   ->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow;
   return pair != nullptr ? pair->GetDodatkowyZwrot(pPlace) : nullptr;
 }
 

@@ -59,8 +59,7 @@ pito::TPITO_DaneIdentyfikacyjneDziecka* UndNextFreeBlock(THolder* pSkala, TKogoD
 bool UndBlockDeepNull(pito::TPITO_DaneIdentyfikacyjneDziecka* pBlock);
 
 // The extra-refund part of a return for a person (kdPod, kdMal of the set).
-TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* UndRefundPart(TPITSkala* pSkala,
-                                                                TKogoDane pKogo);
+TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* UndRefundPart(TPITSkala* pSkala, TKogoDane pKogo);
 // Its part by place (1: the return owner's, 2: the other spouse's).
 TPITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciOsoby* UndRefundPlace(TPITSkala* pSkala, int pPlace);
 
