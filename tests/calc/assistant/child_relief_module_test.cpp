@@ -80,10 +80,16 @@ class ChildReliefModule : public vaxo::testhost::AssistantHostTest {
     return value;
   }
 
-  vaxo::TDataTransfer_RodzajRozliczenia Rodzaj() {
+  // The settlement of the return the assistant holds: a conversion gives
+  // it a new set.
+  int Rodzaj() {
     vaxo::TDataTransfer_RodzajRozliczenia kind{};
-    EXPECT_EQ(set->GetRodzajRozliczenia(&kind), vaxo::S_OK);
-    return kind;
+    vaxo::IPtr<vaxo::IDataTransferSet> held = asystent->GetZestaw();
+    EXPECT_TRUE(held);
+    if (held) {
+      EXPECT_EQ(held->GetRodzajRozliczenia(&kind), vaxo::S_OK);
+    }
+    return static_cast<int>(kind);
   }
 };
 
@@ -177,6 +183,41 @@ TEST_F(ChildReliefModule, CoupleWithThreeChildrenOneForPartOfTheYear) {
             1500 * kOdlZl);
 }
 
+// Separate settlement: a child only the spouse claims goes only to the
+// spouse's PIT/O (its block's first part holds the spouse's claim); a child
+// both claim goes to both.
+TEST_F(ChildReliefModule, SeparateSettlementPlacesEachChildWithItsParents) {
+  Start(vaxo::rrMalzonkowOsobno);
+  Praca(vaxo::kogo_podatnika, 40000 * kOdlZl);
+  Praca(vaxo::kogo_malzonka, 30000 * kOdlZl);
+  vaxo::IPtr<vaxo::IUlgaNaDzieci> ulga = Ulga();
+  vaxo::IPtr<vaxo::IUlgaNaDzieciDziecko> kuba = Dziecko(ulga, "Kuba", "Lisiecki", 2012, 10, 5);
+  vaxo::IPtr<vaxo::IUlgaNaDzieciDziecko> lena = Dziecko(ulga, "Lena", "Lisiecka", 2014, 4, 30);
+  ASSERT_TRUE(kuba && lena);
+  Tak(kuba->GetMalzonek()->GetOdliczenieCalyRok());
+  Tak(lena->GetPodatnik()->GetOdliczenieCalyRok());
+  Tak(lena->GetMalzonek()->GetOdliczenieCalyRok());
+  EXPECT_EQ(Rodzaj(), static_cast<int>(vaxo::rrMalzonkowOsobno));
+
+  vaxo::IPtr<vaxo::IDataTransferForm> pito_pod = Zalacznik(Skala(vaxo::kogo_podatnika).get(), 0);
+  vaxo::IPtr<vaxo::IDataTransferForm> pito_mal = Zalacznik(Skala(vaxo::kogo_malzonka).get(), 0);
+  ASSERT_TRUE(pito_pod);
+  ASSERT_TRUE(pito_mal);
+  EXPECT_EQ(TekstPozycji(pito_pod.get(), "152"), "Lena");
+  EXPECT_EQ(TekstPozycji(pito_pod.get(), "162"), "");
+  EXPECT_EQ(TekstPozycji(pito_mal.get(), "152"), "Kuba");
+  EXPECT_EQ(TekstPozycji(pito_mal.get(), "162"), "Lena");
+  // The spouse's claim for Kuba in the first part of the spouse's block:
+  // the whole year, sub-position 155a.
+  vaxo::IPtr<vaxo::IDataTransferItem> caly_rok = pito_mal->FindItem("155");
+  ASSERT_TRUE(caly_rok);
+  vaxo::IPtr<vaxo::IDataTransferItem> zaznaczenie = caly_rok->GetSubField(0);
+  ASSERT_TRUE(zaznaczenie);
+  bool rok = false;
+  ASSERT_EQ(zaznaczenie->GetAsBool(&rok), vaxo::S_OK);
+  EXPECT_TRUE(rok);
+}
+
 // ---- One child near the income limit ----
 
 struct TLimitCase {
@@ -228,7 +269,7 @@ TEST_P(ChildReliefLimit, OneChildNearTheIncomeLimit) {
   EXPECT_TRUE(pod->GetDochodOsSamotnieWychowujacejDziecko()->GetEnabled());
   Tak(c.SamotnieWychowujacy ? pod->GetDochodOsSamotnieWychowujacejDziecko()
                             : pod->GetDochodOsNiePozostajacejWZwiazku());
-  EXPECT_EQ(Rodzaj(), c.Rodzaj);
+  EXPECT_EQ(Rodzaj(), static_cast<int>(c.Rodzaj));
 
   vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
   ASSERT_TRUE(skala);
@@ -391,7 +432,7 @@ TEST_P(ChildReliefSettlement, LimitDemandsTheSettlement) {
                                                   pod->GetDochodOsSamotnieWychowujacejDziecko(),
                                                   pod->GetDochodOsNiePozostajacejWZwiazku()};
   Tak(limity[c.Limit]);
-  EXPECT_EQ(Rodzaj(), c.Wynik);
+  EXPECT_EQ(Rodzaj(), static_cast<int>(c.Wynik));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rozliczenia, ChildReliefSettlement, ::testing::ValuesIn(kRodzajCases),
