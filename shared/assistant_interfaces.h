@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "shared/data_transfer_set.h"
 #include "shared/interface.h"
@@ -653,7 +654,121 @@ VAXO_ASY_MODULE_INTERFACE(IPodatekZaplaconyZaGranicaCol, "{39440F98-D0AD-42AB-80
 
 VAXO_ASY_MODULE_INTERFACE(ISkladkiZusCol, "{1DC836C0-6AF9-4017-B774-0124E292DAAF}");
 
-VAXO_ASY_MODULE_INTERFACE(IUlgaNaDzieciCol, "{37EB8E40-6C8B-4E3B-9AF7-0ADC58F638DD}");
+// One parent's claim for one child: the whole year or single months, the
+// relief amount due when the person computes it, and its sub-item.
+class IUlgaNaDzieciDzieckoPodatnikInfo : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{E67F4A03-33BA-4694-8B3B-D83BB5D608BD}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyBoolean> GetOdliczenieCalyRok() noexcept = 0;
+  // Month 1 to 12; nil for another.
+  virtual IPtr<IAsyBoolean> GetOdliczenieMiesiac(std::int32_t Index) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzyslugujacaKwota() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetppPrzyslugujacaKwota() noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieciDzieckoPodatnikInfo() = default;
+};
+
+// One child: the identity and the claim of each parent.
+class IUlgaNaDzieciDziecko : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{85614F2A-6C3E-4367-9456-D0BC5F446505}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyText> GetPesel() noexcept = 0;
+  virtual IPtr<IAsyText> GetImie() noexcept = 0;
+  virtual IPtr<IAsyText> GetNazwisko() noexcept = 0;
+  virtual IPtr<IAsyDate> GetDataUrodzenia() noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciDzieckoPodatnikInfo> GetPodatnik() noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciDzieckoPodatnikInfo> GetMalzonek() noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieciDziecko() = default;
+};
+
+class IUlgaNaDzieciDzieckoCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{6923DD1F-60D5-4BE2-8517-B80C24146DEA}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // One new child.
+  virtual HResult Add(IPtr<IUlgaNaDzieciDziecko>* Result) noexcept = 0;
+  // Count new children, with one notification for all of them.
+  virtual HResult Add(std::uint8_t Count,
+                      std::vector<IPtr<IUlgaNaDzieciDziecko>>* Result) noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieciDzieckoCol() = default;
+};
+
+// One person's answers: how the relief is computed, which income limit
+// applies, and the contributions and amounts of the extra refund.
+class IUlgaNaDzieciPodatnik : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{2EB0E58A-8F0F-4429-9FC1-6A9BB2EB673E}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyBoolean> GetSposobObliczaniaSamodzielnie() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobObliczaniaPrzezProgramMiesiace() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobObliczaniaPrzezProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDochodMalzonkowWZwiazkuPrzezCalyRok() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDochodOsSamotnieWychowujacejDziecko() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDochodOsNiePozostajacejWZwiazku() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_SkladNaUbezpSpoleczIZdrow() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetPIT36PIT37_ppSkladNaUbezpSpoleczIZdrowTak() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetPIT36PIT37_ppSkladNaUbezpSpoleczIZdrowNie() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpoleczPIT36L() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpoleczPIT28() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowPIT36PIT37() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowPIT36L() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowPIT28() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowPIT16A() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowPIT19A() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_PrzyslugKwRoznicy() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppPrzyslugKwRoznicy() noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieciPodatnik() = default;
+};
+
+// The return-wide answers of the child relief.
+class IUlgaNaDzieci : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{C0F2E674-2BED-40FA-9BFA-0923DE65F62C}");
+  using BaseInterface = IAsyNode;
+
+  // The extra refund computed by the program, or by the user.
+  virtual IPtr<IAsyBoolean>
+  GetPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean>
+  GetPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie() noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciPodatnik> GetPodatnik() noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciPodatnik> GetMalzonek() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetKwotaDzielonaMiedzyMalzonkow() noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciDzieckoCol> GetDzieci() noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieci() = default;
+};
+
+class IUlgaNaDzieciCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{37EB8E40-6C8B-4E3B-9AF7-0ADC58F638DD}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The module's one item, made when there is none; nil when the change is
+  // refused.
+  virtual HResult Add(IPtr<IUlgaNaDzieci>* Result) noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieciCol() = default;
+};
 
 // The amounts one person gives for one kind of return: the donation and
 // the parts of it deducted within the limit (public benefit, religious
