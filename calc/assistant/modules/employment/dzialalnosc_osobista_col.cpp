@@ -285,16 +285,14 @@ void TDzialalnoscOsobistaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
   TPITZG_DzialOsob* sekcja = pAnnex->PIT36->DzialOsob;
   const TDzialalnoscOsobista::TCzescZG a = AsyCzescA(sekcja);
   if (AsyCzescFilled(a)) {
-    if (TDzialalnoscOsobistaZagranica* item = AddZagranica(pKogo)) {
-      item->FProgresja->SetValue(true);
+    if (TDzialalnoscOsobistaZagranica* item = AddForeignOfPart(pKogo, false)) {
       item->ReadPart(a);
       AsyReadFrom({{item->FKraj, pAnnex->Panstwo}});
     }
   }
   const TDzialalnoscOsobista::TCzescZG b = AsyCzescB(sekcja);
   if (AsyCzescFilled(b) || !sekcja->PITZG_BPodatekDzialOsob->Empty()) {
-    if (TDzialalnoscOsobistaZagranica* item = AddZagranica(pKogo)) {
-      item->FProporcja->SetValue(true);
+    if (TDzialalnoscOsobistaZagranica* item = AddForeignOfPart(pKogo, true)) {
       item->ReadPart(b);
       AsyReadFrom(
           {{item->FKraj, pAnnex->Panstwo}, {item->FPodatek, sekcja->PITZG_BPodatekDzialOsob}});
@@ -303,14 +301,10 @@ void TDzialalnoscOsobistaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
 }
 
 void TDzialalnoscOsobistaCol::WriteDomestic(TKogoDane pKogo) {
-  for (TSubNode* node : Items()) {
-    auto* item = dynamic_cast<TDzialalnoscOsobistaPolska*>(node);
-    if (item == nullptr || item->Kogo() != pKogo) continue;
-    TPITSkala* form = AsyDomesticSkala(*this, pKogo);
-    if (form == nullptr) continue;
-    if (TPIT36PIT37_DzialOsob* row = form->DochodyDzialOsob->DochodyOsoby(pKogo))
-      item->WriteDomestic(row);
-  }
+  ForEachDomestic(pKogo, [pKogo](TDzialalnoscOsobistaPolska& pItem, TPITSkala& pForm) {
+    if (TPIT36PIT37_DzialOsob* row = pForm.DochodyDzialOsob->DochodyOsoby(pKogo))
+      pItem.WriteDomestic(row);
+  });
 }
 
 void TDzialalnoscOsobistaCol::ClearForms() {

@@ -158,8 +158,7 @@ void TEmeryturaCol::RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pK
 void TEmeryturaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
   TPITZG_InneZrodlaIEmer* sekcja = pAnnex->PIT36->InneZrodla;
   if (!sekcja->PITZG_pp1APrzychEmer->BrakDanychUzytkownika()) {
-    if (TEmeryturaZagranica* item = AddZagranica(pKogo)) {
-      item->FProgresja->SetValue(true);
+    if (TEmeryturaZagranica* item = AddForeignOfPart(pKogo, false)) {
       AsyReadFrom(
           {{item->FNieubruttowiona, sekcja->PITZG_pp1APrzychEmer}, {item->FKraj, pAnnex->Panstwo}});
     }
@@ -167,8 +166,7 @@ void TEmeryturaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
   if (!sekcja->PITZG_pp1BPrzychEmer->BrakDanychUzytkownika() ||
       !sekcja->PITZG_pp2BPrzychEmer->BrakDanychUzytkownika() ||
       !sekcja->PITZG_pp1PodatekEmerytury->BrakDanychUzytkownika()) {
-    if (TEmeryturaZagranica* item = AddZagranica(pKogo)) {
-      item->FProporcja->SetValue(true);
+    if (TEmeryturaZagranica* item = AddForeignOfPart(pKogo, true)) {
       AsyReadFrom({{item->FKraj, pAnnex->Panstwo},
                    {item->FNieubruttowiona, sekcja->PITZG_pp1BPrzychEmer},
                    {item->FUbruttowiona, sekcja->PITZG_pp2BPrzychEmer},
@@ -178,15 +176,11 @@ void TEmeryturaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
 }
 
 void TEmeryturaCol::WriteDomestic(TKogoDane pKogo) {
-  for (TSubNode* node : Items()) {
-    auto* item = dynamic_cast<TEmeryturaPolska*>(node);
-    if (item == nullptr || item->Kogo() != pKogo) continue;
-    TPITSkala* form = AsyDomesticSkala(*this, pKogo);
-    if (form == nullptr) continue;
-    TPIT36PIT37_Emer* emer = form->DochodyEmerytura->DochodyOsoby(pKogo);
-    TPIT36PIT37_InneZrodla* inne = form->DochodyInneZrodla->DochodyOsoby(pKogo);
-    if (emer != nullptr && inne != nullptr) item->WriteDomestic(emer, inne);
-  }
+  ForEachDomestic(pKogo, [pKogo](TEmeryturaPolska& pItem, TPITSkala& pForm) {
+    TPIT36PIT37_Emer* emer = pForm.DochodyEmerytura->DochodyOsoby(pKogo);
+    TPIT36PIT37_InneZrodla* inne = pForm.DochodyInneZrodla->DochodyOsoby(pKogo);
+    if (emer != nullptr && inne != nullptr) pItem.WriteDomestic(emer, inne);
+  });
 }
 
 void TEmeryturaCol::ClearForms() {

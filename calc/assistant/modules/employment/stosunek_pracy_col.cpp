@@ -243,15 +243,13 @@ void TStosunekPracyCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
                          pPart->ZAutors->PrzychSP50ProcKoszty, pPart->ZAutors->KosztySP50Proc});
   };
   if (filled(sekcja->PITZG_ADochodSP)) {
-    if (TStosunekPracyZagranica* item = AddZagranica(pKogo)) {
-      item->FProgresja->SetValue(true);
+    if (TStosunekPracyZagranica* item = AddForeignOfPart(pKogo, false)) {
       item->ReadPart(sekcja->PITZG_ADochodSP);
       AsyReadFrom({{item->FKraj, pAnnex->Panstwo}});
     }
   }
   if (filled(sekcja->PITZG_BDochodSP) || AsyAnyFilled({sekcja->PITZG_PodatekSP})) {
-    if (TStosunekPracyZagranica* item = AddZagranica(pKogo)) {
-      item->FProporcja->SetValue(true);
+    if (TStosunekPracyZagranica* item = AddForeignOfPart(pKogo, true)) {
       item->ReadPart(sekcja->PITZG_BDochodSP);
       AsyReadFrom({{item->FKraj, pAnnex->Panstwo}, {item->FPodatek, sekcja->PITZG_PodatekSP}});
     }
@@ -259,14 +257,10 @@ void TStosunekPracyCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
 }
 
 void TStosunekPracyCol::WriteDomestic(TKogoDane pKogo) {
-  for (TSubNode* node : Items()) {
-    auto* item = dynamic_cast<TStosunekPracy*>(node);
-    if (item == nullptr || !item->Polska() || item->Kogo() != pKogo) continue;
-    TPITSkala* form = AsyDomesticSkala(*this, pKogo);
-    if (form == nullptr) continue;
-    if (TDochodyStosunekPracy* row = form->DochodyStosunekPracy->DochodyOsoby(pKogo))
-      item->WriteDomestic(row);
-  }
+  ForEachDomestic(pKogo, [pKogo](TStosunekPracy& pItem, TPITSkala& pForm) {
+    if (TDochodyStosunekPracy* row = pForm.DochodyStosunekPracy->DochodyOsoby(pKogo))
+      pItem.WriteDomestic(row);
+  });
 }
 
 void TStosunekPracyCol::ClearForms() {

@@ -246,6 +246,17 @@ class TAsyIncomeCol : public TAsyCollection {
   virtual TSubNode* NewItem(TKogoDane pKogo, bool pPolska) = 0;
   // Writes the domestic items of the person.
   virtual void WriteDomestic(TKogoDane pKogo) = 0;
+  // Hands each domestic item of the person to pWrite with the scale return
+  // its rows go to (AsyDomesticSkala); an item without one is skipped.
+  template <typename TWrite>
+  void ForEachDomestic(TKogoDane pKogo, TWrite&& pWrite) {
+    for (TSubNode* node : Items()) {
+      auto* item = dynamic_cast<TAsyIncomeItem*>(node);
+      if (item == nullptr || !item->Polska() || item->Kogo() != pKogo) continue;
+      if (TPITSkala* form = AsyDomesticSkala(*this, pKogo))
+        pWrite(*static_cast<TPolska*>(item), *form);
+    }
+  }
   // Writes the foreign items of the person, each into an annex of the scale
   // return that holds the person's PIT/ZG annexes.
   virtual void WriteForeign(TKogoDane pKogo) {
@@ -274,6 +285,13 @@ class TAsyIncomeCol : public TAsyCollection {
   virtual void RebuildDomestic(TPITSkala* /*pForm*/, int /*pKolumna*/, TKogoDane /*pKogo*/) {}
   // The foreign items one annex holds: one per part that holds data.
   virtual void RebuildForeign(TPITZG* /*pAnnex*/, TKogoDane /*pKogo*/) {}
+  // A foreign item of the person for a part of an annex, with the part's
+  // method chosen; nullptr when the root refuses it.
+  TZagranica* AddForeignOfPart(TKogoDane pKogo, bool pProporcja) {
+    TZagranica* item = AddZagranica(pKogo);
+    if (item != nullptr) (pProporcja ? item->FProporcja : item->FProgresja)->SetValue(true);
+    return item;
+  }
 
  private:
   TSubNode* AddOfKind(TKogoDane pKogo, bool pPolska) {

@@ -113,8 +113,7 @@ void TNajemSkalaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
   TPITZG_Najem* najem = pAnnex->PIT36->Najem;
   if (!najem->PITZG_ppAPrzychNajem->BrakDanychUzytkownika() ||
       !najem->PITZG_ppAKosztyNajem->BrakDanychUzytkownika()) {
-    if (TNajemSkalaZagranica* item = AddZagranica(pKogo)) {
-      item->FProgresja->SetValue(true);
+    if (TNajemSkalaZagranica* item = AddForeignOfPart(pKogo, false)) {
       AsyReadFrom({{item->FPrzychod, najem->PITZG_ppAPrzychNajem},
                    {item->FKoszty, najem->PITZG_ppAKosztyNajem},
                    {item->FKraj, pAnnex->Panstwo}});
@@ -123,8 +122,7 @@ void TNajemSkalaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
   if (!najem->PITZG_ppBPrzychNajem->BrakDanychUzytkownika() ||
       !najem->PITZG_ppBKosztyNajem->BrakDanychUzytkownika() ||
       AsyAnyFilled({najem->PITZG_BPodatekNajem})) {
-    if (TNajemSkalaZagranica* item = AddZagranica(pKogo)) {
-      item->FProporcja->SetValue(true);
+    if (TNajemSkalaZagranica* item = AddForeignOfPart(pKogo, true)) {
       AsyReadFrom({{item->FKraj, pAnnex->Panstwo},
                    {item->FPrzychod, najem->PITZG_ppBPrzychNajem},
                    {item->FKoszty, najem->PITZG_ppBKosztyNajem},

@@ -211,8 +211,7 @@ void TPrawaAutorskieCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
   TPITZG_ADochodPrawa* a = prawa->PITZG_ADochodPrawa;
   if (AsyAnyFilled({a->PITZG_ppAPrzychPrawa, a->PITZG_ppAKosztyPrawa,
                     a->PITZG_ppAPrzychPrawa50ProcKoszty, a->PITZG_ppAKosztyPrawa50Proc})) {
-    if (TPrawaAutorskieZagranica* item = AddZagranica(pKogo)) {
-      item->FProgresja->SetValue(true);
+    if (TPrawaAutorskieZagranica* item = AddForeignOfPart(pKogo, false)) {
       AsyReadFrom({{item->FPrzychod, a->PITZG_ppAPrzychPrawa},
                    {item->FPrzychod50Proc, a->PITZG_ppAPrzychPrawa50ProcKoszty},
                    {item->FKoszty, a->PITZG_ppAKosztyPrawa},
@@ -228,8 +227,7 @@ void TPrawaAutorskieCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
                     b->PITZG_ppBPrzychPrawa50ProcKosztyWTymDoUlgiAbolicyjn,
                     b->PITZG_ppBKosztyPrawa50ProcWTymDoUlgiAbolicyjn, prawa->PITZG_BPodatekPrawa,
                     prawa->PITZG_BPodatekPrawaWTymDoUlgiAbolicyjn})) {
-    if (TPrawaAutorskieZagranica* item = AddZagranica(pKogo)) {
-      item->FProporcja->SetValue(true);
+    if (TPrawaAutorskieZagranica* item = AddForeignOfPart(pKogo, true)) {
       AsyReadFrom(
           {{item->FKraj, pAnnex->Panstwo},
            {item->FPrzychod, b->PITZG_ppBPrzychPrawa},
@@ -249,13 +247,9 @@ void TPrawaAutorskieCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
 }
 
 void TPrawaAutorskieCol::WriteDomestic(TKogoDane pKogo) {
-  for (TSubNode* node : Items()) {
-    auto* item = dynamic_cast<TPrawaAutorskiePolska*>(node);
-    if (item == nullptr || item->Kogo() != pKogo) continue;
-    TPITSkala* form = AsyDomesticSkala(*this, pKogo);
-    if (form == nullptr) continue;
-    if (TPIT36PIT37_Prawa* row = form->DochodyPrawa->DochodyOsoby(pKogo)) item->WriteDomestic(row);
-  }
+  ForEachDomestic(pKogo, [pKogo](TPrawaAutorskiePolska& pItem, TPITSkala& pForm) {
+    if (TPIT36PIT37_Prawa* row = pForm.DochodyPrawa->DochodyOsoby(pKogo)) pItem.WriteDomestic(row);
+  });
 }
 
 void TPrawaAutorskieCol::ClearForms() {
