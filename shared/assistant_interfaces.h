@@ -640,6 +640,92 @@ VAXO_ASY_MODULE_INTERFACE(IZrodloPIT38Col, "{F3FEE0C1-E21A-473E-A4FA-074A7626D9E
 
 VAXO_ASY_MODULE_INTERFACE(IZrodloPIT39Col, "{25C143EC-66DE-4EFE-B312-9468D25C9799}");
 
+// The advances of one person, for one kind of return.
+class IZaliczki : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{F919B29F-BAD8-4345-8DED-C9C77C4F9EC3}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+
+ protected:
+  ~IZaliczki() = default;
+};
+
+// One income source of the advances: its amounts as the return shows them.
+class IZaliczkiZrodloBase : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{F2F6A418-F394-4ED5-A7CC-EEA0BA9DB72E}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDochod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetStrata() noexcept = 0;
+
+ protected:
+  ~IZaliczkiZrodloBase() = default;
+};
+
+// A source with the advance the person gives.
+class IZaliczkiZrodlo : public IZaliczkiZrodloBase {
+ public:
+  static constexpr GUID IID = MakeGUID("{356B0E58-36D9-4D79-98EF-B277AC14C564}");
+  using BaseInterface = IZaliczkiZrodloBase;
+
+  virtual IPtr<IAsyCurrency> GetZaliczka() noexcept = 0;
+
+ protected:
+  ~IZaliczkiZrodlo() = default;
+};
+
+// A source with the 50 % deductible costs.
+class IZaliczkiZrodloArt22Ust9 : public IZaliczkiZrodlo {
+ public:
+  static constexpr GUID IID = MakeGUID("{F0667A3D-D2BB-435C-90C1-FDBBD88AF091}");
+  using BaseInterface = IZaliczkiZrodlo;
+
+  virtual IPtr<IAsyCurrency> GetPrzychod50Proc() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty50Proc() noexcept = 0;
+
+ protected:
+  ~IZaliczkiZrodloArt22Ust9() = default;
+};
+
+// The business source.
+class IZaliczkiDzialGosp : public IZaliczkiZrodloBase {
+ public:
+  static constexpr GUID IID = MakeGUID("{8CDCCD30-C1A8-4799-B8A2-ECD0FE93EF1E}");
+  using BaseInterface = IZaliczkiZrodloBase;
+
+  virtual IPtr<IAsyCurrency> GetDochodDG() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczka() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkaNalezna() noexcept = 0;
+
+ protected:
+  ~IZaliczkiDzialGosp() = default;
+};
+
+// The advances of one person on the scale return, by income source.
+class IZaliczkiSkala : public IZaliczki {
+ public:
+  static constexpr GUID IID = MakeGUID("{0C7E267B-B9CA-4922-B13A-7CF686CD42A0}");
+  using BaseInterface = IZaliczki;
+
+  virtual IPtr<IZaliczkiZrodloArt22Ust9> GetStosunekPracy() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetEmeryturaKraj() noexcept = 0;
+  virtual IPtr<IZaliczkiDzialGosp> GetDzialGosp() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetDSPR() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetDzialOsob() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetNajem() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodloArt22Ust9> GetPrawaAutor() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetOdplatneZbycie() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetInneZrodla() noexcept = 0;
+
+ protected:
+  ~IZaliczkiSkala() = default;
+};
+
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiSkalaCol, "{FF104EBD-5999-42FC-A8F6-E3FF0BD02755}");
 
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT36LCol, "{CD794D52-5B2F-4F61-80F8-8D65E56DA600}");
