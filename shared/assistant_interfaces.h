@@ -649,7 +649,50 @@ VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT39Col, "{B4C148B9-F2E6-4E2D-BA62-014EC14F1
 
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT28Col, "{9005DF5A-5BAA-4185-B1EE-E578F0E21B51}");
 
-VAXO_ASY_MODULE_INTERFACE(IPodatekZaplaconyZaGranicaCol, "{39440F98-D0AD-42AB-8018-690E649856FD}");
+// The tax one person paid abroad in one country on foreign business
+// income, taxed on the scale and at the linear rate. The country follows
+// the business items and cannot be edited.
+class IPodatekZaplaconyZaGranicaItem : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{7BB5A519-664A-4119-A6C3-52DE11F0E41F}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatekSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatekLiniowka() noexcept = 0;
+
+ protected:
+  ~IPodatekZaplaconyZaGranicaItem() = default;
+};
+
+// The countries of one person.
+class IPodatekZaplaconyZaGranica : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{B9A74050-17E5-494D-8261-D35A4C1E6CA2}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  // A new entry; nil when the change is refused or the entry is not needed.
+  virtual HResult Add(IPtr<IPodatekZaplaconyZaGranicaItem>* Result) noexcept = 0;
+
+ protected:
+  ~IPodatekZaplaconyZaGranica() = default;
+};
+
+class IPodatekZaplaconyZaGranicaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{39440F98-D0AD-42AB-8018-690E649856FD}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new collection of the person; nil when the change is refused or the
+  // collection is not needed.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IPodatekZaplaconyZaGranica>* Result) noexcept = 0;
+
+ protected:
+  ~IPodatekZaplaconyZaGranicaCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(ISkladkiZusCol, "{1DC836C0-6AF9-4017-B774-0124E292DAAF}");
 
