@@ -694,7 +694,65 @@ class IPodatekZaplaconyZaGranicaCol : public IAsyCollection {
   ~IPodatekZaplaconyZaGranicaCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(ISkladkiZusCol, "{1DC836C0-6AF9-4017-B774-0124E292DAAF}");
+// The contributions of one person for one form of taxation, with the
+// taxable income and the tax due the return computes (result answers).
+class ISkladkiZus : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{587E14FA-D53E-4630-BCD9-8BB0F0144C5C}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyCurrency> GetSpoleczne() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSpoleczneZagranica() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZdrowotne() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZdrowotneZagranica() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDochodDoOpodatkowania() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatekNalezny() noexcept = 0;
+
+ protected:
+  ~ISkladkiZus() = default;
+};
+
+// The contributions of one person: one section per form of taxation.
+class ISkladkiZusPodatnika : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{504171C9-366C-429E-80EC-F6FD267E8CE2}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<ISkladkiZus> GetSkala() noexcept = 0;
+  virtual IPtr<ISkladkiZus> GetLiniowka() noexcept = 0;
+  virtual IPtr<ISkladkiZus> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~ISkladkiZusPodatnika() = default;
+};
+
+// The one item of the contributions module, for both persons.
+class ISkladkiZusItem : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{CEBDCBC9-2BD3-4276-8F6C-B5E29B72A6C0}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<ISkladkiZusPodatnika> GetPodatnik() noexcept = 0;
+  virtual IPtr<ISkladkiZusPodatnika> GetMalzonek() noexcept = 0;
+  // Nil for a value other than the taxpayer or the spouse.
+  virtual IPtr<ISkladkiZusPodatnika> SkladkiPodatnika(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~ISkladkiZusItem() = default;
+};
+
+class ISkladkiZusCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{1DC836C0-6AF9-4017-B774-0124E292DAAF}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The item, made when there is none; nil when the change is refused.
+  virtual HResult Add(IPtr<ISkladkiZusItem>* Result) noexcept = 0;
+
+ protected:
+  ~ISkladkiZusCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IUlgaNaDzieciCol, "{37EB8E40-6C8B-4E3B-9AF7-0ADC58F638DD}");
 
