@@ -736,9 +736,110 @@ VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT39Col, "{B4C148B9-F2E6-4E2D-BA62-014EC14F1
 
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT28Col, "{9005DF5A-5BAA-4185-B1EE-E578F0E21B51}");
 
-VAXO_ASY_MODULE_INTERFACE(IPodatekZaplaconyZaGranicaCol, "{39440F98-D0AD-42AB-8018-690E649856FD}");
+// The tax one person paid abroad in one country on foreign business
+// income, taxed on the scale and at the linear rate. The country follows
+// the business items and cannot be edited.
+class IPodatekZaplaconyZaGranicaItem : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{7BB5A519-664A-4119-A6C3-52DE11F0E41F}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(ISkladkiZusCol, "{1DC836C0-6AF9-4017-B774-0124E292DAAF}");
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatekSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatekLiniowka() noexcept = 0;
+
+ protected:
+  ~IPodatekZaplaconyZaGranicaItem() = default;
+};
+
+// The countries of one person.
+class IPodatekZaplaconyZaGranica : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{B9A74050-17E5-494D-8261-D35A4C1E6CA2}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  // A new entry; nil when the change is refused or the entry is not needed.
+  virtual HResult Add(IPtr<IPodatekZaplaconyZaGranicaItem>* Result) noexcept = 0;
+
+ protected:
+  ~IPodatekZaplaconyZaGranica() = default;
+};
+
+class IPodatekZaplaconyZaGranicaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{39440F98-D0AD-42AB-8018-690E649856FD}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new collection of the person; nil when the change is refused or the
+  // collection is not needed.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IPodatekZaplaconyZaGranica>* Result) noexcept = 0;
+
+ protected:
+  ~IPodatekZaplaconyZaGranicaCol() = default;
+};
+
+// The contributions of one person for one form of taxation, with the
+// taxable income and the tax due the return computes (result answers).
+class ISkladkiZus : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{587E14FA-D53E-4630-BCD9-8BB0F0144C5C}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyCurrency> GetSpoleczne() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSpoleczneZagranica() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZdrowotne() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZdrowotneZagranica() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDochodDoOpodatkowania() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatekNalezny() noexcept = 0;
+
+ protected:
+  ~ISkladkiZus() = default;
+};
+
+// The contributions of one person: one section per form of taxation.
+class ISkladkiZusPodatnika : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{504171C9-366C-429E-80EC-F6FD267E8CE2}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<ISkladkiZus> GetSkala() noexcept = 0;
+  virtual IPtr<ISkladkiZus> GetLiniowka() noexcept = 0;
+  virtual IPtr<ISkladkiZus> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~ISkladkiZusPodatnika() = default;
+};
+
+// The one item of the contributions module, for both persons.
+class ISkladkiZusItem : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{CEBDCBC9-2BD3-4276-8F6C-B5E29B72A6C0}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<ISkladkiZusPodatnika> GetPodatnik() noexcept = 0;
+  virtual IPtr<ISkladkiZusPodatnika> GetMalzonek() noexcept = 0;
+  // Nil for a value other than the taxpayer or the spouse.
+  virtual IPtr<ISkladkiZusPodatnika> SkladkiPodatnika(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~ISkladkiZusItem() = default;
+};
+
+class ISkladkiZusCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{1DC836C0-6AF9-4017-B774-0124E292DAAF}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The item, made when there is none; nil when the change is refused.
+  virtual HResult Add(IPtr<ISkladkiZusItem>* Result) noexcept = 0;
+
+ protected:
+  ~ISkladkiZusCol() = default;
+};
 
 // One parent's claim for one child: the whole year or single months, the
 // relief amount due when the person computes it, and its sub-item.
@@ -982,21 +1083,249 @@ class IZwrotNienalezniePobranychSwiadczenCol : public IAsyCollection {
   ~IZwrotNienalezniePobranychSwiadczenCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(IInternetCol, "{8A6E9141-D056-4851-91E6-64554CC2CECB}");
+// The internet relief of one person: whether it was used the year before
+// and the amounts on the scale and lump-sum returns.
+class IInternet : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{C8BB8C70-1495-447E-9BAD-AAF845893330}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(INoweTechnologieCol, "{D1728D42-1355-42D9-8676-ABE193D8220F}");
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetKorzystalRokPoprzedni() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetRyczalt() noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IIKZECol, "{0D9C1471-360F-4C9F-B9DD-FA95CD3142B0}");
+ protected:
+  ~IInternet() = default;
+};
 
-VAXO_ASY_MODULE_INTERFACE(IWyszkolUczniowCol, "{2D5AAA60-D274-4996-975D-2A9056B817FD}");
+class IInternetCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{8A6E9141-D056-4851-91E6-64554CC2CECB}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
 
-VAXO_ASY_MODULE_INTERFACE(ISkladkiSpolGospCol, "{ED2B7F94-B4B0-493C-9480-387586DB424A}");
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IInternet>* Result) noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IUlgaAbolicyjnaCol, "{F6EDE485-495D-40EF-A641-5A6FB53E715F}");
+ protected:
+  ~IInternetCol() = default;
+};
 
-VAXO_ASY_MODULE_INTERFACE(IInneOdliczeniaOdDochoduCol, "{B3794C92-3331-40EE-B881-0C940545AEF8}");
+// The new-technology relief of one person, on the scale return only.
+class INoweTechnologie : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{420BA864-C8E1-4C27-808D-27CEBC328BDB}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(IInneOdliczeniaOdPodatkuCol, "{6EC33B06-BE45-4EBA-8E29-57FA87844E34}");
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwota() noexcept = 0;
+
+ protected:
+  ~INoweTechnologie() = default;
+};
+
+class INoweTechnologieCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{D1728D42-1355-42D9-8676-ABE193D8220F}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<INoweTechnologie>* Result) noexcept = 0;
+
+ protected:
+  ~INoweTechnologieCol() = default;
+};
+
+// The IKZE payments of one person, by form of taxation.
+class IIKZE : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{91E2D219-D8CE-4F4E-B69A-90ACE24EE9B1}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetLiniowka() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~IIKZE() = default;
+};
+
+class IIKZECol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{0D9C1471-360F-4C9F-B9DD-FA95CD3142B0}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IIKZE>* Result) noexcept = 0;
+
+ protected:
+  ~IIKZECol() = default;
+};
+
+// The relief for training apprentices of one person.
+class IWyszkolUczniow : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{1130ED87-FD7F-4CBC-B6F8-9E08A23041C9}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~IWyszkolUczniow() = default;
+};
+
+class IWyszkolUczniowCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{2D5AAA60-D274-4996-975D-2A9056B817FD}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IWyszkolUczniow>* Result) noexcept = 0;
+
+ protected:
+  ~IWyszkolUczniowCol() = default;
+};
+
+// The social contributions of one person paid under an activation
+// contract.
+class ISkladkiSpolGosp : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{91406791-1D85-438A-9265-643D59856191}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~ISkladkiSpolGosp() = default;
+};
+
+class ISkladkiSpolGospCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{ED2B7F94-B4B0-493C-9480-387586DB424A}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<ISkladkiSpolGosp>* Result) noexcept = 0;
+
+ protected:
+  ~ISkladkiSpolGospCol() = default;
+};
+
+// The abolition relief of one person by form of taxation: how it was
+// computed, the social contributions that concern it and its amount.
+class IUlgaAbolicyjna : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{1318D285-BD7E-4388-8C0B-311CF412F6C6}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobSkalaPrzezProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobSkalaSamodzielnie() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaSkala() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobRyczaltPrzezProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobRyczaltSamodzielnie() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gRyczalt() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaRyczalt() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobLiniowkaPrzezProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobLiniowkaSamodzielnie() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gLiniowka() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaLiniowka() noexcept = 0;
+
+ protected:
+  ~IUlgaAbolicyjna() = default;
+};
+
+class IUlgaAbolicyjnaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{F6EDE485-495D-40EF-A641-5A6FB53E715F}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IUlgaAbolicyjna>* Result) noexcept = 0;
+
+ protected:
+  ~IUlgaAbolicyjnaCol() = default;
+};
+
+// Other deductions from income of one person.
+class IInneOdliczeniaOdDochodu : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{DF4845BD-1E36-4147-B729-B89EA0BCF8F2}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaSkala() noexcept = 0;
+  virtual IPtr<IAsyText> GetOpisSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaRyczalt() noexcept = 0;
+  virtual IPtr<IAsyText> GetOpisRyczalt() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36L_ppInneOdliczenNiewymPowyzej() noexcept = 0;
+
+ protected:
+  ~IInneOdliczeniaOdDochodu() = default;
+};
+
+class IInneOdliczeniaOdDochoduCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{B3794C92-3331-40EE-B881-0C940545AEF8}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IInneOdliczeniaOdDochodu>* Result) noexcept = 0;
+
+ protected:
+  ~IInneOdliczeniaOdDochoduCol() = default;
+};
+
+// Other deductions from tax of one person.
+class IInneOdliczeniaOdPodatku : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{F855232B-BE04-4EC1-886C-24E34668A39E}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaSkala() noexcept = 0;
+  virtual IPtr<IAsyText> GetOpisSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaRyczalt() noexcept = 0;
+  virtual IPtr<IAsyText> GetOpisRyczalt() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36L_ppInneOdliczenOdPodatkNiewymPowyzej() noexcept = 0;
+
+ protected:
+  ~IInneOdliczeniaOdPodatku() = default;
+};
+
+class IInneOdliczeniaOdPodatkuCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{6EC33B06-BE45-4EBA-8E29-57FA87844E34}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IInneOdliczeniaOdPodatku>* Result) noexcept = 0;
+
+ protected:
+  ~IInneOdliczeniaOdPodatkuCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IPodatnikCol, "{4CCB7170-6B20-4BB9-9F61-0A31400C05A9}");
 
