@@ -75,12 +75,6 @@ class TAsyField : public TSubNode {
   virtual void Update(TPoleFormularza* pCalcField, bool pLoadMessages);
   // Writes the answer into the form field (binding it when given).
   virtual void UpdateField(TPoleFormularza* pCalcField, bool pForce, bool pLeaveShortLock);
-  // Binds the answer to the form field without writing it, so that the
-  // next Update reads the field back.
-  void Bind(TPoleFormularza* pCalcField) noexcept { FCalcField = pCalcField; }
-  // The answer is shown as worked out by the program (a module decides it
-  // where no form field does).
-  void SetIsResult(bool Value) noexcept { FIsResult = Value; }
 
   // ---- Overrides ----
   using TAsyNode::Update;

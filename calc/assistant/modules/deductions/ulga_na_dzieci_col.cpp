@@ -32,7 +32,7 @@ TSubNode* NewUlgaItem(TAsyCollection* pParent) { return NewUlgaNaDzieci(pParent)
 // Enabling in the activation: a disabled answer is shown as the program's.
 void UndActivate(TAsyField* pAnswer, bool pEnabled) {
   pAnswer->SetEnabled(pEnabled);
-  pAnswer->SetIsResult(!pEnabled);
+  pAnswer->SetResult(!pEnabled);
 }
 
 std::int32_t UndLiczbaDzieci(THolder* pSkala) {
@@ -386,9 +386,9 @@ void TUlgaNaDzieci::Aktywacja() {
   for (TUlgaNaDzieciDziecko* child : Dzieci()) {
     UndActivate(child->FPodatnik->FppPrzyslugujacaKwota, t);
     UndActivate(child->FMalzonek->FppPrzyslugujacaKwota, m);
-    child->FPodatnik->FPrzyslugujacaKwota->SetIsResult(
+    child->FPodatnik->FPrzyslugujacaKwota->SetResult(
         !FPodatnik->FSposobObliczaniaSamodzielnie->Value());
-    child->FMalzonek->FPrzyslugujacaKwota->SetIsResult(
+    child->FMalzonek->FPrzyslugujacaKwota->SetResult(
         !FMalzonek->FSposobObliczaniaSamodzielnie->Value());
   }
   AktywacjaPol();
