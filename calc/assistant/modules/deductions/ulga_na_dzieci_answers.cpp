@@ -176,10 +176,10 @@ void TUlgaNaDzieciPodatnik::CreateChildren() {
 
 TUlgaNaDzieci* TUlgaNaDzieciPodatnik::Modul() const {
   if (Parent() == nullptr)
-    UndAssertFailed("Właściwość Parent = nil dla obiektu klasy TUlgaNaDzieciPodatnik");
+    VAXO_UND_ASSERT_FAILED("Właściwość Parent = nil dla obiektu klasy TUlgaNaDzieciPodatnik");
   auto* modul = dynamic_cast<TUlgaNaDzieci*>(Parent());
   if (modul == nullptr)
-    UndAssertFailed("Właściwość Parent nie jest spodziewanego typu TUlgaNaDzieci");
+    VAXO_UND_ASSERT_FAILED("Właściwość Parent nie jest spodziewanego typu TUlgaNaDzieci");
   return modul;
 }
 

@@ -95,7 +95,7 @@ TUlgaNaDzieciDzieckoPodatnikInfo::TUlgaNaDzieciDzieckoPodatnikInfo(TSysNode* pPa
                                                                    std::string pTextId)
     : TSubNode(pParent, std::move(pTextId)), FKogoDane(pKogoDane) {
   if (dynamic_cast<TUlgaNaDzieciDziecko*>(pParent) == nullptr)
-    UndAssertFailed("Supports(Parent, IID_IUlgaNaDzieciDziecko)");
+    VAXO_UND_ASSERT_FAILED("Supports(Parent, IID_IUlgaNaDzieciDziecko)");
 }
 
 void TUlgaNaDzieciDzieckoPodatnikInfo::CreateChildren() {
@@ -108,7 +108,7 @@ void TUlgaNaDzieciDzieckoPodatnikInfo::CreateChildren() {
 }
 
 TAsyBoolean* TUlgaNaDzieciDzieckoPodatnikInfo::GetOdliczenieMiesiac(int pIndex) const {
-  if (pIndex < 1 || pIndex > 12) UndAssertFailed("niedotrzymanie warunków początkowych");
+  if (pIndex < 1 || pIndex > 12) VAXO_UND_ASSERT_FAILED("niedotrzymanie warunków początkowych");
   return FOdliczenieMiesiac[static_cast<std::size_t>(pIndex - 1)];
 }
 
@@ -118,7 +118,7 @@ TUlgaNaDzieciDziecko* TUlgaNaDzieciDzieckoPodatnikInfo::Dziecko() const noexcept
 
 TUlgaNaDzieciDzieckoPodatnikInfo* TUlgaNaDzieciDzieckoPodatnikInfo::MalzonekInfo() const {
   TUlgaNaDzieciDziecko* child = Dziecko();
-  if (child == nullptr) UndAssertFailed("Supports(Parent, IID_IUlgaNaDzieciDziecko)");
+  if (child == nullptr) VAXO_UND_ASSERT_FAILED("Supports(Parent, IID_IUlgaNaDzieciDziecko)");
   return child->PodatnikInfoOf(UndOther(FKogoDane));
 }
 

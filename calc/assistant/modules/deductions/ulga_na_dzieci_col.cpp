@@ -83,8 +83,10 @@ bool UndAutomatycznie(pito::TPITO* pPITO) {
 TSprawdzCzyUlgaNaDzieciPrzyslugujePodatnikowi::TSprawdzCzyUlgaNaDzieciPrzyslugujePodatnikowi(
     TEnumRodzajRozliczenia pRodzajRozliczenia, TUlgaNaDzieci* pUlgaNaDzieci)
     : FRodzajRozliczenia(pRodzajRozliczenia), FUlgaNaDzieci(pUlgaNaDzieci) {
-  if (pUlgaNaDzieci == nullptr) UndAssertFailed("Supports(pUlgaNaDzieci, IID_IUlgaNaDzieci)");
-  if (pRodzajRozliczenia == rroUndefined) UndAssertFailed("pRodzajRozliczenia <> rroUndefined");
+  if (pUlgaNaDzieci == nullptr)
+    VAXO_UND_ASSERT_FAILED("Supports(pUlgaNaDzieci, IID_IUlgaNaDzieci)");
+  if (pRodzajRozliczenia == rroUndefined)
+    VAXO_UND_ASSERT_FAILED("pRodzajRozliczenia <> rroUndefined");
 }
 
 bool TSprawdzCzyUlgaNaDzieciPrzyslugujePodatnikowi::Test(TUlgaNaDzieciPodatnik* pPodatnik,
@@ -102,7 +104,8 @@ bool TSprawdzCzyUlgaNaDzieciPrzyslugujePodatnikowi::Test(TUlgaNaDzieciPodatnik* 
 
 bool TSprawdzCzyUlgaNaDzieciPrzyslugujePodatnikowi::PrzyslugujeUlgaNaDzieci(
     TUlgaNaDzieciPodatnik* pPodatnik) const {
-  if (pPodatnik == nullptr) UndAssertFailed("Supports(pPodatnik, IID_IUlgaNaDzieciPodatnik)");
+  if (pPodatnik == nullptr)
+    VAXO_UND_ASSERT_FAILED("Supports(pPodatnik, IID_IUlgaNaDzieciPodatnik)");
   for (TUlgaNaDzieciDziecko* child : FUlgaNaDzieci->Dzieci()) {
     if (Test(pPodatnik, child->PodatnikInfoOf(pPodatnik->KogoDane()))) return true;
     if (!pPodatnik->PodatnikOnForm()) continue;

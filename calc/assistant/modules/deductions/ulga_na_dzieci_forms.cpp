@@ -13,9 +13,8 @@
 
 namespace calc::assistant {
 
-void UndAssertFailed(const std::string& pText, std::source_location pWhere) {
-  throw vaxo::Exception(pText + " (" + pWhere.file_name() + ":" + std::to_string(pWhere.line()) +
-                        ")");
+void UndAssertFailed(const std::string& pText, const char* pFile, int pLine) {
+  throw vaxo::Exception(pText + " (" + pFile + ":" + std::to_string(pLine) + ")");
 }
 
 TEnumRodzajRozliczenia UndRodzaj(const TSubNode& pNode) {

@@ -2,7 +2,6 @@
 // Where the child relief lives on the forms: the persons' PIT-36/PIT-37
 // returns and their PIT/O annexes, the child blocks of part E and the
 // extra-refund section, looked up without making anything unless asked.
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -25,8 +24,8 @@ namespace calc::assistant {
 
 // A broken invariant of the module: a programming error, stopped with the
 // place it was found.
-[[noreturn]] void UndAssertFailed(const std::string& pText,
-                                  std::source_location pWhere = std::source_location::current());
+[[noreturn]] void UndAssertFailed(const std::string& pText, const char* pFile, int pLine);
+#define VAXO_UND_ASSERT_FAILED(pText) ::calc::assistant::UndAssertFailed(pText, __FILE__, __LINE__)
 
 // The settlement of the held return (rroUndefined without one).
 TEnumRodzajRozliczenia UndRodzaj(const TSubNode& pNode);
