@@ -24,6 +24,14 @@ namespace vaxo::testhost {
 constexpr Currency kZl = 10000;
 constexpr Currency kGr = 100;
 
+// The message on an amount bound for a deceased spouse's separate return,
+// as a message list reads it.
+inline constexpr const char* kZmarlyMalzonekKwota =
+    "Określono, że małżonek zmarł w trakcie 2018 r. lub po upływie 2018 r. przed złożeniem "
+    "zeznania podatkowego i podano kwotę na module \"##NazwaFormatkiAsystent##\" trafiającą na "
+    "odrębne zeznanie małżonka zmarłego - za osobę zmarłą nie składa się do urzędu skarbowego "
+    "jej odrębnych zeznań. Usuń dane trafiające na odrębne zeznania.\n";
+
 // Dialogs that note the messages and give the conversion answer set.
 class TNotingDialogs : public TInterfacedObject<IAsystentDialogs> {
  public:

@@ -13,12 +13,8 @@ namespace {
 
 using vaxo::testhost::kGr;
 using vaxo::testhost::kZl;
+using vaxo::testhost::kZmarlyMalzonekKwota;
 
-const char* const kZmarlyKwota =
-    "Określono, że małżonek zmarł w trakcie 2018 r. lub po upływie 2018 r. przed złożeniem "
-    "zeznania podatkowego i podano kwotę na module \"##NazwaFormatkiAsystent##\" trafiającą na "
-    "odrębne zeznanie małżonka zmarłego - za osobę zmarłą nie składa się do urzędu skarbowego "
-    "jej odrębnych zeznań. Usuń dane trafiające na odrębne zeznania.\n";
 const char* const kZmarlyDane =
     "Określono, że małżonek zmarł w trakcie 2018 r. lub po upływie 2018 r. przed złożeniem "
     "zeznania podatkowego i podano dane na module \"##NazwaFormatkiAsystent##\" trafiające na "
@@ -409,28 +405,28 @@ TEST_F(AbroadAndSmallDeductions, DeceasedSpousesSeparateDataIsReportedByEachModu
          a.GetInternet()->Add(vaxo::kogo_malzonka, &item);
          return kwota(item->GetRyczalt());
        },
-       kZmarlyKwota},
+       kZmarlyMalzonekKwota},
       {"IKZE linear",
        [&](AbroadAndSmallDeductions&, vaxo::IAsystent& a) {
          vaxo::IPtr<vaxo::IIKZE> item;
          a.GetIKZE()->Add(vaxo::kogo_malzonka, &item);
          return kwota(item->GetLiniowka());
        },
-       kZmarlyKwota},
+       kZmarlyMalzonekKwota},
       {"apprentices",
        [&](AbroadAndSmallDeductions&, vaxo::IAsystent& a) {
          vaxo::IPtr<vaxo::IWyszkolUczniow> item;
          a.GetWyszkolUczniow()->Add(vaxo::kogo_malzonka, &item);
          return kwota(item->GetRyczalt());
        },
-       kZmarlyKwota},
+       kZmarlyMalzonekKwota},
       {"activation contributions",
        [&](AbroadAndSmallDeductions&, vaxo::IAsystent& a) {
          vaxo::IPtr<vaxo::ISkladkiSpolGosp> item;
          a.GetSkladkiSpolGosp()->Add(vaxo::kogo_malzonka, &item);
          return kwota(item->GetRyczalt());
        },
-       kZmarlyKwota},
+       kZmarlyMalzonekKwota},
       {"other deductions, description",
        [&](AbroadAndSmallDeductions&, vaxo::IAsystent& a) {
          vaxo::IPtr<vaxo::IInneOdliczeniaOdDochodu> item;

@@ -12,6 +12,7 @@ namespace {
 
 using vaxo::testhost::kGr;
 using vaxo::testhost::kZl;
+using vaxo::testhost::kZmarlyMalzonekKwota;
 
 const char* const kNieUsuwaj =
     "Nie można usunąć modułu \"Składki ZUS / KRUS\" - podanie tych danych jest wymagane jak "
@@ -208,6 +209,25 @@ TEST_F(ContributionModules, DeletingIsRefusedWhileSourcesExist) {
   ASSERT_EQ(dialogs->Komunikaty.size(), 1u);
   EXPECT_EQ(dialogs->Komunikaty[0], kNieUsuwaj);
   EXPECT_EQ(asystent->GetSkladkiZus()->GetItemCount(), 1);
+}
+
+// A deceased spouse's linear and lump-sum contributions would go to the
+// spouse's own returns: each is reported; the scale ones go to the joint
+// return and are not.
+TEST_F(ContributionModules, DeceasedSpousesOwnReturnContributionsAreReported) {
+  Start(vaxo::rrMalzonkowRazem);
+  Praca(vaxo::kogo_podatnika, 40000 * kZl);
+  Praca(vaxo::kogo_malzonka, 30000 * kZl);
+  vaxo::IPtr<vaxo::IPodatnik> malzonek = set->GetPodatnik(vaxo::kogo_malzonka);
+  ASSERT_TRUE(malzonek);
+  ASSERT_EQ(malzonek->GetMalzonekZmarl()->SetAsBool(true), vaxo::S_OK);
+  vaxo::IPtr<vaxo::ISkladkiZusItem> item = Skladki();
+  ASSERT_TRUE(item);
+  vaxo::IPtr<vaxo::ISkladkiZusPodatnika> mal = item->GetMalzonek();
+  Kwota(mal->GetSkala()->GetSpoleczne(), 1000 * kZl);
+  EXPECT_EQ(Komunikaty(mal->GetSkala()->GetSpoleczne().get()), "");
+  Kwota(mal->GetRyczalt()->GetZdrowotne(), 100 * kZl);
+  EXPECT_EQ(Komunikaty(mal->GetRyczalt()->GetZdrowotne().get()), kZmarlyMalzonekKwota);
 }
 
 }  // namespace
