@@ -12,4 +12,11 @@ TDzialGospZasadyOgolneCol* NewDzialGospZasadyOgolneCol(TSysNode* parent) {
 
 bool TDzialGospZasadyOgolneCol::HasData(TKogoDane, bool) { return false; }
 
+std::vector<const TDGZagranicaView*> TDzialGospZasadyOgolneCol::Views() const {
+  std::vector<const TDGZagranicaView*> views;
+  for (TSysNode* child : Childs())
+    if (const auto* view = dynamic_cast<const TDGZagranicaView*>(child)) views.push_back(view);
+  return views;
+}
+
 }  // namespace calc::assistant
