@@ -148,10 +148,10 @@ void TDzialGospRyczalt::CreateChildren() {
   FNazwaSpolki = NewAsyText(this);
   FNipSpolki = NewAsyText(this);
   FUdzialPodatnika = NewAsyFloat(this);
-  for (TRyczaltStawka** row : {&FStawka3Podatnik, &FStawka5Podatnik, &FStawka8Podatnik,
-                               &FStawka10Podatnik, &FStawka17Podatnik, &FStawka20Podatnik,
-                               &FStawka3Spolka, &FStawka5Spolka, &FStawka8Spolka, &FStawka10Spolka,
-                               &FStawka17Spolka, &FStawka20Spolka})
+  for (TRyczaltStawka** row :
+       {&FStawka3Podatnik, &FStawka5Podatnik, &FStawka8Podatnik, &FStawka10Podatnik,
+        &FStawka17Podatnik, &FStawka20Podatnik, &FStawka3Spolka, &FStawka5Spolka, &FStawka8Spolka,
+        &FStawka10Spolka, &FStawka17Spolka, &FStawka20Spolka})
     *row = DGNewStawka(this);
 }
 
@@ -237,8 +237,7 @@ void TDzialGospRyczalt::CheckErrors() {
         (!DGText(FNazwaSpolki).empty() || !DGText(FNipSpolki).empty() ||
          !FUdzialPodatnika->Empty()) &&
         DGRowsDeepEmpty(Spolka()))
-      FStawka3Spolka->FBezZwolnienia->UserMessageCls()->Add(kDGRyczaltBrakPrzychodu,
-                                                            vaxo::err_Mid);
+      FStawka3Spolka->FBezZwolnienia->UserMessageCls()->Add(kDGRyczaltBrakPrzychodu, vaxo::err_Mid);
   }
   if (Kogo() == kdMal && AsySpouseDeceased(*this))
     UserMessageCls()->Add(DGDeceasedText(kDGRyczaltZmarly), vaxo::err_Mid);
@@ -268,11 +267,10 @@ void TDzialGospRyczalt::WritePIT28B(
 // The collection
 
 TDzialGospRyczalt* TDzialGospRyczaltCol::Add(TKogoDane pKogo, bool pPolska) {
-  return static_cast<TDzialGospRyczalt*>(
-      AddItem([pKogo, pPolska](TAsyCollection* parent) -> TSubNode* {
-        return NewNode<TNodeObject<TDzialGospRyczalt, TDzialGospRyczaltFacade>>(parent, pKogo,
-                                                                                pPolska);
-      }));
+  return static_cast<TDzialGospRyczalt*>(AddItem([pKogo,
+                                                  pPolska](TAsyCollection* parent) -> TSubNode* {
+    return NewNode<TNodeObject<TDzialGospRyczalt, TDzialGospRyczaltFacade>>(parent, pKogo, pPolska);
+  }));
 }
 
 TEnumRodzajRozliczenia TDzialGospRyczaltCol::RequiredRodzajRozliczenia(

@@ -8,14 +8,14 @@ namespace calc::assistant {
 
 // The 8,5 % art. 17 row of PIT-28/A is shared with rental, so its
 // business fields carry "DG" in their names.
-#define VAXO_DG_ROW_A(Index, N, Art)                                                      \
-  case Index:                                                                            \
-    if (pPolska)                                                                         \
-      return {pAnnex->PIT28A_PrzychDG##N->PIT28A_pp1PrzychDG##N##Polska,                 \
-              pAnnex->PIT28A_PrzychDG##N->PIT28A_pp2PrzychDG##N##Polska,                 \
-              pAnnex->PIT28A_Przych##N##art17->PIT28A_ppPrzych##N##art17##Art##Polska};   \
-    return {pAnnex->PIT28A_PrzychDG##N->PIT28A_pp1PrzychDG##N##Zagranica,                \
-            pAnnex->PIT28A_PrzychDG##N->PIT28A_pp2PrzychDG##N##Zagranica,                \
+#define VAXO_DG_ROW_A(Index, N, Art)                                                    \
+  case Index:                                                                           \
+    if (pPolska)                                                                        \
+      return {pAnnex->PIT28A_PrzychDG##N->PIT28A_pp1PrzychDG##N##Polska,                \
+              pAnnex->PIT28A_PrzychDG##N->PIT28A_pp2PrzychDG##N##Polska,                \
+              pAnnex->PIT28A_Przych##N##art17->PIT28A_ppPrzych##N##art17##Art##Polska}; \
+    return {pAnnex->PIT28A_PrzychDG##N->PIT28A_pp1PrzychDG##N##Zagranica,               \
+            pAnnex->PIT28A_PrzychDG##N->PIT28A_pp2PrzychDG##N##Zagranica,               \
             pAnnex->PIT28A_Przych##N##art17->PIT28A_ppPrzych##N##art17##Art##Zagranica};
 
 TDGWierszStawki DGWierszPIT28A(TPIT28A* pAnnex, int pStawka, bool pPolska) {
@@ -33,14 +33,14 @@ TDGWierszStawki DGWierszPIT28A(TPIT28A* pAnnex, int pStawka, bool pPolska) {
 #undef VAXO_DG_ROW_A
 
 // Who is Przych (the partnership) or PrzychPodatnika (the person).
-#define VAXO_DG_ROW_B(Index, Who, N)                                                      \
-  case Index:                                                                            \
-    if (pPolska)                                                                         \
-      return {pSection->PIT28B_##Who##N->PIT28B_pp1##Who##N##Polska,                     \
-              pSection->PIT28B_##Who##N->PIT28B_pp2##Who##N##Polska,                     \
-              pSection->PIT28B_##Who##N##art17->PIT28B_pp##Who##N##art17Polska};         \
-    return {pSection->PIT28B_##Who##N->PIT28B_pp1##Who##N##Zagranica,                    \
-            pSection->PIT28B_##Who##N->PIT28B_pp2##Who##N##Zagranica,                    \
+#define VAXO_DG_ROW_B(Index, Who, N)                                             \
+  case Index:                                                                    \
+    if (pPolska)                                                                 \
+      return {pSection->PIT28B_##Who##N->PIT28B_pp1##Who##N##Polska,             \
+              pSection->PIT28B_##Who##N->PIT28B_pp2##Who##N##Polska,             \
+              pSection->PIT28B_##Who##N##art17->PIT28B_pp##Who##N##art17Polska}; \
+    return {pSection->PIT28B_##Who##N->PIT28B_pp1##Who##N##Zagranica,            \
+            pSection->PIT28B_##Who##N->PIT28B_pp2##Who##N##Zagranica,            \
             pSection->PIT28B_##Who##N##art17->PIT28B_pp##Who##N##art17Zagranica};
 
 TDGWierszStawki DGWierszPIT28BSpolki(

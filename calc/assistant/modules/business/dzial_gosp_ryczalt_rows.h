@@ -19,10 +19,8 @@ using TDGWierszStawki = std::array<TPoleFormularza*, 3>;
 
 TDGWierszStawki DGWierszPIT28A(TPIT28A* pAnnex, int pStawka, bool pPolska);
 TDGWierszStawki DGWierszPIT28BSpolki(
-    TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki* pSection, int pStawka,
-    bool pPolska);
+    TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki* pSection, int pStawka, bool pPolska);
 TDGWierszStawki DGWierszPIT28BPodatnika(
-    TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki* pSection, int pStawka,
-    bool pPolska);
+    TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki* pSection, int pStawka, bool pPolska);
 
 }  // namespace calc::assistant

@@ -265,8 +265,7 @@ void TDzialGospZasadyOgolne::CheckErrors() {
           "Wybrano moduł dla przychodów zagranicznych i jednocześnie wpisano kraj \"Polska\" - "
           "popraw wprowadzone dane.",
           vaxo::err_Mid);
-    if (MaForme() && !kraj.empty() && FProgresja->Value() && FPrzychod->Empty() &&
-        FKoszty->Empty())
+    if (MaForme() && !kraj.empty() && FProgresja->Value() && FPrzychod->Empty() && FKoszty->Empty())
       FPrzychod->UserMessageCls()->Add("Nie podano kwoty przychodu.", vaxo::err_Mid);
     if (FFormaOpodatLiniowka->Value() && FProgresja->Value())
       FProgresja->UserMessageCls()->Add(
@@ -293,9 +292,8 @@ void TDzialGospZasadyOgolne::Delete() {
 
 bool TDzialGospZasadyOgolne::DomesticHasData() {
   if (FDzialalnoscJednoosobowa->Value())
-    return !FRodzajDzialalnosci->IsNull() || !FRegon->IsNull() ||
-           !FMiejsceProwadzenia->IsNull() || !FPrzychod->Empty() || !FKoszty->Empty() ||
-           !FDochodStrata->Empty();
+    return !FRodzajDzialalnosci->IsNull() || !FRegon->IsNull() || !FMiejsceProwadzenia->IsNull() ||
+           !FPrzychod->Empty() || !FKoszty->Empty() || !FDochodStrata->Empty();
   if (FDzialalnoscSpolka->Value())
     for (TAsyField* answer :
          std::initializer_list<TAsyField*>{FNazwaSpolki, FUdzial, FIdentyfikatorPodatkowy, FRegon,
@@ -356,8 +354,10 @@ void TDzialGospZasadyOgolne::WriteSpolka(
   AsyWrite(FIdentyfikatorPodatkowy, pS->PITB_NIPSP);
   AsyWrite(FRegon, pS->PITB_REGONSP);
   AsyWrite(FMiejsceProwadzenia, pS->PITB_MiejsceProwadzeniaSP);
-  AsyWrite(FIgnorujUdzialProcentPrzych, pS->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych);
-  AsyWrite(FIgnorujUdzialProcentKoszty, pS->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty);
+  AsyWrite(FIgnorujUdzialProcentPrzych,
+           pS->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych);
+  AsyWrite(FIgnorujUdzialProcentKoszty,
+           pS->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty);
   if (FPolska) {
     AsyWrite(FPrzychodSpolki, pS->PITB_PrzychSP->PITB_ppKrajPrzychSP);
     AsyWrite(FPrzychod, pS->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika);
@@ -399,8 +399,8 @@ std::vector<TDzialGospZasadyOgolne*> TDzialGospZasadyOgolneCol::ItemsOf(TKogoDan
 
 bool TDzialGospZasadyOgolneCol::HasData(TKogoDane kogo, bool liniowka) {
   for (TDzialGospZasadyOgolne* item : ItemsOf(kogo)) {
-    const bool form = liniowka ? item->FFormaOpodatLiniowka->Value()
-                               : item->FFormaOpodatSkala->Value();
+    const bool form =
+        liniowka ? item->FFormaOpodatLiniowka->Value() : item->FFormaOpodatSkala->Value();
     if (form && !item->DeepEmpty()) return true;
   }
   return false;
@@ -410,8 +410,7 @@ bool TDzialGospZasadyOgolneCol::HasItem(TKogoDane pKogo) const { return !ItemsOf
 
 bool TDzialGospZasadyOgolneCol::IstniejeJuzDGZagSkalaProgresjaZTakimKrajem(
     TDzialGospZasadyOgolne* pDG) {
-  if (pDG->Polska() || !pDG->FFormaOpodatSkala->Value() || !pDG->FProgresja->Value())
-    return false;
+  if (pDG->Polska() || !pDG->FFormaOpodatSkala->Value() || !pDG->FProgresja->Value()) return false;
   const std::string kraj = pDG->DGTrimmedLowerKraj();
   for (TDzialGospZasadyOgolne* item : ItemsOf(pDG->Kogo()))
     if (item != pDG && item->FFormaOpodatSkala->Value() && item->FProgresja->Value() &&
@@ -451,8 +450,7 @@ void TDzialGospZasadyOgolneCol::AfterDelete() {
   // (UpdateOnDGChange) once it offers that.
 }
 
-THolder* TDzialGospZasadyOgolneCol::TargetReturn(TDzialGospZasadyOgolne* pItem,
-                                                 TKogoDane& pOwner) {
+THolder* TDzialGospZasadyOgolneCol::TargetReturn(TDzialGospZasadyOgolne* pItem, TKogoDane& pOwner) {
   THZestaw* holder = Holder();
   TAsystent* root = Asystent();
   if (holder == nullptr || root == nullptr) return nullptr;
@@ -621,12 +619,12 @@ void TDzialGospZasadyOgolneCol::RebuildFromReturn(THolder* pReturn, TKogoDane pK
         AsyReadFrom({{item->FRodzajDzialalnosci, s->PITB_RodzajDG},
                      {item->FRegon, s->PITB_REGONDG},
                      {item->FMiejsceProwadzenia, s->PITB_MiejsceProwadzeniaDG},
-                     {item->FPrzychod, polska ? static_cast<TPoleFormularza*>(
-                                                    s->PITB_PrzychDG->PITB_ppKrajPrzychDG)
-                                              : s->PITB_PrzychDG->PITB_ppZagrPrzychDG},
-                     {item->FKoszty, polska ? static_cast<TPoleFormularza*>(
-                                                  s->PITB_KosztyDG->PITB_ppKrajKosztyDG)
-                                            : s->PITB_KosztyDG->PITB_ppZagrKosztyDG},
+                     {item->FPrzychod,
+                      polska ? static_cast<TPoleFormularza*>(s->PITB_PrzychDG->PITB_ppKrajPrzychDG)
+                             : s->PITB_PrzychDG->PITB_ppZagrPrzychDG},
+                     {item->FKoszty,
+                      polska ? static_cast<TPoleFormularza*>(s->PITB_KosztyDG->PITB_ppKrajKosztyDG)
+                             : s->PITB_KosztyDG->PITB_ppZagrKosztyDG},
                      {item->FDochodStrata, s->PITB_DochodDG}});
       }
     }
@@ -651,26 +649,25 @@ void TDzialGospZasadyOgolneCol::RebuildFromReturn(THolder* pReturn, TKogoDane pK
         auto side = [polska](TPoleFormularza* kraj, TPoleFormularza* zagr) {
           return polska ? kraj : zagr;
         };
-        AsyReadFrom(
-            {{item->FNazwaSpolki, s->PITB_NazwaSpolki},
-             {item->FUdzial, s->PITB_Udzial},
-             {item->FIdentyfikatorPodatkowy, s->PITB_NIPSP},
-             {item->FRegon, s->PITB_REGONSP},
-             {item->FMiejsceProwadzenia, s->PITB_MiejsceProwadzeniaSP},
-             {item->FIgnorujUdzialProcentPrzych,
-              s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych},
-             {item->FIgnorujUdzialProcentKoszty,
-              s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty},
-             {item->FPrzychodSpolki,
-              side(s->PITB_PrzychSP->PITB_ppKrajPrzychSP, s->PITB_PrzychSP->PITB_ppZagrPrzychSP)},
-             {item->FPrzychod, side(s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika,
-                                    s->PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnika)},
-             {item->FKosztySpolki,
-              side(s->PITB_KosztySP->PITB_ppKrajKosztySP, s->PITB_KosztySP->PITB_ppZagrKosztySP)},
-             {item->FKoszty, side(s->PITB_KosztyPodatnika->PITB_ppKrajKosztyPodatnika,
-                                  s->PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika)},
-             {item->FDochodStrataSpolki, s->PITB_DochodSP},
-             {item->FDochodStrata, s->PITB_DochodPodatnika}});
+        AsyReadFrom({{item->FNazwaSpolki, s->PITB_NazwaSpolki},
+                     {item->FUdzial, s->PITB_Udzial},
+                     {item->FIdentyfikatorPodatkowy, s->PITB_NIPSP},
+                     {item->FRegon, s->PITB_REGONSP},
+                     {item->FMiejsceProwadzenia, s->PITB_MiejsceProwadzeniaSP},
+                     {item->FIgnorujUdzialProcentPrzych,
+                      s->PITB_PrzychPodatnika->PITB_ppIgnorujUdzialProcentPrzych},
+                     {item->FIgnorujUdzialProcentKoszty,
+                      s->PITB_KosztyPodatnika->PITB_ppIgnorujUdzialProcentKoszty},
+                     {item->FPrzychodSpolki, side(s->PITB_PrzychSP->PITB_ppKrajPrzychSP,
+                                                  s->PITB_PrzychSP->PITB_ppZagrPrzychSP)},
+                     {item->FPrzychod, side(s->PITB_PrzychPodatnika->PITB_ppKrajPrzychPodatnika,
+                                            s->PITB_PrzychPodatnika->PITB_ppZagrPrzychPodatnika)},
+                     {item->FKosztySpolki, side(s->PITB_KosztySP->PITB_ppKrajKosztySP,
+                                                s->PITB_KosztySP->PITB_ppZagrKosztySP)},
+                     {item->FKoszty, side(s->PITB_KosztyPodatnika->PITB_ppKrajKosztyPodatnika,
+                                          s->PITB_KosztyPodatnika->PITB_ppZagrKosztyPodatnika)},
+                     {item->FDochodStrataSpolki, s->PITB_DochodSP},
+                     {item->FDochodStrata, s->PITB_DochodPodatnika}});
       }
     }
   }

@@ -150,9 +150,8 @@ void TDzialalnoscNierejestrowanaCol::WriteDomestic(TKogoDane pKogo) {
     TPIT36_DzialNierejestrArt20Ust1baPakiet* pakiet =
         DGNierejestrPakiet(AsyDomesticSkala(*this, pKogo), pKogo);
     if (pakiet == nullptr) continue;
-    AsyWrite(item->FPrzychod,
-             pakiet->PIT36_PrzychDzialNierejestrArt20Ust1ba
-                 ->PIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba);
+    AsyWrite(item->FPrzychod, pakiet->PIT36_PrzychDzialNierejestrArt20Ust1ba
+                                  ->PIT36_ppKrajPrzychDzialNierejestrArt20Ust1ba);
     AsyWrite(item->FKoszty, pakiet->PIT36_KosztyDzialNierejestrArt20Ust1ba
                                 ->PIT36_ppKrajKosztyDzialNierejestrArt20Ust1ba);
   }
@@ -164,8 +163,7 @@ void TDzialalnoscNierejestrowanaCol::WriteForeign(TKogoDane pKogo) {
   for (TSubNode* node : Items()) {
     auto* item = dynamic_cast<TDzialalnoscNierejestrowanaZagranica*>(node);
     if (item == nullptr || item->Kogo() != pKogo) continue;
-    THolder* skala =
-        AsyForeignSkala(*this, pKogo, root->RequiredSkalaType(pKogo, vaxo::rp_PIT36));
+    THolder* skala = AsyForeignSkala(*this, pKogo, root->RequiredSkalaType(pKogo, vaxo::rp_PIT36));
     const bool progresja = item->FProgresja->Value();
     const bool proporcja = item->FProporcja->Value();
     TPITZG* annex = AsyPlaceForeign(skala, pKogo, item->FKraj, [&](TPITZG* candidate) {
@@ -284,8 +282,8 @@ void TDzialalnoscNierejestrowanaCol::Update() {
 }
 
 TDzialalnoscNierejestrowanaCol* NewDzialalnoscNierejestrowanaCol(TSysNode* parent) {
-  return NewNode<
-      TNodeObject<TDzialalnoscNierejestrowanaCol, TDzialalnoscNierejestrowanaColFacade>>(parent);
+  return NewNode<TNodeObject<TDzialalnoscNierejestrowanaCol, TDzialalnoscNierejestrowanaColFacade>>(
+      parent);
 }
 
 }  // namespace calc::assistant

@@ -16,8 +16,7 @@ class TDzialalnoscNierejestrowana : public TAsyIncomeItem {
   using TAsyNode::Update;
 
  protected:
-  TDzialalnoscNierejestrowana(TSysNode* pParent, std::string pTextId, TKogoDane pKogo,
-                              bool pPolska)
+  TDzialalnoscNierejestrowana(TSysNode* pParent, std::string pTextId, TKogoDane pKogo, bool pPolska)
       : TAsyIncomeItem(pParent, std::move(pTextId), pKogo, pPolska) {}
   void CreateChildren() override;
 };
@@ -43,8 +42,8 @@ class TDzialalnoscNierejestrowanaZagranica : public TDzialalnoscNierejestrowana 
 
  protected:
   TDzialalnoscNierejestrowanaZagranica(TSysNode* pParent, TKogoDane pKogo)
-      : TDzialalnoscNierejestrowana(pParent, "TDzialalnoscNierejestrowanaZagranica", pKogo,
-                                    false) {}
+      : TDzialalnoscNierejestrowana(pParent, "TDzialalnoscNierejestrowanaZagranica", pKogo, false) {
+  }
   void CreateChildren() override;
 };
 

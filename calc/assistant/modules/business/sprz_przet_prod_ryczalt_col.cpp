@@ -55,10 +55,12 @@ void TSprzPrzetProdRosZwierzRyczalt::CreateChildren() {
 std::pair<TPoleFormularza*, TPoleFormularza*> TSprzPrzetProdRosZwierzRyczalt::Rows(
     TPIT28A* pAnnex) const {
   if (Polska())
-    return {pAnnex->PIT28A_PrzychSprzedProdRosliZwierz20->PIT28A_ppPrzychSprzedProdRosliZwierz20Polska,
-            pAnnex->PIT28A_Przych20art17->PIT28A_ppPrzych20art17Polska};
-  return {pAnnex->PIT28A_PrzychSprzedProdRosliZwierz20->PIT28A_ppPrzychSprzedProdRosliZwierz20Zagranica,
-          pAnnex->PIT28A_Przych20art17->PIT28A_ppPrzych20art17Zagranica};
+    return {
+        pAnnex->PIT28A_PrzychSprzedProdRosliZwierz20->PIT28A_ppPrzychSprzedProdRosliZwierz20Polska,
+        pAnnex->PIT28A_Przych20art17->PIT28A_ppPrzych20art17Polska};
+  return {
+      pAnnex->PIT28A_PrzychSprzedProdRosliZwierz20->PIT28A_ppPrzychSprzedProdRosliZwierz20Zagranica,
+      pAnnex->PIT28A_Przych20art17->PIT28A_ppPrzych20art17Zagranica};
 }
 
 void TSprzPrzetProdRosZwierzRyczalt::Update() {
@@ -81,8 +83,9 @@ TSprzPrzetProdRosZwierzRyczalt* TSprzPrzetProdRosZwierzRyczaltCol::AddOfSide(TKo
                                                                              bool pPolska) {
   return static_cast<TSprzPrzetProdRosZwierzRyczalt*>(
       AddItem([pKogo, pPolska](TAsyCollection* parent) -> TSubNode* {
-        return NewNode<TNodeObject<TSprzPrzetProdRosZwierzRyczalt,
-                                   TSprzPrzetProdRosZwierzRyczaltFacade>>(parent, pKogo, pPolska);
+        return NewNode<
+            TNodeObject<TSprzPrzetProdRosZwierzRyczalt, TSprzPrzetProdRosZwierzRyczaltFacade>>(
+            parent, pKogo, pPolska);
       }));
 }
 
@@ -152,13 +155,15 @@ void TSprzPrzetProdRosZwierzRyczaltCol::Update() {
         TPIT28A* annex = child->Kind() == THPIT28A ? DGSprzedazAnnex(child) : nullptr;
         if (annex == nullptr) continue;
         TPoleFormularza* przychod =
-            polska ? static_cast<TPoleFormularza*>(annex->PIT28A_PrzychSprzedProdRosliZwierz20
-                         ->PIT28A_ppPrzychSprzedProdRosliZwierz20Polska)
-                   : annex->PIT28A_PrzychSprzedProdRosliZwierz20
-                         ->PIT28A_ppPrzychSprzedProdRosliZwierz20Zagranica;
-        TPoleFormularza* art17 = polska ? static_cast<TPoleFormularza*>(
-                                                   annex->PIT28A_Przych20art17->PIT28A_ppPrzych20art17Polska)
-                                        : annex->PIT28A_Przych20art17->PIT28A_ppPrzych20art17Zagranica;
+            polska
+                ? static_cast<TPoleFormularza*>(annex->PIT28A_PrzychSprzedProdRosliZwierz20
+                                                    ->PIT28A_ppPrzychSprzedProdRosliZwierz20Polska)
+                : annex->PIT28A_PrzychSprzedProdRosliZwierz20
+                      ->PIT28A_ppPrzychSprzedProdRosliZwierz20Zagranica;
+        TPoleFormularza* art17 =
+            polska ? static_cast<TPoleFormularza*>(
+                         annex->PIT28A_Przych20art17->PIT28A_ppPrzych20art17Polska)
+                   : annex->PIT28A_Przych20art17->PIT28A_ppPrzych20art17Zagranica;
         if (!AsyAnyFilled({przychod, art17})) continue;
         TSprzPrzetProdRosZwierzRyczalt* item = AddOfSide(kogo, polska);
         if (item == nullptr) continue;
