@@ -277,12 +277,156 @@ class IDaneIdentyfikacyjneCol : public IAsyCollection {
   ~IDaneIdentyfikacyjneCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(IDzialGospZasadyOgolneCol, "{590BA0BC-8796-4F70-88E0-F37B676F1F56}");
+// One business activity of one person on general rules: taxed on the scale
+// or at the flat rate, a sole proprietorship or a partnership share, in
+// Poland or in one foreign country. The yes/no answers come in pairs of
+// which at most one is set.
+class IDzialGospZasadyOgolne : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{AB2B60FB-8275-4AA8-984B-943328AC7A64}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(IDzialGospRyczaltCol, "{AADE4A42-109F-4476-B698-442D07D9A649}");
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetFormaOpodatSkala() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetFormaOpodatLiniowka() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDzialalnoscJednoosobowa() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDzialalnoscSpolka() noexcept = 0;
+  virtual IPtr<IAsyText> GetRodzajDzialalnosci() noexcept = 0;
+  virtual IPtr<IAsyText> GetRegon() noexcept = 0;
+  virtual IPtr<IAsyText> GetMiejsceProwadzenia() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetIgnorujUdzialProcentPrzych() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetIgnorujUdzialProcentKoszty() noexcept = 0;
+  // The income (a loss below zero) the return works out.
+  virtual IPtr<IAsyCurrency> GetDochodStrata() noexcept = 0;
+  virtual IPtr<IAsyText> GetNazwaSpolki() noexcept = 0;
+  virtual IPtr<IAsyFloat> GetUdzial() noexcept = 0;
+  virtual IPtr<IAsyText> GetIdentyfikatorPodatkowy() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychodSpolki() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKosztySpolki() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDochodStrataSpolki() noexcept = 0;
+  // Another scale item of the person with progression has the same
+  // country.
+  virtual bool IstniejeJuzDGZagSkalaProgresjaZTakimKrajem() noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IOsobaKorzystaZeZwolnieniaArt21RyczaltCol,
-                          "{55ACEA64-29BF-4EED-B090-F4F97D9A37B1}");
+ protected:
+  ~IDzialGospZasadyOgolne() = default;
+};
+
+class IDzialGospZasadyOgolneCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{590BA0BC-8796-4F70-88E0-F37B676F1F56}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, bool Polska,
+                      IPtr<IDzialGospZasadyOgolne>* Result) noexcept = 0;
+  // Some item of the person taxed at the flat rate (Liniowka) or on the
+  // scale holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo, bool Liniowka) noexcept = 0;
+
+ protected:
+  ~IDzialGospZasadyOgolneCol() = default;
+};
+
+// The revenue of one lump-sum rate: the two columns of the rate's row and
+// the rate's art. 17 row.
+class IRyczaltStawka : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{F1D70EB4-62B2-4F94-89D0-A5B108FD903D}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyCurrency> GetBezZwolnienia() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZeZwolnieniem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetArt17() noexcept = 0;
+
+ protected:
+  ~IRyczaltStawka() = default;
+};
+
+// One business activity of one person taxed as a registered lump sum, by
+// rate: 3 %, 5,5 %, 8,5 %, 10 %, 17 % and 20 %.
+class IDzialGospRyczalt : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{A1AA9418-DEC8-4094-809E-7466F37B9AC1}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDzialalnoscJednoosobowa() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDzialalnoscSpolka() noexcept = 0;
+  virtual IPtr<IAsyText> GetRodzajDzialal() noexcept = 0;
+  virtual IPtr<IAsyText> GetMiejsceDzialal() noexcept = 0;
+  virtual IPtr<IAsyText> GetNazwaSpolki() noexcept = 0;
+  virtual IPtr<IAsyText> GetNipSpolki() noexcept = 0;
+  virtual IPtr<IAsyFloat> GetUdzialPodatnika() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka3Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka5Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka8Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka10Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka17Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka20Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka3Spolka() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka5Spolka() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka8Spolka() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka10Spolka() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka17Spolka() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka20Spolka() noexcept = 0;
+
+ protected:
+  ~IDzialGospRyczalt() = default;
+};
+
+class IDzialGospRyczaltCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{AADE4A42-109F-4476-B698-442D07D9A649}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, bool Polska, IPtr<IDzialGospRyczalt>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IDzialGospRyczaltCol() = default;
+};
+
+// Whether the lump-sum taxpayer uses the art. 21 exemption: for all
+// revenue, for part of it, or not.
+class IOsobaKorzystaZeZwolnieniaArt21Ryczalt : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{64CE7C40-9EED-415B-BF83-8C2E9E0B45A9}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetTakOdCalosciPrzychodow() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetTakOdCzesciPrzychodow() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetNie() noexcept = 0;
+
+ protected:
+  ~IOsobaKorzystaZeZwolnieniaArt21Ryczalt() = default;
+};
+
+class IOsobaKorzystaZeZwolnieniaArt21RyczaltCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{55ACEA64-29BF-4EED-B090-F4F97D9A37B1}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The person's item, made when the person has none.
+  virtual HResult Add(TKogoDanePIT Kogo,
+                      IPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt>* Result) noexcept = 0;
+
+ protected:
+  ~IOsobaKorzystaZeZwolnieniaArt21RyczaltCol() = default;
+};
 
 class IStosunekPracy : public IAsyNode {
  public:
@@ -546,7 +690,51 @@ VAXO_ASY_MODULE_INTERFACE(IOdplatneZbycieRzeczyArt10Col, "{521155B6-3BD4-4B3A-B7
 
 VAXO_ASY_MODULE_INTERFACE(IInneZrodlaCol, "{E3ADB1A2-E7D7-4CC4-999B-EFD8F2A20088}");
 
-VAXO_ASY_MODULE_INTERFACE(IDzialalnoscNierejestrowanaCol, "{6B62A6A5-0E8B-4766-927E-1FE1597D41A7}");
+// Revenue and costs of unregistered activity of one person.
+class IDzialalnoscNierejestrowana : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{37594F1E-9F11-4FC0-AA7F-84B26CA1493F}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+
+ protected:
+  ~IDzialalnoscNierejestrowana() = default;
+};
+
+class IDzialalnoscNierejestrowanaZagranica : public IDzialalnoscNierejestrowana {
+ public:
+  static constexpr GUID IID = MakeGUID("{44E13B12-7510-4047-B801-855F84FC1022}");
+  using BaseInterface = IDzialalnoscNierejestrowana;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+
+ protected:
+  ~IDzialalnoscNierejestrowanaZagranica() = default;
+};
+
+class IDzialalnoscNierejestrowanaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{6B62A6A5-0E8B-4766-927E-1FE1597D41A7}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo,
+                            IPtr<IDzialalnoscNierejestrowana>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<IDzialalnoscNierejestrowanaZagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IDzialalnoscNierejestrowanaCol() = default;
+};
 
 class INajem : public IAsyNode {
  public:
@@ -633,8 +821,39 @@ class INajemRyczaltCol : public IAsyCollection {
   ~INajemRyczaltCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(ISprzPrzetProdRosZwierzRyczaltCol,
-                          "{7EBE10C2-F438-4DDE-B6DC-342D4673B589}");
+// Lump-sum revenue of one person from the sale of processed plant and
+// animal products, with the revenue set under art. 17, both at 2 %.
+class ISprzPrzetProdRosZwierzRyczalt : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{81E4DC3D-E151-4473-9A4D-B50BEDB38D18}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyText> GetRodzajDzialalnosci() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychodArt17() noexcept = 0;
+
+ protected:
+  ~ISprzPrzetProdRosZwierzRyczalt() = default;
+};
+
+class ISprzPrzetProdRosZwierzRyczaltCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{7EBE10C2-F438-4DDE-B6DC-342D4673B589}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo,
+                            IPtr<ISprzPrzetProdRosZwierzRyczalt>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<ISprzPrzetProdRosZwierzRyczalt>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~ISprzPrzetProdRosZwierzRyczaltCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IZrodloPIT38Col, "{F3FEE0C1-E21A-473E-A4FA-074A7626D9EA}");
 
