@@ -31,10 +31,19 @@ class AssistantHostTest : public ::testing::Test {
     ASSERT_TRUE(lib.Bind("CreateDataTransferSet", create_set));
   }
 
+  // A new assistant over a new return of that settlement kind.
   void Start(vaxo::TDataTransfer_RodzajRozliczenia kind) {
+    NewSet(kind);
+    Attach();
+  }
+  // A new return without an assistant.
+  void NewSet(vaxo::TDataTransfer_RodzajRozliczenia kind) {
     vaxo::IDataTransferSet* raw_set = nullptr;
     calc::RaiseIfFailed(lib, create_set(&raw_set, kind));
     set = vaxo::IPtr<vaxo::IDataTransferSet>::Adopt(raw_set);
+  }
+  // A new assistant over the return, its answers rebuilt from the forms.
+  void Attach() {
     vaxo::IAsystent* raw = nullptr;
     calc::RaiseIfFailed(lib, create_asystent(&raw));
     asystent = vaxo::IPtr<vaxo::IAsystent>::Adopt(raw);

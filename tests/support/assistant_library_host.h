@@ -17,12 +17,13 @@
 #include "calc/transfer/library_errors_client.h"
 #include "shared/assistant_interfaces.h"
 #include "shared/module_loader.h"
+#include "support/assistant_host_fixture.h"
 #include "support/test_paths.h"
 
 namespace vaxo::testhost {
 
-constexpr Currency kZl = 10000;
-constexpr Currency kGr = 100;
+constexpr Currency kZl = kOdlZl;
+constexpr Currency kGr = kOdlGr;
 
 // The message on an amount bound for a deceased spouse's separate return,
 // as a message list reads it.
@@ -52,20 +53,8 @@ class TNotingDialogs : public TInterfacedObject<IAsystentDialogs> {
   std::uint8_t Pytanie(std::string_view) noexcept override { return 0; }
 };
 
-class AssistantLibraryHost : public ::testing::Test {
+class AssistantLibraryHost : public AssistantHostTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(lib.Loaded()) << lib.LastError();
-    ASSERT_TRUE(lib.Bind("CreateAsystent", create_asystent));
-    ASSERT_TRUE(lib.Bind("CreateDataTransferSet", create_set));
-  }
-
-  // A new empty set of the kind.
-  void NewSet(TDataTransfer_RodzajRozliczenia kind) {
-    IDataTransferSet* raw_set = nullptr;
-    calc::RaiseIfFailed(lib, create_set(&raw_set, kind));
-    set = IPtr<IDataTransferSet>::Adopt(raw_set);
-  }
   // A new assistant over the set held, with the noting dialogs.
   void Attach() {
     IAsystent* raw = nullptr;
@@ -75,83 +64,16 @@ class AssistantLibraryHost : public ::testing::Test {
     ASSERT_EQ(asystent->SetZestaw(set.get()), S_OK);
     ASSERT_EQ(asystent->Update(), S_OK) << calc::LastLibraryError(lib);
   }
+  // Unlike the plain host's, the assistant started here asks its questions
+  // of the noting dialogs.
   void Start(TDataTransfer_RodzajRozliczenia kind) {
     NewSet(kind);
     Attach();
   }
 
-  // An employment of the person entered with its revenue alone.
-  void Praca(TKogoDanePIT kogo, Currency przychod) {
-    IPtr<IStosunekPracy> item;
-    ASSERT_EQ(asystent->GetStosunekPracy()->AddPolska(kogo, &item), S_OK)
-        << calc::LastLibraryError(lib);
-    ASSERT_TRUE(item);
-    Kwota(item->GetPrzychod(), przychod);
-  }
-
-  static void Kwota(const IPtr<IAsyCurrency>& answer, Currency value) {
-    ASSERT_TRUE(answer);
-    ASSERT_EQ(answer->SetAsVariant(TAsyAmount{value}), S_OK);
-  }
   static void Tak(const IPtr<IAsyBoolean>& answer, bool value = true) {
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->SetValue(value), S_OK);
-  }
-  static void Tekst(const IPtr<IAsyText>& answer, const std::string& value) {
-    ASSERT_TRUE(answer);
-    ASSERT_EQ(answer->SetAsVariant(value), S_OK);
-  }
-  // The amount of an answer; -1 for none.
-  static Currency Odczyt(const IPtr<IAsyCurrency>& answer) {
-    const TAsyVariant v = answer->GetAsVariant();
-    if (const auto* amount = std::get_if<TAsyAmount>(&v)) return amount->Units;
-    // An answer read from a typed position keeps the text as typed.
-    if (const auto* text = std::get_if<std::string>(&v)) {
-      std::string liczba = *text;
-      std::replace(liczba.begin(), liczba.end(), ',', '.');
-      std::erase(liczba, ' ');
-      return static_cast<Currency>(std::llround(std::stold(liczba) * kZl));
-    }
-    return -1;
-  }
-  // The amount of a position; -1 when empty, -2 without the form.
-  static Currency Pozycja(IDataTransferForm* form, std::string_view symbol) {
-    if (form == nullptr) return -2;
-    IPtr<IDataTransferItem> item = form->FindItem(symbol);
-    EXPECT_TRUE(item) << symbol;
-    Currency value = -1;
-    if (item) {
-      bool empty = false;
-      if (item->GetIsEmpty(&empty) == S_OK && empty) return -1;
-      EXPECT_EQ(item->GetAsCurr(&value), S_OK) << symbol;
-    }
-    return value;
-  }
-  // The sub-position (0 for the first) of a position.
-  static Currency Podpozycja(IDataTransferForm* form, std::string_view symbol, std::int32_t index) {
-    if (form == nullptr) return -2;
-    IPtr<IDataTransferItem> parent = form->FindItem(symbol);
-    EXPECT_TRUE(parent) << symbol;
-    if (!parent) return -2;
-    IPtr<IDataTransferItem> item = parent->GetSubField(index);
-    EXPECT_TRUE(item) << symbol << " " << index;
-    Currency value = -1;
-    if (item) {
-      bool empty = false;
-      if (item->GetIsEmpty(&empty) == S_OK && empty) return -1;
-      EXPECT_EQ(item->GetAsCurr(&value), S_OK) << symbol;
-    }
-    return value;
-  }
-  static std::string TekstPozycji(IDataTransferForm* form, std::string_view symbol) {
-    if (form == nullptr) return "<brak formularza>";
-    IPtr<IDataTransferItem> item = form->FindItem(symbol);
-    EXPECT_TRUE(item) << symbol;
-    std::string text;
-    if (item) {
-      EXPECT_EQ(item->GetAsString(&text), S_OK) << symbol;
-    }
-    return text;
   }
   // A field found by its analytic path ("PITO.Podatnik.…"): its amount, -1
   // when empty; its yes/no.
@@ -175,44 +97,13 @@ class AssistantLibraryHost : public ::testing::Test {
     if (item) item->GetAsBool(&value);
     return value;
   }
-  static std::string Komunikaty(IAsyNode* node) {
-    std::string texts;
-    IPtr<IUserMessagesCol> list = node->GetUserMessages();
-    for (std::int32_t i = 0; list && i < list->GetItemCount(); ++i)
-      texts += list->GetItem(i)->GetText() + "\n";
-    return texts;
-  }
-
-  IPtr<IDataTransferPITSkala> Skala(TKogoDanePIT kogo) {
-    IPtr<IDataTransferPITSkala> skala;
-    EXPECT_EQ(set->GetPITSkala(kogo, false, rp_Default, &skala), S_OK);
-    return skala;
-  }
   IPtr<IDataTransferPIT36L> PIT36L(TKogoDanePIT kogo, bool create = false) {
     IPtr<IDataTransferPIT36L> pit;
     EXPECT_EQ(set->GetPIT36L(kogo, create, &pit), S_OK);
     return pit;
   }
-  IPtr<IDataTransferPIT28> PIT28(TKogoDanePIT kogo) {
-    IPtr<IDataTransferPIT28> pit28;
-    EXPECT_EQ(set->GetPIT28(kogo, false, &pit28), S_OK);
-    return pit28;
-  }
-  // The index-th annex of a return; nil when it has none.
-  static IPtr<IDataTransferForm> Zalacznik(IDataTransferForm* form, std::int32_t index) {
-    IPtr<IDataTransferForm> annex;
-    if (form != nullptr && index < form->ChildFormCount()) {
-      EXPECT_EQ(form->GetChildForm(index, &annex), S_OK);
-    }
-    return annex;
-  }
 
-  Module lib{testpaths::BinDir() + "/VaxoCalc2018Orvex.so"};
-  CreateAsystentFunc create_asystent = nullptr;
-  CreateDataTransferSetFunc create_set = nullptr;
   IPtr<TNotingDialogs> dialogs = MakeInterfaced<TNotingDialogs>();
-  IPtr<IDataTransferSet> set;
-  IPtr<IAsystent> asystent;
 };
 
 }  // namespace vaxo::testhost

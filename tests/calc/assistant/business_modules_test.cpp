@@ -12,86 +12,18 @@
 #include "calc/transfer/library_errors_client.h"
 #include "shared/assistant_interfaces.h"
 #include "shared/module_loader.h"
+#include "support/assistant_host_fixture.h"
 #include "support/test_paths.h"
 
 namespace {
 
-constexpr vaxo::Currency kZl = 10000;
+constexpr vaxo::Currency kZl = vaxo::testhost::kOdlZl;
 
-class BusinessModules : public ::testing::Test {
+class BusinessModules : public vaxo::testhost::AssistantHostTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(lib.Loaded()) << lib.LastError();
-    ASSERT_TRUE(lib.Bind("CreateAsystent", create_asystent));
-    ASSERT_TRUE(lib.Bind("CreateDataTransferSet", create_set));
-  }
-
-  void Start(vaxo::TDataTransfer_RodzajRozliczenia kind) {
-    vaxo::IDataTransferSet* raw_set = nullptr;
-    calc::RaiseIfFailed(lib, create_set(&raw_set, kind));
-    set = vaxo::IPtr<vaxo::IDataTransferSet>::Adopt(raw_set);
-    vaxo::IAsystent* raw = nullptr;
-    calc::RaiseIfFailed(lib, create_asystent(&raw));
-    asystent = vaxo::IPtr<vaxo::IAsystent>::Adopt(raw);
-    ASSERT_EQ(asystent->SetZestaw(set.get()), vaxo::S_OK);
-    ASSERT_EQ(asystent->Update(), vaxo::S_OK);
-  }
-
-  static void Kwota(const vaxo::IPtr<vaxo::IAsyCurrency>& answer, vaxo::Currency value) {
-    ASSERT_TRUE(answer);
-    ASSERT_EQ(answer->SetAsVariant(vaxo::TAsyAmount{value}), vaxo::S_OK);
-  }
-  static void Tekst(const vaxo::IPtr<vaxo::IAsyText>& answer, const std::string& value) {
-    ASSERT_TRUE(answer);
-    ASSERT_EQ(answer->SetAsVariant(value), vaxo::S_OK);
-  }
   static void Tak(const vaxo::IPtr<vaxo::IAsyBoolean>& answer) {
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->SetValue(true), vaxo::S_OK);
-  }
-  static vaxo::Currency Odczyt(const vaxo::IPtr<vaxo::IAsyCurrency>& answer) {
-    const vaxo::TAsyVariant v = answer->GetAsVariant();
-    const auto* amount = std::get_if<vaxo::TAsyAmount>(&v);
-    return amount != nullptr ? amount->Units : -1;
-  }
-  // The amount of a position; -1 when empty, -2 without the form.
-  static vaxo::Currency Pozycja(vaxo::IDataTransferForm* form, std::string_view symbol) {
-    if (form == nullptr) return -2;
-    vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
-    EXPECT_TRUE(item) << symbol;
-    vaxo::Currency value = -1;
-    if (item) {
-      bool empty = false;
-      if (item->GetIsEmpty(&empty) == vaxo::S_OK && empty) return -1;
-      EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << symbol;
-    }
-    return value;
-  }
-  static vaxo::Currency Podpozycja(vaxo::IDataTransferForm* form, std::string_view symbol,
-                                   std::int32_t index) {
-    if (form == nullptr) return -2;
-    vaxo::IPtr<vaxo::IDataTransferItem> parent = form->FindItem(symbol);
-    EXPECT_TRUE(parent) << symbol;
-    if (!parent) return -2;
-    vaxo::IPtr<vaxo::IDataTransferItem> item = parent->GetSubField(index);
-    EXPECT_TRUE(item) << symbol << " " << index;
-    vaxo::Currency value = -1;
-    if (item) {
-      bool empty = false;
-      if (item->GetIsEmpty(&empty) == vaxo::S_OK && empty) return -1;
-      EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << symbol;
-    }
-    return value;
-  }
-  static std::string Napis(vaxo::IDataTransferForm* form, std::string_view symbol) {
-    if (form == nullptr) return "(brak formularza)";
-    vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
-    EXPECT_TRUE(item) << symbol;
-    std::string text;
-    if (item) {
-      EXPECT_EQ(item->GetAsString(&text), vaxo::S_OK) << symbol;
-    }
-    return text;
   }
   static bool Zaznaczone(vaxo::IDataTransferForm* form, std::string_view symbol) {
     vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
@@ -101,13 +33,6 @@ class BusinessModules : public ::testing::Test {
       EXPECT_EQ(item->GetAsBool(&value), vaxo::S_OK) << symbol;
     }
     return value;
-  }
-  static std::string Komunikaty(vaxo::IAsyNode* node) {
-    std::string texts;
-    vaxo::IPtr<vaxo::IUserMessagesCol> list = node->GetUserMessages();
-    for (std::int32_t i = 0; list && i < list->GetItemCount(); ++i)
-      texts += list->GetItem(i)->GetText() + "\n";
-    return texts;
   }
   // The annexes of a return whose caption ends with "/" and the symbol.
   static std::vector<vaxo::IPtr<vaxo::IDataTransferForm>> Zalaczniki(vaxo::IDataTransferForm* form,
@@ -124,11 +49,6 @@ class BusinessModules : public ::testing::Test {
     return found;
   }
 
-  vaxo::IPtr<vaxo::IDataTransferPITSkala> Skala() {
-    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala;
-    set->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &skala);
-    return skala;
-  }
   vaxo::IPtr<vaxo::IDataTransferPIT36L> Liniowy() {
     vaxo::IPtr<vaxo::IDataTransferPIT36L> pit36l;
     set->GetPIT36L(vaxo::kogo_podatnika, false, &pit36l);
@@ -139,12 +59,6 @@ class BusinessModules : public ::testing::Test {
     set->GetPIT28(kogo, false, &pit28);
     return pit28;
   }
-
-  vaxo::Module lib{vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so"};
-  CreateAsystentFunc create_asystent = nullptr;
-  CreateDataTransferSetFunc create_set = nullptr;
-  vaxo::IPtr<vaxo::IDataTransferSet> set;
-  vaxo::IPtr<vaxo::IAsystent> asystent;
 };
 
 // A sole proprietorship on the tax scale goes to PIT/B of a PIT-36; switched
@@ -170,12 +84,12 @@ TEST_F(BusinessModules, ScaleBusinessMovesToThePit36lWhenTheFlatRateIsChosen) {
   EXPECT_TRUE(col->HasData(vaxo::kogo_podatnika, false));
   EXPECT_FALSE(col->HasData(vaxo::kogo_podatnika, true));
 
-  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala();
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
   ASSERT_TRUE(skala);
   auto pitb = Zalaczniki(skala.get(), "B");
   ASSERT_EQ(pitb.size(), 1u);
-  EXPECT_EQ(Napis(pitb[0].get(), "7"), "Usługi księgowe");
-  EXPECT_EQ(Napis(pitb[0].get(), "9"), "Łódź");
+  EXPECT_EQ(TekstPozycji(pitb[0].get(), "7"), "Usługi księgowe");
+  EXPECT_EQ(TekstPozycji(pitb[0].get(), "9"), "Łódź");
   EXPECT_EQ(Podpozycja(pitb[0].get(), "10", 0), 120000 * kZl);
   EXPECT_EQ(Podpozycja(pitb[0].get(), "11", 0), 45000 * kZl);
   // 120 000,00 − 45 000,00 = 75 000,00.
@@ -193,12 +107,12 @@ TEST_F(BusinessModules, ScaleBusinessMovesToThePit36lWhenTheFlatRateIsChosen) {
   // The flat rate clears the scale.
   Tak(dg->GetFormaOpodatLiniowka());
   EXPECT_FALSE(dg->GetFormaOpodatSkala()->GetValue());
-  EXPECT_FALSE(Skala());
+  EXPECT_FALSE(Skala(vaxo::kogo_podatnika));
   vaxo::IPtr<vaxo::IDataTransferPIT36L> pit36l = Liniowy();
   ASSERT_TRUE(pit36l);
   auto pitb36l = Zalaczniki(pit36l.get(), "B");
   ASSERT_EQ(pitb36l.size(), 1u);
-  EXPECT_EQ(Napis(pitb36l[0].get(), "7"), "Usługi księgowe");
+  EXPECT_EQ(TekstPozycji(pitb36l[0].get(), "7"), "Usługi księgowe");
   EXPECT_EQ(Podpozycja(pitb36l[0].get(), "10", 0), 120000 * kZl);
   EXPECT_EQ(Pozycja(pitb36l[0].get(), "12"), 75000 * kZl);
   EXPECT_EQ(Pozycja(pit36l.get(), "13"), 120000 * kZl);
@@ -255,7 +169,7 @@ TEST_F(BusinessModules, ForeignProportionalItemSharesTheSectionOfItsActivity) {
   Tak(czechy->GetProporcja());
   EXPECT_FALSE(czechy->GetProgresja()->GetValue());
 
-  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala();
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
   ASSERT_TRUE(skala);
   auto pitb = Zalaczniki(skala.get(), "B");
   ASSERT_EQ(pitb.size(), 1u);
@@ -290,8 +204,8 @@ TEST_F(BusinessModules, LumpSumAtTwoRatesFillsPit28A) {
   ASSERT_TRUE(pit28);
   auto pit28a = Zalaczniki(pit28.get(), "A");
   ASSERT_EQ(pit28a.size(), 1u);
-  EXPECT_EQ(Napis(pit28a[0].get(), "6"), "Usługi remontowe");
-  EXPECT_EQ(Napis(pit28a[0].get(), "7"), "Kraków");
+  EXPECT_EQ(TekstPozycji(pit28a[0].get(), "6"), "Usługi remontowe");
+  EXPECT_EQ(TekstPozycji(pit28a[0].get(), "7"), "Kraków");
   EXPECT_EQ(Podpozycja(pit28a[0].get(), "9", 0), 40000 * kZl);
   EXPECT_EQ(Podpozycja(pit28a[0].get(), "10", 0), 100000 * kZl);
   EXPECT_EQ(Pozycja(pit28.get(), "103"), 2200 * kZl);
@@ -368,7 +282,7 @@ TEST_F(BusinessModules, UnregisteredActivityGoesToPit36) {
   Kwota(item->GetPrzychod(), 10000 * kZl);
   Kwota(item->GetKoszty(), 2000 * kZl);
   EXPECT_TRUE(col->HasData(vaxo::kogo_podatnika));
-  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala();
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
   ASSERT_TRUE(skala);
   EXPECT_EQ(Podpozycja(skala.get(), "85", 0), 10000 * kZl);
   EXPECT_EQ(Pozycja(skala.get(), "86"), 2000 * kZl);
@@ -400,7 +314,7 @@ TEST_F(BusinessModules, ProcessedProductsAtTwoPercent) {
   ASSERT_TRUE(pit28);
   auto pit28a = Zalaczniki(pit28.get(), "A");
   ASSERT_EQ(pit28a.size(), 1u);
-  EXPECT_EQ(Napis(pit28a[0].get(), "6"), "Przetwórstwo owoców");
+  EXPECT_EQ(TekstPozycji(pit28a[0].get(), "6"), "Przetwórstwo owoców");
   EXPECT_EQ(Podpozycja(pit28a[0].get(), "16", 0), 50000 * kZl);
   EXPECT_EQ(Pozycja(pit28.get(), "101"), 1000 * kZl);
 }

@@ -9,110 +9,19 @@
 #include "calc/transfer/library_errors_client.h"
 #include "shared/assistant_interfaces.h"
 #include "shared/module_loader.h"
+#include "support/assistant_host_fixture.h"
 #include "support/test_paths.h"
 
 namespace {
 
-constexpr vaxo::Currency kIncZl = 10000;
+constexpr vaxo::Currency kIncZl = vaxo::testhost::kOdlZl;
 
-class IncomeModules : public ::testing::Test {
+class IncomeModules : public vaxo::testhost::AssistantHostTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(lib.Loaded()) << lib.LastError();
-    ASSERT_TRUE(lib.Bind("CreateAsystent", create_asystent));
-    ASSERT_TRUE(lib.Bind("CreateDataTransferSet", create_set));
-  }
-
-  // A new assistant over a new return of that settlement kind.
-  void Start(vaxo::TDataTransfer_RodzajRozliczenia kind) {
-    NewSet(kind);
-    Attach();
-  }
-  // A new return without an assistant.
-  void NewSet(vaxo::TDataTransfer_RodzajRozliczenia kind) {
-    vaxo::IDataTransferSet* raw_set = nullptr;
-    calc::RaiseIfFailed(lib, create_set(&raw_set, kind));
-    set = vaxo::IPtr<vaxo::IDataTransferSet>::Adopt(raw_set);
-  }
-  // A new assistant over the return, its answers rebuilt from the forms.
-  void Attach() {
-    vaxo::IAsystent* raw = nullptr;
-    calc::RaiseIfFailed(lib, create_asystent(&raw));
-    asystent = vaxo::IPtr<vaxo::IAsystent>::Adopt(raw);
-    ASSERT_EQ(asystent->SetZestaw(set.get()), vaxo::S_OK);
-    ASSERT_EQ(asystent->Update(), vaxo::S_OK);
-  }
-
-  static void Kwota(const vaxo::IPtr<vaxo::IAsyCurrency>& answer, vaxo::Currency value) {
-    ASSERT_TRUE(answer);
-    ASSERT_EQ(answer->SetAsVariant(vaxo::TAsyAmount{value}), vaxo::S_OK);
-  }
   static void Tak(const vaxo::IPtr<vaxo::IAsyBoolean>& answer) {
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->SetValue(true), vaxo::S_OK);
   }
-  static vaxo::Currency Odczyt(const vaxo::IPtr<vaxo::IAsyCurrency>& answer) {
-    const vaxo::TAsyVariant v = answer->GetAsVariant();
-    const auto* amount = std::get_if<vaxo::TAsyAmount>(&v);
-    return amount != nullptr ? amount->Units : -1;
-  }
-
-  vaxo::IPtr<vaxo::IDataTransferPITSkala> Skala(vaxo::TKogoDanePIT kogo) {
-    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala;
-    EXPECT_EQ(set->GetPITSkala(kogo, false, vaxo::rp_Default, &skala), vaxo::S_OK);
-    return skala;
-  }
-  // The amount of a position of the form; -1 when it has none.
-  static vaxo::Currency Pozycja(vaxo::IDataTransferForm* form, std::string_view symbol) {
-    if (form == nullptr) return -2;
-    vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
-    EXPECT_TRUE(item) << symbol;
-    vaxo::Currency value = -1;
-    if (item) {
-      bool empty = false;
-      if (item->GetIsEmpty(&empty) == vaxo::S_OK && empty) return -1;
-      EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << symbol;
-    }
-    return value;
-  }
-  // The amount of a sub-position (0 for the first) of a position.
-  static vaxo::Currency Podpozycja(vaxo::IDataTransferForm* form, std::string_view symbol,
-                                   std::int32_t index) {
-    vaxo::IPtr<vaxo::IDataTransferItem> parent = form->FindItem(symbol);
-    EXPECT_TRUE(parent) << symbol;
-    if (!parent) return -2;
-    vaxo::IPtr<vaxo::IDataTransferItem> item = parent->GetSubField(index);
-    EXPECT_TRUE(item) << symbol << " " << index;
-    vaxo::Currency value = -1;
-    if (item) {
-      bool empty = false;
-      if (item->GetIsEmpty(&empty) == vaxo::S_OK && empty) return -1;
-      EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << symbol;
-    }
-    return value;
-  }
-  static std::string Tekst(vaxo::IDataTransferForm* form, std::string_view symbol) {
-    vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
-    EXPECT_TRUE(item) << symbol;
-    std::string text;
-    if (item) {
-      EXPECT_EQ(item->GetAsString(&text), vaxo::S_OK) << symbol;
-    }
-    return text;
-  }
-  static std::string Komunikaty(vaxo::IAsyNode* node) {
-    std::string texts;
-    vaxo::IPtr<vaxo::IUserMessagesCol> list = node->GetUserMessages();
-    for (std::int32_t i = 0; list && i < list->GetItemCount(); ++i)
-      texts += list->GetItem(i)->GetText() + "\n";
-    return texts;
-  }
-
-  vaxo::Module lib{vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so"};
-  CreateAsystentFunc create_asystent = nullptr;
-  CreateDataTransferSetFunc create_set = nullptr;
-  vaxo::IPtr<vaxo::IDataTransferSet> set;
-  vaxo::IPtr<vaxo::IAsystent> asystent;
 };
 
 // Art. 22 ust. 2 of the act, 2018: the employee's costs are capped at
@@ -372,7 +281,7 @@ TEST_F(IncomeModules, ForeignRentalGoesToAPitZgOfItsCountry) {
   ASSERT_EQ(skala->ChildFormCount(), 1);
   vaxo::IPtr<vaxo::IDataTransferForm> zg;
   ASSERT_EQ(skala->GetChildForm(0, &zg), vaxo::S_OK);
-  EXPECT_EQ(Tekst(zg.get(), "6"), "Niemcy");
+  EXPECT_EQ(TekstPozycji(zg.get(), "6"), "Niemcy");
   zg.reset();
   EXPECT_EQ(Pozycja(skala.get(), "69"), 48000 * kIncZl);
   EXPECT_EQ(Podpozycja(skala.get(), "69", 1), 12000 * kIncZl);
@@ -416,7 +325,7 @@ TEST_F(IncomeModules, RentalAsALumpSumFillsPit28AnnexesByKindAndSide) {
   ASSERT_EQ(pit28->ChildFormCount(), 1);
   vaxo::IPtr<vaxo::IDataTransferForm> annex;
   ASSERT_EQ(pit28->GetChildForm(0, &annex), vaxo::S_OK);
-  EXPECT_EQ(Tekst(annex.get(), "6"), "Najem mieszkania");
+  EXPECT_EQ(TekstPozycji(annex.get(), "6"), "Najem mieszkania");
   EXPECT_EQ(Podpozycja(annex.get(), "14", 0), 24000 * kIncZl);
   EXPECT_EQ(Podpozycja(annex.get(), "14", 1), -1);
   EXPECT_EQ(Podpozycja(annex.get(), "15", 1), 150000 * kIncZl);
@@ -490,7 +399,7 @@ class ForeignIncomeModules : public IncomeModules {
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->SetAsVariant(kraj), vaxo::S_OK);
   }
-  static std::string Tekst(const vaxo::IPtr<vaxo::IAsyText>& answer) {
+  static std::string TekstOdpowiedzi(const vaxo::IPtr<vaxo::IAsyText>& answer) {
     const vaxo::TAsyVariant v = answer->GetAsVariant();
     const auto* text = std::get_if<std::string>(&v);
     return text != nullptr ? *text : std::string();
@@ -688,11 +597,11 @@ TEST_F(ForeignIncomeModules, PitZgAnnexesRebuildTheForeignEmployments) {
   EXPECT_FALSE(a->GetPolska());
   EXPECT_TRUE(a->GetProgresja()->GetValue());
   EXPECT_FALSE(a->GetProporcja()->GetValue());
-  EXPECT_EQ(Tekst(a->GetKraj()), "Norwegia");
+  EXPECT_EQ(TekstOdpowiedzi(a->GetKraj()), "Norwegia");
   EXPECT_EQ(Odczyt(a->GetPrzychod()), 12000 * kIncZl);
   EXPECT_TRUE(b->GetProporcja()->GetValue());
   EXPECT_FALSE(b->GetProgresja()->GetValue());
-  EXPECT_EQ(Tekst(b->GetKraj()), "Norwegia");
+  EXPECT_EQ(TekstOdpowiedzi(b->GetKraj()), "Norwegia");
   EXPECT_EQ(Odczyt(b->GetPrzychod()), 20000 * kIncZl);
   EXPECT_EQ(Odczyt(b->GetPodatek()), 3000 * kIncZl);
   EXPECT_TRUE(c->GetProporcja()->GetValue());
@@ -727,7 +636,7 @@ TEST_F(ForeignIncomeModules, PitZgAnnexRebuildsPensionActivityAndRights) {
   auto e = Element<vaxo::IEmeryturaZagranica>(emerytury, 0);
   ASSERT_TRUE(e);
   EXPECT_TRUE(e->GetProporcja()->GetValue());
-  EXPECT_EQ(Tekst(e->GetKraj()), "Szwecja");
+  EXPECT_EQ(TekstOdpowiedzi(e->GetKraj()), "Szwecja");
   EXPECT_EQ(Odczyt(e->GetNieubruttowiona()), 9000 * kIncZl);
   EXPECT_EQ(Odczyt(e->GetUbruttowiona()), 10000 * kIncZl);
   EXPECT_EQ(Odczyt(e->GetPodatek()), 900 * kIncZl);
@@ -744,7 +653,7 @@ TEST_F(ForeignIncomeModules, PitZgAnnexRebuildsPensionActivityAndRights) {
   auto p = Element<vaxo::IPrawaAutorskieZagranica>(autorskie, 0);
   ASSERT_TRUE(p);
   EXPECT_TRUE(p->GetProgresja()->GetValue());
-  EXPECT_EQ(Tekst(p->GetKraj()), "Szwecja");
+  EXPECT_EQ(TekstOdpowiedzi(p->GetKraj()), "Szwecja");
   EXPECT_EQ(Odczyt(p->GetPrzychod()), 6000 * kIncZl);
   EXPECT_EQ(Odczyt(p->GetKoszty()), 1200 * kIncZl);
   EXPECT_EQ(asystent->GetStosunekPracy()->GetItemCount(), 0);

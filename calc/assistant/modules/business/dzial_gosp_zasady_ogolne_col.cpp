@@ -439,15 +439,25 @@ vaxo::TPITSkalaRodzajPowiazan TDzialGospZasadyOgolneCol::RequiredSkalaType(
 
 void TDzialGospZasadyOgolneCol::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
   TAsyCollection::NotifyChange(Sender, Node, Accept);
-  // HOOK: the tax-paid-abroad module lets go of the entries no business
-  // item needs (UsunZbednePodatki, under its own suspended notification)
-  // once it offers that.
+  // An entry of tax paid abroad that no business item needs any more goes;
+  // its own notification stays out of it so that it does not recreate
+  // what it is removing.
+  TAsystent* root = Asystent();
+  TPodatekZaplaconyZaGranicaCol* abroad =
+      root != nullptr ? root->PodatekZaplaconyZaGranica() : nullptr;
+  if (abroad == nullptr) return;
+  if (abroad->ChangeNotificationProcessing())
+    abroad->UsunZbednePodatki();
+  else
+    AsyWithoutNotifications(*abroad, [&] { abroad->UsunZbednePodatki(); });
 }
 
 void TDzialGospZasadyOgolneCol::AfterDelete() {
   TAsyCollection::AfterDelete();
-  // HOOK: the tax-paid-abroad module follows the remaining business items
-  // (UpdateOnDGChange) once it offers that.
+  // The entries of tax paid abroad follow the business items that remain.
+  TAsystent* root = Asystent();
+  if (root != nullptr && root->PodatekZaplaconyZaGranica() != nullptr)
+    root->PodatekZaplaconyZaGranica()->UpdateOnDGChange();
 }
 
 THolder* TDzialGospZasadyOgolneCol::TargetReturn(TDzialGospZasadyOgolne* pItem, TKogoDane& pOwner) {
