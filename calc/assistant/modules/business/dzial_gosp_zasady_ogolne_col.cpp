@@ -736,11 +736,4 @@ std::vector<const TDGZagranicaView*> TDzialGospZasadyOgolneCol::Views() const {
   return views;
 }
 
-std::vector<const TDGZagranicaView*> TDzialGospZasadyOgolneCol::Views() const {
-  std::vector<const TDGZagranicaView*> views;
-  for (TSysNode* child : Childs())
-    if (const auto* view = dynamic_cast<const TDGZagranicaView*>(child)) views.push_back(view);
-  return views;
-}
-
 }  // namespace calc::assistant
