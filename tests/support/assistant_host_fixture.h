@@ -22,6 +22,9 @@ namespace vaxo::testhost {
 
 constexpr vaxo::Currency kOdlZl = 10000;
 constexpr vaxo::Currency kOdlGr = 100;
+// The same units under the names the later module tests use.
+constexpr vaxo::Currency kZl = kOdlZl;
+constexpr vaxo::Currency kGr = kOdlGr;
 
 class AssistantHostTest : public ::testing::Test {
  protected:

@@ -22,8 +22,6 @@
 
 namespace vaxo::testhost {
 
-constexpr Currency kZl = kOdlZl;
-constexpr Currency kGr = kOdlGr;
 
 // The message on an amount bound for a deceased spouse's separate return,
 // as a message list reads it.

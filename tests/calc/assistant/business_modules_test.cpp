@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr vaxo::Currency kZl = vaxo::testhost::kOdlZl;
+using vaxo::testhost::kZl;
 
 class BusinessModules : public vaxo::testhost::AssistantHostTest {
  protected:

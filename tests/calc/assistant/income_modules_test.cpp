@@ -472,7 +472,7 @@ TEST_F(ForeignIncomeModules, ForeignEmploymentAndPensionGoToPitZgOfTheirCountrie
   ASSERT_EQ(IleZalacznikow(), 2);
   vaxo::IPtr<vaxo::IDataTransferForm> niemcy = Zalacznik(0);
   ASSERT_TRUE(niemcy);
-  EXPECT_EQ(IncomeModules::Tekst(niemcy.get(), "6"), "Niemcy");
+  EXPECT_EQ(TekstPozycji(niemcy.get(), "6"), "Niemcy");
   EXPECT_EQ(Pozycja(niemcy.get(), "8"), -1);                    // part A: nothing
   EXPECT_EQ(Podpozycja(niemcy.get(), "9", 0), 50000 * kIncZl);  // revenue
   EXPECT_EQ(Podpozycja(niemcy.get(), "9", 1), 1500 * kIncZl);   // costs given
@@ -484,7 +484,7 @@ TEST_F(ForeignIncomeModules, ForeignEmploymentAndPensionGoToPitZgOfTheirCountrie
 
   vaxo::IPtr<vaxo::IDataTransferForm> austria = Zalacznik(1);
   ASSERT_TRUE(austria);
-  EXPECT_EQ(IncomeModules::Tekst(austria.get(), "6"), "Austria");
+  EXPECT_EQ(TekstPozycji(austria.get(), "6"), "Austria");
   EXPECT_EQ(Podpozycja(austria.get(), "24", 0), 24000 * kIncZl);  // pension, part A
   EXPECT_EQ(Pozycja(austria.get(), "24"), 24000 * kIncZl);        // income = pension
   EXPECT_EQ(Pozycja(austria.get(), "27"), 24000 * kIncZl);        // total of part A
@@ -521,7 +521,7 @@ TEST_F(ForeignIncomeModules, PersonalActivityAndAuthorsRightsAbroad) {
   ASSERT_EQ(IleZalacznikow(), 2);
   vaxo::IPtr<vaxo::IDataTransferForm> czechy = Zalacznik(0);
   ASSERT_TRUE(czechy);
-  EXPECT_EQ(IncomeModules::Tekst(czechy.get(), "6"), "Czechy");
+  EXPECT_EQ(TekstPozycji(czechy.get(), "6"), "Czechy");
   EXPECT_EQ(Podpozycja(czechy.get(), "16", 0), 10000 * kIncZl);  // revenue
   EXPECT_EQ(Podpozycja(czechy.get(), "16", 1), 2000 * kIncZl);   // 20 % of 10 000,00
   EXPECT_EQ(Pozycja(czechy.get(), "16"), 8000 * kIncZl);         // 10 000,00 − 2 000,00
@@ -530,7 +530,7 @@ TEST_F(ForeignIncomeModules, PersonalActivityAndAuthorsRightsAbroad) {
 
   vaxo::IPtr<vaxo::IDataTransferForm> francja = Zalacznik(1);
   ASSERT_TRUE(francja);
-  EXPECT_EQ(IncomeModules::Tekst(francja.get(), "6"), "Francja");
+  EXPECT_EQ(TekstPozycji(francja.get(), "6"), "Francja");
   EXPECT_EQ(Podpozycja(francja.get(), "21", 2), 20000 * kIncZl);  // revenue, 50 % costs
   EXPECT_EQ(Podpozycja(francja.get(), "21", 3), 10000 * kIncZl);  // 50 % of 20 000,00
   EXPECT_EQ(Pozycja(francja.get(), "21"), 10000 * kIncZl);        // 20 000,00 − 10 000,00
@@ -789,7 +789,7 @@ TEST_F(ForeignIncomeModules, AnItemWithoutAMethodGetsAnAnnexWithItsCountryOnly) 
   Kwota(druga->GetPrzychod(), 2000 * kIncZl);
   ASSERT_EQ(IleZalacznikow(), 2);
   EXPECT_EQ(Podpozycja(Zalacznik(0).get(), "15", 0), 3000 * kIncZl);
-  EXPECT_EQ(IncomeModules::Tekst(Zalacznik(1).get(), "6"), "Słowacja");
+  EXPECT_EQ(TekstPozycji(Zalacznik(1).get(), "6"), "Słowacja");
   EXPECT_EQ(Pozycja(Zalacznik(1).get(), "15"), -1);
   EXPECT_EQ(Pozycja(Zalacznik(1).get(), "16"), -1);
 }
