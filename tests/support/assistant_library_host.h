@@ -22,7 +22,6 @@
 
 namespace vaxo::testhost {
 
-
 // The message on an amount bound for a deceased spouse's separate return,
 // as a message list reads it.
 inline constexpr const char* kZmarlyMalzonekKwota =
