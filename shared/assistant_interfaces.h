@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "shared/data_transfer_set.h"
 #include "shared/interface.h"
@@ -276,12 +277,156 @@ class IDaneIdentyfikacyjneCol : public IAsyCollection {
   ~IDaneIdentyfikacyjneCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(IDzialGospZasadyOgolneCol, "{590BA0BC-8796-4F70-88E0-F37B676F1F56}");
+// One business activity of one person on general rules: taxed on the scale
+// or at the flat rate, a sole proprietorship or a partnership share, in
+// Poland or in one foreign country. The yes/no answers come in pairs of
+// which at most one is set.
+class IDzialGospZasadyOgolne : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{AB2B60FB-8275-4AA8-984B-943328AC7A64}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(IDzialGospRyczaltCol, "{AADE4A42-109F-4476-B698-442D07D9A649}");
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetFormaOpodatSkala() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetFormaOpodatLiniowka() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDzialalnoscJednoosobowa() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDzialalnoscSpolka() noexcept = 0;
+  virtual IPtr<IAsyText> GetRodzajDzialalnosci() noexcept = 0;
+  virtual IPtr<IAsyText> GetRegon() noexcept = 0;
+  virtual IPtr<IAsyText> GetMiejsceProwadzenia() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetIgnorujUdzialProcentPrzych() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetIgnorujUdzialProcentKoszty() noexcept = 0;
+  // The income (a loss below zero) the return works out.
+  virtual IPtr<IAsyCurrency> GetDochodStrata() noexcept = 0;
+  virtual IPtr<IAsyText> GetNazwaSpolki() noexcept = 0;
+  virtual IPtr<IAsyFloat> GetUdzial() noexcept = 0;
+  virtual IPtr<IAsyText> GetIdentyfikatorPodatkowy() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychodSpolki() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKosztySpolki() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDochodStrataSpolki() noexcept = 0;
+  // Another scale item of the person with progression has the same
+  // country.
+  virtual bool IstniejeJuzDGZagSkalaProgresjaZTakimKrajem() noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IOsobaKorzystaZeZwolnieniaArt21RyczaltCol,
-                          "{55ACEA64-29BF-4EED-B090-F4F97D9A37B1}");
+ protected:
+  ~IDzialGospZasadyOgolne() = default;
+};
+
+class IDzialGospZasadyOgolneCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{590BA0BC-8796-4F70-88E0-F37B676F1F56}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, bool Polska,
+                      IPtr<IDzialGospZasadyOgolne>* Result) noexcept = 0;
+  // Some item of the person taxed at the flat rate (Liniowka) or on the
+  // scale holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo, bool Liniowka) noexcept = 0;
+
+ protected:
+  ~IDzialGospZasadyOgolneCol() = default;
+};
+
+// The revenue of one lump-sum rate: the two columns of the rate's row and
+// the rate's art. 17 row.
+class IRyczaltStawka : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{F1D70EB4-62B2-4F94-89D0-A5B108FD903D}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyCurrency> GetBezZwolnienia() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZeZwolnieniem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetArt17() noexcept = 0;
+
+ protected:
+  ~IRyczaltStawka() = default;
+};
+
+// One business activity of one person taxed as a registered lump sum, by
+// rate: 3 %, 5,5 %, 8,5 %, 10 %, 17 % and 20 %.
+class IDzialGospRyczalt : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{A1AA9418-DEC8-4094-809E-7466F37B9AC1}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDzialalnoscJednoosobowa() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDzialalnoscSpolka() noexcept = 0;
+  virtual IPtr<IAsyText> GetRodzajDzialal() noexcept = 0;
+  virtual IPtr<IAsyText> GetMiejsceDzialal() noexcept = 0;
+  virtual IPtr<IAsyText> GetNazwaSpolki() noexcept = 0;
+  virtual IPtr<IAsyText> GetNipSpolki() noexcept = 0;
+  virtual IPtr<IAsyFloat> GetUdzialPodatnika() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka3Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka5Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka8Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka10Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka17Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka20Podatnik() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka3Spolka() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka5Spolka() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka8Spolka() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka10Spolka() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka17Spolka() noexcept = 0;
+  virtual IPtr<IRyczaltStawka> GetStawka20Spolka() noexcept = 0;
+
+ protected:
+  ~IDzialGospRyczalt() = default;
+};
+
+class IDzialGospRyczaltCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{AADE4A42-109F-4476-B698-442D07D9A649}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, bool Polska, IPtr<IDzialGospRyczalt>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IDzialGospRyczaltCol() = default;
+};
+
+// Whether the lump-sum taxpayer uses the art. 21 exemption: for all
+// revenue, for part of it, or not.
+class IOsobaKorzystaZeZwolnieniaArt21Ryczalt : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{64CE7C40-9EED-415B-BF83-8C2E9E0B45A9}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetTakOdCalosciPrzychodow() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetTakOdCzesciPrzychodow() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetNie() noexcept = 0;
+
+ protected:
+  ~IOsobaKorzystaZeZwolnieniaArt21Ryczalt() = default;
+};
+
+class IOsobaKorzystaZeZwolnieniaArt21RyczaltCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{55ACEA64-29BF-4EED-B090-F4F97D9A37B1}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The person's item, made when the person has none.
+  virtual HResult Add(TKogoDanePIT Kogo,
+                      IPtr<IOsobaKorzystaZeZwolnieniaArt21Ryczalt>* Result) noexcept = 0;
+
+ protected:
+  ~IOsobaKorzystaZeZwolnieniaArt21RyczaltCol() = default;
+};
 
 class IStosunekPracy : public IAsyNode {
  public:
@@ -545,7 +690,51 @@ VAXO_ASY_MODULE_INTERFACE(IOdplatneZbycieRzeczyArt10Col, "{521155B6-3BD4-4B3A-B7
 
 VAXO_ASY_MODULE_INTERFACE(IInneZrodlaCol, "{E3ADB1A2-E7D7-4CC4-999B-EFD8F2A20088}");
 
-VAXO_ASY_MODULE_INTERFACE(IDzialalnoscNierejestrowanaCol, "{6B62A6A5-0E8B-4766-927E-1FE1597D41A7}");
+// Revenue and costs of unregistered activity of one person.
+class IDzialalnoscNierejestrowana : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{37594F1E-9F11-4FC0-AA7F-84B26CA1493F}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+
+ protected:
+  ~IDzialalnoscNierejestrowana() = default;
+};
+
+class IDzialalnoscNierejestrowanaZagranica : public IDzialalnoscNierejestrowana {
+ public:
+  static constexpr GUID IID = MakeGUID("{44E13B12-7510-4047-B801-855F84FC1022}");
+  using BaseInterface = IDzialalnoscNierejestrowana;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+
+ protected:
+  ~IDzialalnoscNierejestrowanaZagranica() = default;
+};
+
+class IDzialalnoscNierejestrowanaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{6B62A6A5-0E8B-4766-927E-1FE1597D41A7}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo,
+                            IPtr<IDzialalnoscNierejestrowana>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<IDzialalnoscNierejestrowanaZagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IDzialalnoscNierejestrowanaCol() = default;
+};
 
 class INajem : public IAsyNode {
  public:
@@ -632,12 +821,129 @@ class INajemRyczaltCol : public IAsyCollection {
   ~INajemRyczaltCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(ISprzPrzetProdRosZwierzRyczaltCol,
-                          "{7EBE10C2-F438-4DDE-B6DC-342D4673B589}");
+// Lump-sum revenue of one person from the sale of processed plant and
+// animal products, with the revenue set under art. 17, both at 2 %.
+class ISprzPrzetProdRosZwierzRyczalt : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{81E4DC3D-E151-4473-9A4D-B50BEDB38D18}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyText> GetRodzajDzialalnosci() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychodArt17() noexcept = 0;
+
+ protected:
+  ~ISprzPrzetProdRosZwierzRyczalt() = default;
+};
+
+class ISprzPrzetProdRosZwierzRyczaltCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{7EBE10C2-F438-4DDE-B6DC-342D4673B589}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo,
+                            IPtr<ISprzPrzetProdRosZwierzRyczalt>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<ISprzPrzetProdRosZwierzRyczalt>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~ISprzPrzetProdRosZwierzRyczaltCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IZrodloPIT38Col, "{F3FEE0C1-E21A-473E-A4FA-074A7626D9EA}");
 
 VAXO_ASY_MODULE_INTERFACE(IZrodloPIT39Col, "{25C143EC-66DE-4EFE-B312-9468D25C9799}");
+
+// The advances of one person, for one kind of return.
+class IZaliczki : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{F919B29F-BAD8-4345-8DED-C9C77C4F9EC3}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+
+ protected:
+  ~IZaliczki() = default;
+};
+
+// One income source of the advances: its amounts as the return shows them.
+class IZaliczkiZrodloBase : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{F2F6A418-F394-4ED5-A7CC-EEA0BA9DB72E}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDochod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetStrata() noexcept = 0;
+
+ protected:
+  ~IZaliczkiZrodloBase() = default;
+};
+
+// A source with the advance the person gives.
+class IZaliczkiZrodlo : public IZaliczkiZrodloBase {
+ public:
+  static constexpr GUID IID = MakeGUID("{356B0E58-36D9-4D79-98EF-B277AC14C564}");
+  using BaseInterface = IZaliczkiZrodloBase;
+
+  virtual IPtr<IAsyCurrency> GetZaliczka() noexcept = 0;
+
+ protected:
+  ~IZaliczkiZrodlo() = default;
+};
+
+// A source with the 50 % deductible costs.
+class IZaliczkiZrodloArt22Ust9 : public IZaliczkiZrodlo {
+ public:
+  static constexpr GUID IID = MakeGUID("{F0667A3D-D2BB-435C-90C1-FDBBD88AF091}");
+  using BaseInterface = IZaliczkiZrodlo;
+
+  virtual IPtr<IAsyCurrency> GetPrzychod50Proc() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty50Proc() noexcept = 0;
+
+ protected:
+  ~IZaliczkiZrodloArt22Ust9() = default;
+};
+
+// The business source.
+class IZaliczkiDzialGosp : public IZaliczkiZrodloBase {
+ public:
+  static constexpr GUID IID = MakeGUID("{8CDCCD30-C1A8-4799-B8A2-ECD0FE93EF1E}");
+  using BaseInterface = IZaliczkiZrodloBase;
+
+  virtual IPtr<IAsyCurrency> GetDochodDG() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczka() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkaNalezna() noexcept = 0;
+
+ protected:
+  ~IZaliczkiDzialGosp() = default;
+};
+
+// The advances of one person on the scale return, by income source.
+class IZaliczkiSkala : public IZaliczki {
+ public:
+  static constexpr GUID IID = MakeGUID("{0C7E267B-B9CA-4922-B13A-7CF686CD42A0}");
+  using BaseInterface = IZaliczki;
+
+  virtual IPtr<IZaliczkiZrodloArt22Ust9> GetStosunekPracy() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetEmeryturaKraj() noexcept = 0;
+  virtual IPtr<IZaliczkiDzialGosp> GetDzialGosp() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetDSPR() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetDzialOsob() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetNajem() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodloArt22Ust9> GetPrawaAutor() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetOdplatneZbycie() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetInneZrodla() noexcept = 0;
+
+ protected:
+  ~IZaliczkiSkala() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiSkalaCol, "{FF104EBD-5999-42FC-A8F6-E3FF0BD02755}");
 
@@ -649,11 +955,226 @@ VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT39Col, "{B4C148B9-F2E6-4E2D-BA62-014EC14F1
 
 VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT28Col, "{9005DF5A-5BAA-4185-B1EE-E578F0E21B51}");
 
-VAXO_ASY_MODULE_INTERFACE(IPodatekZaplaconyZaGranicaCol, "{39440F98-D0AD-42AB-8018-690E649856FD}");
+// The tax one person paid abroad in one country on foreign business
+// income, taxed on the scale and at the linear rate. The country follows
+// the business items and cannot be edited.
+class IPodatekZaplaconyZaGranicaItem : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{7BB5A519-664A-4119-A6C3-52DE11F0E41F}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(ISkladkiZusCol, "{1DC836C0-6AF9-4017-B774-0124E292DAAF}");
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatekSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatekLiniowka() noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IUlgaNaDzieciCol, "{37EB8E40-6C8B-4E3B-9AF7-0ADC58F638DD}");
+ protected:
+  ~IPodatekZaplaconyZaGranicaItem() = default;
+};
+
+// The countries of one person.
+class IPodatekZaplaconyZaGranica : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{B9A74050-17E5-494D-8261-D35A4C1E6CA2}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  // A new entry; nil when the change is refused or the entry is not needed.
+  virtual HResult Add(IPtr<IPodatekZaplaconyZaGranicaItem>* Result) noexcept = 0;
+
+ protected:
+  ~IPodatekZaplaconyZaGranica() = default;
+};
+
+class IPodatekZaplaconyZaGranicaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{39440F98-D0AD-42AB-8018-690E649856FD}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new collection of the person; nil when the change is refused or the
+  // collection is not needed.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IPodatekZaplaconyZaGranica>* Result) noexcept = 0;
+
+ protected:
+  ~IPodatekZaplaconyZaGranicaCol() = default;
+};
+
+// The contributions of one person for one form of taxation, with the
+// taxable income and the tax due the return computes (result answers).
+class ISkladkiZus : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{587E14FA-D53E-4630-BCD9-8BB0F0144C5C}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyCurrency> GetSpoleczne() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSpoleczneZagranica() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZdrowotne() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZdrowotneZagranica() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDochodDoOpodatkowania() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatekNalezny() noexcept = 0;
+
+ protected:
+  ~ISkladkiZus() = default;
+};
+
+// The contributions of one person: one section per form of taxation.
+class ISkladkiZusPodatnika : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{504171C9-366C-429E-80EC-F6FD267E8CE2}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<ISkladkiZus> GetSkala() noexcept = 0;
+  virtual IPtr<ISkladkiZus> GetLiniowka() noexcept = 0;
+  virtual IPtr<ISkladkiZus> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~ISkladkiZusPodatnika() = default;
+};
+
+// The one item of the contributions module, for both persons.
+class ISkladkiZusItem : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{CEBDCBC9-2BD3-4276-8F6C-B5E29B72A6C0}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<ISkladkiZusPodatnika> GetPodatnik() noexcept = 0;
+  virtual IPtr<ISkladkiZusPodatnika> GetMalzonek() noexcept = 0;
+  // Nil for a value other than the taxpayer or the spouse.
+  virtual IPtr<ISkladkiZusPodatnika> SkladkiPodatnika(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~ISkladkiZusItem() = default;
+};
+
+class ISkladkiZusCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{1DC836C0-6AF9-4017-B774-0124E292DAAF}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The item, made when there is none; nil when the change is refused.
+  virtual HResult Add(IPtr<ISkladkiZusItem>* Result) noexcept = 0;
+
+ protected:
+  ~ISkladkiZusCol() = default;
+};
+
+// One parent's claim for one child: the whole year or single months, the
+// relief amount due when the person computes it, and its sub-item.
+class IUlgaNaDzieciDzieckoPodatnikInfo : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{E67F4A03-33BA-4694-8B3B-D83BB5D608BD}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyBoolean> GetOdliczenieCalyRok() noexcept = 0;
+  // Month 1 to 12; nil for another.
+  virtual IPtr<IAsyBoolean> GetOdliczenieMiesiac(std::int32_t Index) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzyslugujacaKwota() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetppPrzyslugujacaKwota() noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieciDzieckoPodatnikInfo() = default;
+};
+
+// One child: the identity and the claim of each parent.
+class IUlgaNaDzieciDziecko : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{85614F2A-6C3E-4367-9456-D0BC5F446505}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyText> GetPesel() noexcept = 0;
+  virtual IPtr<IAsyText> GetImie() noexcept = 0;
+  virtual IPtr<IAsyText> GetNazwisko() noexcept = 0;
+  virtual IPtr<IAsyDate> GetDataUrodzenia() noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciDzieckoPodatnikInfo> GetPodatnik() noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciDzieckoPodatnikInfo> GetMalzonek() noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieciDziecko() = default;
+};
+
+class IUlgaNaDzieciDzieckoCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{6923DD1F-60D5-4BE2-8517-B80C24146DEA}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // One new child.
+  virtual HResult Add(IPtr<IUlgaNaDzieciDziecko>* Result) noexcept = 0;
+  // Count new children, with one notification for all of them.
+  virtual HResult Add(std::uint8_t Count,
+                      std::vector<IPtr<IUlgaNaDzieciDziecko>>* Result) noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieciDzieckoCol() = default;
+};
+
+// One person's answers: how the relief is computed, which income limit
+// applies, and the contributions and amounts of the extra refund.
+class IUlgaNaDzieciPodatnik : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{2EB0E58A-8F0F-4429-9FC1-6A9BB2EB673E}");
+  using BaseInterface = IAsyNode;
+
+  virtual IPtr<IAsyBoolean> GetSposobObliczaniaSamodzielnie() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobObliczaniaPrzezProgramMiesiace() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobObliczaniaPrzezProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDochodMalzonkowWZwiazkuPrzezCalyRok() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDochodOsSamotnieWychowujacejDziecko() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDochodOsNiePozostajacejWZwiazku() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_SkladNaUbezpSpoleczIZdrow() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetPIT36PIT37_ppSkladNaUbezpSpoleczIZdrowTak() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetPIT36PIT37_ppSkladNaUbezpSpoleczIZdrowNie() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpoleczPIT36PIT37() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpoleczPIT36L() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpSpoleczPIT28() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowPIT36PIT37() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowPIT36L() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowPIT28() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowPIT16A() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppSkladNaUbezpZdrowPIT19A() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_PrzyslugKwRoznicy() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36PIT37_ppPrzyslugKwRoznicy() noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieciPodatnik() = default;
+};
+
+// The return-wide answers of the child relief.
+class IUlgaNaDzieci : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{C0F2E674-2BED-40FA-9BFA-0923DE65F62C}");
+  using BaseInterface = IAsyNode;
+
+  // The extra refund computed by the program, or by the user.
+  virtual IPtr<IAsyBoolean>
+  GetPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciPrzeProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean>
+  GetPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieciSamodzielnie() noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciPodatnik> GetPodatnik() noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciPodatnik> GetMalzonek() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetKwotaDzielonaMiedzyMalzonkow() noexcept = 0;
+  virtual IPtr<IUlgaNaDzieciDzieckoCol> GetDzieci() noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieci() = default;
+};
+
+class IUlgaNaDzieciCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{37EB8E40-6C8B-4E3B-9AF7-0ADC58F638DD}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // The module's one item, made when there is none; nil when the change is
+  // refused.
+  virtual HResult Add(IPtr<IUlgaNaDzieci>* Result) noexcept = 0;
+
+ protected:
+  ~IUlgaNaDzieciCol() = default;
+};
 
 // The amounts one person gives for one kind of return: the donation and
 // the parts of it deducted within the limit (public benefit, religious
@@ -781,21 +1302,249 @@ class IZwrotNienalezniePobranychSwiadczenCol : public IAsyCollection {
   ~IZwrotNienalezniePobranychSwiadczenCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(IInternetCol, "{8A6E9141-D056-4851-91E6-64554CC2CECB}");
+// The internet relief of one person: whether it was used the year before
+// and the amounts on the scale and lump-sum returns.
+class IInternet : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{C8BB8C70-1495-447E-9BAD-AAF845893330}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(INoweTechnologieCol, "{D1728D42-1355-42D9-8676-ABE193D8220F}");
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetKorzystalRokPoprzedni() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetRyczalt() noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IIKZECol, "{0D9C1471-360F-4C9F-B9DD-FA95CD3142B0}");
+ protected:
+  ~IInternet() = default;
+};
 
-VAXO_ASY_MODULE_INTERFACE(IWyszkolUczniowCol, "{2D5AAA60-D274-4996-975D-2A9056B817FD}");
+class IInternetCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{8A6E9141-D056-4851-91E6-64554CC2CECB}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
 
-VAXO_ASY_MODULE_INTERFACE(ISkladkiSpolGospCol, "{ED2B7F94-B4B0-493C-9480-387586DB424A}");
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IInternet>* Result) noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IUlgaAbolicyjnaCol, "{F6EDE485-495D-40EF-A641-5A6FB53E715F}");
+ protected:
+  ~IInternetCol() = default;
+};
 
-VAXO_ASY_MODULE_INTERFACE(IInneOdliczeniaOdDochoduCol, "{B3794C92-3331-40EE-B881-0C940545AEF8}");
+// The new-technology relief of one person, on the scale return only.
+class INoweTechnologie : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{420BA864-C8E1-4C27-808D-27CEBC328BDB}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(IInneOdliczeniaOdPodatkuCol, "{6EC33B06-BE45-4EBA-8E29-57FA87844E34}");
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwota() noexcept = 0;
+
+ protected:
+  ~INoweTechnologie() = default;
+};
+
+class INoweTechnologieCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{D1728D42-1355-42D9-8676-ABE193D8220F}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<INoweTechnologie>* Result) noexcept = 0;
+
+ protected:
+  ~INoweTechnologieCol() = default;
+};
+
+// The IKZE payments of one person, by form of taxation.
+class IIKZE : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{91E2D219-D8CE-4F4E-B69A-90ACE24EE9B1}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetLiniowka() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~IIKZE() = default;
+};
+
+class IIKZECol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{0D9C1471-360F-4C9F-B9DD-FA95CD3142B0}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IIKZE>* Result) noexcept = 0;
+
+ protected:
+  ~IIKZECol() = default;
+};
+
+// The relief for training apprentices of one person.
+class IWyszkolUczniow : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{1130ED87-FD7F-4CBC-B6F8-9E08A23041C9}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~IWyszkolUczniow() = default;
+};
+
+class IWyszkolUczniowCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{2D5AAA60-D274-4996-975D-2A9056B817FD}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IWyszkolUczniow>* Result) noexcept = 0;
+
+ protected:
+  ~IWyszkolUczniowCol() = default;
+};
+
+// The social contributions of one person paid under an activation
+// contract.
+class ISkladkiSpolGosp : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{91406791-1D85-438A-9265-643D59856191}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetRyczalt() noexcept = 0;
+
+ protected:
+  ~ISkladkiSpolGosp() = default;
+};
+
+class ISkladkiSpolGospCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{ED2B7F94-B4B0-493C-9480-387586DB424A}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<ISkladkiSpolGosp>* Result) noexcept = 0;
+
+ protected:
+  ~ISkladkiSpolGospCol() = default;
+};
+
+// The abolition relief of one person by form of taxation: how it was
+// computed, the social contributions that concern it and its amount.
+class IUlgaAbolicyjna : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{1318D285-BD7E-4388-8C0B-311CF412F6C6}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobSkalaPrzezProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobSkalaSamodzielnie() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaSkala() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobRyczaltPrzezProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobRyczaltSamodzielnie() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gRyczalt() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaRyczalt() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobLiniowkaPrzezProgram() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetSposobLiniowkaSamodzielnie() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSkladkSpolecznDotUlgArt27gLiniowka() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaLiniowka() noexcept = 0;
+
+ protected:
+  ~IUlgaAbolicyjna() = default;
+};
+
+class IUlgaAbolicyjnaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{F6EDE485-495D-40EF-A641-5A6FB53E715F}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IUlgaAbolicyjna>* Result) noexcept = 0;
+
+ protected:
+  ~IUlgaAbolicyjnaCol() = default;
+};
+
+// Other deductions from income of one person.
+class IInneOdliczeniaOdDochodu : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{DF4845BD-1E36-4147-B729-B89EA0BCF8F2}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaSkala() noexcept = 0;
+  virtual IPtr<IAsyText> GetOpisSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaRyczalt() noexcept = 0;
+  virtual IPtr<IAsyText> GetOpisRyczalt() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36L_ppInneOdliczenNiewymPowyzej() noexcept = 0;
+
+ protected:
+  ~IInneOdliczeniaOdDochodu() = default;
+};
+
+class IInneOdliczeniaOdDochoduCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{B3794C92-3331-40EE-B881-0C940545AEF8}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IInneOdliczeniaOdDochodu>* Result) noexcept = 0;
+
+ protected:
+  ~IInneOdliczeniaOdDochoduCol() = default;
+};
+
+// Other deductions from tax of one person.
+class IInneOdliczeniaOdPodatku : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{F855232B-BE04-4EC1-886C-24E34668A39E}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaSkala() noexcept = 0;
+  virtual IPtr<IAsyText> GetOpisSkala() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKwotaRyczalt() noexcept = 0;
+  virtual IPtr<IAsyText> GetOpisRyczalt() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPIT36L_ppInneOdliczenOdPodatkNiewymPowyzej() noexcept = 0;
+
+ protected:
+  ~IInneOdliczeniaOdPodatku() = default;
+};
+
+class IInneOdliczeniaOdPodatkuCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{6EC33B06-BE45-4EBA-8E29-57FA87844E34}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the person has one already or the
+  // change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo, IPtr<IInneOdliczeniaOdPodatku>* Result) noexcept = 0;
+
+ protected:
+  ~IInneOdliczeniaOdPodatkuCol() = default;
+};
 
 VAXO_ASY_MODULE_INTERFACE(IPodatnikCol, "{4CCB7170-6B20-4BB9-9F61-0A31400C05A9}");
 

@@ -15,6 +15,8 @@
 #include <mutex>
 #include <sstream>
 #include <system_error>
+#include <unordered_set>
+#include <vector>
 
 #include "shared/file_replace.h"
 #include "shared/polish_text.h"
@@ -219,6 +221,28 @@ std::string WriteHive(const HiveData& data) {
   return out;
 }
 
+// A key whose parent the file lacks (a file edited by hand) gets the parent
+// just before it, as creating the key would have made it; otherwise its
+// values could be read by their path but the key never listed, and the
+// first key created beside it would bring the whole branch back.
+void AddMissingParents(HiveData& data) {
+  std::unordered_set<std::string> known;
+  for (const HiveData::Key& k : data.keys) known.insert(k.folded);
+  std::vector<HiveData::Key> keys;
+  keys.reserve(data.keys.size());
+  for (HiveData::Key& k : data.keys) {
+    for (std::size_t pos = k.path.find('\\'); pos != std::string::npos;
+         pos = k.path.find('\\', pos + 1)) {
+      std::string parent = k.path.substr(0, pos);
+      std::string folded = Fold(parent);
+      if (known.insert(folded).second)
+        keys.push_back(HiveData::Key{std::move(parent), std::move(folded), {}});
+    }
+    keys.push_back(std::move(k));
+  }
+  data.keys = std::move(keys);
+}
+
 bool ParseHive(const std::string& text, HiveData& data, std::string& error) {
   data.keys.clear();
   std::size_t line_no = 0;
@@ -278,6 +302,7 @@ bool ParseHive(const std::string& text, HiveData& data, std::string& error) {
   }
   if (line_no == 0) return true;  // an empty file holds an empty hive
   if (!ended) return fail("plik jest niepełny (brak znacznika końca)");
+  AddMissingParents(data);
   return true;
 }
 

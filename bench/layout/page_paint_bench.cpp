@@ -4,6 +4,8 @@
 //   the character) and plays the recording;
 // - a repaint of the unchanged page, which copies the panel's page image
 //   (goal: at most 5 ms);
+// - a region repaint, as after one field's value changed: the field's
+//   elements marked for a repaint and the panel painted again;
 // - playing the recording itself onto the image.
 // The page holds 180 amount fields in boxes with their captions and 30
 // comb fields of 11 cells, about as much as the densest official forms.
@@ -90,6 +92,9 @@ QStringList FilledLayout() {
           values + QStringLiteral("</DOCDATA></root>")};
 }
 
+// The amount field of the first row, whose memo a region repaint redraws.
+constexpr int kFirstMemoID = 12;
+
 struct Page {
   TPlexo2VCLFormuls formuls;
   TPlexo2VCLPagePanel panel;
@@ -135,6 +140,25 @@ void BM_RepaintOfAFilledA4Page(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RepaintOfAFilledA4Page)->Unit(benchmark::kMillisecond);
+
+// One field marked for a repaint and the panel painted again: what an edit
+// of one value costs the page on screen (goal: one frame).
+void BM_RegionRepaintOfAFilledA4Page(benchmark::State& state) {
+  Page page;
+  page.Paint();
+  page.panel.RepaintElementIDs({kFirstMemoID}, false);
+  if (page.panel.ActiveRGN().isEmpty()) {
+    state.SkipWithError("the field's memo covers no region of the page");
+    return;
+  }
+  page.Paint();
+  for (auto _ : state) {
+    page.panel.RepaintElementIDs({kFirstMemoID}, false);
+    page.Paint();
+    benchmark::DoNotOptimize(page.image.constBits());
+  }
+}
+BENCHMARK(BM_RegionRepaintOfAFilledA4Page)->Unit(benchmark::kMillisecond);
 
 // The recording played straight onto the image, without the panel's page
 // image: what a partial repaint costs for the whole page.

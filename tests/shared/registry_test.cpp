@@ -166,6 +166,22 @@ TEST_F(RegistryTest, ChangesAreWrittenWhenTheObjectGoesAway) {
   EXPECT_EQ(reg.ReadInteger("X", "T"), 12);
 }
 
+TEST_F(RegistryTest, AKeyWithoutItsParentInTheFileIsListedUnderTheParent) {
+  // Found by fuzzing: a hive edited by hand that names the key A\B but not
+  // A read A\B by its path, yet listed no key under the root, so a walk
+  // of the keys missed it until creating any key beside it brought it back.
+  fs::create_directories(dir_);
+  WriteFile(HivePath(),
+            "VAXO-REGISTRY-HIVE 1\n[Zażółć\\Gęś]\nS v=1\n[Inny]\n[zażółć\\Jaźń]\nEND\n");
+  vaxo::Registry reg(vaxo::RegistryHive::CurrentUser);
+  EXPECT_TRUE(reg.LoadError().empty()) << reg.LoadError();
+  EXPECT_EQ(reg.SubKeyNames(""), (std::vector<std::string>{"Zażółć", "Inny"}));
+  EXPECT_EQ(reg.SubKeyNames("ZAŻÓŁĆ"), (std::vector<std::string>{"Gęś", "Jaźń"}));
+  EXPECT_EQ(reg.ReadString("zażółć\\gęś", "v"), "1");
+  reg.CreateKey("Nowy");
+  EXPECT_EQ(reg.SubKeyNames(""), (std::vector<std::string>{"Zażółć", "Inny", "Nowy"}));
+}
+
 struct DamagedHive {
   const char* what;
   std::string text;

@@ -1,5 +1,7 @@
 #include "app/framework/ini/form_set_exchange.h"
 
+#include <algorithm>
+#include <climits>
 #include <exception>
 #include <set>
 #include <vector>
@@ -84,9 +86,13 @@ int ImportZestawyStd(const QStringList* source, QStringList* target, bool sysVal
   TIniFile ini = TIniFile::CreateStrings(*source, 0);
   const int count = ini.ReadInteger(QStringLiteral("Zestawy"), QStringLiteral("Count"), 0);
   if (count == 0) return -1;
-  for (int k = 1; k <= count; ++k) {
+  // Every set has a section and every form a line of its own, so no count
+  // can go past the lines of the text: a damaged count must not keep the
+  // import looking for billions of missing entries.
+  const int lines = static_cast<int>(std::min<qsizetype>(source->size(), INT_MAX));
+  for (int k = 1; k <= std::min(count, lines); ++k) {
     const QString set = QStringLiteral("Zest_%1").arg(k);
-    const int formCount = ini.ReadInteger(set, QStringLiteral("FormCount"), 0);
+    const int formCount = std::min(ini.ReadInteger(set, QStringLiteral("FormCount"), 0), lines);
     QString firstId;
     for (int i = 1; i <= formCount; ++i) {
       const QString section = ini.ReadString(set, QStringLiteral("form_%1").arg(i), QString());

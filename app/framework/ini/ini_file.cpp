@@ -254,7 +254,13 @@ void TIniFile::GetStringList(QStringList& Strings) {
   }
 }
 
-void TIniFile::LoadFromStrings(const QStringList& Strings) { listaIni->LoadFromStrings(Strings); }
+void TIniFile::LoadFromStrings(const QStringList& Strings) {
+  listaIni->LoadFromStrings(Strings);
+  // Lines loaded into an empty content are as much a change as lines that
+  // replace a full one, which the clearing already marked: both are saved.
+  if (!listaIni->Sections().empty()) listaIni->bylaZmiana = true;
+  Written();
+}
 
 void TIniFile::SaveToStrings(QStringList& Strings) {
   for (const auto& [upper, section] : listaIni->Sections()) {

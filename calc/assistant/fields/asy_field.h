@@ -26,6 +26,8 @@ class TAsyField : public TSubNode {
   bool Enabled() { return GetEnabled(); }
   bool ReadOnly() const noexcept { return FReadOnly; }
   bool IsResult() const noexcept { return FIsResult; }
+  // An answer the return computes rather than the user gives.
+  void SetResult(bool Value) noexcept { FIsResult = Value; }
   bool Locked() const;
   void SetLocked(bool Value);
   // The lock was never given.
@@ -48,6 +50,9 @@ class TAsyField : public TSubNode {
   // one the last Update read (only compared, never used: its form may be
   // gone).
   TPoleFormularza* CalcField() const noexcept { return FCalcField; }
+  // Binds the answer to a form field without writing it, so that the next
+  // Update reads what the form computes there.
+  void Bind(TPoleFormularza* pField) noexcept { FCalcField = pField; }
   const TPoleFormularza* CalcFieldForTest() const noexcept { return FCalcFieldForTest; }
   TOnSetEmpty OnSetEmpty;
 

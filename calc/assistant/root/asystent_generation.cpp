@@ -65,7 +65,18 @@ void TAsystent::WygenerujZaliczki() {
 }
 
 void TAsystent::WygenerujSkladkiZUS() {
-  if (FSkladkiZus != nullptr) FSkladkiZus->Update();
+  if (FSkladkiZus == nullptr) return;
+  // The module reads its answers back from the returns; as in every refresh
+  // the answers it sets must not rewrite (and free) the forms it is reading.
+  const bool updating = FInNodesUpdating;
+  FInNodesUpdating = true;
+  try {
+    FSkladkiZus->Update();
+  } catch (...) {
+    FInNodesUpdating = updating;
+    throw;
+  }
+  FInNodesUpdating = updating;
 }
 
 void TAsystent::DodajZwolnieniaRyczaltu() {

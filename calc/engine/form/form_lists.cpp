@@ -11,8 +11,10 @@ TFormularz* TFormulDataList::AddItem(TFormularz* AItem) {
   // Whatever the user typed last stops protecting its value: the new annex
   // changes what the rest of the return computes from.
   GlobalSettings().SetShortLockField(nullptr);
-  if (AItem != nullptr && std::find(FList.begin(), FList.end(), AItem) == FList.end())
+  if (AItem != nullptr && std::find(FList.begin(), FList.end(), AItem) == FList.end()) {
     FList.push_back(AItem);
+    ListChanged();
+  }
   SetToCalculate(true);
   return AItem;
 }
@@ -23,6 +25,7 @@ bool TFormulDataList::RemoveItem(int Index) {
   if (Index < static_cast<int>(FList.size())) {
     TFormularz* item = FList[static_cast<std::size_t>(Index)];
     FList.erase(FList.begin() + Index);
+    ListChanged();
     // Freeing takes the form out of the children and drops every link to it.
     FreeChild(item);
   }
@@ -53,6 +56,38 @@ TFormularz* TFormulDataList::GetItem(int Index) const {
   return FList[static_cast<std::size_t>(Index)];
 }
 
+template <typename Matches>
+TFormulDataList::TItemsView TFormulDataList::View(const TNodeClass* AClass, std::string_view AName,
+                                                  Matches&& AMatches) const {
+  for (const TClassView& view : FClassViews)
+    if (view.klass == AClass && (AClass != nullptr || view.name == AName)) return view.items;
+  auto items = std::make_shared<std::vector<TFormularz*>>();
+  // Each class is tested once: the forms of a set are of few classes.
+  const TNodeClass* last = nullptr;
+  bool last_matches = false;
+  for (TFormularz* item : FList) {
+    const TNodeClass* klass = &item->ClassType();
+    if (klass != last) {
+      last = klass;
+      last_matches = AMatches(*klass);
+    }
+    if (last_matches) items->push_back(item);
+  }
+  FClassViews.push_back({AClass, AClass != nullptr ? std::string() : std::string(AName), items});
+  return items;
+}
+
+TFormulDataList::TItemsView TFormulDataList::ItemsOfClass(const TNodeClass& AClass) const {
+  return View(&AClass, {},
+              [&AClass](const TNodeClass& klass) { return klass.InheritsFrom(AClass); });
+}
+
+TFormulDataList::TItemsView TFormulDataList::ItemsOfClassName(std::string_view AClassName) const {
+  return View(nullptr, AClassName, [AClassName](const TNodeClass& klass) {
+    return KlasaDziedziczyPoNazwie(klass, AClassName);
+  });
+}
+
 TFormularz* TFormulDataList::CreateItemOfClass(const TNodeClass& pKlasa,
                                                const std::string& ACaption) {
   if (!pKlasa.InheritsFrom(TFormularz::StaticClass()))
@@ -64,13 +99,14 @@ TFormularz* TFormulDataList::CreateItemOfClass(const TNodeClass& pKlasa,
 }
 
 void TFormulDataList::RemoveChildNode(TFormNode* ANode) {
-  std::erase(FList, ANode);
+  if (std::erase(FList, ANode) > 0) ListChanged();
   TFormNode::RemoveChildNode(ANode);
 }
 
 void TFormulDataList::BeforeDestruction() {
   // The forms go with the children; the list must not outlive them.
   FList.clear();
+  ListChanged();
   TFormNode::BeforeDestruction();
 }
 

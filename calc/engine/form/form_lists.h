@@ -8,7 +8,9 @@
 // kind that does not allow the annex: LastError 2 with its message, nothing;
 // otherwise the annex is made, appended and invalidated. AddTypedItem is that
 // shape; adders with rules of their own check them and call CreateItem.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/engine/form/forms.h"
@@ -50,6 +52,13 @@ class TFormulDataList : public TFormNode {
     TFormularz* item = GetItem(Index);
     return item != nullptr && item->Is<T>() ? static_cast<T*>(item) : nullptr;
   }
+  // The forms of the class (or a descendant; by reference or by name), in
+  // the list's order and without the read hook: a set holds many forms of
+  // few classes and is walked for one class many times a pass, so each view
+  // is made once until the list changes. A walk keeps its view alive.
+  using TItemsView = std::shared_ptr<const std::vector<TFormularz*>>;
+  TItemsView ItemsOfClass(const TNodeClass& AClass) const;
+  TItemsView ItemsOfClassName(std::string_view AClassName) const;
 
  protected:
   // The shape of a typed adder: pDozwolone(settlement kind) tells whether the
@@ -83,7 +92,17 @@ class TFormulDataList : public TFormNode {
   void RemoveChildNode(TFormNode* ANode) override;
 
  private:
+  struct TClassView {
+    const TNodeClass* klass;  // nullptr for a view by name
+    std::string name;
+    TItemsView items;
+  };
+  template <typename Matches>
+  TItemsView View(const TNodeClass* AClass, std::string_view AName, Matches&& AMatches) const;
+  void ListChanged() { FClassViews.clear(); }
+
   std::vector<TFormularz*> FList;
+  mutable std::vector<TClassView> FClassViews;
 };
 
 // A list of one person's annexes.

@@ -39,11 +39,9 @@ constexpr const char* kBrakKryterium =
 
 TPrzebiegUlgiNaDzieci::TPrzebiegUlgiNaDzieci(TZestawFormularzy* pZestaw, bool pKomunikaty)
     : FZestaw(pZestaw), FKomunikaty(pKomunikaty) {
-  const int count = pZestaw->Count();
-  for (int i = 0; i < count; ++i) {
-    TFormularz* form = pZestaw->GetItem(i);
-    if (form != nullptr && form->Is<TPITSkala>()) FSkale.push_back(static_cast<TPITSkala*>(form));
-  }
+  pZestaw->Count();
+  for (TFormularz* form : *pZestaw->ItemsOfClass(TPITSkala::StaticClass()))
+    FSkale.push_back(static_cast<TPITSkala*>(form));
 }
 
 std::vector<TPITSkala*> TPrzebiegUlgiNaDzieci::SkaleOsoby(TKogoDane pOsoba,

@@ -72,13 +72,10 @@ std::vector<TCustomFormularzKogoData*> FormularzeZestawu(TZestawFormularzy* pZes
   std::vector<TCustomFormularzKogoData*> formy;
   if (pZestaw == nullptr) return formy;
   // A set holds many forms of few classes (a hundred PIT-11 forms, say) and
-  // is walked on every pass: each class is tested against the name once.
-  TKlasaPoNazwie klasy_formularzy(pKlasa);
-  const int count = pZestaw->Count();
-  for (int i = 0; i < count; ++i) {
-    TFormularz* form = pZestaw->GetItem(i);
-    if (form == nullptr || !form->Is<TCustomFormularzKogoData>() || !klasy_formularzy.Jest(form))
-      continue;
+  // is walked on every pass: the set keeps its forms of the class named.
+  pZestaw->Count();
+  for (TFormularz* form : *pZestaw->ItemsOfClassName(pKlasa)) {
+    if (!form->Is<TCustomFormularzKogoData>()) continue;
     auto* kogo_data = static_cast<TCustomFormularzKogoData*>(form);
     if (pKogoDane == kdUndef || kogo_data->KogoDane() == pKogoDane) formy.push_back(kogo_data);
   }

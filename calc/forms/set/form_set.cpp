@@ -293,47 +293,45 @@ TCustomFormularzKogoData* TZestawFormularzy::FormularzNr(int pIndex) const {
              : nullptr;
 }
 
-TCustomFormularzKogoData* TZestawFormularzy::GetForm(const TNodeClass& pForm, TKogoDane pKogoDane) {
-  const int count = Count();
-  for (int i = 0; i < count; ++i) {
-    TCustomFormularzKogoData* form = FormularzNr(i);
-    if (form != nullptr && form->InheritsFrom(pForm) &&
-        (pKogoDane == kdUndef || form->KogoDane() == pKogoDane))
-      return form;
+namespace {
+
+// The first whose-data form of a view of the set's forms whose person
+// matches (any person for kdUndef when pKazdy).
+TCustomFormularzKogoData* PierwszyZWidoku(const TFormulDataList::TItemsView& pWidok,
+                                          TKogoDane pKogoDane, bool pKazdy) {
+  for (TFormularz* form : *pWidok) {
+    if (!form->Is<TCustomFormularzKogoData>()) continue;
+    auto* kogo_data = static_cast<TCustomFormularzKogoData*>(form);
+    if ((pKazdy && pKogoDane == kdUndef) || kogo_data->KogoDane() == pKogoDane) return kogo_data;
   }
   return nullptr;
+}
+
+}  // namespace
+
+// The set's count is read first, so that the reader follows every change of
+// the set's forms; the forms of the class come from the set's view of them.
+TCustomFormularzKogoData* TZestawFormularzy::GetForm(const TNodeClass& pForm, TKogoDane pKogoDane) {
+  Count();
+  return PierwszyZWidoku(ItemsOfClass(pForm), pKogoDane, true);
 }
 
 TCustomFormularzKogoData* TZestawFormularzy::GetForm(std::string_view pNazwaKlasy,
                                                      TKogoDane pKogoDane) {
-  TKlasaPoNazwie klasa(pNazwaKlasy);
-  const int count = Count();
-  for (int i = 0; i < count; ++i) {
-    TCustomFormularzKogoData* form = FormularzNr(i);
-    if (klasa.Jest(form) && (pKogoDane == kdUndef || form->KogoDane() == pKogoDane)) return form;
-  }
-  return nullptr;
+  Count();
+  return PierwszyZWidoku(ItemsOfClassName(pNazwaKlasy), pKogoDane, true);
 }
 
 TCustomFormularzKogoData* TZestawFormularzy::FormularzOsoby(const TNodeClass& pForm,
                                                             TKogoDane pKogoDane) {
-  const int count = Count();
-  for (int i = 0; i < count; ++i) {
-    TCustomFormularzKogoData* form = FormularzNr(i);
-    if (form != nullptr && form->InheritsFrom(pForm) && form->KogoDane() == pKogoDane) return form;
-  }
-  return nullptr;
+  Count();
+  return PierwszyZWidoku(ItemsOfClass(pForm), pKogoDane, false);
 }
 
 TCustomFormularzKogoData* TZestawFormularzy::FormularzOsoby(std::string_view pNazwaKlasy,
                                                             TKogoDane pKogoDane) {
-  TKlasaPoNazwie klasa(pNazwaKlasy);
-  const int count = Count();
-  for (int i = 0; i < count; ++i) {
-    TCustomFormularzKogoData* form = FormularzNr(i);
-    if (klasa.Jest(form) && form->KogoDane() == pKogoDane) return form;
-  }
-  return nullptr;
+  Count();
+  return PierwszyZWidoku(ItemsOfClassName(pNazwaKlasy), pKogoDane, false);
 }
 
 TPIT28* TZestawFormularzy::GetPIT28(TKogoDane KogoDane) {

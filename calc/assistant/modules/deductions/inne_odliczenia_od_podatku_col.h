@@ -1,15 +1,25 @@
 #pragma once
-// The module of other deductions from tax: the root's collection of its items.
-#include "calc/assistant/modules/asy_collection.h"
+// The module of other deductions from tax: per person an amount and a
+// description for the scale and lump-sum returns (on PIT/O) and an amount
+// for the PIT-36L.
+#include "calc/assistant/modules/deductions/inne_odliczenia_base.h"
 
 namespace calc::assistant {
 
-class TInneOdliczeniaOdPodatkuCol : public TAsyCollection {
+class TInneOdliczeniaOdPodatku : public TOdlInne {
+ protected:
+  TInneOdliczeniaOdPodatku(TSysNode* pParent, TKogoDane pKogo) : TOdlInne(pParent, {}, pKogo) {}
+};
+
+class TInneOdliczeniaOdPodatkuCol : public TOdlInneCol {
  public:
   static constexpr const char* kCaption = "ODL: Inne odliczenia od podatku";
 
+  TOdlOsoba* AddKogo(TKogoDane pKogo) override;
+  TItemFactory ItemClass() override;
+
  protected:
-  explicit TInneOdliczeniaOdPodatkuCol(TSysNode* parent) : TAsyCollection(parent, kCaption) {}
+  explicit TInneOdliczeniaOdPodatkuCol(TSysNode* parent);
 };
 
 // A new collection under parent (the root).

@@ -4,6 +4,7 @@
 #include "calc/assistant/modules/income/income_facades.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pitzg/pitzg.h"
 
 namespace calc::assistant {
 namespace {
@@ -64,10 +65,45 @@ class TDzialalnoscOsobistaColFacade : public TAsyCollectionFacade<vaxo::IDzialal
 };
 
 // The amount and the number of legal relationships of a capped point.
+template <typename TGroup>
 void AsyWriteArt13Point(TAsyCurrency* pKwota, TPoleFormularza* pKwotaField, TAsyBoolean* pJeden,
-                        TAsyBoolean* pWiele, TIloscPodmiotowArt13* pGroup) {
+                        TAsyBoolean* pWiele, TGroup* pGroup) {
   AsyWrite(pKwota, pKwotaField);
   AsyWritePair(pJeden, pGroup->ZJednegoStosunkuPrawnego, pWiele, pGroup->ZKilkuStosunkowPrawnych);
+}
+
+TPITZG_IloscPodmiotow* AsyIlosc(TPoleFormularza* pGroup) {
+  return static_cast<TPITZG_IloscPodmiotow*>(pGroup);
+}
+
+TDzialalnoscOsobista::TCzescZG AsyCzescA(TPITZG_DzialOsob* pSekcja) {
+  TPITZG_ADochodDzialOsob* a = pSekcja->PITZG_ADochodDzialOsob;
+  return {a->PITZG_ppAPrzychDzialOsob,
+          a->PITZG_ppAKosztyDzialOsob_Art13Pkt2i4i6i8Kw,
+          a->PITZG_ppAKosztyDzialOsob_Art13Pkt5Kw,
+          a->PITZG_ppAKosztyDzialOsob_Art13Pkt5IloscPodm,
+          a->PITZG_ppAKosztyDzialOsob_Art13Pkt7Kw,
+          a->PITZG_ppAKosztyDzialOsob_Art13Pkt7IloscPodm,
+          a->PITZG_ppAKosztyDzialOsob_Art13Pkt9Kw,
+          a->PITZG_ppAKosztyDzialOsob_Art13Pkt9IloscPodm};
+}
+
+TDzialalnoscOsobista::TCzescZG AsyCzescB(TPITZG_DzialOsob* pSekcja) {
+  TPITZG_BDochodDzialOsob* b = pSekcja->PITZG_BDochodDzialOsob;
+  return {b->PITZG_ppBPrzychDzialOsob,
+          b->PITZG_ppBKosztyDzialOsob_Art13Pkt2i4i6i8Kw,
+          b->PITZG_ppBKosztyDzialOsob_Art13Pkt5Kw,
+          b->PITZG_ppBKosztyDzialOsob_Art13Pkt5IloscPodm,
+          b->PITZG_ppBKosztyDzialOsob_Art13Pkt7Kw,
+          b->PITZG_ppBKosztyDzialOsob_Art13Pkt7IloscPodm,
+          b->PITZG_ppBKosztyDzialOsob_Art13Pkt9Kw,
+          b->PITZG_ppBKosztyDzialOsob_Art13Pkt9IloscPodm};
+}
+
+// Revenue or some of the four costs of the part hold data.
+bool AsyCzescFilled(const TDzialalnoscOsobista::TCzescZG& pPart) {
+  return AsyAnyFilled(
+      {pPart.Przychod, pPart.KosztyArt2, pPart.KosztyArt5, pPart.KosztyArt7, pPart.KosztyArt9});
 }
 
 }  // namespace
@@ -92,16 +128,11 @@ void TDzialalnoscOsobista::CreateChildren() {
 
 void TDzialalnoscOsobista::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
   if (ChangeNotificationProcessing()) return;
-  SetChangeNotificationProcessing(true);
-  try {
+  AsyWithoutNotifications(*this, [&] {
     if (!AsyExcludePair(Node, FKosztyArt5IloscStosunkowJeden, FKosztyArt5IloscStosunkowWiele) &&
         !AsyExcludePair(Node, FKosztyArt7IloscStosunkowJeden, FKosztyArt7IloscStosunkowWiele))
       AsyExcludePair(Node, FKosztyArt9IloscStosunkowJeden, FKosztyArt9IloscStosunkowWiele);
-  } catch (...) {
-    SetChangeNotificationProcessing(false);
-    throw;
-  }
-  SetChangeNotificationProcessing(false);
+  });
   TAsyIncomeItem::NotifyChange(Sender, Node, Accept);
 }
 
@@ -149,120 +180,131 @@ void TDzialalnoscOsobistaPolska::WriteDomestic(TPIT36PIT37_DzialOsob* pRow) {
   AsyWrite(FZaliczka, pRow->PIT36PIT37_ZalDzialOsob);
 }
 
+void TDzialalnoscOsobista::WritePart(const TCzescZG& pPart) {
+  AsyWrite(FPrzychod, pPart.Przychod);
+  AsyWrite(FKosztyArt2, pPart.KosztyArt2);
+  AsyWriteArt13Point(FKosztyArt5, pPart.KosztyArt5, FKosztyArt5IloscStosunkowJeden,
+                     FKosztyArt5IloscStosunkowWiele, AsyIlosc(pPart.IloscArt5));
+  AsyWriteArt13Point(FKosztyArt7, pPart.KosztyArt7, FKosztyArt7IloscStosunkowJeden,
+                     FKosztyArt7IloscStosunkowWiele, AsyIlosc(pPart.IloscArt7));
+  AsyWriteArt13Point(FKosztyArt9, pPart.KosztyArt9, FKosztyArt9IloscStosunkowJeden,
+                     FKosztyArt9IloscStosunkowWiele, AsyIlosc(pPart.IloscArt9));
+}
+
+void TDzialalnoscOsobista::ReadPart(const TCzescZG& pPart) {
+  TPITZG_IloscPodmiotow* g5 = AsyIlosc(pPart.IloscArt5);
+  TPITZG_IloscPodmiotow* g7 = AsyIlosc(pPart.IloscArt7);
+  TPITZG_IloscPodmiotow* g9 = AsyIlosc(pPart.IloscArt9);
+  AsyReadFrom({{FPrzychod, pPart.Przychod},
+               {FKosztyArt2, pPart.KosztyArt2},
+               {FKosztyArt5, pPart.KosztyArt5},
+               {FKosztyArt5IloscStosunkowJeden, g5->ZJednegoStosunkuPrawnego},
+               {FKosztyArt5IloscStosunkowWiele, g5->ZKilkuStosunkowPrawnych},
+               {FKosztyArt7, pPart.KosztyArt7},
+               {FKosztyArt7IloscStosunkowJeden, g7->ZJednegoStosunkuPrawnego},
+               {FKosztyArt7IloscStosunkowWiele, g7->ZKilkuStosunkowPrawnych},
+               {FKosztyArt9, pPart.KosztyArt9},
+               {FKosztyArt9IloscStosunkowJeden, g9->ZJednegoStosunkuPrawnego},
+               {FKosztyArt9IloscStosunkowWiele, g9->ZKilkuStosunkowPrawnych}});
+}
+
 void TDzialalnoscOsobistaZagranica::CreateChildren() {
-  TDzialalnoscOsobista::CreateChildren();
-  FKraj = NewAsyText(this);
-  FProporcja = NewAsyBoolean(this);
-  FProgresja = NewAsyBoolean(this);
+  TAsyZagranica::CreateChildren();
+  CreateMethod();
   FPodatek = NewAsyCurrency(this);
 }
 
-void TDzialalnoscOsobistaZagranica::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
-  if (ChangeNotificationProcessing()) return;
-  SetChangeNotificationProcessing(true);
-  try {
-    Method().Exclude(Node);
-  } catch (...) {
-    SetChangeNotificationProcessing(false);
-    throw;
-  }
-  SetChangeNotificationProcessing(false);
-  TDzialalnoscOsobista::NotifyChange(Sender, Node, Accept);
-}
-
 void TDzialalnoscOsobistaZagranica::Update() {
-  TDzialalnoscOsobista::Update();
+  TAsyZagranica::Update();
   AsyReadBack({FKraj, FProporcja, FProgresja, FPodatek});
 }
 
-void TDzialalnoscOsobistaZagranica::CheckErrors() {
-  TDzialalnoscOsobista::CheckErrors();
-  Method().Check(*this);
-}
-
-TDzialalnoscOsobistaPolska* TDzialalnoscOsobistaCol::AddPolska(TKogoDane pKogo) {
-  return static_cast<TDzialalnoscOsobistaPolska*>(
-      AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
-        return NewNode<TNodeObject<TDzialalnoscOsobistaPolska, TDzialalnoscOsobistaPolskaFacade>>(
-            parent, pKogo);
-      }));
-}
-
-TDzialalnoscOsobistaZagranica* TDzialalnoscOsobistaCol::AddZagranica(TKogoDane pKogo) {
-  return static_cast<TDzialalnoscOsobistaZagranica*>(AddItem([pKogo](TAsyCollection* parent)
-                                                                 -> TSubNode* {
-    return NewNode<TNodeObject<TDzialalnoscOsobistaZagranica, TDzialalnoscOsobistaZagranicaFacade>>(
-        parent, pKogo);
-  }));
-}
-
-TEnumRodzajRozliczenia TDzialalnoscOsobistaCol::RequiredRodzajRozliczenia(
-    TEnumRodzajRozliczenia pValue) {
-  return AsyJointForSpouse(pValue, AsyHasAnyItem(*this, kdMal));
-}
-
-vaxo::TPITSkalaRodzajPowiazan TDzialalnoscOsobistaCol::RequiredSkalaType(
-    TKogoDane pKD, vaxo::TPITSkalaRodzajPowiazan pValue) {
-  const TKogoDane kogo = AsySettlement(*this) == rroMalzonkowRazem ? kdUndef : pKD;
-  if (AsyHasItem(*this, kogo, false)) return vaxo::rp_PIT36;
-  if (AsyHasItem(*this, kogo, true)) return vaxo::rp_PIT37;
-  return pValue;
-}
-
-void TDzialalnoscOsobistaCol::Update() {
-  TAsyCollection::Update();
-  if (!AsyRebuilding(*this)) {
-    for (TSubNode* item : Items()) item->Update();
-    return;
+void TDzialalnoscOsobistaZagranica::WriteForeign(THolder* pSkala) {
+  TPITZG* annex = PlaceForeign(
+      pSkala,
+      [](TPITZG* pZG) {
+        return pZG->PIT36->DzialOsob->PITZG_ADochodDzialOsob->BrakDanychUzytkownika();
+      },
+      [](TPITZG* pZG) {
+        return pZG->PIT36->DzialOsob->PITZG_BDochodDzialOsob->BrakDanychUzytkownika();
+      });
+  if (annex == nullptr) return;
+  TPITZG_DzialOsob* sekcja = annex->PIT36->DzialOsob;
+  if (FProgresja->Value()) {
+    WritePart(AsyCzescA(sekcja));
+  } else if (FProporcja->Value()) {
+    WritePart(AsyCzescB(sekcja));
+    AsyWrite(FPodatek, sekcja->PITZG_BPodatekDzialOsob);
   }
-  AsyForEachRebuildColumn(*this, [this](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
-    TPIT36PIT37_DzialOsob* row = pForm->DochodyDzialOsob->GetDochody(pKolumna);
-    if (row == nullptr) return;
-    TPIT36PIT37_KosztyDzialOsob* koszty = row->PIT36PIT37_KosztyDzialOsob;
-    auto* pkt2 = koszty->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8;
-    auto* pkt5 = koszty->PIT36_ppKosztyDzialOsob_Art13Pkt5;
-    auto* pkt7 = koszty->PIT36_ppKosztyDzialOsob_Art13Pkt7;
-    auto* pkt9 = koszty->PIT36_ppKosztyDzialOsob_Art13Pkt9;
-    TPoleFormularza* przychod = row->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob;
-    TPoleFormularza* k2 = pkt2->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj;
-    TPoleFormularza* k5 = pkt5->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj;
-    TPoleFormularza* k7 = pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj;
-    TPoleFormularza* k9 = pkt9->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj;
-    if (!AsyAnyFilled({przychod, k2, k5, k7, k9})) return;
-    TDzialalnoscOsobistaPolska* item = AddPolska(pKogo);
-    if (item == nullptr) return;
-    auto* g5 = pkt5->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm;
-    auto* g7 = pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm;
-    auto* g9 = pkt9->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm;
-    AsyReadFrom({{item->FPrzychod, przychod},
-                 {item->FKosztyArt2, k2},
-                 {item->FKosztyArt5, k5},
-                 {item->FKosztyArt5IloscStosunkowJeden, g5->ZJednegoStosunkuPrawnego},
-                 {item->FKosztyArt5IloscStosunkowWiele, g5->ZKilkuStosunkowPrawnych},
-                 {item->FKosztyArt7, k7},
-                 {item->FKosztyArt7IloscStosunkowJeden, g7->ZJednegoStosunkuPrawnego},
-                 {item->FKosztyArt7IloscStosunkowWiele, g7->ZKilkuStosunkowPrawnych},
-                 {item->FKosztyArt9, k9},
-                 {item->FKosztyArt9IloscStosunkowJeden, g9->ZJednegoStosunkuPrawnego},
-                 {item->FKosztyArt9IloscStosunkowWiele, g9->ZKilkuStosunkowPrawnych},
-                 {item->FDochod, row->PIT36PIT37_DochodDzialOsob},
-                 {item->FStrata, row->PIT36PIT37_StrataDzialOsob},
-                 {item->FZaliczka, row->PIT36PIT37_ZalDzialOsob}});
-  });
 }
 
-void TDzialalnoscOsobistaCol::UpdateForms() {
-  TAsyCollection::UpdateForms();
-  for (TKogoDane kogo : {kdPod, kdMal}) {
-    for (TSubNode* node : Items()) {
-      auto* item = dynamic_cast<TDzialalnoscOsobistaPolska*>(node);
-      if (item == nullptr || item->Kogo() != kogo) continue;
-      TPITSkala* form = AsyDomesticSkala(*this, kogo);
-      if (form == nullptr) continue;
-      if (TPIT36PIT37_DzialOsob* row = form->DochodyDzialOsob->DochodyOsoby(kogo))
-        item->WriteDomestic(row);
+TSubNode* TDzialalnoscOsobistaCol::NewItem(TKogoDane pKogo, bool pPolska) {
+  if (pPolska)
+    return NewNode<TNodeObject<TDzialalnoscOsobistaPolska, TDzialalnoscOsobistaPolskaFacade>>(
+        this, pKogo);
+  return NewNode<TNodeObject<TDzialalnoscOsobistaZagranica, TDzialalnoscOsobistaZagranicaFacade>>(
+      this, pKogo);
+}
+
+void TDzialalnoscOsobistaCol::RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+  TPIT36PIT37_DzialOsob* row = pForm->DochodyDzialOsob->GetDochody(pKolumna);
+  if (row == nullptr) return;
+  TPIT36PIT37_KosztyDzialOsob* koszty = row->PIT36PIT37_KosztyDzialOsob;
+  auto* pkt2 = koszty->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8;
+  auto* pkt5 = koszty->PIT36_ppKosztyDzialOsob_Art13Pkt5;
+  auto* pkt7 = koszty->PIT36_ppKosztyDzialOsob_Art13Pkt7;
+  auto* pkt9 = koszty->PIT36_ppKosztyDzialOsob_Art13Pkt9;
+  TPoleFormularza* przychod = row->PIT36PIT37_PrzychDzialOsob->PIT36PIT37_ppKrajPrzychDzialOsob;
+  TPoleFormularza* k2 = pkt2->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt2i4i6i8KwKraj;
+  TPoleFormularza* k5 = pkt5->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt5KwKraj;
+  TPoleFormularza* k7 = pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7KwKraj;
+  TPoleFormularza* k9 = pkt9->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9KwKraj;
+  if (!AsyAnyFilled({przychod, k2, k5, k7, k9})) return;
+  TDzialalnoscOsobistaPolska* item = AddPolska(pKogo);
+  if (item == nullptr) return;
+  auto* g5 = pkt5->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt5IloscPodm;
+  auto* g7 = pkt7->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt7IloscPodm;
+  auto* g9 = pkt9->PIT36PIT37_ppKosztyDzialOsob_Art13Pkt9IloscPodm;
+  AsyReadFrom({{item->FPrzychod, przychod},
+               {item->FKosztyArt2, k2},
+               {item->FKosztyArt5, k5},
+               {item->FKosztyArt5IloscStosunkowJeden, g5->ZJednegoStosunkuPrawnego},
+               {item->FKosztyArt5IloscStosunkowWiele, g5->ZKilkuStosunkowPrawnych},
+               {item->FKosztyArt7, k7},
+               {item->FKosztyArt7IloscStosunkowJeden, g7->ZJednegoStosunkuPrawnego},
+               {item->FKosztyArt7IloscStosunkowWiele, g7->ZKilkuStosunkowPrawnych},
+               {item->FKosztyArt9, k9},
+               {item->FKosztyArt9IloscStosunkowJeden, g9->ZJednegoStosunkuPrawnego},
+               {item->FKosztyArt9IloscStosunkowWiele, g9->ZKilkuStosunkowPrawnych},
+               {item->FDochod, row->PIT36PIT37_DochodDzialOsob},
+               {item->FStrata, row->PIT36PIT37_StrataDzialOsob},
+               {item->FZaliczka, row->PIT36PIT37_ZalDzialOsob}});
+}
+
+void TDzialalnoscOsobistaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
+  TPITZG_DzialOsob* sekcja = pAnnex->PIT36->DzialOsob;
+  const TDzialalnoscOsobista::TCzescZG a = AsyCzescA(sekcja);
+  if (AsyCzescFilled(a)) {
+    if (TDzialalnoscOsobistaZagranica* item = AddForeignOfPart(pKogo, false)) {
+      item->ReadPart(a);
+      AsyReadFrom({{item->FKraj, pAnnex->Panstwo}});
     }
   }
+  const TDzialalnoscOsobista::TCzescZG b = AsyCzescB(sekcja);
+  if (AsyCzescFilled(b) || !sekcja->PITZG_BPodatekDzialOsob->Empty()) {
+    if (TDzialalnoscOsobistaZagranica* item = AddForeignOfPart(pKogo, true)) {
+      item->ReadPart(b);
+      AsyReadFrom(
+          {{item->FKraj, pAnnex->Panstwo}, {item->FPodatek, sekcja->PITZG_BPodatekDzialOsob}});
+    }
+  }
+}
+
+void TDzialalnoscOsobistaCol::WriteDomestic(TKogoDane pKogo) {
+  ForEachDomestic(pKogo, [pKogo](TDzialalnoscOsobistaPolska& pItem, TPITSkala& pForm) {
+    if (TPIT36PIT37_DzialOsob* row = pForm.DochodyDzialOsob->DochodyOsoby(pKogo))
+      pItem.WriteDomestic(row);
+  });
 }
 
 void TDzialalnoscOsobistaCol::ClearForms() {
@@ -292,6 +334,10 @@ void TDzialalnoscOsobistaCol::ClearForms() {
       AsyEmptyNode(pkt2->PIT36PIT37_ppiiKosztyDzialOsob_Art13Pkt2i4i6i8Kw, false);
       AsyEmptyNode(row->PIT36PIT37_ZalDzialOsob, false);
     }
+  }
+  for (TPITZG* annex : AsyAllPITZG(*this)) {
+    AsyEmptyNode(annex->Panstwo, false);
+    AsyEmptyNode(annex->PIT36->DzialOsob, true);
   }
 }
 

@@ -3,7 +3,6 @@
 // item per source, domestic (the personal-activity row of the person's
 // scale return) or foreign. Costs come per group of art. 13 points; for
 // points 5, 7 and 9 from one or from several legal relationships.
-#include "calc/assistant/modules/asy_collection.h"
 #include "calc/assistant/modules/income/income_support.h"
 
 namespace calc {
@@ -26,9 +25,24 @@ class TDzialalnoscOsobista : public TAsyIncomeItem {
   TAsyBoolean* FKosztyArt9IloscStosunkowJeden = nullptr;
   TAsyBoolean* FKosztyArt9IloscStosunkowWiele = nullptr;
 
+  // The answers of a part of a PIT/ZG annex's personal-activity section,
+  // in the order of the item's answers.
+  struct TCzescZG {
+    TPoleFormularza* Przychod;
+    TPoleFormularza* KosztyArt2;
+    TPoleFormularza* KosztyArt5;
+    TPoleFormularza* IloscArt5;
+    TPoleFormularza* KosztyArt7;
+    TPoleFormularza* IloscArt7;
+    TPoleFormularza* KosztyArt9;
+    TPoleFormularza* IloscArt9;
+  };
+
   void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
   void Update() override;
   using TAsyNode::Update;
+  void WritePart(const TCzescZG& pPart);
+  void ReadPart(const TCzescZG& pPart);
 
  protected:
   using TAsyIncomeItem::TAsyIncomeItem;
@@ -51,44 +65,35 @@ class TDzialalnoscOsobistaPolska : public TDzialalnoscOsobista {
   void CreateChildren() override;
 };
 
-class TDzialalnoscOsobistaZagranica : public TDzialalnoscOsobista {
+class TDzialalnoscOsobistaZagranica : public TAsyZagranica<TDzialalnoscOsobista> {
  public:
-  TAsyText* FKraj = nullptr;
-  TAsyBoolean* FProporcja = nullptr;
-  TAsyBoolean* FProgresja = nullptr;
   TAsyCurrency* FPodatek = nullptr;
 
-  TAsyForeignMethod Method() const { return {FKraj, FProporcja, FProgresja}; }
-  void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
   void Update() override;
   using TAsyNode::Update;
-  void CheckErrors() override;
+  bool NotWritten() override { return DeepNull(); }
+  void WriteForeign(THolder* pSkala) override;
 
  protected:
   TDzialalnoscOsobistaZagranica(TSysNode* pParent, TKogoDane pKogo)
-      : TDzialalnoscOsobista(pParent, "TDzialalnoscOsobistaZagranica", pKogo, false) {}
+      : TAsyZagranica<TDzialalnoscOsobista>(pParent, "TDzialalnoscOsobistaZagranica", pKogo,
+                                            false) {}
   void CreateChildren() override;
 };
 
-class TDzialalnoscOsobistaCol : public TAsyCollection {
+class TDzialalnoscOsobistaCol
+    : public TAsyIncomeCol<TDzialalnoscOsobistaPolska, TDzialalnoscOsobistaZagranica> {
  public:
   static constexpr const char* kCaption = "ZP: Dzialalnosc osobista";
 
-  // Some item of the person holds data (the advances and the lump-sum
-  // exemption are generated from it).
-  bool HasData(TKogoDane kogo) { return HasItemDataOf(kogo); }
-  TDzialalnoscOsobistaPolska* AddPolska(TKogoDane pKogo);
-  TDzialalnoscOsobistaZagranica* AddZagranica(TKogoDane pKogo);
-
-  TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override;
-  vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
-                                                  vaxo::TPITSkalaRodzajPowiazan pValue) override;
-  void Update() override;
-  void UpdateForms() override;
   void ClearForms() override;
 
  protected:
-  explicit TDzialalnoscOsobistaCol(TSysNode* parent) : TAsyCollection(parent, kCaption) {}
+  explicit TDzialalnoscOsobistaCol(TSysNode* parent) : TAsyIncomeCol(parent, kCaption) {}
+  TSubNode* NewItem(TKogoDane pKogo, bool pPolska) override;
+  void WriteDomestic(TKogoDane pKogo) override;
+  void RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) override;
+  void RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) override;
 };
 
 // A new collection under parent (the root).

@@ -1,10 +1,12 @@
 // The module of pensions.
 #include "calc/assistant/modules/employment/emerytura_col.h"
 
+#include "calc/assistant/modules/advances/zaliczki_skala_col.h"
 #include "calc/assistant/modules/income/income_facades.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pitzg/pitzg.h"
 
 namespace calc::assistant {
 namespace {
@@ -75,7 +77,7 @@ void TEmeryturaPolska::WriteDomestic(TPIT36PIT37_Emer* pEmer, TPIT36PIT37_InneZr
 }
 
 void TEmeryturaZagranica::CreateChildren() {
-  TEmerytura::CreateChildren();
+  TAsyZagranica::CreateChildren();
   FKraj = NewAsyText(this);
   FProgresja = NewAsyBoolean(this);
   FProporcja = NewAsyBoolean(this);
@@ -84,40 +86,38 @@ void TEmeryturaZagranica::CreateChildren() {
   FPodatek = NewAsyCurrency(this);
 }
 
-void TEmeryturaZagranica::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
-  if (!ChangeNotificationProcessing()) {
-    SetChangeNotificationProcessing(true);
-    try {
-      Method().Exclude(Node);
-    } catch (...) {
-      SetChangeNotificationProcessing(false);
-      throw;
-    }
-    SetChangeNotificationProcessing(false);
-  }
-  TEmerytura::NotifyChange(Sender, Node, Accept);
-}
-
 void TEmeryturaZagranica::Update() {
-  TEmerytura::Update();
+  TAsyZagranica::Update();
   AsyReadBack({FKraj, FProgresja, FProporcja, FNieubruttowiona, FUbruttowiona, FPodatek});
 }
 
-void TEmeryturaZagranica::CheckErrors() {
-  TEmerytura::CheckErrors();
-  Method().Check(*this);
+void TEmeryturaZagranica::WriteForeign(THolder* pSkala) {
+  TPITZG* annex = PlaceForeign(
+      pSkala,
+      [](TPITZG* pZG) {
+        return pZG->PIT36->InneZrodla->PITZG_pp1APrzychEmer->BrakDanychUzytkownika();
+      },
+      [](TPITZG* pZG) {
+        TPITZG_InneZrodlaIEmer* sekcja = pZG->PIT36->InneZrodla;
+        return sekcja->PITZG_pp1BPrzychEmer->BrakDanychUzytkownika() &&
+               sekcja->PITZG_pp2BPrzychEmer->BrakDanychUzytkownika() &&
+               sekcja->PITZG_pp1PodatekEmerytury->BrakDanychUzytkownika();
+      });
+  if (annex == nullptr) return;
+  TPITZG_InneZrodlaIEmer* sekcja = annex->PIT36->InneZrodla;
+  // Under the exemption with progression only the pension itself is shown.
+  if (FProgresja->Value()) {
+    AsyWrite(FNieubruttowiona, sekcja->PITZG_pp1APrzychEmer);
+  } else if (FProporcja->Value()) {
+    AsyWrite(FNieubruttowiona, sekcja->PITZG_pp1BPrzychEmer);
+    AsyWrite(FUbruttowiona, sekcja->PITZG_pp2BPrzychEmer);
+    AsyWrite(FPodatek, sekcja->PITZG_pp1PodatekEmerytury);
+  }
 }
 
-TEmeryturaPolska* TEmeryturaCol::AddPolska(TKogoDane pKogo) {
-  return static_cast<TEmeryturaPolska*>(AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
-    return NewNode<TNodeObject<TEmeryturaPolska, TEmeryturaPolskaFacade>>(parent, pKogo);
-  }));
-}
-
-TEmeryturaZagranica* TEmeryturaCol::AddZagranica(TKogoDane pKogo) {
-  return static_cast<TEmeryturaZagranica*>(AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
-    return NewNode<TNodeObject<TEmeryturaZagranica, TEmeryturaZagranicaFacade>>(parent, pKogo);
-  }));
+TSubNode* TEmeryturaCol::NewItem(TKogoDane pKogo, bool pPolska) {
+  if (pPolska) return NewNode<TNodeObject<TEmeryturaPolska, TEmeryturaPolskaFacade>>(this, pKogo);
+  return NewNode<TNodeObject<TEmeryturaZagranica, TEmeryturaZagranicaFacade>>(this, pKogo);
 }
 
 bool TEmeryturaCol::NeedsPIT36(TKogoDane pKogo) const {
@@ -131,10 +131,6 @@ bool TEmeryturaCol::NeedsPIT36(TKogoDane pKogo) const {
   return false;
 }
 
-TEnumRodzajRozliczenia TEmeryturaCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) {
-  return AsyJointForSpouse(pValue, AsyHasAnyItem(*this, kdMal));
-}
-
 vaxo::TPITSkalaRodzajPowiazan TEmeryturaCol::RequiredSkalaType(
     TKogoDane pKD, vaxo::TPITSkalaRodzajPowiazan pValue) {
   const TKogoDane kogo = AsySettlement(*this) == rroMalzonkowRazem ? kdUndef : pKD;
@@ -143,42 +139,48 @@ vaxo::TPITSkalaRodzajPowiazan TEmeryturaCol::RequiredSkalaType(
   return pValue;
 }
 
-void TEmeryturaCol::Update() {
-  TAsyCollection::Update();
-  if (!AsyRebuilding(*this)) {
-    for (TSubNode* item : Items()) item->Update();
-    return;
-  }
-  AsyForEachRebuildColumn(*this, [this](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
-    TPIT36PIT37_Emer* emer = pForm->DochodyEmerytura->GetDochody(pKolumna);
-    TPIT36PIT37_InneZrodla* inne = pForm->DochodyInneZrodla->GetDochody(pKolumna);
-    if (emer == nullptr || inne == nullptr) return;
-    // The grossed-up amounts exist only on PIT-36.
-    const bool pit36 = pForm->JestPIT36();
-    TPoleFormularza* e3 = inne->PIT36PIT37_PrzychInneZrodla->PIT36_ppE3PrzychInneZrodla;
-    TPoleFormularza* e4 = inne->PIT36PIT37_PrzychInneZrodla->PIT36_ppE4PrzychInneZrodla;
-    if (!AsyAnyFilled({emer->PIT36PIT37_PrzychEmer}) && !(pit36 && AsyAnyFilled({e3, e4}))) return;
-    TEmeryturaPolska* item = AddPolska(pKogo);
-    if (item == nullptr) return;
-    AsyReadFrom({{item->FPrzychod, emer->PIT36PIT37_PrzychEmer}});
-    if (pit36) AsyReadFrom({{item->FNieubruttowiona, e3}, {item->FUbruttowiona, e4}});
-    AsyReadFrom({{item->FZaliczka, emer->PIT36PIT37_ZalEmer}});
-  });
+void TEmeryturaCol::RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+  TPIT36PIT37_Emer* emer = pForm->DochodyEmerytura->GetDochody(pKolumna);
+  TPIT36PIT37_InneZrodla* inne = pForm->DochodyInneZrodla->GetDochody(pKolumna);
+  if (emer == nullptr || inne == nullptr) return;
+  // The grossed-up amounts exist only on PIT-36.
+  const bool pit36 = pForm->JestPIT36();
+  TPoleFormularza* e3 = inne->PIT36PIT37_PrzychInneZrodla->PIT36_ppE3PrzychInneZrodla;
+  TPoleFormularza* e4 = inne->PIT36PIT37_PrzychInneZrodla->PIT36_ppE4PrzychInneZrodla;
+  if (!AsyAnyFilled({emer->PIT36PIT37_PrzychEmer}) && !(pit36 && AsyAnyFilled({e3, e4}))) return;
+  TEmeryturaPolska* item = AddPolska(pKogo);
+  if (item == nullptr) return;
+  AsyReadFrom({{item->FPrzychod, emer->PIT36PIT37_PrzychEmer}});
+  if (pit36) AsyReadFrom({{item->FNieubruttowiona, e3}, {item->FUbruttowiona, e4}});
+  AsyReadFrom({{item->FZaliczka, emer->PIT36PIT37_ZalEmer}});
 }
 
-void TEmeryturaCol::UpdateForms() {
-  TAsyCollection::UpdateForms();
-  for (TKogoDane kogo : {kdPod, kdMal}) {
-    for (TSubNode* node : Items()) {
-      auto* item = dynamic_cast<TEmeryturaPolska*>(node);
-      if (item == nullptr || item->Kogo() != kogo) continue;
-      TPITSkala* form = AsyDomesticSkala(*this, kogo);
-      if (form == nullptr) continue;
-      TPIT36PIT37_Emer* emer = form->DochodyEmerytura->DochodyOsoby(kogo);
-      TPIT36PIT37_InneZrodla* inne = form->DochodyInneZrodla->DochodyOsoby(kogo);
-      if (emer != nullptr && inne != nullptr) item->WriteDomestic(emer, inne);
+void TEmeryturaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
+  TPITZG_InneZrodlaIEmer* sekcja = pAnnex->PIT36->InneZrodla;
+  if (!sekcja->PITZG_pp1APrzychEmer->BrakDanychUzytkownika()) {
+    if (TEmeryturaZagranica* item = AddForeignOfPart(pKogo, false)) {
+      AsyReadFrom(
+          {{item->FNieubruttowiona, sekcja->PITZG_pp1APrzychEmer}, {item->FKraj, pAnnex->Panstwo}});
     }
   }
+  if (!sekcja->PITZG_pp1BPrzychEmer->BrakDanychUzytkownika() ||
+      !sekcja->PITZG_pp2BPrzychEmer->BrakDanychUzytkownika() ||
+      !sekcja->PITZG_pp1PodatekEmerytury->BrakDanychUzytkownika()) {
+    if (TEmeryturaZagranica* item = AddForeignOfPart(pKogo, true)) {
+      AsyReadFrom({{item->FKraj, pAnnex->Panstwo},
+                   {item->FNieubruttowiona, sekcja->PITZG_pp1BPrzychEmer},
+                   {item->FUbruttowiona, sekcja->PITZG_pp2BPrzychEmer},
+                   {item->FPodatek, sekcja->PITZG_pp1PodatekEmerytury}});
+    }
+  }
+}
+
+void TEmeryturaCol::WriteDomestic(TKogoDane pKogo) {
+  ForEachDomestic(pKogo, [pKogo](TEmeryturaPolska& pItem, TPITSkala& pForm) {
+    TPIT36PIT37_Emer* emer = pForm.DochodyEmerytura->DochodyOsoby(pKogo);
+    TPIT36PIT37_InneZrodla* inne = pForm.DochodyInneZrodla->DochodyOsoby(pKogo);
+    if (emer != nullptr && inne != nullptr) pItem.WriteDomestic(emer, inne);
+  });
 }
 
 void TEmeryturaCol::ClearForms() {
@@ -192,6 +194,21 @@ void TEmeryturaCol::ClearForms() {
       }
     }
   }
+  for (TPITZG* annex : AsyAllPITZG(*this)) {
+    TPITZG_InneZrodlaIEmer* sekcja = annex->PIT36->InneZrodla;
+    for (TFormNode* field : std::initializer_list<TFormNode*>{
+             annex->Panstwo, sekcja->PITZG_pp1APrzychEmer, sekcja->PITZG_pp1BPrzychEmer,
+             sekcja->PITZG_pp2BPrzychEmer, sekcja->PITZG_pp1PodatekEmerytury})
+      AsyEmptyNode(field, false);
+  }
+}
+
+void TEmeryturaCol::RemoveChild(TSysNode* AObject) {
+  const TKogoDane kogo = AsyIncomeItemKogo(AObject);
+  TAsyIncomeCol::RemoveChild(AObject);
+  // The person's advance from this source goes with any of its items.
+  AsyEmptyScaleAdvance(
+      *this, kogo, [](TZaliczkiSkala& pItem) -> TZaliczkiZrodlo* { return pItem.FEmeryturaKraj; });
 }
 
 TEmeryturaCol* NewEmeryturaCol(TSysNode* parent) {

@@ -2,7 +2,6 @@
 // The module of pensions: one item per pension, domestic (the pension row
 // and two amounts of the other-sources row of the person's scale return)
 // or foreign.
-#include "calc/assistant/modules/asy_collection.h"
 #include "calc/assistant/modules/income/income_support.h"
 
 namespace calc {
@@ -35,46 +34,37 @@ class TEmeryturaPolska : public TEmerytura {
   void CreateChildren() override;
 };
 
-class TEmeryturaZagranica : public TEmerytura {
+class TEmeryturaZagranica : public TAsyZagranica<TEmerytura> {
  public:
-  TAsyText* FKraj = nullptr;
-  TAsyBoolean* FProgresja = nullptr;
-  TAsyBoolean* FProporcja = nullptr;
   TAsyCurrency* FNieubruttowiona = nullptr;
   TAsyCurrency* FUbruttowiona = nullptr;
   TAsyCurrency* FPodatek = nullptr;
 
-  TAsyForeignMethod Method() const { return {FKraj, FProporcja, FProgresja}; }
-  void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
   void Update() override;
   using TAsyNode::Update;
-  void CheckErrors() override;
+  void WriteForeign(THolder* pSkala) override;
 
  protected:
   TEmeryturaZagranica(TSysNode* pParent, TKogoDane pKogo)
-      : TEmerytura(pParent, "TEmeryturaZagranica", pKogo, false) {}
+      : TAsyZagranica<TEmerytura>(pParent, "TEmeryturaZagranica", pKogo, false) {}
   void CreateChildren() override;
 };
 
-class TEmeryturaCol : public TAsyCollection {
+class TEmeryturaCol : public TAsyIncomeCol<TEmeryturaPolska, TEmeryturaZagranica> {
  public:
   static constexpr const char* kCaption = "ZP: Emerytura";
 
-  // Some item of the person holds data (the advances and the lump-sum
-  // exemption are generated from it).
-  bool HasData(TKogoDane kogo) { return HasItemDataOf(kogo); }
-  TEmeryturaPolska* AddPolska(TKogoDane pKogo);
-  TEmeryturaZagranica* AddZagranica(TKogoDane pKogo);
-
-  TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override;
   vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
                                                   vaxo::TPITSkalaRodzajPowiazan pValue) override;
-  void Update() override;
-  void UpdateForms() override;
   void ClearForms() override;
+  void RemoveChild(TSysNode* AObject) override;
 
  protected:
-  explicit TEmeryturaCol(TSysNode* parent) : TAsyCollection(parent, kCaption) {}
+  explicit TEmeryturaCol(TSysNode* parent) : TAsyIncomeCol(parent, kCaption) {}
+  TSubNode* NewItem(TKogoDane pKogo, bool pPolska) override;
+  void WriteDomestic(TKogoDane pKogo) override;
+  void RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) override;
+  void RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) override;
 
  private:
   // A foreign item of the person, or a domestic one with amounts that only

@@ -1,10 +1,12 @@
 // The module of income from employment.
 #include "calc/assistant/modules/employment/stosunek_pracy_col.h"
 
+#include "calc/assistant/modules/advances/zaliczki_skala_col.h"
 #include "calc/assistant/modules/income/income_facades.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/forms/pit_skala/income/fifty_percent_costs.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pitzg/pitzg.h"
 
 namespace calc::assistant {
 namespace {
@@ -82,16 +84,11 @@ void TStosunekPracy::CreateChildren() {
 
 void TStosunekPracy::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
   if (ChangeNotificationProcessing()) return;
-  SetChangeNotificationProcessing(true);
-  try {
+  AsyWithoutNotifications(*this, [&] {
     if (!AsyExcludePair(Node, FIloscSPJeden, FIloscSPWiele) &&
         !AsyExcludePair(Node, FInfoDojazdZDojazdem, FInfoDojazdBezDojazdu))
       AsyExcludePair(Node, FDodatekZaRozlakeByl, FDodatekZaRozlakeNieByl);
-  } catch (...) {
-    SetChangeNotificationProcessing(false);
-    throw;
-  }
-  SetChangeNotificationProcessing(false);
+  });
   TAsyIncomeItem::NotifyChange(Sender, Node, Accept);
 }
 
@@ -127,78 +124,83 @@ void TStosunekPracy::WriteDomestic(TDochodyStosunekPracy* pRow) {
   AsyWrite(FZaliczka, pRow->PIT36PIT37_ZalSP);
 }
 
+void TStosunekPracy::WritePart(TPITZG_DochodSP* pPart) {
+  TPITZG_SPBezAutors50Proc* bez = pPart->BezAutors;
+  TPITZG_InformacjeKosztowSP* opcje = bez->Informacje;
+  AsyWrite(FPrzychod, bez->PrzychSP);
+  AsyWrite(FKoszty, bez->KosztySPKw);
+  AsyWrite(FKosztyBilety, bez->KosztySPBilety);
+  AsyWrite(FKosztyFaktyczne, bez->KosztySPAutorskie);
+  AsyWritePair(FIloscSPJeden, opcje->KosztySPIloscSP->ZJednegoSP, FIloscSPWiele,
+               opcje->KosztySPIloscSP->ZWieluSP);
+  AsyWritePair(FInfoDojazdZDojazdem, opcje->KosztySPInfoDojazd->ZDojazdem, FInfoDojazdBezDojazdu,
+               opcje->KosztySPInfoDojazd->BezDojazdu);
+  AsyWritePair(FDodatekZaRozlakeByl, opcje->KosztySPDodatekZaRozlake->BylWyplDodatekZaRozlake,
+               FDodatekZaRozlakeNieByl,
+               opcje->KosztySPDodatekZaRozlake->NieBylWyplDodatekZaRozlake);
+  AsyWrite(FPrzychod50Proc, pPart->ZAutors->PrzychSP50ProcKoszty);
+  AsyWrite(FKoszty50Proc, pPart->ZAutors->KosztySP50Proc);
+}
+
+void TStosunekPracy::ReadPart(TPITZG_DochodSP* pPart) {
+  TPITZG_SPBezAutors50Proc* bez = pPart->BezAutors;
+  TPITZG_InformacjeKosztowSP* opcje = bez->Informacje;
+  AsyReadFrom(
+      {{FPrzychod, bez->PrzychSP},
+       {FKoszty, bez->KosztySPKw},
+       {FKosztyBilety, bez->KosztySPBilety},
+       {FKosztyFaktyczne, bez->KosztySPAutorskie},
+       {FIloscSPJeden, opcje->KosztySPIloscSP->ZJednegoSP},
+       {FIloscSPWiele, opcje->KosztySPIloscSP->ZWieluSP},
+       {FInfoDojazdZDojazdem, opcje->KosztySPInfoDojazd->ZDojazdem},
+       {FInfoDojazdBezDojazdu, opcje->KosztySPInfoDojazd->BezDojazdu},
+       {FDodatekZaRozlakeByl, opcje->KosztySPDodatekZaRozlake->BylWyplDodatekZaRozlake},
+       {FDodatekZaRozlakeNieByl, opcje->KosztySPDodatekZaRozlake->NieBylWyplDodatekZaRozlake},
+       {FPrzychod50Proc, pPart->ZAutors->PrzychSP50ProcKoszty},
+       {FKoszty50Proc, pPart->ZAutors->KosztySP50Proc}});
+}
+
 void TStosunekPracyZagranica::CreateChildren() {
-  TStosunekPracy::CreateChildren();
-  FKraj = NewAsyText(this);
-  FProporcja = NewAsyBoolean(this);
-  FProgresja = NewAsyBoolean(this);
+  TAsyZagranica::CreateChildren();
+  CreateMethod();
   FPodatek = NewAsyCurrency(this);
   FIloscSPJeden->SetValue(true);
   FInfoDojazdBezDojazdu->SetValue(true);
   FDodatekZaRozlakeNieByl->SetValue(true);
 }
 
-void TStosunekPracyZagranica::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
-  if (ChangeNotificationProcessing()) return;
-  SetChangeNotificationProcessing(true);
-  try {
-    Method().Exclude(Node);
-  } catch (...) {
-    SetChangeNotificationProcessing(false);
-    throw;
-  }
-  SetChangeNotificationProcessing(false);
-  TStosunekPracy::NotifyChange(Sender, Node, Accept);
-}
-
 void TStosunekPracyZagranica::Update() {
-  TStosunekPracy::Update();
+  TAsyZagranica::Update();
   AsyReadBack({FKraj, FProporcja, FProgresja, FPodatek});
 }
 
-void TStosunekPracyZagranica::CheckErrors() {
-  TStosunekPracy::CheckErrors();
-  Method().Check(*this);
-}
-
-TStosunekPracy* TStosunekPracyCol::AddPolska(TKogoDane pKogo) {
-  return static_cast<TStosunekPracy*>(AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
-    return NewNode<TStosunekPracyObject>(parent, pKogo);
-  }));
-}
-
-TStosunekPracyZagranica* TStosunekPracyCol::AddZagranica(TKogoDane pKogo) {
-  return static_cast<TStosunekPracyZagranica*>(
-      AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
-        return NewNode<TStosunekPracyZagranicaObject>(parent, pKogo);
-      }));
-}
-
-TEnumRodzajRozliczenia TStosunekPracyCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) {
-  return AsyJointForSpouse(pValue, AsyHasAnyItem(*this, kdMal));
-}
-
-vaxo::TPITSkalaRodzajPowiazan TStosunekPracyCol::RequiredSkalaType(
-    TKogoDane pKD, vaxo::TPITSkalaRodzajPowiazan pValue) {
-  const TKogoDane kogo = AsySettlement(*this) == rroMalzonkowRazem ? kdUndef : pKD;
-  if (AsyHasItem(*this, kogo, false)) return vaxo::rp_PIT36;
-  if (AsyHasItem(*this, kogo, true)) return vaxo::rp_PIT37;
-  return pValue;
-}
-
-void TStosunekPracyCol::Update() {
-  TAsyCollection::Update();
-  if (!AsyRebuilding(*this)) {
-    for (TSubNode* item : Items()) item->Update();
-    return;
+void TStosunekPracyZagranica::WriteForeign(THolder* pSkala) {
+  TPITZG* annex = PlaceForeign(
+      pSkala,
+      [](TPITZG* pZG) {
+        return pZG->PIT36->StosunekPracy->PITZG_ADochodSP->BrakDanychUzytkownika();
+      },
+      [](TPITZG* pZG) {
+        return pZG->PIT36->StosunekPracy->PITZG_BDochodSP->BrakDanychUzytkownika();
+      });
+  if (annex == nullptr) return;
+  TPITZG_StosunekPracy* sekcja = annex->PIT36->StosunekPracy;
+  if (FProgresja->Value()) {
+    WritePart(sekcja->PITZG_ADochodSP);
+  } else if (FProporcja->Value()) {
+    WritePart(sekcja->PITZG_BDochodSP);
+    AsyWrite(FPodatek, sekcja->PITZG_PodatekSP);
   }
-  AsyForEachRebuildColumn(*this, [this](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
-    TDochodyStosunekPracy* row = pForm->DochodyStosunekPracy->GetDochody(pKolumna);
-    if (row != nullptr) RebuildDomestic(row, pKogo);
-  });
 }
 
-void TStosunekPracyCol::RebuildDomestic(TDochodyStosunekPracy* pRow, TKogoDane pKogo) {
+TSubNode* TStosunekPracyCol::NewItem(TKogoDane pKogo, bool pPolska) {
+  if (pPolska) return NewNode<TStosunekPracyObject>(this, pKogo);
+  return NewNode<TStosunekPracyZagranicaObject>(this, pKogo);
+}
+
+void TStosunekPracyCol::RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+  TDochodyStosunekPracy* pRow = pForm->DochodyStosunekPracy->GetDochody(pKolumna);
+  if (pRow == nullptr) return;
   TPIT36PIT37_KosztySP* koszty = pRow->PIT36PIT37_KosztySP;
   TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* opcje =
       koszty->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
@@ -233,18 +235,32 @@ void TStosunekPracyCol::RebuildDomestic(TDochodyStosunekPracy* pRow, TKogoDane p
                {item->FZaliczka, pRow->PIT36PIT37_ZalSP}});
 }
 
-void TStosunekPracyCol::UpdateForms() {
-  TAsyCollection::UpdateForms();
-  for (TKogoDane kogo : {kdPod, kdMal}) {
-    for (TSubNode* node : Items()) {
-      auto* item = dynamic_cast<TStosunekPracy*>(node);
-      if (item == nullptr || !item->Polska() || item->Kogo() != kogo) continue;
-      TPITSkala* form = AsyDomesticSkala(*this, kogo);
-      if (form == nullptr) continue;
-      if (TDochodyStosunekPracy* row = form->DochodyStosunekPracy->DochodyOsoby(kogo))
-        item->WriteDomestic(row);
+void TStosunekPracyCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
+  TPITZG_StosunekPracy* sekcja = pAnnex->PIT36->StosunekPracy;
+  const auto filled = [](TPITZG_DochodSP* pPart) {
+    return AsyAnyFilled({pPart->BezAutors->PrzychSP, pPart->BezAutors->KosztySPKw,
+                         pPart->BezAutors->KosztySPBilety, pPart->BezAutors->KosztySPAutorskie,
+                         pPart->ZAutors->PrzychSP50ProcKoszty, pPart->ZAutors->KosztySP50Proc});
+  };
+  if (filled(sekcja->PITZG_ADochodSP)) {
+    if (TStosunekPracyZagranica* item = AddForeignOfPart(pKogo, false)) {
+      item->ReadPart(sekcja->PITZG_ADochodSP);
+      AsyReadFrom({{item->FKraj, pAnnex->Panstwo}});
     }
   }
+  if (filled(sekcja->PITZG_BDochodSP) || AsyAnyFilled({sekcja->PITZG_PodatekSP})) {
+    if (TStosunekPracyZagranica* item = AddForeignOfPart(pKogo, true)) {
+      item->ReadPart(sekcja->PITZG_BDochodSP);
+      AsyReadFrom({{item->FKraj, pAnnex->Panstwo}, {item->FPodatek, sekcja->PITZG_PodatekSP}});
+    }
+  }
+}
+
+void TStosunekPracyCol::WriteDomestic(TKogoDane pKogo) {
+  ForEachDomestic(pKogo, [pKogo](TStosunekPracy& pItem, TPITSkala& pForm) {
+    if (TDochodyStosunekPracy* row = pForm.DochodyStosunekPracy->DochodyOsoby(pKogo))
+      pItem.WriteDomestic(row);
+  });
 }
 
 void TStosunekPracyCol::ClearForms() {
@@ -265,6 +281,18 @@ void TStosunekPracyCol::ClearForms() {
       AsyEmptyNode(row->PIT36PIT37_ZalSP, true);
     }
   }
+  for (TPITZG* annex : AsyAllPITZG(*this)) {
+    AsyEmptyNode(annex->Panstwo, false);
+    AsyEmptyNode(annex->PIT36->StosunekPracy, true);
+  }
+}
+
+void TStosunekPracyCol::RemoveChild(TSysNode* AObject) {
+  const TKogoDane kogo = AsyIncomeItemKogo(AObject);
+  TAsyIncomeCol::RemoveChild(AObject);
+  // The person's advance from this source goes with any of its items.
+  AsyEmptyScaleAdvance(
+      *this, kogo, [](TZaliczkiSkala& pItem) -> TZaliczkiZrodlo* { return pItem.FStosunekPracy; });
 }
 
 TStosunekPracyCol* NewStosunekPracyCol(TSysNode* parent) {

@@ -1,12 +1,12 @@
 #pragma once
 // The module of income from employment: one item per employment, domestic
 // (the employment row of the person's scale return) or foreign.
-#include "calc/assistant/modules/asy_collection.h"
 #include "calc/assistant/modules/income/income_support.h"
 
 namespace calc {
 class TDochodyStosunekPracy;
-}
+class TPITZG_DochodSP;
+}  // namespace calc
 
 namespace calc::assistant {
 
@@ -33,6 +33,11 @@ class TStosunekPracy : public TAsyIncomeItem {
   using TAsyNode::Update;
   // Writes the answers into the person's employment row.
   void WriteDomestic(TDochodyStosunekPracy* pRow);
+  // Writes the amounts and the cost choices into a part of a PIT/ZG
+  // annex's employment section.
+  void WritePart(TPITZG_DochodSP* pPart);
+  // Reads them back from such a part.
+  void ReadPart(TPITZG_DochodSP* pPart);
 
  protected:
   TStosunekPracy(TSysNode* pParent, TKogoDane pKogo, bool pPolska = true,
@@ -41,49 +46,34 @@ class TStosunekPracy : public TAsyIncomeItem {
   void CreateChildren() override;
 };
 
-class TStosunekPracyZagranica : public TStosunekPracy {
+class TStosunekPracyZagranica : public TAsyZagranica<TStosunekPracy> {
  public:
-  TAsyText* FKraj = nullptr;
-  TAsyBoolean* FProporcja = nullptr;
-  TAsyBoolean* FProgresja = nullptr;
   TAsyCurrency* FPodatek = nullptr;
 
-  TAsyForeignMethod Method() const { return {FKraj, FProporcja, FProgresja}; }
-  void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
   void Update() override;
   using TAsyNode::Update;
-  void CheckErrors() override;
+  bool NotWritten() override { return DeepNull(); }
+  void WriteForeign(THolder* pSkala) override;
 
  protected:
   TStosunekPracyZagranica(TSysNode* pParent, TKogoDane pKogo)
-      : TStosunekPracy(pParent, pKogo, false, "TStosunekPracyZagranica") {}
+      : TAsyZagranica<TStosunekPracy>(pParent, pKogo, false, "TStosunekPracyZagranica") {}
   void CreateChildren() override;
 };
 
-class TStosunekPracyCol : public TAsyCollection {
+class TStosunekPracyCol : public TAsyIncomeCol<TStosunekPracy, TStosunekPracyZagranica> {
  public:
   static constexpr const char* kCaption = "ZP: Stosunek pracy";
 
-  // Some item of the person holds data (the advances and the lump-sum
-  // exemption are generated from it).
-  bool HasData(TKogoDane kogo) { return HasItemDataOf(kogo); }
-  // A new item of the person; nullptr when the root refuses it.
-  TStosunekPracy* AddPolska(TKogoDane pKogo);
-  TStosunekPracyZagranica* AddZagranica(TKogoDane pKogo);
-
-  TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override;
-  vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
-                                                  vaxo::TPITSkalaRodzajPowiazan pValue) override;
-  void Update() override;
-  void UpdateForms() override;
   void ClearForms() override;
+  void RemoveChild(TSysNode* AObject) override;
 
  protected:
-  explicit TStosunekPracyCol(TSysNode* parent) : TAsyCollection(parent, kCaption) {}
-
- private:
-  // A domestic item from a column of a scale return that holds its amounts.
-  void RebuildDomestic(TDochodyStosunekPracy* pRow, TKogoDane pKogo);
+  explicit TStosunekPracyCol(TSysNode* parent) : TAsyIncomeCol(parent, kCaption) {}
+  TSubNode* NewItem(TKogoDane pKogo, bool pPolska) override;
+  void WriteDomestic(TKogoDane pKogo) override;
+  void RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) override;
+  void RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) override;
 };
 
 // A new collection under parent (the root).

@@ -2,6 +2,7 @@
 #include "calc/assistant/modules/income/income_support.h"
 
 #include "calc/assistant/messages/user_messages.h"
+#include "calc/assistant/modules/advances/zaliczki_skala_col.h"
 #include "calc/assistant/modules/asy_collection.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/engine/set/return_set_queries.h"
@@ -222,6 +223,27 @@ bool AsyAnyFilled(std::initializer_list<TPoleFormularza*> pFields) {
 void AsyReadFrom(std::initializer_list<std::pair<TAsyField*, TPoleFormularza*>> pPairs) {
   for (const auto& [answer, field] : pPairs)
     if (answer != nullptr && field != nullptr) answer->Update(field, true);
+}
+
+void AsyEmptyScaleAdvance(const TSubNode& pNode, TKogoDane pKogo,
+                          TZaliczkiZrodlo* (*pZrodlo)(TZaliczkiSkala&)) {
+  TAsystent* root = pNode.Asystent();
+  TZaliczkiSkalaCol* zaliczki = root != nullptr ? root->ZaliczkiSkala() : nullptr;
+  if (zaliczki != nullptr && pKogo != kdUndef) zaliczki->EmptyAdvance(pKogo, pZrodlo);
+}
+
+TKogoDane AsyIncomeItemKogo(const TSysNode* pNode) {
+  const auto* item = dynamic_cast<const TAsyIncomeItem*>(pNode);
+  return item != nullptr ? item->Kogo() : kdUndef;
+}
+
+std::vector<TPITZG*> AsyAnnexesOfColumn(TPITSkala* pForm, int pKolumna) {
+  std::vector<TPITZG*> annexes;
+  TPIT36_VaxoZG* list = pForm != nullptr ? pForm->VaxoZG->GetVaxoZG(pKolumna) : nullptr;
+  if (list == nullptr) return annexes;
+  for (int i = 0; i < list->GetCountWithoutCalcInvok(); ++i)
+    if (auto* annex = dynamic_cast<TPITZG*>(list->GetItem(i))) annexes.push_back(annex);
+  return annexes;
 }
 
 void AsyEmptyNode(TFormNode* pNode, bool pDeep) {

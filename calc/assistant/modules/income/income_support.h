@@ -10,6 +10,7 @@
 
 #include "calc/assistant/fields/asy_field.h"
 #include "calc/assistant/holders/holder.h"
+#include "calc/assistant/modules/asy_collection.h"
 #include "calc/assistant/nodes/asy_node.h"
 
 namespace calc {
@@ -19,7 +20,8 @@ class TPITZG;
 
 namespace calc::assistant {
 
-class TAsyCollection;
+class TZaliczkiSkala;
+class TZaliczkiZrodlo;
 
 // An income item of one person, domestic or foreign for its whole life.
 class TAsyIncomeItem : public TKogoNode {
@@ -109,5 +111,192 @@ void AsyReadFrom(std::initializer_list<std::pair<TAsyField*, TPoleFormularza*>> 
 
 // Empties a form node, with everything below it when pDeep.
 void AsyEmptyNode(TFormNode* pNode, bool pDeep);
+
+// Empties the advance of the person that pZrodlo picks in the items of the
+// scale return's advances module.
+void AsyEmptyScaleAdvance(const TSubNode& pNode, TKogoDane pKogo,
+                          TZaliczkiZrodlo* (*pZrodlo)(TZaliczkiSkala&));
+// The person of an income item that leaves the collection; kdUndef for any
+// other node.
+TKogoDane AsyIncomeItemKogo(const TSysNode* pNode);
+
+// The PIT/ZG annexes of a column (1 or 2) of a scale return, in order;
+// counted without setting off the calculation.
+std::vector<TPITZG*> AsyAnnexesOfColumn(TPITSkala* pForm, int pKolumna);
+
+// Runs pChange with the node's own change notifications off, so that the
+// answers it sets are neither handled again nor passed on; they are on
+// again however it ends.
+template <typename TChange>
+void AsyWithoutNotifications(TSysNode& pNode, TChange&& pChange) {
+  pNode.SetChangeNotificationProcessing(true);
+  try {
+    pChange();
+  } catch (...) {
+    pNode.SetChangeNotificationProcessing(false);
+    throw;
+  }
+  pNode.SetChangeNotificationProcessing(false);
+}
+
+// The foreign item of a module whose own item class is TBase: the country,
+// the method of avoiding double taxation and the writing into a PIT/ZG
+// annex of its country.
+template <typename TBase>
+class TAsyZagranica : public TBase {
+ public:
+  TAsyText* FKraj = nullptr;
+  TAsyBoolean* FProporcja = nullptr;
+  TAsyBoolean* FProgresja = nullptr;
+
+  TAsyForeignMethod Method() const { return {FKraj, FProporcja, FProgresja}; }
+
+  void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override {
+    if (!this->ChangeNotificationProcessing())
+      AsyWithoutNotifications(*this, [&] {
+        Method().Exclude(Node);
+        ForeignChange(Node);
+      });
+    TBase::NotifyChange(Sender, Node, Accept);
+  }
+  void CheckErrors() override {
+    TBase::CheckErrors();
+    Method().Check(*this);
+  }
+
+  // The item is left out of the annexes.
+  virtual bool NotWritten() { return false; }
+  // Writes the item into the PIT/ZG annex of its country and method under
+  // that scale return.
+  virtual void WriteForeign(THolder* pSkala) = 0;
+
+ protected:
+  using TBase::TBase;
+  // The country and the two methods, in this order.
+  void CreateMethod() {
+    FKraj = NewAsyText(this);
+    FProporcja = NewAsyBoolean(this);
+    FProgresja = NewAsyBoolean(this);
+  }
+  // What else a change of one of the item's answers sets.
+  virtual void ForeignChange(TSysNode* /*pChanged*/) {}
+  // The annex of the item's country whose section of its method pFreeA
+  // (exemption with progression) or pFreeB (proportional deduction) finds
+  // free; a new one when none is, or when no method is chosen.
+  TPITZG* PlaceForeign(THolder* pSkala, const std::function<bool(TPITZG*)>& pFreeA,
+                       const std::function<bool(TPITZG*)>& pFreeB) {
+    std::function<bool(TPITZG*)> free;
+    if (FProgresja->Value())
+      free = pFreeA;
+    else if (FProporcja->Value())
+      free = pFreeB;
+    return AsyPlaceForeign(pSkala, this->Kogo(), FKraj, free);
+  }
+};
+
+// The collection of a module with domestic items of class TPolska and
+// foreign ones of class TZagranica, of both persons in one list: the typed
+// adds, the settlement kind a spouse's item needs, the kind of scale
+// return, and the passes in the order every such module keeps (domestic
+// rows of the taxpayer and the spouse, then their foreign items).
+template <typename TPolska, typename TZagranica>
+class TAsyIncomeCol : public TAsyCollection {
+ public:
+  // Some item of the person holds data (the advances and the lump-sum
+  // exemption are generated from it).
+  bool HasData(TKogoDane kogo) { return HasItemDataOf(kogo); }
+  // A new item of the person; nullptr when the root refuses it.
+  TPolska* AddPolska(TKogoDane pKogo) { return static_cast<TPolska*>(AddOfKind(pKogo, true)); }
+  TZagranica* AddZagranica(TKogoDane pKogo) {
+    return static_cast<TZagranica*>(AddOfKind(pKogo, false));
+  }
+
+  TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override {
+    return AsyJointForSpouse(pValue, AsyHasAnyItem(*this, kdMal));
+  }
+  // A foreign item is shown on PIT-36 only, a domestic one allows PIT-37;
+  // under a joint settlement the items of both persons count.
+  vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
+                                                  vaxo::TPITSkalaRodzajPowiazan pValue) override {
+    const TKogoDane kogo = AsySettlement(*this) == rroMalzonkowRazem ? kdUndef : pKD;
+    if (AsyHasItem(*this, kogo, false)) return vaxo::rp_PIT36;
+    if (AsyHasItem(*this, kogo, true)) return vaxo::rp_PIT37;
+    return pValue;
+  }
+  void Update() override {
+    TAsyCollection::Update();
+    if (!AsyRebuilding(*this)) {
+      for (TSubNode* item : Items()) item->Update();
+      return;
+    }
+    Rebuild();
+  }
+  void UpdateForms() override {
+    TAsyCollection::UpdateForms();
+    for (TKogoDane kogo : {kdPod, kdMal}) WriteDomestic(kogo);
+    for (TKogoDane kogo : {kdPod, kdMal}) WriteForeign(kogo);
+  }
+
+ protected:
+  TAsyIncomeCol(TSysNode* pParent, std::string pCaption)
+      : TAsyCollection(pParent, std::move(pCaption)) {}
+
+  // The module's item of the kind, with its interface, under the
+  // collection.
+  virtual TSubNode* NewItem(TKogoDane pKogo, bool pPolska) = 0;
+  // Writes the domestic items of the person.
+  virtual void WriteDomestic(TKogoDane pKogo) = 0;
+  // Hands each domestic item of the person to pWrite with the scale return
+  // its rows go to (AsyDomesticSkala); an item without one is skipped.
+  template <typename TWrite>
+  void ForEachDomestic(TKogoDane pKogo, TWrite&& pWrite) {
+    for (TSubNode* node : Items()) {
+      auto* item = dynamic_cast<TAsyIncomeItem*>(node);
+      if (item == nullptr || !item->Polska() || item->Kogo() != pKogo) continue;
+      if (TPITSkala* form = AsyDomesticSkala(*this, pKogo))
+        pWrite(*static_cast<TPolska*>(item), *form);
+    }
+  }
+  // Writes the foreign items of the person, each into an annex of the scale
+  // return that holds the person's PIT/ZG annexes.
+  virtual void WriteForeign(TKogoDane pKogo) {
+    // Only a foreign item of its own class goes to the annexes.
+    if constexpr (requires(TZagranica & pItem, THolder * pSkala) {
+                    pItem.NotWritten();
+                    pItem.WriteForeign(pSkala);
+                  }) {
+      for (TSubNode* node : Items()) {
+        auto* item = dynamic_cast<TAsyIncomeItem*>(node);
+        if (item == nullptr || item->Polska() || item->Kogo() != pKogo) continue;
+        auto* zagranica = static_cast<TZagranica*>(item);
+        if (zagranica->NotWritten()) continue;
+        zagranica->WriteForeign(AsyForeignSkala(*this, pKogo, vaxo::rp_PIT36));
+      }
+    }
+  }
+  // Rebuilds the items from the forms: each column of the scale returns
+  // the answers come from, its domestic row and then its PIT/ZG annexes.
+  virtual void Rebuild() {
+    AsyForEachRebuildColumn(*this, [this](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+      RebuildDomestic(pForm, pKolumna, pKogo);
+      for (TPITZG* annex : AsyAnnexesOfColumn(pForm, pKolumna)) RebuildForeign(annex, pKogo);
+    });
+  }
+  virtual void RebuildDomestic(TPITSkala* /*pForm*/, int /*pKolumna*/, TKogoDane /*pKogo*/) {}
+  // The foreign items one annex holds: one per part that holds data.
+  virtual void RebuildForeign(TPITZG* /*pAnnex*/, TKogoDane /*pKogo*/) {}
+  // A foreign item of the person for a part of an annex, with the part's
+  // method chosen; nullptr when the root refuses it.
+  TZagranica* AddForeignOfPart(TKogoDane pKogo, bool pProporcja) {
+    TZagranica* item = AddZagranica(pKogo);
+    if (item != nullptr) (pProporcja ? item->FProporcja : item->FProgresja)->SetValue(true);
+    return item;
+  }
+
+ private:
+  TSubNode* AddOfKind(TKogoDane pKogo, bool pPolska) {
+    return AddItem([this, pKogo, pPolska](TAsyCollection*) { return NewItem(pKogo, pPolska); });
+  }
+};
 
 }  // namespace calc::assistant

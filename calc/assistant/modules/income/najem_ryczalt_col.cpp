@@ -103,10 +103,8 @@ void TNajemRyczalt::Write(TPIT28A* pAnnex) {
   AsyWrite(FPrzychodArt17_125, rows[3]);
 }
 
-TNajemRyczalt* TNajemRyczaltCol::AddOfSide(TKogoDane pKogo, bool pPolska) {
-  return static_cast<TNajemRyczalt*>(AddItem([pKogo, pPolska](TAsyCollection* parent) -> TSubNode* {
-    return NewNode<TNodeObject<TNajemRyczalt, TNajemRyczaltFacade>>(parent, pKogo, pPolska);
-  }));
+TSubNode* TNajemRyczaltCol::NewItem(TKogoDane pKogo, bool pPolska) {
+  return NewNode<TNodeObject<TNajemRyczalt, TNajemRyczaltFacade>>(this, pKogo, pPolska);
 }
 
 TEnumRodzajRozliczenia TNajemRyczaltCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) {
@@ -114,12 +112,7 @@ TEnumRodzajRozliczenia TNajemRyczaltCol::RequiredRodzajRozliczenia(TEnumRodzajRo
   return pValue;
 }
 
-void TNajemRyczaltCol::Update() {
-  TAsyCollection::Update();
-  if (!AsyRebuilding(*this)) {
-    for (TSubNode* item : Items()) item->Update();
-    return;
-  }
+void TNajemRyczaltCol::Rebuild() {
   THZestaw* holder = Holder();
   if (holder == nullptr) return;
   for (TKogoDane kogo : {kdPod, kdMal}) {
@@ -153,7 +146,7 @@ void TNajemRyczaltCol::RebuildFromAnnex(TPIT28A* pAnnex, TKogoDane pKogo, bool p
   bool any = false;
   for (TPoleFormularza* row : rows) any = any || !row->BrakDanychUzytkownika();
   if (!any) return;
-  TNajemRyczalt* item = AddOfSide(pKogo, pPolska);
+  TNajemRyczalt* item = pPolska ? AddPolska(pKogo) : AddZagranica(pKogo);
   if (item == nullptr) return;
   AsyReadFrom({{item->FRodzajDzialalnosci, pAnnex->PIT28A_Rodzaj},
                {item->FPrzychod, rows[0]},
@@ -192,14 +185,6 @@ void TNajemRyczaltCol::WritePerson(TKogoDane pKogo, bool pPolska) {
       annex = AsyNajemAnnex(pit28->FHolder(THPIT28A, pKogo, true, index, vaxo::rp_Default));
     if (annex != nullptr) item->Write(annex);
   }
-}
-
-void TNajemRyczaltCol::UpdateForms() {
-  TAsyCollection::UpdateForms();
-  WritePerson(kdPod, true);
-  WritePerson(kdMal, true);
-  WritePerson(kdPod, false);
-  WritePerson(kdMal, false);
 }
 
 void TNajemRyczaltCol::ClearForms() {

@@ -2,7 +2,6 @@
 // The module of rental income taxed as a registered lump sum: each item
 // writes the rental rows, domestic or foreign side, of a PIT-28/A annex of
 // the person's PIT-28 for its kind of activity.
-#include "calc/assistant/modules/asy_collection.h"
 #include "calc/assistant/modules/income/najem_item.h"
 
 namespace calc {
@@ -32,26 +31,26 @@ class TNajemRyczalt : public TNajem {
   void CreateChildren() override;
 };
 
-class TNajemRyczaltCol : public TAsyCollection {
+class TNajemRyczaltCol : public TAsyIncomeCol<TNajemRyczalt, TNajemRyczalt> {
  public:
   static constexpr const char* kCaption = "ZP: Najem (ryczałt)";
 
-  // Some item of the person holds data (the advances and the lump-sum
-  // exemption are generated from it).
-  bool HasData(TKogoDane kogo) { return HasItemDataOf(kogo); }
-  TNajemRyczalt* AddPolska(TKogoDane pKogo) { return AddOfSide(pKogo, true); }
-  TNajemRyczalt* AddZagranica(TKogoDane pKogo) { return AddOfSide(pKogo, false); }
-
   TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override;
-  void Update() override;
-  void UpdateForms() override;
+  // The lump sum demands no kind of scale return.
+  vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
+                                                  vaxo::TPITSkalaRodzajPowiazan pValue) override {
+    return TAsyCollection::RequiredSkalaType(pKD, pValue);
+  }
   void ClearForms() override;
 
  protected:
-  explicit TNajemRyczaltCol(TSysNode* parent) : TAsyCollection(parent, kCaption) {}
+  explicit TNajemRyczaltCol(TSysNode* parent) : TAsyIncomeCol(parent, kCaption) {}
+  TSubNode* NewItem(TKogoDane pKogo, bool pPolska) override;
+  void WriteDomestic(TKogoDane pKogo) override { WritePerson(pKogo, true); }
+  void WriteForeign(TKogoDane pKogo) override { WritePerson(pKogo, false); }
+  void Rebuild() override;
 
  private:
-  TNajemRyczalt* AddOfSide(TKogoDane pKogo, bool pPolska);
   void WritePerson(TKogoDane pKogo, bool pPolska);
   // An item of the side from an annex whose rows of that side hold data.
   void RebuildFromAnnex(TPIT28A* pAnnex, TKogoDane pKogo, bool pPolska);

@@ -71,52 +71,20 @@ void TNajemSkalaPolska::WriteDomestic(TPIT36_Najem* pRow) {
 }
 
 void TNajemSkalaZagranica::CreateChildren() {
-  TNajem::CreateChildren();
-  FKraj = NewAsyText(this);
-  FProporcja = NewAsyBoolean(this);
-  FProgresja = NewAsyBoolean(this);
+  TAsyZagranica::CreateChildren();
+  CreateMethod();
   FKoszty = NewAsyCurrency(this);
   FPodatek = NewAsyCurrency(this);
 }
 
-void TNajemSkalaZagranica::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
-  if (!ChangeNotificationProcessing()) {
-    SetChangeNotificationProcessing(true);
-    try {
-      Method().Exclude(Node);
-    } catch (...) {
-      SetChangeNotificationProcessing(false);
-      throw;
-    }
-    SetChangeNotificationProcessing(false);
-  }
-  TNajem::NotifyChange(Sender, Node, Accept);
-}
-
 void TNajemSkalaZagranica::Update() {
-  TNajem::Update();
+  TAsyZagranica::Update();
   AsyReadBack({FKraj, FProporcja, FProgresja, FKoszty, FPodatek});
 }
 
-void TNajemSkalaZagranica::CheckErrors() {
-  TNajem::CheckErrors();
-  Method().Check(*this);
-}
-
-TNajemSkalaPolska* TNajemSkalaCol::AddPolska(TKogoDane pKogo) {
-  return static_cast<TNajemSkalaPolska*>(AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
-    return NewNode<TNodeObject<TNajemSkalaPolska, TNajemSkalaPolskaFacade>>(parent, pKogo);
-  }));
-}
-
-TNajemSkalaZagranica* TNajemSkalaCol::AddZagranica(TKogoDane pKogo) {
-  return static_cast<TNajemSkalaZagranica*>(AddItem([pKogo](TAsyCollection* parent) -> TSubNode* {
-    return NewNode<TNodeObject<TNajemSkalaZagranica, TNajemSkalaZagranicaFacade>>(parent, pKogo);
-  }));
-}
-
-TEnumRodzajRozliczenia TNajemSkalaCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) {
-  return AsyJointForSpouse(pValue, AsyHasAnyItem(*this, kdMal));
+TSubNode* TNajemSkalaCol::NewItem(TKogoDane pKogo, bool pPolska) {
+  if (pPolska) return NewNode<TNodeObject<TNajemSkalaPolska, TNajemSkalaPolskaFacade>>(this, pKogo);
+  return NewNode<TNodeObject<TNajemSkalaZagranica, TNajemSkalaZagranicaFacade>>(this, pKogo);
 }
 
 vaxo::TPITSkalaRodzajPowiazan TNajemSkalaCol::RequiredSkalaType(
@@ -128,73 +96,79 @@ vaxo::TPITSkalaRodzajPowiazan TNajemSkalaCol::RequiredSkalaType(
   return pValue;
 }
 
-void TNajemSkalaCol::Update() {
-  TAsyCollection::Update();
-  if (!AsyRebuilding(*this)) {
-    for (TSubNode* item : Items()) item->Update();
-    return;
-  }
-  AsyForEachRebuildColumn(*this, [this](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
-    TPIT36_Najem* row = pForm->DochodyNajem->GetDochody(pKolumna);
-    if (row == nullptr) return;
-    TPoleFormularza* przychod = row->PIT36_PrzychNajem->PIT36_ppPrzychNajem;
-    TPoleFormularza* koszty = row->PIT36_KosztyNajem->PIT36_ppKosztyNajem;
-    if (przychod->BrakDanychUzytkownika() && koszty->BrakDanychUzytkownika()) return;
-    TNajemSkalaPolska* item = AddPolska(pKogo);
-    if (item == nullptr) return;
-    AsyReadFrom({{item->FPrzychod, przychod},
-                 {item->FKoszty, koszty},
-                 {item->FZaliczka, row->PIT36_ZalNajem}});
-  });
+void TNajemSkalaCol::RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+  TPIT36_Najem* row = pForm->DochodyNajem->GetDochody(pKolumna);
+  if (row == nullptr) return;
+  TPoleFormularza* przychod = row->PIT36_PrzychNajem->PIT36_ppPrzychNajem;
+  TPoleFormularza* koszty = row->PIT36_KosztyNajem->PIT36_ppKosztyNajem;
+  if (przychod->BrakDanychUzytkownika() && koszty->BrakDanychUzytkownika()) return;
+  TNajemSkalaPolska* item = AddPolska(pKogo);
+  if (item == nullptr) return;
+  AsyReadFrom({{item->FPrzychod, przychod},
+               {item->FKoszty, koszty},
+               {item->FZaliczka, row->PIT36_ZalNajem}});
 }
 
-void TNajemSkalaCol::UpdateForms() {
-  TAsyCollection::UpdateForms();
+void TNajemSkalaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
+  TPITZG_Najem* najem = pAnnex->PIT36->Najem;
+  if (!najem->PITZG_ppAPrzychNajem->BrakDanychUzytkownika() ||
+      !najem->PITZG_ppAKosztyNajem->BrakDanychUzytkownika()) {
+    if (TNajemSkalaZagranica* item = AddForeignOfPart(pKogo, false)) {
+      AsyReadFrom({{item->FPrzychod, najem->PITZG_ppAPrzychNajem},
+                   {item->FKoszty, najem->PITZG_ppAKosztyNajem},
+                   {item->FKraj, pAnnex->Panstwo}});
+    }
+  }
+  if (!najem->PITZG_ppBPrzychNajem->BrakDanychUzytkownika() ||
+      !najem->PITZG_ppBKosztyNajem->BrakDanychUzytkownika() ||
+      AsyAnyFilled({najem->PITZG_BPodatekNajem})) {
+    if (TNajemSkalaZagranica* item = AddForeignOfPart(pKogo, true)) {
+      AsyReadFrom({{item->FKraj, pAnnex->Panstwo},
+                   {item->FPrzychod, najem->PITZG_ppBPrzychNajem},
+                   {item->FKoszty, najem->PITZG_ppBKosztyNajem},
+                   {item->FPodatek, najem->PITZG_BPodatekNajem}});
+    }
+  }
+}
+
+void TNajemSkalaCol::WriteDomestic(TKogoDane pKogo) {
   TAsystent* root = Asystent();
   THZestaw* holder = Holder();
   if (root == nullptr || holder == nullptr) return;
-  for (TKogoDane kogo : {kdPod, kdMal}) {
-    for (TSubNode* node : Items()) {
-      auto* item = dynamic_cast<TNajemSkalaPolska*>(node);
-      if (item == nullptr || item->Kogo() != kogo) continue;
-      TPITSkala* form = nullptr;
-      if (kogo == kdMal && holder->GetRodzajRozliczenia() == rroMalzonkowOsobno) {
-        form = AsyDomesticSkala(*this, kdMal);
-      } else {
-        const bool pit36 = root->RequiredSkalaType(kdPod, vaxo::rp_PIT37) == vaxo::rp_PIT36 ||
-                           root->RequiredSkalaType(kdMal, vaxo::rp_PIT37) == vaxo::rp_PIT36;
-        THolder* found =
-            holder->FHolder(THPITSkala, kdPod, true, 0, pit36 ? vaxo::rp_PIT36 : vaxo::rp_PIT37);
-        form = found != nullptr ? dynamic_cast<TPITSkala*>(found->Form()) : nullptr;
-      }
-      if (form == nullptr) continue;
-      if (TPIT36_Najem* row = form->DochodyNajem->DochodyOsoby(kogo)) item->WriteDomestic(row);
+  for (TSubNode* node : Items()) {
+    auto* item = dynamic_cast<TNajemSkalaPolska*>(node);
+    if (item == nullptr || item->Kogo() != pKogo) continue;
+    TPITSkala* form = nullptr;
+    if (pKogo == kdMal && holder->GetRodzajRozliczenia() == rroMalzonkowOsobno) {
+      form = AsyDomesticSkala(*this, kdMal);
+    } else {
+      const bool pit36 = root->RequiredSkalaType(kdPod, vaxo::rp_PIT37) == vaxo::rp_PIT36 ||
+                         root->RequiredSkalaType(kdMal, vaxo::rp_PIT37) == vaxo::rp_PIT36;
+      THolder* found =
+          holder->FHolder(THPITSkala, kdPod, true, 0, pit36 ? vaxo::rp_PIT36 : vaxo::rp_PIT37);
+      form = found != nullptr ? dynamic_cast<TPITSkala*>(found->Form()) : nullptr;
     }
+    if (form == nullptr) continue;
+    if (TPIT36_Najem* row = form->DochodyNajem->DochodyOsoby(pKogo)) item->WriteDomestic(row);
   }
-  for (TKogoDane kogo : {kdPod, kdMal})
-    for (TSubNode* node : Items())
-      if (auto* item = dynamic_cast<TNajemSkalaZagranica*>(node); item && item->Kogo() == kogo)
-        item->WriteForeign(AsyForeignSkala(*this, kogo, vaxo::rp_PIT36));
 }
 
 void TNajemSkalaZagranica::WriteForeign(THolder* pSkala) {
-  std::function<bool(TPITZG*)> free;
-  if (FProgresja->Value())
-    free = [](TPITZG* pAnnex) {
-      TPITZG_Najem* najem = pAnnex->PIT36->Najem;
-      return najem->PITZG_ADochodNajem->BrakDanychUzytkownika() &&
-             najem->PITZG_ppAPrzychNajem->BrakDanychUzytkownika() &&
-             najem->PITZG_ppAKosztyNajem->BrakDanychUzytkownika();
-    };
-  else if (FProporcja->Value())
-    free = [](TPITZG* pAnnex) {
-      TPITZG_Najem* najem = pAnnex->PIT36->Najem;
-      return najem->PITZG_BDochodNajem->BrakDanychUzytkownika() &&
-             najem->PITZG_ppBPrzychNajem->BrakDanychUzytkownika() &&
-             najem->PITZG_ppBKosztyNajem->BrakDanychUzytkownika() &&
-             najem->PITZG_BPodatekNajem->BrakDanychUzytkownika();
-    };
-  TPITZG* annex = AsyPlaceForeign(pSkala, Kogo(), FKraj, free);
+  TPITZG* annex = PlaceForeign(
+      pSkala,
+      [](TPITZG* pZG) {
+        TPITZG_Najem* najem = pZG->PIT36->Najem;
+        return najem->PITZG_ADochodNajem->BrakDanychUzytkownika() &&
+               najem->PITZG_ppAPrzychNajem->BrakDanychUzytkownika() &&
+               najem->PITZG_ppAKosztyNajem->BrakDanychUzytkownika();
+      },
+      [](TPITZG* pZG) {
+        TPITZG_Najem* najem = pZG->PIT36->Najem;
+        return najem->PITZG_BDochodNajem->BrakDanychUzytkownika() &&
+               najem->PITZG_ppBPrzychNajem->BrakDanychUzytkownika() &&
+               najem->PITZG_ppBKosztyNajem->BrakDanychUzytkownika() &&
+               najem->PITZG_BPodatekNajem->BrakDanychUzytkownika();
+      });
   if (annex == nullptr) return;
   TPITZG_Najem* najem = annex->PIT36->Najem;
   if (FProgresja->Value()) {

@@ -2,7 +2,6 @@
 // The module of rental income taxed on the scale: domestic items write the
 // rental row of the person's PIT-36, foreign ones carry the method of
 // avoiding double taxation.
-#include "calc/assistant/modules/asy_collection.h"
 #include "calc/assistant/modules/income/najem_item.h"
 
 namespace calc {
@@ -26,47 +25,35 @@ class TNajemSkalaPolska : public TNajem {
   void CreateChildren() override;
 };
 
-class TNajemSkalaZagranica : public TNajem {
+class TNajemSkalaZagranica : public TAsyZagranica<TNajem> {
  public:
-  TAsyText* FKraj = nullptr;
-  TAsyBoolean* FProporcja = nullptr;
-  TAsyBoolean* FProgresja = nullptr;
   TAsyCurrency* FKoszty = nullptr;
   TAsyCurrency* FPodatek = nullptr;
 
-  TAsyForeignMethod Method() const { return {FKraj, FProporcja, FProgresja}; }
-  void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
   void Update() override;
   using TAsyNode::Update;
-  void CheckErrors() override;
-  // Writes the item into a PIT/ZG annex of the person under that return.
-  void WriteForeign(THolder* pSkala);
+  void WriteForeign(THolder* pSkala) override;
 
  protected:
   TNajemSkalaZagranica(TSysNode* pParent, TKogoDane pKogo)
-      : TNajem(pParent, "TNajemSkalaZagranica", pKogo, false) {}
+      : TAsyZagranica<TNajem>(pParent, "TNajemSkalaZagranica", pKogo, false) {}
   void CreateChildren() override;
 };
 
-class TNajemSkalaCol : public TAsyCollection {
+class TNajemSkalaCol : public TAsyIncomeCol<TNajemSkalaPolska, TNajemSkalaZagranica> {
  public:
   static constexpr const char* kCaption = "ZP: Najem (skala)";
 
-  // Some item of the person holds data (the advances and the lump-sum
-  // exemption are generated from it).
-  bool HasData(TKogoDane kogo) { return HasItemDataOf(kogo); }
-  TNajemSkalaPolska* AddPolska(TKogoDane pKogo);
-  TNajemSkalaZagranica* AddZagranica(TKogoDane pKogo);
-
-  TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override;
   vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
                                                   vaxo::TPITSkalaRodzajPowiazan pValue) override;
-  void Update() override;
-  void UpdateForms() override;
   void ClearForms() override;
 
  protected:
-  explicit TNajemSkalaCol(TSysNode* parent) : TAsyCollection(parent, kCaption) {}
+  explicit TNajemSkalaCol(TSysNode* parent) : TAsyIncomeCol(parent, kCaption) {}
+  TSubNode* NewItem(TKogoDane pKogo, bool pPolska) override;
+  void WriteDomestic(TKogoDane pKogo) override;
+  void RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) override;
+  void RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) override;
 };
 
 // A new collection under parent (the root).

@@ -2,7 +2,6 @@
 // The module of income from author's rights and related rights: at most one
 // domestic item per person (the rights row of the person's scale return)
 // and any number of foreign ones.
-#include "calc/assistant/modules/asy_collection.h"
 #include "calc/assistant/modules/income/income_support.h"
 
 namespace calc {
@@ -42,11 +41,8 @@ class TPrawaAutorskiePolska : public TPrawaAutorskie {
   void CreateChildren() override;
 };
 
-class TPrawaAutorskieZagranica : public TPrawaAutorskie {
+class TPrawaAutorskieZagranica : public TAsyZagranica<TPrawaAutorskie> {
  public:
-  TAsyText* FKraj = nullptr;
-  TAsyBoolean* FProporcja = nullptr;
-  TAsyBoolean* FProgresja = nullptr;
   // The whole income and tax from the rights let the form work out the
   // abolition relief; the five amounts that count for it are then the
   // form's.
@@ -58,38 +54,34 @@ class TPrawaAutorskieZagranica : public TPrawaAutorskie {
   TAsyCurrency* FPodatek = nullptr;
   TAsyCurrency* FUlgaAbolPodatek = nullptr;
 
-  TAsyForeignMethod Method() const { return {FKraj, FProporcja, FProgresja}; }
-  void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
   void Update() override;
   using TAsyNode::Update;
-  void CheckErrors() override;
+  bool NotWritten() override;
+  void WriteForeign(THolder* pSkala) override;
 
  protected:
   TPrawaAutorskieZagranica(TSysNode* pParent, TKogoDane pKogo)
-      : TPrawaAutorskie(pParent, "TPrawaAutorskieZagranica", pKogo, false) {}
+      : TAsyZagranica<TPrawaAutorskie>(pParent, "TPrawaAutorskieZagranica", pKogo, false) {}
   void CreateChildren() override;
+  void ForeignChange(TSysNode* pChanged) override;
 };
 
-class TPrawaAutorskieCol : public TAsyCollection {
+class TPrawaAutorskieCol : public TAsyIncomeCol<TPrawaAutorskiePolska, TPrawaAutorskieZagranica> {
  public:
   static constexpr const char* kCaption = "ZP: Prawa autorskie";
 
-  // Some item of the person holds data (the advances and the lump-sum
-  // exemption are generated from it).
-  bool HasData(TKogoDane kogo) { return HasItemDataOf(kogo); }
   // The person's domestic item, made when there is none.
   TPrawaAutorskiePolska* AddPolska(TKogoDane pKogo);
-  TPrawaAutorskieZagranica* AddZagranica(TKogoDane pKogo);
 
-  TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override;
-  vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
-                                                  vaxo::TPITSkalaRodzajPowiazan pValue) override;
-  void Update() override;
-  void UpdateForms() override;
   void ClearForms() override;
+  void RemoveChild(TSysNode* AObject) override;
 
  protected:
-  explicit TPrawaAutorskieCol(TSysNode* parent) : TAsyCollection(parent, kCaption) {}
+  explicit TPrawaAutorskieCol(TSysNode* parent) : TAsyIncomeCol(parent, kCaption) {}
+  TSubNode* NewItem(TKogoDane pKogo, bool pPolska) override;
+  void WriteDomestic(TKogoDane pKogo) override;
+  void RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) override;
+  void RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) override;
 };
 
 // A new collection under parent (the root).

@@ -152,12 +152,10 @@ std::vector<TPITSkala*> ZeznaniaSkaliDodZwrotu(const TFormNode* pNode) {
     return zeznania;
   }
   // Asked several times on every pass over a set that may hold hundreds of
-  // information returns: the class test walks a short chain of class
-  // references where a cast would search the type tree of each form.
-  const int liczba = lista->Count();
-  for (int i = 0; i < liczba; ++i)
-    if (TFormularz* form = lista->GetItem(i); form != nullptr && form->Is<TPITSkala>())
-      zeznania.push_back(static_cast<TPITSkala*>(form));
+  // information returns: the set keeps its forms of the class.
+  lista->Count();
+  for (TFormularz* form : *lista->ItemsOfClass(TPITSkala::StaticClass()))
+    zeznania.push_back(static_cast<TPITSkala*>(form));
   return zeznania;
 }
 

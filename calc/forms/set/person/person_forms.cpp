@@ -22,9 +22,8 @@ namespace {
 // pVisit answers true.
 template <typename T, typename Visit>
 bool PrzejdzFormularzeKlasyOsoby(const TCalcPodatnik* pPodatnik, Visit&& pVisit) {
-  return pPodatnik->PrzejdzFormularze([&](TCustomFormularzKogoData* form) {
-    return form->Is<T>() && form->KogoDane() == pPodatnik->KogoDane() &&
-           pVisit(static_cast<T*>(form));
+  return pPodatnik->PrzejdzFormularzeKlasy(T::StaticClass(), [&](TCustomFormularzKogoData* form) {
+    return form->KogoDane() == pPodatnik->KogoDane() && pVisit(static_cast<T*>(form));
   });
 }
 
@@ -32,9 +31,8 @@ bool PrzejdzFormularzeKlasyOsoby(const TCalcPodatnik* pPodatnik, Visit&& pVisit)
 template <typename Visit>
 bool PrzejdzFormularzeNazwyOsoby(const TCalcPodatnik* pPodatnik, std::string_view pNazwa,
                                  Visit&& pVisit) {
-  return pPodatnik->PrzejdzFormularze([&](TCustomFormularzKogoData* form) {
-    return KlasaDziedziczyPoNazwie(form->ClassType(), pNazwa) &&
-           form->KogoDane() == pPodatnik->KogoDane() && pVisit(form);
+  return pPodatnik->PrzejdzFormularzeNazwy(pNazwa, [&](TCustomFormularzKogoData* form) {
+    return form->KogoDane() == pPodatnik->KogoDane() && pVisit(form);
   });
 }
 
@@ -75,18 +73,48 @@ bool TCalcPodatnik::FormularzePlatnika(TFormularzePlatnikaOsoby pRodzaj,
   return false;
 }
 
+namespace {
+
+// A walk over a view of the set's forms, in the set's order, visiting the
+// whose-data forms pTest lets through. The callers read the set's count
+// first, so that the reader follows every change of the set's forms.
+template <typename Test>
+bool PrzejdzWidok(const TFormulDataList::TItemsView& pWidok, Test&& pTest,
+                  const std::function<bool(TCustomFormularzKogoData*)>& pVisit) {
+  for (TFormularz* form : *pWidok)
+    if (pTest(form) && pVisit(static_cast<TCustomFormularzKogoData*>(form))) return true;
+  return false;
+}
+
+}  // namespace
+
 bool TCalcPodatnik::PrzejdzFormularze(
     const std::function<bool(TCustomFormularzKogoData*)>& pVisit) const {
+  return PrzejdzFormularzeKlasy(TCustomFormularzKogoData::StaticClass(), pVisit);
+}
+
+bool TCalcPodatnik::PrzejdzFormularzeKlasy(
+    const TNodeClass& pKlasa, const std::function<bool(TCustomFormularzKogoData*)>& pVisit) const {
   TZestawFormularzy* zestaw = Zestaw();
   if (zestaw == nullptr) return false;
-  const int count = zestaw->Count();
-  for (int i = 0; i < count; ++i) {
-    TFormularz* form = zestaw->GetItem(i);
-    if (form != nullptr && form->Is<TCustomFormularzKogoData>() &&
-        pVisit(static_cast<TCustomFormularzKogoData*>(form)))
-      return true;
-  }
-  return false;
+  zestaw->Count();
+  const TNodeClass& kogo_data = TCustomFormularzKogoData::StaticClass();
+  if (pKlasa.InheritsFrom(kogo_data))
+    return PrzejdzWidok(
+        zestaw->ItemsOfClass(pKlasa), [](TFormularz*) { return true; }, pVisit);
+  return PrzejdzWidok(
+      zestaw->ItemsOfClass(kogo_data),
+      [&pKlasa](TFormularz* form) { return form->InheritsFrom(pKlasa); }, pVisit);
+}
+
+bool TCalcPodatnik::PrzejdzFormularzeNazwy(
+    std::string_view pNazwa, const std::function<bool(TCustomFormularzKogoData*)>& pVisit) const {
+  TZestawFormularzy* zestaw = Zestaw();
+  if (zestaw == nullptr) return false;
+  zestaw->Count();
+  return PrzejdzWidok(
+      zestaw->ItemsOfClassName(pNazwa),
+      [](TFormularz* form) { return form->Is<TCustomFormularzKogoData>(); }, pVisit);
 }
 
 std::string_view TCalcPodatnik::WersjaRoku(std::string_view pVersion) {

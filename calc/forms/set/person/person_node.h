@@ -82,6 +82,12 @@ class TCalcPodatnik : public TFormulKogoData, public TZapytaniaOsoby {
   // Calls pVisit for every form of the set, the person's or not, in the
   // set's order until it answers true; true when it did.
   bool PrzejdzFormularze(const std::function<bool(TCustomFormularzKogoData*)>& pVisit) const;
+  // The same over the forms of one class (or a descendant), by reference or
+  // by name.
+  bool PrzejdzFormularzeKlasy(const TNodeClass& pKlasa,
+                              const std::function<bool(TCustomFormularzKogoData*)>& pVisit) const;
+  bool PrzejdzFormularzeNazwy(std::string_view pNazwa,
+                              const std::function<bool(TCustomFormularzKogoData*)>& pVisit) const;
   // Every form found is appended to the list; with a nullptr list the walk
   // stops at the first. An empty version takes every version (and so does
   // every version in the years whose queries do not tell versions apart).

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <memory>
 #include <vector>
 
@@ -185,6 +186,25 @@ TEST_F(FormSetExchangeTest, ImportWithoutSetsGivesMinusOneAndNothing) {
   EXPECT_TRUE(blocks.isEmpty());
   EXPECT_EQ(ImportZestawyStd(nullptr, &blocks, true, true), 0);
   EXPECT_EQ(ImportZestawyStd(&zero, nullptr, true, true), 0);
+}
+
+TEST_F(FormSetExchangeTest, CountsPastTheLinesOfTheTextEndWithTheText) {
+  // Found by fuzzing: a damaged count of sets or forms kept the import
+  // looking for the billions of entries it named (minutes for one file).
+  // Each set and form needs a line, so the entries the text holds are all
+  // there is; the one form is still read.
+  const QStringList source{Q("[Zestawy]"),       Q("Count=2147483647"),
+                           Q("[Zest_1]"),        Q("FormCount=2000000000"),
+                           Q("form_1=F1"),       Q("[F1]"),
+                           Q("Symbol=PIT37_24"), Q("pKwota=12.50")};
+  QElapsedTimer clock;
+  clock.start();
+  QStringList blocks;
+  ASSERT_EQ(ImportZestawyStd(&source, &blocks, true, true), 1);
+  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_EQ(blocks.count(Q("[BEGINDATA]")), 1);
+  EXPECT_TRUE(blocks.contains(Q("ProjectSymbol=PIT37_24")));
+  EXPECT_TRUE(blocks.contains(Q("Kwota=\"12.50\"")));
 }
 
 TEST_F(FormSetExchangeTest, AnExportedSetReadsBackAsItsForms) {

@@ -194,6 +194,24 @@ TEST_F(IniFileTest, AScratchStoreIsWrittenOnlyByFlush) {
   EXPECT_EQ(FileBytes(path), QByteArray("[S]\r\na=1\r\n\r\n"));
 }
 
+TEST_F(IniFileTest, LinesLoadedIntoAnEmptyFileAreWrittenLikeLinesThatReplaceAFullOne) {
+  // Found by fuzzing: lines loaded into a file that was empty were never
+  // written, while the same lines loaded into a file with content were.
+  const struct { const char* before; } cases[] = {{""}, {"[Stara]\r\nb=2\r\n"}};
+  for (const auto& c : cases) {
+    const QString path = Path("wczytane.ini");
+    PutFileBytes(path, c.before);
+    {
+      TIniFile ini(path);
+      ini.LoadFromStrings({Q("[Łódź]"), Q("a=1")});
+    }
+    // "Ł" is 0xA3, "ó" 0xF3 and "ź" 0x9F in code page 1250.
+    EXPECT_EQ(FileBytes(path), QByteArray("[\xA3\xF3"
+                                          "d\x9F]\r\na=1\r\n\r\n"))
+        << c.before;
+  }
+}
+
 TEST_F(IniFileTest, AMissingFileOpensEmptyAndClosingCreatesNoFile) {
   const QString path = Path("brak.ini");
   {

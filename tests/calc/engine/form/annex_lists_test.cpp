@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/tree/global_settings.h"
@@ -210,6 +212,36 @@ TEST_F(AnnexListTest, RemovedAnnexesLeaveNoLinksBehind) {
   EXPECT_EQ(empty_sections, 1);
   EXPECT_EQ(list->GetItem(0), kept);
   EXPECT_EQ(reader->ParamForCalcProviders().Count(), 2u);  // the list and the kept section
+}
+
+// The list's views of its forms of one class follow every change of the
+// list (an addition, a removal by index, a form freed directly), by class
+// and by name alike, in the list's order; a view taken before a change
+// stays as it was for whoever still walks it.
+TEST_F(AnnexListTest, TheViewsOfOneClassFollowTheList) {
+  using Forms = std::vector<TFormularz*>;
+  TORDZU* a = list->AddORDZU();
+  TPITO* b = list->AddPITO();
+  TORDZU* c = list->AddORDZU();
+  const std::string_view ordzu = TORDZU::StaticClass().name;
+  EXPECT_EQ(*list->ItemsOfClass(TORDZU::StaticClass()), (Forms{a, c}));
+  EXPECT_EQ(*list->ItemsOfClassName(ordzu), (Forms{a, c}));
+  EXPECT_EQ(*list->ItemsOfClass(TPITO::StaticClass()), (Forms{b}));
+  EXPECT_EQ(*list->ItemsOfClass(TFormularz::StaticClass()), (Forms{a, b, c}));
+  EXPECT_TRUE(list->ItemsOfClassName("TBrakTakiejKlasy")->empty());
+
+  const TFormulDataList::TItemsView before = list->ItemsOfClass(TORDZU::StaticClass());
+  TORDZU* d = list->AddORDZU();
+  EXPECT_EQ(*list->ItemsOfClass(TORDZU::StaticClass()), (Forms{a, c, d}));
+  EXPECT_EQ(*list->ItemsOfClassName(ordzu), (Forms{a, c, d}));
+  EXPECT_EQ(*before, (Forms{a, c}));
+
+  ASSERT_TRUE(list->RemoveItem(0));
+  EXPECT_EQ(*list->ItemsOfClass(TORDZU::StaticClass()), (Forms{c, d}));
+  ASSERT_TRUE(list->FreeChild(c));
+  EXPECT_EQ(*list->ItemsOfClass(TORDZU::StaticClass()), (Forms{d}));
+  EXPECT_EQ(*list->ItemsOfClassName(ordzu), (Forms{d}));
+  EXPECT_EQ(*list->ItemsOfClass(TFormularz::StaticClass()), (Forms{b, d}));
 }
 
 }  // namespace
