@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "calc/assistant/exports/assistant_exports.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using vaxo::testhost::kGr;
 using vaxo::testhost::kZl;
 
 class BusinessModules : public vaxo::testhost::AssistantHostTest {
@@ -124,9 +126,9 @@ TEST_F(BusinessModules, ScaleBusinessMovesToThePit36lWhenTheFlatRateIsChosen) {
   EXPECT_FALSE(col->HasData(vaxo::kogo_podatnika, false));
 }
 
-// Known fault, left open: after the switch to the flat rate the forms hold
-// the amounts but the revenue and cost answers read back empty.
-TEST_F(BusinessModules, DISABLED_AnswersKeepTheirAmountsAfterTheSwitchToTheFlatRate) {
+// After the switch to the flat rate the revenue and cost answers read back
+// the amounts the PIT-36L's PIT/B holds, so the next rewrite keeps them.
+TEST_F(BusinessModules, AnswersKeepTheirAmountsAfterTheSwitchToTheFlatRate) {
   Start(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::IDzialGospZasadyOgolneCol> col = asystent->GetDGZasadyOgolne();
   vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> dg;
@@ -180,6 +182,118 @@ TEST_F(BusinessModules, ForeignProportionalItemSharesTheSectionOfItsActivity) {
   EXPECT_EQ(Pozycja(pitb[0].get(), "12"), 36000 * kZl);
   EXPECT_EQ(Pozycja(pitb[0].get(), "16"), -1);
   EXPECT_EQ(Zalaczniki(skala.get(), "ZG").size(), 1u);
+}
+
+// Tax paid abroad on foreign business income deducted by the proportional
+// method (art. 27 ust. 9 of the act, 2018): the tax abroad entered on the
+// abroad module's entry for the country goes to PIT/ZG, and the PIT-36
+// deducts it up to the part of the Polish tax that falls on the foreign
+// income.
+//   income: (100 000 + 50 000) − (40 000 + 10 000)      = 100 000,00
+//   tax (art. 27 ust. 1, base between 85 528 and 127 000):
+//     85 528 × 18 %                                      =  15 395,04
+//     + (100 000 − 85 528) × 32 % = 14 472 × 32 %        =   4 631,04
+//     − (556,02 − 556,02 × 14 472 / 41 472)
+//       = − (556,02 − 194,03)                            =    − 361,99
+//                                                          19 664,09
+//   limit: 19 664,09 × 40 000 / 100 000 = 7 865,636      =   7 865,64
+//   tax abroad 9 000,00, above the limit: deducted          7 865,64
+//   tax abroad 5 000,00, below the limit: deducted          5 000,00
+TEST_F(BusinessModules, TaxPaidAbroadIsDeductedUpToTheProportionalLimit) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolneCol> col = asystent->GetDGZasadyOgolne();
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> polska;
+  ASSERT_EQ(col->Add(vaxo::kogo_podatnika, true, &polska), vaxo::S_OK);
+  Tak(polska->GetFormaOpodatSkala());
+  Tak(polska->GetDzialalnoscJednoosobowa());
+  Tekst(polska->GetRodzajDzialalnosci(), "Usługi informatyczne");
+  Kwota(polska->GetPrzychod(), 100000 * kZl);
+  Kwota(polska->GetKoszty(), 40000 * kZl);
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> czechy;
+  ASSERT_EQ(col->Add(vaxo::kogo_podatnika, false, &czechy), vaxo::S_OK);
+  Tak(czechy->GetFormaOpodatSkala());
+  Tak(czechy->GetDzialalnoscJednoosobowa());
+  Tak(czechy->GetProporcja());
+  Tekst(czechy->GetKraj(), "Czechy");
+  Tekst(czechy->GetRodzajDzialalnosci(), "Usługi informatyczne");
+  Kwota(czechy->GetPrzychod(), 50000 * kZl);
+  Kwota(czechy->GetKoszty(), 10000 * kZl);
+
+  // The abroad module holds one entry for the taxpayer and the country.
+  vaxo::IPtr<vaxo::IPodatekZaplaconyZaGranicaCol> zagranica =
+      asystent->GetPodatekZaplaconyZaGranica();
+  ASSERT_EQ(zagranica->GetItemCount(), 1);
+  vaxo::IPtr<vaxo::IAsyNode> node;
+  ASSERT_EQ(zagranica->GetItem(0, &node), vaxo::S_OK);
+  vaxo::IPtr<vaxo::IPodatekZaplaconyZaGranica> osoba = node.As<vaxo::IPodatekZaplaconyZaGranica>();
+  ASSERT_TRUE(osoba);
+  ASSERT_EQ(osoba->GetItemCount(), 1);
+  ASSERT_EQ(osoba->GetItem(0, &node), vaxo::S_OK);
+  vaxo::IPtr<vaxo::IPodatekZaplaconyZaGranicaItem> wpis =
+      node.As<vaxo::IPodatekZaplaconyZaGranicaItem>();
+  ASSERT_TRUE(wpis);
+  const vaxo::TAsyVariant kraj = wpis->GetKraj()->GetAsVariant();
+  ASSERT_TRUE(std::holds_alternative<std::string>(kraj));
+  EXPECT_EQ(std::get<std::string>(kraj), "Czechy");
+  Kwota(wpis->GetPodatekSkala(), 9000 * kZl);
+
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  auto zg = Zalaczniki(skala.get(), "ZG");
+  ASSERT_EQ(zg.size(), 1u);
+  EXPECT_EQ(TekstPozycji(zg[0].get(), "6"), "Czechy");
+  EXPECT_EQ(Pozycja(zg[0].get(), "13"), 40000 * kZl);  // 50 000 − 10 000
+  EXPECT_EQ(Pozycja(zg[0].get(), "14"), 9000 * kZl);
+
+  EXPECT_EQ(Pozycja(skala.get(), "201"), 100000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "202"), 1966409 * kGr);  // 19 664,09
+  EXPECT_EQ(Pozycja(skala.get(), "204"), 786564 * kGr);   // 7 865,64
+}
+
+// The return above with the tax abroad changed afterwards to 5 000,00, below
+// the limit, after the host has read the return: PIT/ZG and the deduction
+// should follow the new amount. Known fault, left open: the annex keeps
+// 9 000,00 and the return deducts 14 000,00.
+TEST_F(BusinessModules, DISABLED_AChangedTaxAbroadReplacesTheFirstAmount) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolneCol> col = asystent->GetDGZasadyOgolne();
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> polska;
+  ASSERT_EQ(col->Add(vaxo::kogo_podatnika, true, &polska), vaxo::S_OK);
+  Tak(polska->GetFormaOpodatSkala());
+  Tak(polska->GetDzialalnoscJednoosobowa());
+  Tekst(polska->GetRodzajDzialalnosci(), "Usługi informatyczne");
+  Kwota(polska->GetPrzychod(), 100000 * kZl);
+  Kwota(polska->GetKoszty(), 40000 * kZl);
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> czechy;
+  ASSERT_EQ(col->Add(vaxo::kogo_podatnika, false, &czechy), vaxo::S_OK);
+  Tak(czechy->GetFormaOpodatSkala());
+  Tak(czechy->GetDzialalnoscJednoosobowa());
+  Tak(czechy->GetProporcja());
+  Tekst(czechy->GetKraj(), "Czechy");
+  Tekst(czechy->GetRodzajDzialalnosci(), "Usługi informatyczne");
+  Kwota(czechy->GetPrzychod(), 50000 * kZl);
+  Kwota(czechy->GetKoszty(), 10000 * kZl);
+  vaxo::IPtr<vaxo::IAsyNode> node;
+  ASSERT_EQ(asystent->GetPodatekZaplaconyZaGranica()->GetItem(0, &node), vaxo::S_OK);
+  vaxo::IPtr<vaxo::IPodatekZaplaconyZaGranica> osoba = node.As<vaxo::IPodatekZaplaconyZaGranica>();
+  ASSERT_TRUE(osoba);
+  ASSERT_EQ(osoba->GetItem(0, &node), vaxo::S_OK);
+  vaxo::IPtr<vaxo::IPodatekZaplaconyZaGranicaItem> wpis =
+      node.As<vaxo::IPodatekZaplaconyZaGranicaItem>();
+  ASSERT_TRUE(wpis);
+  Kwota(wpis->GetPodatekSkala(), 9000 * kZl);
+  // The host reads the return between the two answers.
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  auto zg = Zalaczniki(skala.get(), "ZG");
+  ASSERT_EQ(zg.size(), 1u);
+  EXPECT_EQ(Pozycja(zg[0].get(), "14"), 9000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "204"), 786564 * kGr);  // 7 865,64
+  Kwota(wpis->GetPodatekSkala(), 5000 * kZl);
+
+  EXPECT_EQ(Pozycja(zg[0].get(), "14"), 5000 * kZl);
+  // Below the limit of 7 865,64 worked out above: deducted whole.
+  EXPECT_EQ(Pozycja(skala.get(), "204"), 5000 * kZl);
 }
 
 // Lump sum at two rates: 8,5 % of 100 000,00 = 8 500,00 and 5,5 % of
@@ -254,9 +368,9 @@ TEST_F(BusinessModules, LumpSumPartnershipSwitchedToSoleProprietorship) {
   EXPECT_EQ(Pozycja(pit28.get(), "104"), 5100 * kZl);
 }
 
-// Known fault, left open: the partnership's and the person's revenue of a
-// PIT-28/B section read back empty and the rate's lump sum stays empty.
-TEST_F(BusinessModules, DISABLED_LumpSumPartnershipReachesThePit28) {
+// A lump-sum partnership: the partnership's and the person's revenue of a
+// PIT-28/B section read back, and the rate's lump sum reaches PIT-28.
+TEST_F(BusinessModules, LumpSumPartnershipReachesThePit28) {
   Start(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::IDzialGospRyczalt> dg;
   ASSERT_EQ(asystent->GetDGRyczalt()->Add(vaxo::kogo_podatnika, true, &dg), vaxo::S_OK);
