@@ -36,20 +36,6 @@ class BusinessModules : public vaxo::testhost::AssistantHostTest {
     }
     return value;
   }
-  // The annexes of a return whose caption ends with "/" and the symbol.
-  static std::vector<vaxo::IPtr<vaxo::IDataTransferForm>> Zalaczniki(vaxo::IDataTransferForm* form,
-                                                                     std::string_view symbol) {
-    const std::string suffix = "/" + std::string(symbol);
-    std::vector<vaxo::IPtr<vaxo::IDataTransferForm>> found;
-    for (std::int32_t i = 0; form != nullptr && i < form->ChildFormCount(); ++i) {
-      vaxo::IPtr<vaxo::IDataTransferForm> child;
-      if (form->GetChildForm(i, &child) != vaxo::S_OK || !child) continue;
-      std::string caption;
-      child->GetShortCaption(&caption);
-      if (caption.ends_with(suffix)) found.push_back(child);
-    }
-    return found;
-  }
 
   vaxo::IPtr<vaxo::IDataTransferPIT36L> Liniowy() {
     vaxo::IPtr<vaxo::IDataTransferPIT36L> pit36l;
@@ -251,10 +237,10 @@ TEST_F(BusinessModules, TaxPaidAbroadIsDeductedUpToTheProportionalLimit) {
 }
 
 // The return above with the tax abroad changed afterwards to 5 000,00, below
-// the limit, after the host has read the return: PIT/ZG and the deduction
-// should follow the new amount. Known fault, left open: the annex keeps
-// 9 000,00 and the return deducts 14 000,00.
-TEST_F(BusinessModules, DISABLED_AChangedTaxAbroadReplacesTheFirstAmount) {
+// the limit, after the host has read the return and while it still holds
+// the PIT-36 and its PIT/ZG: the annex it holds and the deduction follow
+// the new amount.
+TEST_F(BusinessModules, AChangedTaxAbroadReplacesTheFirstAmount) {
   Start(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::IDzialGospZasadyOgolneCol> col = asystent->GetDGZasadyOgolne();
   vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> polska;
@@ -291,6 +277,8 @@ TEST_F(BusinessModules, DISABLED_AChangedTaxAbroadReplacesTheFirstAmount) {
   EXPECT_EQ(Pozycja(skala.get(), "204"), 786564 * kGr);  // 7 865,64
   Kwota(wpis->GetPodatekSkala(), 5000 * kZl);
 
+  EXPECT_EQ(Zalaczniki(skala.get(), "ZG").size(), 1u);
+  EXPECT_EQ(TekstPozycji(zg[0].get(), "6"), "Czechy");
   EXPECT_EQ(Pozycja(zg[0].get(), "14"), 5000 * kZl);
   // Below the limit of 7 865,64 worked out above: deducted whole.
   EXPECT_EQ(Pozycja(skala.get(), "204"), 5000 * kZl);
