@@ -284,6 +284,52 @@ TEST_F(BusinessModules, AChangedTaxAbroadReplacesTheFirstAmount) {
   EXPECT_EQ(Pozycja(skala.get(), "204"), 5000 * kZl);
 }
 
+// Foreign business income exempt with progression (art. 27 ust. 8 of the
+// act, 2018): the foreign income is not taxed, but the domestic income is
+// taxed at the rate of the scale tax on both together.
+//   domestic income: 100 000 − 40 000                = 60 000,00 (198, 201)
+//   foreign income:   50 000 − 10 000                = 40 000,00 (199)
+//   scale tax on 60 000 + 40 000 = 100 000 (worked out above)  = 19 664,09
+//   rate: 19 664,09 / 100 000 = 19,66409 %           → 19,66 %
+//   tax: 60 000 × 19,66 %                             = 11 796,00 (202)
+// (Without the foreign income: 18 % × 60 000 − 556,02 = 10 243,98.)
+TEST_F(BusinessModules, ForeignIncomeExemptWithProgressionRaisesTheRate) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolneCol> col = asystent->GetDGZasadyOgolne();
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> polska;
+  ASSERT_EQ(col->Add(vaxo::kogo_podatnika, true, &polska), vaxo::S_OK);
+  Tak(polska->GetFormaOpodatSkala());
+  Tak(polska->GetDzialalnoscJednoosobowa());
+  Kwota(polska->GetPrzychod(), 100000 * kZl);
+  Kwota(polska->GetKoszty(), 40000 * kZl);
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> niemcy;
+  ASSERT_EQ(col->Add(vaxo::kogo_podatnika, false, &niemcy), vaxo::S_OK);
+  Tak(niemcy->GetFormaOpodatSkala());
+  Tak(niemcy->GetDzialalnoscJednoosobowa());
+  Tak(niemcy->GetProgresja());
+  Tekst(niemcy->GetKraj(), "Niemcy");
+  Kwota(niemcy->GetPrzychod(), 50000 * kZl);
+  Kwota(niemcy->GetKoszty(), 10000 * kZl);
+  // Progression deducts no tax paid abroad: the module holds no entry.
+  EXPECT_EQ(asystent->GetPodatekZaplaconyZaGranica()->GetItemCount(), 0);
+
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  auto zg = Zalaczniki(skala.get(), "ZG");
+  ASSERT_EQ(zg.size(), 1u);
+  EXPECT_EQ(TekstPozycji(zg[0].get(), "6"), "Niemcy");
+  // The foreign income goes to PIT/ZG alone, not to the foreign columns of
+  // PIT/B.
+  auto pitb = Zalaczniki(skala.get(), "B");
+  ASSERT_EQ(pitb.size(), 1u);
+  EXPECT_EQ(Podpozycja(pitb[0].get(), "10", 1), -1);
+  EXPECT_EQ(Odczyt(niemcy->GetDochodStrata()), 40000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "198"), 60000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "199"), 40000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "201"), 60000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "202"), 11796 * kZl);
+}
+
 // Lump sum at two rates: 8,5 % of 100 000,00 = 8 500,00 and 5,5 % of
 // 40 000,00 = 2 200,00, together 10 700,00 (art. 12 ust. 1 of the lump-sum
 // act, 2018). The art. 21 exemption item follows the revenue.
