@@ -1,5 +1,5 @@
 // The module of special branches of agricultural production kept in books.
-#include "calc/assistant/modules/income/dspr_col.h"
+#include "calc/assistant/modules/other_sources/dspr_col.h"
 
 #include "calc/assistant/modules/asy_collection_binding.h"
 

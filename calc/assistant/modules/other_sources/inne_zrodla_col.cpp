@@ -1,5 +1,5 @@
 // The module of income from other sources.
-#include "calc/assistant/modules/income/inne_zrodla_col.h"
+#include "calc/assistant/modules/other_sources/inne_zrodla_col.h"
 
 #include "calc/assistant/modules/asy_collection_binding.h"
 

@@ -1,5 +1,5 @@
 // The module of the sources of the PIT-38.
-#include "calc/assistant/modules/income/zrodla_pit38_col.h"
+#include "calc/assistant/modules/other_sources/zrodla_pit38_col.h"
 
 #include "calc/assistant/modules/asy_collection_binding.h"
 

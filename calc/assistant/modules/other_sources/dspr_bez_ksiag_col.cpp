@@ -1,5 +1,5 @@
 // The module of special branches of agricultural production without books.
-#include "calc/assistant/modules/income/dspr_bez_ksiag_col.h"
+#include "calc/assistant/modules/other_sources/dspr_bez_ksiag_col.h"
 
 #include "calc/assistant/modules/asy_collection_binding.h"
 

@@ -1,5 +1,5 @@
 // The module of the paid disposal of things.
-#include "calc/assistant/modules/income/odplatne_zbycie_rzeczy_col.h"
+#include "calc/assistant/modules/other_sources/odplatne_zbycie_rzeczy_col.h"
 
 #include "calc/assistant/modules/asy_collection_binding.h"
 

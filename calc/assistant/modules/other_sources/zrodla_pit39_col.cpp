@@ -1,5 +1,5 @@
 // The module of the sources of the PIT-39.
-#include "calc/assistant/modules/income/zrodla_pit39_col.h"
+#include "calc/assistant/modules/other_sources/zrodla_pit39_col.h"
 
 #include "calc/assistant/modules/asy_collection_binding.h"
 
