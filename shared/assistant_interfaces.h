@@ -1059,8 +1059,7 @@ class IZrodloPIT38Col : public IAsyCollection {
 
   // A new item of the person; nil when the change is refused.
   virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IZrodloPIT38_WierszPIT8C>* Result) noexcept = 0;
-  virtual HResult AddZagranica(TKogoDanePIT Kogo,
-                               IPtr<IZrodloPIT38Zagranica>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<IZrodloPIT38Zagranica>* Result) noexcept = 0;
   // Some item of the person holds a value.
   virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
 
@@ -1103,8 +1102,7 @@ class IZrodloPIT39Col : public IAsyCollection {
 
   // A new item of the person; nil when the change is refused.
   virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IZrodloPIT39>* Result) noexcept = 0;
-  virtual HResult AddZagranica(TKogoDanePIT Kogo,
-                               IPtr<IZrodloPIT39Zagranica>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<IZrodloPIT39Zagranica>* Result) noexcept = 0;
   // Some item of the person holds a value.
   virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
 

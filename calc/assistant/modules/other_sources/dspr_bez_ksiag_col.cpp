@@ -29,8 +29,8 @@ class TDsprBezKsiagColFacade
       vaxo::TKogoDanePIT Kogo,
       vaxo::IPtr<vaxo::IDzialySpecjalneProdukcjiRolnej_BezKsiag>* Result) noexcept override {
     return RunInterfaceCall([&] {
-      *Result = IntfOf<vaxo::IDzialySpecjalneProdukcjiRolnej_BezKsiag>(
-          Col().Add(THolder::Convert(Kogo)));
+      *Result =
+          IntfOf<vaxo::IDzialySpecjalneProdukcjiRolnej_BezKsiag>(Col().Add(THolder::Convert(Kogo)));
     });
   }
   bool HasData(vaxo::TKogoDanePIT Kogo) noexcept override {
@@ -84,7 +84,9 @@ TEnumRodzajRozliczenia TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::RequiredRodz
 vaxo::TPITSkalaRodzajPowiazan TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::RequiredSkalaType(
     TKogoDane pKD, vaxo::TPITSkalaRodzajPowiazan pValue) {
   if (HasData(pKD)) return vaxo::rp_PIT36;
-  if (AsySettlement(*this) == rroMalzonkowRazem && HasData(kdPod)) return vaxo::rp_PIT36;
+  TAsystent* root = Asystent();
+  if (root != nullptr && root->RequiredRodzajRozliczenia() == rroMalzonkowRazem && HasData(kdPod))
+    return vaxo::rp_PIT36;
   if (HasData(kdMal)) return vaxo::rp_PIT36;
   return pValue;
 }
@@ -103,7 +105,8 @@ void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::UpdateForms() {
       THolder* form = holder->FHolder(THPITSkala, owner, true, 0,
                                       root->RequiredSkalaType(kogo, vaxo::rp_PIT36));
       auto* skala = form != nullptr ? dynamic_cast<TPITSkala*>(form->Form()) : nullptr;
-      if (skala != nullptr) AsyWrite(item->FPrzychod, PrzychodOf(skala->DochodyDSPR->DochodyOsoby(kogo)));
+      if (skala != nullptr)
+        AsyWrite(item->FPrzychod, PrzychodOf(skala->DochodyDSPR->DochodyOsoby(kogo)));
     }
   }
 }
@@ -111,7 +114,8 @@ void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::UpdateForms() {
 void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::ClearForms() {
   TAsyCollection::ClearForms();
   for (TPITSkala* form : AsyAllSkala(*this))
-    for (int kolumna : {1, 2}) AsyEmptyNode(PrzychodOf(form->DochodyDSPR->GetDochody(kolumna)), false);
+    for (int kolumna : {1, 2})
+      AsyEmptyNode(PrzychodOf(form->DochodyDSPR->GetDochody(kolumna)), false);
 }
 
 void TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::Update() {

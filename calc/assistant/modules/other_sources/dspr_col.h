@@ -4,6 +4,10 @@
 // taxed on the scale or at the flat rate.
 #include "calc/assistant/modules/income/income_support.h"
 
+namespace calc {
+class TPITDS;
+}
+
 namespace calc::assistant {
 
 class TDzialySpecjalneProdukcjiRolnej : public TKogoNode {
@@ -26,6 +30,8 @@ class TDzialySpecjalneProdukcjiRolnej : public TKogoNode {
 
   void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
   void CheckErrors() override;
+  void Update() override;
+  using TAsyNode::Update;
 
  protected:
   TDzialySpecjalneProdukcjiRolnej(TSysNode* pParent, TKogoDane pKogo)
@@ -45,10 +51,27 @@ class TDzialySpecjalneProdukcjiRolnejCol : public TAsyCollection {
   bool HasData(TKogoDane kogo, bool liniowka);
 
   TItemFactory ItemClass() override;
+  TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override;
+  vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
+                                                  vaxo::TPITSkalaRodzajPowiazan pValue) override;
+  // Each activity goes to a section of a PIT/DS annex of its return; the
+  // section follows from its place among the person's activities of the
+  // same taxation and form of activity, three to an annex.
+  void UpdateForms() override;
+  void ClearForms() override;
+  void Update() override;
 
  protected:
   explicit TDzialySpecjalneProdukcjiRolnejCol(TSysNode* parent)
       : TAsyCollection(parent, kCaption) {}
+
+ private:
+  void WritePerson(TKogoDane pKogo);
+  // The items of person P from the PIT/DS annexes under pHost.
+  void RebuildFrom(THolder* pHost, TKogoDane pKogo, bool pLiniowka);
+  void RebuildSection(TPITDS& pAnnex, int pSekcja, bool pSpolka, TKogoDane pKogo, bool pLiniowka);
+  // Some activity of the person (any for kdUndef) is taxed at the flat rate.
+  bool HasFlat(TKogoDane pKogo) const;
 };
 
 // A new collection under parent (the root).

@@ -3,9 +3,9 @@
 
 #include "calc/assistant/modules/advances/zaliczki_skala_col.h"
 #include "calc/assistant/modules/income/income_facades.h"
+#include "calc/assistant/modules/other_sources/separate_return_sources.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/engine/set/return_set_queries.h"
-#include "calc/assistant/modules/other_sources/separate_return_sources.h"
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"

@@ -118,9 +118,8 @@ void TZrodloPIT38Zagranica::CheckErrors() {
 void TZrodloPIT38Zagranica::WriteForeign(THolder* pReturn) {
   // The annex has one PIT-38 section: an annex of the country is taken only
   // while that section is free.
-  TPITZG* annex = AsyPlaceForeign(pReturn, Kogo(), FKraj, [](TPITZG* pZG) {
-    return pZG->PIT38->BrakDanychUzytkownika();
-  });
+  TPITZG* annex = AsyPlaceForeign(pReturn, Kogo(), FKraj,
+                                  [](TPITZG* pZG) { return pZG->PIT38->BrakDanychUzytkownika(); });
   if (annex == nullptr) return;
   TPITZG_DochodPapiery* dochod = annex->PIT38->PITZG_DochodPapiery;
   AsyWrite(FPrzychod, dochod->PITZG_ppBPrzychPapiery);

@@ -94,9 +94,8 @@ void TZrodloPIT39Zagranica::CheckErrors() {
 }
 
 void TZrodloPIT39Zagranica::WriteForeign(THolder* pReturn) {
-  TPITZG* annex = AsyPlaceForeign(pReturn, Kogo(), FKraj, [](TPITZG* pZG) {
-    return pZG->PIT39->BrakDanychUzytkownika();
-  });
+  TPITZG* annex = AsyPlaceForeign(pReturn, Kogo(), FKraj,
+                                  [](TPITZG* pZG) { return pZG->PIT39->BrakDanychUzytkownika(); });
   if (annex == nullptr) return;
   TPITZG_DochodNieruchomosci* dochod = annex->PIT39->PITZG_DochodNieruchomosci;
   AsyWrite(FPrzychod, dochod->PITZG_ppBPrzychNieruchomosci);
@@ -132,7 +131,8 @@ void TZrodloPIT39Col::RebuildReturn(TPIT39& pForm, TKogoDane pKogo) {
   for (TPITZG* annex : OSAnnexes(pForm.PIT39_VaxoZG)) {
     TPITZG_DochodNieruchomosci* dochod = annex->PIT39->PITZG_DochodNieruchomosci;
     if (!AsyAnyFilled({dochod->PITZG_ppBPrzychNieruchomosci, dochod->PITZG_ppBKosztyNieruchomosci,
-                       dochod->PITZG_ppBSumaOdpisowAmort, annex->PIT39->PITZG_PodatekNieruchomosci}))
+                       dochod->PITZG_ppBSumaOdpisowAmort,
+                       annex->PIT39->PITZG_PodatekNieruchomosci}))
       continue;
     if (TZrodloPIT39Zagranica* item = AddZagranica(pKogo))
       AsyReadFrom({{item->FKraj, annex->Panstwo},
