@@ -3,10 +3,7 @@
 // amounts (with those taken from PIT-8C) and the foreign ones, each foreign
 // item on a PIT/ZG annex of its own under the person's PIT-38.
 #include "calc/assistant/modules/other_sources/separate_return_sources.h"
-
-namespace calc {
-class TPIT38;
-}
+#include "calc/forms/pit38/pit38.h"
 
 namespace calc::assistant {
 

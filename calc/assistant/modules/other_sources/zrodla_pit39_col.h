@@ -3,10 +3,7 @@
 // on PIT-39: a person's domestic amounts and the foreign ones, each foreign
 // item on a PIT/ZG annex of its own under the person's PIT-39.
 #include "calc/assistant/modules/other_sources/separate_return_sources.h"
-
-namespace calc {
-class TPIT39;
-}
+#include "calc/forms/pit39/pit39.h"
 
 namespace calc::assistant {
 
