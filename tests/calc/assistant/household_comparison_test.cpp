@@ -5,6 +5,8 @@
 //
 // The household, a married couple settling jointly (art. 6 ust. 2):
 //   husband (the taxpayer): a sole proprietorship on the tax scale (PIT/B),
+//     and a sale of shares shown on a PIT-8C (PIT-38): revenue 20 000,00,
+//     costs 15 000,00;
 //     revenue 150 000,00, costs 70 000,00; social contributions 10 000,00,
 //     health contributions (the deductible 7,75 %) 3 839,28;
 //     a donation for public-benefit purposes, 439,00;
@@ -25,6 +27,8 @@
 //   − child relief 2 × 12 × 92,67 = 2 224,08               = 10 412,11
 //   tax due, rounded to full złoty                         = 10 412
 //   − advance withheld 4 800,00: to pay                    =  5 612
+// Hand figures of the husband's PIT-38 (art. 30b ust. 1):
+//   income 20 000,00 − 15 000,00 = 5 000,00; tax 19 % × 5 000 = 950,00
 #include <gtest/gtest.h>
 
 #include <map>
@@ -110,6 +114,25 @@ class HouseholdComparison : public vaxo::testhost::AssistantLibraryHost {
     Tekst(darowizna->GetNazwaObdarowanego(), "Fundacja „Źródło”");
     Tekst(darowizna->GetKrajObdarowanego(), "Polska");
     Kwota(darowizna->GetPodatnikSkala()->GetDarowiznaLimitowanaPozytekPublicznyKw(), 439 * kZl);
+
+    vaxo::IPtr<vaxo::IZrodloPIT38_WierszPIT8C> akcje;
+    ASSERT_EQ(asystent->GetZrodlaPIT38()->AddPolska(vaxo::kogo_podatnika, &akcje), vaxo::S_OK)
+        << calc::LastLibraryError(lib);
+    ASSERT_TRUE(akcje);
+    Kwota(akcje->GetPrzychodPIT8C(), 20000 * kZl);
+    Kwota(akcje->GetKosztyPIT8C(), 15000 * kZl);
+    // The assistant asks no rate: the user types it into the PIT-38 itself.
+    vaxo::IPtr<vaxo::IDataTransferPIT38> zeznanie38;
+    ASSERT_EQ(set->GetPIT38(vaxo::kogo_podatnika, false, &zeznanie38), vaxo::S_OK);
+    ASSERT_TRUE(zeznanie38);
+    WpiszStawke(zeznanie38.get());
+  }
+
+  // Position 29 of PIT-38, the rate of art. 30b ust. 1: 19 %.
+  static void WpiszStawke(vaxo::IDataTransferForm* form) {
+    vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem("29");
+    ASSERT_TRUE(item);
+    ASSERT_EQ(item->SetAsFloat(19), vaxo::S_OK);
   }
 
   // ---- Reading a whole set ----
@@ -201,6 +224,8 @@ class HouseholdComparison : public vaxo::testhost::AssistantLibraryHost {
     ASSERT_TRUE(pitb);
     ASSERT_EQ(pit36->GetDataTransferPITO(0, true, &pito), vaxo::S_OK);
     ASSERT_TRUE(pito);
+    ASSERT_EQ(wpisany->GetPIT38(vaxo::kogo_podatnika, true, &pit38), vaxo::S_OK);
+    ASSERT_TRUE(pit38);
     wpisany->SetinitializingValues(false);
 
     // The husband's business on PIT/B, section C.1.
@@ -243,6 +268,11 @@ class HouseholdComparison : public vaxo::testhost::AssistantLibraryHost {
     WpiszTekst(pito.get(), "163", "Szczęsny");
     WpiszDate(pito.get(), "164", 2015, 11, 2);
     Zaznacz(pito.get(), "1165");
+
+    // The husband's PIT-38: the PIT-8C row.
+    Wpisz(pit38.get(), "19", 20000 * kZl);
+    Wpisz(pit38.get(), "20", 15000 * kZl);
+    WpiszStawke(pit38.get());
   }
 
   // Every position whose value differs, and every form only one set has.
@@ -294,6 +324,7 @@ class HouseholdComparison : public vaxo::testhost::AssistantLibraryHost {
   vaxo::IPtr<vaxo::IDataTransferPITSkala> pit36;
   vaxo::IPtr<vaxo::IDataTransferPITB> pitb;
   vaxo::IPtr<vaxo::IDataTransferPITO> pito;
+  vaxo::IPtr<vaxo::IDataTransferPIT38> pit38;
 };
 
 // The household answered through the assistant and typed into the forms
@@ -325,10 +356,18 @@ TEST_F(HouseholdComparison, AnsweredAndTypedHouseholdsGiveTheSameForms) {
   EXPECT_EQ(Pozycja(zeznanie.get(), "215"), 10412 * kZl);  // rounded
   EXPECT_EQ(Pozycja(zeznanie.get(), "216"), 4800 * kZl);   // the wife's advance
   EXPECT_EQ(Pozycja(zeznanie.get(), "217"), 5612 * kZl);   // 10 412 − 4 800
-  vaxo::IPtr<vaxo::IDataTransferForm> pito = PierwszyZalacznik(zeznanie.get(), "PIT/O");
-  ASSERT_TRUE(pito);
-  EXPECT_EQ(Pozycja(pito.get(), "32"), 439 * kZl);
-  EXPECT_EQ(Pozycja(pito.get(), "39"), 2224 * kZl + 8 * kGr);
+  vaxo::IPtr<vaxo::IDataTransferForm> zalacznik_o = PierwszyZalacznik(zeznanie.get(), "PIT/O");
+  ASSERT_TRUE(zalacznik_o);
+  EXPECT_EQ(Pozycja(zalacznik_o.get(), "32"), 439 * kZl);
+  EXPECT_EQ(Pozycja(zalacznik_o.get(), "39"), 2224 * kZl + 8 * kGr);
+
+  vaxo::IPtr<vaxo::IDataTransferPIT38> akcje;
+  ASSERT_EQ(set->GetPIT38(vaxo::kogo_podatnika, false, &akcje), vaxo::S_OK);
+  ASSERT_TRUE(akcje);
+  EXPECT_EQ(Pozycja(akcje.get(), "25"), 5000 * kZl);  // 20 000 − 15 000
+  EXPECT_EQ(Pozycja(akcje.get(), "28"), 5000 * kZl);
+  EXPECT_EQ(Pozycja(akcje.get(), "30"), 950 * kZl);  // 19 % × 5 000
+  EXPECT_EQ(Pozycja(akcje.get(), "32"), 950 * kZl);
 }
 
 }  // namespace
