@@ -1110,6 +1110,9 @@ class IZrodloPIT39Col : public IAsyCollection {
   ~IZrodloPIT39Col() = default;
 };
 
+// A month of the year, 1 to 12.
+using TMiesiac = std::int32_t;
+
 // The advances of one person, for one kind of return.
 class IZaliczki : public IAsyNode {
  public:
@@ -1191,20 +1194,169 @@ class IZaliczkiSkala : public IZaliczki {
   virtual IPtr<IZaliczkiZrodloArt22Ust9> GetPrawaAutor() noexcept = 0;
   virtual IPtr<IZaliczkiZrodlo> GetOdplatneZbycie() noexcept = 0;
   virtual IPtr<IZaliczkiZrodlo> GetInneZrodla() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiWplacone() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetZaliczkiWplacone_DodatkDzialan_Tak() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetZaliczkiWplacone_DodatkDzialan_Nie() noexcept = 0;
+  // The monthly amounts: nil for a month outside 1 to 12.
+  virtual IPtr<IAsyCurrency> GetPodatekArt44ust1b(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetOdsetkiArt22eUst1(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiArt44ust1(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiArt44ust1a(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNaleznPodatekArt30gM(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconPodatekArt30gM(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconZalArt44Ust1M(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiArt44ust1Razem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNaleznPodatekArt30gMRazem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconPodatekArt30gMRazem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconZalArt44Ust1MRazem() noexcept = 0;
 
  protected:
   ~IZaliczkiSkala() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(IZaliczkiSkalaCol, "{FF104EBD-5999-42FC-A8F6-E3FF0BD02755}");
+class IZaliczkiSkalaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{FF104EBD-5999-42FC-A8F6-E3FF0BD02755}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
 
-VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT36LCol, "{CD794D52-5B2F-4F61-80F8-8D65E56DA600}");
+  // A new item of the person (another one even when the person has one);
+  // nil when the change is refused.
+  virtual HResult Add(TKogoDanePIT pKogo, IPtr<IZaliczkiSkala>* Result) noexcept = 0;
+  virtual bool Exist(TKogoDanePIT pKogo) noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT38Col, "{1969AF14-2C37-4D2D-AEB8-F8E625347FD7}");
+ protected:
+  ~IZaliczkiSkalaCol() = default;
+};
 
-VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT39Col, "{B4C148B9-F2E6-4E2D-BA62-014EC14F15A3}");
+// The business source of the PIT-36L with the advance due.
+class IZaliczkiDGLiniowka : public IZaliczkiZrodloBase {
+ public:
+  static constexpr GUID IID = MakeGUID("{C9AA026B-9423-4838-992D-32E69073E2F7}");
+  using BaseInterface = IZaliczkiZrodloBase;
 
-VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT28Col, "{9005DF5A-5BAA-4185-B1EE-E578F0E21B51}");
+  virtual IPtr<IAsyCurrency> GetZaliczkaNalezna() noexcept = 0;
+
+ protected:
+  ~IZaliczkiDGLiniowka() = default;
+};
+
+// The advances of one person on the PIT-36L.
+class IZaliczkiPIT36L : public IZaliczki {
+ public:
+  static constexpr GUID IID = MakeGUID("{15AAC499-E00C-48BF-85AA-E8013B14E30E}");
+  using BaseInterface = IZaliczki;
+
+  virtual IPtr<IZaliczkiDGLiniowka> GetDzialGosp() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetDSPR() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiWplacone() noexcept = 0;
+  // The monthly amounts: nil for a month outside 1 to 12.
+  virtual IPtr<IAsyCurrency> GetPodatekArt44ust1b(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetOdsetkiArt22eUst1(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiArt44ust1(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNaleznPodatekArt30gM(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconPodatekArt30gM(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconZalArt44Ust1Pkt1M(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiArt44ust1Razem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNaleznPodatekArt30gRazem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconPodatekArt30gRazem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconZalArt44Ust1Pkt1Razem() noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT36L() = default;
+};
+
+class IZaliczkiPIT36LCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{CD794D52-5B2F-4F61-80F8-8D65E56DA600}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual HResult Add(TKogoDanePIT pKogo, IPtr<IZaliczkiPIT36L>* Result) noexcept = 0;
+  virtual bool Exist(TKogoDanePIT pKogo) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT36LCol() = default;
+};
+
+// The monthly lump-sum tax of art. 44 ust. 1b of one person on the PIT-38.
+class IZaliczkiPIT38 : public IZaliczki {
+ public:
+  static constexpr GUID IID = MakeGUID("{64777346-A55F-4223-9C39-18EAEFAA277B}");
+  using BaseInterface = IZaliczki;
+
+  virtual IPtr<IAsyCurrency> GetPodatekArt44ust1b(TMiesiac pMiesiac) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT38() = default;
+};
+
+class IZaliczkiPIT38Col : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{1969AF14-2C37-4D2D-AEB8-F8E625347FD7}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual HResult Add(TKogoDanePIT pKogo, IPtr<IZaliczkiPIT38>* Result) noexcept = 0;
+  virtual bool Exist(TKogoDanePIT pKogo) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT38Col() = default;
+};
+
+// The monthly lump-sum tax of art. 44 ust. 1b of one person on the PIT-39.
+class IZaliczkiPIT39 : public IZaliczki {
+ public:
+  static constexpr GUID IID = MakeGUID("{7D20B8A8-4BFE-4F31-8717-2335C2B37B6F}");
+  using BaseInterface = IZaliczki;
+
+  virtual IPtr<IAsyCurrency> GetPodatekArt44ust1b(TMiesiac pMiesiac) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT39() = default;
+};
+
+class IZaliczkiPIT39Col : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{B4C148B9-F2E6-4E2D-BA62-014EC14F15A3}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual HResult Add(TKogoDanePIT pKogo, IPtr<IZaliczkiPIT39>* Result) noexcept = 0;
+  virtual bool Exist(TKogoDanePIT pKogo) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT39Col() = default;
+};
+
+// The lump-sum advances of one person on the PIT-28.
+class IZaliczkiPIT28 : public IZaliczki {
+ public:
+  static constexpr GUID IID = MakeGUID("{6D0E8558-4235-4F1A-B3BF-2F58D6A95433}");
+  using BaseInterface = IZaliczki;
+
+  virtual IPtr<IAsyCurrency> GetZaliczkiWplacone() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetZaliczkiWplacone_DodatkDzialan_Tak() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetZaliczkiWplacone_DodatkDzialan_Nie() noexcept = 0;
+  // Nil for a month outside 1 to 12.
+  virtual IPtr<IAsyCurrency> GetRyczalt(TMiesiac pMiesiac) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT28() = default;
+};
+
+class IZaliczkiPIT28Col : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{9005DF5A-5BAA-4185-B1EE-E578F0E21B51}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual HResult Add(TKogoDanePIT pKogo, IPtr<IZaliczkiPIT28>* Result) noexcept = 0;
+  virtual bool Exist(TKogoDanePIT pKogo) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT28Col() = default;
+};
 
 // The tax one person paid abroad in one country on foreign business
 // income, taxed on the scale and at the linear rate. The country follows
