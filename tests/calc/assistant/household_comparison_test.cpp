@@ -6,7 +6,8 @@
 // The household, a married couple settling jointly (art. 6 ust. 2):
 //   husband (the taxpayer): a sole proprietorship on the tax scale (PIT/B),
 //     and a sale of shares shown on a PIT-8C (PIT-38): revenue 20 000,00,
-//     costs 15 000,00;
+//     costs 15 000,00; monthly advances on the business (art. 44 ust. 1)
+//     of 400,00 in each month, due 12 × 400,00 = 4 800,00;
 //     revenue 150 000,00, costs 70 000,00; social contributions 10 000,00,
 //     health contributions (the deductible 7,75 %) 3 839,28;
 //     a donation for public-benefit purposes, 439,00;
@@ -26,7 +27,8 @@
 //   − health 3 839,28 + 4 012,49 = 7 851,77                = 12 636,19
 //   − child relief 2 × 12 × 92,67 = 2 224,08               = 10 412,11
 //   tax due, rounded to full złoty                         = 10 412
-//   − advance withheld 4 800,00: to pay                    =  5 612
+//   − advances: the wife's 4 800,00 withheld and the husband's
+//     4 800,00 on the business, 9 600,00: to pay             =    812
 // Hand figures of the husband's PIT-38 (art. 30b ust. 1):
 //   income 20 000,00 − 15 000,00 = 5 000,00; tax 19 % × 5 000 = 950,00
 #include <gtest/gtest.h>
@@ -126,6 +128,28 @@ class HouseholdComparison : public vaxo::testhost::AssistantLibraryHost {
     ASSERT_EQ(set->GetPIT38(vaxo::kogo_podatnika, false, &zeznanie38), vaxo::S_OK);
     ASSERT_TRUE(zeznanie38);
     WpiszStawke(zeznanie38.get());
+
+    vaxo::IPtr<vaxo::IZaliczkiSkala> zaliczki = ZaliczkiOsoby(vaxo::kogo_podatnika);
+    ASSERT_TRUE(zaliczki);
+    Kwota(zaliczki->GetDzialGosp()->GetZaliczkaNalezna(), 4800 * kZl);
+    for (vaxo::TMiesiac miesiac = 1; miesiac <= 12; ++miesiac)
+      Kwota(zaliczki->GetZaliczkiArt44ust1(miesiac), 400 * kZl);
+  }
+
+  // The person's item of the scale advances module, added when missing.
+  vaxo::IPtr<vaxo::IZaliczkiSkala> ZaliczkiOsoby(vaxo::TKogoDanePIT kogo) {
+    vaxo::IPtr<vaxo::IZaliczkiSkalaCol> col = asystent->GetZaliczkiSkala();
+    EXPECT_TRUE(col);
+    if (!col) return {};
+    for (std::int32_t i = 0; i < col->GetItemCount(); ++i) {
+      vaxo::IPtr<vaxo::IAsyNode> node;
+      if (col->GetItem(i, &node) != vaxo::S_OK) continue;
+      vaxo::IPtr<vaxo::IZaliczkiSkala> item = node.As<vaxo::IZaliczkiSkala>();
+      if (item && item->GetKogo() == kogo) return item;
+    }
+    vaxo::IPtr<vaxo::IZaliczkiSkala> item;
+    EXPECT_EQ(col->Add(kogo, &item), vaxo::S_OK) << calc::LastLibraryError(lib);
+    return item;
   }
 
   // Position 29 of PIT-38, the rate of art. 30b ust. 1: 19 %.
@@ -273,6 +297,13 @@ class HouseholdComparison : public vaxo::testhost::AssistantLibraryHost {
     Wpisz(pit38.get(), "19", 20000 * kZl);
     Wpisz(pit38.get(), "20", 15000 * kZl);
     WpiszStawke(pit38.get());
+
+    // The husband's business advances: the sum due in section D and the
+    // months of art. 44 ust. 1.
+    Wpisz(pit36.get(), "57", 4800 * kZl);
+    for (const char* miesiac :
+         {"219", "220", "221", "222", "223", "224", "243", "244", "245", "246", "247", "248"})
+      Wpisz(pit36.get(), miesiac, 400 * kZl);
   }
 
   // Every position whose value differs, and every form only one set has.
@@ -354,8 +385,10 @@ TEST_F(HouseholdComparison, AnsweredAndTypedHouseholdsGiveTheSameForms) {
   EXPECT_EQ(Pozycja(zeznanie.get(), "213"),
             10412 * kZl + 11 * kGr);                       // 20 487,96 − 7 851,77 − 2 224,08
   EXPECT_EQ(Pozycja(zeznanie.get(), "215"), 10412 * kZl);  // rounded
-  EXPECT_EQ(Pozycja(zeznanie.get(), "216"), 4800 * kZl);   // the wife's advance
-  EXPECT_EQ(Pozycja(zeznanie.get(), "217"), 5612 * kZl);   // 10 412 − 4 800
+  EXPECT_EQ(Pozycja(zeznanie.get(), "57"), 4800 * kZl);    // 12 × 400
+  EXPECT_EQ(Pozycja(zeznanie.get(), "249"), 4800 * kZl);   // 12 × 400
+  EXPECT_EQ(Pozycja(zeznanie.get(), "216"), 9600 * kZl);   // 4 800 + 4 800
+  EXPECT_EQ(Pozycja(zeznanie.get(), "217"), 812 * kZl);    // 10 412 − 9 600
   vaxo::IPtr<vaxo::IDataTransferForm> zalacznik_o = PierwszyZalacznik(zeznanie.get(), "PIT/O");
   ASSERT_TRUE(zalacznik_o);
   EXPECT_EQ(Pozycja(zalacznik_o.get(), "32"), 439 * kZl);
