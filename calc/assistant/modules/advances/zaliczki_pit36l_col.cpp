@@ -3,8 +3,8 @@
 
 #include "calc/assistant/modules/advances/zaliczki_facades.h"
 #include "calc/assistant/modules/business/dzial_gosp_zasady_ogolne_col.h"
-#include "calc/assistant/modules/income/dspr_col.h"
 #include "calc/assistant/modules/income/income_support.h"
+#include "calc/assistant/modules/other_sources/dspr_col.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/forms/pit36l/pit36l.h"
 
