@@ -44,7 +44,8 @@ class TDsprBezKsiagColFacade
   }
 };
 
-TDzialySpecjalneProdukcjiRolnej_BezKsiag* NewItemOf(TAsyCollection* pParent, TKogoDane pKogo) {
+TDzialySpecjalneProdukcjiRolnej_BezKsiag* NewDsprBezKsiagItem(TAsyCollection* pParent,
+                                                              TKogoDane pKogo) {
   return NewNode<TNodeObject<TDzialySpecjalneProdukcjiRolnej_BezKsiag, TDsprBezKsiagFacade>>(
       pParent, pKogo);
 }
@@ -69,11 +70,11 @@ void TDzialySpecjalneProdukcjiRolnej_BezKsiag::Update() {
 TDzialySpecjalneProdukcjiRolnej_BezKsiag* TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::Add(
     TKogoDane pKogo) {
   return static_cast<TDzialySpecjalneProdukcjiRolnej_BezKsiag*>(
-      AddItem([pKogo](TAsyCollection* pParent) { return NewItemOf(pParent, pKogo); }));
+      AddItem([pKogo](TAsyCollection* pParent) { return NewDsprBezKsiagItem(pParent, pKogo); }));
 }
 
 TAsyCollection::TItemFactory TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::ItemClass() {
-  return [](TAsyCollection* pParent) { return NewItemOf(pParent, kdUndef); };
+  return [](TAsyCollection* pParent) { return NewDsprBezKsiagItem(pParent, kdUndef); };
 }
 
 TEnumRodzajRozliczenia TDzialySpecjalneProdukcjiRolnej_BezKsiagCol::RequiredRodzajRozliczenia(

@@ -55,7 +55,7 @@ class TDsprColFacade : public TAsyCollectionFacade<vaxo::IDzialySpecjalneProdukc
   }
 };
 
-TDzialySpecjalneProdukcjiRolnej* NewItemOf(TAsyCollection* pParent, TKogoDane pKogo) {
+TDzialySpecjalneProdukcjiRolnej* NewDsprItem(TAsyCollection* pParent, TKogoDane pKogo) {
   return NewNode<TNodeObject<TDzialySpecjalneProdukcjiRolnej, TDsprFacade>>(pParent, pKogo);
 }
 
@@ -180,11 +180,11 @@ void TDzialySpecjalneProdukcjiRolnej::Update() {
 
 TDzialySpecjalneProdukcjiRolnej* TDzialySpecjalneProdukcjiRolnejCol::Add(TKogoDane pKogo) {
   return static_cast<TDzialySpecjalneProdukcjiRolnej*>(
-      AddItem([pKogo](TAsyCollection* pParent) { return NewItemOf(pParent, pKogo); }));
+      AddItem([pKogo](TAsyCollection* pParent) { return NewDsprItem(pParent, pKogo); }));
 }
 
 TAsyCollection::TItemFactory TDzialySpecjalneProdukcjiRolnejCol::ItemClass() {
-  return [](TAsyCollection* pParent) { return NewItemOf(pParent, kdUndef); };
+  return [](TAsyCollection* pParent) { return NewDsprItem(pParent, kdUndef); };
 }
 
 bool TDzialySpecjalneProdukcjiRolnejCol::HasData(TKogoDane kogo, bool liniowka) {
