@@ -399,9 +399,9 @@ TEST_F(AdvancesModules, TaxpayersAdvancesRaiseNoDeceasedSpouseMessage) {
 }
 
 // Without the lump-sum data the PIT-28 advances go, and with the art. 21
-// answer for the whole revenue they go as well.
-// Open fault: the deleted item still stands in its collection.
-TEST_F(AdvancesModules, DISABLED_Pit28AdvancesGoWhenNoLumpSumIsPaid) {
+// answer for the whole revenue they go as well. A deleted node goes with the
+// host's last reference to it.
+TEST_F(AdvancesModules, Pit28AdvancesGoWhenNoLumpSumIsPaid) {
   Start(vaxo::rrPodatnika);
   Ryczalt(vaxo::kogo_podatnika);
   auto zwolnienie =
@@ -411,6 +411,7 @@ TEST_F(AdvancesModules, DISABLED_Pit28AdvancesGoWhenNoLumpSumIsPaid) {
   vaxo::IPtr<vaxo::IZaliczkiPIT28> item;
   ASSERT_EQ(asystent->GetZaliczkiPIT28()->Add(vaxo::kogo_podatnika, &item), vaxo::S_OK);
   ASSERT_EQ(item->Delete(), vaxo::S_OK);
+  item.reset();
   EXPECT_TRUE(dialogs->Komunikaty.empty());
   EXPECT_EQ(asystent->GetZaliczkiPIT28()->GetItemCount(), 0);
 }
