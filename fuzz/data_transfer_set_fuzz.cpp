@@ -18,6 +18,7 @@
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/transfer/sets/data_transfer_set.h"
+#include "fuzz/support/library_tables.h"
 #include "shared/data_transfer_set.h"
 #include "shared/data_transfer_wrappers.h"
 #include "shared/exception.h"
@@ -278,6 +279,11 @@ void Wczytaj(Stan& s, Wejscie& in) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::BuildLibraryTables();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Wejscie in(data, size);

@@ -11,7 +11,13 @@
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/set/form_set.h"
+#include "fuzz/support/library_tables.h"
 #include "shared/exception.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::BuildLibraryTables();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

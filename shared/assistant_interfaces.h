@@ -680,15 +680,172 @@ class IPrawaAutorskieCol : public IAsyCollection {
   ~IPrawaAutorskieCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(IDzialySpecjalneProdukcjiRolnejCol,
-                          "{CD4FAC73-DE27-489C-A3DC-F3526307AC51}");
+// One activity in a special branch of agricultural production, run alone
+// or in a partnership, taxed on the scale or at the flat rate.
+class IDzialySpecjalneProdukcjiRolnej : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{68C00088-DC1E-4FED-92E6-CE240A1AFDE0}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(IDzialySpecjalneProdukcjiRolnej_BezKsiagCol,
-                          "{9DC4BBE1-8E79-406F-8BF0-CF2133A2255B}");
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetFormaOpodatSkala() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetFormaOpodatLiniowka() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDzialalnoscJednoosobowa() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetDzialalnoscSpolka() noexcept = 0;
+  virtual IPtr<IAsyText> GetMiejsceProwadzenia() noexcept = 0;
+  virtual IPtr<IAsyText> GetRodzaj() noexcept = 0;
+  virtual IPtr<IAsyText> GetNumer() noexcept = 0;
+  virtual IPtr<IAsyInteger> GetRozmiar() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDochodStrata() noexcept = 0;
+  virtual IPtr<IAsyFloat> GetUdzial() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychodSpolki() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKosztySpolki() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetDochodStrataSpolki() noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IOdplatneZbycieRzeczyArt10Col, "{521155B6-3BD4-4B3A-B72A-E2A51732AA48}");
+ protected:
+  ~IDzialySpecjalneProdukcjiRolnej() = default;
+};
 
-VAXO_ASY_MODULE_INTERFACE(IInneZrodlaCol, "{E3ADB1A2-E7D7-4CC4-999B-EFD8F2A20088}");
+class IDzialySpecjalneProdukcjiRolnejCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{CD4FAC73-DE27-489C-A3DC-F3526307AC51}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new activity of the person; nil when the change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo,
+                      IPtr<IDzialySpecjalneProdukcjiRolnej>* Result) noexcept = 0;
+  // Some activity of the person is taxed that way and has its form of
+  // activity chosen.
+  virtual bool HasData(TKogoDanePIT Kogo, bool Liniowka) noexcept = 0;
+
+ protected:
+  ~IDzialySpecjalneProdukcjiRolnejCol() = default;
+};
+
+// The revenue of special agricultural branches kept without books.
+class IDzialySpecjalneProdukcjiRolnej_BezKsiag : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{953E7109-9CB0-4EFA-97D5-C6AE25CA51C2}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+
+ protected:
+  ~IDzialySpecjalneProdukcjiRolnej_BezKsiag() = default;
+};
+
+class IDzialySpecjalneProdukcjiRolnej_BezKsiagCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{9DC4BBE1-8E79-406F-8BF0-CF2133A2255B}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult Add(TKogoDanePIT Kogo,
+                      IPtr<IDzialySpecjalneProdukcjiRolnej_BezKsiag>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IDzialySpecjalneProdukcjiRolnej_BezKsiagCol() = default;
+};
+
+// Revenue and costs of the paid disposal of things, domestic or foreign.
+class IOdplatneZbycieRzeczyArt10 : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{2A2EE1F0-3978-4237-B240-F040AAEF6EFD}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+
+ protected:
+  ~IOdplatneZbycieRzeczyArt10() = default;
+};
+
+class IOdplatneZbycieRzeczyArt10Zagranica : public IOdplatneZbycieRzeczyArt10 {
+ public:
+  static constexpr GUID IID = MakeGUID("{3A86D798-26A8-41F5-9D5F-233D534C8F5C}");
+  using BaseInterface = IOdplatneZbycieRzeczyArt10;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+
+ protected:
+  ~IOdplatneZbycieRzeczyArt10Zagranica() = default;
+};
+
+class IOdplatneZbycieRzeczyArt10Col : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{521155B6-3BD4-4B3A-B72A-E2A51732AA48}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo,
+                            IPtr<IOdplatneZbycieRzeczyArt10>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo,
+                               IPtr<IOdplatneZbycieRzeczyArt10Zagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IOdplatneZbycieRzeczyArt10Col() = default;
+};
+
+// Income from other sources, domestic or foreign.
+class IInneZrodla : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{6BA58842-A81C-4214-AAC8-22C0700BADC5}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczka() noexcept = 0;
+  // The amounts belong only on PIT-36.
+  virtual IPtr<IAsyBoolean> GetKwotyTylkoNa36() noexcept = 0;
+
+ protected:
+  ~IInneZrodla() = default;
+};
+
+class IInneZrodlaZagranica : public IInneZrodla {
+ public:
+  static constexpr GUID IID = MakeGUID("{6C05D382-E946-4DD9-BA8E-28D14C0D4853}");
+  using BaseInterface = IInneZrodla;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProporcja() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetProgresja() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+
+ protected:
+  ~IInneZrodlaZagranica() = default;
+};
+
+class IInneZrodlaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{E3ADB1A2-E7D7-4CC4-999B-EFD8F2A20088}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IInneZrodla>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<IInneZrodlaZagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IInneZrodlaCol() = default;
+};
 
 // Revenue and costs of unregistered activity of one person.
 class IDzialalnoscNierejestrowana : public IAsyNode {
@@ -855,9 +1012,106 @@ class ISprzPrzetProdRosZwierzRyczaltCol : public IAsyCollection {
   ~ISprzPrzetProdRosZwierzRyczaltCol() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(IZrodloPIT38Col, "{F3FEE0C1-E21A-473E-A4FA-074A7626D9EA}");
+// Capital income of one person reported on PIT-38.
+class IZrodloPIT38 : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{8504956B-F61E-4AA3-A4EC-2680DD50768E}");
+  using BaseInterface = IAsyNode;
 
-VAXO_ASY_MODULE_INTERFACE(IZrodloPIT39Col, "{25C143EC-66DE-4EFE-B312-9468D25C9799}");
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+
+ protected:
+  ~IZrodloPIT38() = default;
+};
+
+// The domestic item, with the amounts taken from PIT-8C.
+class IZrodloPIT38_WierszPIT8C : public IZrodloPIT38 {
+ public:
+  static constexpr GUID IID = MakeGUID("{0DA47963-3FB1-43A5-8B46-D3D7B4A10368}");
+  using BaseInterface = IZrodloPIT38;
+
+  virtual IPtr<IAsyCurrency> GetPrzychodPIT8C() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKosztyPIT8C() noexcept = 0;
+
+ protected:
+  ~IZrodloPIT38_WierszPIT8C() = default;
+};
+
+class IZrodloPIT38Zagranica : public IZrodloPIT38 {
+ public:
+  static constexpr GUID IID = MakeGUID("{F0BD8516-6703-4B8A-9B2B-98CF03D1A98C}");
+  using BaseInterface = IZrodloPIT38;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+
+ protected:
+  ~IZrodloPIT38Zagranica() = default;
+};
+
+class IZrodloPIT38Col : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{F3FEE0C1-E21A-473E-A4FA-074A7626D9EA}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IZrodloPIT38_WierszPIT8C>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<IZrodloPIT38Zagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IZrodloPIT38Col() = default;
+};
+
+// Income of one person from the paid disposal of real estate (PIT-39).
+class IZrodloPIT39 : public IAsyNode {
+ public:
+  static constexpr GUID IID = MakeGUID("{F6B6C826-47D0-4256-B299-BF064CB6EE70}");
+  using BaseInterface = IAsyNode;
+
+  virtual TKogoDanePIT GetKogo() noexcept = 0;
+  virtual bool GetPolska() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPrzychod() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetKoszty() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetSumaOdpisowAmortyzacyjnych() noexcept = 0;
+
+ protected:
+  ~IZrodloPIT39() = default;
+};
+
+class IZrodloPIT39Zagranica : public IZrodloPIT39 {
+ public:
+  static constexpr GUID IID = MakeGUID("{292E07EF-5A46-4174-8E45-A7AA268461EE}");
+  using BaseInterface = IZrodloPIT39;
+
+  virtual IPtr<IAsyText> GetKraj() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetPodatek() noexcept = 0;
+
+ protected:
+  ~IZrodloPIT39Zagranica() = default;
+};
+
+class IZrodloPIT39Col : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{25C143EC-66DE-4EFE-B312-9468D25C9799}");
+  using BaseInterface = IAsyCollection;
+
+  // A new item of the person; nil when the change is refused.
+  virtual HResult AddPolska(TKogoDanePIT Kogo, IPtr<IZrodloPIT39>* Result) noexcept = 0;
+  virtual HResult AddZagranica(TKogoDanePIT Kogo, IPtr<IZrodloPIT39Zagranica>* Result) noexcept = 0;
+  // Some item of the person holds a value.
+  virtual bool HasData(TKogoDanePIT Kogo) noexcept = 0;
+
+ protected:
+  ~IZrodloPIT39Col() = default;
+};
+
+// A month of the year, 1 to 12.
+using TMiesiac = std::int32_t;
 
 // The advances of one person, for one kind of return.
 class IZaliczki : public IAsyNode {
@@ -940,20 +1194,169 @@ class IZaliczkiSkala : public IZaliczki {
   virtual IPtr<IZaliczkiZrodloArt22Ust9> GetPrawaAutor() noexcept = 0;
   virtual IPtr<IZaliczkiZrodlo> GetOdplatneZbycie() noexcept = 0;
   virtual IPtr<IZaliczkiZrodlo> GetInneZrodla() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiWplacone() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetZaliczkiWplacone_DodatkDzialan_Tak() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetZaliczkiWplacone_DodatkDzialan_Nie() noexcept = 0;
+  // The monthly amounts: nil for a month outside 1 to 12.
+  virtual IPtr<IAsyCurrency> GetPodatekArt44ust1b(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetOdsetkiArt22eUst1(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiArt44ust1(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiArt44ust1a(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNaleznPodatekArt30gM(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconPodatekArt30gM(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconZalArt44Ust1M(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiArt44ust1Razem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNaleznPodatekArt30gMRazem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconPodatekArt30gMRazem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconZalArt44Ust1MRazem() noexcept = 0;
 
  protected:
   ~IZaliczkiSkala() = default;
 };
 
-VAXO_ASY_MODULE_INTERFACE(IZaliczkiSkalaCol, "{FF104EBD-5999-42FC-A8F6-E3FF0BD02755}");
+class IZaliczkiSkalaCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{FF104EBD-5999-42FC-A8F6-E3FF0BD02755}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
 
-VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT36LCol, "{CD794D52-5B2F-4F61-80F8-8D65E56DA600}");
+  // A new item of the person (another one even when the person has one);
+  // nil when the change is refused.
+  virtual HResult Add(TKogoDanePIT pKogo, IPtr<IZaliczkiSkala>* Result) noexcept = 0;
+  virtual bool Exist(TKogoDanePIT pKogo) noexcept = 0;
 
-VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT38Col, "{1969AF14-2C37-4D2D-AEB8-F8E625347FD7}");
+ protected:
+  ~IZaliczkiSkalaCol() = default;
+};
 
-VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT39Col, "{B4C148B9-F2E6-4E2D-BA62-014EC14F15A3}");
+// The business source of the PIT-36L with the advance due.
+class IZaliczkiDGLiniowka : public IZaliczkiZrodloBase {
+ public:
+  static constexpr GUID IID = MakeGUID("{C9AA026B-9423-4838-992D-32E69073E2F7}");
+  using BaseInterface = IZaliczkiZrodloBase;
 
-VAXO_ASY_MODULE_INTERFACE(IZaliczkiPIT28Col, "{9005DF5A-5BAA-4185-B1EE-E578F0E21B51}");
+  virtual IPtr<IAsyCurrency> GetZaliczkaNalezna() noexcept = 0;
+
+ protected:
+  ~IZaliczkiDGLiniowka() = default;
+};
+
+// The advances of one person on the PIT-36L.
+class IZaliczkiPIT36L : public IZaliczki {
+ public:
+  static constexpr GUID IID = MakeGUID("{15AAC499-E00C-48BF-85AA-E8013B14E30E}");
+  using BaseInterface = IZaliczki;
+
+  virtual IPtr<IZaliczkiDGLiniowka> GetDzialGosp() noexcept = 0;
+  virtual IPtr<IZaliczkiZrodlo> GetDSPR() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiWplacone() noexcept = 0;
+  // The monthly amounts: nil for a month outside 1 to 12.
+  virtual IPtr<IAsyCurrency> GetPodatekArt44ust1b(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetOdsetkiArt22eUst1(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiArt44ust1(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNaleznPodatekArt30gM(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconPodatekArt30gM(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconZalArt44Ust1Pkt1M(TMiesiac pMiesiac) noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiArt44ust1Razem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetNaleznPodatekArt30gRazem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconPodatekArt30gRazem() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaplaconZalArt44Ust1Pkt1Razem() noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT36L() = default;
+};
+
+class IZaliczkiPIT36LCol : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{CD794D52-5B2F-4F61-80F8-8D65E56DA600}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual HResult Add(TKogoDanePIT pKogo, IPtr<IZaliczkiPIT36L>* Result) noexcept = 0;
+  virtual bool Exist(TKogoDanePIT pKogo) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT36LCol() = default;
+};
+
+// The monthly lump-sum tax of art. 44 ust. 1b of one person on the PIT-38.
+class IZaliczkiPIT38 : public IZaliczki {
+ public:
+  static constexpr GUID IID = MakeGUID("{64777346-A55F-4223-9C39-18EAEFAA277B}");
+  using BaseInterface = IZaliczki;
+
+  virtual IPtr<IAsyCurrency> GetPodatekArt44ust1b(TMiesiac pMiesiac) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT38() = default;
+};
+
+class IZaliczkiPIT38Col : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{1969AF14-2C37-4D2D-AEB8-F8E625347FD7}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual HResult Add(TKogoDanePIT pKogo, IPtr<IZaliczkiPIT38>* Result) noexcept = 0;
+  virtual bool Exist(TKogoDanePIT pKogo) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT38Col() = default;
+};
+
+// The monthly lump-sum tax of art. 44 ust. 1b of one person on the PIT-39.
+class IZaliczkiPIT39 : public IZaliczki {
+ public:
+  static constexpr GUID IID = MakeGUID("{7D20B8A8-4BFE-4F31-8717-2335C2B37B6F}");
+  using BaseInterface = IZaliczki;
+
+  virtual IPtr<IAsyCurrency> GetPodatekArt44ust1b(TMiesiac pMiesiac) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT39() = default;
+};
+
+class IZaliczkiPIT39Col : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{B4C148B9-F2E6-4E2D-BA62-014EC14F15A3}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual HResult Add(TKogoDanePIT pKogo, IPtr<IZaliczkiPIT39>* Result) noexcept = 0;
+  virtual bool Exist(TKogoDanePIT pKogo) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT39Col() = default;
+};
+
+// The lump-sum advances of one person on the PIT-28.
+class IZaliczkiPIT28 : public IZaliczki {
+ public:
+  static constexpr GUID IID = MakeGUID("{6D0E8558-4235-4F1A-B3BF-2F58D6A95433}");
+  using BaseInterface = IZaliczki;
+
+  virtual IPtr<IAsyCurrency> GetZaliczkiWplacone() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetZaliczkiWplacone_DodatkDzialan_Tak() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetZaliczkiWplacone_DodatkDzialan_Nie() noexcept = 0;
+  // Nil for a month outside 1 to 12.
+  virtual IPtr<IAsyCurrency> GetRyczalt(TMiesiac pMiesiac) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT28() = default;
+};
+
+class IZaliczkiPIT28Col : public IAsyCollection {
+ public:
+  static constexpr GUID IID = MakeGUID("{9005DF5A-5BAA-4185-B1EE-E578F0E21B51}");
+  using BaseInterface = IAsyCollection;
+  using IAsyCollection::Add;
+
+  virtual HResult Add(TKogoDanePIT pKogo, IPtr<IZaliczkiPIT28>* Result) noexcept = 0;
+  virtual bool Exist(TKogoDanePIT pKogo) noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT28Col() = default;
+};
 
 // The tax one person paid abroad in one country on foreign business
 // income, taxed on the scale and at the linear rate. The country follows

@@ -22,6 +22,7 @@ struct TStandInState {
   bool AskIncome = false;
   std::int32_t IncomeAsked = 0;
   std::int64_t Income = 0;
+  bool NoInterface = false;
 };
 
 TStandInState& StandIn() {
@@ -102,6 +103,10 @@ std::vector<TEFormStandIn*>& StandInObjects() {
 
 VAXO_EXPORT void GetEFormOrvexLibMainExIntf(vaxo::IEFormOrvexLibMainExIntf** Result) {
   if (Result == nullptr) return;
+  if (StandIn().NoInterface) {
+    *Result = nullptr;
+    return;
+  }
   auto* object = new TEFormStandIn();
   object->AddRef();
   *Result = object;
@@ -130,6 +135,9 @@ VAXO_EXPORT void EFormStandInSetWizardResult(std::int32_t Result) {
 VAXO_EXPORT void EFormStandInSetReceipt(const char* XML, const char* UPO) {
   StandIn().ReceiptXML = XML ? XML : "";
   StandIn().ReceiptUPO = UPO ? UPO : "";
+}
+VAXO_EXPORT void EFormStandInSetNoInterface(std::int32_t NoInterface) {
+  StandIn().NoInterface = NoInterface != 0;
 }
 VAXO_EXPORT void EFormStandInAskIncome(std::int32_t Ask) { StandIn().AskIncome = Ask != 0; }
 VAXO_EXPORT void EFormStandInReceived(std::string* Data, std::string* Names) {

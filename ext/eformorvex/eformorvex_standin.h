@@ -15,6 +15,9 @@ typedef void (*EFormStandInSetWizardResultFunc)(std::int32_t Result);
 // While the dialogue runs, print the receipt of every answered form with
 // this declaration and receipt.
 typedef void (*EFormStandInSetReceiptFunc)(const char* XML, const char* UPO);
+// Non-zero: the entry point gives no interface, as a broken installation
+// of the component does.
+typedef void (*EFormStandInSetNoInterfaceFunc)(std::int32_t NoInterface);
 // While the dialogue runs, ask the caller for last year's income.
 typedef void (*EFormStandInAskIncomeFunc)(std::int32_t Ask);
 // What was given: the exchange text, the templates' names (one a line),

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -153,6 +154,20 @@ class AssistantHostTest : public ::testing::Test {
     vaxo::IPtr<vaxo::IDataTransferPIT28> pit28;
     EXPECT_EQ(set->GetPIT28(kogo, false, &pit28), vaxo::S_OK);
     return pit28;
+  }
+  // The annexes of a return whose caption ends with "/" and the symbol.
+  static std::vector<vaxo::IPtr<vaxo::IDataTransferForm>> Zalaczniki(vaxo::IDataTransferForm* form,
+                                                                     std::string_view symbol) {
+    const std::string suffix = "/" + std::string(symbol);
+    std::vector<vaxo::IPtr<vaxo::IDataTransferForm>> found;
+    for (std::int32_t i = 0; form != nullptr && i < form->ChildFormCount(); ++i) {
+      vaxo::IPtr<vaxo::IDataTransferForm> child;
+      if (form->GetChildForm(i, &child) != vaxo::S_OK || !child) continue;
+      std::string caption;
+      child->GetShortCaption(&caption);
+      if (caption.ends_with(suffix)) found.push_back(child);
+    }
+    return found;
   }
   // The index-th annex of a return; nil when it has none.
   static vaxo::IPtr<vaxo::IDataTransferForm> Zalacznik(vaxo::IDataTransferForm* form,

@@ -36,16 +36,34 @@ class TNotingDialogs : public TInterfacedObject<IAsystentDialogs> {
   std::vector<std::string> Komunikaty;
   std::vector<std::string> Konwersje;
   std::uint8_t Konwersja = 3;
+  // The choice questions and the questions about a person, with their
+  // answers.
+  std::vector<std::string> Wybory;
+  std::uint8_t Wybor = 0;
+  std::vector<std::string> PytaniaOOsobe;
+  std::vector<TKogoDanePIT> OsobyPytan;
+  std::vector<std::string> PytaniaTakNie;
+  bool TakNie = false;
 
   void Zarezerwowana1() noexcept override {}
   std::uint8_t PytanieOKonwersje(std::string_view tekst, bool, bool) noexcept override {
     Konwersje.emplace_back(tekst);
     return Konwersja;
   }
-  bool PytanieTakNie(std::string_view) noexcept override { return false; }
-  std::uint8_t PytanieWybor(std::string_view) noexcept override { return 0; }
+  bool PytanieTakNie(std::string_view tekst) noexcept override {
+    PytaniaTakNie.emplace_back(tekst);
+    return TakNie;
+  }
+  std::uint8_t PytanieWybor(std::string_view tekst) noexcept override {
+    Wybory.emplace_back(tekst);
+    return Wybor;
+  }
   void Komunikat(std::string_view tekst) noexcept override { Komunikaty.emplace_back(tekst); }
-  std::uint8_t PytanieOOsobe(std::string_view, TKogoDanePIT) noexcept override { return 0; }
+  std::uint8_t PytanieOOsobe(std::string_view tekst, TKogoDanePIT kogo) noexcept override {
+    PytaniaOOsobe.emplace_back(tekst);
+    OsobyPytan.push_back(kogo);
+    return 0;
+  }
   void Zarezerwowana7() noexcept override {}
   std::uint8_t Pytanie(std::string_view) noexcept override { return 0; }
 };

@@ -25,6 +25,7 @@ class TAsyField : public TSubNode {
   bool IsNull() { return GetIsNull(); }
   bool Enabled() { return GetEnabled(); }
   bool ReadOnly() const noexcept { return FReadOnly; }
+  void SetReadOnly(bool Value) noexcept { FReadOnly = Value; }
   bool IsResult() const noexcept { return FIsResult; }
   // An answer the return computes rather than the user gives.
   void SetResult(bool Value) noexcept { FIsResult = Value; }

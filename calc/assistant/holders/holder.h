@@ -223,4 +223,11 @@ inline constexpr THolderKind THUSPW = THolderKind::USPW;
 inline constexpr THolderKind THPIT28A = THolderKind::PIT28A;
 inline constexpr THolderKind THPIT28B = THolderKind::PIT28B;
 
+// The form a holder holds when it is of class T; nullptr for no holder or
+// another class.
+template <class T>
+T* HolderForm(THolder* pHolder) {
+  return pHolder != nullptr ? dynamic_cast<T*>(pHolder->Form()) : nullptr;
+}
+
 }  // namespace calc::assistant

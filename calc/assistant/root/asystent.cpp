@@ -148,6 +148,9 @@ bool TAsystent::SettlementAccepted() {
 
 void TAsystent::RewriteForms() {
   FHolder->ReleaseFormsCreatedByAssistant();
+  // A form the host still holds stays in the return with what the modules
+  // wrote into it; it gets its holder back so that they empty it as well.
+  FHolder->Populate();
   ClearForms();
   FHolder->ReleaseAllEmptyForms();
   const TEnumRodzajRozliczenia current = FHolder->GetRodzajRozliczenia();

@@ -12,12 +12,12 @@
 #include "calc/assistant/modules/employment/dzialalnosc_osobista_col.h"
 #include "calc/assistant/modules/employment/emerytura_col.h"
 #include "calc/assistant/modules/employment/stosunek_pracy_col.h"
-#include "calc/assistant/modules/income/dspr_bez_ksiag_col.h"
-#include "calc/assistant/modules/income/dspr_col.h"
-#include "calc/assistant/modules/income/inne_zrodla_col.h"
 #include "calc/assistant/modules/income/najem_ryczalt_col.h"
 #include "calc/assistant/modules/income/najem_skala_col.h"
 #include "calc/assistant/modules/income/prawa_autorskie_col.h"
+#include "calc/assistant/modules/other_sources/dspr_bez_ksiag_col.h"
+#include "calc/assistant/modules/other_sources/dspr_col.h"
+#include "calc/assistant/modules/other_sources/inne_zrodla_col.h"
 #include "calc/assistant/root/asystent.h"
 
 namespace calc::assistant {

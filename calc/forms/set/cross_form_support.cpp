@@ -56,16 +56,6 @@ TPoleFormularza* PierwszePoleNaFormularzu(TFormNode* pNode, std::string_view pKl
 
 }  // namespace
 
-bool TKlasaPoNazwie::Jest(const TFormNode* pNode) {
-  if (pNode == nullptr) return false;
-  const TNodeClass* klasa = &pNode->ClassType();
-  if (klasa != FOstatnia) {
-    FOstatnia = klasa;
-    FOdpowiedz = KlasaDziedziczyPoNazwie(*klasa, FNazwa);
-  }
-  return FOdpowiedz;
-}
-
 std::vector<TCustomFormularzKogoData*> FormularzeZestawu(TZestawFormularzy* pZestaw,
                                                          std::string_view pKlasa,
                                                          TKogoDane pKogoDane) {

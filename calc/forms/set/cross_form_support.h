@@ -20,20 +20,6 @@ namespace calc {
 class TShapeLookups;
 class TZestawFormularzy;
 
-// Whether nodes are of the class named (or a descendant), for a walk over
-// many nodes of few classes: the answer for the last class met is kept, so
-// a run of forms of one class costs one test of the name.
-class TKlasaPoNazwie {
- public:
-  explicit TKlasaPoNazwie(std::string_view pNazwa) : FNazwa(pNazwa) {}
-  bool Jest(const TFormNode* pNode);
-
- private:
-  std::string_view FNazwa;
-  const TNodeClass* FOstatnia = nullptr;
-  bool FOdpowiedz = false;
-};
-
 // The main forms of the set of the class named (or a descendant), in the
 // set's order; kdUndef takes every person.
 std::vector<TCustomFormularzKogoData*> FormularzeZestawu(TZestawFormularzy* pZestaw,

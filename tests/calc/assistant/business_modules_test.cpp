@@ -36,20 +36,6 @@ class BusinessModules : public vaxo::testhost::AssistantHostTest {
     }
     return value;
   }
-  // The annexes of a return whose caption ends with "/" and the symbol.
-  static std::vector<vaxo::IPtr<vaxo::IDataTransferForm>> Zalaczniki(vaxo::IDataTransferForm* form,
-                                                                     std::string_view symbol) {
-    const std::string suffix = "/" + std::string(symbol);
-    std::vector<vaxo::IPtr<vaxo::IDataTransferForm>> found;
-    for (std::int32_t i = 0; form != nullptr && i < form->ChildFormCount(); ++i) {
-      vaxo::IPtr<vaxo::IDataTransferForm> child;
-      if (form->GetChildForm(i, &child) != vaxo::S_OK || !child) continue;
-      std::string caption;
-      child->GetShortCaption(&caption);
-      if (caption.ends_with(suffix)) found.push_back(child);
-    }
-    return found;
-  }
 
   vaxo::IPtr<vaxo::IDataTransferPIT36L> Liniowy() {
     vaxo::IPtr<vaxo::IDataTransferPIT36L> pit36l;
@@ -251,10 +237,10 @@ TEST_F(BusinessModules, TaxPaidAbroadIsDeductedUpToTheProportionalLimit) {
 }
 
 // The return above with the tax abroad changed afterwards to 5 000,00, below
-// the limit, after the host has read the return: PIT/ZG and the deduction
-// should follow the new amount. Known fault, left open: the annex keeps
-// 9 000,00 and the return deducts 14 000,00.
-TEST_F(BusinessModules, DISABLED_AChangedTaxAbroadReplacesTheFirstAmount) {
+// the limit, after the host has read the return and while it still holds
+// the PIT-36 and its PIT/ZG: the annex it holds and the deduction follow
+// the new amount.
+TEST_F(BusinessModules, AChangedTaxAbroadReplacesTheFirstAmount) {
   Start(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::IDzialGospZasadyOgolneCol> col = asystent->GetDGZasadyOgolne();
   vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> polska;
@@ -291,9 +277,57 @@ TEST_F(BusinessModules, DISABLED_AChangedTaxAbroadReplacesTheFirstAmount) {
   EXPECT_EQ(Pozycja(skala.get(), "204"), 786564 * kGr);  // 7 865,64
   Kwota(wpis->GetPodatekSkala(), 5000 * kZl);
 
+  EXPECT_EQ(Zalaczniki(skala.get(), "ZG").size(), 1u);
+  EXPECT_EQ(TekstPozycji(zg[0].get(), "6"), "Czechy");
   EXPECT_EQ(Pozycja(zg[0].get(), "14"), 5000 * kZl);
   // Below the limit of 7 865,64 worked out above: deducted whole.
   EXPECT_EQ(Pozycja(skala.get(), "204"), 5000 * kZl);
+}
+
+// Foreign business income exempt with progression (art. 27 ust. 8 of the
+// act, 2018): the foreign income is not taxed, but the domestic income is
+// taxed at the rate of the scale tax on both together.
+//   domestic income: 100 000 − 40 000                = 60 000,00 (198, 201)
+//   foreign income:   50 000 − 10 000                = 40 000,00 (199)
+//   scale tax on 60 000 + 40 000 = 100 000 (worked out above)  = 19 664,09
+//   rate: 19 664,09 / 100 000 = 19,66409 %           → 19,66 %
+//   tax: 60 000 × 19,66 %                             = 11 796,00 (202)
+// (Without the foreign income: 18 % × 60 000 − 556,02 = 10 243,98.)
+TEST_F(BusinessModules, ForeignIncomeExemptWithProgressionRaisesTheRate) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolneCol> col = asystent->GetDGZasadyOgolne();
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> polska;
+  ASSERT_EQ(col->Add(vaxo::kogo_podatnika, true, &polska), vaxo::S_OK);
+  Tak(polska->GetFormaOpodatSkala());
+  Tak(polska->GetDzialalnoscJednoosobowa());
+  Kwota(polska->GetPrzychod(), 100000 * kZl);
+  Kwota(polska->GetKoszty(), 40000 * kZl);
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> niemcy;
+  ASSERT_EQ(col->Add(vaxo::kogo_podatnika, false, &niemcy), vaxo::S_OK);
+  Tak(niemcy->GetFormaOpodatSkala());
+  Tak(niemcy->GetDzialalnoscJednoosobowa());
+  Tak(niemcy->GetProgresja());
+  Tekst(niemcy->GetKraj(), "Niemcy");
+  Kwota(niemcy->GetPrzychod(), 50000 * kZl);
+  Kwota(niemcy->GetKoszty(), 10000 * kZl);
+  // Progression deducts no tax paid abroad: the module holds no entry.
+  EXPECT_EQ(asystent->GetPodatekZaplaconyZaGranica()->GetItemCount(), 0);
+
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  auto zg = Zalaczniki(skala.get(), "ZG");
+  ASSERT_EQ(zg.size(), 1u);
+  EXPECT_EQ(TekstPozycji(zg[0].get(), "6"), "Niemcy");
+  // The foreign income goes to PIT/ZG alone, not to the foreign columns of
+  // PIT/B.
+  auto pitb = Zalaczniki(skala.get(), "B");
+  ASSERT_EQ(pitb.size(), 1u);
+  EXPECT_EQ(Podpozycja(pitb[0].get(), "10", 1), -1);
+  EXPECT_EQ(Odczyt(niemcy->GetDochodStrata()), 40000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "198"), 60000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "199"), 40000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "201"), 60000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "202"), 11796 * kZl);
 }
 
 // Lump sum at two rates: 8,5 % of 100 000,00 = 8 500,00 and 5,5 % of

@@ -29,6 +29,17 @@ class ContributionModules : public vaxo::testhost::AssistantLibraryHost {
     }
     return item;
   }
+  // A domestic sole proprietorship of the taxpayer at the linear rate.
+  void LiniowaDzialalnosc(vaxo::Currency przychod, vaxo::Currency koszty) {
+    vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> dg;
+    ASSERT_EQ(asystent->GetDGZasadyOgolne()->Add(vaxo::kogo_podatnika, true, &dg), vaxo::S_OK)
+        << calc::LastLibraryError(lib);
+    ASSERT_TRUE(dg);
+    Tak(dg->GetFormaOpodatLiniowka());
+    Tak(dg->GetDzialalnoscJednoosobowa());
+    Kwota(dg->GetPrzychod(), przychod);
+    Kwota(dg->GetKoszty(), koszty);
+  }
 };
 
 TEST_F(ContributionModules, WithoutSourcesThereIsNoItemAndASecondAddGivesTheSame) {
@@ -64,16 +75,19 @@ TEST_F(ContributionModules, AHealthContributionOnAPIT11CallsForTheModule) {
 }
 
 // One person, employment on the scale (PIT-37) and business at the linear
-// rate (PIT-36L); the contributions of each go to their own return.
+// rate (PIT-36L, its income given through the business module); the
+// contributions of each go to their own return.
 //   PIT-37: income 60 000,00 − social 8 226,00           = 51 774,00 (102)
 //           51 774 × 18 % = 9 319,32 − 556,02           =  8 763,30 (105)
 //           − health 3 000,00                           =  5 763,30 → 5 763 (113)
-//   PIT-36L: social 12 000,00 (27) and health 12 × 275,51 = 3 306,12 (47)
-//           as entered; the business income they come off is the business
-//           module's to give.
+//   PIT-36L: income 120 000,00 − 45 000,00              = 75 000,00 (15)
+//           − social 12 000,00 (27)                     = 63 000,00 (31, 41, 42)
+//           19 % × 63 000 (art. 30c ust. 1)              = 11 970,00 (43, 46)
+//           − health 12 × 275,51 = 3 306,12 (47)         =  8 663,88 (51) → 8 664 (52)
 TEST_F(ContributionModules, ContributionsAreSplitOverThePIT37AndThePIT36L) {
   Start(vaxo::rrPodatnika);
   Praca(vaxo::kogo_podatnika, 60000 * kZl);
+  LiniowaDzialalnosc(120000 * kZl, 45000 * kZl);
   vaxo::IPtr<vaxo::ISkladkiZusItem> item = Skladki();
   ASSERT_TRUE(item);
   vaxo::IPtr<vaxo::ISkladkiZusPodatnika> pod = item->GetPodatnik();
@@ -94,18 +108,46 @@ TEST_F(ContributionModules, ContributionsAreSplitOverThePIT37AndThePIT36L) {
 
   vaxo::IPtr<vaxo::IDataTransferPIT36L> pit = PIT36L(vaxo::kogo_podatnika);
   ASSERT_TRUE(pit);
+  EXPECT_EQ(Pozycja(pit.get(), "13"), 120000 * kZl);
+  EXPECT_EQ(Pozycja(pit.get(), "15"), 75000 * kZl);
   EXPECT_EQ(Podpozycja(pit.get(), "27", 0), 12000 * kZl);
+  EXPECT_EQ(Pozycja(pit.get(), "31"), 63000 * kZl);
+  EXPECT_EQ(Pozycja(pit.get(), "42"), 63000 * kZl);
+  EXPECT_EQ(Pozycja(pit.get(), "43"), 11970 * kZl);
   EXPECT_EQ(Podpozycja(pit.get(), "47", 0), 3306 * kZl + 12 * kGr);
+  EXPECT_EQ(Pozycja(pit.get(), "47"), 3306 * kZl + 12 * kGr);
+  EXPECT_EQ(Pozycja(pit.get(), "51"), 8663 * kZl + 88 * kGr);
+  EXPECT_EQ(Pozycja(pit.get(), "52"), 8664 * kZl);
 
   // The results the returns computed, on the result answers.
   EXPECT_EQ(Odczyt(pod->GetSkala()->GetDochodDoOpodatkowania()), 51774 * kZl);
   EXPECT_EQ(Odczyt(pod->GetSkala()->GetPodatekNalezny()), 5763 * kZl);
   EXPECT_TRUE(pod->GetSkala()->GetPodatekNalezny()->GetIsResult());
+  EXPECT_EQ(Odczyt(pod->GetLiniowka()->GetDochodDoOpodatkowania()), 63000 * kZl);
+  EXPECT_EQ(Odczyt(pod->GetLiniowka()->GetPodatekNalezny()), 8664 * kZl);
   // The linear section reads the PIT-36L back.
   EXPECT_EQ(Odczyt(pod->GetLiniowka()->GetSpoleczne()), 12000 * kZl);
   // No lump sum: nothing calls for a PIT-28.
   EXPECT_FALSE(PIT28(vaxo::kogo_podatnika));
   EXPECT_FALSE(pod->GetRyczalt()->GetSpoleczne()->GetEnabled());
+}
+
+// A linear health contribution above the linear tax is deducted only up to
+// it: income 30 000 − 10 000 = 20 000,00; 19 % = 3 800,00 (43, 46); the
+// 3 900,00 given is cut to 3 800,00 (47) and nothing is due (51, 52).
+TEST_F(ContributionModules, TheLinearHealthContributionIsDeductedUpToTheTax) {
+  Start(vaxo::rrPodatnika);
+  LiniowaDzialalnosc(30000 * kZl, 10000 * kZl);
+  vaxo::IPtr<vaxo::ISkladkiZusItem> item = Skladki();
+  ASSERT_TRUE(item);
+  Kwota(item->GetPodatnik()->GetLiniowka()->GetZdrowotne(), 3900 * kZl);
+  vaxo::IPtr<vaxo::IDataTransferPIT36L> pit = PIT36L(vaxo::kogo_podatnika);
+  ASSERT_TRUE(pit);
+  EXPECT_EQ(Pozycja(pit.get(), "46"), 3800 * kZl);
+  EXPECT_EQ(Podpozycja(pit.get(), "47", 0), 3900 * kZl);
+  EXPECT_EQ(Pozycja(pit.get(), "47"), 3800 * kZl);
+  EXPECT_EQ(Pozycja(pit.get(), "51"), 0);
+  EXPECT_EQ(Pozycja(pit.get(), "52"), 0);
 }
 
 // The health contribution (art. 27b): the 7,75 % of its base the person

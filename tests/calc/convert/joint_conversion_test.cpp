@@ -13,6 +13,7 @@
 
 #include "calc/convert/set_converter.h"
 #include "calc/engine/persistence/tree_persistence.h"
+#include "calc/forms/ordzu/ordzu.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
@@ -382,6 +383,82 @@ TEST(JointConversion, TheTaxOfMergedReturnsIsTheTaxOfTheJointReturn) {
             754398 * 100);
   EXPECT_EQ(ZeznanieWsp(znowu, kdMal)->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->Value(),
             268398 * 100);
+}
+
+// ---------------------------------------------------------------------------
+// What the merge makes of texts and of a lone spouse's return
+
+// Each spouse's ORD-ZU gives its reasons; the joint ORD-ZU keeps the
+// taxpayer's and adds the spouse's after a comma when they say something
+// else (letters a–z compared without their case, Polish letters with it).
+TEST(JointConversion, TheJointCorrectionGivesTheReasonsOfBoth) {
+  const struct {
+    const char* podatnika;
+    const char* malzonka;
+    const char* wspolne;
+  } przypadki[] = {
+      {"Błąd w kwocie przychodu", "", "Błąd w kwocie przychodu"},
+      {"", "Zmiana adresu", "Zmiana adresu"},
+      {"Korekta ulgi", "KOREKTA ULGI", "Korekta ulgi"},
+      {"Korekta ulgi", "Zmiana adresu", "Korekta ulgi, Zmiana adresu"},
+      {"Żona", "żona", "Żona, żona"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.podatnika) + " | " + p.malzonka);
+    ZestawWsp osobno(vaxo::rrMalzonkowOsobno);
+    TPITSkala* podatnika = NoweZeznanieWsp(osobno, kdPod, false);
+    TPITSkala* malzonka = NoweZeznanieWsp(osobno, kdMal, false);
+    ASSERT_NE(podatnika, nullptr);
+    ASSERT_NE(malzonka, nullptr);
+    auto* zuPodatnika = static_cast<TORDZU*>(podatnika->ORDZUy->AddORDZU());
+    auto* zuMalzonka = static_cast<TORDZU*>(malzonka->ORDZUy->AddORDZU());
+    ASSERT_NE(zuPodatnika, nullptr);
+    ASSERT_NE(zuMalzonka, nullptr);
+    zuPodatnika->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(p.podatnika);
+    zuMalzonka->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue(p.malzonka);
+    ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+
+    ZestawWsp razem(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+    TPITSkala* wspolne = ZeznanieWsp(razem, kdPod);
+    ASSERT_NE(wspolne, nullptr);
+    ASSERT_EQ(wspolne->ORDZUy->GetCountWithoutCalcInvok(), 1);
+    auto* zu = static_cast<TORDZU*>(wspolne->ORDZUy->GetItem(0));
+    EXPECT_EQ(zu->ORDZU_UzasadnPrzyczynZlozeniaKorekty->Value(), p.wspolne);
+  }
+}
+
+// Only the spouse files (a PIT-36): the joint return is a PIT-36 with the
+// spouse's income in the spouse's column and the taxpayer's column empty;
+// the tax due the spouse typed over on her own return is the joint
+// return's to compute again. Spouse: other-sources revenue 20 000 zł,
+// social contributions 2 000 zł; the tax due typed over at 3 000 zł.
+TEST(JointConversion, OnlyTheSpousesReturnMakesTheSpousesSideOfTheJointOne) {
+  ZestawWsp osobno(vaxo::rrMalzonkowOsobno);
+  TPITSkala* malzonka = NoweZeznanieWsp(osobno, kdMal, true);
+  ASSERT_NE(malzonka, nullptr);
+  DochodWsp(malzonka, 1, 20000 * kZl, 2000 * kZl);
+  ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+  TPFKwotowe* nalezny = malzonka->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
+  nalezny->SetCalcLockByUser(true);
+  nalezny->SetValue(3000 * kZl);
+  ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+
+  ZestawWsp razem(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+  TPITSkala* wspolne = ZeznanieWsp(razem, kdPod);
+  ASSERT_NE(wspolne, nullptr);
+  EXPECT_TRUE(wspolne->JestPIT36());
+  EXPECT_EQ(wspolne->PopFormPod, pfUndef);
+  EXPECT_EQ(wspolne->PopFormMal, pfPIT36);
+  const auto przychod = [&](int kolumna) {
+    return wspolne->DochodyInneZrodla->GetDochody(kolumna)
+        ->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla;
+  };
+  EXPECT_TRUE(przychod(1)->Empty());
+  EXPECT_EQ(przychod(2)->Value(), 20000 * kZl);
+  TPFKwotowe* wspolny = wspolne->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
+  ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_FALSE(wspolny->CalcLockByUser());
+  EXPECT_NE(KwotaPolaWsp(wspolny), 3000 * kZl);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,20 +1,69 @@
 #pragma once
-// The module of the advances of the PIT-36L: the root's collection of its items.
-#include "calc/assistant/modules/asy_collection.h"
+// The module of the advances of the PIT-36L: per person the advances due of
+// the business and the special branches of agricultural production, the
+// monthly amounts and the sum the person paid.
+#include "calc/assistant/modules/advances/zaliczki_base.h"
+
+namespace calc {
+class TPIT36L;
+}
 
 namespace calc::assistant {
 
-class TZaliczkiPIT36LCol : public TAsyCollection {
+class TZaliczkiPIT36L : public TZaliczki {
+ public:
+  TZaliczkiDGLiniowka* FDzialGosp = nullptr;
+  TZaliczkiZrodlo* FDSPR = nullptr;
+  TAsyCurrency* FZaliczkiWplacone = nullptr;
+  TMiesiace FPodatekArt44ust1b{};
+  TMiesiace FOdsetkiArt22eUst1{};
+  TMiesiace FZaliczkiArt44ust1{};
+  TMiesiace FNaleznPodatekArt30gM{};
+  TMiesiace FZaplaconPodatekArt30gM{};
+  TMiesiace FZaplaconZalArt44Ust1Pkt1M{};
+  TAsyCurrency* FZaliczkiArt44ust1Razem = nullptr;
+  TAsyCurrency* FNaleznPodatekArt30gRazem = nullptr;
+  TAsyCurrency* FZaplaconPodatekArt30gRazem = nullptr;
+  TAsyCurrency* FZaplaconZalArt44Ust1Pkt1Razem = nullptr;
+
+  void Update() override;
+  using TAsyNode::Update;
+  void CheckErrors() override;
+  void Delete() override;
+
+  // Nothing of the item reaches the return.
+  bool NothingToWrite();
+  void WriteTo(TPIT36L& pForm);
+  // Reads every answer from its position, with its messages.
+  void ReadFrom(TPIT36L& pForm);
+
+ protected:
+  TZaliczkiPIT36L(TSysNode* pParent, TKogoDane pKogo)
+      : TZaliczki(pParent, "Zaliczki - PIT-36L", pKogo) {}
+  void CreateChildren() override;
+
+ private:
+  std::array<TMiesiace*, 6> Tabele();
+  std::array<TAsyCurrency*, 4> Razem() const;
+};
+
+class TZaliczkiPIT36LCol : public TZaliczkiCollection {
  public:
   static constexpr const char* kCaption = "Zalczki (PIT-36L)";
 
-  bool Exist(TKogoDane kogo) const { return FirstItemOf(kogo) != nullptr; }
-  // The person's new item; nullptr when none can be made.
-  TSubNode* Add(TKogoDane kogo);
+  // A new item of the person; nullptr when the root refuses it.
+  TZaliczkiPIT36L* Add(TKogoDane kogo) { return static_cast<TZaliczkiPIT36L*>(AddFor(kogo)); }
   using TAsyCollection::Add;
 
+  TItemFactory ItemClass() override;
+  TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override;
+  void Update() override;
+  void ClearForms() override;
+  void UpdateForms() override;
+
  protected:
-  explicit TZaliczkiPIT36LCol(TSysNode* parent) : TAsyCollection(parent, kCaption) {}
+  explicit TZaliczkiPIT36LCol(TSysNode* parent) : TZaliczkiCollection(parent, kCaption) {}
+  TSubNode* NewItem(TKogoDane pKogo) override;
 };
 
 // A new collection under parent (the root).

@@ -1,60 +1,26 @@
 // The module of the advances of the scale return.
 #include "calc/assistant/modules/advances/zaliczki_skala_col.h"
 
-#include "calc/assistant/fields/asy_field_binding.h"
-#include "calc/assistant/modules/asy_collection_binding.h"
-#include "calc/assistant/modules/income/income_facades.h"
+#include "calc/assistant/modules/advances/zaliczki_facades.h"
+#include "calc/assistant/modules/advances/zaliczki_skala_sekcje.h"
+#include "calc/assistant/modules/business/dzial_gosp_zasady_ogolne_col.h"
+#include "calc/assistant/modules/employment/dzialalnosc_osobista_col.h"
+#include "calc/assistant/modules/employment/emerytura_col.h"
+#include "calc/assistant/modules/employment/stosunek_pracy_col.h"
+#include "calc/assistant/modules/income/income_support.h"
+#include "calc/assistant/modules/income/najem_skala_col.h"
+#include "calc/assistant/modules/income/prawa_autorskie_col.h"
+#include "calc/assistant/modules/other_sources/dspr_bez_ksiag_col.h"
+#include "calc/assistant/modules/other_sources/dspr_col.h"
+#include "calc/assistant/modules/other_sources/inne_zrodla_col.h"
+#include "calc/assistant/root/asystent.h"
+#include "calc/forms/info_returns/pit8c.h"
 
 namespace calc::assistant {
 namespace {
 
-template <typename Impl, typename I>
-class TZaliczkiZrodloBaseFacade : public TAsyNodeFacade<I> {
+class TZaliczkiSkalaFacade : public TZaliczkiFacade<TZaliczkiSkala, vaxo::IZaliczkiSkala> {
  public:
-  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Przychod)
-  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Koszty)
-  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Dochod)
-  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Strata)
-
- protected:
-  ~TZaliczkiZrodloBaseFacade() = default;
-  Impl& ItemNode() noexcept { return static_cast<Impl&>(this->Node()); }
-};
-
-template <typename Impl, typename I>
-class TZaliczkiZrodloFacade : public TZaliczkiZrodloBaseFacade<Impl, I> {
- public:
-  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Zaliczka)
-
- protected:
-  ~TZaliczkiZrodloFacade() = default;
-  using TZaliczkiZrodloBaseFacade<Impl, I>::ItemNode;
-};
-
-class TZaliczkiZrodloArt22Ust9Facade
-    : public TZaliczkiZrodloFacade<TZaliczkiZrodloArt22Ust9, vaxo::IZaliczkiZrodloArt22Ust9> {
- public:
-  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Przychod50Proc)
-  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Koszty50Proc)
-
- protected:
-  ~TZaliczkiZrodloArt22Ust9Facade() = default;
-};
-
-class TZaliczkiDzialGospFacade
-    : public TZaliczkiZrodloBaseFacade<TZaliczkiDzialGosp, vaxo::IZaliczkiDzialGosp> {
- public:
-  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, DochodDG)
-  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Zaliczka)
-  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, ZaliczkaNalezna)
-
- protected:
-  ~TZaliczkiDzialGospFacade() = default;
-};
-
-class TZaliczkiSkalaFacade : public TAsyNodeFacade<vaxo::IZaliczkiSkala> {
- public:
-  vaxo::TKogoDanePIT GetKogo() noexcept override { return THolder::Convert(ItemNode().Kogo()); }
   VAXO_ASY_ITEM_ANSWER(IZaliczkiZrodloArt22Ust9, StosunekPracy)
   VAXO_ASY_ITEM_ANSWER(IZaliczkiZrodlo, EmeryturaKraj)
   VAXO_ASY_ITEM_ANSWER(IZaliczkiDzialGosp, DzialGosp)
@@ -64,109 +30,585 @@ class TZaliczkiSkalaFacade : public TAsyNodeFacade<vaxo::IZaliczkiSkala> {
   VAXO_ASY_ITEM_ANSWER(IZaliczkiZrodloArt22Ust9, PrawaAutor)
   VAXO_ASY_ITEM_ANSWER(IZaliczkiZrodlo, OdplatneZbycie)
   VAXO_ASY_ITEM_ANSWER(IZaliczkiZrodlo, InneZrodla)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, ZaliczkiWplacone)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, ZaliczkiWplacone_DodatkDzialan_Tak)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, ZaliczkiWplacone_DodatkDzialan_Nie)
+  VAXO_ASY_ITEM_MONTH(PodatekArt44ust1b)
+  VAXO_ASY_ITEM_MONTH(OdsetkiArt22eUst1)
+  VAXO_ASY_ITEM_MONTH(ZaliczkiArt44ust1)
+  VAXO_ASY_ITEM_MONTH(ZaliczkiArt44ust1a)
+  VAXO_ASY_ITEM_MONTH(NaleznPodatekArt30gM)
+  VAXO_ASY_ITEM_MONTH(ZaplaconPodatekArt30gM)
+  VAXO_ASY_ITEM_MONTH(ZaplaconZalArt44Ust1M)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, ZaliczkiArt44ust1Razem)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, NaleznPodatekArt30gMRazem)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, ZaplaconPodatekArt30gMRazem)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, ZaplaconZalArt44Ust1MRazem)
 
  protected:
   ~TZaliczkiSkalaFacade() = default;
-  TZaliczkiSkala& ItemNode() noexcept { return static_cast<TZaliczkiSkala&>(this->Node()); }
 };
 
-TPoleDisabled* NewPoleDisabled(TSysNode* pParent) {
-  return NewNode<TNodeObject<TPoleDisabled, TAsyFloatFacade<vaxo::IAsyCurrency>>>(pParent,
-                                                                                  std::string());
+using TZaliczkiSkalaColFacade =
+    TZaliczkiColFacade<TZaliczkiSkalaCol, vaxo::IZaliczkiSkalaCol, vaxo::IZaliczkiSkala>;
+
+template <typename TSource>
+TZaliczkiSkalaSekcje ZaliczkiSkalaSekcji(TPITSkala& pForm, TSource&& pKolumna) {
+  TZaliczkiSkalaSekcje s;
+  s.StosunekPracy = pKolumna(pForm.DochodyStosunekPracy);
+  s.Emerytura = pKolumna(pForm.DochodyEmerytura);
+  s.DG = pKolumna(pForm.DochodyDG);
+  s.DSPR = pKolumna(pForm.DochodyDSPR);
+  s.DzialOsob = pKolumna(pForm.DochodyDzialOsob);
+  s.Najem = pKolumna(pForm.DochodyNajem);
+  s.Prawa = pKolumna(pForm.DochodyPrawa);
+  s.OdplatneZbycie = pKolumna(pForm.DochodyOdplatZbycInnychRzeczy);
+  s.InneZrodla = pKolumna(pForm.DochodyInneZrodla);
+  auto* naleznZal = pKolumna(pForm.PIT36_NaleznZalArt44Ust1MMalzonkow);
+  auto* naleznPod = pKolumna(pForm.PIT36_NaleznPodatekArt30gMMalzonkow);
+  auto* zaplPod = pKolumna(pForm.PIT36_ZaplaconPodatekArt30gMMalzonkow);
+  auto* zaplZal = pKolumna(pForm.PIT36_ZaplaconZalArt44Ust1MMalzonkow);
+  s.Tabele = {pKolumna(pForm.ZryczPodDochArt44Ust1bMalzonkow),
+              pKolumna(pForm.OdsetkiArt22eUst1Pkt4IUst2Malzonkow),
+              naleznZal,
+              pKolumna(pForm.NalezneZalArt44Ust1a1cI7UstawyMalzonkow),
+              naleznPod,
+              zaplPod,
+              zaplZal};
+  s.Razem = {naleznZal != nullptr ? naleznZal->PIT36_NaleznZalArt44Ust1Razem : nullptr,
+             naleznPod != nullptr ? naleznPod->PIT36_NaleznPodatekArt30gRazem : nullptr,
+             zaplPod != nullptr ? zaplPod->PIT36_ZaplaconPodatekArt30gRazem : nullptr,
+             zaplZal != nullptr ? zaplZal->PIT36_ZaplaconZalArt44Ust1Razem : nullptr};
+  return s;
 }
 
-TZaliczkiZrodlo* NewZaliczkiZrodlo(TSysNode* pParent) {
-  return NewNode<
-      TNodeObject<TZaliczkiZrodlo, TZaliczkiZrodloFacade<TZaliczkiZrodlo, vaxo::IZaliczkiZrodlo>>>(
-      pParent);
+// The advances of the sources that reach the return, with their rows.
+struct TZrodloPozycji {
+  TAsyCurrency* Zaliczka;
+  TPoleFormularza* Pozycja;
+};
+
+bool AllEmpty(std::initializer_list<TAsyField*> pAnswers) {
+  for (TAsyField* answer : pAnswers)
+    if (!answer->Empty()) return false;
+  return true;
 }
 
-TZaliczkiZrodloArt22Ust9* NewZaliczkiZrodloArt22Ust9(TSysNode* pParent) {
-  return NewNode<TNodeObject<TZaliczkiZrodloArt22Ust9, TZaliczkiZrodloArt22Ust9Facade>>(pParent);
+void Disable(std::initializer_list<TAsyField*> pAnswers) {
+  for (TAsyField* answer : pAnswers) answer->SetEnabled(false);
+}
+
+// The section holds nothing the user entered.
+bool NoUserData(TFormNode* pSection) {
+  return pSection == nullptr || pSection->BrakDanychUzytkownika();
 }
 
 }  // namespace
 
-void TZaliczkiZrodloBase::CreateChildren() {
-  TSubNode::CreateChildren();
-  FPrzychod = NewPoleDisabled(this);
-  FKoszty = NewPoleDisabled(this);
-  FDochod = NewPoleDisabled(this);
-  FStrata = NewPoleDisabled(this);
+TZaliczkiSkalaSekcje ZaliczkiSkalaKolumny(TPITSkala& pForm, int pKolumna) {
+  return ZaliczkiSkalaSekcji(pForm, [pKolumna](auto* pPara) {
+    return pPara != nullptr ? pPara->Kolumna(pKolumna) : nullptr;
+  });
 }
 
-void TZaliczkiZrodloBase::Update() {
-  TSubNode::Update();
-  for (TAsyField* answer : std::initializer_list<TAsyField*>{FPrzychod, FKoszty, FDochod, FStrata})
-    answer->Update(nullptr, true);
+TZaliczkiSkalaSekcje ZaliczkiSkalaOsoby(TPITSkala& pForm, TKogoDane pKogo) {
+  return ZaliczkiSkalaSekcji(pForm, [pKogo](auto* pPara) {
+    return pPara != nullptr ? pPara->KolumnaOsoby(pKogo) : nullptr;
+  });
 }
 
-void TZaliczkiZrodlo::CreateChildren() {
-  TZaliczkiZrodloBase::CreateChildren();
-  FZaliczka = NewAsyCurrency(this);
-}
-
-void TZaliczkiZrodlo::Update() {
-  TZaliczkiZrodloBase::Update();
-  FZaliczka->Update(nullptr, true);
-}
-
-void TZaliczkiZrodloArt22Ust9::CreateChildren() {
-  TZaliczkiZrodlo::CreateChildren();
-  FPrzychod50Proc = NewPoleDisabled(this);
-  FKoszty50Proc = NewPoleDisabled(this);
-}
-
-void TZaliczkiZrodloArt22Ust9::Update() {
-  TZaliczkiZrodlo::Update();
-  FPrzychod50Proc->Update(nullptr, true);
-  FKoszty50Proc->Update(nullptr, true);
-}
-
-void TZaliczkiDzialGosp::CreateChildren() {
-  TZaliczkiZrodloBase::CreateChildren();
-  FDochodDG = NewAsyCurrency(this);
-  FZaliczka = NewAsyCurrency(this);
-  FZaliczkaNalezna = NewAsyCurrency(this);
-}
-
-void TZaliczkiDzialGosp::Update() {
-  TZaliczkiZrodloBase::Update();
-  for (TAsyField* answer :
-       std::initializer_list<TAsyField*>{FDochodDG, FZaliczka, FZaliczkaNalezna})
-    answer->Update(nullptr, true);
-}
+// ---- The item ----
 
 void TZaliczkiSkala::CreateChildren() {
   TZaliczki::CreateChildren();
   FStosunekPracy = NewZaliczkiZrodloArt22Ust9(this);
   FEmeryturaKraj = NewZaliczkiZrodlo(this);
-  FDzialGosp = NewNode<TNodeObject<TZaliczkiDzialGosp, TZaliczkiDzialGospFacade>>(this);
+  FDzialGosp = NewZaliczkiDzialGosp(this);
   FDSPR = NewZaliczkiZrodlo(this);
   FDzialOsob = NewZaliczkiZrodlo(this);
   FNajem = NewZaliczkiZrodlo(this);
   FPrawaAutor = NewZaliczkiZrodloArt22Ust9(this);
   FOdplatneZbycie = NewZaliczkiZrodlo(this);
   FInneZrodla = NewZaliczkiZrodlo(this);
+  FZaliczkiWplacone = NewAsyCurrency(this);
+  FZaliczkiWplacone_DodatkDzialan_Tak = NewAsyBoolean(this);
+  FZaliczkiWplacone_DodatkDzialan_Nie = NewAsyBoolean(this);
+  NewMiesiace(this,
+              {&FPodatekArt44ust1b, &FOdsetkiArt22eUst1, &FZaliczkiArt44ust1, &FZaliczkiArt44ust1a,
+               &FNaleznPodatekArt30gM, &FZaplaconPodatekArt30gM, &FZaplaconZalArt44Ust1M});
+  for (TAsyCurrency** total : {&FZaliczkiArt44ust1Razem, &FNaleznPodatekArt30gMRazem,
+                               &FZaplaconPodatekArt30gMRazem, &FZaplaconZalArt44Ust1MRazem}) {
+    *total = NewAsyCurrency(this);
+    (*total)->SetResult(true);
+  }
 }
 
-TZaliczkiSkala* TZaliczkiSkalaCol::Add(TKogoDane kogo) {
-  return static_cast<TZaliczkiSkala*>(AddItem([kogo](TAsyCollection* parent) -> TSubNode* {
-    return NewNode<TNodeObject<TZaliczkiSkala, TZaliczkiSkalaFacade>>(parent, kogo);
-  }));
+std::array<TMiesiace*, 7> TZaliczkiSkala::Tabele() {
+  return {&FPodatekArt44ust1b,    &FOdsetkiArt22eUst1,    &FZaliczkiArt44ust1,
+          &FZaliczkiArt44ust1a,   &FNaleznPodatekArt30gM, &FZaplaconPodatekArt30gM,
+          &FZaplaconZalArt44Ust1M};
+}
+
+std::array<TAsyCurrency*, 4> TZaliczkiSkala::Razem() const {
+  return {FZaliczkiArt44ust1Razem, FNaleznPodatekArt30gMRazem, FZaplaconPodatekArt30gMRazem,
+          FZaplaconZalArt44Ust1MRazem};
+}
+
+bool TZaliczkiSkala::NothingToWrite() const {
+  if (!AllEmpty({FStosunekPracy->FZaliczka, FEmeryturaKraj->FZaliczka, FDSPR->FZaliczka,
+                 FDzialOsob->FZaliczka, FNajem->FZaliczka, FPrawaAutor->FZaliczka,
+                 FOdplatneZbycie->FZaliczka, FInneZrodla->FZaliczka, FDzialGosp->FZaliczkaNalezna}))
+    return false;
+  TAsystent* root = Asystent();
+  const TAsyField* modified = root != nullptr ? root->GetModifiedField() : nullptr;
+  // A yes / no or a paid sum reaches the return only as the user's last change.
+  for (TAsyBoolean* answer :
+       {FZaliczkiWplacone_DodatkDzialan_Tak, FZaliczkiWplacone_DodatkDzialan_Nie})
+    if (answer->Value() && modified == answer) return false;
+  if (!FZaliczkiWplacone->Empty() && modified == FZaliczkiWplacone) return false;
+  auto* self = const_cast<TZaliczkiSkala*>(this);
+  for (TMiesiace* tabela : self->Tabele())
+    if (!MiesiaceEmpty({tabela})) return false;
+  for (TAsyCurrency* total : Razem())
+    if (!total->Empty()) return false;
+  return true;
+}
+
+bool TZaliczkiSkala::NeedsPIT36() {
+  if (!FDzialGosp->DeepEmpty() || !FDSPR->DeepEmpty() || !FNajem->DeepEmpty()) return true;
+  for (TMiesiace* tabela : Tabele())
+    if (!MiesiaceEmpty({tabela})) return true;
+  for (TAsyCurrency* total : Razem())
+    if (!total->Empty()) return true;
+  return false;
+}
+
+void TZaliczkiSkala::WriteTo(TPITSkala& pForm) {
+  const TZaliczkiSkalaSekcje s = ZaliczkiSkalaOsoby(pForm, Kogo());
+  // The disposal of other things has no advance on the return.
+  const TZrodloPozycji zaliczki[] = {
+      {FStosunekPracy->FZaliczka, s.StosunekPracy ? s.StosunekPracy->PIT36PIT37_ZalSP : nullptr},
+      {FEmeryturaKraj->FZaliczka, s.Emerytura ? s.Emerytura->PIT36PIT37_ZalEmer : nullptr},
+      {FDzialGosp->FZaliczkaNalezna, s.DG ? s.DG->PIT36_ZalDG : nullptr},
+      {FDSPR->FZaliczka, s.DSPR ? s.DSPR->PIT36_ZalDSPR : nullptr},
+      {FDzialOsob->FZaliczka, s.DzialOsob ? s.DzialOsob->PIT36PIT37_ZalDzialOsob : nullptr},
+      {FNajem->FZaliczka, s.Najem ? s.Najem->PIT36_ZalNajem : nullptr},
+      {FPrawaAutor->FZaliczka, s.Prawa ? s.Prawa->PIT36PIT37_ZalPrawa : nullptr},
+      {FInneZrodla->FZaliczka, s.InneZrodla ? s.InneZrodla->PIT36PIT37_ZalInneZrodla : nullptr},
+  };
+  for (const TZrodloPozycji& zaliczka : zaliczki) AsyWrite(zaliczka.Zaliczka, zaliczka.Pozycja);
+
+  TPIT36_SumaWplaconychZaliczek* suma =
+      pForm.KwDoZaplaty != nullptr ? pForm.KwDoZaplaty->PIT36_SumaWplaconychZaliczek : nullptr;
+  auto* pytanie = suma != nullptr ? suma->PIT36_SumaWplaconychZaliczek_DodatkDzialan : nullptr;
+  if (pytanie != nullptr) {
+    if (FZaliczkiWplacone_DodatkDzialan_Tak->Value())
+      AsyWrite(FZaliczkiWplacone_DodatkDzialan_Tak, pytanie->Tak);
+    else if (FZaliczkiWplacone_DodatkDzialan_Nie->Value())
+      AsyWrite(FZaliczkiWplacone_DodatkDzialan_Nie, pytanie->Nie);
+    else
+      pytanie->SetEmpty(true);
+    FZaliczkiWplacone_DodatkDzialan_Tak->Bind(pytanie->Tak);
+    FZaliczkiWplacone_DodatkDzialan_Nie->Bind(pytanie->Nie);
+  }
+  // The paid sum is the user's own only when the return does not carry it
+  // over from the monthly tables.
+  if (FZaliczkiWplacone_DodatkDzialan_Nie->Value())
+    AsyWrite(FZaliczkiWplacone, suma);
+  else
+    FZaliczkiWplacone->Bind(suma);
+
+  std::array<TMiesiace*, 7> tabele = Tabele();
+  for (int m = 1; m <= 12; ++m)
+    for (std::size_t t = 0; t < tabele.size(); ++t)
+      AsyWrite(Miesiac(*tabele[t], m), s.Miesiac(t, m));
+  const std::array<TAsyCurrency*, 4> razem = Razem();
+  for (std::size_t t = 0; t < razem.size(); ++t) AsyWrite(razem[t], s.Razem[t]);
+}
+
+void TZaliczkiSkala::ReadSources(const TZaliczkiSkalaSekcje& s, bool pUpdate) {
+  if (s.StosunekPracy != nullptr)
+    AsyReadFrom(
+        {{FStosunekPracy->FPrzychod, s.StosunekPracy->PIT36PIT37_PrzychSP},
+         {FStosunekPracy->FKoszty, s.StosunekPracy->PIT36PIT37_KosztySP},
+         {FStosunekPracy->FDochod, s.StosunekPracy->PIT36PIT37_DochodSP},
+         {FStosunekPracy->FStrata, s.StosunekPracy->PIT36PIT37_StrataSP},
+         {FStosunekPracy->FZaliczka, s.StosunekPracy->PIT36PIT37_ZalSP},
+         {FStosunekPracy->FPrzychod50Proc, s.StosunekPracy->PIT36PIT37_PrzychSP50ProcKoszty},
+         {FStosunekPracy->FKoszty50Proc, s.StosunekPracy->PIT36PIT37_KosztySP50Proc}});
+  if (s.Emerytura != nullptr) {
+    AsyReadFrom({{FEmeryturaKraj->FPrzychod, s.Emerytura->PIT36PIT37_PrzychEmer},
+                 {FEmeryturaKraj->FDochod, s.Emerytura->PIT36PIT37_DochodEmer}});
+    if (pUpdate) Disable({FEmeryturaKraj->FPrzychod, FEmeryturaKraj->FDochod});
+    AsyReadFrom({{FEmeryturaKraj->FZaliczka, s.Emerytura->PIT36PIT37_ZalEmer}});
+  }
+  if (s.DzialOsob != nullptr)
+    AsyReadFrom({{FDzialOsob->FPrzychod, s.DzialOsob->PIT36PIT37_PrzychDzialOsob},
+                 {FDzialOsob->FKoszty, s.DzialOsob->PIT36PIT37_KosztyDzialOsob},
+                 {FDzialOsob->FDochod, s.DzialOsob->PIT36PIT37_DochodDzialOsob},
+                 {FDzialOsob->FStrata, s.DzialOsob->PIT36PIT37_StrataDzialOsob},
+                 {FDzialOsob->FZaliczka, s.DzialOsob->PIT36PIT37_ZalDzialOsob}});
+  if (s.Prawa != nullptr)
+    AsyReadFrom({{FPrawaAutor->FPrzychod, s.Prawa->PIT36PIT37_PrzychPrawa},
+                 {FPrawaAutor->FKoszty, s.Prawa->PIT36PIT37_KosztyPrawa},
+                 {FPrawaAutor->FDochod, s.Prawa->PIT36PIT37_DochodPrawa},
+                 {FPrawaAutor->FStrata, s.Prawa->PIT36PIT37_StrataPrawa},
+                 {FPrawaAutor->FZaliczka, s.Prawa->PIT36PIT37_ZalPrawa},
+                 {FPrawaAutor->FPrzychod50Proc, s.Prawa->PIT36PIT37_PrzychPrawa50ProcKoszty},
+                 {FPrawaAutor->FKoszty50Proc, s.Prawa->PIT36PIT37_KosztyPrawa50Proc}});
+  if (s.InneZrodla != nullptr)
+    AsyReadFrom({{FInneZrodla->FPrzychod, s.InneZrodla->PIT36PIT37_PrzychInneZrodla},
+                 {FInneZrodla->FKoszty, s.InneZrodla->PIT36PIT37_KosztyInneZrodla},
+                 {FInneZrodla->FDochod, s.InneZrodla->PIT36PIT37_DochodInneZrodla},
+                 {FInneZrodla->FStrata, s.InneZrodla->PIT36PIT37_StrataInneZrodla},
+                 {FInneZrodla->FZaliczka, s.InneZrodla->PIT36PIT37_ZalInneZrodla}});
+}
+
+void TZaliczkiSkala::ReadPIT36Sources(const TZaliczkiSkalaSekcje& s, bool pUpdate) {
+  // The return's business advance is what the user gave as due; read back
+  // it is the advance the return shows.
+  if (s.DG != nullptr)
+    AsyReadFrom(
+        {{FDzialGosp->FPrzychod, s.DG->PIT36_PrzychDG},
+         {FDzialGosp->FKoszty, s.DG->PIT36_KosztyDG},
+         {FDzialGosp->FDochod, s.DG->PIT36_DochodDG},
+         {FDzialGosp->FStrata, s.DG->PIT36_StrataDG},
+         {pUpdate ? FDzialGosp->FZaliczka : FDzialGosp->FZaliczkaNalezna, s.DG->PIT36_ZalDG},
+         {FDzialGosp->FDochodDG, s.DG->PIT36_DochodDGZwol}});
+  if (s.DSPR != nullptr)
+    AsyReadFrom({{FDSPR->FPrzychod, s.DSPR->PIT36_PrzychDSPR},
+                 {FDSPR->FKoszty, s.DSPR->PIT36_KosztyDSPR},
+                 {FDSPR->FDochod, s.DSPR->PIT36_DochodDSPR},
+                 {FDSPR->FStrata, s.DSPR->PIT36_StrataDSPR},
+                 {FDSPR->FZaliczka, s.DSPR->PIT36_ZalDSPR}});
+  if (s.Najem != nullptr)
+    AsyReadFrom({{FNajem->FPrzychod, s.Najem->PIT36_PrzychNajem},
+                 {FNajem->FKoszty, s.Najem->PIT36_KosztyNajem},
+                 {FNajem->FDochod, s.Najem->PIT36_DochodNajem},
+                 {FNajem->FStrata, s.Najem->PIT36_StrataNajem},
+                 {FNajem->FZaliczka, s.Najem->PIT36_ZalNajem}});
+  if (pUpdate && s.OdplatneZbycie != nullptr)
+    AsyReadFrom({{FOdplatneZbycie->FPrzychod, s.OdplatneZbycie->PIT36_PrzychOdplatZbycInnychRzeczy},
+                 {FOdplatneZbycie->FKoszty, s.OdplatneZbycie->PIT36_KosztyOdplatZbycInnychRzeczy},
+                 {FOdplatneZbycie->FDochod, s.OdplatneZbycie->PIT36_DochodOdplatZbycInnychRzeczy},
+                 {FOdplatneZbycie->FStrata, s.OdplatneZbycie->PIT36_StrataOdplatZbycInnychRzeczy}});
+}
+
+void TZaliczkiSkala::ReadWplacone(TPITSkala& pForm, bool pMessages) {
+  TPIT36_SumaWplaconychZaliczek* suma =
+      pForm.KwDoZaplaty != nullptr ? pForm.KwDoZaplaty->PIT36_SumaWplaconychZaliczek : nullptr;
+  if (suma == nullptr) return;
+  if (auto* pytanie = suma->PIT36_SumaWplaconychZaliczek_DodatkDzialan) {
+    FZaliczkiWplacone_DodatkDzialan_Tak->Update(pytanie->Tak, pMessages);
+    FZaliczkiWplacone_DodatkDzialan_Nie->Update(pytanie->Nie, pMessages);
+  }
+  FZaliczkiWplacone->Update(suma, pMessages);
+}
+
+void TZaliczkiSkala::ReadRazem(const TZaliczkiSkalaSekcje& s) {
+  const std::array<TAsyCurrency*, 4> razem = Razem();
+  for (std::size_t t = 0; t < razem.size(); ++t) AsyReadFrom({{razem[t], s.Razem[t]}});
+}
+
+void TZaliczkiSkala::LoadFrom(TPITSkala& pForm, int pKolumna) {
+  const TZaliczkiSkalaSekcje s = ZaliczkiSkalaKolumny(pForm, pKolumna);
+  ReadSources(s, false);
+  ReadWplacone(pForm, true);
+  if (!pForm.JestPIT36()) return;
+  ReadPIT36Sources(s, false);
+  ReadWplacone(pForm, true);
+  std::array<TMiesiace*, 7> tabele = Tabele();
+  for (std::size_t t = 0; t < tabele.size(); ++t)
+    ReadMiesiace(*tabele[t], [&s, t](int m) { return s.Miesiac(t, m); });
+  ReadRazem(s);
+}
+
+void TZaliczkiSkala::SetNull() {
+  for (TZaliczkiZrodloBase* zrodlo : std::initializer_list<TZaliczkiZrodloBase*>{
+           FStosunekPracy, FEmeryturaKraj, FDzialGosp, FDSPR, FDzialOsob, FNajem, FPrawaAutor,
+           FOdplatneZbycie, FInneZrodla})
+    zrodlo->SetNull();
+  for (TAsyField* answer :
+       std::initializer_list<TAsyField*>{FZaliczkiWplacone_DodatkDzialan_Tak,
+                                         FZaliczkiWplacone_DodatkDzialan_Nie, FZaliczkiWplacone})
+    answer->SetAsVariant({});
+  for (TMiesiace* tabela : Tabele()) NullMiesiace({tabela});
+  for (TAsyCurrency* total : Razem()) total->SetAsVariant({});
+}
+
+void TZaliczkiSkala::Update() {
+  TZaliczki::Update();
+  THZestaw* holder = Holder();
+  THolder* found = nullptr;
+  if (holder != nullptr)
+    found = holder->PITSkala(holder->GetRodzajRozliczenia() == rroMalzonkowRazem ? kdPod : Kogo());
+  auto* form = found != nullptr ? dynamic_cast<TPITSkala*>(found->Form()) : nullptr;
+  if (form == nullptr) {
+    SetNull();
+    return;
+  }
+  const TZaliczkiSkalaSekcje s = ZaliczkiSkalaOsoby(*form, Kogo());
+  ReadSources(s, true);
+  if (form->JestPIT36()) {
+    ReadPIT36Sources(s, true);
+    // Under a joint settlement both items show the one paid sum of the
+    // return: its messages are the taxpayer's.
+    auto* col = dynamic_cast<TAsyCollection*>(Parent());
+    ReadWplacone(*form, !(Kogo() == kdMal && holder->GetRodzajRozliczenia() == rroMalzonkowRazem &&
+                          col != nullptr && col->ItemCount() > 1));
+    for (TMiesiace* tabela : Tabele()) ReadBackMiesiace({tabela});
+    ReadRazem(s);
+  }
+  if (form->JestPIT37() && !FZaliczkiWplacone->Empty()) {
+    FZaliczkiWplacone->SetEnabled(true);
+    FZaliczkiWplacone->SetReadOnly(false);
+    FZaliczkiWplacone->SetResult(false);
+  }
+  Disable({FDzialGosp->FPrzychod, FDzialGosp->FKoszty, FDzialGosp->FDochod, FDzialGosp->FStrata,
+           FDzialGosp->FDochodDG, FDSPR->FPrzychod, FDSPR->FKoszty, FDSPR->FDochod, FDSPR->FStrata,
+           FNajem->FPrzychod, FNajem->FKoszty, FNajem->FDochod, FNajem->FStrata,
+           FZaliczkiArt44ust1Razem, FNaleznPodatekArt30gMRazem, FZaplaconPodatekArt30gMRazem,
+           FZaplaconZalArt44Ust1MRazem});
+}
+
+void TZaliczkiSkala::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
+  TAsystent* root = Asystent();
+  if (!ChangeNotificationProcessing() && (root == nullptr || !root->InNodeUpdating())) {
+    AsyWithoutNotifications(*this, [&] {
+      AsyExcludePair(Node, FZaliczkiWplacone_DodatkDzialan_Nie,
+                     FZaliczkiWplacone_DodatkDzialan_Tak);
+      if (Node == FZaliczkiWplacone_DodatkDzialan_Nie &&
+          FZaliczkiWplacone_DodatkDzialan_Nie->Value())
+        FZaliczkiWplacone->SetAsVariant({});
+      if (Node == FStosunekPracy->FZaliczka && root != nullptr &&
+          root->StosunekPracy() != nullptr) {
+        for (TSubNode* node : root->StosunekPracy()->Items()) {
+          auto* praca = dynamic_cast<TStosunekPracy*>(node);
+          if (praca == nullptr || !praca->Polska() || praca->Kogo() != Kogo()) continue;
+          AsyWithoutNotifications(*praca, [&] {
+            praca->FZaliczka->SetAsVariant(FStosunekPracy->FZaliczka->GetAsVariant());
+          });
+          break;
+        }
+      }
+    });
+  }
+  TZaliczki::NotifyChange(Sender, Node, Accept);
+}
+
+void TZaliczkiSkala::CheckErrors() {
+  TZaliczki::CheckErrors();
+  TAsystent* root = Asystent();
+  auto* col = dynamic_cast<TZaliczkiSkalaCol*>(Parent());
+  if (root == nullptr || col == nullptr) return;
+  const bool joint = AsySettlement(*this) == rroMalzonkowRazem;
+  bool only37 = false;
+  col->SetLockRequiredSkalatype(true);
+  try {
+    only37 = root->RequiredSkalaType(Kogo(), vaxo::rp_PIT37) == vaxo::rp_PIT37;
+    if (joint)
+      only37 =
+          only37 && root->RequiredSkalaType(InnaOsoba(Kogo()), vaxo::rp_PIT37) == vaxo::rp_PIT37;
+  } catch (...) {
+    col->SetLockRequiredSkalatype(false);
+    throw;
+  }
+  col->SetLockRequiredSkalatype(false);
+  // A PIT-37 has no paid advances of its own to answer.
+  if (only37 && !FZaliczkiWplacone_DodatkDzialan_Tak->Value() &&
+      !FZaliczkiWplacone_DodatkDzialan_Nie->Value() && FZaliczkiWplacone->Empty())
+    Disable({FZaliczkiWplacone_DodatkDzialan_Tak, FZaliczkiWplacone_DodatkDzialan_Nie,
+             FZaliczkiWplacone});
+}
+
+std::string TZaliczkiSkala::DeleteRefusal() {
+  TAsystent* root = Asystent();
+  if (root == nullptr) return {};
+  const TKogoDane kogo = Kogo();
+  const auto has = [kogo](auto* module) { return module != nullptr && module->HasData(kogo); };
+  const auto hasSkala = [kogo](auto* module) {
+    return module != nullptr && module->HasData(kogo, false);
+  };
+  bool needed =
+      has(root->StosunekPracy()) || has(root->Emerytura()) || hasSkala(root->DGZasadyOgolne()) ||
+      hasSkala(root->DzialySpecjalneProdukcjiRolnej()) ||
+      has(root->DzialySpecjalneProdukcjiRolnejBezKsiag()) || has(root->DzialalnoscOsobista()) ||
+      has(root->NajemSkala()) || has(root->PrawaAutorskie()) || has(root->InneZrodla());
+  THZestaw* holder = Holder();
+  if (!needed && holder != nullptr) {
+    for (THolderKind kind : {THPIT11, THPIT40A11A, THPITR})
+      if (holder->FHolder(kind, kogo, false, 0, vaxo::rp_Default) != nullptr) needed = true;
+    for (std::int32_t i = 0; !needed; ++i) {
+      THolder* found = holder->FHolder(THPIT8C, kogo, false, i, vaxo::rp_Default);
+      if (found == nullptr) break;
+      auto* pit8c = dynamic_cast<TPIT8C*>(found->Form());
+      if (pit8c != nullptr && pit8c->PIT8C_Stypendium != nullptr &&
+          AsyAnyFilled({pit8c->PIT8C_Stypendium->PIT8C_StypendiumZalPobranaPrzezPlatnika}))
+        needed = true;
+    }
+  }
+  if (!needed) return {};
+  return "Nie można usunąć modułu \"" + TextId() + (kogo == kdMal ? " małżonka" : " podatnika") +
+         "\" - podanie tych danych jest wymagane jak istnieją inne moduły dot. opodatkowania wg "
+         "skali podatkowej.";
+}
+
+void TZaliczkiSkala::Delete() {
+  const std::string refusal = DeleteRefusal();
+  if (refusal.empty()) {
+    TZaliczki::Delete();
+    return;
+  }
+  if (TAsystent* root = Asystent())
+    if (vaxo::IPtr<vaxo::IAsystentDialogs> dialogs = root->AsystentDialogs())
+      dialogs->Komunikat(refusal);
+}
+
+// ---- The collection ----
+
+TSubNode* TZaliczkiSkalaCol::NewItem(TKogoDane pKogo) {
+  return NewNode<TNodeObject<TZaliczkiSkala, TZaliczkiSkalaFacade>>(this, pKogo);
 }
 
 void TZaliczkiSkalaCol::EmptyAdvance(TKogoDane pKogo,
                                      TZaliczkiZrodlo* (*pZrodlo)(TZaliczkiSkala&)) {
-  for (TSubNode* node : Items()) {
-    auto* item = dynamic_cast<TZaliczkiSkala*>(node);
-    if (item != nullptr && item->Kogo() == pKogo) pZrodlo(*item)->FZaliczka->SetAsVariant({});
+  for (TZaliczkiSkala* item : ItemsOf<TZaliczkiSkala>(pKogo))
+    pZrodlo(*item)->FZaliczka->SetAsVariant({});
+}
+
+TEnumRodzajRozliczenia TZaliczkiSkalaCol::RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) {
+  return AsyJointForSpouse(TZaliczkiCollection::RequiredRodzajRozliczenia(pValue), Exist(kdMal));
+}
+
+vaxo::TPITSkalaRodzajPowiazan TZaliczkiSkalaCol::Demand(TKogoDane pKogo) {
+  auto* item = static_cast<TZaliczkiSkala*>(FirstItemOf(pKogo));
+  if (item == nullptr) return vaxo::rp_Default;
+  if (item->NeedsPIT36()) return vaxo::rp_PIT36;
+  return item->DeepEmpty() ? vaxo::rp_Default : vaxo::rp_PIT37;
+}
+
+vaxo::TPITSkalaRodzajPowiazan TZaliczkiSkalaCol::RequiredSkalaType(
+    TKogoDane pKD, vaxo::TPITSkalaRodzajPowiazan pValue) {
+  if (FLockRequiredSkalatype) return pValue;
+  if (AsySettlement(*this) != rroMalzonkowRazem) {
+    const vaxo::TPITSkalaRodzajPowiazan demand = Demand(pKD);
+    return demand != vaxo::rp_Default ? demand : pValue;
+  }
+  const vaxo::TPITSkalaRodzajPowiazan pod = Demand(kdPod);
+  const vaxo::TPITSkalaRodzajPowiazan mal = Demand(kdMal);
+  if (pod == vaxo::rp_PIT36 || mal == vaxo::rp_PIT36) return vaxo::rp_PIT36;
+  if (pod == vaxo::rp_PIT37 || mal == vaxo::rp_PIT37) return vaxo::rp_PIT37;
+  return pValue;
+}
+
+void TZaliczkiSkalaCol::Update() {
+  TZaliczkiCollection::Update();
+  if (AsyRebuilding(*this)) {
+    Rebuild();
+    return;
+  }
+  for (TSubNode* item : Items()) item->Update();
+}
+
+void TZaliczkiSkalaCol::Rebuild() {
+  THZestaw* holder = Holder();
+  if (holder == nullptr) return;
+  const bool joint = holder->GetRodzajRozliczenia() == rroMalzonkowRazem;
+  AsyForEachRebuildColumn(*this, [&](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+    const TZaliczkiSkalaSekcje s = ZaliczkiSkalaKolumny(*pForm, pKolumna);
+    // The paid sum and its yes / no belong to the return, not to the spouse.
+    const bool own = pKogo == kdPod && !joint;
+    TPIT36_SumaWplaconychZaliczek* suma =
+        pForm->KwDoZaplaty != nullptr ? pForm->KwDoZaplaty->PIT36_SumaWplaconychZaliczek : nullptr;
+    bool filled =
+        (s.StosunekPracy != nullptr &&
+         AsyAnyFilled({s.StosunekPracy->PIT36PIT37_PrzychSP,
+                       s.StosunekPracy->PIT36PIT37_PrzychSP50ProcKoszty,
+                       s.StosunekPracy->PIT36PIT37_ZalSP})) ||
+        !NoUserData(s.Emerytura) || !NoUserData(s.DG) || !NoUserData(s.DSPR) ||
+        (s.DzialOsob != nullptr && AsyAnyFilled({s.DzialOsob->PIT36PIT37_PrzychDzialOsob,
+                                                 s.DzialOsob->PIT36PIT37_ZalDzialOsob})) ||
+        !NoUserData(s.Najem) || !NoUserData(s.Prawa) ||
+        (s.InneZrodla != nullptr && AsyAnyFilled({s.InneZrodla->PIT36PIT37_ZalInneZrodla}));
+    if (own && suma != nullptr)
+      filled = filled || AsyAnyFilled({suma}) ||
+               !NoUserData(suma->PIT36_SumaWplaconychZaliczek_DodatkDzialan);
+    for (std::size_t t = 0; t < 4; ++t) filled = filled || !NoUserData(s.Tabele[t]);
+    if (!filled) return;
+    TZaliczkiSkala* item = Add(pKogo);
+    if (item != nullptr) item->LoadFrom(*pForm, pKolumna);
+  });
+}
+
+void TZaliczkiSkalaCol::ClearForms() {
+  TZaliczkiCollection::ClearForms();
+  for (TPITSkala* form : AsyAllSkala(*this)) {
+    for (TKogoDane kogo : {kdPod, kdMal}) {
+      const TZaliczkiSkalaSekcje s = ZaliczkiSkalaOsoby(*form, kogo);
+      if (s.StosunekPracy != nullptr) AsyEmptyNode(s.StosunekPracy->PIT36PIT37_ZalSP, false);
+      if (s.Emerytura != nullptr) AsyEmptyNode(s.Emerytura->PIT36PIT37_ZalEmer, false);
+      if (s.DG != nullptr) AsyEmptyNode(s.DG->PIT36_ZalDG, true);
+      if (s.DSPR != nullptr) AsyEmptyNode(s.DSPR->PIT36_ZalDSPR, false);
+      if (s.DzialOsob != nullptr) AsyEmptyNode(s.DzialOsob->PIT36PIT37_ZalDzialOsob, false);
+      if (s.Najem != nullptr) AsyEmptyNode(s.Najem->PIT36_ZalNajem, false);
+      if (s.Prawa != nullptr) AsyEmptyNode(s.Prawa->PIT36PIT37_ZalPrawa, false);
+      if (s.InneZrodla != nullptr) AsyEmptyNode(s.InneZrodla->PIT36PIT37_ZalInneZrodla, false);
+      for (std::size_t t = 0; t < 4; ++t) AsyEmptyNode(s.Tabele[t], true);
+    }
+    if (form->KwDoZaplaty != nullptr)
+      AsyEmptyNode(form->KwDoZaplaty->PIT36_SumaWplaconychZaliczek, true);
   }
 }
 
+void TZaliczkiSkalaCol::WriteItem(TZaliczkiSkala& pItem) {
+  if (pItem.NothingToWrite()) return;
+  TAsystent* root = Asystent();
+  THZestaw* holder = Holder();
+  if (root == nullptr || holder == nullptr) return;
+  const vaxo::TPITSkalaRodzajPowiazan required =
+      !pItem.FDzialGosp->FZaliczkaNalezna->Empty() || !pItem.FDSPR->FZaliczka->Empty()
+          ? vaxo::rp_PIT36
+          : vaxo::rp_PIT37;
+  const TKogoDane owner =
+      holder->GetRodzajRozliczenia() == rroMalzonkowOsobno && pItem.Kogo() == kdMal ? kdMal : kdPod;
+  THolder* found =
+      holder->FHolder(THPITSkala, owner, true, 0, root->RequiredSkalaType(pItem.Kogo(), required));
+  auto* form = found != nullptr ? dynamic_cast<TPITSkala*>(found->Form()) : nullptr;
+  if (form != nullptr) pItem.WriteTo(*form);
+}
+
+void TZaliczkiSkalaCol::UpdateForms() {
+  TZaliczkiCollection::UpdateForms();
+  for (TKogoDane kogo : {kdPod, kdMal})
+    for (TZaliczkiSkala* item : ItemsOf<TZaliczkiSkala>(kogo)) WriteItem(*item);
+}
+
+void TZaliczkiSkalaCol::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
+  TAsystent* root = Asystent();
+  if (!ChangeNotificationProcessing() && (root == nullptr || !root->InNodeUpdating()) &&
+      AsySettlement(*this) == rroMalzonkowRazem) {
+    // The joint return has one paid sum: both persons' items show it.
+    for (TSubNode* node : Items()) {
+      auto* item = dynamic_cast<TZaliczkiSkala*>(node);
+      if (item == nullptr) continue;
+      TAsyField* const own[] = {item->FZaliczkiWplacone, item->FZaliczkiWplacone_DodatkDzialan_Tak,
+                                item->FZaliczkiWplacone_DodatkDzialan_Nie};
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (Node != own[i]) continue;
+        auto* other = static_cast<TZaliczkiSkala*>(FirstItemOf(InnaOsoba(item->Kogo())));
+        if (other == nullptr) break;
+        TAsyField* const mirror[] = {other->FZaliczkiWplacone,
+                                     other->FZaliczkiWplacone_DodatkDzialan_Tak,
+                                     other->FZaliczkiWplacone_DodatkDzialan_Nie};
+        AsyWithoutNotifications(*this, [&] { mirror[i]->SetAsVariant(own[i]->GetAsVariant()); });
+      }
+    }
+  }
+  TZaliczkiCollection::NotifyChange(Sender, Node, Accept);
+}
+
 TZaliczkiSkalaCol* NewZaliczkiSkalaCol(TSysNode* parent) {
-  return NewNode<TNodeObject<TZaliczkiSkalaCol, TAsyCollectionFacade<vaxo::IZaliczkiSkalaCol>>>(
-      parent);
+  return NewNode<TNodeObject<TZaliczkiSkalaCol, TZaliczkiSkalaColFacade>>(parent);
 }
 
 }  // namespace calc::assistant

@@ -1,85 +1,18 @@
 #pragma once
 // The module of the advances of the scale return: per person the advances
-// of each income source. The sources and the persons' items are here; the
-// writing, reading back and rebuilding of the advances are not yet.
-#include "calc/assistant/fields/asy_field.h"
-#include "calc/assistant/modules/asy_collection.h"
+// of each income source, the paid advances with their yes / no answer and
+// the monthly amounts of the PIT-36; it writes them into the person's
+// PIT-36/PIT-37, reads them back, rebuilds its items from the return and
+// says whether the return must be a PIT-36.
+#include "calc/assistant/modules/advances/zaliczki_base.h"
+
+namespace calc {
+class TPITSkala;
+}
 
 namespace calc::assistant {
 
-// An amount the return works out: it never takes over an error of its form
-// field.
-class TPoleDisabled : public TAsyCurrency {
- public:
-  bool AcceptFormError(const calc::TError& /*pError*/) override { return false; }
-
- protected:
-  using TAsyCurrency::TAsyCurrency;
-};
-
-// One income source of the advances: its amounts as the return shows them.
-class TZaliczkiZrodloBase : public TSubNode {
- public:
-  TPoleDisabled* FPrzychod = nullptr;
-  TPoleDisabled* FKoszty = nullptr;
-  TPoleDisabled* FDochod = nullptr;
-  TPoleDisabled* FStrata = nullptr;
-
-  void Update() override;
-  using TAsyNode::Update;
-
- protected:
-  explicit TZaliczkiZrodloBase(TSysNode* pParent) : TSubNode(pParent, {}) {}
-  void CreateChildren() override;
-};
-
-// A source with the advance the person gives.
-class TZaliczkiZrodlo : public TZaliczkiZrodloBase {
- public:
-  TAsyCurrency* FZaliczka = nullptr;
-
-  void Update() override;
-  using TAsyNode::Update;
-
- protected:
-  using TZaliczkiZrodloBase::TZaliczkiZrodloBase;
-  void CreateChildren() override;
-};
-
-// A source with the 50 % deductible costs.
-class TZaliczkiZrodloArt22Ust9 : public TZaliczkiZrodlo {
- public:
-  TPoleDisabled* FPrzychod50Proc = nullptr;
-  TPoleDisabled* FKoszty50Proc = nullptr;
-
-  void Update() override;
-  using TAsyNode::Update;
-
- protected:
-  using TZaliczkiZrodlo::TZaliczkiZrodlo;
-  void CreateChildren() override;
-};
-
-// The business source.
-class TZaliczkiDzialGosp : public TZaliczkiZrodloBase {
- public:
-  TAsyCurrency* FDochodDG = nullptr;
-  TAsyCurrency* FZaliczka = nullptr;
-  TAsyCurrency* FZaliczkaNalezna = nullptr;
-
-  void Update() override;
-  using TAsyNode::Update;
-
- protected:
-  using TZaliczkiZrodloBase::TZaliczkiZrodloBase;
-  void CreateChildren() override;
-};
-
-// The advances of one person.
-class TZaliczki : public TKogoNode {
- protected:
-  using TKogoNode::TKogoNode;
-};
+struct TZaliczkiSkalaSekcje;
 
 // The advances of one person on the scale return, by income source.
 class TZaliczkiSkala : public TZaliczki {
@@ -93,32 +26,91 @@ class TZaliczkiSkala : public TZaliczki {
   TZaliczkiZrodloArt22Ust9* FPrawaAutor = nullptr;
   TZaliczkiZrodlo* FOdplatneZbycie = nullptr;
   TZaliczkiZrodlo* FInneZrodla = nullptr;
+  TAsyCurrency* FZaliczkiWplacone = nullptr;
+  TAsyBoolean* FZaliczkiWplacone_DodatkDzialan_Tak = nullptr;
+  TAsyBoolean* FZaliczkiWplacone_DodatkDzialan_Nie = nullptr;
+  TMiesiace FPodatekArt44ust1b{};
+  TMiesiace FOdsetkiArt22eUst1{};
+  TMiesiace FZaliczkiArt44ust1{};
+  TMiesiace FZaliczkiArt44ust1a{};
+  TMiesiace FNaleznPodatekArt30gM{};
+  TMiesiace FZaplaconPodatekArt30gM{};
+  TMiesiace FZaplaconZalArt44Ust1M{};
+  TAsyCurrency* FZaliczkiArt44ust1Razem = nullptr;
+  TAsyCurrency* FNaleznPodatekArt30gMRazem = nullptr;
+  TAsyCurrency* FZaplaconPodatekArt30gMRazem = nullptr;
+  TAsyCurrency* FZaplaconZalArt44Ust1MRazem = nullptr;
+
+  void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
+  void Update() override;
+  using TAsyNode::Update;
+  void CheckErrors() override;
+  void Delete() override;
+
+  // Nothing of the item reaches a form.
+  bool NothingToWrite() const;
+  // The item demands a PIT-36: business, special branches or rental data,
+  // or a monthly amount or total.
+  bool NeedsPIT36();
+  // Writes the answers into the person's part of the return.
+  void WriteTo(TPITSkala& pForm);
+  // Loads every answer from the person's part (column 1 or 2) of the
+  // return.
+  void LoadFrom(TPITSkala& pForm, int pKolumna);
+  // The seven monthly tables, in the order they are made.
+  std::array<TMiesiace*, 7> Tabele();
+  // The four yearly totals.
+  std::array<TAsyCurrency*, 4> Razem() const;
 
  protected:
   TZaliczkiSkala(TSysNode* pParent, TKogoDane pKogo)
       : TZaliczki(pParent, "Zaliczki - skala", pKogo) {}
   void CreateChildren() override;
-};
 
-// The base of every advances module.
-class TZaliczkiCollection : public TAsyCollection {
- protected:
-  using TAsyCollection::TAsyCollection;
+ private:
+  // The message of the refused deletion; empty when the item may go.
+  std::string DeleteRefusal();
+  void SetNull();
+  // The rows every scale return has; pUpdate reads them back after a
+  // calculation rather than rebuilding the item.
+  void ReadSources(const TZaliczkiSkalaSekcje& s, bool pUpdate);
+  // The rows of the PIT-36 only.
+  void ReadPIT36Sources(const TZaliczkiSkalaSekcje& s, bool pUpdate);
+  void ReadWplacone(TPITSkala& pForm, bool pMessages);
+  void ReadRazem(const TZaliczkiSkalaSekcje& s);
 };
 
 class TZaliczkiSkalaCol : public TZaliczkiCollection {
  public:
   static constexpr const char* kCaption = "Zaliczki (skala)";
 
-  bool Exist(TKogoDane kogo) const { return FirstItemOf(kogo) != nullptr; }
   // A new item of the person; nullptr when the root refuses it.
-  TZaliczkiSkala* Add(TKogoDane kogo);
+  TZaliczkiSkala* Add(TKogoDane kogo) { return static_cast<TZaliczkiSkala*>(AddFor(kogo)); }
   using TAsyCollection::Add;
   // Empties the advance that pZrodlo picks in every item of the person.
   void EmptyAdvance(TKogoDane pKogo, TZaliczkiZrodlo* (*pZrodlo)(TZaliczkiSkala&));
+  bool LockRequiredSkalatype() const noexcept { return FLockRequiredSkalatype; }
+  void SetLockRequiredSkalatype(bool Value) noexcept { FLockRequiredSkalatype = Value; }
+
+  TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override;
+  vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
+                                                  vaxo::TPITSkalaRodzajPowiazan pValue) override;
+  void Update() override;
+  void ClearForms() override;
+  void UpdateForms() override;
+  void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
 
  protected:
   explicit TZaliczkiSkalaCol(TSysNode* parent) : TZaliczkiCollection(parent, kCaption) {}
+  TSubNode* NewItem(TKogoDane pKogo) override;
+
+ private:
+  // What one person's item demands of the scale return.
+  vaxo::TPITSkalaRodzajPowiazan Demand(TKogoDane pKogo);
+  void Rebuild();
+  void WriteItem(TZaliczkiSkala& pItem);
+
+  bool FLockRequiredSkalatype = false;
 };
 
 // A new collection under parent (the root).

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calc/assistant/modules/asy_collection.h"
+#include "calc/engine/form/forms.h"
 #include "shared/polish_text.h"
 
 namespace calc::assistant {
@@ -36,11 +37,17 @@ THolder* DGPlaceAnnex(THolder* pReturn, THolderKind pKind, TKogoDane pKogo,
                       const std::function<bool(THolder*)>& pTake) {
   if (pReturn == nullptr) return nullptr;
   std::int32_t index = 0;
+  THolder* blank = nullptr;
   for (;; ++index) {
     THolder* found = pReturn->FHolder(pKind, pKogo, false, index, vaxo::rp_Default);
     if (found == nullptr) break;
     if (pTake && pTake(found)) return found;
+    // An annex the host still held when the assistant emptied it stays in
+    // the return; it serves as well as a new one.
+    if (blank == nullptr && found->Form() != nullptr && found->Form()->BrakDanychUzytkownika())
+      blank = found;
   }
+  if (blank != nullptr) return blank;
   return pReturn->FHolder(pKind, pKogo, true, index, vaxo::rp_Default);
 }
 

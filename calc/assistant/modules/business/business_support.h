@@ -21,7 +21,8 @@ std::string DGTrimmedLower(const std::string& pText);
 // pFormat holds two %d.
 std::string DGDeceasedText(const char* pFormat);
 // The first annex of kind pKind of person P under pReturn for which pTake
-// holds, else a new one after the last. Nullptr when none can be had.
+// holds, else the first one without the user's data, else a new one after
+// the last. Nullptr when none can be had.
 THolder* DGPlaceAnnex(THolder* pReturn, THolderKind pKind, TKogoDane pKogo,
                       const std::function<bool(THolder*)>& pTake);
 // Calls pVisit for every annex of kind pKind under every return of kind

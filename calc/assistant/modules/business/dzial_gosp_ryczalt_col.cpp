@@ -99,14 +99,6 @@ bool DGFieldsFilled(const TDGWierszStawki& pRow) {
   return false;
 }
 
-TPIT28A* DGPIT28A(THolder* pHolder) {
-  return pHolder != nullptr ? dynamic_cast<TPIT28A*>(pHolder->Form()) : nullptr;
-}
-
-TPIT28B* DGPIT28B(THolder* pHolder) {
-  return pHolder != nullptr ? dynamic_cast<TPIT28B*>(pHolder->Form()) : nullptr;
-}
-
 TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki* DGSekcja(TPIT28B* pAnnex, int pNr) {
   return pNr == 1 ? pAnnex->PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki1
                   : pAnnex->PIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki2;
@@ -293,7 +285,7 @@ void TDzialGospRyczaltCol::WritePIT28A(TKogoDane pKogo) {
     TPIT28A* annex = nullptr;
     for (;; ++running) {
       TPIT28A* candidate =
-          DGPIT28A(pit28->FHolder(THPIT28A, pKogo, false, running, vaxo::rp_Default));
+          HolderForm<TPIT28A>(pit28->FHolder(THPIT28A, pKogo, false, running, vaxo::rp_Default));
       if (candidate == nullptr) break;
       if (candidate->PIT28A_Rodzaj->AsVariant().AsString() != rodzaj ||
           candidate->PIT28A_MiejsceProwadzenia->AsVariant().AsString() != miejsce)
@@ -307,7 +299,7 @@ void TDzialGospRyczaltCol::WritePIT28A(TKogoDane pKogo) {
       }
     }
     if (annex == nullptr)
-      annex = DGPIT28A(pit28->FHolder(THPIT28A, pKogo, true, running, vaxo::rp_Default));
+      annex = HolderForm<TPIT28A>(pit28->FHolder(THPIT28A, pKogo, true, running, vaxo::rp_Default));
     if (annex != nullptr) item->WritePIT28A(annex);
   }
 }
@@ -325,7 +317,8 @@ void TDzialGospRyczaltCol::WritePIT28B(TKogoDane pKogo) {
     const std::string nip = DGText(item->FNipSpolki);
     TPIT28B_DaneDotyczaceSpolkiIDaneDotyczacePrzychodowSpolki* section = nullptr;
     for (std::int32_t index = 0; section == nullptr; ++index) {
-      TPIT28B* annex = DGPIT28B(pit28->FHolder(THPIT28B, pKogo, false, index, vaxo::rp_Default));
+      TPIT28B* annex =
+          HolderForm<TPIT28B>(pit28->FHolder(THPIT28B, pKogo, false, index, vaxo::rp_Default));
       if (annex == nullptr) break;
       for (int nr : {1, 2}) {
         auto* candidate = DGSekcja(annex, nr);
@@ -339,7 +332,7 @@ void TDzialGospRyczaltCol::WritePIT28B(TKogoDane pKogo) {
     }
     if (section == nullptr) {
       TPIT28B* annex =
-          DGPIT28B(pit28->FHolder(THPIT28B, pKogo, true, counter / 2, vaxo::rp_Default));
+          HolderForm<TPIT28B>(pit28->FHolder(THPIT28B, pKogo, true, counter / 2, vaxo::rp_Default));
       if (annex != nullptr) section = DGSekcja(annex, counter % 2 == 0 ? 1 : 2);
       ++counter;
     }
@@ -358,7 +351,7 @@ void TDzialGospRyczaltCol::UpdateForms() {
 void TDzialGospRyczaltCol::ClearForms() {
   TAsyCollection::ClearForms();
   DGForEachAnnex(*this, THPIT28, THPIT28A, [](THolder* holder) {
-    TPIT28A* a = DGPIT28A(holder);
+    TPIT28A* a = HolderForm<TPIT28A>(holder);
     if (a == nullptr) return;
     for (TFormNode* node : std::initializer_list<TFormNode*>{
              a->PIT28A_Rodzaj, a->PIT28A_MiejsceProwadzenia, a->PIT28A_PrzychDG30,
@@ -369,7 +362,7 @@ void TDzialGospRyczaltCol::ClearForms() {
       AsyEmptyNode(node, true);
   });
   DGForEachAnnex(*this, THPIT28, THPIT28B, [](THolder* holder) {
-    TPIT28B* b = DGPIT28B(holder);
+    TPIT28B* b = HolderForm<TPIT28B>(holder);
     if (b == nullptr) return;
     AsyEmptyNode(DGSekcja(b, 1), true);
     AsyEmptyNode(DGSekcja(b, 2), true);
@@ -378,7 +371,8 @@ void TDzialGospRyczaltCol::ClearForms() {
 
 void TDzialGospRyczaltCol::RebuildPIT28A(THolder* pPIT28, TKogoDane pKogo) {
   for (std::int32_t index = 0;; ++index) {
-    TPIT28A* annex = DGPIT28A(pPIT28->FHolder(THPIT28A, pKogo, false, index, vaxo::rp_Default));
+    TPIT28A* annex =
+        HolderForm<TPIT28A>(pPIT28->FHolder(THPIT28A, pKogo, false, index, vaxo::rp_Default));
     if (annex == nullptr) break;
     for (bool polska : {true, false}) {
       bool filled = false;
@@ -398,7 +392,8 @@ void TDzialGospRyczaltCol::RebuildPIT28A(THolder* pPIT28, TKogoDane pKogo) {
 
 void TDzialGospRyczaltCol::RebuildPIT28B(THolder* pPIT28, TKogoDane pKogo) {
   for (std::int32_t index = 0;; ++index) {
-    TPIT28B* annex = DGPIT28B(pPIT28->FHolder(THPIT28B, pKogo, false, index, vaxo::rp_Default));
+    TPIT28B* annex =
+        HolderForm<TPIT28B>(pPIT28->FHolder(THPIT28B, pKogo, false, index, vaxo::rp_Default));
     if (annex == nullptr) break;
     for (bool polska : {true, false}) {
       for (int nr : {1, 2}) {

@@ -73,9 +73,6 @@ class TDzialGospZasadyOgolneColFacade
 constexpr const char* kDGDuplikat =
     "Istnieje już DG z danego kraju dla danej osoby, kontynuacja spowoduje wygenerowanie odrębnych "
     "PITZG dla każdej z nich. Kontynuować ?";
-constexpr const char* kDGZaktualizuj =
-    "Zaktualizuj informację o podatku zapłaconym za granicą.\r\n\r\nCzy przenieść do "
-    "odpowiedniego modułu?";
 constexpr const char* kDGZmarlyLiniowy =
     "Określono, że małżonek zmarł w trakcie %d r. lub po upływie %d r. przed złożeniem zeznania "
     "podatkowego i utworzono moduł \"##NazwaFormatkiAsystent##\" z zaznaczeniem \"podatek "
@@ -158,22 +155,6 @@ TDzialGospZasadyOgolneCol* TDzialGospZasadyOgolne::Col() const {
 bool TDzialGospZasadyOgolne::IstniejeJuzDGZagSkalaProgresjaZTakimKrajem() {
   TDzialGospZasadyOgolneCol* col = Col();
   return col != nullptr && col->IstniejeJuzDGZagSkalaProgresjaZTakimKrajem(this);
-}
-
-bool TDzialGospZasadyOgolne::SynchronizujPodatekZagranica(int pStaraForma, int pStaraMetoda,
-                                                          const std::string& pPoprzedniKraj) {
-  (void)pPoprzedniKraj;
-  const bool dotyczy = ((pStaraForma == 1 || pStaraForma == 2) && pStaraMetoda == 1) ||
-                       (MaForme() && FProporcja->Value());
-  if (!dotyczy) return true;
-  // HOOK: the tax-paid-abroad module offers only the creation of missing
-  // entries so far; moving an entry to the new country, merging, clearing
-  // the amount of the form left and deleting it (with the host's choice
-  // question) are wired to its entries when that module is built out.
-  TAsystent* root = Asystent();
-  if (root != nullptr && root->PodatekZaplaconyZaGranica() != nullptr)
-    root->PodatekZaplaconyZaGranica()->UtworzBrakujacePodatki();
-  return true;
 }
 
 void TDzialGospZasadyOgolne::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {

@@ -46,6 +46,12 @@ class TDGKraj : public TAsyText {
 
 class TDzialGospZasadyOgolneCol;
 
+// The host is asked to move the tax paid abroad of a foreign item to where
+// the item now goes.
+inline constexpr const char* kDGZaktualizuj =
+    "Zaktualizuj informację o podatku zapłaconym za granicą.\r\n\r\nCzy przenieść do "
+    "odpowiedniego modułu?";
+
 // One activity of one person on general rules.
 class TDzialGospZasadyOgolne : public TKogoNode, public TDGZagranicaView {
  public:

@@ -1,6 +1,7 @@
 // The module of unregistered activity.
 #include "calc/assistant/modules/business/dzialalnosc_nierejestrowana_col.h"
 
+#include "calc/assistant/modules/advances/zaliczki_skala_col.h"
 #include "calc/assistant/modules/income/income_facades.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/forms/pit_skala/income/other_things_unregistered.h"
@@ -222,11 +223,13 @@ void TDzialalnoscNierejestrowanaCol::ClearForms() {
   }
 }
 
-void TDzialalnoscNierejestrowanaCol::AfterDelete() {
-  TAsyCollection::AfterDelete();
-  // HOOK: the other-sources advance (InneZrodla.Zaliczka) of the person's
-  // scale advances item is set to Null here once the scale advances
-  // module holds its items.
+void TDzialalnoscNierejestrowanaCol::RemoveChild(TSysNode* AObject) {
+  const TKogoDane kogo = AsyIncomeItemKogo(AObject);
+  TAsyCollection::RemoveChild(AObject);
+  // The unregistered activity is shown among the other sources: the
+  // person's advance of that row goes with any of its items.
+  AsyEmptyScaleAdvance(*this, kogo,
+                       [](TZaliczkiSkala& pItem) -> TZaliczkiZrodlo* { return pItem.FInneZrodla; });
 }
 
 void TDzialalnoscNierejestrowanaCol::RebuildForeign() {

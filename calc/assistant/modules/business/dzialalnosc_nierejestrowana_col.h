@@ -63,7 +63,7 @@ class TDzialalnoscNierejestrowanaCol : public TAsyCollection {
   using TAsyNode::Update;
   void UpdateForms() override;
   void ClearForms() override;
-  void AfterDelete() override;
+  void RemoveChild(TSysNode* AObject) override;
 
  protected:
   explicit TDzialalnoscNierejestrowanaCol(TSysNode* parent) : TAsyCollection(parent, kCaption) {}

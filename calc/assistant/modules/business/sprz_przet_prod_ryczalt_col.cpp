@@ -39,10 +39,6 @@ constexpr const char* kDGSprzedazZmarly =
     "podatkowego i utworzono moduł \"##NazwaFormatkiAsystent##\" - za osobę zmarłą nie składa "
     "się do urzędu skarbowego jej odrębnych zeznań. Usuń dane trafiające na odrębne zeznania.";
 
-TPIT28A* DGSprzedazAnnex(THolder* pHolder) {
-  return pHolder != nullptr ? dynamic_cast<TPIT28A*>(pHolder->Form()) : nullptr;
-}
-
 }  // namespace
 
 void TSprzPrzetProdRosZwierzRyczalt::CreateChildren() {
@@ -104,8 +100,8 @@ void TSprzPrzetProdRosZwierzRyczaltCol::WritePerson(TKogoDane pKogo, bool pPolsk
     THolder* pit28 = holder->FHolder(THPIT28, pKogo, true, 0, vaxo::rp_Default);
     if (pit28 == nullptr) continue;
     const std::string rodzaj = DGText(item->FRodzajDzialalnosci);
-    TPIT28A* annex = DGSprzedazAnnex(DGPlaceAnnex(pit28, THPIT28A, pKogo, [&](THolder* found) {
-      TPIT28A* candidate = DGSprzedazAnnex(found);
+    TPIT28A* annex = HolderForm<TPIT28A>(DGPlaceAnnex(pit28, THPIT28A, pKogo, [&](THolder* found) {
+      TPIT28A* candidate = HolderForm<TPIT28A>(found);
       if (candidate == nullptr || candidate->PIT28A_Rodzaj->AsVariant().AsString() != rodzaj)
         return false;
       const auto [przychod, art17] = item->Rows(candidate);
@@ -130,7 +126,7 @@ void TSprzPrzetProdRosZwierzRyczaltCol::UpdateForms() {
 void TSprzPrzetProdRosZwierzRyczaltCol::ClearForms() {
   TAsyCollection::ClearForms();
   DGForEachAnnex(*this, THPIT28, THPIT28A, [](THolder* holder) {
-    TPIT28A* annex = DGSprzedazAnnex(holder);
+    TPIT28A* annex = HolderForm<TPIT28A>(holder);
     if (annex == nullptr) return;
     AsyEmptyNode(annex->PIT28A_PrzychSprzedProdRosliZwierz20, true);
     AsyEmptyNode(annex->PIT28A_Przych20art17->PIT28A_ppPrzych20art17Polska, false);
@@ -152,7 +148,7 @@ void TSprzPrzetProdRosZwierzRyczaltCol::Update() {
     for (bool polska : {true, false}) {
       for (std::int32_t i = 0; i < pit28->Count(); ++i) {
         THolder* child = pit28->GetItem(i);
-        TPIT28A* annex = child->Kind() == THPIT28A ? DGSprzedazAnnex(child) : nullptr;
+        TPIT28A* annex = child->Kind() == THPIT28A ? HolderForm<TPIT28A>(child) : nullptr;
         if (annex == nullptr) continue;
         TPoleFormularza* przychod =
             polska

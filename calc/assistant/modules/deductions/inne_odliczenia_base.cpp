@@ -2,6 +2,7 @@
 #include "calc/assistant/modules/deductions/inne_odliczenia_base.h"
 
 #include "calc/assistant/holders/holder.h"
+#include "calc/assistant/modules/deductions/odliczenia_support.h"
 #include "calc/assistant/modules/income/income_support.h"
 #include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pito/pito.h"

@@ -55,20 +55,6 @@ pito::TOdliczeniaOdPodatku* OdlTaxPart(pito::TPITO* pPito, int pPart) {
   return pPito->PITO_OdliczeniaOdPodatkuMalzonkow->GetOdliczeniaOdPodatku(pPart);
 }
 
-void OdlForEachPITO(const TSubNode& pNode,
-                    const std::function<void(THolder*, pito::TPITO*)>& pVisit) {
-  THZestaw* holder = pNode.Holder();
-  if (holder == nullptr) return;
-  for (std::int32_t i = 0; i < holder->Count(); ++i) {
-    THolder* form = holder->GetItem(i);
-    for (std::int32_t j = 0; j < form->Count(); ++j) {
-      THolder* child = form->GetItem(j);
-      if (child->Kind() != THPITO) continue;
-      if (auto* annex = dynamic_cast<pito::TPITO*>(child->Form())) pVisit(form, annex);
-    }
-  }
-}
-
 void OdlForEachRebuildColumn(const TSubNode& pNode, bool pSkalaOnly,
                              const std::function<void(TKogoDane, bool, pito::TPITO*, int)>& pRead) {
   const bool joint = OdlJoint(pNode);

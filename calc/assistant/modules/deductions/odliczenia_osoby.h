@@ -63,9 +63,6 @@ pito::TPITO* OdlTargetPITO(const TSubNode& pNode, TKogoDane pKogo, bool pRyczalt
 int OdlTargetColumn(const TSubNode& pNode, TKogoDane pKogo, bool pRyczalt);
 // The deductions from tax of a column (1 or 2) of a PIT/O.
 pito::TOdliczeniaOdPodatku* OdlTaxPart(pito::TPITO* pPito, int pPart);
-// Every PIT/O under every form of the return, with its form's holder.
-void OdlForEachPITO(const TSubNode& pNode,
-                    const std::function<void(THolder*, pito::TPITO*)>& pVisit);
 // The columns the reconstruction reads: for each form with a PIT/O (only the
 // scale returns with pSkalaOnly), its first PIT/O and each column with the
 // person whose amount it holds and whether it is a lump-sum one.

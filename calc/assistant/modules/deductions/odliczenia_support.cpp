@@ -49,23 +49,8 @@ pito::TOdliczeniaOdDochodu* OdlPart(pito::TPITO* pPito, int pPart) {
   return pPito->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(pPart);
 }
 
-std::vector<pito::TPITO*> OdlAllPITO(const TSubNode& pNode) {
-  std::vector<pito::TPITO*> annexes;
-  THZestaw* holder = pNode.Holder();
-  if (holder == nullptr) return annexes;
-  for (std::int32_t i = 0; i < holder->Count(); ++i) {
-    THolder* form = holder->GetItem(i);
-    for (std::int32_t j = 0; j < form->Count(); ++j) {
-      THolder* child = form->GetItem(j);
-      if (child->Kind() != THPITO) continue;
-      if (auto* annex = dynamic_cast<pito::TPITO*>(child->Form())) annexes.push_back(annex);
-    }
-  }
-  return annexes;
-}
-
-void OdlForEachFirstPITO(const TSubNode& pNode,
-                         const std::function<void(THolder*, pito::TPITO*)>& pVisit) {
+void OdlForEachPITO(const TSubNode& pNode,
+                    const std::function<void(THolder*, pito::TPITO*)>& pVisit, bool pFirstOnly) {
   THZestaw* holder = pNode.Holder();
   if (holder == nullptr) return;
   for (std::int32_t i = 0; i < holder->Count(); ++i) {
@@ -74,9 +59,20 @@ void OdlForEachFirstPITO(const TSubNode& pNode,
       THolder* child = form->GetItem(j);
       if (child->Kind() != THPITO) continue;
       if (auto* annex = dynamic_cast<pito::TPITO*>(child->Form())) pVisit(form, annex);
-      break;
+      if (pFirstOnly) break;
     }
   }
+}
+
+std::vector<pito::TPITO*> OdlAllPITO(const TSubNode& pNode) {
+  std::vector<pito::TPITO*> annexes;
+  OdlForEachPITO(pNode, [&](THolder*, pito::TPITO* pPito) { annexes.push_back(pPito); });
+  return annexes;
+}
+
+void OdlForEachFirstPITO(const TSubNode& pNode,
+                         const std::function<void(THolder*, pito::TPITO*)>& pVisit) {
+  OdlForEachPITO(pNode, pVisit, true);
 }
 
 std::string OdlDeceasedSpouseText() {

@@ -35,6 +35,11 @@ pito::TPITO* OdlPITO(THolder* pReturn, TKogoDane pOwner, int pIndex, bool pCreat
 pito::TOdliczeniaOdDochodu* OdlPart(pito::TPITO* pPito, int pPart);
 // Every PIT/O under every form of the return.
 std::vector<pito::TPITO*> OdlAllPITO(const TSubNode& pNode);
+// Every PIT/O under every form of the return, with its form's holder; with
+// pFirstOnly only the first PIT/O of each form.
+void OdlForEachPITO(const TSubNode& pNode,
+                    const std::function<void(THolder*, pito::TPITO*)>& pVisit,
+                    bool pFirstOnly = false);
 // Each form of the return that has a PIT/O, with its first PIT/O.
 void OdlForEachFirstPITO(const TSubNode& pNode,
                          const std::function<void(THolder*, pito::TPITO*)>& pVisit);

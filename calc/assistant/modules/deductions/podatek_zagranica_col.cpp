@@ -441,6 +441,9 @@ void TPodatekZaplaconyZaGranicaCol::WriteEntry(TKogoDane pKogo,
   if (form == nullptr) return;
   const std::string kraj = ZgUpper(ZgText(pEntry->FKraj));
   TPITZG* annex = nullptr;
+  // An annex the host still held when the assistant emptied it stays in the
+  // return; it serves as well as a new one.
+  TPITZG* blank = nullptr;
   std::int32_t index = 0;
   for (;; ++index) {
     TPITZG* candidate = ZgAnnex(form, pKogo, index, false);
@@ -452,9 +455,10 @@ void TPodatekZaplaconyZaGranicaCol::WriteEntry(TKogoDane pKogo,
       annex = candidate;
       break;
     }
+    if (blank == nullptr && candidate->BrakDanychUzytkownika()) blank = candidate;
   }
   if (annex == nullptr) {
-    annex = ZgAnnex(form, pKogo, index, true);
+    annex = blank != nullptr ? blank : ZgAnnex(form, pKogo, index, true);
     if (annex == nullptr) return;
     AsyWrite(pEntry->FKraj, annex->Panstwo);
   }

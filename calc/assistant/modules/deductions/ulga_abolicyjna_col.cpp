@@ -3,6 +3,7 @@
 
 #include "calc/assistant/holders/holder.h"
 #include "calc/assistant/modules/deductions/odliczenia_osoby_facades.h"
+#include "calc/assistant/modules/deductions/odliczenia_support.h"
 #include "calc/assistant/modules/income/income_support.h"
 #include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit36l/pit36l.h"

@@ -36,10 +36,14 @@ void TAsyForeignMethod::Check(const TSubNode& pItem) const {
   if (AsyFullCheck(pItem) && !Proporcja->Value() && !Progresja->Value())
     Proporcja->UserMessageCls()->Add("Nie wybrano metody unikania podwójnego opodatkowania.",
                                      vaxo::err_Mid);
-  const vaxo::TAsyVariant kraj = Kraj->GetAsVariant();
+  AsyCheckForeignCountry(Kraj);
+}
+
+void AsyCheckForeignCountry(TAsyText* pKraj) {
+  const vaxo::TAsyVariant kraj = pKraj->GetAsVariant();
   if (const auto* text = std::get_if<std::string>(&kraj);
       text && AsyTrimmedLower(*text) == "polska")
-    Kraj->UserMessageCls()->Add(
+    pKraj->UserMessageCls()->Add(
         "Wybrano moduł dla przychodów zagranicznych i jednocześnie wpisano kraj \"Polska\" - "
         "popraw wprowadzone dane.",
         vaxo::err_Mid);
@@ -76,14 +80,15 @@ TEnumRodzajRozliczenia AsyJointForSpouse(TEnumRodzajRozliczenia pValue, bool pSp
   return pValue;
 }
 
-TPITSkala* AsyDomesticSkala(const TSubNode& pNode, TKogoDane pKogo) {
+TPITSkala* AsyDomesticSkala(const TSubNode& pNode, TKogoDane pKogo,
+                            vaxo::TPITSkalaRodzajPowiazan pStart) {
   TAsystent* root = pNode.Asystent();
   THZestaw* holder = pNode.Holder();
   if (root == nullptr || holder == nullptr) return nullptr;
   const TKogoDane owner =
       pKogo == kdMal && holder->GetRodzajRozliczenia() == rroMalzonkowOsobno ? kdMal : kdPod;
   THolder* form =
-      holder->FHolder(THPITSkala, owner, true, 0, root->RequiredSkalaType(owner, vaxo::rp_PIT37));
+      holder->FHolder(THPITSkala, owner, true, 0, root->RequiredSkalaType(owner, pStart));
   return form != nullptr ? dynamic_cast<TPITSkala*>(form->Form()) : nullptr;
 }
 

@@ -50,6 +50,8 @@ struct TAsyForeignMethod {
   void Check(const TSubNode& pItem) const;
 };
 
+// The message of a foreign item whose country is given as Poland.
+void AsyCheckForeignCountry(TAsyText* pKraj);
 // The set's full error check is on.
 bool AsyFullCheck(const TSubNode& pNode);
 // The taxpayer list marks the spouse deceased.
@@ -61,8 +63,10 @@ TEnumRodzajRozliczenia AsySettlement(const TSubNode& pNode);
 TEnumRodzajRozliczenia AsyJointForSpouse(TEnumRodzajRozliczenia pValue, bool pSpouseHasItem);
 // The scale return a domestic row of person P goes to: the spouse's own
 // only when the spouses settle separately, else the taxpayer's; of the kind
-// the root requires, made when missing. Nullptr when none can be had.
-TPITSkala* AsyDomesticSkala(const TSubNode& pNode, TKogoDane pKogo);
+// the root requires starting from pStart, made when missing. Nullptr when
+// none can be had.
+TPITSkala* AsyDomesticSkala(const TSubNode& pNode, TKogoDane pKogo,
+                            vaxo::TPITSkalaRodzajPowiazan pStart = vaxo::rp_PIT37);
 // The forms of every scale return of the held set.
 std::vector<TPITSkala*> AsyAllSkala(const TSubNode& pNode);
 // Items of the person (any for kdUndef), domestic when pPolska.

@@ -52,10 +52,6 @@ std::string AsyNajemDeceasedText() {
   return text;
 }
 
-TPIT28A* AsyNajemAnnex(THolder* pHolder) {
-  return pHolder != nullptr ? dynamic_cast<TPIT28A*>(pHolder->Form()) : nullptr;
-}
-
 }  // namespace
 
 void TNajemRyczalt::CreateChildren() {
@@ -121,7 +117,7 @@ void TNajemRyczaltCol::Rebuild() {
     for (bool polska : {true, false}) {
       for (std::int32_t i = 0; i < pit28->Count(); ++i) {
         THolder* child = pit28->GetItem(i);
-        TPIT28A* annex = child->Kind() == THPIT28A ? AsyNajemAnnex(child) : nullptr;
+        TPIT28A* annex = child->Kind() == THPIT28A ? HolderForm<TPIT28A>(child) : nullptr;
         if (annex == nullptr) continue;
         RebuildFromAnnex(annex, kogo, polska);
       }
@@ -171,7 +167,7 @@ void TNajemRyczaltCol::WritePerson(TKogoDane pKogo, bool pPolska) {
     std::int32_t index = 0;
     for (;; ++index) {
       TPIT28A* candidate =
-          AsyNajemAnnex(pit28->FHolder(THPIT28A, pKogo, false, index, vaxo::rp_Default));
+          HolderForm<TPIT28A>(pit28->FHolder(THPIT28A, pKogo, false, index, vaxo::rp_Default));
       if (candidate == nullptr) break;
       if (candidate->PIT28A_Rodzaj->AsVariant().AsString() != rodzaj) continue;
       bool free = true;
@@ -182,7 +178,7 @@ void TNajemRyczaltCol::WritePerson(TKogoDane pKogo, bool pPolska) {
       }
     }
     if (annex == nullptr)
-      annex = AsyNajemAnnex(pit28->FHolder(THPIT28A, pKogo, true, index, vaxo::rp_Default));
+      annex = HolderForm<TPIT28A>(pit28->FHolder(THPIT28A, pKogo, true, index, vaxo::rp_Default));
     if (annex != nullptr) item->Write(annex);
   }
 }
@@ -196,7 +192,7 @@ void TNajemRyczaltCol::ClearForms() {
     if (pit28->Kind() != THPIT28) continue;
     for (std::int32_t j = 0; j < pit28->Count(); ++j) {
       THolder* child = pit28->GetItem(j);
-      TPIT28A* annex = child->Kind() == THPIT28A ? AsyNajemAnnex(child) : nullptr;
+      TPIT28A* annex = child->Kind() == THPIT28A ? HolderForm<TPIT28A>(child) : nullptr;
       if (annex == nullptr) continue;
       AsyEmptyNode(annex->PIT28A_PrzychNajem85, true);
       AsyEmptyNode(annex->PIT28A_PrzychNajem125, true);

@@ -359,6 +359,41 @@ TEST_F(Import2017, SeparatePit36WithPitDGiveEachPersonsAmountsAndLinkThePitD) {
   EXPECT_EQ(pitd->MDID(), QStringList({pit36->Id(), pit36M->Id()}));
 }
 
+// Each copy of the taxpayer's PIT/O holds six children: the copies number
+// them on, so the second copy's children are 7 to 12 and the third's start
+// at 13. The PIT/O of a PIT-28 becomes this year's PIT/O under its own
+// alias.
+TEST_F(Import2017, ThePitOCopiesNumberTheirChildrenOnAndThePit28sPitOKeepsItsKind) {
+  const QString file = dir.filePath(QStringLiteral(u"Dzieci Ślązaków.Vaxo2017NG"));
+  Save2017(file, {{"PITO_22A",
+                   "PITO_Z1",
+                   {{Child(1, "PITO_ImieDziecka.Tekst"), QStringLiteral(u"Łucja")},
+                    {Child(6, "PITO_ImieDziecka.Tekst"), QStringLiteral(u"Żaneta")}}},
+                  {"PITO_22A",
+                   "PITO_Z2",
+                   {{Child(1, "PITO_ImieDziecka.Tekst"), QStringLiteral(u"Ćwirek")},
+                    {Child(6, "PITO_PESELDziecka.Tekst"), QStringLiteral("15231512347")}}},
+                  {"PITO_22A",
+                   "PITO_Z3",
+                   {{Child(1, "PITO_NazwiskoDziecka.Tekst"), QStringLiteral(u"Ślązak")}}},
+                  {"PITO_22A", "PITO_28_Z3", {}}});
+  TImport2017 import;
+  ASSERT_TRUE(import.CzytajDane2017(file)) << import.Error().toStdString();
+  EXPECT_FALSE(LastYearLibraryHeld());
+  const QStringList children = import.LinkSymbolData().filter(QStringLiteral("_UPR"));
+  // copy 1: 1 and 6; copy 2: 6 + 1 = 7 and 6 + 6 = 12; copy 3: 12 + 1 = 13
+  EXPECT_EQ(children, QStringList({QStringLiteral(u"1_UPR01_imie1=Łucja"),
+                                   QStringLiteral(u"1_UPR06_imie1=Żaneta"),
+                                   QStringLiteral(u"1_UPR07_imie1=Ćwirek"),
+                                   QStringLiteral("1_UPR12_PESEL=15231512347"),
+                                   QStringLiteral(u"1_UPR13_nazwisko=Ślązak")}))
+      << import.LinkSymbolData().join(u'\n').toStdString();
+  ASSERT_EQ(import.Docs().Count(), 4);
+  const TDoc* pit28PitO = import.Docs().GetDoc(3);
+  EXPECT_EQ(pit28PitO->Symbol(), QStringLiteral("PITO_23"));
+  EXPECT_EQ(pit28PitO->Alias(), QStringLiteral("PITOP28_Z3"));
+}
+
 TEST_F(Import2017, LastYearsLibraryNumbersEveryPositionTheImportReads) {
   // A path it did not know would stop the import of every file that holds
   // such a form.

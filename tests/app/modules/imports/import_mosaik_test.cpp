@@ -546,6 +546,101 @@ TEST_F(ImportMosaik, ADamagedExportIsRefusedWithItsFileAndLineAndNothingIsMade) 
   }
 }
 
+// --- PIT/B copies -----------------------------------------------------------------------
+
+// Four business groups of one taxpayer: a partnership at 40 %, an own
+// business entered with a share of 100 %, one without a share, and a third
+// own business, which no longer fits the two sections of the first PIT/B.
+const char16_t kMosaikCzteryDzialalnosci[] =
+    uR"([podatnik]
+nazwa=Marek Żółkiewski
+[Formularze]
+Count=2
+[Form_1]
+Date=01112018
+symbol=PIT5_15
+P53=700,00
+[Form_2]
+Date=01122018
+symbol=PIT5_15
+P6=Żółkiewski
+P7=Marek
+P64=7251801126
+P66=Żagiel s.c.
+P67=Sopot
+P68=40
+P69=8 000,00
+P70=2 000,00
+P75=Usługi remontowe
+P76=Gdynia
+P77=100
+P78=50 000,00
+P79=20 000,00
+P84=Sklep internetowy
+P85=Gdańsk
+P87=30 000,00
+P88=12 000,00
+P93=Transport
+P94=Rumia
+P96=40 000,00
+P97=25 000,00
+P52=900,00
+)";
+
+TEST_F(ImportMosaik, AThirdOwnBusinessOpensASecondPitBAndAWholeShareIsAnOwnBusiness) {
+  import.FileName = {Export("1000006.DTA", QString::fromUtf16(kMosaikCzteryDzialalnosci)),
+                     QString()};
+  dialogs->Answer(IDYES);
+  ASSERT_TRUE(import.CzytajDane()) << import.Error().toStdString();
+  EXPECT_EQ(import.SposRozlicz(), trPodatnika);
+
+  ASSERT_EQ(import.Docs().Count(), 3);
+  const TDoc* pit36 = Doc("PIT36_26");
+  const TDoc* first = Doc("PITB_Z1");
+  const TDoc* second = Doc("PITB_Z2");
+  ASSERT_NE(pit36, nullptr);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(first->MDID(), QStringList({pit36->Id()}));
+  EXPECT_EQ(second->MDID(), QStringList({pit36->Id()}));
+
+  const auto at = [](const char* base, int section, const char* rest) {
+    return GetUtilsGlobalRec().FindNum(QString::fromLatin1(base) +
+                                       QStringLiteral("[%1]").arg(section) +
+                                       QString::fromLatin1(rest));
+  };
+  const char* dg = "PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej";
+  const char* sp = "PITB.PITB_DaneDotyczaceDochodowStratPodatnikaZUdzialuWSpolce";
+  // The partnership: 8 000 zł is 40 % of 20 000 zł, 2 000 zł of 5 000 zł.
+  EXPECT_EQ(first->GetTekst(at(sp, 1, ".PITB_NazwaSpolki.Tekst")), QStringLiteral(u"Żagiel s.c."));
+  EXPECT_EQ(first->GetFloat(at(sp, 1, ".PITB_Udzial.Procent")), 40.0L);
+  EXPECT_EQ(first->GetKwota(at(sp, 1, ".PITB_PrzychSP.PITB_ppKrajPrzychSP.Kwota")), Zl(20000));
+  EXPECT_EQ(first->GetKwota(at(sp, 1, ".PITB_KosztySP.PITB_ppKrajKosztySP.Kwota")), Zl(5000));
+  EXPECT_EQ(first->GetKwota(at(sp, 1, ".PITB_PrzychPodatnika.PITB_ppKrajPrzychPodatnika.Kwota")),
+            Zl(8000));
+  // A share of 100 % and no share at all: the first copy's two own sections.
+  EXPECT_EQ(first->GetTekst(at(dg, 1, ".PITB_RodzajDG.Tekst")),
+            QStringLiteral(u"Usługi remontowe"));
+  EXPECT_EQ(first->GetKwota(at(dg, 1, ".PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota")), Zl(50000));
+  EXPECT_EQ(first->GetKwota(at(dg, 1, ".PITB_KosztyDG.PITB_ppKrajKosztyDG.Kwota")), Zl(20000));
+  EXPECT_EQ(first->GetTekst(at(dg, 2, ".PITB_RodzajDG.Tekst")),
+            QStringLiteral("Sklep internetowy"));
+  EXPECT_EQ(first->GetTekst(at(dg, 2, ".PITB_MiejsceProwadzeniaDG.Tekst")),
+            QStringLiteral(u"Gdańsk"));
+  EXPECT_EQ(first->GetKwota(at(dg, 2, ".PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota")), Zl(30000));
+  // The third own business starts the second copy.
+  EXPECT_EQ(second->GetTekst(at(dg, 1, ".PITB_RodzajDG.Tekst")), QStringLiteral("Transport"));
+  EXPECT_EQ(second->GetKwota(at(dg, 1, ".PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota")), Zl(40000));
+  EXPECT_EQ(second->GetKwota(at(dg, 1, ".PITB_KosztyDG.PITB_ppKrajKosztyDG.Kwota")), Zl(25000));
+  EXPECT_TRUE(second->GetData(at(dg, 2, ".PITB_PrzychDG.PITB_ppKrajPrzychDG.Kwota")).isEmpty());
+  EXPECT_TRUE(second->GetData(at(sp, 1, ".PITB_NazwaSpolki.Tekst")).isEmpty());
+
+  // Business income is on PIT/B, so the advances are business advances:
+  // November's 700 + December's 900 = 1 600 zł, confirmed as paid.
+  EXPECT_EQ(pit36->GetKwota(Nr("PIT36.PIT36PIT37.Podatnik.PIT36_ZalDG.Kwota")), Zl(1600));
+  EXPECT_EQ(pit36->GetKwota(Nr("PIT36.PIT36PIT37.PIT36_SumaWplaconychZaliczek.Kwota")), Zl(1600));
+}
+
 // --- the list, the archive and the words --------------------------------------------------
 
 TEST_F(ImportMosaik, OnlyExportsWithTheYearsLastMonthsAreListedAndAnImportedOneIsArchived) {

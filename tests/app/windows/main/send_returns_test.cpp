@@ -45,7 +45,9 @@ class SendReturnsTest : public LibraryMainWindowTest {
     component_->Bind("EFormStandInSetReceipt", receipt_);
     component_->Bind("EFormStandInAskIncome", askIncome_);
     component_->Bind("EFormStandInIncome", income_);
-    ASSERT_TRUE(reset_ && answer_ && wizard_ && received_ && receipt_ && askIncome_ && income_);
+    component_->Bind("EFormStandInSetNoInterface", noInterface_);
+    ASSERT_TRUE(reset_ && answer_ && wizard_ && received_ && receipt_ && askIncome_ && income_ &&
+                noInterface_);
     reset_();
     SetNewReturnWizard([](TForm_PITWindow&, TNewReturnChoice& choice) {
       choice.Documents = {
@@ -98,6 +100,7 @@ class SendReturnsTest : public LibraryMainWindowTest {
   EFormStandInSetReceiptFunc receipt_ = nullptr;
   EFormStandInAskIncomeFunc askIncome_ = nullptr;
   EFormStandInIncomeFunc income_ = nullptr;
+  EFormStandInSetNoInterfaceFunc noInterface_ = nullptr;
 };
 
 TEST_F(SendReturnsTest, TheResultIsStoredWithTheReturnAndReadBackFromItsFile) {
@@ -150,6 +153,16 @@ TEST_F(SendReturnsTest, TheResultIsStoredWithTheReturnAndReadBackFromItsFile) {
                                    QStringLiteral("NrRefs_PIT37_25")),
             QStringLiteral("a1,b2"));
   EXPECT_EQ(index.FileStatus(QStringLiteral(u"Wysłane.VAXO2018NG"), nullptr), 300);
+
+  // Sent again: the answer kept with the return goes to the component as
+  // the form's earlier data, after its attachment.
+  reset_();
+  Send();
+  const std::string again = Received();
+  const std::size_t earlier =
+      again.find("\r\n[1]\r\nType=1\r\nStates=300,200\r\nIdRefs=a1,b2\r\nzip=0\r\n");
+  EXPECT_NE(earlier, std::string::npos) << again;
+  EXPECT_LT(again.find("[Form_1_1]"), earlier);
 }
 
 TEST_F(SendReturnsTest, ARefusedSendingStoresNoAcceptedStatus) {
@@ -179,6 +192,28 @@ TEST_F(SendReturnsTest, ARefusedSendingStoresNoAcceptedStatus) {
       EXPECT_TRUE(f->Value().toString().isEmpty()) << f->Symbol().toStdString();
     }
   }
+}
+
+TEST_F(SendReturnsTest, AComponentWithoutItsInterfaceIsReportedAndNothingIsStored) {
+  ASSERT_TRUE(window->NewFunction());
+  TFormulData* pit37 = Frame().Formuls()[0];
+  Type(pit37, "35", QStringLiteral("52000"));
+  answer_("1", "Type=1\r\nStates=200\r\nIdRefs=c3\r\nzip=0");
+  noInterface_(1);
+  dialogs_->Answer(IDOK);
+  answers.push_back({QStringLiteral(u"Bez modułu"), false});
+  Send();
+  std::vector<QString> errors;
+  for (const auto& box : dialogs_->ShownBoxes())
+    if (box.caption == QStringLiteral(u"Wstąpił błąd!")) {
+      errors.push_back(box.text);
+      EXPECT_TRUE(box.flags & MB_ICONERROR);
+    }
+  EXPECT_EQ(errors, std::vector<QString>({QStringLiteral(
+                        u"Nie znaleziono interfejsu wysyłki do systemu E-Deklaracje.")}));
+  EXPECT_TRUE(Received().empty());
+  EXPECT_EQ(Status(pit37), QStringLiteral("<brak>"));
+  EXPECT_TRUE(RaportLines().isEmpty());
 }
 
 QString PdfText(const QString& file) {

@@ -19,6 +19,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "../document/formul_window_fixture.h"
 #include "app/document/data/formul_data.h"
@@ -183,6 +186,26 @@ const std::vector<TScenario>& Scenarios() {
          Press(w.Form_MalzonkowieO, "b_PIT38_om");
        },
        {{"PIT37_25", "PIT37_25", {}}, {"PIT38_13_M", "PIT38_13", {}}}},
+      // (h) Spouses jointly with their businesses: the joint PIT-36 (row 1),
+      // the taxpayer's PIT/ZG (row 48), a PIT/B of each (rows 54, 55), the
+      // spouse's PIT/Z (row 57) and the taxpayer's PIT/BR (row 58), each
+      // annex attached to the return.
+      {"spouses jointly with their business annexes",
+       [](Tform_New2018& w) {
+         w.SetWspolne(true);
+         Press(w.Form_MalzonkowieR, "b_PIT36_w");
+         Press(w.Form_MalzonkowieR, "b_PITZG_p");
+         Press(w.Form_MalzonkowieR, "b_PITB_p");
+         Press(w.Form_MalzonkowieR, "b_PITB_m");
+         Press(w.Form_MalzonkowieR, "b_PITZ_m");
+         Press(w.Form_MalzonkowieR, "b_PITBR_p");
+       },
+       {{"PIT36_26", "PIT36_26", {}},
+        {"PITZG_Z1", "PITZG_6", {0}},
+        {"PITB_Z1", "PITB_16", {0}},
+        {"PITB_M_Z1", "PITB_16", {0}},
+        {"PITZ_M", "PITZ_7", {0}},
+        {"PITBR_Z1", "PITBR_3", {0}}}},
   };
   return scenarios;
 }
@@ -212,6 +235,20 @@ TEST_P(NewReturnScenarioTest, TwórzGivesTheListOfTheLinkTableAndTheWindowGetsTh
   ASSERT_NE(frame->FormulWindow(), nullptr) << s.name;
   EXPECT_EQ(frame->FormulWindow()->ActivePage(), 1) << s.name;
   EXPECT_NE(frame->FormulWindow()->FormulPanelByPage(1), nullptr) << s.name;
+  // Each attached form, brought up by its tab, opens on its first page.
+  std::vector<std::string> shown, listed;
+  for (const TEntry& e : s.expected) listed.push_back(e.alias.toStdString());
+  for (int i = 0; i < frame->TabControl->count(); ++i) {
+    frame->TabControl->setCurrentIndex(i);
+    Drive();
+    ASSERT_NE(frame->FormulData(), nullptr) << s.name << " tab " << i;
+    ASSERT_NE(frame->FormulWindow(), nullptr) << s.name << " tab " << i;
+    shown.push_back(frame->FormulData()->AliasSymbol().toStdString());
+    EXPECT_EQ(frame->FormulWindow()->ActivePage(), 1) << s.name << " " << shown.back();
+  }
+  std::sort(shown.begin(), shown.end());
+  std::sort(listed.begin(), listed.end());
+  EXPECT_EQ(shown, listed) << s.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Settlements, NewReturnScenarioTest,

@@ -36,6 +36,7 @@ struct Komponent {
     module.Bind("EFormStandInReceived", received);
     module.Bind("EFormStandInDefinition", definition);
     module.Bind("EFormStandInCallbacks", callbacks);
+    module.Bind("EFormStandInSetNoInterface", noInterface);
     if (reset) reset();
   }
   ~Komponent() {
@@ -58,6 +59,7 @@ struct Komponent {
   EFormStandInReceivedFunc received = nullptr;
   EFormStandInDefinitionFunc definition = nullptr;
   EFormStandInCallbacksFunc callbacks = nullptr;
+  EFormStandInSetNoInterfaceFunc noInterface = nullptr;
 };
 
 struct Biblioteka {
@@ -337,6 +339,43 @@ TEST(EFilingThroughTheLibraryFile, ACorrectionTravelsWithItsORDZUAndTheEarlierRe
   // The stored data follow the attachments of their form.
   EXPECT_LT(text.find("[Form_1_2]"), text.find("[1]"));
   EXPECT_EQ(Wartosc(sekcje.at("[Formularze]"), "Count"), "3");
+}
+
+TEST(EFilingThroughTheLibraryFile, AComponentThatGivesNoInterfaceIsAnErrorAndNothingIsSent) {
+  const Biblioteka lib;
+  const Komponent komponent;
+  ASSERT_TRUE(komponent.noInterface);
+  Zeznanie z(lib);
+  ASSERT_TRUE(z.pit);
+  IPtr<vaxo::ISendToEDeklaracjeEx> nadawca = lib.Nadawca(z.set.get());
+  IPtr<Wyniki> wyniki(new Wyniki);
+  nadawca->SetOnSaveData(wyniki.get());
+  bool added = false;
+  ASSERT_EQ(nadawca->AddForm(z.pit.get(), "PIT37_25", "", "PIT-37", "", "", &added), vaxo::S_OK);
+  ASSERT_TRUE(added);
+  komponent.noInterface(1);
+  komponent.answer("1", "States=200\r\nIdRefs=55ee");
+  EXPECT_FALSE(nadawca->SendToEDeklaracje(0));
+  // The component was handed nothing and answered nothing.
+  EXPECT_EQ(komponent.Dane(), "");
+  EXPECT_EQ(komponent.Definicje(), "");
+  EXPECT_TRUE(wyniki->lista.empty());
+  EXPECT_EQ(nadawca->eDekStatus(z.pit.get()), "");
+  std::int32_t id = 0;
+  std::string text;
+  ASSERT_TRUE(nadawca->GetLastError(&id, &text));
+  EXPECT_EQ(id, 2);
+  EXPECT_EQ(text, "Nie znaleziono interfejsu wysyłki do systemu E-Deklaracje.");
+  EXPECT_FALSE(nadawca->GetLastError(&id, &text));
+
+  // Once the component answers again, the same sender sends: the failed
+  // attempt left no half-bound interface behind.
+  komponent.noInterface(0);
+  EXPECT_TRUE(nadawca->SendToEDeklaracje(0));
+  ASSERT_EQ(wyniki->lista.size(), 1u);
+  EXPECT_EQ(wyniki->lista[0].status, "200");
+  EXPECT_EQ(wyniki->lista[0].nrRef, "55ee");
+  EXPECT_FALSE(nadawca->GetLastError(&id, &text));
 }
 
 TEST(EFilingThroughTheLibraryFile, TwoReturnsWithAnAttachmentEachAreNumberedInOrder) {
