@@ -251,6 +251,64 @@ TEST_F(OtherSourcesModules, OtherSourcesGoToPit37UnlessMarkedForPit36) {
   EXPECT_EQ(Pozycja(skala.get(), "93"), 720 * kZl);
 }
 
+// Other income from Germany (art. 20 ust. 1): with the proportional
+// deduction (art. 27 ust. 9) its revenue 10 000,00, costs 2 000,00 and the
+// 1 500,00 of tax paid there go to part B of the German PIT/ZG annex;
+// switched to the exemption with progression (art. 27 ust. 8) revenue and
+// costs move to part A and part B empties. A paid disposal of things in
+// Germany (12 000,00 revenue, 9 500,00 costs, exemption with progression)
+// fills its own rows of part A beside them.
+TEST_F(OtherSourcesModules, ForeignOtherSourcesAndDisposalFillTheirRowsOfPitZg) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IInneZrodlaZagranica> inne;
+  ASSERT_EQ(asystent->GetInneZrodla()->AddZagranica(vaxo::kogo_podatnika, &inne), vaxo::S_OK)
+      << calc::LastLibraryError(lib);
+  ASSERT_TRUE(inne);
+  Tekst(inne->GetKraj(), "Niemcy");
+  ASSERT_EQ(inne->GetProporcja()->SetValue(true), vaxo::S_OK);
+  Kwota(inne->GetPrzychod(), 10000 * kZl);
+  Kwota(inne->GetKoszty(), 2000 * kZl);
+  Kwota(inne->GetPodatek(), 1500 * kZl);
+
+  const std::string a = "PITZG.PITZG_ADochodInneZrodlaIEmer.";
+  const std::string b = "PITZG.PITZG_BDochodInneZrodlaIEmer.";
+  const std::string podatek = "PITZG.PITZG_PodatekInneZrodlaIEmer.PITZG_pp3PodatekInneZrodla.Kwota";
+  auto annex = [&] {
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+    auto found = Zalaczniki(skala.get(), "ZG");
+    EXPECT_EQ(found.size(), 1u);
+    return found.empty() ? vaxo::IPtr<vaxo::IDataTransferForm>() : found[0];
+  };
+  vaxo::IPtr<vaxo::IDataTransferForm> zg = annex();
+  ASSERT_TRUE(zg);
+  EXPECT_EQ(Analityczna(zg.get(), b + "PITZG_pp7BInneZrodla.Kwota"), 10000 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), b + "PITZG_pp8BInneZrodla.Kwota"), 2000 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), podatek), 1500 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp6AInneZrodla.Kwota"), -1);
+
+  ASSERT_EQ(inne->GetProgresja()->SetValue(true), vaxo::S_OK);
+  zg = annex();
+  ASSERT_TRUE(zg);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp6AInneZrodla.Kwota"), 10000 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp7AInneZrodla.Kwota"), 2000 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), b + "PITZG_pp7BInneZrodla.Kwota"), -1);
+  EXPECT_EQ(Analityczna(zg.get(), podatek), -1);
+
+  vaxo::IPtr<vaxo::IOdplatneZbycieRzeczyArt10Zagranica> zbycie;
+  ASSERT_EQ(asystent->GetOdplatneZbycieRzeczyArt10()->AddZagranica(vaxo::kogo_podatnika, &zbycie),
+            vaxo::S_OK);
+  ASSERT_TRUE(zbycie);
+  Tekst(zbycie->GetKraj(), "Niemcy");
+  ASSERT_EQ(zbycie->GetProgresja()->SetValue(true), vaxo::S_OK);
+  Kwota(zbycie->GetPrzychod(), 12000 * kZl);
+  Kwota(zbycie->GetKoszty(), 9500 * kZl);
+  zg = annex();
+  ASSERT_TRUE(zg);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp4AInneZrodla.Kwota"), 12000 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp5AInneZrodla.Kwota"), 9500 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp6AInneZrodla.Kwota"), 10000 * kZl);
+}
+
 // ---- Special branches of agricultural production ----
 
 // Special branches without books (art. 24 ust. 4): the revenue of
