@@ -112,9 +112,9 @@ TEST_F(OtherSourcesModules, SaleOfSecuritiesIsTaxedAtNineteenPercentOnPit38) {
 // 10 000,00 and the tax 19 % = 1 900,00. The tax paid abroad is deducted
 // up to the tax on the foreign income (art. 30b ust. 5a), 19 % of 6 000,00
 // = 1 140,00, above 900,00: due 1 900,00 − 900,00 = 1 000,00. A second
-// item for the same country gets an annex of its own.
-// Open fault: the foreign items reach no PIT/ZG annex of the PIT-38 yet.
-TEST_F(OtherSourcesModules, DISABLED_ForeignSecuritiesGoToPitZgAnnexesOfThePit38) {
+// item for the same country gets an annex of its own. The rate (position
+// 29) is the user's to type on the form.
+TEST_F(OtherSourcesModules, ForeignSecuritiesGoToPitZgAnnexesOfThePit38) {
   Start(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::IZrodloPIT38Col> col = asystent->GetZrodlaPIT38();
   vaxo::IPtr<vaxo::IZrodloPIT38_WierszPIT8C> kraj;
@@ -136,6 +136,9 @@ TEST_F(OtherSourcesModules, DISABLED_ForeignSecuritiesGoToPitZgAnnexesOfThePit38
   EXPECT_EQ(Podpozycja(pit38.get(), "21", 1), 10000 * kZl);
   EXPECT_EQ(Podpozycja(pit38.get(), "22", 1), 4000 * kZl);
   EXPECT_EQ(Pozycja(pit38.get(), "25"), 10000 * kZl);
+  vaxo::IPtr<vaxo::IDataTransferItem> stawka = pit38->FindItem("29");
+  ASSERT_TRUE(stawka);
+  ASSERT_EQ(stawka->SetAsFloat(19), vaxo::S_OK);
   EXPECT_EQ(Pozycja(pit38.get(), "30"), 1900 * kZl);
   EXPECT_EQ(Pozycja(pit38.get(), "31"), 900 * kZl);
   EXPECT_EQ(Pozycja(pit38.get(), "32"), 1000 * kZl);
@@ -183,6 +186,33 @@ TEST_F(OtherSourcesModules, SaleOfAFlatWithinFiveYearsIsTaxedAtNineteenPercentOn
   EXPECT_EQ(Pozycja(pit39.get(), "22"), 12000 * kZl);
   EXPECT_EQ(Pozycja(pit39.get(), "23"), 112000 * kZl);
   EXPECT_EQ(Pozycja(pit39.get(), "27"), 21280 * kZl);
+}
+
+// A flat in Spain sold within five years for 300 000,00, costs 250 000,00,
+// 5 000,00 of tax paid there: on the PIT/ZG annex of the PIT-39, income
+// 50 000,00, tax 19 % (art. 30e ust. 1) 9 500,00, of which the tax paid
+// abroad is deducted up to the tax on that income (art. 30e ust. 8):
+// 9 500,00 − 5 000,00 = 4 500,00 due.
+TEST_F(OtherSourcesModules, AFlatSoldAbroadGoesToAPitZgAnnexOfThePit39) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IZrodloPIT39Zagranica> hiszpania;
+  ASSERT_EQ(asystent->GetZrodlaPIT39()->AddZagranica(vaxo::kogo_podatnika, &hiszpania), vaxo::S_OK)
+      << calc::LastLibraryError(lib);
+  ASSERT_TRUE(hiszpania);
+  Tekst(hiszpania->GetKraj(), "Hiszpania");
+  Kwota(hiszpania->GetPrzychod(), 300000 * kZl);
+  Kwota(hiszpania->GetKoszty(), 250000 * kZl);
+  Kwota(hiszpania->GetPodatek(), 5000 * kZl);
+
+  vaxo::IPtr<vaxo::IDataTransferPIT39> pit39 = PIT39(vaxo::kogo_podatnika);
+  ASSERT_TRUE(pit39);
+  EXPECT_EQ(pit39->PITZGCount(), 1);
+  EXPECT_EQ(Podpozycja(pit39.get(), "20", 1), 300000 * kZl);
+  EXPECT_EQ(Podpozycja(pit39.get(), "21", 1), 250000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "23"), 50000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "27"), 9500 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "28"), 5000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "29"), 4500 * kZl);
 }
 
 // ---- Paid disposal of things ----
