@@ -1,11 +1,12 @@
-// What the PIT-38 and PIT-39 wrappers reach of their models beyond the
-// fields: their annex lists (PIT/ZG, ORD-ZU, the payment order), so that a
-// host adds an annex through the model's own adder. Without them no annex
-// could be attached to either return through the interface. The returns'
-// annexes have no person.
+// What the wrappers of the PIT-38, the PIT-39 and the PIT/CFC reach of their
+// models beyond the fields: their annex lists (PIT/ZG, ORD-ZU, the payment
+// order), so that a host adds an annex through the model's own adder.
+// Without them no annex could be attached to these returns through the
+// interface. The returns' annexes have no person.
 #include "calc/forms/common/annex_lists.h"
 #include "calc/forms/pit38/pit38.h"
 #include "calc/forms/pit39/pit39.h"
+#include "calc/forms/pitcfc/pitcfc.h"
 #include "calc/transfer/wrappers/model_access.h"
 
 namespace calc {
@@ -39,28 +40,32 @@ TUSPWy* USPW38(TPIT38& p) { return p.USPWy; }
 TVaxoZG* ZG39(TPIT39& p) { return p.PIT39_VaxoZG; }
 TORDZUy* ORDZU39(TPIT39& p) { return p.ORDZUy; }
 TUSPWy* USPW39(TPIT39& p) { return p.USPWy; }
+TORDZUy* ORDZUCFC(TPITCFC& p) { return p.ORDZUy; }
+TUSPWy* USPWCFC(TPITCFC& p) { return p.USPWy; }
 
-const TListaZalacznikowModelu kListyZeznanPIT38PIT39[] = {
+const TListaZalacznikowModelu kListyZeznanOdrebnych[] = {
     Wiersz<TListaZeznania<TPIT38, &ZG38, &TVaxoZG::AddPITZG>>("TPIT38", "TPITZG"),
     Wiersz<TListaZeznania<TPIT38, &ORDZU38, &TORDZUy::AddORDZU>>("TPIT38", "TORDZU"),
     Wiersz<TListaZeznania<TPIT38, &USPW38, &TUSPWy::AddUSPW>>("TPIT38", "TUSPW"),
     Wiersz<TListaZeznania<TPIT39, &ZG39, &TVaxoZG::AddPITZG>>("TPIT39", "TPITZG"),
     Wiersz<TListaZeznania<TPIT39, &ORDZU39, &TORDZUy::AddORDZU>>("TPIT39", "TORDZU"),
     Wiersz<TListaZeznania<TPIT39, &USPW39, &TUSPWy::AddUSPW>>("TPIT39", "TUSPW"),
+    Wiersz<TListaZeznania<TPITCFC, &ORDZUCFC, &TORDZUy::AddORDZU>>("TPITCFC", "TORDZU"),
+    Wiersz<TListaZeznania<TPITCFC, &USPWCFC, &TUSPWy::AddUSPW>>("TPITCFC", "TUSPW"),
 };
 
 // Registered for the life of the library.
-struct TRejestracjaListZeznanPIT38PIT39 {
-  TRejestracjaListZeznanPIT38PIT39() {
-    for (const TListaZalacznikowModelu& lista : kListyZeznanPIT38PIT39)
+struct TRejestracjaListZeznanOdrebnych {
+  TRejestracjaListZeznanOdrebnych() {
+    for (const TListaZalacznikowModelu& lista : kListyZeznanOdrebnych)
       TRejestrDostepuDoModeli::Biblioteki().Rejestruj(lista);
   }
-  ~TRejestracjaListZeznanPIT38PIT39() {
-    for (const TListaZalacznikowModelu& lista : kListyZeznanPIT38PIT39)
+  ~TRejestracjaListZeznanOdrebnych() {
+    for (const TListaZalacznikowModelu& lista : kListyZeznanOdrebnych)
       TRejestrDostepuDoModeli::Biblioteki().Wycofaj(lista);
   }
 };
-const TRejestracjaListZeznanPIT38PIT39 kRejestracjaListZeznanPIT38PIT39;
+const TRejestracjaListZeznanOdrebnych kRejestracjaListZeznanOdrebnych;
 
 }  // namespace
 
