@@ -112,9 +112,9 @@ TEST_F(OtherSourcesModules, SaleOfSecuritiesIsTaxedAtNineteenPercentOnPit38) {
 // 10 000,00 and the tax 19 % = 1 900,00. The tax paid abroad is deducted
 // up to the tax on the foreign income (art. 30b ust. 5a), 19 % of 6 000,00
 // = 1 140,00, above 900,00: due 1 900,00 − 900,00 = 1 000,00. A second
-// item for the same country gets an annex of its own.
-// Open fault: the foreign items reach no PIT/ZG annex of the PIT-38 yet.
-TEST_F(OtherSourcesModules, DISABLED_ForeignSecuritiesGoToPitZgAnnexesOfThePit38) {
+// item for the same country gets an annex of its own. The rate (position
+// 29) is the user's to type on the form.
+TEST_F(OtherSourcesModules, ForeignSecuritiesGoToPitZgAnnexesOfThePit38) {
   Start(vaxo::rrPodatnika);
   vaxo::IPtr<vaxo::IZrodloPIT38Col> col = asystent->GetZrodlaPIT38();
   vaxo::IPtr<vaxo::IZrodloPIT38_WierszPIT8C> kraj;
@@ -136,6 +136,9 @@ TEST_F(OtherSourcesModules, DISABLED_ForeignSecuritiesGoToPitZgAnnexesOfThePit38
   EXPECT_EQ(Podpozycja(pit38.get(), "21", 1), 10000 * kZl);
   EXPECT_EQ(Podpozycja(pit38.get(), "22", 1), 4000 * kZl);
   EXPECT_EQ(Pozycja(pit38.get(), "25"), 10000 * kZl);
+  vaxo::IPtr<vaxo::IDataTransferItem> stawka = pit38->FindItem("29");
+  ASSERT_TRUE(stawka);
+  ASSERT_EQ(stawka->SetAsFloat(19), vaxo::S_OK);
   EXPECT_EQ(Pozycja(pit38.get(), "30"), 1900 * kZl);
   EXPECT_EQ(Pozycja(pit38.get(), "31"), 900 * kZl);
   EXPECT_EQ(Pozycja(pit38.get(), "32"), 1000 * kZl);
@@ -183,6 +186,33 @@ TEST_F(OtherSourcesModules, SaleOfAFlatWithinFiveYearsIsTaxedAtNineteenPercentOn
   EXPECT_EQ(Pozycja(pit39.get(), "22"), 12000 * kZl);
   EXPECT_EQ(Pozycja(pit39.get(), "23"), 112000 * kZl);
   EXPECT_EQ(Pozycja(pit39.get(), "27"), 21280 * kZl);
+}
+
+// A flat in Spain sold within five years for 300 000,00, costs 250 000,00,
+// 5 000,00 of tax paid there: on the PIT/ZG annex of the PIT-39, income
+// 50 000,00, tax 19 % (art. 30e ust. 1) 9 500,00, of which the tax paid
+// abroad is deducted up to the tax on that income (art. 30e ust. 8):
+// 9 500,00 − 5 000,00 = 4 500,00 due.
+TEST_F(OtherSourcesModules, AFlatSoldAbroadGoesToAPitZgAnnexOfThePit39) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IZrodloPIT39Zagranica> hiszpania;
+  ASSERT_EQ(asystent->GetZrodlaPIT39()->AddZagranica(vaxo::kogo_podatnika, &hiszpania), vaxo::S_OK)
+      << calc::LastLibraryError(lib);
+  ASSERT_TRUE(hiszpania);
+  Tekst(hiszpania->GetKraj(), "Hiszpania");
+  Kwota(hiszpania->GetPrzychod(), 300000 * kZl);
+  Kwota(hiszpania->GetKoszty(), 250000 * kZl);
+  Kwota(hiszpania->GetPodatek(), 5000 * kZl);
+
+  vaxo::IPtr<vaxo::IDataTransferPIT39> pit39 = PIT39(vaxo::kogo_podatnika);
+  ASSERT_TRUE(pit39);
+  EXPECT_EQ(pit39->PITZGCount(), 1);
+  EXPECT_EQ(Podpozycja(pit39.get(), "20", 1), 300000 * kZl);
+  EXPECT_EQ(Podpozycja(pit39.get(), "21", 1), 250000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "23"), 50000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "27"), 9500 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "28"), 5000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "29"), 4500 * kZl);
 }
 
 // ---- Paid disposal of things ----
@@ -249,6 +279,64 @@ TEST_F(OtherSourcesModules, OtherSourcesGoToPit37UnlessMarkedForPit36) {
   EXPECT_EQ(Pozycja(skala.get(), "90"), 1000 * kZl);
   EXPECT_EQ(Pozycja(skala.get(), "91"), 4000 * kZl);
   EXPECT_EQ(Pozycja(skala.get(), "93"), 720 * kZl);
+}
+
+// Other income from Germany (art. 20 ust. 1): with the proportional
+// deduction (art. 27 ust. 9) its revenue 10 000,00, costs 2 000,00 and the
+// 1 500,00 of tax paid there go to part B of the German PIT/ZG annex;
+// switched to the exemption with progression (art. 27 ust. 8) revenue and
+// costs move to part A and part B empties. A paid disposal of things in
+// Germany (12 000,00 revenue, 9 500,00 costs, exemption with progression)
+// fills its own rows of part A beside them.
+TEST_F(OtherSourcesModules, ForeignOtherSourcesAndDisposalFillTheirRowsOfPitZg) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IInneZrodlaZagranica> inne;
+  ASSERT_EQ(asystent->GetInneZrodla()->AddZagranica(vaxo::kogo_podatnika, &inne), vaxo::S_OK)
+      << calc::LastLibraryError(lib);
+  ASSERT_TRUE(inne);
+  Tekst(inne->GetKraj(), "Niemcy");
+  ASSERT_EQ(inne->GetProporcja()->SetValue(true), vaxo::S_OK);
+  Kwota(inne->GetPrzychod(), 10000 * kZl);
+  Kwota(inne->GetKoszty(), 2000 * kZl);
+  Kwota(inne->GetPodatek(), 1500 * kZl);
+
+  const std::string a = "PITZG.PITZG_ADochodInneZrodlaIEmer.";
+  const std::string b = "PITZG.PITZG_BDochodInneZrodlaIEmer.";
+  const std::string podatek = "PITZG.PITZG_PodatekInneZrodlaIEmer.PITZG_pp3PodatekInneZrodla.Kwota";
+  auto annex = [&] {
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+    auto found = Zalaczniki(skala.get(), "ZG");
+    EXPECT_EQ(found.size(), 1u);
+    return found.empty() ? vaxo::IPtr<vaxo::IDataTransferForm>() : found[0];
+  };
+  vaxo::IPtr<vaxo::IDataTransferForm> zg = annex();
+  ASSERT_TRUE(zg);
+  EXPECT_EQ(Analityczna(zg.get(), b + "PITZG_pp7BInneZrodla.Kwota"), 10000 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), b + "PITZG_pp8BInneZrodla.Kwota"), 2000 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), podatek), 1500 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp6AInneZrodla.Kwota"), -1);
+
+  ASSERT_EQ(inne->GetProgresja()->SetValue(true), vaxo::S_OK);
+  zg = annex();
+  ASSERT_TRUE(zg);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp6AInneZrodla.Kwota"), 10000 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp7AInneZrodla.Kwota"), 2000 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), b + "PITZG_pp7BInneZrodla.Kwota"), -1);
+  EXPECT_EQ(Analityczna(zg.get(), podatek), -1);
+
+  vaxo::IPtr<vaxo::IOdplatneZbycieRzeczyArt10Zagranica> zbycie;
+  ASSERT_EQ(asystent->GetOdplatneZbycieRzeczyArt10()->AddZagranica(vaxo::kogo_podatnika, &zbycie),
+            vaxo::S_OK);
+  ASSERT_TRUE(zbycie);
+  Tekst(zbycie->GetKraj(), "Niemcy");
+  ASSERT_EQ(zbycie->GetProgresja()->SetValue(true), vaxo::S_OK);
+  Kwota(zbycie->GetPrzychod(), 12000 * kZl);
+  Kwota(zbycie->GetKoszty(), 9500 * kZl);
+  zg = annex();
+  ASSERT_TRUE(zg);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp4AInneZrodla.Kwota"), 12000 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp5AInneZrodla.Kwota"), 9500 * kZl);
+  EXPECT_EQ(Analityczna(zg.get(), a + "PITZG_pp6AInneZrodla.Kwota"), 10000 * kZl);
 }
 
 // ---- Special branches of agricultural production ----

@@ -53,17 +53,8 @@ class TInneZrodlaColFacade : public TAsyCollectionFacade<vaxo::IInneZrodlaCol> {
   ~TInneZrodlaColFacade() = default;
 };
 
-// The rows of the other-sources section of an annex that this module
-// fills.
-struct TInneZG {
-  TPoleFormularza* PrzychodA;
-  TPoleFormularza* KosztyA;
-  TPoleFormularza* PrzychodB;
-  TPoleFormularza* KosztyB;
-  TPoleFormularza* Podatek;
-};
-
-TInneZG InneOf(TPITZG* pAnnex) {
+// The rows of the other-sources section that this module fills.
+TOSRowsZG InneOf(TPITZG* pAnnex) {
   TPITZG_InneZrodlaIEmer* inne = pAnnex->PIT36->InneZrodla;
   return {inne->PITZG_pp6AInneZrodla, inne->PITZG_pp7AInneZrodla, inne->PITZG_pp7BInneZrodla,
           inne->PITZG_pp8BInneZrodla, inne->PITZG_pp3PodatekInneZrodla};
@@ -110,26 +101,8 @@ void TInneZrodlaZagranica::Update() {
 }
 
 void TInneZrodlaZagranica::WriteForeign(THolder* pSkala) {
-  TPITZG* annex = PlaceForeign(
-      pSkala,
-      [](TPITZG* pZG) {
-        const TInneZG rows = InneOf(pZG);
-        return OSNoUserData({rows.PrzychodA, rows.KosztyA});
-      },
-      [](TPITZG* pZG) {
-        const TInneZG rows = InneOf(pZG);
-        return OSNoUserData({rows.PrzychodB, rows.KosztyB, rows.Podatek});
-      });
-  if (annex == nullptr) return;
-  const TInneZG rows = InneOf(annex);
-  if (FProgresja->Value()) {
-    AsyWrite(FPrzychod, rows.PrzychodA);
-    AsyWrite(FKoszty, rows.KosztyA);
-  } else if (FProporcja->Value()) {
-    AsyWrite(FPrzychod, rows.PrzychodB);
-    AsyWrite(FKoszty, rows.KosztyB);
-    AsyWrite(FPodatek, rows.Podatek);
-  }
+  OSWriteForeignRows(
+      *this, PlaceForeign(pSkala, OSRowsFree(InneOf, false), OSRowsFree(InneOf, true)), InneOf);
 }
 
 vaxo::TPITSkalaRodzajPowiazan TInneZrodlaCol::RequiredSkalaType(
@@ -182,7 +155,7 @@ void TInneZrodlaCol::ClearForms() {
         AsyEmptyNode(row->PIT36PIT37_KosztyInneZrodla->PIT36PIT37_ppKrajKosztyInneZrodla, false);
       }
   for (TPITZG* annex : AsyAllPITZG(*this)) {
-    const TInneZG rows = InneOf(annex);
+    const TOSRowsZG rows = InneOf(annex);
     for (TPoleFormularza* field :
          {rows.PrzychodA, rows.KosztyA, rows.PrzychodB, rows.KosztyB, rows.Podatek})
       AsyEmptyNode(field, false);
@@ -203,7 +176,7 @@ void TInneZrodlaCol::RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane p
 }
 
 void TInneZrodlaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
-  const TInneZG rows = InneOf(pAnnex);
+  const TOSRowsZG rows = InneOf(pAnnex);
   if (AsyAnyFilled({rows.PrzychodA, rows.KosztyA}))
     if (TInneZrodlaZagranica* item = AddForeignOfPart(pKogo, false))
       AsyReadFrom({{item->FPrzychod, rows.PrzychodA},

@@ -43,17 +43,8 @@ class TOdplatneZbycieColFacade : public TAsyCollectionFacade<vaxo::IOdplatneZbyc
   ~TOdplatneZbycieColFacade() = default;
 };
 
-// The rows of the other-sources section of an annex that this module
-// fills: part A revenue and costs, part B revenue and costs, and the tax.
-struct TZbycieZG {
-  TPoleFormularza* PrzychodA;
-  TPoleFormularza* KosztyA;
-  TPoleFormularza* PrzychodB;
-  TPoleFormularza* KosztyB;
-  TPoleFormularza* Podatek;
-};
-
-TZbycieZG ZbycieOf(TPITZG* pAnnex) {
+// The rows of the other-sources section that the disposal of things fills.
+TOSRowsZG ZbycieOf(TPITZG* pAnnex) {
   TPITZG_InneZrodlaIEmer* inne = pAnnex->PIT36->InneZrodla;
   return {inne->PITZG_pp4AInneZrodla, inne->PITZG_pp5AInneZrodla, inne->PITZG_pp5BInneZrodla,
           inne->PITZG_pp6BInneZrodla, inne->PITZG_pp2PodatekOdplatneZbycie};
@@ -89,26 +80,9 @@ void TOdplatneZbycieRzeczyArt10Zagranica::Update() {
 }
 
 void TOdplatneZbycieRzeczyArt10Zagranica::WriteForeign(THolder* pSkala) {
-  TPITZG* annex = PlaceForeign(
-      pSkala,
-      [](TPITZG* pZG) {
-        const TZbycieZG rows = ZbycieOf(pZG);
-        return OSNoUserData({rows.PrzychodA, rows.KosztyA});
-      },
-      [](TPITZG* pZG) {
-        const TZbycieZG rows = ZbycieOf(pZG);
-        return OSNoUserData({rows.PrzychodB, rows.KosztyB, rows.Podatek});
-      });
-  if (annex == nullptr) return;
-  const TZbycieZG rows = ZbycieOf(annex);
-  if (FProgresja->Value()) {
-    AsyWrite(FPrzychod, rows.PrzychodA);
-    AsyWrite(FKoszty, rows.KosztyA);
-  } else if (FProporcja->Value()) {
-    AsyWrite(FPrzychod, rows.PrzychodB);
-    AsyWrite(FKoszty, rows.KosztyB);
-    AsyWrite(FPodatek, rows.Podatek);
-  }
+  OSWriteForeignRows(*this,
+                     PlaceForeign(pSkala, OSRowsFree(ZbycieOf, false), OSRowsFree(ZbycieOf, true)),
+                     ZbycieOf);
 }
 
 vaxo::TPITSkalaRodzajPowiazan TOdplatneZbycieRzeczyArt10Col::RequiredSkalaType(
@@ -153,7 +127,7 @@ void TOdplatneZbycieRzeczyArt10Col::ClearForms() {
   // The rest of the other-sources section belongs to the other-sources
   // module.
   for (TPITZG* annex : AsyAllPITZG(*this)) {
-    const TZbycieZG rows = ZbycieOf(annex);
+    const TOSRowsZG rows = ZbycieOf(annex);
     for (TPoleFormularza* field :
          {rows.PrzychodA, rows.KosztyA, rows.PrzychodB, rows.KosztyB, rows.Podatek})
       AsyEmptyNode(field, false);
@@ -174,7 +148,7 @@ void TOdplatneZbycieRzeczyArt10Col::RebuildDomestic(TPITSkala* pForm, int pKolum
 }
 
 void TOdplatneZbycieRzeczyArt10Col::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
-  const TZbycieZG rows = ZbycieOf(pAnnex);
+  const TOSRowsZG rows = ZbycieOf(pAnnex);
   if (!OSNoUserData({rows.PrzychodA, rows.KosztyA}))
     if (TOdplatneZbycieRzeczyArt10Zagranica* item = AddForeignOfPart(pKogo, false))
       AsyReadFrom({{item->FPrzychod, rows.PrzychodA},

@@ -25,6 +25,14 @@ bool OSNoUserData(std::initializer_list<TPoleFormularza*> pFields) {
   return true;
 }
 
+std::function<bool(TPITZG*)> OSRowsFree(TOSRowsOf pRowsOf, bool pPartB) {
+  return [pRowsOf, pPartB](TPITZG* pZG) {
+    const TOSRowsZG rows = pRowsOf(pZG);
+    return pPartB ? OSNoUserData({rows.PrzychodB, rows.KosztyB, rows.Podatek})
+                  : OSNoUserData({rows.PrzychodA, rows.KosztyA});
+  };
+}
+
 std::vector<TPITZG*> OSAnnexes(TVaxoZG* pList) {
   std::vector<TPITZG*> annexes;
   if (pList == nullptr) return annexes;

@@ -3,6 +3,7 @@
 // (PIT-38, PIT-39): the deceased-spouse message, and the collection that
 // writes each person's items into that person's return and its PIT/ZG
 // annexes, and rebuilds them from those forms.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -28,6 +29,37 @@ bool OSNoUserData(std::initializer_list<TPoleFormularza*> pFields);
 // The annexes of a return's PIT/ZG list, in order; counted without setting
 // off the calculation.
 std::vector<TPITZG*> OSAnnexes(TVaxoZG* pList);
+
+// The rows of the other-sources section of a PIT/ZG annex that a foreign
+// item of the scale return fills: part A revenue and costs, part B revenue
+// and costs, and the tax paid abroad.
+struct TOSRowsZG {
+  TPoleFormularza* PrzychodA;
+  TPoleFormularza* KosztyA;
+  TPoleFormularza* PrzychodB;
+  TPoleFormularza* KosztyB;
+  TPoleFormularza* Podatek;
+};
+using TOSRowsOf = TOSRowsZG (*)(TPITZG*);
+// Whether an annex's part A (pPartB false) or part B rows of that kind hold
+// nothing the user typed, so an item may take them.
+std::function<bool(TPITZG*)> OSRowsFree(TOSRowsOf pRowsOf, bool pPartB);
+// Writes a foreign item's revenue and costs into part A of the annex for the
+// exemption with progression, or with its tax into part B for the
+// proportional deduction.
+template <typename TItem>
+void OSWriteForeignRows(TItem& pItem, TPITZG* pAnnex, TOSRowsOf pRowsOf) {
+  if (pAnnex == nullptr) return;
+  const TOSRowsZG rows = pRowsOf(pAnnex);
+  if (pItem.FProgresja->Value()) {
+    AsyWrite(pItem.FPrzychod, rows.PrzychodA);
+    AsyWrite(pItem.FKoszty, rows.KosztyA);
+  } else if (pItem.FProporcja->Value()) {
+    AsyWrite(pItem.FPrzychod, rows.PrzychodB);
+    AsyWrite(pItem.FKoszty, rows.KosztyB);
+    AsyWrite(pItem.FPodatek, rows.Podatek);
+  }
+}
 
 // The collection of a module whose domestic items (TPolska) and foreign
 // ones (TZagranica) of person P go to P's own return of form class TForm,

@@ -92,12 +92,17 @@ TEST_F(Wrappers, AMapThatRegistersASymbolTwiceStopsAndLeavesNothing) {
 }
 
 TEST_F(Wrappers, AnAttachmentTheModelHasNoListOfIsRefusedByName) {
-  IPtr<vaxo::IDataTransferPIT38> pit = Make<vaxo::IDataTransferPIT38>(K::PIT38);
-  IPtr<vaxo::IDataTransferPITZG> zg;
-  EXPECT_EQ(pit->GetDataTransferPITZG(0, true, &zg), vaxo::E_FAIL);
-  EXPECT_EQ(LastMessage(), "Do formularza PIT-38 nie można dołączyć PIT/ZG w tej wersji programu.");
-  EXPECT_FALSE(zg);
-  EXPECT_EQ(pit->PITZGCount(), 0);
+  // The PIT-16A is a return of one person.
+  TestSet own{rroPodatnika};
+  IPtr<vaxo::IDataTransferPIT16A> pit = WrapperAs<vaxo::IDataTransferPIT16A>(
+      UtworzFormularzZestawu(*own.set, K::PIT16A, kdPod, 0, {}));
+  ASSERT_TRUE(pit);
+  IPtr<vaxo::IDataTransferORDZU> ordzu;
+  EXPECT_EQ(pit->GetDataTransferORDZU(0, true, &ordzu), vaxo::E_FAIL);
+  EXPECT_EQ(LastMessage(),
+            "Do formularza PIT-16A nie można dołączyć ORD-ZU w tej wersji programu.");
+  EXPECT_FALSE(ordzu);
+  EXPECT_EQ(pit->ORDZUCount(), 0);
   EXPECT_EQ(pit->ChildFormCount(), 0);
 }
 
