@@ -4,7 +4,7 @@
 // One row per list; the OSDP lists of the two persons are reached through
 // the return's pair by person. A list the year does not have answers none.
 #include "calc/forms/pit36l/pit36l.h"
-#include "calc/transfer/wrappers/model_access.h"
+#include "calc/transfer/wrappers/own_attachment_lists.h"
 
 namespace calc {
 
@@ -65,18 +65,7 @@ const TListaZalacznikowModelu kListyZeznaniaPIT36L[] = {
     WierszPIT36L<TListaOSDPPIT36L>("TOSDP"),
 };
 
-// Registered for the life of the library.
-struct TRejestracjaListZeznaniaPIT36L {
-  TRejestracjaListZeznaniaPIT36L() {
-    for (const TListaZalacznikowModelu& lista : kListyZeznaniaPIT36L)
-      TRejestrDostepuDoModeli::Biblioteki().Rejestruj(lista);
-  }
-  ~TRejestracjaListZeznaniaPIT36L() {
-    for (const TListaZalacznikowModelu& lista : kListyZeznaniaPIT36L)
-      TRejestrDostepuDoModeli::Biblioteki().Wycofaj(lista);
-  }
-};
-const TRejestracjaListZeznaniaPIT36L kRejestracjaListZeznaniaPIT36L;
+const TRejestracjaListModelu kRejestracjaListZeznaniaPIT36L(kListyZeznaniaPIT36L);
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 // it. One row per list; the lists of the two persons are reached through
 // their spouses' pairs by person.
 #include "calc/forms/pit_skala/pit_skala.h"
-#include "calc/transfer/wrappers/model_access.h"
+#include "calc/transfer/wrappers/own_attachment_lists.h"
 
 namespace calc {
 
@@ -86,18 +86,7 @@ const TListaZalacznikowModelu kListyZeznaniaPITSkala[] = {
     Wiersz<TListaOsobyPITSkala<&P::SSERy, &TSSERyMalzonkow::SSERyOsoby, &TSSERy::AddSSER>>("TSSER"),
 };
 
-// Registered for the life of the library.
-struct TRejestracjaListZeznaniaPITSkala {
-  TRejestracjaListZeznaniaPITSkala() {
-    for (const TListaZalacznikowModelu& lista : kListyZeznaniaPITSkala)
-      TRejestrDostepuDoModeli::Biblioteki().Rejestruj(lista);
-  }
-  ~TRejestracjaListZeznaniaPITSkala() {
-    for (const TListaZalacznikowModelu& lista : kListyZeznaniaPITSkala)
-      TRejestrDostepuDoModeli::Biblioteki().Wycofaj(lista);
-  }
-};
-const TRejestracjaListZeznaniaPITSkala kRejestracjaListZeznaniaPITSkala;
+const TRejestracjaListModelu kRejestracjaListZeznaniaPITSkala(kListyZeznaniaPITSkala);
 
 }  // namespace
 

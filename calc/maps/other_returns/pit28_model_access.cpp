@@ -5,7 +5,7 @@
 // person.
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit28/pit28_attachments.h"
-#include "calc/transfer/wrappers/model_access.h"
+#include "calc/transfer/wrappers/own_attachment_lists.h"
 
 namespace calc {
 
@@ -46,18 +46,7 @@ const TListaZalacznikowModelu kListyZeznaniaPIT28[] = {
     WierszPIT28<TListaZeznaniaPIT28<&P28::PIT28_USPWy, &TUSPWy::AddUSPW>>("TUSPW"),
 };
 
-// Registered for the life of the library.
-struct TRejestracjaListZeznaniaPIT28 {
-  TRejestracjaListZeznaniaPIT28() {
-    for (const TListaZalacznikowModelu& lista : kListyZeznaniaPIT28)
-      TRejestrDostepuDoModeli::Biblioteki().Rejestruj(lista);
-  }
-  ~TRejestracjaListZeznaniaPIT28() {
-    for (const TListaZalacznikowModelu& lista : kListyZeznaniaPIT28)
-      TRejestrDostepuDoModeli::Biblioteki().Wycofaj(lista);
-  }
-};
-const TRejestracjaListZeznaniaPIT28 kRejestracjaListZeznaniaPIT28;
+const TRejestracjaListModelu kRejestracjaListZeznaniaPIT28(kListyZeznaniaPIT28);
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 // header stays out of this layer.
 #include "calc/engine/form/forms.h"
 #include "calc/forms/common/annex_lists.h"
-#include "calc/transfer/wrappers/model_access.h"
+#include "calc/transfer/wrappers/own_attachment_lists.h"
 
 namespace calc {
 
@@ -38,18 +38,7 @@ const TListaZalacznikowModelu kListyRaportuPITTP[] = {
     WierszRaportuPITTP<TListaRaportuPITTP<TORDZUy, &TORDZUy::AddORDZU>>("TORDZU"),
 };
 
-// Registered for the life of the library.
-struct TRejestracjaListRaportuPITTP {
-  TRejestracjaListRaportuPITTP() {
-    for (const TListaZalacznikowModelu& lista : kListyRaportuPITTP)
-      TRejestrDostepuDoModeli::Biblioteki().Rejestruj(lista);
-  }
-  ~TRejestracjaListRaportuPITTP() {
-    for (const TListaZalacznikowModelu& lista : kListyRaportuPITTP)
-      TRejestrDostepuDoModeli::Biblioteki().Wycofaj(lista);
-  }
-};
-const TRejestracjaListRaportuPITTP kRejestracjaListRaportuPITTP;
+const TRejestracjaListModelu kRejestracjaListRaportuPITTP(kListyRaportuPITTP);
 
 }  // namespace
 
