@@ -115,10 +115,9 @@ TEST_F(AdvancesModules, EmploymentAdvanceIsCopiedIntoTheEmploymentModule) {
 
 // The paid advances and their yes / no: "Nie" lets the user's own sum
 // (10 000,00) reach position 328 and clears "Tak"; "Tak" clears "Nie" and
-// empties the sum.
-// Open fault: the yes / no of the paid sum is not yet found on position 328a and "Nie" does not yet
-// clear "Tak".
-TEST_F(AdvancesModules, DISABLED_PaidAdvancesFollowTheirYesNoAnswer) {
+// the return adds the sum up from the advances due (9 000,00); "Nie" again
+// clears "Tak" and empties the sum.
+TEST_F(AdvancesModules, PaidAdvancesFollowTheirYesNoAnswer) {
   Start(vaxo::rrPodatnika);
   Dzialalnosc(false);
   ASSERT_EQ(asystent->WygenerujZaliczki(), vaxo::S_OK);
@@ -129,11 +128,16 @@ TEST_F(AdvancesModules, DISABLED_PaidAdvancesFollowTheirYesNoAnswer) {
   Kwota(item->GetZaliczkiWplacone(), 10000 * kZl);
   vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
   EXPECT_EQ(Pozycja(skala.get(), "328"), 10000 * kZl);
-  EXPECT_TRUE(AnalitycznaLogiczna(
-      skala.get(),
-      "PIT36_SumaWplaconychZaliczek.PIT36_SumaWplaconychZaliczek_DodatkDzialan.Nie.Logiczny"));
+  const char* const kPytanie =
+      "PIT36.PIT36PIT37.PIT36_SumaWplaconychZaliczek.PIT36_SumaWplaconychZaliczek_DodatkDzialan.";
+  EXPECT_TRUE(AnalitycznaLogiczna(skala.get(), std::string(kPytanie) + "Nie.Logiczny"));
+  EXPECT_FALSE(AnalitycznaLogiczna(skala.get(), std::string(kPytanie) + "Tak.Logiczny"));
   Tak(item->GetZaliczkiWplacone_DodatkDzialan_Tak());
   EXPECT_FALSE(item->GetZaliczkiWplacone_DodatkDzialan_Nie()->GetValue());
+  skala = Skala(vaxo::kogo_podatnika);
+  EXPECT_TRUE(AnalitycznaLogiczna(skala.get(), std::string(kPytanie) + "Tak.Logiczny"));
+  EXPECT_FALSE(AnalitycznaLogiczna(skala.get(), std::string(kPytanie) + "Nie.Logiczny"));
+  EXPECT_EQ(Pozycja(skala.get(), "328"), 9000 * kZl);
   Tak(item->GetZaliczkiWplacone_DodatkDzialan_Nie());
   EXPECT_FALSE(item->GetZaliczkiWplacone_DodatkDzialan_Tak()->GetValue());
   EXPECT_TRUE(item->GetZaliczkiWplacone()->GetIsNull());
@@ -189,8 +193,17 @@ TEST_F(AdvancesModules, Pit28AdvancesReachTheirPositions) {
   for (const char* poz : {"126", "131", "136"}) EXPECT_EQ(Pozycja(pit28.get(), poz), 250 * kZl);
   EXPECT_EQ(Pozycja(pit28.get(), "138"), 300 * kZl);
   EXPECT_EQ(Pozycja(pit28.get(), "123"), 3050 * kZl);
+  const std::string pytanie =
+      "PIT28.PIT28_SumaZaliczekWplaconych.PIT28_SumaZaliczekWplaconych_DodatkDzialan.";
+  EXPECT_TRUE(AnalitycznaLogiczna(pit28.get(), pytanie + "Nie.Logiczny"));
+  EXPECT_FALSE(AnalitycznaLogiczna(pit28.get(), pytanie + "Tak.Logiczny"));
   Tak(item->GetZaliczkiWplacone_DodatkDzialan_Tak());
   EXPECT_FALSE(item->GetZaliczkiWplacone_DodatkDzialan_Nie()->GetValue());
+  pit28 = PIT28(vaxo::kogo_podatnika);
+  EXPECT_TRUE(AnalitycznaLogiczna(pit28.get(), pytanie + "Tak.Logiczny"));
+  EXPECT_FALSE(AnalitycznaLogiczna(pit28.get(), pytanie + "Nie.Logiczny"));
+  Tak(item->GetZaliczkiWplacone_DodatkDzialan_Nie());
+  EXPECT_FALSE(item->GetZaliczkiWplacone_DodatkDzialan_Tak()->GetValue());
 }
 
 // A PIT-38 item with no month answered makes no PIT-38; one month (190,00
