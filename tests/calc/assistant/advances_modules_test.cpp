@@ -11,6 +11,7 @@
 
 #include "calc/transfer/library_errors_client.h"
 #include "shared/assistant_interfaces.h"
+#include "support/advances_host.h"
 #include "support/assistant_library_host.h"
 
 namespace {
@@ -18,26 +19,8 @@ namespace {
 using vaxo::testhost::kGr;
 using vaxo::testhost::kZl;
 
-class AdvancesModules : public vaxo::testhost::AssistantLibraryHost {
+class AdvancesModules : public vaxo::testhost::AdvancesHost {
  protected:
-  template <typename I>
-  static vaxo::IPtr<I> Element(const vaxo::IPtr<vaxo::IAsyCollection>& col, std::int32_t index) {
-    vaxo::IPtr<vaxo::IAsyNode> node;
-    if (!col || col->GetItem(index, &node) != vaxo::S_OK || !node) return nullptr;
-    return node.As<I>();
-  }
-  // A sole proprietorship of the taxpayer on the scale or at the flat
-  // rate: 120 000,00 revenue, 45 000,00 costs, 75 000,00 income.
-  void Dzialalnosc(bool liniowka) {
-    vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> dg;
-    ASSERT_EQ(asystent->GetDGZasadyOgolne()->Add(vaxo::kogo_podatnika, true, &dg), vaxo::S_OK)
-        << calc::LastLibraryError(lib);
-    Tak(liniowka ? dg->GetFormaOpodatLiniowka() : dg->GetFormaOpodatSkala());
-    Tak(dg->GetDzialalnoscJednoosobowa());
-    Tekst(dg->GetRodzajDzialalnosci(), "Usługi stolarskie");
-    Kwota(dg->GetPrzychod(), 120000 * kZl);
-    Kwota(dg->GetKoszty(), 45000 * kZl);
-  }
   // A lump-sum activity of the person taxed at 8,5 % on 40 000,00.
   void Ryczalt(vaxo::TKogoDanePIT kogo) {
     vaxo::IPtr<vaxo::IDzialGospRyczalt> dg;
@@ -72,6 +55,11 @@ TEST_F(AdvancesModules, ScaleAdvancesOfEachSourceAreSummedIntoThePit36) {
   EXPECT_FALSE(col->Exist(vaxo::kogo_malzonka));
   auto item = Element<vaxo::IZaliczkiSkala>(col, 0);
   ASSERT_TRUE(item);
+  // The sub-positions of the advance due belong to the 2017 return only.
+  auto podpozycje = item->GetDzialGosp().As<vaxo::IZaliczkiDzialGospPodpozycje>();
+  ASSERT_TRUE(podpozycje);
+  EXPECT_FALSE(podpozycje->GetSumaNaleznychZaliczek());
+  EXPECT_FALSE(podpozycje->GetZaliczkiMetodaUproszczona());
   Kwota(item->GetStosunekPracy()->GetZaliczka(), 4500 * kZl);
   Kwota(item->GetDzialGosp()->GetZaliczkaNalezna(), 9000 * kZl);
   for (vaxo::TMiesiac m = 1; m <= 12; ++m) Kwota(item->GetZaliczkiArt44ust1(m), 750 * kZl);
@@ -159,6 +147,12 @@ TEST_F(AdvancesModules, Pit36lAdvancesReachTheirPositions) {
   EXPECT_EQ(asystent->GetZaliczkiSkala()->GetItemCount(), 0);
   auto item = Element<vaxo::IZaliczkiPIT36L>(col, 0);
   ASSERT_TRUE(item);
+  // The yes / no of a typed sum paid and the advance's sub-positions belong
+  // to the 2017 return only.
+  auto wplacone = item.As<vaxo::IZaliczkiPIT36LWplacone>();
+  ASSERT_TRUE(wplacone);
+  EXPECT_FALSE(wplacone->GetZaliczkiWplacone_DodatkDzialan_Tak());
+  EXPECT_FALSE(item->GetDzialGosp().As<vaxo::IZaliczkiDGLiniowkaPodpozycje>()->Getpp1ZaliczkaDG());
   Kwota(item->GetDzialGosp()->GetZaliczkaNalezna(), 14400 * kZl);
   for (vaxo::TMiesiac m = 1; m <= 12; ++m) Kwota(item->GetZaliczkiArt44ust1(m), 1200 * kZl);
   vaxo::IPtr<vaxo::IDataTransferPIT36L> pit36l = PIT36L(vaxo::kogo_podatnika);
