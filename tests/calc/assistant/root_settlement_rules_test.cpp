@@ -84,6 +84,20 @@ TEST_F(RootSettlementRules, ASpousesInputFormBesideAPIT19AAsksForTheSeparateSett
   EXPECT_EQ(dialogs->Konwersje[0], kOsobno);
 }
 
+// The declaration typed in while the assistant holds the return counts
+// the same as one the return came with.
+TEST_F(RootSettlementRules, ADeclarationAddedWhileTheAssistantHoldsTheReturnCountsToo) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IDataTransferPIT19A> pit19a;
+  ASSERT_EQ(set->GetPIT19A(vaxo::kogo_podatnika, true, &pit19a), vaxo::S_OK);
+  ASSERT_TRUE(pit19a);
+  ASSERT_EQ(pit19a->FindItem("14")->SetAsString("Świętokrzyska"), vaxo::S_OK);
+  dialogs->Konwersja = 2;
+  KwotaMalzonka();
+  ASSERT_EQ(dialogs->Konwersje.size(), 1u);
+  EXPECT_EQ(dialogs->Konwersje[0], kOsobno);
+}
+
 // Without such a declaration the same answer offers both spouses'
 // settlements: the rule above is the declaration's doing.
 TEST_F(RootSettlementRules, WithoutADeclarationTheSpousesAnswerOffersBothSettlements) {
