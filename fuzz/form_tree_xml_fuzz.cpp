@@ -4,8 +4,12 @@
 // library's own return models (PIT-36/PIT-37 with PIT/O and PIT/D, PIT-11,
 // PIT-8C, PIT-40A/11A, PIT-R), as the program loads a saved return; the
 // seeds in fuzz/corpus/form_tree_xml_fuzz are returns saved by them.
+// A text that is not well-formed XML is refused before the set is looked
+// at, so it is parsed before a set is made: building the set of forms was
+// most of the time of such an input, and most mutated texts are of that kind.
 #include <cstddef>
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string_view>
 
 #include "calc/engine/persistence/tree_persistence.h"
@@ -21,10 +25,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
+  pugi::xml_document document;
+  try {
+    calc::ParseXmlText(text, document);
+  } catch (const vaxo::Exception&) {
+    return 0;
+  }
   const calc::TOwned<calc::TZestawFormularzy> set(
       calc::TZestawFormularzy::Create(calc::rroUndefined));
   try {
-    calc::LoadFromXmlText(*set, text);
+    calc::LoadFromElement(*set, document.document_element());
   } catch (const vaxo::Exception&) {
     return 0;
   }

@@ -72,6 +72,13 @@ case "$target" in
   form_text_fuzz|fmx_reader_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz)
     limits="-max_len=65536 -timeout=10" ;;
 esac
+# The targets that reach the returns cover tens of thousands of features in
+# every input; libFuzzer's entropic schedule looks each of them up in its list
+# of rare features on every run, which took more time than the input itself
+# and grows with the run. The plain schedule keeps their runs short.
+case "$target" in
+  form_text_fuzz|form_tree_xml_fuzz|data_transfer_set_fuzz) limits="$limits -entropic=0" ;;
+esac
 [ -n "${VAXO_FUZZ_RUNS:-}" ] && limits="$limits -runs=$VAXO_FUZZ_RUNS"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -1179,6 +1179,22 @@ class IZaliczkiDzialGosp : public IZaliczkiZrodloBase {
   ~IZaliczkiDzialGosp() = default;
 };
 
+// The business source of the scale return in a year whose advance due has
+// two sub-positions (the 2017 return): the sum of the advances due and the
+// advances of the simplified method. In a year without them both are nil,
+// and there ZaliczkaNalezna is nil.
+class IZaliczkiDzialGospPodpozycje : public IZaliczkiDzialGosp {
+ public:
+  static constexpr GUID IID = MakeGUID("{39375BFA-D65E-48AC-AA3E-4519D0D5DC36}");
+  using BaseInterface = IZaliczkiDzialGosp;
+
+  virtual IPtr<IAsyCurrency> GetSumaNaleznychZaliczek() noexcept = 0;
+  virtual IPtr<IAsyCurrency> GetZaliczkiMetodaUproszczona() noexcept = 0;
+
+ protected:
+  ~IZaliczkiDzialGospPodpozycje() = default;
+};
+
 // The advances of one person on the scale return, by income source.
 class IZaliczkiSkala : public IZaliczki {
  public:
@@ -1241,6 +1257,21 @@ class IZaliczkiDGLiniowka : public IZaliczkiZrodloBase {
   ~IZaliczkiDGLiniowka() = default;
 };
 
+// The PIT-36L business source in a year whose advance due has two
+// sub-positions (the 2017 return); nil otherwise, as ZaliczkaNalezna is
+// there.
+class IZaliczkiDGLiniowkaPodpozycje : public IZaliczkiDGLiniowka {
+ public:
+  static constexpr GUID IID = MakeGUID("{921D1133-5AEC-484B-8BEB-5D7A71D1ED8B}");
+  using BaseInterface = IZaliczkiDGLiniowka;
+
+  virtual IPtr<IAsyCurrency> Getpp1ZaliczkaDG() noexcept = 0;
+  virtual IPtr<IAsyCurrency> Getpp2ZaliczkaDG() noexcept = 0;
+
+ protected:
+  ~IZaliczkiDGLiniowkaPodpozycje() = default;
+};
+
 // The advances of one person on the PIT-36L.
 class IZaliczkiPIT36L : public IZaliczki {
  public:
@@ -1264,6 +1295,21 @@ class IZaliczkiPIT36L : public IZaliczki {
 
  protected:
   ~IZaliczkiPIT36L() = default;
+};
+
+// The PIT-36L advances in a year whose return settles against one typed
+// sum of the advances paid (the 2017 return): the yes / no that goes with
+// that sum. Nil in a year without it.
+class IZaliczkiPIT36LWplacone : public IZaliczkiPIT36L {
+ public:
+  static constexpr GUID IID = MakeGUID("{E63205CD-A9EF-448D-A5E4-CA4C0F3D4C7E}");
+  using BaseInterface = IZaliczkiPIT36L;
+
+  virtual IPtr<IAsyBoolean> GetZaliczkiWplacone_DodatkDzialan_Tak() noexcept = 0;
+  virtual IPtr<IAsyBoolean> GetZaliczkiWplacone_DodatkDzialan_Nie() noexcept = 0;
+
+ protected:
+  ~IZaliczkiPIT36LWplacone() = default;
 };
 
 class IZaliczkiPIT36LCol : public IAsyCollection {

@@ -9,6 +9,17 @@
 // - playing the recording itself onto the image.
 // The page holds 180 amount fields in boxes with their captions and 30
 // comb fields of 11 cells, about as much as the densest official forms.
+//
+// Measured in Release on one core (taskset) of a shared machine under a load
+// of about 20, CPU medians of seven runs, two rounds taken in turn:
+//                         first paint   region repaint   playing
+//   before                64.9, 61.8      4.32, 5.44     31.7, 31.8 ms
+//   page image kept, fonts' facts kept, format settings read once:
+//                         48.9, 46.0      2.04, 2.23     28.0, 30.8 ms
+// What is left of the first paint and the playing is Qt's own: each text is
+// filled as the outlines of its glyphs (QPaintEngineEx::drawStaticTextItem,
+// about half of the first paint, with FreeType loading each outline), and the
+// page's background and image copy are two passes over a whole page.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

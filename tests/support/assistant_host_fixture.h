@@ -29,6 +29,12 @@ constexpr vaxo::Currency kGr = kOdlGr;
 
 class AssistantHostTest : public ::testing::Test {
  protected:
+  AssistantHostTest() = default;
+  // A host of another library file of the build (file name with its
+  // leading "/"), such as the one built for the tax year 2017.
+  explicit AssistantHostTest(const std::string& library)
+      : lib{vaxo::testpaths::BinDir() + library} {}
+
   void SetUp() override {
     ASSERT_TRUE(lib.Loaded()) << lib.LastError();
     ASSERT_TRUE(lib.Bind("CreateAsystent", create_asystent));

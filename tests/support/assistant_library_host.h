@@ -70,6 +70,8 @@ class TNotingDialogs : public TInterfacedObject<IAsystentDialogs> {
 
 class AssistantLibraryHost : public AssistantHostTest {
  protected:
+  using AssistantHostTest::AssistantHostTest;
+
   // A new assistant over the set held, with the noting dialogs.
   void Attach() {
     IAsystent* raw = nullptr;

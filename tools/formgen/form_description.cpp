@@ -324,9 +324,13 @@ TFormDescription ParseDescription(const std::string& text, const std::string& fi
       s.Kind = TStatementKind::Hidden;
       s.Number = position(1);
       s.Type = boxType(2);
-      const auto o = r.Options(t, 3, {"item", "field"});
+      const auto o = r.Options(t, 3, {"item", "field", "section", "links"});
       if (o.count("field")) s.Field = r.Number(o.at("field"), "field");
       if (o.count("item")) s.Item = o.at("item");
+      if (o.count("section")) s.LinkSection = o.at("section");
+      if (o.count("links")) s.LinkSymbols = o.at("links");
+      if (s.LinkSection.empty() != s.LinkSymbols.empty())
+        r.Fail("a link needs both its section and its symbols");
     } else if (key == "option") {
       TStatement& group = lastBox();
       if (group.Kind != TStatementKind::Check) r.Fail("an option outside a check group");

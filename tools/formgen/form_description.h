@@ -48,6 +48,10 @@ struct TStatement {
   int Field = 0;  // the field number when it differs from the printed number
   std::string Item;
   std::string Mirror;  // a printed copy of this position (no item, no input of its own)
+  // The link of a kept position: its section and its comma list of link
+  // symbols (the document number carries the e-filing reference number).
+  std::string LinkSection;
+  std::string LinkSymbols;
   std::vector<TOption> Options;
   std::vector<TSubField> Subs;
 };

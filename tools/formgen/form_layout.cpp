@@ -444,8 +444,11 @@ struct TPlacer {
       f.Caption = caption;
       L.Fields.push_back(f);
     };
-    if (s.Kind == TStatementKind::Hidden)
+    if (s.Kind == TStatementKind::Hidden) {
       add(s.Field != 0 ? s.Field : FieldNumberOf(s.Number), s.Number, s.Type, s.Item, {});
+      L.Fields.back().LinkSection = s.LinkSection;
+      L.Fields.back().LinkSymbols = s.LinkSymbols;
+    }
     for (const TSubField& sub : s.Subs)
       add(FieldNumberOf(sub.Name), sub.Name, sub.Type, sub.Item, sub.Caption);
   }

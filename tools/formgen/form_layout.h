@@ -64,6 +64,8 @@ struct TField {
   bool Hidden = false;
   std::string Item;  // full analytic path
   std::string Caption;
+  std::string LinkSection;
+  std::string LinkSymbols;
 };
 
 struct TCheck {

@@ -5,7 +5,8 @@
 // usage: vaxo_qrdxgen <output folder> <list file> [NAME=]<description.form>...
 //
 // Each description gives <SYMBOL>_<VERSION>.QRDX (or NAME.QRDX where a name
-// is given, for a variant of the same form such as PIT36S_26); the list
+// is given, for a variant of the same form such as PIT36S_26, or another
+// edition whose positions the same description numbers); the list
 // file names every file written, one a line, for the resource embedder.
 //
 // A template is the text below, compressed with zlib behind the 11-byte
@@ -51,9 +52,17 @@ void AddPosition(std::string& text, const formgen::TFormDescription& form,
       "p" + std::to_string(field) + "=" + printed + ";" + formgen::FullPath(form, item) + "\r\n";
 }
 
+// The version a template names: the one behind the last "_" of its name,
+// so that a template given its own name for a form of another edition
+// (ZAP3_4 from the description of ZAP3_5) names that edition.
+std::string VersionOf(const std::string& name, const formgen::TFormDescription& form) {
+  const std::size_t at = name.rfind('_');
+  return at == std::string::npos || at + 1 == name.size() ? form.Version : name.substr(at + 1);
+}
+
 std::string TemplateText(const formgen::TFormDescription& form, const std::string& symbol) {
   std::string text = "[Definicja]\r\nSymbol=" + symbol + "\r\nFormularz=" + form.Caption +
-                     "\r\nWersja=" + form.Version + "\r\n[Pozycje]\r\n";
+                     "\r\nWersja=" + VersionOf(symbol, form) + "\r\n[Pozycje]\r\n";
   for (const formgen::TStatement& s : form.Body) {
     if (s.Kind != formgen::TStatementKind::Box && s.Kind != formgen::TStatementKind::Hidden)
       continue;

@@ -172,7 +172,9 @@ QString WideToAnsiUpper(const QString& text) {
       vaxo::AnsiUpperCase(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size()))));
 }
 
-TFormatSettings GetDefaultFormatSettings() {
+namespace {
+
+TFormatSettings MakeDefaultFormatSettings() {
   const QLocale pl(QLocale::Polish, QLocale::Poland);
   TFormatSettings s;
   s.ThousandSeparator = QChar(0x00A0);
@@ -194,6 +196,15 @@ TFormatSettings GetDefaultFormatSettings() {
     s.LongDayNames << pl.dayName(d, QLocale::LongFormat);
   }
   return s;
+}
+
+}  // namespace
+
+// The settings do not change while the program runs, and every amount
+// formatted for a page asks for them: the locale's names are read once.
+TFormatSettings GetDefaultFormatSettings() {
+  static const TFormatSettings settings = MakeDefaultFormatSettings();
+  return settings;
 }
 
 }  // namespace app

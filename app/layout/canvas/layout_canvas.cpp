@@ -3,9 +3,11 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <unordered_map>
 
 #include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/layout_check.h"
@@ -98,26 +100,121 @@ QString Plexo2FontFamily(const QString& faceName) {
   return faceName;
 }
 
+class TPlexo2FontFacts {
+ public:
+  struct Glyph {
+    bool Known = false;
+    bool Exists = false;  // the font maps the character to a glyph
+    bool HasBox = false;
+    quint32 Index = 0;
+    double Advance = 0;  // design metrics, pixels of the raw font
+    QRectF Box;
+  };
+
+  explicit TPlexo2FontFacts(const QFont& font) : Raw(QRawFont::fromFont(font)) {
+    const QByteArray os2 = Raw.fontTable("OS/2");
+    const QByteArray hhea = Raw.fontTable("hhea");
+    Valid = Raw.isValid();
+    PixelSize = Raw.pixelSize();
+    UnitsPerEm = Raw.unitsPerEm();
+    MaxCharWidth = Raw.maxCharWidth();
+    AvgCharWidth = TableS16(os2, 2);
+    TypoAscender = TableS16(os2, 68);
+    TypoDescender = TableS16(os2, 70);
+    TypoLineGap = TableS16(os2, 72);
+    WinAscent = TableU16(os2, 74);
+    WinDescent = TableU16(os2, 76);
+    HheaAscender = TableS16(hhea, 4);
+    HheaDescender = TableS16(hhea, 6);
+    HheaLineGap = TableS16(hhea, 8);
+  }
+
+  const Glyph& GlyphOf(char16_t ch) {
+    Glyph& g = ch < FLatin.size() ? FLatin[ch] : FOther[ch];
+    if (!g.Known) {
+      g.Known = true;
+      const QList<quint32> glyphs = Raw.glyphIndexesForString(QString(QChar(ch)));
+      if (!glyphs.isEmpty()) {
+        g.Exists = true;
+        g.Index = glyphs[0];
+        const QList<QPointF> advances =
+            Raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
+        g.Advance = advances.isEmpty() ? 0 : advances[0].x();
+      }
+    }
+    return g;
+  }
+
+  QRectF BoxOf(char16_t ch) {
+    const Glyph& known = GlyphOf(ch);
+    if (!known.Exists) return QRectF();
+    Glyph& g = ch < FLatin.size() ? FLatin[ch] : FOther[ch];
+    if (!g.HasBox) {
+      g.Box = Raw.boundingRect(g.Index);
+      g.HasBox = true;
+    }
+    return g.Box;
+  }
+
+  QRawFont Raw;
+  bool Valid = false;
+  double PixelSize = 0;
+  int UnitsPerEm = 0;
+  double MaxCharWidth = 0;
+  int AvgCharWidth = 0;
+  int TypoAscender = 0;
+  int TypoDescender = 0;
+  int TypoLineGap = 0;
+  int WinAscent = 0;
+  int WinDescent = 0;
+  int HheaAscender = 0;
+  int HheaDescender = 0;
+  int HheaLineGap = 0;
+
+ private:
+  std::array<Glyph, 256> FLatin;
+  std::unordered_map<char16_t, Glyph> FOther;
+};
+
 namespace {
 
 // Every QRawFont made from a QFont brings a font engine of its own, and with
-// it an empty glyph cache: a page switches fonts hundreds of times, so the
-// raw fonts are kept for the process (all drawing runs on the interface
-// thread) and the glyphs they loaded are used again on the next paint.
-const QRawFont& CachedRawFont(const QFont& font) {
-  static QHash<QString, QRawFont> cache;
+// it an empty glyph cache; a page switches fonts hundreds of times and reads
+// the same tables and characters on every paint. The fonts and their facts
+// are kept for the process (all drawing runs on the interface thread).
+std::shared_ptr<TPlexo2FontFacts> CachedFontFacts(const QFont& font) {
+  static QHash<QString, std::shared_ptr<TPlexo2FontFacts>> cache;
   const QString key = font.key();
   auto it = cache.find(key);
   if (it == cache.end()) {
     if (cache.size() >= 512) cache.clear();
-    it = cache.insert(key, QRawFont::fromFont(font));
+    it = cache.insert(key, std::make_shared<TPlexo2FontFacts>(font));
   }
   return it.value();
 }
 
-}  // namespace
+// What of a font record selects the font: its width and turn are applied
+// when drawing.
+struct TFontChoice {
+  QString Face;
+  std::int32_t Height;
+  std::int32_t Weight;
+  std::uint8_t Italic;
+  std::uint8_t Underline;
+  std::uint8_t StrikeOut;
+  friend bool operator==(const TFontChoice&, const TFontChoice&) = default;
+};
 
-QFont Plexo2FontOfLogFont(const TLogFont& logFont) {
+size_t qHash(const TFontChoice& c, size_t seed = 0) {
+  return qHashMulti(seed, c.Face, c.Height, c.Weight, c.Italic, c.Underline, c.StrikeOut);
+}
+
+struct TChosenFont {
+  QFont Font;
+  std::shared_ptr<TPlexo2FontFacts> Facts;
+};
+
+QFont MakeFontOfLogFont(const TLogFont& logFont) {
   QFont font(Plexo2FontFamily(logFont.lfFaceName));
   font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::ForceOutline));
   font.setHintingPreference(QFont::PreferNoHinting);
@@ -131,16 +228,32 @@ QFont Plexo2FontOfLogFont(const TLogFont& logFont) {
   if (height == 0) height = 16;
   if (logFont.lfHeight > 0) {
     // A positive height is the cell (ascent + descent): the em is smaller.
-    const QRawFont& probe = CachedRawFont(font);
-    const QByteArray os2 = probe.fontTable("OS/2");
-    const int cell = TableU16(os2, 74) + TableU16(os2, 76);
-    if (probe.isValid() && cell > 0)
+    const std::shared_ptr<TPlexo2FontFacts> probe = CachedFontFacts(font);
+    const int cell = probe->WinAscent + probe->WinDescent;
+    if (probe->Valid && cell > 0)
       height =
-          static_cast<int>(std::lround(static_cast<double>(height) * probe.unitsPerEm() / cell));
+          static_cast<int>(std::lround(static_cast<double>(height) * probe->UnitsPerEm / cell));
   }
   font.setPixelSize(std::max(1, height));
   return font;
 }
+
+const TChosenFont& ChosenFont(const TLogFont& logFont) {
+  static QHash<TFontChoice, TChosenFont> cache;
+  const TFontChoice choice{logFont.lfFaceName, logFont.lfHeight,    logFont.lfWeight,
+                           logFont.lfItalic,   logFont.lfUnderline, logFont.lfStrikeOut};
+  auto it = cache.find(choice);
+  if (it == cache.end()) {
+    if (cache.size() >= 512) cache.clear();
+    const QFont font = MakeFontOfLogFont(logFont);
+    it = cache.insert(choice, TChosenFont{font, CachedFontFacts(font)});
+  }
+  return it.value();
+}
+
+}  // namespace
+
+QFont Plexo2FontOfLogFont(const TLogFont& logFont) { return ChosenFont(logFont).Font; }
 
 TPlexo2CustomCanvas::TPlexo2CustomCanvas(QPainter* painter) : FPainter(painter) {
   LAYOUT_CHECK(FPainter != nullptr && FPainter->isActive());
@@ -157,24 +270,21 @@ int TPlexo2CustomCanvas::LogPixelsY() const { return FPainter->device()->logical
 
 // --- character metrics -------------------------------------------------------
 
-const QRawFont& TPlexo2CustomCanvas::RawFont() const {
-  if (!FRawFontValid) {
-    FRawFont = CachedRawFont(FFont);
-    FRawFontValid = true;
-  }
-  return FRawFont;
+const TPlexo2FontFacts& TPlexo2CustomCanvas::Facts() const {
+  LAYOUT_CHECK(FFacts != nullptr);
+  return *FFacts;
 }
 
 int TPlexo2CustomCanvas::RoundedUnits(double fontUnits) const {
-  const QRawFont& raw = RawFont();
-  return static_cast<int>(std::floor(fontUnits * raw.pixelSize() / raw.unitsPerEm() + 0.5));
+  const TPlexo2FontFacts& facts = Facts();
+  return static_cast<int>(std::floor(fontUnits * facts.PixelSize / facts.UnitsPerEm + 0.5));
 }
 
 double TPlexo2CustomCanvas::WidthScale() const {
   if (!FWidthScaleValid) {
     FWidthScale = 1.0;
     if (FLogFont.lfWidth > 0) {
-      const int natural = RoundedUnits(TableS16(RawFont().fontTable("OS/2"), 2));
+      const int natural = RoundedUnits(Facts().AvgCharWidth);
       if (natural > 0) FWidthScale = static_cast<double>(FLogFont.lfWidth) / natural;
     }
     FWidthScaleValid = true;
@@ -194,28 +304,22 @@ TABC TPlexo2CustomCanvas::GetABC(char16_t ch, const QString& analyzeText) {
   return FABCS->GetABC(ch);
 }
 
+int TPlexo2CustomCanvas::CharWidth(char16_t ch) const {
+  const TPlexo2FontFacts::Glyph& glyph = FFacts->GlyphOf(ch);
+  return glyph.Exists ? static_cast<int>(std::floor(glyph.Advance * WidthScale() + 0.5)) : 0;
+}
+
 QList<int> TPlexo2CustomCanvas::GetCharWidth(char16_t firstChar, char16_t lastChar) const {
-  const QRawFont& raw = RawFont();
   QList<int> widths;
-  for (int c = firstChar; c <= lastChar; ++c) {
-    const QList<quint32> glyphs =
-        raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(c))));
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
-    widths.append(advances.isEmpty()
-                      ? 0
-                      : static_cast<int>(std::floor(advances[0].x() * WidthScale() + 0.5)));
-  }
+  for (int c = firstChar; c <= lastChar; ++c) widths.append(CharWidth(static_cast<char16_t>(c)));
   return widths;
 }
 
 QList<TABC> TPlexo2CustomCanvas::GetCharABC(char16_t firstChar, char16_t lastChar) const {
-  const QRawFont& raw = RawFont();
   QList<TABC> result;
   const QList<int> widths = GetCharWidth(firstChar, lastChar);
   for (int c = firstChar; c <= lastChar; ++c) {
-    const QList<quint32> glyphs =
-        raw.glyphIndexesForString(QString(QChar(static_cast<char16_t>(c))));
-    QRectF box = glyphs.isEmpty() ? QRectF() : raw.boundingRect(glyphs[0]);
+    QRectF box = FFacts->BoxOf(static_cast<char16_t>(c));
     box = QRectF(box.left() * WidthScale(), box.top(), box.width() * WidthScale(), box.height());
     TABC abc;
     abc.abcA = static_cast<int>(std::floor(box.left() + 0.5));
@@ -233,38 +337,38 @@ void TPlexo2CustomCanvas::ClearFontsInfo() {
 }
 
 TOutlineTextMetric TPlexo2CustomCanvas::GetOutlineTextMetrics() const {
-  const QRawFont& raw = RawFont();
-  const QByteArray os2 = raw.fontTable("OS/2");
-  const QByteArray hhea = raw.fontTable("hhea");
+  if (FMetrics) return *FMetrics;
+  const TPlexo2FontFacts& facts = Facts();
   TOutlineTextMetric otm;
   TTextMetric& tm = otm.otmTextMetrics;
   // Windows metrics: the cell is the OS/2 table's Windows ascent and descent.
-  const int winAscent = TableU16(os2, 74);
-  const int winDescent = TableU16(os2, 76);
+  const int winAscent = facts.WinAscent;
+  const int winDescent = facts.WinDescent;
   tm.tmAscent = RoundedUnits(winAscent);
   tm.tmDescent = RoundedUnits(winDescent);
   tm.tmHeight = tm.tmAscent + tm.tmDescent;
-  tm.tmInternalLeading = tm.tmHeight - static_cast<int>(std::lround(raw.pixelSize()));
-  const int hheaAscender = TableS16(hhea, 4);
-  const int hheaDescender = TableS16(hhea, 6);
-  const int hheaLineGap = TableS16(hhea, 8);
+  tm.tmInternalLeading = tm.tmHeight - static_cast<int>(std::lround(facts.PixelSize));
+  const int hheaAscender = facts.HheaAscender;
+  const int hheaDescender = facts.HheaDescender;
+  const int hheaLineGap = facts.HheaLineGap;
   tm.tmExternalLeading = std::max(
       0, RoundedUnits(hheaLineGap - ((winAscent + winDescent) - (hheaAscender - hheaDescender))));
   // A font record with a width gets that average width, as the device
   // condenses or widens every character by the same factor.
-  tm.tmAveCharWidth = FLogFont.lfWidth > 0 ? FLogFont.lfWidth : RoundedUnits(TableS16(os2, 2));
-  tm.tmMaxCharWidth = static_cast<int>(std::lround(raw.maxCharWidth() * WidthScale()));
+  tm.tmAveCharWidth = FLogFont.lfWidth > 0 ? FLogFont.lfWidth : RoundedUnits(facts.AvgCharWidth);
+  tm.tmMaxCharWidth = static_cast<int>(std::lround(facts.MaxCharWidth * WidthScale()));
   tm.tmWeight = FLogFont.lfWeight;
   tm.tmItalic = FLogFont.lfItalic;
   tm.tmUnderlined = FLogFont.lfUnderline;
   tm.tmStruckOut = FLogFont.lfStrikeOut;
-  otm.otmEMSquare = static_cast<std::uint32_t>(raw.unitsPerEm());
-  otm.otmAscent = RoundedUnits(TableS16(os2, 68));
-  otm.otmDescent = RoundedUnits(TableS16(os2, 70));
-  otm.otmLineGap = static_cast<std::uint32_t>(std::max(0, RoundedUnits(TableS16(os2, 72))));
+  otm.otmEMSquare = static_cast<std::uint32_t>(facts.UnitsPerEm);
+  otm.otmAscent = RoundedUnits(facts.TypoAscender);
+  otm.otmDescent = RoundedUnits(facts.TypoDescender);
+  otm.otmLineGap = static_cast<std::uint32_t>(std::max(0, RoundedUnits(facts.TypoLineGap)));
   otm.otmMacAscent = RoundedUnits(hheaAscender);
   otm.otmMacDescent = RoundedUnits(hheaDescender);
   otm.otmMacLineGap = static_cast<std::uint32_t>(std::max(0, RoundedUnits(hheaLineGap)));
+  FMetrics = otm;
   return otm;
 }
 
@@ -276,17 +380,15 @@ TTextMetric TPlexo2CustomCanvas::GetTextMetrics() const {
 
 TSize TPlexo2CustomCanvas::TextExtent(const QString& text) const {
   int width = 0;
-  for (QChar c : text) width += GetCharWidth(c.unicode(), c.unicode()).value(0);
+  for (QChar c : text) width += CharWidth(c.unicode());
   return {width, GetTextMetrics().tmHeight};
 }
 
 TSize TPlexo2CustomCanvas::TextExtent(const QString& text, const TIntegers& aTabPitch) const {
-  TSize size = TextExtent(text);
-  if (!aTabPitch.isEmpty()) {
-    size.cx = 0;
-    for (int advance : aTabPitch) size.cx += advance;
-  }
-  return size;
+  if (aTabPitch.isEmpty()) return TextExtent(text);
+  int width = 0;
+  for (int advance : aTabPitch) width += advance;
+  return {width, GetTextMetrics().tmHeight};
 }
 
 void TPlexo2CustomCanvas::TextOut(int aX, int aY, const QString& aText) {
@@ -304,7 +406,7 @@ void TPlexo2CustomCanvas::TextOut(int aX, int aY, const TIntegers& aTabPitch,
 void TPlexo2CustomCanvas::OutputGlyphs(int aX, int aY, const QString& aText,
                                        const TIntegers& advances) {
   if (aText.isEmpty()) return;
-  const QRawFont& raw = RawFont();
+  TPlexo2FontFacts& facts = *FFacts;
   const TTextMetric tm = GetTextMetrics();
   int width = 0;
   for (qsizetype i = 0; i < aText.size() && i < advances.size(); ++i) width += advances[i];
@@ -325,14 +427,15 @@ void TPlexo2CustomCanvas::OutputGlyphs(int aX, int aY, const QString& aText,
   QList<quint32> glyphs;
   QList<QPointF> positions;
   int pen = x;
+  glyphs.reserve(aText.size());
+  positions.reserve(aText.size());
   for (qsizetype i = 0; i < aText.size(); ++i) {
-    const QList<quint32> g = raw.glyphIndexesForString(QString(aText[i]));
-    glyphs.append(g.isEmpty() ? 0 : g[0]);
+    glyphs.append(facts.GlyphOf(aText[i].unicode()).Index);
     positions.append(QPointF(pen / widthScale, baseline));
     pen += i < advances.size() ? advances[i] : 0;
   }
   QGlyphRun run;
-  run.setRawFont(raw);
+  run.setRawFont(facts.Raw);
   run.setGlyphIndexes(glyphs);
   run.setPositions(positions);
   run.setUnderline(FLogFont.lfUnderline != 0);
@@ -657,8 +760,10 @@ void TPlexo2CustomCanvas::SetBrushOrg(QPoint p) {
 
 void TPlexo2CustomCanvas::UseLogFont(const TLogFont& aLogFont) {
   FLogFont = aLogFont;
-  FFont = Plexo2FontOfLogFont(aLogFont);
-  FRawFontValid = false;
+  const TChosenFont& chosen = ChosenFont(aLogFont);
+  FFont = chosen.Font;
+  FFacts = chosen.Facts;
+  FMetrics.reset();
   FWidthScaleValid = false;
   ClearFontsInfo();
 }

@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QTransform>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/layout/canvas/char_caches.h"
@@ -25,6 +26,10 @@ namespace app {
 QString Plexo2FontFamily(const QString& faceName);
 // The font a logical-font record selects, sized in logical units.
 QFont Plexo2FontOfLogFont(const TLogFont& logFont);
+
+// What the canvas reads of one font: its tables' metrics and each
+// character's glyph, advance and bounds, kept for the process.
+class TPlexo2FontFacts;
 
 class TPlexo2CustomCanvas {
  public:
@@ -144,7 +149,9 @@ class TPlexo2CustomCanvas {
   void ApplyTransform(const QTransform& t);
   void ApplyPainterTransform();
   void DrawShape(const QPainterPath& path, bool fill);
-  const QRawFont& RawFont() const;
+  const TPlexo2FontFacts& Facts() const;
+  // The character's advance in logical units under the font record's width.
+  int CharWidth(char16_t ch) const;
   int RoundedUnits(double fontUnits) const;
   // The horizontal factor a font record's width asks for: the width over
   // the font's natural average character width (1 for the natural width).
@@ -170,8 +177,9 @@ class TPlexo2CustomCanvas {
 
   TLogFont FLogFont;
   QFont FFont;
-  mutable QRawFont FRawFont;
-  mutable bool FRawFontValid = false;
+  // Shared with the process's font cache, which may drop its own entry.
+  std::shared_ptr<TPlexo2FontFacts> FFacts;
+  mutable std::optional<TOutlineTextMetric> FMetrics;
   mutable double FWidthScale = 1.0;
   mutable bool FWidthScaleValid = false;
   QPen FPen;

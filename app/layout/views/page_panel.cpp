@@ -466,9 +466,16 @@ QString TPlexo2VCLCustomPagePanel::PageImageKey() const {
 
 void TPlexo2VCLCustomPagePanel::RenderPageImage(TPlexo2PagePainter* pagePainter, bool whole) {
   if (whole) {
-    FPageImage = QImage(size(), QImage::Format_RGB32);
-    FPageImage.setDotsPerMeterX(std::lround(logicalDpiX() / 0.0254));
-    FPageImage.setDotsPerMeterY(std::lround(logicalDpiY() / 0.0254));
+    // The image of the same size is drawn over: a new one costs the fresh
+    // memory of a whole page on every change of the page.
+    const int dpmX = static_cast<int>(std::lround(logicalDpiX() / 0.0254));
+    const int dpmY = static_cast<int>(std::lround(logicalDpiY() / 0.0254));
+    if (FPageImage.size() != size() || FPageImage.dotsPerMeterX() != dpmX ||
+        FPageImage.dotsPerMeterY() != dpmY) {
+      FPageImage = QImage(size(), QImage::Format_RGB32);
+      FPageImage.setDotsPerMeterX(dpmX);
+      FPageImage.setDotsPerMeterY(dpmY);
+    }
     FPageImageDirty = QRegion(rect());
   }
   // A panel too large for an image of its own is painted straight.

@@ -379,9 +379,11 @@ int TDocumentFile::LoadOneForm(TFormulData& form, const QStringList& lines, cons
   projectFile = projectFile.mid(projectFile.lastIndexOf(u'/') + 1);
 
   FSavedIds[&form] = SavedFormId(lines);
+  // The file's own e-filing positions are read too: the reference number of
+  // a sent return is what keeps it from being edited in place unasked.
   auto loadData = [&] {
     FHost.BeforeFormDataLoad(form);
-    return form.DataLoad(&lines, true, true, false, false);
+    return form.DataLoad(&lines, true, true, false, true);
   };
   const bool newProject =
       form.IsEmpty() || form.ProjectSymbol().compare(symbol, Qt::CaseInsensitive) != 0;

@@ -12,25 +12,12 @@
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/windows/document/document_file.h"
 #include "app/windows/document/formul_window.h"
+#include "app/windows/main/e_filing/send_returns.h"
 #include "app/windows/main/pit_window.h"
 #include "app/windows/main/save/save_naming.h"
 
 namespace app {
 namespace {
-
-TFormulField* ReferenceNumberField(const TFormulData& form) {
-  QStringList names;
-  std::vector<TFormulField*> fields;
-  form.GetFieldList(names, fields);
-  for (TFormulField* f : fields) {
-    if (f == nullptr ||
-        f->LinkSection().compare(QStringLiteral("EDEKLARACJE"), Qt::CaseInsensitive) != 0)
-      continue;
-    for (const QString& symbol : f->LinkSymbols().split(u','))
-      if (symbol.trimmed().compare(QStringLiteral("NRREF"), Qt::CaseInsensitive) == 0) return f;
-  }
-  return nullptr;
-}
 
 QString SentReturnQuestion(const QString& caption) {
   return QStringLiteral("Zeznanie \"") + caption +
@@ -63,7 +50,7 @@ void TForm_PITWindow::CanEditField(TFormulField* Field, bool& CanEdit) {
     return;
   }
   if (state == 1) return;
-  TFormulField* reference = ReferenceNumberField(*form);
+  TFormulField* reference = EFilingReferenceField(*form);
   if (reference == nullptr || reference->ValueVisible().trimmed().isEmpty()) return;
   const int answer =
       DialogService().MessageBox(this, SentReturnQuestion(form->GetCaption(true)),

@@ -11,6 +11,7 @@
 
 #include "calc/transfer/library_errors_client.h"
 #include "shared/assistant_interfaces.h"
+#include "support/advances_host.h"
 #include "support/assistant_library_host.h"
 
 namespace {
@@ -18,26 +19,8 @@ namespace {
 using vaxo::testhost::kGr;
 using vaxo::testhost::kZl;
 
-class AdvancesModules : public vaxo::testhost::AssistantLibraryHost {
+class AdvancesModules : public vaxo::testhost::AdvancesHost {
  protected:
-  template <typename I>
-  static vaxo::IPtr<I> Element(const vaxo::IPtr<vaxo::IAsyCollection>& col, std::int32_t index) {
-    vaxo::IPtr<vaxo::IAsyNode> node;
-    if (!col || col->GetItem(index, &node) != vaxo::S_OK || !node) return nullptr;
-    return node.As<I>();
-  }
-  // A sole proprietorship of the taxpayer on the scale or at the flat
-  // rate: 120 000,00 revenue, 45 000,00 costs, 75 000,00 income.
-  void Dzialalnosc(bool liniowka) {
-    vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> dg;
-    ASSERT_EQ(asystent->GetDGZasadyOgolne()->Add(vaxo::kogo_podatnika, true, &dg), vaxo::S_OK)
-        << calc::LastLibraryError(lib);
-    Tak(liniowka ? dg->GetFormaOpodatLiniowka() : dg->GetFormaOpodatSkala());
-    Tak(dg->GetDzialalnoscJednoosobowa());
-    Tekst(dg->GetRodzajDzialalnosci(), "Usługi stolarskie");
-    Kwota(dg->GetPrzychod(), 120000 * kZl);
-    Kwota(dg->GetKoszty(), 45000 * kZl);
-  }
   // A lump-sum activity of the person taxed at 8,5 % on 40 000,00.
   void Ryczalt(vaxo::TKogoDanePIT kogo) {
     vaxo::IPtr<vaxo::IDzialGospRyczalt> dg;
@@ -72,6 +55,11 @@ TEST_F(AdvancesModules, ScaleAdvancesOfEachSourceAreSummedIntoThePit36) {
   EXPECT_FALSE(col->Exist(vaxo::kogo_malzonka));
   auto item = Element<vaxo::IZaliczkiSkala>(col, 0);
   ASSERT_TRUE(item);
+  // The sub-positions of the advance due belong to the 2017 return only.
+  auto podpozycje = item->GetDzialGosp().As<vaxo::IZaliczkiDzialGospPodpozycje>();
+  ASSERT_TRUE(podpozycje);
+  EXPECT_FALSE(podpozycje->GetSumaNaleznychZaliczek());
+  EXPECT_FALSE(podpozycje->GetZaliczkiMetodaUproszczona());
   Kwota(item->GetStosunekPracy()->GetZaliczka(), 4500 * kZl);
   Kwota(item->GetDzialGosp()->GetZaliczkaNalezna(), 9000 * kZl);
   for (vaxo::TMiesiac m = 1; m <= 12; ++m) Kwota(item->GetZaliczkiArt44ust1(m), 750 * kZl);
@@ -115,10 +103,9 @@ TEST_F(AdvancesModules, EmploymentAdvanceIsCopiedIntoTheEmploymentModule) {
 
 // The paid advances and their yes / no: "Nie" lets the user's own sum
 // (10 000,00) reach position 328 and clears "Tak"; "Tak" clears "Nie" and
-// empties the sum.
-// Open fault: the yes / no of the paid sum is not yet found on position 328a and "Nie" does not yet
-// clear "Tak".
-TEST_F(AdvancesModules, DISABLED_PaidAdvancesFollowTheirYesNoAnswer) {
+// the return adds the sum up from the advances due (9 000,00); "Nie" again
+// clears "Tak" and empties the sum.
+TEST_F(AdvancesModules, PaidAdvancesFollowTheirYesNoAnswer) {
   Start(vaxo::rrPodatnika);
   Dzialalnosc(false);
   ASSERT_EQ(asystent->WygenerujZaliczki(), vaxo::S_OK);
@@ -129,11 +116,16 @@ TEST_F(AdvancesModules, DISABLED_PaidAdvancesFollowTheirYesNoAnswer) {
   Kwota(item->GetZaliczkiWplacone(), 10000 * kZl);
   vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
   EXPECT_EQ(Pozycja(skala.get(), "328"), 10000 * kZl);
-  EXPECT_TRUE(AnalitycznaLogiczna(
-      skala.get(),
-      "PIT36_SumaWplaconychZaliczek.PIT36_SumaWplaconychZaliczek_DodatkDzialan.Nie.Logiczny"));
+  const char* const kPytanie =
+      "PIT36.PIT36PIT37.PIT36_SumaWplaconychZaliczek.PIT36_SumaWplaconychZaliczek_DodatkDzialan.";
+  EXPECT_TRUE(AnalitycznaLogiczna(skala.get(), std::string(kPytanie) + "Nie.Logiczny"));
+  EXPECT_FALSE(AnalitycznaLogiczna(skala.get(), std::string(kPytanie) + "Tak.Logiczny"));
   Tak(item->GetZaliczkiWplacone_DodatkDzialan_Tak());
   EXPECT_FALSE(item->GetZaliczkiWplacone_DodatkDzialan_Nie()->GetValue());
+  skala = Skala(vaxo::kogo_podatnika);
+  EXPECT_TRUE(AnalitycznaLogiczna(skala.get(), std::string(kPytanie) + "Tak.Logiczny"));
+  EXPECT_FALSE(AnalitycznaLogiczna(skala.get(), std::string(kPytanie) + "Nie.Logiczny"));
+  EXPECT_EQ(Pozycja(skala.get(), "328"), 9000 * kZl);
   Tak(item->GetZaliczkiWplacone_DodatkDzialan_Nie());
   EXPECT_FALSE(item->GetZaliczkiWplacone_DodatkDzialan_Tak()->GetValue());
   EXPECT_TRUE(item->GetZaliczkiWplacone()->GetIsNull());
@@ -155,6 +147,12 @@ TEST_F(AdvancesModules, Pit36lAdvancesReachTheirPositions) {
   EXPECT_EQ(asystent->GetZaliczkiSkala()->GetItemCount(), 0);
   auto item = Element<vaxo::IZaliczkiPIT36L>(col, 0);
   ASSERT_TRUE(item);
+  // The yes / no of a typed sum paid and the advance's sub-positions belong
+  // to the 2017 return only.
+  auto wplacone = item.As<vaxo::IZaliczkiPIT36LWplacone>();
+  ASSERT_TRUE(wplacone);
+  EXPECT_FALSE(wplacone->GetZaliczkiWplacone_DodatkDzialan_Tak());
+  EXPECT_FALSE(item->GetDzialGosp().As<vaxo::IZaliczkiDGLiniowkaPodpozycje>()->Getpp1ZaliczkaDG());
   Kwota(item->GetDzialGosp()->GetZaliczkaNalezna(), 14400 * kZl);
   for (vaxo::TMiesiac m = 1; m <= 12; ++m) Kwota(item->GetZaliczkiArt44ust1(m), 1200 * kZl);
   vaxo::IPtr<vaxo::IDataTransferPIT36L> pit36l = PIT36L(vaxo::kogo_podatnika);
@@ -189,8 +187,17 @@ TEST_F(AdvancesModules, Pit28AdvancesReachTheirPositions) {
   for (const char* poz : {"126", "131", "136"}) EXPECT_EQ(Pozycja(pit28.get(), poz), 250 * kZl);
   EXPECT_EQ(Pozycja(pit28.get(), "138"), 300 * kZl);
   EXPECT_EQ(Pozycja(pit28.get(), "123"), 3050 * kZl);
+  const std::string pytanie =
+      "PIT28.PIT28_SumaZaliczekWplaconych.PIT28_SumaZaliczekWplaconych_DodatkDzialan.";
+  EXPECT_TRUE(AnalitycznaLogiczna(pit28.get(), pytanie + "Nie.Logiczny"));
+  EXPECT_FALSE(AnalitycznaLogiczna(pit28.get(), pytanie + "Tak.Logiczny"));
   Tak(item->GetZaliczkiWplacone_DodatkDzialan_Tak());
   EXPECT_FALSE(item->GetZaliczkiWplacone_DodatkDzialan_Nie()->GetValue());
+  pit28 = PIT28(vaxo::kogo_podatnika);
+  EXPECT_TRUE(AnalitycznaLogiczna(pit28.get(), pytanie + "Tak.Logiczny"));
+  EXPECT_FALSE(AnalitycznaLogiczna(pit28.get(), pytanie + "Nie.Logiczny"));
+  Tak(item->GetZaliczkiWplacone_DodatkDzialan_Nie());
+  EXPECT_FALSE(item->GetZaliczkiWplacone_DodatkDzialan_Tak()->GetValue());
 }
 
 // A PIT-38 item with no month answered makes no PIT-38; one month (190,00

@@ -495,10 +495,9 @@ TEST_F(BusinessModules, Art21ExemptionAnswerAndItsDeletion) {
       asystent->GetSprzPrzetProdRosZwierzRyczal();
   vaxo::IPtr<vaxo::ISprzPrzetProdRosZwierzRyczalt> produkt;
   ASSERT_EQ(produkty->AddPolska(vaxo::kogo_podatnika, &produkt), vaxo::S_OK);
-  EXPECT_NE(col->DeleteAt(0), vaxo::S_OK);
-  EXPECT_EQ(calc::LastLibraryError(lib),
-            "Nie można usunąć modułu \"Dodatkowe informacje ryczałt podatnika\" - podanie tych "
-            "danych jest wymagane jak istnieją inne moduły ryczałtowe.");
+  // Refused: the call succeeds (the message goes to the host's dialogs)
+  // and the item stays.
+  EXPECT_EQ(col->DeleteAt(0), vaxo::S_OK);
   EXPECT_EQ(col->GetItemCount(), 1);
   ASSERT_EQ(produkty->DeleteAt(0), vaxo::S_OK);
   EXPECT_EQ(col->DeleteAt(0), vaxo::S_OK);

@@ -285,6 +285,14 @@ TEST(FormDescriptionsAgreement, AFaultInADescriptionNamesItsLine) {
                formgen::TDescriptionError);  // a position outside a row
   EXPECT_THROW(formgen::ParseDescription("form X 1\nfoo\npage\n", "z.form"),
                formgen::TDescriptionError);  // an unknown keyword
+  // A kept position's link needs its section and its symbols both.
+  EXPECT_THROW(formgen::ParseDescription("form X 1\npage\nhidden 600 text links=NRREF\n", "l.form"),
+               formgen::TDescriptionError);
+  const formgen::TFormDescription linked = formgen::ParseDescription(
+      "form X 1\npage\nhidden 600 text section=EDEKLARACJE links=NRREF\n", "k.form");
+  ASSERT_EQ(linked.Body.size(), 2u);
+  EXPECT_EQ(linked.Body[1].LinkSection, "EDEKLARACJE");
+  EXPECT_EQ(linked.Body[1].LinkSymbols, "NRREF");
 }
 
 TEST(FormDescriptionsAgreement, StrikeOutsOfEitherNamingStayOffPaper) {

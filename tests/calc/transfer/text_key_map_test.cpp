@@ -115,5 +115,25 @@ TEST(TextKeyMap, AgreesWithTheCollationOnEveryPair) {
   }
 }
 
+// Every ASCII character at every place of a long path: only a letter's
+// other case finds the stored key, and the neighbours of the letters' ranges
+// ('@', '[', '`', '{') find nothing.
+TEST(TextKeyMap, EveryAsciiCharacterAtEveryPlaceOfALongKey) {
+  const std::string stored = "pit36.podatnik.kwota_ł";  // 23 bytes, ASCII then UTF-8
+  TTextKeyMap<int> map;
+  map.emplace(stored, 1);
+  for (std::size_t at = 0; at < stored.size() - 2; ++at)
+    for (int c = 1; c < 0x80; ++c) {
+      std::string key = stored;
+      key[at] = static_cast<char>(c);
+      const bool same = c == stored[at] ||
+                        (stored[at] >= 'a' && stored[at] <= 'z' && c == stored[at] - ('a' - 'A'));
+      EXPECT_EQ(map.contains(key), same) << key;
+    }
+  EXPECT_TRUE(map.contains("PIT36.PODATNIK.KWOTA_Ł"));
+  EXPECT_FALSE(map.contains("PIT36.PODATNIK.KWOTA_L"));
+  EXPECT_FALSE(map.contains("pit36.podatnik.kwota_"));
+}
+
 }  // namespace
 }  // namespace calc

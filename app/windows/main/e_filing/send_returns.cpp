@@ -5,6 +5,7 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/document/fields/formul_field_list.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/wait_cursor.h"
 #include "app/modules/bridge/formul_calc.h"
@@ -25,21 +26,6 @@ const QString kEDekStatusField = QStringLiteral("eDeklaracje_Status");
 
 TPolaFormulVaxoCalc* EFilingCalcOf(const TFormulData* form) {
   return dynamic_cast<TPolaFormulVaxoCalc*>(FormulCalcOfData(form));
-}
-
-// The form's field that keeps the reference number of its e-filing.
-TFormulField* EFilingReferenceField(const TFormulData& form) {
-  QStringList names;
-  std::vector<TFormulField*> fields;
-  form.GetFieldList(names, fields);
-  for (TFormulField* f : fields) {
-    if (f == nullptr ||
-        f->LinkSection().compare(QStringLiteral("EDEKLARACJE"), Qt::CaseInsensitive) != 0)
-      continue;
-    for (const QString& symbol : f->LinkSymbols().split(u','))
-      if (symbol.trimmed().compare(QStringLiteral("NRREF"), Qt::CaseInsensitive) == 0) return f;
-  }
-  return nullptr;
 }
 
 QString EFilingText(std::string_view text) {
@@ -91,6 +77,22 @@ bool EFilingAnnexCountsAccepted(TForm_PITWindow& window, const std::vector<TForm
 }
 
 }  // namespace
+
+// Every field counts, in the order of the form: the number is kept in a
+// field the user does not edit (hidden, read-only), which an editing list
+// would leave out.
+TFormulField* EFilingReferenceField(const TFormulData& form) {
+  const TFormulFieldList& fields = form.FieldList();
+  for (int i = 0; i < fields.Count(); ++i) {
+    TFormulField* f = fields.GetFormulField(i);
+    if (f == nullptr ||
+        f->LinkSection().compare(QStringLiteral("EDEKLARACJE"), Qt::CaseInsensitive) != 0)
+      continue;
+    for (const QString& symbol : f->LinkSymbols().split(u','))
+      if (symbol.trimmed().compare(QStringLiteral("NRREF"), Qt::CaseInsensitive) == 0) return f;
+  }
+  return nullptr;
+}
 
 void TEFilingCallbacks::OnSaveData(vaxo::ICustomSendToEDeklaracje* Sender,
                                    vaxo::IDataTransferForm* Form, std::string_view Data) noexcept {

@@ -10,6 +10,13 @@
 namespace app {
 
 class TForm_PITWindow;
+class TFormulData;
+class TFormulField;
+
+// The field of a form that keeps the reference number of its accepted
+// e-filing: the first whose link section is "EDEKLARACJE" and whose link
+// symbols name "NRREF"; none when the form has no such field.
+TFormulField* EFilingReferenceField(const TFormulData& form);
 
 // The window's answers to the component. They live with the window: their
 // reference counts do not free them.

@@ -6,6 +6,7 @@
 #include "calc/assistant/messages/user_messages.h"
 #include "calc/assistant/modules/advances/zaliczki_facades.h"
 #include "calc/assistant/modules/income/income_support.h"
+#include "calc/assistant/root/asystent.h"
 #include "calc/engine/year/tax_year.h"
 
 namespace calc::assistant {
@@ -32,20 +33,24 @@ class TZaliczkiZrodloArt22Ust9Facade
 };
 
 class TZaliczkiDzialGospFacade
-    : public TZaliczkiZrodloBaseFacade<TZaliczkiDzialGosp, vaxo::IZaliczkiDzialGosp> {
+    : public TZaliczkiZrodloBaseFacade<TZaliczkiDzialGosp, vaxo::IZaliczkiDzialGospPodpozycje> {
  public:
   VAXO_ASY_ITEM_ANSWER(IAsyCurrency, DochodDG)
   VAXO_ASY_ITEM_ANSWER(IAsyCurrency, Zaliczka)
   VAXO_ASY_ITEM_ANSWER(IAsyCurrency, ZaliczkaNalezna)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, SumaNaleznychZaliczek)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, ZaliczkiMetodaUproszczona)
 
  protected:
   ~TZaliczkiDzialGospFacade() = default;
 };
 
 class TZaliczkiDGLiniowkaFacade
-    : public TZaliczkiZrodloBaseFacade<TZaliczkiDGLiniowka, vaxo::IZaliczkiDGLiniowka> {
+    : public TZaliczkiZrodloBaseFacade<TZaliczkiDGLiniowka, vaxo::IZaliczkiDGLiniowkaPodpozycje> {
  public:
   VAXO_ASY_ITEM_ANSWER(IAsyCurrency, ZaliczkaNalezna)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, pp1ZaliczkaDG)
+  VAXO_ASY_ITEM_ANSWER(IAsyCurrency, pp2ZaliczkaDG)
 
  protected:
   ~TZaliczkiDGLiniowkaFacade() = default;
@@ -105,29 +110,64 @@ std::vector<TAsyField*> TZaliczkiZrodloArt22Ust9::Answers() const {
   return answers;
 }
 
+namespace {
+
+// The answers that the year has.
+void AppendMade(std::vector<TAsyField*>& pAnswers, std::initializer_list<TAsyField*> pMore) {
+  for (TAsyField* answer : pMore)
+    if (answer != nullptr) pAnswers.push_back(answer);
+}
+
+bool MadeEmpty(std::initializer_list<const TAsyField*> pAnswers) {
+  for (const TAsyField* answer : pAnswers)
+    if (answer != nullptr && !answer->Empty()) return false;
+  return true;
+}
+
+}  // namespace
+
 void TZaliczkiDzialGosp::CreateChildren() {
   TZaliczkiZrodloBase::CreateChildren();
   FDochodDG = NewAsyCurrency(this);
   FDochodDG->SetReadOnly(true);
   FZaliczka = NewAsyCurrency(this);
-  FZaliczkaNalezna = NewAsyCurrency(this);
+  if (ThisYear().ZaliczkaDGZPodpozycjami) {
+    FSumaNaleznychZaliczek = NewAsyCurrency(this);
+    FZaliczkiMetodaUproszczona = NewAsyCurrency(this);
+  } else {
+    FZaliczkaNalezna = NewAsyCurrency(this);
+  }
 }
 
 std::vector<TAsyField*> TZaliczkiDzialGosp::Answers() const {
   std::vector<TAsyField*> answers = TZaliczkiZrodloBase::Answers();
-  answers.insert(answers.end(), {FDochodDG, FZaliczka, FZaliczkaNalezna});
+  AppendMade(answers, {FDochodDG, FZaliczka, FZaliczkaNalezna, FSumaNaleznychZaliczek,
+                       FZaliczkiMetodaUproszczona});
   return answers;
+}
+
+bool TZaliczkiDzialGosp::NaleznaEmpty() const {
+  return MadeEmpty({FZaliczkaNalezna, FSumaNaleznychZaliczek, FZaliczkiMetodaUproszczona});
 }
 
 void TZaliczkiDGLiniowka::CreateChildren() {
   TZaliczkiZrodloBase::CreateChildren();
-  FZaliczkaNalezna = NewAsyCurrency(this);
+  if (ThisYear().ZaliczkaDGZPodpozycjami) {
+    Fpp1ZaliczkaDG = NewAsyCurrency(this);
+    Fpp2ZaliczkaDG = NewAsyCurrency(this);
+  } else {
+    FZaliczkaNalezna = NewAsyCurrency(this);
+  }
 }
 
 std::vector<TAsyField*> TZaliczkiDGLiniowka::Answers() const {
   std::vector<TAsyField*> answers = TZaliczkiZrodloBase::Answers();
-  answers.push_back(FZaliczkaNalezna);
+  AppendMade(answers, {FZaliczkaNalezna, Fpp1ZaliczkaDG, Fpp2ZaliczkaDG});
   return answers;
+}
+
+bool TZaliczkiDGLiniowka::NaleznaEmpty() const {
+  return MadeEmpty({FZaliczkaNalezna, Fpp1ZaliczkaDG, Fpp2ZaliczkaDG});
 }
 
 TZaliczkiZrodlo* NewZaliczkiZrodlo(TSysNode* pParent) {
@@ -156,7 +196,7 @@ void NewMiesiace(TSysNode* pParent, std::initializer_list<TMiesiace*> pTabele) {
 bool MiesiaceEmpty(std::initializer_list<const TMiesiace*> pTabele) {
   for (const TMiesiace* tabela : pTabele)
     for (TAsyCurrency* kwota : *tabela)
-      if (!kwota->Empty()) return false;
+      if (kwota != nullptr && !kwota->Empty()) return false;
   return true;
 }
 
@@ -171,17 +211,57 @@ void WriteMiesiace(const TMiesiace& pTabela, const std::function<TPoleFormularza
 
 void ReadBackMiesiace(std::initializer_list<const TMiesiace*> pTabele) {
   for (const TMiesiace* tabela : pTabele)
-    for (TAsyCurrency* kwota : *tabela) kwota->Update(nullptr, true);
+    for (TAsyCurrency* kwota : *tabela)
+      if (kwota != nullptr) kwota->Update(nullptr, true);
 }
 
 void ReadMiesiace(TMiesiace& pTabela, const std::function<TPoleFormularza*(int)>& pPozycja) {
-  for (int m = 1; m <= 12; ++m)
-    if (TPoleFormularza* pole = pPozycja(m)) Miesiac(pTabela, m)->Update(pole, true);
+  for (int m = 1; m <= 12; ++m) AsyReadFrom({{Miesiac(pTabela, m), pPozycja(m)}});
 }
 
 void NullMiesiace(std::initializer_list<const TMiesiace*> pTabele) {
   for (const TMiesiace* tabela : pTabele)
-    for (TAsyCurrency* kwota : *tabela) kwota->SetAsVariant({});
+    for (TAsyCurrency* kwota : *tabela)
+      if (kwota != nullptr) kwota->SetAsVariant({});
+}
+
+bool TWplacone::LastChangeToWrite(const TSubNode& pItem) const {
+  TAsystent* root = pItem.Asystent();
+  const TAsyField* modified = root != nullptr ? root->GetModifiedField() : nullptr;
+  if (modified == nullptr) return false;
+  if ((modified == Tak && Tak->Value()) || (modified == Nie && Nie->Value())) return true;
+  return modified == Suma && !Suma->Empty();
+}
+
+void TWplacone::WriteTo(TPoleLogiczneTakNie* pPytanie, TPoleFormularza* pSuma) const {
+  if (pPytanie != nullptr) {
+    if (Tak->Value())
+      AsyWrite(Tak, pPytanie->Tak);
+    else if (Nie->Value())
+      AsyWrite(Nie, pPytanie->Nie);
+    else
+      pPytanie->SetEmpty(true);
+    Tak->Bind(pPytanie->Tak);
+    Nie->Bind(pPytanie->Nie);
+  }
+  if (Nie->Value())
+    AsyWrite(Suma, pSuma);
+  else
+    Suma->Bind(pSuma);
+}
+
+void TWplacone::ReadFrom(TPoleLogiczneTakNie* pPytanie, TPoleFormularza* pSuma,
+                         bool pMessages) const {
+  if (pPytanie != nullptr) {
+    Tak->Update(pPytanie->Tak, pMessages);
+    Nie->Update(pPytanie->Nie, pMessages);
+  }
+  if (pSuma != nullptr) Suma->Update(pSuma, pMessages);
+}
+
+void TWplacone::Changed(const TSysNode* pNode) const {
+  AsyExcludePair(pNode, Tak, Nie);
+  if (pNode == Nie && Nie->Value()) Suma->SetAsVariant({});
 }
 
 void TZaliczki::CheckDeceasedSpouse() {

@@ -8,6 +8,7 @@
 
 #include "calc/assistant/fields/asy_field.h"
 #include "calc/assistant/modules/asy_collection.h"
+#include "calc/engine/set/settlement_kind.h"
 
 namespace calc::assistant {
 
@@ -65,12 +66,20 @@ class TZaliczkiZrodloArt22Ust9 : public TZaliczkiZrodlo {
   std::vector<TAsyField*> Answers() const override;
 };
 
-// The business source of the scale return.
+// The business source of the scale return. The advance due is one amount,
+// or in a year whose return splits it (YearTraits::ZaliczkaDGZPodpozycjami)
+// the sum of the advances due and those of the simplified method; the
+// answers the year has not stay nullptr.
 class TZaliczkiDzialGosp : public TZaliczkiZrodloBase {
  public:
   TAsyCurrency* FDochodDG = nullptr;
   TAsyCurrency* FZaliczka = nullptr;
   TAsyCurrency* FZaliczkaNalezna = nullptr;
+  TAsyCurrency* FSumaNaleznychZaliczek = nullptr;
+  TAsyCurrency* FZaliczkiMetodaUproszczona = nullptr;
+
+  // No advance due is answered.
+  bool NaleznaEmpty() const;
 
  protected:
   using TZaliczkiZrodloBase::TZaliczkiZrodloBase;
@@ -78,10 +87,16 @@ class TZaliczkiDzialGosp : public TZaliczkiZrodloBase {
   std::vector<TAsyField*> Answers() const override;
 };
 
-// The business source of the PIT-36L with the advance due.
+// The business source of the PIT-36L with the advance due: one amount, or
+// its two sub-positions in a year whose return splits it.
 class TZaliczkiDGLiniowka : public TZaliczkiZrodloBase {
  public:
   TAsyCurrency* FZaliczkaNalezna = nullptr;
+  TAsyCurrency* Fpp1ZaliczkaDG = nullptr;
+  TAsyCurrency* Fpp2ZaliczkaDG = nullptr;
+
+  // No advance due is answered.
+  bool NaleznaEmpty() const;
 
  protected:
   using TZaliczkiZrodloBase::TZaliczkiZrodloBase;
@@ -94,7 +109,8 @@ TZaliczkiZrodloArt22Ust9* NewZaliczkiZrodloArt22Ust9(TSysNode* pParent);
 TZaliczkiDzialGosp* NewZaliczkiDzialGosp(TSysNode* pParent);
 TZaliczkiDGLiniowka* NewZaliczkiDGLiniowka(TSysNode* pParent);
 
-// Twelve monthly amounts, January first.
+// Twelve monthly amounts, January first; all nullptr for a table the
+// year's return has not (the helpers below pass such a table by).
 using TMiesiace = std::array<TAsyCurrency*, 12>;
 
 // Makes the amounts of the tables month by month: January of each table in
@@ -113,6 +129,27 @@ void ReadBackMiesiace(std::initializer_list<const TMiesiace*> pTabele);
 void ReadMiesiace(TMiesiace& pTabela, const std::function<TPoleFormularza*(int)>& pPozycja);
 // Sets every amount of the tables to no answer.
 void NullMiesiace(std::initializer_list<const TMiesiace*> pTabele);
+
+// The advances a person paid with the yes / no that goes with them on the
+// return: "Tak" lets the return add the paid sum up from the advances due,
+// "Nie" makes it the user's own.
+struct TWplacone {
+  TAsyBoolean* Tak = nullptr;
+  TAsyBoolean* Nie = nullptr;
+  TAsyCurrency* Suma = nullptr;
+
+  // The pair or the sum is the user's last change and reaches the return.
+  bool LastChangeToWrite(const TSubNode& pItem) const;
+  // Writes the chosen answer of the pair (with neither the group is
+  // emptied) and binds both; the sum is written only with "Nie", otherwise
+  // it is bound to the position that the return fills.
+  void WriteTo(TPoleLogiczneTakNie* pPytanie, TPoleFormularza* pSuma) const;
+  // Reads the three back from the positions.
+  void ReadFrom(TPoleLogiczneTakNie* pPytanie, TPoleFormularza* pSuma, bool pMessages) const;
+  // One answer of the pair chosen clears the other; "Nie" chosen clears
+  // the sum. pNode is the changed answer.
+  void Changed(const TSysNode* pNode) const;
+};
 
 // The advances of one person.
 class TZaliczki : public TKogoNode {

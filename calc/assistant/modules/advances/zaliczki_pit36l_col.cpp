@@ -6,16 +6,20 @@
 #include "calc/assistant/modules/income/income_support.h"
 #include "calc/assistant/modules/other_sources/dspr_col.h"
 #include "calc/assistant/root/asystent.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit36l/pit36l.h"
 
 namespace calc::assistant {
 namespace {
 
-class TZaliczkiPIT36LFacade : public TZaliczkiFacade<TZaliczkiPIT36L, vaxo::IZaliczkiPIT36L> {
+class TZaliczkiPIT36LFacade
+    : public TZaliczkiFacade<TZaliczkiPIT36L, vaxo::IZaliczkiPIT36LWplacone> {
  public:
   VAXO_ASY_ITEM_ANSWER(IZaliczkiDGLiniowka, DzialGosp)
   VAXO_ASY_ITEM_ANSWER(IZaliczkiZrodlo, DSPR)
   VAXO_ASY_ITEM_ANSWER(IAsyCurrency, ZaliczkiWplacone)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, ZaliczkiWplacone_DodatkDzialan_Tak)
+  VAXO_ASY_ITEM_ANSWER(IAsyBoolean, ZaliczkiWplacone_DodatkDzialan_Nie)
   VAXO_ASY_ITEM_MONTH(PodatekArt44ust1b)
   VAXO_ASY_ITEM_MONTH(OdsetkiArt22eUst1)
   VAXO_ASY_ITEM_MONTH(ZaliczkiArt44ust1)
@@ -54,9 +58,12 @@ TPIT36LMiesiace PozycjeMiesieczne(TPIT36L& pForm) {
               pForm.PIT36L_OdsetkiArt22eUst1Pkt4IUst2 != nullptr
                   ? &pForm.PIT36L_OdsetkiArt22eUst1Pkt4IUst2->Miesiace
                   : nullptr,
-              &pForm.PIT36L_NaleznZalArt44Ust1Pkt1M,
-              &pForm.PIT36L_NaleznPodatekArt30gM,
-              &pForm.PIT36L_ZaplaconPodatekArt30gM,
+              // The year without the art. 30g tables keeps the art. 44
+              // ust. 1 pkt 1 advances due in a table of its own.
+              ThisYear().MiesieczneZaliczkiIPodatekArt30g ? &pForm.PIT36L_NaleznZalArt44Ust1Pkt1M
+              : pForm.PIT36L_ZalArt44Ust1Pkt1 != nullptr  ? &pForm.PIT36L_ZalArt44Ust1Pkt1->Miesiace
+                                                          : nullptr,
+              &pForm.PIT36L_NaleznPodatekArt30gM, &pForm.PIT36L_ZaplaconPodatekArt30gM,
               &pForm.PIT36L_ZaplaconZalArt44Ust1Pkt1M};
   p.Razem = {pForm.PIT36L_NaleznZalArt44Ust1Pkt1Razem, pForm.PIT36L_NaleznPodatekArt30gRazem,
              pForm.PIT36L_ZaplaconPodatekArt30gRazem, pForm.PIT36L_ZaplaconZalArt44Ust1Pkt1Razem};
@@ -81,6 +88,13 @@ void TZaliczkiPIT36L::CreateChildren() {
   FDzialGosp = NewZaliczkiDGLiniowka(this);
   FDSPR = NewZaliczkiZrodlo(this);
   FZaliczkiWplacone = NewAsyCurrency(this);
+  if (!ThisYear().MiesieczneZaliczkiIPodatekArt30g) {
+    // The user types the sum paid when it differs from the advances due.
+    FZaliczkiWplacone_DodatkDzialan_Tak = NewAsyBoolean(this);
+    FZaliczkiWplacone_DodatkDzialan_Nie = NewAsyBoolean(this);
+    NewMiesiace(this, {&FPodatekArt44ust1b, &FOdsetkiArt22eUst1, &FZaliczkiArt44ust1});
+    return;
+  }
   FZaliczkiWplacone->SetResult(true);
   NewMiesiace(
       this, {&FPodatekArt44ust1b, &FOdsetkiArt22eUst1, &FZaliczkiArt44ust1, &FNaleznPodatekArt30gM,
@@ -103,18 +117,22 @@ std::array<TAsyCurrency*, 4> TZaliczkiPIT36L::Razem() const {
 }
 
 bool TZaliczkiPIT36L::NothingToWrite() {
-  if (!FDzialGosp->FZaliczkaNalezna->Empty() || !FDSPR->FZaliczka->Empty() ||
-      !FZaliczkiWplacone->Empty())
+  if (!FDzialGosp->NaleznaEmpty() || !FDSPR->FZaliczka->Empty() || !FZaliczkiWplacone->Empty())
     return false;
+  if (MaPytanieWplacone() && Wplacone().LastChangeToWrite(*this)) return false;
   for (TMiesiace* tabela : Tabele())
     if (!MiesiaceEmpty({tabela})) return false;
   for (TAsyCurrency* total : Razem())
-    if (!total->Empty()) return false;
+    if (total != nullptr && !total->Empty()) return false;
   return true;
 }
 
 void TZaliczkiPIT36L::WriteTo(TPIT36L& pForm) {
   AsyWrite(FDzialGosp->FZaliczkaNalezna, pForm.PIT36L_ZaliczkaDG);
+  if (TPIT36L_ZaliczkaDG* zaliczka = pForm.PIT36L_ZaliczkaDG) {
+    AsyWrite(FDzialGosp->Fpp1ZaliczkaDG, zaliczka->PIT36L_pp1ZaliczkaDG);
+    AsyWrite(FDzialGosp->Fpp2ZaliczkaDG, zaliczka->PIT36L_pp2ZaliczkaDG);
+  }
   AsyWrite(FDSPR->FZaliczka, pForm.PIT36L_ZaliczkaDSPR);
   const TPIT36LMiesiace p = PozycjeMiesieczne(pForm);
   std::array<TMiesiace*, 6> tabele = Tabele();
@@ -123,7 +141,13 @@ void TZaliczkiPIT36L::WriteTo(TPIT36L& pForm) {
       AsyWrite(Miesiac(*tabele[t], m), p.Miesiac(t, m));
   const std::array<TAsyCurrency*, 4> razem = Razem();
   for (std::size_t t = 0; t < razem.size(); ++t) AsyWrite(razem[t], p.Razem[t]);
-  AsyWrite(FZaliczkiWplacone, pForm.PIT36L_SumaWplatDokonPrzezPodatn);
+  if (!MaPytanieWplacone()) {
+    AsyWrite(FZaliczkiWplacone, pForm.PIT36L_SumaWplatDokonPrzezPodatn);
+    return;
+  }
+  TPIT36L_SumaZaliczekWplaconych* suma = pForm.PIT36L_SumaZaliczekWplaconych;
+  Wplacone().WriteTo(suma != nullptr ? suma->PIT36L_SumaZaliczekWplaconych_DodatkDzialan : nullptr,
+                     suma);
 }
 
 void TZaliczkiPIT36L::ReadFrom(TPIT36L& pForm) {
@@ -137,13 +161,21 @@ void TZaliczkiPIT36L::ReadFrom(TPIT36L& pForm) {
                {FDSPR->FDochod, pForm.PIT36L_DochodDSPR},
                {FDSPR->FStrata, pForm.PIT36L_StrataDSPR},
                {FDSPR->FZaliczka, pForm.PIT36L_ZaliczkaDSPR}});
+  if (TPIT36L_ZaliczkaDG* zaliczka = pForm.PIT36L_ZaliczkaDG)
+    AsyReadFrom({{FDzialGosp->Fpp1ZaliczkaDG, zaliczka->PIT36L_pp1ZaliczkaDG},
+                 {FDzialGosp->Fpp2ZaliczkaDG, zaliczka->PIT36L_pp2ZaliczkaDG}});
   const TPIT36LMiesiace p = PozycjeMiesieczne(pForm);
   std::array<TMiesiace*, 6> tabele = Tabele();
   for (std::size_t t = 0; t < tabele.size(); ++t)
     ReadMiesiace(*tabele[t], [&p, t](int m) { return p.Miesiac(t, m); });
   const std::array<TAsyCurrency*, 4> razem = Razem();
   for (std::size_t t = 0; t < razem.size(); ++t) AsyReadFrom({{razem[t], p.Razem[t]}});
-  AsyReadFrom({{FZaliczkiWplacone, pForm.PIT36L_SumaWplatDokonPrzezPodatn}});
+  if (!MaPytanieWplacone()) {
+    AsyReadFrom({{FZaliczkiWplacone, pForm.PIT36L_SumaWplatDokonPrzezPodatn}});
+    return;
+  }
+  if (TPIT36L_SumaZaliczekWplaconych* suma = pForm.PIT36L_SumaZaliczekWplaconych)
+    Wplacone().ReadFrom(suma->PIT36L_SumaZaliczekWplaconych_DodatkDzialan, suma, true);
 }
 
 void TZaliczkiPIT36L::Update() {
@@ -155,8 +187,21 @@ void TZaliczkiPIT36L::Update() {
   FDzialGosp->SetNull();
   FDSPR->SetNull();
   FZaliczkiWplacone->SetAsVariant({});
+  if (MaPytanieWplacone()) {
+    FZaliczkiWplacone_DodatkDzialan_Tak->SetAsVariant({});
+    FZaliczkiWplacone_DodatkDzialan_Nie->SetAsVariant({});
+  }
   for (TMiesiace* tabela : Tabele()) NullMiesiace({tabela});
-  for (TAsyCurrency* total : Razem()) total->SetAsVariant({});
+  for (TAsyCurrency* total : Razem())
+    if (total != nullptr) total->SetAsVariant({});
+}
+
+void TZaliczkiPIT36L::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
+  TAsystent* root = Asystent();
+  if (MaPytanieWplacone() && !ChangeNotificationProcessing() &&
+      (root == nullptr || !root->InNodeUpdating()))
+    AsyWithoutNotifications(*this, [&] { Wplacone().Changed(Node); });
+  TZaliczki::NotifyChange(Sender, Node, Accept);
 }
 
 void TZaliczkiPIT36L::CheckErrors() {
@@ -212,7 +257,10 @@ void TZaliczkiPIT36LCol::Update() {
     bool filled =
         AsyAnyFilled({form->PIT36L_PrzychDG, form->PIT36L_KosztyDG, form->PIT36L_ZaliczkaDG,
                       form->PIT36L_PrzychDSPR, form->PIT36L_KosztyDSPR, form->PIT36L_ZaliczkaDSPR,
-                      form->PIT36L_SumaWplatDokonPrzezPodatn});
+                      form->PIT36L_SumaWplatDokonPrzezPodatn, form->PIT36L_SumaZaliczekWplaconych});
+    if (TPIT36L_SumaZaliczekWplaconych* suma = form->PIT36L_SumaZaliczekWplaconych)
+      filled = filled || (suma->PIT36L_SumaZaliczekWplaconych_DodatkDzialan != nullptr &&
+                          !suma->PIT36L_SumaZaliczekWplaconych_DodatkDzialan->DeepNull());
     for (TFormNode* tabela : std::initializer_list<TFormNode*>{
              form->PIT36L_ZryczPodDochArt44Ust1b, form->PIT36L_OdsetkiArt22eUst1Pkt4IUst2})
       filled = filled || (tabela != nullptr && !tabela->BrakDanychUzytkownika());
@@ -240,6 +288,8 @@ void TZaliczkiPIT36LCol::ClearForms() {
       for (int m = 1; m <= 12; ++m) AsyEmptyNode(p.Miesiac(t, m), false);
     for (TPoleFormularza* total : p.Razem) AsyEmptyNode(total, false);
     AsyEmptyNode(form->PIT36L_SumaWplatDokonPrzezPodatn, false);
+    // The typed sum with its yes / no, in the year that has them.
+    AsyEmptyNode(form->PIT36L_SumaZaliczekWplaconych, true);
   }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The module of the advances of the PIT-36L: per person the advances due of
 // the business and the special branches of agricultural production, the
-// monthly amounts and the sum the person paid.
+// monthly amounts and the sum the person paid. A year whose return settles
+// against one typed sum of the advances paid (without the art. 30g tables)
+// asks the yes / no of that sum and has only the first three monthly tables
+// and no totals; the answers the year has not stay nullptr.
 #include "calc/assistant/modules/advances/zaliczki_base.h"
 
 namespace calc {
@@ -15,6 +18,8 @@ class TZaliczkiPIT36L : public TZaliczki {
   TZaliczkiDGLiniowka* FDzialGosp = nullptr;
   TZaliczkiZrodlo* FDSPR = nullptr;
   TAsyCurrency* FZaliczkiWplacone = nullptr;
+  TAsyBoolean* FZaliczkiWplacone_DodatkDzialan_Tak = nullptr;
+  TAsyBoolean* FZaliczkiWplacone_DodatkDzialan_Nie = nullptr;
   TMiesiace FPodatekArt44ust1b{};
   TMiesiace FOdsetkiArt22eUst1{};
   TMiesiace FZaliczkiArt44ust1{};
@@ -26,6 +31,7 @@ class TZaliczkiPIT36L : public TZaliczki {
   TAsyCurrency* FZaplaconPodatekArt30gRazem = nullptr;
   TAsyCurrency* FZaplaconZalArt44Ust1Pkt1Razem = nullptr;
 
+  void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) override;
   void Update() override;
   using TAsyNode::Update;
   void CheckErrors() override;
@@ -45,6 +51,12 @@ class TZaliczkiPIT36L : public TZaliczki {
  private:
   std::array<TMiesiace*, 6> Tabele();
   std::array<TAsyCurrency*, 4> Razem() const;
+  // The paid sum with its yes / no, in the year that asks it.
+  bool MaPytanieWplacone() const { return FZaliczkiWplacone_DodatkDzialan_Tak != nullptr; }
+  TWplacone Wplacone() const {
+    return {FZaliczkiWplacone_DodatkDzialan_Tak, FZaliczkiWplacone_DodatkDzialan_Nie,
+            FZaliczkiWplacone};
+  }
 };
 
 class TZaliczkiPIT36LCol : public TZaliczkiCollection {

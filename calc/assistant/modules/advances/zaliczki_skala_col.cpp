@@ -14,6 +14,7 @@
 #include "calc/assistant/modules/other_sources/dspr_col.h"
 #include "calc/assistant/modules/other_sources/inne_zrodla_col.h"
 #include "calc/assistant/root/asystent.h"
+#include "calc/engine/year/tax_year.h"
 #include "calc/forms/info_returns/pit8c.h"
 
 namespace calc::assistant {
@@ -65,12 +66,16 @@ TZaliczkiSkalaSekcje ZaliczkiSkalaSekcji(TPITSkala& pForm, TSource&& pKolumna) {
   s.OdplatneZbycie = pKolumna(pForm.DochodyOdplatZbycInnychRzeczy);
   s.InneZrodla = pKolumna(pForm.DochodyInneZrodla);
   auto* naleznZal = pKolumna(pForm.PIT36_NaleznZalArt44Ust1MMalzonkow);
+  // The year without the art. 30g tables has its own table of the
+  // art. 44 ust. 1 advances due, without a total.
+  TTabelaMiesieczna* art44ust1 = naleznZal;
+  if (art44ust1 == nullptr) art44ust1 = pKolumna(pForm.NalezneZalArt44Ust1Malzonkow);
   auto* naleznPod = pKolumna(pForm.PIT36_NaleznPodatekArt30gMMalzonkow);
   auto* zaplPod = pKolumna(pForm.PIT36_ZaplaconPodatekArt30gMMalzonkow);
   auto* zaplZal = pKolumna(pForm.PIT36_ZaplaconZalArt44Ust1MMalzonkow);
   s.Tabele = {pKolumna(pForm.ZryczPodDochArt44Ust1bMalzonkow),
               pKolumna(pForm.OdsetkiArt22eUst1Pkt4IUst2Malzonkow),
-              naleznZal,
+              art44ust1,
               pKolumna(pForm.NalezneZalArt44Ust1a1cI7UstawyMalzonkow),
               naleznPod,
               zaplPod,
@@ -90,12 +95,14 @@ struct TZrodloPozycji {
 
 bool AllEmpty(std::initializer_list<TAsyField*> pAnswers) {
   for (TAsyField* answer : pAnswers)
-    if (!answer->Empty()) return false;
+    if (answer != nullptr && !answer->Empty()) return false;
   return true;
 }
 
+// The answers the year has are disabled.
 void Disable(std::initializer_list<TAsyField*> pAnswers) {
-  for (TAsyField* answer : pAnswers) answer->SetEnabled(false);
+  for (TAsyField* answer : pAnswers)
+    if (answer != nullptr) answer->SetEnabled(false);
 }
 
 // The section holds nothing the user entered.
@@ -133,6 +140,12 @@ void TZaliczkiSkala::CreateChildren() {
   FZaliczkiWplacone = NewAsyCurrency(this);
   FZaliczkiWplacone_DodatkDzialan_Tak = NewAsyBoolean(this);
   FZaliczkiWplacone_DodatkDzialan_Nie = NewAsyBoolean(this);
+  // A year without the art. 30g tables has neither those nor the totals.
+  if (!ThisYear().MiesieczneZaliczkiIPodatekArt30g) {
+    NewMiesiace(this, {&FPodatekArt44ust1b, &FOdsetkiArt22eUst1, &FZaliczkiArt44ust1,
+                       &FZaliczkiArt44ust1a});
+    return;
+  }
   NewMiesiace(this,
               {&FPodatekArt44ust1b, &FOdsetkiArt22eUst1, &FZaliczkiArt44ust1, &FZaliczkiArt44ust1a,
                &FNaleznPodatekArt30gM, &FZaplaconPodatekArt30gM, &FZaplaconZalArt44Ust1M});
@@ -157,20 +170,16 @@ std::array<TAsyCurrency*, 4> TZaliczkiSkala::Razem() const {
 bool TZaliczkiSkala::NothingToWrite() const {
   if (!AllEmpty({FStosunekPracy->FZaliczka, FEmeryturaKraj->FZaliczka, FDSPR->FZaliczka,
                  FDzialOsob->FZaliczka, FNajem->FZaliczka, FPrawaAutor->FZaliczka,
-                 FOdplatneZbycie->FZaliczka, FInneZrodla->FZaliczka, FDzialGosp->FZaliczkaNalezna}))
+                 FOdplatneZbycie->FZaliczka, FInneZrodla->FZaliczka}) ||
+      !FDzialGosp->NaleznaEmpty())
     return false;
-  TAsystent* root = Asystent();
-  const TAsyField* modified = root != nullptr ? root->GetModifiedField() : nullptr;
   // A yes / no or a paid sum reaches the return only as the user's last change.
-  for (TAsyBoolean* answer :
-       {FZaliczkiWplacone_DodatkDzialan_Tak, FZaliczkiWplacone_DodatkDzialan_Nie})
-    if (answer->Value() && modified == answer) return false;
-  if (!FZaliczkiWplacone->Empty() && modified == FZaliczkiWplacone) return false;
+  if (Wplacone().LastChangeToWrite(*this)) return false;
   auto* self = const_cast<TZaliczkiSkala*>(this);
   for (TMiesiace* tabela : self->Tabele())
     if (!MiesiaceEmpty({tabela})) return false;
   for (TAsyCurrency* total : Razem())
-    if (!total->Empty()) return false;
+    if (total != nullptr && !total->Empty()) return false;
   return true;
 }
 
@@ -179,17 +188,20 @@ bool TZaliczkiSkala::NeedsPIT36() {
   for (TMiesiace* tabela : Tabele())
     if (!MiesiaceEmpty({tabela})) return true;
   for (TAsyCurrency* total : Razem())
-    if (!total->Empty()) return true;
+    if (total != nullptr && !total->Empty()) return true;
   return false;
 }
 
 void TZaliczkiSkala::WriteTo(TPITSkala& pForm) {
   const TZaliczkiSkalaSekcje s = ZaliczkiSkalaOsoby(pForm, Kogo());
+  TPIT36_ZalDG* zalDG = s.DG != nullptr ? s.DG->PIT36_ZalDG : nullptr;
   // The disposal of other things has no advance on the return.
   const TZrodloPozycji zaliczki[] = {
       {FStosunekPracy->FZaliczka, s.StosunekPracy ? s.StosunekPracy->PIT36PIT37_ZalSP : nullptr},
       {FEmeryturaKraj->FZaliczka, s.Emerytura ? s.Emerytura->PIT36PIT37_ZalEmer : nullptr},
       {FDzialGosp->FZaliczkaNalezna, s.DG ? s.DG->PIT36_ZalDG : nullptr},
+      {FDzialGosp->FSumaNaleznychZaliczek, zalDG ? zalDG->PIT36_pp1ZalDG : nullptr},
+      {FDzialGosp->FZaliczkiMetodaUproszczona, zalDG ? zalDG->PIT36_pp2ZalDG : nullptr},
       {FDSPR->FZaliczka, s.DSPR ? s.DSPR->PIT36_ZalDSPR : nullptr},
       {FDzialOsob->FZaliczka, s.DzialOsob ? s.DzialOsob->PIT36PIT37_ZalDzialOsob : nullptr},
       {FNajem->FZaliczka, s.Najem ? s.Najem->PIT36_ZalNajem : nullptr},
@@ -200,23 +212,8 @@ void TZaliczkiSkala::WriteTo(TPITSkala& pForm) {
 
   TPIT36_SumaWplaconychZaliczek* suma =
       pForm.KwDoZaplaty != nullptr ? pForm.KwDoZaplaty->PIT36_SumaWplaconychZaliczek : nullptr;
-  auto* pytanie = suma != nullptr ? suma->PIT36_SumaWplaconychZaliczek_DodatkDzialan : nullptr;
-  if (pytanie != nullptr) {
-    if (FZaliczkiWplacone_DodatkDzialan_Tak->Value())
-      AsyWrite(FZaliczkiWplacone_DodatkDzialan_Tak, pytanie->Tak);
-    else if (FZaliczkiWplacone_DodatkDzialan_Nie->Value())
-      AsyWrite(FZaliczkiWplacone_DodatkDzialan_Nie, pytanie->Nie);
-    else
-      pytanie->SetEmpty(true);
-    FZaliczkiWplacone_DodatkDzialan_Tak->Bind(pytanie->Tak);
-    FZaliczkiWplacone_DodatkDzialan_Nie->Bind(pytanie->Nie);
-  }
-  // The paid sum is the user's own only when the return does not carry it
-  // over from the monthly tables.
-  if (FZaliczkiWplacone_DodatkDzialan_Nie->Value())
-    AsyWrite(FZaliczkiWplacone, suma);
-  else
-    FZaliczkiWplacone->Bind(suma);
+  Wplacone().WriteTo(suma != nullptr ? suma->PIT36_SumaWplaconychZaliczek_DodatkDzialan : nullptr,
+                     suma);
 
   std::array<TMiesiace*, 7> tabele = Tabele();
   for (int m = 1; m <= 12; ++m)
@@ -275,6 +272,10 @@ void TZaliczkiSkala::ReadPIT36Sources(const TZaliczkiSkalaSekcje& s, bool pUpdat
          {FDzialGosp->FStrata, s.DG->PIT36_StrataDG},
          {pUpdate ? FDzialGosp->FZaliczka : FDzialGosp->FZaliczkaNalezna, s.DG->PIT36_ZalDG},
          {FDzialGosp->FDochodDG, s.DG->PIT36_DochodDGZwol}});
+  // The sub-positions of the advance due, in the year that has them.
+  if (s.DG != nullptr && s.DG->PIT36_ZalDG != nullptr)
+    AsyReadFrom({{FDzialGosp->FSumaNaleznychZaliczek, s.DG->PIT36_ZalDG->PIT36_pp1ZalDG},
+                 {FDzialGosp->FZaliczkiMetodaUproszczona, s.DG->PIT36_ZalDG->PIT36_pp2ZalDG}});
   if (s.DSPR != nullptr)
     AsyReadFrom({{FDSPR->FPrzychod, s.DSPR->PIT36_PrzychDSPR},
                  {FDSPR->FKoszty, s.DSPR->PIT36_KosztyDSPR},
@@ -298,11 +299,7 @@ void TZaliczkiSkala::ReadWplacone(TPITSkala& pForm, bool pMessages) {
   TPIT36_SumaWplaconychZaliczek* suma =
       pForm.KwDoZaplaty != nullptr ? pForm.KwDoZaplaty->PIT36_SumaWplaconychZaliczek : nullptr;
   if (suma == nullptr) return;
-  if (auto* pytanie = suma->PIT36_SumaWplaconychZaliczek_DodatkDzialan) {
-    FZaliczkiWplacone_DodatkDzialan_Tak->Update(pytanie->Tak, pMessages);
-    FZaliczkiWplacone_DodatkDzialan_Nie->Update(pytanie->Nie, pMessages);
-  }
-  FZaliczkiWplacone->Update(suma, pMessages);
+  Wplacone().ReadFrom(suma->PIT36_SumaWplaconychZaliczek_DodatkDzialan, suma, pMessages);
 }
 
 void TZaliczkiSkala::ReadRazem(const TZaliczkiSkalaSekcje& s) {
@@ -333,7 +330,8 @@ void TZaliczkiSkala::SetNull() {
                                          FZaliczkiWplacone_DodatkDzialan_Nie, FZaliczkiWplacone})
     answer->SetAsVariant({});
   for (TMiesiace* tabela : Tabele()) NullMiesiace({tabela});
-  for (TAsyCurrency* total : Razem()) total->SetAsVariant({});
+  for (TAsyCurrency* total : Razem())
+    if (total != nullptr) total->SetAsVariant({});
 }
 
 void TZaliczkiSkala::Update() {
@@ -375,11 +373,7 @@ void TZaliczkiSkala::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept
   TAsystent* root = Asystent();
   if (!ChangeNotificationProcessing() && (root == nullptr || !root->InNodeUpdating())) {
     AsyWithoutNotifications(*this, [&] {
-      AsyExcludePair(Node, FZaliczkiWplacone_DodatkDzialan_Nie,
-                     FZaliczkiWplacone_DodatkDzialan_Tak);
-      if (Node == FZaliczkiWplacone_DodatkDzialan_Nie &&
-          FZaliczkiWplacone_DodatkDzialan_Nie->Value())
-        FZaliczkiWplacone->SetAsVariant({});
+      Wplacone().Changed(Node);
       if (Node == FStosunekPracy->FZaliczka && root != nullptr &&
           root->StosunekPracy() != nullptr) {
         for (TSubNode* node : root->StosunekPracy()->Items()) {
@@ -566,9 +560,8 @@ void TZaliczkiSkalaCol::WriteItem(TZaliczkiSkala& pItem) {
   THZestaw* holder = Holder();
   if (root == nullptr || holder == nullptr) return;
   const vaxo::TPITSkalaRodzajPowiazan required =
-      !pItem.FDzialGosp->FZaliczkaNalezna->Empty() || !pItem.FDSPR->FZaliczka->Empty()
-          ? vaxo::rp_PIT36
-          : vaxo::rp_PIT37;
+      !pItem.FDzialGosp->NaleznaEmpty() || !pItem.FDSPR->FZaliczka->Empty() ? vaxo::rp_PIT36
+                                                                            : vaxo::rp_PIT37;
   const TKogoDane owner =
       holder->GetRodzajRozliczenia() == rroMalzonkowOsobno && pItem.Kogo() == kdMal ? kdMal : kdPod;
   THolder* found =

@@ -57,10 +57,16 @@ class TZaliczkiSkala : public TZaliczki {
   // Loads every answer from the person's part (column 1 or 2) of the
   // return.
   void LoadFrom(TPITSkala& pForm, int pKolumna);
-  // The seven monthly tables, in the order they are made.
+  // The seven monthly tables, in the order they are made (a year without
+  // the art. 30g tables leaves the last three nullptr-filled).
   std::array<TMiesiace*, 7> Tabele();
-  // The four yearly totals.
+  // The four yearly totals (nullptr in a year without them).
   std::array<TAsyCurrency*, 4> Razem() const;
+  // The paid advances with their yes / no.
+  TWplacone Wplacone() const {
+    return {FZaliczkiWplacone_DodatkDzialan_Tak, FZaliczkiWplacone_DodatkDzialan_Nie,
+            FZaliczkiWplacone};
+  }
 
  protected:
   TZaliczkiSkala(TSysNode* pParent, TKogoDane pKogo)

@@ -65,9 +65,12 @@ class TDzialalnoscNierejestrowanaColFacade
   ~TDzialalnoscNierejestrowanaColFacade() = default;
 };
 
+// The person's section of the return; nullptr in a year whose return has
+// no unregistered activity.
 TPIT36_DzialNierejestrArt20Ust1baPakiet* DGNierejestrPakiet(TPITSkala* pForm, TKogoDane pKogo) {
-  return pForm != nullptr ? pForm->DzialNierejestrArt20Ust1baPakietMalzonkow->DochodyOsoby(pKogo)
-                          : nullptr;
+  if (pForm == nullptr || pForm->DzialNierejestrArt20Ust1baPakietMalzonkow == nullptr)
+    return nullptr;
+  return pForm->DzialNierejestrArt20Ust1baPakietMalzonkow->DochodyOsoby(pKogo);
 }
 
 }  // namespace
@@ -270,6 +273,7 @@ void TDzialalnoscNierejestrowanaCol::Update() {
     return;
   }
   AsyForEachRebuildColumn(*this, [this](TPITSkala* pForm, int pKolumna, TKogoDane pKogo) {
+    if (pForm->DzialNierejestrArt20Ust1baPakietMalzonkow == nullptr) return;
     TPIT36_DzialNierejestrArt20Ust1baPakiet* pakiet =
         pForm->DzialNierejestrArt20Ust1baPakietMalzonkow->GetKogo(pKolumna);
     if (pakiet == nullptr) return;

@@ -100,10 +100,15 @@ void TOsobaKorzystaZeZwolnieniaArt21Ryczalt::Delete() {
     TKogoNode::Delete();
     return;
   }
+  ShowRefusal(refusal);
+}
+
+void TOsobaKorzystaZeZwolnieniaArt21Ryczalt::ShowRefusal(const std::string& pRefusal) {
+  // A refusal is the user's answer, not a failure: the host hears it only
+  // through its dialogs, the call succeeds and the item stays.
   if (TAsystent* root = Asystent())
     if (vaxo::IPtr<vaxo::IAsystentDialogs> dialogs = root->AsystentDialogs())
-      dialogs->Komunikat(refusal);
-  throw vaxo::Exception(refusal);
+      dialogs->Komunikat(pRefusal);
 }
 
 TSubNode* TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::Add(TKogoDane kogo) {
@@ -123,7 +128,10 @@ bool TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::CzescLubNieKorzysta(TKogoDane ko
 void TOsobaKorzystaZeZwolnieniaArt21RyczaltCol::DeleteItem(TSysNode* pItem) {
   if (auto* item = dynamic_cast<TOsobaKorzystaZeZwolnieniaArt21Ryczalt*>(pItem)) {
     const std::string refusal = item->DeleteRefusal();
-    if (!refusal.empty()) throw vaxo::Exception(refusal);
+    if (!refusal.empty()) {
+      item->ShowRefusal(refusal);
+      return;
+    }
   }
   TAsyCollection::DeleteItem(pItem);
 }

@@ -18,8 +18,11 @@ class TOsobaKorzystaZeZwolnieniaArt21Ryczalt : public TKogoNode {
   std::string DeleteRefusal();
   void Update() override;
   using TAsyNode::Update;
-  // Refused (with the message shown and raised) while DeleteRefusal says so.
+  // Refused (with the message shown through the host's dialogs) while
+  // DeleteRefusal says so.
   void Delete() override;
+  // Shows the refusal through the host's dialogs.
+  void ShowRefusal(const std::string& pRefusal);
 
  protected:
   TOsobaKorzystaZeZwolnieniaArt21Ryczalt(TSysNode* pParent, TKogoDane pKogo)
@@ -42,6 +45,8 @@ class TOsobaKorzystaZeZwolnieniaArt21RyczaltCol : public TAsyCollection {
 
   std::int32_t GetItemMax() override { return 2; }
   TItemFactory ItemClass() override;
+  // Refused like the item's own Delete while other lump-sum data of the
+  // person need the answer.
   void DeleteItem(TSysNode* pItem) override;
   void DeleteAt(std::int32_t pIndex) override;
   TEnumRodzajRozliczenia RequiredRodzajRozliczenia(TEnumRodzajRozliczenia pValue) override;

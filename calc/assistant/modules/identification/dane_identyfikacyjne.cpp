@@ -118,6 +118,16 @@ void TAsyDaneIdentyfikacyjne::CreateChildren() {
 }
 
 void TAsyDaneIdentyfikacyjne::ClearLocks() {
+  // The resets stay within the item: passed on, each would synchronise the
+  // return, which writes the answers' old texts over the return's before
+  // the next Update could read them.
+  const bool processing = ChangeNotificationProcessing();
+  SetChangeNotificationProcessing(true);
+  struct TRestore {
+    TAsyDaneIdentyfikacyjne* item;
+    bool value;
+    ~TRestore() { item->SetChangeNotificationProcessing(value); }
+  } restore{this, processing};
   for (TAsyField* field :
        {static_cast<TAsyField*>(FNrIdent), static_cast<TAsyField*>(FNazwisko),
         static_cast<TAsyField*>(FImie), static_cast<TAsyField*>(FDataUrodzenia),

@@ -6,6 +6,7 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
+#include "app/document/source/parsed_definition.h"
 #include "app/framework/ini/form_set_exchange.h"
 #include "tests/app/document/data/test_definition.h"
 
@@ -117,6 +118,47 @@ TEST_F(FormDataTextTest, RoundTripKeepsEveryValueAndSetting) {
       EXPECT_TRUE(copy.Err().Count() == 0);
     }
   }
+}
+
+// Documents made from one definition read once (as the program's cache and
+// the form-data fuzz target make them) share nothing a text can change: text
+// A, then a document that reads text B and is edited further, then text A
+// again gives what A gives in a document read from the definition text.
+TEST_F(FormDataTextTest, DocumentsOfOneReadDefinitionLeaveNothingToEachOther) {
+  Fill(source);
+  QStringList textA;
+  source.DataSave(&textA, true, false, true, true);
+  const auto savedAfterReading = [](TFormulData& d, const QStringList& text) {
+    QStringList in = text;
+    d.DataLoad(&in, true, false, false, true);
+    QStringList out;
+    d.DataSave(&out, true, true, true, true);
+    return out;
+  };
+  const QStringList expected = savedAfterReading(target, textA);
+
+  const std::shared_ptr<const TParsedDefinition> pattern = TParsedDefinition::Read(Definition(), 1);
+  ASSERT_NE(pattern, nullptr);
+  TFormulData first;
+  first.LoadProject(*pattern);
+  EXPECT_EQ(savedAfterReading(first, textA), expected);
+
+  TFormulData other;
+  other.LoadProject(*pattern);
+  const QStringList textB =
+      Lines(U("[DANE]\n10=Żółw\n25=-7,01\n26=2,5\n27=8\n28=01-01-2019\n"
+              "30_2=1\n99=obce pole\n"));
+  const QStringList savedB = savedAfterReading(other, textB);
+  // B must reach what A wrote, or the test shows nothing.
+  ASSERT_NE(savedB, expected);
+  other.GetField_("25", "")->SetFormula("=1+1");
+  other.GetField_("25", "")->SetCaption(U("zmieniony"));
+  other.GetField_("26", "")->SetHidden(true);
+  other.GetField_("10", "")->SetNote(U("inna uwaga"));
+
+  TFormulData again;
+  again.LoadProject(*pattern);
+  EXPECT_EQ(savedAfterReading(again, textA), expected);
 }
 
 TEST_F(FormDataTextTest, LinesAsWritten) {

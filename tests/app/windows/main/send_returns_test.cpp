@@ -16,6 +16,7 @@
 #include "../../modules/imports/last_year_files.h"
 #include "../document/formul_window_fixture.h"
 #include "app/document/fields/formul_field.h"
+#include "app/document/fields/formul_field_list.h"
 #include "app/framework/help/html_help_window.h"
 #include "app/modules/forms/generated_sub_fields.h"
 #include "app/print/form_print_window.h"
@@ -79,12 +80,6 @@ class SendReturnsTest : public LibraryMainWindowTest {
   static QString Status(TFormulData* form) {
     const TFormulField* f = form->GetField_(QStringLiteral("eDeklaracje_Status"), QString());
     return f != nullptr ? f->Value().toString() : QStringLiteral("<brak>");
-  }
-  static std::vector<TFormulField*> Fields(TFormulData* form) {
-    QStringList names;
-    std::vector<TFormulField*> fields;
-    form->GetFieldList(names, fields);
-    return fields;
   }
   std::string Received() {
     std::string data;
@@ -187,10 +182,75 @@ TEST_F(SendReturnsTest, ARefusedSendingStoresNoAcceptedStatus) {
   ASSERT_EQ(RaportLines().size(), 1);
   EXPECT_TRUE(RaportLines()[0].endsWith(QStringLiteral("</b> - status 413")))
       << RaportLines()[0].toStdString();
-  for (TFormulField* f : Fields(pit37)) {
-    if (f->LinkSection().compare(QStringLiteral("EDEKLARACJE"), Qt::CaseInsensitive) == 0) {
-      EXPECT_TRUE(f->Value().toString().isEmpty()) << f->Symbol().toStdString();
-    }
+  const TFormulField* reference = EFilingReferenceField(*pit37);
+  ASSERT_NE(reference, nullptr);
+  EXPECT_TRUE(reference->Value().toString().isEmpty());
+}
+
+TEST_F(SendReturnsTest, TheReferenceNumberIsKeptInTheDocumentNumberAndComesBackWithTheFile) {
+  ASSERT_TRUE(window->NewFunction());
+  TFormulData* pit37 = Frame().Formuls()[0];
+  Type(pit37, "11", QStringLiteral("Wąsowicz"));
+  Type(pit37, "35", QStringLiteral("48000"));
+  // The gateway's reference numbers are lower-case hexadecimal: the form
+  // keeps the last one in the letters it came in.
+  answer_("1", "Type=1\r\nStates=300,200\r\nIdRefs=ab12,9f0e1d2c3b4a5968778695a4b3c2d1e0\r\nzip=0");
+  dialogs_->Answer(IDOK);
+  answers.push_back({QStringLiteral(u"Numer referencyjny"), false});
+  Send();
+
+  TFormulField* reference = EFilingReferenceField(*pit37);
+  ASSERT_NE(reference, nullptr);
+  // The document number of the return, a position the user does not type.
+  EXPECT_EQ(reference->Symbol(), QStringLiteral("600"));
+  EXPECT_TRUE(reference->Hidden());
+  EXPECT_EQ(reference->Value().toString(), QStringLiteral("9f0e1d2c3b4a5968778695a4b3c2d1e0"));
+  // The annex is sent with its return and keeps no number of its own.
+  EXPECT_EQ(EFilingReferenceField(*Frame().Formuls()[1]), nullptr);
+
+  const QString file = InDocs(QStringLiteral("Numer referencyjny.VAXO2018NG"));
+  ASSERT_TRUE(QFileInfo(file).isFile());
+  Frame().menu_CloseAllDocClick();
+  ASSERT_TRUE(Frame().Formuls().empty());
+  window->LoadFormul(file);
+  ASSERT_FALSE(Frame().Formuls().empty());
+  TFormulData* reopened = Frame().Formuls()[0];
+  reference = EFilingReferenceField(*reopened);
+  ASSERT_NE(reference, nullptr);
+  EXPECT_EQ(reference->Value().toString(), QStringLiteral("9f0e1d2c3b4a5968778695a4b3c2d1e0"));
+
+  // Reopened, the sent return asks before its first edit.
+  TFormulField* surname = reopened->GetField_(QStringLiteral("11"), QString());
+  ASSERT_NE(surname, nullptr);
+  const std::size_t shown = dialogs_->ShownBoxes().size();
+  dialogs_->Answer(IDNO);
+  bool can = true;
+  Frame().OnCanEditField(Frame(), surname, can);
+  EXPECT_TRUE(can);
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), shown + 1);
+  EXPECT_EQ(dialogs_->ShownBoxes().back().caption, QStringLiteral("UWAGA!"));
+  EXPECT_TRUE(dialogs_->ShownBoxes().back().text.contains(
+      QStringLiteral("posiada numer referencyjny e-Deklaracji.")));
+}
+
+TEST(EFilingReferenceField, EveryReturnTheLibraryCanSendHasOneAndItsAnnexesNone) {
+  // The returns with an e-filing template in the library, by project.
+  for (const char* stem : {"PIT37_25", "PIT36_26", "P28_21", "P36L_15", "PCFC_2", "PIT16A_9B",
+                           "PIT19A_8B", "PIT38_13", "PIT39_9", "PITOP_1B", "PITTP_2", "Zap3_5"}) {
+    SCOPED_TRACE(stem);
+    TFormulData doc;
+    doc.LoadProject(generated_forms::ProjectDefinition(QString::fromLatin1(stem)), fft_QRD, 1);
+    ASSERT_GT(doc.FieldList().Count(), 0);
+    const TFormulField* reference = EFilingReferenceField(doc);
+    ASSERT_NE(reference, nullptr);
+    EXPECT_EQ(reference->Symbol(), QStringLiteral("600"));
+  }
+  for (const char* stem : {"PITO_23", "PITD_27", "ORZU_2B"}) {
+    SCOPED_TRACE(stem);
+    TFormulData doc;
+    doc.LoadProject(generated_forms::ProjectDefinition(QString::fromLatin1(stem)), fft_QRD, 1);
+    ASSERT_GT(doc.FieldList().Count(), 0);
+    EXPECT_EQ(EFilingReferenceField(doc), nullptr);
   }
 }
 

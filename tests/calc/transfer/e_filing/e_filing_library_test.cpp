@@ -268,6 +268,76 @@ TEST(EFilingThroughTheLibraryFile, APIT37WithPITOReachesTheComponentWithEveryVal
   EXPECT_EQ(komponent.callbacks(), 0);
 }
 
+// A ZAP-3 goes under either edition's symbol: the library's ZAP-3 is of
+// edition 4, the program's project is Zap3_5, and both templates name the
+// positions of the one model.
+TEST(EFilingThroughTheLibraryFile, AZAP3ReachesTheComponentWithEveryValueUnderEitherEdition) {
+  const Biblioteka lib;
+  const Komponent komponent;
+  const struct {
+    const char* symbol;
+    const char* qrdx;
+    const char* version;
+  } editions[] = {{"ZAP3_5", "ZAP3_5_QRDX", "Wersja=5"}, {"ZAP3_4", "ZAP3_4_QRDX", "Wersja=4"}};
+  for (const auto& edition : editions) {
+    SCOPED_TRACE(edition.symbol);
+    komponent.reset();
+    IPtr<vaxo::IDataTransferSet> set = lib.Zestaw();
+    IPtr<vaxo::IDataTransferZAP3> zap3;
+    ASSERT_EQ(set->GetZAP3(vaxo::kogo_podatnika, true, &zap3), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(zap3);
+    lib.Wpisz(zap3.get(), "1", "80010112343");
+    lib.Wpisz(zap3.get(), "5", "Grzęślewicz");
+    lib.Wpisz(zap3.get(), "6", "Żaneta");
+    lib.Wpisz(zap3.get(), "7", "Józef");
+    lib.Wpisz(zap3.get(), "8", "Bożena");
+    lib.Wpisz(zap3.get(), "11", "ŚLĄSKIE");
+    lib.Wpisz(zap3.get(), "18", "Łaziska Górne");
+    lib.Wpisz(zap3.get(), "19", "600700800");
+    lib.Wpisz(zap3.get(), "21", "zaneta@przyklad.pl");
+    lib.Wpisz(zap3.get(), "28", "Różana");
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+
+    IPtr<vaxo::ISendToEDeklaracjeEx> nadawca = lib.Nadawca(set.get());
+    ASSERT_TRUE(nadawca);
+    bool added = false;
+    ASSERT_EQ(nadawca->AddForm(zap3.get(), edition.symbol, "ZAP3", "ZAP-3 [ZAP-3]", "", "", &added),
+              vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(added);
+    komponent.answer("1", "States=200\r\nIdRefs=7a6b5c4d");
+    EXPECT_TRUE(nadawca->SendToEDeklaracje(0));
+
+    EXPECT_EQ(komponent.Definicje(), std::string(edition.qrdx) + "\n");
+    std::string qrdx;
+    komponent.definition(edition.qrdx, &qrdx);
+    EXPECT_NE(qrdx.find(std::string("Symbol=") + edition.symbol + "\r\n"), std::string::npos);
+    EXPECT_NE(qrdx.find(std::string(edition.version) + "\r\n"), std::string::npos);
+
+    const auto sekcje = Sekcje(komponent.Dane());
+    ASSERT_TRUE(sekcje.count("[Form_1]"));
+    const auto& form = sekcje.at("[Form_1]");
+    EXPECT_EQ(Wartosc(form, "symbol"), edition.symbol);
+    EXPECT_EQ(Wartosc(form, "Alias"), "ZAP3");
+    EXPECT_EQ(Wartosc(form, "QrdXName"), edition.qrdx);
+    // The library keeps no display text of these: each value travels with
+    // an empty one beside it.
+    EXPECT_EQ(Wartosc(form, "p5"), "Grzęślewicz,VV=");
+    EXPECT_EQ(Wartosc(form, "p28"), "Różana,VV=");
+    EXPECT_EQ(Wartosc(form, "p19"), "600700800,VV=");
+    PorownajZFormularzem(zap3.get(), form);
+    EXPECT_EQ(Wartosc(sekcje.at("[Formularze]"), "Count"), "1");
+    // Every position typed above is one the template names, at its path.
+    for (const char* p : {"p1=1;", "p5=5;", "p6=6;", "p7=7;", "p8=8;", "p11=11;", "p18=18;",
+                          "p19=19;", "p21=21;", "p28=28;"})
+      EXPECT_NE(qrdx.find(std::string("\r\n") + p + "ZAP3."), std::string::npos) << p;
+
+    EXPECT_EQ(nadawca->eDekStatus(zap3.get()), "200");
+    EXPECT_EQ(nadawca->eDekNrRef(zap3.get()), "7a6b5c4d");
+  }
+}
+
 TEST(EFilingThroughTheLibraryFile, WithoutTheCallerStoreTheResultsAreReadAfterTheDialogue) {
   const Biblioteka lib;
   const Komponent komponent;
@@ -450,7 +520,8 @@ TEST(EFilingThroughTheLibraryFile, EveryReturnWithAFormDescriptionHasItsTemplate
       {"PIT38_13", "Symbol=PIT38_13"},   {"PIT39_9", "Symbol=PIT39_9"},
       {"PCFC_2", "Symbol=PCFC_2"},       {"PIT16A_9B", "Symbol=PIT16A_9B"},
       {"PIT19A_8B", "Symbol=PIT19A_8B"}, {"PITOP_1B", "Symbol=PITOP_1B"},
-      {"ZAP3_5", "Symbol=ZAP3_5"},       {"PITTP_2", "Symbol=PITTP_2"},
+      {"ZAP3_5", "Symbol=ZAP3_5"},       {"ZAP3_4", "Symbol=ZAP3_4"},
+      {"PITTP_2", "Symbol=PITTP_2"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.symbol);
