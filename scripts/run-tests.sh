@@ -10,7 +10,9 @@ cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DE
 cmake --build build-tests -j"$(nproc)"
 built=$(date +%s)
 export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Five frames of an allocation's stack name its owner; the default thirty are
+# unwound on every allocation and cost about a seventh of the tests' time.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:malloc_context_size=5
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-tests --output-on-failure -j"$(nproc)" --timeout 600
 echo "build: $((built - start)) s, tests: $(( $(date +%s) - built )) s"
