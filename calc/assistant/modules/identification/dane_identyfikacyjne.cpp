@@ -4,6 +4,7 @@
 #include "calc/assistant/fields/asy_field_binding.h"
 #include "calc/assistant/holders/holder.h"
 #include "calc/assistant/messages/user_messages.h"
+#include "calc/assistant/modules/income/income_support.h"
 #include "calc/assistant/nodes/node_binding.h"
 
 namespace calc::assistant {
@@ -121,23 +122,18 @@ void TAsyDaneIdentyfikacyjne::ClearLocks() {
   // The resets stay within the item: passed on, each would synchronise the
   // return, which writes the answers' old texts over the return's before
   // the next Update could read them.
-  const bool processing = ChangeNotificationProcessing();
-  SetChangeNotificationProcessing(true);
-  struct TRestore {
-    TAsyDaneIdentyfikacyjne* item;
-    bool value;
-    ~TRestore() { item->SetChangeNotificationProcessing(value); }
-  } restore{this, processing};
-  for (TAsyField* field :
-       {static_cast<TAsyField*>(FNrIdent), static_cast<TAsyField*>(FNazwisko),
-        static_cast<TAsyField*>(FImie), static_cast<TAsyField*>(FDataUrodzenia),
-        static_cast<TAsyField*>(FKraj), static_cast<TAsyField*>(FWojewodztwo),
-        static_cast<TAsyField*>(FPowiat), static_cast<TAsyField*>(FGmina),
-        static_cast<TAsyField*>(FUlica), static_cast<TAsyField*>(FNrDomu),
-        static_cast<TAsyField*>(FNrLokalu), static_cast<TAsyField*>(FMiescowosc),
-        static_cast<TAsyField*>(FKodPocztowy), static_cast<TAsyField*>(FPoczta),
-        static_cast<TAsyField*>(FUrzadSkarbowy), static_cast<TAsyField*>(FPodatnikBezMalzonek)})
-    field->SetLockedUnasigned(true);
+  AsyWithoutNotifications(*this, [this] {
+    for (TAsyField* field :
+         {static_cast<TAsyField*>(FNrIdent), static_cast<TAsyField*>(FNazwisko),
+          static_cast<TAsyField*>(FImie), static_cast<TAsyField*>(FDataUrodzenia),
+          static_cast<TAsyField*>(FKraj), static_cast<TAsyField*>(FWojewodztwo),
+          static_cast<TAsyField*>(FPowiat), static_cast<TAsyField*>(FGmina),
+          static_cast<TAsyField*>(FUlica), static_cast<TAsyField*>(FNrDomu),
+          static_cast<TAsyField*>(FNrLokalu), static_cast<TAsyField*>(FMiescowosc),
+          static_cast<TAsyField*>(FKodPocztowy), static_cast<TAsyField*>(FPoczta),
+          static_cast<TAsyField*>(FUrzadSkarbowy), static_cast<TAsyField*>(FPodatnikBezMalzonek)})
+      field->SetLockedUnasigned(true);
+  });
 }
 
 void TAsyDaneIdentyfikacyjne::CheckErrors() {

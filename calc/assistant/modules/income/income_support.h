@@ -129,18 +129,19 @@ TKogoDane AsyIncomeItemKogo(const TSysNode* pNode);
 std::vector<TPITZG*> AsyAnnexesOfColumn(TPITSkala* pForm, int pKolumna);
 
 // Runs pChange with the node's own change notifications off, so that the
-// answers it sets are neither handled again nor passed on; they are on
-// again however it ends.
+// answers it sets are neither handled again nor passed on; they are back as
+// they were however it ends (still off inside an outer such run).
 template <typename TChange>
 void AsyWithoutNotifications(TSysNode& pNode, TChange&& pChange) {
+  const bool before = pNode.ChangeNotificationProcessing();
   pNode.SetChangeNotificationProcessing(true);
   try {
     pChange();
   } catch (...) {
-    pNode.SetChangeNotificationProcessing(false);
+    pNode.SetChangeNotificationProcessing(before);
     throw;
   }
-  pNode.SetChangeNotificationProcessing(false);
+  pNode.SetChangeNotificationProcessing(before);
 }
 
 // The foreign item of a module whose own item class is TBase: the country,
