@@ -146,8 +146,9 @@ TFrame_FormulWindow::~TFrame_FormulWindow() {
   // The view menu's tool-bar items go with their manager.
   FControlBarManager.reset();
   if (FFieldHelpShown) FinalizeFieldHelp();
+  KeepErrPanelHeight();
   if (TApliParams* params = GetApliParams())
-    params->SetParam(QStringLiteral("ErrPanelH"), ErrPanel->height());
+    params->SetParam(QStringLiteral("ErrPanelH"), FErrPanelHeight);
   FCalcs.clear();
   FFormulCalcManager1.reset();
   auto& list = OpenList();
@@ -161,7 +162,7 @@ void TFrame_FormulWindow::Loaded() {
     params->SetDefault(QStringLiteral("IconsWidth"), p_Icon->width());
     params->SetDefault(QStringLiteral("TreeHeight"), p_tree->height());
     const int errH = params->GetParam(QStringLiteral("ErrPanelH")).toInt();
-    if (errH > 0) ErrPanel->resize(ErrPanel->width(), errH);
+    if (errH > 0) FErrPanelHeight = errH;
     StatusBar->setVisible(!params->GetParam(QStringLiteral("StatBarHide")).toBool());
     const int cols = params->GetParam(QStringLiteral("ColCount")).toInt();
     if (cols > 0) FColCount = cols;
@@ -320,10 +321,33 @@ void TFrame_FormulWindow::RefreshControlsNow() {
 
 void TFrame_FormulWindow::ErrPanelNow() {
   const bool any = ErrPanel->ErrListBox()->count() > 0;
-  ErrPanel->setVisible(any);
+  if (any)
+    ShowErrPanel();
+  else
+    ErrPanel->hide();
   if (any && ErrPanel->CheckChange()) ErrPanel->Blink();
   ErrPanel->SaveToOld();
   if (any) ErrPanelInView();
+}
+
+void TFrame_FormulWindow::ShowErrPanel() {
+  const QList<int> before = Splitter1->sizes();
+  const bool hadRoom = ErrPanel->isVisibleTo(this) && before.size() > 1 && before[1] > 0;
+  ErrPanel->show();
+  if (hadRoom) return;
+  const QList<int> sizes = Splitter1->sizes();
+  int total = 0;
+  for (int s : sizes) total += s;
+  if (total <= 0) total = Splitter1->height();
+  // The page view keeps at least half of the room.
+  const int height = total > 0 ? std::min(FErrPanelHeight, total / 2) : FErrPanelHeight;
+  Splitter1->setSizes({std::max(total - height, height), height});
+}
+
+void TFrame_FormulWindow::KeepErrPanelHeight() {
+  if (!ErrPanel->isVisibleTo(this)) return;
+  const QList<int> sizes = Splitter1->sizes();
+  if (sizes.size() > 1 && sizes[1] > 0) FErrPanelHeight = sizes[1];
 }
 
 void TFrame_FormulWindow::ErrPanelInView() {

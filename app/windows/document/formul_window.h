@@ -585,6 +585,11 @@ class TFrame_FormulWindow : public QWidget {
   void CalcAfterChangeValue(TFormulEditManager* Sender);
   void UpdateMenuStateNow();
   void ErrPanelNow();
+  // Shows the error panel with the height the user left it at (or a
+  // default one): a splitter gives a newly shown pane no room of its own.
+  void ShowErrPanel();
+  // Keeps the height the user dragged the panel to.
+  void KeepErrPanelHeight();
   void FillPagesList();
   void FillFieldsList();
   void SelectActivePage();
@@ -627,6 +632,10 @@ class TFrame_FormulWindow : public QWidget {
   bool FRefreshPending = false;
   bool FMenuUpdatePending = false;
   bool FErrPanelPending = false;
+  // The error panel's height while shown, as read from "ErrPanelH" or left
+  // by the user.
+  int FErrPanelHeight = kDefaultErrPanelHeight;
+  static constexpr int kDefaultErrPanelHeight = 110;
   bool FEMChangeLock = false;
   // Set while the project dialog's own choice is loaded: the user picked
   // that file, so it is not asked about again.

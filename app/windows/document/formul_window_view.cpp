@@ -547,7 +547,11 @@ void TFrame_FormulWindow::BuildViewCommands(QMenu* view) {
 
   // The strip's size and the tree's height are kept as the user leaves them.
   connect(sp_Icon, &QSplitter::splitterMoved, this, [this](int, int) { StoreIconsSize(); });
-  connect(Splitter1, &QSplitter::splitterMoved, this, [this](int, int) { StoreIconsSize(); });
+  connect(Splitter1, &QSplitter::splitterMoved, this, [this](int, int) {
+    StoreIconsSize();
+    KeepErrPanelHeight();
+    StoreParam("ErrPanelH", FErrPanelHeight);
+  });
   connect(Splitter2, &QSplitter::splitterMoved, this, [this](int, int) {
     OrgFormulTreeHeight = p_tree->height();
     StoreParam("TreeHeight", OrgFormulTreeHeight);

@@ -180,6 +180,25 @@ class TProgramRunTest : public controls_test::ControlsTest {
     return rows;
   }
 
+  // The message of the window's error panel is where the user sees it:
+  // the panel shown with a height, the row inside the list's visible part.
+  static void ExpectRowOnScreen(TForm_PITWindow* w, const QString& text) {
+    TFrame_FormulWindow& frame = Frame(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QListWidget* list = frame.ErrPanel->ErrListBox();
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text().contains(text)) row = i;
+    ASSERT_GE(row, 0) << text.toStdString();
+    list->scrollToItem(list->item(row));
+    EXPECT_TRUE(frame.ErrPanel->isVisible());
+    EXPECT_GT(frame.ErrPanel->height(), 0);
+    EXPECT_GT(list->viewport()->height(), 0);
+    const QRect shown = list->viewport()->visibleRegion().boundingRect();
+    EXPECT_TRUE(shown.intersects(list->visualItemRect(list->item(row))))
+        << "row " << row << " outside the visible part of the list";
+  }
+
   QString displayName;
   QString docs;
   std::unique_ptr<TShellService> previousShell;
