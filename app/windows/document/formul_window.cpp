@@ -37,7 +37,10 @@
 #include "app/document/help/field_help.h"
 #include "app/document/lists/formul_data_list.h"
 #include "app/document/source/source_element.h"
+#include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
+#include "app/framework/help/help_contexts.h"
+#include "app/framework/help/help_service.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_calc_manager.h"
@@ -428,6 +431,22 @@ bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool TFrame_FormulWindow::HandleKey(QKeyEvent* key) {
   if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+    // In a position of a form the key asks for that position's help, as
+    // the editor's help button does; a position without help of its own
+    // gets the topic of the form's pages. The window's topic ("Nowe
+    // zeznanie") is not what the user is after there.
+    TFormulEditManager* m = FormulEditManager0;
+    QWidget* focus = QApplication::focusWidget();
+    if (m != nullptr && m->IsEdit() && m->EditField() != nullptr && FormulWindow0 != nullptr &&
+        focus != nullptr && FormulWindow0->isAncestorOf(focus)) {
+      if (m->HelpExec()) return true;
+      TEditedField* edited = m->EditSubField() != nullptr ? m->EditSubField() : m->EditField();
+      if (FieldHelpExec(TEditedFormulData::Unwrap(edited), m)) return true;
+      if (const int pages = HelpContext(FormulWindow1); pages > 0) {
+        HelpService().ShowContext(window(), pages);
+        return true;
+      }
+    }
     QAction* help = MenuItem(QStringLiteral("Pomoc do dokumentu"));
     if (help == nullptr || !help->isEnabled()) return false;
     help->trigger();
