@@ -507,6 +507,9 @@ class TFrame_FormulWindow : public QWidget {
   TUpdateControlsEvent OnUpdateControls;
   TBeforeCreateFormulCalcEvent OnBeforeCreateFormulCalc;
   TNotifyEvent OnAfterLoadData;
+  // Every form of a load that is to be calculated has been read, and the
+  // calculation is about to start.
+  TNotifyEvent OnBeforeCalculateLoaded;
   TGetModifiedEvent OnGetModified;
   TNotifyEvent OnCloseAllDoc;
   TNotifyEvent OnAfterCalc;

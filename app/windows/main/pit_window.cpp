@@ -141,6 +141,7 @@ void TForm_PITWindow::InstallHooks() {
   frame.OnAfterMenuUpdate = [this](TFrame_FormulWindow&) { MarkInPreparation(); };
   frame.SetOnCreateTabPodpol([this](TFormulData& form) { CreateTabPodpol(form); });
   frame.OnBeforeLoadData = [this](TFrame_FormulWindow&, bool&) { FLoadingData = true; };
+  frame.OnBeforeCalculateLoaded = [this](TFrame_FormulWindow& f) { LoadedFormsRead(f); };
   frame.OnAfterLoadData = [this](TFrame_FormulWindow& f) {
     FLoadingData = false;
     if (TFormulData* form = f.FormulData()) CreateTabPodpol(*form);

@@ -67,7 +67,7 @@ class TProgramRunTest : public controls_test::ControlsTest {
   // The program's start: its modules as its main starts them, then the
   // hidden owner that opens the main window. The test program has no
   // embedded resources; the generated files stand in for them.
-  TForm_PITWindow* Start() {
+  TForm_PITWindow* Start(const QStringList& args = {}) {
     ResetFormulUnitRegistry();
     ResetFormModuleRegistration();
     if (!StartProgramModules(QString::fromStdString(vaxo::testpaths::BinDir()))) return nullptr;
@@ -81,7 +81,7 @@ class TProgramRunTest : public controls_test::ControlsTest {
       return w;
     };
     owner = std::make_unique<TForm_MainFormFormul>();
-    owner->FormCreate({});
+    owner->FormCreate(args);
     for (int i = 0; i < 3; ++i)
       QCoreApplication::sendPostedEvents(nullptr, TWindowMessageEvent::EventType());
     const auto& windows = TForm_FormWindow::WindowBases();
