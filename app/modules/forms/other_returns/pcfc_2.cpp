@@ -92,9 +92,13 @@ vaxo::IPtr<vaxo::IDataTransferForm> TPolaFormulPITCFC_2::GetMainForm(vaxo::IData
                                                                      TPolaFormulVaxoCalc*,
                                                                      int IndexZal) {
   if (!zestaw) return nullptr;
-  const QString own = ReplaceNumberPlaceholder(QStringLiteral("PCFC_2_Z%n"), IndexZal + 1);
+  // Only a copy made for the spouse is the spouse's: a PIT-CFC under any
+  // other alias (the project's symbol when it was added from the list of
+  // forms, say) belongs to the taxpayer, who may be the only person of the
+  // set.
+  const QString spouses = ReplaceNumberPlaceholder(QStringLiteral("PCFC_2_M_Z%n"), IndexZal + 1);
   vaxo::IPtr<vaxo::IDataTransferPITCFC> pit;
-  zestaw->GetPITCFC(CzyWlasnyAlias(own) ? vaxo::kogo_podatnika : vaxo::kogo_malzonka, IndexZal,
+  zestaw->GetPITCFC(CzyWlasnyAlias(spouses) ? vaxo::kogo_malzonka : vaxo::kogo_podatnika, IndexZal,
                     true, &pit);
   return pit;
 }
