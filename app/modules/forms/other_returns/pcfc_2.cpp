@@ -62,9 +62,13 @@ class TPitCFC_2Module : public TPersonReturnModule {
 
  protected:
   QString Description(TPITFormulCalc& Calc) const override {
-    // The company's name 21, the period from 4 to 5.
-    return QStringLiteral("PIT-CFC - ") + Calc.GetTekst(21) + QStringLiteral(" od ") +
-           Calc.GetTekst(4) + QStringLiteral(" do ") + Calc.GetTekst(5);
+    // The company's name 21, the period from 4 to 5; a part not typed yet
+    // leaves its word out too.
+    const auto part = [&Calc](const char* word, std::uint16_t nr) {
+      const QString text = Calc.GetTekst(nr).trimmed();
+      return text.isEmpty() ? QString() : QString::fromLatin1(word) + text;
+    };
+    return QStringLiteral("PIT-CFC - ") + Calc.GetTekst(21) + part(" od ", 4) + part(" do ", 5);
   }
   bool ChoiceList(TPITFormulCalc& Calc, std::uint16_t NrPola,
                   std::intptr_t& Answer) const override {
