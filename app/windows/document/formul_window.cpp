@@ -27,6 +27,7 @@
 #include <cstdlib>
 
 #include "app/controls/editing/formul_edit_manager.h"
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/controls/menus/menu_history.h"
 #include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
@@ -136,6 +137,9 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
   // The keys of the window work wherever the focus is inside it.
   qApp->installEventFilter(this);
   ErrPanel->SetShowInfo(true);
+  // Every item of the menus reachable by its letter.
+  AssignMenuAccelerators(MainMenu1);
+  for (QAction* a : MainMenu1->actions()) AssignMenuAcceleratorsOnShow(a->menu());
   FillPagesList();
   FillFieldsList();
   Loaded();

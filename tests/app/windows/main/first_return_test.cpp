@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/controls/menus/menu_history.h"
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/ini/ini_register.h"
@@ -267,7 +268,8 @@ TEST_F(TFirstReturnTest, FromTheFirstStartToThePrintedReturn) {
     if (item->isVisible() && !item->isSeparator()) first = item;
   }
   ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(first->text().startsWith(QStringLiteral("1."))) << first->text().toStdString();
+  EXPECT_TRUE(WithoutAccelerator(first->text()).startsWith(QStringLiteral("1.")))
+      << first->text().toStdString();
   EXPECT_TRUE(first->text().contains(QStringLiteral("Moje zeznanie")))
       << first->text().toStdString();
   first->trigger();
