@@ -63,23 +63,23 @@ void AssignMenuAccelerators(QWidget* menu) {
   std::set<QChar> used;
   const QList<QAction*> actions = menu->actions();
   for (const QAction* a : actions)
-    if (!a->isSeparator() && a->isVisible())
+    if (!a->isSeparator())
       if (const QChar c = MarkedLetter(a->text()); !c.isNull()) used.insert(c);
-  // Captions with the fewest letters to choose from choose first ("O.P.P."
-  // before "O podatkach"); otherwise the menu's order.
+  // The shown items choose first, those with the fewest letters to choose
+  // from before the others ("O.P.P." before "O podatkach"); a hidden item
+  // gets a letter left over, ready for when the program shows it.
   std::vector<QAction*> waiting;
   for (QAction* a : actions)
-    if (!a->isSeparator() && a->isVisible() && !a->text().isEmpty() &&
-        MarkedLetter(a->text()).isNull())
+    if (!a->isSeparator() && !a->text().isEmpty() && MarkedLetter(a->text()).isNull())
       waiting.push_back(a);
-  const auto letters = [](const QAction* a) {
+  const auto rank = [](const QAction* a) {
     std::set<QChar> distinct;
     for (const QChar c : a->text())
       if (c.isLetterOrNumber()) distinct.insert(c.toLower());
-    return distinct.size();
+    return std::pair<int, std::size_t>(a->isVisible() ? 0 : 1, distinct.size());
   };
   std::stable_sort(waiting.begin(), waiting.end(),
-                   [&](const QAction* x, const QAction* y) { return letters(x) < letters(y); });
+                   [&](const QAction* x, const QAction* y) { return rank(x) < rank(y); });
   for (QAction* a : waiting) {
     // A literal "&" of the caption stays one.
     QString caption = a->text();

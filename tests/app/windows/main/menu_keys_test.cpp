@@ -27,7 +27,7 @@ QChar Accelerator(const QString& caption) {
   return {};
 }
 
-// Every shown item of the menu and of the menus under it.
+// Every item of the menu and of the menus under it.
 void CheckMenu(QMenu* menu, QStringList& faults) {
   std::set<QChar> used;
   for (QAction* a : menu->actions()) {
@@ -37,7 +37,9 @@ void CheckMenu(QMenu* menu, QStringList& faults) {
       continue;
     }
     if (a->text() == QLatin1String("-")) faults << menu->title() + QStringLiteral(": item \"-\"");
-    if (!a->isVisible()) continue;
+    // Hidden items too, the program shows them as its state changes; not
+    // the empty places kept for the recent files.
+    if (a->text().isEmpty() && !a->isVisible()) continue;
     const QChar letter = Accelerator(a->text());
     if (letter.isNull())
       faults << menu->title() + QStringLiteral(": no letter: ") + a->text();
@@ -55,6 +57,7 @@ using TMenuKeysTest = MainWindowTest;
 TEST_F(TMenuKeysTest, EveryMenuItemHasALetterOfItsOwn) {
   ASSERT_NE(LoadPit37(), nullptr);
   window->show();
+  QCoreApplication::sendPostedEvents(window->FormulWindowFrame, TWindowMessageEvent::EventType());
   QStringList faults;
   std::set<QChar> bar;
   for (QAction* a : Frame().MainMenu1->actions()) {
