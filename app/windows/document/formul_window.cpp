@@ -342,6 +342,12 @@ void TFrame_FormulWindow::ShowErrPanel() {
   const bool hadRoom = ErrPanel->isVisibleTo(this) && before.size() > 1 && before[1] > 0;
   ErrPanel->show();
   if (hadRoom) return;
+  if (!Splitter1->isVisible()) {
+    // Not laid out yet: the splitter keeps the panel's height when it gets
+    // its size, and the pages take the room.
+    Splitter1->setSizes({4 * FErrPanelHeight, FErrPanelHeight});
+    return;
+  }
   const QList<int> sizes = Splitter1->sizes();
   int total = 0;
   for (int s : sizes) total += s;
