@@ -521,6 +521,17 @@ TZestawVaxoCalc* TForm_PITWindow::ZestawVaxoCalcFor(const TFormulData* form) {
   return ZestawVaxoCalc(true);
 }
 
+void TForm_PITWindow::LoadedFormsRead(TFrame_FormulWindow& frame) {
+  // Every form is in: none waits for another to bring the kind any more.
+  FLoadingData = false;
+  if (FZestawVaxoCalc) return;
+  // A text that names no settlement kind (the program's own text exchange
+  // writes none) is still worked out: as the kinds of its forms say, and
+  // without any, as the taxpayer's own settlement.
+  FSettlementKind = SettlementKindOfForms(frame.Formuls());
+  ZestawVaxoCalc(true);
+}
+
 void TForm_PITWindow::CreateTabPodpol(TFormulData& form) {
   // A form that keeps no kind asks for no set.
   if (!FZestawVaxoCalc && StoredSettlementKind(form) > 0) ZestawVaxoCalcFor(&form);

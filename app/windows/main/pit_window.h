@@ -83,6 +83,9 @@ class TForm_PITWindow : public TForm_FormWindow {
   // set of its own kind; a form keeping none, or any form while the window
   // builds its set, takes the window's kind.
   TZestawVaxoCalc* ZestawVaxoCalcFor(const TFormulData* form);
+  // The forms of a load are all read and about to be calculated: a set
+  // that none of them asked for is made for them.
+  void LoadedFormsRead(TFrame_FormulWindow& frame);
   // The stored settlement kind of the set (1 taxpayer alone ... 6).
   int SettlementKind() const { return FSettlementKind; }
   // Prepares a form for editing: the set's holder from the form's stored

@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/framework/util/dialog_service.h"
@@ -100,7 +101,7 @@ void AddImportMenuItems(TForm_PITWindow& window) {
   // A set taken from the clipboard may hold forms this year's program has
   // no module for: after the frame's own import the window judges that.
   for (QAction* action : present)
-    if (action->text() == QLatin1String("Ze schowka"))
+    if (WithoutAccelerator(action->text()) == QLatin1String("Ze schowka"))
       QObject::connect(action, &QAction::triggered, &window, [w = &window] { CheckViewerOnly(w); });
 }
 
