@@ -64,16 +64,18 @@ void KwotaDoLimitu(TKwota2Nieujemna& pPozycja, TPoleFormularza* pKwota, TLimit p
   pPozycja.SetValue(DoLimitu(Wartosc(pKwota), pLimit()));
 }
 
-// A loss of one source deducted above that source's income.
-template <class TDochodZrodla>
-void SprawdzStrateDoDochodu(TKwota2Nieujemna& pStrata, TDochodZrodla* TPIT36L::*pDochod,
+// A loss of one source deducted above that source's taxable income.
+void SprawdzStrateDoDochodu(TKwota2Nieujemna& pStrata, Currency (*pDochod)(TPIT36L&),
                             const char* pTekst) {
   TPIT36L* pit = PIT36LWezla(&pStrata);
   if (pit == nullptr || !Wypelniona(&pStrata)) return;
-  const Currency dochod = Wartosc(pit->*pDochod);
+  Currency dochod = pDochod(*pit);
+  if (dochod < 0) dochod = 0;
   if (Wartosc(&pStrata) > dochod)
     pStrata.AddErr(errLow, TUserMsg{pTekst, {}}, {pStrata.NumerPola(), TFormatArg::Amount(dochod)});
 }
+
+Currency DochodDSPR(TPIT36L& pPit) { return Wartosc(pPit.PIT36L_DochodDSPR); }
 
 }  // namespace
 
@@ -351,14 +353,19 @@ void TPIT36L_OdliczenieDoDochodu::OgraniczDoDochodu(bool pRaport) {
     if (!pRaport) SetEmpty(true);
     return;
   }
-  Currency limit = Dochod(*pit);
-  for (TPoleFormularza* poprzednie : ograniczenie.Poprzednie)
-    limit = AmountSub(limit, Wartosc(poprzednie));
+  const Currency limit = Limit(*pit, ograniczenie);
   if (!pRaport)
     SetValue(DoLimitu(kwota, limit));
   else if (kwota > limit)
     ograniczenie.Adresat->AddInfo(TUserMsg{ograniczenie.Komunikat, {}},
                                   {TFormatArg::Amount(kwota)});
+}
+
+Currency TPIT36L_OdliczenieDoDochodu::Limit(TPIT36L& pPit, const TOgraniczenie& pOgraniczenie) {
+  Currency limit = Dochod(pPit);
+  for (TPoleFormularza* poprzednie : pOgraniczenie.Poprzednie)
+    limit = AmountSub(limit, Wartosc(poprzednie));
+  return limit;
 }
 
 void TPIT36L_OdliczenieDoDochodu::DoCalculate() {
@@ -397,7 +404,7 @@ void TPIT36L_StratyZLatUbieglych_zrodla::DoCheckErrors() {
 void TPIT36L_ppStratyZLatUbieglychDG::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
   SprawdzStrateDoDochodu(
-      *this, &TPIT36L::PIT36L_DochodDG,
+      *this, &PIT36LDochodDGDoOdliczeniaStraty,
       "W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z pozarolniczej "
       "działalności gospodarczej) do wysokości dochodu z pozarolniczej działalności "
       "gospodarczej, czyli do kwoty %m.");
@@ -406,7 +413,7 @@ void TPIT36L_ppStratyZLatUbieglychDG::DoCheckErrors() {
 void TPIT36L_ppStratyZLatUbieglychDSPR::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
   SprawdzStrateDoDochodu(
-      *this, &TPIT36L::PIT36L_DochodDSPR,
+      *this, &DochodDSPR,
       "W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z działów "
       "specjalnych produkcji rolnej) do wysokości dochodu z działów specjalnych produkcji "
       "rolnej, czyli do kwoty %m.");
