@@ -241,6 +241,7 @@ class TPIT28_SkladkaZdrowotna : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT28_ppSkladkaZdrowotna* PIT28_ppSkladkaZdrowotna = nullptr;
 };
