@@ -96,6 +96,30 @@ TEST(PIT28Nalezny, TheDeductibleHealthContributionAtTheLowestBaseDrawsNoNote) {
   EXPECT_TRUE(BledyWagi(pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna, errInfo).empty());
 }
 
+TEST(PIT28Rozliczenie, AnAnnexSwitchedOffDropsOutOfTheReturnsSums) {
+  ZeznaniePIT28 z;
+  TPIT28A* pierwszy = PrzychodRozl30(z, Zlote(50000));
+  TPIT28A* drugi = PrzychodRozl30(z, Zlote(30000));
+  ASSERT_NE(pierwszy, nullptr);
+  ASSERT_NE(drugi, nullptr);
+  TPIT28* pit = z.pit;
+  z.Sprawdz();
+  // 50 000 + 30 000 at 3 %: 80 000, the tax 2 400,00.
+  EXPECT_EQ(pit->PIT28_PrzychRazem30->Value(), Zlote(80000));
+  EXPECT_EQ(pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->Value(), KwotaRozl(2400));
+  // The second annex switched off alone, nothing else written: 50 000 and
+  // 1 500,00.
+  drugi->SetEnabled(false);
+  z.Sprawdz();
+  EXPECT_EQ(pit->PIT28_PrzychRazem30->Value(), Zlote(50000));
+  EXPECT_EQ(pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->Value(), KwotaRozl(1500));
+  // Switched on again, it counts again.
+  drugi->SetEnabled(true);
+  z.Sprawdz();
+  EXPECT_EQ(pit->PIT28_PrzychRazem30->Value(), Zlote(80000));
+  EXPECT_EQ(pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->Value(), KwotaRozl(2400));
+}
+
 TEST(PIT28Nalezny, TheForeignContributionIsAPartOfTheDeductedOne) {
   ZeznaniePIT28 z;
   ASSERT_NE(PrzychodRozl30(z, Zlote(20000)), nullptr);  // 20 000 × 3 % = 600,00
