@@ -6,6 +6,7 @@
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/person_context.h"
+#include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit36l/pit36l_amounts.h"
 
@@ -439,6 +440,7 @@ auto TPIT36L_StratyZLatUbieglych::Ograniczenie(TPIT36L& pPit) -> TOgraniczenie {
 
 void TPIT36L_StratyZLatUbieglych::DoCheckErrors() {
   TPIT36L_OdliczenieDoDochodu::DoCheckErrors();
+  InformacjaOOdliczaniuStraty(this);
   TPIT36L* pit = PIT36LWezla(this);
   if (pit == nullptr || !CheckAllErrors()) return;
   if (!Wypelniona(this) && !pit->PIT36L_StratyZLatUbieglych_zrodla->Empty())

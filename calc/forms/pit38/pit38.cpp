@@ -239,6 +239,7 @@ void TPIT38_RazemStrata::DoCalculate() {
 
 void TPIT38_StratyZLatUbieglych::DoCheckErrors() {
   TStrata::DoCheckErrors();
+  InformacjaOOdliczaniuStraty(this);
   TPIT38* pit = PIT38Wezla(this);
   if (pit == nullptr || Empty()) return;
   if (Value() > FieldAmount(pit->PIT38_RazemDochod))
