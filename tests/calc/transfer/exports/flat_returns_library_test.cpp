@@ -169,27 +169,43 @@ constexpr const char* kPrzychodZGPapiery =
 constexpr const char* kPodatekZGPapiery = "PITZG.PITZG_PodatekPapiery.Kwota";  // PIT/ZG 33
 
 TEST_F(FlatReturnsThroughTheLibraryFile, APit38ForeignCreditLimitIsRoundedOnceToTheGrosz) {
-  IPtr<vaxo::IDataTransferPIT38> pit = PIT38();
-  ASSERT_TRUE(pit);
-  IPtr<vaxo::IDataTransferPITZG> zg;
-  ASSERT_EQ(pit->GetDataTransferPITZG(0, true, &zg), vaxo::S_OK) << Blad();
-  ASSERT_TRUE(zg);
-  KwotaSciezki(zg.get(), kPrzychodZGPapiery, Zl(16956));
-  KwotaSciezki(zg.get(), kPodatekZGPapiery, Zl(16956));
-  Kwota(pit.get(), "19", Zl(18942));
-  Kwota(pit.get(), "27", Zl(958));
-  ASSERT_EQ(pit->FindItem(std::uint16_t{29})->SetAsString("19"), vaxo::S_OK) << Blad();
-  Przelicz();
   // 21 = 21b = 16 956; 23 = 25 = 18 942 + 16 956 = 35 898;
-  // 28 = 35 898 − 958 = 34 940; 30 = 19 % × 34 940 = 6 638,60.
-  EXPECT_EQ(Odczyt(pit.get(), "25"), Zl(35898));
-  EXPECT_EQ(Odczyt(pit.get(), "28"), Zl(34940));
-  EXPECT_EQ(Odczyt(pit.get(), "30"), Gr(663860));
-  // The limit 16 956 × 6 638,60 / 35 898 = 3 135,66498... → 3 135,66; the
-  // tax paid abroad (16 956) is above it: 31 = 3 135,66.
-  EXPECT_EQ(Odczyt(pit.get(), "31"), Gr(313566));
-  // 32 = 6 638,60 − 3 135,66 = 3 502,94 → 3 503.
-  EXPECT_EQ(Odczyt(pit.get(), "32"), Zl(3503));
+  // 28 = 35 898 − 958 = 34 940; 30 = 19 % × 34 940 = 6 638,60. The limit
+  // 16 956 × 6 638,60 / 35 898 = 3 135,66498... → 3 135,66.
+  struct Zaplacony {
+    const char* opis;
+    vaxo::Currency podatek;  // PIT/ZG 33
+    vaxo::Currency poz31;
+    vaxo::Currency poz32;
+  };
+  const Zaplacony przypadki[] = {
+      // 6 638,60 − 1 000,00 = 5 638,60 → 5 639.
+      {"below the limit", Zl(1000), Zl(1000), Zl(5639)},
+      // 6 638,60 − 3 135,66 = 3 502,94 → 3 503.
+      {"at the limit", Gr(313566), Gr(313566), Zl(3503)},
+      {"a grosz above the limit", Gr(313567), Gr(313566), Zl(3503)},
+      {"far above the limit", Zl(16956), Gr(313566), Zl(3503)},
+  };
+  for (const Zaplacony& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT38> pit = PIT38();
+    ASSERT_TRUE(pit);
+    IPtr<vaxo::IDataTransferPITZG> zg;
+    ASSERT_EQ(pit->GetDataTransferPITZG(0, true, &zg), vaxo::S_OK) << Blad();
+    ASSERT_TRUE(zg);
+    KwotaSciezki(zg.get(), kPrzychodZGPapiery, Zl(16956));
+    KwotaSciezki(zg.get(), kPodatekZGPapiery, p.podatek);
+    Kwota(pit.get(), "19", Zl(18942));
+    Kwota(pit.get(), "27", Zl(958));
+    ASSERT_EQ(pit->FindItem(std::uint16_t{29})->SetAsString("19"), vaxo::S_OK) << Blad();
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "25"), Zl(35898));
+    EXPECT_EQ(Odczyt(pit.get(), "28"), Zl(34940));
+    EXPECT_EQ(Odczyt(pit.get(), "30"), Gr(663860));
+    EXPECT_EQ(Odczyt(pit.get(), "31"), p.poz31);
+    EXPECT_EQ(Odczyt(pit.get(), "32"), p.poz32);
+  }
 }
 
 TEST_F(FlatReturnsThroughTheLibraryFile, APit38IsTaxedAtNineteenPercentWhateverRateIsTyped) {
@@ -244,6 +260,37 @@ TEST_F(FlatReturnsThroughTheLibraryFile, ANegativePit38PastLossCountsAsNothing) 
   EXPECT_EQ(Odczyt(pit.get(), "28"), Zl(10000));
   EXPECT_EQ(Odczyt(pit.get(), "30"), Zl(1900));
   EXPECT_EQ(Odczyt(pit.get(), "32"), Zl(1900));
+}
+
+// ---------------------------------------------------------------------------
+// A past loss deducted: the half-a-year's-loss rule is told
+
+constexpr const char* kPolowaStraty =
+    "0:Stratę z lat ubiegłych odlicza się w ciągu kolejnych pięciu lat podatkowych, przy czym w "
+    "jednym roku nie więcej niż połowę kwoty tej straty (art. 9 ust. 3 ustawy). W zeznaniu "
+    "wykazuje się tylko kwotę odliczaną w tym roku.";
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APastLossDeductedIsToldTheHalfAYearRule) {
+  IPtr<vaxo::IDataTransferPIT38> pit38 = PIT38();
+  IPtr<vaxo::IDataTransferPIT36L> pit36l = PIT36L();
+  ASSERT_TRUE(pit38 && pit36l);
+  Kwota(pit38.get(), "19", Zl(10000));
+  Kwota(pit36l.get(), "2018", Zl(20000));  // 18b
+  Przelicz();
+  // Without a loss nothing is told.
+  EXPECT_EQ(Komunikaty(pit38.get(), "27").find(kPolowaStraty), std::string::npos);
+  EXPECT_EQ(Komunikaty(pit36l.get(), "25").find(kPolowaStraty), std::string::npos);
+  Kwota(pit38.get(), "27", Zl(958));
+  Kwota(pit36l.get(), "2025", Zl(5000));  // 25b, within 20 = 20 000
+  Przelicz();
+  EXPECT_NE(Komunikaty(pit38.get(), "27").find(kPolowaStraty), std::string::npos)
+      << Komunikaty(pit38.get(), "27");
+  EXPECT_NE(Komunikaty(pit36l.get(), "25").find(kPolowaStraty), std::string::npos)
+      << Komunikaty(pit36l.get(), "25");
+  // The deduction itself stays as typed: 28 = 10 000 − 958 = 9 042;
+  // 41 = 20 000 − 5 000 = 15 000.
+  EXPECT_EQ(Odczyt(pit38.get(), "28"), Zl(9042));
+  EXPECT_EQ(Odczyt(pit36l.get(), "41"), Zl(15000));
 }
 
 // ---------------------------------------------------------------------------

@@ -568,6 +568,10 @@ TEST(ChildReliefOfSpousesThroughTheLibraryFile, TheIncomeOfTheFlatRateReturnsCou
   const InnyDochod przypadki[] = {
       // 78 665 + 18 665 = 97 330 within 112 000: the relief.
       {"the PIT-37 alone", 0, 0, 0, Zl(80000), true},
+      // 93 335 + 18 665 = 112 000,00: at the limit, the relief.
+      {"at the limit", 0, 0, 0, Zl(94670), true},
+      // 93 335,01 + 18 665 = 112 000,01: a grosz above, none.
+      {"a grosz above the limit", 0, 0, 0, Zl(94670) + Gr(1), false},
       // 97 330 + 20 000 of PIT-39 income = 117 330, above 112 000.
       {"with a PIT-39", Zl(20000), 0, 0, Zl(80000), false},
       // 98 665 + 18 665 = 117 330; the PIT-36L's 20 000 of income less the
