@@ -117,5 +117,26 @@ TEST_F(SetInterfaceThroughTheLibraryFile, ATextThatIsNoAmountIsRefusedAndTheAmou
   EXPECT_EQ(value, Zl(4321) + 5000);
 }
 
+TEST_F(SetInterfaceThroughTheLibraryFile, AZap3TownStaysThroughRecalculations) {
+  // As the program runs a return: the identification buffer on.
+  ASSERT_EQ(set->SetBuforDanychIdentyfikacyjnychAktywny(true), vaxo::S_OK);
+  ASSERT_EQ(set->SetKomunikatyDanychIdentyfikacyjnychAktywne(true), vaxo::S_OK);
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK)
+      << Blad();
+  IPtr<vaxo::IDataTransferZAP3> zap3;
+  ASSERT_EQ(set->GetZAP3(vaxo::kogo_podatnika, true, &zap3), vaxo::S_OK) << Blad();
+  ASSERT_TRUE(zap3);
+  IPtr<vaxo::IDataTransferItem> miejscowosc = zap3->FindItem(std::uint16_t{18});
+  ASSERT_TRUE(miejscowosc);
+  ASSERT_EQ(miejscowosc->SetAsString("Łódź"), vaxo::S_OK) << Blad();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << Blad();
+    std::string tekst;
+    ASSERT_EQ(miejscowosc->GetAsString(&tekst), vaxo::S_OK);
+    EXPECT_EQ(tekst, "Łódź") << "calculation " << i;
+  }
+}
+
 }  // namespace
 }  // namespace calc::test::set_interface_library
