@@ -17,7 +17,8 @@
 # upo_fuzz (the e-filing receipts), saved_return_fuzz (the forms of a saved
 # return inside its container), registry_fuzz (the registry's hive files),
 # version_list_fuzz (the update server's version list and the download
-# checks), hta_file_fuzz (the help's page archives).
+# checks), hta_file_fuzz (the help's page archives), upo_print_fuzz (the
+# receipt read for print), saved_returns_index_fuzz (the catalogue's index).
 # The seeds of the readers' targets are written by the program's writers:
 # build fuzz_seeds in the test build and run it over fuzz/corpus. The test
 # build replays every corpus (fuzz_corpus.* tests), so an input kept there
@@ -47,7 +48,7 @@ app=OFF
 case "$target" in
   qrd_reader_fuzz|form_data_text_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz) app=ON ;;
   layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|version_list_fuzz) app=ON ;;
-  hta_file_fuzz) app=ON ;;
+  hta_file_fuzz|upo_print_fuzz|saved_returns_index_fuzz) app=ON ;;
 esac
 # A build with the program's layers serves every target.
 [ -f build-fuzz/CMakeCache.txt ] && grep -q '^VAXO_BUILD_APP:BOOL=ON' build-fuzz/CMakeCache.txt && app=ON
@@ -72,7 +73,8 @@ limits="-timeout=10 -rss_limit_mb=512"
 case "$target" in
   formula_parser_fuzz|layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|\
   upo_fuzz|registry_fuzz|version_list_fuzz|qrd_reader_fuzz|form_data_text_fuzz|\
-  fmx_reader_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz)
+  fmx_reader_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz|upo_print_fuzz|\
+  saved_returns_index_fuzz)
     limits="$limits -max_len=65536" ;;
   document_container_fuzz|hta_file_fuzz)
     limits="$limits -max_len=1048576" ;;
