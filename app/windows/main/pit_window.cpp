@@ -367,10 +367,11 @@ void TForm_PITWindow::ShowTips() {
 
 // --- saving -----------------------------------------------------------------
 
-void TForm_PITWindow::FormulWindowmenu_SaveClick() {
+bool TForm_PITWindow::FormulWindowmenu_SaveClick() {
   FormulWindowFrame->StopEdit();
-  FormulWindowFrame->SaveData(nullptr, false, false, false, false);
+  const bool saved = FormulWindowFrame->SaveData(nullptr, false, false, false, false);
   UpdateCaption();
+  return saved;
 }
 
 void TForm_PITWindow::FormulWindowmenu_SaveAsClick() {

@@ -61,7 +61,8 @@ class TForm_PITWindow : public TForm_FormWindow {
   }
 
   // "Zapisz" and "Zapisz jako".
-  void FormulWindowmenu_SaveClick();
+  // False when the set was not saved (the name asked for was refused).
+  bool FormulWindowmenu_SaveClick();
   void FormulWindowmenu_SaveAsClick();
   // Chooses the set's file for a save; false when nothing is to be saved.
   bool ZapiszFormularzeZListaFormul(bool SaveAs);

@@ -258,7 +258,7 @@ TForm_PITWindow* ApplyImportedForms(TForm_PITWindow& window, const TImportDialog
     placed.UpdateCaptions();
     if (placed.TabControl != nullptr)
       for (int i = 0; i < placed.TabControl->count(); ++i)
-        RaportAdd(QStringLiteral("Utworzono: ") + placed.TabControl->tabText(i));
+        RaportAdd(QStringLiteral("Utworzono: ") + placed.TabControl->tabText(i).toHtmlEscaped());
   }
   TFrame_FormulWindow& frame = *target->FormulWindowFrame;
   const TTypRozliczenia imported =
@@ -272,7 +272,9 @@ TForm_PITWindow* ApplyImportedForms(TForm_PITWindow& window, const TImportDialog
     for (int i = 0; i < calcs.FormulCalcCount(); ++i)
       calcs.GetFormulCalc(i)->LinkSymbolsDataLoadFromStrings(lines);
     RaportAdd(QStringLiteral("Przeniesiono dane identyfikacyjne:"));
-    for (const QString& line : lines) RaportAdd(line.mid(line.indexOf(u'=') + 1));
+    // The report is HTML: an imported text is shown as text, never as markup
+    // (a surname "<img src=…>" would load a file).
+    for (const QString& line : lines) RaportAdd(line.mid(line.indexOf(u'=') + 1).toHtmlEscaped());
   }
 
   const TRKwoty& k = dialog.RKwoty();
