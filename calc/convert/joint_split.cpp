@@ -307,12 +307,14 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
       if (zPola == nullptr || doPola == nullptr ||
           (zPola->IsResultField() && !zPola->CalcLockByUser()))
         continue;
-      // The additions to tax of a PIT-37 join what the new return has of
-      // its own; the older PIT-37 takes them as they stand, rows and all.
+      // The additions to tax join what the new return works out of its own
+      // (the refunds of its person's PIT-40A/11A): only what the user typed
+      // goes over, or each split would add the worked-out rows once more.
+      // The older PIT-37 takes them as they stand, rows and all.
       if (!pPIT36 && zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>() &&
           StarszyUkladRozliczeniaKonwertera())
         KopiujWezel(zPola, doPola, document);
-      else if (!pPIT36 && zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>())
+      else if (zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>())
         MergeDoliczeniaDoPodatku(*zPola, *doPola);
       else
         KopiujWartosc(zPola, doPola, document);

@@ -9,10 +9,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/convert/set_converter.h"
 #include "calc/engine/persistence/tree_persistence.h"
+#include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/ordzu/ordzu.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
@@ -329,6 +331,86 @@ TEST(JointConversion, ATypedTaxDueStaysTheTaxpayersOnTheSplit) {
   EXPECT_EQ(KwotaPolaWsp(uPodatnika), 9999 * kZl);
   EXPECT_FALSE(uMalzonka->CalcLockByUser());
   EXPECT_EQ(KwotaPolaWsp(uMalzonka), 2684 * kZl);
+}
+
+// ---------------------------------------------------------------------------
+// Additions to the tax a return works out itself
+
+// Taxpayer alone on a PIT-36: other-sources revenue 50 000 zł, social
+// contributions 5 000 zł, and a PIT-40A/11A refunding 100 zł of health
+// contributions, which the return adds to its tax (position 203):
+//   income        50 000 - 5 000 = 45 000 zł
+//   tax           45 000 x 18 % = 8 100,00 - 556,02 = 7 543,98 zł
+//   with 203      7 543,98 + 100,00 = 7 643,98 zł, due 7 644 zł
+// Into joint filing and back, three times, the return works the refund out
+// again each time and never carries it as typed.
+TEST(JointConversion, AdditionsWorkedOutFromARefundAreNotCarriedAsTyped) {
+  ZestawWsp zrodlo(vaxo::rrPodatnika);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, true);
+  ASSERT_NE(pit, nullptr);
+  DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+  auto* pit40a = static_cast<TPIT40A11A*>(DodajWsp(zrodlo, "TPIT40A11A", kdPod));
+  ASSERT_NE(pit40a, nullptr);
+  pit40a->SkresleniePIT11A->SetValue(true);  // a PIT-40A
+  pit40a->ZwrotSkladkaZdrowotna->SetValue(100 * kZl);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  const auto sprawdz = [](TPITSkala* p, const char* kiedy) {
+    ASSERT_NE(p, nullptr) << kiedy;
+    EXPECT_EQ(KwotaPolaWsp(p->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku), 100 * kZl)
+        << kiedy;
+    EXPECT_EQ(KwotaPolaWsp(p->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny),
+              7644 * kZl)
+        << kiedy;
+  };
+  sprawdz(pit, "before");
+  IPtr<vaxo::IDataTransferSet> obecny = zrodlo.intf;
+  for (int runda = 0; runda < 3; ++runda) {
+    ZestawWsp teraz(obecny);
+    ZestawWsp wspolny(KonwertujWsp(teraz, vaxo::rrMalzonkowRazem));
+    ASSERT_EQ(wspolny.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(KwotaPolaWsp(
+                  ZeznanieWsp(wspolny, kdPod)->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku),
+              100 * kZl)
+        << "joint, round " << runda;
+    ZestawWsp znowu(KonwertujWsp(wspolny, vaxo::rrPodatnika));
+    ASSERT_EQ(znowu.intf->UpdateCalculations(), vaxo::S_OK);
+    sprawdz(ZeznanieWsp(znowu, kdPod), "back to individual");
+    obecny = znowu.intf;
+  }
+}
+
+// Spouses filing jointly on a PIT-36 with refunds of 100 zł (taxpayer) and
+// 40 zł (spouse) on their PIT-40A/11A: the joint return adds 140 zł; split,
+// each return adds its own person's refund only, and merged back 140 zł.
+TEST(JointConversion, EachSpousesRefundStaysWithTheSpouseOnTheSplit) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, true);
+  ASSERT_NE(pit, nullptr);
+  DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+  DochodWsp(pit, 2, 20000 * kZl, 2000 * kZl);
+  for (const auto& [kogo, zwrot] : {std::pair{kdPod, 100 * kZl}, std::pair{kdMal, 40 * kZl}}) {
+    auto* pit40a = static_cast<TPIT40A11A*>(DodajWsp(zrodlo, "TPIT40A11A", kogo));
+    ASSERT_NE(pit40a, nullptr);
+    pit40a->SkresleniePIT11A->SetValue(true);  // a PIT-40A
+    pit40a->ZwrotSkladkaZdrowotna->SetValue(zwrot);
+  }
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(KwotaPolaWsp(pit->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku), 140 * kZl);
+  for (int runda = 0; runda < 2; ++runda) {
+    ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
+    ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(
+        KwotaPolaWsp(ZeznanieWsp(osobno, kdPod)->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku),
+        100 * kZl);
+    EXPECT_EQ(
+        KwotaPolaWsp(ZeznanieWsp(osobno, kdMal)->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku),
+        40 * kZl);
+    ZestawWsp razem(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+    ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(
+        KwotaPolaWsp(ZeznanieWsp(razem, kdPod)->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku),
+        140 * kZl);
+  }
 }
 
 // ---------------------------------------------------------------------------
