@@ -298,15 +298,15 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
                       document);
     }
     // What the user typed over the common calculation stays the taxpayer's.
+    // A value locked over the joint calculation is the couple's, not the
+    // taxpayer's: carried locked, it stood beside the spouse's own on the
+    // way back and was counted twice. The new returns work it out again;
+    // the check before the conversion names those positions.
     if (pKogoDane != kdPod) return;
     for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(pPIT36)) {
       TPoleFormularza* zPola = pole(*z);
       TPoleFormularza* doPola = pole(*c);
-      // A value the user locked over the calculation counts as typed: the
-      // calculation's refused write still marks the field as its own.
-      if (zPola == nullptr || doPola == nullptr ||
-          (zPola->IsResultField() && !zPola->CalcLockByUser()))
-        continue;
+      if (zPola == nullptr || doPola == nullptr || !WpisanaPrzezUzytkownika(*zPola)) continue;
       // The additions to tax join what the new return works out of its own
       // (the refunds of its person's PIT-40A/11A): only what the user typed
       // goes over, or each split would add the worked-out rows once more.
@@ -318,10 +318,21 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
         MergeDoliczeniaDoPodatku(*zPola, *doPola);
       else
         KopiujWartosc(zPola, doPola, document);
-      doPola->SetCalcLockByUser(zPola->CalcLockByUser());
     }
   });
   CopyRefundAccount(pSource, pCel);
+}
+
+bool TKonwerterZestawu::WpisanaPrzezUzytkownika(TPoleFormularza& pPole) {
+  return !pPole.CalcLockByUser() && !pPole.IsResultField() &&
+         pPole.LastUpdateBy() != lubCalculations;
+}
+
+std::vector<TPoleFormularza*> TKonwerterZestawu::ZablokowanePozycjeWspolne(TPITSkala& pPIT) {
+  std::vector<TPoleFormularza*> pola;
+  for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(!pPIT.JestPIT37()))
+    if (TPoleFormularza* p = pole(pPIT); p != nullptr && p->CalcLockByUser()) pola.push_back(p);
+  return pola;
 }
 
 }  // namespace calc

@@ -17,9 +17,11 @@
 #include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/ordzu/ordzu.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
+#include "calc/forms/pit_skala/income/employment.h"
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/tax/tax_due.h"
 #include "calc/forms/pito/children.h"
 #include "calc/forms/pito/deductions_income.h"
 #include "calc/forms/pito/donees.h"
@@ -302,11 +304,12 @@ TEST(JointConversion, EachReturnHasBothSpousesContributionsOfTheExtraRefund) {
 }
 
 // Taxpayer: other-sources revenue 50 000 zł, social contributions 5 000 zł;
-// spouse: 20 000 zł and 2 000 zł. The tax due of the joint PIT-37 typed
-// over and locked at 9 999 zł goes, locked, to the taxpayer's return only;
-// the spouse's return computes its own:
-//   18 000 x 18 % = 3 240,00 - 556,02 = 2 683,98 zł, due 2 684 zł.
-TEST(JointConversion, ATypedTaxDueStaysTheTaxpayersOnTheSplit) {
+// spouse: 20 000 zł and 2 000 zł. The tax due of the joint PIT-37 locked at
+// 9 999 zł is the couple's, not the taxpayer's: split, each return works out
+// its own, unlocked, and the check before the split names the position.
+//   taxpayer  45 000 x 18 % = 8 100,00 - 556,02 = 7 543,98 zł, due 7 544 zł
+//   spouse    18 000 x 18 % = 3 240,00 - 556,02 = 2 683,98 zł, due 2 684 zł
+TEST(JointConversion, ALockedTaxDueIsWorkedOutAgainOnEachReturnOfTheSplit) {
   ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
   TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
   ASSERT_NE(pit, nullptr);
@@ -318,6 +321,16 @@ TEST(JointConversion, ATypedTaxDueStaysTheTaxpayersOnTheSplit) {
   nalezny->SetValue(9999 * kZl);
   ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
   ASSERT_EQ(nalezny->Value(), 9999 * kZl);
+  // The return as the program holds it, with its items: the note names the
+  // position by its number.
+  IPtr<vaxo::IDataTransferPITSkala> wrapper;
+  ASSERT_EQ(zrodlo.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_PIT37, &wrapper),
+            vaxo::S_OK);
+  ASSERT_TRUE(wrapper);
+  TKonwerterZestawu sprawdzenie(*zrodlo.impl);
+  const std::string uwaga = sprawdzenie.CheckConversionTo(vaxo::rrMalzonkowOsobno, true);
+  EXPECT_NE(uwaga.find("Kwoty zablokowane w zeznaniu wspólnym (poz. "), std::string::npos) << uwaga;
+  EXPECT_EQ(uwaga.find("<poz"), std::string::npos) << uwaga;
 
   ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
   ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
@@ -327,10 +340,58 @@ TEST(JointConversion, ATypedTaxDueStaysTheTaxpayersOnTheSplit) {
   ASSERT_NE(malzonka, nullptr);
   TPFKwotowe* uPodatnika = podatnika->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
   TPFKwotowe* uMalzonka = malzonka->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
-  EXPECT_TRUE(uPodatnika->CalcLockByUser());
-  EXPECT_EQ(KwotaPolaWsp(uPodatnika), 9999 * kZl);
+  EXPECT_FALSE(uPodatnika->CalcLockByUser());
+  EXPECT_EQ(KwotaPolaWsp(uPodatnika), 7544 * kZl);
   EXPECT_FALSE(uMalzonka->CalcLockByUser());
   EXPECT_EQ(KwotaPolaWsp(uMalzonka), 2684 * kZl);
+}
+
+// A joint PIT-36: the taxpayer's advances 4 500 zł, the spouse's 3 000 zł,
+// paid in full ("Tak"), so position 328 is 7 500 zł, locked there by the
+// user. Split and merged back three times, 328 is never counted twice:
+//   split     4 500 zł and 3 000 zł, each worked out, 4 500 + 3 000 = 7 500
+//   merged    7 500 zł, worked out by the joint return
+//   joint tax 45 000 + 18 000 = 63 000; half 31 500 x 18 % = 5 670,00
+//             - 556,02 = 5 113,98; twice 10 227,96 zł, due 10 228 zł
+//   to pay    10 228 - 7 500 = 2 728 zł
+TEST(JointConversion, ALockedSumOfPaidAdvancesIsNotCountedTwiceByASplitAndMerge) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, true);
+  ASSERT_NE(pit, nullptr);
+  DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+  DochodWsp(pit, 2, 20000 * kZl, 2000 * kZl);
+  pit->DochodyStosunekPracy->GetDochody(1)->PIT36PIT37_ZalSP->SetValue(4500 * kZl);
+  pit->DochodyStosunekPracy->GetDochody(2)->PIT36PIT37_ZalSP->SetValue(3000 * kZl);
+  TPIT36_SumaWplaconychZaliczek* wplacone = pit->KwDoZaplaty->PIT36_SumaWplaconychZaliczek;
+  wplacone->PIT36_SumaWplaconychZaliczek_DodatkDzialan->Tak->Check();
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  ASSERT_EQ(KwotaPolaWsp(wplacone), 7500 * kZl);
+  wplacone->SetCalcLockByUser(true);
+  wplacone->SetValue(7500 * kZl);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  const auto wplaconeW = [](TPITSkala* p) {
+    return KwotaPolaWsp(p->KwDoZaplaty->PIT36_SumaWplaconychZaliczek);
+  };
+  IPtr<vaxo::IDataTransferSet> obecny = zrodlo.intf;
+  for (int runda = 0; runda < 3; ++runda) {
+    ZestawWsp teraz(obecny);
+    ZestawWsp osobno(KonwertujWsp(teraz, vaxo::rrMalzonkowOsobno));
+    ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+    TPITSkala* podatnika = ZeznanieWsp(osobno, kdPod);
+    TPITSkala* malzonka = ZeznanieWsp(osobno, kdMal);
+    ASSERT_NE(podatnika, nullptr);
+    ASSERT_NE(malzonka, nullptr);
+    EXPECT_EQ(wplaconeW(podatnika), 4500 * kZl) << "round " << runda;
+    EXPECT_EQ(wplaconeW(malzonka), 3000 * kZl) << "round " << runda;
+    ZestawWsp razem(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+    ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+    TPITSkala* wspolne = ZeznanieWsp(razem, kdPod);
+    ASSERT_NE(wspolne, nullptr);
+    EXPECT_EQ(wplaconeW(wspolne), 7500 * kZl) << "round " << runda;
+    EXPECT_EQ(KwotaPolaWsp(wspolne->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 2728 * kZl)
+        << "round " << runda;
+    obecny = razem.intf;
+  }
 }
 
 // ---------------------------------------------------------------------------
