@@ -21,6 +21,7 @@
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/tax/flat_rate_advances.h"
 #include "calc/forms/pit_skala/tax/tax_due.h"
 #include "calc/forms/pito/children.h"
 #include "calc/forms/pito/deductions_income.h"
@@ -391,6 +392,58 @@ TEST(JointConversion, ALockedSumOfPaidAdvancesIsNotCountedTwiceByASplitAndMerge)
     EXPECT_EQ(KwotaPolaWsp(wspolne->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 2728 * kZl)
         << "round " << runda;
     obecny = razem.intf;
+  }
+}
+
+// A spouse whose only data on the joint PIT-36 are one monthly table (the
+// advances paid, or the art. 30g tax due or paid; 600 zł in March) gets a
+// PIT-36 of his own on the split, and the table with it; merged back it is
+// the spouse's again.
+TEST(JointConversion, ASpouseWithOnlyMonthlyTablesKeepsAPIT36) {
+  using TTabela = TTabelaMiesieczna* (*)(TPITSkala&);
+  const struct {
+    const char* nazwa;
+    TTabela tabela;
+  } tabele[] = {
+      {"advances paid",
+       [](TPITSkala& p) -> TTabelaMiesieczna* {
+         return p.PIT36_ZaplaconZalArt44Ust1MMalzonkow->GetKogo(2);
+       }},
+      {"art. 30g tax due",
+       [](TPITSkala& p) -> TTabelaMiesieczna* {
+         return p.PIT36_NaleznPodatekArt30gMMalzonkow->GetKogo(2);
+       }},
+      {"art. 30g tax paid",
+       [](TPITSkala& p) -> TTabelaMiesieczna* {
+         return p.PIT36_ZaplaconPodatekArt30gMMalzonkow->GetKogo(2);
+       }},
+  };
+  for (const auto& t : tabele) {
+    SCOPED_TRACE(t.nazwa);
+    ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+    TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, true);
+    ASSERT_NE(pit, nullptr);
+    DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+    t.tabela(*pit)->GetKwotyWMiesiacach(3)->SetValue(600 * kZl);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
+    ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+    TPITSkala* malzonka = ZeznanieWsp(osobno, kdMal);
+    ASSERT_NE(malzonka, nullptr);
+    EXPECT_FALSE(malzonka->JestPIT37());
+    // The spouse's own return has the table as its taxpayer's.
+    TTabelaMiesieczna* uMalzonka = nullptr;
+    if (t.tabela == tabele[0].tabela)
+      uMalzonka = malzonka->PIT36_ZaplaconZalArt44Ust1MMalzonkow->GetKogo(1);
+    else if (t.tabela == tabele[1].tabela)
+      uMalzonka = malzonka->PIT36_NaleznPodatekArt30gMMalzonkow->GetKogo(1);
+    else
+      uMalzonka = malzonka->PIT36_ZaplaconPodatekArt30gMMalzonkow->GetKogo(1);
+    EXPECT_EQ(KwotaPolaWsp(uMalzonka->GetKwotyWMiesiacach(3)), 600 * kZl);
+    ZestawWsp razem(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+    ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(KwotaPolaWsp(t.tabela(*ZeznanieWsp(razem, kdPod))->GetKwotyWMiesiacach(3)),
+              600 * kZl);
   }
 }
 
