@@ -29,6 +29,7 @@
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
+#include "calc/forms/uspw/uspw.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_set.h"
@@ -444,6 +445,47 @@ TEST(JointConversion, ASpouseWithOnlyMonthlyTablesKeepsAPIT36) {
     ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
     EXPECT_EQ(KwotaPolaWsp(t.tabela(*ZeznanieWsp(razem, kdPod))->GetKwotyWMiesiacach(3)),
               600 * kZl);
+  }
+}
+
+// Spouses filing separately, each with a payment order of his own signed on
+// another day: merged, the joint return holds both orders; split and merged
+// back twice, still those two.
+TEST(JointConversion, BothSpousesPaymentOrdersAreKeptAndNeverDoubled) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowOsobno);
+  const struct {
+    TKogoDane kogo;
+    const char* podpis;
+  } osoby[] = {{kdPod, "Jan Żółtowski"}, {kdMal, "Jadwiga Żółtowska"}};
+  for (const auto& o : osoby) {
+    TPITSkala* pit = NoweZeznanieWsp(zrodlo, o.kogo, true);
+    ASSERT_NE(pit, nullptr);
+    DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+    auto* przelew = static_cast<TUSPW*>(pit->USPWy->AddUSPW());
+    ASSERT_NE(przelew, nullptr);
+    przelew->USPW_PieczecDataPodpisZobowiazanego->USPW_ppPodpis->SetValue(o.podpis);
+  }
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  const auto podpisy = [](TPITSkala* pit) {
+    std::multiset<std::string> wynik;
+    for (int i = 0; i < pit->USPWy->GetCountWithoutCalcInvok(); ++i)
+      wynik.insert(static_cast<TUSPW*>(pit->USPWy->GetItem(i))
+                       ->USPW_PieczecDataPodpisZobowiazanego->USPW_ppPodpis->Value());
+    return wynik;
+  };
+  const std::multiset<std::string> oba = {"Jadwiga Żółtowska", "Jan Żółtowski"};
+  ZestawWsp razem(KonwertujWsp(zrodlo, vaxo::rrMalzonkowRazem));
+  ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(podpisy(ZeznanieWsp(razem, kdPod)), oba);
+  IPtr<vaxo::IDataTransferSet> obecny = razem.intf;
+  for (int runda = 0; runda < 2; ++runda) {
+    ZestawWsp teraz(obecny);
+    ZestawWsp osobno(KonwertujWsp(teraz, vaxo::rrMalzonkowOsobno));
+    ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+    ZestawWsp znowu(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+    ASSERT_EQ(znowu.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(podpisy(ZeznanieWsp(znowu, kdPod)), oba) << "round " << runda;
+    obecny = znowu.intf;
   }
 }
 
