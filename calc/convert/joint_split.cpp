@@ -12,6 +12,7 @@
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/settlement/child_relief_refund.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
 
@@ -297,6 +298,22 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
                           ->PIT36_SumaWplaconychZaliczek_DodatkDzialan,
                       document);
     }
+    // The choice of art. 27g that the extra refund is worked out by the
+    // taxpayer is the couple's: both returns keep it (a computed choice
+    // was not carried by the copy and left each return to the program).
+    const auto wybor = [](TPITSkala* p) -> TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* {
+      if (p->DodatkowyZwrotZTytuluUlgiNaDzieci == nullptr) return nullptr;
+      return p->DodatkowyZwrotZTytuluUlgiNaDzieci
+          ->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow->GetDodatkowyZwrot(1)
+          ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod
+          ->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
+    };
+    if (TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* zWybor = wybor(z);
+        zWybor != nullptr && !zWybor->Empty())
+      if (TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* cWybor = wybor(c); cWybor != nullptr) {
+        cWybor->SetValue(zWybor->Value());
+        cWybor->SetIsResultField(false);
+      }
     // What the user typed over the common calculation stays the taxpayer's.
     // A value locked over the joint calculation is the couple's, not the
     // taxpayer's: carried locked, it stood beside the spouse's own on the

@@ -21,6 +21,7 @@
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/settlement/child_relief_refund.h"
 #include "calc/forms/pit_skala/tax/flat_rate_advances.h"
 #include "calc/forms/pit_skala/tax/tax_due.h"
 #include "calc/forms/pito/children.h"
@@ -486,6 +487,34 @@ TEST(JointConversion, BothSpousesPaymentOrdersAreKeptAndNeverDoubled) {
     ASSERT_EQ(znowu.intf->UpdateCalculations(), vaxo::S_OK);
     EXPECT_EQ(podpisy(ZeznanieWsp(znowu, kdPod)), oba) << "round " << runda;
     obecny = znowu.intf;
+  }
+}
+
+// The taxpayer's choice of art. 27g that the extra refund of the child
+// relief is worked out by the taxpayer ("obliczona samodzielnie") stays
+// with the taxpayer's return whichever way the joint return is left.
+TEST(JointConversion, TheChoiceToWorkOutTheExtraRefundAloneSurvivesLeavingJointFiling) {
+  for (const auto cel : {vaxo::rrPodatnika, vaxo::rrMalzonkowOsobno}) {
+    SCOPED_TRACE(static_cast<int>(cel));
+    ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+    TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    DochodWsp(pit, 1, 30000 * kZl, 3000 * kZl);
+    DochodWsp(pit, 2, 20000 * kZl, 2000 * kZl);
+    const auto wybor = [](TPITSkala* p) {
+      return p->DodatkowyZwrotZTytuluUlgiNaDzieci
+          ->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow->GetDodatkowyZwrot(1)
+          ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod
+          ->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
+    };
+    wybor(pit)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Check();
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_TRUE(wybor(pit)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Value());
+    ZestawWsp nowy(KonwertujWsp(zrodlo, cel));
+    ASSERT_EQ(nowy.intf->UpdateCalculations(), vaxo::S_OK);
+    TPITSkala* podatnika = ZeznanieWsp(nowy, kdPod);
+    ASSERT_NE(podatnika, nullptr);
+    EXPECT_TRUE(wybor(podatnika)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Value());
   }
 }
 
