@@ -31,6 +31,7 @@
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
 #include "calc/forms/uspw/uspw.h"
+#include "calc/forms/zap3/zap3.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_set.h"
@@ -515,6 +516,37 @@ TEST(JointConversion, TheChoiceToWorkOutTheExtraRefundAloneSurvivesLeavingJointF
     TPITSkala* podatnika = ZeznanieWsp(nowy, kdPod);
     ASSERT_NE(podatnika, nullptr);
     EXPECT_TRUE(wybor(podatnika)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Value());
+  }
+}
+
+// A ZAP-3 whose representative is named by NIP 526-025-02-74 has the word
+// "PESEL" struck out (101); the strike-out goes with the form whichever way
+// the return is converted, and back.
+TEST(JointConversion, TheZap3StrikeOutOfTheRepresentativesPeselIsKept) {
+  for (const auto cel : {vaxo::rrMalzonkowOsobno, vaxo::rrMalzonkowRazem}) {
+    SCOPED_TRACE(static_cast<int>(cel));
+    ZestawWsp zrodlo(vaxo::rrPodatnika);
+    ASSERT_NE(NoweZeznanieWsp(zrodlo, kdPod, false), nullptr);
+    auto* zap3 = static_cast<TZAP3*>(DodajWsp(zrodlo, "TZAP3", kdPod));
+    ASSERT_NE(zap3, nullptr);
+    zap3->ZAP3_NumerIDOsReprezentujacej->SetValue("5260250274");
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_TRUE(zap3->ZAP3_SkresleniePESELOsReprezentujacej->Value());
+    // Struck out by the user as well: the strike-out is the user's own.
+    zap3->ZAP3_SkresleniePESELOsReprezentujacej->SetValue(true);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ZestawWsp nowy(KonwertujWsp(zrodlo, cel));
+    ASSERT_EQ(nowy.intf->UpdateCalculations(), vaxo::S_OK);
+    ZestawWsp znowu(KonwertujWsp(nowy, vaxo::rrPodatnika));
+    ASSERT_EQ(znowu.intf->UpdateCalculations(), vaxo::S_OK);
+    for (ZestawWsp* s : {&nowy, &znowu}) {
+      TCustomFormularzKogoData* form = s->z().FormularzOsoby("TZAP3", kdPod);
+      ASSERT_NE(form, nullptr);
+      auto* kopia = static_cast<TZAP3*>(form);
+      EXPECT_EQ(kopia->ZAP3_NumerIDOsReprezentujacej->Value(), "5260250274");
+      EXPECT_TRUE(kopia->ZAP3_SkresleniePESELOsReprezentujacej->Value());
+      EXPECT_FALSE(kopia->ZAP3_SkreslenieNIPOsReprezentujacej->Value());
+    }
   }
 }
 
