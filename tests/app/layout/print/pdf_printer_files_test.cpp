@@ -120,6 +120,29 @@ TEST_F(PdfPrinterFilesTest, ThePrintWindowTellsTheFailureStaysOpenAndPrintsAgain
   EXPECT_FALSE(window.isVisible());  // printed, the window closes
 }
 
+TEST_F(PdfPrinterFilesTest, TheNewFilesNameIsAskedForInTheHostsFolderOfReturns) {
+  TScopedScriptedDialogs dialogs;
+  auto formuls = Load(kTwoPages + Document(QStringLiteral("D"), QStringLiteral("DWA"),
+                                           Value(QStringLiteral("P_1"), QStringLiteral("ŻÓŁW"))));
+  QWidget window;
+  auto* frame = new TPlexo2VCLCustomPrinterFrame(&window);
+  frame->SetFormuls(formuls.get());
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  const QString returns = dir.filePath(QStringLiteral("Zeznania"));
+  ASSERT_TRUE(QDir().mkpath(returns));
+  frame->SetDefaultPDFFolder(returns);
+  frame->UpdateFrame();
+  window.show();
+  QString opened;
+  dialogs->AnswerDialog([&](QDialog& d) {
+    opened = dynamic_cast<QFileDialog&>(d).directory().absolutePath();
+    return int(QDialog::Rejected);
+  });
+  frame->m_SaveToPDFClick(false);
+  EXPECT_EQ(opened, QDir(returns).absolutePath());
+  EXPECT_EQ(dialogs->UnusedDialogAnswers(), 0u);
+}
+
 TEST_F(PdfPrinterFilesTest, AFileOnlyForTheMailGoesToAPrivateFolderIgnoresPlantedLinksAndGoes) {
   const QString name = QStringLiteral("Wyślij-%1").arg(QCoreApplication::applicationPid());
   // Another user's link under the name the file would take in the shared
