@@ -790,6 +790,9 @@ void TPlexo2VCLCustomPrinterFrame::m_SaveToPDFClick(bool Send) {
     document.SetPagesSetup(*NewPagesSetup(false));
     document.SetPagesToPrint(GetPagesToPrint());
     document.SetVisibleLayersSymbols(PrintDocumentViewer->VisibleLayersSymbols());
+    // The PDF carries the print's title, as a printed job does: a viewer
+    // shows it instead of an empty title.
+    document.SetTitle(FPrintTitle);
   };
 
   if (auto* pdf = dynamic_cast<TKELT2LIBPDFPrinter*>(current)) {
