@@ -202,6 +202,29 @@ TEST_F(OtherReturnModules, APIT36LTakesItsBusinessIncomeFromThePITBAndTaxesItAt1
             QStringLiteral(u"PIT-36L - 2018, Wójcik Jędrzej").toStdString());
 }
 
+TEST_F(OtherReturnModules, APIT36LCountsItsPITBAndItsPITMIT) {
+  // Positions 146 (PIT/B) and 152 (PIT/MIT) of the return follow what is
+  // attached to it, as the return's other counts do.
+  NewSet(vaxo::rrPodatnika);
+  std::vector<TBox> page = Pit36LPage();
+  page.push_back({P36L("PIT36L_IloscPITB.Liczba"), kNumber});
+  page.push_back({P36L("PIT36L_IloscPITMIT.Liczba"), kNumber});
+  TOpenForm& pit = Open(QStringLiteral("P36L_15"), page);
+  const auto lib = pit.Bound()->MainForm().As<vaxo::IDataTransferPIT36L>();
+  ASSERT_TRUE(lib);
+  // Calculated once before anything is attached, as a new return is.
+  pit.calc->CalcAll(nullptr, false, false, false, false);
+  vaxo::IPtr<vaxo::IDataTransferPITB> pitb;
+  lib->GetDataTransferPITB(0, true, &pitb);
+  ASSERT_TRUE(pitb);
+  vaxo::IPtr<vaxo::IDataTransferPITMIT> pitmit;
+  lib->GetDataTransferPITMIT(0, true, &pitmit);
+  ASSERT_TRUE(pitmit);
+  pit.calc->CalcAll(nullptr, false, false, false, false);
+  EXPECT_EQ(pit.F(P36L("PIT36L_IloscPITB.Liczba"))->ValueVisible(), QStringLiteral("1"));
+  EXPECT_EQ(pit.F(P36L("PIT36L_IloscPITMIT.Liczba"))->ValueVisible(), QStringLiteral("1"));
+}
+
 TEST_F(OtherReturnModules, CrossingOutPIT36LMakesAPIT36LS) {
   NewSet(vaxo::rrPodatnika);
   TOpenForm& pit = Open(QStringLiteral("P36L_15"), Pit36LPage());
