@@ -72,6 +72,9 @@ class TForm_PITWindow : public TForm_FormWindow {
   // "Nowe zeznanie": true when a new set was started.
   bool NewFunction();
   // Builds the set of the chosen forms (change: keeps the forms that stay).
+  // Asks before a change of the settlement kind that the library says loses
+  // data; true when there is nothing to ask or the user agreed.
+  bool KindChangeAccepted(const TNewReturnChoice& choice);
   void OtworzFormularze(const TNewReturnChoice& choice);
   // "Dołącz / odłącz zeznanie i załączniki": the wizard on the present set.
   void FormulWindowmenu_AddClick();
