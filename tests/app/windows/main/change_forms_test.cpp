@@ -491,11 +491,12 @@ TEST_F(ChangeFormsTest, AChangeOfKindThatLosesDataIsAskedFirst) {
       choice.Flags = FlagsOfSettlementKind(3);
       return true;
     });
+    // Saved already: the change asks nothing else.
+    Frame().SetModified(false);
     const std::size_t shown = dialogs_->ShownBoxes().size();
-    dialogs_->Answer(IDNO);  // no save of the return first
     dialogs_->Answer(answer);
     window->FormulWindowmenu_AddClick();
-    ASSERT_EQ(dialogs_->ShownBoxes().size(), shown + 2);
+    ASSERT_EQ(dialogs_->ShownBoxes().size(), shown + 1);
     const auto& asked = dialogs_->ShownBoxes().back();
     EXPECT_EQ(asked.caption, QStringLiteral("Zmiana sposobu rozliczenia"));
     EXPECT_TRUE(asked.text.contains(QStringLiteral("PIT-36L"))) << asked.text.toStdString();
