@@ -482,7 +482,6 @@ TEST_F(ChangeFormsTest, AChangeOfKindThatLosesDataIsAskedFirst) {
   Choose({Pit37(), pit36l}, {});
   ASSERT_TRUE(window->NewFunction());
   ASSERT_EQ(Frame().Formuls().size(), 2u);
-  TypeIn(Frame().Formuls()[0], "35", QStringLiteral("60000"));
   ASSERT_EQ(window->SettlementKind(), 1);
   for (const int answer : {IDNO, IDYES}) {
     SCOPED_TRACE(answer == IDYES ? "Tak" : "Nie");
@@ -491,12 +490,14 @@ TEST_F(ChangeFormsTest, AChangeOfKindThatLosesDataIsAskedFirst) {
       choice.Flags = FlagsOfSettlementKind(3);
       return true;
     });
-    // Saved already: the change asks nothing else.
-    Frame().SetModified(false);
+    // Typed again: the change first asks whether to save, "Nie".
+    TypeIn(Frame().Formuls()[0], "35",
+           answer == IDYES ? QStringLiteral("61000") : QStringLiteral("62000"));
     const std::size_t shown = dialogs_->ShownBoxes().size();
+    dialogs_->Answer(IDNO);
     dialogs_->Answer(answer);
     window->FormulWindowmenu_AddClick();
-    ASSERT_EQ(dialogs_->ShownBoxes().size(), shown + 1);
+    ASSERT_EQ(dialogs_->ShownBoxes().size(), shown + 2);
     const auto& asked = dialogs_->ShownBoxes().back();
     EXPECT_EQ(asked.caption, QStringLiteral("Zmiana sposobu rozliczenia"));
     EXPECT_TRUE(asked.text.contains(QStringLiteral("PIT-36L"))) << asked.text.toStdString();
