@@ -19,7 +19,8 @@
 namespace app::main_window_test {
 namespace {
 
-const QString kNoRate = QStringLiteral("Nie podano stawki podatku.");
+const QString kNoCosts =
+    QStringLiteral("Podano przychód, a nie podano kwoty kosztów uzyskania przychodu.");
 
 class TErrorPanelTest : public TProgramRunTest {
  protected:
@@ -49,17 +50,18 @@ class TErrorPanelTest : public TProgramRunTest {
     Drive(main);
     return BySymbol(main, symbol);
   }
-  // A PIT-38 with a revenue of 1 000,00 zł of the PIT-8C and no rate: the
-  // base is above zero, so the rate is wanted and no tax is worked out.
-  // The user has every error looked for ("Przeliczaj i wykrywaj wszystkie
-  // błędy"), as the check before printing does.
-  TFormulData* Pit38WithoutRate(TForm_PITWindow* main) {
+  // A PIT-38 with a revenue of 1 000,00 zł of the PIT-8C and no costs
+  // typed, which the check names; the tax is worked out at the rate of
+  // art. 30b ust. 1: 1 000 x 19 % = 190,00 zł. The user has every error
+  // looked for ("Przeliczaj i wykrywaj wszystkie błędy"), as the check
+  // before printing does.
+  TFormulData* Pit38WithoutCosts(TForm_PITWindow* main) {
     TFormulData* pit = NewReturn(main, "b_PIT38", "PIT38_13");
     EXPECT_NE(pit, nullptr);
     if (pit == nullptr) return nullptr;
     TypeIn(main, pit, "19", QStringLiteral("1000"));
     EXPECT_EQ(Value(pit, "28"), formul_window_test::Zl(1000));
-    EXPECT_EQ(Text(pit, "30"), QString());  // no rate, no tax
+    EXPECT_EQ(Value(pit, "30"), formul_window_test::Zl(190));
     QAction* all = Frame(main).MenuItem(QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
     EXPECT_NE(all, nullptr);
     if (all != nullptr) all->trigger();
@@ -72,11 +74,11 @@ TEST_F(TErrorPanelTest, ACheckErrorOpensThePanelWithItsMessageInView) {
   TForm_PITWindow* main = StartShown();
   ASSERT_NE(main, nullptr);
   EXPECT_FALSE(Frame(main).ErrPanel->isVisible());
-  TFormulData* pit = Pit38WithoutRate(main);
+  TFormulData* pit = Pit38WithoutCosts(main);
   ASSERT_NE(pit, nullptr);
   const QStringList rows = PanelRows(main);
-  EXPECT_TRUE(rows.join(u'|').contains(kNoRate)) << rows.join(u'|').toStdString();
-  ExpectRowOnScreen(main, kNoRate);
+  EXPECT_TRUE(rows.join(u'|').contains(kNoCosts)) << rows.join(u'|').toStdString();
+  ExpectRowOnScreen(main, kNoCosts);
   // The page view keeps the larger part of the window.
   EXPECT_GT(Frame(main).sp_Icon->height(), Frame(main).ErrPanel->height());
   dialogs_->Answer(IDNO);  // the return is not kept
@@ -85,7 +87,7 @@ TEST_F(TErrorPanelTest, ACheckErrorOpensThePanelWithItsMessageInView) {
 TEST_F(TErrorPanelTest, AnsweringTakToThePrintsQuestionOpensThePanel) {
   TForm_PITWindow* main = StartShown();
   ASSERT_NE(main, nullptr);
-  TFormulData* pit = Pit38WithoutRate(main);
+  TFormulData* pit = Pit38WithoutCosts(main);
   ASSERT_NE(pit, nullptr);
   PanelRows(main);
   // The user has the panel out of the way, then prints.
@@ -95,16 +97,16 @@ TEST_F(TErrorPanelTest, AnsweringTakToThePrintsQuestionOpensThePanel) {
   EXPECT_FALSE(Frame(main).CanOpenPrint(pit, true));
   ASSERT_EQ(dialogs_->ShownBoxes().size(), 1u);
   EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA!"));
-  ExpectRowOnScreen(main, kNoRate);
+  ExpectRowOnScreen(main, kNoCosts);
   dialogs_->Answer(IDNO);  // the return is not kept
 }
 
 TEST_F(TErrorPanelTest, TheHeightTheUserLeavesComesBackAtTheNextStart) {
   TForm_PITWindow* main = StartShown();
   ASSERT_NE(main, nullptr);
-  ASSERT_NE(Pit38WithoutRate(main), nullptr);
+  ASSERT_NE(Pit38WithoutCosts(main), nullptr);
   PanelRows(main);
-  ExpectRowOnScreen(main, kNoRate);
+  ExpectRowOnScreen(main, kNoCosts);
   const int before = Frame(main).ErrPanel->height();
   // The user drags the bar above the panel 90 pixels up.
   QSplitterHandle* bar = Frame(main).Splitter1->handle(1);
@@ -124,9 +126,9 @@ TEST_F(TErrorPanelTest, TheHeightTheUserLeavesComesBackAtTheNextStart) {
 
   main = StartShown();
   ASSERT_NE(main, nullptr);
-  ASSERT_NE(Pit38WithoutRate(main), nullptr);
+  ASSERT_NE(Pit38WithoutCosts(main), nullptr);
   PanelRows(main);
-  ExpectRowOnScreen(main, kNoRate);
+  ExpectRowOnScreen(main, kNoCosts);
   EXPECT_EQ(Frame(main).ErrPanel->height(), left);
   dialogs_->Answer(IDNO);
 }
