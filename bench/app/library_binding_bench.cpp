@@ -128,10 +128,12 @@ void BM_OneEditThroughTheBinding(benchmark::State& state) {
 }
 BENCHMARK(BM_OneEditThroughTheBinding)->Unit(benchmark::kMillisecond);
 
-// A loaded return whose document wrote many fields before its first
-// calculation (a file of twenty thousand changed fields took 30 s when the
-// queue of changed fields rebuilt its lookup after each symbol). Each
-// iteration writes every field once, then calculates once, as a load does.
+// A document that writes many fields and then calculates once. Measured in
+// release on one core: 5 000 fields 9.9 ms, 20 000 fields 40 ms, the same
+// with the queue of changed fields before and after it was made linear, so
+// these writes do not reach the queue's quadratic path that made the load
+// of a saved return with 20 000 changed fields take 30 s; that load is
+// still to be benchmarked through the document window's loading.
 void BM_ManyChangedFieldsThenOneCalculation(benchmark::State& state) {
   TBoundPit37 bound;
   TFormulData& doc = bound.Doc();
