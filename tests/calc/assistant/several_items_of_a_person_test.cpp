@@ -77,4 +77,95 @@ TEST_F(SeveralItemsOfAPerson, TwoEmploymentsAddIntoTheRowAndStayTwoItems) {
   EXPECT_TRUE(razem->GetIloscSPWiele()->GetValue());
 }
 
+// Two flats let by the taxpayer, taxed on the scale (art. 9a ust. 1) on
+// the PIT-36 rental row:
+//   flat A: revenue 36 000,00, costs 4 000,00, advances 5 760,00
+//   flat B: revenue 12 000,00, costs 2 000,00, advances 1 800,00
+//   revenue 48 000,00 − costs 6 000,00 = income 42 000,00; advances 7 560,00
+TEST_F(SeveralItemsOfAPerson, TwoRentalsOnTheScaleAddIntoTheRow) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::INajemSkalaCol> col = asystent->GetNajemSkala();
+  vaxo::IPtr<vaxo::INajemSkalaPolska> a;
+  vaxo::IPtr<vaxo::INajemSkalaPolska> b;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &a), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &b), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_TRUE(a && b);
+  Kwota(a->GetPrzychod(), 36000 * kZl);
+  Kwota(a->GetKoszty(), 4000 * kZl);
+  Kwota(a->GetZaliczka(), 5760 * kZl);
+  Kwota(b->GetPrzychod(), 12000 * kZl);
+  Kwota(b->GetKoszty(), 2000 * kZl);
+  Kwota(b->GetZaliczka(), 1800 * kZl);
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  EXPECT_EQ(Pozycja(skala.get(), "69"), 48000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "70"), 6000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "71"), 42000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "73"), 7560 * kZl);
+  EXPECT_EQ(Odczyt(a->GetPrzychod()), 36000 * kZl);
+  EXPECT_EQ(Odczyt(b->GetPrzychod()), 12000 * kZl);
+  EXPECT_EQ(Odczyt(b->GetKoszty()), 2000 * kZl);
+}
+
+// Two sales of shares shown on PIT-8C (art. 30b ust. 1, 19 %):
+//   50 000,00 − 30 000,00 and 10 000,00 − 4 000,00
+//   revenue 60 000,00 − costs 34 000,00 = income 26 000,00
+//   tax 19 % × 26 000 = 4 940,00 — the rate the library fills itself
+TEST_F(SeveralItemsOfAPerson, TwoSalesOfSharesAddIntoThePit38) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IZrodloPIT38Col> col = asystent->GetZrodlaPIT38();
+  vaxo::IPtr<vaxo::IZrodloPIT38_WierszPIT8C> a;
+  vaxo::IPtr<vaxo::IZrodloPIT38_WierszPIT8C> b;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &a), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &b), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_TRUE(a && b);
+  Kwota(a->GetPrzychodPIT8C(), 50000 * kZl);
+  Kwota(a->GetKosztyPIT8C(), 30000 * kZl);
+  Kwota(b->GetPrzychodPIT8C(), 10000 * kZl);
+  Kwota(b->GetKosztyPIT8C(), 4000 * kZl);
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+
+  vaxo::IPtr<vaxo::IDataTransferPIT38> pit38;
+  ASSERT_EQ(set->GetPIT38(vaxo::kogo_podatnika, false, &pit38), vaxo::S_OK);
+  ASSERT_TRUE(pit38);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(Pozycja(pit38.get(), "19"), 60000 * kZl);
+  EXPECT_EQ(Pozycja(pit38.get(), "20"), 34000 * kZl);
+  EXPECT_EQ(Pozycja(pit38.get(), "25"), 26000 * kZl);
+  EXPECT_EQ(Pozycja(pit38.get(), "28"), 26000 * kZl);
+  EXPECT_EQ(Pozycja(pit38.get(), "30"), 4940 * kZl);
+  EXPECT_EQ(Odczyt(a->GetPrzychodPIT8C()), 50000 * kZl);
+  EXPECT_EQ(Odczyt(b->GetPrzychodPIT8C()), 10000 * kZl);
+}
+
+// Two flats sold within five years of their purchase (art. 30e, 19 %):
+//   400 000,00 − 300 000,00 = 100 000,00 and 60 000,00 − 50 000,00 = 10 000,00
+//   income 110 000,00, tax 19 % = 20 900,00
+TEST_F(SeveralItemsOfAPerson, TwoFlatsSoldAddIntoThePit39) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IZrodloPIT39Col> col = asystent->GetZrodlaPIT39();
+  vaxo::IPtr<vaxo::IZrodloPIT39> a;
+  vaxo::IPtr<vaxo::IZrodloPIT39> b;
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &a), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &b), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_TRUE(a && b);
+  Kwota(a->GetPrzychod(), 400000 * kZl);
+  Kwota(a->GetKoszty(), 300000 * kZl);
+  Kwota(b->GetPrzychod(), 60000 * kZl);
+  Kwota(b->GetKoszty(), 50000 * kZl);
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+
+  vaxo::IPtr<vaxo::IDataTransferPIT39> pit39;
+  ASSERT_EQ(set->GetPIT39(vaxo::kogo_podatnika, false, &pit39), vaxo::S_OK);
+  ASSERT_TRUE(pit39);
+  EXPECT_EQ(Pozycja(pit39.get(), "20"), 460000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "21"), 350000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "23"), 110000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "27"), 20900 * kZl);
+  EXPECT_EQ(Odczyt(a->GetPrzychod()), 400000 * kZl);
+  EXPECT_EQ(Odczyt(b->GetPrzychod()), 60000 * kZl);
+}
+
 }  // namespace

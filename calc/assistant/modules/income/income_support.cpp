@@ -170,6 +170,20 @@ void AsyWriteTotal(const std::vector<TAsyCurrency*>& pAnswers, TPoleFormularza* 
   if (total) pField->SetAsVariant(Variant::FromCurrency(*total));
 }
 
+void AsyWriteTotals(const std::vector<TAsyAmountRow>& pRows) {
+  if (pRows.empty()) return;
+  for (std::size_t k = 0; k < pRows.front().size(); ++k) {
+    std::vector<TAsyCurrency*> answers;
+    for (const TAsyAmountRow& row : pRows)
+      if (k < row.size()) answers.push_back(row[k].first);
+    AsyWriteTotal(answers, pRows.front()[k].second);
+  }
+}
+
+void AsyWriteRow(const TAsyAmountRow& pRow) {
+  for (const auto& [answer, field] : pRow) AsyWrite(answer, field);
+}
+
 THolder* AsyForeignSkala(const TSubNode& pNode, TKogoDane pKogo,
                          vaxo::TPITSkalaRodzajPowiazan pTyp) {
   THZestaw* holder = pNode.Holder();

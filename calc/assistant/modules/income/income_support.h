@@ -93,6 +93,13 @@ std::optional<Currency> AsyAmountOf(TAsyCurrency* pAnswer);
 // was given, and the field holds the sum of them. Nothing is written while
 // every answer is empty.
 void AsyWriteTotal(const std::vector<TAsyCurrency*>& pAnswers, TPoleFormularza* pField);
+// The amount answers of one item with the form fields they go to.
+using TAsyAmountRow = std::vector<std::pair<TAsyCurrency*, TPoleFormularza*>>;
+// Several items of one person that share a row: each field gets the total
+// of the answers in its place (every row lists its answers in one order).
+void AsyWriteTotals(const std::vector<TAsyAmountRow>& pRows);
+// One item alone in its row writes and binds its answers.
+void AsyWriteRow(const TAsyAmountRow& pRow);
 
 // The scale return that holds the PIT/ZG annexes of person P: the
 // taxpayer's under a joint settlement, else P's own; of kind pTyp, made
