@@ -21,6 +21,8 @@ endif()
 
 # Everything the program loads lives in one folder, as in the installed program.
 set(VAXO_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+# Stand-ins that only the tests may find, away from the program's folder.
+set(VAXO_STANDIN_DIR ${CMAKE_BINARY_DIR}/test-standins)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${VAXO_BIN_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${VAXO_BIN_DIR})
 set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)

@@ -1,35 +1,65 @@
 // Fuzzing of the document-container reader: any bytes must either read or
-// fail with the container's exception; nothing else may happen. Inputs that
-// start with "W" are written as a block and must read back unchanged.
+// fail with the container's exception; nothing else may happen. They are
+// read from memory and, as a saved return is, from a file, and both readings
+// must agree. Inputs that start with "W" are written as a block and must
+// read back unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "fuzz/support/fuzz_input.h"
 #include "shared/document_container.h"
 #include "shared/exception.h"
 
 namespace {
 
-void ReadEverything(std::string_view image) {
+// Every block read twice, as bytes and as lines; what was read, or "!"
+// and the error when the container refused it.
+std::string ReadEverything(vaxo::TK3VFile* opened) {
+  std::string read;
   try {
-    auto file = vaxo::TK3VFile::CreateInMemory(image, false);
     for (int pass = 0; pass < 2; ++pass) {
-      file->First();
-      while (!file->Eof()) {
+      opened->First();
+      while (!opened->Eof()) {
         if (pass == 0) {
           std::string data;
-          file->LoadBlock(data);
+          read += opened->LoadBlock(data) + '\n' + data + '\n';
         } else {
           vaxo::TStringList lines;
-          file->LoadBlock(lines);
+          read += opened->LoadBlock(lines) + '\n' + lines.Text() + '\n';
         }
       }
     }
-  } catch (const vaxo::Exception&) {
+  } catch (const vaxo::Exception& e) {
     // A damaged container is reported; that is the expected outcome.
+    read += "!" + std::to_string(opened->Err());
   }
+  return read;
+}
+
+void ReadBothWays(std::string_view image) {
+  std::string from_memory, from_file;
+  try {
+    from_memory = ReadEverything(vaxo::TK3VFile::CreateInMemory(image, false).get());
+  } catch (const vaxo::Exception&) {
+    from_memory = "refused";
+  }
+  static const std::string path = fuzz::ScratchFolder() + "/zeznanie.VAXO2018NG";
+  fuzz::WriteWholeFile(path, image);
+  try {
+    from_file = ReadEverything(vaxo::TK3VFile::Create(path, false).get());
+  } catch (const vaxo::Exception&) {
+    from_file = "refused";
+  }
+  // The file's messages name the file, the memory's do not; what was read
+  // and whether it was refused are the same.
+  if ((from_memory == "refused") != (from_file == "refused")) std::abort();
+  if (from_memory.find('!') == std::string::npos && from_file.find('!') == std::string::npos &&
+      from_memory != from_file)
+    std::abort();
 }
 
 void RoundTrip(std::string_view input) {
@@ -55,6 +85,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (!input.empty() && input[0] == 'W')
     RoundTrip(input);
   else
-    ReadEverything(input);
+    ReadBothWays(input);
   return 0;
 }

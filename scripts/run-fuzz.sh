@@ -17,7 +17,8 @@
 # upo_fuzz (the e-filing receipts), saved_return_fuzz (the forms of a saved
 # return inside its container), registry_fuzz (the registry's hive files),
 # version_list_fuzz (the update server's version list and the download
-# checks).
+# checks), hta_file_fuzz (the help's page archives), upo_print_fuzz (the
+# receipt read for print), saved_returns_index_fuzz (the catalogue's index).
 # The seeds of the readers' targets are written by the program's writers:
 # build fuzz_seeds in the test build and run it over fuzz/corpus. The test
 # build replays every corpus (fuzz_corpus.* tests), so an input kept there
@@ -47,6 +48,7 @@ app=OFF
 case "$target" in
   qrd_reader_fuzz|form_data_text_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz) app=ON ;;
   layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|version_list_fuzz) app=ON ;;
+  hta_file_fuzz|upo_print_fuzz|saved_returns_index_fuzz) app=ON ;;
 esac
 # A build with the program's layers serves every target.
 [ -f build-fuzz/CMakeCache.txt ] && grep -q '^VAXO_BUILD_APP:BOOL=ON' build-fuzz/CMakeCache.txt && app=ON
@@ -63,14 +65,22 @@ mkdir -p "$corpus" "$artifacts"
 # inputs go to build-fuzz/corpus).
 seeds=""
 [ -d "fuzz/corpus/$target" ] && seeds="$PWD/fuzz/corpus/$target"
+# Every input that takes more than ten seconds or more memory than a reader
+# may need is a finding (a block that inflates without bound took 860 MB).
 # Readers of long texts get inputs up to 64 KiB (a short cap hides quadratic
-# passes); an input that takes long is a finding too.
-limits=""
+# passes); readers of whole files, inputs as large as the files they read.
+limits="-timeout=10 -rss_limit_mb=512"
 case "$target" in
   formula_parser_fuzz|layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|\
-  upo_fuzz|saved_return_fuzz|registry_fuzz|version_list_fuzz|qrd_reader_fuzz|form_data_text_fuzz|\
-  form_text_fuzz|fmx_reader_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz)
-    limits="-max_len=65536 -timeout=10" ;;
+  upo_fuzz|registry_fuzz|version_list_fuzz|qrd_reader_fuzz|form_data_text_fuzz|\
+  fmx_reader_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz|upo_print_fuzz|\
+  saved_returns_index_fuzz)
+    limits="$limits -max_len=65536" ;;
+  document_container_fuzz|hta_file_fuzz)
+    limits="$limits -max_len=1048576" ;;
+  # A whole return is calculated per input: its sets take more memory.
+  saved_return_fuzz|form_tree_xml_fuzz|form_text_fuzz|data_transfer_set_fuzz)
+    limits="-timeout=10 -rss_limit_mb=1536 -max_len=262144" ;;
 esac
 # The targets that reach the returns cover tens of thousands of features in
 # every input; libFuzzer's entropic schedule looks each of them up in its list

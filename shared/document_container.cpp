@@ -32,9 +32,10 @@ constexpr std::string_view kBlockMark = "\xFE\xFE\xFEK3V";
 constexpr std::string_view kEndSignature = "\xFD\xFD\xFDK3V_";
 constexpr std::size_t kEndMarkerSize = 15;
 constexpr std::size_t kInflateChunk = 20000;
-// No block of the system comes near this when inflated; a stream that claims
-// more is treated as damaged rather than exhausting memory.
-constexpr std::size_t kMaxInflatedBlock = std::size_t{512} << 20;
+// The largest block the system's writers make (a form's data, a help
+// archive, a note) is well under a megabyte inflated; a stream that claims
+// more than this is refused at once, before it takes time and memory.
+constexpr std::size_t kMaxInflatedBlock = std::size_t{kK3VMaxInflatedMB} << 20;
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string VersionText(const THeaderVersion& v) {
@@ -116,12 +117,14 @@ std::string Deflate(std::string_view data) {
   return out;
 }
 
-// False for a broken stream, a stream cut short, or bytes after its end.
-bool Inflate(std::string_view in, std::string& out) {
+// 0, or the error of a broken stream, a stream cut short, bytes after its
+// end (kK3VErrData) or a stream that inflates beyond the limit
+// (kK3VErrBlockTooLarge).
+std::int32_t Inflate(std::string_view in, std::string& out) {
   out.clear();
-  if (in.size() > UINT32_MAX) return false;  // more than zlib takes in one go
+  if (in.size() > UINT32_MAX) return kK3VErrBlockTooLarge;  // more than zlib takes in one go
   z_stream zs{};
-  if (inflateInit(&zs) != Z_OK) return false;
+  if (inflateInit(&zs) != Z_OK) return kK3VErrData;
   zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
   zs.avail_in = static_cast<uInt>(in.size());
   char chunk[kInflateChunk];
@@ -133,10 +136,12 @@ bool Inflate(std::string_view in, std::string& out) {
     out.append(chunk, sizeof(chunk) - zs.avail_out);
     if (rc != Z_OK || out.size() > kMaxInflatedBlock) break;
   }
-  const bool ok = rc == Z_STREAM_END && zs.avail_in == 0 && out.size() <= kMaxInflatedBlock;
+  const bool tooLarge = out.size() > kMaxInflatedBlock;
+  const bool ok = rc == Z_STREAM_END && zs.avail_in == 0 && !tooLarge;
   inflateEnd(&zs);
-  if (!ok) out.clear();
-  return ok;
+  if (ok) return 0;
+  out.clear();
+  return tooLarge ? kK3VErrBlockTooLarge : kK3VErrData;
 }
 
 // Ill-formed sequences of a UTF-8 block become U+FFFD, so that nothing
@@ -348,6 +353,10 @@ std::string TK3VFile::ErrMessage(std::int32_t err) const {
              "\" - poprzednia zawartość pliku pozostała bez zmian !";
     case kK3VErrReadOnly:
       return "Plik \"" + name + "\" jest zabezpieczony przed zapisem - dane nie zostały zapisane !";
+    case kK3VErrBlockTooLarge:
+      return "Blok danych w pliku \"" + name + "\" po rozpakowaniu przekracza " +
+             std::to_string(kK3VMaxInflatedMB) +
+             " MB - program nie zapisuje tak dużych bloków, plik jest uszkodzony !";
     default:
       return "Dane w pliku \"" + name + "\" są uszkodzone !";
   }
@@ -499,8 +508,8 @@ std::string TK3VFile::LoadBlock(std::string& data) {
     if (Info.isCrypt) Scramble(stored, FSettings.ScrambleSeed, true);
     if (!Info.isCompress)
       data = std::move(stored);
-    else if (!Inflate(stored, data))
-      Raise(kK3VErrData);
+    else if (const std::int32_t err = Inflate(stored, data); err != 0)
+      Raise(err);
   } else {
     std::string stored = ReadAt(start, std::min(Info.blockSize, available));
     MainStream->position = start + static_cast<std::int64_t>(stored.size());

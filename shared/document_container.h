@@ -17,6 +17,7 @@
 // Failures are raised as vaxo::Exception with the container's Polish message;
 // `Err` keeps the code. A block whose CRC does not match is still returned:
 // callers that care test `Err` after each `LoadBlock`.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,17 +30,20 @@
 namespace vaxo {
 
 // Error codes kept in `Err`.
-inline constexpr std::int32_t kK3VErrHeader = 1;         // damaged file header
-inline constexpr std::int32_t kK3VErrFormat = 2;         // not a container
-inline constexpr std::int32_t kK3VErrEnd = 4;            // no valid end marker
-inline constexpr std::int32_t kK3VErrBlockHeader = 10;   // damaged block header
-inline constexpr std::int32_t kK3VErrBlockFormat = 11;   // no block signature / line feed
-inline constexpr std::int32_t kK3VErrNewerVersion = 12;  // block of a newer format
-inline constexpr std::int32_t kK3VErrData = 30;          // damaged block data
-inline constexpr std::int32_t kK3VErrRead = 40;          // the file cannot be read
-inline constexpr std::int32_t kK3VErrWrite = 41;         // the file could not be written
-inline constexpr std::int32_t kK3VErrReadOnly = 42;      // the target is write-protected
-inline constexpr std::int32_t kK3VErrBlockId = 43;       // identifier unfit for a header
+inline constexpr std::int32_t kK3VErrHeader = 1;          // damaged file header
+inline constexpr std::int32_t kK3VErrFormat = 2;          // not a container
+inline constexpr std::int32_t kK3VErrEnd = 4;             // no valid end marker
+inline constexpr std::int32_t kK3VErrBlockHeader = 10;    // damaged block header
+inline constexpr std::int32_t kK3VErrBlockFormat = 11;    // no block signature / line feed
+inline constexpr std::int32_t kK3VErrNewerVersion = 12;   // block of a newer format
+inline constexpr std::int32_t kK3VErrData = 30;           // damaged block data
+inline constexpr std::int32_t kK3VErrBlockTooLarge = 31;  // a block inflates beyond the limit
+// The most a block may hold once inflated, in MiB.
+inline constexpr std::size_t kK3VMaxInflatedMB = 16;
+inline constexpr std::int32_t kK3VErrRead = 40;      // the file cannot be read
+inline constexpr std::int32_t kK3VErrWrite = 41;     // the file could not be written
+inline constexpr std::int32_t kK3VErrReadOnly = 42;  // the target is write-protected
+inline constexpr std::int32_t kK3VErrBlockId = 43;   // identifier unfit for a header
 
 // The first counter value of the scrambling transform. Files scrambled with
 // one seed read back only with the same seed; this is the default of every

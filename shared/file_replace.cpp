@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cctype>
 #include <ctime>
 #include <filesystem>
 #include <random>
@@ -27,7 +26,11 @@ bool WriteAllOf(int fd, std::string_view bytes) {
   return true;
 }
 
+// A prefix and a suffix of the program's own around the random part: the
+// cleaning removes only such names, never a user's file that merely looks
+// like a temporary (".moje.ini.backup").
 constexpr char kTemporaryPrefix[] = ".~zapis";
+constexpr char kTemporarySuffix[] = ".vaxo~";
 constexpr std::size_t kTemporaryRandomChars = 12;
 
 // 0, or the errno of a refused write lock (EAGAIN when another holds it).
@@ -47,34 +50,17 @@ bool AllOf(std::string_view text, bool (*pass)(char)) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLowerAlnum(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z'); }
-bool IsAlnum(char c) { return IsLowerAlnum(c) || (c >= 'A' && c <= 'Z'); }
 
-// ".<name>.~zapis<pid>-<counter>-<random>", as earlier versions named them.
-bool IsOldDocumentTemporary(std::string_view name) {
-  const std::size_t mark = name.rfind(".~zapis");
-  if (name.size() < 2 || name[0] != '.' || mark == std::string_view::npos || mark < 2) return false;
-  std::string_view rest = name.substr(mark + 7);
-  for (int part = 0; part < 3; ++part) {
-    const std::size_t dash = part < 2 ? rest.find('-') : rest.size();
-    if (dash == std::string_view::npos || dash == 0 || !AllOf(rest.substr(0, dash), IsDigit))
-      return false;
-    rest = part < 2 ? rest.substr(dash + 1) : std::string_view();
-  }
-  return true;
-}
-
-// ".<name>.ini.XXXXXX", as the INI files of earlier versions were written.
-bool IsOldIniTemporary(std::string_view name) {
-  if (name.size() < 13 || name[0] != '.') return false;
-  const std::string_view random = name.substr(name.size() - 6);
-  std::string ini(name.substr(name.size() - 11, 5));
-  for (char& c : ini) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ini == ".ini." && AllOf(random, IsAlnum);
-}
+int DefaultFlush(int fd, bool /*folder*/) { return ::fsync(fd); }
+std::atomic<TFlushFunction> flush_function{DefaultFlush};
 
 TReplaceFileOutcome ReplaceFailure(TReplaceFileResult result, int error) { return {result, error}; }
 
 }  // namespace
+
+TFlushFunction SetFlushFunctionForTests(TFlushFunction flush) {
+  return flush_function.exchange(flush ? flush : DefaultFlush);
+}
 
 bool FileIsWriteProtected(const std::string& path, const struct stat& st) {
   if ((st.st_mode & 0222) == 0) return true;
@@ -106,6 +92,7 @@ int CreateSaveTemporary(const std::string& folder, unsigned mode, std::string& n
     std::string leaf = kTemporaryPrefix;
     std::uint64_t bits = random();
     for (std::size_t i = 0; i < kTemporaryRandomChars; ++i, bits /= 36) leaf += kChars[bits % 36];
+    leaf += kTemporarySuffix;
     name = (base / leaf).string();
     const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY,
                           static_cast<mode_t>(mode));
@@ -128,10 +115,11 @@ int CreateSaveTemporary(const std::string& folder, unsigned mode, std::string& n
 bool IsSaveTemporaryName(const std::string& name) {
   const std::string_view leaf(name);
   const std::size_t prefix = sizeof kTemporaryPrefix - 1;
-  if (leaf.size() == prefix + kTemporaryRandomChars && leaf.substr(0, prefix) == kTemporaryPrefix &&
-      AllOf(leaf.substr(prefix), IsLowerAlnum))
-    return true;
-  return IsOldDocumentTemporary(leaf) || IsOldIniTemporary(leaf);
+  const std::size_t suffix = sizeof kTemporarySuffix - 1;
+  return leaf.size() == prefix + kTemporaryRandomChars + suffix &&
+         leaf.substr(0, prefix) == kTemporaryPrefix &&
+         leaf.substr(prefix + kTemporaryRandomChars) == kTemporarySuffix &&
+         AllOf(leaf.substr(prefix, kTemporaryRandomChars), IsLowerAlnum);
 }
 
 int RemoveStaleSaveTemporaries(const std::string& folder, long minAgeSeconds) {
@@ -183,7 +171,7 @@ TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
     if (::fchown(fd, st.st_uid, st.st_gid) != 0 && errno != EPERM) ok = false;
     ok = ok && ::fchmod(fd, st.st_mode & 07777) == 0;
   }
-  ok = ok && ::fsync(fd) == 0;
+  ok = ok && flush_function.load()(fd, false) == 0;
   int error = ok ? 0 : errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -201,7 +189,7 @@ TReplaceFileOutcome ReplaceFileContents(const std::string& fileName,
   // folder, which leaves nothing better to do.
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir >= 0) {
-    ::fsync(dir);
+    flush_function.load()(dir, true);
     ::close(dir);
   }
   // The leftovers of saves that a crash cut off go with the next save.

@@ -59,7 +59,7 @@ std::string FileBehindLinks(const std::string& fileName);
 int CreateSaveTemporary(const std::string& folder, unsigned mode, std::string& name);
 
 // Whether a file name in a folder is one of the temporaries that whole-file
-// saves of this system write (also the longer names of earlier versions).
+// saves of this system write: its own prefix and suffix around a random part.
 bool IsSaveTemporaryName(const std::string& name);
 
 // A save cut off by a crash or a power cut leaves its temporary, which
@@ -69,5 +69,11 @@ bool IsSaveTemporaryName(const std::string& name);
 inline constexpr long kStaleSaveTemporarySeconds = 10 * 60;
 int RemoveStaleSaveTemporaries(const std::string& folder,
                                long minAgeSeconds = kStaleSaveTemporarySeconds);
+
+// How a save puts a file (`folder` false) and then the folder holding its new
+// name (`folder` true) on the disk: fsync, unless a test counts the flushes.
+// Answers the function it replaces; nullptr restores fsync.
+using TFlushFunction = int (*)(int fd, bool folder);
+TFlushFunction SetFlushFunctionForTests(TFlushFunction flush);
 
 }  // namespace vaxo

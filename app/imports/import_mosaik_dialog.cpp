@@ -208,7 +208,7 @@ bool TForm_ImportMOSAIK::ImportujZVaxo2017() {
   for (const QString& path : FMosaik->FileName)
     if (!path.isEmpty() && !TImportMosaik::ArchiveExportFile(path))
       RaportAdd(QStringLiteral(u"<b>Nie udało się przenieść pliku %1 do archiwum.</b>")
-                    .arg(QFileInfo(path).fileName()));
+                    .arg(QFileInfo(path).fileName().toHtmlEscaped()));
   return true;
 }
 

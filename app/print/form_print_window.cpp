@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "app/document/utils/form_folders.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/encodings.h"
 #include "app/layout/documents/vcl_formuls.h"
@@ -154,6 +155,8 @@ void TFormPrintWindow::BindDocuments() {
   FBound = true;
   // The frame takes the set's documents now, so the client fills every
   // form before asking for the window.
+  // A new PDF file is proposed beside the returns, not in the home folder.
+  FFrame->SetDefaultPDFFolder(GetDocumentsDir(true));
   FFrame->SetFormuls(&FFormuls);
   FFrame->UpdateFrame();
 }

@@ -23,8 +23,8 @@
 #include "app/framework/util/shell.h"
 #include "app/framework/util/wait_cursor.h"
 #include "app/framework/version/version_info.h"
+#include "app/layout/printers/pdf_outlines.h"
 #include "app/layout/units/scaler.h"
-#include "app/print/export/pdf_outlines.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -118,6 +118,10 @@ bool WritePDFPages(TFormulData* Data, QWidget* Parent, const std::vector<TFormul
   QPdfWriter writer(pages);
   writer.setResolution(lp);
   writer.setCreator(Producer());
+  // A viewer shows the title in its window and its list of files: the
+  // return the user had in front of him.
+  if (TFormulData* shown = Data != nullptr ? Data : (docs.empty() ? nullptr : docs.front()))
+    writer.setTitle(shown->GetShortCaption(true));
   writer.setPageMargins(QMarginsF(0, 0, 0, 0));
   QPainter painter;
   std::vector<TPdfOutlineEntry> outlines;
@@ -168,7 +172,13 @@ bool WritePDFPages(TFormulData* Data, QWidget* Parent, const std::vector<TFormul
                               .arg(QDir::toNativeSeparators(FileName), error)
                               .toStdString());
   ReplaceWith(finished, FileName);
-  if (AutoLaunch) ShellOpen(FileName);
+  if (AutoLaunch && !ShellOpen(FileName))
+    DialogService().MessageBox(
+        Parent,
+        QStringLiteral("Nie udało się otworzyć pliku PDF: na tym komputerze nie ma programu, który "
+                       "go pokaże.\nPlik zapisano jako \"%1\".")
+            .arg(QDir::toNativeSeparators(FileName)),
+        QStringLiteral("UWAGA!"), MB_OK | MB_ICONWARNING);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"
+#include "calc/transfer/poz_placeholders.h"
 
 namespace calc {
 
@@ -165,7 +166,35 @@ std::string TKonwerterZestawu::CheckConversionTo(
     const std::string ulga = CheckChildReliefStatus();
     text = text.empty() ? ulga : text + std::string(kCRLF) + ulga;
   }
-  if (text.empty()) return text;
+  const std::string zablokowane =
+      zrodlo == rrMalzonkowRazem ? LockedJointPositionsNote() : std::string();
+  if (text.empty()) return zablokowane;
+  const std::string przeszkody = ObstaclesText(text, pRodzajRozliczenia);
+  return zablokowane.empty() ? przeszkody : przeszkody + std::string(kCRLF) + zablokowane;
+}
+
+// The positions the user locked on the joint return: leaving joint filing
+// they are worked out again on each spouse's return.
+std::string TKonwerterZestawu::LockedJointPositionsNote() {
+  TCustomFormularzKogoData* wspolny = Zrodlo().FormularzOsoby("TPITSkala", kdPod);
+  if (wspolny == nullptr || !wspolny->Is<TPITSkala>()) return {};
+  std::string pozycje;
+  for (TPoleFormularza* pole : ZablokowanePozycjeWspolne(static_cast<TPITSkala&>(*wspolny)))
+    pozycje += (pozycje.empty() ? "" : ", ") + pole->NumerPola();
+  if (pozycje.empty()) return {};
+  return ExpandPozPlaceholders(&FSourceZestaw,
+                               "Kwoty zablokowane w zeznaniu wspólnym (poz. " + pozycje +
+                                   ") nie zostaną przeniesione do zeznań małżonków - program "
+                                   "obliczy je od nowa.",
+                               pemNumber);
+}
+
+std::string TKonwerterZestawu::ObstaclesText(
+    const std::string& text, vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia) {
+  using vaxo::rrMalzonkowOsobno;
+  using vaxo::rrMalzonkowRazem;
+  using vaxo::rrOsobySamotnieWychowujacejDziecko;
+  using vaxo::rrPodatnika;
 
   std::string lines;
   for (std::size_t at = 0;;) {

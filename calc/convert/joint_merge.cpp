@@ -88,9 +88,10 @@ const std::vector<TPozycjaSumowana>& PozycjeSumowaneKonwertera() {
 // A summed position: the spouse's typed value added to the joint one (the
 // taxpayer's), an empty side counting as nothing; two empty sides leave the
 // position empty. A position the joint return computes is left to it, and
-// so is a value the spouse's return computed: it is computed again.
+// so is a value the spouse's return computed, even on a position the user
+// may type: it is computed again, not added.
 bool WpisanaKonwertera(TPoleFormularza& pPole) {
-  return !pPole.IsResultField() || pPole.CalcLockByUser();
+  return pPole.CalcLockByUser() || TKonwerterZestawu::WpisanaPrzezUzytkownika(pPole);
 }
 
 void SumujPozycjeKonwertera(bool pBlokadaPodatnika, TPoleFormularza& pMalzonka,

@@ -2,6 +2,7 @@
 // to the spouse's lists of the joint return, the annexes the spouses share
 // merge into the joint return's of the same number, and the spouse's
 // donations and children find their places among the joint PIT/O records.
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -42,6 +43,26 @@ void DolaczTekstKonwertera(TFormNode* pMalzonka, TFormNode* pWspolny) {
   if (WielkieLiteryKonwertera(malzonka) == WielkieLiteryKonwertera(wspolny)) return;
   static_cast<TPFTekst*>(pWspolny)->SetValue(wspolny.empty() ? malzonka
                                                              : wspolny + ", " + malzonka);
+}
+
+// What the user typed and locked on a form, field by field in tree order:
+// two forms that hold the same are one form for the user.
+void WpisaneWartosciKonwertera(TFormNode& pNode, std::string& pTresc) {
+  for (TFormNode* child : pNode.Childs()) {
+    if (child->Is<TPoleFormularza>()) {
+      auto& pole = static_cast<TPoleFormularza&>(*child);
+      if (!pole.Empty() && (pole.CalcLockByUser() || !pole.IsResultField()))
+        pTresc += pole.AsVariant().AsString();
+      pTresc += '\x1f';
+    }
+    WpisaneWartosciKonwertera(*child, pTresc);
+  }
+}
+
+std::string WpisaneWartosciKonwertera(TFormNode& pNode) {
+  std::string tresc;
+  WpisaneWartosciKonwertera(pNode, tresc);
+  return tresc;
 }
 
 // The annex of the list at the index, or a new one from the adder.
@@ -164,13 +185,21 @@ void TKonwerterZestawu::PrzeniesZalacznikiMalzonka(TPITSkala& pMalzonka, TPITSka
     }
   }
   MergePITOMalzonka(pMalzonka, pWspolne, pDocument);
-  // The spouse's US/PW of a number takes the place of the taxpayer's.
-  const std::vector<TFormularz*> uspw = ZalacznikiListyKonwertera(pMalzonka.USPWy);
-  for (std::size_t k = 0; k < uspw.size(); ++k)
-    KopiujWezel(uspw[k],
-                ZalacznikNrKonwertera(pWspolne.USPWy, static_cast<int>(k),
-                                      [](TUSPWy& l) { return l.AddUSPW(); }),
-                pDocument);
+  // The spouse's payment orders join the taxpayer's: one of a number took
+  // the other's place, and the taxpayer's account, date and signature were
+  // lost. An order the joint return already holds (both returns of a split
+  // carry every order) is not added twice.
+  if (pWspolne.USPWy != nullptr) {
+    std::vector<std::string> wspolne;
+    for (TFormularz* annex : ZalacznikiListyKonwertera(pWspolne.USPWy))
+      wspolne.push_back(WpisaneWartosciKonwertera(*annex));
+    for (TFormularz* annex : ZalacznikiListyKonwertera(pMalzonka.USPWy)) {
+      const std::string tresc = WpisaneWartosciKonwertera(*annex);
+      if (std::find(wspolne.begin(), wspolne.end(), tresc) != wspolne.end()) continue;
+      KopiujWezel(annex, pWspolne.USPWy->AddUSPW(), pDocument);
+      wspolne.push_back(tresc);
+    }
+  }
   // An ORD-ZU names the spouse as its second entity.
   const std::vector<TFormularz*> ordzu = ZalacznikiListyKonwertera(pMalzonka.ORDZUy);
   for (std::size_t k = 0; k < ordzu.size(); ++k) {

@@ -12,6 +12,7 @@
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/settlement/child_relief_refund.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
 
@@ -297,29 +298,58 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
                           ->PIT36_SumaWplaconychZaliczek_DodatkDzialan,
                       document);
     }
+    // The choice of art. 27g that the extra refund is worked out by the
+    // taxpayer is the couple's: both returns keep it (a computed choice
+    // was not carried by the copy and left each return to the program).
+    const auto wybor = [](TPITSkala* p) -> TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* {
+      if (p->DodatkowyZwrotZTytuluUlgiNaDzieci == nullptr) return nullptr;
+      return p->DodatkowyZwrotZTytuluUlgiNaDzieci
+          ->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow->GetDodatkowyZwrot(1)
+          ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod
+          ->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
+    };
+    if (TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* zWybor = wybor(z);
+        zWybor != nullptr && !zWybor->Empty())
+      if (TPIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci* cWybor = wybor(c); cWybor != nullptr) {
+        cWybor->SetValue(zWybor->Value());
+        cWybor->SetIsResultField(false);
+      }
     // What the user typed over the common calculation stays the taxpayer's.
+    // A value locked over the joint calculation is the couple's, not the
+    // taxpayer's: carried locked, it stood beside the spouse's own on the
+    // way back and was counted twice. The new returns work it out again;
+    // the check before the conversion names those positions.
     if (pKogoDane != kdPod) return;
     for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(pPIT36)) {
       TPoleFormularza* zPola = pole(*z);
       TPoleFormularza* doPola = pole(*c);
-      // A value the user locked over the calculation counts as typed: the
-      // calculation's refused write still marks the field as its own.
-      if (zPola == nullptr || doPola == nullptr ||
-          (zPola->IsResultField() && !zPola->CalcLockByUser()))
-        continue;
-      // The additions to tax of a PIT-37 join what the new return has of
-      // its own; the older PIT-37 takes them as they stand, rows and all.
+      if (zPola == nullptr || doPola == nullptr || !WpisanaPrzezUzytkownika(*zPola)) continue;
+      // The additions to tax join what the new return works out of its own
+      // (the refunds of its person's PIT-40A/11A): only what the user typed
+      // goes over, or each split would add the worked-out rows once more.
+      // The older PIT-37 takes them as they stand, rows and all.
       if (!pPIT36 && zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>() &&
           StarszyUkladRozliczeniaKonwertera())
         KopiujWezel(zPola, doPola, document);
-      else if (!pPIT36 && zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>())
+      else if (zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>())
         MergeDoliczeniaDoPodatku(*zPola, *doPola);
       else
         KopiujWartosc(zPola, doPola, document);
-      doPola->SetCalcLockByUser(zPola->CalcLockByUser());
     }
   });
   CopyRefundAccount(pSource, pCel);
+}
+
+bool TKonwerterZestawu::WpisanaPrzezUzytkownika(TPoleFormularza& pPole) {
+  return !pPole.CalcLockByUser() && !pPole.IsResultField() &&
+         pPole.LastUpdateBy() != lubCalculations;
+}
+
+std::vector<TPoleFormularza*> TKonwerterZestawu::ZablokowanePozycjeWspolne(TPITSkala& pPIT) {
+  std::vector<TPoleFormularza*> pola;
+  for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(!pPIT.JestPIT37()))
+    if (TPoleFormularza* p = pole(pPIT); p != nullptr && p->CalcLockByUser()) pola.push_back(p);
+  return pola;
 }
 
 }  // namespace calc

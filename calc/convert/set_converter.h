@@ -76,6 +76,17 @@ class TKonwerterZestawu {
   // Adds the source's additions to tax into the target's: row by row when
   // either is itemised, as a sum of the plain values otherwise.
   static void MergeDoliczeniaDoPodatku(TPoleFormularza& pSource, TPoleFormularza& pTarget);
+  // Whether the user typed the value of a position of the common
+  // calculation (not the calculation, even on a position the user may type).
+  static bool WpisanaPrzezUzytkownika(TPoleFormularza& pPole);
+  // The positions of the common calculation of a joint return that the user
+  // locked: leaving joint filing, the new returns work them out again.
+  static std::vector<TPoleFormularza*> ZablokowanePozycjeWspolne(TPITSkala& pPIT);
+  // The note naming those positions, empty when there are none.
+  std::string LockedJointPositionsNote();
+  // The obstacles' lines under their heading for the target kind.
+  static std::string ObstaclesText(const std::string& text,
+                                   vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia);
 
  private:
   // ---- Core (set_converter.cpp) ----

@@ -138,6 +138,9 @@ class TDataTransferCurr : public TTypedDataTransferItem<TPFKwotowe, vaxo::Curren
   // field.
   std::string GetAsString() override;
   void SetAsString(std::string_view Value) override;
+  // The text form of the field ("ID=value", or the value alone): a value
+  // that is no amount is refused and the amount stays as it was.
+  void SetAsText(std::string_view Value) override;
   // 0.01 for grosze, 1 for whole złoty.
   double GetDigit();
   std::string GetOutputFormat();

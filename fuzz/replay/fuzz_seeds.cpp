@@ -21,6 +21,7 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
+#include "app/framework/help/hta_file.h"
 #include "app/framework/ini/fast_mem_ini_file.h"
 #include "app/framework/ini/form_set_exchange.h"
 #include "app/framework/ini/ini_file.h"
@@ -29,6 +30,7 @@
 #include "app/layout/core/classes_register.h"
 #include "app/layout/core/plexo2_basic.h"
 #include "app/layout/xml/layout_vocabulary.h"
+#include "shared/document_container.h"
 #include "shared/registry.h"
 #include "shared/string_list.h"
 
@@ -264,6 +266,35 @@ void UpoSeeds() {
        WithByte(1, QByteArray::fromStdString(declaration + '\x01' + receipt)));
 }
 
+// Containers as the program writes them: a saved return's text blocks,
+// compressed and not, a scrambled one and a binary one; and a help archive
+// wrapped in a container.
+void ContainerSeeds() {
+  vaxo::TStringList lines;
+  for (const char* line :
+       {"[Files]", "ProjectSymbol=PIT37_25", "[FormulData]", "11=Żółć", "35=52000,f=52000"})
+    lines.Add(line);
+  vaxo::TK3VSettings settings;
+  settings.ScrambleSeed = 7;
+  auto out = vaxo::TK3VFile::CreateInMemory(settings);
+  out->AddBlock(lines, true, "", false, "#000_PIT37");
+  out->AddBlock(lines, false, "", false, "#001_PIT37");
+  out->AddBlock(lines, true, "x", false, "#002_PIT37");
+  out->AddBlock(std::string_view("\x01\x02 dane okna"), true, "", true, "#003_okno");
+  const std::string image = out->Image();
+  Seed("document_container_fuzz", "zapisane-zeznanie",
+       QByteArray(image.data(), static_cast<qsizetype>(image.size())));
+  const QByteArray archive =
+      app::tHTAFile::Build({{QStringLiteral("index.html"), QByteArray("<p>Pomoc</p>")},
+                            {QStringLiteral("LinkTable.htm"), QByteArray("a.htm=b.htm\r\n")}});
+  auto wrapped = vaxo::TK3VFile::CreateInMemory();
+  wrapped->AddBlock(std::string_view(archive.constData(), static_cast<std::size_t>(archive.size())),
+                    true, "", true);
+  const std::string help = wrapped->Image();
+  Seed("hta_file_fuzz", "w-kontenerze",
+       QByteArray(help.data(), static_cast<qsizetype>(help.size())));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,5 +313,6 @@ int main(int argc, char** argv) {
   LayoutSeeds();
   VersionListSeeds();
   UpoSeeds();
+  ContainerSeeds();
   return 0;
 }

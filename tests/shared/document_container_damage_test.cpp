@@ -311,3 +311,39 @@ TEST(DocumentContainerDamage, OverlongBlockHeaderLineIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A block the system's writers never make: it inflates past the limit. It
+// is refused with a message that names the file and the limit, at once, and
+// a block just under the limit still reads.
+TEST(DocumentContainerDamage, ABlockThatInflatesPastTheLimitIsRefusedNamingTheLimit) {
+  const std::size_t limit = vaxo::kK3VMaxInflatedMB << 20;
+  vaxo_test::TempFolder dir;
+  for (const std::size_t size : {limit + 1, limit}) {
+    auto out = TK3VFile::CreateInMemory();
+    out->Clear();
+    out->AddBlock(std::string(size, '0'), true, "", true, "ZERA");
+    const std::string path = dir.File("duzy.VAXO2018NG");
+    vaxo_test::WriteFile(path, out->Image());
+    auto in = TK3VFile::Create(path, false);
+    std::string data;
+    if (size > limit) {
+      try {
+        in->LoadBlock(data);
+        ADD_FAILURE() << "read a block past the limit";
+      } catch (const vaxo::Exception& e) {
+        EXPECT_EQ(e.Message(), "Blok danych w pliku \"" + path +
+                                   "\" po rozpakowaniu przekracza 16 MB - program nie zapisuje "
+                                   "tak dużych bloków, plik jest uszkodzony !");
+      }
+      EXPECT_EQ(in->Err(), vaxo::kK3VErrBlockTooLarge);
+    } else {
+      EXPECT_EQ(in->LoadBlock(data), "ZERA");
+      EXPECT_EQ(data.size(), limit);
+      EXPECT_EQ(in->Err(), 0);
+    }
+  }
+}
+
+}  // namespace

@@ -161,28 +161,37 @@ void MakeOld(const std::string& path, long seconds) {
   ASSERT_EQ(::utimes(path.c_str(), times), 0) << path;
 }
 
-TEST(ReplaceFileContents, TheLeftoversOfACrashedSaveGoWithTheNextSave) {
+TEST(ReplaceFileContents, TheLeftoversOfACrashedSaveGoWithTheNextSaveAndNothingElse) {
   TempFolder dir;
   const long stale = vaxo::kStaleSaveTemporarySeconds + 60;
-  // What saves cut off by a crash leave: this version's temporaries and the
-  // longer names of earlier ones, documents and INI files alike.
-  const std::vector<std::string> leftovers = {".~zapis0a1b2c3d4e5f",
-                                              ".Jan Kowalski.VAXO2018NG.~zapis4242-7-123456",
-                                              ".dane.ini.Ab12Cd", ".VAXO2018NG.user.INI.x9Y8z7"};
-  for (const std::string& name : leftovers) {
-    Write(dir.File(name), "[FORMULDATA] cały zwrot");
-    MakeOld(dir.File(name), stale);
-  }
+  // What a save cut off by a crash leaves: a temporary of the save's own
+  // prefix and suffix.
+  const std::string leftover = ".~zapis0a1b2c3d4e5f.vaxo~";
+  Write(dir.File(leftover), "[FORMULDATA] cały zwrot");
+  MakeOld(dir.File(leftover), stale);
   // What must stay: a young temporary (a save may have just made it), an
-  // old one that another save holds locked, and files that only look alike.
-  const std::vector<std::string> kept = {".~zapiszzzzzzzzzzzz", ".~zapis000000000001",
-                                         "zeznanie.xml",        ".profile",
-                                         ".dane.ini.bak",       ".~zapis"};
+  // old one that another save holds locked, and every file of the user's
+  // that only looks alike, however old.
+  const std::vector<std::string> kept = {".~zapiszzzzzzzzzzzz.vaxo~",
+                                         ".~zapis000000000001.vaxo~",
+                                         "zeznanie.xml",
+                                         ".profile",
+                                         ".dane.ini.bak",
+                                         ".moje.ini.backup",
+                                         ".konto.INI.Zmiana",
+                                         ".dane.ini.Ab12Cd",
+                                         ".~zapis",
+                                         ".~zapis0a1b2c3d4e5f",
+                                         ".~zapis0a1b2c3d4e5f.vaxo~.bak",
+                                         ".~zapisABCDEFGHIJKL.vaxo~",
+                                         ".~zapis0a1b2c3d4e5.vaxo~",
+                                         ".Jan Kowalski.VAXO2018NG.~zapis4242-7-123456",
+                                         "~zapis0a1b2c3d4e5f.vaxo~"};
   for (const std::string& name : kept) {
     Write(dir.File(name), "x");
-    if (name != ".~zapiszzzzzzzzzzzz") MakeOld(dir.File(name), stale);
+    if (name != kept.front()) MakeOld(dir.File(name), stale);
   }
-  const int locked = ::open(dir.File(".~zapis000000000001").c_str(), O_RDWR | O_CLOEXEC);
+  const int locked = ::open(dir.File(kept[1]).c_str(), O_RDWR | O_CLOEXEC);
   ASSERT_GE(locked, 0);
   struct flock fl {};
   fl.l_type = F_WRLCK;
@@ -197,6 +206,57 @@ TEST(ReplaceFileContents, TheLeftoversOfACrashedSaveGoWithTheNextSave) {
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
   EXPECT_EQ(Read(dir.File("zeznanie.xml")), "nowy");
+}
+
+TEST(ReplaceFileContents, TheTemporaryCarriesTheSavesOwnPrefixAndSuffix) {
+  TempFolder dir;
+  std::string name;
+  const int fd = vaxo::CreateSaveTemporary(dir.File(""), 0600, name);
+  ASSERT_GE(fd, 0);
+  ::close(fd);
+  const std::string leaf = fs::path(name).filename().string();
+  EXPECT_TRUE(vaxo::IsSaveTemporaryName(leaf)) << leaf;
+  EXPECT_EQ(leaf.rfind(".~zapis", 0), 0u) << leaf;
+  EXPECT_EQ(leaf.substr(leaf.size() - 6), ".vaxo~") << leaf;
+}
+
+// Every flush a save asks for, in order: the file (false), then its folder (true).
+std::vector<bool>& Flushes() {
+  static std::vector<bool> flushes;
+  return flushes;
+}
+
+int CountingFlush(int fd, bool folder) {
+  Flushes().push_back(folder);
+  return ::fsync(fd);
+}
+
+ino_t Inode(const std::string& path) {
+  struct stat st {};
+  EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+  return st.st_ino;
+}
+
+TEST(ReplaceFileContents, TheNewContentIsANewFileFlushedWithItsFolderAfterTheRename) {
+  TempFolder dir;
+  const std::string file = dir.File("zeznanie.xml");
+  Write(file, "stary");
+  // Another name for the old file: a save that wrote in place would change
+  // what it reads; a replaced file leaves it the old content.
+  const std::string old_name = dir.File("stary_link.xml");
+  ASSERT_EQ(::link(file.c_str(), old_name.c_str()), 0);
+  const ino_t before = Inode(file);
+
+  Flushes().clear();
+  const vaxo::TFlushFunction previous = vaxo::SetFlushFunctionForTests(CountingFlush);
+  const bool saved = ReplaceFileContents(file, {"nowy"}).Ok();
+  vaxo::SetFlushFunctionForTests(previous);
+  ASSERT_TRUE(saved);
+
+  EXPECT_NE(Inode(file), before);
+  EXPECT_EQ(Read(file), "nowy");
+  EXPECT_EQ(Read(old_name), "stary");
+  EXPECT_EQ(Flushes(), (std::vector<bool>{false, true}));
 }
 
 }  // namespace

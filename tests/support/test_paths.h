@@ -8,9 +8,10 @@
 // compiler cache serves them all.
 namespace vaxo::testpaths {
 
-std::string BinDir();     // the program's folder: libraries, launcher, tools
-std::string SourceDir();  // the checkout the tests were built from
-std::string FormsDir();   // the generated form resources (program tests only)
-std::string FormGen();    // the form-resources tool (program tests only)
+std::string BinDir();      // the program's folder: libraries, launcher, tools
+std::string StandInDir();  // stand-ins of outside components, for the tests only
+std::string SourceDir();   // the checkout the tests were built from
+std::string FormsDir();    // the generated form resources (program tests only)
+std::string FormGen();     // the form-resources tool (program tests only)
 
 }  // namespace vaxo::testpaths

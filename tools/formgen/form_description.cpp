@@ -311,6 +311,12 @@ TFormDescription ParseDescription(const std::string& text, const std::string& fi
       if (o.count("span")) s.Span = r.Number(o.at("span"), "span");
       if (o.count("field")) s.Field = r.Number(o.at("field"), "field");
       if (o.count("item")) s.Item = o.at("item");
+    } else if (key == "office") {
+      s.Kind = TStatementKind::Office;
+      s.Number = position(1);
+      s.Caption = caption(2);
+      const auto o = r.Options(t, 3, {"span"});
+      if (o.count("span")) s.Span = r.Number(o.at("span"), "span");
     } else if (key == "check" || key == "tick") {
       s.Kind = key == "check" ? TStatementKind::Check : TStatementKind::Tick;
       s.Number = position(1);
@@ -398,7 +404,7 @@ TFormDescription ParseDescription(const std::string& text, const std::string& fi
     }
     if (s.Span < 1) r.Fail("span must be at least 1");
     if ((s.Kind == TStatementKind::Box || s.Kind == TStatementKind::Check ||
-         s.Kind == TStatementKind::Tick) &&
+         s.Kind == TStatementKind::Tick || s.Kind == TStatementKind::Office) &&
         (form.Body.empty() || (form.Body.back().Kind == TStatementKind::Page ||
                                form.Body.back().Kind == TStatementKind::Part ||
                                form.Body.back().Kind == TStatementKind::Section ||

@@ -19,7 +19,9 @@ class TDescriptionError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class TStatementKind { Page, Part, Section, Text, Row, Box, Check, Tick, Hidden };
+// Office: a box the tax office fills (the document's number, its status):
+// printed with its number and caption over a shaded input, bound to nothing.
+enum class TStatementKind { Page, Part, Section, Text, Row, Box, Check, Tick, Hidden, Office };
 
 struct TOption {
   std::string Number;  // the option's number within its group

@@ -86,6 +86,8 @@ constexpr int kAmountWidth = 560;
 // Two digit cells: the amounts' digits stand in cells of half this width.
 constexpr int kGroszeWidth = 70;
 constexpr int kZlotyLabel = 52;
+// Seven digits of złoty (up to 9 999 999 zł) and two of grosze.
+constexpr int kLeastDigitCells = 9;
 
 bool RightAlignedInput(TBoxType t) {
   return t == TBoxType::Amount || t == TBoxType::AmountZl || t == TBoxType::Number ||
@@ -206,7 +208,11 @@ struct TPlacer {
     f.Caption = s.Caption;
     const std::string caption = s.Number + ". " + s.Caption;
     const bool amount = s.Type == TBoxType::Amount || s.Type == TBoxType::AmountZl;
-    const int grW = s.Type == TBoxType::Amount ? kGroszeWidth : 0;
+    // The digit cells of an amount with grosze: as wide as the official
+    // form's where the box has room, narrower where many amounts share a
+    // row, so that seven digits of złoty and the grosze always fit.
+    const int digitW = std::min(kGroszeWidth / 2, std::min(inner, kAmountWidth) / kLeastDigitCells);
+    const int grW = s.Type == TBoxType::Amount ? 2 * digitW : 0;
     // The złoty and grosze cells are named above the field's right end.
     auto currencyLabels = [&](int fx, int fw, int y) {
       c.Captions.push_back({0,
@@ -270,15 +276,29 @@ struct TPlacer {
       // of them: the grosze land behind the divider and the złoty before
       // it, whatever the font, rather than a right-aligned text running
       // across the divider.
-      const int cw = grW / 2;
+      const int cw = digitW;
       f.DigitCells = f.R.W / cw;
       f.R.X += f.R.W - f.DigitCells * cw;
       f.R.W = f.DigitCells * cw;
-      c.Lines.push_back({0, f.R.Right() - grW, f.R.Y, f.R.Right() - grW, f.R.Bottom()});
+      // The divider stops a pen's width above the frame's bottom line: a
+      // vertical line is drawn that much lower than it ends.
+      c.Lines.push_back({0, f.R.Right() - grW, f.R.Y, f.R.Right() - grW, f.R.Bottom() - 2});
     }
     c.Frames.push_back({0, f.R, TShade::None, 2});
     c.Fields.push_back(f);
     c.Height = f.R.Bottom() + kPad;
+    return c;
+  }
+
+  // A box of the tax office: its number and caption over a shaded input
+  // as tall as a field, which the program neither fills nor prints into.
+  TCell OfficeCell(const TStatement& s, int w) {
+    TCell c;
+    int captionH = 0;
+    CaptionLines(c, s.Number + ". " + s.Caption, kPad, kPad, w - 2 * kPad, &captionH);
+    const TRect input{kPad, kPad + captionH + kGap, w - 2 * kPad, kFieldHeight};
+    c.Frames.push_back({0, input, TShade::Section, 0});
+    c.Height = input.Bottom() + kPad;
     return c;
   }
 
@@ -358,8 +378,9 @@ struct TPlacer {
       used += row[i]->Span;
       const int right = kMargin + Width() * used / spans;
       const int w = right - x;
-      cells.push_back(row[i]->Kind == TStatementKind::Box ? BoxCell(*row[i], w)
-                                                          : CheckCell(*row[i], w));
+      cells.push_back(row[i]->Kind == TStatementKind::Box      ? BoxCell(*row[i], w)
+                      : row[i]->Kind == TStatementKind::Office ? OfficeCell(*row[i], w)
+                                                               : CheckCell(*row[i], w));
       height = std::max(height, cells.back().Height);
       xs.push_back(x);
       ws.push_back(w);
@@ -604,6 +625,7 @@ TFormLayout LayOut(const TFormDescription& form) {
       case TStatementKind::Box:
       case TStatementKind::Check:
       case TStatementKind::Tick:
+      case TStatementKind::Office:
         row.push_back(&s);
         break;
       case TStatementKind::Hidden:

@@ -120,16 +120,17 @@ std::string FmxString(const std::string& utf8) {
 
 // A box of character cells as the official form prints it: a frame per
 // cell, and the value one character a cell, a little smaller than the cell.
-template <typename TNextId>
-std::string CellField(const TField& f, TNextId& next, std::string& graphic) {
+template <typename TNextId, typename TLayer>
+std::string CellField(const TField& f, TNextId& next, TLayer& layer, std::string& graphic) {
   const int cw = f.R.W / f.Cells;
-  std::string x;
+  std::string x = layer(false);
   for (int i = 0; i < f.Cells; ++i)
     x += "<RC ID=\"" + next() + "\"><R>" + R100({f.R.X + i * cw, f.R.Y, cw, f.R.H}) + "</R></RC>";
   const int glyph = f.R.H * 7 / 10;
   const int top = f.R.Y + (f.R.H - glyph) / 2;
   std::string xy = Num(cw * 10) + "," + Num(glyph * 10);
   for (int i = 0; i < f.Cells; ++i) xy += "," + Num((f.R.X + i * cw) * 10) + "," + Num(top * 10);
+  x += layer(true);
   graphic = next();
   return x + "<CL ID=\"" + graphic + "\"><XY>" + xy + "</XY></CL>";
 }
@@ -221,6 +222,11 @@ std::vector<std::string> QrdLines(const TFormDescription& form, const TFormLayou
       if (f.Type == TBoxType::Amount || f.Type == TBoxType::Percent || f.Type == TBoxType::Decimal)
         o.push_back("DOKL=2");
       if (f.Type == TBoxType::AmountZl || f.Type == TBoxType::Number) o.push_back("DOKL=0");
+      // The form document moves whole złoty 1.4 mm to the right, onto the
+      // ",00" a paper form prints after them; this form prints none, so
+      // the margin gives the move back, and the last digit ends a little
+      // inside the value's place, as the amounts with grosze do.
+      if (f.Type == TBoxType::AmountZl) o.push_back("WSPMARG=20");
       if (f.DigitCells > 0) {
         // One character a cell, the decimal comma dropped by the amount's
         // mask: the grosze fill the last two cells.
@@ -330,6 +336,18 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& scr
     pageIds.push_back(pd);
     x += "\n<PD ID=\"" + pd + "\"><R>0,0,21000,29700</R>";
     x += "<FN ID=\"" + next() + "\"><N>Arial</N></FN>";
+    // Two layers the print window lists under "Drukowane warstwy": the
+    // form's own drawing ("Tło"), which a user printing onto a blank
+    // official form leaves out, and the values ("Dane"). A layer stays
+    // chosen for the elements after it.
+    bool dataLayer = false;
+    auto layer = [&](bool data) -> std::string {
+      if (data == dataLayer) return {};
+      dataLayer = data;
+      return data ? "<LY ID=\"" + next() + "\"><S>dt</S><CP>Dane</CP></LY>"
+                  : "<LY ID=\"" + next() + "\"><S>tl</S><CP>Tło</CP></LY>";
+    };
+    x += "<LY ID=\"" + next() + "\"><S>tl</S><CP>Tło</CP></LY>";
     // The layout engine measures a page by what stands on it: an empty label
     // over the whole sheet keeps the margins where the form has them.
     x += "<ML ID=\"" + next() + "\"><R>0,0," + Num(kPageWidth * 10) + "," + Num(kPageHeight * 10) +
@@ -366,9 +384,10 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& scr
     for (const TField& f : layout.Fields) {
       if (f.Page != page || f.Hidden) continue;
       if (f.Cells > 0) {
-        x += CellField(f, next, fieldGraphic[&f]);
+        x += CellField(f, next, layer, fieldGraphic[&f]);
         continue;
       }
+      x += layer(true);
       const std::string g = next();
       fieldGraphic[&f] = g;
       // The form document sets a value 1 mm inside its frame (the project's
@@ -389,7 +408,9 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& scr
     }
     for (const TCheck& k : layout.Checks) {
       if (k.Page != page || !k.Printed) continue;
+      x += layer(false);
       x += "<RC ID=\"" + next() + "\"><R>" + R100(k.R) + "</R></RC>";
+      x += layer(true);
       const std::string g = next();
       checkGraphic[&k] = g;
       x += "<DW ID=\"" + g + "\"><E>" + cross + "</E><RC>" + R100(k.R) + "</RC><VF>1</VF></DW>";
@@ -397,6 +418,7 @@ std::string PrintDefinition(const TFormDescription& form, const TFormLayout& scr
     for (const TStrike& k : layout.Strikes) {
       if (k.Page != page) continue;
       const std::string& figure = strikeFigure[&k];
+      x += layer(true);
       const std::string g = next();
       strikeGraphic[&k] = g;
       x += "<DW ID=\"" + g + "\"><E>" + figure + "</E><RC>" + R100(k.R) + "</RC><VF>1</VF></DW>";

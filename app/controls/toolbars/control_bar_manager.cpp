@@ -116,11 +116,13 @@ void TControlBarManager::Build() {
 TRMenuItemList& TControlBarManager::AddItem(const QString& caption, TUniversalForm* uf,
                                             std::function<void(QAction*)> handler) {
   auto rec = std::make_unique<TRMenuItemList>();
-  rec->MenuItem = std::make_unique<QAction>(caption);
   rec->UF = uf;
   if (caption == QLatin1String("-")) {
+    // A separator with a text is drawn as a heading that reads "-".
+    rec->MenuItem = std::make_unique<QAction>();
     rec->MenuItem->setSeparator(true);
   } else {
+    rec->MenuItem = std::make_unique<QAction>(caption);
     rec->MenuItem->setCheckable(true);
   }
   rec->CreatePopupMenu();

@@ -11,6 +11,7 @@
 #include "app/document/utils/formul_utils.h"
 #include "app/framework/help/hta_file.h"
 #include "app/framework/help/html_help_window.h"
+#include "app/framework/util/folders.h"
 #include "app/framework/util/resource_lookup.h"
 #include "shared/codepage1250.h"
 #include "shared/exception.h"
@@ -37,9 +38,9 @@ void LoadHelpIndex() {
   const QString name = HelpArchiveName();
   QByteArray entry;
   bool read = false;
-  if (QFileInfo::exists(name)) {
+  if (const QString file = ProgramOwnFile(name, {QStringLiteral("HTML")}); !file.isEmpty()) {
     read =
-        hs.CopyEntryFromFile && hs.CopyEntryFromFile(name, QStringLiteral("helpindex.txt"), entry);
+        hs.CopyEntryFromFile && hs.CopyEntryFromFile(file, QStringLiteral("helpindex.txt"), entry);
   } else if (ResourceExists(name)) {
     QBuffer archive;
     archive.open(QIODevice::WriteOnly);

@@ -1,6 +1,7 @@
 #include "app/framework/help/hta_file.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <string>
 
@@ -67,10 +68,14 @@ void tHTAFile::LoadFromStream(QIODevice* stream) {
     if (!HTAStream.startsWith(kHtaMagic)) {
       // The program's own welcome and tips archives: every block is a
       // page, named by its block's identifier, in the container's order.
+      // The names seen are kept aside, so that many blocks cost no search
+      // of the whole index each.
       HTAStream = kHtaMagic;
+      QSet<QString> seen;
       for (;;) {
         const QString name = QString::fromStdString(id);
-        if (!IndexHolds(name)) {
+        if (!seen.contains(name.toLower())) {
+          seen.insert(name.toLower());
           HTAList << QStringLiteral("%1=%2,%3").arg(name).arg(HTAStream.size()).arg(data.size());
           HTAStream.append(data.data(), static_cast<qsizetype>(data.size()));
         }
@@ -140,8 +145,10 @@ void tHTAFile::CopyToStream(QIODevice& stream, const QString& entry_name) const 
   bool size_ok = false;
   const qlonglong offset = parts.value(0).toLongLong(&offset_ok);
   const qlonglong size = parts.value(1).toLongLong(&size_ok);
+  // Compared without adding: an index may name offsets near the largest
+  // number, whose sum would overflow.
   if (parts.size() != 2 || !offset_ok || !size_ok || offset < 0 || size < 0 ||
-      offset + size > HTAStream.size())
+      offset > HTAStream.size() || size > HTAStream.size() - offset)
     ThrowHtaDamaged();
   const QByteArray page = HTAStream.mid(offset, size);
   if (page.startsWith("\xEF\xBB\xBF"))

@@ -266,13 +266,10 @@ QByteArray TFrame_HTML::LoadContent(const QString& Name) {
 
 bool LoadHTAArchive(tHTAFile& archive, const QString& name) {
   archive.SetFileName(name);
-  const QString in_folder = QStringLiteral("HTML/") + name;
-  const QString beside_program = GetAppDir() + name;
-  for (const QString& file : {name, in_folder, beside_program})
-    if (QFileInfo(file).isFile()) {
-      archive.LoadFromFile(file);
-      return true;
-    }
+  if (const QString file = ProgramOwnFile(name, {QStringLiteral("HTML")}); !file.isEmpty()) {
+    archive.LoadFromFile(file);
+    return true;
+  }
   if (QBuffer* memory = GetMemFile(QFileInfo(name).fileName())) {
     archive.LoadFromStream(memory);
     return true;

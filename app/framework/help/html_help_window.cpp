@@ -50,15 +50,15 @@ THelpLinkTable& HelpLinkTable() {
   return table;
 }
 
-// "TEKSTY.HTA" as a file of that name (here or beside the program), else
-// the program's resource; false when there is neither.
+// "TEKSTY.HTA" beside the program, else the program's resource; false when
+// there is neither. Its link table steers the help's "cmd:" links, so a file
+// of that name in the current folder is never taken.
 bool LoadHelpTextsArchive(tHTAFile& archive) {
   const QString name = QStringLiteral("TEKSTY.HTA");
-  for (const QString& file : {name, GetAppDir() + name})
-    if (QFileInfo(file).isFile()) {
-      archive.LoadFromFile(file);
-      return true;
-    }
+  if (const QString file = ProgramOwnFile(name); !file.isEmpty()) {
+    archive.LoadFromFile(file);
+    return true;
+  }
   QBuffer resource;
   resource.open(QIODevice::ReadWrite);
   if (!LoadResourceToStreamFrom(name, resource, ProgramResourceFinder(), nullptr)) return false;

@@ -97,6 +97,19 @@ QString GetAppDir() {
   return *dir;
 }
 
+QString ProgramOwnFile(const QString& name, const QStringList& subfolders) {
+  if (name.isEmpty()) return {};
+  if (QFileInfo(name).isAbsolute()) return QFileInfo(name).isFile() ? name : QString();
+  const QString dir = GetAppDir();
+  if (QFileInfo(dir + name).isFile()) return dir + name;
+  for (const QString& sub : subfolders)
+    if (const QString file = IncludeTrailingBackslashEx(dir + sub) + name; QFileInfo(file).isFile())
+      return file;
+  return {};
+}
+
+void SetAppDirForTests(const QString& dir) { Cache().app = IncludeTrailingBackslashEx(dir); }
+
 QString GetShellFolder(const QString& valueName, vaxo::RegistryHive root, const QString& fallback) {
   QString folder;
   const bool machine = root == vaxo::RegistryHive::LocalMachine;

@@ -36,6 +36,14 @@ QString GetLongPathNameEx(const QString& path);
 QString ProgramFile();
 
 QString GetAppDir();
+// A file of the program's own named by `name`: looked for in the program's
+// folder and then in each of `subfolders` of it, never in the current
+// folder, which anyone may fill; an absolute name is taken as it is. Empty
+// when there is no such file.
+QString ProgramOwnFile(const QString& name, const QStringList& subfolders = {});
+// The program's folder as GetAppDir answers it until ClearCachedFolders
+// (for tests that stand a folder of archives in the program's place).
+void SetAppDirForTests(const QString& dir);
 // A shell folder by its Windows value name ("Personal", "AppData", "Local
 // AppData", "Common AppData", "Desktop"); `fallback` for another name or
 // when the location is unknown.

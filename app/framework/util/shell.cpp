@@ -7,7 +7,9 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "app/framework/util/wait_cursor.h"
@@ -37,6 +39,20 @@ int unique_counter = 0;
 bool TQtShellService::OpenWithDesktop(const QString& path) {
   QStringList args = OpenCommandLine(path);
   const QString program = args.takeFirst();
+  if (QStandardPaths::findExecutable(program).isEmpty()) return false;
+  // xdg-open is started on its own and its failure is never heard of: a
+  // desktop with no program for the item (a bare X session without a file
+  // manager or a PDF viewer) is asked first, so that the caller can say so.
+  const QFileInfo info(path);
+  const QString type =
+      info.isDir() ? QStringLiteral("inode/directory")
+                   : QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchDefault).name();
+  QProcess query;
+  query.start(QStringLiteral("xdg-mime"),
+              {QStringLiteral("query"), QStringLiteral("default"), type});
+  if (query.waitForFinished(5000) && query.exitStatus() == QProcess::NormalExit &&
+      QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed().isEmpty())
+    return false;
   return QProcess::startDetached(program, args);
 }
 

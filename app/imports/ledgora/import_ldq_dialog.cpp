@@ -55,7 +55,15 @@ TForm_Import2017LDQ::TForm_Import2017LDQ(QWidget* owner) : TForm_Import2017(owne
   SetHelpContext(this, 1046);
   l_Ledgora = new QLabel(QStringLiteral("Zeznanie za 2017r. z programu Ledgora"), this);
   l_Ledgora->setObjectName(QStringLiteral("l_Ledgora"));
-  if (auto* grid = qobject_cast<QGridLayout*>(layout())) grid->addWidget(l_Ledgora, 7, 0, 1, 2);
+  // The window's own caption stands over the choice it names, in place of
+  // the base window's caption of last year's data file.
+  if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+    if (auto* base = findChild<QLabel*>(QStringLiteral("Label1"))) {
+      grid->removeWidget(base);
+      base->hide();
+    }
+    grid->addWidget(l_Ledgora, 0, 0, 1, 2);
+  }
   l_ZamienDane->setText(QStringLiteral(u"Dane z importowanego wspólnego rozliczenia małżonków"));
   l_ZDanychMal->setText(QStringLiteral(u"Z importowanego wspólnego rozliczenia małżonków"));
   // The edit shows the chosen form's caption; only the picker changes it.

@@ -88,7 +88,7 @@ TProfileText ReadProfileText(const QByteArray& Data) {
   s.DualPageMode = on("DM");
   s.OddFirstPrint = on("OF");
   const QString fs = Value(lines, QStringLiteral("FS"), &found);
-  s.FormulsSeparate = found ? fs == u"1" : true;
+  s.FormulsSeparate = found && fs == u"1";
   s.StopAllPages = on("SP");
   s.EvenInReverseOrderPrint = on("RO");
   bool number = false;

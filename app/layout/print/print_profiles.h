@@ -29,7 +29,8 @@ struct TRProfileInfo {
 struct TProfileSettings {
   bool DualPageMode = false;
   bool OddFirstPrint = false;
-  bool FormulsSeparate = true;
+  // Off unless stored: a blank sheet between forms only when asked for.
+  bool FormulsSeparate = false;
   bool StopAllPages = false;
   bool EvenInReverseOrderPrint = false;
   int CopiesNum = 1;

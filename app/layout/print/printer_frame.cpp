@@ -526,6 +526,11 @@ void TPlexo2VCLCustomPrinterFrame::FillLayers() {
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Checked);
   }
+  // A profile chosen before the documents came found no layers to show:
+  // the listed layers, all ticked, are then the ones printed, or the
+  // preview and the print would show nothing while every box is ticked.
+  if (!FLayers.isEmpty() && PrintDocumentViewer->VisibleLayersSymbols().isEmpty())
+    ApplyCheckedLayers();
 }
 
 void TPlexo2VCLCustomPrinterFrame::ApplyCheckedLayers() {
@@ -732,13 +737,15 @@ void TPlexo2VCLCustomPrinterFrame::m_PrintClick() {
 QString TPlexo2VCLCustomPrinterFrame::AskPDFFileName(TKELT2LIBPDFPrinter& Pdf) {
   QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy hh:mm"));
   stamp.replace(QLatin1Char(':'), QLatin1Char('m')).replace(QLatin1Char(' '), QLatin1Char('g'));
-  const QString folder = IncludeTrailingBackslashEx(Pdf.FolderPDF);
+  const QString folder = IncludeTrailingBackslashEx(
+      Pdf.FolderPDF.isEmpty() || Pdf.TempFolderPDF ? FDefaultPDFFolder : Pdf.FolderPDF);
   QFileDialog dialog(this, QStringLiteral("Ustal nazwę tworzonego pliku PDF"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilters(
       {QStringLiteral("Plik PDF (*.pdf)"), QStringLiteral("Wszystkie pliki (*)")});
   dialog.setDefaultSuffix(QStringLiteral("PDF"));
+  if (folder.size() > 1) dialog.setDirectory(folder);
   dialog.selectFile(folder + QStringLiteral("PDF_") + stamp);
   if (DialogService().ExecDialog(dialog) != QDialog::Accepted) return {};
   const QStringList files = dialog.selectedFiles();
@@ -783,6 +790,9 @@ void TPlexo2VCLCustomPrinterFrame::m_SaveToPDFClick(bool Send) {
     document.SetPagesSetup(*NewPagesSetup(false));
     document.SetPagesToPrint(GetPagesToPrint());
     document.SetVisibleLayersSymbols(PrintDocumentViewer->VisibleLayersSymbols());
+    // The PDF carries the print's title, as a printed job does: a viewer
+    // shows it instead of an empty title.
+    document.SetTitle(FPrintTitle);
   };
 
   if (auto* pdf = dynamic_cast<TKELT2LIBPDFPrinter*>(current)) {

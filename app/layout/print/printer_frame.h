@@ -84,6 +84,10 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   void SetDefaultPrintAction(TDefaultPrintAction Value);
   QString PDFDir() const { return FPDFDir; }
   void SetPDFDir(const QString& Value) { FPDFDir = Value; }
+  // Where the dialog that names a new PDF file opens when the PDF printer
+  // has no folder of its own: the host's folder of returns.
+  QString DefaultPDFFolder() const { return FDefaultPDFFolder; }
+  void SetDefaultPDFFolder(const QString& Value) { FDefaultPDFFolder = Value; }
   QString PrintTitle() const { return FPrintTitle; }
   void SetPrintTitle(const QString& Value) { FPrintTitle = Value; }
   int CopiesNum() const { return FCopiesNum; }
@@ -446,6 +450,7 @@ class TPlexo2VCLCustomPrinterFrame : public QWidget {
   std::vector<TParaStron> FParyStron;
   bool FIsCancel = true;
   QString FPDFDir;
+  QString FDefaultPDFFolder;
   bool FPagesModified = false;
   TPlexo2GetFieldsCorrectEditorFrameEvent FOnGetFieldsCorrectEditorFrame;
   TPrintProfileList FProfileList;

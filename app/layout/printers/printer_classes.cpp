@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QScreen>
 #include <cmath>
 #include <cstring>
@@ -19,6 +20,8 @@
 #include "app/framework/util/mail_service.h"
 #include "app/framework/util/private_temp_folder.h"
 #include "app/framework/util/shell.h"
+#include "app/framework/version/version_info.h"
+#include "app/layout/printers/pdf_outlines.h"
 #include "app/layout/printers/pdf_printer_setup_form.h"
 #include "shared/exception.h"
 
@@ -458,8 +461,33 @@ void TKELT2LIBPDFPrinter::EndDoc() {
   }
   FPainter.reset();
   FPrinter.reset();
+  if (wasPrinting) NameTheProducer();
   if (wasPrinting) HandOnFile();
   FPrinting = false;
+}
+
+void TKELT2LIBPDFPrinter::NameTheProducer() {
+  // Qt's writer names itself as the file's producer; the file is this
+  // program's, as its own export says. Without qpdf the file stays as Qt
+  // wrote it: a name is not worth the document.
+  const QString file = FLastFileName;
+  if (file.isEmpty() || !QFileInfo::exists(file)) return;
+  const vaxo::IPtr<IVersionInfo> info = GetVersionInfo();
+  TPdfDocumentInfo document;
+  if (info) {
+    document.Author = info->GetCompanyName();
+    document.Producer = (info->GetProductName() + u' ' + info->GetProductVersion()).trimmed();
+  }
+  if (document.Producer.isEmpty()) document.Producer = QGuiApplication::applicationDisplayName();
+  if (document.Producer.isEmpty()) return;
+  TPrivateTempFolder work;
+  const QString finished = work.CreateFile(QStringLiteral("gotowy.pdf"));
+  if (finished.isEmpty() || !FinishPdf(file, finished, {}, document)) return;
+  QFile in(finished);
+  QSaveFile out(file);
+  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return;
+  out.write(in.readAll());
+  out.commit();
 }
 
 void TKELT2LIBPDFPrinter::HandOnFile() {
@@ -467,8 +495,22 @@ void TKELT2LIBPDFPrinter::HandOnFile() {
   if (file.isEmpty() || !QFileInfo::exists(file)) return;
   // The desktop's programs get the file name as one argument, never
   // through a command line that a shell would read.
-  if (AutoLaunch) ShellService().Open(file, QString());
-  if (OpenFolderAfterSave) ShellService().ShowInFileManager(file);
+  // The desktop may have no program for it: the user is told where the file
+  // is rather than left waiting for a window that never comes.
+  const auto failed = [&](const QString& what) {
+    DialogService().MessageBox(
+        nullptr,
+        what + QStringLiteral("\nPlik zapisano jako \"%1\".").arg(QDir::toNativeSeparators(file)),
+        QStringLiteral("UWAGA!"), MB_OK | MB_ICONWARNING);
+  };
+  if (AutoLaunch && !ShellService().Open(file, QString()))
+    failed(
+        QStringLiteral("Nie udało się otworzyć pliku PDF: na tym komputerze nie ma programu, "
+                       "który go pokaże."));
+  if (OpenFolderAfterSave && !ShellService().ShowInFileManager(file))
+    failed(
+        QStringLiteral("Nie udało się pokazać folderu z plikiem PDF: na tym komputerze nie ma "
+                       "menedżera plików, który go otworzy."));
   FHandedOn = AutoLaunch || OpenFolderAfterSave;
   if (SendEmail) {
     TMailMessage message;

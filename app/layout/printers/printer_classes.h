@@ -253,6 +253,8 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   void ReleaseTempFolder();
   QString ChooseFileName();
   void StartPage();
+  // Names this program as the finished file's producer.
+  void NameTheProducer();
   // Opens, shows or mails the finished file as the settings ask.
   void HandOnFile();
 

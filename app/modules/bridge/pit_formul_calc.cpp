@@ -4,6 +4,7 @@
 #include "app/modules/bridge/pit_formul_calc.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QVariant>
 #include <map>
 
@@ -326,10 +327,32 @@ bool TPITFormulCalc::ZawszeObliczajPodpola() const {
   return FZawszeObliczajPodpola && !(FormulData() && FormulData()->NoSubfields());
 }
 
+namespace {
+
+// A description is put together from parts, any of which may still be
+// empty: the blanks of an empty part and a separator with nothing after it
+// ("PIT-37 - , ", "PIT-28 - 2018,") are left out, so that the edit guard's
+// question, the window's title and the status bar name the return cleanly.
+QString WithoutStraySeparators(const QString& tx) {
+  QString s = tx.simplified();
+  static const QRegularExpression dashThenComma(QStringLiteral(" -\\s*,"));
+  static const QRegularExpression doubleComma(QStringLiteral(",\\s*,"));
+  static const QRegularExpression trailing(QStringLiteral("(\\s*,|\\s+-)+$"));
+  for (QString before; before != s;) {
+    before = s;
+    s.replace(dashThenComma, QStringLiteral(" -"));
+    s.replace(doubleComma, QStringLiteral(","));
+    s.remove(trailing);
+  }
+  return s;
+}
+
+}  // namespace
+
 QString TPITFormulCalc::TworzOpis(const QString& tx) {
   int cut = tx.indexOf(u'\n');
   if (cut < 0) cut = tx.indexOf(u'\r');
-  TworzOpisTx = cut < 0 ? tx : tx.left(cut);
+  TworzOpisTx = WithoutStraySeparators(cut < 0 ? tx : tx.left(cut));
   return TworzOpisTx;
 }
 

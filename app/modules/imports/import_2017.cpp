@@ -19,6 +19,19 @@ namespace {
 
 [[noreturn]] void Import2017Fail(const QString& text) { throw vaxo::Exception(text.toStdString()); }
 
+// A file beyond what last year's program wrote: its message stands as it is.
+struct TImport2017Limit : vaxo::Exception {
+  using vaxo::Exception::Exception;
+};
+
+// A value of a form that is not what its position holds; the file and the
+// form are named where the form is converted.
+struct TImport2017Value : vaxo::Exception {
+  TImport2017Value(std::string message, int position)
+      : vaxo::Exception(std::move(message)), Position(position) {}
+  int Position;
+};
+
 QString Import2017RawLine(const QStringList& lines, int nr) {
   const QString name = QString::number(nr) + u'=';
   for (const QString& line : lines)
@@ -395,6 +408,12 @@ int Import2017AliasFits(const TImport2017FormRow& row, const QString& alias) {
 
 // --- reading the file ----------------------------------------------------------------
 
+// Last year's program never wrote more: a return of both spouses with every
+// annex has a few dozen forms, a form a few thousand lines. A file beyond
+// either is refused before it is converted, not after minutes of work.
+constexpr int kMaxForms2017 = 200;
+constexpr int kMaxLinesPerForm2017 = 20000;
+
 std::vector<TForm2017> ReadForms2017(const QString& FileName) {
   const QString shown = QFileInfo(FileName).fileName();
   std::vector<TForm2017> forms;
@@ -402,12 +421,28 @@ std::vector<TForm2017> ReadForms2017(const QString& FileName) {
     const auto file = vaxo::TK3VFile::Create(FileName.toStdString(), false);
     file->First();
     while (!file->Eof()) {
+      if (forms.size() >= static_cast<std::size_t>(kMaxForms2017))
+        throw TImport2017Limit(
+            QStringLiteral(u"Plik %1 zawiera więcej niż %2 formularzy - tylu nie "
+                           u"zapisuje program Vaxo 2017, plik nie zostanie "
+                           u"zaimportowany.")
+                .arg(shown)
+                .arg(kMaxForms2017)
+                .toStdString());
       vaxo::TStringList strings;
       file->LoadBlock(strings);
       // A block whose check sum disagrees is still delivered: it is damage
       // all the same.
       if (file->Err() != 0) throw vaxo::Exception(file->ErrMessage(file->Err()));
       if (file->InfoBlock().IsBin) continue;  // the window's own data blocks
+      if (strings.Count() > kMaxLinesPerForm2017)
+        throw TImport2017Limit(
+            QStringLiteral(u"Formularz w pliku %1 ma więcej niż %2 wierszy - tylu nie "
+                           u"zapisuje program Vaxo 2017, plik nie zostanie "
+                           u"zaimportowany.")
+                .arg(shown)
+                .arg(kMaxLinesPerForm2017)
+                .toStdString());
       TForm2017 form;
       for (int i = 0; i < strings.Count(); ++i) {
         const QString line = QString::fromStdString(strings[i]);
@@ -429,6 +464,8 @@ std::vector<TForm2017> ReadForms2017(const QString& FileName) {
       if (strings.Count() == 0) continue;
       forms.push_back(std::move(form));
     }
+  } catch (const TImport2017Limit&) {
+    throw;
   } catch (const vaxo::Exception& e) {
     Import2017Fail(QStringLiteral(u"Plik %1 jest uszkodzony lub nie jest plikiem danych programu "
                                   u"Vaxo 2017: %2")
@@ -501,8 +538,20 @@ bool TImport2017::CzytajDane2017(const QString& FileName) {
   FSposRozlicz = trPodatnika;
   FRKwoty = TRKwoty();
   try {
-    for (const TForm2017& form : ReadForms2017(FileName))
-      KonwertujFormularz(form.Lines, form.Symbol, form.Alias);
+    const std::vector<TForm2017> forms = ReadForms2017(FileName);
+    // One load of last year's library for the whole file: each form's
+    // conversion joins this use instead of loading and freeing it again.
+    TLastYearLibraryUse library(2018);
+    for (const TForm2017& form : forms) {
+      try {
+        KonwertujFormularz(form.Lines, form.Symbol, form.Alias);
+      } catch (const TImport2017Value& e) {
+        Import2017Fail(QStringLiteral(u"Plik %1, formularz %2, pozycja %3: %4")
+                           .arg(QFileInfo(FileName).fileName(), form.Symbol)
+                           .arg(e.Position)
+                           .arg(QString::fromStdString(e.Message())));
+      }
+    }
     return true;
   } catch (const vaxo::Exception& e) {
     FError = QString::fromStdString(e.Message());
@@ -599,7 +648,12 @@ void TImport2017::KonwertujFormularz2017(TVaxoUtilsGlobalRec& Rec, const QString
     if (Alias != QLatin1String(row.alias)) continue;
     const QString text = value(QString::fromLatin1(row.path));
     if (text.isEmpty()) continue;
-    const Currency amount = ParseImportAmount(text);
+    Currency amount = 0;
+    try {
+      amount = ParseImportAmount(text);
+    } catch (const vaxo::Exception& e) {
+      throw TImport2017Value(e.Message(), Rec.FindNum(QString::fromLatin1(row.path)));
+    }
     FRKwoty.*(row.field) = amount;
     FRKwoty.Suma += amount;
   }

@@ -278,6 +278,15 @@ vaxo::IPtr<vaxo::IDataTransferSet> TVaxoUtilsGlobalRec::NewDataTransferSet(
   return vaxo::IPtr<vaxo::IDataTransferSet>::Adopt(raw);
 }
 
+QString TVaxoUtilsGlobalRec::ConversionObstacles(vaxo::IDataTransferSet* Set,
+                                                 std::uint8_t Kind) const {
+  if (!CheckConvertRodzajRozliczenia || Set == nullptr) return QString();
+  std::uint8_t possible = 1;
+  return ReadText(lib, [&](char* b, std::size_t c, std::size_t* l) {
+    return CheckConvertRodzajRozliczenia(Set, Kind, b, c, l, &possible);
+  });
+}
+
 vaxo::IPtr<vaxo::IDataTransferSet> TVaxoUtilsGlobalRec::TransformZestaw(vaxo::IDataTransferSet* Old,
                                                                         std::uint8_t Kind) const {
   if (!TransformZestawToRodzajRozliczenia) return {};

@@ -80,6 +80,9 @@ class TVaxoUtilsGlobalRec {
   // A new set of the settlement kind; throws with the library's message.
   vaxo::IPtr<vaxo::IDataTransferSet> NewDataTransferSet(std::uint8_t Kind) const;
   // The converted set, nil when the library gives none.
+  // What the library's converter says stands in the way of changing the
+  // set to the kind; empty when nothing does (or the library cannot tell).
+  QString ConversionObstacles(vaxo::IDataTransferSet* Set, std::uint8_t Kind) const;
   vaxo::IPtr<vaxo::IDataTransferSet> TransformZestaw(vaxo::IDataTransferSet* Old,
                                                      std::uint8_t Kind) const;
 

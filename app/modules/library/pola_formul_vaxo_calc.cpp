@@ -24,9 +24,16 @@ TPolaFormulVaxoCalc::TZestawLocator& Locator() {
 
 std::vector<std::uint16_t> MergeWordArrays(const std::vector<std::uint16_t>& A,
                                            const std::vector<std::uint16_t>& B) {
-  std::vector<std::uint16_t> r = A;
-  for (const std::uint16_t n : B)
-    if (std::find(r.begin(), r.end(), n) == r.end()) r.push_back(n);
+  // One bit a number: a merge of two lists of thousands stays linear.
+  std::vector<bool> seen(0x10000);
+  std::vector<std::uint16_t> r;
+  r.reserve(A.size() + B.size());
+  for (const std::vector<std::uint16_t>* list : {&A, &B})
+    for (const std::uint16_t n : *list)
+      if (!seen[n]) {
+        seen[n] = true;
+        r.push_back(n);
+      }
   return r;
 }
 
@@ -35,21 +42,28 @@ std::vector<std::uint16_t> MergeWordArrays(const std::vector<std::uint16_t>& A,
 void TKolejkaSymboliPol::Add(const QString& Symbol) {
   const QString key = Symbol.toLower();
   if (FSort.contains(key)) return;
-  FSort.insert(key, static_cast<int>(FList.size()));
+  FSort.insert(key);
   FList.append(Symbol);
 }
 
+// A symbol handed out leaves the lookup alone, and the list keeps its head
+// until it is empty: a load of twenty thousand changed fields goes through
+// the queue once, not once per symbol.
 bool TKolejkaSymboliPol::Next(QString& Symbol) {
-  if (FList.isEmpty()) return false;
-  Symbol = FList.takeFirst();
-  FSort.clear();
-  for (int i = 0; i < FList.size(); ++i) FSort.insert(FList[i].toLower(), i);
+  if (FHead >= FList.size()) return false;
+  Symbol = std::move(FList[FHead++]);
+  FSort.remove(Symbol.toLower());
+  if (FHead == FList.size()) {
+    FList.clear();
+    FHead = 0;
+  }
   return true;
 }
 
 void TKolejkaSymboliPol::Clear() {
   FList.clear();
   FSort.clear();
+  FHead = 0;
 }
 
 // --- construction and the set ------------------------------------------------------

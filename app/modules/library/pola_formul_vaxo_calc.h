@@ -7,6 +7,7 @@
 // library reports as calculated come back into the fields and, in the
 // error pass, the library's errors are put on them.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -41,12 +42,13 @@ class TKolejkaSymboliPol {
   bool Exists(const QString& Symbol) const { return FSort.contains(Symbol.toLower()); }
   // Takes the first symbol; false when the queue is empty.
   bool Next(QString& Symbol);
-  int Count() const { return static_cast<int>(FList.size()); }
+  int Count() const { return static_cast<int>(FList.size() - FHead); }
   void Clear();
 
  private:
-  QStringList FList;
-  QHash<QString, int> FSort;
+  QStringList FList;  // from FHead on: the symbols not handed out yet
+  qsizetype FHead = 0;
+  QSet<QString> FSort;  // their lower-case forms
 };
 
 // One value of a library form's snapshot; the field of the item's type
@@ -263,7 +265,7 @@ std::vector<TClass*> TPolaFormulVaxoCalc::FormulListByClass() {
   return r;
 }
 
-// Sorted union of two number lists, each number once.
+// Union of two number lists, in their order, each number once.
 std::vector<std::uint16_t> MergeWordArrays(const std::vector<std::uint16_t>& A,
                                            const std::vector<std::uint16_t>& B);
 

@@ -89,8 +89,11 @@ QString TSpisOPP::MakeHTMLPage(int page, const QString& krs, bool bez_wyboru) co
           Center(QStringLiteral("h1"), QStringLiteral("Wybrane Organizacje Pożytku Publicznego")));
     big->AddTag(Text(MakeOPPPager(page)));
   }
+  // The instruction is a paragraph of its own below the heading and the
+  // pager, not a line run on from them.
   if (!bez_wyboru)
-    big->AddTag(Text(QStringLiteral("<b>Aby wybrać OPP, kliknij na jej nazwie.</b>")));
+    big->AddTag(Center(QStringLiteral("p"),
+                       QStringLiteral("<b>Aby wybrać OPP, kliknij na jej nazwie.</b>")));
   else if (krs.isEmpty())
     big->AddTag(Center(QStringLiteral("p"), QStringLiteral("Spis jest także dostępny w "
                                                            "wypełnianej deklaracji w polu na "

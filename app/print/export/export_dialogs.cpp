@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/document/utils/form_folders.h"
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/lifetime.h"
 
@@ -115,7 +116,11 @@ void TExportDialogBase::BrowseFileName() {
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
   SetUpSaveDialog(dialog);
-  if (!FileName().isEmpty()) dialog.selectFile(FileName());
+  // A first name is proposed beside the returns, not in the home folder.
+  if (!FileName().isEmpty())
+    dialog.selectFile(FileName());
+  else
+    dialog.setDirectory(GetDocumentsDir(true));
   if (DialogService().ExecDialog(dialog) != QDialog::Accepted) return;
   const QStringList chosen = dialog.selectedFiles();
   // The folder must exist.

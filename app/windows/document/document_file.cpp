@@ -18,6 +18,7 @@
 #include "app/framework/util/text_routines.h"
 #include "app/framework/util/wait_cursor.h"
 #include "app/framework/version/version_info.h"
+#include "shared/crc32.h"
 #include "shared/document_container.h"
 #include "shared/exception.h"
 #include "shared/file_replace.h"
@@ -108,7 +109,27 @@ QString ChangeFileExt(const QString& fileName, const QString& ext) {
 }
 
 QString DocumentBackupFileName(const QString& fileName) {
-  return ChangeFileExt(fileName, DocumentBackupExtension());
+  const QString ext = DocumentBackupExtension();
+  const QString backup = ChangeFileExt(fileName, ext);
+  const qsizetype slash = std::max(backup.lastIndexOf(u'/'), backup.lastIndexOf(u'\\')) + 1;
+  if (FileNameFits(backup.mid(slash))) return backup;
+  // The backup's extension is one byte longer than the document's, so a
+  // document named as long as the system allows would have no backup and
+  // could never be saved again. The name is cut, and a checksum of the whole
+  // name keeps the backups of two long names that differ only at their ends
+  // apart.
+  const QString leaf = fileName.mid(slash);
+  const QByteArray bytes = QFile::encodeName(leaf);
+  const QString mark =
+      QStringLiteral("~%1").arg(vaxo::Crc32Update(vaxo::kCrc32Initial, bytes.constData(),
+                                                  static_cast<std::size_t>(bytes.size())),
+                                8, 16, QLatin1Char('0'));
+  QString stem = ChangeFileExt(leaf, QString());
+  while (!stem.isEmpty() && !FileNameFits(stem + mark + ext)) {
+    stem.chop(1);
+    if (!stem.isEmpty() && stem.back().isHighSurrogate()) stem.chop(1);
+  }
+  return backup.left(slash) + stem + mark + ext;
 }
 
 bool FileNameFits(const QString& fileName) {

@@ -27,6 +27,7 @@
 #include <cstdlib>
 
 #include "app/controls/editing/formul_edit_manager.h"
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/controls/menus/menu_history.h"
 #include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
@@ -37,7 +38,10 @@
 #include "app/document/help/field_help.h"
 #include "app/document/lists/formul_data_list.h"
 #include "app/document/source/source_element.h"
+#include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
+#include "app/framework/help/help_contexts.h"
+#include "app/framework/help/help_service.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_calc_manager.h"
@@ -133,6 +137,9 @@ TFrame_FormulWindow::TFrame_FormulWindow(QWidget* AOwner)
   // The keys of the window work wherever the focus is inside it.
   qApp->installEventFilter(this);
   ErrPanel->SetShowInfo(true);
+  // Every item of the menus reachable by its letter.
+  AssignMenuAccelerators(MainMenu1);
+  for (QAction* a : MainMenu1->actions()) AssignMenuAcceleratorsOnShow(a->menu());
   FillPagesList();
   FillFieldsList();
   Loaded();
@@ -146,8 +153,9 @@ TFrame_FormulWindow::~TFrame_FormulWindow() {
   // The view menu's tool-bar items go with their manager.
   FControlBarManager.reset();
   if (FFieldHelpShown) FinalizeFieldHelp();
+  KeepErrPanelHeight();
   if (TApliParams* params = GetApliParams())
-    params->SetParam(QStringLiteral("ErrPanelH"), ErrPanel->height());
+    params->SetParam(QStringLiteral("ErrPanelH"), FErrPanelHeight);
   FCalcs.clear();
   FFormulCalcManager1.reset();
   auto& list = OpenList();
@@ -161,7 +169,7 @@ void TFrame_FormulWindow::Loaded() {
     params->SetDefault(QStringLiteral("IconsWidth"), p_Icon->width());
     params->SetDefault(QStringLiteral("TreeHeight"), p_tree->height());
     const int errH = params->GetParam(QStringLiteral("ErrPanelH")).toInt();
-    if (errH > 0) ErrPanel->resize(ErrPanel->width(), errH);
+    if (errH > 0) FErrPanelHeight = errH;
     StatusBar->setVisible(!params->GetParam(QStringLiteral("StatBarHide")).toBool());
     const int cols = params->GetParam(QStringLiteral("ColCount")).toInt();
     if (cols > 0) FColCount = cols;
@@ -320,10 +328,39 @@ void TFrame_FormulWindow::RefreshControlsNow() {
 
 void TFrame_FormulWindow::ErrPanelNow() {
   const bool any = ErrPanel->ErrListBox()->count() > 0;
-  ErrPanel->setVisible(any);
+  if (any)
+    ShowErrPanel();
+  else
+    ErrPanel->hide();
   if (any && ErrPanel->CheckChange()) ErrPanel->Blink();
   ErrPanel->SaveToOld();
   if (any) ErrPanelInView();
+}
+
+void TFrame_FormulWindow::ShowErrPanel() {
+  const QList<int> before = Splitter1->sizes();
+  const bool hadRoom = ErrPanel->isVisibleTo(this) && before.size() > 1 && before[1] > 0;
+  ErrPanel->show();
+  if (hadRoom) return;
+  if (!Splitter1->isVisible()) {
+    // Not laid out yet: the splitter keeps the panel's height when it gets
+    // its size, and the pages take the room.
+    Splitter1->setSizes({4 * FErrPanelHeight, FErrPanelHeight});
+    return;
+  }
+  const QList<int> sizes = Splitter1->sizes();
+  int total = 0;
+  for (int s : sizes) total += s;
+  if (total <= 0) total = Splitter1->height();
+  // The page view keeps at least half of the room.
+  const int height = total > 0 ? std::min(FErrPanelHeight, total / 2) : FErrPanelHeight;
+  Splitter1->setSizes({std::max(total - height, height), height});
+}
+
+void TFrame_FormulWindow::KeepErrPanelHeight() {
+  if (!ErrPanel->isVisibleTo(this)) return;
+  const QList<int> sizes = Splitter1->sizes();
+  if (sizes.size() > 1 && sizes[1] > 0) FErrPanelHeight = sizes[1];
 }
 
 void TFrame_FormulWindow::ErrPanelInView() {
@@ -404,6 +441,22 @@ bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool TFrame_FormulWindow::HandleKey(QKeyEvent* key) {
   if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+    // In a position of a form the key asks for that position's help, as
+    // the editor's help button does; a position without help of its own
+    // gets the topic of the form's pages. The window's topic ("Nowe
+    // zeznanie") is not what the user is after there.
+    TFormulEditManager* m = FormulEditManager0;
+    QWidget* focus = QApplication::focusWidget();
+    if (m != nullptr && m->IsEdit() && m->EditField() != nullptr && FormulWindow0 != nullptr &&
+        focus != nullptr && FormulWindow0->isAncestorOf(focus)) {
+      if (m->HelpExec()) return true;
+      TEditedField* edited = m->EditSubField() != nullptr ? m->EditSubField() : m->EditField();
+      if (FieldHelpExec(TEditedFormulData::Unwrap(edited), m)) return true;
+      if (const int pages = HelpContext(FormulWindow1); pages > 0) {
+        HelpService().ShowContext(window(), pages);
+        return true;
+      }
+    }
     QAction* help = MenuItem(QStringLiteral("Pomoc do dokumentu"));
     if (help == nullptr || !help->isEnabled()) return false;
     help->trigger();

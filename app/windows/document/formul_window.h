@@ -507,6 +507,9 @@ class TFrame_FormulWindow : public QWidget {
   TUpdateControlsEvent OnUpdateControls;
   TBeforeCreateFormulCalcEvent OnBeforeCreateFormulCalc;
   TNotifyEvent OnAfterLoadData;
+  // Every form of a load that is to be calculated has been read, and the
+  // calculation is about to start.
+  TNotifyEvent OnBeforeCalculateLoaded;
   TGetModifiedEvent OnGetModified;
   TNotifyEvent OnCloseAllDoc;
   TNotifyEvent OnAfterCalc;
@@ -585,6 +588,11 @@ class TFrame_FormulWindow : public QWidget {
   void CalcAfterChangeValue(TFormulEditManager* Sender);
   void UpdateMenuStateNow();
   void ErrPanelNow();
+  // Shows the error panel with the height the user left it at (or a
+  // default one): a splitter gives a newly shown pane no room of its own.
+  void ShowErrPanel();
+  // Keeps the height the user dragged the panel to.
+  void KeepErrPanelHeight();
   void FillPagesList();
   void FillFieldsList();
   void SelectActivePage();
@@ -627,6 +635,10 @@ class TFrame_FormulWindow : public QWidget {
   bool FRefreshPending = false;
   bool FMenuUpdatePending = false;
   bool FErrPanelPending = false;
+  // The error panel's height while shown, as read from "ErrPanelH" or left
+  // by the user.
+  int FErrPanelHeight = kDefaultErrPanelHeight;
+  static constexpr int kDefaultErrPanelHeight = 110;
   bool FEMChangeLock = false;
   // Set while the project dialog's own choice is loaded: the user picked
   // that file, so it is not asked about again.

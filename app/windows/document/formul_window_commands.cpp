@@ -13,6 +13,7 @@
 
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/formul_editor.h"
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/controls/toolbars/control_bar.h"
 #include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
@@ -42,7 +43,8 @@ const QString kHideStatusBar = QStringLiteral("Ukryj stopkę");
 
 QMenu* TopMenu(QMenuBar* bar, const QString& title) {
   for (QAction* a : bar->actions())
-    if (a->menu() != nullptr && a->text() == title) return a->menu();
+    if (a->menu() != nullptr && WithoutAccelerator(a->text()) == WithoutAccelerator(title))
+      return a->menu();
   return nullptr;
 }
 

@@ -28,6 +28,7 @@
 #include "app/controls/choosers/scale_chooser.h"
 #include "app/controls/editing/edited_field.h"
 #include "app/controls/editing/formul_edit_manager.h"
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/controls/toolbars/control_bar.h"
 #include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
@@ -319,8 +320,12 @@ void TFrame_FormulWindow::BuildMenus() {
 }
 
 QAction* TFrame_FormulWindow::MenuItem(const QString& Caption) const {
+  // The letter marks of the menus come and go; the caption is the same.
+  const QString plain = WithoutAccelerator(Caption);
   for (QAction* a : FMenuItems)
     if (a->text() == Caption) return a;
+  for (QAction* a : FMenuItems)
+    if (WithoutAccelerator(a->text()) == plain) return a;
   // A window that gives an item a caption of its own still finds it, and
   // keeps its rules, under the caption it was made with.
   for (QAction* a : FMenuItems)

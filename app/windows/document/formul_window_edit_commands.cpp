@@ -13,6 +13,7 @@
 
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/formul_editor.h"
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
@@ -149,7 +150,7 @@ void TFrame_FormulWindow::BuildTextEditItems(QMenu* edit) {
 
 QAction* TFrame_FormulWindow::TextEditItem(const QString& Caption) const {
   for (QAction* a : FTextEditItems)
-    if (a->text() == Caption) return a;
+    if (WithoutAccelerator(a->text()) == WithoutAccelerator(Caption)) return a;
   return nullptr;
 }
 
@@ -204,7 +205,8 @@ void TFrame_FormulWindow::PagePopupFill() {
   FPagePopup->clear();
   const auto menuOf = [this](const QString& title) -> QMenu* {
     for (QAction* a : MainMenu1->actions())
-      if (a->menu() != nullptr && a->text() == title) return a->menu();
+      if (a->menu() != nullptr && WithoutAccelerator(a->text()) == WithoutAccelerator(title))
+        return a->menu();
     return nullptr;
   };
   if (QWidget* w = FocusedTextEdit()) {

@@ -189,6 +189,7 @@ void TFormulWindowFileHost::CreateCalcFormuls() { W.CreateCalcFormuls(); }
 
 void TFormulWindowFileHost::CalculateLoaded(const std::vector<TFormulData*>& forms,
                                             bool AFormatMode) {
+  if (W.OnBeforeCalculateLoaded) W.OnBeforeCalculateLoaded(W);
   std::vector<TCustomFormulCalc*> calcs;
   for (TFormulData* f : forms)
     if (TPITFormulCalc* fc = W.FormulCalcOf(f)) {

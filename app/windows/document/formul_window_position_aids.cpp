@@ -11,6 +11,7 @@
 
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/formul_editor.h"
+#include "app/controls/editing/subfield_frame.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/help/field_help.h"
@@ -160,7 +161,15 @@ bool TFrame_FormulWindow::FieldSelectListExec(TFormulEditManager* Sender, TFormu
   if (asked == nullptr || asked->FormulData() == nullptr) return false;
   auto* fc = dynamic_cast<TPITFormulCalc*>(FFormulCalcManager1->FormulCalcByField(asked));
   const TInfoProc info = FormulInfoProcs().GetProc(asked->FormulData()->ProjectSymbol());
-  return info && fc != nullptr && info(fei_OpenPicker, this, fc, Sender, asked) != nullptr;
+  const bool picked =
+      info && fc != nullptr && info(fei_OpenPicker, this, fc, Sender, asked) != nullptr;
+  // The picker wrote its values past the editor (the OPP's number and
+  // name): an open editor of sub-positions shows them now, not only when
+  // it is opened again.
+  if (picked)
+    for (TFrame_FormulField* frame : findChildren<TFrame_FormulField*>())
+      if (frame->isVisible()) frame->LoadFieldValues();
+  return picked;
 }
 
 // --- the lock against calculation --------------------------------------------------

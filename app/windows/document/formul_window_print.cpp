@@ -165,7 +165,7 @@ bool TFrame_FormulWindow::CanOpenPrint(TFormulData* Data, bool ShowMessage) {
           QStringLiteral("UWAGA!"), MB_ICONWARNING | MB_YESNO) != IDYES)
     return true;
   // Back to the errors: the panel in view with every message in it.
-  ErrPanel->show();
+  ShowErrPanel();
   ErrPanel->ErrListBox()->SetShowingHidden(true);
   ErrPanel->ErrListBox()->setFocus();
   return false;

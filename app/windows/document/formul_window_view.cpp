@@ -21,6 +21,7 @@
 
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/formul_editor.h"
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/controls/toolbars/control_bar.h"
 #include "app/controls/toolbars/control_bar_manager.h"
 #include "app/document/data/formul_data.h"
@@ -147,7 +148,8 @@ void TFrame_FormulWindow::SetIconsPos(int v) {
   for (const auto& [caption, pos] : {std::pair{"Z lewej", 1}, std::pair{"U góry", 2},
                                      std::pair{"Z prawej", 3}, std::pair{"U dołu", 4}})
     for (QAction* a : FIconsMenu != nullptr ? FIconsMenu->actions() : QList<QAction*>())
-      if (a->text() == QString::fromUtf8(caption)) a->setChecked(pos == FIconsPos);
+      if (WithoutAccelerator(a->text()) == QString::fromUtf8(caption))
+        a->setChecked(pos == FIconsPos);
   // Thumbnails run along the strip: down a side strip, across one at the
   // top or the bottom.
   if (vertical) {
@@ -547,7 +549,11 @@ void TFrame_FormulWindow::BuildViewCommands(QMenu* view) {
 
   // The strip's size and the tree's height are kept as the user leaves them.
   connect(sp_Icon, &QSplitter::splitterMoved, this, [this](int, int) { StoreIconsSize(); });
-  connect(Splitter1, &QSplitter::splitterMoved, this, [this](int, int) { StoreIconsSize(); });
+  connect(Splitter1, &QSplitter::splitterMoved, this, [this](int, int) {
+    StoreIconsSize();
+    KeepErrPanelHeight();
+    StoreParam("ErrPanelH", FErrPanelHeight);
+  });
   connect(Splitter2, &QSplitter::splitterMoved, this, [this](int, int) {
     OrgFormulTreeHeight = p_tree->height();
     StoreParam("TreeHeight", OrgFormulTreeHeight);

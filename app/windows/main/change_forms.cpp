@@ -338,6 +338,7 @@ void TForm_PITWindow::FormulWindowmenu_AddClick() {
   if (!wizard) return;
   TNewReturnChoice choice = ChoiceOfSet(frame);
   if (!wizard(*this, choice)) return;
+  if (!KindChangeAccepted(choice)) return;
   choice.Change = true;
   if (choice.DropHolder) RemoveVaxoCalc();
   frame.AddUndo(ChangeFormsCaption(), uk_Before);
@@ -350,6 +351,31 @@ void TForm_PITWindow::FormulWindowmenu_AddClick() {
   frame.MenuUpdate(false);
   UpdateChangeFormsCommands();
   TrimWorkingSet();
+}
+
+bool TForm_PITWindow::KindChangeAccepted(const TNewReturnChoice& choice) {
+  TZestawVaxoCalc* holder = ZestawVaxoCalc(false);
+  if (holder == nullptr || holder->Zestaw() == nullptr || holder->RR() == 0) return true;
+  const auto setKind =
+      static_cast<std::uint8_t>(SetKindOfSettlementKind(SettlementKindOfFlags(choice.Flags)));
+  if (setKind == 0 || holder->RR() == setKind) return true;
+  // What the new kind cannot hold goes with the change (the spouse's forms
+  // out of joint filing, a flat-rate return into it): the user sees the
+  // library's list first and decides.
+  QString obstacles;
+  try {
+    obstacles = holder->Library().ConversionObstacles(holder->Zestaw(), setKind).trimmed();
+  } catch (const vaxo::Exception&) {
+    // A library that cannot tell leaves the decision as it was.
+  }
+  if (obstacles.isEmpty()) return true;
+  return DialogService().MessageBox(
+             this,
+             obstacles + QStringLiteral("\n\nCzy mimo to zmienić sposób rozliczenia? Dane, "
+                                        "których nowy sposób rozliczenia nie przyjmuje, nie "
+                                        "zostaną przeniesione."),
+             QStringLiteral("Zmiana sposobu rozliczenia"),
+             MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 void TForm_PITWindow::OtworzFormularze(const TNewReturnChoice& choice) {
@@ -519,6 +545,17 @@ TZestawVaxoCalc* TForm_PITWindow::ZestawVaxoCalcFor(const TFormulData* form) {
   // forms' data.
   if (!FZestawVaxoCalc && FLoadingData && kind <= 0) return nullptr;
   return ZestawVaxoCalc(true);
+}
+
+void TForm_PITWindow::LoadedFormsRead(TFrame_FormulWindow& frame) {
+  // Every form is in: none waits for another to bring the kind any more.
+  FLoadingData = false;
+  if (FZestawVaxoCalc) return;
+  // A text that names no settlement kind (the program's own text exchange
+  // writes none) is still worked out: as the kinds of its forms say, and
+  // without any, as the taxpayer's own settlement.
+  FSettlementKind = SettlementKindOfForms(frame.Formuls());
+  ZestawVaxoCalc(true);
 }
 
 void TForm_PITWindow::CreateTabPodpol(TFormulData& form) {

@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <map>
 
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/utils/form_folders.h"
@@ -93,6 +94,10 @@ TForm_PITWindow::TForm_PITWindow(QWidget* parent) : TForm_FormWindow(parent) {
   LoadStartFiles();
   BuildChangeFormsCommands();
   BuildHistoryCommands();
+  // The window's own menus get their letters as the frame's do.
+  AssignMenuAccelerators(FormulWindowFrame->MainMenu1);
+  for (QAction* a : FormulWindowFrame->MainMenu1->actions())
+    AssignMenuAcceleratorsOnShow(a->menu());
   if (ProgramMainWindow() == nullptr) SetProgramMainWindow(this);
   UpdateControls();
 }
@@ -141,6 +146,7 @@ void TForm_PITWindow::InstallHooks() {
   frame.OnAfterMenuUpdate = [this](TFrame_FormulWindow&) { MarkInPreparation(); };
   frame.SetOnCreateTabPodpol([this](TFormulData& form) { CreateTabPodpol(form); });
   frame.OnBeforeLoadData = [this](TFrame_FormulWindow&, bool&) { FLoadingData = true; };
+  frame.OnBeforeCalculateLoaded = [this](TFrame_FormulWindow& f) { LoadedFormsRead(f); };
   frame.OnAfterLoadData = [this](TFrame_FormulWindow& f) {
     FLoadingData = false;
     if (TFormulData* form = f.FormulData()) CreateTabPodpol(*form);
@@ -361,10 +367,11 @@ void TForm_PITWindow::ShowTips() {
 
 // --- saving -----------------------------------------------------------------
 
-void TForm_PITWindow::FormulWindowmenu_SaveClick() {
+bool TForm_PITWindow::FormulWindowmenu_SaveClick() {
   FormulWindowFrame->StopEdit();
-  FormulWindowFrame->SaveData(nullptr, false, false, false, false);
+  const bool saved = FormulWindowFrame->SaveData(nullptr, false, false, false, false);
   UpdateCaption();
+  return saved;
 }
 
 void TForm_PITWindow::FormulWindowmenu_SaveAsClick() {

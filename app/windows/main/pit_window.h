@@ -61,7 +61,8 @@ class TForm_PITWindow : public TForm_FormWindow {
   }
 
   // "Zapisz" and "Zapisz jako".
-  void FormulWindowmenu_SaveClick();
+  // False when the set was not saved (the name asked for was refused).
+  bool FormulWindowmenu_SaveClick();
   void FormulWindowmenu_SaveAsClick();
   // Chooses the set's file for a save; false when nothing is to be saved.
   bool ZapiszFormularzeZListaFormul(bool SaveAs);
@@ -71,6 +72,9 @@ class TForm_PITWindow : public TForm_FormWindow {
   // "Nowe zeznanie": true when a new set was started.
   bool NewFunction();
   // Builds the set of the chosen forms (change: keeps the forms that stay).
+  // Asks before a change of the settlement kind that the library says loses
+  // data; true when there is nothing to ask or the user agreed.
+  bool KindChangeAccepted(const TNewReturnChoice& choice);
   void OtworzFormularze(const TNewReturnChoice& choice);
   // "Dołącz / odłącz zeznanie i załączniki": the wizard on the present set.
   void FormulWindowmenu_AddClick();
@@ -83,6 +87,9 @@ class TForm_PITWindow : public TForm_FormWindow {
   // set of its own kind; a form keeping none, or any form while the window
   // builds its set, takes the window's kind.
   TZestawVaxoCalc* ZestawVaxoCalcFor(const TFormulData* form);
+  // The forms of a load are all read and about to be calculated: a set
+  // that none of them asked for is made for them.
+  void LoadedFormsRead(TFrame_FormulWindow& frame);
   // The stored settlement kind of the set (1 taxpayer alone ... 6).
   int SettlementKind() const { return FSettlementKind; }
   // Prepares a form for editing: the set's holder from the form's stored

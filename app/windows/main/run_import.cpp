@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/framework/util/dialog_service.h"
@@ -100,7 +101,7 @@ void AddImportMenuItems(TForm_PITWindow& window) {
   // A set taken from the clipboard may hold forms this year's program has
   // no module for: after the frame's own import the window judges that.
   for (QAction* action : present)
-    if (action->text() == QLatin1String("Ze schowka"))
+    if (WithoutAccelerator(action->text()) == QLatin1String("Ze schowka"))
       QObject::connect(action, &QAction::triggered, &window, [w = &window] { CheckViewerOnly(w); });
 }
 
@@ -257,7 +258,7 @@ TForm_PITWindow* ApplyImportedForms(TForm_PITWindow& window, const TImportDialog
     placed.UpdateCaptions();
     if (placed.TabControl != nullptr)
       for (int i = 0; i < placed.TabControl->count(); ++i)
-        RaportAdd(QStringLiteral("Utworzono: ") + placed.TabControl->tabText(i));
+        RaportAdd(QStringLiteral("Utworzono: ") + placed.TabControl->tabText(i).toHtmlEscaped());
   }
   TFrame_FormulWindow& frame = *target->FormulWindowFrame;
   const TTypRozliczenia imported =
@@ -271,7 +272,9 @@ TForm_PITWindow* ApplyImportedForms(TForm_PITWindow& window, const TImportDialog
     for (int i = 0; i < calcs.FormulCalcCount(); ++i)
       calcs.GetFormulCalc(i)->LinkSymbolsDataLoadFromStrings(lines);
     RaportAdd(QStringLiteral("Przeniesiono dane identyfikacyjne:"));
-    for (const QString& line : lines) RaportAdd(line.mid(line.indexOf(u'=') + 1));
+    // The report is HTML: an imported text is shown as text, never as markup
+    // (a surname "<img src=…>" would load a file).
+    for (const QString& line : lines) RaportAdd(line.mid(line.indexOf(u'=') + 1).toHtmlEscaped());
   }
 
   const TRKwoty& k = dialog.RKwoty();

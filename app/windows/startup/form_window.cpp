@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -90,6 +91,7 @@ TForm_FormWindow::TForm_FormWindow(QWidget* AOwner) : TOrvexMainForm(AOwner) {
     id = QStringLiteral("VAXO2018NG");
   };
   RouteMenus();
+  ShowKeysInMenus();
   // "Nowe okno" of any frame makes a window like the one that holds it.
   TFrame_FormulWindow::NewFormulWindowMaker() = [](QWidget& form) -> QWidget* {
     auto* base = qobject_cast<TForm_FormWindow*>(&form);
@@ -308,6 +310,26 @@ bool TForm_FormWindow::eventFilter(QObject* watched, QEvent* event) {
       return true;
   }
   return TOrvexMainForm::eventFilter(watched, event);
+}
+
+void TForm_FormWindow::ShowKeysInMenus() {
+  // The keys the window takes stand beside their commands in the menus; a
+  // key pressed where a control takes it first still reaches the command
+  // through FormKeyDown.
+  const struct {
+    const char* item;
+    QKeySequence key;
+  } keys[] = {
+      {"Otwórz sumator", QKeySequence(Qt::CTRL | Qt::Key_A)},
+      {"Notatka", QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {"Przeliczaj i wykrywaj wszystkie błędy", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"Drukuj", QKeySequence(Qt::CTRL | Qt::Key_P)},
+      {"&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"Edycja skryptów", QKeySequence(Qt::Key_F12)},
+  };
+  for (const auto& k : keys)
+    if (QAction* action = FormulWindowFrame->MenuItem(QString::fromUtf8(k.item)))
+      action->setShortcut(k.key);
 }
 
 bool TForm_FormWindow::FormKeyDown(const QKeyEvent& key) {

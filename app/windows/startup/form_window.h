@@ -81,6 +81,7 @@ class TForm_FormWindow : public TOrvexMainForm {
 
  private:
   bool FormKeyDown(const QKeyEvent& key);
+  void ShowKeysInMenus();
   void FirstShow();
   void RouteMenus();
   void TakeHostParent();

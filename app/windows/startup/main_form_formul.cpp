@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <algorithm>
+#include <exception>
+#include <vector>
 
 #include "app/controls/options/option_keys.h"
 #include "app/framework/settings/apli_params.h"
@@ -87,11 +90,10 @@ void TForm_MainFormFormul::InitFormuls(const QStringList& args) {
         PostWindowMessage(this, kOpenNamedFileMessage, 1);
         break;
       case TStartupActionKind::OpenProject:
-        frame.LoadProject(QString(), action.path, nullptr, false, false, true);
+        OpenStartupProject(*W, action.path, false);
         break;
       case TStartupActionKind::OpenProjectInNewWindow:
-        CreateFormWindow()->FormulWindowFrame->LoadProject(QString(), action.path, nullptr, false,
-                                                           false, true);
+        OpenStartupProject(*CreateFormWindow(), action.path, true);
         break;
     }
   }
@@ -117,6 +119,24 @@ void TForm_MainFormFormul::InitFormuls(const QStringList& args) {
   }
   for (TForm_FormWindow* w : std::vector<TForm_FormWindow*>(TForm_FormWindow::WindowBases()))
     w->show();
+}
+
+void TForm_MainFormFormul::OpenStartupProject(TForm_FormWindow& Window, const QString& Path,
+                                              bool OwnWindow) {
+  TFrame_FormulWindow& frame = *Window.FormulWindowFrame;
+  const std::vector<TFormulData*> before = frame.Formuls();
+  try {
+    frame.LoadProject(QString(), Path, nullptr, false, false, true);
+    return;
+  } catch (const std::exception& e) {
+    // A definition that cannot be read is reported as the menu reports it,
+    // and the program goes on without what was half made of it.
+    for (TFormulData* f : frame.Formuls())
+      if (std::find(before.begin(), before.end(), f) == before.end()) frame.RemoveFormul(f, false);
+    if (OwnWindow) delete &Window;
+    DialogService().MessageBox(nullptr, QString::fromUtf8(e.what()), QStringLiteral("UWAGA!"),
+                               MB_OK | MB_ICONERROR);
+  }
 }
 
 void TForm_MainFormFormul::customEvent(QEvent* event) {

@@ -51,6 +51,38 @@ const QSet<QString>& ReturnBases() {
   return bases;
 }
 
+// What a return is for, beside its button.
+QString ReturnExplanation(const QString& base) {
+  static const std::map<QString, QString> explanations{
+      {QStringLiteral("PIT37"),
+       QStringLiteral("Dochody według skali bez działalności gospodarczej (np. praca, emerytura)")},
+      {QStringLiteral("PIT36"),
+       QStringLiteral("Dochody według skali, w tym z działalności gospodarczej i z zagranicy")},
+      {QStringLiteral("PIT36L"), QStringLiteral("Podatek liniowy 19%")},
+      {QStringLiteral("PIT28DG"),
+       QStringLiteral("Ryczałt od przychodów ewidencjonowanych (działalność lub najem)")},
+      {QStringLiteral("PIT28N"), QStringLiteral("Ryczałt od przychodów z najmu")},
+      {QStringLiteral("PIT38"), QStringLiteral("Dochody kapitałowe (np. sprzedaż akcji) - 19%")},
+      {QStringLiteral("PIT39"), QStringLiteral("Sprzedaż nieruchomości i praw majątkowych - 19%")},
+      {QStringLiteral("PIT16A"), QStringLiteral("Składka zdrowotna odliczona od karty podatkowej")},
+      {QStringLiteral("PIT19A"),
+       QStringLiteral("Składka zdrowotna odliczona od ryczałtu osób duchownych")},
+      {QStringLiteral("PITCFC"), QStringLiteral("Dochody zagranicznej spółki kontrolowanej")},
+      {QStringLiteral("PITTP"), QStringLiteral("Sprawozdanie o ustaleniu ceny transakcyjnej")}};
+  const auto it = explanations.find(base);
+  return it != explanations.end() ? it->second : QString();
+}
+
+// The person a button of the spouses' joint page is for, by its name's
+// suffix; none for the joint forms.
+QString PersonOfButton(const QString& name) {
+  if (name.endsWith(QLatin1String("_p")) || name.endsWith(QLatin1String("_wp")))
+    return QStringLiteral("podatnik");
+  if (name.endsWith(QLatin1String("_m")) || name.endsWith(QLatin1String("_wm")))
+    return QStringLiteral("małżonek");
+  return {};
+}
+
 // -1 the return panel, else the section's number.
 int SectionOf(const QString& base, bool jointly) {
   if (ReturnBases().contains(base))
@@ -321,7 +353,11 @@ QToolButton* TQuestionPage::MakeButton(QWidget* panel, QGridLayout* grid, const 
   const int line = grid->rowCount();
   auto* b = new QToolButton(panel);
   b->setObjectName(name);
-  b->setText(ButtonCaption(base));
+  // The joint page holds the same form for each spouse: the button names
+  // whose it is.
+  const QString person = FKind == TWizardPageKind::kMalzonkowieR ? PersonOfButton(name) : QString();
+  b->setText(person.isEmpty() ? ButtonCaption(base)
+                              : ButtonCaption(base) + QStringLiteral(" - ") + person);
   b->setCheckable(true);
   b->setMinimumWidth(90);
   grid->addWidget(b, line, 0);
@@ -339,8 +375,7 @@ QToolButton* TQuestionPage::MakeButton(QWidget* panel, QGridLayout* grid, const 
                   QStringLiteral("</b>");
   } else if (ReturnBases().contains(base)) {
     // The arrow written out, or the markup would take it for a tag.
-    description =
-        QStringLiteral("&lt;- Zeznanie <b>") + ButtonCaption(base) + QStringLiteral("</b>");
+    description = QStringLiteral("&lt;- ") + ReturnExplanation(base).toHtmlEscaped();
   }
   auto* label = new TOrvexHTLabel(description, panel);
   label->setObjectName(QStringLiteral("l_") + name.mid(2));
@@ -571,13 +606,21 @@ void TQuestionPage::BuildPerson(QWidget* parent, const std::vector<TLinkRow>& ro
     if (FindButton(QLatin1String(a) + suffix) && FindButton(QLatin1String(b) + suffix))
       AddExclusive(QLatin1String(a) + suffix, QLatin1String(b) + suffix);
   };
+  // A person files either a PIT-OP or a PIT-36/PIT-37 (the library refuses
+  // both); the joint return is both spouses'.
   if (jointly) {
     AddExclusive(QStringLiteral("b_PIT36_w"), QStringLiteral("b_PIT37_w"));
     AddExclusive(QStringLiteral("b_Prz_w"), QStringLiteral("b_PITOP_m"));
+    for (const char* ret : {"b_PIT36_w", "b_PIT37_w"})
+      for (const char* op : {"b_PITOP_p", "b_PITOP_m"})
+        if (FindButton(QLatin1String(ret)) && FindButton(QLatin1String(op)))
+          AddExclusive(QLatin1String(ret), QLatin1String(op));
   } else {
     pair("b_PIT36", "b_PIT37");
     pair("b_PIT28DG", "b_PIT28N");
     pair("b_Prz", "b_PITOP");
+    pair("b_PIT36", "b_PITOP");
+    pair("b_PIT37", "b_PITOP");
   }
 }
 

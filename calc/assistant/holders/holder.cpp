@@ -421,6 +421,25 @@ THZestaw::~THZestaw() {
   FZestaw.reset();
 }
 
+void THZestaw::FreeItemsKeepingForms() {
+  // The return let go keeps its forms: the holders' last references to
+  // them must not take them out of it.
+  auto* set = ImplOf<TDataTransferSet>(FZestaw.get());
+  if (set == nullptr) {
+    FreeItems();
+    return;
+  }
+  const bool before = set->GetNoRemoveForms();
+  set->SetNoRemoveForms(true);
+  try {
+    FreeItems();
+  } catch (...) {
+    set->SetNoRemoveForms(before);
+    throw;
+  }
+  set->SetNoRemoveForms(before);
+}
+
 void THZestaw::LetGoOfZestaw() {
   auto* set = ImplOf<TDataTransferSet>(FZestaw.get());
   if (set == nullptr || set->Zestaw() == nullptr) return;
@@ -431,7 +450,7 @@ void THZestaw::LetGoOfZestaw() {
 void THZestaw::SetZestaw(vaxo::IDataTransferSet* Value) {
   if (FZestaw && FZestaw.get() != Value) {
     for (std::int32_t i = 0; i < Count(); ++i) GetItem(i)->MarkFormsNotCreatedByAssistant();
-    FreeItems();
+    FreeItemsKeepingForms();
   }
   if (FZestaw) LetGoOfZestaw();
   FZestaw = Value;
@@ -483,6 +502,26 @@ THolder* THZestaw::PITSkala(TKogoDane pKogo) const {
 
 void THZestaw::Populate() {
   if (!FZestaw) return;
+  // The main returns of a set that nobody held are not wrapped yet: asked
+  // for, they join the set's list and get their holders below.
+  std::vector<vaxo::IPtr<vaxo::IDataTransferForm>> found;
+  for (vaxo::TKogoDanePIT kogo : {vaxo::kogo_podatnika, vaxo::kogo_malzonka}) {
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala;
+    vaxo::IPtr<vaxo::IDataTransferPIT36L> pit36l;
+    vaxo::IPtr<vaxo::IDataTransferPIT38> pit38;
+    vaxo::IPtr<vaxo::IDataTransferPIT39> pit39;
+    vaxo::IPtr<vaxo::IDataTransferPIT28> pit28;
+    if (FZestaw->GetPITSkala(kogo, false, vaxo::rp_Default, &skala) == vaxo::S_OK && skala)
+      found.push_back(AsForm(skala));
+    if (FZestaw->GetPIT36L(kogo, false, &pit36l) == vaxo::S_OK && pit36l)
+      found.push_back(AsForm(pit36l));
+    if (FZestaw->GetPIT38(kogo, false, &pit38) == vaxo::S_OK && pit38)
+      found.push_back(AsForm(pit38));
+    if (FZestaw->GetPIT39(kogo, false, &pit39) == vaxo::S_OK && pit39)
+      found.push_back(AsForm(pit39));
+    if (FZestaw->GetPIT28(kogo, false, &pit28) == vaxo::S_OK && pit28)
+      found.push_back(AsForm(pit28));
+  }
   const std::int32_t count = FZestaw->FormCount();
   for (std::int32_t i = 0; i < count; ++i) {
     vaxo::IPtr<vaxo::IDataTransferForm> form = FZestaw->GetForms(i);

@@ -177,6 +177,8 @@ class THZestaw : public THolder {
   // Invalidates the form tree of the held return and switches its
   // assistant control off.
   void LetGoOfZestaw();
+  // Frees the holders while the return keeps the forms they held.
+  void FreeItemsKeepingForms();
 
   vaxo::IPtr<vaxo::IDataTransferSet> FZestaw;
   std::set<TEnumRodzajRozliczenia> FAvaibleRodzajRozliczenia;

@@ -2,6 +2,8 @@
 #include "calc/assistant/modules/asy_collection.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "calc/assistant/nodes/node_binding.h"
 #include "calc/assistant/root/asystent.h"
@@ -77,6 +79,11 @@ void TAsyCollection::DeleteItem(TSysNode* pItem) {
     item->SetAutoFree(true);
   }
   AfterDelete();
+}
+
+void TAsyCollection::DiscardItems() {
+  const std::vector<TSubNode*> items = std::exchange(FItems, {});
+  for (TSubNode* item : items) DetachChild(item);
 }
 
 void TAsyCollection::Clear() {

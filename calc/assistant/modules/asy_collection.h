@@ -27,6 +27,10 @@ class TAsyCollection : public TSubNode {
   TSubNode* Add();
   // Deletes every item.
   void Clear();
+  // Lets every item go without touching the forms: the answers given for
+  // another return (or for this one before it was given again) are
+  // dropped before the items are rebuilt from the return now held.
+  void DiscardItems();
   // The person an item belongs to: a per-person item's own, kdUndef for
   // the rest. A module whose items carry the person otherwise says so.
   virtual TKogoDane ItemKogo(const TSubNode* item) const;

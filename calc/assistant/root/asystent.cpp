@@ -65,6 +65,9 @@ void TAsystent::SetZestaw(vaxo::IDataTransferSet* pZestaw) {
     throw vaxo::Exception(
         "Nieprawidłowe rzutowanie: zestaw formularzy nie pochodzi z tej biblioteki.");
   FReconstruction = !FHolder->GetZestaw();
+  // Answers left from a return held before are no answers for this one.
+  FDiscardAnswers = FReconstruction && FAnswersGiven;
+  if (pZestaw != nullptr) FAnswersGiven = true;
   FHolder->SetZestaw(pZestaw);
 }
 
@@ -97,6 +100,11 @@ vaxo::TPITSkalaRodzajPowiazan TAsystent::RequiredSkalaType(TKogoDane pKD,
   return TAsyNode::RequiredSkalaType(pKD, pValue);
 }
 
+void TAsystent::DiscardAnswers() {
+  for (TAsyNode* module : ModuleOrder())
+    if (auto* col = dynamic_cast<TAsyCollection*>(module)) col->DiscardItems();
+}
+
 void TAsystent::RefreshModules() {
   for (TAsyNode* module : ModuleOrder()) module->Update();
 }
@@ -106,10 +114,12 @@ void TAsystent::Update() {
   if (!FHolder->GetZestaw()) return;
   {
     TAsyFlagScope updating(FInNodesUpdating);
+    if (FReconstruction && FDiscardAnswers) DiscardAnswers();
+    FDiscardAnswers = false;
     TAsyNode::Update();
-    // The child relief is rebuilt from the forms as a whole.
-    if (FReconstruction && FUlgaNaDzieci != nullptr && FUlgaNaDzieci->ItemCount() > 0)
-      FUlgaNaDzieci->DeleteAt(0);
+    // The child relief is rebuilt from the forms as a whole; what it held
+    // goes without emptying the forms it is rebuilt from.
+    if (FReconstruction && FUlgaNaDzieci != nullptr) FUlgaNaDzieci->DiscardItems();
     RefreshModules();
     if (FPodatekZaplaconyZaGranica != nullptr) FPodatekZaplaconyZaGranica->UtworzBrakujacePodatki();
   }

@@ -208,6 +208,8 @@ class TAsystent : public TRootNode {
   void RewriteForms();
   // Update of every module in the module order.
   void RefreshModules();
+  // Lets the items of every module go, leaving the forms as they are.
+  void DiscardAnswers();
   // The modules in the order in which they are refreshed.
   std::vector<TAsyNode*> ModuleOrder() const;
 
@@ -217,6 +219,9 @@ class TAsystent : public TRootNode {
   std::unique_ptr<THZestaw> FHolder;
   TFormInfo* FFormInfo = nullptr;
   bool FReconstruction = false;
+  // Some return was held before; its answers go when another is rebuilt.
+  bool FAnswersGiven = false;
+  bool FDiscardAnswers = false;
   TAsyField* FModifiedField = nullptr;
   TAsyDaneIdentyfikacyjneCol* FDaneIdentyfikacyjne = nullptr;
   TDzialGospZasadyOgolneCol* FDGZasadyOgolne = nullptr;

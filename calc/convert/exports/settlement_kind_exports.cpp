@@ -19,6 +19,15 @@ TDataTransferSet& ZestawDoKonwersji(vaxo::IDataTransferSet* ASet) {
   return *set;
 }
 
+// A kind the library does not know would be converted "successfully" into
+// a set that lost its forms: it is refused instead.
+vaxo::TDataTransfer_RodzajRozliczenia ZnanyRodzaj(std::uint8_t ARodzaj) {
+  if (ARodzaj > vaxo::rrMalzonkowOsobno)
+    throw vaxo::Exception("Nieznany rodzaj rozliczenia: " + std::to_string(ARodzaj) +
+                          ". Dozwolone są rodzaje od 1 do 4.");
+  return static_cast<vaxo::TDataTransfer_RodzajRozliczenia>(ARodzaj);
+}
+
 bool TylkoBialeZnaki(const std::string& AText) {
   return std::all_of(AText.begin(), AText.end(),
                      [](char c) { return static_cast<unsigned char>(c) <= ' '; });
@@ -35,8 +44,8 @@ VAXO_EXPORT VaxoResult CheckConvertRodzajRozliczenia(vaxo::IDataTransferSet* pDa
   return calc::RunExport([&] {
     std::uint8_t& possible = calc::ResultArgument(Possible);
     calc::TKonwerterZestawu converter(calc::ZestawDoKonwersji(pDataTransferSet));
-    const std::string text = converter.CheckConversionTo(
-        static_cast<vaxo::TDataTransfer_RodzajRozliczenia>(pRodzajRozliczenia), true);
+    const std::string text =
+        converter.CheckConversionTo(calc::ZnanyRodzaj(pRodzajRozliczenia), true);
     calc::WriteTextResult(text, OutputMessage, Capacity, Length);
     possible = calc::TylkoBialeZnaki(text) ? 1 : 0;
   });
@@ -48,7 +57,7 @@ VAXO_EXPORT VaxoResult TransformZestawToRodzajRozliczenia(
   return calc::RunExport([&] {
     vaxo::IDataTransferSet*& result = calc::ResultArgument(Result);
     calc::TDataTransferSet& source = calc::ZestawDoKonwersji(pDataTransferSet);
-    const auto kind = static_cast<vaxo::TDataTransfer_RodzajRozliczenia>(pRodzajRozliczenia);
+    const vaxo::TDataTransfer_RodzajRozliczenia kind = calc::ZnanyRodzaj(pRodzajRozliczenia);
     const vaxo::TDataTransfer_RodzajRozliczenia current = source.GetRodzajRozliczenia();
     if (kind == vaxo::rrUndefined || current == vaxo::rrUndefined || kind == current) {
       result = nullptr;

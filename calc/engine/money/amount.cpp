@@ -36,6 +36,20 @@ Currency AmountMul(Currency a, std::int64_t factor) {
   return CheckedResult(overflow, result);
 }
 
+Currency AmountProportionToGrosz(Currency a, Currency b, Currency c) {
+  if (c == 0) ThrowAmountOutOfRange();
+  // In units: a × b / c units, to grosze (100 units) in 128-bit integers.
+  const __int128 licznik = static_cast<__int128>(a) * b;
+  const __int128 mianownik = static_cast<__int128>(c) * 100;
+  const bool ujemny = (licznik < 0) != (mianownik < 0);
+  const __int128 l = licznik < 0 ? -licznik : licznik;
+  const __int128 m = mianownik < 0 ? -mianownik : mianownik;
+  const __int128 grosze = (2 * l + m) / (2 * m);
+  const __int128 jednostki = (ujemny ? -grosze : grosze) * 100;
+  if (jednostki > kMaxCurrency || jednostki < kMinCurrency) ThrowAmountOutOfRange();
+  return static_cast<Currency>(jednostki);
+}
+
 Currency ExtendedToCurrency(long double value) {
   const long double scaled = value * static_cast<long double>(kCurrencyUnitsPerZloty);
   // Ties to even without relying on the thread's rounding mode, which a host

@@ -32,6 +32,10 @@ Currency AmountAdd(Currency a, Currency b);
 Currency AmountSub(Currency a, Currency b);
 // An amount times a whole number (a count, a number of months, a factor).
 Currency AmountMul(Currency a, std::int64_t factor);
+// a × b / c rounded once, exactly, to the grosz, half away from zero: the
+// share of an amount (a tax) that falls on a part (a × ... / the whole c).
+// c must not be 0; a result outside the range throws TAmountOutOfRange.
+Currency AmountProportionToGrosz(Currency a, Currency b, Currency c);
 // Every amount has its opposite (the range is symmetric); only the lowest
 // 64-bit value, which is no amount, has none.
 inline Currency AmountAbs(Currency a) {

@@ -103,7 +103,7 @@ constexpr LimitRow kAllLimits[] = {
     {lpPierwszyProgPodatkowy, Build::kBoth, "PierwszyProgPodatkowy", rlKwota, kWhole, {{{2014, 2018, 85528.0L}}}},
     {lpKwotaZmniejszajacaPodatek, Build::kBoth, "KwotaZmniejszajacaPodatek", rlKwota, kDecimal, {{{2014, 2016, 556.02L}}}},
     {lpLimitDochodNiePowodujacyZaplatyPodatku, Build::kBoth, "LimitDochodNiePowodujacyZaplatyPodatku", rlKwota, kWhole,
-     {{{2009, 2016, 3091.0L}}}},
+     {{{2009, 2016, 3091.0L}, {2017, 2017, 6600.0L}, {2018, 2018, 8000.0L}}}},
     {lpLimitProcentSkladkiNaUbezpZdrowotne, Build::kBoth, "LimitProcentSkladkiNaUbezpZdrowotne", rlLiczba, kWhole,
      {{{2015, 2018, 9.0L}}}},
     {lpLimitRocznyDochodOsobyNiepelnosprawnej, Build::kBoth, "LimitRocznyDochodOsobyNiepelnosprawnej", rlKwota, kDecimal,

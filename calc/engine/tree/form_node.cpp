@@ -274,6 +274,12 @@ void TFormNode::SetEnabled(bool Value) {
   if (InCheckPhase()) return;
   if (((FStates & s_Enabled) != 0) == Value) return;
   SetStateBits(s_Enabled, Value);
+  // A disabled node reads as empty: what read it (a sum over the forms of a
+  // list) is due again, though the node itself is not. Only a switch from
+  // outside the calculation tells them: the models that switch positions
+  // in their own calculation would otherwise make their readers, and so
+  // themselves, due again on every pass.
+  if (FGlobalSettings->TopCalculating() == nullptr) InvalidateDependents();
   for (TFormNode* child : Childs()) child->SetEnabled(Value);
 }
 

@@ -3,6 +3,8 @@
 // files are built from the same code; each carries one definition of
 // ThisYear() (calc/year/<year>/), and every difference between the years is
 // a member here rather than a branch on the year in the code that reads it.
+#include <cstdint>
+
 namespace calc {
 
 struct YearTraits {
@@ -123,6 +125,11 @@ struct YearTraits {
   bool OdliczeniaPITDNaPIT28PrzedLimitem = false;
   // A PIT-16A beside a PIT-28 showing revenue other than rental is reported.
   bool KonfliktPIT16AZPIT28 = false;
+  // The health contribution a business deducts from the lump-sum tax at the
+  // year's lowest base: 12 × 7,75 % of the monthly base (in units). A
+  // larger amount typed is usually the 9 % paid and is told, not cut: the
+  // base may be higher.
+  std::int64_t OdliczalnaSkladkaZdrowotnaPrzyNajnizszejPodstawie = 0;
   // The health contributions fit the PIT-36/PIT-37 up to its one tax
   // position whichever the kind; otherwise a PIT-37 counts its computed tax
   // and the additions to it.

@@ -49,6 +49,8 @@ constexpr YearTraits k2017{
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = true,
     .OdliczeniaPITDNaPIT28PrzedLimitem = false,
     .KonfliktPIT16AZPIT28 = false,
+    // 7,75 % of 3 303,13 zł = 255,99 zł a month.
+    .OdliczalnaSkladkaZdrowotnaPrzyNajnizszejPodstawie = 30718800,
     .LimitSkladkiZdrowotnejZJednegoPodatku = true,
     .KomunikatyBrakuZeznanZCzesciami = true,
     .ZeznanieKomunikatuIlosciPITBR = "PIT-36",
@@ -106,6 +108,8 @@ constexpr YearTraits k2018{
     .PodzialOdliczenPITWejscDoDochoduPoOdliczeniach = false,
     .OdliczeniaPITDNaPIT28PrzedLimitem = true,
     .KonfliktPIT16AZPIT28 = true,
+    // 7,75 % of 3 554,93 zł = 275,51 zł a month.
+    .OdliczalnaSkladkaZdrowotnaPrzyNajnizszejPodstawie = 33061200,
     .LimitSkladkiZdrowotnejZJednegoPodatku = false,
     .KomunikatyBrakuZeznanZCzesciami = false,
     .ZeznanieKomunikatuIlosciPITBR = "PIT-36/PIT-36S",

@@ -33,4 +33,16 @@ class TZapytaniaPIT38 {
   ~TZapytaniaPIT38() = default;
 };
 
+// A PIT-39.
+class TZapytaniaPIT39 {
+ public:
+  // The income of the sales and the part of it exempt under art. 21 ust. 1
+  // pkt 131 (positions 23 and 25).
+  virtual TPFKwotowe* Dochod() const = 0;
+  virtual TPFKwotowe* DochodZwolniony() const = 0;
+
+ protected:
+  ~TZapytaniaPIT39() = default;
+};
+
 }  // namespace calc

@@ -413,4 +413,13 @@ void TUlgaAbolicyjnaObliczonaPrzez::InitializeChilds() {
   if (Caption().empty()) SetCaption("Kwota ulgi będzie obliczona:");
 }
 
+void InformacjaOOdliczaniuStraty(TPoleFormularza* pStrata) {
+  if (pStrata == nullptr || FieldAmount(pStrata) <= 0) return;
+  pStrata->AddInfo(
+      TUserMsg{"Stratę z lat ubiegłych odlicza się w ciągu kolejnych pięciu lat podatkowych, przy "
+               "czym w jednym roku nie więcej niż połowę kwoty tej straty (art. 9 ust. 3 ustawy). "
+               "W zeznaniu wykazuje się tylko kwotę odliczaną w tym roku.",
+               {}});
+}
+
 }  // namespace calc

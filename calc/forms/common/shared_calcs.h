@@ -101,6 +101,12 @@ void WyliczStrate(TPoleFormularza* pKoszty, TPoleFormularza* pPrzychod, TPoleFor
 void WyliczDochodZKwot(const Variant& pPrzychod, const Variant& pKoszty, TPoleFormularza* pDochod);
 void WyliczStrateZKwot(const Variant& pKoszty, const Variant& pPrzychod, TPoleFormularza* pStrata);
 
+// A past loss deducted (an amount above 0 in pStrata): the information
+// that a year's loss is deducted over the five following years, at most
+// half of it in one year (art. 9 ust. 3) - the return holds only this
+// year's deduction, so the rule is told rather than applied.
+void InformacjaOOdliczaniuStraty(TPoleFormularza* pStrata);
+
 // ---------------------------------------------------------------------------
 // Revenue, costs and advance checks (errLow, each only with pSprawdzaj).
 // pPobrana chooses the advance's words: the one the payer collected, else

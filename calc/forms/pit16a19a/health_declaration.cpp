@@ -1,5 +1,7 @@
 #include "calc/forms/pit16a19a/health_declaration.h"
 
+#include "calc/engine/fields/field_arithmetic.h"
+
 namespace calc {
 
 void TUrzadDeklaracjiSkladki::InitializeChilds() {
@@ -28,6 +30,20 @@ void SprawdzSkladkeArt27b(TPFKwotowe* pSkladka, Currency pOdliczoneRazem) {
                               "całego roku podatkowego.",
                               {}},
                      {pSkladka->NumerPola()});
+}
+
+void SprawdzOdliczoneDoZaplaconych(const TZapytaniaDeklaracjiSkladki& pDeklaracja) {
+  for (int n = 1; n <= pDeklaracja.LiczbaOkresow(); ++n) {
+    TPFKwotowe* zaplacona = pDeklaracja.ZaplaconaKwotaSkladki(n);
+    TPFKwotowe* odliczona = pDeklaracja.OdliczonaKwotaSkladki(n);
+    if (zaplacona == nullptr || odliczona == nullptr || odliczona->Empty()) continue;
+    if (odliczona->Value() > FieldAmount(zaplacona))
+      odliczona->AddErr(errMid,
+                        TUserMsg{"Kwota odliczonej składki z poz. %s przekracza kwotę zapłaconej "
+                                 "składki z poz. %s.",
+                                 {}},
+                        {odliczona->NumerPola(), zaplacona->NumerPola()});
+  }
 }
 
 void SprawdzPodpis(TPFTekst* pPodpis) {

@@ -6,6 +6,7 @@
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_text.h"
+#include "calc/forms/common/flat_return_queries.h"
 #include "calc/forms/common/header_fields.h"
 
 namespace calc {
@@ -34,5 +35,9 @@ void SprawdzSkladkeArt27b(TPFKwotowe* pSkladka, Currency pOdliczoneRazem);
 
 // A signature typed on a declaration the taxpayer signs by hand.
 void SprawdzPodpis(TPFTekst* pPodpis);
+
+// A contribution deducted in a period above the one paid in it: the law
+// deducts at most what was paid (errMid on the deducted amount).
+void SprawdzOdliczoneDoZaplaconych(const TZapytaniaDeklaracjiSkladki& pDeklaracja);
 
 }  // namespace calc

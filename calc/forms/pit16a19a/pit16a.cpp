@@ -73,6 +73,11 @@ TPIT16A_OdliczonaKwotaSkladki* TPIT16A::OdliczonaKwotaSkladki(int m) const {
   return m >= 1 && m <= 12 ? PIT16A_OdliczonaKwotaSkladki[m - 1] : nullptr;
 }
 
+void TPIT16A::DoCheckErrors() {
+  TFormularzKogoData::DoCheckErrors();
+  SprawdzOdliczoneDoZaplaconych(*this);
+}
+
 bool TPIT16A::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
 
 void TPIT16A::RecreateZalaczniki() {

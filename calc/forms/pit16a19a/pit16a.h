@@ -55,6 +55,7 @@ class TPIT16A : public TFormularzKogoData, public TZapytaniaDeklaracjiSkladki {
   void InitializeChilds() override;
   void RecreateZalaczniki() override;
   bool IsKorekta() override;
+  void DoCheckErrors() override;
 
   int LiczbaOkresow() const override { return 12; }
   // The month m, 1 to 12.

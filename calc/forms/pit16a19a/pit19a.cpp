@@ -119,6 +119,11 @@ TPFKwotowe* TPIT19A::OdliczonaKwotaSkladki(int q) const {
   }
 }
 
+void TPIT19A::DoCheckErrors() {
+  TFormularzKogoData::DoCheckErrors();
+  SprawdzOdliczoneDoZaplaconych(*this);
+}
+
 bool TPIT19A::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
 
 void TPIT19A::RecreateZalaczniki() {

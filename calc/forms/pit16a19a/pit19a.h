@@ -76,6 +76,7 @@ class TPIT19A : public TFormularzKogoData, public TZapytaniaDeklaracjiSkladki {
   void InitializeChilds() override;
   void RecreateZalaczniki() override;
   bool IsKorekta() override;
+  void DoCheckErrors() override;
 
   int LiczbaOkresow() const override { return 4; }
   // The quarter q, 1 to 4.

@@ -202,6 +202,7 @@ class TPIT28_StratyZLatUbieglych : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT28_pp1StratyZLatUbieglychSPPRiZ* PIT28_pp1StratyZLatUbieglychSPPRiZ = nullptr;
   TPIT28_pp2StratyZLatUbieglychSPPRiZ* PIT28_pp2StratyZLatUbieglychSPPRiZ = nullptr;
@@ -241,6 +242,7 @@ class TPIT28_SkladkaZdrowotna : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT28_ppSkladkaZdrowotna* PIT28_ppSkladkaZdrowotna = nullptr;
 };

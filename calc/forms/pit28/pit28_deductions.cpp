@@ -6,6 +6,7 @@
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/forms/common/person_context.h"
+#include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit28/pit28_amounts.h"
 
@@ -103,6 +104,11 @@ void TPIT28_StrataDoWysokosciPrzychodu::DoCalculate() {
     wpisana->AddInfo(TUserMsg{tekst, {}}, {CurrencyToExtended(strata)});
   else
     wpisana->AddInfo(TUserMsg{tekst, {}}, {TFormatArg::Amount(strata)});
+}
+
+void TPIT28_StratyZLatUbieglych::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  InformacjaOOdliczaniuStraty(this);
 }
 
 void TPIT28_StratyZLatUbieglych::DoCalculate() {

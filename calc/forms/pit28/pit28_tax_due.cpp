@@ -125,6 +125,24 @@ void TPIT28_SkladkaZdrowotna::DoCalculate() {
                          {}});
 }
 
+void TPIT28_SkladkaZdrowotna::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  // Only 7,75 % of the base is deducted, of the 9 % paid; the base is not on
+  // the return, so an amount above the deductible part at the lowest base
+  // is told rather than cut.
+  const Currency najnizsza = ThisYear().OdliczalnaSkladkaZdrowotnaPrzyNajnizszejPodstawie;
+  if (najnizsza <= 0 || PIT28_ppSkladkaZdrowotna->Empty()) return;
+  const Currency wpisana = PIT28_ppSkladkaZdrowotna->Value();
+  if (wpisana > najnizsza)
+    PIT28_ppSkladkaZdrowotna->AddInfo(
+        TUserMsg{"Kwota składki na ubezpieczenie zdrowotne (tj. kwota %m) przekracza kwotę %m, "
+                 "czyli 7,75%% najniższej podstawy wymiaru tej składki. Od ryczałtu odlicza się "
+                 "składkę w wysokości 7,75%% podstawy wymiaru, a nie całą zapłaconą składkę (9%%) "
+                 "- sprawdź wpisaną kwotę.",
+                 {}},
+        {TFormatArg::Amount(wpisana), TFormatArg::Amount(najnizsza)});
+}
+
 void TPIT28_WtymSkladkaZdrowotnaZagraniczna::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   if (!WypelnionaNaleznegoPIT28(PIT28_ppWtymSkladkaZdrowotnaZagraniczna)) {

@@ -13,8 +13,13 @@ inline bool Wypelniona(TPoleFormularza* pPole) {
   return pPole != nullptr && !pPole->AsVariant().IsUnassigned();
 }
 
-// The amount of a position, 0 when it holds none or is missing.
-inline Currency Wartosc(TPoleFormularza* pPole) { return FieldAmount(pPole); }
+// The amount of a position, 0 when it holds none or is missing. Every
+// amount of the return is one that cannot be below 0: a negative one typed
+// is reported by its field and counts as 0.
+inline Currency Wartosc(TPoleFormularza* pPole) {
+  const Currency kwota = FieldAmount(pPole);
+  return kwota > 0 ? kwota : 0;
+}
 
 // The first field of class pKlasa under pWezel, depth first; the annexes
 // lie above the return's model, so their fields are found by class name.

@@ -23,25 +23,35 @@ Currency DochodPo(TPIT36L& pPit, std::initializer_list<TPoleFormularza*> pOdlicz
   return dochod;
 }
 
-// The loss of a source deducted: at most the income of that source.
-Currency StrataDoDochoduZrodla(TPoleFormularza* pStrata, TPoleFormularza* pDochod) {
+// The loss of a source deducted: at most the taxable income of that source
+// (nothing when that is not above 0).
+Currency StrataDoDochoduZrodla(TPoleFormularza* pStrata, Currency pDochod) {
   const Currency strata = Wartosc(pStrata);
-  const Currency dochod = Wartosc(pDochod);
-  return strata <= dochod ? strata : dochod;
+  if (pDochod <= 0) return 0;
+  return strata <= pDochod ? strata : pDochod;
 }
 
 }  // namespace
 
-void TPIT36L_StratyZLatUbieglych::DoCalculate() {
-  TPIT36L_OdliczenieDoDochodu::DoCalculate();
-  TPIT36L* pit = PIT36LWezla(this);
-  if (pit == nullptr || !Wypelniona(this)) return;
-  // Art. 9 ust. 3: a loss lowers only the income of the source it came from;
-  // the loss of one source never eats the income of the other.
-  const Currency zrodlami =
-      AmountAdd(StrataDoDochoduZrodla(PIT36L_ppStratyZLatUbieglychDG, pit->PIT36L_DochodDG),
-                StrataDoDochoduZrodla(PIT36L_ppStratyZLatUbieglychDSPR, pit->PIT36L_DochodDSPR));
-  if (zrodlami < InputValue()) SetValue(zrodlami);
+Currency PIT36LDochodDGDoOdliczeniaStraty(TPIT36L& pPit) {
+  return AmountSub(Wartosc(pPit.PIT36L_DochodDG),
+                   Wartosc(pPit.PIT36L_DochZwolOdPodArt21Ust1Pkt63b));
+}
+
+Currency TPIT36L_DochZwolOdPodArt21Ust1Pkt63b::Limit(TPIT36L& pPit,
+                                                     const TOgraniczenie& /*pOgraniczenie*/) {
+  // Art. 21 ust. 1 pkt 63b exempts business income only; the income of the
+  // special agricultural production stays taxed.
+  return Wartosc(pPit.PIT36L_DochodDG);
+}
+
+Currency TPIT36L_StratyZLatUbieglych::Limit(TPIT36L& pPit, const TOgraniczenie& /*pOgraniczenie*/) {
+  // Art. 9 ust. 3: a loss lowers only the taxable income of the source it
+  // came from, so the business loss never eats the exempt business income
+  // nor the income of the other source.
+  return AmountAdd(
+      StrataDoDochoduZrodla(PIT36L_ppStratyZLatUbieglychDG, PIT36LDochodDGDoOdliczeniaStraty(pPit)),
+      StrataDoDochoduZrodla(PIT36L_ppStratyZLatUbieglychDSPR, Wartosc(pPit.PIT36L_DochodDSPR)));
 }
 
 void TPIT36L_pp1SkladkiZUS::DoCheckErrors() {

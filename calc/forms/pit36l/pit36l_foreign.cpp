@@ -221,11 +221,10 @@ void TPIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5::DoCalculate() {
     SetValue(0);
     return;
   }
-  // The share of the tax that falls on the foreign income, in grosze.
-  const long double udzial = static_cast<long double>(dochodZZagranicy) *
-                             static_cast<long double>(Wartosc(pit->PIT36L_ObliczonyPodatek)) /
-                             static_cast<long double>(dochod);
-  limit->SetValue(static_cast<Currency>(std::llround(udzial)));
+  // The share of the tax that falls on the foreign income, rounded once to
+  // the grosz: rounded first to a finer step it can gain one.
+  limit->SetValue(
+      AmountProportionToGrosz(dochodZZagranicy, Wartosc(pit->PIT36L_ObliczonyPodatek), dochod));
   const Currency doOdliczenia = limit->Value();
   SetValue(doOdliczenia < Wartosc(zaplacony) ? doOdliczenia : Wartosc(zaplacony));
 }

@@ -6,6 +6,7 @@
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/person_context.h"
+#include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit36l/pit36l_amounts.h"
 
@@ -64,16 +65,18 @@ void KwotaDoLimitu(TKwota2Nieujemna& pPozycja, TPoleFormularza* pKwota, TLimit p
   pPozycja.SetValue(DoLimitu(Wartosc(pKwota), pLimit()));
 }
 
-// A loss of one source deducted above that source's income.
-template <class TDochodZrodla>
-void SprawdzStrateDoDochodu(TKwota2Nieujemna& pStrata, TDochodZrodla* TPIT36L::*pDochod,
+// A loss of one source deducted above that source's taxable income.
+void SprawdzStrateDoDochodu(TKwota2Nieujemna& pStrata, Currency (*pDochod)(TPIT36L&),
                             const char* pTekst) {
   TPIT36L* pit = PIT36LWezla(&pStrata);
   if (pit == nullptr || !Wypelniona(&pStrata)) return;
-  const Currency dochod = Wartosc(pit->*pDochod);
+  Currency dochod = pDochod(*pit);
+  if (dochod < 0) dochod = 0;
   if (Wartosc(&pStrata) > dochod)
     pStrata.AddErr(errLow, TUserMsg{pTekst, {}}, {pStrata.NumerPola(), TFormatArg::Amount(dochod)});
 }
+
+Currency DochodDSPR(TPIT36L& pPit) { return Wartosc(pPit.PIT36L_DochodDSPR); }
 
 }  // namespace
 
@@ -351,14 +354,19 @@ void TPIT36L_OdliczenieDoDochodu::OgraniczDoDochodu(bool pRaport) {
     if (!pRaport) SetEmpty(true);
     return;
   }
-  Currency limit = Dochod(*pit);
-  for (TPoleFormularza* poprzednie : ograniczenie.Poprzednie)
-    limit = AmountSub(limit, Wartosc(poprzednie));
+  const Currency limit = Limit(*pit, ograniczenie);
   if (!pRaport)
     SetValue(DoLimitu(kwota, limit));
   else if (kwota > limit)
     ograniczenie.Adresat->AddInfo(TUserMsg{ograniczenie.Komunikat, {}},
                                   {TFormatArg::Amount(kwota)});
+}
+
+Currency TPIT36L_OdliczenieDoDochodu::Limit(TPIT36L& pPit, const TOgraniczenie& pOgraniczenie) {
+  Currency limit = Dochod(pPit);
+  for (TPoleFormularza* poprzednie : pOgraniczenie.Poprzednie)
+    limit = AmountSub(limit, Wartosc(poprzednie));
+  return limit;
 }
 
 void TPIT36L_OdliczenieDoDochodu::DoCalculate() {
@@ -397,7 +405,7 @@ void TPIT36L_StratyZLatUbieglych_zrodla::DoCheckErrors() {
 void TPIT36L_ppStratyZLatUbieglychDG::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
   SprawdzStrateDoDochodu(
-      *this, &TPIT36L::PIT36L_DochodDG,
+      *this, &PIT36LDochodDGDoOdliczeniaStraty,
       "W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z pozarolniczej "
       "działalności gospodarczej) do wysokości dochodu z pozarolniczej działalności "
       "gospodarczej, czyli do kwoty %m.");
@@ -406,7 +414,7 @@ void TPIT36L_ppStratyZLatUbieglychDG::DoCheckErrors() {
 void TPIT36L_ppStratyZLatUbieglychDSPR::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
   SprawdzStrateDoDochodu(
-      *this, &TPIT36L::PIT36L_DochodDSPR,
+      *this, &DochodDSPR,
       "W poz. %s należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z działów "
       "specjalnych produkcji rolnej) do wysokości dochodu z działów specjalnych produkcji "
       "rolnej, czyli do kwoty %m.");
@@ -432,6 +440,7 @@ auto TPIT36L_StratyZLatUbieglych::Ograniczenie(TPIT36L& pPit) -> TOgraniczenie {
 
 void TPIT36L_StratyZLatUbieglych::DoCheckErrors() {
   TPIT36L_OdliczenieDoDochodu::DoCheckErrors();
+  InformacjaOOdliczaniuStraty(this);
   TPIT36L* pit = PIT36LWezla(this);
   if (pit == nullptr || !CheckAllErrors()) return;
   if (!Wypelniona(this) && !pit->PIT36L_StratyZLatUbieglych_zrodla->Empty())

@@ -209,10 +209,14 @@ class TPIT36L_StrataDSPR : public TKwota2Nieujemna {
 
 VAXO_POZYCJA(TPIT36L_ppDochZwolOdPodArt21Ust1Pkt63b, TKwota2Nieujemna)
 
+// The business income a past business loss may lower: 15 less the income
+// exempt under art. 21 ust. 1 pkt 63b (23).
+Currency PIT36LDochodDGDoOdliczeniaStraty(TPIT36L& pPit);
+
 // 23, 25 and 26: a deduction of at most the income of both sources (15 +
-// 20) less the deductions before it. The calculation step cuts it; the
-// check step tells the cut, as messages of the calculation pass are not
-// kept.
+// 20) less the deductions before it, or the narrower limit the deduction
+// gives. The calculation step cuts it; the check step tells the cut, as
+// messages of the calculation pass are not kept.
 class TPIT36L_OdliczenieDoDochodu : public TKwota2Nieujemna {
   VAXO_NODE_CLASS(TPIT36L_OdliczenieDoDochodu, TKwota2Nieujemna)
 
@@ -232,12 +236,16 @@ class TPIT36L_OdliczenieDoDochodu : public TKwota2Nieujemna {
     const char* Komunikat = "";
   };
   virtual TOgraniczenie Ograniczenie(TPIT36L& pPit) = 0;
+  // What the deduction may take at most: the income of both sources less
+  // the deductions before it.
+  virtual Currency Limit(TPIT36L& pPit, const TOgraniczenie& pOgraniczenie);
 
  private:
   void OgraniczDoDochodu(bool pRaport);
 };
 
-// 23: the exempt income (art. 21 ust. 1 pkt 63b), at most the income.
+// 23: the exempt income (art. 21 ust. 1 pkt 63b), at most the business
+// income: the zone exemption covers business income only.
 class TPIT36L_DochZwolOdPodArt21Ust1Pkt63b : public TPIT36L_OdliczenieDoDochodu {
   VAXO_NODE_CLASS(TPIT36L_DochZwolOdPodArt21Ust1Pkt63b, TPIT36L_OdliczenieDoDochodu)
 
@@ -249,6 +257,7 @@ class TPIT36L_DochZwolOdPodArt21Ust1Pkt63b : public TPIT36L_OdliczenieDoDochodu 
 
  protected:
   TOgraniczenie Ograniczenie(TPIT36L& pPit) override;
+  Currency Limit(TPIT36L& pPit, const TOgraniczenie& pOgraniczenie) override;
 };
 
 // 24: the sources of the past losses.
@@ -277,15 +286,15 @@ class TPIT36L_ppStratyZLatUbieglychDSPR : public TKwota2Nieujemna {
   void DoCheckErrors() override;
 };
 
-// 25: the past losses, at most the income less the exempt income, and the
-// loss of each source at most that source's income (art. 9 ust. 3).
+// 25: the past losses, the loss of each source at most that source's
+// taxable income (art. 9 ust. 3): the business loss at most the business
+// income less the exempt income.
 class TPIT36L_StratyZLatUbieglych : public TPIT36L_OdliczenieDoDochodu {
   VAXO_NODE_CLASS(TPIT36L_StratyZLatUbieglych, TPIT36L_OdliczenieDoDochodu)
 
  public:
   using TPIT36L_OdliczenieDoDochodu::TPIT36L_OdliczenieDoDochodu;
   void InitializeChilds() override;
-  void DoCalculate() override;
   void DoCheckErrors() override;
 
   TPIT36L_ppStratyZLatUbieglychDG* PIT36L_ppStratyZLatUbieglychDG = nullptr;
@@ -293,6 +302,7 @@ class TPIT36L_StratyZLatUbieglych : public TPIT36L_OdliczenieDoDochodu {
 
  protected:
   TOgraniczenie Ograniczenie(TPIT36L& pPit) override;
+  Currency Limit(TPIT36L& pPit, const TOgraniczenie& pOgraniczenie) override;
 };
 
 VAXO_POZYCJA(TPIT36L_ppStrataNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)

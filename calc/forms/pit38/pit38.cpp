@@ -239,6 +239,7 @@ void TPIT38_RazemStrata::DoCalculate() {
 
 void TPIT38_StratyZLatUbieglych::DoCheckErrors() {
   TStrata::DoCheckErrors();
+  InformacjaOOdliczaniuStraty(this);
   TPIT38* pit = PIT38Wezla(this);
   if (pit == nullptr || Empty()) return;
   if (Value() > FieldAmount(pit->PIT38_RazemDochod))
@@ -256,30 +257,46 @@ void TPIT38_PodstawaObliczeniaPodatku::DoCalculate() {
     return;
   }
   const Currency d = FieldAmount(dochod);
-  const Currency s = FieldAmount(straty);
+  // A negative loss typed is reported by its field and lowers nothing.
+  const Currency s = FieldAmount(straty) > 0 ? FieldAmount(straty) : 0;
   SetValue(d < s ? 0 : AmountSub(d, s));
 }
 
 void TPIT38_StawkaPodatku::DoCalculate() {
   TPFProcent::DoCalculate();
-  if (TPIT38* pit = PIT38Wezla(this))
-    SetRequired(FieldAmount(pit->PIT38_PodstawaObliczeniaPodatku) > 0);
+  TPIT38* pit = PIT38Wezla(this);
+  if (pit == nullptr) return;
+  SetRequired(FieldAmount(pit->PIT38_PodstawaObliczeniaPodatku) > 0);
+  // The act knows one rate; a user's other rate stays shown and reported.
+  if (pit->PIT38_PodstawaObliczeniaPodatku->Empty())
+    SetEmpty(true);
+  else
+    SetValue(kStawka);
 }
 
 TOwned<TError> TPIT38_StawkaPodatku::DataRequiredError() {
   return NewObject<TError>(errLow, TUserMsg{"Nie podano stawki podatku.", {}}, TFormatArgs());
 }
 
+TOwned<TError> TPIT38_StawkaPodatku::ValueNotEqualMessage() {
+  return NewObject<TError>(errHigh,
+                           TUserMsg{"Stawka podatku od dochodów, o których mowa w art. 30b ust. 1 "
+                                    "ustawy, wynosi 19%. Podatek obliczono według tej stawki.",
+                                    {}},
+                           TFormatArgs());
+}
+
 void TPIT38_PodatekOdDochArt30b::DoCalculate() {
   TPodatekWGr::DoCalculate();
   TPIT38* pit = PIT38Wezla(this);
   TPFKwotowe* podstawa = pit->PIT38_PodstawaObliczeniaPodatku;
-  TPIT38_StawkaPodatku* stawka = pit->PIT38_StawkaPodatku;
-  if (podstawa->Empty() || stawka->Empty()) {
+  if (podstawa->Empty()) {
     SetEmpty(true);
     return;
   }
-  SetValue(ExtendedToCurrency(stawka->Value() * CurrencyToExtended(podstawa->Value()) / 100));
+  // Art. 30b ust. 1: 19 % whatever rate was typed at 29. The base is in
+  // whole złoty, so the tax is exact to the grosz.
+  SetValue(AmountMul(podstawa->Value(), TPIT38_StawkaPodatku::kStawka) / 100);
 }
 
 void TPIT38_PodatekZaplZaGranicaArt30bUst5a5b::InitializeChilds() {
@@ -319,10 +336,10 @@ void TPIT38_PodatekZaplZaGranicaArt30bUst5a5b::DoCalculate() {
     return;
   }
   // The part of the tax that falls on the foreign income.
-  const long double limit = CurrencyToExtended(AmountSub(p, k)) *
-                            CurrencyToExtended(FieldAmount(pit->PIT38_PodatekOdDochArt30b)) /
-                            CurrencyToExtended(dochod);
-  const Currency l = ExtendedToCurrency(limit);
+  // Rounded once to the grosz: a limit rounded first to a finer step and
+  // then to the grosz can gain one.
+  const Currency l =
+      AmountProportionToGrosz(AmountSub(p, k), FieldAmount(pit->PIT38_PodatekOdDochArt30b), dochod);
   SetValue(zaplacony->Value() <= l ? zaplacony->Value() : l);
 }
 

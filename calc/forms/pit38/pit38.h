@@ -247,14 +247,17 @@ class TPIT38_PodstawaObliczeniaPodatku : public TPodstawaObliczeniaPodatku {
   void DoCalculate() override;
 };
 
-// The rate the user types (19); required while there is a tax base.
+// The rate of art. 30b ust. 1 (19 %), filled while there is a tax base; a
+// rate typed otherwise is reported and the tax is computed at 19 %.
 class TPIT38_StawkaPodatku : public TPFProcent {
   VAXO_NODE_CLASS(TPIT38_StawkaPodatku, TPFProcent)
  public:
   using TPFProcent::TPFProcent;
+  static constexpr int kStawka = 19;
   void DoCalculate() override;
   std::string OutputFormat() override { return "0.00"; }
   TOwned<TError> DataRequiredError() override;
+  TOwned<TError> ValueNotEqualMessage() override;
 };
 
 class TPIT38_PodatekOdDochArt30b : public TPodatekWGr {

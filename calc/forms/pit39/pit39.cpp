@@ -168,8 +168,12 @@ void TPIT39_Strata::DoCalculate() {
   TPIT39* pit = PIT39Wezla(this);
   TPFKwotowe* przychod = pit->PIT39_Przychod;
   TPFKwotowe* koszty = pit->PIT39_Koszty;
-  const Currency strata = AmountSub(FieldAmount(koszty), FieldAmount(przychod));
-  if ((przychod->Empty() && koszty->Empty()) || strata < 0)
+  TPFKwotowe* odpisy = pit->PIT39_SumaOdpisowAmortyzacyjnych;
+  // The write-offs raise the income (23 = 20 − 21 + 22), so they lower the
+  // loss alike: a sale shows an income or a loss, never both.
+  const Currency strata =
+      AmountSub(AmountSub(FieldAmount(koszty), FieldAmount(przychod)), FieldAmount(odpisy));
+  if ((przychod->Empty() && koszty->Empty()) || strata <= 0)
     SetEmpty(true);
   else
     SetValue(strata);
@@ -197,7 +201,9 @@ void TPIT39_DochodZwolnionyArt21Ust1Pkt131::DoCalculate() {
   const Currency p = FieldAmount(pit->PIT39_Przychod);
   const Currency d = FieldAmount(pit->PIT39_Dochod);
   if (d <= 0) {
-    wydatki->AddInfo(TUserMsg{kWydatkiDoPrzychodu, {}});
+    // No income, nothing exempt; the expenses were cut only when they went
+    // past the revenue.
+    if (e > p) wydatki->AddInfo(TUserMsg{kWydatkiDoPrzychodu, {}});
     SetValue(0);
     return;
   }
@@ -268,9 +274,10 @@ void TPIT39_PodatekZaplZaGranicaArt30eUst8i9::DoCalculate() {
     return;
   }
   // The part of the tax that falls on the foreign income.
-  const Currency limit = ExtendedToCurrency(
-      CurrencyToExtended(f) * CurrencyToExtended(FieldAmount(pit->PIT39_PodatekOdDochArt30e)) /
-      CurrencyToExtended(dochod));
+  // Rounded once to the grosz: a limit rounded first to a finer step and
+  // then to the grosz can gain one.
+  const Currency limit =
+      AmountProportionToGrosz(f, FieldAmount(pit->PIT39_PodatekOdDochArt30e), dochod);
   const Currency t = zaplacony->Value();
   SetValue(RoundAmount(rtNearest, 0.01, t <= limit ? t : limit));
 }
@@ -499,6 +506,10 @@ void TPIT39::InitializeChilds() {
       "podatku wykazanego w poz. " +
       koniec);
 }
+
+TPFKwotowe* TPIT39::Dochod() const { return PIT39_Dochod; }
+
+TPFKwotowe* TPIT39::DochodZwolniony() const { return PIT39_DochodZwolnionyArt21Ust1Pkt131; }
 
 bool TPIT39::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
 

@@ -15,6 +15,7 @@
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/common/annex_lists.h"
+#include "calc/forms/common/flat_return_queries.h"
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/income_fields.h"
@@ -323,12 +324,14 @@ VAXO_POZYCJA(TPIT39_ImieINazwiskoPelnomocnika, TPFTekst240)
 // ---------------------------------------------------------------------------
 // The return
 
-class TPIT39 : public TFormularzKogoData {
+class TPIT39 : public TFormularzKogoData, public TZapytaniaPIT39 {
   VAXO_NODE_CLASS(TPIT39, TFormularzKogoData)
 
  public:
   using TFormularzKogoData::TFormularzKogoData;
   void InitializeChilds() override;
+  TPFKwotowe* Dochod() const override;
+  TPFKwotowe* DochodZwolniony() const override;
   void RecreateZalaczniki() override;
   bool IsKorekta() override;
   std::string SymbolFormularza() override { return "PIT-39"; }

@@ -372,8 +372,16 @@ bool TPITSkala::BrakDanychPIT36(int pKolumna) {
       ZryczPodDochArt44Ust1bMalzonkow->GetZryczPodDoch(pKolumna),
       OdsetkiArt22eUst1Pkt4IUst2Malzonkow->GetOdsetki(pKolumna),
   };
+  // The monthly tables: advances due and paid, and the art. 30g tax due and
+  // paid; a person with only these still needs a PIT-36.
   if (PIT36_NaleznZalArt44Ust1MMalzonkow != nullptr)
     czesci.push_back(PIT36_NaleznZalArt44Ust1MMalzonkow->GetKogo(pKolumna));
+  if (PIT36_ZaplaconZalArt44Ust1MMalzonkow != nullptr)
+    czesci.push_back(PIT36_ZaplaconZalArt44Ust1MMalzonkow->GetKogo(pKolumna));
+  if (PIT36_NaleznPodatekArt30gMMalzonkow != nullptr)
+    czesci.push_back(PIT36_NaleznPodatekArt30gMMalzonkow->GetKogo(pKolumna));
+  if (PIT36_ZaplaconPodatekArt30gMMalzonkow != nullptr)
+    czesci.push_back(PIT36_ZaplaconPodatekArt30gMMalzonkow->GetKogo(pKolumna));
   if (NalezneZalArt44Ust1Malzonkow != nullptr)
     czesci.push_back(NalezneZalArt44Ust1Malzonkow->GetNalezneZaliczki(pKolumna));
   czesci.push_back(NalezneZalArt44Ust1a1cI7UstawyMalzonkow->GetNalezneZaliczki(pKolumna));

@@ -198,16 +198,23 @@ Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pO
                                   ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->Value());
   }
   if (zestaw != nullptr) {
-    // The capital income of the person's PIT-38 and the business income of
-    // his PIT-36L count as well; the PIT-36L's social contributions lower it.
+    // Art. 27f ust. 1 pkt 1: the income taxed under art. 27, 30b, 30c and
+    // 30e counts, less the social contributions deducted from it: the
+    // capital income of the person's PIT-38, the sale income of his PIT-39
+    // (less its exempt part) and the business income of his PIT-36L, less
+    // the contributions the PIT-36L deducted (27), not those typed (27a).
     if (auto* pit38 = dynamic_cast<TZapytaniaPIT38*>(zestaw->FormularzOsoby("TPIT38", pOsoba)))
       dochod = AmountAdd(dochod, FieldAmount(pit38->RazemDochod()));
+    if (auto* pit39 = dynamic_cast<TZapytaniaPIT39*>(zestaw->FormularzOsoby("TPIT39", pOsoba))) {
+      const Currency sprzedaz =
+          AmountSub(FieldAmount(pit39->Dochod()), FieldAmount(pit39->DochodZwolniony()));
+      if (sprzedaz > 0) dochod = AmountAdd(dochod, sprzedaz);
+    }
     if (auto* pit36l = dynamic_cast<TPIT36L*>(zestaw->FormularzOsoby("TPIT36L", pOsoba))) {
       Currency liniowy =
           AmountAdd(FieldAmount(pit36l->PIT36L_DochodDG), FieldAmount(pit36l->PIT36L_DochodDSPR));
       if (liniowy < 0) liniowy = 0;
-      dochod = AmountSub(AmountAdd(dochod, liniowy),
-                         FieldAmount(pit36l->PIT36L_SkladkiZUS->PIT36L_pp1SkladkiZUS));
+      dochod = AmountSub(AmountAdd(dochod, liniowy), FieldAmount(pit36l->PIT36L_SkladkiZUS));
     }
   }
   return dochod > 0 ? dochod : 0;

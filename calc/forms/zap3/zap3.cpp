@@ -21,6 +21,11 @@ TZAP3* FormularzZAP3Pola(TFormNode* pPole) { return pPole->GetContextClass<TZAP3
 // the NIP, the older for the bank's name.
 bool NowszeWydanieZAP3() { return ThisYear().ZAP3ZImionamiRodzicowINIP; }
 
+// 26 digits: a Polish account number (NRB) without its country code.
+bool RachunekNRBZAP3(std::string_view pTekst) {
+  return pTekst.size() == 26 && pTekst.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 // The first two characters are Latin letters, as a country code is.
 bool ZaczynaSieKodemKrajuZAP3(std::string_view pTekst) {
   auto litera = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
@@ -160,7 +165,9 @@ void TZAP3_PosiadaczRachunku::DoCheckErrors() {
     AddErr(errLow, TUserMsg{"Nie podano posiadacza rachunku.", {}});
 }
 
-int TZAP3_NumerIBAN::GetMaxLen() { return NowszeWydanieZAP3() ? 26 : TPFTekst3500::GetMaxLen(); }
+// An IBAN has at most 34 characters (the country code, two check digits and
+// up to 30 of the account); a Polish one is "PL" and 26 digits.
+int TZAP3_NumerIBAN::GetMaxLen() { return NowszeWydanieZAP3() ? 34 : TPFTekst3500::GetMaxLen(); }
 
 void TZAP3_NumerIBAN::SetValue(const std::string& Value) {
   const std::string bez_separatorow = BezSeparatorowRachunkuZAP3(Value);
@@ -180,6 +187,9 @@ void TZAP3_NumerIBAN::DoCheckErrors() {
   if (Empty()) {
     AddErr(errLow, TUserMsg{"Nie podano numeru IBAN.", {}});
   } else if (ZaczynaSieKodemKrajuZAP3(Value())) {
+    return;
+  } else if (NowszeWydanieZAP3() && zap3->RachunekKrajowy() && RachunekNRBZAP3(Value())) {
+    // A Polish account of 26 digits is whole without its "PL".
     return;
   } else if (NowszeWydanieZAP3()) {
     AddErr(errLow,

@@ -109,15 +109,18 @@ constexpr TWierszMapy kWierszePIT36LKosztyKwalifikowane[] = {
 };
 
 // 49: the relief of art. 27g, whose two options of the manner of
-// calculation become the group "49a" (1049) under it.
+// calculation are the boxes of the group "49a" (1049) under it, numbered
+// from the group's number (1049_1, 1049_2).
 constexpr TWierszMapy kWierszePIT36LUlga[] = {
     Pozycja(49, "PIT36L_UlgaArt27g.Kwota"),
-    Podpozycja("49", "49a_1",
-               "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi."
-               "UlgaAbolicyjnaObliczonaPrzezProgram.Logiczny"),
-    Podpozycja("49", "49a_2",
-               "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi."
-               "UlgaAbolicyjnaObliczonaSamodzielnie.Logiczny"),
+    Podpozycja("49", "49a",
+               "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi.Wyliczeniowy"),
+    Kratka("1049_1", "49a_1",
+           "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi."
+           "UlgaAbolicyjnaObliczonaPrzezProgram.Logiczny"),
+    Kratka("1049_2", "49a_2",
+           "PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi."
+           "UlgaAbolicyjnaObliczonaSamodzielnie.Logiczny"),
     Podpozycja("49", "49b", "PIT36L_UlgaArt27g.PIT36L_ppSkladkSpolecznDotUlgArt27g.Kwota"),
     Podpozycja("49", "49c", "PIT36L_UlgaArt27g.PIT36L_ppUlgaArt27g.Kwota"),
 };

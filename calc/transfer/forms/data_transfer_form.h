@@ -185,6 +185,10 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   void AddTransferArray(const vaxo::TNrPola_Analytic_Record (&TransferArray)[N]) {
     AddTransferArray(std::vector<vaxo::TNrPola_Analytic_Record>(TransferArray, TransferArray + N));
   }
+  // The rows of the form's transfer map, in the map's order.
+  const std::vector<vaxo::TNrPola_Analytic_Record>& TransferArray() const noexcept {
+    return FTransferArray;
+  }
   bool FindTransferRec(std::string_view Analytic, vaxo::TNrPola_Analytic_Record& rec) const;
 
   // A yes/no field: a plain item, or, for a symbol "group_member", a member

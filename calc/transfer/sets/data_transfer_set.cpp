@@ -532,6 +532,14 @@ void TDataTransferSet::RemoveForm(TDataTransferForm* AForm, bool OnlyTransfer) {
       AForm->RemoveChildAndRelease(child);
       if (!zostawFormularze && miejsce >= 0) DeleteFormFromList(FZestaw.get(), form);
     }
+    if (TDataTransferForm* glowny = AForm->ParentForm()) {
+      // An annex leaves through its return's list, which deletes its form
+      // (unless forms are kept); cut loose from the set alone it would stay
+      // in that list as a child without a parent.
+      glowny->RemoveChildAndRelease(AForm);
+      SetNoRemoveForms(noRemoveForms);
+      return;
+    }
     TFormularz* form = AForm->Formularz();
     const int miejsce = MiejsceWZestawie(form);
     RemoveChildForm(AForm);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBrowser>
 
 #include "../modules/imports/last_year_files.h"
 #include "../windows/main/main_window_fixture.h"
@@ -16,6 +17,7 @@
 #include "app/windows/main/change_forms.h"
 #include "app/windows/main/open_return.h"
 #include "app/windows/main/report/import_report.h"
+#include "app/windows/main/report/report_window.h"
 #include "app/windows/main/run_import.h"
 #include "app/windows/main/start/start_page.h"
 #include "app/windows/startup/form_window.h"
@@ -178,6 +180,28 @@ TEST_F(Import2017Window, WithoutNewFormsTheValuesGoToTheOpenSet) {
   EXPECT_EQ(report.mid(moved + 1, 2),
             QStringList({QStringLiteral(u"Usługi księgowe"), QStringLiteral("123456785")}));
   EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
+}
+
+// The report is a page of HTML: what a file brings is shown as text there,
+// never as markup, also in the page the user saves.
+TEST_F(Import2017Window, ImportedTextsReachTheReportAsTextNotAsMarkup) {
+  std::vector<last_year_files::TForm> forms = last_year_files::JointPit37WithPitO();
+  forms.pop_back();
+  const QString hostile = QStringLiteral(u"<b>Zły</b><img src=\"/etc/passwd\">");
+  for (auto& [path, value] : forms.front().values)
+    if (path.endsWith(QStringLiteral("Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst")))
+      value = hostile;
+  const QString file = InDocs(QStringLiteral(u"Źli.Vaxo2017NG"));
+  last_year_files::Save2017(file, forms);
+  Choose(file);
+  ASSERT_TRUE(Run());
+  const QStringList report = RaportLines();
+  EXPECT_TRUE(report.contains(hostile.toHtmlEscaped())) << report.join(u'\n').toStdString();
+  EXPECT_FALSE(report.join(u'\n').contains(QStringLiteral("<img")))
+      << report.join(u'\n').toStdString();
+  ASSERT_NE(Raport().Window(), nullptr);
+  Raport().Refresh();
+  EXPECT_TRUE(Raport().Window()->HTMLViewer1->toPlainText().contains(hostile));
 }
 
 TEST_F(Import2017Window, ADamagedFileIsNamedWithItsReasonAndNothingChanges) {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -29,7 +30,9 @@
 #include <csignal>
 
 #include "app/document/data/formul_data.h"
+#include "app/document/utils/form_folders.h"
 #include "app/document/view/formul_panel.h"
+#include "app/framework/settings/apli_params.h"
 #include "app/print/export/emf_paint_device.h"
 #include "app/print/pdf_export.h"
 #include "support/controls_test_fixture.h"
@@ -214,6 +217,9 @@ TEST_F(DocumentExportTest, PdfNamesItsAuthorAndProducerAndOpensWithoutAPanel) {
   EXPECT_TRUE(
       info.contains(QRegularExpression("\\nProducer:\\s+VAXO2018NG \\d+\\.\\d+\\.\\d+\\.\\d+\\n")))
       << info.toStdString();
+  // The viewer's title: the return shown.
+  EXPECT_TRUE(info.contains(QRegularExpression("(^|\\n)Title:\\s+PIT-36\\n")))
+      << info.toStdString();
   // The reader shows the pages alone, the outlines a click away.
   const QString trailer = RunTool("qpdf", {"--show-object=trailer", pdf});
   const QRegularExpressionMatch root = QRegularExpression("/Root (\\d+) 0 R").match(trailer);
@@ -284,6 +290,19 @@ TEST_F(DocumentExportTest, ExportDialogRefusesEmptyAndBadNamesThenWritesTheChose
   if (!HasTool("qpdf")) GTEST_SKIP() << "qpdf is needed";
   const QString pdf = Path("eksport.pdf");
   int saveDialogs = 0;
+  // The program's folder of returns, as the settings give it.
+  TApliParams* params = GetApliParams();
+  const QVariant before = params->GetValues("Folders", "DocumentsDir_def");
+  params->SetValues("Folders", "DocumentsDir_def", Path("Zeznania 2018"));
+  ClearFormFolders();
+  struct TRestore {
+    TApliParams* params;
+    QVariant before;
+    ~TRestore() {
+      params->SetValues("Folders", "DocumentsDir_def", before);
+      ClearFormFolders();
+    }
+  } restore{params, before};
   dialogs_->AnswerDialog([&](QDialog& d) {
     auto& dialog = dynamic_cast<TForm_ExportPDF&>(d);
     EXPECT_EQ(dialog.windowTitle(), "Eksport do *.PDF");
@@ -299,8 +318,14 @@ TEST_F(DocumentExportTest, ExportDialogRefusesEmptyAndBadNamesThenWritesTheChose
     EXPECT_TRUE(dialog.ConfirmExport());
     return dialog.result();
   });
-  // The save dialog opened for the empty name is cancelled.
-  dialogs_->AnswerDialog([&](QDialog&) {
+  // The save dialog opened for the empty name is cancelled. It opens in
+  // the folder of returns, not in the home folder.
+  dialogs_->AnswerDialog([&](QDialog& d) {
+    const QString returns = GetDocumentsDir(true);
+    EXPECT_EQ(QDir(returns).absolutePath(), QDir(Path("Zeznania 2018")).absolutePath());
+    EXPECT_EQ(QDir(dynamic_cast<QFileDialog&>(d).directory()).absolutePath(),
+              QDir(returns).absolutePath());
+    EXPECT_NE(QDir(returns).absolutePath(), QDir::homePath());
     ++saveDialogs;
     return int(QDialog::Rejected);
   });

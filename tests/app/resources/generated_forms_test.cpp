@@ -13,9 +13,11 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QListWidget>
 #include <QPixmap>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -30,7 +32,10 @@
 #include "app/layout/fields/field_definitions.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/print/print_document.h"
+#include "app/layout/print/print_document_viewer.h"
+#include "app/layout/print/print_profiles.h"
 #include "app/layout/print/print_test_support.h"
+#include "app/layout/print/printer_frame.h"
 #include "app/print/pdf_export.h"
 #include "shared/codepage1250.h"
 #include "shared/document_container.h"
@@ -200,6 +205,8 @@ QString PrintToPdf(const QString& stem, const QString& fields, const QString& fi
   }
   document.SetPagesSetup(setup);
   document.SetPagesToPrint(toPrint);
+  // Both layers of the form, as the print window prints them unless told.
+  document.SetVisibleLayersSymbols(QStringLiteral("\"tl\",\"dt\""));
   EXPECT_TRUE(document.PrintPagesToPrinter());
   return pdf->LastFileName();
 }
@@ -763,6 +770,227 @@ TEST_F(GeneratedForms, TheProgramsOwnPositionsStayInTheDocumentAndOffThePaper) {
   const QString text = PrintDefinitionText(stem).first();
   for (const char* caption : {"Skreślenie w poz. 1", "Liczba stosunków pracy"})
     EXPECT_FALSE(text.contains(QString::fromUtf8(caption))) << caption;
+}
+
+// The tax office's own boxes at the head of a return: the document's
+// number and its status, each numbered and captioned over a shaded input
+// (the paper form's dark field), not a bare line of text.
+TEST_F(GeneratedForms, TheNumberAndStatusOfTheDocumentHaveTheirShadedBoxes) {
+  const struct {
+    const char* stem;
+    int number;  // the printed number of "Nr dokumentu"; "Status" follows
+  } forms[] = {{"PIT37_25", 3},  {"PIT36_26", 3}, {"ORZU_2B", 3},  {"PIT38_13", 2},
+               {"PIT39_9", 2},   {"P28_21", 2},   {"P36L_15", 2},  {"PIT16A_9B", 2},
+               {"PIT19A_8B", 2}, {"PITOP_1B", 2}, {"PITMIT_1", 2}, {"PITBR_3", 2},
+               {"PITTP_2", 2},   {"PCFC_2", 2},   {"SSER_5A", 2},  {"SSEA_2", 2},
+               {"Zap3_5", 2},    {"SPROF_1", 2}};
+  for (const auto& f : forms) {
+    const QString stem = QString::fromLatin1(f.stem);
+    SCOPED_TRACE(f.stem);
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    std::vector<const TSourceElement*> shaded;
+    for (int i = 0; i < doc.Elements().Count(); ++i)
+      if (const auto* b = dynamic_cast<const TSourceBackground*>(doc.Elements().GetSource(i)))
+        shaded.push_back(b);
+    const QString captions[] = {QStringLiteral("%1. Nr dokumentu").arg(f.number),
+                                QStringLiteral("%1. Status").arg(f.number + 1)};
+    for (const QString& caption : captions) {
+      const TSourceElement* text = nullptr;
+      for (int i = 0; i < doc.Elements().Count(); ++i) {
+        const TSourceElement* e = doc.Elements().GetSource(i);
+        if (dynamic_cast<const TSourceText*>(e) && e->Caption == caption) text = e;
+        // No line of small print stands in for the boxes.
+        if (dynamic_cast<const TSourceText*>(e)) {
+          EXPECT_FALSE(e->Caption.contains(QStringLiteral("Nr dokumentu ")))
+              << e->Caption.toStdString();
+        }
+      }
+      ASSERT_NE(text, nullptr) << caption.toStdString();
+      EXPECT_EQ(text->PageNum, 1);
+      // Its input: a shaded area just below the caption, under its first
+      // letters.
+      const bool boxed = std::any_of(shaded.begin(), shaded.end(), [&](const TSourceElement* b) {
+        return b->PageNum == 1 && b->p1().y() >= text->p2().y() &&
+               b->p1().y() - text->p2().y() <= 10 && b->p1().x() <= text->p1().x() &&
+               b->p2().x() > text->p1().x() + 100;
+      });
+      EXPECT_TRUE(boxed) << caption.toStdString();
+    }
+  }
+}
+
+TEST_F(GeneratedForms, HeadingsKeepTheLettersOfArticleNumbersInLowerCase) {
+  // "ART. 30b UST. 1", "ART. 29, 30 I 30a", "UST. 3c", as the official forms
+  // print them in their upper-case headings.
+  const QRegularExpression upper(QStringLiteral(R"((?:ART\.|UST\.|,|I) \d+[A-Z]\b)"));
+  for (const QString& stem : Stems()) {
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    for (int i = 0; i < doc.Elements().Count(); ++i) {
+      const TSourceElement* e = doc.Elements().GetSource(i);
+      if (dynamic_cast<const TSourceText*>(e)) {
+        EXPECT_FALSE(upper.match(e->Caption).hasMatch())
+            << stem.toStdString() << ": " << e->Caption.toStdString();
+      }
+    }
+  }
+  TFormulData pit38;
+  pit38.LoadProject(ProjectDefinition(QStringLiteral("PIT38_13")), fft_QRD, 1);
+  QString headings;
+  for (int i = 0; i < pit38.Elements().Count(); ++i)
+    if (const auto* t = dynamic_cast<const TSourceText*>(pit38.Elements().GetSource(i)))
+      headings += t->Caption + u' ';
+  EXPECT_TRUE(headings.contains(QStringLiteral("MOWA W ART. 30b UST. 1 USTAWY")));
+}
+
+TEST_F(GeneratedForms, EveryAmountBoxHoldsSevenDigitsOfZlotyAndTheGrosze) {
+  // 1 234 567,89 zł: seven digit cells before the divider, two behind it.
+  for (const QString& stem : Stems()) {
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    for (int i = 0; i < doc.Elements().Count(); ++i) {
+      auto* f = dynamic_cast<TSourceField*>(doc.Elements().GetSource(i));
+      if (!f || f->Hidden || f->FieldType() != dt_Currency || f->Decimal != 2) continue;
+      EXPECT_GE(f->MaxChars, 9) << stem.toStdString() << " " << f->Symbol().toStdString();
+    }
+  }
+}
+
+// The glyphs of an amount (digits, blanks, the comma) printed on a page
+// within a row's height of a box (in 0.01 mm) and across it or up to
+// 7 mm right of it, left to right.
+std::vector<Word> AmountWordsNear(const std::vector<Word>& words, int page, const QRect& box) {
+  static const QRegularExpression amount(QStringLiteral("^[0-9 ,\\x{00A0}]+$"));
+  std::vector<Word> near;
+  for (const Word& w : words)
+    if (w.page == page && amount.match(w.text).hasMatch() && w.xMax > Points(box.left()) &&
+        w.xMin < Points(box.right()) + 20 && w.yMax > Points(box.top()) &&
+        w.yMin < Points(box.bottom()))
+      near.push_back(w);
+  std::sort(near.begin(), near.end(), [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+  return near;
+}
+
+TEST_F(GeneratedForms, AmountsStandInsideTheirBoxesOnScreenAndOnPaper) {
+  // Whole złoty (PIT-38 28 and 32, PIT-36 201) and a seven-digit amount
+  // with grosze (PIT-36 53, one of six amounts of a row): every glyph
+  // inside the frame, the last one clear of its right border, as the page
+  // panel draws it (its PDF) and as the layout engine prints it.
+  const struct {
+    const char* stem;
+    const char* symbol;
+    const char* value;   // as the field holds it
+    const char* digits;  // the glyphs, blanks and commas left out
+  } cases[] = {{"PIT38_13", "28", "1234567", "1234567"},
+               {"PIT38_13", "32", "234567", "234567"},
+               {"PIT36_26", "201", "1234567", "1234567"},
+               {"PIT36_26", "53", "1234567.89", "123456789"}};
+  QTemporaryDir dir;
+  for (const auto& c : cases) {
+    const QString stem = QString::fromLatin1(c.stem);
+    const QString symbol = QString::fromLatin1(c.symbol);
+    SCOPED_TRACE(std::string(c.stem) + " " + c.symbol);
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    const TSourceElement* box = Place(doc, symbol);
+    ASSERT_NE(box, nullptr);
+    const auto expectInside = [&](const std::vector<Word>& words, const QRect& r,
+                                  const char* where) {
+      QString text;
+      for (const Word& w : words) {
+        text += w.text;
+        EXPECT_GE(w.xMin, Points(r.left())) << where << " " << w.text.toStdString();
+        // Half a point of air before the frame's line.
+        EXPECT_LE(w.xMax, Points(r.right()) - 0.5) << where << " " << w.text.toStdString();
+      }
+      text.remove(u',').remove(u' ').remove(QChar(0xA0));
+      EXPECT_EQ(text, QString::fromLatin1(c.digits)) << where;
+    };
+    doc.SetFieldValue(symbol, QString(), QString::fromLatin1(c.value).replace(u'.', u','));
+    doc.SetActive(true);
+    const QString screen = dir.filePath(stem + symbol + QStringLiteral("_ekran.pdf"));
+    ASSERT_TRUE(WritePDFPages(&doc, nullptr, {&doc}, wte_OneDoc, false, false, screen));
+    const QRect onScreen(box->p1() * 10, box->p2() * 10);
+    expectInside(AmountWordsNear(PdfWords(screen), box->PageNum, onScreen), onScreen, "on screen");
+    // On paper the box may stand higher: the program's own rows are left out.
+    const QString paper =
+        PrintToPdf(stem, Amount(symbol, QString::fromLatin1(c.value)),
+                   dir.filePath(stem + symbol + QStringLiteral("_papier.pdf")), doc.PageCount());
+    const std::vector<TPaperBox> boxes = PaperBoxes(stem);
+    const auto printed = std::find_if(boxes.begin(), boxes.end(), [&](const TPaperBox& b) {
+      return b.name.endsWith(u' ' + symbol);
+    });
+    ASSERT_NE(printed, boxes.end());
+    expectInside(AmountWordsNear(PdfWords(paper), printed->page, printed->r), printed->r,
+                 "on paper");
+  }
+}
+
+TEST_F(GeneratedForms, TheDividerOfZlotyAndGroszeEndsInsideItsBox) {
+  // The page panel draws a vertical line from half its pen below its top
+  // to half a pen below its end: the divider ends a pen's width above the
+  // bottom of its amount's frame, so that it does not run out of it.
+  for (const QString& stem : Stems()) {
+    TFormulData doc;
+    doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+    std::vector<const TSourceField*> amounts;
+    for (int i = 0; i < doc.Elements().Count(); ++i)
+      if (auto* f = dynamic_cast<const TSourceField*>(doc.Elements().GetSource(i));
+          f && !f->Hidden && f->FieldType() == dt_Currency && f->Decimal == 2)
+        amounts.push_back(f);
+    for (int i = 0; i < doc.Elements().Count(); ++i) {
+      const auto* l = dynamic_cast<const TSourceLine*>(doc.Elements().GetSource(i));
+      if (!l || l->p1().x() != l->p2().x()) continue;
+      for (const TSourceField* f : amounts) {
+        if (f->PageNum != l->PageNum || l->p1().x() <= f->p1().x() || l->p1().x() >= f->p2().x() ||
+            l->p1().y() < f->p1().y() - 5 || l->p1().y() > f->p2().y())
+          continue;
+        EXPECT_LE(std::max(l->p1().y(), l->p2().y()) + l->PenWidth, f->p2().y() + 1)
+            << stem.toStdString() << " " << f->Symbol().toStdString();
+      }
+    }
+  }
+}
+
+TEST_F(GeneratedForms, APIT36LPageIsFilledBeforeTheNextBegins) {
+  // The parts follow each other as on the official form: no page ends
+  // with a blank quarter before a part that would have fitted.
+  TFormulData doc;
+  doc.LoadProject(ProjectDefinition(QStringLiteral("P36L_15")), fft_QRD, 1);
+  ASSERT_GE(doc.PageCount(), 2);
+  std::map<int, int> lowest;
+  for (int i = 0; i < doc.Elements().Count(); ++i) {
+    const TSourceElement* e = doc.Elements().GetSource(i);
+    if (dynamic_cast<const TSourceSheet*>(e) || e->Hidden) continue;
+    lowest[e->PageNum] = std::max(lowest[e->PageNum], e->p2().y());
+  }
+  for (int page = 1; page < doc.PageCount(); ++page)
+    EXPECT_GE(lowest[page], kPageHeight - kMargin - 250) << "page " << page;
+}
+
+TEST_F(GeneratedForms, ThePrintWindowListsTheBackgroundAndTheDataLayers) {
+  // "Drukowane warstwy": the form's drawing and its values, both printed
+  // at first; with the background off only the values are printed.
+  auto formuls = Load(PrintDefinitionText(QStringLiteral("PIT37_25"))
+                          .first()
+                          .section(QStringLiteral("<root>"), 1)
+                          .section(QStringLiteral("</root>"), 0, 0) +
+                      QStringLiteral("<DOCDATA ID=\"D1\"><FDS>PIT37_25</FDS><FDV>FORMUL3</FDV>"
+                                     "<DC>\",\"</DC><TC>\" \"</TC><DTC>-</DTC>%1</DOCDATA>")
+                          .arg(Value(QStringLiteral("11"), QStringLiteral("ŻÓŁTOWSKA"))));
+  QWidget window;
+  auto* frame = new TPlexo2VCLCustomPrinterFrame(&window);
+  frame->SetFormuls(formuls.get());
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  frame->UpdateFrame();
+  QStringList listed;
+  for (int i = 0; i < frame->cb_Layers->count(); ++i) {
+    listed << frame->cb_Layers->item(i)->text();
+    EXPECT_EQ(frame->cb_Layers->item(i)->checkState(), Qt::Checked);
+  }
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("Tło"), QStringLiteral("Dane")}));
+  EXPECT_EQ(frame->PrintDocumentViewer->VisibleLayersSymbols(), QStringLiteral("\"tl\",\"dt\""));
 }
 
 TEST_F(GeneratedForms, GeneratingAgainGivesTheSameBytes) {

@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(Imiona, ChildReliefName, ::testing::ValuesIn(kImieCases
 
 // A single parent's return whose taxpayer answers the married-all-year
 // limit needs the spouses' joint settlement, the unmarried limit the
-// separate one; the single-parent limit keeps it.
+// individual one (there is no spouse); the single-parent limit keeps it.
 struct TRodzajCase {
   const char* Nazwa;
   int Limit;  // 0 married all year, 1 single parent, 2 not married
@@ -413,7 +413,7 @@ struct TRodzajCase {
 const TRodzajCase kRodzajCases[] = {
     {"malzonkowie_caly_rok", 0, vaxo::rrMalzonkowRazem},
     {"samotny_rodzic", 1, vaxo::rrOsobySamotnieWychowujacejDziecko},
-    {"niepozostajacy_w_zwiazku", 2, vaxo::rrMalzonkowOsobno},
+    {"niepozostajacy_w_zwiazku", 2, vaxo::rrPodatnika},
 };
 
 class ChildReliefSettlement : public ChildReliefModule,

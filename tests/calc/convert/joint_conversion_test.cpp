@@ -9,21 +9,29 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/convert/set_converter.h"
 #include "calc/engine/persistence/tree_persistence.h"
+#include "calc/forms/info_returns/pit40a11a.h"
 #include "calc/forms/ordzu/ordzu.h"
 #include "calc/forms/pit_skala/deductions/losses_deductions.h"
+#include "calc/forms/pit_skala/income/employment.h"
 #include "calc/forms/pit_skala/income/pensions_other_sources.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pit_skala/settlement/child_relief_refund.h"
+#include "calc/forms/pit_skala/tax/flat_rate_advances.h"
+#include "calc/forms/pit_skala/tax/tax_due.h"
 #include "calc/forms/pito/children.h"
 #include "calc/forms/pito/deductions_income.h"
 #include "calc/forms/pito/donees.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
+#include "calc/forms/uspw/uspw.h"
+#include "calc/forms/zap3/zap3.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_set.h"
@@ -300,11 +308,12 @@ TEST(JointConversion, EachReturnHasBothSpousesContributionsOfTheExtraRefund) {
 }
 
 // Taxpayer: other-sources revenue 50 000 zł, social contributions 5 000 zł;
-// spouse: 20 000 zł and 2 000 zł. The tax due of the joint PIT-37 typed
-// over and locked at 9 999 zł goes, locked, to the taxpayer's return only;
-// the spouse's return computes its own:
-//   18 000 x 18 % = 3 240,00 - 556,02 = 2 683,98 zł, due 2 684 zł.
-TEST(JointConversion, ATypedTaxDueStaysTheTaxpayersOnTheSplit) {
+// spouse: 20 000 zł and 2 000 zł. The tax due of the joint PIT-37 locked at
+// 9 999 zł is the couple's, not the taxpayer's: split, each return works out
+// its own, unlocked, and the check before the split names the position.
+//   taxpayer  45 000 x 18 % = 8 100,00 - 556,02 = 7 543,98 zł, due 7 544 zł
+//   spouse    18 000 x 18 % = 3 240,00 - 556,02 = 2 683,98 zł, due 2 684 zł
+TEST(JointConversion, ALockedTaxDueIsWorkedOutAgainOnEachReturnOfTheSplit) {
   ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
   TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
   ASSERT_NE(pit, nullptr);
@@ -316,6 +325,16 @@ TEST(JointConversion, ATypedTaxDueStaysTheTaxpayersOnTheSplit) {
   nalezny->SetValue(9999 * kZl);
   ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
   ASSERT_EQ(nalezny->Value(), 9999 * kZl);
+  // The return as the program holds it, with its items: the note names the
+  // position by its number.
+  IPtr<vaxo::IDataTransferPITSkala> wrapper;
+  ASSERT_EQ(zrodlo.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_PIT37, &wrapper),
+            vaxo::S_OK);
+  ASSERT_TRUE(wrapper);
+  TKonwerterZestawu sprawdzenie(*zrodlo.impl);
+  const std::string uwaga = sprawdzenie.CheckConversionTo(vaxo::rrMalzonkowOsobno, true);
+  EXPECT_NE(uwaga.find("Kwoty zablokowane w zeznaniu wspólnym (poz. "), std::string::npos) << uwaga;
+  EXPECT_EQ(uwaga.find("<poz"), std::string::npos) << uwaga;
 
   ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
   ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
@@ -325,10 +344,290 @@ TEST(JointConversion, ATypedTaxDueStaysTheTaxpayersOnTheSplit) {
   ASSERT_NE(malzonka, nullptr);
   TPFKwotowe* uPodatnika = podatnika->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
   TPFKwotowe* uMalzonka = malzonka->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny;
-  EXPECT_TRUE(uPodatnika->CalcLockByUser());
-  EXPECT_EQ(KwotaPolaWsp(uPodatnika), 9999 * kZl);
+  EXPECT_FALSE(uPodatnika->CalcLockByUser());
+  EXPECT_EQ(KwotaPolaWsp(uPodatnika), 7544 * kZl);
   EXPECT_FALSE(uMalzonka->CalcLockByUser());
   EXPECT_EQ(KwotaPolaWsp(uMalzonka), 2684 * kZl);
+}
+
+// A joint PIT-36: the taxpayer's advances 4 500 zł, the spouse's 3 000 zł,
+// paid in full ("Tak"), so position 328 is 7 500 zł, locked there by the
+// user. Split and merged back three times, 328 is never counted twice:
+//   split     4 500 zł and 3 000 zł, each worked out, 4 500 + 3 000 = 7 500
+//   merged    7 500 zł, worked out by the joint return
+//   joint tax 45 000 + 18 000 = 63 000; half 31 500 x 18 % = 5 670,00
+//             - 556,02 = 5 113,98; twice 10 227,96 zł, due 10 228 zł
+//   to pay    10 228 - 7 500 = 2 728 zł
+TEST(JointConversion, ALockedSumOfPaidAdvancesIsNotCountedTwiceByASplitAndMerge) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, true);
+  ASSERT_NE(pit, nullptr);
+  DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+  DochodWsp(pit, 2, 20000 * kZl, 2000 * kZl);
+  pit->DochodyStosunekPracy->GetDochody(1)->PIT36PIT37_ZalSP->SetValue(4500 * kZl);
+  pit->DochodyStosunekPracy->GetDochody(2)->PIT36PIT37_ZalSP->SetValue(3000 * kZl);
+  TPIT36_SumaWplaconychZaliczek* wplacone = pit->KwDoZaplaty->PIT36_SumaWplaconychZaliczek;
+  wplacone->PIT36_SumaWplaconychZaliczek_DodatkDzialan->Tak->Check();
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  ASSERT_EQ(KwotaPolaWsp(wplacone), 7500 * kZl);
+  wplacone->SetCalcLockByUser(true);
+  wplacone->SetValue(7500 * kZl);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  const auto wplaconeW = [](TPITSkala* p) {
+    return KwotaPolaWsp(p->KwDoZaplaty->PIT36_SumaWplaconychZaliczek);
+  };
+  IPtr<vaxo::IDataTransferSet> obecny = zrodlo.intf;
+  for (int runda = 0; runda < 3; ++runda) {
+    ZestawWsp teraz(obecny);
+    ZestawWsp osobno(KonwertujWsp(teraz, vaxo::rrMalzonkowOsobno));
+    ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+    TPITSkala* podatnika = ZeznanieWsp(osobno, kdPod);
+    TPITSkala* malzonka = ZeznanieWsp(osobno, kdMal);
+    ASSERT_NE(podatnika, nullptr);
+    ASSERT_NE(malzonka, nullptr);
+    EXPECT_EQ(wplaconeW(podatnika), 4500 * kZl) << "round " << runda;
+    EXPECT_EQ(wplaconeW(malzonka), 3000 * kZl) << "round " << runda;
+    ZestawWsp razem(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+    ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+    TPITSkala* wspolne = ZeznanieWsp(razem, kdPod);
+    ASSERT_NE(wspolne, nullptr);
+    EXPECT_EQ(wplaconeW(wspolne), 7500 * kZl) << "round " << runda;
+    EXPECT_EQ(KwotaPolaWsp(wspolne->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 2728 * kZl)
+        << "round " << runda;
+    obecny = razem.intf;
+  }
+}
+
+// A spouse whose only data on the joint PIT-36 are one monthly table (the
+// advances paid, or the art. 30g tax due or paid; 600 zł in March) gets a
+// PIT-36 of his own on the split, and the table with it; merged back it is
+// the spouse's again.
+TEST(JointConversion, ASpouseWithOnlyMonthlyTablesKeepsAPIT36) {
+  using TTabela = TTabelaMiesieczna* (*)(TPITSkala&);
+  const struct {
+    const char* nazwa;
+    TTabela tabela;
+  } tabele[] = {
+      {"advances paid",
+       [](TPITSkala& p) -> TTabelaMiesieczna* {
+         return p.PIT36_ZaplaconZalArt44Ust1MMalzonkow->GetKogo(2);
+       }},
+      {"art. 30g tax due",
+       [](TPITSkala& p) -> TTabelaMiesieczna* {
+         return p.PIT36_NaleznPodatekArt30gMMalzonkow->GetKogo(2);
+       }},
+      {"art. 30g tax paid",
+       [](TPITSkala& p) -> TTabelaMiesieczna* {
+         return p.PIT36_ZaplaconPodatekArt30gMMalzonkow->GetKogo(2);
+       }},
+  };
+  for (const auto& t : tabele) {
+    SCOPED_TRACE(t.nazwa);
+    ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+    TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, true);
+    ASSERT_NE(pit, nullptr);
+    DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+    t.tabela(*pit)->GetKwotyWMiesiacach(3)->SetValue(600 * kZl);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
+    ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+    TPITSkala* malzonka = ZeznanieWsp(osobno, kdMal);
+    ASSERT_NE(malzonka, nullptr);
+    EXPECT_FALSE(malzonka->JestPIT37());
+    // The spouse's own return has the table as its taxpayer's.
+    TTabelaMiesieczna* uMalzonka = nullptr;
+    if (t.tabela == tabele[0].tabela)
+      uMalzonka = malzonka->PIT36_ZaplaconZalArt44Ust1MMalzonkow->GetKogo(1);
+    else if (t.tabela == tabele[1].tabela)
+      uMalzonka = malzonka->PIT36_NaleznPodatekArt30gMMalzonkow->GetKogo(1);
+    else
+      uMalzonka = malzonka->PIT36_ZaplaconPodatekArt30gMMalzonkow->GetKogo(1);
+    EXPECT_EQ(KwotaPolaWsp(uMalzonka->GetKwotyWMiesiacach(3)), 600 * kZl);
+    ZestawWsp razem(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+    ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(KwotaPolaWsp(t.tabela(*ZeznanieWsp(razem, kdPod))->GetKwotyWMiesiacach(3)),
+              600 * kZl);
+  }
+}
+
+// Spouses filing separately, each with a payment order of his own signed on
+// another day: merged, the joint return holds both orders; split and merged
+// back twice, still those two.
+TEST(JointConversion, BothSpousesPaymentOrdersAreKeptAndNeverDoubled) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowOsobno);
+  const struct {
+    TKogoDane kogo;
+    const char* podpis;
+  } osoby[] = {{kdPod, "Jan Żółtowski"}, {kdMal, "Jadwiga Żółtowska"}};
+  for (const auto& o : osoby) {
+    TPITSkala* pit = NoweZeznanieWsp(zrodlo, o.kogo, true);
+    ASSERT_NE(pit, nullptr);
+    DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+    auto* przelew = static_cast<TUSPW*>(pit->USPWy->AddUSPW());
+    ASSERT_NE(przelew, nullptr);
+    przelew->USPW_PieczecDataPodpisZobowiazanego->USPW_ppPodpis->SetValue(o.podpis);
+  }
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  const auto podpisy = [](TPITSkala* pit) {
+    std::multiset<std::string> wynik;
+    for (int i = 0; i < pit->USPWy->GetCountWithoutCalcInvok(); ++i)
+      wynik.insert(static_cast<TUSPW*>(pit->USPWy->GetItem(i))
+                       ->USPW_PieczecDataPodpisZobowiazanego->USPW_ppPodpis->Value());
+    return wynik;
+  };
+  const std::multiset<std::string> oba = {"Jadwiga Żółtowska", "Jan Żółtowski"};
+  ZestawWsp razem(KonwertujWsp(zrodlo, vaxo::rrMalzonkowRazem));
+  ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(podpisy(ZeznanieWsp(razem, kdPod)), oba);
+  IPtr<vaxo::IDataTransferSet> obecny = razem.intf;
+  for (int runda = 0; runda < 2; ++runda) {
+    ZestawWsp teraz(obecny);
+    ZestawWsp osobno(KonwertujWsp(teraz, vaxo::rrMalzonkowOsobno));
+    ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+    ZestawWsp znowu(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+    ASSERT_EQ(znowu.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(podpisy(ZeznanieWsp(znowu, kdPod)), oba) << "round " << runda;
+    obecny = znowu.intf;
+  }
+}
+
+// The taxpayer's choice of art. 27g that the extra refund of the child
+// relief is worked out by the taxpayer ("obliczona samodzielnie") stays
+// with the taxpayer's return whichever way the joint return is left.
+TEST(JointConversion, TheChoiceToWorkOutTheExtraRefundAloneSurvivesLeavingJointFiling) {
+  for (const auto cel : {vaxo::rrPodatnika, vaxo::rrMalzonkowOsobno}) {
+    SCOPED_TRACE(static_cast<int>(cel));
+    ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+    TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    DochodWsp(pit, 1, 30000 * kZl, 3000 * kZl);
+    DochodWsp(pit, 2, 20000 * kZl, 2000 * kZl);
+    const auto wybor = [](TPITSkala* p) {
+      return p->DodatkowyZwrotZTytuluUlgiNaDzieci
+          ->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow->GetDodatkowyZwrot(1)
+          ->PIT36PIT37_RoznicaKwPrzyslOdliczAKwOdliczWZeznPod
+          ->PIT36PIT37_ppObliczKwDodatkZwrotUlgaNaDzieci;
+    };
+    wybor(pit)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Check();
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_TRUE(wybor(pit)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Value());
+    ZestawWsp nowy(KonwertujWsp(zrodlo, cel));
+    ASSERT_EQ(nowy.intf->UpdateCalculations(), vaxo::S_OK);
+    TPITSkala* podatnika = ZeznanieWsp(nowy, kdPod);
+    ASSERT_NE(podatnika, nullptr);
+    EXPECT_TRUE(wybor(podatnika)->KwDodatkZwrotUlgaNaDzieciObliczSamodzielnie->Value());
+  }
+}
+
+// A ZAP-3 whose representative is named by NIP 526-025-02-74 has the word
+// "PESEL" struck out (101); the strike-out goes with the form whichever way
+// the return is converted, and back.
+TEST(JointConversion, TheZap3StrikeOutOfTheRepresentativesPeselIsKept) {
+  for (const auto cel : {vaxo::rrMalzonkowOsobno, vaxo::rrMalzonkowRazem}) {
+    SCOPED_TRACE(static_cast<int>(cel));
+    ZestawWsp zrodlo(vaxo::rrPodatnika);
+    ASSERT_NE(NoweZeznanieWsp(zrodlo, kdPod, false), nullptr);
+    auto* zap3 = static_cast<TZAP3*>(DodajWsp(zrodlo, "TZAP3", kdPod));
+    ASSERT_NE(zap3, nullptr);
+    zap3->ZAP3_NumerIDOsReprezentujacej->SetValue("5260250274");
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_TRUE(zap3->ZAP3_SkresleniePESELOsReprezentujacej->Value());
+    // Struck out by the user as well: the strike-out is the user's own.
+    zap3->ZAP3_SkresleniePESELOsReprezentujacej->SetValue(true);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ZestawWsp nowy(KonwertujWsp(zrodlo, cel));
+    ASSERT_EQ(nowy.intf->UpdateCalculations(), vaxo::S_OK);
+    ZestawWsp znowu(KonwertujWsp(nowy, vaxo::rrPodatnika));
+    ASSERT_EQ(znowu.intf->UpdateCalculations(), vaxo::S_OK);
+    for (ZestawWsp* s : {&nowy, &znowu}) {
+      TCustomFormularzKogoData* form = s->z().FormularzOsoby("TZAP3", kdPod);
+      ASSERT_NE(form, nullptr);
+      auto* kopia = static_cast<TZAP3*>(form);
+      EXPECT_EQ(kopia->ZAP3_NumerIDOsReprezentujacej->Value(), "5260250274");
+      EXPECT_TRUE(kopia->ZAP3_SkresleniePESELOsReprezentujacej->Value());
+      EXPECT_FALSE(kopia->ZAP3_SkreslenieNIPOsReprezentujacej->Value());
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Additions to the tax a return works out itself
+
+// Taxpayer alone on a PIT-36: other-sources revenue 50 000 zł, social
+// contributions 5 000 zł, and a PIT-40A/11A refunding 100 zł of health
+// contributions, which the return adds to its tax (position 203):
+//   income        50 000 - 5 000 = 45 000 zł
+//   tax           45 000 x 18 % = 8 100,00 - 556,02 = 7 543,98 zł
+//   with 203      7 543,98 + 100,00 = 7 643,98 zł, due 7 644 zł
+// Into joint filing and back, three times, the return works the refund out
+// again each time and never carries it as typed.
+TEST(JointConversion, AdditionsWorkedOutFromARefundAreNotCarriedAsTyped) {
+  ZestawWsp zrodlo(vaxo::rrPodatnika);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, true);
+  ASSERT_NE(pit, nullptr);
+  DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+  auto* pit40a = static_cast<TPIT40A11A*>(DodajWsp(zrodlo, "TPIT40A11A", kdPod));
+  ASSERT_NE(pit40a, nullptr);
+  pit40a->SkresleniePIT11A->SetValue(true);  // a PIT-40A
+  pit40a->ZwrotSkladkaZdrowotna->SetValue(100 * kZl);
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  const auto sprawdz = [](TPITSkala* p, const char* kiedy) {
+    ASSERT_NE(p, nullptr) << kiedy;
+    EXPECT_EQ(KwotaPolaWsp(p->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku), 100 * kZl)
+        << kiedy;
+    EXPECT_EQ(KwotaPolaWsp(p->ObliczenieZobowiazaniaPodatkowego->PIT36PIT37_PodatekNalezny),
+              7644 * kZl)
+        << kiedy;
+  };
+  sprawdz(pit, "before");
+  IPtr<vaxo::IDataTransferSet> obecny = zrodlo.intf;
+  for (int runda = 0; runda < 3; ++runda) {
+    ZestawWsp teraz(obecny);
+    ZestawWsp wspolny(KonwertujWsp(teraz, vaxo::rrMalzonkowRazem));
+    ASSERT_EQ(wspolny.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(KwotaPolaWsp(
+                  ZeznanieWsp(wspolny, kdPod)->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku),
+              100 * kZl)
+        << "joint, round " << runda;
+    ZestawWsp znowu(KonwertujWsp(wspolny, vaxo::rrPodatnika));
+    ASSERT_EQ(znowu.intf->UpdateCalculations(), vaxo::S_OK);
+    sprawdz(ZeznanieWsp(znowu, kdPod), "back to individual");
+    obecny = znowu.intf;
+  }
+}
+
+// Spouses filing jointly on a PIT-36 with refunds of 100 zł (taxpayer) and
+// 40 zł (spouse) on their PIT-40A/11A: the joint return adds 140 zł; split,
+// each return adds its own person's refund only, and merged back 140 zł.
+TEST(JointConversion, EachSpousesRefundStaysWithTheSpouseOnTheSplit) {
+  ZestawWsp zrodlo(vaxo::rrMalzonkowRazem);
+  TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, true);
+  ASSERT_NE(pit, nullptr);
+  DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+  DochodWsp(pit, 2, 20000 * kZl, 2000 * kZl);
+  for (const auto& [kogo, zwrot] : {std::pair{kdPod, 100 * kZl}, std::pair{kdMal, 40 * kZl}}) {
+    auto* pit40a = static_cast<TPIT40A11A*>(DodajWsp(zrodlo, "TPIT40A11A", kogo));
+    ASSERT_NE(pit40a, nullptr);
+    pit40a->SkresleniePIT11A->SetValue(true);  // a PIT-40A
+    pit40a->ZwrotSkladkaZdrowotna->SetValue(zwrot);
+  }
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(KwotaPolaWsp(pit->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku), 140 * kZl);
+  for (int runda = 0; runda < 2; ++runda) {
+    ZestawWsp osobno(KonwertujWsp(zrodlo, vaxo::rrMalzonkowOsobno));
+    ASSERT_EQ(osobno.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(
+        KwotaPolaWsp(ZeznanieWsp(osobno, kdPod)->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku),
+        100 * kZl);
+    EXPECT_EQ(
+        KwotaPolaWsp(ZeznanieWsp(osobno, kdMal)->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku),
+        40 * kZl);
+    ZestawWsp razem(KonwertujWsp(osobno, vaxo::rrMalzonkowRazem));
+    ASSERT_EQ(razem.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(
+        KwotaPolaWsp(ZeznanieWsp(razem, kdPod)->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku),
+        140 * kZl);
+  }
 }
 
 // ---------------------------------------------------------------------------

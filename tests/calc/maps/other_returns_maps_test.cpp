@@ -86,7 +86,8 @@ std::function<TDataTransferForm*(ZeznaniaInne&)> ZalacznikRodzaju(TRodzajZalaczn
 
 const std::vector<TMapaZeznania>& MapyZeznan() {
   static const std::vector<TMapaZeznania> mapy = {
-      {"PIT-36L", &MapaPIT36L, ZeznanieRodzaju(TRodzajFormularzaZestawu::PIT36L), 198},
+      {"PIT-36L", &MapaPIT36L, ZeznanieRodzaju(TRodzajFormularzaZestawu::PIT36L),
+       199},  // with the row of the group 49a
       {"PIT-38", &MapaPIT38, ZeznanieRodzaju(TRodzajFormularzaZestawu::PIT38), 0},
       {"PIT-39", &MapaPIT39, ZeznanieRodzaju(TRodzajFormularzaZestawu::PIT39), 73},
       {"PIT-16A", &MapaPIT16A, ZeznanieRodzaju(TRodzajFormularzaZestawu::PIT16A), 36},
@@ -374,11 +375,16 @@ TEST_F(ZeznaniaInne, PIT36LJoinsItsBoxesIntoTheGroupsOfThePrintedForm) {
   EXPECT_EQ(b->Bits(), grupa211);
   EXPECT_EQ(a->GetUserSymbol(), "11a_1");
   EXPECT_EQ(b->GetUserSymbol(), "11b_1");
-  // The manner of calculating the relief under 49 is the group 1049, "49a".
+  // The manner of calculating the relief under 49 is the group 1049, "49a",
+  // which its two boxes join, as PIT-28's 123a.
   TDataTransferItem* grupa49a = wrapper->FindItem("1049");
   ASSERT_NE(grupa49a, nullptr);
-  EXPECT_EQ(wrapper->FindItem("49a"), grupa49a);
-  auto* samodzielnie = dynamic_cast<TDataTransferBool*>(wrapper->FindItem("49a_2"));
+  EXPECT_EQ(grupa49a->GetUserSymbol(), "49a");
+  auto* przezProgram = dynamic_cast<TDataTransferBool*>(wrapper->FindItem("1049_1"));
+  ASSERT_NE(przezProgram, nullptr);
+  EXPECT_EQ(przezProgram->Bits(), grupa49a);
+  EXPECT_EQ(przezProgram->GetUserSymbol(), "49a_1");
+  auto* samodzielnie = dynamic_cast<TDataTransferBool*>(wrapper->FindItem("1049_2"));
   ASSERT_NE(samodzielnie, nullptr);
   EXPECT_EQ(samodzielnie->Bits(), grupa49a);
   samodzielnie->SetAsBool(true);

@@ -17,12 +17,11 @@ TEST(ParametryZestawu, ANewSetCarriesTheIncomeLimitOfTheLibrarysYear) {
   vaxo::IPtr<vaxo::IDataTransferParams> parametry = zestaw->Params();
   ASSERT_TRUE(parametry);
   double wartosc = 0;
-  // The limit table holds the income causing no tax only for 2009-2016
-  // (3091 zł); 2018 has none, and the parameter carries the table's answer
-  // for a missing limit, the largest extended value, +inf as a double.
+  // The income causing no tax in 2018: 8 000 zł (the tax on it, 18 % less
+  // the reducing amount of 1 440 zł, is 0).
   ASSERT_EQ(parametry->GetDouble("LimitDochodNiePowodujacyZaplatyPodatku", 2018, &wartosc),
             vaxo::S_OK);
-  EXPECT_TRUE(std::isinf(wartosc) && wartosc > 0) << wartosc;
+  EXPECT_EQ(wartosc, 8000);
   // Only the library's year is given.
   ASSERT_EQ(parametry->GetDouble("LimitDochodNiePowodujacyZaplatyPodatku", 2017, &wartosc),
             vaxo::S_OK);

@@ -10,6 +10,7 @@
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"
+#include "support/pito_test_support.h"
 
 namespace calc {
 namespace {
@@ -60,6 +61,41 @@ TEST(DodatkowyZwrot2017, OwnComputationNamesTheBoxAndAsksForTheDifference) {
             std::vector<std::string>{"Nie podano kwoty podatnika - różnicy między kwotą "
                                      "przysługującego odliczenia a kwotą odliczoną w zeznaniu "
                                      "podatkowym."});
+}
+
+TEST(DodatkowyZwrot2017, TheHealthContributionTypedAtItsPositionCountsInTheCap) {
+  auto kwota = [](std::int64_t zl, std::int64_t gr) { return Zlote(zl) + gr * 100; };
+  test::pito_wspolne::ZeznanieZPITO z;
+  z.SposobUlgi(1);
+  for (int blok = 1; blok <= 3; ++blok) {
+    z.NazwijDziecko(blok, "Dziecko" + std::to_string(blok));
+    z.Miesiace(blok, 1, 12);
+  }
+  // Revenue 20 000 less the costs 1 335 = 18 665, social contributions
+  // 2 742: base 15 923, 15 923 × 18 % − 556,02 = 2 310,12; the health
+  // contribution 1 553,22 as the 2017 form holds it, at 107 itself.
+  z.Podatek(kwota(2310, 12), kwota(1553, 22));
+  z.DochodIUbezpieczenia(kdPod, Zlote(18665), Zlote(2742));
+  z.Sprawdz();
+  TPITSkala* pit = z.pit;
+  TPIT36PIT37_SkladNaUbezpSpoleczIZdrow* skladki =
+      pit->DodatkowyZwrotZTytuluUlgiNaDzieci->PITSkala_DodatkowyZwrotZTytuluUlgiNaDzieciMalzonkow
+          ->GetDodatkowyZwrot(1)
+          ->PIT36PIT37_SkladNaUbezpSpoleczIZdrow;
+  // Art. 27f ust. 8: the cap is 2 742 + 1 553,22 = 4 295,22.
+  EXPECT_EQ(skladki->PIT36PIT37_ppSkladNaUbezpZdrowPIT36PIT37->Value(), kwota(1553, 22));
+  EXPECT_EQ(skladki->Value(), kwota(4295, 22));
+  // Relief due 2 × 12 × 92,67 + 12 × 166,67 = 4 224,12, deducted
+  // 2 310,12 − 1 553,22 = 756,90: the difference 3 467,22 stays within the
+  // cap, whole and without a message of its cut.
+  TPFKwotowe* przyslugujaca = pit->PIT36PIT37_PrzyslugKwRoznicy();
+  EXPECT_EQ(przyslugujaca->Value(), kwota(3467, 22));
+  for (TFormNode* wezel : {static_cast<TFormNode*>(przyslugujaca),
+                           static_cast<TFormNode*>(pit->PIT36PIT37_ppPrzyslugKwRoznicy())})
+    for (int i = 0; i < wezel->ErrorCount(); ++i)
+      EXPECT_EQ(wezel->Errors()->GetError(i)->Text().find("przekracza sumę kwot"),
+                std::string::npos)
+          << wezel->Errors()->GetError(i)->Text();
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ TEST(ParametryZestawu2017, ANewSetCarriesTheIncomeLimitOf2017) {
   vaxo::IPtr<vaxo::IDataTransferParams> parametry = zestaw->Params();
   ASSERT_TRUE(parametry);
   double wartosc = 0;
-  // The 2017 table, too, has the income causing no tax only for 2009-2016:
-  // the parameter of 2017 is the table's "no limit", +inf as a double.
+  // The income causing no tax in 2017: 6 600 zł (the tax on it, 18 % less
+  // the reducing amount of 1 188 zł, is 0).
   ASSERT_EQ(parametry->GetDouble("LimitDochodNiePowodujacyZaplatyPodatku", 2017, &wartosc),
             vaxo::S_OK);
-  EXPECT_TRUE(std::isinf(wartosc) && wartosc > 0) << wartosc;
+  EXPECT_EQ(wartosc, 6600);
   ASSERT_EQ(parametry->GetDouble("LimitDochodNiePowodujacyZaplatyPodatku", 2018, &wartosc),
             vaxo::S_OK);
   EXPECT_EQ(wartosc, 0);

@@ -260,34 +260,39 @@ TEST(JointConversion2017, TheProxysNameStaysOnTheReturnItWasGivenOn) {
   EXPECT_TRUE(ZeznanieWsp(znowu, kdMal)->PITSkala_ImieINazwiskoPelnomocnika->Empty());
 }
 
-// What the user typed over the settlement of a joint return goes, locked,
-// to the taxpayer's return: on last year's PIT-37 also the amount to pay
-// and the overpayment, on its PIT-36 also the tax after deductions; the
-// spouse's return (a PIT-37) computes its own.
+// A value locked over the settlement of a joint return of last year's
+// forms (on its PIT-37 also the amount to pay and the overpayment, on its
+// PIT-36 also the tax after deductions) is the couple's: split, neither
+// return takes it, and each works its own out.
+// Taxpayer: other-sources revenue 50 000 zł, social contributions 5 000 zł:
+//   income                 50 000 - 5 000 = 45 000 zł
+//   tax                    45 000 x 18 % = 8 100,00 - 556,02 = 7 543,98 zł
+//   tax due, to pay        7 544 zł (no advances), no overpayment
 // Spouse: other-sources revenue 20 000 zł, social contributions 2 000 zł:
 //   income                 20 000 - 2 000 = 18 000 zł
 //   tax                    18 000 x 18 % = 3 240,00 - 556,02 = 2 683,98 zł
 //   tax after deductions   2 683,98 zł (nothing deducted)
-TEST(JointConversion2017, TheTaxpayerKeepsWhatWasTypedOverTheOlderSettlement) {
+TEST(JointConversion2017, ALockedValueOverTheOlderSettlementIsWorkedOutAgainOnTheSplit) {
   struct Case {
     const char* name;
     bool pit36;
     TPoleFormularza* (*pole)(TPITSkala&);
+    Currency podatnika;
     Currency malzonka;
   };
   // -1: the spouse's own value is not checked here, only that it is not
-  // the typed one.
+  // the locked one.
   const Case cases[] = {
       {"PIT-37, amount to pay", false,
        [](TPITSkala& p) -> TPoleFormularza* { return p.KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty; },
-       -1},
+       7544 * kZl, -1},
       {"PIT-37, overpayment", false,
-       [](TPITSkala& p) -> TPoleFormularza* { return p.KwDoZaplaty->PIT36PIT37_Nadplata; }, -1},
+       [](TPITSkala& p) -> TPoleFormularza* { return p.KwDoZaplaty->PIT36PIT37_Nadplata; }, 0, -1},
       {"PIT-36, tax after deductions", true,
        [](TPITSkala& p) -> TPoleFormularza* {
          return p.OdliczeniaOdPodatku->PIT36PIT37_PodatekPoOdliczeniach;
        },
-       268398 * 100},
+       754398 * 100, 268398 * 100},
   };
   const auto kwota = [](TPoleFormularza* pole) -> Currency {
     EXPECT_TRUE(pole != nullptr && pole->Is<TPFKwotowe>());
@@ -319,8 +324,8 @@ TEST(JointConversion2017, TheTaxpayerKeepsWhatWasTypedOverTheOlderSettlement) {
     // The spouse has nothing only a PIT-36 holds: a PIT-37.
     EXPECT_EQ(podatnika->JestPIT36(), c.pit36);
     EXPECT_TRUE(malzonka->JestPIT37());
-    EXPECT_TRUE(c.pole(*podatnika)->CalcLockByUser());
-    EXPECT_EQ(kwota(c.pole(*podatnika)), 1234 * kZl);
+    EXPECT_FALSE(c.pole(*podatnika)->CalcLockByUser());
+    EXPECT_EQ(kwota(c.pole(*podatnika)), c.podatnika);
     EXPECT_FALSE(c.pole(*malzonka)->CalcLockByUser());
     if (c.malzonka >= 0)
       EXPECT_EQ(kwota(c.pole(*malzonka)), c.malzonka);

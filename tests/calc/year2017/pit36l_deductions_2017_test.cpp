@@ -23,6 +23,18 @@ std::optional<Currency> Kwota(TPFKwotowe* pPole) {
   return pPole->Value();
 }
 
+// The messages but the rule of deducting a loss over five years at most
+// half of it a year, told beside every loss deducted (checked on its own).
+TBledy BezRegulyStraty(TBledy pBledy) {
+  std::erase_if(pBledy, [](const auto& pBlad) {
+    return pBlad.second.starts_with("Stratę z lat ubiegłych odlicza się w ciągu kolejnych pięciu");
+  });
+  return pBledy;
+}
+bool MaReguleStraty(const TBledy& pBledy) {
+  return BezRegulyStraty(pBledy).size() != pBledy.size();
+}
+
 TEST(PIT36L2017, TheDeductionsStopAtTheIncomeWithoutTheLaterPositions) {
   struct Przypadek {
     const char* opis;
@@ -70,13 +82,15 @@ TEST(PIT36L2017, TheDeductionsStopAtTheIncomeWithoutTheLaterPositions) {
     EXPECT_EQ(Kwota(pit->PIT36L_DochodPoOdliczeniach), p.p31);
     EXPECT_EQ(Kwota(pit->PIT36L_DochodDoOpodatkowania), p.p31);
     // The amount is named with its currency once, in the 2017 library too.
-    EXPECT_EQ(Bledy(p25), p.ciecie25 ? (TBledy{{errInfo,
-                                                "Kwotę strat z lat ubiegłych (tj. kwotę "
-                                                "35\u00A0000,00 zł) skorygowano do wysokości "
-                                                "dochodu pomniejszonego o dochód zwolniony od "
-                                                "podatku na podstawie art. 21 ust. 1 pkt 63b "
-                                                "ustawy."}})
-                                     : TBledy{});
+    EXPECT_TRUE(MaReguleStraty(Bledy(p25)));
+    EXPECT_EQ(BezRegulyStraty(Bledy(p25)),
+              p.ciecie25 ? (TBledy{{errInfo,
+                                    "Kwotę strat z lat ubiegłych (tj. kwotę "
+                                    "35\u00A0000,00 zł) skorygowano do wysokości "
+                                    "dochodu pomniejszonego o dochód zwolniony od "
+                                    "podatku na podstawie art. 21 ust. 1 pkt 63b "
+                                    "ustawy."}})
+                         : TBledy{});
   }
 }
 

@@ -47,7 +47,8 @@ const Row kTable2017[] = {
     {23, "SkalaPodatkowaDrugiPrzedzial", rlLiczba, "0", 32, "32"},
     {24, "PierwszyProgPodatkowy", rlKwota, "0", 85528, "85528"},
     {25, "KwotaZmniejszajacaPodatek", rlBrak, "0.00", kNone, "<BRAK LIMITU>"},
-    {26, "LimitDochodNiePowodujacyZaplatyPodatku", rlBrak, "0", kNone, "<BRAK LIMITU>"},
+    {26, "LimitDochodNiePowodujacyZaplatyPodatku", rlKwota, "0", 6600,
+     "6600"},  // 6600 × 18 % = 1188
     {27, "LimitProcentSkladkiNaUbezpZdrowotne", rlLiczba, "0", 9, "9"},
     {28, "LimitRocznyDochodOsobyNiepelnosprawnej", rlKwota, "0.00", 10080, "10080.00"},
     {29, "LimitMiesiecznyKUPSPJedenStosunekBezDojazdu", rlKwota, "0.00", 111.25L, "111.25"},

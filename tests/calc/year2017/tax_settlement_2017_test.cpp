@@ -5,9 +5,11 @@
 // 85 528 zł.
 #include <gtest/gtest.h>
 
+#include "calc/engine/fields/field_arithmetic.h"
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/pit_skala/income/business_activity.h"
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
+#include "calc/forms/pit_skala/settlement/child_relief_refund.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {
@@ -22,6 +24,29 @@ TEST(Rozliczenie2017, TheHealthContributionIsNotCutToTheTax) {
   EXPECT_TRUE(r.Zdrowotna(1)->Empty());
   // 50 000 × 18 % − 556,02 = 8 443,98 → 8 444 due
   EXPECT_EQ(r.Nalezny()->Value(), Zlote(8444));
+}
+
+TEST(Rozliczenie2017, AHealthContributionTypedAboveTheTaxIsToldAndTheTaxGoesToZero) {
+  Zwrot r(rroPodatnika, true);
+  r.PrzychodInny(1, Zlote(50000));
+  // The form of 2017 holds the contribution as typed at 107.
+  r.Zdrowotna(1)->SetValue(Zlote(9000));
+  r.Sprawdz();
+  // 50 000 × 18 % − 556,02 = 8 443,98, less 9 000,00 is below 0: 0 due.
+  EXPECT_EQ(r.PoOdliczeniach()->Value(), 0);
+  EXPECT_EQ(r.Nalezny()->Value(), 0);
+  EXPECT_EQ(
+      Bledy(r.Zdrowotna(1)),
+      (TBledy{
+          {errInfo, "Kwota składek na ubezpieczenie zdrowotne podatnika przekracza podatek (poz. " +
+                        r.pit->ObliczeniePodatku->PIT36PIT37_ObliczonyPodatek->NumerPola() + " i " +
+                        r.pit->ObliczeniePodatku->PIT36PIT37_DoliczeniaDoPodatku->NumerPola() +
+                        ") - od podatku odlicza się składki tylko do jego wysokości."}}));
+  // Within the tax nothing is told.
+  r.Zdrowotna(1)->SetValue(Zlote(8000));
+  r.Sprawdz();
+  EXPECT_TRUE(Bledy(r.Zdrowotna(1)).empty());
+  EXPECT_EQ(r.Nalezny()->Value(), Zlote(444));  // 8 443,98 − 8 000 = 443,98
 }
 
 TEST(Rozliczenie2017, TheAdvancesPaidCopyTheAdvancesDue) {
@@ -46,15 +71,37 @@ TEST(Rozliczenie2017, TheAdvancesPaidCopyTheAdvancesDue) {
   EXPECT_EQ(r.ZaliczkiWplacone()->Value(), Zlote(8000));
 }
 
-TEST(Rozliczenie2017, APIT37LeavesTheCommonAmountsAndSumsItsPayersAdvances) {
-  Zwrot r(rroPodatnika, true);
-  r.PrzychodInny(1, Zlote(50000));
-  r.Inne(1)->PIT36PIT37_ZalInneZrodla->SetValue(Zlote(9000));
-  r.Licz();
-  EXPECT_EQ(r.ZaliczkiNalezne()->Value(), Zlote(9000));
-  EXPECT_EQ(r.ZaliczkiNalezne()->Caption(), "Suma zaliczek pobranych przez płatników");
-  EXPECT_TRUE(r.DoZaplaty()->Empty());
-  EXPECT_TRUE(r.Nadplata()->Empty());
+TEST(Rozliczenie2017, APIT37SumsItsPayersAdvancesAndGetsItsAmountToPayOrOverpayment) {
+  // Employment revenue 60 000 with the statutory costs 12 × 111,25 =
+  // 1 335,00: income 58 665; social contributions 8 226,00 (13,71 %):
+  // 50 439; 50 439 × 18 % − 556,02 = 8 523,00; health contribution
+  // 4 012,49: 4 510,51 → 4 511 due.
+  struct TPrzypadek {
+    const char* opis;
+    Currency zaliczka;   // 39
+    Currency doZaplaty;  // 114
+    Currency nadplata;   // 115
+  };
+  const TPrzypadek przypadki[] = {
+      {"overpaid", Zlote(8530), 0, Zlote(4019)},  // 8 530 − 4 511
+      {"to pay", Zlote(4000), Zlote(511), 0},     // 4 511 − 4 000
+      {"even", Zlote(4511), 0, 0},
+  };
+  for (const TPrzypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Zwrot r(rroPodatnika, true);
+    r.Zatrudnienie(1, Zlote(60000), Zlote(1335), p.zaliczka);
+    r.Skladki(1, Zlote(8226));
+    r.Zdrowotna(1)->SetValue(Gr(401249));
+    r.Licz();
+    EXPECT_EQ(r.Nalezny()->Value(), Zlote(4511));
+    EXPECT_EQ(r.ZaliczkiNalezne()->Value(), p.zaliczka);
+    EXPECT_EQ(r.ZaliczkiNalezne()->Caption(), "Suma zaliczek pobranych przez płatników");
+    EXPECT_EQ(r.DoZaplaty()->Value(), p.doZaplaty);
+    EXPECT_EQ(r.Nadplata()->Value(), p.nadplata);
+    // Nothing of the child relief: the refund is the overpayment alone.
+    EXPECT_EQ(FieldAmount(r.pit->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu), p.nadplata);
+  }
 }
 
 // The art. 44 ust. 1 advances by month against the business advance (its

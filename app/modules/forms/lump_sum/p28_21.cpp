@@ -76,8 +76,10 @@ class TPit28_21Module : public TPersonReturnModule {
 
  protected:
   QString Description(TPITFormulCalc& Calc) const override {
-    return QStringLiteral("PIT-28 - ") +
-           QString::number(PersonYearOf(Calc, PersonNum(P28("Rok.Rok")))) + QStringLiteral(", ") +
+    // A return without its year yet is named without one.
+    const int year = PersonYearOf(Calc, PersonNum(P28("Rok.Rok")));
+    return QStringLiteral("PIT-28 - ") + (year > 0 ? QString::number(year) : QString()) +
+           QStringLiteral(", ") +
            Calc.GetTekst(PersonNum(P28("DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"))) +
            u' ' + Calc.GetTekst(PersonNum(P28("DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst")));
   }

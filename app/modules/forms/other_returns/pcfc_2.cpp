@@ -62,9 +62,13 @@ class TPitCFC_2Module : public TPersonReturnModule {
 
  protected:
   QString Description(TPITFormulCalc& Calc) const override {
-    // The company's name 21, the period from 4 to 5.
-    return QStringLiteral("PIT-CFC - ") + Calc.GetTekst(21) + QStringLiteral(" od ") +
-           Calc.GetTekst(4) + QStringLiteral(" do ") + Calc.GetTekst(5);
+    // The company's name 21, the period from 4 to 5; a part not typed yet
+    // leaves its word out too.
+    const auto part = [&Calc](const char* word, std::uint16_t nr) {
+      const QString text = Calc.GetTekst(nr).trimmed();
+      return text.isEmpty() ? QString() : QString::fromLatin1(word) + text;
+    };
+    return QStringLiteral("PIT-CFC - ") + Calc.GetTekst(21) + part(" od ", 4) + part(" do ", 5);
   }
   bool ChoiceList(TPITFormulCalc& Calc, std::uint16_t NrPola,
                   std::intptr_t& Answer) const override {
@@ -92,9 +96,13 @@ vaxo::IPtr<vaxo::IDataTransferForm> TPolaFormulPITCFC_2::GetMainForm(vaxo::IData
                                                                      TPolaFormulVaxoCalc*,
                                                                      int IndexZal) {
   if (!zestaw) return nullptr;
-  const QString own = ReplaceNumberPlaceholder(QStringLiteral("PCFC_2_Z%n"), IndexZal + 1);
+  // Only a copy made for the spouse is the spouse's: a PIT-CFC under any
+  // other alias (the project's symbol when it was added from the list of
+  // forms, say) belongs to the taxpayer, who may be the only person of the
+  // set.
+  const QString spouses = ReplaceNumberPlaceholder(QStringLiteral("PCFC_2_M_Z%n"), IndexZal + 1);
   vaxo::IPtr<vaxo::IDataTransferPITCFC> pit;
-  zestaw->GetPITCFC(CzyWlasnyAlias(own) ? vaxo::kogo_podatnika : vaxo::kogo_malzonka, IndexZal,
+  zestaw->GetPITCFC(CzyWlasnyAlias(spouses) ? vaxo::kogo_malzonka : vaxo::kogo_podatnika, IndexZal,
                     true, &pit);
   return pit;
 }

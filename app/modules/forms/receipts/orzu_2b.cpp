@@ -10,8 +10,8 @@ namespace {
 class TOrZU2BModule : public TAnnexModule {
  public:
   TOrZU2BModule()
-      : TAnnexModule(Tozsamosc("ORZU_2B", "Orzu_2B", "ORZU", u"ORD-ZU(2)",
-                               u"ORD-ZU(2) Uzasadnienie przyczyn korekty deklaracji", u"Pozostałe",
+      : TAnnexModule(Tozsamosc("ORZU_2B", "Orzu_2B", "ORZU", u"ORD-ZU(3)",
+                               u"ORD-ZU(3) Uzasadnienie przyczyn korekty deklaracji", u"Pozostałe",
                                22, u"ORD-ZU")) {}
 
   std::unique_ptr<TPITFormulCalc> NewCalc() const override {

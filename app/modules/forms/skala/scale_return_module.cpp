@@ -154,8 +154,10 @@ TInfoAnswer TScaleReturnModule::Description(TPITFormulCalc& Calc) const {
     else
       year = Calc.GetTekst(nrRok).trimmed().toInt();
   }
-  const QString text = DescriptionHead(Calc) + QStringLiteral(" - ") + QString::number(year) +
-                       QStringLiteral(", ") + Calc.GetTekst(ScaleNum(FPaths.Surname())) + u' ' +
+  // A return without its year yet is named without one.
+  const QString text = DescriptionHead(Calc) + QStringLiteral(" - ") +
+                       (year > 0 ? QString::number(year) : QString()) + QStringLiteral(", ") +
+                       Calc.GetTekst(ScaleNum(FPaths.Surname())) + u' ' +
                        Calc.GetTekst(ScaleNum(FPaths.FirstName())) + u' ' +
                        Calc.GetTekst(ScaleNum(FPaths.SpouseSurname())) + u' ' +
                        Calc.GetTekst(ScaleNum(FPaths.SpouseFirstName()));

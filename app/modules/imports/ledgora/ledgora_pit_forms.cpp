@@ -4,6 +4,7 @@
 #include "app/framework/util/text_routines.h"
 #include "app/modules/imports/ledgora/ledgora_access.h"
 #include "app/modules/imports/ledgora/ledgora_files.h"
+#include "app/modules/library/last_year_library.h"
 #include "shared/exception.h"
 
 namespace app {
@@ -97,7 +98,10 @@ bool TImport2017LDQ::CzytajDaneLDQ(const TResultWyborFormularzaLDQ& Rec, const Q
   FErrorLDQ.clear();
   if (Rec.IdFormul.isEmpty()) return false;
   try {
-    for (const TLDQFormToConvert& form : LDQReadFormSet(Rec, DataDir))
+    const std::vector<TLDQFormToConvert> forms = LDQReadFormSet(Rec, DataDir);
+    // Last year's library loaded once for the whole set, not per form.
+    TLastYearLibraryUse library(2018);
+    for (const TLDQFormToConvert& form : forms)
       KonwertujFormularz(form.Lines, form.Symbol, form.Symbol);
     return true;
   } catch (const vaxo::Exception& e) {

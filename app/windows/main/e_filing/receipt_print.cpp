@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "app/framework/help/hta_file.h"
+#include "app/framework/util/dialog_service.h"
 #include "app/framework/util/resource_lookup.h"
 #include "app/print/print_module_binding.h"
 
@@ -197,7 +198,18 @@ QByteArray ReceiptOfficeCodes() {
 void PrintUPO(QWidget* Owner, const QString& Status, const QByteArray& XML, const QByteArray& UPO) {
   if (Status != QLatin1String("200")) return;
   const QStringList items = FillUPOFields(XML, UPO, ReceiptOfficeCodes());
-  if (items.isEmpty()) return;
+  if (items.isEmpty()) {
+    // The sending went through and its status stays with the return; only
+    // the receipt the gateway sent back could not be read.
+    DialogService().MessageBox(
+        Owner,
+        QStringLiteral("Nie udało się odczytać urzędowego poświadczenia odbioru (UPO) "
+                       "otrzymanego z systemu e-Deklaracje, więc nie zostanie ono wydrukowane.\n\n"
+                       "Zeznanie zostało przyjęte: jego status i numer referencyjny zapisano "
+                       "razem z zeznaniem."),
+        QStringLiteral("UWAGA!"), MB_OK | MB_ICONWARNING);
+    return;
+  }
   const vaxo::IPtr<IMain_ver1_0> main = GetPrintModuleMain();
   if (!main) return;
   const vaxo::IPtr<ISetForms_ver1_0> set = main->NewSetForms();

@@ -201,7 +201,12 @@ void SendReturnsToEDeklaracje(TForm_PITWindow& Window) {
     if (DialogService().MessageBox(&Window, question, QStringLiteral("Wysyłanie zeznań"),
                                    MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
       return;
-    Window.FormulWindowmenu_SaveClick();
+    // A return that is not in its file is not sent: the answers of the
+    // gateway (status, reference number, receipt) are kept with the file,
+    // and without it they would be lost.
+    if (!Window.FormulWindowmenu_SaveClick() ||
+        frame->FormulData1().GetClipboard(QStringLiteral("DataFileName")).toString().isEmpty())
+      return;
   }
 
   TVaxoUtilsGlobalRec* rec = UtilsGlobalRecOrNull();

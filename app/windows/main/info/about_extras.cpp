@@ -1,9 +1,15 @@
 #include "app/windows/main/info/about_extras.h"
 
+#include <mysql.h>
+#include <sqlite3.h>
+#include <zlib.h>
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QtGlobal>
+#include <pugixml.hpp>
 
 #include "app/framework/util/dialog_service.h"
 #include "app/framework/util/safe_links.h"
@@ -45,22 +51,41 @@ void AddAboutContacts(QWidget& page, QVBoxLayout& layout) {
   layout.addWidget(maker);
 }
 
-TFrame_G32Info::TFrame_G32Info(QWidget* parent) : QFrame(parent) {
-  setObjectName(QStringLiteral("Frame_G32Info"));
+TFrame_LibrariesInfo::TFrame_LibrariesInfo(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("Frame_LibrariesInfo"));
   auto* layout = new QVBoxLayout(this);
-  l_Credits = new QLabel(
-      QStringLiteral("Graphics32 Library\nThe Original Code is Graphics32.\nThe Initial Developer "
-                     "of the Original Code is Alex A. Denisov.\nMozilla Public License 1.1"),
+  struct TLibrary {
+    QString name;  // with the version it runs with, where it tells it
+    const char* licence;
+    const char* site;
+  };
+  const TLibrary libraries[] = {
+      {QStringLiteral("Qt ") + QString::fromLatin1(qVersion()), "LGPL 3", "https://www.qt.io/"},
+      {QStringLiteral("zlib ") + QString::fromLatin1(zlibVersion()), "licencja zlib",
+       "https://zlib.net/"},
+      {QStringLiteral("pugixml %1.%2").arg(PUGIXML_VERSION / 1000).arg(PUGIXML_VERSION % 1000 / 10),
+       "MIT", "https://pugixml.org/"},
+      {QStringLiteral("SQLite ") + QString::fromLatin1(sqlite3_libversion()), "domena publiczna",
+       "https://www.sqlite.org/"},
+      {QStringLiteral("MariaDB Connector/C ") + QString::fromLatin1(mysql_get_client_info()),
+       "LGPL 2.1", "https://mariadb.com/docs/connectors/mariadb-connector-c/"},
+      {QStringLiteral("libsecret"), "LGPL 2.1", "https://gnome.pages.gitlab.gnome.org/libsecret/"},
+      {QStringLiteral("qpdf"), "Apache 2.0", "https://qpdf.sourceforge.io/"},
+  };
+  QString rows;
+  for (const TLibrary& l : libraries)
+    rows += QStringLiteral("<tr><td>%1</td><td>%2</td><td><a href=\"%3\">%3</a></td></tr>")
+                .arg(l.name.toHtmlEscaped(), QString::fromUtf8(l.licence).toHtmlEscaped(),
+                     QString::fromLatin1(l.site));
+  l_Libraries = new QLabel(
+      QStringLiteral("Program korzysta z bibliotek:<table cellspacing=\"4\">%1</table>").arg(rows),
       this);
-  l_Credits->setObjectName(QStringLiteral("l_Credits"));
-  l_WebLink = LinkLabel(this, "l_WebLink", QStringLiteral("https://graphics32.github.io/"));
-  l_MailLink = LinkLabel(this, "l_MailLink", QStringLiteral("graphics32@googlegroups.com"));
-  connect(l_WebLink, &QLabel::linkActivated, this, [](const QString& link) { OpenSafeLink(link); });
-  connect(l_MailLink, &QLabel::linkActivated, this,
-          [](const QString& link) { OpenSafeLink(QStringLiteral("mailto:") + link); });
-  layout->addWidget(l_Credits);
-  layout->addWidget(l_WebLink);
-  layout->addWidget(l_MailLink);
+  l_Libraries->setObjectName(QStringLiteral("l_Libraries"));
+  l_Libraries->setTextFormat(Qt::RichText);
+  l_Libraries->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  connect(l_Libraries, &QLabel::linkActivated, this,
+          [](const QString& link) { OpenSafeLink(link); });
+  layout->addWidget(l_Libraries);
   layout->addStretch(1);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the about box shows beside the program's lines: the maker's
-// contacts, the credits of the drawing library and the maker's small text
+// contacts, the libraries the program uses and the maker's small text
 // window.
 #include <QDialog>
 #include <QFrame>
@@ -20,15 +20,14 @@ QString SupportMailAddress();
 // program's web page and the maker's name, which opens TPsalm.
 void AddAboutContacts(QWidget& page, QVBoxLayout& layout);
 
-// The credits of the Graphics32 library; its web link opens in the browser
-// and its mail link as a new mail, each taken from the label's text.
-class TFrame_G32Info : public QFrame {
+// The libraries and outside programs the program is built on, each with
+// the version it runs with where the library tells it, its licence and its
+// web page, which opens in the browser.
+class TFrame_LibrariesInfo : public QFrame {
   Q_OBJECT
  public:
-  explicit TFrame_G32Info(QWidget* parent);
-  QLabel* l_Credits = nullptr;
-  QLabel* l_WebLink = nullptr;
-  QLabel* l_MailLink = nullptr;
+  explicit TFrame_LibrariesInfo(QWidget* parent);
+  QLabel* l_Libraries = nullptr;
 };
 
 // A memo with a fixed text and a close button.

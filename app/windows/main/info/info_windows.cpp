@@ -142,7 +142,7 @@ Tform_info::Tform_info(QWidget* owner) : QDialog(owner) {
   programLayout->addWidget(l_Version);
   AddAboutContacts(*program, *programLayout);
   Tabs->addTab(program, QStringLiteral("O programie"));
-  Tabs->addTab(new TFrame_G32Info(Tabs), QStringLiteral("Graphics32 Library"));
+  Tabs->addTab(new TFrame_LibrariesInfo(Tabs), QStringLiteral("Biblioteki"));
   Tabs->setCurrentIndex(0);
   layout->addWidget(Tabs);
   vaxo::IPtr<IVersionInfo> info = GetVersionInfo();

@@ -148,9 +148,11 @@ TEnumRodzajRozliczenia TUlgaNaDzieci::RequiredRodzajRozliczenia(TEnumRodzajRozli
   if (separate_only(FMalzonek) || pValue == rroMalzonkowOsobno) return rroMalzonkowOsobno;
   if ((pValue == rroMalzonkowRazem || rodzaj == rroMalzonkowRazem) && separate_only(FPodatnik))
     return rroMalzonkowOsobno;
+  // A single parent who takes the limit of a person not married has no
+  // spouse to settle with: the return becomes the person's own.
   if (rodzaj == rroOsobySamotnieWychowujacejDziecko &&
       FPodatnik->FDochodOsNiePozostajacejWZwiazku->Value())
-    return rroMalzonkowOsobno;
+    return rroPodatnika;
   if (spouse_data()) return rroMalzonkowRazem;
   if (rodzaj == rroOsobySamotnieWychowujacejDziecko &&
       FPodatnik->FDochodMalzonkowWZwiazkuPrzezCalyRok->Value())

@@ -1,6 +1,9 @@
 // The module of income from employment.
 #include "calc/assistant/modules/employment/stosunek_pracy_col.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "calc/assistant/modules/advances/zaliczki_skala_col.h"
 #include "calc/assistant/modules/income/income_facades.h"
 #include "calc/assistant/root/asystent.h"
@@ -257,10 +260,61 @@ void TStosunekPracyCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
 }
 
 void TStosunekPracyCol::WriteDomestic(TKogoDane pKogo) {
-  ForEachDomestic(pKogo, [pKogo](TStosunekPracy& pItem, TPITSkala& pForm) {
-    if (TDochodyStosunekPracy* row = pForm.DochodyStosunekPracy->DochodyOsoby(pKogo))
-      pItem.WriteDomestic(row);
+  std::vector<TStosunekPracy*> items;
+  TPITSkala* form = nullptr;
+  ForEachDomestic(pKogo, [&items, &form](TStosunekPracy& pItem, TPITSkala& pForm) {
+    items.push_back(&pItem);
+    form = &pForm;
   });
+  if (form == nullptr) return;
+  TDochodyStosunekPracy* row = form->DochodyStosunekPracy->DochodyOsoby(pKogo);
+  if (row == nullptr) return;
+  if (items.size() == 1)
+    items.front()->WriteDomestic(row);
+  else
+    WriteTotals(items, row);
+}
+
+void TStosunekPracyCol::WriteTotals(const std::vector<TStosunekPracy*>& pItems,
+                                    TDochodyStosunekPracy* pRow) {
+  // The person's row is one for every employer: it holds the totals, and
+  // the cost cap of several employments applies.
+  const auto answers = [&pItems](TAsyCurrency* TStosunekPracy::*pAnswer) {
+    std::vector<TAsyCurrency*> list;
+    for (TStosunekPracy* item : pItems) list.push_back(item->*pAnswer);
+    return list;
+  };
+  const auto any = [&pItems](TAsyBoolean* TStosunekPracy::*pAnswer) {
+    return std::any_of(pItems.begin(), pItems.end(),
+                       [pAnswer](TStosunekPracy* pItem) { return (pItem->*pAnswer)->Value(); });
+  };
+  TPIT36PIT37_KosztySP* koszty = pRow->PIT36PIT37_KosztySP;
+  TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* opcje =
+      koszty->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
+  AsyWriteTotal(answers(&TStosunekPracy::FPrzychod),
+                pRow->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj);
+  AsyWriteTotal(answers(&TStosunekPracy::FPrzychod50Proc),
+                pRow->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj);
+  AsyWriteTotal(answers(&TStosunekPracy::FKoszty),
+                koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj);
+  opcje->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->SetValue(true);
+  TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = opcje->PIT36PIT37_ppKosztySPInfoDojazd;
+  if (any(&TStosunekPracy::FInfoDojazdZDojazdem))
+    dojazd->ZDojazdem->SetValue(true);
+  else if (any(&TStosunekPracy::FInfoDojazdBezDojazdu))
+    dojazd->BezDojazdu->SetValue(true);
+  TPIT36PIT37_ppKosztySPDodatekZaRozlake* rozlaka = opcje->PIT36PIT37_ppKosztySPDodatekZaRozlake;
+  if (any(&TStosunekPracy::FDodatekZaRozlakeByl))
+    rozlaka->BylWyplDodatekZaRozlake->SetValue(true);
+  else if (any(&TStosunekPracy::FDodatekZaRozlakeNieByl))
+    rozlaka->NieBylWyplDodatekZaRozlake->SetValue(true);
+  AsyWriteTotal(answers(&TStosunekPracy::FKosztyBilety),
+                koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety);
+  AsyWriteTotal(answers(&TStosunekPracy::FKosztyFaktyczne),
+                koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj);
+  AsyWriteTotal(answers(&TStosunekPracy::FKoszty50Proc),
+                pRow->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj);
+  AsyWriteTotal(answers(&TStosunekPracy::FZaliczka), pRow->PIT36PIT37_ZalSP);
 }
 
 void TStosunekPracyCol::ClearForms() {

@@ -1,6 +1,8 @@
 #pragma once
 // The module of income from employment: one item per employment, domestic
 // (the employment row of the person's scale return) or foreign.
+#include <vector>
+
 #include "calc/assistant/modules/income/income_support.h"
 
 namespace calc {
@@ -74,6 +76,10 @@ class TStosunekPracyCol : public TAsyIncomeCol<TStosunekPracy, TStosunekPracyZag
   void WriteDomestic(TKogoDane pKogo) override;
   void RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) override;
   void RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) override;
+
+ private:
+  // Several employments of one person write their totals into its row.
+  static void WriteTotals(const std::vector<TStosunekPracy*>& pItems, TDochodyStosunekPracy* pRow);
 };
 
 // A new collection under parent (the root).

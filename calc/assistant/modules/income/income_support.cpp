@@ -5,6 +5,7 @@
 #include "calc/assistant/modules/advances/zaliczki_skala_col.h"
 #include "calc/assistant/modules/asy_collection.h"
 #include "calc/assistant/root/asystent.h"
+#include "calc/engine/money/amount.h"
 #include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitzg/pitzg.h"
@@ -147,6 +148,40 @@ bool AsyExcludePair(const TSysNode* pChanged, TAsyBoolean* pA, TAsyBoolean* pB) 
 void AsyReadBack(std::initializer_list<TAsyField*> pAnswers) {
   for (TAsyField* answer : pAnswers)
     if (answer != nullptr) answer->Update(nullptr, true);
+}
+
+std::optional<Currency> AsyAmountOf(TAsyCurrency* pAnswer) {
+  if (pAnswer == nullptr || pAnswer->Empty()) return std::nullopt;
+  const vaxo::TAsyVariant value = pAnswer->GetAsVariant();
+  if (const auto* amount = std::get_if<vaxo::TAsyAmount>(&value)) return amount->Units;
+  // An answer read back from a typed position keeps the text as typed.
+  if (const auto* text = std::get_if<std::string>(&value))
+    return Variant::FromString(*text).AsCurrency();
+  if (const auto* number = std::get_if<long double>(&value)) return ExtendedToCurrency(*number);
+  return std::nullopt;
+}
+
+void AsyWriteTotal(const std::vector<TAsyCurrency*>& pAnswers, TPoleFormularza* pField) {
+  if (pField == nullptr) return;
+  std::optional<Currency> total;
+  for (TAsyCurrency* answer : pAnswers)
+    if (const std::optional<Currency> amount = AsyAmountOf(answer))
+      total = AmountAdd(total.value_or(0), *amount);
+  if (total) pField->SetAsVariant(Variant::FromCurrency(*total));
+}
+
+void AsyWriteTotals(const std::vector<TAsyAmountRow>& pRows) {
+  if (pRows.empty()) return;
+  for (std::size_t k = 0; k < pRows.front().size(); ++k) {
+    std::vector<TAsyCurrency*> answers;
+    for (const TAsyAmountRow& row : pRows)
+      if (k < row.size()) answers.push_back(row[k].first);
+    AsyWriteTotal(answers, pRows.front()[k].second);
+  }
+}
+
+void AsyWriteRow(const TAsyAmountRow& pRow) {
+  for (const auto& [answer, field] : pRow) AsyWrite(answer, field);
 }
 
 THolder* AsyForeignSkala(const TSubNode& pNode, TKogoDane pKogo,

@@ -1,6 +1,8 @@
 // The module of rental income taxed on the scale.
 #include "calc/assistant/modules/income/najem_skala_col.h"
 
+#include <vector>
+
 #include "calc/assistant/modules/income/income_facades.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/forms/pit_skala/income/business_activity.h"
@@ -64,10 +66,12 @@ void TNajemSkalaPolska::Update() {
   AsyReadBack({FKoszty, FZaliczka});
 }
 
-void TNajemSkalaPolska::WriteDomestic(TPIT36_Najem* pRow) {
-  AsyWrite(FPrzychod, pRow->PIT36_PrzychNajem->PIT36_ppPrzychNajem);
-  AsyWrite(FKoszty, pRow->PIT36_KosztyNajem->PIT36_ppKosztyNajem);
-  AsyWrite(FZaliczka, pRow->PIT36_ZalNajem);
+void TNajemSkalaPolska::WriteDomestic(TPIT36_Najem* pRow) { AsyWriteRow(DomesticAmounts(pRow)); }
+
+TAsyAmountRow TNajemSkalaPolska::DomesticAmounts(TPIT36_Najem* pRow) {
+  return {{FPrzychod, pRow->PIT36_PrzychNajem->PIT36_ppPrzychNajem},
+          {FKoszty, pRow->PIT36_KosztyNajem->PIT36_ppKosztyNajem},
+          {FZaliczka, pRow->PIT36_ZalNajem}};
 }
 
 void TNajemSkalaZagranica::CreateChildren() {
@@ -135,22 +139,33 @@ void TNajemSkalaCol::WriteDomestic(TKogoDane pKogo) {
   TAsystent* root = Asystent();
   THZestaw* holder = Holder();
   if (root == nullptr || holder == nullptr) return;
+  std::vector<TNajemSkalaPolska*> items;
   for (TSubNode* node : Items()) {
     auto* item = dynamic_cast<TNajemSkalaPolska*>(node);
-    if (item == nullptr || item->Kogo() != pKogo) continue;
-    TPITSkala* form = nullptr;
-    if (pKogo == kdMal && holder->GetRodzajRozliczenia() == rroMalzonkowOsobno) {
-      form = AsyDomesticSkala(*this, kdMal);
-    } else {
-      const bool pit36 = root->RequiredSkalaType(kdPod, vaxo::rp_PIT37) == vaxo::rp_PIT36 ||
-                         root->RequiredSkalaType(kdMal, vaxo::rp_PIT37) == vaxo::rp_PIT36;
-      THolder* found =
-          holder->FHolder(THPITSkala, kdPod, true, 0, pit36 ? vaxo::rp_PIT36 : vaxo::rp_PIT37);
-      form = found != nullptr ? dynamic_cast<TPITSkala*>(found->Form()) : nullptr;
-    }
-    if (form == nullptr) continue;
-    if (TPIT36_Najem* row = form->DochodyNajem->DochodyOsoby(pKogo)) item->WriteDomestic(row);
+    if (item != nullptr && item->Kogo() == pKogo) items.push_back(item);
   }
+  if (items.empty()) return;
+  TPITSkala* form = nullptr;
+  if (pKogo == kdMal && holder->GetRodzajRozliczenia() == rroMalzonkowOsobno) {
+    form = AsyDomesticSkala(*this, kdMal);
+  } else {
+    const bool pit36 = root->RequiredSkalaType(kdPod, vaxo::rp_PIT37) == vaxo::rp_PIT36 ||
+                       root->RequiredSkalaType(kdMal, vaxo::rp_PIT37) == vaxo::rp_PIT36;
+    THolder* found =
+        holder->FHolder(THPITSkala, kdPod, true, 0, pit36 ? vaxo::rp_PIT36 : vaxo::rp_PIT37);
+    form = found != nullptr ? dynamic_cast<TPITSkala*>(found->Form()) : nullptr;
+  }
+  if (form == nullptr) return;
+  TPIT36_Najem* row = form->DochodyNajem->DochodyOsoby(pKogo);
+  if (row == nullptr) return;
+  // Several lettings of one person add into the person's row.
+  if (items.size() == 1) {
+    items.front()->WriteDomestic(row);
+    return;
+  }
+  std::vector<TAsyAmountRow> rows;
+  for (TNajemSkalaPolska* item : items) rows.push_back(item->DomesticAmounts(row));
+  AsyWriteTotals(rows);
 }
 
 void TNajemSkalaZagranica::WriteForeign(THolder* pSkala) {

@@ -18,6 +18,8 @@ class TNajemSkalaPolska : public TNajem {
   void Update() override;
   using TAsyNode::Update;
   void WriteDomestic(TPIT36_Najem* pRow);
+  // The amounts with the fields of the row they go to.
+  TAsyAmountRow DomesticAmounts(TPIT36_Najem* pRow);
 
  protected:
   TNajemSkalaPolska(TSysNode* pParent, TKogoDane pKogo)

@@ -93,12 +93,23 @@ class TOSSeparateReturnCol : public TAsyIncomeCol<TPolska, TZagranica> {
   // Rebuilds the items of person P from P's return.
   virtual void RebuildReturn(TForm& pForm, TKogoDane pKogo) = 0;
 
+  // Several domestic items of one person add into the person's return;
+  // each keeps its own answers.
   void WriteDomestic(TKogoDane pKogo) override {
-    ForEachOf(pKogo, true, [this, pKogo](TAsyIncomeItem& pItem) {
-      if (THolder* form = ReturnOf(pKogo, true))
-        if (auto* model = dynamic_cast<TForm*>(form->Form()))
-          static_cast<TPolska&>(pItem).WriteDomestic(*model);
-    });
+    std::vector<TPolska*> items;
+    ForEachOf(pKogo, true,
+              [&items](TAsyIncomeItem& pItem) { items.push_back(&static_cast<TPolska&>(pItem)); });
+    if (items.empty()) return;
+    THolder* form = ReturnOf(pKogo, true);
+    auto* model = form != nullptr ? dynamic_cast<TForm*>(form->Form()) : nullptr;
+    if (model == nullptr) return;
+    if (items.size() == 1) {
+      items.front()->WriteDomestic(*model);
+      return;
+    }
+    std::vector<TAsyAmountRow> rows;
+    for (TPolska* item : items) rows.push_back(item->DomesticAmounts(*model));
+    AsyWriteTotals(rows);
   }
   void WriteForeign(TKogoDane pKogo) override {
     ForEachOf(pKogo, false, [this, pKogo](TAsyIncomeItem& pItem) {

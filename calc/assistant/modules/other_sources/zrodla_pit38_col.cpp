@@ -91,12 +91,14 @@ void TZrodloPIT38_WierszPIT8C::Update() {
   AsyReadBack({FPrzychodPIT8C, FKosztyPIT8C});
 }
 
-void TZrodloPIT38_WierszPIT8C::WriteDomestic(TPIT38& pForm) {
+void TZrodloPIT38_WierszPIT8C::WriteDomestic(TPIT38& pForm) { AsyWriteRow(DomesticAmounts(pForm)); }
+
+TAsyAmountRow TZrodloPIT38_WierszPIT8C::DomesticAmounts(TPIT38& pForm) {
   const TPIT38Domestic fields = DomesticOf(pForm);
-  AsyWrite(FPrzychod, fields.Przychod);
-  AsyWrite(FKoszty, fields.Koszty);
-  AsyWrite(FPrzychodPIT8C, fields.PrzychodPIT8C);
-  AsyWrite(FKosztyPIT8C, fields.KosztyPIT8C);
+  return {{FPrzychod, fields.Przychod},
+          {FKoszty, fields.Koszty},
+          {FPrzychodPIT8C, fields.PrzychodPIT8C},
+          {FKosztyPIT8C, fields.KosztyPIT8C}};
 }
 
 void TZrodloPIT38Zagranica::CreateChildren() {

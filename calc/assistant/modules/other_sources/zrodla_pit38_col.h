@@ -29,6 +29,8 @@ class TZrodloPIT38_WierszPIT8C : public TZrodloPIT38 {
   void Update() override;
   using TAsyNode::Update;
   void WriteDomestic(TPIT38& pForm);
+  // The amounts with the fields of the return they go to.
+  TAsyAmountRow DomesticAmounts(TPIT38& pForm);
 
  protected:
   TZrodloPIT38_WierszPIT8C(TSysNode* pParent, TKogoDane pKogo)

@@ -70,11 +70,13 @@ void TZrodloPIT39::CheckErrors() {
   OSCheckDeceased(*this, OSSeparateReturnDeceasedText());
 }
 
-void TZrodloPIT39::WriteDomestic(TPIT39& pForm) {
+void TZrodloPIT39::WriteDomestic(TPIT39& pForm) { AsyWriteRow(DomesticAmounts(pForm)); }
+
+TAsyAmountRow TZrodloPIT39::DomesticAmounts(TPIT39& pForm) {
   const TPIT39Domestic fields = DomesticOf(pForm);
-  AsyWrite(FPrzychod, fields.Przychod);
-  AsyWrite(FKoszty, fields.Koszty);
-  AsyWrite(FSumaOdpisowAmortyzacyjnych, fields.Odpisy);
+  return {{FPrzychod, fields.Przychod},
+          {FKoszty, fields.Koszty},
+          {FSumaOdpisowAmortyzacyjnych, fields.Odpisy}};
 }
 
 void TZrodloPIT39Zagranica::CreateChildren() {

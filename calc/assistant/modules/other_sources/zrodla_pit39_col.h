@@ -17,6 +17,8 @@ class TZrodloPIT39 : public TAsyIncomeItem {
   using TAsyNode::Update;
   void CheckErrors() override;
   void WriteDomestic(TPIT39& pForm);
+  // The amounts with the fields of the return they go to.
+  TAsyAmountRow DomesticAmounts(TPIT39& pForm);
 
  protected:
   TZrodloPIT39(TSysNode* pParent, TKogoDane pKogo)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/forms/common/position_number_hook.h"
+#include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit_skala/deductions/foreign_contributions.h"
 #include "calc/forms/pit_skala/deductions/housing_pitd.h"
 #include "calc/forms/pit_skala/deductions/income_deductions.h"
@@ -558,6 +559,7 @@ void TPIT36_StratyZLatUbieglych::DoCalculate() {
 
 void TPIT36_StratyZLatUbieglych::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
+  InformacjaOOdliczaniuStraty(this);
   if (!PITSkalaJestPIT36(this)) return;
   TOdliczeniaOdDochoduStratOsoby* blok = StratyIZwolnieniaOsoby(this);
   TPoleFormularza* zw63a = blok->PIT36_DochodZwolnionyOdPodatkuArt21Ust1pkt63a;

@@ -178,6 +178,37 @@ void TPIT36PIT37_SkladkaZdrowotna::DoCalculate() {
   }
 }
 
+void TPIT36PIT37_SkladkaZdrowotna::DoCheckErrors() {
+  TKwota2Nieujemna::DoCheckErrors();
+  // Where the return holds the contribution as typed (no paid amount
+  // beside it), an amount past the tax is told: only as much as the tax
+  // is deducted, the taxpayer's first and the spouse's from what is left.
+  if (ThisYear().SkladkaZdrowotnaDoWysokosciPodatku || Empty()) return;
+  TPITSkala& pit = ZeznanieWezla(this);
+  const TPodatekDoOdliczen podatek(pit);
+  const std::string T =
+      podatek.PIT37 ? podatek.Obliczony->NumerPola() + " i " + podatek.Doliczenia->NumerPola()
+                    : podatek.Podatek->NumerPola();
+  if (PodatnikOnFormSekcji(this)) {
+    if (KwotaPola(this) > podatek.Kwota())
+      AddInfo(TUserMsg{"Kwota składek na ubezpieczenie zdrowotne podatnika przekracza podatek "
+                       "(poz. %s) - od podatku odlicza się składki tylko do jego wysokości.",
+                       {}},
+              {T});
+    return;
+  }
+  TPIT36PIT37_SkladkaZdrowotna* H1 =
+      OdliczeniaOdPodatkuMiejsca(pit, 1)->PIT36PIT37_SkladkaZdrowotna;
+  Currency reszta = AmountSub(podatek.Kwota(), KwotaPola(H1));
+  if (reszta < 0) reszta = 0;
+  if (KwotaPola(this) > reszta)
+    AddInfo(TUserMsg{"Kwota składek na ubezpieczenie zdrowotne małżonka przekracza podatek "
+                     "(poz. %s) pomniejszony o kwotę z poz. %s - od podatku odlicza się składki "
+                     "tylko do jego wysokości.",
+                     {}},
+            {T, H1->NumerPola()});
+}
+
 void TPIT36_ZagraniczneSkladkaZdrowotna::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   if (!PodatnikOnFormSekcji(this) && !ZeznanieWezla(this).WypelnianiePolMalzonkaDozwolone()) return;

@@ -24,6 +24,7 @@ class TPIT36PIT37_SkladkaZdrowotna : public TKwota2Nieujemna {
   using TKwota2Nieujemna::TKwota2Nieujemna;
   void InitializeChilds() override;
   void DoCalculate() override;
+  void DoCheckErrors() override;
 
   TPIT36PIT37_ppSkladkaZdrowotna* PIT36PIT37_ppSkladkaZdrowotna = nullptr;
 };

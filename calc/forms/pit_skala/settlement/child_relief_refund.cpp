@@ -489,8 +489,13 @@ Variant SkladkaZeZrodla(TPITSkala& pPIT, TZrodloSkladki pZrodlo, TKogoDane pOsob
       if (pZrodlo == TZrodloSkladki::zsSpoleczPIT36PIT37)
         return zrodlo->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)
             ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->AsVariant();
-      return zrodlo->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(pOsoba)
-          ->PIT36PIT37_SkladkaZdrowotna->PIT36PIT37_ppSkladkaZdrowotna->AsVariant();
+      TPIT36PIT37_SkladkaZdrowotna* zdrowotna =
+          zrodlo->OdliczeniaOdPodatkuMalzonkow->OdliczeniaOdPodatkuOsoby(pOsoba)
+              ->PIT36PIT37_SkladkaZdrowotna;
+      // The contribution paid: its own sub-position where the return cuts
+      // the deducted one to the tax, else the position as typed.
+      if (!ThisYear().SkladkaZdrowotnaDoWysokosciPodatku) return zdrowotna->AsVariant();
+      return zdrowotna->PIT36PIT37_ppSkladkaZdrowotna->AsVariant();
     }
     default:
       return {};

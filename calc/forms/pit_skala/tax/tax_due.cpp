@@ -83,12 +83,6 @@ Currency PodatkiPozaSkalaPIT36(TPITSkala& pPIT) {
   return suma;
 }
 
-// A PIT-37 settled by the positions common to both forms (in the years that
-// have them).
-bool PIT37ZeWspolnymiKwotami(TPITSkala& pPIT) {
-  return pPIT.JestPIT37() && ThisYear().WspolneKwotyDoZaplatyPIT36PIT37;
-}
-
 // Whole złoty on a PIT-37, grosze otherwise.
 bool KwotaWZlotychPIT37(const TFormNode* pNode) {
   TPITSkala* pit = PITSkalaWezla(pNode);
@@ -263,7 +257,8 @@ void TPIT36PIT37_KwotaDoZaplaty::DoCalculate() {
   TPITSkala& pit = ZeznanieWezla(this);
   const Currency podatek = KwotaPola(PodatekNaleznyZeznania(pit));
   if (pit.JestPIT37()) {
-    if (!PIT37ZeWspolnymiKwotami(pit)) return;
+    // A PIT-37 settles its tax due against its payers' advances, in the
+    // years of the common positions as in those of its own ones.
     const Currency zaliczki = VarToAmount(ZaliczkiOsobZeznania(pit));
     SetValue(podatek <= zaliczki ? 0 : AmountSub(podatek, zaliczki));
     return;
@@ -285,7 +280,8 @@ void TPIT36PIT37_Nadplata::DoCalculate() {
   TPITSkala& pit = ZeznanieWezla(this);
   const Currency podatek = KwotaPola(PodatekNaleznyZeznania(pit));
   if (pit.JestPIT37()) {
-    if (!PIT37ZeWspolnymiKwotami(pit)) return;
+    // A PIT-37 settles its tax due against its payers' advances, in the
+    // years of the common positions as in those of its own ones.
     const Currency zaliczki = VarToAmount(ZaliczkiOsobZeznania(pit));
     SetValue(podatek < zaliczki ? AmountSub(zaliczki, podatek) : 0);
     return;

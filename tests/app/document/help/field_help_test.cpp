@@ -10,6 +10,7 @@
 #include "app/document/fields/formul_field.h"
 #include "app/document/source/source_element.h"
 #include "app/document/utils/formul_utils.h"
+#include "app/framework/util/folders.h"
 #include "support/controls_test_fixture.h"
 
 namespace app::controls_test {
@@ -34,16 +35,15 @@ class FieldHelpTest : public ControlsTest {
     ControlsTest::SetUp();
     FinalizeFieldHelp();
     saved_ = HelpServices();
-    old_dir_ = QDir::currentPath();
     ASSERT_TRUE(work_.isValid());
-    QDir::setCurrent(work_.path());
-    QFile archive(HelpArchiveName());
+    SetAppDirForTests(work_.path());
+    QFile archive(work_.filePath(HelpArchiveName()));
     ASSERT_TRUE(archive.open(QIODevice::WriteOnly));
     archive.write("archiwum");
     archive.close();
     HelpServices().CopyEntryFromFile = [](const QString& file, const QString& entry,
                                           QByteArray& out) {
-      if (file != HelpArchiveName() ||
+      if (file != QDir(GetAppDir()).filePath(HelpArchiveName()) ||
           entry.compare(QStringLiteral("HELPINDEX.TXT"), Qt::CaseInsensitive) != 0)
         return false;
       out = "TEST_1.htm=formularz_test.htm\r\nTEST_1_25.htm=pole25.htm\r\n";
@@ -68,12 +68,11 @@ class FieldHelpTest : public ControlsTest {
   void TearDown() override {
     FinalizeFieldHelp();
     HelpServices() = saved_;
-    QDir::setCurrent(old_dir_);
+    ClearCachedFolders();
     ControlsTest::TearDown();
   }
 
   THelpServices saved_;
-  QString old_dir_;
   QTemporaryDir work_;
   std::vector<Shown> tried;
   QStringList opens;

@@ -88,6 +88,14 @@ TEST(HtaFile, DamagedArchivesAndMissingFilesRaiseTheirMessages) {
   // An index entry that points past the data.
   const tHTAFile broken = Loaded(QByteArray("HTA01\r\na.htm=5,99\r\n000012"));
   EXPECT_EQ(ErrorOf([&] { Page(broken, Q("a.htm")); }), damaged);
+  // Offsets and sizes at the edge of the numbers, which overflowed when
+  // added, and one past the archive's end.
+  const tHTAFile edges =
+      Loaded(QByteArray("HTA01abc\r\nx=9223372036854775807,1\r\ny=1,9223372036854775807\r\n"
+                        "z=-1,2\r\nw=999,0\r\nv=5,3\r\n000074"));
+  for (const char* name : {"x", "y", "z", "w"})
+    EXPECT_EQ(ErrorOf([&] { Page(edges, Q(name)); }), damaged) << name;
+  EXPECT_EQ(Page(edges, Q("v")), QByteArray("abc"));
   QTemporaryDir dir;
   const QString missing = dir.filePath(Q("brak.hta"));
   tHTAFile archive;

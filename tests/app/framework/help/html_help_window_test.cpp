@@ -17,6 +17,7 @@
 #include "app/framework/help/html_frame.h"
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/util/dialog_service.h"
+#include "app/framework/util/folders.h"
 #include "shared/exception.h"
 #include "support/qt_text.h"
 
@@ -113,18 +114,17 @@ namespace {
 
 using app::testing::Q;
 
-// Archives in a folder of their own, which is the current folder while the
-// test runs (the link table's "TEKSTY.HTA" is looked for there).
+// Archives in a folder of their own, which stands in the program's folder
+// while the test runs (the link table's "TEKSTY.HTA" is looked for there).
 class HelpWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    previous_dir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
+    SetAppDirForTests(dir_.path());
   }
   void TearDown() override {
     CloseAllHelpWindows();
-    QDir::setCurrent(previous_dir_);
+    ClearCachedFolders();
   }
   QString Archive(const QString& name, const std::map<QString, QByteArray>& pages) {
     QFile f(dir_.filePath(name));
@@ -198,6 +198,33 @@ TEST_F(HelpWindowsTest, ALinkListedInTheLinkTableIsFollowedUnderItsReplacement) 
   EXPECT_EQ(dialogs_->ShownBoxes()[0].text, Q("Nie odnaleziono danych brak.hta."));
   EXPECT_EQ(Text(window), Q("Nowa strona"));
   EXPECT_EQ(FindHelpWindow(Q("brak.hta")), nullptr);
+}
+
+// Whoever fills the folder the program is started from must not replace its
+// help: neither the link table that steers its links nor another archive.
+TEST_F(HelpWindowsTest, ArchivesInTheCurrentFolderAreNeverTaken) {
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(elsewhere.isValid());
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(elsewhere.path());
+  for (const char* name : {"TEKSTY.HTA", "obce.hta"}) {
+    QFile f(elsewhere.filePath(Q(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tHTAFile::Build({{Q("LinkTable.htm"), "stara.htm=cmd:Uruchom?x\r\n"},
+                             {Q("index.html"), "<p>Obca strona</p>"}}));
+  }
+  EXPECT_EQ(ResolveHelpLink(Q("stara.htm")), Q("stara.htm"));
+  EXPECT_THROW(ShowHTMLHelp(nullptr, Q("obce.hta"), Q("index.html")), vaxo::Exception);
+  EXPECT_EQ(FindHelpWindow(Q("obce.hta")), nullptr);
+  // The program's own folder is read, also for a name given without it.
+  CloseAllHelpWindows();
+  Archive(Q("TEKSTY.HTA"), {{Q("LinkTable.htm"), "stara.htm=nowa.htm\r\n"}});
+  Archive(Q("obce.hta"), {{Q("index.html"), "<p>Wlasna strona</p>"}});
+  EXPECT_EQ(ResolveHelpLink(Q("stara.htm")), Q("nowa.htm"));
+  TForm_HTML* own = ShowHTMLHelp(nullptr, Q("obce.hta"), Q("index.html"));
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(Text(own), Q("Wlasna strona"));
+  QDir::setCurrent(previous);
 }
 
 TEST_F(HelpWindowsTest, EscBringsTheCallersWindowForwardAndLeavesTheHelpOpen) {

@@ -245,8 +245,8 @@ TEST_F(IniFileTest, SavingKeepsThePermissionsAndLeavesNoTemporaryFile) {
 
 TEST_F(IniFileTest, SavingRemovesWhatACrashedSaveLeftButNotAYoungTemporary) {
   // A crash while saving leaves a hidden copy of the whole file beside it.
-  const QString stale = Path(".dane.ini.Ab12Cd");
-  const QString young = Path(".~zapis0123456789ab");
+  const QString stale = Path(".~zapis0a1b2c3d4e5f.vaxo~");
+  const QString young = Path(".~zapis0123456789ab.vaxo~");
   PutFileBytes(stale, "[Dane]\r\nPESEL=44051401458\r\n");
   PutFileBytes(young, "[Dane]\r\n");
   struct timeval old[2]{};
@@ -256,7 +256,8 @@ TEST_F(IniFileTest, SavingRemovesWhatACrashedSaveLeftButNotAYoungTemporary) {
     TIniFile ini(Path("dane.ini"));
     ini.WriteString(Q("S"), Q("a"), Q("1"));
   }
-  EXPECT_EQ(testing::OtherFiles(dir.path(), Q("dane.ini")), QStringList{Q(".~zapis0123456789ab")});
+  EXPECT_EQ(testing::OtherFiles(dir.path(), Q("dane.ini")),
+            QStringList{Q(".~zapis0123456789ab.vaxo~")});
 }
 
 TEST_F(IniFileTest, RecordsKeepTypedValuesUnderOneKey) {

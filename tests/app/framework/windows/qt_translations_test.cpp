@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
@@ -24,6 +27,7 @@ QStringList Texts(const QList<QAction*>& actions) {
 }
 
 TEST(QtTranslations, QtsOwnDialogAndMenusArePolish) {
+  const QLocale saved;
   QTranslator* translator = InstallQtTranslations(*qApp);
   ASSERT_NE(translator, nullptr) << "Qt's Polish translations are not installed";
   {
@@ -47,6 +51,30 @@ TEST(QtTranslations, QtsOwnDialogAndMenusArePolish) {
   }
   QCoreApplication::removeTranslator(translator);
   delete translator;
+  QLocale::setDefault(saved);
+}
+
+// Under a system of another language the program's dates still read
+// Polish: the month of a date box, the day names of the calendar.
+TEST(QtTranslations, TheProgramsLocaleIsPolishWhateverTheSystems) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  QTranslator* translator = InstallQtTranslations(*qApp);
+  EXPECT_EQ(QLocale().language(), QLocale::Polish);
+  EXPECT_EQ(QLocale().territory(), QLocale::Poland);
+  {
+    QDateEdit box(QDate(2026, 12, 17));
+    box.setDisplayFormat(QStringLiteral("d MMMM yyyy"));
+    EXPECT_EQ(box.text(), QStringLiteral("17 grudnia 2026"));
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 17), QStringLiteral("d MMM")),
+              QStringLiteral("17 gru"));
+    EXPECT_EQ(QLocale().dayName(1), QStringLiteral("poniedziałek"));
+  }
+  if (translator != nullptr) {
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+  }
+  QLocale::setDefault(saved);
 }
 
 }  // namespace

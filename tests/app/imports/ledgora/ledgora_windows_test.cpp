@@ -7,6 +7,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
@@ -239,6 +241,28 @@ TEST_F(LedgoraWindows, WithoutLedgoraTheImportAsksForItsFolder) {
   EXPECT_EQ(dialogs_->ShownBoxes()[0].caption, QStringLiteral("UWAGA !"));
   EXPECT_NE(import.result(), QDialog::Accepted);
   EXPECT_FALSE(import.CzytajDane2017());
+}
+
+TEST_F(LedgoraWindows, TheImportWindowCaptionsItsChoiceAboveIt) {
+  // Its own caption over the chosen return, no caption of the program of
+  // last year, and nothing of it below the buttons.
+  SetFolders(true, false);
+  TForm_Import2017LDQ import;
+  // Laid out as it opens (showing it would open the form picker at once).
+  import.resize(import.sizeHint());
+  import.layout()->activate();
+  for (QLabel* label : import.findChildren<QLabel*>()) {
+    if (!label->isHidden()) {
+      EXPECT_FALSE(label->text().contains(QStringLiteral("Vaxo 2017")))
+          << label->text().toStdString();
+    }
+  }
+  auto* own = import.findChild<QLabel*>(QStringLiteral("l_Ledgora"));
+  ASSERT_NE(own, nullptr);
+  EXPECT_FALSE(own->isHidden());
+  EXPECT_EQ(own->text(), QStringLiteral("Zeznanie za 2017r. z programu Ledgora"));
+  EXPECT_LT(own->geometry().bottom(), import.e_FileName->geometry().top());
+  EXPECT_LT(own->geometry().bottom(), import.b_Imp->geometry().top());
 }
 
 TEST_F(LedgoraWindows, TheFoldersPageStoresAndReadsItsFolders) {

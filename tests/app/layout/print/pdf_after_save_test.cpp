@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "app/framework/util/dialog_service.h"
 #include "app/framework/util/mail_service.h"
 #include "app/framework/util/shell.h"
 #include "app/layout/printers/printer_classes.h"
@@ -127,6 +132,94 @@ TEST_F(AfterSaveTest, AllThreeActionsInOrder) {
   EXPECT_TRUE(shell->calls[1].show_in_file_manager);
   ASSERT_EQ(mail->sent.size(), 1u);
   EXPECT_EQ(mail->sent[0].attachments, QStringList{file});
+}
+
+TEST_F(AfterSaveTest, AViewerOrFolderThatCannotBeOpenedIsReported) {
+  // The desktop has no program for it: the user learns where the file is
+  // rather than waiting for a window that never comes.
+  struct Case {
+    bool launch, folder;
+    const char* says;
+  } cases[] = {{true, false, "Nie udało się otworzyć pliku PDF"},
+               {false, true, "Nie udało się pokazać folderu"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    TScopedScriptedDialogs dialogs;
+    shell->result = false;
+    pdf.AutoLaunch = c.launch;
+    pdf.OpenFolderAfterSave = c.folder;
+    const QString file = Write(QStringLiteral("Zażółć"));
+    EXPECT_TRUE(QFileInfo::exists(file));
+    ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
+    EXPECT_TRUE(dialogs->ShownBoxes()[0].text.startsWith(QString::fromUtf8(c.says)))
+        << dialogs->ShownBoxes()[0].text.toStdString();
+    EXPECT_TRUE(dialogs->ShownBoxes()[0].text.contains(QDir::toNativeSeparators(file)));
+  }
+  // Opened as asked: nothing to say.
+  TScopedScriptedDialogs dialogs;
+  shell->result = true;
+  Write(QStringLiteral("dobrze"));
+  EXPECT_TRUE(dialogs->ShownBoxes().empty());
+}
+
+// A folder standing in for the desktop's programs on the search path.
+class FakeDesktop {
+ public:
+  explicit FakeDesktop(const QString& defaultApplication) {
+    EXPECT_TRUE(dir.isValid());
+    Script(QStringLiteral("xdg-mime"), QStringLiteral("echo '%1'").arg(defaultApplication));
+    Script(QStringLiteral("xdg-open"), QStringLiteral("exit 0"));
+    path = qgetenv("PATH");
+    qputenv("PATH", dir.path().toLocal8Bit());
+  }
+  ~FakeDesktop() { qputenv("PATH", path); }
+
+ private:
+  void Script(const QString& name, const QString& body) {
+    QFile f(dir.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  QTemporaryDir dir;
+  QByteArray path;
+};
+
+TEST(DesktopShell, AFolderOrFileWithoutAProgramOfTheDesktopIsNotOpened) {
+  QTemporaryDir files;
+  const QString pdf = files.filePath(QStringLiteral("zeznanie.pdf"));
+  {
+    QFile made(pdf);
+    ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+  }
+  TQtShellService shell;
+  {
+    FakeDesktop none{QString()};
+    EXPECT_FALSE(shell.ShowInFileManager(pdf));
+    EXPECT_FALSE(shell.Open(pdf, QString()));
+  }
+  {
+    FakeDesktop some(QStringLiteral("menedzer-plikow.desktop"));
+    EXPECT_TRUE(shell.ShowInFileManager(pdf));
+    EXPECT_TRUE(shell.Open(pdf, QString()));
+  }
+}
+
+TEST_F(AfterSaveTest, TheFileNamesThisProgramAsItsProducerAndCarriesItsTitle) {
+  const QString file = Write(QStringLiteral("tytul"));
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {file});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const QString text = QString::fromUtf8(info.readAllStandardOutput());
+  const QRegularExpression producer(QStringLiteral("^Producer:\\s*(.*)$"),
+                                    QRegularExpression::MultilineOption);
+  const QString named = producer.match(text).captured(1).trimmed();
+  EXPECT_FALSE(named.isEmpty()) << text.toStdString();
+  // The product and its version, as the program's own export names it.
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^VAXO2018NG \\d+\\.\\d+")).match(named).hasMatch())
+      << named.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("PIT-37 Kowalski"))) << text.toStdString();
 }
 
 }  // namespace pdf_after_save_test

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "app/framework/util/dialog_service.h"
@@ -118,6 +120,56 @@ TEST_F(PdfPrinterFilesTest, ThePrintWindowTellsTheFailureStaysOpenAndPrintsAgain
   ASSERT_TRUE(QFile::exists(good));
   EXPECT_NE(FindWord(PdfWords(good), QStringLiteral("ŻÓŁW")), nullptr);
   EXPECT_FALSE(window.isVisible());  // printed, the window closes
+}
+
+TEST_F(PdfPrinterFilesTest, ThePDFCarriesThePrintsTitle) {
+  TScopedScriptedDialogs dialogs;
+  auto formuls = Load(kTwoPages + Document(QStringLiteral("D"), QStringLiteral("DWA"),
+                                           Value(QStringLiteral("P_1"), QStringLiteral("ŻÓŁW"))));
+  QWidget window;
+  auto* frame = new TPlexo2VCLCustomPrinterFrame(&window);
+  frame->SetFormuls(formuls.get());
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  frame->SetPrintTitle(QStringLiteral("PIT-37 - 2018, Żółkiewska Anna"));
+  frame->UpdateFrame();
+  window.show();
+  const QString file = dir.filePath(QStringLiteral("tytul.pdf"));
+  dialogs->AnswerDialog([&](QDialog& d) {
+    dynamic_cast<QFileDialog&>(d).selectFile(file);
+    return int(QDialog::Accepted);
+  });
+  frame->m_SaveToPDFClick(false);
+  ASSERT_TRUE(QFile::exists(file));
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {file});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const QString text = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(
+      QRegularExpression(QStringLiteral("(^|\\n)Title:\\s+PIT-37 - 2018, Żółkiewska Anna\\n"))))
+      << text.toStdString();
+}
+
+TEST_F(PdfPrinterFilesTest, TheNewFilesNameIsAskedForInTheHostsFolderOfReturns) {
+  TScopedScriptedDialogs dialogs;
+  auto formuls = Load(kTwoPages + Document(QStringLiteral("D"), QStringLiteral("DWA"),
+                                           Value(QStringLiteral("P_1"), QStringLiteral("ŻÓŁW"))));
+  QWidget window;
+  auto* frame = new TPlexo2VCLCustomPrinterFrame(&window);
+  frame->SetFormuls(formuls.get());
+  frame->SetProfileID(TPrintProfileList::PdfProfileID());
+  const QString returns = dir.filePath(QStringLiteral("Zeznania"));
+  ASSERT_TRUE(QDir().mkpath(returns));
+  frame->SetDefaultPDFFolder(returns);
+  frame->UpdateFrame();
+  window.show();
+  QString opened;
+  dialogs->AnswerDialog([&](QDialog& d) {
+    opened = dynamic_cast<QFileDialog&>(d).directory().absolutePath();
+    return int(QDialog::Rejected);
+  });
+  frame->m_SaveToPDFClick(false);
+  EXPECT_EQ(opened, QDir(returns).absolutePath());
+  EXPECT_EQ(dialogs->UnusedDialogAnswers(), 0u);
 }
 
 TEST_F(PdfPrinterFilesTest, AFileOnlyForTheMailGoesToAPrivateFolderIgnoresPlantedLinksAndGoes) {

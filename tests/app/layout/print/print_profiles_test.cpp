@@ -64,11 +64,12 @@ TEST(PrintProfiles, MissingLinesGiveTheDefaults) {
     int copies;
   };
   const Row rows[] = {
-      {"", true, true, 1},
-      {"DM=1\r\n", true, true, 1},
+      {"", false, true, 1},
+      {"DM=1\r\n", false, true, 1},
+      {"FS=1\r\n", true, true, 1},
       {"FS=0\r\nPDFOF=0\r\n", false, false, 1},
       {"FS=x\r\nCN=abc\r\n", false, true, 1},
-      {"CN=12\r\n", true, true, 12},
+      {"CN=12\r\n", false, true, 12},
   };
   for (const Row& r : rows) {
     const TProfileText t = ReadProfileText(StrToUtf8Hex(QString::fromUtf8(r.lines)));

@@ -208,7 +208,8 @@ TEST_F(PrinterFrameProfilesTest, AProfileSavedAndChosenAgainBringsItsSettingsBac
   // The PDF profile has nothing stored: the defaults.
   ChooseProfile(frame, QStringLiteral("=> Do pliku PDF"));
   EXPECT_FALSE(frame->StopAllPages());
-  EXPECT_TRUE(frame->FormulsSeparate());
+  // Forms follow each other without blank sheets unless asked.
+  EXPECT_FALSE(frame->FormulsSeparate());
   EXPECT_EQ(frame->PrintDocumentViewer->VisibleLayersSymbols(), QStringLiteral("\"tl\",\"dt\""));
   EXPECT_EQ(frame->NewPagesSetup(false)->PagePosCorrect(0, 0), QPoint(0, 0));
   frame->b_Apply->click();

@@ -60,7 +60,7 @@ const TAnswer kAnswers[] = {
      u"PIT/BR(2)(za 2017) Informacja o odliczeniu od podstawy obliczenia podatku kosztów "
      u"uzyskania przychodów poniesionych na działalność badawczo-rozwojową (e-deklaracje)"},
     {"PITBR_3", ir_DataWaznocciOd, u"132121602"},  // 2016 × 65536 + 4 × 256 + 2
-    {"ORZU_2B", ir_DocCaption, u"ORD-ZU(2) Uzasadnienie przyczyn korekty deklaracji"},
+    {"ORZU_2B", ir_DocCaption, u"ORD-ZU(3) Uzasadnienie przyczyn korekty deklaracji"},
     {"ORZU_2B", ir_FileName, u"Orzu_2B"},
     {"UPOA_4", ir_DocCaption, u"UPOA(4) Urzędowe poświadczenie odbioru dokumentu elektronicznego"},
     {"UPOB_4", ir_DocCaption, u"UPOB(4) Urzędowe poświadczenie odbioru dokumentu elektronicznego"},

@@ -77,7 +77,7 @@ const TExpectedModule kExpected[] = {
     {"PITBR_3", "PITBR_3", true, false, "PITBR", u"PIT/BR(2)(za 2017)", u"", 20, kZalaczniki},
     {"Zap3_5", "Zap3_5", true, false, "ZAP3", u"ZAP-3(3)", u"ZAP-3", 30, u"Zgłoszenie ZAP"},
     {"PITOP_1B", "PITOP_1B", true, false, "PITOP", u"PIT-OP(1B)", u"PIT-OP", 12, u"Zgłoszenie ZAP"},
-    {"ORZU_2B", "Orzu_2B", true, false, "ORZU", u"ORD-ZU(2)", u"ORD-ZU", 22, u"Pozostałe"},
+    {"ORZU_2B", "Orzu_2B", true, false, "ORZU", u"ORD-ZU(3)", u"ORD-ZU", 22, u"Pozostałe"},
     {"UPOA_4", "UPOA_4", false, false, "UPO", u"UPOA(4)", u"UPO-A", 10, u"Pozostałe"},
     {"UPOB_4", "UPOB_4", false, false, "UPO", u"UPOB(4)", u"UPO-B", 10, u"Pozostałe"},
     {"SPROF_1", "SPROF_1", true, false, "SPROF", u"SPR/MT OF(1)", u"SPR/MT OF", 10, u"Pozostałe"},

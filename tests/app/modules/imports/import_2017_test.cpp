@@ -256,12 +256,64 @@ TEST_F(Import2017, AnAmountThatIsNoNumberStopsTheImportAndTakesNothing) {
   Save2017(file, forms);
   TImport2017 import;
   EXPECT_FALSE(import.CzytajDane2017(file));
-  EXPECT_EQ(import.Error(), QStringLiteral(u"\"1 5OO,00\" nie jest poprawną kwotą."));
+  // The file, the form and the position are named.
+  const QString error = import.Error();
+  const QString start = QStringLiteral("Plik zla_kwota.Vaxo2017NG, formularz P28_20, pozycja ");
+  const QString end = QStringLiteral(u": \"1 5OO,00\" nie jest poprawną kwotą.");
+  ASSERT_TRUE(error.startsWith(start) && error.endsWith(end)) << error.toStdString();
+  bool number = false;
+  EXPECT_GT(error.mid(start.size(), error.size() - start.size() - end.size()).toInt(&number), 0);
+  EXPECT_TRUE(number) << error.toStdString();
   EXPECT_TRUE(import.LinkSymbolData().isEmpty());
   EXPECT_EQ(import.Docs().Count(), 0);
   EXPECT_EQ(import.RKwoty().Suma, 0);
   EXPECT_EQ(import.SposRozlicz(), trPodatnika);
   EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
+  EXPECT_FALSE(LastYearLibraryHeld());
+}
+
+// More forms than last year's program ever wrote (303 PIT/O froze the
+// window for a minute) are refused before any is converted, naming the file
+// and the limit.
+TEST_F(Import2017, AFileOfMoreFormsThanLastYearsProgramWroteIsRefusedAtOnce) {
+  const QString file = File("za_duzo.Vaxo2017NG");
+  std::vector<TForm> forms = JointPit37WithPitO();
+  const TForm pito = forms[1];
+  while (forms.size() < 201) forms.push_back(pito);
+  Save2017(file, forms);
+  TImport2017 import;
+  EXPECT_FALSE(import.CzytajDane2017(file));
+  EXPECT_EQ(import.Error(),
+            QStringLiteral(u"Plik za_duzo.Vaxo2017NG zawiera więcej niż 200 formularzy - tylu nie "
+                           u"zapisuje program Vaxo 2017, plik nie zostanie zaimportowany."));
+  EXPECT_TRUE(import.LinkSymbolData().isEmpty());
+  EXPECT_EQ(import.Docs().Count(), 0);
+  EXPECT_FALSE(LastYearLibraryHeld());
+  // Two hundred forms are still a file of last year's program.
+  forms.resize(200);
+  Save2017(file, forms);
+  TImport2017 fits;
+  EXPECT_TRUE(fits.CzytajDane2017(file)) << fits.Error().toStdString();
+}
+
+// Last year's library is loaded once for the whole file: every form is
+// converted while the import holds it.
+class TImport2017Watched : public TImport2017 {
+ public:
+  void KonwertujFormularz(const QStringList& Lines, const QString& Symbol,
+                          const QString& Alias) override {
+    heldBefore.push_back(UtilsGlobalRec2017OrNull() != nullptr);
+    TImport2017::KonwertujFormularz(Lines, Symbol, Alias);
+  }
+  std::vector<bool> heldBefore;
+};
+
+TEST_F(Import2017, LastYearsLibraryIsLoadedOnceForTheWholeFile) {
+  const QString file = File("raz.Vaxo2017NG");
+  Save2017(file, JointPit37WithPitO());
+  TImport2017Watched import;
+  ASSERT_TRUE(import.CzytajDane2017(file)) << import.Error().toStdString();
+  EXPECT_EQ(import.heldBefore, std::vector<bool>(3, true));
   EXPECT_FALSE(LastYearLibraryHeld());
 }
 

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include "app/modules/year/opp_settings.h"
 #include "shared/exception.h"
@@ -207,6 +210,32 @@ TEST_F(TSpisOPPTest, ThePageOfTheListChoosesEntriesByTheirIdentifier) {
       "<a href=\"cmd://idOPP.7\"><big><strong><u>Wybierz do zeznania</u></big></strong></a>")));
   // One page: the pager is an empty table.
   EXPECT_FALSE(page.contains(QStringLiteral("Poprzednia")));
+}
+
+TEST_F(TSpisOPPTest, ThePickersInstructionStandsApartBelowItsHeading) {
+  const TSpisOPP list(
+      QString(), false,
+      ServeList({Entry(7, QStringLiteral("0000000007"), QStringLiteral("Fundacja Łąka"))}));
+  QTextDocument page;
+  page.setHtml(list.MakeHTMLPage(1, QString(), false));
+  page.setTextWidth(600);
+  const QString heading = QStringLiteral("Wybrane Organizacje Pożytku Publicznego");
+  const QString instruction = QStringLiteral("Aby wybrać OPP, kliknij na jej nazwie.");
+  QTextBlock headingBlock, instructionBlock;
+  for (QTextBlock b = page.begin(); b.isValid(); b = b.next()) {
+    if (b.text().contains(heading)) headingBlock = b;
+    if (b.text().contains(instruction)) instructionBlock = b;
+  }
+  ASSERT_TRUE(headingBlock.isValid());
+  ASSERT_TRUE(instructionBlock.isValid());
+  // A block of its own, centred like the heading, and below it with air
+  // between them.
+  EXPECT_EQ(instructionBlock.text().trimmed(), instruction);
+  EXPECT_EQ(instructionBlock.blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+            Qt::AlignHCenter);
+  const QRectF top = page.documentLayout()->blockBoundingRect(headingBlock);
+  const QRectF below = page.documentLayout()->blockBoundingRect(instructionBlock);
+  EXPECT_GT(below.top(), top.bottom());
 }
 
 TEST_F(TSpisOPPTest, ThePageWithoutChoosingHasNoChooseLinks) {

@@ -461,6 +461,39 @@ TEST_F(DocumentFile, SavingTwiceKeepsOneBackupOfTheStateBefore) {
   EXPECT_EQ(ReadAll(Path(QStringLiteral("z.~VAXO2018NG"))), first);
 }
 
+TEST_F(DocumentFile, ANameAsLongAsTheSystemAllowsIsSavedAgainWithItsBackup) {
+  // 255 bytes: 121 two-byte letters (242), "ab" (2) and ".VAXO2018NG" (11).
+  QString name;
+  for (int i = 0; i < 121; ++i) name += QStringLiteral("ż");
+  name += QStringLiteral("ab");
+  const QString file = Path(name + DocumentExtension());
+  ASSERT_EQ(QFile::encodeName(QFileInfo(file).fileName()).size(), 255);
+  TFormulData* pit37 = window->Open(QStringLiteral("PIT37_25"));
+  window->fileName = file;
+  TDocumentFile doc(*window);
+  QByteArray saved;
+  for (const int zl : {100, 200, 300}) {
+    Type(pit37, "35", Zl(zl));
+    ASSERT_TRUE(doc.SaveData(nullptr, false, false, false, false)) << zl;
+    EXPECT_TRUE(dialogs->ShownBoxes().empty()) << zl;
+    const QString backup = DocumentBackupFileName(file);
+    EXPECT_LE(QFile::encodeName(QFileInfo(backup).fileName()).size(), 255);
+    EXPECT_TRUE(backup.endsWith(DocumentBackupExtension()));
+    // The backup holds what the file held before this save.
+    if (!saved.isEmpty()) {
+      EXPECT_EQ(ReadAll(backup), saved) << zl;
+    }
+    saved = ReadAll(file);
+  }
+  // Another long name that differs only in its last letter keeps a backup
+  // of its own.
+  QString other = name;
+  other.back() = u'c';
+  EXPECT_NE(DocumentBackupFileName(Path(other + DocumentExtension())),
+            DocumentBackupFileName(file));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
 // A disk that fills up during a save: the process may write files no larger
 // than the limit.
 class TFileSizeLimit {

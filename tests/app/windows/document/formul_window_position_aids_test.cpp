@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "app/controls/editing/subfield_frame.h"
 #include "app/document/view/edited_formul_data.h"
 #include "app/windows/document/undo_history.h"
 #include "formul_window_fixture.h"
@@ -138,6 +139,35 @@ TEST_F(FormulWindowPositionAidsTest, TheSelectListComesFromTheContextOrTheModule
   EXPECT_FALSE(handled);
   EXPECT_EQ(log.pickerOpened, 1);
   EXPECT_EQ(Manager()->GetFieldSelectList(Edited("35")), nullptr);
+}
+
+// An open editor of sub-positions that counts its reloads.
+class TCountingSubFieldFrame : public TFrame_FormulField {
+ public:
+  using TFrame_FormulField::TFrame_FormulField;
+  void LoadFieldValues() override { ++loads; }
+  void SetFocusField(TEditedField*) override {}
+  int loads = 0;
+
+ protected:
+  bool UpdateData() override { return true; }
+};
+
+TEST_F(FormulWindowPositionAidsTest, AnOpenSubFieldEditorShowsWhatThePickerChose) {
+  // The OPP picker writes the organisation's number and name past the
+  // editor: the editor open over the position shows them at once.
+  auto* open =
+      new TCountingSubFieldFrame(frame.get(), Edited("36"), QRect(10, 10, 200, 80), Manager());
+  open->show();
+  bool handled = false;
+  Manager()->OnFieldSelectListExec(Manager(), Edited("36"), handled);
+  EXPECT_TRUE(handled);
+  EXPECT_EQ(log.pickerOpened, 1);
+  EXPECT_EQ(open->loads, 1);
+  // No picker, nothing chosen: nothing to show again.
+  Manager()->OnFieldSelectListExec(Manager(), Edited("39"), handled);
+  EXPECT_EQ(open->loads, 1);
+  delete open;
 }
 
 TEST_F(FormulWindowPositionAidsTest, TheFieldFunctionRunsWhenTheWindowsMessageComes) {

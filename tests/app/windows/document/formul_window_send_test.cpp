@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/document/help/field_help.h"
 #include "app/framework/help/help_contexts.h"
 #include "app/framework/util/mail_service.h"
@@ -236,13 +237,14 @@ TEST_F(FormulWindowSendTest, AFileOfTheHistoryOpensFromTheFileMenu) {
   ASSERT_NE(fileMenu, nullptr);
   emit fileMenu->aboutToShow();
   QAction* first = nullptr;
+  // (The menu marks a letter of each item as it shows.)
   for (QAction* a : fileMenu->actions())
-    if (a->isVisible() && a->text().startsWith(Q("1. "))) first = a;
+    if (a->isVisible() && WithoutAccelerator(a->text()).startsWith(Q("1. "))) first = a;
   ASSERT_NE(first, nullptr);
   // Shown without the documents folder it lies in.
   EXPECT_TRUE(first->text().endsWith(Q("historia.VAXO2018NG"))) << first->text().toStdString();
   // "Koniec" stays the menu's last item.
-  EXPECT_EQ(fileMenu->actions().back()->text(), Q("Koniec"));
+  EXPECT_EQ(WithoutAccelerator(fileMenu->actions().back()->text()), Q("Koniec"));
   first->trigger();
   ASSERT_EQ(frame->Formuls().size(), 1u);
   EXPECT_EQ(Value(frame->Formuls()[0], "35"), Zl(2500));  // as saved

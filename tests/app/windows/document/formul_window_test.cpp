@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTest>
 #include <map>
@@ -338,6 +339,32 @@ TEST_F(FormulWindowTest, TheErrorPanelShowsWhileTheCurrentFormHasErrors) {
   frame->RemoveFormuls();
   Drive();
   EXPECT_FALSE(frame->ErrPanel->isVisibleTo(frame.get()));
+}
+
+// Errors found before the window is on the screen: once it is shown, the
+// panel has the height the user left it at, and the pages keep the rest.
+TEST_F(FormulWindowTest, APanelOpenedBeforeTheWindowShowsHasTheKeptHeight) {
+  GetApliParams()->SetParam(QStringLiteral("ErrPanelH"), 137);
+  NewFrame();
+  std::string qrd = QrdBlock(QStringLiteral("PIT37_25"));
+  qrd = ".QRD_V_1.0.0#D=jutro#S=PIT37_25#U=1##" + qrd.substr(qrd.find('\n'));
+  const QString path = WriteProject(QStringLiteral("BŁĄD.PXDEF"), {qrd});
+  dialogs_->Answer(IDYES);
+  ASSERT_NE(Load(path, false), nullptr);
+  Drive();
+  frame->ErrPanel->UpdateTimerTick();
+  Drive();
+  ASSERT_TRUE(frame->ErrPanel->isVisibleTo(frame.get()));
+  ASSERT_FALSE(frame->isVisible());
+  frame->resize(1000, 800);
+  frame->show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(frame->ErrPanel->height(), 137);
+  EXPECT_GT(frame->sp_Icon->height(), 137);
+  // A larger window gives the pages the room, not the panel.
+  frame->resize(1000, 1000);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(frame->ErrPanel->height(), 137);
 }
 
 TEST_F(FormulWindowTest, TheNewCommandReplacesTheSetOnlyWhenChangedDataMayGo) {

@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/document/view/formul_panel.h"
 #include "formul_window_fixture.h"
 
@@ -22,9 +23,10 @@ QStringList Items(const QComboBox* box) {
   return t;
 }
 
+// An item by its caption, whatever letter the menu marked in it.
 QAction* ActionOf(const QMenu* menu, const QString& caption) {
   for (QAction* a : menu->actions())
-    if (a->text() == caption) return a;
+    if (WithoutAccelerator(a->text()) == caption) return a;
   return nullptr;
 }
 
@@ -294,7 +296,8 @@ TEST_F(FormulWindowZoomTest, TheViewMenuListsTheTabsAndTheOtherWindows) {
   frame->setWindowTitle(QStringLiteral("Pierwsze okno"));
   emit view->aboutToShow();
   QStringList texts;
-  for (QAction* a : view->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  for (QAction* a : view->actions())
+    texts << (a->isSeparator() ? QStringLiteral("-") : WithoutAccelerator(a->text()));
   const QStringList tabs = {frame->TabControl->tabText(0), frame->TabControl->tabText(1)};
   const QStringList expected = {QStringLiteral("-"),
                                 QStringLiteral("Pierwsze okno"),
@@ -309,7 +312,7 @@ TEST_F(FormulWindowZoomTest, TheViewMenuListsTheTabsAndTheOtherWindows) {
   ActionOf(view, tabs[1])->trigger();
   EXPECT_EQ(frame->TabControl->currentIndex(), 1);
   int count = 0;
-  for (QAction* a : view->actions()) count += a->text() == tabs[1] ? 1 : 0;
+  for (QAction* a : view->actions()) count += WithoutAccelerator(a->text()) == tabs[1] ? 1 : 0;
   EXPECT_EQ(count, 1);
 }
 

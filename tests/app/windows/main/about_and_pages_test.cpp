@@ -1,5 +1,8 @@
-// The about box's tabs and texts, the summary window, and the welcome and
-// tips windows reading their pages from the help archives.
+// The about box's tabs and texts (the libraries the program uses), the summary window, and the
+// welcome and tips windows reading their pages from the help archives.
+#include <sqlite3.h>
+#include <zlib.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -8,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QtGlobal>
 
 #include "app/framework/util/lifetime.h"
 #include "app/framework/util/safe_links.h"
@@ -67,19 +71,27 @@ class TAboutAndPagesTest : public controls_test::ControlsTest {
   QStringList launched;
 };
 
-TEST_F(TAboutAndPagesTest, TheAboutBoxOpensOnTheProgramTabAndCreditsGraphics32) {
+// The about box names the libraries the program is built on, with the
+// versions it runs with, and none it does not use.
+TEST_F(TAboutAndPagesTest, TheAboutBoxOpensOnTheProgramTabAndNamesTheLibrariesUsed) {
   Tform_info about(nullptr);
   ASSERT_EQ(about.Tabs->count(), 2);
   EXPECT_EQ(about.Tabs->currentIndex(), 0);
   EXPECT_EQ(about.Tabs->tabText(0), QStringLiteral("O programie"));
-  EXPECT_EQ(about.Tabs->tabText(1), QStringLiteral("Graphics32 Library"));
-  auto* credits = qobject_cast<TFrame_G32Info*>(about.Tabs->widget(1));
-  ASSERT_NE(credits, nullptr);
-  // The links go out with the labels' own texts.
-  emit credits->l_WebLink->linkActivated(QStringLiteral("https://graphics32.github.io/"));
-  emit credits->l_MailLink->linkActivated(QStringLiteral("graphics32@googlegroups.com"));
-  EXPECT_EQ(launched, (QStringList{QStringLiteral("xdg-open https://graphics32.github.io/"),
-                                   QStringLiteral("xdg-open mailto:graphics32@googlegroups.com")}));
+  EXPECT_EQ(about.Tabs->tabText(1), QStringLiteral("Biblioteki"));
+  auto* libraries = qobject_cast<TFrame_LibrariesInfo*>(about.Tabs->widget(1));
+  ASSERT_NE(libraries, nullptr);
+  const QString text = libraries->l_Libraries->text();
+  for (const char* name :
+       {"Qt", "zlib", "pugixml", "SQLite", "MariaDB Connector/C", "libsecret", "qpdf"})
+    EXPECT_TRUE(text.contains(QString::fromLatin1(name))) << name;
+  EXPECT_TRUE(text.contains(QStringLiteral("Qt ") + QString::fromLatin1(qVersion())));
+  EXPECT_TRUE(text.contains(QStringLiteral("zlib ") + QString::fromLatin1(zlibVersion())));
+  EXPECT_TRUE(text.contains(QStringLiteral("SQLite ") + QString::fromLatin1(sqlite3_libversion())));
+  EXPECT_FALSE(text.contains(QStringLiteral("Graphics32")));
+  // A library's page opens in the browser.
+  emit libraries->l_Libraries->linkActivated(QStringLiteral("https://www.qt.io/"));
+  EXPECT_EQ(launched, QStringList{QStringLiteral("xdg-open https://www.qt.io/")});
 }
 
 TEST_F(TAboutAndPagesTest, TheMakersNameOpensTheTextWindowModally) {

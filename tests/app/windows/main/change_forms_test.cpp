@@ -473,6 +473,40 @@ TEST_F(ChangeFormsTest, DetachingAnAnnexWithAChangeOfKindFiguresTheReturnWithout
 // another kind: typed as the last change, or locked against calculation
 // (then the library never works it out). With 2 000 in 99 the figures are
 // those with the PIT/O above: 113 = 5 919, 115 = 1 081,00.
+// The taxpayer's PIT-37 with a PIT-36L, changed to joint filing, which the
+// law denies a flat-rate taxpayer: the library's list of what stands in the
+// way is shown and the user decides. "Nie" leaves the return as it was;
+// "Tak" changes the kind.
+TEST_F(ChangeFormsTest, AChangeOfKindThatLosesDataIsAskedFirst) {
+  const TNewReturnDocument pit36l{QStringLiteral("P36L_15"), QStringLiteral("P36L_15"), {}};
+  Choose({Pit37(), pit36l}, {});
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_EQ(Frame().Formuls().size(), 2u);
+  ASSERT_EQ(window->SettlementKind(), 1);
+  for (const int answer : {IDNO, IDYES}) {
+    SCOPED_TRACE(answer == IDYES ? "Tak" : "Nie");
+    SetNewReturnWizard([pit36l](TForm_PITWindow&, TNewReturnChoice& choice) {
+      choice.Documents = {Pit37(), pit36l};
+      choice.Flags = FlagsOfSettlementKind(3);
+      return true;
+    });
+    // Typed again: the change first asks whether to save, "Nie".
+    TypeIn(Frame().Formuls()[0], "35",
+           answer == IDYES ? QStringLiteral("61000") : QStringLiteral("62000"));
+    const std::size_t shown = dialogs_->ShownBoxes().size();
+    dialogs_->Answer(IDNO);
+    dialogs_->Answer(answer);
+    window->FormulWindowmenu_AddClick();
+    ASSERT_EQ(dialogs_->ShownBoxes().size(), shown + 2);
+    const auto& asked = dialogs_->ShownBoxes().back();
+    EXPECT_EQ(asked.caption, QStringLiteral("Zmiana sposobu rozliczenia"));
+    EXPECT_TRUE(asked.text.contains(QStringLiteral("PIT-36L"))) << asked.text.toStdString();
+    EXPECT_TRUE(asked.text.contains(QStringLiteral("Czy mimo to zmienić sposób rozliczenia?")));
+    EXPECT_EQ(window->SettlementKind(), answer == IDYES ? 3 : 1);
+    EXPECT_EQ(dialogs_->UnusedAnswers(), 0u);
+  }
+}
+
 TEST_F(ChangeFormsTest, AChangeOfKindKeepsAPositionTheUserGaveTheLibrarysValue) {
   for (const bool locked : {false, true}) {
     SCOPED_TRACE(locked ? "locked" : "typed");

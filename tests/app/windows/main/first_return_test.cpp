@@ -1,8 +1,9 @@
 // A new user's first return, from the program's start to the printed PDF:
 // the program comes up as its own start-up brings it up, the wizard makes
 // an individual PIT-37, the user types into the boxes of the window, the
-// real library works the tax out, a wrong PESEL shows in the error panel
-// and takes the user to its box, the return is saved and the program quits;
+// real library works the tax out, a wrong PESEL shows in the error panel,
+// opened with a height so that the user reads it, and takes the user to
+// its box, the return is saved and the program quits;
 // the next start opens it from the recent files and prints it to a PDF:
 // four A4 pages with their fonts embedded, the name with its Polish
 // letters, the year of position 5 a digit to a cell, and the amounts.
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/controls/menus/menu_accelerators.h"
 #include "app/controls/menus/menu_history.h"
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/ini/ini_register.h"
@@ -202,6 +204,7 @@ TEST_F(TFirstReturnTest, FromTheFirstStartToThePrintedReturn) {
   const QString wrong = QStringLiteral("Wpisano błędny numer PESEL.");
   QStringList rows = PanelRows(main);
   EXPECT_TRUE(Frame(main).ErrPanel->isVisibleTo(main));
+  ExpectRowOnScreen(main, wrong);
   int row = -1;
   for (int i = 0; i < rows.size(); ++i)
     if (rows[i].contains(wrong)) row = i;
@@ -265,7 +268,8 @@ TEST_F(TFirstReturnTest, FromTheFirstStartToThePrintedReturn) {
     if (item->isVisible() && !item->isSeparator()) first = item;
   }
   ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(first->text().startsWith(QStringLiteral("1."))) << first->text().toStdString();
+  EXPECT_TRUE(WithoutAccelerator(first->text()).startsWith(QStringLiteral("1.")))
+      << first->text().toStdString();
   EXPECT_TRUE(first->text().contains(QStringLiteral("Moje zeznanie")))
       << first->text().toStdString();
   first->trigger();

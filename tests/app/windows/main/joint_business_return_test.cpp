@@ -198,14 +198,13 @@ TEST_F(TJointBusinessReturnTest, TheAnnexesAmountsReachTheReturnAndPrintOnTheirP
   ASSERT_TRUE(QFileInfo(pdf).isFile());
 
   // The pages of each form: the return's, then those of its annexes in the
-  // order they hang on it, each form beginning on an odd page (a form of an
-  // odd number of pages is followed by an empty one).
+  // order they hang on it, each form on the page after the last one's (no
+  // blank page between forms unless "Separuj formularze" is ticked).
   std::map<QString, int> firstPage;
   int pages = 0;
   std::vector<TFormulData*> order{pit};
   for (int i = 0; i < pit->SubDataCount(); ++i) order.push_back(pit->SubData(i));
   for (TFormulData* d : order) {
-    pages += pages % 2;
     firstPage[d->AliasSymbol()] = pages + 1;
     pages += d->PageCount();
   }

@@ -67,7 +67,7 @@ class TProgramRunTest : public controls_test::ControlsTest {
   // The program's start: its modules as its main starts them, then the
   // hidden owner that opens the main window. The test program has no
   // embedded resources; the generated files stand in for them.
-  TForm_PITWindow* Start() {
+  TForm_PITWindow* Start(const QStringList& args = {}) {
     ResetFormulUnitRegistry();
     ResetFormModuleRegistration();
     if (!StartProgramModules(QString::fromStdString(vaxo::testpaths::BinDir()))) return nullptr;
@@ -81,7 +81,7 @@ class TProgramRunTest : public controls_test::ControlsTest {
       return w;
     };
     owner = std::make_unique<TForm_MainFormFormul>();
-    owner->FormCreate({});
+    owner->FormCreate(args);
     for (int i = 0; i < 3; ++i)
       QCoreApplication::sendPostedEvents(nullptr, TWindowMessageEvent::EventType());
     const auto& windows = TForm_FormWindow::WindowBases();
@@ -178,6 +178,25 @@ class TProgramRunTest : public controls_test::ControlsTest {
     QListWidget* list = frame.ErrPanel->ErrListBox();
     for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
     return rows;
+  }
+
+  // The message of the window's error panel is where the user sees it:
+  // the panel shown with a height, the row inside the list's visible part.
+  static void ExpectRowOnScreen(TForm_PITWindow* w, const QString& text) {
+    TFrame_FormulWindow& frame = Frame(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QListWidget* list = frame.ErrPanel->ErrListBox();
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text().contains(text)) row = i;
+    ASSERT_GE(row, 0) << text.toStdString();
+    list->scrollToItem(list->item(row));
+    EXPECT_TRUE(frame.ErrPanel->isVisible());
+    EXPECT_GT(frame.ErrPanel->height(), 0);
+    EXPECT_GT(list->viewport()->height(), 0);
+    const QRect shown = list->viewport()->visibleRegion().boundingRect();
+    EXPECT_TRUE(shown.intersects(list->visualItemRect(list->item(row))))
+        << "row " << row << " outside the visible part of the list";
   }
 
   QString displayName;

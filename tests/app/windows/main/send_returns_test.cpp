@@ -29,6 +29,7 @@
 #include "ext/eformorvex/eformorvex_standin.h"
 #include "main_window_fixture.h"
 #include "shared/module_loader.h"
+#include "support/e_filing_standin.h"
 
 namespace app::main_window_test {
 namespace {
@@ -37,7 +38,8 @@ class SendReturnsTest : public LibraryMainWindowTest {
  protected:
   void SetUp() override {
     LibraryMainWindowTest::SetUp();
-    component_ = std::make_unique<vaxo::Module>(vaxo::testpaths::BinDir() + "/eFormOrvexLib.so");
+    found_ = std::make_unique<vaxo::testpaths::TEFilingLibraryRegistry>(true);
+    component_ = std::make_unique<vaxo::Module>(vaxo::testpaths::EFilingStandInFile());
     ASSERT_TRUE(component_->Loaded()) << component_->LastError();
     component_->Bind("EFormStandInReset", reset_);
     component_->Bind("EFormStandInSetAnswer", answer_);
@@ -63,6 +65,7 @@ class SendReturnsTest : public LibraryMainWindowTest {
     SetPrintDefinitionsDir(QString());
     if (reset_) reset_();
     component_.reset();
+    found_.reset();
     LibraryMainWindowTest::TearDown();
   }
   void Type(TFormulData* form, const char* symbol, const QString& text) {
@@ -87,6 +90,7 @@ class SendReturnsTest : public LibraryMainWindowTest {
     return data;
   }
 
+  std::unique_ptr<vaxo::testpaths::TEFilingLibraryRegistry> found_;
   std::unique_ptr<vaxo::Module> component_;
   EFormStandInResetFunc reset_ = nullptr;
   EFormStandInSetAnswerFunc answer_ = nullptr;
@@ -158,6 +162,32 @@ TEST_F(SendReturnsTest, TheResultIsStoredWithTheReturnAndReadBackFromItsFile) {
       again.find("\r\n[1]\r\nType=1\r\nStates=300,200\r\nIdRefs=a1,b2\r\nzip=0\r\n");
   EXPECT_NE(earlier, std::string::npos) << again;
   EXPECT_LT(again.find("[Form_1_1]"), earlier);
+}
+
+// The gateway's answers are kept with the return's file: a return the user
+// did not save is not sent, whether the question or the name was refused.
+TEST_F(SendReturnsTest, AnUnsavedReturnIsNotSentWhenItsSaveIsCancelled) {
+  ASSERT_TRUE(window->NewFunction());
+  TFormulData* pit37 = Frame().Formuls()[0];
+  Type(pit37, "11", QStringLiteral("Żak"));
+  Type(pit37, "35", QStringLiteral("52000"));
+  answer_("1", "Type=1\r\nStates=200\r\nIdRefs=a1\r\nzip=0");
+  for (const bool nameRefused : {false, true}) {
+    const std::size_t boxes = dialogs_->ShownBoxes().size();
+    // Two refusals ready: a second ask of the name would take the second.
+    answers = {TSaveFormsAnswer{}, TSaveFormsAnswer{}};
+    dialogs_->Answer(nameRefused ? IDOK : IDCANCEL);
+    Send();
+    EXPECT_EQ(Received(), "") << nameRefused;
+    EXPECT_EQ(Status(pit37), QStringLiteral("<brak>")) << nameRefused;
+    // One question, and the name asked once at most.
+    ASSERT_EQ(dialogs_->ShownBoxes().size(), boxes + 1) << nameRefused;
+    EXPECT_TRUE(dialogs_->ShownBoxes().back().text.startsWith(
+        QStringLiteral("Aby wysłać zeznanie(-a) do Urzędu Skarbowego należy je zapisać?")));
+    EXPECT_EQ(answers.size(), nameRefused ? 1u : 2u);
+    EXPECT_TRUE(QDir(docs).entryList({QStringLiteral("*.VAXO2018NG")}, QDir::Files).isEmpty())
+        << nameRefused;
+  }
 }
 
 TEST_F(SendReturnsTest, ARefusedSendingStoresNoAcceptedStatus) {
@@ -328,6 +358,29 @@ TEST_F(SendReturnsTest, TheReceiptOfAnAcceptedSendingPrintsToPdf) {
   answer_("1", "Type=1\r\nStates=200,401\r\nIdRefs=0f1e,\r\nzip=0");
   Send();
   EXPECT_EQ(dialogs_->ShownDialogs().size(), 2u);
+}
+
+// A receipt whose XML declares a document type is not read; the sending was
+// accepted all the same, and the user is told why no receipt comes.
+TEST_F(SendReturnsTest, AReceiptThatCannotBeReadIsReportedAndTheStatusKept) {
+  ASSERT_TRUE(window->NewFunction());
+  TFormulData* pit37 = Frame().Formuls()[0];
+  Type(pit37, "35", QStringLiteral("52000"));
+  const char* accepted = "Type=1\r\nStates=200\r\nIdRefs=9a8b7c\r\nzip=0";
+  answer_("1", accepted);
+  receipt_("<Deklaracja><Naglowek><Rok>2018</Rok></Naglowek></Deklaracja>",
+           "<!DOCTYPE Potwierdzenie [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
+           "<Potwierdzenie><NumerReferencyjny>&x;</NumerReferencyjny></Potwierdzenie>");
+  dialogs_->Answer(IDOK);
+  answers.push_back({QStringLiteral("Bez potwierdzenia"), false});
+  const std::size_t boxes = dialogs_->ShownBoxes().size();
+  Send();
+  EXPECT_EQ(Status(pit37), QString::fromLatin1(accepted));
+  EXPECT_TRUE(dialogs_->ShownDialogs().empty());
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), boxes + 2);
+  EXPECT_TRUE(dialogs_->ShownBoxes().back().text.startsWith(
+      QStringLiteral("Nie udało się odczytać urzędowego poświadczenia odbioru (UPO)")))
+      << dialogs_->ShownBoxes().back().text.toStdString();
 }
 
 TEST_F(SendReturnsTest, LastYearsIncomeIsChosenFromAReturnOfLastYearsProgram) {

@@ -267,7 +267,8 @@ TEST_F(TOPPMenuTest, TheRecommendedEntryShowsTheListWithItsNumberPreselected) {
   ASSERT_NE(Action("m_PolecanaOPP"), nullptr);
   QMenu* fns = window->FormulWindowFrame->MainMenu1->findChild<QMenu*>(QStringLiteral("m_FNS"));
   ASSERT_NE(fns, nullptr);
-  EXPECT_EQ(fns->title(), QStringLiteral("O.P.P."));
+  // (With the letter the menu bar marks in it.)
+  EXPECT_EQ(fns->title(), QStringLiteral("&O.P.P."));
   EXPECT_TRUE(fns->menuAction()->isVisible());
   // No organisation known yet: nothing happens.
   Action("m_PolecanaOPP")->trigger();

@@ -1,7 +1,8 @@
 // The program's start-up through its hidden owner: the windows and forms that
 // each form of the command line opens (a saved return loaded once, form
 // projects, further windows), the text exchange of a set without a window,
-// a failed text write reported, the window captions and their numbers, the
+// a failed text write reported, a hostile form definition reported in one
+// message box, the window captions and their numbers, the
 // window's keys, and the program ending with its last document window. With
 // the calculation library, as the program runs.
 #include "app/windows/startup/main_form_formul.h"
@@ -29,6 +30,7 @@
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/pit_window.h"
 #include "app/windows/startup/form_window.h"
+#include "shared/document_container.h"
 #include "shared/registry.h"
 #include "support/controls_test_fixture.h"
 #include "support/generated_form_files.h"
@@ -203,6 +205,56 @@ TEST_F(StartupTest, EachFormOfTheCommandLineOpensItsWindowsAndForms) {
     EXPECT_FALSE(owner->Terminated());
     EXPECT_TRUE(dialogs_->ShownBoxes().empty());
     dialogs_->Clear();
+  }
+  EXPECT_EQ(ends, 0);
+}
+
+// A definition the user agreed to read whose position lies far beyond any
+// page stops its reading: the start-up says so in one message box and goes
+// on with no form and no window left half made, as the menu does.
+TEST_F(StartupTest, AHostileDefinitionIsReportedOnceAndLeavesNothingHalfMade) {
+  QFile program(FormsDir().filePath(QStringLiteral("PITD_27.PXDEF")));
+  ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+  auto c = vaxo::TK3VFile::CreateInMemory(program.readAll().toStdString(), false);
+  std::string block;
+  for (c->First(); !c->Eof();) {
+    std::string data;
+    c->LoadBlock(data);
+    if (data.rfind(".QRD_", 0) == 0) block = data;
+  }
+  ASSERT_FALSE(block.empty());
+  block += "\r\n[POLE]\r\nNRP=9999\r\nP1.X=2147483647\r\n";
+  auto hostile = vaxo::TK3VFile::CreateInMemory();
+  hostile->AddBlock(block, false, std::string(), true, "BLOKWROG");
+  const QString path = Path(QStringLiteral("wrogi_ść.PXDEF"));
+  QFile out(path);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  const std::string image = hostile->Image();
+  out.write(image.data(), static_cast<qint64>(image.size()));
+  out.close();
+
+  for (const QString& option : {QStringLiteral("-F="), QStringLiteral("-FN=")}) {
+    SCOPED_TRACE(option.toStdString());
+    owner.reset();
+    dialogs_->Clear();
+    owner = std::make_unique<TForm_MainFormFormul>();
+    owner->SetProgramFolder(Path(QStringLiteral("program/")));
+    dialogs_->Answer(IDYES);  // "Czy wczytać definicję formularza z tego pliku?"
+    ASSERT_NO_THROW(owner->FormCreate({option + path}));
+    Drive();
+    const auto& boxes = dialogs_->ShownBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Program nie zna formularza")));
+    EXPECT_EQ(boxes[1].text,
+              QStringLiteral("Wartość \"2147483647\" klucza P1.X jest poza zakresem od "
+                             "-100000 do 100000"));
+    EXPECT_EQ(boxes[1].flags & MB_ICONERROR, static_cast<unsigned>(MB_ICONERROR));
+    // One window, shown, with no form; the program goes on.
+    ASSERT_EQ(Windows().size(), 1u);
+    EXPECT_TRUE(Symbols(Windows()[0]).isEmpty());
+    EXPECT_EQ(Windows()[0]->FormulWindowFrame->TabControl->count(), 0);
+    EXPECT_TRUE(Windows()[0]->isVisible());
+    EXPECT_FALSE(owner->Terminated());
   }
   EXPECT_EQ(ends, 0);
 }

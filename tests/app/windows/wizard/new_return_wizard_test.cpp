@@ -19,7 +19,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -586,7 +588,21 @@ TEST_F(NewReturnWizardTest, AReturnsDescriptionShowsItsArrowAndGoesWithAHiddenBu
   w.SetPodatnika(true);
   QLabel* pit37 = Label(w.Form_Podatnik, QStringLiteral("l_PIT37"));
   ASSERT_NE(pit37, nullptr);
-  EXPECT_EQ(Shown(pit37), QStringLiteral("<- Zeznanie PIT 37"));
+  // What the return is for, not its name again.
+  EXPECT_EQ(Shown(pit37),
+            QStringLiteral(
+                "<- Dochody według skali bez działalności gospodarczej (np. praca, emerytura)"));
+  QLabel* pit36l = Label(w.Form_Podatnik, QStringLiteral("l_PIT36L"));
+  ASSERT_NE(pit36l, nullptr);
+  EXPECT_EQ(Shown(pit36l), QStringLiteral("<- Podatek liniowy 19%"));
+  for (const char* name : {"l_PIT36", "l_PIT28DG", "l_PIT38", "l_PIT39", "l_PIT16A", "l_PIT19A",
+                           "l_PITCFC", "l_PITTP"}) {
+    QLabel* label = Label(w.Form_Podatnik, QLatin1String(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_TRUE(Shown(label).startsWith(QStringLiteral("<- "))) << name;
+    EXPECT_FALSE(Shown(label).contains(QStringLiteral("Zeznanie"))) << name;
+    EXPECT_GT(Shown(label).size(), 12) << name;
+  }
   QLabel* annex = Label(w.Form_Podatnik, QStringLiteral("l_PITO36"));
   ASSERT_NE(annex, nullptr);
   EXPECT_TRUE(Shown(annex).startsWith(QStringLiteral("- Załącznik do PIT-")))
@@ -752,10 +768,15 @@ TEST_F(NewReturnWizardTest, ExclusiveButtonsGiveWayAndCountsKeepTheirLimits) {
   Press(page, "b_PIT36");
   EXPECT_FALSE(page->Button(QStringLiteral("b_PIT37"))->isChecked());
   EXPECT_TRUE(page->Button(QStringLiteral("b_PIT36"))->isChecked());
+  // The transfer and PIT-OP give way to each other; a PIT-OP goes with
+  // a PIT-38, not with the PIT-36 (see below).
+  Press(page, "b_PIT38");
   Press(page, "b_PITOP");
+  EXPECT_FALSE(page->Button(QStringLiteral("b_PIT36"))->isChecked());
   Press(page, "b_Prz");
   EXPECT_FALSE(page->Button(QStringLiteral("b_PITOP"))->isChecked());
   EXPECT_TRUE(page->SymbolChoice(QStringLiteral("b_Prz"))->isEnabled());
+  Press(page, "b_PIT36");
   // The count of a pressed annex takes input; one of a released one not.
   QSpinBox* count = page->CountField(QStringLiteral("e_IlePITO36"));
   EXPECT_FALSE(count->isEnabled());
@@ -763,6 +784,58 @@ TEST_F(NewReturnWizardTest, ExclusiveButtonsGiveWayAndCountsKeepTheirLimits) {
   EXPECT_TRUE(count->isEnabled());
   count->setValue(21);
   EXPECT_EQ(count->value(), 20);
+}
+
+TEST_F(NewReturnWizardTest, APITOPGoesWithNoPIT36OrPIT37OfItsPerson) {
+  // The library refuses a PIT-OP beside the same person's PIT-36/PIT-37
+  // (the joint return is both spouses'): the wizard offers neither pair.
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  TQuestionPage* page = w.Form_Podatnik;
+  for (const char* ret : {"b_PIT37", "b_PIT36"}) {
+    SCOPED_TRACE(ret);
+    Press(page, ret);
+    Press(page, "b_PITOP");
+    EXPECT_TRUE(page->Button(QStringLiteral("b_PITOP"))->isChecked());
+    EXPECT_FALSE(page->Button(QLatin1String(ret))->isChecked());
+    Press(page, ret);
+    EXPECT_FALSE(page->Button(QStringLiteral("b_PITOP"))->isChecked());
+    Press(page, ret);
+  }
+  w.SetWspolne(true);
+  TQuestionPage* joint = w.Form_MalzonkowieR;
+  Press(joint, "b_PIT37_w");
+  Press(joint, "b_PITOP_m");
+  EXPECT_FALSE(joint->Button(QStringLiteral("b_PIT37_w"))->isChecked());
+  Press(joint, "b_PITOP_p");
+  Press(joint, "b_PIT36_w");
+  EXPECT_FALSE(joint->Button(QStringLiteral("b_PITOP_p"))->isChecked());
+  EXPECT_FALSE(joint->Button(QStringLiteral("b_PITOP_m"))->isChecked());
+  w.b_OK->click();
+  EXPECT_EQ(Entries(w.DocumentList()), (std::vector<TEntry>{{"PIT36_26", "PIT36_26", {}}}));
+}
+
+TEST_F(NewReturnWizardTest, TheJointPageNamesWhoseEachFormIs) {
+  // Both spouses' further returns and annexes stand side by side: no two
+  // buttons of the page read the same with the same description beside
+  // them; a person's own form names the taxpayer or the spouse.
+  Tform_New2018& w = Open();
+  w.SetWspolne(true);
+  TQuestionPage* joint = w.Form_MalzonkowieR;
+  EXPECT_EQ(joint->Button(QStringLiteral("b_PIT38_p"))->text(),
+            QStringLiteral("PIT 38 - podatnik"));
+  EXPECT_EQ(joint->Button(QStringLiteral("b_PIT38_m"))->text(),
+            QStringLiteral("PIT 38 - małżonek"));
+  std::map<QString, QString> seen;
+  for (QToolButton* b : joint->findChildren<QToolButton*>()) {
+    if (!b->objectName().startsWith(QLatin1String("b_")) || b->isHidden()) continue;
+    QLabel* label = Label(joint, QStringLiteral("l_") + b->objectName().mid(2));
+    const QString shown = b->text() + u'|' + (label ? Shown(label) : QString());
+    const auto [at, fresh] = seen.emplace(shown, b->objectName());
+    EXPECT_TRUE(fresh) << b->text().toStdString() << ": " << at->second.toStdString() << " and "
+                       << b->objectName().toStdString();
+  }
+  EXPECT_GT(seen.size(), 20u);
 }
 
 TEST_F(NewReturnWizardTest, OnTheSingleParentsPageOtherReturnsNeedTheScaleReturn) {

@@ -44,7 +44,8 @@ const Row kTable2018[] = {
     {22, "SkalaPodatkowaDrugiPrzedzial", rlLiczba, "0", 32, "32"},
     {23, "PierwszyProgPodatkowy", rlKwota, "0", 85528, "85528"},
     {24, "KwotaZmniejszajacaPodatek", rlBrak, "0.00", kNone, "<BRAK LIMITU>"},
-    {25, "LimitDochodNiePowodujacyZaplatyPodatku", rlBrak, "0", kNone, "<BRAK LIMITU>"},
+    {25, "LimitDochodNiePowodujacyZaplatyPodatku", rlKwota, "0", 8000,
+     "8000"},  // 8000 × 18 % = 1440
     {26, "LimitProcentSkladkiNaUbezpZdrowotne", rlLiczba, "0", 9, "9"},
     {27, "LimitRocznyDochodOsobyNiepelnosprawnej", rlKwota, "0.00", 12357.60L, "12357.60"},
     {28, "LimitMiesiecznyKUPSPJedenStosunekBezDojazdu", rlKwota, "0.00", 111.25L, "111.25"},

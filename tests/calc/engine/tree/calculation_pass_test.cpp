@@ -70,6 +70,31 @@ TEST_F(CalculationPassTest, ChainIsCalculatedOnDemandOnceAndLinked) {
   EXPECT_TRUE(c->ValueProviders().Empty());  // a node writing itself is no writer
 }
 
+// A form switched off alone, with no value written: what was read from its
+// fields is due again, so a sum over it drops the disabled value, and takes
+// it back when the form is switched on.
+TEST_F(CalculationPassTest, ABranchSwitchedOffAloneIsReadAgainByWhatReadIt) {
+  auto* formularz = MakeNode<TTestForm>(tree.root.get(), "formularz");
+  TTestKwota* a = Field("a", formularz);
+  TTestKwota* b = Field("b");
+  TTestKwota* suma = Field("suma");
+  Formula(suma, [&](TTestKwota& self) { self.SetValue(AmountAdd(a->Value(), b->Value())); });
+  a->SetValue(Zlote(100));
+  b->SetValue(Zlote(20));
+  Pass();
+  EXPECT_EQ(suma->Value(), Zlote(120));  // 100 + 20
+
+  formularz->SetEnabled(false);
+  EXPECT_TRUE(suma->ToCalculate());
+  EXPECT_FALSE(b->ToCalculate());
+  Pass();
+  EXPECT_EQ(suma->Value(), Zlote(20));  // 0 + 20
+
+  formularz->SetEnabled(true);
+  Pass();
+  EXPECT_EQ(suma->Value(), Zlote(120));
+}
+
 TEST_F(CalculationPassTest, DiamondIsCalculatedOncePerPassWithFreshInputs) {
   TTestKwota* x = Field("x");
   TTestKwota* d = Field("d");  // made before its inputs: the pass meets it first

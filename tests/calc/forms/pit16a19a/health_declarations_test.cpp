@@ -60,6 +60,41 @@ TEST(PIT16A, TheArt27bContributionMayNotExceedTheMonthsDeducted) {
   }
 }
 
+// The contribution deducted from the tax of a period is at most the one
+// paid in it: 300,00 deducted against 100,00 paid is reported on the
+// deducted one; 100,00 against 100,00 is not.
+TEST(DeklaracjeSkladki, AContributionDeductedAboveThePaidOneIsReported) {
+  const std::string tekst =
+      "Kwota odliczonej składki z poz. %s przekracza kwotę zapłaconej składki z poz. %s.";
+  struct TPrzypadek {
+    Currency odliczona;
+    bool blad;
+  };
+  for (const TPrzypadek p : {TPrzypadek{Zlote(300), true}, TPrzypadek{Zlote(100), false}}) {
+    SCOPED_TRACE(p.odliczona);
+    Zestaw zestaw(rroPodatnika);
+    auto* pit16a = Dodaj<TPIT16A>(zestaw, "TPIT16A");
+    pit16a->ZaplaconaKwotaSkladki(5)->SetValue(Zlote(100));
+    pit16a->OdliczonaKwotaSkladki(5)->SetValue(p.odliczona);
+    zestaw.Sprawdz();
+    EXPECT_EQ(
+        MaBlad(pit16a->OdliczonaKwotaSkladki(5), errMid,
+               pit_skala::Z(pit_skala::Z(tekst, pit16a->OdliczonaKwotaSkladki(5)->NumerPola()),
+                            pit16a->ZaplaconaKwotaSkladki(5)->NumerPola())),
+        p.blad);
+    Zestaw zestaw19(rroPodatnika);
+    auto* pit19a = Dodaj<TPIT19A>(zestaw19, "TPIT19A");
+    pit19a->ZaplaconaKwotaSkladki(2)->SetValue(Zlote(100));
+    pit19a->OdliczonaKwotaSkladki(2)->SetValue(p.odliczona);
+    zestaw19.Sprawdz();
+    EXPECT_EQ(
+        MaBlad(pit19a->OdliczonaKwotaSkladki(2), errMid,
+               pit_skala::Z(pit_skala::Z(tekst, pit19a->OdliczonaKwotaSkladki(2)->NumerPola()),
+                            pit19a->ZaplaconaKwotaSkladki(2)->NumerPola())),
+        p.blad);
+  }
+}
+
 TEST(PIT16A, AMonthBelowZeroAndASignatureAreReported) {
   Zestaw zestaw(rroPodatnika);
   auto* pit = Dodaj<TPIT16A>(zestaw, "TPIT16A");

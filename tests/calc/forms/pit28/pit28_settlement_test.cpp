@@ -39,9 +39,11 @@ TPIT28A* PrzychodRozl30(const ZeznaniePIT28& z, Currency pNiezwolniony, Currency
 }
 
 TEST(PIT28Nalezny, TheHealthContributionIsDeductedUpToTheTax) {
-  // The contribution of 2018 for a business: 9 % of 3 554,93 zł a month, of
-  // which 7,75 % of that base reduces the tax: 3 554,93 × 7,75 % = 275,51
-  // (275,507...), 12 × 275,51 = 3 306,12 for the year.
+  // The contribution of 2018 for a business: 9 % of 3 554,93 zł a month,
+  // 319,94 zł, 3 839,28 zł for the year, is what the taxpayer paid and types;
+  // only 7,75 % of that base reduces the tax: 3 554,93 × 7,75 % = 275,51
+  // (275,507...), 12 × 275,51 = 3 306,12. The return does not hold the
+  // base, so the amount typed is told, not cut, to the deductible part.
   struct TPrzypadek {
     const char* opis;
     Currency przychod;   // at 3,0 %
@@ -51,9 +53,9 @@ TEST(PIT28Nalezny, TheHealthContributionIsDeductedUpToTheTax) {
     bool przycieta;
   };
   const TPrzypadek przypadki[] = {
-      // 150 000 × 3 % = 4 500,00; 4 500,00 − 3 306,12 = 1 193,88 → 1 194
-      {"below the tax", Zlote(150000), KwotaRozl(4500), KwotaRozl(3306, 12), Zlote(1194), false},
-      // 100 000 × 3 % = 3 000,00, less than 3 306,12: the tax goes to 0
+      // 150 000 × 3 % = 4 500,00; 4 500,00 − 3 839,28 = 660,72 → 661
+      {"below the tax", Zlote(150000), KwotaRozl(4500), KwotaRozl(3839, 28), Zlote(661), false},
+      // 100 000 × 3 % = 3 000,00, less than 3 839,28: the tax goes to 0
       {"above the tax", Zlote(100000), KwotaRozl(3000), KwotaRozl(3000), Zlote(0), true},
   };
   for (const TPrzypadek& p : przypadki) {
@@ -61,7 +63,7 @@ TEST(PIT28Nalezny, TheHealthContributionIsDeductedUpToTheTax) {
     ZeznaniePIT28 z;
     ASSERT_NE(PrzychodRozl30(z, p.przychod), nullptr);
     TPIT28* pit = z.pit;
-    pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna->SetValue(KwotaRozl(3306, 12));
+    pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna->SetValue(KwotaRozl(3839, 28));
     z.Sprawdz();
     EXPECT_EQ(pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->Value(), p.ryczalt);
     EXPECT_EQ(pit->PIT28_SkladkaZdrowotna->Value(), p.odliczona);
@@ -71,10 +73,51 @@ TEST(PIT28Nalezny, TheHealthContributionIsDeductedUpToTheTax) {
     EXPECT_EQ(pit->PIT28_KwotaNaleznegoRyczaltu->Value(), p.nalezny);
     EXPECT_EQ(MaBlad(pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna, errInfo,
                      Z("Skorygowano kwotę składki na ubezpieczenie zdrowotne (tj. kwotę "
-                       "3\u00A0306,12 zł) do wysokości kwoty z poz. %s.",
+                       "3\u00A0839,28 zł) do wysokości kwoty z poz. %s.",
                        pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->NumerPola())),
               p.przycieta);
+    EXPECT_TRUE(MaBlad(pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna, errInfo,
+                       "Kwota składki na ubezpieczenie zdrowotne (tj. kwota 3\u00A0839,28 zł) "
+                       "przekracza kwotę 3\u00A0306,12 zł, czyli 7,75% najniższej podstawy "
+                       "wymiaru tej składki. Od ryczałtu odlicza się składkę w wysokości 7,75% "
+                       "podstawy wymiaru, a nie całą zapłaconą składkę (9%) - sprawdź wpisaną "
+                       "kwotę."));
   }
+}
+
+TEST(PIT28Nalezny, TheDeductibleHealthContributionAtTheLowestBaseDrawsNoNote) {
+  ZeznaniePIT28 z;
+  ASSERT_NE(PrzychodRozl30(z, Zlote(150000)), nullptr);
+  TPIT28* pit = z.pit;
+  // 12 × 275,51 = 3 306,12 is the deductible part at the lowest base.
+  pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna->SetValue(KwotaRozl(3306, 12));
+  z.Sprawdz();
+  EXPECT_EQ(pit->PIT28_SkladkaZdrowotna->Value(), KwotaRozl(3306, 12));
+  EXPECT_TRUE(BledyWagi(pit->PIT28_SkladkaZdrowotna->PIT28_ppSkladkaZdrowotna, errInfo).empty());
+}
+
+TEST(PIT28Rozliczenie, AnAnnexSwitchedOffDropsOutOfTheReturnsSums) {
+  ZeznaniePIT28 z;
+  TPIT28A* pierwszy = PrzychodRozl30(z, Zlote(50000));
+  TPIT28A* drugi = PrzychodRozl30(z, Zlote(30000));
+  ASSERT_NE(pierwszy, nullptr);
+  ASSERT_NE(drugi, nullptr);
+  TPIT28* pit = z.pit;
+  z.Sprawdz();
+  // 50 000 + 30 000 at 3 %: 80 000, the tax 2 400,00.
+  EXPECT_EQ(pit->PIT28_PrzychRazem30->Value(), Zlote(80000));
+  EXPECT_EQ(pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->Value(), KwotaRozl(2400));
+  // The second annex switched off alone, nothing else written: 50 000 and
+  // 1 500,00.
+  drugi->SetEnabled(false);
+  z.Sprawdz();
+  EXPECT_EQ(pit->PIT28_PrzychRazem30->Value(), Zlote(50000));
+  EXPECT_EQ(pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->Value(), KwotaRozl(1500));
+  // Switched on again, it counts again.
+  drugi->SetEnabled(true);
+  z.Sprawdz();
+  EXPECT_EQ(pit->PIT28_PrzychRazem30->Value(), Zlote(80000));
+  EXPECT_EQ(pit->PIT28_RyczaltOdPrzychodowEwidencjonowanych->Value(), KwotaRozl(2400));
 }
 
 TEST(PIT28Nalezny, TheForeignContributionIsAPartOfTheDeductedOne) {

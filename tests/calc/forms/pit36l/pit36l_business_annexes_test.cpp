@@ -128,6 +128,23 @@ TEST(PIT36LZalaczniki, TheCountsFollowTheLists) {
                                  " wpisano 2. Można załączyć tylko jeden PIT/Z."}}));
 }
 
+TEST(PIT36LZalaczniki, APITMITIsCountedAsTheOtherAnnexesAre) {
+  // One PIT/MIT, then a second one: the count on the PIT-36L follows, as
+  // the PIT/B count does.
+  ZeznanieLiniowe z;
+  TVaxoMIT* lista = z.pit->PIT36L_VaxoMIT;
+  ASSERT_NE(lista, nullptr);
+  ASSERT_NE(z.pit->PIT36L_IloscPITMIT, nullptr);
+  EXPECT_TRUE(z.pit->PIT36L_IloscPITMIT->Empty());
+  ASSERT_NE(lista->AddPITMIT(), nullptr) << lista->LastErrorMessage();
+  z.Licz();
+  EXPECT_EQ(z.pit->PIT36L_IloscPITMIT->Value(), 1);
+  ASSERT_NE(lista->AddPITMIT(), nullptr) << lista->LastErrorMessage();
+  z.Licz();
+  EXPECT_EQ(z.pit->PIT36L_IloscPITMIT->Value(), 2);
+  EXPECT_TRUE(Bledy(z.pit->PIT36L_IloscPITMIT).empty());
+}
+
 // ---------------------------------------------------------------------------
 // PIT/B under the flat-rate return
 

@@ -189,6 +189,18 @@ TEST(PIT36LDochod, TheDeductionsAreCappedAtTheIncomeLeft) {
 // 23, 25 and 26 each stop at the income (15 + 20) less the deductions before
 // them; a cut is told in the check step on the position typed (23a, 26a) or,
 // for the two sources of 25, on 25 itself.
+// The messages but the rule of deducting a loss over five years at most
+// half of it a year, told beside every loss deducted (checked on its own).
+TBledy BezRegulyStraty(TBledy pBledy) {
+  std::erase_if(pBledy, [](const auto& pBlad) {
+    return pBlad.second.starts_with("Stratę z lat ubiegłych odlicza się w ciągu kolejnych pięciu");
+  });
+  return pBledy;
+}
+bool MaReguleStraty(const TBledy& pBledy) {
+  return BezRegulyStraty(pBledy).size() != pBledy.size();
+}
+
 TEST(PIT36LDochod, EachCappedDeductionStopsAtTheIncomeLeftBeforeIt) {
   enum class TGdzie { Nigdzie, Na23a, Na25, Na26a };
   struct Przypadek {
@@ -265,7 +277,8 @@ TEST(PIT36LDochod, EachCappedDeductionStopsAtTheIncomeLeftBeforeIt) {
                             "zwolniony od podatku na podstawie art. 21 ust. 1 pkt 63b "
                             "ustawy i straty z lat ubiegłych."}};
     EXPECT_EQ(Bledy(p23a), p.gdzie == TGdzie::Na23a ? na23a : TBledy{});
-    EXPECT_EQ(Bledy(p25), p.gdzie == TGdzie::Na25 ? na25 : TBledy{});
+    EXPECT_EQ(BezRegulyStraty(Bledy(p25)), p.gdzie == TGdzie::Na25 ? na25 : TBledy{});
+    EXPECT_EQ(MaReguleStraty(Bledy(p25)), p.p25.has_value() && *p.p25 > 0);
     EXPECT_EQ(Bledy(p26a), p.gdzie == TGdzie::Na26a ? na26a : TBledy{});
   }
 }
@@ -284,7 +297,8 @@ TEST(PIT36LDochod, PastLossesAboveTheIncomeOfTheirSource) {
                  " należy zmniejszyć odliczaną kwotę straty z lat ubiegłych (z "
                  "pozarolniczej działalności gospodarczej) do wysokości dochodu z "
                  "pozarolniczej działalności gospodarczej, czyli do kwoty 30\u00A0000,00 zł."));
-  EXPECT_EQ(Bledy(straty),
+  EXPECT_TRUE(MaReguleStraty(Bledy(straty)));
+  EXPECT_EQ(BezRegulyStraty(Bledy(straty)),
             (TBledy{{errInfo,
                      "Kwotę strat z lat ubiegłych (tj. kwotę 35\u00A0000,00 zł) skorygowano "
                      "do wysokości dochodu pomniejszonego o dochód zwolniony od podatku na "

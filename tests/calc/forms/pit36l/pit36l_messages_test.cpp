@@ -86,6 +86,23 @@ const Komunikat kKomunikaty[] = {
            "ust. 1 pkt 63b ustawy, straty z lat ubiegłych i straty nieodliczone przez zmarłego "
            "przedsiębiorcę.");
      }},
+    // Revenue from the PIT/B (13a) without the advance due (17).
+    {"business advance missing", 50000, 20000, [](Maly&) {},
+     [](Maly& m) { return m.pit->PIT36L_ZaliczkaDG; }, errLow,
+     [](Maly&) {
+       return std::string(
+           "Podano przychód, a nie podano kwoty należnej zaliczki. Jeśli należnej zaliczki nie "
+           "było, wpisz 0.");
+     }},
+    // The sources of past losses named (24) without their amount (25).
+    {"past losses without their amount", 50000, 20000,
+     [](Maly& m) { m.pit->PIT36L_StratyZLatUbieglych_zrodla->SetValue("DG 2016"); },
+     [](Maly& m) { return m.pit->PIT36L_StratyZLatUbieglych; }, errLow,
+     [](Maly&) {
+       return std::string(
+           "Nie wpisano kwoty strat z lat ubiegłych lub niepotrzebnie wymieniono źródła "
+           "powstania strat.");
+     }},
     // 29a = 4 000 above 15 = 3 000, nothing else deducted.
     {"IKZE cut to the income", 5000, 2000,
      [](Maly& m) {

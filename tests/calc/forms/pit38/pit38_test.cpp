@@ -178,20 +178,24 @@ TEST(PIT38, EqualRevenueAndCostsGiveBothIncomeAndLossOfZero) {
   EXPECT_EQ(Kwota(t.pit->PIT38_RazemStrata), Currency{0});
 }
 
-TEST(PIT38, ABaseWithoutARateAsksForTheRateAndHasNoTax) {
+TEST(PIT38, ABaseWithoutATypedRateIsTaxedAtTheRateOfTheAct) {
   Zeznanie38 t;
   TPIT38* pit = t.pit;
   pit->PrzychodyPIT8C->PIT38_PrzychPIT8C->SetValue(Zlote(1000));
   pit->PrzychodyPIT8C->PIT38_KosztyPIT8C->SetValue(0);
   t.zestaw.Sprawdz();
   EXPECT_EQ(Kwota(pit->PIT38_PodstawaObliczeniaPodatku), Zlote(1000));
-  EXPECT_EQ(Kwota(pit->PIT38_PodatekOdDochArt30b), kPusta);
-  EXPECT_TRUE(MaBlad(pit->PIT38_StawkaPodatku, errLow, "Nie podano stawki podatku."));
-  pit->PIT38_StawkaPodatku->SetValue(19);
-  t.zestaw.Sprawdz();
-  // 1 000 × 19 % = 190,00.
+  // Art. 30b ust. 1: 19 % filled in; 1 000 × 19 % = 190,00.
+  EXPECT_EQ(pit->PIT38_StawkaPodatku->Value(), 19);
   EXPECT_EQ(Kwota(pit->PIT38_PodatekOdDochArt30b), Zlote(190));
   EXPECT_FALSE(MaBlad(pit->PIT38_StawkaPodatku, errLow, "Nie podano stawki podatku."));
+  // Another rate typed is reported and changes nothing of the tax.
+  pit->PIT38_StawkaPodatku->SetValue(18);
+  t.zestaw.Sprawdz();
+  EXPECT_EQ(Kwota(pit->PIT38_PodatekOdDochArt30b), Zlote(190));
+  EXPECT_TRUE(MaBlad(pit->PIT38_StawkaPodatku, errHigh,
+                     "Stawka podatku od dochodów, o których mowa w art. 30b ust. 1 ustawy, "
+                     "wynosi 19%. Podatek obliczono według tej stawki."));
 }
 
 TEST(PIT38, ATaxPaidAbroadWithoutForeignRevenueIsNotSetOff) {

@@ -144,16 +144,17 @@ TEST(PIT39, NoHousingExpensesExemptNothing) {
   EXPECT_EQ(Kwota(t.pit->PIT39_PodatekOdDochArt30e), Gr(2134574));
 }
 
-TEST(PIT39, WriteOffsRaiseTheIncomeButNotTheLoss) {
+TEST(PIT39, WriteOffsRaiseTheIncomeAndLowerTheLossAlike) {
   Zestaw zestaw(rroPodatnika);
   auto* pit = static_cast<TPIT39*>(zestaw->AddForm("TPIT39", kdPod));
   pit->PIT39_Przychod->PIT39_ppPrzychod->SetValue(Zlote(100000));
   pit->PIT39_Koszty->PIT39_ppKoszty->SetValue(Zlote(150000));
   pit->PIT39_SumaOdpisowAmortyzacyjnych->PIT39_ppSumaOdpisowAmortyzacyjnych->SetValue(Zlote(80000));
   zestaw.Licz();
-  // 23 = 100 000 − 150 000 + 80 000 = 30 000; 24 = 150 000 − 100 000.
+  // 23 = 100 000 − 150 000 + 80 000 = 30 000; 24 = 150 000 − 100 000 −
+  // 80 000 is below 0: no loss beside the income.
   EXPECT_EQ(Kwota(pit->PIT39_Dochod), Zlote(30000));
-  EXPECT_EQ(Kwota(pit->PIT39_Strata), Zlote(50000));
+  EXPECT_EQ(Kwota(pit->PIT39_Strata), kPusta);
 }
 
 TEST(PIT39, ATaxPaidAbroadWithoutForeignAmountsIsNotSetOff) {

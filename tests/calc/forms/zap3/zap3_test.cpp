@@ -226,6 +226,39 @@ TEST(ZAP3, AForeignAccountOfDigitsOnlyIsToBeginWithTheCountryCode) {
   EXPECT_EQ(Teksty(g.z->ZAP3_PosiadaczRachunku), kBrak);
 }
 
+TEST(ZAP3, ACorrectPolishAccountWithOrWithoutItsCountryCodeDrawsNoMessage) {
+  // 26 digits of a Polish account (NRB), the same with "PL" (28 characters)
+  // and grouped by blanks; an IBAN may have up to 34 characters.
+  for (const char* rachunek :
+       {"61109010140000071219812874", "PL61109010140000071219812874",
+        "PL61 1090 1014 0000 0712 1981 2874", "61 1090 1014 0000 0712 1981 2874"}) {
+    for (const char* kraj : {"", "Polska"}) {
+      SCOPED_TRACE(std::string(rachunek) + " / " + kraj);
+      Zgloszenie g;
+      g.z->ZAP3_KrajSiedzibyBanku->SetValue(kraj);
+      g.z->ZAP3_PosiadaczRachunku->SetValue("Grażyna Łęcka");
+      g.z->ZAP3_NumerIBAN->SetValue(rachunek);
+      g.Sprawdz();
+      EXPECT_EQ(Teksty(g.z->ZAP3_NumerIBAN), kBrak);
+    }
+  }
+  // A foreign IBAN of 34 characters fits; one more does not.
+  Zgloszenie g;
+  g.z->ZAP3_KrajSiedzibyBanku->SetValue("Malta");
+  g.z->ZAP3_PosiadaczRachunku->SetValue("Grażyna Łęcka");
+  g.z->ZAP3_KodSWIFT->SetValue("MALTMTMT");
+  g.z->ZAP3_NumerIBAN->SetValue("MT84MALT011000012345MTLCAST001S12");  // 33
+  g.Sprawdz();
+  EXPECT_EQ(Teksty(g.z->ZAP3_NumerIBAN), kBrak);
+  g.z->ZAP3_NumerIBAN->SetValue("LC55HEMM000100010012001200023015X1");  // 34
+  g.Sprawdz();
+  EXPECT_EQ(Teksty(g.z->ZAP3_NumerIBAN), kBrak);
+  g.z->ZAP3_NumerIBAN->SetValue("LC55HEMM000100010012001200023015X12");  // 35
+  g.Sprawdz();
+  EXPECT_EQ(Teksty(g.z->ZAP3_NumerIBAN),
+            std::vector<std::string>{"Przekroczenie zakresu ilości znaków."});
+}
+
 TEST(ZAP3, TheBankCountryAndTheSWIFTCodeAreForAForeignAccountOnly) {
   Zgloszenie g;
   g.z->ZAP3_KrajSiedzibyBanku->SetValue("polska");
@@ -239,6 +272,8 @@ TEST(ZAP3, TheBankCountryAndTheSWIFTCodeAreForAForeignAccountOnly) {
   EXPECT_EQ(Teksty(g.z->ZAP3_KodSWIFT),
             std::vector<std::string>{"Kod SWIFT wypełnia się wyłącznie dla rachunku "
                                      "zagranicznego - popraw wprowadzone dane."});
+  // The Polish IBAN itself is whole.
+  EXPECT_EQ(Teksty(g.z->ZAP3_NumerIBAN), kBrak);
   // A foreign account without its SWIFT code.
   g.z->ZAP3_KrajSiedzibyBanku->SetValue("Czechy");
   g.z->ZAP3_KodSWIFT->SetEmpty(true);

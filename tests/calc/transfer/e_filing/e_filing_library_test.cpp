@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "shared/e_filing.h"
 #include "shared/module_loader.h"
 #include "shared/string_list.h"
+#include "support/e_filing_standin.h"
 #include "support/test_paths.h"
 
 namespace calc::test::e_filing_library {
@@ -26,9 +28,11 @@ using vaxo::IPtr;
 
 constexpr vaxo::Currency Zl(std::int64_t zlote) { return zlote * 10000; }
 
-// The stand-in, loaded as the library loads it (one file, one state).
+// The stand-in, loaded as the library loads it (one file, one state), and
+// registered where the library finds an installed component.
 struct Komponent {
-  Komponent() : module(vaxo::testpaths::BinDir() + "/eFormOrvexLib.so") {
+  vaxo::testpaths::TEFilingLibraryRegistry zarejestrowany{true};
+  Komponent() : module(vaxo::testpaths::EFilingStandInFile()) {
     EXPECT_TRUE(module.Loaded()) << module.LastError();
     module.Bind("EFormStandInReset", reset);
     module.Bind("EFormStandInSetAnswer", answer);
@@ -409,6 +413,30 @@ TEST(EFilingThroughTheLibraryFile, ACorrectionTravelsWithItsORDZUAndTheEarlierRe
   // The stored data follow the attachments of their form.
   EXPECT_LT(text.find("[Form_1_2]"), text.find("[1]"));
   EXPECT_EQ(Wartosc(sekcje.at("[Formularze]"), "Count"), "3");
+}
+
+// The stand-in is the tests' alone: the program's folder holds no component,
+// and a library that finds none says so instead of sending.
+TEST(EFilingThroughTheLibraryFile, WithoutTheComponentTheSendingSaysItIsMissing) {
+  EXPECT_FALSE(std::filesystem::exists(vaxo::testpaths::BinDir() + "/eFormOrvexLib.so"));
+  EXPECT_TRUE(std::filesystem::exists(vaxo::testpaths::EFilingStandInFile()));
+  const Biblioteka lib;
+  const vaxo::testpaths::TEFilingLibraryRegistry rejestr(false);
+  Zeznanie z(lib);
+  ASSERT_TRUE(z.pit);
+  IPtr<vaxo::ISendToEDeklaracjeEx> nadawca = lib.Nadawca(z.set.get());
+  IPtr<Wyniki> wyniki(new Wyniki);
+  nadawca->SetOnSaveData(wyniki.get());
+  bool added = false;
+  ASSERT_EQ(nadawca->AddForm(z.pit.get(), "PIT37_25", "", "PIT-37", "", "", &added), vaxo::S_OK);
+  EXPECT_FALSE(nadawca->SendToEDeklaracje(0));
+  EXPECT_TRUE(wyniki->lista.empty());
+  EXPECT_EQ(nadawca->eDekStatus(z.pit.get()), "");
+  std::int32_t id = 0;
+  std::string text;
+  ASSERT_TRUE(nadawca->GetLastError(&id, &text));
+  EXPECT_EQ(id, 1);
+  EXPECT_EQ(text, "Nie znaleziono modułu wysyłania do systemu E-Deklaracje: eFormOrvexLib.so");
 }
 
 TEST(EFilingThroughTheLibraryFile, AComponentThatGivesNoInterfaceIsAnErrorAndNothingIsSent) {

@@ -162,6 +162,32 @@ TEST_F(DataTransferExports, NothingToConvertGivesNilAndAnyOtherKindANewSet) {
             "Nieprawidłowe rzutowanie: zestaw formularzy nie pochodzi z tej biblioteki.");
 }
 
+// A kind outside 1 to 4 is refused by both exports and the set stays as it
+// was, however many forms it holds.
+TEST_F(DataTransferExports, AnUnknownSettlementKindIsRefused) {
+  IPtr<vaxo::IDataTransferSet> set = NowyZestaw(vaxo::rrMalzonkowOsobno);
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK);
+  for (const std::uint8_t kind : {5, 9, 200, 255}) {
+    vaxo::IDataTransferSet* converted = reinterpret_cast<vaxo::IDataTransferSet*>(1);
+    EXPECT_EQ(::TransformZestawToRodzajRozliczenia(&converted, set.get(), kind), kVaxoFailed)
+        << int(kind);
+    EXPECT_EQ(LastError(), "Nieznany rodzaj rozliczenia: " + std::to_string(kind) +
+                               ". Dozwolone są rodzaje od 1 do 4.");
+    char message[64];
+    std::size_t length = 0;
+    std::uint8_t possible = 7;
+    EXPECT_EQ(::CheckConvertRodzajRozliczenia(set.get(), kind, message, sizeof message, &length,
+                                              &possible),
+              kVaxoFailed)
+        << int(kind);
+    EXPECT_EQ(Rodzaj(set.get()), vaxo::rrMalzonkowOsobno);
+    IPtr<vaxo::IDataTransferPITSkala> still;
+    EXPECT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_PIT37, &still), vaxo::S_OK);
+    EXPECT_TRUE(still);
+  }
+}
+
 TEST_F(DataTransferExports, TheAcceptedReceiptOfStoredData) {
   char buffer[64];
   std::size_t length = 0;

@@ -15,6 +15,7 @@
 #include "calc/transfer/exports/data_transfer_exports.h"
 #include "calc/transfer/library_errors_client.h"
 #include "shared/data_transfer_set.h"
+#include "shared/data_transfer_wrappers.h"
 #include "shared/module_loader.h"
 #include "support/test_paths.h"
 
@@ -544,6 +545,76 @@ TEST(ChildReliefOfSpousesThroughTheLibraryFile, SeparateReturnsInHalvesEachKeepH
   sprawdz("opened");
   ASSERT_EQ(rodzina.set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
   sprawdz("opened and computed again");
+}
+
+// The one-child income test counts the income of every return taxed under
+// art. 27, 30b, 30c and 30e, less the social contributions deducted from it
+// (art. 27f ust. 1 pkt 1): the sale income of a PIT-39, and a PIT-36L's
+// contributions as deducted (27), not as typed (27a). The spouses, married
+// all year, file separately (a PIT-36L cannot be joint); the taxpayer alone
+// brings the child up.
+struct InnyDochod {
+  const char* opis;
+  vaxo::Currency pit39Przychod;  // PIT-39 20a, no costs; 0: no PIT-39
+  vaxo::Currency pit36lDSPR;     // PIT-36L 18b, no costs; 0: no PIT-36L
+  vaxo::Currency pit36lZUS;      // PIT-36L 27a
+  vaxo::Currency przychodPodatnika;
+  bool ulga;
+};
+
+TEST(ChildReliefOfSpousesThroughTheLibraryFile, TheIncomeOfTheFlatRateReturnsCountsForOneChild) {
+  const Biblioteka lib;
+  ASSERT_TRUE(lib.dates && lib.create);
+  const InnyDochod przypadki[] = {
+      // 78 665 + 18 665 = 97 330 within 112 000: the relief.
+      {"the PIT-37 alone", 0, 0, 0, Zl(80000), true},
+      // 93 335 + 18 665 = 112 000,00: at the limit, the relief.
+      {"at the limit", 0, 0, 0, Zl(94670), true},
+      // 93 335,01 + 18 665 = 112 000,01: a grosz above, none.
+      {"a grosz above the limit", 0, 0, 0, Zl(94670) + Gr(1), false},
+      // 97 330 + 20 000 of PIT-39 income = 117 330, above 112 000.
+      {"with a PIT-39", Zl(20000), 0, 0, Zl(80000), false},
+      // 98 665 + 18 665 = 117 330; the PIT-36L's 20 000 of income less the
+      // 20 000 of contributions deducted (27a = 30 000 is cut to the income)
+      // adds 0: 117 330, above 112 000.
+      {"with a PIT-36L", 0, Zl(20000), Zl(30000), Zl(100000), false},
+  };
+  for (const InnyDochod& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    RodzinaZDzieckiem rodzina{vaxo::rrMalzonkowOsobno, {}, {}};
+    rodzina.Utworz(lib);
+    vaxo::IDataTransferForm* pit = rodzina.zeznania[0].pit.get();
+    vaxo::IDataTransferForm* pito = rodzina.zeznania[0].pito.get();
+    Zarobki(lib, pit, false, p.przychodPodatnika);
+    Zarobki(lib, rodzina.zeznania[1].pit.get(), false, Zl(20000));
+    Dziecko(lib, pito, false);
+    IPtr<vaxo::IDataTransferPIT39> pit39;
+    if (p.pit39Przychod != 0) {
+      ASSERT_EQ(rodzina.set->GetPIT39(vaxo::kogo_podatnika, true, &pit39), vaxo::S_OK)
+          << ::calc::LastLibraryError(lib.module);
+      lib.Kwota(pit39.get(), "1020", p.pit39Przychod);
+    }
+    IPtr<vaxo::IDataTransferPIT36L> pit36l;
+    if (p.pit36lDSPR != 0) {
+      ASSERT_EQ(rodzina.set->GetPIT36L(vaxo::kogo_podatnika, true, &pit36l), vaxo::S_OK)
+          << ::calc::LastLibraryError(lib.module);
+      lib.Kwota(pit36l.get(), "2018", p.pit36lDSPR);
+      lib.Kwota(pit36l.get(), "1027", p.pit36lZUS);
+    }
+    ASSERT_EQ(rodzina.set->UpdateCalculations(), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    if (pit36l) {
+      EXPECT_EQ(Wartosc(lib, pit36l.get(), "27"), p.pit36lDSPR);
+    }
+    if (p.ulga) {
+      // 12 × 92,67 = 1 112,04 for the year.
+      EXPECT_EQ(Wartosc(lib, pito, "157"), Gr(111204));
+    } else {
+      // Separate returns show the child's relief as 0.
+      EXPECT_EQ(Wartosc(lib, pito, "157").value_or(0), 0);
+      EXPECT_EQ(Wartosc(lib, pito, "39").value_or(0), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ TEST_F(IncomeAnnexModules, TheSpousesSecondPITBLinksItsBlocksAfterThoseOfTheFirs
   // Three partnerships a copy: the 4th and the 6th.
   EXPECT_EQ(pitb.Link(19), QStringLiteral("2_SPDG04@NAZWA_SP"));
   EXPECT_EQ(pitb.Link(41), QStringLiteral("2_SPDG06@NAZWA_SP"));
-  EXPECT_EQ(pitb.calc->GetDefCaption().left(20), QStringLiteral(u"PIT/B - liczba zał. "));
+  EXPECT_TRUE(pitb.calc->GetDefCaption().startsWith(QStringLiteral(u"PIT/B - liczba zał.")))
+      << pitb.calc->GetDefCaption().toStdString();
 }
 
 TEST_F(IncomeAnnexModules, APITBOffersTheCountriesAtEveryPositionOfACountry) {

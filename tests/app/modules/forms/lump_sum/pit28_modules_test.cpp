@@ -221,6 +221,18 @@ TEST_F(Pit28Modules, AnAnnexOutsideAPIT28HasNoLibraryForm) {
 
 // --- the return typed field by field ---------------------------------------------------
 
+// The return's name as it is filled in: what is known of it, with no
+// separator standing where a part is missing.
+TEST_F(Pit28Modules, AReturnIsNamedByWhatIsTypedWithoutStraySeparators) {
+  TOpenForm& pit28 = OpenPit28();
+  EXPECT_EQ(pit28.calc->GetDefCaption(), QStringLiteral("PIT-28"));
+  pit28.TypeText(P28("DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"), QStringLiteral(u"Łucja"));
+  EXPECT_EQ(pit28.calc->GetDefCaption(), QStringLiteral(u"PIT-28 - Łucja"));
+  pit28.TypeText(P28("Rok.Rok"), QStringLiteral("2018"));
+  pit28.TypeText(P28("DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"), QString());
+  EXPECT_EQ(pit28.calc->GetDefCaption(), QStringLiteral("PIT-28 - 2018"));
+}
+
 TEST_F(Pit28Modules, TwoRatesAndAPartnershipGiveTheLumpSumAndTheAmountToPay) {
   TOpenForm& pit28 = OpenPit28();
   TOpenForm& a =
@@ -265,9 +277,8 @@ TEST_F(Pit28Modules, TwoRatesAndAPartnershipGiveTheLumpSumAndTheAmountToPay) {
   EXPECT_EQ(pit28.Amount(P28("PIT28_SumaZaliczek.Kwota")), Zl(1250));
   EXPECT_EQ(pit28.Amount(P28("PIT28_SumaZaliczekWplaconych.Kwota")), Zl(1250));
   EXPECT_EQ(pit28.Amount(P28("PIT28_KwotaDoZaplaty.Kwota")), Zl(6600));
-  // The description names the taxpayer.
-  EXPECT_TRUE(pit28.calc->GetDefCaption().startsWith(QStringLiteral("PIT-28 - ")));
-  EXPECT_TRUE(pit28.calc->GetDefCaption().endsWith(QStringLiteral(u", Żółkiewska Łucja")));
+  // The description names the taxpayer (the year box is left empty).
+  EXPECT_EQ(pit28.calc->GetDefCaption(), QStringLiteral(u"PIT-28 - Żółkiewska Łucja"));
 }
 
 // --- copies of the annexes ---------------------------------------------------------------

@@ -202,6 +202,29 @@ TEST_F(OtherReturnModules, APIT36LTakesItsBusinessIncomeFromThePITBAndTaxesItAt1
             QStringLiteral(u"PIT-36L - 2018, Wójcik Jędrzej").toStdString());
 }
 
+TEST_F(OtherReturnModules, APIT36LCountsItsPITBAndItsPITMIT) {
+  // Positions 146 (PIT/B) and 152 (PIT/MIT) of the return follow what is
+  // attached to it, as the return's other counts do.
+  NewSet(vaxo::rrPodatnika);
+  std::vector<TBox> page = Pit36LPage();
+  page.push_back({P36L("PIT36L_IloscPITB.Liczba"), kNumber});
+  page.push_back({P36L("PIT36L_IloscPITMIT.Liczba"), kNumber});
+  TOpenForm& pit = Open(QStringLiteral("P36L_15"), page);
+  const auto lib = pit.Bound()->MainForm().As<vaxo::IDataTransferPIT36L>();
+  ASSERT_TRUE(lib);
+  // Calculated once before anything is attached, as a new return is.
+  pit.calc->CalcAll(nullptr, false, false, false, false);
+  vaxo::IPtr<vaxo::IDataTransferPITB> pitb;
+  lib->GetDataTransferPITB(0, true, &pitb);
+  ASSERT_TRUE(pitb);
+  vaxo::IPtr<vaxo::IDataTransferPITMIT> pitmit;
+  lib->GetDataTransferPITMIT(0, true, &pitmit);
+  ASSERT_TRUE(pitmit);
+  pit.calc->CalcAll(nullptr, false, false, false, false);
+  EXPECT_EQ(pit.F(P36L("PIT36L_IloscPITB.Liczba"))->ValueVisible(), QStringLiteral("1"));
+  EXPECT_EQ(pit.F(P36L("PIT36L_IloscPITMIT.Liczba"))->ValueVisible(), QStringLiteral("1"));
+}
+
 TEST_F(OtherReturnModules, CrossingOutPIT36LMakesAPIT36LS) {
   NewSet(vaxo::rrPodatnika);
   TOpenForm& pit = Open(QStringLiteral("P36L_15"), Pit36LPage());
@@ -293,6 +316,60 @@ TEST_F(OtherReturnModules, ASecondPITCFCIsTheLibrarysSecondCopyOfTheTaxpayer) {
   EXPECT_EQ(static_cast<vaxo::IDataTransferForm*>(lib.get()), f2.get());
 }
 
+// A PIT-CFC opened in a set of one person, whatever its alias (the form's
+// own symbol when it was added from the list of forms): without a spouse it
+// is the taxpayer's and is worked out. The company's income 100 000,00, the
+// share 40 % (art. 30f ust. 5), no deductions:
+//   36 income of the taxpayer  40 % x 100 000,00          = 40 000,00
+//   41 base                    40 000,00 - 0              = 40 000
+//   42 tax (art. 30f ust. 1)   19 % x 40 000              =  7 600,00
+void ExpectATaxpayersPITCFCWorkedOut(TOpenForm& cfc) {
+  const QString income = PCFC("PITCFC_DochodZagrSpKontrolowArt30fUst7.Kwota");
+  const QString share = PCFC(
+      "PITCFC_ZagrSpolkaKontrolowana.PITCFC_UdzialPodatnikPoPomniejszWZagrSpKontrolow.Procent");
+  ASSERT_TRUE(cfc.Bound()->MainForm());
+  EXPECT_EQ(cfc.Bound()->KogoDanePIT(), vaxo::kogo_podatnika);
+  cfc.TypeText(share, QStringLiteral("40"));
+  cfc.Type(income, Zl(100000));
+  EXPECT_EQ(cfc.F(PCFC("PITCFC_DochodPrzypadajNaPodatnika.Kwota"))->AsCurrency(), Zl(40000));
+  EXPECT_EQ(cfc.F(PCFC("PITCFC_PodstawaOpodatkowania.Kwota"))->AsCurrency(), Zl(40000));
+  EXPECT_EQ(cfc.F(PCFC("PITCFC_ObliczonyPodatekArt30fUst1St19Proc.Kwota"))->AsCurrency(), Zl(7600));
+}
+
+std::vector<TBox> PitCFCAmountsPage() {
+  std::vector<TBox> page = PitCFCPage();
+  for (const char* amount :
+       {"PITCFC_DochodZagrSpKontrolowArt30fUst7.Kwota", "PITCFC_DochodPrzypadajNaPodatnika.Kwota",
+        "PITCFC_PodstawaOpodatkowania.Kwota", "PITCFC_ObliczonyPodatekArt30fUst1St19Proc.Kwota"})
+    page.push_back({PCFC(amount)});
+  return page;
+}
+
+TEST_F(OtherReturnModules, APITCFCUnderItsOwnSymbolIsTheTaxpayersWithoutASpouse) {
+  NewSet(vaxo::rrPodatnika);
+  ExpectATaxpayersPITCFCWorkedOut(Open(QStringLiteral("PCFC_2"), PitCFCAmountsPage()));
+}
+
+TEST_F(OtherReturnModules, APITCFCUnderAnyAliasIsTheTaxpayersWithoutASpouse) {
+  NewSet(vaxo::rrPodatnika);
+  ExpectATaxpayersPITCFCWorkedOut(
+      Open(QStringLiteral("PCFC_2"), PitCFCAmountsPage(), QStringLiteral("PIT-CFC Spółki Łąka")));
+}
+
+TEST_F(OtherReturnModules, TheWizardsFirstPITCFCIsTheTaxpayers) {
+  NewSet(vaxo::rrPodatnika);
+  ExpectATaxpayersPITCFCWorkedOut(
+      Open(QStringLiteral("PCFC_2"), PitCFCAmountsPage(), QStringLiteral("PCFC_2_Z1")));
+}
+
+// The spouse's copy stays the spouse's.
+TEST_F(OtherReturnModules, TheSpousesPITCFCIsTheSpouses) {
+  NewSet(vaxo::rrMalzonkowRazem);
+  TOpenForm& cfc = Open(QStringLiteral("PCFC_2"), PitCFCPage(), QStringLiteral("PCFC_2_M_Z1"));
+  ASSERT_TRUE(cfc.Bound()->MainForm());
+  EXPECT_EQ(cfc.Bound()->KogoDanePIT(), vaxo::kogo_malzonka);
+}
+
 // --- shown texts and field events ----------------------------------------------------------
 
 TEST_F(OtherReturnModules, SignaturesIdentifiersAndSharesAreShownByEachFormsRules) {
@@ -353,7 +430,11 @@ TEST_F(OtherReturnModules, TheOPPPickerAndTheChoiceListsOfEachReturn) {
   EXPECT_TRUE(code);
   EXPECT_TRUE(cfc.Ask(ir_TabWyboru, 21).IsNil());
   EXPECT_TRUE(cfc.calc->LastTabWyboru().empty());
-  EXPECT_EQ(cfc.calc->GetDefCaption(), QStringLiteral("PIT-CFC -  od  do "));
+  // Named by what is typed: no words of a period not given.
+  EXPECT_EQ(cfc.calc->GetDefCaption(), QStringLiteral("PIT-CFC"));
+  cfc.F(21)->SetValue(QStringLiteral("Łąka GmbH"));
+  cfc.F(4)->SetValue(QStringLiteral("01-01-2018"));
+  EXPECT_EQ(cfc.calc->GetDefCaption(), QStringLiteral("PIT-CFC - Łąka GmbH od 01-01-2018"));
 }
 
 }  // namespace other_returns_modules_test

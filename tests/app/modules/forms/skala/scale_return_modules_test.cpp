@@ -489,15 +489,21 @@ TEST_F(ScaleReturns, SomeNameAndAddressBoxesOpenNoSubFieldEditor) {
 
 // --- information requests --------------------------------------------------------------
 
+// The name of a return in the edit guard's question, the window's title and
+// the status bar: what is known of it, without separators left standing
+// where a part is missing.
 TEST_F(ScaleReturns, TheDescriptionNamesTheYearAndBothPersons) {
   NewSet(vaxo::rrPodatnika);
   Open(QStringLiteral("PIT37_25"));
-  // No year yet: 0 stands for it; empty parts stay empty, separators stay.
-  EXPECT_EQ(Ask(ir_DefCaption).Text(), QStringLiteral("PIT-37 - 0,    "));
-  TypeText("5", QStringLiteral("2018"));
-  TypeText("11", QStringLiteral("KOWALSKI"));
+  EXPECT_EQ(Ask(ir_DefCaption).Text(), QStringLiteral("PIT-37"));
+  // The form's year comes with its first calculation.
+  TypeText("11", QStringLiteral("ŻÓŁKIEWSKI"));
+  EXPECT_EQ(Calc().GetDefCaption(), QStringLiteral("PIT-37 - 2018, ŻÓŁKIEWSKI"));
   TypeText("12", QStringLiteral("JAN"));
-  EXPECT_EQ(Calc().GetDefCaption(), QStringLiteral("PIT-37 - 2018, KOWALSKI JAN  "));
+  EXPECT_EQ(Calc().GetDefCaption(), QStringLiteral("PIT-37 - 2018, ŻÓŁKIEWSKI JAN"));
+  TypeText("11", QString());
+  TypeText("12", QString());
+  EXPECT_EQ(Calc().GetDefCaption(), QStringLiteral("PIT-37 - 2018"));
 }
 
 TEST_F(ScaleReturns, TheOPPPositionsNameTheirFieldProcedure) {
@@ -532,11 +538,11 @@ TEST_F(ScaleReturns, CrossingOutPIT36MakesThePIT36S) {
   Open(QStringLiteral("PIT36_26"));
   EXPECT_EQ(Calc().GetShortCaption(), QStringLiteral("!PIT-36(26)(2018 e-Dek)"));
   EXPECT_EQ(Calc().GetQRDXName(), QStringLiteral("PIT36_26.QRDX"));
-  EXPECT_TRUE(Calc().GetDefCaption().startsWith(QStringLiteral("PIT-36 - ")));
+  EXPECT_EQ(Calc().GetDefCaption(), QStringLiteral("PIT-36"));
   Tick("519", 1);  // "PIT-36" crossed out: an enterprise in succession
   EXPECT_EQ(Calc().GetShortCaption(), QStringLiteral("!PIT-36S(26)(2018 e-Dek)"));
   EXPECT_EQ(Calc().GetQRDXName(), QStringLiteral("PIT36S_26.QRDX"));
-  EXPECT_TRUE(Calc().GetDefCaption().startsWith(QStringLiteral("PIT-36S - ")));
+  EXPECT_EQ(Calc().GetDefCaption(), QStringLiteral("PIT-36S - 2018"));
   // No annexes PIT/BR in the set: an empty collection.
   auto* pit36 = dynamic_cast<TPolaFormulPIT36_26*>(&Calc());
   ASSERT_NE(pit36, nullptr);

@@ -70,6 +70,18 @@ TEST(StratyZLatUbieglych, ASourcesLossIsCappedAtTheSourcesIncome) {
   EXPECT_EQ(StrataInneWpisana(r)->ErrorCount(), 0);
 }
 
+// The messages but the rule of deducting a loss over five years at most
+// half of it a year, told beside every loss deducted (checked on its own).
+TBledy BezRegulyStraty(TBledy pBledy) {
+  std::erase_if(pBledy, [](const auto& pBlad) {
+    return pBlad.second.starts_with("Stratę z lat ubiegłych odlicza się w ciągu kolejnych pięciu");
+  });
+  return pBledy;
+}
+bool MaReguleStraty(const TBledy& pBledy) {
+  return BezRegulyStraty(pBledy).size() != pBledy.size();
+}
+
 TEST(StratyZLatUbieglych, TheTotalIsCappedAtTheIncomeLessTheExemptIncome) {
   Rozliczenie r(rroPodatnika, false);
   r.PrzychodInny(1, Zlote(16000));
@@ -78,7 +90,8 @@ TEST(StratyZLatUbieglych, TheTotalIsCappedAtTheIncomeLessTheExemptIncome) {
   r.Licz();
   // 16 000 − 10 000 exempt = 6 000 below the losses of 10 000
   EXPECT_EQ(StratyLat(r)->Value(), Zlote(6000));
-  EXPECT_EQ(Bledy(StratyLat(r)),
+  EXPECT_TRUE(MaReguleStraty(Bledy(StratyLat(r))));
+  EXPECT_EQ(BezRegulyStraty(Bledy(StratyLat(r))),
             (TBledy{{errInfo,
                      "Łączną kwotę strat z lat ubiegłych podatnika (tj. kwotę 10\u00A0000,00 zł) "
                      "skorygowano do wysokości dochodu pomniejszonego o odliczenia."}}));
@@ -97,7 +110,7 @@ TEST(StratyZLatUbieglych, TheTotalsMessageListsTheSourcesCappedBefore) {
   // capped 4 000 + 8 000 = 12 000; 12 000 − 10 000 exempt = 2 000
   EXPECT_EQ(StratyLat(r)->PIT36_StratyZLatUbieglychOgol->Value(), Zlote(12000));
   EXPECT_EQ(StratyLat(r)->Value(), Zlote(2000));
-  EXPECT_EQ(Bledy(StratyLat(r)),
+  EXPECT_EQ(BezRegulyStraty(Bledy(StratyLat(r))),
             (TBledy{{errInfo,
                      "Łączną kwotę strat z lat ubiegłych podatnika (tj. 4\u00A0000,00 zł + "
                      "8\u00A0000,00 zł) skorygowano do wysokości dochodu pomniejszonego o "

@@ -4,11 +4,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "calc/engine/fields/field_arithmetic.h"
 #include "calc/forms/pit_skala/header/additional_information.h"
 #include "calc/forms/pit_skala/income/agricultural_branches.h"
 #include "calc/forms/pit_skala/income/business_activity.h"
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pit_skala/income/pit40a11a_amounts.h"
+#include "calc/forms/pit_skala/settlement/child_relief_refund.h"
 #include "support/pit_skala_settlement_test_support.h"
 
 namespace calc::test::rozliczenie {
@@ -260,6 +262,28 @@ TEST(ZaliczkiArt44Ust1, Art30gTaxWithoutAPITMITIsReported) {
             (TBledy{{errLow,
                      "Podano dla podatnika kwoty należnego i/lub zapłaconego podatku, o "
                      "którym mowa w art. 30g ustawy a nie załączono PIT/MIT podatnika."}}));
+}
+
+// The total refund (121) locked by the user keeps the user's amount through
+// every calculation, however the overpayment it is computed from changes.
+TEST(LacznaKwotaZwrotu, ALockedTotalRefundKeepsTheUsersAmount) {
+  Zwrot r(rroPodatnika, true);
+  r.PrzychodInny(1, Zlote(50000));
+  r.Inne(1)->PIT36PIT37_ZalInneZrodla->SetValue(Zlote(9000));
+  r.Licz();
+  TPoleFormularza* zwrot = r.pit->KwDoZaplaty->PIT36PIT37_LacznaKwZwrotu;
+  // 50 000 × 18 % − 556,02 = 8 443,98 → 8 444 due; 9 000 − 8 444 = 556.
+  EXPECT_EQ(r.Nadplata()->Value(), Zlote(556));
+  EXPECT_EQ(FieldAmount(zwrot), Zlote(556));
+  zwrot->SetAsVariant(Variant::FromCurrency(Zlote(100)));
+  zwrot->SetCalcLockByUser(true);
+  r.Licz();
+  EXPECT_EQ(FieldAmount(zwrot), Zlote(100));
+  // A changed advance changes the overpayment, not the locked total.
+  r.Inne(1)->PIT36PIT37_ZalInneZrodla->SetValue(Zlote(10000));
+  r.Licz();
+  EXPECT_EQ(r.Nadplata()->Value(), Zlote(1556));
+  EXPECT_EQ(FieldAmount(zwrot), Zlote(100));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/print/export/pdf_outlines.h"
+#include "app/layout/printers/pdf_outlines.h"
 
 #include <QFile>
 #include <QJsonArray>

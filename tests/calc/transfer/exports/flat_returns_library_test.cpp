@@ -1,0 +1,352 @@
+// The flat-rate returns (PIT-36L, PIT-38, PIT-39) filled through the library
+// file as a host fills them: every amount typed into the position the
+// transfer maps give, the figures read back from the printed positions and
+// worked by hand from the 2018 act beside each row.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/transfer/exports/data_transfer_exports.h"
+#include "calc/transfer/library_errors_client.h"
+#include "shared/data_transfer_set.h"
+#include "shared/data_transfer_wrappers.h"
+#include "shared/module_loader.h"
+#include "support/test_paths.h"
+
+namespace calc::test::flat_returns_library {
+namespace {
+
+using vaxo::IPtr;
+
+constexpr vaxo::Currency Zl(std::int64_t zlote) { return zlote * 10000; }
+constexpr vaxo::Currency Gr(std::int64_t grosze) { return grosze * 100; }
+constexpr vaxo::Currency kPusta = -1;
+
+class FlatReturnsThroughTheLibraryFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(module.Loaded()) << module.LastError();
+    ASSERT_TRUE(module.Bind("CreateDataTransferSet", create));
+    vaxo::IDataTransferSet* raw = nullptr;
+    ::calc::RaiseIfFailed(module, create(&raw, vaxo::rrPodatnika));
+    set = IPtr<vaxo::IDataTransferSet>::Adopt(raw);
+  }
+
+  std::string Blad() const { return ::calc::LastLibraryError(module); }
+  void Kwota(vaxo::IDataTransferForm* form, std::string_view symbol, vaxo::Currency value) {
+    IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    ASSERT_TRUE(item) << "poz. " << symbol;
+    EXPECT_EQ(item->SetAsCurr(value), vaxo::S_OK) << symbol << " " << Blad();
+  }
+  void KwotaSciezki(vaxo::IDataTransferForm* form, std::string_view path, vaxo::Currency value) {
+    IPtr<vaxo::IDataTransferItem> item = form->FindItemByAnalytic(path);
+    ASSERT_TRUE(item) << path;
+    EXPECT_EQ(item->SetAsCurr(value), vaxo::S_OK) << path << " " << Blad();
+  }
+  // The amount of a position; kPusta when it is empty.
+  static vaxo::Currency Odczyt(vaxo::IDataTransferForm* form, std::string_view symbol) {
+    IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    EXPECT_TRUE(item) << "poz. " << symbol;
+    if (!item) return -2;
+    bool empty = false;
+    EXPECT_EQ(item->GetIsEmpty(&empty), vaxo::S_OK);
+    if (empty) return kPusta;
+    vaxo::Currency value = -3;
+    EXPECT_EQ(item->GetAsCurr(&value), vaxo::S_OK) << symbol;
+    return value;
+  }
+  // The texts of a position's messages with their weights, one a line.
+  static std::string Komunikaty(vaxo::IDataTransferForm* form, std::string_view symbol) {
+    IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    EXPECT_TRUE(item) << "poz. " << symbol;
+    std::string texts;
+    for (std::int32_t i = 0; item && i < item->ErrorCount(); ++i) {
+      IPtr<vaxo::IDataTransferError> error;
+      EXPECT_EQ(item->GetError(i, &error), vaxo::S_OK);
+      texts += std::to_string(static_cast<int>(error->GetWeight())) + ":" + error->GetText() + "\n";
+    }
+    return texts;
+  }
+  void Przelicz() {
+    ASSERT_EQ(set->SetCheckAllErrors(true), vaxo::S_OK);
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << Blad();
+  }
+
+  IPtr<vaxo::IDataTransferPIT36L> PIT36L() {
+    IPtr<vaxo::IDataTransferPIT36L> pit;
+    EXPECT_EQ(set->GetPIT36L(vaxo::kogo_podatnika, true, &pit), vaxo::S_OK) << Blad();
+    return pit;
+  }
+  IPtr<vaxo::IDataTransferPIT38> PIT38() {
+    IPtr<vaxo::IDataTransferPIT38> pit;
+    EXPECT_EQ(set->GetPIT38(vaxo::kogo_podatnika, true, &pit), vaxo::S_OK) << Blad();
+    return pit;
+  }
+  IPtr<vaxo::IDataTransferPIT39> PIT39() {
+    IPtr<vaxo::IDataTransferPIT39> pit;
+    EXPECT_EQ(set->GetPIT39(vaxo::kogo_podatnika, true, &pit), vaxo::S_OK) << Blad();
+    return pit;
+  }
+
+  vaxo::Module module{vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so"};
+  CreateDataTransferSetFunc create = nullptr;
+  IPtr<vaxo::IDataTransferSet> set;
+};
+
+// ---------------------------------------------------------------------------
+// PIT-36L: a loss and the zone exemption against the income of their source
+
+struct ZrodlaPIT36L {
+  const char* opis;
+  vaxo::Currency przychodDG;    // PIT/B 10a, no costs
+  vaxo::Currency zwolniony;     // 23a
+  vaxo::Currency strataDG;      // 25a, kPusta when not typed
+  vaxo::Currency przychodDSPR;  // 18b, no costs
+  vaxo::Currency poz23, poz25, poz41, poz52;
+};
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APit36lLossAndZoneExemptionLowerOnlyTheBusinessIncome) {
+  const ZrodlaPIT36L przypadki[] = {
+      // 15 = 10 000, 23 = 10 000: nothing of the business income is taxed,
+      // so its loss has nothing to lower (art. 9 ust. 3): 25 = 0; the
+      // special-agricultural 20 = 20 000 stays whole: 41 = 20 000,
+      // 43 = 3 800,00, 52 = 3 800.
+      {"loss after the exemption", Zl(10000), Zl(10000), Zl(5000), Zl(20000), Zl(10000), 0,
+       Zl(20000), Zl(3800)},
+      // The exemption of art. 21 ust. 1 pkt 63b covers business income
+      // only: 23 = 15 = 10 000 although 30 000 was typed; 41 = 20 000,
+      // 52 = 3 800.
+      {"exemption above the business income", Zl(10000), Zl(30000), kPusta, Zl(20000), Zl(10000),
+       kPusta, Zl(20000), Zl(3800)},
+      // 15 − 23 = 10 000 − 4 000 = 6 000 of taxable business income takes
+      // the whole loss of 5 000: 25 = 5 000; 41 = 10 000 − 4 000 − 5 000 +
+      // 20 000 = 21 000, 43 = 3 990,00, 52 = 3 990.
+      {"loss within the taxable business income", Zl(10000), Zl(4000), Zl(5000), Zl(20000),
+       Zl(4000), Zl(5000), Zl(21000), Zl(3990)},
+  };
+  for (const ZrodlaPIT36L& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT36L> pit = PIT36L();
+    ASSERT_TRUE(pit);
+    IPtr<vaxo::IDataTransferPITB> pitb;
+    ASSERT_EQ(pit->GetDataTransferPITB(0, true, &pitb), vaxo::S_OK) << Blad();
+    ASSERT_TRUE(pitb);
+    Kwota(pitb.get(), "1010", p.przychodDG);                         // PIT/B 10a
+    Kwota(pit.get(), "1023", p.zwolniony);                           // 23a
+    if (p.strataDG != kPusta) Kwota(pit.get(), "1025", p.strataDG);  // 25a
+    Kwota(pit.get(), "2018", p.przychodDSPR);                        // 18b
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "15"), p.przychodDG);
+    EXPECT_EQ(Odczyt(pit.get(), "20"), p.przychodDSPR);
+    EXPECT_EQ(Odczyt(pit.get(), "23"), p.poz23);
+    EXPECT_EQ(Odczyt(pit.get(), "25"), p.poz25);
+    EXPECT_EQ(Odczyt(pit.get(), "41"), p.poz41);
+    EXPECT_EQ(Odczyt(pit.get(), "52"), p.poz52);
+  }
+}
+
+TEST_F(FlatReturnsThroughTheLibraryFile, ANegativePit36lAdditionToTheTaxCountsAsNothing) {
+  IPtr<vaxo::IDataTransferPIT36L> pit = PIT36L();
+  ASSERT_TRUE(pit);
+  Kwota(pit.get(), "2018", Zl(20000));  // 18b
+  Kwota(pit.get(), "44", Zl(-1000));
+  Przelicz();
+  // 43 = 19 % × 20 000 = 3 800,00; 44 typed as −1 000 counts as 0:
+  // 46 = 3 800,00.
+  EXPECT_EQ(Odczyt(pit.get(), "43"), Zl(3800));
+  EXPECT_EQ(Odczyt(pit.get(), "46"), Zl(3800));
+  EXPECT_EQ(Odczyt(pit.get(), "52"), Zl(3800));
+}
+
+// ---------------------------------------------------------------------------
+// PIT-38
+
+constexpr const char* kPrzychodZGPapiery =
+    "PITZG.PITZG_DochodPapiery.PITZG_ppBPrzychPapiery.Kwota";                  // PIT/ZG 32a
+constexpr const char* kPodatekZGPapiery = "PITZG.PITZG_PodatekPapiery.Kwota";  // PIT/ZG 33
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APit38ForeignCreditLimitIsRoundedOnceToTheGrosz) {
+  // 21 = 21b = 16 956; 23 = 25 = 18 942 + 16 956 = 35 898;
+  // 28 = 35 898 − 958 = 34 940; 30 = 19 % × 34 940 = 6 638,60. The limit
+  // 16 956 × 6 638,60 / 35 898 = 3 135,66498... → 3 135,66.
+  struct Zaplacony {
+    const char* opis;
+    vaxo::Currency podatek;  // PIT/ZG 33
+    vaxo::Currency poz31;
+    vaxo::Currency poz32;
+  };
+  const Zaplacony przypadki[] = {
+      // 6 638,60 − 1 000,00 = 5 638,60 → 5 639.
+      {"below the limit", Zl(1000), Zl(1000), Zl(5639)},
+      // 6 638,60 − 3 135,66 = 3 502,94 → 3 503.
+      {"at the limit", Gr(313566), Gr(313566), Zl(3503)},
+      {"a grosz above the limit", Gr(313567), Gr(313566), Zl(3503)},
+      {"far above the limit", Zl(16956), Gr(313566), Zl(3503)},
+  };
+  for (const Zaplacony& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT38> pit = PIT38();
+    ASSERT_TRUE(pit);
+    IPtr<vaxo::IDataTransferPITZG> zg;
+    ASSERT_EQ(pit->GetDataTransferPITZG(0, true, &zg), vaxo::S_OK) << Blad();
+    ASSERT_TRUE(zg);
+    KwotaSciezki(zg.get(), kPrzychodZGPapiery, Zl(16956));
+    KwotaSciezki(zg.get(), kPodatekZGPapiery, p.podatek);
+    Kwota(pit.get(), "19", Zl(18942));
+    Kwota(pit.get(), "27", Zl(958));
+    ASSERT_EQ(pit->FindItem(std::uint16_t{29})->SetAsString("19"), vaxo::S_OK) << Blad();
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "25"), Zl(35898));
+    EXPECT_EQ(Odczyt(pit.get(), "28"), Zl(34940));
+    EXPECT_EQ(Odczyt(pit.get(), "30"), Gr(663860));
+    EXPECT_EQ(Odczyt(pit.get(), "31"), p.poz31);
+    EXPECT_EQ(Odczyt(pit.get(), "32"), p.poz32);
+  }
+}
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APit38IsTaxedAtNineteenPercentWhateverRateIsTyped) {
+  struct Stawka {
+    const char* opis;
+    const char* wpisana;  // 29 as typed; nullptr: left empty
+    bool komunikat;       // a message of the highest weight (err_High = 3) on 29
+  };
+  const Stawka stawki[] = {
+      {"empty", nullptr, false},
+      {"19", "19", false},
+      {"18", "18", true},
+      {"150", "150", true},
+  };
+  for (const Stawka& s : stawki) {
+    SCOPED_TRACE(s.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT38> pit = PIT38();
+    ASSERT_TRUE(pit);
+    Kwota(pit.get(), "19", Zl(10000));
+    if (s.wpisana != nullptr) {
+      IPtr<vaxo::IDataTransferItem> stawka = pit->FindItem(std::uint16_t{29});
+      ASSERT_TRUE(stawka);
+      ASSERT_EQ(stawka->SetAsString(s.wpisana), vaxo::S_OK) << Blad();
+    }
+    Przelicz();
+    // 28 = 10 000; art. 30b ust. 1: 30 = 19 % × 10 000 = 1 900,00.
+    EXPECT_EQ(Odczyt(pit.get(), "28"), Zl(10000));
+    EXPECT_EQ(Odczyt(pit.get(), "30"), Zl(1900));
+    EXPECT_EQ(Odczyt(pit.get(), "32"), Zl(1900));
+    const std::string komunikaty = Komunikaty(pit.get(), "29");
+    EXPECT_EQ(komunikaty.find("3:Stawka podatku od dochodów, o których mowa w art. 30b ust. 1 "
+                              "ustawy, wynosi 19%.") != std::string::npos,
+              s.komunikat)
+        << komunikaty;
+    if (s.wpisana == nullptr) {
+      long double stawka = 0;
+      ASSERT_EQ(pit->FindItem(std::uint16_t{29})->GetAsFloat(&stawka), vaxo::S_OK);
+      EXPECT_EQ(stawka, 19);
+    }
+  }
+}
+
+TEST_F(FlatReturnsThroughTheLibraryFile, ANegativePit38PastLossCountsAsNothing) {
+  IPtr<vaxo::IDataTransferPIT38> pit = PIT38();
+  ASSERT_TRUE(pit);
+  Kwota(pit.get(), "19", Zl(10000));
+  Kwota(pit.get(), "27", Zl(-5000));
+  Przelicz();
+  // 25 = 10 000; 27 typed as −5 000 counts as 0: 28 = 10 000,
+  // 30 = 1 900,00, 32 = 1 900.
+  EXPECT_EQ(Odczyt(pit.get(), "28"), Zl(10000));
+  EXPECT_EQ(Odczyt(pit.get(), "30"), Zl(1900));
+  EXPECT_EQ(Odczyt(pit.get(), "32"), Zl(1900));
+}
+
+// ---------------------------------------------------------------------------
+// A past loss deducted: the half-a-year's-loss rule is told
+
+constexpr const char* kPolowaStraty =
+    "0:Stratę z lat ubiegłych odlicza się w ciągu kolejnych pięciu lat podatkowych, przy czym w "
+    "jednym roku nie więcej niż połowę kwoty tej straty (art. 9 ust. 3 ustawy). W zeznaniu "
+    "wykazuje się tylko kwotę odliczaną w tym roku.";
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APastLossDeductedIsToldTheHalfAYearRule) {
+  IPtr<vaxo::IDataTransferPIT38> pit38 = PIT38();
+  IPtr<vaxo::IDataTransferPIT36L> pit36l = PIT36L();
+  ASSERT_TRUE(pit38 && pit36l);
+  Kwota(pit38.get(), "19", Zl(10000));
+  Kwota(pit36l.get(), "2018", Zl(20000));  // 18b
+  Przelicz();
+  // Without a loss nothing is told.
+  EXPECT_EQ(Komunikaty(pit38.get(), "27").find(kPolowaStraty), std::string::npos);
+  EXPECT_EQ(Komunikaty(pit36l.get(), "25").find(kPolowaStraty), std::string::npos);
+  Kwota(pit38.get(), "27", Zl(958));
+  Kwota(pit36l.get(), "2025", Zl(5000));  // 25b, within 20 = 20 000
+  Przelicz();
+  EXPECT_NE(Komunikaty(pit38.get(), "27").find(kPolowaStraty), std::string::npos)
+      << Komunikaty(pit38.get(), "27");
+  EXPECT_NE(Komunikaty(pit36l.get(), "25").find(kPolowaStraty), std::string::npos)
+      << Komunikaty(pit36l.get(), "25");
+  // The deduction itself stays as typed: 28 = 10 000 − 958 = 9 042;
+  // 41 = 20 000 − 5 000 = 15 000.
+  EXPECT_EQ(Odczyt(pit38.get(), "28"), Zl(9042));
+  EXPECT_EQ(Odczyt(pit36l.get(), "41"), Zl(15000));
+}
+
+// ---------------------------------------------------------------------------
+// PIT-39
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APit39ShowsEitherAnIncomeOrALossOfOneSale) {
+  struct Sprzedaz {
+    const char* opis;
+    vaxo::Currency przychod, koszty, odpisy;  // 20, 21, 22
+    vaxo::Currency dochod, strata;            // 23, 24
+  };
+  const Sprzedaz sprzedaze[] = {
+      // 100 000 − 150 000 + 80 000 = 30 000 of income and no loss.
+      {"write-offs turn the loss into income", Zl(100000), Zl(150000), Zl(80000), Zl(30000),
+       kPusta},
+      // 150 000 − 100 000 − 20 000 = 30 000 of loss and no income.
+      {"a loss less the write-offs", Zl(100000), Zl(150000), Zl(20000), kPusta, Zl(30000)},
+      // 100 000 − 150 000 + 50 000 = 0: an income of 0 and no loss.
+      {"write-offs equal to the difference", Zl(100000), Zl(150000), Zl(50000), 0, kPusta},
+  };
+  for (const Sprzedaz& s : sprzedaze) {
+    SCOPED_TRACE(s.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT39> pit = PIT39();
+    ASSERT_TRUE(pit);
+    Kwota(pit.get(), "1020", s.przychod);  // 20a
+    Kwota(pit.get(), "1021", s.koszty);    // 21a
+    Kwota(pit.get(), "1022", s.odpisy);    // 22a
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "23"), s.dochod);
+    EXPECT_EQ(Odczyt(pit.get(), "24"), s.strata);
+  }
+}
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APit39SaleWithoutIncomeDrawsNoNoteOfExpensesCut) {
+  IPtr<vaxo::IDataTransferPIT39> pit = PIT39();
+  ASSERT_TRUE(pit);
+  // Revenue 100 000, costs 120 000: a loss of 20 000 and no income;
+  // housing expenses 50 000 stay below the revenue.
+  Kwota(pit.get(), "1020", Zl(100000));
+  Kwota(pit.get(), "1021", Zl(120000));
+  Kwota(pit.get(), "1025", Zl(50000));  // 25a
+  Przelicz();
+  EXPECT_EQ(Odczyt(pit.get(), "23"), kPusta);
+  EXPECT_EQ(Odczyt(pit.get(), "24"), Zl(20000));
+  EXPECT_EQ(Odczyt(pit.get(), "25"), 0);
+  EXPECT_EQ(Komunikaty(pit.get(), "1025").find("uwzględniono do wysokości przychodu"),
+            std::string::npos)
+      << Komunikaty(pit.get(), "1025");
+  // Expenses above the revenue are the ones the note is for.
+  Kwota(pit.get(), "1025", Zl(110000));
+  Przelicz();
+  EXPECT_NE(Komunikaty(pit.get(), "1025").find("uwzględniono do wysokości przychodu"),
+            std::string::npos)
+      << Komunikaty(pit.get(), "1025");
+}
+
+}  // namespace
+}  // namespace calc::test::flat_returns_library

@@ -1,0 +1,142 @@
+// The set's interface reached through the library file as a host reaches
+// it: an annex removed through the set, the printed numbers of paths that
+// the exports answer, and a text written into an amount.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "calc/transfer/exports/data_transfer_exports.h"
+#include "calc/transfer/library_errors_client.h"
+#include "shared/data_transfer_set.h"
+#include "shared/data_transfer_wrappers.h"
+#include "shared/module_loader.h"
+#include "support/test_paths.h"
+
+namespace calc::test::set_interface_library {
+namespace {
+
+using vaxo::IPtr;
+
+constexpr vaxo::Currency Zl(std::int64_t zlote) { return zlote * 10000; }
+
+class SetInterfaceThroughTheLibraryFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(module.Loaded()) << module.LastError();
+    ASSERT_TRUE(module.Bind("CreateDataTransferSet", create));
+    ASSERT_TRUE(module.Bind("ConvertAnalyticToFieldNumber", number));
+    vaxo::IDataTransferSet* raw = nullptr;
+    ::calc::RaiseIfFailed(module, create(&raw, vaxo::rrPodatnika));
+    set = IPtr<vaxo::IDataTransferSet>::Adopt(raw);
+  }
+  std::string Blad() const { return ::calc::LastLibraryError(module); }
+  std::string Numer(const std::string& analytic) const {
+    return ::calc::ReadTextResult(module, [&](char* b, std::size_t c, std::size_t* l) {
+      return number(b, c, l, analytic.c_str());
+    });
+  }
+
+  vaxo::Module module{vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so"};
+  CreateDataTransferSetFunc create = nullptr;
+  ConvertAnalyticToFieldNumberFunc number = nullptr;
+  IPtr<vaxo::IDataTransferSet> set;
+};
+
+TEST_F(SetInterfaceThroughTheLibraryFile, AnAnnexRemovedThroughTheSetLeavesItsReturn) {
+  IPtr<vaxo::IDataTransferPIT28> pit28;
+  ASSERT_EQ(set->GetPIT28(vaxo::kogo_podatnika, true, &pit28), vaxo::S_OK) << Blad();
+  ASSERT_TRUE(pit28);
+  IPtr<vaxo::IDataTransferPIT28A> pierwszy;
+  IPtr<vaxo::IDataTransferPIT28A> drugi;
+  ASSERT_EQ(pit28->GetDataTransferPIT28A(0, true, &pierwszy), vaxo::S_OK) << Blad();
+  ASSERT_EQ(pit28->GetDataTransferPIT28A(1, true, &drugi), vaxo::S_OK) << Blad();
+  ASSERT_TRUE(pierwszy && drugi);
+  ASSERT_EQ(pit28->PIT28ACount(), 2);
+  // Revenue at 3 % on each: 50 000 on the first, 30 000 on the second.
+  ASSERT_EQ(pierwszy->FindItem("1008")->SetAsCurr(Zl(50000)), vaxo::S_OK) << Blad();
+  ASSERT_EQ(drugi->FindItem("1008")->SetAsCurr(Zl(30000)), vaxo::S_OK) << Blad();
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << Blad();
+  const std::int32_t annexes = pit28->ChildFormCount();
+
+  EXPECT_EQ(set->RemoveForm(drugi.get(), false), vaxo::S_OK) << Blad();
+  EXPECT_EQ(pit28->PIT28ACount(), 1);
+  EXPECT_EQ(pit28->ChildFormCount(), annexes - 1);
+  IPtr<vaxo::IDataTransferPIT28A> zostal;
+  ASSERT_EQ(pit28->GetDataTransferPIT28A(0, false, &zostal), vaxo::S_OK) << Blad();
+  EXPECT_EQ(zostal.get(), pierwszy.get());
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << Blad();
+  // Only the first annex's revenue is left in the return.
+  vaxo::Currency przychod = -1;
+  ASSERT_EQ(pierwszy->FindItem(std::uint16_t{8})->GetAsCurr(&przychod), vaxo::S_OK);
+  EXPECT_EQ(przychod, Zl(50000));
+  // The host lets go of everything, the removed wrapper last.
+  pierwszy.reset();
+  zostal.reset();
+  pit28.reset();
+  set.reset();
+  drugi.reset();
+}
+
+TEST_F(SetInterfaceThroughTheLibraryFile, PathsWithoutAnItemOfTheirOwnHaveTheirNumber) {
+  // The PIT/O's table names the program's computation of the child relief
+  // once more under a path of no field: it is box 39a.
+  EXPECT_EQ(Numer("UlgaNaDzieciObliczanaPrzezProgram"), "39a");
+  // The manner of calculating the PIT-36L relief of art. 27g is the group
+  // "49a"; its boxes answer the group's number, as PIT-28's 123a does.
+  for (const std::string path :
+       {"PIT36L.PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi."
+        "UlgaAbolicyjnaObliczonaPrzezProgram.Logiczny",
+        "PIT36L.PIT36L_UlgaArt27g.PIT36L_pp1UlgaArt27g.SposobObliczeniaUlgi."
+        "UlgaAbolicyjnaObliczonaSamodzielnie.Logiczny"})
+    EXPECT_EQ(Numer(path), "49a") << path;
+  EXPECT_EQ(Numer("PIT28.PIT28_SumaZaliczekWplaconych.PIT28_SumaZaliczekWplaconych_DodatkDzialan."
+                  "Tak.Logiczny"),
+            "123a");
+}
+
+TEST_F(SetInterfaceThroughTheLibraryFile, ATextThatIsNoAmountIsRefusedAndTheAmountStays) {
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK)
+      << Blad();
+  IPtr<vaxo::IDataTransferItem> przychod = pit->FindItem(std::uint16_t{35});
+  ASSERT_TRUE(przychod);
+  ASSERT_EQ(przychod->SetAsCurr(Zl(1234)), vaxo::S_OK) << Blad();
+  for (const char* nonsense : {"abc", "12,3x", "--5"}) {
+    EXPECT_NE(przychod->SetAsText(nonsense), vaxo::S_OK) << nonsense;
+    EXPECT_EQ(Blad(), "\"" + std::string(nonsense) + "\" nie jest poprawną kwotą.");
+    vaxo::Currency value = -1;
+    ASSERT_EQ(przychod->GetAsCurr(&value), vaxo::S_OK);
+    EXPECT_EQ(value, Zl(1234)) << nonsense;
+  }
+  // An amount written as text is taken.
+  EXPECT_EQ(przychod->SetAsText("4321,5"), vaxo::S_OK) << Blad();
+  vaxo::Currency value = -1;
+  ASSERT_EQ(przychod->GetAsCurr(&value), vaxo::S_OK);
+  EXPECT_EQ(value, Zl(4321) + 5000);
+}
+
+TEST_F(SetInterfaceThroughTheLibraryFile, AZap3TownStaysThroughRecalculations) {
+  // As the program runs a return: the identification buffer on.
+  ASSERT_EQ(set->SetBuforDanychIdentyfikacyjnychAktywny(true), vaxo::S_OK);
+  ASSERT_EQ(set->SetKomunikatyDanychIdentyfikacyjnychAktywne(true), vaxo::S_OK);
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK)
+      << Blad();
+  IPtr<vaxo::IDataTransferZAP3> zap3;
+  ASSERT_EQ(set->GetZAP3(vaxo::kogo_podatnika, true, &zap3), vaxo::S_OK) << Blad();
+  ASSERT_TRUE(zap3);
+  IPtr<vaxo::IDataTransferItem> miejscowosc = zap3->FindItem(std::uint16_t{18});
+  ASSERT_TRUE(miejscowosc);
+  ASSERT_EQ(miejscowosc->SetAsString("Łódź"), vaxo::S_OK) << Blad();
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << Blad();
+    std::string tekst;
+    ASSERT_EQ(miejscowosc->GetAsString(&tekst), vaxo::S_OK);
+    EXPECT_EQ(tekst, "Łódź") << "calculation " << i;
+  }
+}
+
+}  // namespace
+}  // namespace calc::test::set_interface_library
