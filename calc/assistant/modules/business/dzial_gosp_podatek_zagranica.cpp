@@ -11,6 +11,7 @@
 #include "calc/assistant/holders/holder.h"
 #include "calc/assistant/modules/business/dzial_gosp_zasady_ogolne_col.h"
 #include "calc/assistant/modules/deductions/podatek_zagranica_col.h"
+#include "calc/assistant/modules/income/income_support.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/engine/format/number_format.h"
 #include "calc/engine/money/amount.h"
@@ -30,16 +31,7 @@ constexpr std::uint8_t kDGUsun = 0;
 constexpr std::uint8_t kDGPrzenies = 1;
 
 // The amount of an answer; nothing while it is empty.
-std::optional<Currency> DGKwota(TAsyCurrency* pAnswer) {
-  if (pAnswer == nullptr || pAnswer->Empty()) return std::nullopt;
-  const vaxo::TAsyVariant value = pAnswer->GetAsVariant();
-  if (const auto* amount = std::get_if<vaxo::TAsyAmount>(&value)) return amount->Units;
-  // An answer read back from a typed position keeps the text as typed.
-  if (const auto* text = std::get_if<std::string>(&value))
-    return Variant::FromString(*text).AsCurrency();
-  if (const auto* number = std::get_if<long double>(&value)) return ExtendedToCurrency(*number);
-  return std::nullopt;
-}
+std::optional<Currency> DGKwota(TAsyCurrency* pAnswer) { return AsyAmountOf(pAnswer); }
 
 // Adds pFrom into pTo; an empty amount adds nothing, so two empty ones
 // leave pTo empty.
