@@ -184,11 +184,13 @@ bool TZaliczkiSkala::NothingToWrite() const {
 }
 
 bool TZaliczkiSkala::NeedsPIT36() {
-  if (!FDzialGosp->DeepEmpty() || !FDSPR->DeepEmpty() || !FNajem->DeepEmpty()) return true;
+  // Only what the user gives counts: the sources' amounts and the totals
+  // are the return's own figures read back, which would keep a PIT-36
+  // the answers no longer need.
+  if (!FDzialGosp->NaleznaEmpty() || !FDSPR->FZaliczka->Empty() || !FNajem->FZaliczka->Empty())
+    return true;
   for (TMiesiace* tabela : Tabele())
     if (!MiesiaceEmpty({tabela})) return true;
-  for (TAsyCurrency* total : Razem())
-    if (total != nullptr && !total->Empty()) return true;
   return false;
 }
 

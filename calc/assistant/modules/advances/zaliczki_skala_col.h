@@ -49,8 +49,8 @@ class TZaliczkiSkala : public TZaliczki {
 
   // Nothing of the item reaches a form.
   bool NothingToWrite() const;
-  // The item demands a PIT-36: business, special branches or rental data,
-  // or a monthly amount or total.
+  // The item demands a PIT-36: an advance of the business, the special
+  // branches or a rental, or a monthly amount.
   bool NeedsPIT36();
   // Writes the answers into the person's part of the return.
   void WriteTo(TPITSkala& pForm);

@@ -1,0 +1,95 @@
+// The advances of a business on general rules, as the assistant writes
+// them: they follow the business to the return of its form of taxation.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/transfer/library_errors_client.h"
+#include "support/assistant_library_host.h"
+
+namespace {
+
+using vaxo::testhost::kZl;
+
+class BusinessAdvances : public vaxo::testhost::AssistantLibraryHost {
+ protected:
+  // A sole proprietorship of the taxpayer on the scale.
+  void Dzialalnosc(vaxo::Currency przychod, vaxo::Currency koszty) {
+    ASSERT_EQ(asystent->GetDGZasadyOgolne()->Add(vaxo::kogo_podatnika, true, &dg), vaxo::S_OK)
+        << calc::LastLibraryError(lib);
+    ASSERT_TRUE(dg);
+    Tak(dg->GetFormaOpodatSkala());
+    Tak(dg->GetDzialalnoscJednoosobowa());
+    Tekst(dg->GetRodzajDzialalnosci(), "Usługi ślusarskie");
+    Tekst(dg->GetMiejsceProwadzenia(), "Łęczyca");
+    Kwota(dg->GetPrzychod(), przychod);
+    Kwota(dg->GetKoszty(), koszty);
+  }
+  template <typename Col, typename Item>
+  vaxo::IPtr<Item> Pierwszy(const vaxo::IPtr<Col>& col) {
+    vaxo::IPtr<vaxo::IAsyNode> node;
+    if (!col || col->GetItemCount() == 0 || col->GetItem(0, &node) != vaxo::S_OK) return nullptr;
+    return node.As<Item>();
+  }
+  vaxo::IPtr<vaxo::IZaliczkiSkala> ZaliczkiSkali() {
+    return Pierwszy<vaxo::IZaliczkiSkalaCol, vaxo::IZaliczkiSkala>(asystent->GetZaliczkiSkala());
+  }
+  vaxo::IPtr<vaxo::IZaliczkiPIT36L> ZaliczkiLiniowe() {
+    return Pierwszy<vaxo::IZaliczkiPIT36LCol, vaxo::IZaliczkiPIT36L>(asystent->GetZaliczkiPIT36L());
+  }
+  vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> dg;
+};
+
+// Revenue 100 000,00, costs 20 000,00: income 80 000,00; the advance due
+// of the year 10 000,00.
+//   on the scale: 18 % × 80 000 − 556,02 = 13 843,98, due 13 844;
+//     − 10 000,00 = 3 844 to pay (PIT-36)
+//   at the flat rate (art. 30c): 19 % × 80 000 = 15 200,00, due 15 200;
+//     − 10 000,00 = 5 200 to pay (PIT-36L)
+TEST_F(BusinessAdvances, TheAdvanceFollowsTheBusinessToTheFlatRateAndBack) {
+  Start(vaxo::rrPodatnika);
+  Dzialalnosc(100000 * kZl, 20000 * kZl);
+  ASSERT_EQ(asystent->WygenerujZaliczki(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  vaxo::IPtr<vaxo::IZaliczkiSkala> skalowe = ZaliczkiSkali();
+  ASSERT_TRUE(skalowe);
+  Kwota(skalowe->GetDzialGosp()->GetZaliczkaNalezna(), 10000 * kZl);
+  {
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+    ASSERT_TRUE(skala);
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_EQ(Pozycja(skala.get(), "215"), 13844 * kZl);
+    ASSERT_EQ(Pozycja(skala.get(), "217"), 3844 * kZl);
+  }
+
+  Tak(dg->GetFormaOpodatLiniowka());
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  EXPECT_FALSE(Skala(vaxo::kogo_podatnika)) << "no PIT-36 holding only advances";
+  vaxo::IPtr<vaxo::IDataTransferPIT36L> liniowy = PIT36L(vaxo::kogo_podatnika);
+  ASSERT_TRUE(liniowy);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(Pozycja(liniowy.get(), "15"), 80000 * kZl);
+  EXPECT_EQ(Pozycja(liniowy.get(), "17"), 10000 * kZl);
+  EXPECT_EQ(Pozycja(liniowy.get(), "52"), 15200 * kZl);
+  EXPECT_EQ(Pozycja(liniowy.get(), "53"), 10000 * kZl);
+  EXPECT_EQ(Pozycja(liniowy.get(), "54"), 5200 * kZl);
+  vaxo::IPtr<vaxo::IZaliczkiPIT36L> liniowe = ZaliczkiLiniowe();
+  ASSERT_TRUE(liniowe);
+  EXPECT_EQ(Odczyt(liniowe->GetDzialGosp()->GetZaliczkaNalezna()), 10000 * kZl);
+  EXPECT_TRUE(skalowe->GetDzialGosp()->GetZaliczkaNalezna()->GetEmpty());
+
+  // Back to the scale: the advance goes back with it.
+  liniowy = nullptr;
+  Tak(dg->GetFormaOpodatSkala());
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  EXPECT_FALSE(PIT36L(vaxo::kogo_podatnika)) << "no PIT-36L holding only advances";
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(Pozycja(skala.get(), "57"), 10000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "215"), 13844 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "217"), 3844 * kZl);
+  EXPECT_EQ(Odczyt(skalowe->GetDzialGosp()->GetZaliczkaNalezna()), 10000 * kZl);
+  EXPECT_TRUE(liniowe->GetDzialGosp()->GetZaliczkaNalezna()->GetEmpty());
+}
+
+}  // namespace
