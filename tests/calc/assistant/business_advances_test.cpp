@@ -1,5 +1,7 @@
 // The advances of a business on general rules, as the assistant writes
-// them: they follow the business to the return of its form of taxation.
+// them: they follow the business to the return of its form of taxation,
+// and with a rental on the scale they stand in the one position the PIT-36
+// takes them in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +39,18 @@ class BusinessAdvances : public vaxo::testhost::AssistantLibraryHost {
   vaxo::IPtr<vaxo::IZaliczkiPIT36L> ZaliczkiLiniowe() {
     return Pierwszy<vaxo::IZaliczkiPIT36LCol, vaxo::IZaliczkiPIT36L>(asystent->GetZaliczkiPIT36L());
   }
+  // The texts of the errors of a position of a form, one a line.
+  static std::string BledyPozycji(vaxo::IDataTransferForm* form, std::string_view symbol) {
+    std::string texts;
+    vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    EXPECT_TRUE(item) << symbol;
+    for (std::int32_t i = 0; item && i < item->ErrorCount(); ++i) {
+      vaxo::IPtr<vaxo::IDataTransferError> error;
+      if (item->GetError(i, &error) == vaxo::S_OK && error) texts += error->GetText() + "\n";
+    }
+    return texts;
+  }
+
   vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> dg;
 };
 
@@ -90,6 +104,46 @@ TEST_F(BusinessAdvances, TheAdvanceFollowsTheBusinessToTheFlatRateAndBack) {
   EXPECT_EQ(Pozycja(skala.get(), "217"), 3844 * kZl);
   EXPECT_EQ(Odczyt(skalowe->GetDzialGosp()->GetZaliczkaNalezna()), 10000 * kZl);
   EXPECT_TRUE(liniowe->GetDzialGosp()->GetZaliczkaNalezna()->GetEmpty());
+}
+
+// A business (revenue 60 000,00, costs 20 000,00, advance due 6 000,00)
+// and a rental on the scale (revenue 24 000,00, advance 4 320,00) of the
+// taxpayer:
+//   income 40 000,00 + 24 000,00 = 64 000,00
+//   tax 18 % × 64 000 − 556,02 = 11 520,00 − 556,02 = 10 963,98, due 10 964
+//   advances 6 000,00 + 4 320,00 = 10 320,00 in one position; to pay 644
+TEST_F(BusinessAdvances, BusinessAndRentalAdvancesStandInOnePosition) {
+  Start(vaxo::rrPodatnika);
+  Dzialalnosc(60000 * kZl, 20000 * kZl);
+  vaxo::IPtr<vaxo::INajemSkalaPolska> najem;
+  ASSERT_EQ(asystent->GetNajemSkala()->AddPolska(vaxo::kogo_podatnika, &najem), vaxo::S_OK)
+      << calc::LastLibraryError(lib);
+  ASSERT_TRUE(najem);
+  Kwota(najem->GetPrzychod(), 24000 * kZl);
+  Kwota(najem->GetZaliczka(), 4320 * kZl);
+  ASSERT_EQ(asystent->WygenerujZaliczki(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  vaxo::IPtr<vaxo::IZaliczkiSkala> zaliczki = ZaliczkiSkali();
+  ASSERT_TRUE(zaliczki);
+  Kwota(zaliczki->GetDzialGosp()->GetZaliczkaNalezna(), 6000 * kZl);
+
+  for (int raz = 0; raz < 2; ++raz) {
+    SCOPED_TRACE(raz == 0 ? "after the answers" : "after the host's Update");
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+    ASSERT_TRUE(skala);
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(Pozycja(skala.get(), "57"), 10320 * kZl);
+    EXPECT_EQ(Pozycja(skala.get(), "73"), -1);
+    EXPECT_EQ(Pozycja(skala.get(), "215"), 10964 * kZl);
+    EXPECT_EQ(Pozycja(skala.get(), "216"), 10320 * kZl);
+    EXPECT_EQ(Pozycja(skala.get(), "217"), 644 * kZl);
+    EXPECT_EQ(BledyPozycji(skala.get(), "73"), "");
+    EXPECT_EQ(Komunikaty(najem->GetZaliczka().get()), "");
+    EXPECT_EQ(Komunikaty(zaliczki->GetDzialGosp()->GetZaliczkaNalezna().get()), "");
+    // Each answer keeps what was given.
+    EXPECT_EQ(Odczyt(najem->GetZaliczka()), 4320 * kZl);
+    EXPECT_EQ(Odczyt(zaliczki->GetDzialGosp()->GetZaliczkaNalezna()), 6000 * kZl);
+    ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  }
 }
 
 }  // namespace

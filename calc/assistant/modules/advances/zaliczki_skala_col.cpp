@@ -16,6 +16,9 @@
 #include "calc/assistant/root/asystent.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/info_returns/pit8c.h"
+#include "calc/forms/pit_skala/header/additional_information.h"
+#include "calc/forms/pit_skala/header/header.h"
+#include "calc/forms/pit_skala/pit_skala.h"
 
 namespace calc::assistant {
 namespace {
@@ -211,6 +214,7 @@ void TZaliczkiSkala::WriteTo(TPITSkala& pForm) {
       {FInneZrodla->FZaliczka, s.InneZrodla ? s.InneZrodla->PIT36PIT37_ZalInneZrodla : nullptr},
   };
   for (const TZrodloPozycji& zaliczka : zaliczki) AsyWrite(zaliczka.Zaliczka, zaliczka.Pozycja);
+  ZaliczkiDGINajmuWJednejPozycji(pForm, s);
 
   TPIT36_SumaWplaconychZaliczek* suma =
       pForm.KwDoZaplaty != nullptr ? pForm.KwDoZaplaty->PIT36_SumaWplaconychZaliczek : nullptr;
@@ -223,6 +227,39 @@ void TZaliczkiSkala::WriteTo(TPITSkala& pForm) {
       AsyWrite(Miesiac(*tabele[t], m), s.Miesiac(t, m));
   const std::array<TAsyCurrency*, 4> razem = Razem();
   for (std::size_t t = 0; t < razem.size(); ++t) AsyWrite(razem[t], s.Razem[t]);
+}
+
+void TZaliczkiSkala::ZaliczkiDGINajmuWJednejPozycji(TPITSkala& pForm,
+                                                    const TZaliczkiSkalaSekcje& s) {
+  if (s.DG == nullptr || s.DG->PIT36_ZalDG == nullptr || s.Najem == nullptr) return;
+  const bool podpozycje = ThisYear().ZaliczkaDGZPodpozycjami;
+  TAsyCurrency* dg = podpozycje ? FDzialGosp->FSumaNaleznychZaliczek : FDzialGosp->FZaliczkaNalezna;
+  TPoleFormularza* pozycja_dg =
+      podpozycje ? static_cast<TPoleFormularza*>(s.DG->PIT36_ZalDG->PIT36_pp1ZalDG)
+                 : s.DG->PIT36_ZalDG;
+  TPoleFormularza* pozycja_najmu = s.Najem->PIT36_ZalNajem;
+  if (dg == nullptr || pozycja_dg == nullptr || pozycja_najmu == nullptr) return;
+  if (pozycja_dg->Empty() || pozycja_najmu->Empty()) return;
+  // In a year without the sub-positions the two advances stand apart
+  // under the exemption of art. 44 ust. 7a.
+  if (!podpozycje && pForm.DodatkoweInformacje != nullptr) {
+    auto* informacje = pForm.DodatkoweInformacje->DodatkoweInformacjeOsoby(Kogo());
+    if (informacje != nullptr && informacje->PIT36_InfDodat_RokZwolnienieArt44Ust7a->Value())
+      return;
+  }
+  const Currency suma =
+      AmountAdd(pozycja_dg->AsVariant().AsCurrency(), pozycja_najmu->AsVariant().AsCurrency());
+  // The answers keep what was given for each source: none of them is
+  // read back from the one position.
+  dg->Bind(nullptr);
+  FNajem->FZaliczka->Bind(nullptr);
+  if (TAsystent* root = Asystent(); root != nullptr && root->NajemSkala() != nullptr)
+    for (TSubNode* node : root->NajemSkala()->Items())
+      if (auto* najem = dynamic_cast<TNajemSkalaPolska*>(node);
+          najem != nullptr && najem->Kogo() == Kogo())
+        najem->FZaliczka->Bind(nullptr);
+  pozycja_dg->SetAsVariant(Variant::FromCurrency(suma));
+  pozycja_najmu->SetEmpty(true);
 }
 
 void TZaliczkiSkala::ReadSources(const TZaliczkiSkalaSekcje& s, bool pUpdate) {

@@ -84,6 +84,10 @@ class TZaliczkiSkala : public TZaliczki {
   void ReadPIT36Sources(const TZaliczkiSkalaSekcje& s, bool pUpdate);
   void ReadWplacone(TPITSkala& pForm, bool pMessages);
   void ReadRazem(const TZaliczkiSkalaSekcje& s);
+  // The PIT-36 takes the advances of the business and of a rental on the
+  // scale as one amount: the business's position gets their sum and the
+  // rental's stays empty.
+  void ZaliczkiDGINajmuWJednejPozycji(TPITSkala& pForm, const TZaliczkiSkalaSekcje& s);
 };
 
 class TZaliczkiSkalaCol : public TZaliczkiCollection {
