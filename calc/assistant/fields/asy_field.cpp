@@ -309,6 +309,10 @@ void TAsyField::LoadFormErrors(TPoleFormularza* pField) {
   }
 }
 
+void TAsyField::LoadFormErrorsOf(TPoleFormularza* pField) {
+  if (pField != nullptr && GetEnabled() && !FIsResult) LoadFormErrors(pField);
+}
+
 void TAsyField::Update(TPoleFormularza* pCalcField, bool pLoadMessages) {
   TPoleFormularza* field = pCalcField != nullptr ? pCalcField : CalcField();
   if (field != nullptr) {

@@ -61,6 +61,10 @@ class TAsyField : public TSubNode {
 
   // Empties the answer; the root only takes note.
   void Clear();
+  // Takes the errors of another form field as messages of the answer, as
+  // those of its own field: what the return checks on a total of several
+  // answers is said on each of them.
+  void LoadFormErrorsOf(TPoleFormularza* pField);
 
   // ---- Virtual operations added by the answer, in slot order ----
   virtual bool AcceptFormError(const calc::TError& pError);
