@@ -112,37 +112,52 @@ TEST_F(BusinessAdvances, TheAdvanceFollowsTheBusinessToTheFlatRateAndBack) {
 //   income 40 000,00 + 24 000,00 = 64 000,00
 //   tax 18 % × 64 000 − 556,02 = 11 520,00 − 556,02 = 10 963,98, due 10 964
 //   advances 6 000,00 + 4 320,00 = 10 320,00 in one position; to pay 644
-TEST_F(BusinessAdvances, BusinessAndRentalAdvancesStandInOnePosition) {
-  Start(vaxo::rrPodatnika);
-  Dzialalnosc(60000 * kZl, 20000 * kZl);
-  vaxo::IPtr<vaxo::INajemSkalaPolska> najem;
-  ASSERT_EQ(asystent->GetNajemSkala()->AddPolska(vaxo::kogo_podatnika, &najem), vaxo::S_OK)
-      << calc::LastLibraryError(lib);
-  ASSERT_TRUE(najem);
-  Kwota(najem->GetPrzychod(), 24000 * kZl);
-  Kwota(najem->GetZaliczka(), 4320 * kZl);
-  ASSERT_EQ(asystent->WygenerujZaliczki(), vaxo::S_OK) << calc::LastLibraryError(lib);
-  vaxo::IPtr<vaxo::IZaliczkiSkala> zaliczki = ZaliczkiSkali();
-  ASSERT_TRUE(zaliczki);
-  Kwota(zaliczki->GetDzialGosp()->GetZaliczkaNalezna(), 6000 * kZl);
+// The rental advance is asked in the rental module and in the rental
+// source of the scale advances alike: given in either, the sums stand.
+struct TRentalAdvanceWay {
+  const char* name;
+  bool wModuleNajmu;  // in the rental module, else in the advances
+};
 
-  for (int raz = 0; raz < 2; ++raz) {
-    SCOPED_TRACE(raz == 0 ? "after the answers" : "after the host's Update");
-    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
-    ASSERT_TRUE(skala);
-    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
-    EXPECT_EQ(Pozycja(skala.get(), "57"), 10320 * kZl);
-    EXPECT_EQ(Pozycja(skala.get(), "73"), -1);
-    EXPECT_EQ(Pozycja(skala.get(), "215"), 10964 * kZl);
-    EXPECT_EQ(Pozycja(skala.get(), "216"), 10320 * kZl);
-    EXPECT_EQ(Pozycja(skala.get(), "217"), 644 * kZl);
-    EXPECT_EQ(BledyPozycji(skala.get(), "73"), "");
-    EXPECT_EQ(Komunikaty(najem->GetZaliczka().get()), "");
-    EXPECT_EQ(Komunikaty(zaliczki->GetDzialGosp()->GetZaliczkaNalezna().get()), "");
-    // Each answer keeps what was given.
-    EXPECT_EQ(Odczyt(najem->GetZaliczka()), 4320 * kZl);
-    EXPECT_EQ(Odczyt(zaliczki->GetDzialGosp()->GetZaliczkaNalezna()), 6000 * kZl);
-    ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+TEST_F(BusinessAdvances, BusinessAndRentalAdvancesStandInOnePosition) {
+  const TRentalAdvanceWay ways[] = {{"in the rental module", true},
+                                    {"in the scale advances", false}};
+  for (const TRentalAdvanceWay& way : ways) {
+    SCOPED_TRACE(way.name);
+    Start(vaxo::rrPodatnika);
+    Dzialalnosc(60000 * kZl, 20000 * kZl);
+    vaxo::IPtr<vaxo::INajemSkalaPolska> najem;
+    ASSERT_EQ(asystent->GetNajemSkala()->AddPolska(vaxo::kogo_podatnika, &najem), vaxo::S_OK)
+        << calc::LastLibraryError(lib);
+    ASSERT_TRUE(najem);
+    Kwota(najem->GetPrzychod(), 24000 * kZl);
+    if (way.wModuleNajmu) Kwota(najem->GetZaliczka(), 4320 * kZl);
+    ASSERT_EQ(asystent->WygenerujZaliczki(), vaxo::S_OK) << calc::LastLibraryError(lib);
+    vaxo::IPtr<vaxo::IZaliczkiSkala> zaliczki = ZaliczkiSkali();
+    ASSERT_TRUE(zaliczki);
+    Kwota(zaliczki->GetDzialGosp()->GetZaliczkaNalezna(), 6000 * kZl);
+    vaxo::IPtr<vaxo::IAsyCurrency> zaliczkaNajmu =
+        way.wModuleNajmu ? najem->GetZaliczka() : zaliczki->GetNajem()->GetZaliczka();
+    if (!way.wModuleNajmu) Kwota(zaliczkaNajmu, 4320 * kZl);
+
+    for (int raz = 0; raz < 3; ++raz) {
+      SCOPED_TRACE(raz == 0 ? "after the answers" : "after the host's Update");
+      vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+      ASSERT_TRUE(skala);
+      ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+      EXPECT_EQ(Pozycja(skala.get(), "57"), 10320 * kZl);
+      EXPECT_EQ(Pozycja(skala.get(), "73"), -1);
+      EXPECT_EQ(Pozycja(skala.get(), "215"), 10964 * kZl);
+      EXPECT_EQ(Pozycja(skala.get(), "216"), 10320 * kZl);
+      EXPECT_EQ(Pozycja(skala.get(), "217"), 644 * kZl);
+      EXPECT_EQ(BledyPozycji(skala.get(), "73"), "");
+      EXPECT_EQ(Komunikaty(zaliczkaNajmu.get()), "");
+      EXPECT_EQ(Komunikaty(zaliczki->GetDzialGosp()->GetZaliczkaNalezna().get()), "");
+      // Each answer keeps what was given.
+      EXPECT_EQ(Odczyt(zaliczkaNajmu), 4320 * kZl);
+      EXPECT_EQ(Odczyt(zaliczki->GetDzialGosp()->GetZaliczkaNalezna()), 6000 * kZl);
+      ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+    }
   }
 }
 

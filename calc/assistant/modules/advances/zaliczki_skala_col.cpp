@@ -260,6 +260,12 @@ void TZaliczkiSkala::ZaliczkiDGINajmuWJednejPozycji(TPITSkala& pForm,
         najem->FZaliczka->Bind(nullptr);
   pozycja_dg->SetAsVariant(Variant::FromCurrency(suma));
   pozycja_najmu->SetEmpty(true);
+  FZaliczkiWJednejPozycji = true;
+}
+
+void TZaliczkiSkala::ClearForms() {
+  TZaliczki::ClearForms();
+  FZaliczkiWJednejPozycji = false;
 }
 
 void TZaliczkiSkala::ReadSources(const TZaliczkiSkalaSekcje& s, bool pUpdate) {
@@ -311,10 +317,13 @@ void TZaliczkiSkala::ReadPIT36Sources(const TZaliczkiSkalaSekcje& s, bool pUpdat
          {FDzialGosp->FStrata, s.DG->PIT36_StrataDG},
          {pUpdate ? FDzialGosp->FZaliczka : FDzialGosp->FZaliczkaNalezna, s.DG->PIT36_ZalDG},
          {FDzialGosp->FDochodDG, s.DG->PIT36_DochodDGZwol}});
-  // The sub-positions of the advance due, in the year that has them.
+  // The sub-positions of the advance due, in the year that has them; the
+  // first holds the rental's advance too when they were put together.
+  const bool razem = pUpdate && FZaliczkiWJednejPozycji;
   if (s.DG != nullptr && s.DG->PIT36_ZalDG != nullptr)
-    AsyReadFrom({{FDzialGosp->FSumaNaleznychZaliczek, s.DG->PIT36_ZalDG->PIT36_pp1ZalDG},
-                 {FDzialGosp->FZaliczkiMetodaUproszczona, s.DG->PIT36_ZalDG->PIT36_pp2ZalDG}});
+    AsyReadFrom(
+        {{razem ? nullptr : FDzialGosp->FSumaNaleznychZaliczek, s.DG->PIT36_ZalDG->PIT36_pp1ZalDG},
+         {FDzialGosp->FZaliczkiMetodaUproszczona, s.DG->PIT36_ZalDG->PIT36_pp2ZalDG}});
   if (s.DSPR != nullptr)
     AsyReadFrom({{FDSPR->FPrzychod, s.DSPR->PIT36_PrzychDSPR},
                  {FDSPR->FKoszty, s.DSPR->PIT36_KosztyDSPR},
@@ -326,7 +335,7 @@ void TZaliczkiSkala::ReadPIT36Sources(const TZaliczkiSkalaSekcje& s, bool pUpdat
                  {FNajem->FKoszty, s.Najem->PIT36_KosztyNajem},
                  {FNajem->FDochod, s.Najem->PIT36_DochodNajem},
                  {FNajem->FStrata, s.Najem->PIT36_StrataNajem},
-                 {FNajem->FZaliczka, s.Najem->PIT36_ZalNajem}});
+                 {razem ? nullptr : FNajem->FZaliczka, s.Najem->PIT36_ZalNajem}});
   if (pUpdate && s.OdplatneZbycie != nullptr)
     AsyReadFrom({{FOdplatneZbycie->FPrzychod, s.OdplatneZbycie->PIT36_PrzychOdplatZbycInnychRzeczy},
                  {FOdplatneZbycie->FKoszty, s.OdplatneZbycie->PIT36_KosztyOdplatZbycInnychRzeczy},

@@ -46,6 +46,7 @@ class TZaliczkiSkala : public TZaliczki {
   using TAsyNode::Update;
   void CheckErrors() override;
   void Delete() override;
+  void ClearForms() override;
 
   // Nothing of the item reaches a form.
   bool NothingToWrite() const;
@@ -88,6 +89,10 @@ class TZaliczkiSkala : public TZaliczki {
   // scale as one amount: the business's position gets their sum and the
   // rental's stays empty.
   void ZaliczkiDGINajmuWJednejPozycji(TPITSkala& pForm, const TZaliczkiSkalaSekcje& s);
+
+  // The last writing put the two advances in one position: neither answer
+  // is read back from the return until the next writing.
+  bool FZaliczkiWJednejPozycji = false;
 };
 
 class TZaliczkiSkalaCol : public TZaliczkiCollection {
