@@ -75,35 +75,56 @@ TEST_F(BusinessAdvances, TheAdvanceFollowsTheBusinessToTheFlatRateAndBack) {
     ASSERT_EQ(Pozycja(skala.get(), "217"), 3844 * kZl);
   }
 
+  vaxo::IPtr<vaxo::IZaliczkiPIT36L> liniowe;
+  const auto naLiniowym = [&] {
+    EXPECT_FALSE(Skala(vaxo::kogo_podatnika)) << "no PIT-36 holding only advances";
+    vaxo::IPtr<vaxo::IDataTransferPIT36L> liniowy = PIT36L(vaxo::kogo_podatnika);
+    ASSERT_TRUE(liniowy);
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(Pozycja(liniowy.get(), "15"), 80000 * kZl);
+    EXPECT_EQ(Pozycja(liniowy.get(), "17"), 10000 * kZl);
+    EXPECT_EQ(Pozycja(liniowy.get(), "52"), 15200 * kZl);
+    EXPECT_EQ(Pozycja(liniowy.get(), "53"), 10000 * kZl);
+    EXPECT_EQ(Pozycja(liniowy.get(), "54"), 5200 * kZl);
+    liniowe = ZaliczkiLiniowe();
+    ASSERT_TRUE(liniowe);
+    EXPECT_EQ(Odczyt(liniowe->GetDzialGosp()->GetZaliczkaNalezna()), 10000 * kZl);
+    EXPECT_TRUE(skalowe->GetDzialGosp()->GetZaliczkaNalezna()->GetEmpty());
+  };
+  const auto naSkali = [&] {
+    EXPECT_FALSE(PIT36L(vaxo::kogo_podatnika)) << "no PIT-36L holding only advances";
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+    ASSERT_TRUE(skala);
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(Pozycja(skala.get(), "57"), 10000 * kZl);
+    EXPECT_EQ(Pozycja(skala.get(), "215"), 13844 * kZl);
+    EXPECT_EQ(Pozycja(skala.get(), "217"), 3844 * kZl);
+    EXPECT_EQ(Odczyt(skalowe->GetDzialGosp()->GetZaliczkaNalezna()), 10000 * kZl);
+    EXPECT_TRUE(liniowe->GetDzialGosp()->GetZaliczkaNalezna()->GetEmpty());
+  };
+
   Tak(dg->GetFormaOpodatLiniowka());
+  {
+    SCOPED_TRACE("at the switch to the flat rate");
+    naLiniowym();
+  }
   ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
-  EXPECT_FALSE(Skala(vaxo::kogo_podatnika)) << "no PIT-36 holding only advances";
-  vaxo::IPtr<vaxo::IDataTransferPIT36L> liniowy = PIT36L(vaxo::kogo_podatnika);
-  ASSERT_TRUE(liniowy);
-  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
-  EXPECT_EQ(Pozycja(liniowy.get(), "15"), 80000 * kZl);
-  EXPECT_EQ(Pozycja(liniowy.get(), "17"), 10000 * kZl);
-  EXPECT_EQ(Pozycja(liniowy.get(), "52"), 15200 * kZl);
-  EXPECT_EQ(Pozycja(liniowy.get(), "53"), 10000 * kZl);
-  EXPECT_EQ(Pozycja(liniowy.get(), "54"), 5200 * kZl);
-  vaxo::IPtr<vaxo::IZaliczkiPIT36L> liniowe = ZaliczkiLiniowe();
-  ASSERT_TRUE(liniowe);
-  EXPECT_EQ(Odczyt(liniowe->GetDzialGosp()->GetZaliczkaNalezna()), 10000 * kZl);
-  EXPECT_TRUE(skalowe->GetDzialGosp()->GetZaliczkaNalezna()->GetEmpty());
+  {
+    SCOPED_TRACE("after the host's Update");
+    naLiniowym();
+  }
 
   // Back to the scale: the advance goes back with it.
-  liniowy = nullptr;
   Tak(dg->GetFormaOpodatSkala());
+  {
+    SCOPED_TRACE("at the switch back to the scale");
+    naSkali();
+  }
   ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
-  EXPECT_FALSE(PIT36L(vaxo::kogo_podatnika)) << "no PIT-36L holding only advances";
-  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
-  ASSERT_TRUE(skala);
-  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
-  EXPECT_EQ(Pozycja(skala.get(), "57"), 10000 * kZl);
-  EXPECT_EQ(Pozycja(skala.get(), "215"), 13844 * kZl);
-  EXPECT_EQ(Pozycja(skala.get(), "217"), 3844 * kZl);
-  EXPECT_EQ(Odczyt(skalowe->GetDzialGosp()->GetZaliczkaNalezna()), 10000 * kZl);
-  EXPECT_TRUE(liniowe->GetDzialGosp()->GetZaliczkaNalezna()->GetEmpty());
+  {
+    SCOPED_TRACE("after the host's Update");
+    naSkali();
+  }
 }
 
 // A business (revenue 60 000,00, costs 20 000,00, advance due 6 000,00)
