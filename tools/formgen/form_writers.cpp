@@ -242,10 +242,8 @@ std::vector<std::string> QrdLines(const TFormDescription& form, const TFormLayou
       }
       if (f.Lines > 1) o.push_back("MAXLINII=" + Num(f.Lines));
       if (f.Hidden) o.push_back("UKRYTE=1");
-      if (!f.LinkSection.empty()) {
-        o.push_back("NSEKCJI=" + f.LinkSection);
-        o.push_back("SYMBOL1=" + f.LinkSymbols);
-      }
+      if (!f.LinkSection.empty()) o.push_back("NSEKCJI=" + f.LinkSection);
+      if (!f.LinkSymbols.empty()) o.push_back("SYMBOL1=" + f.LinkSymbols);
       o.push_back("*");
     }
     for (const TCheck& k : layout.Checks) {
