@@ -18,7 +18,12 @@
 # return inside its container), registry_fuzz (the registry's hive files),
 # version_list_fuzz (the update server's version list and the download
 # checks), hta_file_fuzz (the help's page archives), upo_print_fuzz (the
-# receipt read for print), saved_returns_index_fuzz (the catalogue's index).
+# receipt read for print), saved_returns_index_fuzz (the catalogue's index),
+# import_2017_fuzz (last year's returns converted by the import),
+# import_mosaik_fuzz (Fiscora/Mosaik's exports converted into returns),
+# previous_year_income_fuzz (last year's income asked for by the e-filing),
+# saved_return_links_fuzz (a saved return loaded with the links between its
+# forms), ledgora_taxpayers_fuzz (the accounting program's taxpayer files).
 # The seeds of the readers' targets are written by the program's writers:
 # build fuzz_seeds in the test build and run it over fuzz/corpus. The test
 # build replays every corpus (fuzz_corpus.* tests), so an input kept there
@@ -48,7 +53,8 @@ app=OFF
 case "$target" in
   qrd_reader_fuzz|form_data_text_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz) app=ON ;;
   layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|version_list_fuzz) app=ON ;;
-  hta_file_fuzz|upo_print_fuzz|saved_returns_index_fuzz) app=ON ;;
+  hta_file_fuzz|upo_print_fuzz|saved_returns_index_fuzz|ledgora_taxpayers_fuzz) app=ON ;;
+  import_2017_fuzz|import_mosaik_fuzz|previous_year_income_fuzz|saved_return_links_fuzz) app=ON ;;
 esac
 # A build with the program's layers serves every target.
 [ -f build-fuzz/CMakeCache.txt ] && grep -q '^VAXO_BUILD_APP:BOOL=ON' build-fuzz/CMakeCache.txt && app=ON
@@ -74,12 +80,13 @@ case "$target" in
   formula_parser_fuzz|layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|\
   upo_fuzz|registry_fuzz|version_list_fuzz|qrd_reader_fuzz|form_data_text_fuzz|\
   fmx_reader_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz|upo_print_fuzz|\
-  saved_returns_index_fuzz)
+  saved_returns_index_fuzz|ledgora_taxpayers_fuzz|import_mosaik_fuzz)
     limits="$limits -max_len=65536" ;;
   document_container_fuzz|hta_file_fuzz)
     limits="$limits -max_len=1048576" ;;
   # A whole return is calculated per input: its sets take more memory.
-  saved_return_fuzz|form_tree_xml_fuzz|form_text_fuzz|data_transfer_set_fuzz)
+  saved_return_fuzz|form_tree_xml_fuzz|form_text_fuzz|data_transfer_set_fuzz|\
+  import_2017_fuzz|previous_year_income_fuzz|saved_return_links_fuzz)
     limits="-timeout=10 -rss_limit_mb=1536 -max_len=262144" ;;
 esac
 # The targets that reach the returns cover tens of thousands of features in

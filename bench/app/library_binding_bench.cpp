@@ -133,7 +133,7 @@ BENCHMARK(BM_OneEditThroughTheBinding)->Unit(benchmark::kMillisecond);
 // with the queue of changed fields before and after it was made linear, so
 // these writes do not reach the queue's quadratic path that made the load
 // of a saved return with 20 000 changed fields take 30 s; that load is
-// still to be benchmarked through the document window's loading.
+// measured through the document window's loading in open_return_bench.cpp.
 void BM_ManyChangedFieldsThenOneCalculation(benchmark::State& state) {
   TBoundPit37 bound;
   TFormulData& doc = bound.Doc();

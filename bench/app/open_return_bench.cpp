@@ -8,6 +8,10 @@
 // made once, in a scratch folder that also holds the settings. The program
 // has no PIT-11 form of its own, so the saved return carries none.
 //
+// A second benchmark opens the same return with 5 000 and 20 000 fields of
+// its PIT-36 written, each a changed field that loading queues for the
+// library.
+//
 // The benchmark links the program's layers without their embedded
 // resources: the generated form files of the build stand in for them.
 //
@@ -38,6 +42,7 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/document/fields/formul_field_list.h"
 #include "app/document/utils/form_folders.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/util/dialog_service.h"
@@ -132,71 +137,180 @@ QString MakeSavedReturn(TScriptedDialogService& dialogs, const QString& docs) {
   return QFileInfo(file).isFile() ? file : QString();
 }
 
+// The program's settings, documents folder and this year's library, in a
+// scratch folder, for the length of one benchmark.
+class TBenchProgram {
+ public:
+  TBenchProgram() {
+    if (!FScratch.isValid()) {
+      FError = "no scratch folder";
+      return;
+    }
+    qputenv("XDG_CONFIG_HOME", FScratch.path().toLocal8Bit());
+    vaxo::SetRegistryFolder(FScratch.path().toStdString());
+    ClearCachedFolders();
+    FDocs = FScratch.filePath(QStringLiteral("docs"));
+    QDir().mkpath(FDocs);
+    GetApliParams()->SetValues(QStringLiteral("UserFolders"), QStringLiteral("DocumentsDir_def"),
+                               FDocs + u'/');
+    ClearFormFolders();
+    if (!StartProgramModules(QStringLiteral(VAXO_BIN_DIR))) {
+      FError = "this year's library could not be bound";
+      return;
+    }
+    FStarted = true;
+    TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
+    RegisterGeneratedSubFields(&FindGenerated);
+  }
+  ~TBenchProgram() {
+    if (FStarted) EndProgramModules();
+    FinalizeUtilityUnit();
+    vaxo::SetRegistryFolder("");
+  }
+  TBenchProgram(const TBenchProgram&) = delete;
+  TBenchProgram& operator=(const TBenchProgram&) = delete;
+  // Why the program could not be set up; nil when it was.
+  const char* Error() const { return FError; }
+  const QString& Docs() const { return FDocs; }
+
+ private:
+  QTemporaryDir FScratch;
+  QString FDocs;
+  const char* FError = nullptr;
+  bool FStarted = false;
+};
+
 void BM_OpenASavedReturnUntilItsFirstPageIsDrawn(benchmark::State& state) {
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) {
-    state.SkipWithError("no scratch folder");
+  TBenchProgram program;
+  if (program.Error() != nullptr) {
+    state.SkipWithError(program.Error());
     return;
   }
-  qputenv("XDG_CONFIG_HOME", scratch.path().toLocal8Bit());
-  vaxo::SetRegistryFolder(scratch.path().toStdString());
-  ClearCachedFolders();
-  const QString docs = scratch.filePath(QStringLiteral("docs"));
-  QDir().mkpath(docs);
-  GetApliParams()->SetValues(QStringLiteral("UserFolders"), QStringLiteral("DocumentsDir_def"),
-                             docs + u'/');
-  ClearFormFolders();
-  if (!StartProgramModules(QStringLiteral(VAXO_BIN_DIR))) {
-    state.SkipWithError("this year's library could not be bound");
-    return;
-  }
-  TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
-  RegisterGeneratedSubFields(&FindGenerated);
   // A question no one answers would stop the benchmark: every box and
   // dialog goes through the script, and one asked while opening is a fault.
   TScopedScriptedDialogs dialogs;
-  const QString file = MakeSavedReturn(*dialogs, docs);
+  const QString file = MakeSavedReturn(*dialogs, program.Docs());
   if (file.isEmpty()) {
     state.SkipWithError("the return could not be made and saved");
-  } else {
-    const std::size_t asked = dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size();
-    // Where the time goes: the file read into its forms and calculated,
-    // and the window drawn.
-    using Clock = std::chrono::steady_clock;
-    double loading = 0, drawing = 0;
-    for (auto _ : state) {
-      state.PauseTiming();
-      // The program as it waits on its start page.
-      std::unique_ptr<TForm_PITWindow> w = NewMainWindow();
-      w->show();
-      QCoreApplication::processEvents();
-      state.ResumeTiming();
-      const auto start = Clock::now();
-      w->LoadFormul(file);
-      Drive(*w);
-      const auto loaded = Clock::now();
-      w->repaint();
-      const auto drawn = Clock::now();
-      state.PauseTiming();
-      loading += std::chrono::duration<double, std::milli>(loaded - start).count();
-      drawing += std::chrono::duration<double, std::milli>(drawn - loaded).count();
-      const bool opened = w->FormulWindowFrame->Formuls().size() == 3 &&
-                          dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size() == asked;
-      w.reset();
-      state.ResumeTiming();
-      if (!opened) {
-        state.SkipWithError("the return did not open without a question");
-        break;
-      }
-    }
-    state.counters["load_ms"] = benchmark::Counter(loading, benchmark::Counter::kAvgIterations);
-    state.counters["draw_ms"] = benchmark::Counter(drawing, benchmark::Counter::kAvgIterations);
+    return;
   }
-  EndProgramModules();
-  FinalizeUtilityUnit();
-  vaxo::SetRegistryFolder("");
+  const std::size_t asked = dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size();
+  // Where the time goes: the file read into its forms and calculated, and
+  // the window drawn.
+  using Clock = std::chrono::steady_clock;
+  double loading = 0, drawing = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // The program as it waits on its start page.
+    std::unique_ptr<TForm_PITWindow> w = NewMainWindow();
+    w->show();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    w->LoadFormul(file);
+    Drive(*w);
+    const auto loaded = Clock::now();
+    w->repaint();
+    const auto drawn = Clock::now();
+    state.PauseTiming();
+    loading += std::chrono::duration<double, std::milli>(loaded - start).count();
+    drawing += std::chrono::duration<double, std::milli>(drawn - loaded).count();
+    const bool opened = w->FormulWindowFrame->Formuls().size() == 3 &&
+                        dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size() == asked;
+    w.reset();
+    state.ResumeTiming();
+    if (!opened) {
+      state.SkipWithError("the return did not open without a question");
+      break;
+    }
+  }
+  state.counters["load_ms"] = benchmark::Counter(loading, benchmark::Counter::kAvgIterations);
+  state.counters["draw_ms"] = benchmark::Counter(drawing, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OpenASavedReturnUntilItsFirstPageIsDrawn)->Unit(benchmark::kMillisecond);
+
+// The saved return with Count fields of its PIT-36 written, saved as a file
+// of its own: the positions the form has and, beyond them, fields it has
+// not, as an old or foreign file may carry. Every one of them is a changed
+// field that loading hands to the library. Empty when it could not be made.
+QString WithManyChangedFields(const QString& saved, int count) {
+  const QString file =
+      QFileInfo(saved).absolutePath() + QStringLiteral("/Zmienione %1.VAXO2018NG").arg(count);
+  QFile::remove(file);
+  if (!QFile::copy(saved, file)) return {};
+  std::unique_ptr<TForm_PITWindow> w = NewMainWindow();
+  w->LoadFormul(file);
+  Drive(*w);
+  TFormulData* pit = nullptr;
+  for (TFormulData* d : w->FormulWindowFrame->Formuls())
+    if (d->ProjectSymbol() == QLatin1String("PIT36_26")) pit = d;
+  if (pit == nullptr) return {};
+  int written = 0;
+  for (int nr = 1; written < count && nr < 65535; ++nr) {
+    TFormulField* f = pit->GetField(QString::number(nr), QString(), 0, dt_Currency, true);
+    if (f == nullptr || f->DataType() != dt_Currency || f->NoSave()) continue;
+    f->SetAsCurrency((nr % 997 + 1) * 10000LL);
+    ++written;
+  }
+  if (written < count) return {};
+  w->FormulWindowmenu_SaveClick();
+  return file;
+}
+
+// Opening a saved return with many changed fields through the document
+// window's loading, its forms bound and the set calculated: every field the
+// file sets is queued as changed and handed to the library once. The queue
+// used to rebuild its lookup after each symbol it handed out: 5 000 fields
+// took 1.6 s, 10 000 6.6 s and 20 000 30.7 s. Linear now: measured in the
+// test build (-O1 with the address and undefined-behaviour sanitizers, on a
+// shared machine under a load of 11), 5 000 fields 1.2 s and 20 000 fields
+// 3.0 s a load, the set's own forms and their calculation included.
+void BM_OpenASavedReturnWithManyChangedFields(benchmark::State& state) {
+  TBenchProgram program;
+  if (program.Error() != nullptr) {
+    state.SkipWithError(program.Error());
+    return;
+  }
+  TScopedScriptedDialogs dialogs;
+  const QString saved = MakeSavedReturn(*dialogs, program.Docs());
+  const QString file =
+      saved.isEmpty() ? QString() : WithManyChangedFields(saved, static_cast<int>(state.range(0)));
+  if (file.isEmpty()) {
+    state.SkipWithError("the return with many changed fields could not be made and saved");
+    return;
+  }
+  const std::size_t asked = dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TForm_PITWindow> w = NewMainWindow();
+    state.ResumeTiming();
+    w->LoadFormul(file);
+    Drive(*w);
+    state.PauseTiming();
+    // Every field the file set came back: the loading went through all of
+    // them, not only through the form's own positions.
+    int filled = 0;
+    for (TFormulData* d : w->FormulWindowFrame->Formuls())
+      if (d->ProjectSymbol() == QLatin1String("PIT36_26"))
+        for (int i = 0; i < d->FieldList().Count(); ++i)
+          if (!d->FieldList().GetFormulField(i)->ValueText().isEmpty()) ++filled;
+    state.counters["filled"] = filled;
+    const bool opened = w->FormulWindowFrame->Formuls().size() == 3 && filled >= state.range(0) &&
+                        dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size() == asked;
+    w.reset();
+    state.ResumeTiming();
+    if (!opened) {
+      state.SkipWithError("the return did not open without a question");
+      break;
+    }
+  }
+  state.counters["fields"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_OpenASavedReturnWithManyChangedFields)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace app

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/document/data/formul_data.h"
@@ -30,6 +31,8 @@
 #include "app/layout/core/classes_register.h"
 #include "app/layout/core/plexo2_basic.h"
 #include "app/layout/xml/layout_vocabulary.h"
+#include "app/modules/library/calc_library.h"
+#include "app/modules/library/last_year_library.h"
 #include "shared/document_container.h"
 #include "shared/registry.h"
 #include "shared/string_list.h"
@@ -295,6 +298,116 @@ void ContainerSeeds() {
        QByteArray(help.data(), static_cast<qsizetype>(help.size())));
 }
 
+// A form of a file of last year's program: its symbol, its alias and its
+// values by last year's analytic path.
+struct TLastYearForm {
+  const char* symbol;
+  const char* alias;
+  std::vector<std::pair<const char*, const char*>> values;
+};
+
+// Its block as last year's program saved it, the positions numbered by last
+// year's library.
+QStringList LastYearBlock(app::TVaxoUtilsGlobalRec& rec, const TLastYearForm& form, int id) {
+  QStringList lines{
+      QStringLiteral("[Files]"),
+      QStringLiteral("ProjectSymbol=") + QString::fromLatin1(form.symbol),
+      QStringLiteral("[PARAM]"),
+      QStringLiteral("ID={0F0F%1-1111-2222-3333-444455556666}").arg(id, 4, 10, QLatin1Char('0'))};
+  if (QLatin1String(form.alias) != QLatin1String(form.symbol))
+    lines << QStringLiteral("alias=") + QString::fromLatin1(form.alias);
+  lines << QStringLiteral("SysValues=1") << QStringLiteral("[FormulData]");
+  for (const auto& [path, value] : form.values)
+    lines << QString::number(rec.FindNum(QString::fromLatin1(path))) + u'=' +
+                 QString::fromUtf8(value) + QStringLiteral(",hi=0");
+  return lines;
+}
+
+// Each file twice: the file's bytes (first byte 0) and its blocks' texts
+// for the container's own writer to frame, compressed (first byte 3).
+void LastYearFileSeeds(app::TVaxoUtilsGlobalRec& rec, const char* target, const char* name,
+                       const std::vector<TLastYearForm>& forms) {
+  auto container = vaxo::TK3VFile::CreateInMemory();
+  QStringList texts;
+  int id = 0;
+  for (const TLastYearForm& form : forms) {
+    const QStringList lines = LastYearBlock(rec, form, ++id);
+    vaxo::TStringList block;
+    for (const QString& l : lines) block.Add(l.toStdString());
+    container->AddBlock(block, true, "", false);
+    texts << lines.join(u'\n');
+  }
+  const std::string image = container->Image();
+  Seed(target, name,
+       WithByte('\0', QByteArray(image.data(), static_cast<qsizetype>(image.size()))));
+  Seed(target, (std::string(name) + "-bloki").c_str(), WithByte('\3', Utf8(texts, '\x01')));
+}
+
+// Returns of last year's program for the import and for last year's income:
+// spouses' joint PIT-37 with both persons' identity, income and housing
+// amounts and their PIT/O with children; a taxpayer's PIT-36L, PIT-38 and
+// PIT-28 with a PIT-28/A.
+void LastYearSeeds() {
+  app::LoadCurrentYearLibrary(QCoreApplication::applicationDirPath());
+  app::SetLastYearLibraryDir(QCoreApplication::applicationDirPath() + u'/');
+  {
+    app::TLastYearLibraryUse library(2018);
+    app::TVaxoUtilsGlobalRec& rec = library.Rec();
+    const std::vector<TLastYearForm> joint = {
+        {"PIT37_24",
+         "PIT37_24",
+         {{"PIT37.PIT36PIT37.PIT36PIT37_SposOpodatkowania.OpodatkowIndywidualne.Logiczny", "001"},
+          {"PIT37.PIT36PIT37.UrzadAdresowaniaZeznRocznPIT.Tekst",
+           "Urząd Skarbowy Warszawa-Śródmieście"},
+          {"PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+           "44051401458"},
+          {"PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst",
+           "Żółtowski"},
+          {"PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst", "Łukasz"},
+          {"PIT37.PIT36PIT37.Podatnik.DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data", "14-05-1944"},
+          {"PIT37.PIT36PIT37.Podatnik.AdresOsobyFizycznej.Ulica.Tekst", "Świętokrzyska"},
+          {"PIT37.PIT36PIT37.Podatnik.AdresOsobyFizycznej.Miejscowosc.Tekst", "Warszawa"},
+          {"PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst",
+           "46021207643"},
+          {"PIT37.PIT36PIT37.Malzonek.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst",
+           "Żółtowska"},
+          {"PIT37.PIT36PIT37.Podatnik.PIT36PIT37_RazemPrzych.Kwota", "52000.00"},
+          {"PIT37.PIT36PIT37.Malzonek.PIT36PIT37_RazemPrzych.Kwota", "31000,50"},
+          {"PIT37.PIT36PIT37.PIT36PIT37_WydatkiMieszkDoOdliczeniaWLatachNastepnych.Kwota",
+           "1500.00"}}},
+        {"PITO_22A",
+         "PITO_Z1",
+         {{"PITO.PITO_DaneIdentyfikacyjneDziecka[1].PITO_PESELDziecka.Tekst", "10271512346"},
+          {"PITO.PITO_DaneIdentyfikacyjneDziecka[1].PITO_ImieDziecka.Tekst", "Ździsław"},
+          {"PITO.PITO_DaneIdentyfikacyjneDziecka[2].PITO_NazwiskoDziecka.Tekst", "Żółtowska"},
+          {"PITO.PITO_DaneIdentyfikacyjneDziecka[2].PITO_DataUrDziecka.Data", "03-09-2012"}}},
+        {"PITD_26A", "PITD", {}},
+    };
+    const std::vector<TLastYearForm> alone = {
+        {"P36L_14",
+         "P36L_14",
+         {{"PIT36L.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst", "02070803628"},
+          {"PIT36L.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst", "Wójcik"},
+          {"PIT36L.PIT36L_PrzychDG.Kwota", "120000.00"},
+          {"PIT36L.PIT36L_KwKosztKwalifikDoOdliczWLatachNastepArt26eUst8.Kwota", "1234.56"}}},
+        {"PIT38_12", "PIT38_12", {{"PIT38.PIT38_RazemPrzych.Kwota", "800.00"}}},
+        {"P28_20",
+         "P28_20",
+         {{"PIT28.PIT28_RazemOgolemPrzychody.Kwota", "45000.00"},
+          {"PIT28.PIT28_UlgiMieszkDoOdliczOdPodWLatachNast.Kwota", "45,50"}}},
+        {"P28A_17",
+         "PIT28A_Z1",
+         {{"PIT28A.PIT28A_Rodzaj.Tekst", "Handel obwoźny"},
+          {"PIT28A.PIT28A_MiejsceProwadzenia.Tekst", "Zamość"}}},
+    };
+    for (const char* target : {"import_2017_fuzz", "previous_year_income_fuzz"}) {
+      LastYearFileSeeds(rec, target, "wspolne-pit37", joint);
+      LastYearFileSeeds(rec, target, "pit36l-pit38-pit28", alone);
+    }
+  }
+  app::ReleaseCurrentYearLibrary();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -314,5 +427,6 @@ int main(int argc, char** argv) {
   VersionListSeeds();
   UpoSeeds();
   ContainerSeeds();
+  LastYearSeeds();
   return 0;
 }

@@ -297,7 +297,8 @@ TFormDescription ParseDescription(const std::string& text, const std::string& fi
       s.Number = position(1);
       s.Caption = caption(2);
       s.Type = boxType(3);
-      const auto o = r.Options(t, 4, {"chars", "cells", "span", "item", "field", "mirror"});
+      const auto o =
+          r.Options(t, 4, {"chars", "cells", "span", "item", "field", "mirror", "links"});
       if (o.count("mirror")) {
         s.Mirror = o.at("mirror");
         bool found = false;
@@ -311,6 +312,11 @@ TFormDescription ParseDescription(const std::string& text, const std::string& fi
       if (o.count("span")) s.Span = r.Number(o.at("span"), "span");
       if (o.count("field")) s.Field = r.Number(o.at("field"), "field");
       if (o.count("item")) s.Item = o.at("item");
+      if (o.count("links")) {
+        if (!s.Mirror.empty()) r.Fail("a copy of a position takes no data of its own");
+        s.LinkSymbols = o.at("links");
+        if (s.LinkSymbols.empty()) r.Fail("an empty list of link symbols");
+      }
     } else if (key == "office") {
       s.Kind = TStatementKind::Office;
       s.Number = position(1);

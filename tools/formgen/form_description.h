@@ -50,8 +50,10 @@ struct TStatement {
   int Field = 0;  // the field number when it differs from the printed number
   std::string Item;
   std::string Mirror;  // a printed copy of this position (no item, no input of its own)
-  // The link of a kept position: its section and its comma list of link
-  // symbols (the document number carries the e-filing reference number).
+  // The link of a position: its comma list of link symbols, under which
+  // the form's module joins it to the same data of other forms and takes
+  // imported data into it, and for a kept position also its section (the
+  // document number carries the e-filing reference number).
   std::string LinkSection;
   std::string LinkSymbols;
   std::vector<TOption> Options;

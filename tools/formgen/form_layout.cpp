@@ -206,6 +206,7 @@ struct TPlacer {
     f.Type = s.Type;
     f.Item = FullPath(Form, s.Item);
     f.Caption = s.Caption;
+    f.LinkSymbols = s.LinkSymbols;
     const std::string caption = s.Number + ". " + s.Caption;
     const bool amount = s.Type == TBoxType::Amount || s.Type == TBoxType::AmountZl;
     // The digit cells of an amount with grosze: as wide as the official

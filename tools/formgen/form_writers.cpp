@@ -242,10 +242,8 @@ std::vector<std::string> QrdLines(const TFormDescription& form, const TFormLayou
       }
       if (f.Lines > 1) o.push_back("MAXLINII=" + Num(f.Lines));
       if (f.Hidden) o.push_back("UKRYTE=1");
-      if (!f.LinkSection.empty()) {
-        o.push_back("NSEKCJI=" + f.LinkSection);
-        o.push_back("SYMBOL1=" + f.LinkSymbols);
-      }
+      if (!f.LinkSection.empty()) o.push_back("NSEKCJI=" + f.LinkSection);
+      if (!f.LinkSymbols.empty()) o.push_back("SYMBOL1=" + f.LinkSymbols);
       o.push_back("*");
     }
     for (const TCheck& k : layout.Checks) {
@@ -630,28 +628,46 @@ std::string FmxName(const std::string& symbol, const std::string& analyticPath) 
   return "FMX" + Md5Hex(symbol + analyticPath);
 }
 
+// The lines a sub-field's caption takes in the editor's label column, at
+// fewer characters a line than the label holds, so that a long caption
+// gets its whole height rather than being cut at its second line.
+namespace {
+int CaptionLines(const std::string& caption) {
+  constexpr int kCharsPerLine = 52;
+  const int chars = static_cast<int>(QString::fromStdString(caption).size());
+  return std::max(1, (chars + kCharsPerLine - 1) / kCharsPerLine);
+}
+}  // namespace
+
 std::vector<TNamedResource> SubFieldEditors(const TFormDescription& form, const TVariant& variant) {
   std::vector<TNamedResource> result;
   for (const TStatement& s : form.Body) {
     if (s.Subs.empty() || s.Item.empty()) continue;
     const std::string path = FullPath(form, s.Item);
-    const int rowH = 28;
+    constexpr int kRowH = 28, kLineH = 12;
+    std::vector<int> rows;
+    int height = 16;
+    for (const TSubField& sub : s.Subs) {
+      rows.push_back(std::max(kRowH, kLineH * CaptionLines(sub.Name + ". " + sub.Caption) + 6));
+      height += rows.back();
+    }
     std::string t = "object TFMXEditorScheme\r\n";
     t += "  Position.X = 0.000000000000000000\r\n  Position.Y = 0.000000000000000000\r\n";
     t += "  Size.Width = 520.000000000000000000\r\n";
-    t += "  Size.Height = " + Num(16 + rowH * int(s.Subs.size())) + ".000000000000000000\r\n";
+    t += "  Size.Height = " + Num(height) + ".000000000000000000\r\n";
     t += "  Size.PlatformDefault = False\r\n";
     t += "  TabOrder = 0\r\n";
     t += "  Title = " + FmxString("Podpola do poz. " + s.Number) + "\r\n";
     t += "  AnalysisClassName = " + FmxString("{" + path + "}") + "\r\n";
     int tab = 0;
+    int y = 8;
     for (std::size_t i = 0; i < s.Subs.size(); ++i) {
       const TSubField& sub = s.Subs[i];
-      const int y = 8 + rowH * int(i);
       t += "  object TFMXEditorLabel\r\n";
       t += "    Position.X = 8.000000000000000000\r\n";
       t += "    Position.Y = " + Num(y) + ".000000000000000000\r\n";
-      t += "    Size.Width = 320.000000000000000000\r\n    Size.Height = 22.000000000000000000\r\n";
+      t += "    Size.Width = 320.000000000000000000\r\n";
+      t += "    Size.Height = " + Num(rows[i] - 6) + ".000000000000000000\r\n";
       t += "    Size.PlatformDefault = False\r\n";
       t += "    TextSettings.WordWrap = True\r\n";
       t += "    Text = " + FmxString(sub.Name + ". " + sub.Caption) + "\r\n";
@@ -665,6 +681,7 @@ std::vector<TNamedResource> SubFieldEditors(const TFormDescription& form, const 
       if (!sub.Item.empty())
         t += "    AnalysisClassName = " + FmxString("{" + FullPath(form, sub.Item) + "}") + "\r\n";
       t += "  end\r\n";
+      y += rows[i];
     }
     t += "end\r\n";
     const std::string symbol = form.EditorSymbol.empty() ? variant.Symbol : form.EditorSymbol;

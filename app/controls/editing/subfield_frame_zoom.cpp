@@ -96,8 +96,12 @@ void TFrame_FormulField::ApplyScale(double x) {
   }
   if (layout() != nullptr) {
     // A frame not shown yet gets no notice of its controls' new sizes:
-    // every layout inside is told.
-    for (QLayout* l : findChildren<QLayout*>()) l->invalidate();
+    // every layout inside is told, and the size each container's place in
+    // the layout above it remembers is forgotten.
+    for (QLayout* l : findChildren<QLayout*>()) {
+      l->invalidate();
+      if (QWidget* holder = l->parentWidget()) holder->updateGeometry();
+    }
     layout()->invalidate();
     layout()->activate();
     adjustSize();

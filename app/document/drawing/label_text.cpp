@@ -124,8 +124,14 @@ void CalcPitches(const QFont& Font, const QString& Text, int TargetWidth, TPitch
   const int len = static_cast<int>(Text.size());
   if (static_cast<int>(p.size()) < len + 1) p.resize(static_cast<size_t>(len + 1));
   const QFontMetrics fm(Font);
-  for (int i = 0; i < len; ++i) p[static_cast<size_t>(i)] = fm.horizontalAdvance(Text.at(i));
-  const int W = fm.horizontalAdvance(Text);
+  // The width is what the whole-pixel advances add up to, not the text's
+  // own width: each advance is rounded on its own, and on a screen font of
+  // a few pixels the rounding alone made a line a twentieth too wide.
+  int W = 0;
+  for (int i = 0; i < len; ++i) {
+    p[static_cast<size_t>(i)] = fm.horizontalAdvance(Text.at(i));
+    W += p[static_cast<size_t>(i)];
+  }
   if (W == TargetWidth || len < 2) return;
   int d = TargetWidth - W;
   const int gaps = len - 1;

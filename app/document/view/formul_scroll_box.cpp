@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/controls/editing/subfield_frame.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/utils/formul_utils.h"
@@ -460,6 +461,13 @@ void TFormulScrollBox::FocusChanged(QWidget*, QWidget* now) {
   // with its focused child.
   if (!now || now == this || !Content->isAncestorOf(now)) return;
   const int v = VPosition(), h = HPosition();
+  // A sub-field frame opens below its position and may reach past the
+  // window's bottom: the whole frame comes into view, then the box typed in.
+  for (QWidget* w = now; w != nullptr && w != Content; w = w->parentWidget())
+    if (qobject_cast<TFrame_FormulField*>(w) != nullptr) {
+      ensureWidgetVisible(w, 10, 10);
+      break;
+    }
   ensureWidgetVisible(now, 10, 10);
   if (v != VPosition() || h != HPosition()) FireScroll();
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/document/fields/form_types.h"
 #include "app/modules/bridge/field_link_list.h"
@@ -184,6 +185,10 @@ class TCustomFormulCalc {
   virtual void SynchronizeData(const QString& Symbol, const QString& SubSymbol);
   void LinkSymbolsDataSaveToStrings(QStringList& S, bool WithNull);
   virtual bool LinkSymbolsDataLoadFromStrings(const QStringList& S);
+  // The same, and each line of S that went into a field of this form is
+  // marked in Written (sized to S by the call): an import reports only what
+  // it carried over.
+  bool LinkSymbolsDataLoadFromStrings(const QStringList& S, std::vector<bool>& Written);
 
   virtual QString GetDefCaption() { return QString(); }
   virtual QString GetShortCaption() { return QString(); }

@@ -177,6 +177,13 @@ void TCustomFormulCalc::LinkSymbolsDataSaveToStrings(QStringList& S, bool WithNu
 }
 
 bool TCustomFormulCalc::LinkSymbolsDataLoadFromStrings(const QStringList& S) {
+  std::vector<bool> written;
+  return LinkSymbolsDataLoadFromStrings(S, written);
+}
+
+bool TCustomFormulCalc::LinkSymbolsDataLoadFromStrings(const QStringList& S,
+                                                       std::vector<bool>& Written) {
+  Written.resize(static_cast<std::size_t>(S.size()), false);
   CreateLinks();
   if (!FFormulData) return false;
   bool changed = false;
@@ -204,6 +211,7 @@ bool TCustomFormulCalc::LinkSymbolsDataLoadFromStrings(const QStringList& S) {
       }
     }
     if (best < 0) continue;
+    Written[static_cast<std::size_t>(best)] = true;
     const QString value = S[best].mid(S[best].indexOf(u'=') + 1);
     const QString old = f->ValueText();
     if (f->DataType() == dt_Date) {

@@ -4,8 +4,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QTabBar>
+#include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "app/controls/menus/menu_accelerators.h"
 #include "app/document/data/formul_data.h"
@@ -269,12 +271,23 @@ TForm_PITWindow* ApplyImportedForms(TForm_PITWindow& window, const TImportDialog
         FilterImportLinkData(dialog.LinkSymbolData(), imported, targets.Kind, dialog.DaneZony(),
                              dialog.ZamienDane(), dialog.ZDanychMal());
     TFormulCalcManager& calcs = frame.FormulCalcManager1();
-    for (int i = 0; i < calcs.FormulCalcCount(); ++i)
-      calcs.GetFormulCalc(i)->LinkSymbolsDataLoadFromStrings(lines);
-    RaportAdd(QStringLiteral("Przeniesiono dane identyfikacyjne:"));
-    // The report is HTML: an imported text is shown as text, never as markup
-    // (a surname "<img src=…>" would load a file).
-    for (const QString& line : lines) RaportAdd(line.mid(line.indexOf(u'=') + 1).toHtmlEscaped());
+    // A value no form of the set takes (a business of a PIT/B the set has
+    // not) is not carried over, and the report does not say it was.
+    std::vector<bool> written(static_cast<std::size_t>(lines.size()), false);
+    for (int i = 0; i < calcs.FormulCalcCount(); ++i) {
+      std::vector<bool> here;
+      calcs.GetFormulCalc(i)->LinkSymbolsDataLoadFromStrings(lines, here);
+      for (std::size_t l = 0; l < here.size(); ++l)
+        if (here[l]) written[l] = true;
+    }
+    if (std::find(written.begin(), written.end(), true) != written.end()) {
+      RaportAdd(QStringLiteral("Przeniesiono dane identyfikacyjne:"));
+      // The report is HTML: an imported text is shown as text, never as
+      // markup (a surname "<img src=…>" would load a file).
+      for (qsizetype l = 0; l < lines.size(); ++l)
+        if (written[static_cast<std::size_t>(l)])
+          RaportAdd(lines[l].mid(lines[l].indexOf(u'=') + 1).toHtmlEscaped());
+    }
   }
 
   const TRKwoty& k = dialog.RKwoty();

@@ -7,6 +7,7 @@
 
 #include "calc/assistant/messages/user_messages.h"
 #include "calc/assistant/root/asystent.h"
+#include "calc/assistant/state/return_access.h"
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_date.h"
 #include "calc/engine/fields/fields_decimal.h"
@@ -14,7 +15,9 @@
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/tree/errors.h"
+#include "calc/engine/tree/global_settings.h"
 #include "calc/engine/tree/variant_value.h"
+#include "calc/forms/set/form_set.h"
 #include "shared/exception.h"
 
 namespace calc::assistant {
@@ -254,7 +257,23 @@ void TAsyField::DeepClear() {
 
 void TAsyField::ClearForms() {
   TSubNode::ClearForms();
-  FCalcField = nullptr;
+  Bind(nullptr);
+}
+
+void TAsyField::Bind(TPoleFormularza* pField) noexcept {
+  FCalcField = pField;
+  FCalcFieldId = pField != nullptr ? pField->ID() : 0;
+}
+
+TPoleFormularza* TAsyField::CalcField() const {
+  if (FCalcField == nullptr) return nullptr;
+  // The bound field may have gone with its form since it was bound; the
+  // tree of the return held tells without touching it.
+  TAsystent* root = Asystent();
+  TZestawFormularzy* zestaw = root != nullptr ? ZestawOf(root->Holder()) : nullptr;
+  if (zestaw == nullptr || zestaw->GlobalSettings().NodeById(FCalcFieldId) != FCalcField)
+    return nullptr;
+  return FCalcField;
 }
 
 bool TAsyField::AcceptFormError(const calc::TError&) { return true; }
@@ -290,8 +309,12 @@ void TAsyField::LoadFormErrors(TPoleFormularza* pField) {
   }
 }
 
+void TAsyField::LoadFormErrorsOf(TPoleFormularza* pField) {
+  if (pField != nullptr && GetEnabled() && !FIsResult) LoadFormErrors(pField);
+}
+
 void TAsyField::Update(TPoleFormularza* pCalcField, bool pLoadMessages) {
-  TPoleFormularza* field = pCalcField != nullptr ? pCalcField : FCalcField;
+  TPoleFormularza* field = pCalcField != nullptr ? pCalcField : CalcField();
   if (field != nullptr) {
     const vaxo::TAsyVariant old_value = GetAsVariant();
     if (field->Empty()) {
@@ -357,7 +380,7 @@ void TAsyField::Update(TPoleFormularza* pCalcField, bool pLoadMessages) {
     FValue = {};
   }
   FCalcFieldForTest = field;
-  FCalcField = nullptr;
+  Bind(field);
 }
 
 void TAsyField::WriteValue(TPoleFormularza* pField, const vaxo::TAsyVariant& v, bool modified) {
@@ -404,8 +427,8 @@ void TAsyField::WriteValue(TPoleFormularza* pField, const vaxo::TAsyVariant& v, 
 }
 
 void TAsyField::UpdateField(TPoleFormularza* pCalcField, bool pForce, bool pLeaveShortLock) {
-  if (pCalcField != nullptr) FCalcField = pCalcField;
-  TPoleFormularza* field = FCalcField;
+  if (pCalcField != nullptr) Bind(pCalcField);
+  TPoleFormularza* field = pCalcField != nullptr ? pCalcField : CalcField();
   if (field == nullptr || !Initialized()) return;
   field->SetNote(FNote);
   const bool modified = IsModifiedField();

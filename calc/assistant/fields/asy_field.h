@@ -47,18 +47,24 @@ class TAsyField : public TSubNode {
   // Loads the addends; the answer becomes their total.
   void SetSumator(const std::string& Value);
   bool SumatorHasNoCalculated() const { return FSumator.HasNotCalculated(); }
-  // The form field the answer is bound to (nullptr while unbound), and the
-  // one the last Update read (only compared, never used: its form may be
-  // gone).
-  TPoleFormularza* CalcField() const noexcept { return FCalcField; }
+  // The form field the answer is bound to: nullptr while unbound, and
+  // once that field is no longer a field of the return held (its form
+  // left the return, or the return was converted or given up).
+  TPoleFormularza* CalcField() const;
+  // The one the last Update read (only compared, never used: its form may
+  // be gone).
+  const TPoleFormularza* CalcFieldForTest() const noexcept { return FCalcFieldForTest; }
   // Binds the answer to a form field without writing it, so that the next
   // Update reads what the form computes there.
-  void Bind(TPoleFormularza* pField) noexcept { FCalcField = pField; }
-  const TPoleFormularza* CalcFieldForTest() const noexcept { return FCalcFieldForTest; }
+  void Bind(TPoleFormularza* pField) noexcept;
   TOnSetEmpty OnSetEmpty;
 
   // Empties the answer; the root only takes note.
   void Clear();
+  // Takes the errors of another form field as messages of the answer, as
+  // those of its own field: what the return checks on a total of several
+  // answers is said on each of them.
+  void LoadFormErrorsOf(TPoleFormularza* pField);
 
   // ---- Virtual operations added by the answer, in slot order ----
   virtual bool AcceptFormError(const calc::TError& pError);
@@ -71,8 +77,9 @@ class TAsyField : public TSubNode {
   virtual void SetAsVariant(const vaxo::TAsyVariant& v);
   virtual bool GetIsNull() = 0;
   virtual bool GetEnabled() { return FEnabled; }
-  // Reads the form field (the bound one when nullptr) into the answer and
-  // unbinds it.
+  // Reads the form field (the bound one when nullptr) into the answer,
+  // which stays bound to it: what the user types there later is what the
+  // next Update reads, and the synchronisation after it writes back.
   virtual void Update(TPoleFormularza* pCalcField, bool pLoadMessages);
   // Writes the answer into the form field (binding it when given).
   virtual void UpdateField(TPoleFormularza* pCalcField, bool pForce, bool pLeaveShortLock);
@@ -119,7 +126,10 @@ class TAsyField : public TSubNode {
   bool FSumatorEnabled = false;
   TAsySumator FSumator{this};
   std::string FNote;
+  // The bound field with its identifier in its form tree: a field is
+  // read only while the tree of the return held still names it so.
   TPoleFormularza* FCalcField = nullptr;
+  int FCalcFieldId = 0;
   const TPoleFormularza* FCalcFieldForTest = nullptr;
 };
 

@@ -63,22 +63,41 @@ TSubNode* TAsyCollection::Add() {
 }
 
 void TAsyCollection::DeleteAt(std::int32_t pIndex) {
-  ClearForms();
   TSubNode* item = Item(pIndex);
-  FItems.erase(FItems.begin() + pIndex);
-  item->SetAutoFree(true);
-  AfterDelete();
+  DeleteNow(item);
 }
 
 void TAsyCollection::DeleteItem(TSysNode* pItem) {
-  ClearForms();
   auto it = std::find(FItems.begin(), FItems.end(), pItem);
-  if (it != FItems.end()) {
-    TSubNode* item = *it;
-    FItems.erase(it);
-    item->SetAutoFree(true);
+  DeleteNow(it != FItems.end() ? *it : nullptr);
+}
+
+bool TAsyCollection::DeleteChild(TAsyNode* pChild) {
+  auto it = std::find(FItems.begin(), FItems.end(), pChild);
+  if (it == FItems.end()) return false;
+  DeleteNow(*it);
+  return true;
+}
+
+void TAsyCollection::DeleteNow(TSubNode* pItem) {
+  ClearForms();
+  if (pItem != nullptr) {
+    std::erase(FItems, pItem);
+    // The module hears of the item leaving as of any item; the return is
+    // synchronised once, when the deletion is whole.
+    const bool suppressed = ChangeNotificationProcessing();
+    SetChangeNotificationProcessing(true);
+    try {
+      ReleaseChild(pItem);
+    } catch (...) {
+      SetChangeNotificationProcessing(suppressed);
+      throw;
+    }
+    SetChangeNotificationProcessing(suppressed);
   }
   AfterDelete();
+  bool accept = true;
+  NotifyChange(this, this, accept);
 }
 
 void TAsyCollection::DiscardItems() {

@@ -2,9 +2,10 @@
 // The base of every module: a collection node under the root holding the
 // module's items (one per person, per country or per source), each a child
 // of the collection as well. A module names its item class for the generic
-// Add and offers typed adds of its own; deleting an item first empties every
-// form field the module feeds, so that the next synchronisation writes the
-// remaining items back.
+// Add and offers typed adds of its own. A deleted item leaves the tree at
+// once, also while the host still holds it, and the return is synchronised
+// without it: the module's fields are emptied and the remaining items
+// write them again.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -52,6 +53,7 @@ class TAsyCollection : public TSubNode {
   void RemoveChild(TSysNode* AObject) override;
 
  protected:
+  bool DeleteChild(TAsyNode* pChild) override;
   TAsyCollection(TSysNode* pParent, std::string pTextId) : TSubNode(pParent, std::move(pTextId)) {}
 
   // The typed adds of the modules: pFactory makes the item with the
@@ -63,6 +65,9 @@ class TAsyCollection : public TSubNode {
 
  private:
   TSubNode* MakeItem(const TItemFactory& pFactory);
+  // Empties the module's fields, takes the item (nullptr: none) out of the
+  // collection and the tree, and synchronises the return.
+  void DeleteNow(TSubNode* pItem);
   // False when the root rejects the new item.
   bool NotifyNewItem(TSubNode* pItem);
 

@@ -113,7 +113,11 @@ void TAsyNode::CheckErrors() {
   for (TAsyNode* child : AsyChildren(*this)) child->CheckErrors();
 }
 
-void TAsyNode::Delete() { SetAutoFree(true); }
+void TAsyNode::Delete() {
+  auto* parent = dynamic_cast<TAsyNode*>(Parent());
+  if (parent != nullptr && parent->DeleteChild(this)) return;
+  SetAutoFree(true);
+}
 
 TSysNode* TSubNode::CheckedParent(TSysNode* pParent) {
   if (pParent == nullptr) throw vaxo::Exception("niespełnione warunki początkowe");

@@ -50,6 +50,9 @@ class TAsyNode : public TSysNode {
 
  protected:
   TAsyNode(TSysNode* pParent, bool pAutoFree, std::string pTextId);
+  // A parent that takes a deleted child out of the tree at once answers
+  // true; any other keeps the child until the host lets it go.
+  virtual bool DeleteChild(TAsyNode* /*pChild*/) { return false; }
   void CreateChildren() override;
   std::string ReferenceErrorText() const override;
 

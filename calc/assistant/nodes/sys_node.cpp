@@ -79,6 +79,13 @@ void TSysNode::DetachChild(TSysNode* AChild) {
   AChild->SetAutoFree(true);
 }
 
+void TSysNode::ReleaseChild(TSysNode* AChild) {
+  if (std::find(FChilds.begin(), FChilds.end(), AChild) == FChilds.end()) return;
+  RemoveChild(AChild);
+  AChild->FParent = nullptr;
+  AChild->SetAutoFree(true);
+}
+
 void TSysNode::NotifyChange(TSysNode*, TSysNode* Node, bool& Accept) {
   if (FParent != nullptr && !FChangeNotificationProcessing && State() == osActive)
     FParent->NotifyChange(this, Node, Accept);

@@ -74,6 +74,10 @@ class TSysNode : public TSysInterfaced {
   // Takes the child out of the tree at once, without a notification, and
   // lets it go; one the host still holds lives on outside the tree.
   void DetachChild(TSysNode* AChild);
+  // The same, with the node reacting to the child's leaving as to any
+  // child's (RemoveChild): a child deleted while the host still holds it
+  // writes nothing more and is not found any more.
+  void ReleaseChild(TSysNode* AChild);
   // Node is where the change happened, Sender the node passing it on;
   // Accept in: whether to react, out: whether the change stands.
   virtual void NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept);

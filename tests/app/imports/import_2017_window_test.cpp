@@ -175,10 +175,11 @@ TEST_F(Import2017Window, WithoutNewFormsTheValuesGoToTheOpenSet) {
   EXPECT_EQ(Symbols(Frame()), QStringList({QStringLiteral("PIT37_25")}));
   const QStringList report = RaportLines();
   EXPECT_TRUE(report.filter(QStringLiteral("Utworzono: ")).isEmpty());
-  const qsizetype moved = report.indexOf(QStringLiteral("Przeniesiono dane identyfikacyjne:"));
-  ASSERT_GE(moved, 0) << report.join(u'\n').toStdString();
-  EXPECT_EQ(report.mid(moved + 1, 2),
-            QStringList({QStringLiteral(u"Usługi księgowe"), QStringLiteral("123456785")}));
+  // The businesses and partnerships of last year's PIT/B have no place on
+  // a PIT-37: nothing of them is carried over, and the report says none was.
+  EXPECT_FALSE(report.contains(QStringLiteral("Przeniesiono dane identyfikacyjne:")))
+      << report.join(u'\n').toStdString();
+  EXPECT_FALSE(report.contains(QStringLiteral(u"Usługi księgowe")));
   EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
 }
 
@@ -251,6 +252,96 @@ TEST_F(Import2017Window, AJointPit37WithPitOOpensAsThisYearsReturnWithBothPerson
       u"i ponów import.");
   EXPECT_EQ(Boxes(), QStringList({attach}));
   EXPECT_TRUE(report.contains(attach));
+}
+
+// Every identification value of last year's return reaches its position
+// on this year's forms; the report names what was carried over and only
+// that.
+TEST_F(Import2017Window, AWholeJointReturnFillsEveryIdentificationPositionOfItsForms) {
+  const QString file = InDocs(QStringLiteral(u"Żółtowscy-całe.Vaxo2017NG"));
+  last_year_files::Save2017(file, last_year_files::WholeJointPit37WithPitOAndPitD());
+  Choose(file);
+  ASSERT_TRUE(Run());
+  const auto form = [this](const char* alias) -> TFormulData* {
+    for (TFormulData* f : Frame().Formuls())
+      if (f->AliasSymbol().compare(QLatin1String(alias), Qt::CaseInsensitive) == 0) return f;
+    return nullptr;
+  };
+  TFormulData* pit37 = form("PIT37_25");
+  TFormulData* pito = form("PITO_Z1");
+  TFormulData* pitd = form("PITD");
+  ASSERT_NE(pit37, nullptr);
+  ASSERT_NE(pito, nullptr);
+  ASSERT_NE(pitd, nullptr);
+  const struct {
+    TFormulData* form;
+    const char* what;
+    int position;
+    QString value;
+  } cases[] = {
+      {pit37, "PIT-37 identifier of the taxpayer", 1, QStringLiteral("44051401458")},
+      {pit37, "PIT-37 identifier of the spouse", 2, QStringLiteral("46021207643")},
+      {pit37, "PIT-37 tax office", 9, QStringLiteral(u"Urząd Skarbowy Warszawa-Śródmieście")},
+      {pit37, "PIT-37 surname", 11, QStringLiteral(u"Żółtowski")},
+      {pit37, "PIT-37 first name", 12, QStringLiteral(u"Łukasz")},
+      {pit37, "PIT-37 birth date", 13, QStringLiteral("14-05-1944")},
+      {pit37, "PIT-37 country", 14, QStringLiteral("POLSKA")},
+      {pit37, "PIT-37 voivodeship", 15, QStringLiteral("MAZOWIECKIE")},
+      {pit37, "PIT-37 county", 16, QStringLiteral("m. st. Warszawa")},
+      {pit37, "PIT-37 commune", 17, QStringLiteral(u"Warszawa-Śródmieście")},
+      {pit37, "PIT-37 street", 18, QStringLiteral(u"Świętokrzyska")},
+      {pit37, "PIT-37 house", 19, QStringLiteral("12")},
+      {pit37, "PIT-37 flat", 20, QStringLiteral("7")},
+      {pit37, "PIT-37 town", 21, QStringLiteral("Warszawa")},
+      {pit37, "PIT-37 postal code", 22, QStringLiteral("00-916")},
+      {pit37, "PIT-37 spouse's surname", 23, QStringLiteral(u"Żółtowska")},
+      {pit37, "PIT-37 spouse's first name", 24, QStringLiteral("Jadwiga")},
+      {pit37, "PIT-37 spouse's birth date", 25, QStringLiteral("12-02-1946")},
+      {pit37, "PIT-37 spouse's country", 26, QStringLiteral("POLSKA")},
+      {pit37, "PIT-37 spouse's voivodeship", 27, QStringLiteral(u"ŁÓDZKIE")},
+      {pit37, "PIT-37 spouse's county", 28, QStringLiteral(u"Łódź")},
+      {pit37, "PIT-37 spouse's commune", 29, QStringLiteral(u"Łódź-Bałuty")},
+      {pit37, "PIT-37 spouse's street", 30, QStringLiteral(u"Żubardzka")},
+      {pit37, "PIT-37 spouse's house", 31, QStringLiteral("3a")},
+      {pit37, "PIT-37 spouse's flat", 32, QStringLiteral("14")},
+      {pit37, "PIT-37 spouse's town", 33, QStringLiteral(u"Łódź")},
+      {pit37, "PIT-37 spouse's postal code", 34, QStringLiteral("91-022")},
+      {pito, "PIT/O surname", 5, QStringLiteral(u"Żółtowski")},
+      {pito, "PIT/O first name", 6, QStringLiteral(u"Łukasz")},
+      {pito, "PIT/O birth date", 7, QStringLiteral("14-05-1944")},
+      {pito, "PIT/O spouse's surname", 8, QStringLiteral(u"Żółtowska")},
+      {pito, "PIT/O spouse's first name", 9, QStringLiteral("Jadwiga")},
+      {pito, "PIT/O spouse's birth date", 10, QStringLiteral("12-02-1946")},
+      {pito, "PIT/O child 1 PESEL", 151, QStringLiteral("10271512346")},
+      {pito, "PIT/O child 1 first name", 152, QStringLiteral(u"Ździsław")},
+      {pito, "PIT/O child 1 surname", 153, QStringLiteral(u"Żółtowski")},
+      {pito, "PIT/O child 1 birth date", 154, QStringLiteral("15-07-2010")},
+      {pito, "PIT/O child 2 PESEL", 161, QStringLiteral("12290312345")},
+      {pito, "PIT/O child 2 first name", 162, QStringLiteral(u"Małgorzata")},
+      {pito, "PIT/O child 2 surname", 163, QStringLiteral(u"Żółtowska")},
+      {pito, "PIT/O child 2 birth date", 164, QStringLiteral("03-09-2012")},
+      {pitd, "PIT/D surname", 4, QStringLiteral(u"Żółtowski")},
+      {pitd, "PIT/D first name", 5, QStringLiteral(u"Łukasz")},
+      {pitd, "PIT/D birth date", 6, QStringLiteral("14-05-1944")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TFormulField* f = c.form->GetField_(QString::number(c.position), QString());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ValueVisible().toStdString(), c.value.toStdString());
+  }
+  // The report names what the forms took; PIT-37 has no post office, and
+  // the spouse's PIT/O has no return of the spouse to belong to.
+  const QStringList report = RaportLines();
+  const qsizetype moved = report.indexOf(QStringLiteral("Przeniesiono dane identyfikacyjne:"));
+  ASSERT_GE(moved, 0) << report.join(u'\n').toStdString();
+  for (const QString& carried :
+       {QStringLiteral(u"Świętokrzyska"), QStringLiteral(u"Żubardzka"),
+        QStringLiteral(u"Małgorzata"), QStringLiteral(u"Urząd Skarbowy Warszawa-Śródmieście")})
+    EXPECT_TRUE(report.mid(moved).contains(carried)) << carried.toStdString();
+  for (const QString& notCarried :
+       {QStringLiteral("Warszawa 1"), QStringLiteral(u"Łódź 35"), QStringLiteral(u"Bożena")})
+    EXPECT_FALSE(report.contains(notCarried)) << notCarried.toStdString();
 }
 
 TEST_F(Import2017Window, SeparatePit36WithPitDPutBothPersonsHousingAmountsIntoThePitD) {

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QRawFont>
@@ -24,6 +25,8 @@
 #include <map>
 
 #include "app/document/data/formul_data.h"
+#include "app/document/elements/form_labels.h"
+#include "app/document/elements/formul_elements.h"
 #include "app/document/fields/formul_field_list.h"
 #include "app/document/source/source_element.h"
 #include "app/document/view/formul_panel.h"
@@ -174,6 +177,59 @@ TEST_F(GeneratedForms, BoxesLieInsideTheMarginsApartAndCaptionsFitAtSixPoints) {
       }
     }
     EXPECT_FALSE(boxes.empty()) << stem.toStdString();
+  }
+}
+
+// Each printed text as the page panel draws it on screen, painted alone:
+// its ink stays inside its own box (a pixel of a glyph's overhang allowed),
+// at the window's usual scale and at 150 %, so that no caption runs over
+// the frame of its position or into the next one.
+TEST_F(GeneratedForms, CaptionsStayInsideTheirBoxesAsThePagePanelDrawsThem) {
+  for (const double scale : {100.0, 150.0}) {
+    for (const QString& stem : Stems()) {
+      TFormulData doc;
+      doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+      TFormulPanel panel;
+      panel.CreateFull = true;
+      panel.SetFormulData(&doc);
+      panel.SetScale(scale);
+      doc.SetActive(true);
+      int labels = 0;
+      for (int page = 1; page <= doc.PageCount(); ++page) {
+        panel.SetActivePage(page);
+        panel.CreatePage();
+        for (int i = 0; i < panel.Elements().Count(); ++i) {
+          auto* element = dynamic_cast<TFormulLabel*>(panel.Elements().GetElement(i));
+          if (element == nullptr || element->Text() == nullptr ||
+              element->Text()->Caption().trimmed().isEmpty())
+            continue;
+          TLabelForFormulLabel& label = *element->Text();
+          const int pad = 40;
+          QImage image(label.Width() + 2 * pad, label.Height() + 2 * pad, QImage::Format_RGB32);
+          image.fill(Qt::white);
+          {
+            QPainter painter(&image);
+            painter.translate(pad, pad);
+            label.Paint(painter);
+          }
+          int left = image.width(), right = -1;
+          for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+              if (qGray(image.pixel(x, y)) < 160) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+              }
+          ++labels;
+          if (right < 0) continue;
+          // The label's box runs from 0 to its width, both included.
+          EXPECT_TRUE(left >= pad - 1 && right <= pad + label.Width() + 1)
+              << stem.toStdString() << " page " << page << " at " << scale << ": ink " << left - pad
+              << ".." << right - pad << " in a box of " << label.Width() << ": "
+              << label.Caption().toStdString();
+        }
+      }
+      EXPECT_GT(labels, 0) << stem.toStdString();
+    }
   }
 }
 

@@ -110,4 +110,35 @@ TEST_F(AdvancesModules2017, ScaleAdvanceDueInSubPositionsIsRebuiltFromTheReturn)
   EXPECT_TRUE(item->GetZaliczkiWplacone_DodatkDzialan_Nie()->GetValue());
 }
 
+// A business on the scale (income 75 000,00, advance due of 2017 in its
+// first sub-position 9 000,00) and a rental on the scale (revenue
+// 24 000,00, advance 4 320,00) of the taxpayer: the return takes both
+// advances in the first sub-position of the business's, 9 000,00 +
+// 4 320,00 = 13 320,00 (that library's map shows no position of its scale
+// return); each answer keeps what was given however often the host
+// updates, none read back from the sum.
+TEST_F(AdvancesModules2017, BusinessAndRentalAdvancesStandInOnePosition) {
+  Start(vaxo::rrPodatnika);
+  Dzialalnosc(false);
+  vaxo::IPtr<vaxo::INajemSkalaPolska> najem;
+  ASSERT_EQ(asystent->GetNajemSkala()->AddPolska(vaxo::kogo_podatnika, &najem), vaxo::S_OK)
+      << calc::LastLibraryError(lib);
+  ASSERT_TRUE(najem);
+  Kwota(najem->GetPrzychod(), 24000 * kZl);
+  Kwota(najem->GetZaliczka(), 4320 * kZl);
+  ASSERT_EQ(asystent->WygenerujZaliczki(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  auto item = Element<vaxo::IZaliczkiSkala>(asystent->GetZaliczkiSkala(), 0);
+  ASSERT_TRUE(item);
+  auto dg = item->GetDzialGosp().As<vaxo::IZaliczkiDzialGospPodpozycje>();
+  ASSERT_TRUE(dg);
+  Kwota(dg->GetSumaNaleznychZaliczek(), 9000 * kZl);
+  for (int raz = 0; raz < 3; ++raz) {
+    SCOPED_TRACE(raz);
+    EXPECT_EQ(Odczyt(dg->GetSumaNaleznychZaliczek()), 9000 * kZl);
+    EXPECT_EQ(Odczyt(najem->GetZaliczka()), 4320 * kZl);
+    EXPECT_EQ(Komunikaty(najem->GetZaliczka().get()), "");
+    ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  }
+}
+
 }  // namespace

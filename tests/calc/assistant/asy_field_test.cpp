@@ -129,7 +129,7 @@ TEST(AsyFields, FormErrorsBecomeMessagesWithTheirWeightsAndInfoStaysOut) {
   EXPECT_EQ(messages->Item(2)->Weight(), vaxo::err_High);
   // 760 zł read back as an amount.
   EXPECT_EQ(a.amount->GetAsVariant(), vaxo::TAsyVariant(vaxo::TAsyAmount{7'600'000}));
-  EXPECT_EQ(a.amount->CalcField(), nullptr) << "Update unbinds";
+  EXPECT_EQ(a.amount->CalcFieldForTest(), kwota);
 
   // Read again: a text already listed is not added twice.
   a.amount->Update(kwota, true);
@@ -153,7 +153,8 @@ TEST(AsyFields, AnswersGoIntoTheirFormFieldsAndComeBack) {
   a.decimal->UpdateField(liczba, false, false);
   EXPECT_EQ(liczba->Value(), 12.5L);
 
-  // Unbound by Update, the answer writes nothing until a module binds it.
+  // A field outside the return the assistant holds binds nothing: the
+  // answer writes into it only when given it again.
   a.amount->Update(kwota, false);
   a.amount->SetAsVariant(vaxo::TAsyAmount{10'000});
   a.amount->UpdateField(nullptr, false, false);

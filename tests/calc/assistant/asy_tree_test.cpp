@@ -169,7 +169,7 @@ TEST(AsyTree, ScaleReturnDemandsCombineFromTheLastChildToTheFirst) {
   }
 }
 
-TEST(AsyTree, DeleteKeepsAReferencedNodeUntilTheHostLetsGo) {
+TEST(AsyTree, DeleteTakesAReferencedItemOutAtOnceAndTheHostKeepsItAlone) {
   TAsyTreeRoot r;
   TTestUlgaCol* col = NewTestUlgaCol(r.root);
   TTestUlga* held = col->Add(kdPod);
@@ -183,13 +183,15 @@ TEST(AsyTree, DeleteKeepsAReferencedNodeUntilTheHostLetsGo) {
   EXPECT_EQ(col->ChildCount(), children - 1);
   EXPECT_EQ(col->ItemCount(), 1);
 
-  // Referenced: still in the tree until the last release.
+  // Referenced: out of the tree at once; the host's reference keeps the
+  // item alive on its own until the last release.
   ASSERT_EQ(host->Delete(), vaxo::S_OK);
-  EXPECT_EQ(col->ChildCount(), children - 1);
-  EXPECT_TRUE(host->DeepEmpty());
-  host.reset();
   EXPECT_EQ(col->ChildCount(), children - 2);
   EXPECT_EQ(col->ItemCount(), 0);
+  EXPECT_TRUE(host->DeepEmpty());
+  EXPECT_EQ(held->Parent(), nullptr);
+  host.reset();
+  EXPECT_EQ(col->ChildCount(), children - 2);
 }
 
 TEST(AsyTree, AChildTheHostHoldsOutlivesTheWholeTree) {

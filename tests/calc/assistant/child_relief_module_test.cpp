@@ -359,9 +359,9 @@ TEST_F(ChildReliefModule, PlaceholderNamesFollowTheList) {
   EXPECT_EQ(Tekstowo(dzieci[1]->GetImie()), "dziecko 2");
   EXPECT_EQ(Tekstowo(dzieci[2]->GetImie()), "dziecko 3");
   ASSERT_EQ(ulga->GetDzieci()->DeleteItem(dzieci[1].get()), vaxo::S_OK);
-  // The child leaves the tree with the host's last reference.
-  dzieci.erase(dzieci.begin() + 1);
+  // The child leaves the list at once, though the host still holds it.
   EXPECT_EQ(ulga->GetDzieci()->GetItemCount(), 2);
+  dzieci.erase(dzieci.begin() + 1);
   EXPECT_EQ(Tekstowo(dzieci[1]->GetImie()), "dziecko 2");
   Tekst(dzieci[1]->GetNazwisko(), "Grześkowiak");
   EXPECT_TRUE(dzieci[1]->GetImie()->GetEmpty());

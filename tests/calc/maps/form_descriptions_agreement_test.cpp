@@ -293,6 +293,17 @@ TEST(FormDescriptionsAgreement, AFaultInADescriptionNamesItsLine) {
   ASSERT_EQ(linked.Body.size(), 2u);
   EXPECT_EQ(linked.Body[1].LinkSection, "EDEKLARACJE");
   EXPECT_EQ(linked.Body[1].LinkSymbols, "NRREF");
+  // A printed box carries its link symbols alone; a copy of a box carries
+  // none of its own.
+  const formgen::TFormDescription box = formgen::ParseDescription(
+      "form X 1\npage\nrow\nbox 11 \"Nazwisko\" text links=nazwisko\n", "b.form");
+  ASSERT_EQ(box.Body.size(), 3u);
+  EXPECT_EQ(box.Body[2].LinkSymbols, "nazwisko");
+  EXPECT_TRUE(box.Body[2].LinkSection.empty());
+  EXPECT_THROW(formgen::ParseDescription("form X 1\npage\nrow\nbox 1 \"A\" text\nrow\n"
+                                         "box 101 \"A\" text mirror=1 links=nazwisko\n",
+                                         "m.form"),
+               formgen::TDescriptionError);
 }
 
 TEST(FormDescriptionsAgreement, StrikeOutsOfEitherNamingStayOffPaper) {

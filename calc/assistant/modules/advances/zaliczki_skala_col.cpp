@@ -16,6 +16,9 @@
 #include "calc/assistant/root/asystent.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/info_returns/pit8c.h"
+#include "calc/forms/pit_skala/header/additional_information.h"
+#include "calc/forms/pit_skala/header/header.h"
+#include "calc/forms/pit_skala/pit_skala.h"
 
 namespace calc::assistant {
 namespace {
@@ -184,11 +187,13 @@ bool TZaliczkiSkala::NothingToWrite() const {
 }
 
 bool TZaliczkiSkala::NeedsPIT36() {
-  if (!FDzialGosp->DeepEmpty() || !FDSPR->DeepEmpty() || !FNajem->DeepEmpty()) return true;
+  // Only what the user gives counts: the sources' amounts and the totals
+  // are the return's own figures read back, which would keep a PIT-36
+  // the answers no longer need.
+  if (!FDzialGosp->NaleznaEmpty() || !FDSPR->FZaliczka->Empty() || !FNajem->FZaliczka->Empty())
+    return true;
   for (TMiesiace* tabela : Tabele())
     if (!MiesiaceEmpty({tabela})) return true;
-  for (TAsyCurrency* total : Razem())
-    if (total != nullptr && !total->Empty()) return true;
   return false;
 }
 
@@ -209,6 +214,7 @@ void TZaliczkiSkala::WriteTo(TPITSkala& pForm) {
       {FInneZrodla->FZaliczka, s.InneZrodla ? s.InneZrodla->PIT36PIT37_ZalInneZrodla : nullptr},
   };
   for (const TZrodloPozycji& zaliczka : zaliczki) AsyWrite(zaliczka.Zaliczka, zaliczka.Pozycja);
+  ZaliczkiDGINajmuWJednejPozycji(pForm, s);
 
   TPIT36_SumaWplaconychZaliczek* suma =
       pForm.KwDoZaplaty != nullptr ? pForm.KwDoZaplaty->PIT36_SumaWplaconychZaliczek : nullptr;
@@ -221,6 +227,45 @@ void TZaliczkiSkala::WriteTo(TPITSkala& pForm) {
       AsyWrite(Miesiac(*tabele[t], m), s.Miesiac(t, m));
   const std::array<TAsyCurrency*, 4> razem = Razem();
   for (std::size_t t = 0; t < razem.size(); ++t) AsyWrite(razem[t], s.Razem[t]);
+}
+
+void TZaliczkiSkala::ZaliczkiDGINajmuWJednejPozycji(TPITSkala& pForm,
+                                                    const TZaliczkiSkalaSekcje& s) {
+  if (s.DG == nullptr || s.DG->PIT36_ZalDG == nullptr || s.Najem == nullptr) return;
+  const bool podpozycje = ThisYear().ZaliczkaDGZPodpozycjami;
+  TAsyCurrency* dg = podpozycje ? FDzialGosp->FSumaNaleznychZaliczek : FDzialGosp->FZaliczkaNalezna;
+  TPoleFormularza* pozycja_dg =
+      podpozycje ? static_cast<TPoleFormularza*>(s.DG->PIT36_ZalDG->PIT36_pp1ZalDG)
+                 : s.DG->PIT36_ZalDG;
+  TPoleFormularza* pozycja_najmu = s.Najem->PIT36_ZalNajem;
+  if (dg == nullptr || pozycja_dg == nullptr || pozycja_najmu == nullptr) return;
+  if (pozycja_dg->Empty() || pozycja_najmu->Empty()) return;
+  // In a year without the sub-positions the two advances stand apart
+  // under the exemption of art. 44 ust. 7a.
+  if (!podpozycje && pForm.DodatkoweInformacje != nullptr) {
+    auto* informacje = pForm.DodatkoweInformacje->DodatkoweInformacjeOsoby(Kogo());
+    if (informacje != nullptr && informacje->PIT36_InfDodat_RokZwolnienieArt44Ust7a->Value())
+      return;
+  }
+  const Currency suma =
+      AmountAdd(pozycja_dg->AsVariant().AsCurrency(), pozycja_najmu->AsVariant().AsCurrency());
+  // The answers keep what was given for each source: none of them is
+  // read back from the one position.
+  dg->Bind(nullptr);
+  FNajem->FZaliczka->Bind(nullptr);
+  if (TAsystent* root = Asystent(); root != nullptr && root->NajemSkala() != nullptr)
+    for (TSubNode* node : root->NajemSkala()->Items())
+      if (auto* najem = dynamic_cast<TNajemSkalaPolska*>(node);
+          najem != nullptr && najem->Kogo() == Kogo())
+        najem->FZaliczka->Bind(nullptr);
+  pozycja_dg->SetAsVariant(Variant::FromCurrency(suma));
+  pozycja_najmu->SetEmpty(true);
+  FZaliczkiWJednejPozycji = true;
+}
+
+void TZaliczkiSkala::ClearForms() {
+  TZaliczki::ClearForms();
+  FZaliczkiWJednejPozycji = false;
 }
 
 void TZaliczkiSkala::ReadSources(const TZaliczkiSkalaSekcje& s, bool pUpdate) {
@@ -272,10 +317,13 @@ void TZaliczkiSkala::ReadPIT36Sources(const TZaliczkiSkalaSekcje& s, bool pUpdat
          {FDzialGosp->FStrata, s.DG->PIT36_StrataDG},
          {pUpdate ? FDzialGosp->FZaliczka : FDzialGosp->FZaliczkaNalezna, s.DG->PIT36_ZalDG},
          {FDzialGosp->FDochodDG, s.DG->PIT36_DochodDGZwol}});
-  // The sub-positions of the advance due, in the year that has them.
+  // The sub-positions of the advance due, in the year that has them; the
+  // first holds the rental's advance too when they were put together.
+  const bool razem = pUpdate && FZaliczkiWJednejPozycji;
   if (s.DG != nullptr && s.DG->PIT36_ZalDG != nullptr)
-    AsyReadFrom({{FDzialGosp->FSumaNaleznychZaliczek, s.DG->PIT36_ZalDG->PIT36_pp1ZalDG},
-                 {FDzialGosp->FZaliczkiMetodaUproszczona, s.DG->PIT36_ZalDG->PIT36_pp2ZalDG}});
+    AsyReadFrom(
+        {{razem ? nullptr : FDzialGosp->FSumaNaleznychZaliczek, s.DG->PIT36_ZalDG->PIT36_pp1ZalDG},
+         {FDzialGosp->FZaliczkiMetodaUproszczona, s.DG->PIT36_ZalDG->PIT36_pp2ZalDG}});
   if (s.DSPR != nullptr)
     AsyReadFrom({{FDSPR->FPrzychod, s.DSPR->PIT36_PrzychDSPR},
                  {FDSPR->FKoszty, s.DSPR->PIT36_KosztyDSPR},
@@ -287,7 +335,7 @@ void TZaliczkiSkala::ReadPIT36Sources(const TZaliczkiSkalaSekcje& s, bool pUpdat
                  {FNajem->FKoszty, s.Najem->PIT36_KosztyNajem},
                  {FNajem->FDochod, s.Najem->PIT36_DochodNajem},
                  {FNajem->FStrata, s.Najem->PIT36_StrataNajem},
-                 {FNajem->FZaliczka, s.Najem->PIT36_ZalNajem}});
+                 {razem ? nullptr : FNajem->FZaliczka, s.Najem->PIT36_ZalNajem}});
   if (pUpdate && s.OdplatneZbycie != nullptr)
     AsyReadFrom({{FOdplatneZbycie->FPrzychod, s.OdplatneZbycie->PIT36_PrzychOdplatZbycInnychRzeczy},
                  {FOdplatneZbycie->FKoszty, s.OdplatneZbycie->PIT36_KosztyOdplatZbycInnychRzeczy},

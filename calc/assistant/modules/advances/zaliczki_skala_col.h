@@ -46,11 +46,12 @@ class TZaliczkiSkala : public TZaliczki {
   using TAsyNode::Update;
   void CheckErrors() override;
   void Delete() override;
+  void ClearForms() override;
 
   // Nothing of the item reaches a form.
   bool NothingToWrite() const;
-  // The item demands a PIT-36: business, special branches or rental data,
-  // or a monthly amount or total.
+  // The item demands a PIT-36: an advance of the business, the special
+  // branches or a rental, or a monthly amount.
   bool NeedsPIT36();
   // Writes the answers into the person's part of the return.
   void WriteTo(TPITSkala& pForm);
@@ -84,6 +85,14 @@ class TZaliczkiSkala : public TZaliczki {
   void ReadPIT36Sources(const TZaliczkiSkalaSekcje& s, bool pUpdate);
   void ReadWplacone(TPITSkala& pForm, bool pMessages);
   void ReadRazem(const TZaliczkiSkalaSekcje& s);
+  // The PIT-36 takes the advances of the business and of a rental on the
+  // scale as one amount: the business's position gets their sum and the
+  // rental's stays empty.
+  void ZaliczkiDGINajmuWJednejPozycji(TPITSkala& pForm, const TZaliczkiSkalaSekcje& s);
+
+  // The last writing put the two advances in one position: neither answer
+  // is read back from the return until the next writing.
+  bool FZaliczkiWJednejPozycji = false;
 };
 
 class TZaliczkiSkalaCol : public TZaliczkiCollection {

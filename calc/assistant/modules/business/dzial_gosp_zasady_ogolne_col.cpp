@@ -3,6 +3,7 @@
 
 #include "calc/assistant/fields/asy_field_binding.h"
 #include "calc/assistant/messages/user_messages.h"
+#include "calc/assistant/modules/business/dzial_gosp_zaliczka_formy.h"
 #include "calc/assistant/modules/deductions/podatek_zagranica_col.h"
 #include "calc/assistant/modules/income/income_facades.h"
 #include "calc/assistant/modules/income/income_support.h"
@@ -204,6 +205,13 @@ void TDzialGospZasadyOgolne::NotifyChange(TSysNode* Sender, TSysNode* Node, bool
     Accept = false;
     return;
   }
+  // The advance due of the business goes with it to the return of its
+  // new form of taxation, before the change is synchronised.
+  const bool na_liniowke =
+      Node == FFormaOpodatLiniowka && FFormaOpodatLiniowka->Value() && old_form == 1;
+  const bool na_skale = Node == FFormaOpodatSkala && FFormaOpodatSkala->Value() && old_form == 2;
+  const bool przeniesiona = (na_liniowke || na_skale) && root != nullptr && !AsyRebuilding(*this) &&
+                            PrzeniesZaliczkeDG(*root, Kogo(), na_liniowke);
   TKogoNode::NotifyChange(Sender, Node, Accept);
   if (!Accept) {
     // A refused switch to the flat rate leaves the scale chosen.
@@ -212,6 +220,7 @@ void TDzialGospZasadyOgolne::NotifyChange(TSysNode* Sender, TSysNode* Node, bool
       FFormaOpodatSkala->SetValue(true);
       SetChangeNotificationProcessing(false);
     }
+    if (przeniesiona) PrzeniesZaliczkeDG(*root, Kogo(), !na_liniowke);
     return;
   }
   FKrajPoprzedni = DGText(FKraj);

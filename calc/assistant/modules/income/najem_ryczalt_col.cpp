@@ -6,6 +6,7 @@
 #include "calc/assistant/messages/user_messages.h"
 #include "calc/assistant/modules/income/income_facades.h"
 #include "calc/assistant/root/asystent.h"
+#include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit28/pit28a/pit28a.h"
 
 namespace calc::assistant {
@@ -65,6 +66,13 @@ void TNajemRyczalt::CreateChildren() {
 void TNajemRyczalt::Update() {
   TNajem::Update();
   AsyReadBack({FRodzajDzialalnosci, FPrzychodArt17, FPrzychod_125, FPrzychodArt17_125});
+  // The PIT-28 checks the limit of the 8,5 % rate on the person's total
+  // of every annex: what it says belongs to each revenue given here.
+  THZestaw* holder = Holder();
+  if (holder == nullptr || FPrzychod->IsNull()) return;
+  if (auto* pit28 =
+          HolderForm<TPIT28>(holder->FHolder(THPIT28, Kogo(), false, 0, vaxo::rp_Default)))
+    FPrzychod->LoadFormErrorsOf(pit28->PIT28_PrzychNajem85);
 }
 
 void TNajemRyczalt::CheckErrors() {

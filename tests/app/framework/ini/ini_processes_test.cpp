@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QThreadPool>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "app/framework/ini/fast_mem_ini_file.h"
 #include "app/framework/ini/ini_file.h"
@@ -37,9 +40,31 @@ class TShortPauseClock : public TWaitClock {
   void SleepMs(int) override { ::usleep(1000); }
 };
 
+// The threads of this process. A child forked beside another thread may
+// inherit a lock that thread held (the sanitizer's allocator's, Qt's) and
+// wait on it for ever; the tests before these in the same program leave
+// worker threads of Qt's pool behind.
+int ThreadCount() {
+  return static_cast<int>(
+      QDir(Q("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 // Runs `body` in a child process; its result is the child's exit code.
 template <typename Body>
 pid_t ForkIniChild(Body body) {
+  QThreadPool::globalInstance()->waitForDone();
+  // A pool's worker told to go may still be on its way out.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (ThreadCount() != 1 && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  if (ThreadCount() != 1) {
+    QString names;
+    for (const QString& t : QDir(Q("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+      names +=
+          u' ' + QString::fromLatin1(FileBytes(Q("/proc/self/task/") + t + Q("/comm"))).trimmed();
+    ADD_FAILURE() << "a child would be forked beside " << ThreadCount() - 1
+                  << " other threads:" << names.toStdString();
+    return -1;
+  }
   const pid_t pid = ::fork();
   if (pid == 0) {
     int code = 100;
@@ -55,7 +80,7 @@ pid_t ForkIniChild(Body body) {
 
 int WaitIniChild(pid_t pid) {
   int status = 0;
-  if (::waitpid(pid, &status, 0) != pid) return -1;
+  if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
 }
 

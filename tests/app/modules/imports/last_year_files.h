@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -144,6 +145,41 @@ inline std::vector<TForm> JointPit37WithPitO() {
         {Child(2, "PITO_DataUrDziecka.Data"), QStringLiteral("03-09-2012")}}},
       {"PITO_22A", "PITO_M_Z1", {{Child(1, "PITO_ImieDziecka.Tekst"), QStringLiteral(u"Bożena")}}},
   };
+}
+
+// The same return with every identification position filled: both
+// persons' names, birth dates and addresses, the tax office, the
+// taxpayer's PIT/O with two children, the spouse's PIT/O with one, and a
+// PIT/D.
+inline std::vector<TForm> WholeJointPit37WithPitOAndPitD() {
+  std::vector<TForm> forms = JointPit37WithPitO();
+  auto& pit37 = forms[0].values;
+  const auto person = [&pit37](const char* who, std::initializer_list<const char*> address) {
+    static const char* const fields[] = {"Kraj",        "Wojewodztwo", "Powiat",   "Gmina",
+                                         "Ulica",       "NrDomu",      "NrLokalu", "Miejscowosc",
+                                         "KodPocztowy", "Poczta"};
+    const char* const* field = fields;
+    for (const char* value : address) {
+      const QString path =
+          Pit37(who) + QStringLiteral(".AdresOsobyFizycznej.%1.Tekst").arg(*field++);
+      const auto same = [&path](const auto& v) { return v.first == path; };
+      pit37.erase(std::remove_if(pit37.begin(), pit37.end(), same), pit37.end());
+      pit37.emplace_back(path, QString::fromUtf8(value));
+    }
+  };
+  person("Podatnik", {"POLSKA", "MAZOWIECKIE", "m. st. Warszawa", "Warszawa-Śródmieście",
+                      "Świętokrzyska", "12", "7", "Warszawa", "00-916", "Warszawa 1"});
+  person("Malzonek", {"POLSKA", "ŁÓDZKIE", "Łódź", "Łódź-Bałuty", "Żubardzka", "3a", "14", "Łódź",
+                      "91-022", "Łódź 35"});
+  pit37.emplace_back(Pit37("Malzonek.DaneIdentyfikacyjneOsobyFizycznej.DataUr.Data"),
+                     QStringLiteral("12-02-1946"));
+  auto& children = forms[1].values;
+  children.emplace_back(Child(1, "PITO_NazwiskoDziecka.Tekst"), QStringLiteral(u"Żółtowski"));
+  children.emplace_back(Child(1, "PITO_DataUrDziecka.Data"), QStringLiteral("15-07-2010"));
+  children.emplace_back(Child(2, "PITO_PESELDziecka.Tekst"), QStringLiteral("12290312345"));
+  children.emplace_back(Child(2, "PITO_ImieDziecka.Tekst"), QStringLiteral(u"Małgorzata"));
+  forms.push_back({"PITD_26A", "PITD", {}});
+  return forms;
 }
 
 // Spouses filing separately (the set's line 65535 holds 4): the taxpayer's

@@ -335,6 +335,7 @@ TEST_F(FMXEditFrameTest, TheToolBarUpdateGivesTheEditBoxesTheFramesContextMenu) 
 }
 
 TEST_F(FMXEditFrameTest, TheFrameIsDraggedByItsCaptionAndStaysInsideItsParent) {
+  view_.panel.widget->resize(1200, 1000);  // room to drag the zoomed frame in
   QPointer<TFrame_FormulFieldFormFMX> frame = Open();
   ASSERT_FALSE(frame.isNull());
   QWidget* parent = frame->parentWidget();
@@ -397,7 +398,9 @@ TEST_F(FMXEditFrameTest, TheToolBarOfTheEditedSubFieldStandsOverTheFramesBottomE
 // them at 150 on that tool's scale of 140, on the screen's pixels per
 // centimetre against the 35 they were drawn on, and 10 % larger.
 TEST_F(FMXEditFrameTest, TheFrameZoomsItsControlsOnceAndFitsItsParent) {
-  view_.widget->resize(3000, 3000);  // room for the zoomed frame
+  // Room for the zoomed frame on the page it opens on.
+  view_.widget->resize(3000, 3000);
+  view_.panel.widget->resize(3000, 3000);
   QPointer<TFrame_FormulFieldFormFMX> frame = Open();
   ASSERT_FALSE(frame.isNull());
   auto* amount = frame->Area()->findChild<QLineEdit*>(Q("S_46"));

@@ -8,6 +8,7 @@
 #include "app/controls/editing/field_control_binding.h"
 #include "app/controls/editing/formul_editor.h"
 #include "app/document/view/edited_formul_data.h"
+#include "app/document/view/formul_scroll_box.h"
 #include "app/modules/library/fmx_edit_frame.h"
 #include "formul_window_fixture.h"
 
@@ -141,6 +142,65 @@ TEST_F(FormulWindowSubFieldsTest, AnAmountTypedIntoAPITORowEditorReachesItsSubFi
   TFormulField* field = TEditedFormulData::Unwrap(sub);
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->AsCurrency(), Zl(250)) << first->objectName().toStdString();
+}
+
+// A sub-field editor as the user meets it in a window of an ordinary size:
+// the whole frame in view although its position stands near the window's
+// bottom, every box of a usable width inside the frame, every caption whole
+// (three lines for the long ones of PIT-28/A) and "Dalej >" over none of
+// them.
+TEST_F(FormulWindowSubFieldsTest, ASubFieldEditorShowsWholeInItsWindow) {
+  TFormulData* pit28 = Load(QStringLiteral("P28_21.PXDEF"), false);
+  TFormulData* annex = Load(QStringLiteral("P28A_18.PXDEF"), true);
+  TFormulData* pit36 = Load(QStringLiteral("PIT36_26.PXDEF"), true);
+  ASSERT_TRUE(pit28 && annex && pit36);
+  frame->FormulCalcManager1().ConnectSubDataToMainData(annex, QStringLiteral("PIT28A_Z1"), pit28,
+                                                       false);
+  frame->resize(1000, 700);
+  frame->show();
+  QApplication::setActiveWindow(frame.get());
+  const std::pair<TFormulData*, const char*> cases[] = {{pit36, "162"}, {annex, "10"}};
+  for (const auto& [form, row] : cases) {
+    SCOPED_TRACE(row);
+    ASSERT_TRUE(frame->GoFormulWindow(form));
+    Drive();
+    m = frame->FormulEditManager();
+    ASSERT_NE(m, nullptr);
+    QPointer<TFrame_FormulFieldFormFMX> editor = OpenRow(row);
+    ASSERT_FALSE(editor.isNull());
+    Drive();
+    auto* view = qobject_cast<TFormulScrollBox*>(
+        frame->TabControl->tabData(frame->TabControl->currentIndex()).value<QObject*>());
+    ASSERT_NE(view, nullptr);
+    const QRect shown(editor->mapTo(view->viewport(), QPoint(0, 0)), editor->size());
+    EXPECT_TRUE(view->viewport()->rect().contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    const auto inFrame = [&](QWidget* w) {
+      return QRect(w->mapTo(editor.data(), QPoint(0, 0)), w->size());
+    };
+    const QList<QLineEdit*> edits = editor->Area()->findChildren<QLineEdit*>();
+    const QList<TFormulFieldFMXLabel*> labels =
+        editor->Area()->findChildren<TFormulFieldFMXLabel*>();
+    ASSERT_GE(edits.size(), 4);
+    ASSERT_EQ(labels.size(), edits.size());
+    const QRect next = inFrame(editor->b_Next);
+    for (QLineEdit* e : edits) {
+      const QRect r = inFrame(e);
+      EXPECT_TRUE(editor->rect().contains(r)) << e->objectName().toStdString();
+      EXPECT_GE(r.width(), 150) << e->objectName().toStdString();
+      EXPECT_FALSE(r.intersects(next)) << e->objectName().toStdString();
+    }
+    for (TFormulFieldFMXLabel* l : labels) {
+      const QRect r = inFrame(l);
+      EXPECT_LE(l->heightForWidth(l->width()), l->height()) << l->text().toStdString();
+      EXPECT_FALSE(r.intersects(next)) << l->text().toStdString();
+      for (TFormulFieldFMXLabel* other : labels) {
+        if (other == l) continue;
+        EXPECT_FALSE(r.intersects(inFrame(other))) << l->text().toStdString();
+      }
+    }
+    ASSERT_TRUE(m->StopEdit());
+  }
 }
 
 }  // namespace
