@@ -166,10 +166,17 @@ void WybierzPonownieArt27gKonwertera(pito::TPITO& pZrodlo, pito::TPITO& pCel) {
   auto* zrodlo = pZrodlo.PITO_ppSposobObliczeniaUlgaArt27g;
   auto* cel = pCel.PITO_ppSposobObliczeniaUlgaArt27g;
   if (zrodlo == nullptr || cel == nullptr) return;
-  if (zrodlo->UlgaArt27gObliczanaPrzezProgram->Value())
+  // Outside joint taxation the choice follows the copy of the return's own
+  // person, which a new PIT/O has empty: that copy is chosen as well, or
+  // the choice falls back to nothing.
+  auto* wlasna = cel->PITO_ppSposobObliczeniaUlgaArt27g_pod;
+  if (zrodlo->UlgaArt27gObliczanaPrzezProgram->Value()) {
     cel->UlgaArt27gObliczanaPrzezProgram->Check();
-  else if (zrodlo->UlgaArt27gObliczanaSamodzielnie->Value())
+    if (wlasna != nullptr) wlasna->UlgaArt27gObliczanaPrzezProgram->Check();
+  } else if (zrodlo->UlgaArt27gObliczanaSamodzielnie->Value()) {
     cel->UlgaArt27gObliczanaSamodzielnie->Check();
+    if (wlasna != nullptr) wlasna->UlgaArt27gObliczanaSamodzielnie->Check();
+  }
   // Reading the state brings the choice up to date.
   static_cast<void>(cel->Empty());
 }

@@ -233,15 +233,7 @@ void TKonwerterZestawu::SplitPITO(TPITSkala& pSource, TPITSkala& pCel, TKogoDane
     pito::TPITO* pierwszy = nowyPITO(*zrodla.front());
     if (pierwszy != nullptr) {
       pito::TPITO* z = zrodla.front();
-      FPoWczytaniu.emplace_back([z, pierwszy] {
-        auto* zs = z->PITO_ppSposobObliczeniaUlgaArt27g;
-        auto* cs = pierwszy->PITO_ppSposobObliczeniaUlgaArt27g;
-        if (zs == nullptr || cs == nullptr) return;
-        if (zs->UlgaArt27gObliczanaPrzezProgram->Value())
-          cs->UlgaArt27gObliczanaPrzezProgram->Check();
-        else if (zs->UlgaArt27gObliczanaSamodzielnie->Value())
-          cs->UlgaArt27gObliczanaSamodzielnie->Check();
-      });
+      FPoWczytaniu.emplace_back([z, pierwszy] { WybierzPonownieArt27gKonwertera(*z, *pierwszy); });
     }
   }
 

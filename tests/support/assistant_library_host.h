@@ -92,6 +92,19 @@ class AssistantLibraryHost : public AssistantHostTest {
     ASSERT_TRUE(answer);
     ASSERT_EQ(answer->SetValue(value), S_OK);
   }
+  // The person's only domestic employment, without commuting, with its
+  // revenue and costs answered.
+  IPtr<IStosunekPracy> OneEmployment(TKogoDanePIT kogo, Currency przychod, Currency koszty) {
+    IPtr<IStosunekPracy> praca;
+    EXPECT_EQ(asystent->GetStosunekPracy()->AddPolska(kogo, &praca), S_OK)
+        << calc::LastLibraryError(lib);
+    if (!praca) return praca;
+    Kwota(praca->GetPrzychod(), przychod);
+    Kwota(praca->GetKoszty(), koszty);
+    Tak(praca->GetIloscSPJeden());
+    Tak(praca->GetInfoDojazdBezDojazdu());
+    return praca;
+  }
   // A field found by its analytic path ("PITO.Podatnik.…"): its amount, -1
   // when empty; its yes/no.
   static Currency Analityczna(IDataTransferForm* form, std::string_view path) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/engine/fields/field_selection.h"
+#include "calc/engine/persistence/tree_persistence.h"
 #include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/tables/identifier_checks.h"
 #include "calc/engine/tree/global_settings.h"
@@ -416,7 +417,7 @@ void TOSDP_Podpis::DoCheckErrors() {
 // The statement
 
 void TOSDP::InitializeChilds() {
-  TZalacznikKogoData::InitializeChilds();
+  TFormularzKogoData::InitializeChilds();
   OSDP_Miejscowosc = MakeNode<TOSDP_Miejscowosc>(this, "miejscowość");
   OSDP_Data = MakeNode<TOSDP_Data>(this, "data");
   DaneIdentOsFiz = MakeNode<wspolne_pola::TDaneIdentOsFiz>(this, std::string());
@@ -454,12 +455,17 @@ void TOSDP::InitializeChilds() {
 }
 
 void TOSDP::DoCheckErrors() {
-  TZalacznikKogoData::DoCheckErrors();
+  TFormularzKogoData::DoCheckErrors();
   if (CheckAllErrors())
     AddErr(errInfo,
            TUserMsg{"Uwaga: oświadczenie o sporządzeniu dokumentacji podatkowej należy złożyć w "
                     "urzędzie w wersji papierowej - e-wysyłka nie przyjmuje tego formularza.",
                     {}});
+}
+
+void TOSDP::LoadFromNode(pugi::xml_node pNode, int) {
+  int offset = 0;
+  if (OffsetFromSavedChildren(*this, pNode, offset)) LoadChilds(pNode, offset);
 }
 
 bool TOSDP::AdresZagraniczny() {

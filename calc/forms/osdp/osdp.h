@@ -7,8 +7,9 @@
 // the tax office and address of the annual return, and fixes the
 // strike-outs that apply to a natural person.
 //
-// A return holds its statements in its list TVaxoOSDP (annex_lists.h),
-// which finds this class by name in the registry of kinds.
+// The statement is a form of its own: the set holds it for a person beside
+// any return, and a return holds its statements in its list TVaxoOSDP
+// (annex_lists.h), which finds this class by name in the registry of kinds.
 #include <string>
 
 #include "calc/engine/fields/fields_date.h"
@@ -219,13 +220,16 @@ class TOSDP_Adres_KodPocztowy : public TOSDP_PoleAdresu<TKodPocztowy> {
   const char* KomunikatBraku() const override { return "Nie podano kodu pocztowego."; }
 };
 
-class TOSDP : public TZalacznikKogoData {
-  VAXO_NODE_CLASS(TOSDP, TZalacznikKogoData)
+class TOSDP : public TFormularzKogoData {
+  VAXO_NODE_CLASS(TOSDP, TFormularzKogoData)
 
  public:
-  using TZalacznikKogoData::TZalacznikKogoData;
+  using TFormularzKogoData::TFormularzKogoData;
   void InitializeChilds() override;
   void DoCheckErrors() override;
+  // Read back into a return's list, the statement comes from another tree:
+  // the identifiers it was saved with are offset as its own element says.
+  void LoadFromNode(pugi::xml_node pNode, int pOfset) override;
   // The country is given and is not Poland.
   bool AdresZagraniczny();
   // Links or unlinks the seven address fields.

@@ -67,6 +67,9 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   RejestrujZAP3(pRejestr);
   // The identification and update notification of a person.
   RejestrujNIP7(pRejestr);
+  // The statement on tax documentation, which the returns' lists of
+  // statements find here as well.
+  pRejestr.Rejestruj(FormularzKogoDataClass<TOSDP>());
   // The annexes, which the returns' lists reach by class name.
   pRejestr.RejestrujZalacznik(pito::TPITO::StaticClass());
   pRejestr.RejestrujZalacznik(TPITD::StaticClass());
@@ -79,7 +82,6 @@ void RejestrujModeleFormularzy(TRejestrRodzajowFormularzy& pRejestr) {
   pRejestr.RejestrujZalacznik(TPITMIT::StaticClass());
   pRejestr.RejestrujZalacznik(sprmt::TSPRMT::StaticClass());
   pRejestr.RejestrujZalacznik(TORDZU::StaticClass());
-  pRejestr.RejestrujZalacznik(TOSDP::StaticClass());
   pRejestr.RejestrujZalacznik(TPITDS::StaticClass());
   pRejestr.RejestrujZalacznik(TPITBR::StaticClass());
   pRejestr.RejestrujZalacznik(TPIT28A::StaticClass());

@@ -1,9 +1,11 @@
-// What the wrappers of the PIT-38, the PIT-39 and the PIT/CFC reach of their
-// models beyond the fields: their annex lists (PIT/ZG, ORD-ZU, the payment
-// order), so that a host adds an annex through the model's own adder.
-// Without them no annex could be attached to these returns through the
-// interface. The returns' annexes have no person.
+// What the wrappers of the PIT-38, the PIT-39, the PIT/CFC and the PIT-16A
+// and PIT-19A reach of their models beyond the fields: their annex lists
+// (PIT/ZG, ORD-ZU, the payment order), so that a host adds an annex through
+// the model's own adder. Without them no annex could be attached to these
+// returns through the interface. The returns' annexes have no person.
 #include "calc/forms/common/annex_lists.h"
+#include "calc/forms/pit16a19a/pit16a.h"
+#include "calc/forms/pit16a19a/pit19a.h"
 #include "calc/forms/pit38/pit38.h"
 #include "calc/forms/pit39/pit39.h"
 #include "calc/forms/pitcfc/pitcfc.h"
@@ -37,6 +39,10 @@ const TListaZalacznikowModelu kListyZeznanOdrebnych[] = {
     TListaWlasnaFormularza<TPITCFC, &TPITCFC::ORDZUy, &TORDZUy::AddORDZU>::Wiersz("TPITCFC",
                                                                                   "TORDZU"),
     TListaWlasnaFormularza<TPITCFC, &TPITCFC::USPWy, &TUSPWy::AddUSPW>::Wiersz("TPITCFC", "TUSPW"),
+    TListaWlasnaFormularza<TPIT16A, &TPIT16A::ORDZUy, &TORDZUy::AddORDZU>::Wiersz("TPIT16A",
+                                                                                  "TORDZU"),
+    TListaWlasnaFormularza<TPIT19A, &TPIT19A::ORDZUy, &TORDZUy::AddORDZU>::Wiersz("TPIT19A",
+                                                                                  "TORDZU"),
 };
 const TRejestracjaListModelu kRejestracjaListZeznanOdrebnych(kListyZeznanOdrebnych);
 

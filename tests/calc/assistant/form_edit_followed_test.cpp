@@ -29,13 +29,8 @@ class FormEditFollowed : public vaxo::testhost::AssistantLibraryHost {
  protected:
   void Odpowiedzi() {
     Start(vaxo::rrPodatnika);
-    ASSERT_EQ(asystent->GetStosunekPracy()->AddPolska(vaxo::kogo_podatnika, &praca), vaxo::S_OK)
-        << calc::LastLibraryError(lib);
+    praca = OneEmployment(vaxo::kogo_podatnika, 50000 * kZl, 1335 * kZl);
     ASSERT_TRUE(praca);
-    Kwota(praca->GetPrzychod(), 50000 * kZl);
-    Kwota(praca->GetKoszty(), 1335 * kZl);
-    Tak(praca->GetIloscSPJeden());
-    Tak(praca->GetInfoDojazdBezDojazdu());
     vaxo::IPtr<vaxo::IUlgaNaDzieci> ulga;
     ASSERT_EQ(asystent->GetUlgaNaDzieci()->Add(&ulga), vaxo::S_OK) << calc::LastLibraryError(lib);
     ASSERT_TRUE(ulga);

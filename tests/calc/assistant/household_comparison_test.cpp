@@ -65,14 +65,9 @@ class HouseholdComparison : public vaxo::testhost::AssistantLibraryHost {
   void OdpowiedziAsystenta() {
     Start(vaxo::rrMalzonkowRazem);
 
-    vaxo::IPtr<vaxo::IStosunekPracy> praca;
-    ASSERT_EQ(asystent->GetStosunekPracy()->AddPolska(vaxo::kogo_malzonka, &praca), vaxo::S_OK)
-        << calc::LastLibraryError(lib);
+    vaxo::IPtr<vaxo::IStosunekPracy> praca =
+        OneEmployment(vaxo::kogo_malzonka, 60000 * kZl, 1335 * kZl);
     ASSERT_TRUE(praca);
-    Kwota(praca->GetPrzychod(), 60000 * kZl);
-    Kwota(praca->GetKoszty(), 1335 * kZl);
-    Tak(praca->GetIloscSPJeden());
-    Tak(praca->GetInfoDojazdBezDojazdu());
     Kwota(praca->GetZaliczka(), 4800 * kZl);
 
     vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> dg;

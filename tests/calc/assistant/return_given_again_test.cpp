@@ -25,14 +25,9 @@ class ReturnGivenAgain : public vaxo::testhost::AssistantLibraryHost {
  protected:
   void Rodzina() {
     Start(vaxo::rrPodatnika);
-    vaxo::IPtr<vaxo::IStosunekPracy> praca;
-    ASSERT_EQ(asystent->GetStosunekPracy()->AddPolska(vaxo::kogo_podatnika, &praca), vaxo::S_OK)
-        << calc::LastLibraryError(lib);
+    vaxo::IPtr<vaxo::IStosunekPracy> praca =
+        OneEmployment(vaxo::kogo_podatnika, 60000 * kZl, 1335 * kZl);
     ASSERT_TRUE(praca);
-    Kwota(praca->GetPrzychod(), 60000 * kZl);
-    Kwota(praca->GetKoszty(), 1335 * kZl);
-    Tak(praca->GetIloscSPJeden());
-    Tak(praca->GetInfoDojazdBezDojazdu());
     vaxo::IPtr<vaxo::IUlgaNaDzieci> ulga;
     ASSERT_EQ(asystent->GetUlgaNaDzieci()->Add(&ulga), vaxo::S_OK) << calc::LastLibraryError(lib);
     ASSERT_TRUE(ulga);

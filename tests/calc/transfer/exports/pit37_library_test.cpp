@@ -270,3 +270,34 @@ TEST(PIT36ThroughTheLibraryFile, TheOtherInformationNamesThePrintedPositionOfThe
   ASSERT_EQ(inne->GetAsString(&text), vaxo::S_OK);
   EXPECT_EQ(text, "Kwotę w poz. 333 obliczono z zastosowaniem przypisu 9).");
 }
+
+// The total refund (121) the user locked at a figure of his own stays his
+// through every calculation, beside the overpayment worked out:
+//   revenue 40 000,00, advance 8 000,00
+//   tax 40 000 × 18 % − 556,02 = 6 643,98, due 6 644
+//   overpayment 8 000 − 6 644 = 1 356, total refund 1 356 + 0 = 1 356.
+TEST(PIT37ThroughTheLibraryFile, ATotalRefundLockedByTheUserStaysHis) {
+  const Biblioteka2018 lib;
+  ASSERT_TRUE(lib.Complete());
+  IPtr<vaxo::IDataTransferSet> set = lib.Zestaw(vaxo::rrPodatnika);
+  IPtr<vaxo::IDataTransferPITSkala> pit = lib.PIT37(set.get());
+  ASSERT_TRUE(pit);
+  lib.Wpisz(pit.get(), 57, Zl(40000));
+  lib.Wpisz(pit.get(), 61, Zl(8000));
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << calc::LastLibraryError(lib.module);
+  ASSERT_EQ(lib.Kwota(pit.get(), 115), Zl(1356));
+  ASSERT_EQ(lib.Kwota(pit.get(), 121), Zl(1356));
+
+  IPtr<vaxo::IDataTransferItem> zwrot = pit->FindItem(std::uint16_t{121});
+  ASSERT_TRUE(zwrot);
+  ASSERT_EQ(zwrot->SetCalcLockByUser(true), vaxo::S_OK);
+  lib.Wpisz(pit.get(), 121, Zl(1000));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << calc::LastLibraryError(lib.module);
+    EXPECT_EQ(lib.Kwota(pit.get(), 121), Zl(1000)) << "calculation " << i;
+    EXPECT_EQ(lib.Kwota(pit.get(), 115), Zl(1356)) << "calculation " << i;
+  }
+  bool zablokowana = false;
+  ASSERT_EQ(zwrot->GetCalcLockByUser(&zablokowana), vaxo::S_OK);
+  EXPECT_TRUE(zablokowana);
+}

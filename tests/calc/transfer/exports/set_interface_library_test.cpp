@@ -1,12 +1,14 @@
 // The set's interface reached through the library file as a host reaches
 // it: an annex removed through the set, the printed numbers of paths that
-// the exports answer, and a text written into an amount.
+// the exports answer, a text written into an amount, and a statement on tax
+// documentation made as a form of the set.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "calc/convert/exports/settlement_kind_exports.h"
 #include "calc/transfer/exports/data_transfer_exports.h"
 #include "calc/transfer/library_errors_client.h"
 #include "shared/data_transfer_set.h"
@@ -27,6 +29,7 @@ class SetInterfaceThroughTheLibraryFile : public ::testing::Test {
     ASSERT_TRUE(module.Loaded()) << module.LastError();
     ASSERT_TRUE(module.Bind("CreateDataTransferSet", create));
     ASSERT_TRUE(module.Bind("ConvertAnalyticToFieldNumber", number));
+    ASSERT_TRUE(module.Bind("TransformZestawToRodzajRozliczenia", transform));
     vaxo::IDataTransferSet* raw = nullptr;
     ::calc::RaiseIfFailed(module, create(&raw, vaxo::rrPodatnika));
     set = IPtr<vaxo::IDataTransferSet>::Adopt(raw);
@@ -41,8 +44,27 @@ class SetInterfaceThroughTheLibraryFile : public ::testing::Test {
   vaxo::Module module{vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so"};
   CreateDataTransferSetFunc create = nullptr;
   ConvertAnalyticToFieldNumberFunc number = nullptr;
+  TransformZestawToRodzajRozliczeniaFunc transform = nullptr;
   IPtr<vaxo::IDataTransferSet> set;
 };
+
+std::string Tekst(vaxo::IDataTransferForm* form, std::uint16_t nrPola) {
+  IPtr<vaxo::IDataTransferItem> item = form->FindItem(nrPola);
+  if (!item) return "<brak pozycji " + std::to_string(nrPola) + ">";
+  std::string text;
+  EXPECT_EQ(item->GetAsString(&text), vaxo::S_OK) << nrPola;
+  return text;
+}
+
+bool Kratka(vaxo::IDataTransferForm* form, std::string_view symbol) {
+  IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+  EXPECT_TRUE(item) << symbol;
+  bool value = false;
+  if (item) {
+    EXPECT_EQ(item->GetAsBool(&value), vaxo::S_OK) << symbol;
+  }
+  return value;
+}
 
 TEST_F(SetInterfaceThroughTheLibraryFile, AnAnnexRemovedThroughTheSetLeavesItsReturn) {
   IPtr<vaxo::IDataTransferPIT28> pit28;
@@ -135,6 +157,87 @@ TEST_F(SetInterfaceThroughTheLibraryFile, AZap3TownStaysThroughRecalculations) {
     std::string tekst;
     ASSERT_EQ(miejscowosc->GetAsString(&tekst), vaxo::S_OK);
     EXPECT_EQ(tekst, "Łódź") << "calculation " << i;
+  }
+}
+
+// The statement on tax documentation as a form of the taxpayer's own, the
+// way the program adds one beside any return: made through the set, found
+// again, numbered by the exports, and carried whole into every kind of
+// settlement and back.
+TEST_F(SetInterfaceThroughTheLibraryFile, AStandAloneOSDPIsAFormOfTheSet) {
+  IPtr<vaxo::IDataTransferOSDP> osdp;
+  ASSERT_EQ(set->GetOSDP(vaxo::kogo_podatnika, 0, true, &osdp), vaxo::S_OK) << Blad();
+  ASSERT_TRUE(osdp);
+  IPtr<vaxo::IDataTransferOSDP> znowu;
+  ASSERT_EQ(set->GetOSDP(vaxo::kogo_podatnika, 0, false, &znowu), vaxo::S_OK) << Blad();
+  EXPECT_EQ(znowu.get(), osdp.get());
+  IPtr<vaxo::IDataTransferOSDP> drugi;
+  ASSERT_EQ(set->GetOSDP(vaxo::kogo_podatnika, 1, false, &drugi), vaxo::S_OK) << Blad();
+  EXPECT_FALSE(drugi);
+
+  const struct {
+    std::uint16_t nrPola;
+    const char* tekst;
+  } wpisane[] = {
+      {1, "Kraków"},
+      {8, "12 345 67 89"},
+      {31, "Zofia Wójcik"},
+      {32, "Główna księgowa"},
+  };
+  for (const auto& w : wpisane)
+    ASSERT_EQ(osdp->FindItem(w.nrPola)->SetAsString(w.tekst), vaxo::S_OK) << w.nrPola << Blad();
+  ASSERT_EQ(osdp->FindItem("1003")->SetAsString("Małgorzata"), vaxo::S_OK) << Blad();
+  ASSERT_EQ(osdp->FindItem("2003")->SetAsString("Żak"), vaxo::S_OK) << Blad();
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << Blad();
+
+  // What the statement shows of itself: the year of the library, the name
+  // from the identification data, "nazwa" and the corporate-tax articles
+  // struck out for a person.
+  const auto sprawdz = [&](vaxo::IDataTransferForm* form, const std::string& gdzie) {
+    for (const auto& w : wpisane) EXPECT_EQ(Tekst(form, w.nrPola), w.tekst) << gdzie;
+    EXPECT_EQ(Tekst(form, 21), "2018") << gdzie;
+    EXPECT_EQ(Tekst(form, 3), "Małgorzata Żak") << gdzie;
+    EXPECT_FALSE(Kratka(form, "41_1")) << gdzie;
+    EXPECT_TRUE(Kratka(form, "42_1")) << gdzie;
+    EXPECT_FALSE(Kratka(form, "45_1")) << gdzie;
+    EXPECT_TRUE(Kratka(form, "46_1")) << gdzie;
+  };
+  sprawdz(osdp.get(), "the set's statement");
+
+  // Its paths are in the exports' table, each answering what the item shows
+  // as its number.
+  EXPECT_EQ(Numer("OSDP.OSDP_Miejscowosc.Tekst"), "1.dane.miejscowość");
+  EXPECT_EQ(Numer("OSDP.OSDP_Telefon.Tekst"), "1.dane.telefon");
+  EXPECT_EQ(Numer("OSDP.RokPodatkowy.Rok"), "3.rok");
+  for (const auto& w : wpisane) {
+    IPtr<vaxo::IDataTransferItem> item = osdp->FindItem(w.nrPola);
+    EXPECT_EQ(Numer(item->GetAnalytic()), item->GetUserSymbol()) << item->GetAnalytic();
+  }
+
+  // Into each other kind and back into individual filing.
+  for (const std::uint8_t kind : {vaxo::rrMalzonkowOsobno, vaxo::rrMalzonkowRazem,
+                                  vaxo::rrOsobySamotnieWychowujacejDziecko}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    vaxo::IDataTransferSet* raw = nullptr;
+    ::calc::RaiseIfFailed(module, transform(&raw, set.get(), kind));
+    ASSERT_NE(raw, nullptr);
+    IPtr<vaxo::IDataTransferSet> nowy = IPtr<vaxo::IDataTransferSet>::Adopt(raw);
+    IPtr<vaxo::IDataTransferOSDP> kopia;
+    ASSERT_EQ(nowy->GetOSDP(vaxo::kogo_podatnika, 0, false, &kopia), vaxo::S_OK) << Blad();
+    ASSERT_TRUE(kopia);
+    sprawdz(kopia.get(), "converted");
+    IPtr<vaxo::IDataTransferOSDP> nadmiar;
+    ASSERT_EQ(nowy->GetOSDP(vaxo::kogo_podatnika, 1, false, &nadmiar), vaxo::S_OK) << Blad();
+    EXPECT_FALSE(nadmiar);
+
+    raw = nullptr;
+    ::calc::RaiseIfFailed(module, transform(&raw, nowy.get(), vaxo::rrPodatnika));
+    ASSERT_NE(raw, nullptr);
+    IPtr<vaxo::IDataTransferSet> zPowrotem = IPtr<vaxo::IDataTransferSet>::Adopt(raw);
+    IPtr<vaxo::IDataTransferOSDP> powrot;
+    ASSERT_EQ(zPowrotem->GetOSDP(vaxo::kogo_podatnika, 0, false, &powrot), vaxo::S_OK) << Blad();
+    ASSERT_TRUE(powrot);
+    sprawdz(powrot.get(), "converted back");
   }
 }
 

@@ -91,19 +91,20 @@ TEST_F(Wrappers, AMapThatRegistersASymbolTwiceStopsAndLeavesNothing) {
   EXPECT_EQ(forms.GetCountWithoutCalcInvok(), 0);
 }
 
-TEST_F(Wrappers, AnAttachmentTheModelHasNoListOfIsRefusedByName) {
+// The PIT-16A's model holds an ORD-ZU list: its wrapper makes the
+// correction through it (it once refused it by name, having no row for the
+// list).
+TEST_F(Wrappers, ADeclarationsCorrectionIsMadeByItsModelsList) {
   // The PIT-16A is a return of one person.
   TestSet own{rroPodatnika};
   IPtr<vaxo::IDataTransferPIT16A> pit = WrapperAs<vaxo::IDataTransferPIT16A>(
       UtworzFormularzZestawu(*own.set, K::PIT16A, kdPod, 0, {}));
   ASSERT_TRUE(pit);
   IPtr<vaxo::IDataTransferORDZU> ordzu;
-  EXPECT_EQ(pit->GetDataTransferORDZU(0, true, &ordzu), vaxo::E_FAIL);
-  EXPECT_EQ(LastMessage(),
-            "Do formularza PIT-16A nie można dołączyć ORD-ZU w tej wersji programu.");
-  EXPECT_FALSE(ordzu);
-  EXPECT_EQ(pit->ORDZUCount(), 0);
-  EXPECT_EQ(pit->ChildFormCount(), 0);
+  EXPECT_EQ(pit->GetDataTransferORDZU(0, true, &ordzu), vaxo::S_OK) << LastMessage();
+  EXPECT_TRUE(ordzu);
+  EXPECT_EQ(pit->ORDZUCount(), 1);
+  EXPECT_EQ(pit->ChildFormCount(), 1);
 }
 
 // ---------------------------------------------------------------------------
