@@ -427,6 +427,37 @@ TEST(PIT28Ryczalt, ForeignTaxNeverExceedsTheTaxOfItsRate) {
   EXPECT_EQ(p112->Value(), 0);
 }
 
+// The cap of 112 at the sum of 110 and 111 and its message stand for typed
+// values only: computed, each rate's credit already stops at the tax of
+// that rate, so the credits of all rates never pass the lump sum of 110.
+// All revenue foreign at two rates and more tax paid abroad than either
+// rate's tax: 112 reaches 110 exactly, with no correction to report.
+//   8,5 %: 40 000 × 8,5 %                  = 3 400 (limit all of it)
+//   3 %:   10 000 × 3 %                    =   300 (limit all of it)
+//   110 = 3 400 + 300                      = 3 700
+//   112 = 3 400 + 300 (9 000 and 800 paid) = 3 700, 113 = 3 700 − 3 700 = 0
+TEST(PIT28Ryczalt, TheCreditsOfAllRatesNeverPassTheLumpSumSoTheCapNeedsNoWord) {
+  ZeznaniePIT28 z;
+  TPIT28A* a = z.DodajPIT28A();
+  ASSERT_NE(a, nullptr);
+  TPIT28* p = z.pit;
+  a->PIT28A_PrzychDG85->PIT28A_pp1PrzychDG85Zagranica->SetValue(Zlote(40000));
+  a->PIT28A_PrzychDG30->PIT28A_pp1PrzychDG30Zagranica->SetValue(Zlote(10000));
+  TPIT28_PodatekZaplaconyZaGranica* p112 = p->PIT28_PodatekZaplaconyZaGranica;
+  TPFKwotowe* p112d = p112->PIT28_ppPodatekZaplaconyZaGranicaPrzych85;
+  TPFKwotowe* p112b = p112->PIT28_ppPodatekZaplaconyZaGranicaPrzych30;
+  p112d->SetValue(Zlote(9000));
+  p112b->SetValue(Zlote(800));
+  z.Sprawdz();
+  EXPECT_EQ(p->PIT28_Ryczalt85->Value(), Zlote(3400));
+  EXPECT_EQ(p->PIT28_Ryczalt30->Value(), Zlote(300));
+  EXPECT_EQ(p->PIT28_Ryczalt->Value(), Zlote(3700));
+  EXPECT_EQ(p112->Value(), Zlote(3700));
+  EXPECT_EQ(p->PIT28_RyczaltOdPrzychodowEwidencjonowanych->Value(), 0);
+  for (TPFKwotowe* entry : {p112d, p112b})
+    EXPECT_TRUE(BledyWagi(entry, errInfo).empty()) << entry->NumerPola();
+}
+
 TEST(PIT28Ryczalt, AnnexFedRowsTellWhichAnnexToFillIn) {
   ZeznaniePIT28 z;
   TPIT28* p = z.pit;
