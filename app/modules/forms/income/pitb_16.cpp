@@ -45,9 +45,27 @@ bool PitBKrajZagraniczny(std::uint16_t nr) {
   return false;
 }
 
+// The positions of an income or a loss: the form prints a loss without
+// its minus ("Strata wykazywana jest bez znaku minus."), while the value
+// keeps its sign for the sums it feeds.
+bool PitBDochodLubStrata(std::uint16_t nr) {
+  for (int k = 1; k <= kPitBDzialalnosci; ++k)
+    if (JestPozycja(nr, PitBDzialalnosc(k, "PITB_DochodDG.Kwota"))) return true;
+  for (int k = 1; k <= kPitBSpolki; ++k)
+    if (JestPozycjaZ(nr, {PitBSpolka(k, "PITB_DochodSP.Kwota"),
+                          PitBSpolka(k, "PITB_DochodPodatnika.Kwota")}))
+      return true;
+  return false;
+}
+
 void PitBFormatuj(TPITFormulCalc& c, std::uint16_t nr, std::uint16_t) {
   if (JestPozycja(nr, QStringLiteral("PITB.DaneIdentyfikacyjneOsobyFizycznej.NumerID.Tekst"))) {
     PokazBezKresek(c, nr);
+    return;
+  }
+  if (PitBDochodLubStrata(nr)) {
+    const QString text = c.GetTekst(nr).trimmed();
+    if (text.startsWith(u'-')) c.SetWynikTekst(text.mid(1).trimmed());
     return;
   }
   for (int k = 1; k <= kPitBSpolki; ++k) {

@@ -214,6 +214,26 @@ TEST_F(JointBusinessAnnexes, EachSpousesPITBIsWorkedOutAndReachesThatSpousesColu
   }
 }
 
+// An activity at a loss: the value keeps its sign for the sums it feeds,
+// and the box shows the loss without a minus, as the form's own note says.
+//   revenue 50 000,00 − costs 80 000,00 = loss of 30 000,00
+TEST_F(JointBusinessAnnexes, ALossShowsWithoutItsMinusAndKeepsItsSign) {
+  TForm* own = Open("PITB_16", "PITB_Z1");
+  own->Type("1010", Zl(50000));
+  own->Type("1011", Zl(80000));
+  pit36->calc->CalcAll(nullptr, false, true, false, false);
+  EXPECT_EQ(own->Value("12"), Zl(-30000));
+  const QString shown = own->F("12")->ValueVisible();
+  EXPECT_FALSE(shown.contains(u'-')) << shown.toStdString();
+  EXPECT_EQ(QString(shown).remove(u' ').remove(QChar(0xA0)), QStringLiteral("30000,00"));
+  // An income keeps its plain figures.
+  own->Type("1011", Zl(20000));
+  pit36->calc->CalcAll(nullptr, false, true, false, false);
+  EXPECT_EQ(own->Value("12"), Zl(30000));  // 50 000,00 − 20 000,00
+  EXPECT_EQ(QString(own->F("12")->ValueVisible()).remove(u' ').remove(QChar(0xA0)),
+            QStringLiteral("30000,00"));
+}
+
 TEST_F(JointBusinessAnnexes, ACountryTypedAtAnyOfItsPlacesIsTheBlocksCountry) {
   TForm* pitb = Open("PITB_16", "PITB_Z1");
   // The activity's country typed at its costs (11c) is that of its
