@@ -628,10 +628,10 @@ std::string FmxName(const std::string& symbol, const std::string& analyticPath) 
   return "FMX" + Md5Hex(symbol + analyticPath);
 }
 
+namespace {
 // The lines a sub-field's caption takes in the editor's label column, at
 // fewer characters a line than the label holds, so that a long caption
 // gets its whole height rather than being cut at its second line.
-namespace {
 int CaptionLines(const std::string& caption) {
   constexpr int kCharsPerLine = 52;
   const int chars = static_cast<int>(QString::fromStdString(caption).size());

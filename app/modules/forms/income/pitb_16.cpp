@@ -64,8 +64,7 @@ void PitBFormatuj(TPITFormulCalc& c, std::uint16_t nr, std::uint16_t) {
     return;
   }
   if (PitBDochodLubStrata(nr)) {
-    const QString text = c.GetTekst(nr).trimmed();
-    if (text.startsWith(u'-')) c.SetWynikTekst(text.mid(1).trimmed());
+    PokazBezKresek(c, nr);
     return;
   }
   for (int k = 1; k <= kPitBSpolki; ++k) {
