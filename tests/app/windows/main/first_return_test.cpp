@@ -27,7 +27,7 @@
 #include "app/controls/menus/menu_history.h"
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/ini/ini_register.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/system/shell.h"
 #include "app/layout/print/print_test_support.h"
 #include "app/print/form_print_window.h"
 #include "app/print/print_module_binding.h"
