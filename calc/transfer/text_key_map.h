@@ -54,12 +54,15 @@ class TTextKey {
 
 template <typename V>
 class TTextKeyMap {
+  // Not noexcept on purpose: the standard map then keeps each entry's hash,
+  // so that growing a map of thousands of paths does not hash them all
+  // again, and a lookup compares texts only where the hashes agree.
   struct THash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept {
+    std::size_t operator()(std::string_view key) const {
       return std::hash<std::string_view>{}(key);
     }
-    std::size_t operator()(const TTextKey& key) const noexcept { return key.Hash(); }
+    std::size_t operator()(const TTextKey& key) const { return key.Hash(); }
   };
   struct TEqual {
     using is_transparent = void;
