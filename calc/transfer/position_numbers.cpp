@@ -55,13 +55,14 @@ void ZbierzPozycjeWrappera(TDataTransferForm* AWrapper) {
   }
   // A row of the map that names a printed box with no item of its own (the
   // form's table repeats it under a path of no field) has its number too.
-  for (const vaxo::TNrPola_Analytic_Record& wiersz : AWrapper->TransferArray()) {
-    if (AWrapper->FindItemByAnalytic(wiersz.AnalyticID) != nullptr) continue;
-    std::string numer = !wiersz.UserSymbol.empty() ? wiersz.UserSymbol : wiersz.Symbol;
-    if (numer.empty() && wiersz.nrPola != 0) numer = std::to_string(wiersz.nrPola);
-    if (!numer.empty() && tabele.Numery.emplace(wiersz.AnalyticID, numer).second)
-      ++tabele.LiczbaWierszy;
-  }
+  for (const TSharedPositionTable& tablica : AWrapper->TransferTables())
+    for (const vaxo::TNrPola_Analytic_Record& wiersz : tablica->Rows()) {
+      if (AWrapper->FindItemByAnalytic(wiersz.AnalyticID) != nullptr) continue;
+      std::string numer = !wiersz.UserSymbol.empty() ? wiersz.UserSymbol : wiersz.Symbol;
+      if (numer.empty() && wiersz.nrPola != 0) numer = std::to_string(wiersz.nrPola);
+      if (!numer.empty() && tabele.Numery.emplace(wiersz.AnalyticID, numer).second)
+        ++tabele.LiczbaWierszy;
+    }
 }
 
 // The throw-away return: every wrapper asked for is harvested at once and

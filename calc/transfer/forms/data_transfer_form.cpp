@@ -93,8 +93,7 @@ void TDataTransferForm::BeforeDestruction() noexcept {
   for (auto it = FFormParts.rbegin(); it != FFormParts.rend(); ++it) (*it)->Free();
   FFormParts.clear();
   FCurrentFormPart = nullptr;
-  FTransferArray_sort.clear();
-  FTransferArray.clear();
+  FTransferTables.clear();
 }
 
 void TDataTransferForm::LeaveParent() noexcept {
@@ -133,6 +132,7 @@ void TDataTransferForm::ReleaseItems() noexcept {
   FItemsSort.clear();
   FItemsSortByAnalytic.clear();
   FItemsSortByItemID.clear();
+  FListedSections.clear();
   for (auto it = items.rbegin(); it != items.rend(); ++it) (*it)->ObjRelease();
 }
 
