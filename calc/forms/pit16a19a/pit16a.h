@@ -47,15 +47,12 @@ class TPIT16A_PodpisPodatnika : public TPFTekst {
 
 VAXO_POZYCJA(TPIT16A_ImieNazwiskoPelnomocnika, TPFTekst)
 
-class TPIT16A : public TFormularzKogoData, public TZapytaniaDeklaracjiSkladki {
+class TPIT16A : public TDeklaracjaSkladki<TPIT16A> {
   VAXO_NODE_CLASS(TPIT16A, TFormularzKogoData)
 
  public:
-  using TFormularzKogoData::TFormularzKogoData;
+  using TDeklaracjaSkladki::TDeklaracjaSkladki;
   void InitializeChilds() override;
-  void RecreateZalaczniki() override;
-  bool IsKorekta() override;
-  void DoCheckErrors() override;
 
   int LiczbaOkresow() const override { return 12; }
   // The month m, 1 to 12.

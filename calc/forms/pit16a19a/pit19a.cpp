@@ -1,9 +1,5 @@
 #include "calc/forms/pit16a19a/pit19a.h"
 
-#include <pugixml.hpp>
-#include <string_view>
-#include <vector>
-
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/forms/pit16a19a/pit16a.h"
 
@@ -117,20 +113,6 @@ TPFKwotowe* TPIT19A::OdliczonaKwotaSkladki(int q) const {
     default:
       return nullptr;
   }
-}
-
-void TPIT19A::DoCheckErrors() {
-  TFormularzKogoData::DoCheckErrors();
-  SprawdzOdliczoneDoZaplaconych(*this);
-}
-
-bool TPIT19A::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
-
-void TPIT19A::RecreateZalaczniki() {
-  TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
-  OdtworzZalaczniki(wezly, {ORDZUy});
 }
 
 void RejestrujDeklaracjeSkladki(TRejestrRodzajowFormularzy& pRejestr) {

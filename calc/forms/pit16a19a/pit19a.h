@@ -68,15 +68,12 @@ class TPIT19A_PodpisPodatnika : public TPFTekst240 {
 
 VAXO_POZYCJA(TPIT19A_ImieNazwiskoPelnomocnika, TPFTekst240)
 
-class TPIT19A : public TFormularzKogoData, public TZapytaniaDeklaracjiSkladki {
+class TPIT19A : public TDeklaracjaSkladki<TPIT19A> {
   VAXO_NODE_CLASS(TPIT19A, TFormularzKogoData)
 
  public:
-  using TFormularzKogoData::TFormularzKogoData;
+  using TDeklaracjaSkladki::TDeklaracjaSkladki;
   void InitializeChilds() override;
-  void RecreateZalaczniki() override;
-  bool IsKorekta() override;
-  void DoCheckErrors() override;
 
   int LiczbaOkresow() const override { return 4; }
   // The quarter q, 1 to 4.

@@ -1,6 +1,5 @@
 #include "calc/forms/pit38/pit38.h"
 
-#include <pugixml.hpp>
 #include <string_view>
 #include <vector>
 
@@ -607,9 +606,7 @@ bool TPIT38::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
 
 void TPIT38::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
-  OdtworzZalaczniki(wezly, {InnePrzychody->VaxoZG, ORDZUy, USPWy});
+  OdtworzZalaczniki(*this, Node(), {InnePrzychody->VaxoZG, ORDZUy, USPWy});
 }
 
 }  // namespace calc

@@ -1,9 +1,5 @@
 #include "calc/forms/pit39/pit39.h"
 
-#include <pugixml.hpp>
-#include <string_view>
-#include <vector>
-
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/money/rounding.h"
 #include "calc/forms/common/flat_return_parts.h"
@@ -515,9 +511,7 @@ bool TPIT39::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
 
 void TPIT39::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
-  OdtworzZalaczniki(wezly, {PIT39_VaxoZG, ORDZUy, USPWy});
+  OdtworzZalaczniki(*this, Node(), {PIT39_VaxoZG, ORDZUy, USPWy});
 }
 
 }  // namespace calc

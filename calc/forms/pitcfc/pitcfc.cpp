@@ -1,9 +1,5 @@
 #include "calc/forms/pitcfc/pitcfc.h"
 
-#include <pugixml.hpp>
-#include <string_view>
-#include <vector>
-
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/money/rounding.h"
 #include "calc/engine/tables/identifier_checks.h"
@@ -333,9 +329,7 @@ bool TPITCFC::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
 
 void TPITCFC::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
-  OdtworzZalaczniki(wezly, {ORDZUy, USPWy});
+  OdtworzZalaczniki(*this, Node(), {ORDZUy, USPWy});
 }
 
 void RejestrujPITCFC(TRejestrRodzajowFormularzy& pRejestr) {

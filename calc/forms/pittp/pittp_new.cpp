@@ -388,9 +388,7 @@ void TPITTPNew::LoadFromNode(pugi::xml_node pNode, int pOfset) {
 }
 
 void TPITTPNew::OdtworzZalacznikiZWezla(pugi::xml_node pNode) {
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(pNode, wezly);
-  OdtworzZalaczniki(wezly, {VaxoTPNew, ORDZUy});
+  OdtworzZalaczniki(*this, pNode, {VaxoTPNew, ORDZUy});
 }
 
 void TPITTPNew::InitializeChilds() {
