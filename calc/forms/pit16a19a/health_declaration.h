@@ -36,9 +36,6 @@ class TCelZlozeniaDeklaracji : public TCelZlozeniaFormularza {
 // more than the contributions deducted over the year is reported.
 void SprawdzSkladkeArt27b(TPFKwotowe* pSkladka, Currency pOdliczoneRazem);
 
-// A signature typed on a declaration the taxpayer signs by hand.
-void SprawdzPodpis(TPFTekst* pPodpis);
-
 // A contribution deducted in a period above the one paid in it: the law
 // deducts at most what was paid (errMid on the deducted amount).
 void SprawdzOdliczoneDoZaplaconych(const TZapytaniaDeklaracjiSkladki& pDeklaracja);

@@ -25,11 +25,6 @@ void TPIT16A_SkladkaArt27bUst1Pkt2::DoCheckErrors() {
   SprawdzSkladkeArt27b(this, odliczone);
 }
 
-void TPIT16A_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst::DoCheckErrors();
-  SprawdzPodpis(this);
-}
-
 void TPIT16A::InitializeChilds() {
   TFormularzKogoData::InitializeChilds();
   SetCaption("PIT-16A");

@@ -28,11 +28,6 @@ void TPIT19A_SkladkaArt27bUst1Pkt2::DoCheckErrors() {
     SprawdzSkladkeArt27b(this, FieldAmount(pit->PIT19A_OdliczonaKwotaSkladkiRazem));
 }
 
-void TPIT19A_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst240::DoCheckErrors();
-  SprawdzPodpis(this);
-}
-
 void TPIT19A::InitializeChilds() {
   TFormularzKogoData::InitializeChilds();
   SetCaption("PIT-19A");

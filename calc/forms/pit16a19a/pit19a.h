@@ -13,6 +13,7 @@
 #include "calc/forms/common/flat_return_queries.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/common/signature.h"
 #include "calc/forms/pit16a19a/health_declaration.h"
 
 namespace calc {
@@ -59,12 +60,7 @@ class TPIT19A_SkladkaArt27bUst1Pkt2 : public TKwota2Nieujemna {
   void DoCheckErrors() override;
 };
 
-class TPIT19A_PodpisPodatnika : public TPFTekst240 {
-  VAXO_NODE_CLASS(TPIT19A_PodpisPodatnika, TPFTekst240)
- public:
-  using TPFTekst240::TPFTekst240;
-  void DoCheckErrors() override;
-};
+VAXO_PODPIS_PODATNIKA(TPIT19A_PodpisPodatnika, TPFTekst240)
 
 VAXO_POZYCJA(TPIT19A_ImieNazwiskoPelnomocnika, TPFTekst240)
 

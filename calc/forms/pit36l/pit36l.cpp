@@ -130,13 +130,6 @@ void TPIT36L_RokZwolnieniaArt44Ust7a::DoCheckErrors() {
 // ---------------------------------------------------------------------------
 // The header
 
-void TPIT36L_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst240::DoCheckErrors();
-  if (!Empty())
-    AddErr(errMid,
-           TUserMsg{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.", {}});
-}
-
 // ---------------------------------------------------------------------------
 // Annex lists and their counts
 

@@ -253,13 +253,6 @@ void TPITCFC_PodatekNaleznyPoOdliczZaRokPodatk::DoCalculate() {
   SetValue(nalezny < 0 ? 0 : nalezny);
 }
 
-void TPITCFC_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst240::DoCheckErrors();
-  if (!Empty())
-    AddErr(errMid,
-           TUserMsg{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.", {}});
-}
-
 void TPITCFC::InitializeChilds() {
   TFormularzKogoData::InitializeChilds();
   SetCaption("PIT-CFC");
