@@ -9,9 +9,9 @@
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/set/form_set.h"
-#include "calc/transfer/check_box_groups.h"
-#include "calc/transfer/data_transfer_error.h"
+#include "calc/transfer/errors/data_transfer_error.h"
 #include "calc/transfer/forms/form_parts.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "calc/transfer/sets/custom_data_transfer_set.h"
 #include "shared/exception.h"
 

@@ -37,10 +37,10 @@
 #include <vector>
 
 #include "calc/transfer/data_transfer.h"
-#include "calc/transfer/data_transfer_item.h"
 #include "calc/transfer/forms/calc_symbol_list.h"
 #include "calc/transfer/forms/position_table.h"
-#include "calc/transfer/item_form_link.h"
+#include "calc/transfer/items/data_transfer_item.h"
+#include "calc/transfer/items/item_form_link.h"
 #include "calc/transfer/transfer_global_lists.h"
 #include "shared/data_transfer_form.h"
 #include "shared/data_transfer_interfaces.h"

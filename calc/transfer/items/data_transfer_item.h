@@ -21,8 +21,8 @@
 #include "calc/engine/tree/errors.h"
 #include "calc/engine/tree/variant_value.h"
 #include "calc/transfer/data_transfer.h"
-#include "calc/transfer/item_form_link.h"
-#include "calc/transfer/poz_placeholders.h"
+#include "calc/transfer/items/item_form_link.h"
+#include "calc/transfer/positions/poz_placeholders.h"
 #include "shared/data_transfer_form.h"
 #include "shared/data_transfer_interfaces.h"
 

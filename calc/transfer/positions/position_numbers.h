@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/transfer/poz_placeholders.h"
+#include "calc/transfer/positions/poz_placeholders.h"
 
 namespace calc {
 

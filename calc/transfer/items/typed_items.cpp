@@ -1,4 +1,4 @@
-#include "calc/transfer/typed_items.h"
+#include "calc/transfer/items/typed_items.h"
 
 #include <cmath>
 
@@ -7,8 +7,8 @@
 #include "calc/engine/format/date_time.h"
 #include "calc/engine/format/number_format.h"
 #include "calc/engine/tree/variant_value.h"
-#include "calc/transfer/check_box_groups.h"
-#include "calc/transfer/data_transfer_item_binding.h"
+#include "calc/transfer/items/check_box_groups.h"
+#include "calc/transfer/items/data_transfer_item_binding.h"
 #include "shared/exception.h"
 
 namespace calc {

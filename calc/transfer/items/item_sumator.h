@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/transfer/data_transfer_item.h"
+#include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_interfaces.h"
 

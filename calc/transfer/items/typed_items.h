@@ -23,7 +23,7 @@
 #include "calc/engine/fields/fields_decimal.h"
 #include "calc/engine/fields/fields_number.h"
 #include "calc/engine/fields/fields_text.h"
-#include "calc/transfer/data_transfer_item.h"
+#include "calc/transfer/items/data_transfer_item.h"
 
 namespace calc {
 

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "calc/transfer/data_transfer.h"
-#include "calc/transfer/data_transfer_item.h"
 #include "calc/transfer/interface_calls.h"
+#include "calc/transfer/items/data_transfer_item.h"
 
 namespace calc {
 

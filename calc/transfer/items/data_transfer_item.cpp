@@ -1,4 +1,4 @@
-#include "calc/transfer/data_transfer_item.h"
+#include "calc/transfer/items/data_transfer_item.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,10 +11,10 @@
 #include "calc/engine/fields/form_field.h"
 #include "calc/engine/fields/text_characters.h"
 #include "calc/engine/form/whose_data.h"
-#include "calc/transfer/data_transfer_error.h"
-#include "calc/transfer/item_sumator.h"
+#include "calc/transfer/errors/data_transfer_error.h"
+#include "calc/transfer/items/item_sumator.h"
+#include "calc/transfer/items/typed_items.h"
 #include "calc/transfer/transfer_global_lists.h"
-#include "calc/transfer/typed_items.h"
 #include "shared/exception.h"
 
 namespace calc {

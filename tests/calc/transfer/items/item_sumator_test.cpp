@@ -1,4 +1,4 @@
-#include "calc/transfer/item_sumator.h"
+#include "calc/transfer/items/item_sumator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/transfer/poz_placeholders.h"
+#include "calc/transfer/positions/poz_placeholders.h"
 
 #include <gtest/gtest.h>
 

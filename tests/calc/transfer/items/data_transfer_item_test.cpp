@@ -1,4 +1,4 @@
-#include "calc/transfer/data_transfer_item.h"
+#include "calc/transfer/items/data_transfer_item.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/fields_logical.h"
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
+#include "calc/transfer/items/typed_items.h"
 #include "calc/transfer/transfer_global_lists.h"
-#include "calc/transfer/typed_items.h"
 #include "support/field_test_nodes.h"
 #include "support/transfer_test_items.h"
 

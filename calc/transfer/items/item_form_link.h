@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/transfer/poz_placeholders.h"
+#include "calc/transfer/positions/poz_placeholders.h"
 #include "shared/data_transfer_form.h"
 
 namespace calc {

@@ -1,4 +1,4 @@
-#include "calc/transfer/typed_items.h"
+#include "calc/transfer/items/typed_items.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/fields/fields_number.h"
 #include "calc/engine/fields/fields_text.h"
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "support/field_test_nodes.h"
 #include "support/transfer_test_items.h"
 

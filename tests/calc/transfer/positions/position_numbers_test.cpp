@@ -1,13 +1,13 @@
 // The library-wide tables of printed position numbers, built once over a
 // throw-away return of the small test models.
-#include "calc/transfer/position_numbers.h"
+#include "calc/transfer/positions/position_numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "calc/transfer/items/typed_items.h"
 #include "calc/transfer/sets/data_transfer_set.h"
-#include "calc/transfer/typed_items.h"
 #include "calc/transfer/wrappers/transfer_maps.h"
 #include "support/engine_test_nodes.h"
 #include "support/transfer_test_models.h"

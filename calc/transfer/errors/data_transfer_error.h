@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calc/engine/tree/errors.h"
-#include "calc/transfer/poz_placeholders.h"
+#include "calc/transfer/positions/poz_placeholders.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_interfaces.h"
 

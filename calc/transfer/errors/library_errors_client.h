@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "shared/exception.h"
 #include "shared/module_loader.h"
 

@@ -1,4 +1,4 @@
-#include "calc/transfer/position_numbers.h"
+#include "calc/transfer/positions/position_numbers.h"
 
 #include <charconv>
 #include <functional>
@@ -6,8 +6,8 @@
 
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/set/form_set.h"
-#include "calc/transfer/check_box_groups.h"
-#include "calc/transfer/data_transfer_item.h"
+#include "calc/transfer/items/check_box_groups.h"
+#include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "calc/transfer/transfer_global_lists.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"

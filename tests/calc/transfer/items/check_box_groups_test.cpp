@@ -1,4 +1,4 @@
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 
 #include <gtest/gtest.h>
 

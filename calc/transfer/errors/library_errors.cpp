@@ -1,4 +1,4 @@
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 
 #include <cstring>
 

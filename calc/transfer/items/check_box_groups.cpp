@@ -1,8 +1,8 @@
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 
 #include <algorithm>
 
-#include "calc/transfer/data_transfer_item_binding.h"
+#include "calc/transfer/items/data_transfer_item_binding.h"
 #include "shared/exception.h"
 #include "shared/text_case.h"
 

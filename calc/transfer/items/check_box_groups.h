@@ -15,7 +15,7 @@
 
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/fields_logical.h"
-#include "calc/transfer/typed_items.h"
+#include "calc/transfer/items/typed_items.h"
 
 namespace calc {
 

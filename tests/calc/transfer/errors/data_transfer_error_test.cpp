@@ -1,4 +1,4 @@
-#include "calc/transfer/data_transfer_error.h"
+#include "calc/transfer/errors/data_transfer_error.h"
 
 #include <gtest/gtest.h>
 
