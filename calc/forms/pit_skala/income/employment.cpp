@@ -207,20 +207,6 @@ void SprawdzZgodnoscZPITZG(TPFEnum* pGrupa, std::string_view pElementPITZG,
   }
 }
 
-// What the person's PIT-11 forms with employment data (a revenue, statutory
-// costs or tickets) say of the employee costs; each fact holds when some
-// such PIT-11 says it.
-struct TKosztySPZPIT11 {
-  bool IloscPodana = false;    // the number of employments is given
-  bool Wiele = false;          // more than one employment
-  bool Jeden = false;          // one employment
-  bool ZDojazdem = false;      // with the costs of commuting
-  bool BezDojazdu = false;     // without them
-  bool DodatekPodany = false;  // the separation allowance is given
-  bool ZDodatkiem = false;     // it was paid
-  bool BezDodatku = false;     // it was not
-};
-
 // The facts of the PIT-11 forms, when the group may take its choice from
 // them: the group's person is the return's (or the spouses file jointly),
 // has information forms that matter, a PIT-36 or a PIT-37 and a PIT-11.
@@ -242,14 +228,7 @@ std::optional<TKosztySPZPIT11> KosztySPZPIT11(TFormNode* pGrupa) {
   TKosztySPZPIT11 fakty;
   for (const TWpisPIT11& wpis : wpisy->Wpisy()) {
     if (!wpis.DaneSP) continue;
-    fakty.IloscPodana = fakty.IloscPodana || wpis.IloscPodana;
-    fakty.Wiele = fakty.Wiele || wpis.Wiele;
-    fakty.Jeden = fakty.Jeden || wpis.Jeden;
-    fakty.ZDojazdem = fakty.ZDojazdem || wpis.ZDojazdem;
-    fakty.BezDojazdu = fakty.BezDojazdu || wpis.BezDojazdu;
-    fakty.DodatekPodany = fakty.DodatekPodany || wpis.DodatekPodany;
-    fakty.ZDodatkiem = fakty.ZDodatkiem || wpis.ZDodatkiem;
-    fakty.BezDodatku = fakty.BezDodatku || wpis.BezDodatku;
+    fakty.Dolacz(wpis.KosztySP);
   }
   return fakty;
 }

@@ -70,14 +70,15 @@ void CzytajKosztySP(TPIT11* pForm, TWpisPIT11& vWpis) {
   if (wpis.DaneSP) {
     pit11::TKosztySPIloscStosPracyKraj* ilosc = sp->IloscStosPracaSP;
     pit11::TKosztySPDodatekRozlakaKraj* dodatek = sp->KosztDodatekRozlakaSP;
-    wpis.IloscPodana = !ilosc->Empty();
-    wpis.Wiele = ilosc->WiecejNizJeden->Value() || ilosc->WiecejNizJedenZDojazdem->Value();
-    wpis.Jeden = ilosc->Jeden->Value() || ilosc->JedenZDojazdem->Value();
-    wpis.ZDojazdem = ilosc->JedenZDojazdem->Value() || ilosc->WiecejNizJedenZDojazdem->Value();
-    wpis.BezDojazdu = ilosc->Jeden->Value() || ilosc->WiecejNizJeden->Value();
-    wpis.DodatekPodany = !dodatek->Empty();
-    wpis.ZDodatkiem = dodatek->ZDodatkiem->Value();
-    wpis.BezDodatku = dodatek->BezDodatku->Value();
+    wpis.KosztySP.IloscPodana = !ilosc->Empty();
+    wpis.KosztySP.Wiele = ilosc->WiecejNizJeden->Value() || ilosc->WiecejNizJedenZDojazdem->Value();
+    wpis.KosztySP.Jeden = ilosc->Jeden->Value() || ilosc->JedenZDojazdem->Value();
+    wpis.KosztySP.ZDojazdem =
+        ilosc->JedenZDojazdem->Value() || ilosc->WiecejNizJedenZDojazdem->Value();
+    wpis.KosztySP.BezDojazdu = ilosc->Jeden->Value() || ilosc->WiecejNizJeden->Value();
+    wpis.KosztySP.DodatekPodany = !dodatek->Empty();
+    wpis.KosztySP.ZDodatkiem = dodatek->ZDodatkiem->Value();
+    wpis.KosztySP.BezDodatku = dodatek->BezDodatku->Value();
   }
 }
 

@@ -56,6 +56,32 @@ enum class TZakresWpisowPIT11 : std::uint8_t {
   Dzialalnosci,  // personal activities and civic duties
 };
 
+// What PIT-11 forms with employment data (a revenue, statutory costs or
+// tickets) say of the employee costs; each fact holds when some such form
+// says it.
+struct TKosztySPZPIT11 {
+  bool IloscPodana = false;    // the number of employments is given
+  bool Wiele = false;          // more than one employment
+  bool Jeden = false;          // one employment
+  bool ZDojazdem = false;      // with the costs of commuting
+  bool BezDojazdu = false;     // without them
+  bool DodatekPodany = false;  // the separation allowance is given
+  bool ZDodatkiem = false;     // it was paid
+  bool BezDodatku = false;     // it was not
+
+  // Adds what one more form says.
+  void Dolacz(const TKosztySPZPIT11& AInny) {
+    IloscPodana = IloscPodana || AInny.IloscPodana;
+    Wiele = Wiele || AInny.Wiele;
+    Jeden = Jeden || AInny.Jeden;
+    ZDojazdem = ZDojazdem || AInny.ZDojazdem;
+    BezDojazdu = BezDojazdu || AInny.BezDojazdu;
+    DodatekPodany = DodatekPodany || AInny.DodatekPodany;
+    ZDodatkiem = ZDodatkiem || AInny.ZDodatkiem;
+    BezDodatku = BezDodatku || AInny.BezDodatku;
+  }
+};
+
 // One PIT-11 form as the readers of a node see it; only the members of the
 // node's concern are read.
 struct TWpisPIT11 {
@@ -71,14 +97,7 @@ struct TWpisPIT11 {
   // Employment data (any of the three) and what the form says of the
   // employee costs with it.
   bool DaneSP = false;
-  bool IloscPodana = false;    // the number of employments is given
-  bool Wiele = false;          // more than one employment
-  bool Jeden = false;          // one employment
-  bool ZDojazdem = false;      // with the costs of commuting
-  bool BezDojazdu = false;     // without them
-  bool DodatekPodany = false;  // the separation allowance is given
-  bool ZDodatkiem = false;     // it was paid
-  bool BezDodatku = false;     // it was not
+  TKosztySPZPIT11 KosztySP;
 
   // The groups with entries (any of their three amounts filled), author
   // rights first.
