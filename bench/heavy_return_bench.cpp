@@ -16,6 +16,17 @@
 // - BM_HeavyEditWithPIT11Forms/N: the edit with N PIT-11 forms in the set,
 //   all but one of which the edit does not concern.
 // On a busy machine the CPU time is the figure to compare.
+//
+// Measured in Release on one core (taskset) of a shared machine under a load
+// of about 12, CPU medians of five runs, the two binaries taken in turn:
+//                          load      save      new set (PIT-37)   memory/return
+//   before                 43.2 ms   0.69 ms   5.12 ms            9.48 MiB
+//   maps' tables shared    26.4 ms   0.64 ms   2.40 ms            8.19 MiB
+// What is left of a load: the calculation pass when loading ends (about
+// 38 %), running the transfer maps (about 40 %: resolving each row's path to
+// its field a third of it, registering the items and their three indexes
+// the rest) and reading the saved text (15 %). What is left of the memory
+// is the nodes' own: their fields, links and error lists.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

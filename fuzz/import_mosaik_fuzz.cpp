@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/modules/imports/form_data_docs.h"
 #include "app/modules/imports/import_mosaik.h"
 #include "fuzz/support/fuzz_input.h"

@@ -13,7 +13,7 @@
 #include <cstdlib>
 
 #include "app/framework/ini/ini_register.h"
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 #include "fuzz/support/fuzz_input.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "app/document/source/definition_cache.h"
 #include "app/document/source/parsed_definition.h"
 #include "app/document/utils/picture_store.h"
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 #include "shared/exception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

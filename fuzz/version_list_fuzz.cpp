@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/framework/util/zlib_data.h"
+#include "app/framework/util/resources/zlib_data.h"
 #include "app/net/update_download.h"
 #include "app/net/version_list.h"
 #include "fuzz/support/fuzz_input.h"

@@ -15,7 +15,7 @@
 // parameter (a pointer, left as it was on failure). S_OK is success; E_FAIL
 // is a failure whose Polish message is the calling thread's last error of the
 // library that made the object (its export VaxoGetLastError,
-// calc/transfer/library_errors.h), kept until that thread's next failable
+// calc/transfer/errors/library_errors.h), kept until that thread's next failable
 // call into the same library. Since S_OK equals kVaxoOk, the program raises
 // such a failure again with calc::RaiseIfFailed (library_errors_client.h).
 // E_POINTER and E_NOINTERFACE keep their COM meaning. An operation that only

@@ -13,7 +13,7 @@
 
 #include "app/document/utils/form_folders.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/windows/catalogue/saved_returns_window.h"
 #include "app/windows/main/open_return.h"
 #include "app/windows/main/pit_window.h"

@@ -15,7 +15,7 @@
 
 #include "app/controls/choosers/list_chooser.h"
 #include "app/framework/help/help_contexts.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/imports/ledgora/import_ldq_dialog.h"
 #include "app/windows/main/report/import_report.h"
 #include "app/windows/main/run_import.h"

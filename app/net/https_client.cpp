@@ -7,7 +7,7 @@
 #include <QSslConfiguration>
 #include <array>
 
-#include "app/framework/util/message_boxes.h"
+#include "app/framework/util/dialogs/message_boxes.h"
 #include "app/net/login_password_dialog.h"
 #include "app/net/net_config.h"
 #include "shared/exception.h"

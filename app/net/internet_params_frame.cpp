@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/message_boxes.h"
+#include "app/framework/util/dialogs/message_boxes.h"
 #include "app/net/internet_settings.h"
 #include "app/net/internet_settings_dialog.h"
 #include "shared/exception.h"

@@ -5,7 +5,7 @@
 
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/settings/settings_stores.h"
-#include "app/framework/util/encodings.h"
+#include "app/framework/util/text/encodings.h"
 #include "app/net/keyring/secret_store.h"
 #include "shared/exception.h"
 #include "shared/registry.h"

@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/framework/util/folders.h"
+#include "app/framework/util/system/folders.h"
 #include "app/net/net_config.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include <QTime>
 #include <algorithm>
 
-#include "app/framework/util/zlib_data.h"
+#include "app/framework/util/resources/zlib_data.h"
 #include "app/framework/version/version_info.h"
 #include "app/net/https_client.h"
 #include "app/net/net_config.h"

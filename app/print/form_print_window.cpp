@@ -9,8 +9,8 @@
 #include <stdexcept>
 
 #include "app/document/utils/form_folders.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/encodings.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/encodings.h"
 #include "app/layout/documents/vcl_formuls.h"
 #include "app/layout/print/fields_correct_editor_window.h"
 #include "app/layout/print/print_document_viewer.h"

@@ -10,7 +10,7 @@
 
 #include "app/document/print/printer_sheet.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/window_routines.h"
 #include "app/framework/windows/form_placement.h"
 #include "app/print/classic/formul_print_frame.h"
 #include "app/print/classic/print_setting_man.h"

@@ -8,10 +8,10 @@
 #include <exception>
 
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/lifetime.h"
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/resources/resource_lookup.h"
+#include "app/framework/util/system/folders.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/print/own_print_module.h"
 

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <exception>
 
-#include "app/framework/util/message_boxes.h"
+#include "app/framework/util/dialogs/message_boxes.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
 #include "app/print/form_print_window.h"

@@ -13,7 +13,7 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 #include "app/print/pdf_export.h"
 #include "app/windows/document/project_blocks.h"
 #include "shared/document_container.h"

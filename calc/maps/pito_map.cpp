@@ -11,8 +11,8 @@
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pito/pito.h"
 #include "calc/maps/maps.h"
-#include "calc/transfer/data_transfer_item.h"
 #include "calc/transfer/forms/data_transfer_form.h"
+#include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/wrappers/transfer_maps.h"
 
 namespace calc {

@@ -8,8 +8,8 @@
 #include "calc/engine/set/form_set_queries.h"
 #include "calc/engine/tree/variant_value.h"
 #include "calc/forms/set/form_set.h"
-#include "calc/transfer/data_transfer_item.h"
 #include "calc/transfer/forms/data_transfer_form.h"
+#include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/sets/custom_data_transfer_set.h"
 #include "calc/transfer/transfer_global_lists.h"
 #include "shared/exception.h"
@@ -77,15 +77,24 @@ std::string TMapaTransferu::PelnaSciezka(const TCzescMapy& ACzesc, const TWiersz
 TMapaTransferu::TMapaTransferu(std::string ANazwa, std::vector<TCzescMapy> ACzesci,
                                std::span<const TAliasSciezki> AAliasy)
     : FNazwa(std::move(ANazwa)), FCzesci(std::move(ACzesci)), FAliasy(AAliasy) {
-  for (const TCzescMapy& czesc : FCzesci)
+  std::vector<vaxo::TNrPola_Analytic_Record> tablica;
+  FTeksty.resize(FCzesci.size());
+  for (std::size_t c = 0; c < FCzesci.size(); ++c) {
+    const TCzescMapy& czesc = FCzesci[c];
     for (std::span<const TWierszMapy> wiersze : czesc.Wiersze)
-      for (const TWierszMapy& w : wiersze)
+      for (const TWierszMapy& w : wiersze) {
+        FTeksty[c].push_back(
+            {PelnaSciezka(czesc, w), std::string(w.Symbol), std::string(w.Podpis)});
         if (w.MaWiersz)
           // A row that names a numbered position by a symbol carries no number.
-          FTablica.push_back(
-              {w.Rodzaj == TRodzajWierszaMapy::Pozycja && w.WierszSymbol.empty() ? w.NrPola
-                                                                                 : std::uint16_t{0},
-               std::string(w.WierszSymbol), std::string(w.WierszPodpis), PelnaSciezka(czesc, w)});
+          tablica.push_back({w.Rodzaj == TRodzajWierszaMapy::Pozycja && w.WierszSymbol.empty()
+                                 ? w.NrPola
+                                 : std::uint16_t{0},
+                             std::string(w.WierszSymbol), std::string(w.WierszPodpis),
+                             FTeksty[c].back().Sciezka});
+      }
+  }
+  FTablica = std::make_shared<const TPositionTable>(std::move(tablica));
   try {
     Sprawdz();
   } catch (const vaxo::Exception& e) {
@@ -94,10 +103,8 @@ TMapaTransferu::TMapaTransferu(std::string ANazwa, std::vector<TCzescMapy> ACzes
 }
 
 void TMapaTransferu::Sprawdz() const {
-  TTextKeyMap<bool> sciezki;
-  for (const vaxo::TNrPola_Analytic_Record& wiersz : FTablica)
-    if (!sciezki.emplace(wiersz.AnalyticID, true).second)
-      throw vaxo::Exception("Powtórzenie klasy analitycznej: " + wiersz.AnalyticID);
+  if (const vaxo::TNrPola_Analytic_Record* powtorzony = FTablica->FirstRepeat())
+    throw vaxo::Exception("Powtórzenie klasy analitycznej: " + powtorzony->AnalyticID);
 
   for (const TCzescMapy& czesc : FCzesci) {
     // Every symbol (and alias) of the part's items, and which of them are
@@ -159,10 +166,12 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
   AWrapper->AddTransferArray(FTablica);
   const TRozwiazywaczSciezek sciezki(AForm, FAliasy);
 
+  std::size_t nr = 0;
   for (std::span<const TWierszMapy> wiersze : czesc.Wiersze)
     for (const TWierszMapy& w : wiersze) {
-      const std::string sciezka = PelnaSciezka(czesc, w);
-      const std::string podpis(w.Podpis);
+      const TTekstyWiersza& teksty = FTeksty[ACzesc][nr++];
+      const std::string& sciezka = teksty.Sciezka;
+      const std::string& podpis = teksty.Podpis;
       TDataTransferItem* element = nullptr;
       switch (w.Rodzaj) {
         case TRodzajWierszaMapy::Pozycja:
@@ -172,19 +181,18 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
           break;
         case TRodzajWierszaMapy::Kratka:
           if (TPoleFormularza* pole = sciezki.Pole(w.Sciezka))
-            element = AWrapper->Add(std::string(w.Symbol), podpis, static_cast<TPFLogiczne*>(pole),
-                                    sciezka);
+            element =
+                AWrapper->Add(teksty.Symbol, podpis, static_cast<TPFLogiczne*>(pole), sciezka);
           break;
         case TRodzajWierszaMapy::Grupa:
           if (TPoleFormularza* pole = sciezki.Pole(w.Sciezka))
-            element =
-                AWrapper->Add(std::string(w.Symbol), podpis, static_cast<TPFEnum*>(pole), sciezka);
+            element = AWrapper->Add(teksty.Symbol, podpis, static_cast<TPFEnum*>(pole), sciezka);
           break;
         case TRodzajWierszaMapy::Podpozycja: {
           TDataTransferItem* rodzic = AWrapper->FindItem(w.Rodzic);
           if (rodzic == nullptr) break;
           if (TPoleFormularza* pole = sciezki.Pole(w.Sciezka))
-            element = rodzic->AddSubfield(std::string(w.Symbol), podpis, pole, sciezka);
+            element = rodzic->AddSubfield(teksty.Symbol, podpis, pole, sciezka);
           break;
         }
         case TRodzajWierszaMapy::SamaSiebie: {
@@ -200,18 +208,18 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
           TDataTransferItem* rodzic = AWrapper->FindItem(w.Rodzic);
           TDataTransferItem* zrodlo = AWrapper->FindItem(w.Podpis);
           if (rodzic != nullptr && zrodlo != nullptr)
-            element = rodzic->AddSubfield(std::string(w.Symbol), zrodlo, sciezka);
+            element = rodzic->AddSubfield(teksty.Symbol, zrodlo, sciezka);
           break;
         }
         case TRodzajWierszaMapy::Wolna:
-          element = AWrapper->Add(std::string(w.Symbol), vaxo::dtt_Text, sciezka);
+          element = AWrapper->Add(teksty.Symbol, vaxo::dtt_Text, sciezka);
           break;
         case TRodzajWierszaMapy::Alias:
           if (TDataTransferItem* cel = AWrapper->FindItem(w.Symbol))
             AWrapper->AA(std::string(w.Rodzic), cel);
           break;
         case TRodzajWierszaMapy::CzescFormularza:
-          AWrapper->FormPartBegin(std::string(w.Symbol), podpis);
+          AWrapper->FormPartBegin(teksty.Symbol, podpis);
           break;
         case TRodzajWierszaMapy::KoniecCzesci:
           AWrapper->FormPartEnd();

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "calc/maps/analytic_paths.h"
+#include "calc/transfer/forms/position_table.h"
 #include "calc/transfer/wrappers/transfer_maps.h"
 #include "shared/data_transfer_types.h"
 
@@ -320,11 +321,12 @@ class TMapaTransferu {
   std::span<const TAliasSciezki> Aliasy() const noexcept { return FAliasy; }
   // The position table of every part, in row order.
   const std::vector<vaxo::TNrPola_Analytic_Record>& TablicaPozycji() const noexcept {
-    return FTablica;
+    return FTablica->Rows();
   }
 
-  // Loads the position table into the wrapper and binds the part's rows to
-  // the form's fields. AMalzonkowieRazem says whether the defaults gated on
+  // Hands the wrapper the map's position table (made once with the map and
+  // shared by every form of the kind) and binds the part's rows to the
+  // form's fields. AMalzonkowieRazem says whether the defaults gated on
   // joint settlement apply, ANaPIT36 those gated on a PIT-36. Throws
   // vaxo::Exception for a map that failed its check and for a row the
   // wrapper refuses.
@@ -346,10 +348,19 @@ class TMapaTransferu {
   // Throws vaxo::Exception for the first fault of the rows.
   void Sprawdz() const;
 
+  // The texts a row is bound with, made once for every form the map fills.
+  struct TTekstyWiersza {
+    std::string Sciezka;
+    std::string Symbol;
+    std::string Podpis;
+  };
+
   std::string FNazwa;
   std::vector<TCzescMapy> FCzesci;
   std::span<const TAliasSciezki> FAliasy;
-  std::vector<vaxo::TNrPola_Analytic_Record> FTablica;
+  TSharedPositionTable FTablica;
+  // Per part, the texts of its rows in the order they are bound.
+  std::vector<std::vector<TTekstyWiersza>> FTeksty;
   std::string FBlad;
 };
 

@@ -4,7 +4,7 @@
 // leaves its Polish message as the calling thread's last error.
 #include <utility>
 
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "shared/data_transfer_types.h"
 
 namespace calc {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "shared/module_export.h"
 
 namespace calc {

@@ -19,15 +19,62 @@
 
 namespace calc {
 
+// A key folded and hashed once, for a text that is looked up in several
+// maps in a row (a registration looks its path up in the position table,
+// the item index and the library's list of paths).
+class TTextKey {
+ public:
+  explicit TTextKey(std::string_view AText) : folded_(Fold(AText, buffer_)) {
+    hash_ = std::hash<std::string_view>{}(folded_);
+  }
+  TTextKey(const TTextKey&) = delete;
+  TTextKey& operator=(const TTextKey&) = delete;
+
+  std::string_view Folded() const noexcept { return folded_; }
+  std::size_t Hash() const noexcept { return hash_; }
+
+  // The key as stored: the text itself when it has no capital letter and
+  // nothing but ASCII (most symbols), else its folded copy in `buffer`
+  // (which is empty on entry).
+  static std::string_view Fold(std::string_view key, std::string& buffer) {
+    for (const char c : key)
+      if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) {
+        buffer.reserve(key.size());
+        vaxo::AppendCaseFolded(buffer, key);
+        return buffer;
+      }
+    return key;
+  }
+
+ private:
+  std::string buffer_;
+  std::string_view folded_;
+  std::size_t hash_ = 0;
+};
+
 template <typename V>
 class TTextKeyMap {
+  // Not noexcept on purpose: the standard map then keeps each entry's hash,
+  // so that growing a map of thousands of paths does not hash them all
+  // again, and a lookup compares texts only where the hashes agree.
   struct THash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept {
+    std::size_t operator()(std::string_view key) const {
       return std::hash<std::string_view>{}(key);
     }
+    std::size_t operator()(const TTextKey& key) const { return key.Hash(); }
   };
-  using TMap = std::unordered_map<std::string, V, THash, std::equal_to<>>;
+  struct TEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
+    bool operator()(const TTextKey& a, std::string_view b) const noexcept {
+      return a.Folded() == b;
+    }
+    bool operator()(std::string_view a, const TTextKey& b) const noexcept {
+      return a == b.Folded();
+    }
+  };
+  using TMap = std::unordered_map<std::string, V, THash, TEqual>;
 
  public:
   using iterator = typename TMap::iterator;
@@ -41,6 +88,8 @@ class TTextKeyMap {
     std::string buffer;
     return map_.find(Folded(key, buffer));
   }
+  iterator find(const TTextKey& key) { return map_.find(key); }
+  const_iterator find(const TTextKey& key) const { return map_.find(key); }
   bool contains(std::string_view key) const { return find(key) != end(); }
   iterator end() noexcept { return map_.end(); }
   const_iterator end() const noexcept { return map_.end(); }
@@ -51,6 +100,11 @@ class TTextKeyMap {
     const std::string_view folded = Folded(key, buffer);
     return map_.try_emplace(buffer.empty() ? std::string(folded) : std::move(buffer),
                             std::move(value));
+  }
+  std::pair<iterator, bool> emplace(const TTextKey& key, V value) {
+    const auto found = map_.find(key);
+    if (found != map_.end()) return {found, false};
+    return map_.try_emplace(std::string(key.Folded()), std::move(value));
   }
   V& operator[](std::string_view key) { return emplace(key, V{}).first->second; }
 
@@ -63,18 +117,8 @@ class TTextKeyMap {
   // would save the allocation, but a thread-local object with a destructor
   // keeps the library file mapped after it is unloaded until the thread
   // ends, and last year's library is loaded and unloaded per use.
-  //
-  // The key as stored: the text itself when it has no capital letter and
-  // nothing but ASCII (most symbols), else its folded copy in `buffer`
-  // (which is empty on entry).
   static std::string_view Folded(std::string_view key, std::string& buffer) {
-    for (const char c : key)
-      if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) {
-        buffer.reserve(key.size());
-        vaxo::AppendCaseFolded(buffer, key);
-        return buffer;
-      }
-    return key;
+    return TTextKey::Fold(key, buffer);
   }
 
   TMap map_;

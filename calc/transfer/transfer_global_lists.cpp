@@ -19,9 +19,14 @@ TTransferGlobalLists& Lists() {
 
 bool TGlobalAnalyticAndSymbolList::Add(std::string_view Analytic, std::string_view Symbol,
                                        std::string_view FormSymbol) {
-  if (FByAnalytic.find(Analytic) != FByAnalytic.end()) return false;
+  return Add(TTextKey(Analytic), Analytic, Symbol, FormSymbol);
+}
+
+bool TGlobalAnalyticAndSymbolList::Add(const TTextKey& AKey, std::string_view Analytic,
+                                       std::string_view Symbol, std::string_view FormSymbol) {
+  if (FByAnalytic.find(AKey) != FByAnalytic.end()) return false;
   FList.push_back({std::string(Analytic), std::string(Symbol), std::string(FormSymbol)});
-  FByAnalytic.emplace(std::string(Analytic), FList.size() - 1);
+  FByAnalytic.emplace(AKey, FList.size() - 1);
   return true;
 }
 

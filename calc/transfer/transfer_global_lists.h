@@ -25,6 +25,9 @@ class TGlobalAnalyticAndSymbolList {
   // The first registration of an analytic wins: an analytic already listed
   // changes nothing and gives false.
   bool Add(std::string_view Analytic, std::string_view Symbol, std::string_view FormSymbol);
+  // The same with the analytic folded already (AKey is AAnalytic's key).
+  bool Add(const TTextKey& AKey, std::string_view Analytic, std::string_view Symbol,
+           std::string_view FormSymbol);
   // Empty when absent.
   std::string FindSymbolByAnalytic(std::string_view AAnalytic) const;
   // Both outputs are emptied first.

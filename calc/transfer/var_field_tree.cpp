@@ -7,8 +7,8 @@
 #include "calc/engine/fields/form_field.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/set/form_set.h"
-#include "calc/transfer/data_transfer_item.h"
 #include "calc/transfer/interface_calls.h"
+#include "calc/transfer/items/data_transfer_item.h"
 #include "shared/exception.h"
 
 namespace calc {

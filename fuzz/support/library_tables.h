@@ -5,7 +5,7 @@
 // the first input it is charged to that input (which then runs into the
 // fuzzer's time limit) and to whichever input happens to be first, so the
 // targets that reach the returns make the tables before the first input.
-#include "calc/transfer/position_numbers.h"
+#include "calc/transfer/positions/position_numbers.h"
 
 namespace fuzz {
 

@@ -3,8 +3,8 @@
 
 #include <QApplication>
 
-#include "app/framework/util/mail_service.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/system/mail_service.h"
+#include "app/framework/util/system/shell.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -15,7 +15,7 @@
 #include "calc/assistant/modules/asy_collection_binding.h"
 #include "calc/assistant/nodes/node_binding.h"
 #include "calc/assistant/root/asystent.h"
-#include "calc/transfer/data_transfer_item.h"
+#include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/string_list.h"
 

@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "app/controls/autocomplete/dict_store.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/lifetime.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/folders.h"
 #include "shared/registry.h"
 
 namespace app::controls_test {

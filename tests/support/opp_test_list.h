@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/resource_lookup.h"
-#include "app/framework/util/zlib_data.h"
+#include "app/framework/util/resources/resource_lookup.h"
+#include "app/framework/util/resources/zlib_data.h"
+#include "app/framework/util/text/code_page.h"
 
 namespace app::opp_test {
 

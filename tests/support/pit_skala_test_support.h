@@ -105,6 +105,17 @@ struct Zestaw {
   TPITSkala* PIT(TKogoDane pKogo) const {
     return static_cast<TPITSkala*>(set->AddForm("TPITSkala", pKogo));
   }
+  // The person's return with the box pRodzaj of its form type chosen (0
+  // PIT-37, 1 PIT-36; -1 leaves the type unchosen), calculated.
+  TPITSkala* PITRodzaju(TKogoDane pKogo, int pRodzaj) const {
+    TPITSkala* pit = PIT(pKogo);
+    if (pRodzaj >= 0)
+      pit->PITSkala_CzymJestem->GetItems(pRodzaj)->Check();
+    else
+      pit->PITSkala_CzymJestem->SetEmpty(true);
+    Licz();
+    return pit;
+  }
   void Licz() const { gs().PerformCalculations(); }
   // The full check with the identification messages as asked.
   void Sprawdz(bool pKomunikatyIdentyfikacyjne = true) const {

@@ -12,9 +12,9 @@
 
 #include "calc/maps/analytic_paths.h"
 #include "calc/maps/transfer_map.h"
-#include "calc/transfer/check_box_groups.h"
-#include "calc/transfer/data_transfer_item.h"
 #include "calc/transfer/forms/data_transfer_form.h"
+#include "calc/transfer/items/check_box_groups.h"
+#include "calc/transfer/items/data_transfer_item.h"
 
 namespace calc::test {
 

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "calc/engine/fields/fields_enum.h"
-#include "calc/transfer/check_box_groups.h"
-#include "calc/transfer/data_transfer_item.h"
-#include "calc/transfer/library_errors.h"
-#include "calc/transfer/poz_placeholders.h"
-#include "calc/transfer/typed_items.h"
+#include "calc/transfer/errors/library_errors.h"
+#include "calc/transfer/items/check_box_groups.h"
+#include "calc/transfer/items/data_transfer_item.h"
+#include "calc/transfer/items/typed_items.h"
+#include "calc/transfer/positions/poz_placeholders.h"
 #include "shared/data_transfer_interfaces.h"
 #include "shared/interface.h"
 

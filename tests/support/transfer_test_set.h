@@ -11,7 +11,7 @@
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/set/form_set.h"
-#include "calc/transfer/data_transfer_error.h"
+#include "calc/transfer/errors/data_transfer_error.h"
 #include "calc/transfer/forms/data_transfer_form.h"
 #include "calc/transfer/sets/custom_data_transfer_set.h"
 #include "calc/transfer/sets/custom_set_binding.h"

@@ -11,7 +11,7 @@
 
 #include "app/controls/autocomplete/dict_store.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "shared/polish_text.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #include "app/controls/autocomplete/dict_store.h"
 
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 namespace {

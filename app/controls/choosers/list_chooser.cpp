@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 
 namespace app {
 namespace {

@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/framework/util/message_boxes.h"
+#include "app/framework/util/dialogs/message_boxes.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/controls/editing/math_expression.h"
-#include "app/framework/util/int_lists_and_dates.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/int_lists_and_dates.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {

@@ -5,8 +5,8 @@
 #include <QHBoxLayout>
 #include <QScreen>
 
-#include "app/framework/util/message_boxes.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

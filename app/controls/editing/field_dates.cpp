@@ -1,6 +1,6 @@
 #include "app/controls/editing/field_dates.h"
 
-#include "app/framework/util/int_lists_and_dates.h"
+#include "app/framework/util/text/int_lists_and_dates.h"
 
 namespace app {
 

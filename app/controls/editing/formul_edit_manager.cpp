@@ -12,8 +12,8 @@
 #include "app/controls/choosers/list_chooser.h"
 #include "app/controls/editing/field_dates.h"
 #include "app/controls/editing/formul_editor.h"
-#include "app/framework/util/text_routines.h"
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/window_routines.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 namespace {

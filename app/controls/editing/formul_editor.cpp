@@ -12,8 +12,8 @@
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/math_expression.h"
 #include "app/controls/editing/subfield_frame.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/window_routines.h"
 
 namespace app {
 namespace {

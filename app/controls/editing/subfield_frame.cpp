@@ -11,7 +11,7 @@
 #include "app/controls/editing/formul_edit_manager.h"
 #include "app/controls/editing/formul_editor.h"
 #include "app/controls/editing/subfield_caption_bar.h"
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/window_routines.h"
 #include "app/framework/windows/window_message.h"
 
 namespace app {

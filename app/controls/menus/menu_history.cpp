@@ -1,7 +1,7 @@
 #include "app/controls/menus/menu_history.h"
 
 #include "app/controls/choosers/list_chooser.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

@@ -7,8 +7,8 @@
 #include "app/controls/options/option_keys.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/settings/variant_lists.h"
-#include "app/framework/util/message_boxes.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/string_list.h"
 
 namespace app {

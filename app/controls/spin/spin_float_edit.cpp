@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-#include "app/framework/util/numbers.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/numbers.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <map>
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/settings/variant_lists.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

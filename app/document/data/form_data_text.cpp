@@ -11,9 +11,9 @@
 #include "app/document/fields/text_keys.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/settings/variant_lists.h"
-#include "app/framework/util/numbers.h"
-#include "app/framework/util/shell.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/system/shell.h"
+#include "app/framework/util/text/numbers.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {

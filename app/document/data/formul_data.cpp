@@ -9,11 +9,11 @@
 #include "app/document/fields/text_keys.h"
 #include "app/document/source/parsed_definition.h"
 #include "app/document/source/qrd_reader.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/lifetime.h"
-#include "app/framework/util/shell.h"
-#include "app/framework/util/text_routines.h"
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/shell.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/framework/util/character_text.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/drawing/character_text.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

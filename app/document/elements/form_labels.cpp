@@ -6,7 +6,7 @@
 #include "app/document/fields/formul_field_list.h"
 #include "app/document/view/formul_panel.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <QMetaType>
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 #include "shared/string_list.h"
 

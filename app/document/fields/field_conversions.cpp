@@ -7,8 +7,8 @@
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/number_text.h"
 #include "app/document/source/source_element.h"
-#include "app/framework/util/numbers.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/numbers.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {

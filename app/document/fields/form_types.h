@@ -4,7 +4,7 @@
 #include <bitset>
 #include <cstdint>
 
-#include "app/framework/util/data_type.h"
+#include "app/framework/util/text/data_type.h"
 
 namespace app {
 

@@ -9,7 +9,7 @@
 #include "app/document/fields/number_text.h"
 #include "app/document/fields/text_keys.h"
 #include "app/document/source/source_element.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {

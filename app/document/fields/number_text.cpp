@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/document/fields/formul_field.h"
-#include "app/framework/util/int_lists_and_dates.h"
-#include "app/framework/util/numbers.h"
+#include "app/framework/util/text/int_lists_and_dates.h"
+#include "app/framework/util/text/numbers.h"
 
 namespace app {
 namespace {

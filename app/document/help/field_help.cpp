@@ -11,8 +11,8 @@
 #include "app/document/utils/formul_utils.h"
 #include "app/framework/help/hta_file.h"
 #include "app/framework/help/html_help_window.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
+#include "app/framework/util/system/folders.h"
 #include "shared/codepage1250.h"
 #include "shared/exception.h"
 

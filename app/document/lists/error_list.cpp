@@ -6,7 +6,7 @@
 #include "app/document/fields/text_keys.h"
 #include "app/document/lists/list_index_error.h"
 #include "app/document/source/source_element.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 const TErrorRec& TErrorList::Item(int Index) const {

@@ -1,7 +1,7 @@
 #include "app/document/print/log_pages.h"
 
 #include "app/document/view/formul_panel.h"
-#include "app/framework/util/numbers.h"
+#include "app/framework/util/text/numbers.h"
 #include "shared/string_list.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/print/printer_sheet.h"
 #include "app/document/utils/formul_utils.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/layout/units/scaler.h"
 
 namespace app {

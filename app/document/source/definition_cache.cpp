@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/document/utils/formul_utils.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/folders.h"
+#include "app/framework/util/system/folders.h"
 
 namespace app {
 namespace {

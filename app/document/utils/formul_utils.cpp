@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "app/document/fields/text_keys.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/message_boxes.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/system/folders.h"
 
 namespace app {
 namespace {

@@ -14,7 +14,7 @@
 #include "app/document/utils/formul_utils.h"
 #include "app/document/view/edited_formul_data.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/print_page_order.h"
+#include "app/framework/util/drawing/print_page_order.h"
 #include "app/layout/units/scaler.h"
 
 namespace app {

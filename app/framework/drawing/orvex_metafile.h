@@ -6,7 +6,7 @@
 #include <QRect>
 #include <optional>
 
-#include "app/framework/util/recorded_drawing.h"
+#include "app/framework/util/drawing/recorded_drawing.h"
 
 namespace app {
 

@@ -10,9 +10,9 @@
 #include <QWidget>
 
 #include "app/framework/help/help_service.h"
-#include "app/framework/util/lifetime.h"
-#include "app/framework/util/message_boxes.h"
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/dialogs/window_routines.h"
+#include "app/framework/util/resources/lifetime.h"
 
 namespace app {
 

@@ -7,8 +7,8 @@
 #include "app/framework/help/hta_file.h"
 #include "app/framework/help/html_frame.h"
 #include "app/framework/help/html_help_window.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/message_boxes.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/system/folders.h"
 #include "shared/exception.h"
 
 namespace app {

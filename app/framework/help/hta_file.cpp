@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <string>
 
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 #include "shared/document_container.h"
 #include "shared/exception.h"
 

@@ -10,10 +10,10 @@
 
 #include "app/framework/ini/ini_text.h"
 #include "app/framework/ini/wait_clock.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/message_boxes.h"
-#include "app/framework/util/text_routines.h"
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "app/framework/ini/ini_text.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

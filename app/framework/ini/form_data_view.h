@@ -5,7 +5,7 @@
 // walk documents without depending on it.
 #include <QString>
 
-#include "app/framework/util/data_type.h"
+#include "app/framework/util/text/data_type.h"
 
 namespace app {
 

@@ -8,8 +8,8 @@
 
 #include "app/framework/ini/ini_file.h"
 #include "app/framework/ini/ini_text.h"
-#include "app/framework/util/shell.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/system/shell.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 namespace {

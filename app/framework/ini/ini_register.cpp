@@ -8,12 +8,12 @@
 
 #include "app/framework/ini/locked_file.h"
 #include "app/framework/ini/wait_clock.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/message_boxes.h"
-#include "app/framework/util/silent_abort.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/dialogs/silent_abort.h"
+#include "app/framework/util/system/folders.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 #include "app/framework/ini/ini_text.h"
 
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/polish_text.h"
 
 namespace app {

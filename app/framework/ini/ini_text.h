@@ -15,7 +15,7 @@ QString IniUpper(const QString& text);
 // "DANE.ini" are two files).
 QString IniFileKey(const QString& fileName);
 // (The key and the value of a line are GetNamePart and GetValuePart of
-// app/framework/util/text_routines.h: nothing is trimmed.)
+// app/framework/util/text/text_routines.h: nothing is trimmed.)
 
 // Orders upper-cased names as the program's sorted lists do (Polish order).
 struct TIniNameLess {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 
 #include <QVariant>
 
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/window_routines.h"
 
 namespace app {
 

@@ -6,10 +6,10 @@
 #include <QGuiApplication>
 #include <algorithm>
 
-#include "app/framework/util/folders.h"
-#include "app/framework/util/lifetime.h"
-#include "app/framework/util/message_boxes.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/folders.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/framework/util/int_lists_and_dates.h"
+#include "app/framework/util/text/int_lists_and_dates.h"
 #include "shared/exception.h"
 
 namespace app {

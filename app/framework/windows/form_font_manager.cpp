@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/lifetime.h"
+#include "app/framework/util/resources/lifetime.h"
 
 namespace app {
 namespace {

@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <algorithm>
 
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/window_routines.h"
 #include "shared/exception.h"
 
 namespace app {

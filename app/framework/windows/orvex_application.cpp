@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "app/framework/util/lifetime.h"
+#include "app/framework/util/resources/lifetime.h"
 
 namespace app {
 namespace {

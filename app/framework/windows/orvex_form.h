@@ -12,7 +12,7 @@
 #include <QShowEvent>
 #include <QWidget>
 
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/window_routines.h"
 #include "app/framework/windows/orvex_application.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/window_routines.h"
 
 namespace app {
 

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "app/framework/help/help_contexts.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/imports/ledgora/folders_params_frame.h"
 #include "app/imports/ledgora/ledgora_form_picker.h"
 #include "app/modules/imports/ledgora/ledgora_access.h"

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "app/framework/help/help_contexts.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/imports/ledgora/import_ldq_dialog.h"
 #include "app/imports/ledgora/ledgora_form_picker.h"
 #include "app/modules/imports/ledgora/ledgora_access.h"

@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "app/framework/ini/ini_text.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/imports/ledgora/ledgora_taxpayer_picker.h"
 #include "shared/exception.h"
 

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "app/controls/choosers/list_chooser.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "shared/exception.h"
 
 namespace app {

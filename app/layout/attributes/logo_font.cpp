@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 
 namespace app {
 

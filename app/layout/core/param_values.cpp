@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <limits>
 
-#include "app/framework/util/int_lists_and_dates.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/int_lists_and_dates.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/layout/core/classes_register.h"
 
 namespace app {

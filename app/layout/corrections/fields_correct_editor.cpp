@@ -13,7 +13,7 @@
 #include <climits>
 #include <vector>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/corrections/correct_field_rectangle.h"
 #include "app/layout/corrections/fields_correct.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/encodings.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/system/shell.h"
+#include "app/framework/util/text/encodings.h"
 #include "app/layout/design/formul_design.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"

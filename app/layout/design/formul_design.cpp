@@ -3,7 +3,7 @@
 #include <QSet>
 #include <algorithm>
 
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
 #include "app/layout/design/page_painter.h"
 #include "app/layout/elements/simple_elements.h"
 #include "app/layout/figures/figure_definitions.h"

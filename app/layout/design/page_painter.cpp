@@ -1,6 +1,6 @@
 #include "app/layout/design/page_painter.h"
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/layout/canvas/layout_canvas.h"
 #include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/corrections/fields_correct.h"

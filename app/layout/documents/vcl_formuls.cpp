@@ -1,6 +1,6 @@
 #include "app/layout/documents/vcl_formuls.h"
 
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
 #include "app/layout/design/page_painter.h"
 
 namespace app {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/layout/attributes/graphic_attributes.h"
 #include "app/layout/canvas/layout_canvas.h"
 #include "app/layout/design/formul_design.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/framework/util/shell.h"
+#include "app/framework/util/system/shell.h"
 #include "app/layout/fields/field_definitions.h"
 #include "app/layout/layout_check.h"
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

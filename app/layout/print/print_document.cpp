@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/folders.h"
 #include "app/layout/canvas/layout_canvas.h"
 #include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/documents/formul_documents.h"

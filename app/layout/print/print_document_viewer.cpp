@@ -11,8 +11,8 @@
 #include <cmath>
 #include <map>
 
-#include "app/framework/util/text_routines.h"
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/layout/attributes/graphic_attributes.h"
 #include "app/layout/canvas/layout_canvas.h"
 #include "app/layout/canvas/plexo2_scaler.h"

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "app/framework/util/encodings.h"
-#include "app/framework/util/shell.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/system/shell.h"
+#include "app/framework/util/text/encodings.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 namespace {

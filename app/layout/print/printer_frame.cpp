@@ -18,9 +18,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
+#include "app/framework/util/system/folders.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
 #include "app/layout/print/close_up_combo_box.h"

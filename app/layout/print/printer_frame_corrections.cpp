@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/layout/corrections/fields_correct_editor.h"
 #include "app/layout/design/formul_design.h"
 #include "app/layout/documents/formul_documents.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/framework/util/int_lists_and_dates.h"
+#include "app/framework/util/text/int_lists_and_dates.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
 #include "app/layout/print/print_document_viewer.h"

@@ -10,8 +10,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/encodings.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/encodings.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
 #include "app/layout/figures/figure_definitions.h"

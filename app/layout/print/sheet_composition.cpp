@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/layout/documents/vcl_formuls.h"
 #include "app/layout/elements/element_keys.h"
 #include "app/layout/figures/figure_definitions.h"

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "app/framework/util/private_temp_folder.h"
+#include "app/framework/util/system/private_temp_folder.h"
 
 namespace app {
 namespace {

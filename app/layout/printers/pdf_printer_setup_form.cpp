@@ -18,7 +18,7 @@
 #include <climits>
 #include <iterator>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 
 namespace app {
 

@@ -14,12 +14,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/encodings.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/mail_service.h"
-#include "app/framework/util/private_temp_folder.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/folders.h"
+#include "app/framework/util/system/mail_service.h"
+#include "app/framework/util/system/private_temp_folder.h"
+#include "app/framework/util/system/shell.h"
+#include "app/framework/util/text/encodings.h"
 #include "app/framework/version/version_info.h"
 #include "app/layout/printers/pdf_outlines.h"
 #include "app/layout/printers/pdf_printer_setup_form.h"

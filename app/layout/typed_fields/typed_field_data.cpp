@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/framework/util/int_lists_and_dates.h"
-#include "app/framework/util/numbers.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/int_lists_and_dates.h"
+#include "app/framework/util/text/numbers.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/layout/design/formul_design.h"
 #include "app/layout/typed_fields/typed_field_definitions.h"
 #include "app/layout/xml/layout_vocabulary.h"

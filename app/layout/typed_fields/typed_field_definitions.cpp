@@ -1,6 +1,6 @@
 #include "app/layout/typed_fields/typed_field_definitions.h"
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/layout/design/formul_design.h"
 #include "app/layout/layout_check.h"
 #include "app/layout/typed_fields/typed_field_data.h"

@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
 #include "app/layout/attributes/graphic_attributes.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"

@@ -4,7 +4,7 @@
 #include <QLocale>
 
 #include "app/controls/editing/math_expression.h"
-#include "app/framework/util/int_lists_and_dates.h"
+#include "app/framework/util/text/int_lists_and_dates.h"
 #include "app/framework/values/cached_parsers.h"
 #include "app/layout/canvas/plexo2_scaler.h"
 #include "app/layout/design/formul_design.h"

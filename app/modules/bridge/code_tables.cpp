@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 #include "shared/codepage1250.h"
 
 namespace app {

@@ -11,7 +11,7 @@
 #include "app/document/fields/formul_field_list.h"
 #include "app/document/fields/number_text.h"
 #include "app/document/fields/text_keys.h"
-#include "app/framework/util/numbers.h"
+#include "app/framework/util/text/numbers.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/modules/bridge/tax_scale.h"
 #include "app/modules/bridge/text_helpers.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/framework/util/lifetime.h"
+#include "app/framework/util/resources/lifetime.h"
 #include "shared/document_container.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 // the default field parameters of the form kind.
 #include <QString>
 
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 
 namespace app {
 

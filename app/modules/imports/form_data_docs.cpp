@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 namespace {

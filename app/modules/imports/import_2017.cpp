@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/framework/util/text_routines.h"
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/library/last_year_library.h"

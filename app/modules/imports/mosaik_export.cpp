@@ -5,7 +5,7 @@
 #include <cmath>
 #include <optional>
 
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 #include "shared/exception.h"
 
 namespace app {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/framework/help/html_link_handlers.h"
-#include "app/framework/util/calc_lib_module.h"
-#include "app/framework/util/folders.h"
+#include "app/framework/util/resources/calc_lib_module.h"
+#include "app/framework/util/system/folders.h"
 #include "app/modules/library/last_year_library.h"
 #include "shared/exception.h"
 

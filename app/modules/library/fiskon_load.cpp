@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 
 namespace app::fiskon {
 namespace {

@@ -17,9 +17,9 @@
 #include "app/controls/editing/formul_editor.h"
 #include "app/controls/editing/formul_field_controls.h"
 #include "app/controls/editing/subfield_caption_bar.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/message_boxes.h"
-#include "app/framework/util/numbers.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/text/numbers.h"
 #include "app/modules/library/fmx_resource_cache.h"
 
 namespace app {

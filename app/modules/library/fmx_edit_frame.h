@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/controls/editing/subfield_frame.h"
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 #include "app/modules/fmx/fmx_components.h"
 
 namespace app {

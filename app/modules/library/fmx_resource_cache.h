@@ -4,7 +4,7 @@
 // module it would be read from.
 #include <QString>
 
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 #include "app/modules/fmx/fmx_components.h"
 
 namespace app {

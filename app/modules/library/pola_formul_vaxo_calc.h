@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/document/data/formul_data.h"
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/modules/library/field_help.h"
 #include "app/modules/library/library_error_list.h"

@@ -12,8 +12,8 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
-#include "app/framework/util/message_boxes.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 

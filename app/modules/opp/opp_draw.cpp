@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 #include "app/modules/opp/opp_list.h"
 #include "app/modules/year/opp_settings.h"
 

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/framework/html/orvex_html_generator.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/text_routines.h"
-#include "app/framework/util/zlib_data.h"
+#include "app/framework/util/resources/zlib_data.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/modules/year/opp_settings.h"
 #include "shared/exception.h"
 

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <random>
 
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 
 namespace app {
 

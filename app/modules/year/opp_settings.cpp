@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/shell.h"
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/window_routines.h"
+#include "app/framework/util/system/shell.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 
 namespace app {

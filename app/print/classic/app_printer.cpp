@@ -8,7 +8,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 
 namespace app {
 

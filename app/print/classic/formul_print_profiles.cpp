@@ -8,7 +8,7 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/print/printer_sheet.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/print/classic/app_printer.h"
 #include "app/print/classic/formul_print_frame.h"
 #include "app/print/classic/print_setting_man.h"

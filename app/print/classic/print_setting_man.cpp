@@ -5,8 +5,8 @@
 
 #include "app/document/print/printer_sheet.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/shell.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/system/shell.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/print/classic/app_printer.h"
 #include "app/print/classic/formul_print_frame.h"
 

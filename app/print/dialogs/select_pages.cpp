@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "app/controls/spin/spin_float_edit.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/print_page_order.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/drawing/print_page_order.h"
 #include "app/print/dialogs/order_pictures.h"
 #include "shared/exception.h"
 

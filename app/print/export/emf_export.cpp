@@ -9,8 +9,8 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/view/formul_panel.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
 #include "app/print/export/emf_paint_device.h"
 #include "app/print/pdf_export.h"
 

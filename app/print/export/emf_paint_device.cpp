@@ -15,8 +15,8 @@
 #include <numbers>
 #include <vector>
 
-#include "app/framework/util/character_text.h"
-#include "app/framework/util/recorded_drawing.h"
+#include "app/framework/util/drawing/character_text.h"
+#include "app/framework/util/drawing/recorded_drawing.h"
 
 namespace app {
 namespace {

@@ -20,8 +20,8 @@
 #include <cmath>
 
 #include "app/document/utils/form_folders.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/lifetime.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/resources/lifetime.h"
 
 namespace app {
 namespace {

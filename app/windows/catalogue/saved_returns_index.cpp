@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/framework/ini/fast_mem_ini_file.h"
-#include "app/framework/util/folders.h"
+#include "app/framework/util/system/folders.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/library/last_year_library.h"
 #include "app/windows/catalogue/eqr_db_reader.h"

@@ -16,8 +16,8 @@
 
 #include "app/document/utils/form_folders.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/folders.h"
 #include "app/windows/catalogue/catalogue_progress.h"
 #include "app/windows/catalogue/eqr_db_reader.h"
 #include "app/windows/catalogue/saved_returns_index.h"

@@ -7,9 +7,9 @@
 #include <optional>
 
 #include "app/document/data/formul_data.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/text_routines.h"
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/windows/document/document_file.h"
 #include "shared/document_container.h"
 #include "shared/exception.h"

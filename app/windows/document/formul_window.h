@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/controls/editing/edited_field.h"
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 
 class QAction;
 class QComboBox;

@@ -9,7 +9,7 @@
 #include "app/document/fields/formul_field.h"
 #include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/windows/window_message.h"
 #include "app/windows/document/aids/adder_grid.h"
 #include "app/windows/document/aids/notes_dialog.h"

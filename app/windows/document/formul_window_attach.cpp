@@ -9,7 +9,7 @@
 #include "app/controls/choosers/main_data_chooser.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/lists/error_list.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/windows/document/formul_window.h"
 

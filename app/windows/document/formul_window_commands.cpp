@@ -24,7 +24,7 @@
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/help/help_contexts.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"

@@ -38,7 +38,7 @@
 #include "app/document/utils/form_folders.h"
 #include "app/document/view/formul_scroll_box.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/windows/document/formul_window.h"
 

@@ -18,7 +18,7 @@
 #include "app/document/source/source_element.h"
 #include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/windows/window_message.h"
 #include "app/windows/document/formul_window.h"
 

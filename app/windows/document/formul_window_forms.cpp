@@ -18,7 +18,7 @@
 #include "app/document/source/source_element.h"
 #include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"

@@ -18,7 +18,7 @@
 #include "app/document/utils/formul_utils.h"
 #include "app/document/view/edited_formul_data.h"
 #include "app/document/view/formul_scroll_box.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/formul_unit_manager.h"

@@ -8,8 +8,8 @@
 #include "app/controls/menus/menu_history.h"
 #include "app/document/utils/form_folders.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/windows/document/formul_window.h"
 
 namespace app {

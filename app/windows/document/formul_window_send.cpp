@@ -14,8 +14,8 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/utils/form_folders.h"
 #include "app/framework/ini/form_set_exchange.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/code_page.h"
 #include "app/windows/document/formul_window.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 #include "app/document/errors/formul_err_panel.h"
 #include "app/document/lists/formul_data_list.h"
 #include "app/document/view/formul_scroll_box.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/windows/document/formul_window.h"

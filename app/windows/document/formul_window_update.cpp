@@ -23,8 +23,8 @@
 
 #include "app/document/help/field_help.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
 #include "app/framework/windows/window_message.h"
 #include "app/net/update_download.h"
 #include "app/windows/document/formul_window.h"

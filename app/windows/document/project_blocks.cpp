@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/numbers.h"
+#include "app/framework/util/system/folders.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/numbers.h"
 
 namespace app {
 namespace {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 
 namespace app {
 

@@ -19,7 +19,7 @@
 
 #include "app/controls/menus/menu_history.h"
 #include "app/document/data/formul_data.h"
-#include "app/framework/util/zlib_data.h"
+#include "app/framework/util/resources/zlib_data.h"
 #include "app/modules/bridge/formul_calc.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"

@@ -8,7 +8,7 @@
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/utils/form_folders.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/windows/document/document_file.h"
 #include "app/windows/document/formul_window.h"

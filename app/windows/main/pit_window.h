@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 #include "app/windows/startup/form_window.h"
 
 class QAction;

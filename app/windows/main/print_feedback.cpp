@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <exception>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/resources/resource_lookup.h"
+#include "app/framework/util/system/folders.h"
 #include "shared/codepage1250.h"
 
 namespace app {

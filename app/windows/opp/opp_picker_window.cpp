@@ -16,9 +16,9 @@
 
 #include "app/framework/help/help_service.h"
 #include "app/framework/help/html_help_window.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/lifetime.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/shell.h"
 #include "app/modules/opp/opp_draw.h"
 #include "app/modules/opp/opp_list.h"
 #include "app/modules/year/opp_picker.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/resources/resource_lookup.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #include "app/windows/startup/command_line.h"
 
-#include "app/framework/util/command_line.h"
+#include "app/framework/util/system/command_line.h"
 
 namespace app {
 namespace {

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "app/framework/util/safe_links.h"
+#include "app/framework/util/system/safe_links.h"
 
 namespace app {
 

@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/message_boxes.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/message_boxes.h"
 #include "app/windows/wizard/html_label.h"
 #include "app/windows/wizard/link_control.h"
 #include "app/windows/wizard/new_return_wizard.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The assistant's export of both library files. Failures and texts follow
-// calc/transfer/library_errors.h.
-#include "calc/transfer/library_errors.h"
+// calc/transfer/errors/library_errors.h.
+#include "calc/transfer/errors/library_errors.h"
 #include "shared/assistant_interfaces.h"
 #include "shared/module_export.h"
 

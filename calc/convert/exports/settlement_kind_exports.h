@@ -1,12 +1,12 @@
 #pragma once
 // The settlement-kind exports of both library files: whether a return can be
 // converted to another settlement kind, and the converted copy. Failures and
-// texts follow calc/transfer/library_errors.h. The set must come from this
+// texts follow calc/transfer/errors/library_errors.h. The set must come from this
 // library file; any other object fails with the library's cast error.
 #include <cstddef>
 #include <cstdint>
 
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "shared/data_transfer_set.h"
 #include "shared/module_export.h"
 

@@ -1,6 +1,9 @@
 #include "calc/forms/common/annex_lists.h"
 
+#include <vector>
+
 #include "calc/engine/form/form_kind_registry.h"
+#include "calc/engine/form/forms.h"
 
 namespace calc {
 namespace {
@@ -60,9 +63,11 @@ bool TVaxoO::RemoveItem(int Index) {
   return usunieto;
 }
 
-void OdtworzZalaczniki(const std::vector<pugi::xml_node>& pWezly,
+void OdtworzZalaczniki(TCustomFormularzKogoData& pForm, pugi::xml_node pNode,
                        std::initializer_list<TListaZalacznikow*> pListy) {
-  for (const pugi::xml_node& wezel : pWezly) {
+  std::vector<pugi::xml_node> wezly;
+  pForm.ZbierzWezlyZalacznikow(pNode, wezly);
+  for (const pugi::xml_node& wezel : wezly) {
     const std::string_view klasa = wezel.name();
     for (TListaZalacznikow* lista : pListy) {
       if (lista == nullptr || lista->NazwaKlasyZalacznika() != klasa) continue;

@@ -15,7 +15,6 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/set/form_set_queries.h"
@@ -121,11 +120,13 @@ class TVaxoO : public TListaZalacznikow {
   std::string_view SymbolZalacznika() const override { return "PIT/O"; }
 };
 
-// Rebuilds the annexes saved under a form, in the order they were saved,
-// each in the list that holds its class (lists a form lacks are nullptr).
-// An annex no list takes, or that its list refuses, is skipped, and the
-// rest of the form loads.
-void OdtworzZalaczniki(const std::vector<pugi::xml_node>& pWezly,
+class TCustomFormularzKogoData;
+
+// Rebuilds the annexes saved under pNode, the element pForm is built from,
+// in the order they were saved, each in the list that holds its class
+// (lists a form lacks are nullptr). An annex no list takes, or that its
+// list refuses, is skipped, and the rest of the form loads.
+void OdtworzZalaczniki(TCustomFormularzKogoData& pForm, pugi::xml_node pNode,
                        std::initializer_list<TListaZalacznikow*> pListy);
 
 }  // namespace calc

@@ -46,11 +46,4 @@ void SprawdzOdliczoneDoZaplaconych(const TZapytaniaDeklaracjiSkladki& pDeklaracj
   }
 }
 
-void SprawdzPodpis(TPFTekst* pPodpis) {
-  if (!pPodpis->Empty())
-    pPodpis->AddErr(
-        errMid,
-        TUserMsg{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.", {}});
-}
-
 }  // namespace calc

@@ -1,9 +1,5 @@
 #include "calc/forms/pit16a19a/pit16a.h"
 
-#include <pugixml.hpp>
-#include <string_view>
-#include <vector>
-
 #include "calc/engine/fields/field_arithmetic.h"
 
 namespace calc {
@@ -27,11 +23,6 @@ void TPIT16A_SkladkaArt27bUst1Pkt2::DoCheckErrors() {
   for (int m = 1; m <= 12; ++m)
     odliczone = AmountAdd(odliczone, FieldAmount(pit->OdliczonaKwotaSkladki(m)));
   SprawdzSkladkeArt27b(this, odliczone);
-}
-
-void TPIT16A_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst::DoCheckErrors();
-  SprawdzPodpis(this);
 }
 
 void TPIT16A::InitializeChilds() {
@@ -71,20 +62,6 @@ TPIT16A_ZaplaconaKwotaSkladki* TPIT16A::ZaplaconaKwotaSkladki(int m) const {
 
 TPIT16A_OdliczonaKwotaSkladki* TPIT16A::OdliczonaKwotaSkladki(int m) const {
   return m >= 1 && m <= 12 ? PIT16A_OdliczonaKwotaSkladki[m - 1] : nullptr;
-}
-
-void TPIT16A::DoCheckErrors() {
-  TFormularzKogoData::DoCheckErrors();
-  SprawdzOdliczoneDoZaplaconych(*this);
-}
-
-bool TPIT16A::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
-
-void TPIT16A::RecreateZalaczniki() {
-  TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
-  OdtworzZalaczniki(wezly, {ORDZUy});
 }
 
 }  // namespace calc

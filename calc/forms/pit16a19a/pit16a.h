@@ -12,6 +12,7 @@
 #include "calc/forms/common/flat_return_queries.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/common/signature.h"
 #include "calc/forms/pit16a19a/health_declaration.h"
 
 namespace calc {
@@ -38,24 +39,16 @@ class TPIT16A_SkladkaArt27bUst1Pkt2 : public TPIT16A_KwotaSkladki {
   void DoCheckErrors() override;
 };
 
-class TPIT16A_PodpisPodatnika : public TPFTekst {
-  VAXO_NODE_CLASS(TPIT16A_PodpisPodatnika, TPFTekst)
- public:
-  using TPFTekst::TPFTekst;
-  void DoCheckErrors() override;
-};
+VAXO_PODPIS_PODATNIKA(TPIT16A_PodpisPodatnika, TPFTekst)
 
 VAXO_POZYCJA(TPIT16A_ImieNazwiskoPelnomocnika, TPFTekst)
 
-class TPIT16A : public TFormularzKogoData, public TZapytaniaDeklaracjiSkladki {
+class TPIT16A : public TDeklaracjaSkladki<TPIT16A> {
   VAXO_NODE_CLASS(TPIT16A, TFormularzKogoData)
 
  public:
-  using TFormularzKogoData::TFormularzKogoData;
+  using TDeklaracjaSkladki::TDeklaracjaSkladki;
   void InitializeChilds() override;
-  void RecreateZalaczniki() override;
-  bool IsKorekta() override;
-  void DoCheckErrors() override;
 
   int LiczbaOkresow() const override { return 12; }
   // The month m, 1 to 12.

@@ -1,9 +1,5 @@
 #include "calc/forms/pit16a19a/pit19a.h"
 
-#include <pugixml.hpp>
-#include <string_view>
-#include <vector>
-
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/forms/pit16a19a/pit16a.h"
 
@@ -30,11 +26,6 @@ void TPIT19A_SkladkaArt27bUst1Pkt2::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
   if (auto* pit = GetContextClass<TPIT19A>())
     SprawdzSkladkeArt27b(this, FieldAmount(pit->PIT19A_OdliczonaKwotaSkladkiRazem));
-}
-
-void TPIT19A_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst240::DoCheckErrors();
-  SprawdzPodpis(this);
 }
 
 void TPIT19A::InitializeChilds() {
@@ -117,20 +108,6 @@ TPFKwotowe* TPIT19A::OdliczonaKwotaSkladki(int q) const {
     default:
       return nullptr;
   }
-}
-
-void TPIT19A::DoCheckErrors() {
-  TFormularzKogoData::DoCheckErrors();
-  SprawdzOdliczoneDoZaplaconych(*this);
-}
-
-bool TPIT19A::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
-
-void TPIT19A::RecreateZalaczniki() {
-  TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
-  OdtworzZalaczniki(wezly, {ORDZUy});
 }
 
 void RejestrujDeklaracjeSkladki(TRejestrRodzajowFormularzy& pRejestr) {

@@ -13,6 +13,7 @@
 #include "calc/forms/common/flat_return_queries.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/common/signature.h"
 #include "calc/forms/pit16a19a/health_declaration.h"
 
 namespace calc {
@@ -59,24 +60,16 @@ class TPIT19A_SkladkaArt27bUst1Pkt2 : public TKwota2Nieujemna {
   void DoCheckErrors() override;
 };
 
-class TPIT19A_PodpisPodatnika : public TPFTekst240 {
-  VAXO_NODE_CLASS(TPIT19A_PodpisPodatnika, TPFTekst240)
- public:
-  using TPFTekst240::TPFTekst240;
-  void DoCheckErrors() override;
-};
+VAXO_PODPIS_PODATNIKA(TPIT19A_PodpisPodatnika, TPFTekst240)
 
 VAXO_POZYCJA(TPIT19A_ImieNazwiskoPelnomocnika, TPFTekst240)
 
-class TPIT19A : public TFormularzKogoData, public TZapytaniaDeklaracjiSkladki {
+class TPIT19A : public TDeklaracjaSkladki<TPIT19A> {
   VAXO_NODE_CLASS(TPIT19A, TFormularzKogoData)
 
  public:
-  using TFormularzKogoData::TFormularzKogoData;
+  using TDeklaracjaSkladki::TDeklaracjaSkladki;
   void InitializeChilds() override;
-  void RecreateZalaczniki() override;
-  bool IsKorekta() override;
-  void DoCheckErrors() override;
 
   int LiczbaOkresow() const override { return 4; }
   // The quarter q, 1 to 4.

@@ -1,8 +1,6 @@
 #include "calc/forms/pit28/pit28.h"
 
 #include <initializer_list>
-#include <pugixml.hpp>
-#include <string_view>
 
 #include "calc/engine/fields/field_selection.h"
 #include "calc/engine/year/tax_year.h"
@@ -618,12 +616,11 @@ void TPIT28::UtworzListyNieWypelnianych() {
 
 void TPIT28::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
   // The PIT/D nodes come before the PIT-2K ones, as the lists are saved; an
   // annex its list refuses is skipped and the rest of the return loads.
-  OdtworzZalaczniki(wezly, {PIT28_Vaxo28A, PIT28_Vaxo28B, PIT28_VaxoD, PIT28_Vaxo2K, PIT28_VaxoO,
-                            PIT28_SPRMTy, PIT28_ORDZUy, PIT28_USPWy});
+  OdtworzZalaczniki(*this, Node(),
+                    {PIT28_Vaxo28A, PIT28_Vaxo28B, PIT28_VaxoD, PIT28_Vaxo2K, PIT28_VaxoO,
+                     PIT28_SPRMTy, PIT28_ORDZUy, PIT28_USPWy});
 }
 
 }  // namespace calc

@@ -761,15 +761,4 @@ void TPIT28_KwotaNaleznegoRyczaltu::InitializeChilds() {
       "W tym kwota należnego ryczałtu OBJĘTEGO ZWOLNIENIEM na podst. art. 21 ust. 6-13 ustawy");
 }
 
-void KwotaDoLimitu(TKwota2Nieujemna& pPole, Currency pWpisana, Currency pLimit,
-                   const TPoleFormularza& pPoleLimitu, TPoleFormularza& pWyjasniane,
-                   const TUserMsg& pKomunikat) {
-  if (pWpisana <= pLimit) {
-    pPole.SetValue(pWpisana);
-    return;
-  }
-  pPole.SetValue(pLimit);
-  pWyjasniane.AddInfo(pKomunikat, {TFormatArg::Amount(pWpisana), pPoleLimitu.NumerPola()});
-}
-
 }  // namespace calc

@@ -32,13 +32,6 @@ bool ZwolnionyPrzychodPIT28Wypelniony(TPIT28* pPIT28);
 // position named by its placeholder.
 std::string TekstDoliczen(const std::string& pNumerPola);
 
-// Shows the typed amount, cut to the limit where it goes past it. A cut is
-// explained on the position where the amount was typed, with the typed
-// amount (%m) and the number of the position that sets the limit (%s).
-void KwotaDoLimitu(TKwota2Nieujemna& pPole, Currency pWpisana, Currency pLimit,
-                   const TPoleFormularza& pPoleLimitu, TPoleFormularza& pWyjasniane,
-                   const TUserMsg& pKomunikat);
-
 // ---------------------------------------------------------------------------
 // Kinds of the revenue positions
 

@@ -274,13 +274,6 @@ void TPIT28_InforOZalacznikachDaneMalzonka::InitializeChilds() {
 // ---------------------------------------------------------------------------
 // Contact and signatures
 
-void TPIT28_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst::DoCheckErrors();
-  if (!Empty())
-    AddErr(errMid,
-           TUserMsg{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.", {}});
-}
-
 // ---------------------------------------------------------------------------
 // Annex lists
 

@@ -14,6 +14,7 @@
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/common/signature.h"
 
 namespace calc {
 
@@ -202,12 +203,7 @@ class TPIT28_InforOZalacznikachDaneMalzonka : public TPFTekst {
 VAXO_POZYCJA(TPIT28_TelFaxEmail, TPFTekst)
 
 // Position 154: a paper return is signed by hand.
-class TPIT28_PodpisPodatnika : public TPFTekst {
-  VAXO_NODE_CLASS(TPIT28_PodpisPodatnika, TPFTekst)
- public:
-  using TPFTekst::TPFTekst;
-  void DoCheckErrors() override;
-};
+VAXO_PODPIS_PODATNIKA(TPIT28_PodpisPodatnika, TPFTekst)
 
 VAXO_POZYCJA(TPIT28_ImieNazwiskoPelnomocnika, TPFTekst)
 VAXO_POZYCJA(TPIT28_ImieNazwPodpisZarzadcySukcesyj, TPFTekst)

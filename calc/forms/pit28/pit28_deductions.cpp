@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/engine/fields/field_arithmetic.h"
+#include "calc/forms/common/capped_amount.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit28/pit28.h"

@@ -11,6 +11,7 @@
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/money/rounding.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/capped_amount.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit28/pit28_amounts.h"

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <pugixml.hpp>
-#include <string_view>
-#include <vector>
 
 #include "calc/engine/fields/field_selection.h"
 #include "calc/engine/year/tax_year.h"
@@ -132,13 +129,6 @@ void TPIT36L_RokZwolnieniaArt44Ust7a::DoCheckErrors() {
 
 // ---------------------------------------------------------------------------
 // The header
-
-void TPIT36L_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst240::DoCheckErrors();
-  if (!Empty())
-    AddErr(errMid,
-           TUserMsg{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.", {}});
-}
 
 // ---------------------------------------------------------------------------
 // Annex lists and their counts
@@ -702,11 +692,10 @@ bool TPIT36L::IsKorekta() {
 
 void TPIT36L::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
   OdtworzZalaczniki(
-      wezly, {PIT36L_VaxoB, PIT36L_VaxoBR, PIT36L_VaxoZG, PIT36L_VaxoZ, PIT36L_VaxoDS,
-              PIT36L_SPRMTy, ORDZUy, USPWy, PIT36L_VaxoMIT, PIT36L_VaxoTP, PIT36L_VaxoTPNew});
+      *this, Node(),
+      {PIT36L_VaxoB, PIT36L_VaxoBR, PIT36L_VaxoZG, PIT36L_VaxoZ, PIT36L_VaxoDS, PIT36L_SPRMTy,
+       ORDZUy, USPWy, PIT36L_VaxoMIT, PIT36L_VaxoTP, PIT36L_VaxoTPNew});
 }
 
 // ---------------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "calc/forms/common/large_family_card.h"
 #include "calc/forms/common/opp.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/common/signature.h"
 #include "calc/forms/common/strike_out_pair.h"
 #include "calc/forms/pit36l/pit36l_deductions.h"
 #include "calc/forms/pit36l/pit36l_foreign.h"
@@ -100,12 +101,7 @@ class TPIT36L_Rok : public TRok {
 VAXO_POZYCJA(TPIT36L_InfDodatDokumentacjaArt25aUst1, TPFLogiczne)
 
 // Position 154: on paper the filer signs by hand.
-class TPIT36L_PodpisPodatnika : public TPFTekst240 {
-  VAXO_NODE_CLASS(TPIT36L_PodpisPodatnika, TPFTekst240)
- public:
-  using TPFTekst240::TPFTekst240;
-  void DoCheckErrors() override;
-};
+VAXO_PODPIS_PODATNIKA(TPIT36L_PodpisPodatnika, TPFTekst240)
 
 VAXO_POZYCJA(TPIT36L_ImieINazwiskoPelnomocnika, TPFTekst)
 VAXO_POZYCJA(TPIT36L_ImieNazwPodpisZarzadcySukcesyj, TPFTekst)

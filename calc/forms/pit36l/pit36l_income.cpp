@@ -5,6 +5,7 @@
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/capped_amount.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/common/shared_calcs.h"
 #include "calc/forms/pit36l/pit36l.h"
@@ -48,21 +49,15 @@ Currency Dochod(TPIT36L& pPit) {
   return AmountAdd(Wartosc(pPit.PIT36L_DochodDG), Wartosc(pPit.PIT36L_DochodDSPR));
 }
 
-// pKwota, at most pLimit; a limit that is not above 0 leaves 0.
-Currency DoLimitu(Currency pKwota, Currency pLimit) {
-  if (pKwota <= pLimit) return pKwota;
-  return pLimit > 0 ? pLimit : 0;
-}
-
 // The amount typed in pKwota, at most the limit pLimit() gives; nothing when
 // pKwota is empty, and then the limit is not read.
 template <class TLimit>
-void KwotaDoLimitu(TKwota2Nieujemna& pPozycja, TPoleFormularza* pKwota, TLimit pLimit) {
+void WpisanaDoLimitu(TKwota2Nieujemna& pPozycja, TPoleFormularza* pKwota, TLimit pLimit) {
   if (!Wypelniona(pKwota)) {
     pPozycja.SetEmpty(true);
     return;
   }
-  pPozycja.SetValue(DoLimitu(Wartosc(pKwota), pLimit()));
+  KwotaDoLimitu(pPozycja, Wartosc(pKwota), pLimit());
 }
 
 // A loss of one source deducted above that source's taxable income.
@@ -356,7 +351,7 @@ void TPIT36L_OdliczenieDoDochodu::OgraniczDoDochodu(bool pRaport) {
   }
   const Currency limit = Limit(*pit, ograniczenie);
   if (!pRaport)
-    SetValue(DoLimitu(kwota, limit));
+    KwotaDoLimitu(*this, kwota, limit);
   else if (kwota > limit)
     ograniczenie.Adresat->AddInfo(TUserMsg{ograniczenie.Komunikat, {}},
                                   {TFormatArg::Amount(kwota)});
@@ -489,7 +484,7 @@ void TPIT36L_SkladkiZUS::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPIT36L* pit = PIT36LWezla(this);
   if (pit == nullptr) return;
-  KwotaDoLimitu(*this, PIT36L_pp1SkladkiZUS, [pit] {
+  WpisanaDoLimitu(*this, PIT36L_pp1SkladkiZUS, [pit] {
     return VarToAmount(DochodPomniejszony(
         *pit, {pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b, pit->PIT36L_StratyZLatUbieglych,
                pit->PIT36L_StrataNieodliczPrzezZmarlPrzeds}));
@@ -529,8 +524,8 @@ void TPIT36L_ZagraniczneSkladkiZUS::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPIT36L* pit = PIT36LWezla(this);
   if (pit == nullptr) return;
-  KwotaDoLimitu(*this, PIT36L_ppZagraniczneSkladkiZUS,
-                [pit] { return Wartosc(pit->PIT36L_SkladkiZUS); });
+  WpisanaDoLimitu(*this, PIT36L_ppZagraniczneSkladkiZUS,
+                  [pit] { return Wartosc(pit->PIT36L_SkladkiZUS); });
 }
 
 void TPIT36L_InneOdliczenNiewymPowyzej::InitializeChilds() {
@@ -543,7 +538,7 @@ void TPIT36L_InneOdliczenNiewymPowyzej::DoCalculate() {
   TKwota2Nieujemna::DoCalculate();
   TPIT36L* pit = PIT36LWezla(this);
   if (pit == nullptr) return;
-  KwotaDoLimitu(*this, PIT36L_ppInneOdliczenNiewymPowyzej, [pit] {
+  WpisanaDoLimitu(*this, PIT36L_ppInneOdliczenNiewymPowyzej, [pit] {
     return VarToAmount(DochodPomniejszony(
         *pit, {pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b, pit->PIT36L_StratyZLatUbieglych,
                pit->PIT36L_StrataNieodliczPrzezZmarlPrzeds, pit->PIT36L_SkladkiZUS,

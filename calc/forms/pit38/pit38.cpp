@@ -1,6 +1,5 @@
 #include "calc/forms/pit38/pit38.h"
 
-#include <pugixml.hpp>
 #include <string_view>
 #include <vector>
 
@@ -150,35 +149,11 @@ void TPIT38_KwotaZPITZG::DoCalculate() {
 TOwned<TError> TPIT38_KwotaZPITZG::ValueNotEqualMessage() {
   TPIT38* pit = PIT38Wezla(this);
   if (pit == nullptr) return nullptr;
-  const char* tekst = nullptr;
-  switch (Kolumna()) {
-    case TKolumna::Przychod:
-      tekst =
-          "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. Proszę "
-          "wpisać kwotę przychodu w załączniku(-ach) PIT/ZG.";
-      break;
-    case TKolumna::Koszty:
-      tekst =
-          "Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
-          "załącznika(-ów) PIT/ZG. Proszę wpisać kwotę kosztów uzyskania przychodu w "
-          "załączniku(-ach) PIT/ZG.";
-      break;
-    case TKolumna::Podatek:
-      tekst =
-          "Do poz. %s zostanie przeniesiona kwota podatku z załącznika(-ów) PIT/ZG. Proszę "
-          "wpisać kwotę podatku w załączniku(-ach) PIT/ZG.";
-      break;
-  }
-  return RozbieznoscKwotyPITZG(this, pit->InnePrzychody->VaxoZG, tekst);
+  return RozbieznoscKwotyPITZG(this, pit->InnePrzychody->VaxoZG, Kolumna());
 }
 
 // ---------------------------------------------------------------------------
 // Sums
-
-void TPIT38_SumaDwoch::DoCalculate() {
-  TPodatekWGr::DoCalculate();
-  SetAsVariant(EmptyAwareSum({Pierwsza(), Druga()}));
-}
 
 void TPIT38_InnePrzychody_Przych::InitializeChilds() {
   TPIT38_SumaDwoch::InitializeChilds();
@@ -346,14 +321,8 @@ void TPIT38_PodatekZaplZaGranicaArt30bUst5a5b::DoCalculate() {
 void TPIT38_PodatekNalezny::DoCalculate() {
   TKwotaCNieujemna::DoCalculate();
   TPIT38* pit = PIT38Wezla(this);
-  TPFKwotowe* podatek = pit->PIT38_PodatekOdDochArt30b;
-  TPFKwotowe* zagraniczny = pit->PIT38_PodatekZaplZaGranicaArt30bUst5a5b;
-  if (podatek->Empty() && zagraniczny->Empty()) {
-    SetEmpty(true);
-    return;
-  }
-  const Currency nalezny = AmountSub(FieldAmount(podatek), FieldAmount(zagraniczny));
-  SetValue(nalezny < 0 ? 0 : nalezny);
+  UstawPodatekNalezny(this, pit->PIT38_PodatekOdDochArt30b,
+                      pit->PIT38_PodatekZaplZaGranicaArt30bUst5a5b);
 }
 
 // ---------------------------------------------------------------------------
@@ -361,10 +330,8 @@ void TPIT38_PodatekNalezny::DoCalculate() {
 
 void TPIT38_ZryczPodDochArt29_30_30a::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
-  PIT38_pp1ZryczPodDochArt29_30_30a =
-      MakeNode<TPIT38_pp1ZryczPodDochArt29_30_30a>(this, std::string());
-  PIT38_pp2ZryczPodDochArt29_30_30a =
-      MakeNode<TPIT38_pp2ZryczPodDochArt29_30_30a>(this, std::string());
+  UtworzCzesciZryczaltowanego(this, PIT38_pp1ZryczPodDochArt29_30_30a,
+                              PIT38_pp2ZryczPodDochArt29_30_30a);
 }
 
 void TPIT38_ZryczPodDochArt29_30_30a::DoCalculate() {
@@ -375,17 +342,8 @@ void TPIT38_ZryczPodDochArt29_30_30a::DoCalculate() {
 
 void TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
-  PIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5 =
-      MakeNode<TPIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5>(
-          this,
-          "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a "
-          "ust. 1 pkt 1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej");
-  PIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5 =
-      MakeNode<TPIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5>(
-          this,
-          "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a "
-          "ust. 1 pkt 1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych poza "
-          "granicami Rzeczypospolitej Polskiej");
+  UtworzCzesciZryczaltowanegoZagranicznego(this, PIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                           PIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5);
 }
 
 void TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5::DoCalculate() {
@@ -396,15 +354,8 @@ void TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5::DoCalculate() {
 
 void TPIT38_PodatekZaplZaGranicaArt30aUst9::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
-  PIT38_pp1PodatekZaplZaGranicaArt30aUst9 = MakeNode<TPIT38_pp1PodatekZaplZaGranicaArt30aUst9>(
-      this,
-      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na "
-      "złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 ustawy");
-  PIT38_pp2PodatekZaplZaGranicaArt30aUst9 = MakeNode<TPIT38_pp2PodatekZaplZaGranicaArt30aUst9>(
-      this,
-      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na "
-      "złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 pkt 1-3 "
-      "ustawy");
+  UtworzCzesciZaplaconegoZaGranica(this, PIT38_pp1PodatekZaplZaGranicaArt30aUst9,
+                                   PIT38_pp2PodatekZaplZaGranicaArt30aUst9);
 }
 
 void TPIT38_PodatekZaplZaGranicaArt30aUst9::DoCalculate() {
@@ -412,13 +363,11 @@ void TPIT38_PodatekZaplZaGranicaArt30aUst9::DoCalculate() {
   TPIT38* pit = PIT38Wezla(this);
   TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5* zryczaltowany =
       pit->PIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5;
-  const Variant czesc1 =
-      OdliczalnyPodatekZagraniczny(zryczaltowany->PIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                                   PIT38_pp1PodatekZaplZaGranicaArt30aUst9, this);
-  const Variant czesc2 =
-      OdliczalnyPodatekZagraniczny(zryczaltowany->PIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                                   PIT38_pp2PodatekZaplZaGranicaArt30aUst9, this);
-  SetAsVariant(VarAdd(czesc1, czesc2));
+  UstawOdliczalnyPodatekZagraniczny(this,
+                                    zryczaltowany->PIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                    PIT38_pp1PodatekZaplZaGranicaArt30aUst9,
+                                    zryczaltowany->PIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                    PIT38_pp2PodatekZaplZaGranicaArt30aUst9);
 }
 
 void TPIT38_RoznicaPomZryczPodAPodZaplZaGranica::DoCalculate() {
@@ -427,15 +376,14 @@ void TPIT38_RoznicaPomZryczPodAPodZaplZaGranica::DoCalculate() {
   TPIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5* zryczaltowany =
       pit->PIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5;
   TPIT38_PodatekZaplZaGranicaArt30aUst9* zaplacony = pit->PIT38_PodatekZaplZaGranicaArt30aUst9;
-  const Currency czesc1 =
-      RoznicaPodatkuZagranicznego(zryczaltowany->PIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                                  zaplacony->PIT38_pp1PodatekZaplZaGranicaArt30aUst9, 0.01);
-  const Currency czesc2 =
-      RoznicaPodatkuZagranicznego(zryczaltowany->PIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                                  zaplacony->PIT38_pp2PodatekZaplZaGranicaArt30aUst9, 1);
-  pit->PIT38_pp1RoznicaPomZryczPodAPodZaplZaGranica->SetValue(czesc1);
-  pit->PIT38_pp2RoznicaPomZryczPodAPodZaplZaGranica->SetValue(czesc2);
-  SetValue(AmountAdd(czesc1, czesc2));
+  const TRoznicePodatkuZagranicznego roznice =
+      RoznicePodatkuZagranicznego(zryczaltowany->PIT38_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                  zaplacony->PIT38_pp1PodatekZaplZaGranicaArt30aUst9,
+                                  zryczaltowany->PIT38_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                  zaplacony->PIT38_pp2PodatekZaplZaGranicaArt30aUst9);
+  pit->PIT38_pp1RoznicaPomZryczPodAPodZaplZaGranica->SetValue(roznice.czesc1);
+  pit->PIT38_pp2RoznicaPomZryczPodAPodZaplZaGranica->SetValue(roznice.czesc2);
+  SetValue(AmountAdd(roznice.czesc1, roznice.czesc2));
 }
 
 void TPIT38_RoznicaPomZryczPodAPodZaplZaGranica::DoCheckErrors() {
@@ -476,10 +424,8 @@ TPIT38_Ryczalt* TPIT38_ZryczPodDochodArt44ust1b::GetKwotyWMiesiacach(int m) cons
 namespace {
 
 std::string NotaPrzypisu5() {
-  std::string nota = "Kwotę w poz. %s obliczono z zastosowaniem przypisu 5).";
-  nota.replace(nota.find("%s"), 2,
-               NumerPozycjiAnalitycznej("PIT38.PIT38_RoznicaPomZryczPodAPodZaplZaGranica.Kwota"));
-  return nota;
+  return NotaPozycji("Kwotę w poz. %s obliczono z zastosowaniem przypisu 5).",
+                     "PIT38.PIT38_RoznicaPomZryczPodAPodZaplZaGranica.Kwota");
 }
 
 }  // namespace
@@ -503,13 +449,6 @@ TOwned<TError> TPIT38_IloscPITZG::ValueNotEqualMessage() {
   TPIT38* pit = PIT38Wezla(this);
   if (pit == nullptr) return nullptr;
   return RozbieznoscIlosciPITZG(this, pit->InnePrzychody->VaxoZG, "PIT-38");
-}
-
-void TPIT38_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst240::DoCheckErrors();
-  if (!Empty())
-    AddErr(errMid,
-           TUserMsg{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.", {}});
 }
 
 // ---------------------------------------------------------------------------
@@ -584,21 +523,11 @@ void TPIT38::InitializeChilds() {
       MakeNode<TPIT38_pp2RoznicaPomZryczPodAPodZaplZaGranica>(this, std::string());
 
   // The captions of 33 name 34 and 35, whose numbers the form prints.
-  const std::string koniec = " " + PIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola() + " i " +
-                             PIT38_PodatekZaplZaGranicaArt30aUst9->NumerPola() + " oraz w części F";
-  PIT38_ZryczPodDochArt29_30_30a->SetCaption(
-      "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek "
-      "ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz." +
-      koniec);
-  PIT38_ZryczPodDochArt29_30_30a->PIT38_pp1ZryczPodDochArt29_30_30a->SetCaption(
-      "Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy, jeżeli "
-      "podatek ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz." +
-      koniec);
-  PIT38_ZryczPodDochArt29_30_30a->PIT38_pp2ZryczPodDochArt29_30_30a->SetCaption(
-      "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM art. 30a "
-      "ust. 1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez płatnika, z wyjątkiem "
-      "podatku wykazanego w poz." +
-      koniec);
+  OpiszZryczaltowany(PIT38_ZryczPodDochArt29_30_30a,
+                     PIT38_ZryczPodDochArt29_30_30a->PIT38_pp1ZryczPodDochArt29_30_30a,
+                     PIT38_ZryczPodDochArt29_30_30a->PIT38_pp2ZryczPodDochArt29_30_30a,
+                     " " + PIT38_ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola() + " i " +
+                         PIT38_PodatekZaplZaGranicaArt30aUst9->NumerPola());
 }
 
 TPFKwotowe* TPIT38::RazemDochod() const { return PIT38_RazemDochod; }
@@ -607,9 +536,7 @@ bool TPIT38::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
 
 void TPIT38::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
-  OdtworzZalaczniki(wezly, {InnePrzychody->VaxoZG, ORDZUy, USPWy});
+  OdtworzZalaczniki(*this, Node(), {InnePrzychody->VaxoZG, ORDZUy, USPWy});
 }
 
 }  // namespace calc

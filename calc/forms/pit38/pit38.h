@@ -15,12 +15,14 @@
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/common/annex_lists.h"
+#include "calc/forms/common/flat_return_parts.h"
 #include "calc/forms/common/flat_return_queries.h"
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/income_fields.h"
 #include "calc/forms/common/opp.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/common/signature.h"
 
 namespace calc {
 
@@ -119,7 +121,7 @@ class TPIT38_KwotaZPITZG : public TPodatekWGr {
   TOwned<TError> ValueNotEqualMessage() override;
 
  protected:
-  enum class TKolumna { Przychod, Koszty, Podatek };
+  using TKolumna = TRodzajKwotyPITZG;
   virtual TKolumna Kolumna() const = 0;
 };
 
@@ -140,16 +142,11 @@ VAXO_PIT38_KWOTA_Z_PITZG(TPIT38_pp1PodatekZaplZaGranicaArt30bUst5a5b, Podatek)
 // ---------------------------------------------------------------------------
 // Sums of two sub-positions, empty when both are
 
-class TPIT38_SumaDwoch : public TPodatekWGr {
+class TPIT38_SumaDwoch : public TSumaPodpozycji<TPodatekWGr> {
   VAXO_NODE_CLASS(TPIT38_SumaDwoch, TPodatekWGr)
 
  public:
-  using TPodatekWGr::TPodatekWGr;
-  void DoCalculate() override;
-
- protected:
-  virtual TPoleFormularza* Pierwsza() = 0;
-  virtual TPoleFormularza* Druga() = 0;
+  using TSumaPodpozycji<TPodatekWGr>::TSumaPodpozycji;
 };
 
 class TPIT38_InnePrzychody_Przych : public TPIT38_SumaDwoch {
@@ -405,12 +402,7 @@ class TPIT38_IloscPITZG : public TABSLiczba {
   TOwned<TError> ValueNotEqualMessage() override;
 };
 
-class TPIT38_PodpisPodatnika : public TPFTekst240 {
-  VAXO_NODE_CLASS(TPIT38_PodpisPodatnika, TPFTekst240)
- public:
-  using TPFTekst240::TPFTekst240;
-  void DoCheckErrors() override;
-};
+VAXO_PODPIS_PODATNIKA(TPIT38_PodpisPodatnika, TPFTekst240)
 
 VAXO_POZYCJA(TPIT38_ImieINazwiskoPelnomocnika, TPFTekst240)
 

@@ -1,9 +1,5 @@
 #include "calc/forms/pit39/pit39.h"
 
-#include <pugixml.hpp>
-#include <string_view>
-#include <vector>
-
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/money/rounding.h"
 #include "calc/forms/common/flat_return_parts.h"
@@ -54,31 +50,7 @@ void TPIT39_KwotaZPITZG::DoCalculate() {
 TOwned<TError> TPIT39_KwotaZPITZG::ValueNotEqualMessage() {
   TPIT39* pit = PIT39Wezla(this);
   if (pit == nullptr) return nullptr;
-  const char* tekst = nullptr;
-  switch (Kolumna()) {
-    case TKolumna::Przychod:
-      tekst =
-          "Do poz. %s zostanie przeniesiona kwota przychodu z załącznika(-ów) PIT/ZG. Proszę "
-          "wpisać kwotę przychodu w załączniku(-ach) PIT/ZG.";
-      break;
-    case TKolumna::Koszty:
-      tekst =
-          "Do poz. %s zostanie przeniesiona kwota kosztów uzyskania przychodu z "
-          "załącznika(-ów) PIT/ZG. Proszę wpisać kwotę kosztów uzyskania przychodu w "
-          "załączniku(-ach) PIT/ZG.";
-      break;
-    case TKolumna::Odpisy:
-      tekst =
-          "Do poz. %s zostanie przeniesiona suma odpisów amortyzacyjnych z załącznika(-ów) "
-          "PIT/ZG. Proszę wpisać kwotę sumy odpisów amortyzacyjnych w załączniku(-ach) PIT/ZG.";
-      break;
-    case TKolumna::Podatek:
-      tekst =
-          "Do poz. %s zostanie przeniesiona kwota podatku z załącznika(-ów) PIT/ZG. Proszę "
-          "wpisać kwotę podatku w załączniku(-ach) PIT/ZG.";
-      break;
-  }
-  return RozbieznoscKwotyPITZG(this, pit->PIT39_VaxoZG, tekst);
+  return RozbieznoscKwotyPITZG(this, pit->PIT39_VaxoZG, Kolumna());
 }
 
 // ---------------------------------------------------------------------------
@@ -106,11 +78,6 @@ void TPIT39_ppKoszty::DoCheckErrors() {
     AddErr(errLow, TUserMsg{"Podano przychód, a nie podano kwoty kosztów uzyskania przychodu. "
                             "Jeśli kosztów uzyskania przychodu nie było, wpisz 0,00.",
                             {}});
-}
-
-void TPIT39_SumaPodpozycji::DoCalculate() {
-  TKwota2Nieujemna::DoCalculate();
-  SetAsVariant(EmptyAwareSum({Pierwsza(), Druga()}));
 }
 
 void TPIT39_Przychod::InitializeChilds() {
@@ -285,14 +252,8 @@ void TPIT39_PodatekZaplZaGranicaArt30eUst8i9::DoCalculate() {
 void TPIT39_PodatekNalezny::DoCalculate() {
   TPodatek::DoCalculate();
   TPIT39* pit = PIT39Wezla(this);
-  TPFKwotowe* podatek = pit->PIT39_PodatekOdDochArt30e;
-  TPFKwotowe* zagraniczny = pit->PIT39_PodatekZaplZaGranicaArt30eUst8i9;
-  if (podatek->Empty() && zagraniczny->Empty()) {
-    SetEmpty(true);
-    return;
-  }
-  const Currency nalezny = AmountSub(FieldAmount(podatek), FieldAmount(zagraniczny));
-  SetValue(nalezny < 0 ? 0 : nalezny);
+  UstawPodatekNalezny(this, pit->PIT39_PodatekOdDochArt30e,
+                      pit->PIT39_PodatekZaplZaGranicaArt30eUst8i9);
 }
 
 // ---------------------------------------------------------------------------
@@ -300,10 +261,8 @@ void TPIT39_PodatekNalezny::DoCalculate() {
 
 void TPIT39_ZryczPodDochArt29_30_30a::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
-  PIT39_pp1ZryczPodDochArt29_30_30a =
-      MakeNode<TPIT39_pp1ZryczPodDochArt29_30_30a>(this, std::string());
-  PIT39_pp2ZryczPodDochArt29_30_30a =
-      MakeNode<TPIT39_pp2ZryczPodDochArt29_30_30a>(this, std::string());
+  UtworzCzesciZryczaltowanego(this, PIT39_pp1ZryczPodDochArt29_30_30a,
+                              PIT39_pp2ZryczPodDochArt29_30_30a);
 }
 
 void TPIT39_ZryczPodDochArt29_30_30a::DoCalculate() {
@@ -314,17 +273,8 @@ void TPIT39_ZryczPodDochArt29_30_30a::DoCalculate() {
 
 void TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
-  PIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5 =
-      MakeNode<TPIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5>(
-          this,
-          "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a "
-          "ust. 1 pkt 1-3 ustawy, uzyskanych poza granicami Rzeczypospolitej Polskiej");
-  PIT39_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5 =
-      MakeNode<TPIT39_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5>(
-          this,
-          "Zryczałtowany podatek obliczony od przychodów (dochodów), o których mowa w art. 30a "
-          "ust. 1 pkt 1-5 (Z WYJĄTKIEM art. 30a ust. 1 pkt 1-3) ustawy, uzyskanych poza "
-          "granicami Rzeczypospolitej Polskiej");
+  UtworzCzesciZryczaltowanegoZagranicznego(this, PIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                           PIT39_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5);
 }
 
 void TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5::DoCalculate() {
@@ -335,15 +285,8 @@ void TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5::DoCalculate() {
 
 void TPIT39_PodatekZaplZaGranicaArt30aUst9::InitializeChilds() {
   TKwota2Nieujemna::InitializeChilds();
-  PIT39_pp1PodatekZaplZaGranicaArt30aUst9 = MakeNode<TPIT39_pp1PodatekZaplZaGranicaArt30aUst9>(
-      this,
-      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na "
-      "złote) dotyczący przychodów (dochodów) wymienionych w art. 30a ust. 1 pkt 1-3 ustawy");
-  PIT39_pp2PodatekZaplZaGranicaArt30aUst9 = MakeNode<TPIT39_pp2PodatekZaplZaGranicaArt30aUst9>(
-      this,
-      "Podatek zapłacony za granicą, o którym mowa w art. 30a ust. 9 ustawy (przeliczony na "
-      "złote) dotyczący przychodów (dochodów) INNYCH NIŻ wymienione w art. 30a ust. 1 pkt 1-3 "
-      "ustawy");
+  UtworzCzesciZaplaconegoZaGranica(this, PIT39_pp1PodatekZaplZaGranicaArt30aUst9,
+                                   PIT39_pp2PodatekZaplZaGranicaArt30aUst9);
 }
 
 void TPIT39_PodatekZaplZaGranicaArt30aUst9::DoCalculate() {
@@ -351,13 +294,11 @@ void TPIT39_PodatekZaplZaGranicaArt30aUst9::DoCalculate() {
   TPIT39* pit = PIT39Wezla(this);
   TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5* zryczaltowany =
       pit->PIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5;
-  const Variant czesc1 =
-      OdliczalnyPodatekZagraniczny(zryczaltowany->PIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                                   PIT39_pp1PodatekZaplZaGranicaArt30aUst9, this);
-  const Variant czesc2 =
-      OdliczalnyPodatekZagraniczny(zryczaltowany->PIT39_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                                   PIT39_pp2PodatekZaplZaGranicaArt30aUst9, this);
-  SetAsVariant(VarAdd(czesc1, czesc2));
+  UstawOdliczalnyPodatekZagraniczny(this,
+                                    zryczaltowany->PIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                    PIT39_pp1PodatekZaplZaGranicaArt30aUst9,
+                                    zryczaltowany->PIT39_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                    PIT39_pp2PodatekZaplZaGranicaArt30aUst9);
 }
 
 void TPIT39_RoznicaPomZryczPodAPodZaplZaGranica::DoCalculate() {
@@ -366,11 +307,12 @@ void TPIT39_RoznicaPomZryczPodAPodZaplZaGranica::DoCalculate() {
   TPIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5* zryczaltowany =
       pit->PIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5;
   TPIT39_PodatekZaplZaGranicaArt30aUst9* zaplacony = pit->PIT39_PodatekZaplZaGranicaArt30aUst9;
-  SetValue(AmountAdd(
-      RoznicaPodatkuZagranicznego(zryczaltowany->PIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                                  zaplacony->PIT39_pp1PodatekZaplZaGranicaArt30aUst9, 0.01),
-      RoznicaPodatkuZagranicznego(zryczaltowany->PIT39_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
-                                  zaplacony->PIT39_pp2PodatekZaplZaGranicaArt30aUst9, 1)));
+  const TRoznicePodatkuZagranicznego roznice =
+      RoznicePodatkuZagranicznego(zryczaltowany->PIT39_pp1ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                  zaplacony->PIT39_pp1PodatekZaplZaGranicaArt30aUst9,
+                                  zryczaltowany->PIT39_pp2ZryczPodatekOdDochArt30aUst1Pkt1_5,
+                                  zaplacony->PIT39_pp2PodatekZaplZaGranicaArt30aUst9);
+  SetValue(AmountAdd(roznice.czesc1, roznice.czesc2));
 }
 
 void TPIT39_RoznicaPomZryczPodAPodZaplZaGranica::DoCheckErrors() {
@@ -406,10 +348,9 @@ void TPIT39_InneInformacje::DoCalculate() {
   TPFTekst240::DoCalculate();
   TPIT39* pit = PIT39Wezla(this);
   if (pit == nullptr) return;
-  std::string nota = "Kwotę w poz. %s obliczono z zastosowaniem przypisu 3).";
-  nota.replace(nota.find("%s"), 2,
-               NumerPozycjiAnalitycznej("PIT39.PIT39_RoznicaPomZryczPodAPodZaplZaGranica.Kwota"));
-  UstawAdnotacje(this, nota,
+  UstawAdnotacje(this,
+                 NotaPozycji("Kwotę w poz. %s obliczono z zastosowaniem przypisu 3).",
+                             "PIT39.PIT39_RoznicaPomZryczPodAPodZaplZaGranica.Kwota"),
                  KwotaZGroszami(FieldAmount(pit->PIT39_RoznicaPomZryczPodAPodZaplZaGranica)));
 }
 
@@ -422,13 +363,6 @@ TOwned<TError> TPIT39_IloscPITZG::ValueNotEqualMessage() {
   TPIT39* pit = PIT39Wezla(this);
   if (pit == nullptr) return nullptr;
   return RozbieznoscIlosciPITZG(this, pit->PIT39_VaxoZG, "PIT-39");
-}
-
-void TPIT39_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst240::DoCheckErrors();
-  if (!Empty())
-    AddErr(errMid,
-           TUserMsg{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.", {}});
 }
 
 // ---------------------------------------------------------------------------
@@ -490,21 +424,11 @@ void TPIT39::InitializeChilds() {
       MakeNode<TPIT39_ImieINazwiskoPelnomocnika>(this, "Imię i nazwisko oraz podpis pełnomocnika");
 
   // The captions of 30 name 31 and 32, whose numbers the form prints.
-  const std::string koniec = PIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola() + ", " +
-                             PIT39_PodatekZaplZaGranicaArt30aUst9->NumerPola() + " oraz w części F";
-  PIT39_ZryczPodDochArt29_30_30a->SetCaption(
-      "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a ustawy, jeżeli podatek "
-      "ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. " +
-      koniec);
-  PIT39_ZryczPodDochArt29_30_30a->PIT39_pp1ZryczPodDochArt29_30_30a->SetCaption(
-      "Zryczałtowany podatek dochodowy, o którym mowa w art. 30a ust. 1 pkt 1-3 ustawy, jeżeli "
-      "podatek ten nie został pobrany przez płatnika, z wyjątkiem podatku wykazanego w poz. " +
-      koniec);
-  PIT39_ZryczPodDochArt29_30_30a->PIT39_pp2ZryczPodDochArt29_30_30a->SetCaption(
-      "Zryczałtowany podatek dochodowy, o którym mowa w art. 29, 30 i 30a (Z WYJĄTKIEM art. 30a "
-      "ust. 1 pkt 1-3) ustawy, jeżeli podatek ten nie został pobrany przez płatnika, z wyjątkiem "
-      "podatku wykazanego w poz. " +
-      koniec);
+  OpiszZryczaltowany(PIT39_ZryczPodDochArt29_30_30a,
+                     PIT39_ZryczPodDochArt29_30_30a->PIT39_pp1ZryczPodDochArt29_30_30a,
+                     PIT39_ZryczPodDochArt29_30_30a->PIT39_pp2ZryczPodDochArt29_30_30a,
+                     " " + PIT39_ZryczPodatekOdDochArt30aUst1Pkt1_5->NumerPola() + ", " +
+                         PIT39_PodatekZaplZaGranicaArt30aUst9->NumerPola());
 }
 
 TPFKwotowe* TPIT39::Dochod() const { return PIT39_Dochod; }
@@ -515,9 +439,7 @@ bool TPIT39::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
 
 void TPIT39::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
-  OdtworzZalaczniki(wezly, {PIT39_VaxoZG, ORDZUy, USPWy});
+  OdtworzZalaczniki(*this, Node(), {PIT39_VaxoZG, ORDZUy, USPWy});
 }
 
 }  // namespace calc

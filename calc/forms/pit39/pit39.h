@@ -15,12 +15,14 @@
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/common/annex_lists.h"
+#include "calc/forms/common/flat_return_parts.h"
 #include "calc/forms/common/flat_return_queries.h"
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/income_fields.h"
 #include "calc/forms/common/opp.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/common/signature.h"
 
 namespace calc {
 
@@ -46,7 +48,7 @@ class TPIT39_KwotaZPITZG : public TKwota2Nieujemna {
   TOwned<TError> ValueNotEqualMessage() override;
 
  protected:
-  enum class TKolumna { Przychod, Koszty, Odpisy, Podatek };
+  using TKolumna = TRodzajKwotyPITZG;
   virtual TKolumna Kolumna() const = 0;
 };
 
@@ -85,16 +87,11 @@ class TPIT39_ppKoszty : public TKoszty {
 VAXO_POZYCJA(TPIT39_ppSumaOdpisowAmortyzacyjnych, TKwota2Nieujemna)
 
 // A position summing its two sub-positions; empty when both are.
-class TPIT39_SumaPodpozycji : public TKwota2Nieujemna {
+class TPIT39_SumaPodpozycji : public TSumaPodpozycji<TKwota2Nieujemna> {
   VAXO_NODE_CLASS(TPIT39_SumaPodpozycji, TKwota2Nieujemna)
 
  public:
-  using TKwota2Nieujemna::TKwota2Nieujemna;
-  void DoCalculate() override;
-
- protected:
-  virtual TPoleFormularza* Pierwsza() = 0;
-  virtual TPoleFormularza* Druga() = 0;
+  using TSumaPodpozycji<TKwota2Nieujemna>::TSumaPodpozycji;
 };
 
 class TPIT39_Przychod : public TPIT39_SumaPodpozycji {
@@ -312,12 +309,7 @@ class TPIT39_IloscPITZG : public TABSLiczba {
   TOwned<TError> ValueNotEqualMessage() override;
 };
 
-class TPIT39_PodpisPodatnika : public TPFTekst240 {
-  VAXO_NODE_CLASS(TPIT39_PodpisPodatnika, TPFTekst240)
- public:
-  using TPFTekst240::TPFTekst240;
-  void DoCheckErrors() override;
-};
+VAXO_PODPIS_PODATNIKA(TPIT39_PodpisPodatnika, TPFTekst240)
 
 VAXO_POZYCJA(TPIT39_ImieINazwiskoPelnomocnika, TPFTekst240)
 

@@ -1,9 +1,5 @@
 #include "calc/forms/pitcfc/pitcfc.h"
 
-#include <pugixml.hpp>
-#include <string_view>
-#include <vector>
-
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/money/rounding.h"
 #include "calc/engine/tables/identifier_checks.h"
@@ -257,13 +253,6 @@ void TPITCFC_PodatekNaleznyPoOdliczZaRokPodatk::DoCalculate() {
   SetValue(nalezny < 0 ? 0 : nalezny);
 }
 
-void TPITCFC_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst240::DoCheckErrors();
-  if (!Empty())
-    AddErr(errMid,
-           TUserMsg{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.", {}});
-}
-
 void TPITCFC::InitializeChilds() {
   TFormularzKogoData::InitializeChilds();
   SetCaption("PIT-CFC");
@@ -333,9 +322,7 @@ bool TPITCFC::IsKorekta() { return CelZlozenia->KorektaZeznania->Value(); }
 
 void TPITCFC::RecreateZalaczniki() {
   TFormularzKogoData::RecreateZalaczniki();
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(Node(), wezly);
-  OdtworzZalaczniki(wezly, {ORDZUy, USPWy});
+  OdtworzZalaczniki(*this, Node(), {ORDZUy, USPWy});
 }
 
 void RejestrujPITCFC(TRejestrRodzajowFormularzy& pRejestr) {

@@ -20,6 +20,7 @@
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/opp.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/common/signature.h"
 
 namespace calc {
 
@@ -234,12 +235,7 @@ class TPITCFC_PodatekNaleznyPoOdliczZaRokPodatk : public TKwotaCNieujemna {
   void DoCalculate() override;
 };
 
-class TPITCFC_PodpisPodatnika : public TPFTekst240 {
-  VAXO_NODE_CLASS(TPITCFC_PodpisPodatnika, TPFTekst240)
- public:
-  using TPFTekst240::TPFTekst240;
-  void DoCheckErrors() override;
-};
+VAXO_PODPIS_PODATNIKA(TPITCFC_PodpisPodatnika, TPFTekst240)
 
 class TPITCFC : public TFormularzKogoData {
   VAXO_NODE_CLASS(TPITCFC, TFormularzKogoData)

@@ -14,13 +14,6 @@ void TPITOP_US::DoCheckErrors() {
     AddErr(errLow, TUserMsg{"Nie podano urzędu skarbowego.", {}});
 }
 
-void TPITOP_PodpisPodatnika::DoCheckErrors() {
-  TPFTekst::DoCheckErrors();
-  if (!Empty())
-    AddErr(errMid,
-           TUserMsg{"Na formularzu papierowym podatnik powinien złożyć własnoręczny podpis.", {}});
-}
-
 void TPITOP_PodpisReprezent::DoCheckErrors() {
   TPFTekst::DoCheckErrors();
   if (!Empty())

@@ -6,6 +6,7 @@
 // date from a PESEL.
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/form/forms.h"
+#include "calc/forms/common/signature.h"
 #include "calc/forms/info_returns/input_form_fields.h"
 #include "calc/forms/info_returns/opp_request.h"
 
@@ -27,12 +28,7 @@ class TPITOP_InneInformacje : public TPFTekst {
 };
 
 // Positions 13 and 14: an electronic statement is not signed by hand.
-class TPITOP_PodpisPodatnika : public TPFTekst {
-  VAXO_NODE_CLASS(TPITOP_PodpisPodatnika, TPFTekst)
- public:
-  using TPFTekst::TPFTekst;
-  void DoCheckErrors() override;
-};
+VAXO_PODPIS_PODATNIKA(TPITOP_PodpisPodatnika, TPFTekst)
 
 class TPITOP_PodpisReprezent : public TPFTekst {
   VAXO_NODE_CLASS(TPITOP_PodpisReprezent, TPFTekst)

@@ -88,68 +88,15 @@ void TPITTP_KodPodstawDzialalnWgPKD1::DoCheckErrors() {
 // ---------------------------------------------------------------------------
 // The functional profile
 
-void TPITTP_Produkcja::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  RozbudowaneFunkcjeIRyzyka = AddEnum<TRozbudowaneFunkcjeIRyzyka>();
-  RozbudowaneFunkcjeIRyzyka->SetCaption("rozbudowane funkcje i ryzyka");
-  OgraniczoneRyzyka = AddEnum<TOgraniczoneRyzyka>();
-  OgraniczoneRyzyka->SetCaption("ograniczone ryzyka");
-  ProstaUslugaProdukcyjna = AddEnum<TProstaUslugaProdukcyjna>();
-  ProstaUslugaProdukcyjna->SetCaption("prosta (usługa produkcyjna)");
-}
-
-void TPITTP_Dystrybucja::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  RozbudowaneFunkcjeIRyzyka = AddEnum<TRozbudowaneFunkcjeIRyzyka>();
-  RozbudowaneFunkcjeIRyzyka->SetCaption("rozbudowane funkcje i ryzyka");
-  OgraniczoneRyzyka = AddEnum<TOgraniczoneRyzyka>();
-  OgraniczoneRyzyka->SetCaption("ograniczone ryzyka");
-  Komisant = AddEnum<TKomisant>();
-  Komisant->SetCaption("komisant");
-}
-
-void TPITTP_BadaniaIRozwoj::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  RozbudowaneFunkcjeIRyzyka = AddEnum<TRozbudowaneFunkcjeIRyzyka>();
-  RozbudowaneFunkcjeIRyzyka->SetCaption("rozbudowane funkcje i ryzyka");
-  OgraniczoneRyzyka = AddEnum<TOgraniczoneRyzyka>();
-  OgraniczoneRyzyka->SetCaption("ograniczone ryzyka");
-}
-
 void TPITTP_Finanse::InitializeChilds() {
-  TPFEnum::InitializeChilds();
+  TFinanse::InitializeChilds();
   Bank = AddEnum<TBank>();
   Bank->SetCaption("bank");
-  PozabankowaDzialalnFinans = AddEnum<TPozabankowaDzialalnFinans>();
-  PozabankowaDzialalnFinans->SetCaption("pozabankowa działalność finansowa");
-  Ubezpieczenia = AddEnum<TUbezpieczenia>();
-  Ubezpieczenia->SetCaption("ubezpieczenia");
-  PosrednictwoFinansowe = AddEnum<TPosrednictwoFinansowe>();
-  PosrednictwoFinansowe->SetCaption("pośrednictwo finansowe");
-}
-
-void TPITTP_Uslugi::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  RozbudowaneFunkcjeIRyzyka = AddEnum<TRozbudowaneFunkcjeIRyzyka>();
-  RozbudowaneFunkcjeIRyzyka->SetCaption("rozbudowane funkcje i ryzyka");
-  OgraniczoneRyzyka = AddEnum<TOgraniczoneRyzyka>();
-  OgraniczoneRyzyka->SetCaption("ograniczone ryzyka");
-  UslugiONiskiejWartosciDodanej = AddEnum<TUslugiONiskiejWartosciDodanej>();
-  UslugiONiskiejWartosciDodanej->SetCaption("usługi o niskiej wartości dodanej");
+  DodajPozostale();
 }
 
 // ---------------------------------------------------------------------------
 // Kinds of transaction
-
-void TPITTP_WartTransak::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  OdPolDo10 = AddEnum<TOdPolDo10>();
-  OdPolDo10->SetCaption("0,5-10");
-  Powyz10Do50 = AddEnum<TPowyz10Do50>();
-  Powyz10Do50->SetCaption("> 10-50");
-  Powyz50 = AddEnum<TPowyz50>();
-  Powyz50->SetCaption("> 50");
-}
 
 void TPITTP_TransWylZPodmPowiaz::DoCheckErrors() {
   TPoleLogiczneTakNie::DoCheckErrors();

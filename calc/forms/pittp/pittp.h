@@ -22,6 +22,7 @@
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/pittp/tp_profile.h"
 
 namespace calc::pittp {
 
@@ -164,95 +165,68 @@ VAXO_POZYCJA(TPITTP_KodPodstawDzialalnWgPKD2, TPFTekst)
 // The functional profile: five option groups; a box class serves every
 // group that offers its item.
 
-VAXO_ELEMENT_WYBORU(TRozbudowaneFunkcjeIRyzyka)
-VAXO_ELEMENT_WYBORU(TOgraniczoneRyzyka)
-VAXO_ELEMENT_WYBORU(TProstaUslugaProdukcyjna)
-VAXO_ELEMENT_WYBORU(TKomisant)
+using tpprofil::TKomisant;
+using tpprofil::TOgraniczoneRyzyka;
+using tpprofil::TPosrednictwoFinansowe;
+using tpprofil::TPozabankowaDzialalnFinans;
+using tpprofil::TProstaUslugaProdukcyjna;
+using tpprofil::TRozbudowaneFunkcjeIRyzyka;
+using tpprofil::TUbezpieczenia;
+using tpprofil::TUslugiONiskiejWartosciDodanej;
 VAXO_ELEMENT_WYBORU(TBank)
-VAXO_ELEMENT_WYBORU(TPozabankowaDzialalnFinans)
-VAXO_ELEMENT_WYBORU(TUbezpieczenia)
-VAXO_ELEMENT_WYBORU(TPosrednictwoFinansowe)
-VAXO_ELEMENT_WYBORU(TUslugiONiskiejWartosciDodanej)
 
-class TPITTP_Produkcja : public TPFEnum {
+class TPITTP_Produkcja : public tpprofil::TProdukcja {
   VAXO_NODE_CLASS(TPITTP_Produkcja, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-
-  TRozbudowaneFunkcjeIRyzyka* RozbudowaneFunkcjeIRyzyka = nullptr;
-  TOgraniczoneRyzyka* OgraniczoneRyzyka = nullptr;
-  TProstaUslugaProdukcyjna* ProstaUslugaProdukcyjna = nullptr;
+  using tpprofil::TProdukcja::TProdukcja;
 };
 
-class TPITTP_Dystrybucja : public TPFEnum {
+class TPITTP_Dystrybucja : public tpprofil::TDystrybucja {
   VAXO_NODE_CLASS(TPITTP_Dystrybucja, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-
-  TRozbudowaneFunkcjeIRyzyka* RozbudowaneFunkcjeIRyzyka = nullptr;
-  TOgraniczoneRyzyka* OgraniczoneRyzyka = nullptr;
-  TKomisant* Komisant = nullptr;
+  using tpprofil::TDystrybucja::TDystrybucja;
 };
 
-class TPITTP_BadaniaIRozwoj : public TPFEnum {
+class TPITTP_BadaniaIRozwoj : public tpprofil::TGrupaProfilu {
   VAXO_NODE_CLASS(TPITTP_BadaniaIRozwoj, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-
-  TRozbudowaneFunkcjeIRyzyka* RozbudowaneFunkcjeIRyzyka = nullptr;
-  TOgraniczoneRyzyka* OgraniczoneRyzyka = nullptr;
+  using tpprofil::TGrupaProfilu::TGrupaProfilu;
 };
 
-class TPITTP_Finanse : public TPFEnum {
+class TPITTP_Finanse : public tpprofil::TFinanse {
   VAXO_NODE_CLASS(TPITTP_Finanse, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
+  using tpprofil::TFinanse::TFinanse;
   void InitializeChilds() override;
 
   TBank* Bank = nullptr;
-  TPozabankowaDzialalnFinans* PozabankowaDzialalnFinans = nullptr;
-  TUbezpieczenia* Ubezpieczenia = nullptr;
-  TPosrednictwoFinansowe* PosrednictwoFinansowe = nullptr;
 };
 
-class TPITTP_Uslugi : public TPFEnum {
+class TPITTP_Uslugi : public tpprofil::TUslugi {
   VAXO_NODE_CLASS(TPITTP_Uslugi, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-
-  TRozbudowaneFunkcjeIRyzyka* RozbudowaneFunkcjeIRyzyka = nullptr;
-  TOgraniczoneRyzyka* OgraniczoneRyzyka = nullptr;
-  TUslugiONiskiejWartosciDodanej* UslugiONiskiejWartosciDodanej = nullptr;
+  using tpprofil::TUslugi::TUslugi;
 };
 
 // ---------------------------------------------------------------------------
 // Kinds of transaction: a section per kind with one row, whose class
 // decides its columns.
 
-VAXO_ELEMENT_WYBORU(TOdPolDo10)
-VAXO_ELEMENT_WYBORU(TPowyz10Do50)
-VAXO_ELEMENT_WYBORU(TPowyz50)
+using tpprofil::TOdPolDo10;
+using tpprofil::TPowyz10Do50;
+using tpprofil::TPowyz50;
 
 // The band of the value, in millions of złoty.
-class TPITTP_WartTransak : public TPFEnum {
+class TPITTP_WartTransak : public tpprofil::TPrzedzialWartosci {
   VAXO_NODE_CLASS(TPITTP_WartTransak, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-
-  TOdPolDo10* OdPolDo10 = nullptr;
-  TPowyz10Do50* Powyz10Do50 = nullptr;
-  TPowyz50* Powyz50 = nullptr;
+  using tpprofil::TPrzedzialWartosci::TPrzedzialWartosci;
 };
 
 // Asked for once another column of a four-column row is given.

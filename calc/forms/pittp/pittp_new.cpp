@@ -199,68 +199,15 @@ void TPITTPNew_KodPodstawDzialalnWgPKD1::DoCheckErrors() {
 // ---------------------------------------------------------------------------
 // The functional profile
 
-void TPITTPNew_Produkcja::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  RozbudowaneFunkcjeIRyzyka = AddEnum<TRozbudowaneFunkcjeIRyzyka>();
-  RozbudowaneFunkcjeIRyzyka->SetCaption("rozbudowane funkcje i ryzyka");
-  OgraniczoneRyzyka = AddEnum<TOgraniczoneRyzyka>();
-  OgraniczoneRyzyka->SetCaption("ograniczone ryzyka");
-  ProstaUslugaProdukcyjna = AddEnum<TProstaUslugaProdukcyjna>();
-  ProstaUslugaProdukcyjna->SetCaption("prosta (usługa produkcyjna)");
-}
-
-void TPITTPNew_Dystrybucja::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  RozbudowaneFunkcjeIRyzyka = AddEnum<TRozbudowaneFunkcjeIRyzyka>();
-  RozbudowaneFunkcjeIRyzyka->SetCaption("rozbudowane funkcje i ryzyka");
-  OgraniczoneRyzyka = AddEnum<TOgraniczoneRyzyka>();
-  OgraniczoneRyzyka->SetCaption("ograniczone ryzyka");
-  Komisant = AddEnum<TKomisant>();
-  Komisant->SetCaption("komisant");
-}
-
-void TPITTPNew_BadaniaIRozwoj::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  RozbudowaneFunkcjeIRyzyka = AddEnum<TRozbudowaneFunkcjeIRyzyka>();
-  RozbudowaneFunkcjeIRyzyka->SetCaption("rozbudowane funkcje i ryzyka");
-  OgraniczoneRyzyka = AddEnum<TOgraniczoneRyzyka>();
-  OgraniczoneRyzyka->SetCaption("ograniczone ryzyka");
-}
-
 void TPITTPNew_Finanse::InitializeChilds() {
-  TPFEnum::InitializeChilds();
+  TFinanse::InitializeChilds();
   bank = AddEnum<Tbank>();
   bank->SetCaption("bank");
-  PozabankowaDzialalnFinans = AddEnum<TPozabankowaDzialalnFinans>();
-  PozabankowaDzialalnFinans->SetCaption("pozabankowa działalność finansowa");
-  Ubezpieczenia = AddEnum<TUbezpieczenia>();
-  Ubezpieczenia->SetCaption("ubezpieczenia");
-  PosrednictwoFinansowe = AddEnum<TPosrednictwoFinansowe>();
-  PosrednictwoFinansowe->SetCaption("pośrednictwo finansowe");
-}
-
-void TPITTPNew_Uslugi::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  RozbudowaneFunkcjeIRyzyka = AddEnum<TRozbudowaneFunkcjeIRyzyka>();
-  RozbudowaneFunkcjeIRyzyka->SetCaption("rozbudowane funkcje i ryzyka");
-  OgraniczoneRyzyka = AddEnum<TOgraniczoneRyzyka>();
-  OgraniczoneRyzyka->SetCaption("ograniczone ryzyka");
-  UslugiONiskiejWartosciDodanej = AddEnum<TUslugiONiskiejWartosciDodanej>();
-  UslugiONiskiejWartosciDodanej->SetCaption("usługi o niskiej wartości dodanej");
+  DodajPozostale();
 }
 
 // ---------------------------------------------------------------------------
 // Kinds of transaction
-
-void TPITTPNew_10_50::InitializeChilds() {
-  TPFEnum::InitializeChilds();
-  OdPolDo10 = AddEnum<TOdPolDo10>();
-  OdPolDo10->SetCaption("0,5-10");
-  Powyz10Do50 = AddEnum<TPowyz10Do50>();
-  Powyz10Do50->SetCaption("> 10-50");
-  Powyz50 = AddEnum<TPowyz50>();
-  Powyz50->SetCaption("> 50");
-}
 
 void TPITTPNew_WartTransakInnychZdarz::DoCheckErrors() {
   TPITTPNew_10_50::DoCheckErrors();
@@ -388,9 +335,7 @@ void TPITTPNew::LoadFromNode(pugi::xml_node pNode, int pOfset) {
 }
 
 void TPITTPNew::OdtworzZalacznikiZWezla(pugi::xml_node pNode) {
-  std::vector<pugi::xml_node> wezly;
-  ZbierzWezlyZalacznikow(pNode, wezly);
-  OdtworzZalaczniki(wezly, {VaxoTPNew, ORDZUy});
+  OdtworzZalaczniki(*this, pNode, {VaxoTPNew, ORDZUy});
 }
 
 void TPITTPNew::InitializeChilds() {

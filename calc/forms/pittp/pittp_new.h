@@ -23,6 +23,7 @@
 #include "calc/forms/common/header_fields.h"
 #include "calc/forms/common/identification.h"
 #include "calc/forms/common/position_macros.h"
+#include "calc/forms/pittp/tp_profile.h"
 
 namespace calc::pittpnew {
 
@@ -224,74 +225,52 @@ VAXO_POZYCJA(TPITTPNew_KodPodstawDzialalnWgPKD2, TPFTekst)
 // ---------------------------------------------------------------------------
 // The functional profile
 
-VAXO_ELEMENT_WYBORU(TRozbudowaneFunkcjeIRyzyka)
-VAXO_ELEMENT_WYBORU(TOgraniczoneRyzyka)
-VAXO_ELEMENT_WYBORU(TProstaUslugaProdukcyjna)
-VAXO_ELEMENT_WYBORU(TKomisant)
+using tpprofil::TKomisant;
+using tpprofil::TOgraniczoneRyzyka;
+using tpprofil::TPosrednictwoFinansowe;
+using tpprofil::TPozabankowaDzialalnFinans;
+using tpprofil::TProstaUslugaProdukcyjna;
+using tpprofil::TRozbudowaneFunkcjeIRyzyka;
+using tpprofil::TUbezpieczenia;
+using tpprofil::TUslugiONiskiejWartosciDodanej;
 VAXO_ELEMENT_WYBORU(Tbank)
-VAXO_ELEMENT_WYBORU(TPozabankowaDzialalnFinans)
-VAXO_ELEMENT_WYBORU(TUbezpieczenia)
-VAXO_ELEMENT_WYBORU(TPosrednictwoFinansowe)
-VAXO_ELEMENT_WYBORU(TUslugiONiskiejWartosciDodanej)
 
-class TPITTPNew_Produkcja : public TPFEnum {
+class TPITTPNew_Produkcja : public tpprofil::TProdukcja {
   VAXO_NODE_CLASS(TPITTPNew_Produkcja, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-
-  TRozbudowaneFunkcjeIRyzyka* RozbudowaneFunkcjeIRyzyka = nullptr;
-  TOgraniczoneRyzyka* OgraniczoneRyzyka = nullptr;
-  TProstaUslugaProdukcyjna* ProstaUslugaProdukcyjna = nullptr;
+  using tpprofil::TProdukcja::TProdukcja;
 };
 
-class TPITTPNew_Dystrybucja : public TPFEnum {
+class TPITTPNew_Dystrybucja : public tpprofil::TDystrybucja {
   VAXO_NODE_CLASS(TPITTPNew_Dystrybucja, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-
-  TRozbudowaneFunkcjeIRyzyka* RozbudowaneFunkcjeIRyzyka = nullptr;
-  TOgraniczoneRyzyka* OgraniczoneRyzyka = nullptr;
-  TKomisant* Komisant = nullptr;
+  using tpprofil::TDystrybucja::TDystrybucja;
 };
 
-class TPITTPNew_BadaniaIRozwoj : public TPFEnum {
+class TPITTPNew_BadaniaIRozwoj : public tpprofil::TGrupaProfilu {
   VAXO_NODE_CLASS(TPITTPNew_BadaniaIRozwoj, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-
-  TRozbudowaneFunkcjeIRyzyka* RozbudowaneFunkcjeIRyzyka = nullptr;
-  TOgraniczoneRyzyka* OgraniczoneRyzyka = nullptr;
+  using tpprofil::TGrupaProfilu::TGrupaProfilu;
 };
 
-class TPITTPNew_Finanse : public TPFEnum {
+class TPITTPNew_Finanse : public tpprofil::TFinanse {
   VAXO_NODE_CLASS(TPITTPNew_Finanse, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
+  using tpprofil::TFinanse::TFinanse;
   void InitializeChilds() override;
 
   Tbank* bank = nullptr;
-  TPozabankowaDzialalnFinans* PozabankowaDzialalnFinans = nullptr;
-  TUbezpieczenia* Ubezpieczenia = nullptr;
-  TPosrednictwoFinansowe* PosrednictwoFinansowe = nullptr;
 };
 
-class TPITTPNew_Uslugi : public TPFEnum {
+class TPITTPNew_Uslugi : public tpprofil::TUslugi {
   VAXO_NODE_CLASS(TPITTPNew_Uslugi, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-
-  TRozbudowaneFunkcjeIRyzyka* RozbudowaneFunkcjeIRyzyka = nullptr;
-  TOgraniczoneRyzyka* OgraniczoneRyzyka = nullptr;
-  TUslugiONiskiejWartosciDodanej* UslugiONiskiejWartosciDodanej = nullptr;
+  using tpprofil::TUslugi::TUslugi;
 };
 
 // ---------------------------------------------------------------------------
@@ -299,21 +278,16 @@ class TPITTPNew_Uslugi : public TPFEnum {
 // decides its columns; a column left empty while another of its section is
 // given is asked for.
 
-VAXO_ELEMENT_WYBORU(TOdPolDo10)
-VAXO_ELEMENT_WYBORU(TPowyz10Do50)
-VAXO_ELEMENT_WYBORU(TPowyz50)
+using tpprofil::TOdPolDo10;
+using tpprofil::TPowyz10Do50;
+using tpprofil::TPowyz50;
 
 // A value range in millions of złoty.
-class TPITTPNew_10_50 : public TPFEnum {
+class TPITTPNew_10_50 : public tpprofil::TPrzedzialWartosci {
   VAXO_NODE_CLASS(TPITTPNew_10_50, TPFEnum)
 
  public:
-  using TPFEnum::TPFEnum;
-  void InitializeChilds() override;
-
-  TOdPolDo10* OdPolDo10 = nullptr;
-  TPowyz10Do50* Powyz10Do50 = nullptr;
-  TPowyz50* Powyz50 = nullptr;
+  using tpprofil::TPrzedzialWartosci::TPrzedzialWartosci;
 };
 
 class TPITTPNew_WartTransakInnychZdarz : public TPITTPNew_10_50 {

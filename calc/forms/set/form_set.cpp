@@ -174,6 +174,8 @@ void TZestawFormularzy::InitializeChilds() {
   // keep each person's cost type of personal activity equal on his PIT-11
   // forms.
   MakeNode<TSynchroContainer>(this, std::string());
+  for (const TKogoDane kogo : {kdPod, kdMal})
+    if (TCalcPodatnik* osoba = Podatnicy->GetPodatnik(kogo)) osoba->DodajWpisyPIT11();
 }
 
 // ---------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 #include "calc/transfer/exports/data_transfer_exports.h"
 
 #include "calc/engine/fields/fields_date.h"
-#include "calc/transfer/position_numbers.h"
+#include "calc/transfer/positions/position_numbers.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "calc/transfer/transfer_object.h"
 #include "calc/transfer/upo/upo_receipt.h"

@@ -4,13 +4,13 @@
 // dictionary, and then CreateDataTransferSet for each open return.
 // ConvertAnalyticToFieldNumber, FindIntegerValue and ConvertErrorText may be
 // called at any time after loading. Failures and texts follow
-// calc/transfer/library_errors.h; an interface result comes through the
+// calc/transfer/errors/library_errors.h; an interface result comes through the
 // first parameter with one reference for the caller (left as it was on
 // failure). Interface arguments must come from this library file.
 #include <cstddef>
 #include <cstdint>
 
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "shared/data_transfer_set.h"
 #include "shared/module_export.h"
 #include "shared/var_field_tree.h"

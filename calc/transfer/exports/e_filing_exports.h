@@ -2,8 +2,8 @@
 // The e-filing exports. Each gives a new sender (one reference for the
 // caller) through its first parameter. Both library files have the first
 // two; the Ex pair only the 2018 one. Failures follow
-// calc/transfer/library_errors.h.
-#include "calc/transfer/library_errors.h"
+// calc/transfer/errors/library_errors.h.
+#include "calc/transfer/errors/library_errors.h"
 #include "shared/data_transfer_set.h"
 #include "shared/e_filing.h"
 #include "shared/module_export.h"

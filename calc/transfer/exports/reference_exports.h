@@ -1,10 +1,10 @@
 #pragma once
 // Exports of the library's reference data and of the host's kind, in both
-// library files. Failures and texts follow calc/transfer/library_errors.h.
+// library files. Failures and texts follow calc/transfer/errors/library_errors.h.
 #include <cstddef>
 #include <cstdint>
 
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "shared/address_dictionary.h"
 #include "shared/module_export.h"
 

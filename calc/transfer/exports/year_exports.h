@@ -1,11 +1,11 @@
 #pragma once
 // Exports of the tax year, its filing period and its limits, in both library
-// files. Failures and texts follow calc/transfer/library_errors.h; dates are
+// files. Failures and texts follow calc/transfer/errors/library_errors.h; dates are
 // days since 30 December 1899.
 #include <cstddef>
 #include <cstdint>
 
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "shared/module_export.h"
 
 // 2018, or 2017 in the library of last year's returns.

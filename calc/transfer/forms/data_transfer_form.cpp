@@ -9,9 +9,9 @@
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/set/form_set.h"
-#include "calc/transfer/check_box_groups.h"
-#include "calc/transfer/data_transfer_error.h"
+#include "calc/transfer/errors/data_transfer_error.h"
 #include "calc/transfer/forms/form_parts.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "calc/transfer/sets/custom_data_transfer_set.h"
 #include "shared/exception.h"
 
@@ -93,8 +93,7 @@ void TDataTransferForm::BeforeDestruction() noexcept {
   for (auto it = FFormParts.rbegin(); it != FFormParts.rend(); ++it) (*it)->Free();
   FFormParts.clear();
   FCurrentFormPart = nullptr;
-  FTransferArray_sort.clear();
-  FTransferArray.clear();
+  FTransferTables.clear();
 }
 
 void TDataTransferForm::LeaveParent() noexcept {
@@ -133,6 +132,7 @@ void TDataTransferForm::ReleaseItems() noexcept {
   FItemsSort.clear();
   FItemsSortByAnalytic.clear();
   FItemsSortByItemID.clear();
+  FListedSections.clear();
   for (auto it = items.rbegin(); it != items.rend(); ++it) (*it)->ObjRelease();
 }
 

@@ -33,12 +33,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "calc/transfer/data_transfer.h"
-#include "calc/transfer/data_transfer_item.h"
 #include "calc/transfer/forms/calc_symbol_list.h"
-#include "calc/transfer/item_form_link.h"
+#include "calc/transfer/forms/position_table.h"
+#include "calc/transfer/items/data_transfer_item.h"
+#include "calc/transfer/items/item_form_link.h"
 #include "calc/transfer/transfer_global_lists.h"
 #include "shared/data_transfer_form.h"
 #include "shared/data_transfer_interfaces.h"
@@ -179,15 +181,16 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   // ---- Registration by the transfer maps ----
   // The rows of a position table. The first table refuses an analytic path
   // it repeats; later tables may repeat the earlier ones' (the first row
-  // stays in force).
+  // stays in force). A shared table is referred to, not copied.
+  void AddTransferArray(TSharedPositionTable Table);
   void AddTransferArray(const std::vector<vaxo::TNrPola_Analytic_Record>& TransferArray);
   template <std::size_t N>
   void AddTransferArray(const vaxo::TNrPola_Analytic_Record (&TransferArray)[N]) {
     AddTransferArray(std::vector<vaxo::TNrPola_Analytic_Record>(TransferArray, TransferArray + N));
   }
-  // The rows of the form's transfer map, in the map's order.
-  const std::vector<vaxo::TNrPola_Analytic_Record>& TransferArray() const noexcept {
-    return FTransferArray;
+  // The position tables of the form's transfer map, in the order added.
+  const std::vector<TSharedPositionTable>& TransferTables() const noexcept {
+    return FTransferTables;
   }
   bool FindTransferRec(std::string_view Analytic, vaxo::TNrPola_Analytic_Record& rec) const;
 
@@ -287,8 +290,10 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
                         bool ADuplikat, const std::string& AnalyticID,
                         const std::optional<std::string>& ItemIDSuffix);
   // Symbol and user symbol taken from the position table's row of AnalyticID.
-  void ApplyTransferRow(const std::string& AnalyticID, bool ReplaceSymbol, std::string& Symbol,
+  void ApplyTransferRow(const TTextKey& AnalyticID, bool ReplaceSymbol, std::string& Symbol,
                         std::string& UserSymbol) const;
+  // The first row of the path among the position tables; nullptr for none.
+  const vaxo::TNrPola_Analytic_Record* TransferRow(const TTextKey& Analytic) const;
   // The item most recently registered for AField; nullptr when none.
   TDataTransferItem* ItemOfField(const TPoleFormularza* AField) const;
   // Detaches the wrapper from its parent (and its form from the return).
@@ -300,6 +305,8 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   TIndex FItemsSort;
   TIndex FItemsSortByAnalytic;
   TIndex FItemsSortByItemID;
+  // Sections whose identifier FItemsSortByItemID holds.
+  std::unordered_set<const TFormNode*> FListedSections;
   TFormularz* FForm = nullptr;
   TCalcSymbolList FCalcSymbolList;
   std::vector<TDataTransferForm*> FChildForms;  // not counted
@@ -309,9 +316,7 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   std::int32_t FIndex = 0;
   std::vector<TFormPartRec*> FFormParts;  // owned
   TFormPartRec* FCurrentFormPart = nullptr;
-  TTextKeyMap<std::size_t> FTransferArray_sort;
-  bool FTransferArrayLoaded = false;
-  std::vector<vaxo::TNrPola_Analytic_Record> FTransferArray;
+  std::vector<TSharedPositionTable> FTransferTables;
   TCustomDataTransferSet* FParentSet = nullptr;
   TDataTransferForm* FParentForm = nullptr;
 };

@@ -12,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/transfer/data_transfer_item_binding.h"
 #include "calc/transfer/forms/data_transfer_form.h"
 #include "calc/transfer/forms/form_parts.h"
 #include "calc/transfer/interface_calls.h"
+#include "calc/transfer/items/data_transfer_item_binding.h"
 #include "shared/data_transfer_form.h"
 
 namespace calc {

@@ -8,12 +8,12 @@
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/fields/form_field.h"
-#include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/forms/data_transfer_form.h"
 #include "calc/transfer/forms/form_parts.h"
+#include "calc/transfer/items/check_box_groups.h"
+#include "calc/transfer/items/typed_items.h"
 #include "calc/transfer/sets/custom_data_transfer_set.h"
 #include "calc/transfer/transfer_global_lists.h"
-#include "calc/transfer/typed_items.h"
 #include "shared/exception.h"
 #include "shared/polish_text.h"
 
@@ -46,38 +46,42 @@ std::string NodeItemID(const TFormNode* node) {
 // ---------------------------------------------------------------------------
 // Position tables
 
-void TDataTransferForm::AddTransferArray(
-    const std::vector<vaxo::TNrPola_Analytic_Record>& TransferArray) {
+void TDataTransferForm::AddTransferArray(TSharedPositionTable Table) {
+  if (Table == nullptr) return;
   // The first table refuses a path it repeats, and then nothing of it is
   // taken; later tables keep the first row of a path.
-  if (!FTransferArrayLoaded) {
-    TTextKeyMap<bool> seen;
-    for (const vaxo::TNrPola_Analytic_Record& row : TransferArray)
-      if (!seen.emplace(row.AnalyticID, true).second)
-        throw vaxo::Exception(std::string(kRegistrationDuplicateKey) + ": " + row.AnalyticID);
-  }
-  FTransferArrayLoaded = true;
-  FTransferArray.reserve(FTransferArray.size() + TransferArray.size());
-  for (const vaxo::TNrPola_Analytic_Record& row : TransferArray) {
-    FTransferArray_sort.emplace(row.AnalyticID, FTransferArray.size());
-    FTransferArray.push_back(row);
-  }
+  if (FTransferTables.empty())
+    if (const vaxo::TNrPola_Analytic_Record* repeat = Table->FirstRepeat())
+      throw vaxo::Exception(std::string(kRegistrationDuplicateKey) + ": " + repeat->AnalyticID);
+  FTransferTables.push_back(std::move(Table));
+}
+
+void TDataTransferForm::AddTransferArray(
+    const std::vector<vaxo::TNrPola_Analytic_Record>& TransferArray) {
+  AddTransferArray(std::make_shared<const TPositionTable>(TransferArray));
+}
+
+const vaxo::TNrPola_Analytic_Record* TDataTransferForm::TransferRow(
+    const TTextKey& Analytic) const {
+  for (const TSharedPositionTable& table : FTransferTables)
+    if (const vaxo::TNrPola_Analytic_Record* row = table->Find(Analytic)) return row;
+  return nullptr;
 }
 
 bool TDataTransferForm::FindTransferRec(std::string_view Analytic,
                                         vaxo::TNrPola_Analytic_Record& rec) const {
-  const auto found = FTransferArray_sort.find(Analytic);
-  if (found == FTransferArray_sort.end()) return false;
-  rec = FTransferArray[found->second];
+  const vaxo::TNrPola_Analytic_Record* row = TransferRow(TTextKey(Analytic));
+  if (row == nullptr) return false;
+  rec = *row;
   return true;
 }
 
-void TDataTransferForm::ApplyTransferRow(const std::string& AnalyticID, bool ReplaceSymbol,
+void TDataTransferForm::ApplyTransferRow(const TTextKey& AnalyticID, bool ReplaceSymbol,
                                          std::string& Symbol, std::string& UserSymbol) const {
-  vaxo::TNrPola_Analytic_Record row;
-  if (!FindTransferRec(AnalyticID, row)) return;
-  if (ReplaceSymbol) Symbol = !row.Symbol.empty() ? row.Symbol : std::to_string(row.nrPola);
-  UserSymbol = !row.UserSymbol.empty() ? row.UserSymbol : row.Symbol;
+  const vaxo::TNrPola_Analytic_Record* row = TransferRow(AnalyticID);
+  if (row == nullptr) return;
+  if (ReplaceSymbol) Symbol = !row->Symbol.empty() ? row->Symbol : std::to_string(row->nrPola);
+  UserSymbol = !row->UserSymbol.empty() ? row->UserSymbol : row->Symbol;
 }
 
 // ---------------------------------------------------------------------------
@@ -105,7 +109,9 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   const bool symbolFromRow =
       bound == nullptr || Symbol.empty() ||
       (parent == nullptr && bound->PF() != nullptr && bound->PF()->Parent() == nullptr);
-  ApplyTransferRow(AnalyticID, symbolFromRow, Symbol, UserSymbol);
+  // The path is folded and hashed once for all the lookups below.
+  const TTextKey analyticKey(AnalyticID);
+  ApplyTransferRow(analyticKey, symbolFromRow, Symbol, UserSymbol);
 
   // Everything is checked before anything is recorded, so that a refused
   // registration leaves the wrapper as it was.
@@ -114,14 +120,18 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   if (FItemsSort.find(Symbol) != FItemsSort.end())
     throw vaxo::Exception("Powtórzenie symbolu: " + Symbol);
 
-  std::string key = AnalyticID;
   bool addBareAnalytic = false;
+  // A sub-field is also known under its parent's path.
+  std::string subPath;
+  std::optional<TTextKey> subKey;
   if (parent != nullptr) {
-    addBareAnalytic = FItemsSortByAnalytic.find(AnalyticID) == FItemsSortByAnalytic.end();
-    key = parent->GetAnalytic() + "/" + AnalyticID;
+    addBareAnalytic = FItemsSortByAnalytic.find(analyticKey) == FItemsSortByAnalytic.end();
+    subPath = parent->GetAnalytic() + "/" + AnalyticID;
+    subKey.emplace(subPath);
   }
+  const TTextKey& key = subKey ? *subKey : analyticKey;
   if (FItemsSortByAnalytic.find(key) != FItemsSortByAnalytic.end())
-    throw vaxo::Exception("Powtórzenie klasy analitycznej: " + key);
+    throw vaxo::Exception("Powtórzenie klasy analitycznej: " + (subKey ? subPath : AnalyticID));
 
   // Identifiers to add, and whether each takes the key over from the item
   // of a field inside this item's field.
@@ -135,6 +145,7 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
     return FItemsSortByItemID.find(id) != FItemsSortByItemID.end() || pending(id);
   };
   TPoleFormularza* field = bound != nullptr ? bound->PF() : nullptr;
+  std::vector<const TFormNode*> sections;
   if (field != nullptr) {
     const std::string id =
         ItemIDSuffix ? std::string(ClassName()) + "_id" + *ItemIDSuffix : NodeItemID(field);
@@ -149,9 +160,14 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
     }
     // An error attached to a section leads to the first item inside it.
     if (!ItemIDSuffix)
-      for (const TFormNode* node = field->Parent(); node != nullptr; node = node->Parent())
+      for (const TFormNode* node = field->Parent(); node != nullptr; node = node->Parent()) {
+        // A section's identifier, once listed, stays listed: most items of
+        // a form share their sections with an item registered before.
+        if (FListedSections.contains(node)) continue;
         if (const std::string above = NodeItemID(node); !taken(above))
           ids.emplace_back(above, false);
+        sections.push_back(node);
+      }
     if (!ADuplikat) {
       const std::string bare = ItemIDSuffix ? *ItemIDSuffix : std::to_string(field->ID());
       if (taken(bare)) throw vaxo::Exception("Powtórzenie identyfikatora: " + bare);
@@ -172,7 +188,7 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   Item->SetForm(this);
   Item->SetAnalytic(AnalyticID);
   FItemsSort.emplace(Symbol, Item);
-  if (addBareAnalytic) FItemsSortByAnalytic.emplace(AnalyticID, Item);
+  if (addBareAnalytic) FItemsSortByAnalytic.emplace(analyticKey, Item);
   FItemsSortByAnalytic.emplace(key, Item);
   for (const auto& [id, takeOver] : ids) {
     if (takeOver)
@@ -180,7 +196,9 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
     else
       FItemsSortByItemID.emplace(id, Item);
   }
-  GlobalAnalyticAndSymbolList().Add(key, Symbol, ClassName());
+  FListedSections.insert(sections.begin(), sections.end());
+  GlobalAnalyticAndSymbolList().Add(key, subKey ? std::string_view(subPath) : AnalyticID, Symbol,
+                                    ClassName());
 }
 
 TDataTransferItem* TDataTransferForm::CreateAndRegisterItem(
@@ -287,7 +305,7 @@ TDataTransferItem* TDataTransferForm::AddBool(const std::string& Symbol,
   std::string symbol = Symbol;
   std::string userSymbol = AUserSymbol;
   // The box keeps its symbol; its row gives the caption.
-  ApplyTransferRow(AnalyticID, APF->Parent() == nullptr, symbol, userSymbol);
+  ApplyTransferRow(TTextKey(AnalyticID), APF->Parent() == nullptr, symbol, userSymbol);
 
   const std::size_t underscore = symbol.find('_');
   if (underscore == std::string::npos)

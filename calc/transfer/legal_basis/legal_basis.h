@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "shared/interface.h"
 #include "shared/module_export.h"
 
@@ -86,7 +86,7 @@ const TPodstawaPrawna& PodstawaPrawnaBiblioteki();
 
 // The legal-basis and help pages as exports of the library file of 2018 (the
 // 2017 file has neither the document nor the exports). The page is written by
-// the text rule of calc/transfer/library_errors.h; pElemId and pPodstawaId as
+// the text rule of calc/transfer/errors/library_errors.h; pElemId and pPodstawaId as
 // in TPodstawaPrawna, pObject may be nil. The call fails only when the
 // library's document cannot be read.
 

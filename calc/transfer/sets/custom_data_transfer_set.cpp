@@ -5,8 +5,8 @@
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/form/forms.h"
 #include "calc/forms/set/form_set.h"
-#include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/forms/data_transfer_form.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "calc/transfer/transfer_global_lists.h"
 
 namespace calc {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calc/engine/form/whose_data.h"
-#include "calc/transfer/poz_placeholders.h"
+#include "calc/transfer/positions/poz_placeholders.h"
 #include "calc/transfer/sets/unwrapped_form_index.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_interfaces.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc/transfer/data_transfer_item.h"
 #include "calc/transfer/forms/data_transfer_form.h"
 #include "calc/transfer/interface_calls.h"
+#include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/sets/custom_data_transfer_set.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_set.h"

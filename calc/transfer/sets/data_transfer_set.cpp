@@ -9,7 +9,7 @@
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/set/form_set.h"
-#include "calc/transfer/data_transfer_error.h"
+#include "calc/transfer/errors/data_transfer_error.h"
 #include "calc/transfer/sets/taxpayer_view.h"
 #include "calc/transfer/transfer_params.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"

@@ -1,7 +1,7 @@
 // The set of a return as an interface object: IDataTransferSet over
 // TDataTransferSet.
-#include "calc/transfer/data_transfer_item_binding.h"
 #include "calc/transfer/forms/form_binding.h"
+#include "calc/transfer/items/data_transfer_item_binding.h"
 #include "calc/transfer/sets/custom_set_binding.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "calc/transfer/sets/taxpayer_view.h"

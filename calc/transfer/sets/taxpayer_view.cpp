@@ -2,7 +2,7 @@
 
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
-#include "calc/transfer/typed_items.h"
+#include "calc/transfer/items/typed_items.h"
 
 namespace calc {
 

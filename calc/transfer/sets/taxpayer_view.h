@@ -10,7 +10,7 @@
 #include <cstddef>
 
 #include "calc/engine/form/whose_data.h"
-#include "calc/transfer/data_transfer_item.h"
+#include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/transfer_object.h"
 #include "shared/data_transfer_kinds.h"
 #include "shared/data_transfer_set.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 
 namespace calc {
 

@@ -2,7 +2,7 @@
 
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/form/forms.h"
-#include "calc/transfer/typed_items.h"
+#include "calc/transfer/items/typed_items.h"
 #include "calc/transfer/upo/upo_receipt.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/model_access.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/transfer/data_transfer_item.h"
+#include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/wrappers/form_wrapper_base.h"
 #include "shared/data_transfer_kinds.h"
 

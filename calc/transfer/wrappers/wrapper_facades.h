@@ -6,9 +6,9 @@
 // PIT-36/PIT-37 and US/PW page choices).
 #include <cstdint>
 
-#include "calc/transfer/data_transfer_item_binding.h"
 #include "calc/transfer/forms/form_binding.h"
 #include "calc/transfer/interface_calls.h"
+#include "calc/transfer/items/data_transfer_item_binding.h"
 #include "calc/transfer/wrappers/form_wrapper_base.h"
 #include "shared/data_transfer_wrappers.h"
 

@@ -1,6 +1,6 @@
 // The saved-return reader's export: the 2018 library has it, the 2017 one
 // does not.
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "calc/transfer/saved_return_reader.h"
 #include "shared/exception.h"
 

@@ -14,7 +14,7 @@
 
 #include "../windows/main/main_window_fixture.h"
 #include "app/controls/choosers/list_chooser.h"
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 #include "app/imports/import_mosaik_dialog.h"
 #include "app/modules/imports/ledgora/ledgora_access.h"
 #include "app/windows/main/report/import_report.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/framework/settings/settings_stores.h"
-#include "app/framework/util/encodings.h"
+#include "app/framework/util/text/encodings.h"
 #include "app/framework/windows/orvex_application.h"
 #include "app/net/https_client.h"
 #include "app/net/internet_params_frame.h"

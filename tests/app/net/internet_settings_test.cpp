@@ -4,7 +4,7 @@
 #include <zlib.h>
 
 #include "app/framework/settings/settings_stores.h"
-#include "app/framework/util/encodings.h"
+#include "app/framework/util/text/encodings.h"
 #include "app/net/https_client.h"
 #include "app/net/keyring/libsecret_keyring.h"
 #include "app/net/keyring/secret_store.h"

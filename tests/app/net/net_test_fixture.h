@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/folders.h"
 #include "app/net/https_client.h"
 #include "app/net/keyring/secret_store.h"
 #include "app/net/net_config.h"

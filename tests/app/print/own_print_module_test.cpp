@@ -14,7 +14,7 @@
 #include <map>
 #include <pugixml.hpp>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/documents/vcl_formuls.h"
 #include "app/print/form_print_window.h"

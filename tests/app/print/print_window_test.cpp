@@ -17,8 +17,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/encodings.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/encodings.h"
 #include "app/layout/print/print_profiles.h"
 #include "app/print/form_print_window.h"
 #include "app/print/own_print_module.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/controls/spin/spin_float_edit.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 
 namespace app {
 namespace select_pages_test {

@@ -9,7 +9,7 @@
 #include <QString>
 
 #include "app/document/fields/formul_field_list.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "shared/data_transfer_wrappers.h"
 #include "support/generated_form_files.h"

@@ -4,7 +4,7 @@
 // the advances paid with its yes / no. Amounts are in units of 1/10000 zł.
 #include <gtest/gtest.h>
 
-#include "calc/transfer/library_errors_client.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "shared/assistant_interfaces.h"
 #include "support/advances_host.h"
 

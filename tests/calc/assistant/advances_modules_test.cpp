@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "calc/transfer/library_errors_client.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "shared/assistant_interfaces.h"
 #include "support/advances_host.h"
 #include "support/assistant_library_host.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "calc/assistant/exports/assistant_exports.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "calc/transfer/exports/data_transfer_exports.h"
-#include "calc/transfer/library_errors_client.h"
 #include "shared/assistant_interfaces.h"
 #include "shared/data_transfer_set.h"
 #include "shared/module_loader.h"

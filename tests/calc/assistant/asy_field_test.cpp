@@ -14,7 +14,7 @@
 #include "calc/engine/fields/fields_enum.h"
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/tree/errors.h"
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "support/assistant_test_module.h"
 #include "support/engine_test_nodes.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/engine/format/date_time.h"
-#include "calc/transfer/library_errors_client.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "support/assistant_library_host.h"
 
 namespace {

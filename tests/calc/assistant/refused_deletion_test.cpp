@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "calc/transfer/library_errors_client.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "shared/assistant_interfaces.h"
 #include "support/assistant_library_host.h"
 

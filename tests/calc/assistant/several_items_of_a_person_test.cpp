@@ -2,7 +2,7 @@
 // return holds their total, and the assistant keeps each item as given.
 #include <gtest/gtest.h>
 
-#include "calc/transfer/library_errors_client.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "support/assistant_library_host.h"
 
 namespace {

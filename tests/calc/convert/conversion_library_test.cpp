@@ -10,8 +10,8 @@
 
 #include "calc/convert/exports/settlement_kind_exports.h"
 #include "calc/engine/format/date_time.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "calc/transfer/exports/data_transfer_exports.h"
-#include "calc/transfer/library_errors_client.h"
 #include "shared/data_transfer_set.h"
 #include "shared/data_transfer_wrappers.h"
 #include "shared/module_loader.h"

@@ -18,7 +18,7 @@
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/uspw/uspw.h"
 #include "calc/forms/zap3/zap3.h"
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 #include "support/every_input_fill.h"
 #include "support/joint_conversion_support.h"
 

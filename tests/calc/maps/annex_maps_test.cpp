@@ -9,7 +9,7 @@
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitz/pitz.h"
 #include "calc/forms/sprmt/sprmt.h"
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "shared/exception.h"
 #include "support/transfer_map_rows.h"
 #include "tests/calc/maps/annex_map_test_support.h"

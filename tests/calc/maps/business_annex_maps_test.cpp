@@ -8,7 +8,7 @@
 #include "calc/forms/pitds/pitds.h"
 #include "calc/forms/pitmit/pitmit.h"
 #include "calc/maps/annex_maps.h"
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "support/transfer_map_rows.h"
 #include "tests/calc/maps/annex_map_test_support.h"
 

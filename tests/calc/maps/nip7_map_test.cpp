@@ -12,7 +12,7 @@
 
 #include "calc/forms/nip7/nip7.h"
 #include "calc/maps/nip7/nip7_maps.h"
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "calc/transfer/wrappers/form_wrapper_base.h"
 #include "calc/transfer/wrappers/set_forms.h"
 #include "support/transfer_map_rows.h"

@@ -25,7 +25,7 @@
 #include "calc/forms/pit39/pit39.h"
 #include "calc/forms/pitcfc/pitcfc.h"
 #include "calc/forms/zap3/zap3.h"
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/set_forms.h"
 #include "shared/exception.h"

@@ -10,7 +10,7 @@
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/maps/maps.h"
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/set_forms.h"
 #include "support/transfer_map_rows.h"

@@ -7,7 +7,7 @@
 #include "calc/forms/pitm/pitm.h"
 #include "calc/forms/pitzg/pitzg.h"
 #include "calc/maps/annex_maps.h"
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "calc/transfer/wrappers/wrapper_objects.h"
 #include "shared/exception.h"
 #include "support/transfer_map_rows.h"

@@ -13,7 +13,7 @@
 #include "calc/forms/pittp/pittp_new.h"
 #include "calc/forms/sse/sser.h"
 #include "calc/maps/analytic_paths.h"
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "shared/exception.h"
 #include "support/transfer_map_rows.h"
 #include "tests/calc/maps/annex_map_test_support.h"

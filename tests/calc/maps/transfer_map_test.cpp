@@ -17,8 +17,8 @@
 #include "calc/forms/pit_skala/pit_skala_base.h"
 #include "calc/maps/analytic_paths.h"
 #include "calc/maps/maps.h"
-#include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/forms/form_parts.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "calc/transfer/transfer_global_lists.h"
 #include "calc/transfer/wrappers/wrapper_objects.h"
 #include "shared/exception.h"
@@ -303,6 +303,32 @@ TEST_F(MapaTestowa, RowsBecomeItemsOnTheFieldsTheirPathsName) {
   EXPECT_EQ(wrapper->FindItem("20_2")->GetUserSymbol(), "20a");
 
   EXPECT_EQ(PoleElementu("31"), form->Osoba(2)->Miesiace[1]);
+}
+
+TEST_F(MapaTestowa, EveryFormOfTheKindSharesTheMapsPositionTable) {
+  // The same kind in another set.
+  TestSet drugiZestaw;
+  auto* drugi = static_cast<TMapaTest_Formularz*>(
+      drugiZestaw->Zestaw().AddForm(FormularzKogoDataClass<TMapaTest_Formularz>(), kdPod));
+  TDataTransferForm_* drugiWrapper = NewDataTransferORDZU(drugiZestaw.set, drugi, 0);
+  MapaTestowaTransferu().Uruchom(0, form, wrapper, false);
+  MapaTestowaTransferu().Uruchom(0, drugi, drugiWrapper, false);
+
+  // One table, made with the map, for both forms: nothing copied per form.
+  ASSERT_EQ(wrapper->TransferTables().size(), 1u);
+  ASSERT_EQ(drugiWrapper->TransferTables().size(), 1u);
+  EXPECT_EQ(wrapper->TransferTables().front(), drugiWrapper->TransferTables().front());
+  EXPECT_EQ(&wrapper->TransferTables().front()->Rows(), &MapaTestowaTransferu().TablicaPozycji());
+  // Each form's items are its own, captioned from the shared rows.
+  TDataTransferItem* pierwsza = wrapper->FindItem("1012");
+  TDataTransferItem* druga = drugiWrapper->FindItem("1012");
+  ASSERT_NE(pierwsza, nullptr);
+  ASSERT_NE(druga, nullptr);
+  EXPECT_NE(pierwsza, druga);
+  EXPECT_EQ(druga->GetUserSymbol(), "12a");
+  vaxo::TNrPola_Analytic_Record wiersz;
+  ASSERT_TRUE(drugiWrapper->FindTransferRec("test.podatnik.mapatest_kwota.KWOTA", wiersz));
+  EXPECT_EQ(wiersz.nrPola, 12);
 }
 
 TEST_F(MapaTestowa, RowsWaitForTheFieldsTheModelHasNot) {

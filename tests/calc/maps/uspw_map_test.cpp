@@ -8,7 +8,7 @@
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/uspw/uspw.h"
 #include "calc/maps/maps.h"
-#include "calc/transfer/check_box_groups.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "calc/transfer/wrappers/annex_wrappers.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/set_forms.h"

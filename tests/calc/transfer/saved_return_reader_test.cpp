@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/transfer/library_errors_client.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "shared/document_container.h"
 #include "shared/module_loader.h"
 #include "shared/string_list.h"

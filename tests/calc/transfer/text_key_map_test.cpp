@@ -115,6 +115,38 @@ TEST(TextKeyMap, AgreesWithTheCollationOnEveryPair) {
   }
 }
 
+// A key folded once finds, and is refused, exactly as its text is.
+TEST(TextKeyMap, AKeyFoldedOnceFindsWhatItsTextFinds) {
+  TTextKeyMap<int> map;
+  map.emplace("PIT36.Podatnik.Kwota", 1);
+  map.emplace("Łączna", 2);
+  map.emplace("12a", 3);
+  const Lookup lookups[] = {
+      {"pit36.PODATNIK.kwota", 1},
+      {"PIT36.Podatnik.Kwot", 0},
+      {"ŁĄCZNA", 2},
+      {"łączna", 2},
+      {"Laczna", 0},
+      {"12A", 3},
+      {"12b", 0},
+      {"", 0},
+  };
+  for (const Lookup& l : lookups) {
+    const TTextKey key(l.key);
+    const auto it = map.find(key);
+    EXPECT_EQ(it == map.end() ? 0 : it->second, l.found) << l.key;
+    EXPECT_EQ(it, map.find(std::string_view(l.key))) << l.key;
+  }
+  // The first entry of a key stays, whichever form of the key adds it.
+  const TTextKey again("pit36.podatnik.KWOTA");
+  EXPECT_FALSE(map.emplace(again, 9).second);
+  EXPECT_EQ(map.find("PIT36.Podatnik.Kwota")->second, 1);
+  const TTextKey fresh("Nowa.Ścieżka");
+  EXPECT_TRUE(map.emplace(fresh, 4).second);
+  EXPECT_EQ(map.find("NOWA.śCIEŻKA")->second, 4);
+  EXPECT_EQ(map.size(), 4u);
+}
+
 // Every ASCII character at every place of a long path: only a letter's
 // other case finds the stored key, and the neighbours of the letters' ranges
 // ('@', '[', '`', '{') find nothing.

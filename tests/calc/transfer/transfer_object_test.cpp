@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "calc/transfer/data_transfer.h"
-#include "calc/transfer/data_transfer_error.h"
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/data_transfer_error.h"
+#include "calc/transfer/errors/library_errors.h"
 
 namespace calc {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/transfer/library_errors.h"
+#include "calc/transfer/errors/library_errors.h"
 
 namespace calc {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "app/framework/ini/ini_text.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/modules/imports/ledgora/ledgora_files.h"
 #include "shared/exception.h"
 #include "shared/module_loader.h"

@@ -1,7 +1,7 @@
 #include "app/modules/imports/ledgora/ledgora_book_import.h"
 
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/modules/imports/ledgora/ledgora_income_book.h"
 
 namespace app {

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 
 #include "app/framework/ini/ini_text.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/text_routines.h"
 #include "shared/exception.h"
 
 namespace app {

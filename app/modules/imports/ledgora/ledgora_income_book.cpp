@@ -2,7 +2,7 @@
 
 #include "app/framework/ini/ini_file.h"
 #include "app/framework/ini/ini_register.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/modules/imports/ledgora/ledgora_files.h"
 #include "shared/module_loader.h"
 

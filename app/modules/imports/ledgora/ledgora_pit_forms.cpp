@@ -1,7 +1,7 @@
 #include "app/modules/imports/ledgora/ledgora_pit_forms.h"
 
 #include "app/framework/ini/ini_text.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/modules/imports/ledgora/ledgora_access.h"
 #include "app/modules/imports/ledgora/ledgora_files.h"
 #include "app/modules/library/last_year_library.h"

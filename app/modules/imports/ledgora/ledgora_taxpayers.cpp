@@ -4,7 +4,7 @@
 
 #include "app/controls/choosers/list_chooser.h"
 #include "app/framework/ini/ini_text.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/modules/imports/ledgora/ledgora_files.h"
 
 namespace app {

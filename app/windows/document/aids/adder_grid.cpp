@@ -21,9 +21,9 @@
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/number_text.h"
 #include "app/framework/help/help_service.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/windows/document/aids/aid_placement.h"
 #include "app/windows/document/aids/amount_expression.h"
 

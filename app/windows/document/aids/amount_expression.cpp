@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 
 namespace app {
 

@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "app/framework/help/hta_file.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/resource_lookup.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/resources/resource_lookup.h"
 #include "app/print/print_module_binding.h"
 
 namespace app {

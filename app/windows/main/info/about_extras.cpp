@@ -11,8 +11,8 @@
 #include <QtGlobal>
 #include <pugixml.hpp>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/safe_links.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/safe_links.h"
 #include "app/windows/main/pit_window.h"
 
 namespace app {

@@ -16,9 +16,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/mail_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/mail_service.h"
+#include "app/framework/util/text/code_page.h"
 #include "app/windows/main/report/import_report.h"
 
 namespace app {

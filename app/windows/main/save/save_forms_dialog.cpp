@@ -11,7 +11,7 @@
 
 #include "app/document/utils/form_folders.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 
 namespace app {
 namespace {

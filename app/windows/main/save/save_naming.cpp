@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "app/document/utils/form_folders.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/windows/document/document_file.h"
 #include "app/windows/main/save/save_forms_dialog.h"
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/framework/util/safe_links.h"
+#include "app/framework/util/system/safe_links.h"
 #include "app/windows/main/start/start_files.h"
 
 namespace app {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/framework/help/hta_file.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/lifetime.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/text/code_page.h"
 #include "shared/document_container.h"
 #include "shared/exception.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "app/framework/help/hta_file.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/safe_links.h"
-#include "app/framework/util/wait_cursor.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
+#include "app/framework/util/system/safe_links.h"
+#include "app/framework/util/text/code_page.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/document/document_file.h"

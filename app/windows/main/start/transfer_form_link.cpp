@@ -4,7 +4,7 @@
 
 #include "app/document/fields/formul_field.h"
 #include "app/framework/help/html_link_handlers.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/windows/main/open_return.h"
 #include "app/windows/main/pit_window.h"
 

@@ -56,16 +56,16 @@ void SprawdzZaliczkeObokPrzychodu(TPoleFormularza* pZaliczka,
 // Employment
 
 void TPIT36PIT37_ppPrzychSPKraj::DodajZInformacji() {
-  RegulaPIT11(this, [](TPIT11* pForm) { return TPola{pForm->SPKraj->PrzychodSP}; });
+  RegulaWpisowPIT11(this, TZakresWpisowPIT11::KosztySP, &TWpisPIT11::PrzychodSP);
   DodajPrzychodSP50ProcWGornychPozycjach(this);
 }
 
 void TPIT36PIT37_ppKosztySPKwKraj::DodajZInformacji() {
-  RegulaPIT11(this, [](TPIT11* pForm) { return TPola{pForm->SPKraj->KosztUstawaSP}; });
+  RegulaWpisowPIT11(this, TZakresWpisowPIT11::KosztySP, &TWpisPIT11::KosztUstawaSP);
 }
 
 void TPIT36PIT37_ppKosztySPKrajBilety::DodajZInformacji() {
-  RegulaPIT11(this, [](TPIT11* pForm) { return TPola{pForm->SPKraj->KosztBiletySP}; });
+  RegulaWpisowPIT11(this, TZakresWpisowPIT11::KosztySP, &TWpisPIT11::KosztBiletySP);
 }
 
 void TPIT36PIT37_ZalSP::DodajZInformacji() {

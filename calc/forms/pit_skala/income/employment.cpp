@@ -5,10 +5,10 @@
 
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/common/person_context.h"
-#include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/income/domestic_subpositions.h"
 #include "calc/forms/pit_skala/income/fifty_percent_costs.h"
+#include "calc/forms/pit_skala/income/pit11_entries.h"
 #include "calc/forms/pit_skala/income/source_rules.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -207,20 +207,6 @@ void SprawdzZgodnoscZPITZG(TPFEnum* pGrupa, std::string_view pElementPITZG,
   }
 }
 
-// What the person's PIT-11 forms with employment data (a revenue, statutory
-// costs or tickets) say of the employee costs; each fact holds when some
-// such PIT-11 says it.
-struct TKosztySPZPIT11 {
-  bool IloscPodana = false;    // the number of employments is given
-  bool Wiele = false;          // more than one employment
-  bool Jeden = false;          // one employment
-  bool ZDojazdem = false;      // with the costs of commuting
-  bool BezDojazdu = false;     // without them
-  bool DodatekPodany = false;  // the separation allowance is given
-  bool ZDodatkiem = false;     // it was paid
-  bool BezDodatku = false;     // it was not
-};
-
 // The facts of the PIT-11 forms, when the group may take its choice from
 // them: the group's person is the return's (or the spouses file jointly),
 // has information forms that matter, a PIT-36 or a PIT-37 and a PIT-11.
@@ -237,25 +223,12 @@ std::optional<TKosztySPZPIT11> KosztySPZPIT11(TFormNode* pGrupa) {
   if (podatnik == nullptr || !podatnik->InformacjePlatnikaIstotne() ||
       !(podatnik->PIT36Istnieje() || podatnik->PIT37Istnieje()) || !podatnik->PIT11Istnieje())
     return std::nullopt;
-  std::vector<TPIT11*> formularze;
-  FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &formularze);
+  TWpisyPIT11Osoby* wpisy = WpisyPIT11(podatnik, TZakresWpisowPIT11::KosztySP);
+  if (wpisy == nullptr) return std::nullopt;
   TKosztySPZPIT11 fakty;
-  for (TPIT11* pit11 : formularze) {
-    pit11::TSPKraj* sp = pit11->SPKraj;
-    if (sp->PrzychodSP->Empty() && sp->KosztUstawaSP->Empty() && sp->KosztBiletySP->Empty())
-      continue;
-    pit11::TKosztySPIloscStosPracyKraj* ilosc = sp->IloscStosPracaSP;
-    pit11::TKosztySPDodatekRozlakaKraj* dodatek = sp->KosztDodatekRozlakaSP;
-    fakty.IloscPodana = fakty.IloscPodana || !ilosc->Empty();
-    fakty.Wiele =
-        fakty.Wiele || ilosc->WiecejNizJeden->Value() || ilosc->WiecejNizJedenZDojazdem->Value();
-    fakty.Jeden = fakty.Jeden || ilosc->Jeden->Value() || ilosc->JedenZDojazdem->Value();
-    fakty.ZDojazdem = fakty.ZDojazdem || ilosc->JedenZDojazdem->Value() ||
-                      ilosc->WiecejNizJedenZDojazdem->Value();
-    fakty.BezDojazdu = fakty.BezDojazdu || ilosc->Jeden->Value() || ilosc->WiecejNizJeden->Value();
-    fakty.DodatekPodany = fakty.DodatekPodany || !dodatek->Empty();
-    fakty.ZDodatkiem = fakty.ZDodatkiem || dodatek->ZDodatkiem->Value();
-    fakty.BezDodatku = fakty.BezDodatku || dodatek->BezDodatku->Value();
+  for (const TWpisPIT11& wpis : wpisy->Wpisy()) {
+    if (!wpis.DaneSP) continue;
+    fakty.Dolacz(wpis.KosztySP);
   }
   return fakty;
 }

@@ -11,12 +11,13 @@
 // - rows that disagree: no position, the user enters the amounts.
 #include "calc/forms/pit_skala/income/fifty_percent_costs.h"
 
+#include <optional>
 #include <vector>
 
 #include "calc/forms/common/person_context.h"
-#include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/income/employment.h"
 #include "calc/forms/pit_skala/income/info_return_rules.h"
+#include "calc/forms/pit_skala/income/pit11_entries.h"
 #include "calc/forms/pit_skala/income/property_rights.h"
 
 namespace calc {
@@ -25,7 +26,7 @@ namespace {
 // How the person's PIT-11 forms route the 50 % amounts.
 struct TRozliczenie50Proc {
   TZapytaniaOsoby* Podatnik = nullptr;
-  std::vector<TPIT11*> PIT11;
+  const std::vector<TWpisPIT11>* PIT11 = nullptr;
   bool TylkoProcentowe = false;  // 50 % costs on every row with data
   bool PowyzejLimitu = false;    // the 50 % costs together exceed the cap
   bool TylkoFaktyczne = false;   // actual costs on every row with data
@@ -40,9 +41,10 @@ struct TRozliczenie50Proc {
 // PIT-11 of any scope.
 bool Rozliczenie50Proc(const TFormNode* pPozycja, TRozliczenie50Proc& vR) {
   TZapytaniaOsoby* podatnik = PodatnikZbierajacy(pPozycja);
-  if (!PrzenosiInformacje(podatnik) ||
-      !FormularzePlatnika(podatnik, TFormularzePlatnikaOsoby::PIT11, &vR.PIT11))
-    return false;
+  if (!PrzenosiInformacje(podatnik)) return false;
+  TWpisyPIT11Osoby* wpisy = WpisyPIT11(podatnik, TZakresWpisowPIT11::Koszty50Proc);
+  if (wpisy == nullptr || wpisy->Wpisy().empty()) return false;
+  vR.PIT11 = &wpisy->Wpisy();
   vR.Podatnik = podatnik;
   vR.TylkoProcentowe =
       podatnik->KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11::TylkoProcentowe);
@@ -58,34 +60,23 @@ bool Rozliczenie50Proc(const TFormNode* pPozycja, TRozliczenie50Proc& vR) {
 
 // The sum of one position over the person's PIT-11 forms, when some form
 // has it filled; unassigned otherwise.
-Variant SumaZPIT11(const TRozliczenie50Proc& pR, TPoleFormularza* (*pPole)(TPIT11*)) {
+Variant SumaZPIT11(const TRozliczenie50Proc& pR, std::optional<Variant> TWpisPIT11::*pPole) {
+  Variant suma;
   bool dane = false;
-  const Variant suma = SumaPolInformacji<TPIT11>(
-      pR.PIT11, [pPole](TPIT11* pForm) { return std::vector<TPoleFormularza*>{pPole(pForm)}; },
-      &dane);
+  for (const TWpisPIT11& wpis : *pR.PIT11) {
+    const std::optional<Variant>& wartosc = wpis.*pPole;
+    if (!wartosc) continue;
+    dane = true;
+    suma = VarAdd(suma, *wartosc);
+  }
   return dane ? suma : Variant();
-}
-
-TPoleFormularza* PIT11Przychod50SP(TPIT11* pForm) {
-  return pForm->SPKraj->Przychod50ProcKosztySPKraj;
-}
-TPoleFormularza* PIT11Koszty50SP(TPIT11* pForm) { return pForm->SPKraj->Koszty50ProcSPKraj; }
-TPoleFormularza* PIT11KosztyFaktSP(TPIT11* pForm) { return pForm->SPKraj->KosztyFaktSPKraj; }
-TPoleFormularza* PIT11Przychod50Prawa(TPIT11* pForm) {
-  return pForm->PrAutor->PrzychodZKoszt50ProcPrAutorKraj;
-}
-TPoleFormularza* PIT11Koszty50Prawa(TPIT11* pForm) {
-  return pForm->PrAutor->Koszty50ProcPrAutorKraj;
-}
-TPoleFormularza* PIT11KosztyFaktPrawa(TPIT11* pForm) {
-  return pForm->PrAutor->KosztyFaktPrAutorKraj;
 }
 
 // The 50 % costs of one row kind: capped, summed as lump-sum costs, or the
 // actual costs shown below.
-Variant Koszty50Proc(const TRozliczenie50Proc& pR, TPoleFormularza* (*pKoszty50)(TPIT11*),
+Variant Koszty50Proc(const TRozliczenie50Proc& pR, std::optional<Variant> TWpisPIT11::*pKoszty50,
                      TPoleFormularza* pLimitowane, bool pFaktyczneWDolnych,
-                     TPoleFormularza* (*pKosztyFakt)(TPIT11*)) {
+                     std::optional<Variant> TWpisPIT11::*pKosztyFakt) {
   const Variant koszty50 = SumaZPIT11(pR, pKoszty50);
   if (pR.TylkoProcentowe) {
     if (koszty50.IsUnassigned()) return {};
@@ -114,9 +105,9 @@ void TPIT36PIT37_ppKosztySP50ProcKraj::DodajZInformacji() {
   if (!Rozliczenie50Proc(this, r)) return;
   DodajPozycjeInformacji(
       this,
-      Koszty50Proc(r, &PIT11Koszty50SP,
+      Koszty50Proc(r, &TWpisPIT11::Koszty50SP,
                    r.Podatnik->KwotaOsoby(TKwotaOsoby::Koszty50ProcSPKrajLimitowane), r.SPWDolnych,
-                   &PIT11KosztyFaktSP),
+                   &TWpisPIT11::KosztyFaktSP),
       kOpisDanePIT11);
 }
 
@@ -124,19 +115,19 @@ void TPIT36PIT37_ppPrzychSP50ProcKosztyKraj::DodajZInformacji() {
   TRozliczenie50Proc r;
   if (!Rozliczenie50Proc(this, r)) return;
   if (r.TylkoProcentowe || (r.TylkoFaktyczne && r.SPWDolnych))
-    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11Przychod50SP), kOpisDanePIT11);
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &TWpisPIT11::Przychod50SP), kOpisDanePIT11);
 }
 
 void DodajPrzychodSP50ProcWGornychPozycjach(TPoleFormularza* pPozycja) {
   TRozliczenie50Proc r;
   if (Rozliczenie50Proc(pPozycja, r) && SPWGornychPozycjach(r))
-    DodajPozycjeInformacji(pPozycja, SumaZPIT11(r, &PIT11Przychod50SP), kOpisDanePIT11);
+    DodajPozycjeInformacji(pPozycja, SumaZPIT11(r, &TWpisPIT11::Przychod50SP), kOpisDanePIT11);
 }
 
 void TPIT36PIT37_ppKosztySPAutorskieKraj::DodajZInformacji() {
   TRozliczenie50Proc r;
   if (Rozliczenie50Proc(this, r) && SPWGornychPozycjach(r))
-    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11KosztyFaktSP), kOpisDanePIT11);
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &TWpisPIT11::KosztyFaktSP), kOpisDanePIT11);
 }
 
 // ---------------------------------------------------------------------------
@@ -147,9 +138,9 @@ void TPIT36PIT37_ppKrajKosztyPrawa50Proc::DodajZInformacji() {
   if (!Rozliczenie50Proc(this, r)) return;
   DodajPozycjeInformacji(
       this,
-      Koszty50Proc(r, &PIT11Koszty50Prawa,
+      Koszty50Proc(r, &TWpisPIT11::Koszty50Prawa,
                    r.Podatnik->KwotaOsoby(TKwotaOsoby::Koszty50ProcPrAutorKrajLimitowane),
-                   r.PrawaWDolnych, &PIT11KosztyFaktPrawa),
+                   r.PrawaWDolnych, &TWpisPIT11::KosztyFaktPrawa),
       kOpisDanePIT11);
 }
 
@@ -157,19 +148,19 @@ void TPIT36PIT37_ppKrajPrzychPrawa50ProcKoszty::DodajZInformacji() {
   TRozliczenie50Proc r;
   if (!Rozliczenie50Proc(this, r)) return;
   if (r.TylkoProcentowe || (r.TylkoFaktyczne && r.PrawaWDolnych))
-    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11Przychod50Prawa), kOpisDanePIT11);
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &TWpisPIT11::Przychod50Prawa), kOpisDanePIT11);
 }
 
 void DodajPrzychodPrawa50ProcWGornychPozycjach(TPoleFormularza* pPozycja) {
   TRozliczenie50Proc r;
   if (Rozliczenie50Proc(pPozycja, r) && PrawaWGornychPozycjach(r))
-    DodajPozycjeInformacji(pPozycja, SumaZPIT11(r, &PIT11Przychod50Prawa), kOpisDanePIT11);
+    DodajPozycjeInformacji(pPozycja, SumaZPIT11(r, &TWpisPIT11::Przychod50Prawa), kOpisDanePIT11);
 }
 
 void TPIT36PIT37_ppKrajKosztyPrawa::DodajZInformacji() {
   TRozliczenie50Proc r;
   if (Rozliczenie50Proc(this, r) && PrawaWGornychPozycjach(r))
-    DodajPozycjeInformacji(this, SumaZPIT11(r, &PIT11KosztyFaktPrawa), kOpisDanePIT11);
+    DodajPozycjeInformacji(this, SumaZPIT11(r, &TWpisPIT11::KosztyFaktPrawa), kOpisDanePIT11);
 }
 
 }  // namespace calc

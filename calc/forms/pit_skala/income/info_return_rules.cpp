@@ -47,6 +47,23 @@ void RegulaPIT11(TPoleFormularza* pPozycja, const TPolaInformacji<TPIT11>& pPola
   if (dane) DodajPozycjeInformacji(pPozycja, suma, pOpis);
 }
 
+void RegulaWpisowPIT11(TPoleFormularza* pPozycja, TZakresWpisowPIT11 pZakres,
+                       std::optional<Variant> TWpisPIT11::*pPole) {
+  TZapytaniaOsoby* podatnik = PodatnikZbierajacy(pPozycja);
+  if (!PrzenosiInformacje(podatnik) || !podatnik->PIT11Istnieje()) return;
+  TWpisyPIT11Osoby* wpisy = WpisyPIT11(podatnik, pZakres);
+  if (wpisy == nullptr) return;
+  Variant suma;
+  bool dane = false;
+  for (const TWpisPIT11& wpis : wpisy->Wpisy()) {
+    const std::optional<Variant>& wartosc = wpis.*pPole;
+    if (!wartosc) continue;
+    dane = true;
+    suma = VarAdd(suma, *wartosc);
+  }
+  if (dane) DodajPozycjeInformacji(pPozycja, suma, kOpisDanePIT11);
+}
+
 std::vector<TPIT40A11A*> FormularzeRodzaju(TZapytaniaOsoby* pPodatnik,
                                            TRodzajInformacjiZUS pRodzaj) {
   std::vector<TPIT40A11A*> wszystkie;

@@ -13,12 +13,14 @@
 // the sum; the sums are exact, the position stores them by its own type.
 // Included by the sources of the sections only.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/fields/form_field.h"
 #include "calc/engine/tree/variant_value.h"
+#include "calc/forms/pit_skala/income/pit11_entries.h"
 
 namespace calc {
 
@@ -75,6 +77,11 @@ void DodajPozycjeInformacji(TPoleFormularza* pPozycja, const Variant& pSuma,
 // the sum runs over all of the person's PIT-11 forms, whatever their scope.
 void RegulaPIT11(TPoleFormularza* pPozycja, const TPolaInformacji<TPIT11>& pPola,
                  const std::string& pOpis = kOpisDanePIT11);
+
+// The same rule over one member of the person's records of his PIT-11
+// forms (pit11_entries.h), which the records of the concern keep.
+void RegulaWpisowPIT11(TPoleFormularza* pPozycja, TZakresWpisowPIT11 pZakres,
+                       std::optional<Variant> TWpisPIT11::*pPole);
 
 // Which of its two forms a PIT-40A/11A is read as. A form with both titles
 // struck out, or neither, is of no kind and never read.

@@ -4,6 +4,7 @@
 // whether the split of his PIT-40A/11A refunds still fits his returns, and
 // whether a return is missing for what his payers' forms show. No check
 // changes a value.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,60 +106,20 @@ constexpr const char* kPIT8CBezPIT36 =
     "Na formularzu(-ach) PIT-8C %s podano dane w poz. %s a nie utworzono formularza PIT-36. "
     "Dołącz formularz PIT-36 do rozliczenia!";
 
-// A personal-activity or civic-duty section of a PIT-11 as checks C2 to C5
-// see it: the activity kind (the number of art. 13, 0 unchosen) and
-// whether the lump-sum cost kind is chosen.
-struct TDzialalnoscPIT11 {
-  int punkt;
-  bool procentowe;
-};
-
 bool JestWpisSekcjiPIT11(std::initializer_list<TPoleFormularza*> pPola) {
   for (TPoleFormularza* pole : pPola)
     if (pole != nullptr && !pole->Empty()) return true;
   return false;
 }
 
-int PunktDzialalnosci(wspolne_pola::TRodzajDzialWykOs* pRodzaj) {
-  if (pRodzaj->Empty()) return 0;
-  const std::pair<TEnumItem*, int> punkty[] = {{pRodzaj->Art13Pkt2, 2}, {pRodzaj->Art13Pkt4, 4},
-                                               {pRodzaj->Art13Pkt6, 6}, {pRodzaj->Art13Pkt7, 7},
-                                               {pRodzaj->Art13Pkt8, 8}, {pRodzaj->Art13Pkt9, 9}};
-  for (const auto& [item, punkt] : punkty)
-    if (item->Value()) return punkt;
-  return 0;
-}
-
-int PunktCzynnosci(wspolne_pola::TRodzajCzynnSpol* pRodzaj) {
-  if (pRodzaj->Empty()) return 0;
-  if (pRodzaj->Art13Pkt5->Value()) return 5;
-  if (pRodzaj->Art13Pkt6->Value()) return 6;
-  return 0;
-}
-
-bool KosztyProcentowe(wspolne_pola::TRodzajKosztFakt20Procent* pRodzaj) {
-  return !pRodzaj->Empty() && pRodzaj->Procentowe->Value();
-}
-
 // The sections with entries of the person's PIT-11 forms.
 std::vector<TDzialalnoscPIT11> DzialalnosciZWpisami(TCalcPodatnik* pOsoba, bool pCzynSpol) {
-  std::vector<TPIT11*> formy;
-  pOsoba->PIT11Exists(&formy);
   std::vector<TDzialalnoscPIT11> wynik;
-  for (TPIT11* form : formy) {
-    if (!pCzynSpol) {
-      pit11::TDzialOs* dzial = form->DzialOs;
-      if (JestWpisSekcjiPIT11({dzial->KosztyDzialOsKraj, dzial->KosztyFaktyczneDzialOsKraj,
-                               dzial->PrzychodDzialOsKraj}))
-        wynik.push_back({PunktDzialalnosci(dzial->RodzajDzialWykOs),
-                         KosztyProcentowe(dzial->RodzajStosKosztDzialOsKraj)});
-    } else {
-      pit11::TCzynSpol* czyn = form->CzynSpol;
-      if (JestWpisSekcjiPIT11({czyn->KosztyCzynnSpolKraj, czyn->KosztyFaktyczneCzynnSpolKraj,
-                               czyn->PrzychodCzynnSpolKraj}))
-        wynik.push_back({PunktCzynnosci(czyn->RodzajCzynnSpol),
-                         KosztyProcentowe(czyn->RodzajStosKosztCzynnSpolKraj)});
-    }
+  if (pOsoba->WpisyPIT11Dzialalnosci == nullptr) return wynik;
+  for (const TWpisPIT11& wpis : pOsoba->WpisyPIT11Dzialalnosci->Wpisy()) {
+    const std::optional<TDzialalnoscPIT11>& sekcja =
+        pCzynSpol ? wpis.CzynnosciSpoleczne : wpis.Dzialalnosc;
+    if (sekcja) wynik.push_back(*sekcja);
   }
   return wynik;
 }

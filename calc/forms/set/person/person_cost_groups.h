@@ -5,20 +5,13 @@
 // predicates and his cross-form checks both read them.
 #include <vector>
 
+#include "calc/forms/pit_skala/income/pit11_entries.h"
+
 namespace calc {
 
 class TCalcPodatnik;
 
 namespace koszty_pit11 {
-
-enum class TRodzajKosztowGrupy { rkNiewybrany, rkFaktyczne, rkProcentowe };
-enum class TWierszKosztowGrupy { wkNiewybrany, wkDolne, wkGorne };
-
-struct TGrupaKosztowPIT11 {
-  bool autorska;  // author rights; otherwise employment under author rights
-  TRodzajKosztowGrupy rodzaj;
-  TWierszKosztowGrupy wiersz;
-};
 
 // The groups with entries of the person's PIT-11 forms, in the set's order:
 // a group has entries when any of its three amounts is filled.

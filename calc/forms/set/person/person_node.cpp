@@ -129,6 +129,18 @@ void TCalcPodatnik::DodajWezlyPozniejszeOsoby() {
   RodzajKosztowPrAutorJednakowy->Wiersz = TWierszKosztowPIT11::PrawaAutorskie;
 }
 
+void TCalcPodatnik::DodajWpisyPIT11() {
+  if (WpisyPIT11KosztySP != nullptr) return;
+  auto wpisy = [this](TZakresWpisowPIT11 pZakres) {
+    TWpisyPIT11Osoby* node = MakeNode<TWpisyPIT11Osoby>(this, std::string());
+    node->Zakres = pZakres;
+    return node;
+  };
+  WpisyPIT11KosztySP = wpisy(TZakresWpisowPIT11::KosztySP);
+  WpisyPIT11Koszty50Proc = wpisy(TZakresWpisowPIT11::Koszty50Proc);
+  WpisyPIT11Dzialalnosci = wpisy(TZakresWpisowPIT11::Dzialalnosci);
+}
+
 void TCalcPodatnik::WlaczAutomatycznePodzialyFormularzyWejsciowych() {
   WlaczPodzialAutomatyczny(
       PodzialOdliczOdDochPrzychRazemPITWejsc->PodzialKwOdliczenOdDochPrzychPITWejscObliczAuto);

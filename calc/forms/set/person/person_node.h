@@ -27,6 +27,7 @@
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/form/whose_data.h"
 #include "calc/engine/set/return_set_queries.h"
+#include "calc/forms/pit_skala/income/pit11_entries.h"
 #include "calc/forms/set/person/person_identification.h"
 #include "calc/forms/set/person/person_splits.h"
 #include "calc/forms/set/person/person_totals.h"
@@ -233,9 +234,17 @@ class TCalcPodatnik : public TFormulKogoData, public TZapytaniaOsoby {
   // that every node saved before these existed keeps its identifier.
   TRodzajKosztowPIT11Jednakowy* RodzajKosztowSPJednakowy = nullptr;
   TRodzajKosztowPIT11Jednakowy* RodzajKosztowPrAutorJednakowy = nullptr;
+  // What each of the person's PIT-11 forms contributes to his return, by
+  // concern; they hold nothing the user wrote and are not saved.
+  TWpisyPIT11Osoby* WpisyPIT11KosztySP = nullptr;
+  TWpisyPIT11Osoby* WpisyPIT11Koszty50Proc = nullptr;
+  TWpisyPIT11Osoby* WpisyPIT11Dzialalnosci = nullptr;
 
   // The person's nodes added after the set's own ones; once.
   void DodajWezlyPozniejszeOsoby();
+  // The record nodes of the PIT-11 forms, made after every other node of
+  // the set (they are not saved, so no saved identifier moves); once.
+  void DodajWpisyPIT11();
 
  private:
   // The form is a PIT-36/PIT-37 of the person, or of spouses filing jointly.

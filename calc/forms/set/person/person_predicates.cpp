@@ -68,35 +68,12 @@ bool PIT11ZDanymiKrajowymi(TPIT11* pForm) {
 
 namespace koszty_pit11 {
 
-TRodzajKosztowGrupy RodzajKosztowGrupy(wspolne_pola::TRodzajKosztowFakt50Procent* pGrupa) {
-  if (pGrupa->Empty()) return TRodzajKosztowGrupy::rkNiewybrany;
-  if (pGrupa->Faktyczne->Value()) return TRodzajKosztowGrupy::rkFaktyczne;
-  if (pGrupa->Procentowe->Value()) return TRodzajKosztowGrupy::rkProcentowe;
-  return TRodzajKosztowGrupy::rkNiewybrany;
-}
-
-TWierszKosztowGrupy WierszKosztowGrupy(wspolne_pola::TWierszNaFormKosztFakt* pGrupa) {
-  if (pGrupa->Empty()) return TWierszKosztowGrupy::wkNiewybrany;
-  if (pGrupa->DolnePoz->Value()) return TWierszKosztowGrupy::wkDolne;
-  if (pGrupa->GornePoz->Value()) return TWierszKosztowGrupy::wkGorne;
-  return TWierszKosztowGrupy::wkNiewybrany;
-}
-
 std::vector<TGrupaKosztowPIT11> GrupyKosztowZWpisami(TCalcPodatnik* pPodatnik) {
-  std::vector<TPIT11*> formularze;
-  pPodatnik->PIT11Exists(&formularze);
   std::vector<TGrupaKosztowPIT11> grupy;
-  for (TPIT11* form : formularze) {
-    pit11::TPrAutor* autor = form->PrAutor;
-    if (KtorekolwiekWypelnione({autor->PrzychodZKoszt50ProcPrAutorKraj,
-                                autor->Koszty50ProcPrAutorKraj, autor->KosztyFaktPrAutorKraj}))
-      grupy.push_back({true, RodzajKosztowGrupy(autor->RodzajStosKosztPrAutor),
-                       WierszKosztowGrupy(autor->WierszPrzychodKosztyZKosztamiFaktPrAutor)});
-    pit11::TSPKraj* sp_kraj = form->SPKraj;
-    if (KtorekolwiekWypelnione({sp_kraj->Przychod50ProcKosztySPKraj, sp_kraj->Koszty50ProcSPKraj,
-                                sp_kraj->KosztyFaktSPKraj}))
-      grupy.push_back({false, RodzajKosztowGrupy(form->SP->RodzajStosKosztSP),
-                       WierszKosztowGrupy(form->SP->WierszPrzychodKosztyZKosztamiFaktSP)});
+  if (pPodatnik->WpisyPIT11Koszty50Proc == nullptr) return grupy;
+  for (const TWpisPIT11& wpis : pPodatnik->WpisyPIT11Koszty50Proc->Wpisy()) {
+    if (wpis.GrupaAutorska) grupy.push_back(*wpis.GrupaAutorska);
+    if (wpis.GrupaSP) grupy.push_back(*wpis.GrupaSP);
   }
   return grupy;
 }
@@ -295,12 +272,10 @@ bool TCalcPodatnik::KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11 pPytani
 }
 
 bool TCalcPodatnik::F_A1113B92() {
-  std::vector<TPIT11*> formularze;
-  PIT11Exists(&formularze);
   Currency suma = 0;
-  for (TPIT11* form : formularze)
-    suma = AmountAdd(suma, AmountAdd(form->SPKraj->Koszty50ProcSPKraj->Value(),
-                                     form->PrAutor->Koszty50ProcPrAutorKraj->Value()));
+  if (WpisyPIT11Koszty50Proc != nullptr)
+    for (const TWpisPIT11& wpis : WpisyPIT11Koszty50Proc->Wpisy())
+      suma = AmountAdd(suma, AmountAdd(wpis.Koszty50SPKwota, wpis.Koszty50PrawaKwota));
   const long double limit =
       GlobalSettings().LimitPodatkowy(lpLimitRocznyKUPPrawaAutorskieIPokrewne, RokPodatkowy());
   return CurrencyToExtended(suma) > limit;

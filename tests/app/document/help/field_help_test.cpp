@@ -10,7 +10,7 @@
 #include "app/document/fields/formul_field.h"
 #include "app/document/source/source_element.h"
 #include "app/document/utils/formul_utils.h"
-#include "app/framework/util/folders.h"
+#include "app/framework/util/system/folders.h"
 #include "support/controls_test_fixture.h"
 
 namespace app::controls_test {

@@ -17,8 +17,8 @@
 #include "app/framework/help/help_service.h"
 #include "app/framework/help/hta_file.h"
 #include "app/framework/help/html_help_window.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/code_page.h"
 #include "support/qt_text.h"
 
 namespace app::help_test {

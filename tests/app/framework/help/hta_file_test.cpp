@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 #include "shared/document_container.h"
 #include "shared/exception.h"
 #include "support/qt_text.h"

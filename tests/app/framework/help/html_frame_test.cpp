@@ -14,10 +14,10 @@
 
 #include "app/framework/help/hta_file.h"
 #include "app/framework/help/html_link_handlers.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/lifetime.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/shell.h"
+#include "app/framework/util/text/code_page.h"
 #include "shared/exception.h"
 #include "support/qt_text.h"
 

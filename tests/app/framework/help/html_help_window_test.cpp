@@ -16,8 +16,8 @@
 #include "app/framework/help/hta_file.h"
 #include "app/framework/help/html_frame.h"
 #include "app/framework/help/html_link_handlers.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/folders.h"
 #include "shared/exception.h"
 #include "support/qt_text.h"
 

@@ -18,7 +18,7 @@
 
 #include "app/framework/ini/fast_mem_ini_file.h"
 #include "app/framework/ini/ini_file.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "ini_test_support.h"
 #include "support/qt_text.h"
 

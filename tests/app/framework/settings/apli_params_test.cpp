@@ -11,8 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/folders.h"
 #include "shared/exception.h"
 #include "shared/registry.h"
 #include "support/qt_text.h"

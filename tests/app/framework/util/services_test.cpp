@@ -10,13 +10,13 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/lifetime.h"
-#include "app/framework/util/mail_service.h"
-#include "app/framework/util/message_boxes.h"
-#include "app/framework/util/shell.h"
-#include "app/framework/util/wait_cursor.h"
-#include "app/framework/util/window_routines.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/dialogs/wait_cursor.h"
+#include "app/framework/util/dialogs/window_routines.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/mail_service.h"
+#include "app/framework/util/system/shell.h"
 #include "support/qt_text.h"
 
 namespace app {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/lifetime.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/folders.h"
 #include "app/framework/windows/orvex_form.h"
 #include "shared/registry.h"
 #include "support/qt_text.h"

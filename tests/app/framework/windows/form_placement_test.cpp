@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/lifetime.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/folders.h"
 #include "app/windows/main/pit_window.h"
 #include "shared/registry.h"
 #include "support/qt_text.h"

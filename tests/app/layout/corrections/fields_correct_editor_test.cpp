@@ -15,8 +15,8 @@
 
 #include "../print/print_test_support.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/encodings.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/encodings.h"
 #include "app/layout/corrections/correct_field_rectangle.h"
 #include "app/layout/corrections/fields_correct.h"
 #include "app/layout/corrections/user_fields_corrects.h"

@@ -8,9 +8,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/mail_service.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/mail_service.h"
+#include "app/framework/util/system/shell.h"
 #include "app/layout/printers/printer_classes.h"
 
 namespace app {

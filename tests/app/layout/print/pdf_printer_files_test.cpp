@@ -16,10 +16,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/mail_service.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/folders.h"
+#include "app/framework/util/system/mail_service.h"
+#include "app/framework/util/system/shell.h"
 #include "app/layout/print/print_profiles.h"
 #include "app/layout/print/printer_frame.h"
 #include "app/layout/printers/printer_classes.h"

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/layout/printers/pdf_printer_setup_form.h"
 #include "app/layout/printers/printer_classes.h"
 

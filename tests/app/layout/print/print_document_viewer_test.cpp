@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/layout/documents/formul_documents.h"
 #include "app/layout/figures/figure_definitions.h"
 #include "app/layout/print/print_document.h"

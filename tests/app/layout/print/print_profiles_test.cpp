@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/framework/util/encodings.h"
+#include "app/framework/util/text/encodings.h"
 
 namespace app {
 namespace {

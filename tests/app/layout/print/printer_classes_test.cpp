@@ -8,8 +8,8 @@
 #include <QFont>
 #include <QTemporaryDir>
 
-#include "app/framework/util/encodings.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/system/shell.h"
+#include "app/framework/util/text/encodings.h"
 #include "print_test_support.h"
 
 namespace app {

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <map>
 
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/encodings.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/encodings.h"
 #include "app/layout/corrections/fields_correct.h"
 #include "app/layout/print/pages_setup.h"
 #include "app/layout/print/print_document_viewer.h"

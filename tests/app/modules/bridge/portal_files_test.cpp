@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 
-#include "app/framework/util/lifetime.h"
+#include "app/framework/util/resources/lifetime.h"
 #include "shared/document_container.h"
 
 namespace app {

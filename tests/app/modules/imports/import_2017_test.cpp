@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/library/last_year_library.h"
 #include "last_year_files.h"

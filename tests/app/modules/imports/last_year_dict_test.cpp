@@ -6,7 +6,7 @@
 
 #include "app/controls/autocomplete/dict_store.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "support/controls_test_fixture.h"
 
 namespace app {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/modules/imports/form_data_docs.h"
 #include "app/modules/library/last_year_library.h"
 #include "shared/document_container.h"

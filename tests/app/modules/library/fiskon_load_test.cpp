@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "support/test_paths.h"
 
 namespace app::fiskon {

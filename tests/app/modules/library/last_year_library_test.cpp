@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "../imports/last_year_files.h"
-#include "app/framework/util/calc_lib_module.h"
+#include "app/framework/util/resources/calc_lib_module.h"
 #include "shared/exception.h"
 #include "support/test_paths.h"
 

@@ -13,7 +13,7 @@
 #include "app/document/fields/formul_field.h"
 #include "app/framework/help/html_frame.h"
 #include "app/framework/help/html_link_handlers.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/library/calc_library.h"

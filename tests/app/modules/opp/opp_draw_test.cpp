@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 #include "app/modules/opp/opp_list.h"
 #include "app/modules/year/opp_settings.h"
 #include "support/opp_test_list.h"

@@ -16,7 +16,7 @@
 #include "app/controls/combos/checked_combo_box.h"
 #include "app/document/print/printer_sheet.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "classic_print_fixture.h"
 
 namespace app::classic_print_test {

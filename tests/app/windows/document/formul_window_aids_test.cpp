@@ -15,7 +15,7 @@
 #include <QTimer>
 
 #include "app/controls/choosers/scale_chooser.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/text/text_routines.h"
 #include "app/windows/document/aids/adder_grid.h"
 #include "app/windows/document/aids/notes_dialog.h"
 #include "app/windows/document/dialogs/font_doc_dialog.h"

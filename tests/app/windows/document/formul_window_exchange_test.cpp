@@ -8,9 +8,9 @@
 #include <QMap>
 
 #include "app/controls/dialogs/paste_data_dialog.h"
-#include "app/framework/util/folders.h"
-#include "app/framework/util/mail_service.h"
-#include "app/framework/util/private_temp_folder.h"
+#include "app/framework/util/system/folders.h"
+#include "app/framework/util/system/mail_service.h"
+#include "app/framework/util/system/private_temp_folder.h"
 #include "app/windows/document/undo_history.h"
 #include "formul_window_fixture.h"
 

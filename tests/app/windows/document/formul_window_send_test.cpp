@@ -12,7 +12,7 @@
 #include "app/controls/menus/menu_accelerators.h"
 #include "app/document/help/field_help.h"
 #include "app/framework/help/help_contexts.h"
-#include "app/framework/util/mail_service.h"
+#include "app/framework/util/system/mail_service.h"
 #include "formul_window_fixture.h"
 #include "support/qt_text.h"
 

@@ -13,8 +13,8 @@
 #include <QTextBrowser>
 #include <QtGlobal>
 
-#include "app/framework/util/lifetime.h"
-#include "app/framework/util/safe_links.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/safe_links.h"
 #include "app/windows/main/info/about_extras.h"
 #include "app/windows/main/info/info_windows.h"
 #include "app/windows/main/info/summary_window.h"

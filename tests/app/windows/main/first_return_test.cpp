@@ -6,12 +6,14 @@
 // its box, the return is saved and the program quits;
 // the next start opens it from the recent files and prints it to a PDF:
 // four A4 pages with their fonts embedded, the name with its Polish
-// letters, the year of position 5 a digit to a cell, and the amounts.
+// letters, the year of position 5 a digit to a cell, and each amount
+// inside its own box on its page.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QLineF>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -21,13 +23,15 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "app/controls/menus/menu_accelerators.h"
 #include "app/controls/menus/menu_history.h"
 #include "app/framework/help/html_link_handlers.h"
 #include "app/framework/ini/ini_register.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/system/shell.h"
 #include "app/layout/print/print_test_support.h"
 #include "app/print/form_print_window.h"
 #include "app/print/print_module_binding.h"
@@ -40,6 +44,7 @@
 #include "app/windows/wizard/new_return_wizard.h"
 #include "app/windows/wizard/question_pages.h"
 #include "program_run_fixture.h"
+#include "support/paper_boxes.h"
 
 namespace app::main_window_test {
 namespace {
@@ -112,19 +117,90 @@ class TFirstReturnTest : public TProgramRunTest {
 };
 
 // A value printed a character to a cell on a page: its characters as
-// words of one character each, left to right on one line.
-bool PrintedInCells(const std::vector<print_test::Word>& words, int page, const QString& value) {
+// words of one character each, left to right on one line; none where the
+// page has no such run.
+std::vector<const print_test::Word*> CellWords(const std::vector<print_test::Word>& words, int page,
+                                               const QString& value) {
   for (std::size_t i = 0; i + value.size() <= words.size(); ++i) {
-    bool found = true;
-    for (qsizetype k = 0; k < value.size() && found; ++k) {
+    std::vector<const print_test::Word*> run;
+    for (qsizetype k = 0; k < value.size(); ++k) {
       const print_test::Word& w = words[i + static_cast<std::size_t>(k)];
-      const print_test::Word& first = words[i];
-      found = w.page == page && w.text == QString(value[k]) && std::abs(w.yMin - first.yMin) < 1 &&
-              (k == 0 || w.xMin > words[i + static_cast<std::size_t>(k) - 1].xMax);
+      if (w.page != page || w.text != QString(value[k]) || std::abs(w.yMin - words[i].yMin) >= 1 ||
+          (k > 0 && w.xMin <= run.back()->xMax))
+        break;
+      run.push_back(&w);
     }
-    if (found) return true;
+    if (run.size() == static_cast<std::size_t>(value.size())) return run;
   }
-  return false;
+  return {};
+}
+
+bool PrintedInCells(const std::vector<print_test::Word>& words, int page, const QString& value) {
+  return !CellWords(words, page, value).empty();
+}
+
+// Where the print window put the form's page on the sheet, in millimetres:
+// it fits the page to the printable area alike on every page. Two values
+// printed a character to a cell, far apart on the first page, give the
+// scale and the offset: the middle of a row of cells is the middle of its
+// characters.
+class TSheetFit {
+ public:
+  static constexpr double kMmPerPoint = 25.4 / 72;
+
+  TSheetFit(const std::vector<print_test::Word>& words, const generated_forms::TPaperBox& a,
+            const QString& aValue, const generated_forms::TPaperBox& b, const QString& bValue) {
+    const QPointF onPageA = QRectF(a.r).center() / 100, onPageB = QRectF(b.r).center() / 100;
+    const QPointF onSheetA = Middle(CellWords(words, a.page, aValue));
+    const QPointF onSheetB = Middle(CellWords(words, b.page, bValue));
+    scale_ = QLineF(onSheetA, onSheetB).length() / QLineF(onPageA, onPageB).length();
+    offset_ = onSheetA - onPageA * scale_;
+  }
+
+  // A printed word on its sheet, back on the form's page.
+  QRectF OnPage(const print_test::Word& w) const {
+    const QRectF sheet(QPointF(w.xMin, w.yMin) * kMmPerPoint,
+                       QPointF(w.xMax, w.yMax) * kMmPerPoint);
+    return QRectF((sheet.topLeft() - offset_) / scale_, (sheet.bottomRight() - offset_) / scale_);
+  }
+  double Scale() const { return scale_; }
+
+ private:
+  static QPointF Middle(const std::vector<const print_test::Word*>& run) {
+    EXPECT_FALSE(run.empty());
+    if (run.empty()) return {};
+    const auto centre = [](const print_test::Word* w) {
+      return QPointF(w->xMin + w->xMax, w->yMin + w->yMax) / 2 * kMmPerPoint;
+    };
+    return (centre(run.front()) + centre(run.back())) / 2;
+  }
+
+  double scale_ = 1;
+  QPointF offset_;
+};
+
+// The words whose middle lies in a box of a page, left to right, joined.
+// Every one of them has to lie inside the box from left to right: a digit
+// over the border is what the reader cannot tell from the next box's.
+QString TextInBox(const std::vector<print_test::Word>& words, const TSheetFit& fit,
+                  const generated_forms::TPaperBox& box) {
+  // A tenth of a millimetre for the rounding of the glyphs' cells.
+  constexpr double kTolerance = 0.1;
+  const QRectF inBox(QPointF(box.r.topLeft()) / 100, QSizeF(box.r.size()) / 100);
+  std::vector<std::pair<double, QString>> inside;
+  for (const print_test::Word& w : words) {
+    if (w.page != box.page) continue;
+    const QRectF r = fit.OnPage(w);
+    if (!inBox.contains(r.center())) continue;
+    EXPECT_TRUE(r.left() >= inBox.left() - kTolerance && r.right() <= inBox.right() + kTolerance)
+        << box.name.toStdString() << ": \"" << w.text.toStdString() << "\" at " << r.left() << "–"
+        << r.right() << " mm, the box " << inBox.left() << "–" << inBox.right() << " mm";
+    inside.emplace_back(r.left(), w.text);
+  }
+  std::sort(inside.begin(), inside.end());
+  QString text;
+  for (const auto& [left, word] : inside) text += word;
+  return text;
 }
 
 // The embedded-font column of every font pdffonts lists ("yes" / "no").
@@ -351,6 +427,29 @@ TEST_F(TFirstReturnTest, FromTheFirstStartToThePrintedReturn) {
   const std::vector<print_test::Word> words = print_test::PdfWords(pdf);
   EXPECT_NE(print_test::FindWord(words, kSurname), nullptr);
   EXPECT_TRUE(PrintedInCells(words, 1, QStringLiteral("2018")));
+
+  // --- each amount inside its own box on its page, as the print window
+  // fitted the form to the sheet
+  std::map<QString, generated_forms::TPaperBox> boxes;
+  for (const generated_forms::TPaperBox& b :
+       generated_forms::PaperBoxes(QStringLiteral("PIT37_25")))
+    boxes[b.symbol] = b;
+  ASSERT_TRUE(boxes.contains(QStringLiteral("1")) && boxes.contains(QStringLiteral("5")));
+  const TSheetFit fit(words, boxes[QStringLiteral("1")], kPesel, boxes[QStringLiteral("5")],
+                      QStringLiteral("2018"));
+  // An A4 page fitted to the printable area of an A4 sheet is a little
+  // smaller, never larger.
+  EXPECT_GT(fit.Scale(), 0.85);
+  EXPECT_LE(fit.Scale(), 1.0);
+  const std::pair<const char*, const char*> amounts[] = {
+      {"35", "119876,54"}, {"36", "1335,00"},    {"37", "118541,54"}, {"39", "11873,00"},
+      {"97", "16435,07"},  {"102", "102106,47"}, {"104", "102106"},   {"105", "20366,24"},
+      {"107", "8016,71"},  {"111", "12349,53"},  {"113", "12350"},    {"114", "477,00"}};
+  for (const auto& [symbol, amount] : amounts) {
+    const auto box = boxes.find(QString::fromLatin1(symbol));
+    ASSERT_NE(box, boxes.end()) << symbol;
+    EXPECT_EQ(TextInBox(words, fit, box->second), QString::fromLatin1(amount)) << symbol;
+  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "app/framework/help/help_service.h"
-#include "app/framework/util/safe_links.h"
+#include "app/framework/util/system/safe_links.h"
 #include "app/windows/main/info/info_windows.h"
 #include "app/windows/main/new_return.h"
 #include "app/windows/main/start/start_page.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/print/print_module_binding.h"
 #include "shared/codepage1250.h"
 #include "support/controls_test_fixture.h"

@@ -17,7 +17,7 @@
 #include "app/document/utils/form_folders.h"
 #include "app/framework/ini/ini_register.h"
 #include "app/framework/settings/apli_params.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/system/shell.h"
 #include "app/modules/forms/generated_sub_fields.h"
 #include "app/modules/forms/module_registration.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"

@@ -10,8 +10,8 @@
 #include <QFileDialog>
 #include <QTextBrowser>
 
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/mail_service.h"
+#include "app/framework/util/system/mail_service.h"
+#include "app/framework/util/text/code_page.h"
 #include "app/windows/main/report/import_report.h"
 #include "support/controls_test_fixture.h"
 

@@ -8,9 +8,9 @@
 #include <QMenu>
 
 #include "app/framework/help/hta_file.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/mail_service.h"
-#include "app/framework/util/safe_links.h"
+#include "app/framework/util/system/mail_service.h"
+#include "app/framework/util/system/safe_links.h"
+#include "app/framework/util/text/code_page.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/main/start/logo_panel.h"

@@ -10,8 +10,8 @@
 #include <QTimer>
 
 #include "app/framework/help/hta_file.h"
-#include "app/framework/util/lifetime.h"
-#include "app/framework/util/safe_links.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/safe_links.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/portal_files.h"
 #include "app/modules/library/calc_library.h"

@@ -7,7 +7,7 @@
 
 #include <QFile>
 
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 #include "program_run_fixture.h"
 
 namespace app::main_window_test {

@@ -12,8 +12,8 @@
 
 #include "app/framework/help/hta_file.h"
 #include "app/framework/help/html_help_window.h"
-#include "app/framework/util/lifetime.h"
-#include "app/framework/util/shell.h"
+#include "app/framework/util/resources/lifetime.h"
+#include "app/framework/util/system/shell.h"
 #include "app/modules/opp/opp_list.h"
 #include "app/modules/year/opp_picker.h"
 #include "app/modules/year/opp_settings.h"

@@ -19,8 +19,8 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/code_page.h"
 #include "app/framework/windows/window_message.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/forms/module_registration.h"

@@ -8,7 +8,7 @@
 #include <QPalette>
 #include <QScrollBar>
 
-#include "app/framework/util/safe_links.h"
+#include "app/framework/util/system/safe_links.h"
 #include "app/windows/wizard/html_bank.h"
 
 namespace app {

@@ -16,6 +16,7 @@
 #include "calc/forms/common/annex_lists.h"
 #include "calc/forms/pit_skala/deductions/income_deductions.h"
 #include "support/engine_test_nodes.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::wspolne_obliczenia {
@@ -25,13 +26,9 @@ using pit_skala::Bledy;
 using pit_skala::TBledy;
 using pit_skala::Z;
 using pit_skala::Zeznanie;
+using wartosci::Kwota;
 
 constexpr Currency kGroszWspolny = kCurrencyUnitsPerZloty / 100;
-
-std::optional<Currency> Kwota(TPFKwotowe* pPole) {
-  if (pPole->Empty()) return std::nullopt;
-  return pPole->Value();
-}
 
 class TTestGrupaKosztow : public TPFEnum {
   VAXO_NODE_CLASS(TTestGrupaKosztow, TPFEnum)

@@ -376,6 +376,10 @@ TEST(Pit11Test, ThePersonsAddedNodesComeAfterEveryOtherNodeOfTheSet) {
   };
   for (TFormNode* child : set->Childs())
     if (child->Is<TSynchroContainer>()) collect(child);
+  // The persons' record nodes of their PIT-11 forms come last of all.
+  for (const TKogoDane kogo : {kdPod, kdMal})
+    for (TFormNode* child : set->Podatnicy->GetPodatnik(kogo)->Childs())
+      if (child->Is<TWpisyPIT11Osoby>()) later.push_back(child->ID());
   ASSERT_FALSE(later.empty());
   int najwiekszy = 0;
   std::function<void(TFormNode*)> visit = [&](TFormNode* node) {

@@ -10,6 +10,7 @@
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/forms/pit16a19a/pit16a.h"
 #include "calc/forms/pit16a19a/pit19a.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::deklaracje_skladki {
@@ -18,15 +19,10 @@ namespace {
 using pit_skala::Bledy;
 using pit_skala::TBledy;
 using pit_skala::Zestaw;
+using wartosci::MaBlad;
 
 // grosze as an amount: Gr(1234) is 12,34 zł.
 constexpr Currency Gr(std::int64_t pGrosze) { return pGrosze * 100; }
-
-bool MaBlad(TFormNode* pNode, TErrorWeight pWaga, const std::string& pTekst) {
-  for (const auto& [waga, tekst] : Bledy(pNode))
-    if (waga == pWaga && tekst == pTekst) return true;
-  return false;
-}
 
 const std::string kSkladkaArt27b =
     "Kwota z poz. %s jest większa od sumy odliczonych kwot składek z całego roku podatkowego.";

@@ -12,6 +12,7 @@
 #include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitz/pitz.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit36l {
@@ -20,21 +21,9 @@ namespace {
 using pit_skala::Bledy;
 using pit_skala::TBledy;
 using pit_skala::Zestaw;
-
-constexpr std::optional<Currency> kPusta = std::nullopt;
-
-std::optional<Currency> Kwota(TPFKwotowe* pPole) {
-  if (pPole->Empty()) return std::nullopt;
-  return pPole->Value();
-}
-
-// The node carries the error among others (a box the user holds against
-// its computed value also gets the general explanation of that).
-bool MaBlad(TFormNode* pNode, TErrorWeight pWaga, const std::string& pTekst) {
-  for (const auto& [waga, tekst] : Bledy(pNode))
-    if (waga == pWaga && tekst == pTekst) return true;
-  return false;
-}
+using wartosci::kPusta;
+using wartosci::Kwota;
+using wartosci::MaBlad;
 
 // A taxpayer's PIT-36L, its model registered as a kind of the set while the
 // object lives (a saved set finds it by name).

@@ -12,6 +12,7 @@
 #include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitds/pitds.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit36l_income {
@@ -20,22 +21,12 @@ namespace {
 using pit_skala::Bledy;
 using pit_skala::TBledy;
 using pit_skala::Zestaw;
-
-constexpr std::optional<Currency> kPusta = std::nullopt;
-
-std::optional<Currency> Kwota(TPFKwotowe* pPole) {
-  if (pPole->Empty()) return std::nullopt;
-  return pPole->Value();
-}
+using wartosci::kPusta;
+using wartosci::Kwota;
+using wartosci::MaBlad;
 
 // Grosze as an amount: Grosze(123450) is 1 234,50 zł.
 constexpr Currency Grosze(std::int64_t pGrosze) { return pGrosze * kCurrencyUnitsPerZloty / 100; }
-
-bool MaBlad(TFormNode* pNode, TErrorWeight pWaga, const std::string& pTekst) {
-  for (const auto& [waga, tekst] : Bledy(pNode))
-    if (waga == pWaga && tekst == pTekst) return true;
-  return false;
-}
 
 // A taxpayer's PIT-36L with one PIT/B whose own business earned in Poland.
 struct Liniowy {

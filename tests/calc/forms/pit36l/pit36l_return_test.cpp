@@ -26,6 +26,7 @@
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitz/pitz.h"
 #include "calc/forms/pitzg/pitzg.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit36l_zeznanie {
@@ -33,22 +34,12 @@ namespace {
 
 using pit_skala::Bledy;
 using pit_skala::Zestaw;
-
-constexpr std::optional<Currency> kPusta = std::nullopt;
-
-std::optional<Currency> Kwota(TPFKwotowe* pPole) {
-  if (pPole->Empty()) return std::nullopt;
-  return pPole->Value();
-}
+using wartosci::kPusta;
+using wartosci::Kwota;
+using wartosci::MaBlad;
 
 // Grosze as an amount: Grosze(123450) is 1 234,50 zł.
 constexpr Currency Grosze(std::int64_t pGrosze) { return pGrosze * kCurrencyUnitsPerZloty / 100; }
-
-bool MaBlad(TFormNode* pNode, TErrorWeight pWaga, const std::string& pTekst) {
-  for (const auto& [waga, tekst] : Bledy(pNode))
-    if (waga == pWaga && tekst == pTekst) return true;
-  return false;
-}
 
 // A taxpayer's PIT-36L made by the set, with a PIT/B: in Poland 200 000 zł
 // revenue and 80 000 zł costs; in Germany 40 000 zł revenue and 10 000 zł

@@ -12,6 +12,7 @@
 #include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pitb/pitb.h"
 #include "calc/forms/pitzg/pitzg.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit36l_tax {
@@ -20,19 +21,9 @@ namespace {
 using pit_skala::Bledy;
 using pit_skala::TBledy;
 using pit_skala::Zestaw;
-
-constexpr std::optional<Currency> kPusta = std::nullopt;
-
-std::optional<Currency> Kwota(TPFKwotowe* pPole) {
-  if (pPole->Empty()) return std::nullopt;
-  return pPole->Value();
-}
-
-bool MaBlad(TFormNode* pNode, TErrorWeight pWaga, const std::string& pTekst) {
-  for (const auto& [waga, tekst] : Bledy(pNode))
-    if (waga == pWaga && tekst == pTekst) return true;
-  return false;
-}
+using wartosci::kPusta;
+using wartosci::Kwota;
+using wartosci::MaBlad;
 
 // A taxpayer's PIT-36L: a PIT/B with domestic revenue 100 000 zł and costs
 // 60 000 zł on its first own-business row and foreign revenue 50 000 zł and

@@ -16,6 +16,7 @@
 #include "calc/forms/common/position_number_hook.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/pitzg/pitzg.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit38 {
@@ -24,22 +25,12 @@ namespace {
 using pit_skala::Bledy;
 using pit_skala::TBledy;
 using pit_skala::Zestaw;
-
-constexpr std::optional<Currency> kPusta = std::nullopt;
-
-std::optional<Currency> Kwota(TPFKwotowe* pPole) {
-  if (pPole->Empty()) return std::nullopt;
-  return pPole->Value();
-}
+using wartosci::kPusta;
+using wartosci::Kwota;
+using wartosci::MaBlad;
 
 // grosze as an amount: Gr(1234) is 12,34 zł.
 constexpr Currency Gr(std::int64_t pGrosze) { return pGrosze * 100; }
-
-bool MaBlad(TFormNode* pNode, TErrorWeight pWaga, const std::string& pTekst) {
-  for (const auto& [waga, tekst] : Bledy(pNode))
-    if (waga == pWaga && tekst == pTekst) return true;
-  return false;
-}
 
 // A taxpayer's PIT-38 in a set of the library's kinds.
 struct Zeznanie38 {

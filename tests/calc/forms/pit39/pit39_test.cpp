@@ -14,6 +14,7 @@
 
 #include "calc/engine/persistence/tree_persistence.h"
 #include "calc/forms/pitzg/pitzg.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pit39 {
@@ -22,22 +23,12 @@ namespace {
 using pit_skala::Bledy;
 using pit_skala::TBledy;
 using pit_skala::Zestaw;
-
-constexpr std::optional<Currency> kPusta = std::nullopt;
-
-std::optional<Currency> Kwota(TPFKwotowe* pPole) {
-  if (pPole->Empty()) return std::nullopt;
-  return pPole->Value();
-}
+using wartosci::kPusta;
+using wartosci::Kwota;
+using wartosci::MaBlad;
 
 // grosze as an amount: Gr(1234) is 12,34 zł.
 constexpr Currency Gr(std::int64_t pGrosze) { return pGrosze * 100; }
-
-bool MaBlad(TFormNode* pNode, TErrorWeight pWaga, const std::string& pTekst) {
-  for (const auto& [waga, tekst] : Bledy(pNode))
-    if (waga == pWaga && tekst == pTekst) return true;
-  return false;
-}
 
 const std::string kWydatki =
     "Wydatki poniesione na własne cele mieszkaniowe uwzględniono do wysokości przychodu z "

@@ -18,6 +18,7 @@
 #include "calc/forms/pit_skala/income/business_activity.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitz/pitz.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pitb {
@@ -26,13 +27,8 @@ namespace {
 using pit_skala::Bledy;
 using pit_skala::TBledy;
 using pit_skala::Zestaw;
-
-constexpr std::optional<Currency> kPusta = std::nullopt;
-
-std::optional<Currency> Kwota(TPFKwotowe* pPole) {
-  if (pPole->Empty()) return std::nullopt;
-  return pPole->Value();
-}
+using wartosci::kPusta;
+using wartosci::Kwota;
 
 // A set of the settlement kind with the taxpayer's PIT-36.
 struct ZeznanieZPITB {

@@ -14,6 +14,7 @@
 
 #include "calc/engine/format/date_time.h"
 #include "calc/engine/persistence/tree_persistence.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pitcfc {
@@ -22,17 +23,8 @@ namespace {
 using pit_skala::Bledy;
 using pit_skala::TBledy;
 using pit_skala::Zestaw;
-
-std::optional<Currency> Kwota(TPFKwotowe* pPole) {
-  if (pPole->Empty()) return std::nullopt;
-  return pPole->Value();
-}
-
-bool MaBlad(TFormNode* pNode, TErrorWeight pWaga, const std::string& pTekst) {
-  for (const auto& [waga, tekst] : Bledy(pNode))
-    if (waga == pWaga && tekst == pTekst) return true;
-  return false;
-}
+using wartosci::Kwota;
+using wartosci::MaBlad;
 
 // A Cypriot holding of which the taxpayer holds 40 %, 25 % after the
 // reduction of art. 30f ust. 12: revenue 1 000 000,00 zł, 400 000,00 zł of

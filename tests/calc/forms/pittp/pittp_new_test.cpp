@@ -99,12 +99,7 @@ class PITTPNewListaPIT36 : public ::testing::TestWithParam<PrzypadekListyPIT36> 
 TEST_P(PITTPNewListaPIT36, ThePIT36ListRefusesWithItsMessage) {
   const PrzypadekListyPIT36& p = GetParam();
   Zestaw zestaw(rroPodatnika);
-  TPITSkala* pit = zestaw.PIT(kdPod);
-  if (p.czym_jestem >= 0)
-    pit->PITSkala_CzymJestem->GetItems(p.czym_jestem)->Check();
-  else
-    pit->PITSkala_CzymJestem->SetEmpty(true);
-  zestaw.Licz();
+  TPITSkala* pit = zestaw.PITRodzaju(kdPod, p.czym_jestem);
   TPIT36_VaxoTPNew* lista = pit->VaxoTPNew->GetVaxoTPNew(1);
   TFormularz* tp = lista->AddPITTPNew();
   EXPECT_EQ(lista->LastError(), p.kod) << p.opis;

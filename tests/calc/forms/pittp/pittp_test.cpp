@@ -68,12 +68,7 @@ class PITTPOdmowa : public ::testing::TestWithParam<PrzypadekOdmowy> {};
 TEST_P(PITTPOdmowa, ThePIT36ListRefusesWithItsMessage) {
   const PrzypadekOdmowy& p = GetParam();
   Zestaw zestaw(rroPodatnika);
-  TPITSkala* pit = zestaw.PIT(kdPod);
-  if (p.czym_jestem >= 0)
-    pit->PITSkala_CzymJestem->GetItems(p.czym_jestem)->Check();
-  else
-    pit->PITSkala_CzymJestem->SetEmpty(true);
-  zestaw.Licz();
+  TPITSkala* pit = zestaw.PITRodzaju(kdPod, p.czym_jestem);
   TPIT36_VaxoTP* lista = pit->VaxoTP->GetVaxoTP(1);
   if (p.drugi) {
     ASSERT_NE(lista->AddPITTP(), nullptr);

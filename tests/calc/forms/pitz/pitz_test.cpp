@@ -16,6 +16,7 @@
 #include "calc/forms/pit_skala/header/header_declarations.h"
 #include "calc/forms/pit_skala/pit_skala.h"
 #include "calc/forms/pitb/pitb.h"
+#include "support/field_value_support.h"
 #include "support/pit_skala_test_support.h"
 
 namespace calc::test::pitz {
@@ -24,13 +25,8 @@ namespace {
 using pit_skala::Bledy;
 using pit_skala::TBledy;
 using pit_skala::Zestaw;
-
-constexpr std::optional<Currency> kPusta = std::nullopt;
-
-std::optional<Currency> Kwota(TPFKwotowe* pPole) {
-  if (pPole->Empty()) return std::nullopt;
-  return pPole->Value();
-}
+using wartosci::kPusta;
+using wartosci::Kwota;
 
 // A taxpayer's PIT-36 with a PIT/B and a PIT/Z.
 struct ZeznanieZPITZ {

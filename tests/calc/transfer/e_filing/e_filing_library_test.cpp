@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/transfer/errors/library_errors_client.h"
 #include "calc/transfer/exports/data_transfer_exports.h"
 #include "calc/transfer/exports/e_filing_exports.h"
-#include "calc/transfer/library_errors_client.h"
 #include "ext/eformorvex/eformorvex_standin.h"
 #include "shared/data_transfer_set.h"
 #include "shared/e_filing.h"

@@ -10,7 +10,7 @@
 
 #include "calc/engine/set/application_type.h"
 #include "calc/forms/common/tax_office_table.h"
-#include "calc/transfer/library_errors_client.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "shared/address_dictionary.h"
 #include "shared/module_loader.h"
 #include "support/test_paths.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/transfer/errors/library_errors_client.h"
 #include "calc/transfer/exports/data_transfer_exports.h"
-#include "calc/transfer/library_errors_client.h"
 #include "shared/data_transfer_set.h"
 #include "shared/data_transfer_wrappers.h"
 #include "shared/module_loader.h"

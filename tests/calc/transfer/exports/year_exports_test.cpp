@@ -11,7 +11,7 @@
 #include "calc/engine/format/date_time.h"
 #include "calc/engine/format/number_format.h"
 #include "calc/engine/year/year_settings.h"
-#include "calc/transfer/library_errors_client.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "shared/module_loader.h"
 #include "support/test_paths.h"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "calc/engine/fields/form_field.h"
-#include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/forms/data_transfer_form.h"
+#include "calc/transfer/items/check_box_groups.h"
 #include "calc/transfer/wrappers/annex_wrappers.h"
 #include "calc/transfer/wrappers/set_forms.h"
 #include "shared/data_transfer_wrappers.h"

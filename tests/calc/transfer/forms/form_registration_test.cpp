@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/transfer/check_box_groups.h"
 #include "calc/transfer/forms/data_transfer_form.h"
 #include "calc/transfer/forms/form_parts.h"
-#include "calc/transfer/poz_placeholders.h"
+#include "calc/transfer/items/check_box_groups.h"
+#include "calc/transfer/positions/poz_placeholders.h"
 #include "calc/transfer/transfer_global_lists.h"
 #include "calc/transfer/wrappers/set_forms.h"
 #include "shared/data_transfer_form.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "calc/transfer/library_errors_client.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "calc/transfer/wrappers/holder_wrappers.h"
 #include "calc/transfer/wrappers/set_forms.h"
 #include "shared/data_transfer_wrappers.h"

@@ -9,8 +9,8 @@
 
 #include "calc/engine/set/application_type.h"
 #include "calc/forms/common/opp.h"
+#include "calc/transfer/errors/library_errors_client.h"
 #include "calc/transfer/exports/reference_exports.h"
-#include "calc/transfer/library_errors_client.h"
 #include "shared/module_loader.h"
 #include "support/test_paths.h"
 

@@ -17,7 +17,7 @@
 #include "app/document/data/field_builder.h"
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 #include "app/modules/forms/annex/pit2k_8d.h"

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/framework/util/code_page.h"
+#include "app/framework/util/text/code_page.h"
 
 namespace app::ledgora_fixture {
 

@@ -14,9 +14,9 @@
 
 #include "app/document/fields/formul_field.h"
 #include "app/framework/help/help_service.h"
-#include "app/framework/util/code_page.h"
-#include "app/framework/util/dialog_service.h"
-#include "app/framework/util/text_routines.h"
+#include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/text/code_page.h"
+#include "app/framework/util/text/text_routines.h"
 #include "support/controls_test_fixture.h"
 
 namespace app {

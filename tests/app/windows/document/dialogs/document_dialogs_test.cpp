@@ -19,7 +19,7 @@
 #include "app/framework/options/params_frames.h"
 #include "app/framework/settings/apli_params.h"
 #include "app/framework/settings/variant_lists.h"
-#include "app/framework/util/dialog_service.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/windows/document/dialogs/apli_params_dialog.h"
 #include "app/windows/document/dialogs/font_doc_dialog.h"
 #include "support/controls_test_fixture.h"

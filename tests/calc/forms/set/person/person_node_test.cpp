@@ -68,6 +68,10 @@ TEST(PersonNode, TheSetHoldsBothPersonsWithTheirChildrenInOrder) {
       // Made after the set's own nodes.
       "TRodzajKosztowPIT11Jednakowy",
       "TRodzajKosztowPIT11Jednakowy",
+      // Made after every other node of the set, and never saved.
+      "TWpisyPIT11Osoby",
+      "TWpisyPIT11Osoby",
+      "TWpisyPIT11Osoby",
   };
   ASSERT_EQ(podatnik->ChildCount(), static_cast<int>(klasy.size()));
   for (std::size_t i = 0; i < klasy.size(); ++i)

@@ -1,0 +1,21 @@
+#include "calc/forms/common/capped_amount.h"
+
+namespace calc {
+
+bool KwotaDoLimitu(TKwota2Nieujemna& pPole, Currency pWpisana, Currency pLimit) {
+  if (pWpisana <= pLimit) {
+    pPole.SetValue(pWpisana);
+    return false;
+  }
+  pPole.SetValue(pLimit > 0 ? pLimit : 0);
+  return true;
+}
+
+void KwotaDoLimitu(TKwota2Nieujemna& pPole, Currency pWpisana, Currency pLimit,
+                   const TPoleFormularza& pPoleLimitu, TPoleFormularza& pWyjasniane,
+                   const TUserMsg& pKomunikat) {
+  if (KwotaDoLimitu(pPole, pWpisana, pLimit))
+    pWyjasniane.AddInfo(pKomunikat, {TFormatArg::Amount(pWpisana), pPoleLimitu.NumerPola()});
+}
+
+}  // namespace calc

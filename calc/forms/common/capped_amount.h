@@ -1,0 +1,20 @@
+#pragma once
+// A deduction the user types whose shown amount may not pass a limit (the
+// income it lowers, the tax it is taken from, the total it is part of).
+#include "calc/engine/fields/fields_amount.h"
+#include "calc/engine/tree/errors.h"
+
+namespace calc {
+
+// Shows the typed amount pWpisana in pPole, cut to pLimit where it goes
+// past it; a limit below 0 leaves 0. True when the amount was cut.
+bool KwotaDoLimitu(TKwota2Nieujemna& pPole, Currency pWpisana, Currency pLimit);
+
+// As above, and a cut is explained on pWyjasniane, the position where the
+// amount was typed, with the typed amount (%m) and the number of
+// pPoleLimitu, the position that sets the limit (%s).
+void KwotaDoLimitu(TKwota2Nieujemna& pPole, Currency pWpisana, Currency pLimit,
+                   const TPoleFormularza& pPoleLimitu, TPoleFormularza& pWyjasniane,
+                   const TUserMsg& pKomunikat);
+
+}  // namespace calc

@@ -1,0 +1,210 @@
+// The PIT-36 positions and checks that judge all of a person's PIT-11 forms
+// together keep what each form contributes and read again only the form
+// that changed. Whatever the user does to the PIT-11 forms (adds one,
+// changes an amount or a choice, removes one, moves one to the spouse), the
+// return must be the one a freshly loaded copy of it computes from scratch.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "calc/engine/persistence/tree_persistence.h"
+#include "calc/forms/info_returns/pit11.h"
+#include "calc/forms/pit_skala/income/employment.h"
+#include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/form_set.h"
+#include "calc/transfer/forms/data_transfer_form.h"
+#include "calc/transfer/sets/data_transfer_set.h"
+#include "shared/data_transfer_set.h"
+#include "shared/data_transfer_wrappers.h"
+
+namespace calc::test::wpisy_pit11 {
+namespace {
+
+using vaxo::IPtr;
+
+constexpr Currency Zl(std::int64_t pZlote) { return pZlote * 10000; }
+
+struct Zestaw {
+  Zestaw() : impl(NewDataTransferSet(vaxo::rrMalzonkowRazem)), intf(impl->DataTransferSetIntf()) {
+    intf->SetCheckAllErrors(true);
+  }
+  TDataTransferSet* impl;
+  IPtr<vaxo::IDataTransferSet> intf;
+};
+
+TPIT11* Model(vaxo::IDataTransferForm* pWrapper) {
+  TFormularz* form = ImplOf<TDataTransferForm>(pWrapper)->Formularz();
+  return form != nullptr && form->Is<TPIT11>() ? static_cast<TPIT11*>(form) : nullptr;
+}
+
+TPITSkala* ModelPIT(vaxo::IDataTransferForm* pWrapper) {
+  return static_cast<TPITSkala*>(ImplOf<TDataTransferForm>(pWrapper)->Formularz());
+}
+
+// What the user sees of a return: every position of the PIT-36 with its
+// messages, and the messages of the return as a whole.
+std::map<std::string, std::string> Obraz(vaxo::IDataTransferSet* pSet,
+                                         vaxo::IDataTransferPITSkala* pPIT) {
+  std::map<std::string, std::string> obraz;
+  auto bledy = [](vaxo::IDataTransfer* pObiekt) {
+    std::string tekst;
+    for (std::int32_t i = 0; i < pObiekt->ErrorCount(); ++i) {
+      IPtr<vaxo::IDataTransferError> blad;
+      pObiekt->GetError(i, &blad);
+      tekst += " | " + blad->GetText();
+    }
+    return tekst;
+  };
+  for (std::int32_t i = 0; i < pPIT->ItemCount(); ++i) {
+    IPtr<vaxo::IDataTransferItem> item = pPIT->GetItem(i);
+    if (item->DataType() == vaxo::dtt_Bits) continue;
+    // A saved box keeps only whether it is ticked: one left unticked may
+    // come back empty, which the user sees the same.
+    if (item->DataType() == vaxo::dtt_Bool) {
+      bool zaznaczone = false;
+      item->GetAsBool(&zaznaczone);
+      obraz[item->GetAnalytic()] = (zaznaczone ? "tak" : "nie") + bledy(item.get());
+      continue;
+    }
+    bool pusta = true;
+    item->GetIsEmpty(&pusta);
+    std::string tekst;
+    item->GetAsString(&tekst);
+    obraz[item->GetAnalytic()] = (pusta ? "<pusta>" : tekst) + bledy(item.get());
+  }
+  for (std::int32_t i = 0; i < pSet->ErrorCount(); ++i) {
+    IPtr<vaxo::IDataTransferError> blad;
+    pSet->GetError(i, &blad);
+    obraz["zestaw:" + std::to_string(i)] = blad->GetText();
+  }
+  return obraz;
+}
+
+// The return saved and loaded into a new set, calculated from scratch.
+void PorownajZWczytanym(Zestaw& pZrodlo, vaxo::IDataTransferPITSkala* pPIT, int pPodatnika,
+                        int pMalzonka) {
+  const std::string tekst = SaveToXmlText(*pZrodlo.impl->Zestaw());
+  Zestaw cel;
+  ASSERT_EQ(cel.intf->SetLoadingData(true), vaxo::S_OK);
+  LoadFromXmlText(*cel.impl->Zestaw(), tekst);
+  ASSERT_EQ(cel.intf->SetLoadingData(false), vaxo::S_OK);
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(cel.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_PIT36, &pit), vaxo::S_OK);
+  ASSERT_TRUE(pit);
+  // The loaded forms are held as the program holds them.
+  std::vector<IPtr<vaxo::IDataTransferPIT11>> pit11;
+  for (int i = 0; i < pPodatnika + pMalzonka; ++i) {
+    const bool podatnika = i < pPodatnika;
+    IPtr<vaxo::IDataTransferPIT11> form;
+    ASSERT_EQ(cel.intf->GetPIT11_24(podatnika ? vaxo::kogo_podatnika : vaxo::kogo_malzonka,
+                                    podatnika ? i : i - pPodatnika, false, &form),
+              vaxo::S_OK);
+    ASSERT_TRUE(form);
+    pit11.push_back(form);
+  }
+  ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
+  const std::map<std::string, std::string> edytowany = Obraz(pZrodlo.intf.get(), pPIT);
+  const std::map<std::string, std::string> wczytany = Obraz(cel.intf.get(), pit.get());
+  EXPECT_EQ(edytowany.size(), wczytany.size());
+  // Only the positions that differ, so that a failure names them.
+  std::map<std::string, std::string> rozne;
+  for (const auto& [klucz, wartosc] : edytowany) {
+    const auto it = wczytany.find(klucz);
+    const std::string inna = it == wczytany.end() ? "<brak>" : it->second;
+    if (inna != wartosc) rozne[klucz] = wartosc + "  <>  " + inna;
+  }
+  EXPECT_EQ(rozne, (std::map<std::string, std::string>{}));
+}
+
+TEST(WpisyPIT11, EveryEditOfThePIT11FormsGivesTheReturnAFreshLoadComputes) {
+  Zestaw z;
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(z.intf->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT36, &pit), vaxo::S_OK);
+  ASSERT_TRUE(pit);
+  TPITSkala* model = ModelPIT(pit.get());
+  TDochodyStosunekPracy* praca_pod = model->DochodyStosunekPracy->GetDochody(kdPod);
+  TDochodyStosunekPracy* praca_mal = model->DochodyStosunekPracy->GetDochody(kdMal);
+  auto przychod = [](TDochodyStosunekPracy* pSekcja) {
+    return pSekcja->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj;
+  };
+
+  auto nowy = [&](vaxo::TKogoDanePIT pKogo, int pIndeks) {
+    IPtr<vaxo::IDataTransferPIT11> form;
+    EXPECT_EQ(z.intf->GetPIT11_24(pKogo, pIndeks, true, &form), vaxo::S_OK);
+    return form;
+  };
+  // An employment of Zofia Żółkiewska (the taxpayer) at "Łódzkie Zakłady".
+  auto etat = [](TPIT11* pForm, std::int64_t pPrzychod, bool pJeden) {
+    pForm->SPKraj->PrzychodSP->SetValue(Zl(pPrzychod));
+    pForm->SPKraj->KosztUstawaSP->SetValue(Zl(1335));
+    TEnumItem* ilosc = pJeden ? static_cast<TEnumItem*>(pForm->SPKraj->IloscStosPracaSP->Jeden)
+                              : pForm->SPKraj->IloscStosPracaSP->WiecejNizJeden;
+    ilosc->Check();
+  };
+
+  IPtr<vaxo::IDataTransferPIT11> a = nowy(vaxo::kogo_podatnika, 0);
+  IPtr<vaxo::IDataTransferPIT11> b = nowy(vaxo::kogo_podatnika, 1);
+  ASSERT_TRUE(a && b);
+  etat(Model(a.get()), 40000, true);
+  etat(Model(b.get()), 25000, true);
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  // 40 000,00 + 25 000,00
+  EXPECT_EQ(przychod(praca_pod)->Value(), Zl(65000));
+  // 1 335,00 + 1 335,00 = 2 670,00, one employment: at most 1 335,00
+  EXPECT_EQ(praca_pod->PIT36PIT37_KosztySP->Value(), Zl(1335));
+  PorownajZWczytanym(z, pit.get(), 2, 0);
+
+  // The second payer says "more than one employment".
+  Model(b.get())->SPKraj->IloscStosPracaSP->WiecejNizJeden->Check();
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  // 2 670,00, several employments: at most 2 002,05
+  EXPECT_EQ(praca_pod->PIT36PIT37_KosztySP->Value(), Zl(2002) + Zl(5) / 100);
+  PorownajZWczytanym(z, pit.get(), 2, 0);
+
+  // A third form with employment under author rights and the 50 % costs.
+  IPtr<vaxo::IDataTransferPIT11> c = nowy(vaxo::kogo_podatnika, 2);
+  ASSERT_TRUE(c);
+  TPIT11* c_model = Model(c.get());
+  c_model->SPKraj->Przychod50ProcKosztySPKraj->SetValue(Zl(10000));
+  c_model->SPKraj->Koszty50ProcSPKraj->SetValue(Zl(5000));
+  c_model->SP->RodzajStosKosztSP->Procentowe->Check();
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  // 5 000,00 ≤ 85 528,00: taken whole
+  EXPECT_EQ(praca_pod->PIT36PIT37_KosztySP50Proc->Value(), Zl(5000));
+  EXPECT_EQ(przychod(praca_pod)->Value(), Zl(65000));
+  PorownajZWczytanym(z, pit.get(), 3, 0);
+
+  // An amount changed on the first form.
+  Model(a.get())->SPKraj->PrzychodSP->SetValue(Zl(41000));
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  // 41 000,00 + 25 000,00
+  EXPECT_EQ(przychod(praca_pod)->Value(), Zl(66000));
+  PorownajZWczytanym(z, pit.get(), 3, 0);
+
+  // The first form removed.
+  ASSERT_EQ(z.intf->RemoveForm(a.get(), false), vaxo::S_OK);
+  a = nullptr;
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(przychod(praca_pod)->Value(), Zl(25000));
+  // 1 335,00 ≤ 2 002,05
+  EXPECT_EQ(praca_pod->PIT36PIT37_KosztySP->Value(), Zl(1335));
+  PorownajZWczytanym(z, pit.get(), 2, 0);
+
+  // The second form turns out to be the spouse's: removed and typed again
+  // as his.
+  ASSERT_EQ(z.intf->RemoveForm(b.get(), false), vaxo::S_OK);
+  b = nowy(vaxo::kogo_malzonka, 0);
+  ASSERT_TRUE(b);
+  etat(Model(b.get()), 25000, false);
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(przychod(praca_mal)->Value(), Zl(25000));
+  EXPECT_EQ(praca_mal->PIT36PIT37_KosztySP->Value(), Zl(1335));
+  EXPECT_EQ(praca_pod->PIT36PIT37_KosztySP50Proc->Value(), Zl(5000));
+  PorownajZWczytanym(z, pit.get(), 1, 1);
+}
+
+}  // namespace
+}  // namespace calc::test::wpisy_pit11
