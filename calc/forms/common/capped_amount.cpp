@@ -1,5 +1,7 @@
 #include "calc/forms/common/capped_amount.h"
 
+#include "calc/engine/fields/field_arithmetic.h"
+
 namespace calc {
 
 bool KwotaDoLimitu(TKwota2Nieujemna& pPole, Currency pWpisana, Currency pLimit) {
@@ -16,6 +18,15 @@ void KwotaDoLimitu(TKwota2Nieujemna& pPole, Currency pWpisana, Currency pLimit,
                    const TUserMsg& pKomunikat) {
   if (KwotaDoLimitu(pPole, pWpisana, pLimit))
     pWyjasniane.AddInfo(pKomunikat, {TFormatArg::Amount(pWpisana), pPoleLimitu.NumerPola()});
+}
+
+void CzescDoKwotyPozycji(TKwota2Nieujemna& pPole, Currency pWpisana, TPoleFormularza* pPozycja,
+                         const TUserMsg& pKomunikat) {
+  if (pPozycja == nullptr) {
+    pPole.SetValue(pWpisana);
+    return;
+  }
+  KwotaDoLimitu(pPole, pWpisana, FieldAmount(pPozycja), *pPozycja, pPole, pKomunikat);
 }
 
 }  // namespace calc

@@ -17,4 +17,10 @@ void KwotaDoLimitu(TKwota2Nieujemna& pPole, Currency pWpisana, Currency pLimit,
                    const TPoleFormularza& pPoleLimitu, TPoleFormularza& pWyjasniane,
                    const TUserMsg& pKomunikat);
 
+// A part typed under a position (its foreign share), shown up to the
+// position's amount with the cut explained on the part itself; as typed
+// where the return holds no such position.
+void CzescDoKwotyPozycji(TKwota2Nieujemna& pPole, Currency pWpisana, TPoleFormularza* pPozycja,
+                         const TUserMsg& pKomunikat);
+
 }  // namespace calc

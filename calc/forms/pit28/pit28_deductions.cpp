@@ -170,17 +170,12 @@ void TPIT28_WtymSkladki::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency zagraniczne = PIT28_ppWtymSkladki->Value();
   TPIT28* pit = PIT28Wezla(this);
-  TPoleFormularza* skladki = pit != nullptr ? pit->PIT28_SkladkiZUS : nullptr;
-  if (skladki == nullptr) {
-    SetValue(zagraniczne);
-    return;
-  }
-  KwotaDoLimitu(*this, zagraniczne, FieldAmount(skladki), *skladki, *this,
-                TUserMsg{"Kwotę zagranicznych składek na ubezpieczenia społeczne (tj. kwotę %m) "
-                         "skorygowano do wysokości kwoty z poz. %s.",
-                         {}});
+  CzescDoKwotyPozycji(
+      *this, PIT28_ppWtymSkladki->Value(), pit != nullptr ? pit->PIT28_SkladkiZUS : nullptr,
+      TUserMsg{"Kwotę zagranicznych składek na ubezpieczenia społeczne (tj. kwotę %m) "
+               "skorygowano do wysokości kwoty z poz. %s.",
+               {}});
 }
 
 void TPIT28_ppWtymSkladki::DoCheckErrors() {

@@ -150,17 +150,13 @@ void TPIT28_WtymSkladkaZdrowotnaZagraniczna::DoCalculate() {
     SetEmpty(true);
     return;
   }
-  const Currency zagraniczna = PIT28_ppWtymSkladkaZdrowotnaZagraniczna->Value();
   TPIT28* pit = PIT28Wezla(this);
-  TPoleFormularza* skladka = pit != nullptr ? pit->PIT28_SkladkaZdrowotna : nullptr;
-  if (skladka == nullptr) {
-    SetValue(zagraniczna);
-    return;
-  }
-  KwotaDoLimitu(*this, zagraniczna, FieldAmount(skladka), *skladka, *this,
-                TUserMsg{"Kwotę zagranicznych składek na ubezpieczenie zdrowotne (tj. kwotę %m) "
-                         "skorygowano do wysokości kwoty z poz. %s.",
-                         {}});
+  CzescDoKwotyPozycji(
+      *this, PIT28_ppWtymSkladkaZdrowotnaZagraniczna->Value(),
+      pit != nullptr ? pit->PIT28_SkladkaZdrowotna : nullptr,
+      TUserMsg{"Kwotę zagranicznych składek na ubezpieczenie zdrowotne (tj. kwotę %m) "
+               "skorygowano do wysokości kwoty z poz. %s.",
+               {}});
 }
 
 // ---------------------------------------------------------------------------
