@@ -60,8 +60,7 @@ bool KosztyProcentowe(wspolne_pola::TRodzajKosztFakt20Procent* pRodzaj) {
   return !pRodzaj->Empty() && pRodzaj->Procentowe->Value();
 }
 
-void CzytajKosztySP(TPIT11* pForm, TWpisPIT11& vWpis) {
-  TWpisPIT11& wpis = vWpis;
+void CzytajKosztySP(TPIT11* pForm, TWpisPIT11& wpis) {
   pit11::TSPKraj* sp = pForm->SPKraj;
   wpis.PrzychodSP = WartoscPola(sp->PrzychodSP);
   wpis.KosztUstawaSP = WartoscPola(sp->KosztUstawaSP);
@@ -82,8 +81,7 @@ void CzytajKosztySP(TPIT11* pForm, TWpisPIT11& vWpis) {
   }
 }
 
-void CzytajKoszty50Proc(TPIT11* pForm, TWpisPIT11& vWpis) {
-  TWpisPIT11& wpis = vWpis;
+void CzytajKoszty50Proc(TPIT11* pForm, TWpisPIT11& wpis) {
   pit11::TSPKraj* sp = pForm->SPKraj;
   pit11::TPrAutor* autor = pForm->PrAutor;
   if (KtorekolwiekWypelnione({autor->PrzychodZKoszt50ProcPrAutorKraj,
@@ -108,16 +106,16 @@ void CzytajKoszty50Proc(TPIT11* pForm, TWpisPIT11& vWpis) {
   wpis.KosztyFaktPrawa = WartoscPola(autor->KosztyFaktPrAutorKraj);
 }
 
-void CzytajDzialalnosci(TPIT11* pForm, TWpisPIT11& vWpis) {
+void CzytajDzialalnosci(TPIT11* pForm, TWpisPIT11& wpis) {
   pit11::TDzialOs* dzial = pForm->DzialOs;
   if (KtorekolwiekWypelnione({dzial->KosztyDzialOsKraj, dzial->KosztyFaktyczneDzialOsKraj,
                               dzial->PrzychodDzialOsKraj}))
-    vWpis.Dzialalnosc = TDzialalnoscPIT11{PunktDzialalnosci(dzial->RodzajDzialWykOs),
-                                          KosztyProcentowe(dzial->RodzajStosKosztDzialOsKraj)};
+    wpis.Dzialalnosc = TDzialalnoscPIT11{PunktDzialalnosci(dzial->RodzajDzialWykOs),
+                                         KosztyProcentowe(dzial->RodzajStosKosztDzialOsKraj)};
   pit11::TCzynSpol* czyn = pForm->CzynSpol;
   if (KtorekolwiekWypelnione({czyn->KosztyCzynnSpolKraj, czyn->KosztyFaktyczneCzynnSpolKraj,
                               czyn->PrzychodCzynnSpolKraj}))
-    vWpis.CzynnosciSpoleczne =
+    wpis.CzynnosciSpoleczne =
         TDzialalnoscPIT11{PunktCzynnosci(czyn->RodzajCzynnSpol),
                           KosztyProcentowe(czyn->RodzajStosKosztCzynnSpolKraj)};
 }
