@@ -19,6 +19,7 @@
 #include "app/framework/util/resources/lifetime.h"
 #include "app/framework/util/system/command_line.h"
 #include "app/framework/windows/qt_translations.h"
+#include "app/framework/windows/screen_fit.h"
 #include "app/modules/bridge/portal_files.h"
 #include "app/modules/forms/module_registration.h"
 #include "app/modules/imports/last_year_dict.h"
@@ -163,6 +164,7 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
   return app::RunAtProgramBoundary([&] {
     QApplication application(argc, argv);
     app::InstallQtTranslations(application);
+    app::InstallScreenFit(application);
     QStringList args = QCoreApplication::arguments().mid(1);
     const int quitWhenShown =
         app::FindCmdLineParamIn(args, QLatin1String(app::kQuitWhenShownSwitch));

@@ -306,6 +306,8 @@ void TFrame_AutoField::LoadFieldValues() {
           t == dt_Currency || t == dt_Percent || t == dt_Date || t == dt_Float;
       edit->setText(formula_kind && !e.Field->Formula().isEmpty() ? e.Field->Formula()
                                                                   : e.Field->ValueText());
+      // A text longer than its box shows from its beginning, not its end.
+      edit->setCursorPosition(0);
       edit->setModified(false);
     } else if (auto* box = qobject_cast<QCheckBox*>(e.Control)) {
       box->setChecked(e.Field->AsBoolean());

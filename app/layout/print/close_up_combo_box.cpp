@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace app {
 
@@ -16,6 +17,14 @@ void TCloseUpComboBox::hidePopup() {
     QWidget* focus = QApplication::focusWidget();
     if (focus == self || (focus != nullptr && focus == self->lineEdit())) self->OnCloseUp();
   });
+}
+
+void TCloseUpComboBox::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QComboBox::wheelEvent(event);
 }
 
 }  // namespace app

@@ -8,7 +8,11 @@ namespace app {
 
 class TCloseUpComboBox : public QComboBox {
  public:
-  explicit TCloseUpComboBox(QWidget* parent = nullptr) : QComboBox(parent) {}
+  // The wheel turned over a box the user did not enter scrolls what holds
+  // it (the print window's column of controls), never picks an item.
+  explicit TCloseUpComboBox(QWidget* parent = nullptr) : QComboBox(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+  }
 
   // Called once the list is gone: at once, and again from the event loop
   // while the focus is still on the box, since closing a popup may hand the
@@ -16,6 +20,9 @@ class TCloseUpComboBox : public QComboBox {
   std::function<void()> OnCloseUp;
 
   void hidePopup() override;
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override;
 };
 
 }  // namespace app

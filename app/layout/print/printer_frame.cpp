@@ -249,15 +249,22 @@ void TPlexo2VCLCustomPrinterFrame::BuildControls() {
   b_Apply = new QPushButton(QStringLiteral("Akceptuj"), this);
   b_Apply->setToolTip(QStringLiteral("Zapisuje dokonane ustawienia"));
   b_Cancel = new QPushButton(QStringLiteral("Zamknij"), this);
+  right->setRowStretch(++row, 1);
+  column->setWidget(columnContent);
+  // The commands stand below the scrolled column, so that a screen too low
+  // for the whole column still shows them without scrolling.
   auto* run = new QHBoxLayout;
   run->addWidget(b_Print);
   run->addWidget(b_PrintMenu);
-  right->addLayout(run, ++row, 1);
-  right->addWidget(b_Apply, ++row, 1);
-  right->addWidget(b_Cancel, ++row, 1);
-  right->setRowStretch(++row, 1);
-  column->setWidget(columnContent);
-  main->addWidget(column);
+  auto* commands = new QGridLayout;
+  commands->addLayout(run, 0, 1);
+  commands->addWidget(b_Apply, 1, 1);
+  commands->addWidget(b_Cancel, 2, 1);
+  commands->setColumnStretch(0, 1);
+  auto* side = new QVBoxLayout;
+  side->addWidget(column, 1);
+  side->addLayout(commands);
+  main->addLayout(side);
 
   PrintDocumentViewer->SetOnGetPagesSetup(
       [this](QObject*, TPagesSetup*& setup) { setup = NewPagesSetup(false); });

@@ -337,7 +337,9 @@ QString WithoutStraySeparators(const QString& tx) {
   QString s = tx.simplified();
   static const QRegularExpression dashThenComma(QStringLiteral(" -\\s*,"));
   static const QRegularExpression doubleComma(QStringLiteral(",\\s*,"));
-  static const QRegularExpression trailing(QStringLiteral("(\\s*,|\\s+-)+$"));
+  // A dash at the end stands for a part left empty, also when the text
+  // before it has no blank ("ORD-ZU- " without the names).
+  static const QRegularExpression trailing(QStringLiteral("(\\s*,|\\s*-)+$"));
   for (QString before; before != s;) {
     before = s;
     s.replace(dashThenComma, QStringLiteral(" -"));

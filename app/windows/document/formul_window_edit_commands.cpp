@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,12 +30,18 @@ struct TTextItem {
   TTextCommand Command;
   const char* Caption;
   const char* Name;
+  // The desktop's key shown beside the item; none where the window gives
+  // that key to another command (Ctrl+A opens the adding machine).
+  QKeySequence::StandardKey Key;
 };
 
 const TTextItem kTextItems[] = {
-    {tc_Undo, "Cofnij", "EditUndo"},   {tc_Cut, "Wytnij", "EditCut"},
-    {tc_Copy, "Kopiuj", "EditCopy"},   {tc_Paste, "Wklej", "EditPaste"},
-    {tc_Delete, "Usuń", "EditDelete"}, {tc_SelectAll, "Zaznacz wszystko", "EditSelectAll"},
+    {tc_Undo, "Cofnij", "EditUndo", QKeySequence::Undo},
+    {tc_Cut, "Wytnij", "EditCut", QKeySequence::Cut},
+    {tc_Copy, "Kopiuj", "EditCopy", QKeySequence::Copy},
+    {tc_Paste, "Wklej", "EditPaste", QKeySequence::Paste},
+    {tc_Delete, "Usuń", "EditDelete", QKeySequence::UnknownKey},
+    {tc_SelectAll, "Zaznacz wszystko", "EditSelectAll", QKeySequence::UnknownKey},
 };
 
 // What the commands need of a text edit, whichever kind it is.
@@ -132,6 +139,12 @@ void TFrame_FormulWindow::BuildTextEditItems(QMenu* edit) {
     auto* a = new QAction(QString::fromUtf8(t.Caption), edit);
     a->setObjectName(QString::fromLatin1(t.Name));
     a->setEnabled(false);
+    // Shown only: the focused edit answers the key itself, and bound to the
+    // menu the item takes it from no other control of the window.
+    if (t.Key != QKeySequence::UnknownKey) {
+      a->setShortcutContext(Qt::WidgetShortcut);
+      a->setShortcut(t.Key);
+    }
     edit->insertAction(first, a);
     const TTextCommand command = t.Command;
     connect(a, &QAction::triggered, this, [this, command] {

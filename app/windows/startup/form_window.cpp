@@ -330,6 +330,13 @@ void TForm_FormWindow::ShowKeysInMenus() {
   for (const auto& k : keys)
     if (QAction* action = FormulWindowFrame->MenuItem(QString::fromUtf8(k.item)))
       action->setShortcut(k.key);
+  // The help of the document shows the desktop's help key, which it
+  // answers through FormKeyDown and the position's editor. Shown only:
+  // bound to its menu, the item takes the key from no control.
+  if (QAction* help = FormulWindowFrame->MenuItem(QStringLiteral("Pomoc do dokumentu"))) {
+    help->setShortcutContext(Qt::WidgetShortcut);
+    help->setShortcut(QKeySequence(QKeySequence::HelpContents));
+  }
 }
 
 bool TForm_FormWindow::FormKeyDown(const QKeyEvent& key) {

@@ -365,7 +365,13 @@ QToolButton* TQuestionPage::MakeButton(QWidget* panel, QGridLayout* grid, const 
   connect(b, &QAbstractButton::clicked, this, [this, b] { ButtonPressed(b); });
 
   QString description;
-  if (row != nullptr && !row->MainButtons.isEmpty()) {
+  // A return is described as one also where it needs another (on the joint
+  // page PIT-28, PIT-38, PIT-39 and PIT-CFC wait for the joint PIT-36 or
+  // PIT-37), never as its annex.
+  if (ReturnBases().contains(base)) {
+    // The arrow written out, or the markup would take it for a tag.
+    description = QStringLiteral("&lt;- ") + ReturnExplanation(base).toHtmlEscaped();
+  } else if (row != nullptr && !row->MainButtons.isEmpty()) {
     QStringList mains;
     for (const QString& m : row->MainButtons) {
       const QString caption = ButtonCaption(BaseName(m, with_suffix)).replace(u' ', u'-');
@@ -373,9 +379,6 @@ QToolButton* TQuestionPage::MakeButton(QWidget* panel, QGridLayout* grid, const 
     }
     description = QStringLiteral("- Załącznik do <b>") + mains.join(QStringLiteral(", ")) +
                   QStringLiteral("</b>");
-  } else if (ReturnBases().contains(base)) {
-    // The arrow written out, or the markup would take it for a tag.
-    description = QStringLiteral("&lt;- ") + ReturnExplanation(base).toHtmlEscaped();
   }
   auto* label = new TOrvexHTLabel(description, panel);
   label->setObjectName(QStringLiteral("l_") + name.mid(2));

@@ -8,17 +8,22 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
 #include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/util/text/encodings.h"
+#include "app/framework/windows/screen_fit.h"
 #include "app/layout/print/print_profiles.h"
 #include "app/print/form_print_window.h"
 #include "app/print/own_print_module.h"
@@ -59,6 +64,26 @@ class TStoreFeedBack : public vaxo::TInterfacedObject<IFeedBack> {
   std::vector<std::string> calls;
   bool refuseDelete = false;
 };
+
+// "Wykonaj" with its menu, "Akceptuj" and "Zamknij" lie whole inside the
+// window, outside any scrolled part of it.
+void ExpectCommandsInView(TFormPrintWindow& w) {
+  TPlexo2VCLCustomPrinterFrame& frame = w.Frame();
+  for (QAbstractButton* command : {static_cast<QAbstractButton*>(frame.b_Print),
+                                   static_cast<QAbstractButton*>(frame.b_PrintMenu),
+                                   static_cast<QAbstractButton*>(frame.b_Apply),
+                                   static_cast<QAbstractButton*>(frame.b_Cancel)}) {
+    ASSERT_NE(command, nullptr);
+    const QString caption = command->text();
+    EXPECT_TRUE(command->isVisible()) << caption.toStdString();
+    const QRect at(command->mapTo(&w, QPoint(0, 0)), command->size());
+    EXPECT_TRUE(w.rect().contains(at))
+        << caption.toStdString() << " at " << at.y() << " in " << w.height();
+    for (QWidget* up = command->parentWidget(); up != nullptr && up != &w; up = up->parentWidget())
+      EXPECT_EQ(qobject_cast<QScrollArea*>(up), nullptr) << caption.toStdString();
+    EXPECT_EQ(command->visibleRegion().boundingRect(), command->rect()) << caption.toStdString();
+  }
+}
 
 class PrintWindowTest : public ::testing::Test {
  protected:
@@ -142,23 +167,65 @@ TEST_F(PrintWindowTest, EveryCaptionIsWholeAndEveryControlReachable) {
   EXPECT_EQ(w.Frame().minimumWidth(), 695);
   EXPECT_EQ(w.Frame().minimumHeight(), 538);
 
-  // Made as small as it may be, the captions stay whole and the last
-  // control, "Zamknij", is brought into view by scrolling the column.
+  // Made as small as it may be, the captions stay whole, the last control
+  // of the column is brought into view by scrolling it, and the commands
+  // stand in the window without any scrolling.
   w.resize(w.minimumSizeHint());
   QCoreApplication::processEvents();
   cut = cutCaptions();
   EXPECT_TRUE(cut.isEmpty()) << cut.join(QStringLiteral("; ")).toStdString();
   auto* column = w.findChild<QScrollArea*>();
   ASSERT_NE(column, nullptr);
-  QAbstractButton* close = nullptr;
-  for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
-    if (b->text() == QStringLiteral("Zamknij")) close = b;
-  ASSERT_NE(close, nullptr);
-  column->ensureWidgetVisible(close);
-  const QRect shown = QRect(close->mapTo(column->viewport(), QPoint(0, 0)), close->size());
+  QAbstractButton* last = nullptr;
+  for (QAbstractButton* b : column->widget()->findChildren<QAbstractButton*>())
+    if (b->text() == QStringLiteral("Sortuj")) last = b;
+  ASSERT_NE(last, nullptr);
+  column->ensureWidgetVisible(last);
+  const QRect shown = QRect(last->mapTo(column->viewport(), QPoint(0, 0)), last->size());
   EXPECT_TRUE(column->viewport()->rect().contains(shown))
       << shown.x() << "," << shown.y() << " in " << column->viewport()->width() << "x"
       << column->viewport()->height();
+  ExpectCommandsInView(w);
+}
+
+// At a screen lower than the window's controls (1280x800 held a 918x800
+// window whose buttons lay below the screen's edge) the window is fitted
+// to the screen and its commands show without scrolling; the wheel over a
+// box of the column scrolls the column, it does not choose in the box.
+TEST_F(PrintWindowTest, OnALowScreenTheWindowFitsAndItsCommandsShow) {
+  QObject* fit = InstallScreenFit(*qApp);
+  TFormPrintWindow& w = Window();
+  const QRect area = w.screen()->availableGeometry();
+  w.resize(w.width(), area.height() + 300);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(area.contains(w.frameGeometry()))
+      << w.frameGeometry().width() << "x" << w.frameGeometry().height() << " on " << area.width()
+      << "x" << area.height();
+  ExpectCommandsInView(w);
+
+  auto* column = w.findChild<QScrollArea*>();
+  ASSERT_NE(column, nullptr);
+  w.resize(w.minimumSize());
+  QCoreApplication::processEvents();
+  for (QComboBox* box : column->widget()->findChildren<QComboBox*>()) {
+    if (!box->isVisibleTo(&w) || box->count() < 2) continue;
+    SCOPED_TRACE(box->objectName().toStdString() + " " + box->currentText().toStdString());
+    const int chosen = box->currentIndex();
+    int activated = 0;
+    const auto counted =
+        QObject::connect(box, &QComboBox::activated, box, [&activated] { ++activated; });
+    const QPoint at = box->rect().center();
+    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+    QObject::disconnect(counted);
+    EXPECT_EQ(box->currentIndex(), chosen);
+    EXPECT_EQ(activated, 0);
+  }
+  w.hide();
+  delete fit;
 }
 
 TEST_F(PrintWindowTest, AnUnknownDefaultActionLeavesTheFramesAction) {

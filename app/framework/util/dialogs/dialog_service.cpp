@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "app/framework/util/dialogs/polish_file_dialog.h"
+
 namespace app {
 namespace {
 
@@ -97,7 +99,10 @@ int TQtDialogService::MessageBox(QWidget* owner, const QString& text, const QStr
   return (flags & 0x0F) == MB_OK ? IDOK : IDCANCEL;
 }
 
-int TDialogService::ExecDialog(QDialog& dialog) { return dialog.exec(); }
+int TDialogService::ExecDialog(QDialog& dialog) {
+  PrepareProgramDialog(dialog);
+  return dialog.exec();
+}
 
 bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt, QString& text) {
   QInputDialog input(owner);
@@ -110,6 +115,7 @@ bool InputQuery(QWidget* owner, const QString& caption, const QString& prompt, Q
 }
 
 int TScriptedDialogService::ExecDialog(QDialog& dialog) {
+  PrepareProgramDialog(dialog);
   shown_dialogs_.push_back(dialog.windowTitle());
   if (dialog_script_.empty()) return QDialog::Rejected;
   DialogAnswer answer = std::move(dialog_script_.front());

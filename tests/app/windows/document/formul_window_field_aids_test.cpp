@@ -141,5 +141,21 @@ TEST_F(FormulWindowFieldAidsTest, TheFieldBoxGoesToTheTypedPositionOrEndsTheEdit
   EXPECT_FALSE(Manager()->IsEdit());
 }
 
+// The user's way into the field box: a click, the number typed key by key,
+// Enter; or a pick from its list with the mouse.
+TEST_F(FormulWindowFieldAidsTest, EnterOrAPickInTheFieldBoxGoesToThatPositionEveryTime) {
+  QLineEdit* box = frame->l_Fields->lineEdit();
+  for (const char* position : {"123", "121", "123"}) {
+    SCOPED_TRACE(position);
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromLatin1(position));
+    QTest::keyClick(box, Qt::Key_Return);
+    Drive();
+    ASSERT_TRUE(Manager()->IsEdit());
+    EXPECT_EQ(Manager()->EditField()->Symbol(), QString::fromLatin1(position));
+  }
+}
+
 }  // namespace formul_window_test
 }  // namespace app

@@ -144,6 +144,48 @@ TEST_F(FormulWindowSubFieldsTest, AnAmountTypedIntoAPITORowEditorReachesItsSubFi
   EXPECT_EQ(field->AsCurrency(), Zl(250)) << first->objectName().toStdString();
 }
 
+// A text longer than its box shows from its beginning, as a person reads
+// it: the organisation's name of PIT-37 123a showed its end.
+TEST_F(FormulWindowSubFieldsTest, ALongTextInASubFieldBoxShowsItsBeginning) {
+  TFormulData* pit = Load(QStringLiteral("PIT37_25.PXDEF"), false);
+  ASSERT_NE(pit, nullptr);
+  frame->show();
+  QApplication::setActiveWindow(frame.get());
+  ASSERT_TRUE(frame->GoFormulWindow(pit));
+  Drive();
+  m = frame->FormulEditManager();
+  ASSERT_NE(m, nullptr);
+  const QString name = QStringLiteral(
+      u"Fundacja Pomocy Dzieciom i Młodzieży Niepełnosprawnej „Żółty Promyk” imienia "
+      u"Świętej Jadwigi Śląskiej w Łodzi");
+  // The name typed into its box of position 123, as the user types it.
+  const auto nameBox = [&]() -> QLineEdit* {
+    TFrame_FormulFieldFormFMX* editor = OpenRow("123");
+    if (editor == nullptr) return nullptr;
+    Drive();
+    for (QLineEdit* e : editor->Area()->findChildren<QLineEdit*>()) {
+      int bit = -1;
+      TEditedField* sub = FieldOfControlName(m->FormulData(), e->objectName(), bit);
+      if (sub != nullptr && sub->DataType() == dt_Text) return e;
+    }
+    return nullptr;
+  };
+  QLineEdit* box = nameBox();
+  ASSERT_NE(box, nullptr);
+  box->setFocus(Qt::MouseFocusReason);
+  controls_test::TypeText(box, name);
+  ASSERT_TRUE(m->StopEdit());
+  Drive();
+  // Opened again, the name's first character stands at the box's left
+  // edge.
+  box = nameBox();
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->text(), name);
+  ASSERT_LT(box->width(), box->fontMetrics().horizontalAdvance(name));
+  const QPoint left(box->contentsRect().left() + 6, box->height() / 2);
+  EXPECT_EQ(box->cursorPositionAt(left), 0);
+}
+
 // A sub-field editor as the user meets it in a window of an ordinary size:
 // the whole frame in view although its position stands near the window's
 // bottom, every box of a usable width inside the frame, every caption whole

@@ -2,12 +2,17 @@
 // has a letter of its own in its menu, the commands with keys show them,
 // a key runs its command once, and the view menu is divided by lines, not
 // by items that read "-".
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "main_window_fixture.h"
 
@@ -99,6 +104,92 @@ TEST_F(TMenuKeysTest, TheCommandsWithKeysShowThemAndRunOnce) {
   QSignalSpy runs(note, &QAction::triggered);
   QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(runs.count(), 1);
+}
+
+// Every item with a key, in the bar's menus and the menus under them.
+void CollectKeys(QMenu* menu, std::vector<std::pair<QString, QKeySequence>>& keys) {
+  emit menu->aboutToShow();
+  for (QAction* a : menu->actions()) {
+    if (!a->shortcut().isEmpty()) keys.emplace_back(a->text(), a->shortcut());
+    if (a->menu() != nullptr) CollectKeys(a->menu(), keys);
+  }
+}
+
+TEST_F(TMenuKeysTest, TheTextCommandsAndTheHelpShowTheDesktopsKeysAndNoKeyStandsTwice) {
+  ASSERT_NE(LoadPit37(), nullptr);
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  const struct {
+    const char* item;
+    QKeySequence key;
+  } shown[] = {
+      {"Cofnij", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+      {"Wytnij", QKeySequence(Qt::CTRL | Qt::Key_X)},
+      {"Kopiuj", QKeySequence(Qt::CTRL | Qt::Key_C)},
+      {"Wklej", QKeySequence(Qt::CTRL | Qt::Key_V)},
+      {"Pomoc do dokumentu", QKeySequence(Qt::Key_F1)},
+      // The desktop's Ctrl+A and Ctrl+N belong to "Otwórz sumator" and
+      // "Notatka" here: not shown beside another command.
+      {"Zaznacz wszystko", QKeySequence()},
+      {"Nowe zeznanie", QKeySequence()},
+  };
+  for (const auto& k : shown) {
+    QAction* a = Frame().MenuItem(QString::fromUtf8(k.item));
+    if (a == nullptr)
+      for (QAction* item : Frame().findChildren<QAction*>())
+        if (item->text() == QString::fromUtf8(k.item)) a = item;
+    ASSERT_NE(a, nullptr) << k.item;
+    EXPECT_EQ(a->shortcut(), k.key) << k.item;
+  }
+  std::vector<std::pair<QString, QKeySequence>> keys;
+  for (QAction* a : Frame().MainMenu1->actions())
+    if (a->menu() != nullptr) CollectKeys(a->menu(), keys);
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    for (std::size_t j = i + 1; j < keys.size(); ++j)
+      EXPECT_NE(keys[i].second, keys[j].second)
+          << keys[i].first.toStdString() << " and " << keys[j].first.toStdString();
+}
+
+// "Idź do pola" as a person uses it in the program's window: the number
+// typed into the field box and Enter, or a pick from its list, goes to the
+// position every time.
+TEST_F(TMenuKeysTest, TheFieldBoxGoesToThePositionOnEnterAndOnAPickEveryTime) {
+  ASSERT_NE(LoadPit37(), nullptr);
+  window->show();
+  window->activateWindow();
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QCoreApplication::processEvents();
+  TFormulEditManager* m = Frame().FormulEditManager();
+  ASSERT_NE(m, nullptr);
+  QComboBox* list = Frame().l_Fields;
+  QLineEdit* box = list->lineEdit();
+  const auto at = [&]() -> QString {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return m->IsEdit() && m->EditField() != nullptr ? m->EditField()->Symbol() : QString();
+  };
+  for (const char* position : {"123", "121", "123", "35"}) {
+    SCOPED_TRACE(position);
+    QTest::mouseClick(box, Qt::LeftButton);
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromLatin1(position));
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(at(), QString::fromLatin1(position));
+  }
+  for (const char* position : {"121", "123"}) {
+    SCOPED_TRACE(std::string("picked ") + position);
+    const int item = list->findText(QString::fromLatin1(position));
+    ASSERT_GE(item, 0);
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    const QModelIndex index = view->model()->index(item, list->modelColumn(), view->rootIndex());
+    view->scrollTo(index);
+    const QPoint centre = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(at(), QString::fromLatin1(position));
+  }
 }
 
 }  // namespace

@@ -607,6 +607,20 @@ TEST_F(NewReturnWizardTest, AReturnsDescriptionShowsItsArrowAndGoesWithAHiddenBu
   ASSERT_NE(annex, nullptr);
   EXPECT_TRUE(Shown(annex).startsWith(QStringLiteral("- Załącznik do PIT-")))
       << Shown(annex).toStdString();
+  // On the spouses' joint page the returns that wait for the joint PIT-36
+  // or PIT-37 are still returns, each person's, not its annexes.
+  w.SetWspolne(true);
+  for (const char* name : {"l_PIT28N_p", "l_PIT28N_m", "l_PIT38_p", "l_PIT38_m", "l_PIT39_p",
+                           "l_PIT39_m", "l_PITCFC_p", "l_PITCFC_m", "l_PITTP_p"}) {
+    QLabel* label = Label(w.Form_MalzonkowieR, QLatin1String(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_TRUE(Shown(label).startsWith(QStringLiteral("<- "))) << name;
+    EXPECT_FALSE(Shown(label).contains(QStringLiteral("Załącznik"))) << name;
+  }
+  QLabel* jointAnnex = Label(w.Form_MalzonkowieR, QStringLiteral("l_PITO_w"));
+  ASSERT_NE(jointAnnex, nullptr);
+  EXPECT_EQ(Shown(jointAnnex), QStringLiteral("- Załącznik do PIT-36, PIT-37"));
+  w.SetPodatnika(true);
   struct Case {
     const char* kind;
     std::function<TQuestionPage*()> open;

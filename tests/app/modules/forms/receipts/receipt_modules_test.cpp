@@ -128,6 +128,9 @@ TEST_F(ReceiptModules, AnORDZUWithItsTextIsTheReturnsStatementInTheLibrary) {
   ordzu.F(1)->SetValue(QStringLiteral("526-104-08-28"));
   ordzu.calc->CalcAll(ordzu.F(1), false, true, false, true);
   EXPECT_EQ(ordzu.F(1)->ValueVisible(), QStringLiteral("5261040828"));
+  // Without the names no dash hangs after the symbol (the status line read
+  // "ORD-ZU- do: PIT-37").
+  EXPECT_EQ(ordzu.calc->GetDefCaption(), QStringLiteral(u"ORD-ZU"));
   ordzu.F(5)->SetValue(QStringLiteral(u"Kowalczyk"));
   ordzu.F(6)->SetValue(QStringLiteral(u"Mikołaj"));
   EXPECT_EQ(ordzu.calc->GetDefCaption(), QStringLiteral(u"ORD-ZU- Kowalczyk Mikołaj"));
