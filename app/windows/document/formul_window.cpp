@@ -416,8 +416,17 @@ QString TFrame_FormulWindow::MakeFileName() {
 bool TFrame_FormulWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FFieldBalloon && event->type() == QEvent::MouseButtonPress) FFieldBalloon->hide();
   if (watched == FErrBalloon && event->type() == QEvent::MouseButtonPress) FErrBalloon->hide();
-  if (watched == static_cast<QObject*>(l_Fields->lineEdit()) && event->type() == QEvent::FocusIn)
+  // The focus comes to the box itself, which hands it on to its edit line
+  // without telling the line's filters.
+  if ((watched == l_Fields || watched == static_cast<QObject*>(l_Fields->lineEdit())) &&
+      event->type() == QEvent::FocusIn) {
     l_FieldsMemText = l_Fields->currentText();
+    // What is typed takes the place of the position shown, as in any box
+    // that goes somewhere: a click put the caret after "1", and "121"
+    // typed there went to no position "1121". Selected once the click that
+    // brought the focus has placed the caret.
+    QTimer::singleShot(0, l_Fields->lineEdit(), &QLineEdit::selectAll);
+  }
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
     auto* w = qobject_cast<QWidget*>(watched);
     const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -147,8 +147,8 @@ TEST_F(FormulWindowFieldAidsTest, EnterOrAPickInTheFieldBoxGoesToThatPositionEve
   QLineEdit* box = frame->l_Fields->lineEdit();
   for (const char* position : {"123", "121", "123"}) {
     SCOPED_TRACE(position);
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->selectAll();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QCoreApplication::processEvents();
     QTest::keyClicks(box, QString::fromLatin1(position));
     QTest::keyClick(box, Qt::Key_Return);
     Drive();

@@ -170,11 +170,14 @@ TEST_F(TMenuKeysTest, TheFieldBoxGoesToThePositionOnEnterAndOnAPickEveryTime) {
     QCoreApplication::processEvents();
     return m->IsEdit() && m->EditField() != nullptr ? m->EditField()->Symbol() : QString();
   };
+  // The box shows the position it went to last (at first "1"): a click
+  // into it and the typed number take its place.
   for (const char* position : {"123", "121", "123", "35"}) {
     SCOPED_TRACE(position);
-    QTest::mouseClick(box, Qt::LeftButton);
-    box->selectAll();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+    QCoreApplication::processEvents();
     QTest::keyClicks(box, QString::fromLatin1(position));
+    EXPECT_EQ(box->text(), QString::fromLatin1(position));
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(at(), QString::fromLatin1(position));
   }
