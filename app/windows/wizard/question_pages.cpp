@@ -661,13 +661,31 @@ void TQuestionPage::OpenSection(int index) {
   }
 }
 
+void TQuestionPage::MoveBesideRow(QSpinBox& count, QLabel* label, QToolButton& button) {
+  auto* grid = qobject_cast<QGridLayout*>(
+      button.parentWidget() != nullptr ? button.parentWidget()->layout() : nullptr);
+  if (grid == nullptr || count.parentWidget() != button.parentWidget()) return;
+  int row = -1, column = 0, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(&button), &row, &column, &rows, &columns);
+  int at = -1;
+  grid->getItemPosition(grid->indexOf(&count), &at, &column, &rows, &columns);
+  if (row < 0 || row == at) return;
+  grid->addWidget(&count, row, 1);
+  if (label != nullptr && label->parentWidget() == button.parentWidget())
+    grid->addWidget(label, row, 2);
+}
+
 void TQuestionPage::UpdatePageControls(QAbstractButton* pressed) {
   ReleaseExclusive(pressed);
   for (const auto& [count, users] : FCountUsers) {
-    const bool on = std::any_of(users.begin(), users.end(), IsActiveButton);
+    const auto active = std::find_if(users.begin(), users.end(), IsActiveButton);
+    const bool on = active != users.end();
     count->setEnabled(on);
-    if (auto* label = findChild<QLabel*>(QStringLiteral("lc_") + count->objectName().mid(2)))
-      label->setEnabled(on);
+    auto* label = findChild<QLabel*>(QStringLiteral("lc_") + count->objectName().mid(2));
+    if (label != nullptr) label->setEnabled(on);
+    // A count two rows share (the PIT/B of PIT-36 and of PIT-36L) stands
+    // beside the row that uses it, not beside the other return's row.
+    if (on) MoveBesideRow(*count, label, **active);
   }
   for (const TNote& note : FNotes)
     note.Label->setEnabled(std::any_of(note.Counts.begin(), note.Counts.end(), [](QSpinBox* c) {

@@ -97,6 +97,8 @@ class TQuestionPage : public QWidget {
 
  private:
   void ButtonPressed(QToolButton* button);
+  // Puts a count (and its caption) on the grid row of the button using it.
+  static void MoveBesideRow(QSpinBox& count, QLabel* label, QToolButton& button);
   QToolButton* MakeButton(QWidget* panel, QGridLayout* grid, const QString& name,
                           const TLinkRow* row, const std::vector<TLinkRow>& rows);
 };

@@ -13,6 +13,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QImage>
 #include <QLabel>
 #include <QTabBar>
@@ -376,6 +377,43 @@ TEST_F(NewReturnWizardTest, PIT36LDisablesThePITBOfPIT36AndSwitchesItsRowsOff) {
                                                             {"P36L_15", "P36L_15", {}},
                                                             {"PITB_Z1", "PITB_16", {1}},
                                                             {"PITZ", "PITZ_7", {1}}}));
+}
+
+// The PIT/B of PIT-36 and the PIT/B of PIT-36L read one count: it stands
+// on the row of the PIT/B chosen, not on the other return's row.
+TEST_F(NewReturnWizardTest, TheSharedPITBCountStandsOnTheRowOfThePITBChosen) {
+  Tform_New2018& w = Open();
+  w.SetPodatnika(true);
+  TQuestionPage* page = w.Form_Podatnik;
+  QSpinBox* count = page->CountField(QStringLiteral("e_ILEPITB"));
+  // Both on one row of the grid of their section.
+  const auto sameLine = [](QWidget* a, QWidget* b) {
+    auto* grid = qobject_cast<QGridLayout*>(a->parentWidget()->layout());
+    if (grid == nullptr || b->parentWidget() != a->parentWidget()) return false;
+    int ra = -1, rb = -2, column = 0, span = 0, spanColumns = 0;
+    grid->getItemPosition(grid->indexOf(a), &ra, &column, &span, &spanColumns);
+    grid->getItemPosition(grid->indexOf(b), &rb, &column, &span, &spanColumns);
+    return ra == rb;
+  };
+  const auto settle = [&] {
+    w.show();
+    QCoreApplication::processEvents();
+  };
+  Press(page, "b_PIT36L");
+  Press(page, "b_PITB");
+  settle();
+  EXPECT_TRUE(count->isEnabled());
+  EXPECT_TRUE(sameLine(count, page->Button(QStringLiteral("b_PITB"))));
+  EXPECT_FALSE(sameLine(count, page->Button(QStringLiteral("b_PITB36"))));
+  // Back to PIT-36 and its PIT/B: the count goes with it.
+  Press(page, "b_PITB");
+  Press(page, "b_PIT36L");
+  Press(page, "b_PIT36");
+  Press(page, "b_PITB36");
+  settle();
+  EXPECT_TRUE(count->isEnabled());
+  EXPECT_TRUE(sameLine(count, page->Button(QStringLiteral("b_PITB36"))));
+  w.hide();
 }
 
 TEST_F(NewReturnWizardTest, OnePITDServesTwoReturnsAndTransfersFollowTheirReturns) {
