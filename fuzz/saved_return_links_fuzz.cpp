@@ -145,10 +145,17 @@ class TLoadingHost : public app::TDocumentFileHost {
           Manager.ConnectSubDataToMainData(d.get(), d->AliasSymbol(), m.get(), true);
     }
   }
-  void CalculateLoaded(const std::vector<app::TFormulData*>& forms, bool) override {
+  // As the window calculates a loaded set: every form in one call, each
+  // giving the library its values as input (short locks off), so that a
+  // cost that grows with the square of the forms shows here too.
+  void CalculateLoaded(const std::vector<app::TFormulData*>& forms, bool formatMode) override {
+    std::vector<app::TCustomFormulCalc*> calcs;
     for (app::TFormulData* f : forms)
-      if (const auto it = Calcs.find(f); it != Calcs.end())
-        it->second->CalcAll(nullptr, false, true, false, false);
+      if (const auto it = Calcs.find(f); it != Calcs.end()) {
+        f->NoShortLockVaxoCalc = true;
+        calcs.push_back(it->second.get());
+      }
+    if (!calcs.empty()) Manager.CalcAll(nullptr, false, true, &calcs, true, formatMode);
   }
 
   app::TFormulCalcManager Manager;

@@ -78,16 +78,25 @@ seeds=""
 limits="-timeout=10 -rss_limit_mb=512"
 case "$target" in
   formula_parser_fuzz|layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|\
-  upo_fuzz|registry_fuzz|version_list_fuzz|qrd_reader_fuzz|form_data_text_fuzz|\
+  upo_fuzz|registry_fuzz|version_list_fuzz|form_data_text_fuzz|\
   fmx_reader_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz|upo_print_fuzz|\
   saved_returns_index_fuzz|ledgora_taxpayers_fuzz|import_mosaik_fuzz)
     limits="$limits -max_len=65536" ;;
+  # Form definitions run to 400 KB (PIT-36): inputs as long as the largest.
+  qrd_reader_fuzz)
+    limits="$limits -max_len=524288 -len_control=0" ;;
   document_container_fuzz|hta_file_fuzz)
     limits="$limits -max_len=1048576" ;;
   # A whole return is calculated per input: its sets take more memory.
-  saved_return_fuzz|form_tree_xml_fuzz|form_text_fuzz|data_transfer_set_fuzz|\
-  import_2017_fuzz|previous_year_income_fuzz|saved_return_links_fuzz)
+  form_tree_xml_fuzz|form_text_fuzz|data_transfer_set_fuzz)
     limits="-timeout=10 -rss_limit_mb=1536 -max_len=262144" ;;
+  # Whole files of returns, as long as a file of many compressed blocks: the
+  # budgets of what a file may inflate to (32 MiB last year's, 64 MiB a
+  # saved return) and of its forms keep a reader within a few hundred MB,
+  # so more is a finding. Without -len_control=0 libFuzzer grows its inputs
+  # too slowly to reach such files in a run.
+  saved_return_fuzz|import_2017_fuzz|previous_year_income_fuzz|saved_return_links_fuzz)
+    limits="-timeout=20 -rss_limit_mb=640 -max_len=4194304 -len_control=0" ;;
 esac
 # The targets that reach the returns cover tens of thousands of features in
 # every input; libFuzzer's entropic schedule looks each of them up in its list

@@ -120,7 +120,7 @@ std::string Deflate(std::string_view data) {
 // 0, or the error of a broken stream, a stream cut short, bytes after its
 // end (kK3VErrData) or a stream that inflates beyond the limit
 // (kK3VErrBlockTooLarge).
-std::int32_t Inflate(std::string_view in, std::string& out) {
+std::int32_t Inflate(std::string_view in, std::string& out, std::size_t limit = kMaxInflatedBlock) {
   out.clear();
   if (in.size() > UINT32_MAX) return kK3VErrBlockTooLarge;  // more than zlib takes in one go
   z_stream zs{};
@@ -134,9 +134,9 @@ std::int32_t Inflate(std::string_view in, std::string& out) {
     zs.avail_out = sizeof(chunk);
     rc = inflate(&zs, Z_NO_FLUSH);
     out.append(chunk, sizeof(chunk) - zs.avail_out);
-    if (rc != Z_OK || out.size() > kMaxInflatedBlock) break;
+    if (rc != Z_OK || out.size() > limit) break;
   }
-  const bool tooLarge = out.size() > kMaxInflatedBlock;
+  const bool tooLarge = out.size() > limit;
   const bool ok = rc == Z_STREAM_END && zs.avail_in == 0 && !tooLarge;
   inflateEnd(&zs);
   if (ok) return 0;
@@ -353,6 +353,10 @@ std::string TK3VFile::ErrMessage(std::int32_t err) const {
              "\" - poprzednia zawartość pliku pozostała bez zmian !";
     case kK3VErrReadOnly:
       return "Plik \"" + name + "\" jest zabezpieczony przed zapisem - dane nie zostały zapisane !";
+    case kK3VErrFileTooLarge:
+      return "Dane w pliku \"" + name + "\" po rozpakowaniu przekraczają " +
+             std::to_string(FSettings.MaxFileMB) +
+             " MB - program nie zapisuje tak dużych plików, plik nie zostanie wczytany !";
     case kK3VErrBlockTooLarge:
       return "Blok danych w pliku \"" + name + "\" po rozpakowaniu przekracza " +
              std::to_string(kK3VMaxInflatedMB) +
@@ -506,10 +510,13 @@ std::string TK3VFile::LoadBlock(std::string& data) {
     else if (MainStream->position < end && !BlockFollows(MainStream->position))
       Raise(kK3VErrData);
     if (Info.isCrypt) Scramble(stored, FSettings.ScrambleSeed, true);
-    if (!Info.isCompress)
+    if (!Info.isCompress) {
       data = std::move(stored);
-    else if (const std::int32_t err = Inflate(stored, data); err != 0)
-      Raise(err);
+    } else {
+      const std::size_t limit = std::min<std::uint64_t>(kMaxInflatedBlock, BudgetLeft(start));
+      if (const std::int32_t err = Inflate(stored, data, limit); err != 0)
+        Raise(err == kK3VErrBlockTooLarge && limit < kMaxInflatedBlock ? kK3VErrFileTooLarge : err);
+    }
   } else {
     std::string stored = ReadAt(start, std::min(Info.blockSize, available));
     MainStream->position = start + static_cast<std::int64_t>(stored.size());
@@ -534,6 +541,14 @@ std::string TK3VFile::LoadBlock(std::string& data) {
     }
     data = std::move(stored);
   }
+  if (data.size() > BudgetLeft(start)) {
+    data.clear();
+    Raise(kK3VErrFileTooLarge);
+  }
+  if (start >= FCountedUpTo) {
+    FDecodedBytes += data.size();
+    FCountedUpTo = MainStream->position;
+  }
   // After the last block the container is at its end.
   if (MainStream->position >= end) MainStream->position = MainStream->Size();
   return Info.idBlock;
@@ -554,6 +569,12 @@ std::string TK3VFile::LoadBlock(TStringList& strings) {
   }
   strings.SetText(text);
   return id;
+}
+
+std::uint64_t TK3VFile::BudgetLeft(std::int64_t blockStart) const {
+  if (FSettings.MaxFileMB == 0 || blockStart < FCountedUpTo) return UINT64_MAX;
+  const std::uint64_t budget = std::uint64_t{FSettings.MaxFileMB} << 20;
+  return budget > FDecodedBytes ? budget - FDecodedBytes : 0;
 }
 
 void TK3VFile::First() {

@@ -40,10 +40,11 @@ inline constexpr std::int32_t kK3VErrData = 30;           // damaged block data
 inline constexpr std::int32_t kK3VErrBlockTooLarge = 31;  // a block inflates beyond the limit
 // The most a block may hold once inflated, in MiB.
 inline constexpr std::size_t kK3VMaxInflatedMB = 16;
-inline constexpr std::int32_t kK3VErrRead = 40;      // the file cannot be read
-inline constexpr std::int32_t kK3VErrWrite = 41;     // the file could not be written
-inline constexpr std::int32_t kK3VErrReadOnly = 42;  // the target is write-protected
-inline constexpr std::int32_t kK3VErrBlockId = 43;   // identifier unfit for a header
+inline constexpr std::int32_t kK3VErrFileTooLarge = 32;  // the blocks together pass the budget
+inline constexpr std::int32_t kK3VErrRead = 40;          // the file cannot be read
+inline constexpr std::int32_t kK3VErrWrite = 41;         // the file could not be written
+inline constexpr std::int32_t kK3VErrReadOnly = 42;      // the target is write-protected
+inline constexpr std::int32_t kK3VErrBlockId = 43;       // identifier unfit for a header
 
 // The first counter value of the scrambling transform. Files scrambled with
 // one seed read back only with the same seed; this is the default of every
@@ -96,6 +97,12 @@ struct TK3VSettings {
   // password only switches it on. The seed is kept configurable so that a
   // deployment can choose its own; it must stay the same for reading.
   std::uint8_t ScrambleSeed = kK3VDefaultScrambleSeed;
+  // The most all blocks of the file may hold once decoded, in MiB; 0 sets
+  // no budget. A small file of many blocks that each inflate to the block
+  // limit would otherwise take gigabytes: a reader of files of a known kind
+  // sets a budget near the largest such file the system writes, and the
+  // reading stops, naming the file and the budget, as soon as it is spent.
+  std::size_t MaxFileMB = 0;
 };
 
 class TK3VFile {
@@ -191,6 +198,8 @@ class TK3VFile {
   std::string ReadHeaderLine();
   // End of the block area: the end marker's first byte, or the image's end.
   std::int64_t DataEnd() const;
+  // What the budget of the file still allows the block that starts there.
+  std::uint64_t BudgetLeft(std::int64_t blockStart) const;
   std::int64_t FindBlockMark(std::int64_t from, std::int64_t to) const;
   bool BlockFollows(std::int64_t at) const;
   std::string EndMarker() const;
@@ -212,6 +221,10 @@ class TK3VFile {
   int UncaughtAtCreation = 0;
   TInfoBlock Info;
   TK3VSettings FSettings;
+  // The decoded bytes of the blocks read so far, each block once however
+  // often it is read again, and the end of the furthest block counted.
+  std::uint64_t FDecodedBytes = 0;
+  std::int64_t FCountedUpTo = 0;
 };
 
 // The block of a text list as the container stores it (UTF-8 with a

@@ -31,6 +31,7 @@ class TForm_Import2017 : public QDialog, public TImportDialog {
   TTypRozliczenia SposRozlicz() const override { return FImport.SposRozlicz(); }
   const QStringList& LinkSymbolData() const override { return FImport.LinkSymbolData(); }
   const TRKwoty& RKwoty() const override { return FImport.RKwoty(); }
+  QStringList NotCarried() const override { return FImport.NotCarried(); }
   bool DaneZony() const override;
   bool ZamienDane() const override;
   bool ZDanychMal() const override;

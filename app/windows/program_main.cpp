@@ -41,21 +41,28 @@ namespace app {
 
 namespace {
 
-// A start timed from outside must never wait for a person: every message
-// box and dialog is written to the standard error output and answered with
-// its default button (a dialog is cancelled).
+// A start timed from outside, or one with hidden windows ("HIDE"), must
+// never wait for a person: every message box and dialog is written to the
+// standard error output and answered with its default button (a dialog is
+// cancelled). An error box is remembered, so that the program ends with a
+// status that says so.
 class TUnattendedDialogService : public TDialogService {
  public:
   int MessageBox(QWidget*, const QString& text, const QString& caption, unsigned flags) override {
     std::fprintf(stderr, "Vaxo2018NG: komunikat: %s: %s\n", caption.toUtf8().constData(),
                  text.toUtf8().constData());
+    if ((flags & MB_ICONMASK) == MB_ICONERROR) FErrorShown = true;
     return DefaultAnswer(flags);
   }
+  bool ErrorShown() const { return FErrorShown; }
   int ExecDialog(QDialog& dialog) override {
     std::fprintf(stderr, "Vaxo2018NG: okno dialogowe: %s\n",
                  dialog.windowTitle().toUtf8().constData());
     return QDialog::Rejected;
   }
+
+ private:
+  bool FErrorShown = false;
 };
 
 // Ends the event loop once a widget of the main window has been painted:
@@ -172,7 +179,15 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     if (quitWhenShown >= 0) {
       args.removeAt(quitWhenShown);
       quitter = std::make_unique<app::TQuitWhenShown>();
-      app::SetDialogService(std::make_unique<app::TUnattendedDialogService>());
+    }
+    // With its windows hidden the program is run by another one: a message
+    // box would wait for ever where no one sees it.
+    const bool hidden = app::FindCmdLineParamIn(args, QStringLiteral("HIDE")) >= 0;
+    app::TUnattendedDialogService* unattended = nullptr;
+    if (quitWhenShown >= 0 || hidden) {
+      auto service = std::make_unique<app::TUnattendedDialogService>();
+      unattended = service.get();
+      app::SetDialogService(std::move(service));
     }
     if (!app::StartProgramModules(QCoreApplication::applicationDirPath()))
       return app::kProgramFailed;
@@ -189,6 +204,8 @@ VAXO_EXPORT int VaxoNGMain(int argc, char** argv) noexcept {
     summary.reset();
     quitter.reset();
     app::EndProgramModules();
+    if (hidden && code == 0 && unattended != nullptr && unattended->ErrorShown())
+      return app::kProgramFailed;
     return code;
   });
 }

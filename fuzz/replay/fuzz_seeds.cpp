@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -326,21 +327,22 @@ QStringList LastYearBlock(app::TVaxoUtilsGlobalRec& rec, const TLastYearForm& fo
 // Each file twice: the file's bytes (first byte 0) and its blocks' texts
 // for the container's own writer to frame, compressed (first byte 3).
 void LastYearFileSeeds(app::TVaxoUtilsGlobalRec& rec, const char* target, const char* name,
-                       const std::vector<TLastYearForm>& forms) {
+                       const std::vector<TLastYearForm>& forms, bool texts = true) {
   auto container = vaxo::TK3VFile::CreateInMemory();
-  QStringList texts;
+  QStringList blocks;
   int id = 0;
   for (const TLastYearForm& form : forms) {
     const QStringList lines = LastYearBlock(rec, form, ++id);
     vaxo::TStringList block;
     for (const QString& l : lines) block.Add(l.toStdString());
     container->AddBlock(block, true, "", false);
-    texts << lines.join(u'\n');
+    if (texts) blocks << lines.join(u'\n');
   }
   const std::string image = container->Image();
   Seed(target, name,
        WithByte('\0', QByteArray(image.data(), static_cast<qsizetype>(image.size()))));
-  Seed(target, (std::string(name) + "-bloki").c_str(), WithByte('\3', Utf8(texts, '\x01')));
+  if (texts)
+    Seed(target, (std::string(name) + "-bloki").c_str(), WithByte('\3', Utf8(blocks, '\x01')));
 }
 
 // Returns of last year's program for the import and for last year's income:
@@ -400,12 +402,47 @@ void LastYearSeeds() {
          {{"PIT28A.PIT28A_Rodzaj.Tekst", "Handel obwoźny"},
           {"PIT28A.PIT28A_MiejsceProwadzenia.Tekst", "Zamość"}}},
     };
+    // Files no program writes, within the limits of forms and of a block:
+    // forty forms of a mebibyte each inflate past what a file may hold, and
+    // one PIT/O alias repeated two hundred times would hang on one return.
+    // As compressed files only: their texts would be megabytes.
+    const std::string mebibyte(std::size_t{1} << 20, '7');
+    std::deque<std::string> aliases;
+    std::vector<TLastYearForm> inflated = joint;
+    for (int n = 1; n <= 40; ++n) {
+      aliases.push_back("PITB_Z" + std::to_string(n));
+      inflated.push_back(
+          {"PITB_15",
+           aliases.back().c_str(),
+           {{"PITB.PITB_DaneDotyczaceDzialalnosciGospodarczej[1].PITB_RodzajDG.Tekst",
+             mebibyte.c_str()}}});
+    }
+    std::vector<TLastYearForm> repeated = {joint[0]};
+    for (int n = 0; n < 198; ++n) repeated.push_back(joint[1]);
     for (const char* target : {"import_2017_fuzz", "previous_year_income_fuzz"}) {
       LastYearFileSeeds(rec, target, "wspolne-pit37", joint);
       LastYearFileSeeds(rec, target, "pit36l-pit38-pit28", alone);
+      LastYearFileSeeds(rec, target, "rozdete-bloki", inflated, false);
+      LastYearFileSeeds(rec, target, "powtorzony-alias", repeated, false);
     }
   }
   app::ReleaseCurrentYearLibrary();
+}
+
+// A saved return whose five forms each carry 15 MiB more: 75 MiB once
+// inflated, past what a saved return may hold, in a file of kilobytes. Made
+// from the corpus's own return of one PIT-37.
+void SavedReturnSeeds() {
+  const QByteArray one =
+      ReadAll(gRoot + QStringLiteral("/saved_return_links_fuzz/pit37-bez-kompresji")).mid(1);
+  vaxo::TStringList block;
+  for (const QByteArray& line : one.split('\n')) block.Add(line.toStdString());
+  block.Add(std::string(std::size_t{15} << 20, 'x'));
+  auto container = vaxo::TK3VFile::CreateInMemory();
+  for (int i = 0; i < 5; ++i) container->AddBlock(block, true, "", false);
+  const std::string image = container->Image();
+  Seed("saved_return_links_fuzz", "rozdete-bloki",
+       WithByte('\0', QByteArray(image.data(), static_cast<qsizetype>(image.size()))));
 }
 
 }  // namespace
@@ -428,5 +465,6 @@ int main(int argc, char** argv) {
   UpoSeeds();
   ContainerSeeds();
   LastYearSeeds();
+  SavedReturnSeeds();
   return 0;
 }

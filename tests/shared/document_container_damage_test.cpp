@@ -347,3 +347,58 @@ TEST(DocumentContainerDamage, ABlockThatInflatesPastTheLimitIsRefusedNamingTheLi
 }
 
 }  // namespace
+
+namespace {
+
+// A file whose blocks each stay under the block limit but together inflate
+// past the budget its reader sets: the block that passes it is refused,
+// naming the file and the budget, before it is inflated whole; a block read
+// a second time is not counted twice, and without a budget every block reads.
+TEST(DocumentContainerDamage, BlocksThatTogetherPassTheFileBudgetAreRefusedNamingIt) {
+  vaxo_test::TempFolder dir;
+  const std::string path = dir.File("wiele.VAXO2018NG");
+  {
+    auto out = TK3VFile::CreateInMemory();
+    out->Clear();
+    out->AddBlock(std::string(600 << 10, 'a'), true, "", true, "A");   // 600 KiB
+    out->AddBlock(std::string(300 << 10, 'b'), false, "", true, "B");  // 900 KiB so far
+    out->AddBlock(std::string(124 << 10, 'c'), true, "", true, "C");   // 1024 KiB: the budget
+    out->AddBlock(std::string(1, 'd'), false, "", true, "D");          // one byte past it
+    out->AddBlock(std::string(1, 'e'), true, "", true, "E");
+    vaxo_test::WriteFile(path, out->Image());
+  }
+  for (const std::string last : {"D", "E"}) {
+    vaxo::TK3VSettings settings;
+    settings.MaxFileMB = 1;
+    auto in = TK3VFile::Create(path, false, settings);
+    std::string data;
+    in->First();
+    const std::int64_t first = in->Position();
+    EXPECT_EQ(in->LoadBlock(data), "A");
+    in->SetPosition(first);
+    EXPECT_EQ(in->LoadBlock(data), "A");  // read again, counted once
+    EXPECT_EQ(in->LoadBlock(data), "B");
+    EXPECT_EQ(in->LoadBlock(data), "C");
+    EXPECT_EQ(data.size(), std::size_t{124} << 10);
+    if (last == "E") {
+      EXPECT_THROW(in->LoadBlock(data), vaxo::Exception);  // D first
+    }
+    try {
+      in->LoadBlock(data);
+      ADD_FAILURE() << "read past the budget";
+    } catch (const vaxo::Exception& e) {
+      EXPECT_EQ(e.Message(), "Dane w pliku \"" + path +
+                                 "\" po rozpakowaniu przekraczają 1 MB - program nie zapisuje "
+                                 "tak dużych plików, plik nie zostanie wczytany !");
+    }
+    EXPECT_EQ(in->Err(), vaxo::kK3VErrFileTooLarge);
+    EXPECT_TRUE(data.empty());
+  }
+  auto free = TK3VFile::Create(path, false);
+  free->First();
+  std::string data;
+  for (const char* id : {"A", "B", "C", "D", "E"}) EXPECT_EQ(free->LoadBlock(data), id);
+  EXPECT_TRUE(free->Eof());
+}
+
+}  // namespace

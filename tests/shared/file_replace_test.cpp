@@ -172,21 +172,15 @@ TEST(ReplaceFileContents, TheLeftoversOfACrashedSaveGoWithTheNextSaveAndNothingE
   // What must stay: a young temporary (a save may have just made it), an
   // old one that another save holds locked, and every file of the user's
   // that only looks alike, however old.
-  const std::vector<std::string> kept = {".~zapiszzzzzzzzzzzz.vaxo~",
-                                         ".~zapis000000000001.vaxo~",
-                                         "zeznanie.xml",
-                                         ".profile",
-                                         ".dane.ini.bak",
-                                         ".moje.ini.backup",
-                                         ".konto.INI.Zmiana",
-                                         ".dane.ini.Ab12Cd",
-                                         ".~zapis",
-                                         ".~zapis0a1b2c3d4e5f",
-                                         ".~zapis0a1b2c3d4e5f.vaxo~.bak",
-                                         ".~zapisABCDEFGHIJKL.vaxo~",
-                                         ".~zapis0a1b2c3d4e5.vaxo~",
-                                         ".Jan Kowalski.VAXO2018NG.~zapis4242-7-123456",
-                                         "~zapis0a1b2c3d4e5f.vaxo~"};
+  const std::vector<std::string> kept = {
+      ".~zapiszzzzzzzzzzzz.vaxo~", ".~zapis000000000001.vaxo~", "zeznanie.xml", ".profile",
+      ".dane.ini.bak", ".moje.ini.backup", ".konto.INI.Zmiana", ".dane.ini.Ab12Cd", ".~zapis",
+      ".~zapis0a1b2c3d4e5f", ".~zapis0a1b2c3d4e5f.vaxo~.bak", ".~zapisABCDEFGHIJKL.vaxo~",
+      ".~zapis0a1b2c3d4e5.vaxo~", ".Jan Kowalski.VAXO2018NG.~zapis4242-7-123456",
+      "~zapis0a1b2c3d4e5f.vaxo~",
+      // The save's length, one part not its own: only
+      // the prefix, or only the suffix, tells them apart.
+      ".~kopia0a1b2c3d4e5f.vaxo~", ".~zapis0a1b2c3d4e5f.kopia"};
   for (const std::string& name : kept) {
     Write(dir.File(name), "x");
     if (name != kept.front()) MakeOld(dir.File(name), stale);

@@ -282,6 +282,11 @@ QString FixedAmount(Currency units, int decimals) {
 QString TFormulField::ValueSys() const {
   const TRFF_R2& r2 = Cache().R2;
   const int decimals = FDecimal == 10 ? 10 : FDecimal;
+  // An empty number stays empty: written as 0.00 it would come back as a
+  // typed zero, which the calculation reads otherwise than nothing.
+  if ((Data1Type == dt_Currency || Data1Type == dt_Percent || Data1Type == dt_Float) &&
+      ValueText().isEmpty())
+    return QString();
   switch (Data1Type) {
     case dt_Currency:
       return FixedAmount(r2.FCurrency, decimals);

@@ -712,6 +712,8 @@ void TPlexo2VCLCustomPrinterFrame::m_PrintClick() {
   TKELT2LIBCustomPrinter* printer = Printer();
   if (printer == nullptr || printer->Printing()) return;
   ApplySettings();
+  // A file that no program takes is kept where the user keeps returns.
+  if (auto* pdf = dynamic_cast<TKELT2LIBPDFPrinter*>(printer)) pdf->KeepFolder = FDefaultPDFFolder;
   TPlexo2VCLPrintDocument document;
   b_Print->setEnabled(false);
   b_PrintMenu->setEnabled(false);
@@ -767,6 +769,7 @@ void TPlexo2VCLCustomPrinterFrame::m_SaveToPDFClick(bool Send) {
   TKELT2LIBCustomPrinter* current = Printer();
   if (current == nullptr) return;
   auto prepare = [&](TKELT2LIBPDFPrinter& pdf, bool tempFolderToo) {
+    pdf.KeepFolder = FDefaultPDFFolder;
     if (Send) {
       pdf.SendEmail = true;
       pdf.AutoLaunch = false;

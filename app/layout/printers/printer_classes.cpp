@@ -490,28 +490,78 @@ void TKELT2LIBPDFPrinter::NameTheProducer() {
   out.commit();
 }
 
+QString TKELT2LIBPDFPrinter::KeepFile(const QString& file) {
+  QString folder = KeepFolder;
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+  folder = IncludeTrailingBackslashEx(folder);
+  const QFileInfo info(file);
+  QString name = folder + info.fileName();
+  for (int n = 1; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
+    name = folder + info.completeBaseName() + QStringLiteral("(%1).").arg(n) + info.suffix();
+  // A rename within one file system, else a copy: the file must be whole
+  // where it is said to be before the temporary one goes.
+  if (!QFile::rename(file, name)) {
+    if (!QFile::copy(file, name)) {
+      QFile::remove(name);
+      return {};
+    }
+    QFile::remove(file);
+  }
+  return name;
+}
+
 void TKELT2LIBPDFPrinter::HandOnFile() {
-  const QString file = FLastFileName;
+  QString file = FLastFileName;
   if (file.isEmpty() || !QFileInfo::exists(file)) return;
   // The desktop's programs get the file name as one argument, never
   // through a command line that a shell would read.
   // The desktop may have no program for it: the user is told where the file
   // is rather than left waiting for a window that never comes.
-  const auto failed = [&](const QString& what) {
+  QStringList failures;
+  bool taken = false;
+  if (AutoLaunch) {
+    if (ShellService().Open(file, QString()))
+      taken = true;
+    else
+      failures << QStringLiteral(
+          "Nie udało się otworzyć pliku PDF: na tym komputerze nie ma programu, "
+          "który go pokaże.");
+  }
+  if (OpenFolderAfterSave) {
+    if (ShellService().ShowInFileManager(file))
+      taken = true;
+    else
+      failures << QStringLiteral(
+          "Nie udało się pokazać folderu z plikiem PDF: na tym komputerze nie ma "
+          "menedżera plików, który go otworzy.");
+  }
+  // A file in the private temporary folder goes when the program ends: one
+  // that no program took is moved to where the user keeps returns before
+  // the user is told where it is.
+  const bool inTemp = FTempFolder && QFileInfo(file).absolutePath() ==
+                                         QFileInfo(FTempFolder->Path()).absoluteFilePath();
+  const bool onlyForMail = SendEmail && !AutoLaunch && !OpenFolderAfterSave;
+  bool lost = false;
+  if (!taken && inTemp && !onlyForMail) {
+    const QString kept = KeepFile(file);
+    if (kept.isEmpty())
+      lost = true;
+    else
+      FLastFileName = file = kept;
+    if (failures.isEmpty()) failures << QString();
+  }
+  for (QString what : failures) {
+    if (!what.isEmpty()) what += u'\n';
     DialogService().MessageBox(
         nullptr,
-        what + QStringLiteral("\nPlik zapisano jako \"%1\".").arg(QDir::toNativeSeparators(file)),
+        what + (lost ? QStringLiteral("Nie udało się zachować pliku PDF - zostanie usunięty po "
+                                      "zamknięciu programu: \"%1\".")
+                     : QStringLiteral("Plik zapisano jako \"%1\"."))
+                   .arg(QDir::toNativeSeparators(file)),
         QStringLiteral("UWAGA!"), MB_OK | MB_ICONWARNING);
-  };
-  if (AutoLaunch && !ShellService().Open(file, QString()))
-    failed(
-        QStringLiteral("Nie udało się otworzyć pliku PDF: na tym komputerze nie ma programu, "
-                       "który go pokaże."));
-  if (OpenFolderAfterSave && !ShellService().ShowInFileManager(file))
-    failed(
-        QStringLiteral("Nie udało się pokazać folderu z plikiem PDF: na tym komputerze nie ma "
-                       "menedżera plików, który go otworzy."));
-  FHandedOn = AutoLaunch || OpenFolderAfterSave;
+  }
+  // One that could not be kept stays at least while the program runs.
+  FHandedOn = taken || lost;
   if (SendEmail) {
     TMailMessage message;
     message.subject = FTitle;

@@ -206,6 +206,11 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   bool TempFolderPDF = true;
   QString FolderPDF;
   QString FFileNameMask;
+  // Where a file written to the private temporary folder goes when neither
+  // the viewer nor the file manager took it, so that it outlives the
+  // program: the folder where the user keeps returns, given by the print
+  // window.
+  QString KeepFolder;
 
   // The page setting (portrait) used when no printer is the source.
   TPrinterMargins PageSetting() const { return FPageSetting; }
@@ -257,6 +262,9 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   void NameTheProducer();
   // Opens, shows or mails the finished file as the settings ask.
   void HandOnFile();
+  // Moves the file out of the private temporary folder into the keeping
+  // folder; its new name, or empty when it could not be kept.
+  QString KeepFile(const QString& file);
 
   QString FID = QStringLiteral("WPPDFPrinter");
   TPrinterOrientation FOrientation = TPrinterOrientation::poPortrait;

@@ -375,6 +375,14 @@ void TCustomFormulCalc::LibraryCalcAll(TFormulField* Sender, bool AOnlyTestError
 
   if (AOnlyTestErrors) return;
   SetOnlyTestErrors(true);
+  // Each form's error pass reads with the calculation of every form locked.
+  // Locked once for the whole pass rather than once per form, the pass
+  // costs as much as the set has positions, not the square of its forms.
+  struct THeld {
+    TCustomFormulCalc* c;
+    ~THeld() { c->HoldCalcLocks(false); }
+  } held{this};
+  HoldCalcLocks(true);
   CalculateLoop(false);
   for (TCustomFormulCalc* c : others) {
     if (!c->IsLibraryBound()) continue;

@@ -101,6 +101,9 @@ class TCustomFormulCalc {
   // Bound to the calculation library; the library calculates such forms in
   // one run of the whole set.
   virtual bool IsLibraryBound() const { return false; }
+  // Locks (true) or unlocks (false) the calculation in every form bound to
+  // the library for an error pass over all of them, counted on the manager.
+  virtual void HoldCalcLocks(bool /*Hold*/) {}
   // Asks the module to refresh the variables it keeps for the form.
   virtual void RefreshModuleVars() {}
   void BeginCalc();

@@ -98,6 +98,10 @@ class TFormulCalcManager {
   bool OnlyTestErrors = false;
   TCustomFormulCalc* LastFormulCalc = nullptr;
   bool PrzeliczOdNowa = false;
+  // How many error passes over the whole set hold the calculation locks of
+  // every library-bound form; while one does, a form's own error pass
+  // neither sets nor clears them.
+  int CalcLocksHeld = 0;
   std::vector<TFormulField*> CalcFieldList;
   // Run by a calculation cycle with test-only off / on, by a format cycle
   // with test-only off / on, by the library branch.

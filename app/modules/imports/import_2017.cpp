@@ -1,7 +1,10 @@
 #include "app/modules/imports/import_2017.h"
 
 #include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
 #include <cmath>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -352,7 +355,7 @@ const std::vector<TImport2017FormRow>& Import2017FormRows() {
        nullptr,
        nullptr,
        {"PIT36_26_M", "PIT37_25_M"},
-       {},
+       {"PIT36_26", "PIT37_25"},
        2},
       {"PITO_22A", "PITO_28_Z%n", 20, "PITO_23", "PITOP28_Z%n", nullptr, {"P28_21"}, {}, 2},
       {"PITO_22A",
@@ -414,11 +417,65 @@ int Import2017AliasFits(const TImport2017FormRow& row, const QString& alias) {
 constexpr int kMaxForms2017 = 200;
 constexpr int kMaxLinesPerForm2017 = 20000;
 
+namespace {
+
+// A numbered annex beyond the copies last year's program made of its kind
+// ("PITO_Z21" of a PIT/O), or the same form twice: such a file was never
+// written by it, and taken as it is it would hang hundreds of annexes on
+// one return. The message, empty when the form fits.
+QString Import2017CopyRefusal(const QString& shown, const TForm2017& form,
+                              const QStringList& aliases) {
+  const auto refusal = [&](const QString& what) {
+    return QStringLiteral(
+               u"Plik %1 zawiera %2 - takiego pliku nie zapisuje program Vaxo 2017, "
+               u"plik nie zostanie zaimportowany.")
+        .arg(shown, what);
+  };
+  if (aliases.contains(form.Alias))
+    return refusal(QStringLiteral(u"więcej niż jeden formularz %1").arg(form.Alias));
+  // The most copies of the kind last year's program made: its identities
+  // are numbered on for as many as the forms made of them this year.
+  const auto copies = [&](const QString& stem) {
+    int last = 0;
+    for (const TImport2017AnnexRow& row : Import2017AnnexRows())
+      if (stem == QLatin1String(row.stem) || stem == QLatin1String(row.spouseStem))
+        last = std::max(last, row.last);
+    for (const TImport2017FormRow& row : Import2017FormRows())
+      if (QString::fromLatin1(row.alias) == stem + QStringLiteral("%n"))
+        last = std::max(last, row.last);
+    return last;
+  };
+  for (const TImport2017FormRow& row : Import2017FormRows()) {
+    const QString pattern = QString::fromLatin1(row.alias);
+    if (form.Symbol != QLatin1String(row.symbol) || !pattern.endsWith(QStringLiteral("%n")))
+      continue;
+    const QString stem = pattern.chopped(2);
+    if (!form.Alias.startsWith(stem)) continue;
+    const QString number = form.Alias.mid(stem.size());
+    bool digits = !number.isEmpty();
+    for (const QChar c : number) digits = digits && c >= u'0' && c <= u'9';
+    if (!digits) continue;
+    const int last = copies(stem);
+    const int n = number.size() > 4 ? last + 1 : number.toInt();
+    if (n < 1 || n > last)
+      return refusal(QStringLiteral(u"załącznik %1, a takich załączników może być najwyżej %2")
+                         .arg(form.Alias)
+                         .arg(last));
+  }
+  return {};
+}
+
+}  // namespace
+
 std::vector<TForm2017> ReadForms2017(const QString& FileName) {
   const QString shown = QFileInfo(FileName).fileName();
   std::vector<TForm2017> forms;
+  QStringList aliases;
+  std::unique_ptr<vaxo::TK3VFile> file;
   try {
-    const auto file = vaxo::TK3VFile::Create(FileName.toStdString(), false);
+    vaxo::TK3VSettings settings;
+    settings.MaxFileMB = kMaxFileMB2017;
+    file = vaxo::TK3VFile::Create(FileName.toStdString(), false, settings);
     file->First();
     while (!file->Eof()) {
       if (forms.size() >= static_cast<std::size_t>(kMaxForms2017))
@@ -462,11 +519,21 @@ std::vector<TForm2017> ReadForms2017(const QString& FileName) {
       }
       if (form.Alias.isEmpty()) form.Alias = form.Symbol;
       if (strings.Count() == 0) continue;
+      if (const QString refusal = Import2017CopyRefusal(shown, form, aliases); !refusal.isEmpty())
+        throw TImport2017Limit(refusal.toStdString());
+      aliases.append(form.Alias);
       forms.push_back(std::move(form));
     }
   } catch (const TImport2017Limit&) {
     throw;
   } catch (const vaxo::Exception& e) {
+    if (file && file->Err() == vaxo::kK3VErrFileTooLarge)
+      throw TImport2017Limit(
+          QStringLiteral(u"Dane w pliku %1 po rozpakowaniu przekraczają %2 MB - tylu nie "
+                         u"zapisuje program Vaxo 2017, plik nie zostanie zaimportowany.")
+              .arg(shown)
+              .arg(kMaxFileMB2017)
+              .toStdString());
     Import2017Fail(QStringLiteral(u"Plik %1 jest uszkodzony lub nie jest plikiem danych programu "
                                   u"Vaxo 2017: %2")
                        .arg(shown, QString::fromStdString(e.Message())));
@@ -535,6 +602,8 @@ bool TImport2017::CzytajDane2017(const QString& FileName) {
   QStringList links;
   std::swap(links, FLinkSymbolData);
   const TRKwoty amounts = FRKwoty;
+  QStringList notCarried;
+  std::swap(notCarried, FNotCarried);
   FSposRozlicz = trPodatnika;
   FRKwoty = TRKwoty();
   try {
@@ -555,11 +624,19 @@ bool TImport2017::CzytajDane2017(const QString& FileName) {
     return true;
   } catch (const vaxo::Exception& e) {
     FError = QString::fromStdString(e.Message());
+  } catch (const std::bad_alloc&) {
+    // Whatever the file holds, the open returns stay and the user learns
+    // which file it was.
+    FError = QStringLiteral(
+                 u"Plik %1 jest zbyt duży - zabrakło pamięci, plik nie zostanie "
+                 u"zaimportowany.")
+                 .arg(QFileInfo(FileName).fileName());
   }
   std::swap(docs, FDocs);
   FSposRozlicz = kind;
   std::swap(links, FLinkSymbolData);
   FRKwoty = amounts;
+  std::swap(notCarried, FNotCarried);
   return false;
 }
 
@@ -653,6 +730,19 @@ void TImport2017::KonwertujFormularz2017(TVaxoUtilsGlobalRec& Rec, const QString
       amount = ParseImportAmount(text);
     } catch (const vaxo::Exception& e) {
       throw TImport2017Value(e.Message(), Rec.FindNum(QString::fromLatin1(row.path)));
+    }
+    if (amount < 0) {
+      // What is left to deduct in later years is never below zero: such an
+      // amount is not carried, and the user is told so.
+      QString shown =
+          QLocale(QLocale::Polish).toString(static_cast<double>(amount) / 10000.0, 'f', 2);
+      FNotCarried.append(
+          QStringLiteral(u"Nie przeniesiono kwoty %1 z poz. %2 formularza %3 - kwota do "
+                         u"odliczenia w latach następnych nie może być ujemna.")
+              .arg(shown)
+              .arg(Rec.FindNum(QString::fromLatin1(row.path)))
+              .arg(Alias));
+      continue;
     }
     FRKwoty.*(row.field) = amount;
     FRKwoty.Suma += amount;

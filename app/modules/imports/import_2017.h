@@ -9,6 +9,7 @@
 // leaves the result as it was and says why.
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <memory>
 
 #include "app/modules/imports/import_result.h"
@@ -23,6 +24,11 @@ struct TForm2017 {
   QString Alias;      // upper case; the symbol when the file gives none
   QStringList Lines;  // the field lines, "number=value,..."
 };
+
+// The most the blocks of a file of last year's program may hold once
+// inflated, in MiB: its largest files, a joint return with every annex,
+// hold a few MiB; a file past this is refused as it is read.
+inline constexpr std::size_t kMaxFileMB2017 = 32;
 
 // The forms of a file of last year's program; throws vaxo::Exception with
 // a Polish text naming the file when it is not such a file or is damaged.
@@ -57,6 +63,8 @@ class TImport2017 {
   TTypRozliczenia SposRozlicz() const { return FSposRozlicz; }
   const QStringList& LinkSymbolData() const { return FLinkSymbolData; }
   const TRKwoty& RKwoty() const { return FRKwoty; }
+  // What the file held that was not carried, each a sentence for the user.
+  const QStringList& NotCarried() const { return FNotCarried; }
 
  protected:
   // Converts one form; last year's library is bound for the length of the
@@ -73,6 +81,7 @@ class TImport2017 {
   TTypRozliczenia FSposRozlicz = trPodatnika;
   QStringList FLinkSymbolData;
   TRKwoty FRKwoty;
+  QStringList FNotCarried;
   QString FError;
 };
 

@@ -78,6 +78,9 @@ class TImportDialog {
   virtual bool ZamienDane() const = 0;
   virtual bool ZDanychMal() const = 0;
   virtual bool NewFormul() const = 0;
+  // What the file held that the import did not carry, each a sentence for
+  // the user: nothing of a file may go without a word.
+  virtual QStringList NotCarried() const { return {}; }
 };
 
 }  // namespace app

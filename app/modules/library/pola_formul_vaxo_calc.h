@@ -92,6 +92,7 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   void CalcLinkedField(TFormulField*) override {}
   bool Init() override;
   bool IsLibraryBound() const override { return true; }
+  void HoldCalcLocks(bool Hold) override;
 
   // The library form of this form version: from the set by kind and
   // person, or for an annex the child of the parent's form at Index.

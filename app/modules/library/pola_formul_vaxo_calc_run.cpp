@@ -491,6 +491,16 @@ void TPolaFormulVaxoCalc::SetCalcLocks(bool Value, bool AllForms) {
   }
 }
 
+void TPolaFormulVaxoCalc::HoldCalcLocks(bool Hold) {
+  TFormulCalcManager* m = CalcManager();
+  if (!m) return;
+  if (Hold) {
+    if (m->CalcLocksHeld++ == 0) SetCalcLocks(true, true);
+  } else if (m->CalcLocksHeld > 0 && --m->CalcLocksHeld == 0) {
+    SetCalcLocks(false, true);
+  }
+}
+
 void TPolaFormulVaxoCalc::ClearAllQueues() {
   for (TPolaFormulVaxoCalc* c : LibraryContexts()) c->FKolejkaZmienionychFormulField.Clear();
   FKolejkaZmienionychFormulField.Clear();
@@ -664,11 +674,16 @@ void TPolaFormulVaxoCalc::Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZ
 
   if (errorPass) {
     if (FOdczytajBledy) {
+      // Within an error pass over the whole set the locks are held already.
+      const bool held = CalcManager() && CalcManager()->CalcLocksHeld > 0;
       struct TUnlock {
         TPolaFormulVaxoCalc* c;
-        ~TUnlock() { c->SetCalcLocks(false, true); }
-      } unlock{this};
-      SetCalcLocks(true, true);
+        bool held;
+        ~TUnlock() {
+          if (!held) c->SetCalcLocks(false, true);
+        }
+      } unlock{this, held};
+      if (!held) SetCalcLocks(true, true);
       set->SetCheckAllErrors(CheckAllErrors);
       std::vector<std::uint16_t> changed;
       form->GetCalcNrPolList(&changed);

@@ -303,7 +303,11 @@ bool TDocumentFile::SaveToFile(const QString& fileName, bool WithNull, bool SysV
     QString backupName;
     if (BackupR3E && !MakeDocumentBackup(fileName, backupName)) {
       container->SetNoSave(true);
-      Message(DocumentWriteFailedText(backupName), MB_ICONERROR);
+      // The user saved the return: its name comes first, the backup's after.
+      Message(
+          DocumentWriteFailedText(fileName) +
+              QStringLiteral(u"\nNie udało się utworzyć kopii zapasowej \"%1\".").arg(backupName),
+          MB_ICONERROR);
       FileNameToDeleteAfterSave.clear();
       return false;
     }

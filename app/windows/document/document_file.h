@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -56,6 +57,12 @@ inline constexpr int kFileNameMaxBytes = 255;
 QString FitDocumentName(const QString& name);
 // Whether a file name (without its folder) fits the limit.
 bool FileNameFits(const QString& fileName);
+// The most a saved return holds that the program would still open. A set
+// with every return of both spouses and every annex they may carry stays
+// far below both; a file past either is refused as it is read, with the
+// file and the limit named, instead of taking gigabytes of memory.
+inline constexpr int kMaxDocumentForms = 200;
+inline constexpr std::size_t kMaxDocumentFileMB = 64;
 // The product name followed by " wersja późniejsza od 1.0.0.0".
 QString DocumentDedicationName();
 // "VAXO2018NG_2_0".

@@ -96,7 +96,38 @@ TReadDocumentBlock ReadDocumentBlock(vaxo::TK3VFile& container) {
 }
 
 std::unique_ptr<vaxo::TK3VFile> OpenDocumentForReading(const QString& fileName) {
-  return vaxo::TK3VFile::Create(QFile::encodeName(fileName).toStdString(), false);
+  vaxo::TK3VSettings settings;
+  settings.MaxFileMB = kMaxDocumentFileMB;
+  return vaxo::TK3VFile::Create(QFile::encodeName(fileName).toStdString(), false, settings);
+}
+
+QString DocumentTooLargeText(const QString& fileName) {
+  return QStringLiteral(
+             u"Plik %1 zawiera więcej niż %2 formularzy - tylu program nie zapisuje, "
+             u"plik nie zostanie wczytany.")
+      .arg(fileName)
+      .arg(kMaxDocumentForms);
+}
+
+// Why the file is refused before anything of the open set changes: more
+// blocks than the program writes forms, or blocks that inflate past the
+// budget; empty when neither. The blocks are read one at a time and let go,
+// so the look costs no more memory than the largest block; any other damage
+// is left to the reading that follows, which reports it as it always has.
+QString DocumentBeyondLimits(const QString& fileName) {
+  std::unique_ptr<vaxo::TK3VFile> container;
+  try {
+    container = OpenDocumentForReading(fileName);
+    std::string data;
+    for (int blocks = 1; !container->Eof(); ++blocks) {
+      if (blocks > kMaxDocumentForms) return DocumentTooLargeText(fileName);
+      container->LoadBlock(data);
+    }
+  } catch (const vaxo::Exception& e) {
+    if (container && container->Err() == vaxo::kK3VErrFileTooLarge)
+      return QString::fromStdString(e.what());
+  }
+  return {};
 }
 
 // Ends every load the same way, however it ends.
@@ -187,6 +218,10 @@ bool TDocumentFile::LoadDataSteps(const QString& FileName, bool Add, QStringList
   std::vector<TReadExtraBlock> extras;
   std::optional<TReadDocumentBlock> first;
   if (fromFile) {
+    if (const QString refusal = DocumentBeyondLimits(FileName); !refusal.isEmpty()) {
+      Message(refusal, MB_ICONERROR);
+      return false;
+    }
     container = OpenDocumentForReading(FileName);
     try {
       while (!container->Eof()) {
@@ -272,7 +307,17 @@ bool TDocumentFile::LoadDataSteps(const QString& FileName, bool Add, QStringList
   } else {
     for (const TReadExtraBlock& b : extras) FHost.OnSetExtraDataBlock(b.index, b.stream, b.name);
     std::optional<TReadDocumentBlock> block = std::move(first);
+    // A file changed since it was looked at may pass the limits only now:
+    // the forms taken so far go again and the file is refused as a whole.
+    const auto refuse = [&](const QString& text) {
+      for (TFormulData* r : loaded) FHost.RemoveFormul(r);
+      container.reset();
+      Message(text, MB_ICONERROR);
+      return false;
+    };
+    int blocks = static_cast<int>(extras.size());
     while (block) {
+      if (++blocks > kMaxDocumentForms) return refuse(DocumentTooLargeText(FileName));
       if (block->extra) {
         FHost.OnSetExtraDataBlock(block->block.index, block->block.stream, block->block.name);
       } else {
@@ -298,6 +343,8 @@ bool TDocumentFile::LoadDataSteps(const QString& FileName, bool Add, QStringList
       try {
         if (!container->Eof()) block = ReadDocumentBlock(*container);
       } catch (const vaxo::Exception& e) {
+        if (container->Err() == vaxo::kK3VErrFileTooLarge)
+          return refuse(QString::fromStdString(e.what()));
         // The forms read so far stay and are joined to the set.
         Message(QString::fromStdString(e.what()), MB_ICONERROR);
       }

@@ -288,8 +288,27 @@ TForm_PITWindow* ApplyImportedForms(TForm_PITWindow& window, const TImportDialog
         if (written[static_cast<std::size_t>(l)])
           RaportAdd(lines[l].mid(lines[l].indexOf(u'=') + 1).toHtmlEscaped());
     }
+    // What no form of the set took is named too, unless the same value went
+    // in under another key: nothing of the file goes without a word.
+    const auto value = [&lines](qsizetype l) { return lines[l].mid(lines[l].indexOf(u'=') + 1); };
+    QStringList taken, left;
+    for (qsizetype l = 0; l < lines.size(); ++l)
+      (written[static_cast<std::size_t>(l)] ? taken : left) << value(l);
+    left.removeIf([&taken](const QString& v) { return taken.contains(v); });
+    left.removeDuplicates();
+    if (!left.isEmpty()) {
+      RaportAdd(
+          QStringLiteral(u"Nie przeniesiono danych identyfikacyjnych, dla których "
+                         u"formularze nie mają pozycji:"));
+      for (const QString& v : left) RaportAdd(v.toHtmlEscaped());
+    }
   }
 
+  const QStringList notCarried = dialog.NotCarried();
+  for (const QString& text : notCarried) RaportAdd(text.toHtmlEscaped());
+  if (!notCarried.isEmpty())
+    DialogService().MessageBox(target, notCarried.join(u'\n'), kRunImportCaption,
+                               MB_OK | MB_ICONWARNING);
   const TRKwoty& k = dialog.RKwoty();
   if (k.Suma < 10) {  // below a tenth of a grosz
     RunImportCalculate(frame);
@@ -317,10 +336,19 @@ TForm_PITWindow* ApplyImportedForms(TForm_PITWindow& window, const TImportDialog
       const int e = rec.FindNum(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota"));
       const int r =
           rec.FindNum(QStringLiteral("PITD.PITD_KwotaOdliczBezPokryciaWLatachUbieglych.Kwota"));
-      RunImportSetAmount(targets.PITD, e, housing.Wydatki);
-      RunImportSetAmount(targets.PITD, r, housing.Ulgi);
-      RaportAdd(housing.Text + QString::number(e) + QStringLiteral(" i ") + QString::number(r) +
-                u'.');
+      // Only what was carried is written and named: a position that would
+      // receive nothing keeps its value and goes unmentioned.
+      QStringList positions;
+      if (housing.Wydatki != 0) {
+        RunImportSetAmount(targets.PITD, e, housing.Wydatki);
+        positions << QString::number(e);
+      }
+      if (housing.Ulgi != 0) {
+        RunImportSetAmount(targets.PITD, r, housing.Ulgi);
+        positions << QString::number(r);
+      }
+      if (!positions.isEmpty())
+        RaportAdd(housing.Text + positions.join(QStringLiteral(" i ")) + u'.');
     }
   }
 

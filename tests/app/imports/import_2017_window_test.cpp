@@ -176,10 +176,14 @@ TEST_F(Import2017Window, WithoutNewFormsTheValuesGoToTheOpenSet) {
   const QStringList report = RaportLines();
   EXPECT_TRUE(report.filter(QStringLiteral("Utworzono: ")).isEmpty());
   // The businesses and partnerships of last year's PIT/B have no place on
-  // a PIT-37: nothing of them is carried over, and the report says none was.
+  // a PIT-37: nothing of them is carried over, and the report says so.
   EXPECT_FALSE(report.contains(QStringLiteral("Przeniesiono dane identyfikacyjne:")))
       << report.join(u'\n').toStdString();
-  EXPECT_FALSE(report.contains(QStringLiteral(u"Usługi księgowe")));
+  const qsizetype left = report.indexOf(
+      QStringLiteral(u"Nie przeniesiono danych identyfikacyjnych, dla których formularze nie "
+                     u"mają pozycji:"));
+  ASSERT_GE(left, 0) << report.join(u'\n').toStdString();
+  EXPECT_TRUE(report.mid(left).contains(QStringLiteral(u"Usługi księgowe")));
   EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
 }
 
@@ -330,18 +334,29 @@ TEST_F(Import2017Window, AWholeJointReturnFillsEveryIdentificationPositionOfItsF
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->ValueVisible().toStdString(), c.value.toStdString());
   }
-  // The report names what the forms took; PIT-37 has no post office, and
-  // the spouse's PIT/O has no return of the spouse to belong to.
+  // The report names what the forms took, and apart from it what they did
+  // not: PIT-37 has no post office, and the spouse's PIT/O no position for
+  // the spouse's child.
   const QStringList report = RaportLines();
   const qsizetype moved = report.indexOf(QStringLiteral("Przeniesiono dane identyfikacyjne:"));
+  const qsizetype left = report.indexOf(
+      QStringLiteral(u"Nie przeniesiono danych identyfikacyjnych, dla których formularze nie "
+                     u"mają pozycji:"));
   ASSERT_GE(moved, 0) << report.join(u'\n').toStdString();
+  ASSERT_GT(left, moved) << report.join(u'\n').toStdString();
+  const QStringList carriedPart = report.mid(moved, left - moved);
+  const QStringList leftPart = report.mid(left);
   for (const QString& carried :
        {QStringLiteral(u"Świętokrzyska"), QStringLiteral(u"Żubardzka"),
-        QStringLiteral(u"Małgorzata"), QStringLiteral(u"Urząd Skarbowy Warszawa-Śródmieście")})
-    EXPECT_TRUE(report.mid(moved).contains(carried)) << carried.toStdString();
+        QStringLiteral(u"Małgorzata"), QStringLiteral(u"Urząd Skarbowy Warszawa-Śródmieście")}) {
+    EXPECT_TRUE(carriedPart.contains(carried)) << carried.toStdString();
+    EXPECT_FALSE(leftPart.contains(carried)) << carried.toStdString();
+  }
   for (const QString& notCarried :
-       {QStringLiteral("Warszawa 1"), QStringLiteral(u"Łódź 35"), QStringLiteral(u"Bożena")})
-    EXPECT_FALSE(report.contains(notCarried)) << notCarried.toStdString();
+       {QStringLiteral("Warszawa 1"), QStringLiteral(u"Łódź 35"), QStringLiteral(u"Bożena")}) {
+    EXPECT_FALSE(carriedPart.contains(notCarried)) << notCarried.toStdString();
+    EXPECT_TRUE(leftPart.contains(notCarried)) << notCarried.toStdString();
+  }
 }
 
 TEST_F(Import2017Window, SeparatePit36WithPitDPutBothPersonsHousingAmountsIntoThePitD) {
@@ -540,6 +555,64 @@ TEST_F(Import2017Window, ImportingNeedsAnExistingFile) {
                          QStringLiteral(u"Nie znalazłem pliku %1!")
                              .arg(InDocs(QStringLiteral("brak.Vaxo2017NG")))}));
   EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+// Nothing of the file goes without a word: a negative amount still to
+// deduct is not carried and the user is told so; the PIT/D's positions
+// the report names are those that received an amount; the spouse's PIT/O
+// of a joint return joins that return.
+TEST_F(Import2017Window, TheReportSaysExactlyWhatWasCarriedAndWhatWasNot) {
+  std::vector<last_year_files::TForm> forms = last_year_files::WholeJointPit37WithPitOAndPitD();
+  const QString reliefs =
+      last_year_files::Pit37("PIT36PIT37_UlgiMieszkDoOdliczeniaOdPodatkuWLatachNastepnych.Kwota");
+  int negative = 0;
+  for (auto& [path, value] : forms[0].values)
+    if (path == reliefs) {
+      value = QStringLiteral("-2500.00");
+      ++negative;
+    }
+  ASSERT_EQ(negative, 1);
+  const QString file = InDocs(QStringLiteral(u"Żółtowscy-ujemna.Vaxo2017NG"));
+  last_year_files::Save2017(file, forms);
+  int lastYearsPosition = 0;
+  {
+    TLastYearLibraryUse library(2018);
+    lastYearsPosition = library.Rec().FindNum(reliefs);
+  }
+  Choose(file);
+  ASSERT_TRUE(Run());
+  TImportTargets targets = FindImportTargets(Frame());
+  ASSERT_NE(targets.PITD, nullptr);
+  TVaxoUtilsGlobalRec& rec = GetUtilsGlobalRec();
+  const int e = rec.FindNum(QStringLiteral("PITD.PITD_OdliczBezPokryciaWDochodzie.Kwota"));
+  const int r =
+      rec.FindNum(QStringLiteral("PITD.PITD_KwotaOdliczBezPokryciaWLatachUbieglych.Kwota"));
+  // The expenses, 1 500,00, go; the reliefs, -2 500,00, do not.
+  EXPECT_EQ(targets.PITD->GetField_(QString::number(e), QString())->AsCurrency(),
+            last_year_files::Zl(1500));
+  EXPECT_TRUE(targets.PITD->GetField_(QString::number(r), QString())->ValueText().isEmpty());
+  const QString notCarried = QStringLiteral(
+                                 u"Nie przeniesiono kwoty -2500,00 z poz. %1 formularza PIT37_24 - "
+                                 u"kwota do odliczenia w latach następnych nie może być ujemna.")
+                                 .arg(lastYearsPosition);
+  const QStringList report = RaportLines();
+  EXPECT_TRUE(report.contains(notCarried)) << report.join(u'\n').toStdString();
+  EXPECT_TRUE(Boxes().contains(notCarried)) << Boxes().join(u'\n').toStdString();
+  EXPECT_TRUE(report.contains(
+      QStringLiteral(u"Przeniesiono kwoty ze wspólnego rozliczenia małżonków do PIT/D do poz. %1.")
+          .arg(e)))
+      << report.join(u'\n').toStdString();
+  // The spouse's PIT/O belongs to the joint return.
+  TFormulData* pit37 = nullptr;
+  TFormulData* spouses = nullptr;
+  for (TFormulData* f : Frame().Formuls()) {
+    if (f->AliasSymbol().compare(QLatin1String("PIT37_25"), Qt::CaseInsensitive) == 0) pit37 = f;
+    if (f->AliasSymbol().compare(QLatin1String("PITO_M_Z1"), Qt::CaseInsensitive) == 0) spouses = f;
+  }
+  ASSERT_NE(pit37, nullptr);
+  ASSERT_NE(spouses, nullptr);
+  ASSERT_EQ(spouses->MainDataCount(), 1);
+  EXPECT_EQ(spouses->MainData(0), pit37);
 }
 
 }  // namespace

@@ -194,6 +194,40 @@ TEST(ProgramStart, TheBuiltProgramWithoutItsLibraryEndsWithOneBoxAndNoWindow) {
   EXPECT_TRUE(windows.isEmpty()) << windows.join(u'\n').toStdString();
 }
 
+// Run by another program with its windows hidden ("HIDE"), the program
+// meets an error at start-up (the text cannot be written where it was
+// asked): the message goes to the standard error output instead of a box
+// no one sees, and the program ends by itself with a status that says so.
+TEST(ProgramStart, WithHiddenWindowsAStartUpErrorIsPrintedAndEndsTheProgramWithAFailure) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString bin = QString::fromStdString(vaxo::testpaths::BinDir());
+  const QString project =
+      QString::fromStdString(vaxo::testpaths::FormsDir()) + QStringLiteral("/PIT37_25.PXDEF");
+  const QString out = dir.filePath(QStringLiteral(u"brak folderu/wynik żółty.txt"));
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("HOME"), dir.path());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+  run.setProcessEnvironment(env);
+  run.start(
+      bin + QStringLiteral("/Vaxo2018NG"),
+      {QStringLiteral("-F=") + project, QStringLiteral("DTXOUT=") + out, QStringLiteral("HIDE")});
+  ASSERT_TRUE(run.waitForStarted(10000));
+  const bool ended = run.waitForFinished(60000);
+  if (!ended) {
+    run.kill();
+    run.waitForFinished(10000);
+  }
+  ASSERT_TRUE(ended) << "the program waited for a person";
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(run.exitCode(), app::kProgramFailed);
+  const QString errors = QString::fromUtf8(run.readAllStandardError());
+  EXPECT_TRUE(errors.contains(QStringLiteral(u"Wystąpił błąd w zapisie pliku: %1 .").arg(out)))
+      << errors.toStdString();
+}
+
 // The program's export lets no exception out: a failure ends the program
 // with an exit code and its message on the standard error output.
 static_assert(noexcept(VaxoNGMain(0, nullptr)));

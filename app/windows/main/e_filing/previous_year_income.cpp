@@ -70,7 +70,11 @@ struct TIncomeBlock {
 std::vector<TIncomeBlock> IncomeBlocks(const QString& FileName) {
   std::vector<TIncomeBlock> blocks;
   try {
-    const auto file = vaxo::TK3VFile::Create(FileName.toStdString(), false);
+    // The same budget as the import's: a small file of blocks that each
+    // inflate to the block limit would otherwise take gigabytes.
+    vaxo::TK3VSettings settings;
+    settings.MaxFileMB = kMaxFileMB2017;
+    const auto file = vaxo::TK3VFile::Create(FileName.toStdString(), false, settings);
     file->First();
     while (!file->Eof()) {
       vaxo::TStringList strings;

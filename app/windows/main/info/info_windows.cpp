@@ -197,6 +197,12 @@ std::vector<THtmlPage> ReadHtmlPages(const QString& archive) {
   return ReadHtaPages(archive);
 }
 
+bool TipsPagesAvailable() {
+  for (const THtmlPage& p : ReadHtmlPages(QStringLiteral("czyWiesz.hta")))
+    if (IsTipsHtmPage(p.first)) return true;
+  return false;
+}
+
 // --- the welcome window -------------------------------------------------------
 
 void Tform_OdAutora::PageLinkClicked(const QString& link) {

@@ -54,6 +54,9 @@ THtmlPagesReader SetHtmlPagesReader(THtmlPagesReader reader);
 // the archive's order.
 std::vector<THtmlPage> ReadHtmlPages(const QString& archive);
 std::vector<THtmlPage> ReadHtaPages(const QString& archive);
+// Whether the tips archive ("czyWiesz.hta") holds a page to show: without
+// one the tips window would open empty, so its entry is left out.
+bool TipsPagesAvailable();
 
 // --- the welcome window -------------------------------------------------------
 

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/windows/main/info/info_windows.h"
+
 namespace app {
 namespace {
 
@@ -49,6 +51,7 @@ TStartPage::TStartPage(QWidget* parent) : QFrame(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 24);
   for (const QString& id : LinkIds()) {
+    if (id == QLatin1String("tips") && !TipsPagesAvailable()) continue;
     auto* label = new QLabel(this);
     label->setObjectName(id);
     // A caption is plain text: escaped, with its line break kept.

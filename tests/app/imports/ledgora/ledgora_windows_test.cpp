@@ -68,7 +68,7 @@ class LedgoraWindows : public controls_test::ControlsTest {
     const QString folder = root + QStringLiteral("ledgora32/");
     QDir().mkpath(folder);
     ASSERT_TRUE(QFile::copy(
-        QString::fromStdString(vaxo::testpaths::BinDir()) + QStringLiteral("/LDQDBAccess.so"),
+        QString::fromStdString(vaxo::testpaths::StandInDir()) + QStringLiteral("/LDQDBAccess.so"),
         folder + QStringLiteral("LDQDBAccess.so")));
     QFile data(folder + QStringLiteral("LDQDB.ini"));
     ASSERT_TRUE(data.open(QIODevice::WriteOnly));
@@ -93,6 +93,15 @@ class LedgoraWindows : public controls_test::ControlsTest {
 
   QString root;
 };
+
+// The stand-in of the accounting program's module is the tests' own: the
+// program's folder, which ships, holds none.
+TEST(LedgoraStandIn, IsBuiltForTheTestsOnlyOutsideTheProgramsFolder) {
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(vaxo::testpaths::BinDir()) +
+                             QStringLiteral("/LDQDBAccess.so")));
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(vaxo::testpaths::StandInDir()) +
+                            QStringLiteral("/LDQDBAccess.so")));
+}
 
 TEST_F(LedgoraWindows, ThePickerListsTheTaxpayersOfBothEditions) {
   InstallLedgora32();

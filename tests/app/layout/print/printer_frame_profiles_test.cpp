@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
 
 #include "app/framework/util/dialogs/dialog_service.h"
+#include "app/framework/util/system/shell.h"
 #include "app/framework/util/text/encodings.h"
 #include "app/layout/corrections/fields_correct.h"
 #include "app/layout/print/pages_setup.h"
@@ -489,6 +491,40 @@ TEST_F(PrinterFrameProfilesTest, WithoutAHostEditorNoSetIsMade) {
   frame->m_FieldCorrectNewClick(false);
   EXPECT_TRUE(frame->UserFieldsCorrects().Loaded().Count() == 0);
   EXPECT_TRUE(dialogs->ShownDialogs().empty());
+}
+
+// "Wykonaj.." under the PDF profile writes into a private temporary folder
+// that goes when the program ends. With no viewer and no file manager on
+// the desktop the file is moved to where the user keeps returns, and the
+// message names that place; it outlives the print window.
+TEST_F(PrinterFrameProfilesTest, APdfThatNoProgramTookIsKeptWhereTheReturnsAreKept) {
+  auto recorder = std::make_unique<TScriptedShellService>();
+  TScriptedShellService* shell = recorder.get();
+  shell->result = false;
+  std::unique_ptr<TShellService> previous = SetShellService(std::move(recorder));
+  const QString docs = dir.filePath(QStringLiteral(u"Zeznania Żółwia"));
+  TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+  // The print window gives its frame the folder of the user's returns.
+  frame->SetDefaultPDFFolder(docs + u'/');
+  ChooseProfile(frame, QStringLiteral("=> Do pliku PDF"));
+  QTest::mouseClick(frame->b_Print, Qt::LeftButton);
+  frames.clear();  // the print window closes, its printer with it
+  // The recorder comes back from the program and is kept while it is read.
+  const std::unique_ptr<TShellService> used = SetShellService(std::move(previous));
+
+  ASSERT_FALSE(shell->calls.empty());
+  const QString written = shell->calls.front().item;
+  EXPECT_FALSE(QFileInfo::exists(written)) << "left in the temporary folder";
+  const QStringList kept = QDir(docs).entryList({QStringLiteral("*.PDF")}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1) << kept.join(u',').toStdString();
+  const QString file = QDir(docs).filePath(kept.front());
+  EXPECT_EQ(kept.front(), QFileInfo(written).fileName());
+  EXPECT_TRUE(PdfPageText(file, 1).contains(QStringLiteral("Lewa")));
+  ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
+  EXPECT_EQ(dialogs->ShownBoxes()[0].text,
+            QStringLiteral(u"Nie udało się pokazać folderu z plikiem PDF: na tym komputerze nie "
+                           u"ma menedżera plików, który go otworzy.\nPlik zapisano jako \"%1\".")
+                .arg(QDir::toNativeSeparators(file)));
 }
 
 }  // namespace printer_frame_profiles_test

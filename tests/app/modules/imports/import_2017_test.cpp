@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <deque>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -278,8 +280,15 @@ TEST_F(Import2017, AnAmountThatIsNoNumberStopsTheImportAndTakesNothing) {
 TEST_F(Import2017, AFileOfMoreFormsThanLastYearsProgramWroteIsRefusedAtOnce) {
   const QString file = File("za_duzo.Vaxo2017NG");
   std::vector<TForm> forms = JointPit37WithPitO();
-  const TForm pito = forms[1];
-  while (forms.size() < 201) forms.push_back(pito);
+  // Every annex a copy of its own: the taxpayer's and the spouse's PIT/B
+  // and PIT/ZG, fifty of each kind.
+  std::deque<std::string> aliases;
+  for (const char* stem : {"PITB_Z", "PITB_M_Z", "PITZG_Z", "PITZG_M_Z"})
+    for (int n = 1; n <= 50 && forms.size() < 201; ++n) {
+      aliases.push_back(stem + std::to_string(n));
+      forms.push_back({stem[3] == 'B' ? "PITB_15" : "PITZG_5C", aliases.back().c_str(), {}});
+    }
+  ASSERT_EQ(forms.size(), 201u);
   Save2017(file, forms);
   TImport2017 import;
   EXPECT_FALSE(import.CzytajDane2017(file));
@@ -294,6 +303,90 @@ TEST_F(Import2017, AFileOfMoreFormsThanLastYearsProgramWroteIsRefusedAtOnce) {
   Save2017(file, forms);
   TImport2017 fits;
   EXPECT_TRUE(fits.CzytajDane2017(file)) << fits.Error().toStdString();
+}
+
+// Blocks that each inflate to megabytes: the file as a whole may hold no
+// more than last year's largest files, and is refused as it is read, with
+// the file and the limit named; a file just under the budget is read.
+TEST_F(Import2017, AFileThatInflatesPastItsBudgetIsRefusedNamingTheLimit) {
+  const QString file = dir.filePath(QStringLiteral(u"rozdęty.Vaxo2017NG"));
+  std::deque<std::string> aliases;
+  const QString twoMiB(2 << 20, u'7');
+  for (const int blocks : {17, 15}) {
+    std::vector<TForm> forms = JointPit37WithPitO();
+    for (int n = 1; n <= blocks; ++n) {
+      aliases.push_back("PITB_Z" + std::to_string(n));
+      forms.push_back({"PITB_15", aliases.back().c_str(), {{QStringLiteral("#1"), twoMiB}}});
+    }
+    Save2017(file, forms);
+    TImport2017 import;
+    const bool read = import.CzytajDane2017(file);
+    if (blocks * 2 > 32) {  // 17 * 2 MiB = 34 MiB, past the 32 MiB of the budget
+      EXPECT_FALSE(read);
+      EXPECT_EQ(import.Error(),
+                QStringLiteral(u"Dane w pliku rozdęty.Vaxo2017NG po rozpakowaniu przekraczają "
+                               u"32 MB - tylu nie zapisuje program Vaxo 2017, plik nie zostanie "
+                               u"zaimportowany."));
+      EXPECT_EQ(import.Docs().Count(), 0);
+      EXPECT_TRUE(import.LinkSymbolData().isEmpty());
+    } else {  // 15 * 2 MiB = 30 MiB
+      EXPECT_TRUE(read) << import.Error().toStdString();
+      EXPECT_EQ(import.Docs().Count(), 3 + blocks);
+    }
+  }
+}
+
+// The same annex twice, or a numbered annex past the copies last year's
+// program made of its kind, is no file it wrote: refused before anything is
+// converted, instead of hanging hundreds of PIT/O on one return.
+TEST_F(Import2017, ARepeatedAliasOrAnAnnexPastItsKindsCountIsRefused) {
+  const struct {
+    const char* symbol;
+    const char* alias;
+    const char16_t* error;  // nullptr: the file is read
+  } cases[] = {
+      {"PITO_22A", "PITO_Z1",
+       u"Plik załączniki.Vaxo2017NG zawiera więcej niż jeden formularz PITO_Z1 - takiego pliku "
+       u"nie zapisuje program Vaxo 2017, plik nie zostanie zaimportowany."},
+      {"PITO_22A", "PITO_M_Z1",
+       u"Plik załączniki.Vaxo2017NG zawiera więcej niż jeden formularz PITO_M_Z1 - takiego "
+       u"pliku nie zapisuje program Vaxo 2017, plik nie zostanie zaimportowany."},
+      {"PITO_22A", "PITO_Z21",
+       u"Plik załączniki.Vaxo2017NG zawiera załącznik PITO_Z21, a takich załączników może być "
+       u"najwyżej 20 - takiego pliku nie zapisuje program Vaxo 2017, plik nie zostanie "
+       u"zaimportowany."},
+      {"PITO_22A", "PITO_Z0",
+       u"Plik załączniki.Vaxo2017NG zawiera załącznik PITO_Z0, a takich załączników może być "
+       u"najwyżej 20 - takiego pliku nie zapisuje program Vaxo 2017, plik nie zostanie "
+       u"zaimportowany."},
+      {"PITO_22A", "PITO_Z99999999999",
+       u"Plik załączniki.Vaxo2017NG zawiera załącznik PITO_Z99999999999, a takich załączników "
+       u"może być najwyżej 20 - takiego pliku nie zapisuje program Vaxo 2017, plik nie zostanie "
+       u"zaimportowany."},
+      {"PITM_7B", "PITM_Z3",
+       u"Plik załączniki.Vaxo2017NG zawiera załącznik PITM_Z3, a takich załączników może być "
+       u"najwyżej 2 - takiego pliku nie zapisuje program Vaxo 2017, plik nie zostanie "
+       u"zaimportowany."},
+      {"PITO_22A", "PITO_Z20", nullptr},
+      {"PITM_7B", "PITM_Z2", nullptr},
+  };
+  const QString file = dir.filePath(QStringLiteral(u"załączniki.Vaxo2017NG"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alias);
+    std::vector<TForm> forms = JointPit37WithPitO();
+    forms.push_back({c.symbol, c.alias, {}});
+    Save2017(file, forms);
+    TImport2017 import;
+    if (c.error == nullptr) {
+      EXPECT_TRUE(import.CzytajDane2017(file)) << import.Error().toStdString();
+      EXPECT_EQ(import.Docs().Count(), 4);
+      continue;
+    }
+    EXPECT_FALSE(import.CzytajDane2017(file));
+    EXPECT_EQ(import.Error(), QString::fromUtf16(c.error));
+    EXPECT_EQ(import.Docs().Count(), 0);
+    EXPECT_FALSE(LastYearLibraryHeld());
+  }
 }
 
 // Last year's library is loaded once for the whole file: every form is
@@ -359,11 +452,12 @@ TEST_F(Import2017, AJointPit37WithPitOGivesBothPersonsTheChildrenAndTheHousingAm
   EXPECT_EQ(pito->Symbol(), QStringLiteral("PITO_23"));
   EXPECT_EQ(pito->Alias(), QStringLiteral("PITO_Z1"));
   EXPECT_EQ(pito->MDID(), QStringList({pit37->Id()}));
-  EXPECT_EQ(pit37->LDID(), QStringList({pito->Id()}));
-  // The spouse's PIT/O belongs to the spouse's returns, not made here.
+  // Filing jointly, the spouse's PIT/O belongs to the joint return: left
+  // without one, it and its child would be carried nowhere.
   const TDoc* pitoM = import.Docs().GetDoc(2);
   EXPECT_EQ(pitoM->Alias(), QStringLiteral("PITO_M_Z1"));
-  EXPECT_TRUE(pitoM->MDID().isEmpty());
+  EXPECT_EQ(pitoM->MDID(), QStringList({pit37->Id()}));
+  EXPECT_EQ(pit37->LDID(), QStringList({pito->Id(), pitoM->Id()}));
 }
 
 TEST_F(Import2017, SeparatePit36WithPitDGiveEachPersonsAmountsAndLinkThePitD) {

@@ -546,11 +546,18 @@ TEST_F(DocumentFile, AnInterruptedSaveLeavesTheFileTheBackupAndTheMarks) {
     const char* what;
     rlim_t limit;
     QByteArray backupAfter;
+    QString says;  // the return the user saved comes first
   } cases[] = {
       // The backup fits, the new file does not.
-      {"while writing the file", static_cast<rlim_t>(second.size() + 1024), second},
+      {"while writing the file", static_cast<rlim_t>(second.size() + 1024), second,
+       QStringLiteral(u"Nie udało się zapisać pliku \"%1\" - poprzednia zawartość pliku "
+                      u"pozostała bez zmian !")
+           .arg(file)},
       // Not even the backup fits: the previous backup stays.
-      {"while writing the backup", static_cast<rlim_t>(second.size() / 2), first},
+      {"while writing the backup", static_cast<rlim_t>(second.size() / 2), first,
+       QStringLiteral(u"Nie udało się zapisać pliku \"%1\" - poprzednia zawartość pliku "
+                      u"pozostała bez zmian !\nNie udało się utworzyć kopii zapasowej \"%2\".")
+           .arg(file, backup)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -577,8 +584,7 @@ TEST_F(DocumentFile, AnInterruptedSaveLeavesTheFileTheBackupAndTheMarks) {
     const auto& box = dialogs->ShownBoxes().front();
     EXPECT_EQ(box.caption, QStringLiteral("UWAGA!"));
     EXPECT_EQ(box.flags & MB_ICONMASK, MB_ICONERROR);
-    EXPECT_TRUE(box.text.startsWith(QStringLiteral(u"Nie udało się zapisać pliku")))
-        << box.text.toStdString();
+    EXPECT_EQ(box.text, c.says);
     // No temporary file is left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
   }
@@ -665,6 +671,84 @@ TEST_F(DocumentFile, ADamagedFileIsRefusedWithTheContainersMessageAndNothingChan
   EXPECT_EQ(dialogs->ShownBoxes()[1].text,
             QStringLiteral(u"Nie znalazłem pliku: ") + Path("none.VAXO2018NG") + u' ');
   EXPECT_EQ(window->Count(), 1);
+}
+
+// Files far beyond what the program writes: a few kilobytes of repeated
+// compressed forms once took gigabytes and minutes to open. They are
+// refused, naming the file and the limit, and the open return stays as it
+// was.
+TEST_F(DocumentFile, AFileBeyondWhatTheProgramWritesIsRefusedAndNothingChanges) {
+  TFormulData* pit37 = window->Open(QStringLiteral("PIT37_25"));
+  Type(pit37, "35", Zl(300));
+  const QString own = Path(QStringLiteral(u"własny") + DocumentExtension());
+  window->fileName = own;
+  TDocumentFile doc(*window);
+  ASSERT_TRUE(doc.SaveData(nullptr, false, false, false, false));
+  vaxo::TStringList form;
+  vaxo::TK3VFile::Create(QFile::encodeName(own).toStdString(), false)->LoadBlock(form);
+  ASSERT_GT(form.Count(), 0);
+
+  const auto write = [&](const QString& name, int blocks, const vaxo::TStringList& lines) {
+    const QString file = Path(name);
+    auto out = vaxo::TK3VFile::Create(QFile::encodeName(file).toStdString(), true);
+    out->SetNoSave(false);
+    for (int i = 0; i < blocks; ++i) out->AddBlock(lines, true, {}, false);
+    out->Flush();
+    return file;
+  };
+  vaxo::TStringList padded;
+  padded.AddStrings(form);
+  padded.Add(std::string(15 << 20, 'x'));  // 15 MiB more in one line
+  const struct {
+    QString file;
+    QString says;
+  } cases[] = {
+      {write(QStringLiteral(u"dwieście jeden.VAXO2018NG"), 201, form),
+       QStringLiteral(u"Plik %1 zawiera więcej niż 200 formularzy - tylu program nie zapisuje, "
+                      u"plik nie zostanie wczytany.")},
+      // 5 × 15 MiB = 75 MiB, past the 64 MiB the file may hold
+      {write(QStringLiteral(u"rozdęty.VAXO2018NG"), 5, padded),
+       QStringLiteral(u"Dane w pliku \"%1\" po rozpakowaniu przekraczają 64 MB - program nie "
+                      u"zapisuje tak dużych plików, plik nie zostanie wczytany !")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file.toStdString());
+    dialogs->Clear();
+    EXPECT_FALSE(doc.LoadData(c.file, false, nullptr, false, true, true, false));
+    ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
+    EXPECT_EQ(dialogs->ShownBoxes()[0].text, c.says.arg(c.file));
+    EXPECT_EQ(dialogs->ShownBoxes()[0].flags & MB_ICONMASK, MB_ICONERROR);
+    ASSERT_EQ(window->Count(), 1);
+    EXPECT_EQ(window->Form(0), pit37);
+    EXPECT_EQ(F(pit37, "35")->AsCurrency(), Zl(300));
+    EXPECT_EQ(window->fileName, own);
+  }
+  // Every block counts: the host's extra blocks ahead of one form, 200 in
+  // all, still open; one more is refused.
+  for (const int extras : {200, 199}) {
+    const QString file = Path(QStringLiteral(u"bloki %1.VAXO2018NG").arg(extras));
+    {
+      auto out = vaxo::TK3VFile::Create(QFile::encodeName(file).toStdString(), true);
+      out->SetNoSave(false);
+      for (int i = 0; i < extras; ++i)
+        out->AddBlock(std::string("dane"), true, {}, true,
+                      QStringLiteral("#%1_notatka").arg(i, 3, 10, QLatin1Char('0')).toStdString());
+      out->AddBlock(form, true, {}, false);
+      out->Flush();
+    }
+    dialogs->Clear();
+    const bool opened = doc.LoadData(file, false, nullptr, false, true, true, false);
+    EXPECT_EQ(opened, extras == 199) << extras;
+    if (!opened) {
+      ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
+      EXPECT_EQ(dialogs->ShownBoxes()[0].text, cases[0].says.arg(file));
+      EXPECT_EQ(window->Form(0), pit37);
+    } else {
+      EXPECT_TRUE(dialogs->ShownBoxes().empty());
+      EXPECT_EQ(window->Count(), 1);
+      EXPECT_EQ(window->fileName, file);
+    }
+  }
 }
 
 TEST_F(DocumentFile, ABlockWithAWrongChecksumLoadsWithTheDamageShown) {

@@ -32,6 +32,7 @@
 #include "app/framework/util/system/safe_links.h"
 #include "app/modules/year/opp_settings.h"
 #include "app/windows/main/save/save_forms_dialog.h"
+#include "app/windows/main/start/start_page.h"
 #include "app/windows/main/start/start_page_links.h"
 #include "support/controls_test_fixture.h"
 
@@ -130,6 +131,36 @@ TEST_F(TInfoWindowsTest, TheWelcomeWindowStaysClosedWhenTheUserSaidSo) {
   EXPECT_EQ(ShowOdAutoraAtStart(), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(Tform_OdAutora::Instance(), nullptr);
+  SetHtmlPagesReader(nullptr);
+}
+
+// "Czy wiesz, że ... ?" is offered only with a page to show: without the
+// tips archive its window would open empty.
+TEST_F(TInfoWindowsTest, TheTipsEntryIsOfferedOnlyWithAPageToShow) {
+  SetHtmlPagesReader(nullptr);  // the program's own archives
+  EXPECT_FALSE(TipsPagesAvailable());
+  {
+    TStartPage page(nullptr);
+    EXPECT_EQ(page.Link(QStringLiteral("tips")), nullptr);
+    EXPECT_NE(page.Link(QStringLiteral("new")), nullptr);
+  }
+  SetHtmlPagesReader([](const QString& archive) {
+    std::vector<THtmlPage> pages;
+    if (archive == QLatin1String("czyWiesz.hta")) {
+      pages.emplace_back(QStringLiteral("styl.css"), QStringLiteral("p {}"));
+      pages.emplace_back(QStringLiteral("rada1.htm"), QStringLiteral(u"<p>Ulga na dzieci</p>"));
+    }
+    return pages;
+  });
+  EXPECT_TRUE(TipsPagesAvailable());
+  {
+    TStartPage page(nullptr);
+    ASSERT_NE(page.Link(QStringLiteral("tips")), nullptr);
+  }
+  SetHtmlPagesReader([](const QString&) {
+    return std::vector<THtmlPage>{{QStringLiteral("styl.css"), QStringLiteral("p {}")}};
+  });
+  EXPECT_FALSE(TipsPagesAvailable());
   SetHtmlPagesReader(nullptr);
 }
 
