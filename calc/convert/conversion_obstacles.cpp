@@ -128,6 +128,19 @@ constexpr std::string_view kFormularzeMalzonka = " - formularze małżonka";
 
 std::string TKonwerterZestawu::CheckConversionTo(
     vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia, bool pAbsolute) {
+  const std::string text = ObstaclesTo(pRodzajRozliczenia, pAbsolute);
+  const std::string zablokowane = RodzajZrodla() == vaxo::rrMalzonkowRazem &&
+                                          RodzajZrodla() != pRodzajRozliczenia &&
+                                          pRodzajRozliczenia != vaxo::rrUndefined
+                                      ? LockedJointPositionsNote(pRodzajRozliczenia)
+                                      : std::string();
+  if (text.empty()) return zablokowane;
+  const std::string przeszkody = ObstaclesText(text, pRodzajRozliczenia);
+  return zablokowane.empty() ? przeszkody : przeszkody + std::string(kCRLF) + zablokowane;
+}
+
+std::string TKonwerterZestawu::ObstaclesTo(vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia,
+                                           bool pAbsolute) {
   using vaxo::rrMalzonkowOsobno;
   using vaxo::rrMalzonkowRazem;
   using vaxo::rrOsobySamotnieWychowujacejDziecko;
@@ -166,11 +179,7 @@ std::string TKonwerterZestawu::CheckConversionTo(
     const std::string ulga = CheckChildReliefStatus();
     text = text.empty() ? ulga : text + std::string(kCRLF) + ulga;
   }
-  const std::string zablokowane =
-      zrodlo == rrMalzonkowRazem ? LockedJointPositionsNote(pRodzajRozliczenia) : std::string();
-  if (text.empty()) return zablokowane;
-  const std::string przeszkody = ObstaclesText(text, pRodzajRozliczenia);
-  return zablokowane.empty() ? przeszkody : przeszkody + std::string(kCRLF) + zablokowane;
+  return text;
 }
 
 // The positions the user locked on the joint return: leaving joint filing

@@ -50,6 +50,9 @@ class TKonwerterZestawu {
   // individual or single-parent filing.
   std::string CheckConversionTo(vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia,
                                 bool pAbsolute);
+  // The lines of what prevents it, without their heading and the notes on
+  // the values the conversion leaves behind; empty when nothing does.
+  std::string ObstaclesTo(vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia, bool pAbsolute);
   // A new set of that kind holding the converted return. Throws
   // vaxo::Exception when the return cannot be converted; the set being
   // built is then let go and the source is unchanged.
