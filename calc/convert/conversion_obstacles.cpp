@@ -128,6 +128,19 @@ constexpr std::string_view kFormularzeMalzonka = " - formularze małżonka";
 
 std::string TKonwerterZestawu::CheckConversionTo(
     vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia, bool pAbsolute) {
+  const std::string text = ObstaclesTo(pRodzajRozliczenia, pAbsolute);
+  const std::string zablokowane = RodzajZrodla() == vaxo::rrMalzonkowRazem &&
+                                          RodzajZrodla() != pRodzajRozliczenia &&
+                                          pRodzajRozliczenia != vaxo::rrUndefined
+                                      ? LockedJointPositionsNote(pRodzajRozliczenia)
+                                      : std::string();
+  if (text.empty()) return zablokowane;
+  const std::string przeszkody = ObstaclesText(text, pRodzajRozliczenia);
+  return zablokowane.empty() ? przeszkody : przeszkody + std::string(kCRLF) + zablokowane;
+}
+
+std::string TKonwerterZestawu::ObstaclesTo(vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia,
+                                           bool pAbsolute) {
   using vaxo::rrMalzonkowOsobno;
   using vaxo::rrMalzonkowRazem;
   using vaxo::rrOsobySamotnieWychowujacejDziecko;
@@ -166,27 +179,34 @@ std::string TKonwerterZestawu::CheckConversionTo(
     const std::string ulga = CheckChildReliefStatus();
     text = text.empty() ? ulga : text + std::string(kCRLF) + ulga;
   }
-  const std::string zablokowane =
-      zrodlo == rrMalzonkowRazem ? LockedJointPositionsNote() : std::string();
-  if (text.empty()) return zablokowane;
-  const std::string przeszkody = ObstaclesText(text, pRodzajRozliczenia);
-  return zablokowane.empty() ? przeszkody : przeszkody + std::string(kCRLF) + zablokowane;
+  return text;
 }
 
 // The positions the user locked on the joint return: leaving joint filing
-// they are worked out again on each spouse's return.
-std::string TKonwerterZestawu::LockedJointPositionsNote() {
+// they are worked out again on the new returns. The positions the user typed
+// over go to the taxpayer's return only.
+std::string TKonwerterZestawu::LockedJointPositionsNote(
+    vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia) {
   TCustomFormularzKogoData* wspolny = Zrodlo().FormularzOsoby("TPITSkala", kdPod);
   if (wspolny == nullptr || !wspolny->Is<TPITSkala>()) return {};
-  std::string pozycje;
-  for (TPoleFormularza* pole : ZablokowanePozycjeWspolne(static_cast<TPITSkala&>(*wspolny)))
-    pozycje += (pozycje.empty() ? "" : ", ") + pole->NumerPola();
-  if (pozycje.empty()) return {};
-  return ExpandPozPlaceholders(&FSourceZestaw,
-                               "Kwoty zablokowane w zeznaniu wspólnym (poz. " + pozycje +
-                                   ") nie zostaną przeniesione do zeznań małżonków - program "
-                                   "obliczy je od nowa.",
-                               pemNumber);
+  auto& pit = static_cast<TPITSkala&>(*wspolny);
+  const auto numery = [](const std::vector<TPoleFormularza*>& pPola) {
+    std::string pozycje;
+    for (TPoleFormularza* pole : pPola)
+      pozycje += (pozycje.empty() ? "" : ", ") + pole->NumerPola();
+    return pozycje;
+  };
+  const std::string cel = pRodzajRozliczenia == vaxo::rrMalzonkowOsobno ? "do zeznań małżonków"
+                                                                        : "do zeznania podatnika";
+  std::string text;
+  if (const std::string pozycje = numery(ZablokowanePozycjeWspolne(pit)); !pozycje.empty())
+    text = "Kwoty zablokowane w zeznaniu wspólnym (poz. " + pozycje +
+           ") nie zostaną przeniesione " + cel + " - program obliczy je od nowa.";
+  if (const std::string pozycje = numery(WpisanePozycjeWspolne(pit)); !pozycje.empty())
+    text = AddLine(text, "Kwoty wpisane w zeznaniu wspólnym (poz. " + pozycje +
+                             ") zostaną przeniesione tylko do zeznania podatnika.");
+  if (text.empty()) return {};
+  return ExpandPozPlaceholders(&FSourceZestaw, text, pemNumber);
 }
 
 std::string TKonwerterZestawu::ObstaclesText(

@@ -96,7 +96,7 @@ bool WpisanaKonwertera(TPoleFormularza& pPole) {
 
 void SumujPozycjeKonwertera(bool pBlokadaPodatnika, TPoleFormularza& pMalzonka,
                             TPoleFormularza& pWspolna) {
-  if (pWspolna.IsResultField() && !pWspolna.CalcLockByUser()) return;
+  if (pWspolna.IsResultField() && !WpisanaKonwertera(pWspolna)) return;
   if (pWspolna.Is<TPFKwotowe>() && pMalzonka.Is<TPFKwotowe>() && WpisanaKonwertera(pMalzonka)) {
     auto& wspolna = static_cast<TPFKwotowe&>(pWspolna);
     auto& malzonka = static_cast<TPFKwotowe&>(pMalzonka);
@@ -260,7 +260,7 @@ void TKonwerterZestawu::PrzeniesZwrotMalzonka(TPITSkala& pMalzonka, TPITSkala& p
     KopiujWezel(para(pMalzonka, 1), para(pWspolne, 2), pDocument);
   // The positions of the common calculation either spouse typed.
   const bool jestPodatnika = Zrodlo().FormularzOsoby("TPITSkala", kdPod) != nullptr;
-  FPoWczytaniu.emplace_back([malzonka, wspolne, jestPodatnika] {
+  FPoWczytaniu.emplace_back([this, malzonka, wspolne, jestPodatnika] {
     for (TPozycjaSumowana pozycja : PozycjeSumowaneKonwertera()) {
       TPoleFormularza* zMalzonka = pozycja(*malzonka);
       TPoleFormularza* wspolna = pozycja(*wspolne);
@@ -268,12 +268,20 @@ void TKonwerterZestawu::PrzeniesZwrotMalzonka(TPITSkala& pMalzonka, TPITSkala& p
       // The joint field holds the taxpayer's own field as it was loaded.
       const bool blokadaPodatnika = jestPodatnika && wspolna->CalcLockByUser();
       if (wspolna->Is<TPIT36PIT37_DoliczeniaDoPodatku>()) {
-        if (wspolna->IsResultField() && !wspolna->CalcLockByUser()) continue;
-        if (WpisanaKonwertera(*zMalzonka)) MergeDoliczeniaDoPodatku(*zMalzonka, *wspolna);
+        // Rows the user added stand beside the rows a return works out.
+        const auto wierszeUzytkownika = [](TPoleFormularza& p) {
+          return p.Sumator() != nullptr && p.Sumator()->NotCalculatedExist();
+        };
+        if (wspolna->IsResultField() && !WpisanaKonwertera(*wspolna) &&
+            !wierszeUzytkownika(*wspolna) && !wierszeUzytkownika(*zMalzonka))
+          continue;
+        if (WpisanaKonwertera(*zMalzonka) || wierszeUzytkownika(*zMalzonka))
+          MergeDoliczeniaDoPodatku(*zMalzonka, *wspolna);
         wspolna->SetCalcLockByUser(blokadaPodatnika || zMalzonka->CalcLockByUser());
         continue;
       }
       SumujPozycjeKonwertera(blokadaPodatnika, *zMalzonka, *wspolna);
+      if (WpisanaZamiastObliczonej(*wspolna)) FWpisaneZamiastObliczonych.push_back(wspolna);
     }
   });
 }

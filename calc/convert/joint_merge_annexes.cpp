@@ -18,6 +18,7 @@
 #include "calc/forms/pito/deductions_tax.h"
 #include "calc/forms/pito/donees.h"
 #include "calc/forms/pito/pito.h"
+#include "calc/forms/uspw/uspw.h"
 
 namespace calc {
 
@@ -45,13 +46,16 @@ void DolaczTekstKonwertera(TFormNode* pMalzonka, TFormNode* pWspolny) {
                                                              : wspolny + ", " + malzonka);
 }
 
-// What the user typed and locked on a form, field by field in tree order:
-// two forms that hold the same are one form for the user.
+// What the user typed and locked on a payment order, field by field in tree
+// order: two orders that hold the same are one order for the user. What an
+// order takes from its return (the tax office, the name, the identifier)
+// differs between the spouses' copies of one order and is left out.
 void WpisaneWartosciKonwertera(TFormNode& pNode, std::string& pTresc) {
   for (TFormNode* child : pNode.Childs()) {
     if (child->Is<TPoleFormularza>()) {
       auto& pole = static_cast<TPoleFormularza&>(*child);
-      if (!pole.Empty() && (pole.CalcLockByUser() || !pole.IsResultField()))
+      if (!pole.Is<TUSPW_PoleZZeznania>() && !pole.Empty() &&
+          (pole.CalcLockByUser() || !pole.IsResultField()))
         pTresc += pole.AsVariant().AsString();
       pTresc += '\x1f';
     }
@@ -193,11 +197,15 @@ void TKonwerterZestawu::PrzeniesZalacznikiMalzonka(TPITSkala& pMalzonka, TPITSka
     std::vector<std::string> wspolne;
     for (TFormularz* annex : ZalacznikiListyKonwertera(pWspolne.USPWy))
       wspolne.push_back(WpisaneWartosciKonwertera(*annex));
+    // Each order of the joint return stands for one of the spouse's: two
+    // equal orders on both sides stay two.
     for (TFormularz* annex : ZalacznikiListyKonwertera(pMalzonka.USPWy)) {
       const std::string tresc = WpisaneWartosciKonwertera(*annex);
-      if (std::find(wspolne.begin(), wspolne.end(), tresc) != wspolne.end()) continue;
+      if (auto ta = std::find(wspolne.begin(), wspolne.end(), tresc); ta != wspolne.end()) {
+        wspolne.erase(ta);
+        continue;
+      }
       KopiujWezel(annex, pWspolne.USPWy->AddUSPW(), pDocument);
-      wspolne.push_back(tresc);
     }
   }
   // An ORD-ZU names the spouse as its second entity.

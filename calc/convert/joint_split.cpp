@@ -247,7 +247,7 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
   const bool bufor = FSourceZestaw.GetBuforDanychIdentyfikacyjnychAktywny();
   TCalcPodatnik* osobaZestawu =
       Zrodlo().Podatnicy != nullptr ? Zrodlo().Podatnicy->GetPodatnik(pKogoDane) : nullptr;
-  FPoWczytaniu.emplace_back([z, c, pKogoDane, pPIT36, bufor, osobaZestawu] {
+  FPoWczytaniu.emplace_back([this, z, c, pKogoDane, pPIT36, bufor, osobaZestawu] {
     pugi::xml_document document;
     if (z->Rok != nullptr && (!z->Rok->IsResultField() || z->Rok->CalcLockByUser()))
       KopiujWartosc(z->Rok, c->Rok, document);
@@ -323,32 +323,50 @@ void TKonwerterZestawu::SplitSekcjeOsoby(TPITSkala& pSource, TPITSkala& pCel, TK
     for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(pPIT36)) {
       TPoleFormularza* zPola = pole(*z);
       TPoleFormularza* doPola = pole(*c);
-      if (zPola == nullptr || doPola == nullptr || !WpisanaPrzezUzytkownika(*zPola)) continue;
+      if (zPola == nullptr || doPola == nullptr || zPola->CalcLockByUser()) continue;
       // The additions to tax join what the new return works out of its own
-      // (the refunds of its person's PIT-40A/11A): only what the user typed
-      // goes over, or each split would add the worked-out rows once more.
-      // The older PIT-37 takes them as they stand, rows and all.
-      if (!pPIT36 && zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>() &&
-          StarszyUkladRozliczeniaKonwertera())
-        KopiujWezel(zPola, doPola, document);
-      else if (zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>())
-        MergeDoliczeniaDoPodatku(*zPola, *doPola);
-      else
-        KopiujWartosc(zPola, doPola, document);
+      // (the refunds of its person's PIT-40A/11A): only the rows the user
+      // added go over, or each split would add the worked-out rows once
+      // more; and they go over even where worked-out rows stand beside
+      // them. The older PIT-37 takes them as they stand, rows and all.
+      if (zPola->Is<TPIT36PIT37_DoliczeniaDoPodatku>()) {
+        if (pPIT36 || !StarszyUkladRozliczeniaKonwertera())
+          MergeDoliczeniaDoPodatku(*zPola, *doPola);
+        else if (WpisanaPrzezUzytkownika(*zPola))
+          KopiujWezel(zPola, doPola, document);
+        continue;
+      }
+      if (!WpisanaPrzezUzytkownika(*zPola)) continue;
+      KopiujWartosc(zPola, doPola, document);
+      if (WpisanaZamiastObliczonej(*zPola)) FWpisaneZamiastObliczonych.push_back(doPola);
     }
   });
   CopyRefundAccount(pSource, pCel);
 }
 
 bool TKonwerterZestawu::WpisanaPrzezUzytkownika(TPoleFormularza& pPole) {
-  return !pPole.CalcLockByUser() && !pPole.IsResultField() &&
-         pPole.LastUpdateBy() != lubCalculations;
+  if (pPole.CalcLockByUser()) return false;
+  if (WpisanaZamiastObliczonej(pPole)) return true;
+  return !pPole.IsResultField() && pPole.LastUpdateBy() != lubCalculations;
+}
+
+bool TKonwerterZestawu::WpisanaZamiastObliczonej(TPoleFormularza& pPole) {
+  return !pPole.CalcLock() && pPole.LastUpdateBy() == lubExternal &&
+         !pPole.GetIsEmptyWithoutCalculation();
 }
 
 std::vector<TPoleFormularza*> TKonwerterZestawu::ZablokowanePozycjeWspolne(TPITSkala& pPIT) {
   std::vector<TPoleFormularza*> pola;
   for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(!pPIT.JestPIT37()))
     if (TPoleFormularza* p = pole(pPIT); p != nullptr && p->CalcLockByUser()) pola.push_back(p);
+  return pola;
+}
+
+std::vector<TPoleFormularza*> TKonwerterZestawu::WpisanePozycjeWspolne(TPITSkala& pPIT) {
+  std::vector<TPoleFormularza*> pola;
+  for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(!pPIT.JestPIT37()))
+    if (TPoleFormularza* p = pole(pPIT); p != nullptr && WpisanaZamiastObliczonej(*p))
+      pola.push_back(p);
   return pola;
 }
 

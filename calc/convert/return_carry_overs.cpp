@@ -33,7 +33,8 @@ bool ZaznaczonyKonwertera(TFormNode* pPole) {
 }
 
 // The rows of an itemised field that the user wrote, as (description,
-// value); a plain field that holds a value is one row without description.
+// value); a plain field that holds a value the user gave is one row without
+// description.
 std::vector<std::pair<std::string, std::string>> WierszeUzytkownikaKonwertera(TPoleFormularza& p) {
   std::vector<std::pair<std::string, std::string>> wiersze;
   TSumator* sumator = p.Sumator();
@@ -45,7 +46,9 @@ std::vector<std::pair<std::string, std::string>> WierszeUzytkownikaKonwertera(TP
     }
     return wiersze;
   }
-  if (!p.Empty()) wiersze.emplace_back(std::string(), p.AsVariant().AsString());
+  // A value the calculation worked out is no row of the user's.
+  if (!p.Empty() && p.LastUpdateBy() != lubCalculations)
+    wiersze.emplace_back(std::string(), p.AsVariant().AsString());
   return wiersze;
 }
 

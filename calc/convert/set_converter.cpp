@@ -32,6 +32,19 @@ class TBudowaZestawuKonwertera {
   TDataTransferSet& FZestaw;
 };
 
+// The figures the loaded values brought in that the user typed over a
+// worked-out position (a typed input holds anyway; held as an edit in
+// progress it would be taken for the user's latest edit).
+void ZbierzWpisaneNaWynikachKonwertera(TFormNode& pWezel, std::vector<TPoleFormularza*>& pPola) {
+  for (TFormNode* child : pWezel.Childs()) {
+    ZbierzWpisaneNaWynikachKonwertera(*child, pPola);
+    if (!child->Is<TPoleFormularza>()) continue;
+    auto* pole = static_cast<TPoleFormularza*>(child);
+    if (pole->IsResultField() && TKonwerterZestawu::WpisanaZamiastObliczonej(*pole))
+      pPola.push_back(pole);
+  }
+}
+
 void PrzepiszWartoscPolaKonwertera(TPoleFormularza* pZrodlo, TPoleFormularza* pCel) {
   if (pZrodlo == nullptr || pCel == nullptr) return;
   pCel->SetAsVariant(pZrodlo->AsVariant());
@@ -59,6 +72,27 @@ vaxo::TDataTransfer_RodzajRozliczenia TKonwerterZestawu::RodzajZrodla() const {
 
 vaxo::TDataTransfer_RodzajRozliczenia TKonwerterZestawu::RodzajCelu() const {
   return FTargetZestaw != nullptr ? FTargetZestaw->GetRodzajRozliczenia() : vaxo::rrUndefined;
+}
+
+void TKonwerterZestawu::ZachowajWpisane(const std::vector<TPoleFormularza*>& pPola) {
+  // A figure the user typed over a worked-out one holds against the
+  // calculation as the user's edit in progress. Carried into the new
+  // return it holds there the same way, beside every other one carried,
+  // until the user edits something else: the writes that follow the loaded
+  // values took the edit in progress from them.
+  TGlobalSettings& gs = Cel().GlobalSettings();
+  const bool autoClear = gs.AutoClearShortLock();
+  gs.SetAutoClearShortLock(false);
+  struct TPrzywroc {
+    TGlobalSettings& gs;
+    bool autoClear;
+    ~TPrzywroc() { gs.SetAutoClearShortLock(autoClear); }
+  } przywroc{gs, autoClear};
+  for (TPoleFormularza* pole : pPola) {
+    if (!WpisanaZamiastObliczonej(*pole)) continue;
+    pole->SetShortLock(true);
+    gs.SetShortLockField(pole);
+  }
 }
 
 void TKonwerterZestawu::ZgloszKopie(TFormularz& pZrodlo) {
@@ -104,9 +138,16 @@ vaxo::IPtr<vaxo::IDataTransferSet> TKonwerterZestawu::KonwertujDo(
       PrzepiszWartoscPolaKonwertera(malzonekZrodla->AdresTakiSamJakPodatnika(),
                                     malzonekCelu->AdresTakiSamJakPodatnika());
     }
+    std::vector<TPoleFormularza*> wpisane;
+    ZbierzWpisaneNaWynikachKonwertera(Cel(), wpisane);
+    FWpisaneZamiastObliczonych.clear();
     const std::vector<std::function<void()>> poWczytaniu = std::move(FPoWczytaniu);
     FPoWczytaniu.clear();
     for (const auto& krok : poWczytaniu) krok();
+    wpisane.insert(wpisane.end(), FWpisaneZamiastObliczonych.begin(),
+                   FWpisaneZamiastObliczonych.end());
+    FWpisaneZamiastObliczonych.clear();
+    ZachowajWpisane(wpisane);
     // The persons' addresses as they now stand are the new set's reference,
     // not a change to carry from one person to the other.
     Cel().SetDodananoFormularz(true);

@@ -50,6 +50,9 @@ class TKonwerterZestawu {
   // individual or single-parent filing.
   std::string CheckConversionTo(vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia,
                                 bool pAbsolute);
+  // The lines of what prevents it, without their heading and the notes on
+  // the values the conversion leaves behind; empty when nothing does.
+  std::string ObstaclesTo(vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia, bool pAbsolute);
   // A new set of that kind holding the converted return. Throws
   // vaxo::Exception when the return cannot be converted; the set being
   // built is then let go and the source is unchanged.
@@ -77,13 +80,22 @@ class TKonwerterZestawu {
   // either is itemised, as a sum of the plain values otherwise.
   static void MergeDoliczeniaDoPodatku(TPoleFormularza& pSource, TPoleFormularza& pTarget);
   // Whether the user typed the value of a position of the common
-  // calculation (not the calculation, even on a position the user may type).
+  // calculation (not the calculation, even on a position the user may type;
+  // a figure typed over the calculation is the user's). A locked value is
+  // not: it is the couple's.
   static bool WpisanaPrzezUzytkownika(TPoleFormularza& pPole);
+  // A figure the user typed over a position the calculation works out (not
+  // locked): it holds as the user's edit in progress.
+  static bool WpisanaZamiastObliczonej(TPoleFormularza& pPole);
   // The positions of the common calculation of a joint return that the user
   // locked: leaving joint filing, the new returns work them out again.
   static std::vector<TPoleFormularza*> ZablokowanePozycjeWspolne(TPITSkala& pPIT);
-  // The note naming those positions, empty when there are none.
-  std::string LockedJointPositionsNote();
+  // The positions of the common calculation the user typed: leaving joint
+  // filing they go to the taxpayer's return only.
+  static std::vector<TPoleFormularza*> WpisanePozycjeWspolne(TPITSkala& pPIT);
+  // The notes naming those positions and the returns the conversion to
+  // pRodzajRozliczenia makes, empty when there are none.
+  std::string LockedJointPositionsNote(vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia);
   // The obstacles' lines under their heading for the target kind.
   static std::string ObstaclesText(const std::string& text,
                                    vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia);
@@ -98,6 +110,8 @@ class TKonwerterZestawu {
   vaxo::TDataTransfer_RodzajRozliczenia RodzajZrodla() const;
   vaxo::TDataTransfer_RodzajRozliczenia RodzajCelu() const;
   void ZgloszKopie(TFormularz& pZrodlo);
+  // The fields keep the figures the user typed over their calculation.
+  void ZachowajWpisane(const std::vector<TPoleFormularza*>& pPola);
   // Gives every form and annex carried into the target the wrapper that a
   // getter of the set would have made, held by the set and by nobody else,
   // with as many receipt views as the source's wrapper of the form had.
@@ -214,6 +228,8 @@ class TKonwerterZestawu {
   // Writes that must follow the loaded values (they would be loaded over
   // otherwise): run once the new set has applied what it loaded.
   std::vector<std::function<void()>> FPoWczytaniu;
+  // The fields those writes gave a figure the user typed over a calculation.
+  std::vector<TPoleFormularza*> FWpisaneZamiastObliczonych;
 };
 
 }  // namespace calc

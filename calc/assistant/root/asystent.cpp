@@ -138,15 +138,19 @@ bool TAsystent::SettlementAccepted() {
     return true;
   }
   std::uint8_t answer = 3;
+  const bool malzonkowie = required == rroMalzonkowRazem || required == rroMalzonkowOsobno;
+  const bool razem = required == rroMalzonkowRazem;
   if (FAsystentDialogsIntf)
-    answer = FAsystentDialogsIntf->PytanieOKonwersje(
-        ConversionText(required), required == rroMalzonkowRazem || required == rroMalzonkowOsobno,
-        required == rroMalzonkowRazem);
+    answer = FAsystentDialogsIntf->PytanieOKonwersje(ConversionText(required), malzonkowie, razem);
+  // An answer the question did not offer is refused: the answers need
+  // another kind (a PIT-36L has no place in a joint return).
   switch (answer) {
     case 0:
+      if (!razem) return false;
       FTargetRR = rroMalzonkowRazem;
       return true;
     case 1:
+      if (!malzonkowie) return false;
       FTargetRR = rroMalzonkowOsobno;
       return true;
     case 2:
@@ -157,13 +161,28 @@ bool TAsystent::SettlementAccepted() {
 }
 
 void TAsystent::RewriteForms() {
+  // As the program does: what the new kind cannot hold is named and nothing
+  // is converted. The return is checked as the answers left it, before the
+  // forms are emptied to be written again.
+  const TEnumRodzajRozliczenia current = FHolder->GetRodzajRozliczenia();
+  if (FTargetRR != rroUndefined && current != FTargetRR) {
+    if (auto* set = ImplOf<TDataTransferSet>(FHolder->GetZestaw().get())) {
+      TKonwerterZestawu converter(*set);
+      const vaxo::TDataTransfer_RodzajRozliczenia kind = THolder::Convert(FTargetRR);
+      const std::string przeszkody = converter.ObstaclesTo(kind, true);
+      if (!przeszkody.empty()) {
+        if (FAsystentDialogsIntf)
+          FAsystentDialogsIntf->Komunikat(TKonwerterZestawu::ObstaclesText(przeszkody, kind));
+        FTargetRR = current;
+      }
+    }
+  }
   FHolder->ReleaseFormsCreatedByAssistant();
   // A form the host still holds stays in the return with what the modules
   // wrote into it; it gets its holder back so that they empty it as well.
   FHolder->Populate();
   ClearForms();
   FHolder->ReleaseAllEmptyForms();
-  const TEnumRodzajRozliczenia current = FHolder->GetRodzajRozliczenia();
   if (FTargetRR != rroUndefined && current != FTargetRR) {
     auto* set = ImplOf<TDataTransferSet>(FHolder->GetZestaw().get());
     if (set != nullptr) {

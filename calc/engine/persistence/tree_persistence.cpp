@@ -101,7 +101,14 @@ void SaveToNodeConvert(TFormNode& ANode, pugi::xml_document* pDocument, pugi::xm
     if (field.LastUpdateBy() == lubCalculations)
       element.append_attribute("calculated").set_value("true");
     // Whatever its state: an empty or disabled field carries its emptiness.
-    if (!field.IsResultField() || field.CalcLockByUser()) field.SaveValue(element);
+    // A figure the user typed over a worked-out one is the user's as much
+    // as a locked one, and so are the rows the user added beside worked-out
+    // ones: they go too (the worked-out rows are worked out again).
+    const bool typedOverResult =
+        field.LastUpdateBy() == lubExternal && !field.GetIsEmptyWithoutCalculation();
+    const bool userRows = field.Sumator() != nullptr && field.Sumator()->NotCalculatedExist();
+    if (!field.IsResultField() || field.CalcLockByUser() || typedOverResult || userRows)
+      field.SaveValue(element);
   } else if (ANode.Enabled() && !ANode.Empty()) {
     ANode.SaveValue(element);
   }

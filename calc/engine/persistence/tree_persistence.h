@@ -18,10 +18,11 @@ class TGlobalSettings;
 // ---- Saving ----
 
 // Saves the node for a conversion between settlement kinds: what the user
-// entered (and what the user locked) is kept, computed values are left out
-// so that the converted return computes them again, and a field whose last
-// value came from the calculation is marked "calculated". Forms below the
-// node are saved only with pSaveAttachments.
+// entered (and what the user locked or typed over a computed value) is
+// kept, computed values are left out so that the converted return computes
+// them again, and a field whose last value came from the calculation is
+// marked "calculated". Forms below the node are saved only with
+// pSaveAttachments.
 void SaveToNodeConvert(TFormNode& ANode, pugi::xml_document* pDocument, pugi::xml_node pNode,
                        bool pSaveAttachments);
 void SaveChildsConvert(TFormNode& ANode, pugi::xml_document* pDocument, pugi::xml_node pNode,
