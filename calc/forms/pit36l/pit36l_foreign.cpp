@@ -9,6 +9,7 @@
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/tables/harmful_tax_countries.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/capped_amount.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/common/pitzg_queries.h"
 #include "calc/forms/pit36l/pit36l.h"
@@ -222,9 +223,10 @@ void TPIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5::DoCalculate() {
     return;
   }
   // The share of the tax that falls on the foreign income, rounded once to
-  // the grosz: rounded first to a finer step it can gain one.
+  // the grosz (rounded first to a finer step it can gain one), and never
+  // more than the tax (art. 30c ust. 5).
   limit->SetValue(
-      AmountProportionToGrosz(dochodZZagranicy, Wartosc(pit->PIT36L_ObliczonyPodatek), dochod));
+      LimitPodatkuZagranicznego(dochodZZagranicy, Wartosc(pit->PIT36L_ObliczonyPodatek), dochod));
   const Currency doOdliczenia = limit->Value();
   SetValue(doOdliczenia < Wartosc(zaplacony) ? doOdliczenia : Wartosc(zaplacony));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/transfer/errors/library_errors_client.h"
 #include "calc/transfer/exports/data_transfer_exports.h"
@@ -89,10 +90,41 @@ class FlatReturnsThroughTheLibraryFile : public ::testing::Test {
     EXPECT_EQ(set->GetPIT39(vaxo::kogo_podatnika, true, &pit), vaxo::S_OK) << Blad();
     return pit;
   }
+  void Tekst(vaxo::IDataTransferForm* form, std::string_view symbol, std::string_view value) {
+    IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    ASSERT_TRUE(item) << "poz. " << symbol;
+    EXPECT_EQ(item->SetAsString(value), vaxo::S_OK) << symbol << " " << Blad();
+  }
+  // A PIT-36L whose business was carried on in Poland and in Germany (PIT/B
+  // row 1: 10a, 11a and 10b, 10c), with a PIT/ZG for Germany giving the tax
+  // paid there (31); kPusta leaves a position untyped.
+  IPtr<vaxo::IDataTransferPIT36L> PIT36LZZagranica(vaxo::Currency krajowy, vaxo::Currency koszty,
+                                                   vaxo::Currency zagraniczny,
+                                                   vaxo::Currency podatekZG) {
+    IPtr<vaxo::IDataTransferPIT36L> pit = PIT36L();
+    EXPECT_TRUE(pit);
+    if (!pit) return pit;
+    // The host holds the annexes it shows: an annex let go of leaves its
+    // return.
+    IPtr<vaxo::IDataTransferPITB>& pitb = zalacznikB;
+    IPtr<vaxo::IDataTransferPITZG>& zg = zalacznikZG;
+    EXPECT_EQ(pit->GetDataTransferPITB(0, true, &pitb), vaxo::S_OK) << Blad();
+    EXPECT_EQ(pit->GetDataTransferPITZG(0, true, &zg), vaxo::S_OK) << Blad();
+    if (!pitb || !zg) return nullptr;
+    if (krajowy != kPusta) Kwota(pitb.get(), "1010", krajowy);  // 10a
+    if (koszty != kPusta) Kwota(pitb.get(), "1011", koszty);    // 11a
+    Kwota(pitb.get(), "2010", zagraniczny);                     // 10b
+    Tekst(pitb.get(), "3010", "Niemcy");                        // 10c
+    Tekst(zg.get(), "6", "Niemcy");
+    KwotaSciezki(zg.get(), "PITZG.PITZG_PodatekDGLin.Kwota", podatekZG);  // PIT/ZG 31
+    return pit;
+  }
 
   vaxo::Module module{vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so"};
   CreateDataTransferSetFunc create = nullptr;
   IPtr<vaxo::IDataTransferSet> set;
+  IPtr<vaxo::IDataTransferPITB> zalacznikB;
+  IPtr<vaxo::IDataTransferPITZG> zalacznikZG;
 };
 
 // ---------------------------------------------------------------------------
@@ -346,6 +378,108 @@ TEST_F(FlatReturnsThroughTheLibraryFile, APit39SaleWithoutIncomeDrawsNoNoteOfExp
   EXPECT_NE(Komunikaty(pit.get(), "1025").find("uwzględniono do wysokości przychodu"),
             std::string::npos)
       << Komunikaty(pit.get(), "1025");
+}
+
+// ---------------------------------------------------------------------------
+// The tax paid abroad set off against a flat-rate tax: never more than the
+// tax itself (art. 30b ust. 5a, art. 30c ust. 5, art. 30e ust. 9), however
+// far the foreign income passes the whole income.
+
+constexpr const char* kPrzychodZGNieruchomosci =
+    "PITZG.PITZG_DochodNieruchomosci.PITZG_ppBPrzychNieruchomosci.Kwota";  // PIT/ZG 34a
+constexpr const char* kPodatekZGNieruchomosci =
+    "PITZG.PITZG_PodatekNieruchomosci.Kwota";  // PIT/ZG 35
+
+struct KredytPonadPodatek {
+  const char* opis;
+  vaxo::Currency krajowy, koszty, zagraniczny;  // domestic revenue and costs, foreign revenue
+  vaxo::Currency zaplacony;                     // the tax paid abroad
+  vaxo::Currency podatek, odliczony, nalezny;   // the tax, the credit, the tax due
+  // PIT-36L 46 with 44 = 1 000 added to the tax: 43 + 44 − 45.
+  vaxo::Currency zDoliczeniem;
+};
+
+// The same four rows on every flat-rate return: the tax is 19 % of a
+// whole income of 10 000 − 30 000 + 50 000 = 30 000, that is 5 700,00,
+// and the foreign income of 50 000 passes the whole income, so its share
+// 5 700 × 50 000 / 30 000 = 9 500 passes the tax.
+const KredytPonadPodatek kKredytyPonadPodatek[] = {
+    // 8 000 paid abroad: the credit stops at the tax, 5 700; nothing due.
+    {"foreign income above the whole income", Zl(10000), Zl(30000), Zl(50000), Zl(8000), Zl(5700),
+     Zl(5700), 0, Zl(1000)},  // 5 700 + 1 000 − 5 700 = 1 000
+    // Paid a grosz above the tax: the tax, 5 700,00.
+    {"paid a grosz above the tax", Zl(10000), Zl(30000), Zl(50000), Gr(570001), Zl(5700), Zl(5700),
+     0, Zl(1000)},  // 5 700 + 1 000 − 5 700 = 1 000
+    // Paid exactly the tax: 5 700,00; nothing due.
+    {"paid exactly the tax", Zl(10000), Zl(30000), Zl(50000), Zl(5700), Zl(5700), Zl(5700), 0,
+     Zl(1000)},  // 5 700 + 1 000 − 5 700 = 1 000
+    // 5 000 paid is below both: 5 000 set off, 5 700 − 5 000 = 700 due.
+    {"paid below the tax", Zl(10000), Zl(30000), Zl(50000), Zl(5000), Zl(5700), Zl(5000), Zl(700),
+     Zl(1700)},  // 5 700 + 1 000 − 5 000 = 1 700
+    // All 30 000 earned abroad: the share is the whole tax, 5 700.
+    {"the whole income abroad", kPusta, kPusta, Zl(30000), Zl(8000), Zl(5700), Zl(5700), 0,
+     Zl(1000)},  // 5 700 + 1 000 − 5 700 = 1 000
+};
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APit36lForeignCreditNeverPassesTheTax) {
+  for (const KredytPonadPodatek& p : kKredytyPonadPodatek) {
+    SCOPED_TRACE(p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT36L> pit =
+        PIT36LZZagranica(p.krajowy, p.koszty, p.zagraniczny, p.zaplacony);
+    ASSERT_TRUE(pit);
+    Kwota(pit.get(), "44", Zl(1000));
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "15"), Zl(30000));
+    EXPECT_EQ(Odczyt(pit.get(), "43"), p.podatek);
+    EXPECT_EQ(Odczyt(pit.get(), "45"), p.odliczony);
+    // The addition of 1 000 stays whatever was paid abroad; 52 is 46 in
+    // whole złoty.
+    EXPECT_EQ(Odczyt(pit.get(), "46"), p.zDoliczeniem);
+    EXPECT_EQ(Odczyt(pit.get(), "52"), p.zDoliczeniem);
+  }
+}
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APit38ForeignCreditNeverPassesTheTax) {
+  for (const KredytPonadPodatek& p : kKredytyPonadPodatek) {
+    SCOPED_TRACE(p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT38> pit = PIT38();
+    ASSERT_TRUE(pit);
+    IPtr<vaxo::IDataTransferPITZG> zg;
+    ASSERT_EQ(pit->GetDataTransferPITZG(0, true, &zg), vaxo::S_OK) << Blad();
+    ASSERT_TRUE(zg);
+    if (p.krajowy != kPusta) Kwota(pit.get(), "19", p.krajowy);
+    if (p.koszty != kPusta) Kwota(pit.get(), "20", p.koszty);
+    KwotaSciezki(zg.get(), kPrzychodZGPapiery, p.zagraniczny);
+    KwotaSciezki(zg.get(), kPodatekZGPapiery, p.zaplacony);
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "25"), Zl(30000));
+    EXPECT_EQ(Odczyt(pit.get(), "30"), p.podatek);
+    EXPECT_EQ(Odczyt(pit.get(), "31"), p.odliczony);
+    EXPECT_EQ(Odczyt(pit.get(), "32"), p.nalezny);
+  }
+}
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APit39ForeignCreditNeverPassesTheTax) {
+  for (const KredytPonadPodatek& p : kKredytyPonadPodatek) {
+    SCOPED_TRACE(p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT39> pit = PIT39();
+    ASSERT_TRUE(pit);
+    IPtr<vaxo::IDataTransferPITZG> zg;
+    ASSERT_EQ(pit->GetDataTransferPITZG(0, true, &zg), vaxo::S_OK) << Blad();
+    ASSERT_TRUE(zg);
+    if (p.krajowy != kPusta) Kwota(pit.get(), "1020", p.krajowy);  // 20a
+    if (p.koszty != kPusta) Kwota(pit.get(), "1021", p.koszty);    // 21a
+    KwotaSciezki(zg.get(), kPrzychodZGNieruchomosci, p.zagraniczny);
+    KwotaSciezki(zg.get(), kPodatekZGNieruchomosci, p.zaplacony);
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "23"), Zl(30000));
+    EXPECT_EQ(Odczyt(pit.get(), "27"), p.podatek);
+    EXPECT_EQ(Odczyt(pit.get(), "28"), p.odliczony);
+    EXPECT_EQ(Odczyt(pit.get(), "29"), p.nalezny);
+  }
 }
 
 }  // namespace
