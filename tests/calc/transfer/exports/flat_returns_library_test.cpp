@@ -482,5 +482,46 @@ TEST_F(FlatReturnsThroughTheLibraryFile, APit39ForeignCreditNeverPassesTheTax) {
   }
 }
 
+// ---------------------------------------------------------------------------
+// The foreign-credit limit rounded once: an income with grosze makes the
+// share of the tax fall between n,nn495 and n,nn5, where a limit rounded
+// first to the fourth decimal and then to the grosz gains one.
+//
+// Domestic revenue 2 604,40 and foreign 15 396,00: the income is
+// 18 000,40, the base 18 000 and the tax 19 % × 18 000 = 3 420,00. The
+// share 15 396 × 3 420 / 18 000,40 = 2 925,174996... → 2 925,17 (rounded
+// twice it would be 2 925,1750 → 2 925,18). 3 000 paid abroad passes it:
+// 2 925,17 is set off, 3 420,00 − 2 925,17 = 494,83 due, 495 in whole
+// złoty.
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APit39ForeignCreditLimitIsRoundedOnceToTheGrosz) {
+  IPtr<vaxo::IDataTransferPIT39> pit = PIT39();
+  ASSERT_TRUE(pit);
+  IPtr<vaxo::IDataTransferPITZG> zg;
+  ASSERT_EQ(pit->GetDataTransferPITZG(0, true, &zg), vaxo::S_OK) << Blad();
+  ASSERT_TRUE(zg);
+  Kwota(pit.get(), "1020", Gr(260440));  // 20a
+  KwotaSciezki(zg.get(), kPrzychodZGNieruchomosci, Zl(15396));
+  KwotaSciezki(zg.get(), kPodatekZGNieruchomosci, Zl(3000));
+  Przelicz();
+  EXPECT_EQ(Odczyt(pit.get(), "23"), Gr(1800040));
+  EXPECT_EQ(Odczyt(pit.get(), "26"), Zl(18000));
+  EXPECT_EQ(Odczyt(pit.get(), "27"), Zl(3420));
+  EXPECT_EQ(Odczyt(pit.get(), "28"), Gr(292517));
+  EXPECT_EQ(Odczyt(pit.get(), "29"), Zl(495));
+}
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APit36lForeignCreditLimitIsRoundedOnceToTheGrosz) {
+  IPtr<vaxo::IDataTransferPIT36L> pit = PIT36LZZagranica(Gr(260440), kPusta, Zl(15396), Zl(3000));
+  ASSERT_TRUE(pit);
+  Przelicz();
+  EXPECT_EQ(Odczyt(pit.get(), "15"), Gr(1800040));
+  EXPECT_EQ(Odczyt(pit.get(), "42"), Zl(18000));
+  EXPECT_EQ(Odczyt(pit.get(), "43"), Zl(3420));
+  EXPECT_EQ(Odczyt(pit.get(), "45"), Gr(292517));
+  EXPECT_EQ(Odczyt(pit.get(), "46"), Gr(49483));
+  EXPECT_EQ(Odczyt(pit.get(), "52"), Zl(495));
+}
+
 }  // namespace
 }  // namespace calc::test::flat_returns_library
