@@ -523,5 +523,60 @@ TEST_F(FlatReturnsThroughTheLibraryFile, APit36lForeignCreditLimitIsRoundedOnceT
   EXPECT_EQ(Odczyt(pit.get(), "52"), Zl(495));
 }
 
+// ---------------------------------------------------------------------------
+// A negative tax typed as paid abroad on the flat-rate taxes of art. 30a
+// counts as nothing (art. 30a ust. 9 sets off a tax paid, never adds one).
+
+struct UjemnyZaplacony {
+  const char* opis;
+  const char* zryczaltowany;  // the symbol of the flat-rate tax abroad
+  const char* zaplacony;      // the symbol of the tax paid there
+  vaxo::Currency podatek, wpisany;
+  vaxo::Currency roznica;  // the difference, in grosze or whole złoty by its part
+};
+
+TEST_F(FlatReturnsThroughTheLibraryFile, ANegativeTaxPaidAbroadOnFlatRateTaxesCountsAsNothing) {
+  const UjemnyZaplacony pit38[] = {
+      // 34a 760, 35a −600 counts as 0: 36 = 760,00, 37 = 760.
+      {"34a with −600", "1034", "1035", Zl(760), Zl(-600), Zl(760)},
+      // A grosz below 0 is no tax paid either: 760,00.
+      {"34a with −0,01", "1034", "1035", Zl(760), Gr(-1), Zl(760)},
+      // 0 typed: 760,00.
+      {"34a with 0", "1034", "1035", Zl(760), 0, Zl(760)},
+      // 34b 950, 35b −500 counts as 0: 36 = 950, 37 = 950.
+      {"34b with −500", "2034", "2035", Zl(950), Zl(-500), Zl(950)},
+      // 200 paid on 950: 750 (the rule itself, for comparison).
+      {"34b with 200", "2034", "2035", Zl(950), Zl(200), Zl(750)},
+  };
+  for (const UjemnyZaplacony& p : pit38) {
+    SCOPED_TRACE(std::string("PIT-38 ") + p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT38> pit = PIT38();
+    ASSERT_TRUE(pit);
+    Kwota(pit.get(), p.zryczaltowany, p.podatek);
+    Kwota(pit.get(), p.zaplacony, p.wpisany);
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "36"), p.roznica);
+    EXPECT_EQ(Odczyt(pit.get(), "37"), p.roznica);
+  }
+  const UjemnyZaplacony pit39[] = {
+      // 31a 760, 32a −600 counts as 0: 33 = 760,00, 34 = 760.
+      {"31a with −600", "1031", "1032", Zl(760), Zl(-600), Zl(760)},
+      // 31b 950, 32b −500 counts as 0: 33 = 950, 34 = 950.
+      {"31b with −500", "2031", "2032", Zl(950), Zl(-500), Zl(950)},
+  };
+  for (const UjemnyZaplacony& p : pit39) {
+    SCOPED_TRACE(std::string("PIT-39 ") + p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT39> pit = PIT39();
+    ASSERT_TRUE(pit);
+    Kwota(pit.get(), p.zryczaltowany, p.podatek);
+    Kwota(pit.get(), p.zaplacony, p.wpisany);
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "33"), p.roznica);
+    EXPECT_EQ(Odczyt(pit.get(), "34"), p.roznica);
+  }
+}
+
 }  // namespace
 }  // namespace calc::test::flat_returns_library
