@@ -194,8 +194,11 @@ Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pO
       skala = AmountAdd(skala, pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(kolumna)
                                    ->PIT36_DochodyOsiagnieteZaGranica->Value());
     }
-    dochod = AmountSub(skala, pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)
-                                  ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->Value());
+    // The contributions deducted from that income (165, 97), never those
+    // typed (165a, 97a): what passed the income was not deducted.
+    const Currency odliczone = FieldAmount(
+        pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_SkladkaZUS);
+    dochod = AmountSub(skala, odliczone > 0 ? odliczone : 0);
   }
   if (zestaw != nullptr) {
     // Art. 27f ust. 1 pkt 1: the income taxed under art. 27, 30b, 30c and
