@@ -578,5 +578,43 @@ TEST_F(FlatReturnsThroughTheLibraryFile, ANegativeTaxPaidAbroadOnFlatRateTaxesCo
   }
 }
 
+// ---------------------------------------------------------------------------
+// PIT/MIT: its position 5 counts the annexes of the return it belongs to,
+// whichever return takes it.
+
+TEST_F(FlatReturnsThroughTheLibraryFile, APitMitUnderAPit36lCountsTheAnnexesOfThatReturn) {
+  for (int ile = 1; ile <= 2; ++ile) {
+    SCOPED_TRACE(ile);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT36L> pit = PIT36L();
+    ASSERT_TRUE(pit);
+    std::vector<IPtr<vaxo::IDataTransferPITMIT>> mit(ile);
+    for (int i = 0; i < ile; ++i) {
+      ASSERT_EQ(pit->GetDataTransferPITMIT(i, true, &mit[i]), vaxo::S_OK) << Blad();
+      ASSERT_TRUE(mit[i]);
+    }
+    Kwota(pit.get(), "2018", Zl(20000));  // 18b
+    Przelicz();
+    for (int i = 0; i < ile; ++i) {
+      IPtr<vaxo::IDataTransferItem> liczba = mit[i]->FindItem(std::uint16_t{5});
+      ASSERT_TRUE(liczba);
+      bool pusta = true;
+      EXPECT_EQ(liczba->GetIsEmpty(&pusta), vaxo::S_OK);
+      EXPECT_FALSE(pusta);
+      std::int32_t n = -1;
+      EXPECT_EQ(liczba->GetAsInt(&n), vaxo::S_OK) << Blad();
+      EXPECT_EQ(n, ile);
+      EXPECT_EQ(Komunikaty(mit[i].get(), "5").find("Nie podano łącznej liczby"), std::string::npos)
+          << Komunikaty(mit[i].get(), "5");
+    }
+    // The return's own count of PIT/MIT (152) agrees.
+    IPtr<vaxo::IDataTransferItem> naZeznaniu = pit->FindItem(std::uint16_t{152});
+    ASSERT_TRUE(naZeznaniu);
+    std::int32_t n = -1;
+    EXPECT_EQ(naZeznaniu->GetAsInt(&n), vaxo::S_OK) << Blad();
+    EXPECT_EQ(n, ile);
+  }
+}
+
 }  // namespace
 }  // namespace calc::test::flat_returns_library
