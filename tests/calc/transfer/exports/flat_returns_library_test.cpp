@@ -616,5 +616,64 @@ TEST_F(FlatReturnsThroughTheLibraryFile, APitMitUnderAPit36lCountsTheAnnexesOfTh
   }
 }
 
+// ---------------------------------------------------------------------------
+// PIT-36L: the loss a deceased entrepreneur did not deduct (26) lowers the
+// income of the business it came from, never the income of the special
+// agricultural production (art. 9 ust. 3: a loss lowers only the income of
+// its own source), and only what the zone exemption (23) and the business
+// part of the past losses (25) left of it.
+
+struct StrataZmarlego {
+  const char* opis;
+  vaxo::Currency zwolniony;  // 23a of a business income of 10 000 (PIT/B 10a)
+  vaxo::Currency strataDG;   // 25a, kPusta when not typed
+  vaxo::Currency strata;     // 26a
+  vaxo::Currency poz25, poz26, poz41, poz52;
+};
+
+TEST_F(FlatReturnsThroughTheLibraryFile, ADeceasedEntrepreneursLossLowersOnlyTheBusinessIncome) {
+  const StrataZmarlego przypadki[] = {
+      // 15 = 10 000, all of it exempt: nothing of the business is taxed, the
+      // loss of 5 000 has nothing to lower: 26 = 0; 41 = 20 000 of special
+      // agricultural income, 43 = 3 800,00, 52 = 3 800.
+      {"business income all exempt", Zl(10000), kPusta, Zl(5000), kPusta, 0, Zl(20000), Zl(3800)},
+      // 10 000 − 4 000 = 6 000 taxable takes the whole 5 000: 26 = 5 000;
+      // 41 = 10 000 − 4 000 − 5 000 + 20 000 = 21 000, 43 = 3 990,00.
+      {"loss within the taxable business income", Zl(4000), kPusta, Zl(5000), kPusta, Zl(5000),
+       Zl(21000), Zl(3990)},
+      // 7 000 of loss on 6 000 taxable: 26 = 6 000; 41 = 20 000, 52 = 3 800.
+      {"loss above the taxable business income", Zl(4000), kPusta, Zl(7000), kPusta, Zl(6000),
+       Zl(20000), Zl(3800)},
+      // A grosz below the taxable business income: 26 = 5 999,99;
+      // 41 = 20 000,01, 42 = 20 000, 52 = 3 800.
+      {"a grosz below the taxable business income", Zl(4000), kPusta, Gr(599999), kPusta,
+       Gr(599999), Gr(2000001), Zl(3800)},
+      // The past business loss of 5 000 takes 5 000 of the 6 000 first:
+      // 25 = 5 000, 26 = 1 000; 41 = 20 000, 52 = 3 800.
+      {"after the past business loss", Zl(4000), Zl(5000), Zl(5000), Zl(5000), Zl(1000), Zl(20000),
+       Zl(3800)},
+  };
+  for (const StrataZmarlego& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT36L> pit = PIT36L();
+    ASSERT_TRUE(pit);
+    IPtr<vaxo::IDataTransferPITB> pitb;
+    ASSERT_EQ(pit->GetDataTransferPITB(0, true, &pitb), vaxo::S_OK) << Blad();
+    ASSERT_TRUE(pitb);
+    Kwota(pitb.get(), "1010", Zl(10000));                            // PIT/B 10a
+    Kwota(pit.get(), "1023", p.zwolniony);                           // 23a
+    if (p.strataDG != kPusta) Kwota(pit.get(), "1025", p.strataDG);  // 25a
+    Kwota(pit.get(), "1026", p.strata);                              // 26a
+    Kwota(pit.get(), "2018", Zl(20000));                             // 18b
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "23"), p.zwolniony);
+    EXPECT_EQ(Odczyt(pit.get(), "25"), p.poz25);
+    EXPECT_EQ(Odczyt(pit.get(), "26"), p.poz26);
+    EXPECT_EQ(Odczyt(pit.get(), "41"), p.poz41);
+    EXPECT_EQ(Odczyt(pit.get(), "52"), p.poz52);
+  }
+}
+
 }  // namespace
 }  // namespace calc::test::flat_returns_library
