@@ -217,7 +217,11 @@ void TPIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5::DoCalculate() {
     return;
   }
   const Currency dochodZZagranicy = AmountSub(Wartosc(przychod), Wartosc(koszty));
-  const Currency dochod = AmountAdd(Wartosc(pit->PIT36L_DochodDG), Wartosc(pit->PIT36L_DochodDSPR));
+  // The whole is the income the tax falls on: the zone-exempt income
+  // bears none of it (art. 30c ust. 5).
+  const Currency dochod =
+      AmountSub(AmountAdd(Wartosc(pit->PIT36L_DochodDG), Wartosc(pit->PIT36L_DochodDSPR)),
+                Wartosc(pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b));
   if (dochodZZagranicy <= 0 || dochod <= 0) {
     SetValue(0);
     return;

@@ -675,5 +675,42 @@ TEST_F(FlatReturnsThroughTheLibraryFile, ADeceasedEntrepreneursLossLowersOnlyThe
   }
 }
 
+// The share of the tax that falls on the foreign income is taken of the
+// taxed income (art. 30c ust. 5): the zone-exempt income bears no tax and
+// is no part of the whole. Business revenue 30 000 at home, all of it
+// exempt (23a), and 20 000 abroad with 5 000 paid there: 15 = 50 000,
+// 41 = 20 000, 43 = 3 800,00.
+TEST_F(FlatReturnsThroughTheLibraryFile, APit36lForeignCreditLeavesTheExemptIncomeOutOfTheWhole) {
+  struct Zwolnienie {
+    const char* opis;
+    vaxo::Currency zwolniony;  // 23a
+    vaxo::Currency poz41, poz43, poz45, poz52;
+  };
+  const Zwolnienie przypadki[] = {
+      // The whole taxed income is foreign: 3 800 × 20 000 / 20 000 = 3 800
+      // of the 5 000 paid; nothing due.
+      {"the domestic income all exempt", Zl(30000), Zl(20000), Zl(3800), Zl(3800), 0},
+      // 10 000 exempt: 41 = 40 000, 43 = 7 600,00; the share
+      // 7 600 × 20 000 / 40 000 = 3 800 of the 5 000 paid; 52 = 3 800.
+      {"part of the domestic income exempt", Zl(10000), Zl(40000), Zl(7600), Zl(3800), Zl(3800)},
+      // Nothing exempt: 43 = 9 500,00, 9 500 × 20 000 / 50 000 = 3 800;
+      // 52 = 5 700.
+      {"nothing exempt", 0, Zl(50000), Zl(9500), Zl(3800), Zl(5700)},
+  };
+  for (const Zwolnienie& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferPIT36L> pit = PIT36LZZagranica(Zl(30000), kPusta, Zl(20000), Zl(5000));
+    ASSERT_TRUE(pit);
+    Kwota(pit.get(), "1023", p.zwolniony);  // 23a
+    Przelicz();
+    EXPECT_EQ(Odczyt(pit.get(), "15"), Zl(50000));
+    EXPECT_EQ(Odczyt(pit.get(), "41"), p.poz41);
+    EXPECT_EQ(Odczyt(pit.get(), "43"), p.poz43);
+    EXPECT_EQ(Odczyt(pit.get(), "45"), p.poz45);
+    EXPECT_EQ(Odczyt(pit.get(), "52"), p.poz52);
+  }
+}
+
 }  // namespace
 }  // namespace calc::test::flat_returns_library
