@@ -214,8 +214,10 @@ Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pO
       if (sprzedaz > 0) dochod = AmountAdd(dochod, sprzedaz);
     }
     if (auto* pit36l = dynamic_cast<TPIT36L*>(zestaw->FormularzOsoby("TPIT36L", pOsoba))) {
-      Currency liniowy =
-          AmountAdd(FieldAmount(pit36l->PIT36L_DochodDG), FieldAmount(pit36l->PIT36L_DochodDSPR));
+      // The zone-exempt income (23) is no income taxed under art. 30c.
+      Currency liniowy = AmountSub(
+          AmountAdd(FieldAmount(pit36l->PIT36L_DochodDG), FieldAmount(pit36l->PIT36L_DochodDSPR)),
+          FieldAmount(pit36l->PIT36L_DochZwolOdPodArt21Ust1Pkt63b));
       if (liniowy < 0) liniowy = 0;
       dochod = AmountSub(AmountAdd(dochod, liniowy), FieldAmount(pit36l->PIT36L_SkladkiZUS));
     }

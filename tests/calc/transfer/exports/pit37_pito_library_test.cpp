@@ -712,5 +712,61 @@ TEST(ChildReliefOfOneParentThroughTheLibraryFile, OnlyDeductedContributionsLower
   }
 }
 
+// The PIT-36L's business income counts for the one-child income test
+// (art. 27f ust. 1 pkt 1, art. 30c) only as far as it is taxed: the zone
+// exemption (23) is no income taxed under art. 30c. A person not married,
+// filing alone (56 000 zł), with no scale income of his own: a PIT-37 of
+// 1 335 − 1 335 = 0 and a PIT-36L with 60 000 of business income.
+TEST(ChildReliefOfOneParentThroughTheLibraryFile, TheZoneExemptIncomeOfAPit36lDoesNotCount) {
+  const Biblioteka lib;
+  ASSERT_TRUE(lib.dates && lib.create);
+  struct Zwolnienie {
+    const char* opis;
+    vaxo::Currency zwolniony;  // PIT-36L 23a
+    bool ulga;
+  };
+  const Zwolnienie przypadki[] = {
+      // 60 000 − 4 000 = 56 000: at the limit, the relief.
+      {"at the limit", Zl(4000), true},
+      // 60 000 − 3 999,99 = 56 000,01: a grosz above, none.
+      {"a grosz above the limit", Gr(399999), false},
+      // 60 000 − 10 000 = 50 000: the relief.
+      {"within the limit", Zl(10000), true},
+      // Nothing exempt: 60 000, none.
+      {"nothing exempt", 0, false},
+  };
+  for (const Zwolnienie& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    IPtr<vaxo::IDataTransferSet> set = NowyZestaw(lib);
+    IPtr<vaxo::IDataTransferPITSkala> pit;
+    ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(pit);
+    lib.Kwota(pit.get(), "35", Zl(1335));
+    lib.Kwota(pit.get(), "1036", Zl(1335));  // 36a
+    IPtr<vaxo::IDataTransferPITO> pito;
+    ASSERT_EQ(pit->GetDataTransferPITO(0, true, &pito), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(pito);
+    WpiszDziecko(lib, pito.get(), 1, "10231501232", "Zofia");
+    lib.Tak(pito.get(), "1039_2");  // 39a: the program computes the relief
+    lib.Tak(pito.get(), "3039_3");  // 39c: not married, 56 000 zł
+    IPtr<vaxo::IDataTransferPIT36L> pit36l;
+    ASSERT_EQ(set->GetPIT36L(vaxo::kogo_podatnika, true, &pit36l), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    IPtr<vaxo::IDataTransferPITB> pitb;
+    ASSERT_EQ(pit36l->GetDataTransferPITB(0, true, &pitb), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(pitb);
+    lib.Kwota(pitb.get(), "1010", Zl(60000));      // PIT/B 10a
+    lib.Kwota(pit36l.get(), "1023", p.zwolniony);  // 23a
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+    EXPECT_EQ(Wartosc(lib, pit36l.get(), "15"), Zl(60000));
+    EXPECT_EQ(Wartosc(lib, pit36l.get(), "23"), p.zwolniony);
+    // 12 × 92,67 = 1 112,04 for the year, or nothing.
+    EXPECT_EQ(Wartosc(lib, pito.get(), "157").value_or(0), p.ulga ? Gr(111204) : 0);
+  }
+}
+
 }  // namespace
 }  // namespace calc::test::pit37_pito_library
