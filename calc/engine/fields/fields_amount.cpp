@@ -105,6 +105,13 @@ void TPFKwotowe::SetNull(bool Value) {
 // ---------------------------------------------------------------------------
 // Conversions
 
+bool TPFKwotowe::IsTextOfValue(const std::string& Value) {
+  if (Value.empty()) return true;
+  Currency amount = 0;
+  bool out_of_range = false;
+  return TextToAmount(Value, amount, out_of_range) && !out_of_range;
+}
+
 void TPFKwotowe::SetAsText(const std::string& Value) {
   TPoleFormularza::SetAsText(Value);
   if (Value.empty()) {

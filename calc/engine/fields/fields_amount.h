@@ -48,6 +48,7 @@ class TPFKwotowe : public TPoleFormularza {
   // ---- Overrides ----
   // "" empties the field; a number that is not an amount or does not fit the
   // amount range stores 0 and is reported (bad format, out of range).
+  bool IsTextOfValue(const std::string& Value) override;
   void SetAsText(const std::string& Value) override;
   Variant GetAsVariant() override;
   void SetAsVariant(const Variant& Value) override;

@@ -144,6 +144,11 @@ void TPFData::SetNull(bool Value) {
       Value, [this] { return FValue == 0; }, [this] { FValue = 0; });
 }
 
+bool TPFData::IsTextOfValue(const std::string& Value) {
+  TDateTime date = 0;
+  return Value.empty() || TryTextToDate(Value, date);
+}
+
 void TPFData::SetAsText(const std::string& Value) {
   // The typed text stays while it is turned into a date.
   const bool kept = LockClearImputValue();

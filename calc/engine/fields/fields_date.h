@@ -62,6 +62,7 @@ class TPFData : public TPoleFormularza {
   // ---- Overrides ----
   // Keeps the typed text. "" empties the field; a text that is no date
   // stores 0 and is reported as a bad format.
+  bool IsTextOfValue(const std::string& Value) override;
   void SetAsText(const std::string& Value) override;
   Variant GetAsVariant() override;
   void SetAsVariant(const Variant& Value) override;

@@ -63,6 +63,15 @@ void TPFDouble::SetNull(bool Value) {
       Value, [this] { return FValue == 0; }, [this] { FValue = 0; });
 }
 
+bool TPFDouble::IsTextOfValue(const std::string& Value) {
+  if (Value.empty()) return true;
+  // A number beyond the field's limits is still a number (the check names
+  // the limit); one no double can hold would be written as 0.
+  long double parsed = 0;
+  return TryParseFieldNumber(Value, parsed) &&
+         std::fabs(parsed) <= std::numeric_limits<double>::max();
+}
+
 void TPFDouble::SetAsText(const std::string& Value) {
   TPoleFormularza::SetAsText(Value);
   if (Value.empty()) {

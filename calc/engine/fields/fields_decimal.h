@@ -43,6 +43,7 @@ class TPFDouble : public TPoleFormularza {
   // ---- Overrides ----
   // "" empties the field; a number outside MinInclusive..MaxInclusive is
   // stored and reported out of range; other text is a bad format and stores 0.
+  bool IsTextOfValue(const std::string& Value) override;
   void SetAsText(const std::string& Value) override;
   Variant GetAsVariant() override;
   void SetAsVariant(const Variant& Value) override;

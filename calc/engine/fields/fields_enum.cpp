@@ -244,6 +244,11 @@ void TPFEnum::SetNull(bool Value) {
   if (!InCheckPhase()) FireAfterChange();
 }
 
+bool TPFEnum::IsTextOfValue(const std::string& Value) {
+  std::int32_t index = 0;
+  return Value.empty() || (TryParseFieldInteger(Value, index) && index >= 0 && index <= 255);
+}
+
 void TPFEnum::SetAsText(const std::string& Value) {
   TPoleFormularza::SetAsText(Value);
   if (Value.empty()) {

@@ -97,6 +97,7 @@ class TPFEnum : public TPoleFormularza {
   bool NothingChosen() override { return FValue == 0; }
   // A decimal index; other text is out of range when it is an integer, else
   // a bad format; either chooses index 0 and stays reported.
+  bool IsTextOfValue(const std::string& Value) override;
   void SetAsText(const std::string& Value) override;
   Variant GetAsVariant() override;
   void SetAsVariant(const Variant& Value) override;

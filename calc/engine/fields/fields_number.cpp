@@ -65,6 +65,11 @@ void TPFNumeryczne::SetNull(bool Value) {
       Value, [this] { return FValue == 0; }, [this] { FValue = 0; });
 }
 
+bool TPFNumeryczne::IsTextOfValue(const std::string& Value) {
+  std::int32_t number = 0;
+  return Value.empty() || ParseWholeNumber(Value, number) == TNumberText::kGood;
+}
+
 void TPFNumeryczne::SetAsText(const std::string& Value) {
   SetAddErrorBadFormat(false);
   SetAddErrorOutOfRange(false);

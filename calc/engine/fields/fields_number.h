@@ -37,6 +37,7 @@ class TPFNumeryczne : public TPoleFormularza {
   // "" empties the field. A decimal ("12,5", "12.5") is rounded half away
   // from zero; a number that is no 32-bit integer after rounding is out of
   // range; other text is a bad format. Either stores 0 and stays reported.
+  bool IsTextOfValue(const std::string& Value) override;
   void SetAsText(const std::string& Value) override;
   Variant GetAsVariant() override;
   void SetAsVariant(const Variant& Value) override;

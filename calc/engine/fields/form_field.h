@@ -88,6 +88,10 @@ class TPoleFormularza : public TFormNode {
   // Nothing is chosen: a yes/no field or option item that is false, an option
   // group whose chosen index is 0.
   virtual bool NothingChosen() { return false; }
+  // The text of the field's own value (SetAsText's value, without a line
+  // naming the field) is a value of the field: SetAsText would take it
+  // without a format or range error. The empty text (no value) is one.
+  virtual bool IsTextOfValue(const std::string& /*Value*/) { return true; }
 
   // ---- Other operations ----
   // The position placeholder of messages: "<poz_" + class + "_id" + ID + ">".

@@ -210,11 +210,17 @@ void TFormNode::NotifyWrite(bool changed, TWriteKind kind) {
   }
 
   if (gs.SynchroShortLockField() == this) {
+    // The marker goes even when a partner refuses the value with an
+    // exception: a marker left behind would make a later calculated write
+    // of this node pass for the user's edit.
+    struct TZdjecieZnacznika {
+      TGlobalSettings& gs;
+      ~TZdjecieZnacznika() { gs.SetSynchroShortLockField(nullptr); }
+    } zdjecie{gs};
     if (kind == TWriteKind::wkValue && changed && FSynchronization && SynchroTypes().size() == 38) {
       FSynchronized = true;
       gs.PerformChange(this);
     }
-    gs.SetSynchroShortLockField(nullptr);
   } else if (kind == TWriteKind::wkCalcLockByUser && changed && CalcLock()) {
     gs.SetShortLockField(nullptr);
   }

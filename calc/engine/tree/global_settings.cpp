@@ -1,5 +1,8 @@
 #include "calc/engine/tree/global_settings.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "calc/engine/tree/form_node.h"
 
 namespace calc {
@@ -144,19 +147,32 @@ void TGlobalSettings::GetSychroObjects(const std::string& pSychType,
   ForEachSychroObject(pSychType, [&](TFormNode* node) { vObjects.push_back(node); });
 }
 
+bool TGlobalSettings::Synchronizing(const TFormNode* pObject) const {
+  return std::find(FSynchronizing.begin(), FSynchronizing.end(), pObject) != FSynchronizing.end();
+}
+
 void TGlobalSettings::PerformChange(TFormNode* pObject) {
   if (FLoading || pObject == nullptr) return;
+  // A partner's rule that writes the node back (a pair of strike-outs each
+  // writing the other, two partners each other's) would otherwise pass the
+  // values back and forth until the stack runs out.
+  if (Synchronizing(pObject)) return;
+  FSynchronizing.push_back(pObject);
+  struct TKoniec {
+    std::vector<const TFormNode*>& lista;
+    ~TKoniec() { lista.pop_back(); }
+  } koniec{FSynchronizing};
   const std::string key = pObject->SynchroTypes();
+  auto synchronizuj = [&](TFormNode* node) {
+    if (node != pObject && node->Synchronization() && !Synchronizing(node))
+      node->PerformSynchro(pObject);
+  };
   if (TCalcLinks* nodes = nullptr; SychroNodesOfKey(key, nodes)) {
-    if (nodes != nullptr)
-      nodes->ForEach([&](TFormNode* node) {
-        if (node != pObject && node->Synchronization()) node->PerformSynchro(pObject);
-      });
+    if (nodes != nullptr) nodes->ForEach(synchronizuj);
     return;
   }
   FSychroRegistry.ForEach([&](TFormNode* node) {
-    if (node == pObject || !node->Synchronization()) return;
-    if (node->SynchroTypes().find(key) != std::string::npos) node->PerformSynchro(pObject);
+    if (node->SynchroTypes().find(key) != std::string::npos) synchronizuj(node);
   });
 }
 

@@ -127,8 +127,14 @@ class TGlobalSettings {
   // so that it touches the partners of its own form before those of the
   // whole set.
   bool SychroNodesInBranch(const std::string& pKey, const TFormNode* pBranch, TCalcLinks*& vNodes);
-  // Brings the partners of a node the user changed to its value.
+  // Brings the partners of a node the user changed to its value. While a
+  // node's partners take its value, a write that comes back to that node
+  // (a partner's own rule writing it again) starts no second round, and no
+  // partner writes back into a node whose value is being passed on: two
+  // synchronised fields never re-enter each other.
   void PerformChange(TFormNode* pObject);
+  // pObject's value is being passed on to its partners.
+  bool Synchronizing(const TFormNode* pObject) const;
   bool SynchronizationEnabled() const { return FSynchronizationEnabled; }
   // Switching it on releases all short locks.
   void SetSynchronizationEnabled(bool Value);
@@ -229,6 +235,8 @@ class TGlobalSettings {
   bool FLockUpdateLastMofifiedBy = false;
   bool FReadingSavedTree = false;
   TFormNode* FSynchroShortLockField = nullptr;
+  // The nodes whose PerformChange runs, outermost first.
+  std::vector<const TFormNode*> FSynchronizing;
   std::unordered_set<int>* FAsTextVisited = nullptr;
   bool FTreeFreeing = false;  // the root is being freed
 };

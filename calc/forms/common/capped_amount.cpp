@@ -29,4 +29,10 @@ void CzescDoKwotyPozycji(TKwota2Nieujemna& pPole, Currency pWpisana, TPoleFormul
   KwotaDoLimitu(pPole, pWpisana, FieldAmount(pPozycja), *pPozycja, pPole, pKomunikat);
 }
 
+Currency LimitPodatkuZagranicznego(Currency pDochodZagraniczny, Currency pPodatek,
+                                   Currency pDochod) {
+  const Currency udzial = AmountProportionToGrosz(pDochodZagraniczny, pPodatek, pDochod);
+  return udzial < pPodatek ? udzial : pPodatek;
+}
+
 }  // namespace calc

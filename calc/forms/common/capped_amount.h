@@ -23,4 +23,13 @@ void KwotaDoLimitu(TKwota2Nieujemna& pPole, Currency pWpisana, Currency pLimit,
 void CzescDoKwotyPozycji(TKwota2Nieujemna& pPole, Currency pWpisana, TPoleFormularza* pPozycja,
                          const TUserMsg& pKomunikat);
 
+// The limit of the credit for a tax paid abroad: the share of the tax
+// pPodatek that falls on the foreign income (pPodatek × pDochodZagraniczny
+// / pDochod, rounded once to the grosz), never more than the tax itself.
+// A foreign income can pass the whole income when the same source lost at
+// home, and the credit may still take only the tax on that income.
+// pDochod must be above 0.
+Currency LimitPodatkuZagranicznego(Currency pDochodZagraniczny, Currency pPodatek,
+                                   Currency pDochod);
+
 }  // namespace calc

@@ -143,11 +143,22 @@ TOwned<TError> RozbieznoscIlosciPITZG(TABSLiczba* pIlosc, TFormulDataList* pList
   return nullptr;
 }
 
+namespace {
+
+// The tax paid abroad as typed, a negative one reported by its field and
+// counted as none: a tax paid never adds to the tax due.
+Currency ZaplaconyZaGranica(TPFKwotowe* pZaplacony) {
+  const Currency zaplacony = FieldAmount(pZaplacony);
+  return zaplacony > 0 ? zaplacony : 0;
+}
+
+}  // namespace
+
 Variant OdliczalnyPodatekZagraniczny(TPFKwotowe* pZryczaltowany, TPFKwotowe* pZaplacony,
                                      TPoleFormularza* pRazem) {
   if (pZaplacony->Empty()) return {};
   const Currency zryczaltowany = FieldAmount(pZryczaltowany);
-  const Currency zaplacony = pZaplacony->Value();
+  const Currency zaplacony = ZaplaconyZaGranica(pZaplacony);
   if (zryczaltowany >= zaplacony) return Variant::FromCurrency(zaplacony);
   if (pZaplacony->CheckAllErrors())
     pZaplacony->AddInfo(
@@ -163,7 +174,7 @@ Currency RoznicaPodatkuZagranicznego(TPFKwotowe* pZryczaltowany, TPFKwotowe* pZa
                                      double pKrok) {
   if (pZryczaltowany->Empty() && pZaplacony->Empty()) return 0;
   const Currency zryczaltowany = FieldAmount(pZryczaltowany);
-  const Currency zaplacony = FieldAmount(pZaplacony);
+  const Currency zaplacony = ZaplaconyZaGranica(pZaplacony);
   if (zryczaltowany < zaplacony) return 0;
   return RoundAmount(rtNearest, pKrok, AmountSub(zryczaltowany, zaplacony));
 }

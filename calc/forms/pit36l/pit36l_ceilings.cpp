@@ -54,6 +54,19 @@ Currency TPIT36L_StratyZLatUbieglych::Limit(TPIT36L& pPit, const TOgraniczenie& 
       StrataDoDochoduZrodla(PIT36L_ppStratyZLatUbieglychDSPR, Wartosc(pPit.PIT36L_DochodDSPR)));
 }
 
+Currency TPIT36L_StrataNieodliczPrzezZmarlPrzeds::Limit(TPIT36L& pPit,
+                                                        const TOgraniczenie& /*pOgraniczenie*/) {
+  // The deceased entrepreneur's loss is a loss of the business: like the
+  // past business loss it lowers only the taxable business income, and
+  // only what that loss left of it; the special agricultural production
+  // is another source.
+  const Currency dochodDG = PIT36LDochodDGDoOdliczeniaStraty(pPit);
+  const Currency pozostaly = AmountSub(
+      dochodDG, StrataDoDochoduZrodla(
+                    pPit.PIT36L_StratyZLatUbieglych->PIT36L_ppStratyZLatUbieglychDG, dochodDG));
+  return pozostaly > 0 ? pozostaly : 0;
+}
+
 void TPIT36L_pp1SkladkiZUS::DoCheckErrors() {
   TKwota2Nieujemna::DoCheckErrors();
   TPIT36L* pit = PIT36LWezla(this);

@@ -9,6 +9,7 @@
 #include "calc/engine/form/form_lists.h"
 #include "calc/engine/tables/harmful_tax_countries.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/capped_amount.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/common/pitzg_queries.h"
 #include "calc/forms/pit36l/pit36l.h"
@@ -216,15 +217,20 @@ void TPIT36L_PodatekZaplaconyZaGranicaArt30cUst4i5::DoCalculate() {
     return;
   }
   const Currency dochodZZagranicy = AmountSub(Wartosc(przychod), Wartosc(koszty));
-  const Currency dochod = AmountAdd(Wartosc(pit->PIT36L_DochodDG), Wartosc(pit->PIT36L_DochodDSPR));
+  // The whole is the income the tax falls on: the zone-exempt income
+  // bears none of it (art. 30c ust. 5).
+  const Currency dochod =
+      AmountSub(AmountAdd(Wartosc(pit->PIT36L_DochodDG), Wartosc(pit->PIT36L_DochodDSPR)),
+                Wartosc(pit->PIT36L_DochZwolOdPodArt21Ust1Pkt63b));
   if (dochodZZagranicy <= 0 || dochod <= 0) {
     SetValue(0);
     return;
   }
   // The share of the tax that falls on the foreign income, rounded once to
-  // the grosz: rounded first to a finer step it can gain one.
+  // the grosz (rounded first to a finer step it can gain one), and never
+  // more than the tax (art. 30c ust. 5).
   limit->SetValue(
-      AmountProportionToGrosz(dochodZZagranicy, Wartosc(pit->PIT36L_ObliczonyPodatek), dochod));
+      LimitPodatkuZagranicznego(dochodZZagranicy, Wartosc(pit->PIT36L_ObliczonyPodatek), dochod));
   const Currency doOdliczenia = limit->Value();
   SetValue(doOdliczenia < Wartosc(zaplacony) ? doOdliczenia : Wartosc(zaplacony));
 }

@@ -307,8 +307,9 @@ class TPIT36L_StratyZLatUbieglych : public TPIT36L_OdliczenieDoDochodu {
 
 VAXO_POZYCJA(TPIT36L_ppStrataNieodliczPrzezZmarlPrzeds, TKwota2Nieujemna)
 
-// 26: the loss a deceased entrepreneur did not deduct, at most the income
-// less 23 and 25.
+// 26: the loss a deceased entrepreneur did not deduct, at most the taxable
+// business income that 23 and the business part of 25 left (art. 9 ust. 3:
+// the loss of the business lowers only the income of the business).
 class TPIT36L_StrataNieodliczPrzezZmarlPrzeds : public TPIT36L_OdliczenieDoDochodu {
   VAXO_NODE_CLASS(TPIT36L_StrataNieodliczPrzezZmarlPrzeds, TPIT36L_OdliczenieDoDochodu)
 
@@ -320,6 +321,7 @@ class TPIT36L_StrataNieodliczPrzezZmarlPrzeds : public TPIT36L_OdliczenieDoDocho
 
  protected:
   TOgraniczenie Ograniczenie(TPIT36L& pPit) override;
+  Currency Limit(TPIT36L& pPit, const TOgraniczenie& pOgraniczenie) override;
 };
 
 // 27a: the contributions typed; tells how 27 cut them.

@@ -6,6 +6,7 @@
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/fields/fields_logical.h"
 #include "calc/engine/money/rounding.h"
+#include "calc/forms/common/capped_amount.h"
 #include "calc/forms/common/flat_return_parts.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/common/position_number_hook.h"
@@ -310,11 +311,10 @@ void TPIT38_PodatekZaplZaGranicaArt30bUst5a5b::DoCalculate() {
     SetValue(0);
     return;
   }
-  // The part of the tax that falls on the foreign income.
-  // Rounded once to the grosz: a limit rounded first to a finer step and
-  // then to the grosz can gain one.
-  const Currency l =
-      AmountProportionToGrosz(AmountSub(p, k), FieldAmount(pit->PIT38_PodatekOdDochArt30b), dochod);
+  // The part of the tax that falls on the foreign income, never more than
+  // the tax (art. 30b ust. 5a).
+  const Currency l = LimitPodatkuZagranicznego(AmountSub(p, k),
+                                               FieldAmount(pit->PIT38_PodatekOdDochArt30b), dochod);
   SetValue(zaplacony->Value() <= l ? zaplacony->Value() : l);
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/money/rounding.h"
+#include "calc/forms/common/capped_amount.h"
 #include "calc/forms/common/flat_return_parts.h"
 #include "calc/forms/common/position_number_hook.h"
 
@@ -240,11 +241,10 @@ void TPIT39_PodatekZaplZaGranicaArt30eUst8i9::DoCalculate() {
     SetValue(0);
     return;
   }
-  // The part of the tax that falls on the foreign income.
-  // Rounded once to the grosz: a limit rounded first to a finer step and
-  // then to the grosz can gain one.
+  // The part of the tax that falls on the foreign income, never more than
+  // the tax (art. 30e ust. 9).
   const Currency limit =
-      AmountProportionToGrosz(f, FieldAmount(pit->PIT39_PodatekOdDochArt30e), dochod);
+      LimitPodatkuZagranicznego(f, FieldAmount(pit->PIT39_PodatekOdDochArt30e), dochod);
   const Currency t = zaplacony->Value();
   SetValue(RoundAmount(rtNearest, 0.01, t <= limit ? t : limit));
 }

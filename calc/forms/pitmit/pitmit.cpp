@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "calc/forms/pit36l/pit36l.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/person_columns.h"
 #include "calc/forms/pit_skala/pit_skala.h"
@@ -32,6 +33,11 @@ TDaneSrodka DaneSrodka(const TPITMIT_InformOSrodkTrw& s) {
 
 void TPITMIT_LacznaLiczbaPodmiot::DoCalculate() {
   TPFNumeryczne::DoCalculate();
+  // A PIT-36L takes its annexes in a list of its own.
+  if (TPIT36L* liniowy = PIT36LWezla(this)) {
+    if (liniowy->PIT36L_VaxoMIT != nullptr) SetValue(liniowy->PIT36L_VaxoMIT->Count());
+    return;
+  }
   TPITSkala* pit = PITSkalaWezla(this);
   if (pit == nullptr || pit->VaxoMIT == nullptr) return;
   // Spouses filing separately each hold their annexes in the first list.

@@ -194,8 +194,11 @@ Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pO
       skala = AmountAdd(skala, pit->ObliczeniePodatkuMalzonkow->GetObliczeniePodatku(kolumna)
                                    ->PIT36_DochodyOsiagnieteZaGranica->Value());
     }
-    dochod = AmountSub(skala, pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)
-                                  ->PIT36PIT37_SkladkaZUS->PIT36PIT37_ppSkladkaZUS->Value());
+    // The contributions deducted from that income (165, 97), never those
+    // typed (165a, 97a): what passed the income was not deducted.
+    const Currency odliczone = FieldAmount(
+        pit->OdliczeniaOdDochoduStratMalzonkow->DochodyOsoby(pOsoba)->PIT36PIT37_SkladkaZUS);
+    dochod = AmountSub(skala, odliczone > 0 ? odliczone : 0);
   }
   if (zestaw != nullptr) {
     // Art. 27f ust. 1 pkt 1: the income taxed under art. 27, 30b, 30c and
@@ -211,8 +214,10 @@ Currency DochodWarunkujacyUlgeNaDzieciOsoby(const TFormNode* pNode, TKogoDane pO
       if (sprzedaz > 0) dochod = AmountAdd(dochod, sprzedaz);
     }
     if (auto* pit36l = dynamic_cast<TPIT36L*>(zestaw->FormularzOsoby("TPIT36L", pOsoba))) {
-      Currency liniowy =
-          AmountAdd(FieldAmount(pit36l->PIT36L_DochodDG), FieldAmount(pit36l->PIT36L_DochodDSPR));
+      // The zone-exempt income (23) is no income taxed under art. 30c.
+      Currency liniowy = AmountSub(
+          AmountAdd(FieldAmount(pit36l->PIT36L_DochodDG), FieldAmount(pit36l->PIT36L_DochodDSPR)),
+          FieldAmount(pit36l->PIT36L_DochZwolOdPodArt21Ust1Pkt63b));
       if (liniowy < 0) liniowy = 0;
       dochod = AmountSub(AmountAdd(dochod, liniowy), FieldAmount(pit36l->PIT36L_SkladkiZUS));
     }

@@ -154,6 +154,10 @@ std::string TDataTransferBits::GetAsString() {
 }
 
 void TDataTransferBits::SetAsString(std::string_view Value) {
+  // After the placeholder only ticks ("1") and blanks ("0"): any other
+  // text is no choice and leaves the group as it was.
+  if (Value.size() > 1 && Value.find_first_not_of("01", 1) != std::string_view::npos)
+    throw vaxo::Exception("\"" + std::string(Value) + "\" nie jest poprawnym wyborem.");
   const std::vector<TPFLogiczne*> members = MemberFields();
   // Member i is character i + 1, after the placeholder.
   auto bit = [&Value](std::size_t i) { return i + 1 < Value.size() && Value[i + 1] == '1'; };

@@ -39,7 +39,8 @@ class TDataTransferBits : public TTypedDataTransferItem<TPFEnum, vaxo::TSetOfByt
   void SetAsBits(const vaxo::TSetOfByte& Value) override;
   std::string GetAsString() override;
   // A member is ticked exactly when its character is "1"; the first
-  // character is the placeholder and is ignored.
+  // character is the placeholder and is ignored. A text with any character
+  // but "0" and "1" after it is refused (vaxo::Exception).
   void SetAsString(std::string_view Value) override;
   std::string GetAsText() override { return GetAsString(); }
   void SetAsText(std::string_view Value) override { SetAsString(Value); }

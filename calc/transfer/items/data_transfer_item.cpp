@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -450,9 +452,42 @@ TPoleFormularza* TDataTransferItemWithPF::Field() const {
 
 std::string TDataTransferItemWithPF::GetAsText() { return Field()->GetAsText(); }
 
+namespace {
+
+// The text form of one field split into the field's own value and the
+// lines of its children: the first line, after every leading "ID=" that
+// names the field itself, and the lines after it.
+struct TTekstPola {
+  std::string_view wlasny;
+  std::string_view dzieci;
+};
+
+TTekstPola PodzielTekstPola(std::string_view Value, int AID) {
+  const std::size_t koniec = Value.find('\n');
+  std::string_view wlasny = Value.substr(0, koniec);
+  const std::string_view dzieci =
+      koniec == std::string_view::npos ? std::string_view() : Value.substr(koniec + 1);
+  if (!wlasny.empty() && wlasny.back() == '\r') wlasny.remove_suffix(1);
+  const std::string prefiks = std::to_string(AID) + "=";
+  while (wlasny.starts_with(prefiks)) wlasny.remove_prefix(prefiks.size());
+  return {wlasny, dzieci};
+}
+
+}  // namespace
+
 void TDataTransferItemWithPF::SetAsText(std::string_view Value) {
   RefuseTextWithRefusedChar(Value);
-  Field()->SetAsText(std::string(Value));
+  TPoleFormularza* field = Field();
+  const TTekstPola tekst = PodzielTekstPola(Value, field->ID());
+  const std::string wlasny(tekst.wlasny);
+  // The field itself would keep a text of no value as 0 with a format
+  // error; through the item the text is refused and the value stays.
+  if (!field->IsTextOfValue(wlasny))
+    throw vaxo::Exception("\"" + wlasny + "\" nie jest poprawną " + TextKind() + ".");
+  field->SetAsText(wlasny);
+  // The child fields' lines go to the children, as the field's text form
+  // hands them on.
+  if (!tekst.dzieci.empty()) field->TFormNode::SetAsText(std::string(tekst.dzieci));
 }
 
 void TDataTransferItemWithPF::SetCalcLock(bool Value) { Field()->SetCalcLock(Value); }

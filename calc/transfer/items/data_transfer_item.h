@@ -270,6 +270,10 @@ class TDataTransferItemWithPF : public TDataTransferItem {
   static void DetachFieldsInside(const TFormNode* ABranch) noexcept;
 
   std::string GetAsText() override;
+  // The field's text form: the field's own value, on a line of its own
+  // alone or after the field's "ID=" as GetAsText gives it, and the lines
+  // of its child fields. An own value that is no value of the field is
+  // refused (vaxo::Exception naming the text) and nothing changes.
   void SetAsText(std::string_view Value) override;
   void SetCalcLock(bool Value) override;
   bool GetCalcLock() override;
@@ -301,6 +305,9 @@ class TDataTransferItemWithPF : public TDataTransferItem {
   explicit TDataTransferItemWithPF(TPoleFormularza* APF);
   // The field; throws vaxo::Exception once detached.
   TPoleFormularza* Field() const;
+  // What a value of the item is, for the refusal of a text that is none:
+  // "\"abc\" nie jest poprawną " + TextKind() + ".".
+  virtual std::string TextKind() const { return "wartością pozycji"; }
   // Who set the value, as the field records it.
   static void WriteValueState(TPoleFormularza* AField, vaxo::TDataTransferValueState Value);
   std::int32_t OwnErrorCount() override;

@@ -176,22 +176,6 @@ void TDataTransferCurr::SetAsString(std::string_view Value) {
   RecordBuffer(field->Value(), GetIsEmpty());
 }
 
-void TDataTransferCurr::SetAsText(std::string_view Value) {
-  // The amount's own value: its first line, after "ID=" when the line names
-  // the node (the lines after it are its children's); an empty value
-  // empties the amount.
-  std::string_view line = Value.substr(0, Value.find('\n'));
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  const std::size_t eq = line.find('=');
-  if (eq != std::string_view::npos &&
-      line.substr(0, eq).find_first_not_of("0123456789") == std::string_view::npos)
-    line = line.substr(eq + 1);
-  long double number = 0;
-  if (!line.empty() && (!TryParseFieldNumber(line, number) || !std::isfinite(number)))
-    ThrowNotNumber(line, "kwotą");
-  TDataTransferItemWithPF::SetAsText(Value);
-}
-
 double TDataTransferCurr::GetDigit() { return TypedField()->Digit(); }
 std::string TDataTransferCurr::GetOutputFormat() { return TypedField()->OutputFormat(); }
 vaxo::TRoundType TDataTransferCurr::GetRoundType() {

@@ -97,6 +97,7 @@ class TDataTransferInt : public TTypedDataTransferItem<TPFNumeryczne, std::int32
   void SetAsString(std::string_view Value) override;
 
  protected:
+  std::string TextKind() const override { return "liczbą całkowitą"; }
   std::int32_t CurrentValue() override { return GetAsInt(); }
   void WriteValue(const std::int32_t& Value) override { SetAsInt(Value); }
 };
@@ -118,6 +119,7 @@ class TDataTransferFloat : public TTypedDataTransferItem<TPFDouble, long double>
   vaxo::TRoundType GetRoundType();
 
  protected:
+  std::string TextKind() const override { return "wartością liczbową"; }
   long double CurrentValue() override { return GetAsFloat(); }
   void WriteValue(const long double& Value) override { SetAsFloat(Value); }
 };
@@ -138,15 +140,13 @@ class TDataTransferCurr : public TTypedDataTransferItem<TPFKwotowe, vaxo::Curren
   // field.
   std::string GetAsString() override;
   void SetAsString(std::string_view Value) override;
-  // The text form of the field ("ID=value", or the value alone): a value
-  // that is no amount is refused and the amount stays as it was.
-  void SetAsText(std::string_view Value) override;
   // 0.01 for grosze, 1 for whole złoty.
   double GetDigit();
   std::string GetOutputFormat();
   vaxo::TRoundType GetRoundType();
 
  protected:
+  std::string TextKind() const override { return "kwotą"; }
   vaxo::Currency CurrentValue() override { return GetAsCurr(); }
   void WriteValue(const vaxo::Currency& Value) override { SetAsCurr(Value); }
 };
@@ -170,6 +170,7 @@ class TDataTransferDate : public TTypedDataTransferItem<TPFData, vaxo::TDateTime
   void SetAsString(std::string_view Value) override;
 
  protected:
+  std::string TextKind() const override { return "datą"; }
   vaxo::TDateTime CurrentValue() override { return GetAsDate(); }
   void WriteValue(const vaxo::TDateTime& Value) override { SetAsDate(Value); }
 };

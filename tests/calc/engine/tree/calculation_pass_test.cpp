@@ -536,6 +536,38 @@ TEST_F(CalculationPassTest, SynchronisedPartnersTakeTheUsersValue) {
   EXPECT_TRUE(other_context->Empty());
 }
 
+// Two partners whose own rules write each other back (as a pair of NIP/PESEL
+// strike-outs ticks one and clears the other) pass the user's value on once:
+// the write that comes back to the edited field starts no second round, and
+// the calculation after it ends.
+TEST_F(CalculationPassTest, PartnersWritingEachOtherBackPassTheValueOnOnce) {
+  auto* form1 = MakeNode<TTestForm>(tree.root.get(), "f1");
+  auto* form2 = MakeNode<TTestForm>(tree.root.get(), "f2");
+  TTestKwota* p1 = Field("p1", form1);
+  TTestKwota* p2 = Field("p2", form2);
+  for (TTestKwota* f : {p1, p2}) f->synchro_key = kPersonKey;
+  for (TTestKwota* f : {p1, p2}) f->SetSynchronization(true);
+  Pass();
+  int zapisy = 0;
+  // p2's rule answers every value it takes with another one for p1.
+  p2->OnSetValue = [&](TPoleFormularza*) {
+    ++zapisy;
+    p1->SetValue(p2->Value() + Zlote(1));
+  };
+  p1->SetValue(Zlote(5));
+  // p2 took 5 once and wrote 6 back; the 6 went no further.
+  EXPECT_EQ(zapisy, 1);
+  EXPECT_EQ(p2->Value(), Zlote(5));
+  EXPECT_EQ(p1->Value(), Zlote(6));
+  EXPECT_EQ(tree.gs().SynchroShortLockField(), nullptr);
+  EXPECT_FALSE(tree.gs().Synchronizing(p1));
+  Pass();
+  // A later edit is passed on as before.
+  p2->OnSetValue = nullptr;
+  p1->SetValue(Zlote(7));
+  EXPECT_EQ(p2->Value(), Zlote(7));
+}
+
 // A field that registers takes the value of its nearest partner that holds
 // its own value, else of its nearest partner; equally near, the first
 // registered. A stray partner key of another length makes the search walk

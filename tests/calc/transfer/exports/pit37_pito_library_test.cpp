@@ -617,5 +617,156 @@ TEST(ChildReliefOfSpousesThroughTheLibraryFile, TheIncomeOfTheFlatRateReturnsCou
   }
 }
 
+// The one-child income test of a person not married, filing alone
+// (art. 27f ust. 1 pkt 1 lit. c: 56 000 zł): the scale income, never below
+// 0, less the social contributions deducted from it (165 on a PIT-36, 97 on
+// a PIT-37), not those typed; contributions above the income were never
+// deducted and lower nothing. A PIT-38 adds its capital income.
+struct SkladkiPonadDochod {
+  const char* opis;
+  vaxo::TPITSkalaRodzajPowiazan rodzaj;  // PIT-36 with a PIT/B, or PIT-37 from employment
+  vaxo::Currency przychod;               // PIT/B 10a, or PIT-37 35 with 1 335 of costs
+  vaxo::Currency koszty;                 // PIT/B 11a (PIT-36 only)
+  vaxo::Currency skladki;                // 165a or 97a, as typed
+  vaxo::Currency odliczone;              // 165 or 97, as deducted
+  vaxo::Currency dochodPIT38;            // PIT-38 19, no costs
+  bool ulga;
+};
+
+TEST(ChildReliefOfOneParentThroughTheLibraryFile, OnlyDeductedContributionsLowerTheIncome) {
+  const Biblioteka lib;
+  ASSERT_TRUE(lib.dates && lib.create);
+  const SkladkiPonadDochod przypadki[] = {
+      // PIT/B 20 000 − 25 000: a loss, the scale income 0, of the 12 000
+      // typed 0 deducted: 0 + 57 000 = 57 000 > 56 000, no relief.
+      {"PIT-36, a business loss", vaxo::rp_PIT36, Zl(20000), Zl(25000), Zl(12000), 0, Zl(57000),
+       false},
+      // 0 + 56 000 = 56 000: at the limit, the relief.
+      {"PIT-36, a loss, at the limit", vaxo::rp_PIT36, Zl(20000), Zl(25000), Zl(12000), 0,
+       Zl(56000), true},
+      // Income 5 000, 5 000 of the 12 000 deducted: 5 000 − 5 000 + 57 000
+      // = 57 000 > 56 000, no relief.
+      {"PIT-36, contributions above the income", vaxo::rp_PIT36, Zl(30000), Zl(25000), Zl(12000),
+       Zl(5000), Zl(57000), false},
+      // Income 5 000, 4 000 deducted: 5 000 − 4 000 + 56 000 = 57 000 >
+      // 56 000, no relief.
+      {"PIT-36, contributions within the income", vaxo::rp_PIT36, Zl(30000), Zl(25000), Zl(4000),
+       Zl(4000), Zl(56000), false},
+      // Income 5 000, 4 000 deducted: 5 000 − 4 000 + 55 000 = 56 000, the
+      // relief.
+      {"PIT-36, contributions within the income, at the limit", vaxo::rp_PIT36, Zl(30000),
+       Zl(25000), Zl(4000), Zl(4000), Zl(55000), true},
+      // 1 335 − 1 335 = 0 of employment income, 0 of the 12 000 deducted:
+      // 0 + 57 000 > 56 000, no relief.
+      {"PIT-37, no income", vaxo::rp_PIT37, Zl(1335), 0, Zl(12000), 0, Zl(57000), false},
+      // 6 335 − 1 335 = 5 000, 5 000 deducted: 57 000 > 56 000, no relief.
+      {"PIT-37, contributions above the income", vaxo::rp_PIT37, Zl(6335), 0, Zl(12000), Zl(5000),
+       Zl(57000), false},
+      // 5 000 deducted of 5 000 and 56 000: 56 000, the relief.
+      {"PIT-37, contributions above the income, at the limit", vaxo::rp_PIT37, Zl(6335), 0,
+       Zl(12000), Zl(5000), Zl(56000), true},
+  };
+  for (const SkladkiPonadDochod& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    IPtr<vaxo::IDataTransferSet> set = NowyZestaw(lib);
+    IPtr<vaxo::IDataTransferPITSkala> pit;
+    ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, p.rodzaj, &pit), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(pit);
+    IPtr<vaxo::IDataTransferPITB> pitb;
+    const bool pit36 = p.rodzaj == vaxo::rp_PIT36;
+    if (pit36) {
+      ASSERT_EQ(pit->GetDataTransferPITB(vaxo::kogo_podatnika, 0, true, &pitb), vaxo::S_OK)
+          << ::calc::LastLibraryError(lib.module);
+      ASSERT_TRUE(pitb);
+      lib.Kwota(pitb.get(), "1010", p.przychod);  // 10a
+      lib.Kwota(pitb.get(), "1011", p.koszty);    // 11a
+      lib.Kwota(pit.get(), "1165", p.skladki);    // 165a
+    } else {
+      lib.Kwota(pit.get(), "35", p.przychod);
+      lib.Kwota(pit.get(), "1036", Zl(1335));   // 36a
+      lib.Kwota(pit.get(), "1097", p.skladki);  // 97a
+    }
+    IPtr<vaxo::IDataTransferPITO> pito;
+    ASSERT_EQ(pit->GetDataTransferPITO(0, true, &pito), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(pito);
+    WpiszDziecko(lib, pito.get(), 1, "10231501232", "Zofia");
+    lib.Tak(pito.get(), "1039_2");  // 39a: the program computes the relief
+    lib.Tak(pito.get(), "3039_3");  // 39c: not married, 56 000 zł
+    IPtr<vaxo::IDataTransferPIT38> pit38;
+    ASSERT_EQ(set->GetPIT38(vaxo::kogo_podatnika, true, &pit38), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    lib.Kwota(pit38.get(), "19", p.dochodPIT38);
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+
+    EXPECT_EQ(Wartosc(lib, pit.get(), pit36 ? "165" : "97").value_or(0), p.odliczone);
+    EXPECT_EQ(Wartosc(lib, pit38.get(), "25"), p.dochodPIT38);
+    // 12 × 92,67 = 1 112,04 for the year, or nothing.
+    EXPECT_EQ(Wartosc(lib, pito.get(), "157").value_or(0), p.ulga ? Gr(111204) : 0);
+    if (!p.ulga) {
+      EXPECT_EQ(Wartosc(lib, pito.get(), "39").value_or(0), 0);
+      // No relief left over to be refunded.
+      EXPECT_EQ(Wartosc(lib, pit.get(), pit36 ? "327" : "120").value_or(0), 0);
+    }
+  }
+}
+
+// The PIT-36L's business income counts for the one-child income test
+// (art. 27f ust. 1 pkt 1, art. 30c) only as far as it is taxed: the zone
+// exemption (23) is no income taxed under art. 30c. A person not married,
+// filing alone (56 000 zł), with no scale income of his own: a PIT-37 of
+// 1 335 − 1 335 = 0 and a PIT-36L with 60 000 of business income.
+TEST(ChildReliefOfOneParentThroughTheLibraryFile, TheZoneExemptIncomeOfAPit36lDoesNotCount) {
+  const Biblioteka lib;
+  ASSERT_TRUE(lib.dates && lib.create);
+  struct Zwolnienie {
+    const char* opis;
+    vaxo::Currency zwolniony;  // PIT-36L 23a
+    bool ulga;
+  };
+  const Zwolnienie przypadki[] = {
+      // 60 000 − 4 000 = 56 000: at the limit, the relief.
+      {"at the limit", Zl(4000), true},
+      // 60 000 − 3 999,99 = 56 000,01: a grosz above, none.
+      {"a grosz above the limit", Gr(399999), false},
+      // 60 000 − 10 000 = 50 000: the relief.
+      {"within the limit", Zl(10000), true},
+      // Nothing exempt: 60 000, none.
+      {"nothing exempt", 0, false},
+  };
+  for (const Zwolnienie& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    IPtr<vaxo::IDataTransferSet> set = NowyZestaw(lib);
+    IPtr<vaxo::IDataTransferPITSkala> pit;
+    ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(pit);
+    lib.Kwota(pit.get(), "35", Zl(1335));
+    lib.Kwota(pit.get(), "1036", Zl(1335));  // 36a
+    IPtr<vaxo::IDataTransferPITO> pito;
+    ASSERT_EQ(pit->GetDataTransferPITO(0, true, &pito), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(pito);
+    WpiszDziecko(lib, pito.get(), 1, "10231501232", "Zofia");
+    lib.Tak(pito.get(), "1039_2");  // 39a: the program computes the relief
+    lib.Tak(pito.get(), "3039_3");  // 39c: not married, 56 000 zł
+    IPtr<vaxo::IDataTransferPIT36L> pit36l;
+    ASSERT_EQ(set->GetPIT36L(vaxo::kogo_podatnika, true, &pit36l), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    IPtr<vaxo::IDataTransferPITB> pitb;
+    ASSERT_EQ(pit36l->GetDataTransferPITB(0, true, &pitb), vaxo::S_OK)
+        << ::calc::LastLibraryError(lib.module);
+    ASSERT_TRUE(pitb);
+    lib.Kwota(pitb.get(), "1010", Zl(60000));      // PIT/B 10a
+    lib.Kwota(pit36l.get(), "1023", p.zwolniony);  // 23a
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << ::calc::LastLibraryError(lib.module);
+    EXPECT_EQ(Wartosc(lib, pit36l.get(), "15"), Zl(60000));
+    EXPECT_EQ(Wartosc(lib, pit36l.get(), "23"), p.zwolniony);
+    // 12 × 92,67 = 1 112,04 for the year, or nothing.
+    EXPECT_EQ(Wartosc(lib, pito.get(), "157").value_or(0), p.ulga ? Gr(111204) : 0);
+  }
+}
+
 }  // namespace
 }  // namespace calc::test::pit37_pito_library

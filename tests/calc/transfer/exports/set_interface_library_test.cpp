@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/convert/exports/settlement_kind_exports.h"
 #include "calc/transfer/errors/library_errors_client.h"
@@ -239,6 +240,95 @@ TEST_F(SetInterfaceThroughTheLibraryFile, AStandAloneOSDPIsAFormOfTheSet) {
     ASSERT_TRUE(powrot);
     sprawdz(powrot.get(), "converted back");
   }
+}
+
+// A text given to a position through SetAsText that is no value of the
+// position's kind is refused with the library's error, and the position
+// keeps what it held; the position's own text form (GetAsText, "ID=value")
+// given back gives the same value back.
+struct TekstPozycji {
+  const char* opis;
+  vaxo::TVaxo zeznanie;  // the return the position is on
+  const char* symbol;
+  const char* dobry;             // a value of the position
+  std::vector<const char*> zle;  // texts that are none
+};
+
+TEST_F(SetInterfaceThroughTheLibraryFile, ATextThatIsNoValueOfThePositionIsRefusedForEveryKind) {
+  const TekstPozycji pozycje[] = {
+      {"amount", vaxo::PIT37, "35", "50000", {"abc", "99999999999999999999", "12,3x", "1e400"}},
+      {"date", vaxo::PIT37, "13", "1944-05-14", {"abc", "1944-13-45", "12345,67"}},
+      {"rate", vaxo::PIT38, "29", "19", {"abc", "19%x", "1e5000"}},
+      {"whole number", vaxo::PIT36L, "12", "2015", {"abc", "20,15x", "99999999999"}},
+      {"free text", vaxo::PIT37, "11", "Żółć-Wąsik", {}},
+  };
+  for (const TekstPozycji& p : pozycje) {
+    SCOPED_TRACE(p.opis);
+    SetUp();
+    IPtr<vaxo::IDataTransferForm> form;
+    ASSERT_EQ(set->GetPIT(p.zeznanie, vaxo::kogo_podatnika, 0, true, &form), vaxo::S_OK) << Blad();
+    ASSERT_TRUE(form);
+    IPtr<vaxo::IDataTransferItem> item = form->FindItem(std::string_view(p.symbol));
+    ASSERT_TRUE(item) << p.symbol;
+    ASSERT_EQ(item->SetAsText(p.dobry), vaxo::S_OK) << Blad();
+    std::string przed;
+    ASSERT_EQ(item->GetAsText(&przed), vaxo::S_OK) << Blad();
+    std::string wartosc;
+    ASSERT_EQ(item->GetAsString(&wartosc), vaxo::S_OK) << Blad();
+    for (const char* zly : p.zle) {
+      SCOPED_TRACE(zly);
+      EXPECT_NE(item->SetAsText(zly), vaxo::S_OK);
+      EXPECT_NE(Blad().find(zly), std::string::npos) << Blad();
+      std::string po;
+      ASSERT_EQ(item->GetAsText(&po), vaxo::S_OK) << Blad();
+      EXPECT_EQ(po, przed);
+      bool pusta = true;
+      ASSERT_EQ(item->GetIsEmpty(&pusta), vaxo::S_OK);
+      EXPECT_FALSE(pusta);
+    }
+    // The text form given back: the same value, no format error.
+    EXPECT_EQ(item->SetAsText(przed), vaxo::S_OK) << przed << " " << Blad();
+    std::string znowu;
+    ASSERT_EQ(item->GetAsString(&znowu), vaxo::S_OK) << Blad();
+    EXPECT_EQ(znowu, wartosc) << przed;
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK) << Blad();
+    for (std::int32_t i = 0; i < item->ErrorCount(); ++i) {
+      IPtr<vaxo::IDataTransferError> error;
+      ASSERT_EQ(item->GetError(i, &error), vaxo::S_OK);
+      EXPECT_EQ(error->GetText().find("Niepoprawny format"), std::string::npos) << error->GetText();
+    }
+  }
+}
+
+// A choice of an option group: its text is a placeholder followed by a
+// "0" or "1" for each option; any other text is none.
+TEST_F(SetInterfaceThroughTheLibraryFile, AChoiceRefusesATextThatIsNoChoice) {
+  IPtr<vaxo::IDataTransferForm> pit;
+  ASSERT_EQ(set->GetPIT(vaxo::PIT37, vaxo::kogo_podatnika, 0, true, &pit), vaxo::S_OK) << Blad();
+  ASSERT_TRUE(pit);
+  IPtr<vaxo::IDataTransferItem> wybor;
+  for (std::int32_t i = 0; i < pit->ItemCount() && !wybor; ++i) {
+    IPtr<vaxo::IDataTransferItem> item = pit->GetItem(i);
+    bool wynik = true;
+    if (item->DataType() == vaxo::dtt_Bits && item->IsResultField(&wynik) == vaxo::S_OK && !wynik)
+      wybor = item;
+  }
+  ASSERT_TRUE(wybor);
+  ASSERT_EQ(wybor->SetAsText("x10"), vaxo::S_OK) << Blad();
+  std::string przed;
+  ASSERT_EQ(wybor->GetAsText(&przed), vaxo::S_OK);
+  for (const char* zly : {"abc", "x1a", "x2"}) {
+    SCOPED_TRACE(zly);
+    EXPECT_NE(wybor->SetAsText(zly), vaxo::S_OK);
+    EXPECT_NE(Blad().find(zly), std::string::npos) << Blad();
+    std::string po;
+    ASSERT_EQ(wybor->GetAsText(&po), vaxo::S_OK);
+    EXPECT_EQ(po, przed);
+  }
+  EXPECT_EQ(wybor->SetAsText(przed), vaxo::S_OK) << Blad();
+  std::string znowu;
+  ASSERT_EQ(wybor->GetAsText(&znowu), vaxo::S_OK);
+  EXPECT_EQ(znowu, przed);
 }
 
 }  // namespace
