@@ -305,6 +305,9 @@ class TFrame_FormulWindow : public QWidget {
   // The same; with ShowMessage the user is asked whether to go back to the
   // errors, and false means they went back.
   bool CanOpenPrint(TFormulData* Data, bool ShowMessage);
+  // Back to the errors: the panel in view with every message in it, the
+  // hidden ones too, and the focus on its list.
+  void ShowErrorsToMend();
   // The classic print path: shows the current form in a classic print
   // window, reusing Form unless it is to stay as it is; answers the window
   // (Form itself when nothing was opened).

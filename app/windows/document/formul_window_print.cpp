@@ -164,11 +164,14 @@ bool TFrame_FormulWindow::CanOpenPrint(TFormulData* Data, bool ShowMessage) {
           QStringLiteral("UWAGA!\n\n%1\n\nAby powrócić i naprawić błędy, naciśnij Tak.").arg(text),
           QStringLiteral("UWAGA!"), MB_ICONWARNING | MB_YESNO) != IDYES)
     return true;
-  // Back to the errors: the panel in view with every message in it.
+  ShowErrorsToMend();
+  return false;
+}
+
+void TFrame_FormulWindow::ShowErrorsToMend() {
   ShowErrPanel();
   ErrPanel->ErrListBox()->SetShowingHidden(true);
   ErrPanel->ErrListBox()->setFocus();
-  return false;
 }
 
 int TFrame_FormulWindow::OpenFormOrvexPrint(bool hide, bool CheckErrors, int DefaultAction) {

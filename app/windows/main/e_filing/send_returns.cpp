@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/document/data/formul_data.h"
+#include "app/document/errors/formul_err_panel.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
 #include "app/framework/util/dialogs/dialog_service.h"
@@ -167,10 +168,11 @@ void SendReturnsToEDeklaracje(TForm_PITWindow& Window) {
       TFormulCalcManager& manager = frame->FormulCalcManager1();
       manager.PrzeliczOdNowa = true;
       manager.BeginCalc();
+      // The full check, whatever the menu's mode: a return goes to the
+      // office only after everything it lacks was looked for.
       calc->CalcAll(nullptr, false, true, true, false);
       QString errorText;
-      if (frame->CanOpenPrint(form, errorText) && !errorText.isEmpty() &&
-          !withErrors.contains(errorText))
+      if (!frame->CanOpenPrint(form, errorText) && !withErrors.contains(errorText))
         withErrors << errorText;
       manager.EndCalc();
       manager.PrzeliczOdNowa = false;
@@ -180,13 +182,17 @@ void SendReturnsToEDeklaracje(TForm_PITWindow& Window) {
     if (!EFilingAnnexCountsAccepted(Window, forms, form)) return;
   }
   if (mains.empty()) return;
+  // What the check found stands in the panel, whatever the answer below.
+  frame->ErrPanel->UpdateErrors();
   if (!withErrors.isEmpty()) {
     const QString text =
         QStringLiteral("UWAGA!\n\n%1\n\nAby powrócić i naprawić błędy, naciśnij Tak.")
             .arg(EFilingErrorList(withErrors));
     if (DialogService().MessageBox(&Window, text, QStringLiteral("UWAGA!"),
-                                   MB_YESNO | MB_ICONWARNING) == IDYES)
+                                   MB_YESNO | MB_ICONWARNING) == IDYES) {
+      frame->ShowErrorsToMend();
       return;
+    }
   }
   const bool unnamed =
       frame->FormulData1().GetClipboard(QStringLiteral("DataFileName")).toString().isEmpty();

@@ -112,6 +112,7 @@ TEST_F(SendReturnsTest, TheResultIsStoredWithTheReturnAndReadBackFromItsFile) {
   const QString result = QStringLiteral("Type=1\r\nStates=300,200\r\nIdRefs=a1,b2\r\nzip=0");
   answer_("1", result.toStdString().c_str());
   // The unsaved return is saved first: the question, then the name.
+  dialogs_->Answer(IDNO);  // sent as it is, without an office or a PESEL
   dialogs_->Answer(IDOK);
   answers.push_back({QStringLiteral("Wysłane"), false});
   Send();
@@ -156,6 +157,7 @@ TEST_F(SendReturnsTest, TheResultIsStoredWithTheReturnAndReadBackFromItsFile) {
   // Sent again: the answer kept with the return goes to the component as
   // the form's earlier data, after its attachment.
   reset_();
+  dialogs_->Answer(IDNO);
   Send();
   const std::string again = Received();
   const std::size_t earlier =
@@ -176,12 +178,14 @@ TEST_F(SendReturnsTest, AnUnsavedReturnIsNotSentWhenItsSaveIsCancelled) {
     const std::size_t boxes = dialogs_->ShownBoxes().size();
     // Two refusals ready: a second ask of the name would take the second.
     answers = {TSaveFormsAnswer{}, TSaveFormsAnswer{}};
+    dialogs_->Answer(IDNO);  // sent as it is, without an office or a PESEL
     dialogs_->Answer(nameRefused ? IDOK : IDCANCEL);
     Send();
     EXPECT_EQ(Received(), "") << nameRefused;
     EXPECT_EQ(Status(pit37), QStringLiteral("<brak>")) << nameRefused;
-    // One question, and the name asked once at most.
-    ASSERT_EQ(dialogs_->ShownBoxes().size(), boxes + 1) << nameRefused;
+    // The full check's question, the save's, and the name asked once at
+    // most.
+    ASSERT_EQ(dialogs_->ShownBoxes().size(), boxes + 2) << nameRefused;
     EXPECT_TRUE(dialogs_->ShownBoxes().back().text.startsWith(
         QStringLiteral("Aby wysłać zeznanie(-a) do Urzędu Skarbowego należy je zapisać?")));
     EXPECT_EQ(answers.size(), nameRefused ? 1u : 2u);
@@ -194,6 +198,7 @@ TEST_F(SendReturnsTest, ARefusedSendingStoresNoAcceptedStatus) {
   ASSERT_TRUE(window->NewFunction());
   TFormulData* pit37 = Frame().Formuls()[0];
   Type(pit37, "35", QStringLiteral("41000"));
+  dialogs_->Answer(IDNO);  // sent as it is, without an office or a PESEL
   dialogs_->Answer(IDOK);
   answers.push_back({QStringLiteral("Odrzucone"), false});
   wizard_(0);
@@ -207,6 +212,7 @@ TEST_F(SendReturnsTest, ARefusedSendingStoresNoAcceptedStatus) {
   // the answer and listed, with no reference number, nothing as accepted.
   const QString refused = QStringLiteral("Type=1\r\nStates=413\r\nIdRefs=\r\nzip=0");
   answer_("1", refused.toStdString().c_str());
+  dialogs_->Answer(IDNO);
   Send();
   EXPECT_EQ(Status(pit37), refused);
   ASSERT_EQ(RaportLines().size(), 1);
@@ -225,6 +231,7 @@ TEST_F(SendReturnsTest, TheReferenceNumberIsKeptInTheDocumentNumberAndComesBackW
   // The gateway's reference numbers are lower-case hexadecimal: the form
   // keeps the last one in the letters it came in.
   answer_("1", "Type=1\r\nStates=300,200\r\nIdRefs=ab12,9f0e1d2c3b4a5968778695a4b3c2d1e0\r\nzip=0");
+  dialogs_->Answer(IDNO);  // sent as it is, without an office or a PESEL
   dialogs_->Answer(IDOK);
   answers.push_back({QStringLiteral(u"Numer referencyjny"), false});
   Send();
@@ -263,6 +270,78 @@ TEST_F(SendReturnsTest, TheReferenceNumberIsKeptInTheDocumentNumberAndComesBackW
       QStringLiteral("posiada numer referencyjny e-Deklaracji.")));
 }
 
+// Every message the positions of the forms carry, each once, in the order
+// of the forms.
+QStringList PositionMessages(const std::vector<TFormulData*>& forms) {
+  QStringList out;
+  const auto add = [&out](const QString& text) {
+    if (!text.isEmpty() && !out.contains(text)) out << text;
+  };
+  for (const TFormulData* form : forms) {
+    const TFormulFieldList& fields = form->FieldList();
+    for (int i = 0; i < fields.Count(); ++i) {
+      const TFormulField* f = fields.GetFormulField(i);
+      if (f == nullptr) continue;
+      if (f->Error() != fe_none) add(f->ErrorText());
+      for (int e = 0; e < f->ExtErrors().Count(); ++e) add(f->ExtErrors().GetErrorText(e));
+    }
+  }
+  return out;
+}
+
+// The menu's full check is off, as it is by default: the sending runs it
+// all the same, shows what it finds and asks before a return with errors
+// goes. "Tak" goes back to the errors; "Nie" sends the return as it is.
+TEST_F(SendReturnsTest, TheFullCheckRunsBeforeSendingAndAReturnWithErrorsWaits) {
+  ASSERT_TRUE(window->NewFunction());
+  ASSERT_FALSE(Frame().CalcAllErrors());
+  TFormulData* pit37 = Frame().Formuls()[0];
+  // An income, and nothing of the taxpayer's identity, typed as the user
+  // types while the full check is off: nothing asks for what is missing.
+  TFormulField* income = pit37->GetField_(QStringLiteral("35"), QString());
+  ASSERT_NE(income, nullptr);
+  income->SetValue(QStringLiteral("52000"));
+  Frame().FormulCalcManager1().CalcAll(income, false, Frame().CalcAllErrors(), nullptr, false,
+                                       false);
+  ASSERT_FALSE(
+      PositionMessages(Frame().Formuls()).contains(QStringLiteral("Nie podano nazwiska.")));
+
+  const std::size_t boxes = dialogs_->ShownBoxes().size();
+  dialogs_->Answer(IDYES);
+  Send();
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), boxes + 1);
+  const auto asked = dialogs_->ShownBoxes().back();
+  EXPECT_EQ(asked.caption, QStringLiteral("UWAGA!"));
+  EXPECT_EQ(asked.text, QStringLiteral("UWAGA!\n\n- W formularzu \"%1\" wykryto błędy.\n\nAby "
+                                       "powrócić i naprawić błędy, naciśnij Tak.")
+                            .arg(pit37->GetShortCaption(true)));
+  EXPECT_EQ(asked.flags, unsigned(MB_YESNO | MB_ICONWARNING));
+  // Back to the errors: nothing sent, nothing saved, and what is missing
+  // stands at its positions.
+  EXPECT_EQ(Received(), "");
+  EXPECT_TRUE(QDir(docs).entryList({QStringLiteral("*.VAXO2018NG")}, QDir::Files).isEmpty());
+  const QStringList found = PositionMessages(Frame().Formuls());
+  for (const QString& missing :
+       {QStringLiteral("Nie podano identyfikatora podatkowego NIP / numer PESEL."),
+        QStringLiteral("Nie podano nazwiska."), QStringLiteral("Nie podano pierwszego imienia."),
+        QStringLiteral("Nie podano urzędu, do którego jest adresowane zeznanie.")})
+    EXPECT_TRUE(found.contains(missing)) << missing.toStdString() << "\n"
+                                         << found.join(u'\n').toStdString();
+  EXPECT_TRUE(Frame().ErrPanel->isVisibleTo(&Frame()));
+  EXPECT_TRUE(Frame().ErrPanel->ShowingHidden());
+  EXPECT_FALSE(Frame().CalcAllErrors());
+
+  // Sent as it is: asked once more, then saved and sent.
+  dialogs_->Answer(IDNO);
+  dialogs_->Answer(IDOK);
+  answers.push_back({QStringLiteral(u"Mimo błędów"), false});
+  Send();
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), boxes + 3);
+  EXPECT_EQ(dialogs_->ShownBoxes()[boxes + 1].text, asked.text);
+  EXPECT_NE(Received().find("p35=52000"), std::string::npos);
+  EXPECT_EQ(dialogs_->UnusedAnswers(), 0u);
+}
+
 TEST(EFilingReferenceField, EveryReturnTheLibraryCanSendHasOneAndItsAnnexesNone) {
   // The returns with an e-filing template in the library, by project.
   for (const char* stem : {"PIT37_25", "PIT36_26", "P28_21", "P36L_15", "PCFC_2", "PIT16A_9B",
@@ -290,6 +369,7 @@ TEST_F(SendReturnsTest, AComponentWithoutItsInterfaceIsReportedAndNothingIsStore
   Type(pit37, "35", QStringLiteral("52000"));
   answer_("1", "Type=1\r\nStates=200\r\nIdRefs=c3\r\nzip=0");
   noInterface_(1);
+  dialogs_->Answer(IDNO);  // sent as it is, without an office or a PESEL
   dialogs_->Answer(IDOK);
   answers.push_back({QStringLiteral(u"Bez modułu"), false});
   Send();
@@ -325,6 +405,7 @@ TEST_F(SendReturnsTest, TheReceiptOfAnAcceptedSendingPrintsToPdf) {
       "<Potwierdzenie><NazwaPodmiotuPrzyjmujacego>Ministerstwo Finansów"
       "</NazwaPodmiotuPrzyjmujacego><NumerReferencyjny>0f1e2d3c4b5a69788796a5b4c3d2e1f0"
       "</NumerReferencyjny><KodFormularza>PIT-37</KodFormularza></Potwierdzenie>");
+  dialogs_->Answer(IDNO);  // sent as it is, without an office or a PESEL
   dialogs_->Answer(IDOK);
   answers.push_back({QStringLiteral("Z potwierdzeniem"), false});
   // The receipt forms are printed from their generated print definitions.
@@ -356,6 +437,7 @@ TEST_F(SendReturnsTest, TheReceiptOfAnAcceptedSendingPrintsToPdf) {
 
   // A refused sending prints nothing, whatever its receipt holds.
   answer_("1", "Type=1\r\nStates=200,401\r\nIdRefs=0f1e,\r\nzip=0");
+  dialogs_->Answer(IDNO);
   Send();
   EXPECT_EQ(dialogs_->ShownDialogs().size(), 2u);
 }
@@ -371,13 +453,14 @@ TEST_F(SendReturnsTest, AReceiptThatCannotBeReadIsReportedAndTheStatusKept) {
   receipt_("<Deklaracja><Naglowek><Rok>2018</Rok></Naglowek></Deklaracja>",
            "<!DOCTYPE Potwierdzenie [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
            "<Potwierdzenie><NumerReferencyjny>&x;</NumerReferencyjny></Potwierdzenie>");
+  dialogs_->Answer(IDNO);  // sent as it is, without an office or a PESEL
   dialogs_->Answer(IDOK);
   answers.push_back({QStringLiteral("Bez potwierdzenia"), false});
   const std::size_t boxes = dialogs_->ShownBoxes().size();
   Send();
   EXPECT_EQ(Status(pit37), QString::fromLatin1(accepted));
   EXPECT_TRUE(dialogs_->ShownDialogs().empty());
-  ASSERT_EQ(dialogs_->ShownBoxes().size(), boxes + 2);
+  ASSERT_EQ(dialogs_->ShownBoxes().size(), boxes + 3);
   EXPECT_TRUE(dialogs_->ShownBoxes().back().text.startsWith(
       QStringLiteral("Nie udało się odczytać urzędowego poświadczenia odbioru (UPO)")))
       << dialogs_->ShownBoxes().back().text.toStdString();
@@ -394,6 +477,7 @@ TEST_F(SendReturnsTest, LastYearsIncomeIsChosenFromAReturnOfLastYearsProgram) {
   ASSERT_TRUE(window->NewFunction());
   askIncome_(1);
   answer_("1", "Type=1\r\nStates=200\r\nIdRefs=x1\r\nzip=0");
+  dialogs_->Answer(IDNO);  // sent as it is, without a name or a PESEL
   dialogs_->Answer(IDOK);
   answers.push_back({QStringLiteral("Z kwotą"), false});
   const auto chooseTheFile = [&] {
@@ -435,10 +519,12 @@ TEST_F(SendReturnsTest, LastYearsIncomeIsChosenFromAReturnOfLastYearsProgram) {
   // The page closed without a choice: no amount for the component.
   chooseTheFile();
   dialogs_->AnswerDialog([](QDialog&) { return int(QDialog::Rejected); });
+  dialogs_->Answer(IDNO);
   Send();
   income_(&asked, &kwota);
   EXPECT_EQ(asked, 1);
   // No file chosen: not asked any further.
+  dialogs_->Answer(IDNO);
   Send();
   income_(&asked, &kwota);
   EXPECT_EQ(asked, 1);
