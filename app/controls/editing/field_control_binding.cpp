@@ -99,8 +99,9 @@ bool LoadControlValue(QWidget* control, TEditedField* field, int bit) {
   const bool wasModified = ControlModified(control);
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(!field->Formula().isEmpty() ? field->Formula() : field->ValueText());
-    // A text longer than its box shows from its beginning, not its end.
-    edit->setCursorPosition(0);
+    // A text longer than its box shows from its beginning, not its end;
+    // in the box the user is typing into the caret stays where it was.
+    if (!edit->hasFocus()) edit->setCursorPosition(0);
     edit->setModified(false);
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
     const int item = ItemOfBits(field->ValueText());

@@ -306,8 +306,9 @@ void TFrame_AutoField::LoadFieldValues() {
           t == dt_Currency || t == dt_Percent || t == dt_Date || t == dt_Float;
       edit->setText(formula_kind && !e.Field->Formula().isEmpty() ? e.Field->Formula()
                                                                   : e.Field->ValueText());
-      // A text longer than its box shows from its beginning, not its end.
-      edit->setCursorPosition(0);
+      // A text longer than its box shows from its beginning, not its end;
+      // in the box the user is typing into the caret stays where it was.
+      if (!edit->hasFocus()) edit->setCursorPosition(0);
       edit->setModified(false);
     } else if (auto* box = qobject_cast<QCheckBox*>(e.Control)) {
       box->setChecked(e.Field->AsBoolean());
