@@ -29,6 +29,31 @@
 
 namespace calc::test::konwerter_wspolny {
 
+// What a conversion leaves to the new return by design: the counts of the
+// annexes and the PIT/D code (each return counts its own), the taxpayer's
+// manner of taxation (the kind of settlement chooses it), the persons'
+// identification and tax office (they follow the set's persons, carried as
+// they are). The round trips compare every other typed value.
+inline const std::set<std::string, std::less<>> kUstalanePrzezKonwersje = {
+    "TPIT36_IloscPITB",
+    "TPIT36PIT37_IloscPITD",
+    "TPIT36PIT37_IloscPIT2K",
+    "TPIT36_IloscPITM",
+    "TPIT36PIT37_IloscPITO",
+    "TPIT36_IloscPITZG",
+    "TPIT36_IloscPITMIT",
+    "TPIT36_IloscPITZ",
+    "TPIT36_IloscPITBR",
+    "TPIT36_IloscPITDS",
+    "TPIT36_IloscSSER",
+    "TPIT36_IloscSprOUstalaniuCeny",
+    "TPIT36PIT37_KodFormularzaDlaPITD",
+    "TPIT36PIT37_SposOpodatkowania",
+    "TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania",
+    "TPITSkalaUrzadSkarbowy",
+    "TDaneIdentyfikacyjneOsobyFizycznej",
+    "TDaneIdentOsFiz"};
+
 using vaxo::IPtr;
 
 inline constexpr Currency kZl = 10000;

@@ -33,6 +33,7 @@ using konwerter_wspolny::DochodWsp;
 using konwerter_wspolny::DodajWsp;
 using konwerter_wspolny::DzieckoWsp;
 using konwerter_wspolny::FormularzeWsp;
+using konwerter_wspolny::kUstalanePrzezKonwersje;
 using konwerter_wspolny::KwotaPolaWsp;
 using konwerter_wspolny::kZl;
 using konwerter_wspolny::NoweZeznanieWsp;
@@ -93,32 +94,14 @@ Podatek PodatekZeznania(TPITSkala* pit) {
           KwotaPolaWsp(pit->KwDoZaplaty->PIT36PIT37_Nadplata)};
 }
 
-// What a conversion leaves to the new return by design (as in the fixed
-// round trips): the annex counts and the PIT/D code, the manner of
-// taxation, the persons' identification and tax office, on the return and
-// on its annexes (they follow the set's persons, carried as they are).
-const std::set<std::string, std::less<>> kPominiete = {
-    "TPIT36_IloscPITB",
-    "TPIT36PIT37_IloscPITD",
-    "TPIT36PIT37_IloscPIT2K",
-    "TPIT36_IloscPITM",
-    "TPIT36PIT37_IloscPITO",
-    "TPIT36_IloscPITZG",
-    "TPIT36_IloscPITMIT",
-    "TPIT36_IloscPITZ",
-    "TPIT36_IloscPITBR",
-    "TPIT36_IloscPITDS",
-    "TPIT36_IloscSSER",
-    "TPIT36_IloscSprOUstalaniuCeny",
-    "TPIT36PIT37_KodFormularzaDlaPITD",
-    "TPIT36PIT37_SposOpodatkowania",
-    "TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania",
-    "TPITSkalaUrzadSkarbowy",
-    "TDaneIdentyfikacyjneOsobyFizycznej",
-    "TDaneIdentOsFiz",
-    "TPITD_DaneIdentyfikacyjneMalzonkow",
-    "TPIT2K_DaneIdentyfikacyjneMalzonkow",
-    "TPITO_DaneIdentyfikacyjneMalzonkow"};
+// What a conversion leaves to the new return by design, and the spouses'
+// identification on the annexes too (they follow the set's persons).
+const std::set<std::string, std::less<>> kPominiete = [] {
+  std::set<std::string, std::less<>> pominiete = kUstalanePrzezKonwersje;
+  pominiete.insert({"TPITD_DaneIdentyfikacyjneMalzonkow", "TPIT2K_DaneIdentyfikacyjneMalzonkow",
+                    "TPITO_DaneIdentyfikacyjneMalzonkow"});
+  return pominiete;
+}();
 
 const char* const kImiona[] = {"Zofia", "Łukasz", "Małgorzata", "Jędrzej", "Żaneta", "Ścibor"};
 

@@ -27,6 +27,7 @@ namespace {
 
 using konwerter_wspolny::DochodWsp;
 using konwerter_wspolny::FormularzeWsp;
+using konwerter_wspolny::kUstalanePrzezKonwersje;
 using konwerter_wspolny::KwotaPolaWsp;
 using konwerter_wspolny::kZl;
 using konwerter_wspolny::NoweZeznanieWsp;
@@ -120,30 +121,7 @@ struct ZeznanieZWszystkim {
   TZAP3* zap3 = nullptr;
 };
 
-// What a conversion leaves to the new return by design: the counts of the
-// annexes and the PIT/D code (each return counts its own), the taxpayer's
-// manner of taxation (the kind of settlement chooses it), the persons'
-// identification and tax office (they follow the set's persons, carried as
-// they are).
-const std::set<std::string, std::less<>> kPominiete = {
-    "TPIT36_IloscPITB",
-    "TPIT36PIT37_IloscPITD",
-    "TPIT36PIT37_IloscPIT2K",
-    "TPIT36_IloscPITM",
-    "TPIT36PIT37_IloscPITO",
-    "TPIT36_IloscPITZG",
-    "TPIT36_IloscPITMIT",
-    "TPIT36_IloscPITZ",
-    "TPIT36_IloscPITBR",
-    "TPIT36_IloscPITDS",
-    "TPIT36_IloscSSER",
-    "TPIT36_IloscSprOUstalaniuCeny",
-    "TPIT36PIT37_KodFormularzaDlaPITD",
-    "TPIT36PIT37_SposOpodatkowania",
-    "TPITSkala_DaneIdentyfikacyjneMalzonkowZAdresemZamieszkania",
-    "TPITSkalaUrzadSkarbowy",
-    "TDaneIdentyfikacyjneOsobyFizycznej",
-    "TDaneIdentOsFiz"};
+const auto& kPominiete = kUstalanePrzezKonwersje;
 
 TEST(ConversionRoundTrips, EveryTypedValueAndTheTaxComeBackFromEveryKind) {
   const ZeznanieZWszystkim z;
