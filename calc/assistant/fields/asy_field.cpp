@@ -18,6 +18,9 @@
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/tree/variant_value.h"
 #include "calc/forms/set/form_set.h"
+#include "calc/transfer/positions/poz_placeholders.h"
+#include "calc/transfer/sets/data_transfer_set.h"
+#include "calc/transfer/transfer_object.h"
 #include "shared/exception.h"
 
 namespace calc::assistant {
@@ -56,6 +59,13 @@ calc::Variant AsyToFormVariant(const vaxo::TAsyVariant& v) {
 }
 
 std::string AsyToText(const vaxo::TAsyVariant& v) { return AsyToFormVariant(v).AsString(); }
+
+// The set of the return held, which knows the number printed for each
+// field; nullptr without one.
+const TPozResolver* PositionsOf(TAsystent* pRoot) {
+  if (pRoot == nullptr || pRoot->Holder() == nullptr) return nullptr;
+  return ImplOf<TDataTransferSet>(pRoot->Holder()->GetZestaw().get());
+}
 
 // The kind of value each type of answer holds, as the refusal says it.
 const char* AsyKindRefusal(vaxo::TEnumFieldType type) {
@@ -283,13 +293,16 @@ void TAsyField::TakeDigitFromField(TPoleFormularza*) {}
 void TAsyField::LoadFormErrors(TPoleFormularza* pField) {
   TUserMessages* messages = UserMessageCls();
   if (messages == nullptr) return;
+  // A form's message names positions by the fields' inner names; the
+  // user reads the numbers printed on the form.
+  const TPozResolver* positions = PositionsOf(Asystent());
   auto load = [&](TFormNode* node, bool filtered) {
     TErrors* errors = node->Errors();
     if (errors == nullptr) return;
     for (int i = 0; i < errors->Count(); ++i) {
       const calc::TError* error = (*errors)[i];
       if (error == nullptr || error->Weight() == calc::errInfo) continue;
-      const std::string& text = error->TextAsystent();
+      const std::string text = ExpandPozPlaceholders(positions, error->TextAsystent(), pemNumber);
       if (messages->HasText(text)) continue;
       if (filtered && !AcceptFormError(*error)) continue;
       messages->Add(text, AsyWeightOf(error->Weight()));

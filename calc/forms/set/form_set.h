@@ -56,6 +56,9 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZesta
   VAXO_NODE_CLASS(TZestawFormularzy, TCustomZestawFormularzy)
 
  public:
+  // What the set says when the spouses' rental revenue at 8,5 % passes the
+  // one limit they share; empty while it does not.
+  std::string KomunikatLimituNajmuMalzonkow();
   // A new set of the given settlement kind (rroUndefined leaves the kind
   // unchosen). A set is always the root of its tree.
   TZestawFormularzy(TEnumRodzajRozliczenia ARodzajRozliczenia, bool AEnabled = true,
@@ -246,6 +249,7 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZesta
   bool PokazujeDaneMalzonka();
   void SprawdzPITOPiPITSkala();
   void SprawdzLimitNajmuMalzonkow();
+  bool LimitNajmuMalzonkowPrzekroczony();
 
   bool FBuforDanychIdentyfikacyjnychAktywny = false;
   bool FKomunikatyDanychIdentyfikacyjnychAktywne = true;

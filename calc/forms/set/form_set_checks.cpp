@@ -92,10 +92,10 @@ void TZestawFormularzy::SprawdzPITOPiPITSkala() {
     AddErr(errHigh, komunikat, {"małżonka", "małżonek"});
 }
 
-void TZestawFormularzy::SprawdzLimitNajmuMalzonkow() {
+bool TZestawFormularzy::LimitNajmuMalzonkowPrzekroczony() {
   TPIT28* podatnika = GetPIT28(kdPod);
   TPIT28* malzonka = GetPIT28(kdMal);
-  if (podatnika == nullptr || malzonka == nullptr) return;
+  if (podatnika == nullptr || malzonka == nullptr) return false;
   // A person's revenue from both subfields. Typed amounts can be as large as
   // the amount range, so the sum is checked: one beyond the range is beyond
   // any limit and stands at the end of the range.
@@ -110,20 +110,27 @@ void TZestawFormularzy::SprawdzLimitNajmuMalzonkow() {
   };
   const Currency suma_podatnika = najem85(podatnika);
   const Currency suma_malzonka = najem85(malzonka);
-  if (suma_podatnika <= 0 || suma_malzonka <= 0) return;
+  if (suma_podatnika <= 0 || suma_malzonka <= 0) return false;
   const long double limit =
       GlobalSettings().LimitPodatkowy(lpLimitRocznyNajemRyczalt, RokPodatkowy());
-  if (limit >= kBrakLimitu) return;
+  if (limit >= kBrakLimitu) return false;
   const Currency limit_kwota = ExtendedToCurrency(limit);
   // Compared without forming the sum, which could leave the amount range.
-  if (suma_podatnika <= AmountSub(limit_kwota, suma_malzonka)) return;
-  AddErr(errHigh,
-         TUserMsg{"Suma kwot przychodów małżonków z najmu opodatkowanych stawką 8,5%% przekracza "
-                  "limit %s zł. Popraw kwoty na załącznikach PIT-28/A w odpowiednich podpolach. Od "
-                  "nadwyżki ponad tę kwotę ryczałt od przychodów ewidencjonowanych wynosi 12,5%% "
-                  "przychodów.",
-                  {}},
-         {GlobalSettings().LimitPodatkowyAsText(lpLimitRocznyNajemRyczalt, RokPodatkowy())});
+  return suma_podatnika > AmountSub(limit_kwota, suma_malzonka);
+}
+
+std::string TZestawFormularzy::KomunikatLimituNajmuMalzonkow() {
+  if (!LimitNajmuMalzonkowPrzekroczony()) return {};
+  return FormatMessage(
+      "Suma kwot przychodów małżonków z najmu opodatkowanych stawką 8,5%% przekracza limit %s "
+      "zł. Popraw kwoty na załącznikach PIT-28/A w odpowiednich podpolach. Od nadwyżki ponad tę "
+      "kwotę ryczałt od przychodów ewidencjonowanych wynosi 12,5%% przychodów.",
+      {GlobalSettings().LimitPodatkowyAsText(lpLimitRocznyNajemRyczalt, RokPodatkowy())});
+}
+
+void TZestawFormularzy::SprawdzLimitNajmuMalzonkow() {
+  std::string komunikat = KomunikatLimituNajmuMalzonkow();
+  if (!komunikat.empty()) AddErr(errHigh, TUserMsg{std::move(komunikat), {}});
 }
 
 }  // namespace calc

@@ -101,6 +101,44 @@ TEST_F(AdvancesModules, EmploymentAdvanceIsCopiedIntoTheEmploymentModule) {
   EXPECT_EQ(Pozycja(Skala(vaxo::kogo_podatnika).get(), "39"), 3210 * kZl);
 }
 
+// Two domestic employments of one person with advances of 2 000,00 and
+// 1 500,00 (39 = 3 500,00): the advance typed in the advances module is the
+// person's total, so the employments' answers add up to it and the form
+// holds it. Typed below what the other employment alone took, it is refused
+// and everything stays as it was.
+TEST_F(AdvancesModules, TheEmploymentAdvanceTypedForSeveralEmploymentsIsTheirTotal) {
+  Start(vaxo::rrPodatnika);
+  Praca(vaxo::kogo_podatnika, 40000 * kZl);
+  Praca(vaxo::kogo_podatnika, 20000 * kZl);
+  auto pierwsza = Element<vaxo::IStosunekPracy>(asystent->GetStosunekPracy(), 0);
+  auto druga = Element<vaxo::IStosunekPracy>(asystent->GetStosunekPracy(), 1);
+  ASSERT_TRUE(pierwsza);
+  ASSERT_TRUE(druga);
+  Kwota(pierwsza->GetZaliczka(), 2000 * kZl);
+  Kwota(druga->GetZaliczka(), 1500 * kZl);
+  ASSERT_EQ(asystent->WygenerujZaliczki(), vaxo::S_OK);
+  auto item = Element<vaxo::IZaliczkiSkala>(asystent->GetZaliczkiSkala(), 0);
+  ASSERT_TRUE(item);
+  EXPECT_EQ(Odczyt(item->GetStosunekPracy()->GetZaliczka()), 3500 * kZl);  // 2 000 + 1 500
+
+  Kwota(item->GetStosunekPracy()->GetZaliczka(), 7000 * kZl);
+  EXPECT_EQ(Odczyt(pierwsza->GetZaliczka()), 5500 * kZl);  // 7 000 − 1 500
+  EXPECT_EQ(Odczyt(druga->GetZaliczka()), 1500 * kZl);
+  EXPECT_EQ(Pozycja(Skala(vaxo::kogo_podatnika).get(), "39"), 7000 * kZl);  // 5 500 + 1 500
+
+  // 1 000,00 is less than the 1 500,00 of the second employment alone.
+  ASSERT_TRUE(item->GetStosunekPracy()->GetZaliczka());
+  EXPECT_EQ(item->GetStosunekPracy()->GetZaliczka()->SetAsVariant(vaxo::TAsyAmount{1000 * kZl}),
+            vaxo::S_OK);
+  EXPECT_EQ(Odczyt(item->GetStosunekPracy()->GetZaliczka()), 7000 * kZl);
+  EXPECT_EQ(Odczyt(pierwsza->GetZaliczka()), 5500 * kZl);
+  EXPECT_EQ(Odczyt(druga->GetZaliczka()), 1500 * kZl);
+  EXPECT_EQ(Pozycja(Skala(vaxo::kogo_podatnika).get(), "39"), 7000 * kZl);
+  ASSERT_FALSE(dialogs->Komunikaty.empty());
+  EXPECT_NE(dialogs->Komunikaty.back().find("Stosunek pracy"), std::string::npos)
+      << dialogs->Komunikaty.back();
+}
+
 // The paid advances and their yes / no: "Nie" lets the user's own sum
 // (10 000,00) reach position 328 and clears "Tak"; "Tak" clears "Nie" and
 // the return adds the sum up from the advances due (9 000,00); "Nie" again

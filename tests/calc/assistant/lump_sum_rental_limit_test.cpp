@@ -64,4 +64,48 @@ TEST_F(LumpSumRentalLimit, AboveTheLimitTheRevenueAnswersCarryTheReturnsMessage)
   }
 }
 
+const char* const kNajemMalzonkowPonadLimit =
+    "Suma kwot przychodów małżonków z najmu opodatkowanych stawką 8,5% przekracza limit "
+    "100000 zł. Popraw kwoty na załącznikach PIT-28/A w odpowiednich podpolach. Od nadwyżki "
+    "ponad tę kwotę ryczałt od przychodów ewidencjonowanych wynosi 12,5% przychodów.";
+
+// Spouses settled separately, each with a rental at 8,5 %: the couple's
+// revenue at that rate has the one limit of 100 000 zł, and each spouse's
+// revenue answer says so once the two together pass it.
+TEST_F(LumpSumRentalLimit, TheSpousesLimitIsSaidOnBothSpousesRevenue) {
+  const struct {
+    const char* name;
+    vaxo::Currency podatnika;
+    vaxo::Currency malzonka;
+    bool komunikat;
+  } cases[] = {
+      {"at the limit together", 50000 * kZl, 50000 * kZl, false},  // 50 000 + 50 000 = 100 000,00
+      {"one grosz above", 50000 * kZl, 50000 * kZl + 1 * kGr, true},  // = 100 000,01
+      {"sixty thousand each", 60000 * kZl, 60000 * kZl, true},        // = 120 000,00
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(vaxo::rrMalzonkowOsobno);
+    vaxo::IPtr<vaxo::INajemRyczaltCol> col = asystent->GetNajemRyczalt();
+    ASSERT_TRUE(col);
+    vaxo::IPtr<vaxo::INajemRyczalt> podatnika;
+    vaxo::IPtr<vaxo::INajemRyczalt> malzonka;
+    ASSERT_EQ(col->AddPolska(vaxo::kogo_podatnika, &podatnika), vaxo::S_OK)
+        << calc::LastLibraryError(lib);
+    ASSERT_EQ(col->AddPolska(vaxo::kogo_malzonka, &malzonka), vaxo::S_OK)
+        << calc::LastLibraryError(lib);
+    ASSERT_TRUE(podatnika);
+    ASSERT_TRUE(malzonka);
+    Tekst(podatnika->GetRodzajDzialalnosci(), "Wynajem mieszkania w Łodzi");
+    Kwota(podatnika->GetPrzychod(), c.podatnika);
+    Tekst(malzonka->GetRodzajDzialalnosci(), "Wynajem garażu w Łodzi");
+    Kwota(malzonka->GetPrzychod(), c.malzonka);
+    ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+    for (const auto& najem : {podatnika, malzonka}) {
+      const std::string tekst = Komunikaty(najem->GetPrzychod().get());
+      EXPECT_EQ(tekst.find(kNajemMalzonkowPonadLimit) != std::string::npos, c.komunikat) << tekst;
+    }
+  }
+}
+
 }  // namespace

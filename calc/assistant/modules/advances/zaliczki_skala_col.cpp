@@ -1,6 +1,9 @@
 // The module of the advances of the scale return.
 #include "calc/assistant/modules/advances/zaliczki_skala_col.h"
 
+#include <optional>
+#include <vector>
+
 #include "calc/assistant/modules/advances/zaliczki_facades.h"
 #include "calc/assistant/modules/advances/zaliczki_skala_sekcje.h"
 #include "calc/assistant/modules/business/dzial_gosp_zasady_ogolne_col.h"
@@ -22,6 +25,10 @@
 
 namespace calc::assistant {
 namespace {
+
+constexpr const char* kZaliczkaPracyPonizejPozostalych =
+    "Podana kwota zaliczek ze stosunku pracy jest mniejsza od sumy zaliczek pozostałych "
+    "stosunków pracy tej osoby. Popraw zaliczki na module \"Stosunek pracy\".";
 
 class TZaliczkiSkalaFacade : public TZaliczkiFacade<TZaliczkiSkala, vaxo::IZaliczkiSkala> {
  public:
@@ -417,23 +424,44 @@ void TZaliczkiSkala::Update() {
            FZaplaconZalArt44Ust1MRazem});
 }
 
+bool TZaliczkiSkala::PrzeniesZaliczkePracy(TAsystent* pRoot) {
+  if (pRoot == nullptr || pRoot->StosunekPracy() == nullptr) return true;
+  std::vector<TStosunekPracy*> prace;
+  for (TSubNode* node : pRoot->StosunekPracy()->Items()) {
+    auto* praca = dynamic_cast<TStosunekPracy*>(node);
+    if (praca != nullptr && praca->Polska() && praca->Kogo() == Kogo()) prace.push_back(praca);
+  }
+  if (prace.empty()) return true;
+  // The advance typed here is the person's total of every domestic
+  // employment: the first one takes what the others did not, so that the
+  // employments' answers add up to the figure the return holds.
+  vaxo::TAsyVariant pierwsza = FStosunekPracy->FZaliczka->GetAsVariant();
+  if (const std::optional<Currency> razem = AsyAmountOf(FStosunekPracy->FZaliczka)) {
+    Currency pozostale = 0;
+    for (std::size_t i = 1; i < prace.size(); ++i)
+      pozostale = AmountAdd(pozostale, AsyAmountOf(prace[i]->FZaliczka).value_or(0));
+    if (*razem < pozostale) {
+      if (vaxo::IPtr<vaxo::IAsystentDialogs> dialogs = pRoot->AsystentDialogs())
+        dialogs->Komunikat(kZaliczkaPracyPonizejPozostalych);
+      return false;
+    }
+    if (prace.size() > 1) pierwsza = vaxo::TAsyAmount{AmountSub(*razem, pozostale)};
+  }
+  AsyWithoutNotifications(*this, [&] {
+    AsyWithoutNotifications(*prace.front(),
+                            [&] { prace.front()->FZaliczka->SetAsVariant(pierwsza); });
+  });
+  return true;
+}
+
 void TZaliczkiSkala::NotifyChange(TSysNode* Sender, TSysNode* Node, bool& Accept) {
   TAsystent* root = Asystent();
   if (!ChangeNotificationProcessing() && (root == nullptr || !root->InNodeUpdating())) {
-    AsyWithoutNotifications(*this, [&] {
-      Wplacone().Changed(Node);
-      if (Node == FStosunekPracy->FZaliczka && root != nullptr &&
-          root->StosunekPracy() != nullptr) {
-        for (TSubNode* node : root->StosunekPracy()->Items()) {
-          auto* praca = dynamic_cast<TStosunekPracy*>(node);
-          if (praca == nullptr || !praca->Polska() || praca->Kogo() != Kogo()) continue;
-          AsyWithoutNotifications(*praca, [&] {
-            praca->FZaliczka->SetAsVariant(FStosunekPracy->FZaliczka->GetAsVariant());
-          });
-          break;
-        }
-      }
-    });
+    if (Node == FStosunekPracy->FZaliczka && !PrzeniesZaliczkePracy(root)) {
+      Accept = false;
+      return;
+    }
+    AsyWithoutNotifications(*this, [&] { Wplacone().Changed(Node); });
   }
   TZaliczki::NotifyChange(Sender, Node, Accept);
 }

@@ -77,6 +77,10 @@ class TZaliczkiSkala : public TZaliczki {
  private:
   // The message of the refused deletion; empty when the item may go.
   std::string DeleteRefusal();
+  // Hands the employment advance typed here on to the person's domestic
+  // employments; false (with the user told why) when the other
+  // employments already took more than it.
+  bool PrzeniesZaliczkePracy(TAsystent* pRoot);
   void SetNull();
   // The rows every scale return has; pUpdate reads them back after a
   // calculation rather than rebuilding the item.

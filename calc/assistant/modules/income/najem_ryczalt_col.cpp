@@ -6,8 +6,10 @@
 #include "calc/assistant/messages/user_messages.h"
 #include "calc/assistant/modules/income/income_facades.h"
 #include "calc/assistant/root/asystent.h"
+#include "calc/assistant/state/return_access.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit28/pit28a/pit28a.h"
+#include "calc/forms/set/form_set.h"
 
 namespace calc::assistant {
 namespace {
@@ -73,6 +75,13 @@ void TNajemRyczalt::Update() {
   if (auto* pit28 =
           HolderForm<TPIT28>(holder->FHolder(THPIT28, Kogo(), false, 0, vaxo::rp_Default)))
     FPrzychod->LoadFormErrorsOf(pit28->PIT28_PrzychNajem85);
+  // The spouses share one limit: the set says so, and each spouse's
+  // revenue given here hears it.
+  TZestawFormularzy* zestaw = ZestawOf(holder);
+  TUserMessages* messages = FPrzychod->UserMessageCls();
+  if (zestaw == nullptr || messages == nullptr) return;
+  const std::string komunikat = zestaw->KomunikatLimituNajmuMalzonkow();
+  if (!komunikat.empty() && !messages->HasText(komunikat)) messages->Add(komunikat, vaxo::err_High);
 }
 
 void TNajemRyczalt::CheckErrors() {
