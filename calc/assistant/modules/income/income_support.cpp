@@ -93,6 +93,15 @@ TPITSkala* AsyDomesticSkala(const TSubNode& pNode, TKogoDane pKogo,
   return form != nullptr ? dynamic_cast<TPITSkala*>(form->Form()) : nullptr;
 }
 
+TPITSkala* AsyHeldDomesticSkala(const TSubNode& pNode, TKogoDane pKogo) {
+  THZestaw* holder = pNode.Holder();
+  if (holder == nullptr) return nullptr;
+  const TKogoDane owner =
+      pKogo == kdMal && holder->GetRodzajRozliczenia() == rroMalzonkowOsobno ? kdMal : kdPod;
+  THolder* form = holder->PITSkala(owner);
+  return form != nullptr ? dynamic_cast<TPITSkala*>(form->Form()) : nullptr;
+}
+
 std::vector<TPITSkala*> AsyAllSkala(const TSubNode& pNode) {
   std::vector<TPITSkala*> forms;
   THZestaw* holder = pNode.Holder();

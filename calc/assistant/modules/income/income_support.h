@@ -68,6 +68,8 @@ TEnumRodzajRozliczenia AsyJointForSpouse(TEnumRodzajRozliczenia pValue, bool pSp
 // none can be had.
 TPITSkala* AsyDomesticSkala(const TSubNode& pNode, TKogoDane pKogo,
                             vaxo::TPITSkalaRodzajPowiazan pStart = vaxo::rp_PIT37);
+// The same return as it is held, none made: nullptr without one.
+TPITSkala* AsyHeldDomesticSkala(const TSubNode& pNode, TKogoDane pKogo);
 // The forms of every scale return of the held set.
 std::vector<TPITSkala*> AsyAllSkala(const TSubNode& pNode);
 // Items of the person (any for kdUndef), domestic when pPolska.
