@@ -542,4 +542,54 @@ TEST_F(SeveralItemsHousehold, GivenAgainTheReturnKeepsEachItemWithItsOwnAmounts)
   }
 }
 
+// The same household with the employment advance typed over the row on
+// the form, 7 000,00 where the employers gave 5 000,00 + 1 600,00, in both
+// sets: the return keeps the figure typed, the answers theirs with a word
+// on each, and given again the return comes back as typed.
+//   advances 7 000,00 + 6 000,00 + 4 320,00 = 17 320,00; to pay 46 265 −
+//   17 320 = 28 945
+TEST_F(SeveralItemsHousehold, AnAdvanceTypedOverTheRowStaysWhenTheReturnIsGivenAgain) {
+  Odpowiedzi();
+  Wpisane();
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> zeznanie = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(zeznanie);
+  Wpisz(zeznanie.get(), "47", 7000 * kZl);
+  Wpisz(pit36.get(), "47", 7000 * kZl);
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  const auto sprawdz = [&] {
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "47"), 7000 * kZl);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "215"), 46265 * kZl);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "216"), 17320 * kZl);  // 7 000 + 10 320
+    EXPECT_EQ(Pozycja(zeznanie.get(), "217"), 28945 * kZl);  // 46 265 − 17 320
+    EXPECT_EQ(Roznice(CzytajZestaw(set.get()), CzytajZestaw(wpisany.get())), "");
+  };
+  {
+    SCOPED_TRACE("after the edit");
+    sprawdz();
+    vaxo::IPtr<vaxo::IStosunekPracyCol> prace = asystent->GetStosunekPracy();
+    ASSERT_EQ(prace->GetItemCount(), 2);
+    for (std::int32_t i = 0; i < 2; ++i) {
+      vaxo::IPtr<vaxo::IAsyNode> node;
+      ASSERT_EQ(prace->GetItem(i, &node), vaxo::S_OK);
+      vaxo::IPtr<vaxo::IStosunekPracy> praca = node.As<vaxo::IStosunekPracy>();
+      ASSERT_TRUE(praca);
+      EXPECT_EQ(Odczyt(praca->GetZaliczka()), (i == 0 ? 5000 : 1600) * kZl);
+      EXPECT_EQ(Komunikaty(praca->GetZaliczka().get()),
+                "Kwota 7 000,00 zł wpisana w poz. 47 zeznania nie jest sumą kwot podanych na "
+                "module \"##NazwaFormatkiAsystent##\" (6 600,00 zł). W zeznaniu pozostaje kwota "
+                "wpisana - popraw odpowiedzi lub kwotę w zeznaniu.\n");
+    }
+  }
+  ASSERT_EQ(asystent->ReleseZestaw(), vaxo::S_OK);
+  Attach();
+  zeznanie = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(zeznanie);
+  {
+    SCOPED_TRACE("given again");
+    sprawdz();
+    EXPECT_EQ(asystent->GetStosunekPracy()->GetItemCount(), 2);
+  }
+}
+
 }  // namespace

@@ -217,6 +217,29 @@ TEST_F(SeveralItemsOfAPerson, TwoRentalsOnTheScaleAddIntoTheRow) {
   EXPECT_EQ(Odczyt(a->GetPrzychod()), 36000 * kZl);
   EXPECT_EQ(Odczyt(b->GetPrzychod()), 12000 * kZl);
   EXPECT_EQ(Odczyt(b->GetKoszty()), 2000 * kZl);
+
+  // A second assistant over the return finds each flat again, with its own
+  // amounts, and the row as it was.
+  Attach();
+  col = asystent->GetNajemSkala();
+  ASSERT_EQ(col->GetItemCount(), 2);
+  const vaxo::Currency przychody[] = {36000 * kZl, 12000 * kZl};
+  const vaxo::Currency koszty[] = {4000 * kZl, 2000 * kZl};
+  const vaxo::Currency zaliczki[] = {5760 * kZl, 1800 * kZl};
+  for (std::int32_t i = 0; i < 2; ++i) {
+    vaxo::IPtr<vaxo::IAsyNode> node;
+    ASSERT_EQ(col->GetItem(i, &node), vaxo::S_OK);
+    vaxo::IPtr<vaxo::INajemSkalaPolska> najem = node.As<vaxo::INajemSkalaPolska>();
+    ASSERT_TRUE(najem);
+    EXPECT_EQ(Odczyt(najem->GetPrzychod()), przychody[i]) << i;
+    EXPECT_EQ(Odczyt(najem->GetKoszty()), koszty[i]) << i;
+    EXPECT_EQ(Odczyt(najem->GetZaliczka()), zaliczki[i]) << i;
+  }
+  skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  EXPECT_EQ(Pozycja(skala.get(), "69"), 48000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "71"), 42000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "73"), 7560 * kZl);
 }
 
 // Two sales of shares shown on PIT-8C (art. 30b ust. 1, 19 %):
