@@ -2,6 +2,8 @@
 // return holds their total, and the assistant keeps each item as given.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "calc/transfer/errors/library_errors_client.h"
 #include "support/assistant_library_host.h"
 
@@ -271,6 +273,39 @@ TEST_F(SeveralItemsOfAPerson, TwoSalesOfSharesAddIntoThePit38) {
   EXPECT_EQ(Pozycja(pit38.get(), "30"), 4940 * kZl);
   EXPECT_EQ(Odczyt(a->GetPrzychodPIT8C()), 50000 * kZl);
   EXPECT_EQ(Odczyt(b->GetPrzychodPIT8C()), 10000 * kZl);
+
+  // A second assistant over the return finds each sale again.
+  Attach();
+  col = asystent->GetZrodlaPIT38();
+  ASSERT_EQ(col->GetItemCount(), 2);
+  std::vector<vaxo::IPtr<vaxo::IZrodloPIT38_WierszPIT8C>> sprzedaze;
+  for (std::int32_t i = 0; i < 2; ++i) {
+    vaxo::IPtr<vaxo::IAsyNode> node;
+    ASSERT_EQ(col->GetItem(i, &node), vaxo::S_OK);
+    sprzedaze.push_back(node.As<vaxo::IZrodloPIT38_WierszPIT8C>());
+    ASSERT_TRUE(sprzedaze.back());
+  }
+  EXPECT_EQ(Odczyt(sprzedaze[0]->GetPrzychodPIT8C()), 50000 * kZl);
+  EXPECT_EQ(Odczyt(sprzedaze[0]->GetKosztyPIT8C()), 30000 * kZl);
+  EXPECT_EQ(Odczyt(sprzedaze[1]->GetPrzychodPIT8C()), 10000 * kZl);
+  EXPECT_EQ(Odczyt(sprzedaze[1]->GetKosztyPIT8C()), 4000 * kZl);
+  ASSERT_EQ(set->GetPIT38(vaxo::kogo_podatnika, false, &pit38), vaxo::S_OK);
+  ASSERT_TRUE(pit38);
+  EXPECT_EQ(Pozycja(pit38.get(), "19"), 60000 * kZl);
+  EXPECT_EQ(Pozycja(pit38.get(), "20"), 34000 * kZl);
+
+  // The revenue typed over on the form, 61 000,00, stays the return's:
+  //   income 61 000,00 − 34 000,00 = 27 000,00; tax 19 % = 5 130,00
+  Wpisz(pit38.get(), "19", 61000 * kZl);
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(Pozycja(pit38.get(), "19"), 61000 * kZl);
+  EXPECT_EQ(Pozycja(pit38.get(), "25"), 27000 * kZl);
+  EXPECT_EQ(Pozycja(pit38.get(), "30"), 5130 * kZl);
+  for (const auto& sprzedaz : sprzedaze)
+    EXPECT_EQ(Komunikaty(sprzedaz->GetPrzychodPIT8C().get()),
+              NieSumujaSie("19", "61 000,00", "60 000,00"));
+  EXPECT_EQ(Odczyt(sprzedaze[0]->GetPrzychodPIT8C()), 50000 * kZl);
 }
 
 // Two flats sold within five years of their purchase (art. 30e, 19 %):
@@ -299,6 +334,25 @@ TEST_F(SeveralItemsOfAPerson, TwoFlatsSoldAddIntoThePit39) {
   EXPECT_EQ(Pozycja(pit39.get(), "27"), 20900 * kZl);
   EXPECT_EQ(Odczyt(a->GetPrzychod()), 400000 * kZl);
   EXPECT_EQ(Odczyt(b->GetPrzychod()), 60000 * kZl);
+
+  // A second assistant over the return finds each flat again.
+  Attach();
+  col = asystent->GetZrodlaPIT39();
+  ASSERT_EQ(col->GetItemCount(), 2);
+  const vaxo::Currency przychody[] = {400000 * kZl, 60000 * kZl};
+  const vaxo::Currency koszty[] = {300000 * kZl, 50000 * kZl};
+  for (std::int32_t i = 0; i < 2; ++i) {
+    vaxo::IPtr<vaxo::IAsyNode> node;
+    ASSERT_EQ(col->GetItem(i, &node), vaxo::S_OK);
+    vaxo::IPtr<vaxo::IZrodloPIT39> zbycie = node.As<vaxo::IZrodloPIT39>();
+    ASSERT_TRUE(zbycie);
+    EXPECT_EQ(Odczyt(zbycie->GetPrzychod()), przychody[i]) << i;
+    EXPECT_EQ(Odczyt(zbycie->GetKoszty()), koszty[i]) << i;
+  }
+  ASSERT_EQ(set->GetPIT39(vaxo::kogo_podatnika, false, &pit39), vaxo::S_OK);
+  ASSERT_TRUE(pit39);
+  EXPECT_EQ(Pozycja(pit39.get(), "23"), 110000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "27"), 20900 * kZl);
 }
 
 }  // namespace
