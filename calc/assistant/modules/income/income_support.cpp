@@ -170,25 +170,6 @@ std::optional<Currency> AsyAmountOf(TAsyCurrency* pAnswer) {
   return std::nullopt;
 }
 
-void AsyWriteTotal(const std::vector<TAsyCurrency*>& pAnswers, TPoleFormularza* pField) {
-  if (pField == nullptr) return;
-  std::optional<Currency> total;
-  for (TAsyCurrency* answer : pAnswers)
-    if (const std::optional<Currency> amount = AsyAmountOf(answer))
-      total = AmountAdd(total.value_or(0), *amount);
-  if (total) pField->SetAsVariant(Variant::FromCurrency(*total));
-}
-
-void AsyWriteTotals(const std::vector<TAsyAmountRow>& pRows) {
-  if (pRows.empty()) return;
-  for (std::size_t k = 0; k < pRows.front().size(); ++k) {
-    std::vector<TAsyCurrency*> answers;
-    for (const TAsyAmountRow& row : pRows)
-      if (k < row.size()) answers.push_back(row[k].first);
-    AsyWriteTotal(answers, pRows.front()[k].second);
-  }
-}
-
 void AsyWriteRow(const TAsyAmountRow& pRow) {
   for (const auto& [answer, field] : pRow) AsyWrite(answer, field);
 }

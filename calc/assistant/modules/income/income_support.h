@@ -90,16 +90,8 @@ void AsyWrite(TAsyField* pAnswer, TPoleFormularza* pField);
 void AsyReadBack(std::initializer_list<TAsyField*> pAnswers);
 // The amount an answer holds; nothing while it is empty or no amount.
 std::optional<Currency> AsyAmountOf(TAsyCurrency* pAnswer);
-// Writes the total of the answers into a form field that several items
-// of one person share. The answers stay unbound: each keeps what its item
-// was given, and the field holds the sum of them. Nothing is written while
-// every answer is empty.
-void AsyWriteTotal(const std::vector<TAsyCurrency*>& pAnswers, TPoleFormularza* pField);
 // The amount answers of one item with the form fields they go to.
 using TAsyAmountRow = std::vector<std::pair<TAsyCurrency*, TPoleFormularza*>>;
-// Several items of one person that share a row: each field gets the total
-// of the answers in its place (every row lists its answers in one order).
-void AsyWriteTotals(const std::vector<TAsyAmountRow>& pRows);
 // One item alone in its row writes and binds its answers.
 void AsyWriteRow(const TAsyAmountRow& pRow);
 
