@@ -127,6 +127,90 @@ TEST_F(BusinessAdvances, TheAdvanceFollowsTheBusinessToTheFlatRateAndBack) {
   }
 }
 
+// The same business with the advances of art. 44 ust. 1 paid month by
+// month, 800,00 in each month: 12 × 800,00 = 9 600,00, also the advance due
+// of the year.
+//   on the scale: 13 844 due − 9 600,00 = 4 244 to pay (PIT-36)
+//   at the flat rate: 15 200 due − 9 600,00 = 5 600 to pay (PIT-36L)
+// The monthly table stands on the return of the business: PIT-36 219–224
+// and 243–248 (total 249), PIT-36L 56–61 and 80–85 (total 86).
+TEST_F(BusinessAdvances, TheMonthlyAdvancesFollowTheBusinessToTheFlatRateAndBack) {
+  Start(vaxo::rrPodatnika);
+  Dzialalnosc(100000 * kZl, 20000 * kZl);
+  ASSERT_EQ(asystent->WygenerujZaliczki(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  vaxo::IPtr<vaxo::IZaliczkiSkala> skalowe = ZaliczkiSkali();
+  ASSERT_TRUE(skalowe);
+  Kwota(skalowe->GetDzialGosp()->GetZaliczkaNalezna(), 9600 * kZl);
+  for (vaxo::TMiesiac m = 1; m <= 12; ++m) Kwota(skalowe->GetZaliczkiArt44ust1(m), 800 * kZl);
+  constexpr const char* kMiesiaceSkali[] = {"219", "220", "221", "222", "223", "224",
+                                            "243", "244", "245", "246", "247", "248"};
+  constexpr const char* kMiesiaceLiniowe[] = {"56", "57", "58", "59", "60", "61",
+                                              "80", "81", "82", "83", "84", "85"};
+
+  vaxo::IPtr<vaxo::IZaliczkiPIT36L> liniowe;
+  const auto naLiniowym = [&] {
+    EXPECT_FALSE(Skala(vaxo::kogo_podatnika)) << "no PIT-36 holding only advances";
+    vaxo::IPtr<vaxo::IDataTransferPIT36L> liniowy = PIT36L(vaxo::kogo_podatnika);
+    ASSERT_TRUE(liniowy);
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+    for (const char* symbol : kMiesiaceLiniowe)
+      EXPECT_EQ(Pozycja(liniowy.get(), symbol), 800 * kZl) << symbol;
+    EXPECT_EQ(Pozycja(liniowy.get(), "86"), 9600 * kZl);  // 12 × 800
+    EXPECT_EQ(Pozycja(liniowy.get(), "52"), 15200 * kZl);
+    EXPECT_EQ(Pozycja(liniowy.get(), "53"), 9600 * kZl);
+    EXPECT_EQ(Pozycja(liniowy.get(), "54"), 5600 * kZl);  // 15 200 − 9 600
+    liniowe = ZaliczkiLiniowe();
+    ASSERT_TRUE(liniowe);
+    for (vaxo::TMiesiac m = 1; m <= 12; ++m) {
+      EXPECT_EQ(Odczyt(liniowe->GetZaliczkiArt44ust1(m)), 800 * kZl) << m;
+      EXPECT_TRUE(skalowe->GetZaliczkiArt44ust1(m)->GetEmpty()) << m;
+    }
+  };
+  const auto naSkali = [&] {
+    EXPECT_FALSE(PIT36L(vaxo::kogo_podatnika)) << "no PIT-36L holding only advances";
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+    ASSERT_TRUE(skala);
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+    for (const char* symbol : kMiesiaceSkali)
+      EXPECT_EQ(Pozycja(skala.get(), symbol), 800 * kZl) << symbol;
+    EXPECT_EQ(Pozycja(skala.get(), "249"), 9600 * kZl);  // 12 × 800
+    EXPECT_EQ(Pozycja(skala.get(), "215"), 13844 * kZl);
+    EXPECT_EQ(Pozycja(skala.get(), "217"), 4244 * kZl);  // 13 844 − 9 600
+    for (vaxo::TMiesiac m = 1; m <= 12; ++m) {
+      EXPECT_EQ(Odczyt(skalowe->GetZaliczkiArt44ust1(m)), 800 * kZl) << m;
+      if (liniowe) {
+        EXPECT_TRUE(liniowe->GetZaliczkiArt44ust1(m)->GetEmpty()) << m;
+      }
+    }
+  };
+  {
+    SCOPED_TRACE("on the scale");
+    naSkali();
+  }
+
+  Tak(dg->GetFormaOpodatLiniowka());
+  {
+    SCOPED_TRACE("at the switch to the flat rate");
+    naLiniowym();
+  }
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  {
+    SCOPED_TRACE("after the host's Update");
+    naLiniowym();
+  }
+
+  Tak(dg->GetFormaOpodatSkala());
+  {
+    SCOPED_TRACE("at the switch back to the scale");
+    naSkali();
+  }
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  {
+    SCOPED_TRACE("after the host's Update");
+    naSkali();
+  }
+}
+
 // A business (revenue 60 000,00, costs 20 000,00, advance due 6 000,00)
 // and a rental on the scale (revenue 24 000,00, advance 4 320,00) of the
 // taxpayer:

@@ -398,4 +398,198 @@ TEST_F(HouseholdComparison, AnsweredAndTypedHouseholdsGiveTheSameForms) {
   EXPECT_EQ(Pozycja(akcje.get(), "32"), 950 * kZl);
 }
 
+// A second household: the taxpayer alone, with several items of one kind
+// on a PIT-36, given to the assistant again after it was built:
+//   employer A: revenue 60 000,00, costs 1 335,00, advance 5 000,00
+//   employer B: revenue 20 000,00, costs   667,05, advance 1 600,00
+//     revenue 80 000,00 − costs 2 002,05 (art. 22 ust. 2 pkt 2, the cap of
+//     several employments)                                 = 77 997,95
+//   a business on the scale: 150 000,00 − 70 000,00        = 80 000,00
+//     advance due 6 000,00
+//   a flat let on the scale: revenue 24 000,00             = 24 000,00
+//     advance 4 320,00, which the PIT-36 shows in 57 with the business's
+//   income 77 997,95 + 80 000,00 + 24 000,00 = 181 997,95, base 181 998
+//   tax 15 395,04 + 32 % × (181 998 − 85 528) = 15 395,04 + 30 870,40
+//     = 46 265,44 (no reducing amount above 127 000), due      46 265
+//   advances 6 600,00 + 6 000,00 + 4 320,00 = 16 920,00; to pay 29 345
+class SeveralItemsHousehold : public HouseholdComparison {
+ protected:
+  void Odpowiedzi() {
+    Start(vaxo::rrPodatnika);
+    for (const auto& [przychod, koszty, zaliczka] :
+         {std::tuple{60000 * kZl, 1335 * kZl, 5000 * kZl},
+          std::tuple{20000 * kZl, 667 * kZl + 5 * kGr, 1600 * kZl}}) {
+      vaxo::IPtr<vaxo::IStosunekPracy> praca;
+      ASSERT_EQ(asystent->GetStosunekPracy()->AddPolska(vaxo::kogo_podatnika, &praca), vaxo::S_OK)
+          << calc::LastLibraryError(lib);
+      ASSERT_TRUE(praca);
+      Kwota(praca->GetPrzychod(), przychod);
+      Kwota(praca->GetKoszty(), koszty);
+      Tak(praca->GetIloscSPWiele());
+      Tak(praca->GetInfoDojazdBezDojazdu());
+      Kwota(praca->GetZaliczka(), zaliczka);
+    }
+    vaxo::IPtr<vaxo::IDzialGospZasadyOgolne> dg;
+    ASSERT_EQ(asystent->GetDGZasadyOgolne()->Add(vaxo::kogo_podatnika, true, &dg), vaxo::S_OK)
+        << calc::LastLibraryError(lib);
+    ASSERT_TRUE(dg);
+    Tak(dg->GetFormaOpodatSkala());
+    Tak(dg->GetDzialalnoscJednoosobowa());
+    Tekst(dg->GetRodzajDzialalnosci(), "Usługi stolarskie");
+    Tekst(dg->GetMiejsceProwadzenia(), "Żyrardów");
+    Kwota(dg->GetPrzychod(), 150000 * kZl);
+    Kwota(dg->GetKoszty(), 70000 * kZl);
+    vaxo::IPtr<vaxo::INajemSkalaPolska> najem;
+    ASSERT_EQ(asystent->GetNajemSkala()->AddPolska(vaxo::kogo_podatnika, &najem), vaxo::S_OK)
+        << calc::LastLibraryError(lib);
+    ASSERT_TRUE(najem);
+    Kwota(najem->GetPrzychod(), 24000 * kZl);
+    Kwota(najem->GetZaliczka(), 4320 * kZl);
+    vaxo::IPtr<vaxo::IZaliczkiSkala> zaliczki = ZaliczkiOsoby(vaxo::kogo_podatnika);
+    ASSERT_TRUE(zaliczki);
+    Kwota(zaliczki->GetDzialGosp()->GetZaliczkaNalezna(), 6000 * kZl);
+  }
+
+  void Wpisane() {
+    vaxo::IDataTransferSet* raw = nullptr;
+    calc::RaiseIfFailed(lib, create_set(&raw, vaxo::rrPodatnika));
+    wpisany = vaxo::IPtr<vaxo::IDataTransferSet>::Adopt(raw);
+    wpisany->SetinitializingValues(true);
+    ASSERT_EQ(wpisany->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT36, &pit36), vaxo::S_OK);
+    ASSERT_TRUE(pit36);
+    ASSERT_EQ(pit36->GetDataTransferPITB(vaxo::kogo_podatnika, 0, true, &pitb), vaxo::S_OK);
+    ASSERT_TRUE(pitb);
+    wpisany->SetinitializingValues(false);
+    WpiszTekst(pitb.get(), "7", "Usługi stolarskie");
+    WpiszTekst(pitb.get(), "9", "Żyrardów");
+    Wpisz(pitb.get(), "1010", 150000 * kZl);
+    Wpisz(pitb.get(), "1011", 70000 * kZl);
+    // Both employments in the taxpayer's row: several, no commuting.
+    Wpisz(pit36.get(), "1043", 80000 * kZl);
+    Wpisz(pit36.get(), "1044", 2002 * kZl + 5 * kGr);
+    Zaznacz(pit36.get(), "3044_2");
+    Zaznacz(pit36.get(), "4044_1");
+    Wpisz(pit36.get(), "47", 6600 * kZl);
+    Wpisz(pit36.get(), "1069", 24000 * kZl);
+    // The business's and the rental's advances in the one position.
+    Wpisz(pit36.get(), "57", 10320 * kZl);
+    Zaznacz(pit36.get(), "520_1");
+  }
+
+  void SprawdzZeznanie() {
+    vaxo::IPtr<vaxo::IDataTransferPITSkala> zeznanie = Skala(vaxo::kogo_podatnika);
+    ASSERT_TRUE(zeznanie);
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "43"), 80000 * kZl);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "44"), 2002 * kZl + 5 * kGr);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "45"), 77997 * kZl + 95 * kGr);  // 80 000 − 2 002,05
+    EXPECT_EQ(Pozycja(zeznanie.get(), "47"), 6600 * kZl);              // 5 000 + 1 600
+    EXPECT_EQ(Pozycja(zeznanie.get(), "55"), 80000 * kZl);             // 150 000 − 70 000
+    EXPECT_EQ(Pozycja(zeznanie.get(), "57"), 10320 * kZl);             // 6 000 + 4 320
+    EXPECT_EQ(Pozycja(zeznanie.get(), "71"), 24000 * kZl);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "215"), 46265 * kZl);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "216"), 16920 * kZl);  // 6 600 + 10 320
+    EXPECT_EQ(Pozycja(zeznanie.get(), "217"), 29345 * kZl);  // 46 265 − 16 920
+  }
+
+  // Each answer holds what was given for its own item.
+  void SprawdzOdpowiedzi() {
+    vaxo::IPtr<vaxo::IStosunekPracyCol> prace = asystent->GetStosunekPracy();
+    ASSERT_EQ(prace->GetItemCount(), 2);
+    const vaxo::Currency przychody[] = {60000 * kZl, 20000 * kZl};
+    const vaxo::Currency koszty[] = {1335 * kZl, 667 * kZl + 5 * kGr};
+    const vaxo::Currency zaliczki[] = {5000 * kZl, 1600 * kZl};
+    for (std::int32_t i = 0; i < 2; ++i) {
+      vaxo::IPtr<vaxo::IAsyNode> node;
+      ASSERT_EQ(prace->GetItem(i, &node), vaxo::S_OK);
+      vaxo::IPtr<vaxo::IStosunekPracy> praca = node.As<vaxo::IStosunekPracy>();
+      ASSERT_TRUE(praca);
+      EXPECT_EQ(Odczyt(praca->GetPrzychod()), przychody[i]) << i;
+      EXPECT_EQ(Odczyt(praca->GetKoszty()), koszty[i]) << i;
+      EXPECT_EQ(Odczyt(praca->GetZaliczka()), zaliczki[i]) << i;
+    }
+    vaxo::IPtr<vaxo::INajemSkalaCol> najmy = asystent->GetNajemSkala();
+    ASSERT_EQ(najmy->GetItemCount(), 1);
+    vaxo::IPtr<vaxo::IAsyNode> node;
+    ASSERT_EQ(najmy->GetItem(0, &node), vaxo::S_OK);
+    vaxo::IPtr<vaxo::INajemSkalaPolska> najem = node.As<vaxo::INajemSkalaPolska>();
+    ASSERT_TRUE(najem);
+    EXPECT_EQ(Odczyt(najem->GetPrzychod()), 24000 * kZl);
+    EXPECT_EQ(Odczyt(najem->GetZaliczka()), 4320 * kZl);
+    vaxo::IPtr<vaxo::IZaliczkiSkala> zaliczkiSkali = ZaliczkiOsoby(vaxo::kogo_podatnika);
+    ASSERT_TRUE(zaliczkiSkali);
+    EXPECT_EQ(Odczyt(zaliczkiSkali->GetDzialGosp()->GetZaliczkaNalezna()), 6000 * kZl);
+    EXPECT_EQ(Odczyt(zaliczkiSkali->GetNajem()->GetZaliczka()), 4320 * kZl);
+  }
+};
+
+TEST_F(SeveralItemsHousehold, GivenAgainTheReturnKeepsEachItemWithItsOwnAmounts) {
+  Odpowiedzi();
+  Wpisane();
+  {
+    SCOPED_TRACE("built through the assistant");
+    SprawdzZeznanie();
+    SprawdzOdpowiedzi();
+    EXPECT_EQ(Roznice(CzytajZestaw(set.get()), CzytajZestaw(wpisany.get())), "");
+  }
+  for (int raz = 0; raz < 2; ++raz) {
+    SCOPED_TRACE(raz == 0 ? "given again" : "given again a second time");
+    ASSERT_EQ(asystent->ReleseZestaw(), vaxo::S_OK);
+    Attach();
+    SprawdzOdpowiedzi();
+    SprawdzZeznanie();
+    EXPECT_EQ(Roznice(CzytajZestaw(set.get()), CzytajZestaw(wpisany.get())), "");
+  }
+}
+
+// The same household with the employment advance typed over the row on
+// the form, 7 000,00 where the employers gave 5 000,00 + 1 600,00, in both
+// sets: the return keeps the figure typed, the answers theirs with a word
+// on each, and given again the return comes back as typed.
+//   advances 7 000,00 + 6 000,00 + 4 320,00 = 17 320,00; to pay 46 265 −
+//   17 320 = 28 945
+TEST_F(SeveralItemsHousehold, AnAdvanceTypedOverTheRowStaysWhenTheReturnIsGivenAgain) {
+  Odpowiedzi();
+  Wpisane();
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> zeznanie = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(zeznanie);
+  Wpisz(zeznanie.get(), "47", 7000 * kZl);
+  Wpisz(pit36.get(), "47", 7000 * kZl);
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  const auto sprawdz = [&] {
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "47"), 7000 * kZl);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "215"), 46265 * kZl);
+    EXPECT_EQ(Pozycja(zeznanie.get(), "216"), 17320 * kZl);  // 7 000 + 10 320
+    EXPECT_EQ(Pozycja(zeznanie.get(), "217"), 28945 * kZl);  // 46 265 − 17 320
+    EXPECT_EQ(Roznice(CzytajZestaw(set.get()), CzytajZestaw(wpisany.get())), "");
+  };
+  {
+    SCOPED_TRACE("after the edit");
+    sprawdz();
+    vaxo::IPtr<vaxo::IStosunekPracyCol> prace = asystent->GetStosunekPracy();
+    ASSERT_EQ(prace->GetItemCount(), 2);
+    for (std::int32_t i = 0; i < 2; ++i) {
+      vaxo::IPtr<vaxo::IAsyNode> node;
+      ASSERT_EQ(prace->GetItem(i, &node), vaxo::S_OK);
+      vaxo::IPtr<vaxo::IStosunekPracy> praca = node.As<vaxo::IStosunekPracy>();
+      ASSERT_TRUE(praca);
+      EXPECT_EQ(Odczyt(praca->GetZaliczka()), (i == 0 ? 5000 : 1600) * kZl);
+      EXPECT_EQ(Komunikaty(praca->GetZaliczka().get()),
+                "Kwota 7 000,00 zł wpisana w poz. 47 zeznania nie jest sumą kwot podanych na "
+                "module \"##NazwaFormatkiAsystent##\" (6 600,00 zł). W zeznaniu pozostaje kwota "
+                "wpisana - popraw odpowiedzi lub kwotę w zeznaniu.\n");
+    }
+  }
+  ASSERT_EQ(asystent->ReleseZestaw(), vaxo::S_OK);
+  Attach();
+  zeznanie = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(zeznanie);
+  {
+    SCOPED_TRACE("given again");
+    sprawdz();
+    EXPECT_EQ(asystent->GetStosunekPracy()->GetItemCount(), 2);
+  }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // return holds their total, and the assistant keeps each item as given.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "calc/transfer/errors/library_errors_client.h"
 #include "support/assistant_library_host.h"
 
@@ -24,6 +26,19 @@ class SeveralItemsOfAPerson : public vaxo::testhost::AssistantLibraryHost {
     Tak(item->GetInfoDojazdBezDojazdu());
     Kwota(item->GetZaliczka(), zaliczka);
     return item;
+  }
+  static void Wpisz(vaxo::IDataTransferForm* form, std::string_view symbol, vaxo::Currency kwota) {
+    vaxo::IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+    ASSERT_TRUE(item) << symbol;
+    ASSERT_EQ(item->SetAsCurr(kwota), vaxo::S_OK) << symbol;
+  }
+  // The message on each answer of a row whose figure the user typed on
+  // the form.
+  static std::string NieSumujaSie(const char* pozycja, const char* wpisana, const char* suma) {
+    return std::string("Kwota ") + wpisana + " zł wpisana w poz. " + pozycja +
+           " zeznania nie jest sumą kwot podanych na module \"##NazwaFormatkiAsystent##\" (" +
+           suma +
+           " zł). W zeznaniu pozostaje kwota wpisana - popraw odpowiedzi lub kwotę w zeznaniu.\n";
   }
 };
 
@@ -64,17 +79,114 @@ TEST_F(SeveralItemsOfAPerson, TwoEmploymentsAddIntoTheRowAndStayTwoItems) {
   EXPECT_EQ(Pozycja(skala.get(), "35"), 85000 * kZl);
   EXPECT_EQ(Odczyt(a->GetPrzychod()), 60000 * kZl);
 
-  // A second assistant over the return finds the person's whole row.
+  // A second assistant over the return finds each employment again, with
+  // its own amounts, and the row as it was.
   Attach();
   vaxo::IPtr<vaxo::IStosunekPracyCol> col = asystent->GetStosunekPracy();
-  ASSERT_EQ(col->GetItemCount(), 1);
-  vaxo::IPtr<vaxo::IAsyNode> node;
-  ASSERT_EQ(col->GetItem(0, &node), vaxo::S_OK);
-  vaxo::IPtr<vaxo::IStosunekPracy> razem = node.As<vaxo::IStosunekPracy>();
-  ASSERT_TRUE(razem);
-  EXPECT_EQ(Odczyt(razem->GetPrzychod()), 85000 * kZl);
-  EXPECT_EQ(Odczyt(razem->GetZaliczka()), 6500 * kZl);
-  EXPECT_TRUE(razem->GetIloscSPWiele()->GetValue());
+  ASSERT_EQ(col->GetItemCount(), 2);
+  const vaxo::Currency przychody[] = {60000 * kZl, 25000 * kZl};
+  const vaxo::Currency koszty[] = {1335 * kZl, 667 * kZl};
+  const vaxo::Currency zaliczki[] = {5000 * kZl, 1500 * kZl};
+  for (std::int32_t i = 0; i < 2; ++i) {
+    vaxo::IPtr<vaxo::IAsyNode> node;
+    ASSERT_EQ(col->GetItem(i, &node), vaxo::S_OK);
+    vaxo::IPtr<vaxo::IStosunekPracy> praca = node.As<vaxo::IStosunekPracy>();
+    ASSERT_TRUE(praca);
+    EXPECT_EQ(Odczyt(praca->GetPrzychod()), przychody[i]) << i;
+    EXPECT_EQ(Odczyt(praca->GetKoszty()), koszty[i]) << i;
+    EXPECT_EQ(Odczyt(praca->GetZaliczka()), zaliczki[i]) << i;
+    EXPECT_TRUE(praca->GetIloscSPWiele()->GetValue()) << i;
+  }
+  skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(Pozycja(skala.get(), "35"), 85000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "36"), 2002 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "39"), 6500 * kZl);
+}
+
+// The same two employers, B with costs 667,00 and an advance of 1 600,00:
+// the row holds 80 000,00, 2 002,00 and 6 600,00. The user types over the
+// row on the form 85 000,00 at 35 and 7 000,00 at 39, which the return
+// keeps:
+//   income 85 000,00 − 2 002,00                               = 82 998,00
+//   tax 18 % × 82 998 − 556,02 = 14 939,64 − 556,02           = 14 383,62
+//   tax due rounded to full złoty                             = 14 384
+// Each answer keeps what was given, and the answers of the row are told
+// that they no longer add up to the figure of the return.
+TEST_F(SeveralItemsOfAPerson, AFigureTypedOverTheRowStaysAndTheAnswersAreTold) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IStosunekPracy> a = Praca(60000 * kZl, 1335 * kZl, 5000 * kZl);
+  vaxo::IPtr<vaxo::IStosunekPracy> b = Praca(20000 * kZl, 667 * kZl, 1600 * kZl);
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  ASSERT_EQ(Pozycja(skala.get(), "35"), 80000 * kZl);
+  ASSERT_EQ(Pozycja(skala.get(), "39"), 6600 * kZl);
+
+  Wpisz(skala.get(), "35", 85000 * kZl);
+  Wpisz(skala.get(), "39", 7000 * kZl);
+  for (int raz = 0; raz < 2; ++raz) {
+    SCOPED_TRACE(raz == 0 ? "the host's Update after the edits" : "the next Update");
+    ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+    ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(Pozycja(skala.get(), "35"), 85000 * kZl);
+    EXPECT_EQ(Pozycja(skala.get(), "36"), 2002 * kZl);
+    EXPECT_EQ(Pozycja(skala.get(), "37"), 82998 * kZl);  // 85 000 − 2 002
+    EXPECT_EQ(Pozycja(skala.get(), "39"), 7000 * kZl);
+    EXPECT_EQ(Pozycja(skala.get(), "113"), 14384 * kZl);
+    EXPECT_EQ(Odczyt(a->GetPrzychod()), 60000 * kZl);
+    EXPECT_EQ(Odczyt(b->GetPrzychod()), 20000 * kZl);
+    EXPECT_EQ(Odczyt(a->GetZaliczka()), 5000 * kZl);
+    EXPECT_EQ(Odczyt(b->GetZaliczka()), 1600 * kZl);
+    for (const auto& praca : {a, b}) {
+      EXPECT_EQ(Komunikaty(praca->GetPrzychod().get()),
+                NieSumujaSie("35", "85 000,00", "80 000,00"));
+      EXPECT_EQ(Komunikaty(praca->GetZaliczka().get()), NieSumujaSie("39", "7 000,00", "6 600,00"));
+      EXPECT_EQ(Komunikaty(praca->GetKoszty().get()), "");
+    }
+  }
+
+  // Another answer keeps the figures typed; the message gives the new sum.
+  Kwota(a->GetZaliczka(), 5100 * kZl);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(Pozycja(skala.get(), "35"), 85000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "39"), 7000 * kZl);
+  EXPECT_EQ(Komunikaty(b->GetZaliczka().get()), NieSumujaSie("39", "7 000,00", "6 700,00"));
+
+  // Typed back to the sum of the answers, the row is theirs again.
+  Wpisz(skala.get(), "35", 80000 * kZl);
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  EXPECT_EQ(Pozycja(skala.get(), "35"), 80000 * kZl);
+  EXPECT_EQ(Komunikaty(a->GetPrzychod().get()), "");
+  Kwota(b->GetPrzychod(), 25000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "35"), 85000 * kZl);  // 60 000 + 25 000
+}
+
+// A figure typed over the row and followed by another answer, before the
+// host's Update, is the user's figure all the same: 53 000,00 typed at 35
+// over 52 000,00 (40 000,00 + 12 000,00) stays.
+TEST_F(SeveralItemsOfAPerson, AFigureTypedOverTheRowStaysWhenAnotherAnswerFollows) {
+  Start(vaxo::rrPodatnika);
+  vaxo::IPtr<vaxo::IStosunekPracy> a = Praca(40000 * kZl, 1335 * kZl, 3000 * kZl);
+  vaxo::IPtr<vaxo::IStosunekPracy> b = Praca(12000 * kZl, 667 * kZl, 900 * kZl);
+  ASSERT_TRUE(a && b);
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  vaxo::IPtr<vaxo::IDataTransferPITSkala> skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  ASSERT_EQ(Pozycja(skala.get(), "35"), 52000 * kZl);
+
+  Wpisz(skala.get(), "35", 53000 * kZl);
+  Kwota(b->GetZaliczka(), 1000 * kZl);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(Pozycja(skala.get(), "35"), 53000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "39"), 4000 * kZl);  // 3 000 + 1 000
+  EXPECT_EQ(Odczyt(a->GetPrzychod()), 40000 * kZl);
+  EXPECT_EQ(Odczyt(b->GetPrzychod()), 12000 * kZl);
+  EXPECT_EQ(Komunikaty(a->GetPrzychod().get()), NieSumujaSie("35", "53 000,00", "52 000,00"));
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  EXPECT_EQ(Pozycja(skala.get(), "35"), 53000 * kZl);
 }
 
 // Two flats let by the taxpayer, taxed on the scale (art. 9a ust. 1) on
@@ -107,6 +219,29 @@ TEST_F(SeveralItemsOfAPerson, TwoRentalsOnTheScaleAddIntoTheRow) {
   EXPECT_EQ(Odczyt(a->GetPrzychod()), 36000 * kZl);
   EXPECT_EQ(Odczyt(b->GetPrzychod()), 12000 * kZl);
   EXPECT_EQ(Odczyt(b->GetKoszty()), 2000 * kZl);
+
+  // A second assistant over the return finds each flat again, with its own
+  // amounts, and the row as it was.
+  Attach();
+  col = asystent->GetNajemSkala();
+  ASSERT_EQ(col->GetItemCount(), 2);
+  const vaxo::Currency przychody[] = {36000 * kZl, 12000 * kZl};
+  const vaxo::Currency koszty[] = {4000 * kZl, 2000 * kZl};
+  const vaxo::Currency zaliczki[] = {5760 * kZl, 1800 * kZl};
+  for (std::int32_t i = 0; i < 2; ++i) {
+    vaxo::IPtr<vaxo::IAsyNode> node;
+    ASSERT_EQ(col->GetItem(i, &node), vaxo::S_OK);
+    vaxo::IPtr<vaxo::INajemSkalaPolska> najem = node.As<vaxo::INajemSkalaPolska>();
+    ASSERT_TRUE(najem);
+    EXPECT_EQ(Odczyt(najem->GetPrzychod()), przychody[i]) << i;
+    EXPECT_EQ(Odczyt(najem->GetKoszty()), koszty[i]) << i;
+    EXPECT_EQ(Odczyt(najem->GetZaliczka()), zaliczki[i]) << i;
+  }
+  skala = Skala(vaxo::kogo_podatnika);
+  ASSERT_TRUE(skala);
+  EXPECT_EQ(Pozycja(skala.get(), "69"), 48000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "71"), 42000 * kZl);
+  EXPECT_EQ(Pozycja(skala.get(), "73"), 7560 * kZl);
 }
 
 // Two sales of shares shown on PIT-8C (art. 30b ust. 1, 19 %):
@@ -138,6 +273,39 @@ TEST_F(SeveralItemsOfAPerson, TwoSalesOfSharesAddIntoThePit38) {
   EXPECT_EQ(Pozycja(pit38.get(), "30"), 4940 * kZl);
   EXPECT_EQ(Odczyt(a->GetPrzychodPIT8C()), 50000 * kZl);
   EXPECT_EQ(Odczyt(b->GetPrzychodPIT8C()), 10000 * kZl);
+
+  // A second assistant over the return finds each sale again.
+  Attach();
+  col = asystent->GetZrodlaPIT38();
+  ASSERT_EQ(col->GetItemCount(), 2);
+  std::vector<vaxo::IPtr<vaxo::IZrodloPIT38_WierszPIT8C>> sprzedaze;
+  for (std::int32_t i = 0; i < 2; ++i) {
+    vaxo::IPtr<vaxo::IAsyNode> node;
+    ASSERT_EQ(col->GetItem(i, &node), vaxo::S_OK);
+    sprzedaze.push_back(node.As<vaxo::IZrodloPIT38_WierszPIT8C>());
+    ASSERT_TRUE(sprzedaze.back());
+  }
+  EXPECT_EQ(Odczyt(sprzedaze[0]->GetPrzychodPIT8C()), 50000 * kZl);
+  EXPECT_EQ(Odczyt(sprzedaze[0]->GetKosztyPIT8C()), 30000 * kZl);
+  EXPECT_EQ(Odczyt(sprzedaze[1]->GetPrzychodPIT8C()), 10000 * kZl);
+  EXPECT_EQ(Odczyt(sprzedaze[1]->GetKosztyPIT8C()), 4000 * kZl);
+  ASSERT_EQ(set->GetPIT38(vaxo::kogo_podatnika, false, &pit38), vaxo::S_OK);
+  ASSERT_TRUE(pit38);
+  EXPECT_EQ(Pozycja(pit38.get(), "19"), 60000 * kZl);
+  EXPECT_EQ(Pozycja(pit38.get(), "20"), 34000 * kZl);
+
+  // The revenue typed over on the form, 61 000,00, stays the return's:
+  //   income 61 000,00 − 34 000,00 = 27 000,00; tax 19 % = 5 130,00
+  Wpisz(pit38.get(), "19", 61000 * kZl);
+  ASSERT_EQ(asystent->Update(), vaxo::S_OK) << calc::LastLibraryError(lib);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(Pozycja(pit38.get(), "19"), 61000 * kZl);
+  EXPECT_EQ(Pozycja(pit38.get(), "25"), 27000 * kZl);
+  EXPECT_EQ(Pozycja(pit38.get(), "30"), 5130 * kZl);
+  for (const auto& sprzedaz : sprzedaze)
+    EXPECT_EQ(Komunikaty(sprzedaz->GetPrzychodPIT8C().get()),
+              NieSumujaSie("19", "61 000,00", "60 000,00"));
+  EXPECT_EQ(Odczyt(sprzedaze[0]->GetPrzychodPIT8C()), 50000 * kZl);
 }
 
 // Two flats sold within five years of their purchase (art. 30e, 19 %):
@@ -166,6 +334,25 @@ TEST_F(SeveralItemsOfAPerson, TwoFlatsSoldAddIntoThePit39) {
   EXPECT_EQ(Pozycja(pit39.get(), "27"), 20900 * kZl);
   EXPECT_EQ(Odczyt(a->GetPrzychod()), 400000 * kZl);
   EXPECT_EQ(Odczyt(b->GetPrzychod()), 60000 * kZl);
+
+  // A second assistant over the return finds each flat again.
+  Attach();
+  col = asystent->GetZrodlaPIT39();
+  ASSERT_EQ(col->GetItemCount(), 2);
+  const vaxo::Currency przychody[] = {400000 * kZl, 60000 * kZl};
+  const vaxo::Currency koszty[] = {300000 * kZl, 50000 * kZl};
+  for (std::int32_t i = 0; i < 2; ++i) {
+    vaxo::IPtr<vaxo::IAsyNode> node;
+    ASSERT_EQ(col->GetItem(i, &node), vaxo::S_OK);
+    vaxo::IPtr<vaxo::IZrodloPIT39> zbycie = node.As<vaxo::IZrodloPIT39>();
+    ASSERT_TRUE(zbycie);
+    EXPECT_EQ(Odczyt(zbycie->GetPrzychod()), przychody[i]) << i;
+    EXPECT_EQ(Odczyt(zbycie->GetKoszty()), koszty[i]) << i;
+  }
+  ASSERT_EQ(set->GetPIT39(vaxo::kogo_podatnika, false, &pit39), vaxo::S_OK);
+  ASSERT_TRUE(pit39);
+  EXPECT_EQ(Pozycja(pit39.get(), "23"), 110000 * kZl);
+  EXPECT_EQ(Pozycja(pit39.get(), "27"), 20900 * kZl);
 }
 
 }  // namespace

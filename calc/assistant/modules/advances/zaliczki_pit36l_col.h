@@ -42,6 +42,11 @@ class TZaliczkiPIT36L : public TZaliczki {
   void WriteTo(TPIT36L& pForm);
   // Reads every answer from its position, with its messages.
   void ReadFrom(TPIT36L& pForm);
+  // The six monthly tables, in the order they are made (a year without
+  // the art. 30g tables leaves the last three nullptr-filled).
+  std::array<TMiesiace*, 6> Tabele();
+  // The four yearly totals (nullptr in a year without them).
+  std::array<TAsyCurrency*, 4> Razem() const;
 
  protected:
   TZaliczkiPIT36L(TSysNode* pParent, TKogoDane pKogo)
@@ -49,8 +54,6 @@ class TZaliczkiPIT36L : public TZaliczki {
   void CreateChildren() override;
 
  private:
-  std::array<TMiesiace*, 6> Tabele();
-  std::array<TAsyCurrency*, 4> Razem() const;
   // The paid sum with its yes / no, in the year that asks it.
   bool MaPytanieWplacone() const { return FZaliczkiWplacone_DodatkDzialan_Tak != nullptr; }
   TWplacone Wplacone() const {

@@ -2,6 +2,7 @@
 #include "calc/assistant/modules/advances/zaliczki_skala_col.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "calc/assistant/modules/advances/zaliczki_facades.h"
@@ -17,14 +18,22 @@
 #include "calc/assistant/modules/other_sources/dspr_col.h"
 #include "calc/assistant/modules/other_sources/inne_zrodla_col.h"
 #include "calc/assistant/root/asystent.h"
+#include "calc/engine/fields/sumator.h"
+#include "calc/engine/tree/variant_value.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/info_returns/pit8c.h"
 #include "calc/forms/pit_skala/header/additional_information.h"
 #include "calc/forms/pit_skala/header/header.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "shared/string_list.h"
 
 namespace calc::assistant {
 namespace {
+
+// The descriptions of the two addends of the one position of the business's
+// and the rental's advances.
+constexpr const char* kSkladnikDG = "Działalność gospodarcza";
+constexpr const char* kSkladnikNajmu = "Najem";
 
 constexpr const char* kZaliczkaPracyPonizejPozostalych =
     "Podana kwota zaliczek ze stosunku pracy jest mniejsza od sumy zaliczek pozostałych "
@@ -128,6 +137,31 @@ TZaliczkiSkalaSekcje ZaliczkiSkalaKolumny(TPITSkala& pForm, int pKolumna) {
   });
 }
 
+TPoleFormularza* PozycjaZaliczekDGINajmu(const TZaliczkiSkalaSekcje& s) {
+  if (s.DG == nullptr || s.DG->PIT36_ZalDG == nullptr) return nullptr;
+  if (ThisYear().ZaliczkaDGZPodpozycjami) return s.DG->PIT36_ZalDG->PIT36_pp1ZalDG;
+  return s.DG->PIT36_ZalDG;
+}
+
+TZaliczkiDGINajmu ZaliczkiWPozycjiDG(const TZaliczkiSkalaSekcje& s) {
+  TPoleFormularza* pozycja = PozycjaZaliczekDGINajmu(s);
+  TSumator* sumator = pozycja != nullptr ? pozycja->Sumator() : nullptr;
+  if (sumator == nullptr || sumator->Count() != 2) return {};
+  TZaliczkiDGINajmu zaliczki;
+  for (int i = 0; i < 2; ++i) {
+    const calc::TSumatorItem* skladnik = sumator->GetItem(i);
+    Currency kwota = 0;
+    bool poza_zakresem = false;
+    if (!SumatorItemAmount(skladnik->Value(), kwota, poza_zakresem)) return {};
+    if (skladnik->Description() == kSkladnikDG)
+      zaliczki.DG = kwota;
+    else if (skladnik->Description() == kSkladnikNajmu)
+      zaliczki.Najem = kwota;
+  }
+  if (!zaliczki.DG || !zaliczki.Najem) return {};
+  return zaliczki;
+}
+
 TZaliczkiSkalaSekcje ZaliczkiSkalaOsoby(TPITSkala& pForm, TKogoDane pKogo) {
   return ZaliczkiSkalaSekcji(pForm, [pKogo](auto* pPara) {
     return pPara != nullptr ? pPara->KolumnaOsoby(pKogo) : nullptr;
@@ -204,19 +238,36 @@ bool TZaliczkiSkala::NeedsPIT36() {
   return false;
 }
 
+int TZaliczkiSkala::DomesticItemsOf(const TAsyCollection* pModule) const {
+  int ile = 0;
+  if (pModule == nullptr) return ile;
+  for (TSubNode* node : pModule->Items())
+    if (auto* item = dynamic_cast<TAsyIncomeItem*>(node);
+        item != nullptr && item->Polska() && item->Kogo() == Kogo())
+      ++ile;
+  return ile;
+}
+
 void TZaliczkiSkala::WriteTo(TPITSkala& pForm) {
   const TZaliczkiSkalaSekcje s = ZaliczkiSkalaOsoby(pForm, Kogo());
   TPIT36_ZalDG* zalDG = s.DG != nullptr ? s.DG->PIT36_ZalDG : nullptr;
+  // A row several items of the person share is their module's: it holds
+  // each item's advance, and what this answer read back of it is their sum
+  // as it stood before the change being written.
+  TAsystent* root = Asystent();
+  const bool praca_wspolna = root != nullptr && DomesticItemsOf(root->StosunekPracy()) > 1;
+  const bool najem_wspolny = root != nullptr && DomesticItemsOf(root->NajemSkala()) > 1;
   // The disposal of other things has no advance on the return.
   const TZrodloPozycji zaliczki[] = {
-      {FStosunekPracy->FZaliczka, s.StosunekPracy ? s.StosunekPracy->PIT36PIT37_ZalSP : nullptr},
+      {praca_wspolna ? nullptr : FStosunekPracy->FZaliczka,
+       s.StosunekPracy ? s.StosunekPracy->PIT36PIT37_ZalSP : nullptr},
       {FEmeryturaKraj->FZaliczka, s.Emerytura ? s.Emerytura->PIT36PIT37_ZalEmer : nullptr},
       {FDzialGosp->FZaliczkaNalezna, s.DG ? s.DG->PIT36_ZalDG : nullptr},
       {FDzialGosp->FSumaNaleznychZaliczek, zalDG ? zalDG->PIT36_pp1ZalDG : nullptr},
       {FDzialGosp->FZaliczkiMetodaUproszczona, zalDG ? zalDG->PIT36_pp2ZalDG : nullptr},
       {FDSPR->FZaliczka, s.DSPR ? s.DSPR->PIT36_ZalDSPR : nullptr},
       {FDzialOsob->FZaliczka, s.DzialOsob ? s.DzialOsob->PIT36PIT37_ZalDzialOsob : nullptr},
-      {FNajem->FZaliczka, s.Najem ? s.Najem->PIT36_ZalNajem : nullptr},
+      {najem_wspolny ? nullptr : FNajem->FZaliczka, s.Najem ? s.Najem->PIT36_ZalNajem : nullptr},
       {FPrawaAutor->FZaliczka, s.Prawa ? s.Prawa->PIT36PIT37_ZalPrawa : nullptr},
       {FInneZrodla->FZaliczka, s.InneZrodla ? s.InneZrodla->PIT36PIT37_ZalInneZrodla : nullptr},
   };
@@ -241,9 +292,7 @@ void TZaliczkiSkala::ZaliczkiDGINajmuWJednejPozycji(TPITSkala& pForm,
   if (s.DG == nullptr || s.DG->PIT36_ZalDG == nullptr || s.Najem == nullptr) return;
   const bool podpozycje = ThisYear().ZaliczkaDGZPodpozycjami;
   TAsyCurrency* dg = podpozycje ? FDzialGosp->FSumaNaleznychZaliczek : FDzialGosp->FZaliczkaNalezna;
-  TPoleFormularza* pozycja_dg =
-      podpozycje ? static_cast<TPoleFormularza*>(s.DG->PIT36_ZalDG->PIT36_pp1ZalDG)
-                 : s.DG->PIT36_ZalDG;
+  TPoleFormularza* pozycja_dg = PozycjaZaliczekDGINajmu(s);
   TPoleFormularza* pozycja_najmu = s.Najem->PIT36_ZalNajem;
   if (dg == nullptr || pozycja_dg == nullptr || pozycja_najmu == nullptr) return;
   if (pozycja_dg->Empty() || pozycja_najmu->Empty()) return;
@@ -254,8 +303,8 @@ void TZaliczkiSkala::ZaliczkiDGINajmuWJednejPozycji(TPITSkala& pForm,
     if (informacje != nullptr && informacje->PIT36_InfDodat_RokZwolnienieArt44Ust7a->Value())
       return;
   }
-  const Currency suma =
-      AmountAdd(pozycja_dg->AsVariant().AsCurrency(), pozycja_najmu->AsVariant().AsCurrency());
+  const Currency kwota_dg = pozycja_dg->AsVariant().AsCurrency();
+  const Currency kwota_najmu = pozycja_najmu->AsVariant().AsCurrency();
   // The answers keep what was given for each source: none of them is
   // read back from the one position.
   dg->Bind(nullptr);
@@ -265,8 +314,19 @@ void TZaliczkiSkala::ZaliczkiDGINajmuWJednejPozycji(TPITSkala& pForm,
       if (auto* najem = dynamic_cast<TNajemSkalaPolska*>(node);
           najem != nullptr && najem->Kogo() == Kogo())
         najem->FZaliczka->Bind(nullptr);
-  pozycja_dg->SetAsVariant(Variant::FromCurrency(suma));
+  // The one position holds each source's advance as an addend of its own,
+  // so that the return given again gives each back to its source.
+  vaxo::TStringList skladniki;
+  for (const auto& [opis, kwota] :
+       {std::pair{kSkladnikDG, kwota_dg}, std::pair{kSkladnikNajmu, kwota_najmu}}) {
+    vaxo::TStringList skladnik;
+    skladnik.Add(opis);
+    skladnik.Add(CurrencyToText(kwota));
+    skladnik.Add("false");
+    skladniki.Add(skladnik.CommaText());
+  }
   pozycja_najmu->SetEmpty(true);
+  if (pozycja_dg->Sumator() != nullptr) pozycja_dg->Sumator()->SetValue(skladniki.CommaText());
   FZaliczkiWJednejPozycji = true;
 }
 
@@ -368,6 +428,14 @@ void TZaliczkiSkala::LoadFrom(TPITSkala& pForm, int pKolumna) {
   ReadWplacone(pForm, true);
   if (!pForm.JestPIT36()) return;
   ReadPIT36Sources(s, false);
+  // The business's and the rental's advances put in one position come
+  // back each to its source.
+  if (const TZaliczkiDGINajmu razem = ZaliczkiWPozycjiDG(s); razem.DG && razem.Najem) {
+    TAsyCurrency* dg = ThisYear().ZaliczkaDGZPodpozycjami ? FDzialGosp->FSumaNaleznychZaliczek
+                                                          : FDzialGosp->FZaliczkaNalezna;
+    if (dg != nullptr) dg->SetAsVariant(vaxo::TAsyAmount{*razem.DG});
+    FNajem->FZaliczka->SetAsVariant(vaxo::TAsyAmount{*razem.Najem});
+  }
   ReadWplacone(pForm, true);
   std::array<TMiesiace*, 7> tabele = Tabele();
   for (std::size_t t = 0; t < tabele.size(); ++t)

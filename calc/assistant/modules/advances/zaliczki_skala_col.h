@@ -75,6 +75,8 @@ class TZaliczkiSkala : public TZaliczki {
   void CreateChildren() override;
 
  private:
+  // The person's domestic items in an income module.
+  int DomesticItemsOf(const TAsyCollection* pModule) const;
   // The message of the refused deletion; empty when the item may go.
   std::string DeleteRefusal();
   // Hands the employment advance typed here on to the person's domestic

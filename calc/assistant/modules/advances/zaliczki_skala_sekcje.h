@@ -3,6 +3,7 @@
 // the income sources and the monthly tables of the person's column. A part
 // the year of the library has not is nullptr.
 #include <array>
+#include <optional>
 
 #include "calc/forms/pit_skala/income/agricultural_branches.h"
 #include "calc/forms/pit_skala/income/business_activity.h"
@@ -33,6 +34,20 @@ struct TZaliczkiSkalaSekcje {
     return Tabele[pTabela] != nullptr ? Tabele[pTabela]->GetKwotyWMiesiacach(pMiesiac) : nullptr;
   }
 };
+
+// The position of the business's advance due that holds the rental's
+// advance too when the return shows the two in one position: the advance
+// itself, or its first sub-position in the year that has them; nullptr
+// without the business's row.
+TPoleFormularza* PozycjaZaliczekDGINajmu(const TZaliczkiSkalaSekcje& s);
+// The business's and the rental's advances as the assistant put them into
+// that position, as addends of their own: a default-made pair when the
+// position holds no such addends.
+struct TZaliczkiDGINajmu {
+  std::optional<Currency> DG;
+  std::optional<Currency> Najem;
+};
+TZaliczkiDGINajmu ZaliczkiWPozycjiDG(const TZaliczkiSkalaSekcje& s);
 
 // The sections of the person's column (1 or 2) of the return.
 TZaliczkiSkalaSekcje ZaliczkiSkalaKolumny(TPITSkala& pForm, int pKolumna);

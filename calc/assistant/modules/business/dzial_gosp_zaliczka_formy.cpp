@@ -1,7 +1,9 @@
-// The advance due of a business moved with the business between the scale
+// The advances of a business moved with the business between the scale
 // return and the PIT-36L.
 #include "calc/assistant/modules/business/dzial_gosp_zaliczka_formy.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,6 +31,40 @@ constexpr TParaZaliczek kParyZaliczek[] = {
     {&TZaliczkiDzialGosp::FZaliczkiMetodaUproszczona, &TZaliczkiDGLiniowka::Fpp2ZaliczkaDG},
 };
 
+// The monthly tables of the business that both returns have, in the order
+// of the scale return's tables and of the PIT-36L's: the lump tax of
+// art. 44 ust. 1b, the interest of art. 22e, the advances of art. 44 ust. 1
+// and the art. 30g tax due and paid with the advances paid. The advances of
+// art. 44 ust. 1a belong to the rental and stay on the scale return.
+constexpr std::size_t kTabeleSkaliDG[] = {0, 1, 2, 4, 5, 6};
+constexpr std::size_t kTabeleLinioweDG[] = {0, 1, 2, 3, 4, 5};
+
+// The answers of the business's advances on the scale return, each in its
+// place of the pairs: the advance due, the months of the tables above, the
+// yearly totals (nullptr where the year lacks one).
+std::vector<TAsyCurrency*> OdpowiedziSkali(TZaliczkiSkala& pItem) {
+  std::vector<TAsyCurrency*> odpowiedzi;
+  for (const TParaZaliczek& para : kParyZaliczek)
+    odpowiedzi.push_back(pItem.FDzialGosp->*para.Skala);
+  const std::array<TMiesiace*, 7> tabele = pItem.Tabele();
+  for (std::size_t t : kTabeleSkaliDG)
+    for (int m = 1; m <= 12; ++m) odpowiedzi.push_back(Miesiac(*tabele[t], m));
+  for (TAsyCurrency* razem : pItem.Razem()) odpowiedzi.push_back(razem);
+  return odpowiedzi;
+}
+
+// The same answers on the PIT-36L, in the same places.
+std::vector<TAsyCurrency*> OdpowiedziLiniowe(TZaliczkiPIT36L& pItem) {
+  std::vector<TAsyCurrency*> odpowiedzi;
+  for (const TParaZaliczek& para : kParyZaliczek)
+    odpowiedzi.push_back(pItem.FDzialGosp->*para.Liniowka);
+  const std::array<TMiesiace*, 6> tabele = pItem.Tabele();
+  for (std::size_t t : kTabeleLinioweDG)
+    for (int m = 1; m <= 12; ++m) odpowiedzi.push_back(Miesiac(*tabele[t], m));
+  for (TAsyCurrency* razem : pItem.Razem()) odpowiedzi.push_back(razem);
+  return odpowiedzi;
+}
+
 // The person's first item of an advances collection, made when missing:
 // it is written at the synchronisation of the switch itself.
 template <typename TItem, typename TCol>
@@ -51,30 +87,30 @@ bool PrzeniesZaliczkeDG(TAsystent& pRoot, TKogoDane pKogo, bool pNaLiniowke) {
   if (dzialalnosci->HasData(pKogo, !pNaLiniowke)) return false;
   auto* skali = static_cast<TZaliczkiSkala*>(skala->FirstItemOf(pKogo));
   auto* liniowe = static_cast<TZaliczkiPIT36L*>(liniowka->FirstItemOf(pKogo));
-  std::vector<std::pair<TParaZaliczek, Currency>> kwoty;
-  for (const TParaZaliczek& para : kParyZaliczek) {
-    TAsyCurrency* zrodlo = nullptr;
-    if (pNaLiniowke && skali != nullptr) zrodlo = skali->FDzialGosp->*para.Skala;
-    if (!pNaLiniowke && liniowe != nullptr) zrodlo = liniowe->FDzialGosp->*para.Liniowka;
-    if (zrodlo == nullptr) continue;
-    if (const std::optional<Currency> kwota = AsyAmountOf(zrodlo)) kwoty.emplace_back(para, *kwota);
-  }
-  if (kwoty.empty()) return false;
+  std::vector<TAsyCurrency*> zrodla;
+  if (pNaLiniowke && skali != nullptr) zrodla = OdpowiedziSkali(*skali);
+  if (!pNaLiniowke && liniowe != nullptr) zrodla = OdpowiedziLiniowe(*liniowe);
+  const bool cos_do_przeniesienia = std::any_of(
+      zrodla.begin(), zrodla.end(),
+      [](TAsyCurrency* pZrodlo) { return pZrodlo != nullptr && AsyAmountOf(pZrodlo).has_value(); });
+  if (!cos_do_przeniesienia) return false;
   if (pNaLiniowke)
     liniowe = ZaliczkiOsoby<TZaliczkiPIT36L>(*liniowka, pKogo);
   else
     skali = ZaliczkiOsoby<TZaliczkiSkala>(*skala, pKogo);
   if (skali == nullptr || liniowe == nullptr) return false;
+  const std::vector<TAsyCurrency*> cele =
+      pNaLiniowke ? OdpowiedziLiniowe(*liniowe) : OdpowiedziSkali(*skali);
   // The change that moves them synchronises once for all of them.
   AsyWithoutNotifications(*skali, [&] {
     AsyWithoutNotifications(*liniowe, [&] {
-      for (const auto& [para, kwota] : kwoty) {
-        TAsyCurrency* na_skali = skali->FDzialGosp->*para.Skala;
-        TAsyCurrency* liniowa = liniowe->FDzialGosp->*para.Liniowka;
-        TAsyCurrency* zrodlo = pNaLiniowke ? na_skali : liniowa;
-        TAsyCurrency* cel = pNaLiniowke ? liniowa : na_skali;
-        if (cel == nullptr) continue;
-        const Currency suma = AmountAdd(AsyAmountOf(cel).value_or(0), kwota);
+      for (std::size_t i = 0; i < zrodla.size() && i < cele.size(); ++i) {
+        TAsyCurrency* zrodlo = zrodla[i];
+        TAsyCurrency* cel = cele[i];
+        if (zrodlo == nullptr || cel == nullptr) continue;
+        const std::optional<Currency> kwota = AsyAmountOf(zrodlo);
+        if (!kwota) continue;
+        const Currency suma = AmountAdd(AsyAmountOf(cel).value_or(0), *kwota);
         zrodlo->SetAsVariant({});
         cel->SetAsVariant(vaxo::TAsyAmount{suma});
       }

@@ -2,6 +2,7 @@
 #include "calc/assistant/modules/employment/stosunek_pracy_col.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "calc/assistant/modules/advances/zaliczki_skala_col.h"
@@ -127,6 +128,19 @@ void TStosunekPracy::WriteDomestic(TDochodyStosunekPracy* pRow) {
   AsyWrite(FZaliczka, pRow->PIT36PIT37_ZalSP);
 }
 
+TAsyAmountRow TStosunekPracy::DomesticAmounts(TDochodyStosunekPracy* pRow) {
+  TPIT36PIT37_KosztySP* koszty = pRow->PIT36PIT37_KosztySP;
+  return {{FPrzychod, pRow->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj},
+          {FPrzychod50Proc,
+           pRow->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj},
+          {FKoszty, koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj},
+          {FKosztyBilety, koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety},
+          {FKosztyFaktyczne,
+           koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj},
+          {FKoszty50Proc, pRow->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj},
+          {FZaliczka, pRow->PIT36PIT37_ZalSP}};
+}
+
 void TStosunekPracy::WritePart(TPITZG_DochodSP* pPart) {
   TPITZG_SPBezAutors50Proc* bez = pPart->BezAutors;
   TPITZG_InformacjeKosztowSP* opcje = bez->Informacje;
@@ -216,21 +230,45 @@ void TStosunekPracyCol::RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDan
   TPoleFormularza* kw = koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj;
   TPoleFormularza* koszty50 = pRow->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj;
   if (!AsyAnyFilled({przychod, przychod50, autorskie, bilety, kw, koszty50})) return;
-  TStosunekPracy* item = AddPolska(pKogo);
-  if (item == nullptr) return;
   TPIT36PIT37_ppKosztySPIloscSP* ilosc = opcje->PIT36PIT37_ppKosztySPIloscSP;
   TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = opcje->PIT36PIT37_ppKosztySPInfoDojazd;
   TPIT36PIT37_ppKosztySPDodatekZaRozlake* rozlaka = opcje->PIT36PIT37_ppKosztySPDodatekZaRozlake;
+  const auto choices = [&](TStosunekPracy* pItem) {
+    AsyReadFrom({{pItem->FIloscSPJeden, ilosc->ZJednegoSP},
+                 {pItem->FIloscSPWiele, ilosc->ZWieluSP},
+                 {pItem->FInfoDojazdZDojazdem, dojazd->ZDojazdem},
+                 {pItem->FInfoDojazdBezDojazdu, dojazd->BezDojazdu},
+                 {pItem->FDodatekZaRozlakeByl, rozlaka->BylWyplDodatekZaRozlake},
+                 {pItem->FDodatekZaRozlakeNieByl, rozlaka->NieBylWyplDodatekZaRozlake}});
+  };
+  // A row that holds the addends of several employments gives each of
+  // them back with its own amounts.
+  const std::size_t held = FWiersz.ItemsHeld(
+      {przychod, przychod50, kw, bilety, autorskie, koszty50, pRow->PIT36PIT37_ZalSP});
+  if (held >= 2) {
+    for (std::size_t i = 0; i < held; ++i) {
+      TStosunekPracy* item = AddPolska(pKogo);
+      if (item == nullptr) return;
+      choices(item);
+      for (const auto& [answer, field] : item->DomesticAmounts(pRow)) {
+        // A figure of the user's over the row stays whole with the first.
+        std::optional<Currency> amount;
+        if (FWiersz.HoldsAddends(field))
+          amount = FWiersz.AddendOf(field, i);
+        else if (i == 0 && !field->Empty())
+          amount = field->AsVariant().AsCurrency();
+        if (amount) answer->SetAsVariant(vaxo::TAsyAmount{*amount});
+      }
+    }
+    return;
+  }
+  TStosunekPracy* item = AddPolska(pKogo);
+  if (item == nullptr) return;
+  choices(item);
   AsyReadFrom({{item->FPrzychod, przychod},
                {item->FPrzychod50Proc, przychod50},
                {item->FKoszty, kw},
                {item->FKoszty50Proc, koszty50},
-               {item->FIloscSPJeden, ilosc->ZJednegoSP},
-               {item->FIloscSPWiele, ilosc->ZWieluSP},
-               {item->FInfoDojazdZDojazdem, dojazd->ZDojazdem},
-               {item->FInfoDojazdBezDojazdu, dojazd->BezDojazdu},
-               {item->FDodatekZaRozlakeByl, rozlaka->BylWyplDodatekZaRozlake},
-               {item->FDodatekZaRozlakeNieByl, rozlaka->NieBylWyplDodatekZaRozlake},
                {item->FKosztyBilety, bilety},
                {item->FKosztyFaktyczne, autorskie},
                {item->FDochod, pRow->PIT36PIT37_DochodSP},
@@ -259,6 +297,27 @@ void TStosunekPracyCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
   }
 }
 
+std::vector<TStosunekPracy*> TStosunekPracyCol::DomesticItems(TKogoDane pKogo) {
+  std::vector<TStosunekPracy*> items;
+  for (TSubNode* node : Items()) {
+    auto* item = dynamic_cast<TStosunekPracy*>(node);
+    if (item != nullptr && item->Polska() && item->Kogo() == pKogo) items.push_back(item);
+  }
+  return items;
+}
+
+std::vector<TAsyAmountRow> TStosunekPracyCol::SharedRows(TKogoDane pKogo) {
+  std::vector<TAsyAmountRow> rows;
+  const std::vector<TStosunekPracy*> items = DomesticItems(pKogo);
+  if (items.size() < 2) return rows;
+  TPITSkala* form = AsyHeldDomesticSkala(*this, pKogo);
+  TDochodyStosunekPracy* row =
+      form != nullptr ? form->DochodyStosunekPracy->DochodyOsoby(pKogo) : nullptr;
+  if (row == nullptr) return rows;
+  for (TStosunekPracy* item : items) rows.push_back(item->DomesticAmounts(row));
+  return rows;
+}
+
 void TStosunekPracyCol::WriteDomestic(TKogoDane pKogo) {
   std::vector<TStosunekPracy*> items;
   TPITSkala* form = nullptr;
@@ -266,37 +325,31 @@ void TStosunekPracyCol::WriteDomestic(TKogoDane pKogo) {
     items.push_back(&pItem);
     form = &pForm;
   });
+  if (items.size() < 2) FWiersz.Write(pKogo, {});
   if (form == nullptr) return;
   TDochodyStosunekPracy* row = form->DochodyStosunekPracy->DochodyOsoby(pKogo);
   if (row == nullptr) return;
-  if (items.size() == 1)
+  if (items.size() == 1) {
     items.front()->WriteDomestic(row);
-  else
-    WriteTotals(items, row);
+    return;
+  }
+  // The person's row is one for every employer: each amount field holds
+  // the employments' addends, and the cost cap of several employments
+  // applies.
+  WriteChoices(items, row);
+  std::vector<TAsyAmountRow> rows;
+  for (TStosunekPracy* item : items) rows.push_back(item->DomesticAmounts(row));
+  FWiersz.Write(pKogo, rows);
 }
 
-void TStosunekPracyCol::WriteTotals(const std::vector<TStosunekPracy*>& pItems,
-                                    TDochodyStosunekPracy* pRow) {
-  // The person's row is one for every employer: it holds the totals, and
-  // the cost cap of several employments applies.
-  const auto answers = [&pItems](TAsyCurrency* TStosunekPracy::*pAnswer) {
-    std::vector<TAsyCurrency*> list;
-    for (TStosunekPracy* item : pItems) list.push_back(item->*pAnswer);
-    return list;
-  };
+void TStosunekPracyCol::WriteChoices(const std::vector<TStosunekPracy*>& pItems,
+                                     TDochodyStosunekPracy* pRow) {
   const auto any = [&pItems](TAsyBoolean* TStosunekPracy::*pAnswer) {
     return std::any_of(pItems.begin(), pItems.end(),
                        [pAnswer](TStosunekPracy* pItem) { return (pItem->*pAnswer)->Value(); });
   };
-  TPIT36PIT37_KosztySP* koszty = pRow->PIT36PIT37_KosztySP;
   TPIT36PIT37_ppKosztySPBezAutorskDodatkInf* opcje =
-      koszty->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
-  AsyWriteTotal(answers(&TStosunekPracy::FPrzychod),
-                pRow->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj);
-  AsyWriteTotal(answers(&TStosunekPracy::FPrzychod50Proc),
-                pRow->PIT36PIT37_PrzychSP50ProcKoszty->PIT36PIT37_ppPrzychSP50ProcKosztyKraj);
-  AsyWriteTotal(answers(&TStosunekPracy::FKoszty),
-                koszty->PIT36PIT37_ppKosztySPKw->PIT36PIT37_ppKosztySPKwKraj);
+      pRow->PIT36PIT37_KosztySP->PIT36PIT37_ppKosztySPBezAutorskDodatkInf;
   opcje->PIT36PIT37_ppKosztySPIloscSP->ZWieluSP->SetValue(true);
   TPIT36PIT37_ppKosztySPInfoDojazd* dojazd = opcje->PIT36PIT37_ppKosztySPInfoDojazd;
   if (any(&TStosunekPracy::FInfoDojazdZDojazdem))
@@ -308,16 +361,29 @@ void TStosunekPracyCol::WriteTotals(const std::vector<TStosunekPracy*>& pItems,
     rozlaka->BylWyplDodatekZaRozlake->SetValue(true);
   else if (any(&TStosunekPracy::FDodatekZaRozlakeNieByl))
     rozlaka->NieBylWyplDodatekZaRozlake->SetValue(true);
-  AsyWriteTotal(answers(&TStosunekPracy::FKosztyBilety),
-                koszty->PIT36PIT37_ppKosztySPBilety->PIT36PIT37_ppKosztySPKrajBilety);
-  AsyWriteTotal(answers(&TStosunekPracy::FKosztyFaktyczne),
-                koszty->PIT36PIT37_ppKosztySPAutorskie->PIT36PIT37_ppKosztySPAutorskieKraj);
-  AsyWriteTotal(answers(&TStosunekPracy::FKoszty50Proc),
-                pRow->PIT36PIT37_KosztySP50Proc->PIT36PIT37_ppKosztySP50ProcKraj);
-  AsyWriteTotal(answers(&TStosunekPracy::FZaliczka), pRow->PIT36PIT37_ZalSP);
+}
+
+void TStosunekPracyCol::Update() {
+  // What the user typed over a shared row since it was read is taken
+  // before the items read their answers back.
+  if (!AsyRebuilding(*this)) {
+    for (TKogoDane kogo : {kdPod, kdMal}) {
+      const std::vector<TAsyAmountRow> rows = SharedRows(kogo);
+      FWiersz.TakeEdits(kogo, rows);
+      FWiersz.Remember(kogo, rows);
+    }
+  }
+  TAsyIncomeCol::Update();
+}
+
+void TStosunekPracyCol::CheckErrors() {
+  TAsyIncomeCol::CheckErrors();
+  for (TKogoDane kogo : {kdPod, kdMal}) FWiersz.CheckErrors(kogo, SharedRows(kogo), *this);
 }
 
 void TStosunekPracyCol::ClearForms() {
+  // A figure typed over a shared row before this rewrite stays the user's.
+  for (TKogoDane kogo : {kdPod, kdMal}) FWiersz.TakeEdits(kogo, SharedRows(kogo));
   TAsyCollection::ClearForms();
   for (TPITSkala* form : AsyAllSkala(*this)) {
     for (TKogoDane kogo : {kdPod, kdMal}) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/assistant/modules/income/income_support.h"
+#include "calc/assistant/modules/income/shared_row.h"
 
 namespace calc {
 class TDochodyStosunekPracy;
@@ -35,6 +36,9 @@ class TStosunekPracy : public TAsyIncomeItem {
   using TAsyNode::Update;
   // Writes the answers into the person's employment row.
   void WriteDomestic(TDochodyStosunekPracy* pRow);
+  // The amount answers with the fields of the row they go to, in the
+  // order every employment of the row lists them.
+  TAsyAmountRow DomesticAmounts(TDochodyStosunekPracy* pRow);
   // Writes the amounts and the cost choices into a part of a PIT/ZG
   // annex's employment section.
   void WritePart(TPITZG_DochodSP* pPart);
@@ -67,7 +71,10 @@ class TStosunekPracyCol : public TAsyIncomeCol<TStosunekPracy, TStosunekPracyZag
  public:
   static constexpr const char* kCaption = "ZP: Stosunek pracy";
 
+  void Update() override;
+  using TAsyNode::Update;
   void ClearForms() override;
+  void CheckErrors() override;
   void RemoveChild(TSysNode* AObject) override;
 
  protected:
@@ -78,8 +85,15 @@ class TStosunekPracyCol : public TAsyIncomeCol<TStosunekPracy, TStosunekPracyZag
   void RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) override;
 
  private:
-  // Several employments of one person write their totals into its row.
-  static void WriteTotals(const std::vector<TStosunekPracy*>& pItems, TDochodyStosunekPracy* pRow);
+  // The person's domestic employments.
+  std::vector<TStosunekPracy*> DomesticItems(TKogoDane pKogo);
+  // The amounts of the person's employments in the row of the return
+  // held (none is made); empty unless several share it.
+  std::vector<TAsyAmountRow> SharedRows(TKogoDane pKogo);
+  // Several employments of one person write the choices of their row.
+  static void WriteChoices(const std::vector<TStosunekPracy*>& pItems, TDochodyStosunekPracy* pRow);
+
+  TAsyWspolnyWiersz FWiersz{"Stosunek pracy"};
 };
 
 // A new collection under parent (the root).

@@ -93,6 +93,15 @@ TPITSkala* AsyDomesticSkala(const TSubNode& pNode, TKogoDane pKogo,
   return form != nullptr ? dynamic_cast<TPITSkala*>(form->Form()) : nullptr;
 }
 
+TPITSkala* AsyHeldDomesticSkala(const TSubNode& pNode, TKogoDane pKogo) {
+  THZestaw* holder = pNode.Holder();
+  if (holder == nullptr) return nullptr;
+  const TKogoDane owner =
+      pKogo == kdMal && holder->GetRodzajRozliczenia() == rroMalzonkowOsobno ? kdMal : kdPod;
+  THolder* form = holder->PITSkala(owner);
+  return form != nullptr ? dynamic_cast<TPITSkala*>(form->Form()) : nullptr;
+}
+
 std::vector<TPITSkala*> AsyAllSkala(const TSubNode& pNode) {
   std::vector<TPITSkala*> forms;
   THZestaw* holder = pNode.Holder();
@@ -159,25 +168,6 @@ std::optional<Currency> AsyAmountOf(TAsyCurrency* pAnswer) {
     return Variant::FromString(*text).AsCurrency();
   if (const auto* number = std::get_if<long double>(&value)) return ExtendedToCurrency(*number);
   return std::nullopt;
-}
-
-void AsyWriteTotal(const std::vector<TAsyCurrency*>& pAnswers, TPoleFormularza* pField) {
-  if (pField == nullptr) return;
-  std::optional<Currency> total;
-  for (TAsyCurrency* answer : pAnswers)
-    if (const std::optional<Currency> amount = AsyAmountOf(answer))
-      total = AmountAdd(total.value_or(0), *amount);
-  if (total) pField->SetAsVariant(Variant::FromCurrency(*total));
-}
-
-void AsyWriteTotals(const std::vector<TAsyAmountRow>& pRows) {
-  if (pRows.empty()) return;
-  for (std::size_t k = 0; k < pRows.front().size(); ++k) {
-    std::vector<TAsyCurrency*> answers;
-    for (const TAsyAmountRow& row : pRows)
-      if (k < row.size()) answers.push_back(row[k].first);
-    AsyWriteTotal(answers, pRows.front()[k].second);
-  }
 }
 
 void AsyWriteRow(const TAsyAmountRow& pRow) {

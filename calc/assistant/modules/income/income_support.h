@@ -68,6 +68,8 @@ TEnumRodzajRozliczenia AsyJointForSpouse(TEnumRodzajRozliczenia pValue, bool pSp
 // none can be had.
 TPITSkala* AsyDomesticSkala(const TSubNode& pNode, TKogoDane pKogo,
                             vaxo::TPITSkalaRodzajPowiazan pStart = vaxo::rp_PIT37);
+// The same return as it is held, none made: nullptr without one.
+TPITSkala* AsyHeldDomesticSkala(const TSubNode& pNode, TKogoDane pKogo);
 // The forms of every scale return of the held set.
 std::vector<TPITSkala*> AsyAllSkala(const TSubNode& pNode);
 // Items of the person (any for kdUndef), domestic when pPolska.
@@ -88,16 +90,8 @@ void AsyWrite(TAsyField* pAnswer, TPoleFormularza* pField);
 void AsyReadBack(std::initializer_list<TAsyField*> pAnswers);
 // The amount an answer holds; nothing while it is empty or no amount.
 std::optional<Currency> AsyAmountOf(TAsyCurrency* pAnswer);
-// Writes the total of the answers into a form field that several items
-// of one person share. The answers stay unbound: each keeps what its item
-// was given, and the field holds the sum of them. Nothing is written while
-// every answer is empty.
-void AsyWriteTotal(const std::vector<TAsyCurrency*>& pAnswers, TPoleFormularza* pField);
 // The amount answers of one item with the form fields they go to.
 using TAsyAmountRow = std::vector<std::pair<TAsyCurrency*, TPoleFormularza*>>;
-// Several items of one person that share a row: each field gets the total
-// of the answers in its place (every row lists its answers in one order).
-void AsyWriteTotals(const std::vector<TAsyAmountRow>& pRows);
 // One item alone in its row writes and binds its answers.
 void AsyWriteRow(const TAsyAmountRow& pRow);
 

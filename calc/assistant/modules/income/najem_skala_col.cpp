@@ -1,8 +1,10 @@
 // The module of rental income taxed on the scale.
 #include "calc/assistant/modules/income/najem_skala_col.h"
 
+#include <optional>
 #include <vector>
 
+#include "calc/assistant/modules/advances/zaliczki_skala_sekcje.h"
 #include "calc/assistant/modules/income/income_facades.h"
 #include "calc/assistant/root/asystent.h"
 #include "calc/forms/pit_skala/income/business_activity.h"
@@ -106,11 +108,37 @@ void TNajemSkalaCol::RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane p
   TPoleFormularza* przychod = row->PIT36_PrzychNajem->PIT36_ppPrzychNajem;
   TPoleFormularza* koszty = row->PIT36_KosztyNajem->PIT36_ppKosztyNajem;
   if (przychod->BrakDanychUzytkownika() && koszty->BrakDanychUzytkownika()) return;
+  // An advance the return shows together with the business's is the
+  // rental's addend there.
+  std::optional<Currency> zaliczka_w_dg;
+  if (row->PIT36_ZalNajem->Empty())
+    zaliczka_w_dg = ZaliczkiWPozycjiDG(ZaliczkiSkalaKolumny(*pForm, pKolumna)).Najem;
+  // A row that holds the addends of several lettings gives each of them
+  // back with its own amounts.
+  const std::size_t held = FWiersz.ItemsHeld({przychod, koszty, row->PIT36_ZalNajem});
+  if (held >= 2) {
+    for (std::size_t i = 0; i < held; ++i) {
+      TNajemSkalaPolska* item = AddPolska(pKogo);
+      if (item == nullptr) return;
+      for (const auto& [answer, field] : item->DomesticAmounts(row)) {
+        // A figure of the user's over the row stays whole with the first.
+        std::optional<Currency> amount;
+        if (FWiersz.HoldsAddends(field))
+          amount = FWiersz.AddendOf(field, i);
+        else if (i == 0 && !field->Empty())
+          amount = field->AsVariant().AsCurrency();
+        if (amount) answer->SetAsVariant(vaxo::TAsyAmount{*amount});
+      }
+      if (i == 0 && zaliczka_w_dg) item->FZaliczka->SetAsVariant(vaxo::TAsyAmount{*zaliczka_w_dg});
+    }
+    return;
+  }
   TNajemSkalaPolska* item = AddPolska(pKogo);
   if (item == nullptr) return;
   AsyReadFrom({{item->FPrzychod, przychod},
                {item->FKoszty, koszty},
                {item->FZaliczka, row->PIT36_ZalNajem}});
+  if (zaliczka_w_dg) item->FZaliczka->SetAsVariant(vaxo::TAsyAmount{*zaliczka_w_dg});
 }
 
 void TNajemSkalaCol::RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) {
@@ -158,14 +186,54 @@ void TNajemSkalaCol::WriteDomestic(TKogoDane pKogo) {
   if (form == nullptr) return;
   TPIT36_Najem* row = form->DochodyNajem->DochodyOsoby(pKogo);
   if (row == nullptr) return;
-  // Several lettings of one person add into the person's row.
+  // Several lettings of one person add into the person's row, each field
+  // holding their addends.
   if (items.size() == 1) {
+    FWiersz.Write(pKogo, {});
     items.front()->WriteDomestic(row);
     return;
   }
   std::vector<TAsyAmountRow> rows;
   for (TNajemSkalaPolska* item : items) rows.push_back(item->DomesticAmounts(row));
-  AsyWriteTotals(rows);
+  FWiersz.Write(pKogo, rows);
+}
+
+std::vector<TNajemSkalaPolska*> TNajemSkalaCol::DomesticItems(TKogoDane pKogo) {
+  std::vector<TNajemSkalaPolska*> items;
+  for (TSubNode* node : Items()) {
+    auto* item = dynamic_cast<TNajemSkalaPolska*>(node);
+    if (item != nullptr && item->Kogo() == pKogo) items.push_back(item);
+  }
+  return items;
+}
+
+std::vector<TAsyAmountRow> TNajemSkalaCol::SharedRows(TKogoDane pKogo) {
+  std::vector<TAsyAmountRow> rows;
+  const std::vector<TNajemSkalaPolska*> items = DomesticItems(pKogo);
+  if (items.size() < 2) return rows;
+  TPITSkala* form = AsyHeldDomesticSkala(*this, pKogo);
+  TPIT36_Najem* row = form != nullptr ? form->DochodyNajem->DochodyOsoby(pKogo) : nullptr;
+  if (row == nullptr) return rows;
+  for (TNajemSkalaPolska* item : items) rows.push_back(item->DomesticAmounts(row));
+  return rows;
+}
+
+void TNajemSkalaCol::Update() {
+  // What the user typed over a shared row since it was read is taken
+  // before the items read their answers back.
+  if (!AsyRebuilding(*this)) {
+    for (TKogoDane kogo : {kdPod, kdMal}) {
+      const std::vector<TAsyAmountRow> rows = SharedRows(kogo);
+      FWiersz.TakeEdits(kogo, rows);
+      FWiersz.Remember(kogo, rows);
+    }
+  }
+  TAsyIncomeCol::Update();
+}
+
+void TNajemSkalaCol::CheckErrors() {
+  TAsyIncomeCol::CheckErrors();
+  for (TKogoDane kogo : {kdPod, kdMal}) FWiersz.CheckErrors(kogo, SharedRows(kogo), *this);
 }
 
 void TNajemSkalaZagranica::WriteForeign(THolder* pSkala) {
@@ -197,6 +265,8 @@ void TNajemSkalaZagranica::WriteForeign(THolder* pSkala) {
 }
 
 void TNajemSkalaCol::ClearForms() {
+  // A figure typed over a shared row before this rewrite stays the user's.
+  for (TKogoDane kogo : {kdPod, kdMal}) FWiersz.TakeEdits(kogo, SharedRows(kogo));
   TAsyCollection::ClearForms();
   for (TPITSkala* form : AsyAllSkala(*this)) AsyEmptyNode(form->DochodyNajem, true);
   for (TPITZG* annex : AsyAllPITZG(*this)) AsyEmptyNode(annex->PIT36->Najem, true);

@@ -2,7 +2,10 @@
 // The module of rental income taxed on the scale: domestic items write the
 // rental row of the person's PIT-36, foreign ones carry the method of
 // avoiding double taxation.
+#include <vector>
+
 #include "calc/assistant/modules/income/najem_item.h"
+#include "calc/assistant/modules/income/shared_row.h"
 
 namespace calc {
 class TPIT36_Najem;
@@ -48,7 +51,10 @@ class TNajemSkalaCol : public TAsyIncomeCol<TNajemSkalaPolska, TNajemSkalaZagran
 
   vaxo::TPITSkalaRodzajPowiazan RequiredSkalaType(TKogoDane pKD,
                                                   vaxo::TPITSkalaRodzajPowiazan pValue) override;
+  void Update() override;
+  using TAsyNode::Update;
   void ClearForms() override;
+  void CheckErrors() override;
 
  protected:
   explicit TNajemSkalaCol(TSysNode* parent) : TAsyIncomeCol(parent, kCaption) {}
@@ -56,6 +62,15 @@ class TNajemSkalaCol : public TAsyIncomeCol<TNajemSkalaPolska, TNajemSkalaZagran
   void WriteDomestic(TKogoDane pKogo) override;
   void RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane pKogo) override;
   void RebuildForeign(TPITZG* pAnnex, TKogoDane pKogo) override;
+
+ private:
+  // The person's domestic lettings.
+  std::vector<TNajemSkalaPolska*> DomesticItems(TKogoDane pKogo);
+  // The amounts of the person's lettings in the row of the return held
+  // (none is made); empty unless several share it.
+  std::vector<TAsyAmountRow> SharedRows(TKogoDane pKogo);
+
+  TAsyWspolnyWiersz FWiersz{"Najem"};
 };
 
 // A new collection under parent (the root).

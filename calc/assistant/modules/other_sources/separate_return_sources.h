@@ -5,11 +5,13 @@
 // annexes, and rebuilds them from those forms.
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calc/assistant/modules/income/income_support.h"
+#include "calc/assistant/modules/income/shared_row.h"
 
 namespace calc {
 class TPITZG;
@@ -73,7 +75,26 @@ class TOSSeparateReturnCol : public TAsyIncomeCol<TPolska, TZagranica> {
                                                   vaxo::TPITSkalaRodzajPowiazan pValue) override {
     return pValue;
   }
+  void Update() override {
+    // What the user typed over a shared row since it was read is taken
+    // before the items read their answers back.
+    if (!AsyRebuilding(*this)) {
+      for (TKogoDane kogo : {kdPod, kdMal}) {
+        const std::vector<TAsyAmountRow> rows = SharedRows(kogo);
+        FWiersz.TakeEdits(kogo, rows);
+        FWiersz.Remember(kogo, rows);
+      }
+    }
+    TAsyIncomeCol<TPolska, TZagranica>::Update();
+  }
+  using TAsyNode::Update;
+  void CheckErrors() override {
+    TAsyIncomeCol<TPolska, TZagranica>::CheckErrors();
+    for (TKogoDane kogo : {kdPod, kdMal}) FWiersz.CheckErrors(kogo, SharedRows(kogo), *this);
+  }
   void ClearForms() override {
+    // A figure typed over a shared row before this rewrite stays the user's.
+    for (TKogoDane kogo : {kdPod, kdMal}) FWiersz.TakeEdits(kogo, SharedRows(kogo));
     TAsyCollection::ClearForms();
     THZestaw* holder = this->Holder();
     if (holder == nullptr) return;
@@ -85,8 +106,12 @@ class TOSSeparateReturnCol : public TAsyIncomeCol<TPolska, TZagranica> {
   }
 
  protected:
-  TOSSeparateReturnCol(TSysNode* pParent, std::string pCaption, THolderKind pKind)
-      : TAsyIncomeCol<TPolska, TZagranica>(pParent, std::move(pCaption)), FKind(pKind) {}
+  // pOpis names an item in the addends of a shared row.
+  TOSSeparateReturnCol(TSysNode* pParent, std::string pCaption, THolderKind pKind,
+                       std::string pOpis)
+      : TAsyIncomeCol<TPolska, TZagranica>(pParent, std::move(pCaption)),
+        FKind(pKind),
+        FWiersz(std::move(pOpis)) {}
 
   // Empties what the module writes into one return and its annexes.
   virtual void ClearReturn(TForm& pForm) = 0;
@@ -99,6 +124,7 @@ class TOSSeparateReturnCol : public TAsyIncomeCol<TPolska, TZagranica> {
     std::vector<TPolska*> items;
     ForEachOf(pKogo, true,
               [&items](TAsyIncomeItem& pItem) { items.push_back(&static_cast<TPolska&>(pItem)); });
+    if (items.size() < 2) FWiersz.Write(pKogo, {});
     if (items.empty()) return;
     THolder* form = ReturnOf(pKogo, true);
     auto* model = form != nullptr ? dynamic_cast<TForm*>(form->Form()) : nullptr;
@@ -107,9 +133,31 @@ class TOSSeparateReturnCol : public TAsyIncomeCol<TPolska, TZagranica> {
       items.front()->WriteDomestic(*model);
       return;
     }
+    // Each field holds the items' addends.
     std::vector<TAsyAmountRow> rows;
     for (TPolska* item : items) rows.push_back(item->DomesticAmounts(*model));
-    AsyWriteTotals(rows);
+    FWiersz.Write(pKogo, rows);
+  }
+  // Rebuilds the person's domestic items from a row that holds the
+  // addends of several of them, each with its own amounts; false, with
+  // nothing made, when the fields hold no such addends.
+  bool RebuildShared(TForm& pForm, TKogoDane pKogo, const std::vector<TPoleFormularza*>& pFields) {
+    const std::size_t held = FWiersz.ItemsHeld(pFields);
+    if (held < 2) return false;
+    for (std::size_t i = 0; i < held; ++i) {
+      TPolska* item = this->AddPolska(pKogo);
+      if (item == nullptr) break;
+      for (const auto& [answer, field] : item->DomesticAmounts(pForm)) {
+        // A figure of the user's over the row stays whole with the first.
+        std::optional<Currency> amount;
+        if (FWiersz.HoldsAddends(field))
+          amount = FWiersz.AddendOf(field, i);
+        else if (i == 0 && !field->Empty())
+          amount = field->AsVariant().AsCurrency();
+        if (amount) answer->SetAsVariant(vaxo::TAsyAmount{*amount});
+      }
+    }
+    return true;
   }
   void WriteForeign(TKogoDane pKogo) override {
     ForEachOf(pKogo, false, [this, pKogo](TAsyIncomeItem& pItem) {
@@ -124,6 +172,20 @@ class TOSSeparateReturnCol : public TAsyIncomeCol<TPolska, TZagranica> {
   }
 
  private:
+  // The amounts of the person's domestic items in the person's return
+  // (none is made); empty unless several share its row.
+  std::vector<TAsyAmountRow> SharedRows(TKogoDane pKogo) {
+    std::vector<TPolska*> items;
+    ForEachOf(pKogo, true,
+              [&items](TAsyIncomeItem& pItem) { items.push_back(&static_cast<TPolska&>(pItem)); });
+    std::vector<TAsyAmountRow> rows;
+    if (items.size() < 2) return rows;
+    THolder* form = ReturnOf(pKogo, false);
+    auto* model = form != nullptr ? dynamic_cast<TForm*>(form->Form()) : nullptr;
+    if (model == nullptr) return rows;
+    for (TPolska* item : items) rows.push_back(item->DomesticAmounts(*model));
+    return rows;
+  }
   THolder* ReturnOf(TKogoDane pKogo, bool pCreate) {
     THZestaw* holder = this->Holder();
     return holder != nullptr ? holder->FHolder(FKind, pKogo, pCreate, 0, vaxo::rp_Default)
@@ -138,6 +200,7 @@ class TOSSeparateReturnCol : public TAsyIncomeCol<TPolska, TZagranica> {
   }
 
   THolderKind FKind;
+  TAsyWspolnyWiersz FWiersz;
 };
 
 }  // namespace calc::assistant

@@ -130,7 +130,7 @@ void TZrodloPIT38Zagranica::WriteForeign(THolder* pReturn) {
 }
 
 TZrodloPIT38Col::TZrodloPIT38Col(TSysNode* parent)
-    : TOSSeparateReturnCol(parent, kCaption, THPIT38) {}
+    : TOSSeparateReturnCol(parent, kCaption, THPIT38, "PIT-8C") {}
 
 TSubNode* TZrodloPIT38Col::NewItem(TKogoDane pKogo, bool pPolska) {
   if (pPolska)
@@ -149,7 +149,11 @@ void TZrodloPIT38Col::ClearReturn(TPIT38& pForm) {
 
 void TZrodloPIT38Col::RebuildReturn(TPIT38& pForm, TKogoDane pKogo) {
   const TPIT38Domestic fields = DomesticOf(pForm);
-  if (AsyAnyFilled({fields.Przychod, fields.Koszty, fields.PrzychodPIT8C, fields.KosztyPIT8C}))
+  // Several items in the row come back each with its own amounts.
+  const bool shared = RebuildShared(
+      pForm, pKogo, {fields.Przychod, fields.Koszty, fields.PrzychodPIT8C, fields.KosztyPIT8C});
+  if (!shared &&
+      AsyAnyFilled({fields.Przychod, fields.Koszty, fields.PrzychodPIT8C, fields.KosztyPIT8C}))
     if (TZrodloPIT38_WierszPIT8C* item = AddPolska(pKogo))
       AsyReadFrom({{item->FPrzychod, fields.Przychod},
                    {item->FKoszty, fields.Koszty},

@@ -107,7 +107,7 @@ void TZrodloPIT39Zagranica::WriteForeign(THolder* pReturn) {
 }
 
 TZrodloPIT39Col::TZrodloPIT39Col(TSysNode* parent)
-    : TOSSeparateReturnCol(parent, kCaption, THPIT39) {}
+    : TOSSeparateReturnCol(parent, kCaption, THPIT39, "Zbycie") {}
 
 TSubNode* TZrodloPIT39Col::NewItem(TKogoDane pKogo, bool pPolska) {
   if (pPolska)
@@ -125,7 +125,9 @@ void TZrodloPIT39Col::ClearReturn(TPIT39& pForm) {
 
 void TZrodloPIT39Col::RebuildReturn(TPIT39& pForm, TKogoDane pKogo) {
   const TPIT39Domestic fields = DomesticOf(pForm);
-  if (AsyAnyFilled({fields.Przychod, fields.Koszty, fields.Odpisy}))
+  // Several items in the row come back each with its own amounts.
+  const bool shared = RebuildShared(pForm, pKogo, {fields.Przychod, fields.Koszty, fields.Odpisy});
+  if (!shared && AsyAnyFilled({fields.Przychod, fields.Koszty, fields.Odpisy}))
     if (TZrodloPIT39* item = AddPolska(pKogo))
       AsyReadFrom({{item->FPrzychod, fields.Przychod},
                    {item->FKoszty, fields.Koszty},
