@@ -8,7 +8,6 @@
 namespace app {
 namespace {
 
-constexpr int kTaxYear = 2018;
 constexpr std::string_view kYearSymbol = "RokPodatkowyZaKtoryDokonywaneJestRozliczenie";
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

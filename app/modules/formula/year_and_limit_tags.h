@@ -11,6 +11,9 @@
 
 namespace app {
 
+// The tax year the program's returns are for.
+inline constexpr int kTaxYear = 2018;
+
 // The display text of a tax limit by identifier and year; empty for an
 // identifier the library does not know.
 using TLimitPodatkowyAsText = std::function<std::string(const std::string& identifier, int year)>;

@@ -1,5 +1,6 @@
 #include "app/modules/forms/other_returns/pcfc_2.h"
 
+#include "app/modules/formula/year_and_limit_tags.h"
 #include "app/modules/library/calc_library.h"
 #include "app/modules/year/copy_placeholders.h"
 #include "app/modules/year/country_tables.h"
@@ -62,13 +63,19 @@ class TPitCFC_2Module : public TPersonReturnModule {
 
  protected:
   QString Description(TPITFormulCalc& Calc) const override {
-    // The company's name 21, the period from 4 to 5; a part not typed yet
-    // leaves its word out too.
-    const auto part = [&Calc](const char* word, std::uint16_t nr) {
+    // The year, as the other returns of a set are named, then the company's
+    // name 21 and the period from 4 to 5; a part not typed yet leaves its
+    // word out too.
+    QStringList parts;
+    const auto part = [&Calc, &parts](const char* word, std::uint16_t nr) {
       const QString text = Calc.GetTekst(nr).trimmed();
-      return text.isEmpty() ? QString() : QString::fromLatin1(word) + text;
+      if (!text.isEmpty()) parts.append(QString::fromLatin1(word) + text);
     };
-    return QStringLiteral("PIT-CFC - ") + Calc.GetTekst(21) + part(" od ", 4) + part(" do ", 5);
+    part("", 21);
+    part("od ", 4);
+    part("do ", 5);
+    const QString head = QStringLiteral("PIT-CFC - ") + QString::number(kTaxYear);
+    return parts.isEmpty() ? head : head + QStringLiteral(", ") + parts.join(u' ');
   }
   bool ChoiceList(TPITFormulCalc& Calc, std::uint16_t NrPola,
                   std::intptr_t& Answer) const override {

@@ -17,6 +17,7 @@
 #include "shared/data_transfer_set.h"
 #include "shared/data_transfer_wrappers.h"
 #include "shared/module_loader.h"
+#include "support/library_file_2018.h"
 #include "support/test_paths.h"
 
 namespace calc::test::field_fill_library {
@@ -27,26 +28,7 @@ using vaxo::IPtr;
 // The texts the program tries, in its order.
 constexpr const char* kTeksty[] = {"12345,67", "Żółć 7", "14-05-1944", "1", "001"};
 
-struct Biblioteka {
-  Biblioteka() : module(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so") {
-    EXPECT_TRUE(module.Loaded()) << module.LastError();
-    module.Bind("SetDateFormatSettings", dates);
-    module.Bind("CreateDataTransferSet", create);
-    if (dates) dates('-', "dd-MM-yyyy");
-  }
-  ~Biblioteka() {
-    if (dates) dates('.', nullptr);
-  }
-  IPtr<vaxo::IDataTransferSet> NowyZestaw() const {
-    vaxo::IDataTransferSet* raw = nullptr;
-    ::calc::RaiseIfFailed(module, create(&raw, vaxo::rrPodatnika));
-    return IPtr<vaxo::IDataTransferSet>::Adopt(raw);
-  }
-
-  vaxo::Module module;
-  SetDateFormatSettingsFunc dates = nullptr;
-  CreateDataTransferSetFunc create = nullptr;
-};
+using Biblioteka = vaxo::testsupport::TLibraryFile2018;
 
 bool Pusta(vaxo::IDataTransferItem* item) {
   bool empty = false;
@@ -133,7 +115,7 @@ IPtr<vaxo::IDataTransferForm> Zalacznik(vaxo::IDataTransferForm* form, vaxo::TVa
 TEST(FieldFillThroughTheLibraryFile, APit37AndItsPitOFilledFieldByFieldAreCalculated) {
   const Biblioteka lib;
   ASSERT_TRUE(lib.dates && lib.create);
-  IPtr<vaxo::IDataTransferSet> set = lib.NowyZestaw();
+  IPtr<vaxo::IDataTransferSet> set = lib.NewSet();
   IPtr<vaxo::IDataTransferForm> pit = Zeznanie(lib, set.get(), vaxo::PIT37);
   ASSERT_TRUE(pit);
   IPtr<vaxo::IDataTransferForm> pito = Zalacznik(pit.get(), vaxo::PITO);
@@ -159,7 +141,7 @@ TEST(FieldFillThroughTheLibraryFile, EveryPairOfFormsFilledFieldByFieldIsCalcula
     // The kinds of annex this return takes.
     std::vector<vaxo::TVaxo> rodzaje;
     {
-      IPtr<vaxo::IDataTransferSet> set = lib.NowyZestaw();
+      IPtr<vaxo::IDataTransferSet> set = lib.NewSet();
       IPtr<vaxo::IDataTransferForm> pit = Zeznanie(lib, set.get(), zeznanie);
       ASSERT_TRUE(pit) << static_cast<int>(zeznanie);
       for (int k = 0; k < vaxo::kTVaxoCount; ++k) {
@@ -170,7 +152,7 @@ TEST(FieldFillThroughTheLibraryFile, EveryPairOfFormsFilledFieldByFieldIsCalcula
     auto wypelnij = [&](int pierwszy, int drugi) {
       SCOPED_TRACE(std::to_string(static_cast<int>(zeznanie)) + ": " + std::to_string(pierwszy) +
                    " + " + std::to_string(drugi));
-      IPtr<vaxo::IDataTransferSet> set = lib.NowyZestaw();
+      IPtr<vaxo::IDataTransferSet> set = lib.NewSet();
       IPtr<vaxo::IDataTransferForm> pit = Zeznanie(lib, set.get(), zeznanie);
       ASSERT_TRUE(pit);
       std::vector<IPtr<vaxo::IDataTransferForm>> formy;

@@ -12,6 +12,7 @@
 #include "calc/transfer/exports/data_transfer_exports.h"
 #include "shared/data_transfer_set.h"
 #include "shared/module_loader.h"
+#include "support/library_file_2018.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -22,25 +23,14 @@ constexpr vaxo::Currency Zl(std::int64_t zlote) { return zlote * 10000; }
 constexpr vaxo::Currency Gr(std::int64_t grosze) { return grosze * 100; }
 
 // The library with the exports a host binds first.
-struct Biblioteka2018 {
-  Biblioteka2018() : module(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so") {
-    EXPECT_TRUE(module.Loaded()) << module.LastError();
-    module.Bind("SetDateFormatSettings", dates);
-    module.Bind("CreateDataTransferSet", create);
-    module.Bind("ConvertAnalyticToFieldNumber", number);
-    if (dates) dates('-', "dd-MM-yyyy");
-  }
-  ~Biblioteka2018() {
-    if (dates) dates('.', nullptr);
-  }
+struct Biblioteka2018 : vaxo::testsupport::TLibraryFile2018 {
+  Biblioteka2018() { module.Bind("ConvertAnalyticToFieldNumber", number); }
   bool Complete() const { return dates && create && number; }
 
   // A new set, with the identification data buffered and checked as the
   // program switches them right after making a set.
   IPtr<vaxo::IDataTransferSet> Zestaw(vaxo::TDataTransfer_RodzajRozliczenia kind) const {
-    vaxo::IDataTransferSet* raw = nullptr;
-    calc::RaiseIfFailed(module, create(&raw, kind));
-    IPtr<vaxo::IDataTransferSet> set = IPtr<vaxo::IDataTransferSet>::Adopt(raw);
+    IPtr<vaxo::IDataTransferSet> set = NewSet(kind);
     EXPECT_EQ(set->SetBuforDanychIdentyfikacyjnychAktywny(true), vaxo::S_OK);
     EXPECT_EQ(set->SetKomunikatyDanychIdentyfikacyjnychAktywne(true), vaxo::S_OK);
     return set;
@@ -77,9 +67,6 @@ struct Biblioteka2018 {
     ASSERT_EQ(item->SetAsCurr(value), vaxo::S_OK) << calc::LastLibraryError(module);
   }
 
-  vaxo::Module module;
-  SetDateFormatSettingsFunc dates = nullptr;
-  CreateDataTransferSetFunc create = nullptr;
   ConvertAnalyticToFieldNumberFunc number = nullptr;
 };
 

@@ -17,6 +17,7 @@
 #include "shared/data_transfer_set.h"
 #include "shared/data_transfer_wrappers.h"
 #include "shared/module_loader.h"
+#include "support/library_file_2018.h"
 #include "support/test_paths.h"
 
 namespace calc::test::pit37_pito_library {
@@ -27,17 +28,7 @@ using vaxo::IPtr;
 constexpr vaxo::Currency Zl(std::int64_t zlote) { return zlote * 10000; }
 constexpr vaxo::Currency Gr(std::int64_t grosze) { return grosze * 100; }
 
-struct Biblioteka {
-  Biblioteka() : module(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so") {
-    EXPECT_TRUE(module.Loaded()) << module.LastError();
-    module.Bind("SetDateFormatSettings", dates);
-    module.Bind("CreateDataTransferSet", create);
-    if (dates) dates('-', "dd-MM-yyyy");
-  }
-  ~Biblioteka() {
-    if (dates) dates('.', nullptr);
-  }
-
+struct Biblioteka : vaxo::testsupport::TLibraryFile2018 {
   IPtr<vaxo::IDataTransferItem> Pozycja(vaxo::IDataTransferForm* form,
                                         std::string_view symbol) const {
     IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
@@ -68,10 +59,6 @@ struct Biblioteka {
     }
     return value;
   }
-
-  vaxo::Module module;
-  SetDateFormatSettingsFunc dates = nullptr;
-  CreateDataTransferSetFunc create = nullptr;
 };
 
 // A child of PIT/O part E for the whole year: block 151 to 158 of child 1,

@@ -11,6 +11,7 @@
 #include "calc/transfer/exports/data_transfer_exports.h"
 #include "shared/data_transfer_set.h"
 #include "shared/module_loader.h"
+#include "support/library_file_2018.h"
 #include "support/test_paths.h"
 
 namespace uspw_library {
@@ -20,24 +21,9 @@ using vaxo::IPtr;
 
 constexpr vaxo::Currency Zl(std::int64_t zlote) { return zlote * 10000; }
 
-struct BibliotekaUSPW {
-  BibliotekaUSPW() : module(vaxo::testpaths::BinDir() + "/VaxoCalc2018Orvex.so") {
-    EXPECT_TRUE(module.Loaded()) << module.LastError();
-    module.Bind("SetDateFormatSettings", dates);
-    module.Bind("CreateDataTransferSet", create);
-    module.Bind("ConvertAnalyticToFieldNumber", number);
-    if (dates) dates('-', "dd-MM-yyyy");
-  }
-  ~BibliotekaUSPW() {
-    if (dates) dates('.', nullptr);
-  }
+struct BibliotekaUSPW : vaxo::testsupport::TLibraryFile2018 {
+  BibliotekaUSPW() { module.Bind("ConvertAnalyticToFieldNumber", number); }
   bool Complete() const { return dates && create && number; }
-
-  IPtr<vaxo::IDataTransferSet> Zestaw() const {
-    vaxo::IDataTransferSet* raw = nullptr;
-    calc::RaiseIfFailed(module, create(&raw, vaxo::rrPodatnika));
-    return IPtr<vaxo::IDataTransferSet>::Adopt(raw);
-  }
   std::string Numer(const std::string& analytic) const {
     return calc::ReadTextResult(module, [&](char* b, std::size_t c, std::size_t* l) {
       return number(b, c, l, analytic.c_str());
@@ -53,14 +39,11 @@ struct BibliotekaUSPW {
     return text;
   }
 
-  vaxo::Module module;
-  SetDateFormatSettingsFunc dates = nullptr;
-  CreateDataTransferSetFunc create = nullptr;
   ConvertAnalyticToFieldNumberFunc number = nullptr;
 };
 
 struct ZamowienieUSPW {
-  explicit ZamowienieUSPW(const BibliotekaUSPW& lib) : set(lib.Zestaw()) {
+  explicit ZamowienieUSPW(const BibliotekaUSPW& lib) : set(lib.NewSet()) {
     // The program fills in the initial values of the forms it makes.
     set->SetinitializingValues(true);
     EXPECT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT37, &pit), vaxo::S_OK)

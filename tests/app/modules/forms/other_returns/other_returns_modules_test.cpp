@@ -430,11 +430,15 @@ TEST_F(OtherReturnModules, TheOPPPickerAndTheChoiceListsOfEachReturn) {
   EXPECT_TRUE(code);
   EXPECT_TRUE(cfc.Ask(ir_TabWyboru, 21).IsNil());
   EXPECT_TRUE(cfc.calc->LastTabWyboru().empty());
-  // Named by what is typed: no words of a period not given.
-  EXPECT_EQ(cfc.calc->GetDefCaption(), QStringLiteral("PIT-CFC"));
-  cfc.F(21)->SetValue(QStringLiteral("Łąka GmbH"));
+  // Named by its year as the other returns are, then by what is typed: no
+  // words of a period not given.
+  EXPECT_EQ(cfc.calc->GetDefCaption(), QStringLiteral("PIT-CFC - 2018"));
   cfc.F(4)->SetValue(QStringLiteral("01-01-2018"));
-  EXPECT_EQ(cfc.calc->GetDefCaption(), QStringLiteral("PIT-CFC - Łąka GmbH od 01-01-2018"));
+  EXPECT_EQ(cfc.calc->GetDefCaption(), QStringLiteral("PIT-CFC - 2018, od 01-01-2018"));
+  cfc.F(21)->SetValue(QStringLiteral("Łąka GmbH"));
+  cfc.F(5)->SetValue(QStringLiteral("31-12-2018"));
+  EXPECT_EQ(cfc.calc->GetDefCaption(),
+            QStringLiteral("PIT-CFC - 2018, Łąka GmbH od 01-01-2018 do 31-12-2018"));
 }
 
 }  // namespace other_returns_modules_test
