@@ -30,6 +30,7 @@
 #include "app/modules/library/calc_library.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
+#include "app/windows/document/document_file.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/pit_window.h"
 #include "app/windows/startup/form_window.h"
@@ -404,6 +405,53 @@ TEST_F(StartupTest, AShownTextExchangeKeepsTheWindowAndTheProgram) {
   EXPECT_TRUE(Windows()[0]->isVisible());
   EXPECT_EQ(Value(Windows()[0], "35"), Zl(10000));
   EXPECT_EQ(ends, 0);
+}
+
+// A text of more forms than the program ever writes in a set is refused as
+// such a file is, naming the limit, before any form is made: 201 forms of
+// a PIT-37 took the program to gigabytes. The limit itself still loads.
+TEST_F(StartupTest, ATextOfMoreFormsThanASetHoldsIsRefusedWithTheLimit) {
+  QStringList one;
+  {
+    TFrame_FormulWindow frame;
+    frame.SetProjectResources(&FindProject);
+    ASSERT_NE(
+        frame.LoadProject(QString(), QStringLiteral("UPOA_4.PXDEF"), nullptr, false, false, false),
+        nullptr);
+    ASSERT_TRUE(frame.SaveData(&one, true, true, false, false));
+  }
+  ASSERT_EQ(one.count(QStringLiteral("[ENDDATA]")), 1);
+  for (const int forms : {kMaxDocumentForms, kMaxDocumentForms + 1}) {
+    SCOPED_TRACE(forms);
+    QFile in(Path(QStringLiteral("program/wejście.txt")));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int i = 0; i < forms; ++i)
+      for (const QString& line : one) in.write(StringToAnsi(line) + "\r\n");
+    in.close();
+    owner.reset();
+    FreeFormWindows();
+    dialogs_->Clear();
+    owner = std::make_unique<TForm_MainFormFormul>();
+    owner->SetProgramFolder(Path(QStringLiteral("program/")));
+    // The limit is read without a window, as a host has it read.
+    QStringList args{QStringLiteral("DTX=wejście.txt")};
+    if (forms <= kMaxDocumentForms) args << QStringLiteral("HIDE");
+    owner->FormCreate(args);
+    Drive();
+    ASSERT_EQ(Windows().size(), 1u);
+    const auto& boxes = dialogs_->ShownBoxes();
+    if (forms <= kMaxDocumentForms) {
+      EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+      EXPECT_EQ(Symbols(Windows()[0]).size(), forms);
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral(u"Tekst danych zawiera więcej niż 200 formularzy - tylu program nie "
+                             u"zapisuje, dane nie zostaną wczytane."));
+    EXPECT_EQ(boxes[0].flags & MB_ICONERROR, static_cast<unsigned>(MB_ICONERROR));
+    EXPECT_TRUE(Symbols(Windows()[0]).isEmpty());
+  }
 }
 
 // The text names only what was typed: revenue 10 000,00 and the payers'
