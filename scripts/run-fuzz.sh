@@ -121,6 +121,11 @@ case "$target" in
 esac
 [ -n "${VAXO_FUZZ_RUNS:-}" ] && limits="$limits -runs=$VAXO_FUZZ_RUNS"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# A target that makes a Qt application for the process leaves Qt's font
+# caches to the end of the process.
+case "$target" in
+  project_file_fuzz) export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan-qt-application.supp}" ;;
+esac
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 if [ "$jobs" -gt 1 ]; then
   logs="build-fuzz/logs/$target"
