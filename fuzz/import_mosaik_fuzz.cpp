@@ -1,12 +1,16 @@
 // Fuzzing of the conversion of the tax program Fiscora/Mosaik's exports into
-// this year's returns: the first byte chooses the returns asked for (the
-// taxpayer's own, spouses jointly or each their own, a single parent), the
-// rest, cut at a byte 0x01, is the taxpayer's and the spouse's export. Both
-// are read and converted, the position numbers taken from this year's
-// library, as the import dialog does. An export either gives a set of
-// forms or is refused with a reason; a refused import makes nothing.
+// this year's returns: the first byte chooses the returns asked for (bits
+// 0-1: the taxpayer's own, spouses jointly or each their own, a single
+// parent) and, with bit 2, stretches the taxpayer's export past the largest
+// file an export may be; the rest, cut at a byte 0x01, is the taxpayer's and
+// the spouse's export. Both are written to files and read from there, with
+// the reader's checks of the file, and converted, the position numbers
+// taken from this year's library, as the import dialog does. An export
+// either gives a set of forms or is refused with a reason; a refused import
+// makes nothing.
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -25,22 +29,9 @@
 
 namespace {
 
-// The exports come from the input, not from files named in a dialog.
-class TFuzzImport : public app::TImportMosaik {
- public:
-  explicit TFuzzImport(std::vector<std::string_view> exports) : FExports(std::move(exports)) {}
-
- protected:
-  std::optional<app::TMosaikExport> TworzIniFile(int p) override {
-    const auto i = static_cast<std::size_t>(p);
-    if (i >= FExports.size()) return std::nullopt;
-    const QByteArray bytes(FExports[i].data(), static_cast<qsizetype>(FExports[i].size()));
-    return app::TMosaikExport::Parse(bytes, QStringLiteral("1%1.DTA").arg(p));
-  }
-
- private:
-  std::vector<std::string_view> FExports;
-};
+// Past the largest export the reader takes (16 MiB); the file is sparse, so
+// the stretch costs no disk.
+constexpr qint64 kBeyondLargestExport = 16 * 1024 * 1024 + 1;
 
 }  // namespace
 
@@ -57,12 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!made) std::abort();
   std::vector<std::string_view> parts = fuzz::SplitAt(fuzz::AsText(data + 1, size - 1), '\x01');
   if (parts.size() > 2) parts.resize(2);
-  TFuzzImport import(parts);
+  app::TImportMosaik import;
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    const std::string path = fuzz::ScratchFolder() + (p == 0 ? "/10.DTA" : "/11.DTA");
+    fuzz::WriteWholeFile(path, parts[p]);
+    if (p == 0 && (data[0] & 4) != 0 &&
+        !QFile::resize(QString::fromStdString(path), kBeyondLargestExport))
+      std::abort();
+    import.FileName[p] = QString::fromStdString(path);
+  }
   import.LedgoraDataDir = QString::fromStdString(ledgora);
   static constexpr app::TMosaikZeznania kinds[] = {
       app::TMosaikZeznania::kPodatnika, app::TMosaikZeznania::kWspolne,
       app::TMosaikZeznania::kOsobne, app::TMosaikZeznania::kSamotne};
-  import.Zeznania = kinds[data[0] % 4];
+  import.Zeznania = kinds[data[0] & 3];
   if (import.CzytajDane()) {
     QStringList set;
     import.Docs().SaveToStrings(set);

@@ -23,7 +23,14 @@
 # import_mosaik_fuzz (Fiscora/Mosaik's exports converted into returns),
 # previous_year_income_fuzz (last year's income asked for by the e-filing),
 # saved_return_links_fuzz (a saved return loaded with the links between its
-# forms), ledgora_taxpayers_fuzz (the accounting program's taxpayer files).
+# forms), ledgora_taxpayers_fuzz (the accounting program's taxpayer files),
+# ldq_query_fuzz (the rows of the accounting program's access module),
+# elf_file_fuzz (a library's file looked at before it is loaded),
+# eqr_db_fuzz (the e-filing program's database of send states),
+# update_download_fuzz (the update's page and its download prepared),
+# project_file_fuzz (a form project file from outside), form_data_lines_fuzz
+# (the text of a set of forms, "DTX="), saved_returns_catalogue_fuzz (the
+# catalogue reading a saved return).
 # The seeds of the readers' targets are written by the program's writers:
 # build fuzz_seeds in the test build and run it over fuzz/corpus. The test
 # build replays every corpus (fuzz_corpus.* tests), so an input kept there
@@ -55,6 +62,8 @@ case "$target" in
   layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|version_list_fuzz) app=ON ;;
   hta_file_fuzz|upo_print_fuzz|saved_returns_index_fuzz|ledgora_taxpayers_fuzz) app=ON ;;
   import_2017_fuzz|import_mosaik_fuzz|previous_year_income_fuzz|saved_return_links_fuzz) app=ON ;;
+  ldq_query_fuzz|eqr_db_fuzz|update_download_fuzz|project_file_fuzz) app=ON ;;
+  form_data_lines_fuzz|saved_returns_catalogue_fuzz) app=ON ;;
 esac
 # A build with the program's layers serves every target.
 [ -f build-fuzz/CMakeCache.txt ] && grep -q '^VAXO_BUILD_APP:BOOL=ON' build-fuzz/CMakeCache.txt && app=ON
@@ -80,8 +89,12 @@ case "$target" in
   formula_parser_fuzz|layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|\
   upo_fuzz|registry_fuzz|version_list_fuzz|form_data_text_fuzz|\
   fmx_reader_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz|upo_print_fuzz|\
-  saved_returns_index_fuzz|ledgora_taxpayers_fuzz|import_mosaik_fuzz)
+  saved_returns_index_fuzz|ledgora_taxpayers_fuzz|import_mosaik_fuzz|ldq_query_fuzz|\
+  eqr_db_fuzz|update_download_fuzz)
     limits="$limits -max_len=65536" ;;
+  # Library files and form projects: whole files.
+  elf_file_fuzz|project_file_fuzz)
+    limits="$limits -max_len=1048576" ;;
   # Form definitions run to 400 KB (PIT-36): inputs as long as the largest.
   qrd_reader_fuzz)
     limits="$limits -max_len=524288 -len_control=0" ;;
@@ -95,7 +108,8 @@ case "$target" in
   # saved return) and of its forms keep a reader within a few hundred MB,
   # so more is a finding. Without -len_control=0 libFuzzer grows its inputs
   # too slowly to reach such files in a run.
-  saved_return_fuzz|import_2017_fuzz|previous_year_income_fuzz|saved_return_links_fuzz)
+  saved_return_fuzz|import_2017_fuzz|previous_year_income_fuzz|saved_return_links_fuzz|\
+  saved_returns_catalogue_fuzz|form_data_lines_fuzz)
     limits="-timeout=20 -rss_limit_mb=640 -max_len=4194304 -len_control=0" ;;
 esac
 # The targets that reach the returns cover tens of thousands of features in
@@ -107,6 +121,11 @@ case "$target" in
 esac
 [ -n "${VAXO_FUZZ_RUNS:-}" ] && limits="$limits -runs=$VAXO_FUZZ_RUNS"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# A target that makes a Qt application for the process leaves Qt's font
+# caches to the end of the process.
+case "$target" in
+  project_file_fuzz) export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan-qt-application.supp}" ;;
+esac
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 if [ "$jobs" -gt 1 ]; then
   logs="build-fuzz/logs/$target"

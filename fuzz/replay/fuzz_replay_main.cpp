@@ -15,7 +15,7 @@
 #include "fuzz/replay/fuzz_replay.h"
 
 #ifdef VAXO_FUZZ_REPLAY_QT
-#include <QGuiApplication>
+#include <QApplication>
 #endif
 
 namespace {
@@ -50,9 +50,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 #ifdef VAXO_FUZZ_REPLAY_QT
-  // The layout classes need the GUI's font database.
+  // The layout classes need the GUI's font database, the document window
+  // its widgets.
   int qtArgc = 1;
-  QGuiApplication application(qtArgc, argv);
+  QApplication application(qtArgc, argv);
 #endif
   const std::vector<std::filesystem::path> files = Inputs(argc, argv);
   if (files.empty()) {

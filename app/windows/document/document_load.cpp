@@ -101,6 +101,35 @@ std::unique_ptr<vaxo::TK3VFile> OpenDocumentForReading(const QString& fileName) 
   return vaxo::TK3VFile::Create(QFile::encodeName(fileName).toStdString(), false, settings);
 }
 
+// The forms a text of a set holds: one up to each "[ENDDATA]", and the
+// lines after the last one; a comma text holds one such text a line.
+qsizetype FormsOfText(const QStringList& lines, bool commaStrings) {
+  const auto count = [](const QStringList& text) {
+    qsizetype forms = 0;
+    bool open = false;
+    for (const QString& line : text) {
+      if (line.compare(QLatin1String("[ENDDATA]"), Qt::CaseInsensitive) == 0) {
+        ++forms;
+        open = false;
+      } else if (!line.isEmpty()) {
+        open = true;
+      }
+    }
+    return forms + (open ? 1 : 0);
+  };
+  if (!commaStrings) return count(lines);
+  qsizetype forms = 0;
+  for (const QString& line : lines) forms += count(FromCommaText(line));
+  return forms;
+}
+
+QString TextTooLargeText() {
+  return QStringLiteral(
+             u"Tekst danych zawiera więcej niż %1 formularzy - tylu program nie zapisuje, "
+             u"dane nie zostaną wczytane.")
+      .arg(kMaxDocumentForms);
+}
+
 QString DocumentTooLargeText(const QString& fileName) {
   return QStringLiteral(
              u"Plik %1 zawiera więcej niż %2 formularzy - tylu program nie zapisuje, "
@@ -287,6 +316,12 @@ bool TDocumentFile::LoadDataSteps(const QString& FileName, bool Add, QStringList
     }
   }
 
+  // A text is refused as a file is, before anything of the open set
+  // changes: more forms than the program writes would take gigabytes.
+  if (!fromFile && FormsOfText(*SourceStrings, CommaStrings) > kMaxDocumentForms) {
+    Message(TextTooLargeText(), MB_ICONERROR);
+    return false;
+  }
   FHost.OnBeforeLoadData(Add);
   if (!Add) FHost.RemoveFormuls();
 

@@ -49,6 +49,8 @@ const QString kNewerHelpVersion = QStringLiteral(
     "może być źle lub nie być wcale wyświetlany! Zalecane jest zaktualizowanie programu!");
 const QString kForeignProject = QStringLiteral(
     "Program nie zna formularza z pliku:\n%1\nCzy wczytać definicję formularza z tego pliku?");
+const QString kIncompleteDefinition =
+    QStringLiteral(u"Definicja formularza z pliku %1 jest niepełna: urywa się w wierszu %2.");
 
 bool IsDate(const QString& text) {
   return QDate::fromString(text, QStringLiteral("yyyy-MM-dd")).isValid();
@@ -85,12 +87,29 @@ struct TProjectRead {
   }
 };
 
+// A project tool closes every element of a definition with a line "*": a
+// text whose last line is anything else broke off inside an element, and a
+// form made of it would show boxes without numbers or captions.
+void RefuseIncompleteDefinition(const QByteArray& text, const QString& fileName) {
+  qsizetype end = text.size();
+  while (end > 0 && (text[end - 1] == '\r' || text[end - 1] == '\n' || text[end - 1] == ' ' ||
+                     text[end - 1] == '\t'))
+    --end;
+  const qsizetype start = end > 0 ? text.lastIndexOf('\n', end - 1) + 1 : 0;
+  if (end > start && text.mid(start, end - start).trimmed() == "*") return;
+  const qsizetype line = text.left(end).count('\n') + 1;
+  throw vaxo::Exception(kIncompleteDefinition.arg(fileName).arg(line).toStdString());
+}
+
 // Loads a project block's definition into form through the process-wide
 // cache: a project opened before, or a second form of the same project in
 // one set, is not read again. A text that fails to read is read the plain
 // way, so the failure reaches the caller as it always did.
 void LoadFormDefinition(TFormulData& form, const TProjectSource& source, const QString& blockId,
-                        const QByteArray& text) {
+                        const QByteArray& text, const QString& fileName) {
+  // Refused before it is read: what a cut text makes of its last element
+  // is no word for the user.
+  RefuseIncompleteDefinition(text, fileName);
   const QString key = QString::number(source.From) + u'|' + source.Name + u'|' + blockId;
   std::shared_ptr<const TParsedDefinition> parsed;
   try {
@@ -180,7 +199,7 @@ TFormulData* TFrame_FormulWindow::LoadProject(const QString& AAlias, const QStri
         form->SetClipboard(QStringLiteral("ProjectFileName"), FileName);
         form->SetClipboard(QStringLiteral("DataFileName"), QString());
         if (!Add) FFormulData1->SetClipboard(QStringLiteral("DataFileName"), QString());
-        LoadFormDefinition(*form, source, blockId, block.mid(h.ContentStart));
+        LoadFormDefinition(*form, source, blockId, block.mid(h.ContentStart), FileName);
         const bool own = h.Fields.value(QStringLiteral("U")) == QLatin1String("1");
         form->SetClipboard(own ? QStringLiteral("ProjectId") : QStringLiteral("UserProjectId"),
                            blockId);

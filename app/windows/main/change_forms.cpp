@@ -258,6 +258,14 @@ int StoredSettlementKind(const TFormulData& form) {
   return kind >= 1 && kind <= 6 ? kind : 0;
 }
 
+void KeepSettlementKind(const std::vector<TFormulData*>& forms, int kind) {
+  if (kind <= 0) return;
+  for (TFormulData* form : forms)
+    if (form != nullptr && StoredSettlementKind(*form) <= 0)
+      if (TFormulField* f = form->GetField(SettlementKindSymbol(), QString(), 0, dt_Text, true))
+        f->SetValue(QString::number(kind));
+}
+
 int SettlementKindOfForms(const std::vector<TFormulData*>& forms) {
   int kind = 0;
   for (const TFormulData* f : forms) {
@@ -550,12 +558,16 @@ TZestawVaxoCalc* TForm_PITWindow::ZestawVaxoCalcFor(const TFormulData* form) {
 void TForm_PITWindow::LoadedFormsRead(TFrame_FormulWindow& frame) {
   // Every form is in: none waits for another to bring the kind any more.
   FLoadingData = false;
-  if (FZestawVaxoCalc) return;
-  // A text that names no settlement kind (the program's own text exchange
-  // writes none) is still worked out: as the kinds of its forms say, and
-  // without any, as the taxpayer's own settlement.
-  FSettlementKind = SettlementKindOfForms(frame.Formuls());
-  ZestawVaxoCalc(true);
+  if (!FZestawVaxoCalc) {
+    // A text that names no settlement kind (a host's, or a blank of -F=)
+    // is still worked out: as the kinds of its forms say, and without any,
+    // as the taxpayer's own settlement.
+    FSettlementKind = SettlementKindOfForms(frame.Formuls());
+    ZestawVaxoCalc(true);
+  }
+  // The forms keep the kind they are worked out as, so that what is written
+  // of them (a save, the text exchange) names it and reads back the same.
+  KeepSettlementKind(frame.Formuls(), FSettlementKind);
 }
 
 void TForm_PITWindow::CreateTabPodpol(TFormulData& form) {

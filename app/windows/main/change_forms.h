@@ -14,6 +14,8 @@ struct TNewReturnChoice;
 QString SettlementKindSymbol();
 // The kind a form keeps (0 when it keeps none).
 int StoredSettlementKind(const TFormulData& form);
+// The forms that keep no kind take `kind` (nothing for a kind of 0).
+void KeepSettlementKind(const std::vector<TFormulData*>& forms, int kind);
 // The kind of a set as its forms keep it: the last form that keeps one
 // decides, a joint kind refined by the form's manner of taxation; 1 (the
 // taxpayer alone) when no form keeps one.

@@ -6,6 +6,7 @@
 #include "app/framework/ini/ini_text.h"
 #include "app/framework/util/text/text_routines.h"
 #include "app/modules/imports/ledgora/ledgora_files.h"
+#include "shared/exception.h"
 
 namespace app {
 namespace {
@@ -122,6 +123,16 @@ QStringList LDQReadQuery(vaxo::IDataQuery* Query) {
   if (Query == nullptr) return lines;
   Query->SetDateFormat("dd-MM-yyyy");
   const int count = Query->FieldCount();
+  // A row claiming more fields than any of the accounting program's data
+  // comes from a damaged module or database: read as it stands, it would
+  // hold the program for hours and take all its memory.
+  if (count > kLDQMaxQueryFields)
+    throw vaxo::Exception(
+        QStringLiteral(u"Moduł dostępu do danych programu Ledgora podał %1 pól jednego wiersza "
+                       u"danych, a dane programu mają ich najwyżej %2. Dane nie zostaną wczytane.")
+            .arg(count)
+            .arg(kLDQMaxQueryFields)
+            .toStdString());
   for (int i = 0; i < count; ++i) {
     std::string name, value;
     Query->GetField(i, &name, &value);

@@ -59,7 +59,10 @@ QStringList LDQOldEmployeeData(const QString& PodatPath, const QString& IdPrac);
 // Newer edition. The rows "id=caption" of a list's text; with
 // `SkipOffice` the row of id "1" (the office itself) is left out.
 QList<TLDQListEntry> LDQParseRows(const QString& Text, bool SkipOffice);
-// The fields of a query as lines (dates as "dd-MM-yyyy").
+// The most fields one row of the access module may have.
+inline constexpr int kLDQMaxQueryFields = 4096;
+// The fields of a query as lines (dates as "dd-MM-yyyy"); a row claiming
+// more than kLDQMaxQueryFields is refused with vaxo::Exception.
 QStringList LDQReadQuery(vaxo::IDataQuery* Query);
 // The taxpayer's data of a variant: the main data and the data linked to
 // it, then the additional data and the data linked to that for names not

@@ -1,8 +1,9 @@
 // The text exchange of the command line in the program's own window, as a
 // host runs it: "-F=" with "DTXOUT=" writes a blank form's text, the host
 // fills in what it knows, and "DTX=" with "CALC" and "DTXOUT=" reads it,
-// has the library work the return out and writes the result. The program's
-// own text names no settlement kind, so the return is the taxpayer's own.
+// has the library work the return out and writes the result. The blank
+// names no settlement kind, so the return is the taxpayer's own, and the
+// result names that kind.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -87,6 +88,10 @@ TEST_F(TTextExchangeCalcTest, TheProgramsOwnTextComesBackWorkedOut) {
     const QString written = ReadLines(result).join(u'\n');
     EXPECT_TRUE(written.contains(QStringLiteral("\n113=237\n")))
         << written.left(2000).toStdString();
+    // What the program writes names the kind it worked the return out as.
+    EXPECT_TRUE(written.contains(QStringLiteral("\n65535=1,")) ||
+                written.contains(QStringLiteral("\n65535=1\n")))
+        << written.toStdString();
   }
 }
 

@@ -1,8 +1,8 @@
 // The program's start-up through its hidden owner: the windows and forms that
 // each form of the command line opens (a saved return loaded once, form
 // projects, further windows), the text exchange of a set without a window,
-// a failed text write reported, a hostile form definition reported in one
-// message box, the window captions and their numbers, the
+// a failed text write reported, a hostile or cut form definition reported in
+// one message box, the window captions and their numbers, the
 // window's keys, and the program ending with its last document window. With
 // the calculation library, as the program runs.
 #include "app/windows/startup/main_form_formul.h"
@@ -12,10 +12,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTabBar>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <random>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
@@ -27,6 +30,7 @@
 #include "app/modules/library/calc_library.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
+#include "app/windows/document/document_file.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/main/pit_window.h"
 #include "app/windows/startup/form_window.h"
@@ -223,7 +227,7 @@ TEST_F(StartupTest, AHostileDefinitionIsReportedOnceAndLeavesNothingHalfMade) {
     if (data.rfind(".QRD_", 0) == 0) block = data;
   }
   ASSERT_FALSE(block.empty());
-  block += "\r\n[POLE]\r\nNRP=9999\r\nP1.X=2147483647\r\n";
+  block += "\r\n[POLE]\r\nNRP=9999\r\nP1.X=2147483647\r\n*\r\n";
   auto hostile = vaxo::TK3VFile::CreateInMemory();
   hostile->AddBlock(block, false, std::string(), true, "BLOKWROG");
   const QString path = Path(QStringLiteral("wrogi_ść.PXDEF"));
@@ -254,6 +258,77 @@ TEST_F(StartupTest, AHostileDefinitionIsReportedOnceAndLeavesNothingHalfMade) {
     EXPECT_TRUE(Symbols(Windows()[0]).isEmpty());
     EXPECT_EQ(Windows()[0]->FormulWindowFrame->TabControl->count(), 0);
     EXPECT_TRUE(Windows()[0]->isVisible());
+    EXPECT_FALSE(owner->Terminated());
+  }
+  EXPECT_EQ(ends, 0);
+}
+
+// Whether a definition's text ends with the line that closes an element.
+bool EndsWithAClosedElement(const std::string& text) {
+  std::size_t end = text.find_last_not_of("\r\n \t");
+  if (end == std::string::npos || text[end] != '*') return false;
+  return end == 0 || text[end - 1] == '\n';
+}
+
+// A definition cut short, in a container that frames it soundly, as a
+// project tool or a copy that broke off leaves it: wherever the cut falls
+// inside an element, the start-up says that the definition is incomplete
+// and where it breaks off, and opens no form of boxes without numbers or
+// captions. The cut points are drawn from a fixed seed over the whole text.
+TEST_F(StartupTest, ADefinitionCutShortIsReportedAndOpensNoForm) {
+  QFile program(FormsDir().filePath(QStringLiteral("PITD_27.PXDEF")));
+  ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+  auto c = vaxo::TK3VFile::CreateInMemory(program.readAll().toStdString(), false);
+  std::string block;
+  for (c->First(); !c->Eof();) {
+    std::string data;
+    c->LoadBlock(data);
+    if (data.rfind(".QRD_", 0) == 0) block = data;
+  }
+  ASSERT_FALSE(block.empty());
+  const std::size_t body = block.find('\n') + 1;
+  std::mt19937 random(141);
+  std::vector<std::size_t> cuts{body + (block.size() - body) / 3};  // the first third
+  std::uniform_int_distribution<std::size_t> anywhere(body + 1, block.size() - 2);
+  while (cuts.size() < 6) cuts.push_back(anywhere(random));
+  const QString path = Path(QStringLiteral("PITD_ucięty.PXDEF"));
+  for (std::size_t cut : cuts) {
+    // A cut just behind an element's closing line leaves a whole, shorter
+    // definition; the next byte starts an element that breaks off.
+    while (EndsWithAClosedElement(block.substr(0, cut))) ++cut;
+    SCOPED_TRACE(cut);
+    const std::string text = block.substr(0, cut);
+    auto cutShort = vaxo::TK3VFile::CreateInMemory();
+    cutShort->AddBlock(text, true, std::string(), true, "BLOKUCIETY");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const std::string image = cutShort->Image();
+    out.write(image.data(), static_cast<qint64>(image.size()));
+    out.close();
+    // The line the text breaks off in (its last line with anything on it),
+    // counted from the definition's first.
+    const auto last = static_cast<std::ptrdiff_t>(text.find_last_not_of("\r\n \t"));
+    const QString lastLine = QString::number(
+        std::count(text.begin() + static_cast<std::ptrdiff_t>(body), text.begin() + last, '\n') +
+        1);
+
+    owner.reset();
+    dialogs_->Clear();
+    owner = std::make_unique<TForm_MainFormFormul>();
+    owner->SetProgramFolder(Path(QStringLiteral("program/")));
+    dialogs_->Answer(IDYES);  // "Czy wczytać definicję formularza z tego pliku?"
+    ASSERT_NO_THROW(owner->FormCreate({QStringLiteral("-F=") + path}));
+    Drive();
+    const auto& boxes = dialogs_->ShownBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Program nie zna formularza")));
+    EXPECT_EQ(boxes[1].text, QStringLiteral(u"Definicja formularza z pliku %1 jest niepełna: "
+                                            u"urywa się w wierszu %2.")
+                                 .arg(QFileInfo(path).absoluteFilePath(), lastLine));
+    EXPECT_EQ(boxes[1].flags & MB_ICONERROR, static_cast<unsigned>(MB_ICONERROR));
+    ASSERT_EQ(Windows().size(), 1u);
+    EXPECT_TRUE(Symbols(Windows()[0]).isEmpty());
+    EXPECT_EQ(Windows()[0]->FormulWindowFrame->TabControl->count(), 0);
     EXPECT_FALSE(owner->Terminated());
   }
   EXPECT_EQ(ends, 0);
@@ -330,6 +405,53 @@ TEST_F(StartupTest, AShownTextExchangeKeepsTheWindowAndTheProgram) {
   EXPECT_TRUE(Windows()[0]->isVisible());
   EXPECT_EQ(Value(Windows()[0], "35"), Zl(10000));
   EXPECT_EQ(ends, 0);
+}
+
+// A text of more forms than the program ever writes in a set is refused as
+// such a file is, naming the limit, before any form is made: 201 forms of
+// a PIT-37 took the program to gigabytes. The limit itself still loads.
+TEST_F(StartupTest, ATextOfMoreFormsThanASetHoldsIsRefusedWithTheLimit) {
+  QStringList one;
+  {
+    TFrame_FormulWindow frame;
+    frame.SetProjectResources(&FindProject);
+    ASSERT_NE(
+        frame.LoadProject(QString(), QStringLiteral("UPOA_4.PXDEF"), nullptr, false, false, false),
+        nullptr);
+    ASSERT_TRUE(frame.SaveData(&one, true, true, false, false));
+  }
+  ASSERT_EQ(one.count(QStringLiteral("[ENDDATA]")), 1);
+  for (const int forms : {kMaxDocumentForms, kMaxDocumentForms + 1}) {
+    SCOPED_TRACE(forms);
+    QFile in(Path(QStringLiteral("program/wejście.txt")));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (int i = 0; i < forms; ++i)
+      for (const QString& line : one) in.write(StringToAnsi(line) + "\r\n");
+    in.close();
+    owner.reset();
+    FreeFormWindows();
+    dialogs_->Clear();
+    owner = std::make_unique<TForm_MainFormFormul>();
+    owner->SetProgramFolder(Path(QStringLiteral("program/")));
+    // The limit is read without a window, as a host has it read.
+    QStringList args{QStringLiteral("DTX=wejście.txt")};
+    if (forms <= kMaxDocumentForms) args << QStringLiteral("HIDE");
+    owner->FormCreate(args);
+    Drive();
+    ASSERT_EQ(Windows().size(), 1u);
+    const auto& boxes = dialogs_->ShownBoxes();
+    if (forms <= kMaxDocumentForms) {
+      EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+      EXPECT_EQ(Symbols(Windows()[0]).size(), forms);
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral(u"Tekst danych zawiera więcej niż 200 formularzy - tylu program nie "
+                             u"zapisuje, dane nie zostaną wczytane."));
+    EXPECT_EQ(boxes[0].flags & MB_ICONERROR, static_cast<unsigned>(MB_ICONERROR));
+    EXPECT_TRUE(Symbols(Windows()[0]).isEmpty());
+  }
 }
 
 // The text names only what was typed: revenue 10 000,00 and the payers'

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <limits>
+#include <string>
+#include <string_view>
 
 #include "app/framework/ini/ini_file.h"
 #include "app/modules/imports/ledgora/ledgora_access.h"
@@ -13,6 +16,8 @@
 #include "app/modules/imports/ledgora/ledgora_taxpayers.h"
 #include "ledgora_fixture.h"
 #include "shared/exception.h"
+#include "shared/interface.h"
+#include "shared/ldq_db_access.h"
 
 namespace app {
 namespace ledgora_files_test {
@@ -195,6 +200,54 @@ TEST_F(LedgoraFiles, ADamagedIncomeBookFileAssemblesNothing) {
               QStringLiteral(u"Plik %1 jest uszkodzony (wiersz 3): niedozwolony znak o kodzie 1.")
                   .arg(QDir::toNativeSeparators(podat + QStringLiteral("ROK2018/PIT5L_3.FRI"))));
   }
+}
+
+// One row of the newer edition's access module: as many fields as it
+// claims, each named, the dates already in the program's form.
+class TRowQuery : public vaxo::TInterfacedObject<vaxo::IDataQuery> {
+ public:
+  explicit TRowQuery(std::int32_t count) : FCount(count) {}
+  void Reserved3() noexcept override {}
+  void Reserved4() noexcept override {}
+  void SetDateFormat(std::string_view) noexcept override {}
+  void Reserved6() noexcept override {}
+  std::int32_t FieldCount() noexcept override { return FCount; }
+  void GetField(std::int32_t Index, std::string* Name, std::string* Value) noexcept override {
+    *Name = "POLE" + std::to_string(Index);
+    *Value = "Łódź " + std::to_string(Index);
+  }
+  std::int32_t LinkedId() noexcept override { return 0; }
+
+ private:
+  std::int32_t FCount;
+};
+
+// A row claiming more fields than any of the program's data holds comes
+// from a damaged module: read as it stands, a claim of two billion fields
+// held the program and took all its memory. It is refused with a word; a
+// row of the most fields allowed is read whole.
+TEST(LedgoraQueryRows, ARowOfMoreFieldsThanTheDataHoldsIsRefused) {
+  const auto largest = vaxo::MakeInterfaced<TRowQuery>(kLDQMaxQueryFields);
+  const QStringList lines = LDQReadQuery(largest.get());
+  ASSERT_EQ(lines.size(), kLDQMaxQueryFields);
+  EXPECT_EQ(lines.last(), QStringLiteral(u"POLE4095=Łódź 4095"));
+  for (const std::int32_t count :
+       {kLDQMaxQueryFields + 1, std::numeric_limits<std::int32_t>::max()}) {
+    SCOPED_TRACE(count);
+    const auto beyond = vaxo::MakeInterfaced<TRowQuery>(count);
+    try {
+      LDQReadQuery(beyond.get());
+      ADD_FAILURE() << "read";
+    } catch (const vaxo::Exception& e) {
+      EXPECT_EQ(QString::fromStdString(e.Message()),
+                QStringLiteral(u"Moduł dostępu do danych programu Ledgora podał %1 pól jednego "
+                               u"wiersza danych, a dane programu mają ich najwyżej 4096. Dane nie "
+                               u"zostaną wczytane.")
+                    .arg(count));
+    }
+  }
+  EXPECT_TRUE(LDQReadQuery(vaxo::MakeInterfaced<TRowQuery>(0).get()).isEmpty());
+  EXPECT_TRUE(LDQReadQuery(vaxo::MakeInterfaced<TRowQuery>(-5).get()).isEmpty());
 }
 
 }  // namespace ledgora_files_test
