@@ -250,15 +250,7 @@ void TStosunekPracyCol::RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDan
       TStosunekPracy* item = AddPolska(pKogo);
       if (item == nullptr) return;
       choices(item);
-      for (const auto& [answer, field] : item->DomesticAmounts(pRow)) {
-        // A figure of the user's over the row stays whole with the first.
-        std::optional<Currency> amount;
-        if (FWiersz.HoldsAddends(field))
-          amount = FWiersz.AddendOf(field, i);
-        else if (i == 0 && !field->Empty())
-          amount = field->AsVariant().AsCurrency();
-        if (amount) answer->SetAsVariant(vaxo::TAsyAmount{*amount});
-      }
+      FWiersz.GiveBack(item->DomesticAmounts(pRow), i);
     }
     return;
   }
@@ -366,19 +358,13 @@ void TStosunekPracyCol::WriteChoices(const std::vector<TStosunekPracy*>& pItems,
 void TStosunekPracyCol::Update() {
   // What the user typed over a shared row since it was read is taken
   // before the items read their answers back.
-  if (!AsyRebuilding(*this)) {
-    for (TKogoDane kogo : {kdPod, kdMal}) {
-      const std::vector<TAsyAmountRow> rows = SharedRows(kogo);
-      FWiersz.TakeEdits(kogo, rows);
-      FWiersz.Remember(kogo, rows);
-    }
-  }
+  FWiersz.TakeEditsOfBoth(*this, [this](TKogoDane kogo) { return SharedRows(kogo); });
   TAsyIncomeCol::Update();
 }
 
 void TStosunekPracyCol::CheckErrors() {
   TAsyIncomeCol::CheckErrors();
-  for (TKogoDane kogo : {kdPod, kdMal}) FWiersz.CheckErrors(kogo, SharedRows(kogo), *this);
+  FWiersz.CheckErrorsOfBoth(*this, [this](TKogoDane kogo) { return SharedRows(kogo); });
 }
 
 void TStosunekPracyCol::ClearForms() {

@@ -120,15 +120,7 @@ void TNajemSkalaCol::RebuildDomestic(TPITSkala* pForm, int pKolumna, TKogoDane p
     for (std::size_t i = 0; i < held; ++i) {
       TNajemSkalaPolska* item = AddPolska(pKogo);
       if (item == nullptr) return;
-      for (const auto& [answer, field] : item->DomesticAmounts(row)) {
-        // A figure of the user's over the row stays whole with the first.
-        std::optional<Currency> amount;
-        if (FWiersz.HoldsAddends(field))
-          amount = FWiersz.AddendOf(field, i);
-        else if (i == 0 && !field->Empty())
-          amount = field->AsVariant().AsCurrency();
-        if (amount) answer->SetAsVariant(vaxo::TAsyAmount{*amount});
-      }
+      FWiersz.GiveBack(item->DomesticAmounts(row), i);
       if (i == 0 && zaliczka_w_dg) item->FZaliczka->SetAsVariant(vaxo::TAsyAmount{*zaliczka_w_dg});
     }
     return;
@@ -221,19 +213,13 @@ std::vector<TAsyAmountRow> TNajemSkalaCol::SharedRows(TKogoDane pKogo) {
 void TNajemSkalaCol::Update() {
   // What the user typed over a shared row since it was read is taken
   // before the items read their answers back.
-  if (!AsyRebuilding(*this)) {
-    for (TKogoDane kogo : {kdPod, kdMal}) {
-      const std::vector<TAsyAmountRow> rows = SharedRows(kogo);
-      FWiersz.TakeEdits(kogo, rows);
-      FWiersz.Remember(kogo, rows);
-    }
-  }
+  FWiersz.TakeEditsOfBoth(*this, [this](TKogoDane kogo) { return SharedRows(kogo); });
   TAsyIncomeCol::Update();
 }
 
 void TNajemSkalaCol::CheckErrors() {
   TAsyIncomeCol::CheckErrors();
-  for (TKogoDane kogo : {kdPod, kdMal}) FWiersz.CheckErrors(kogo, SharedRows(kogo), *this);
+  FWiersz.CheckErrorsOfBoth(*this, [this](TKogoDane kogo) { return SharedRows(kogo); });
 }
 
 void TNajemSkalaZagranica::WriteForeign(THolder* pSkala) {

@@ -213,4 +213,28 @@ std::optional<Currency> TAsyWspolnyWiersz::AddendOf(TPoleFormularza* pField,
   return std::nullopt;
 }
 
+void TAsyWspolnyWiersz::TakeEditsOfBoth(const TSubNode& pNode, const TRowsOf& pRowsOf) {
+  if (AsyRebuilding(pNode)) return;
+  for (TKogoDane kogo : {kdPod, kdMal}) {
+    const std::vector<TAsyAmountRow> rows = pRowsOf(kogo);
+    TakeEdits(kogo, rows);
+    Remember(kogo, rows);
+  }
+}
+
+void TAsyWspolnyWiersz::CheckErrorsOfBoth(const TSubNode& pNode, const TRowsOf& pRowsOf) const {
+  for (TKogoDane kogo : {kdPod, kdMal}) CheckErrors(kogo, pRowsOf(kogo), pNode);
+}
+
+void TAsyWspolnyWiersz::GiveBack(const TAsyAmountRow& pItem, std::size_t pNumer) const {
+  for (const auto& [answer, field] : pItem) {
+    std::optional<Currency> amount;
+    if (HoldsAddends(field))
+      amount = AddendOf(field, pNumer);
+    else if (pNumer == 0 && !field->Empty())
+      amount = field->AsVariant().AsCurrency();
+    if (amount) answer->SetAsVariant(vaxo::TAsyAmount{*amount});
+  }
+}
+
 }  // namespace calc::assistant

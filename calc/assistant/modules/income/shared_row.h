@@ -6,6 +6,7 @@
 // field's figure: the answers keep theirs, and each answer of the field is
 // told that the answers no longer add up to the return's figure.
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,17 @@ class TAsyWspolnyWiersz {
   // answers no longer add up to it, by the number the form prints.
   void CheckErrors(TKogoDane pKogo, const std::vector<TAsyAmountRow>& pItems,
                    const TSubNode& pNode) const;
+
+  // Each person's items of the module as rows of answers and fields.
+  using TRowsOf = std::function<std::vector<TAsyAmountRow>(TKogoDane)>;
+  // What the user typed over both persons' fields since they were read is
+  // taken and the fields noted, unless the module is being rebuilt from
+  // the return.
+  void TakeEditsOfBoth(const TSubNode& pNode, const TRowsOf& pRowsOf);
+  void CheckErrorsOfBoth(const TSubNode& pNode, const TRowsOf& pRowsOf) const;
+  // Gives item pNumer (0-based) its answers from the fields' addends; a
+  // figure of the user's over the row goes whole to the first item.
+  void GiveBack(const TAsyAmountRow& pItem, std::size_t pNumer) const;
 
   // How many items the fields' addends describe: 0 when no field holds an
   // addend of this module.

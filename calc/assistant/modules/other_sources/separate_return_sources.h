@@ -78,19 +78,13 @@ class TOSSeparateReturnCol : public TAsyIncomeCol<TPolska, TZagranica> {
   void Update() override {
     // What the user typed over a shared row since it was read is taken
     // before the items read their answers back.
-    if (!AsyRebuilding(*this)) {
-      for (TKogoDane kogo : {kdPod, kdMal}) {
-        const std::vector<TAsyAmountRow> rows = SharedRows(kogo);
-        FWiersz.TakeEdits(kogo, rows);
-        FWiersz.Remember(kogo, rows);
-      }
-    }
+    FWiersz.TakeEditsOfBoth(*this, [this](TKogoDane kogo) { return SharedRows(kogo); });
     TAsyIncomeCol<TPolska, TZagranica>::Update();
   }
   using TAsyNode::Update;
   void CheckErrors() override {
     TAsyIncomeCol<TPolska, TZagranica>::CheckErrors();
-    for (TKogoDane kogo : {kdPod, kdMal}) FWiersz.CheckErrors(kogo, SharedRows(kogo), *this);
+    FWiersz.CheckErrorsOfBoth(*this, [this](TKogoDane kogo) { return SharedRows(kogo); });
   }
   void ClearForms() override {
     // A figure typed over a shared row before this rewrite stays the user's.
@@ -147,15 +141,7 @@ class TOSSeparateReturnCol : public TAsyIncomeCol<TPolska, TZagranica> {
     for (std::size_t i = 0; i < held; ++i) {
       TPolska* item = this->AddPolska(pKogo);
       if (item == nullptr) break;
-      for (const auto& [answer, field] : item->DomesticAmounts(pForm)) {
-        // A figure of the user's over the row stays whole with the first.
-        std::optional<Currency> amount;
-        if (FWiersz.HoldsAddends(field))
-          amount = FWiersz.AddendOf(field, i);
-        else if (i == 0 && !field->Empty())
-          amount = field->AsVariant().AsCurrency();
-        if (amount) answer->SetAsVariant(vaxo::TAsyAmount{*amount});
-      }
+      FWiersz.GiveBack(item->DomesticAmounts(pForm), i);
     }
     return true;
   }
