@@ -1,8 +1,18 @@
 // The program's cold start as the user waits for it: a new process of the
 // program, off-screen, from its launch until its main window has been drawn
 // once ("QUITSHOWN" ends it there) and the process has gone. Goal: at most
-// 0,4 s. The settings live in a scratch folder of their own, made before
+// 300 ms. The settings live in a scratch folder of their own, made before
 // the first start, so every start reads the same settings.
+//
+// Release, off-screen, one core (taskset -c 1), each start the mean of 20,
+// before and after run alternately, medians of 5:
+//   | position tables             | start  | instructions | of them PitD27DefaultFields |
+//   | made from every form at the | 246 ms | 498 M        | 243 M                       |
+//   |   first lookup              |        |              |                             |
+//   | written at build time       | 164 ms | 278 M        | 28 M                        |
+// (instructions of one start of the program under callgrind.)
+// What that first lookup still costs is putting the paths the build
+// registered into the library's list of paths.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -91,6 +91,8 @@ class TTextKeyMap {
   iterator find(const TTextKey& key) { return map_.find(key); }
   const_iterator find(const TTextKey& key) const { return map_.find(key); }
   bool contains(std::string_view key) const { return find(key) != end(); }
+  // Entries in no particular order, each under its folded key.
+  const_iterator begin() const noexcept { return map_.begin(); }
   iterator end() noexcept { return map_.end(); }
   const_iterator end() const noexcept { return map_.end(); }
 

@@ -1,5 +1,7 @@
 #include "calc/transfer/transfer_global_lists.h"
 
+#include <algorithm>
+
 namespace calc {
 
 namespace {
@@ -63,6 +65,12 @@ bool TIntegerValuesList::Find(std::string_view Symbol, std::int32_t& Value) cons
   const auto it = FList.find(Symbol);
   Value = it == FList.end() ? 0 : it->second;
   return it != FList.end();
+}
+
+std::vector<std::pair<std::string, std::int32_t>> TIntegerValuesList::Entries() const {
+  std::vector<std::pair<std::string, std::int32_t>> entries(FList.begin(), FList.end());
+  std::sort(entries.begin(), entries.end());
+  return entries;
 }
 
 TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbolList() { return Lists().Analytics; }

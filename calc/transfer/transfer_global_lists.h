@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/transfer/text_key_map.h"
@@ -49,6 +50,8 @@ class TIntegerValuesList {
   void Add(std::string_view Symbol, std::int32_t Value);
   // Value is 0 when absent.
   bool Find(std::string_view Symbol, std::int32_t& Value) const;
+  // Every value under its symbol folded, sorted by the symbol.
+  std::vector<std::pair<std::string, std::int32_t>> Entries() const;
 
  private:
   TTextKeyMap<std::int32_t> FList;

@@ -1,5 +1,6 @@
 #include "calc/transfer/positions/position_numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <vector>
@@ -18,12 +19,23 @@ namespace {
 
 using TMapaBezWielkosciLiter = TTextKeyMap<std::string>;
 
-struct TTabelePozycji {
-  // Analytic path = printed number; the first entry of a path is in force.
+// What a build gathers: the first entry of a path is in force in each.
+struct TZbior {
+  // Analytic path = printed number.
   TMapaBezWielkosciLiter Numery;
-  std::size_t LiczbaWierszy = 0;
   // Analytic path = whole number; the first number stored stays.
   TTextKeyMap<std::int32_t> Liczby;
+};
+
+struct TTabelePozycji {
+  // Registered by the library file; dropped by ZapomnijTabelePozycji.
+  const TTabelePozycjiWbudowane* Wbudowane = nullptr;
+  // Built from the maps when no tables are registered, and the rows
+  // over them.
+  std::vector<TPozycjaZbudowana> Zbudowane;
+  std::vector<TWierszTabeliPozycji> WierszeZbudowanych;
+  // The rows in force; empty until the first lookup.
+  std::span<const TWierszTabeliPozycji> Pozycje;
   // Set while the tables are built or read.
   bool Zajete = false;
 };
@@ -42,14 +54,12 @@ class TBlokadaTabel {
   TBlokadaTabel& operator=(const TBlokadaTabel&) = delete;
 };
 
-void ZbierzPozycjeWrappera(TDataTransferForm* AWrapper) {
+void ZbierzPozycjeWrappera(TDataTransferForm* AWrapper, TZbior& tabele) {
   if (AWrapper == nullptr) return;
-  TTabelePozycji& tabele = TabelePozycjiBiblioteki();
   for (std::int32_t i = 0; i < AWrapper->ItemCount(); ++i) {
     TDataTransferItem* item = AWrapper->GetItem(i);
     const std::string& analytic = item->GetAnalytic();
     tabele.Numery.emplace(analytic, NumerPozycjiElementu(*item));
-    ++tabele.LiczbaWierszy;
     std::int32_t value = 0;
     if (LiczbaPozycjiElementu(*item, value)) tabele.Liczby.emplace(analytic, value);
   }
@@ -60,8 +70,7 @@ void ZbierzPozycjeWrappera(TDataTransferForm* AWrapper) {
       if (AWrapper->FindItemByAnalytic(wiersz.AnalyticID) != nullptr) continue;
       std::string numer = !wiersz.UserSymbol.empty() ? wiersz.UserSymbol : wiersz.Symbol;
       if (numer.empty() && wiersz.nrPola != 0) numer = std::to_string(wiersz.nrPola);
-      if (!numer.empty() && tabele.Numery.emplace(wiersz.AnalyticID, numer).second)
-        ++tabele.LiczbaWierszy;
+      if (!numer.empty()) tabele.Numery.emplace(wiersz.AnalyticID, numer);
     }
 }
 
@@ -69,7 +78,8 @@ void ZbierzPozycjeWrappera(TDataTransferForm* AWrapper) {
 // held until the build ends; a form the library cannot make is skipped.
 class TBudowaTabel {
  public:
-  TBudowaTabel() : FZestaw(NewDataTransferSet(vaxo::rrMalzonkowOsobno)) {
+  explicit TBudowaTabel(TZbior& AZbior)
+      : FZbior(AZbior), FZestaw(NewDataTransferSet(vaxo::rrMalzonkowOsobno)) {
     FZestaw->Zestaw()->SetMirror(true);
   }
   ~TBudowaTabel() {
@@ -88,7 +98,7 @@ class TBudowaTabel {
     }
     if (wrapper == nullptr) return nullptr;
     FWrappery.emplace_back(wrapper);
-    ZbierzPozycjeWrappera(wrapper);
+    ZbierzPozycjeWrappera(wrapper, FZbior);
     return wrapper;
   }
   TDataTransferForm_* Zalacznik(TDataTransferForm_* AHolder, TRodzajZalacznika ARodzaj,
@@ -108,6 +118,7 @@ class TBudowaTabel {
   void Buduj();
 
  private:
+  TZbior& FZbior;
   TObjectRef<TDataTransferSet> FZestaw;
   std::vector<TObjectRef<TDataTransferForm>> FWrappery;
 };
@@ -148,10 +159,40 @@ void TBudowaTabel::Buduj() {
     Indeksowany(kind);
 }
 
-void ZbudujGdyPuste() {
-  if (TabelePozycjiBiblioteki().LiczbaWierszy > 0) return;
-  TBudowaTabel budowa;
-  budowa.Buduj();
+// Puts the tables in force on the first lookup: the registered ones, with
+// what their build left in the global lists (a section count replaces an
+// earlier one, a path registered earlier keeps its record, as when the
+// maps ran here), else the ones built from the maps now. Tables that came
+// out empty are built again on the next lookup.
+void WprowadzGdyPuste() {
+  TTabelePozycji& tabele = TabelePozycjiBiblioteki();
+  if (!tabele.Pozycje.empty()) return;
+  if (const TTabelePozycjiWbudowane* wbudowane = tabele.Wbudowane) {
+    for (const TLiczbaSekcjiTabeli& liczba : wbudowane->LiczbySekcji)
+      GlobalIntegerValuesList().Add(liczba.Wzor, liczba.Liczba);
+    for (const TSciezkaSymboluTabeli& sciezka : wbudowane->Sciezki)
+      GlobalAnalyticAndSymbolList().Add(sciezka.Sciezka, sciezka.Symbol, sciezka.Klasa);
+    tabele.Pozycje = wbudowane->Pozycje;
+    return;
+  }
+  tabele.Zbudowane = ZbudujTabelePozycji();
+  tabele.WierszeZbudowanych.clear();
+  tabele.WierszeZbudowanych.reserve(tabele.Zbudowane.size());
+  for (const TPozycjaZbudowana& wiersz : tabele.Zbudowane)
+    tabele.WierszeZbudowanych.push_back(
+        {wiersz.Sciezka, wiersz.Numer, wiersz.Liczba, wiersz.MaLiczbe});
+  tabele.Pozycje = tabele.WierszeZbudowanych;
+}
+
+// The row of a path (in any letter case); null when it has none.
+const TWierszTabeliPozycji* ZnajdzWiersz(std::string_view ASciezka) {
+  std::string bufor;
+  const std::string_view klucz = TTextKey::Fold(ASciezka, bufor);
+  const std::span<const TWierszTabeliPozycji> pozycje = TabelePozycjiBiblioteki().Pozycje;
+  const auto it = std::lower_bound(
+      pozycje.begin(), pozycje.end(), klucz,
+      [](const TWierszTabeliPozycji& wiersz, std::string_view k) { return wiersz.Sciezka < k; });
+  return it != pozycje.end() && it->Sciezka == klucz ? &*it : nullptr;
 }
 
 bool JestLiczbaCalkowita(std::string_view AText, std::int32_t& AValue) {
@@ -191,9 +232,9 @@ std::string ConvertAnalyticToFieldNumber(std::string_view Analytic) {
   TTabelePozycji& tabele = TabelePozycjiBiblioteki();
   if (tabele.Zajete) return {};
   const TBlokadaTabel blokada;
-  ZbudujGdyPuste();
-  const auto it = tabele.Numery.find(Analytic);
-  return it == tabele.Numery.end() ? std::string() : it->second;
+  WprowadzGdyPuste();
+  const TWierszTabeliPozycji* wiersz = ZnajdzWiersz(Analytic);
+  return wiersz == nullptr ? std::string() : std::string(wiersz->Numer);
 }
 
 namespace {
@@ -207,24 +248,64 @@ bool FindIntegerValue(std::string_view Analytics, std::int32_t& Value) {
   TTabelePozycji& tabele = TabelePozycjiBiblioteki();
   if (tabele.Zajete) return false;
   const TBlokadaTabel blokada;
-  ZbudujGdyPuste();
+  WprowadzGdyPuste();
   if (GlobalIntegerValuesList().Find(Analytics, Value)) return true;
-  const auto it = tabele.Liczby.find(Analytics);
-  Value = it == tabele.Liczby.end() ? 0 : it->second;
-  return it != tabele.Liczby.end();
+  const TWierszTabeliPozycji* wiersz = ZnajdzWiersz(Analytics);
+  const bool found = wiersz != nullptr && wiersz->MaLiczbe;
+  Value = found ? wiersz->Liczba : 0;
+  return found;
 }
 
 std::string ConvertErrorText(const TPozResolver* ASet, std::string_view AText) {
   return ExpandPozPlaceholders(ASet, AText, pemNumberWithForm);
 }
 
-bool TabelePozycjiZbudowane() { return TabelePozycjiBiblioteki().LiczbaWierszy > 0; }
+std::vector<TPozycjaZbudowana> ZbudujTabelePozycji() {
+  TTabelePozycji& tabele = TabelePozycjiBiblioteki();
+  const bool zajete = tabele.Zajete;
+  tabele.Zajete = true;
+  TZbior zbior;
+  try {
+    TBudowaTabel budowa(zbior);
+    budowa.Buduj();
+  } catch (...) {
+    tabele.Zajete = zajete;
+    throw;
+  }
+  tabele.Zajete = zajete;
+  std::vector<TPozycjaZbudowana> wiersze;
+  wiersze.reserve(zbior.Numery.size());
+  for (const auto& [sciezka, numer] : zbior.Numery) {
+    TPozycjaZbudowana wiersz{sciezka, numer};
+    if (const auto it = zbior.Liczby.find(sciezka); it != zbior.Liczby.end()) {
+      wiersz.Liczba = it->second;
+      wiersz.MaLiczbe = true;
+    }
+    wiersze.push_back(std::move(wiersz));
+  }
+  // A path with a whole number alone (none so far: an item's printed number
+  // is stored with it) is answered as well.
+  for (const auto& [sciezka, liczba] : zbior.Liczby)
+    if (zbior.Numery.find(sciezka) == zbior.Numery.end())
+      wiersze.push_back({sciezka, std::string(), liczba, true});
+  std::sort(
+      wiersze.begin(), wiersze.end(),
+      [](const TPozycjaZbudowana& a, const TPozycjaZbudowana& b) { return a.Sciezka < b.Sciezka; });
+  return wiersze;
+}
+
+void UstawWbudowaneTabelePozycji(const TTabelePozycjiWbudowane* ATabele) {
+  TabelePozycjiBiblioteki().Wbudowane = ATabele;
+}
+
+bool TabelePozycjiZbudowane() { return !TabelePozycjiBiblioteki().Pozycje.empty(); }
 
 void ZapomnijTabelePozycji() {
   TTabelePozycji& tabele = TabelePozycjiBiblioteki();
-  tabele.Numery.clear();
-  tabele.Liczby.clear();
-  tabele.LiczbaWierszy = 0;
+  tabele.Wbudowane = nullptr;
+  tabele.Pozycje = {};
+  tabele.WierszeZbudowanych.clear();
+  tabele.Zbudowane.clear();
 }
 
 }  // namespace calc
