@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/convert/exports/settlement_kind_exports.h"
@@ -402,6 +404,174 @@ TEST_F(TypedValuesThroughConversions, PaymentOrdersOfAJointReturnAreNeitherDoubl
       obecny = Konwertuj(osobno, rrMalzonkowRazem);
       ASSERT_TRUE(obecny);
       EXPECT_EQ(Zeznanie(obecny)->USPWCount(), ile);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Strike-out boxes the user ticked over the ones worked out
+
+// A box of an annex, read through the export.
+bool Kratka(vaxo::IDataTransferForm* form, std::string_view symbol) {
+  EXPECT_NE(form, nullptr);
+  if (form == nullptr) return false;
+  IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+  EXPECT_TRUE(item) << symbol;
+  bool wartosc = false;
+  if (item) {
+    EXPECT_EQ(item->GetAsBool(&wartosc), vaxo::S_OK) << symbol;
+  }
+  return wartosc;
+}
+
+std::string Tekst(vaxo::IDataTransferForm* form, std::uint16_t nr) {
+  IPtr<vaxo::IDataTransferItem> item = Pozycja(form, nr);
+  std::string tekst;
+  if (item) {
+    EXPECT_EQ(item->GetAsString(&tekst), vaxo::S_OK) << nr;
+  }
+  return tekst;
+}
+
+IPtr<vaxo::IDataTransferORDZU> ORDZU(const IPtr<vaxo::IDataTransferSet>& set,
+                                     vaxo::TKogoDanePIT kogo, bool nowy = false) {
+  IPtr<vaxo::IDataTransferORDZU> ord;
+  EXPECT_EQ(Zeznanie(set, kogo)->GetDataTransferORDZU(0, nowy, &ord), vaxo::S_OK);
+  EXPECT_TRUE(ord);
+  return Trzymaj(ord);
+}
+
+// What an entity of an ORD-ZU shows: the identifier and both strike-outs.
+struct PodmiotORDZU {
+  std::string numer;
+  bool skreslNIP = false;
+  bool skreslPESEL = false;
+  bool operator==(const PodmiotORDZU&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const PodmiotORDZU& p) {
+  return os << "'" << p.numer << "' NIP " << (p.skreslNIP ? "skreślony" : "-") << ", PESEL "
+            << (p.skreslPESEL ? "skreślony" : "-");
+}
+
+// Entity 1 (positions 1, 101, 102) or 2 (positions 2, 201, 202).
+PodmiotORDZU Podmiot(vaxo::IDataTransferForm* ord, int nr) {
+  const std::string n = std::to_string(nr);
+  return {Tekst(ord, static_cast<std::uint16_t>(nr)), Kratka(ord, n + "01_1"),
+          Kratka(ord, n + "02_1")};
+}
+
+// Spouses filing jointly, each named by PESEL, with an ORD-ZU. Worked out
+// from the PESELs, each entity has "NIP" struck out (101, 201). The user
+// also strikes out "numer PESEL" of one entity, over its worked-out box,
+// as the last edit (the return then reports both struck out). Split and
+// merged back and split again, the entity of that person shows both boxes
+// as the user left them and the identifier, on every return it goes to;
+// the other entity keeps what was worked out.
+TEST_F(TypedValuesThroughConversions, AStrikeOutTickedOverTheWorkedOutOneOfAnORDZUComesBack) {
+  for (const int osoba : {1, 2}) {
+    SCOPED_TRACE("entity " + std::to_string(osoba));
+    WspolneZZaliczkami w;
+    ASSERT_NE(w.pit, nullptr);
+    ASSERT_EQ(w.zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true), vaxo::S_OK);
+    // 4·1+4·3+0·7+5·9+1·1+4·3+0·7+1·9+3·1+5·3 = 101, check digit 10 − 1 = 9.
+    ASSERT_EQ(
+        w.zestaw.intf->GetPodatnik(vaxo::kogo_podatnika)->GetNrIdent()->SetAsString("44051401359"),
+        vaxo::S_OK);
+    // 8·1+5·3+0·7+7·9+1·1+5·3+1·7+2·9+3·1+4·3 = 142, check digit 10 − 2 = 8.
+    ASSERT_EQ(
+        w.zestaw.intf->GetPodatnik(vaxo::kogo_malzonka)->GetNrIdent()->SetAsString("85071512348"),
+        vaxo::S_OK);
+    IPtr<vaxo::IDataTransferORDZU> ord = ORDZU(w.zestaw.intf, vaxo::kogo_podatnika, true);
+    ASSERT_TRUE(ord);
+    ASSERT_EQ(Pozycja(ord.get(), 13)->SetAsString("Pominięto przychód z umowy zlecenia Źródła"),
+              vaxo::S_OK);
+    ASSERT_EQ(w.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    const PodmiotORDZU podatnik{"44051401359", true, false};
+    const PodmiotORDZU malzonek{"85071512348", true, false};
+    ASSERT_EQ(Podmiot(ord.get(), 1), podatnik);
+    ASSERT_EQ(Podmiot(ord.get(), 2), malzonek);
+    ASSERT_EQ(ord->FindItem(std::to_string(osoba) + "02_1")->SetAsBool(true), vaxo::S_OK);
+    ASSERT_EQ(w.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    const PodmiotORDZU oba_podatnika{podatnik.numer, true, true};
+    const PodmiotORDZU oba_malzonka{malzonek.numer, true, true};
+    const PodmiotORDZU& pierwszy = osoba == 1 ? oba_podatnika : podatnik;
+    const PodmiotORDZU& drugi = osoba == 2 ? oba_malzonka : malzonek;
+    ASSERT_EQ(Podmiot(ord.get(), 1), pierwszy);
+    ASSERT_EQ(Podmiot(ord.get(), 2), drugi);
+
+    IPtr<vaxo::IDataTransferSet> obecny = w.zestaw.intf;
+    std::string lancuch = "3";
+    for (const auto kind :
+         {rrMalzonkowOsobno, rrMalzonkowRazem, rrMalzonkowOsobno, rrMalzonkowRazem}) {
+      lancuch += kind == rrMalzonkowOsobno ? "→4" : "→3";
+      SCOPED_TRACE(lancuch);
+      obecny = Konwertuj(obecny, kind);
+      ASSERT_TRUE(obecny);
+      if (kind == rrMalzonkowOsobno) {
+        // Each spouse's return names its own person as the first entity.
+        EXPECT_EQ(Podmiot(ORDZU(obecny, vaxo::kogo_podatnika).get(), 1), pierwszy);
+        EXPECT_EQ(Podmiot(ORDZU(obecny, vaxo::kogo_malzonka).get(), 1), drugi);
+      } else {
+        IPtr<vaxo::IDataTransferORDZU> wspolne = ORDZU(obecny, vaxo::kogo_podatnika);
+        EXPECT_EQ(Podmiot(wspolne.get(), 1), pierwszy);
+        EXPECT_EQ(Podmiot(wspolne.get(), 2), drugi);
+      }
+    }
+  }
+}
+
+// The taxpayer's ZAP-3 names a representative by NIP (5260250274:
+// 5·6+2·5+6·7+0·2+2·3+5·4+0·5+2·6+7·7 = 169 ≡ 4 mod 11), so "numer PESEL"
+// of the representative is struck out (101), or by PESEL (44051401359), so
+// "NIP" is (100); the user also strikes out the other word as the last
+// edit. Through every kind there and back, three times, both boxes and the
+// identifier stay.
+TEST_F(TypedValuesThroughConversions, AStrikeOutTickedOverTheWorkedOutOneOfAZAP3ComesBack) {
+  const struct {
+    const char* numer;
+    const char* wyliczona;
+    const char* zaznaczona;
+  } przypadki[] = {{"5260250274", "101_1", "100_1"}, {"44051401359", "100_1", "101_1"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.numer);
+    ZestawWsp zrodlo(rrPodatnika);
+    TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+    IPtr<vaxo::IDataTransferZAP3> zap;
+    ASSERT_EQ(zrodlo.intf->GetZAP3(vaxo::kogo_podatnika, true, &zap), vaxo::S_OK);
+    ASSERT_TRUE(Trzymaj(zap));
+    ASSERT_EQ(Pozycja(zap.get(), 41)->SetAsString(p.numer), vaxo::S_OK);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_TRUE(Kratka(zap.get(), p.wyliczona));
+    ASSERT_FALSE(Kratka(zap.get(), p.zaznaczona));
+    ASSERT_EQ(zap->FindItem(p.zaznaczona)->SetAsBool(true), vaxo::S_OK);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_TRUE(Kratka(zap.get(), p.wyliczona));
+    ASSERT_TRUE(Kratka(zap.get(), p.zaznaczona));
+    const auto zap3 = [](const IPtr<vaxo::IDataTransferSet>& set) {
+      IPtr<vaxo::IDataTransferZAP3> z;
+      EXPECT_EQ(set->GetZAP3(vaxo::kogo_podatnika, false, &z), vaxo::S_OK);
+      EXPECT_TRUE(z);
+      return Trzymaj(z);
+    };
+    for (const auto kind :
+         {rrMalzonkowOsobno, rrOsobySamotnieWychowujacejDziecko, rrMalzonkowRazem}) {
+      SCOPED_TRACE("through kind " + std::to_string(static_cast<int>(kind)));
+      IPtr<vaxo::IDataTransferSet> obecny = zrodlo.intf;
+      for (int runda = 1; runda <= 3; ++runda) {
+        SCOPED_TRACE("round " + std::to_string(runda));
+        for (const auto cel : {kind, rrPodatnika}) {
+          obecny = Konwertuj(obecny, cel);
+          ASSERT_TRUE(obecny);
+          IPtr<vaxo::IDataTransferZAP3> z = zap3(obecny);
+          ASSERT_TRUE(z);
+          EXPECT_EQ(Tekst(z.get(), 41), p.numer) << static_cast<int>(cel);
+          EXPECT_TRUE(Kratka(z.get(), p.wyliczona)) << static_cast<int>(cel);
+          EXPECT_TRUE(Kratka(z.get(), p.zaznaczona)) << static_cast<int>(cel);
+        }
+      }
     }
   }
 }
