@@ -350,6 +350,9 @@ void PrzejdzLancuch(Zeznanie& z, Rodzaj tam) {
     // calculation is the user's even where the return took it for worked
     // out.
     EXPECT_EQ(SkresleniaORDZU(ZeznanieWsp(teraz, kdPod)), skreslenia);
+    // No payment order doubled, none lost.
+    EXPECT_EQ(ZeznanieWsp(teraz, kdPod)->USPWy->GetCountWithoutCalcInvok(),
+              z.pit->USPWy->GetCountWithoutCalcInvok());
     EXPECT_EQ(PodatekZeznania(ZeznanieWsp(teraz, kdPod)), przed);
     EXPECT_GT(TeSameWejscia(z.zestaw, teraz), 100);
   }

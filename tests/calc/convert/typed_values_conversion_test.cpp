@@ -576,5 +576,133 @@ TEST_F(TypedValuesThroughConversions, AStrikeOutTickedOverTheWorkedOutOneOfAZAP3
   }
 }
 
+// ---------------------------------------------------------------------------
+// Payment orders with the user's values through every chain
+
+// How the amount of an order was given: worked out from the return, typed
+// over it, or typed and locked.
+enum class KwotaPolecenia { Wyliczona, Wpisana, Zablokowana };
+constexpr Currency kKwotaPolecenia = 123456 * kZl / 100;  // 1 234,56 zł
+
+// What the user gave an order and what it shows of it.
+struct Polecenie {
+  std::string podpis, zobowiazanie;
+  Currency kwota = 0;
+  bool blokada = false;
+  bool operator==(const Polecenie&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Polecenie& p) {
+  return os << "'" << p.podpis << "', '" << p.zobowiazanie << "', " << p.kwota
+            << (p.blokada ? " zablokowana" : "");
+}
+
+std::vector<Polecenie> Polecenia(const IPtr<vaxo::IDataTransferSet>& set, KwotaPolecenia kwota) {
+  IPtr<vaxo::IDataTransferPITSkala> pit = Zeznanie(set);
+  std::vector<Polecenie> polecenia;
+  for (int i = 0; pit && i < pit->USPWCount(); ++i) {
+    IPtr<vaxo::IDataTransferUSPW> przelew;
+    EXPECT_EQ(pit->GetDataTransferUSPW(i, false, vaxo::urpUspDefault, &przelew), vaxo::S_OK);
+    if (!Trzymaj(przelew)) break;
+    Polecenie p{Tekst(przelew.get(), 15), Tekst(przelew.get(), 13), 0, false};
+    EXPECT_EQ(Pozycja(przelew.get(), 5)->GetCalcLockByUser(&p.blokada), vaxo::S_OK);
+    // The amount where it is the user's: locked, or the figure typed over
+    // the worked-out one (an amount worked out is the return's own).
+    const Currency k = Kwota(przelew.get(), 5);
+    if (p.blokada || (kwota == KwotaPolecenia::Wpisana && k == kKwotaPolecenia)) p.kwota = k;
+    polecenia.push_back(p);
+  }
+  return polecenia;
+}
+
+// Spouses filing jointly, the taxpayer named by PESEL and the spouse by
+// nothing, so that the spouse's copy of each order lacks the identifier
+// (field 9) the taxpayer's shows. One, two or three orders on the joint
+// return, each with the payer's signature and the identification of the
+// obligation typed, the amount worked out, typed over (1 234,56 zł) or
+// typed and locked (a figure typed over the worked-out amount holds as the
+// last edit: the orders typed before it take their amount again). Split and
+// merged back three times, split and merged twice, or taken to the
+// taxpayer's own return and back: the joint return holds each order once,
+// with every value the user gave it, in its place.
+TEST_F(TypedValuesThroughConversions, PaymentOrdersComeBackOnceWithWhatTheUserGaveThem) {
+  using K = KwotaPolecenia;
+  const struct {
+    const char* opis;
+    std::vector<vaxo::TDataTransfer_RodzajRozliczenia> lancuch;
+  } lancuchy[] = {
+      {"3→4→3 three times",
+       {rrMalzonkowOsobno, rrMalzonkowRazem, rrMalzonkowOsobno, rrMalzonkowRazem, rrMalzonkowOsobno,
+        rrMalzonkowRazem}},
+      {"3→4→3→4→3", {rrMalzonkowOsobno, rrMalzonkowRazem, rrMalzonkowOsobno, rrMalzonkowRazem}},
+      {"3→1→3", {rrPodatnika, rrMalzonkowRazem}},
+  };
+  for (const int ile : {1, 2, 3})
+    for (const K kwota : {K::Wyliczona, K::Wpisana, K::Zablokowana})
+      for (const auto& l : lancuchy) {
+        SCOPED_TRACE(std::to_string(ile) + " orders, amount " +
+                     std::to_string(static_cast<int>(kwota)) + ", " + l.opis);
+        WspolneZZaliczkami w;
+        ASSERT_NE(w.pit, nullptr);
+        ASSERT_EQ(w.zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true), vaxo::S_OK);
+        // 4·1+4·3+0·7+5·9+1·1+4·3+0·7+1·9+3·1+5·3 = 101, check digit 10 − 1 = 9.
+        ASSERT_EQ(w.zestaw.intf->GetPodatnik(vaxo::kogo_podatnika)
+                      ->GetNrIdent()
+                      ->SetAsString("44051401359"),
+                  vaxo::S_OK);
+        IPtr<vaxo::IDataTransferPITSkala> pit = Zeznanie(w.zestaw.intf);
+        std::vector<IPtr<vaxo::IDataTransferUSPW>> przelewy;
+        for (int i = 0; i < ile; ++i) {
+          IPtr<vaxo::IDataTransferUSPW> przelew;
+          ASSERT_EQ(pit->GetDataTransferUSPW(i, true, vaxo::urpUspDefault, &przelew), vaxo::S_OK);
+          ASSERT_TRUE(Trzymaj(przelew));
+          przelewy.push_back(przelew);
+        }
+        ASSERT_EQ(w.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+        for (int i = 0; i < ile; ++i) {
+          vaxo::IDataTransferForm* przelew = przelewy[static_cast<std::size_t>(i)].get();
+          // Two orders may hold the same: each stays.
+          ASSERT_EQ(
+              Pozycja(przelew, 15)->SetAsString("Grzegorz Żółtowski, " + std::to_string(i / 2)),
+              vaxo::S_OK);
+          ASSERT_EQ(
+              Pozycja(przelew, 13)->SetAsString("Dopłata za 2018, część " + std::to_string(i / 2)),
+              vaxo::S_OK);
+          if (kwota != K::Wyliczona) {
+            ASSERT_EQ(Pozycja(przelew, 5)->SetAsCurr(kKwotaPolecenia), vaxo::S_OK);
+          }
+          if (kwota == K::Zablokowana) {
+            ASSERT_EQ(Pozycja(przelew, 5)->SetCalcLockByUser(true), vaxo::S_OK);
+          }
+        }
+        ASSERT_EQ(w.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+        const std::vector<Polecenie> przed = Polecenia(w.zestaw.intf, kwota);
+        ASSERT_EQ(przed.size(), static_cast<std::size_t>(ile));
+        ASSERT_EQ(przed.front().podpis, "Grzegorz Żółtowski, 0");
+        ASSERT_EQ(przed.back().kwota, kwota == K::Wyliczona ? 0 : kKwotaPolecenia);
+        std::string identyfikator;
+        ASSERT_EQ(Pozycja(przelewy.front().get(), 9)->GetAsString(&identyfikator), vaxo::S_OK);
+        ASSERT_EQ(identyfikator, "44051401359");
+
+        IPtr<vaxo::IDataTransferSet> obecny = w.zestaw.intf;
+        for (std::size_t k = 0; k < l.lancuch.size(); ++k) {
+          SCOPED_TRACE("conversion " + std::to_string(k + 1));
+          obecny = Konwertuj(obecny, l.lancuch[k]);
+          ASSERT_TRUE(obecny);
+          if (l.lancuch[k] == rrMalzonkowOsobno) {
+            // The spouse's copy of an order names nobody.
+            IPtr<vaxo::IDataTransferUSPW> kopia;
+            ASSERT_EQ(Zeznanie(obecny, vaxo::kogo_malzonka)
+                          ->GetDataTransferUSPW(0, false, vaxo::urpUspDefault, &kopia),
+                      vaxo::S_OK);
+            ASSERT_TRUE(Trzymaj(kopia));
+            EXPECT_EQ(Tekst(kopia.get(), 9), "");
+          }
+          if (l.lancuch[k] != rrMalzonkowRazem) continue;
+          EXPECT_EQ(Polecenia(obecny, kwota), przed);
+        }
+      }
+}
+
 }  // namespace
 }  // namespace calc::test::wpisane_w_konwersji
