@@ -46,17 +46,28 @@ void DolaczTekstKonwertera(TFormNode* pMalzonka, TFormNode* pWspolny) {
                                                              : wspolny + ", " + malzonka);
 }
 
+// A position an order takes from its return or works out: the tax office,
+// the name and its continuation, the identifier, the period, the symbol, the
+// amount, the office's account and the amount in words. The spouses' copies
+// of one order differ there, and so may the state of a figure the user
+// typed over one of them (the copy loaded into a new return holds it before
+// the return works the position out).
+bool ZZeznaniaLubWyliczonaKonwertera(TPoleFormularza& pPole) {
+  return pPole.Is<TUSPW_PoleZZeznania>() || pPole.Is<TUSPW_Nazwa2>() || pPole.Is<TUSPW_Kwota>() ||
+         pPole.Is<TUSPW_NrRachunku>() || pPole.Is<TUSPW_NrRachunkuLubKwotaSlownie>() ||
+         pPole.Is<TUSPW_ppKwotaSlownie>();
+}
+
 // What the user typed and locked on a payment order, field by field in tree
 // order: two orders that hold the same are one order for the user. What an
-// order takes from its return (the tax office, the name, the identifier)
-// differs between the spouses' copies of one order and is left out.
+// order takes from its return or works out is left out unless locked.
 void WpisaneWartosciKonwertera(TFormNode& pNode, std::string& pTresc) {
   for (TFormNode* child : pNode.Childs()) {
     if (child->Is<TPoleFormularza>()) {
       auto& pole = static_cast<TPoleFormularza&>(*child);
-      if (!pole.Is<TUSPW_PoleZZeznania>() && !pole.Empty() &&
-          (pole.CalcLockByUser() || !pole.IsResultField()))
-        pTresc += pole.AsVariant().AsString();
+      const bool uzytkownika = pole.CalcLockByUser() ||
+                               (!pole.IsResultField() && !ZZeznaniaLubWyliczonaKonwertera(pole));
+      if (!pole.Empty() && uzytkownika) pTresc += pole.AsVariant().AsString();
       pTresc += '\x1f';
     }
     WpisaneWartosciKonwertera(*child, pTresc);

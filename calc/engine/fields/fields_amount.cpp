@@ -90,7 +90,7 @@ void TPFKwotowe::SetValue(Currency a) {
   TakeUserEditMarker(true);
   FireOnSetValue();
   if (OnChange) OnChange(this, false, Variant::FromCurrency(FValue));
-  RecordWriteOrigin(calculating);
+  RecordWriteOrigin(calculating, change && !accepted);
   NotifyWrite(change, TWriteKind::wkValue);
   ApplyInitialValueRule();
 }

@@ -77,7 +77,8 @@ TKogoDane TPoleFormularza::GetKogoDane() {
   return kdUndef;
 }
 
-void TPoleFormularza::RecordWriteOrigin(bool calculating) {
+void TPoleFormularza::RecordWriteOrigin(bool calculating, bool refused) {
+  if (calculating && refused) return;
   if (calculating) {
     SetIsResultField(true);
     SetLastUpdateBy(lubCalculations);

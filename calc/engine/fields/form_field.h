@@ -159,8 +159,11 @@ class TPoleFormularza : public TFormNode {
   static const char* ValueAttribute(pugi::xml_node pNode);
   static void WriteValueAttribute(pugi::xml_node pNode, const std::string& text);
 
-  // Who wrote the value: the calculation, or the user (or a loader).
-  void RecordWriteOrigin(bool calculating);
+  // Who wrote the value: the calculation, or the user (or a loader). A
+  // calculated write the field refused stored nothing, so the value keeps
+  // its origin: what the user typed stays the user's, and a conversion or
+  // a save that carries only the user's values does not leave it behind.
+  void RecordWriteOrigin(bool calculating, bool refused = false);
   // A value written while the form fills in its initial values is one.
   void ApplyInitialValueRule();
 
@@ -192,7 +195,7 @@ class TPoleFormularza : public TFormNode {
     TakeUserEditMarker(markerOutsideSetToCalculateOnly);
     FireOnSetValue();
     events(result);
-    RecordWriteOrigin(calculating);
+    RecordWriteOrigin(calculating, result.change && !result.accepted);
     NotifyWrite(result.change, TWriteKind::wkValue);
     ApplyInitialValueRule();
     return result;

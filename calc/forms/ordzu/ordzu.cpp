@@ -52,6 +52,13 @@ void SprawdzNazwe(TPoleFormularza* pPole, const char* pOsoby, const char* pOgoln
   pPole->AddErr(errLow, TUserMsg{DaneOsobyWymagane(pPole) ? pOsoby : pOgolny, {}});
 }
 
+// Writes a strike-out worked out from the identifier, unless the user is
+// ticking it: a write refused there would still mark the user's tick as
+// worked out, and a conversion would then leave it behind.
+void UstawSkreslenie(TPFLogiczne* pPole, bool pWartosc) {
+  if (!pPole->ShortLock()) pPole->SetValue(pWartosc);
+}
+
 }  // namespace
 
 template <typename Base>
@@ -77,17 +84,17 @@ void TORDZU_NumerID::DoCalculate() {
   TPFLogiczne* pesel = p->ORDZU_SkresleniePESEL;
   if (Empty()) {
     if (pesel->Value())
-      pesel->SetValue(false);
+      UstawSkreslenie(pesel, false);
     else if (nip->Value())
-      nip->SetValue(false);
+      UstawSkreslenie(nip, false);
     return;
   }
   if (CheckNIPText(Value())) {
-    pesel->SetValue(true);
-    nip->SetValue(false);
+    UstawSkreslenie(pesel, true);
+    UstawSkreslenie(nip, false);
   } else if (CheckPESELText(Value())) {
-    nip->SetValue(true);
-    pesel->SetValue(false);
+    UstawSkreslenie(nip, true);
+    UstawSkreslenie(pesel, false);
   }
 }
 

@@ -276,7 +276,10 @@ void OstrzezeniaPITBR(TZestawFormularzy& pZestaw, const TZeznanieDoPrzelewu& pZ,
 // One order, one return
 
 void WypelnijPrzelew(TZestawFormularzy& pZestaw, const TZeznanieDoPrzelewu& pZ, TUSPW& pPrzelew) {
-  pPrzelew.USPW_Kwota->SetValue(pZ.kwota);
+  // An amount the user is typing over the return's stays the user's: a
+  // write refused there would still mark it as the return's, and a
+  // conversion would then leave it behind.
+  if (!pPrzelew.USPW_Kwota->ShortLock()) pPrzelew.USPW_Kwota->SetValue(pZ.kwota);
   if (pZ.rodzaj == TRodzajZeznaniaPrzelewu::rzPIT36 ||
       pZ.rodzaj == TRodzajZeznaniaPrzelewu::rzPIT36L)
     OstrzezeniaPITBR(pZestaw, pZ, pPrzelew.USPW_Kwota);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -114,6 +115,10 @@ struct Zeznanie {
   // joint filing names it and the new returns work it out again.
   bool blokadaWspolna = false;
   std::string opis;
+  // The return and its ORD-ZU as the program holds the forms it shows (a
+  // form whose wrapper is let go of leaves its set).
+  IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+  IPtr<vaxo::IDataTransferORDZU> ordzu;
 
   explicit Zeznanie(bool pWspolne) : zestaw(pWspolne ? rrMalzonkowRazem : rrPodatnika) {
     wspolne = pWspolne;
@@ -198,11 +203,16 @@ void Generuj(Zeznanie& z, std::mt19937& rng) {
     przelew->USPW_PieczecDataPodpisZobowiazanego->USPW_ppPodpis->SetValue(
         std::string(kImiona[Losuj(rng, 0, 5)]) + " Wójcik " + std::to_string(i));
   }
+  // An ORD-ZU; the user may strike out "NIP" (101) or "numer PESEL" (102)
+  // of the taxpayer before any identifier is there, against the box the
+  // calculation clears.
+  int skreslenieORDZU = 0;
   if (Losuj(rng, 0, 2) == 0) {
     auto* zu = static_cast<TORDZU*>(pit->ORDZUy->AddORDZU());
     ASSERT_NE(zu, nullptr);
     zu->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue("Pominięty przychód, część " +
                                                        std::to_string(Losuj(rng, 1, 9)));
+    skreslenieORDZU = std::array{0, 101, 102}[Losuj(rng, 0, 2)];
   }
   std::vector<TZAP3*> zap3;
   if (Losuj(rng, 0, 2) == 0) {
@@ -213,6 +223,18 @@ void Generuj(Zeznanie& z, std::mt19937& rng) {
   }
   z.zestaw.intf->UpdateCalculations();
   for (TZAP3* nowy : zap3) nowy->ZAP3_SkresleniePESELOsReprezentujacej->SetValue(true);
+  if (skreslenieORDZU != 0) {
+    ASSERT_EQ(
+        z.zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &z.zeznanie),
+        vaxo::S_OK);
+    ASSERT_EQ(z.zeznanie->GetDataTransferORDZU(0, false, &z.ordzu), vaxo::S_OK);
+    ASSERT_TRUE(z.ordzu);
+    // Ticked through the form, as the user ticks it.
+    ASSERT_EQ(z.ordzu->FindItem(std::to_string(skreslenieORDZU) + "_1")->SetAsBool(true),
+              vaxo::S_OK);
+    z.zestaw.intf->UpdateCalculations();
+    z.opis += ", ORD-ZU with a word struck out";
+  }
   // A value locked by the user: a person's income in the person's column
   // (it moves with the person), or the joint tax due (the couple's).
   switch (Losuj(rng, 0, 3)) {
@@ -286,11 +308,27 @@ int TeSameWejscia(const ZestawWsp& zrodlo, const ZestawWsp& wynik) {
   return porownane;
 }
 
+// The strike-outs of the taxpayer's entity of each ORD-ZU of the return
+// ("NIP", "numer PESEL").
+std::vector<bool> SkresleniaORDZU(TPITSkala* pit) {
+  std::vector<bool> skreslenia;
+  EXPECT_NE(pit, nullptr);
+  if (pit == nullptr) return skreslenia;
+  for (int i = 0; i < pit->ORDZUy->GetCountWithoutCalcInvok(); ++i) {
+    auto* podmiot =
+        static_cast<TORDZU*>(pit->ORDZUy->GetItem(i))->ORDZU_Podmioty->GetPodmiotByIndex(1);
+    skreslenia.push_back(podmiot->ORDZU_SkreslenieNIP->Value());
+    skreslenia.push_back(podmiot->ORDZU_SkresleniePESEL->Value());
+  }
+  return skreslenia;
+}
+
 void PrzejdzLancuch(Zeznanie& z, Rodzaj tam) {
   const Rodzaj dom = z.wspolne ? rrMalzonkowRazem : rrPodatnika;
   SCOPED_TRACE(z.opis + ", chain " + std::to_string(static_cast<int>(dom)) + "→" +
                std::to_string(static_cast<int>(tam)) + "→" + std::to_string(static_cast<int>(dom)));
   const Podatek przed = PodatekZeznania(z.pit);
+  const std::vector<bool> skreslenia = SkresleniaORDZU(z.pit);
   IPtr<vaxo::IDataTransferSet> obecny = z.zestaw.intf;
   bool nazwane = false;
   for (int runda = 1; runda <= 3; ++runda) {
@@ -308,6 +346,13 @@ void PrzejdzLancuch(Zeznanie& z, Rodzaj tam) {
     ASSERT_TRUE(obecny);
     if (nazwane) continue;
     const ZestawWsp teraz(obecny);
+    // The strike-outs whatever their origin: a tick the user gave over the
+    // calculation is the user's even where the return took it for worked
+    // out.
+    EXPECT_EQ(SkresleniaORDZU(ZeznanieWsp(teraz, kdPod)), skreslenia);
+    // No payment order doubled, none lost.
+    EXPECT_EQ(ZeznanieWsp(teraz, kdPod)->USPWy->GetCountWithoutCalcInvok(),
+              z.pit->USPWy->GetCountWithoutCalcInvok());
     EXPECT_EQ(PodatekZeznania(ZeznanieWsp(teraz, kdPod)), przed);
     EXPECT_GT(TeSameWejscia(z.zestaw, teraz), 100);
   }

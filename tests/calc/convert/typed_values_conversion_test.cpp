@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/convert/exports/settlement_kind_exports.h"
@@ -404,6 +406,302 @@ TEST_F(TypedValuesThroughConversions, PaymentOrdersOfAJointReturnAreNeitherDoubl
       EXPECT_EQ(Zeznanie(obecny)->USPWCount(), ile);
     }
   }
+}
+
+// ---------------------------------------------------------------------------
+// Strike-out boxes the user ticked over the ones worked out
+
+// A box of an annex, read through the export.
+bool Kratka(vaxo::IDataTransferForm* form, std::string_view symbol) {
+  EXPECT_NE(form, nullptr);
+  if (form == nullptr) return false;
+  IPtr<vaxo::IDataTransferItem> item = form->FindItem(symbol);
+  EXPECT_TRUE(item) << symbol;
+  bool wartosc = false;
+  if (item) {
+    EXPECT_EQ(item->GetAsBool(&wartosc), vaxo::S_OK) << symbol;
+  }
+  return wartosc;
+}
+
+std::string Tekst(vaxo::IDataTransferForm* form, std::uint16_t nr) {
+  IPtr<vaxo::IDataTransferItem> item = Pozycja(form, nr);
+  std::string tekst;
+  if (item) {
+    EXPECT_EQ(item->GetAsString(&tekst), vaxo::S_OK) << nr;
+  }
+  return tekst;
+}
+
+IPtr<vaxo::IDataTransferORDZU> ORDZU(const IPtr<vaxo::IDataTransferSet>& set,
+                                     vaxo::TKogoDanePIT kogo, bool nowy = false) {
+  IPtr<vaxo::IDataTransferORDZU> ord;
+  EXPECT_EQ(Zeznanie(set, kogo)->GetDataTransferORDZU(0, nowy, &ord), vaxo::S_OK);
+  EXPECT_TRUE(ord);
+  return Trzymaj(ord);
+}
+
+// What an entity of an ORD-ZU shows: the identifier and both strike-outs.
+struct PodmiotORDZU {
+  std::string numer;
+  bool skreslNIP = false;
+  bool skreslPESEL = false;
+  bool operator==(const PodmiotORDZU&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const PodmiotORDZU& p) {
+  return os << "'" << p.numer << "' NIP " << (p.skreslNIP ? "skreślony" : "-") << ", PESEL "
+            << (p.skreslPESEL ? "skreślony" : "-");
+}
+
+// Entity 1 (positions 1, 101, 102) or 2 (positions 2, 201, 202).
+PodmiotORDZU Podmiot(vaxo::IDataTransferForm* ord, int nr) {
+  const std::string n = std::to_string(nr);
+  return {Tekst(ord, static_cast<std::uint16_t>(nr)), Kratka(ord, n + "01_1"),
+          Kratka(ord, n + "02_1")};
+}
+
+// Spouses filing jointly, each named by PESEL, with an ORD-ZU. Worked out
+// from the PESELs, each entity has "NIP" struck out (101, 201). The user
+// also strikes out "numer PESEL" of one entity, over its worked-out box,
+// as the last edit (the return then reports both struck out). Split and
+// merged back and split again, the entity of that person shows both boxes
+// as the user left them and the identifier, on every return it goes to;
+// the other entity keeps what was worked out.
+TEST_F(TypedValuesThroughConversions, AStrikeOutTickedOverTheWorkedOutOneOfAnORDZUComesBack) {
+  for (const int osoba : {1, 2}) {
+    SCOPED_TRACE("entity " + std::to_string(osoba));
+    WspolneZZaliczkami w;
+    ASSERT_NE(w.pit, nullptr);
+    ASSERT_EQ(w.zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true), vaxo::S_OK);
+    // 4·1+4·3+0·7+5·9+1·1+4·3+0·7+1·9+3·1+5·3 = 101, check digit 10 − 1 = 9.
+    ASSERT_EQ(
+        w.zestaw.intf->GetPodatnik(vaxo::kogo_podatnika)->GetNrIdent()->SetAsString("44051401359"),
+        vaxo::S_OK);
+    // 8·1+5·3+0·7+7·9+1·1+5·3+1·7+2·9+3·1+4·3 = 142, check digit 10 − 2 = 8.
+    ASSERT_EQ(
+        w.zestaw.intf->GetPodatnik(vaxo::kogo_malzonka)->GetNrIdent()->SetAsString("85071512348"),
+        vaxo::S_OK);
+    IPtr<vaxo::IDataTransferORDZU> ord = ORDZU(w.zestaw.intf, vaxo::kogo_podatnika, true);
+    ASSERT_TRUE(ord);
+    ASSERT_EQ(Pozycja(ord.get(), 13)->SetAsString("Pominięto przychód z umowy zlecenia Źródła"),
+              vaxo::S_OK);
+    ASSERT_EQ(w.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    const PodmiotORDZU podatnik{"44051401359", true, false};
+    const PodmiotORDZU malzonek{"85071512348", true, false};
+    ASSERT_EQ(Podmiot(ord.get(), 1), podatnik);
+    ASSERT_EQ(Podmiot(ord.get(), 2), malzonek);
+    ASSERT_EQ(ord->FindItem(std::to_string(osoba) + "02_1")->SetAsBool(true), vaxo::S_OK);
+    ASSERT_EQ(w.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    const PodmiotORDZU oba_podatnika{podatnik.numer, true, true};
+    const PodmiotORDZU oba_malzonka{malzonek.numer, true, true};
+    const PodmiotORDZU& pierwszy = osoba == 1 ? oba_podatnika : podatnik;
+    const PodmiotORDZU& drugi = osoba == 2 ? oba_malzonka : malzonek;
+    ASSERT_EQ(Podmiot(ord.get(), 1), pierwszy);
+    ASSERT_EQ(Podmiot(ord.get(), 2), drugi);
+
+    IPtr<vaxo::IDataTransferSet> obecny = w.zestaw.intf;
+    std::string lancuch = "3";
+    for (const auto kind :
+         {rrMalzonkowOsobno, rrMalzonkowRazem, rrMalzonkowOsobno, rrMalzonkowRazem}) {
+      lancuch += kind == rrMalzonkowOsobno ? "→4" : "→3";
+      SCOPED_TRACE(lancuch);
+      obecny = Konwertuj(obecny, kind);
+      ASSERT_TRUE(obecny);
+      if (kind == rrMalzonkowOsobno) {
+        // Each spouse's return names its own person as the first entity.
+        EXPECT_EQ(Podmiot(ORDZU(obecny, vaxo::kogo_podatnika).get(), 1), pierwszy);
+        EXPECT_EQ(Podmiot(ORDZU(obecny, vaxo::kogo_malzonka).get(), 1), drugi);
+      } else {
+        IPtr<vaxo::IDataTransferORDZU> wspolne = ORDZU(obecny, vaxo::kogo_podatnika);
+        EXPECT_EQ(Podmiot(wspolne.get(), 1), pierwszy);
+        EXPECT_EQ(Podmiot(wspolne.get(), 2), drugi);
+      }
+    }
+  }
+}
+
+// The taxpayer's ZAP-3 names a representative by NIP (5260250274:
+// 5·6+2·5+6·7+0·2+2·3+5·4+0·5+2·6+7·7 = 169 ≡ 4 mod 11), so "numer PESEL"
+// of the representative is struck out (101), or by PESEL (44051401359), so
+// "NIP" is (100); the user also strikes out the other word as the last
+// edit. Through every kind there and back, three times, both boxes and the
+// identifier stay.
+TEST_F(TypedValuesThroughConversions, AStrikeOutTickedOverTheWorkedOutOneOfAZAP3ComesBack) {
+  const struct {
+    const char* numer;
+    const char* wyliczona;
+    const char* zaznaczona;
+  } przypadki[] = {{"5260250274", "101_1", "100_1"}, {"44051401359", "100_1", "101_1"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.numer);
+    ZestawWsp zrodlo(rrPodatnika);
+    TPITSkala* pit = NoweZeznanieWsp(zrodlo, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    DochodWsp(pit, 1, 50000 * kZl, 5000 * kZl);
+    IPtr<vaxo::IDataTransferZAP3> zap;
+    ASSERT_EQ(zrodlo.intf->GetZAP3(vaxo::kogo_podatnika, true, &zap), vaxo::S_OK);
+    ASSERT_TRUE(Trzymaj(zap));
+    ASSERT_EQ(Pozycja(zap.get(), 41)->SetAsString(p.numer), vaxo::S_OK);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_TRUE(Kratka(zap.get(), p.wyliczona));
+    ASSERT_FALSE(Kratka(zap.get(), p.zaznaczona));
+    ASSERT_EQ(zap->FindItem(p.zaznaczona)->SetAsBool(true), vaxo::S_OK);
+    ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_TRUE(Kratka(zap.get(), p.wyliczona));
+    ASSERT_TRUE(Kratka(zap.get(), p.zaznaczona));
+    const auto zap3 = [](const IPtr<vaxo::IDataTransferSet>& set) {
+      IPtr<vaxo::IDataTransferZAP3> z;
+      EXPECT_EQ(set->GetZAP3(vaxo::kogo_podatnika, false, &z), vaxo::S_OK);
+      EXPECT_TRUE(z);
+      return Trzymaj(z);
+    };
+    for (const auto kind :
+         {rrMalzonkowOsobno, rrOsobySamotnieWychowujacejDziecko, rrMalzonkowRazem}) {
+      SCOPED_TRACE("through kind " + std::to_string(static_cast<int>(kind)));
+      IPtr<vaxo::IDataTransferSet> obecny = zrodlo.intf;
+      for (int runda = 1; runda <= 3; ++runda) {
+        SCOPED_TRACE("round " + std::to_string(runda));
+        for (const auto cel : {kind, rrPodatnika}) {
+          obecny = Konwertuj(obecny, cel);
+          ASSERT_TRUE(obecny);
+          IPtr<vaxo::IDataTransferZAP3> z = zap3(obecny);
+          ASSERT_TRUE(z);
+          EXPECT_EQ(Tekst(z.get(), 41), p.numer) << static_cast<int>(cel);
+          EXPECT_TRUE(Kratka(z.get(), p.wyliczona)) << static_cast<int>(cel);
+          EXPECT_TRUE(Kratka(z.get(), p.zaznaczona)) << static_cast<int>(cel);
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Payment orders with the user's values through every chain
+
+// How the amount of an order was given: worked out from the return, typed
+// over it, or typed and locked.
+enum class KwotaPolecenia { Wyliczona, Wpisana, Zablokowana };
+constexpr Currency kKwotaPolecenia = 123456 * kZl / 100;  // 1 234,56 zł
+
+// What the user gave an order and what it shows of it.
+struct Polecenie {
+  std::string podpis, zobowiazanie;
+  Currency kwota = 0;
+  bool blokada = false;
+  bool operator==(const Polecenie&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Polecenie& p) {
+  return os << "'" << p.podpis << "', '" << p.zobowiazanie << "', " << p.kwota
+            << (p.blokada ? " zablokowana" : "");
+}
+
+std::vector<Polecenie> Polecenia(const IPtr<vaxo::IDataTransferSet>& set, KwotaPolecenia kwota) {
+  IPtr<vaxo::IDataTransferPITSkala> pit = Zeznanie(set);
+  std::vector<Polecenie> polecenia;
+  for (int i = 0; pit && i < pit->USPWCount(); ++i) {
+    IPtr<vaxo::IDataTransferUSPW> przelew;
+    EXPECT_EQ(pit->GetDataTransferUSPW(i, false, vaxo::urpUspDefault, &przelew), vaxo::S_OK);
+    if (!Trzymaj(przelew)) break;
+    Polecenie p{Tekst(przelew.get(), 15), Tekst(przelew.get(), 13), 0, false};
+    EXPECT_EQ(Pozycja(przelew.get(), 5)->GetCalcLockByUser(&p.blokada), vaxo::S_OK);
+    // The amount where it is the user's: locked, or the figure typed over
+    // the worked-out one (an amount worked out is the return's own).
+    const Currency k = Kwota(przelew.get(), 5);
+    if (p.blokada || (kwota == KwotaPolecenia::Wpisana && k == kKwotaPolecenia)) p.kwota = k;
+    polecenia.push_back(p);
+  }
+  return polecenia;
+}
+
+// Spouses filing jointly, the taxpayer named by PESEL and the spouse by
+// nothing, so that the spouse's copy of each order lacks the identifier
+// (field 9) the taxpayer's shows. One, two or three orders on the joint
+// return, each with the payer's signature and the identification of the
+// obligation typed, the amount worked out, typed over (1 234,56 zł) or
+// typed and locked (a figure typed over the worked-out amount holds as the
+// last edit: the orders typed before it take their amount again). Split and
+// merged back three times, split and merged twice, or taken to the
+// taxpayer's own return and back: the joint return holds each order once,
+// with every value the user gave it, in its place.
+TEST_F(TypedValuesThroughConversions, PaymentOrdersComeBackOnceWithWhatTheUserGaveThem) {
+  using K = KwotaPolecenia;
+  const struct {
+    const char* opis;
+    std::vector<vaxo::TDataTransfer_RodzajRozliczenia> lancuch;
+  } lancuchy[] = {
+      {"3→4→3 three times",
+       {rrMalzonkowOsobno, rrMalzonkowRazem, rrMalzonkowOsobno, rrMalzonkowRazem, rrMalzonkowOsobno,
+        rrMalzonkowRazem}},
+      {"3→4→3→4→3", {rrMalzonkowOsobno, rrMalzonkowRazem, rrMalzonkowOsobno, rrMalzonkowRazem}},
+      {"3→1→3", {rrPodatnika, rrMalzonkowRazem}},
+  };
+  for (const int ile : {1, 2, 3})
+    for (const K kwota : {K::Wyliczona, K::Wpisana, K::Zablokowana})
+      for (const auto& l : lancuchy) {
+        SCOPED_TRACE(std::to_string(ile) + " orders, amount " +
+                     std::to_string(static_cast<int>(kwota)) + ", " + l.opis);
+        WspolneZZaliczkami w;
+        ASSERT_NE(w.pit, nullptr);
+        ASSERT_EQ(w.zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true), vaxo::S_OK);
+        // 4·1+4·3+0·7+5·9+1·1+4·3+0·7+1·9+3·1+5·3 = 101, check digit 10 − 1 = 9.
+        ASSERT_EQ(w.zestaw.intf->GetPodatnik(vaxo::kogo_podatnika)
+                      ->GetNrIdent()
+                      ->SetAsString("44051401359"),
+                  vaxo::S_OK);
+        IPtr<vaxo::IDataTransferPITSkala> pit = Zeznanie(w.zestaw.intf);
+        std::vector<IPtr<vaxo::IDataTransferUSPW>> przelewy;
+        for (int i = 0; i < ile; ++i) {
+          IPtr<vaxo::IDataTransferUSPW> przelew;
+          ASSERT_EQ(pit->GetDataTransferUSPW(i, true, vaxo::urpUspDefault, &przelew), vaxo::S_OK);
+          ASSERT_TRUE(Trzymaj(przelew));
+          przelewy.push_back(przelew);
+        }
+        ASSERT_EQ(w.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+        for (int i = 0; i < ile; ++i) {
+          vaxo::IDataTransferForm* przelew = przelewy[static_cast<std::size_t>(i)].get();
+          // Two orders may hold the same: each stays.
+          ASSERT_EQ(
+              Pozycja(przelew, 15)->SetAsString("Grzegorz Żółtowski, " + std::to_string(i / 2)),
+              vaxo::S_OK);
+          ASSERT_EQ(
+              Pozycja(przelew, 13)->SetAsString("Dopłata za 2018, część " + std::to_string(i / 2)),
+              vaxo::S_OK);
+          if (kwota != K::Wyliczona) {
+            ASSERT_EQ(Pozycja(przelew, 5)->SetAsCurr(kKwotaPolecenia), vaxo::S_OK);
+          }
+          if (kwota == K::Zablokowana) {
+            ASSERT_EQ(Pozycja(przelew, 5)->SetCalcLockByUser(true), vaxo::S_OK);
+          }
+        }
+        ASSERT_EQ(w.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+        const std::vector<Polecenie> przed = Polecenia(w.zestaw.intf, kwota);
+        ASSERT_EQ(przed.size(), static_cast<std::size_t>(ile));
+        ASSERT_EQ(przed.front().podpis, "Grzegorz Żółtowski, 0");
+        ASSERT_EQ(przed.back().kwota, kwota == K::Wyliczona ? 0 : kKwotaPolecenia);
+        std::string identyfikator;
+        ASSERT_EQ(Pozycja(przelewy.front().get(), 9)->GetAsString(&identyfikator), vaxo::S_OK);
+        ASSERT_EQ(identyfikator, "44051401359");
+
+        IPtr<vaxo::IDataTransferSet> obecny = w.zestaw.intf;
+        for (std::size_t k = 0; k < l.lancuch.size(); ++k) {
+          SCOPED_TRACE("conversion " + std::to_string(k + 1));
+          obecny = Konwertuj(obecny, l.lancuch[k]);
+          ASSERT_TRUE(obecny);
+          if (l.lancuch[k] == rrMalzonkowOsobno) {
+            // The spouse's copy of an order names nobody.
+            IPtr<vaxo::IDataTransferUSPW> kopia;
+            ASSERT_EQ(Zeznanie(obecny, vaxo::kogo_malzonka)
+                          ->GetDataTransferUSPW(0, false, vaxo::urpUspDefault, &kopia),
+                      vaxo::S_OK);
+            ASSERT_TRUE(Trzymaj(kopia));
+            EXPECT_EQ(Tekst(kopia.get(), 9), "");
+          }
+          if (l.lancuch[k] != rrMalzonkowRazem) continue;
+          EXPECT_EQ(Polecenia(obecny, kwota), przed);
+        }
+      }
 }
 
 }  // namespace

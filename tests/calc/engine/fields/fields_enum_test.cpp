@@ -155,6 +155,10 @@ TEST_F(ChoiceFixture, GroupCalculationIsRefusedWhileABoxHoldsTheUsersChoice) {
   EXPECT_EQ(group->Value(), 1);
   EXPECT_TRUE(group->ToRecalculate());
   EXPECT_EQ(group->ErrorCount(), 1);
+  // The choice stays the user's: the refused write did not make it the
+  // calculation's.
+  EXPECT_EQ(group->LastUpdateBy(), lubExternal);
+  EXPECT_EQ(group->GetItems(1)->LastUpdateBy(), lubExternal);
 }
 
 TEST_F(ChoiceFixture, MarksOfABoxAreTheGroupsAndTheOtherWayRound) {

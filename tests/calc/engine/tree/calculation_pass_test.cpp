@@ -287,6 +287,9 @@ TEST_P(RefusedWriteTest, CalculatedWriteIsRefusedAndReportedAsValueNotEqual) {
             "W poz. " + target->NumerPola() + " wartość jest niezgodna z obliczoną.");
   EXPECT_EQ(target->Errors()->GetError(0)->Weight(), errHigh);
   EXPECT_TRUE(target->HasValueNotEqualError());
+  // The refused write stored nothing: the value is still the user's, as a
+  // save or a conversion that carries the user's values must see it.
+  EXPECT_EQ(target->LastUpdateBy(), lubExternal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -317,6 +320,7 @@ TEST_F(CalculationPassTest, TypedValueKeepsItsShortLockUntilAnotherFieldIsEdited
   Pass();  // the typed value stays and differs from the computed one
   EXPECT_EQ(target->Value(), Zlote(100));
   EXPECT_EQ(target->ErrorCount(), 1);
+  EXPECT_EQ(target->LastUpdateBy(), lubExternal);
 
   other->SetValue(Zlote(1));  // the user moves on
   EXPECT_FALSE(target->ShortLock());
