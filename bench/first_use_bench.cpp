@@ -6,6 +6,22 @@
 // (vaxo_first_use_probe), timed by that process's own CPU clock.
 // Goal for N = 1 000: making the forms at most 400 ms, the first
 // calculation at most 300 ms.
+//
+// Release, one core (taskset) of a shared machine under load, CPU medians of
+// five probes, the two builds taken in turn (warm: the same steps in
+// large_set_bench after a warm-up):
+//                                     make 1 000   first calculation
+//   before                            1 668 ms     580 ms
+//   dependency lists and rare texts   1 519 ms     429 ms
+//     made on demand
+//   warm (either build)                 ~518 ms    ~290 ms
+// Nothing is built lazily on first use any more (the position tables come
+// with the library file); what the first use pays over the warm one is the
+// memory the set takes from the system: every page of it faults in once
+// (a sixth of the profile) and the allocator carves each block from fresh
+// heap (a third, mostly the first touch of new pages). Less memory per form
+// is what makes it cheaper: the transfer items and their text-key maps are
+// about half of what is left.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
