@@ -22,11 +22,14 @@
 //                          load      save      new set (PIT-37)   memory/return
 //   before                 43.2 ms   0.69 ms   5.12 ms            9.48 MiB
 //   maps' tables shared    26.4 ms   0.64 ms   2.40 ms            8.19 MiB
+//   lists and rare texts   26.9 ms   -         2.30 ms            6.82 MiB
+//     made on demand       (8.05 MiB before, same run)
 // What is left of a load: the calculation pass when loading ends (about
 // 38 %), running the transfer maps (about 40 %: resolving each row's path to
 // its field a third of it, registering the items and their three indexes
-// the rest) and reading the saved text (15 %). What is left of the memory
-// is the nodes' own: their fields, links and error lists.
+// the rest) and reading the saved text (15 %). What is left of the memory:
+// the transfer items and their text-key maps (about half), then the nodes
+// with their link blocks.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -61,8 +61,8 @@ void TPoleFormularza::SetInitialValueAndSetLastUpdateToUndef() {
 }
 
 void TPoleFormularza::SetVisibleValue(const std::string& Value) {
-  if (FVisibleValue == Value) return;
-  FVisibleValue = Value;
+  if (VisibleValue() == Value) return;
+  Texts().VisibleValue = Value;
   SetStateBits(s_IsVisibleValue, true);
 }
 

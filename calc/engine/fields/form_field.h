@@ -38,7 +38,7 @@ class TPoleFormularza : public TFormNode {
   bool IsResultField() { return GetIsResultField(); }
   bool IsInitialValue() const { return FIsInitialValue; }
   bool IsExcludeValue() const { return FIsExcludeValue; }
-  const std::string& VisibleValue() const { return FVisibleValue; }
+  const std::string& VisibleValue() const { return FTexts ? FTexts->VisibleValue : kNoText; }
   void SetVisibleValue(const std::string& Value);
   bool IsVisibleValue() const { return (States() & s_IsVisibleValue) != 0; }
   TSumator* Sumator() const { return FSumator.get(); }
@@ -46,8 +46,10 @@ class TPoleFormularza : public TFormNode {
   void SetUpdatedByAssistant(bool Value) { FUpdatedByAssistant = Value; }
   bool LockClearImputValue() const { return FLockClearImputValue; }
   void SetLockClearImputValue(bool Value) { FLockClearImputValue = Value; }
-  const std::string& Note() const { return FNote; }
-  void SetNote(std::string Value) { FNote = std::move(Value); }
+  const std::string& Note() const { return FTexts ? FTexts->Note : kNoText; }
+  void SetNote(std::string Value) {
+    if (!Value.empty() || FTexts) Texts().Note = std::move(Value);
+  }
   // An empty or disabled field gives an unassigned value.
   Variant AsVariant() { return GetAsVariant(); }
   TKogoDane KogoDane() { return GetKogoDane(); }
@@ -234,9 +236,19 @@ class TPoleFormularza : public TFormNode {
   bool FIsResultField = false;
   bool FUpdatedByAssistant = false;
   bool FLockClearImputValue = false;
-  std::string FVisibleValue;
   std::unique_ptr<TSumator> FSumator;
-  std::string FNote;
+  // A field's own texts, which few fields hold: kept aside so that the
+  // others do not carry them.
+  struct TTexts {
+    std::string VisibleValue;
+    std::string Note;
+  };
+  static inline const std::string kNoText;
+  TTexts& Texts() {
+    if (!FTexts) FTexts = std::make_unique<TTexts>();
+    return *FTexts;
+  }
+  std::unique_ptr<TTexts> FTexts;  // made with the first of its texts
 };
 
 }  // namespace calc

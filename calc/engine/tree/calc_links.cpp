@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
+#include <utility>
 
 namespace calc {
 
@@ -72,21 +74,50 @@ void TCalcLinks::Index::Grow() {
 }
 
 std::ptrdiff_t TCalcLinks::Find(const TFormNode* node) const {
-  if (node == nullptr) return -1;
-  if (index_) return index_->Find(node);
-  for (std::size_t i = head_; i < slots_.size(); ++i)
-    if (slots_[i] == node) return static_cast<std::ptrdiff_t>(i);
+  if (node == nullptr || block_ == nullptr) return -1;
+  if (block_->index) return block_->index->Find(node);
+  TFormNode* const* slots = block_->Slots();
+  for (std::size_t i = block_->head; i < block_->size; ++i)
+    if (slots[i] == node) return static_cast<std::ptrdiff_t>(i);
   return -1;
 }
 
 bool TCalcLinks::Contains(const TFormNode* node) const { return Find(node) >= 0; }
 
+// Puts the node after the last slot, moving the entries to a block twice as
+// large when this one is full.
+void TCalcLinks::Append(TFormNode* node) {
+  if (block_ == nullptr || block_->size == block_->capacity) {
+    const std::uint32_t capacity = block_ ? block_->capacity * 2 : 1;
+    void* memory = ::operator new(sizeof(Block) + capacity * sizeof(TFormNode*));
+    Block* grown = new (memory) Block;
+    grown->capacity = capacity;
+    if (block_) {
+      grown->size = block_->size;
+      grown->holes = block_->holes;
+      grown->head = block_->head;
+      grown->index = std::move(block_->index);
+      std::copy_n(block_->Slots(), block_->size, grown->Slots());
+      Release();
+    }
+    block_ = grown;
+  }
+  block_->Slots()[block_->size++] = node;
+}
+
+void TCalcLinks::Release() {
+  if (block_ == nullptr) return;
+  block_->~Block();
+  ::operator delete(block_);
+  block_ = nullptr;
+}
+
 bool TCalcLinks::Add(TFormNode* node) {
   if (node == nullptr || Contains(node)) return false;
-  slots_.push_back(node);
-  if (index_) {
-    index_->Insert(node, static_cast<std::uint32_t>(slots_.size() - 1));
-  } else if (slots_.size() > kScanLimit) {
+  Append(node);
+  if (block_->index) {
+    block_->index->Insert(node, block_->size - 1);
+  } else if (block_->size > kScanLimit) {
     BuildIndex();
   }
   return true;
@@ -95,62 +126,62 @@ bool TCalcLinks::Add(TFormNode* node) {
 bool TCalcLinks::Remove(const TFormNode* node) {
   const std::ptrdiff_t pos = Find(node);
   if (pos < 0) return false;
-  slots_[static_cast<std::size_t>(pos)] = nullptr;
-  ++holes_;
-  if (index_) index_->Erase(node);
-  while (head_ < slots_.size() && slots_[head_] == nullptr) ++head_;
+  TFormNode** slots = block_->Slots();
+  slots[static_cast<std::size_t>(pos)] = nullptr;
+  ++block_->holes;
+  if (block_->index) block_->index->Erase(node);
+  while (block_->head < block_->size && slots[block_->head] == nullptr) ++block_->head;
   MaybeCompact();
   return true;
 }
 
 void TCalcLinks::Clear() {
+  if (block_ == nullptr) return;
   if (walkers_ > 0) {
     // Someone is walking: keep the positions, empty them.
-    std::fill(slots_.begin(), slots_.end(), nullptr);
-    holes_ = static_cast<std::uint32_t>(slots_.size());
-    head_ = holes_;
-    if (index_) index_->Clear();
+    std::fill_n(block_->Slots(), block_->size, nullptr);
+    block_->holes = block_->size;
+    block_->head = block_->size;
+    if (block_->index) block_->index->Clear();
     return;
   }
-  slots_.clear();
-  slots_.shrink_to_fit();
-  index_.reset();
-  holes_ = 0;
-  head_ = 0;
+  Release();
 }
 
 TFormNode* TCalcLinks::First() {
-  while (head_ < slots_.size() && slots_[head_] == nullptr) ++head_;
-  return head_ < slots_.size() ? slots_[head_] : nullptr;
+  if (block_ == nullptr) return nullptr;
+  TFormNode* const* slots = block_->Slots();
+  while (block_->head < block_->size && slots[block_->head] == nullptr) ++block_->head;
+  return block_->head < block_->size ? slots[block_->head] : nullptr;
 }
 
 void TCalcLinks::MaybeCompact() {
-  if (walkers_ > 0 || holes_ == 0) return;
+  if (walkers_ > 0 || block_ == nullptr || block_->holes == 0) return;
   if (Count() == 0) {
-    slots_.clear();
-    index_.reset();
-    holes_ = 0;
-    head_ = 0;
+    Release();
     return;
   }
-  if (holes_ > 8 && holes_ > Count()) Compact();
+  if (block_->holes > 8 && block_->holes > Count()) Compact();
 }
 
 void TCalcLinks::Compact() {
-  slots_.erase(std::remove(slots_.begin(), slots_.end(), nullptr), slots_.end());
-  holes_ = 0;
-  head_ = 0;
-  if (slots_.size() > kScanLimit) {
+  TFormNode** slots = block_->Slots();
+  block_->size =
+      static_cast<std::uint32_t>(std::remove(slots, slots + block_->size, nullptr) - slots);
+  block_->holes = 0;
+  block_->head = 0;
+  if (block_->size > kScanLimit) {
     BuildIndex();
   } else {
-    index_.reset();
+    block_->index.reset();
   }
 }
 
 void TCalcLinks::BuildIndex() {
-  index_ = std::make_unique<Index>(slots_.size());
-  for (std::size_t i = 0; i < slots_.size(); ++i)
-    if (slots_[i]) index_->Insert(slots_[i], static_cast<std::uint32_t>(i));
+  block_->index = std::make_unique<Index>(block_->size);
+  TFormNode* const* slots = block_->Slots();
+  for (std::size_t i = 0; i < block_->size; ++i)
+    if (slots[i]) block_->index->Insert(slots[i], static_cast<std::uint32_t>(i));
 }
 
 }  // namespace calc

@@ -8,6 +8,10 @@
 // ones keep a hash index. Removal leaves a hole, so positions stay put while
 // someone walks the list; holes are squeezed out once they outnumber the
 // entries and nobody is walking.
+//
+// Every node carries eight of these and most of them stay empty, so an empty
+// list is a null pointer and a walk counter: the entries, the bookkeeping
+// and the index live in one block made with the first entry.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,6 +24,7 @@ class TFormNode;
 class TCalcLinks {
  public:
   TCalcLinks() = default;
+  ~TCalcLinks() { Release(); }
   TCalcLinks(const TCalcLinks&) = delete;
   TCalcLinks& operator=(const TCalcLinks&) = delete;
 
@@ -30,15 +35,15 @@ class TCalcLinks {
   bool Remove(const TFormNode* node);
   void Clear();
 
-  std::size_t Count() const { return slots_.size() - holes_; }
+  std::size_t Count() const { return block_ ? block_->size - block_->holes : 0; }
   bool Empty() const { return Count() == 0; }
   // The earliest entry still listed; nullptr when the list is empty.
   TFormNode* First();
 
   // Raw positions for walking: a removed entry reads as nullptr, and an entry
   // keeps its position while a Walk guard is alive.
-  std::size_t SlotCount() const { return slots_.size(); }
-  TFormNode* Slot(std::size_t i) const { return i < slots_.size() ? slots_[i] : nullptr; }
+  std::size_t SlotCount() const { return block_ ? block_->size : 0; }
+  TFormNode* Slot(std::size_t i) const { return i < SlotCount() ? block_->Slots()[i] : nullptr; }
 
   // Keeps positions stable for the guard's lifetime; entries appended meanwhile
   // land after the end seen at the start.
@@ -57,20 +62,21 @@ class TCalcLinks {
 
   // Calls f(node) for every entry present when the call starts, in order,
   // skipping the ones removed meanwhile.
+  // The block may move when f appends: every entry is read through it anew.
   template <typename F>
   void ForEach(F&& f) {
     Walk walk(*this);
-    const std::size_t n = slots_.size();
+    const std::size_t n = SlotCount();
     for (std::size_t i = 0; i < n; ++i)
-      if (TFormNode* node = slots_[i]) f(node);
+      if (TFormNode* node = block_->Slots()[i]) f(node);
   }
   // The same, stopping at the first entry for which f answers true; returns it.
   template <typename F>
   TFormNode* FindFirst(F&& f) {
     Walk walk(*this);
-    const std::size_t n = slots_.size();
+    const std::size_t n = SlotCount();
     for (std::size_t i = 0; i < n; ++i)
-      if (TFormNode* node = slots_[i]; node && f(node)) return node;
+      if (TFormNode* node = block_->Slots()[i]; node && f(node)) return node;
     return nullptr;
   }
 
@@ -101,15 +107,25 @@ class TCalcLinks {
     std::size_t mask_ = 0;
   };
 
+  // The entries and their bookkeeping, followed by `capacity` slots.
+  struct Block {
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
+    std::uint32_t holes = 0;
+    std::uint32_t head = 0;  // no live entry before this slot
+    std::unique_ptr<Index> index;
+    TFormNode** Slots() { return reinterpret_cast<TFormNode**>(this + 1); }
+  };
+  static_assert(sizeof(Block) % alignof(TFormNode*) == 0);
+
   std::ptrdiff_t Find(const TFormNode* node) const;
+  void Append(TFormNode* node);
+  void Release();
   void MaybeCompact();
   void Compact();
   void BuildIndex();
 
-  std::vector<TFormNode*> slots_;
-  std::unique_ptr<Index> index_;
-  std::uint32_t holes_ = 0;
-  std::uint32_t head_ = 0;  // no live entry before this slot
+  Block* block_ = nullptr;
   std::uint32_t walkers_ = 0;
 };
 

@@ -311,7 +311,7 @@ void TFormNode::SetShortLock(bool Value) {
 }
 
 void TFormNode::SetImputValue(const std::string& Value) {
-  FImputValue = Value;
+  if (!Value.empty() || FRare) RareTexts().ImputValue = Value;
   if (FGlobalSettings->LoadingData() && !AnyCalculating()) {
     TLoadedValues& loaded = LoadedValuesForWrite();
     loaded.FLoadedImputAssigned = true;
@@ -333,7 +333,7 @@ bool TFormNode::RefusesCalculatedWrite() {
 }
 
 void TFormNode::ClearTypedText() {
-  if (!KeepsImputValue()) FImputValue.clear();
+  if (!KeepsImputValue() && FRare) FRare->ImputValue.clear();
 }
 
 void TFormNode::SetEmpty(bool Value) {

@@ -192,7 +192,7 @@ class TFormNode : public TMainInterfacedObject {
   TFormNode* Root();
   TGlobalSettings& GlobalSettings() const { return *FGlobalSettings; }
   const vaxo::GUID& ObjGuid() const { return FObjGuid; }
-  const std::string& ImputValue() const { return FImputValue; }
+  const std::string& ImputValue() const { return FRare ? FRare->ImputValue : kNoText; }
 
   // ---- Children ----
   int ChildCount() const { return static_cast<int>(FChilds.size()); }
@@ -254,11 +254,13 @@ class TFormNode : public TMainInterfacedObject {
   void SetAddErrorSumatorSumOutOfRange(bool Value) { FAddErrorSumatorSumOutOfRange = Value; }
 
   // Last refusal of an operation (form lists report why they added nothing).
-  int LastError() const { return FLastError; }
-  const std::string& LastErrorMessage() const { return FLastErrorMessage; }
+  int LastError() const { return FRare ? FRare->LastError : 0; }
+  const std::string& LastErrorMessage() const { return FRare ? FRare->LastErrorMessage : kNoText; }
   void SetLastError(int AError, std::string AMessage) {
-    FLastError = AError;
-    FLastErrorMessage = std::move(AMessage);
+    if (AError == 0 && AMessage.empty() && !FRare) return;
+    TRareTexts& rare = RareTexts();
+    rare.LastError = AError;
+    rare.LastErrorMessage = std::move(AMessage);
   }
 
   TNotifyChangeEvent OnChange;
@@ -459,7 +461,9 @@ class TFormNode : public TMainInterfacedObject {
   TLoadedValues& LoadedValuesForWrite();
   bool InSetToCalculateCall() const { return FInSetToCalculateCall; }
   void SetInSetToCalculateCall(bool Value) { FInSetToCalculateCall = Value; }
-  void StoreImputValue(std::string Value) { FImputValue = std::move(Value); }
+  void StoreImputValue(std::string Value) {
+    if (!Value.empty() || FRare) RareTexts().ImputValue = std::move(Value);
+  }
   void SetStateBits(TFormulDataStates bits, bool on) {
     FStates = on ? static_cast<TFormulDataStates>(FStates | bits)
                  : static_cast<TFormulDataStates>(FStates & ~bits);
@@ -518,6 +522,19 @@ class TFormNode : public TMainInterfacedObject {
   struct TNodeLinks {
     TCalcLinks lists[kLinkKindCount];
   };
+  // Texts few nodes ever hold, kept aside so that the others do not carry
+  // them: what the user typed, and a form list's last refusal.
+  struct TRareTexts {
+    std::string ImputValue;
+    int LastError = 0;
+    std::string LastErrorMessage;
+  };
+  // What an absent text reads as.
+  static inline const std::string kNoText;
+  TRareTexts& RareTexts() {
+    if (!FRare) FRare = std::make_unique<TRareTexts>();
+    return *FRare;
+  }
   bool Has(TLinkKind AKind, const TFormNode* pObject) const;
   void AddLink(TLinkKind AKind, TFormNode* pObject);
   void RemoveLink(TLinkKind AKind, const TFormNode* pObject);
@@ -552,14 +569,12 @@ class TFormNode : public TMainInterfacedObject {
   std::uint32_t FStackDepth = 0;
   TOwned<TErrors> FErrors;             // made with the first error
   std::unique_ptr<TNodeLinks> FLinks;  // made with the first link
-  std::string FImputValue;
   vaxo::GUID FObjGuid;
   std::vector<TOwned<TFormNode>> FChilds;
   // Listed (and owned) by FParent; cleared once the parent lets go.
   bool FHeldByParent = false;
   std::unique_ptr<TLoadedValues> FLoaded;
-  int FLastError = 0;
-  std::string FLastErrorMessage;
+  std::unique_ptr<TRareTexts> FRare;  // made with the first of its texts
   TFormNode* FParent = nullptr;
   TGlobalSettings* FGlobalSettings = nullptr;
   std::unique_ptr<TGlobalSettings> FOwnSettings;  // the root's

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <random>
 #include <vector>
 
 #include "support/engine_test_nodes.h"
@@ -98,6 +101,73 @@ TEST_F(CalcLinksTest, WalkSeesEntriesPresentAtItsStartAndSkipsRemovedOnes) {
   EXPECT_FALSE(links.Contains(nodes[0]));
   links.Add(nodes[5]);
   EXPECT_EQ(Entries(links), std::vector<TFormNode*>{nodes[5]});
+}
+
+// Most nodes of a return have a few of their eight lists in use and the
+// rest empty: an empty list is one pointer and a walk counter, no more.
+TEST_F(CalcLinksTest, AnEmptyListTakesTwoWords) {
+  EXPECT_LE(sizeof(TCalcLinks), 2 * sizeof(void*));
+}
+
+// Against a plain vector over seeded random additions, removals, clears and
+// walks that change the list as they go (below and above the hashing size):
+// same entries in the same order, same answers.
+TEST_F(CalcLinksTest, BehavesAsAnOrderedListWithoutRepeats) {
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+    std::mt19937 gen(seed);
+    const std::size_t span = seed % 2 == 0 ? 12 : nodes.size();
+    std::uniform_int_distribution<std::size_t> pick(0, span - 1);
+    std::uniform_int_distribution<int> op(0, 99);
+    TCalcLinks links;
+    std::vector<TFormNode*> model;
+    auto model_remove = [&](TFormNode* node) {
+      const auto it = std::find(model.begin(), model.end(), node);
+      if (it == model.end()) return false;
+      model.erase(it);
+      return true;
+    };
+    for (int step = 0; step < 2000; ++step) {
+      TFormNode* node = nodes[pick(gen)];
+      const int what = op(gen);
+      if (what < 50) {
+        const bool fresh = std::find(model.begin(), model.end(), node) == model.end();
+        if (fresh) model.push_back(node);
+        ASSERT_EQ(links.Add(node), fresh) << "seed " << seed << " step " << step;
+      } else if (what < 85) {
+        ASSERT_EQ(links.Remove(node), model_remove(node)) << "seed " << seed << " step " << step;
+      } else if (what < 86) {
+        links.Clear();
+        model.clear();
+      } else {
+        // A walk that removes a node (met or ahead of it) and adds one at
+        // every entry: it sees the entries present at its start, in order,
+        // but for those removed before it got to them.
+        const std::vector<TFormNode*> at_start = model;
+        std::vector<TFormNode*> removed_ahead, seen;
+        links.ForEach([&](TFormNode* entry) {
+          seen.push_back(entry);
+          TFormNode* victim = nodes[pick(gen)];
+          const bool listed = model_remove(victim);
+          EXPECT_EQ(links.Remove(victim), listed);
+          if (listed && std::find(seen.begin(), seen.end(), victim) == seen.end())
+            removed_ahead.push_back(victim);
+          TFormNode* extra = nodes[pick(gen)];
+          const bool fresh = std::find(model.begin(), model.end(), extra) == model.end();
+          if (fresh) model.push_back(extra);
+          EXPECT_EQ(links.Add(extra), fresh);
+        });
+        std::vector<TFormNode*> expected;
+        for (TFormNode* entry : at_start)
+          if (std::find(removed_ahead.begin(), removed_ahead.end(), entry) == removed_ahead.end())
+            expected.push_back(entry);
+        ASSERT_EQ(seen, expected) << "seed " << seed << " step " << step;
+      }
+      ASSERT_EQ(links.Count(), model.size()) << "seed " << seed << " step " << step;
+      ASSERT_EQ(links.Contains(node), std::find(model.begin(), model.end(), node) != model.end());
+    }
+    ASSERT_EQ(Entries(links), model) << "seed " << seed;
+    ASSERT_EQ(links.First(), model.empty() ? nullptr : model.front());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,109 @@
+// The first use of the library in a process: a new process makes a PIT-37
+// with N PIT-11 forms (two amounts typed into each) and calculates the set
+// once, with nothing run before it, as the first return of a session does.
+// The other benches warm the library first and would hide what it prepares
+// on first use; here every iteration is a process of its own
+// (vaxo_first_use_probe), timed by that process's own CPU clock.
+// Goal for N = 1 000: making the forms at most 400 ms, the first
+// calculation at most 300 ms.
+//
+// Release, one core (taskset) of a shared machine under load, CPU medians of
+// five probes, the two builds taken in turn (warm: the same steps in
+// large_set_bench after a warm-up):
+//                                     make 1 000   first calculation
+//   before                            1 668 ms     580 ms
+//   dependency lists and rare texts   1 519 ms     429 ms
+//     made on demand
+//   warm (either build)                 ~518 ms    ~290 ms
+// Nothing is built lazily on first use any more (the position tables come
+// with the library file); what the first use pays over the warm one is the
+// memory the set takes from the system: every page of it faults in once
+// (a sixth of the profile) and the allocator carves each block from fresh
+// heap (a third, mostly the first touch of new pages). Less memory per form
+// is what makes it cheaper: the transfer items and their text-key maps are
+// about half of what is left.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+struct TPierwszyRaz {
+  std::int64_t create_ns = 0;
+  std::int64_t calculation_ns = 0;
+};
+
+// Runs the probe for N forms; false when it did not run or its set came out
+// wrong.
+bool Sonda(long forms, TPierwszyRaz& out) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  std::string program = VAXO_FIRST_USE_PROBE;
+  std::string count = std::to_string(forms);
+  char* argv[] = {program.data(), count.data(), nullptr};
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (spawned != 0) {
+    close(fds[0]);
+    return false;
+  }
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return false;
+  long long create = 0, calculation = 0;
+  if (std::sscanf(text.c_str(), "%lld %lld", &create, &calculation) != 2) return false;
+  out.create_ns = create;
+  out.calculation_ns = calculation;
+  return create > 0 && calculation > 0;
+}
+
+void PierwszyRaz(benchmark::State& state, std::int64_t TPierwszyRaz::*figure) {
+  const long forms = static_cast<long>(state.range(0));
+  for (auto _ : state) {
+    TPierwszyRaz measured;
+    if (!Sonda(forms, measured)) {
+      state.SkipWithError("the probe did not make and calculate its set");
+      break;
+    }
+    state.SetIterationTime(static_cast<double>(measured.*figure) / 1e9);
+  }
+}
+
+void BM_FirstCreatePIT11FormsInProcess(benchmark::State& state) {
+  PierwszyRaz(state, &TPierwszyRaz::create_ns);
+}
+BENCHMARK(BM_FirstCreatePIT11FormsInProcess)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_FirstCalculationInProcess(benchmark::State& state) {
+  PierwszyRaz(state, &TPierwszyRaz::calculation_ns);
+}
+BENCHMARK(BM_FirstCalculationInProcess)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
