@@ -60,21 +60,36 @@ class TFormyOsobyLimitow {
     return pForm->Is<TPITSkala>() && (FRazem || Osoby(pForm));
   }
 
+  // The forms of the set of a class (or a descendant) in its order, after
+  // the set's read hook a walk of the whole set runs. A set holds mostly
+  // information returns (a thousand PIT-11 forms in a large one) that none
+  // of the totals reads, and they are recalculated on every edit.
+  TFormulDataList::TItemsView Formy(const TNodeClass& pKlasa) const {
+    static_cast<void>(FZestaw->Count());
+    return FZestaw->ItemsOfClass(pKlasa);
+  }
+
   // The person takes part: a PIT/O on his PIT-28 or on a PIT-36/PIT-37 he
-  // files, or (IKZE only) a PIT-36L of his.
+  // files, or (IKZE only) a PIT-36L of his. Every such list is read, not
+  // only up to the first with a PIT/O: the total follows each of them.
   bool Uczestniczy(bool pZPIT36L) const {
     bool jest = false;
-    Przejdz([&](TFormularz* form) {
-      if (form->Is<TPIT28>() && Osoby(form) && static_cast<TPIT28*>(form)->PIT28_VaxoO->Count() > 0)
-        jest = true;
+    const TFormulDataList::TItemsView pit28 = Formy(TPIT28::StaticClass());
+    for (TFormularz* form : *pit28)
+      if (Osoby(form) && static_cast<TPIT28*>(form)->PIT28_VaxoO->Count() > 0) jest = true;
+    const TFormulDataList::TItemsView skala = Formy(TPITSkala::StaticClass());
+    for (TFormularz* form : *skala)
       if (SkalaOsoby(form) && static_cast<TPITSkala*>(form)->VaxoO->Count() > 0) jest = true;
-      if (pZPIT36L && Osoby(form) && KlasaDziedziczyPoNazwie(form->ClassType(), klasy::kPIT36L))
-        jest = true;
-    });
+    if (pZPIT36L) {
+      const TFormulDataList::TItemsView pit36l = FZestaw->ItemsOfClassName(klasy::kPIT36L);
+      for (TFormularz* form : *pit36l)
+        if (Osoby(form)) jest = true;
+    }
     return jest;
   }
 
-  // Every PIT/O of the person's PIT-28 and of every PIT-36/PIT-37, whoever's.
+  // Every PIT/O of the person's PIT-28 and of every PIT-36/PIT-37, whoever's,
+  // in the set's order.
   void PrzejdzPITO(const std::function<void(pito::TPITO*)>& pVisit) const {
     auto lista = [&](TVaxoO* pLista) {
       for (int i = 0; i < pLista->Count(); ++i) {
@@ -82,15 +97,23 @@ class TFormyOsobyLimitow {
         if (annex != nullptr && annex->Is<pito::TPITO>()) pVisit(static_cast<pito::TPITO*>(annex));
       }
     };
-    Przejdz([&](TFormularz* form) {
+    auto z_formularza = [&](TFormularz* form) {
       if (form->Is<TPIT28>() && Osoby(form)) lista(static_cast<TPIT28*>(form)->PIT28_VaxoO);
       if (form->Is<TPITSkala>()) lista(static_cast<TPITSkala*>(form)->VaxoO);
-    });
+    };
+    const TFormulDataList::TItemsView pit28 = Formy(TPIT28::StaticClass());
+    const TFormulDataList::TItemsView skala = Formy(TPITSkala::StaticClass());
+    // Forms of both kinds are visited in the order of the whole set.
+    if (!pit28->empty() && !skala->empty()) {
+      Przejdz(z_formularza);
+      return;
+    }
+    for (TFormularz* form : pit28->empty() ? *skala : *pit28) z_formularza(form);
   }
   void PrzejdzPIT36L(const std::function<void(TPIT36L*)>& pVisit) const {
-    Przejdz([&](TFormularz* form) {
-      if (form->Is<TPIT36L>() && Osoby(form)) pVisit(static_cast<TPIT36L*>(form));
-    });
+    const TFormulDataList::TItemsView pit36l = Formy(TPIT36L::StaticClass());
+    for (TFormularz* form : *pit36l)
+      if (Osoby(form)) pVisit(static_cast<TPIT36L*>(form));
   }
   pito::TOdliczeniaOdDochodu* OdliczeniaPITO(pito::TPITO* pPITO) const {
     return pPITO->PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(FKogo);
@@ -98,11 +121,10 @@ class TFormyOsobyLimitow {
 
   // The first PIT-36/PIT-37 the person files.
   TPITSkala* PITSkala() const {
-    TPITSkala* found = nullptr;
-    Przejdz([&](TFormularz* form) {
-      if (found == nullptr && SkalaOsoby(form)) found = static_cast<TPITSkala*>(form);
-    });
-    return found;
+    const TFormulDataList::TItemsView skala = Formy(TPITSkala::StaticClass());
+    for (TFormularz* form : *skala)
+      if (SkalaOsoby(form)) return static_cast<TPITSkala*>(form);
+    return nullptr;
   }
   TCustomDaneIdentyfikacyjneOsobyFizycznej* DaneNaPITSkala(TPITSkala* pPIT) const {
     return pPIT->DaneIdentyfikacyjneOsobyFizycznej->DaneIdentyfikacyjneOsoby(FKogo);

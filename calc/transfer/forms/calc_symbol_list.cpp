@@ -2,23 +2,16 @@
 
 namespace calc {
 
-void TCalcSymbolList::Add(std::string_view Symbol) {
-  if (Contains(Symbol)) return;
-  FSort.emplace(std::string(Symbol), FList.size());
-  FList.emplace_back(Symbol);
+void TCalcSymbolList::Add(std::uint16_t Number) {
+  if (Number == 0 || Contains(Number)) return;
+  if (Number >= FListed.size()) FListed.resize(static_cast<std::size_t>(Number) + 1, false);
+  FList.push_back(Number);
+  FListed[Number] = true;
 }
 
-void TCalcSymbolList::Remove(std::string_view Symbol) {
-  const auto found = FSort.find(Symbol);
-  if (found == FSort.end()) return;
-  FList[found->second].clear();
-  FSort.erase(found);
-  if (FSort.empty()) FList.clear();
-}
-
-void TCalcSymbolList::Clear() {
+void TCalcSymbolList::Clear() noexcept {
+  for (const std::uint16_t number : FList) FListed[number] = false;
   FList.clear();
-  FSort.clear();
 }
 
 }  // namespace calc

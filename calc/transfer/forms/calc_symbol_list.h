@@ -1,30 +1,30 @@
 #pragma once
 // The positions a calculation changed, as the form wrapper collects them for
-// the program: texts in the order first added, each once. A removed text
-// leaves a blank in its place, so the places of the later ones stay.
-#include <cstddef>
-#include <map>
-#include <string>
-#include <string_view>
+// the program: numbers in the order first added, each once. Kept as numbers
+// with a bit per number seen, so that collecting the changes of an edit
+// neither formats nor compares texts.
+#include <cstdint>
 #include <vector>
 
 namespace calc {
 
 class TCalcSymbolList {
  public:
-  // Appends Symbol unless it is listed.
-  void Add(std::string_view Symbol);
-  // Blanks Symbol's entry; the list empties when no text is left.
-  void Remove(std::string_view Symbol);
-  void Clear();
+  // Appends Number unless it is listed; 0 (no position) is not listed.
+  void Add(std::uint16_t Number);
+  void Clear() noexcept;
 
-  bool Contains(std::string_view Symbol) const { return FSort.find(Symbol) != FSort.end(); }
-  // The entries in order, blanks included.
-  const std::vector<std::string>& Entries() const { return FList; }
+  bool Contains(std::uint16_t Number) const noexcept {
+    return Number < FListed.size() && FListed[Number];
+  }
+  // The numbers in the order first added.
+  const std::vector<std::uint16_t>& Entries() const noexcept { return FList; }
 
  private:
-  std::vector<std::string> FList;
-  std::map<std::string, std::size_t, std::less<>> FSort;
+  std::vector<std::uint16_t> FList;
+  // Indexed by number; grows to the highest number added and keeps its
+  // size when cleared, so later edits do not allocate.
+  std::vector<bool> FListed;
 };
 
 }  // namespace calc

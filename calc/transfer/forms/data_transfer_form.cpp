@@ -46,14 +46,6 @@ vaxo::TKogoDane_transfer WrapperKogoDane(TKogoDane kogo) {
   }
 }
 
-// A changed-positions entry as a position number; 0 for a blank.
-std::uint16_t CalcEntryNumber(const std::string& entry) {
-  unsigned value = 0;
-  const auto [end, ec] = std::from_chars(entry.data(), entry.data() + entry.size(), value);
-  if (ec != std::errc() || end != entry.data() + entry.size() || value > UINT16_MAX) return 0;
-  return static_cast<std::uint16_t>(value);
-}
-
 [[noreturn]] void ThrowFormListIndex(std::int32_t Index) {
   throw vaxo::Exception("Indeks listy poza zakresem (" + std::to_string(Index) + ")");
 }
@@ -132,6 +124,8 @@ void TDataTransferForm::ReleaseItems() noexcept {
   FItemsSort.clear();
   FItemsSortByAnalytic.clear();
   FItemsSortByItemID.clear();
+  FItemsByNodeID.clear();
+  FItemsByNodeIDOf = 0;
   FListedSections.clear();
   for (auto it = items.rbegin(); it != items.rend(); ++it) (*it)->ObjRelease();
 }
@@ -171,6 +165,13 @@ void TDataTransferForm::ForgetCalculationBranch(const TFormNode* ABranch) noexce
     }
   }
   TDataTransferItemWithPF::DetachFieldsInside(ABranch);
+}
+
+std::span<TDataTransferForm* const> TDataTransferForm::WrappersOf(const TFormNode* AForm) noexcept {
+  const auto& wrappers = LiveWrappers();
+  const auto found = wrappers.find(AForm);
+  if (found == wrappers.end()) return {};
+  return found->second;
 }
 
 TCustomDataTransferSet* TDataTransferForm::Zestaw() const noexcept {
@@ -323,6 +324,29 @@ TDataTransferItem* TDataTransferForm::GetItem(std::int32_t Index) const noexcept
   return FItems[static_cast<std::size_t>(Index)];
 }
 
+TDataTransferItem* TDataTransferForm::FindItemByNodeID(int ANodeID) const {
+  if (FItemsByNodeIDOf != FItems.size()) {
+    FItemsByNodeID.clear();
+    for (const auto& [key, item] : FItemsSortByItemID) {
+      int id = 0;
+      const char* end = key.data() + key.size();
+      const auto [last, ec] = std::from_chars(key.data(), end, id);
+      // Only the text a node number is written as ("12", never "012").
+      if (ec == std::errc() && last == end && std::to_string(id) == key)
+        FItemsByNodeID.emplace_back(id, item);
+    }
+    std::sort(FItemsByNodeID.begin(), FItemsByNodeID.end());
+    FItemsByNodeIDOf = FItems.size();
+  }
+  const auto found = std::lower_bound(
+      FItemsByNodeID.begin(), FItemsByNodeID.end(), ANodeID,
+      [](const std::pair<int, TDataTransferItem*>& entry, int id) { return entry.first < id; });
+  if (found != FItemsByNodeID.end() && found->first == ANodeID) return found->second;
+  for (const TDataTransferForm* child : FChildForms)
+    if (TDataTransferItem* item = child->FindItemByNodeID(ANodeID)) return item;
+  return nullptr;
+}
+
 bool TDataTransferForm::GetCalcEnabled() const { return FForm != nullptr && FForm->CalcEnabled(); }
 
 void TDataTransferForm::SetCalcEnabled(bool Value) {
@@ -338,9 +362,7 @@ void TDataTransferForm::SetCalcEnabled(bool Value) {
 
 std::vector<std::uint16_t> TDataTransferForm::GetCalcNrPolList() {
   UpdateCalculations();
-  std::vector<std::uint16_t> numbers;
-  for (const std::string& entry : FCalcSymbolList.Entries())
-    if (const std::uint16_t n = CalcEntryNumber(entry); n != 0) numbers.push_back(n);
+  std::vector<std::uint16_t> numbers = FCalcSymbolList.Entries();
   FCalcSymbolList.Clear();
   return numbers;
 }
@@ -353,7 +375,7 @@ void TDataTransferForm::AddCalcItem(TDataTransferItem* Item) {
   if (number == 0)
     if (const auto* member = dynamic_cast<const TDataTransferBool*>(Item))
       if (member->Bits() != nullptr) number = member->Bits()->GetnrPola();
-  if (number != 0) FCalcSymbolList.Add(std::to_string(number));
+  FCalcSymbolList.Add(number);
 }
 
 namespace {

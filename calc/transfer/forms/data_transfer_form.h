@@ -28,12 +28,15 @@
 // items may show calls ForgetCalculationBranch first: such wrappers then
 // show no form and such items no field (they read as empty and their other
 // operations fail) instead of reaching freed nodes.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "calc/transfer/data_transfer.h"
@@ -149,6 +152,9 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   TDataTransferItem* FindItemByAnalytic(std::string_view Analytic) const;
   // In this wrapper, else in its children (depth first).
   TDataTransferItem* FindItemByItemID(std::string_view ItemID) const;
+  // What FindItemByItemID answers for the decimal text of ANodeID, looked up
+  // by number.
+  TDataTransferItem* FindItemByNodeID(int ANodeID) const;
   // Here, else up through the parents and finally in the whole set.
   TDataTransferItem* FindItemByItemIDInSet(std::string_view ItemID) const;
   TDataTransferItem* FindItemByClassName(std::string_view) const { return nullptr; }
@@ -250,6 +256,8 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   // Every live wrapper whose form is ABranch or lies below it, and every live
   // item whose field does, lets go of it (called before ABranch is freed).
   static void ForgetCalculationBranch(const TFormNode* ABranch) noexcept;
+  // Every live wrapper showing AForm, in the order made; empty for none.
+  static std::span<TDataTransferForm* const> WrappersOf(const TFormNode* AForm) noexcept;
 
   // ---- TDataTransferFormLink ----
   vaxo::IDataTransferForm* FormInterface() noexcept override { return FormIntf(); }
@@ -305,6 +313,10 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   TIndex FItemsSort;
   TIndex FItemsSortByAnalytic;
   TIndex FItemsSortByItemID;
+  // The identifiers of FItemsSortByItemID that are decimal numbers, sorted
+  // by number; remade on the first lookup after items were registered.
+  mutable std::vector<std::pair<int, TDataTransferItem*>> FItemsByNodeID;
+  mutable std::size_t FItemsByNodeIDOf = 0;  // FItems.size() it was made of
   // Sections whose identifier FItemsSortByItemID holds.
   std::unordered_set<const TFormNode*> FListedSections;
   TFormularz* FForm = nullptr;

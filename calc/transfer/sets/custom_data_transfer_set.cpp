@@ -157,6 +157,18 @@ std::optional<TPozTarget> TCustomDataTransferSet::FindPoz(std::string_view ItemI
 // Changed positions
 
 TDataTransferForm* TCustomDataTransferSet::ListedWrapperOf(const TFormNode* AForm) const {
+  // A form mostly has one wrapper or none: asking the form's wrappers keeps
+  // the changes of a set of N forms from searching the list for each (the
+  // index of listed wrappers is in step with the list). Of several listed
+  // ones the list's order picks.
+  TDataTransferForm* listed = nullptr;
+  int count = 0;
+  for (TDataTransferForm* wrapper : TDataTransferForm::WrappersOf(AForm))
+    if (IsListed(wrapper)) {
+      listed = wrapper;
+      ++count;
+    }
+  if (count <= 1) return listed;
   for (TDataTransferForm* wrapper : FForms)
     if (wrapper->Formularz() == AForm) return wrapper;
   return nullptr;
@@ -180,7 +192,7 @@ void TCustomDataTransferSet::CollectFormChanges(TFormNode* AForm, TDataTransferF
           }
       CollectFormChanges(node, inner);
     } else if (Wrapper != nullptr) {
-      if (TDataTransferItem* item = Wrapper->FindItemByItemID(std::to_string(node->ID())))
+      if (TDataTransferItem* item = Wrapper->FindItemByNodeID(node->ID()))
         Wrapper->AddCalcItem(item);
     }
   }

@@ -1,6 +1,7 @@
 #include "calc/forms/set/person/person_node.h"
 
 #include <array>
+#include <string_view>
 
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/form/forms.h"
@@ -201,14 +202,24 @@ void TCalcPodatnik::DoCalculate() {
     // A joint return is the spouse's as well.
     const bool razem_malzonka =
         KogoDane() == kdMal && zestaw->_RodzajRozliczenia() == rroMalzonkowRazem;
-    PrzejdzFormularze([&](TCustomFormularzKogoData* form) {
-      const bool osoby = form->KogoDane() == KogoDane();
-      if (KlasaDziedziczyPoNazwie(form->ClassType(), klasy::kPITSkala))
-        pit_skala = pit_skala || osoby || razem_malzonka;
-      else if (KlasaDziedziczyPoNazwie(form->ClassType(), klasy::kPIT28))
-        pit28 = pit28 || osoby;
-      else if (KlasaDziedziczyPoNazwie(form->ClassType(), klasy::kPIT36L))
-        pit36l = pit36l || osoby;
+    // Walked by kind: most forms of a large set are information returns,
+    // and this runs on every edit of one. A form counts for the first kind
+    // of the three it is of.
+    auto osoby = [&](TCustomFormularzKogoData* form) { return form->KogoDane() == KogoDane(); };
+    auto rodzaj = [](TCustomFormularzKogoData* form, std::string_view pNazwa) {
+      return KlasaDziedziczyPoNazwie(form->ClassType(), pNazwa);
+    };
+    PrzejdzFormularzeNazwy(klasy::kPITSkala, [&](TCustomFormularzKogoData* form) {
+      pit_skala = pit_skala || osoby(form) || razem_malzonka;
+      return false;
+    });
+    PrzejdzFormularzeNazwy(klasy::kPIT28, [&](TCustomFormularzKogoData* form) {
+      if (!rodzaj(form, klasy::kPITSkala)) pit28 = pit28 || osoby(form);
+      return false;
+    });
+    PrzejdzFormularzeNazwy(klasy::kPIT36L, [&](TCustomFormularzKogoData* form) {
+      if (!rodzaj(form, klasy::kPITSkala) && !rodzaj(form, klasy::kPIT28))
+        pit36l = pit36l || osoby(form);
       return false;
     });
   }

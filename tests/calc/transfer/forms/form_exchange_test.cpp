@@ -106,6 +106,34 @@ TEST_F(ReturnExchange, AChangedBoxWithoutNumberReportsItsGroup) {
   EXPECT_EQ(Changed(), std::vector<std::uint16_t>({15, 6}));
 }
 
+TEST_F(ReturnExchange, ChangedPositionsAreListedOnceInFirstOrderAndAfreshAfterEachRead) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> added;  // item symbols, in order
+    std::vector<std::uint16_t> expected;
+  };
+  const Case cases[] = {
+      {"nothing", {}, {}},
+      {"one", {"12"}, {12}},
+      {"repeated", {"13", "12", "13", "12"}, {13, 12}},
+      {"a group's boxes count once where first met",
+       {"15_2", "12", "6_1", "15_3", "6_2"},
+       {15, 12, 6}},
+      // After a read, the same numbers are new again.
+      {"the same again", {"6_1", "12", "15_2"}, {6, 12, 15}},
+      {"a higher number after lower ones", {"12", "21", "13"}, {12, 21, 13}},
+  };
+  ASSERT_EQ(Changed(), std::vector<std::uint16_t>{});
+  for (const Case& c : cases) {
+    for (const std::string& symbol : c.added) {
+      TDataTransferItem* item = wrapper->FindItem(symbol);
+      ASSERT_NE(item, nullptr) << c.name << ": " << symbol;
+      wrapper->AddCalcItem(item);
+    }
+    EXPECT_EQ(Changed(), c.expected) << c.name;
+  }
+}
+
 TEST_F(ReturnExchange, SwitchingCalculationOffForgetsTheChangedPositions) {
   wrapper->AddCalcItem(wrapper->FindItem(std::uint16_t{12}));
   ASSERT_EQ(intf->SetCalcEnabled(false), vaxo::S_OK);
