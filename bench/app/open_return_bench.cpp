@@ -1,7 +1,7 @@
 // Opening a saved return in the main window until its first page is drawn:
 // the file read, its forms built and bound to this year's library, the set
 // calculated, and the window painted with the first form's page (off-screen
-// unless a platform is named). Goal: at most 100 ms.
+// unless a platform is named). Goal: at most 60 ms.
 //
 // The return is a PIT-36 with a PIT/O and a PIT/D made through the
 // program's own new-return wizard and saved through the main window; it is

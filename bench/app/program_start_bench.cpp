@@ -64,7 +64,11 @@ void BM_ColdStartUntilTheMainWindowIsShown(benchmark::State& state) {
       continue;
     env.push_back(s);
   }
-  env.push_back("QT_QPA_PLATFORM=offscreen");
+  // A real display is measured by naming its platform, e.g.
+  // VAXO_BENCH_PLATFORM=xcb under Xvfb; off-screen otherwise.
+  const char* platform = std::getenv("VAXO_BENCH_PLATFORM");
+  env.push_back(std::string("QT_QPA_PLATFORM=") +
+                (platform != nullptr && *platform != '\0' ? platform : "offscreen"));
   env.push_back("HOME=" + scratch);
   env.push_back("XDG_CONFIG_HOME=" + scratch + "/config");
   env.push_back("XDG_DATA_HOME=" + scratch + "/data");
