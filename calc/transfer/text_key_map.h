@@ -37,13 +37,21 @@ class TTextKey {
   // nothing but ASCII (most symbols), else its folded copy in `buffer`
   // (which is empty on entry).
   static std::string_view Fold(std::string_view key, std::string& buffer) {
-    for (const char c : key)
-      if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) {
+    bool capital = false;
+    for (const char c : key) {
+      if (static_cast<unsigned char>(c) >= 0x80) {
         buffer.reserve(key.size());
         vaxo::AppendCaseFolded(buffer, key);
         return buffer;
       }
-    return key;
+      capital = capital || (c >= 'A' && c <= 'Z');
+    }
+    if (!capital) return key;
+    // Plain ASCII (most paths): the fold of A-Z is a-z, the rest stays.
+    buffer.assign(key);
+    for (char& c : buffer)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return buffer;
   }
 
  private:

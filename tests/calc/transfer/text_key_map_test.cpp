@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,29 @@ TEST(TextKeyMap, EveryAsciiCharacterAtEveryPlaceOfALongKey) {
   EXPECT_TRUE(map.contains("PIT36.PODATNIK.KWOTA_Ł"));
   EXPECT_FALSE(map.contains("PIT36.PODATNIK.KWOTA_L"));
   EXPECT_FALSE(map.contains("pit36.podatnik.kwota_"));
+}
+
+// The same for a key of plain ASCII, and its folded text is the collation's
+// small letters of it.
+TEST(TextKeyMap, EveryAsciiCharacterAtEveryPlaceOfAnAsciiKey) {
+  const std::string stored = "PIT36.Podatnik.Kwota";
+  TTextKeyMap<int> map;
+  map.emplace(stored, 1);
+  for (std::size_t at = 0; at < stored.size(); ++at)
+    for (int c = 1; c < 0x80; ++c) {
+      std::string key = stored;
+      key[at] = static_cast<char>(c);
+      const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(stored[at])));
+      const bool same =
+          static_cast<char>(std::tolower(c)) == lower && (std::isalpha(c) != 0 || c == stored[at]);
+      EXPECT_EQ(map.contains(key), same) << key;
+      const TTextKey folded(key);
+      EXPECT_EQ(folded.Folded(), vaxo::AnsiLowerCase(key)) << key;
+      EXPECT_EQ(map.find(folded) != map.end(), same) << key;
+    }
+  EXPECT_TRUE(map.contains("pit36.podatnik.kwota"));
+  EXPECT_TRUE(map.contains("PIT36.PODATNIK.KWOTA"));
+  EXPECT_FALSE(map.contains("PIT36.Podatnik.Kwota "));
 }
 
 }  // namespace
