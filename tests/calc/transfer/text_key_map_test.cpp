@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -189,6 +191,27 @@ TEST(TextKeyMap, EveryAsciiCharacterAtEveryPlaceOfAnAsciiKey) {
   EXPECT_TRUE(map.contains("pit36.podatnik.kwota"));
   EXPECT_TRUE(map.contains("PIT36.PODATNIK.KWOTA"));
   EXPECT_FALSE(map.contains("PIT36.Podatnik.Kwota "));
+}
+
+// Over seeded texts of every length up to three words of eight bytes, of
+// ASCII and of Polish letters mixed in: the fold is the collation's small
+// letters of the text.
+TEST(TextKeyMap, TheFoldOfGeneratedTextsIsTheCollationsSmallLetters) {
+  const std::string polskie[] = {"ą", "Ć", "ę", "Ł", "ń", "Ó", "ś", "Ź", "ż"};
+  std::mt19937 rng(143);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    const std::size_t length = rng() % 25;
+    const bool ascii = n % 2 == 0;
+    while (text.size() < length) {
+      if (!ascii && rng() % 6 == 0)
+        text += polskie[rng() % std::size(polskie)];
+      else
+        text += static_cast<char>(1 + rng() % 127);
+    }
+    std::string buffer;
+    EXPECT_EQ(TTextKey::Fold(text, buffer), vaxo::AnsiLowerCase(text)) << text;
+  }
 }
 
 }  // namespace
