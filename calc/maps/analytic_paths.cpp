@@ -1,6 +1,7 @@
 #include "calc/maps/analytic_paths.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_date.h"
@@ -17,12 +18,11 @@ namespace calc {
 
 namespace {
 
-// A column of a spouses' pair: one of exactly two children of one class
-// (an option group's boxes are never columns).
-bool KolumnaParyMalzonkow(const TFormNode* ANode) {
-  const TFormNode* para = ANode->Parent();
-  if (para == nullptr || para->Is<TPFEnum>() || para->ChildCount() != 2) return false;
-  return &para->GetChilds(0)->ClassType() == &para->GetChilds(1)->ClassType();
+// A spouses' pair: a node of exactly two children of one class, its
+// columns (an option group's boxes are never columns).
+bool ParaMalzonkow(const TFormNode* ANode) {
+  if (ANode->ChildCount() != 2 || ANode->Is<TPFEnum>()) return false;
+  return &ANode->GetChilds(0)->ClassType() == &ANode->GetChilds(1)->ClassType();
 }
 
 // The field answers the kind of value the path ends with; false for an
@@ -64,27 +64,55 @@ bool WezelLezyPodZakresem(const TFormNode* AWezel, const TFormNode* AZakres) {
   return false;
 }
 
+// The form's nodes in the printed (tree) order, not those of the forms it
+// holds (annexes), each with its person: 1 or 2 inside a column of a
+// spouses' pair, 0 outside. With ASygnatura, the shape too: every node's
+// class and number of children, a form it holds by its class alone.
+void WezlyFormularza(TFormularz* AForm, std::vector<std::pair<TFormNode*, int>>& AWezly,
+                     std::vector<std::pair<const TNodeClass*, int>>* ASygnatura) {
+  std::vector<std::pair<TFormNode*, int>> stos{{AForm, 0}};
+  while (!stos.empty()) {
+    const auto [wezel, osoba] = stos.back();
+    stos.pop_back();
+    AWezly.emplace_back(wezel, osoba);
+    if (ASygnatura != nullptr) ASygnatura->emplace_back(&wezel->ClassType(), wezel->ChildCount());
+    const TChildNodes dzieci = wezel->Childs();
+    const bool para = ParaMalzonkow(wezel);
+    for (auto it = dzieci.rbegin(); it != dzieci.rend(); ++it) {
+      TFormNode* dziecko = *it;
+      if (dziecko->IsForm()) {
+        if (ASygnatura != nullptr) ASygnatura->emplace_back(&dziecko->ClassType(), -1);
+        continue;
+      }
+      const int osobaDziecka = !para ? osoba : dziecko == wezel->GetChilds(0) ? 1 : 2;
+      stos.emplace_back(dziecko, osobaDziecka);
+    }
+  }
+}
+
 }  // namespace
 
 TRozwiazywaczSciezek::TRozwiazywaczSciezek(TFormularz* AForm,
                                            std::span<const TAliasSciezki> AAliasy)
     : FForm(AForm), FAliasy(AAliasy) {
   if (FForm == nullptr) return;
-  // One walk over the form, not into the forms it holds (annexes).
-  std::vector<std::pair<TFormNode*, int>> stos{{FForm, 0}};
-  while (!stos.empty()) {
-    auto [wezel, osoba] = stos.back();
-    stos.pop_back();
+  std::vector<std::pair<TFormNode*, int>> wezly;
+  WezlyFormularza(FForm, wezly, nullptr);
+  for (const auto& [wezel, osoba] : wezly) {
     FWezly[wezel->ClassName()].push_back(wezel);
     FOsoby[wezel] = osoba;
-    const TChildNodes dzieci = wezel->Childs();
-    for (auto it = dzieci.rbegin(); it != dzieci.rend(); ++it) {
-      TFormNode* dziecko = *it;
-      if (dziecko->IsForm()) continue;
-      int osobaDziecka = osoba;
-      if (KolumnaParyMalzonkow(dziecko)) osobaDziecka = dziecko == wezel->GetChilds(0) ? 1 : 2;
-      stos.emplace_back(dziecko, osobaDziecka);
-    }
+  }
+}
+
+TRozwiazywaczSciezek::TRozwiazywaczSciezek(TFormularz* AForm,
+                                           std::span<const TAliasSciezki> AAliasy,
+                                           std::span<const std::pair<TFormNode*, int>> AWezly)
+    : FForm(AForm), FAliasy(AAliasy) {
+  if (FForm == nullptr) return;
+  FOsoby.reserve(AWezly.size());
+  for (const auto& [wezel, osoba] : AWezly) {
+    FWezly[wezel->ClassName()].push_back(wezel);
+    FOsoby[wezel] = osoba;
   }
 }
 
@@ -250,6 +278,81 @@ TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
     throw vaxo::Exception("Klasa analityczna bez rodzaju wartości: " + std::string(ASciezka));
   throw vaxo::Exception("Pole klasy analitycznej " + std::string(ASciezka) +
                         " nie jest polem rodzaju " + std::string(rodzaj) + ".");
+}
+
+// ---------------------------------------------------------------------------
+// Remembered resolutions
+
+struct TPamiecSciezek::TKsztalt {
+  std::vector<std::pair<const TNodeClass*, int>> Sygnatura;
+  std::size_t Skrot = 0;
+  // Per path: the place of its field in the walk, kBrak for none, kNieznane
+  // while not resolved yet.
+  std::vector<std::int32_t> Miejsca;
+};
+
+namespace {
+
+constexpr std::int32_t kBrak = -1;
+constexpr std::int32_t kNieznane = -2;
+
+std::size_t SkrotSygnatury(const std::vector<std::pair<const TNodeClass*, int>>& ASygnatura) {
+  std::size_t skrot = ASygnatura.size();
+  for (const auto& [klasa, dzieci] : ASygnatura)
+    skrot = (skrot ^ (std::hash<const void*>{}(klasa) + static_cast<std::size_t>(dzieci))) *
+            0x100000001b3ULL;
+  return skrot;
+}
+
+}  // namespace
+
+std::shared_ptr<TPamiecSciezek::TKsztalt> TPamiecSciezek::Ksztalt(
+    std::vector<std::pair<const TNodeClass*, int>>&& ASygnatura) {
+  const std::size_t skrot = SkrotSygnatury(ASygnatura);
+  for (const std::shared_ptr<TKsztalt>& ksztalt : FKsztalty)
+    if (ksztalt->Skrot == skrot && ksztalt->Sygnatura == ASygnatura) return ksztalt;
+  auto nowy = std::make_shared<TKsztalt>();
+  nowy->Sygnatura = std::move(ASygnatura);
+  nowy->Skrot = skrot;
+  nowy->Miejsca.assign(FLiczbaSciezek, kNieznane);
+  if (FKsztalty.size() < kNajwiecejKsztaltow) {
+    FKsztalty.push_back(nowy);
+  } else {
+    FKsztalty[FNastepny] = nowy;
+    FNastepny = (FNastepny + 1) % kNajwiecejKsztaltow;
+  }
+  return nowy;
+}
+
+TRozwiazywaczPamietajacy::TRozwiazywaczPamietajacy(TFormularz* AForm,
+                                                   std::span<const TAliasSciezki> AAliasy,
+                                                   TPamiecSciezek& APamiec)
+    : FForm(AForm), FAliasy(AAliasy) {
+  if (FForm == nullptr) return;
+  std::vector<std::pair<const TNodeClass*, int>> sygnatura;
+  WezlyFormularza(FForm, FWezly, &sygnatura);
+  FKsztalt = APamiec.Ksztalt(std::move(sygnatura));
+}
+
+TRozwiazywaczPamietajacy::~TRozwiazywaczPamietajacy() = default;
+
+TPoleFormularza* TRozwiazywaczPamietajacy::Pole(std::size_t ANumer, std::string_view ASciezka) {
+  if (FForm == nullptr) return nullptr;
+  std::int32_t& miejsce = FKsztalt->Miejsca.at(ANumer);
+  if (miejsce == kNieznane) {
+    if (!FPoNazwie) {
+      FPoNazwie.emplace(FForm, FAliasy, FWezly);
+      FMiejsca.reserve(FWezly.size());
+      for (std::size_t i = 0; i < FWezly.size(); ++i)
+        FMiejsca.emplace(FWezly[i].first, static_cast<std::int32_t>(i));
+    }
+    // A fault leaves the path unresolved: the next form meets it again.
+    TPoleFormularza* pole = FPoNazwie->Pole(ASciezka);
+    miejsce = pole != nullptr ? FMiejsca.at(pole) : kBrak;
+    return pole;
+  }
+  if (miejsce == kBrak) return nullptr;
+  return static_cast<TPoleFormularza*>(FWezly[static_cast<std::size_t>(miejsce)].first);
 }
 
 }  // namespace calc

@@ -36,10 +36,14 @@
 // looked up without walking the tree.
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace calc {
@@ -47,6 +51,7 @@ namespace calc {
 class TFormNode;
 class TFormularz;
 class TPoleFormularza;
+struct TNodeClass;
 
 // Classes standing for a path segment: "TKlasa", "TKlasaA>TKlasaB",
 // "^TKlasa", "TKlasa[2]", "TKlasaA|TKlasaB", or "=" for the option group the segment before
@@ -79,6 +84,10 @@ constexpr std::array<TAliasSciezki, N + M> PolaczAliasy(const TAliasSciezki (&AW
 class TRozwiazywaczSciezek {
  public:
   TRozwiazywaczSciezek(TFormularz* AForm, std::span<const TAliasSciezki> AAliasy);
+  // Over the form's nodes as a walk listed them (TRozwiazywaczPamietajacy),
+  // each with its person.
+  TRozwiazywaczSciezek(TFormularz* AForm, std::span<const TAliasSciezki> AAliasy,
+                       std::span<const std::pair<TFormNode*, int>> AWezly);
 
   // The field the path names; nullptr when the model has no such node (yet).
   // Throws vaxo::Exception for a path that names several nodes, a node that
@@ -119,6 +128,62 @@ class TRozwiazywaczSciezek {
   // The person of each node: 1 or 2 inside a column of a spouses' pair, 0
   // outside.
   std::unordered_map<const TFormNode*, int> FOsoby;
+};
+
+// What a list of paths resolved to, kept per shape of form. A path names its
+// field by the classes and the places of the nodes alone, so two forms built
+// alike (every form of a kind, in every set) resolve each path to the node
+// at the same place of their trees: a later form finds the field by that
+// place instead of indexing its tree by class and walking the path again.
+// A form whose tree differs (a section repeated more often, a node added
+// since) is resolved by name and remembered as a shape of its own.
+// Used from the thread that runs the maps, like the forms themselves.
+class TPamiecSciezek {
+ public:
+  // For lists of ALiczbaSciezek paths, numbered from 0.
+  explicit TPamiecSciezek(std::size_t ALiczbaSciezek) : FLiczbaSciezek(ALiczbaSciezek) {}
+  TPamiecSciezek(const TPamiecSciezek&) = delete;
+  TPamiecSciezek& operator=(const TPamiecSciezek&) = delete;
+
+  // Node classes and child counts of a form's tree in walk order.
+  struct TKsztalt;
+
+  // How many shapes are kept; the oldest gives way to a new one.
+  static constexpr std::size_t kNajwiecejKsztaltow = 8;
+
+ private:
+  friend class TRozwiazywaczPamietajacy;
+  std::shared_ptr<TKsztalt> Ksztalt(std::vector<std::pair<const TNodeClass*, int>>&& ASygnatura);
+
+  std::size_t FLiczbaSciezek;
+  std::vector<std::shared_ptr<TKsztalt>> FKsztalty;
+  std::size_t FNastepny = 0;
+};
+
+// Resolves the paths of a remembered list for one form: by the place its
+// shape remembers, else by name (TRozwiazywaczSciezek, made only then), the
+// result then remembered. The answers and the faults are those of
+// TRozwiazywaczSciezek::Pole.
+class TRozwiazywaczPamietajacy {
+ public:
+  TRozwiazywaczPamietajacy(TFormularz* AForm, std::span<const TAliasSciezki> AAliasy,
+                           TPamiecSciezek& APamiec);
+  ~TRozwiazywaczPamietajacy();
+  TRozwiazywaczPamietajacy(const TRozwiazywaczPamietajacy&) = delete;
+  TRozwiazywaczPamietajacy& operator=(const TRozwiazywaczPamietajacy&) = delete;
+
+  // The field path number ANumer (ASciezka) names.
+  TPoleFormularza* Pole(std::size_t ANumer, std::string_view ASciezka);
+
+ private:
+  TFormularz* FForm;
+  std::span<const TAliasSciezki> FAliasy;
+  // The form's nodes in walk order, each with its person, as they were
+  // when the form was reached (the rows bound may add nodes).
+  std::vector<std::pair<TFormNode*, int>> FWezly;
+  std::shared_ptr<TPamiecSciezek::TKsztalt> FKsztalt;
+  std::optional<TRozwiazywaczSciezek> FPoNazwie;
+  std::unordered_map<const TFormNode*, std::int32_t> FMiejsca;
 };
 
 }  // namespace calc

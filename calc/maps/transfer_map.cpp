@@ -95,6 +95,8 @@ TMapaTransferu::TMapaTransferu(std::string ANazwa, std::vector<TCzescMapy> ACzes
       }
   }
   FTablica = std::make_shared<const TPositionTable>(std::move(tablica));
+  for (const std::vector<TTekstyWiersza>& teksty : FTeksty)
+    FPamieci.push_back(std::make_shared<TPamiecSciezek>(teksty.size()));
   try {
     Sprawdz();
   } catch (const vaxo::Exception& e) {
@@ -164,34 +166,35 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
   if (AWrapper == nullptr) return;
   const TCzescMapy& czesc = FCzesci.at(ACzesc);
   AWrapper->AddTransferArray(FTablica);
-  const TRozwiazywaczSciezek sciezki(AForm, FAliasy);
+  TRozwiazywaczPamietajacy sciezki(AForm, FAliasy, *FPamieci[ACzesc]);
 
   std::size_t nr = 0;
   for (std::span<const TWierszMapy> wiersze : czesc.Wiersze)
     for (const TWierszMapy& w : wiersze) {
-      const TTekstyWiersza& teksty = FTeksty[ACzesc][nr++];
+      const std::size_t numer = nr++;
+      const TTekstyWiersza& teksty = FTeksty[ACzesc][numer];
       const std::string& sciezka = teksty.Sciezka;
       const std::string& podpis = teksty.Podpis;
       TDataTransferItem* element = nullptr;
       switch (w.Rodzaj) {
         case TRodzajWierszaMapy::Pozycja:
-          if (TPoleFormularza* pole = sciezki.Pole(w.Sciezka))
+          if (TPoleFormularza* pole = sciezki.Pole(numer, w.Sciezka))
             element = AWrapper->Add(w.NrPola, podpis.empty() ? std::to_string(w.NrPola) : podpis,
                                     pole, sciezka);
           break;
         case TRodzajWierszaMapy::Kratka:
-          if (TPoleFormularza* pole = sciezki.Pole(w.Sciezka))
+          if (TPoleFormularza* pole = sciezki.Pole(numer, w.Sciezka))
             element =
                 AWrapper->Add(teksty.Symbol, podpis, static_cast<TPFLogiczne*>(pole), sciezka);
           break;
         case TRodzajWierszaMapy::Grupa:
-          if (TPoleFormularza* pole = sciezki.Pole(w.Sciezka))
+          if (TPoleFormularza* pole = sciezki.Pole(numer, w.Sciezka))
             element = AWrapper->Add(teksty.Symbol, podpis, static_cast<TPFEnum*>(pole), sciezka);
           break;
         case TRodzajWierszaMapy::Podpozycja: {
           TDataTransferItem* rodzic = AWrapper->FindItem(w.Rodzic);
           if (rodzic == nullptr) break;
-          if (TPoleFormularza* pole = sciezki.Pole(w.Sciezka))
+          if (TPoleFormularza* pole = sciezki.Pole(numer, w.Sciezka))
             element = rodzic->AddSubfield(teksty.Symbol, podpis, pole, sciezka);
           break;
         }

@@ -22,6 +22,7 @@
 #include <deque>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -361,6 +362,8 @@ class TMapaTransferu {
   TSharedPositionTable FTablica;
   // Per part, the texts of its rows in the order they are bound.
   std::vector<std::vector<TTekstyWiersza>> FTeksty;
+  // Per part, the fields its rows' paths named in the forms run so far.
+  std::vector<std::shared_ptr<TPamiecSciezek>> FPamieci;
   std::string FBlad;
 };
 

@@ -9,6 +9,8 @@
 // Polish collation themselves. Keys read back from the map are the folded
 // ones, so callers keep the text as typed in the value when they need it.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -37,19 +39,65 @@ class TTextKey {
   // nothing but ASCII (most symbols), else its folded copy in `buffer`
   // (which is empty on entry).
   static std::string_view Fold(std::string_view key, std::string& buffer) {
-    for (const char c : key)
-      if ((c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80) {
-        buffer.reserve(key.size());
-        vaxo::AppendCaseFolded(buffer, key);
-        return buffer;
-      }
-    return key;
+    // Paths are folded at every registration and lookup: the bytes are
+    // taken eight at a time, the last few one by one.
+    const char* const text = key.data();
+    const std::size_t size = key.size();
+    const std::size_t whole = size - size % 8;
+    std::uint64_t capitals = 0;
+    std::uint64_t beyondAscii = 0;
+    for (std::size_t at = 0; at < whole; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, text + at, 8);
+      beyondAscii |= word;
+      capitals |= Capitals(word);
+    }
+    for (std::size_t at = whole; at < size; ++at) {
+      const auto byte = static_cast<unsigned char>(text[at]);
+      beyondAscii |= byte;
+      capitals |= Capitals(byte);
+    }
+    if ((beyondAscii & kHighBits) != 0) {
+      buffer.reserve(size);
+      vaxo::AppendCaseFolded(buffer, key);
+      return buffer;
+    }
+    if (capitals == 0) return key;
+    // Plain ASCII (most paths): the fold of A-Z is a-z, the rest stays.
+    buffer.assign(key);
+    char* const out = buffer.data();
+    for (std::size_t at = 0; at < whole; at += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, out + at, 8);
+      word |= Capitals(word) >> 2;
+      std::memcpy(out + at, &word, 8);
+    }
+    for (std::size_t at = whole; at < size; ++at) {
+      const auto byte = static_cast<unsigned char>(out[at]);
+      out[at] = static_cast<char>(byte | (Capitals(byte) >> 2));
+    }
+    return buffer;
   }
 
  private:
   std::string buffer_;
   std::string_view folded_;
   std::size_t hash_ = 0;
+
+  static constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  static constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
+  static constexpr std::uint64_t kBytes = 0x0101010101010101ULL;
+
+  // The high bit of each byte of the word that is an ASCII capital letter:
+  // with the high bits cleared no sum carries into the next byte, and a
+  // byte reaches the high bit by adding 0x80 - 'A' from 'A' on, by adding
+  // 0x7F - 'Z' only past 'Z'.
+  static std::uint64_t Capitals(std::uint64_t word) noexcept {
+    const std::uint64_t low = word & kLowBits;
+    const std::uint64_t fromA = low + kBytes * (0x80 - 'A');
+    const std::uint64_t pastZ = low + kBytes * (0x7F - 'Z');
+    return fromA & ~pastZ & ~word & kHighBits;
+  }
 };
 
 template <typename V>

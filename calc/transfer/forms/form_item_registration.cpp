@@ -1,5 +1,6 @@
 // Registration of items in a form wrapper and the lookups by symbol,
 // analytic path and item identifier.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -117,7 +118,8 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   // registration leaves the wrapper as it was.
   if (Symbol.empty()) throw vaxo::Exception("Pusty symbol dla: " + AnalyticID);
   if (AnalyticID.empty()) throw vaxo::Exception("Pusta klasa analityczna dla: " + Symbol);
-  if (FItemsSort.find(Symbol) != FItemsSort.end())
+  const TTextKey symbolKey(Symbol);
+  if (FItemsSort.find(symbolKey) != FItemsSort.end())
     throw vaxo::Exception("Powtórzenie symbolu: " + Symbol);
 
   bool addBareAnalytic = false;
@@ -179,7 +181,10 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
     ids.emplace_back(id, false);
   }
 
-  FItems.reserve(FItems.size() + 1);
+  // Room for the item before anything is recorded, grown by half again: room
+  // for exactly one more would copy the whole list at every registration.
+  if (FItems.size() == FItems.capacity())
+    FItems.reserve(std::max<std::size_t>(16, FItems.size() + FItems.size() / 2));
   Item->ObjAddRef();
   FItems.push_back(Item);
   Item->SetSymbol(Symbol);
@@ -187,7 +192,7 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   Item->SetnrPola(RegistrationNumberOf(Symbol));
   Item->SetForm(this);
   Item->SetAnalytic(AnalyticID);
-  FItemsSort.emplace(Symbol, Item);
+  FItemsSort.emplace(symbolKey, Item);
   if (addBareAnalytic) FItemsSortByAnalytic.emplace(analyticKey, Item);
   FItemsSortByAnalytic.emplace(key, Item);
   for (const auto& [id, takeOver] : ids) {

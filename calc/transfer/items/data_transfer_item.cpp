@@ -204,7 +204,10 @@ bool TDataTransferItem::Reaches(const TDataTransferItem* Target) const {
 }
 
 void TDataTransferItem::AppendSubField(TDataTransferItem* ASubField) {
-  FSubFields.reserve(FSubFields.size() + 1);
+  // Room first, so that a failed allocation takes no reference; grown
+  // geometrically, as room for exactly one more would copy every time.
+  if (FSubFields.size() == FSubFields.capacity())
+    FSubFields.reserve(std::max<std::size_t>(4, 2 * FSubFields.size()));
   if (ASubField != this) ASubField->ObjAddRef();
   FSubFields.push_back(ASubField);
 }

@@ -61,6 +61,18 @@ class TMapaTest_Wybor : public TPFEnum {
   TMapaTest_Nie* Nie = nullptr;
 };
 VAXO_POZYCJA(TMapaTest_Pole, TPFLogiczne)
+// A field some forms of the model gain later (the rows for it wait).
+VAXO_POZYCJA(TMapaTest_ppPrzyszla, TKwota2)
+class TMapaTest_Przyszla : public TKwota2 {
+  VAXO_NODE_CLASS(TMapaTest_Przyszla, TKwota2)
+ public:
+  using TKwota2::TKwota2;
+  void InitializeChilds() override {
+    TKwota2::InitializeChilds();
+    ppPrzyszla = MakeNode<TMapaTest_ppPrzyszla>(this, "Część przyszła");
+  }
+  TMapaTest_ppPrzyszla* ppPrzyszla = nullptr;
+};
 
 class TMapaTest_Osoba : public TFormulKogoData {
   VAXO_NODE_CLASS(TMapaTest_Osoba, TFormulKogoData)
@@ -329,6 +341,90 @@ TEST_F(MapaTestowa, EveryFormOfTheKindSharesTheMapsPositionTable) {
   vaxo::TNrPola_Analytic_Record wiersz;
   ASSERT_TRUE(drugiWrapper->FindTransferRec("test.podatnik.mapatest_kwota.KWOTA", wiersz));
   EXPECT_EQ(wiersz.nrPola, 12);
+}
+
+// A form of the test model in a set of its own, with its wrapper.
+struct TInnyFormularz {
+  TestSet zestaw;
+  TMapaTest_Formularz* form = static_cast<TMapaTest_Formularz*>(
+      zestaw->Zestaw().AddForm(FormularzKogoDataClass<TMapaTest_Formularz>(), kdPod));
+  TDataTransferForm_* wrapper = NewDataTransferORDZU(zestaw.set, form, 0);
+
+  TPoleFormularza* PoleElementu(std::string_view ASymbol) const {
+    auto* item = dynamic_cast<TDataTransferItemWithPF*>(wrapper->FindItem(ASymbol));
+    return item != nullptr ? item->PF() : nullptr;
+  }
+};
+
+TEST_F(MapaTestowa, EveryFormOfTheKindBindsItsOwnFields) {
+  // A map of its own: nothing resolved for this model before.
+  const TMapaTransferu mapa("TransferTest", {{"TEST.", {kWierszeTestowe}}}, kAliasyTestowe);
+  TInnyFormularz drugi;
+  TInnyFormularz trzeci;
+  mapa.Uruchom(0, form, wrapper, false);
+  mapa.Uruchom(0, drugi.form, drugi.wrapper, false);
+  mapa.Uruchom(0, trzeci.form, trzeci.wrapper, false);
+
+  for (const TInnyFormularz* inny : {&drugi, &trzeci}) {
+    TMapaTest_Formularz* f = inny->form;
+    EXPECT_EQ(inny->PoleElementu("12"), f->Osoba(1)->Kwota);
+    EXPECT_EQ(inny->PoleElementu("1012"), f->Osoba(1)->Kwota->ppKwota);
+    EXPECT_EQ(inny->PoleElementu("13"), f->Osoba(1)->Nazwa);
+    EXPECT_EQ(inny->PoleElementu("2012"), f->Osoba(1)->Wybor);
+    EXPECT_EQ(inny->PoleElementu("3012_2"), f->Osoba(2)->Wybor->Nie);
+    EXPECT_EQ(inny->PoleElementu("20_1"), f->Osoba(1)->Pole);
+    EXPECT_EQ(inny->PoleElementu("20_2"), f->Osoba(2)->Pole);
+    EXPECT_EQ(inny->PoleElementu("31"), f->Osoba(2)->Miesiace[1]);
+    EXPECT_EQ(inny->wrapper->FindItem("Przyszla"), nullptr);
+    // The same items, captioned alike, as on the first form.
+    ASSERT_EQ(inny->wrapper->ItemCount(), wrapper->ItemCount());
+    for (std::int32_t i = 0; i < wrapper->ItemCount(); ++i) {
+      EXPECT_EQ(inny->wrapper->GetItem(i)->GetSymbol(), wrapper->GetItem(i)->GetSymbol());
+      EXPECT_EQ(inny->wrapper->GetItem(i)->GetUserSymbol(), wrapper->GetItem(i)->GetUserSymbol());
+      EXPECT_EQ(inny->wrapper->GetItem(i)->GetAnalytic(), wrapper->GetItem(i)->GetAnalytic());
+    }
+  }
+  // The first form's items stay on its own fields.
+  EXPECT_EQ(PoleElementu("12"), form->Osoba(1)->Kwota);
+  EXPECT_EQ(PoleElementu("3012_2"), form->Osoba(2)->Wybor->Nie);
+}
+
+TEST_F(MapaTestowa, AFormBuiltOtherwiseBindsTheFieldsItHas) {
+  const TMapaTransferu mapa("TransferTest", {{"TEST.", {kWierszeTestowe}}}, kAliasyTestowe);
+  // Forms of the kind before and after one that gained the awaited field.
+  TInnyFormularz pelny;
+  auto* przyszla = MakeNode<TMapaTest_Przyszla>(pelny.form->Osoba(1), "Przyszła");
+  TInnyFormularz zwykly;
+  mapa.Uruchom(0, form, wrapper, false);
+  mapa.Uruchom(0, pelny.form, pelny.wrapper, false);
+  mapa.Uruchom(0, zwykly.form, zwykly.wrapper, false);
+
+  EXPECT_EQ(pelny.PoleElementu("30"), przyszla);
+  EXPECT_EQ(pelny.PoleElementu("1030"), przyszla->ppPrzyszla);
+  EXPECT_EQ(pelny.wrapper->FindItem("Przyszla"), pelny.wrapper->FindItem("30"));
+  EXPECT_EQ(pelny.PoleElementu("31"), pelny.form->Osoba(2)->Miesiace[1]);
+  for (const TInnyFormularz* bez : {&zwykly}) {
+    EXPECT_EQ(bez->wrapper->FindItem("30"), nullptr);
+    EXPECT_EQ(bez->wrapper->FindItem("1030"), nullptr);
+    EXPECT_EQ(bez->PoleElementu("31"), bez->form->Osoba(2)->Miesiace[1]);
+  }
+  EXPECT_EQ(wrapper->FindItem("30"), nullptr);
+  EXPECT_EQ(PoleElementu("31"), form->Osoba(2)->Miesiace[1]);
+}
+
+TEST_F(MapaTestowa, AFaultyRowStopsEveryFormOfTheKind) {
+  static constexpr TWierszMapy wiersze[] = {
+      Pozycja(12, "Podatnik.MapaTest_Kwota.Kwota"),
+      // Both columns hold a name: the path names two fields.
+      Pozycja(13, "MapaTest_Nazwa.Tekst"),
+  };
+  const TMapaTransferu mapa("TransferNiejednoznaczny", {{"TEST.", {wiersze}}}, kAliasyTestowe);
+  TInnyFormularz drugi;
+  EXPECT_EQ(Blad([&] { mapa.Uruchom(0, form, wrapper, false); }),
+            "Niejednoznaczna klasa analityczna: MapaTest_Nazwa.Tekst");
+  EXPECT_EQ(Blad([&] { mapa.Uruchom(0, drugi.form, drugi.wrapper, false); }),
+            "Niejednoznaczna klasa analityczna: MapaTest_Nazwa.Tekst");
+  EXPECT_EQ(drugi.PoleElementu("12"), drugi.form->Osoba(1)->Kwota);
 }
 
 TEST_F(MapaTestowa, RowsWaitForTheFieldsTheModelHasNot) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -165,6 +168,50 @@ TEST(TextKeyMap, EveryAsciiCharacterAtEveryPlaceOfALongKey) {
   EXPECT_TRUE(map.contains("PIT36.PODATNIK.KWOTA_Ł"));
   EXPECT_FALSE(map.contains("PIT36.PODATNIK.KWOTA_L"));
   EXPECT_FALSE(map.contains("pit36.podatnik.kwota_"));
+}
+
+// The same for a key of plain ASCII, and its folded text is the collation's
+// small letters of it.
+TEST(TextKeyMap, EveryAsciiCharacterAtEveryPlaceOfAnAsciiKey) {
+  const std::string stored = "PIT36.Podatnik.Kwota";
+  TTextKeyMap<int> map;
+  map.emplace(stored, 1);
+  for (std::size_t at = 0; at < stored.size(); ++at)
+    for (int c = 1; c < 0x80; ++c) {
+      std::string key = stored;
+      key[at] = static_cast<char>(c);
+      const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(stored[at])));
+      const bool same =
+          static_cast<char>(std::tolower(c)) == lower && (std::isalpha(c) != 0 || c == stored[at]);
+      EXPECT_EQ(map.contains(key), same) << key;
+      const TTextKey folded(key);
+      EXPECT_EQ(folded.Folded(), vaxo::AnsiLowerCase(key)) << key;
+      EXPECT_EQ(map.find(folded) != map.end(), same) << key;
+    }
+  EXPECT_TRUE(map.contains("pit36.podatnik.kwota"));
+  EXPECT_TRUE(map.contains("PIT36.PODATNIK.KWOTA"));
+  EXPECT_FALSE(map.contains("PIT36.Podatnik.Kwota "));
+}
+
+// Over seeded texts of every length up to three words of eight bytes, of
+// ASCII and of Polish letters mixed in: the fold is the collation's small
+// letters of the text.
+TEST(TextKeyMap, TheFoldOfGeneratedTextsIsTheCollationsSmallLetters) {
+  const std::string polskie[] = {"ą", "Ć", "ę", "Ł", "ń", "Ó", "ś", "Ź", "ż"};
+  std::mt19937 rng(143);
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    const std::size_t length = rng() % 25;
+    const bool ascii = n % 2 == 0;
+    while (text.size() < length) {
+      if (!ascii && rng() % 6 == 0)
+        text += polskie[rng() % std::size(polskie)];
+      else
+        text += static_cast<char>(1 + rng() % 127);
+    }
+    std::string buffer;
+    EXPECT_EQ(TTextKey::Fold(text, buffer), vaxo::AnsiLowerCase(text)) << text;
+  }
 }
 
 }  // namespace
