@@ -24,6 +24,13 @@
 //   maps' tables shared    26.4 ms   0.64 ms   2.40 ms            8.19 MiB
 //   lists and rare texts   26.9 ms   -         2.30 ms            6.82 MiB
 //     made on demand       (8.05 MiB before, same run)
+// Later, on one quiet core, CPU medians of five, the binaries in turn (two
+// rounds; goals: edit 80 us, 1 000 PIT-11 at most 1.2 times 2, load 12 ms):
+//                          edit         edit 2 / 1 000 PIT-11   load          save
+//   before                 115, 138 us  115 / 228 us            21.5, 24.2 ms 0.54 ms
+//   changes by number,     104, 106 us  104 / 144 us            17.5, 19.3 ms 0.52 ms
+//   walks by kind, paths
+//   once per shape of form
 // What is left of a load: the calculation pass when loading ends (about
 // 38 %), running the transfer maps (about 40 %: resolving each row's path to
 // its field a third of it, registering the items and their three indexes
