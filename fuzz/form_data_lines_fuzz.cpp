@@ -11,35 +11,17 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/util/text/code_page.h"
-#include "app/modules/forms/module_registration.h"
-#include "app/modules/library/pola_formul_vaxo_calc.h"
-#include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/document_file.h"
 #include "fuzz/support/fuzz_input.h"
 #include "fuzz/support/loading_host.h"
-#include "fuzz/support/program_libraries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::BindProgramLibraries();
-  static const bool registered = [] {
-    app::RegisterFormModules();
-    app::TPolaFormulVaxoCalc::SetResourceModule(&fuzz::FindGenerated);
-    return true;
-  }();
-  static_cast<void>(registered);
-  // Messages are answered as their default buttons.
-  static app::TScopedScriptedDialogs dialogs;
-  dialogs->Clear();
+  fuzz::TLoadingRun run;
   // The text as the command line reads its file.
   QStringList lines = app::DecodeTextLines(
       QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
-  app::TZestawVaxoCalc holder(app::GetUtilsGlobalRec());
-  holder.SetZestaw(vaxo::rrPodatnika);
-  app::TPolaFormulVaxoCalc::SetZestawLocator(
-      [&holder](app::TPolaFormulVaxoCalc&) { return &holder; });
   {
     fuzz::TLoadingHost host;
     app::TDocumentFile file(host);
@@ -48,6 +30,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       file.SaveData(&written, true, true, false, true);
     }
   }
-  app::TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
   return 0;
 }

@@ -12,34 +12,15 @@
 #include <cstdint>
 #include <string>
 
-#include "app/framework/util/dialogs/dialog_service.h"
-#include "app/modules/bridge/formul_unit_manager.h"
-#include "app/modules/forms/module_registration.h"
-#include "app/modules/library/pola_formul_vaxo_calc.h"
-#include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/document_file.h"
 #include "fuzz/support/loading_host.h"
-#include "fuzz/support/program_libraries.h"
 #include "fuzz/support/return_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::BindProgramLibraries();
-  static const bool registered = [] {
-    app::RegisterFormModules();
-    app::TPolaFormulVaxoCalc::SetResourceModule(&fuzz::FindGenerated);
-    return true;
-  }();
-  static_cast<void>(registered);
-  // A message about a damaged file is answered as its default button.
-  static app::TScopedScriptedDialogs dialogs;
-  dialogs->Clear();
+  fuzz::TLoadingRun run;
   static const std::string path = fuzz::ScratchFolder() + "/zeznanie.VAXO2018NG";
   fuzz::WriteReturnFile(path, data, size);
 
-  app::TZestawVaxoCalc holder(app::GetUtilsGlobalRec());
-  holder.SetZestaw(vaxo::rrPodatnika);
-  app::TPolaFormulVaxoCalc::SetZestawLocator(
-      [&holder](app::TPolaFormulVaxoCalc&) { return &holder; });
   {
     fuzz::TLoadingHost host;
     app::TDocumentFile file(host);
@@ -52,6 +33,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
     }
   }
-  app::TPolaFormulVaxoCalc::SetZestawLocator(nullptr);
   return 0;
 }

@@ -19,10 +19,15 @@
 #include "app/document/lists/formul_data_list.h"
 #include "app/document/source/definition_cache.h"
 #include "app/document/source/parsed_definition.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/util/text/code_page.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/pit_formul_calc.h"
+#include "app/modules/forms/module_registration.h"
+#include "app/modules/library/pola_formul_vaxo_calc.h"
+#include "app/modules/library/zestaw_vaxo_calc.h"
 #include "app/windows/document/document_file.h"
+#include "fuzz/support/program_libraries.h"
 #include "shared/document_container.h"
 
 namespace fuzz {
@@ -155,6 +160,38 @@ class TLoadingHost : public app::TDocumentFileHost {
   std::vector<std::unique_ptr<app::TFormulData>> FDocs;
   QString FFileName;
   bool FModified = false;
+};
+
+// What one input of a loading target runs in: this year's libraries bound,
+// the form modules registered and reading the generated projects (both
+// once in the process), messages answered as their default buttons, and a
+// taxpayer's set of the library that every form's calculation finds.
+class TLoadingRun {
+ public:
+  TLoadingRun() : FHolder(PrepareOnce()) {
+    FHolder.SetZestaw(vaxo::rrPodatnika);
+    app::TPolaFormulVaxoCalc::SetZestawLocator(
+        [this](app::TPolaFormulVaxoCalc&) { return &FHolder; });
+  }
+  ~TLoadingRun() { app::TPolaFormulVaxoCalc::SetZestawLocator(nullptr); }
+  TLoadingRun(const TLoadingRun&) = delete;
+  TLoadingRun& operator=(const TLoadingRun&) = delete;
+
+ private:
+  static const app::TVaxoUtilsGlobalRec& PrepareOnce() {
+    BindProgramLibraries();
+    static const bool registered = [] {
+      app::RegisterFormModules();
+      app::TPolaFormulVaxoCalc::SetResourceModule(&FindGenerated);
+      return true;
+    }();
+    static_cast<void>(registered);
+    static app::TScopedScriptedDialogs dialogs;
+    dialogs->Clear();
+    return app::GetUtilsGlobalRec();
+  }
+
+  app::TZestawVaxoCalc FHolder;
 };
 
 }  // namespace fuzz
