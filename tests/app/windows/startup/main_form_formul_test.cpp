@@ -213,12 +213,10 @@ TEST_F(StartupTest, EachFormOfTheCommandLineOpensItsWindowsAndForms) {
   EXPECT_EQ(ends, 0);
 }
 
-// A definition the user agreed to read whose position lies far beyond any
-// page stops its reading: the start-up says so in one message box and goes
-// on with no form and no window left half made, as the menu does.
-TEST_F(StartupTest, AHostileDefinitionIsReportedOnceAndLeavesNothingHalfMade) {
-  QFile program(FormsDir().filePath(QStringLiteral("PITD_27.PXDEF")));
-  ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+// The definition block of a generated form project; empty when it has none.
+std::string DefinitionBlock(const QString& project) {
+  QFile program(FormsDir().filePath(project));
+  if (!program.open(QIODevice::ReadOnly)) return {};
   auto c = vaxo::TK3VFile::CreateInMemory(program.readAll().toStdString(), false);
   std::string block;
   for (c->First(); !c->Eof();) {
@@ -226,16 +224,31 @@ TEST_F(StartupTest, AHostileDefinitionIsReportedOnceAndLeavesNothingHalfMade) {
     c->LoadBlock(data);
     if (data.rfind(".QRD_", 0) == 0) block = data;
   }
+  return block;
+}
+
+// A definition file framed soundly around the block, as a project tool
+// writes one (compressed or not).
+bool WriteDefinition(const QString& path, const std::string& block, bool compressed,
+                     const char* name) {
+  auto container = vaxo::TK3VFile::CreateInMemory();
+  container->AddBlock(block, compressed, std::string(), true, name);
+  QFile out(path);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const std::string image = container->Image();
+  return out.write(image.data(), static_cast<qint64>(image.size())) ==
+         static_cast<qint64>(image.size());
+}
+
+// A definition the user agreed to read whose position lies far beyond any
+// page stops its reading: the start-up says so in one message box and goes
+// on with no form and no window left half made, as the menu does.
+TEST_F(StartupTest, AHostileDefinitionIsReportedOnceAndLeavesNothingHalfMade) {
+  std::string block = DefinitionBlock(QStringLiteral("PITD_27.PXDEF"));
   ASSERT_FALSE(block.empty());
   block += "\r\n[POLE]\r\nNRP=9999\r\nP1.X=2147483647\r\n*\r\n";
-  auto hostile = vaxo::TK3VFile::CreateInMemory();
-  hostile->AddBlock(block, false, std::string(), true, "BLOKWROG");
   const QString path = Path(QStringLiteral("wrogi_ść.PXDEF"));
-  QFile out(path);
-  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-  const std::string image = hostile->Image();
-  out.write(image.data(), static_cast<qint64>(image.size()));
-  out.close();
+  ASSERT_TRUE(WriteDefinition(path, block, false, "BLOKWROG"));
 
   for (const QString& option : {QStringLiteral("-F="), QStringLiteral("-FN=")}) {
     SCOPED_TRACE(option.toStdString());
@@ -276,15 +289,7 @@ bool EndsWithAClosedElement(const std::string& text) {
 // and where it breaks off, and opens no form of boxes without numbers or
 // captions. The cut points are drawn from a fixed seed over the whole text.
 TEST_F(StartupTest, ADefinitionCutShortIsReportedAndOpensNoForm) {
-  QFile program(FormsDir().filePath(QStringLiteral("PITD_27.PXDEF")));
-  ASSERT_TRUE(program.open(QIODevice::ReadOnly));
-  auto c = vaxo::TK3VFile::CreateInMemory(program.readAll().toStdString(), false);
-  std::string block;
-  for (c->First(); !c->Eof();) {
-    std::string data;
-    c->LoadBlock(data);
-    if (data.rfind(".QRD_", 0) == 0) block = data;
-  }
+  std::string block = DefinitionBlock(QStringLiteral("PITD_27.PXDEF"));
   ASSERT_FALSE(block.empty());
   const std::size_t body = block.find('\n') + 1;
   std::mt19937 random(141);
@@ -298,13 +303,7 @@ TEST_F(StartupTest, ADefinitionCutShortIsReportedAndOpensNoForm) {
     while (EndsWithAClosedElement(block.substr(0, cut))) ++cut;
     SCOPED_TRACE(cut);
     const std::string text = block.substr(0, cut);
-    auto cutShort = vaxo::TK3VFile::CreateInMemory();
-    cutShort->AddBlock(text, true, std::string(), true, "BLOKUCIETY");
-    QFile out(path);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const std::string image = cutShort->Image();
-    out.write(image.data(), static_cast<qint64>(image.size()));
-    out.close();
+    ASSERT_TRUE(WriteDefinition(path, text, true, "BLOKUCIETY"));
     // The line the text breaks off in (its last line with anything on it),
     // counted from the definition's first.
     const auto last = static_cast<std::ptrdiff_t>(text.find_last_not_of("\r\n \t"));
