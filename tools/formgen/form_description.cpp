@@ -1,5 +1,6 @@
 #include "form_description.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -283,6 +284,15 @@ TFormDescription ParseDescription(const std::string& text, const std::string& fi
     s.Line = lineNo;
     if (key == "page") {
       s.Kind = TStatementKind::Page;
+      if (t.Words.size() > 1) {
+        if (t.Words[1] != "paper-continues" || t.Quoted[1] || t.Words.size() > 2)
+          r.Fail("unexpected word: " + t.Words[1]);
+        const bool earlierPage =
+            std::any_of(form.Body.begin(), form.Body.end(),
+                        [](const TStatement& b) { return b.Kind == TStatementKind::Page; });
+        if (!earlierPage) r.Fail("the first page has no page before it to continue");
+        s.PaperContinues = true;
+      }
     } else if (key == "part" || key == "section") {
       s.Kind = key == "part" ? TStatementKind::Part : TStatementKind::Section;
       s.Number = word(1, "letter");

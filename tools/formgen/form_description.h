@@ -41,6 +41,10 @@ struct TSubField {
 struct TStatement {
   TStatementKind Kind = TStatementKind::Page;
   int Line = 0;
+  // A page of the form document only: the program's own rows need the room
+  // on the screen, while on paper, where they are left off, what follows
+  // goes on on the page before.
+  bool PaperContinues = false;
   std::string Number;  // printed number of a position; letter of a part or section
   std::string Caption;
   TBoxType Type = TBoxType::Text;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <stdexcept>
+#include <string>
 
 #include "shared/utf8.h"
 
@@ -107,6 +109,7 @@ struct TPlacer {
 
   int Width() const { return kPageWidth - 2 * kMargin; }
   void NewPage() {
+    if (Page > 0) L.PageEnds.push_back(Y);
     ++Page;
     L.Pages = Page;
     Y = kMargin;
@@ -558,20 +561,54 @@ bool WordPlace(const std::string& line, const std::string& word, int height, int
 TFormLayout PaperLayout(const TFormLayout& layout) {
   TFormLayout paper = layout;
   paper.Strips.clear();
+  paper.PaperContinued.clear();
   const auto up = [&](int page, int y) {
     int by = 0;
     for (const TStrip& s : layout.Strips)
       if (s.Page == page && s.Y + s.H <= y) by += s.H;
     return y - by;
   };
-  for (TFrame& f : paper.Frames) f.R.Y = up(f.Page, f.R.Y);
-  for (TCaption& c : paper.Captions) c.R.Y = up(c.Page, c.R.Y);
-  for (TField& f : paper.Fields) f.R.Y = up(f.Page, f.R.Y);
-  for (TCheck& k : paper.Checks) k.R.Y = up(k.Page, k.R.Y);
-  for (TStrike& k : paper.Strikes) k.R.Y = up(k.Page, k.R.Y);
+  // Each page of the document goes onto a sheet, at a shift down from where
+  // it stands on its own page.
+  std::vector<int> sheet(layout.Pages + 1, 0), shift(layout.Pages + 1, 0);
+  std::vector<int> lowest(layout.Pages + 1, kMargin);
+  const auto reach = [&](int page, int bottom) { lowest[page] = std::max(lowest[page], bottom); };
+  for (const TFrame& f : layout.Frames) reach(f.Page, up(f.Page, f.R.Y) + f.R.H);
+  for (const TCaption& c : layout.Captions) reach(c.Page, up(c.Page, c.R.Y) + c.R.H);
+  for (const TField& f : layout.Fields) reach(f.Page, up(f.Page, f.R.Y) + f.R.H);
+  for (const TCheck& k : layout.Checks) reach(k.Page, up(k.Page, k.R.Y) + k.R.H);
+  int sheets = 0;
+  int flow = kMargin;  // where the flow stands on the current sheet
+  for (int page = 1; page <= layout.Pages; ++page) {
+    const bool continues = std::find(layout.PaperContinued.begin(), layout.PaperContinued.end(),
+                                     page) != layout.PaperContinued.end();
+    if (continues && sheets > 0) {
+      sheet[page] = sheets;
+      shift[page] = flow - kMargin;
+      if (lowest[page] + shift[page] > kPageHeight - kMargin)
+        throw std::runtime_error("page " + std::to_string(page) +
+                                 " does not fit on paper below the page before it");
+    } else {
+      sheet[page] = ++sheets;
+    }
+    const int end = page - 1 < static_cast<int>(layout.PageEnds.size()) ? layout.PageEnds[page - 1]
+                                                                        : kPageHeight - kMargin;
+    flow = up(page, end) + shift[page];
+  }
+  paper.Pages = sheets;
+  const auto place = [&](int& page, int& y) {
+    y = up(page, y) + shift[page];
+    page = sheet[page];
+  };
+  for (TFrame& f : paper.Frames) place(f.Page, f.R.Y);
+  for (TCaption& c : paper.Captions) place(c.Page, c.R.Y);
+  for (TField& f : paper.Fields) place(f.Page, f.R.Y);
+  for (TCheck& k : paper.Checks) place(k.Page, k.R.Y);
+  for (TStrike& k : paper.Strikes) place(k.Page, k.R.Y);
   for (TLine& l : paper.Lines) {
-    l.Y1 = up(l.Page, l.Y1);
-    l.Y2 = up(l.Page, l.Y2);
+    int page = l.Page;
+    place(page, l.Y2);
+    place(l.Page, l.Y1);
   }
   return paper;
 }
@@ -606,6 +643,7 @@ TFormLayout LayOut(const TFormDescription& form) {
       case TStatementKind::Page:
         p.Row(row);
         p.NewPage();
+        if (s.PaperContinues) p.L.PaperContinued.push_back(p.Page);
         if (!titled) {
           p.Title();
           titled = true;
@@ -634,6 +672,7 @@ TFormLayout LayOut(const TFormDescription& form) {
     }
   }
   p.Row(row);
+  p.L.PageEnds.push_back(p.Y);
   const TStatement* printedBefore = nullptr;
   for (const TStatement& s : form.Body) {
     p.Unprinted(s, printedBefore);

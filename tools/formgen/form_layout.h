@@ -100,6 +100,10 @@ struct TStrip {
 
 struct TFormLayout {
   int Pages = 0;
+  // Where the flow stood when each page of the form document ended (index
+  // 0 for page 1), and the pages that on paper go on on the page before.
+  std::vector<int> PageEnds;
+  std::vector<int> PaperContinued;
   std::vector<TStrike> Strikes;
   std::vector<TStrip> Strips;
   std::vector<TFrame> Frames;
@@ -111,8 +115,11 @@ struct TFormLayout {
 
 TFormLayout LayOut(const TFormDescription& form);
 // The layout as the paper has it: what follows a strip of the program's own
-// positions moved up over the strip, so that no blank strip is left. The
-// form document keeps the strips for the user to fill them.
+// positions moved up over the strip, so that no blank strip is left, and a
+// page marked to go on on paper placed below the page before it, where the
+// flow would have put it. The form document keeps the strips for the user
+// to fill them. A page that does not fit where it goes on is an error of
+// the description.
 TFormLayout PaperLayout(const TFormLayout& layout);
 
 // The width a caption takes in Arial with a cell height of `height`, a

@@ -407,6 +407,8 @@ TEST_F(PrintThroughTheModule, EveryPageOfBothFormsWithEveryValueAtItsBox) {
   // Named after the only titled document, in the host's folder.
   EXPECT_EQ(QFileInfo(file).completeBaseName(), QStringLiteral("Zeznanie PIT-37 za 2018"));
   ASSERT_EQ(PdfPageCount(file), pitPages + pitoPages);
+  // The four pages of each official form: no page of empty children.
+  EXPECT_EQ(PdfPageCount(file), 4 + 4);
   const std::vector<Word> words = PdfWords(file);
   int checked = 0;
   for (int p = 1; p <= pitPages; ++p)

@@ -383,6 +383,49 @@ const TSourceElement* Place(const TFormulData& doc, const QString& symbol,
   return nullptr;
 }
 
+TEST_F(GeneratedForms, ThePITOPrintsItsSixChildrenTogetherOnItsFourthPage) {
+  // The official PIT/O(23) has four A4 pages: parts A and B, part C, part D
+  // and part E with its six children. The form document gives each child
+  // the month boxes of both spouses, for which the screen takes two pages
+  // more; on paper the months are left off and the children stand one
+  // below another on the fourth page, so that no page of empty children is
+  // printed.
+  const QString stem = QStringLiteral("PITO_23");
+  TFormulData doc;
+  doc.LoadProject(ProjectDefinition(stem), fft_QRD, 1);
+  EXPECT_EQ(doc.PageCount(), 6);
+  TPlexo2VCLFormuls formuls;
+  ASSERT_TRUE(formuls.LoadFromStrings(PrintDefinitionText(stem)));
+  ASSERT_EQ(formuls.FormulDefCount(), 1);
+  EXPECT_EQ(formuls.GetFormulDef(0)->PageDefCount(), 4);
+  std::map<QString, TPaperBox> paper;
+  for (const TPaperBox& b : PaperBoxes(stem)) paper.emplace(b.symbol, b);
+  int below = 0;
+  for (int child = 1; child <= 6; ++child) {
+    SCOPED_TRACE(child);
+    // PESEL, name, surname, date of birth, the months of each spouse and
+    // the relief of each: fields 151 ... 158 of the first child, 161 ...
+    // of the second.
+    for (int position = 1; position <= 8; ++position) {
+      const QString symbol = QString::number(141 + 10 * child + position - 1);
+      const auto it = paper.find(symbol);
+      ASSERT_NE(it, paper.end()) << symbol.toStdString();
+      EXPECT_EQ(it->second.page, 4) << symbol.toStdString();
+      EXPECT_GE(it->second.r.top(), below) << symbol.toStdString();
+    }
+    below = paper.at(QString::number(148 + 10 * child)).r.bottom();
+    // The month boxes stay in the document, on the screen page of their
+    // child (two children a page from the fourth on).
+    const TSourceElement* months =
+        Place(doc, QString::number(2145 + 10 * child), QStringLiteral("1"));
+    ASSERT_NE(months, nullptr);
+    EXPECT_EQ(months->PageNum, 4 + (child - 1) / 2);
+    EXPECT_FALSE(paper.count(QString::number(2145 + 10 * child)));
+  }
+  // Parts A to D keep their pages.
+  EXPECT_EQ(paper.at(QStringLiteral("1")).page, 1);
+}
+
 TEST_F(GeneratedForms, AFilledPIT37PrintsItsTextsAndIdInTheirBoxes) {
   const QString stem = QStringLiteral("PIT37_25");
   TFormulData doc;
@@ -965,6 +1008,49 @@ TEST_F(GeneratedForms, GeneratingAgainGivesTheSameBytes) {
         << name.toStdString();
 }
 
+// A page that goes on on paper is placed below the page before it; one
+// that does not fit there stops the build with the page named, rather than
+// printing over the page's edge.
+TEST_F(GeneratedForms, APageGoesOnOnPaperOnlyWhereItFits) {
+  QTemporaryDir out;
+  ASSERT_TRUE(out.isValid());
+  const auto generate = [&](const QString& name, int rowsBefore, int rowsAfter, QString* error) {
+    QString text = QStringLiteral("form X%1 1\ncaption \"X\"\ntitle \"Próba\"\npage\n").arg(name);
+    int nr = 0;
+    const auto rows = [&](int count) {
+      for (int i = 0; i < count; ++i)
+        text += QStringLiteral("row\nbox %1 \"Kwota źródła %1\" amount\n").arg(++nr);
+    };
+    rows(rowsBefore);
+    text += QStringLiteral("page paper-continues\n");
+    rows(rowsAfter);
+    QFile form(out.filePath(name + QStringLiteral(".form")));
+    if (!form.open(QIODevice::WriteOnly)) return -1;
+    form.write(text.toUtf8());
+    form.close();
+    QProcess gen;
+    gen.start(QString::fromStdString(vaxo::testpaths::FormGen()),
+              {out.filePath(name), out.filePath(name + QStringLiteral(".list")), form.fileName()});
+    if (!gen.waitForFinished(60000)) return -1;
+    *error = QString::fromUtf8(gen.readAllStandardError());
+    if (gen.exitCode() != 0) return 0;
+    TPlexo2VCLFormuls formuls;
+    QFile plexo(out.filePath(name + QStringLiteral("/X") + name + QStringLiteral("_1.PLEXO2")));
+    if (!plexo.open(QIODevice::ReadOnly)) return -1;
+    QString definition = QString::fromUtf8(plexo.readAll());
+    if (definition.startsWith(QChar(0xFEFF))) definition.remove(0, 1);
+    if (!formuls.LoadFromStrings({definition}) || formuls.FormulDefCount() != 1) return -1;
+    return formuls.GetFormulDef(0)->PageDefCount();
+  };
+  QString error;
+  // Three rows and two more fit on one sheet; the project keeps two pages.
+  EXPECT_EQ(generate(QStringLiteral("A"), 3, 2, &error), 1) << error.toStdString();
+  // Forty rows after a full page do not.
+  EXPECT_EQ(generate(QStringLiteral("B"), 3, 40, &error), 0);
+  EXPECT_TRUE(error.contains(QStringLiteral("does not fit on paper"))) << error.toStdString();
+  EXPECT_TRUE(error.contains(QStringLiteral("B.form"))) << error.toStdString();
+}
+
 TEST_F(GeneratedForms, RenderEveryPageThroughThePagePanelAndTheLayoutEngine) {
   const QString out = qEnvironmentVariable("VAXO_FORM_PNG_DIR");
   QTemporaryDir scratch;
@@ -985,15 +1071,20 @@ TEST_F(GeneratedForms, RenderEveryPageThroughThePagePanelAndTheLayoutEngine) {
       EXPECT_GT(shot.width(), 500);
       EXPECT_TRUE(shot.save(dir.filePath(QStringLiteral("%1_panel_%2.png").arg(stem).arg(page))));
     }
+    // The paper may have fewer pages than the screen (the PIT/O's).
+    TPlexo2VCLFormuls formuls;
+    ASSERT_TRUE(formuls.LoadFromStrings(PrintDefinitionText(stem)));
+    const int paperPages = formuls.GetFormulDef(0)->PageDefCount();
+    EXPECT_LE(paperPages, doc.PageCount());
     const QString pdf =
-        PrintToPdf(stem, {}, dir.filePath(stem + QStringLiteral("_layout.pdf")), doc.PageCount());
+        PrintToPdf(stem, {}, dir.filePath(stem + QStringLiteral("_layout.pdf")), paperPages);
     QProcess ppm;
     ppm.start(QStringLiteral("pdftoppm"),
               {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
                dir.filePath(stem + QStringLiteral("_layout"))});
     ASSERT_TRUE(ppm.waitForFinished(60000));
     EXPECT_EQ(ppm.exitCode(), 0);
-    EXPECT_EQ(dir.entryList({stem + QStringLiteral("_layout*.png")}).size(), doc.PageCount());
+    EXPECT_EQ(dir.entryList({stem + QStringLiteral("_layout*.png")}).size(), paperPages);
   }
 }
 

@@ -285,6 +285,16 @@ TEST(FormDescriptionsAgreement, AFaultInADescriptionNamesItsLine) {
                formgen::TDescriptionError);  // a position outside a row
   EXPECT_THROW(formgen::ParseDescription("form X 1\nfoo\npage\n", "z.form"),
                formgen::TDescriptionError);  // an unknown keyword
+  // Only a page after the first can go on on paper, and only so named.
+  EXPECT_THROW(formgen::ParseDescription("form X 1\npage paper-continues\n", "p.form"),
+               formgen::TDescriptionError);
+  EXPECT_THROW(formgen::ParseDescription("form X 1\npage\npage paper\n", "q.form"),
+               formgen::TDescriptionError);
+  const formgen::TFormDescription continued =
+      formgen::ParseDescription("form X 1\npage\npage\npage paper-continues\n", "c.form");
+  ASSERT_EQ(continued.Body.size(), 3u);
+  EXPECT_FALSE(continued.Body[1].PaperContinues);
+  EXPECT_TRUE(continued.Body[2].PaperContinues);
   // A kept position's link needs its section and its symbols both.
   EXPECT_THROW(formgen::ParseDescription("form X 1\npage\nhidden 600 text links=NRREF\n", "l.form"),
                formgen::TDescriptionError);
