@@ -26,6 +26,20 @@
 // full calculation with the check of every position (117 M) are unchanged.
 // Measured earlier on a quieter machine: 121 ms, of which 87 ms reading and
 // calculating and 34 ms drawing.
+//
+// The program's side made cheaper (fields found through a hash of their
+// folded key, position numbers kept by the path as asked for, copy captions
+// matched by their fixed text, element symbols sorted only when looked up,
+// a page's unbuilt elements in a hash set, the smoothed labels shaded from
+// a table), counted by callgrind for one opening after the first, file to
+// first page drawn: 518 M instructions before, 422 M after; reading and
+// calculating 317 M to 255 M, drawing 192 M to 158 M. In time, one core
+// (taskset -c 3) of the shared machine under a load of 12 to 15, medians of
+// five runs taken in turn: 138 ms of CPU before, 126 ms after. What is left:
+// about half of the reading is the library (the first calculation and the
+// check of every position, joining the annexes to their return, handing
+// the fields over); of the drawing, most is shaping and rasterising the
+// labels' text in Qt, once per label and page.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

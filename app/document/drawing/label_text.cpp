@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -358,19 +359,28 @@ void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
   const int h = hiSize.height() / s;
   QColor colour = Canvas.pen().color();
   if (colour.rgb() == qRgb(255, 255, 255)) colour = QColor(254, 254, 254);
+  // The text colour laid over white with the coverage as its alpha, for
+  // every coverage: a label has thousands of pixels but only 256 shades.
+  std::array<QRgb, 256> shade{};
+  const int red = colour.red(), green = colour.green(), blue = colour.blue();
+  for (int a = 0; a < 256; ++a)
+    shade[static_cast<std::size_t>(a)] = qRgb(
+        255 - (255 - red) * a / 255, 255 - (255 - green) * a / 255, 255 - (255 - blue) * a / 255);
   QImage& work = SharedSmoothImage(1, QSize(w, h));
+  std::array<const QRgb*, 16> rows{};
+  const int cells = s * s;
   for (int y = 0; y < h; ++y) {
+    for (int yy = 0; yy < s; ++yy)
+      rows[static_cast<std::size_t>(yy)] =
+          reinterpret_cast<const QRgb*>(hi.constScanLine(y * s + yy));
     auto* out = reinterpret_cast<QRgb*>(work.scanLine(y));
     for (int x = 0; x < w; ++x) {
       int sum = 0;
       for (int yy = 0; yy < s; ++yy) {
-        const auto* in = reinterpret_cast<const QRgb*>(hi.constScanLine(y * s + yy));
-        for (int xx = 0; xx < s; ++xx) sum += qRed(in[x * s + xx]);
+        const QRgb* in = rows[static_cast<std::size_t>(yy)] + x * s;
+        for (int xx = 0; xx < s; ++xx) sum += qRed(in[xx]);
       }
-      const int a = sum / (s * s);
-      // The text colour laid over white with the coverage as its alpha.
-      out[x] = qRgb(255 - (255 - colour.red()) * a / 255, 255 - (255 - colour.green()) * a / 255,
-                    255 - (255 - colour.blue()) * a / 255);
+      out[x] = shade[static_cast<std::size_t>(sum / cells)];
     }
   }
   Canvas.save();

@@ -1,6 +1,7 @@
 #include "app/document/fields/field_key_index.h"
 
-#include <limits>
+#include <QByteArray>
+#include <algorithm>
 
 #include "shared/polish_text.h"
 
@@ -12,9 +13,50 @@ bool TFieldKeyIndex::TCompare::operator()(const TEntry& a, const TEntry& b) cons
   return a.order > b.order;
 }
 
+std::string_view TFieldKeyIndex::Folded(const QString& key) const {
+  FProbe.clear();
+  // Keys are position numbers and symbols: plain ASCII, folded as they are
+  // read, with no text converted on the way.
+  const bool ascii =
+      std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
+  if (ascii) {
+    for (const QChar c : key) {
+      const char b = static_cast<char>(c.unicode());
+      FProbe += b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : b;
+    }
+    return FProbe;
+  }
+  const QByteArray text = key.toUtf8();
+  vaxo::AppendCaseFolded(FProbe, std::string_view(text.constData(), text.size()));
+  return FProbe;
+}
+
 void TFieldKeyIndex::Add(const QString& key, TFormulField* field) {
-  const auto at = FEntries.insert(TEntry{key.toStdString(), ++FAdded, field});
+  const std::string_view folded = Folded(key);
+  TEntry entry{key.toStdString(), std::string(folded), ++FAdded, field};
+  TEntries::iterator at;
+  if (const auto first = FFirsts.find(folded); first != FFirsts.end()) {
+    // The newest entry of a key sorts first among its equals: just before
+    // the one that stood first so far.
+    at = FEntries.insert(first->second, std::move(entry));
+    first->second = at;
+  } else {
+    at = FEntries.insert(std::move(entry));
+    FFirsts.emplace(at->folded, at);
+  }
   FByField.emplace(field, at);
+}
+
+void TFieldKeyIndex::Erase(TEntries::iterator at) {
+  if (const auto first = FFirsts.find(std::string_view(at->folded));
+      first != FFirsts.end() && first->second == at) {
+    const auto next = std::next(at);
+    if (next != FEntries.end() && next->folded == at->folded)
+      first->second = next;
+    else
+      FFirsts.erase(first);
+  }
+  FEntries.erase(at);
 }
 
 bool TFieldKeyIndex::RemoveField(const TFormulField* field) {
@@ -23,17 +65,17 @@ bool TFieldKeyIndex::RemoveField(const TFormulField* field) {
   auto earliest = first;
   for (auto it = std::next(first); it != last; ++it)
     if (FEntries.key_comp()(*it->second, *earliest->second)) earliest = it;
-  FEntries.erase(earliest->second);
+  Erase(earliest->second);
   FByField.erase(earliest);
   return true;
 }
 
 void TFieldKeyIndex::RemoveEntry(const TFormulField* field, const QString& key) {
-  const std::string text = key.toStdString();
+  const std::string_view folded = Folded(key);
   auto [first, last] = FByField.equal_range(field);
   for (auto it = first; it != last; ++it)
-    if (vaxo::AnsiSameText(it->second->key, text)) {
-      FEntries.erase(it->second);
+    if (it->second->folded == folded) {
+      Erase(it->second);
       FByField.erase(it);
       return;
     }
@@ -41,14 +83,13 @@ void TFieldKeyIndex::RemoveEntry(const TFormulField* field, const QString& key) 
 
 void TFieldKeyIndex::Clear() {
   FByField.clear();
+  FFirsts.clear();
   FEntries.clear();
 }
 
 TFieldKeyIndex::TPosition TFieldKeyIndex::Find(const QString& key) const {
-  const TEntry probe{key.toStdString(), std::numeric_limits<std::uint64_t>::max(), nullptr};
-  const TPosition at = FEntries.lower_bound(probe);
-  if (at == FEntries.end() || vaxo::AnsiCompareText(at->key, probe.key) != 0) return End();
-  return at;
+  const auto first = FFirsts.find(Folded(key));
+  return first != FFirsts.end() ? TPosition(first->second) : End();
 }
 
 TFieldKeyIndex::TPosition TFieldKeyIndex::FindField(const TFormulField* field) const {
@@ -61,7 +102,7 @@ TFieldKeyIndex::TPosition TFieldKeyIndex::FindField(const TFormulField* field) c
 }
 
 bool TFieldKeyIndex::SameKey(TPosition at, const QString& key) const {
-  return at != End() && vaxo::AnsiSameText(at->key, key.toStdString());
+  return at != End() && at->folded == Folded(key);
 }
 
 }  // namespace app

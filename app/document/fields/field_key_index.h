@@ -4,11 +4,19 @@
 // among its equals. Adding, finding and removing take logarithmic time, so a
 // document with tens of thousands of fields builds its indexes as fast as it
 // reads them.
+//
+// Opening a return looks fields up by key far more often than it walks them
+// in order, and every step of the sorted tree is a collation: a lookup goes
+// to the first entry of its key through a hash of the case-folded key, and an
+// entry whose key is already there goes straight in front of its equals.
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace app {
@@ -19,6 +27,8 @@ class TFieldKeyIndex {
  public:
   struct TEntry {
     std::string key;
+    // The key with its letter case taken out: equal exactly for equal keys.
+    std::string folded;
     // Later entries have higher numbers and sort first among equal keys.
     std::uint64_t order;
     TFormulField* field;
@@ -30,6 +40,12 @@ class TFieldKeyIndex {
     bool operator()(const TEntry& a, const TEntry& b) const;
   };
   using TEntries = std::multiset<TEntry, TCompare>;
+  struct THash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  // The first entry (in key order) of every folded key.
+  using TFirsts = std::unordered_map<std::string, TEntries::iterator, THash, std::equal_to<>>;
 
  public:
   using TPosition = TEntries::const_iterator;
@@ -61,7 +77,13 @@ class TFieldKeyIndex {
   bool SameKey(TPosition at, const QString& key) const;
 
  private:
+  // The key folded into a buffer the index keeps for lookups.
+  std::string_view Folded(const QString& key) const;
+  void Erase(TEntries::iterator at);
+
   TEntries FEntries;
+  TFirsts FFirsts;
+  mutable std::string FProbe;
   std::unordered_multimap<const TFormulField*, TEntries::iterator> FByField;
   std::uint64_t FAdded = 0;
 };

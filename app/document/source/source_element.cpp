@@ -71,12 +71,19 @@ int TSourceElementList::Add(TSourceElement* Element) {
   if (!Element) return -1;
   FItems.push_back(Element);
   if (Element->PageNum > FPageCount) FPageCount = Element->PageNum;
-  if (!Element->Symbol().isEmpty()) SymbolList.AddObject(KeyText(Element->Symbol()), Element);
+  if (!Element->Symbol().isEmpty())
+    FPendingSymbols.emplace_back(KeyText(Element->Symbol()), Element);
   return Count() - 1;
+}
+
+void TSourceElementList::IndexPending() const {
+  for (auto& [key, element] : FPendingSymbols) SymbolList.AddObject(std::move(key), element);
+  FPendingSymbols.clear();
 }
 
 void TSourceElementList::Delete(int index) {
   TSourceElement* element = GetSource(index);
+  IndexPending();
   const int entry = SymbolList.IndexOfObject(element);
   if (entry >= 0) SymbolList.Delete(entry);
   FItems.erase(FItems.begin() + index);
@@ -85,6 +92,7 @@ void TSourceElementList::Delete(int index) {
 void TSourceElementList::Clear() {
   FItems.clear();
   FPageCount = 0;
+  FPendingSymbols.clear();
   SymbolList.Clear();
 }
 
@@ -99,6 +107,7 @@ void TSourceElementList::DestroyTempRecs() {
 }
 
 TSourceElement* TSourceElementList::ElementBySymbol(const QString& ASymbol) const {
+  IndexPending();
   int i = 0;
   return SymbolList.Find(KeyText(ASymbol), i) ? SymbolList.ObjectAs<TSourceElement>(i) : nullptr;
 }

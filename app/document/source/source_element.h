@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/document/fields/form_types.h"
@@ -193,8 +195,15 @@ class TSourceElementList {
   void SetSource(int index, TSourceElement* Value);
 
  private:
+  // Files the symbols added since the last lookup.
+  void IndexPending() const;
+
   std::vector<TSourceElement*> FItems;
-  vaxo::TStringList SymbolList;
+  // Opening a form copies thousands of elements into the list and never
+  // asks it for one by symbol: the symbols wait, in the order they were
+  // added, until a lookup needs the sorted index.
+  mutable std::vector<std::pair<std::string, TSourceElement*>> FPendingSymbols;
+  mutable vaxo::TStringList SymbolList;
   int FPageCount = 0;
 };
 

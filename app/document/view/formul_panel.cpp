@@ -78,7 +78,7 @@ void TFormulPanel::CreatePage() {
     SourceNotUsedList.clear();
     const TSourceElementList& list = Data->Elements();
     for (int i = 0; i < list.Count(); ++i)
-      if (list.GetSource(i)->PageNum == FActivePage) SourceNotUsedList.push_back(list.GetSource(i));
+      if (list.GetSource(i)->PageNum == FActivePage) SourceNotUsedList.insert(list.GetSource(i));
   }
   if (CreateFull) {
     RunBuildPhase(true);
@@ -101,7 +101,7 @@ void TFormulPanel::RunBuildPhase(bool AllKinds) {
   for (int i = 0; i < list.Count(); ++i) {
     TSourceElement* s = list.GetSource(i);
     if (s->PageNum != FActivePage) continue;
-    const auto pending = std::find(SourceNotUsedList.begin(), SourceNotUsedList.end(), s);
+    const auto pending = SourceNotUsedList.find(s);
     if (pending == SourceNotUsedList.end()) continue;
     if (auto* sheet = dynamic_cast<TSourceSheet*>(s)) {
       FSourceSheet = sheet;

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "app/controls/editing/edited_field.h"
@@ -176,7 +177,9 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   QStringList SwapFontList;
   TRect CorrectRect;
   std::unique_ptr<QTimer> Timer1;
-  std::vector<TSourceElement*> SourceNotUsedList;
+  // The page's elements not yet built: a page of a PIT-36 has hundreds, and
+  // each build phase asks for every one of them.
+  std::unordered_multiset<TSourceElement*> SourceNotUsedList;
   std::unique_ptr<TFrameBox> SelBox;
   QImage FImage;
   bool IsMouseDown = false, IsMouseMove = false;

@@ -73,6 +73,7 @@ TVaxoUtilsGlobalRec::TVaxoUtilsGlobalRec(const QString& Dir, TLokariseModule* Lo
 TVaxoUtilsGlobalRec::~TVaxoUtilsGlobalRec() {
   if (CalcLibModule() == &lib) SetCalcLibModule(nullptr);
   FAnalyticList.clear();
+  FAnalyticAsAsked.clear();
   libPP.Unload();
   lib.Unload();
 }
@@ -169,12 +170,18 @@ void TVaxoUtilsGlobalRec::LoadPodstawaPrawna() {
 // --- position numbers -----------------------------------------------------------
 
 std::uint16_t TVaxoUtilsGlobalRec::FindNum(const QString& Analytic) {
+  if (const auto it = FAnalyticAsAsked.constFind(Analytic); it != FAnalyticAsAsked.cend())
+    return *it;
   const QString key = Analytic.toLower();
-  if (const auto it = FAnalyticList.constFind(key); it != FAnalyticList.cend()) return *it;
+  if (const auto it = FAnalyticList.constFind(key); it != FAnalyticList.cend()) {
+    FAnalyticAsAsked.insert(Analytic, *it);
+    return *it;
+  }
   std::int32_t value = 0;
   if (FindIntegerValueOf(Analytic, value) && value > 0) {
     const auto nr = static_cast<std::uint16_t>(value & 0xFFFF);
     FAnalyticList.insert(key, nr);
+    FAnalyticAsAsked.insert(Analytic, nr);
     return nr;
   }
   QString text = ConvertAnalyticToFieldNumberText(Analytic);

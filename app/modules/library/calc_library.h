@@ -127,6 +127,10 @@ class TVaxoUtilsGlobalRec {
                    const QString& PodstawaId, vaxo::IInterface* Context) const;
 
   QHash<QString, std::uint16_t> FAnalyticList;  // by lower-case path
+  // The same numbers by the path as it was asked for: the forms ask for the
+  // same few paths thousands of times while a return opens, and lowering
+  // each path first cost more than the lookup.
+  QHash<QString, std::uint16_t> FAnalyticAsAsked;
   vaxo::Module lib;
   vaxo::Module libPP;
   QString FDir;

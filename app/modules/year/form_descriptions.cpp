@@ -54,6 +54,12 @@ int MatchRow(const TRow& row, const QString& Alias) {
       if (Alias == pattern) return 1;
       continue;
     }
+    // A copy's alias keeps the pattern's text before its first placeholder:
+    // an alias without it matches no copy, and the copies need not be made.
+    const qsizetype placeholder = pattern.indexOf(u'%');
+    if (!Alias.startsWith(placeholder < 0 ? QStringView(pattern)
+                                          : QStringView(pattern).left(placeholder)))
+      continue;
     for (int n = 1; n <= row.Copies; ++n)
       if (Alias == FormatCopyCaption(pattern, n)) return n;
   }

@@ -129,6 +129,24 @@ TEST_F(FormulFieldListTest, DeleteLeavesTheOtherEqualSymbolFindable) {
   EXPECT_THROW(list.GetFormulField(1), vaxo::Exception);
 }
 
+// Equal keys in letter case of their own: taking out the one found hands
+// the lookup to the next newest, taking out an older one changes nothing.
+TEST_F(FormulFieldListTest, RemovingAnEqualKeyHandsTheLookupToTheNextNewest) {
+  TFormulField* oldest = Added("Pa1");
+  TFormulField* middle = Added("pA1");
+  TFormulField* newest = Added("PA1");
+  Added("PA2");
+  EXPECT_EQ(list.FieldBySymbol("pa1"), newest);
+  list.Remove(newest);
+  EXPECT_EQ(list.FieldBySymbol("PA1"), middle);
+  list.Remove(oldest);
+  EXPECT_EQ(list.FieldBySymbol("Pa1"), middle);
+  list.Remove(middle);
+  EXPECT_EQ(list.FieldBySymbol("pa1"), nullptr);
+  EXPECT_NE(list.FieldBySymbol("pa2"), nullptr);
+  EXPECT_EQ(list.SymbolList().Count(), 1);
+}
+
 TEST_F(FormulFieldListTest, SubSymbolListSplitsItsKeys) {
   Added("12", "x");
   TSubSymbolList::TPosition i;
