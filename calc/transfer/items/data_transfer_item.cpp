@@ -97,11 +97,26 @@ vaxo::TKogoDane_transfer TransferKogoDane(TKogoDane kogo) {
 // ---------------------------------------------------------------------------
 // TDataTransferItem
 
+TDataTransferItem::TRareData::~TRareData() {
+  if (DataTransferSumator != nullptr) DataTransferSumator->Free();
+}
+
+TDataTransferItem::TRareData& TDataTransferItem::Rare() {
+  if (!FRare) FRare = std::make_unique<TRareData>();
+  return *FRare;
+}
+
 TDataTransferItem::~TDataTransferItem() {
-  if (FDataTransferSumator != nullptr) FDataTransferSumator->Free();
-  // Duplicates that only point here lose their source with this item.
-  for (TDataTransferItem* duplicate : FWeakDuplicates) duplicate->FWeakSource = nullptr;
-  if (FWeakSource != nullptr) std::erase(FWeakSource->FWeakDuplicates, this);
+  if (FRare) {
+    if (FRare->DataTransferSumator != nullptr) {
+      FRare->DataTransferSumator->Free();
+      FRare->DataTransferSumator = nullptr;
+    }
+    // Duplicates that only point here lose their source with this item.
+    for (TDataTransferItem* duplicate : FRare->WeakDuplicates)
+      duplicate->FRare->WeakSource = nullptr;
+    if (FRare->WeakSource != nullptr) std::erase(FRare->WeakSource->FRare->WeakDuplicates, this);
+  }
   for (TDataTransferItem* sub : FSubFields) {
     if (sub == this) continue;
     if (sub->FParent == this) sub->FParent = nullptr;
@@ -162,7 +177,12 @@ std::string TDataTransferItem::GetUserSymbol() const {
 
 std::string TDataTransferItem::GetAlias(std::int32_t Index) const {
   if (Index < 0 || Index >= AliasCount()) return {};
-  return FAliases[static_cast<std::size_t>(Index)];
+  return FRare->Aliases[static_cast<std::size_t>(Index)];
+}
+
+const std::string& TDataTransferItem::GetFormattedValue() const noexcept {
+  static const std::string kNone;
+  return FRare ? FRare->FormattedValue : kNone;
 }
 
 vaxo::IPtr<vaxo::IDataTransferForm> TDataTransferItem::GetMainForm() const {
@@ -184,7 +204,8 @@ TDataTransferItem* TDataTransferItem::GetSubField(std::int32_t Index) const noex
 bool TDataTransferItem::IsSubfield(const TDataTransferItem*, bool) const { return false; }
 
 TDataTransferItem* TDataTransferItem::SourceItem() const noexcept {
-  return FSourceItem ? FSourceItem.get() : FWeakSource;
+  if (!FRare) return nullptr;
+  return FRare->SourceItem ? FRare->SourceItem.get() : FRare->WeakSource;
 }
 
 bool TDataTransferItem::Reaches(const TDataTransferItem* Target) const {
@@ -197,7 +218,7 @@ bool TDataTransferItem::Reaches(const TDataTransferItem* Target) const {
     if (!seen.insert(item).second) continue;
     for (const TDataTransferItem* sub : item->FSubFields)
       if (sub != item) pending.push_back(sub);
-    if (item->FSourceItem) pending.push_back(item->FSourceItem.get());
+    if (item->FRare && item->FRare->SourceItem) pending.push_back(item->FRare->SourceItem.get());
     item->HeldItems(pending);
   }
   return false;
@@ -213,16 +234,18 @@ void TDataTransferItem::AppendSubField(TDataTransferItem* ASubField) {
 }
 
 void TDataTransferItem::SetSource(TDataTransferItem* ASource) {
-  FSourceItem.reset();
-  if (FWeakSource != nullptr) std::erase(FWeakSource->FWeakDuplicates, this);
-  FWeakSource = nullptr;
+  if (FRare) {
+    FRare->SourceItem.reset();
+    if (FRare->WeakSource != nullptr) std::erase(FRare->WeakSource->FRare->WeakDuplicates, this);
+    FRare->WeakSource = nullptr;
+  }
   if (ASource == nullptr) return;
   // A source that holds this item would never be released by a counted link.
   if (ASource->Reaches(this)) {
-    ASource->FWeakDuplicates.push_back(this);
-    FWeakSource = ASource;
+    ASource->Rare().WeakDuplicates.push_back(this);
+    Rare().WeakSource = ASource;
   } else {
-    FSourceItem = TObjectRef<TDataTransferItem>(ASource);
+    Rare().SourceItem = TObjectRef<TDataTransferItem>(ASource);
   }
 }
 
@@ -380,16 +403,17 @@ void TDataTransferItem::SetInitValue(const Variant&) {}
 
 vaxo::IPtr<vaxo::IDataTransferSumator> TDataTransferItem::GetDataTransferSumator() {
   const std::string text = GetSumatorObliczeniowki();
-  if (FDataTransferSumator == nullptr) {
-    FDataTransferSumator = NewDataTransferSumator(this);
-    FDataTransferSumator->ReadRows(text);
-    FOldSumatorObliczniowki = text;
-  } else if (text != FOldSumatorObliczniowki) {
+  TRareData& rare = Rare();
+  if (rare.DataTransferSumator == nullptr) {
+    rare.DataTransferSumator = NewDataTransferSumator(this);
+    rare.DataTransferSumator->ReadRows(text);
+    rare.OldSumatorObliczniowki = text;
+  } else if (text != rare.OldSumatorObliczniowki) {
     // The calculation (or a store) changed the rows since they were read.
-    FDataTransferSumator->ReadRows(text);
-    FOldSumatorObliczniowki = text;
+    rare.DataTransferSumator->ReadRows(text);
+    rare.OldSumatorObliczniowki = text;
   }
-  return vaxo::IPtr<vaxo::IDataTransferSumator>(FDataTransferSumator->SumatorInterface());
+  return vaxo::IPtr<vaxo::IDataTransferSumator>(rare.DataTransferSumator->SumatorInterface());
 }
 
 // ---------------------------------------------------------------------------

@@ -103,8 +103,8 @@ class TDataTransferItem : public TDataTransfer {
   virtual bool GetCalcLockByUser();
   virtual void SetImputValue(std::string_view Value);
   virtual std::string GetImputValue();
-  virtual void SetNote(std::string_view Value) { FNote = Value; }
-  virtual std::string GetNote() { return FNote; }
+  virtual void SetNote(std::string_view Value) { Rare().Note = Value; }
+  virtual std::string GetNote() { return FRare ? FRare->Note : std::string(); }
   virtual bool GetEnabled();
   virtual bool GetIsEmpty();
   virtual void SetIsEmpty(bool Value);
@@ -136,10 +136,12 @@ class TDataTransferItem : public TDataTransfer {
   void SetnrPola(std::uint16_t Value) noexcept { FNrPola = Value; }
   const std::string& GetAnalytic() const noexcept { return FAnatytic; }
   void SetAnalytic(std::string Value) { FAnatytic = std::move(Value); }
-  void SetFormattedValue(std::string_view Value) { FFormattedValue = Value; }
-  const std::string& GetFormattedValue() const noexcept { return FFormattedValue; }
-  void AddAlias(std::string AAlias) { FAliases.push_back(std::move(AAlias)); }
-  std::int32_t AliasCount() const noexcept { return static_cast<std::int32_t>(FAliases.size()); }
+  void SetFormattedValue(std::string_view Value) { Rare().FormattedValue = Value; }
+  const std::string& GetFormattedValue() const noexcept;
+  void AddAlias(std::string AAlias) { Rare().Aliases.push_back(std::move(AAlias)); }
+  std::int32_t AliasCount() const noexcept {
+    return FRare ? static_cast<std::int32_t>(FRare->Aliases.size()) : 0;
+  }
   // Empty for an index out of range.
   std::string GetAlias(std::int32_t Index) const;
 
@@ -238,20 +240,30 @@ class TDataTransferItem : public TDataTransfer {
   std::uint16_t FNrPola = 0;
   std::string FUserSymbol;
   std::string FAnatytic;
-  std::string FNote;
-  std::string FOldSumatorObliczniowki;
-  TDataTransferSumator* FDataTransferSumator = nullptr;  // owned
+  // What few items have: a note, an adding machine, aliases, the program's
+  // formatted text, a mirrored item or mirrors. Made on first use, so that
+  // the thousands of items of a return carry one pointer for all of it.
+  struct TRareData {
+    ~TRareData();
+    std::string Note;
+    std::string OldSumatorObliczniowki;
+    TDataTransferSumator* DataTransferSumator = nullptr;  // owned
+    std::string FormattedValue;
+    std::vector<std::string> Aliases;
+    // The mirrored item: counted, unless it holds this item itself
+    // (directly or through its sub-fields), when it clears the plain link
+    // as it ends.
+    TObjectRef<TDataTransferItem> SourceItem;
+    TDataTransferItem* WeakSource = nullptr;
+    std::vector<TDataTransferItem*> WeakDuplicates;
+  };
+  TRareData& Rare();
+
   TDataTransferFormLink* FForm = nullptr;
   TDataTransferItem* FParent = nullptr;
-  std::string FFormattedValue;
   const TPozResolver* FZestawInternal = nullptr;
-  std::vector<std::string> FAliases;
   bool FIsDuplikat = false;
-  // The mirrored item: counted, unless it holds this item itself (directly
-  // or through its sub-fields), when it clears the plain link as it ends.
-  TObjectRef<TDataTransferItem> FSourceItem;
-  TDataTransferItem* FWeakSource = nullptr;
-  std::vector<TDataTransferItem*> FWeakDuplicates;
+  std::unique_ptr<TRareData> FRare;
 };
 
 // An item bound to a field of the calculation model.
