@@ -94,7 +94,7 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
                                          const std::string& AnalyticID,
                                          const std::optional<std::string>& ItemIDSuffix) {
   if (Item == nullptr) throw vaxo::Exception("Brak pozycji do zarejestrowania: " + AnalyticID);
-  auto* bound = dynamic_cast<TDataTransferItemWithPF*>(Item);
+  auto* bound = Item->AsItemWithPF();
   TDataTransferItem* parent = Item->ParentItem();
   // A row of the position table gives the caption. Its symbol names only an
   // item that has none of its own: a free-standing item, a field outside
@@ -214,8 +214,7 @@ TDataTransferItem* TDataTransferForm::CreateAndRegisterItem(
 
 TDataTransferItem* TDataTransferForm::ItemOfField(const TPoleFormularza* AField) const {
   for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
-    if (const auto* bound = dynamic_cast<const TDataTransferItemWithPF*>(*it);
-        bound != nullptr && bound->PF() == AField)
+    if (const auto* bound = (*it)->AsItemWithPF(); bound != nullptr && bound->PF() == AField)
       return *it;
   return nullptr;
 }

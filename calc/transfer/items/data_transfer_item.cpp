@@ -356,7 +356,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol, TPo
 TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
                                                   TDataTransferItem* ASubField,
                                                   const std::string& AnalyticID) {
-  auto* bound = dynamic_cast<TDataTransferItemWithPF*>(ASubField);
+  auto* bound = ASubField != nullptr ? ASubField->AsItemWithPF() : nullptr;
   if (bound == nullptr || bound->PF() == nullptr)
     return AddSubfield(Symbol, Symbol, ASubField, AnalyticID, false);
   TObjectRef<TDataTransferItem> duplicate(CreateDataTransferItemByPoleFormularza(bound->PF()));
@@ -602,7 +602,7 @@ vaxo::TDataTransferValueState TDataTransferItemWithPF::GetValueState() {
 }
 
 bool TDataTransferItemWithPF::IsSubfield(const TDataTransferItem* AField, bool AllLevel) const {
-  const auto* other = dynamic_cast<const TDataTransferItemWithPF*>(AField);
+  const auto* other = AField != nullptr ? AField->AsItemWithPF() : nullptr;
   if (FPF == nullptr || other == nullptr || other->FPF == nullptr) return false;
   for (const TFormNode* node = other->FPF->Parent(); node != nullptr; node = node->Parent()) {
     if (node == FPF) return true;

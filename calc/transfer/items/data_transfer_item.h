@@ -28,6 +28,7 @@
 
 namespace calc {
 
+class TDataTransferItemWithPF;
 class TDataTransferSumator;
 class TFormNode;
 class TPoleFormularza;
@@ -169,6 +170,11 @@ class TDataTransferItem : public TDataTransfer {
   // AField's field lies below this item's field (directly, or with AllLevel
   // at any depth).
   virtual bool IsSubfield(const TDataTransferItem* AField, bool AllLevel) const;
+  // The item as one bound to a field (detached or not); nullptr for an item
+  // without one. Asked at every registration, where a cast through the
+  // class hierarchy would cost more than the rest of the check.
+  virtual TDataTransferItemWithPF* AsItemWithPF() noexcept { return nullptr; }
+  virtual const TDataTransferItemWithPF* AsItemWithPF() const noexcept { return nullptr; }
 
   // Attaches an item registered already (no registration).
   TDataTransferItem* AddSubfield(TDataTransferItem* ASubField);
@@ -310,6 +316,8 @@ class TDataTransferItemWithPF : public TDataTransferItem {
   void SetValueState(vaxo::TDataTransferValueState Value) override;
   vaxo::TDataTransferValueState GetValueState() override;
   bool IsSubfield(const TDataTransferItem* AField, bool AllLevel) const override;
+  TDataTransferItemWithPF* AsItemWithPF() noexcept override { return this; }
+  const TDataTransferItemWithPF* AsItemWithPF() const noexcept override { return this; }
   void SetInitValue(const Variant& AValue) override;
 
  protected:
