@@ -8,6 +8,7 @@ namespace {
 
 struct TTransferGlobalLists {
   // Members are destroyed in reverse order: the integer values go first.
+  TSharedTexts SharedTexts;
   TGlobalAnalyticAndSymbolList Analytics;
   TIntegerValuesList IntegerValues;
 };
@@ -73,8 +74,14 @@ std::vector<std::pair<std::string, std::int32_t>> TIntegerValuesList::Entries() 
   return entries;
 }
 
+std::string_view TSharedTexts::Share(const TTextKey& AKey) {
+  return FTexts.emplace(AKey, true).first->first;
+}
+
 TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbolList() { return Lists().Analytics; }
 
 TIntegerValuesList& GlobalIntegerValuesList() { return Lists().IntegerValues; }
+
+TSharedTexts& GlobalSharedTexts() { return Lists().SharedTexts; }
 
 }  // namespace calc

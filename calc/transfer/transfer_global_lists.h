@@ -1,10 +1,10 @@
 #pragma once
-// Two lists that live as long as the library is loaded and are shared by every
+// Lists that live as long as the library is loaded and are shared by every
 // set it makes: the analytic paths ever registered in a form wrapper, with the
 // position symbol and the registering class (sets answer FindByAnalytic from
 // it), and named whole numbers the transfer maps publish, chiefly how many
 // repeated sections a form has for an analytic pattern ("...Dziecka_%N").
-// Both only grow; keys are compared ignoring letter case. Main thread only.
+// All only grow; keys are compared ignoring letter case. Main thread only.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,9 +57,22 @@ class TIntegerValuesList {
   TTextKeyMap<std::int32_t> FList;
 };
 
+// Folded texts kept once for every map that holds them (the analytic paths
+// of the wrappers' item indexes), as long as the library is loaded.
+class TSharedTexts {
+ public:
+  // The key's folded text as kept here.
+  std::string_view Share(const TTextKey& AKey);
+  std::size_t Count() const noexcept { return FTexts.size(); }
+
+ private:
+  TTextKeyMap<bool> FTexts;
+};
+
 // The loaded library's lists, made on first use and freed when the library
-// is unloaded (the integer values first).
+// is unloaded (the integer values first, the shared texts last).
 TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbolList();
 TIntegerValuesList& GlobalIntegerValuesList();
+TSharedTexts& GlobalSharedTexts();
 
 }  // namespace calc

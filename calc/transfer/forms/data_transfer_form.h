@@ -312,7 +312,8 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   std::vector<TDataTransferItem*> FItems;  // counted
   bool FToInitValues = false;
   TIndex FItemsSort;
-  TIndex FItemsSortByAnalytic;
+  // Under the paths the library keeps once for all wrappers.
+  TTextKeyViewMap<TDataTransferItem*> FItemsSortByAnalytic;
   TItemIdIndex FItemIds;
   // Sections whose identifier FItemIds holds.
   std::unordered_set<const TFormNode*> FListedSections;

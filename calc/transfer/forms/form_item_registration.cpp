@@ -190,8 +190,9 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   Item->SetForm(this);
   Item->SetAnalytic(AnalyticID);
   FItemsSort.emplace(symbolKey, Item);
-  if (addBareAnalytic) FItemsSortByAnalytic.emplace(analyticKey, Item);
-  FItemsSortByAnalytic.emplace(key, Item);
+  TSharedTexts& paths = GlobalSharedTexts();
+  if (addBareAnalytic) FItemsSortByAnalytic.emplace(paths.Share(analyticKey), Item);
+  FItemsSortByAnalytic.emplace(paths.Share(key), Item);
   for (const auto& [id, takeOver] : ids) {
     if (takeOver)
       FItemIds.Assign(id, Item);
