@@ -292,8 +292,6 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
  private:
   friend class TCustomDataTransferSet;
 
-  using TIndex = TTextKeyMap<TDataTransferItem*>;
-
   // Registration with the optional identifier suffix of the maps.
   void RegisterItemImpl(TDataTransferItem* Item, std::string Symbol, std::string UserSymbol,
                         bool ADuplikat, const std::string& AnalyticID,
@@ -311,8 +309,8 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
 
   std::vector<TDataTransferItem*> FItems;  // counted
   bool FToInitValues = false;
-  TIndex FItemsSort;
-  // Under the paths the library keeps once for all wrappers.
+  // Under the symbols and paths the library keeps once for all wrappers.
+  TTextKeyViewMap<TDataTransferItem*> FItemsSort;
   TTextKeyViewMap<TDataTransferItem*> FItemsSortByAnalytic;
   TItemIdIndex FItemIds;
   // Sections whose identifier FItemIds holds.

@@ -189,10 +189,10 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   Item->SetnrPola(RegistrationNumberOf(Symbol));
   Item->SetForm(this);
   Item->SetAnalytic(AnalyticID);
-  FItemsSort.emplace(symbolKey, Item);
-  TSharedTexts& paths = GlobalSharedTexts();
-  if (addBareAnalytic) FItemsSortByAnalytic.emplace(paths.Share(analyticKey), Item);
-  FItemsSortByAnalytic.emplace(paths.Share(key), Item);
+  TSharedTexts& texts = GlobalSharedTexts();
+  FItemsSort.emplace(texts.Share(symbolKey), Item);
+  if (addBareAnalytic) FItemsSortByAnalytic.emplace(texts.Share(analyticKey), Item);
+  FItemsSortByAnalytic.emplace(texts.Share(key), Item);
   for (const auto& [id, takeOver] : ids) {
     if (takeOver)
       FItemIds.Assign(id, Item);
@@ -296,7 +296,7 @@ void TDataTransferForm::AddSectionCountInfo(std::int32_t SectionCount,
 }
 
 void TDataTransferForm::AddSymbolKey(const std::string& Symbol, TDataTransferItem* Item) {
-  if (!FItemsSort.emplace(Symbol, Item).second)
+  if (!FItemsSort.emplace(GlobalSharedTexts().Share(TTextKey(Symbol)), Item).second)
     throw vaxo::Exception(std::string(kRegistrationDuplicateKey) + ": " + Symbol);
 }
 
