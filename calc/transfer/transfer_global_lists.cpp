@@ -78,6 +78,11 @@ std::string_view TSharedTexts::Share(const TTextKey& AKey) {
   return FTexts.emplace(AKey, true).first->first;
 }
 
+const std::string& TSharedTexts::ShareAsGiven(std::string_view AText) {
+  if (const auto found = FAsGiven.find(AText); found != FAsGiven.end()) return *found;
+  return *FAsGiven.emplace(AText).first;
+}
+
 TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbolList() { return Lists().Analytics; }
 
 TIntegerValuesList& GlobalIntegerValuesList() { return Lists().IntegerValues; }

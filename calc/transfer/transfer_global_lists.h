@@ -6,8 +6,10 @@
 // repeated sections a form has for an analytic pattern ("...Dziecka_%N").
 // All only grow; keys are compared ignoring letter case. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -57,16 +59,22 @@ class TIntegerValuesList {
   TTextKeyMap<std::int32_t> FList;
 };
 
-// Folded texts kept once for every map that holds them (the analytic paths
-// of the wrappers' item indexes), as long as the library is loaded.
+// Folded texts kept once for every map that holds them (the symbols and
+// analytic paths of the wrappers' item indexes), as long as the library is
+// loaded.
 class TSharedTexts {
  public:
   // The key's folded text as kept here.
   std::string_view Share(const TTextKey& AKey);
   std::size_t Count() const noexcept { return FTexts.size(); }
+  // The text itself, letter case and all, as kept here (the paths of the
+  // items).
+  const std::string& ShareAsGiven(std::string_view AText);
+  std::size_t CountAsGiven() const noexcept { return FAsGiven.size(); }
 
  private:
   TTextKeyMap<bool> FTexts;
+  std::unordered_set<std::string, text_key_detail::THash, std::equal_to<>> FAsGiven;
 };
 
 // The loaded library's lists, made on first use and freed when the library

@@ -180,6 +180,15 @@ std::string TDataTransferItem::GetAlias(std::int32_t Index) const {
   return FRare->Aliases[static_cast<std::size_t>(Index)];
 }
 
+const std::string& TDataTransferItem::GetAnalytic() const noexcept {
+  static const std::string kNone;
+  return FAnalytic != nullptr ? *FAnalytic : kNone;
+}
+
+void TDataTransferItem::SetAnalytic(std::string_view Value) {
+  FAnalytic = &GlobalSharedTexts().ShareAsGiven(Value);
+}
+
 const std::string& TDataTransferItem::GetFormattedValue() const noexcept {
   static const std::string kNone;
   return FRare ? FRare->FormattedValue : kNone;
@@ -295,7 +304,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
   TObjectRef<TDataTransferItem> hold(self ? nullptr : ASubField);
   ASubField->FUserSymbol = AUserSymbol;
   ASubField->FForm = FForm;
-  ASubField->FAnatytic = AnalyticID;
+  ASubField->SetAnalytic(AnalyticID);
   ASubField->FSymbol = symbol;
   ASubField->FNrPola = number;
   if (!self) {

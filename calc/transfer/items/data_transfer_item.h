@@ -135,8 +135,9 @@ class TDataTransferItem : public TDataTransfer {
   void SetUserSymbol(std::string Value) { FUserSymbol = std::move(Value); }
   std::uint16_t GetnrPola() const noexcept { return FNrPola; }
   void SetnrPola(std::uint16_t Value) noexcept { FNrPola = Value; }
-  const std::string& GetAnalytic() const noexcept { return FAnatytic; }
-  void SetAnalytic(std::string Value) { FAnatytic = std::move(Value); }
+  const std::string& GetAnalytic() const noexcept;
+  // The path is kept by the library once for every item of it.
+  void SetAnalytic(std::string_view Value);
   void SetFormattedValue(std::string_view Value) { Rare().FormattedValue = Value; }
   const std::string& GetFormattedValue() const noexcept;
   void AddAlias(std::string AAlias) { Rare().Aliases.push_back(std::move(AAlias)); }
@@ -245,7 +246,7 @@ class TDataTransferItem : public TDataTransfer {
   std::string FSymbol;
   std::uint16_t FNrPola = 0;
   std::string FUserSymbol;
-  std::string FAnatytic;
+  const std::string* FAnalytic = nullptr;  // kept by the library; nullptr for none
   // What few items have: a note, an adding machine, aliases, the program's
   // formatted text, a mirrored item or mirrors. Made on first use, so that
   // the thousands of items of a return carry one pointer for all of it.

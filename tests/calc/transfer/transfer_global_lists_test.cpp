@@ -76,6 +76,20 @@ TEST(SharedTexts, ATextIsKeptOnceFoldedWhicheverLetterCaseShowsIt) {
   EXPECT_EQ(first, "pit36.podatnik.łączna");
 }
 
+TEST(SharedTexts, ATextAsGivenIsKeptOnceWithItsLetterCase) {
+  TSharedTexts texts;
+  const std::string& first = texts.ShareAsGiven("PIT36.Podatnik.Łączna");
+  EXPECT_EQ(first, "PIT36.Podatnik.Łączna");
+  EXPECT_EQ(&texts.ShareAsGiven(std::string("PIT36.Podatnik.") + "Łączna"), &first);
+  const std::string& other = texts.ShareAsGiven("pit36.podatnik.łączna");
+  EXPECT_NE(&other, &first);
+  EXPECT_EQ(other, "pit36.podatnik.łączna");
+  EXPECT_EQ(texts.CountAsGiven(), 2u);
+  for (int i = 0; i < 1000; ++i) texts.ShareAsGiven("Sciezka." + std::to_string(i));
+  EXPECT_EQ(&texts.ShareAsGiven("PIT36.Podatnik.Łączna"), &first);
+  EXPECT_EQ(first, "PIT36.Podatnik.Łączna");
+}
+
 TEST(TransferGlobalLists, OneOfEachServesTheWholeLibrary) {
   EXPECT_EQ(&GlobalAnalyticAndSymbolList(), &GlobalAnalyticAndSymbolList());
   EXPECT_EQ(&GlobalIntegerValuesList(), &GlobalIntegerValuesList());
