@@ -171,8 +171,8 @@ vaxo::IPtr<vaxo::IDataTransferError> TDataTransferItem::GetError(std::int32_t In
 }
 
 std::string TDataTransferItem::GetUserSymbol() const {
-  if (FUserSymbol.empty() && FNrPola != 0) return std::to_string(FNrPola);
-  return FUserSymbol;
+  if (UserSymbol().empty() && FNrPola != 0) return std::to_string(FNrPola);
+  return UserSymbol();
 }
 
 std::string TDataTransferItem::GetAlias(std::int32_t Index) const {
@@ -180,13 +180,23 @@ std::string TDataTransferItem::GetAlias(std::int32_t Index) const {
   return FRare->Aliases[static_cast<std::size_t>(Index)];
 }
 
-const std::string& TDataTransferItem::GetAnalytic() const noexcept {
+const std::string& TDataTransferItem::SharedText(const std::string* AText) noexcept {
   static const std::string kNone;
-  return FAnalytic != nullptr ? *FAnalytic : kNone;
+  return AText != nullptr ? *AText : kNone;
 }
+
+const std::string& TDataTransferItem::GetAnalytic() const noexcept { return SharedText(FAnalytic); }
 
 void TDataTransferItem::SetAnalytic(std::string_view Value) {
   FAnalytic = &GlobalSharedTexts().ShareAsGiven(Value);
+}
+
+void TDataTransferItem::SetSymbol(std::string_view Value) {
+  FSymbol = Value.empty() ? nullptr : &GlobalSharedTexts().ShareAsGiven(Value);
+}
+
+void TDataTransferItem::SetUserSymbol(std::string_view Value) {
+  FUserSymbol = Value.empty() ? nullptr : &GlobalSharedTexts().ShareAsGiven(Value);
 }
 
 const std::string& TDataTransferItem::GetFormattedValue() const noexcept {
@@ -262,9 +272,9 @@ void TDataTransferItem::SetSource(TDataTransferItem* ASource) {
 
 TDataTransferItem* TDataTransferItem::AddSubfield(TDataTransferItem* ASubField) {
   if (ASubField == nullptr) throw vaxo::Exception("Brak podpola do dołączenia.");
-  if (FSymbol.empty()) throw vaxo::Exception("Pozycja bez symbolu nie może mieć podpól.");
-  const std::optional<std::int32_t> n = WholeNumber(FSymbol);
-  if (n && *n == 0 && SuffixLetterPlace(ASubField->FSymbol) == 0)
+  if (GetSymbol().empty()) throw vaxo::Exception("Pozycja bez symbolu nie może mieć podpól.");
+  const std::optional<std::int32_t> n = WholeNumber(GetSymbol());
+  if (n && *n == 0 && SuffixLetterPlace(ASubField->GetSymbol()) == 0)
     throw vaxo::Exception("Brak numeru podpola " + std::to_string(FNrPola) + ".");
   if (ASubField != this) {
     if (ASubField->Reaches(this)) ThrowCycle();
@@ -286,7 +296,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
   // The symbol and number of the sub-field: "48a" under position 48 is 1048.
   std::string symbol = Symbol;
   std::uint16_t number = 0;
-  if (const std::optional<std::int32_t> n = WholeNumber(FSymbol)) {
+  if (const std::optional<std::int32_t> n = WholeNumber(GetSymbol())) {
     if (const int letter = SuffixLetterPlace(Symbol); letter > 0) {
       const std::int64_t derived = static_cast<std::int64_t>(*n) + 1000 * letter;
       symbol = std::to_string(derived);
@@ -302,10 +312,10 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
 
   // A sub-field made for this call is freed when attaching it fails.
   TObjectRef<TDataTransferItem> hold(self ? nullptr : ASubField);
-  ASubField->FUserSymbol = AUserSymbol;
+  ASubField->SetUserSymbol(AUserSymbol);
   ASubField->FForm = FForm;
   ASubField->SetAnalytic(AnalyticID);
-  ASubField->FSymbol = symbol;
+  ASubField->SetSymbol(symbol);
   ASubField->FNrPola = number;
   if (!self) {
     ASubField->FParent = this;
@@ -335,7 +345,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
   if (APF->Is<TPFLogiczne>() && parent != nullptr && parent->Is<TPFEnum>() &&
       underscore != std::string::npos && WholeNumber(Symbol.substr(underscore + 1))) {
     if (FForm == nullptr)
-      throw vaxo::Exception("Pozycja " + FSymbol + " nie należy do formularza.");
+      throw vaxo::Exception("Pozycja " + GetSymbol() + " nie należy do formularza.");
     const std::string prefix = Symbol.substr(0, underscore);
     if (FForm->ItemByAnalytic(prefix) == nullptr) {
       if (const int letter = SuffixLetterPlace(prefix); letter > 0) {
@@ -350,7 +360,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
     }
     return FForm->AddBool(Symbol, AUserSymbol, static_cast<TPFLogiczne*>(APF), AnalyticID);
   }
-  if (Symbol != FSymbol) {
+  if (Symbol != GetSymbol()) {
     TObjectRef<TDataTransferItem> item(CreateDataTransferItemByPoleFormularza(APF));
     return AddSubfield(Symbol, AUserSymbol, item.get(), AnalyticID, false);
   }

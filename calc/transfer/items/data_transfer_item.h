@@ -127,12 +127,13 @@ class TDataTransferItem : public TDataTransfer {
   vaxo::IPtr<vaxo::IDataTransferError> GetError(std::int32_t Index) override;
 
   // ---- Names ----
-  const std::string& GetSymbol() const noexcept { return FSymbol; }
-  void SetSymbol(std::string Value) { FSymbol = std::move(Value); }
+  const std::string& GetSymbol() const noexcept { return SharedText(FSymbol); }
+  // Symbols, like paths, are kept by the library once for every item.
+  void SetSymbol(std::string_view Value);
   // The user symbol, else the position number as text (empty for 0).
   std::string GetUserSymbol() const;
-  const std::string& UserSymbol() const noexcept { return FUserSymbol; }
-  void SetUserSymbol(std::string Value) { FUserSymbol = std::move(Value); }
+  const std::string& UserSymbol() const noexcept { return SharedText(FUserSymbol); }
+  void SetUserSymbol(std::string_view Value);
   std::uint16_t GetnrPola() const noexcept { return FNrPola; }
   void SetnrPola(std::uint16_t Value) noexcept { FNrPola = Value; }
   const std::string& GetAnalytic() const noexcept;
@@ -243,10 +244,12 @@ class TDataTransferItem : public TDataTransfer {
   void SetSource(TDataTransferItem* ASource);
 
   std::vector<TDataTransferItem*> FSubFields;  // counted, except the item itself
-  std::string FSymbol;
+  // The texts of a name, kept by the library; nullptr for an empty one.
+  static const std::string& SharedText(const std::string* AText) noexcept;
+  const std::string* FSymbol = nullptr;
   std::uint16_t FNrPola = 0;
-  std::string FUserSymbol;
-  const std::string* FAnalytic = nullptr;  // kept by the library; nullptr for none
+  const std::string* FUserSymbol = nullptr;
+  const std::string* FAnalytic = nullptr;
   // What few items have: a note, an adding machine, aliases, the program's
   // formatted text, a mirrored item or mirrors. Made on first use, so that
   // the thousands of items of a return carry one pointer for all of it.
