@@ -48,8 +48,9 @@
 //   before                 139 M      51.5 M     49.0 M        23.0 M       6.62 MiB (1.44)
 //   node identifiers by    118 M      34.8 M     48.7 M        22.4 M       5.20 MiB (1.13)
 //   number, rare item data
-//   on demand, paths and
-//   symbols kept once
+//   on demand, paths kept
+//   once
+//   and the items' symbols 116 M      34.3 M     48.3 M        22.2 M       5.08 MiB (1.10)
 // (CPU medians of five, the binaries in turn, on that machine: load 37-46 ms
 // before, 44-49 ms after, save 0.9-1.9 ms; no difference shows through the
 // noise.) What is left of a load: the calculation when loading ends (41 %),
