@@ -37,6 +37,29 @@
 // the rest) and reading the saved text (15 %). What is left of the memory:
 // the transfer items and their text-key maps (about half), then the nodes
 // with their link blocks.
+// The load path's items and indexes, measured on a machine shared under a
+// load of 6 to 20, where CPU times of the same binary varied by a third and
+// a quarter of a run's own figure: instructions of one load under callgrind
+// (the loop's body without the freeing of the set, which the benchmark does
+// not time), and the memory of a return in a fresh process, alone:
+//                          one load   maps run   calculation   saved text   memory/return
+//                                     when first at the end    read         (KiB a node)
+//                                     reached
+//   before                 139 M      51.5 M     49.0 M        23.0 M       6.62 MiB (1.44)
+//   node identifiers by    118 M      34.8 M     48.7 M        22.4 M       5.20 MiB (1.13)
+//   number, rare item data
+//   on demand, paths kept
+//   once
+//   and the items' symbols 116 M      34.3 M     48.3 M        22.2 M       5.08 MiB (1.10)
+// (CPU medians of five, the binaries in turn, on that machine: load 37-46 ms
+// before, 44-49 ms after, save 0.9-1.9 ms; no difference shows through the
+// noise.) What is left of a load: the calculation when loading ends (41 %),
+// which the engine's per-kind links and dirty bits would shorten; running
+// the maps (29 %: folding and hashing paths and symbols into the two text
+// indexes, creating the items, resolving paths); building the nodes while
+// reading the saved text (19 %). What is left of the memory: the link lists
+// (a quarter of the heap at the peak), then the items (about 200 bytes
+// each), their indexes and the nodes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -40,7 +40,7 @@ long NumerSymboluMapy(std::string_view ASymbol) {
 }
 
 TPoleFormularza* PoleElementuMapy(TDataTransferItem* AItem) {
-  auto* zPolem = dynamic_cast<TDataTransferItemWithPF*>(AItem);
+  auto* zPolem = AItem != nullptr ? AItem->AsItemWithPF() : nullptr;
   return zPolem != nullptr ? zPolem->PF() : nullptr;
 }
 

@@ -100,28 +100,29 @@ class TTextKey {
   }
 };
 
+namespace text_key_detail {
+
+// Not noexcept on purpose: the standard map then keeps each entry's hash,
+// so that growing a map of thousands of paths does not hash them all again,
+// and a lookup compares texts only where the hashes agree.
+struct THash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  std::size_t operator()(const TTextKey& key) const { return key.Hash(); }
+};
+struct TEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
+  bool operator()(const TTextKey& a, std::string_view b) const noexcept { return a.Folded() == b; }
+  bool operator()(std::string_view a, const TTextKey& b) const noexcept { return a == b.Folded(); }
+};
+
+}  // namespace text_key_detail
+
 template <typename V>
 class TTextKeyMap {
-  // Not noexcept on purpose: the standard map then keeps each entry's hash,
-  // so that growing a map of thousands of paths does not hash them all
-  // again, and a lookup compares texts only where the hashes agree.
-  struct THash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view key) const {
-      return std::hash<std::string_view>{}(key);
-    }
-    std::size_t operator()(const TTextKey& key) const { return key.Hash(); }
-  };
-  struct TEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
-    bool operator()(const TTextKey& a, std::string_view b) const noexcept {
-      return a.Folded() == b;
-    }
-    bool operator()(std::string_view a, const TTextKey& b) const noexcept {
-      return a == b.Folded();
-    }
-  };
+  using THash = text_key_detail::THash;
+  using TEqual = text_key_detail::TEqual;
   using TMap = std::unordered_map<std::string, V, THash, TEqual>;
 
  public:
@@ -171,6 +172,40 @@ class TTextKeyMap {
     return TTextKey::Fold(key, buffer);
   }
 
+  TMap map_;
+};
+
+// The same lookups over keys that the map does not own: each key is a
+// folded text kept elsewhere for longer than the map (a list of the texts
+// shared by every map that holds them), so that maps of the same paths in
+// every form of a kind hold no copy of them.
+template <typename V>
+class TTextKeyViewMap {
+  using TMap =
+      std::unordered_map<std::string_view, V, text_key_detail::THash, text_key_detail::TEqual>;
+
+ public:
+  using iterator = typename TMap::iterator;
+  using const_iterator = typename TMap::const_iterator;
+
+  const_iterator find(std::string_view key) const {
+    std::string buffer;
+    return map_.find(TTextKey::Fold(key, buffer));
+  }
+  const_iterator find(const TTextKey& key) const { return map_.find(key); }
+  const_iterator end() const noexcept { return map_.end(); }
+
+  // AFolded is a key as TTextKey folds it, kept for longer than the map. An
+  // entry already under the key stays; false then.
+  std::pair<iterator, bool> emplace(std::string_view AFolded, V value) {
+    return map_.try_emplace(AFolded, std::move(value));
+  }
+
+  std::size_t size() const noexcept { return map_.size(); }
+  bool empty() const noexcept { return map_.empty(); }
+  void clear() noexcept { map_.clear(); }
+
+ private:
   TMap map_;
 };
 

@@ -8,6 +8,7 @@ namespace {
 
 struct TTransferGlobalLists {
   // Members are destroyed in reverse order: the integer values go first.
+  TSharedTexts SharedTexts;
   TGlobalAnalyticAndSymbolList Analytics;
   TIntegerValuesList IntegerValues;
 };
@@ -73,8 +74,19 @@ std::vector<std::pair<std::string, std::int32_t>> TIntegerValuesList::Entries() 
   return entries;
 }
 
+std::string_view TSharedTexts::Share(const TTextKey& AKey) {
+  return FTexts.emplace(AKey, true).first->first;
+}
+
+const std::string& TSharedTexts::ShareAsGiven(std::string_view AText) {
+  if (const auto found = FAsGiven.find(AText); found != FAsGiven.end()) return *found;
+  return *FAsGiven.emplace(AText).first;
+}
+
 TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbolList() { return Lists().Analytics; }
 
 TIntegerValuesList& GlobalIntegerValuesList() { return Lists().IntegerValues; }
+
+TSharedTexts& GlobalSharedTexts() { return Lists().SharedTexts; }
 
 }  // namespace calc

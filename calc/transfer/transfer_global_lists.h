@@ -1,13 +1,15 @@
 #pragma once
-// Two lists that live as long as the library is loaded and are shared by every
+// Lists that live as long as the library is loaded and are shared by every
 // set it makes: the analytic paths ever registered in a form wrapper, with the
 // position symbol and the registering class (sets answer FindByAnalytic from
 // it), and named whole numbers the transfer maps publish, chiefly how many
 // repeated sections a form has for an analytic pattern ("...Dziecka_%N").
-// Both only grow; keys are compared ignoring letter case. Main thread only.
+// All only grow; keys are compared ignoring letter case. Main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -57,9 +59,28 @@ class TIntegerValuesList {
   TTextKeyMap<std::int32_t> FList;
 };
 
+// Folded texts kept once for every map that holds them (the symbols and
+// analytic paths of the wrappers' item indexes), as long as the library is
+// loaded.
+class TSharedTexts {
+ public:
+  // The key's folded text as kept here.
+  std::string_view Share(const TTextKey& AKey);
+  std::size_t Count() const noexcept { return FTexts.size(); }
+  // The text itself, letter case and all, as kept here (the paths of the
+  // items).
+  const std::string& ShareAsGiven(std::string_view AText);
+  std::size_t CountAsGiven() const noexcept { return FAsGiven.size(); }
+
+ private:
+  TTextKeyMap<bool> FTexts;
+  std::unordered_set<std::string, text_key_detail::THash, std::equal_to<>> FAsGiven;
+};
+
 // The loaded library's lists, made on first use and freed when the library
-// is unloaded (the integer values first).
+// is unloaded (the integer values first, the shared texts last).
 TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbolList();
 TIntegerValuesList& GlobalIntegerValuesList();
+TSharedTexts& GlobalSharedTexts();
 
 }  // namespace calc

@@ -123,9 +123,7 @@ void TDataTransferForm::ReleaseItems() noexcept {
   items.swap(FItems);
   FItemsSort.clear();
   FItemsSortByAnalytic.clear();
-  FItemsSortByItemID.clear();
-  FItemsByNodeID.clear();
-  FItemsByNodeIDOf = 0;
+  FItemIds.Clear();
   FListedSections.clear();
   for (auto it = items.rbegin(); it != items.rend(); ++it) (*it)->ObjRelease();
 }
@@ -325,23 +323,7 @@ TDataTransferItem* TDataTransferForm::GetItem(std::int32_t Index) const noexcept
 }
 
 TDataTransferItem* TDataTransferForm::FindItemByNodeID(int ANodeID) const {
-  if (FItemsByNodeIDOf != FItems.size()) {
-    FItemsByNodeID.clear();
-    for (const auto& [key, item] : FItemsSortByItemID) {
-      int id = 0;
-      const char* end = key.data() + key.size();
-      const auto [last, ec] = std::from_chars(key.data(), end, id);
-      // Only the text a node number is written as ("12", never "012").
-      if (ec == std::errc() && last == end && std::to_string(id) == key)
-        FItemsByNodeID.emplace_back(id, item);
-    }
-    std::sort(FItemsByNodeID.begin(), FItemsByNodeID.end());
-    FItemsByNodeIDOf = FItems.size();
-  }
-  const auto found = std::lower_bound(
-      FItemsByNodeID.begin(), FItemsByNodeID.end(), ANodeID,
-      [](const std::pair<int, TDataTransferItem*>& entry, int id) { return entry.first < id; });
-  if (found != FItemsByNodeID.end() && found->first == ANodeID) return found->second;
+  if (TDataTransferItem* item = FItemIds.FindNode(ANodeID)) return item;
   for (const TDataTransferForm* child : FChildForms)
     if (TDataTransferItem* item = child->FindItemByNodeID(ANodeID)) return item;
   return nullptr;

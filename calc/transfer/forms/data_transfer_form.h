@@ -41,6 +41,7 @@
 
 #include "calc/transfer/data_transfer.h"
 #include "calc/transfer/forms/calc_symbol_list.h"
+#include "calc/transfer/forms/item_id_index.h"
 #include "calc/transfer/forms/position_table.h"
 #include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/items/item_form_link.h"
@@ -291,8 +292,6 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
  private:
   friend class TCustomDataTransferSet;
 
-  using TIndex = TTextKeyMap<TDataTransferItem*>;
-
   // Registration with the optional identifier suffix of the maps.
   void RegisterItemImpl(TDataTransferItem* Item, std::string Symbol, std::string UserSymbol,
                         bool ADuplikat, const std::string& AnalyticID,
@@ -310,14 +309,11 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
 
   std::vector<TDataTransferItem*> FItems;  // counted
   bool FToInitValues = false;
-  TIndex FItemsSort;
-  TIndex FItemsSortByAnalytic;
-  TIndex FItemsSortByItemID;
-  // The identifiers of FItemsSortByItemID that are decimal numbers, sorted
-  // by number; remade on the first lookup after items were registered.
-  mutable std::vector<std::pair<int, TDataTransferItem*>> FItemsByNodeID;
-  mutable std::size_t FItemsByNodeIDOf = 0;  // FItems.size() it was made of
-  // Sections whose identifier FItemsSortByItemID holds.
+  // Under the symbols and paths the library keeps once for all wrappers.
+  TTextKeyViewMap<TDataTransferItem*> FItemsSort;
+  TTextKeyViewMap<TDataTransferItem*> FItemsSortByAnalytic;
+  TItemIdIndex FItemIds;
+  // Sections whose identifier FItemIds holds.
   std::unordered_set<const TFormNode*> FListedSections;
   TFormularz* FForm = nullptr;
   TCalcSymbolList FCalcSymbolList;

@@ -37,11 +37,6 @@ std::uint16_t RegistrationNumberOf(std::string_view symbol) {
   return value <= UINT16_MAX ? static_cast<std::uint16_t>(value) : 0;
 }
 
-// The identifier of a node in messages and in the identifier index.
-std::string NodeItemID(const TFormNode* node) {
-  return std::string(node->ClassName()) + "_id" + std::to_string(node->ID());
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -99,7 +94,7 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
                                          const std::string& AnalyticID,
                                          const std::optional<std::string>& ItemIDSuffix) {
   if (Item == nullptr) throw vaxo::Exception("Brak pozycji do zarejestrowania: " + AnalyticID);
-  auto* bound = dynamic_cast<TDataTransferItemWithPF*>(Item);
+  auto* bound = Item->AsItemWithPF();
   TDataTransferItem* parent = Item->ParentItem();
   // A row of the position table gives the caption. Its symbol names only an
   // item that has none of its own: a free-standing item, a field outside
@@ -137,28 +132,29 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
 
   // Identifiers to add, and whether each takes the key over from the item
   // of a field inside this item's field.
-  std::vector<std::pair<std::string, bool>> ids;
-  auto pending = [&ids](const std::string& id) {
+  using TIdKey = TItemIdIndex::TKey;
+  std::vector<std::pair<TIdKey, bool>> ids;
+  ids.reserve(4);
+  auto pending = [&ids](const TIdKey& id) {
     for (const auto& entry : ids)
-      if (vaxo::AnsiSameText(entry.first, id)) return true;
+      if (entry.first.SameAs(id)) return true;
     return false;
   };
-  auto taken = [&](const std::string& id) {
-    return FItemsSortByItemID.find(id) != FItemsSortByItemID.end() || pending(id);
-  };
+  auto taken = [&](const TIdKey& id) { return FItemIds.Find(id) != nullptr || pending(id); };
   TPoleFormularza* field = bound != nullptr ? bound->PF() : nullptr;
   std::vector<const TFormNode*> sections;
   if (field != nullptr) {
-    const std::string id =
-        ItemIDSuffix ? std::string(ClassName()) + "_id" + *ItemIDSuffix : NodeItemID(field);
+    const TIdKey id = ItemIDSuffix
+                          ? TIdKey::OfText(std::string(ClassName()) + "_id" + *ItemIDSuffix)
+                          : TIdKey::OfNodeClass(field->ClassName(), field->ID());
     if (!ADuplikat) {
-      const auto found = FItemsSortByItemID.find(id);
-      if (found == FItemsSortByItemID.end())
+      TDataTransferItem* const found = FItemIds.Find(id);
+      if (found == nullptr)
         ids.emplace_back(id, false);
-      else if (Item->IsSubfield(found->second, true))
+      else if (Item->IsSubfield(found, true))
         ids.emplace_back(id, true);
       else
-        throw vaxo::Exception("Powtórzenie identyfikatora: " + id);
+        throw vaxo::Exception("Powtórzenie identyfikatora: " + id.Text());
     }
     // An error attached to a section leads to the first item inside it.
     if (!ItemIDSuffix)
@@ -166,18 +162,19 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
         // A section's identifier, once listed, stays listed: most items of
         // a form share their sections with an item registered before.
         if (FListedSections.contains(node)) continue;
-        if (const std::string above = NodeItemID(node); !taken(above))
+        if (const TIdKey above = TIdKey::OfNodeClass(node->ClassName(), node->ID()); !taken(above))
           ids.emplace_back(above, false);
         sections.push_back(node);
       }
     if (!ADuplikat) {
-      const std::string bare = ItemIDSuffix ? *ItemIDSuffix : std::to_string(field->ID());
-      if (taken(bare)) throw vaxo::Exception("Powtórzenie identyfikatora: " + bare);
+      const TIdKey bare =
+          ItemIDSuffix ? TIdKey::OfText(*ItemIDSuffix) : TIdKey::OfNode(field->ID());
+      if (taken(bare)) throw vaxo::Exception("Powtórzenie identyfikatora: " + bare.Text());
       ids.emplace_back(bare, false);
     }
   } else if (bound == nullptr && ItemIDSuffix && !ADuplikat) {
-    const std::string id = std::string(ClassName()) + "_id" + *ItemIDSuffix;
-    if (taken(id)) throw vaxo::Exception("Powtórzenie identyfikatora: " + id);
+    const TIdKey id = TIdKey::OfText(std::string(ClassName()) + "_id" + *ItemIDSuffix);
+    if (taken(id)) throw vaxo::Exception("Powtórzenie identyfikatora: " + id.Text());
     ids.emplace_back(id, false);
   }
 
@@ -192,14 +189,15 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   Item->SetnrPola(RegistrationNumberOf(Symbol));
   Item->SetForm(this);
   Item->SetAnalytic(AnalyticID);
-  FItemsSort.emplace(symbolKey, Item);
-  if (addBareAnalytic) FItemsSortByAnalytic.emplace(analyticKey, Item);
-  FItemsSortByAnalytic.emplace(key, Item);
+  TSharedTexts& texts = GlobalSharedTexts();
+  FItemsSort.emplace(texts.Share(symbolKey), Item);
+  if (addBareAnalytic) FItemsSortByAnalytic.emplace(texts.Share(analyticKey), Item);
+  FItemsSortByAnalytic.emplace(texts.Share(key), Item);
   for (const auto& [id, takeOver] : ids) {
     if (takeOver)
-      FItemsSortByItemID[id] = Item;
+      FItemIds.Assign(id, Item);
     else
-      FItemsSortByItemID.emplace(id, Item);
+      FItemIds.Add(id, Item);
   }
   FListedSections.insert(sections.begin(), sections.end());
   GlobalAnalyticAndSymbolList().Add(key, subKey ? std::string_view(subPath) : AnalyticID, Symbol,
@@ -217,8 +215,7 @@ TDataTransferItem* TDataTransferForm::CreateAndRegisterItem(
 
 TDataTransferItem* TDataTransferForm::ItemOfField(const TPoleFormularza* AField) const {
   for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
-    if (const auto* bound = dynamic_cast<const TDataTransferItemWithPF*>(*it);
-        bound != nullptr && bound->PF() == AField)
+    if (const auto* bound = (*it)->AsItemWithPF(); bound != nullptr && bound->PF() == AField)
       return *it;
   return nullptr;
 }
@@ -299,7 +296,7 @@ void TDataTransferForm::AddSectionCountInfo(std::int32_t SectionCount,
 }
 
 void TDataTransferForm::AddSymbolKey(const std::string& Symbol, TDataTransferItem* Item) {
-  if (!FItemsSort.emplace(Symbol, Item).second)
+  if (!FItemsSort.emplace(GlobalSharedTexts().Share(TTextKey(Symbol)), Item).second)
     throw vaxo::Exception(std::string(kRegistrationDuplicateKey) + ": " + Symbol);
 }
 
@@ -372,8 +369,7 @@ TDataTransferItem* TDataTransferForm::FindItemByAnalytic(std::string_view Analyt
 }
 
 TDataTransferItem* TDataTransferForm::FindItemByItemID(std::string_view ItemID) const {
-  const auto found = FItemsSortByItemID.find(ItemID);
-  if (found != FItemsSortByItemID.end()) return found->second;
+  if (TDataTransferItem* item = FItemIds.Find(TItemIdIndex::TKey::OfText(ItemID))) return item;
   for (const TDataTransferForm* child : FChildForms)
     if (TDataTransferItem* item = child->FindItemByItemID(ItemID)) return item;
   return nullptr;

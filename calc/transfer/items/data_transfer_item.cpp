@@ -97,11 +97,26 @@ vaxo::TKogoDane_transfer TransferKogoDane(TKogoDane kogo) {
 // ---------------------------------------------------------------------------
 // TDataTransferItem
 
+TDataTransferItem::TRareData::~TRareData() {
+  if (DataTransferSumator != nullptr) DataTransferSumator->Free();
+}
+
+TDataTransferItem::TRareData& TDataTransferItem::Rare() {
+  if (!FRare) FRare = std::make_unique<TRareData>();
+  return *FRare;
+}
+
 TDataTransferItem::~TDataTransferItem() {
-  if (FDataTransferSumator != nullptr) FDataTransferSumator->Free();
-  // Duplicates that only point here lose their source with this item.
-  for (TDataTransferItem* duplicate : FWeakDuplicates) duplicate->FWeakSource = nullptr;
-  if (FWeakSource != nullptr) std::erase(FWeakSource->FWeakDuplicates, this);
+  if (FRare) {
+    if (FRare->DataTransferSumator != nullptr) {
+      FRare->DataTransferSumator->Free();
+      FRare->DataTransferSumator = nullptr;
+    }
+    // Duplicates that only point here lose their source with this item.
+    for (TDataTransferItem* duplicate : FRare->WeakDuplicates)
+      duplicate->FRare->WeakSource = nullptr;
+    if (FRare->WeakSource != nullptr) std::erase(FRare->WeakSource->FRare->WeakDuplicates, this);
+  }
   for (TDataTransferItem* sub : FSubFields) {
     if (sub == this) continue;
     if (sub->FParent == this) sub->FParent = nullptr;
@@ -156,13 +171,37 @@ vaxo::IPtr<vaxo::IDataTransferError> TDataTransferItem::GetError(std::int32_t In
 }
 
 std::string TDataTransferItem::GetUserSymbol() const {
-  if (FUserSymbol.empty() && FNrPola != 0) return std::to_string(FNrPola);
-  return FUserSymbol;
+  if (UserSymbol().empty() && FNrPola != 0) return std::to_string(FNrPola);
+  return UserSymbol();
 }
 
 std::string TDataTransferItem::GetAlias(std::int32_t Index) const {
   if (Index < 0 || Index >= AliasCount()) return {};
-  return FAliases[static_cast<std::size_t>(Index)];
+  return FRare->Aliases[static_cast<std::size_t>(Index)];
+}
+
+const std::string& TDataTransferItem::SharedText(const std::string* AText) noexcept {
+  static const std::string kNone;
+  return AText != nullptr ? *AText : kNone;
+}
+
+const std::string& TDataTransferItem::GetAnalytic() const noexcept { return SharedText(FAnalytic); }
+
+void TDataTransferItem::SetAnalytic(std::string_view Value) {
+  FAnalytic = &GlobalSharedTexts().ShareAsGiven(Value);
+}
+
+void TDataTransferItem::SetSymbol(std::string_view Value) {
+  FSymbol = Value.empty() ? nullptr : &GlobalSharedTexts().ShareAsGiven(Value);
+}
+
+void TDataTransferItem::SetUserSymbol(std::string_view Value) {
+  FUserSymbol = Value.empty() ? nullptr : &GlobalSharedTexts().ShareAsGiven(Value);
+}
+
+const std::string& TDataTransferItem::GetFormattedValue() const noexcept {
+  static const std::string kNone;
+  return FRare ? FRare->FormattedValue : kNone;
 }
 
 vaxo::IPtr<vaxo::IDataTransferForm> TDataTransferItem::GetMainForm() const {
@@ -184,7 +223,8 @@ TDataTransferItem* TDataTransferItem::GetSubField(std::int32_t Index) const noex
 bool TDataTransferItem::IsSubfield(const TDataTransferItem*, bool) const { return false; }
 
 TDataTransferItem* TDataTransferItem::SourceItem() const noexcept {
-  return FSourceItem ? FSourceItem.get() : FWeakSource;
+  if (!FRare) return nullptr;
+  return FRare->SourceItem ? FRare->SourceItem.get() : FRare->WeakSource;
 }
 
 bool TDataTransferItem::Reaches(const TDataTransferItem* Target) const {
@@ -197,7 +237,7 @@ bool TDataTransferItem::Reaches(const TDataTransferItem* Target) const {
     if (!seen.insert(item).second) continue;
     for (const TDataTransferItem* sub : item->FSubFields)
       if (sub != item) pending.push_back(sub);
-    if (item->FSourceItem) pending.push_back(item->FSourceItem.get());
+    if (item->FRare && item->FRare->SourceItem) pending.push_back(item->FRare->SourceItem.get());
     item->HeldItems(pending);
   }
   return false;
@@ -213,16 +253,18 @@ void TDataTransferItem::AppendSubField(TDataTransferItem* ASubField) {
 }
 
 void TDataTransferItem::SetSource(TDataTransferItem* ASource) {
-  FSourceItem.reset();
-  if (FWeakSource != nullptr) std::erase(FWeakSource->FWeakDuplicates, this);
-  FWeakSource = nullptr;
+  if (FRare) {
+    FRare->SourceItem.reset();
+    if (FRare->WeakSource != nullptr) std::erase(FRare->WeakSource->FRare->WeakDuplicates, this);
+    FRare->WeakSource = nullptr;
+  }
   if (ASource == nullptr) return;
   // A source that holds this item would never be released by a counted link.
   if (ASource->Reaches(this)) {
-    ASource->FWeakDuplicates.push_back(this);
-    FWeakSource = ASource;
+    ASource->Rare().WeakDuplicates.push_back(this);
+    Rare().WeakSource = ASource;
   } else {
-    FSourceItem = TObjectRef<TDataTransferItem>(ASource);
+    Rare().SourceItem = TObjectRef<TDataTransferItem>(ASource);
   }
 }
 
@@ -230,9 +272,9 @@ void TDataTransferItem::SetSource(TDataTransferItem* ASource) {
 
 TDataTransferItem* TDataTransferItem::AddSubfield(TDataTransferItem* ASubField) {
   if (ASubField == nullptr) throw vaxo::Exception("Brak podpola do dołączenia.");
-  if (FSymbol.empty()) throw vaxo::Exception("Pozycja bez symbolu nie może mieć podpól.");
-  const std::optional<std::int32_t> n = WholeNumber(FSymbol);
-  if (n && *n == 0 && SuffixLetterPlace(ASubField->FSymbol) == 0)
+  if (GetSymbol().empty()) throw vaxo::Exception("Pozycja bez symbolu nie może mieć podpól.");
+  const std::optional<std::int32_t> n = WholeNumber(GetSymbol());
+  if (n && *n == 0 && SuffixLetterPlace(ASubField->GetSymbol()) == 0)
     throw vaxo::Exception("Brak numeru podpola " + std::to_string(FNrPola) + ".");
   if (ASubField != this) {
     if (ASubField->Reaches(this)) ThrowCycle();
@@ -254,7 +296,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
   // The symbol and number of the sub-field: "48a" under position 48 is 1048.
   std::string symbol = Symbol;
   std::uint16_t number = 0;
-  if (const std::optional<std::int32_t> n = WholeNumber(FSymbol)) {
+  if (const std::optional<std::int32_t> n = WholeNumber(GetSymbol())) {
     if (const int letter = SuffixLetterPlace(Symbol); letter > 0) {
       const std::int64_t derived = static_cast<std::int64_t>(*n) + 1000 * letter;
       symbol = std::to_string(derived);
@@ -270,10 +312,10 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
 
   // A sub-field made for this call is freed when attaching it fails.
   TObjectRef<TDataTransferItem> hold(self ? nullptr : ASubField);
-  ASubField->FUserSymbol = AUserSymbol;
+  ASubField->SetUserSymbol(AUserSymbol);
   ASubField->FForm = FForm;
-  ASubField->FAnatytic = AnalyticID;
-  ASubField->FSymbol = symbol;
+  ASubField->SetAnalytic(AnalyticID);
+  ASubField->SetSymbol(symbol);
   ASubField->FNrPola = number;
   if (!self) {
     ASubField->FParent = this;
@@ -303,7 +345,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
   if (APF->Is<TPFLogiczne>() && parent != nullptr && parent->Is<TPFEnum>() &&
       underscore != std::string::npos && WholeNumber(Symbol.substr(underscore + 1))) {
     if (FForm == nullptr)
-      throw vaxo::Exception("Pozycja " + FSymbol + " nie należy do formularza.");
+      throw vaxo::Exception("Pozycja " + GetSymbol() + " nie należy do formularza.");
     const std::string prefix = Symbol.substr(0, underscore);
     if (FForm->ItemByAnalytic(prefix) == nullptr) {
       if (const int letter = SuffixLetterPlace(prefix); letter > 0) {
@@ -318,7 +360,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
     }
     return FForm->AddBool(Symbol, AUserSymbol, static_cast<TPFLogiczne*>(APF), AnalyticID);
   }
-  if (Symbol != FSymbol) {
+  if (Symbol != GetSymbol()) {
     TObjectRef<TDataTransferItem> item(CreateDataTransferItemByPoleFormularza(APF));
     return AddSubfield(Symbol, AUserSymbol, item.get(), AnalyticID, false);
   }
@@ -333,7 +375,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol, TPo
 TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
                                                   TDataTransferItem* ASubField,
                                                   const std::string& AnalyticID) {
-  auto* bound = dynamic_cast<TDataTransferItemWithPF*>(ASubField);
+  auto* bound = ASubField != nullptr ? ASubField->AsItemWithPF() : nullptr;
   if (bound == nullptr || bound->PF() == nullptr)
     return AddSubfield(Symbol, Symbol, ASubField, AnalyticID, false);
   TObjectRef<TDataTransferItem> duplicate(CreateDataTransferItemByPoleFormularza(bound->PF()));
@@ -380,16 +422,17 @@ void TDataTransferItem::SetInitValue(const Variant&) {}
 
 vaxo::IPtr<vaxo::IDataTransferSumator> TDataTransferItem::GetDataTransferSumator() {
   const std::string text = GetSumatorObliczeniowki();
-  if (FDataTransferSumator == nullptr) {
-    FDataTransferSumator = NewDataTransferSumator(this);
-    FDataTransferSumator->ReadRows(text);
-    FOldSumatorObliczniowki = text;
-  } else if (text != FOldSumatorObliczniowki) {
+  TRareData& rare = Rare();
+  if (rare.DataTransferSumator == nullptr) {
+    rare.DataTransferSumator = NewDataTransferSumator(this);
+    rare.DataTransferSumator->ReadRows(text);
+    rare.OldSumatorObliczniowki = text;
+  } else if (text != rare.OldSumatorObliczniowki) {
     // The calculation (or a store) changed the rows since they were read.
-    FDataTransferSumator->ReadRows(text);
-    FOldSumatorObliczniowki = text;
+    rare.DataTransferSumator->ReadRows(text);
+    rare.OldSumatorObliczniowki = text;
   }
-  return vaxo::IPtr<vaxo::IDataTransferSumator>(FDataTransferSumator->SumatorInterface());
+  return vaxo::IPtr<vaxo::IDataTransferSumator>(rare.DataTransferSumator->SumatorInterface());
 }
 
 // ---------------------------------------------------------------------------
@@ -578,7 +621,7 @@ vaxo::TDataTransferValueState TDataTransferItemWithPF::GetValueState() {
 }
 
 bool TDataTransferItemWithPF::IsSubfield(const TDataTransferItem* AField, bool AllLevel) const {
-  const auto* other = dynamic_cast<const TDataTransferItemWithPF*>(AField);
+  const auto* other = AField != nullptr ? AField->AsItemWithPF() : nullptr;
   if (FPF == nullptr || other == nullptr || other->FPF == nullptr) return false;
   for (const TFormNode* node = other->FPF->Parent(); node != nullptr; node = node->Parent()) {
     if (node == FPF) return true;

@@ -28,6 +28,7 @@
 
 namespace calc {
 
+class TDataTransferItemWithPF;
 class TDataTransferSumator;
 class TFormNode;
 class TPoleFormularza;
@@ -103,8 +104,8 @@ class TDataTransferItem : public TDataTransfer {
   virtual bool GetCalcLockByUser();
   virtual void SetImputValue(std::string_view Value);
   virtual std::string GetImputValue();
-  virtual void SetNote(std::string_view Value) { FNote = Value; }
-  virtual std::string GetNote() { return FNote; }
+  virtual void SetNote(std::string_view Value) { Rare().Note = Value; }
+  virtual std::string GetNote() { return FRare ? FRare->Note : std::string(); }
   virtual bool GetEnabled();
   virtual bool GetIsEmpty();
   virtual void SetIsEmpty(bool Value);
@@ -126,20 +127,24 @@ class TDataTransferItem : public TDataTransfer {
   vaxo::IPtr<vaxo::IDataTransferError> GetError(std::int32_t Index) override;
 
   // ---- Names ----
-  const std::string& GetSymbol() const noexcept { return FSymbol; }
-  void SetSymbol(std::string Value) { FSymbol = std::move(Value); }
+  const std::string& GetSymbol() const noexcept { return SharedText(FSymbol); }
+  // Symbols, like paths, are kept by the library once for every item.
+  void SetSymbol(std::string_view Value);
   // The user symbol, else the position number as text (empty for 0).
   std::string GetUserSymbol() const;
-  const std::string& UserSymbol() const noexcept { return FUserSymbol; }
-  void SetUserSymbol(std::string Value) { FUserSymbol = std::move(Value); }
+  const std::string& UserSymbol() const noexcept { return SharedText(FUserSymbol); }
+  void SetUserSymbol(std::string_view Value);
   std::uint16_t GetnrPola() const noexcept { return FNrPola; }
   void SetnrPola(std::uint16_t Value) noexcept { FNrPola = Value; }
-  const std::string& GetAnalytic() const noexcept { return FAnatytic; }
-  void SetAnalytic(std::string Value) { FAnatytic = std::move(Value); }
-  void SetFormattedValue(std::string_view Value) { FFormattedValue = Value; }
-  const std::string& GetFormattedValue() const noexcept { return FFormattedValue; }
-  void AddAlias(std::string AAlias) { FAliases.push_back(std::move(AAlias)); }
-  std::int32_t AliasCount() const noexcept { return static_cast<std::int32_t>(FAliases.size()); }
+  const std::string& GetAnalytic() const noexcept;
+  // The path is kept by the library once for every item of it.
+  void SetAnalytic(std::string_view Value);
+  void SetFormattedValue(std::string_view Value) { Rare().FormattedValue = Value; }
+  const std::string& GetFormattedValue() const noexcept;
+  void AddAlias(std::string AAlias) { Rare().Aliases.push_back(std::move(AAlias)); }
+  std::int32_t AliasCount() const noexcept {
+    return FRare ? static_cast<std::int32_t>(FRare->Aliases.size()) : 0;
+  }
   // Empty for an index out of range.
   std::string GetAlias(std::int32_t Index) const;
 
@@ -167,6 +172,11 @@ class TDataTransferItem : public TDataTransfer {
   // AField's field lies below this item's field (directly, or with AllLevel
   // at any depth).
   virtual bool IsSubfield(const TDataTransferItem* AField, bool AllLevel) const;
+  // The item as one bound to a field (detached or not); nullptr for an item
+  // without one. Asked at every registration, where a cast through the
+  // class hierarchy would cost more than the rest of the check.
+  virtual TDataTransferItemWithPF* AsItemWithPF() noexcept { return nullptr; }
+  virtual const TDataTransferItemWithPF* AsItemWithPF() const noexcept { return nullptr; }
 
   // Attaches an item registered already (no registration).
   TDataTransferItem* AddSubfield(TDataTransferItem* ASubField);
@@ -234,24 +244,36 @@ class TDataTransferItem : public TDataTransfer {
   void SetSource(TDataTransferItem* ASource);
 
   std::vector<TDataTransferItem*> FSubFields;  // counted, except the item itself
-  std::string FSymbol;
+  // The texts of a name, kept by the library; nullptr for an empty one.
+  static const std::string& SharedText(const std::string* AText) noexcept;
+  const std::string* FSymbol = nullptr;
   std::uint16_t FNrPola = 0;
-  std::string FUserSymbol;
-  std::string FAnatytic;
-  std::string FNote;
-  std::string FOldSumatorObliczniowki;
-  TDataTransferSumator* FDataTransferSumator = nullptr;  // owned
+  const std::string* FUserSymbol = nullptr;
+  const std::string* FAnalytic = nullptr;
+  // What few items have: a note, an adding machine, aliases, the program's
+  // formatted text, a mirrored item or mirrors. Made on first use, so that
+  // the thousands of items of a return carry one pointer for all of it.
+  struct TRareData {
+    ~TRareData();
+    std::string Note;
+    std::string OldSumatorObliczniowki;
+    TDataTransferSumator* DataTransferSumator = nullptr;  // owned
+    std::string FormattedValue;
+    std::vector<std::string> Aliases;
+    // The mirrored item: counted, unless it holds this item itself
+    // (directly or through its sub-fields), when it clears the plain link
+    // as it ends.
+    TObjectRef<TDataTransferItem> SourceItem;
+    TDataTransferItem* WeakSource = nullptr;
+    std::vector<TDataTransferItem*> WeakDuplicates;
+  };
+  TRareData& Rare();
+
   TDataTransferFormLink* FForm = nullptr;
   TDataTransferItem* FParent = nullptr;
-  std::string FFormattedValue;
   const TPozResolver* FZestawInternal = nullptr;
-  std::vector<std::string> FAliases;
   bool FIsDuplikat = false;
-  // The mirrored item: counted, unless it holds this item itself (directly
-  // or through its sub-fields), when it clears the plain link as it ends.
-  TObjectRef<TDataTransferItem> FSourceItem;
-  TDataTransferItem* FWeakSource = nullptr;
-  std::vector<TDataTransferItem*> FWeakDuplicates;
+  std::unique_ptr<TRareData> FRare;
 };
 
 // An item bound to a field of the calculation model.
@@ -298,6 +320,8 @@ class TDataTransferItemWithPF : public TDataTransferItem {
   void SetValueState(vaxo::TDataTransferValueState Value) override;
   vaxo::TDataTransferValueState GetValueState() override;
   bool IsSubfield(const TDataTransferItem* AField, bool AllLevel) const override;
+  TDataTransferItemWithPF* AsItemWithPF() noexcept override { return this; }
+  const TDataTransferItemWithPF* AsItemWithPF() const noexcept override { return this; }
   void SetInitValue(const Variant& AValue) override;
 
  protected:

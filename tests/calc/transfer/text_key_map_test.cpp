@@ -214,5 +214,26 @@ TEST(TextKeyMap, TheFoldOfGeneratedTextsIsTheCollationsSmallLetters) {
   }
 }
 
+// A map over folded texts kept elsewhere finds what the owning map finds.
+TEST(TextKeyViewMap, FindsByTheFoldedTextsItIsGiven) {
+  TTextKeyMap<bool> kept;
+  const TTextKey path("PIT36.Podatnik.Łączna");
+  const TTextKey symbol("44c_1");
+  TTextKeyViewMap<int> map;
+  EXPECT_TRUE(map.emplace(kept.emplace(path, true).first->first, 1).second);
+  EXPECT_TRUE(map.emplace(kept.emplace(symbol, true).first->first, 2).second);
+  EXPECT_FALSE(
+      map.emplace(kept.emplace(TTextKey("pit36.PODATNIK.łĄCZNA"), true).first->first, 3).second);
+  ASSERT_EQ(map.size(), 2u);
+  ASSERT_NE(map.find("pit36.podatnik.ŁĄCZNA"), map.end());
+  EXPECT_EQ(map.find("pit36.podatnik.ŁĄCZNA")->second, 1);
+  EXPECT_EQ(map.find(TTextKey("44C_1"))->second, 2);
+  EXPECT_EQ(map.find("PIT36.Podatnik.Laczna"), map.end());
+  EXPECT_EQ(map.find("44c_2"), map.end());
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(kept.size(), 2u);
+}
+
 }  // namespace
 }  // namespace calc

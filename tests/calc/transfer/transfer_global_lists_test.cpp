@@ -61,6 +61,35 @@ TEST(IntegerValuesList, TheLastValueStandsAndAMissGivesZero) {
   EXPECT_EQ(value, -2);
 }
 
+TEST(SharedTexts, ATextIsKeptOnceFoldedWhicheverLetterCaseShowsIt) {
+  TSharedTexts texts;
+  const std::string_view first = texts.Share(TTextKey("PIT36.Podatnik.Łączna"));
+  const std::string_view again = texts.Share(TTextKey("pit36.PODATNIK.łĄCZNA"));
+  const std::string_view other = texts.Share(TTextKey("PIT36.Malzonek.Łączna"));
+  EXPECT_EQ(first, "pit36.podatnik.łączna");
+  EXPECT_EQ(again.data(), first.data());
+  EXPECT_EQ(other, "pit36.malzonek.łączna");
+  EXPECT_EQ(texts.Count(), 2u);
+  // What was kept stays where it is while more texts come.
+  for (int i = 0; i < 1000; ++i) texts.Share(TTextKey("Sciezka." + std::to_string(i)));
+  EXPECT_EQ(texts.Share(TTextKey("PIT36.PODATNIK.ŁĄCZNA")).data(), first.data());
+  EXPECT_EQ(first, "pit36.podatnik.łączna");
+}
+
+TEST(SharedTexts, ATextAsGivenIsKeptOnceWithItsLetterCase) {
+  TSharedTexts texts;
+  const std::string& first = texts.ShareAsGiven("PIT36.Podatnik.Łączna");
+  EXPECT_EQ(first, "PIT36.Podatnik.Łączna");
+  EXPECT_EQ(&texts.ShareAsGiven(std::string("PIT36.Podatnik.") + "Łączna"), &first);
+  const std::string& other = texts.ShareAsGiven("pit36.podatnik.łączna");
+  EXPECT_NE(&other, &first);
+  EXPECT_EQ(other, "pit36.podatnik.łączna");
+  EXPECT_EQ(texts.CountAsGiven(), 2u);
+  for (int i = 0; i < 1000; ++i) texts.ShareAsGiven("Sciezka." + std::to_string(i));
+  EXPECT_EQ(&texts.ShareAsGiven("PIT36.Podatnik.Łączna"), &first);
+  EXPECT_EQ(first, "PIT36.Podatnik.Łączna");
+}
+
 TEST(TransferGlobalLists, OneOfEachServesTheWholeLibrary) {
   EXPECT_EQ(&GlobalAnalyticAndSymbolList(), &GlobalAnalyticAndSymbolList());
   EXPECT_EQ(&GlobalIntegerValuesList(), &GlobalIntegerValuesList());

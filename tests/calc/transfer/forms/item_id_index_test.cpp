@@ -1,0 +1,117 @@
+#include "calc/transfer/forms/item_id_index.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc/transfer/items/data_transfer_item.h"
+#include "calc/transfer/items/typed_items.h"
+
+namespace calc {
+namespace {
+
+using TKey = TItemIdIndex::TKey;
+
+// Class names as node classes keep them.
+constexpr std::string_view kKwota = "TPIT11_Kwota";
+constexpr std::string_view kSekcja = "TPIT11_Sekcja";
+
+struct Items {
+  TObjectRef<TDataTransferItem> a{CreateDataTransferItemWithoutPF(vaxo::dtt_Text)};
+  TObjectRef<TDataTransferItem> b{CreateDataTransferItemWithoutPF(vaxo::dtt_Text)};
+  TObjectRef<TDataTransferItem> c{CreateDataTransferItemWithoutPF(vaxo::dtt_Text)};
+};
+
+TEST(ItemIdIndex, FindsANodeIdentifierHoweverItIsWritten) {
+  Items items;
+  TItemIdIndex index;
+  EXPECT_TRUE(index.Add(TKey::OfNodeClass(kKwota, 1234), items.a.get()));
+  EXPECT_TRUE(index.Add(TKey::OfNode(1234), items.b.get()));
+  EXPECT_EQ(index.Find(TKey::OfText("TPIT11_Kwota_id1234")), items.a.get());
+  EXPECT_EQ(index.Find(TKey::OfText("tpit11_kwota_ID1234")), items.a.get());
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, 1234)), items.a.get());
+  EXPECT_EQ(index.Find(TKey::OfText("1234")), items.b.get());
+  EXPECT_EQ(index.FindNode(1234), items.b.get());
+  // Another class, another number, or a number not written as one.
+  EXPECT_EQ(index.Find(TKey::OfText("TPIT11_Sekcja_id1234")), nullptr);
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kSekcja, 1234)), nullptr);
+  EXPECT_EQ(index.Find(TKey::OfText("TPIT11_Kwota_id1235")), nullptr);
+  EXPECT_EQ(index.Find(TKey::OfText("TPIT11_Kwota_id01234")), nullptr);
+  EXPECT_EQ(index.Find(TKey::OfText("TPIT11_Kwota_id1234 ")), nullptr);
+  EXPECT_EQ(index.Find(TKey::OfText("01234")), nullptr);
+  EXPECT_EQ(index.Find(TKey::OfText("+1234")), nullptr);
+  EXPECT_EQ(index.FindNode(1235), nullptr);
+  EXPECT_EQ(TKey::OfNodeClass(kKwota, -5).Text(), "TPIT11_Kwota_id-5");
+  EXPECT_EQ(TKey::OfNode(42).Text(), "42");
+}
+
+TEST(ItemIdIndex, TwoClassesUnderOneNumberAreTwoIdentifiers) {
+  Items items;
+  TItemIdIndex index;
+  EXPECT_TRUE(index.Add(TKey::OfNodeClass(kKwota, 7), items.a.get()));
+  EXPECT_TRUE(index.Add(TKey::OfNodeClass(kSekcja, 7), items.b.get()));
+  EXPECT_FALSE(index.Add(TKey::OfText("TPIT11_SEKCJA_ID7"), items.c.get()));
+  EXPECT_EQ(index.Find(TKey::OfText("tpit11_kwota_id7")), items.a.get());
+  EXPECT_EQ(index.Find(TKey::OfText("tpit11_sekcja_id7")), items.b.get());
+  index.Assign(TKey::OfNodeClass(kSekcja, 7), items.c.get());
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kSekcja, 7)), items.c.get());
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, 7)), items.a.get());
+}
+
+TEST(ItemIdIndex, AnIdentifierGivenAsTextIsFoundByItsNode) {
+  Items items;
+  TItemIdIndex index;
+  EXPECT_TRUE(index.Add(TKey::OfText("TPIT11_Kwota_id-5"), items.a.get()));
+  EXPECT_TRUE(index.Add(TKey::OfText("42"), items.b.get()));
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, -5)), items.a.get());
+  EXPECT_EQ(index.FindNode(42), items.b.get());
+  EXPECT_FALSE(index.Add(TKey::OfNodeClass(kKwota, -5), items.b.get()));
+  EXPECT_FALSE(index.Add(TKey::OfNode(42), items.a.get()));
+  index.Assign(TKey::OfNodeClass(kKwota, -5), items.c.get());
+  EXPECT_EQ(index.Find(TKey::OfText("tpit11_kwota_id-5")), items.c.get());
+  EXPECT_EQ(TKey::OfText("TPIT11_Kwota_id-5").Text(), "TPIT11_Kwota_id-5");
+}
+
+TEST(ItemIdIndex, ATextIdentifierIsFoundIgnoringLetterCase) {
+  Items items;
+  TItemIdIndex index;
+  const TKey made = TKey::OfText("TDataTransferPIT11_id77_parent");
+  EXPECT_TRUE(index.Add(made, items.a.get()));
+  EXPECT_FALSE(index.Add(TKey::OfText("tdatatransferpit11_ID77_PARENT"), items.b.get()));
+  EXPECT_EQ(index.Find(TKey::OfText("tdatatransferpit11_ID77_PARENT")), items.a.get());
+  EXPECT_EQ(index.FindNode(77), nullptr);
+  EXPECT_EQ(made.Text(), "TDataTransferPIT11_id77_parent");
+  index.Assign(TKey::OfText("TDATATRANSFERPIT11_ID77_PARENT"), items.b.get());
+  EXPECT_EQ(index.Find(made), items.b.get());
+  index.Clear();
+  EXPECT_EQ(index.Find(made), nullptr);
+}
+
+TEST(ItemIdIndex, AddKeepsTheFirstItemAndAssignTakesTheIdentifierOver) {
+  Items items;
+  TItemIdIndex index;
+  EXPECT_TRUE(index.Add(TKey::OfNodeClass(kKwota, 9), items.a.get()));
+  EXPECT_FALSE(index.Add(TKey::OfNodeClass(kKwota, 9), items.b.get()));
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, 9)), items.a.get());
+  index.Assign(TKey::OfNodeClass(kKwota, 9), items.b.get());
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, 9)), items.b.get());
+  index.Assign(TKey::OfNode(9), items.c.get());
+  EXPECT_EQ(index.FindNode(9), items.c.get());
+  index.Clear();
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, 9)), nullptr);
+  EXPECT_EQ(index.FindNode(9), nullptr);
+}
+
+TEST(ItemIdIndex, SameAsComparesIdentifiersIgnoringLetterCase) {
+  EXPECT_TRUE(TKey::OfNodeClass(kKwota, 3).SameAs(TKey::OfText("TPIT11_KWOTA_ID3")));
+  EXPECT_FALSE(TKey::OfNodeClass(kKwota, 3).SameAs(TKey::OfNodeClass(kSekcja, 3)));
+  EXPECT_FALSE(TKey::OfNodeClass(kKwota, 3).SameAs(TKey::OfNodeClass(kKwota, 4)));
+  EXPECT_TRUE(TKey::OfNode(3).SameAs(TKey::OfText("3")));
+  EXPECT_FALSE(TKey::OfNode(3).SameAs(TKey::OfNodeClass(kKwota, 3)));
+  EXPECT_FALSE(TKey::OfNode(3).SameAs(TKey::OfNode(4)));
+  EXPECT_TRUE(TKey::OfText("Łąka_x").SameAs(TKey::OfText("łĄKA_X")));
+  EXPECT_FALSE(TKey::OfText("Łąka_x").SameAs(TKey::OfText("Laka_x")));
+}
+
+}  // namespace
+}  // namespace calc
