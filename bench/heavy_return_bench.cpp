@@ -37,6 +37,25 @@
 // the rest) and reading the saved text (15 %). What is left of the memory:
 // the transfer items and their text-key maps (about half), then the nodes
 // with their link blocks.
+// The edit, counted in instructions (callgrind on the Release bench, only
+// the edit and its update collected, so a busy machine does not blur it):
+//                          with 2 / 16 / 1 000 PIT-11
+//   this code              1.19 / 1.20 / 1.48 million an edit
+// (CPU time on one core of the same machine under a load of about 25: 185
+// to 215 / 170 to 200 / 245 to 310 us). Of the edit with 16 PIT-11: the
+// write itself, telling what depends on the revenue, 13 %; the child relief
+// divided between the spouses 11.5 %, 10 of it its check, which runs about
+// fourteen times an edit: each position it puts a message on frees its
+// messages when checked and asks the check again; the PIT/D steps across
+// the returns 10 % (mostly the reads that calculate what they read); the
+// PIT/O asking whether to calculate at all 9 %; collecting the changes for
+// the wrappers 5 %; asking whether the spouses are taxed jointly 5 % (the
+// PIT's positions walked twice a question); by own time, recording a link
+// on every read 19 % (an empty-test and a value read per amount, the group
+// and the box per option). Remembering the last read linked skipped only
+// one read in five and cost the others more than it saved: not done. With
+// 1 000 PIT-11 the set's update also calls each of the 1 000 wrappers'
+// updates, and the reads land on a tree thirty times larger.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
