@@ -40,8 +40,10 @@
 // The edit, counted in instructions (callgrind on the Release bench, only
 // the edit and its update collected, so a busy machine does not blur it):
 //                          with 2 / 16 / 1 000 PIT-11
-//   this code              1.19 / 1.20 / 1.48 million an edit
-// (CPU time on one core of the same machine under a load of about 25: 185
+//   before                 1.185 / 1.198 / 1.480 million an edit
+//   one read per amount    1.168 / 1.180 / 1.466 million
+//     read as a variant
+// (before, CPU time on one core of a machine under a load of about 25: 185
 // to 215 / 170 to 200 / 245 to 310 us). Of the edit with 16 PIT-11: the
 // write itself, telling what depends on the revenue, 13 %; the child relief
 // divided between the spouses 11.5 %, 10 of it its check, which runs about
