@@ -43,6 +43,11 @@
 //   before                 1.185 / 1.198 / 1.480 million an edit
 //   one read per amount    1.168 / 1.180 / 1.466 million
 //     read as a variant
+//   joint taxation and the 1.100 / 1.110 / 1.442 million (1.153 / 1.163 /
+//     PIT/O's scope asked    1.503 before, counted the same way: the loop's
+//     once a question        write and update, an average over its edits;
+//                          of one update the scope fell from 9.9 to 5.3 %,
+//                          joint taxation from 5.5 to 3.1 %)
 // (before, CPU time on one core of a machine under a load of about 25: 185
 // to 215 / 170 to 200 / 245 to 310 us). Of the edit with 16 PIT-11: the
 // write itself, telling what depends on the revenue, 13 %; the child relief
