@@ -60,6 +60,32 @@
 // reading the saved text (19 %). What is left of the memory: the link lists
 // (a quarter of the heap at the peak), then the items (about 200 bytes
 // each), their indexes and the nodes.
+// The edit, counted in instructions (callgrind on the Release bench, only
+// the edit and its update collected, so a busy machine does not blur it):
+//                          with 2 / 16 / 1 000 PIT-11
+//   before                 1.185 / 1.198 / 1.480 million an edit
+//   one read per amount    1.168 / 1.180 / 1.466 million
+//     read as a variant
+//   joint taxation and the 1.100 / 1.110 / 1.442 million (1.153 / 1.163 /
+//     PIT/O's scope asked    1.503 before, counted the same way: the loop's
+//     once a question        write and update, an average over its edits;
+//                          of one update the scope fell from 9.9 to 5.3 %,
+//                          joint taxation from 5.5 to 3.1 %)
+// (before, CPU time on one core of a machine under a load of about 25: 185
+// to 215 / 170 to 200 / 245 to 310 us). Of the edit with 16 PIT-11: the
+// write itself, telling what depends on the revenue, 13 %; the child relief
+// divided between the spouses 11.5 %, 10 of it its check, which runs about
+// fourteen times an edit: each position it puts a message on frees its
+// messages when checked and asks the check again; the PIT/D steps across
+// the returns 10 % (mostly the reads that calculate what they read); the
+// PIT/O asking whether to calculate at all 9 %; collecting the changes for
+// the wrappers 5 %; asking whether the spouses are taxed jointly 5 % (the
+// PIT's positions walked twice a question); by own time, recording a link
+// on every read 19 % (an empty-test and a value read per amount, the group
+// and the box per option). Remembering the last read linked skipped only
+// one read in five and cost the others more than it saved: not done. With
+// 1 000 PIT-11 the set's update also calls each of the 1 000 wrappers'
+// updates, and the reads land on a tree thirty times larger.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -133,7 +133,10 @@ void TPFKwotowe::SetAsText(const std::string& Value) {
 
 Variant TPFKwotowe::GetAsVariant() {
   if (Empty() || (States() & s_Enabled) == 0) return {};
-  return Variant::FromCurrency(GetValue());
+  // Empty() has read the field already (linked the reader, calculated the
+  // field when due); a second read would find nothing left to do. Sums read
+  // every amount this way, so the second read is worth leaving out.
+  return Variant::FromCurrency(RoundedValue());
 }
 
 void TPFKwotowe::SetAsVariant(const Variant& Value) {

@@ -32,7 +32,8 @@ class TPFKwotowe : public TPoleFormularza {
   Currency RoundedValue();
 
   // ---- Virtual operations added by the amount, in slot order ----
-  virtual Currency GetValue();
+  // Final: GetAsVariant reads the value past it, once Empty() has read it.
+  virtual Currency GetValue() final;
   virtual void SetValue(Currency a);
   virtual Currency MaxInclusive() { return kMaxCurrency; }
   virtual Currency MinInclusive() { return kMinCurrency; }

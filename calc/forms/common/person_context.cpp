@@ -79,21 +79,26 @@ std::string SlowoOsobyWezla(const TFormNode* pNode, std::uint8_t pDeklinacja) {
 
 namespace {
 
-bool WybranySposobOpodatkowania(const TFormNode* pForm, TSposobOpodatkowania pSposob) {
-  if (!JestWezlemKlasy(pForm, klasy::kPITSkala) || !pForm->Is<TFormularz>()) return false;
+// The manner of taxation of a PIT-36/PIT-37 when one is chosen; nullptr on
+// another form or with none chosen. Finding the group walks the form's
+// positions, so a question asking about two of its items finds it once.
+TPFEnum* WybranySposobOpodatkowaniaPIT(const TFormNode* pForm) {
+  if (!JestWezlemKlasy(pForm, klasy::kPITSkala) || !pForm->Is<TFormularz>()) return nullptr;
   TPFEnum* sposob = SposobOpodatkowaniaPIT(static_cast<const TFormularz*>(pForm));
-  return sposob != nullptr && !sposob->Empty() && sposob->GetItems(pSposob)->Value();
+  return sposob != nullptr && !sposob->Empty() ? sposob : nullptr;
 }
 
 }  // namespace
 
 bool OpodatkowanieWspolneZZyjacymMalzonkiem(const TFormNode* pForm) {
-  return WybranySposobOpodatkowania(pForm, soOpodatkowWspolnieZMalzonkiemZyjacym);
+  TPFEnum* sposob = WybranySposobOpodatkowaniaPIT(pForm);
+  return sposob != nullptr && sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZyjacym)->Value();
 }
 
 bool OpodatkowanieWspolneMalzonkow(const TFormNode* pForm) {
-  return WybranySposobOpodatkowania(pForm, soOpodatkowWspolnieZMalzonkiemZyjacym) ||
-         WybranySposobOpodatkowania(pForm, soOpodatkowWspolnieZMalzonkiemZmarlym);
+  TPFEnum* sposob = WybranySposobOpodatkowaniaPIT(pForm);
+  return sposob != nullptr && (sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZyjacym)->Value() ||
+                               sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZmarlym)->Value());
 }
 
 bool WybranoRozliczenieMalzonkowRazem(const TFormNode* pNode) {

@@ -38,8 +38,13 @@ TPIT28* ZeznaniePIT28(const TFormNode* pNode) {
 }
 
 bool OpodatkowanieWspolneZeznania(const TFormNode* pNode) {
+  // The return's own group, not the search of its positions for one: the
+  // scope of every PIT/O position asks this.
   TPITSkala* pit = ZeznanieSkala(pNode);
-  return pit != nullptr && OpodatkowanieWspolneMalzonkow(pit);
+  if (pit == nullptr || pit->PIT36PIT37_SposOpodatkowania == nullptr) return false;
+  TPIT36PIT37_SposOpodatkowania* sposob = pit->PIT36PIT37_SposOpodatkowania;
+  return !sposob->Empty() && (sposob->OpodatkowWspolnieZMalzonkiemZyjacym->Value() ||
+                              sposob->OpodatkowWspolnieZMalzonkiemZmarlym->Value());
 }
 
 bool OpodatkowanieIndywidualneLubSamotnegoRodzica(const TFormNode* pNode) {

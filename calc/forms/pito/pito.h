@@ -60,6 +60,10 @@ class TPITOPodatnik {
   int FKolumna;
 };
 
+// What the scope question of a node has found of it and of the return
+// (pito_scope.cpp).
+struct TStanZakresuPITO;
+
 class TPITO : public TZalacznikKogoData, public TZapytaniaPITO, public TUlgaNaDzieciPITO {
   VAXO_NODE_CLASS(TPITO, TZalacznikKogoData)
 
@@ -158,8 +162,9 @@ class TPITO : public TZalacznikKogoData, public TZapytaniaPITO, public TUlgaNaDz
  private:
   void BudujListyNieWypelnianychPol();
   // What the scope test reports about data typed where they do not belong
-  // (pito_scope.cpp); the check phase only.
-  void KomunikatyZakresu(TFormNode* pPole);
+  // (pito_scope.cpp); the check phase only. It is given what the scope
+  // question has found of the node and the return, and adds to it.
+  void KomunikatyZakresu(TFormNode* pPole, TStanZakresuPITO& pStan);
   // The checks of the whole annex (pito_checks.cpp).
   void SprawdzCzescEMalzonka();
   void SprawdzCzescENaPIT28();

@@ -7,6 +7,7 @@
 // switch of the first annex and the main return.
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
@@ -16,7 +17,6 @@
 #include "calc/forms/pito/pito.h"
 
 namespace calc::pito {
-namespace {
 
 // The groups of nodes the decision is made on.
 enum class TGrupaZakresuPITO {
@@ -46,6 +46,8 @@ struct TZakresPolaPITO {
   // The node lies in the half of the annex's own person (column 1).
   bool wlasna = true;
 };
+
+namespace {
 
 bool JestKlasyZ(const TFormNode* pNode, std::initializer_list<const TNodeClass*> pKlasy) {
   const TNodeClass* klasa = &pNode->ClassType();
@@ -254,17 +256,50 @@ std::string NumerPolaZakresuPITO(TFormNode* pPole) {
 
 }  // namespace
 
+// The node's group and the return's answers, each found once a question:
+// the messages of the check phase need the same ones. The return's kind and
+// its manner of taxation are read when first needed, so each question reads
+// what it read before and links its reader to nothing more.
+struct TStanZakresuPITO {
+  TStanZakresuPITO(TPITO& pPITO, TFormNode* pNode)
+      : pito(pPITO),
+        zakres(KlasyfikujPole(pPITO, pNode)),
+        pierwszy(pPITO.NrZalacznikaPITO() == 1),
+        zalacznik1(pPITO.PierwszyZalacznik()),
+        bez_malzonka(zalacznik1 != nullptr &&
+                     zalacznik1->PITO_NieWypelniamDanychMalzonkaNaPITO->Value()) {}
+
+  TRodzajZeznaniaPITO Zeznanie() {
+    if (!zeznanie) zeznanie = RodzajZeznaniaGlownego(&pito);
+    return *zeznanie;
+  }
+  bool Wspolnie() {
+    if (!wspolnie) wspolnie = OpodatkowanieWspolneZeznania(&pito);
+    return *wspolnie;
+  }
+
+  TPITO& pito;
+  const TZakresPolaPITO zakres;
+  const bool pierwszy;
+  TPITO* const zalacznik1;
+  const bool bez_malzonka;
+
+ private:
+  std::optional<TRodzajZeznaniaPITO> zeznanie;
+  std::optional<bool> wspolnie;
+};
+
 bool TPITO::CzyWykonacObliczenia(TFormNode* pNode) {
   using G = TGrupaZakresuPITO;
   if (pNode == nullptr) return false;
-  const TZakresPolaPITO zakres = KlasyfikujPole(*this, pNode);
-  const bool pierwszy = NrZalacznikaPITO() == 1;
-  TPITO* zalacznik1 = PierwszyZalacznik();
-  const bool bez_malzonka =
-      zalacznik1 != nullptr && zalacznik1->PITO_NieWypelniamDanychMalzonkaNaPITO->Value();
-  // Messages added in the calculation phase would be dropped.
+  TStanZakresuPITO stan(*this, pNode);
+  const TZakresPolaPITO& zakres = stan.zakres;
+  const bool pierwszy = stan.pierwszy;
+  const bool bez_malzonka = stan.bez_malzonka;
+  // Messages added in the calculation phase would be dropped. An option
+  // item is classified with its group, so the group's messages share it.
   if (!GlobalSettings().Calculation())
-    KomunikatyZakresu(pNode->Is<TEnumItem>() ? pNode->Parent() : pNode);
+    KomunikatyZakresu(pNode->Is<TEnumItem>() ? pNode->Parent() : pNode, stan);
 
   // What does not depend on the return.
   switch (zakres.grupa) {
@@ -284,7 +319,7 @@ bool TPITO::CzyWykonacObliczenia(TFormNode* pNode) {
       break;
   }
 
-  const TRodzajZeznaniaPITO zeznanie = RodzajZeznaniaGlownego(this);
+  const TRodzajZeznaniaPITO zeznanie = stan.Zeznanie();
   if (zeznanie == rzBrak) return false;
   // On a PIT-28 only the first annex computes, and only the owner's
   // deductions; it has no part E.
@@ -302,7 +337,7 @@ bool TPITO::CzyWykonacObliczenia(TFormNode* pNode) {
     }
   }
 
-  const bool wspolnie = OpodatkowanieWspolneZeznania(this);
+  const bool wspolnie = stan.Wspolnie();
   switch (zakres.grupa) {
     case G::KwotaDarowiznyMalzonka:
       return wspolnie;
@@ -329,15 +364,13 @@ bool TPITO::CzyWykonacObliczenia(TFormNode* pNode) {
 
 namespace calc::pito {
 
-void TPITO::KomunikatyZakresu(TFormNode* pPole) {
+void TPITO::KomunikatyZakresu(TFormNode* pPole, TStanZakresuPITO& pStan) {
   using G = TGrupaZakresuPITO;
-  const TZakresPolaPITO zakres = KlasyfikujPole(*this, pPole);
-  const bool pierwszy = NrZalacznikaPITO() == 1;
-  TPITO* zalacznik1 = PierwszyZalacznik();
-  const bool bez_malzonka =
-      zalacznik1 != nullptr && zalacznik1->PITO_NieWypelniamDanychMalzonkaNaPITO->Value();
+  const TZakresPolaPITO& zakres = pStan.zakres;
+  const bool pierwszy = pStan.pierwszy;
+  TPITO* zalacznik1 = pStan.zalacznik1;
+  const bool bez_malzonka = pStan.bez_malzonka;
   const bool wypelnione = WypelnionePoleZakresuPITO(pPole);
-  const std::string pozycja = NumerPolaZakresuPITO(pPole);
 
   // The other spouse's identity under the switch of the first annex.
   if (bez_malzonka && !zakres.wlasna && zalacznik1 != nullptr) {
@@ -353,11 +386,11 @@ void TPITO::KomunikatyZakresu(TFormNode* pPole) {
   if (!pierwszy && ((zakres.grupa == G::NazwiskaIData && wypelnione) ||
                     (zakres.grupa == G::Przelacznik && ZaznaczonePoleZakresuPITO(pPole)) ||
                     (pPole->Is<TPITO_OkresKorzystZUlgiInternet>() && wypelnione)))
-    KomunikatZakresuPITO(pPole, errLow, kZakresKolejnyZalacznik, pozycja);
+    KomunikatZakresuPITO(pPole, errLow, kZakresKolejnyZalacznik, NumerPolaZakresuPITO(pPole));
 
-  const TRodzajZeznaniaPITO zeznanie = RodzajZeznaniaGlownego(this);
+  const TRodzajZeznaniaPITO zeznanie = pStan.Zeznanie();
   if (!wypelnione || (zeznanie != rzPIT28 && !NaZeznaniuSkala(zeznanie))) return;
-  const bool wspolnie = OpodatkowanieWspolneZeznania(this);
+  const bool wspolnie = pStan.Wspolnie();
 
   // Amounts of the first annex typed in a further one.
   if (!pierwszy) {
@@ -373,11 +406,11 @@ void TPITO::KomunikatyZakresu(TFormNode* pPole) {
   // The other spouse's deductions on a return not taxed jointly.
   if (zeznanie == rzPIT28 || !pierwszy) {
     if (JestOdliczeniemPolowyPITO(pPole))
-      KomunikatZakresuPITO(pPole, errMid, kZakresOdliczeniaMalzonka, pozycja);
+      KomunikatZakresuPITO(pPole, errMid, kZakresOdliczeniaMalzonka, NumerPolaZakresuPITO(pPole));
     return;
   }
   if (JestWpisemPolowyPITO(pPole) || JestOdliczeniemPolowyPITO(pPole))
-    KomunikatZakresuPITO(pPole, errMid, kZakresOdliczeniaMalzonka, pozycja);
+    KomunikatZakresuPITO(pPole, errMid, kZakresOdliczeniaMalzonka, NumerPolaZakresuPITO(pPole));
   if (pPole->Is<TPITO_RazemOdliczeniaOdDochodu>() || pPole->Is<TPITO_RazemOdliczeniaOdPodatku>()) {
     TPITSkala* pit = ZeznanieSkala(this);
     pPole->AddErr(
@@ -396,7 +429,7 @@ void TPITO::KomunikatyZakresu(TFormNode* pPole) {
                           pPole->Is<TPITO_ppUlgaInternetowa>() || kopia_wyboru ||
                           zakres.grupa == G::Art27gWybor;
   if (informacja || (pPole->Is<TPITO_pp2UlgaNaDzieci>() && ZaznaczonePoleZakresuPITO(pPole)))
-    KomunikatZakresuPITO(pPole, errMid, kZakresInformacjeMalzonka, pozycja);
+    KomunikatZakresuPITO(pPole, errMid, kZakresInformacjeMalzonka, NumerPolaZakresuPITO(pPole));
 }
 
 }  // namespace calc::pito

@@ -234,6 +234,36 @@ TEST(AmountFieldTest, VariantOfAnEmptyOrDisabledAmountIsUnassigned) {
   EXPECT_EQ(field->InputValue(), 0);
 }
 
+// Sums read amounts as variants: the one read must calculate a due amount
+// before its value is taken and link the reader, so that a later change of
+// the amount makes the reader calculate again.
+TEST(AmountFieldTest, VariantReadCalculatesADueAmountAndLinksTheReader) {
+  TestTree<> tree;
+  auto* source = MakeNode<TKwota2>(tree.root.get(), "source");
+  auto* target = MakeNode<TKwota2>(tree.root.get(), "target");
+  auto* result = MakeNode<TKwota2>(tree.root.get(), "result");
+  auto* reader = MakeNode<TTestWriter>(tree.root.get(), "reader");
+  reader->formula = [&] { result->SetAsVariant(target->AsVariant()); };
+  auto* writer = MakeNode<TTestWriter>(tree.root.get(), "writer");
+  writer->formula = [&] { target->SetAsVariant(source->AsVariant()); };
+  tree.gs().PerformCalculations();
+  EXPECT_TRUE(result->Empty());
+
+  source->SetValue(Zlote(5));
+  tree.gs().PerformCalculations();
+  EXPECT_EQ(target->Value(), Zlote(5));
+  EXPECT_EQ(result->AsVariant(), Variant::FromCurrency(Zlote(5)));
+
+  source->SetValue(Zlote(7));
+  tree.gs().PerformCalculations();
+  EXPECT_EQ(result->AsVariant(), Variant::FromCurrency(Zlote(7)));
+
+  // A disabled amount reads as no value, and its reader learns of it.
+  source->SetEnabled(false);
+  tree.gs().PerformCalculations();
+  EXPECT_TRUE(result->Empty());
+}
+
 TEST(AmountFieldTest, SetNullZeroesTheValueAndKeepsTheFieldFilled) {
   TestTree<> tree;
   auto* field = MakeNode<TKwota2>(tree.root.get(), "f");

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "calc/engine/persistence/tree_persistence.h"
+#include "calc/forms/common/person_context.h"
+#include "calc/forms/pito/main_return.h"
 #include "support/pito_test_support.h"
 
 namespace calc::test::pito_zalacznik {
@@ -93,6 +95,42 @@ TEST(PITOZalacznik, TheFirstAnnexCarriesNamesAndDeductionsAFurtherOneOnlyItsBloc
   EXPECT_TRUE(razem.zal->CzyWykonacObliczenia(razem.Darowizna(2, 2)));
   EXPECT_TRUE(razem.zal->CzyWykonacObliczenia(
       razem.zal->PITO_OdliczeniaOdPodatku->PITO_pp1UlgaNaDzieci->PITO_pp1UlgaNaDzieci_mal));
+}
+
+TEST(PITOZalacznik, TheSpousesHalfCountsAsLongAsTheReturnIsTaxedJointly) {
+  ZeznanieZPITO z(rroMalzonkowRazem);
+  TPIT36PIT37_SposOpodatkowania* sposob = z.pit->PIT36PIT37_SposOpodatkowania;
+  TFormNode* razem_malzonka = z.Odliczenia(2)->PITO_RazemOdliczeniaOdDochodu;
+  TFormNode* darowizna_malzonka = z.Darowizna(2, 2);
+  ASSERT_TRUE(sposob->OpodatkowWspolnieZMalzonkiemZyjacym->Value());
+  EXPECT_TRUE(OpodatkowanieWspolneMalzonkow(z.pit));
+  EXPECT_TRUE(OpodatkowanieWspolneZZyjacymMalzonkiem(z.pit));
+  EXPECT_TRUE(pito::OpodatkowanieWspolneZeznania(z.zal));
+  EXPECT_TRUE(z.zal->CzyWykonacObliczenia(razem_malzonka));
+  EXPECT_TRUE(z.zal->CzyWykonacObliczenia(darowizna_malzonka));
+
+  // Jointly with a deceased spouse is joint taxation too.
+  sposob->OpodatkowWspolnieZMalzonkiemZmarlym->Check();
+  z.Licz();
+  ASSERT_TRUE(sposob->OpodatkowWspolnieZMalzonkiemZmarlym->Value());
+  EXPECT_TRUE(OpodatkowanieWspolneMalzonkow(z.pit));
+  EXPECT_FALSE(OpodatkowanieWspolneZZyjacymMalzonkiem(z.pit));
+  EXPECT_TRUE(pito::OpodatkowanieWspolneZeznania(z.zal));
+  EXPECT_TRUE(z.zal->CzyWykonacObliczenia(razem_malzonka));
+
+  // Separate returns: the set taxes the return individually, and the same
+  // questions asked again now leave the spouse's half out, in the check
+  // phase as in the calculation.
+  z.zestaw->RodzajRozliczenia->RozliczenieMalzonkowOsobno->Check();
+  z.Licz();
+  ASSERT_TRUE(sposob->OpodatkowIndywidualne->Value());
+  EXPECT_FALSE(OpodatkowanieWspolneMalzonkow(z.pit));
+  EXPECT_FALSE(pito::OpodatkowanieWspolneZeznania(z.zal));
+  EXPECT_FALSE(z.zal->CzyWykonacObliczenia(razem_malzonka));
+  EXPECT_FALSE(z.zal->CzyWykonacObliczenia(darowizna_malzonka));
+  z.Sprawdz();
+  EXPECT_FALSE(z.zal->CzyWykonacObliczenia(razem_malzonka));
+  EXPECT_TRUE(z.zal->CzyWykonacObliczenia(z.Odliczenia(1)->PITO_RazemOdliczeniaOdDochodu));
 }
 
 TEST(PITOZalacznik, OnAPIT28OnlyTheOwnersDeductionsOfTheFirstAnnexCount) {
