@@ -132,7 +132,8 @@ bool TItemIdIndex::Add(const TKey& AKey, TDataTransferItem* AItem) {
     case TKey::TKind::NodeClass:
       // A node's class name is kept by its class; a text's is not, and a
       // number held for another class has no room for a second.
-      if (AKey.FText.empty() && FByNodeClass.try_emplace(AKey.FNumber, AKey.FClass, AItem).second)
+      if (AKey.FText.empty() &&
+          FByNodeClass.try_emplace(AKey.FNumber, TNodeClassEntry{AKey.FClass, AItem}).second)
         return true;
       FByText.emplace(AKey.Text(), AItem);
       ++FNodeClassTexts;
