@@ -6,6 +6,7 @@
 #include <cctype>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "shared/codepage1250.h"
 #include "shared/crc32.h"
@@ -292,7 +293,14 @@ std::string ProjectImage(const TFormDescription& form, const TFormLayout& layout
 
 std::string PrintDefinition(const TFormDescription& form, const TFormLayout& screen,
                             const TVariant& variant) {
-  const TFormLayout layout = PaperLayout(screen);
+  // A layout the paper cannot hold is the description's fault: name it.
+  const TFormLayout layout = [&] {
+    try {
+      return PaperLayout(screen);
+    } catch (const std::exception& e) {
+      throw std::runtime_error(form.File + ": " + e.what());
+    }
+  }();
   int id = 0;
   auto next = [&] { return Num(++id); };
   std::string x = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><root>";

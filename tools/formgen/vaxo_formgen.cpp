@@ -53,12 +53,6 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
       const formgen::TFormDescription form = formgen::ReadDescription(argv[i]);
       const formgen::TFormLayout layout = formgen::LayOut(form);
-      // A layout the paper cannot hold is the description's fault: name it.
-      try {
-        formgen::PaperLayout(layout);
-      } catch (const std::exception& e) {
-        throw std::runtime_error(std::string(argv[i]) + ": " + e.what());
-      }
       for (const formgen::TNamedResource& fo : formgen::SectionFieldOrders(form))
         emit(fo.Name, fo.Data);
       for (const formgen::TVariant& v : formgen::Variants(form)) {
