@@ -212,7 +212,7 @@ vaxo::IPtr<vaxo::IDataTransferForm> TDataTransferItem::GetMainForm() const {
 const TPozResolver* TDataTransferItem::OwningSet() const {
   if (FForm != nullptr)
     if (const TPozResolver* set = FForm->ItemsSet()) return set;
-  return FZestawInternal;
+  return ZestawInternal();
 }
 
 TDataTransferItem* TDataTransferItem::GetSubField(std::int32_t Index) const noexcept {
