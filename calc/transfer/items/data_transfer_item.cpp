@@ -228,6 +228,13 @@ TDataTransferItem* TDataTransferItem::SourceItem() const noexcept {
 }
 
 bool TDataTransferItem::Reaches(const TDataTransferItem* Target) const {
+  // Most items asked hold nothing yet (a sub-field made for its parent a
+  // moment before): answered without the walk's lists.
+  if (FSubFields.empty() && !(FRare && FRare->SourceItem)) {
+    std::vector<const TDataTransferItem*> held;
+    HeldItems(held);
+    if (held.empty()) return this == Target;
+  }
   std::vector<const TDataTransferItem*> pending{this};
   std::unordered_set<const TDataTransferItem*> seen;
   while (!pending.empty()) {
