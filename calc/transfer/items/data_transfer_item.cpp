@@ -187,16 +187,28 @@ const std::string& TDataTransferItem::SharedText(const std::string* AText) noexc
 
 const std::string& TDataTransferItem::GetAnalytic() const noexcept { return SharedText(FAnalytic); }
 
-void TDataTransferItem::SetAnalytic(std::string_view Value) {
-  FAnalytic = &GlobalSharedTexts().ShareAsGiven(Value);
+namespace {
+
+// The text AValue as the library keeps it, nullptr for an empty one unless
+// AEmptyKept; AHeld when it holds that text already (a sub-field is named
+// before its form registers it under the same names), without a lookup.
+const std::string* SharedName(const std::string* AHeld, std::string_view AValue,
+                              bool AEmptyKept = false) {
+  if (AValue.empty() && !AEmptyKept) return nullptr;
+  if (AHeld != nullptr && *AHeld == AValue) return AHeld;
+  return &GlobalSharedTexts().ShareAsGiven(AValue);
 }
 
-void TDataTransferItem::SetSymbol(std::string_view Value) {
-  FSymbol = Value.empty() ? nullptr : &GlobalSharedTexts().ShareAsGiven(Value);
+}  // namespace
+
+void TDataTransferItem::SetAnalytic(std::string_view Value) {
+  FAnalytic = SharedName(FAnalytic, Value, true);
 }
+
+void TDataTransferItem::SetSymbol(std::string_view Value) { FSymbol = SharedName(FSymbol, Value); }
 
 void TDataTransferItem::SetUserSymbol(std::string_view Value) {
-  FUserSymbol = Value.empty() ? nullptr : &GlobalSharedTexts().ShareAsGiven(Value);
+  FUserSymbol = SharedName(FUserSymbol, Value);
 }
 
 const std::string& TDataTransferItem::GetFormattedValue() const noexcept {
