@@ -348,7 +348,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
     }
   }
   AppendSubField(ASubField);
-  GlobalAnalyticAndSymbolList().Add(AnalyticID, symbol, ClassName());
+  GlobalAnalyticAndSymbolList().AddShared(ASubField->GetAnalytic(), symbol, ClassName());
   return ASubField;
 }
 
