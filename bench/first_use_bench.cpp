@@ -22,6 +22,12 @@
 // heap (a third, mostly the first touch of new pages). Less memory per form
 // is what makes it cheaper: the transfer items and their text-key maps are
 // about half of what is left.
+// Items 24 bytes smaller, no cycle walk for a new sub-field and kept names
+// not looked up again: the probe for 1 000 forms ran 2 793 M instructions
+// under callgrind before, 2 731 M after (making the forms and the first
+// calculation, with the process's start); CPU medians of five on a machine
+// running other builds, the binaries in turn: making 594 ms before, 541 ms
+// after, the first calculation 323 / 326 ms, within the noise.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
