@@ -26,14 +26,64 @@ namespace calc {
 // the item index and the library's list of paths).
 class TTextKey {
  public:
-  explicit TTextKey(std::string_view AText) : folded_(Fold(AText, buffer_)) {
-    hash_ = std::hash<std::string_view>{}(folded_);
+  // Plain ASCII (nearly every path and symbol) is hashed as folded in the
+  // same pass that looks for capitals and other letters; a key with
+  // capitals is then folded in a copy. Other texts are folded first.
+  explicit TTextKey(std::string_view AText) {
+    const char* const text = AText.data();
+    const std::size_t size = AText.size();
+    const std::size_t whole = size - size % 8;
+    std::uint64_t beyondAscii = 0;
+    std::uint64_t capitals = 0;
+    std::uint64_t hash = kSeed;
+    for (std::size_t at = 0; at < whole; at += 8) {
+      const std::uint64_t word = Word(text + at);
+      beyondAscii |= word;
+      capitals |= Capitals(word);
+      hash = Mix(hash, FoldAscii(word));
+    }
+    if (whole < size) {
+      const std::uint64_t word = Tail(text + whole, size - whole);
+      beyondAscii |= word;
+      capitals |= Capitals(word);
+      hash = Mix(hash, FoldAscii(word));
+    }
+    if ((beyondAscii & kHighBits) != 0) {
+      folded_ = Fold(AText, buffer_);
+      hash_ = HashOf(folded_);
+      return;
+    }
+    hash_ = Finish(hash, size);
+    if (capitals == 0) {
+      folded_ = AText;
+      return;
+    }
+    char* out = inline_;
+    if (size > sizeof inline_) {
+      buffer_.assign(AText);
+      out = buffer_.data();
+    } else {
+      std::memcpy(out, text, size);
+    }
+    FoldAsciiInPlace(out, size);
+    folded_ = std::string_view(out, size);
   }
   TTextKey(const TTextKey&) = delete;
   TTextKey& operator=(const TTextKey&) = delete;
 
   std::string_view Folded() const noexcept { return folded_; }
   std::size_t Hash() const noexcept { return hash_; }
+
+  // The hash of a folded text, as keys are hashed.
+  static std::size_t HashOf(std::string_view AFolded) noexcept {
+    const char* const text = AFolded.data();
+    const std::size_t size = AFolded.size();
+    const std::size_t whole = size - size % 8;
+    std::uint64_t hash = kSeed;
+    for (std::size_t at = 0; at < whole; at += 8) hash = Mix(hash, Word(text + at));
+    if (whole < size) hash = Mix(hash, Tail(text + whole, size - whole));
+    return Finish(hash, size);
+  }
 
   // The key as stored: the text itself when it has no capital letter and
   // nothing but ASCII (most symbols), else its folded copy in `buffer`
@@ -47,8 +97,7 @@ class TTextKey {
     std::uint64_t capitals = 0;
     std::uint64_t beyondAscii = 0;
     for (std::size_t at = 0; at < whole; at += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, text + at, 8);
+      const std::uint64_t word = Word(text + at);
       beyondAscii |= word;
       capitals |= Capitals(word);
     }
@@ -63,23 +112,16 @@ class TTextKey {
       return buffer;
     }
     if (capitals == 0) return key;
-    // Plain ASCII (most paths): the fold of A-Z is a-z, the rest stays.
     buffer.assign(key);
-    char* const out = buffer.data();
-    for (std::size_t at = 0; at < whole; at += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, out + at, 8);
-      word |= Capitals(word) >> 2;
-      std::memcpy(out + at, &word, 8);
-    }
-    for (std::size_t at = whole; at < size; ++at) {
-      const auto byte = static_cast<unsigned char>(out[at]);
-      out[at] = static_cast<char>(byte | (Capitals(byte) >> 2));
-    }
+    FoldAsciiInPlace(buffer.data(), buffer.size());
     return buffer;
   }
 
  private:
+  // A key is made on the stack for a few lookups: the fold of a path up to
+  // this long (nearly all, a sub-field's with its parent's) takes no
+  // allocation.
+  char inline_[192];
   std::string buffer_;
   std::string_view folded_;
   std::size_t hash_ = 0;
@@ -87,7 +129,19 @@ class TTextKey {
   static constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   static constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
   static constexpr std::uint64_t kBytes = 0x0101010101010101ULL;
+  static constexpr std::uint64_t kSeed = 0x9E3779B97F4A7C15ULL;
 
+  static std::uint64_t Word(const char* AAt) noexcept {
+    std::uint64_t word;
+    std::memcpy(&word, AAt, 8);
+    return word;
+  }
+  // The last ASize (1 to 7) bytes, the rest of the word zero.
+  static std::uint64_t Tail(const char* AAt, std::size_t ASize) noexcept {
+    std::uint64_t word = 0;
+    std::memcpy(&word, AAt, ASize);
+    return word;
+  }
   // The high bit of each byte of the word that is an ASCII capital letter:
   // with the high bits cleared no sum carries into the next byte, and a
   // byte reaches the high bit by adding 0x80 - 'A' from 'A' on, by adding
@@ -98,6 +152,33 @@ class TTextKey {
     const std::uint64_t pastZ = low + kBytes * (0x7F - 'Z');
     return fromA & ~pastZ & ~word & kHighBits;
   }
+  // Plain ASCII: the fold of A-Z is a-z, the rest stays.
+  static void FoldAsciiInPlace(char* out, std::size_t size) noexcept {
+    const std::size_t whole = size - size % 8;
+    for (std::size_t at = 0; at < whole; at += 8) {
+      const std::uint64_t word = FoldAscii(Word(out + at));
+      std::memcpy(out + at, &word, 8);
+    }
+    for (std::size_t at = whole; at < size; ++at) {
+      const auto byte = static_cast<unsigned char>(out[at]);
+      out[at] = static_cast<char>(byte | (Capitals(byte) >> 2));
+    }
+  }
+  // A-Z to a-z in a word of ASCII bytes.
+  static std::uint64_t FoldAscii(std::uint64_t word) noexcept {
+    return word | (Capitals(word) >> 2);
+  }
+  static std::uint64_t Mix(std::uint64_t AHash, std::uint64_t AWord) noexcept {
+    const std::uint64_t hash = (AHash ^ AWord) * 0xFF51AFD7ED558CCDULL;
+    return hash ^ (hash >> 32);
+  }
+  static std::size_t Finish(std::uint64_t AHash, std::size_t ASize) noexcept {
+    std::uint64_t hash = AHash ^ ASize;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ULL;
+    hash ^= hash >> 33;
+    return static_cast<std::size_t>(hash);
+  }
 };
 
 namespace text_key_detail {
@@ -107,7 +188,7 @@ namespace text_key_detail {
 // and a lookup compares texts only where the hashes agree.
 struct THash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  std::size_t operator()(std::string_view key) const { return TTextKey::HashOf(key); }
   std::size_t operator()(const TTextKey& key) const { return key.Hash(); }
 };
 struct TEqual {

@@ -214,6 +214,41 @@ TEST(TextKeyMap, TheFoldOfGeneratedTextsIsTheCollationsSmallLetters) {
   }
 }
 
+// A key is hashed as its folded text is, over seeded texts of every length
+// up to three words of eight bytes and some far longer, of ASCII and of
+// Polish letters mixed in, and a map of the folded texts finds each by its
+// key.
+TEST(TextKeyMap, AKeyIsHashedAsItsFoldedText) {
+  const std::string polskie[] = {"ą", "Ć", "ę", "Ł", "ń", "Ó", "ś", "Ź", "ż"};
+  std::mt19937 rng(1143);
+  TTextKeyMap<int> map;
+  std::vector<std::string> texts;
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    // Mostly short texts; some as long as a sub-field's path and longer.
+    const std::size_t length = n % 50 == 0 ? 180 + rng() % 40 : n % 97 == 0 ? 600 : rng() % 25;
+    const bool ascii = n % 2 == 0;
+    while (text.size() < length) {
+      if (!ascii && rng() % 6 == 0)
+        text += polskie[rng() % std::size(polskie)];
+      else
+        text += static_cast<char>(1 + rng() % 127);
+    }
+    const std::string folded = vaxo::AnsiLowerCase(text);
+    const TTextKey key(text);
+    EXPECT_EQ(key.Folded(), folded) << text;
+    EXPECT_EQ(key.Hash(), TTextKey::HashOf(folded)) << text;
+    map.emplace(folded, n);
+    texts.push_back(std::move(text));
+  }
+  for (const std::string& text : texts) {
+    const TTextKey key(text);
+    const auto found = map.find(key);
+    ASSERT_NE(found, map.end()) << text;
+    EXPECT_EQ(found->first, vaxo::AnsiLowerCase(text)) << text;
+  }
+}
+
 // A map over folded texts kept elsewhere finds what the owning map finds.
 TEST(TextKeyViewMap, FindsByTheFoldedTextsItIsGiven) {
   TTextKeyMap<bool> kept;
