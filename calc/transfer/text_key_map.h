@@ -16,6 +16,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "shared/polish_text.h"
 
@@ -259,35 +260,88 @@ class TTextKeyMap {
 // The same lookups over keys that the map does not own: each key is a
 // folded text kept elsewhere for longer than the map (a list of the texts
 // shared by every map that holds them), so that maps of the same paths in
-// every form of a kind hold no copy of them.
+// every form of a kind hold no copy of them. A form's wrapper holds two of
+// them with an entry per item, so the entries lie in one table (open
+// addressing, probed in turn) instead of a block each: an entry is the
+// key's place, length and hash, and the value. Nothing is ever taken out
+// but all at once; a find or an entry added answers a pointer to the entry
+// (nullptr for none), valid until the next entry is added.
 template <typename V>
 class TTextKeyViewMap {
-  using TMap =
-      std::unordered_map<std::string_view, V, text_key_detail::THash, text_key_detail::TEqual>;
-
  public:
-  using iterator = typename TMap::iterator;
-  using const_iterator = typename TMap::const_iterator;
+  struct value_type {
+    V second{};
+
+    std::string_view Key() const noexcept { return {key_, size_}; }
+
+   private:
+    friend class TTextKeyViewMap;
+    const char* key_ = nullptr;  // nullptr: a free slot
+    std::uint32_t size_ = 0;
+    std::uint32_t hash_ = 0;
+  };
+  using iterator = value_type*;
+  using const_iterator = const value_type*;
 
   const_iterator find(std::string_view key) const {
     std::string buffer;
-    return map_.find(TTextKey::Fold(key, buffer));
+    const std::string_view folded = TTextKey::Fold(key, buffer);
+    return Find(folded, TTextKey::HashOf(folded));
   }
-  const_iterator find(const TTextKey& key) const { return map_.find(key); }
-  const_iterator end() const noexcept { return map_.end(); }
+  const_iterator find(const TTextKey& key) const { return Find(key.Folded(), key.Hash()); }
+  const_iterator end() const noexcept { return nullptr; }
 
   // AFolded is a key as TTextKey folds it, kept for longer than the map. An
   // entry already under the key stays; false then.
   std::pair<iterator, bool> emplace(std::string_view AFolded, V value) {
-    return map_.try_emplace(AFolded, std::move(value));
+    // A free slot is one without a key's place.
+    if (AFolded.data() == nullptr) AFolded = std::string_view("", 0);
+    const std::size_t hash = TTextKey::HashOf(AFolded);
+    if (const_iterator found = Find(AFolded, hash)) return {const_cast<iterator>(found), false};
+    // At most seven eighths full, so that a probe soon meets a free slot.
+    if (8 * (size_ + 1) > 7 * slots_.size()) Grow();
+    value_type& slot = FreeSlot(static_cast<std::uint32_t>(hash));
+    slot.key_ = AFolded.data();
+    slot.size_ = static_cast<std::uint32_t>(AFolded.size());
+    slot.hash_ = static_cast<std::uint32_t>(hash);
+    slot.second = std::move(value);
+    ++size_;
+    return {&slot, true};
   }
 
-  std::size_t size() const noexcept { return map_.size(); }
-  bool empty() const noexcept { return map_.empty(); }
-  void clear() noexcept { map_.clear(); }
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  void clear() noexcept {
+    std::vector<value_type>().swap(slots_);
+    size_ = 0;
+  }
 
  private:
-  TMap map_;
+  const_iterator Find(std::string_view AFolded, std::size_t AHash) const noexcept {
+    if (slots_.empty()) return nullptr;
+    const auto hash = static_cast<std::uint32_t>(AHash);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const value_type& slot = slots_[at];
+      if (slot.key_ == nullptr) return nullptr;
+      if (slot.hash_ == hash && slot.Key() == AFolded) return &slot;
+    }
+  }
+  value_type& FreeSlot(std::uint32_t AHash) noexcept {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = AHash & mask;
+    while (slots_[at].key_ != nullptr) at = (at + 1) & mask;
+    return slots_[at];
+  }
+  void Grow() {
+    std::vector<value_type> old(slots_.empty() ? 16 : 2 * slots_.size());
+    old.swap(slots_);
+    for (value_type& entry : old)
+      if (entry.key_ != nullptr) FreeSlot(entry.hash_) = std::move(entry);
+  }
+
+  std::vector<value_type> slots_;  // a power of two of them
+  std::size_t size_ = 0;
 };
 
 }  // namespace calc

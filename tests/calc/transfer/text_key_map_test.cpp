@@ -270,5 +270,43 @@ TEST(TextKeyViewMap, FindsByTheFoldedTextsItIsGiven) {
   EXPECT_EQ(kept.size(), 2u);
 }
 
+// Thousands of entries, as a form's wrapper holds: each is found by its key
+// and keeps its value as the table grows, a key added again changes
+// nothing, and a key never added is not found.
+TEST(TextKeyViewMap, KeepsThousandsOfEntriesAsItGrows) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 5000; ++i)
+    keys.push_back("pit11wer24.pit11.podatnik.pozycja" + std::to_string(i) + ".kwota");
+  keys.push_back("");
+  TTextKeyViewMap<int> map;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const auto [entry, added] = map.emplace(keys[i], static_cast<int>(i) + 1);
+    ASSERT_TRUE(added) << keys[i];
+    EXPECT_EQ(entry->second, static_cast<int>(i) + 1);
+    EXPECT_EQ(entry->Key(), keys[i]);
+  }
+  EXPECT_EQ(map.size(), keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const auto found = map.find(keys[i]);
+    ASSERT_NE(found, map.end()) << keys[i];
+    EXPECT_EQ(found->second, static_cast<int>(i) + 1) << keys[i];
+    std::string upper = keys[i];
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(map.find(TTextKey(upper)), found) << upper;
+    const auto [again, added] = map.emplace(keys[i], -1);
+    EXPECT_FALSE(added) << keys[i];
+    EXPECT_EQ(again, found);
+    EXPECT_EQ(again->second, static_cast<int>(i) + 1);
+  }
+  EXPECT_EQ(map.size(), keys.size());
+  EXPECT_EQ(map.find("pit11wer24.pit11.podatnik.pozycja5000.kwota"), map.end());
+  EXPECT_EQ(map.find("pit11wer24.pit11.podatnik.pozycja1.kwot"), map.end());
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(map.find(keys[0]), map.end());
+  EXPECT_TRUE(map.emplace(keys[0], 7).second);
+  EXPECT_EQ(map.find(keys[0])->second, 7);
+}
+
 }  // namespace
 }  // namespace calc
