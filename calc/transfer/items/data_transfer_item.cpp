@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "calc/engine/form/whose_data.h"
 #include "calc/transfer/errors/data_transfer_error.h"
 #include "calc/transfer/items/item_sumator.h"
+#include "calc/transfer/items/items_by_node.h"
 #include "calc/transfer/items/typed_items.h"
 #include "calc/transfer/transfer_global_lists.h"
 #include "shared/exception.h"
@@ -463,8 +463,8 @@ namespace {
 // item). A branch about to be freed finds its items by walking its own
 // nodes: a search of every live item for each form that leaves a return of
 // thousands of forms made their release quadratic.
-std::unordered_map<const TFormNode*, std::vector<TDataTransferItemWithPF*>>& LiveFieldItems() {
-  static std::unordered_map<const TFormNode*, std::vector<TDataTransferItemWithPF*>> items;
+TItemsByNode<TFormNode, TDataTransferItemWithPF>& LiveFieldItems() {
+  static TItemsByNode<TFormNode, TDataTransferItemWithPF> items;
   return items;
 }
 
@@ -472,7 +472,7 @@ std::unordered_map<const TFormNode*, std::vector<TDataTransferItemWithPF*>>& Liv
 
 TDataTransferItemWithPF::TDataTransferItemWithPF(TPoleFormularza* APF) : FPF(APF) {
   if (APF == nullptr) throw vaxo::Exception("Pozycja powiązana z polem wymaga pola formularza.");
-  LiveFieldItems()[APF].push_back(this);
+  LiveFieldItems().Add(APF, this);
 }
 
 TDataTransferItemWithPF::~TDataTransferItemWithPF() { TDataTransferItemWithPF::DetachField(); }
@@ -482,13 +482,7 @@ void TDataTransferItemWithPF::DetachField() noexcept {
   // release of a branch: it leaves the index with its field, or the entry
   // would outlive it and be found again under a new node at the field's
   // old address.
-  if (FPF != nullptr) {
-    auto& items = LiveFieldItems();
-    if (const auto it = items.find(FPF); it != items.end()) {
-      std::erase(it->second, this);
-      if (it->second.empty()) items.erase(it);
-    }
-  }
+  if (FPF != nullptr) LiveFieldItems().Remove(FPF, this);
   FPF = nullptr;
 }
 
@@ -500,10 +494,10 @@ void TDataTransferItemWithPF::DetachFieldsInside(const TFormNode* ABranch) noexc
   while (!pending.empty()) {
     const TFormNode* node = pending.back();
     pending.pop_back();
-    if (const auto it = items.find(node); it != items.end()) {
-      const std::vector<TDataTransferItemWithPF*> bound = std::move(it->second);
-      items.erase(it);
-      for (TDataTransferItemWithPF* item : bound) item->DetachField();
+    if (const auto bound = items.Take(node); bound.First != nullptr) {
+      bound.First->DetachField();
+      if (bound.More != nullptr)
+        for (TDataTransferItemWithPF* item : *bound.More) item->DetachField();
     }
     for (const TFormNode* child : node->Childs()) pending.push_back(child);
   }
