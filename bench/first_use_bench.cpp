@@ -22,6 +22,15 @@
 // heap (a third, mostly the first touch of new pages). Less memory per form
 // is what makes it cheaper: the transfer items and their text-key maps are
 // about half of what is left.
+// Items 24 bytes smaller, text keys hashed as they are folded, the
+// wrappers' text indexes and the live items by field in one table each:
+// making 1 000 PIT-11 ran 1 699 M instructions under callgrind before,
+// 1 513 M after (the maps 1 042 M, 854 M; malloc 393 M, 292 M), the first
+// calculation 564 M either way. CPU medians of five on a machine under a
+// load of 9 to 13, the binaries in turn: making 599 ms before, 459 ms
+// after; the first calculation 291 / 348 ms, within its noise. What is
+// left of making them: the nodes (two fifths, the engine's), registering
+// the items in the wrapper's indexes (a third), the items themselves.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -86,6 +86,36 @@
 // one read in five and cost the others more than it saved: not done. With
 // 1 000 PIT-11 the set's update also calls each of the 1 000 wrappers'
 // updates, and the reads land on a tree thirty times larger.
+// The load's items and indexes, third round: instructions of one load
+// under callgrind (the loop's body without the freeing of the set, its
+// third pass, so that the maps' remembered paths are warm as in a long
+// run), and the memory of a return in a fresh process, alone:
+//                          one load   maps run   calculation   saved text   memory/return
+//                                     when first at the end    read
+//                                     reached
+//   before                 91.9 M     29.0 M     39.8 M        20.3 M       5.08 MiB
+//   items 24 bytes         89.6 M     26.6 M     39.9 M        20.4 M       5.03 MiB
+//     smaller, no cycle
+//     walk for a new
+//     sub-field, kept
+//     names not looked up
+//     again
+//   text keys hashed as    85.4 M     23.2 M     40.1 M        20.3 M       4.83 MiB
+//     they are folded, the
+//     wrapper's text indexes
+//     and the live items by
+//     field in one table each
+// (CPU medians of five, the binaries in turn, on a machine under a load of
+// 9 to 13: load 44.5 ms before, 37.0 ms after, save 0.93 / 0.68 ms; the
+// spread of each run is larger than the difference.) Of a load now: the
+// calculation when loading ends 47 % (the engine's; the set is calculated
+// after the invalidation and again after the loaded values are applied),
+// the registration of the items 19 % (their three indexes, a path and a
+// symbol folded and hashed per item, the identifiers), building the nodes
+// while reading the saved text 24 %, malloc and free 16 % of all. The
+// memory of a return (heaptrack, at the peak): the calculation's link
+// lists a quarter, then the items (a twelfth), the wrapper's text-key and
+// identifier indexes (a twelfth) and the nodes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

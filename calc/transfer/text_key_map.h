@@ -16,6 +16,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "shared/polish_text.h"
 
@@ -26,14 +27,64 @@ namespace calc {
 // the item index and the library's list of paths).
 class TTextKey {
  public:
-  explicit TTextKey(std::string_view AText) : folded_(Fold(AText, buffer_)) {
-    hash_ = std::hash<std::string_view>{}(folded_);
+  // Plain ASCII (nearly every path and symbol) is hashed as folded in the
+  // same pass that looks for capitals and other letters; a key with
+  // capitals is then folded in a copy. Other texts are folded first.
+  explicit TTextKey(std::string_view AText) {
+    const char* const text = AText.data();
+    const std::size_t size = AText.size();
+    const std::size_t whole = size - size % 8;
+    std::uint64_t beyondAscii = 0;
+    std::uint64_t capitals = 0;
+    std::uint64_t hash = kSeed;
+    for (std::size_t at = 0; at < whole; at += 8) {
+      const std::uint64_t word = Word(text + at);
+      beyondAscii |= word;
+      capitals |= Capitals(word);
+      hash = Mix(hash, FoldAscii(word));
+    }
+    if (whole < size) {
+      const std::uint64_t word = Tail(text + whole, size - whole);
+      beyondAscii |= word;
+      capitals |= Capitals(word);
+      hash = Mix(hash, FoldAscii(word));
+    }
+    if ((beyondAscii & kHighBits) != 0) {
+      folded_ = Fold(AText, buffer_);
+      hash_ = HashOf(folded_);
+      return;
+    }
+    hash_ = Finish(hash, size);
+    if (capitals == 0) {
+      folded_ = AText;
+      return;
+    }
+    char* out = inline_;
+    if (size > sizeof inline_) {
+      buffer_.assign(AText);
+      out = buffer_.data();
+    } else {
+      std::memcpy(out, text, size);
+    }
+    FoldAsciiInPlace(out, size);
+    folded_ = std::string_view(out, size);
   }
   TTextKey(const TTextKey&) = delete;
   TTextKey& operator=(const TTextKey&) = delete;
 
   std::string_view Folded() const noexcept { return folded_; }
   std::size_t Hash() const noexcept { return hash_; }
+
+  // The hash of a folded text, as keys are hashed.
+  static std::size_t HashOf(std::string_view AFolded) noexcept {
+    const char* const text = AFolded.data();
+    const std::size_t size = AFolded.size();
+    const std::size_t whole = size - size % 8;
+    std::uint64_t hash = kSeed;
+    for (std::size_t at = 0; at < whole; at += 8) hash = Mix(hash, Word(text + at));
+    if (whole < size) hash = Mix(hash, Tail(text + whole, size - whole));
+    return Finish(hash, size);
+  }
 
   // The key as stored: the text itself when it has no capital letter and
   // nothing but ASCII (most symbols), else its folded copy in `buffer`
@@ -47,8 +98,7 @@ class TTextKey {
     std::uint64_t capitals = 0;
     std::uint64_t beyondAscii = 0;
     for (std::size_t at = 0; at < whole; at += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, text + at, 8);
+      const std::uint64_t word = Word(text + at);
       beyondAscii |= word;
       capitals |= Capitals(word);
     }
@@ -63,23 +113,16 @@ class TTextKey {
       return buffer;
     }
     if (capitals == 0) return key;
-    // Plain ASCII (most paths): the fold of A-Z is a-z, the rest stays.
     buffer.assign(key);
-    char* const out = buffer.data();
-    for (std::size_t at = 0; at < whole; at += 8) {
-      std::uint64_t word;
-      std::memcpy(&word, out + at, 8);
-      word |= Capitals(word) >> 2;
-      std::memcpy(out + at, &word, 8);
-    }
-    for (std::size_t at = whole; at < size; ++at) {
-      const auto byte = static_cast<unsigned char>(out[at]);
-      out[at] = static_cast<char>(byte | (Capitals(byte) >> 2));
-    }
+    FoldAsciiInPlace(buffer.data(), buffer.size());
     return buffer;
   }
 
  private:
+  // A key is made on the stack for a few lookups: the fold of a path up to
+  // this long (nearly all, a sub-field's with its parent's) takes no
+  // allocation.
+  char inline_[192];
   std::string buffer_;
   std::string_view folded_;
   std::size_t hash_ = 0;
@@ -87,7 +130,19 @@ class TTextKey {
   static constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
   static constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7FULL;
   static constexpr std::uint64_t kBytes = 0x0101010101010101ULL;
+  static constexpr std::uint64_t kSeed = 0x9E3779B97F4A7C15ULL;
 
+  static std::uint64_t Word(const char* AAt) noexcept {
+    std::uint64_t word;
+    std::memcpy(&word, AAt, 8);
+    return word;
+  }
+  // The last ASize (1 to 7) bytes, the rest of the word zero.
+  static std::uint64_t Tail(const char* AAt, std::size_t ASize) noexcept {
+    std::uint64_t word = 0;
+    std::memcpy(&word, AAt, ASize);
+    return word;
+  }
   // The high bit of each byte of the word that is an ASCII capital letter:
   // with the high bits cleared no sum carries into the next byte, and a
   // byte reaches the high bit by adding 0x80 - 'A' from 'A' on, by adding
@@ -98,6 +153,33 @@ class TTextKey {
     const std::uint64_t pastZ = low + kBytes * (0x7F - 'Z');
     return fromA & ~pastZ & ~word & kHighBits;
   }
+  // Plain ASCII: the fold of A-Z is a-z, the rest stays.
+  static void FoldAsciiInPlace(char* out, std::size_t size) noexcept {
+    const std::size_t whole = size - size % 8;
+    for (std::size_t at = 0; at < whole; at += 8) {
+      const std::uint64_t word = FoldAscii(Word(out + at));
+      std::memcpy(out + at, &word, 8);
+    }
+    for (std::size_t at = whole; at < size; ++at) {
+      const auto byte = static_cast<unsigned char>(out[at]);
+      out[at] = static_cast<char>(byte | (Capitals(byte) >> 2));
+    }
+  }
+  // A-Z to a-z in a word of ASCII bytes.
+  static std::uint64_t FoldAscii(std::uint64_t word) noexcept {
+    return word | (Capitals(word) >> 2);
+  }
+  static std::uint64_t Mix(std::uint64_t AHash, std::uint64_t AWord) noexcept {
+    const std::uint64_t hash = (AHash ^ AWord) * 0xFF51AFD7ED558CCDULL;
+    return hash ^ (hash >> 32);
+  }
+  static std::size_t Finish(std::uint64_t AHash, std::size_t ASize) noexcept {
+    std::uint64_t hash = AHash ^ ASize;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ULL;
+    hash ^= hash >> 33;
+    return static_cast<std::size_t>(hash);
+  }
 };
 
 namespace text_key_detail {
@@ -107,7 +189,7 @@ namespace text_key_detail {
 // and a lookup compares texts only where the hashes agree.
 struct THash {
   using is_transparent = void;
-  std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  std::size_t operator()(std::string_view key) const { return TTextKey::HashOf(key); }
   std::size_t operator()(const TTextKey& key) const { return key.Hash(); }
 };
 struct TEqual {
@@ -178,35 +260,88 @@ class TTextKeyMap {
 // The same lookups over keys that the map does not own: each key is a
 // folded text kept elsewhere for longer than the map (a list of the texts
 // shared by every map that holds them), so that maps of the same paths in
-// every form of a kind hold no copy of them.
+// every form of a kind hold no copy of them. A form's wrapper holds two of
+// them with an entry per item, so the entries lie in one table (open
+// addressing, probed in turn) instead of a block each: an entry is the
+// key's place, length and hash, and the value. Nothing is ever taken out
+// but all at once; a find or an entry added answers a pointer to the entry
+// (nullptr for none), valid until the next entry is added.
 template <typename V>
 class TTextKeyViewMap {
-  using TMap =
-      std::unordered_map<std::string_view, V, text_key_detail::THash, text_key_detail::TEqual>;
-
  public:
-  using iterator = typename TMap::iterator;
-  using const_iterator = typename TMap::const_iterator;
+  struct value_type {
+    V second{};
+
+    std::string_view Key() const noexcept { return {key_, size_}; }
+
+   private:
+    friend class TTextKeyViewMap;
+    const char* key_ = nullptr;  // nullptr: a free slot
+    std::uint32_t size_ = 0;
+    std::uint32_t hash_ = 0;
+  };
+  using iterator = value_type*;
+  using const_iterator = const value_type*;
 
   const_iterator find(std::string_view key) const {
     std::string buffer;
-    return map_.find(TTextKey::Fold(key, buffer));
+    const std::string_view folded = TTextKey::Fold(key, buffer);
+    return Find(folded, TTextKey::HashOf(folded));
   }
-  const_iterator find(const TTextKey& key) const { return map_.find(key); }
-  const_iterator end() const noexcept { return map_.end(); }
+  const_iterator find(const TTextKey& key) const { return Find(key.Folded(), key.Hash()); }
+  const_iterator end() const noexcept { return nullptr; }
 
   // AFolded is a key as TTextKey folds it, kept for longer than the map. An
   // entry already under the key stays; false then.
   std::pair<iterator, bool> emplace(std::string_view AFolded, V value) {
-    return map_.try_emplace(AFolded, std::move(value));
+    // A free slot is one without a key's place.
+    if (AFolded.data() == nullptr) AFolded = std::string_view("", 0);
+    const std::size_t hash = TTextKey::HashOf(AFolded);
+    if (const_iterator found = Find(AFolded, hash)) return {const_cast<iterator>(found), false};
+    // At most seven eighths full, so that a probe soon meets a free slot.
+    if (8 * (size_ + 1) > 7 * slots_.size()) Grow();
+    value_type& slot = FreeSlot(static_cast<std::uint32_t>(hash));
+    slot.key_ = AFolded.data();
+    slot.size_ = static_cast<std::uint32_t>(AFolded.size());
+    slot.hash_ = static_cast<std::uint32_t>(hash);
+    slot.second = std::move(value);
+    ++size_;
+    return {&slot, true};
   }
 
-  std::size_t size() const noexcept { return map_.size(); }
-  bool empty() const noexcept { return map_.empty(); }
-  void clear() noexcept { map_.clear(); }
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  void clear() noexcept {
+    std::vector<value_type>().swap(slots_);
+    size_ = 0;
+  }
 
  private:
-  TMap map_;
+  const_iterator Find(std::string_view AFolded, std::size_t AHash) const noexcept {
+    if (slots_.empty()) return nullptr;
+    const auto hash = static_cast<std::uint32_t>(AHash);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      const value_type& slot = slots_[at];
+      if (slot.key_ == nullptr) return nullptr;
+      if (slot.hash_ == hash && slot.Key() == AFolded) return &slot;
+    }
+  }
+  value_type& FreeSlot(std::uint32_t AHash) noexcept {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = AHash & mask;
+    while (slots_[at].key_ != nullptr) at = (at + 1) & mask;
+    return slots_[at];
+  }
+  void Grow() {
+    std::vector<value_type> old(slots_.empty() ? 16 : 2 * slots_.size());
+    old.swap(slots_);
+    for (value_type& entry : old)
+      if (entry.key_ != nullptr) FreeSlot(entry.hash_) = std::move(entry);
+  }
+
+  std::vector<value_type> slots_;  // a power of two of them
+  std::size_t size_ = 0;
 };
 
 }  // namespace calc

@@ -33,6 +33,14 @@ bool TGlobalAnalyticAndSymbolList::Add(const TTextKey& AKey, std::string_view An
   return true;
 }
 
+bool TGlobalAnalyticAndSymbolList::AddShared(const std::string& Analytic, std::string_view Symbol,
+                                             std::string_view FormSymbol) {
+  if (FSharedAdded.contains(&Analytic)) return false;
+  const bool added = Add(Analytic, Symbol, FormSymbol);
+  FSharedAdded.insert(&Analytic);
+  return added;
+}
+
 const TRAnalyticAndSymbol* TGlobalAnalyticAndSymbolList::Find(std::string_view AAnalytic) const {
   const auto it = FByAnalytic.find(AAnalytic);
   return it == FByAnalytic.end() ? nullptr : &FList[it->second];

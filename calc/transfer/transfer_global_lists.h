@@ -31,6 +31,10 @@ class TGlobalAnalyticAndSymbolList {
   // The same with the analytic folded already (AKey is AAnalytic's key).
   bool Add(const TTextKey& AKey, std::string_view Analytic, std::string_view Symbol,
            std::string_view FormSymbol);
+  // The same for a path the library keeps (TSharedTexts::ShareAsGiven):
+  // that very copy, once added, is answered without folding it again, as
+  // every sub-field of every form of a kind adds its path at each binding.
+  bool AddShared(const std::string& Analytic, std::string_view Symbol, std::string_view FormSymbol);
   // Empty when absent.
   std::string FindSymbolByAnalytic(std::string_view AAnalytic) const;
   // Both outputs are emptied first.
@@ -44,6 +48,8 @@ class TGlobalAnalyticAndSymbolList {
 
   std::vector<TRAnalyticAndSymbol> FList;
   TTextKeyMap<std::size_t> FByAnalytic;
+  // The kept paths added through AddShared.
+  std::unordered_set<const std::string*> FSharedAdded;
 };
 
 class TIntegerValuesList {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "calc/engine/form/whose_data.h"
 #include "calc/transfer/errors/data_transfer_error.h"
 #include "calc/transfer/items/item_sumator.h"
+#include "calc/transfer/items/items_by_node.h"
 #include "calc/transfer/items/typed_items.h"
 #include "calc/transfer/transfer_global_lists.h"
 #include "shared/exception.h"
@@ -187,16 +187,28 @@ const std::string& TDataTransferItem::SharedText(const std::string* AText) noexc
 
 const std::string& TDataTransferItem::GetAnalytic() const noexcept { return SharedText(FAnalytic); }
 
-void TDataTransferItem::SetAnalytic(std::string_view Value) {
-  FAnalytic = &GlobalSharedTexts().ShareAsGiven(Value);
+namespace {
+
+// The text AValue as the library keeps it, nullptr for an empty one unless
+// AEmptyKept; AHeld when it holds that text already (a sub-field is named
+// before its form registers it under the same names), without a lookup.
+const std::string* SharedName(const std::string* AHeld, std::string_view AValue,
+                              bool AEmptyKept = false) {
+  if (AValue.empty() && !AEmptyKept) return nullptr;
+  if (AHeld != nullptr && *AHeld == AValue) return AHeld;
+  return &GlobalSharedTexts().ShareAsGiven(AValue);
 }
 
-void TDataTransferItem::SetSymbol(std::string_view Value) {
-  FSymbol = Value.empty() ? nullptr : &GlobalSharedTexts().ShareAsGiven(Value);
+}  // namespace
+
+void TDataTransferItem::SetAnalytic(std::string_view Value) {
+  FAnalytic = SharedName(FAnalytic, Value, true);
 }
+
+void TDataTransferItem::SetSymbol(std::string_view Value) { FSymbol = SharedName(FSymbol, Value); }
 
 void TDataTransferItem::SetUserSymbol(std::string_view Value) {
-  FUserSymbol = Value.empty() ? nullptr : &GlobalSharedTexts().ShareAsGiven(Value);
+  FUserSymbol = SharedName(FUserSymbol, Value);
 }
 
 const std::string& TDataTransferItem::GetFormattedValue() const noexcept {
@@ -212,7 +224,7 @@ vaxo::IPtr<vaxo::IDataTransferForm> TDataTransferItem::GetMainForm() const {
 const TPozResolver* TDataTransferItem::OwningSet() const {
   if (FForm != nullptr)
     if (const TPozResolver* set = FForm->ItemsSet()) return set;
-  return FZestawInternal;
+  return ZestawInternal();
 }
 
 TDataTransferItem* TDataTransferItem::GetSubField(std::int32_t Index) const noexcept {
@@ -228,6 +240,13 @@ TDataTransferItem* TDataTransferItem::SourceItem() const noexcept {
 }
 
 bool TDataTransferItem::Reaches(const TDataTransferItem* Target) const {
+  // Most items asked hold nothing yet (a sub-field made for its parent a
+  // moment before): answered without the walk's lists.
+  if (FSubFields.empty() && !(FRare && FRare->SourceItem)) {
+    std::vector<const TDataTransferItem*> held;
+    HeldItems(held);
+    if (held.empty()) return this == Target;
+  }
   std::vector<const TDataTransferItem*> pending{this};
   std::unordered_set<const TDataTransferItem*> seen;
   while (!pending.empty()) {
@@ -329,7 +348,7 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
     }
   }
   AppendSubField(ASubField);
-  GlobalAnalyticAndSymbolList().Add(AnalyticID, symbol, ClassName());
+  GlobalAnalyticAndSymbolList().AddShared(ASubField->GetAnalytic(), symbol, ClassName());
   return ASubField;
 }
 
@@ -444,8 +463,8 @@ namespace {
 // item). A branch about to be freed finds its items by walking its own
 // nodes: a search of every live item for each form that leaves a return of
 // thousands of forms made their release quadratic.
-std::unordered_map<const TFormNode*, std::vector<TDataTransferItemWithPF*>>& LiveFieldItems() {
-  static std::unordered_map<const TFormNode*, std::vector<TDataTransferItemWithPF*>> items;
+TItemsByNode<TFormNode, TDataTransferItemWithPF>& LiveFieldItems() {
+  static TItemsByNode<TFormNode, TDataTransferItemWithPF> items;
   return items;
 }
 
@@ -453,7 +472,7 @@ std::unordered_map<const TFormNode*, std::vector<TDataTransferItemWithPF*>>& Liv
 
 TDataTransferItemWithPF::TDataTransferItemWithPF(TPoleFormularza* APF) : FPF(APF) {
   if (APF == nullptr) throw vaxo::Exception("Pozycja powiązana z polem wymaga pola formularza.");
-  LiveFieldItems()[APF].push_back(this);
+  LiveFieldItems().Add(APF, this);
 }
 
 TDataTransferItemWithPF::~TDataTransferItemWithPF() { TDataTransferItemWithPF::DetachField(); }
@@ -463,13 +482,7 @@ void TDataTransferItemWithPF::DetachField() noexcept {
   // release of a branch: it leaves the index with its field, or the entry
   // would outlive it and be found again under a new node at the field's
   // old address.
-  if (FPF != nullptr) {
-    auto& items = LiveFieldItems();
-    if (const auto it = items.find(FPF); it != items.end()) {
-      std::erase(it->second, this);
-      if (it->second.empty()) items.erase(it);
-    }
-  }
+  if (FPF != nullptr) LiveFieldItems().Remove(FPF, this);
   FPF = nullptr;
 }
 
@@ -481,10 +494,10 @@ void TDataTransferItemWithPF::DetachFieldsInside(const TFormNode* ABranch) noexc
   while (!pending.empty()) {
     const TFormNode* node = pending.back();
     pending.pop_back();
-    if (const auto it = items.find(node); it != items.end()) {
-      const std::vector<TDataTransferItemWithPF*> bound = std::move(it->second);
-      items.erase(it);
-      for (TDataTransferItemWithPF* item : bound) item->DetachField();
+    if (const auto bound = items.Take(node); bound.First != nullptr) {
+      bound.First->DetachField();
+      if (bound.More != nullptr)
+        for (TDataTransferItemWithPF* item : *bound.More) item->DetachField();
     }
     for (const TFormNode* child : node->Childs()) pending.push_back(child);
   }

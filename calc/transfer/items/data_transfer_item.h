@@ -156,8 +156,12 @@ class TDataTransferItem : public TDataTransfer {
   // The item's own set, for items that belong to no form. Not counted: the
   // set clears it before it ends. While set, messages take the assistant's
   // wording.
-  const TPozResolver* ZestawInternal() const noexcept { return FZestawInternal; }
-  void SetZestawInternal(const TPozResolver* Value) noexcept { FZestawInternal = Value; }
+  const TPozResolver* ZestawInternal() const noexcept {
+    return FRare ? FRare->ZestawInternal : nullptr;
+  }
+  void SetZestawInternal(const TPozResolver* Value) {
+    if (Value != nullptr || FRare) Rare().ZestawInternal = Value;
+  }
   // The form's set, else ZestawInternal.
   const TPozResolver* OwningSet() const;
 
@@ -240,6 +244,11 @@ class TDataTransferItem : public TDataTransfer {
   bool FBuffIsEmpty = true;
 
  private:
+  // Kept next to the flag above, in what would be padding: a return holds
+  // thousands of items.
+  bool FIsDuplikat = false;
+  std::uint16_t FNrPola = 0;
+
   void AppendSubField(TDataTransferItem* ASubField);
   void SetSource(TDataTransferItem* ASource);
 
@@ -247,12 +256,12 @@ class TDataTransferItem : public TDataTransfer {
   // The texts of a name, kept by the library; nullptr for an empty one.
   static const std::string& SharedText(const std::string* AText) noexcept;
   const std::string* FSymbol = nullptr;
-  std::uint16_t FNrPola = 0;
   const std::string* FUserSymbol = nullptr;
   const std::string* FAnalytic = nullptr;
   // What few items have: a note, an adding machine, aliases, the program's
-  // formatted text, a mirrored item or mirrors. Made on first use, so that
-  // the thousands of items of a return carry one pointer for all of it.
+  // formatted text, a mirrored item or mirrors, a set of their own. Made on
+  // first use, so that the thousands of items of a return carry one pointer
+  // for all of it.
   struct TRareData {
     ~TRareData();
     std::string Note;
@@ -266,13 +275,13 @@ class TDataTransferItem : public TDataTransfer {
     TObjectRef<TDataTransferItem> SourceItem;
     TDataTransferItem* WeakSource = nullptr;
     std::vector<TDataTransferItem*> WeakDuplicates;
+    // The set of an item that belongs to no form (the assistant's).
+    const TPozResolver* ZestawInternal = nullptr;
   };
   TRareData& Rare();
 
   TDataTransferFormLink* FForm = nullptr;
   TDataTransferItem* FParent = nullptr;
-  const TPozResolver* FZestawInternal = nullptr;
-  bool FIsDuplikat = false;
   std::unique_ptr<TRareData> FRare;
 };
 

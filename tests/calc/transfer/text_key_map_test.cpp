@@ -214,6 +214,41 @@ TEST(TextKeyMap, TheFoldOfGeneratedTextsIsTheCollationsSmallLetters) {
   }
 }
 
+// A key is hashed as its folded text is, over seeded texts of every length
+// up to three words of eight bytes and some far longer, of ASCII and of
+// Polish letters mixed in, and a map of the folded texts finds each by its
+// key.
+TEST(TextKeyMap, AKeyIsHashedAsItsFoldedText) {
+  const std::string polskie[] = {"ą", "Ć", "ę", "Ł", "ń", "Ó", "ś", "Ź", "ż"};
+  std::mt19937 rng(1143);
+  TTextKeyMap<int> map;
+  std::vector<std::string> texts;
+  for (int n = 0; n < 20000; ++n) {
+    std::string text;
+    // Mostly short texts; some as long as a sub-field's path and longer.
+    const std::size_t length = n % 50 == 0 ? 180 + rng() % 40 : n % 97 == 0 ? 600 : rng() % 25;
+    const bool ascii = n % 2 == 0;
+    while (text.size() < length) {
+      if (!ascii && rng() % 6 == 0)
+        text += polskie[rng() % std::size(polskie)];
+      else
+        text += static_cast<char>(1 + rng() % 127);
+    }
+    const std::string folded = vaxo::AnsiLowerCase(text);
+    const TTextKey key(text);
+    EXPECT_EQ(key.Folded(), folded) << text;
+    EXPECT_EQ(key.Hash(), TTextKey::HashOf(folded)) << text;
+    map.emplace(folded, n);
+    texts.push_back(std::move(text));
+  }
+  for (const std::string& text : texts) {
+    const TTextKey key(text);
+    const auto found = map.find(key);
+    ASSERT_NE(found, map.end()) << text;
+    EXPECT_EQ(found->first, vaxo::AnsiLowerCase(text)) << text;
+  }
+}
+
 // A map over folded texts kept elsewhere finds what the owning map finds.
 TEST(TextKeyViewMap, FindsByTheFoldedTextsItIsGiven) {
   TTextKeyMap<bool> kept;
@@ -233,6 +268,44 @@ TEST(TextKeyViewMap, FindsByTheFoldedTextsItIsGiven) {
   map.clear();
   EXPECT_TRUE(map.empty());
   EXPECT_EQ(kept.size(), 2u);
+}
+
+// Thousands of entries, as a form's wrapper holds: each is found by its key
+// and keeps its value as the table grows, a key added again changes
+// nothing, and a key never added is not found.
+TEST(TextKeyViewMap, KeepsThousandsOfEntriesAsItGrows) {
+  std::vector<std::string> keys;
+  for (int i = 0; i < 5000; ++i)
+    keys.push_back("pit11wer24.pit11.podatnik.pozycja" + std::to_string(i) + ".kwota");
+  keys.push_back("");
+  TTextKeyViewMap<int> map;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const auto [entry, added] = map.emplace(keys[i], static_cast<int>(i) + 1);
+    ASSERT_TRUE(added) << keys[i];
+    EXPECT_EQ(entry->second, static_cast<int>(i) + 1);
+    EXPECT_EQ(entry->Key(), keys[i]);
+  }
+  EXPECT_EQ(map.size(), keys.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const auto found = map.find(keys[i]);
+    ASSERT_NE(found, map.end()) << keys[i];
+    EXPECT_EQ(found->second, static_cast<int>(i) + 1) << keys[i];
+    std::string upper = keys[i];
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(map.find(TTextKey(upper)), found) << upper;
+    const auto [again, added] = map.emplace(keys[i], -1);
+    EXPECT_FALSE(added) << keys[i];
+    EXPECT_EQ(again, found);
+    EXPECT_EQ(again->second, static_cast<int>(i) + 1);
+  }
+  EXPECT_EQ(map.size(), keys.size());
+  EXPECT_EQ(map.find("pit11wer24.pit11.podatnik.pozycja5000.kwota"), map.end());
+  EXPECT_EQ(map.find("pit11wer24.pit11.podatnik.pozycja1.kwot"), map.end());
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_EQ(map.find(keys[0]), map.end());
+  EXPECT_TRUE(map.emplace(keys[0], 7).second);
+  EXPECT_EQ(map.find(keys[0])->second, 7);
 }
 
 }  // namespace

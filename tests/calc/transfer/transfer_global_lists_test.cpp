@@ -24,6 +24,29 @@ TEST(GlobalAnalyticAndSymbolList, TheFirstRegistrationWins) {
   EXPECT_EQ(list.Records()[1].Analytic, "PIT36.Dochod.Kwota2");
 }
 
+TEST(GlobalAnalyticAndSymbolList, AKeptPathIsAddedOnceAndTheFirstRegistrationStillWins) {
+  TGlobalAnalyticAndSymbolList list;
+  TSharedTexts texts;
+  const std::string& kept = texts.ShareAsGiven("PIT11.SP.Przychod.Kwota");
+  const std::string& other = texts.ShareAsGiven("pit11.sp.PRZYCHOD.kwota");
+  EXPECT_TRUE(list.Add("PIT11.SP.Koszty.Kwota", "30", "TDataTransferPIT11"));
+
+  EXPECT_TRUE(list.AddShared(kept, "31", "TDataTransferPIT11"));
+  EXPECT_FALSE(list.AddShared(kept, "41", "TDataTransferPIT8C"));
+  // Another copy of the path, in other letters, is the same path.
+  EXPECT_FALSE(list.AddShared(other, "42", "TDataTransferPIT8C"));
+  EXPECT_FALSE(list.Add("PIT11.SP.Przychod.Kwota", "43", "TDataTransferPIT8C"));
+  // A kept path listed already by a plain registration is not listed again.
+  const std::string& listed = texts.ShareAsGiven("PIT11.SP.Koszty.Kwota");
+  EXPECT_FALSE(list.AddShared(listed, "44", "TDataTransferPIT8C"));
+
+  EXPECT_EQ(list.FindSymbolByAnalytic("PIT11.SP.Przychod.Kwota"), "31");
+  EXPECT_EQ(list.FindSymbolByAnalytic("PIT11.SP.Koszty.Kwota"), "30");
+  ASSERT_EQ(list.Records().size(), 2u);
+  EXPECT_EQ(list.Records()[1].Analytic, "PIT11.SP.Przychod.Kwota");
+  EXPECT_EQ(list.Records()[1].FormClassName, "TDataTransferPIT11");
+}
+
 TEST(GlobalAnalyticAndSymbolList, LookupsIgnoreLetterCaseIncludingPolishLetters) {
   TGlobalAnalyticAndSymbolList list;
   list.Add("cPITO.PITO.UlgaNaDzieci.Łączna", "12", "TDataTransferPITO");
