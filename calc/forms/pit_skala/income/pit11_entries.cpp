@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <utility>
 
+#include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/set/return_set_queries.h"
 #include "calc/forms/info_returns/pit11.h"
 
@@ -149,6 +150,33 @@ const std::vector<TWpisPIT11>& TWpisyPIT11Osoby::Wpisy() {
   return FWpisy;
 }
 
+TSumaWpisowPIT11 TWpisyPIT11Osoby::Suma(std::optional<Variant> TWpisPIT11::*pPole) {
+  const std::vector<TWpisPIT11>& wpisy = Wpisy();
+  for (const auto& [pole, suma] : FSumy)
+    if (pole == pPole) return suma;
+  // Amounts are added as amounts while the sum is one (as VarAdd adds them,
+  // out-of-range included); any other value goes through VarAdd.
+  TSumaWpisowPIT11 wynik;
+  Currency kwota = 0;
+  bool kwotowa = false;  // the sum is kwota
+  for (const TWpisPIT11& wpis : wpisy) {
+    const std::optional<Variant>& wartosc = wpis.*pPole;
+    if (!wartosc) continue;
+    wynik.Dane = true;
+    if ((kwotowa || wynik.Suma.IsUnassigned()) && wartosc->Type() == TVarType::varCurrency) {
+      kwota = AmountAdd(kwota, wartosc->AsCurrency());
+      kwotowa = true;
+      continue;
+    }
+    if (kwotowa) wynik.Suma = Variant::FromCurrency(kwota);
+    kwotowa = false;
+    wynik.Suma = VarAdd(wynik.Suma, *wartosc);
+  }
+  if (kwotowa) wynik.Suma = Variant::FromCurrency(kwota);
+  FSumy.emplace_back(pPole, wynik);
+  return wynik;
+}
+
 pugi::xml_node TWpisyPIT11Osoby::CreateNode(pugi::xml_document*, pugi::xml_node) { return {}; }
 
 void TWpisyPIT11Osoby::NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculation) {
@@ -201,6 +229,7 @@ void TWpisyPIT11Osoby::DoCalculate() {
   TFormNode::DoCalculate();
   std::vector<std::size_t> zmienione;
   zmienione.swap(FZmienione);
+  if (FWszystkie || FLista || !zmienione.empty()) FSumy.clear();
   if (FWszystkie || FLista) {
     // A form may have left the set: its record is not read, only dropped.
     std::vector<bool> do_odczytu(FWpisy.size(), FWszystkie);
