@@ -292,7 +292,12 @@ bool TPITSkala::JestPIT37() {
 }
 
 bool TPITSkala::WypelnianiePolMalzonkaDozwolone() const {
-  return OpodatkowanieWspolneMalzonkow(this);
+  // The return's own group rather than a search of its positions for one:
+  // the spouse's positions ask this many times in every pass.
+  TPIT36PIT37_SposOpodatkowania* sposob = PIT36PIT37_SposOpodatkowania;
+  return sposob != nullptr && !sposob->Empty() &&
+         (sposob->OpodatkowWspolnieZMalzonkiemZyjacym->Value() ||
+          sposob->OpodatkowWspolnieZMalzonkiemZmarlym->Value());
 }
 
 bool TPITSkala::OpodatkowanieZMalzonkiemZmarlym() const {
