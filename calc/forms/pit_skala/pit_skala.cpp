@@ -14,8 +14,11 @@
 namespace calc {
 
 TPITSkala* PITSkalaWezla(const TFormNode* pNode) {
+  // Most ancestors are sections, not forms: the kind tells them apart at
+  // once, where a class test walks each one's class chain. A return is a
+  // form (no form class changes its kind).
   for (TFormNode* n = pNode != nullptr ? pNode->Parent() : nullptr; n != nullptr; n = n->Parent())
-    if (n->Is<TPITSkala>()) return static_cast<TPITSkala*>(n);
+    if (n->IsForm() && n->Is<TPITSkala>()) return static_cast<TPITSkala*>(n);
   return nullptr;
 }
 
