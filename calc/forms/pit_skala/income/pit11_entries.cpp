@@ -177,6 +177,41 @@ TSumaWpisowPIT11 TWpisyPIT11Osoby::Suma(std::optional<Variant> TWpisPIT11::*pPol
   return wynik;
 }
 
+TKosztySPZPIT11 TWpisyPIT11Osoby::KosztySPFormZDanymi() {
+  const std::vector<TWpisPIT11>& wpisy = Wpisy();
+  if (!FKosztySP) {
+    TKosztySPZPIT11 fakty;
+    for (const TWpisPIT11& wpis : wpisy)
+      if (wpis.DaneSP) fakty.Dolacz(wpis.KosztySP);
+    FKosztySP = fakty;
+  }
+  return *FKosztySP;
+}
+
+std::vector<TGrupaKosztowPIT11> TWpisyPIT11Osoby::GrupyKosztow() {
+  const std::vector<TWpisPIT11>& wpisy = Wpisy();
+  if (!FGrupyKosztow) {
+    std::vector<TGrupaKosztowPIT11> grupy;
+    for (const TWpisPIT11& wpis : wpisy) {
+      if (wpis.GrupaAutorska) grupy.push_back(*wpis.GrupaAutorska);
+      if (wpis.GrupaSP) grupy.push_back(*wpis.GrupaSP);
+    }
+    FGrupyKosztow = std::move(grupy);
+  }
+  return *FGrupyKosztow;
+}
+
+Currency TWpisyPIT11Osoby::Koszty50ProcRazem() {
+  const std::vector<TWpisPIT11>& wpisy = Wpisy();
+  if (!FKoszty50ProcRazem) {
+    Currency suma = 0;
+    for (const TWpisPIT11& wpis : wpisy)
+      suma = AmountAdd(suma, AmountAdd(wpis.Koszty50SPKwota, wpis.Koszty50PrawaKwota));
+    FKoszty50ProcRazem = suma;
+  }
+  return *FKoszty50ProcRazem;
+}
+
 pugi::xml_node TWpisyPIT11Osoby::CreateNode(pugi::xml_document*, pugi::xml_node) { return {}; }
 
 void TWpisyPIT11Osoby::NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculation) {
@@ -229,7 +264,12 @@ void TWpisyPIT11Osoby::DoCalculate() {
   TFormNode::DoCalculate();
   std::vector<std::size_t> zmienione;
   zmienione.swap(FZmienione);
-  if (FWszystkie || FLista || !zmienione.empty()) FSumy.clear();
+  if (FWszystkie || FLista || !zmienione.empty()) {
+    FSumy.clear();
+    FKosztySP.reset();
+    FGrupyKosztow.reset();
+    FKoszty50ProcRazem.reset();
+  }
   if (FWszystkie || FLista) {
     // A form may have left the set: its record is not read, only dropped.
     std::vector<bool> do_odczytu(FWpisy.size(), FWszystkie);

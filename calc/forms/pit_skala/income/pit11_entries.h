@@ -143,6 +143,14 @@ class TWpisyPIT11Osoby : public TFormNode {
   // pass its records change in; the sum is kept until they change again, so
   // that an edit of one of N forms does not add N values each time.
   TSumaWpisowPIT11 Suma(std::optional<Variant> TWpisPIT11::*pPole);
+  // What the forms with employment data say of the employee costs, joined
+  // over the records (TKosztySPZPIT11::Dolacz), kept as the sums are.
+  TKosztySPZPIT11 KosztySPFormZDanymi();
+  // The groups with entries of all the records (author rights before
+  // employment under them on each form), kept as the sums are.
+  std::vector<koszty_pit11::TGrupaKosztowPIT11> GrupyKosztow();
+  // The 50 % costs of both rows added over the records, kept as the sums are.
+  Currency Koszty50ProcRazem();
 
   // Set once, right after the node is made.
   TZakresWpisowPIT11 Zakres = TZakresWpisowPIT11::KosztySP;
@@ -161,6 +169,9 @@ class TWpisyPIT11Osoby : public TFormNode {
   std::vector<TWpisPIT11> FWpisy;
   // The sums asked for since the records last changed, by member.
   std::vector<std::pair<std::optional<Variant> TWpisPIT11::*, TSumaWpisowPIT11>> FSumy;
+  std::optional<TKosztySPZPIT11> FKosztySP;
+  std::optional<std::vector<koszty_pit11::TGrupaKosztowPIT11>> FGrupyKosztow;
+  std::optional<Currency> FKoszty50ProcRazem;
   std::unordered_map<const TFormNode*, std::size_t> FIndeks;
   std::vector<std::size_t> FZmienione;
   // Every record is to be read again (a change from an unknown source).

@@ -250,6 +250,41 @@ TEST(WpisyPIT11, TheGatheredSumsFollowEachEditOfOneOfManyForms) {
   ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
   EXPECT_EQ(przychod->Value(), Zl(60001));
   PorownajZWczytanym(z, pit.get(), 5, 0);
+
+  // What the forms say of the employee costs, joined over them: 1 335,00 of
+  // statutory costs on each of the five, one employment on each (at most
+  // 1 335,00), then more than one on the fourth (at most 2 002,05), then one
+  // again.
+  for (int i = 0; i < 5; ++i) {
+    Model(formy[i].get())->SPKraj->KosztUstawaSP->SetValue(Zl(1335));
+    Model(formy[i].get())->SPKraj->IloscStosPracaSP->Jeden->Check();
+  }
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(praca->PIT36PIT37_KosztySP->Value(), Zl(1335));
+  Model(formy[3].get())->SPKraj->IloscStosPracaSP->WiecejNizJeden->Check();
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(praca->PIT36PIT37_KosztySP->Value(), Zl(2002) + Zl(5) / 100);
+  PorownajZWczytanym(z, pit.get(), 5, 0);
+  Model(formy[3].get())->SPKraj->IloscStosPracaSP->Jeden->Check();
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(praca->PIT36PIT37_KosztySP->Value(), Zl(1335));
+
+  // The 50 % costs of employment under author rights on the second form
+  // only: 5 000,00 of 10 000,00, within the cap, taken whole; then on the
+  // fifth too, 3 000,00 of 6 000,00: 8 000,00.
+  TPIT11* drugi = Model(formy[1].get());
+  drugi->SPKraj->Przychod50ProcKosztySPKraj->SetValue(Zl(10000));
+  drugi->SPKraj->Koszty50ProcSPKraj->SetValue(Zl(5000));
+  drugi->SP->RodzajStosKosztSP->Procentowe->Check();
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(praca->PIT36PIT37_KosztySP50Proc->Value(), Zl(5000));
+  TPIT11* piaty = Model(formy[4].get());
+  piaty->SPKraj->Przychod50ProcKosztySPKraj->SetValue(Zl(6000));
+  piaty->SPKraj->Koszty50ProcSPKraj->SetValue(Zl(3000));
+  piaty->SP->RodzajStosKosztSP->Procentowe->Check();
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(praca->PIT36PIT37_KosztySP50Proc->Value(), Zl(8000));
+  PorownajZWczytanym(z, pit.get(), 5, 0);
 }
 
 }  // namespace
