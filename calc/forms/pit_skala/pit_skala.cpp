@@ -1,5 +1,6 @@
 #include "calc/forms/pit_skala/pit_skala.h"
 
+#include "calc/engine/tree/cross_cast.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/annexes/attachment_counts.h"
@@ -338,7 +339,7 @@ TPITSkalaPodatnik* TPITSkala::Podatnik(TKogoDane pKogoDane) const {
 bool TPITSkala::VaxoOZawierajaDaneOsoby(TKogoDane pKogoDane) {
   const int count = VaxoO->Count();
   for (int i = 0; i < count; ++i) {
-    auto* pito = dynamic_cast<TZapytaniaPITO*>(static_cast<TFormNode*>(VaxoO->GetItem(i)));
+    auto* pito = CrossCast<TZapytaniaPITO>(static_cast<TFormNode*>(VaxoO->GetItem(i)));
     if (pito != nullptr && pito->ZawieraDaneOsoby(pKogoDane)) return true;
   }
   return false;

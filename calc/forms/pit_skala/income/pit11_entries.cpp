@@ -7,6 +7,7 @@
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/set/return_set_queries.h"
+#include "calc/engine/tree/cross_cast.h"
 #include "calc/forms/info_returns/pit11.h"
 
 namespace calc {
@@ -141,9 +142,7 @@ TWpisPIT11 CzytajFormularz(TPIT11* pForm, TZakresWpisowPIT11 pZakres) {
 
 }  // namespace
 
-TZapytaniaOsoby* TWpisyPIT11Osoby::Osoba() const {
-  return dynamic_cast<TZapytaniaOsoby*>(Parent());
-}
+TZapytaniaOsoby* TWpisyPIT11Osoby::Osoba() const { return CrossCast<TZapytaniaOsoby>(Parent()); }
 
 const std::vector<TWpisPIT11>& TWpisyPIT11Osoby::Wpisy() {
   NotifyRead();
@@ -285,7 +284,7 @@ void TWpisyPIT11Osoby::DoCalculate() {
 }
 
 TWpisyPIT11Osoby* WpisyPIT11(TZapytaniaOsoby* pOsoba, TZakresWpisowPIT11 pZakres) {
-  auto* osoba = dynamic_cast<TFormNode*>(pOsoba);
+  auto* osoba = CrossCast<TFormNode>(pOsoba);
   if (osoba == nullptr) return nullptr;
   const auto& dzieci = osoba->Childs();
   // The node is made after the person's own children.
