@@ -116,6 +116,42 @@
 // memory of a return (heaptrack, at the peak): the calculation's link
 // lists a quarter, then the items (a twelfth), the wrapper's text-key and
 // identifier indexes (a twelfth) and the nodes.
+// The edit once more, by instructions (callgrind on the Release bench, only
+// the loop's write and update collected, one dump an edit, the median of
+// the later half of the edits of the last run; the binaries the same but
+// for the library):
+//                          with 2 / 16 / 1 000 PIT-11       1 000 / 2
+//   before                 1.086 / 1.095 / 1.360 million    1.25
+//   PIT-11 sums kept       1.086 / 1.092 / 1.273            1.17
+//   the return's own       1.066 / 1.072 / -
+//     manner of taxation
+//   amounts rounded in     0.995 / 1.004 / 1.184            1.19
+//     64 bits, the set's
+//     queries noted
+//   PIT-11 cost facts      0.987 / 0.994 / 1.092            1.11
+//     kept, the return
+//     found among forms
+//   cross-casts once       0.948 / 0.956 / 1.050            1.11
+//     per class
+// (CPU on one core of a machine under a load of 13 to 20, medians of five,
+// the binaries in turn: 160 / 235 us before, 140 / 183 us after with 16 /
+// 1 000 PIT-11; with 2 the runs spread from 104 to 183 us and show no
+// difference.) The set's update calling each wrapper's own update was 10
+// thousand instructions with 1 000 forms (the wrappers' updates return at
+// once), not worth an index. What is left with 1 000 PIT-11 is the sum of
+// each gathered amount over the person's records, made once when one
+// record changes (about 40 thousand), and the reads of the larger tree.
+// What is left of an edit with 16 (13 % fewer instructions; the goal of
+// 80 us, about half, is not reached): by own time, recording a link on
+// every read 21 % (TCalcLinks::Find and NotifyRead); the write spreading
+// due marks 16 %; the child relief divided between the spouses 13.5 %,
+// 11.5 of it its check, still about fourteen times an edit: each position
+// it puts a message on frees its messages when checked and forces the
+// check again, and that forced check first hands over to the next such
+// position; skipping it would need the check to replay its messages on the
+// one position, which the order of messages on a position makes more than
+// a local change; the PIT/D steps across the returns 10 %; the PIT/O
+// asking whether to calculate 5 %.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

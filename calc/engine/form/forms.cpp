@@ -109,7 +109,11 @@ bool KlasaDziedziczyPoNazwie(const TNodeClass& pClass, std::string_view pName) {
 
 TFormSetQueries* FormSetOf(const TFormNode* pNode) {
   if (pNode == nullptr) return nullptr;
-  return dynamic_cast<TFormSetQueries*>(pNode->GetContextKind(TNodeKind::nkZestawFormularzy));
+  TFormNode* set = pNode->GetContextKind(TNodeKind::nkZestawFormularzy);
+  if (set == nullptr) return nullptr;
+  const TGlobalSettings& settings = set->GlobalSettings();
+  if (settings.FormSetQueriesNode() == set) return settings.FormSetQueries();
+  return dynamic_cast<TFormSetQueries*>(set);
 }
 
 // ---------------------------------------------------------------------------

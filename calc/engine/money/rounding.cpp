@@ -3,6 +3,7 @@
 #include <array>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 #include "calc/engine/format/number_format.h"
 #include "shared/exception.h"
@@ -75,6 +76,22 @@ Currency RoundAmountAtExponent(TRoundType mode, int exponent, Currency units) {
   if (exponent > 34) {
     if (mode == rtDown || units == 0) return 0;
     ThrowAmountOutOfRange();
+  }
+  if (exponent + 4 <= 18) {
+    // A step up to 10^18 units: the magnitude, the step and the rounded
+    // amount (at most the magnitude plus one step) all fit 64 unsigned bits,
+    // whose division is several times cheaper than the 128-bit one.
+    std::uint64_t step = 1;
+    for (int i = 0; i < exponent + 4; ++i) step *= 10;
+    const std::uint64_t magnitude =
+        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
+    std::uint64_t steps = magnitude / step;
+    const std::uint64_t rest = magnitude % step;
+    if ((mode == rtNearest && rest >= step - rest) || (mode == rtUp && rest > 0)) ++steps;
+    const std::uint64_t rounded = steps * step;
+    if (rounded > static_cast<std::uint64_t>(kMaxCurrency)) ThrowAmountOutOfRange();
+    const auto amount = static_cast<Currency>(rounded);
+    return units < 0 ? -amount : amount;
   }
   __int128 step = 1;
   for (int i = 0; i < exponent + 4; ++i) step *= 10;

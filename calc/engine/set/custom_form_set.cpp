@@ -10,7 +10,14 @@ namespace calc {
 
 TCustomZestawFormularzy::TCustomZestawFormularzy(std::unique_ptr<TGlobalSettings> ASettings,
                                                  const std::string& ACaption, bool AEnabled)
-    : TKogoDaneNode<TFormulDataList>(std::move(ASettings), ACaption, AEnabled) {}
+    : TKogoDaneNode<TFormulDataList>(std::move(ASettings), ACaption, AEnabled) {
+  GlobalSettings().SetFormSetQueries(this, this);
+}
+
+TCustomZestawFormularzy::~TCustomZestawFormularzy() {
+  if (GlobalSettings().FormSetQueriesNode() == this)
+    GlobalSettings().SetFormSetQueries(nullptr, nullptr);
+}
 
 TEnumRodzajRozliczenia TCustomZestawFormularzy::_RodzajRozliczenia() {
   if (RodzajRozliczenia == nullptr) return rroUndefined;

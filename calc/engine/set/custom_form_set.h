@@ -36,6 +36,7 @@ class TCustomZestawFormularzy : public TKogoDaneNode<TFormulDataList>, public TF
   VAXO_NODE_CLASS(TCustomZestawFormularzy, TFormulDataList)
 
  public:
+  ~TCustomZestawFormularzy() override;
   TNodeKind NodeKind() const override { return TNodeKind::nkZestawFormularzy; }
 
   // The settlement-kind option group, made by the set of the tax year.

@@ -1,6 +1,7 @@
 #include "calc/engine/set/return_set_queries.h"
 
 #include "calc/engine/tree/form_node.h"
+#include "calc/engine/tree/global_settings.h"
 
 namespace calc {
 
@@ -9,6 +10,9 @@ TZapytaniaZestawu* ZapytaniaZestawu(const TFormNode* pNode) {
   TFormNode* zestaw = pNode->NodeKind() == TNodeKind::nkZestawFormularzy
                           ? const_cast<TFormNode*>(pNode)
                           : pNode->GetContextKind(TNodeKind::nkZestawFormularzy);
+  if (zestaw == nullptr) return nullptr;
+  const TGlobalSettings& settings = zestaw->GlobalSettings();
+  if (settings.ZapytaniaZestawuNode() == zestaw) return settings.ZapytaniaZestawu();
   return dynamic_cast<TZapytaniaZestawu*>(zestaw);
 }
 

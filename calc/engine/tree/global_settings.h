@@ -25,6 +25,8 @@
 namespace calc {
 
 class TFormNode;
+class TFormSetQueries;
+class TZapytaniaZestawu;
 
 // A diagnostic text log, newest entry first.
 class TTextLog {
@@ -174,6 +176,24 @@ class TGlobalSettings {
   bool ReadingSavedTree() const { return FReadingSavedTree; }
   void SetReadingSavedTree(bool Value) { FReadingSavedTree = Value; }
 
+  // ---- The set's query interfaces ----
+  // The set of forms at the root of the tree notes each of its two query
+  // interfaces while that part of it is whole (from its constructor's body
+  // to its destructor's), so that the questions every position asks of its
+  // set need no cross-cast of the set node; nullptr when none is noted.
+  const TFormNode* FormSetQueriesNode() const { return FFormSetQueriesNode; }
+  TFormSetQueries* FormSetQueries() const { return FFormSetQueries; }
+  void SetFormSetQueries(const TFormNode* ANode, TFormSetQueries* AQueries) {
+    FFormSetQueriesNode = ANode;
+    FFormSetQueries = AQueries;
+  }
+  const TFormNode* ZapytaniaZestawuNode() const { return FZapytaniaZestawuNode; }
+  TZapytaniaZestawu* ZapytaniaZestawu() const { return FZapytaniaZestawu; }
+  void SetZapytaniaZestawu(const TFormNode* ANode, TZapytaniaZestawu* AQueries) {
+    FZapytaniaZestawuNode = ANode;
+    FZapytaniaZestawu = AQueries;
+  }
+
   // Identifiers visited by the outermost GetAsText call in progress (each
   // node is written once per call); nullptr outside one.
   std::unordered_set<int>* AsTextVisited() const { return FAsTextVisited; }
@@ -187,6 +207,10 @@ class TGlobalSettings {
   void NodeGone(int pId, const TFormNode* pNode);
 
   TFormNode* FParent;
+  const TFormNode* FFormSetQueriesNode = nullptr;
+  TFormSetQueries* FFormSetQueries = nullptr;
+  const TFormNode* FZapytaniaZestawuNode = nullptr;
+  TZapytaniaZestawu* FZapytaniaZestawu = nullptr;
   int FObjID = 0;
   std::vector<TFormNode*> FNodesById;
   bool FCheckAllErrors = false;

@@ -1,5 +1,6 @@
 #include "calc/forms/pit_skala/pit_skala.h"
 
+#include "calc/engine/tree/cross_cast.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit_skala/annexes/attachment_counts.h"
@@ -14,8 +15,11 @@
 namespace calc {
 
 TPITSkala* PITSkalaWezla(const TFormNode* pNode) {
+  // Most ancestors are sections, not forms: the kind tells them apart at
+  // once, where a class test walks each one's class chain. A return is a
+  // form (no form class changes its kind).
   for (TFormNode* n = pNode != nullptr ? pNode->Parent() : nullptr; n != nullptr; n = n->Parent())
-    if (n->Is<TPITSkala>()) return static_cast<TPITSkala*>(n);
+    if (n->IsForm() && n->Is<TPITSkala>()) return static_cast<TPITSkala*>(n);
   return nullptr;
 }
 
@@ -292,7 +296,12 @@ bool TPITSkala::JestPIT37() {
 }
 
 bool TPITSkala::WypelnianiePolMalzonkaDozwolone() const {
-  return OpodatkowanieWspolneMalzonkow(this);
+  // The return's own group rather than a search of its positions for one:
+  // the spouse's positions ask this many times in every pass.
+  TPIT36PIT37_SposOpodatkowania* sposob = PIT36PIT37_SposOpodatkowania;
+  return sposob != nullptr && !sposob->Empty() &&
+         (sposob->OpodatkowWspolnieZMalzonkiemZyjacym->Value() ||
+          sposob->OpodatkowWspolnieZMalzonkiemZmarlym->Value());
 }
 
 bool TPITSkala::OpodatkowanieZMalzonkiemZmarlym() const {
@@ -330,7 +339,7 @@ TPITSkalaPodatnik* TPITSkala::Podatnik(TKogoDane pKogoDane) const {
 bool TPITSkala::VaxoOZawierajaDaneOsoby(TKogoDane pKogoDane) {
   const int count = VaxoO->Count();
   for (int i = 0; i < count; ++i) {
-    auto* pito = dynamic_cast<TZapytaniaPITO*>(static_cast<TFormNode*>(VaxoO->GetItem(i)));
+    auto* pito = CrossCast<TZapytaniaPITO>(static_cast<TFormNode*>(VaxoO->GetItem(i)));
     if (pito != nullptr && pito->ZawieraDaneOsoby(pKogoDane)) return true;
   }
   return false;

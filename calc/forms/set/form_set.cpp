@@ -97,6 +97,7 @@ TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzajRozliczenia, 
     : TCustomZestawFormularzy(NoweUstawienia(true), ACaption, AEnabled),
       FRodzajRozliczenia(ARodzajRozliczenia) {
   SetHasRegisterChanges(true);
+  GlobalSettings().SetZapytaniaZestawu(this, this);
 }
 
 TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzajRozliczenia, bool AEnabled,
@@ -105,6 +106,12 @@ TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzajRozliczenia, 
       FRodzajRozliczenia(ARodzajRozliczenia),
       FFileName(pFileName) {
   SetHasRegisterChanges(true);
+  GlobalSettings().SetZapytaniaZestawu(this, this);
+}
+
+TZestawFormularzy::~TZestawFormularzy() {
+  if (GlobalSettings().ZapytaniaZestawuNode() == this)
+    GlobalSettings().SetZapytaniaZestawu(nullptr, nullptr);
 }
 
 TOwned<TZestawFormularzy> TZestawFormularzy::Create(TEnumRodzajRozliczenia ARodzajRozliczenia,

@@ -67,6 +67,7 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZesta
   // when there is no such file). Its calculation starts disabled.
   TZestawFormularzy(TEnumRodzajRozliczenia ARodzajRozliczenia, bool AEnabled,
                     const std::string& ACaption, const std::string& pFileName);
+  ~TZestawFormularzy() override;
 
   static TOwned<TZestawFormularzy> Create(TEnumRodzajRozliczenia ARodzajRozliczenia,
                                           bool AEnabled = true, const std::string& ACaption = {});

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/engine/money/rounding.h"
+#include "calc/engine/tree/cross_cast.h"
 #include "calc/forms/common/person_context.h"
 #include "calc/forms/pit_skala/annexes/annex_fields.h"
 #include "calc/forms/pit_skala/deductions/housing_pitd.h"
@@ -21,7 +22,7 @@ namespace {
 // The PIT/O of the return numbered 1; nullptr when there is none.
 TZapytaniaPITO* PITONumer1Zeznania(TPITSkala& pPIT) {
   for (TFormularz* pito : ZalacznikiListy(pPIT.VaxoO)) {
-    auto* zapytania = dynamic_cast<TZapytaniaPITO*>(pito);
+    auto* zapytania = CrossCast<TZapytaniaPITO>(pito);
     if (zapytania != nullptr && zapytania->NrZalacznikaPITO() == 1) return zapytania;
   }
   return nullptr;

@@ -225,12 +225,7 @@ std::optional<TKosztySPZPIT11> KosztySPZPIT11(TFormNode* pGrupa) {
     return std::nullopt;
   TWpisyPIT11Osoby* wpisy = WpisyPIT11(podatnik, TZakresWpisowPIT11::KosztySP);
   if (wpisy == nullptr) return std::nullopt;
-  TKosztySPZPIT11 fakty;
-  for (const TWpisPIT11& wpis : wpisy->Wpisy()) {
-    if (!wpis.DaneSP) continue;
-    fakty.Dolacz(wpis.KosztySP);
-  }
-  return fakty;
+  return wpisy->KosztySPFormZDanymi();
 }
 
 // A choice taken from the PIT-11 forms is a proposal the user may change:

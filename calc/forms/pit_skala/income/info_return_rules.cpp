@@ -53,15 +53,8 @@ void RegulaWpisowPIT11(TPoleFormularza* pPozycja, TZakresWpisowPIT11 pZakres,
   if (!PrzenosiInformacje(podatnik) || !podatnik->PIT11Istnieje()) return;
   TWpisyPIT11Osoby* wpisy = WpisyPIT11(podatnik, pZakres);
   if (wpisy == nullptr) return;
-  Variant suma;
-  bool dane = false;
-  for (const TWpisPIT11& wpis : wpisy->Wpisy()) {
-    const std::optional<Variant>& wartosc = wpis.*pPole;
-    if (!wartosc) continue;
-    dane = true;
-    suma = VarAdd(suma, *wartosc);
-  }
-  if (dane) DodajPozycjeInformacji(pPozycja, suma, kOpisDanePIT11);
+  const TSumaWpisowPIT11 suma = wpisy->Suma(pPole);
+  if (suma.Dane) DodajPozycjeInformacji(pPozycja, suma.Suma, kOpisDanePIT11);
 }
 
 std::vector<TPIT40A11A*> FormularzeRodzaju(TZapytaniaOsoby* pPodatnik,

@@ -5,7 +5,9 @@
 #include <pugixml.hpp>
 #include <utility>
 
+#include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/set/return_set_queries.h"
+#include "calc/engine/tree/cross_cast.h"
 #include "calc/forms/info_returns/pit11.h"
 
 namespace calc {
@@ -140,13 +142,73 @@ TWpisPIT11 CzytajFormularz(TPIT11* pForm, TZakresWpisowPIT11 pZakres) {
 
 }  // namespace
 
-TZapytaniaOsoby* TWpisyPIT11Osoby::Osoba() const {
-  return dynamic_cast<TZapytaniaOsoby*>(Parent());
-}
+TZapytaniaOsoby* TWpisyPIT11Osoby::Osoba() const { return CrossCast<TZapytaniaOsoby>(Parent()); }
 
 const std::vector<TWpisPIT11>& TWpisyPIT11Osoby::Wpisy() {
   NotifyRead();
   return FWpisy;
+}
+
+TSumaWpisowPIT11 TWpisyPIT11Osoby::Suma(std::optional<Variant> TWpisPIT11::*pPole) {
+  const std::vector<TWpisPIT11>& wpisy = Wpisy();
+  for (const auto& [pole, suma] : FSumy)
+    if (pole == pPole) return suma;
+  // Amounts are added as amounts while the sum is one (as VarAdd adds them,
+  // out-of-range included); any other value goes through VarAdd.
+  TSumaWpisowPIT11 wynik;
+  Currency kwota = 0;
+  bool kwotowa = false;  // the sum is kwota
+  for (const TWpisPIT11& wpis : wpisy) {
+    const std::optional<Variant>& wartosc = wpis.*pPole;
+    if (!wartosc) continue;
+    wynik.Dane = true;
+    if ((kwotowa || wynik.Suma.IsUnassigned()) && wartosc->Type() == TVarType::varCurrency) {
+      kwota = AmountAdd(kwota, wartosc->AsCurrency());
+      kwotowa = true;
+      continue;
+    }
+    if (kwotowa) wynik.Suma = Variant::FromCurrency(kwota);
+    kwotowa = false;
+    wynik.Suma = VarAdd(wynik.Suma, *wartosc);
+  }
+  if (kwotowa) wynik.Suma = Variant::FromCurrency(kwota);
+  FSumy.emplace_back(pPole, wynik);
+  return wynik;
+}
+
+TKosztySPZPIT11 TWpisyPIT11Osoby::KosztySPFormZDanymi() {
+  const std::vector<TWpisPIT11>& wpisy = Wpisy();
+  if (!FKosztySP) {
+    TKosztySPZPIT11 fakty;
+    for (const TWpisPIT11& wpis : wpisy)
+      if (wpis.DaneSP) fakty.Dolacz(wpis.KosztySP);
+    FKosztySP = fakty;
+  }
+  return *FKosztySP;
+}
+
+std::vector<TGrupaKosztowPIT11> TWpisyPIT11Osoby::GrupyKosztow() {
+  const std::vector<TWpisPIT11>& wpisy = Wpisy();
+  if (!FGrupyKosztow) {
+    std::vector<TGrupaKosztowPIT11> grupy;
+    for (const TWpisPIT11& wpis : wpisy) {
+      if (wpis.GrupaAutorska) grupy.push_back(*wpis.GrupaAutorska);
+      if (wpis.GrupaSP) grupy.push_back(*wpis.GrupaSP);
+    }
+    FGrupyKosztow = std::move(grupy);
+  }
+  return *FGrupyKosztow;
+}
+
+Currency TWpisyPIT11Osoby::Koszty50ProcRazem() {
+  const std::vector<TWpisPIT11>& wpisy = Wpisy();
+  if (!FKoszty50ProcRazem) {
+    Currency suma = 0;
+    for (const TWpisPIT11& wpis : wpisy)
+      suma = AmountAdd(suma, AmountAdd(wpis.Koszty50SPKwota, wpis.Koszty50PrawaKwota));
+    FKoszty50ProcRazem = suma;
+  }
+  return *FKoszty50ProcRazem;
 }
 
 pugi::xml_node TWpisyPIT11Osoby::CreateNode(pugi::xml_document*, pugi::xml_node) { return {}; }
@@ -201,6 +263,12 @@ void TWpisyPIT11Osoby::DoCalculate() {
   TFormNode::DoCalculate();
   std::vector<std::size_t> zmienione;
   zmienione.swap(FZmienione);
+  if (FWszystkie || FLista || !zmienione.empty()) {
+    FSumy.clear();
+    FKosztySP.reset();
+    FGrupyKosztow.reset();
+    FKoszty50ProcRazem.reset();
+  }
   if (FWszystkie || FLista) {
     // A form may have left the set: its record is not read, only dropped.
     std::vector<bool> do_odczytu(FWpisy.size(), FWszystkie);
@@ -216,7 +284,7 @@ void TWpisyPIT11Osoby::DoCalculate() {
 }
 
 TWpisyPIT11Osoby* WpisyPIT11(TZapytaniaOsoby* pOsoba, TZakresWpisowPIT11 pZakres) {
-  auto* osoba = dynamic_cast<TFormNode*>(pOsoba);
+  auto* osoba = CrossCast<TFormNode>(pOsoba);
   if (osoba == nullptr) return nullptr;
   const auto& dzieci = osoba->Childs();
   // The node is made after the person's own children.

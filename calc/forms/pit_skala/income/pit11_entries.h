@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "calc/engine/money/amount.h"
@@ -121,6 +122,13 @@ struct TWpisPIT11 {
   std::optional<TDzialalnoscPIT11> CzynnosciSpoleczne;
 };
 
+// The sum of one member over a person's records: unassigned when no record
+// holds it (Dane false) or when the held values sum to nothing.
+struct TSumaWpisowPIT11 {
+  Variant Suma;
+  bool Dane = false;
+};
+
 // The person's PIT-11 forms, one record each, in the set's order.
 class TWpisyPIT11Osoby : public TFormNode {
   VAXO_NODE_CLASS(TWpisyPIT11Osoby, TFormNode)
@@ -130,6 +138,19 @@ class TWpisyPIT11Osoby : public TFormNode {
 
   // The records, brought up to date; the caller is linked as their reader.
   const std::vector<TWpisPIT11>& Wpisy();
+  // The sum of the member over the records in their order, brought up to
+  // date like them. A position gathering it runs in both phases of every
+  // pass its records change in; the sum is kept until they change again, so
+  // that an edit of one of N forms does not add N values each time.
+  TSumaWpisowPIT11 Suma(std::optional<Variant> TWpisPIT11::*pPole);
+  // What the forms with employment data say of the employee costs, joined
+  // over the records (TKosztySPZPIT11::Dolacz), kept as the sums are.
+  TKosztySPZPIT11 KosztySPFormZDanymi();
+  // The groups with entries of all the records (author rights before
+  // employment under them on each form), kept as the sums are.
+  std::vector<koszty_pit11::TGrupaKosztowPIT11> GrupyKosztow();
+  // The 50 % costs of both rows added over the records, kept as the sums are.
+  Currency Koszty50ProcRazem();
 
   // Set once, right after the node is made.
   TZakresWpisowPIT11 Zakres = TZakresWpisowPIT11::KosztySP;
@@ -146,6 +167,11 @@ class TWpisyPIT11Osoby : public TFormNode {
   void PrzeczytajListe(const std::vector<bool>& pZmienione);
 
   std::vector<TWpisPIT11> FWpisy;
+  // The sums asked for since the records last changed, by member.
+  std::vector<std::pair<std::optional<Variant> TWpisPIT11::*, TSumaWpisowPIT11>> FSumy;
+  std::optional<TKosztySPZPIT11> FKosztySP;
+  std::optional<std::vector<koszty_pit11::TGrupaKosztowPIT11>> FGrupyKosztow;
+  std::optional<Currency> FKoszty50ProcRazem;
   std::unordered_map<const TFormNode*, std::size_t> FIndeks;
   std::vector<std::size_t> FZmienione;
   // Every record is to be read again (a change from an unknown source).

@@ -12,6 +12,7 @@
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/tables/tax_limits.h"
+#include "calc/engine/tree/cross_cast.h"
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/common/flat_return_queries.h"
 #include "calc/forms/common/position_number_hook.h"
@@ -181,8 +182,7 @@ std::vector<TUlgaNaDzieciPITO*> ZalacznikiPITOZeznania(const TPITSkala& pPIT) {
   if (pPIT.VaxoO == nullptr) return zalaczniki;
   const int liczba = pPIT.VaxoO->Count();
   for (int i = 0; i < liczba; ++i)
-    if (auto* zal =
-            dynamic_cast<TUlgaNaDzieciPITO*>(static_cast<TFormNode*>(pPIT.VaxoO->GetItem(i))))
+    if (auto* zal = CrossCast<TUlgaNaDzieciPITO>(static_cast<TFormNode*>(pPIT.VaxoO->GetItem(i))))
       zalaczniki.push_back(zal);
   return zalaczniki;
 }

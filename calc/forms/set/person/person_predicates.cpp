@@ -69,13 +69,8 @@ bool PIT11ZDanymiKrajowymi(TPIT11* pForm) {
 namespace koszty_pit11 {
 
 std::vector<TGrupaKosztowPIT11> GrupyKosztowZWpisami(TCalcPodatnik* pPodatnik) {
-  std::vector<TGrupaKosztowPIT11> grupy;
-  if (pPodatnik->WpisyPIT11Koszty50Proc == nullptr) return grupy;
-  for (const TWpisPIT11& wpis : pPodatnik->WpisyPIT11Koszty50Proc->Wpisy()) {
-    if (wpis.GrupaAutorska) grupy.push_back(*wpis.GrupaAutorska);
-    if (wpis.GrupaSP) grupy.push_back(*wpis.GrupaSP);
-  }
-  return grupy;
+  if (pPodatnik->WpisyPIT11Koszty50Proc == nullptr) return {};
+  return pPodatnik->WpisyPIT11Koszty50Proc->GrupyKosztow();
 }
 
 }  // namespace koszty_pit11
@@ -272,10 +267,8 @@ bool TCalcPodatnik::KosztyPrawAutorskichPIT11(TKosztyPrawAutorskichPIT11 pPytani
 }
 
 bool TCalcPodatnik::F_A1113B92() {
-  Currency suma = 0;
-  if (WpisyPIT11Koszty50Proc != nullptr)
-    for (const TWpisPIT11& wpis : WpisyPIT11Koszty50Proc->Wpisy())
-      suma = AmountAdd(suma, AmountAdd(wpis.Koszty50SPKwota, wpis.Koszty50PrawaKwota));
+  const Currency suma =
+      WpisyPIT11Koszty50Proc != nullptr ? WpisyPIT11Koszty50Proc->Koszty50ProcRazem() : 0;
   const long double limit =
       GlobalSettings().LimitPodatkowy(lpLimitRocznyKUPPrawaAutorskieIPokrewne, RokPodatkowy());
   return CurrencyToExtended(suma) > limit;

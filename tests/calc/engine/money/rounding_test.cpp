@@ -299,6 +299,19 @@ INSTANTIATE_TEST_SUITE_P(
         // A step of 0,1 and of 100 zł: 12,99 → 12,9 down; 150 → 200 half up.
         RoundAmountCase{rtDown, 0.1, U(12, 9900), U(12, 9000), false},
         RoundAmountCase{rtNearest, 100, U(150, 0), U(200, 0), false},
+        // The largest steps a 64-bit step holds, 10^14 zł (10^18 units):
+        // ...477,5807 is 9 steps and a rest short of half a step, so 9 steps
+        // nearest and down, and 10 steps, past the range, away from zero.
+        RoundAmountCase{rtNearest, 1e14, kMaxCurrency, U(900000000000000, 0), false},
+        RoundAmountCase{rtDown, 1e14, kMaxCurrency, U(900000000000000, 0), false},
+        RoundAmountCase{rtUp, 1e14, kMaxCurrency, 0, true},
+        RoundAmountCase{rtNearest, 1e14, kMinCurrency, -U(900000000000000, 0), false},
+        RoundAmountCase{rtUp, 1e14, -U(100000000000000, 1), -U(200000000000000, 0), false},
+        RoundAmountCase{rtNearest, 1e14, U(50000000000000, 0), U(100000000000000, 0), false},
+        // And one past it, 10^15 zł: the largest amount is above half a step.
+        RoundAmountCase{rtNearest, 1e15, kMaxCurrency, 0, true},
+        RoundAmountCase{rtDown, 1e15, kMaxCurrency, 0, false},
+        RoundAmountCase{rtNearest, 1e15, U(400000000000000, 0), 0, false},
         // No mode, or a step finer than a unit: the amount as it is.
         RoundAmountCase{rtNone, 0.01, U(1, 2345), U(1, 2345), false},
         RoundAmountCase{rtNearest, 0.00001, U(1, 2345), U(1, 2345), false}));

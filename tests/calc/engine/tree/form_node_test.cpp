@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
+#include "calc/engine/tree/cross_cast.h"
 #include "shared/exception.h"
 #include "support/engine_test_nodes.h"
 
@@ -354,6 +356,63 @@ TEST(FormNodeTest, WhoseDataInterfaceIsFoundUpTheTree) {
   EXPECT_EQ(person->GetContextInterfaceNode(IKogoDane::IID), nullptr);
   kogo.reset();
   EXPECT_EQ(person->RefCount(), 1);
+}
+
+// Interfaces a node class may have besides its node base, at different
+// places in its layout.
+class IPytanie {
+ public:
+  virtual ~IPytanie() = default;
+  virtual int Odpowiedz() const = 0;
+};
+class IInne {
+ public:
+  virtual ~IInne() = default;
+  long dane[3] = {1, 2, 3};
+};
+
+class TPytajacy : public TFormNode, public IPytanie {
+  VAXO_NODE_CLASS(TPytajacy, TFormNode)
+ public:
+  using TFormNode::TFormNode;
+  int Odpowiedz() const override { return 1; }
+};
+class TInnyPytajacy : public TFormNode, public IInne, public IPytanie {
+  VAXO_NODE_CLASS(TInnyPytajacy, TFormNode)
+ public:
+  using TFormNode::TFormNode;
+  int Odpowiedz() const override { return 2; }
+};
+// A class that adds nothing of its own: the same interface at its base's
+// place.
+class TPotomnyPytajacy : public TInnyPytajacy {
+  VAXO_NODE_CLASS(TPotomnyPytajacy, TInnyPytajacy)
+ public:
+  using TInnyPytajacy::TInnyPytajacy;
+};
+
+TEST(CrossCast, AnswersAsTheCastForEveryObjectOfEveryClass) {
+  TestTree<> tree;
+  std::vector<TFormNode*> wezly;
+  for (int i = 0; i < 3; ++i) {
+    wezly.push_back(MakeNode<TTestSection>(tree.root.get(), "s"));
+    wezly.push_back(MakeNode<TPytajacy>(tree.root.get(), "p"));
+    wezly.push_back(MakeNode<TInnyPytajacy>(tree.root.get(), "i"));
+    wezly.push_back(MakeNode<TPotomnyPytajacy>(tree.root.get(), "d"));
+  }
+  // Twice over: the first time finds each class's place, the second reads it.
+  for (int runda = 0; runda < 2; ++runda)
+    for (TFormNode* wezel : wezly) {
+      IPytanie* pytanie = CrossCast<IPytanie>(wezel);
+      EXPECT_EQ(pytanie, dynamic_cast<IPytanie*>(wezel)) << wezel->Caption();
+      EXPECT_EQ(CrossCast<IInne>(wezel), dynamic_cast<IInne*>(wezel)) << wezel->Caption();
+      if (pytanie != nullptr) {
+        EXPECT_EQ(pytanie->Odpowiedz(), wezel->Caption() == "p" ? 1 : 2);
+        // And back from the interface to the node.
+        EXPECT_EQ(CrossCast<TFormNode>(pytanie), wezel);
+      }
+    }
+  EXPECT_EQ(CrossCast<IPytanie>(static_cast<TFormNode*>(nullptr)), nullptr);
 }
 
 }  // namespace

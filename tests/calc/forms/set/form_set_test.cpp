@@ -8,6 +8,7 @@
 #include "calc/engine/form/form_kind_registry.h"
 #include "calc/engine/set/application_type.h"
 #include "calc/engine/set/pit_global_settings.h"
+#include "calc/engine/set/return_set_queries.h"
 #include "calc/engine/set/settlement_kind.h"
 #include "calc/engine/tables/tax_limits.h"
 #include "shared/exception.h"
@@ -61,6 +62,28 @@ TEST_F(FormSetTest, ANewSetIsTheRootWithItsKindAndPitSettings) {
     // The set is not one person's.
     EXPECT_EQ(set->GetKogoDane(), kdUndef);
   }
+}
+
+TEST_F(FormSetTest, EveryNodeOfASetFindsThatSetsQueriesAndNoOtherSets) {
+  // Sets made and let go of one after another, and two alive at once: each
+  // node asks its own set, whatever set was made before or lives beside it.
+  for (int i = 0; i < 3; ++i) {
+    Zestaw pierwszy(rroPodatnika);
+    Zestaw drugi(rroMalzonkowRazem);
+    for (Zestaw* z : {&pierwszy, &drugi}) {
+      TZestawFormularzy* set = z->set.get();
+      TFormNode* wezel = set->RodzajRozliczenia->RozliczenieMalzonkowRazem;
+      EXPECT_EQ(FormSetOf(wezel), static_cast<TFormSetQueries*>(set));
+      EXPECT_EQ(FormSetOf(set->RodzajRozliczenia), static_cast<TFormSetQueries*>(set));
+      EXPECT_EQ(ZapytaniaZestawu(wezel), static_cast<TZapytaniaZestawu*>(set));
+      EXPECT_EQ(ZapytaniaZestawu(set), static_cast<TZapytaniaZestawu*>(set));
+      EXPECT_EQ(OsobaZestawu(wezel, kdPod), set->Osoba(kdPod));
+    }
+    EXPECT_EQ(FormSetOf(pierwszy->RodzajRozliczenia)->_RodzajRozliczenia(), rroPodatnika);
+    EXPECT_EQ(FormSetOf(drugi->RodzajRozliczenia)->_RodzajRozliczenia(), rroMalzonkowRazem);
+  }
+  EXPECT_EQ(FormSetOf(nullptr), nullptr);
+  EXPECT_EQ(ZapytaniaZestawu(nullptr), nullptr);
 }
 
 TEST_F(FormSetTest, TheKindItemsAreCreatedInOrderWithTheirNamesAsCaptions) {

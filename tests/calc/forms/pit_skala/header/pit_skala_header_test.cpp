@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "calc/engine/set/settlement_kind.h"
+#include "calc/forms/common/person_context.h"
 #include "calc/forms/pit_skala/annexes/attachment_counts.h"
 #include "calc/forms/pit_skala/deductions/losses_description.h"
 #include "calc/forms/pit_skala/header/additional_information.h"
@@ -101,6 +103,51 @@ TEST(PITSkalaHeader, JointFilingFollowsTheSpousesDeceasedFlagBothWays) {
   sposob->OpodatkowWspolnieZMalzonkiemZmarlym->SetValue(true);
   z.zestaw.Licz();
   EXPECT_TRUE(zmarl->Value());
+}
+
+TEST(PITSkalaHeader, TheSpousesPositionsOpenWithEachMannerOfJointTaxationOnly) {
+  Zeznanie z(rroMalzonkowRazem);
+  TPIT36PIT37_SposOpodatkowania* sposob = z.pit->PIT36PIT37_SposOpodatkowania;
+  // The group a search of the return's positions finds is the return's own,
+  // on a PIT-36 and on a PIT-37 alike.
+  EXPECT_EQ(SposobOpodatkowaniaPIT(z.pit), sposob);
+  const std::pair<TEnumItem*, bool> sposoby[] = {
+      {sposob->OpodatkowIndywidualne, false},
+      {sposob->OpodatkowWspolnieZMalzonkiemZyjacym, true},
+      {sposob->OpodatkowWspolnieZMalzonkiemZmarlym, true},
+      {sposob->OpodatkowJakoOsSamotnieWychowDzieci, false},
+  };
+  for (const int rodzaj : {1, 0}) {
+    z.pit->PITSkala_CzymJestem->SetValue(rodzaj);
+    EXPECT_EQ(SposobOpodatkowaniaPIT(z.pit), sposob);
+    for (const auto& [pozycja, wspolnie] : sposoby) {
+      pozycja->SetValue(true);
+      EXPECT_EQ(z.pit->WypelnianiePolMalzonkaDozwolone(), OpodatkowanieWspolneMalzonkow(z.pit))
+          << pozycja->ClassName();
+      // A manner the return takes (not every one is open to it).
+      if (pozycja->Value()) {
+        EXPECT_EQ(z.pit->WypelnianiePolMalzonkaDozwolone(), wspolnie) << pozycja->ClassName();
+      }
+    }
+  }
+  // Emptied, the group answers as the search does.
+  sposob->SetEmpty(true);
+  EXPECT_EQ(z.pit->WypelnianiePolMalzonkaDozwolone(), OpodatkowanieWspolneMalzonkow(z.pit));
+
+  // The two joint manners, as the other tests of the group choose them.
+  Zeznanie razem(rroMalzonkowRazem);
+  TPIT36PIT37_SposOpodatkowania* wspolny = razem.pit->PIT36PIT37_SposOpodatkowania;
+  ASSERT_TRUE(wspolny->OpodatkowWspolnieZMalzonkiemZyjacym->Value());
+  EXPECT_TRUE(razem.pit->WypelnianiePolMalzonkaDozwolone());
+  wspolny->OpodatkowWspolnieZMalzonkiemZmarlym->Check();
+  razem.zestaw.Licz();
+  ASSERT_TRUE(wspolny->OpodatkowWspolnieZMalzonkiemZmarlym->Value());
+  EXPECT_TRUE(razem.pit->WypelnianiePolMalzonkaDozwolone());
+  // An individual return of a set of one taxpayer.
+  Zeznanie sam(rroPodatnika);
+  ASSERT_TRUE(sam.pit->PIT36PIT37_SposOpodatkowania->OpodatkowIndywidualne->Value());
+  EXPECT_FALSE(sam.pit->WypelnianiePolMalzonkaDozwolone());
+  EXPECT_EQ(SposobOpodatkowaniaPIT(sam.pit), sam.pit->PIT36PIT37_SposOpodatkowania);
 }
 
 TEST(PITSkalaHeader, AnIndividualReturnIsNotMovedByTheDeceasedFlag) {

@@ -206,5 +206,86 @@ TEST(WpisyPIT11, EveryEditOfThePIT11FormsGivesTheReturnAFreshLoadComputes) {
   PorownajZWczytanym(z, pit.get(), 1, 1);
 }
 
+TEST(WpisyPIT11, TheGatheredSumsFollowEachEditOfOneOfManyForms) {
+  Zestaw z;
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(z.intf->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT36, &pit), vaxo::S_OK);
+  ASSERT_TRUE(pit);
+  TDochodyStosunekPracy* praca = ModelPIT(pit.get())->DochodyStosunekPracy->GetDochody(kdPod);
+  TPFKwotowe* przychod = praca->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj;
+  std::vector<IPtr<vaxo::IDataTransferPIT11>> formy;
+  for (int i = 0; i < 5; ++i) {
+    IPtr<vaxo::IDataTransferPIT11> form;
+    ASSERT_EQ(z.intf->GetPIT11_24(vaxo::kogo_podatnika, i, true, &form), vaxo::S_OK);
+    ASSERT_TRUE(form);
+    formy.push_back(form);
+  }
+  auto przychod_formy = [&](int pIndeks) {
+    return Model(formy[pIndeks].get())->SPKraj->PrzychodSP;
+  };
+  // 10 000,00, 20 000,00 ... 50 000,00
+  for (int i = 0; i < 5; ++i) przychod_formy(i)->SetValue(Zl(10000 * (i + 1)));
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(przychod->Value(), Zl(150000));
+
+  // 150 000,00 - 30 000,00 + 30 000,50
+  przychod_formy(2)->SetValue(Zl(30000) + Zl(50) / 100);
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(przychod->Value(), Zl(150000) + Zl(50) / 100);
+  // An update with nothing changed keeps the sum.
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(przychod->Value(), Zl(150000) + Zl(50) / 100);
+  PorownajZWczytanym(z, pit.get(), 5, 0);
+
+  // Two forms edited before one update: 150 000,50 - 10 000,00 + 1,00
+  // - 50 000,00 + 0,00
+  przychod_formy(0)->SetValue(Zl(1));
+  przychod_formy(4)->SetValue(0);
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(przychod->Value(), Zl(90001) + Zl(50) / 100);
+
+  // A revenue emptied on one form no longer counts: 20 000,00 + 40 000,00
+  // + 1,00 + 0,00
+  przychod_formy(2)->SetEmpty(true);
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(przychod->Value(), Zl(60001));
+  PorownajZWczytanym(z, pit.get(), 5, 0);
+
+  // What the forms say of the employee costs, joined over them: 1 335,00 of
+  // statutory costs on each of the five, one employment on each (at most
+  // 1 335,00), then more than one on the fourth (at most 2 002,05), then one
+  // again.
+  for (int i = 0; i < 5; ++i) {
+    Model(formy[i].get())->SPKraj->KosztUstawaSP->SetValue(Zl(1335));
+    Model(formy[i].get())->SPKraj->IloscStosPracaSP->Jeden->Check();
+  }
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(praca->PIT36PIT37_KosztySP->Value(), Zl(1335));
+  Model(formy[3].get())->SPKraj->IloscStosPracaSP->WiecejNizJeden->Check();
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(praca->PIT36PIT37_KosztySP->Value(), Zl(2002) + Zl(5) / 100);
+  PorownajZWczytanym(z, pit.get(), 5, 0);
+  Model(formy[3].get())->SPKraj->IloscStosPracaSP->Jeden->Check();
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(praca->PIT36PIT37_KosztySP->Value(), Zl(1335));
+
+  // The 50 % costs of employment under author rights on the second form
+  // only: 5 000,00 of 10 000,00, within the cap, taken whole; then on the
+  // fifth too, 3 000,00 of 6 000,00: 8 000,00.
+  TPIT11* drugi = Model(formy[1].get());
+  drugi->SPKraj->Przychod50ProcKosztySPKraj->SetValue(Zl(10000));
+  drugi->SPKraj->Koszty50ProcSPKraj->SetValue(Zl(5000));
+  drugi->SP->RodzajStosKosztSP->Procentowe->Check();
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(praca->PIT36PIT37_KosztySP50Proc->Value(), Zl(5000));
+  TPIT11* piaty = Model(formy[4].get());
+  piaty->SPKraj->Przychod50ProcKosztySPKraj->SetValue(Zl(6000));
+  piaty->SPKraj->Koszty50ProcSPKraj->SetValue(Zl(3000));
+  piaty->SP->RodzajStosKosztSP->Procentowe->Check();
+  ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+  EXPECT_EQ(praca->PIT36PIT37_KosztySP50Proc->Value(), Zl(8000));
+  PorownajZWczytanym(z, pit.get(), 5, 0);
+}
+
 }  // namespace
 }  // namespace calc::test::wpisy_pit11
