@@ -75,6 +75,9 @@ class TFieldKeyIndex {
   static QString Key(TPosition at) { return QString::fromStdString(at->key); }
   static TFormulField* Field(TPosition at) { return at->field; }
   bool SameKey(TPosition at, const QString& key) const;
+  // The order of two keys: vaxo::AnsiCompareText's, reached without its
+  // full collation for plain ASCII keys.
+  static int CompareKeys(std::string_view a, std::string_view b);
 
  private:
   // The key folded into a buffer the index keeps for lookups.
