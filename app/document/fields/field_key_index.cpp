@@ -56,22 +56,46 @@ bool TFieldKeyIndex::TCompare::operator()(const TEntry& a, const TEntry& b) cons
   return a.order > b.order;
 }
 
+namespace {
+
+bool IsAscii(QStringView text) {
+  return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+void AppendFoldedAscii(std::string& out, QStringView text) {
+  for (const QChar c : text) {
+    const char b = static_cast<char>(c.unicode());
+    out += b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : b;
+  }
+}
+
+}  // namespace
+
 std::string_view TFieldKeyIndex::Folded(const QString& key) const {
   FProbe.clear();
   // Keys are position numbers and symbols: plain ASCII, folded as they are
   // read, with no text converted on the way.
-  const bool ascii =
-      std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() < 0x80; });
-  if (ascii) {
-    for (const QChar c : key) {
-      const char b = static_cast<char>(c.unicode());
-      FProbe += b >= 'A' && b <= 'Z' ? static_cast<char>(b + ('a' - 'A')) : b;
-    }
+  if (IsAscii(key)) {
+    AppendFoldedAscii(FProbe, key);
     return FProbe;
   }
   const QByteArray text = key.toUtf8();
   vaxo::AppendCaseFolded(FProbe, std::string_view(text.constData(), text.size()));
   return FProbe;
+}
+
+TFieldKeyIndex::TPosition TFieldKeyIndex::Find(const QString& first, QChar joint,
+                                               const QString& second) const {
+  // A key of two parts is looked up as often as a field is asked for by
+  // its symbol and sub-symbol: folded in place, not made as a text first.
+  if (joint.unicode() >= 0x80 || !IsAscii(first) || !IsAscii(second))
+    return Find(first + joint + second);
+  FProbe.clear();
+  AppendFoldedAscii(FProbe, first);
+  FProbe += static_cast<char>(joint.unicode());
+  AppendFoldedAscii(FProbe, second);
+  const auto at = FFirsts.find(std::string_view(FProbe));
+  return at != FFirsts.end() ? TPosition(at->second) : End();
 }
 
 void TFieldKeyIndex::Add(const QString& key, TFormulField* field) {

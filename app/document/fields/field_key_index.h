@@ -65,6 +65,8 @@ class TFieldKeyIndex {
 
   // The first entry with the key (the one added last), or End().
   TPosition Find(const QString& key) const;
+  // The same for the key first + joint + second.
+  TPosition Find(const QString& first, QChar joint, const QString& second) const;
   // The first entry of the field in key order, or End().
   TPosition FindField(const TFormulField* field) const;
   TPosition Begin() const { return FEntries.begin(); }

@@ -75,5 +75,28 @@ TEST(FieldKeyIndexOrder, TheIndexWalksItsKeysInTheCollationsOrder) {
         << walked[i - 1] << " " << walked[i];
 }
 
+TEST(FieldKeyIndexFind, AKeyOfTwoPartsIsFoundAsTheWholeKey) {
+  TFieldKeyIndex index;
+  index.Add(QStringLiteral("P_12!a"), nullptr);
+  index.Add(QStringLiteral("Żona!Ą"), nullptr);
+  index.Add(QStringLiteral("13!"), nullptr);
+  const struct {
+    QString first, second;
+  } cases[] = {{QStringLiteral("p_12"), QStringLiteral("A")},
+               {QStringLiteral("ŻONA"), QStringLiteral("ą")},
+               {QStringLiteral("13"), QString()},
+               {QStringLiteral("12"), QStringLiteral("a")},
+               {QStringLiteral("P_12"), QStringLiteral("b")},
+               {QString(), QString()}};
+  for (const auto& c : cases) {
+    const auto whole = index.Find(c.first + u'!' + c.second);
+    EXPECT_EQ(index.Find(c.first, u'!', c.second), whole)
+        << c.first.toStdString() << " " << c.second.toStdString();
+  }
+  EXPECT_NE(index.Find(QStringLiteral("P_12"), u'!', QStringLiteral("a")), index.End());
+  EXPECT_NE(index.Find(QStringLiteral("żona"), u'!', QStringLiteral("Ą")), index.End());
+  EXPECT_EQ(index.Find(QStringLiteral("P_1"), u'!', QStringLiteral("2a")), index.End());
+}
+
 }  // namespace
 }  // namespace app
