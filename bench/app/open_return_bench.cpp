@@ -54,9 +54,8 @@
 // of CPU before, 98.5 ms after (wall 124 ms to 109 ms; drawing 26.9 ms to
 // 15.8 ms, loading 96 ms to 94 ms). When the machine was quiet (load 1)
 // the code before took 68 ms a run; the code after was not timed so. The
-// first opening in a process
-// is not faster: fontconfig's first use and the first layout of each
-// label are in it. What is left: of reading, the library's first
+// first opening in a process is not faster: fontconfig's first use and
+// the first layout of each label are in it. What is left: of reading, the library's first
 // calculation with the check of every position (TestAll, 73 M), the
 // library building the annexes' forms and maps when they are joined
 // (GetMainForm, 33 M), the form definitions copied into each form's
