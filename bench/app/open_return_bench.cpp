@@ -40,6 +40,30 @@
 // check of every position, joining the annexes to their return, handing
 // the fields over); of the drawing, most is shaping and rasterising the
 // labels' text in Qt, once per label and page.
+//
+// The labels' text laid out once per process rather than once per label
+// object (measurements, pitches, glyph runs and the smoothed labels'
+// images kept by text, font, box and flags), the field index ordering
+// plain ASCII keys by a rank table and finding a symbol and sub-symbol
+// without joining them, the project containers' blocks decoded once per
+// process: counted by callgrind for a later opening in the process (each
+// run of the benchmark function a fresh program), file to forms calculated
+// 236 M instructions before, 218 M after; the first page drawn 157 M
+// before, 59 M after. In time, one core (taskset -c 2) of the shared
+// machine under a load of 4 to 6, five runs taken in turn, medians: 110 ms
+// of CPU before, 98.5 ms after (wall 124 ms to 109 ms; drawing 26.9 ms to
+// 15.8 ms, loading 96 ms to 94 ms). When the machine was quiet (load 1)
+// the code before took 68 ms a run; the code after was not timed so. The
+// first opening in a process is not faster: fontconfig's first use and
+// the first layout of each label are in it. What is left: of reading, the library's first
+// calculation with the check of every position (TestAll, 73 M), the
+// library building the annexes' forms and maps when they are joined
+// (GetMainForm, 33 M), the form definitions copied into each form's
+// elements and fields (45 M), the saved values read (17 M) and the undo
+// snapshot (11 M); of drawing, laying the smoothed labels over the page
+// (15 M), the texts Qt lays out at each paint (plain texts and those of
+// one character to a cell, 20 M) and the page's elements built at its
+// first paint (11 M).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

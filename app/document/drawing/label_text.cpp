@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/document/drawing/shared_text_memo.h"
 #include "app/framework/util/drawing/character_text.h"
 #include "app/framework/util/text/text_routines.h"
 
@@ -32,17 +33,50 @@ struct TTextSize {
   int h = 0;
 };
 
+// A painter's font carries the resolution of the painter's device, which
+// point sizes are measured in; a font alone is keyed by what it asks for.
+int DeviceDpi(const QPainter& Canvas) {
+  return Canvas.device() != nullptr ? Canvas.device()->logicalDpiY() : 0;
+}
+
+// A text in a font on a device of a resolution: the part of every key.
+struct TFontText {
+  QFont Font;
+  int Dpi = 0;
+  QString Text;
+  bool operator==(const TFontText&) const = default;
+};
+size_t qHash(const TFontText& K, size_t Seed = 0) {
+  return qHashMulti(Seed, K.Font, K.Dpi, K.Text);
+}
+
+struct TMeasureKey {
+  TFontText Of;
+  bool MultiLine = false;
+  int Flags = 0;     // the layout flags of several lines, 0 for one
+  int BoxWidth = 0;  // the width several lines are broken to, 0 for one
+  bool operator==(const TMeasureKey&) const = default;
+};
+size_t qHash(const TMeasureKey& K, size_t Seed = 0) {
+  return qHashMulti(Seed, K.Of, K.MultiLine, K.Flags, K.BoxWidth);
+}
+
 // Several lines are measured as laid out in a box as wide as the label;
 // one line by its advance.
-TTextSize MeasureLabelText(const QFont& Font, const QString& Tx, bool MultiLine, unsigned Format,
-                           int BoxWidth) {
-  const QFontMetrics fm(Font);
-  if (MultiLine) {
-    const QRect r = fm.boundingRect(QRect(0, 0, std::max(BoxWidth, 1), 1000000),
-                                    LabelQtFlags(Format | DT_WORDBREAK), Tx);
-    return {r.width(), r.height()};
-  }
-  return {fm.horizontalAdvance(Tx), fm.height()};
+TTextSize MeasureLabelText(const QFont& Font, int Dpi, const QString& Tx, bool MultiLine,
+                           unsigned Format, int BoxWidth) {
+  static TSharedTextMemo<TMeasureKey, TTextSize> sizes(16384);
+  const int width = std::max(BoxWidth, 1);
+  const int flags = LabelQtFlags(Format | DT_WORDBREAK);
+  const TMeasureKey key{{Font, Dpi, Tx}, MultiLine, MultiLine ? flags : 0, MultiLine ? width : 0};
+  return sizes.Get(key, [&]() -> TTextSize {
+    const QFontMetrics fm(Font);
+    if (MultiLine) {
+      const QRect r = fm.boundingRect(QRect(0, 0, width, 1000000), flags, Tx);
+      return {r.width(), r.height()};
+    }
+    return {fm.horizontalAdvance(Tx), fm.height()};
+  });
 }
 
 int BoxW(const QRect& r) { return std::abs(r.right() - r.left()) + 1; }
@@ -72,12 +106,28 @@ QList<QGlyphRun> PitchedRuns(const QFont& Font, const QString& Tx, const TPitchA
   return runs;
 }
 
+struct TPitchedKey {
+  TFontText Of;
+  TPitchArray Pitches;
+  bool operator==(const TPitchedKey&) const = default;
+};
+size_t qHash(const TPitchedKey& K, size_t Seed = 0) {
+  return qHashMulti(Seed, K.Of, qHashRange(K.Pitches.begin(), K.Pitches.end()));
+}
+
+QList<QGlyphRun> SharedPitchedRuns(const QFont& Font, int Dpi, const QString& Tx,
+                                   const TPitchArray& Pitches) {
+  static TSharedTextMemo<TPitchedKey, QList<QGlyphRun>> runs(8192);
+  return runs.Get({{Font, Dpi, Tx}, Pitches}, [&] { return PitchedRuns(Font, Tx, Pitches); });
+}
+
 void DrawWithPitches(QPainter& Canvas, const QString& Tx, const QPoint& TopLeft,
                      const TPitchArray& Pitches, QList<QGlyphRun>& Runs) {
   // A metafile keeps text as characters: it gets them one by one at their
   // pitches rather than as glyphs it could not read.
   const bool glyphs = TakesGlyphRuns(Canvas);
-  if (glyphs && Runs.isEmpty()) Runs = PitchedRuns(Canvas.font(), Tx, Pitches);
+  if (glyphs && Runs.isEmpty())
+    Runs = SharedPitchedRuns(Canvas.font(), DeviceDpi(Canvas), Tx, Pitches);
   if (glyphs && !Runs.isEmpty()) {
     for (const QGlyphRun& run : Runs) Canvas.drawGlyphRun(TopLeft, run);
     return;
@@ -161,7 +211,7 @@ TTextSize ShrinkLabelFont(QPainter& Canvas, const QString& Tx, bool MultiLine, Q
   QFont f = Canvas.font();
   auto measure = [&] {
     Canvas.setFont(f);
-    size = MeasureLabelText(f, Tx, MultiLine, Format, W);
+    size = MeasureLabelText(f, DeviceDpi(Canvas), Tx, MultiLine, Format, W);
   };
   if (MultiLine && size.h > H && size.h > 0) {
     const int px = f.pixelSize() > 0 ? f.pixelSize() : QFontMetrics(f).height();
@@ -203,7 +253,7 @@ void FitLabelText(QPainter& Canvas, QString& Tx, bool& MultiLine, QFont& LogFont
   int H = BoxH(Rect);
   TTextSize size;
   if (TextWidth == 0)
-    size = MeasureLabelText(Canvas.font(), Tx, MultiLine, Format, W);
+    size = MeasureLabelText(Canvas.font(), DeviceDpi(Canvas), Tx, MultiLine, Format, W);
   else
     size = {TextWidth, QFontMetrics(Canvas.font()).height()};
   if (AutoBreak && size.w > W) {
@@ -211,7 +261,7 @@ void FitLabelText(QPainter& Canvas, QString& Tx, bool& MultiLine, QFont& LogFont
     if (n > 1) {
       MultiLine = true;
       Tx = SplitTextLines(Tx, n);
-      size = MeasureLabelText(Canvas.font(), Tx, MultiLine, Format, W);
+      size = MeasureLabelText(Canvas.font(), DeviceDpi(Canvas), Tx, MultiLine, Format, W);
     }
   }
   if (size.w > W) {
@@ -248,6 +298,25 @@ void FitLabelText(QPainter& Canvas, QString& Tx, bool& MultiLine, QFont& LogFont
 
 namespace {
 
+struct TPitchesKey {
+  TFontText Of;
+  int Width = 0;
+  bool operator==(const TPitchesKey&) const = default;
+};
+size_t qHash(const TPitchesKey& K, size_t Seed = 0) { return qHashMulti(Seed, K.Of, K.Width); }
+
+// The pitches of the painter's font spreading Tx over Width, one entry
+// per character and a spare one.
+TPitchArray SharedPitches(const QPainter& Canvas, const QString& Tx, int Width) {
+  static TSharedTextMemo<TPitchesKey, TPitchArray> pitches(8192);
+  const QFont font = Canvas.font();
+  return pitches.Get({{font, DeviceDpi(Canvas), Tx}, Width}, [&] {
+    TPitchArray p(static_cast<size_t>(Tx.size() + 1), 0);
+    CalcPitches(font, Tx, Width, &p);
+    return p;
+  });
+}
+
 // Steps 2-4 of the drawing, on whatever painter and scale the caller gives.
 void DrawFittedLabel(QPainter& Canvas, const QString& Text, QRect Rect, TLabelMemValues& M,
                      int RightMargin, int LeftMargin, bool Squeeze, bool AutoAdjust, bool AutoBreak,
@@ -264,8 +333,7 @@ void DrawFittedLabel(QPainter& Canvas, const QString& Text, QRect Rect, TLabelMe
   if (AutoAdjust && !M.MultiLine) {
     const QRect box = M.Rect.isNull() ? Rect : M.Rect;
     if (M.Arr.size() != static_cast<size_t>(M.Tx.size() + 1)) {
-      M.Arr.assign(static_cast<size_t>(M.Tx.size() + 1), 0);
-      CalcPitches(Canvas.font(), M.Tx, BoxW(box), &M.Arr);
+      M.Arr = SharedPitches(Canvas, M.Tx, BoxW(box));
       M.Runs.clear();
     }
     DrawWithPitches(Canvas, M.Tx, box.topLeft(), M.Arr, M.Runs);
@@ -309,14 +377,13 @@ void DrawLabelText(QPainter& Canvas, const QString& Text, QRect Rect, TLabelMemV
 
 namespace {
 
-// The two bitmaps of the smooth drawing, kept for the program's lifetime
-// and grown as larger labels need them (drawing runs on the UI thread).
-QImage& SharedSmoothImage(int which, const QSize& atLeast) {
-  static QImage images[2];
-  QImage& img = images[which];
-  if (img.width() < atLeast.width() || img.height() < atLeast.height())
-    img = QImage(atLeast.expandedTo(img.size()), QImage::Format_RGB32);
-  return img;
+// The enlarged drawing of a smooth label, kept for the program's lifetime
+// and grown as larger labels need it (drawing runs on the UI thread).
+QImage& SharedSmoothImage(const QSize& atLeast) {
+  static QImage image;
+  if (image.width() < atLeast.width() || image.height() < atLeast.height())
+    image = QImage(atLeast.expandedTo(image.size()), QImage::Format_RGB32);
+  return image;
 }
 
 }  // namespace
@@ -327,10 +394,57 @@ int SmoothLevel(int AliasLevel, int HeightOfA) {
   return std::clamp(level, 0, 4);
 }
 
-void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
-                         TLabelMemValues& MemValues, int AliasLevel, int RightMargin,
-                         int LeftMargin, bool Squeeze, bool AutoAdjust, bool AutoBreak,
-                         int MultiLineRequest, unsigned Format) {
+namespace {
+
+// Whether the label has not been fitted yet.
+bool Unfitted(const TLabelMemValues& M) {
+  return M.Tx.isEmpty() && !M.LogFontSet && M.Rect.isNull() && !M.MultiLine && M.Arr.empty() &&
+         M.Runs.isEmpty() && !M.StaticSet;
+}
+
+// A label drawn smooth: its pixels and its fitting depend on nothing else.
+struct TSmoothKey {
+  TFontText Of;
+  int AliasLevel = 0;
+  QSize Box;
+  int RightMargin = 0;
+  int LeftMargin = 0;
+  bool Squeeze = false;
+  bool AutoAdjust = false;
+  bool AutoBreak = false;
+  int MultiLineRequest = 0;
+  unsigned Format = 0;
+  QRgb Colour = 0;
+  bool operator==(const TSmoothKey&) const = default;
+};
+size_t qHash(const TSmoothKey& K, size_t Seed = 0) {
+  return qHashMulti(Seed, K.Of, K.AliasLevel, K.Box.width(), K.Box.height(), K.RightMargin,
+                    K.LeftMargin, K.Squeeze, K.AutoAdjust, K.AutoBreak, K.MultiLineRequest,
+                    K.Format, K.Colour);
+}
+
+// The reduced image of an unfitted label, and the fitting its drawing left,
+// its rectangle taken from the enlarged box's top left.
+struct TSmoothLabel {
+  QImage Image;
+  int Scale = 1;
+  TLabelMemValues Fitted;
+};
+
+// The text colour a label is shaded with: pure white would vanish under
+// the multiplying.
+QColor SmoothColour(const QPainter& Canvas) {
+  QColor colour = Canvas.pen().color();
+  if (colour.rgb() == qRgb(255, 255, 255)) colour = QColor(254, 254, 254);
+  return colour;
+}
+
+// Draws the text enlarged and reduces it to an image of the label's size
+// (two pixels wider on the left), its colour over white by the coverage.
+TSmoothLabel RenderSmoothLabel(const QPainter& Canvas, const QString& Text, QRect Rect,
+                               TLabelMemValues& MemValues, int AliasLevel, int RightMargin,
+                               int LeftMargin, bool Squeeze, bool AutoAdjust, bool AutoBreak,
+                               int MultiLineRequest, unsigned Format) {
   const QFont font = Canvas.font();
   const int level = SmoothLevel(AliasLevel, QFontMetrics(font).boundingRect(u'A').height());
   const int s = 1 << level;
@@ -343,7 +457,7 @@ void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
   // The fitting runs on the enlarged text and box, with two cells of room
   // on the left for a box that widens into its margin.
   const QSize hiSize = box.size() + QSize(s * 4, s * 2);
-  QImage& hi = SharedSmoothImage(0, hiSize);
+  QImage& hi = SharedSmoothImage(hiSize);
   {
     QPainter p(&hi);
     p.fillRect(QRect(QPoint(0, 0), hiSize), Qt::black);
@@ -357,8 +471,7 @@ void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
   }
   const int w = hiSize.width() / s;
   const int h = hiSize.height() / s;
-  QColor colour = Canvas.pen().color();
-  if (colour.rgb() == qRgb(255, 255, 255)) colour = QColor(254, 254, 254);
+  const QColor colour = SmoothColour(Canvas);
   // The text colour laid over white with the coverage as its alpha, for
   // every coverage: a label has thousands of pixels but only 256 shades.
   std::array<QRgb, 256> shade{};
@@ -366,7 +479,7 @@ void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
   for (int a = 0; a < 256; ++a)
     shade[static_cast<std::size_t>(a)] = qRgb(
         255 - (255 - red) * a / 255, 255 - (255 - green) * a / 255, 255 - (255 - blue) * a / 255);
-  QImage& work = SharedSmoothImage(1, QSize(w, h));
+  QImage work(w, h, QImage::Format_RGB32);
   std::array<const QRgb*, 16> rows{};
   const int cells = s * s;
   for (int y = 0; y < h; ++y) {
@@ -383,9 +496,48 @@ void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
       out[x] = shade[static_cast<std::size_t>(sum / cells)];
     }
   }
+  TSmoothLabel r{work, s, MemValues};
+  if (!r.Fitted.Rect.isNull()) r.Fitted.Rect.translate(-box.topLeft());
+  return r;
+}
+
+}  // namespace
+
+void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
+                         TLabelMemValues& MemValues, int AliasLevel, int RightMargin,
+                         int LeftMargin, bool Squeeze, bool AutoAdjust, bool AutoBreak,
+                         int MultiLineRequest, unsigned Format) {
+  const auto render = [&] {
+    return RenderSmoothLabel(Canvas, Text, Rect, MemValues, AliasLevel, RightMargin, LeftMargin,
+                             Squeeze, AutoAdjust, AutoBreak, MultiLineRequest, Format);
+  };
+  TSmoothLabel label;
+  if (Unfitted(MemValues)) {
+    // Labels of the same text, font, box and colour come out the same: the
+    // first one drawn is kept for the others, its fitting with it. A label
+    // fitted already draws anew, from its own fitting.
+    static TSharedTextMemo<TSmoothKey, TSmoothLabel> labels(32 * 1024 * 1024);
+    const TSmoothKey key{{Canvas.font(), DeviceDpi(Canvas), Text},
+                         AliasLevel,
+                         QSize(BoxW(Rect), BoxH(Rect)),
+                         RightMargin,
+                         LeftMargin,
+                         Squeeze,
+                         AutoAdjust,
+                         AutoBreak,
+                         MultiLineRequest,
+                         Format,
+                         SmoothColour(Canvas).rgba()};
+    label = labels.Get(key, render, [](const TSmoothLabel& l) { return l.Image.sizeInBytes(); });
+    MemValues = label.Fitted;
+    const QPoint origin(Rect.left() * label.Scale, Rect.top() * label.Scale);
+    if (!MemValues.Rect.isNull()) MemValues.Rect.translate(origin);
+  } else {
+    label = render();
+  }
   Canvas.save();
   Canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
-  Canvas.drawImage(QPoint(Rect.left() - 2, Rect.top()), work, QRect(0, 0, w, h));
+  Canvas.drawImage(QPoint(Rect.left() - 2, Rect.top()), label.Image);
   Canvas.restore();
 }
 

@@ -65,6 +65,8 @@ class TFieldKeyIndex {
 
   // The first entry with the key (the one added last), or End().
   TPosition Find(const QString& key) const;
+  // The same for the key first + joint + second.
+  TPosition Find(const QString& first, QChar joint, const QString& second) const;
   // The first entry of the field in key order, or End().
   TPosition FindField(const TFormulField* field) const;
   TPosition Begin() const { return FEntries.begin(); }
@@ -75,6 +77,9 @@ class TFieldKeyIndex {
   static QString Key(TPosition at) { return QString::fromStdString(at->key); }
   static TFormulField* Field(TPosition at) { return at->field; }
   bool SameKey(TPosition at, const QString& key) const;
+  // The order of two keys: vaxo::AnsiCompareText's, reached without its
+  // full collation for plain ASCII keys.
+  static int CompareKeys(std::string_view a, std::string_view b);
 
  private:
   // The key folded into a buffer the index keeps for lookups.

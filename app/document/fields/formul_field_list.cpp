@@ -10,7 +10,7 @@
 namespace app {
 
 bool TSubSymbolList::Find(const QString& Symbol, const QString& SubSymbol, TPosition& i) const {
-  i = TFieldKeyIndex::Find(Key(Symbol, SubSymbol));
+  i = TFieldKeyIndex::Find(Symbol, u'!', SubSymbol);
   return i != End();
 }
 

@@ -21,6 +21,7 @@
 #include "app/modules/bridge/pit_formul_calc.h"
 #include "app/windows/document/formul_window.h"
 #include "app/windows/document/project_blocks.h"
+#include "app/windows/document/project_container_blocks.h"
 #include "shared/document_container.h"
 #include "shared/exception.h"
 
@@ -146,27 +147,19 @@ TFormulData* TFrame_FormulWindow::LoadProject(const QString& AAlias, const QStri
                                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
       });
   if (source.From == TProjectSource::None) return nullptr;
-  std::unique_ptr<vaxo::TK3VFile> container =
-      vaxo::TK3VFile::CreateInMemory(source.Image.toStdString(), false);
+  const std::shared_ptr<const TProjectContainerBlocks> container =
+      SharedProjectContainer(source.Image);
 
   TProjectRead read;
   read.AFormulData = AFormulData;
   read.current = AFormulData;
   TApliParams* params = GetApliParams();
 
-  const auto readBlocks = [&](vaxo::TK3VFile& c, bool firstPass) {
-    for (c.First(); !c.Eof();) {
-      std::string data;
-      std::string id;
-      c.SetErr(0);
-      try {
-        id = c.LoadBlock(data);
-      } catch (const vaxo::Exception&) {
-        // A block that cannot even be framed ends the container.
-        read.AddErr(kDamagedBlock, fe_UserTextError2);
-        return;
-      }
-      const bool damaged = c.Err() != 0;
+  const auto readBlocks = [&](const TProjectContainerBlocks& c, bool firstPass) {
+    for (const TProjectContainerBlock& b : c.Blocks) {
+      const std::string& data = b.Data;
+      const std::string& id = b.Id;
+      const bool damaged = b.Damaged;
       if (damaged) read.AddErr(kDamagedBlock, fe_UserTextError2);
       const QByteArray block = QByteArray::fromStdString(data);
       const TProjectBlockHeader h = ReadProjectBlockHeader(block);
@@ -245,13 +238,11 @@ TFormulData* TFrame_FormulWindow::LoadProject(const QString& AAlias, const QStri
         }
       }
     }
+    // A block that cannot even be framed ends the container.
+    if (c.Broken) read.AddErr(kDamagedBlock, fe_UserTextError2);
   };
   readBlocks(*container, true);
-  if (read.deferred) {
-    const std::unique_ptr<vaxo::TK3VFile> second =
-        vaxo::TK3VFile::CreateInMemory(read.deferred->Image(), false);
-    readBlocks(*second, false);
-  }
+  if (read.deferred) readBlocks(ReadProjectContainer(read.deferred->Image()), false);
 
   if (AFormulData != nullptr)
     FinishFormul(AFormulData, AAlias, UserInterface);

@@ -163,5 +163,71 @@ TEST(SmoothText, DarkensOnlyWhereTheTextIs) {
   EXPECT_GT(right, 0);
 }
 
+// A smooth label the same as one drawn before, at another place: the same
+// pixels where it stands and the same fitting, moved with it.
+TEST(SmoothText, TheSameLabelElsewhereComesOutTheSameThere) {
+  const QString text = QStringLiteral("Przychód ze źródeł");
+  const auto draw = [&](QImage& img, TLabelMemValues& mem, const QPoint& at) {
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(TestFont(14));
+    p.setPen(Qt::black);
+    // Narrower than the text: the fitting narrows the font.
+    DrawLabelText(p, text, QRect(at, QSize(60, 18)), mem, 2, 2, 2, true, true, false, 0, DT_LEFT);
+  };
+  QImage first(200, 80, QImage::Format_RGB32), second(200, 80, QImage::Format_RGB32);
+  TLabelMemValues a, b;
+  draw(first, a, QPoint(10, 5));
+  draw(second, b, QPoint(47, 33));
+  ASSERT_TRUE(a.LogFontSet);
+  EXPECT_TRUE(b.LogFontSet);
+  EXPECT_EQ(b.LogFont, a.LogFont);
+  EXPECT_EQ(b.Tx, a.Tx);
+  // The fitting is kept in the enlarged box.
+  const int scale = 1 << SmoothLevel(2, QFontMetrics(TestFont(14)).boundingRect(u'A').height());
+  EXPECT_EQ(b.Rect, a.Rect.translated(QPoint(37, 28) * scale));
+  int inked = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 90; ++x) {
+      ASSERT_EQ(first.pixel(x + 8, y + 5), second.pixel(x + 45, y + 33)) << x << " " << y;
+      if (qGray(first.pixel(x + 8, y + 5)) < 200) ++inked;
+    }
+  EXPECT_GT(inked, 0);
+  // Nothing beyond the label and its two pixels on the left.
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 45; ++x) EXPECT_EQ(second.pixel(x, y), qRgb(255, 255, 255));
+}
+
+// The same label in another colour or another size is drawn as it is, not
+// as the one drawn before it.
+TEST(SmoothText, AnotherColourOrSizeIsDrawnAsItIs) {
+  const auto draw = [](const QColor& colour, int px) {
+    QImage img(200, 60, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    TLabelMemValues mem;
+    QPainter p(&img);
+    p.setFont(TestFont(px));
+    p.setPen(colour);
+    DrawLabelText(p, QStringLiteral("Podatek należny"), QRect(QPoint(5, 5), QSize(180, 40)), mem, 2,
+                  0, 0, false, false, false, 0, DT_LEFT);
+    p.end();
+    return img;
+  };
+  const auto inked = [](const QImage& img, auto&& test) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (test(img.pixel(x, y))) ++n;
+    return n;
+  };
+  const QImage black = draw(Qt::black, 14);
+  const QImage red = draw(QColor(255, 0, 0), 14);
+  const QImage larger = draw(Qt::black, 22);
+  EXPECT_EQ(inked(black, [](QRgb c) { return qRed(c) > qGreen(c) + 50; }), 0);
+  EXPECT_GT(inked(red, [](QRgb c) { return qRed(c) > qGreen(c) + 50; }), 0);
+  const auto dark = [](QRgb c) { return qGray(c) < 128; };
+  EXPECT_GT(inked(larger, dark), inked(black, dark) * 3 / 2);
+}
+
 }  // namespace
 }  // namespace app

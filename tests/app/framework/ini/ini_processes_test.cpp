@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -78,6 +81,36 @@ pid_t ForkIniChild(Body body) {
   return pid;
 }
 
+// Another test of the same program may leave threads behind that never
+// end (GLib's, once the desktop keyring has been asked), and the children
+// must not be forked beside them: each test runs in the program started
+// again for it alone. True in the process that started it, which then has
+// the outcome as its own.
+bool RunAlone() {
+  static const char* const kAlone = "VAXO_INI_PROCESSES_ALONE";
+  if (qEnvironmentVariableIsSet(kAlone)) return false;
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString name =
+      QString::fromLatin1(info->test_suite_name()) + u'.' + QString::fromLatin1(info->name());
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QString::fromLatin1(kAlone), Q("1"));
+  env.remove(Q("GTEST_TOTAL_SHARDS"));
+  env.remove(Q("GTEST_SHARD_INDEX"));
+  QProcess run;
+  run.setProcessEnvironment(env);
+  run.setProcessChannelMode(QProcess::MergedChannels);
+  run.start(QCoreApplication::applicationFilePath(),
+            {Q("--gtest_brief=1"), Q("--gtest_filter=") + name});
+  const bool finished = run.waitForFinished(300000);
+  const QString output = QString::fromLocal8Bit(run.readAll());
+  EXPECT_TRUE(finished) << output.toStdString();
+  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << output.toStdString();
+  EXPECT_EQ(run.exitCode(), 0) << output.toStdString();
+  // The test itself ran there, not a filter that matched nothing.
+  EXPECT_TRUE(output.contains(Q("[  PASSED  ] 1 test."))) << output.toStdString();
+  return true;
+}
+
 int WaitIniChild(pid_t pid) {
   int status = 0;
   if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
@@ -85,6 +118,7 @@ int WaitIniChild(pid_t pid) {
 }
 
 TEST(IniProcessesTest, FastIniWritersOfTwoProcessesLoseNoSection) {
+  if (RunAlone()) return;
   QTemporaryDir dir;
   const QString path = dir.filePath(Q("wspolny.ini"));
   constexpr int kRounds = 20;
@@ -112,6 +146,7 @@ TEST(IniProcessesTest, FastIniWritersOfTwoProcessesLoseNoSection) {
 }
 
 TEST(IniProcessesTest, AReaderNeverSeesAHalfWrittenFile) {
+  if (RunAlone()) return;
   QTemporaryDir dir;
   const QString path = dir.filePath(Q("duzy.ini"));
   constexpr int kRounds = 15;
@@ -141,6 +176,7 @@ TEST(IniProcessesTest, AReaderNeverSeesAHalfWrittenFile) {
 }
 
 TEST(IniProcessesTest, ASaveThatFailsHalfwayLeavesTheOldFileWhole) {
+  if (RunAlone()) return;
   QTemporaryDir dir;
   const QString path = dir.filePath(Q("ustawienia.ini"));
   const QByteArray old("[Ustawienia]\r\nJezyk=PL\r\nRok=2018\r\n\r\n");
