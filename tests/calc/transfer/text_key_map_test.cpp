@@ -193,22 +193,28 @@ TEST(TextKeyMap, EveryAsciiCharacterAtEveryPlaceOfAnAsciiKey) {
   EXPECT_FALSE(map.contains("PIT36.Podatnik.Kwota "));
 }
 
+// A seeded text of the given length: any ASCII but NUL, and Polish letters
+// mixed in unless only ASCII is asked for.
+std::string GeneratedText(std::mt19937& rng, std::size_t length, bool ascii) {
+  static const std::string polskie[] = {"ą", "Ć", "ę", "Ł", "ń", "Ó", "ś", "Ź", "ż"};
+  std::string text;
+  while (text.size() < length) {
+    if (!ascii && rng() % 6 == 0)
+      text += polskie[rng() % std::size(polskie)];
+    else
+      text += static_cast<char>(1 + rng() % 127);
+  }
+  return text;
+}
+
 // Over seeded texts of every length up to three words of eight bytes, of
 // ASCII and of Polish letters mixed in: the fold is the collation's small
 // letters of the text.
 TEST(TextKeyMap, TheFoldOfGeneratedTextsIsTheCollationsSmallLetters) {
-  const std::string polskie[] = {"ą", "Ć", "ę", "Ł", "ń", "Ó", "ś", "Ź", "ż"};
   std::mt19937 rng(143);
   for (int n = 0; n < 20000; ++n) {
-    std::string text;
     const std::size_t length = rng() % 25;
-    const bool ascii = n % 2 == 0;
-    while (text.size() < length) {
-      if (!ascii && rng() % 6 == 0)
-        text += polskie[rng() % std::size(polskie)];
-      else
-        text += static_cast<char>(1 + rng() % 127);
-    }
+    const std::string text = GeneratedText(rng, length, n % 2 == 0);
     std::string buffer;
     EXPECT_EQ(TTextKey::Fold(text, buffer), vaxo::AnsiLowerCase(text)) << text;
   }
@@ -219,21 +225,13 @@ TEST(TextKeyMap, TheFoldOfGeneratedTextsIsTheCollationsSmallLetters) {
 // Polish letters mixed in, and a map of the folded texts finds each by its
 // key.
 TEST(TextKeyMap, AKeyIsHashedAsItsFoldedText) {
-  const std::string polskie[] = {"ą", "Ć", "ę", "Ł", "ń", "Ó", "ś", "Ź", "ż"};
   std::mt19937 rng(1143);
   TTextKeyMap<int> map;
   std::vector<std::string> texts;
   for (int n = 0; n < 20000; ++n) {
-    std::string text;
     // Mostly short texts; some as long as a sub-field's path and longer.
     const std::size_t length = n % 50 == 0 ? 180 + rng() % 40 : n % 97 == 0 ? 600 : rng() % 25;
-    const bool ascii = n % 2 == 0;
-    while (text.size() < length) {
-      if (!ascii && rng() % 6 == 0)
-        text += polskie[rng() % std::size(polskie)];
-      else
-        text += static_cast<char>(1 + rng() % 127);
-    }
+    const std::string text = GeneratedText(rng, length, n % 2 == 0);
     const std::string folded = vaxo::AnsiLowerCase(text);
     const TTextKey key(text);
     EXPECT_EQ(key.Folded(), folded) << text;
