@@ -67,8 +67,25 @@ long double RoundAtExponent(Rule rule, int exponent, long double value) {
 
 constexpr std::uint8_t kMaxDecimals = 255;
 
-// The amount rounded to a step of 10^(exponent + 4) units, in 128-bit
-// integers, so that neither the step nor the rounded amount can wrap.
+// The magnitude of the units rounded to a step of 10^digits units with the
+// sign put back, in integers of type U: wide enough for the step, the
+// magnitude and the rounded amount (at most the magnitude plus one step).
+template <typename U>
+Currency RoundUnitsToStep(TRoundType mode, int digits, Currency units) {
+  U step = 1;
+  for (int i = 0; i < digits; ++i) step *= 10;
+  const U magnitude = units < 0 ? U{0} - static_cast<U>(units) : static_cast<U>(units);
+  U steps = magnitude / step;
+  const U rest = magnitude % step;
+  if ((mode == rtNearest && rest >= step - rest) || (mode == rtUp && rest > 0)) ++steps;
+  const U rounded = steps * step;
+  if (rounded > static_cast<U>(kMaxCurrency)) ThrowAmountOutOfRange();
+  const auto amount = static_cast<Currency>(rounded);
+  return units < 0 ? -amount : amount;
+}
+
+// The amount rounded to a step of 10^(exponent + 4) units, in integers so
+// wide that neither the step nor the rounded amount can wrap.
 Currency RoundAmountAtExponent(TRoundType mode, int exponent, Currency units) {
   if (exponent < -4 || (mode != rtNearest && mode != rtUp && mode != rtDown)) return units;
   // Past 10^38 units the step is beyond any amount: everything but 0 goes
@@ -77,31 +94,10 @@ Currency RoundAmountAtExponent(TRoundType mode, int exponent, Currency units) {
     if (mode == rtDown || units == 0) return 0;
     ThrowAmountOutOfRange();
   }
-  if (exponent + 4 <= 18) {
-    // A step up to 10^18 units: the magnitude, the step and the rounded
-    // amount (at most the magnitude plus one step) all fit 64 unsigned bits,
-    // whose division is several times cheaper than the 128-bit one.
-    std::uint64_t step = 1;
-    for (int i = 0; i < exponent + 4; ++i) step *= 10;
-    const std::uint64_t magnitude =
-        units < 0 ? 0 - static_cast<std::uint64_t>(units) : static_cast<std::uint64_t>(units);
-    std::uint64_t steps = magnitude / step;
-    const std::uint64_t rest = magnitude % step;
-    if ((mode == rtNearest && rest >= step - rest) || (mode == rtUp && rest > 0)) ++steps;
-    const std::uint64_t rounded = steps * step;
-    if (rounded > static_cast<std::uint64_t>(kMaxCurrency)) ThrowAmountOutOfRange();
-    const auto amount = static_cast<Currency>(rounded);
-    return units < 0 ? -amount : amount;
-  }
-  __int128 step = 1;
-  for (int i = 0; i < exponent + 4; ++i) step *= 10;
-  const __int128 magnitude = units < 0 ? -static_cast<__int128>(units) : units;
-  __int128 steps = magnitude / step;
-  const __int128 rest = magnitude % step;
-  if ((mode == rtNearest && rest >= step - rest) || (mode == rtUp && rest > 0)) ++steps;
-  const __int128 rounded = steps * step;
-  if (rounded > kMaxCurrency) ThrowAmountOutOfRange();
-  return static_cast<Currency>(units < 0 ? -rounded : rounded);
+  // Up to a step of 10^18 units everything fits 64 unsigned bits, whose
+  // division is several times cheaper than the 128-bit one.
+  if (exponent + 4 <= 18) return RoundUnitsToStep<std::uint64_t>(mode, exponent + 4, units);
+  return RoundUnitsToStep<__int128>(mode, exponent + 4, units);
 }
 
 // When `value` is exactly the extended value of an amount (four decimals, as
