@@ -96,9 +96,13 @@ bool OpodatkowanieWspolneZZyjacymMalzonkiem(const TFormNode* pForm) {
 }
 
 bool OpodatkowanieWspolneMalzonkow(const TFormNode* pForm) {
-  TPFEnum* sposob = WybranySposobOpodatkowaniaPIT(pForm);
-  return sposob != nullptr && (sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZyjacym)->Value() ||
-                               sposob->GetItems(soOpodatkowWspolnieZMalzonkiemZmarlym)->Value());
+  return SposobWspolnyZMalzonkiem(WybranySposobOpodatkowaniaPIT(pForm));
+}
+
+bool SposobWspolnyZMalzonkiem(TPFEnum* pSposob) {
+  return pSposob != nullptr && !pSposob->Empty() &&
+         (pSposob->GetItems(soOpodatkowWspolnieZMalzonkiemZyjacym)->Value() ||
+          pSposob->GetItems(soOpodatkowWspolnieZMalzonkiemZmarlym)->Value());
 }
 
 bool WybranoRozliczenieMalzonkowRazem(const TFormNode* pNode) {

@@ -25,6 +25,7 @@ namespace calc {
 
 class TFormularz;
 class TFormulKogoData;
+class TPFEnum;
 class TPFKwotowe;
 
 // Person keys: a field of a person pairs with the same field of the same
@@ -66,6 +67,9 @@ std::string SlowoOsobyWezla(const TFormNode* pNode, std::uint8_t pDeklinacja);
 // living spouse, or joint with a living or deceased spouse.
 bool OpodatkowanieWspolneZZyjacymMalzonkiem(const TFormNode* pForm);
 bool OpodatkowanieWspolneMalzonkow(const TFormNode* pForm);
+// The same of the return's own manner-of-taxation group (nullptr or empty:
+// none chosen), for a return that holds it at hand.
+bool SposobWspolnyZMalzonkiem(TPFEnum* pSposob);
 // The set's settlement kind has its item "spouses jointly" chosen.
 bool WybranoRozliczenieMalzonkowRazem(const TFormNode* pNode);
 

@@ -3,6 +3,7 @@
 #include "calc/engine/tree/cross_cast.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/engine/year/tax_year.h"
+#include "calc/forms/common/person_context.h"
 #include "calc/forms/pit_skala/annexes/attachment_counts.h"
 #include "calc/forms/pit_skala/deductions/income_deductions.h"
 #include "calc/forms/pit_skala/deductions/losses_description.h"
@@ -298,10 +299,7 @@ bool TPITSkala::JestPIT37() {
 bool TPITSkala::WypelnianiePolMalzonkaDozwolone() const {
   // The return's own group rather than a search of its positions for one:
   // the spouse's positions ask this many times in every pass.
-  TPIT36PIT37_SposOpodatkowania* sposob = PIT36PIT37_SposOpodatkowania;
-  return sposob != nullptr && !sposob->Empty() &&
-         (sposob->OpodatkowWspolnieZMalzonkiemZyjacym->Value() ||
-          sposob->OpodatkowWspolnieZMalzonkiemZmarlym->Value());
+  return SposobWspolnyZMalzonkiem(PIT36PIT37_SposOpodatkowania);
 }
 
 bool TPITSkala::OpodatkowanieZMalzonkiemZmarlym() const {
