@@ -41,10 +41,7 @@ bool OpodatkowanieWspolneZeznania(const TFormNode* pNode) {
   // The return's own group, not the search of its positions for one: the
   // scope of every PIT/O position asks this.
   TPITSkala* pit = ZeznanieSkala(pNode);
-  if (pit == nullptr || pit->PIT36PIT37_SposOpodatkowania == nullptr) return false;
-  TPIT36PIT37_SposOpodatkowania* sposob = pit->PIT36PIT37_SposOpodatkowania;
-  return !sposob->Empty() && (sposob->OpodatkowWspolnieZMalzonkiemZyjacym->Value() ||
-                              sposob->OpodatkowWspolnieZMalzonkiemZmarlym->Value());
+  return pit != nullptr && SposobWspolnyZMalzonkiem(pit->PIT36PIT37_SposOpodatkowania);
 }
 
 bool OpodatkowanieIndywidualneLubSamotnegoRodzica(const TFormNode* pNode) {
