@@ -128,9 +128,9 @@ void TFormNode::NotifyRead() {
   // and removals drop both), so the steady state costs one short scan of
   // the reader's own list.
   const TLinkKind readers_list =
-      gs.Calculation() ? lkParamForCalcProviders : lkParamForCheckProviders;
+      gs.CalculationPhase() ? lkParamForCalcProviders : lkParamForCheckProviders;
   if (reader != nullptr && reader != this && !reader->Has(readers_list, this)) {
-    if (gs.Calculation()) {
+    if (gs.CalculationPhase()) {
       if (!Has(lkCheckProviders, reader) && !Has(lkValueProviders, reader))
         AddLink(lkParamForCalcClients, reader);
       if (!reader->Has(lkParamForCalcProviders, this) && !reader->Has(lkValueProviders, this) &&
@@ -293,7 +293,7 @@ void TFormNode::CalculateBranch() {
 
 void TFormNode::Calculate(bool force) {
   TGlobalSettings& gs = *FGlobalSettings;
-  const bool calculation = gs.Calculation();
+  const bool calculation = gs.CalculationPhase();
   const TFormulDataStates phase_bit = calculation ? s_Calculating : s_Checking;
   if ((FStates & phase_bit) != 0 && !force) return;
   SetStateBits(phase_bit, true);
@@ -344,7 +344,8 @@ void TFormNode::CalculateStep() {
     try {
       step();
     } catch (const TAmountOutOfRange&) {
-      if (FGlobalSettings->Calculation()) {
+      if (FGlobalSettings->CalculationPhase()) {
+        FCheckRunsCalculation = true;
         if (Is<TPoleFormularza>()) SetEmpty(true);
         // Also when emptying changed nothing: the message is the check's.
         SetToCheckErrors(true);
@@ -353,13 +354,20 @@ void TFormNode::CalculateStep() {
       }
     }
   };
-  if (FGlobalSettings->Calculation()) {
-    guarded([this] { DoCalculate(); });
+  if (FGlobalSettings->CalculationPhase()) {
+    // Anything but a clean end leaves the check to run the calculation.
+    FCheckRunsCalculation = false;
+    try {
+      guarded([this] { DoCalculate(); });
+    } catch (...) {
+      FCheckRunsCalculation = true;
+      throw;
+    }
     force_all(lkValueProviders);
     AfterCalculate();
   } else {
     // Writes are ignored in this phase; the reads link check-phase readers.
-    guarded([this] { DoCalculate(); });
+    if (FCheckRunsCalculation) guarded([this] { DoCalculate(); });
     force_all(lkValueProviders);
     guarded([this] { DoCheckErrors(); });
     force_all(lkCheckProviders);

@@ -55,6 +55,11 @@ void TGlobalSettings::UnregisterCalculating() {
   --top->FStackDepth;
 }
 
+void TGlobalSettings::NoteCheckRunsCalculation() const {
+  if (FCalculation && !FCalculationStack.empty())
+    FCalculationStack.back()->FCheckRunsCalculation = true;
+}
+
 bool TGlobalSettings::Calculating(const TFormNode* pObject) const {
   return pObject != nullptr && pObject->FStackDepth > 0;
 }

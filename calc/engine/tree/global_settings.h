@@ -156,7 +156,18 @@ class TGlobalSettings {
   bool AutoClearShortLock() const { return FAutoClearShortLock; }
   void SetAutoClearShortLock(bool Value) { FAutoClearShortLock = Value; }
   // True in the calculation phase and between passes, false in the check phase.
-  bool Calculation() const { return FCalculation; }
+  // A calculation that asks may act otherwise in the check phase, so the node
+  // asking has its calculation run again when it is checked.
+  bool Calculation() const {
+    NoteCheckRunsCalculation();
+    return FCalculation;
+  }
+  // The same, for the engine's own gates, which ignore writes in the check
+  // phase: skipping what they would ignore changes nothing.
+  bool CalculationPhase() const { return FCalculation; }
+  // The running calculation did what its check must do again (a mark set
+  // outside the writers' protocol): the check runs it again.
+  void NoteCheckRunsCalculation() const;
   void SetCalculation(bool Value) { FCalculation = Value; }
   bool Loading() const { return FLoading; }
   void SetLoading(bool Value) { FLoading = Value; }
