@@ -367,7 +367,8 @@ void TFormNode::CalculateStep() {
     AfterCalculate();
   } else {
     // Writes are ignored in this phase; the reads link check-phase readers.
-    if (FCheckRunsCalculation) guarded([this] { DoCalculate(); });
+    if (FCheckRunsCalculation || FGlobalSettings->CheckRunsEveryCalculation())
+      guarded([this] { DoCalculate(); });
     force_all(lkValueProviders);
     guarded([this] { DoCheckErrors(); });
     force_all(lkCheckProviders);

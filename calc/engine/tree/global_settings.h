@@ -165,6 +165,10 @@ class TGlobalSettings {
   // The same, for the engine's own gates, which ignore writes in the check
   // phase: skipping what they would ignore changes nothing.
   bool CalculationPhase() const { return FCalculation; }
+  // Every calculation runs again in the check, also one that added nothing:
+  // what a skipped run would have added then shows in a comparison.
+  bool CheckRunsEveryCalculation() const { return FCheckRunsEveryCalculation; }
+  void SetCheckRunsEveryCalculation(bool Value) { FCheckRunsEveryCalculation = Value; }
   // The running calculation did what its check must do again (a mark set
   // outside the writers' protocol): the check runs it again.
   void NoteCheckRunsCalculation() const;
@@ -260,6 +264,7 @@ class TGlobalSettings {
   bool FSynchronizationEnabled = true;
   TCalcLinks FUpdatedObjectSet;
   bool FCalculation = true;
+  bool FCheckRunsEveryCalculation = false;
   bool FLoading = false;
   bool FLoadingData = false;
   bool FCalcEnabled = true;
