@@ -329,7 +329,15 @@ void TFormNode::Calculate(bool force) {
         own_step = false;
       }
     }
-    if (own_step) CalculateStep();
+    if (own_step) {
+      if (calculation) {
+        CalculateStep();
+      } else {
+        gs.CheckRecords().Start(*this);
+        CalculateStep();
+        gs.CheckRecords().Finish(*this);
+      }
+    }
   } while ((FStates & (calculation ? s_ToCalculate : s_ToCheckErrors)) != 0);
 }
 
@@ -369,10 +377,37 @@ void TFormNode::CalculateStep() {
     // Writes are ignored in this phase; the reads link check-phase readers.
     if (FCheckRunsCalculation || FGlobalSettings->CheckRunsEveryCalculation())
       guarded([this] { DoCalculate(); });
-    force_all(lkValueProviders);
+    // The writers and the checks that put messages here put them back: from
+    // their record when one ran already in this pass and nothing it reads
+    // has changed.
+    auto take_back_all = [this](TLinkKind kind) {
+      ForEachLink(kind, [this](TFormNode* node) {
+        if (!TakeBackCheckMessages(node)) node->Calculate(true);
+      });
+    };
+    take_back_all(lkValueProviders);
     guarded([this] { DoCheckErrors(); });
-    force_all(lkCheckProviders);
+    take_back_all(lkCheckProviders);
   }
+}
+
+bool TFormNode::TakeBackCheckMessages(TFormNode* pChecker) {
+  TGlobalSettings& gs = *FGlobalSettings;
+  if (gs.CheckRunsEveryCalculation() || pChecker->FStackDepth > 0 ||
+      (pChecker->FStates & s_ToCheckErrors) != 0)
+    return false;
+  const TCheckRecords::TMessages* messages = nullptr;
+  if (!gs.CheckRecords().Complete(*pChecker, messages)) return false;
+  if (messages == nullptr) return true;
+  // Added as the checker adds them, with the checker running.
+  gs.RegisterCalculating(pChecker);
+  struct TPop {
+    TGlobalSettings& gs;
+    ~TPop() { gs.UnregisterCalculating(); }
+  } pop{gs};
+  for (const auto& [target, error] : *messages)
+    if (target == this) AddErr(error->Duplicate());
+  return true;
 }
 
 void TGlobalSettings::PerformCalculations() {
@@ -398,6 +433,11 @@ void TGlobalSettings::PerformCalculations() {
   }
 
   FCalculation = false;
+  struct TRecordsScope {
+    TCheckRecords& records;
+    ~TRecordsScope() { records.Clear(); }
+  } records{FCheckRecords};
+  FCheckRecords.BeginPass();
   while (TFormNode* node = FUpdatedObjectSet.First()) {
     while (node->ToCheckErrors()) node->Calculate(false);
     FUpdatedObjectSet.Remove(node);

@@ -373,12 +373,15 @@ void TFormNode::AddErr(TOwned<TError> Err) {
     return;
   }
   TFormNode* checking = gs.TopCalculating();
+  Err->FWeight = NormalizeErrorWeight(Err->FWeight);
   if (checking != this) {
     RegisterAsChanged();
-    if (checking != nullptr) CheckProviderAdd(checking);
+    if (checking != nullptr) {
+      CheckProviderAdd(checking);
+      gs.CheckRecords().Note(*checking, this, *Err);
+    }
   }
   if (FErrors == nullptr) FErrors = NewObject<TErrors>();
-  Err->FWeight = NormalizeErrorWeight(Err->FWeight);
   FErrors->Add(std::move(Err));
 }
 

@@ -522,6 +522,7 @@ class TFormNode : public TMainInterfacedObject {
 
  private:
   friend class TGlobalSettings;
+  friend class TCheckRecords;
   struct TNodeLinks {
     TCalcLinks lists[kLinkKindCount];
   };
@@ -549,6 +550,9 @@ class TFormNode : public TMainInterfacedObject {
   void AttachToParent(TFormNode* AParent);
   void LogWriteAfterRead(TFormNode* T);
   void LinkWriterForWrite(TFormNode* T);
+  // Gives this node back the messages the checker's last run in this check
+  // pass put on it; false when that run must be made again instead.
+  bool TakeBackCheckMessages(TFormNode* pChecker);
   void SetRequiredBranch(bool Value);
 
   int FID = 0;
@@ -575,6 +579,8 @@ class TFormNode : public TMainInterfacedObject {
   std::uint8_t FLinkMask = 0;
   // How many times the node is on the calculating stack.
   std::uint32_t FStackDepth = 0;
+  // The check pass whose check of this node ran to the end (TCheckRecords).
+  std::uint32_t FCheckPass = 0;
   TOwned<TErrors> FErrors;             // made with the first error
   std::unique_ptr<TNodeLinks> FLinks;  // made with the first link
   vaxo::GUID FObjGuid;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "calc/engine/tree/calc_links.h"
+#include "calc/engine/tree/check_records.h"
 
 namespace calc {
 
@@ -81,6 +82,9 @@ class TGlobalSettings {
   }
   bool AnyCalculating() const { return !FCalculationStack.empty(); }
   std::size_t CalculationDepth() const { return FCalculationStack.size(); }
+
+  // What the checks of the running check pass added to other nodes.
+  TCheckRecords& CheckRecords() { return FCheckRecords; }
 
   // ---- Set of changed nodes ----
   const TCalcLinks& UpdatedObjectSet() const { return FUpdatedObjectSet; }
@@ -263,6 +267,7 @@ class TGlobalSettings {
   bool FSynchronized = true;
   bool FSynchronizationEnabled = true;
   TCalcLinks FUpdatedObjectSet;
+  TCheckRecords FCheckRecords;
   bool FCalculation = true;
   bool FCheckRunsEveryCalculation = false;
   bool FLoading = false;
