@@ -174,10 +174,13 @@ class TTestKwota : public TPoleFormularza {
   void ResetToNullValue() override { value_ = 0; }
   std::string SynchroTypes() override { return synchro_key; }
   std::string GetContextData() override { return context_data; }
-  // The check phase runs the calculation again with its writes ignored;
-  // calc_count counts the calculation phase only.
+  // The check phase may run the calculation again with its writes ignored;
+  // calc_count counts the calculation phase only, runs every run. Counting
+  // asks the phase the way the engine does, which does not count as the
+  // calculation asking.
   void DoCalculate() override {
-    if (GlobalSettings().Calculation()) ++calc_count;
+    if (GlobalSettings().CalculationPhase()) ++calc_count;
+    ++runs;
     if (formula) formula(*this);
   }
   void DoCheckErrors() override {
@@ -193,6 +196,7 @@ class TTestKwota : public TPoleFormularza {
   std::string context_data;
   int calc_count = 0;
   int check_count = 0;
+  int runs = 0;
 
  protected:
   std::unique_ptr<TSumator> CreateSumator() override {

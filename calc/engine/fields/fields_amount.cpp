@@ -54,7 +54,7 @@ Currency TPFKwotowe::GetValue() {
 void TPFKwotowe::SetValue(Currency a) {
   // Writes of the check phase are ignored, and so are their flags: clearing
   // them here would drop the errors this very phase is about to report.
-  if (InCheckPhase()) return;
+  if (WritesIgnored()) return;
   const bool calculating = AnyCalculating();
   ClearFormatFlagsForWrite();
 

@@ -131,7 +131,7 @@ TDateTime TPFData::GetValue() {
 }
 
 void TPFData::SetValue(TDateTime Value) {
-  if (InCheckPhase()) return;
+  if (WritesIgnored()) return;
   ClearFormatFlagsForWrite();
   WriteValueProtocol([&] { return Value != FValue; }, [&] { FValue = Value; },
                      [](const TWriteResult&) {});

@@ -36,7 +36,7 @@ bool TPFDouble::CompareValue(long double Value1, long double Value2) {
 }
 
 void TPFDouble::SetValue(long double Value) {
-  if (InCheckPhase()) return;
+  if (WritesIgnored()) return;
   const bool calculating = AnyCalculating();
   const bool was_out_of_range = AddErrorOutOfRange();
   ClearFormatFlagsForWrite();

@@ -22,7 +22,7 @@ bool TEnumItem::GetValue() {
 }
 
 void TEnumItem::SetValue(bool Value) {
-  if (InCheckPhase()) return;
+  if (WritesIgnored()) return;
   const bool calculating = AnyCalculating();
   const bool change = GetIsEmptyWithoutCalculation() || Value != RawValue();
   // A box follows its group's locks: a choice the user made stands.
@@ -63,9 +63,9 @@ void TEnumItem::ClearChoice() {
   NotifyWrite(true, TWriteKind::wkValue);
 }
 
-void TEnumItem::SetIsResultField(bool Value) {
-  TPFLogiczne::SetIsResultField(Value);
-  if (TPFEnum* group = Group()) group->TPoleFormularza::SetIsResultField(Value);
+void TEnumItem::StoreIsResultField(bool Value) {
+  TPFLogiczne::StoreIsResultField(Value);
+  if (TPFEnum* group = Group()) group->TPoleFormularza::StoreIsResultField(Value);
 }
 
 void TEnumItem::SetIsInitialValue(bool Value) {
@@ -197,7 +197,7 @@ std::uint8_t TPFEnum::GetValue() {
 }
 
 void TPFEnum::SetValue(std::uint8_t Value) {
-  if (InCheckPhase()) return;
+  if (WritesIgnored()) return;
   struct TInSetValue {
     bool& flag;
     bool saved;
@@ -227,7 +227,7 @@ void TPFEnum::SetValue(std::uint8_t Value) {
 }
 
 void TPFEnum::SetEmpty(bool Value) {
-  if (InCheckPhase() || AssistantGuardFails()) return;
+  if (WritesIgnored() || AssistantGuardFails()) return;
   TPoleFormularza::SetEmpty(Value);
   if (GetIsEmptyWithoutCalculation()) {
     FValue = 0;
@@ -241,7 +241,7 @@ bool TPFEnum::GetNull() { return (States() & s_Enabled) == 0 || FValue == 0; }
 void TPFEnum::SetNull(bool Value) {
   SetNullProtocol(
       Value, [this] { return FValue == 0; }, [this] { FValue = 0; });
-  if (!InCheckPhase()) FireAfterChange();
+  if (!WritesIgnored()) FireAfterChange();
 }
 
 bool TPFEnum::IsTextOfValue(const std::string& Value) {
@@ -297,9 +297,9 @@ void TPFEnum::DoCheckErrors() {
   if (refused_item) AddErr(ValueNotEqualMessage());
 }
 
-void TPFEnum::SetIsResultField(bool Value) {
-  TPoleFormularza::SetIsResultField(Value);
-  for (TEnumItem* item : FEnumItems) item->TPoleFormularza::SetIsResultField(Value);
+void TPFEnum::StoreIsResultField(bool Value) {
+  TPoleFormularza::StoreIsResultField(Value);
+  for (TEnumItem* item : FEnumItems) item->TPoleFormularza::StoreIsResultField(Value);
 }
 
 void TPFEnum::SetIsInitialValue(bool Value) {

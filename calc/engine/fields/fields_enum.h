@@ -44,7 +44,7 @@ class TEnumItem : public TPFLogiczne {
 
   bool IsEnumItem() override { return true; }
   // These marks of a box are also the group's.
-  void SetIsResultField(bool Value) override;
+  void StoreIsResultField(bool Value) override;
   void SetIsInitialValue(bool Value) override;
   void SetLastUpdateBy(TEnumLastUpdateBy Value) override;
   // A box that becomes due makes its group due too.
@@ -109,7 +109,7 @@ class TPFEnum : public TPoleFormularza {
   // A box whose calculated choice was refused reports it through the group.
   void DoCheckErrors() override;
   // These marks of the group are also its boxes'.
-  void SetIsResultField(bool Value) override;
+  void StoreIsResultField(bool Value) override;
   void SetIsInitialValue(bool Value) override;
   void SetLastUpdateBy(TEnumLastUpdateBy Value) override;
   void SetInitialValueAndSetLastUpdateToUndef() override;

@@ -45,7 +45,7 @@ std::int32_t TPFNumeryczne::GetValue() {
 }
 
 void TPFNumeryczne::SetValue(std::int32_t Value) {
-  if (InCheckPhase()) return;
+  if (WritesIgnored()) return;
   SetAddErrorBadFormat(false);
   SetAddErrorOutOfRange(false);
   WriteValueProtocol([&] { return Value != FValue; }, [&] { FValue = Value; },

@@ -40,7 +40,7 @@ std::string TPFTekst::GetValue() {
 }
 
 void TPFTekst::SetValue(const std::string& Value) {
-  if (InCheckPhase()) return;
+  if (WritesIgnored()) return;
   WriteValueProtocol([&] { return Value != FValue; }, [&] { FValue = Value; },
                      [](const TWriteResult&) {});
   // Stored whatever its length; the check reports a text over the limit.

@@ -27,7 +27,7 @@ std::string TPoleFormularza::NumerPola() const {
 // ---------------------------------------------------------------------------
 // Marks and origin
 
-void TPoleFormularza::SetIsResultField(bool Value) {
+void TPoleFormularza::StoreIsResultField(bool Value) {
   if (FIsResultField == Value) return;
   FIsResultField = Value;
   RegisterAsChanged();
@@ -80,7 +80,7 @@ TKogoDane TPoleFormularza::GetKogoDane() {
 void TPoleFormularza::RecordWriteOrigin(bool calculating, bool refused) {
   if (calculating && refused) return;
   if (calculating) {
-    SetIsResultField(true);
+    StoreIsResultField(true);
     SetLastUpdateBy(lubCalculations);
     return;
   }
@@ -137,7 +137,7 @@ void TPoleFormularza::SetToCalculate(bool Value) {
 }
 
 void TPoleFormularza::SetEmpty(bool Value) {
-  if (InCheckPhase() || AssistantGuardFails()) return;
+  if (WritesIgnored() || AssistantGuardFails()) return;
   if (AddErrorBadFormat()) SetToCheckErrors(true);
   SetAddErrorBadFormat(false);
   SetAddErrorOutOfRange(false);
@@ -150,7 +150,7 @@ void TPoleFormularza::SetEmpty(bool Value) {
       loaded.FLoadedEmpty = Value;
     }
   } else {
-    SetIsResultField(true);
+    StoreIsResultField(true);
     SetLastUpdateBy(lubCalculations);
   }
   if (!calculating && FSumator != nullptr) FSumator->Clear();
@@ -168,7 +168,7 @@ void TPoleFormularza::ResetValue() {
 TSumatorItem* TPoleFormularza::SumatorAdd(const Variant& pValue, const std::string& pDescription,
                                           bool pCalculated) {
   const TGlobalSettings& gs = GlobalSettings();
-  if (!gs.Calculation() || FSumator == nullptr) return nullptr;
+  if (!gs.CalculationPhase() || FSumator == nullptr) return nullptr;
   const TFormNode* writer = gs.TopCalculating();
   return FSumator->AddItem(pValue, pDescription, writer != nullptr ? writer->ID() : 0, pCalculated);
 }

@@ -58,8 +58,15 @@ class TPoleFormularza : public TFormNode {
   // their items through it).
   TNotifyEvent OnSetValue;
 
+  // A form's calculation that sets the mark does so in the check phase too,
+  // so it is run again there; the engine's writers store the mark directly.
+  void SetIsResultField(bool Value) {
+    GlobalSettings().NoteCheckRunsCalculation();
+    StoreIsResultField(Value);
+  }
+
   // ---- Virtual operations added by the field, in slot order ----
-  virtual void SetIsResultField(bool Value);
+  virtual void StoreIsResultField(bool Value);
   virtual bool GetIsResultField() { return FIsResultField; }
   virtual void SetLastUpdateBy(TEnumLastUpdateBy Value);
   virtual TEnumLastUpdateBy GetLastUpdateBy() { return FLastUpdateBy; }
@@ -184,7 +191,7 @@ class TPoleFormularza : public TFormNode {
   TWriteResult WriteValueProtocol(Differs&& differs, Store&& store, Events&& events,
                                   bool markerOutsideSetToCalculateOnly = false) {
     TWriteResult result;
-    if (InCheckPhase()) return result;
+    if (WritesIgnored()) return result;
     const bool calculating = AnyCalculating();
     result.change = GetIsEmptyWithoutCalculation() || differs();
     result.accepted =
@@ -215,7 +222,7 @@ class TPoleFormularza : public TFormNode {
   // the write counts as a change. SetNull (false) does nothing.
   template <typename IsNull, typename Reset>
   void SetNullProtocol(bool Value, IsNull&& isNull, Reset&& reset) {
-    if (!Value || InCheckPhase()) return;
+    if (!Value || WritesIgnored()) return;
     RecordWriteOrigin(AnyCalculating());
     if (isNull()) return;
     reset();

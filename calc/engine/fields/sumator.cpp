@@ -158,7 +158,7 @@ void TSumator::SetValue(std::string_view Value) {
     else
       FPole->SetAsVariant(Variant::FromCurrency(sum));
     FPole->ClearTypedText();
-    FPole->SetIsResultField(false);
+    FPole->StoreIsResultField(false);
   } else if (!Value.empty()) {
     if (FItems.empty())
       FPole->SetEmpty(true);
@@ -222,7 +222,7 @@ TSumatorItem* TSumator::AddItem(std::string_view pValue, const std::string& pDes
   TSumatorItem* item = FItems.back().get();
   if (amount_field) FPole->SetAsVariant(Sum());
   FPole->SetAddErrorValueNotEqual(false);
-  FPole->SetIsResultField(false);
+  FPole->StoreIsResultField(false);
   return item;
 }
 
@@ -236,7 +236,7 @@ void TSumator::ClearCalculated(TFormNode*, int pObjectId) {
   // The check phase runs the writers again with their writes ignored; it
   // must not take their items away either.
   const TGlobalSettings& gs = FPole->GlobalSettings();
-  if (gs.AnyCalculating() && !gs.Calculation()) return;
+  if (gs.AnyCalculating() && !gs.CalculationPhase()) return;
   TUpdateScope update(FInUpdate);
   const std::size_t before = FItems.size();
   std::erase_if(FItems, [pObjectId](const auto& item) {
@@ -254,7 +254,7 @@ void TSumator::ClearCalculated(TFormNode*, int pObjectId) {
     else
       FPole->SetEmpty(true);
   }
-  FPole->SetIsResultField(false);
+  FPole->StoreIsResultField(false);
 }
 
 void TSumator::Clear() {

@@ -128,9 +128,9 @@ void TFormNode::NotifyRead() {
   // and removals drop both), so the steady state costs one short scan of
   // the reader's own list.
   const TLinkKind readers_list =
-      gs.Calculation() ? lkParamForCalcProviders : lkParamForCheckProviders;
+      gs.CalculationPhase() ? lkParamForCalcProviders : lkParamForCheckProviders;
   if (reader != nullptr && reader != this && !reader->Has(readers_list, this)) {
-    if (gs.Calculation()) {
+    if (gs.CalculationPhase()) {
       if (!Has(lkCheckProviders, reader) && !Has(lkValueProviders, reader))
         AddLink(lkParamForCalcClients, reader);
       if (!reader->Has(lkParamForCalcProviders, this) && !reader->Has(lkValueProviders, this) &&
@@ -293,7 +293,7 @@ void TFormNode::CalculateBranch() {
 
 void TFormNode::Calculate(bool force) {
   TGlobalSettings& gs = *FGlobalSettings;
-  const bool calculation = gs.Calculation();
+  const bool calculation = gs.CalculationPhase();
   const TFormulDataStates phase_bit = calculation ? s_Calculating : s_Checking;
   if ((FStates & phase_bit) != 0 && !force) return;
   SetStateBits(phase_bit, true);
@@ -329,7 +329,15 @@ void TFormNode::Calculate(bool force) {
         own_step = false;
       }
     }
-    if (own_step) CalculateStep();
+    if (own_step) {
+      if (calculation) {
+        CalculateStep();
+      } else {
+        gs.CheckRecords().Start(*this);
+        CalculateStep();
+        gs.CheckRecords().Finish(*this);
+      }
+    }
   } while ((FStates & (calculation ? s_ToCalculate : s_ToCheckErrors)) != 0);
 }
 
@@ -344,7 +352,8 @@ void TFormNode::CalculateStep() {
     try {
       step();
     } catch (const TAmountOutOfRange&) {
-      if (FGlobalSettings->Calculation()) {
+      if (FGlobalSettings->CalculationPhase()) {
+        FCheckRunsCalculation = true;
         if (Is<TPoleFormularza>()) SetEmpty(true);
         // Also when emptying changed nothing: the message is the check's.
         SetToCheckErrors(true);
@@ -353,17 +362,52 @@ void TFormNode::CalculateStep() {
       }
     }
   };
-  if (FGlobalSettings->Calculation()) {
-    guarded([this] { DoCalculate(); });
+  if (FGlobalSettings->CalculationPhase()) {
+    // Anything but a clean end leaves the check to run the calculation.
+    FCheckRunsCalculation = false;
+    try {
+      guarded([this] { DoCalculate(); });
+    } catch (...) {
+      FCheckRunsCalculation = true;
+      throw;
+    }
     force_all(lkValueProviders);
     AfterCalculate();
   } else {
     // Writes are ignored in this phase; the reads link check-phase readers.
-    guarded([this] { DoCalculate(); });
-    force_all(lkValueProviders);
+    if (FCheckRunsCalculation || FGlobalSettings->CheckRunsEveryCalculation())
+      guarded([this] { DoCalculate(); });
+    // The writers and the checks that put messages here put them back: from
+    // their record when one ran already in this pass and nothing it reads
+    // has changed.
+    auto take_back_all = [this](TLinkKind kind) {
+      ForEachLink(kind, [this](TFormNode* node) {
+        if (!TakeBackCheckMessages(node)) node->Calculate(true);
+      });
+    };
+    take_back_all(lkValueProviders);
     guarded([this] { DoCheckErrors(); });
-    force_all(lkCheckProviders);
+    take_back_all(lkCheckProviders);
   }
+}
+
+bool TFormNode::TakeBackCheckMessages(TFormNode* pChecker) {
+  TGlobalSettings& gs = *FGlobalSettings;
+  if (gs.CheckRunsEveryCalculation() || pChecker->FStackDepth > 0 ||
+      (pChecker->FStates & s_ToCheckErrors) != 0)
+    return false;
+  const TCheckRecords::TMessages* messages = nullptr;
+  if (!gs.CheckRecords().Complete(*pChecker, messages)) return false;
+  if (messages == nullptr) return true;
+  // Added as the checker adds them, with the checker running.
+  gs.RegisterCalculating(pChecker);
+  struct TPop {
+    TGlobalSettings& gs;
+    ~TPop() { gs.UnregisterCalculating(); }
+  } pop{gs};
+  for (const auto& [target, error] : *messages)
+    if (target == this) AddErr(error->Duplicate());
+  return true;
 }
 
 void TGlobalSettings::PerformCalculations() {
@@ -389,6 +433,11 @@ void TGlobalSettings::PerformCalculations() {
   }
 
   FCalculation = false;
+  struct TRecordsScope {
+    TCheckRecords& records;
+    ~TRecordsScope() { records.Clear(); }
+  } records{FCheckRecords};
+  FCheckRecords.BeginPass();
   while (TFormNode* node = FUpdatedObjectSet.First()) {
     while (node->ToCheckErrors()) node->Calculate(false);
     FUpdatedObjectSet.Remove(node);

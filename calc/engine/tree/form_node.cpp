@@ -260,6 +260,10 @@ bool TFormNode::InCheckPhase() const {
   return FGlobalSettings->AnyCalculating() && !FGlobalSettings->Calculation();
 }
 
+bool TFormNode::WritesIgnored() const {
+  return FGlobalSettings->AnyCalculating() && !FGlobalSettings->CalculationPhase();
+}
+
 bool TFormNode::AnyCalculating() const { return FGlobalSettings->AnyCalculating(); }
 
 bool TFormNode::AssistantGuardFails() const {
@@ -271,7 +275,7 @@ bool TFormNode::AssistantGuardFails() const {
 // Writers of states and locks
 
 void TFormNode::SetEnabled(bool Value) {
-  if (InCheckPhase()) return;
+  if (WritesIgnored()) return;
   if (((FStates & s_Enabled) != 0) == Value) return;
   SetStateBits(s_Enabled, Value);
   // A disabled node reads as empty: what read it (a sum over the forms of a
@@ -289,7 +293,7 @@ void TFormNode::SetRequiredBranch(bool Value) {
 }
 
 void TFormNode::SetRequired(bool Value) {
-  if (InCheckPhase()) return;
+  if (WritesIgnored()) return;
   const bool changed = ((FStates & s_Required) != 0) != Value;
   if (changed) SetRequiredBranch(Value);
   NotifyWrite(changed, TWriteKind::wkRequired);
@@ -298,7 +302,7 @@ void TFormNode::SetRequired(bool Value) {
 void TFormNode::SetCalcLock(bool Value) { SetStateBits(s_CalcLock, Value); }
 
 void TFormNode::SetCalcLockByUser(bool Value) {
-  if (InCheckPhase()) return;
+  if (WritesIgnored()) return;
   const bool changed = CalcLockByUser() != Value;
   SetStateBits(s_CalcLockByUser, Value);
   NotifyWrite(changed, TWriteKind::wkCalcLockByUser);
@@ -337,7 +341,7 @@ void TFormNode::ClearTypedText() {
 }
 
 void TFormNode::SetEmpty(bool Value) {
-  if (InCheckPhase() || AssistantGuardFails()) return;
+  if (WritesIgnored() || AssistantGuardFails()) return;
   const bool calculating = AnyCalculating();
   const bool change = GetIsEmptyWithoutCalculation() != Value;
   const bool accepted =
@@ -364,14 +368,20 @@ void TFormNode::SetEmpty(bool Value) {
 void TFormNode::AddErr(TOwned<TError> Err) {
   if (Err == nullptr) return;
   TGlobalSettings& gs = *FGlobalSettings;
-  if (gs.Calculation()) return;
+  if (gs.CalculationPhase()) {
+    if (TFormNode* calculating = gs.TopCalculating()) calculating->FCheckRunsCalculation = true;
+    return;
+  }
   TFormNode* checking = gs.TopCalculating();
+  Err->FWeight = NormalizeErrorWeight(Err->FWeight);
   if (checking != this) {
     RegisterAsChanged();
-    if (checking != nullptr) CheckProviderAdd(checking);
+    if (checking != nullptr) {
+      CheckProviderAdd(checking);
+      gs.CheckRecords().Note(*checking, this, *Err);
+    }
   }
   if (FErrors == nullptr) FErrors = NewObject<TErrors>();
-  Err->FWeight = NormalizeErrorWeight(Err->FWeight);
   FErrors->Add(std::move(Err));
 }
 

@@ -471,8 +471,11 @@ class TFormNode : public TMainInterfacedObject {
 
   // Shared parts of the writers' protocol.
   // The check phase is running: some node is calculating and the tree's
-  // calculation flag is off. Writes are ignored then.
+  // calculation flag is off. Writes are ignored then. A calculation asking
+  // this is run again when it is checked; the engine's own write gates ask
+  // WritesIgnored(), which notes nothing.
   bool InCheckPhase() const;
+  bool WritesIgnored() const;
   // Some node is on the calculating stack.
   bool AnyCalculating() const;
   // SetEmpty returns at once for a locked node while the assistant is
@@ -519,6 +522,7 @@ class TFormNode : public TMainInterfacedObject {
 
  private:
   friend class TGlobalSettings;
+  friend class TCheckRecords;
   struct TNodeLinks {
     TCalcLinks lists[kLinkKindCount];
   };
@@ -546,6 +550,9 @@ class TFormNode : public TMainInterfacedObject {
   void AttachToParent(TFormNode* AParent);
   void LogWriteAfterRead(TFormNode* T);
   void LinkWriterForWrite(TFormNode* T);
+  // Gives this node back the messages the checker's last run in this check
+  // pass put on it; false when that run must be made again instead.
+  bool TakeBackCheckMessages(TFormNode* pChecker);
   void SetRequiredBranch(bool Value);
 
   int FID = 0;
@@ -563,10 +570,17 @@ class TFormNode : public TMainInterfacedObject {
   bool FHasRegisterChanges = false;
   bool FSynchronized = false;
   bool FSysObject = false;
+  // The check runs the calculation again, its writes ignored, to collect the
+  // messages it adds: set until a calculation has run that added none, asked
+  // for no phase and stayed within the amounts' range. A calculation that
+  // did none of these would add nothing in the check either.
+  bool FCheckRunsCalculation = true;
   // Bit k set: the link list of kind k is not empty.
   std::uint8_t FLinkMask = 0;
   // How many times the node is on the calculating stack.
   std::uint32_t FStackDepth = 0;
+  // The check pass whose check of this node ran to the end (TCheckRecords).
+  std::uint32_t FCheckPass = 0;
   TOwned<TErrors> FErrors;             // made with the first error
   std::unique_ptr<TNodeLinks> FLinks;  // made with the first link
   vaxo::GUID FObjGuid;

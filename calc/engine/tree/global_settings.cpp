@@ -31,6 +31,9 @@ void TGlobalSettings::NodeGone(int pId, const TFormNode* pNode) {
   const auto index = static_cast<std::size_t>(pId);
   if (pId > 0 && index < FNodesById.size() && FNodesById[index] == pNode)
     FNodesById[index] = nullptr;
+  // A record naming the node could be taken for one of a node made later
+  // at the same address.
+  FCheckRecords.Clear();
 }
 
 long double TGlobalSettings::LimitPodatkowy(int, int) {
@@ -53,6 +56,11 @@ void TGlobalSettings::UnregisterCalculating() {
   TFormNode* top = FCalculationStack.back();
   FCalculationStack.pop_back();
   --top->FStackDepth;
+}
+
+void TGlobalSettings::NoteCheckRunsCalculation() const {
+  if (FCalculation && !FCalculationStack.empty())
+    FCalculationStack.back()->FCheckRunsCalculation = true;
 }
 
 bool TGlobalSettings::Calculating(const TFormNode* pObject) const {

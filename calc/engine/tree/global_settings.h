@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "calc/engine/tree/calc_links.h"
+#include "calc/engine/tree/check_records.h"
 
 namespace calc {
 
@@ -81,6 +82,9 @@ class TGlobalSettings {
   }
   bool AnyCalculating() const { return !FCalculationStack.empty(); }
   std::size_t CalculationDepth() const { return FCalculationStack.size(); }
+
+  // What the checks of the running check pass added to other nodes.
+  TCheckRecords& CheckRecords() { return FCheckRecords; }
 
   // ---- Set of changed nodes ----
   const TCalcLinks& UpdatedObjectSet() const { return FUpdatedObjectSet; }
@@ -156,7 +160,22 @@ class TGlobalSettings {
   bool AutoClearShortLock() const { return FAutoClearShortLock; }
   void SetAutoClearShortLock(bool Value) { FAutoClearShortLock = Value; }
   // True in the calculation phase and between passes, false in the check phase.
-  bool Calculation() const { return FCalculation; }
+  // A calculation that asks may act otherwise in the check phase, so the node
+  // asking has its calculation run again when it is checked.
+  bool Calculation() const {
+    NoteCheckRunsCalculation();
+    return FCalculation;
+  }
+  // The same, for the engine's own gates, which ignore writes in the check
+  // phase: skipping what they would ignore changes nothing.
+  bool CalculationPhase() const { return FCalculation; }
+  // Every calculation runs again in the check, also one that added nothing:
+  // what a skipped run would have added then shows in a comparison.
+  bool CheckRunsEveryCalculation() const { return FCheckRunsEveryCalculation; }
+  void SetCheckRunsEveryCalculation(bool Value) { FCheckRunsEveryCalculation = Value; }
+  // The running calculation did what its check must do again (a mark set
+  // outside the writers' protocol): the check runs it again.
+  void NoteCheckRunsCalculation() const;
   void SetCalculation(bool Value) { FCalculation = Value; }
   bool Loading() const { return FLoading; }
   void SetLoading(bool Value) { FLoading = Value; }
@@ -248,7 +267,9 @@ class TGlobalSettings {
   bool FSynchronized = true;
   bool FSynchronizationEnabled = true;
   TCalcLinks FUpdatedObjectSet;
+  TCheckRecords FCheckRecords;
   bool FCalculation = true;
+  bool FCheckRunsEveryCalculation = false;
   bool FLoading = false;
   bool FLoadingData = false;
   bool FCalcEnabled = true;

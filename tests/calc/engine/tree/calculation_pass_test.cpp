@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "calc/engine/fields/form_field.h"
+#include "calc/engine/money/amount.h"
 #include "calc/engine/tree/global_settings.h"
 #include "shared/exception.h"
 #include "support/engine_test_nodes.h"
@@ -387,6 +388,127 @@ TEST_F(CalculationPassTest, ChecksRunOnlyInTheCheckPhaseAndAreRebuiltEachTime) {
   EXPECT_EQ(b->ErrorCount(), 0);
   EXPECT_EQ(a->ErrorCount(), 2);
   EXPECT_TRUE(tree.gs().Calculation());
+}
+
+// The check runs a calculation again only when its run can add something
+// there: a message, something that depends on the phase, a result mark set
+// outside the writers' protocol, an amount out of range. The switch that
+// runs every one again gives the same messages.
+TEST_F(CalculationPassTest, TheCheckRunsACalculationAgainOnlyWhenItCanAddSomething) {
+  TTestKwota* x = Field("x");
+  TTestKwota* cicha = Field("cicha");
+  TTestKwota* z_komunikatem = Field("z komunikatem");
+  TTestKwota* pytajaca = Field("pytajaca");
+  TTestKwota* ze_znacznikiem = Field("ze znacznikiem");
+  TTestKwota* poza_zakresem = Field("poza zakresem");
+  cicha->formula = [&](TTestKwota& self) { self.SetValue(x->Value() + Zlote(1)); };
+  z_komunikatem->formula = [&](TTestKwota& self) {
+    self.SetValue(x->Value());
+    if (x->Value() > Zlote(5)) x->AddErr(errMid, TUserMsg{"x ponad 5 zł", {}});
+  };
+  pytajaca->formula = [&](TTestKwota& self) {
+    static_cast<void>(x->Value());
+    if (!tree.gs().Calculation()) self.AddErr(errInfo, TUserMsg{"tylko w sprawdzaniu", {}});
+  };
+  ze_znacznikiem->formula = [&](TTestKwota& self) {
+    self.SetValue(x->Value());
+    self.SetIsResultField(false);
+  };
+  poza_zakresem->formula = [&](TTestKwota&) {
+    static_cast<void>(x->Value());
+    throw TAmountOutOfRange();
+  };
+  // Runs after an edit of x to 3 zł and to 7 zł: the calculation, then the
+  // check's when there is one (the message is added only above 5 zł).
+  struct Wiersz {
+    TTestKwota* pole;
+    int przy3;
+    int przy7;
+  };
+  const Wiersz wiersze[] = {{cicha, 1, 1},
+                            {z_komunikatem, 1, 2},
+                            {pytajaca, 2, 2},
+                            {ze_znacznikiem, 2, 2},
+                            {poza_zakresem, 2, 2}};
+  for (const bool kazde : {false, true}) {
+    SCOPED_TRACE(kazde ? "every calculation run again" : "skipped where nothing is added");
+    tree.gs().SetCheckRunsEveryCalculation(kazde);
+    for (const std::int64_t zlote : {3, 7}) {
+      x->SetValue(Zlote(zlote));
+      for (const Wiersz& w : wiersze) w.pole->runs = 0;
+      Pass();
+      for (const Wiersz& w : wiersze)
+        EXPECT_EQ(w.pole->runs, kazde ? 2 : (zlote == 3 ? w.przy3 : w.przy7))
+            << w.pole->Caption() << ", " << zlote;
+      EXPECT_EQ(cicha->Value(), Zlote(zlote + 1));
+      EXPECT_FALSE(ze_znacznikiem->IsResultField());
+      ASSERT_EQ(x->ErrorCount(), zlote > 5 ? 1 : 0);
+      if (zlote > 5) {
+        EXPECT_EQ(x->Errors()->GetError(0)->Text(), "x ponad 5 zł");
+      }
+      ASSERT_EQ(pytajaca->ErrorCount(), 1);
+      EXPECT_EQ(pytajaca->Errors()->GetError(0)->Text(), "tylko w sprawdzaniu");
+      ASSERT_EQ(poza_zakresem->ErrorCount(), 1);
+      EXPECT_EQ(poza_zakresem->Errors()->GetError(0)->Text(), TAmountOutOfRange::kMessage);
+    }
+  }
+}
+
+// A rule that writes many positions and checks them: each position's check
+// frees its messages and runs its writer's check again, before its own.
+// Within one check pass a run made already gives each position its messages
+// back in the same place instead; an input of the rule changed makes it run
+// afresh in the next pass.
+TEST_F(CalculationPassTest, ARuleAcrossPositionsRunsOncePerCheckPass) {
+  TTestKwota* x = Field("x");
+  TTestKwota* regula = Field("reguła");
+  std::vector<TTestKwota*> pozycje;
+  for (int i = 0; i < 5; ++i) {
+    TTestKwota* p = Field("poz. " + std::to_string(i + 1));
+    p->check = [](TTestKwota& self) { self.AddErr(errLow, TUserMsg{"własny", {}}); };
+    pozycje.push_back(p);
+  }
+  regula->formula = [&](TTestKwota& self) {
+    for (std::size_t i = 0; i < pozycje.size(); ++i)
+      pozycje[i]->SetValue(AmountMul(x->Value(), static_cast<std::int64_t>(i + 1)));
+    self.SetValue(x->Value());
+  };
+  regula->check = [&](TTestKwota&) {
+    for (TTestKwota* p : pozycje) {
+      p->AddErr(errMid, TUserMsg{"reguła: %s", {}}, {p->Value() > 0 ? "dodatnia" : "niedodatnia"});
+      if (p->Value() > Zlote(10)) p->AddErr(errHigh, TUserMsg{"ponad 10 zł", {}});
+    }
+  };
+  auto komunikaty = [](TFormNode* node) {
+    std::vector<std::string> out;
+    for (int i = 0; i < node->ErrorCount(); ++i) out.push_back(node->Errors()->GetError(i)->Text());
+    return out;
+  };
+  int przebiegi_oddane = 0;
+  int przebiegi_kazde = 0;
+  for (const bool kazde : {false, true}) {
+    SCOPED_TRACE(kazde ? "every check run again" : "messages given back");
+    tree.gs().SetCheckRunsEveryCalculation(kazde);
+    for (const std::int64_t zlote : {4, 12, -1}) {
+      x->SetValue(Zlote(zlote));
+      regula->check_count = 0;
+      Pass();
+      (kazde ? przebiegi_kazde : przebiegi_oddane) += regula->check_count;
+      // Position i holds i times x: 4, 8, 12, 16, 20 zł; 12, ... 60 zł;
+      // -1, ... -5 zł.
+      for (std::size_t i = 0; i < pozycje.size(); ++i) {
+        const std::int64_t wartosc = zlote * static_cast<std::int64_t>(i + 1);
+        std::vector<std::string> oczekiwane{wartosc > 0 ? "reguła: dodatnia"
+                                                        : "reguła: niedodatnia"};
+        if (wartosc > 10) oczekiwane.push_back("ponad 10 zł");
+        oczekiwane.push_back("własny");
+        EXPECT_EQ(komunikaty(pozycje[i]), oczekiwane) << pozycje[i]->Caption() << ", " << zlote;
+      }
+    }
+  }
+  // The same passes, with the rule's checks given back where they can be,
+  // run it fewer times.
+  EXPECT_LT(przebiegi_oddane, przebiegi_kazde);
 }
 
 TEST_F(CalculationPassTest, WritesOfTheCheckPhaseAreIgnored) {
