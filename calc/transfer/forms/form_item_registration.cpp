@@ -190,9 +190,9 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   Item->SetForm(this);
   Item->SetAnalytic(AnalyticID);
   TSharedTexts& texts = GlobalSharedTexts();
-  FItemsSort.emplace(texts.Share(symbolKey), Item);
-  if (addBareAnalytic) FItemsSortByAnalytic.emplace(texts.Share(analyticKey), Item);
-  FItemsSortByAnalytic.emplace(texts.Share(key), Item);
+  FItemsSort.emplace(texts.Keep(symbolKey), Item);
+  if (addBareAnalytic) FItemsSortByAnalytic.emplace(texts.Keep(analyticKey), Item);
+  FItemsSortByAnalytic.emplace(texts.Keep(key), Item);
   for (const auto& [id, takeOver] : ids) {
     if (takeOver)
       FItemIds.Assign(id, Item);
