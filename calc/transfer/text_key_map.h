@@ -27,27 +27,35 @@ namespace calc {
 // the item index and the library's list of paths).
 class TTextKey {
  public:
-  // Plain ASCII (nearly every path and symbol) is hashed as folded in the
-  // same pass that looks for capitals and other letters; a key with
-  // capitals is then folded in a copy. Other texts are folded first.
+  // Plain ASCII (nearly every path and symbol) is folded and hashed in the
+  // one pass that looks for capitals and other letters: a key up to the
+  // inline room is folded into it as it goes, and one without capitals
+  // then keeps to the text itself. Other texts are folded first.
   explicit TTextKey(std::string_view AText) {
     const char* const text = AText.data();
     const std::size_t size = AText.size();
     const std::size_t whole = size - size % 8;
+    char* const out = size <= sizeof inline_ ? inline_ : nullptr;
     std::uint64_t beyondAscii = 0;
     std::uint64_t capitals = 0;
     std::uint64_t hash = kSeed;
     for (std::size_t at = 0; at < whole; at += 8) {
       const std::uint64_t word = Word(text + at);
+      const std::uint64_t wordCapitals = Capitals(word);
+      const std::uint64_t folded = word | (wordCapitals >> 2);
       beyondAscii |= word;
-      capitals |= Capitals(word);
-      hash = Mix(hash, FoldAscii(word));
+      capitals |= wordCapitals;
+      if (out != nullptr) std::memcpy(out + at, &folded, 8);
+      hash = Mix(hash, folded);
     }
     if (whole < size) {
       const std::uint64_t word = Tail(text + whole, size - whole);
+      const std::uint64_t wordCapitals = Capitals(word);
+      const std::uint64_t folded = word | (wordCapitals >> 2);
       beyondAscii |= word;
-      capitals |= Capitals(word);
-      hash = Mix(hash, FoldAscii(word));
+      capitals |= wordCapitals;
+      if (out != nullptr) std::memcpy(out + whole, &folded, size - whole);
+      hash = Mix(hash, folded);
     }
     if ((beyondAscii & kHighBits) != 0) {
       folded_ = Fold(AText, buffer_);
@@ -59,15 +67,13 @@ class TTextKey {
       folded_ = AText;
       return;
     }
-    char* out = inline_;
-    if (size > sizeof inline_) {
-      buffer_.assign(AText);
-      out = buffer_.data();
-    } else {
-      std::memcpy(out, text, size);
+    if (out != nullptr) {
+      folded_ = std::string_view(out, size);
+      return;
     }
-    FoldAsciiInPlace(out, size);
-    folded_ = std::string_view(out, size);
+    buffer_.assign(AText);
+    FoldAsciiInPlace(buffer_.data(), size);
+    folded_ = buffer_;
   }
   TTextKey(const TTextKey&) = delete;
   TTextKey& operator=(const TTextKey&) = delete;
