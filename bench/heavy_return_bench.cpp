@@ -154,10 +154,9 @@
 // asking whether to calculate 5 %.
 // The load, fourth round: instructions of one load under callgrind (the
 // loop's body from reading the saved text until the forms are reached,
-// the median of eight or more of its passes; CPU medians of five on a
-// machine under a load of 9 to 12, the binaries in turn: load 35.1 ms
-// before, 31.5 ms after, save 0.79 / 0.86 ms, each run spreading by a
-// third):
+// the median of eight or more of its passes; CPU medians of five on one
+// core of a machine under a load of about 9, the binaries in turn: load
+// 20.3 ms before, 18.8 ms after, save 0.50 ms either way, 40 and 37 times):
 //                          one load   when loading ends   maps run   text read
 //   before                 81.7 M     38.3 M              23.1 M     20.3 M
 //   a node's identifiers   80.9 M
@@ -166,6 +165,8 @@
 //     hash of their lookup
 //   ASCII keys folded as   79.3 M     38.2 M              20.8 M     20.2 M
 //     they are hashed
+//   a registration's ids   78.9 M                         20.4 M
+//     on the stack
 // Of the calculation when loading ends (38.2 M): the whole set calculated
 // and checked after the invalidation 26 M (the invalidation itself 3 M),
 // the loaded values applied again 5.5 M, the calculation after them 6.8 M.
@@ -184,7 +185,7 @@
 // writes and locks (calc/engine/tree, fields) to tell a load apart: not
 // done here. The 12 ms goal is not reached: the calculation is the
 // engine's, reading the text builds the nodes (engine and models), and the
-// maps' registration (13.8 M, 16.0 M before) wants the items as views of
+// maps' registration (13.4 M, 16.0 M before) wants the items as views of
 // a per-kind table.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
