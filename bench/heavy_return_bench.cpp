@@ -158,7 +158,8 @@
 // core of a machine under a load of about 9, the binaries in turn: load
 // 20.3 ms before, 18.8 ms after, save 0.50 ms either way, 40 and 37 times;
 // the memory of a return, alone in a fresh process, 4.83 MiB before, 4.77
-// MiB after, most of it the node identifiers' entries that are now shared):
+// MiB after, of the changes the only one that holds memory being the one
+// entry for a node's two identifiers):
 //                          one load   when loading ends   maps run   text read
 //   before                 81.7 M     38.3 M              23.1 M     20.3 M
 //   a node's identifiers   80.9 M
