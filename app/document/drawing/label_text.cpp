@@ -575,9 +575,15 @@ void DrawSpacedText(QPainter& Canvas, const QString& Text, const QRect& Rect, in
   }
   const std::vector<int> cells = SpacedCells(Rect, MaxChars);
   const int n = std::min<int>(MaxChars, static_cast<int>(tx.size()));
-  for (int i = 0; i < n; ++i)
+  // A blank cell leaves no mark unless the font draws lines under, over or
+  // through its text: it is not laid out at all.
+  const QFont& drawn = Canvas.font();
+  const bool blankLeavesNoMark = !drawn.underline() && !drawn.overline() && !drawn.strikeOut();
+  for (int i = 0; i < n; ++i) {
+    if (blankLeavesNoMark && tx.at(i) == u' ') continue;
     Canvas.drawText(QRect(cells[static_cast<size_t>(i)], Rect.top(), cell, BoxH(Rect) + 1),
                     Qt::AlignCenter | Qt::TextDontClip, QString(tx.at(i)));
+  }
 }
 
 }  // namespace app
