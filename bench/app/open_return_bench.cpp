@@ -64,6 +64,41 @@
 // (15 M), the texts Qt lays out at each paint (plain texts and those of
 // one character to a cell, 20 M) and the page's elements built at its
 // first paint (11 M).
+//
+// The fields' external symbols indexed once, plain ASCII keys kept
+// without a UTF-8 conversion, a form's layer names listed once, the blank
+// cells of a text of one character to a cell not laid out, the window's
+// list of fields not filled again with the fields it holds and its names
+// sorted without padded copies, only the inked part of a smoothed label
+// multiplied over the page, and a page's elements still to build counted
+// in a table: counted by callgrind for a later opening in the process,
+// file to forms calculated 223 M instructions before, 204 M after; the
+// first page drawn 59 M before, 43 M after (282 M to 247 M in all), the
+// page pixel for pixel the same. In time, one core (taskset -c 13) of the
+// shared machine, five runs taken in turn, medians of the CPU time, the
+// code before against the code as it stood: under a load of 7 to 9, two
+// rounds without the last two changes gave 59.1 and 61.2 ms before and
+// 54.5 and 54.4 ms after (drawing 10.8 ms to 8.9 and 9.2 ms); under a
+// load of 11 to 19, one round without the last change gave 82.4 ms
+// before and 79.3 ms after, and one with all of them 63.8 ms before and
+// 73.1 ms after (drawing 11.3 ms to 10.8 ms), its runs of the same code
+// spread from 59 to 88 ms. The time swings more with the machine than
+// with the change; the instructions are the figure to go by.
+// What is left of reading (204 M): the first calculation with the check
+// of every position (71 M, 9 M of it the program handing the fields over)
+// and building the annexes' forms and maps when they are joined (37 M,
+// 19 M of it the program's tables of sub-forms and field order), about
+// 80 M in the library all told; the form definitions copied into each
+// form's elements (13 M, of which the text copies are only 3 M: Qt shares
+// the texts, so sharing the definition would save at most the 10 M of
+// making and filling the element objects); the fields built and indexed
+// (21 M, the index 13 M); the saved values read (16 M); every page built
+// as a panel and as a thumbnail (13 M); the list of fields filled again
+// each time another form becomes current while the forms are read
+// (9 M); the undo snapshot (11 M). Of drawing (43 M): the page's
+// elements built at its first paint (10 M), the fitted labels' glyph runs
+// (8 M), the smoothed labels (7 M), the shapes (6 M) and Qt's own widgets
+// and backing store (7 M).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -142,10 +142,14 @@ void MakeField(TFormulData& Data, TFormulFieldList& List, TSourceElement& e) {
   if (List.FieldBySymbol(e.Symbol(), e.SubSymbol, true)) return;  // the first one stays
   auto field = std::make_unique<TFormulField>();
   TFormulField& f = *field;
-  f.SetFormulData(&Data);
-  f.SetNoNegativeCurrency(true);
   f.SetSymbol(e.Symbol());
   f.SetSubSymbol(e.SubSymbol);
+  // Set while the field belongs to no form yet, the external symbol is
+  // indexed once, when the list takes the field, rather than indexed under
+  // the plain symbol and moved.
+  f.SetExtSymbol(e.ExtSymbol);
+  f.SetFormulData(&Data);
+  f.SetNoNegativeCurrency(true);
   f.SetTabIndex(e.TabIndex);
   f.SetSubTabIndex(e.SubTabIndex);
   f.SetPageNum(e.PageNum);
@@ -163,8 +167,6 @@ void MakeField(TFormulData& Data, TFormulFieldList& List, TSourceElement& e) {
   f.SetNumNullVisible(e.NumNullVisible);
   f.SetHidden(e.Hidden);
   if (List.Add(&f) < 0) return;
-  // The external symbol goes into the list's index only once listed.
-  f.SetExtSymbol(e.ExtSymbol);
   TFormulField* added = field.release();
   added->SetLinkSymbols(e.LinkSymbol);
   added->SetLinkSection(e.LinkSection);
@@ -179,18 +181,18 @@ void MakeField(TFormulData& Data, TFormulFieldList& List, TSourceElement& e) {
   if (bits == added) return;
   if (!bits) {
     auto made = std::make_unique<TFormulField>();
+    made->SetSymbol(added->Symbol());
+    // As for the field itself: the external symbol known before the list
+    // takes the field.
+    if (const QString own = added->Symbol() + u'\\' + added->SubSymbol(); added->ExtSymbol() != own)
+      made->SetExtSymbol(added->ExtSymbolOrg());
     made->SetFormulData(&Data);
     made->SetDataType(dt_Bits);
-    made->SetSymbol(added->Symbol());
     made->SetNoTab(true);
     made->SetNoEdit(true);
     made->SetHidden(true);
     made->SetOnChange([&Data](TFormulField& changed) { Data.FieldChanged(changed); });
-    if (List.Add(made.get()) >= 0) {
-      bits = made.release();
-      const QString own = added->Symbol() + u'\\' + added->SubSymbol();
-      if (added->ExtSymbol() != own) bits->SetExtSymbol(added->ExtSymbolOrg());
-    }
+    if (List.Add(made.get()) >= 0) bits = made.release();
   }
   if (bits) added->SetBitsField(bits);
   // Its value is saved through the bits field; one whose bit another check

@@ -161,7 +161,10 @@ TFormulField* TFormulData::GetPrevField(const QString& Symbol, const QString& Su
 
 void TFormulData::GetFieldList(QStringList& Names, std::vector<TFormulField*>& Fields) const {
   struct Entry {
-    QString name, key;
+    QString name;
+    // Spaces the name is ordered as if it began with: a name starting with
+    // digits is padded to the longest, so that numbers sort as numbers.
+    qsizetype pad;
     TFormulField* field;
   };
   std::vector<Entry> entries;
@@ -178,15 +181,25 @@ void TFormulData::GetFieldList(QStringList& Names, std::vector<TFormulField*>& F
         name += u'\\' + f->SubSymbol();
     }
     longest = std::max(longest, static_cast<int>(name.size()));
-    entries.push_back({name, QString(), f});
+    entries.push_back({name, 0, f});
   }
   for (Entry& e : entries) {
     int digits = 0;
     while (digits < e.name.size() && e.name[digits].isDigit()) ++digits;
-    e.key = digits == 0 ? e.name : QString(longest - digits, u' ') + e.name;
+    e.pad = digits == 0 ? 0 : longest - digits;
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  // Ordered as the padded names would be as texts (by their UTF-16 units),
+  // without making each padded name: the list is made again each time the
+  // window's list of fields is filled.
+  const auto unit = [](const Entry& e, qsizetype i) {
+    return i < e.pad ? char16_t{u' '} : e.name[i - e.pad].unicode();
+  };
+  std::stable_sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+    const qsizetype la = a.pad + a.name.size(), lb = b.pad + b.name.size();
+    for (qsizetype i = 0, n = std::min(la, lb); i < n; ++i)
+      if (const char16_t ca = unit(a, i), cb = unit(b, i); ca != cb) return ca < cb;
+    return la < lb;
+  });
   for (const Entry& e : entries) {
     Names.append(e.name);
     Fields.push_back(e.field);

@@ -429,6 +429,9 @@ struct TSmoothLabel {
   QImage Image;
   int Scale = 1;
   TLabelMemValues Fitted;
+  // The part of the image that is not white; multiplying by white leaves
+  // the page as it was.
+  QRect Ink;
 };
 
 // The text colour a label is shaded with: pure white would vanish under
@@ -482,6 +485,8 @@ TSmoothLabel RenderSmoothLabel(const QPainter& Canvas, const QString& Text, QRec
   QImage work(w, h, QImage::Format_RGB32);
   std::array<const QRgb*, 16> rows{};
   const int cells = s * s;
+  const QRgb white = qRgb(255, 255, 255);
+  QRect ink;
   for (int y = 0; y < h; ++y) {
     for (int yy = 0; yy < s; ++yy)
       rows[static_cast<std::size_t>(yy)] =
@@ -494,9 +499,10 @@ TSmoothLabel RenderSmoothLabel(const QPainter& Canvas, const QString& Text, QRec
         for (int xx = 0; xx < s; ++xx) sum += qRed(in[xx]);
       }
       out[x] = shade[static_cast<std::size_t>(sum / cells)];
+      if (out[x] != white) ink |= QRect(x, y, 1, 1);
     }
   }
-  TSmoothLabel r{work, s, MemValues};
+  TSmoothLabel r{work, s, MemValues, ink};
   if (!r.Fitted.Rect.isNull()) r.Fitted.Rect.translate(-box.topLeft());
   return r;
 }
@@ -535,9 +541,23 @@ void DrawLabelTextSmooth(QPainter& Canvas, const QString& Text, QRect Rect,
   } else {
     label = render();
   }
+  // Drawn whole, a label multiplies every pixel of its box, most of them
+  // by white. Where the image lands on whole pixels only its inked part is
+  // laid over the page; under any other transform the image is sampled,
+  // and its white edges with it, so it is drawn whole.
+  const QTransform at = Canvas.combinedTransform();
+  const bool onWholePixels =
+      at.type() <= QTransform::TxTranslate && at.dx() == std::floor(at.dx()) &&
+      at.dy() == std::floor(at.dy()) &&
+      (Canvas.device() == nullptr || Canvas.device()->devicePixelRatio() == 1);
+  if (onWholePixels && label.Ink.isEmpty()) return;
   Canvas.save();
   Canvas.setCompositionMode(QPainter::CompositionMode_Multiply);
-  Canvas.drawImage(QPoint(Rect.left() - 2, Rect.top()), label.Image);
+  const QPoint origin(Rect.left() - 2, Rect.top());
+  if (onWholePixels)
+    Canvas.drawImage(origin + label.Ink.topLeft(), label.Image, label.Ink);
+  else
+    Canvas.drawImage(origin, label.Image);
   Canvas.restore();
 }
 
@@ -575,9 +595,15 @@ void DrawSpacedText(QPainter& Canvas, const QString& Text, const QRect& Rect, in
   }
   const std::vector<int> cells = SpacedCells(Rect, MaxChars);
   const int n = std::min<int>(MaxChars, static_cast<int>(tx.size()));
-  for (int i = 0; i < n; ++i)
+  // A blank cell leaves no mark unless the font draws lines under, over or
+  // through its text: it is not laid out at all.
+  const QFont& drawn = Canvas.font();
+  const bool blankLeavesNoMark = !drawn.underline() && !drawn.overline() && !drawn.strikeOut();
+  for (int i = 0; i < n; ++i) {
+    if (blankLeavesNoMark && tx.at(i) == u' ') continue;
     Canvas.drawText(QRect(cells[static_cast<size_t>(i)], Rect.top(), cell, BoxH(Rect) + 1),
                     Qt::AlignCenter | Qt::TextDontClip, QString(tx.at(i)));
+  }
 }
 
 }  // namespace app

@@ -69,6 +69,16 @@ void AppendFoldedAscii(std::string& out, QStringView text) {
   }
 }
 
+// The key as the entry keeps it (UTF-8): a plain ASCII key is copied as it
+// is, with no converted text made on the way.
+std::string KeptKey(const QString& key) {
+  if (!IsAscii(key)) return key.toStdString();
+  std::string out(static_cast<std::size_t>(key.size()), '\0');
+  std::transform(key.cbegin(), key.cend(), out.begin(),
+                 [](QChar c) { return static_cast<char>(c.unicode()); });
+  return out;
+}
+
 }  // namespace
 
 std::string_view TFieldKeyIndex::Folded(const QString& key) const {
@@ -100,7 +110,7 @@ TFieldKeyIndex::TPosition TFieldKeyIndex::Find(const QString& first, QChar joint
 
 void TFieldKeyIndex::Add(const QString& key, TFormulField* field) {
   const std::string_view folded = Folded(key);
-  TEntry entry{key.toStdString(), std::string(folded), ++FAdded, field};
+  TEntry entry{KeptKey(key), std::string(folded), ++FAdded, field};
   TEntries::iterator at;
   if (const auto first = FFirsts.find(folded); first != FFirsts.end()) {
     // The newest entry of a key sorts first among its equals: just before

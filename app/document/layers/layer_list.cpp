@@ -1,5 +1,6 @@
 #include "app/document/layers/layer_list.h"
 
+#include <QSet>
 #include <cstdint>
 
 #include "app/document/data/formul_data.h"
@@ -28,9 +29,15 @@ void TLayerList::Refresh() {
   FList.Clear();
   if (!FFormulData) return;
   const TSourceElementList& elements = FFormulData->Elements();
+  // Thousands of elements share a few layers: a name already listed would
+  // be ignored by the list anyway, so it is not converted and looked up
+  // again.
+  QSet<QString> listed;
   for (int i = 0; i < elements.Count(); ++i) {
     const TSourceElement* e = elements.GetSource(i);
     if (e->LayerId == 0 || e->LayerName.isEmpty()) continue;
+    if (listed.contains(e->LayerName)) continue;
+    listed.insert(e->LayerName);
     FList.AddObject(LayerKey(e->LayerName),
                     reinterpret_cast<void*>(static_cast<std::intptr_t>(e->LayerId)));
   }

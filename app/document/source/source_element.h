@@ -161,7 +161,7 @@ class TSourceElement : public TSourceElementInstance {
 // The kinds of element; the class is the kind.
 class TSourceData : public TSourceElement {};  // the form's header
 class TSourceColors : public TSourceElement {};
-class TSourceSheet : public TSourceElement {};  // a page
+class TSourceSheet final : public TSourceElement {};  // a page
 class TSourceLine : public TSourceElement {};
 class TSourceRectangle : public TSourceElement {};
 class TSourceEllipse : public TSourceElement {};

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <typeinfo>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
@@ -78,7 +79,7 @@ void TFormulPanel::CreatePage() {
     SourceNotUsedList.clear();
     const TSourceElementList& list = Data->Elements();
     for (int i = 0; i < list.Count(); ++i)
-      if (list.GetSource(i)->PageNum == FActivePage) SourceNotUsedList.insert(list.GetSource(i));
+      if (list.GetSource(i)->PageNum == FActivePage) ++SourceNotUsedList[list.GetSource(i)];
   }
   if (CreateFull) {
     RunBuildPhase(true);
@@ -103,13 +104,18 @@ void TFormulPanel::RunBuildPhase(bool AllKinds) {
     if (s->PageNum != FActivePage) continue;
     const auto pending = SourceNotUsedList.find(s);
     if (pending == SourceNotUsedList.end()) continue;
-    if (auto* sheet = dynamic_cast<TSourceSheet*>(s)) {
-      FSourceSheet = sheet;
-      SourceNotUsedList.erase(pending);
+    const auto take = [&] {
+      if (--pending.value() == 0) SourceNotUsedList.erase(pending);
+    };
+    // A sheet is of no kind derived from it: its type is compared, not cast
+    // to, for each of the page's elements.
+    if (typeid(*s) == typeid(TSourceSheet)) {
+      FSourceSheet = static_cast<TSourceSheet*>(s);
+      take();
       continue;
     }
     if (!AllKinds) continue;
-    SourceNotUsedList.erase(pending);
+    take();
     std::unique_ptr<TFormulElement> e = CreateFormulElement(Data, s, this, FScaler.get());
     if (!e) continue;
     e->SetLayerVisible(!FActLayers || FActLayers->Count() == 0 || s->LayerId == 0 ||

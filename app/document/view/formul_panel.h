@@ -4,6 +4,7 @@
 // sheet first, the rest at the next paint), scaled with the panel's own
 // scaler, shown by layer, moved by field-position corrections and painted
 // in one pass. A change of a field repaints only that field's rectangle.
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
@@ -12,7 +13,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "app/controls/editing/edited_field.h"
@@ -177,9 +177,11 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   QStringList SwapFontList;
   TRect CorrectRect;
   std::unique_ptr<QTimer> Timer1;
-  // The page's elements not yet built: a page of a PIT-36 has hundreds, and
-  // each build phase asks for every one of them.
-  std::unordered_multiset<TSourceElement*> SourceNotUsedList;
+  // The page's elements not yet built, each with the number of times the
+  // list holds it: a page of a PIT-36 has hundreds, each build phase asks
+  // for every one of them, and every page of every form opened (and its
+  // thumbnail) fills one, so it is a table without a node per element.
+  QHash<const TSourceElement*, int> SourceNotUsedList;
   std::unique_ptr<TFrameBox> SelBox;
   QImage FImage;
   bool IsMouseDown = false, IsMouseMove = false;

@@ -434,12 +434,32 @@ void TFrame_FormulWindow::l_PagesClick() {
   FormulWindow0->SetActivePage(l_Pages->currentIndex() + 1);
 }
 
+namespace {
+
+bool ListsTheseItems(const QComboBox& box, const QStringList& names) {
+  if (box.count() != names.size()) return false;
+  for (int i = 0; i < box.count(); ++i)
+    if (box.itemText(i) != names.at(i)) return false;
+  return true;
+}
+
+}  // namespace
+
 void TFrame_FormulWindow::FillFieldsList() {
-  l_Fields->clear();
+  QStringList names;
   if (FormulData0 != nullptr) {
-    QStringList names;
     std::vector<TFormulField*> fields;
     FormulData0->GetFieldList(names, fields);
+  }
+  // Opening a return refreshes the captions and the tabs many times over
+  // with the same form current: a list that already holds its fields is
+  // not emptied and filled again, only brought to where a refill leaves it
+  // (the first field chosen and shown).
+  if (!names.isEmpty() && ListsTheseItems(*l_Fields, names)) {
+    l_Fields->setCurrentIndex(0);
+    l_Fields->setEditText(names.front());
+  } else {
+    l_Fields->clear();
     l_Fields->addItems(names);
   }
   l_Fields->setEnabled(l_Fields->count() > 0);

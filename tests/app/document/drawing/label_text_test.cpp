@@ -229,5 +229,37 @@ TEST(SmoothText, AnotherColourOrSizeIsDrawnAsItIs) {
   EXPECT_GT(inked(larger, dark), inked(black, dark) * 3 / 2);
 }
 
+// Over a page that is not white, a smooth label darkens it exactly as its
+// whole image multiplied over the page does. A shift of less than half a
+// pixel lands the image on the same pixels but takes the drawing of the
+// whole image, which every other transform takes: nothing of the ink may
+// be lost where the label lands on whole pixels, and the page around the
+// ink stays as it was.
+TEST(SmoothText, OverAPatternItComesOutAsItsWholeImage) {
+  const auto draw = [](QImage& img, qreal shift) {
+    TLabelMemValues mem;
+    QPainter p(&img);
+    p.translate(shift, shift);
+    p.setFont(TestFont(15));
+    p.setPen(QColor(20, 40, 160));
+    DrawLabelText(p, QStringLiteral("Dochód zwolniony"), QRect(QPoint(12, 7), QSize(150, 30)), mem,
+                  2, 0, 0, false, false, false, 0, DT_LEFT);
+  };
+  QImage page(200, 50, QImage::Format_RGB32);
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      page.setPixel(x, y, qRgb((x * 7) % 256, 128 + (y * 5) % 128, (x + y) * 3 % 256));
+  const QImage blank = page;
+  QImage whole = page;
+  draw(whole, 0.25);
+  draw(page, 0);
+  int inked = 0;
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      ASSERT_EQ(page.pixel(x, y), whole.pixel(x, y)) << x << " " << y;
+      if (page.pixel(x, y) != blank.pixel(x, y)) ++inked;
+    }
+  EXPECT_GT(inked, 100);
+}
 }  // namespace
 }  // namespace app
