@@ -31,6 +31,27 @@
 // after; the first calculation 291 / 348 ms, within its noise. What is
 // left of making them: the nodes (two fifths, the engine's), registering
 // the items in the wrapper's indexes (a third), the items themselves.
+// Fourth round, instructions under callgrind of one probe with 1 000 PIT-11
+// (CPU medians of five on one core of a machine under a load of about 9,
+// the probes in turn: making 357 ms before, 327 ms after, the first
+// calculation 251 / 233 ms; under a load of 9 to 12 an hour before, the
+// runs spread from 340 to 520 and from 230 to 350 ms):
+//                                     make 1 000   maps run   first calculation
+//   before                            1 510 M      854 M      538 M
+//   a node's identifiers in one entry 1 480 M      824 M
+//   keys stored with their hash       1 454 M      798 M
+//   ASCII keys folded as hashed       1 427 M      770 M      537 M
+//   a registration's ids on the stack 1 414 M      758 M
+// What is left of making them (1 414 M): adding the forms to the set 663 M,
+// of which building the nodes (the engine's and the models') 479 M and
+// 184 M that grows with the square of the forms: each new form asks the
+// settlement kind (TZestawFormularzy::MoznaDodac), whose options the new
+// form made due, and their calculation walks every form twice
+// (TRodzajRozliczenia::DoCalculate asks each form's class by name, and the
+// count it reads calculates the set, which asks each form's class for
+// three names); the maps 758 M, registering 121 items a form in the
+// wrapper's indexes 474 M of it and the sub-fields 143 M. Of the first
+// calculation, the engine's pass over the forms (461 M) is nearly all.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -152,6 +152,44 @@
 // one position, which the order of messages on a position makes more than
 // a local change; the PIT/D steps across the returns 10 %; the PIT/O
 // asking whether to calculate 5 %.
+// The load, fourth round: instructions of one load under callgrind (the
+// loop's body from reading the saved text until the forms are reached,
+// the median of eight or more of its passes; CPU medians of five on one
+// core of a machine under a load of about 9, the binaries in turn: load
+// 20.3 ms before, 18.8 ms after, save 0.50 ms either way, 40 and 37 times;
+// the memory of a return, alone in a fresh process, 4.83 MiB before, 4.77
+// MiB after, of the changes the only one that holds memory being the one
+// entry for a node's two identifiers):
+//                          one load   when loading ends   maps run   text read
+//   before                 81.7 M     38.3 M              23.1 M     20.3 M
+//   a node's identifiers   80.9 M
+//     in one entry
+//   keys stored with the   80.0 M
+//     hash of their lookup
+//   ASCII keys folded as   79.3 M     38.2 M              20.8 M     20.2 M
+//     they are hashed
+//   a registration's ids   78.9 M                         20.4 M
+//     on the stack
+// Of the calculation when loading ends (38.2 M): the whole set calculated
+// and checked after the invalidation 26 M (the invalidation itself 3 M),
+// the loaded values applied again 5.5 M, the calculation after them 6.8 M.
+// The first calculation is used: only a loaded value that differs from
+// what it computed is written again, as the user's, so only those fields
+// take a short lock, report "value not equal" in the second calculation
+// and have their readers computed from the typed value; the fields it
+// writes keep the mark of computed ones; and a field saved empty that it
+// fills (53 in this return, which the 228 loaded amounts' reads then
+// calculate around) is emptied again. Locking every loaded field before
+// one calculation would not give that state: the computed writes it
+// refuses leave no computed mark, a field whose value equals the computed
+// one would keep a lock the old load never gave it, and an empty field
+// whose stale value equals the computed one is filled all the same, so a
+// second pass stays. Matching the two-pass state in one needs the engine's
+// writes and locks (calc/engine/tree, fields) to tell a load apart: not
+// done here. The 12 ms goal is not reached: the calculation is the
+// engine's, reading the text builds the nodes (engine and models), and the
+// maps' registration (13.4 M, 16.0 M before) wants the items as views of
+// a per-kind table.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

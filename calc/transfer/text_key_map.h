@@ -27,27 +27,35 @@ namespace calc {
 // the item index and the library's list of paths).
 class TTextKey {
  public:
-  // Plain ASCII (nearly every path and symbol) is hashed as folded in the
-  // same pass that looks for capitals and other letters; a key with
-  // capitals is then folded in a copy. Other texts are folded first.
+  // Plain ASCII (nearly every path and symbol) is folded and hashed in the
+  // one pass that looks for capitals and other letters: a key up to the
+  // inline room is folded into it as it goes, and one without capitals
+  // then keeps to the text itself. Other texts are folded first.
   explicit TTextKey(std::string_view AText) {
     const char* const text = AText.data();
     const std::size_t size = AText.size();
     const std::size_t whole = size - size % 8;
+    char* const out = size <= sizeof inline_ ? inline_ : nullptr;
     std::uint64_t beyondAscii = 0;
     std::uint64_t capitals = 0;
     std::uint64_t hash = kSeed;
     for (std::size_t at = 0; at < whole; at += 8) {
       const std::uint64_t word = Word(text + at);
+      const std::uint64_t wordCapitals = Capitals(word);
+      const std::uint64_t folded = word | (wordCapitals >> 2);
       beyondAscii |= word;
-      capitals |= Capitals(word);
-      hash = Mix(hash, FoldAscii(word));
+      capitals |= wordCapitals;
+      if (out != nullptr) std::memcpy(out + at, &folded, 8);
+      hash = Mix(hash, folded);
     }
     if (whole < size) {
       const std::uint64_t word = Tail(text + whole, size - whole);
+      const std::uint64_t wordCapitals = Capitals(word);
+      const std::uint64_t folded = word | (wordCapitals >> 2);
       beyondAscii |= word;
-      capitals |= Capitals(word);
-      hash = Mix(hash, FoldAscii(word));
+      capitals |= wordCapitals;
+      if (out != nullptr) std::memcpy(out + whole, &folded, size - whole);
+      hash = Mix(hash, folded);
     }
     if ((beyondAscii & kHighBits) != 0) {
       folded_ = Fold(AText, buffer_);
@@ -59,15 +67,13 @@ class TTextKey {
       folded_ = AText;
       return;
     }
-    char* out = inline_;
-    if (size > sizeof inline_) {
-      buffer_.assign(AText);
-      out = buffer_.data();
-    } else {
-      std::memcpy(out, text, size);
+    if (out != nullptr) {
+      folded_ = std::string_view(out, size);
+      return;
     }
-    FoldAsciiInPlace(out, size);
-    folded_ = std::string_view(out, size);
+    buffer_.assign(AText);
+    FoldAsciiInPlace(buffer_.data(), size);
+    folded_ = buffer_;
   }
   TTextKey(const TTextKey&) = delete;
   TTextKey& operator=(const TTextKey&) = delete;
@@ -182,6 +188,24 @@ class TTextKey {
   }
 };
 
+class TSharedTexts;
+
+// A folded key's text kept for as long as the library is loaded, with the
+// key's hash; only the shared texts hand one out (TSharedTexts::Keep), so
+// the text and the hash always belong together.
+class TKeptKey {
+ public:
+  std::string_view Text() const noexcept { return text_; }
+  std::size_t Hash() const noexcept { return hash_; }
+
+ private:
+  friend class TSharedTexts;
+  TKeptKey(std::string_view AText, std::size_t AHash) noexcept : text_(AText), hash_(AHash) {}
+
+  std::string_view text_;
+  std::size_t hash_;
+};
+
 namespace text_key_detail {
 
 // Not noexcept on purpose: the standard map then keeps each entry's hash,
@@ -294,9 +318,26 @@ class TTextKeyViewMap {
   // AFolded is a key as TTextKey folds it, kept for longer than the map. An
   // entry already under the key stays; false then.
   std::pair<iterator, bool> emplace(std::string_view AFolded, V value) {
+    return Emplace(AFolded, TTextKey::HashOf(AFolded), std::move(value));
+  }
+  // The same for a key the library keeps with its hash: a registration
+  // stores the keys it has looked up, and their hashes need not be taken
+  // again.
+  std::pair<iterator, bool> emplace(const TKeptKey& AKey, V value) {
+    return Emplace(AKey.Text(), AKey.Hash(), std::move(value));
+  }
+
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  void clear() noexcept {
+    std::vector<value_type>().swap(slots_);
+    size_ = 0;
+  }
+
+ private:
+  std::pair<iterator, bool> Emplace(std::string_view AFolded, std::size_t hash, V value) {
     // A free slot is one without a key's place.
     if (AFolded.data() == nullptr) AFolded = std::string_view("", 0);
-    const std::size_t hash = TTextKey::HashOf(AFolded);
     if (const_iterator found = Find(AFolded, hash)) return {const_cast<iterator>(found), false};
     // At most seven eighths full, so that a probe soon meets a free slot.
     if (8 * (size_ + 1) > 7 * slots_.size()) Grow();
@@ -308,15 +349,6 @@ class TTextKeyViewMap {
     ++size_;
     return {&slot, true};
   }
-
-  std::size_t size() const noexcept { return size_; }
-  bool empty() const noexcept { return size_ == 0; }
-  void clear() noexcept {
-    std::vector<value_type>().swap(slots_);
-    size_ = 0;
-  }
-
- private:
   const_iterator Find(std::string_view AFolded, std::size_t AHash) const noexcept {
     if (slots_.empty()) return nullptr;
     const auto hash = static_cast<std::uint32_t>(AHash);

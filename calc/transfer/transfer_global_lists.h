@@ -72,6 +72,8 @@ class TSharedTexts {
  public:
   // The key's folded text as kept here.
   std::string_view Share(const TTextKey& AKey);
+  // The same with the key's hash, for maps that store it.
+  TKeptKey Keep(const TTextKey& AKey) { return TKeptKey(Share(AKey), AKey.Hash()); }
   std::size_t Count() const noexcept { return FTexts.size(); }
   // The text itself, letter case and all, as kept here (the paths of the
   // items).

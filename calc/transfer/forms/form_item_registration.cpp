@@ -1,6 +1,8 @@
 // Registration of items in a form wrapper and the lookups by symbol,
 // analytic path and item identifier.
 #include <algorithm>
+#include <cstddef>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <utility>
@@ -131,9 +133,15 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
     throw vaxo::Exception("Powtórzenie klasy analitycznej: " + (subKey ? subPath : AnalyticID));
 
   // Identifiers to add, and whether each takes the key over from the item
-  // of a field inside this item's field.
+  // of a field inside this item's field, and the sections newly listed. A
+  // registration has a few of each: they are kept in room on the stack
+  // rather than in two blocks taken and freed for every item (a longer
+  // list goes on to the heap).
   using TIdKey = TItemIdIndex::TKey;
-  std::vector<std::pair<TIdKey, bool>> ids;
+  using TIdEntry = std::pair<TIdKey, bool>;
+  alignas(std::max_align_t) std::byte room[12 * sizeof(TIdEntry) + 16 * sizeof(const TFormNode*)];
+  std::pmr::monotonic_buffer_resource arena(room, sizeof room);
+  std::pmr::vector<TIdEntry> ids(&arena);
   ids.reserve(4);
   auto pending = [&ids](const TIdKey& id) {
     for (const auto& entry : ids)
@@ -142,7 +150,8 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   };
   auto taken = [&](const TIdKey& id) { return FItemIds.Find(id) != nullptr || pending(id); };
   TPoleFormularza* field = bound != nullptr ? bound->PF() : nullptr;
-  std::vector<const TFormNode*> sections;
+  std::pmr::vector<const TFormNode*> sections(&arena);
+  sections.reserve(8);
   if (field != nullptr) {
     const TIdKey id = ItemIDSuffix
                           ? TIdKey::OfText(std::string(ClassName()) + "_id" + *ItemIDSuffix)
@@ -190,9 +199,9 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   Item->SetForm(this);
   Item->SetAnalytic(AnalyticID);
   TSharedTexts& texts = GlobalSharedTexts();
-  FItemsSort.emplace(texts.Share(symbolKey), Item);
-  if (addBareAnalytic) FItemsSortByAnalytic.emplace(texts.Share(analyticKey), Item);
-  FItemsSortByAnalytic.emplace(texts.Share(key), Item);
+  FItemsSort.emplace(texts.Keep(symbolKey), Item);
+  if (addBareAnalytic) FItemsSortByAnalytic.emplace(texts.Keep(analyticKey), Item);
+  FItemsSortByAnalytic.emplace(texts.Keep(key), Item);
   for (const auto& [id, takeOver] : ids) {
     if (takeOver)
       FItemIds.Assign(id, Item);

@@ -94,9 +94,10 @@ bool TItemIdIndex::TKey::SameAs(const TKey& AOther) const {
   return SameText(FText, AOther.FText);
 }
 
-TItemIdIndex::TNodeClassEntry* TItemIdIndex::NodeClassEntry(const TKey& AKey) const {
-  const auto found = FByNodeClass.find(AKey.FNumber);
-  if (found == FByNodeClass.end() || !SameText(found->second.Class, AKey.ClassPart()))
+TItemIdIndex::TNodeEntry* TItemIdIndex::NodeClassEntry(const TKey& AKey) const {
+  const auto found = FByNumber.find(AKey.FNumber);
+  if (found == FByNumber.end() || found->second.ClassItem == nullptr ||
+      !SameText(found->second.Class, AKey.ClassPart()))
     return nullptr;
   return &found->second;
 }
@@ -106,7 +107,7 @@ TDataTransferItem* TItemIdIndex::Find(const TKey& AKey) const {
     case TKey::TKind::Node:
       return FindNode(AKey.FNumber);
     case TKey::TKind::NodeClass:
-      if (const TNodeClassEntry* entry = NodeClassEntry(AKey)) return entry->Item;
+      if (const TNodeEntry* entry = NodeClassEntry(AKey)) return entry->ClassItem;
       if (FNodeClassTexts == 0) return nullptr;
       if (const auto found = FByText.find(AKey.Text()); found != FByText.end())
         return found->second;
@@ -119,22 +120,27 @@ TDataTransferItem* TItemIdIndex::Find(const TKey& AKey) const {
 }
 
 TDataTransferItem* TItemIdIndex::FindNode(int ANode) const {
-  const auto found = FByNode.find(ANode);
-  return found != FByNode.end() ? found->second : nullptr;
+  const auto found = FByNumber.find(ANode);
+  return found != FByNumber.end() ? found->second.NodeItem : nullptr;
 }
 
 bool TItemIdIndex::Add(const TKey& AKey, TDataTransferItem* AItem) {
   if (Find(AKey) != nullptr) return false;
   switch (AKey.FKind) {
     case TKey::TKind::Node:
-      FByNode.emplace(AKey.FNumber, AItem);
+      FByNumber[AKey.FNumber].NodeItem = AItem;
       return true;
     case TKey::TKind::NodeClass:
       // A node's class name is kept by its class; a text's is not, and a
       // number held for another class has no room for a second.
-      if (AKey.FText.empty() &&
-          FByNodeClass.try_emplace(AKey.FNumber, TNodeClassEntry{AKey.FClass, AItem}).second)
-        return true;
+      if (AKey.FText.empty()) {
+        TNodeEntry& entry = FByNumber[AKey.FNumber];
+        if (entry.ClassItem == nullptr) {
+          entry.Class = AKey.FClass;
+          entry.ClassItem = AItem;
+          return true;
+        }
+      }
       FByText.emplace(AKey.Text(), AItem);
       ++FNodeClassTexts;
       return true;
@@ -148,11 +154,11 @@ bool TItemIdIndex::Add(const TKey& AKey, TDataTransferItem* AItem) {
 void TItemIdIndex::Assign(const TKey& AKey, TDataTransferItem* AItem) {
   switch (AKey.FKind) {
     case TKey::TKind::Node:
-      FByNode[AKey.FNumber] = AItem;
+      FByNumber[AKey.FNumber].NodeItem = AItem;
       return;
     case TKey::TKind::NodeClass:
-      if (TNodeClassEntry* entry = NodeClassEntry(AKey)) {
-        entry->Item = AItem;
+      if (TNodeEntry* entry = NodeClassEntry(AKey)) {
+        entry->ClassItem = AItem;
         return;
       }
       if (FNodeClassTexts > 0)
@@ -169,8 +175,7 @@ void TItemIdIndex::Assign(const TKey& AKey, TDataTransferItem* AItem) {
 }
 
 void TItemIdIndex::Clear() noexcept {
-  FByNodeClass.clear();
-  FByNode.clear();
+  FByNumber.clear();
   FByText.clear();
   FNodeClassTexts = 0;
 }

@@ -67,17 +67,20 @@ class TItemIdIndex {
   void Clear() noexcept;
 
  private:
-  struct TNodeClassEntry {
-    std::string_view Class;  // a node class's name
-    TDataTransferItem* Item = nullptr;
+  // What a node's number identifies: "<Class>_id<node>" and "<node>". A
+  // field of a form is registered under both, so one entry (one allocation
+  // and one hashing) serves the two.
+  struct TNodeEntry {
+    std::string_view Class;  // a node class's name, when ClassItem is set
+    TDataTransferItem* ClassItem = nullptr;
+    TDataTransferItem* NodeItem = nullptr;
   };
   // The entry of a node-and-class identifier held by number; nullptr when
   // the number has none or one of another class.
-  TNodeClassEntry* NodeClassEntry(const TKey& AKey) const;
+  TNodeEntry* NodeClassEntry(const TKey& AKey) const;
 
-  // The "<class>_id<node>" identifiers of nodes, by number.
-  mutable std::unordered_map<int, TNodeClassEntry> FByNodeClass;
-  std::unordered_map<int, TDataTransferItem*> FByNode;
+  // The identifiers of nodes, by number.
+  mutable std::unordered_map<int, TNodeEntry> FByNumber;
   // Everything else: identifiers of the maps' own making, and those of the
   // node-and-class form that came as text or whose number another class
   // holds already. FNodeClassTexts counts the latter: only while there are

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
+#include <vector>
 
 namespace calc {
 namespace {
@@ -97,6 +99,38 @@ TEST(SharedTexts, ATextIsKeptOnceFoldedWhicheverLetterCaseShowsIt) {
   for (int i = 0; i < 1000; ++i) texts.Share(TTextKey("Sciezka." + std::to_string(i)));
   EXPECT_EQ(texts.Share(TTextKey("PIT36.PODATNIK.ŁĄCZNA")).data(), first.data());
   EXPECT_EQ(first, "pit36.podatnik.łączna");
+}
+
+// A key kept with its hash is stored where a key hashed from its text is
+// looked for: each of many keys, ASCII with capitals and Polish, is found
+// by its text in any letter case and by a key made again.
+TEST(SharedTexts, AKeptKeyIsFoundInAMapAsItsTextIs) {
+  TSharedTexts texts;
+  std::vector<std::string> paths;
+  for (int i = 0; i < 300; ++i)
+    paths.push_back((i % 3 == 0 ? "PIT36.Podatnik.Łączna" : "PIT11.SPKraj.Pozycja") +
+                    std::to_string(i) + (i % 2 == 0 ? ".Kwota" : ""));
+  TTextKeyViewMap<int> map;
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const TTextKey key(paths[i]);
+    const TKeptKey kept = texts.Keep(key);
+    EXPECT_EQ(kept.Text(), key.Folded());
+    EXPECT_EQ(kept.Text().data(), texts.Share(key).data());
+    ASSERT_TRUE(map.emplace(kept, static_cast<int>(i)).second) << paths[i];
+  }
+  EXPECT_FALSE(map.emplace(texts.Keep(TTextKey("pit36.PODATNIK.łĄCZNA0.kwota")), -1).second);
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    std::string upper;
+    for (const char c : paths[i])
+      upper += static_cast<unsigned char>(c) < 0x80
+                   ? static_cast<char>(std::toupper(static_cast<unsigned char>(c)))
+                   : c;
+    const auto found = map.find(upper);
+    ASSERT_NE(found, map.end()) << upper;
+    EXPECT_EQ(found->second, static_cast<int>(i));
+    EXPECT_EQ(map.find(TTextKey(paths[i])), found);
+  }
+  EXPECT_EQ(map.find("PIT36.Podatnik.Laczna0.Kwota"), map.end());
 }
 
 TEST(SharedTexts, ATextAsGivenIsKeptOnceWithItsLetterCase) {

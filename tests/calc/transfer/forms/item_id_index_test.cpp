@@ -102,6 +102,31 @@ TEST(ItemIdIndex, AddKeepsTheFirstItemAndAssignTakesTheIdentifierOver) {
   EXPECT_EQ(index.FindNode(9), nullptr);
 }
 
+// "<node>" and "<class>_id<node>" of one number are two identifiers, either
+// of which may come first, and one of them does not make the other found.
+TEST(ItemIdIndex, ANodeAndItsClassIdentifierUnderOneNumberStayApart) {
+  Items items;
+  TItemIdIndex index;
+  EXPECT_TRUE(index.Add(TKey::OfNode(5), items.a.get()));
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, 5)), nullptr);
+  EXPECT_EQ(index.Find(TKey::OfText("TPIT11_Kwota_id5")), nullptr);
+  EXPECT_TRUE(index.Add(TKey::OfNodeClass(kKwota, 5), items.b.get()));
+  EXPECT_EQ(index.FindNode(5), items.a.get());
+  EXPECT_EQ(index.Find(TKey::OfText("tpit11_kwota_id5")), items.b.get());
+  EXPECT_TRUE(index.Add(TKey::OfNodeClass(kSekcja, 6), items.c.get()));
+  EXPECT_EQ(index.FindNode(6), nullptr);
+  EXPECT_EQ(index.Find(TKey::OfText("6")), nullptr);
+  EXPECT_TRUE(index.Add(TKey::OfNode(6), items.a.get()));
+  EXPECT_EQ(index.FindNode(6), items.a.get());
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kSekcja, 6)), items.c.get());
+  index.Assign(TKey::OfNode(5), items.c.get());
+  EXPECT_EQ(index.FindNode(5), items.c.get());
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, 5)), items.b.get());
+  index.Assign(TKey::OfNodeClass(kKwota, 7), items.c.get());
+  EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, 7)), items.c.get());
+  EXPECT_EQ(index.FindNode(7), nullptr);
+}
+
 TEST(ItemIdIndex, SameAsComparesIdentifiersIgnoringLetterCase) {
   EXPECT_TRUE(TKey::OfNodeClass(kKwota, 3).SameAs(TKey::OfText("TPIT11_KWOTA_ID3")));
   EXPECT_FALSE(TKey::OfNodeClass(kKwota, 3).SameAs(TKey::OfNodeClass(kSekcja, 3)));
