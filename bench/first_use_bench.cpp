@@ -52,6 +52,22 @@
 // three names); the maps 758 M, registering 121 items a form in the
 // wrapper's indexes 474 M of it and the sub-fields 143 M. Of the first
 // calculation, the engine's pass over the forms (461 M) is nearly all.
+// Fifth round, the same probe under callgrind (CPU medians of five on one
+// core under a load of 8 to 10, the probes in turn, two series: making
+// 414 and 318 ms before, 315 and 315 ms after; the first calculation 219
+// and 221 ms before, 287 and 222 ms after, within its noise):
+//                                     make 1 000   maps run   first calculation
+//   before                            1 414 M      758 M      537 M
+//   a form's class asked once a run   1 265 M      758 M
+//   the item index's numbers in one   1 246 M      737 M      537 M
+//     probed table
+// What is left of making them (1 246 M): building the nodes 481 M (the
+// engine's and the models'), admitting each form 35 M (what still grows
+// with the square of the forms: the set's one cheap walk and the list's
+// view made again after each form), the maps 737 M, registering the items
+// 452 M of it and the sub-fields 141 M. The first calculation is the
+// engine's pass over the forms (466 M) and collecting the changed items
+// (78 M).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>

@@ -41,10 +41,11 @@ void TRodzajRozliczenia::DoCalculate() {
   const bool osobno = RozliczenieMalzonkowOsobno->Value();
 
   // Reading the count makes a form added later realign in the next pass.
-  const int count = forms->Count();
-  for (int i = 0; i < count; ++i) {
-    TFormularz* form = forms->GetItem(i);
-    if (form == nullptr || !KlasaDziedziczyPoNazwie(form->ClassType(), klasy::kPITSkala)) continue;
+  forms->Count();
+  // The list's view asks each run of forms of one class for its class once;
+  // asking every form made each added form cost a walk of all the others.
+  const TFormulDataList::TItemsView pity = forms->ItemsOfClassName(klasy::kPITSkala);
+  for (TFormularz* form : *pity) {
     TPFEnum* sposob = SposobOpodatkowaniaPIT(form);
     if (sposob == nullptr) continue;
     const std::array<TEnumItem*, 4> items = {

@@ -564,12 +564,23 @@ void TZestawFormularzy::DoCalculate() {
   const bool malzonkowie = RozliczenieMalzonkow(_RodzajRozliczenia());
   const bool bez_zwiazku = !RodzajRozliczenia->RozliczenieMalzonkowRazem->Value() &&
                            !RodzajRozliczenia->RozliczenieOsobySamotnieWychowujacejDziecko->Value();
+  // Every added form calculates the set again, so its class is asked once
+  // per run of forms of one class (a kind's forms mostly come together),
+  // not once per form.
+  const TNodeClass* klasa = nullptr;
+  bool kogo_data = false;
+  bool ograniczony = false;
   const int count = GetCountWithoutCalcInvok();
   for (int i = 0; i < count; ++i) {
-    TCustomFormularzKogoData* form = FormularzNr(i);
-    if (form == nullptr) continue;
+    TFormularz* item = GetItem(i);
+    if (&item->ClassType() != klasa) {
+      klasa = &item->ClassType();
+      kogo_data = klasa->InheritsFrom(TCustomFormularzKogoData::StaticClass());
+      ograniczony = kogo_data && JestTylkoBezZwiazku(item);
+    }
+    if (!kogo_data) continue;
+    auto* form = static_cast<TCustomFormularzKogoData*>(item);
     const bool malzonka = form->KogoDane() == kdMal;
-    const bool ograniczony = JestTylkoBezZwiazku(form);
     if (!malzonka && !ograniczony) continue;
     // Both rules hold for a spouse's PIT-36L: it stays off in a return
     // without spouses even though such a return allows the kind.

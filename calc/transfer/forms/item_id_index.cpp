@@ -94,12 +94,64 @@ bool TItemIdIndex::TKey::SameAs(const TKey& AOther) const {
   return SameText(FText, AOther.FText);
 }
 
+// ---------------------------------------------------------------------------
+// The table by number
+
+std::size_t TItemIdIndex::TNumberTable::Home(int ANumber) const noexcept {
+  // Node numbers are given out in turn: the multiplication spreads a run
+  // of them over the whole table.
+  const auto bits = static_cast<std::uint64_t>(static_cast<std::uint32_t>(ANumber));
+  return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 32) & (FSlots.size() - 1);
+}
+
+TItemIdIndex::TNodeEntry* TItemIdIndex::TNumberTable::Find(int ANumber) const noexcept {
+  if (FSize == 0) return nullptr;
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t at = Home(ANumber);; at = (at + 1) & mask) {
+    TSlot& slot = FSlots[at];
+    if (!slot.Used) return nullptr;
+    if (slot.Number == ANumber) return &slot.Entry;
+  }
+}
+
+std::size_t TItemIdIndex::TNumberTable::FreePlace(int ANumber) const noexcept {
+  const std::size_t mask = FSlots.size() - 1;
+  std::size_t at = Home(ANumber);
+  while (FSlots[at].Used) at = (at + 1) & mask;
+  return at;
+}
+
+void TItemIdIndex::TNumberTable::Grow() {
+  std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
+  old.swap(FSlots);
+  for (const TSlot& slot : old)
+    if (slot.Used) FSlots[FreePlace(slot.Number)] = slot;
+}
+
+TItemIdIndex::TNodeEntry& TItemIdIndex::TNumberTable::operator[](int ANumber) {
+  if (TNodeEntry* entry = Find(ANumber)) return *entry;
+  // At most three quarters full, so that a probe soon meets a free slot.
+  if (4 * (FSize + 1) > 3 * FSlots.size()) Grow();
+  TSlot& slot = FSlots[FreePlace(ANumber)];
+  slot.Number = ANumber;
+  slot.Used = true;
+  ++FSize;
+  return slot.Entry;
+}
+
+void TItemIdIndex::TNumberTable::Clear() noexcept {
+  FSlots.clear();
+  FSize = 0;
+}
+
+// ---------------------------------------------------------------------------
+// The index
+
 TItemIdIndex::TNodeEntry* TItemIdIndex::NodeClassEntry(const TKey& AKey) const {
-  const auto found = FByNumber.find(AKey.FNumber);
-  if (found == FByNumber.end() || found->second.ClassItem == nullptr ||
-      !SameText(found->second.Class, AKey.ClassPart()))
+  TNodeEntry* const entry = FByNumber.Find(AKey.FNumber);
+  if (entry == nullptr || entry->ClassItem == nullptr || !SameText(entry->Class, AKey.ClassPart()))
     return nullptr;
-  return &found->second;
+  return entry;
 }
 
 TDataTransferItem* TItemIdIndex::Find(const TKey& AKey) const {
@@ -120,8 +172,8 @@ TDataTransferItem* TItemIdIndex::Find(const TKey& AKey) const {
 }
 
 TDataTransferItem* TItemIdIndex::FindNode(int ANode) const {
-  const auto found = FByNumber.find(ANode);
-  return found != FByNumber.end() ? found->second.NodeItem : nullptr;
+  const TNodeEntry* entry = FByNumber.Find(ANode);
+  return entry != nullptr ? entry->NodeItem : nullptr;
 }
 
 bool TItemIdIndex::Add(const TKey& AKey, TDataTransferItem* AItem) {
@@ -175,7 +227,7 @@ void TItemIdIndex::Assign(const TKey& AKey, TDataTransferItem* AItem) {
 }
 
 void TItemIdIndex::Clear() noexcept {
-  FByNumber.clear();
+  FByNumber.Clear();
   FByText.clear();
   FNodeClassTexts = 0;
 }

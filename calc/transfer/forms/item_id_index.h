@@ -6,10 +6,11 @@
 // node, nearly all of them, are held by the node's number (and its class's
 // name, which the class keeps): registering a form's items then writes and
 // folds no text, and an entry holds no copy of one.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "calc/transfer/text_key_map.h"
 
@@ -79,8 +80,34 @@ class TItemIdIndex {
   // the number has none or one of another class.
   TNodeEntry* NodeClassEntry(const TKey& AKey) const;
 
+  // The entries by number in one table probed in turn (open addressing): a
+  // form registers a few hundred of them, and a block of the allocator for
+  // each was a sixth of registering the form's items. Entries leave only
+  // all together.
+  class TNumberTable {
+   public:
+    // nullptr when the number has no entry.
+    TNodeEntry* Find(int ANumber) const noexcept;
+    // The number's entry, made empty when it has none.
+    TNodeEntry& operator[](int ANumber);
+    void Clear() noexcept;
+
+   private:
+    struct TSlot {
+      int Number = 0;
+      bool Used = false;
+      TNodeEntry Entry;
+    };
+    std::size_t Home(int ANumber) const noexcept;
+    std::size_t FreePlace(int ANumber) const noexcept;
+    void Grow();
+
+    mutable std::vector<TSlot> FSlots;  // a power of two of them, or none
+    std::size_t FSize = 0;
+  };
+
   // The identifiers of nodes, by number.
-  mutable std::unordered_map<int, TNodeEntry> FByNumber;
+  TNumberTable FByNumber;
   // Everything else: identifiers of the maps' own making, and those of the
   // node-and-class form that came as text or whose number another class
   // holds already. FNodeClassTexts counts the latter: only while there are

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "calc/transfer/items/data_transfer_item.h"
 #include "calc/transfer/items/typed_items.h"
@@ -125,6 +130,42 @@ TEST(ItemIdIndex, ANodeAndItsClassIdentifierUnderOneNumberStayApart) {
   index.Assign(TKey::OfNodeClass(kKwota, 7), items.c.get());
   EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, 7)), items.c.get());
   EXPECT_EQ(index.FindNode(7), nullptr);
+}
+
+// Thousands of numbers, as a large return registers: runs given out in
+// turn, numbers far apart, negative ones and those whose places in the
+// table collide, in a seeded order, each found again as a plain map of
+// them answers, before and after the index is emptied and filled again.
+TEST(ItemIdIndex, ManyNumbersAreFoundAsAPlainMapFindsThem) {
+  Items items;
+  TDataTransferItem* const pool[] = {items.a.get(), items.b.get(), items.c.get()};
+  std::vector<int> numbers;
+  for (int n = 1; n <= 3000; ++n) numbers.push_back(n);
+  for (int n = 0; n < 200; ++n) numbers.push_back(1'000'000 + 4096 * n);
+  for (int n = 1; n <= 50; ++n) numbers.push_back(-n);
+  numbers.push_back(0);
+  numbers.push_back(std::numeric_limits<int>::max());
+  numbers.push_back(std::numeric_limits<int>::min());
+  std::mt19937 order(143);
+  TItemIdIndex index;
+  for (int round = 0; round < 2; ++round) {
+    std::shuffle(numbers.begin(), numbers.end(), order);
+    std::map<int, TDataTransferItem*> expected;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      // Every third number is left out, to be asked for and not found.
+      if (i % 3 == 2) continue;
+      TDataTransferItem* item = pool[i % 2 + round];
+      EXPECT_TRUE(index.Add(TKey::OfNode(numbers[i]), item));
+      expected[numbers[i]] = item;
+    }
+    for (const int n : numbers) {
+      const auto found = expected.find(n);
+      EXPECT_EQ(index.FindNode(n), found != expected.end() ? found->second : nullptr) << n;
+      EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, n)), nullptr) << n;
+    }
+    index.Clear();
+    for (const int n : numbers) EXPECT_EQ(index.FindNode(n), nullptr) << n;
+  }
 }
 
 TEST(ItemIdIndex, SameAsComparesIdentifiersIgnoringLetterCase) {
