@@ -573,6 +573,7 @@ void TZestawFormularzy::DoCalculate() {
   const int count = GetCountWithoutCalcInvok();
   for (int i = 0; i < count; ++i) {
     TFormularz* item = GetItem(i);
+    if (item == nullptr) continue;
     if (&item->ClassType() != klasa) {
       klasa = &item->ClassType();
       kogo_data = klasa->InheritsFrom(TCustomFormularzKogoData::StaticClass());
