@@ -190,6 +190,22 @@
 // engine's, reading the text builds the nodes (engine and models), and the
 // maps' registration (13.4 M, 16.0 M before) wants the items as views of
 // a per-kind table.
+// The check without its second run, by instructions of one update (callgrind
+// on the Release bench, only UpdateCalculations collected, 300 edits of the
+// heavy return's first PIT-11 revenue, less one):
+//                          one update   check-phase runs of a calculation
+//   before                 0.820 M      every due node's
+//   runs skipped that      0.708 M      about two in five (the others add a
+//     add nothing                       message, ask the phase, set a mark)
+//   a rule's messages      0.525 M      the same; a writer's or a checker's
+//     given back within                 check once per pass, not once per
+//     the check pass                    position it reaches
+// What is left of an update: recording a link on every read (TCalcLinks::
+// Find and NotifyRead, about a fifth), the PIT/O asking whether to calculate
+// (a tenth: it asks the phase for its scope messages, so every PIT/O node
+// still runs again in the check), the child relief and the PIT-36
+// deductions' own arithmetic, and collecting the changes for the items
+// (8 %). Per-kind links with dirty bits would take the first.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
