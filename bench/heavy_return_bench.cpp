@@ -195,8 +195,8 @@
 // heavy return's first PIT-11 revenue, less one):
 //                          one update   check-phase runs of a calculation
 //   before                 0.820 M      every due node's
-//   runs skipped that      0.708 M      about two in five (the others add a
-//     add nothing                       message, ask the phase, set a mark)
+//   runs skipped that      0.708 M      only of the calculations that add a
+//     add nothing                       message, ask the phase or set a mark
 //   a rule's messages      0.525 M      the same; a writer's or a checker's
 //     given back within                 check once per pass, not once per
 //     the check pass                    position it reaches
