@@ -369,7 +369,8 @@ void TFormNode::AddErr(TOwned<TError> Err) {
   if (Err == nullptr) return;
   TGlobalSettings& gs = *FGlobalSettings;
   if (gs.CalculationPhase()) {
-    if (TFormNode* calculating = gs.TopCalculating()) calculating->FCheckRunsCalculation = true;
+    // Dropped now; the check runs the calculation again to add it.
+    gs.NoteCheckRunsCalculation();
     return;
   }
   TFormNode* checking = gs.TopCalculating();

@@ -173,8 +173,9 @@ class TGlobalSettings {
   // what a skipped run would have added then shows in a comparison.
   bool CheckRunsEveryCalculation() const { return FCheckRunsEveryCalculation; }
   void SetCheckRunsEveryCalculation(bool Value) { FCheckRunsEveryCalculation = Value; }
-  // The running calculation did what its check must do again (a mark set
-  // outside the writers' protocol): the check runs it again.
+  // The running calculation did what its check must do again (a message
+  // tried, a mark set outside the writers' protocol): the check runs it
+  // again. Nothing outside the calculation phase or outside a calculation.
   void NoteCheckRunsCalculation() const;
   void SetCalculation(bool Value) { FCalculation = Value; }
   bool Loading() const { return FLoading; }
