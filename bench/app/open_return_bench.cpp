@@ -127,10 +127,11 @@
 //   the posted events 6.2 M, drawing 42.8 M and 42.9 M); the page pixel
 //   for pixel the same, and the error panel, the lists of pages and
 //   fields and every field's texts, errors and marks the same.
-// In time, one core (taskset -c 13) of the shared machine under a load of
-// 9 to 13, five runs taken in turn, medians of the CPU time: 85.3 ms
-// before, 73.9 ms after, single runs from 62.7 to 87.2 ms; the
-// instructions are the figure to go by. The goal of 60 ms is not met.
+// In time, one core (taskset -c 13) of the shared machine, five runs
+// taken in turn, medians of the CPU time: under a load of 9 to 13, 85.3 ms
+// before and 73.9 ms after; under a load of 10 to 18, 84.9 ms before and
+// 83.5 ms after; single runs from 62.7 to 95.8 ms. The instructions are
+// the figure to go by. The goal of 60 ms is not met.
 // What is left of reading (180 M): TestAll 62.6 M, of it the library's
 // three calculations about 45 M and handing the values over 8 M (the
 // library's own writes 5 M of it); the annexes' library forms made when
