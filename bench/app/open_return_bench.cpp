@@ -99,6 +99,47 @@
 // elements built at its first paint (10 M), the fitted labels' glyph runs
 // (8 M), the smoothed labels (7 M), the shapes (6 M) and Qt's own widgets
 // and backing store (7 M).
+//
+// Fifth round. The open command reads the file without calculating it
+// (OpenDoc with Calculate off), so TestAll after the reading is not a
+// second pass over a finished calculation: it is the first and only one.
+// It hands the saved values to the library (the whole of each form, 8 M),
+// and the library calculates the set three times, each time over all of
+// it: the set as it stood before the values came, asked for its
+// calculated positions (16.5 M), the set in loading mode (7.7 M) and the
+// set as loading ends (19.7 M). Its error pass reads no value back, and
+// the formatting pass only runs the modules' formatting. The first of
+// the three is what the program could leave out, but the positions it
+// reports are the ones read back into the fields at the first edit, so
+// leaving it out would change what the user sees then; it stays.
+// Changed on the program's side, counted by callgrind for a later
+// opening in the process (six runs less one, divided by five), from the
+// file to the first page drawn (LoadFormul, the posted events, repaint):
+//   the scale return's formatting finding its four positions by path
+//     for every field: TestAll 68.1 M to 62.6 M, with
+//   the push's written symbols in a hashed set asked once (PushForm
+//     9.2 M to 8.1 M);
+//   the field-order lists decoded and cleaned once per process (the
+//     movement order 10.0 M to 4.4 M);
+//   the window's list of fields filled once when the reading ends
+//     instead of at each refresh within it (2.4 M less);
+//   all told 242.3 M before, 229.3 M after (reading 193.3 M to 180.2 M,
+//   the posted events 6.2 M, drawing 42.8 M and 42.9 M); the page pixel
+//   for pixel the same, and the error panel, the lists of pages and
+//   fields and every field's texts, errors and marks the same.
+// In time, one core (taskset -c 13) of the shared machine, five runs
+// taken in turn, medians of the CPU time: under a load of 9 to 13, 85.3 ms
+// before and 73.9 ms after; under a load of 10 to 18, 84.9 ms before and
+// 83.5 ms after; single runs from 62.7 to 95.8 ms. The instructions are
+// the figure to go by. The goal of 60 ms is not met.
+// What is left of reading (180 M): TestAll 62.6 M, of it the library's
+// three calculations about 45 M and handing the values over 8 M (the
+// library's own writes 5 M of it); the annexes' library forms made when
+// they are joined (19.6 M) and their sub-field tables (9 M); the forms'
+// definitions, fields and index (LoadOneForm 60 M: the fields 21 M, the
+// index 13 M, the definitions copied 13 M, the saved values 16 M); the
+// undo snapshot (11 M); choosing the first tab (5.8 M). Drawing is as
+// before.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

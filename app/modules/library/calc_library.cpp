@@ -15,6 +15,11 @@
 namespace app {
 namespace {
 
+std::uint64_t NextRecordSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 std::unique_ptr<TVaxoUtilsGlobalRec>& GlobalRec() {
   static std::unique_ptr<TVaxoUtilsGlobalRec> rec;
   return rec;
@@ -68,7 +73,7 @@ void TLokariseModule::Init() {
 // --- the library --------------------------------------------------------------
 
 TVaxoUtilsGlobalRec::TVaxoUtilsGlobalRec(const QString& Dir, TLokariseModule* Lokarise)
-    : FDir(WithSlash(Dir)), FLokarise(Lokarise) {}
+    : FDir(WithSlash(Dir)), FLokarise(Lokarise), FSerial(NextRecordSerial()) {}
 
 TVaxoUtilsGlobalRec::~TVaxoUtilsGlobalRec() {
   if (CalcLibModule() == &lib) SetCalcLibModule(nullptr);

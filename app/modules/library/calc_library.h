@@ -63,6 +63,9 @@ class TVaxoUtilsGlobalRec {
   // Throws "Nie znaleziono symbolu: " and the path for an unknown path.
   std::uint16_t FindNum(const QString& Analytic);
   bool JestNum(std::uint16_t Nr, std::initializer_list<QString> Analytics);
+  // Tells this record from every other made in the process, one made later
+  // at the same address too: what is kept from its answers is kept by it.
+  std::uint64_t Serial() const { return FSerial; }
   // Throws with the path as its message when the library counts otherwise.
   void CheckCount(const QString& Analytic, int Count);
 
@@ -135,6 +138,7 @@ class TVaxoUtilsGlobalRec {
   vaxo::Module libPP;
   QString FDir;
   TLokariseModule* FLokarise;
+  const std::uint64_t FSerial;
 };
 
 // A module file name of the platform: base name + ".so".

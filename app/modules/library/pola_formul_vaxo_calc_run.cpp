@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <unordered_set>
 #include <utility>
 
 #include "app/document/data/formul_data.h"
@@ -345,14 +346,17 @@ void TPolaFormulVaxoCalc::PushForm(bool SkipEmpty) {
   if (!form) return;
   TZapisOff off(FormulData());
   const std::set<std::string> workedOut = std::exchange(FWorkedOutByLibrary, {});
-  std::set<std::string> written;
+  // Only asked whether a symbol came before: hashed, and asked once.
+  std::unordered_set<std::string> written;
+  written.reserve(static_cast<std::size_t>(std::max(form->ItemCount(), 0)));
   const auto write = [&](IDataTransferItem* item, bool skip) {
-    const std::string s = item->GetSymbol();
-    if (written.contains(s)) return;
-    written.insert(s);
-    if (workedOut.contains(s)) {
+    std::string s = item->GetSymbol();
+    const auto [at, fresh] = written.insert(std::move(s));
+    if (!fresh) return;
+    const std::string& symbol = *at;
+    if (workedOut.contains(symbol)) {
       // A position the user has locked since keeps the user's value.
-      const TFormulField* f = GetField(QString::fromStdString(s), QString());
+      const TFormulField* f = GetField(QString::fromStdString(symbol), QString());
       if (f == nullptr || !f->NoCalc()) return;
     }
     TransferFieldToItem(item, false, skip);

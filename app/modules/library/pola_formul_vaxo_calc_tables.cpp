@@ -6,14 +6,23 @@
 #include <QCryptographicHash>
 #include <QSet>
 #include <QUuid>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
 #include <typeinfo>
+#include <vector>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/framework/util/dialogs/message_boxes.h"
+#include "app/framework/util/resources/calc_lib_module.h"
+#include "app/framework/util/resources/resource_lookup.h"
 #include "app/framework/util/text/text_routines.h"
+#include "app/modules/library/calc_library.h"
 #include "app/modules/library/pola_formul_vaxo_calc.h"
 #include "app/modules/library/zestaw_vaxo_calc.h"
 
@@ -51,6 +60,37 @@ QString FieldOrderResourceName(QString line) {
 
 bool HasParent(IDataTransferItem* item) { return item && item->GetParentItem(); }
 
+// The analytic paths of a field-order resource as the movement order reads
+// them (trimmed, without braces, none empty); nothing when the resource is
+// not there. The same few lists are read for every form of every return
+// opened, and decoding and cleaning them each time cost more than the
+// order made from them: each is kept for the process, by its name and by
+// where it was looked for (the finders and the library record bound).
+using TFieldOrderPaths = std::optional<std::vector<std::string>>;
+const TFieldOrderPaths& FieldOrderPaths(const QString& name) {
+  const auto address = [](TResourceFinder f) { return reinterpret_cast<std::uintptr_t>(f); };
+  const TResourceFinder first = ResourceModule() ? ResourceModule() : ProgramResourceFinder();
+  const TVaxoUtilsGlobalRec* rec = UtilsGlobalRecOrNull();
+  using TKey = std::tuple<QString, std::uintptr_t, std::uintptr_t, const void*, std::uint64_t>;
+  static std::map<TKey, TFieldOrderPaths> kept;
+  TKey key{name, address(first), address(CalcLibResourceFinder()), CalcLibModule(),
+           rec ? rec->Serial() : 0};
+  if (const auto it = kept.find(key); it != kept.end()) return it->second;
+  TFieldOrderPaths paths;
+  QStringList lines;
+  if (LoadResourceToStrings(name, lines, ResourceModule())) {
+    paths.emplace();
+    paths->reserve(static_cast<std::size_t>(lines.size()));
+    for (QString path : lines) {
+      path = path.trimmed();
+      path.remove(u'{');
+      path.remove(u'}');
+      if (!path.isEmpty()) paths->push_back(path.toStdString());
+    }
+  }
+  return kept.emplace(std::move(key), std::move(paths)).first->second;
+}
+
 }  // namespace
 
 void TPolaFormulVaxoCalc::SetResourceModule(TResourceFinder Module) { ResourceModule() = Module; }
@@ -80,13 +120,12 @@ void TPolaFormulVaxoCalc::TworzTabKolejnosci(const QString& FieldOrderList) {
   for (QString line : FieldOrderList.split(u'\n')) {
     line = line.trimmed();
     if (line.isEmpty()) continue;  // the line break after the last GUID
-    const QString name = FieldOrderResourceName(line);
-    QStringList paths;
-    if (!LoadResourceToStrings(name, paths, ResourceModule())) {
+    const TFieldOrderPaths* paths = &FieldOrderPaths(FieldOrderResourceName(line));
+    if (!*paths) {
       if (projectListRead) continue;
       const QString projectKey = ProjectFieldOrderKey();
       if (!projectKey.isEmpty() &&
-          LoadResourceToStrings(FieldOrderResourceName(projectKey), paths, ResourceModule())) {
+          *(paths = &FieldOrderPaths(FieldOrderResourceName(projectKey)))) {
         projectListRead = true;
       } else {
         MsgBox(
@@ -95,12 +134,8 @@ void TPolaFormulVaxoCalc::TworzTabKolejnosci(const QString& FieldOrderList) {
         continue;
       }
     }
-    for (QString path : paths) {
-      path = path.trimmed();
-      path.remove(u'{');
-      path.remove(u'}');
-      if (path.isEmpty()) continue;
-      IPtr<IDataTransferItem> item = form->FindItemByAnalytic(path.toStdString());
+    for (const std::string& path : **paths) {
+      IPtr<IDataTransferItem> item = form->FindItemByAnalytic(path);
       if (!item) continue;
       const QString symbol = QString::fromStdString(item->GetSymbol());
       if (symbol.isEmpty()) continue;

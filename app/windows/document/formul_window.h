@@ -598,6 +598,9 @@ class TFrame_FormulWindow : public QWidget {
   void KeepErrPanelHeight();
   void FillPagesList();
   void FillFieldsList();
+  // Ends one hold of FPagesUpdateLock; the last one fills a list of fields
+  // asked for meanwhile.
+  void EndListsHold();
   void SelectActivePage();
   void ShowScaleInList();
   void UpdateStatusLine();
@@ -649,6 +652,9 @@ class TFrame_FormulWindow : public QWidget {
   // This window showed a field-help menu that may still refer to its forms.
   bool FFieldHelpShown = false;
   int FPagesUpdateLock = 0;
+  // The list of fields was asked for while the lists were held: it is
+  // filled once, when the last hold ends (EndListsHold).
+  bool FFieldsListPending = false;
   TResourceFinder FProjectResources = nullptr;
   QString FProgramDir;
   TCreateTabPodpolEvent FOnCreateTabPodpol;

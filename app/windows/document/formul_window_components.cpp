@@ -446,6 +446,15 @@ bool ListsTheseItems(const QComboBox& box, const QStringList& names) {
 }  // namespace
 
 void TFrame_FormulWindow::FillFieldsList() {
+  // Reading a return makes each form current in turn and refreshes the
+  // captions and tabs many times over; building the sorted names each
+  // time cost more than anything else the list does. Only the last state
+  // is ever seen: the list is filled once the reading is over.
+  if (FPagesUpdateLock > 0) {
+    FFieldsListPending = true;
+    return;
+  }
+  FFieldsListPending = false;
   QStringList names;
   if (FormulData0 != nullptr) {
     std::vector<TFormulField*> fields;
@@ -463,6 +472,10 @@ void TFrame_FormulWindow::FillFieldsList() {
     l_Fields->addItems(names);
   }
   l_Fields->setEnabled(l_Fields->count() > 0);
+}
+
+void TFrame_FormulWindow::EndListsHold() {
+  if (--FPagesUpdateLock == 0 && FFieldsListPending) FillFieldsList();
 }
 
 void TFrame_FormulWindow::l_FieldsClick() {

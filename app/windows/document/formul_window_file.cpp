@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QTabBar>
 #include <algorithm>
+#include <exception>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/errors/formul_err_panel.h"
@@ -234,14 +235,21 @@ bool TFrame_FormulWindow::SaveData(QStringList* DestStrings, bool WithNull, bool
 bool TFrame_FormulWindow::LoadData(const QString& FileName, bool Add, QStringList* SourceStrings,
                                    bool CommaStrings, bool UserInterface, bool Calculate,
                                    bool AFormatMode) {
-  // The page list is filled once, after the whole set is in.
-  struct TPagesLock {
-    int& lock;
-    ~TPagesLock() { --lock; }
-  } pagesLock{++FPagesUpdateLock};
-  const bool loaded = FDocumentFile->LoadData(FileName, Add, SourceStrings, CommaStrings,
-                                              UserInterface, Calculate, AFormatMode);
-  return loaded;
+  // The lists of pages and fields are filled once, after the whole set is
+  // in.
+  struct TListsHold {
+    TFrame_FormulWindow& w;
+    ~TListsHold() {
+      // A failure on its way out leaves the list to the next fill.
+      if (std::uncaught_exceptions() > 0)
+        --w.FPagesUpdateLock;
+      else
+        w.EndListsHold();
+    }
+  } hold{*this};
+  ++FPagesUpdateLock;
+  return FDocumentFile->LoadData(FileName, Add, SourceStrings, CommaStrings, UserInterface,
+                                 Calculate, AFormatMode);
 }
 
 void TFrame_FormulWindow::SaveForm() { FDocumentFile->SaveForm(); }

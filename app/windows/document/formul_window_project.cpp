@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -132,12 +133,17 @@ TFormulData* TFrame_FormulWindow::LoadProject(const QString& AAlias, const QStri
   TWaitCursor wait;
   if (FileName.contains(u'/')) SetDefinitionsDir(QFileInfo(FileName).absolutePath());
   struct TPagesLock {
-    int& lock;
+    TFrame_FormulWindow& w;
     bool on;
     ~TPagesLock() {
-      if (on) --lock;
+      if (!on) return;
+      // A failure on its way out leaves the list of fields to the next fill.
+      if (std::uncaught_exceptions() > 0)
+        --w.FPagesUpdateLock;
+      else
+        w.EndListsHold();
     }
-  } pagesLock{FPagesUpdateLock, UserInterface};
+  } pagesLock{*this, UserInterface};
   if (UserInterface) ++FPagesUpdateLock;
 
   const TProjectSource source =
@@ -272,8 +278,8 @@ TFormulData* TFrame_FormulWindow::LoadProject(const QString& AAlias, const QStri
   }
   UpdateCaptions();
   if (pagesLock.on) {
-    --FPagesUpdateLock;
     pagesLock.on = false;
+    EndListsHold();
   }
   SelectActivePage();
   return read.result;

@@ -134,13 +134,35 @@ void TScaleReturnModule::Formatowanie(std::uint16_t nrPola, std::uint16_t,
     // The document number is shown as typed, small letters included.
     const QString text = polaFormul->GetTekst(nrPola);
     if (!text.isEmpty()) polaFormul->SetWynikTekst(text);
-  } else if (lib.JestNum(nrPola, {FPaths.Identifier(), FPaths.SpouseIdentifier()})) {
+  } else if (FormatNum(lib, 0) == nrPola || FormatNum(lib, 1) == nrPola) {
     const QString text = polaFormul->GetTekst(nrPola);
     if (RodzajIdentyfikatora(text.toStdString()) == 2)
       polaFormul->SetWynikTekst(text.trimmed().remove(u'-'));
-  } else if (lib.JestNum(nrPola, {FPaths.Signature(), FPaths.SpouseSignature()})) {
+  } else if (FormatNum(lib, 2) == nrPola || FormatNum(lib, 3) == nrPola) {
     polaFormul->SetWynikTekst(QStringLiteral(" "));
   }
+}
+
+std::uint16_t TScaleReturnModule::FormatNum(TVaxoUtilsGlobalRec& Lib, int Index) const {
+  if (FFormatNumbers.Serial != Lib.Serial()) FFormatNumbers = {Lib.Serial(), {}};
+  std::optional<std::uint16_t>& nr = FFormatNumbers.Nr.at(static_cast<std::size_t>(Index));
+  if (!nr) {
+    switch (Index) {
+      case 0:
+        nr = Lib.FindNum(FPaths.Identifier());
+        break;
+      case 1:
+        nr = Lib.FindNum(FPaths.SpouseIdentifier());
+        break;
+      case 2:
+        nr = Lib.FindNum(FPaths.Signature());
+        break;
+      default:
+        nr = Lib.FindNum(FPaths.SpouseSignature());
+        break;
+    }
+  }
+  return *nr;
 }
 
 TInfoAnswer TScaleReturnModule::Description(TPITFormulCalc& Calc) const {

@@ -6,7 +6,10 @@
 // a few answers, which each states through the traits below.
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/modules/forms/form_module.h"
@@ -143,8 +146,21 @@ class TScaleReturnModule : public TFormModule {
  private:
   TInfoAnswer Description(TPITFormulCalc& Calc) const;
   bool IsOPPPickerField(const TFormulField* Field) const;
+  // The number of one of the positions the formatting tells apart (see
+  // TFormatNumbers), asked of the library record once.
+  std::uint16_t FormatNum(TVaxoUtilsGlobalRec& Lib, int Index) const;
 
   TScalePaths FPaths;
+  // The formatting is asked for every field of the form in every pass;
+  // making and hashing the four paths each time cost several times the
+  // formatting itself. Each number is kept as the record answered it, for
+  // that record only, and asked for in the order the paths were before.
+  struct TFormatNumbers {
+    std::uint64_t Serial = 0;  // of the record they came from; 0: none
+    // The taxpayer's and the spouse's identifier, their signatures.
+    std::array<std::optional<std::uint16_t>, 4> Nr;
+  };
+  mutable TFormatNumbers FFormatNumbers;
 };
 
 }  // namespace app

@@ -187,6 +187,30 @@ TEST_F(LibraryTables, TheMovementOrderComesFromTheFieldOrderResources) {
   EXPECT_EQ(binding->LastKolPor().size(), 6);
 }
 
+TEST_F(LibraryTables, AnotherFormOfTheKindTakesTheSameOrderWithoutReadingTheResourcesAgain) {
+  TScopedScriptedDialogs dialogs;
+  const QString list =
+      "32249929-BF0E-4ac8-9866-077002D74D1E_FO\r\n"
+      "00000000-0000-0000-0000-000000000000\r\n";
+  binding->TworzTabKolejnosci(list);
+  const QStringList first = binding->LastKolPor();
+  ASSERT_FALSE(first.isEmpty());
+  EXPECT_EQ(dialogs->ShownBoxes().size(), 1u);
+
+  // A return opened next binds a new form of the same kind to a new set.
+  Open(vaxo::rrPodatnika);
+  const int lookups = gFieldOrderLookups;
+  binding->TworzTabKolejnosci(list);
+  EXPECT_EQ(gFieldOrderLookups, lookups);
+  EXPECT_EQ(binding->LastKolPor(), first);
+  EXPECT_FALSE(F("57")->NoTab());
+  EXPECT_TRUE(F("61")->NoTab());
+  // The list without resources is still named, once for this form too.
+  ASSERT_EQ(dialogs->ShownBoxes().size(), 2u);
+  EXPECT_EQ(dialogs->ShownBoxes()[1].text,
+            QStringLiteral(u"Brak zasobów tabeli kolejności poruszania dla: TPit37Order"));
+}
+
 TEST_F(LibraryTables, TheCalculationOrderFollowsThePaths) {
   binding->TworzKolOblByAnalytic({kTax, kUnknown, kRevenue, kIncome});
   const TCalcQueue& queue = binding->Queue();

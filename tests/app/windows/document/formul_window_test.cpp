@@ -756,6 +756,34 @@ TEST_F(FormulWindowFileTest, AReturnSavedClosedAndOpenedAgainHasItsValuesAndResu
   ExpectReturnResults(pit);
 }
 
+// The list of fields waits while the forms are read and is filled when the
+// reading is over, with the fields of the form current then.
+TEST_F(FormulWindowFileTest, AReturnOpenedListsTheFieldsOfItsCurrentForm) {
+  MakeReturn();
+  const QString file = dir_.filePath(QStringLiteral("pola.VAXO2018NG"));
+  SetDataFileName(file);
+  Click(QStringLiteral("&Zapisz"));
+  ASSERT_TRUE(QFile::exists(file));
+
+  NewWindow();
+  ASSERT_EQ(frame->l_Fields->count(), 0);
+  QStringList names;
+  frame->OnAfterLoadData = [&](TFrame_FormulWindow& w) {
+    std::vector<TFormulField*> fields;
+    if (w.FormulData() != nullptr) w.FormulData()->GetFieldList(names, fields);
+  };
+  dialogs_->AnswerDialog(Pick(file));
+  Click(QStringLiteral("&Otwórz"));
+  ASSERT_EQ(frame->Formuls().size(), 3u);
+  ASSERT_FALSE(names.isEmpty());
+  EXPECT_EQ(names.front(), QStringLiteral("1"));
+  QStringList listed;
+  for (int i = 0; i < frame->l_Fields->count(); ++i) listed << frame->l_Fields->itemText(i);
+  EXPECT_EQ(listed, names);
+  EXPECT_EQ(frame->l_Fields->currentIndex(), 0);
+  EXPECT_TRUE(frame->l_Fields->isEnabled());
+}
+
 TEST_F(FormulWindowFileTest, SavingOverAWriteProtectedFileIsRefusedAndTheReturnStaysModified) {
   QString file;
   TFormulData* pit = SavedPit37(QStringLiteral("z.VAXO2018NG"), Zl(100), &file);
