@@ -22,6 +22,8 @@
 
 namespace calc {
 
+class TKeptKey;
+
 // A key folded and hashed once, for a text that is looked up in several
 // maps in a row (a registration looks its path up in the position table,
 // the item index and the library's list of paths).
@@ -75,6 +77,9 @@ class TTextKey {
     FoldAsciiInPlace(buffer_.data(), size);
     folded_ = buffer_;
   }
+  // The key of a text the library keeps folded and hashed already
+  // (TSharedTexts::KeyOfKept): nothing is folded or hashed again.
+  explicit TTextKey(const TKeptKey& AKept) noexcept;
   TTextKey(const TTextKey&) = delete;
   TTextKey& operator=(const TTextKey&) = delete;
 
@@ -205,6 +210,9 @@ class TKeptKey {
   std::string_view text_;
   std::size_t hash_;
 };
+
+inline TTextKey::TTextKey(const TKeptKey& AKept) noexcept
+    : folded_(AKept.Text()), hash_(AKept.Hash()) {}
 
 namespace text_key_detail {
 

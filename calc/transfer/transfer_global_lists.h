@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -79,10 +80,17 @@ class TSharedTexts {
   // items).
   const std::string& ShareAsGiven(std::string_view AText);
   std::size_t CountAsGiven() const noexcept { return FAsGiven.size(); }
+  // The kept key of AText when AText is the very copy ShareAsGiven keeps
+  // (a transfer map's path, registered once per form of its kind): folded
+  // and hashed the first time, then found by the copy's place. nullptr for
+  // any other string, even one of the same text.
+  const TKeptKey* KeyOfKept(const std::string& AText);
 
  private:
   TTextKeyMap<bool> FTexts;
   std::unordered_set<std::string, text_key_detail::THash, std::equal_to<>> FAsGiven;
+  // By the place of a copy in FAsGiven, which never moves nor leaves.
+  std::unordered_map<const std::string*, TKeptKey> FKeysOfKept;
 };
 
 // The loaded library's lists, made on first use and freed when the library

@@ -107,8 +107,12 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   const bool symbolFromRow =
       bound == nullptr || Symbol.empty() ||
       (parent == nullptr && bound->PF() != nullptr && bound->PF()->Parent() == nullptr);
-  // The path is folded and hashed once for all the lookups below.
-  const TTextKey analyticKey(AnalyticID);
+  // The path is folded and hashed once for all the lookups below; a map's
+  // path, kept by the library, once for every form of its kind.
+  TSharedTexts& texts = GlobalSharedTexts();
+  const TKeptKey* const keptAnalytic = texts.KeyOfKept(AnalyticID);
+  const TTextKey analyticKey =
+      keptAnalytic != nullptr ? TTextKey(*keptAnalytic) : TTextKey(AnalyticID);
   ApplyTransferRow(analyticKey, symbolFromRow, Symbol, UserSymbol);
 
   // Everything is checked before anything is recorded, so that a refused
@@ -197,11 +201,16 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   Item->SetUserSymbol(UserSymbol);
   Item->SetnrPola(RegistrationNumberOf(Symbol));
   Item->SetForm(this);
-  Item->SetAnalytic(AnalyticID);
-  TSharedTexts& texts = GlobalSharedTexts();
+  if (keptAnalytic != nullptr)
+    Item->SetKeptAnalytic(AnalyticID);
+  else
+    Item->SetAnalytic(AnalyticID);
+  auto keep = [&](const TTextKey& AKey) {
+    return &AKey == &analyticKey && keptAnalytic != nullptr ? *keptAnalytic : texts.Keep(AKey);
+  };
   FItemsSort.emplace(texts.Keep(symbolKey), Item);
-  if (addBareAnalytic) FItemsSortByAnalytic.emplace(texts.Keep(analyticKey), Item);
-  FItemsSortByAnalytic.emplace(texts.Keep(key), Item);
+  if (addBareAnalytic) FItemsSortByAnalytic.emplace(keep(analyticKey), Item);
+  FItemsSortByAnalytic.emplace(keep(key), Item);
   for (const auto& [id, takeOver] : ids) {
     if (takeOver)
       FItemIds.Assign(id, Item);
@@ -209,8 +218,11 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
       FItemIds.Add(id, Item);
   }
   FListedSections.insert(sections.begin(), sections.end());
-  GlobalAnalyticAndSymbolList().Add(key, subKey ? std::string_view(subPath) : AnalyticID, Symbol,
-                                    ClassName());
+  if (keptAnalytic != nullptr && !subKey)
+    GlobalAnalyticAndSymbolList().AddShared(AnalyticID, Symbol, ClassName());
+  else
+    GlobalAnalyticAndSymbolList().Add(key, subKey ? std::string_view(subPath) : AnalyticID, Symbol,
+                                      ClassName());
 }
 
 TDataTransferItem* TDataTransferForm::CreateAndRegisterItem(
@@ -316,7 +328,9 @@ TDataTransferItem* TDataTransferForm::AddBool(const std::string& Symbol,
   std::string symbol = Symbol;
   std::string userSymbol = AUserSymbol;
   // The box keeps its symbol; its row gives the caption.
-  ApplyTransferRow(TTextKey(AnalyticID), APF->Parent() == nullptr, symbol, userSymbol);
+  const TKeptKey* const kept = GlobalSharedTexts().KeyOfKept(AnalyticID);
+  ApplyTransferRow(kept != nullptr ? TTextKey(*kept) : TTextKey(AnalyticID),
+                   APF->Parent() == nullptr, symbol, userSymbol);
 
   const std::size_t underscore = symbol.find('_');
   if (underscore == std::string::npos)

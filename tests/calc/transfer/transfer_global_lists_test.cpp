@@ -147,6 +147,39 @@ TEST(SharedTexts, ATextAsGivenIsKeptOnceWithItsLetterCase) {
   EXPECT_EQ(first, "PIT36.Podatnik.Łączna");
 }
 
+// Only the kept copy itself answers with its key, which is the key the
+// text folds and hashes to: a string of the same text elsewhere does not,
+// and the copy answers the same key however many texts are kept after it.
+TEST(SharedTexts, AKeptCopyAnswersTheKeyOfItsText) {
+  TSharedTexts texts;
+  const std::string& kept = texts.ShareAsGiven("PIT36.Podatnik.Łączna.Kwota");
+  const std::string same = "PIT36.Podatnik.Łączna.Kwota";
+  EXPECT_EQ(texts.KeyOfKept(same), nullptr);
+  const TKeptKey* key = texts.KeyOfKept(kept);
+  ASSERT_NE(key, nullptr);
+  const TTextKey folded(same);
+  EXPECT_EQ(key->Text(), folded.Folded());
+  EXPECT_EQ(key->Text(), "pit36.podatnik.łączna.kwota");
+  EXPECT_EQ(key->Hash(), folded.Hash());
+  EXPECT_EQ(key->Text().data(), texts.Share(folded).data());
+  // A key made from the kept one is found where the text's own key is.
+  TTextKeyViewMap<int> map;
+  ASSERT_TRUE(map.emplace(*key, 7).second);
+  const auto found = map.find(TTextKey(*key));
+  ASSERT_NE(found, map.end());
+  EXPECT_EQ(found->second, 7);
+  EXPECT_EQ(map.find("pit36.PODATNIK.ŁĄCZNA.kwota"), found);
+
+  for (int i = 0; i < 1000; ++i)
+    texts.KeyOfKept(texts.ShareAsGiven("Sciezka." + std::to_string(i)));
+  EXPECT_EQ(texts.KeyOfKept(kept), key);
+  const std::string& other = texts.ShareAsGiven("pit36.podatnik.łączna.kwota");
+  const TKeptKey* otherKey = texts.KeyOfKept(other);
+  ASSERT_NE(otherKey, nullptr);
+  EXPECT_NE(otherKey, key);
+  EXPECT_EQ(otherKey->Text().data(), key->Text().data());
+}
+
 TEST(TransferGlobalLists, OneOfEachServesTheWholeLibrary) {
   EXPECT_EQ(&GlobalAnalyticAndSymbolList(), &GlobalAnalyticAndSymbolList());
   EXPECT_EQ(&GlobalIntegerValuesList(), &GlobalIntegerValuesList());
