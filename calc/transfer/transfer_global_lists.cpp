@@ -101,6 +101,16 @@ const TKeptKey* TSharedTexts::KeyOfKept(const std::string& AText) {
   return &FKeysOfKept.emplace(&AText, Keep(TTextKey(AText))).first->second;
 }
 
+const TSharedTexts::TKeptJoined* TSharedTexts::KeptJoined(const std::string& AParent,
+                                                          const std::string& APath) {
+  const std::pair<const std::string*, const std::string*> places(&AParent, &APath);
+  if (const auto known = FJoined.find(places); known != FJoined.end()) return &known->second;
+  if (KeyOfKept(AParent) == nullptr || KeyOfKept(APath) == nullptr) return nullptr;
+  const std::string& joined = ShareAsGiven(AParent + "/" + APath);
+  const TKeptKey* const key = KeyOfKept(joined);
+  return &FJoined.emplace(places, TKeptJoined{&joined, *key}).first->second;
+}
+
 TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbolList() { return Lists().Analytics; }
 
 TIntegerValuesList& GlobalIntegerValuesList() { return Lists().IntegerValues; }

@@ -127,14 +127,22 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   // A sub-field is also known under its parent's path.
   std::string subPath;
   std::optional<TTextKey> subKey;
+  // A map's sub-field under a parent of a map: joined and keyed once.
+  const TSharedTexts::TKeptJoined* keptSub = nullptr;
   if (parent != nullptr) {
     addBareAnalytic = FItemsSortByAnalytic.find(analyticKey) == FItemsSortByAnalytic.end();
-    subPath = parent->GetAnalytic() + "/" + AnalyticID;
-    subKey.emplace(subPath);
+    if (keptAnalytic != nullptr) keptSub = texts.KeptJoined(parent->GetAnalytic(), AnalyticID);
+    if (keptSub != nullptr) {
+      subKey.emplace(keptSub->Key);
+    } else {
+      subPath = parent->GetAnalytic() + "/" + AnalyticID;
+      subKey.emplace(subPath);
+    }
   }
+  const std::string& subText = keptSub != nullptr ? *keptSub->Text : subPath;
   const TTextKey& key = subKey ? *subKey : analyticKey;
   if (FItemsSortByAnalytic.find(key) != FItemsSortByAnalytic.end())
-    throw vaxo::Exception("Powtórzenie klasy analitycznej: " + (subKey ? subPath : AnalyticID));
+    throw vaxo::Exception("Powtórzenie klasy analitycznej: " + (subKey ? subText : AnalyticID));
 
   // Identifiers to add, and whether each takes the key over from the item
   // of a field inside this item's field, and the sections newly listed. A
@@ -206,7 +214,9 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   else
     Item->SetAnalytic(AnalyticID);
   auto keep = [&](const TTextKey& AKey) {
-    return &AKey == &analyticKey && keptAnalytic != nullptr ? *keptAnalytic : texts.Keep(AKey);
+    if (&AKey == &analyticKey && keptAnalytic != nullptr) return *keptAnalytic;
+    if (subKey && &AKey == &*subKey && keptSub != nullptr) return keptSub->Key;
+    return texts.Keep(AKey);
   };
   FItemsSort.emplace(texts.Keep(symbolKey), Item);
   if (addBareAnalytic) FItemsSortByAnalytic.emplace(keep(analyticKey), Item);
@@ -220,6 +230,8 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   FListedSections.insert(sections.begin(), sections.end());
   if (keptAnalytic != nullptr && !subKey)
     GlobalAnalyticAndSymbolList().AddShared(AnalyticID, Symbol, ClassName());
+  else if (keptSub != nullptr)
+    GlobalAnalyticAndSymbolList().AddShared(*keptSub->Text, Symbol, ClassName());
   else
     GlobalAnalyticAndSymbolList().Add(key, subKey ? std::string_view(subPath) : AnalyticID, Symbol,
                                       ClassName());

@@ -180,6 +180,29 @@ TEST(SharedTexts, AKeptCopyAnswersTheKeyOfItsText) {
   EXPECT_EQ(otherKey->Text().data(), key->Text().data());
 }
 
+// A sub-field's path joined from two kept copies is kept once with the
+// key of its text; a string that is not a kept copy joins nothing.
+TEST(SharedTexts, TwoKeptCopiesJoinOnceIntoAKeptPath) {
+  TSharedTexts texts;
+  const std::string& parent = texts.ShareAsGiven("PIT36.Podatnik.Przychód.Kwota");
+  const std::string& own = texts.ShareAsGiven("PIT36.Podatnik.PrzychódA.Kwota");
+  const std::string plain = "PIT36.Podatnik.PrzychódA.Kwota";
+  EXPECT_EQ(texts.KeptJoined(parent, plain), nullptr);
+  EXPECT_EQ(texts.KeptJoined(plain, own), nullptr);
+  const TSharedTexts::TKeptJoined* joined = texts.KeptJoined(parent, own);
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ(*joined->Text, "PIT36.Podatnik.Przychód.Kwota/PIT36.Podatnik.PrzychódA.Kwota");
+  EXPECT_EQ(joined->Text, &texts.ShareAsGiven(*joined->Text));
+  const TTextKey key(*joined->Text);
+  EXPECT_EQ(joined->Key.Text(), key.Folded());
+  EXPECT_EQ(joined->Key.Hash(), key.Hash());
+  EXPECT_EQ(texts.KeptJoined(parent, own), joined);
+  // The other way round is another path.
+  const TSharedTexts::TKeptJoined* reversed = texts.KeptJoined(own, parent);
+  ASSERT_NE(reversed, nullptr);
+  EXPECT_EQ(*reversed->Text, "PIT36.Podatnik.PrzychódA.Kwota/PIT36.Podatnik.Przychód.Kwota");
+}
+
 TEST(TransferGlobalLists, OneOfEachServesTheWholeLibrary) {
   EXPECT_EQ(&GlobalAnalyticAndSymbolList(), &GlobalAnalyticAndSymbolList());
   EXPECT_EQ(&GlobalIntegerValuesList(), &GlobalIntegerValuesList());
