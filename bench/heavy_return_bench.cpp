@@ -220,25 +220,30 @@
 //     and hashed once per
 //     kind (its kept copy
 //     known by its place)
+//   a sub-field's joined   73.10 M    34.69 M             16.58 M    20.23 M
+//     path made and keyed
+//     once per kind
 // (The engine's phases moved by 0.1 to 0.5 % with nothing of theirs
 // changed: the addresses their tables hash differ. CPU on one core of a
-// machine under a load of 8 to 12, medians of five and of seven, the
-// binaries in turn: load 20.9 / 18.9 ms before, 24.8 / 18.2 ms after, single
-// runs from 11.8 to 31.1 ms; save 0.74 / 0.73 ms; no difference shows
-// through the noise.) Folding the two calculations when loading ends was
+// machine under a load of 8 to 21, medians of five and of seven, the
+// binaries in turn: load 20.9 / 18.9 ms before and 24.8 / 18.2 ms after the
+// kept path, 32.0 ms before and 31.3 ms after the joined path, single runs
+// from 11.8 to 35.2 ms; save 0.74 / 0.84 ms before, 0.73 / 0.80 ms after;
+// no difference shows through the noise, nor one in the memory of a
+// return, 4.71 MiB.) Folding the two calculations when loading ends was
 // not done: the first calculation's result is what the loaded values are
 // compared against, and telling a loaded write from a computed one, so
 // that a value differing from the computed one takes the user's mark, a
 // short lock and "value not equal" while one that equals it takes none, is
 // decided in the engine's writes and locks, not in the transfer layer.
-// What is left of a load: the calculation when loading ends 46 % (the
-// engine's; per-kind links and dirty bits), reading the text 27 % (building
-// the nodes), the maps 24 %: registering the items 11.3 M of their 18.2 M
-// (the three indexes' insertions 2.9 M, a sub-field's joined path made and
-// hashed per form about 1.1 M, the symbols' keys and kept texts about 1.2
-// M) and making the item objects 1.7 M, which the items as views of a
-// per-kind table would take away. The memory (4 MiB wanted) is the items
-// and their indexes, not touched here.
+// What is left of a load: the calculation when loading ends 47 % (the
+// engine's; per-kind links and dirty bits), reading the text 28 % (building
+// the nodes), the maps 23 %: registering the items 9.7 M of their 16.6 M
+// (the three indexes' insertions 2.9 M, their lookups before 0.9 M, the
+// symbols' keys and kept texts 1.8 M, the position table's row 0.5 M) and
+// making the item objects 1.7 M, which the items as views of a per-kind
+// table would take away. The memory (4 MiB wanted) is the items and their
+// indexes, not touched here.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
