@@ -206,6 +206,44 @@
 // still runs again in the check), the child relief and the PIT-36
 // deductions' own arithmetic, and collecting the changes for the items
 // (8 %). Per-kind links with dirty bits would take the first.
+// Load, fifth round: instructions of one load under callgrind (the loop's
+// body from reading the saved text until the forms are reached, without
+// the new set and the freeing; a pass after the first, so that the maps'
+// remembered paths are warm), the memory of a return alone in a fresh
+// process:
+//                          one load   when loading ends   maps run   text read   memory/return
+//   before                 76.40 M    34.67 M             19.91 M    20.23 M     4.711 MiB
+//   a new key placed in    76.12 M                        19.63 M
+//     the probe that
+//     looks for it
+//   a map's path folded    74.84 M    34.75 M             18.17 M    20.33 M     4.712 MiB
+//     and hashed once per
+//     kind (its kept copy
+//     known by its place)
+//   a sub-field's joined   73.10 M    34.69 M             16.58 M    20.23 M
+//     path made and keyed
+//     once per kind
+// (The engine's phases moved by 0.1 to 0.5 % with nothing of theirs
+// changed: the addresses their tables hash differ. CPU on one core of a
+// machine under a load of 8 to 21, medians of five and of seven, the
+// binaries in turn: load 20.9 / 18.9 ms before and 24.8 / 18.2 ms after the
+// kept path, 32.0 ms before and 31.3 ms after the joined path, single runs
+// from 11.8 to 35.2 ms; save 0.74 / 0.84 ms before, 0.73 / 0.80 ms after;
+// no difference shows through the noise, nor one in the memory of a
+// return, 4.71 MiB.) Folding the two calculations when loading ends was
+// not done: the first calculation's result is what the loaded values are
+// compared against, and telling a loaded write from a computed one, so
+// that a value differing from the computed one takes the user's mark, a
+// short lock and "value not equal" while one that equals it takes none, is
+// decided in the engine's writes and locks, not in the transfer layer.
+// What is left of a load: the calculation when loading ends 47 % (the
+// engine's; per-kind links and dirty bits), reading the text 28 % (building
+// the nodes), the maps 23 %: registering the items 9.7 M of their 16.6 M
+// (the three indexes' insertions 2.9 M, their lookups before 0.9 M, the
+// symbols' keys and kept texts 1.8 M, the position table's row 0.5 M) and
+// making the item objects 1.7 M, which the items as views of a per-kind
+// table would take away. The memory (4 MiB wanted) is the items and their
+// indexes, not touched here.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -173,7 +173,9 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
     for (const TWierszMapy& w : wiersze) {
       const std::size_t numer = nr++;
       const TTekstyWiersza& teksty = FTeksty[ACzesc][numer];
-      const std::string& sciezka = teksty.Sciezka;
+      if (teksty.Zachowana == nullptr)
+        teksty.Zachowana = &GlobalSharedTexts().ShareAsGiven(teksty.Sciezka);
+      const std::string& sciezka = *teksty.Zachowana;
       const std::string& podpis = teksty.Podpis;
       TDataTransferItem* element = nullptr;
       switch (w.Rodzaj) {

@@ -354,6 +354,10 @@ class TMapaTransferu {
     std::string Sciezka;
     std::string Symbol;
     std::string Podpis;
+    // The library's kept copy of the path, taken when the row first binds
+    // (the items keep that copy anyway): a registration then finds the
+    // path's key by the copy instead of folding and hashing it per form.
+    mutable const std::string* Zachowana = nullptr;
   };
 
   std::string FNazwa;

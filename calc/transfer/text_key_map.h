@@ -22,6 +22,8 @@
 
 namespace calc {
 
+class TKeptKey;
+
 // A key folded and hashed once, for a text that is looked up in several
 // maps in a row (a registration looks its path up in the position table,
 // the item index and the library's list of paths).
@@ -75,6 +77,9 @@ class TTextKey {
     FoldAsciiInPlace(buffer_.data(), size);
     folded_ = buffer_;
   }
+  // The key of a text the library keeps folded and hashed already
+  // (TSharedTexts::KeyOfKept): nothing is folded or hashed again.
+  explicit TTextKey(const TKeptKey& AKept) noexcept;
   TTextKey(const TTextKey&) = delete;
   TTextKey& operator=(const TTextKey&) = delete;
 
@@ -205,6 +210,9 @@ class TKeptKey {
   std::string_view text_;
   std::size_t hash_;
 };
+
+inline TTextKey::TTextKey(const TKeptKey& AKept) noexcept
+    : folded_(AKept.Text()), hash_(AKept.Hash()) {}
 
 namespace text_key_detail {
 
@@ -338,13 +346,30 @@ class TTextKeyViewMap {
   std::pair<iterator, bool> Emplace(std::string_view AFolded, std::size_t hash, V value) {
     // A free slot is one without a key's place.
     if (AFolded.data() == nullptr) AFolded = std::string_view("", 0);
-    if (const_iterator found = Find(AFolded, hash)) return {const_cast<iterator>(found), false};
+    const auto hash32 = static_cast<std::uint32_t>(hash);
+    // One probe both looks for the key and finds the free slot it would
+    // take: the keys a registration adds are nearly all new.
+    value_type* free = nullptr;
+    if (!slots_.empty()) {
+      const std::size_t mask = slots_.size() - 1;
+      for (std::size_t at = hash32 & mask;; at = (at + 1) & mask) {
+        value_type& probed = slots_[at];
+        if (probed.key_ == nullptr) {
+          free = &probed;
+          break;
+        }
+        if (probed.hash_ == hash32 && probed.Key() == AFolded) return {&probed, false};
+      }
+    }
     // At most seven eighths full, so that a probe soon meets a free slot.
-    if (8 * (size_ + 1) > 7 * slots_.size()) Grow();
-    value_type& slot = FreeSlot(static_cast<std::uint32_t>(hash));
+    if (8 * (size_ + 1) > 7 * slots_.size()) {
+      Grow();
+      free = &FreeSlot(hash32);
+    }
+    value_type& slot = *free;
     slot.key_ = AFolded.data();
     slot.size_ = static_cast<std::uint32_t>(AFolded.size());
-    slot.hash_ = static_cast<std::uint32_t>(hash);
+    slot.hash_ = hash32;
     slot.second = std::move(value);
     ++size_;
     return {&slot, true};

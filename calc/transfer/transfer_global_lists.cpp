@@ -91,6 +91,26 @@ const std::string& TSharedTexts::ShareAsGiven(std::string_view AText) {
   return *FAsGiven.emplace(AText).first;
 }
 
+const TKeptKey* TSharedTexts::KeyOfKept(const std::string& AText) {
+  if (const auto known = FKeysOfKept.find(&AText); known != FKeysOfKept.end())
+    return &known->second;
+  // Only the kept copy itself: another string's place may be taken by a
+  // different text once that string is gone.
+  const auto kept = FAsGiven.find(std::string_view(AText));
+  if (kept == FAsGiven.end() || &*kept != &AText) return nullptr;
+  return &FKeysOfKept.emplace(&AText, Keep(TTextKey(AText))).first->second;
+}
+
+const TSharedTexts::TKeptJoined* TSharedTexts::KeptJoined(const std::string& AParent,
+                                                          const std::string& APath) {
+  const std::pair<const std::string*, const std::string*> places(&AParent, &APath);
+  if (const auto known = FJoined.find(places); known != FJoined.end()) return &known->second;
+  if (KeyOfKept(AParent) == nullptr || KeyOfKept(APath) == nullptr) return nullptr;
+  const std::string& joined = ShareAsGiven(AParent + "/" + APath);
+  const TKeptKey* const key = KeyOfKept(joined);
+  return &FJoined.emplace(places, TKeptJoined{&joined, *key}).first->second;
+}
+
 TGlobalAnalyticAndSymbolList& GlobalAnalyticAndSymbolList() { return Lists().Analytics; }
 
 TIntegerValuesList& GlobalIntegerValuesList() { return Lists().IntegerValues; }

@@ -7,8 +7,10 @@
 // All only grow; keys are compared ignoring letter case. Main thread only.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -79,10 +81,27 @@ class TSharedTexts {
   // items).
   const std::string& ShareAsGiven(std::string_view AText);
   std::size_t CountAsGiven() const noexcept { return FAsGiven.size(); }
+  // The kept key of AText when AText is the very copy ShareAsGiven keeps
+  // (a transfer map's path, registered once per form of its kind): folded
+  // and hashed the first time, then found by the copy's place. nullptr for
+  // any other string, even one of the same text.
+  const TKeptKey* KeyOfKept(const std::string& AText);
+  // A sub-field's path: the parent's path, "/" and its own, kept once with
+  // its key for two kept copies (every form of a kind joins the same two
+  // for each of its sub-fields). nullptr when either is not a kept copy.
+  struct TKeptJoined {
+    const std::string* Text;
+    TKeptKey Key;
+  };
+  const TKeptJoined* KeptJoined(const std::string& AParent, const std::string& APath);
 
  private:
   TTextKeyMap<bool> FTexts;
   std::unordered_set<std::string, text_key_detail::THash, std::equal_to<>> FAsGiven;
+  // By the place of a copy in FAsGiven, which never moves nor leaves.
+  std::unordered_map<const std::string*, TKeptKey> FKeysOfKept;
+  // By the places of the two kept copies joined.
+  std::map<std::pair<const std::string*, const std::string*>, TKeptJoined> FJoined;
 };
 
 // The loaded library's lists, made on first use and freed when the library

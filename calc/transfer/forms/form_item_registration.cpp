@@ -107,8 +107,12 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   const bool symbolFromRow =
       bound == nullptr || Symbol.empty() ||
       (parent == nullptr && bound->PF() != nullptr && bound->PF()->Parent() == nullptr);
-  // The path is folded and hashed once for all the lookups below.
-  const TTextKey analyticKey(AnalyticID);
+  // The path is folded and hashed once for all the lookups below; a map's
+  // path, kept by the library, once for every form of its kind.
+  TSharedTexts& texts = GlobalSharedTexts();
+  const TKeptKey* const keptAnalytic = texts.KeyOfKept(AnalyticID);
+  const TTextKey analyticKey =
+      keptAnalytic != nullptr ? TTextKey(*keptAnalytic) : TTextKey(AnalyticID);
   ApplyTransferRow(analyticKey, symbolFromRow, Symbol, UserSymbol);
 
   // Everything is checked before anything is recorded, so that a refused
@@ -123,14 +127,22 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   // A sub-field is also known under its parent's path.
   std::string subPath;
   std::optional<TTextKey> subKey;
+  // A map's sub-field under a parent of a map: joined and keyed once.
+  const TSharedTexts::TKeptJoined* keptSub = nullptr;
   if (parent != nullptr) {
     addBareAnalytic = FItemsSortByAnalytic.find(analyticKey) == FItemsSortByAnalytic.end();
-    subPath = parent->GetAnalytic() + "/" + AnalyticID;
-    subKey.emplace(subPath);
+    if (keptAnalytic != nullptr) keptSub = texts.KeptJoined(parent->GetAnalytic(), AnalyticID);
+    if (keptSub != nullptr) {
+      subKey.emplace(keptSub->Key);
+    } else {
+      subPath = parent->GetAnalytic() + "/" + AnalyticID;
+      subKey.emplace(subPath);
+    }
   }
+  const std::string& subText = keptSub != nullptr ? *keptSub->Text : subPath;
   const TTextKey& key = subKey ? *subKey : analyticKey;
   if (FItemsSortByAnalytic.find(key) != FItemsSortByAnalytic.end())
-    throw vaxo::Exception("Powtórzenie klasy analitycznej: " + (subKey ? subPath : AnalyticID));
+    throw vaxo::Exception("Powtórzenie klasy analitycznej: " + (subKey ? subText : AnalyticID));
 
   // Identifiers to add, and whether each takes the key over from the item
   // of a field inside this item's field, and the sections newly listed. A
@@ -197,11 +209,18 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   Item->SetUserSymbol(UserSymbol);
   Item->SetnrPola(RegistrationNumberOf(Symbol));
   Item->SetForm(this);
-  Item->SetAnalytic(AnalyticID);
-  TSharedTexts& texts = GlobalSharedTexts();
+  if (keptAnalytic != nullptr)
+    Item->SetKeptAnalytic(AnalyticID);
+  else
+    Item->SetAnalytic(AnalyticID);
+  auto keep = [&](const TTextKey& AKey) {
+    if (&AKey == &analyticKey && keptAnalytic != nullptr) return *keptAnalytic;
+    if (subKey && &AKey == &*subKey && keptSub != nullptr) return keptSub->Key;
+    return texts.Keep(AKey);
+  };
   FItemsSort.emplace(texts.Keep(symbolKey), Item);
-  if (addBareAnalytic) FItemsSortByAnalytic.emplace(texts.Keep(analyticKey), Item);
-  FItemsSortByAnalytic.emplace(texts.Keep(key), Item);
+  if (addBareAnalytic) FItemsSortByAnalytic.emplace(keep(analyticKey), Item);
+  FItemsSortByAnalytic.emplace(keep(key), Item);
   for (const auto& [id, takeOver] : ids) {
     if (takeOver)
       FItemIds.Assign(id, Item);
@@ -209,8 +228,13 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
       FItemIds.Add(id, Item);
   }
   FListedSections.insert(sections.begin(), sections.end());
-  GlobalAnalyticAndSymbolList().Add(key, subKey ? std::string_view(subPath) : AnalyticID, Symbol,
-                                    ClassName());
+  if (keptAnalytic != nullptr && !subKey)
+    GlobalAnalyticAndSymbolList().AddShared(AnalyticID, Symbol, ClassName());
+  else if (keptSub != nullptr)
+    GlobalAnalyticAndSymbolList().AddShared(*keptSub->Text, Symbol, ClassName());
+  else
+    GlobalAnalyticAndSymbolList().Add(key, subKey ? std::string_view(subPath) : AnalyticID, Symbol,
+                                      ClassName());
 }
 
 TDataTransferItem* TDataTransferForm::CreateAndRegisterItem(
@@ -316,7 +340,9 @@ TDataTransferItem* TDataTransferForm::AddBool(const std::string& Symbol,
   std::string symbol = Symbol;
   std::string userSymbol = AUserSymbol;
   // The box keeps its symbol; its row gives the caption.
-  ApplyTransferRow(TTextKey(AnalyticID), APF->Parent() == nullptr, symbol, userSymbol);
+  const TKeptKey* const kept = GlobalSharedTexts().KeyOfKept(AnalyticID);
+  ApplyTransferRow(kept != nullptr ? TTextKey(*kept) : TTextKey(AnalyticID),
+                   APF->Parent() == nullptr, symbol, userSymbol);
 
   const std::size_t underscore = symbol.find('_');
   if (underscore == std::string::npos)

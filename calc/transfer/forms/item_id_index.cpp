@@ -129,10 +129,20 @@ void TItemIdIndex::TNumberTable::Grow() {
 }
 
 TItemIdIndex::TNodeEntry& TItemIdIndex::TNumberTable::operator[](int ANumber) {
-  if (TNodeEntry* entry = Find(ANumber)) return *entry;
+  // One probe both looks for the number and finds the free slot it would
+  // take: nearly every number a registration asks for is new.
+  std::size_t at = 0;
+  if (!FSlots.empty()) {
+    const std::size_t mask = FSlots.size() - 1;
+    for (at = Home(ANumber); FSlots[at].Used; at = (at + 1) & mask)
+      if (FSlots[at].Number == ANumber) return FSlots[at].Entry;
+  }
   // At most three quarters full, so that a probe soon meets a free slot.
-  if (4 * (FSize + 1) > 3 * FSlots.size()) Grow();
-  TSlot& slot = FSlots[FreePlace(ANumber)];
+  if (4 * (FSize + 1) > 3 * FSlots.size()) {
+    Grow();
+    at = FreePlace(ANumber);
+  }
+  TSlot& slot = FSlots[at];
   slot.Number = ANumber;
   slot.Used = true;
   ++FSize;

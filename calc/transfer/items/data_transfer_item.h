@@ -139,6 +139,9 @@ class TDataTransferItem : public TDataTransfer {
   const std::string& GetAnalytic() const noexcept;
   // The path is kept by the library once for every item of it.
   void SetAnalytic(std::string_view Value);
+  // The same with AKept the library's own copy of the path
+  // (TSharedTexts::ShareAsGiven): held as it is, without a lookup.
+  void SetKeptAnalytic(const std::string& AKept) noexcept { FAnalytic = &AKept; }
   void SetFormattedValue(std::string_view Value) { Rare().FormattedValue = Value; }
   const std::string& GetFormattedValue() const noexcept;
   void AddAlias(std::string AAlias) { Rare().Aliases.push_back(std::move(AAlias)); }

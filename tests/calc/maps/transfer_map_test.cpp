@@ -317,6 +317,32 @@ TEST_F(MapaTestowa, RowsBecomeItemsOnTheFieldsTheirPathsName) {
   EXPECT_EQ(PoleElementu("31"), form->Osoba(2)->Miesiace[1]);
 }
 
+// A sub-position is known by its own path and by its path under its
+// parent's, in any letter case, in every form of the kind the map fills;
+// the forms' items hold the one kept copy of the path.
+TEST_F(MapaTestowa, ASubPositionIsFoundByItsPathUnderItsParentsInEveryFormOfTheKind) {
+  TestSet drugiZestaw;
+  auto* drugi = static_cast<TMapaTest_Formularz*>(
+      drugiZestaw->Zestaw().AddForm(FormularzKogoDataClass<TMapaTest_Formularz>(), kdPod));
+  TDataTransferForm_* drugiWrapper = NewDataTransferORDZU(drugiZestaw.set, drugi, 0);
+  MapaTestowaTransferu().Uruchom(0, form, wrapper, false);
+  MapaTestowaTransferu().Uruchom(0, drugi, drugiWrapper, false);
+
+  for (TDataTransferForm_* w : {wrapper, drugiWrapper}) {
+    TDataTransferItem* pod = w->FindItem("1012");
+    ASSERT_NE(pod, nullptr);
+    EXPECT_EQ(pod->GetAnalytic(), "TEST.Podatnik.MapaTest_Kwota.MapaTest_ppKwota.Kwota");
+    EXPECT_EQ(w->FindItemByAnalytic("TEST.Podatnik.MapaTest_Kwota.MapaTest_ppKwota.Kwota"), pod);
+    EXPECT_EQ(w->FindItemByAnalytic("test.podatnik.mapatest_kwota.kwota/"
+                                    "TEST.PODATNIK.MAPATEST_KWOTA.MAPATEST_PPKWOTA.KWOTA"),
+              pod);
+  }
+  EXPECT_EQ(&wrapper->FindItem("1012")->GetAnalytic(),
+            &drugiWrapper->FindItem("1012")->GetAnalytic());
+  EXPECT_EQ(&wrapper->FindItem(std::uint16_t{12})->GetAnalytic(),
+            &drugiWrapper->FindItem(std::uint16_t{12})->GetAnalytic());
+}
+
 TEST_F(MapaTestowa, EveryFormOfTheKindSharesTheMapsPositionTable) {
   // The same kind in another set.
   TestSet drugiZestaw;

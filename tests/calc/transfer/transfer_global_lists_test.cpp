@@ -147,6 +147,62 @@ TEST(SharedTexts, ATextAsGivenIsKeptOnceWithItsLetterCase) {
   EXPECT_EQ(first, "PIT36.Podatnik.Łączna");
 }
 
+// Only the kept copy itself answers with its key, which is the key the
+// text folds and hashes to: a string of the same text elsewhere does not,
+// and the copy answers the same key however many texts are kept after it.
+TEST(SharedTexts, AKeptCopyAnswersTheKeyOfItsText) {
+  TSharedTexts texts;
+  const std::string& kept = texts.ShareAsGiven("PIT36.Podatnik.Łączna.Kwota");
+  const std::string same = "PIT36.Podatnik.Łączna.Kwota";
+  EXPECT_EQ(texts.KeyOfKept(same), nullptr);
+  const TKeptKey* key = texts.KeyOfKept(kept);
+  ASSERT_NE(key, nullptr);
+  const TTextKey folded(same);
+  EXPECT_EQ(key->Text(), folded.Folded());
+  EXPECT_EQ(key->Text(), "pit36.podatnik.łączna.kwota");
+  EXPECT_EQ(key->Hash(), folded.Hash());
+  EXPECT_EQ(key->Text().data(), texts.Share(folded).data());
+  // A key made from the kept one is found where the text's own key is.
+  TTextKeyViewMap<int> map;
+  ASSERT_TRUE(map.emplace(*key, 7).second);
+  const auto found = map.find(TTextKey(*key));
+  ASSERT_NE(found, map.end());
+  EXPECT_EQ(found->second, 7);
+  EXPECT_EQ(map.find("pit36.PODATNIK.ŁĄCZNA.kwota"), found);
+
+  for (int i = 0; i < 1000; ++i)
+    texts.KeyOfKept(texts.ShareAsGiven("Sciezka." + std::to_string(i)));
+  EXPECT_EQ(texts.KeyOfKept(kept), key);
+  const std::string& other = texts.ShareAsGiven("pit36.podatnik.łączna.kwota");
+  const TKeptKey* otherKey = texts.KeyOfKept(other);
+  ASSERT_NE(otherKey, nullptr);
+  EXPECT_NE(otherKey, key);
+  EXPECT_EQ(otherKey->Text().data(), key->Text().data());
+}
+
+// A sub-field's path joined from two kept copies is kept once with the
+// key of its text; a string that is not a kept copy joins nothing.
+TEST(SharedTexts, TwoKeptCopiesJoinOnceIntoAKeptPath) {
+  TSharedTexts texts;
+  const std::string& parent = texts.ShareAsGiven("PIT36.Podatnik.Przychód.Kwota");
+  const std::string& own = texts.ShareAsGiven("PIT36.Podatnik.PrzychódA.Kwota");
+  const std::string plain = "PIT36.Podatnik.PrzychódA.Kwota";
+  EXPECT_EQ(texts.KeptJoined(parent, plain), nullptr);
+  EXPECT_EQ(texts.KeptJoined(plain, own), nullptr);
+  const TSharedTexts::TKeptJoined* joined = texts.KeptJoined(parent, own);
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ(*joined->Text, "PIT36.Podatnik.Przychód.Kwota/PIT36.Podatnik.PrzychódA.Kwota");
+  EXPECT_EQ(joined->Text, &texts.ShareAsGiven(*joined->Text));
+  const TTextKey key(*joined->Text);
+  EXPECT_EQ(joined->Key.Text(), key.Folded());
+  EXPECT_EQ(joined->Key.Hash(), key.Hash());
+  EXPECT_EQ(texts.KeptJoined(parent, own), joined);
+  // The other way round is another path.
+  const TSharedTexts::TKeptJoined* reversed = texts.KeptJoined(own, parent);
+  ASSERT_NE(reversed, nullptr);
+  EXPECT_EQ(*reversed->Text, "PIT36.Podatnik.PrzychódA.Kwota/PIT36.Podatnik.Przychód.Kwota");
+}
+
 TEST(TransferGlobalLists, OneOfEachServesTheWholeLibrary) {
   EXPECT_EQ(&GlobalAnalyticAndSymbolList(), &GlobalAnalyticAndSymbolList());
   EXPECT_EQ(&GlobalIntegerValuesList(), &GlobalIntegerValuesList());
