@@ -39,27 +39,23 @@ class TFlagScope {
 // ---------------------------------------------------------------------------
 // Links
 
-const TCalcLinks& TFormNode::Links(TLinkKind AKind) const {
-  static const TCalcLinks kNoLinks;
-  return FLinks ? FLinks->lists[AKind] : kNoLinks;
-}
+const TCalcLinks& TFormNode::Links(TLinkKind AKind) const { return FLinks[AKind]; }
 
 // Empty lists are known from a bit mask, so the common questions ("does the
 // reader write this node?") touch no list memory at all.
 bool TFormNode::Has(TLinkKind AKind, const TFormNode* pObject) const {
-  return (FLinkMask & (1u << AKind)) != 0 && FLinks->lists[AKind].Contains(pObject);
+  return (FLinkMask & (1u << AKind)) != 0 && FLinks[AKind].Contains(pObject);
 }
 
 void TFormNode::AddLink(TLinkKind AKind, TFormNode* pObject) {
   if (pObject == nullptr) return;
-  if (!FLinks) FLinks = std::make_unique<TNodeLinks>();
-  FLinks->lists[AKind].Add(pObject);
+  FLinks[AKind].Add(pObject);
   FLinkMask = static_cast<std::uint8_t>(FLinkMask | (1u << AKind));
 }
 
 void TFormNode::RemoveLink(TLinkKind AKind, const TFormNode* pObject) {
   if ((FLinkMask & (1u << AKind)) == 0) return;
-  TCalcLinks& list = FLinks->lists[AKind];
+  TCalcLinks& list = FLinks[AKind];
   list.Remove(pObject);
   if (list.Empty()) FLinkMask = static_cast<std::uint8_t>(FLinkMask & ~(1u << AKind));
 }
@@ -322,7 +318,7 @@ void TFormNode::Calculate(bool force) {
       FreeErrors();
     }
     if ((FLinkMask & (1u << clients)) != 0) {
-      TFormNode* client = FLinks->lists[clients].FindFirst(
+      TFormNode* client = FLinks[clients].FindFirst(
           [phase_bit](TFormNode* node) { return (node->FStates & phase_bit) == 0; });
       if (client != nullptr) {
         client->Calculate(false);

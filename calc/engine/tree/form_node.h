@@ -523,9 +523,6 @@ class TFormNode : public TMainInterfacedObject {
  private:
   friend class TGlobalSettings;
   friend class TCheckRecords;
-  struct TNodeLinks {
-    TCalcLinks lists[kLinkKindCount];
-  };
   // Texts few nodes ever hold, kept aside so that the others do not carry
   // them: what the user typed, and a form list's last refusal.
   struct TRareTexts {
@@ -545,7 +542,7 @@ class TFormNode : public TMainInterfacedObject {
   // Calls f(node) for the nodes of one list, as they were at the start.
   template <typename F>
   void ForEachLink(TLinkKind AKind, F&& f) {
-    if ((FLinkMask & (1u << AKind)) != 0) FLinks->lists[AKind].ForEach(std::forward<F>(f));
+    if ((FLinkMask & (1u << AKind)) != 0) FLinks[AKind].ForEach(std::forward<F>(f));
   }
   void AttachToParent(TFormNode* AParent);
   void LogWriteAfterRead(TFormNode* T);
@@ -581,8 +578,9 @@ class TFormNode : public TMainInterfacedObject {
   std::uint32_t FStackDepth = 0;
   // The check pass whose check of this node ran to the end (TCheckRecords).
   std::uint32_t FCheckPass = 0;
-  TOwned<TErrors> FErrors;             // made with the first error
-  std::unique_ptr<TNodeLinks> FLinks;  // made with the first link
+  TOwned<TErrors> FErrors;  // made with the first error
+  // One word each while empty or holding one node, as most of them do.
+  TCalcLinks FLinks[kLinkKindCount];
   vaxo::GUID FObjGuid;
   std::vector<TOwned<TFormNode>> FChilds;
   // Listed (and owned) by FParent; cleared once the parent lets go.
