@@ -54,11 +54,20 @@ class TCalcLinks {
     if (const Block* block = AsBlock()) return i < block->size ? block->Slots()[i] : nullptr;
     return i == 0 ? Single() : nullptr;
   }
-  // The position of the node, or -1; `hint` is tried first (a reader
-  // reading again in the order it read before finds each node there).
+  // The position of the node, or -1. The positions `hint` and the one
+  // before it are tried first: a reader reading again in the order it read
+  // before finds each node at the position after the last one it found, or
+  // at that one when it reads the same node twice in a row.
   std::ptrdiff_t Position(const TFormNode* node, std::size_t hint) const {
-    if (node != nullptr && Slot(hint) == node) return static_cast<std::ptrdiff_t>(hint);
-    return Find(node);
+    if (node == nullptr) return -1;
+    if (const Block* block = AsBlock()) {
+      TFormNode* const* slots = block->Slots();
+      if (hint < block->size && slots[hint] == node) return static_cast<std::ptrdiff_t>(hint);
+      if (hint - 1 < block->size && slots[hint - 1] == node)
+        return static_cast<std::ptrdiff_t>(hint - 1);
+      return FindIn(*block, node);
+    }
+    return Single() == node ? 0 : -1;
   }
 
   // Keeps positions stable for the guard's lifetime; entries appended meanwhile

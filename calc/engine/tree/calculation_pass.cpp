@@ -121,16 +121,18 @@ void TFormNode::NotifyRead() {
   TFormNode* reader = gs.TopCalculating();
   // A reader that already lists this node among what it read has linked
   // both sides before (its side is only ever added after this node's side,
-  // and removals drop both), so the steady state costs one short scan of
-  // the reader's own list.
+  // and removals drop both). A reader calculated again mostly reads what it
+  // read before in the same order, so its list is first asked at the
+  // position after its last read found there: the steady state costs one
+  // comparison.
   const TLinkKind readers_list =
       gs.CalculationPhase() ? lkParamForCalcProviders : lkParamForCheckProviders;
-  if (reader != nullptr && reader != this && !reader->Has(readers_list, this)) {
+  if (reader != nullptr && reader != this && !reader->ListsRead(readers_list, this)) {
     if (gs.CalculationPhase()) {
       if (!Has(lkCheckProviders, reader) && !Has(lkValueProviders, reader))
         AddLink(lkParamForCalcClients, reader);
-      if (!reader->Has(lkParamForCalcProviders, this) && !reader->Has(lkValueProviders, this) &&
-          !reader->Has(lkCheckProviders, this))
+      // (Not among what the reader read: asked above.)
+      if (!reader->Has(lkValueProviders, this) && !reader->Has(lkCheckProviders, this))
         reader->AddLink(lkParamForCalcProviders, this);
     } else {
       if (!Has(lkCheckProviders, reader) && !Has(lkValueProviders, reader))
@@ -326,6 +328,7 @@ void TFormNode::Calculate(bool force) {
       }
     }
     if (own_step) {
+      FReadCursor = 0;
       if (calculation) {
         CalculateStep();
       } else {

@@ -537,6 +537,15 @@ class TFormNode : public TMainInterfacedObject {
     return *FRare;
   }
   bool Has(TLinkKind AKind, const TFormNode* pObject) const;
+  // Has(), for this node's own reading list, tried first after the last
+  // node found there (FReadCursor), which it then moves on.
+  bool ListsRead(TLinkKind AKind, const TFormNode* pObject) {
+    if ((FLinkMask & (1u << AKind)) == 0) return false;
+    const std::ptrdiff_t at = FLinks[AKind].Position(pObject, FReadCursor);
+    if (at < 0) return false;
+    FReadCursor = static_cast<std::uint32_t>(at + 1);
+    return true;
+  }
   void AddLink(TLinkKind AKind, TFormNode* pObject);
   void RemoveLink(TLinkKind AKind, const TFormNode* pObject);
   // Calls f(node) for the nodes of one list, as they were at the start.
@@ -578,6 +587,9 @@ class TFormNode : public TMainInterfacedObject {
   std::uint32_t FStackDepth = 0;
   // The check pass whose check of this node ran to the end (TCheckRecords).
   std::uint32_t FCheckPass = 0;
+  // Where in its reading list this node's next read is likely listed: after
+  // the one it found there last (a hint only; any position is safe).
+  std::uint32_t FReadCursor = 0;
   TOwned<TErrors> FErrors;  // made with the first error
   // One word each while empty or holding one node, as most of them do.
   TCalcLinks FLinks[kLinkKindCount];
