@@ -21,19 +21,6 @@ void InsertLogEntry(TTextLog& log, const std::string& text) {
   log.InsertTop(text + "\r\n" + std::string(30, '-'));
 }
 
-// Restores a boolean when the scope ends, also when an exception passes.
-class TFlagScope {
- public:
-  TFlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~TFlagScope() { flag_ = saved_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -233,7 +220,13 @@ void TFormNode::SetToCalculate(bool Value) {
     return;
   }
   if ((FStates & s_ToCalculate) != 0) return;
-  TFlagScope in_call(FInSetToCalculateCall, true);
+  // Restored when the call ends, also when an exception passes.
+  struct TInCall {
+    TFormNode& node;
+    bool saved;
+    ~TInCall() { node.FInSetToCalculateCall = saved; }
+  } in_call{*this, FInSetToCalculateCall};
+  FInSetToCalculateCall = true;
   SetStateBits(s_ToCalculate, true);
   RegisterAsChanged();
   InvalidateDependents();

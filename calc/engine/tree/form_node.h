@@ -26,6 +26,7 @@
 #include "calc/engine/tree/errors.h"
 #include "calc/engine/tree/main_interfaced_object.h"
 #include "calc/engine/tree/node_class.h"
+#include "calc/engine/tree/node_event.h"
 #include "calc/engine/tree/variant_value.h"
 #include "shared/guid.h"
 
@@ -82,7 +83,7 @@ enum TLinkKind : std::uint8_t {
 };
 
 using TNotifyChangeEvent =
-    std::function<void(TFormNode* Sender, bool pSetEmpty, const Variant& pSetValue)>;
+    TNodeEvent<void(TFormNode* Sender, bool pSetEmpty, const Variant& pSetValue)>;
 
 // Values recorded while a saved return is loaded, re-applied after the set
 // has been recalculated.
@@ -561,28 +562,31 @@ class TFormNode : public TMainInterfacedObject {
   bool TakeBackCheckMessages(TFormNode* pChecker);
   void SetRequiredBranch(bool Value);
 
-  int FID = 0;
-  std::string FCaption;
+  // The small members first, the flags as bits: every node of a return
+  // carries them.
+  // Bit k set: the link list of kind k is not empty.
+  std::uint8_t FLinkMask = 0;
   TFormulDataStates FStates = 0;
-  bool FInSetToCalculateCall = false;
-  bool FSynchronization = false;
-  bool FShortLock = false;
-  bool FAddErrorValueNotEqual = false;
-  bool FAddErrorBadFormat = false;
-  bool FAddErrorOutOfRange = false;
-  bool FAddErrorSumatorBadFormat = false;
-  bool FAddErrorSumatorItemOutOfRange = false;
-  bool FAddErrorSumatorSumOutOfRange = false;
-  bool FHasRegisterChanges = false;
-  bool FSynchronized = false;
-  bool FSysObject = false;
+  bool FInSetToCalculateCall : 1 = false;
+  bool FSynchronization : 1 = false;
+  bool FShortLock : 1 = false;
+  bool FAddErrorValueNotEqual : 1 = false;
+  bool FAddErrorBadFormat : 1 = false;
+  bool FAddErrorOutOfRange : 1 = false;
+  bool FAddErrorSumatorBadFormat : 1 = false;
+  bool FAddErrorSumatorItemOutOfRange : 1 = false;
+  bool FAddErrorSumatorSumOutOfRange : 1 = false;
+  bool FHasRegisterChanges : 1 = false;
+  bool FSynchronized : 1 = false;
+  bool FSysObject : 1 = false;
   // The check runs the calculation again, its writes ignored, to collect the
   // messages it adds: set until a calculation has run that added none, asked
   // for no phase and stayed within the amounts' range. A calculation that
   // did none of these would add nothing in the check either.
-  bool FCheckRunsCalculation = true;
-  // Bit k set: the link list of kind k is not empty.
-  std::uint8_t FLinkMask = 0;
+  bool FCheckRunsCalculation : 1 = true;
+  // Listed (and owned) by FParent; cleared once the parent lets go.
+  bool FHeldByParent : 1 = false;
+  int FID = 0;
   // How many times the node is on the calculating stack.
   std::uint32_t FStackDepth = 0;
   // The check pass whose check of this node ran to the end (TCheckRecords).
@@ -590,13 +594,12 @@ class TFormNode : public TMainInterfacedObject {
   // Where in its reading list this node's next read is likely listed: after
   // the one it found there last (a hint only; any position is safe).
   std::uint32_t FReadCursor = 0;
+  std::string FCaption;
   TOwned<TErrors> FErrors;  // made with the first error
   // One word each while empty or holding one node, as most of them do.
   TCalcLinks FLinks[kLinkKindCount];
   vaxo::GUID FObjGuid;
   std::vector<TOwned<TFormNode>> FChilds;
-  // Listed (and owned) by FParent; cleared once the parent lets go.
-  bool FHeldByParent = false;
   std::unique_ptr<TLoadedValues> FLoaded;
   std::unique_ptr<TRareTexts> FRare;  // made with the first of its texts
   TFormNode* FParent = nullptr;
