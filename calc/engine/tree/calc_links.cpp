@@ -133,9 +133,13 @@ bool TCalcLinks::Remove(const TFormNode* node) {
     word_ = 0;
     return true;
   }
-  const std::ptrdiff_t pos = FindIn(*block, node);
-  if (pos < 0 || node == nullptr) return false;
+  if (node == nullptr) return false;
   TFormNode** slots = block->Slots();
+  // The sets of changed nodes are emptied from the front.
+  const std::ptrdiff_t pos = block->head < block->size && slots[block->head] == node
+                                 ? static_cast<std::ptrdiff_t>(block->head)
+                                 : FindIn(*block, node);
+  if (pos < 0) return false;
   slots[static_cast<std::size_t>(pos)] = nullptr;
   ++block->holes;
   while (block->head < block->size && slots[block->head] == nullptr) ++block->head;
