@@ -244,6 +244,42 @@
 // making the item objects 1.7 M, which the items as views of a per-kind
 // table would take away. The memory (4 MiB wanted) is the items and their
 // indexes, not touched here.
+// Engine, fifth round: the memory of a return (BM_HeavyMemoryPerReturn,
+// alone in a fresh process, the binaries in turn, the same figure each run)
+// and one update by instructions (callgrind on the Release bench, only
+// UpdateCalculations collected, one dump an update, the median of the later
+// half of the edits):
+//                          memory/return         one update
+//                          (KiB a node)
+//   before                 4.71 MiB (1.02)       0.525 M
+//   a list one word, its   3.68 MiB (0.80)       0.534 M
+//     one entry inline, the
+//     index slot numbers in
+//     its block, the eight
+//     lists in the node
+//   a reader's list asked  -                     0.515 M
+//     first after its last
+//     read found
+//   flags as bits, the     3.45 MiB (0.75)       0.517 M
+//     handlers one word
+//     each
+//   changed sets emptied   -                     0.514 M
+//     from the front
+// (CPU on one core of a machine under a load of 3 to 12, medians of five, the
+// binaries in turn: the edit 54.7, 53.7 us before, 51.8, 51.9 us after in the
+// two quieter rounds, 56 to 96 / 71 to 95 us in the four others; the load
+// 21.6, 22.4 ms before, 20.6, 21.6 ms after.) Of the link lists' 7 430 in
+// use, 3 650 hold one node; a heap count of one return fell from 5.45 to 4.51
+// MiB with the lists alone (their blocks and the per-node block of eight
+// lists were 1.76 MiB). Of the reads recorded in an update, about four in
+// ten find nothing in the reader's list (a node that writes its reader is
+// never listed there), so they still take the slow path (the searches of
+// both nodes' lists, which end in no change); of the others a
+// little over half are found at the reader's position or the one before it.
+// What is left of the memory (a heap count of one return: 4.23 MiB): the
+// nodes 1.39 MiB (a field about 300 bytes, 64 of them its eight lists), the
+// captions' texts past the inline 15 characters (55 % of the nodes) 0.24
+// MiB, then the link blocks, the transfer items and their indexes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -29,7 +29,7 @@ class TPoleFormularza : public TFormNode {
   VAXO_NODE_CLASS(TPoleFormularza, TFormNode)
 
  public:
-  using TNotifyEvent = std::function<void(TPoleFormularza* Sender)>;
+  using TNotifyEvent = TNodeEvent<void(TPoleFormularza* Sender)>;
 
   TPoleFormularza(TFormNode* AParent, const std::string& ACaption, bool AEnabled = true);
 

@@ -1,187 +1,192 @@
 #include "calc/engine/tree/calc_links.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <bit>
+#include <cstring>
 #include <new>
-#include <utility>
 
 namespace calc {
 
 namespace {
-// Marks an erased entry so that probing goes on past it.
-const TFormNode* const kErased = reinterpret_cast<const TFormNode*>(std::uintptr_t{1});
-}  // namespace
 
-TCalcLinks::Index::Index(std::size_t expected) {
-  std::size_t capacity = 32;
-  while (capacity < expected * 2) capacity *= 2;
-  entries_.assign(capacity, Entry{nullptr, 0});
-  mask_ = capacity - 1;
-}
-
-std::size_t TCalcLinks::Index::Home(const TFormNode* node) const {
+std::size_t Home(const TFormNode* node, std::uint32_t mask) {
   // Fibonacci hashing of the address; the low bits are alignment.
   const auto key = reinterpret_cast<std::uintptr_t>(node) >> 4;
-  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask_;
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
 }
 
-std::ptrdiff_t TCalcLinks::Index::Find(const TFormNode* node) const {
-  for (std::size_t i = Home(node);; i = (i + 1) & mask_) {
-    const Entry& entry = entries_[i];
-    if (entry.node == node) return static_cast<std::ptrdiff_t>(entry.slot);
-    if (entry.node == nullptr) return -1;
+}  // namespace
+
+std::size_t TCalcLinks::CapacityAfter(std::size_t capacity) {
+  // A block of 24 bytes of bookkeeping and an even number of slots fills a
+  // size class of the allocator; growing by half keeps the slack small.
+  if (capacity < 8) return capacity + 2;
+  const std::size_t grown = capacity + capacity / 2;
+  return grown + grown % 2;
+}
+
+TCalcLinks::Block* TCalcLinks::MakeBlock(std::uint32_t capacity, const Block* from,
+                                         TFormNode* single) {
+  const std::uint32_t index_size =
+      capacity > kScanLimit ? std::bit_ceil(2 * capacity) : std::uint32_t{0};
+  void* memory = ::operator new(sizeof(Block) + index_size * sizeof(std::uint32_t) +
+                                capacity * sizeof(TFormNode*));
+  Block* block = new (memory) Block;
+  block->capacity = capacity;
+  block->index_mask = index_size != 0 ? index_size - 1 : 0;
+  if (index_size != 0) std::memset(block->Index(), 0, index_size * sizeof(std::uint32_t));
+  if (from != nullptr) {
+    block->size = from->size;
+    block->holes = from->holes;
+    block->head = from->head;
+    block->walkers = from->walkers;
+    std::copy_n(from->Slots(), from->size, block->Slots());
+    if (index_size != 0) RebuildIndex(*block);
+  } else if (single != nullptr) {
+    block->size = 1;
+    block->Slots()[0] = single;
   }
+  return block;
 }
 
-void TCalcLinks::Index::Insert(const TFormNode* node, std::uint32_t slot) {
-  if ((used_ + 1) * 2 > entries_.size()) Grow();
-  std::size_t i = Home(node);
-  while (entries_[i].node != nullptr && entries_[i].node != kErased) i = (i + 1) & mask_;
-  if (entries_[i].node == nullptr) ++used_;
-  entries_[i] = Entry{node, slot};
+void TCalcLinks::IndexInsert(Block& block, const TFormNode* node, std::uint32_t slot) {
+  std::uint32_t* index = block.Index();
+  std::size_t i = Home(node, block.index_mask);
+  while (index[i] != 0) i = (i + 1) & block.index_mask;
+  index[i] = slot + 1;
 }
 
-void TCalcLinks::Index::Erase(const TFormNode* node) {
-  for (std::size_t i = Home(node);; i = (i + 1) & mask_) {
-    Entry& entry = entries_[i];
-    if (entry.node == nullptr) return;
-    if (entry.node == node) {
-      entry.node = kErased;
-      return;
+void TCalcLinks::RebuildIndex(Block& block) {
+  std::memset(block.Index(), 0, (block.index_mask + std::size_t{1}) * sizeof(std::uint32_t));
+  TFormNode* const* slots = block.Slots();
+  for (std::uint32_t i = 0; i < block.size; ++i)
+    if (slots[i] != nullptr) IndexInsert(block, slots[i], i);
+}
+
+std::ptrdiff_t TCalcLinks::FindIn(const Block& block, const TFormNode* node) {
+  TFormNode* const* slots = block.Slots();
+  if (block.index_mask != 0) {
+    const std::uint32_t* index = block.Index();
+    for (std::size_t i = Home(node, block.index_mask);; i = (i + 1) & block.index_mask) {
+      const std::uint32_t entry = index[i];
+      if (entry == 0) return -1;
+      if (slots[entry - 1] == node) return static_cast<std::ptrdiff_t>(entry - 1);
     }
   }
-}
-
-void TCalcLinks::Index::Clear() {
-  std::fill(entries_.begin(), entries_.end(), Entry{nullptr, 0});
-  used_ = 0;
-}
-
-void TCalcLinks::Index::Grow() {
-  std::vector<Entry> old;
-  old.swap(entries_);
-  std::size_t live = 0;
-  for (const Entry& entry : old)
-    if (entry.node != nullptr && entry.node != kErased) ++live;
-  std::size_t capacity = old.size();
-  // Only tombstones to drop: keep the size; otherwise double it.
-  if ((live + 1) * 4 > capacity) capacity *= 2;
-  entries_.assign(capacity, Entry{nullptr, 0});
-  mask_ = capacity - 1;
-  used_ = 0;
-  for (const Entry& entry : old)
-    if (entry.node != nullptr && entry.node != kErased) Insert(entry.node, entry.slot);
-}
-
-std::ptrdiff_t TCalcLinks::Find(const TFormNode* node) const {
-  if (node == nullptr || block_ == nullptr) return -1;
-  if (block_->index) return block_->index->Find(node);
-  TFormNode* const* slots = block_->Slots();
-  for (std::size_t i = block_->head; i < block_->size; ++i)
+  for (std::size_t i = block.head; i < block.size; ++i)
     if (slots[i] == node) return static_cast<std::ptrdiff_t>(i);
   return -1;
 }
 
-bool TCalcLinks::Contains(const TFormNode* node) const { return Find(node) >= 0; }
+std::ptrdiff_t TCalcLinks::Find(const TFormNode* node) const {
+  if (node == nullptr || word_ == 0) return -1;
+  if (const Block* block = AsBlock()) return FindIn(*block, node);
+  return Single() == node ? 0 : -1;
+}
 
-// Puts the node after the last slot, moving the entries to a block twice as
-// large when this one is full.
+// Puts the node after the last slot: in the word when the list is empty (a
+// node is aligned as its pointers are, so the tag bit is free), otherwise in
+// a block, moving the entries to a larger one when this one is
+// full.
 void TCalcLinks::Append(TFormNode* node) {
-  if (block_ == nullptr || block_->size == block_->capacity) {
-    const std::uint32_t capacity = block_ ? block_->capacity * 2 : 1;
-    void* memory = ::operator new(sizeof(Block) + capacity * sizeof(TFormNode*));
-    Block* grown = new (memory) Block;
-    grown->capacity = capacity;
-    if (block_) {
-      grown->size = block_->size;
-      grown->holes = block_->holes;
-      grown->head = block_->head;
-      grown->index = std::move(block_->index);
-      std::copy_n(block_->Slots(), block_->size, grown->Slots());
-      Release();
-    }
-    block_ = grown;
+  if (word_ == 0) {
+    word_ = reinterpret_cast<std::uintptr_t>(node);
+    return;
   }
-  block_->Slots()[block_->size++] = node;
+  if (AsBlock() == nullptr) ToBlock();
+  Block* block = AsBlock();
+  if (block->size == block->capacity) {
+    Block* grown =
+        MakeBlock(static_cast<std::uint32_t>(CapacityAfter(block->capacity)), block, nullptr);
+    Release();
+    block = grown;
+  }
+  word_ = reinterpret_cast<std::uintptr_t>(block) | kBlockTag;
+  const std::uint32_t slot = block->size++;
+  block->Slots()[slot] = node;
+  if (block->index_mask != 0) IndexInsert(*block, node, slot);
+}
+
+void TCalcLinks::ToBlock() {
+  Block* block = MakeBlock(static_cast<std::uint32_t>(CapacityAfter(0)), nullptr, Single());
+  word_ = reinterpret_cast<std::uintptr_t>(block) | kBlockTag;
 }
 
 void TCalcLinks::Release() {
-  if (block_ == nullptr) return;
-  block_->~Block();
-  ::operator delete(block_);
-  block_ = nullptr;
+  if (Block* block = AsBlock()) {
+    block->~Block();
+    ::operator delete(block);
+  }
+  word_ = 0;
 }
 
 bool TCalcLinks::Add(TFormNode* node) {
   if (node == nullptr || Contains(node)) return false;
   Append(node);
-  if (block_->index) {
-    block_->index->Insert(node, block_->size - 1);
-  } else if (block_->size > kScanLimit) {
-    BuildIndex();
-  }
   return true;
 }
 
 bool TCalcLinks::Remove(const TFormNode* node) {
-  const std::ptrdiff_t pos = Find(node);
+  Block* block = AsBlock();
+  if (block == nullptr) {
+    if (node == nullptr || Single() != node) return false;
+    word_ = 0;
+    return true;
+  }
+  if (node == nullptr) return false;
+  TFormNode** slots = block->Slots();
+  // The sets of changed nodes are emptied from the front.
+  const std::ptrdiff_t pos = block->head < block->size && slots[block->head] == node
+                                 ? static_cast<std::ptrdiff_t>(block->head)
+                                 : FindIn(*block, node);
   if (pos < 0) return false;
-  TFormNode** slots = block_->Slots();
   slots[static_cast<std::size_t>(pos)] = nullptr;
-  ++block_->holes;
-  if (block_->index) block_->index->Erase(node);
-  while (block_->head < block_->size && slots[block_->head] == nullptr) ++block_->head;
+  ++block->holes;
+  while (block->head < block->size && slots[block->head] == nullptr) ++block->head;
   MaybeCompact();
   return true;
 }
 
 void TCalcLinks::Clear() {
-  if (block_ == nullptr) return;
-  if (walkers_ > 0) {
+  Block* block = AsBlock();
+  if (block != nullptr && block->walkers > 0) {
     // Someone is walking: keep the positions, empty them.
-    std::fill_n(block_->Slots(), block_->size, nullptr);
-    block_->holes = block_->size;
-    block_->head = block_->size;
-    if (block_->index) block_->index->Clear();
+    std::fill_n(block->Slots(), block->size, nullptr);
+    block->holes = block->size;
+    block->head = block->size;
     return;
   }
   Release();
 }
 
 TFormNode* TCalcLinks::First() {
-  if (block_ == nullptr) return nullptr;
-  TFormNode* const* slots = block_->Slots();
-  while (block_->head < block_->size && slots[block_->head] == nullptr) ++block_->head;
-  return block_->head < block_->size ? slots[block_->head] : nullptr;
+  Block* block = AsBlock();
+  if (block == nullptr) return Single();
+  TFormNode* const* slots = block->Slots();
+  while (block->head < block->size && slots[block->head] == nullptr) ++block->head;
+  return block->head < block->size ? slots[block->head] : nullptr;
 }
 
 void TCalcLinks::MaybeCompact() {
-  if (walkers_ > 0 || block_ == nullptr || block_->holes == 0) return;
-  if (Count() == 0) {
+  Block* block = AsBlock();
+  if (block == nullptr || block->walkers > 0) return;
+  if (Count() <= 1) {
+    TFormNode* const last = First();
     Release();
+    word_ = reinterpret_cast<std::uintptr_t>(last);
     return;
   }
-  if (block_->holes > 8 && block_->holes > Count()) Compact();
+  if (block->holes > 8 && block->holes > Count()) Compact();
 }
 
 void TCalcLinks::Compact() {
-  TFormNode** slots = block_->Slots();
-  block_->size =
-      static_cast<std::uint32_t>(std::remove(slots, slots + block_->size, nullptr) - slots);
-  block_->holes = 0;
-  block_->head = 0;
-  if (block_->size > kScanLimit) {
-    BuildIndex();
-  } else {
-    block_->index.reset();
-  }
-}
-
-void TCalcLinks::BuildIndex() {
-  block_->index = std::make_unique<Index>(block_->size);
-  TFormNode* const* slots = block_->Slots();
-  for (std::size_t i = 0; i < block_->size; ++i)
-    if (slots[i]) block_->index->Insert(slots[i], static_cast<std::uint32_t>(i));
+  Block* block = AsBlock();
+  TFormNode** slots = block->Slots();
+  block->size =
+      static_cast<std::uint32_t>(std::remove(slots, slots + block->size, nullptr) - slots);
+  block->holes = 0;
+  block->head = 0;
+  if (block->index_mask != 0) RebuildIndex(*block);
 }
 
 }  // namespace calc

@@ -21,45 +21,28 @@ void InsertLogEntry(TTextLog& log, const std::string& text) {
   log.InsertTop(text + "\r\n" + std::string(30, '-'));
 }
 
-// Restores a boolean when the scope ends, also when an exception passes.
-class TFlagScope {
- public:
-  TFlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~TFlagScope() { flag_ = saved_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
 // Links
 
-const TCalcLinks& TFormNode::Links(TLinkKind AKind) const {
-  static const TCalcLinks kNoLinks;
-  return FLinks ? FLinks->lists[AKind] : kNoLinks;
-}
+const TCalcLinks& TFormNode::Links(TLinkKind AKind) const { return FLinks[AKind]; }
 
 // Empty lists are known from a bit mask, so the common questions ("does the
 // reader write this node?") touch no list memory at all.
 bool TFormNode::Has(TLinkKind AKind, const TFormNode* pObject) const {
-  return (FLinkMask & (1u << AKind)) != 0 && FLinks->lists[AKind].Contains(pObject);
+  return (FLinkMask & (1u << AKind)) != 0 && FLinks[AKind].Contains(pObject);
 }
 
 void TFormNode::AddLink(TLinkKind AKind, TFormNode* pObject) {
   if (pObject == nullptr) return;
-  if (!FLinks) FLinks = std::make_unique<TNodeLinks>();
-  FLinks->lists[AKind].Add(pObject);
+  FLinks[AKind].Add(pObject);
   FLinkMask = static_cast<std::uint8_t>(FLinkMask | (1u << AKind));
 }
 
 void TFormNode::RemoveLink(TLinkKind AKind, const TFormNode* pObject) {
   if ((FLinkMask & (1u << AKind)) == 0) return;
-  TCalcLinks& list = FLinks->lists[AKind];
+  TCalcLinks& list = FLinks[AKind];
   list.Remove(pObject);
   if (list.Empty()) FLinkMask = static_cast<std::uint8_t>(FLinkMask & ~(1u << AKind));
 }
@@ -125,16 +108,18 @@ void TFormNode::NotifyRead() {
   TFormNode* reader = gs.TopCalculating();
   // A reader that already lists this node among what it read has linked
   // both sides before (its side is only ever added after this node's side,
-  // and removals drop both), so the steady state costs one short scan of
-  // the reader's own list.
+  // and removals drop both). A reader calculated again mostly reads what it
+  // read before in the same order, so its list is first asked at the
+  // position after its last read found there: the steady state costs one
+  // comparison.
   const TLinkKind readers_list =
       gs.CalculationPhase() ? lkParamForCalcProviders : lkParamForCheckProviders;
-  if (reader != nullptr && reader != this && !reader->Has(readers_list, this)) {
+  if (reader != nullptr && reader != this && !reader->ListsRead(readers_list, this)) {
     if (gs.CalculationPhase()) {
       if (!Has(lkCheckProviders, reader) && !Has(lkValueProviders, reader))
         AddLink(lkParamForCalcClients, reader);
-      if (!reader->Has(lkParamForCalcProviders, this) && !reader->Has(lkValueProviders, this) &&
-          !reader->Has(lkCheckProviders, this))
+      // (Not among what the reader read: asked above.)
+      if (!reader->Has(lkValueProviders, this) && !reader->Has(lkCheckProviders, this))
         reader->AddLink(lkParamForCalcProviders, this);
     } else {
       if (!Has(lkCheckProviders, reader) && !Has(lkValueProviders, reader))
@@ -235,7 +220,13 @@ void TFormNode::SetToCalculate(bool Value) {
     return;
   }
   if ((FStates & s_ToCalculate) != 0) return;
-  TFlagScope in_call(FInSetToCalculateCall, true);
+  // Restored when the call ends, also when an exception passes.
+  struct TInCall {
+    TFormNode& node;
+    bool saved;
+    ~TInCall() { node.FInSetToCalculateCall = saved; }
+  } in_call{*this, FInSetToCalculateCall};
+  FInSetToCalculateCall = true;
   SetStateBits(s_ToCalculate, true);
   RegisterAsChanged();
   InvalidateDependents();
@@ -322,7 +313,7 @@ void TFormNode::Calculate(bool force) {
       FreeErrors();
     }
     if ((FLinkMask & (1u << clients)) != 0) {
-      TFormNode* client = FLinks->lists[clients].FindFirst(
+      TFormNode* client = FLinks[clients].FindFirst(
           [phase_bit](TFormNode* node) { return (node->FStates & phase_bit) == 0; });
       if (client != nullptr) {
         client->Calculate(false);
@@ -330,6 +321,7 @@ void TFormNode::Calculate(bool force) {
       }
     }
     if (own_step) {
+      FReadCursor = 0;
       if (calculation) {
         CalculateStep();
       } else {

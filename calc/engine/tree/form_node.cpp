@@ -109,7 +109,7 @@ void TFormNode::BeforeDestruction() {
       ForEachLink(static_cast<TLinkKind>(kind),
                   [this](TFormNode* other) { other->ReleaseAllReferencesTo(this); });
   }
-  FLinks.reset();
+  for (TCalcLinks& links : FLinks) links.Clear();
   FLinkMask = 0;
 
   if ((FStates & s_LockFreeChilds) == 0) FreeChilds();

@@ -26,6 +26,7 @@
 #include "calc/engine/tree/errors.h"
 #include "calc/engine/tree/main_interfaced_object.h"
 #include "calc/engine/tree/node_class.h"
+#include "calc/engine/tree/node_event.h"
 #include "calc/engine/tree/variant_value.h"
 #include "shared/guid.h"
 
@@ -82,7 +83,7 @@ enum TLinkKind : std::uint8_t {
 };
 
 using TNotifyChangeEvent =
-    std::function<void(TFormNode* Sender, bool pSetEmpty, const Variant& pSetValue)>;
+    TNodeEvent<void(TFormNode* Sender, bool pSetEmpty, const Variant& pSetValue)>;
 
 // Values recorded while a saved return is loaded, re-applied after the set
 // has been recalculated.
@@ -523,9 +524,6 @@ class TFormNode : public TMainInterfacedObject {
  private:
   friend class TGlobalSettings;
   friend class TCheckRecords;
-  struct TNodeLinks {
-    TCalcLinks lists[kLinkKindCount];
-  };
   // Texts few nodes ever hold, kept aside so that the others do not carry
   // them: what the user typed, and a form list's last refusal.
   struct TRareTexts {
@@ -540,12 +538,21 @@ class TFormNode : public TMainInterfacedObject {
     return *FRare;
   }
   bool Has(TLinkKind AKind, const TFormNode* pObject) const;
+  // Has(), for this node's own reading list, tried first after the last
+  // node found there (FReadCursor), which it then moves on.
+  bool ListsRead(TLinkKind AKind, const TFormNode* pObject) {
+    if ((FLinkMask & (1u << AKind)) == 0) return false;
+    const std::ptrdiff_t at = FLinks[AKind].Position(pObject, FReadCursor);
+    if (at < 0) return false;
+    FReadCursor = static_cast<std::uint32_t>(at + 1);
+    return true;
+  }
   void AddLink(TLinkKind AKind, TFormNode* pObject);
   void RemoveLink(TLinkKind AKind, const TFormNode* pObject);
   // Calls f(node) for the nodes of one list, as they were at the start.
   template <typename F>
   void ForEachLink(TLinkKind AKind, F&& f) {
-    if ((FLinkMask & (1u << AKind)) != 0) FLinks->lists[AKind].ForEach(std::forward<F>(f));
+    if ((FLinkMask & (1u << AKind)) != 0) FLinks[AKind].ForEach(std::forward<F>(f));
   }
   void AttachToParent(TFormNode* AParent);
   void LogWriteAfterRead(TFormNode* T);
@@ -555,38 +562,44 @@ class TFormNode : public TMainInterfacedObject {
   bool TakeBackCheckMessages(TFormNode* pChecker);
   void SetRequiredBranch(bool Value);
 
-  int FID = 0;
-  std::string FCaption;
+  // The small members first, the flags as bits: every node of a return
+  // carries them.
+  // Bit k set: the link list of kind k is not empty.
+  std::uint8_t FLinkMask = 0;
   TFormulDataStates FStates = 0;
-  bool FInSetToCalculateCall = false;
-  bool FSynchronization = false;
-  bool FShortLock = false;
-  bool FAddErrorValueNotEqual = false;
-  bool FAddErrorBadFormat = false;
-  bool FAddErrorOutOfRange = false;
-  bool FAddErrorSumatorBadFormat = false;
-  bool FAddErrorSumatorItemOutOfRange = false;
-  bool FAddErrorSumatorSumOutOfRange = false;
-  bool FHasRegisterChanges = false;
-  bool FSynchronized = false;
-  bool FSysObject = false;
+  bool FInSetToCalculateCall : 1 = false;
+  bool FSynchronization : 1 = false;
+  bool FShortLock : 1 = false;
+  bool FAddErrorValueNotEqual : 1 = false;
+  bool FAddErrorBadFormat : 1 = false;
+  bool FAddErrorOutOfRange : 1 = false;
+  bool FAddErrorSumatorBadFormat : 1 = false;
+  bool FAddErrorSumatorItemOutOfRange : 1 = false;
+  bool FAddErrorSumatorSumOutOfRange : 1 = false;
+  bool FHasRegisterChanges : 1 = false;
+  bool FSynchronized : 1 = false;
+  bool FSysObject : 1 = false;
   // The check runs the calculation again, its writes ignored, to collect the
   // messages it adds: set until a calculation has run that added none, asked
   // for no phase and stayed within the amounts' range. A calculation that
   // did none of these would add nothing in the check either.
-  bool FCheckRunsCalculation = true;
-  // Bit k set: the link list of kind k is not empty.
-  std::uint8_t FLinkMask = 0;
+  bool FCheckRunsCalculation : 1 = true;
+  // Listed (and owned) by FParent; cleared once the parent lets go.
+  bool FHeldByParent : 1 = false;
+  int FID = 0;
   // How many times the node is on the calculating stack.
   std::uint32_t FStackDepth = 0;
   // The check pass whose check of this node ran to the end (TCheckRecords).
   std::uint32_t FCheckPass = 0;
-  TOwned<TErrors> FErrors;             // made with the first error
-  std::unique_ptr<TNodeLinks> FLinks;  // made with the first link
+  // Where in its reading list this node's next read is likely listed: after
+  // the one it found there last (a hint only; any position is safe).
+  std::uint32_t FReadCursor = 0;
+  std::string FCaption;
+  TOwned<TErrors> FErrors;  // made with the first error
+  // One word each while empty or holding one node, as most of them do.
+  TCalcLinks FLinks[kLinkKindCount];
   vaxo::GUID FObjGuid;
   std::vector<TOwned<TFormNode>> FChilds;
-  // Listed (and owned) by FParent; cleared once the parent lets go.
-  bool FHeldByParent = false;
   std::unique_ptr<TLoadedValues> FLoaded;
   std::unique_ptr<TRareTexts> FRare;  // made with the first of its texts
   TFormNode* FParent = nullptr;

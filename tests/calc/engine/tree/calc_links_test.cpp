@@ -170,5 +170,196 @@ TEST_F(CalcLinksTest, BehavesAsAnOrderedListWithoutRepeats) {
   }
 }
 
+// The edges of the list's shapes: empty, one entry (kept in the list's own
+// word), two (the first block), the last size scanned, the first hashed,
+// and many.
+TEST_F(CalcLinksTest, AnswersAlikeInEveryShape) {
+  struct TCase {
+    std::size_t entries;
+  };
+  const TCase cases[] = {{0},  {1}, {2}, {TCalcLinks::kScanLimit}, {TCalcLinks::kScanLimit + 1},
+                         {150}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.entries);
+    TCalcLinks links;
+    for (std::size_t i = 0; i < c.entries; ++i) ASSERT_TRUE(links.Add(nodes[i]));
+    EXPECT_EQ(links.Count(), c.entries);
+    EXPECT_EQ(links.SlotCount(), c.entries);
+    EXPECT_EQ(links.Empty(), c.entries == 0);
+    EXPECT_EQ(links.First(), c.entries == 0 ? nullptr : nodes[0]);
+    EXPECT_EQ(Entries(links), std::vector<TFormNode*>(nodes.begin(), nodes.begin() + c.entries));
+    for (std::size_t i = 0; i < c.entries; ++i) {
+      EXPECT_TRUE(links.Contains(nodes[i]));
+      EXPECT_EQ(links.Slot(i), nodes[i]);
+      // Found with the right hint, a wrong one and one past the end.
+      EXPECT_EQ(links.Position(nodes[i], i), static_cast<std::ptrdiff_t>(i));
+      EXPECT_EQ(links.Position(nodes[i], i + 1), static_cast<std::ptrdiff_t>(i));
+      EXPECT_EQ(links.Position(nodes[i], c.entries + 5), static_cast<std::ptrdiff_t>(i));
+    }
+    EXPECT_EQ(links.Slot(c.entries), nullptr);
+    EXPECT_FALSE(links.Contains(nodes[c.entries]));
+    EXPECT_EQ(links.Position(nodes[c.entries], 0), -1);
+    EXPECT_EQ(links.Position(nullptr, 0), -1);
+    EXPECT_FALSE(links.Remove(nodes[c.entries]));
+    EXPECT_FALSE(links.Remove(nullptr));
+    // Emptied from the back, the list is empty again and takes new entries.
+    for (std::size_t i = c.entries; i-- > 0;) ASSERT_TRUE(links.Remove(nodes[i]));
+    EXPECT_TRUE(links.Empty());
+    EXPECT_EQ(links.SlotCount(), 0u);
+    EXPECT_EQ(links.First(), nullptr);
+    EXPECT_TRUE(links.Add(nodes[199]));
+    EXPECT_EQ(Entries(links), std::vector<TFormNode*>{nodes[199]});
+  }
+}
+
+// An empty list and a list of one entry allocate nothing: the list is one word.
+TEST_F(CalcLinksTest, IsOneWord) { EXPECT_EQ(sizeof(TCalcLinks), sizeof(void*)); }
+
+// The growth steps: even sizes that fill the allocator's classes, each
+// larger than the last by at least two slots and at most by half.
+TEST_F(CalcLinksTest, GrowsByEvenSteps) {
+  std::size_t capacity = 0;
+  for (int step = 0; step < 30; ++step) {
+    const std::size_t next = TCalcLinks::CapacityAfter(capacity);
+    EXPECT_EQ(next % 2, 0u) << capacity;
+    EXPECT_GE(next, capacity + 2) << capacity;
+    EXPECT_LE(next, std::max<std::size_t>(capacity + 2, capacity + capacity / 2 + 1)) << capacity;
+    capacity = next;
+  }
+}
+
+// A list of one entry walked: its entry removed and another added during the
+// walk, the walk sees only the first; the list then holds only the second.
+TEST_F(CalcLinksTest, OneEntryChangedWhileWalked) {
+  TCalcLinks links;
+  links.Add(nodes[0]);
+  std::vector<TFormNode*> seen;
+  links.ForEach([&](TFormNode* node) {
+    seen.push_back(node);
+    EXPECT_TRUE(links.Remove(nodes[0]));
+    EXPECT_TRUE(links.Add(nodes[1]));
+    EXPECT_FALSE(links.Add(nodes[1]));
+  });
+  EXPECT_EQ(seen, std::vector<TFormNode*>{nodes[0]});
+  EXPECT_EQ(Entries(links), std::vector<TFormNode*>{nodes[1]});
+  EXPECT_EQ(links.FindFirst([](TFormNode*) { return true; }), nodes[1]);
+  EXPECT_EQ(links.FindFirst([](TFormNode*) { return false; }), nullptr);
+  // Growing past one entry while the one entry is walked.
+  seen.clear();
+  links.ForEach([&](TFormNode* node) {
+    seen.push_back(node);
+    for (std::size_t i = 2; i < 40; ++i) links.Add(nodes[i]);
+  });
+  EXPECT_EQ(seen, std::vector<TFormNode*>{nodes[1]});
+  EXPECT_EQ(links.Count(), 39u);
+}
+
+// A walk across the growth from a scanned block to a hashed one and across
+// the removal of every entry: positions stay while the walk lasts, the
+// holes go once it ends.
+TEST_F(CalcLinksTest, PositionsStayWhileWalkedAcrossGrowthAndRemoval) {
+  TCalcLinks links;
+  for (std::size_t i = 0; i < TCalcLinks::kScanLimit; ++i) links.Add(nodes[i]);
+  std::vector<TFormNode*> seen;
+  {
+    TCalcLinks::Walk walk(links);
+    for (std::size_t i = TCalcLinks::kScanLimit; i < 100; ++i) links.Add(nodes[i]);
+    for (std::size_t i = 0; i < 100; i += 2) EXPECT_TRUE(links.Remove(nodes[i]));
+    ASSERT_EQ(links.SlotCount(), 100u);
+    for (std::size_t i = 0; i < 100; ++i) {
+      EXPECT_EQ(links.Slot(i), i % 2 == 0 ? nullptr : nodes[i]) << i;
+      EXPECT_EQ(links.Contains(nodes[i]), i % 2 == 1) << i;
+    }
+    EXPECT_EQ(links.First(), nodes[1]);
+    for (std::size_t i = 1; i < 100; i += 2) EXPECT_TRUE(links.Remove(nodes[i]));
+    EXPECT_EQ(links.SlotCount(), 100u);
+    EXPECT_TRUE(links.Empty());
+    links.Add(nodes[150]);
+    EXPECT_EQ(links.SlotCount(), 101u);
+  }
+  EXPECT_EQ(Entries(links), std::vector<TFormNode*>{nodes[150]});
+  EXPECT_EQ(links.SlotCount(), 1u);
+  EXPECT_EQ(links.Position(nodes[150], 0), 0);
+}
+
+// Against a plain vector over seeded random operations on lists that stay
+// around the sizes where the shape changes (one entry, the first block, the
+// scan limit), with nested walks that change the list, and a guard's
+// positions checked against the positions seen at its start.
+TEST_F(CalcLinksTest, BehavesAsAnOrderedListAcrossItsShapes) {
+  for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+    std::mt19937 gen(seed);
+    const std::size_t spans[] = {1, 2, 3, TCalcLinks::kScanLimit + 2};
+    const std::size_t span = spans[seed % 4];
+    std::uniform_int_distribution<std::size_t> pick(0, span - 1);
+    std::uniform_int_distribution<int> op(0, 99);
+    TCalcLinks links;
+    std::vector<TFormNode*> model;
+    auto listed = [&](TFormNode* node) {
+      return std::find(model.begin(), model.end(), node) != model.end();
+    };
+    auto add = [&](TFormNode* node) {
+      const bool fresh = !listed(node);
+      if (fresh) model.push_back(node);
+      return links.Add(node) == fresh;
+    };
+    auto remove = [&](TFormNode* node) {
+      const bool was = listed(node);
+      if (was) model.erase(std::find(model.begin(), model.end(), node));
+      return links.Remove(node) == was;
+    };
+    for (int step = 0; step < 1500; ++step) {
+      TFormNode* node = nodes[pick(gen)];
+      const int what = op(gen);
+      if (what < 45) {
+        ASSERT_TRUE(add(node)) << "seed " << seed << " step " << step;
+      } else if (what < 80) {
+        ASSERT_TRUE(remove(node)) << "seed " << seed << " step " << step;
+      } else if (what < 82) {
+        links.Clear();
+        model.clear();
+      } else if (what < 90) {
+        // Under a guard the positions seen at its start keep their entries
+        // or read empty, whatever is added or removed meanwhile.
+        TCalcLinks::Walk walk(links);
+        std::vector<TFormNode*> slots;
+        for (std::size_t i = 0; i < links.SlotCount(); ++i) slots.push_back(links.Slot(i));
+        for (int k = 0; k < 4; ++k) {
+          ASSERT_TRUE(add(nodes[pick(gen)]));
+          ASSERT_TRUE(remove(nodes[pick(gen)]));
+        }
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+          if (links.Slot(i) != nullptr) {
+            ASSERT_EQ(links.Slot(i), slots[i]) << "seed " << seed;
+          }
+        }
+      } else {
+        // Nested walks: the inner one changes the list as the outer one goes.
+        const std::vector<TFormNode*> at_start = model;
+        std::vector<TFormNode*> seen;
+        bool ok = true;
+        links.ForEach([&](TFormNode* entry) {
+          seen.push_back(entry);
+          links.ForEach([&](TFormNode*) { ok = ok && add(nodes[pick(gen)]); });
+          ok = ok && remove(nodes[pick(gen)]);
+        });
+        ASSERT_TRUE(ok) << "seed " << seed << " step " << step;
+        // What was seen is a subsequence of the entries present at the start.
+        auto at = at_start.begin();
+        for (TFormNode* entry : seen) {
+          at = std::find(at, at_start.end(), entry);
+          ASSERT_NE(at, at_start.end()) << "seed " << seed << " step " << step;
+          ++at;
+        }
+      }
+      ASSERT_EQ(links.Count(), model.size()) << "seed " << seed << " step " << step;
+      ASSERT_EQ(links.Empty(), model.empty());
+      ASSERT_EQ(links.Contains(node), listed(node));
+      ASSERT_EQ(links.First(), model.empty() ? nullptr : model.front());
+    }
+    ASSERT_EQ(Entries(links), model) << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace calc::test

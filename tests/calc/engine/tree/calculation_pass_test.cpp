@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,52 @@ TEST_F(CalculationPassTest, ChainIsCalculatedOnDemandOnceAndLinked) {
   EXPECT_TRUE(x->ParamForCalcClients().Contains(a));
   EXPECT_FALSE(x->ParamForCalcClients().Contains(c));
   EXPECT_TRUE(c->ValueProviders().Empty());  // a node writing itself is no writer
+}
+
+// A reader calculated again and again reading its providers in a changing
+// order, some twice in a row, some not at all: each provider is listed once,
+// in the order of its first read over all the calculations, and lists the
+// reader once (the reader's list is asked where its last read was found).
+TEST_F(CalculationPassTest, RereadsInAnotherOrderListEachProviderOnceInFirstReadOrder) {
+  TTestKwota* trigger = Field("t");
+  std::vector<TTestKwota*> providers;
+  for (int i = 0; i < 24; ++i) providers.push_back(Field("p" + std::to_string(i)));
+  TTestKwota* reader = Field("r");
+  std::vector<std::size_t> reads;
+  Formula(reader, [&](TTestKwota& self) {
+    Currency sum = trigger->Value();
+    for (const std::size_t i : reads) sum = AmountAdd(sum, providers[i]->Value());
+    self.SetValue(sum);
+  });
+  std::mt19937 gen(7);
+  std::vector<TFormNode*> first_reads{trigger};
+  for (int pass = 0; pass < 30; ++pass) {
+    reads.clear();
+    std::uniform_int_distribution<std::size_t> pick(0, providers.size() - 1);
+    const int count = pass % 5 == 0 ? 0 : static_cast<int>(pick(gen));
+    for (int k = 0; k < count; ++k) {
+      const std::size_t i = pass % 3 == 0 ? static_cast<std::size_t>(k) : pick(gen);
+      reads.push_back(i);
+      if (k % 4 == 0) reads.push_back(i);  // read again at once
+    }
+    for (const std::size_t i : reads)
+      if (std::find(first_reads.begin(), first_reads.end(), providers[i]) == first_reads.end())
+        first_reads.push_back(providers[i]);
+    trigger->SetValue(Zlote(pass + 1));
+    Pass();
+    ASSERT_FALSE(reader->ToCalculate()) << pass;
+    std::vector<TFormNode*> listed;
+    const TCalcLinks& read = reader->ParamForCalcProviders();
+    for (std::size_t i = 0; i < read.SlotCount(); ++i)
+      if (TFormNode* node = read.Slot(i)) listed.push_back(node);
+    ASSERT_EQ(listed, first_reads) << pass;
+    for (TFormNode* provider : first_reads) {
+      const TCalcLinks& clients = provider->ParamForCalcClients();
+      int times = 0;
+      for (std::size_t i = 0; i < clients.SlotCount(); ++i) times += clients.Slot(i) == reader;
+      ASSERT_EQ(times, 1) << pass;
+    }
+  }
 }
 
 // A form switched off alone, with no value written: what was read from its
