@@ -253,6 +253,11 @@ void TDataTransferForm::UpdateCalculations() {
     FParentForm->UpdateCalculations();
 }
 
+bool TDataTransferForm::UpdatesBeyondSet(const TCustomDataTransferSet* ASet) const {
+  if (FParentSet != nullptr) return FParentSet != ASet;
+  return FParentForm != nullptr && FParentForm->UpdatesBeyondSet(ASet);
+}
+
 vaxo::TKogoDane_transfer TDataTransferForm::KogoForm() const {
   return FForm != nullptr ? WrapperKogoDane(FForm->GetKogoForm()) : vaxo::kdtUndef;
 }

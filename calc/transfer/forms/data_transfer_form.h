@@ -126,6 +126,9 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   virtual std::string GetShortCaption();
   // Recalculates the set (a child asks its parent wrapper).
   virtual void UpdateCalculations();
+  // Whether UpdateCalculations, asked while ASet updates, does more than
+  // hand the update back to ASet, which is busy then and returns at once.
+  virtual bool UpdatesBeyondSet(const TCustomDataTransferSet* ASet) const;
   // Removes entry Index from Wrappers, detaches that wrapper and frees it
   // when nobody holds it.
   void RemoveChildFormAt(std::vector<TDataTransferForm*>& Wrappers, std::size_t Index);

@@ -584,10 +584,13 @@ void TDataTransferSet::UpdateCalculations() {
   FCalculateLock = true;
   try {
     // A wrapper's own update asks the set again, which returns at once; a
-    // receipt refills its positions. One that left the list meanwhile is
-    // skipped; asking the list's index keeps an update of N forms from
-    // searching the list N times.
-    const std::vector<TDataTransferForm*> wrappers = Forms();
+    // receipt refills its positions. Only the wrappers whose update does
+    // more are asked, so that an edit among a thousand forms does not call
+    // a thousand of them. One that left the list meanwhile is skipped;
+    // asking the list's index keeps that from searching the list each time.
+    std::vector<TDataTransferForm*> wrappers;
+    for (TDataTransferForm* wrapper : Forms())
+      if (wrapper->UpdatesBeyondSet(this)) wrappers.push_back(wrapper);
     for (TDataTransferForm* wrapper : wrappers)
       if (IsListed(wrapper)) wrapper->UpdateCalculations();
     if (FZestaw != nullptr) {

@@ -64,6 +64,7 @@ class TDataTransferUPOA : public TDataTransferForm_ {
   // while some position refuses its value (locked with another one) the
   // refill stays pending. Nothing here fails.
   void UpdateCalculations() override;
+  bool UpdatesBeyondSet(const TCustomDataTransferSet*) const override { return true; }
 
  private:
   std::string FUPOData;

@@ -1,6 +1,8 @@
 #include "calc/forms/pit_skala/income/pit11_entries.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <pugixml.hpp>
 #include <utility>
@@ -140,6 +142,45 @@ TWpisPIT11 CzytajFormularz(TPIT11* pForm, TZakresWpisowPIT11 pZakres) {
   return wpis;
 }
 
+// The employee-cost facts, each counted over the records.
+constexpr std::array kFaktyKosztySP = {
+    &TKosztySPZPIT11::IloscPodana, &TKosztySPZPIT11::Wiele,      &TKosztySPZPIT11::Jeden,
+    &TKosztySPZPIT11::ZDojazdem,   &TKosztySPZPIT11::BezDojazdu, &TKosztySPZPIT11::DodatekPodany,
+    &TKosztySPZPIT11::ZDodatkiem,  &TKosztySPZPIT11::BezDodatku};
+
+static_assert(kFaktyKosztySP.size() == 8, "the counts kept by the node");
+
+// Adds or takes away what a record with employment data says.
+void LiczFakty(std::array<std::size_t, kFaktyKosztySP.size()>& pIle, const TWpisPIT11& pWpis,
+               bool pDodaj) {
+  if (!pWpis.DaneSP) return;
+  for (std::size_t i = 0; i < kFaktyKosztySP.size(); ++i) {
+    if (!(pWpis.KosztySP.*kFaktyKosztySP[i])) continue;
+    if (pDodaj)
+      ++pIle[i];
+    else
+      --pIle[i];
+  }
+}
+
+// The magnitude of an amount; none for any other value, whose sum a
+// difference cannot follow.
+std::optional<std::uint64_t> Wielkosc(const Variant& pWartosc) {
+  if (pWartosc.Type() != TVarType::varCurrency) return std::nullopt;
+  const Currency kwota = pWartosc.AsCurrency();
+  if (kwota < kMinCurrency) return std::nullopt;  // no amount
+  // Negated as an unsigned number: every amount's magnitude fits.
+  const auto bity = static_cast<std::uint64_t>(kwota);
+  return kwota < 0 ? std::uint64_t{0} - bity : bity;
+}
+
+// Adds a magnitude; false once the magnitudes pass the amount range (then
+// some order of adding could leave it).
+bool DodajWielkosc(std::uint64_t& pSuma, std::uint64_t pWielkosc) {
+  pSuma += pWielkosc;  // two magnitudes within the range never wrap
+  return pSuma <= static_cast<std::uint64_t>(kMaxCurrency);
+}
+
 }  // namespace
 
 TZapytaniaOsoby* TWpisyPIT11Osoby::Osoba() const { return CrossCast<TZapytaniaOsoby>(Parent()); }
@@ -151,17 +192,25 @@ const std::vector<TWpisPIT11>& TWpisyPIT11Osoby::Wpisy() {
 
 TSumaWpisowPIT11 TWpisyPIT11Osoby::Suma(std::optional<Variant> TWpisPIT11::*pPole) {
   const std::vector<TWpisPIT11>& wpisy = Wpisy();
-  for (const auto& [pole, suma] : FSumy)
-    if (pole == pPole) return suma;
+  for (const TZachowanaSuma& zachowana : FSumy)
+    if (zachowana.Pole == pPole) return zachowana.Wynik;
   // Amounts are added as amounts while the sum is one (as VarAdd adds them,
   // out-of-range included); any other value goes through VarAdd.
-  TSumaWpisowPIT11 wynik;
+  TZachowanaSuma zachowana;
+  zachowana.Pole = pPole;
+  TSumaWpisowPIT11& wynik = zachowana.Wynik;
   Currency kwota = 0;
   bool kwotowa = false;  // the sum is kwota
+  bool przyrostowa = true;
   for (const TWpisPIT11& wpis : wpisy) {
     const std::optional<Variant>& wartosc = wpis.*pPole;
     if (!wartosc) continue;
     wynik.Dane = true;
+    ++zachowana.Ile;
+    if (przyrostowa) {
+      const std::optional<std::uint64_t> wielkosc = Wielkosc(*wartosc);
+      przyrostowa = wielkosc && DodajWielkosc(zachowana.Wielkosc, *wielkosc);
+    }
     if ((kwotowa || wynik.Suma.IsUnassigned()) && wartosc->Type() == TVarType::varCurrency) {
       kwota = AmountAdd(kwota, wartosc->AsCurrency());
       kwotowa = true;
@@ -172,19 +221,55 @@ TSumaWpisowPIT11 TWpisyPIT11Osoby::Suma(std::optional<Variant> TWpisPIT11::*pPol
     wynik.Suma = VarAdd(wynik.Suma, *wartosc);
   }
   if (kwotowa) wynik.Suma = Variant::FromCurrency(kwota);
-  FSumy.emplace_back(pPole, wynik);
+  zachowana.Przyrostowa = przyrostowa;
+  zachowana.Kwota = kwota;
+  FSumy.push_back(zachowana);
   return wynik;
 }
 
 TKosztySPZPIT11 TWpisyPIT11Osoby::KosztySPFormZDanymi() {
   const std::vector<TWpisPIT11>& wpisy = Wpisy();
   if (!FKosztySP) {
-    TKosztySPZPIT11 fakty;
-    for (const TWpisPIT11& wpis : wpisy)
-      if (wpis.DaneSP) fakty.Dolacz(wpis.KosztySP);
-    FKosztySP = fakty;
+    std::array<std::size_t, kFaktyKosztySP.size()> ile{};
+    for (const TWpisPIT11& wpis : wpisy) LiczFakty(ile, wpis, true);
+    FKosztySP = ile;
   }
-  return *FKosztySP;
+  TKosztySPZPIT11 fakty;
+  for (std::size_t i = 0; i < kFaktyKosztySP.size(); ++i)
+    fakty.*kFaktyKosztySP[i] = (*FKosztySP)[i] > 0;
+  return fakty;
+}
+
+void TWpisyPIT11Osoby::PrzeniesZachowane(const TWpisPIT11& pStary, const TWpisPIT11& pNowy) {
+  if (FKosztySP) {
+    LiczFakty(*FKosztySP, pStary, false);
+    LiczFakty(*FKosztySP, pNowy, true);
+  }
+  std::erase_if(FSumy, [&](TZachowanaSuma& zachowana) {
+    if (!zachowana.Przyrostowa) return true;
+    const std::optional<Variant>& stara = pStary.*zachowana.Pole;
+    const std::optional<Variant>& nowa = pNowy.*zachowana.Pole;
+    const std::optional<std::uint64_t> wielkosc_starej =
+        stara ? Wielkosc(*stara) : std::optional<std::uint64_t>{0};
+    const std::optional<std::uint64_t> wielkosc_nowej =
+        nowa ? Wielkosc(*nowa) : std::optional<std::uint64_t>{0};
+    if (!wielkosc_starej || !wielkosc_nowej) return true;
+    std::uint64_t wielkosc = zachowana.Wielkosc - *wielkosc_starej;
+    if (!DodajWielkosc(wielkosc, *wielkosc_nowej)) return true;
+    zachowana.Wielkosc = wielkosc;
+    if (stara) {
+      zachowana.Kwota = AmountSub(zachowana.Kwota, stara->AsCurrency());
+      --zachowana.Ile;
+    }
+    if (nowa) {
+      zachowana.Kwota = AmountAdd(zachowana.Kwota, nowa->AsCurrency());
+      ++zachowana.Ile;
+    }
+    zachowana.Wynik = zachowana.Ile > 0
+                          ? TSumaWpisowPIT11{Variant::FromCurrency(zachowana.Kwota), true}
+                          : TSumaWpisowPIT11{};
+    return false;
+  });
 }
 
 std::vector<TGrupaKosztowPIT11> TWpisyPIT11Osoby::GrupyKosztow() {
@@ -216,7 +301,7 @@ pugi::xml_node TWpisyPIT11Osoby::CreateNode(pugi::xml_document*, pugi::xml_node)
 void TWpisyPIT11Osoby::NotifyProviderInvalidation(TFormNode* pProvider, bool pCalculation) {
   if (pCalculation) {
     // A field of a known form: that form alone is read again. The set (its
-    // list of forms): the forms are listed again, the known ones kept.
+    // list of forms): the forms are listed again, the known ones zachowana.
     TFormNode* form =
         pProvider != nullptr ? pProvider->GetContextKind(TNodeKind::nkFormularz) : nullptr;
     const auto known = form != nullptr ? FIndeks.find(form) : FIndeks.end();
@@ -264,12 +349,12 @@ void TWpisyPIT11Osoby::DoCalculate() {
   std::vector<std::size_t> zmienione;
   zmienione.swap(FZmienione);
   if (FWszystkie || FLista || !zmienione.empty()) {
-    FSumy.clear();
-    FKosztySP.reset();
     FGrupyKosztow.reset();
     FKoszty50ProcRazem.reset();
   }
   if (FWszystkie || FLista) {
+    FSumy.clear();
+    FKosztySP.reset();
     // A form may have left the set: its record is not read, only dropped.
     std::vector<bool> do_odczytu(FWpisy.size(), FWszystkie);
     for (const std::size_t i : zmienione) do_odczytu[i] = true;
@@ -277,7 +362,11 @@ void TWpisyPIT11Osoby::DoCalculate() {
   } else {
     std::sort(zmienione.begin(), zmienione.end());
     zmienione.erase(std::unique(zmienione.begin(), zmienione.end()), zmienione.end());
-    for (const std::size_t i : zmienione) FWpisy[i] = CzytajFormularz(FWpisy[i].Formularz, Zakres);
+    for (const std::size_t i : zmienione) {
+      TWpisPIT11 stary = std::move(FWpisy[i]);
+      FWpisy[i] = CzytajFormularz(stary.Formularz, Zakres);
+      PrzeniesZachowane(stary, FWpisy[i]);
+    }
   }
   FWszystkie = false;
   FLista = false;

@@ -11,6 +11,7 @@
 // forms, but fold a few plain records rather than read hundreds of fields.
 // Each node reads the fields of one concern only, so that a reader of one
 // concern does not run again when another one's fields change.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -69,18 +70,6 @@ struct TKosztySPZPIT11 {
   bool DodatekPodany = false;  // the separation allowance is given
   bool ZDodatkiem = false;     // it was paid
   bool BezDodatku = false;     // it was not
-
-  // Adds what one more form says.
-  void Dolacz(const TKosztySPZPIT11& AInny) {
-    IloscPodana = IloscPodana || AInny.IloscPodana;
-    Wiele = Wiele || AInny.Wiele;
-    Jeden = Jeden || AInny.Jeden;
-    ZDojazdem = ZDojazdem || AInny.ZDojazdem;
-    BezDojazdu = BezDojazdu || AInny.BezDojazdu;
-    DodatekPodany = DodatekPodany || AInny.DodatekPodany;
-    ZDodatkiem = ZDodatkiem || AInny.ZDodatkiem;
-    BezDodatku = BezDodatku || AInny.BezDodatku;
-  }
 };
 
 // One PIT-11 form as the readers of a node see it; only the members of the
@@ -141,10 +130,16 @@ class TWpisyPIT11Osoby : public TFormNode {
   // The sum of the member over the records in their order, brought up to
   // date like them. A position gathering it runs in both phases of every
   // pass its records change in; the sum is kept until they change again, so
-  // that an edit of one of N forms does not add N values each time.
+  // that an edit of one of N forms does not add N values each time. While
+  // every value is an amount and their magnitudes add up within the range,
+  // no partial sum can leave it, whatever the order: a record read again
+  // then moves the kept sum by its difference rather than the N values
+  // being added anew.
   TSumaWpisowPIT11 Suma(std::optional<Variant> TWpisPIT11::*pPole);
-  // What the forms with employment data say of the employee costs, joined
-  // over the records (TKosztySPZPIT11::Dolacz), kept as the sums are.
+  // What the forms with employment data say of the employee costs, a fact
+  // holding when some record says it, kept as the sums are: by
+  // how many records say each fact, so that a record read again moves the
+  // counts instead of all records being joined again.
   TKosztySPZPIT11 KosztySPFormZDanymi();
   // The groups with entries of all the records (author rights before
   // employment under them on each form), kept as the sums are.
@@ -167,9 +162,23 @@ class TWpisyPIT11Osoby : public TFormNode {
   void PrzeczytajListe(const std::vector<bool>& pZmienione);
 
   std::vector<TWpisPIT11> FWpisy;
-  // The sums asked for since the records last changed, by member.
-  std::vector<std::pair<std::optional<Variant> TWpisPIT11::*, TSumaWpisowPIT11>> FSumy;
-  std::optional<TKosztySPZPIT11> FKosztySP;
+  // A member's sum asked for since the records were last read whole; while
+  // Przyrostowa, Kwota, Wielkosc and Ile let it follow a record read again.
+  struct TZachowanaSuma {
+    std::optional<Variant> TWpisPIT11::*Pole = nullptr;
+    TSumaWpisowPIT11 Wynik;
+    bool Przyrostowa = false;
+    Currency Kwota = 0;
+    std::uint64_t Wielkosc = 0;  // the values' magnitudes added
+    std::size_t Ile = 0;         // records holding the member
+  };
+  // Moves what is kept from the old record of a form to its new one; a sum
+  // that cannot follow is dropped, to be added anew when asked.
+  void PrzeniesZachowane(const TWpisPIT11& pStary, const TWpisPIT11& pNowy);
+
+  std::vector<TZachowanaSuma> FSumy;
+  // How many records with employment data say each employee-cost fact.
+  std::optional<std::array<std::size_t, 8>> FKosztySP;
   std::optional<std::vector<koszty_pit11::TGrupaKosztowPIT11>> FGrupyKosztow;
   std::optional<Currency> FKoszty50ProcRazem;
   std::unordered_map<const TFormNode*, std::size_t> FIndeks;

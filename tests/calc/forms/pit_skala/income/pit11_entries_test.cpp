@@ -5,8 +5,12 @@
 // return must be the one a freshly loaded copy of it computes from scratch.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -285,6 +289,156 @@ TEST(WpisyPIT11, TheGatheredSumsFollowEachEditOfOneOfManyForms) {
   ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
   EXPECT_EQ(praca->PIT36PIT37_KosztySP50Proc->Value(), Zl(8000));
   PorownajZWczytanym(z, pit.get(), 5, 0);
+}
+
+// The kept sums and employee-cost facts follow each changed form by its
+// difference: whatever sequence of edits the forms take, the return must
+// show what adding every form anew gives.
+TEST(WpisyPIT11, KeptSumsFollowSeededEditsAsAFreshLoadAddsThem) {
+  constexpr int kForm = 3;
+  for (const unsigned ziarno : {7u, 2018u}) {
+    SCOPED_TRACE("seed " + std::to_string(ziarno));
+    Zestaw z;
+    IPtr<vaxo::IDataTransferPITSkala> pit;
+    ASSERT_EQ(z.intf->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT36, &pit), vaxo::S_OK);
+    ASSERT_TRUE(pit);
+    std::vector<IPtr<vaxo::IDataTransferPIT11>> formy;
+    for (int i = 0; i < kForm; ++i) {
+      IPtr<vaxo::IDataTransferPIT11> form;
+      ASSERT_EQ(z.intf->GetPIT11_24(vaxo::kogo_podatnika, i, true, &form), vaxo::S_OK);
+      ASSERT_TRUE(form);
+      formy.push_back(form);
+    }
+    // Amounts a user types: nothing, zero, a grosz, a negative one, everyday
+    // ones and a large one.
+    const std::optional<Currency> kwoty[] = {std::nullopt, Currency{0},   Zl(1) / 100,
+                                             -Zl(1),       Zl(1335),      Zl(12345) + 67 * 100,
+                                             Zl(84000),    Zl(1000000000)};
+    // Every form starts as an employment of Łucja Wróbel at "Zakłady Żerań",
+    // with the statutory costs of one employment, so that each edit of a
+    // choice moves what the return takes.
+    for (int i = 0; i < kForm; ++i) {
+      pit11::TSPKraj* sp = Model(formy[static_cast<std::size_t>(i)].get())->SPKraj;
+      sp->PrzychodSP->SetValue(Zl(10000 * (i + 1)));
+      sp->KosztUstawaSP->SetValue(Zl(1335));
+      sp->IloscStosPracaSP->Jeden->Check();
+    }
+    ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+    std::mt19937 los(ziarno);
+    auto losuj = [&](int pIle) { return static_cast<int>(los() % static_cast<unsigned>(pIle)); };
+    for (int krok = 0; krok < 24; ++krok) {
+      for (int edycja = losuj(2); edycja >= 0; --edycja) {
+        pit11::TSPKraj* sp = Model(formy[static_cast<std::size_t>(losuj(kForm))].get())->SPKraj;
+        TPFKwotowe* const pola[] = {sp->PrzychodSP, sp->KosztUstawaSP, sp->KosztBiletySP};
+        const int ktore = losuj(5);
+        if (ktore < 3) {
+          const std::optional<Currency>& kwota = kwoty[losuj(std::size(kwoty))];
+          if (kwota)
+            pola[ktore]->SetValue(*kwota);
+          else
+            pola[ktore]->SetEmpty(true);
+        } else if (ktore == 3) {
+          TEnumItem* const ilosci[] = {sp->IloscStosPracaSP->Jeden,
+                                       sp->IloscStosPracaSP->WiecejNizJeden,
+                                       sp->IloscStosPracaSP->JedenZDojazdem,
+                                       sp->IloscStosPracaSP->WiecejNizJedenZDojazdem, nullptr};
+          if (TEnumItem* ilosc = ilosci[losuj(5)])
+            ilosc->Check();
+          else
+            sp->IloscStosPracaSP->SetEmpty(true);
+        } else {
+          TEnumItem* const dodatki[] = {sp->KosztDodatekRozlakaSP->ZDodatkiem,
+                                        sp->KosztDodatekRozlakaSP->BezDodatku, nullptr};
+          if (TEnumItem* dodatek = dodatki[losuj(3)])
+            dodatek->Check();
+          else
+            sp->KosztDodatekRozlakaSP->SetEmpty(true);
+        }
+      }
+      ASSERT_EQ(z.intf->UpdateCalculations(), vaxo::S_OK);
+      SCOPED_TRACE("step " + std::to_string(krok));
+      PorownajZWczytanym(z, pit.get(), kForm, 0);
+    }
+  }
+}
+
+// At the edge of the amount range the sum cannot follow a difference:
+// adding the forms in order would leave the range before their total does,
+// or their total itself leaves it. Each state the edits reach must show
+// what a set given the same forms at once computes, adding them anew.
+TEST(WpisyPIT11, AtTheEdgeOfTheRangeTheSumIsAddedAnew) {
+  using TKwoty = std::array<std::optional<Currency>, 3>;
+  struct Zwrot {
+    Zestaw z;
+    IPtr<vaxo::IDataTransferPITSkala> pit;
+    std::vector<IPtr<vaxo::IDataTransferPIT11>> formy;
+    TPFKwotowe* Przychod() {
+      return ModelPIT(pit.get())
+          ->DochodyStosunekPracy->GetDochody(kdPod)
+          ->PIT36PIT37_PrzychSP->PIT36PIT37_ppPrzychSPKraj;
+    }
+    void Wpisz(const TKwoty& pKwoty) {
+      for (std::size_t i = 0; i < pKwoty.size(); ++i) {
+        TPFKwotowe* pole = Model(formy[i].get())->SPKraj->PrzychodSP;
+        if (pKwoty[i])
+          pole->SetValue(*pKwoty[i]);
+        else
+          pole->SetEmpty(true);
+      }
+    }
+  };
+  auto nowy = [](Zwrot& pZwrot) {
+    ASSERT_EQ(pZwrot.z.intf->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT36, &pZwrot.pit),
+              vaxo::S_OK);
+    ASSERT_TRUE(pZwrot.pit);
+    for (int i = 0; i < 3; ++i) {
+      IPtr<vaxo::IDataTransferPIT11> form;
+      ASSERT_EQ(pZwrot.z.intf->GetPIT11_24(vaxo::kogo_podatnika, i, true, &form), vaxo::S_OK);
+      ASSERT_TRUE(form);
+      pZwrot.formy.push_back(form);
+    }
+  };
+  // The largest amount is 922 337 203 685 477,5807 zł; in whole grosze
+  // 922 337 203 685 477,58 zł.
+  constexpr Currency kNajwieksza = 9'223'372'036'854'775'800;
+  constexpr Currency kBezGrosza = 9'223'372'036'854'770'000;  // ... 477,00 zł
+  constexpr Currency kGrosz = Zl(1) / 100;
+  struct Krok {
+    const char* opis;
+    TKwoty kwoty;
+    std::optional<Currency> suma;  // none: the total cannot be added
+  };
+  const Krok kroki[] = {
+      // 922 337 203 685 477,00 + 0,57
+      {"within the range", {kBezGrosza, 57 * kGrosz, std::nullopt}, kNajwieksza - kGrosz},
+      // ... 477,00 + 0,58: the largest whole-grosz total
+      {"one grosz more", {kBezGrosza, 58 * kGrosz, std::nullopt}, kNajwieksza},
+      // ... 477,59 is outside the range
+      {"another grosz", {kBezGrosza, 59 * kGrosz, std::nullopt}, std::nullopt},
+      // ... 477,00 + 0,59 leaves the range before - 1,00 brings it back
+      {"a negative third", {kBezGrosza, 59 * kGrosz, -Zl(1)}, std::nullopt},
+      // ... 477,00 + 0,58 - 1,00 = ... 476,58, every partial sum within
+      {"the second back", {kBezGrosza, 58 * kGrosz, -Zl(1)}, kNajwieksza - Zl(1)},
+      {"the third emptied", {kBezGrosza, 58 * kGrosz, std::nullopt}, kNajwieksza},
+      {"one grosz less", {kBezGrosza, 57 * kGrosz, std::nullopt}, kNajwieksza - kGrosz},
+      {"two grosze more", {kBezGrosza, 59 * kGrosz, std::nullopt}, std::nullopt},
+  };
+  Zwrot edytowany;
+  nowy(edytowany);
+  for (const Krok& krok : kroki) {
+    SCOPED_TRACE(krok.opis);
+    edytowany.Wpisz(krok.kwoty);
+    ASSERT_EQ(edytowany.z.intf->UpdateCalculations(), vaxo::S_OK);
+    Zwrot od_nowa;
+    nowy(od_nowa);
+    od_nowa.Wpisz(krok.kwoty);
+    ASSERT_EQ(od_nowa.z.intf->UpdateCalculations(), vaxo::S_OK);
+    if (krok.suma) {
+      EXPECT_EQ(edytowany.Przychod()->Value(), *krok.suma);
+    }
+    EXPECT_EQ(Obraz(edytowany.z.intf.get(), edytowany.pit.get()),
+              Obraz(od_nowa.z.intf.get(), od_nowa.pit.get()));
+  }
 }
 
 }  // namespace
