@@ -147,6 +147,19 @@ struct MapaTestowa : ::testing::Test {
   }
 };
 
+// A form of the test model in a set of its own, with its wrapper.
+struct TInnyFormularz {
+  TestSet zestaw;
+  TMapaTest_Formularz* form = static_cast<TMapaTest_Formularz*>(
+      zestaw->Zestaw().AddForm(FormularzKogoDataClass<TMapaTest_Formularz>(), kdPod));
+  TDataTransferForm_* wrapper = NewDataTransferORDZU(zestaw.set, form, 0);
+
+  TPoleFormularza* PoleElementu(std::string_view ASymbol) const {
+    auto* item = dynamic_cast<TDataTransferItemWithPF*>(wrapper->FindItem(ASymbol));
+    return item != nullptr ? item->PF() : nullptr;
+  }
+};
+
 // The message of an operation that fails.
 template <typename F>
 std::string Blad(F&& AOperacja) {
@@ -321,12 +334,10 @@ TEST_F(MapaTestowa, RowsBecomeItemsOnTheFieldsTheirPathsName) {
 // parent's, in any letter case, in every form of the kind the map fills;
 // the forms' items hold the one kept copy of the path.
 TEST_F(MapaTestowa, ASubPositionIsFoundByItsPathUnderItsParentsInEveryFormOfTheKind) {
-  TestSet drugiZestaw;
-  auto* drugi = static_cast<TMapaTest_Formularz*>(
-      drugiZestaw->Zestaw().AddForm(FormularzKogoDataClass<TMapaTest_Formularz>(), kdPod));
-  TDataTransferForm_* drugiWrapper = NewDataTransferORDZU(drugiZestaw.set, drugi, 0);
+  TInnyFormularz drugi;
+  TDataTransferForm_* drugiWrapper = drugi.wrapper;
   MapaTestowaTransferu().Uruchom(0, form, wrapper, false);
-  MapaTestowaTransferu().Uruchom(0, drugi, drugiWrapper, false);
+  MapaTestowaTransferu().Uruchom(0, drugi.form, drugiWrapper, false);
 
   for (TDataTransferForm_* w : {wrapper, drugiWrapper}) {
     TDataTransferItem* pod = w->FindItem("1012");
@@ -345,12 +356,10 @@ TEST_F(MapaTestowa, ASubPositionIsFoundByItsPathUnderItsParentsInEveryFormOfTheK
 
 TEST_F(MapaTestowa, EveryFormOfTheKindSharesTheMapsPositionTable) {
   // The same kind in another set.
-  TestSet drugiZestaw;
-  auto* drugi = static_cast<TMapaTest_Formularz*>(
-      drugiZestaw->Zestaw().AddForm(FormularzKogoDataClass<TMapaTest_Formularz>(), kdPod));
-  TDataTransferForm_* drugiWrapper = NewDataTransferORDZU(drugiZestaw.set, drugi, 0);
+  TInnyFormularz drugi;
+  TDataTransferForm_* drugiWrapper = drugi.wrapper;
   MapaTestowaTransferu().Uruchom(0, form, wrapper, false);
-  MapaTestowaTransferu().Uruchom(0, drugi, drugiWrapper, false);
+  MapaTestowaTransferu().Uruchom(0, drugi.form, drugiWrapper, false);
 
   // One table, made with the map, for both forms: nothing copied per form.
   ASSERT_EQ(wrapper->TransferTables().size(), 1u);
@@ -368,19 +377,6 @@ TEST_F(MapaTestowa, EveryFormOfTheKindSharesTheMapsPositionTable) {
   ASSERT_TRUE(drugiWrapper->FindTransferRec("test.podatnik.mapatest_kwota.KWOTA", wiersz));
   EXPECT_EQ(wiersz.nrPola, 12);
 }
-
-// A form of the test model in a set of its own, with its wrapper.
-struct TInnyFormularz {
-  TestSet zestaw;
-  TMapaTest_Formularz* form = static_cast<TMapaTest_Formularz*>(
-      zestaw->Zestaw().AddForm(FormularzKogoDataClass<TMapaTest_Formularz>(), kdPod));
-  TDataTransferForm_* wrapper = NewDataTransferORDZU(zestaw.set, form, 0);
-
-  TPoleFormularza* PoleElementu(std::string_view ASymbol) const {
-    auto* item = dynamic_cast<TDataTransferItemWithPF*>(wrapper->FindItem(ASymbol));
-    return item != nullptr ? item->PF() : nullptr;
-  }
-};
 
 TEST_F(MapaTestowa, EveryFormOfTheKindBindsItsOwnFields) {
   // A map of its own: nothing resolved for this model before.
