@@ -280,6 +280,20 @@
 // nodes 1.39 MiB (a field about 300 bytes, 64 of them its eight lists), the
 // captions' texts past the inline 15 characters (55 % of the nodes) 0.24
 // MiB, then the link blocks, the transfer items and their indexes.
+// Many PIT-11, fifth round: the edit and its update by instructions
+// (callgrind on the Release bench, the loop's write and update collected,
+// their mean over the edits of one run), the three rounds' changes merged:
+//                          with 2 / 16 / 1 000 PIT-11       1 000 / 2
+//   before                 0.646 / 0.657 / 0.790 million    1.22
+//   after                  0.622 / 0.631 / 0.660            1.06
+// Of what 1 000 forms added to an update over 2 (0.107 million, one dump
+// an update), the records' sums and employee-cost facts made anew when one
+// record changed were 0.057 million and the set asking each of its 1 000
+// wrappers to update 0.038 million. A kept sum now moves by a changed
+// record's difference while its values are amounts whose magnitudes add up
+// within the range (otherwise it is added anew, in order, as before), the
+// facts are counted per fact, and the set asks only the wrappers whose
+// own update does more than hand it back.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
