@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <pugixml.hpp>
 #include <random>
@@ -388,8 +388,8 @@ TEST_F(TreePersistenceTest, ChildrenInAnyOrderLoadEachFromItsOwnElement) {
   for (const bool copy_first : {false, true}) {
     pugi::xml_document document;
     document.reset(saved);
-    pugi::xml_node original = document.find_node(
-        [&](pugi::xml_node node) { return przychod_name == node.name(); });
+    pugi::xml_node original =
+        document.find_node([&](pugi::xml_node node) { return przychod_name == node.name(); });
     ASSERT_TRUE(original);
     pugi::xml_node copy = copy_first ? original.parent().insert_copy_before(original, original)
                                      : original.parent().insert_copy_after(original, original);
@@ -399,7 +399,8 @@ TEST_F(TreePersistenceTest, ChildrenInAnyOrderLoadEachFromItsOwnElement) {
     TSet target = NewSet();
     LoadFromXmlText(*target, text.str());
     ASSERT_EQ(target->GetCountWithoutCalcInvok(), 1);
-    EXPECT_EQ(target->Pit(0)->Przychod->InputValue(), copy_first ? Zlote(7) + 7700 : Zlote(1000) + 5000)
+    EXPECT_EQ(target->Pit(0)->Przychod->InputValue(),
+              copy_first ? Zlote(7) + 7700 : Zlote(1000) + 5000)
         << copy_first;
   }
 }
