@@ -405,6 +405,39 @@ TEST_F(TreePersistenceTest, ChildrenInAnyOrderLoadEachFromItsOwnElement) {
   }
 }
 
+// A field's adding machine is made when somebody first asks for it. One
+// made and left without items changes nothing: a set whose every field was
+// asked saves, loads and calculates as one whose fields were not.
+TEST_F(TreePersistenceTest, AnAddingMachineAskedForButNeverUsedChangesNothing) {
+  TSet asked = NewSet();
+  TTestPIT* other = AddFilledReturn(asked.get());
+  std::vector<TFormNode*> pending{asked.get()};
+  int made = 0;
+  while (!pending.empty()) {
+    TFormNode* node = pending.back();
+    pending.pop_back();
+    for (int i = 0; i < node->ChildCount(); ++i) pending.push_back(node->GetChilds(i));
+    if (!node->Is<TPoleFormularza>()) continue;
+    auto* field = static_cast<TPoleFormularza*>(node);
+    if (field->MadeSumator() == nullptr) ++made;
+    ASSERT_NE(field->Sumator(), nullptr);
+    EXPECT_EQ(field->MadeSumator(), field->Sumator());
+  }
+  EXPECT_GT(made, 0);
+  const std::string text = SaveToXmlText(*source);
+  EXPECT_EQ(SaveToXmlText(*asked), text);
+  other->Przychod->SetValue(Zlote(2000));
+  pit->Przychod->SetValue(Zlote(2000));
+  source->GlobalSettings().PerformCalculations();
+  asked->GlobalSettings().PerformCalculations();
+  ExpectSameTree(source.get(), asked.get());
+  EXPECT_EQ(SaveToXmlText(*asked), SaveToXmlText(*source));
+  TSet loaded = NewSet();
+  LoadFromXmlText(*loaded, SaveToXmlText(*asked));
+  loaded->GlobalSettings().PerformCalculations();
+  ExpectSameTree(source.get(), loaded.get());
+}
+
 // What the user emptied on purpose (an amount, a box, a text typed empty)
 // stays the user's empty state: saved with its origin, loaded empty, and
 // saved again to the same text.
