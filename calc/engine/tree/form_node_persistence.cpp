@@ -156,14 +156,12 @@ void TFormNode::LoadChilds(pugi::xml_node pNode, int pOfset) {
     int id;
     pugi::xml_node node;
   };
-  std::size_t count = 0;
-  for (pugi::xml_node element = pNode.first_child(); element; element = element.next_sibling())
-    ++count;
-  // Most nodes have a few children: their list stays on the stack.
-  alignas(TElement) std::byte room[32 * sizeof(TElement)];
+  // Up to 48 children (room for the list of 16 and the one of 32 it grows
+  // into), the list stays on the stack.
+  alignas(TElement) std::byte room[48 * sizeof(TElement)];
   std::pmr::monotonic_buffer_resource arena(room, sizeof room);
   std::pmr::vector<TElement> elements(&arena);
-  elements.reserve(count);
+  elements.reserve(16);
   bool rising = true;
   for (pugi::xml_node element = pNode.first_child(); element; element = element.next_sibling()) {
     int id = 0;
