@@ -38,7 +38,7 @@ Currency TPFKwotowe::RoundToStep(Currency a) {
 }
 
 Currency TPFKwotowe::RoundedValue() {
-  if (TSumator* sumator = Sumator(); sumator != nullptr && sumator->Count() > 0) {
+  if (const TSumator* sumator = MadeSumator(); sumator != nullptr && sumator->Count() > 0) {
     const Variant sum = sumator->Sum();
     return sum.IsUnassigned() ? 0 : sum.AsCurrency();
   }
@@ -58,7 +58,7 @@ void TPFKwotowe::SetValue(Currency a) {
   const bool calculating = AnyCalculating();
   ClearFormatFlagsForWrite();
 
-  TSumator* sumator = Sumator();
+  TSumator* sumator = MadeSumator();
   const bool updating = sumator != nullptr && sumator->InUpdate();
   const bool user_items = sumator != nullptr && sumator->NotCalculatedExist();
   const bool change = GetIsEmptyWithoutCalculation() || a != FValue;
@@ -177,7 +177,7 @@ void TPFKwotowe::DoCheckErrors() {
 
 void TPFKwotowe::SaveValue(pugi::xml_node pNode) {
   TPoleFormularza::SaveValue(pNode);
-  if (Sumator() != nullptr && Sumator()->Count() > 0) return;
+  if (MadeSumator() != nullptr && MadeSumator()->Count() > 0) return;
   const bool filled = (States() & s_Enabled) != 0 && !GetIsEmptyWithoutCalculation();
   // Exactly, with every unit: the general float text keeps only 15 digits.
   WriteValueAttribute(pNode, filled ? CurrencyToText(FValue) : "");
@@ -210,7 +210,7 @@ void TPFKwotowe::ApplyLoadedValue() {
 // Amounts that must not be negative
 
 void TKwota2Nieujemna::SetValue(Currency a) {
-  const bool updating = Sumator() != nullptr && Sumator()->InUpdate();
+  const bool updating = MadeSumator() != nullptr && MadeSumator()->InUpdate();
   if (a < 0 && AnyCalculating() && !updating) a = 0;
   TKwota2::SetValue(a);
 }

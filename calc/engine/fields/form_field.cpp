@@ -11,9 +11,11 @@ namespace calc {
 TPoleFormularza::TPoleFormularza(TFormNode* AParent, const std::string& ACaption, bool AEnabled)
     : TFormNode(AParent, ACaption, AEnabled) {}
 
-void TPoleFormularza::AfterConstruction() {
-  FSumator = CreateSumator();
-  TFormNode::AfterConstruction();
+void TPoleFormularza::AfterConstruction() { TFormNode::AfterConstruction(); }
+
+TSumator* TPoleFormularza::Sumator() const {
+  if (!FSumator) FSumator = const_cast<TPoleFormularza*>(this)->CreateSumator();
+  return FSumator.get();
 }
 
 std::unique_ptr<TSumator> TPoleFormularza::CreateSumator() {
@@ -168,7 +170,7 @@ void TPoleFormularza::ResetValue() {
 TSumatorItem* TPoleFormularza::SumatorAdd(const Variant& pValue, const std::string& pDescription,
                                           bool pCalculated) {
   const TGlobalSettings& gs = GlobalSettings();
-  if (!gs.CalculationPhase() || FSumator == nullptr) return nullptr;
+  if (!gs.CalculationPhase() || Sumator() == nullptr) return nullptr;
   const TFormNode* writer = gs.TopCalculating();
   return FSumator->AddItem(pValue, pDescription, writer != nullptr ? writer->ID() : 0, pCalculated);
 }
@@ -370,7 +372,7 @@ bool TPoleFormularza::SavesEmptyState() {
 
 void TPoleFormularza::LoadFromNode(pugi::xml_node pNode, int pOfset) {
   if (const char* sumator = pNode.attribute("sumator").value();
-      sumator[0] != '\0' && FSumator != nullptr)
+      sumator[0] != '\0' && Sumator() != nullptr)
     FSumator->SetValue(sumator);
   if (const pugi::xml_attribute last = pNode.attribute("lastupdateby"); last.value()[0] != '\0') {
     const int value = last.as_int(-1);

@@ -41,7 +41,11 @@ class TPoleFormularza : public TFormNode {
   const std::string& VisibleValue() const { return FTexts ? FTexts->VisibleValue : kNoText; }
   void SetVisibleValue(const std::string& Value);
   bool IsVisibleValue() const { return (States() & s_IsVisibleValue) != 0; }
-  TSumator* Sumator() const { return FSumator.get(); }
+  // The adding machine, made when first asked for: most fields never get an
+  // item, and a machine without items changes nothing a field does.
+  TSumator* Sumator() const;
+  // The machine when it has been made; nullptr means no items.
+  TSumator* MadeSumator() const { return FSumator.get(); }
   bool UpdatedByAssistant() const { return FUpdatedByAssistant; }
   void SetUpdatedByAssistant(bool Value) { FUpdatedByAssistant = Value; }
   bool LockClearImputValue() const { return FLockClearImputValue; }
@@ -243,7 +247,7 @@ class TPoleFormularza : public TFormNode {
   bool FIsResultField = false;
   bool FUpdatedByAssistant = false;
   bool FLockClearImputValue = false;
-  std::unique_ptr<TSumator> FSumator;
+  mutable std::unique_ptr<TSumator> FSumator;
   // A field's own texts, which few fields hold: kept aside so that the
   // others do not carry them.
   struct TTexts {

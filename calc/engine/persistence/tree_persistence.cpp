@@ -106,7 +106,8 @@ void SaveToNodeConvert(TFormNode& ANode, pugi::xml_document* pDocument, pugi::xm
     // ones: they go too (the worked-out rows are worked out again).
     const bool typedOverResult =
         field.LastUpdateBy() == lubExternal && !field.GetIsEmptyWithoutCalculation();
-    const bool userRows = field.Sumator() != nullptr && field.Sumator()->NotCalculatedExist();
+    const bool userRows =
+        field.MadeSumator() != nullptr && field.MadeSumator()->NotCalculatedExist();
     if (!field.IsResultField() || field.CalcLockByUser() || typedOverResult || userRows)
       field.SaveValue(element);
   } else if (ANode.Enabled() && !ANode.Empty()) {

@@ -76,9 +76,13 @@ void TFormNode::AttachToParent(TFormNode* AParent) {
   FParent = AParent;
 }
 
+const vaxo::GUID& TFormNode::ObjGuid() const {
+  if (FObjGuid.IsNull() && ThisYear().WezlyMajaGuid) FObjGuid = vaxo::GUID::Create();
+  return FObjGuid;
+}
+
 void TFormNode::AfterConstruction() {
   TMainInterfacedObject::AfterConstruction();
-  if (ThisYear().WezlyMajaGuid) FObjGuid = vaxo::GUID::Create();
   FAddErrorValueNotEqual = false;
   FAddErrorBadFormat = false;
   FAddErrorOutOfRange = false;

@@ -192,7 +192,8 @@ class TFormNode : public TMainInterfacedObject {
   TFormNode* Obj() { return this; }
   TFormNode* Root();
   TGlobalSettings& GlobalSettings() const { return *FGlobalSettings; }
-  const vaxo::GUID& ObjGuid() const { return FObjGuid; }
+  // Made when first asked for: a return being built or loaded never is.
+  const vaxo::GUID& ObjGuid() const;
   const std::string& ImputValue() const { return FRare ? FRare->ImputValue : kNoText; }
 
   // ---- Children ----
@@ -598,7 +599,7 @@ class TFormNode : public TMainInterfacedObject {
   TOwned<TErrors> FErrors;  // made with the first error
   // One word each while empty or holding one node, as most of them do.
   TCalcLinks FLinks[kLinkKindCount];
-  vaxo::GUID FObjGuid;
+  mutable vaxo::GUID FObjGuid;
   std::vector<TOwned<TFormNode>> FChilds;
   std::unique_ptr<TLoadedValues> FLoaded;
   std::unique_ptr<TRareTexts> FRare;  // made with the first of its texts

@@ -1,11 +1,14 @@
 // The node's part of saved trees and of the text form of a branch: one XML
 // element "node" + ID per node, and lines of ID "=" value. Fields and forms
 // add their values and attributes on top of this.
+#include <algorithm>
 #include <charconv>
+#include <cstddef>
+#include <memory_resource>
 #include <pugixml.hpp>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "calc/engine/tree/form_node.h"
 #include "calc/engine/tree/global_settings.h"
@@ -145,17 +148,42 @@ void TFormNode::LoadFromNode(pugi::xml_node pNode, int pOfset) {
 void TFormNode::LoadChilds(pugi::xml_node pNode, int pOfset) {
   if (!pNode.first_child() || FChilds.empty()) return;
   // Saved identifiers differ from ours by the offset when the model has
-  // grown since the file was written.
-  std::unordered_map<int, pugi::xml_node> elements;
+  // grown since the file was written. A file lists a node's children as
+  // they were saved, by rising identifier, so each child's element is the
+  // one after the element found last; any other order is sorted, and of
+  // two elements of one identifier the first counts.
+  struct TElement {
+    int id;
+    pugi::xml_node node;
+  };
+  // Up to 48 children (room for the list of 16 and the one of 32 it grows
+  // into), the list stays on the stack.
+  alignas(TElement) std::byte room[48 * sizeof(TElement)];
+  std::pmr::monotonic_buffer_resource arena(room, sizeof room);
+  std::pmr::vector<TElement> elements(&arena);
+  elements.reserve(16);
+  bool rising = true;
   for (pugi::xml_node element = pNode.first_child(); element; element = element.next_sibling()) {
     int id = 0;
-    if (element.type() == pugi::node_element && NodeElementId(element.name(), id))
-      elements.emplace(id, element);
+    if (element.type() != pugi::node_element || !NodeElementId(element.name(), id)) continue;
+    if (!elements.empty() && elements.back().id >= id) rising = false;
+    elements.push_back({id, element});
   }
+  const auto by_id = [](const TElement& a, const TElement& b) { return a.id < b.id; };
+  if (!rising) std::stable_sort(elements.begin(), elements.end(), by_id);
+  std::size_t next = 0;
+  // Children added while a child loads are visited too.
   for (std::size_t i = 0; i < FChilds.size(); ++i) {
     TFormNode* child = FChilds[i].get();
-    const auto it = elements.find(pOfset + child->FID);
-    if (it != elements.end()) child->LoadFromNode(it->second, pOfset);
+    const int id = pOfset + child->FID;
+    std::size_t at = next;
+    if (at >= elements.size() || elements[at].id != id)
+      at = static_cast<std::size_t>(
+          std::lower_bound(elements.begin(), elements.end(), TElement{id, {}}, by_id) -
+          elements.begin());
+    if (at >= elements.size() || elements[at].id != id) continue;
+    next = at + 1;
+    child->LoadFromNode(elements[at].node, pOfset);
   }
 }
 

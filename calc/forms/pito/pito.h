@@ -12,6 +12,7 @@
 // (TZapytaniaPITO, person_context.h), above all which of its nodes take part
 // in calculation (pito_scope.cpp).
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,7 @@ class TPITOPodatnik {
 // What the scope question of a node has found of it and of the return
 // (pito_scope.cpp).
 struct TStanZakresuPITO;
+struct TZakresPolaPITO;
 
 class TPITO : public TZalacznikKogoData, public TZapytaniaPITO, public TUlgaNaDzieciPITO {
   VAXO_NODE_CLASS(TPITO, TZalacznikKogoData)
@@ -174,8 +176,17 @@ class TPITO : public TZalacznikKogoData, public TZapytaniaPITO, public TUlgaNaDz
 
   std::unique_ptr<TPITOPodatnik> FPitPodatnik;
   std::unique_ptr<TPITOPodatnik> FPitMalznek;
+  // The scope group of a node (pito_scope.cpp), found once: it follows from
+  // the node's class and place, which never change, and every calculation
+  // and check of the node asks for it.
+  friend struct TStanZakresuPITO;
+  TZakresPolaPITO ZakresWezla(TFormNode* pNode);
+
   std::vector<TFormNode*> FListaNieWypelnianychPolZal0;
   std::vector<TFormNode*> FListaNieWypelnianychPolZal1;
+  // The groups found, by identifier counted from the annex's own: one byte
+  // a node, 0 for a node not classified yet.
+  std::vector<std::uint8_t> FZakresyWezlow;
 };
 
 // Every PIT/O of the PIT-36/PIT-37 and PIT-28 returns of the set the node

@@ -6,6 +6,8 @@
 // the group a node belongs to, the half it lies in, the annex number, the
 // switch of the first annex and the main return.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 
@@ -256,6 +258,27 @@ std::string NumerPolaZakresuPITO(TFormNode* pPole) {
 
 }  // namespace
 
+static_assert(static_cast<int>(TGrupaZakresuPITO::DzieckoOsoba) + 1 < 64,
+              "a group and the half share one byte");
+
+TZakresPolaPITO TPITO::ZakresWezla(TFormNode* pNode) {
+  // Nodes come after their annex; one made much later (after other forms)
+  // is classified every time rather than stretch the table.
+  constexpr int kNajdalej = 1 << 14;
+  const int indeks = pNode->ID() - ID();
+  if (indeks < 0 || indeks >= kNajdalej) return KlasyfikujPole(*this, pNode);
+  const auto miejsce = static_cast<std::size_t>(indeks);
+  if (miejsce >= FZakresyWezlow.size()) FZakresyWezlow.resize(miejsce + 1, 0);
+  std::uint8_t& zapis = FZakresyWezlow[miejsce];
+  if (zapis == 0) {
+    const TZakresPolaPITO zakres = KlasyfikujPole(*this, pNode);
+    zapis =
+        static_cast<std::uint8_t>(1 + static_cast<int>(zakres.grupa) + (zakres.wlasna ? 64 : 0));
+    return zakres;
+  }
+  return {static_cast<TGrupaZakresuPITO>((zapis & 63) - 1), (zapis & 64) != 0};
+}
+
 // The node's group and the return's answers, each found once a question:
 // the messages of the check phase need the same ones. The return's kind and
 // its manner of taxation are read when first needed, so each question reads
@@ -263,7 +286,7 @@ std::string NumerPolaZakresuPITO(TFormNode* pPole) {
 struct TStanZakresuPITO {
   TStanZakresuPITO(TPITO& pPITO, TFormNode* pNode)
       : pito(pPITO),
-        zakres(KlasyfikujPole(pPITO, pNode)),
+        zakres(pPITO.ZakresWezla(pNode)),
         pierwszy(pPITO.NrZalacznikaPITO() == 1),
         zalacznik1(pPITO.PierwszyZalacznik()),
         bez_malzonka(zalacznik1 != nullptr &&

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "calc/engine/fields/fields_amount.h"
 #include "calc/engine/fields/fields_enum.h"
@@ -331,6 +334,108 @@ TEST_F(TreePersistenceTest, ASavedSetLoadsBackValueByValueWithoutCalculating) {
   LoadFromXmlText(*third, again);
   third->GlobalSettings().PerformCalculations();
   EXPECT_EQ(SaveToXmlText(*third), again);
+}
+
+// The children of every element of a saved tree in another order: reversed,
+// or shuffled with the seed. The forms of a set and of a list of annexes
+// are made in the order of their elements, so those keep their order, and
+// a form finds the offset of its identifiers from its first child, which
+// stays first.
+void Reorder(pugi::xml_node element, std::mt19937* shuffle, const std::string& keep_order) {
+  std::vector<pugi::xml_node> children;
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling())
+    children.push_back(child);
+  for (pugi::xml_node child : children) Reorder(child, shuffle, keep_order);
+  if (element.parent().type() == pugi::node_document || keep_order == element.name()) return;
+  const auto from = children.begin() + (element.attribute("kogodata") && !children.empty());
+  if (shuffle != nullptr)
+    std::shuffle(from, children.end(), *shuffle);
+  else
+    std::reverse(from, children.end());
+  for (pugi::xml_node child : children) element.append_move(child);
+}
+
+// A file edited by hand or by another program may list a node's children in
+// any order, and may list one twice: each node still loads from its own
+// element, and of two elements of one node the first counts.
+TEST_F(TreePersistenceTest, ChildrenInAnyOrderLoadEachFromItsOwnElement) {
+  pugi::xml_document saved;
+  SaveToDocument(*source, saved);
+  std::ostringstream in_order;
+  saved.save(in_order);
+  TSet expected = NewSet();
+  LoadFromXmlText(*expected, in_order.str());
+  expected->GlobalSettings().PerformCalculations();
+
+  for (const std::uint32_t seed : {0u, 1u, 2u, 3u, 4u}) {
+    pugi::xml_document document;
+    document.reset(saved);
+    std::mt19937 random(seed);
+    Reorder(document.document_element(), seed == 0 ? nullptr : &random,
+            "node" + std::to_string(pit->VaxoZG->ID()));
+    std::ostringstream text;
+    document.save(text);
+    TSet target = NewSet();
+    LoadFromXmlText(*target, text.str());
+    target->GlobalSettings().PerformCalculations();
+    SCOPED_TRACE(seed);
+    ExpectSameTree(expected.get(), target.get());
+  }
+
+  // The revenue's element once more with another amount, after its own
+  // element and then before it.
+  const auto przychod_name = "node" + std::to_string(pit->Przychod->ID());
+  for (const bool copy_first : {false, true}) {
+    pugi::xml_document document;
+    document.reset(saved);
+    pugi::xml_node original =
+        document.find_node([&](pugi::xml_node node) { return przychod_name == node.name(); });
+    ASSERT_TRUE(original);
+    pugi::xml_node copy = copy_first ? original.parent().insert_copy_before(original, original)
+                                     : original.parent().insert_copy_after(original, original);
+    copy.attribute("value").set_value("7,77");
+    std::ostringstream text;
+    document.save(text);
+    TSet target = NewSet();
+    LoadFromXmlText(*target, text.str());
+    ASSERT_EQ(target->GetCountWithoutCalcInvok(), 1);
+    EXPECT_EQ(target->Pit(0)->Przychod->InputValue(),
+              copy_first ? Zlote(7) + 7700 : Zlote(1000) + 5000)
+        << copy_first;
+  }
+}
+
+// A field's adding machine is made when somebody first asks for it. One
+// made and left without items changes nothing: a set whose every field was
+// asked saves, loads and calculates as one whose fields were not.
+TEST_F(TreePersistenceTest, AnAddingMachineAskedForButNeverUsedChangesNothing) {
+  TSet asked = NewSet();
+  TTestPIT* other = AddFilledReturn(asked.get());
+  std::vector<TFormNode*> pending{asked.get()};
+  int made = 0;
+  while (!pending.empty()) {
+    TFormNode* node = pending.back();
+    pending.pop_back();
+    for (int i = 0; i < node->ChildCount(); ++i) pending.push_back(node->GetChilds(i));
+    if (!node->Is<TPoleFormularza>()) continue;
+    auto* field = static_cast<TPoleFormularza*>(node);
+    if (field->MadeSumator() == nullptr) ++made;
+    ASSERT_NE(field->Sumator(), nullptr);
+    EXPECT_EQ(field->MadeSumator(), field->Sumator());
+  }
+  EXPECT_GT(made, 0);
+  const std::string text = SaveToXmlText(*source);
+  EXPECT_EQ(SaveToXmlText(*asked), text);
+  other->Przychod->SetValue(Zlote(2000));
+  pit->Przychod->SetValue(Zlote(2000));
+  source->GlobalSettings().PerformCalculations();
+  asked->GlobalSettings().PerformCalculations();
+  ExpectSameTree(source.get(), asked.get());
+  EXPECT_EQ(SaveToXmlText(*asked), SaveToXmlText(*source));
+  TSet loaded = NewSet();
+  LoadFromXmlText(*loaded, SaveToXmlText(*asked));
+  loaded->GlobalSettings().PerformCalculations();
+  ExpectSameTree(source.get(), loaded.get());
 }
 
 // What the user emptied on purpose (an amount, a box, a text typed empty)

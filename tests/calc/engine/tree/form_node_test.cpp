@@ -63,6 +63,9 @@ TEST(FormNodeTest, NewNodeIsEnabledDueAndEmptyWithItsOwnGuid) {
     EXPECT_TRUE(tree.gs().UpdatedObjectSet().Contains(node));
   }
   EXPECT_NE(a->ObjGuid(), b->ObjGuid());
+  // Asked again, a node answers the same.
+  const vaxo::GUID first = a->ObjGuid();
+  EXPECT_EQ(a->ObjGuid(), first);
   EXPECT_EQ(a->RefCount(), 1);  // its own reference
 }
 

@@ -5,6 +5,7 @@
 // questions the return asks, and a filled annex saved and loaded back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,68 @@ TEST(PITOZalacznik, TheSpousesHalfCountsAsLongAsTheReturnIsTaxedJointly) {
   z.Sprawdz();
   EXPECT_FALSE(z.zal->CzyWykonacObliczenia(razem_malzonka));
   EXPECT_TRUE(z.zal->CzyWykonacObliczenia(z.Odliczenia(1)->PITO_RazemOdliczeniaOdDochodu));
+}
+
+// Every node of an annex, in tree order.
+std::vector<TFormNode*> WezlyZalacznika(TFormNode* pZalacznik) {
+  std::vector<TFormNode*> wezly;
+  std::vector<TFormNode*> do_odwiedzenia{pZalacznik};
+  while (!do_odwiedzenia.empty()) {
+    TFormNode* wezel = do_odwiedzenia.back();
+    do_odwiedzenia.pop_back();
+    wezly.push_back(wezel);
+    for (int i = wezel->ChildCount() - 1; i >= 0; --i)
+      do_odwiedzenia.push_back(wezel->GetChilds(i));
+  }
+  return wezly;
+}
+
+std::vector<bool> OdpowiedziZalacznika(pito::TPITO* pZalacznik) {
+  std::vector<bool> odpowiedzi;
+  for (TFormNode* wezel : WezlyZalacznika(pZalacznik))
+    odpowiedzi.push_back(pZalacznik->CzyWykonacObliczenia(wezel));
+  return odpowiedzi;
+}
+
+// What of a node's answer follows from its class and place is found once:
+// two annexes asked about every node in every state of the return answer
+// as the annexes of a twin return asked for the first time in that state.
+TEST(PITOZalacznik, EveryNodeAnswersAsInATwinReturnAskedForTheFirstTime) {
+  // The states, each on top of the ones before it.
+  const std::vector<void (*)(ZeznanieZPITO&, pito::TPITO*)> kroki = {
+      [](ZeznanieZPITO&, pito::TPITO*) {},
+      [](ZeznanieZPITO& z, pito::TPITO*) {
+        z.zal->PITO_NieWypelniamDanychMalzonkaNaPITO->SetValue(true);
+      },
+      [](ZeznanieZPITO& z, pito::TPITO* drugi) {
+        drugi->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(2)
+            ->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetValue(pit_skala::kPesel);
+        z.zal->PITO_NieWypelniamDanychMalzonkaNaPITO->SetValue(false);
+      },
+      [](ZeznanieZPITO& z, pito::TPITO*) {
+        z.zestaw->RodzajRozliczenia->RozliczenieMalzonkowOsobno->Check();
+      },
+      [](ZeznanieZPITO& z, pito::TPITO*) { z.pit->PITSkala_CzymJestem->JestemPIT36->Check(); },
+  };
+  ZeznanieZPITO pytany(rroMalzonkowRazem);
+  pito::TPITO* pytany_drugi = pytany.DodajPITO();
+  for (std::size_t krok = 0; krok < kroki.size(); ++krok) {
+    SCOPED_TRACE(krok);
+    kroki[krok](pytany, pytany_drugi);
+    pytany.Licz();
+    ZeznanieZPITO blizniak(rroMalzonkowRazem);
+    pito::TPITO* blizniak_drugi = blizniak.DodajPITO();
+    for (std::size_t i = 0; i <= krok; ++i) {
+      kroki[i](blizniak, blizniak_drugi);
+      blizniak.Licz();
+    }
+    const std::vector<bool> swieze = OdpowiedziZalacznika(blizniak.zal);
+    EXPECT_EQ(OdpowiedziZalacznika(pytany.zal), swieze);
+    EXPECT_EQ(OdpowiedziZalacznika(pytany_drugi), OdpowiedziZalacznika(blizniak_drugi));
+    // Not every node of the first annex answers alike.
+    EXPECT_NE(std::count(swieze.begin(), swieze.end(), true), 0);
+    EXPECT_NE(std::count(swieze.begin(), swieze.end(), false), 0);
+  }
 }
 
 TEST(PITOZalacznik, OnAPIT28OnlyTheOwnersDeductionsOfTheFirstAnnexCount) {
