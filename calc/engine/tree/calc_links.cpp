@@ -34,17 +34,24 @@ TCalcLinks::Block* TCalcLinks::MakeBlock(std::uint32_t capacity, const Block* fr
   Block* block = new (memory) Block;
   block->capacity = capacity;
   block->index_mask = index_size != 0 ? index_size - 1 : 0;
-  if (index_size != 0) std::memset(block->Index(), 0, index_size * sizeof(std::uint32_t));
   if (from != nullptr) {
     block->size = from->size;
     block->holes = from->holes;
     block->head = from->head;
     block->walkers = from->walkers;
     std::copy_n(from->Slots(), from->size, block->Slots());
-    if (index_size != 0) RebuildIndex(*block);
-  } else if (single != nullptr) {
-    block->size = 1;
-    block->Slots()[0] = single;
+    // The slots keep their numbers, so an index of the same size still
+    // holds: a block growing by half keeps its index size every other step.
+    if (index_size != 0 && block->index_mask == from->index_mask)
+      std::copy_n(from->Index(), index_size, block->Index());
+    else if (index_size != 0)
+      RebuildIndex(*block);
+  } else {
+    if (index_size != 0) std::memset(block->Index(), 0, index_size * sizeof(std::uint32_t));
+    if (single != nullptr) {
+      block->size = 1;
+      block->Slots()[0] = single;
+    }
   }
   return block;
 }
