@@ -128,8 +128,23 @@ void TCalcLinks::Release() {
 }
 
 bool TCalcLinks::Add(TFormNode* node) {
-  if (node == nullptr || Contains(node)) return false;
-  Append(node);
+  if (node == nullptr) return false;
+  Block* block = AsBlock();
+  if (block == nullptr || block->index_mask == 0 || block->size == block->capacity) {
+    if (Contains(node)) return false;
+    Append(node);
+    return true;
+  }
+  // The probe that misses the node ends on the index entry the new slot
+  // takes: one walk of the chain instead of a search and an insertion.
+  std::uint32_t* index = block->Index();
+  TFormNode** slots = block->Slots();
+  std::size_t i = Home(node, block->index_mask);
+  for (; index[i] != 0; i = (i + 1) & block->index_mask)
+    if (slots[index[i] - 1] == node) return false;
+  const std::uint32_t slot = block->size++;
+  slots[slot] = node;
+  index[i] = slot + 1;
   return true;
 }
 
