@@ -203,6 +203,26 @@ void TCalcLinks::MaybeCompact() {
 
 void TCalcLinks::Compact() {
   Block* block = AsBlock();
+  const std::uint32_t count = block->size - block->holes;
+  // A list emptied from the front (a set of changed nodes being drained)
+  // would otherwise clear and refill its whole index at every halving: a
+  // block much larger than what is left moves into one sized for it.
+  if (block->index_mask != 0) {
+    const auto fitting = static_cast<std::uint32_t>(CapacityAfter(count + count / 2));
+    if (fitting <= block->capacity / 2) {
+      Block* smaller = MakeBlock(fitting, nullptr, nullptr);
+      TFormNode* const* slots = block->Slots();
+      TFormNode** into = smaller->Slots();
+      for (std::uint32_t i = block->head; i < block->size; ++i) {
+        if (slots[i] == nullptr) continue;
+        if (smaller->index_mask != 0) IndexInsert(*smaller, slots[i], smaller->size);
+        into[smaller->size++] = slots[i];
+      }
+      Release();
+      word_ = reinterpret_cast<std::uintptr_t>(smaller) | kBlockTag;
+      return;
+    }
+  }
   TFormNode** slots = block->Slots();
   block->size =
       static_cast<std::uint32_t>(std::remove(slots, slots + block->size, nullptr) - slots);
