@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -146,6 +147,11 @@ bool TCalcLinks::Add(TFormNode* node) {
   slots[slot] = node;
   index[i] = slot + 1;
   return true;
+}
+
+void TCalcLinks::AddAbsent(TFormNode* node) {
+  assert(node != nullptr && !Contains(node));
+  Append(node);
 }
 
 bool TCalcLinks::Remove(const TFormNode* node) {

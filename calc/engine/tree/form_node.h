@@ -548,6 +548,8 @@ class TFormNode : public TMainInterfacedObject {
     return true;
   }
   void AddLink(TLinkKind AKind, TFormNode* pObject);
+  // AddLink for a node ListsRead has just not found in this node's list.
+  void AddReadLink(TLinkKind AKind, TFormNode* pObject);
   void RemoveLink(TLinkKind AKind, const TFormNode* pObject);
   // Calls f(node) for the nodes of one list, as they were at the start.
   template <typename F>

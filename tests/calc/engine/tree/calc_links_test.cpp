@@ -362,6 +362,36 @@ TEST_F(CalcLinksTest, BehavesAsAnOrderedListAcrossItsShapes) {
   }
 }
 
+// A node the caller knows to be absent, appended without the search: in
+// every shape the list is the one the searching addition makes, also after
+// removals and with removed nodes coming back.
+TEST_F(CalcLinksTest, AddingAKnownAbsentNodeMatchesTheSearchingAddition) {
+  for (std::size_t n : {1u, 2u, 3u, 16u, 17u, 40u, 150u}) {
+    SCOPED_TRACE(n);
+    TCalcLinks searched, known;
+    for (std::size_t i = 0; i < n; ++i) {
+      ASSERT_TRUE(searched.Add(nodes[i]));
+      known.AddAbsent(nodes[i]);
+    }
+    for (std::size_t i = 0; i < n; i += 3) {
+      ASSERT_TRUE(searched.Remove(nodes[i]));
+      ASSERT_TRUE(known.Remove(nodes[i]));
+    }
+    for (std::size_t i = 0; i < n; i += 6) {
+      ASSERT_TRUE(searched.Add(nodes[i]));
+      known.AddAbsent(nodes[i]);
+    }
+    EXPECT_EQ(Entries(known), Entries(searched));
+    EXPECT_EQ(known.Count(), searched.Count());
+    EXPECT_EQ(known.First(), searched.First());
+    for (std::size_t i = 0; i <= n; ++i) {
+      EXPECT_EQ(known.Contains(nodes[i]), searched.Contains(nodes[i])) << i;
+      EXPECT_EQ(known.Position(nodes[i], 0), searched.Position(nodes[i], 0)) << i;
+    }
+    EXPECT_FALSE(known.Add(nodes[1 % n]));
+  }
+}
+
 // A set of changed nodes as the calculation uses it: filled by bursts of
 // additions (many of them repeats), drained from the front while more are
 // added behind, thinned by removals anywhere, now and then walked; against
