@@ -78,7 +78,6 @@ void TFormNode::AttachToParent(TFormNode* AParent) {
 
 void TFormNode::AfterConstruction() {
   TMainInterfacedObject::AfterConstruction();
-  if (ThisYear().WezlyMajaGuid) FObjGuid = vaxo::GUID::Create();
   FAddErrorValueNotEqual = false;
   FAddErrorBadFormat = false;
   FAddErrorOutOfRange = false;
@@ -89,6 +88,11 @@ void TFormNode::AfterConstruction() {
   FSynchronized = true;
   InitializeChilds();
   InvalidateBranch();
+}
+
+const vaxo::GUID& TFormNode::ObjGuid() const {
+  if (FObjGuid.IsNull() && ThisYear().WezlyMajaGuid) FObjGuid = vaxo::GUID::Create();
+  return FObjGuid;
 }
 
 void TFormNode::BeforeDestruction() {

@@ -192,7 +192,9 @@ class TFormNode : public TMainInterfacedObject {
   TFormNode* Obj() { return this; }
   TFormNode* Root();
   TGlobalSettings& GlobalSettings() const { return *FGlobalSettings; }
-  const vaxo::GUID& ObjGuid() const { return FObjGuid; }
+  // Made when first asked (in the years whose nodes carry one): a load
+  // builds thousands of nodes and asks none of them.
+  const vaxo::GUID& ObjGuid() const;
   const std::string& ImputValue() const { return FRare ? FRare->ImputValue : kNoText; }
 
   // ---- Children ----
@@ -600,7 +602,7 @@ class TFormNode : public TMainInterfacedObject {
   TOwned<TErrors> FErrors;  // made with the first error
   // One word each while empty or holding one node, as most of them do.
   TCalcLinks FLinks[kLinkKindCount];
-  vaxo::GUID FObjGuid;
+  mutable vaxo::GUID FObjGuid;
   std::vector<TOwned<TFormNode>> FChilds;
   std::unique_ptr<TLoadedValues> FLoaded;
   std::unique_ptr<TRareTexts> FRare;  // made with the first of its texts
