@@ -408,6 +408,13 @@ bool TFormNode::TakeBackCheckMessages(TFormNode* pChecker) {
 }
 
 void TGlobalSettings::PerformCalculations() {
+  // Nothing changed: collecting the changes asks once per changed node.
+  // The pass still counts, so that no check stamped earlier passes for one
+  // of the next pass.
+  if (FUpdatedObjectSet.Empty() && FCalculation) {
+    FCheckRecords.BeginPass();
+    return;
+  }
   struct CalculationScope {
     TGlobalSettings& gs;
     ~CalculationScope() { gs.FCalculation = true; }
