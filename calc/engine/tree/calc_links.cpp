@@ -171,7 +171,11 @@ bool TCalcLinks::Remove(const TFormNode* node) {
   slots[static_cast<std::size_t>(pos)] = nullptr;
   ++block->holes;
   while (block->head < block->size && slots[block->head] == nullptr) ++block->head;
-  MaybeCompact();
+  // MaybeCompact's own tests, asked here first: most removals leave the
+  // block as it is, and a drained set of changed nodes removes thousands.
+  const std::uint32_t count = block->size - block->holes;
+  if (block->walkers == 0 && (count <= 1 || (block->holes > 8 && block->holes > count)))
+    MaybeCompact();
   return true;
 }
 
