@@ -103,6 +103,13 @@ void TCalcLinks::Append(TFormNode* node) {
   }
   if (AsBlock() == nullptr) ToBlock();
   Block* block = AsBlock();
+  // Holes left at the front wait for this (see MaybeCompact); when at least
+  // half the block is holes, squeezing them out pays for itself in the
+  // additions that fill the room, and nobody walking, no position is kept.
+  if (block->size == block->capacity && block->walkers == 0 && block->holes >= block->size / 2) {
+    Compact();
+    block = AsBlock();
+  }
   if (block->size == block->capacity) {
     Block* grown =
         MakeBlock(static_cast<std::uint32_t>(CapacityAfter(block->capacity)), block, nullptr);
@@ -174,7 +181,8 @@ bool TCalcLinks::Remove(const TFormNode* node) {
   // MaybeCompact's own tests, asked here first: most removals leave the
   // block as it is, and a drained set of changed nodes removes thousands.
   const std::uint32_t count = block->size - block->holes;
-  if (block->walkers == 0 && (count <= 1 || (block->holes > 8 && block->holes > count)))
+  if (block->walkers == 0 &&
+      (count <= 1 || (block->holes > 8 && block->holes > count && block->head != block->holes)))
     MaybeCompact();
   return true;
 }
@@ -208,15 +216,19 @@ void TCalcLinks::MaybeCompact() {
     word_ = reinterpret_cast<std::uintptr_t>(last);
     return;
   }
-  if (block->holes > 8 && block->holes > Count()) Compact();
+  // Holes all before the first entry are a set of changed nodes being
+  // drained: left in place, they cost nothing until the block fills up, and
+  // a set drained to its end lets go of the block anyway.
+  if (block->holes > 8 && block->holes > Count() && block->head != block->holes) Compact();
 }
 
 void TCalcLinks::Compact() {
   Block* block = AsBlock();
   const std::uint32_t count = block->size - block->holes;
-  // A list emptied from the front (a set of changed nodes being drained)
-  // would otherwise clear and refill its whole index at every halving: a
-  // block much larger than what is left moves into one sized for it.
+  // A block much larger than what is left (a set of changed nodes drained
+  // from the front and filled again) would keep clearing and refilling an
+  // index sized for the most it ever held: it moves into one sized for what
+  // is left.
   if (block->index_mask != 0) {
     const auto fitting = static_cast<std::uint32_t>(CapacityAfter(count + count / 2));
     if (fitting <= block->capacity / 2) {
