@@ -294,6 +294,54 @@
 // within the range (otherwise it is added anew, in order, as before), the
 // facts are counted per fact, and the set asks only the wrappers whose
 // own update does more than hand it back.
+// Load, sixth round: the engine. Instructions of the timed load under
+// callgrind (the loop's body from making the new set until the forms are
+// reached, its first pass), split four ways; the memory of a return
+// alone in a fresh process:
+//                          one load   new set   text read   load end   forms     memory/
+//                                                                      reached   return
+//   before                 76.06 M    0.73 M    20.06 M     31.44 M    23.82 M   3.454 MiB
+//   a growing link block   73.33 M    0.71 M    19.32 M     29.51 M    23.78 M
+//     keeps an index of
+//     the same size, an
+//     addition walks the
+//     index once, a large
+//     block mostly holes
+//     shrinks
+//   a read link listed     72.11 M    0.69 M    18.72 M     28.93 M    23.77 M
+//     without searching
+//     again, a node's
+//     GUID made when asked
+//   a pass over no         71.95 M                          28.77 M
+//     changed node only
+//     counted
+//   a removal asks about   71.76 M                          28.59 M              3.457 MiB
+//     compaction itself
+//   holes at the front     70.84 M    0.69 M    18.54 M     27.85 M    23.76 M   3.454 MiB
+//     left until the
+//     block fills up
+// (CPU on one core of a machine under a load of 8 to 10, medians of five,
+// the binaries in turn, three rounds (the first without the last step):
+// load 17.7 / 24.0 / 26.2 ms before, 15.7 / 25.6 / 21.3 ms after; save
+// 0.72 / 0.93 / 0.85 ms before, 0.57 / 0.88 / 0.75 ms after, the save
+// untouched; single runs spread from 12.6 to 28.9 ms, wider than the
+// difference.) Keeping freed blocks of the short lists for reuse took 1.6 M
+// more from a load when kept per thread, but a library whose threads hold
+// destructors is not unloaded (the last year's library stayed loaded), and
+// kept for the library under a lock it took 0.3 M: not done. What is left
+// of the load end (27.8 M): the calculations and checks of its two
+// collections of changes 21.8 M and applying the loaded values again 5.0 M
+// (its reads calculate what they
+// read); within them, building the link lists from nothing, as every first
+// calculation after a load does, about 9 M inclusive (additions 3.3 M,
+// growing the blocks 2.7 M, two thirds of it malloc and free of about 11
+// 000 blocks, removals 0.8 M), the read hook's own 3.1 M; per-kind links
+// with dirty bits would take the lists away. Of reading the text (18.5 M):
+// each new node registered as changed with its form and the tree 2.2 M
+// (the additions to the two sets 2.0 M), invalidating each branch again as
+// its parent is made 0.7 M, malloc 3.2 M (the nodes, their captions, child
+// vectors and loaded values), which a per-kind prototype in an arena
+// would take. The 12 ms goal is not reached.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

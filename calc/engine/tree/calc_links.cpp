@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -34,17 +35,24 @@ TCalcLinks::Block* TCalcLinks::MakeBlock(std::uint32_t capacity, const Block* fr
   Block* block = new (memory) Block;
   block->capacity = capacity;
   block->index_mask = index_size != 0 ? index_size - 1 : 0;
-  if (index_size != 0) std::memset(block->Index(), 0, index_size * sizeof(std::uint32_t));
   if (from != nullptr) {
     block->size = from->size;
     block->holes = from->holes;
     block->head = from->head;
     block->walkers = from->walkers;
     std::copy_n(from->Slots(), from->size, block->Slots());
-    if (index_size != 0) RebuildIndex(*block);
-  } else if (single != nullptr) {
-    block->size = 1;
-    block->Slots()[0] = single;
+    // The slots keep their numbers, so an index of the same size still
+    // holds: a block growing by half keeps its index size every other step.
+    if (index_size != 0 && block->index_mask == from->index_mask)
+      std::copy_n(from->Index(), index_size, block->Index());
+    else if (index_size != 0)
+      RebuildIndex(*block);
+  } else {
+    if (index_size != 0) std::memset(block->Index(), 0, index_size * sizeof(std::uint32_t));
+    if (single != nullptr) {
+      block->size = 1;
+      block->Slots()[0] = single;
+    }
   }
   return block;
 }
@@ -95,6 +103,13 @@ void TCalcLinks::Append(TFormNode* node) {
   }
   if (AsBlock() == nullptr) ToBlock();
   Block* block = AsBlock();
+  // Holes left at the front wait for this (see MaybeCompact); when at least
+  // half the block is holes, squeezing them out pays for itself in the
+  // additions that fill the room, and nobody walking, no position is kept.
+  if (block->size == block->capacity && block->walkers == 0 && block->holes >= block->size / 2) {
+    Compact();
+    block = AsBlock();
+  }
   if (block->size == block->capacity) {
     Block* grown =
         MakeBlock(static_cast<std::uint32_t>(CapacityAfter(block->capacity)), block, nullptr);
@@ -121,9 +136,29 @@ void TCalcLinks::Release() {
 }
 
 bool TCalcLinks::Add(TFormNode* node) {
-  if (node == nullptr || Contains(node)) return false;
-  Append(node);
+  if (node == nullptr) return false;
+  Block* block = AsBlock();
+  if (block == nullptr || block->index_mask == 0 || block->size == block->capacity) {
+    if (Contains(node)) return false;
+    Append(node);
+    return true;
+  }
+  // The probe that misses the node ends on the index entry the new slot
+  // takes: one walk of the chain instead of a search and an insertion.
+  std::uint32_t* index = block->Index();
+  TFormNode** slots = block->Slots();
+  std::size_t i = Home(node, block->index_mask);
+  for (; index[i] != 0; i = (i + 1) & block->index_mask)
+    if (slots[index[i] - 1] == node) return false;
+  const std::uint32_t slot = block->size++;
+  slots[slot] = node;
+  index[i] = slot + 1;
   return true;
+}
+
+void TCalcLinks::AddAbsent(TFormNode* node) {
+  assert(node != nullptr && !Contains(node));
+  Append(node);
 }
 
 bool TCalcLinks::Remove(const TFormNode* node) {
@@ -143,7 +178,12 @@ bool TCalcLinks::Remove(const TFormNode* node) {
   slots[static_cast<std::size_t>(pos)] = nullptr;
   ++block->holes;
   while (block->head < block->size && slots[block->head] == nullptr) ++block->head;
-  MaybeCompact();
+  // MaybeCompact's own tests, asked here first: most removals leave the
+  // block as it is, and a drained set of changed nodes removes thousands.
+  const std::uint32_t count = block->size - block->holes;
+  if (block->walkers == 0 &&
+      (count <= 1 || (block->holes > 8 && block->holes > count && block->head != block->holes)))
+    MaybeCompact();
   return true;
 }
 
@@ -176,11 +216,35 @@ void TCalcLinks::MaybeCompact() {
     word_ = reinterpret_cast<std::uintptr_t>(last);
     return;
   }
-  if (block->holes > 8 && block->holes > Count()) Compact();
+  // Holes all before the first entry are a set of changed nodes being
+  // drained: left in place, they cost nothing until the block fills up, and
+  // a set drained to its end lets go of the block anyway.
+  if (block->holes > 8 && block->holes > Count() && block->head != block->holes) Compact();
 }
 
 void TCalcLinks::Compact() {
   Block* block = AsBlock();
+  const std::uint32_t count = block->size - block->holes;
+  // A block much larger than what is left (a set of changed nodes drained
+  // from the front and filled again) would keep clearing and refilling an
+  // index sized for the most it ever held: it moves into one sized for what
+  // is left.
+  if (block->index_mask != 0) {
+    const auto fitting = static_cast<std::uint32_t>(CapacityAfter(count + count / 2));
+    if (fitting <= block->capacity / 2) {
+      Block* smaller = MakeBlock(fitting, nullptr, nullptr);
+      TFormNode* const* slots = block->Slots();
+      TFormNode** into = smaller->Slots();
+      for (std::uint32_t i = block->head; i < block->size; ++i) {
+        if (slots[i] == nullptr) continue;
+        if (smaller->index_mask != 0) IndexInsert(*smaller, slots[i], smaller->size);
+        into[smaller->size++] = slots[i];
+      }
+      Release();
+      word_ = reinterpret_cast<std::uintptr_t>(smaller) | kBlockTag;
+      return;
+    }
+  }
   TFormNode** slots = block->Slots();
   block->size =
       static_cast<std::uint32_t>(std::remove(slots, slots + block->size, nullptr) - slots);

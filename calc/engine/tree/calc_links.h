@@ -32,6 +32,9 @@ class TCalcLinks {
   bool Contains(const TFormNode* node) const { return Find(node) >= 0; }
   // Appends the node unless it is already listed; true when appended.
   bool Add(TFormNode* node);
+  // Appends a node the caller has just found not listed, without asking
+  // again.
+  void AddAbsent(TFormNode* node);
   // True when the node was listed.
   bool Remove(const TFormNode* node);
   void Clear();

@@ -40,6 +40,11 @@ void TFormNode::AddLink(TLinkKind AKind, TFormNode* pObject) {
   FLinkMask = static_cast<std::uint8_t>(FLinkMask | (1u << AKind));
 }
 
+void TFormNode::AddReadLink(TLinkKind AKind, TFormNode* pObject) {
+  FLinks[AKind].AddAbsent(pObject);
+  FLinkMask = static_cast<std::uint8_t>(FLinkMask | (1u << AKind));
+}
+
 void TFormNode::RemoveLink(TLinkKind AKind, const TFormNode* pObject) {
   if ((FLinkMask & (1u << AKind)) == 0) return;
   TCalcLinks& list = FLinks[AKind];
@@ -120,11 +125,11 @@ void TFormNode::NotifyRead() {
         AddLink(lkParamForCalcClients, reader);
       // (Not among what the reader read: asked above.)
       if (!reader->Has(lkValueProviders, this) && !reader->Has(lkCheckProviders, this))
-        reader->AddLink(lkParamForCalcProviders, this);
+        reader->AddReadLink(lkParamForCalcProviders, this);
     } else {
       if (!Has(lkCheckProviders, reader) && !Has(lkValueProviders, reader))
         AddLink(lkParamForCheckClients, reader);
-      reader->AddLink(lkParamForCheckProviders, this);
+      reader->AddReadLink(lkParamForCheckProviders, this);
     }
   }
   // A short lock left over from an edit that is no longer the user's latest
@@ -403,6 +408,13 @@ bool TFormNode::TakeBackCheckMessages(TFormNode* pChecker) {
 }
 
 void TGlobalSettings::PerformCalculations() {
+  // Nothing changed: collecting the changes asks once per changed node.
+  // The pass still counts, so that no check stamped earlier passes for one
+  // of the next pass.
+  if (FUpdatedObjectSet.Empty() && FCalculation) {
+    FCheckRecords.BeginPass();
+    return;
+  }
   struct CalculationScope {
     TGlobalSettings& gs;
     ~CalculationScope() { gs.FCalculation = true; }

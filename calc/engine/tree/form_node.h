@@ -192,7 +192,8 @@ class TFormNode : public TMainInterfacedObject {
   TFormNode* Obj() { return this; }
   TFormNode* Root();
   TGlobalSettings& GlobalSettings() const { return *FGlobalSettings; }
-  // Made when first asked for: a return being built or loaded never is.
+  // Made when first asked (in the years whose nodes carry one): a load
+  // builds thousands of nodes and asks none of them.
   const vaxo::GUID& ObjGuid() const;
   const std::string& ImputValue() const { return FRare ? FRare->ImputValue : kNoText; }
 
@@ -549,6 +550,8 @@ class TFormNode : public TMainInterfacedObject {
     return true;
   }
   void AddLink(TLinkKind AKind, TFormNode* pObject);
+  // AddLink for a node ListsRead has just not found in this node's list.
+  void AddReadLink(TLinkKind AKind, TFormNode* pObject);
   void RemoveLink(TLinkKind AKind, const TFormNode* pObject);
   // Calls f(node) for the nodes of one list, as they were at the start.
   template <typename F>

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <unordered_set>
 #include <vector>
 
 #include "support/engine_test_nodes.h"
@@ -356,6 +357,133 @@ TEST_F(CalcLinksTest, BehavesAsAnOrderedListAcrossItsShapes) {
       ASSERT_EQ(links.Empty(), model.empty());
       ASSERT_EQ(links.Contains(node), listed(node));
       ASSERT_EQ(links.First(), model.empty() ? nullptr : model.front());
+    }
+    ASSERT_EQ(Entries(links), model) << "seed " << seed;
+  }
+}
+
+// A node the caller knows to be absent, appended without the search: in
+// every shape the list is the one the searching addition makes, also after
+// removals and with removed nodes coming back.
+TEST_F(CalcLinksTest, AddingAKnownAbsentNodeMatchesTheSearchingAddition) {
+  for (std::size_t n : {1u, 2u, 3u, 16u, 17u, 40u, 150u}) {
+    SCOPED_TRACE(n);
+    TCalcLinks searched, known;
+    for (std::size_t i = 0; i < n; ++i) {
+      ASSERT_TRUE(searched.Add(nodes[i]));
+      known.AddAbsent(nodes[i]);
+    }
+    for (std::size_t i = 0; i < n; i += 3) {
+      ASSERT_TRUE(searched.Remove(nodes[i]));
+      ASSERT_TRUE(known.Remove(nodes[i]));
+    }
+    for (std::size_t i = 0; i < n; i += 6) {
+      ASSERT_TRUE(searched.Add(nodes[i]));
+      known.AddAbsent(nodes[i]);
+    }
+    EXPECT_EQ(Entries(known), Entries(searched));
+    EXPECT_EQ(known.Count(), searched.Count());
+    EXPECT_EQ(known.First(), searched.First());
+    for (std::size_t i = 0; i <= n; ++i) {
+      EXPECT_EQ(known.Contains(nodes[i]), searched.Contains(nodes[i])) << i;
+      EXPECT_EQ(known.Position(nodes[i], 0), searched.Position(nodes[i], 0)) << i;
+    }
+    EXPECT_FALSE(known.Add(nodes[1 % n]));
+  }
+}
+
+// A set of changed nodes as the calculation uses it: filled by bursts of
+// additions (many of them repeats), drained from the front while more are
+// added behind, thinned by removals anywhere, now and then walked; against
+// a plain vector over seeded runs, with lists of thousands of entries, so
+// that the list grows through many index sizes and shrinks as it drains.
+TEST_F(CalcLinksTest, BehavesAsAnOrderedListWhileDrainedFromTheFront) {
+  while (nodes.size() < 3000)
+    nodes.push_back(MakeNode<TTestSection>(tree.root.get(), std::to_string(nodes.size())));
+  for (std::uint32_t seed = 1; seed <= 12; ++seed) {
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<std::size_t> pick(0, nodes.size() - 1);
+    std::uniform_int_distribution<int> op(0, 99);
+    std::uniform_int_distribution<int> burst(1, seed % 3 == 0 ? 40 : 400);
+    TCalcLinks links;
+    // The order, and the membership to ask it quickly.
+    std::vector<TFormNode*> model;
+    std::unordered_set<TFormNode*> member;
+    auto listed = [&](TFormNode* node) { return member.count(node) != 0; };
+    for (int step = 0; step < 300; ++step) {
+      const int what = op(gen);
+      if (what < 40) {
+        for (int k = burst(gen); k > 0; --k) {
+          TFormNode* node = nodes[pick(gen)];
+          const bool fresh = !listed(node);
+          if (fresh) {
+            model.push_back(node);
+            member.insert(node);
+          }
+          ASSERT_EQ(links.Add(node), fresh) << "seed " << seed << " step " << step;
+        }
+      } else if (what < 80) {
+        // Drained as the calculation drains it: the first entry taken, a
+        // few new ones registered behind it now and then.
+        for (int k = burst(gen); k > 0 && !model.empty(); --k) {
+          ASSERT_EQ(links.First(), model.front()) << "seed " << seed << " step " << step;
+          ASSERT_TRUE(links.Remove(model.front()));
+          member.erase(model.front());
+          model.erase(model.begin());
+          if (k % 7 == 0) {
+            TFormNode* node = nodes[pick(gen)];
+            const bool fresh = !listed(node);
+            if (fresh) {
+              model.push_back(node);
+              member.insert(node);
+            }
+            ASSERT_EQ(links.Add(node), fresh) << "seed " << seed << " step " << step;
+          }
+        }
+      } else if (what < 95) {
+        for (int k = burst(gen) / 4; k >= 0; --k) {
+          TFormNode* node = nodes[pick(gen)];
+          const auto it = std::find(model.begin(), model.end(), node);
+          const bool was = it != model.end();
+          if (was) {
+            model.erase(it);
+            member.erase(node);
+          }
+          ASSERT_EQ(links.Remove(node), was) << "seed " << seed << " step " << step;
+        }
+      } else {
+        // A walk that drains ahead of itself and adds behind its end.
+        const std::vector<TFormNode*> at_start = model;
+        std::vector<TFormNode*> seen;
+        links.ForEach([&](TFormNode* entry) {
+          seen.push_back(entry);
+          if (seen.size() % 5 == 0 && !model.empty()) {
+            TFormNode* last = model.back();
+            model.pop_back();
+            member.erase(last);
+            EXPECT_TRUE(links.Remove(last));
+          }
+          TFormNode* node = nodes[pick(gen)];
+          const bool fresh = !listed(node);
+          if (fresh) {
+            model.push_back(node);
+            member.insert(node);
+          }
+          EXPECT_EQ(links.Add(node), fresh);
+        });
+        auto at = at_start.begin();
+        for (TFormNode* entry : seen) {
+          at = std::find(at, at_start.end(), entry);
+          ASSERT_NE(at, at_start.end()) << "seed " << seed << " step " << step;
+          ++at;
+        }
+      }
+      ASSERT_EQ(links.Count(), model.size()) << "seed " << seed << " step " << step;
+      ASSERT_EQ(links.First(), model.empty() ? nullptr : model.front());
+      for (int k = 0; k < 20; ++k) {
+        TFormNode* node = nodes[pick(gen)];
+        ASSERT_EQ(links.Contains(node), listed(node)) << "seed " << seed << " step " << step;
+      }
     }
     ASSERT_EQ(Entries(links), model) << "seed " << seed;
   }
