@@ -1,7 +1,6 @@
 #include "calc/engine/persistence/tree_persistence.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -10,21 +9,12 @@
 #include "calc/engine/fields/form_field.h"
 #include "calc/engine/tree/form_node.h"
 #include "calc/engine/tree/global_settings.h"
+#include "calc/engine/tree/saved_node_id.h"
 #include "shared/exception.h"
 #include "shared/file_replace.h"
 
 namespace calc {
 namespace {
-
-// The number after "node" in an element name; false for any other name.
-bool SavedNodeId(std::string_view name, int& id) {
-  constexpr std::string_view kPrefix = "node";
-  if (name.size() <= kPrefix.size() || name.substr(0, kPrefix.size()) != kPrefix) return false;
-  const char* first = name.data() + kPrefix.size();
-  const char* last = name.data() + name.size();
-  const auto result = std::from_chars(first, last, id);
-  return result.ec == std::errc() && result.ptr == last;
-}
 
 const char* ParseFault(pugi::xml_parse_status status) {
   switch (status) {
@@ -189,8 +179,8 @@ void LoadFromElement(TFormNode& ANode, pugi::xml_node pElement) {
   const std::string found = pElement.name();
   int ofset = 0;
   int saved_id = 0;
-  if (SavedNodeId(expected, saved_id)) {
-    if (!SavedNodeId(found, saved_id))
+  if (SavedNodeId(expected.c_str(), saved_id)) {
+    if (!SavedNodeId(found.c_str(), saved_id))
       throw vaxo::Exception(
           "Dane XML nie dotyczą tego obiektu: oczekiwano elementu \"node\", a "
           "jest \"" +

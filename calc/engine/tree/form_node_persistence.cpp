@@ -12,19 +12,10 @@
 
 #include "calc/engine/tree/form_node.h"
 #include "calc/engine/tree/global_settings.h"
+#include "calc/engine/tree/saved_node_id.h"
 
 namespace calc {
 namespace {
-
-// The number after "node" in an element name; false for any other name.
-bool NodeElementId(std::string_view name, int& id) {
-  constexpr std::string_view kPrefix = "node";
-  if (name.substr(0, kPrefix.size()) != kPrefix) return false;
-  const char* first = name.data() + kPrefix.size();
-  const char* last = name.data() + name.size();
-  const auto result = std::from_chars(first, last, id);
-  return result.ec == std::errc() && result.ptr == last && first != last;
-}
 
 bool DecimalId(std::string_view text, int& id) {
   if (text.empty()) return false;
@@ -165,7 +156,7 @@ void TFormNode::LoadChilds(pugi::xml_node pNode, int pOfset) {
   bool rising = true;
   for (pugi::xml_node element = pNode.first_child(); element; element = element.next_sibling()) {
     int id = 0;
-    if (element.type() != pugi::node_element || !NodeElementId(element.name(), id)) continue;
+    if (element.type() != pugi::node_element || !SavedNodeId(element.name(), id)) continue;
     if (!elements.empty() && elements.back().id >= id) rising = false;
     elements.push_back({id, element});
   }
