@@ -106,8 +106,9 @@ TRozwiazywaczSciezek::TRozwiazywaczSciezek(TFormularz* AForm,
 
 TRozwiazywaczSciezek::TRozwiazywaczSciezek(TFormularz* AForm,
                                            std::span<const TAliasSciezki> AAliasy,
-                                           std::span<const std::pair<TFormNode*, int>> AWezly)
-    : FForm(AForm), FAliasy(AAliasy) {
+                                           std::span<const std::pair<TFormNode*, int>> AWezly,
+                                           TKrokiSegmentow* AKroki)
+    : FForm(AForm), FAliasy(AAliasy), FKrokiWspolne(AKroki) {
   if (FForm == nullptr) return;
   FOsoby.reserve(AWezly.size());
   for (const auto& [wezel, osoba] : AWezly) {
@@ -116,12 +117,28 @@ TRozwiazywaczSciezek::TRozwiazywaczSciezek(TFormularz* AForm,
   }
 }
 
-std::vector<std::vector<TRozwiazywaczSciezek::TKrok>> TRozwiazywaczSciezek::Kroki(
-    std::string_view ASegment) const {
+const TKrokiSegmentow::TWarianty& TRozwiazywaczSciezek::Kroki(std::string_view ASegment) const {
+  TKrokiSegmentow& kroki = FKrokiWspolne != nullptr ? *FKrokiWspolne : FKrokiWlasne;
+  return kroki.Kroki(ASegment, FAliasy);
+}
+
+const TKrokiSegmentow::TWarianty& TKrokiSegmentow::Kroki(std::string_view ASegment,
+                                                         std::span<const TAliasSciezki> AAliasy) {
+  if (AAliasy.data() != FAliasy.data() || AAliasy.size() != FAliasy.size()) {
+    FKroki.clear();
+    FAliasy = AAliasy;
+  }
+  if (const auto found = FKroki.find(ASegment); found != FKroki.end()) return found->second;
+  return FKroki.emplace(std::string(ASegment), Czytaj(ASegment, AAliasy)).first->second;
+}
+
+TKrokiSegmentow::TWarianty TKrokiSegmentow::Czytaj(std::string_view ASegment,
+                                                   std::span<const TAliasSciezki> AAliasy) {
+  using TKrok = TKrokSciezki;
   std::string klasy;
   std::string numer;
   bool zAliasu = false;
-  for (const TAliasSciezki& alias : FAliasy) {
+  for (const TAliasSciezki& alias : AAliasy) {
     if (alias.Segment == ASegment) {
       klasy = alias.Klasy;
       zAliasu = true;
@@ -157,7 +174,7 @@ std::vector<std::vector<TRozwiazywaczSciezek::TKrok>> TRozwiazywaczSciezek::Krok
     for (std::size_t at = klasy.find("##"); at != std::string::npos; at = klasy.find("##"))
       klasy.replace(at, 2, numer);
 
-  std::vector<std::vector<TKrok>> warianty(1);
+  TWarianty warianty(1);
   for (std::string_view reszta = klasy; !reszta.empty();) {
     const std::size_t znak = reszta.find_first_of(">;");
     const bool nowyWariant = znak != std::string_view::npos && reszta[znak] == ';';
@@ -327,7 +344,7 @@ std::shared_ptr<TPamiecSciezek::TKsztalt> TPamiecSciezek::Ksztalt(
 TRozwiazywaczPamietajacy::TRozwiazywaczPamietajacy(TFormularz* AForm,
                                                    std::span<const TAliasSciezki> AAliasy,
                                                    TPamiecSciezek& APamiec)
-    : FForm(AForm), FAliasy(AAliasy) {
+    : FForm(AForm), FAliasy(AAliasy), FPamiec(&APamiec) {
   if (FForm == nullptr) return;
   std::vector<std::pair<const TNodeClass*, int>> sygnatura;
   WezlyFormularza(FForm, FWezly, &sygnatura);
@@ -341,7 +358,7 @@ TPoleFormularza* TRozwiazywaczPamietajacy::Pole(std::size_t ANumer, std::string_
   std::int32_t& miejsce = FKsztalt->Miejsca.at(ANumer);
   if (miejsce == kNieznane) {
     if (!FPoNazwie) {
-      FPoNazwie.emplace(FForm, FAliasy, FWezly);
+      FPoNazwie.emplace(FForm, FAliasy, FWezly, &FPamiec->FKroki);
       FMiejsca.reserve(FWezly.size());
       for (std::size_t i = 0; i < FWezly.size(); ++i)
         FMiejsca.emplace(FWezly[i].first, static_cast<std::int32_t>(i));
