@@ -139,30 +139,41 @@ class TRozwiazywaczSciezek {
   // "Wyliczeniowy"), and for a segment that names again a node that is not
   // an option group.
   TPoleFormularza* Pole(std::string_view ASciezka) const;
+  // The same, and the field's place in the walk the resolver was made over
+  // (AMiejsce is left alone when the path names nothing).
+  TPoleFormularza* Pole(std::string_view ASciezka, std::int32_t& AMiejsce) const;
 
  private:
   using TKrok = TKrokSciezki;
+  // A node of the form as the walk lists it, with its person (1 or 2 inside
+  // a column of a spouses' pair, 0 outside) and its place in the walk.
+  struct TWezel {
+    TFormNode* Wezel = nullptr;
+    int Osoba = 0;
+    std::int32_t Miejsce = 0;
+  };
+
+  void Indeksuj(std::span<const std::pair<TFormNode*, int>> AWezly);
 
   // The steps a segment stands for, one chain per alternative, in the order
   // they are tried.
   const TKrokiSegmentow::TWarianty& Kroki(std::string_view ASegment) const;
   // The node the chain of steps leads to from AWezel; nullptr when a step
   // names no node.
-  const TFormNode* Przejdz(const TFormNode* AWezel, int AOsoba, const std::vector<TKrok>& AKroki,
-                           bool AOstatniSegment, std::string_view ASciezka) const;
+  const TWezel* Przejdz(const TWezel* AWezel, int AOsoba, const std::vector<TKrok>& AKroki,
+                        bool AOstatniSegment, std::string_view ASciezka) const;
   // The node below AZakres that the step names; nullptr when none. With
   // AOsoba 1 or 2 the node lies in that person's column, or, but for the
   // path's last step (AOstatni), in a section both persons share.
-  TFormNode* Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok, bool AOstatni,
-                    std::string_view ASciezka) const;
+  const TWezel* Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok, bool AOstatni,
+                       std::string_view ASciezka) const;
 
   TFormularz* FForm;
   std::span<const TAliasSciezki> FAliasy;
+  // The form itself, where every path starts (the walk's first node).
+  TWezel FKorzen;
   // Nodes by class name, in the printed (tree) order.
-  std::unordered_map<std::string_view, std::vector<TFormNode*>> FWezly;
-  // The person of each node: 1 or 2 inside a column of a spouses' pair, 0
-  // outside.
-  std::unordered_map<const TFormNode*, int> FOsoby;
+  std::unordered_map<std::string_view, std::vector<TWezel>> FWezly;
   // The steps kept for longer than the resolver, else its own.
   TKrokiSegmentow* FKrokiWspolne = nullptr;
   mutable TKrokiSegmentow FKrokiWlasne;
@@ -225,7 +236,6 @@ class TRozwiazywaczPamietajacy {
   TPamiecSciezek* FPamiec = nullptr;
   std::shared_ptr<TPamiecSciezek::TKsztalt> FKsztalt;
   std::optional<TRozwiazywaczSciezek> FPoNazwie;
-  std::unordered_map<const TFormNode*, std::int32_t> FMiejsca;
 };
 
 }  // namespace calc
