@@ -385,6 +385,17 @@ TDataTransferItem* TDataTransferForm::AddBool(const std::string& Symbol,
 
 void TDataTransferForm::ClearItems() { ReleaseItems(); }
 
+TItemIndexSizes TDataTransferForm::IndexSizes() const noexcept {
+  return {FItems.size(), FItemsSort.size(), FItemsSortByAnalytic.size(), FItemIds.NodeCount()};
+}
+
+void TDataTransferForm::ReserveIndexes(const TItemIndexSizes& ASizes) {
+  if (ASizes.Items > FItems.capacity()) FItems.reserve(ASizes.Items);
+  FItemsSort.reserve(ASizes.Symbols);
+  FItemsSortByAnalytic.reserve(ASizes.Analytics);
+  FItemIds.ReserveNodes(ASizes.Nodes);
+}
+
 // ---------------------------------------------------------------------------
 // Lookups
 
