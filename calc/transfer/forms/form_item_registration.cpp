@@ -119,7 +119,11 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   // registration leaves the wrapper as it was.
   if (Symbol.empty()) throw vaxo::Exception("Pusty symbol dla: " + AnalyticID);
   if (AnalyticID.empty()) throw vaxo::Exception("Pusta klasa analityczna dla: " + Symbol);
-  const TTextKey symbolKey(Symbol);
+  // The symbol's kept copy and its key, folded and hashed once for every
+  // form that registers it (the forms of a kind register the same ones).
+  const std::string& keptSymbol = texts.ShareAsGiven(Symbol);
+  const TKeptKey& keptSymbolKey = *texts.KeyOfKept(keptSymbol);
+  const TTextKey symbolKey(keptSymbolKey);
   if (FItemsSort.find(symbolKey) != FItemsSort.end())
     throw vaxo::Exception("Powtórzenie symbolu: " + Symbol);
 
@@ -205,7 +209,7 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
     FItems.reserve(std::max<std::size_t>(16, FItems.size() + FItems.size() / 2));
   Item->ObjAddRef();
   FItems.push_back(Item);
-  Item->SetSymbol(Symbol);
+  Item->SetKeptSymbol(keptSymbol);
   Item->SetUserSymbol(UserSymbol);
   Item->SetnrPola(RegistrationNumberOf(Symbol));
   Item->SetForm(this);
@@ -218,7 +222,7 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
     if (subKey && &AKey == &*subKey && keptSub != nullptr) return keptSub->Key;
     return texts.Keep(AKey);
   };
-  FItemsSort.emplace(texts.Keep(symbolKey), Item);
+  FItemsSort.emplace(keptSymbolKey, Item);
   if (addBareAnalytic) FItemsSortByAnalytic.emplace(keep(analyticKey), Item);
   FItemsSortByAnalytic.emplace(keep(key), Item);
   for (const auto& [id, takeOver] : ids) {
