@@ -121,7 +121,9 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   if (AnalyticID.empty()) throw vaxo::Exception("Pusta klasa analityczna dla: " + Symbol);
   // The symbol's kept copy and its key, folded and hashed once for every
   // form that registers it (the forms of a kind register the same ones).
-  const std::string& keptSymbol = texts.ShareAsGiven(Symbol);
+  // A sub-field holds the copy already: its parent named it so.
+  const std::string& heldSymbol = Item->GetSymbol();
+  const std::string& keptSymbol = heldSymbol == Symbol ? heldSymbol : texts.ShareAsGiven(Symbol);
   const TKeptKey& keptSymbolKey = *texts.KeyOfKept(keptSymbol);
   const TTextKey symbolKey(keptSymbolKey);
   if (FItemsSort.find(symbolKey) != FItemsSort.end())
