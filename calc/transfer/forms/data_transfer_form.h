@@ -312,8 +312,8 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   friend class TCustomDataTransferSet;
 
   // Registration with the optional identifier suffix of the maps.
-  void RegisterItemImpl(TDataTransferItem* Item, std::string Symbol, std::string UserSymbol,
-                        bool ADuplikat, const std::string& AnalyticID,
+  void RegisterItemImpl(TDataTransferItem* Item, std::string_view Symbol,
+                        std::string_view UserSymbol, bool ADuplikat, const std::string& AnalyticID,
                         const std::optional<std::string>& ItemIDSuffix);
   // Symbol and user symbol taken from the position table's row of AnalyticID.
   void ApplyTransferRow(const TTextKey& AnalyticID, bool ReplaceSymbol, std::string& Symbol,
