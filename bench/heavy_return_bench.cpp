@@ -294,6 +294,7 @@
 // within the range (otherwise it is added anew, in order, as before), the
 // facts are counted per fact, and the set asks only the wrappers whose
 // own update does more than hand it back.
+//
 // Load, sixth round: the engine. Instructions of the timed load under
 // callgrind (the loop's body from making the new set until the forms are
 // reached, its first pass), split four ways; the memory of a return
@@ -342,6 +343,45 @@
 // its parent is made 0.7 M, malloc 3.2 M (the nodes, their captions, child
 // vectors and loaded values), which a per-kind prototype in an arena
 // would take. The 12 ms goal is not reached.
+//
+// Load, sixth round: the maps. Instructions of the timed load under
+// callgrind (the loop's body from the new set until the forms are reached),
+// its first pass, where the loaded forms' shapes are new to the maps and
+// their paths are resolved by name, and in brackets a third pass, where
+// the shapes are remembered; the memory of a return alone in a fresh
+// process:
+//                          one load   forms reached       memory/return
+//   before                 76.06 M    23.83 M (16.73 M)   3.454 MiB
+//   a segment's steps      72.96 M    20.69 M (16.75 M)
+//     read once per list
+//     of aliases
+//   nodes indexed by class            18.99 M
+//     with person and place,
+//     segments on the stack
+//   room for a form's items           17.96 M (15.71 M)   3.452 MiB
+//     made once, as much as
+//     the last form of the
+//     kind took
+//   the symbol found by               17.40 M
+//     its kept copy
+//   a sub-field named by              17.14 M
+//     the copies it is given
+//   symbols viewed, not    68.96 M    16.71 M (14.45 M)   3.452 MiB
+//     copied
+// (CPU on one core of a machine under a load of 7 to 12, medians of five,
+// the binaries in turn: load 13.05 ms before, 13.40 ms after; a busier
+// round 16.4 / 18.3 ms; save 0.68 / 0.69 ms; the 2.3 M the remembered
+// pass lost are 3 % of a load and do not show through the spread.) What is
+// left of the maps with the shapes remembered (14.45 M): registering the
+// items 8.0 M (the identifier index 0.9 M, the shared texts' lookups of
+// symbols and captions 0.9 M, the kept keys by place 0.5 M, the two text
+// indexes 0.5 M), making the item objects 1.6 M (an allocation each),
+// walking each form for its shape 0.7 M; with a new shape, resolving the
+// paths by name 2.2 M more (each step's nodes of a class tested for lying
+// under the node before by climbing the tree). The 12 ms goal is not
+// reached: most of the registration goes only with the items as views of
+// a per-kind table, the lookups by symbol, path and identifier going
+// through that table, and the rest is the engine's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

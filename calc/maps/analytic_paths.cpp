@@ -1,6 +1,8 @@
 #include "calc/maps/analytic_paths.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory_resource>
 #include <utility>
 
 #include "calc/engine/fields/fields_amount.h"
@@ -45,17 +47,18 @@ bool RodzajWartosciSciezki(std::string_view ASegment) {
   return false;
 }
 
-std::vector<std::string_view> SegmentySciezki(std::string_view ASciezka) {
-  std::vector<std::string_view> segmenty;
+// The segments go into ASegmenty (empty on entry): a path is split for
+// every row of every form resolved by name, and its few segments fit in
+// room on the caller's stack.
+void SegmentySciezki(std::string_view ASciezka, std::pmr::vector<std::string_view>& ASegmenty) {
   std::size_t poczatek = 0;
   while (poczatek <= ASciezka.size()) {
     const std::size_t kropka = ASciezka.find('.', poczatek);
     const std::size_t koniec = kropka == std::string_view::npos ? ASciezka.size() : kropka;
-    segmenty.push_back(ASciezka.substr(poczatek, koniec - poczatek));
+    ASegmenty.push_back(ASciezka.substr(poczatek, koniec - poczatek));
     if (kropka == std::string_view::npos) break;
     poczatek = kropka + 1;
   }
-  return segmenty;
 }
 
 bool WezelLezyPodZakresem(const TFormNode* AWezel, const TFormNode* AZakres) {
@@ -98,30 +101,53 @@ TRozwiazywaczSciezek::TRozwiazywaczSciezek(TFormularz* AForm,
   if (FForm == nullptr) return;
   std::vector<std::pair<TFormNode*, int>> wezly;
   WezlyFormularza(FForm, wezly, nullptr);
-  for (const auto& [wezel, osoba] : wezly) {
-    FWezly[wezel->ClassName()].push_back(wezel);
-    FOsoby[wezel] = osoba;
-  }
+  Indeksuj(wezly);
 }
 
 TRozwiazywaczSciezek::TRozwiazywaczSciezek(TFormularz* AForm,
                                            std::span<const TAliasSciezki> AAliasy,
-                                           std::span<const std::pair<TFormNode*, int>> AWezly)
-    : FForm(AForm), FAliasy(AAliasy) {
+                                           std::span<const std::pair<TFormNode*, int>> AWezly,
+                                           TKrokiSegmentow* AKroki)
+    : FForm(AForm), FAliasy(AAliasy), FKrokiWspolne(AKroki) {
   if (FForm == nullptr) return;
-  FOsoby.reserve(AWezly.size());
-  for (const auto& [wezel, osoba] : AWezly) {
-    FWezly[wezel->ClassName()].push_back(wezel);
-    FOsoby[wezel] = osoba;
+  Indeksuj(AWezly);
+}
+
+void TRozwiazywaczSciezek::Indeksuj(std::span<const std::pair<TFormNode*, int>> AWezly) {
+  FKorzen = {FForm, 0, 0};
+  // Room for a class per node at most, so that the index is not rehashed
+  // as it grows.
+  FWezly.reserve(AWezly.size());
+  for (std::size_t i = 0; i < AWezly.size(); ++i) {
+    const auto& [wezel, osoba] = AWezly[i];
+    const TWezel wpis{wezel, osoba, static_cast<std::int32_t>(i)};
+    if (wezel == FForm) FKorzen = wpis;
+    FWezly[wezel->ClassName()].push_back(wpis);
   }
 }
 
-std::vector<std::vector<TRozwiazywaczSciezek::TKrok>> TRozwiazywaczSciezek::Kroki(
-    std::string_view ASegment) const {
+const TKrokiSegmentow::TWarianty& TRozwiazywaczSciezek::Kroki(std::string_view ASegment) const {
+  TKrokiSegmentow& kroki = FKrokiWspolne != nullptr ? *FKrokiWspolne : FKrokiWlasne;
+  return kroki.Kroki(ASegment, FAliasy);
+}
+
+const TKrokiSegmentow::TWarianty& TKrokiSegmentow::Kroki(std::string_view ASegment,
+                                                         std::span<const TAliasSciezki> AAliasy) {
+  if (AAliasy.data() != FAliasy.data() || AAliasy.size() != FAliasy.size()) {
+    FKroki.clear();
+    FAliasy = AAliasy;
+  }
+  if (const auto found = FKroki.find(ASegment); found != FKroki.end()) return found->second;
+  return FKroki.emplace(std::string(ASegment), Czytaj(ASegment, AAliasy)).first->second;
+}
+
+TKrokiSegmentow::TWarianty TKrokiSegmentow::Czytaj(std::string_view ASegment,
+                                                   std::span<const TAliasSciezki> AAliasy) {
+  using TKrok = TKrokSciezki;
   std::string klasy;
   std::string numer;
   bool zAliasu = false;
-  for (const TAliasSciezki& alias : FAliasy) {
+  for (const TAliasSciezki& alias : AAliasy) {
     if (alias.Segment == ASegment) {
       klasy = alias.Klasy;
       zAliasu = true;
@@ -157,7 +183,7 @@ std::vector<std::vector<TRozwiazywaczSciezek::TKrok>> TRozwiazywaczSciezek::Krok
     for (std::size_t at = klasy.find("##"); at != std::string::npos; at = klasy.find("##"))
       klasy.replace(at, 2, numer);
 
-  std::vector<std::vector<TKrok>> warianty(1);
+  TWarianty warianty(1);
   for (std::string_view reszta = klasy; !reszta.empty();) {
     const std::size_t znak = reszta.find_first_of(">;");
     const bool nowyWariant = znak != std::string_view::npos && reszta[znak] == ';';
@@ -187,9 +213,11 @@ std::vector<std::vector<TRozwiazywaczSciezek::TKrok>> TRozwiazywaczSciezek::Krok
   return warianty;
 }
 
-TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok,
-                                        bool AOstatni, std::string_view ASciezka) const {
-  TFormNode* znaleziony = nullptr;
+const TRozwiazywaczSciezek::TWezel* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres,
+                                                                 int AOsoba, const TKrok& AKrok,
+                                                                 bool AOstatni,
+                                                                 std::string_view ASciezka) const {
+  const TWezel* znaleziony = nullptr;
   std::size_t miejsce = 0;
   // "TKlasaA|TKlasaB": a node of any of the classes, the first class's
   // nodes counted first.
@@ -197,21 +225,22 @@ TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, co
     const std::size_t kreska = klasy.find('|');
     const auto wezly = FWezly.find(klasy.substr(0, kreska));
     if (wezly != FWezly.end())
-      for (TFormNode* wezel : wezly->second) {
+      for (const TWezel& wpis : wezly->second) {
+        const TFormNode* const wezel = wpis.Wezel;
         if (AKrok.Bezposredni ? wezel->Parent() != AZakres : !WezelLezyPodZakresem(wezel, AZakres))
           continue;
         // A person's path may pass through sections both persons share (a
         // child, a donee) on its way to the person's column.
-        const int osoba = FOsoby.at(wezel);
+        const int osoba = wpis.Osoba;
         if (AOsoba != 0 && osoba != AOsoba && (osoba != 0 || AOstatni)) continue;
         ++miejsce;
         if (AKrok.Miejsce != 0) {
-          if (miejsce == AKrok.Miejsce) return wezel;
+          if (miejsce == AKrok.Miejsce) return &wpis;
           continue;
         }
         if (znaleziony != nullptr)
           throw vaxo::Exception("Niejednoznaczna klasa analityczna: " + std::string(ASciezka));
-        znaleziony = wezel;
+        znaleziony = &wpis;
       }
     if (kreska == std::string_view::npos) break;
     klasy.remove_prefix(kreska + 1);
@@ -219,30 +248,40 @@ TFormNode* TRozwiazywaczSciezek::Znajdz(const TFormNode* AZakres, int AOsoba, co
   return AKrok.Miejsce != 0 ? nullptr : znaleziony;
 }
 
-const TFormNode* TRozwiazywaczSciezek::Przejdz(const TFormNode* AWezel, int AOsoba,
-                                               const std::vector<TKrok>& AKroki,
-                                               bool AOstatniSegment,
-                                               std::string_view ASciezka) const {
-  const TFormNode* wezel = AWezel;
+const TRozwiazywaczSciezek::TWezel* TRozwiazywaczSciezek::Przejdz(const TWezel* AWezel, int AOsoba,
+                                                                  const std::vector<TKrok>& AKroki,
+                                                                  bool AOstatniSegment,
+                                                                  std::string_view ASciezka) const {
+  const TWezel* wezel = AWezel;
   for (std::size_t k = 0; k < AKroki.size(); ++k) {
     if (AKroki[k].TenSam) {
       // Only an option group is named twice (by its node and its role);
       // anything else would be a path that names no field of its own.
-      if (wezel == FForm || !wezel->Is<TPFEnum>())
+      if (wezel->Wezel == FForm || !wezel->Wezel->Is<TPFEnum>())
         throw vaxo::Exception("Klasa analityczna powtarza węzeł, który nie jest grupą opcji: " +
                               std::string(ASciezka));
       continue;
     }
     const bool ostatni = AOstatniSegment && k + 1 == AKroki.size();
-    wezel = Znajdz(wezel, AOsoba, AKroki[k], ostatni, ASciezka);
+    wezel = Znajdz(wezel->Wezel, AOsoba, AKroki[k], ostatni, ASciezka);
     if (wezel == nullptr) return nullptr;
   }
   return wezel;
 }
 
 TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
+  std::int32_t miejsce = 0;
+  return Pole(ASciezka, miejsce);
+}
+
+TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka,
+                                            std::int32_t& AMiejsce) const {
   if (FForm == nullptr) return nullptr;
-  std::vector<std::string_view> segmenty = SegmentySciezki(ASciezka);
+  alignas(std::max_align_t) std::byte miejsceSegmentow[16 * sizeof(std::string_view)];
+  std::pmr::monotonic_buffer_resource pamiec(miejsceSegmentow, sizeof miejsceSegmentow);
+  std::pmr::vector<std::string_view> segmenty(&pamiec);
+  segmenty.reserve(16);
+  SegmentySciezki(ASciezka, segmenty);
   // An option group may be named without the kind of value (the US/PW
   // payment form): the path then ends with the group's own name.
   const bool bezRodzaju = !RodzajWartosciSciezki(segmenty.back());
@@ -257,22 +296,26 @@ TPoleFormularza* TRozwiazywaczSciezek::Pole(std::string_view ASciezka) const {
     osoba = segmenty[0] == "Podatnik" ? 1 : 2;
     pierwszy = 1;
   }
-  const TFormNode* wezel = FForm;
+  const TWezel* wpis = &FKorzen;
   for (std::size_t i = pierwszy; i < segmenty.size(); ++i) {
-    const TFormNode* nastepny = nullptr;
+    const TWezel* nastepny = nullptr;
     for (const std::vector<TKrok>& kroki : Kroki(segmenty[i])) {
-      nastepny = Przejdz(wezel, osoba, kroki, i + 1 == segmenty.size(), ASciezka);
+      nastepny = Przejdz(wpis, osoba, kroki, i + 1 == segmenty.size(), ASciezka);
       if (nastepny != nullptr) break;
     }
     if (nastepny == nullptr) return nullptr;
-    wezel = nastepny;
+    wpis = nastepny;
   }
+  const TFormNode* const wezel = wpis->Wezel;
 
   if (!wezel->Is<TPoleFormularza>())
     throw vaxo::Exception("Klasa analityczna nie wskazuje pola formularza: " +
                           std::string(ASciezka));
   auto* pole = static_cast<TPoleFormularza*>(const_cast<TFormNode*>(wezel));
-  if (PoleRodzajuSciezki(pole, rodzaj)) return pole;
+  if (PoleRodzajuSciezki(pole, rodzaj)) {
+    AMiejsce = wpis->Miejsce;
+    return pole;
+  }
   // A path without a kind that does not end at an option group lacks it.
   if (bezRodzaju)
     throw vaxo::Exception("Klasa analityczna bez rodzaju wartości: " + std::string(ASciezka));
@@ -327,7 +370,7 @@ std::shared_ptr<TPamiecSciezek::TKsztalt> TPamiecSciezek::Ksztalt(
 TRozwiazywaczPamietajacy::TRozwiazywaczPamietajacy(TFormularz* AForm,
                                                    std::span<const TAliasSciezki> AAliasy,
                                                    TPamiecSciezek& APamiec)
-    : FForm(AForm), FAliasy(AAliasy) {
+    : FForm(AForm), FAliasy(AAliasy), FPamiec(&APamiec) {
   if (FForm == nullptr) return;
   std::vector<std::pair<const TNodeClass*, int>> sygnatura;
   WezlyFormularza(FForm, FWezly, &sygnatura);
@@ -341,14 +384,12 @@ TPoleFormularza* TRozwiazywaczPamietajacy::Pole(std::size_t ANumer, std::string_
   std::int32_t& miejsce = FKsztalt->Miejsca.at(ANumer);
   if (miejsce == kNieznane) {
     if (!FPoNazwie) {
-      FPoNazwie.emplace(FForm, FAliasy, FWezly);
-      FMiejsca.reserve(FWezly.size());
-      for (std::size_t i = 0; i < FWezly.size(); ++i)
-        FMiejsca.emplace(FWezly[i].first, static_cast<std::int32_t>(i));
+      FPoNazwie.emplace(FForm, FAliasy, FWezly, &FPamiec->FKroki);
     }
     // A fault leaves the path unresolved: the next form meets it again.
-    TPoleFormularza* pole = FPoNazwie->Pole(ASciezka);
-    miejsce = pole != nullptr ? FMiejsca.at(pole) : kBrak;
+    std::int32_t znalezione = kBrak;
+    TPoleFormularza* pole = FPoNazwie->Pole(ASciezka, znalezione);
+    miejsce = pole != nullptr ? znalezione : kBrak;
     return pole;
   }
   if (miejsce == kBrak) return nullptr;

@@ -37,6 +37,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -81,13 +82,55 @@ constexpr std::array<TAliasSciezki, N + M> PolaczAliasy(const TAliasSciezki (&AW
   return aliasy;
 }
 
+// One step of a path segment down the tree.
+struct TKrokSciezki {
+  std::string Klasa;
+  // 1-based place among the matches; 0: the only match.
+  std::size_t Miejsce = 0;
+  // A child of the node before, not any node below it.
+  bool Bezposredni = false;
+  // No step down: the node before, named again.
+  bool TenSam = false;
+
+  bool operator==(const TKrokSciezki&) const = default;
+};
+
+// The steps each segment stands for under one list of aliases, one chain
+// per alternative in the order they are tried. Reading a segment against
+// the aliases was most of resolving a path by name, and every form of a
+// kind whose shape is new reads the same segments again: they are read
+// once per list of aliases and kept.
+class TKrokiSegmentow {
+ public:
+  using TWarianty = std::vector<std::vector<TKrokSciezki>>;
+
+  // Valid while the list stays the one asked with (another list empties
+  // what was kept).
+  const TWarianty& Kroki(std::string_view ASegment, std::span<const TAliasSciezki> AAliasy);
+
+  // The steps read without keeping them.
+  static TWarianty Czytaj(std::string_view ASegment, std::span<const TAliasSciezki> AAliasy);
+
+ private:
+  struct THash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view AText) const noexcept {
+      return std::hash<std::string_view>{}(AText);
+    }
+  };
+  std::span<const TAliasSciezki> FAliasy;
+  std::unordered_map<std::string, TWarianty, THash, std::equal_to<>> FKroki;
+};
+
 class TRozwiazywaczSciezek {
  public:
   TRozwiazywaczSciezek(TFormularz* AForm, std::span<const TAliasSciezki> AAliasy);
   // Over the form's nodes as a walk listed them (TRozwiazywaczPamietajacy),
-  // each with its person.
+  // each with its person; the segments' steps kept in AKroki when given
+  // (which outlives the resolver).
   TRozwiazywaczSciezek(TFormularz* AForm, std::span<const TAliasSciezki> AAliasy,
-                       std::span<const std::pair<TFormNode*, int>> AWezly);
+                       std::span<const std::pair<TFormNode*, int>> AWezly,
+                       TKrokiSegmentow* AKroki = nullptr);
 
   // The field the path names; nullptr when the model has no such node (yet).
   // Throws vaxo::Exception for a path that names several nodes, a node that
@@ -96,38 +139,44 @@ class TRozwiazywaczSciezek {
   // "Wyliczeniowy"), and for a segment that names again a node that is not
   // an option group.
   TPoleFormularza* Pole(std::string_view ASciezka) const;
+  // The same, and the field's place in the walk the resolver was made over
+  // (AMiejsce is left alone when the path names nothing).
+  TPoleFormularza* Pole(std::string_view ASciezka, std::int32_t& AMiejsce) const;
 
  private:
-  struct TKrok {
-    std::string Klasa;
-    // 1-based place among the matches; 0: the only match.
-    std::size_t Miejsce = 0;
-    // A child of the node before, not any node below it.
-    bool Bezposredni = false;
-    // No step down: the node before, named again.
-    bool TenSam = false;
+  using TKrok = TKrokSciezki;
+  // A node of the form as the walk lists it, with its person (1 or 2 inside
+  // a column of a spouses' pair, 0 outside) and its place in the walk.
+  struct TWezel {
+    TFormNode* Wezel = nullptr;
+    int Osoba = 0;
+    std::int32_t Miejsce = 0;
   };
+
+  void Indeksuj(std::span<const std::pair<TFormNode*, int>> AWezly);
 
   // The steps a segment stands for, one chain per alternative, in the order
   // they are tried.
-  std::vector<std::vector<TKrok>> Kroki(std::string_view ASegment) const;
+  const TKrokiSegmentow::TWarianty& Kroki(std::string_view ASegment) const;
   // The node the chain of steps leads to from AWezel; nullptr when a step
   // names no node.
-  const TFormNode* Przejdz(const TFormNode* AWezel, int AOsoba, const std::vector<TKrok>& AKroki,
-                           bool AOstatniSegment, std::string_view ASciezka) const;
+  const TWezel* Przejdz(const TWezel* AWezel, int AOsoba, const std::vector<TKrok>& AKroki,
+                        bool AOstatniSegment, std::string_view ASciezka) const;
   // The node below AZakres that the step names; nullptr when none. With
   // AOsoba 1 or 2 the node lies in that person's column, or, but for the
   // path's last step (AOstatni), in a section both persons share.
-  TFormNode* Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok, bool AOstatni,
-                    std::string_view ASciezka) const;
+  const TWezel* Znajdz(const TFormNode* AZakres, int AOsoba, const TKrok& AKrok, bool AOstatni,
+                       std::string_view ASciezka) const;
 
   TFormularz* FForm;
   std::span<const TAliasSciezki> FAliasy;
+  // The form itself, where every path starts (the walk's first node).
+  TWezel FKorzen;
   // Nodes by class name, in the printed (tree) order.
-  std::unordered_map<std::string_view, std::vector<TFormNode*>> FWezly;
-  // The person of each node: 1 or 2 inside a column of a spouses' pair, 0
-  // outside.
-  std::unordered_map<const TFormNode*, int> FOsoby;
+  std::unordered_map<std::string_view, std::vector<TWezel>> FWezly;
+  // The steps kept for longer than the resolver, else its own.
+  TKrokiSegmentow* FKrokiWspolne = nullptr;
+  mutable TKrokiSegmentow FKrokiWlasne;
 };
 
 // What a list of paths resolved to, kept per shape of form. A path names its
@@ -156,6 +205,8 @@ class TPamiecSciezek {
   std::shared_ptr<TKsztalt> Ksztalt(std::vector<std::pair<const TNodeClass*, int>>&& ASygnatura);
 
   std::size_t FLiczbaSciezek;
+  // The segments' steps, for the forms of a new shape resolved by name.
+  TKrokiSegmentow FKroki;
   std::vector<std::shared_ptr<TKsztalt>> FKsztalty;
   std::size_t FNastepny = 0;
 };
@@ -181,9 +232,10 @@ class TRozwiazywaczPamietajacy {
   // The form's nodes in walk order, each with its person, as they were
   // when the form was reached (the rows bound may add nodes).
   std::vector<std::pair<TFormNode*, int>> FWezly;
+  // Outlives the resolver.
+  TPamiecSciezek* FPamiec = nullptr;
   std::shared_ptr<TPamiecSciezek::TKsztalt> FKsztalt;
   std::optional<TRozwiazywaczSciezek> FPoNazwie;
-  std::unordered_map<const TFormNode*, std::int32_t> FMiejsca;
 };
 
 }  // namespace calc

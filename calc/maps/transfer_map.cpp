@@ -97,6 +97,7 @@ TMapaTransferu::TMapaTransferu(std::string ANazwa, std::vector<TCzescMapy> ACzes
   FTablica = std::make_shared<const TPositionTable>(std::move(tablica));
   for (const std::vector<TTekstyWiersza>& teksty : FTeksty)
     FPamieci.push_back(std::make_shared<TPamiecSciezek>(teksty.size()));
+  FPrzyrosty.resize(FCzesci.size());
   try {
     Sprawdz();
   } catch (const vaxo::Exception& e) {
@@ -167,6 +168,10 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
   const TCzescMapy& czesc = FCzesci.at(ACzesc);
   AWrapper->AddTransferArray(FTablica);
   TRozwiazywaczPamietajacy sciezki(AForm, FAliasy, *FPamieci[ACzesc]);
+  const TItemIndexSizes przed = AWrapper->IndexSizes();
+  const TItemIndexSizes& przyrost = FPrzyrosty[ACzesc];
+  AWrapper->ReserveIndexes({przed.Items + przyrost.Items, przed.Symbols + przyrost.Symbols,
+                            przed.Analytics + przyrost.Analytics, przed.Nodes + przyrost.Nodes});
 
   std::size_t nr = 0;
   for (std::span<const TWierszMapy> wiersze : czesc.Wiersze)
@@ -242,6 +247,9 @@ void TMapaTransferu::Uruchom(std::size_t ACzesc, TFormularz* AForm, TDataTransfe
       if (element != nullptr && poczatkowa && element->InitValue())
         element->SetInitValue(Variant::FromBoolean(true));
     }
+  const TItemIndexSizes po = AWrapper->IndexSizes();
+  FPrzyrosty[ACzesc] = {po.Items - przed.Items, po.Symbols - przed.Symbols,
+                        po.Analytics - przed.Analytics, po.Nodes - przed.Nodes};
 }
 
 std::vector<std::string> TMapaTransferu::Oczekujace(std::size_t ACzesc, TFormularz* AForm) const {

@@ -341,8 +341,18 @@ class TTextKeyViewMap {
     std::vector<value_type>().swap(slots_);
     size_ = 0;
   }
+  // Room for ACount entries in all: the table takes at once the size that
+  // adding them one by one would grow it to.
+  void reserve(std::size_t ACount) {
+    if (ACount == 0) return;
+    std::size_t slots = slots_.empty() ? kFirstSlots : slots_.size();
+    while (8 * ACount > 7 * slots) slots *= 2;
+    if (slots > slots_.size()) Rehash(slots);
+  }
 
  private:
+  static constexpr std::size_t kFirstSlots = 16;
+
   std::pair<iterator, bool> Emplace(std::string_view AFolded, std::size_t hash, V value) {
     // A free slot is one without a key's place.
     if (AFolded.data() == nullptr) AFolded = std::string_view("", 0);
@@ -390,8 +400,9 @@ class TTextKeyViewMap {
     while (slots_[at].key_ != nullptr) at = (at + 1) & mask;
     return slots_[at];
   }
-  void Grow() {
-    std::vector<value_type> old(slots_.empty() ? 16 : 2 * slots_.size());
+  void Grow() { Rehash(slots_.empty() ? kFirstSlots : 2 * slots_.size()); }
+  void Rehash(std::size_t ASlots) {
+    std::vector<value_type> old(ASlots);
     old.swap(slots_);
     for (value_type& entry : old)
       if (entry.key_ != nullptr) FreeSlot(entry.hash_) = std::move(entry);

@@ -86,6 +86,9 @@ class TSharedTexts {
   // and hashed the first time, then found by the copy's place. nullptr for
   // any other string, even one of the same text.
   const TKeptKey* KeyOfKept(const std::string& AText);
+  // Whether AText is a kept copy whose key KeyOfKept has given already:
+  // asked by the copy's place alone, without looking at its text.
+  bool KnownKept(const std::string& AText) const { return FKeysOfKept.contains(&AText); }
   // A sub-field's path: the parent's path, "/" and its own, kept once with
   // its key for two kept copies (every form of a kind joins the same two
   // for each of its sub-fields). nullptr when either is not a kept copy.

@@ -78,6 +78,15 @@ struct TRFormValue {
 };
 using TFormValues = std::vector<TRFormValue>;
 
+// How many entries a wrapper's item list and its indexes hold.
+struct TItemIndexSizes {
+  std::size_t Items = 0;
+  std::size_t Symbols = 0;
+  std::size_t Analytics = 0;
+  // Node numbers with an identifier.
+  std::size_t Nodes = 0;
+};
+
 // The parent a wrapper is made with: the set or another wrapper.
 struct TWrapperParent {
   // No parent: a wrapper of no set.
@@ -243,6 +252,13 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   // the position tables, parts, children and changed positions stay.
   void ClearItems();
 
+  // The sizes of the item list and its indexes, and room for ASizes in
+  // all: a map fills every form of its kind alike and makes room at once
+  // for what it added to the previous one, instead of each index growing
+  // step by step. Room only; nothing found or refused changes.
+  TItemIndexSizes IndexSizes() const noexcept;
+  void ReserveIndexes(const TItemIndexSizes& ASizes);
+
   // ---- Exchange with the calculation ----
   // Records Item's position (and its sub-fields') among the changed ones.
   void AddCalcItem(TDataTransferItem* Item) override;
@@ -296,8 +312,8 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   friend class TCustomDataTransferSet;
 
   // Registration with the optional identifier suffix of the maps.
-  void RegisterItemImpl(TDataTransferItem* Item, std::string Symbol, std::string UserSymbol,
-                        bool ADuplikat, const std::string& AnalyticID,
+  void RegisterItemImpl(TDataTransferItem* Item, std::string_view Symbol,
+                        std::string_view UserSymbol, bool ADuplikat, const std::string& AnalyticID,
                         const std::optional<std::string>& ItemIDSuffix);
   // Symbol and user symbol taken from the position table's row of AnalyticID.
   void ApplyTransferRow(const TTextKey& AnalyticID, bool ReplaceSymbol, std::string& Symbol,

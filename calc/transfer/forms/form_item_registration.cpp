@@ -91,8 +91,8 @@ void TDataTransferForm::RegisterItem(TDataTransferItem* Item, const std::string&
   RegisterItemImpl(Item, Symbol, UserSymbol, ADuplikat, AnalyticID, std::nullopt);
 }
 
-void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Symbol,
-                                         std::string UserSymbol, bool ADuplikat,
+void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string_view Symbol,
+                                         std::string_view UserSymbol, bool ADuplikat,
                                          const std::string& AnalyticID,
                                          const std::optional<std::string>& ItemIDSuffix) {
   if (Item == nullptr) throw vaxo::Exception("Brak pozycji do zarejestrowania: " + AnalyticID);
@@ -113,15 +113,35 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
   const TKeptKey* const keptAnalytic = texts.KeyOfKept(AnalyticID);
   const TTextKey analyticKey =
       keptAnalytic != nullptr ? TTextKey(*keptAnalytic) : TTextKey(AnalyticID);
-  ApplyTransferRow(analyticKey, symbolFromRow, Symbol, UserSymbol);
+  // The texts are viewed where they are (the caller's, or the row's in
+  // the tables the wrapper holds), not copied for every registration.
+  std::string rowNumber;
+  if (const vaxo::TNrPola_Analytic_Record* row = TransferRow(analyticKey)) {
+    if (symbolFromRow) {
+      if (!row->Symbol.empty()) {
+        Symbol = row->Symbol;
+      } else {
+        rowNumber = std::to_string(row->nrPola);
+        Symbol = rowNumber;
+      }
+    }
+    UserSymbol = !row->UserSymbol.empty() ? row->UserSymbol : row->Symbol;
+  }
 
   // Everything is checked before anything is recorded, so that a refused
   // registration leaves the wrapper as it was.
   if (Symbol.empty()) throw vaxo::Exception("Pusty symbol dla: " + AnalyticID);
-  if (AnalyticID.empty()) throw vaxo::Exception("Pusta klasa analityczna dla: " + Symbol);
-  const TTextKey symbolKey(Symbol);
+  if (AnalyticID.empty())
+    throw vaxo::Exception("Pusta klasa analityczna dla: " + std::string(Symbol));
+  // The symbol's kept copy and its key, folded and hashed once for every
+  // form that registers it (the forms of a kind register the same ones).
+  // A sub-field holds the copy already: its parent named it so.
+  const std::string& heldSymbol = Item->GetSymbol();
+  const std::string& keptSymbol = heldSymbol == Symbol ? heldSymbol : texts.ShareAsGiven(Symbol);
+  const TKeptKey& keptSymbolKey = *texts.KeyOfKept(keptSymbol);
+  const TTextKey symbolKey(keptSymbolKey);
   if (FItemsSort.find(symbolKey) != FItemsSort.end())
-    throw vaxo::Exception("Powtórzenie symbolu: " + Symbol);
+    throw vaxo::Exception("Powtórzenie symbolu: " + std::string(Symbol));
 
   bool addBareAnalytic = false;
   // A sub-field is also known under its parent's path.
@@ -205,7 +225,7 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
     FItems.reserve(std::max<std::size_t>(16, FItems.size() + FItems.size() / 2));
   Item->ObjAddRef();
   FItems.push_back(Item);
-  Item->SetSymbol(Symbol);
+  Item->SetKeptSymbol(keptSymbol);
   Item->SetUserSymbol(UserSymbol);
   Item->SetnrPola(RegistrationNumberOf(Symbol));
   Item->SetForm(this);
@@ -218,7 +238,7 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string Sy
     if (subKey && &AKey == &*subKey && keptSub != nullptr) return keptSub->Key;
     return texts.Keep(AKey);
   };
-  FItemsSort.emplace(texts.Keep(symbolKey), Item);
+  FItemsSort.emplace(keptSymbolKey, Item);
   if (addBareAnalytic) FItemsSortByAnalytic.emplace(keep(analyticKey), Item);
   FItemsSortByAnalytic.emplace(keep(key), Item);
   for (const auto& [id, takeOver] : ids) {
@@ -384,6 +404,17 @@ TDataTransferItem* TDataTransferForm::AddBool(const std::string& Symbol,
 }
 
 void TDataTransferForm::ClearItems() { ReleaseItems(); }
+
+TItemIndexSizes TDataTransferForm::IndexSizes() const noexcept {
+  return {FItems.size(), FItemsSort.size(), FItemsSortByAnalytic.size(), FItemIds.NodeCount()};
+}
+
+void TDataTransferForm::ReserveIndexes(const TItemIndexSizes& ASizes) {
+  if (ASizes.Items > FItems.capacity()) FItems.reserve(ASizes.Items);
+  FItemsSort.reserve(ASizes.Symbols);
+  FItemsSortByAnalytic.reserve(ASizes.Analytics);
+  FItemIds.ReserveNodes(ASizes.Nodes);
+}
 
 // ---------------------------------------------------------------------------
 // Lookups

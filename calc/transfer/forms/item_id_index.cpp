@@ -122,7 +122,18 @@ std::size_t TItemIdIndex::TNumberTable::FreePlace(int ANumber) const noexcept {
 }
 
 void TItemIdIndex::TNumberTable::Grow() {
-  std::vector<TSlot> old(FSlots.empty() ? 64 : 2 * FSlots.size());
+  Rehash(FSlots.empty() ? kFirstSlots : 2 * FSlots.size());
+}
+
+void TItemIdIndex::TNumberTable::Reserve(std::size_t ACount) {
+  if (ACount == 0) return;
+  std::size_t slots = FSlots.empty() ? kFirstSlots : FSlots.size();
+  while (4 * ACount > 3 * slots) slots *= 2;
+  if (slots > FSlots.size()) Rehash(slots);
+}
+
+void TItemIdIndex::TNumberTable::Rehash(std::size_t ASlots) {
+  std::vector<TSlot> old(ASlots);
   old.swap(FSlots);
   for (const TSlot& slot : old)
     if (slot.Used) FSlots[FreePlace(slot.Number)] = slot;

@@ -66,6 +66,10 @@ class TItemIdIndex {
   // The identifier goes to AItem, whichever item had it.
   void Assign(const TKey& AKey, TDataTransferItem* AItem);
   void Clear() noexcept;
+  // How many node numbers have an entry, and room for ACount of them in
+  // all (the size adding them one by one would grow the table to).
+  std::size_t NodeCount() const noexcept { return FByNumber.Size(); }
+  void ReserveNodes(std::size_t ACount) { FByNumber.Reserve(ACount); }
 
  private:
   // What a node's number identifies: "<Class>_id<node>" and "<node>". A
@@ -91,6 +95,8 @@ class TItemIdIndex {
     // The number's entry, made empty when it has none.
     TNodeEntry& operator[](int ANumber);
     void Clear() noexcept;
+    std::size_t Size() const noexcept { return FSize; }
+    void Reserve(std::size_t ACount);
 
    private:
     struct TSlot {
@@ -98,9 +104,11 @@ class TItemIdIndex {
       bool Used = false;
       TNodeEntry Entry;
     };
+    static constexpr std::size_t kFirstSlots = 64;
     std::size_t Home(int ANumber) const noexcept;
     std::size_t FreePlace(int ANumber) const noexcept;
     void Grow();
+    void Rehash(std::size_t ASlots);
 
     mutable std::vector<TSlot> FSlots;  // a power of two of them, or none
     std::size_t FSize = 0;

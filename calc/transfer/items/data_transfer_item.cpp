@@ -333,7 +333,11 @@ TDataTransferItem* TDataTransferItem::AddSubfield(const std::string& Symbol,
   TObjectRef<TDataTransferItem> hold(self ? nullptr : ASubField);
   ASubField->SetUserSymbol(AUserSymbol);
   ASubField->FForm = FForm;
-  ASubField->SetAnalytic(AnalyticID);
+  // A map's path is the library's own copy: held without a lookup.
+  if (GlobalSharedTexts().KnownKept(AnalyticID))
+    ASubField->SetKeptAnalytic(AnalyticID);
+  else
+    ASubField->SetAnalytic(AnalyticID);
   ASubField->SetSymbol(symbol);
   ASubField->FNrPola = number;
   if (!self) {

@@ -130,6 +130,9 @@ class TDataTransferItem : public TDataTransfer {
   const std::string& GetSymbol() const noexcept { return SharedText(FSymbol); }
   // Symbols, like paths, are kept by the library once for every item.
   void SetSymbol(std::string_view Value);
+  // The same with AKept the library's own copy of a symbol that is not
+  // empty (TSharedTexts::ShareAsGiven): held as it is, without a lookup.
+  void SetKeptSymbol(const std::string& AKept) noexcept { FSymbol = &AKept; }
   // The user symbol, else the position number as text (empty for 0).
   std::string GetUserSymbol() const;
   const std::string& UserSymbol() const noexcept { return SharedText(FUserSymbol); }

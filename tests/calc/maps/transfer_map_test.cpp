@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -376,6 +378,47 @@ TEST_F(MapaTestowa, EveryFormOfTheKindSharesTheMapsPositionTable) {
   vaxo::TNrPola_Analytic_Record wiersz;
   ASSERT_TRUE(drugiWrapper->FindTransferRec("test.podatnik.mapatest_kwota.KWOTA", wiersz));
   EXPECT_EQ(wiersz.nrPola, 12);
+}
+
+// What each kind of segment stands for, read from the aliases, and the same
+// kept once per list of aliases: asked in any order, after segments of
+// another list, each answer is what reading the segment with the list
+// asked gives.
+TEST(KrokiSegmentow, ASegmentStandsForTheStepsItsAliasGivesUnderTheListAsked) {
+  static constexpr TAliasSciezki kInne[] = {{"Miesiac##", "TInny[##]"}, {"Tak", ""}};
+  using K = TKrokSciezki;
+  const std::span<const TAliasSciezki> testowe(kAliasyTestowe);
+  const std::span<const TAliasSciezki> inne(kInne);
+  struct TPrzypadek {
+    std::span<const TAliasSciezki> aliasy;
+    std::string segment;
+    TKrokiSegmentow::TWarianty kroki;
+  };
+  const std::vector<TPrzypadek> przypadki = {
+      {testowe, "MapaTest_Kwota", {{K{"TMapaTest_Kwota", 0, false, false}}}},
+      {testowe, "Miesiac02", {{K{"TKwota2", 2, false, false}}}},
+      {testowe, "Miesiac2x", {{K{"TMiesiac2x", 0, false, false}}}},
+      {testowe,
+       "ZgodaWSekcji",
+       {{K{"TMapaTest_Sekcja", 0, false, false}, K{"TMapaTest_Zgoda", 0, false, false}}}},
+      {testowe, "Opis", {{K{"TPFTekst", 0, true, false}}}},
+      {testowe, "Rola", {{K{"", 0, false, true}}}},
+      {testowe,
+       "OpisLubNazwa",
+       {{K{"TPFTekst", 0, true, false}}, {K{"TMapaTest_Nazwa", 0, false, false}}}},
+      {inne, "Miesiac11", {{K{"TInny", 11, false, false}}}},
+      {inne, "Tak", {{}}},
+      {inne, "Opis", {{K{"TOpis", 0, false, false}}}},
+  };
+  for (const TPrzypadek& p : przypadki)
+    EXPECT_EQ(TKrokiSegmentow::Czytaj(p.segment, p.aliasy), p.kroki) << p.segment;
+
+  TKrokiSegmentow kept;
+  std::mt19937 los(143);
+  for (int i = 0; i < 200; ++i) {
+    const TPrzypadek& p = przypadki[los() % przypadki.size()];
+    EXPECT_EQ(kept.Kroki(p.segment, p.aliasy), p.kroki) << p.segment << " (ask " << i << ")";
+  }
 }
 
 TEST_F(MapaTestowa, EveryFormOfTheKindBindsItsOwnFields) {

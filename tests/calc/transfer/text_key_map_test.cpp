@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -304,6 +305,43 @@ TEST(TextKeyViewMap, KeepsThousandsOfEntriesAsItGrows) {
   EXPECT_EQ(map.find(keys[0]), map.end());
   EXPECT_TRUE(map.emplace(keys[0], 7).second);
   EXPECT_EQ(map.find(keys[0])->second, 7);
+}
+
+// Room made for more entries, before the first one, between them or for
+// fewer than the map holds, changes nothing that is found: every key added
+// keeps its value, a key added again is refused, and a key never added is
+// not found, as in a plain map of the same keys.
+TEST(TextKeyViewMap, RoomMadeAtAnyPointKeepsEveryEntry) {
+  std::mt19937 random(143);
+  for (int round = 0; round < 20; ++round) {
+    const std::size_t count = 1 + random() % 700;
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < count; ++i)
+      keys.push_back("pit11.poz" + std::to_string(random() % 2000) + ".kwota");
+    std::map<std::string, int> expected;
+    TTextKeyViewMap<int> map;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (random() % 50 == 0) map.reserve(random() % 1500);
+      const int value = static_cast<int>(i);
+      const bool fresh = expected.emplace(keys[i], value).second;
+      const auto [entry, added] = map.emplace(keys[i], value);
+      EXPECT_EQ(added, fresh) << keys[i];
+      EXPECT_EQ(entry->second, expected[keys[i]]) << keys[i];
+    }
+    map.reserve(expected.size() + random() % 3);
+    ASSERT_EQ(map.size(), expected.size());
+    for (int n = 0; n < 2000; ++n) {
+      const std::string key = "pit11.poz" + std::to_string(n) + ".kwota";
+      const auto want = expected.find(key);
+      const auto found = map.find(key);
+      if (want == expected.end()) {
+        EXPECT_EQ(found, map.end()) << key;
+      } else {
+        ASSERT_NE(found, map.end()) << key;
+        EXPECT_EQ(found->second, want->second) << key;
+      }
+    }
+  }
 }
 
 }  // namespace

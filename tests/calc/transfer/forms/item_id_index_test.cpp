@@ -168,6 +168,44 @@ TEST(ItemIdIndex, ManyNumbersAreFoundAsAPlainMapFindsThem) {
   }
 }
 
+// Room made for node numbers at any point, for more or for fewer than the
+// index holds, changes nothing that is found; the count is of the numbers
+// with an identifier, one for a node's and its class's together.
+TEST(ItemIdIndex, RoomForNodesKeepsEveryIdentifier) {
+  Items items;
+  TDataTransferItem* const pool[] = {items.a.get(), items.b.get(), items.c.get()};
+  std::mt19937 random(143);
+  for (int round = 0; round < 20; ++round) {
+    TItemIdIndex index;
+    std::map<int, TDataTransferItem*> nodes;
+    std::map<int, TDataTransferItem*> classes;
+    const int count = 1 + static_cast<int>(random() % 600);
+    for (int i = 0; i < count; ++i) {
+      if (random() % 40 == 0) index.ReserveNodes(random() % 1200);
+      const int number = static_cast<int>(random() % 1000);
+      TDataTransferItem* item = pool[random() % 3];
+      if (random() % 2 == 0)
+        EXPECT_EQ(index.Add(TKey::OfNode(number), item), nodes.emplace(number, item).second);
+      else
+        EXPECT_EQ(index.Add(TKey::OfNodeClass(kKwota, number), item),
+                  classes.emplace(number, item).second);
+    }
+    std::map<int, bool> numbers;
+    for (const auto& [number, item] : nodes) numbers[number] = true;
+    for (const auto& [number, item] : classes) numbers[number] = true;
+    EXPECT_EQ(index.NodeCount(), numbers.size());
+    index.ReserveNodes(numbers.size() + random() % 3);
+    for (int n = 0; n < 1000; ++n) {
+      const auto node = nodes.find(n);
+      const auto cls = classes.find(n);
+      EXPECT_EQ(index.FindNode(n), node != nodes.end() ? node->second : nullptr) << n;
+      EXPECT_EQ(index.Find(TKey::OfNodeClass(kKwota, n)),
+                cls != classes.end() ? cls->second : nullptr)
+          << n;
+    }
+  }
+}
+
 TEST(ItemIdIndex, SameAsComparesIdentifiersIgnoringLetterCase) {
   EXPECT_TRUE(TKey::OfNodeClass(kKwota, 3).SameAs(TKey::OfText("TPIT11_KWOTA_ID3")));
   EXPECT_FALSE(TKey::OfNodeClass(kKwota, 3).SameAs(TKey::OfNodeClass(kSekcja, 3)));
