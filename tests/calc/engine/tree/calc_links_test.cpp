@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "support/engine_test_nodes.h"
@@ -410,17 +411,23 @@ TEST_F(CalcLinksTest, BehavesAsAnOrderedListWhileDrainedFromTheFront) {
     std::vector<TFormNode*> model;
     std::unordered_set<TFormNode*> member;
     auto listed = [&](TFormNode* node) { return member.count(node) != 0; };
+    // A node picked at random, added to the list and to the model; whether
+    // the list took it as new, and whether the model did.
+    auto add_random = [&] {
+      TFormNode* node = nodes[pick(gen)];
+      const bool fresh = !listed(node);
+      if (fresh) {
+        model.push_back(node);
+        member.insert(node);
+      }
+      return std::pair{links.Add(node), fresh};
+    };
     for (int step = 0; step < 300; ++step) {
       const int what = op(gen);
       if (what < 40) {
         for (int k = burst(gen); k > 0; --k) {
-          TFormNode* node = nodes[pick(gen)];
-          const bool fresh = !listed(node);
-          if (fresh) {
-            model.push_back(node);
-            member.insert(node);
-          }
-          ASSERT_EQ(links.Add(node), fresh) << "seed " << seed << " step " << step;
+          const auto [added, fresh] = add_random();
+          ASSERT_EQ(added, fresh) << "seed " << seed << " step " << step;
         }
       } else if (what < 80) {
         // Drained as the calculation drains it: the first entry taken, a
@@ -431,13 +438,8 @@ TEST_F(CalcLinksTest, BehavesAsAnOrderedListWhileDrainedFromTheFront) {
           member.erase(model.front());
           model.erase(model.begin());
           if (k % 7 == 0) {
-            TFormNode* node = nodes[pick(gen)];
-            const bool fresh = !listed(node);
-            if (fresh) {
-              model.push_back(node);
-              member.insert(node);
-            }
-            ASSERT_EQ(links.Add(node), fresh) << "seed " << seed << " step " << step;
+            const auto [added, fresh] = add_random();
+            ASSERT_EQ(added, fresh) << "seed " << seed << " step " << step;
           }
         }
       } else if (what < 95) {
