@@ -382,6 +382,28 @@
 // reached: most of the registration goes only with the items as views of
 // a per-kind table, the lookups by symbol, path and identifier going
 // through that table, and the rest is the engine's.
+//
+// Load, sixth round, the three together (the engine's link lists and
+// passes, the maps, and the reading of the text: a node's children found
+// without a hash map, the GUID and a field's adding machine made when
+// first asked for, a saved element's name read in place; and a PIT/O
+// node's scope group kept). Instructions of the timed load's first pass:
+//                          one load   new set   text read   load end   forms
+//   before (66762c12)      76.06 M    0.73 M    20.06 M     31.44 M    23.83 M
+//   after                  59.59 M    0.59 M    15.90 M     26.41 M    16.69 M
+// One save 6.43 -> 6.22 M; an edit and update of the heavy return 0.631 ->
+// 0.580 M, with 2 / 1 000 PIT-11 0.571 / 0.614 M (1.08 times); memory per
+// heavy return 3.45 -> 3.26 MiB. CPU (one core, medians of five, the
+// binaries in turn, on a machine running everything about 1.8 times slower
+// than in the round before): load 23.2 -> 14.0 ms (single rounds 12.5 to
+// 25 ms), save 0.885 -> 0.755 ms, edit 96.9 -> 85.8 us. What is left of
+// the load: the end of the load calculates and checks the set (about
+// 21 M, of which building every link list from nothing about 9 M), then
+// applies the loaded values again and calculates what they changed: ~37
+// yes/no fields saved as "" (unticked and empty are written alike) come
+// out of the calculation unticked and not empty, the loaded "empty" empties
+// them again, and ~735 dependents are due once more. Folding the two needs
+// the writes to tell a load apart.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
