@@ -399,11 +399,17 @@
 // 25 ms), save 0.885 -> 0.755 ms, edit 96.9 -> 85.8 us. What is left of
 // the load: the end of the load calculates and checks the set (about
 // 21 M, of which building every link list from nothing about 9 M), then
-// applies the loaded values again and calculates what they changed: ~37
-// yes/no fields saved as "" (unticked and empty are written alike) come
-// out of the calculation unticked and not empty, the loaded "empty" empties
-// them again, and ~735 dependents are due once more. Folding the two needs
-// the writes to tell a load apart.
+// applies the loaded values again and calculates what they changed. Two
+// things make that second round: ~37 yes/no fields saved as "" (unticked
+// and empty are written alike) come out of the calculation unticked and
+// not empty and the loaded "empty" empties them again; and a position
+// gathered from the PIT-11 keeps the calculated items its adding machine
+// was loaded with (they carry no writer) while its writer, clearing only
+// its own, adds them again, so the first calculation of a loaded return
+// has every PIT-11 amount twice (revenue, costs, advances, the tax). The
+// loaded values then replace ~40 calculated positions as the loader's
+// writes, under short locks, and ~735 dependents are due once more. Both
+// were so before this round; the values a load ends with are right.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
