@@ -60,11 +60,28 @@ void TPFLogiczne::SaveValue(pugi::xml_node pNode) {
 
 void TPFLogiczne::LoadFromNode(pugi::xml_node pNode, int pOfset) {
   const char* value = ValueAttribute(pNode);
-  if (value == nullptr || value[0] == '\0')
+  if (value == nullptr || value[0] == '\0') {
     SetEmpty(true);
-  else
+    // An unticked box and one the user emptied are saved alike; only the
+    // user's own emptying must outlast the calculation when loading ends.
+    if (value != nullptr && !SavedEmptiedByUser(pNode))
+      LoadedValuesForWrite().FLoadedEmptyMayBeUnticked = true;
+  } else {
     SetValue(pNode.attribute("value").as_bool());
+  }
   TPoleFormularza::LoadFromNode(pNode, pOfset);
+}
+
+bool TPFLogiczne::SavedEmptiedByUser(pugi::xml_node pNode) {
+  if (pNode.attribute("calculated").as_bool()) return false;
+  const pugi::xml_attribute last = pNode.attribute("lastupdateby");
+  return !last || last.as_int(-1) == lubExternal;
+}
+
+bool TPFLogiczne::HoldsLoadedEmptiness() {
+  if (Empty()) return true;
+  const TLoadedValues* loaded = LoadedValues();
+  return loaded != nullptr && loaded->FLoadedEmptyMayBeUnticked && !Value();
 }
 
 void TPFLogiczne::RecordLoadedValue() {

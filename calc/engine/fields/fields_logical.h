@@ -41,8 +41,11 @@ class TPFLogiczne : public TPoleFormularza {
   bool NothingChosen() override { return !FValue; }
   // "value" is "true" for a ticked box and empty otherwise.
   void SaveValue(pugi::xml_node pNode) override;
-  // A box without "value" is emptied.
+  // A box without "value", or with an empty one, is emptied.
   void LoadFromNode(pugi::xml_node pNode, int pOfset) override;
+  // Also unticked, when the box was saved unticked by other than the user:
+  // the calculation's answer then stands as saved when loading ends.
+  bool HoldsLoadedEmptiness() override;
 
  protected:
   void RecordLoadedValue() override;
@@ -51,6 +54,9 @@ class TPFLogiczne : public TPoleFormularza {
   void StoreValue(bool Value) { FValue = Value; }
 
  private:
+  // The saved empty "value" may be the user's emptying: the user wrote it.
+  static bool SavedEmptiedByUser(pugi::xml_node pNode);
+
   bool FValue = false;
   bool FLoadedValue = false;
 };

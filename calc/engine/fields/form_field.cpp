@@ -94,6 +94,7 @@ void TPoleFormularza::RecordLoadedValue() {
   TLoadedValues& loaded = LoadedValuesForWrite();
   loaded.FLoadedEmptyAssigned = true;
   loaded.FLoadedEmpty = GetIsEmptyWithoutCalculation();
+  loaded.FLoadedEmptyMayBeUnticked = false;
 }
 
 void TPoleFormularza::ApplyInitialValueRule() {
@@ -150,6 +151,7 @@ void TPoleFormularza::SetEmpty(bool Value) {
       TLoadedValues& loaded = LoadedValuesForWrite();
       loaded.FLoadedEmptyAssigned = true;
       loaded.FLoadedEmpty = Value;
+      loaded.FLoadedEmptyMayBeUnticked = false;
     }
   } else {
     StoreIsResultField(true);

@@ -93,6 +93,8 @@ struct TLoadedValues {
   bool FLoadedVarAssigned = false;
   bool FLoadedEmptyAssigned = false;
   bool FLoadedEmpty = false;
+  // The emptiness loaded is how the file writes an unticked box as well.
+  bool FLoadedEmptyMayBeUnticked = false;
   bool FLoadedTextVarAssigned = false;
   std::string FLoadedTextValue;
 };
@@ -333,6 +335,9 @@ class TFormNode : public TMainInterfacedObject {
   virtual void LoadFromNode(pugi::xml_node pNode, int pOfset);
   virtual void LoadChilds(pugi::xml_node pNode, int pOfset);
   virtual void SetLoadedValue();
+  // The node is as empty as the file left it, so the emptiness loaded is
+  // not applied again when loading ends.
+  virtual bool HoldsLoadedEmptiness() { return Empty(); }
 
   // ---- Errors ----
   template <typename E, typename... Args>

@@ -184,7 +184,8 @@ void TFormNode::LoadChilds(pugi::xml_node pNode, int pOfset) {
 void TFormNode::SetLoadedValue() {
   if (!FLoaded) return;
   if (FLoaded->FLoadedTextVarAssigned) SetAsText(FLoaded->FLoadedTextValue);
-  if (FLoaded->FLoadedEmptyAssigned && FLoaded->FLoadedEmpty && !Empty()) SetEmpty(true);
+  if (FLoaded->FLoadedEmptyAssigned && FLoaded->FLoadedEmpty && !HoldsLoadedEmptiness())
+    SetEmpty(true);
 }
 
 void TFormNode::SetLoadedValueBranch() {
@@ -197,6 +198,7 @@ void TFormNode::ClearLoadedValue() {
   FLoaded->FLoadedImputAssigned = false;
   FLoaded->FLoadedVarAssigned = false;
   FLoaded->FLoadedEmptyAssigned = false;
+  FLoaded->FLoadedEmptyMayBeUnticked = false;
   FLoaded->FLoadedTextVarAssigned = false;
 }
 

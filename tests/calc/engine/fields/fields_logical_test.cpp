@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
+#include <string>
 
+#include "calc/engine/tree/global_settings.h"
 #include "support/field_test_nodes.h"
 
 namespace calc::test {
@@ -93,6 +95,61 @@ TEST(YesNoFieldTest, TextFormAndSavedValue) {
   EXPECT_TRUE(unticked2->Empty());  // an unticked box is saved like an empty one
   EXPECT_TRUE(empty2->Empty());     // no "value" at all empties the box
   EXPECT_FALSE(empty2->RawValue());
+}
+
+// How a loaded box ends once loading is over (the loaded values applied
+// over the first calculation, as a set does). A box written empty in the
+// file may have been unticked: when the calculation left it so (or it was
+// a form's initial value), the calculation's answer stands, with no error
+// and no edit held. What the user emptied stays empty over the calculation,
+// and so does an empty box the calculation now ticks.
+TEST(YesNoFieldTest, ALoadedBoxEndsAsSavedOverTheFirstCalculation) {
+  struct Case {
+    const char* element;  // attributes of the box's saved element
+    bool calculation;     // the box's rule answers
+    bool empty;           // after loading ends
+    bool value;
+    bool held;  // short lock and the "niezgodna" error
+  };
+  const Case cases[] = {
+      {R"(sumator="" lastupdateby="2" value="")", false, false, false, false},
+      {R"(sumator="" lastupdateby="0" value="")", false, false, false, false},
+      {R"(calculated="true" value="")", false, false, false, false},
+      {R"(sumator="" lastupdateby="1" value="")", false, true, false, true},
+      {R"(value="")", false, true, false, true},
+      {R"(sumator="" lastupdateby="2" value="")", true, true, false, true},
+      {"", false, true, false, true},
+      {R"(sumator="" lastupdateby="2" value="true")", true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    TestTree<> tree;
+    auto* box = MakeNode<TCalculated<TPFLogiczne>>(tree.root.get(), "box");
+    const bool answer = c.calculation;
+    box->formula = [answer](TPFLogiczne& self) { self.SetValue(answer); };
+    const std::string text =
+        "<root><node" + std::to_string(box->ID()) + " " + c.element + "/></root>";
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_string(text.c_str())) << text;
+    TGlobalSettings& gs = tree.gs();
+    gs.SetSynchronizationEnabled(false);
+    gs.SetLoadingData(true);
+    tree.root->ClearLoadedValueBranch();
+    tree.root->LoadFromNode(doc.first_child(), 0);
+    gs.SetLockUpdateLastMofifiedBy(true);
+    gs.SetSynchronizationEnabled(true);
+    gs.SetLoadingData(false);
+    tree.root->InvalidateBranch();
+    gs.PerformCalculations();
+    gs.SetAutoClearShortLock(false);
+    tree.root->SetLoadedValueBranch();
+    gs.PerformCalculations();
+    gs.SetAutoClearShortLock(true);
+    gs.SetLockUpdateLastMofifiedBy(false);
+    EXPECT_EQ(box->GetIsEmptyWithoutCalculation(), c.empty) << text;
+    EXPECT_EQ(box->RawValue(), c.value) << text;
+    EXPECT_EQ(box->ShortLock(), c.held) << text;
+    EXPECT_EQ(ErrorTexts(box).size(), c.held ? 1u : 0u) << text;
+  }
 }
 
 }  // namespace

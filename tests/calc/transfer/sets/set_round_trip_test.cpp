@@ -4,6 +4,7 @@
 // user typed may change on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <pugixml.hpp>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -25,11 +27,15 @@
 #include "calc/engine/fields/fields_number.h"
 #include "calc/engine/fields/fields_text.h"
 #include "calc/engine/persistence/tree_persistence.h"
+#include "calc/engine/tree/errors.h"
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/annexes/attachments.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/forms/set/person/person_node.h"
+#include "calc/transfer/forms/data_transfer_form.h"
 #include "calc/transfer/sets/data_transfer_set.h"
 #include "shared/data_transfer_set.h"
 #include "shared/data_transfer_wrappers.h"
@@ -133,25 +139,86 @@ void ExpectTheSameReturn(const Migawka& przed, const Migawka& po) {
   }
 }
 
+// Every input position of the return's forms, then every input field of its
+// forms other than the PIT itself, with different values; then calculated.
+// The counts are of the positions and of the fields filled.
+struct Wypelnienie {
+  int pozycje = 0;
+  int pola = 0;
+};
+
+Wypelnienie WypelnijCaly(ZestawIntf& zrodlo, const Formularze& f) {
+  Wypelnienie w;
+  int k = 0;
+  for (vaxo::IDataTransferForm* form : f.Wszystkie()) {
+    EXPECT_NE(form, nullptr);
+    if (form != nullptr) w.pozycje += WypelnijPozycje(form, k);
+  }
+  TZestawFormularzy* zestaw = zrodlo.impl->Zestaw();
+  for (int i = 0; i < zestaw->GetCountWithoutCalcInvok(); ++i) {
+    TFormularz* form = zestaw->GetItem(i);
+    if (form->ClassName() != "TPITSkala") w.pola += WypelnijPola(form, k);
+  }
+  EXPECT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  return w;
+}
+
+// What a person opening the return sees of each field: its errors, and
+// whether a box is ticked (one not ticked looks the same empty or
+// unticked); by the field's place in the tree (class names and child
+// indexes). An error names positions with the identifiers of this set's
+// nodes, which differ from set to set, so those are left out. Nothing is
+// calculated to read it.
+using StanPol = std::map<std::string, std::string>;
+
+void ZbierzStan(TFormNode* node, const std::string& miejsce, StanPol& out) {
+  std::string stan;
+  if (node->Is<TPFLogiczne>()) {
+    const bool ticked =
+        static_cast<TPFLogiczne*>(node)->RawValue() && !node->GetIsEmptyWithoutCalculation();
+    stan = ticked ? "tak" : "nie";
+  }
+  if (node->ErrorCount() > 0) {
+    static const std::regex identyfikator("_id[0-9]+>");
+    TErrors* bledy = node->Errors();
+    for (int i = 0; i < bledy->Count(); ++i)
+      stan += " | " + std::regex_replace(bledy->GetError(i)->Text(), identyfikator, ">");
+  }
+  if (!stan.empty()) out[miejsce] = stan;
+  for (int i = 0; i < node->ChildCount(); ++i) {
+    TFormNode* child = node->GetChilds(i);
+    ZbierzStan(child,
+               miejsce + "/" + std::string(child->ClassName()) + "[" + std::to_string(i) + "]",
+               out);
+  }
+}
+
+// The boxes the calculation answered with no: saved as an empty box is.
+int OdznaczonePrzezObliczenie(TFormNode* node) {
+  int n = 0;
+  if (node->Is<TPFLogiczne>()) {
+    auto* kratka = static_cast<TPFLogiczne*>(node);
+    n += !kratka->GetIsEmptyWithoutCalculation() && !kratka->RawValue() &&
+         kratka->LastUpdateBy() == lubCalculations;
+  }
+  for (int i = 0; i < node->ChildCount(); ++i) n += OdznaczonePrzezObliczenie(node->GetChilds(i));
+  return n;
+}
+
+StanPol Stan(TFormNode& root) {
+  StanPol out;
+  ZbierzStan(&root, "", out);
+  return out;
+}
+
 }  // namespace
 
 TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeFromItsTree) {
   ZestawIntf zrodlo(vaxo::rrMalzonkowRazem);
   const Formularze f = Pobierz(zrodlo.intf.get(), true);
   ASSERT_TRUE(f.pit && f.pito && f.pitd);
-  int k = 0;
-  int pozycje = 0;
-  for (vaxo::IDataTransferForm* form : f.Wszystkie()) {
-    ASSERT_NE(form, nullptr);
-    pozycje += WypelnijPozycje(form, k);
-  }
+  const auto [pozycje, pola] = WypelnijCaly(zrodlo, f);
   TZestawFormularzy* zestaw = zrodlo.impl->Zestaw();
-  int pola = 0;
-  for (int i = 0; i < zestaw->GetCountWithoutCalcInvok(); ++i) {
-    TFormularz* form = zestaw->GetItem(i);
-    if (form->ClassName() != "TPITSkala") pola += WypelnijPola(form, k);
-  }
-  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
   const Migawka przed = Zrob(f);
   const std::string tekst = SaveToXmlText(*zestaw);
   // Every modelled form had its input positions filled.
@@ -172,6 +239,67 @@ TEST(SetRoundTrip, AHeavyJointReturnComesBackWholeFromItsTree) {
   EXPECT_EQ(cel.impl->Zestaw()->GetCountWithoutCalcInvok(), zestaw->GetCountWithoutCalcInvok());
   ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
   ExpectTheSameReturn(przed, Zrob(g));
+}
+
+// Opened, a saved return shows what it showed when saved: no error the
+// calculation did not report then, and every box the calculation left
+// unticked still unticked, though the file writes it as it writes an empty
+// one (the boxes the user emptied stay empty: the box tests check that).
+// Nothing is held as the user's edit in progress either. A joint PIT-36
+// with three PIT-11 forms, a child on the PIT/O and the spouses' internet
+// expenses, filled as a person fills it.
+TEST(SetRoundTrip, AnOpenedReturnShowsTheErrorsAndBoxesItWasSavedWith) {
+  ZestawIntf zrodlo(vaxo::rrMalzonkowRazem);
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  ASSERT_EQ(zrodlo.intf->GetPITSkala(vaxo::kogo_podatnika, true, vaxo::rp_PIT36, &pit), vaxo::S_OK);
+  IPtr<vaxo::IDataTransferPITO> pito_intf;
+  ASSERT_EQ(pit->GetDataTransferPITO(0, true, &pito_intf), vaxo::S_OK);
+  auto* pito = static_cast<pito::TPITO*>(ImplOf<TDataTransferForm>(pito_intf.get())->Formularz());
+  pito->PITO_PESELDziecka(1)->SetAsVariant(Variant::FromString("10221512341"));
+  pito->PITO_ImieDziecka(1)->SetAsVariant(Variant::FromString("Zuzanna"));
+  pito->PITO_NazwiskoDziecka(1)->SetAsVariant(Variant::FromString("Wójcik-Łęcka"));
+  pito->PITO_DataUrDziecka(1)->SetAsVariant(Variant::FromDate(40224.0));  // 15 February 2010
+  pito->PitPodatnik(kdPod)->PITO_OdliczenieCalyRok(1)->SetAsVariant(Variant::FromBoolean(true));
+  for (const TKogoDane kogo : {kdPod, kdMal})
+    pito->PITO_OdliczeniaOdDochoduMalzonkow->OdliczeniaOdDochoduOsoby(kogo)
+        ->PITO_UlgaInternetowa->PITO_pp1UlgaInternetowa->SetAsVariant(
+            Variant::FromCurrency(Zlote(760)));
+  // Revenue, costs and the advance of each PIT-11, in złoty.
+  struct Pit11 {
+    vaxo::TKogoDanePIT kogo;
+    std::int32_t nr;
+    std::int64_t przychod, koszty, zaliczka;
+  };
+  for (const Pit11& p : {Pit11{vaxo::kogo_podatnika, 0, 64000, 1335, 5400},
+                         Pit11{vaxo::kogo_podatnika, 1, 12000, 1335, 900},
+                         Pit11{vaxo::kogo_malzonka, 0, 41000, 1668, 3100}}) {
+    IPtr<vaxo::IDataTransferPIT11> intf;
+    ASSERT_EQ(zrodlo.intf->GetPIT11_24(p.kogo, p.nr, true, &intf), vaxo::S_OK);
+    auto* pit11 = static_cast<TPIT11*>(ImplOf<TDataTransferForm>(intf.get())->Formularz());
+    pit11->SPKraj->PrzychodSP->SetAsVariant(Variant::FromCurrency(Zlote(p.przychod)));
+    pit11->SPKraj->KosztUstawaSP->SetAsVariant(Variant::FromCurrency(Zlote(p.koszty)));
+    pit11->SP->ZaliczkaSP->SetAsVariant(Variant::FromCurrency(Zlote(p.zaliczka)));
+  }
+  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
+  TZestawFormularzy* zestaw = zrodlo.impl->Zestaw();
+  const StanPol przed = Stan(*zestaw);
+  const std::string tekst = SaveToXmlText(*zestaw);
+  // The calculation unticked boxes on every form (the PIT-11's crossings
+  // of the identifier not given among them).
+  EXPECT_GT(OdznaczonePrzezObliczenie(zestaw), 10);
+
+  ZestawIntf cel(vaxo::rrMalzonkowRazem);
+  ASSERT_EQ(cel.intf->SetLoadingData(true), vaxo::S_OK);
+  LoadFromXmlText(*cel.impl->Zestaw(), tekst);
+  ASSERT_EQ(cel.intf->SetLoadingData(false), vaxo::S_OK);
+  const StanPol po = Stan(*cel.impl->Zestaw());
+  for (const auto& [miejsce, stan] : przed) {
+    const auto it = po.find(miejsce);
+    EXPECT_EQ(it == po.end() ? "<brak>" : it->second, stan) << miejsce;
+  }
+  for (const auto& [miejsce, stan] : po)
+    EXPECT_TRUE(przed.contains(miejsce)) << miejsce << ": " << stan;
+  EXPECT_EQ(cel.impl->Zestaw()->GlobalSettings().ShortLockFieldCount(), 0);
 }
 
 }  // namespace calc::test::obieg
@@ -272,19 +400,15 @@ TEST(SetRoundTrip, SavingALoadedReturnGivesTheSameText) {
   ZestawIntf zrodlo(vaxo::rrMalzonkowRazem);
   const Formularze f = Pobierz(zrodlo.intf.get(), true);
   ASSERT_TRUE(f.pit && f.pito && f.pitd);
-  int k = 0;
-  for (vaxo::IDataTransferForm* form : f.Wszystkie()) WypelnijPozycje(form, k);
+  WypelnijCaly(zrodlo, f);
   TZestawFormularzy* zestaw = zrodlo.impl->Zestaw();
-  for (int i = 0; i < zestaw->GetCountWithoutCalcInvok(); ++i)
-    if (zestaw->GetItem(i)->ClassName() != "TPITSkala") WypelnijPola(zestaw->GetItem(i), k);
-  ASSERT_EQ(zrodlo.intf->UpdateCalculations(), vaxo::S_OK);
   const std::string pierwszy = SaveToXmlText(*zestaw);
   const std::string drugi = ZaladujIZapisz(pierwszy);
   const std::string trzeci = ZaladujIZapisz(drugi);
   // The first save of a set filled by hand is not yet a loaded one, and may
   // differ from the second in two ways only, both by the loading rules:
   // - a box left unticked saves only that it is not ticked, and comes back
-  //   empty;
+  //   empty unless the calculation unticks it again;
   // - each person's master copy of his identification data (the set's own
   //   node, not a form) is written by the forms' identification fields as
   //   they are read, so that a return saved before the copy was kept gets it
