@@ -239,8 +239,12 @@ void TSumator::ClearCalculated(TFormNode*, int pObjectId) {
   if (gs.AnyCalculating() && !gs.CalculationPhase()) return;
   TUpdateScope update(FInUpdate);
   const std::size_t before = FItems.size();
+  // Calculated items of no writer were read from a file; whichever writer
+  // rebuilds its items first takes them away, or a loaded return's first
+  // calculation would count them beside the ones it adds.
   std::erase_if(FItems, [pObjectId](const auto& item) {
-    return pObjectId != 0 ? item->ObjectId() == pObjectId : item->Calculated();
+    if (pObjectId == 0) return item->Calculated();
+    return item->ObjectId() == pObjectId || (item->Calculated() && item->ObjectId() == 0);
   });
   if (FItems.size() == before) return;
   if (IsAmountField(FPole)) {

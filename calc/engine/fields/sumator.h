@@ -49,7 +49,8 @@ class TSumatorBase {
   // The machine is writing into its field: writers neither refuse nor clear.
   virtual bool InUpdate() const = 0;
   virtual void Clear() = 0;
-  // Drops the items added by writer pObjectId (every calculated item for 0).
+  // Drops the items added by writer pObjectId and the loaded calculated
+  // ones (every calculated item for 0).
   virtual void ClearCalculated(TFormNode* pSender, int pObjectId) = 0;
   // The first non-empty item description; empty when there is none.
   virtual std::string FirstDescription() const = 0;
@@ -87,8 +88,9 @@ class TSumator : public TSumatorBase {
   // (0 for fields other than amounts). Brings the field up to date first.
   Variant SumNotCalculated();
   bool NotCalculatedExist() const override;
-  // Removes the items writer pObjectId added (every calculated item when
-  // pObjectId is 0) and writes the sum of the rest into the field; the field
+  // Removes the items writer pObjectId added, with the calculated items of
+  // no writer that a load brought (every calculated item when pObjectId is
+  // 0), and writes the sum of the rest into the field; the field
   // is emptied when no item remains. Nothing while the machine writes, one
   // of its errors is pending, or the check phase runs.
   void ClearCalculated(TFormNode* pSender, int pObjectId) override;

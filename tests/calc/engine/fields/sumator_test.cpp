@@ -230,6 +230,49 @@ TEST_F(WritersFixture, ClearCalculatedByWriterKeepsTheOthers) {
   EXPECT_EQ(Owners(), (std::vector<int>{writer_a->ID(), writer_b->ID()}));
 }
 
+// A saved total carries its writers' items without their writers. The first
+// calculation after the load rebuilds them: the first writer to take back
+// its own items takes the loaded ones as well, so that nobody, during that
+// calculation either, reads the loaded items beside the rebuilt ones.
+TEST(SumatorTest, TheFirstCalculationAfterALoadCountsEachWritersItemOnce) {
+  TestTree<> tree;
+  auto* a = MakeNode<TKwota2>(tree.root.get(), "a");
+  auto* b = MakeNode<TKwota2>(tree.root.get(), "b");
+  auto* total = MakeNode<TKwota2>(tree.root.get(), "total");
+  auto* writer_a = MakeNode<TTestWriter>(tree.root.get(), "writer a");
+  auto* writer_b = MakeNode<TTestWriter>(tree.root.get(), "writer b");
+  auto* reader = MakeNode<TTestWriter>(tree.root.get(), "reader");
+  writer_a->formula = [&] {
+    total->Sumator()->ClearCalculated(nullptr, writer_a->ID());
+    if (!a->Empty()) total->SumatorAdd(a->AsVariant(), "Dane z PIT-11", true);
+  };
+  writer_b->formula = [&] {
+    total->Sumator()->ClearCalculated(nullptr, writer_b->ID());
+    if (!b->Empty()) total->SumatorAdd(b->AsVariant(), "Dane z PIT-40A/11A", true);
+  };
+  std::vector<Currency> seen;
+  reader->formula = [&] { seen.push_back(total->Value()); };
+  const std::vector<SumatorRow> saved = {
+      {"", "10", false}, {"Dane z PIT-11", "1", true}, {"Dane z PIT-40A/11A", "2", true}};
+  tree.gs().SetLoadingData(true);
+  a->SetAsText("1");
+  b->SetAsText("2");
+  total->Sumator()->SetValue(RowsText(saved));
+  tree.gs().SetLoadingData(false);
+  EXPECT_EQ(total->InputValue(), Zlote(13));  // 10 + 1 + 2
+
+  tree.root->InvalidateBranch();
+  tree.gs().PerformCalculations();
+  EXPECT_EQ(seen, std::vector<Currency>{Zlote(13)});  // 10 + 1 + 2, not 10 + 2 * (1 + 2)
+  EXPECT_EQ(total->Value(), Zlote(13));
+  std::vector<int> owners;
+  for (int i = 0; i < total->Sumator()->Count(); ++i)
+    owners.push_back(total->Sumator()->GetItem(i)->ObjectId());
+  std::sort(owners.begin(), owners.end());
+  EXPECT_EQ(owners, (std::vector<int>{0, writer_a->ID(), writer_b->ID()}));
+  EXPECT_FALSE(total->Sumator()->GetItem(0)->Calculated());  // the user's 10 stays first
+}
+
 TEST_F(WritersFixture, TypedValueBecomesAUserItemAndHoldsTheTotal) {
   total->SetAsText("100");
   a->SetAsText("5");

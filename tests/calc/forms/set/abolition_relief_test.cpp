@@ -9,6 +9,7 @@
 #include <string>
 
 #include "calc/engine/form/form_kind_registry.h"
+#include "calc/forms/info_returns/pit11.h"
 #include "calc/forms/pit_skala/foreign/foreign_income_choice.h"
 #include "calc/forms/pit_skala/foreign/foreign_methods.h"
 #include "calc/forms/pito/pito.h"
@@ -88,6 +89,25 @@ TEST_F(UlgaAbolicyjnaTest, TheReliefIsTheTaxLessTheTaxWithTheIncomeExemptWithPro
       ->UlgaArt27gObliczanaSamodzielnie->Check();
   r.Licz();
   EXPECT_EQ(KwotaLubPusta(Ulga(1)), kPusta);
+}
+
+// The same income earned from an employer: a PIT-11 of revenue 31 335,00 zł
+// and costs 1 335,00 zł in place of the other income. The copy of the set
+// is read from the saved return, whose gathered positions carry the PIT-11's
+// items; its first calculation must count them once, or the copy's tax
+// exceeds the return's and the relief falls to nothing.
+TEST_F(UlgaAbolicyjnaTest, AnEmployersIncomeCountsOnceInTheCopy) {
+  r.Inne(1)->PIT36PIT37_PrzychInneZrodla->PIT36PIT37_ppKrajPrzychInneZrodla->SetEmpty(true);
+  auto* pit11 = static_cast<TPIT11*>(r.zestaw->AddForm("TPIT11", kdPod));
+  pit11->SPKraj->PrzychodSP->SetValue(Gr(3133500));
+  pit11->SPKraj->KosztUstawaSP->SetValue(Gr(133500));
+  Zagranica("Niemcy");
+  // As above: 30 000 + 20 000 = 50 000 zł, 8 443,98 − 1 000,00 = 7 443,98.
+  ASSERT_EQ(r.Podatek()->Value(), Gr(744398));
+  PrzezProgram();
+  // 7 443,98 − 30 000 × 16,89 % = 7 443,98 − 5 067,00 = 2 376,98.
+  EXPECT_EQ(KwotaLubPusta(Ulga(1)), Gr(237698));
+  EXPECT_EQ(r.Podatek()->Value(), Gr(744398));
 }
 
 TEST_F(UlgaAbolicyjnaTest, ContributionsPaidAbroadForTheReliefAreNotDeductedInTheCopy) {
