@@ -6,6 +6,7 @@
 #include "calc/engine/format/char_classes.h"
 #include "calc/engine/format/number_format.h"
 #include "calc/engine/tree/variant_value.h"
+#include "shared/exception.h"
 
 namespace calc {
 namespace {
@@ -76,6 +77,19 @@ bool TryParseFieldNumber(std::string_view text, long double& value) {
   if (!Ungroup(TrimSpacesAndTabs(text), plain)) return false;
   if (ForeignMarkGroupsThousands(plain)) return false;
   return TryTextToExtended(plain, value);
+}
+
+bool TextToAmount(std::string_view text, Currency& amount, bool& outOfRange) {
+  outOfRange = false;
+  long double parsed = 0;
+  if (!TryParseFieldNumber(text, parsed)) return false;
+  try {
+    amount = ExtendedToCurrency(parsed);
+  } catch (const vaxo::Exception&) {
+    outOfRange = true;
+    return false;
+  }
+  return true;
 }
 
 bool TryParseFieldInteger(std::string_view text, std::int32_t& value) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calc/engine/money/amount.h"
+
 namespace calc {
 
 // A decimal number: an optional sign, the whole part (its digits optionally
@@ -19,6 +21,10 @@ namespace calc {
 // the text is not such a number. A number too large for an extended value
 // reads as infinity (out of every range).
 bool TryParseFieldNumber(std::string_view text, long double& value);
+
+// The amount such a number is: false when the text is no number, or is one
+// that does not fit an amount (outOfRange tells which).
+bool TextToAmount(std::string_view text, Currency& amount, bool& outOfRange);
 
 // An optional sign and digits (thousands grouped as above) within 32 bits.
 bool TryParseFieldInteger(std::string_view text, std::int32_t& value);

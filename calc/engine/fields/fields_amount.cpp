@@ -4,27 +4,8 @@
 
 #include "calc/engine/fields/field_number_text.h"
 #include "calc/engine/format/number_format.h"
-#include "shared/exception.h"
 
 namespace calc {
-namespace {
-
-// The amount a text holds: false when it is no number; outOfRange when it
-// is one that does not fit an amount.
-bool TextToAmount(std::string_view text, Currency& amount, bool& outOfRange) {
-  outOfRange = false;
-  long double parsed = 0;
-  if (!TryParseFieldNumber(text, parsed)) return false;
-  try {
-    amount = ExtendedToCurrency(parsed);
-  } catch (const vaxo::Exception&) {
-    outOfRange = true;
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Value

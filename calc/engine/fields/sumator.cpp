@@ -42,19 +42,6 @@ bool AddAmounts(Currency& sum, Currency a) {
 
 }  // namespace
 
-bool SumatorItemAmount(std::string_view text, Currency& amount, bool& outOfRange) {
-  outOfRange = false;
-  long double parsed = 0;
-  if (!TryParseFieldNumber(text, parsed)) return false;
-  try {
-    amount = ExtendedToCurrency(parsed);
-  } catch (const vaxo::Exception&) {
-    outOfRange = true;
-    return false;
-  }
-  return true;
-}
-
 TSumatorItem::TSumatorItem(std::string pDescription, std::string pValue, bool pCalculated,
                            int pObjectId)
     : FValue(std::move(pValue)),

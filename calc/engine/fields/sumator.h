@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/engine/fields/field_number_text.h"
 #include "calc/engine/money/amount.h"
 #include "calc/engine/tree/variant_value.h"
 
@@ -117,8 +118,10 @@ class TSumator : public TSumatorBase {
   bool FInUpdate = false;
 };
 
-// An item's value text read as an amount: false when it is not a number or
-// is outside the amount range (outOfRange tells which).
-bool SumatorItemAmount(std::string_view text, Currency& amount, bool& outOfRange);
+// An item's value text read as an amount, as a typed one is: false when it
+// is not a number or is outside the amount range (outOfRange tells which).
+inline bool SumatorItemAmount(std::string_view text, Currency& amount, bool& outOfRange) {
+  return TextToAmount(text, amount, outOfRange);
+}
 
 }  // namespace calc
