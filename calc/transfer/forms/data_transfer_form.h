@@ -315,9 +315,6 @@ class TDataTransferForm : public TDataTransfer, public TDataTransferFormLink {
   void RegisterItemImpl(TDataTransferItem* Item, std::string_view Symbol,
                         std::string_view UserSymbol, bool ADuplikat, const std::string& AnalyticID,
                         const std::optional<std::string>& ItemIDSuffix);
-  // Symbol and user symbol taken from the position table's row of AnalyticID.
-  void ApplyTransferRow(const TTextKey& AnalyticID, bool ReplaceSymbol, std::string& Symbol,
-                        std::string& UserSymbol) const;
   // The first row of the path among the position tables; nullptr for none.
   const vaxo::TNrPola_Analytic_Record* TransferRow(const TTextKey& Analytic) const;
   // The item most recently registered for AField; nullptr when none.

@@ -39,6 +39,23 @@ std::uint16_t RegistrationNumberOf(std::string_view symbol) {
   return value <= UINT16_MAX ? static_cast<std::uint16_t>(value) : 0;
 }
 
+// A position-table row's texts for an item: the caption always, the symbol
+// only when the item takes it from the row (the row's number when the row
+// has no symbol, written into vNumber, which the view then shows). The
+// views are of the row, which the wrapper's tables hold.
+void ApplyRowTexts(const vaxo::TNrPola_Analytic_Record& row, bool replaceSymbol,
+                   std::string_view& vSymbol, std::string_view& vUserSymbol, std::string& vNumber) {
+  if (replaceSymbol) {
+    if (!row.Symbol.empty()) {
+      vSymbol = row.Symbol;
+    } else {
+      vNumber = std::to_string(row.nrPola);
+      vSymbol = vNumber;
+    }
+  }
+  vUserSymbol = !row.UserSymbol.empty() ? row.UserSymbol : row.Symbol;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -72,14 +89,6 @@ bool TDataTransferForm::FindTransferRec(std::string_view Analytic,
   if (row == nullptr) return false;
   rec = *row;
   return true;
-}
-
-void TDataTransferForm::ApplyTransferRow(const TTextKey& AnalyticID, bool ReplaceSymbol,
-                                         std::string& Symbol, std::string& UserSymbol) const {
-  const vaxo::TNrPola_Analytic_Record* row = TransferRow(AnalyticID);
-  if (row == nullptr) return;
-  if (ReplaceSymbol) Symbol = !row->Symbol.empty() ? row->Symbol : std::to_string(row->nrPola);
-  UserSymbol = !row->UserSymbol.empty() ? row->UserSymbol : row->Symbol;
 }
 
 // ---------------------------------------------------------------------------
@@ -116,17 +125,8 @@ void TDataTransferForm::RegisterItemImpl(TDataTransferItem* Item, std::string_vi
   // The texts are viewed where they are (the caller's, or the row's in
   // the tables the wrapper holds), not copied for every registration.
   std::string rowNumber;
-  if (const vaxo::TNrPola_Analytic_Record* row = TransferRow(analyticKey)) {
-    if (symbolFromRow) {
-      if (!row->Symbol.empty()) {
-        Symbol = row->Symbol;
-      } else {
-        rowNumber = std::to_string(row->nrPola);
-        Symbol = rowNumber;
-      }
-    }
-    UserSymbol = !row->UserSymbol.empty() ? row->UserSymbol : row->Symbol;
-  }
+  if (const vaxo::TNrPola_Analytic_Record* row = TransferRow(analyticKey))
+    ApplyRowTexts(*row, symbolFromRow, Symbol, UserSymbol, rowNumber);
 
   // Everything is checked before anything is recorded, so that a refused
   // registration leaves the wrapper as it was.
@@ -357,12 +357,16 @@ TDataTransferItem* TDataTransferForm::AddBool(const std::string& Symbol,
                                               const std::string& AUserSymbol, TPFLogiczne* APF,
                                               const std::string& AnalyticID) {
   if (APF == nullptr) throw vaxo::Exception("Brak pola formularza dla: " + AnalyticID);
-  std::string symbol = Symbol;
-  std::string userSymbol = AUserSymbol;
   // The box keeps its symbol; its row gives the caption.
+  std::string_view symbolOfRow = Symbol;
+  std::string_view userSymbolOfRow = AUserSymbol;
+  std::string rowNumber;
   const TKeptKey* const kept = GlobalSharedTexts().KeyOfKept(AnalyticID);
-  ApplyTransferRow(kept != nullptr ? TTextKey(*kept) : TTextKey(AnalyticID),
-                   APF->Parent() == nullptr, symbol, userSymbol);
+  if (const vaxo::TNrPola_Analytic_Record* row =
+          TransferRow(kept != nullptr ? TTextKey(*kept) : TTextKey(AnalyticID)))
+    ApplyRowTexts(*row, APF->Parent() == nullptr, symbolOfRow, userSymbolOfRow, rowNumber);
+  const std::string symbol(symbolOfRow);
+  const std::string userSymbol(userSymbolOfRow);
 
   const std::size_t underscore = symbol.find('_');
   if (underscore == std::string::npos)
