@@ -160,8 +160,9 @@ TEST(SumatorTest, MarkingTheFieldDueDropsOnlyCalculatedRows) {
 }
 
 // Two writers each contribute their input to one total; like every writer of
-// the models, each first takes back what it added before.
-struct WritersFixture : ::testing::Test {
+// the models, each first takes back what it added before. Nothing is
+// calculated yet.
+struct Writers {
   TestTree<> tree;
   TKwota2* a = MakeNode<TKwota2>(tree.root.get(), "a");
   TKwota2* b = MakeNode<TKwota2>(tree.root.get(), "b");
@@ -169,7 +170,7 @@ struct WritersFixture : ::testing::Test {
   TTestWriter* writer_a = MakeNode<TTestWriter>(tree.root.get(), "writer a");
   TTestWriter* writer_b = MakeNode<TTestWriter>(tree.root.get(), "writer b");
 
-  void SetUp() override {
+  Writers() {
     writer_a->formula = [this] {
       total->Sumator()->ClearCalculated(nullptr, writer_a->ID());
       if (!a->Empty()) total->SumatorAdd(a->AsVariant(), "Dane z PIT-11", true);
@@ -178,7 +179,6 @@ struct WritersFixture : ::testing::Test {
       total->Sumator()->ClearCalculated(nullptr, writer_b->ID());
       if (!b->Empty()) total->SumatorAdd(b->AsVariant(), "Dane z PIT-40A/11A", true);
     };
-    tree.gs().PerformCalculations();
   }
 
   std::vector<int> Owners() {
@@ -188,6 +188,11 @@ struct WritersFixture : ::testing::Test {
     std::sort(owners.begin(), owners.end());
     return owners;
   }
+};
+
+// The same, calculated once.
+struct WritersFixture : ::testing::Test, Writers {
+  void SetUp() override { tree.gs().PerformCalculations(); }
 };
 
 TEST_F(WritersFixture, EachWriterReplacesAndRemovesItsOwnItem) {
@@ -235,42 +240,25 @@ TEST_F(WritersFixture, ClearCalculatedByWriterKeepsTheOthers) {
 // its own items takes the loaded ones as well, so that nobody, during that
 // calculation either, reads the loaded items beside the rebuilt ones.
 TEST(SumatorTest, TheFirstCalculationAfterALoadCountsEachWritersItemOnce) {
-  TestTree<> tree;
-  auto* a = MakeNode<TKwota2>(tree.root.get(), "a");
-  auto* b = MakeNode<TKwota2>(tree.root.get(), "b");
-  auto* total = MakeNode<TKwota2>(tree.root.get(), "total");
-  auto* writer_a = MakeNode<TTestWriter>(tree.root.get(), "writer a");
-  auto* writer_b = MakeNode<TTestWriter>(tree.root.get(), "writer b");
-  auto* reader = MakeNode<TTestWriter>(tree.root.get(), "reader");
-  writer_a->formula = [&] {
-    total->Sumator()->ClearCalculated(nullptr, writer_a->ID());
-    if (!a->Empty()) total->SumatorAdd(a->AsVariant(), "Dane z PIT-11", true);
-  };
-  writer_b->formula = [&] {
-    total->Sumator()->ClearCalculated(nullptr, writer_b->ID());
-    if (!b->Empty()) total->SumatorAdd(b->AsVariant(), "Dane z PIT-40A/11A", true);
-  };
+  Writers w;
+  auto* reader = MakeNode<TTestWriter>(w.tree.root.get(), "reader");
   std::vector<Currency> seen;
-  reader->formula = [&] { seen.push_back(total->Value()); };
+  reader->formula = [&] { seen.push_back(w.total->Value()); };
   const std::vector<SumatorRow> saved = {
       {"", "10", false}, {"Dane z PIT-11", "1", true}, {"Dane z PIT-40A/11A", "2", true}};
-  tree.gs().SetLoadingData(true);
-  a->SetAsText("1");
-  b->SetAsText("2");
-  total->Sumator()->SetValue(RowsText(saved));
-  tree.gs().SetLoadingData(false);
-  EXPECT_EQ(total->InputValue(), Zlote(13));  // 10 + 1 + 2
+  w.tree.gs().SetLoadingData(true);
+  w.a->SetAsText("1");
+  w.b->SetAsText("2");
+  w.total->Sumator()->SetValue(RowsText(saved));
+  w.tree.gs().SetLoadingData(false);
+  EXPECT_EQ(w.total->InputValue(), Zlote(13));  // 10 + 1 + 2
 
-  tree.root->InvalidateBranch();
-  tree.gs().PerformCalculations();
+  w.tree.root->InvalidateBranch();
+  w.tree.gs().PerformCalculations();
   EXPECT_EQ(seen, std::vector<Currency>{Zlote(13)});  // 10 + 1 + 2, not 10 + 2 * (1 + 2)
-  EXPECT_EQ(total->Value(), Zlote(13));
-  std::vector<int> owners;
-  for (int i = 0; i < total->Sumator()->Count(); ++i)
-    owners.push_back(total->Sumator()->GetItem(i)->ObjectId());
-  std::sort(owners.begin(), owners.end());
-  EXPECT_EQ(owners, (std::vector<int>{0, writer_a->ID(), writer_b->ID()}));
-  EXPECT_FALSE(total->Sumator()->GetItem(0)->Calculated());  // the user's 10 stays first
+  EXPECT_EQ(w.total->Value(), Zlote(13));
+  EXPECT_EQ(w.Owners(), (std::vector<int>{0, w.writer_a->ID(), w.writer_b->ID()}));
+  EXPECT_FALSE(w.total->Sumator()->GetItem(0)->Calculated());  // the user's 10 stays first
 }
 
 TEST_F(WritersFixture, TypedValueBecomesAUserItemAndHoldsTheTotal) {
