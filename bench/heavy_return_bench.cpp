@@ -410,6 +410,29 @@
 // loaded values then replace ~40 calculated positions as the loader's
 // writes, under short locks, and ~735 dependents are due once more. Both
 // were so before this round; the values a load ends with are right.
+//
+// Load, seventh round: the second round at the end of a load is gone. A
+// box saved with an empty value that the user did not write last now
+// matches an unticked box when the loaded values are applied again, so the
+// boxes the calculation unticks stay as it left them (before, they were
+// emptied under the loader's short lock and showed "wartość jest niezgodna
+// z proponowaną przez program" until the next edit); and the first writer
+// to take back its adding-machine items takes the loaded ones too, so the
+// first calculation counts the PIT-11 amounts once. Instructions of the
+// timed load's first pass:
+//                          one load   new set   text read   load end   forms
+//   before (e192dc77)      59.59 M    0.59 M    15.90 M     26.41 M    16.69 M
+//   the boxes              51.44 M                          18.21 M
+//   and the items          50.69 M    0.59 M    15.96 M     17.48 M    16.66 M
+// Applying the loaded values again now costs 0.24 M (4.59 M before). CPU
+// on one quiet core, eight rounds, the binaries in turn (medians): load
+// 10.35 -> 8.52 ms (per round 0.84 times), save 0.395 -> 0.387 ms, so a
+// load is 22 saves; edit and update 46.0 -> 45.3 us. What is left of the
+// load end (17.5 M) is the calculation and check of the whole set, most of
+// it building the link lists from nothing; of reading the text, each new
+// node registered as changed with every form above it and with the tree,
+// 2.2 M (about 23 additions to change sets for each node registered, most
+// finding the node's form already there).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
