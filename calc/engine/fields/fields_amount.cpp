@@ -184,7 +184,13 @@ void TPFKwotowe::RecordLoadedValue() {
 }
 
 void TPFKwotowe::ApplyLoadedValue() {
-  if (FLoadedValue != GetValue()) SetValue(FLoadedValue);
+  const Currency current = GetValue();
+  const TSumator* sumator = MadeSumator();
+  // An amount finer than the field's step reads rounded: it is still the
+  // loaded one when the field stores it, and writing it again would make it
+  // the user's edit in progress.
+  const bool stored = (sumator == nullptr || sumator->Count() == 0) && FLoadedValue == FValue;
+  if (FLoadedValue != current && !stored) SetValue(FLoadedValue);
 }
 
 // ---------------------------------------------------------------------------

@@ -353,5 +353,40 @@ TEST(AmountFieldTest, LoadedValueIsReappliedAfterTheCalculationReplacedIt) {
   EXPECT_EQ(target->Value(), Zlote(7) + 5000);
 }
 
+// A loaded amount the first calculation leaves as it was is not written
+// again when loading ends: an amount finer than a grosz, which reads
+// rounded, is no exception. Only one the calculation replaced is given back,
+// held by the loader's short lock as the user's value.
+TEST(AmountFieldTest, ALoadedAmountTheCalculationLeftAloneIsNotWrittenAgain) {
+  struct Case {
+    const char* saved;
+    bool calculated;  // the field's rule writes 2,00 zł
+    Currency stored;  // after loading ends
+    Currency read;
+    bool held;
+  };
+  const Case cases[] = {
+      {"7,5", false, Zlote(7) + 5000, Zlote(7) + 5000, false},
+      {"8500,058", false, Zlote(8500) + 580, Zlote(8500) + 600, false},
+      {"-0,0049", false, Units(-49), Units(0), false},
+      {"8500,058", true, Zlote(8500) + 580, Zlote(8500) + 600, true},
+  };
+  for (const Case& c : cases) {
+    TestTree<> tree;
+    auto* field = MakeNode<TCalculated<TKwota2>>(tree.root.get(), "field");
+    if (c.calculated) field->formula = [](TKwota2& self) { self.SetValue(Zlote(2)); };
+    pugi::xml_document doc;
+    pugi::xml_node element = doc.append_child("root");
+    pugi::xml_node saved = element.append_child(("node" + std::to_string(field->ID())).c_str());
+    saved.append_attribute("value").set_value(c.saved);
+    saved.append_attribute("lastupdateby").set_value("1");
+    LoadAsASetDoes(*tree.root, element);
+    EXPECT_EQ(field->InputValue(), c.stored) << c.saved;
+    EXPECT_EQ(field->Value(), c.read) << c.saved;
+    EXPECT_EQ(field->ShortLock(), c.held) << c.saved;
+    EXPECT_EQ(tree.gs().ShortLockFieldCount(), c.held ? 1 : 0) << c.saved;
+  }
+}
+
 }  // namespace
 }  // namespace calc::test

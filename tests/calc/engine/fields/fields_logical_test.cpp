@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 #include <string>
 
-#include "calc/engine/tree/global_settings.h"
 #include "support/field_test_nodes.h"
 
 namespace calc::test {
@@ -98,7 +97,7 @@ TEST(YesNoFieldTest, TextFormAndSavedValue) {
 }
 
 // How a loaded box ends once loading is over (the loaded values applied
-// over the first calculation, as a set does). A box written empty in the
+// over the first calculation, as a set does it). A box written empty in the
 // file may have been unticked: when the calculation left it so (or it was
 // a form's initial value), the calculation's answer stands, with no error
 // and no edit held. What the user emptied stays empty over the calculation,
@@ -130,21 +129,7 @@ TEST(YesNoFieldTest, ALoadedBoxEndsAsSavedOverTheFirstCalculation) {
         "<root><node" + std::to_string(box->ID()) + " " + c.element + "/></root>";
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(text.c_str())) << text;
-    TGlobalSettings& gs = tree.gs();
-    gs.SetSynchronizationEnabled(false);
-    gs.SetLoadingData(true);
-    tree.root->ClearLoadedValueBranch();
-    tree.root->LoadFromNode(doc.first_child(), 0);
-    gs.SetLockUpdateLastMofifiedBy(true);
-    gs.SetSynchronizationEnabled(true);
-    gs.SetLoadingData(false);
-    tree.root->InvalidateBranch();
-    gs.PerformCalculations();
-    gs.SetAutoClearShortLock(false);
-    tree.root->SetLoadedValueBranch();
-    gs.PerformCalculations();
-    gs.SetAutoClearShortLock(true);
-    gs.SetLockUpdateLastMofifiedBy(false);
+    LoadAsASetDoes(*tree.root, doc.first_child());
     EXPECT_EQ(box->GetIsEmptyWithoutCalculation(), c.empty) << text;
     EXPECT_EQ(box->RawValue(), c.value) << text;
     EXPECT_EQ(box->ShortLock(), c.held) << text;
