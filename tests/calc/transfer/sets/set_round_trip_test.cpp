@@ -173,7 +173,10 @@ using StanPol = std::map<std::string, std::string>;
 
 void ZbierzStan(TFormNode* node, const std::string& miejsce, StanPol& out) {
   std::string stan;
-  if (node->Is<TPFLogiczne>()) {
+  if (node->Is<TEnumItem>()) {
+    // A group's box shows the group's choice.
+    stan = static_cast<TEnumItem*>(node)->Value() ? "tak" : "nie";
+  } else if (node->Is<TPFLogiczne>()) {
     const bool ticked =
         static_cast<TPFLogiczne*>(node)->RawValue() && !node->GetIsEmptyWithoutCalculation();
     stan = ticked ? "tak" : "nie";
