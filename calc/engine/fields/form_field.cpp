@@ -11,8 +11,6 @@ namespace calc {
 TPoleFormularza::TPoleFormularza(TFormNode* AParent, const std::string& ACaption, bool AEnabled)
     : TFormNode(AParent, ACaption, AEnabled) {}
 
-void TPoleFormularza::AfterConstruction() { TFormNode::AfterConstruction(); }
-
 TSumator* TPoleFormularza::Sumator() const {
   if (!FSumator) FSumator = const_cast<TPoleFormularza*>(this)->CreateSumator();
   return FSumator.get();

@@ -151,8 +151,7 @@ class TPoleFormularza : public TFormNode {
   void SetLoadedValue() override;
 
  protected:
-  void AfterConstruction() override;
-  // The adding machine the field owns; made before the field's children.
+  // The adding machine the field owns, made by Sumator() when first asked.
   virtual std::unique_ptr<TSumator> CreateSumator();
   bool KeepsImputValue() const override { return FLockClearImputValue; }
   bool RefusesCalculatedWrite() override;
