@@ -25,6 +25,18 @@ class CalcLinksTest : public ::testing::Test {
     links.ForEach([&](TFormNode* node) { out.push_back(node); });
     return out;
   }
+  // What a walk saw is a subsequence of the entries present at its start.
+  static ::testing::AssertionResult SeenInOrder(const std::vector<TFormNode*>& seen,
+                                                const std::vector<TFormNode*>& at_start) {
+    auto at = at_start.begin();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      at = std::find(at, at_start.end(), seen[i]);
+      if (at == at_start.end())
+        return ::testing::AssertionFailure() << "entry " << i << " seen out of order";
+      ++at;
+    }
+    return ::testing::AssertionSuccess();
+  }
 
   TestTree<> tree;
   std::vector<TFormNode*> nodes;
@@ -346,13 +358,7 @@ TEST_F(CalcLinksTest, BehavesAsAnOrderedListAcrossItsShapes) {
           ok = ok && remove(nodes[pick(gen)]);
         });
         ASSERT_TRUE(ok) << "seed " << seed << " step " << step;
-        // What was seen is a subsequence of the entries present at the start.
-        auto at = at_start.begin();
-        for (TFormNode* entry : seen) {
-          at = std::find(at, at_start.end(), entry);
-          ASSERT_NE(at, at_start.end()) << "seed " << seed << " step " << step;
-          ++at;
-        }
+        ASSERT_TRUE(SeenInOrder(seen, at_start)) << "seed " << seed << " step " << step;
       }
       ASSERT_EQ(links.Count(), model.size()) << "seed " << seed << " step " << step;
       ASSERT_EQ(links.Empty(), model.empty());
@@ -473,12 +479,7 @@ TEST_F(CalcLinksTest, BehavesAsAnOrderedListWhileDrainedFromTheFront) {
           }
           EXPECT_EQ(links.Add(node), fresh);
         });
-        auto at = at_start.begin();
-        for (TFormNode* entry : seen) {
-          at = std::find(at, at_start.end(), entry);
-          ASSERT_NE(at, at_start.end()) << "seed " << seed << " step " << step;
-          ++at;
-        }
+        ASSERT_TRUE(SeenInOrder(seen, at_start)) << "seed " << seed << " step " << step;
       }
       ASSERT_EQ(links.Count(), model.size()) << "seed " << seed << " step " << step;
       ASSERT_EQ(links.First(), model.empty() ? nullptr : model.front());
