@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTabBar>
@@ -331,6 +332,64 @@ TEST_F(StartupTest, ADefinitionCutShortIsReportedAndOpensNoForm) {
     EXPECT_FALSE(owner->Terminated());
   }
   EXPECT_EQ(ends, 0);
+}
+
+// A definition file chosen from the menu ("Nowy", a form of a definition
+// file) whose second definition breaks off is refused whole: the message
+// says where, and no form of the file stays open, not even the sound
+// definition before the cut one. The same file without the cut definition
+// opens.
+TEST_F(StartupTest, ADefinitionFileCutShortChosenFromTheMenuLeavesNoFormOfIt) {
+  const std::string block = DefinitionBlock(QStringLiteral("PITD_27.PXDEF"));
+  ASSERT_FALSE(block.empty());
+  std::size_t cut = block.size() / 2;
+  while (EndsWithAClosedElement(block.substr(0, cut))) ++cut;
+  const std::string text = block.substr(0, cut);
+  const auto last = static_cast<std::ptrdiff_t>(text.find_last_not_of("\r\n \t"));
+  const std::size_t body = block.find('\n') + 1;
+  const QString lastLine = QString::number(
+      std::count(text.begin() + static_cast<std::ptrdiff_t>(body), text.begin() + last, '\n') + 1);
+  const QString path = Path(QStringLiteral("PITD_ucięty.PXDEF"));
+  owner->FormCreate({});
+  ASSERT_EQ(Windows().size(), 1u);
+  TFrame_FormulWindow& frame = *Windows()[0]->FormulWindowFrame;
+  for (const bool whole : {false, true}) {
+    SCOPED_TRACE(whole);
+    auto container = vaxo::TK3VFile::CreateInMemory();
+    container->AddBlock(".INF_V_1.0.0#S=PITD_27##\n", true, {}, true, "INF");
+    container->AddBlock(block, true, std::string(), true, "BLOKCALY");
+    if (!whole) container->AddBlock(text, true, std::string(), true, "BLOKUCIETY");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const std::string image = container->Image();
+    ASSERT_EQ(out.write(image.data(), static_cast<qint64>(image.size())),
+              static_cast<qint64>(image.size()));
+    out.close();
+    dialogs_->Clear();
+    dialogs_->AnswerDialog([&](QDialog& d) {
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Wybierz plik ze wzorem formularza"));
+      dynamic_cast<QFileDialog&>(d).selectFile(path);
+      return int(QDialog::Accepted);
+    });
+    frame.menu_NewProjectsClick();
+    Drive();
+    EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+    const auto& boxes = dialogs_->ShownBoxes();
+    if (whole) {
+      EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+      EXPECT_EQ(Symbols(Windows()[0]).size(), 1);
+      EXPECT_EQ(frame.TabControl->count(), 1);
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral(u"Definicja formularza z pliku %1 jest niepełna: "
+                                            u"urywa się w wierszu %2.")
+                                 .arg(path, lastLine));
+    EXPECT_EQ(boxes[0].flags & MB_ICONERROR, static_cast<unsigned>(MB_ICONERROR));
+    EXPECT_TRUE(Symbols(Windows()[0]).isEmpty());
+    EXPECT_EQ(frame.TabControl->count(), 0);
+    EXPECT_TRUE(frame.Formuls().empty());
+  }
 }
 
 TEST_F(StartupTest, ASavedReturnNamedFirstIsLoadedOnceWithItsValues) {
