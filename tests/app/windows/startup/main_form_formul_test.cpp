@@ -76,6 +76,11 @@ QStringList Symbols(const TForm_FormWindow* w) {
   return s;
 }
 
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 class StartupTest : public controls_test::ControlsTest {
  protected:
   static void SetUpTestSuite() {
@@ -449,6 +454,84 @@ TEST_F(StartupTest, HiddenTextExchangeLoadsWritesAndEndsWithoutAWindow) {
             Zl(10000));
   EXPECT_EQ(again.Formuls()[0]->GetField_(QStringLiteral("1036"), QString())->AsCurrency(),
             Zl(1335));
+}
+
+// Without windows the program is a host's tool: each file it cannot read is
+// named in an error box (which such a run writes to the standard error
+// output, failing the run), and no text is written from a set that did not
+// come whole. An older output stays as it was.
+TEST_F(StartupTest, HiddenRunNamesEachFileItCannotReadAndWritesNothingFromNothing) {
+  const QString doc = Path(QStringLiteral("zeznanie.VAXO2018NG"));
+  MakeReturn(doc, nullptr);
+  const QString second = Path(QStringLiteral(u"drugie żółte.VAXO2018NG"));
+  ASSERT_TRUE(QFile::copy(doc, second));
+  QFile bad(Path(QStringLiteral(u"program/zły.txt")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write(StringToAnsi(QStringLiteral(u"to nie jest zeznanie, tylko list do Łucji\r\n")));
+  bad.close();
+  const QString out = Path(QStringLiteral("program/wyjscie.txt"));
+  const QString missingDoc = Path(QStringLiteral(u"brak żadnego.VAXO2018NG"));
+  const QString missingProject = Path(QStringLiteral("brak.PXDEF"));
+  const struct {
+    const char* what;
+    QStringList args;
+    QString box;
+  } cases[] = {
+      {"a return that does not exist",
+       {missingDoc},
+       QStringLiteral("Nie znalazłem pliku: %1 ").arg(missingDoc)},
+      {"a return of -D= that does not exist",
+       {QStringLiteral("-D=") + missingDoc},
+       QStringLiteral("Nie znalazłem pliku: %1 ").arg(missingDoc)},
+      {"a project that does not exist",
+       {QStringLiteral("-F=") + missingProject},
+       QStringLiteral("Nie znalazłem pliku: %1 ").arg(missingProject)},
+      {"a text that does not exist",
+       {QStringLiteral("DTX=brak.txt")},
+       QStringLiteral("Nie znalazłem pliku: %1 ").arg(Path(QStringLiteral("program/brak.txt")))},
+      {"a text the program does not take",
+       {QStringLiteral(u"DTX=zły.txt")},
+       QStringLiteral(u"Dane z pliku %1 nie zostały wczytane.")
+           .arg(Path(QStringLiteral(u"program/zły.txt")))},
+      {"a second return, for a window such a run never opens",
+       {doc, QStringLiteral("-D=") + second},
+       QStringLiteral(u"Bez okien (HIDE) program nie otwiera kolejnego dokumentu: %1 .")
+           .arg(second)},
+      {"nothing to write at all",
+       {},
+       QStringLiteral("Brak danych do zapisania w pliku: %1 .").arg(out)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile old(out);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("stary plik\r\n");
+    old.close();
+    owner.reset();
+    FreeFormWindows();
+    dialogs_->Clear();
+    owner = std::make_unique<TForm_MainFormFormul>();
+    owner->SetProgramFolder(Path(QStringLiteral("program/")));
+    owner->FormCreate(c.args +
+                      QStringList{QStringLiteral("DTXOUT=wyjscie.txt"), QStringLiteral("HIDE")});
+    Drive();
+    EXPECT_TRUE(owner->Terminated());
+    const auto& boxes = dialogs_->ShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.box);
+    EXPECT_EQ(boxes[0].flags & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(FileBytes(out), QByteArray("stary plik\r\n"));
+    for (TForm_FormWindow* w : TForm_FormWindow::WindowBases()) EXPECT_FALSE(w->isVisible());
+  }
+  // The same run with what it can read writes the text.
+  owner.reset();
+  FreeFormWindows();
+  dialogs_->Clear();
+  owner = std::make_unique<TForm_MainFormFormul>();
+  owner->SetProgramFolder(Path(QStringLiteral("program/")));
+  owner->FormCreate({doc, QStringLiteral("DTXOUT=wyjscie.txt"), QStringLiteral("HIDE")});
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  EXPECT_TRUE(FileBytes(out).contains(StringToAnsi(QStringLiteral(u"ŻÓŁTOWSKA"))));
 }
 
 TEST_F(StartupTest, AShownTextExchangeKeepsTheWindowAndTheProgram) {
