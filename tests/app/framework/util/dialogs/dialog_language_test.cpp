@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QDialog>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,6 +34,7 @@
 
 #include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/windows/qt_translations.h"
+#include "support/test_paths.h"
 
 namespace app {
 namespace {
@@ -250,6 +252,42 @@ TEST(DialogLanguage, EveryDialogOfTheServiceIsPolishUnderTheCAndAnEnglishSystem)
   QCoreApplication::removeTranslator(translator);
   delete translator;
   QLocale::setDefault(saved);
+}
+
+// A dialog opened past the service shows Qt's own texts in the system's
+// language and cannot be answered by a test: the program's sources call
+// none of Qt's ready-made dialogs, and run no dialog's exec() but in the
+// service itself (an event loop's is no dialog).
+TEST(DialogLanguage, NoDialogOfTheProgramIsOpenedPastTheService) {
+  const QString root =
+      QString::fromStdString(vaxo::testpaths::SourceDir()) + QStringLiteral("/app");
+  ASSERT_TRUE(QFileInfo(root).isDir()) << root.toStdString();
+  static const QRegularExpression ready(QStringLiteral(
+      "\\bQ(FileDialog|MessageBox|InputDialog|ColorDialog|FontDialog|ProgressDialog)::"
+      "(get\\w*|information|warning|critical|question|about\\w*)\\s*\\("));
+  static const QRegularExpression exec(QStringLiteral("(\\w+)\\s*(\\.|->)\\s*exec\\s*\\(\\s*\\)"));
+  QStringList found;
+  int files = 0;
+  QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    if (path.endsWith(QStringLiteral("/framework/util/dialogs/dialog_service.cpp"))) continue;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    ++files;
+    const QString text = QString::fromUtf8(file.readAll());
+    const QString shown = path.mid(root.size() + 1);
+    for (auto m = ready.globalMatch(text); m.hasNext();)
+      found << shown + u' ' + m.next().captured();
+    for (auto m = exec.globalMatch(text); m.hasNext();) {
+      const QRegularExpressionMatch call = m.next();
+      if (!call.captured(1).contains(QStringLiteral("loop"), Qt::CaseInsensitive))
+        found << shown + u' ' + call.captured();
+    }
+  }
+  EXPECT_GT(files, 100);
+  EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
 }  // namespace
