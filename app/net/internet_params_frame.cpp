@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/framework/settings/apli_params.h"
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/util/dialogs/message_boxes.h"
 #include "app/net/internet_settings.h"
 #include "app/net/internet_settings_dialog.h"
@@ -119,7 +120,7 @@ void TFrame_InternetParams::Button1Click() {
   dialog->SetInternetSettings(&loaded);
   const QByteArray before = dialog->InternetSettings().asString();
   const QString passwordBefore = dialog->InternetSettings().Password;
-  if (dialog->exec() == QDialog::Accepted) {
+  if (DialogService().ExecDialog(*dialog) == QDialog::Accepted) {
     const QByteArray after = dialog->InternetSettings().asString();
     const QString password = dialog->InternetSettings().Password;
     if (after != before || password != passwordBefore) {

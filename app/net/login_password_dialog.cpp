@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/framework/util/dialogs/dialog_service.h"
 #include "app/net/https_client.h"
 
 namespace app {
@@ -37,7 +38,7 @@ class TLoginPasswordDialog : public IKelt2LIBLoginPasswordForm {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (DialogService().ExecDialog(dialog) != QDialog::Accepted) return false;
     login = loginEdit->text();
     password = passwordEdit->text();
     return true;

@@ -361,9 +361,9 @@ QString TKELT2LIBPDFPrinter::OutputFolder() {
 
 void TKELT2LIBPDFPrinter::ReleaseTempFolder() {
   if (!FTempFolder) return;
-  // A program started with the file (the viewer, the file manager, a mail
-  // program that reads it later) gets it until this one ends; otherwise the
-  // file and its folder go now.
+  // A file that could not be kept, or one a mail program reads later,
+  // stays until this program ends; otherwise the folder goes now (the file
+  // the user asked to see was moved out of it).
   if (FHandedOn) KeepUntilExit(std::move(FTempFolder));
   FTempFolder.reset();
   FHandedOn = false;
@@ -513,43 +513,39 @@ QString TKELT2LIBPDFPrinter::KeepFile(const QString& file) {
 void TKELT2LIBPDFPrinter::HandOnFile() {
   QString file = FLastFileName;
   if (file.isEmpty() || !QFileInfo::exists(file)) return;
+  // A file in the private temporary folder goes when the program ends. One
+  // the user asked to see is first moved to where the user keeps returns
+  // and named there: whether a viewer really took it cannot be known (a
+  // desktop's stale default program starts and shows nothing), so it never
+  // depends on that. Only a file written just to be mailed stays behind.
+  const bool inTemp = FTempFolder && QFileInfo(file).absolutePath() ==
+                                         QFileInfo(FTempFolder->Path()).absoluteFilePath();
+  const bool onlyForMail = SendEmail && !AutoLaunch && !OpenFolderAfterSave;
+  bool moved = false;
+  bool lost = false;
+  if (inTemp && !onlyForMail) {
+    const QString kept = KeepFile(file);
+    if (kept.isEmpty()) {
+      lost = true;
+    } else {
+      FLastFileName = file = kept;
+      moved = true;
+    }
+  }
   // The desktop's programs get the file name as one argument, never
   // through a command line that a shell would read.
   // The desktop may have no program for it: the user is told where the file
   // is rather than left waiting for a window that never comes.
   QStringList failures;
-  bool taken = false;
-  if (AutoLaunch) {
-    if (ShellService().Open(file, QString()))
-      taken = true;
-    else
-      failures << QStringLiteral(
-          "Nie udało się otworzyć pliku PDF: na tym komputerze nie ma programu, "
-          "który go pokaże.");
-  }
-  if (OpenFolderAfterSave) {
-    if (ShellService().ShowInFileManager(file))
-      taken = true;
-    else
-      failures << QStringLiteral(
-          "Nie udało się pokazać folderu z plikiem PDF: na tym komputerze nie ma "
-          "menedżera plików, który go otworzy.");
-  }
-  // A file in the private temporary folder goes when the program ends: one
-  // that no program took is moved to where the user keeps returns before
-  // the user is told where it is.
-  const bool inTemp = FTempFolder && QFileInfo(file).absolutePath() ==
-                                         QFileInfo(FTempFolder->Path()).absoluteFilePath();
-  const bool onlyForMail = SendEmail && !AutoLaunch && !OpenFolderAfterSave;
-  bool lost = false;
-  if (!taken && inTemp && !onlyForMail) {
-    const QString kept = KeepFile(file);
-    if (kept.isEmpty())
-      lost = true;
-    else
-      FLastFileName = file = kept;
-    if (failures.isEmpty()) failures << QString();
-  }
+  if (AutoLaunch && !ShellService().Open(file, QString()))
+    failures << QStringLiteral(
+        "Nie udało się otworzyć pliku PDF: na tym komputerze nie ma programu, "
+        "który go pokaże.");
+  if (OpenFolderAfterSave && !ShellService().ShowInFileManager(file))
+    failures << QStringLiteral(
+        "Nie udało się pokazać folderu z plikiem PDF: na tym komputerze nie ma "
+        "menedżera plików, który go otworzy.");
+  if ((moved || lost) && failures.isEmpty()) failures << QString();
   for (QString what : failures) {
     if (!what.isEmpty()) what += u'\n';
     DialogService().MessageBox(
@@ -561,7 +557,7 @@ void TKELT2LIBPDFPrinter::HandOnFile() {
         QStringLiteral("UWAGA!"), MB_OK | MB_ICONWARNING);
   }
   // One that could not be kept stays at least while the program runs.
-  FHandedOn = taken || lost;
+  FHandedOn = lost;
   if (SendEmail) {
     TMailMessage message;
     message.subject = FTitle;

@@ -206,8 +206,8 @@ class TKELT2LIBPDFPrinter : public TKELT2LIBCustomPrinter {
   bool TempFolderPDF = true;
   QString FolderPDF;
   QString FFileNameMask;
-  // Where a file written to the private temporary folder goes when neither
-  // the viewer nor the file manager took it, so that it outlives the
+  // Where a file written to the private temporary folder goes before a
+  // viewer or the file manager is asked for it, so that it outlives the
   // program: the folder where the user keeps returns, given by the print
   // window.
   QString KeepFolder;

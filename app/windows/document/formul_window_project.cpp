@@ -247,8 +247,15 @@ TFormulData* TFrame_FormulWindow::LoadProject(const QString& AAlias, const QStri
     // A block that cannot even be framed ends the container.
     if (c.Broken) read.AddErr(kDamagedBlock, fe_UserTextError2);
   };
-  readBlocks(*container, true);
-  if (read.deferred) readBlocks(ReadProjectContainer(read.deferred->Image()), false);
+  try {
+    readBlocks(*container, true);
+    if (read.deferred) readBlocks(ReadProjectContainer(read.deferred->Image()), false);
+  } catch (...) {
+    // A file that could not be read is refused whole: no form of it stays
+    // open half made, whoever asked for it.
+    for (TFormulData* f : read.created) RemoveFormul(f, false);
+    throw;
+  }
 
   if (AFormulData != nullptr)
     FinishFormul(AFormulData, AAlias, UserInterface);

@@ -15,6 +15,14 @@ QString InProgramFolder(const QString& name, const QString& programFolder) {
   return programFolder + name;
 }
 
+// A switch of the text exchange written bare ("HIDE", "DTX=x"): no file
+// that was named to be opened.
+bool IsStartupSwitch(const QString& arg) {
+  for (const char* name : {"DN", "DTX", "DTXOUT", "HIDE", "CALC"})
+    if (FindCmdLineParamIn({arg}, QLatin1String(name)) >= 0) return true;
+  return false;
+}
+
 }  // namespace
 
 TStartupCommandLine ReadStartupCommandLine(const QStringList& args, const TFileExistsFn& fileExists,
@@ -27,7 +35,10 @@ TStartupCommandLine ReadStartupCommandLine(const QStringList& args, const TFileE
   bool project = false;   // a form project was opened
   for (const QString& arg : args) {
     if (!arg.startsWith(u'-')) {
-      if (!fileExists(arg)) continue;
+      if (!fileExists(arg)) {
+        if (!IsStartupSwitch(arg)) r.missing.append(arg);
+        continue;
+      }
       r.stopUpdateCheck = true;
       if (document) {
         // A second bare path is a form project, and the last one read.
@@ -39,7 +50,10 @@ TStartupCommandLine ReadStartupCommandLine(const QStringList& args, const TFileE
       document = true;
     } else if (StartsWithStartupOption(arg, QLatin1String("-D="))) {
       const QString path = arg.mid(3);
-      if (!fileExists(path)) continue;
+      if (!fileExists(path)) {
+        r.missing.append(path);
+        continue;
+      }
       r.stopUpdateCheck = true;
       if (document || project) {
         add(TStartupActionKind::OpenDocumentInNewWindow, path);
@@ -51,13 +65,19 @@ TStartupCommandLine ReadStartupCommandLine(const QStringList& args, const TFileE
       document = true;
     } else if (StartsWithStartupOption(arg, QLatin1String("-FN="))) {
       const QString path = arg.mid(4);
-      if (!fileExists(path)) continue;
+      if (!fileExists(path)) {
+        r.missing.append(path);
+        continue;
+      }
       r.stopUpdateCheck = true;
       add(TStartupActionKind::OpenProjectInNewWindow, path);
       project = true;
     } else if (StartsWithStartupOption(arg, QLatin1String("-F="))) {
       const QString path = arg.mid(3);
-      if (!fileExists(path)) continue;
+      if (!fileExists(path)) {
+        r.missing.append(path);
+        continue;
+      }
       r.stopUpdateCheck = true;
       add(TStartupActionKind::OpenProject, path);
       project = true;

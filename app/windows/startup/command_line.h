@@ -27,6 +27,9 @@ struct TStartupCommandLine {
   // ("Reopen", "...InNewWindow" of a document) are posted to run after the
   // start-up.
   std::vector<TStartupAction> actions;
+  // The files named to be opened that do not exist, in the order named;
+  // they make no action.
+  QStringList missing;
   // A file was named: the first window does not look for updates by itself.
   bool stopUpdateCheck = false;
   // "DN": the name proposed at the first save; empty when not given.

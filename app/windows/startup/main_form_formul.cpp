@@ -76,35 +76,64 @@ void TForm_MainFormFormul::InitFormuls(const QStringList& args) {
   const QString folder = FProgramFolder.isEmpty() ? GetAppDir() : FProgramFolder;
   const TStartupCommandLine line = ReadStartupCommandLine(args, &FileExists, folder);
   if (line.stopUpdateCheck) frame.SetAutoUpdateActive(false);
+  FHidden = line.hide;
+  // Without windows the program is a host's tool: a file it cannot read is
+  // named and fails the run (the boxes go to the standard error output
+  // then), and no text is written from a set that did not come whole.
+  bool failed = false;
+  const auto fail = [&failed](const QString& text) {
+    failed = true;
+    DialogService().MessageBox(nullptr, text, QStringLiteral("Uwaga !"), MB_OK | MB_ICONERROR);
+  };
+  if (line.hide)
+    for (const QString& path : line.missing)
+      fail(QStringLiteral("Nie znalazłem pliku: %1 ").arg(path));
   for (const TStartupAction& action : line.actions) {
     switch (action.kind) {
       case TStartupActionKind::LoadDocument:
-        frame.LoadData(action.path, false, nullptr, false, true, false, false);
+        if (!frame.LoadData(action.path, false, nullptr, false, true, false, false)) failed = true;
         break;
       case TStartupActionKind::ReopenDocument:
         // The document is already in the first window: opening it there
         // again would load it twice.
         break;
       case TStartupActionKind::OpenDocumentInNewWindow:
+        // Its window would open after the start-up, which a run without
+        // windows never reaches.
+        if (line.hide) {
+          fail(QStringLiteral(u"Bez okien (HIDE) program nie otwiera kolejnego dokumentu: %1 .")
+                   .arg(action.path));
+          break;
+        }
         FNames.push_back(action.path);
         PostWindowMessage(this, kOpenNamedFileMessage, 1);
         break;
       case TStartupActionKind::OpenProject:
-        OpenStartupProject(*W, action.path, false);
+        if (!OpenStartupProject(*W, action.path, false)) failed = true;
         break;
       case TStartupActionKind::OpenProjectInNewWindow:
-        OpenStartupProject(*CreateFormWindow(), action.path, true);
+        if (!OpenStartupProject(*CreateFormWindow(), action.path, true)) failed = true;
         break;
     }
   }
-  if (line.textIn && FileExists(line.textInFile)) {
-    QFile in(line.textInFile);
-    if (in.open(QIODevice::ReadOnly)) {
-      QStringList lines = DecodeTextLines(in.readAll());
-      frame.LoadData(QString(), false, &lines, false, !line.hide, line.calc, true);
+  if (line.textIn) {
+    if (!FileExists(line.textInFile)) {
+      if (line.hide) fail(QStringLiteral("Nie znalazłem pliku: %1 ").arg(line.textInFile));
+    } else {
+      QFile in(line.textInFile);
+      if (!in.open(QIODevice::ReadOnly)) {
+        if (line.hide) fail(QStringLiteral(u"Nie można odczytać pliku: %1 .").arg(line.textInFile));
+      } else {
+        QStringList lines = DecodeTextLines(in.readAll());
+        if (!frame.LoadData(QString(), false, &lines, false, !line.hide, line.calc, true) &&
+            line.hide)
+          fail(QStringLiteral(u"Dane z pliku %1 nie zostały wczytane.").arg(line.textInFile));
+      }
     }
   }
-  if (line.textOut) {
+  if (line.textOut && line.hide && !failed && frame.Formuls().empty())
+    fail(QStringLiteral(u"Brak danych do zapisania w pliku: %1 .").arg(line.textOutFile));
+  if (line.textOut && !(line.hide && failed)) {
     QStringList lines;
     frame.SaveData(&lines, true, true, false, false);
     if (!WriteTextFile(line.textOutFile, lines))
@@ -113,7 +142,6 @@ void TForm_MainFormFormul::InitFormuls(const QStringList& args) {
           QStringLiteral("Uwaga !"), MB_OK | MB_ICONERROR);
   }
   if (line.hide) {
-    FHidden = true;
     End();
     return;
   }
@@ -121,13 +149,18 @@ void TForm_MainFormFormul::InitFormuls(const QStringList& args) {
     w->show();
 }
 
-void TForm_MainFormFormul::OpenStartupProject(TForm_FormWindow& Window, const QString& Path,
+bool TForm_MainFormFormul::OpenStartupProject(TForm_FormWindow& Window, const QString& Path,
                                               bool OwnWindow) {
   TFrame_FormulWindow& frame = *Window.FormulWindowFrame;
   const std::vector<TFormulData*> before = frame.Formuls();
   try {
-    frame.LoadProject(QString(), Path, nullptr, false, false, true);
-    return;
+    if (frame.LoadProject(QString(), Path, nullptr, false, false, true) != nullptr) return true;
+    // Not opened, and nothing said so: a run without windows names it.
+    if (FHidden)
+      DialogService().MessageBox(
+          nullptr, QStringLiteral(u"Nie udało się otworzyć projektu formularza: %1 .").arg(Path),
+          QStringLiteral("UWAGA!"), MB_OK | MB_ICONERROR);
+    return false;
   } catch (const std::exception& e) {
     // A definition that cannot be read is reported as the menu reports it,
     // and the program goes on without what was half made of it.
@@ -136,6 +169,7 @@ void TForm_MainFormFormul::OpenStartupProject(TForm_FormWindow& Window, const QS
     if (OwnWindow) delete &Window;
     DialogService().MessageBox(nullptr, QString::fromUtf8(e.what()), QStringLiteral("UWAGA!"),
                                MB_OK | MB_ICONERROR);
+    return false;
   }
 }
 

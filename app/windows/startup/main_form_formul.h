@@ -62,8 +62,9 @@ class TForm_MainFormFormul : public QWidget {
   void End();
   // Opens a form project of the command line in the window; a definition
   // that fails to read is reported in one message box and leaves neither
-  // its forms nor, when the window was made for it (OwnWindow), the window.
-  void OpenStartupProject(TForm_FormWindow& Window, const QString& Path, bool OwnWindow);
+  // its forms nor, when the window was made for it (OwnWindow), the window;
+  // false then.
+  bool OpenStartupProject(TForm_FormWindow& Window, const QString& Path, bool OwnWindow);
 
   // Files waiting for the deferred open, one per posted message: each
   // "-D=" keeps its own.

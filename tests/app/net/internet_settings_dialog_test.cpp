@@ -37,15 +37,17 @@ std::optional<std::string> RegistrySettings() {
 
 class InternetSettingsDialogTest : public NetTest {
  protected:
-  // Runs `act` on the settings dialog once the frame has opened it.
-  static void WhenDialogOpens(const std::function<void(TKelt2LIBInternetSettingsForm&)>& act) {
-    QTimer::singleShot(0, [act] {
-      auto* form = qobject_cast<TKelt2LIBInternetSettingsForm*>(QApplication::activeModalWidget());
+  // Runs `act` on the settings dialog when the frame opens it through the
+  // dialog service; the dialog ends as `act` leaves it.
+  void WhenDialogOpens(const std::function<void(TKelt2LIBInternetSettingsForm&)>& act) {
+    dialogs_->AnswerDialog([act](QDialog& dialog) {
+      auto* form = qobject_cast<TKelt2LIBInternetSettingsForm*>(&dialog);
       if (form == nullptr) {
         ADD_FAILURE() << "the settings dialog is not open";
-        return;
+        return int(QDialog::Rejected);
       }
       act(*form);
+      return form->result();
     });
   }
 };

@@ -228,6 +228,53 @@ TEST(ProgramStart, WithHiddenWindowsAStartUpErrorIsPrintedAndEndsTheProgramWithA
       << errors.toStdString();
 }
 
+// A host's run without windows ("HIDE") that names a file the program
+// cannot read ends with a failure and the file named on the standard error
+// output, and writes no text from nothing.
+TEST(ProgramStart, AHiddenRunNamesTheFileItCannotReadAndFails) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString bin = QString::fromStdString(vaxo::testpaths::BinDir());
+  const QString text = dir.filePath(QStringLiteral(u"zły tekst.txt"));
+  QFile bad(text);
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("to nie jest zeznanie\r\n");
+  bad.close();
+  const QString missing = dir.filePath(QStringLiteral(u"brak żółty.VAXO2018NG"));
+  const QString out = dir.filePath(QStringLiteral("wynik.txt"));
+  const struct {
+    QString arg;
+    QString named;
+  } cases[] = {
+      {missing, QStringLiteral("Nie znalazłem pliku: %1 ").arg(missing)},
+      {QStringLiteral("DTX=") + text,
+       QStringLiteral(u"Dane z pliku %1 nie zostały wczytane.").arg(text)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arg.toStdString());
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), dir.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    run.setProcessEnvironment(env);
+    run.start(bin + QStringLiteral("/Vaxo2018NG"),
+              {c.arg, QStringLiteral("DTXOUT=") + out, QStringLiteral("HIDE")});
+    ASSERT_TRUE(run.waitForStarted(10000));
+    const bool ended = run.waitForFinished(60000);
+    if (!ended) {
+      run.kill();
+      run.waitForFinished(10000);
+    }
+    ASSERT_TRUE(ended) << "the program waited for a person";
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), app::kProgramFailed);
+    const QString errors = QString::fromUtf8(run.readAllStandardError());
+    EXPECT_TRUE(errors.contains(c.named)) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+  }
+}
+
 // The program's export lets no exception out: a failure ends the program
 // with an exit code and its message on the standard error output.
 static_assert(noexcept(VaxoNGMain(0, nullptr)));

@@ -16,14 +16,21 @@
 namespace app {
 namespace {
 
-QString AskDocumentsFolder(QWidget* owner, const QString& start) {
-  return QFileDialog::getExistingDirectory(
-      owner, QStringLiteral("Wybór foldera z plikami danych formularzy"), start);
+// The folder picker goes through the dialog service as every file dialog
+// does (the program's own dialog, Polish sizes and dates); it opens in the
+// returns' folder, made when it is not there yet rather than falling back
+// to the program's working folder.
+QString AskDocumentsFolder(QWidget* owner) {
+  QFileDialog dialog(owner, QStringLiteral("Wybór foldera z plikami danych formularzy"),
+                     ReadDocumentsDir(true));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  if (DialogService().ExecDialog(dialog) != QDialog::Accepted) return {};
+  const QStringList chosen = dialog.selectedFiles();
+  return chosen.isEmpty() ? QString() : chosen.first();
 }
 
 }  // namespace
-
-QString (*TForm_ZapisFormularza::ChooseFolder)(QWidget*, const QString&) = &AskDocumentsFolder;
 
 TForm_ZapisFormularza::TForm_ZapisFormularza(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("Form_ZapisFormularza"));
@@ -84,7 +91,7 @@ void TForm_ZapisFormularza::accept() {
 }
 
 void TForm_ZapisFormularza::ChangeFolder() {
-  const QString chosen = ChooseFolder(this, ReadDocumentsDir(false));
+  const QString chosen = AskDocumentsFolder(this);
   if (chosen.isEmpty()) return;
   if (TApliParams* params = GetApliParams()) {
     QString folder = chosen;

@@ -29,9 +29,6 @@ class TForm_ZapisFormularza : public QDialog {
   void SetShowChoice(bool show);
   void accept() override;
 
-  // Asks for the folder; tests replace it (empty: cancelled).
-  static QString (*ChooseFolder)(QWidget* owner, const QString& start);
-
  private:
   void ChangeFolder();
   void ShowFolder();

@@ -2,6 +2,7 @@
 // the fast INI's merge loses no section, and a write that fails halfway
 // (a file-size limit standing in for a full disk) leaves the old file.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -117,23 +119,139 @@ int WaitIniChild(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 200 + WTERMSIG(status);
 }
 
+// One byte each way between the test and a child it drives; 0 when the
+// other side is gone or silent for a minute (a hung child fails the test
+// instead of hanging it).
+bool PutStep(int fd, char step) {
+  for (;;) {
+    const ssize_t n = ::write(fd, &step, 1);
+    if (n == 1) return true;
+    if (n < 0 && errno == EINTR) continue;
+    return false;
+  }
+}
+
+char TakeStep(int fd) {
+  struct pollfd ready {
+    fd, POLLIN, 0
+  };
+  for (;;) {
+    const int n = ::poll(&ready, 1, 60000);
+    if (n < 0 && errno == EINTR) continue;
+    if (n != 1) return 0;
+    char step = 0;
+    const ssize_t got = ::read(fd, &step, 1);
+    if (got < 0 && errno == EINTR) continue;
+    return got == 1 ? step : 0;
+  }
+}
+
+// The clock of a child the test drives: every pause of a wait for the lock
+// is told to the test, and the wait goes on only when the test says so. Its
+// time moves only by the pauses, so no wait runs out however slow the
+// machine is.
+class TDrivenWaitClock : public TWaitClock {
+ public:
+  TDrivenWaitClock(int in, int out) : in_(in), out_(out) {}
+  qint64 NowMs() override { return now_; }
+  void SleepMs(int ms) override {
+    now_ += ms;
+    if (!PutStep(out_, 'w') || TakeStep(in_) != 'g') ::_exit(102);
+  }
+
+ private:
+  int in_;
+  int out_;
+  qint64 now_ = 1000000;
+};
+
+// A child that writes one section of its own per round, each step when the
+// test says: 'o' opens the file and writes the section, 'u' writes the file
+// (answering 'w' for each pause of its wait and going on at 'g'), 'q' ends.
+struct TDrivenWriter {
+  pid_t pid = -1;
+  int commands = -1;  // the test writes here
+  int answers = -1;   // the test reads here
+};
+
+TDrivenWriter ForkDrivenWriter(const QString& path, int c) {
+  int down[2], up[2];
+  if (::pipe(down) != 0) return {};
+  if (::pipe(up) != 0) {
+    ::close(down[0]);
+    ::close(down[1]);
+    return {};
+  }
+  const pid_t pid = ForkIniChild([&] {
+    ::close(down[1]);
+    ::close(up[0]);
+    const int in = down[0], out = up[1];
+    SetWaitClock(std::make_unique<TDrivenWaitClock>(in, out));
+    std::unique_ptr<TFastMemIniFile> ini;
+    for (int round = 0;;) {
+      switch (TakeStep(in)) {
+        case 'o':
+          ini = std::make_unique<TFastMemIniFile>(path);
+          ini->WriteString(QStringLiteral("P%1_%2").arg(c).arg(round), Q("k"),
+                           QString::number(round));
+          ++round;
+          if (!PutStep(out, 'o')) return 3;
+          break;
+        case 'u':
+          if (!ini) return 4;
+          ini->UpdateFile();
+          ini.reset();
+          if (!PutStep(out, 'd')) return 3;
+          break;
+        case 'q':
+          return 0;
+        default:
+          return 5;
+      }
+    }
+  });
+  ::close(down[0]);
+  ::close(up[1]);
+  return {pid, down[1], up[0]};
+}
+
+// Both processes have read the file before either writes it, and both wait
+// for the lock while the test holds it: each round, the writer let in second
+// holds a copy older than the file and must merge the other's section.
 TEST(IniProcessesTest, FastIniWritersOfTwoProcessesLoseNoSection) {
   if (RunAlone()) return;
   QTemporaryDir dir;
   const QString path = dir.filePath(Q("wspolny.ini"));
   constexpr int kRounds = 20;
-  std::vector<pid_t> children;
-  for (int c = 0; c < 2; ++c)
-    children.push_back(ForkIniChild([&, c] {
-      SetWaitClock(std::make_unique<TShortPauseClock>());
-      for (int i = 0; i < kRounds; ++i) {
-        TFastMemIniFile ini(path);
-        ini.WriteString(QStringLiteral("P%1_%2").arg(c).arg(i), Q("k"), QString::number(i));
-        ini.UpdateFile();
-      }
-      return 0;
-    }));
-  for (pid_t child : children) EXPECT_EQ(WaitIniChild(child), 0);
+  std::vector<TDrivenWriter> writers;
+  for (int c = 0; c < 2; ++c) writers.push_back(ForkDrivenWriter(path, c));
+  for (const TDrivenWriter& w : writers) ASSERT_GT(w.pid, 0);
+  auto step = [](const TDrivenWriter& w, char say, char expect) {
+    return PutStep(w.commands, say) && TakeStep(w.answers) == expect;
+  };
+  bool driven = true;
+  for (int i = 0; i < kRounds && driven; ++i) {
+    const TDrivenWriter& first = writers[i % 2];
+    const TDrivenWriter& second = writers[1 - i % 2];
+    driven = step(first, 'o', 'o') && step(second, 'o', 'o');
+    TLockedFile holder;
+    driven = driven && holder.TryOpen(path, TFileLockKind::Exclusive, true) == TLockedFile::Opened;
+    driven = driven && step(first, 'u', 'w') && step(second, 'u', 'w');
+    holder.Close();
+    driven = driven && step(first, 'g', 'd') && step(second, 'g', 'd');
+    EXPECT_TRUE(driven) << "round " << i;
+    // The file holds every section written so far, after every round.
+    EXPECT_EQ(FileBytes(path).count("[P"), 2 * (i + 1)) << "round " << i;
+  }
+  for (const TDrivenWriter& w : writers) {
+    if (driven)
+      PutStep(w.commands, 'q');
+    else
+      ::kill(w.pid, SIGKILL);
+    ::close(w.commands);
+    ::close(w.answers);
+  }
+  for (const TDrivenWriter& w : writers) EXPECT_EQ(WaitIniChild(w.pid), driven ? 0 : 200 + SIGKILL);
   TFastMemIniFile ini(path);
   QStringList sections;
   ini.ReadSections(sections);

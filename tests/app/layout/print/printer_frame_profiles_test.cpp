@@ -11,6 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/util/system/shell.h"
@@ -20,6 +23,7 @@
 #include "app/layout/print/print_document_viewer.h"
 #include "app/layout/print/printer_frame.h"
 #include "app/layout/print/profile_editor_form.h"
+#include "app/layout/printers/pdf_printer_setup_form.h"
 #include "app/layout/views/page_panel.h"
 #include "print_test_support.h"
 
@@ -494,9 +498,10 @@ TEST_F(PrinterFrameProfilesTest, WithoutAHostEditorNoSetIsMade) {
 }
 
 // "Wykonaj.." under the PDF profile writes into a private temporary folder
-// that goes when the program ends. With no viewer and no file manager on
-// the desktop the file is moved to where the user keeps returns, and the
-// message names that place; it outlives the print window.
+// that goes when the program ends. The file is moved to where the user
+// keeps returns before the desktop is asked for it; with no file manager on
+// the desktop the message says so and names that place; it outlives the
+// print window.
 TEST_F(PrinterFrameProfilesTest, APdfThatNoProgramTookIsKeptWhereTheReturnsAreKept) {
   auto recorder = std::make_unique<TScriptedShellService>();
   TScriptedShellService* shell = recorder.get();
@@ -514,17 +519,113 @@ TEST_F(PrinterFrameProfilesTest, APdfThatNoProgramTookIsKeptWhereTheReturnsAreKe
 
   ASSERT_FALSE(shell->calls.empty());
   const QString written = shell->calls.front().item;
-  EXPECT_FALSE(QFileInfo::exists(written)) << "left in the temporary folder";
   const QStringList kept = QDir(docs).entryList({QStringLiteral("*.PDF")}, QDir::Files);
   ASSERT_EQ(kept.size(), 1) << kept.join(u',').toStdString();
   const QString file = QDir(docs).filePath(kept.front());
-  EXPECT_EQ(kept.front(), QFileInfo(written).fileName());
+  // The desktop was asked for the kept file, never for one in the
+  // temporary folder.
+  EXPECT_EQ(QFileInfo(written).absoluteFilePath(), QFileInfo(file).absoluteFilePath());
   EXPECT_TRUE(PdfPageText(file, 1).contains(QStringLiteral("Lewa")));
   ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
   EXPECT_EQ(dialogs->ShownBoxes()[0].text,
             QStringLiteral(u"Nie udało się pokazać folderu z plikiem PDF: na tym komputerze nie "
                            u"ma menedżera plików, który go otworzy.\nPlik zapisano jako \"%1\".")
                 .arg(QDir::toNativeSeparators(file)));
+}
+
+// The environment of the desktop's programs, set for the lifetime of the
+// object and put back after it.
+class TScopedEnvironment {
+ public:
+  void Set(const char* name, const QByteArray& value) {
+    Keep(name);
+    qputenv(name, value);
+  }
+  void Unset(const char* name) {
+    Keep(name);
+    qunsetenv(name);
+  }
+  ~TScopedEnvironment() {
+    for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
+      if (it->second)
+        qputenv(it->first, *it->second);
+      else
+        qunsetenv(it->first);
+    }
+  }
+
+ private:
+  void Keep(const char* name) {
+    kept_.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                 ? std::optional<QByteArray>(qgetenv(name))
+                                 : std::nullopt);
+  }
+  std::vector<std::pair<const char*, std::optional<QByteArray>>> kept_;
+};
+
+// "Wykonaj.." under the PDF profile with "Zawsze otwieraj podgląd" ticked
+// and "Otwieraj folder" not, on a desktop whose default PDF program is
+// stale: its entry names a program that is gone, or one that starts and
+// shows nothing. The desktop answers as if it had opened the file; the file
+// is in the returns' folder all the same, named to the user, and outlives
+// the print window.
+TEST_F(PrinterFrameProfilesTest, APdfShownOnAStaleDesktopIsKeptWhereTheReturnsAreKept) {
+  for (const char* exec : {"/nie/ma/takiego/podgladu %f", "true %f"}) {
+    SCOPED_TRACE(exec);
+    QTemporaryDir desktop;
+    ASSERT_TRUE(desktop.isValid());
+    ASSERT_TRUE(QDir(desktop.path()).mkpath(QStringLiteral("config")));
+    ASSERT_TRUE(QDir(desktop.path()).mkpath(QStringLiteral("data/applications")));
+    const auto put = [&](const QString& name, const QByteArray& text) {
+      QFile f(desktop.filePath(name));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(text);
+    };
+    put(QStringLiteral("config/mimeapps.list"),
+        "[Default Applications]\napplication/pdf=stary-podglad.desktop\n");
+    put(QStringLiteral("data/applications/stary-podglad.desktop"),
+        QByteArray("[Desktop Entry]\nType=Application\nName=Stary podgląd\nExec=") + exec +
+            "\nMimeType=application/pdf;\n");
+    TScopedEnvironment env;
+    env.Set("XDG_CONFIG_HOME", QFile::encodeName(desktop.filePath(QStringLiteral("config"))));
+    env.Set("XDG_DATA_HOME", QFile::encodeName(desktop.filePath(QStringLiteral("data"))));
+    // A plain X desktop of no known kind: xdg-open follows the entry. What
+    // it might fall back to does nothing.
+    env.Set("XDG_CURRENT_DESKTOP", "X-Vaxo-Test");
+    env.Unset("DESKTOP_SESSION");
+    env.Unset("KDE_FULL_SESSION");
+    env.Unset("GNOME_DESKTOP_SESSION_ID");
+    env.Set("DISPLAY", ":99");
+    env.Set("BROWSER", "true");
+    std::unique_ptr<TShellService> previous = SetShellService(std::make_unique<TQtShellService>());
+
+    dialogs->Clear();
+    const QString docs =
+        dir.filePath(QStringLiteral(u"Zeznania Żółwia ") + QString::fromLatin1(exec).left(4));
+    TPlexo2VCLCustomPrinterFrame* frame = NewFrame();
+    frame->SetDefaultPDFFolder(docs + u'/');
+    ChooseProfile(frame, QStringLiteral("=> Do pliku PDF"));
+    // The profile's printer settings: the preview always, not the folder.
+    dialogs->AnswerDialog([](QDialog& d) {
+      auto& settings = dynamic_cast<TPDFPrinterSetupForm&>(d);
+      settings.SetAutoLaunch(true);
+      settings.SetOpenFolder(false);
+      return int(QDialog::Accepted);
+    });
+    frame->b_printerSetupClick();
+    ASSERT_EQ(dialogs->UnusedDialogAnswers(), 0u);
+    QTest::mouseClick(frame->b_Print, Qt::LeftButton);
+    frames.clear();  // the print window closes, its printer with it
+    SetShellService(std::move(previous));
+
+    const QStringList kept = QDir(docs).entryList({QStringLiteral("*.PDF")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1) << kept.join(u',').toStdString();
+    const QString file = QDir(docs).filePath(kept.front());
+    EXPECT_TRUE(PdfPageText(file, 1).contains(QStringLiteral("Lewa")));
+    ASSERT_EQ(dialogs->ShownBoxes().size(), 1u);
+    EXPECT_EQ(dialogs->ShownBoxes()[0].text,
+              QStringLiteral(u"Plik zapisano jako \"%1\".").arg(QDir::toNativeSeparators(file)));
+  }
 }
 
 }  // namespace printer_frame_profiles_test

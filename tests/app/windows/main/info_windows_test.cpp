@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -78,18 +81,65 @@ TEST_F(TInfoWindowsTest, TheSaveDialogOffersTheChoiceOnlyWhenAskedAndCancelGives
   EXPECT_FALSE(rename);
 }
 
-TEST_F(TInfoWindowsTest, TheSaveDialogChangesTheDocumentsFolder) {
+// "Zmień folder" asks through the dialog service, as every file dialog of
+// the program does: the program's own dialog with Polish sizes and dates,
+// opened in the returns' folder, which is made when it is not there yet.
+TEST_F(TInfoWindowsTest, TheSaveDialogsFolderPickerGoesThroughTheServiceFromTheReturnsFolder) {
+  const QString returns = dir_.filePath(QStringLiteral(u"Zeznania Żółte"));
+  TApliParams* params = GetApliParams();
+  ASSERT_NE(params, nullptr);
+  params->SetValues(QStringLiteral("UserFolders"), QStringLiteral("DocumentsDir_def"),
+                    returns + u'/');
+  ClearFormFolders();
+  ASSERT_FALSE(QFileInfo::exists(returns));
   const QString folder = dir_.filePath(QStringLiteral("inne"));
   ASSERT_TRUE(QDir().mkpath(folder));
-  static QString chosen;
-  chosen = folder;
-  auto* previous = TForm_ZapisFormularza::ChooseFolder;
-  TForm_ZapisFormularza::ChooseFolder = [](QWidget*, const QString&) { return chosen; };
+  // A dialog that bypassed the service would wait for a person: it is
+  // closed and counted.
+  int bypassing = 0;
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&bypassing] {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ++bypassing;
+      modal->close();
+    }
+  });
+  guard.start(0);
   TForm_ZapisFormularza dialog(nullptr);
-  dialog.b_Zmien->click();
-  TForm_ZapisFormularza::ChooseFolder = previous;
-  EXPECT_EQ(QDir(ReadDocumentsDir(false)).absolutePath(), QDir(folder).absolutePath());
-  EXPECT_EQ(dialog.l_Dir->text(), ReadDocumentsDir(false));
+  for (const bool accept : {false, true}) {
+    SCOPED_TRACE(accept);
+    QString opened;
+    dialogs_->AnswerDialog([&](QDialog& d) {
+      auto* files = qobject_cast<QFileDialog*>(&d);
+      if (files == nullptr) {
+        ADD_FAILURE() << "not a file dialog";
+        return int(QDialog::Rejected);
+      }
+      EXPECT_EQ(files->windowTitle(), QStringLiteral("Wybór foldera z plikami danych formularzy"));
+      EXPECT_EQ(files->fileMode(), QFileDialog::Directory);
+      EXPECT_TRUE(files->testOption(QFileDialog::ShowDirsOnly));
+      // The program's own dialog, its sizes and dates in the program's locale.
+      EXPECT_TRUE(files->testOption(QFileDialog::DontUseNativeDialog));
+      EXPECT_NE(files->proxyModel(), nullptr);
+      opened = files->directory().absolutePath();
+      if (!accept) return int(QDialog::Rejected);
+      files->selectFile(folder);
+      return int(QDialog::Accepted);
+    });
+    const std::size_t before = dialogs_->ShownDialogs().size();
+    dialog.b_Zmien->click();
+    EXPECT_EQ(bypassing, 0);
+    EXPECT_EQ(dialogs_->ShownDialogs().size(), before + 1);
+    EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+    // Cancelled, the folder stays; chosen, it is the returns' folder.
+    const QString expected = accept ? folder : returns;
+    EXPECT_EQ(QDir(ReadDocumentsDir(false)).absolutePath(), QDir(expected).absolutePath());
+    EXPECT_EQ(dialog.l_Dir->text(), ReadDocumentsDir(false));
+    if (!accept) {
+      EXPECT_EQ(opened, QDir(returns).absolutePath());
+      EXPECT_TRUE(QFileInfo(returns).isDir());
+    }
+  }
 }
 
 TEST(TAboutBox, ProgramAndVersionLines) {

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <deque>
+#include <string>
 
 #include "../../modules/imports/last_year_files.h"
 #include "app/modules/library/last_year_library.h"
@@ -163,6 +165,49 @@ TEST_F(PreviousYearIncome, AFileWithoutReturnsOrDamagedGivesNothingAndAMissingLi
               -1);
   }
   EXPECT_EQ(UtilsGlobalRec2017OrNull(), nullptr);
+}
+
+// Blocks between the spouses' returns that inflate past the budget of last
+// year's largest files: the page is read up to them, the taxpayer named and
+// nothing after them; a file just under the budget is read whole.
+TEST_F(PreviousYearIncome, BlocksThatInflatePastTheBudgetEndTheReadingThere) {
+  const QString twoMiB(2 << 20, u'7');
+  std::deque<std::string> aliases;
+  const auto pit36l = [](const char* alias, const char16_t* first, const char* income) {
+    return last_year_files::TForm{
+        "P36L_14",
+        alias,
+        {{QStringLiteral("PIT36L.DaneIdentyfikacyjneOsobyFizycznej.Imie.Tekst"),
+          QString::fromUtf16(first)},
+         {QStringLiteral("PIT36L.DaneIdentyfikacyjneOsobyFizycznej.Nazwisko.Tekst"),
+          QStringLiteral(u"Wójcik")},
+         {QStringLiteral("PIT36L.PIT36L_PrzychDG.Kwota"), QString::fromLatin1(income)}}};
+  };
+  for (const int blocks : {17, 15}) {
+    SCOPED_TRACE(blocks);
+    std::vector<last_year_files::TForm> forms{pit36l("P36L_14", u"Bożena", "1234.56")};
+    for (int n = 1; n <= blocks; ++n) {
+      aliases.push_back("PITB_Z" + std::to_string(n));
+      forms.push_back({"PITB_15", aliases.back().c_str(), {{QStringLiteral("#1"), twoMiB}}});
+    }
+    forms.push_back(pit36l("P36L_14_M", u"Józef", "30000.00"));
+    const QString html = PreviousYearIncomeHtml(Saved("rozdety.VAXO2017NG", forms));
+    QStringList titles;
+    static const QRegularExpression title(QStringLiteral("<p><b>([^<]*)</b>"));
+    for (auto m = title.globalMatch(html); m.hasNext();) titles << m.next().captured(1);
+    EXPECT_TRUE(html.contains(QStringLiteral(u"Bożena Wójcik")));
+    EXPECT_TRUE(html.contains(QStringLiteral("cmd:KwotaPrzychodu?1234.56")));
+    if (blocks * 2 > 32) {  // 17 * 2 MiB = 34 MiB, past the 32 MiB of the budget
+      EXPECT_EQ(titles, QStringList{QStringLiteral("PIT-36L podatnika")});
+      EXPECT_FALSE(html.contains(QStringLiteral(u"Józef")));
+      EXPECT_FALSE(html.contains(QStringLiteral("30000.00")));
+    } else {  // 15 * 2 MiB = 30 MiB
+      EXPECT_EQ(titles, QStringList({QStringLiteral("PIT-36L podatnika"),
+                                     QStringLiteral(u"PIT-36L małżonka")}));
+      EXPECT_TRUE(html.contains(QStringLiteral(u"Józef Wójcik")));
+    }
+    EXPECT_FALSE(last_year_files::LastYearLibraryHeld());
+  }
 }
 
 TEST(PreviousYearIncomeAmount, TheLinksAmountIsReadWithAPoint) {

@@ -83,6 +83,15 @@ TEST(StartupCommandLine, WhatEachFormOfArgumentOpens) {
   }
 }
 
+// A run without windows names the files it was given that do not exist;
+// the switches of the text exchange, however written, are no such files.
+TEST(StartupCommandLine, TheFilesNamedThatDoNotExistAreListedInTheirOrder) {
+  const TStartupCommandLine r = Read({"x.VAXO2018NG", "-FN=z", "a.VAXO2018NG", "-D=y", "-F=w",
+                                      "HIDE", "/CALC", "-DTX=t.txt", "DTXOUT=o.txt", "dn=Jan"});
+  EXPECT_EQ(r.missing, QStringList({"x.VAXO2018NG", "z", "y", "w"}));
+  EXPECT_TRUE(Read({"a.VAXO2018NG", "-D=b.VAXO2018NG"}).missing.isEmpty());
+}
+
 TEST(StartupCommandLine, SwitchesWrittenBareWithADashOrASlash) {
   const struct {
     QStringList args;

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTabBar>
@@ -73,6 +74,11 @@ QStringList Symbols(const TForm_FormWindow* w) {
   QStringList s;
   for (TFormulData* d : w->FormulWindowFrame->Formuls()) s << d->ProjectSymbol();
   return s;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class StartupTest : public controls_test::ControlsTest {
@@ -333,6 +339,64 @@ TEST_F(StartupTest, ADefinitionCutShortIsReportedAndOpensNoForm) {
   EXPECT_EQ(ends, 0);
 }
 
+// A definition file chosen from the menu ("Nowy", a form of a definition
+// file) whose second definition breaks off is refused whole: the message
+// says where, and no form of the file stays open, not even the sound
+// definition before the cut one. The same file without the cut definition
+// opens.
+TEST_F(StartupTest, ADefinitionFileCutShortChosenFromTheMenuLeavesNoFormOfIt) {
+  const std::string block = DefinitionBlock(QStringLiteral("PITD_27.PXDEF"));
+  ASSERT_FALSE(block.empty());
+  std::size_t cut = block.size() / 2;
+  while (EndsWithAClosedElement(block.substr(0, cut))) ++cut;
+  const std::string text = block.substr(0, cut);
+  const auto last = static_cast<std::ptrdiff_t>(text.find_last_not_of("\r\n \t"));
+  const std::size_t body = block.find('\n') + 1;
+  const QString lastLine = QString::number(
+      std::count(text.begin() + static_cast<std::ptrdiff_t>(body), text.begin() + last, '\n') + 1);
+  const QString path = Path(QStringLiteral("PITD_ucięty.PXDEF"));
+  owner->FormCreate({});
+  ASSERT_EQ(Windows().size(), 1u);
+  TFrame_FormulWindow& frame = *Windows()[0]->FormulWindowFrame;
+  for (const bool whole : {false, true}) {
+    SCOPED_TRACE(whole);
+    auto container = vaxo::TK3VFile::CreateInMemory();
+    container->AddBlock(".INF_V_1.0.0#S=PITD_27##\n", true, {}, true, "INF");
+    container->AddBlock(block, true, std::string(), true, "BLOKCALY");
+    if (!whole) container->AddBlock(text, true, std::string(), true, "BLOKUCIETY");
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const std::string image = container->Image();
+    ASSERT_EQ(out.write(image.data(), static_cast<qint64>(image.size())),
+              static_cast<qint64>(image.size()));
+    out.close();
+    dialogs_->Clear();
+    dialogs_->AnswerDialog([&](QDialog& d) {
+      EXPECT_EQ(d.windowTitle(), QStringLiteral("Wybierz plik ze wzorem formularza"));
+      dynamic_cast<QFileDialog&>(d).selectFile(path);
+      return int(QDialog::Accepted);
+    });
+    frame.menu_NewProjectsClick();
+    Drive();
+    EXPECT_EQ(dialogs_->UnusedDialogAnswers(), 0u);
+    const auto& boxes = dialogs_->ShownBoxes();
+    if (whole) {
+      EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+      EXPECT_EQ(Symbols(Windows()[0]).size(), 1);
+      EXPECT_EQ(frame.TabControl->count(), 1);
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral(u"Definicja formularza z pliku %1 jest niepełna: "
+                                            u"urywa się w wierszu %2.")
+                                 .arg(path, lastLine));
+    EXPECT_EQ(boxes[0].flags & MB_ICONERROR, static_cast<unsigned>(MB_ICONERROR));
+    EXPECT_TRUE(Symbols(Windows()[0]).isEmpty());
+    EXPECT_EQ(frame.TabControl->count(), 0);
+    EXPECT_TRUE(frame.Formuls().empty());
+  }
+}
+
 TEST_F(StartupTest, ASavedReturnNamedFirstIsLoadedOnceWithItsValues) {
   const QString doc = Path(QStringLiteral("zeznanie.VAXO2018NG"));
   MakeReturn(doc, nullptr);
@@ -390,6 +454,84 @@ TEST_F(StartupTest, HiddenTextExchangeLoadsWritesAndEndsWithoutAWindow) {
             Zl(10000));
   EXPECT_EQ(again.Formuls()[0]->GetField_(QStringLiteral("1036"), QString())->AsCurrency(),
             Zl(1335));
+}
+
+// Without windows the program is a host's tool: each file it cannot read is
+// named in an error box (which such a run writes to the standard error
+// output, failing the run), and no text is written from a set that did not
+// come whole. An older output stays as it was.
+TEST_F(StartupTest, HiddenRunNamesEachFileItCannotReadAndWritesNothingFromNothing) {
+  const QString doc = Path(QStringLiteral("zeznanie.VAXO2018NG"));
+  MakeReturn(doc, nullptr);
+  const QString second = Path(QStringLiteral(u"drugie żółte.VAXO2018NG"));
+  ASSERT_TRUE(QFile::copy(doc, second));
+  QFile bad(Path(QStringLiteral(u"program/zły.txt")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write(StringToAnsi(QStringLiteral(u"to nie jest zeznanie, tylko list do Łucji\r\n")));
+  bad.close();
+  const QString out = Path(QStringLiteral("program/wyjscie.txt"));
+  const QString missingDoc = Path(QStringLiteral(u"brak żadnego.VAXO2018NG"));
+  const QString missingProject = Path(QStringLiteral("brak.PXDEF"));
+  const struct {
+    const char* what;
+    QStringList args;
+    QString box;
+  } cases[] = {
+      {"a return that does not exist",
+       {missingDoc},
+       QStringLiteral("Nie znalazłem pliku: %1 ").arg(missingDoc)},
+      {"a return of -D= that does not exist",
+       {QStringLiteral("-D=") + missingDoc},
+       QStringLiteral("Nie znalazłem pliku: %1 ").arg(missingDoc)},
+      {"a project that does not exist",
+       {QStringLiteral("-F=") + missingProject},
+       QStringLiteral("Nie znalazłem pliku: %1 ").arg(missingProject)},
+      {"a text that does not exist",
+       {QStringLiteral("DTX=brak.txt")},
+       QStringLiteral("Nie znalazłem pliku: %1 ").arg(Path(QStringLiteral("program/brak.txt")))},
+      {"a text the program does not take",
+       {QStringLiteral(u"DTX=zły.txt")},
+       QStringLiteral(u"Dane z pliku %1 nie zostały wczytane.")
+           .arg(Path(QStringLiteral(u"program/zły.txt")))},
+      {"a second return, for a window such a run never opens",
+       {doc, QStringLiteral("-D=") + second},
+       QStringLiteral(u"Bez okien (HIDE) program nie otwiera kolejnego dokumentu: %1 .")
+           .arg(second)},
+      {"nothing to write at all",
+       {},
+       QStringLiteral("Brak danych do zapisania w pliku: %1 .").arg(out)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile old(out);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    old.write("stary plik\r\n");
+    old.close();
+    owner.reset();
+    FreeFormWindows();
+    dialogs_->Clear();
+    owner = std::make_unique<TForm_MainFormFormul>();
+    owner->SetProgramFolder(Path(QStringLiteral("program/")));
+    owner->FormCreate(c.args +
+                      QStringList{QStringLiteral("DTXOUT=wyjscie.txt"), QStringLiteral("HIDE")});
+    Drive();
+    EXPECT_TRUE(owner->Terminated());
+    const auto& boxes = dialogs_->ShownBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.box);
+    EXPECT_EQ(boxes[0].flags & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_EQ(FileBytes(out), QByteArray("stary plik\r\n"));
+    for (TForm_FormWindow* w : TForm_FormWindow::WindowBases()) EXPECT_FALSE(w->isVisible());
+  }
+  // The same run with what it can read writes the text.
+  owner.reset();
+  FreeFormWindows();
+  dialogs_->Clear();
+  owner = std::make_unique<TForm_MainFormFormul>();
+  owner->SetProgramFolder(Path(QStringLiteral("program/")));
+  owner->FormCreate({doc, QStringLiteral("DTXOUT=wyjscie.txt"), QStringLiteral("HIDE")});
+  EXPECT_TRUE(dialogs_->ShownBoxes().empty());
+  EXPECT_TRUE(FileBytes(out).contains(StringToAnsi(QStringLiteral(u"ŻÓŁTOWSKA"))));
 }
 
 TEST_F(StartupTest, AShownTextExchangeKeepsTheWindowAndTheProgram) {
