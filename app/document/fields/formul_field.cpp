@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field_list.h"
@@ -45,7 +46,8 @@ bool SameFieldValue(const QVariant& a, const QVariant& b) {
   return VarToText(a) == VarToText(b);
 }
 
-bool VarToBool(const QVariant& v) {
+// A number is true when not 0; the texts "True" and "False" in any case.
+std::optional<bool> BoolOfVar(const QVariant& v) {
   if (v.typeId() == QMetaType::Bool) return v.toBool();
   if (v.typeId() != QMetaType::QString) {
     bool ok = false;
@@ -58,6 +60,11 @@ bool VarToBool(const QVariant& v) {
   bool ok = false;
   const double d = text.toDouble(&ok);
   if (ok) return d != 0;
+  return std::nullopt;
+}
+
+bool VarToBool(const QVariant& v) {
+  if (const std::optional<bool> b = BoolOfVar(v)) return *b;
   throw vaxo::Exception("Nie można przekształcić wariantu typu (String) na typ (Boolean)");
 }
 
@@ -198,8 +205,20 @@ void TFormulField::SetValue(const QVariant& AValue) {
           runStep6 = false;
           break;
         }
+        // A text that is no yes or no is refused like any other field's
+        // unreadable text, and the box keeps its state: a host's exchange
+        // must not leave a check box holding a text it cannot read back.
+        const std::optional<bool> checked = BoolOfVar(AValue);
+        if (!checked) {
+          Cache().R.FValue = old;
+          SetError(fe_TextNotValid);
+          changed = false;
+          runStep6 = false;
+          break;
+        }
+        SetError(fe_none);
         const std::uint8_t before = r2.FBool;
-        r2.FBool = VarToBool(AValue) ? 2 : 1;
+        r2.FBool = *checked ? 2 : 1;
         ApplyBoolToBitsField();
         typedChange = r2.FBool != before;
         break;

@@ -100,6 +100,8 @@ TEST_F(BusinessAdvances, TheAdvanceFollowsTheBusinessToTheFlatRateAndBack) {
     EXPECT_EQ(Pozycja(skala.get(), "215"), 13844 * kZl);
     EXPECT_EQ(Pozycja(skala.get(), "217"), 3844 * kZl);
     EXPECT_EQ(Odczyt(skalowe->GetDzialGosp()->GetZaliczkaNalezna()), 10000 * kZl);
+    // Set by the flat-rate check, which may have returned before it.
+    ASSERT_TRUE(liniowe);
     EXPECT_TRUE(liniowe->GetDzialGosp()->GetZaliczkaNalezna()->GetEmpty());
   };
 

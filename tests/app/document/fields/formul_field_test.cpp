@@ -126,9 +126,29 @@ TEST_F(FormulFieldTest, BitsAndCheckBoxTexts) {
   EXPECT_FALSE(box->GetAsBoolean());
   int notices = 0;
   doc.SetOnJestZapisDoPola([&](TFormulField&, bool) { ++notices; });
-  EXPECT_THROW(box->SetValue(QStringLiteral("tak")), vaxo::Exception);
-  EXPECT_EQ(box->ValueText(), QStringLiteral("tak"));
-  EXPECT_EQ(notices, 1);  // the notification runs also when the write fails
+  // A text that is neither yes nor no is refused with the field's error, and
+  // the box keeps its state.
+  EXPECT_NO_THROW(box->SetValue(QStringLiteral("tak")));
+  EXPECT_EQ(box->ValueText(), QStringLiteral("0"));
+  EXPECT_FALSE(box->GetAsBoolean());
+  EXPECT_EQ(box->Error(), fe_TextNotValid);
+  EXPECT_EQ(notices, 1);  // the notification runs also when the write is refused
+  box->SetValue(QStringLiteral("1"));
+  EXPECT_TRUE(box->GetAsBoolean());
+  EXPECT_EQ(box->Error(), fe_none);
+
+  // The same refusal for a box of a bits field: its bit stays as it was.
+  TFormulField* group = MakeField(dt_Bits, 0, "3");
+  TFormulField* member = MakeField(dt_Boolean, 0, "3");
+  member->SetSubSymbol(QStringLiteral("1"));
+  member->SetSubTabIndex(1);
+  member->SetBitsField(group);
+  member->SetAsBoolean(true);
+  ASSERT_EQ(group->ValueText(), QStringLiteral("01"));
+  EXPECT_NO_THROW(member->SetValue(QStringLiteral("x")));
+  EXPECT_TRUE(member->GetAsBoolean());
+  EXPECT_EQ(group->ValueText(), QStringLiteral("01"));
+  EXPECT_EQ(member->Error(), fe_TextNotValid);
 }
 
 TEST_F(FormulFieldTest, StandardMessagesAndOwnTexts) {

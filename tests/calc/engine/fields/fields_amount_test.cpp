@@ -206,6 +206,9 @@ TEST(AmountFieldTest, TheUsersValueHoldsAgainstADifferentCalculatedOne) {
   // refused calculated one.
   EXPECT_GT(changes.size(), changes_before);
   EXPECT_EQ(changes.back(), Zlote(8));
+  // The refused write leaves the amount the user's: had it been recorded as
+  // the calculation's, the next pass would take the typed 8 for a result.
+  EXPECT_EQ(target->LastUpdateBy(), lubExternal);
   // Editing another field gives the value back to the calculation.
   input->SetAsText("1");
   tree.gs().PerformCalculations();

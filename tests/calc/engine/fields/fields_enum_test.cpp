@@ -161,6 +161,21 @@ TEST_F(ChoiceFixture, GroupCalculationIsRefusedWhileABoxHoldsTheUsersChoice) {
   EXPECT_EQ(group->GetItems(1)->LastUpdateBy(), lubExternal);
 }
 
+// The formula ticks a box of its own while the user's choice is another: the
+// box's write is refused like the group's, and the choice stays the user's.
+TEST_F(ChoiceFixture, ABoxTheCalculationTicksIsRefusedWhileAnotherHoldsTheUsersChoice) {
+  group->formula = [](TPFEnum& self) { self.GetItems(0)->SetValue(true); };
+  group->SetToCalculate(true);
+  tree.gs().PerformCalculations();
+  ASSERT_EQ(Ticks(group), (std::vector<bool>{true, false, false}));
+  group->GetItems(1)->SetValue(true);
+  tree.gs().PerformCalculations();
+  EXPECT_EQ(Ticks(group), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(group->Value(), 1);
+  EXPECT_EQ(group->LastUpdateBy(), lubExternal);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(group->GetItems(i)->LastUpdateBy(), lubExternal) << i;
+}
+
 TEST_F(ChoiceFixture, MarksOfABoxAreTheGroupsAndTheOtherWayRound) {
   TEnumItem* item = group->GetItems(1);
   item->SetIsResultField(true);
