@@ -47,15 +47,9 @@ target="${1:-document_container_fuzz}"
 seconds="${2:-300}"
 jobs="${3:-1}"
 
+# Clang 16 and libFuzzer in its runtime package come with the build's
+# packages.
 [ -z "${VAXO_FUZZ_NO_BUILD:-}" ] && bash scripts/ensure-deps.sh
-# Clang 14, Debian's default, has no std::source_location; 16 has it and
-# libFuzzer in its runtime package.
-if [ -z "${VAXO_FUZZ_NO_BUILD:-}" ] && { ! command -v clang++-16 >/dev/null ||
-   ! dpkg-query -W libclang-rt-16-dev >/dev/null 2>&1; }; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang-16 libclang-rt-16-dev
-fi
 app=OFF
 case "$target" in
   qrd_reader_fuzz|form_data_text_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz) app=ON ;;
@@ -80,59 +74,22 @@ mkdir -p "$corpus" "$artifacts"
 # inputs go to build-fuzz/corpus).
 seeds=""
 [ -d "fuzz/corpus/$target" ] && seeds="$PWD/fuzz/corpus/$target"
-# Every input that takes more than ten seconds or more memory than a reader
-# may need is a finding (a block that inflates without bound took 860 MB).
-# Readers of long texts get inputs up to 64 KiB (a short cap hides quadratic
-# passes); readers of whole files, inputs as large as the files they read.
-limits="-timeout=10 -rss_limit_mb=512"
-case "$target" in
-  formula_parser_fuzz|layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|\
-  upo_fuzz|registry_fuzz|version_list_fuzz|form_data_text_fuzz|\
-  fmx_reader_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz|upo_print_fuzz|\
-  saved_returns_index_fuzz|ledgora_taxpayers_fuzz|import_mosaik_fuzz|ldq_query_fuzz|\
-  eqr_db_fuzz|update_download_fuzz)
-    limits="$limits -max_len=65536" ;;
-  # Library files and form projects: whole files.
-  elf_file_fuzz|project_file_fuzz)
-    limits="$limits -max_len=1048576" ;;
-  # Form definitions run to 400 KB (PIT-36): inputs as long as the largest.
-  qrd_reader_fuzz)
-    limits="$limits -max_len=524288 -len_control=0" ;;
-  document_container_fuzz|hta_file_fuzz)
-    limits="$limits -max_len=1048576" ;;
-  # A whole return is calculated per input: its sets take more memory.
-  form_tree_xml_fuzz|form_text_fuzz|data_transfer_set_fuzz)
-    limits="-timeout=10 -rss_limit_mb=1536 -max_len=262144" ;;
-  # Whole files of returns, as long as a file of many compressed blocks: the
-  # budgets of what a file may inflate to (32 MiB last year's, 64 MiB a
-  # saved return) and of its forms keep a reader within a few hundred MB,
-  # so more is a finding. Without -len_control=0 libFuzzer grows its inputs
-  # too slowly to reach such files in a run.
-  saved_return_fuzz|import_2017_fuzz|previous_year_income_fuzz|saved_return_links_fuzz|\
-  saved_returns_catalogue_fuzz|form_data_lines_fuzz)
-    limits="-timeout=20 -rss_limit_mb=640 -max_len=4194304 -len_control=0" ;;
-esac
-# The targets that reach the returns cover tens of thousands of features in
-# every input; libFuzzer's entropic schedule looks each of them up in its list
-# of rare features on every run, which took more time than the input itself
-# and grows with the run. The plain schedule keeps their runs short.
-case "$target" in
-  form_text_fuzz|form_tree_xml_fuzz|data_transfer_set_fuzz) limits="$limits -entropic=0" ;;
-esac
+# The limits and the sanitizers' options of the target
+# (scripts/fuzz-options.sh).
+source scripts/fuzz-options.sh
+limits="$(vaxo_fuzz_limits "$target")"
 [ -n "${VAXO_FUZZ_RUNS:-}" ] && limits="$limits -runs=$VAXO_FUZZ_RUNS"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
-# A target that makes a Qt application for the process leaves Qt's font
-# caches to the end of the process.
-case "$target" in
-  project_file_fuzz) export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan-qt-application.supp}" ;;
-esac
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+vaxo_fuzz_sanitizer_env "$target"
+scratch="$(vaxo_fuzz_scratch)"
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
 if [ "$jobs" -gt 1 ]; then
   logs="build-fuzz/logs/$target"
   mkdir -p "$logs"
   cd "$logs"
-  exec "../../bin/$target" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" $limits \
+  "../../bin/$target" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" $limits \
     -print_final_stats=1 -artifact_prefix="../../artifacts/$target/" "../../corpus/$target" $seeds
+  exit
 fi
-exec nice -n 19 "build-fuzz/bin/$target" -max_total_time="$seconds" $limits -print_final_stats=1 \
+nice -n 19 "build-fuzz/bin/$target" -max_total_time="$seconds" $limits -print_final_stats=1 \
   -artifact_prefix="$artifacts/" "$corpus" $seeds
