@@ -41,6 +41,34 @@
 # runs in its own process (libFuzzer -jobs/-workers) and writes its log to
 # build-fuzz/logs/<target>/fuzz-<n>.log. The corpus grows in
 # build-fuzz/corpus/<target>; crashes land in build-fuzz/artifacts/<target>.
+# Every run has the options of scripts/fuzz-options.sh (CI's short runs too):
+#   ASAN_OPTIONS=quarantine_size_mb=16:detect_leaks=1
+#   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+#   libFuzzer -detect_leaks=0 (leaks are checked once, when the run ends)
+# so that a memory budget measures the reader, not the address sanitizer's
+# quarantine (256 MB by default).
+# Inputs a second of each target over its seeds and their mutations, one
+# core, this build (clang 16, ASan+UBSan, libFuzzer), 8 s runs, and 20 s
+# runs for the slow ones (the second figure: longer runs reach the larger
+# inputs; names without _fuzz). A target below 100 a second finds little.
+#   elf_file 13 900, fmx_reader 11 000, upo_print 8 300, hta_file 6 000,
+#   version_list 5 800, update_download 5 200, ini_text 5 000,
+#   mosaik_export 5 000, formula_parser 4 800, ledgora_income_book 3 700,
+#   document_container 3 000, layout_xml 2 200, form_set_exchange 1 900,
+#   registry 1 900, ini_register 1 800, saved_returns_index 1 500,
+#   ldq_query 980, upo 800, ledgora_taxpayers 720, eqr_db 670,
+#   saved_return 520, import_mosaik 400, fast_mem_ini 340, ini_file 240,
+#   qrd_reader 130, form_data_text 120;
+#   too slow: previous_year_income 93 / 17, saved_returns_catalogue 72 / 67,
+#   form_tree_xml 57 / 45, project_file 28 / 27, data_transfer_set 9 / 37,
+#   form_text 8 / 7, import_2017 3 / 0.8, form_data_lines 2 / 1,
+#   saved_return_links 2 / 2.
+# The slow ones make and calculate whole returns for every input: one
+# PIT-37 of 526 bytes takes 0.15 s in form_data_lines (the engine's
+# calculation pass and the building and freeing of its nodes, each under
+# the sanitizers and the coverage counters). form_data_lines and
+# saved_return_links reach their 640 MB budget with a file of 200 forms
+# (320-420 MB live).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target="${1:-document_container_fuzz}"
