@@ -15,6 +15,9 @@ PACKAGES=(
   libxml2-utils
   poppler-utils qpdf emf2svg
   clang-format clang-tools
+  # The fuzz build (scripts/run-fuzz.sh) and libFuzzer's driver for CI's
+  # fuzz check: Debian's clang 14 has no std::source_location.
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()

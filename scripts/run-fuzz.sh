@@ -41,21 +41,43 @@
 # runs in its own process (libFuzzer -jobs/-workers) and writes its log to
 # build-fuzz/logs/<target>/fuzz-<n>.log. The corpus grows in
 # build-fuzz/corpus/<target>; crashes land in build-fuzz/artifacts/<target>.
+# Every run has the options of scripts/fuzz-options.sh (CI's short runs too):
+#   ASAN_OPTIONS=quarantine_size_mb=16:detect_leaks=1
+#   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+#   libFuzzer -detect_leaks=0 (leaks are checked once, when the run ends)
+# so that a memory budget measures the reader, not the address sanitizer's
+# quarantine (256 MB by default).
+# Inputs a second of each target over its seeds and their mutations, one
+# core, this build (clang 16, ASan+UBSan, libFuzzer), 8 s runs, and 20 s
+# runs for the slow ones (the second figure: longer runs reach the larger
+# inputs; names without _fuzz). A target below 100 a second finds little.
+#   elf_file 13 900, fmx_reader 11 000, upo_print 8 300, hta_file 6 000,
+#   version_list 5 800, update_download 5 200, ini_text 5 000,
+#   mosaik_export 5 000, formula_parser 4 800, ledgora_income_book 3 700,
+#   document_container 3 000, layout_xml 2 200, form_set_exchange 1 900,
+#   registry 1 900, ini_register 1 800, saved_returns_index 1 500,
+#   ldq_query 980, upo 800, ledgora_taxpayers 720, eqr_db 670,
+#   saved_return 520, import_mosaik 400, fast_mem_ini 340, ini_file 240,
+#   qrd_reader 130, form_data_text 120;
+#   too slow: previous_year_income 93 / 17, saved_returns_catalogue 72 / 67,
+#   form_tree_xml 57 / 45, project_file 28 / 27, data_transfer_set 9 / 37,
+#   form_text 8 / 7, import_2017 3 / 0.8, form_data_lines 2 / 1,
+#   saved_return_links 2 / 2.
+# The slow ones make and calculate whole returns for every input: one
+# PIT-37 of 526 bytes takes 0.15 s in form_data_lines (the engine's
+# calculation pass and the building and freeing of its nodes, each under
+# the sanitizers and the coverage counters). form_data_lines and
+# saved_return_links reach their 640 MB budget with a file of 200 forms
+# (320-420 MB live).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target="${1:-document_container_fuzz}"
 seconds="${2:-300}"
 jobs="${3:-1}"
 
+# Clang 16 and libFuzzer in its runtime package come with the build's
+# packages.
 [ -z "${VAXO_FUZZ_NO_BUILD:-}" ] && bash scripts/ensure-deps.sh
-# Clang 14, Debian's default, has no std::source_location; 16 has it and
-# libFuzzer in its runtime package.
-if [ -z "${VAXO_FUZZ_NO_BUILD:-}" ] && { ! command -v clang++-16 >/dev/null ||
-   ! dpkg-query -W libclang-rt-16-dev >/dev/null 2>&1; }; then
-  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq clang-16 libclang-rt-16-dev
-fi
 app=OFF
 case "$target" in
   qrd_reader_fuzz|form_data_text_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz) app=ON ;;
@@ -80,59 +102,22 @@ mkdir -p "$corpus" "$artifacts"
 # inputs go to build-fuzz/corpus).
 seeds=""
 [ -d "fuzz/corpus/$target" ] && seeds="$PWD/fuzz/corpus/$target"
-# Every input that takes more than ten seconds or more memory than a reader
-# may need is a finding (a block that inflates without bound took 860 MB).
-# Readers of long texts get inputs up to 64 KiB (a short cap hides quadratic
-# passes); readers of whole files, inputs as large as the files they read.
-limits="-timeout=10 -rss_limit_mb=512"
-case "$target" in
-  formula_parser_fuzz|layout_xml_fuzz|ini_*_fuzz|fast_mem_ini_fuzz|form_set_exchange_fuzz|\
-  upo_fuzz|registry_fuzz|version_list_fuzz|form_data_text_fuzz|\
-  fmx_reader_fuzz|mosaik_export_fuzz|ledgora_income_book_fuzz|upo_print_fuzz|\
-  saved_returns_index_fuzz|ledgora_taxpayers_fuzz|import_mosaik_fuzz|ldq_query_fuzz|\
-  eqr_db_fuzz|update_download_fuzz)
-    limits="$limits -max_len=65536" ;;
-  # Library files and form projects: whole files.
-  elf_file_fuzz|project_file_fuzz)
-    limits="$limits -max_len=1048576" ;;
-  # Form definitions run to 400 KB (PIT-36): inputs as long as the largest.
-  qrd_reader_fuzz)
-    limits="$limits -max_len=524288 -len_control=0" ;;
-  document_container_fuzz|hta_file_fuzz)
-    limits="$limits -max_len=1048576" ;;
-  # A whole return is calculated per input: its sets take more memory.
-  form_tree_xml_fuzz|form_text_fuzz|data_transfer_set_fuzz)
-    limits="-timeout=10 -rss_limit_mb=1536 -max_len=262144" ;;
-  # Whole files of returns, as long as a file of many compressed blocks: the
-  # budgets of what a file may inflate to (32 MiB last year's, 64 MiB a
-  # saved return) and of its forms keep a reader within a few hundred MB,
-  # so more is a finding. Without -len_control=0 libFuzzer grows its inputs
-  # too slowly to reach such files in a run.
-  saved_return_fuzz|import_2017_fuzz|previous_year_income_fuzz|saved_return_links_fuzz|\
-  saved_returns_catalogue_fuzz|form_data_lines_fuzz)
-    limits="-timeout=20 -rss_limit_mb=640 -max_len=4194304 -len_control=0" ;;
-esac
-# The targets that reach the returns cover tens of thousands of features in
-# every input; libFuzzer's entropic schedule looks each of them up in its list
-# of rare features on every run, which took more time than the input itself
-# and grows with the run. The plain schedule keeps their runs short.
-case "$target" in
-  form_text_fuzz|form_tree_xml_fuzz|data_transfer_set_fuzz) limits="$limits -entropic=0" ;;
-esac
+# The limits and the sanitizers' options of the target
+# (scripts/fuzz-options.sh).
+source scripts/fuzz-options.sh
+limits="$(vaxo_fuzz_limits "$target")"
 [ -n "${VAXO_FUZZ_RUNS:-}" ] && limits="$limits -runs=$VAXO_FUZZ_RUNS"
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
-# A target that makes a Qt application for the process leaves Qt's font
-# caches to the end of the process.
-case "$target" in
-  project_file_fuzz) export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan-qt-application.supp}" ;;
-esac
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+vaxo_fuzz_sanitizer_env "$target"
+scratch="$(vaxo_fuzz_scratch)"
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR="$scratch"
 if [ "$jobs" -gt 1 ]; then
   logs="build-fuzz/logs/$target"
   mkdir -p "$logs"
   cd "$logs"
-  exec "../../bin/$target" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" $limits \
+  "../../bin/$target" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" $limits \
     -print_final_stats=1 -artifact_prefix="../../artifacts/$target/" "../../corpus/$target" $seeds
+  exit
 fi
-exec nice -n 19 "build-fuzz/bin/$target" -max_total_time="$seconds" $limits -print_final_stats=1 \
+nice -n 19 "build-fuzz/bin/$target" -max_total_time="$seconds" $limits -print_final_stats=1 \
   -artifact_prefix="$artifacts/" "$corpus" $seeds

@@ -2,6 +2,11 @@
 // build's check that no corpus input (the seeds and every input a fuzzing
 // run found and kept) crashes the reader or trips the sanitizers:
 //   fuzz_replay_<group> <target> <file or folder>...
+// Built with VAXO_FUZZ_DRIVER, it hands the target to libFuzzer's driver
+// instead, with the rest of the command line:
+//   fuzz_driver_<group> <target> <libFuzzer's options, folders and files>
+// (not with -jobs or -fork: libFuzzer would start its workers without the
+// target's name).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +24,34 @@
 #include <QApplication>
 #endif
 
+#ifdef VAXO_FUZZ_DRIVER
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
+                                   int (*callback)(const std::uint8_t* data, std::size_t size));
+#endif
+
 namespace {
+
+#ifdef VAXO_FUZZ_DRIVER
+// libFuzzer's loop over the target, as its own main would start it: the
+// target's initialisation first (some make their Qt application there).
+int RunDriver(const fuzz::TReplayTarget& target, int argc, char** argv) {
+  std::vector<char*> args{argv[0]};
+  args.insert(args.end(), argv + 2, argv + argc);
+  args.push_back(nullptr);
+  int count = argc - 1;
+  char** values = args.data();
+  if (target.initialize != nullptr) target.initialize(&count, &values);
+#ifdef VAXO_FUZZ_REPLAY_QT
+  // The layout classes need the GUI's font database, the document window
+  // its widgets.
+  int qtArgc = 1;
+  std::unique_ptr<QApplication> application;
+  if (QCoreApplication::instance() == nullptr)
+    application = std::make_unique<QApplication>(qtArgc, argv);
+#endif
+  return LLVMFuzzerRunDriver(&count, &values, target.testOneInput);
+}
+#endif
 
 std::vector<std::filesystem::path> Inputs(int argc, char** argv) {
   std::vector<std::filesystem::path> files;
@@ -49,6 +82,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no fuzz target %s here\n", argv[1]);
     return 2;
   }
+#ifdef VAXO_FUZZ_DRIVER
+  return RunDriver(*target, argc, argv);
+#endif
 #ifdef VAXO_FUZZ_REPLAY_QT
   // The layout classes need the GUI's font database, the document window
   // its widgets.

@@ -18,10 +18,13 @@
 
 namespace {
 
-// A C++ string literal of the bytes; octal escapes, which end after three
-// digits, keep a following digit out of the escape.
+// A string view of the bytes, as a C++ string literal with its length, so that
+// the tables' constant initialisation does not count the literals' bytes
+// (counting eleven thousand paths passed clang's limit of constant
+// evaluation steps). Octal escapes, which end after three digits, keep a
+// following digit out of the escape.
 std::string Literal(std::string_view AText) {
-  std::string out = "\"";
+  std::string out = "{\"";
   for (const char c : AText) {
     const auto u = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
@@ -35,7 +38,7 @@ std::string Literal(std::string_view AText) {
       out += c;
     }
   }
-  return out + '"';
+  return out + "\", " + std::to_string(AText.size()) + "}";
 }
 
 }  // namespace

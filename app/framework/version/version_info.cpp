@@ -53,6 +53,14 @@ QString VersionText(const TLongVersion& v) {
       .arg(v.LS & 0xFFFF);
 }
 
+// The program's own module does not change under the running program, and
+// saving a set asks for its product name once per form: its file, which is
+// the size of the whole program, is searched once per process.
+const QByteArray& ProgramModuleVersionBlock() {
+  static const QByteArray block = ReadVersionResource(ProgramModuleFile());
+  return block;
+}
+
 std::uint32_t ReadLittle32(const QByteArray& bytes, qsizetype at) {
   std::uint32_t v = 0;
   for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<std::uint8_t>(bytes[at + i]);
@@ -130,7 +138,9 @@ void TVersionInfo::ReadResource() {
   FTranslation = 0;
   FFixed = TVSFixedFileInfo{};
   FSize = 0;
-  const QByteArray block = ReadVersionResource(FFileName);
+  const QByteArray block = !FFileName.isEmpty() && FFileName == ProgramModuleFile()
+                               ? ProgramModuleVersionBlock()
+                               : ReadVersionResource(FFileName);
   FSize = static_cast<std::uint32_t>(block.size());
   if (FSize == 0) return;
   FBuffer = block;
@@ -225,11 +235,14 @@ QDateTime TVersionInfo::GetVerFileDate() {
 }
 
 QString ProgramModuleFile() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<const void*>(&ProgramModuleFile), &info) == 0 ||
-      info.dli_fname == nullptr)
-    return {};
-  return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
+  static const QString file = [] {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&ProgramModuleFile), &info) == 0 ||
+        info.dli_fname == nullptr)
+      return QString();
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absoluteFilePath();
+  }();
+  return file;
 }
 
 vaxo::IPtr<IVersionInfo> GetVersionInfo(const QString& fileName) {

@@ -3,6 +3,7 @@
 #include "app/framework/version/version_info.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -56,6 +57,34 @@ TEST(VersionInfoTest, TheProgramReportsTheVersionOfItsBuild) {
   EXPECT_EQ(info->GetVersionCharSet(), vcsEasternEuropean);
   EXPECT_TRUE(info->GetVerFileDate().isValid());
   EXPECT_EQ(info->GetVerValue(Q("InternalName")), Q("Vaxo2018NG"));
+}
+
+// The page faults of the process so far.
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
+// Saving a set asks for the program's product name once per form. The
+// program's file, the size of the whole program, is searched for its block
+// once per process: a search maps the file anew and touches its pages up to
+// the block, so twenty questions must cost fewer page faults than one
+// search.
+TEST(VersionInfoTest, TheProgramsFileIsSearchedOncePerProcess) {
+  ASSERT_TRUE(GetVersionInfo()->GetValid());
+  const long beforeSearch = PageFaults();
+  EXPECT_FALSE(ReadVersionResource(ProgramModuleFile()).isEmpty());
+  const long search = PageFaults() - beforeSearch;
+  ASSERT_GT(search, 20) << "the block lies too near the file's start to tell";
+
+  const long beforeQuestions = PageFaults();
+  for (int i = 0; i < 20; ++i) {
+    const vaxo::IPtr<IVersionInfo> info = GetVersionInfo();
+    EXPECT_EQ(info->GetProductName(), Q("VAXO2018NG"));
+    EXPECT_EQ(info->GetFileName(), ProgramModuleFile());
+  }
+  EXPECT_LT(PageFaults() - beforeQuestions, search);
 }
 
 TEST(VersionInfoTest, TheProgramsLibraryFileCarriesTheSameResource) {
