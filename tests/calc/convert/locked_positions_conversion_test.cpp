@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -337,6 +338,107 @@ TEST(LockedPositionsConversion, EveryLockTheConversionDoesNotCarryIsNamedBeforeI
           EXPECT_EQ(przeniesione, static_cast<int>(zrodlo.zablokowane.size()));
         }
       }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace calc::test::konwerter_wspolny
+
+namespace calc::test::konwerter_wspolny {
+namespace {
+
+// The number of the item on the return of the person in the set.
+std::string NumerWZestawie(const TZeznaniaCelu& cel, vaxo::TKogoDanePIT kogo,
+                           const std::string& item) {
+  const TZeznanie& z = kogo == vaxo::kogo_malzonka ? cel.malzonka : cel.podatnika;
+  const auto& numery = Opis(z.pit36).numerItemu;
+  const auto it = numery.find(item);
+  return it == numery.end() ? std::string() : it->second;
+}
+
+struct TLancuch {
+  const char* nazwa;
+  bool pit36;
+  TDataTransfer_RodzajRozliczenia od, przez;
+  std::string numer;
+  vaxo::Currency kwota;
+};
+
+// Each lock there and back: at every step it is carried to the person's
+// same position, or the check before the step names it; carried both ways
+// it comes back locked with the figure the user gave.
+TEST(LockedPositionsConversion, ALockThereAndBackIsCarriedOrNamedOnTheWay) {
+  const TLancuch lancuchy[] = {
+      {"kwota do zapłaty PIT-37", false, rrPodatnika, rrMalzonkowRazem, "114", Zl(4304)},
+      {"dochód małżonka we wspólnym PIT-37", false, rrMalzonkowRazem, rrMalzonkowOsobno, "95",
+       Zl(577)},
+      {"dochód podatnika we wspólnym PIT-36", true, rrMalzonkowRazem, rrMalzonkowOsobno, "96",
+       Zl(4967)},
+  };
+  for (const TLancuch& l : lancuchy) {
+    SCOPED_TRACE(l.nazwa);
+    TZrodlo zrodlo{ZestawWsp(l.od), {}, {}};
+    ZbudujZrodlo(zrodlo, l.od, l.pit36);
+    ASSERT_FALSE(HasFatalFailure());
+    // Only the position of the case locked, with the case's figure.
+    const auto it = std::find_if(zrodlo.zablokowane.begin(), zrodlo.zablokowane.end(),
+                                 [&](const TZablokowana& b) { return b.numer == l.numer; });
+    ASSERT_NE(it, zrodlo.zablokowane.end());
+    TZablokowana b = *it;
+    const std::string pelny = formgen::FullPath(
+        Opis(l.pit36).opis,
+        b.wspolna ? b.item
+                  : std::string(b.osoba == vaxo::kogo_malzonka ? kMalzonek : kPodatnik) + b.item);
+    for (const TZablokowana& inna : zrodlo.zablokowane) {
+      if (inna.numer == l.numer) continue;
+      const std::string sciezka = formgen::FullPath(
+          Opis(l.pit36).opis,
+          inna.wspolna
+              ? inna.item
+              : std::string(inna.osoba == vaxo::kogo_malzonka ? kMalzonek : kPodatnik) + inna.item);
+      IPtr<vaxo::IDataTransferItem> pole = zrodlo.zeznania.front()->FindItemByAnalytic(sciezka);
+      if (pole) pole->SetCalcLockByUser(false);
+    }
+    IPtr<vaxo::IDataTransferItem> pole = zrodlo.zeznania.front()->FindItemByAnalytic(pelny);
+    ASSERT_TRUE(pole) << pelny;
+    ASSERT_EQ(pole->SetAsCurr(l.kwota), vaxo::S_OK);
+    ASSERT_EQ(zrodlo.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    b.kwota = l.kwota;
+
+    IPtr<vaxo::IDataTransferSet> obecny = zrodlo.zestaw.intf;
+    TDataTransfer_RodzajRozliczenia rodzaj = l.od;
+    bool nazwana = false;
+    // The converted returns stay held, as the program holds the returns it
+    // shows, until the next step has converted them.
+    std::vector<std::unique_ptr<TZeznaniaCelu>> trzymane;
+    for (TDataTransfer_RodzajRozliczenia doRodzaju : {l.przez, l.od}) {
+      const ZestawWsp teraz(obecny);
+      TKonwerterZestawu sprawdzenie(*teraz.impl);
+      const std::string uwaga = sprawdzenie.CheckConversionTo(doRodzaju, true);
+      nazwana = Nazwana(NazwaneZablokowane(uwaga), b, rodzaj == rrMalzonkowOsobno);
+      ZestawWsp cel(KonwertujWsp(teraz, doRodzaju));
+      ASSERT_EQ(cel.intf->UpdateCalculations(), vaxo::S_OK);
+      trzymane.push_back(std::make_unique<TZeznaniaCelu>(cel));
+      const TZeznaniaCelu& zeznania = *trzymane.back();
+      const bool przeniesiona = Przeniesiona(zeznania, doRodzaju, b);
+      EXPECT_NE(przeniesiona, nazwana) << NazwaRodzaju(rodzaj) << "→" << NazwaRodzaju(doRodzaju)
+                                       << " poz. " << b.numer << "\nuwaga: " << uwaga;
+      if (!przeniesiona) break;
+      // Where it stands now.
+      b.formularz = doRodzaju == rrMalzonkowOsobno ? b.osoba : vaxo::kogo_podatnika;
+      const std::string item =
+          b.wspolna ? b.item
+                    : std::string(doRodzaju == rrMalzonkowRazem && b.osoba == vaxo::kogo_malzonka
+                                      ? kMalzonek
+                                      : kPodatnik) +
+                          b.item;
+      b.numer = NumerWZestawie(zeznania, b.formularz, item);
+      obecny = cel.intf;
+      rodzaj = doRodzaju;
+    }
+    if (!nazwana) {
+      EXPECT_EQ(b.numer, l.numer) << "back at its own position";
     }
   }
 }
