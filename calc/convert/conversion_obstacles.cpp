@@ -1,9 +1,14 @@
 // What in a return the new settlement kind cannot hold, as one Polish
 // message. The source set is only read.
+#include <algorithm>
 #include <array>
+#include <map>
 #include <string_view>
+#include <utility>
 
 #include "calc/convert/set_converter.h"
+#include "calc/engine/fields/form_field.h"
+#include "calc/engine/form/whose_data.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit28/pit28_attachments.h"
 #include "calc/forms/pit28/pit28a/pit28a.h"
@@ -12,6 +17,7 @@
 #include "calc/forms/pito/pito.h"
 #include "calc/forms/set/form_set.h"
 #include "calc/transfer/positions/poz_placeholders.h"
+#include "calc/transfer/transfer_object.h"
 
 namespace calc {
 
@@ -129,10 +135,10 @@ constexpr std::string_view kFormularzeMalzonka = " - formularze małżonka";
 std::string TKonwerterZestawu::CheckConversionTo(
     vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia, bool pAbsolute) {
   const std::string text = ObstaclesTo(pRodzajRozliczenia, pAbsolute);
-  const std::string zablokowane = RodzajZrodla() == vaxo::rrMalzonkowRazem &&
+  const std::string zablokowane = RodzajZrodla() != vaxo::rrUndefined &&
                                           RodzajZrodla() != pRodzajRozliczenia &&
                                           pRodzajRozliczenia != vaxo::rrUndefined
-                                      ? LockedJointPositionsNote(pRodzajRozliczenia)
+                                      ? LockedPositionsNote(pRodzajRozliczenia)
                                       : std::string();
   if (text.empty()) return zablokowane;
   const std::string przeszkody = ObstaclesText(text, pRodzajRozliczenia);
@@ -182,31 +188,130 @@ std::string TKonwerterZestawu::ObstaclesTo(vaxo::TDataTransfer_RodzajRozliczenia
   return text;
 }
 
-// The positions the user locked on the joint return: leaving joint filing
-// they are worked out again on the new returns. The positions the user typed
-// over go to the taxpayer's return only.
-std::string TKonwerterZestawu::LockedJointPositionsNote(
+namespace {
+
+// The person whose data a node holds, when the node itself says so.
+TKogoDane OsobaWlasnaKonwertera(TFormNode& pWezel) {
+  void* out = nullptr;
+  if (pWezel.QueryInterface(IKogoDane::IID, &out) != vaxo::S_OK) return kdUndef;
+  const vaxo::IPtr<IKogoDane> kogo = vaxo::IPtr<IKogoDane>::Adopt(static_cast<IKogoDane*>(out));
+  return kogo->GetKogoDane();
+}
+
+// The fields of a set under the place each stands in, as the same field of
+// a set of another settlement kind stands: the person whose data it is and,
+// from the set down, each node's class with its count among the siblings
+// of its class and person. So the spouse's column of a joint return, column
+// 1 of the spouse's own return and the spouse's column of the taxpayer's
+// are one place, and so are a common position of the joint return and the
+// same position of the taxpayer's.
+// With a set given, only the positions it shows count: a figure carried
+// into a column the form does not print is no figure of the new return.
+struct TMiejscaPolKonwertera {
+  const TPozResolver* Zestaw = nullptr;
+  std::multimap<std::string, TPoleFormularza*> Pola;
+
+  bool Pozycja(TPoleFormularza& pPole) const {
+    if (Zestaw == nullptr) return true;
+    const std::string id = std::string(pPole.ClassName()) + "_id" + std::to_string(pPole.ID());
+    return Zestaw->FindPoz(id, pemNumber).has_value();
+  }
+
+  void Zbierz(TFormNode& pWezel, const std::string& pSciezka, TKogoDane pOsoba, bool pZablokowane) {
+    std::map<std::pair<std::string, TKogoDane>, int> ile;
+    for (TFormNode* child : pWezel.Childs()) {
+      const TKogoDane wlasna = OsobaWlasnaKonwertera(*child);
+      const TKogoDane osoba = wlasna != kdUndef ? wlasna : pOsoba;
+      const std::string klasa(child->ClassName());
+      const int nr = ile[{klasa, osoba}]++;
+      const std::string sciezka = pSciezka + "/" + klasa + "#" + std::to_string(nr);
+      if (child->Is<TPoleFormularza>()) {
+        auto* pole = static_cast<TPoleFormularza*>(child);
+        if ((!pZablokowane || pole->CalcLockByUser()) && Pozycja(*pole))
+          Pola.emplace(std::to_string(static_cast<int>(osoba)) + sciezka, pole);
+      }
+      Zbierz(*child, sciezka, osoba, pZablokowane);
+    }
+  }
+};
+
+// The form a field belongs to (an annex being a form of its own).
+TFormularz* FormularzPolaKonwertera(TFormNode& pPole) {
+  for (TFormNode* n = pPole.Parent(); n != nullptr; n = n->Parent())
+    if (n->IsForm()) return static_cast<TFormularz*>(n);
+  return nullptr;
+}
+
+}  // namespace
+
+// The positions the user locked that the conversion cannot carry locked as
+// they stand (a joint return's common calculation is the couple's; a part
+// the new kind has no place for): found by converting a copy and looking
+// for each locked figure, locked, at its place in the copy. The positions
+// the user typed over the common calculation of a joint return go to the
+// taxpayer's return only.
+std::string TKonwerterZestawu::LockedPositionsNote(
     vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia) {
-  TCustomFormularzKogoData* wspolny = Zrodlo().FormularzOsoby("TPITSkala", kdPod);
-  if (wspolny == nullptr || !wspolny->Is<TPITSkala>()) return {};
-  auto& pit = static_cast<TPITSkala&>(*wspolny);
-  const auto numery = [](const std::vector<TPoleFormularza*>& pPola) {
-    std::string pozycje;
-    for (TPoleFormularza* pole : pPola)
-      pozycje += (pozycje.empty() ? "" : ", ") + pole->NumerPola();
-    return pozycje;
-  };
-  const std::string cel = pRodzajRozliczenia == vaxo::rrMalzonkowOsobno ? "do zeznań małżonków"
-                                                                        : "do zeznania podatnika";
+  TMiejscaPolKonwertera zablokowane;
+  zablokowane.Zbierz(Zrodlo(), {}, kdUndef, true);
+
+  std::vector<TPoleFormularza*> utracone;
+  if (!zablokowane.Pola.empty()) {
+    vaxo::IPtr<vaxo::IDataTransferSet> kopia;
+    try {
+      TKonwerterZestawu proba(FSourceZestaw);
+      kopia = proba.KonwertujDo(pRodzajRozliczenia);
+    } catch (const vaxo::Exception&) {
+      // A return that cannot be converted carries nothing.
+      kopia = nullptr;
+    }
+    auto* zestawKopii = kopia ? ImplOf<TDataTransferSet>(kopia.get()) : nullptr;
+    TMiejscaPolKonwertera wKopii;
+    if (zestawKopii != nullptr && zestawKopii->Zestaw() != nullptr) {
+      wKopii.Zestaw = zestawKopii;
+      wKopii.Zbierz(*zestawKopii->Zestaw(), {}, kdUndef, true);
+    }
+    for (const auto& [miejsce, pole] : zablokowane.Pola) {
+      const auto [od, doo] = wKopii.Pola.equal_range(miejsce);
+      const Variant wartosc = pole->AsVariant();
+      if (std::none_of(od, doo, [&](const auto& w) { return w.second->AsVariant() == wartosc; }))
+        utracone.push_back(pole);
+    }
+  }
+
+  const std::string cel = pRodzajRozliczenia == vaxo::rrMalzonkowOsobno  ? "do zeznań małżonków"
+                          : pRodzajRozliczenia == vaxo::rrMalzonkowRazem ? "do zeznania wspólnego"
+                                                                         : "do zeznania podatnika";
+  const std::string obliczy =
+      ") nie zostaną przeniesione " + cel + " - program obliczy je od nowa.";
+  // The joint return's own are named by their numbers; any other form's
+  // with the form, and the person where each spouse has one.
+  std::string wspolne, inne;
+  for (TPoleFormularza* pole : utracone) {
+    TFormularz* form = FormularzPolaKonwertera(*pole);
+    const bool wZeznaniuWspolnym =
+        RodzajZrodla() == vaxo::rrMalzonkowRazem && form != nullptr && form->Is<TPITSkala>();
+    std::string& lista = wZeznaniuWspolnym ? wspolne : inne;
+    lista += (lista.empty() ? "" : ", ") +
+             ExpandPozPlaceholders(&FSourceZestaw, pole->NumerPola(),
+                                   wZeznaniuWspolnym ? pemNumber : pemNumberWithForm);
+  }
   std::string text;
-  if (const std::string pozycje = numery(ZablokowanePozycjeWspolne(pit)); !pozycje.empty())
-    text = "Kwoty zablokowane w zeznaniu wspólnym (poz. " + pozycje +
-           ") nie zostaną przeniesione " + cel + " - program obliczy je od nowa.";
-  if (const std::string pozycje = numery(WpisanePozycjeWspolne(pit)); !pozycje.empty())
-    text = AddLine(text, "Kwoty wpisane w zeznaniu wspólnym (poz. " + pozycje +
-                             ") zostaną przeniesione tylko do zeznania podatnika.");
-  if (text.empty()) return {};
-  return ExpandPozPlaceholders(&FSourceZestaw, text, pemNumber);
+  if (!wspolne.empty()) text = "Kwoty zablokowane w zeznaniu wspólnym (poz. " + wspolne + obliczy;
+  if (!inne.empty()) text = AddLine(text, "Kwoty zablokowane (poz. " + inne + obliczy);
+
+  if (RodzajZrodla() != vaxo::rrMalzonkowRazem) return text;
+  TCustomFormularzKogoData* wspolny = Zrodlo().FormularzOsoby("TPITSkala", kdPod);
+  if (wspolny == nullptr || !wspolny->Is<TPITSkala>()) return text;
+  std::string wpisane;
+  for (TPoleFormularza* pole : WpisanePozycjeWspolne(static_cast<TPITSkala&>(*wspolny)))
+    wpisane += (wpisane.empty() ? "" : ", ") + pole->NumerPola();
+  if (wpisane.empty()) return text;
+  return AddLine(text,
+                 ExpandPozPlaceholders(&FSourceZestaw,
+                                       "Kwoty wpisane w zeznaniu wspólnym (poz. " + wpisane +
+                                           ") zostaną przeniesione tylko do zeznania podatnika.",
+                                       pemNumber));
 }
 
 std::string TKonwerterZestawu::ObstaclesText(

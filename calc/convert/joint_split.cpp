@@ -355,13 +355,6 @@ bool TKonwerterZestawu::WpisanaZamiastObliczonej(TPoleFormularza& pPole) {
          !pPole.GetIsEmptyWithoutCalculation();
 }
 
-std::vector<TPoleFormularza*> TKonwerterZestawu::ZablokowanePozycjeWspolne(TPITSkala& pPIT) {
-  std::vector<TPoleFormularza*> pola;
-  for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(!pPIT.JestPIT37()))
-    if (TPoleFormularza* p = pole(pPIT); p != nullptr && p->CalcLockByUser()) pola.push_back(p);
-  return pola;
-}
-
 std::vector<TPoleFormularza*> TKonwerterZestawu::WpisanePozycjeWspolne(TPITSkala& pPIT) {
   std::vector<TPoleFormularza*> pola;
   for (TPoleWspolneKonwertera pole : PolaWspolneKonwertera(!pPIT.JestPIT37()))

@@ -87,15 +87,13 @@ class TKonwerterZestawu {
   // A figure the user typed over a position the calculation works out (not
   // locked): it holds as the user's edit in progress.
   static bool WpisanaZamiastObliczonej(TPoleFormularza& pPole);
-  // The positions of the common calculation of a joint return that the user
-  // locked: leaving joint filing, the new returns work them out again.
-  static std::vector<TPoleFormularza*> ZablokowanePozycjeWspolne(TPITSkala& pPIT);
   // The positions of the common calculation the user typed: leaving joint
   // filing they go to the taxpayer's return only.
   static std::vector<TPoleFormularza*> WpisanePozycjeWspolne(TPITSkala& pPIT);
-  // The notes naming those positions and the returns the conversion to
-  // pRodzajRozliczenia makes, empty when there are none.
-  std::string LockedJointPositionsNote(vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia);
+  // The notes naming the positions the user locked that the conversion to
+  // pRodzajRozliczenia cannot carry locked (it converts a copy to find
+  // them) and the typed ones of a joint return, empty when there are none.
+  std::string LockedPositionsNote(vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia);
   // The obstacles' lines under their heading for the target kind.
   static std::string ObstaclesText(const std::string& text,
                                    vaxo::TDataTransfer_RodzajRozliczenia pRodzajRozliczenia);

@@ -28,7 +28,7 @@ Currency TPFKwotowe::RoundedValue() {
 }
 
 Currency TPFKwotowe::GetValue() {
-  NotifyRead();
+  NotifyValueRead();
   return RoundedValue();
 }
 

@@ -146,6 +146,15 @@ void TFormNode::NotifyRead() {
   Calculate(false);
 }
 
+void TFormNode::NotifyValueRead() {
+  NotifyRead();
+  if (!FOutOfRange) return;
+  // The node's own rules may look at what they left; a host reading the
+  // position sees it empty.
+  const TFormNode* reader = FGlobalSettings->TopCalculating();
+  if (reader != nullptr && reader != this) ThrowAmountOutOfRange();
+}
+
 void TFormNode::LogWriteAfterRead(TFormNode* T) {
   InsertLogEntry(FGlobalSettings->WriteAfterReadLog(),
                  "Obiekt " + std::string(T->ClassName()) +
@@ -343,34 +352,50 @@ void TFormNode::CalculateStep() {
     ForEachLink(kind, [](TFormNode* node) { node->Calculate(true); });
   };
   // An amount that the arithmetic of amounts cannot hold is no value: a wrong
-  // number would be worse than none, so the node's own value is left empty;
-  // the check phase runs the rule again and tells the user on the node.
-  auto guarded = [this](auto&& step) {
+  // number would be worse than none, so the node's own value is left empty,
+  // and so is every value worked out from it (its readers meet the same
+  // exception); the check phase runs the rule again and tells the user on
+  // the node (once, also for a rule that works only in the calculation).
+  bool reported = false;
+  auto guarded = [this, &reported](auto&& step) {
     try {
       step();
     } catch (const TAmountOutOfRange&) {
       if (FGlobalSettings->CalculationPhase()) {
         FCheckRunsCalculation = true;
-        if (Is<TPoleFormularza>()) SetEmpty(true);
+        if (Is<TPoleFormularza>()) {
+          FOutOfRange = true;
+          SetEmpty(true);
+        }
         // Also when emptying changed nothing: the message is the check's.
         SetToCheckErrors(true);
-      } else {
+      } else if (!reported) {
         AddErr(errHigh, TUserMsg{TAmountOutOfRange::kMessage, {}});
+        reported = true;
       }
     }
   };
   if (FGlobalSettings->CalculationPhase()) {
     // Anything but a clean end leaves the check to run the calculation.
     FCheckRunsCalculation = false;
+    // Its readers worked with what the node held: going out of the range or
+    // back into it, even with the value empty both times, they are due.
+    const bool was_out_of_range = FOutOfRange;
+    FOutOfRange = false;
     try {
       guarded([this] { DoCalculate(); });
     } catch (...) {
       FCheckRunsCalculation = true;
       throw;
     }
+    if (FOutOfRange != was_out_of_range) InvalidateDependents();
     force_all(lkValueProviders);
     AfterCalculate();
   } else {
+    if (FOutOfRange) {
+      AddErr(errHigh, TUserMsg{TAmountOutOfRange::kMessage, {}});
+      reported = true;
+    }
     // Writes are ignored in this phase; the reads link check-phase readers.
     if (FCheckRunsCalculation || FGlobalSettings->CheckRunsEveryCalculation())
       guarded([this] { DoCalculate(); });

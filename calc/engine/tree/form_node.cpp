@@ -196,7 +196,7 @@ bool TFormNode::Enabled() {
 }
 
 bool TFormNode::Empty() {
-  NotifyRead();
+  NotifyValueRead();
   return GetEmpty();
 }
 
@@ -206,7 +206,7 @@ bool TFormNode::Required() {
 }
 
 bool TFormNode::Null() {
-  NotifyRead();
+  NotifyValueRead();
   return GetNull();
 }
 

@@ -395,6 +395,11 @@ class TFormNode : public TMainInterfacedObject {
   void SetToCheckErrors(bool Value);
   // The read hook: every reader of the node's value or state calls it first.
   void NotifyRead();
+  // The read hook of a reader of the node's value (its emptiness included):
+  // a value the last calculation could not hold in the amount range is no
+  // value to work with, so a calculating reader stops with
+  // TAmountOutOfRange as if its own arithmetic had left the range.
+  void NotifyValueRead();
   // The write hook: every writer calls it after storing.
   void NotifyWrite(bool changed, TWriteKind kind);
   TFormNode* GetChangesRegisteringObject(TFormNode* pSender);
@@ -588,6 +593,9 @@ class TFormNode : public TMainInterfacedObject {
   bool FHasRegisterChanges : 1 = false;
   bool FSynchronized : 1 = false;
   bool FSysObject : 1 = false;
+  // Set while the node's value is empty because its calculation left the
+  // amount range (NotifyValueRead).
+  bool FOutOfRange : 1 = false;
   // The check runs the calculation again, its writes ignored, to collect the
   // messages it adds: set until a calculation has run that added none, asked
   // for no phase and stayed within the amounts' range. A calculation that
