@@ -34,6 +34,7 @@
 
 #include "app/framework/util/dialogs/dialog_service.h"
 #include "app/framework/windows/qt_translations.h"
+#include "support/listed_return_file.h"
 #include "support/test_paths.h"
 
 namespace app {
@@ -194,15 +195,10 @@ TEST(DialogLanguage, EveryDialogOfTheServiceIsPolishUnderTheCAndAnEnglishSystem)
   // The file dialogs the program shows: open one file or several, save,
   // choose a folder; one with a caption of Qt's own. A file of 2775 bytes
   // is listed with its size and date.
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString name = QStringLiteral("Zeznanie Żółcińskiego.VAXO2018NG");
-  {
-    QFile file(folder.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(2775, 'x'));  // 2775 B = 2,71 KiB
-  }
-  const QDateTime modified = QFileInfo(folder.filePath(name)).lastModified();
+  const TListedReturnFile listed;
+  ASSERT_TRUE(listed.Folder.isValid() && listed.Written);
+  const QString& name = listed.Name;
+  const QDateTime& modified = listed.Modified;
   const QLocale polish(QLocale::Polish, QLocale::Poland);
   const struct {
     const char* what;
@@ -220,7 +216,7 @@ TEST(DialogLanguage, EveryDialogOfTheServiceIsPolishUnderTheCAndAnEnglishSystem)
   };
   for (const auto& f : files) {
     SCOPED_TRACE(f.what);
-    QFileDialog dialog(nullptr, f.caption, folder.path());
+    QFileDialog dialog(nullptr, f.caption, listed.Folder.path());
     dialog.setAcceptMode(f.accept);
     dialog.setFileMode(f.mode);
     if (f.mode == QFileDialog::Directory) dialog.setOption(QFileDialog::ShowDirsOnly, true);

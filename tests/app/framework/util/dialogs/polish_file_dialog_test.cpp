@@ -14,6 +14,7 @@
 #include <QTreeView>
 
 #include "app/framework/util/dialogs/dialog_service.h"
+#include "support/listed_return_file.h"
 
 namespace app {
 namespace {
@@ -21,15 +22,10 @@ namespace {
 TEST(PolishFileDialog, SizesAndDatesOfFilesArePolishUnderAnotherSystemLanguage) {
   const QLocale saved;
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString name = QStringLiteral("Zeznanie Żółcińskiego.VAXO2018NG");
-  {
-    QFile file(folder.filePath(name));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(2775, 'x'));  // 2775 B = 2,71 KiB
-  }
-  const QDateTime modified = QFileInfo(folder.filePath(name)).lastModified();
+  const TListedReturnFile listed;
+  ASSERT_TRUE(listed.Folder.isValid() && listed.Written);
+  const QString& name = listed.Name;
+  const QDateTime& modified = listed.Modified;
   // What the system's language would have written: the test means something
   // only where that differs from Polish (under C or English it does).
   const QLocale system = QLocale::system();
@@ -62,7 +58,7 @@ TEST(PolishFileDialog, SizesAndDatesOfFilesArePolishUnderAnotherSystemLanguage) 
     date = model->index(row.row(), 3, row.parent()).data().toString();
     return int(QDialog::Rejected);
   });
-  QFileDialog dialog(nullptr, QStringLiteral("Wybierz dane do wczytania"), folder.path(),
+  QFileDialog dialog(nullptr, QStringLiteral("Wybierz dane do wczytania"), listed.Folder.path(),
                      QStringLiteral("Zeznania (*.VAXO2018NG)"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   DialogService().ExecDialog(dialog);
