@@ -195,8 +195,7 @@ void MakeField(TFormulData& Data, TFormulFieldList& List, TSourceElement& e) {
     if (List.Add(made.get()) >= 0) bits = made.release();
   }
   if (bits) added->SetBitsField(bits);
-  // Its value is saved through the bits field; one whose bit another check
-  // box already holds keeps saving its own.
+  // Its value is saved through the bits field.
   if (added->BitsField()) added->SetNoSave(true);
 }
 

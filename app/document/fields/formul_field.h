@@ -332,6 +332,9 @@ class TFormulField : public TFormulFieldView {
   bool FNoSave = false;
   bool FHidden = false;
   TFormulField* FBitsField = nullptr;
+  // Check boxes of this bits field whose bit a listed box already holds:
+  // they read and write the same bit, and are told when this field goes.
+  std::vector<TFormulField*> FSharingBoolFields;
   bool FCalculate = false;
   bool SetValueTime = false;
   bool FOnlyTestErrors = false;
