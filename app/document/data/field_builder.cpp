@@ -195,7 +195,8 @@ void MakeField(TFormulData& Data, TFormulFieldList& List, TSourceElement& e) {
     if (List.Add(made.get()) >= 0) bits = made.release();
   }
   if (bits) added->SetBitsField(bits);
-  // Its value is saved through the bits field.
+  // Its value is saved through the bits field; one whose bit another check
+  // box already holds keeps saving its own.
   if (added->BitsField()) added->SetNoSave(true);
 }
 

@@ -745,7 +745,7 @@ void TFormulField::SetBitsField(TFormulField* v) {
   if (v) v->AddBoolField(this);
 }
 
-void TFormulField::AddBoolField(TFormulField* Field) {
+void TFormulField::AddBoolField(TFormulField* Field, bool ShareHeldBit) {
   if (!Field) return;
   if (!BoolFields) {
     BoolFields = std::make_unique<vaxo::TStringList>();
@@ -755,17 +755,23 @@ void TFormulField::AddBoolField(TFormulField* Field) {
   if (Field->FSubTabIndex == 0) Field->FSubTabIndex = 1;
   const std::string key = ZeroPad(QString::number(Field->FSubTabIndex), 3).toStdString();
   int i = 0;
-  // A bit already held by another check box is listed once: a second box of
-  // the same bit (a group's box made again as a sub-field) shares it, so
-  // that both show the group's choice and neither is saved beside it.
   if (!BoolFields->Find(key, i)) {
     BoolFields->AddObject(key, Field);
-  } else if (BoolFields->ObjectAs<TFormulField>(i) != Field &&
-             std::find(FSharingBoolFields.begin(), FSharingBoolFields.end(), Field) ==
-                 FSharingBoolFields.end()) {
-    FSharingBoolFields.push_back(Field);
+    Field->FBitsField = this;
+  } else if (BoolFields->ObjectAs<TFormulField>(i) == Field) {
+    Field->FBitsField = this;
+  } else if (ShareHeldBit) {
+    // The same box made twice (a group's box made again as a sub-field):
+    // both show the group's bit and neither is saved beside the group.
+    if (std::find(FSharingBoolFields.begin(), FSharingBoolFields.end(), Field) ==
+        FSharingBoolFields.end())
+      FSharingBoolFields.push_back(Field);
+    Field->FBitsField = this;
+  } else if (Field->FBitsField == this) {
+    // A bit already held by another check box is not given twice: that
+    // field stays without a bits field and keeps its own value.
+    Field->FBitsField = nullptr;
   }
-  Field->FBitsField = this;
 }
 
 void TFormulField::RemoveBoolField(TFormulField* Field) {
