@@ -349,7 +349,9 @@ TFormulField* TFormulData::CreateSubField(const QString& Symbol, const QString& 
         b->SetTabIndex(MainField->TabIndex());
         b->SetDataSubType(typ == 5 ? dst_BoolDepend : dst_BoolInd);
         b->SetSubTabIndex(k);
-        f->AddBoolField(b);
+        // A group the form itself holds keeps its boxes: the sub-field's box
+        // is the same box.
+        f->AddBoolField(b, true);
       }
     }
     f->SetDecimal(MainField->Decimal());

@@ -92,6 +92,7 @@ TFormulField::~TFormulField() {
     for (int i = 0; i < BoolFields->Count(); ++i)
       BoolFields->ObjectAs<TFormulField>(i)->BitsFieldDestroyed();
   }
+  for (TFormulField* sharing : FSharingBoolFields) sharing->BitsFieldDestroyed();
   if (FMainField) FMainField->RemoveSubField(this);
   for (TFormulField* sub : SubFields) sub->MainFieldDestroyed();
 }
@@ -194,6 +195,10 @@ void TFormulField::SetValue(const QVariant& AValue) {
         const TBits bits = r2.FBits;
         for (int i = 0; i < BoolFieldCount(); ++i) {
           TFormulField* boolField = GetBoolField(i);
+          const int b = boolField->OwnBit();
+          boolField->SetValue(QVariant(b >= 0 && b <= 255 && bits.test(static_cast<size_t>(b))));
+        }
+        for (TFormulField* boolField : std::vector<TFormulField*>(FSharingBoolFields)) {
           const int b = boolField->OwnBit();
           boolField->SetValue(QVariant(b >= 0 && b <= 255 && bits.test(static_cast<size_t>(b))));
         }
@@ -759,7 +764,7 @@ void TFormulField::SetBitsField(TFormulField* v) {
   if (v) v->AddBoolField(this);
 }
 
-void TFormulField::AddBoolField(TFormulField* Field) {
+void TFormulField::AddBoolField(TFormulField* Field, bool ShareHeldBit) {
   if (!Field) return;
   if (!BoolFields) {
     BoolFields = std::make_unique<vaxo::TStringList>();
@@ -769,20 +774,27 @@ void TFormulField::AddBoolField(TFormulField* Field) {
   if (Field->FSubTabIndex == 0) Field->FSubTabIndex = 1;
   const std::string key = ZeroPad(QString::number(Field->FSubTabIndex), 3).toStdString();
   int i = 0;
-  // A bit already held by another check box is not given twice: that field
-  // stays without a bits field, so that it never points at one that did not
-  // list it (and would not tell it when it goes).
   if (!BoolFields->Find(key, i)) {
     BoolFields->AddObject(key, Field);
     Field->FBitsField = this;
   } else if (BoolFields->ObjectAs<TFormulField>(i) == Field) {
     Field->FBitsField = this;
+  } else if (ShareHeldBit) {
+    // The same box made twice (a group's box made again as a sub-field):
+    // both show the group's bit and neither is saved beside the group.
+    if (std::find(FSharingBoolFields.begin(), FSharingBoolFields.end(), Field) ==
+        FSharingBoolFields.end())
+      FSharingBoolFields.push_back(Field);
+    Field->FBitsField = this;
   } else if (Field->FBitsField == this) {
+    // A bit already held by another check box is not given twice: that
+    // field stays without a bits field and keeps its own value.
     Field->FBitsField = nullptr;
   }
 }
 
 void TFormulField::RemoveBoolField(TFormulField* Field) {
+  std::erase(FSharingBoolFields, Field);
   if (!BoolFields) return;
   const int i = BoolFields->IndexOfObject(Field);
   if (i >= 0) BoolFields->Delete(i);

@@ -271,7 +271,9 @@ class TFormulField : public TFormulFieldView {
 
   TFormulField* BitsField() const { return FBitsField; }
   void SetBitsField(TFormulField* v);
-  void AddBoolField(TFormulField* Field);
+  // A box whose bit another box already holds stays apart, unless
+  // ShareHeldBit: then it shares the bit (and is saved only through it).
+  void AddBoolField(TFormulField* Field, bool ShareHeldBit = false);
   void RemoveBoolField(TFormulField* Field);
   int BoolFieldCount() const { return BoolFields ? BoolFields->Count() : 0; }
   TFormulField* GetBoolField(int index) const;
@@ -332,6 +334,9 @@ class TFormulField : public TFormulFieldView {
   bool FNoSave = false;
   bool FHidden = false;
   TFormulField* FBitsField = nullptr;
+  // Check boxes of this bits field whose bit a listed box already holds:
+  // they read and write the same bit, and are told when this field goes.
+  std::vector<TFormulField*> FSharingBoolFields;
   bool FCalculate = false;
   bool SetValueTime = false;
   bool FOnlyTestErrors = false;

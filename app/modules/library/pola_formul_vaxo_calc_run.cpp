@@ -133,7 +133,11 @@ bool TPolaFormulVaxoCalc::TransferFieldToItem(IDataTransferItem* Item, bool Comp
     if (f->NoCalc() && !ItemLockedByUser(Item)) Item->SetCalcLockByUser(true);
     f->UpdateFormat();
     const vaxo::TDataTransferType type = Item->DataType();
-    if (type != vaxo::dtt_Bits && f->FormulaText().isEmpty()) {
+    // A box of a bits field is as empty as its group: its own text is not
+    // what it shows.
+    const bool empty = type == vaxo::dtt_Bool ? BitsTarget(f)->FormulaText().isEmpty()
+                                              : f->FormulaText().isEmpty();
+    if (type != vaxo::dtt_Bits && empty) {
       if (!SkipEmpty && (!ItemIsResult(Item) || !Compare || !ItemEqualsField(Item, f))) {
         Item->SetIsEmpty(true);
         wrote = true;

@@ -43,6 +43,7 @@ void TPFKwotowe::SetValue(Currency a) {
   const bool updating = sumator != nullptr && sumator->InUpdate();
   const bool user_items = sumator != nullptr && sumator->NotCalculatedExist();
   const bool change = GetIsEmptyWithoutCalculation() || a != FValue;
+  const Currency before = FValue;
   bool accepted = false;
   if (change && calculating) {
     // A computed amount that does not round inside the range is no value
@@ -63,6 +64,11 @@ void TPFKwotowe::SetValue(Currency a) {
     accepted = true;
   } else if (calculating) {
     SetAddErrorValueNotEqual(false);
+  }
+  if (calculating && TypedOverReleased()) {
+    SetTypedOverReleased(false);
+    if (accepted && !updating && FValue != before)
+      GlobalSettings().NoteReplacedTyped(this, before, FValue);
   }
   if (accepted) {
     ClearTypedText();
@@ -137,6 +143,14 @@ std::string TPFKwotowe::ValueText() {
 
 void TPFKwotowe::DoCheckErrors() {
   TPoleFormularza::DoCheckErrors();
+  if (const TGlobalSettings::TReplacedTyped* r = GlobalSettings().ReplacedTyped(this))
+    AddErr(
+        errLow,
+        TUserMsg{"W poz. %s obliczenia zastąpiły wpisaną kwotę %m kwotą %m. Aby zachować wpisaną "
+                 "kwotę, wpisz ją ponownie i wybierz Edycja → „Zablokuj obliczanie pola”.",
+                 "Obliczenia zastąpiły wpisaną kwotę. Aby zachować wpisaną kwotę, wpisz ją "
+                 "ponownie i zablokuj obliczanie pola."},
+        {NumerPola(), TFormatArg::Amount(r->typed), TFormatArg::Amount(r->computed)});
   const Currency minimum = MinInclusive();
   const Currency maximum = MaxInclusive();
   if (FValue < minimum) {

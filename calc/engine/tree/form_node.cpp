@@ -103,6 +103,7 @@ void TFormNode::BeforeDestruction() {
   const bool whole_tree = gs.FTreeFreeing;
   if (!whole_tree) {
     gs.RemoveShortLockField(this);
+    gs.FReplacedTyped.erase(this);
     if (gs.SynchroShortLockField() == this) gs.SetSynchroShortLockField(nullptr);
   }
   TMainInterfacedObject::BeforeDestruction();

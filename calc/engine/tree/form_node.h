@@ -252,6 +252,11 @@ class TFormNode : public TMainInterfacedObject {
   bool AddErrorSumatorItemOutOfRange() const { return FAddErrorSumatorItemOutOfRange; }
   bool AddErrorSumatorSumOutOfRange() const { return FAddErrorSumatorSumOutOfRange; }
   void SetAddErrorValueNotEqual(bool Value) { FAddErrorValueNotEqual = Value; }
+  // The short lock went while the user's typed value still differed from
+  // the worked-out one: the next calculated write that replaces it is the
+  // user's loss, and is reported.
+  bool TypedOverReleased() const { return FTypedOverReleased; }
+  void SetTypedOverReleased(bool Value) { FTypedOverReleased = Value; }
   void SetAddErrorBadFormat(bool Value) { FAddErrorBadFormat = Value; }
   void SetAddErrorOutOfRange(bool Value) { FAddErrorOutOfRange = Value; }
   void SetAddErrorSumatorBadFormat(bool Value) { FAddErrorSumatorBadFormat = Value; }
@@ -585,6 +590,7 @@ class TFormNode : public TMainInterfacedObject {
   bool FSynchronization : 1 = false;
   bool FShortLock : 1 = false;
   bool FAddErrorValueNotEqual : 1 = false;
+  bool FTypedOverReleased : 1 = false;
   bool FAddErrorBadFormat : 1 = false;
   bool FAddErrorOutOfRange : 1 = false;
   bool FAddErrorSumatorBadFormat : 1 = false;

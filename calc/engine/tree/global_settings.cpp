@@ -1,6 +1,7 @@
 #include "calc/engine/tree/global_settings.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "calc/engine/tree/form_node.h"
@@ -77,14 +78,30 @@ void TGlobalSettings::ClearLogs() {
 TFormNode* TGlobalSettings::ShortLockField() { return FObiektyZKrotkimiBlokadami.First(); }
 
 void TGlobalSettings::ReleaseShortLock(TFormNode* pNode) {
+  if (pNode->FAddErrorValueNotEqual) pNode->FTypedOverReleased = true;
   pNode->FShortLock = false;
   pNode->NotifyProviderInvalidation(nullptr, true);
   pNode->FAddErrorValueNotEqual = false;
   FObiektyZKrotkimiBlokadami.Remove(pNode);
 }
 
+void TGlobalSettings::NoteReplacedTyped(TFormNode* pNode, std::int64_t typed,
+                                        std::int64_t computed) {
+  FReplacedTyped[pNode] = TReplacedTyped{pNode, typed, computed};
+}
+
+const TGlobalSettings::TReplacedTyped* TGlobalSettings::ReplacedTyped(
+    const TFormNode* pNode) const {
+  const auto it = FReplacedTyped.find(pNode);
+  return it == FReplacedTyped.end() ? nullptr : &it->second;
+}
+
 void TGlobalSettings::SetShortLockField(TFormNode* pValue) {
   if (pValue != nullptr) {
+    // A new edit of the user: what an earlier calculation replaced has been
+    // said.
+    for (const auto& entry : std::exchange(FReplacedTyped, {}))
+      entry.second.node->SetToCheckErrors(true);
     FObiektyZKrotkimiBlokadami.Add(pValue);
     if (!FAutoClearShortLock) return;
     FObiektyZKrotkimiBlokadami.ForEach([&](TFormNode* node) {

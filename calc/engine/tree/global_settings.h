@@ -104,6 +104,16 @@ class TGlobalSettings {
   void RemoveShortLockField(TFormNode* pValue) { FObiektyZKrotkimiBlokadami.Remove(pValue); }
   // The first node of the short-lock list.
   TFormNode* ShortLockField();
+
+  // Typed amounts the calculation replaced since the user's last edit, with
+  // the amount it wrote: each position says so until the next edit.
+  struct TReplacedTyped {
+    TFormNode* node = nullptr;
+    std::int64_t typed = 0;
+    std::int64_t computed = 0;
+  };
+  void NoteReplacedTyped(TFormNode* pNode, std::int64_t typed, std::int64_t computed);
+  const TReplacedTyped* ReplacedTyped(const TFormNode* pNode) const;
   // Adds the node to the list; with AutoClearShortLock every other node is
   // released (and recalculated). nullptr releases every node.
   void SetShortLockField(TFormNode* pValue);
@@ -275,6 +285,7 @@ class TGlobalSettings {
   bool FLoadingData = false;
   bool FCalcEnabled = true;
   TCalcLinks FObiektyZKrotkimiBlokadami;
+  std::unordered_map<const TFormNode*, TReplacedTyped> FReplacedTyped;
   bool FAsystentControl = false;
   bool FAsystentAktywny = false;
   bool FAsystentClearingForms = false;

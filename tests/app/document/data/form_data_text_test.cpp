@@ -193,6 +193,33 @@ TEST_F(FormDataTextTest, LinesAsWritten) {
   EXPECT_TRUE(target.GetField_("30", "2")->GetAsBoolean());
 }
 
+// A group of the form's own boxes that the module lists again as a row of
+// sub-fields: the row's boxes are the group's, so the group is saved with
+// its choice, no box of it is saved apart, and it is read back whole.
+TEST_F(FormDataTextTest, AGroupListedAgainAsASubFieldRowIsSavedAndReadWhole) {
+  for (TFormulData* d : {&source, &target}) {
+    TRTabPodpol row;
+    row.typ = 5;
+    row.bitsTx = QStringLiteral("tak,nie");
+    ASSERT_NE(d->CreateSubField("30", "", d->GetField_("25", ""), "", "", &row), nullptr);
+  }
+  source.GetField_("30", "2")->SetAsBoolean(true);
+  // The row's box shows the group's choice.
+  EXPECT_FALSE(source.GetField_("30_1", "")->GetAsBoolean());
+  EXPECT_TRUE(source.GetField_("30_2", "")->GetAsBoolean());
+  QStringList text;
+  source.DataSave(&text, false, false, false, false);
+  EXPECT_TRUE(text.contains("30=001")) << text.join(u'|').toStdString();
+  for (const QString& line : text) EXPECT_FALSE(line.startsWith("30_")) << line.toStdString();
+  // A file that still holds such a box apart as empty opens whole too.
+  text << "30_2=v=";
+  target.DataLoad(&text, true, false, false, false);
+  EXPECT_TRUE(target.GetField_("30", "2")->GetAsBoolean());
+  EXPECT_TRUE(target.GetField_("30_2", "")->GetAsBoolean());
+  EXPECT_FALSE(target.GetField_("30", "1")->GetAsBoolean());
+  EXPECT_FALSE(target.GetField_("30_1", "")->GetAsBoolean());
+}
+
 TEST_F(FormDataTextTest, EmptyAndZeroStayApart) {
   source.SetFieldValue("25", "", "0");
   source.SetFieldValue("27", "", "");

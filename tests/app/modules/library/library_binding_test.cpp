@@ -135,6 +135,35 @@ TEST_F(LibraryBinding, ATypedRevenueBringsTheTaxAndTheAmountToPayBack) {
   EXPECT_EQ(F("114")->AsCurrency(), Zl(2444));
 }
 
+// A figure typed over a worked-out position holds until the user edits
+// another field; then the calculation puts its own back, and the position
+// says so: which position, the typed and the new amount, and how to keep a
+// typed one.
+TEST_F(LibraryBinding, ATypedOverFigureTheCalculationReplacesIsNamed) {
+  const auto texts = [this](const char* s) {
+    QStringList all;
+    const TErrorList& errors = F(s)->ExtErrors();
+    for (int i = 0; i < errors.Count(); ++i) all << errors.GetErrorText(i);
+    return all;
+  };
+  const QString replaced = QStringLiteral(
+      u"W poz. 59 obliczenia zastąpiły wpisaną kwotę 500,00 zł kwotą 1\u00A0000,00 zł. "
+      u"Aby zachować wpisaną kwotę, wpisz ją ponownie i wybierz Edycja → „Zablokuj obliczanie "
+      u"pola”.");
+  F("57")->SetAsCurrency(Zl(1000));  // revenue of other sources
+  Edited("57");
+  EXPECT_EQ(F("59")->AsCurrency(), Zl(1000));  // income = revenue 1 000, no costs
+  F("59")->SetAsCurrency(Zl(500));
+  Edited("59");
+  EXPECT_EQ(F("59")->AsCurrency(), Zl(500));
+  EXPECT_EQ(texts("59"),
+            QStringList({QStringLiteral(u"W poz. 59 wartość jest niezgodna z obliczoną.")}));
+  F("61")->SetAsCurrency(Zl(100));  // the advances: another field
+  Edited("61");
+  EXPECT_EQ(F("59")->AsCurrency(), Zl(1000));
+  EXPECT_EQ(texts("59").count(replaced), 1);
+}
+
 TEST_F(LibraryBinding, ALibraryErrorIsShownOnItsFieldWithThePrintedNumber) {
   F("88")->SetAsCurrency(Zl(1000));  // the spouse's revenue on an individual return
   Edited("88");

@@ -1,0 +1,404 @@
+// Every generated return of the conversion round trip, saved and opened
+// the way the program keeps a return: each item of each form read through
+// the interface (its value, emptiness, rows and the user's lock, as the
+// program's fields hold them), then written into the forms of a new set
+// while it loads, as the program writes them when it opens a file. The
+// opened set is compared with the saved one field by field and message by
+// message, before and after a check of the whole return, and saved again
+// gives the same text.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calc/engine/fields/form_field.h"
+#include "calc/engine/tree/errors.h"
+#include "calc/engine/tree/global_settings.h"
+#include "shared/data_transfer_set.h"
+#include "shared/data_transfer_wrappers.h"
+#include "support/generated_returns.h"
+#include "support/joint_conversion_support.h"
+
+namespace calc::test::zapis_i_odczyt {
+namespace {
+
+using generowane_zeznania::Generuj;
+using generowane_zeznania::kPrzypadkow;
+using generowane_zeznania::kZeznanWPrzypadku;
+using generowane_zeznania::kZiarno;
+using generowane_zeznania::Zeznanie;
+using konwerter_wspolny::FormularzeWsp;
+using konwerter_wspolny::OdpowiednikWsp;
+using konwerter_wspolny::ZestawWsp;
+using vaxo::IPtr;
+
+// How the program reaches a form of the return: its getter and index.
+enum class TGetter { PIT, PITO, PITD, PIT2K, PITB, ORDZU, USPW, ZAP3 };
+
+struct TForma {
+  TGetter getter;
+  std::int32_t nr;
+  IPtr<vaxo::IDataTransferForm> form;
+};
+
+// The forms of the return, each through its getter (with CreateNew the
+// next one of its kind is made). The wrappers are held: a form whose
+// wrapper is let go of leaves its set.
+struct TFormy {
+  IPtr<vaxo::IDataTransferPITSkala> pit;
+  std::vector<TForma> formy;
+};
+
+IPtr<vaxo::IDataTransferForm> Pobierz(vaxo::IDataTransferSet* set,
+                                      const IPtr<vaxo::IDataTransferPITSkala>& pit, TGetter g,
+                                      std::int32_t nr, bool create) {
+  switch (g) {
+    case TGetter::PIT:
+      return pit;
+    case TGetter::PITO: {
+      IPtr<vaxo::IDataTransferPITO> f;
+      pit->GetDataTransferPITO(nr, create, &f);
+      return f;
+    }
+    case TGetter::PITD: {
+      IPtr<vaxo::IDataTransferPITD> f;
+      pit->GetDataTransferPITD(nr, create, &f);
+      return f;
+    }
+    case TGetter::PIT2K: {
+      IPtr<vaxo::IDataTransferPIT2K> f;
+      pit->GetDataTransferPIT2K(nr, create, &f);
+      return f;
+    }
+    case TGetter::PITB: {
+      IPtr<vaxo::IDataTransferPITB> f;
+      pit->GetDataTransferPITB(vaxo::kogo_podatnika, nr, create, &f);
+      return f;
+    }
+    case TGetter::ORDZU: {
+      IPtr<vaxo::IDataTransferORDZU> f;
+      pit->GetDataTransferORDZU(nr, create, &f);
+      return f;
+    }
+    case TGetter::USPW: {
+      IPtr<vaxo::IDataTransferUSPW> f;
+      pit->GetDataTransferUSPW(nr, create, vaxo::urpUspDefault, &f);
+      return f;
+    }
+    case TGetter::ZAP3: {
+      IPtr<vaxo::IDataTransferZAP3> f;
+      if (nr == 0) set->GetZAP3(vaxo::kogo_podatnika, create, &f);
+      return f;
+    }
+  }
+  return {};
+}
+
+constexpr TGetter kGettery[] = {TGetter::PITO,  TGetter::PITD, TGetter::PIT2K, TGetter::PITB,
+                                TGetter::ORDZU, TGetter::USPW, TGetter::ZAP3};
+
+TFormy Znajdz(vaxo::IDataTransferSet* set) {
+  TFormy f;
+  EXPECT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &f.pit), vaxo::S_OK);
+  if (!f.pit) return f;
+  f.formy.push_back({TGetter::PIT, 0, f.pit});
+  for (TGetter g : kGettery)
+    for (std::int32_t nr = 0;; ++nr) {
+      IPtr<vaxo::IDataTransferForm> form = Pobierz(set, f.pit, g, nr, false);
+      if (!form) break;
+      f.formy.push_back({g, nr, form});
+    }
+  return f;
+}
+
+// One item as the program's field keeps it.
+struct TPole {
+  std::string symbol;
+  vaxo::TDataTransferType typ;
+  bool pusta;
+  std::string wartosc;
+  bool blokada;
+  std::string wiersze;
+};
+
+struct TZapisanyFormularz {
+  TGetter getter;
+  std::int32_t nr;
+  std::vector<TPole> pola;
+};
+
+struct TZapis {
+  vaxo::TDataTransfer_CzymJestem czym = vaxo::jestem_niewiem;
+  std::vector<TZapisanyFormularz> formularze;
+
+  std::string Tekst() const {
+    std::ostringstream out;
+    out << "czym=" << int(czym) << "\n";
+    for (const TZapisanyFormularz& f : formularze) {
+      out << "[" << int(f.getter) << "/" << f.nr << "]\n";
+      for (const TPole& p : f.pola)
+        out << p.symbol << "=" << (p.pusta ? "" : p.wartosc) << (p.blokada ? ",nc=1" : "")
+            << (p.wiersze.empty() ? "" : ",la=" + p.wiersze) << "\n";
+    }
+    return out.str();
+  }
+};
+
+// The items in the order the program writes them: each item's sub-fields
+// before it, every symbol once.
+template <typename F>
+void KazdaPozycja(vaxo::IDataTransferForm* form, F&& f) {
+  std::set<std::string> widziane;
+  const auto raz = [&](const IPtr<vaxo::IDataTransferItem>& item) {
+    if (item && widziane.insert(item->GetSymbol()).second) f(item.get());
+  };
+  for (std::int32_t i = 0; i < form->ItemCount(); ++i) {
+    IPtr<vaxo::IDataTransferItem> item = form->GetItem(i);
+    if (!item || item->GetParentItem()) continue;
+    for (std::int32_t j = 0; j < item->SubfieldCount(); ++j)
+      if (IPtr<vaxo::IDataTransferItem> sub = item->GetSubField(j); sub && sub != item) raz(sub);
+    raz(item);
+  }
+}
+
+std::string Wartosc(vaxo::IDataTransferItem* item) {
+  switch (item->DataType()) {
+    case vaxo::dtt_Bool: {
+      bool b = false;
+      item->GetAsBool(&b);
+      return b ? "1" : "0";
+    }
+    case vaxo::dtt_DateTime: {
+      vaxo::TDateTime d = 0;
+      item->GetAsDate(&d);
+      return std::to_string(static_cast<std::int64_t>(d));
+    }
+    case vaxo::dtt_Currency: {
+      vaxo::Currency c = 0;
+      item->GetAsCurr(&c);
+      return std::to_string(c);
+    }
+    case vaxo::dtt_Integer: {
+      std::int32_t n = 0;
+      item->GetAsInt(&n);
+      return std::to_string(n);
+    }
+    default: {
+      std::string text;
+      item->GetAsString(&text);
+      return text;
+    }
+  }
+}
+
+TZapis Zapisz(vaxo::IDataTransferSet* set) {
+  TZapis z;
+  const TFormy f = Znajdz(set);
+  if (!f.pit) return z;
+  f.pit->GetCzyJestem(&z.czym);
+  for (const TForma& forma : f.formy) {
+    TZapisanyFormularz zf{forma.getter, forma.nr, {}};
+    KazdaPozycja(forma.form.get(), [&](vaxo::IDataTransferItem* item) {
+      TPole p{item->GetSymbol(), item->DataType(), true, {}, false, {}};
+      item->GetIsEmpty(&p.pusta);
+      p.wartosc = Wartosc(item);
+      item->GetCalcLockByUser(&p.blokada);
+      if (p.typ == vaxo::dtt_Currency) item->GetSumatorObliczeniowki(&p.wiersze);
+      zf.pola.push_back(std::move(p));
+    });
+    z.formularze.push_back(std::move(zf));
+  }
+  return z;
+}
+
+// One item written as the program writes a field it opened: the user's lock
+// first, an empty field emptied, a box of a group through its group.
+void Wpisz(vaxo::IDataTransferForm* form, const TPole& p,
+           const std::map<std::string, const TPole*>& pola) {
+  IPtr<vaxo::IDataTransferItem> item = form->FindItem(p.symbol);
+  ASSERT_TRUE(item) << p.symbol;
+  if (p.blokada) item->SetCalcLockByUser(true);
+  if (p.typ == vaxo::dtt_Bits) {
+    item->SetAsString(p.wartosc);
+    return;
+  }
+  if (p.typ == vaxo::dtt_Bool) {
+    IPtr<vaxo::IDataTransferBool> b = item.As<vaxo::IDataTransferBool>();
+    if (IPtr<vaxo::IDataTransferBits> group = b ? b->Bits() : nullptr) {
+      IPtr<vaxo::IDataTransferItem> g = group.As<vaxo::IDataTransferItem>();
+      const auto it = g ? pola.find(g->GetSymbol()) : pola.end();
+      if (it == pola.end() || it->second->pusta)
+        item->SetIsEmpty(true);
+      else
+        group.As<vaxo::IDataTransferItem>()->SetAsString(it->second->wartosc);
+      return;
+    }
+  }
+  if (p.pusta) {
+    item->SetIsEmpty(true);
+    return;
+  }
+  switch (p.typ) {
+    case vaxo::dtt_Bool:
+      item->SetAsBool(p.wartosc == "1");
+      break;
+    case vaxo::dtt_DateTime:
+      item->SetAsDate(static_cast<vaxo::TDateTime>(std::stoll(p.wartosc)));
+      break;
+    case vaxo::dtt_Currency: {
+      const vaxo::Currency c = std::stoll(p.wartosc);
+      vaxo::Currency suma = 0;
+      if (p.wiersze.empty() || item->SetSumatorObliczeniowki(p.wiersze) != vaxo::S_OK ||
+          item->GetAsCurr(&suma) != vaxo::S_OK || suma != c)
+        item->SetAsCurr(c);
+      break;
+    }
+    case vaxo::dtt_Integer:
+      item->SetAsInt(static_cast<std::int32_t>(std::stol(p.wartosc)));
+      break;
+    default:
+      item->SetAsString(p.wartosc);
+      break;
+  }
+}
+
+// The saved return opened in a new set of the same kind.
+struct TOtwarty {
+  explicit TOtwarty(vaxo::TDataTransfer_RodzajRozliczenia kind) : zestaw(kind) {}
+  ZestawWsp zestaw;
+  TFormy formy;
+};
+
+void Otworz(TOtwarty& o, const TZapis& z) {
+  vaxo::IDataTransferSet* set = o.zestaw.intf.get();
+  ASSERT_EQ(set->SetLoadingData(true), vaxo::S_OK);
+  ASSERT_EQ(set->GetPITSkala(vaxo::kogo_podatnika, true,
+                             z.czym == vaxo::jestem_PIT36 ? vaxo::rp_PIT36 : vaxo::rp_PIT37,
+                             &o.formy.pit),
+            vaxo::S_OK);
+  ASSERT_TRUE(o.formy.pit);
+  for (const TZapisanyFormularz& zf : z.formularze) {
+    IPtr<vaxo::IDataTransferForm> form =
+        Pobierz(set, o.formy.pit, zf.getter, zf.nr, zf.getter != TGetter::PIT);
+    ASSERT_TRUE(form) << int(zf.getter) << "/" << zf.nr;
+    o.formy.formy.push_back({zf.getter, zf.nr, form});
+  }
+  for (std::size_t i = 0; i < z.formularze.size(); ++i) {
+    std::map<std::string, const TPole*> pola;
+    for (const TPole& p : z.formularze[i].pola) pola[p.symbol] = &p;
+    for (const TPole& p : z.formularze[i].pola) Wpisz(o.formy.formy[i].form.get(), p, pola);
+  }
+  ASSERT_EQ(set->SetLoadingData(false), vaxo::S_OK);
+  ASSERT_EQ(set->UpdateCalculations(), vaxo::S_OK);
+}
+
+// What a person sees of each field and what the program keeps of it, and
+// each message, by the field's place in its form.
+void Stan(TFormNode& node, const std::string& miejsce, std::map<std::string, std::string>& out) {
+  std::string s;
+  if (node.Is<TPoleFormularza>()) {
+    auto& pole = static_cast<TPoleFormularza&>(node);
+    s = konwerter_wspolny::WartoscWsp(pole);
+    // The file keeps no origin of an empty field: the loader's write of it
+    // is the user's (an empty field written while no node calculates), by
+    // the rules of writing; only a value's origin is compared.
+    if (pole.GetIsEmptyWithoutCalculation())
+      s += " pusta";
+    else
+      s += " od=" + std::to_string(static_cast<int>(pole.LastUpdateBy()));
+    s += pole.CalcLockByUser() ? " blokada" : "";
+    s += pole.ShortLock() ? " krotka" : "";
+  }
+  if (node.ErrorCount() > 0) {
+    static const std::regex identyfikator("_id[0-9]+>");
+    TErrors* bledy = node.Errors();
+    for (int i = 0; i < bledy->Count(); ++i)
+      s += " | " + std::to_string(static_cast<int>(bledy->GetError(i)->Weight())) + " " +
+           std::regex_replace(bledy->GetError(i)->Text(), identyfikator, ">");
+  }
+  if (!s.empty()) out[miejsce] = s;
+  for (int i = 0; i < node.ChildCount(); ++i) {
+    TFormNode* child = node.GetChilds(i);
+    // An annex is compared as a form of its own.
+    if (child->Is<TFormularz>()) continue;
+    Stan(*child, miejsce + "/" + std::string(child->ClassName()) + "[" + std::to_string(i) + "]",
+         out);
+  }
+}
+
+std::vector<std::string> Roznice(const ZestawWsp& a, const ZestawWsp& b) {
+  std::vector<std::string> roznice;
+  for (TKogoDane kogo : {kdPod, kdMal})
+    for (TFormularz* form : FormularzeWsp(a, kogo)) {
+      TFormularz* drugi = OdpowiednikWsp(b, a, form);
+      if (drugi == nullptr) {
+        roznice.push_back(std::string(form->ClassName()) + ": brak");
+        continue;
+      }
+      std::map<std::string, std::string> sa, sb;
+      const std::string nazwa = std::string(form->ClassName()) + std::to_string(int(kogo));
+      Stan(*form, nazwa, sa);
+      Stan(*drugi, nazwa, sb);
+      for (const auto& [miejsce, stan] : sa) {
+        const auto it = sb.find(miejsce);
+        const std::string inny = it == sb.end() ? "<brak>" : it->second;
+        if (inny != stan) roznice.push_back(miejsce + ": " + stan + " -> " + inny);
+      }
+      for (const auto& [miejsce, stan] : sb)
+        if (!sa.contains(miejsce)) roznice.push_back(miejsce + ": <brak> -> " + stan);
+    }
+  return roznice;
+}
+
+void ExpectNoDifferences(const std::vector<std::string>& roznice, const char* kiedy) {
+  std::string wszystkie;
+  for (const std::string& r : roznice) wszystkie += r + "\n";
+  EXPECT_TRUE(roznice.empty()) << kiedy << ": " << roznice.size() << " różnic\n" << wszystkie;
+}
+
+class GeneratedReturnsSavedAndOpened : public ::testing::TestWithParam<int> {};
+
+TEST_P(GeneratedReturnsSavedAndOpened, ComeBackFieldByFieldAndMessageByMessage) {
+  for (int i = 0; i < kZeznanWPrzypadku; ++i) {
+    const int numer = GetParam() * kZeznanWPrzypadku + i;
+    std::mt19937 rng(kZiarno + static_cast<std::uint32_t>(numer));
+    SCOPED_TRACE("return " + std::to_string(numer));
+    Zeznanie z(numer % 4 == 3);
+    Generuj(z, rng);
+    if (HasFatalFailure()) return;
+    SCOPED_TRACE(z.opis);
+    // The generated return is made by the library's own calls, some of
+    // which the program never makes (annexes added without their counts,
+    // the form's symbol chosen without its strike-out): opened once, it is
+    // a return as the program holds it, and from then on each save and open
+    // gives it back as it was.
+    const TZapis zrodlo = Zapisz(z.zestaw.intf.get());
+    TOtwarty raz(z.wspolne ? vaxo::rrMalzonkowRazem : vaxo::rrPodatnika);
+    Otworz(raz, zrodlo);
+    if (HasFatalFailure()) return;
+    const TZapis pierwszy = Zapisz(raz.zestaw.intf.get());
+    TOtwarty o(z.wspolne ? vaxo::rrMalzonkowRazem : vaxo::rrPodatnika);
+    Otworz(o, pierwszy);
+    if (HasFatalFailure()) return;
+    ExpectNoDifferences(Roznice(raz.zestaw, o.zestaw), "opened");
+    // Saved again: the same text.
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), pierwszy.Tekst());
+    // A check of the whole return, of both.
+    for (ZestawWsp* s : {&raz.zestaw, &o.zestaw}) {
+      ASSERT_EQ(s->intf->SetCheckAllErrors(true), vaxo::S_OK);
+      ASSERT_EQ(s->intf->UpdateCalculations(), vaxo::S_OK);
+    }
+    ExpectNoDifferences(Roznice(raz.zestaw, o.zestaw), "checked in full");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeded, GeneratedReturnsSavedAndOpened, ::testing::Range(0, kPrzypadkow));
+
+}  // namespace
+}  // namespace calc::test::zapis_i_odczyt
