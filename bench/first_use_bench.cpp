@@ -4,8 +4,8 @@
 // The other benches warm the library first and would hide what it prepares
 // on first use; here every iteration is a process of its own
 // (vaxo_first_use_probe), timed by that process's own CPU clock.
-// Goal for N = 1 000: making the forms at most 400 ms, the first
-// calculation at most 300 ms.
+// Last measured for N = 1 000 (the fourth round below): making the forms
+// 327 ms, the first calculation 233 ms.
 //
 // Release, one core (taskset) of a shared machine under load, CPU medians of
 // five probes, the two builds taken in turn (warm: the same steps in

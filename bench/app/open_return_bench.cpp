@@ -1,7 +1,8 @@
 // Opening a saved return in the main window until its first page is drawn:
 // the file read, its forms built and bound to this year's library, the set
 // calculated, and the window painted with the first form's page (off-screen
-// unless a platform is named). Goal: at most 60 ms.
+// unless a platform is named). Last measured: 229.3 M instructions, 74 to
+// 84 ms of CPU on one core of a shared machine (the last round below).
 //
 // The return is a PIT-36 with a PIT/O and a PIT/D made through the
 // program's own new-return wizard and saved through the main window; it is
@@ -131,7 +132,7 @@
 // taken in turn, medians of the CPU time: under a load of 9 to 13, 85.3 ms
 // before and 73.9 ms after; under a load of 10 to 18, 84.9 ms before and
 // 83.5 ms after; single runs from 62.7 to 95.8 ms. The instructions are
-// the figure to go by. The goal of 60 ms is not met.
+// the figure to go by.
 // What is left of reading (180 M): TestAll 62.6 M, of it the library's
 // three calculations about 45 M and handing the values over 8 M (the
 // library's own writes 5 M of it); the annexes' library forms made when

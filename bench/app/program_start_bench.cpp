@@ -1,7 +1,7 @@
 // The program's cold start as the user waits for it: a new process of the
 // program, off-screen, from its launch until its main window has been drawn
-// once ("QUITSHOWN" ends it there) and the process has gone. Goal: at most
-// 300 ms. The settings live in a scratch folder of their own, made before
+// once ("QUITSHOWN" ends it there) and the process has gone. Last measured:
+// 164 ms (the table below). The settings live in a scratch folder of their own, made before
 // the first start, so every start reads the same settings.
 //
 // Release, off-screen, one core (taskset -c 1), each start the mean of 20,

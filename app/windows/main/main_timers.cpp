@@ -183,6 +183,9 @@ void TMainTimers::Timer2Timer() {
 
 void TMainTimers::Timer3Timer() {
   Timer3->stop();
+  // A panel put away (a form opened) is never shown again: nothing of it
+  // moves any more, so that an idle program is not woken for it.
+  if (FPromo->isHidden()) return;
   Timer3->setInterval(30);
   const QRect r = FPromo->geometry();
   FPromo->setGeometry(r.x() + 5, r.y() + 5, r.width() - 5, r.height() - 5);
@@ -196,6 +199,7 @@ void TMainTimers::Timer3Timer() {
 
 void TMainTimers::Timer4Timer() {
   Timer4->stop();
+  if (FPromo->isHidden()) return;
   if (!FPromo->Text->Running()) FPromo->Text->Start();
   FPromo->Text->show();
 }

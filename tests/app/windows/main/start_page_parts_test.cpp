@@ -439,6 +439,33 @@ TEST_F(TStartPagePartsTest, OpeningAFormHidesThePromotionAndStopsItsText) {
   EXPECT_FALSE(window->PromoPanel()->Text->Running());
 }
 
+// A form opened while the text pauses between passes, or while the panel is
+// still shrinking: the timer due next finds the panel put away and leaves the
+// text stopped, so that the program with a return open sleeps.
+TEST_F(TStartPagePartsTest, TheTimersDueAfterAFormOpenedLeaveTheHiddenTextStopped) {
+  Reopen();
+  window->show();
+  TMainTimers& timers = window->Timers();
+  TPromoPanel* promo = window->PromoPanel();
+  promo->show();
+  promo->setGeometry(0, 0, 95, 60);
+  promo->Text->Start();
+  timers.TextPassEnded();
+  DrivePosted();
+  ASSERT_TRUE(timers.Timer4->isActive());
+  ASSERT_NE(LoadPit37(), nullptr);
+  RefreshFrame();
+  ASSERT_TRUE(promo->isHidden());
+  timers.Timer4Timer();
+  EXPECT_FALSE(promo->Text->Running());
+  EXPECT_FALSE(timers.Timer4->isActive());
+  timers.Timer3Timer();
+  EXPECT_EQ(promo->geometry(), QRect(0, 0, 95, 60));
+  EXPECT_FALSE(timers.Timer3->isActive());
+  EXPECT_FALSE(promo->Text->Running());
+  EXPECT_FALSE(timers.Timer4->isActive());
+}
+
 TEST_F(TStartPagePartsTest, TheLayOutMessagePutsTheStartPageOverThePages) {
   Reopen();
   window->show();
