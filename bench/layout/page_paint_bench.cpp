@@ -2,25 +2,23 @@
 // off-screen image through a page panel:
 // - the first paint, which records the page (texts laid out and fitted to
 //   the character) and plays the recording;
-// - a repaint of the unchanged page, which copies the panel's page image
-//   (6.27 ms of CPU, one core of a machine under a load of about 15,
-//   median of five);
+// - a repaint of the unchanged page, which copies the panel's page image;
 // - a region repaint, as after one field's value changed: the field's
 //   elements marked for a repaint and the panel painted again;
 // - playing the recording itself onto the image.
 // The page holds 180 amount fields in boxes with their captions and 30
 // comb fields of 11 cells, about as much as the densest official forms.
 //
-// Measured in Release on one core (taskset) of a shared machine under a load
-// of about 20, CPU medians of seven runs, two rounds taken in turn:
-//                         first paint   region repaint   playing
-//   before                64.9, 61.8      4.32, 5.44     31.7, 31.8 ms
-//   page image kept, fonts' facts kept, format settings read once:
-//                         48.9, 46.0      2.04, 2.23     28.0, 30.8 ms
-// What is left of the first paint and the playing is Qt's own: each text is
-// filled as the outlines of its glyphs (QPaintEngineEx::drawStaticTextItem,
-// about half of the first paint, with FreeType loading each outline), and the
-// page's background and image copy are two passes over a whole page.
+// Measured in Release on one core (taskset) of a shared machine, CPU medians
+// of five runs, two rounds taken in turn:
+//                     first paint   repaint     region repaint   playing
+//   glyphs filled as outlines on every paint:
+//                     68.6, 67.0    6.17, 6.14   7.82, 7.95      48.5, 52.3 ms
+//   glyphs filled once into images at the page's scale:
+//                     34.6, 40.2    6.13, 6.11   8.27, 8.40      29.2, 30.8 ms
+// Without any text the first paint takes about 13 ms; of what is left, most
+// is copying the glyph images (one per character) and the page's background
+// and image copy, two passes over a whole page.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -154,7 +152,7 @@ void BM_RepaintOfAFilledA4Page(benchmark::State& state) {
 BENCHMARK(BM_RepaintOfAFilledA4Page)->Unit(benchmark::kMillisecond);
 
 // One field marked for a repaint and the panel painted again: what an edit
-// of one value costs the page on screen (8.10 ms of CPU in the same run).
+// of one value costs the page on screen.
 void BM_RegionRepaintOfAFilledA4Page(benchmark::State& state) {
   Page page;
   page.Paint();

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -253,6 +254,105 @@ const TChosenFont& ChosenFont(const TLogFont& logFont) {
 
 }  // namespace
 
+namespace {
+
+// The raster engine fills a glyph of a font sized in layout units as its
+// outline on every paint (its own glyph cache takes only small pixel sizes),
+// which is most of the time a page takes to draw on screen. Each glyph is
+// therefore filled once into an image at the page's scale, at a quarter of a
+// pixel's phase, and the image copied wherever the glyph stands again.
+struct TGlyphImageKey {
+  const TPlexo2FontFacts* Facts;
+  quint32 Glyph;
+  double ScaleX;
+  double ScaleY;
+  int PhaseX;
+  int PhaseY;
+  QRgb Color;
+  friend bool operator==(const TGlyphImageKey&, const TGlyphImageKey&) = default;
+};
+
+size_t qHash(const TGlyphImageKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.Facts, k.Glyph, k.ScaleX, k.ScaleY, k.PhaseX, k.PhaseY, k.Color);
+}
+
+struct TGlyphImage {
+  QImage Image;
+  QPoint Offset;  // of the image's corner from the glyph's whole-pixel origin
+  // Keeps the font alive while its images are kept, so that no other font
+  // can take its address in the key.
+  std::shared_ptr<const TPlexo2FontFacts> Font;
+};
+
+constexpr int kGlyphPhases = 4;
+
+const TGlyphImage& GlyphImage(const TGlyphImageKey& key,
+                              const std::shared_ptr<TPlexo2FontFacts>& facts) {
+  static QHash<TGlyphImageKey, TGlyphImage> cache;
+  auto it = cache.find(key);
+  if (it != cache.end()) return it.value();
+  if (cache.size() >= 16384) cache.clear();
+  const QPainterPath outline = QTransform::fromScale(key.ScaleX, key.ScaleY)
+                                   .map(key.Facts->Raw.pathForGlyph(key.Glyph))
+                                   .translated(static_cast<double>(key.PhaseX) / kGlyphPhases,
+                                               static_cast<double>(key.PhaseY) / kGlyphPhases);
+  TGlyphImage glyph;
+  glyph.Font = facts;
+  const QRectF box = outline.boundingRect();
+  if (!outline.isEmpty() && box.isValid()) {
+    const QRect pixels(
+        QPoint(static_cast<int>(std::floor(box.left())), static_cast<int>(std::floor(box.top()))),
+        QPoint(static_cast<int>(std::ceil(box.right())),
+               static_cast<int>(std::ceil(box.bottom()))));
+    glyph.Offset = pixels.topLeft();
+    glyph.Image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    glyph.Image.fill(Qt::transparent);
+    QPainter painter(&glyph.Image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-pixels.topLeft());
+    painter.fillPath(outline, QColor::fromRgba(key.Color));
+  }
+  return cache.insert(key, glyph).value();
+}
+
+// Draws the run through the glyph images when the painter is a plain pixel
+// device at an unturned scale; anything else (PDF, print, turned or lined
+// text) is left to Qt, which keeps vector text vector.
+bool DrawnAsGlyphImages(QPainter& painter, const std::shared_ptr<TPlexo2FontFacts>& facts,
+                        const QList<quint32>& glyphs, const QList<QPointF>& positions,
+                        const QColor& color) {
+  if (painter.paintEngine() == nullptr || painter.paintEngine()->type() != QPaintEngine::Raster ||
+      painter.viewTransformEnabled() || !painter.testRenderHint(QPainter::TextAntialiasing))
+    return false;
+  const QTransform m = painter.worldTransform();
+  if (m.type() > QTransform::TxScale || m.m11() <= 0 || m.m22() <= 0) return false;
+  const QPainter::RenderHints hints = painter.renderHints();
+  painter.save();
+  painter.resetTransform();
+  painter.setRenderHints(hints);
+  for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+    const QPointF at = m.map(positions[i]);
+    const double x = std::floor(at.x() * kGlyphPhases + 0.5) / kGlyphPhases;
+    const double y = std::floor(at.y() * kGlyphPhases + 0.5) / kGlyphPhases;
+    const int wholeX = static_cast<int>(std::floor(x));
+    const int wholeY = static_cast<int>(std::floor(y));
+    const TGlyphImageKey key{facts.get(),
+                             glyphs[i],
+                             m.m11(),
+                             m.m22(),
+                             static_cast<int>((x - wholeX) * kGlyphPhases),
+                             static_cast<int>((y - wholeY) * kGlyphPhases),
+                             color.rgba()};
+    const TGlyphImage& image = GlyphImage(key, facts);
+    if (!image.Image.isNull())
+      painter.drawImage(QPoint(wholeX, wholeY) + image.Offset, image.Image);
+  }
+  painter.restore();
+  return true;
+}
+
+}  // namespace
+
 QFont Plexo2FontOfLogFont(const TLogFont& logFont) { return ChosenFont(logFont).Font; }
 
 TPlexo2CustomCanvas::TPlexo2CustomCanvas(QPainter* painter) : FPainter(painter) {
@@ -451,7 +551,10 @@ void TPlexo2CustomCanvas::OutputGlyphs(int aX, int aY, const QString& aText,
     FPainter->fillRect(QRectF(x, baseline - tm.tmAscent, width, tm.tmHeight), ColorOfRef(FBkColor));
   FPainter->setPen(ColorOfRef(FTextColor));
   if (widthScale != 1.0) FPainter->scale(widthScale, 1.0);
-  FPainter->drawGlyphRun(QPointF(0, 0), run);
+  const bool lined = FLogFont.lfUnderline != 0 || FLogFont.lfStrikeOut != 0;
+  if (lined || FLogFont.lfEscapement % 3600 != 0 ||
+      !DrawnAsGlyphImages(*FPainter, FFacts, glyphs, positions, ColorOfRef(FTextColor)))
+    FPainter->drawGlyphRun(QPointF(0, 0), run);
   FPainter->restore();
 }
 
