@@ -158,6 +158,38 @@ TEST(ProgramStart, AMissingLibraryStopsTheStartBeforeAnythingThatServesTheWindow
 
 // The built program in a folder of its own without the calculation library:
 // it ends at once with the one box that names the library, and no window.
+// The program run as a separate process with its windows off screen and its
+// settings in the test's folder, until it ends by itself or the time is up
+// (then it is killed and `Ended` is false).
+struct TProgramRun {
+  bool Ended = false;
+  QProcess::ExitStatus Status = QProcess::CrashExit;
+  int Code = -1;
+  QString Errors;
+};
+
+TProgramRun RunProgram(const QTemporaryDir& dir, const QString& program, const QStringList& args,
+                       int timeoutMs) {
+  QProcess run;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("HOME"), dir.path());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+  run.setProcessEnvironment(env);
+  run.start(program, args);
+  TProgramRun result;
+  if (!run.waitForStarted(10000)) return result;
+  result.Ended = run.waitForFinished(timeoutMs);
+  if (!result.Ended) {
+    run.kill();
+    run.waitForFinished(10000);
+  }
+  result.Status = run.exitStatus();
+  result.Code = run.exitCode();
+  result.Errors = QString::fromUtf8(run.readAllStandardError());
+  return result;
+}
+
 TEST(ProgramStart, TheBuiltProgramWithoutItsLibraryEndsWithOneBoxAndNoWindow) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -168,24 +200,12 @@ TEST(ProgramStart, TheBuiltProgramWithoutItsLibraryEndsWithOneBoxAndNoWindow) {
   ASSERT_TRUE(QFile::copy(bin + QStringLiteral("/Vaxo2018NG"), program));
   ASSERT_TRUE(QFile::link(bin + QStringLiteral("/libVaxo2018NG.so"),
                           dir.filePath(QStringLiteral("libVaxo2018NG.so"))));
-  QProcess run;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("HOME"), dir.path());
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-  run.setProcessEnvironment(env);
-  run.start(program, {QString::fromLatin1(app::kQuitWhenShownSwitch)});
-  ASSERT_TRUE(run.waitForStarted(10000));
-  const bool ended = run.waitForFinished(120000);
-  if (!ended) {
-    run.kill();
-    run.waitForFinished(10000);
-  }
-  ASSERT_TRUE(ended) << "the program did not end by itself";
-  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(run.exitCode(), app::kProgramFailed);
-  const QStringList lines =
-      QString::fromUtf8(run.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+  const TProgramRun run =
+      RunProgram(dir, program, {QString::fromLatin1(app::kQuitWhenShownSwitch)}, 120000);
+  ASSERT_TRUE(run.Ended) << "the program did not end by itself";
+  EXPECT_EQ(run.Status, QProcess::NormalExit);
+  EXPECT_EQ(run.Code, app::kProgramFailed);
+  const QStringList lines = run.Errors.split(u'\n', Qt::SkipEmptyParts);
   const QStringList boxes = lines.filter(QStringLiteral("Vaxo2018NG: komunikat: "));
   const QStringList windows = lines.filter(QStringLiteral("Vaxo2018NG: okno"));
   ASSERT_EQ(boxes.size(), 1) << lines.join(u'\n').toStdString();
@@ -205,27 +225,15 @@ TEST(ProgramStart, WithHiddenWindowsAStartUpErrorIsPrintedAndEndsTheProgramWithA
   const QString project =
       QString::fromStdString(vaxo::testpaths::FormsDir()) + QStringLiteral("/PIT37_25.PXDEF");
   const QString out = dir.filePath(QStringLiteral(u"brak folderu/wynik żółty.txt"));
-  QProcess run;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("HOME"), dir.path());
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-  run.setProcessEnvironment(env);
-  run.start(
-      bin + QStringLiteral("/Vaxo2018NG"),
-      {QStringLiteral("-F=") + project, QStringLiteral("DTXOUT=") + out, QStringLiteral("HIDE")});
-  ASSERT_TRUE(run.waitForStarted(10000));
-  const bool ended = run.waitForFinished(60000);
-  if (!ended) {
-    run.kill();
-    run.waitForFinished(10000);
-  }
-  ASSERT_TRUE(ended) << "the program waited for a person";
-  EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(run.exitCode(), app::kProgramFailed);
-  const QString errors = QString::fromUtf8(run.readAllStandardError());
-  EXPECT_TRUE(errors.contains(QStringLiteral(u"Wystąpił błąd w zapisie pliku: %1 .").arg(out)))
-      << errors.toStdString();
+  const TProgramRun run = RunProgram(
+      dir, bin + QStringLiteral("/Vaxo2018NG"),
+      {QStringLiteral("-F=") + project, QStringLiteral("DTXOUT=") + out, QStringLiteral("HIDE")},
+      60000);
+  ASSERT_TRUE(run.Ended) << "the program waited for a person";
+  EXPECT_EQ(run.Status, QProcess::NormalExit);
+  EXPECT_EQ(run.Code, app::kProgramFailed);
+  EXPECT_TRUE(run.Errors.contains(QStringLiteral(u"Wystąpił błąd w zapisie pliku: %1 .").arg(out)))
+      << run.Errors.toStdString();
 }
 
 // A host's run without windows ("HIDE") that names a file the program
@@ -252,25 +260,13 @@ TEST(ProgramStart, AHiddenRunNamesTheFileItCannotReadAndFails) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arg.toStdString());
-    QProcess run;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), dir.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
-    run.setProcessEnvironment(env);
-    run.start(bin + QStringLiteral("/Vaxo2018NG"),
-              {c.arg, QStringLiteral("DTXOUT=") + out, QStringLiteral("HIDE")});
-    ASSERT_TRUE(run.waitForStarted(10000));
-    const bool ended = run.waitForFinished(60000);
-    if (!ended) {
-      run.kill();
-      run.waitForFinished(10000);
-    }
-    ASSERT_TRUE(ended) << "the program waited for a person";
-    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(run.exitCode(), app::kProgramFailed);
-    const QString errors = QString::fromUtf8(run.readAllStandardError());
-    EXPECT_TRUE(errors.contains(c.named)) << errors.toStdString();
+    const TProgramRun run =
+        RunProgram(dir, bin + QStringLiteral("/Vaxo2018NG"),
+                   {c.arg, QStringLiteral("DTXOUT=") + out, QStringLiteral("HIDE")}, 60000);
+    ASSERT_TRUE(run.Ended) << "the program waited for a person";
+    EXPECT_EQ(run.Status, QProcess::NormalExit);
+    EXPECT_EQ(run.Code, app::kProgramFailed);
+    EXPECT_TRUE(run.Errors.contains(c.named)) << run.Errors.toStdString();
     EXPECT_FALSE(QFile::exists(out));
   }
 }
