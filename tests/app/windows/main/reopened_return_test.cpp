@@ -20,6 +20,7 @@
 #include "app/windows/wizard/question_pages.h"
 #include "program_run_fixture.h"
 #include "shared/document_container.h"
+#include "support/e_filing_standin.h"
 
 namespace app::main_window_test::reopened {
 namespace {
@@ -241,6 +242,32 @@ TEST_F(TReopenedReturnTest, AReturnMadeInTheWizardComesBackWithEveryTickAndMessa
   ExpectTicked(main, "opened");
   EXPECT_FALSE(Frame(main).Modified());
   EXPECT_EQ(Panels(main), panels);
+
+  // --- sent right after opening, as it is: the check the sending runs
+  // (the whole return worked out anew) finds what the return lacks, nothing
+  // asks to save a return nobody changed, and what the file keeps after the
+  // sending is what it kept before
+  {
+    // No gateway is installed: the sending ends with its message.
+    vaxo::testpaths::TEFilingLibraryRegistry none(false);
+    const std::map<QString, QString> before = Stored();
+    dialogs_->Clear();
+    dialogs_->Answer(IDNO);      // errors found: sent as it is
+    dialogs_->Answer(IDCANCEL);  // a question to save it: not saved
+    QAction* send = main->findChild<QAction*>(QStringLiteral("m_DataToUS"));
+    ASSERT_NE(send, nullptr);
+    send->trigger();
+    Drive(main);
+    ASSERT_FALSE(dialogs_->ShownBoxes().empty());
+    EXPECT_TRUE(dialogs_->ShownBoxes().front().text.startsWith(QStringLiteral("UWAGA!")));
+    for (const auto& box : dialogs_->ShownBoxes())
+      EXPECT_FALSE(box.text.contains(QStringLiteral("modyfikowano dane")))
+          << box.text.toStdString();
+    dialogs_->Clear();
+    EXPECT_FALSE(Frame(main).Modified());
+    EXPECT_EQ(Stored(), before);
+    ExpectTicked(main, "sent");
+  }
 
   // --- a check of the whole return, as sending does it
   Frame(main).FormulCalcManager1().CalcAll(nullptr, false, true, nullptr, true, false);
