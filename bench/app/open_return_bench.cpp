@@ -142,6 +142,7 @@
 // undo snapshot (11 M); choosing the first tab (5.8 M). Drawing is as
 // before.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QDir>
@@ -151,6 +152,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -426,6 +428,136 @@ BENCHMARK(BM_OpenASavedReturnWithManyChangedFields)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The process's resident memory now and at its peak since the peak was last
+// reset, and the heap it has in use, in MiB; -1 where the system does not
+// tell.
+struct TResidentMemory {
+  double now = -1, peak = -1, heap = -1;
+};
+
+TResidentMemory ReadResidentMemory() {
+  TResidentMemory m;
+  const struct mallinfo2 heap = mallinfo2();
+  m.heap = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return m;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    const auto kib = [&line](const char* key) {
+      return line.mid(static_cast<int>(std::strlen(key))).trimmed().split(' ').value(0).toDouble() /
+             1024.0;
+    };
+    if (line.startsWith("VmRSS:")) m.now = kib("VmRSS:");
+    if (line.startsWith("VmHWM:")) m.peak = kib("VmHWM:");
+  }
+  return m;
+}
+
+// Lets the next peak be measured from the memory as it is now: what the
+// heap holds free goes back to the system first, or the run would reuse it
+// unseen.
+void ResetPeakResidentMemory() {
+  malloc_trim(0);
+  QFile refs(QStringLiteral("/proc/self/clear_refs"));
+  if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+// A saved file of Count PIT-36, each made as its own return and each with
+// figures of its own; empty when it could not be made.
+QString MakeSavedFileOfReturns(const QString& docs, int count) {
+  const QString file = QDir(docs).filePath(QStringLiteral("Zeznania %1.VAXO2018NG").arg(count));
+  TFrame_FormulWindow frame;
+  frame.SetProjectResources(&FindProject);
+  for (int i = 0; i < count; ++i) {
+    TFormulData* pit =
+        frame.LoadProject(QString(), QStringLiteral("PIT36_26.PXDEF"), nullptr, true, false, false);
+    if (pit == nullptr) return {};
+    // Typed first and calculated once as a whole: one calculation of the
+    // growing set per figure would make the file take longer than its
+    // opening.
+    const auto type = [pit](const char* s, Currency v) {
+      if (TFormulField* f = pit->GetField_(QString::fromLatin1(s), QString())) f->SetAsCurrency(v);
+    };
+    type("1043", (86000 + 10 * i) * 10000LL);  // employment revenue in Poland
+    type("1044", 1335 * 10000LL);              // its costs
+    type("47", (9100 + i) * 10000LL);          // advances
+  }
+  if (static_cast<int>(frame.Formuls().size()) != count) return {};
+  frame.FormulCalcManager1().CalcAll(nullptr, false, true, nullptr, false, false);
+  frame.FormulData1().SetClipboard(QStringLiteral("DataFileName"), file);
+  if (!frame.SaveData(nullptr, false, false, false, false)) return {};
+  return QFileInfo(file).isFile() ? file : QString();
+}
+
+// Opening a saved file of 10, 50 and 200 PIT-36 (200 is the most a file
+// holds) in the main window until its first page is drawn, with the time
+// and the memory it takes: the resident memory the process gained by the
+// end of the run and the most it gained during it, and the heap the open
+// forms hold, each in MiB.
+//
+// Measured in Release on one core (taskset -c 9) of a shared machine under
+// a load of 13 to 17, medians of five runs (wall / CPU, resident memory
+// gained, heap held):
+//   10 forms:     290 /  288 ms,    67 MiB,    69 MiB;
+//   50 forms:   1 527 / 1 491 ms,   333 MiB,   334 MiB;
+//   200 forms:  9 706 / 9 662 ms, 1 333 MiB, 1 329 MiB.
+// Memory is linear, 6.7 MiB a form, three quarters of it the copies of the
+// form's definition elements each form keeps; time is not: of the 200
+// forms' opening, 43 % is the check of every form after the reading
+// locking and unlocking the positions of all forms around each form's
+// errors, 27 % making the forms (the definition copied into elements 15 %,
+// the fields 10 %) and 6 % building every page of every form.
+void BM_OpenASavedFileOfManyReturns(benchmark::State& state) {
+  TBenchProgram program;
+  if (program.Error() != nullptr) {
+    state.SkipWithError(program.Error());
+    return;
+  }
+  TScopedScriptedDialogs dialogs;
+  const int count = static_cast<int>(state.range(0));
+  const QString file = MakeSavedFileOfReturns(program.Docs(), count);
+  if (file.isEmpty()) {
+    state.SkipWithError("the file of returns could not be made and saved");
+    return;
+  }
+  const std::size_t asked = dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size();
+  double grown = 0, peak = 0, heap = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TForm_PITWindow> w = NewMainWindow();
+    w->show();
+    QCoreApplication::processEvents();
+    ResetPeakResidentMemory();
+    const TResidentMemory before = ReadResidentMemory();
+    state.ResumeTiming();
+    w->LoadFormul(file);
+    Drive(*w);
+    w->repaint();
+    state.PauseTiming();
+    const TResidentMemory after = ReadResidentMemory();
+    grown += after.now - before.now;
+    peak += after.peak - before.now;
+    heap += after.heap - before.heap;
+    const bool opened = static_cast<int>(w->FormulWindowFrame->Formuls().size()) == count &&
+                        dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size() == asked;
+    w.reset();
+    state.ResumeTiming();
+    if (!opened) {
+      state.SkipWithError("the file did not open without a question");
+      break;
+    }
+  }
+  state.counters["forms"] = count;
+  state.counters["rss_grown_mb"] = benchmark::Counter(grown, benchmark::Counter::kAvgIterations);
+  state.counters["rss_peak_mb"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
+  state.counters["heap_mb"] = benchmark::Counter(heap, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OpenASavedFileOfManyReturns)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace app
