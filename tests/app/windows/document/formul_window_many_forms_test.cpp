@@ -118,5 +118,25 @@ TEST_F(FormulWindowManyFormsTest, FormsNeverShownAreSavedAsTheyWereReadAndShowTh
   }
 }
 
+// Only the form shown has its pages built: the others build theirs when
+// they are first shown.
+TEST_F(FormulWindowManyFormsTest, OnlyTheShownFormOfAnOpenedFileHasItsPagesBuilt) {
+  const QString file = SavedReturns(3, QStringLiteral("strony zeznań.VAXO2018NG"));
+  NewWindow();
+  ASSERT_TRUE(frame->OpenDoc(file, true, nullptr, false, true, false, false));
+  frame->show();
+  Drive();
+  const std::vector<TFormulData*> forms = frame->Formuls();
+  ASSERT_EQ(forms.size(), 3u);
+  ASSERT_EQ(frame->FormulData(), forms[0]);
+  const int pages = forms[0]->PageCount();
+  ASSERT_GT(pages, 0);
+  EXPECT_EQ(frame->findChildren<TFormulPanel*>().size(), static_cast<qsizetype>(pages));
+  ASSERT_TRUE(frame->GoFormulWindow(forms[2]));
+  Drive();
+  EXPECT_EQ(frame->findChildren<TFormulPanel*>().size(),
+            static_cast<qsizetype>(pages + forms[2]->PageCount()));
+}
+
 }  // namespace
 }  // namespace app::formul_window_test
