@@ -495,18 +495,25 @@ QString MakeSavedFileOfReturns(const QString& docs, int count) {
 // end of the run and the most it gained during it, and the heap the open
 // forms hold, each in MiB.
 //
-// Measured in Release on one core (taskset -c 9) of a shared machine under
-// a load of 13 to 17, medians of five runs (wall / CPU, resident memory
-// gained, heap held):
-//   10 forms:     290 /  288 ms,    67 MiB,    69 MiB;
-//   50 forms:   1 527 / 1 491 ms,   333 MiB,   334 MiB;
-//   200 forms:  9 706 / 9 662 ms, 1 333 MiB, 1 329 MiB.
-// Memory is linear, 6.7 MiB a form, three quarters of it the copies of the
-// form's definition elements each form keeps; time is not: of the 200
-// forms' opening, 43 % is the check of every form after the reading
-// locking and unlocking the positions of all forms around each form's
-// errors, 27 % making the forms (the definition copied into elements 15 %,
-// the fields 10 %) and 6 % building every page of every form.
+// Measured in Release on one core (taskset -c 9) of a shared machine,
+// medians of five runs, CPU time, resident memory gained and heap held:
+//                  first      the locks once    pages when shown
+//   10 forms:     288 ms          301 ms            373 ms
+//   50 forms:   1 491 ms        1 371 ms          1 145 ms
+//   200 forms:  9 662 ms        6 457 ms          4 417 ms
+//   200 forms: 1 333 / 1 329 MiB first, 1 309 / 1 304 MiB last.
+// (Under a load of 11 to 17; single runs of 10 forms spread from 290 to
+// 380 ms.) At first, of the 200 forms' opening, 43 % was the check of every
+// form after the reading locking and unlocking the positions of all forms
+// around each form's errors, 36 % making the forms and 6 % building every
+// page of every form. Now time is about linear, 22 ms a form; memory is
+// linear, 6.5 MiB a form. What is left: making each form (half of the
+// opening): its definition's elements copied from the kept pattern (about
+// 3 700 for a PIT-36, with their texts and lists some 5 MiB of every
+// form's memory, and 28 % of the opening, most of it the fresh memory's
+// page faults) and its fields built and indexed (19 %); the library
+// filling and calculating every form (28 %). Sharing the elements among
+// the forms of one kind is what would bring the memory down.
 void BM_OpenASavedFileOfManyReturns(benchmark::State& state) {
   TBenchProgram program;
   if (program.Error() != nullptr) {
