@@ -142,6 +142,7 @@
 // undo snapshot (11 M); choosing the first tab (5.8 M). Drawing is as
 // before.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QDir>
@@ -151,6 +152,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -426,6 +428,143 @@ BENCHMARK(BM_OpenASavedReturnWithManyChangedFields)
     ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The process's resident memory now and at its peak since the peak was last
+// reset, and the heap it has in use, in MiB; -1 where the system does not
+// tell.
+struct TResidentMemory {
+  double now = -1, peak = -1, heap = -1;
+};
+
+TResidentMemory ReadResidentMemory() {
+  TResidentMemory m;
+  const struct mallinfo2 heap = mallinfo2();
+  m.heap = static_cast<double>(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return m;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    const auto kib = [&line](const char* key) {
+      return line.mid(static_cast<int>(std::strlen(key))).trimmed().split(' ').value(0).toDouble() /
+             1024.0;
+    };
+    if (line.startsWith("VmRSS:")) m.now = kib("VmRSS:");
+    if (line.startsWith("VmHWM:")) m.peak = kib("VmHWM:");
+  }
+  return m;
+}
+
+// Lets the next peak be measured from the memory as it is now: what the
+// heap holds free goes back to the system first, or the run would reuse it
+// unseen.
+void ResetPeakResidentMemory() {
+  malloc_trim(0);
+  QFile refs(QStringLiteral("/proc/self/clear_refs"));
+  if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+// A saved file of Count PIT-36, each made as its own return and each with
+// figures of its own; empty when it could not be made.
+QString MakeSavedFileOfReturns(const QString& docs, int count) {
+  const QString file = QDir(docs).filePath(QStringLiteral("Zeznania %1.VAXO2018NG").arg(count));
+  TFrame_FormulWindow frame;
+  frame.SetProjectResources(&FindProject);
+  for (int i = 0; i < count; ++i) {
+    TFormulData* pit =
+        frame.LoadProject(QString(), QStringLiteral("PIT36_26.PXDEF"), nullptr, true, false, false);
+    if (pit == nullptr) return {};
+    // Typed first and calculated once as a whole: one calculation of the
+    // growing set per figure would make the file take longer than its
+    // opening.
+    const auto type = [pit](const char* s, Currency v) {
+      if (TFormulField* f = pit->GetField_(QString::fromLatin1(s), QString())) f->SetAsCurrency(v);
+    };
+    type("1043", (86000 + 10 * i) * 10000LL);  // employment revenue in Poland
+    type("1044", 1335 * 10000LL);              // its costs
+    type("47", (9100 + i) * 10000LL);          // advances
+  }
+  if (static_cast<int>(frame.Formuls().size()) != count) return {};
+  frame.FormulCalcManager1().CalcAll(nullptr, false, true, nullptr, false, false);
+  frame.FormulData1().SetClipboard(QStringLiteral("DataFileName"), file);
+  if (!frame.SaveData(nullptr, false, false, false, false)) return {};
+  return QFileInfo(file).isFile() ? file : QString();
+}
+
+// Opening a saved file of 10, 50 and 200 PIT-36 (200 is the most a file
+// holds) in the main window until its first page is drawn, with the time
+// and the memory it takes: the resident memory the process gained by the
+// end of the run and the most it gained during it, and the heap the open
+// forms hold, each in MiB.
+//
+// Measured in Release on one core (taskset -c 9) of a shared machine,
+// medians of five runs, CPU time, resident memory gained and heap held:
+//                  first      the locks once    pages when shown
+//   10 forms:     288 ms          301 ms            373 ms
+//   50 forms:   1 491 ms        1 371 ms          1 145 ms
+//   200 forms:  9 662 ms        6 457 ms          4 417 ms
+//   200 forms: 1 333 / 1 329 MiB first, 1 309 / 1 304 MiB last.
+// (Under a load of 11 to 17; single runs of 10 forms spread from 290 to
+// 380 ms.) At first, of the 200 forms' opening, 43 % was the check of every
+// form after the reading locking and unlocking the positions of all forms
+// around each form's errors, 36 % making the forms and 6 % building every
+// page of every form. Now time is about linear, 22 ms a form; memory is
+// linear, 6.5 MiB a form. What is left: making each form (half of the
+// opening): its definition's elements copied from the kept pattern (about
+// 3 700 for a PIT-36, with their texts and lists some 5 MiB of every
+// form's memory, and 28 % of the opening, most of it the fresh memory's
+// page faults) and its fields built and indexed (19 %); the library
+// filling and calculating every form (28 %). Sharing the elements among
+// the forms of one kind is what would bring the memory down.
+void BM_OpenASavedFileOfManyReturns(benchmark::State& state) {
+  TBenchProgram program;
+  if (program.Error() != nullptr) {
+    state.SkipWithError(program.Error());
+    return;
+  }
+  TScopedScriptedDialogs dialogs;
+  const int count = static_cast<int>(state.range(0));
+  const QString file = MakeSavedFileOfReturns(program.Docs(), count);
+  if (file.isEmpty()) {
+    state.SkipWithError("the file of returns could not be made and saved");
+    return;
+  }
+  const std::size_t asked = dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size();
+  double grown = 0, peak = 0, heap = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TForm_PITWindow> w = NewMainWindow();
+    w->show();
+    QCoreApplication::processEvents();
+    ResetPeakResidentMemory();
+    const TResidentMemory before = ReadResidentMemory();
+    state.ResumeTiming();
+    w->LoadFormul(file);
+    Drive(*w);
+    w->repaint();
+    state.PauseTiming();
+    const TResidentMemory after = ReadResidentMemory();
+    grown += after.now - before.now;
+    peak += after.peak - before.now;
+    heap += after.heap - before.heap;
+    const bool opened = static_cast<int>(w->FormulWindowFrame->Formuls().size()) == count &&
+                        dialogs->ShownBoxes().size() + dialogs->ShownDialogs().size() == asked;
+    w.reset();
+    state.ResumeTiming();
+    if (!opened) {
+      state.SkipWithError("the file did not open without a question");
+      break;
+    }
+  }
+  state.counters["forms"] = count;
+  state.counters["rss_grown_mb"] = benchmark::Counter(grown, benchmark::Counter::kAvgIterations);
+  state.counters["rss_peak_mb"] = benchmark::Counter(peak, benchmark::Counter::kAvgIterations);
+  state.counters["heap_mb"] = benchmark::Counter(heap, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OpenASavedFileOfManyReturns)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace app

@@ -36,7 +36,14 @@ TFormulScrollBox::TFormulScrollBox(QWidget* AOwner)
   setWidgetResizable(false);
   setFocusPolicy(Qt::StrongFocus);
   Content->setAutoFillBackground(false);
-  DataLink->SetOnDataActivate([this](TDataLink&) { CreatePanels(); });
+  DataLink->SetOnDataActivate([this](TDataLink&) {
+    if (isHidden()) {
+      FreePanels();
+      FPanelsWanted = true;
+    } else {
+      CreatePanels();
+    }
+  });
   DataLink->SetOnDataDeactivate([this](TDataLink&) { FreePanels(); });
   DataLink->SetOnDataDestroy([this](TDataLink&) {
     FreePanels();
@@ -64,13 +71,32 @@ void TFormulScrollBox::SetFormulData(TFormulData* AData) {
 // --- panels ------------------------------------------------------------------
 
 void TFormulScrollBox::FreePanels() {
+  FPanelsWanted = false;
   ControlFrameList = TControlFrameList();
   PageNumControlList.clear();
   PanelList.clear();
 }
 
+void TFormulScrollBox::EnsurePanels() const {
+  if (!FPanelsWanted) return;
+  // The edit frames recorded since the activation stay, as they do for
+  // panels made at once.
+  auto* self = const_cast<TFormulScrollBox*>(this);
+  self->FPanelsWanted = false;
+  self->BuildPanels();
+}
+
+void TFormulScrollBox::setVisible(bool visible) {
+  if (visible) EnsurePanels();
+  QScrollArea::setVisible(visible);
+}
+
 void TFormulScrollBox::CreatePanels() {
   FreePanels();
+  BuildPanels();
+}
+
+void TFormulScrollBox::BuildPanels() {
   if (!Data) return;
   const int count = Data->PageCount();
   for (int page = 1; page <= count; ++page) {
@@ -101,6 +127,7 @@ void TFormulScrollBox::CreatePanels() {
 }
 
 TFormulPanel* TFormulScrollBox::FormulPanelByPage(int PageNum) const {
+  EnsurePanels();
   for (const auto& p : PanelList)
     if (p->ActivePage() == PageNum) return p.get();
   return nullptr;
@@ -111,6 +138,7 @@ QRect TFormulScrollBox::PanelRectInView(const TFormulPanel* p) const {
 }
 
 TFormulPanel* TFormulScrollBox::FormulPanelByPoint(QPoint Pt, int Dx, int Dy) const {
+  EnsurePanels();
   for (const auto& p : PanelList)
     if (PanelRectInView(p.get()).contains(Pt)) return p.get();
   for (const auto& p : PanelList)
@@ -125,6 +153,7 @@ TFormulField* TFormulScrollBox::FormulFieldByPoint(QPoint Pt, int Dx, int Dy) co
 }
 
 QLabel* TFormulScrollBox::PageNumLabel(int i) const {
+  EnsurePanels();
   return i < static_cast<int>(PageNumControlList.size())
              ? PageNumControlList[static_cast<size_t>(i)].get()
              : nullptr;
@@ -147,6 +176,7 @@ void TFormulScrollBox::SetPanelsCursor(Qt::CursorShape c) {
 }
 
 void TFormulScrollBox::SetAliasLevel(int Level) {
+  EnsurePanels();
   for (const auto& p : PanelList) p->SetAliasLevel(Level);
 }
 
@@ -359,6 +389,7 @@ void TFormulScrollBox::SetScaleHeight(double v) {
 
 void TFormulScrollBox::IncScale(double AIncScale) {
   if (AIncScale == 0) return;
+  EnsurePanels();
   TFormulPanel* panel = nullptr;
   QPoint anchor;
   const bool has = TakeAnchor(panel, anchor);
@@ -380,17 +411,28 @@ void TFormulScrollBox::resizeEvent(QResizeEvent* event) {
 
 // --- positions ---------------------------------------------------------------
 
-int TFormulScrollBox::VPosition() const { return verticalScrollBar()->value(); }
-int TFormulScrollBox::HPosition() const { return horizontalScrollBar()->value(); }
-int TFormulScrollBox::VRange() const { return verticalScrollBar()->maximum(); }
+int TFormulScrollBox::VPosition() const {
+  EnsurePanels();
+  return verticalScrollBar()->value();
+}
+int TFormulScrollBox::HPosition() const {
+  EnsurePanels();
+  return horizontalScrollBar()->value();
+}
+int TFormulScrollBox::VRange() const {
+  EnsurePanels();
+  return verticalScrollBar()->maximum();
+}
 
 void TFormulScrollBox::SetVPosition(int value) {
+  EnsurePanels();
   if (value == VPosition()) return;
   verticalScrollBar()->setValue(value);
   FireScroll();
 }
 
 void TFormulScrollBox::SetHPosition(int value) {
+  EnsurePanels();
   if (value == HPosition()) return;
   horizontalScrollBar()->setValue(value);
   FireScroll();
@@ -401,6 +443,7 @@ void TFormulScrollBox::FireScroll() {
 }
 
 int TFormulScrollBox::ActivePage() const {
+  EnsurePanels();
   const int x = (FScale >= 0 ? FLeftMarg : 2) + 1;
   const int step = std::max(FTopMarg, DistancePanels);
   for (int y = ClientHeight() / 3; y < ClientHeight(); y += step) {

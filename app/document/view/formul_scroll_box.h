@@ -43,7 +43,9 @@ class TFormulScrollBox : public QScrollArea, public TFieldPageView {
   ~TFormulScrollBox() override;
 
   TFormulData* FormulData() const { return Data; }
-  // A new document removes every panel; its activation makes them again.
+  // A new document removes every panel; its activation makes them again,
+  // at once for a view that is shown, else when the view is first shown or
+  // asked about its pages.
   void SetFormulData(TFormulData* AData);
   // The document as the in-place editor sees it.
   TEditedFormulData* EditedData() const { return FEdited.get(); }
@@ -79,8 +81,14 @@ class TFormulScrollBox : public QScrollArea, public TFieldPageView {
   std::function<void(TFormulScrollBox&)> OnScroll;
   std::function<void(TFormulScrollBox&, TFormulField*, TFormulElement*)> OnChangeControlFrame;
 
-  int PanelCount() const { return static_cast<int>(PanelList.size()); }
-  TFormulPanel* Panel(int i) const { return PanelList.at(static_cast<size_t>(i)).get(); }
+  int PanelCount() const {
+    EnsurePanels();
+    return static_cast<int>(PanelList.size());
+  }
+  TFormulPanel* Panel(int i) const {
+    EnsurePanels();
+    return PanelList.at(static_cast<size_t>(i)).get();
+  }
   TFormulPanel* FormulPanelByPage(int PageNum) const;
   TFormulPanel* FormulPanelByPoint(QPoint Pt, int Dx, int Dy) const;
   // The field under Pt (this widget's coordinates).
@@ -130,8 +138,15 @@ class TFormulScrollBox : public QScrollArea, public TFieldPageView {
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
+ public:
+  void setVisible(bool visible) override;
+
  private:
   void CreatePanels();
+  void BuildPanels();
+  // Makes the panels an activation left for later; a view of many forms'
+  // set that is never shown never builds its pages.
+  void EnsurePanels() const;
   void FreePanels();
   int ClientWidth() const;
   int ClientHeight() const;
@@ -165,6 +180,7 @@ class TFormulScrollBox : public QScrollArea, public TFieldPageView {
   QPoint LastMousePoint, OrgMousePoint;
   bool IsMouseDown = false, IsMouseMove = false, FIsMouseClick = false;
   int NoPanelsScale = 0;
+  bool FPanelsWanted = false;
 };
 
 // The page-number text: the template with the page number and the page

@@ -334,6 +334,18 @@ void TCustomFormulCalc::LibraryCalcAll(TFormulField* Sender, bool AOnlyTestError
   for (int i = 0; i < m.FormulCalcCount(); ++i)
     if (m.GetFormulCalc(i) != this) others.push_back(m.GetFormulCalc(i));
 
+  // With test-only on, every form's run below is an error pass that locks
+  // the calculation of every form around it: left set from one form to the
+  // next, the passes cost as much as the set has positions, not the square
+  // of its forms.
+  struct TDeferred {
+    TCustomFormulCalc* c;
+    bool on;
+    ~TDeferred() {
+      if (on) c->DeferCalcUnlocks(false);
+    }
+  } deferred{this, AOnlyTestErrors};
+  if (AOnlyTestErrors) DeferCalcUnlocks(true);
   SetOnlyTestErrors(AOnlyTestErrors);
   FFormatMode = false;
   TextOryginalValue = false;

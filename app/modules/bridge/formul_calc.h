@@ -104,6 +104,10 @@ class TCustomFormulCalc {
   // Locks (true) or unlocks (false) the calculation in every form bound to
   // the library for an error pass over all of them, counted on the manager.
   virtual void HoldCalcLocks(bool /*Hold*/) {}
+  // Begins (true) or ends (false) a run of error passes, one form after
+  // another, whose forms leave the calculation locks of every form set for
+  // the next instead of clearing and setting them again each time.
+  virtual void DeferCalcUnlocks(bool /*Defer*/) {}
   // Asks the module to refresh the variables it keeps for the form.
   virtual void RefreshModuleVars() {}
   void BeginCalc();

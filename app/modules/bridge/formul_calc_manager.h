@@ -102,6 +102,15 @@ class TFormulCalcManager {
   // every library-bound form; while one does, a form's own error pass
   // neither sets nor clears them.
   int CalcLocksHeld = 0;
+  // While positive, a form's error pass leaves the locks of every form set
+  // when it ends (CalcLocksLeftOn) instead of clearing them, so that the
+  // next form's error pass finds them set already; they are cleared before
+  // anything the library may calculate runs, and when the passes end.
+  int CalcUnlocksDeferred = 0;
+  bool CalcLocksLeftOn = false;
+  // How many times the calculation locks of every form have been set or
+  // cleared: each time is a walk over all positions of the set.
+  int CalcLockWalks = 0;
   std::vector<TFormulField*> CalcFieldList;
   // Run by a calculation cycle with test-only off / on, by a format cycle
   // with test-only off / on, by the library branch.

@@ -93,6 +93,7 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   bool Init() override;
   bool IsLibraryBound() const override { return true; }
   void HoldCalcLocks(bool Hold) override;
+  void DeferCalcUnlocks(bool Defer) override;
 
   // The library form of this form version: from the set by kind and
   // person, or for an annex the child of the parent's form at Index.
@@ -205,6 +206,8 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   void PushForm(bool SkipEmpty);
   void RunLibraryCalc();
   void SetCalcLocks(bool Value, bool AllForms);
+  // Clears the locks an error pass left set for the next one.
+  void ReleaseLeftCalcLocks();
   void ClearAllQueues();
   void SaveAnyValues();
   // Writes the name into the field of the OPP name position and that

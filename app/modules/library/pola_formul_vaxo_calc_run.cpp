@@ -406,17 +406,22 @@ void TPolaFormulVaxoCalc::KeepWorkedOutValuesBehind() {
 bool TPolaFormulVaxoCalc::FirstFill() {
   const std::vector<TPolaFormulVaxoCalc*> all = LibraryContexts();
   if (FByloPierwszeWypelnienieVaxoCalc) {
-    for (TPolaFormulVaxoCalc* c : all)
-      if (c != this && !c->FByloPierwszeWypelnienieVaxoCalc && c->MainForm()) {
+    for (TPolaFormulVaxoCalc* c : all) {
+      if (c == this || c->FByloPierwszeWypelnienieVaxoCalc) continue;
+      // Making the library's form or filling it may calculate.
+      ReleaseLeftCalcLocks();
+      if (c->MainForm()) {
         c->FirstFill();
         return false;
       }
+    }
   }
   TFormulData* d = FormulData();
   const bool loaded = d && d->DataLoadToVaxoCalc;
   const bool noShort = d && d->NoShortLockVaxoCalc;
   bool first = false;
   if (!FByloPierwszeWypelnienieVaxoCalc) {
+    ReleaseLeftCalcLocks();
     first = !loaded;
     if (FMainForm) {
       std::vector<std::uint16_t> changed;
@@ -446,6 +451,7 @@ bool TPolaFormulVaxoCalc::FirstFill() {
   // A new form copies only what was typed; a loaded one copies everything.
   const bool skipEmpty = !loaded;
   if (loaded || first) {
+    ReleaseLeftCalcLocks();
     if (loaded && !noShort && !first) {
       ClearAllQueues();
       if (set) set->SetLoadingData(true);
@@ -466,6 +472,7 @@ bool TPolaFormulVaxoCalc::FirstFill() {
     return true;
   }
   if (FKolejkaZmienionychFormulField.Count() > 0) {
+    ReleaseLeftCalcLocks();
     PushForm(false);
     for (TPolaFormulVaxoCalc* c : others) {
       c->SenderField = nullptr;
@@ -485,6 +492,7 @@ void TPolaFormulVaxoCalc::RunLibraryCalc() {
 
 void TPolaFormulVaxoCalc::SetCalcLocks(bool Value, bool AllForms) {
   std::vector<TPolaFormulVaxoCalc*> list;
+  if (AllForms && CalcManager()) ++CalcManager()->CalcLockWalks;
   if (AllForms) list = LibraryContexts();
   if (list.empty()) list.push_back(this);
   for (TPolaFormulVaxoCalc* c : list) {
@@ -507,6 +515,23 @@ void TPolaFormulVaxoCalc::HoldCalcLocks(bool Hold) {
   } else if (m->CalcLocksHeld > 0 && --m->CalcLocksHeld == 0) {
     SetCalcLocks(false, true);
   }
+}
+
+void TPolaFormulVaxoCalc::DeferCalcUnlocks(bool Defer) {
+  TFormulCalcManager* m = CalcManager();
+  if (!m) return;
+  if (Defer) {
+    ++m->CalcUnlocksDeferred;
+  } else if (m->CalcUnlocksDeferred > 0 && --m->CalcUnlocksDeferred == 0) {
+    ReleaseLeftCalcLocks();
+  }
+}
+
+void TPolaFormulVaxoCalc::ReleaseLeftCalcLocks() {
+  TFormulCalcManager* m = CalcManager();
+  if (!m || !m->CalcLocksLeftOn) return;
+  m->CalcLocksLeftOn = false;
+  SetCalcLocks(false, true);
 }
 
 void TPolaFormulVaxoCalc::ClearAllQueues() {
@@ -629,6 +654,9 @@ void TPolaFormulVaxoCalc::Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZ
   if (!form || !set) return;
   TZapisOff off(FormulData());
   const bool errorPass = OnlyTestErrors();
+  // Only an error pass with no changed position reads nothing the locks
+  // left on by the form before would keep from being calculated.
+  if (!errorPass || NrPolaZmienianego != 0) ReleaseLeftCalcLocks();
 
   if (NrPolaZmienianego != 0 &&
       FKolejkaZmienionychFormulField.Exists(QString::number(NrPolaZmienianego)))
@@ -682,16 +710,20 @@ void TPolaFormulVaxoCalc::Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZ
 
   if (errorPass) {
     if (FOdczytajBledy) {
-      // Within an error pass over the whole set the locks are held already.
-      const bool held = CalcManager() && CalcManager()->CalcLocksHeld > 0;
+      // Within an error pass over the whole set the locks are held already;
+      // within a run of passes they may be set still from the form before.
+      TFormulCalcManager* m = CalcManager();
+      const bool held = m && m->CalcLocksHeld > 0;
+      const bool leave = !held && m && m->CalcUnlocksDeferred > 0;
       struct TUnlock {
         TPolaFormulVaxoCalc* c;
-        bool held;
+        bool clear;
         ~TUnlock() {
-          if (!held) c->SetCalcLocks(false, true);
+          if (clear) c->SetCalcLocks(false, true);
         }
-      } unlock{this, held};
-      if (!held) SetCalcLocks(true, true);
+      } unlock{this, !held && !leave};
+      if (!held && !(leave && m->CalcLocksLeftOn)) SetCalcLocks(true, true);
+      if (leave) m->CalcLocksLeftOn = true;
       set->SetCheckAllErrors(CheckAllErrors);
       std::vector<std::uint16_t> changed;
       form->GetCalcNrPolList(&changed);
