@@ -190,14 +190,6 @@ std::string TKonwerterZestawu::ObstaclesTo(vaxo::TDataTransfer_RodzajRozliczenia
 
 namespace {
 
-// The person whose data a node holds, when the node itself says so.
-TKogoDane OsobaWlasnaKonwertera(TFormNode& pWezel) {
-  void* out = nullptr;
-  if (pWezel.QueryInterface(IKogoDane::IID, &out) != vaxo::S_OK) return kdUndef;
-  const vaxo::IPtr<IKogoDane> kogo = vaxo::IPtr<IKogoDane>::Adopt(static_cast<IKogoDane*>(out));
-  return kogo->GetKogoDane();
-}
-
 // The fields of a set under the place each stands in, as the same field of
 // a set of another settlement kind stands: the person whose data it is and,
 // from the set down, each node's class with its count among the siblings
@@ -220,7 +212,7 @@ struct TMiejscaPolKonwertera {
   void Zbierz(TFormNode& pWezel, const std::string& pSciezka, TKogoDane pOsoba, bool pZablokowane) {
     std::map<std::pair<std::string, TKogoDane>, int> ile;
     for (TFormNode* child : pWezel.Childs()) {
-      const TKogoDane wlasna = OsobaWlasnaKonwertera(*child);
+      const TKogoDane wlasna = KogoDaneWezla(child);
       const TKogoDane osoba = wlasna != kdUndef ? wlasna : pOsoba;
       const std::string klasa(child->ClassName());
       const int nr = ile[{klasa, osoba}]++;

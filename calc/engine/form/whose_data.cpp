@@ -14,6 +14,11 @@ vaxo::IPtr<IKogoDane> KogoDaneOf(const TFormNode* pNode) {
 
 }  // namespace
 
+TKogoDane KogoDaneWezla(const TFormNode* pNode) {
+  const vaxo::IPtr<IKogoDane> kogo = KogoDaneOf(pNode);
+  return kogo ? kogo->GetKogoDane() : kdUndef;
+}
+
 TKogoDane KogoDanePrzodka(const TFormNode* pNode) {
   for (const TFormNode* n = pNode; n != nullptr; n = n->Parent())
     if (const vaxo::IPtr<IKogoDane> kogo = KogoDaneOf(n)) return kogo->GetKogoDane();

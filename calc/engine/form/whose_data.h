@@ -32,6 +32,10 @@ class IKogoDane : public vaxo::IInterface {
 // The other person: kdMal for kdPod, kdPod for anything else.
 inline TKogoDane InnaOsoba(TKogoDane pKogoDane) { return pKogoDane == kdPod ? kdMal : kdPod; }
 
+// The whose-data pNode itself answers; kdUndef when it does not answer
+// IKogoDane (its data is then its parent's person's).
+TKogoDane KogoDaneWezla(const TFormNode* pNode);
+
 // The whose-data of the nearest node answering IKogoDane, from pNode upwards
 // (pNode included). Throws vaxo::Exception when there is none.
 TKogoDane KogoDanePrzodka(const TFormNode* pNode);

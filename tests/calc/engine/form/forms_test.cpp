@@ -48,6 +48,15 @@ TEST(WhoseDataTest, SectionsTakeThePersonOfTheirNearestWhoseDataAncestor) {
   ASSERT_TRUE(kogo);
   EXPECT_EQ(kogo->GetKogoDane(), kdMal);
   EXPECT_EQ(own->Para->Kolumna2->GetContextInterface<IKogoDane>()->GetKogoDane(), kdPod);
+
+  // A node's own person is only what the node itself answers: an ordinary
+  // node inside the spouse's column has none of its own, though its
+  // ancestor's is the spouse's.
+  auto* plain = MakeNode<TFormNode>(own->Para->Kolumna2, "zwykła");
+  EXPECT_EQ(KogoDaneWezla(own->Para->Kolumna2), kdMal);
+  EXPECT_EQ(KogoDaneWezla(plain), kdUndef);
+  EXPECT_EQ(KogoDanePrzodka(plain), kdMal);
+  EXPECT_EQ(KogoDaneWezla(spouse), kdMal);
 }
 
 TEST(WhoseDataTest, OutsideAnyWhoseDataNodeTheSectionIsRefusedAndTheParentUntouched) {
