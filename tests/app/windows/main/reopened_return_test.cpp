@@ -300,6 +300,17 @@ TEST_F(TReopenedReturnTest, AReturnMadeInTheWizardComesBackWithEveryTickAndMessa
   EXPECT_EQ(Panels(main), panels);
 }
 
+// Whose the value of a position of the library form is.
+vaxo::TDataTransferValueState LibraryState(TFormulData* d, const char* symbol) {
+  auto* c = dynamic_cast<TPolaFormulVaxoCalc*>(FormulCalcOfData(d));
+  vaxo::TDataTransferValueState state = vaxo::vs_undefined;
+  if (c != nullptr && c->CachedMainForm())
+    if (vaxo::IPtr<vaxo::IDataTransferItem> item =
+            c->CachedMainForm()->FindItem(std::string_view(symbol)))
+      item->GetValueState(&state);
+  return state;
+}
+
 // How many rows of the panel hold the text.
 qsizetype Rows(const QStringList& rows, const QString& text) {
   qsizetype n = 0;
@@ -341,6 +352,7 @@ TEST_F(TReopenedReturnTest, AnAmountTypedOverAWorkedOutOneComesBackAsTheUserLeft
   TypeIn(main, pit, "59", QStringLiteral("500"));
   EXPECT_EQ(Value(pit, "59"), Zl(500));
   EXPECT_EQ(Value(pit, "64"), Zl(500));  // the total income, the typed one alone
+  EXPECT_EQ(LibraryState(pit, "59"), vaxo::vs_user);
   const QStringList typed = PanelRows(main);
   EXPECT_EQ(Rows(typed, differs), 1) << typed.join(u'\n').toStdString();
   Save(main, true);
@@ -352,6 +364,7 @@ TEST_F(TReopenedReturnTest, AnAmountTypedOverAWorkedOutOneComesBackAsTheUserLeft
   ASSERT_NE(pit, nullptr);
   EXPECT_EQ(Value(pit, "59"), Zl(500));
   EXPECT_EQ(Value(pit, "64"), Zl(500));
+  EXPECT_EQ(LibraryState(pit, "59"), vaxo::vs_user);
   EXPECT_FALSE(Frame(main).Modified());
   ASSERT_TRUE(Frame(main).GoFormulWindow(pit));
   Drive(main);
@@ -361,6 +374,7 @@ TEST_F(TReopenedReturnTest, AnAmountTypedOverAWorkedOutOneComesBackAsTheUserLeft
   // so once
   TypeIn(main, pit, "42", QStringLiteral("200"));  // a pension
   EXPECT_EQ(Value(pit, "59"), Zl(900));
+  EXPECT_EQ(LibraryState(pit, "59"), vaxo::vs_default);
   const QStringList edited = PanelRows(main);
   EXPECT_EQ(Rows(edited, replaced), 1) << edited.join(u'\n').toStdString();
   EXPECT_EQ(Rows(edited, differs), 0) << edited.join(u'\n').toStdString();
