@@ -173,8 +173,10 @@ class TCustomFormulCalc {
   void SetFormulaResult(const QString& Value);
   Currency GetCurrentResult();
   // A message on a field's extra errors, only without a manager or in
-  // test-only mode.
-  void SetErr(TFormulField* Field, const QString& ErrTx, TFormulError Err);
+  // test-only mode. `Sender` names who put it there, so that it can take
+  // back its own messages alone.
+  void SetErr(TFormulField* Field, const QString& ErrTx, TFormulError Err,
+              const QString& Sender = QString());
 
   // --- links between the forms of a set ---
   TFieldLinkList& FieldLinkList() { return *FFieldLinkList; }

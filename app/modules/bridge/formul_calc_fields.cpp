@@ -474,9 +474,10 @@ Currency TCustomFormulCalc::GetCurrentResult() {
   return ActualField ? ActualField->AsCurrency() : 0;
 }
 
-void TCustomFormulCalc::SetErr(TFormulField* Field, const QString& ErrTx, TFormulError Err) {
+void TCustomFormulCalc::SetErr(TFormulField* Field, const QString& ErrTx, TFormulError Err,
+                               const QString& Sender) {
   if (!Field || (FCalcManager && !OnlyTestErrors())) return;
-  Field->ExtErrors().Add(ErrTx, Err);
+  Field->ExtErrors().Add(ErrTx, Err, Sender);
   LastErrTx = ErrTx;
   LastErr = Err;
 }

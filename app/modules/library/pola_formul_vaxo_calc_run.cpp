@@ -22,6 +22,9 @@ namespace {
 using vaxo::IDataTransferItem;
 using vaxo::IPtr;
 
+// The sender of the library's messages on the fields.
+const QString kLibraryErrorsSender = QStringLiteral("library");
+
 bool ItemEmpty(IDataTransferItem* item) {
   bool empty = true;
   item->GetIsEmpty(&empty);
@@ -597,7 +600,7 @@ void TPolaFormulVaxoCalc::ShowErrors(const TLibraryErrorList& List, bool SetLeve
     TFormulField* f = GetField(QString::number(nr), QString());
     if (!f) continue;
     if (f->Error() == fe_TextNotValid && text == kNotValid) continue;
-    SetErr(f, text, code);
+    SetErr(f, text, code, kLibraryErrorsSender);
   }
 }
 
@@ -744,6 +747,11 @@ void TPolaFormulVaxoCalc::Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZ
       IPtr<vaxo::IDataTransferError> e;
       if (set->GetError(i, &e) == vaxo::S_OK && e) holder->FErrorList.Add(0, e);
     }
+    // The fields show what the library says now: what it said in an earlier
+    // pass goes first, or a message that no longer holds would stay.
+    if (TFormulData* d = FormulData())
+      for (int i = 0; i < d->FieldList().Count(); ++i)
+        d->FieldList().GetFormulField(i)->ExtErrors().Clear(kLibraryErrorsSender);
     ShowErrors(FErrorList, false);
     ShowErrors(holder->FErrorList, true);
     for (const std::uint16_t nr : TworzTabNumerowPol({}, 2, {}, {}))

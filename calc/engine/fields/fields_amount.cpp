@@ -204,7 +204,10 @@ void TPFKwotowe::ApplyLoadedValue() {
   // loaded one when the field stores it, and writing it again would make it
   // the user's edit in progress.
   const bool stored = (sumator == nullptr || sumator->Count() == 0) && FLoadedValue == FValue;
-  if (FLoadedValue != current && !stored) SetValue(FLoadedValue);
+  if (FLoadedValue != current && !stored) {
+    SetValue(FLoadedValue);
+    TakeLoadedOrigin();
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -93,6 +93,16 @@ void TPoleFormularza::RecordLoadedValue() {
   loaded.FLoadedEmptyAssigned = true;
   loaded.FLoadedEmpty = GetIsEmptyWithoutCalculation();
   loaded.FLoadedEmptyMayBeUnticked = false;
+  // Written by the loader: the file keeps no origin, and what a person saved
+  // is theirs.
+  loaded.FLoadedOriginAssigned = true;
+  loaded.FLoadedOrigin = lubExternal;
+}
+
+void TPoleFormularza::TakeLoadedOrigin() {
+  if (const TLoadedValues* loaded = LoadedValues();
+      loaded != nullptr && loaded->FLoadedOriginAssigned)
+    FLastUpdateBy = static_cast<TEnumLastUpdateBy>(loaded->FLoadedOrigin);
 }
 
 void TPoleFormularza::ApplyInitialValueRule() {
@@ -388,6 +398,10 @@ void TPoleFormularza::LoadFromNode(pugi::xml_node pNode, int pOfset) {
     gs.SetReadingSavedTree(reading);
   }
   TFormNode::LoadFromNode(pNode, pOfset);
+  // A saved tree names the origin of each value.
+  if (const TLoadedValues* loaded = LoadedValues();
+      loaded != nullptr && loaded->FLoadedOriginAssigned)
+    LoadedValuesForWrite().FLoadedOrigin = FLastUpdateBy;
 }
 
 bool TPoleFormularza::LoadedValueToApply() const {

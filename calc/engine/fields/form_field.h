@@ -156,6 +156,11 @@ class TPoleFormularza : public TFormNode {
   bool KeepsImputValue() const override { return FLockClearImputValue; }
   bool RefusesCalculatedWrite() override;
   void FireOnSetValue() override;
+  // A saved value put back over the one the calculation wrote while the
+  // return was read has the origin it was loaded with again, whatever the
+  // lock on origins that keeps the putting back from counting as anybody's
+  // change.
+  void TakeLoadedOrigin();
   // Records the value written while a saved return is loaded; the base
   // records the empty state, typed fields add their value.
   virtual void RecordLoadedValue();

@@ -97,6 +97,9 @@ struct TLoadedValues {
   bool FLoadedEmptyMayBeUnticked = false;
   bool FLoadedTextVarAssigned = false;
   std::string FLoadedTextValue;
+  // Whose the loaded value is, by the file or by the loader's write.
+  bool FLoadedOriginAssigned = false;
+  std::uint8_t FLoadedOrigin = 0;
 };
 
 // The children of a node as its parent holds them, read through observing

@@ -200,6 +200,7 @@ void TFormNode::ClearLoadedValue() {
   FLoaded->FLoadedEmptyAssigned = false;
   FLoaded->FLoadedEmptyMayBeUnticked = false;
   FLoaded->FLoadedTextVarAssigned = false;
+  FLoaded->FLoadedOriginAssigned = false;
 }
 
 void TFormNode::ClearLoadedValueBranch() {

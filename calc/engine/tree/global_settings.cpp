@@ -104,12 +104,17 @@ void TGlobalSettings::SetShortLockField(TFormNode* pValue) {
       entry.second.node->SetToCheckErrors(true);
     FObiektyZKrotkimiBlokadami.Add(pValue);
     if (!FAutoClearShortLock) return;
-    FObiektyZKrotkimiBlokadami.ForEach([&](TFormNode* node) {
-      if (node != pValue) ReleaseShortLock(node);
-    });
-    return;
   }
-  FObiektyZKrotkimiBlokadami.ForEach([&](TFormNode* node) { ReleaseShortLock(node); });
+  // A node released invalidates what is worked out from it, and a locked
+  // node among those forgets that its value still differs from the
+  // worked-out one: which of them hold a typed-over value is taken before
+  // any of them goes.
+  FObiektyZKrotkimiBlokadami.ForEach([&](TFormNode* node) {
+    if (node != pValue && node->FAddErrorValueNotEqual) node->FTypedOverReleased = true;
+  });
+  FObiektyZKrotkimiBlokadami.ForEach([&](TFormNode* node) {
+    if (node != pValue) ReleaseShortLock(node);
+  });
 }
 
 void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {

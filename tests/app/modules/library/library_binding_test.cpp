@@ -164,6 +164,40 @@ TEST_F(LibraryBinding, ATypedOverFigureTheCalculationReplacesIsNamed) {
   EXPECT_EQ(texts("59").count(replaced), 1);
 }
 
+// The messages of a position are those that hold now: once the typed
+// figure is gone, the position no longer says it differs from the worked-out
+// one, says once that the calculation replaced it, and after the user's next
+// edit says nothing of it.
+TEST_F(LibraryBinding, APositionsMessagesGoWhenTheyNoLongerHold) {
+  const auto texts = [this](const char* s) {
+    QStringList all;
+    const TErrorList& errors = F(s)->ExtErrors();
+    for (int i = 0; i < errors.Count(); ++i) all << errors.GetErrorText(i);
+    return all.join(u'\n').toStdString();
+  };
+  const QString differs = QStringLiteral(u"W poz. 59 wartość jest niezgodna z obliczoną.");
+  const QString replaced = QStringLiteral(
+      u"W poz. 59 obliczenia zastąpiły wpisaną kwotę 500,00 zł kwotą 1\u00A0000,00 zł. "
+      u"Aby zachować wpisaną kwotę, wpisz ją ponownie i wybierz Edycja → „Zablokuj obliczanie "
+      u"pola”.");
+  F("57")->SetAsCurrency(Zl(1000));  // revenue of other sources
+  Edited("57");
+  F("59")->SetAsCurrency(Zl(500));  // typed over the income of 1 000
+  Edited("59");
+  ASSERT_EQ(texts("59"), differs.toStdString());
+  F("61")->SetAsCurrency(Zl(100));  // another field: 1 000 comes back
+  Edited("61");
+  EXPECT_EQ(F("59")->AsCurrency(), Zl(1000));
+  EXPECT_EQ(texts("59"), replaced.toStdString());
+  F("61")->SetAsCurrency(Zl(200));  // the next edit
+  Edited("61");
+  EXPECT_EQ(F("59")->AsCurrency(), Zl(1000));
+  EXPECT_EQ(texts("59"), std::string());
+  // Checked in full, the position still has nothing to say.
+  calc->CalcAll(nullptr, false, true, false, false);
+  EXPECT_EQ(texts("59"), std::string());
+}
+
 TEST_F(LibraryBinding, ALibraryErrorIsShownOnItsFieldWithThePrintedNumber) {
   F("88")->SetAsCurrency(Zl(1000));  // the spouse's revenue on an individual return
   Edited("88");

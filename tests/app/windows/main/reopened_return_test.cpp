@@ -163,7 +163,7 @@ class TReopenedReturnTest : public TProgramRunTest {
     return lines;
   }
 
-  TForm_PITWindow* Reopen() {
+  TForm_PITWindow* Reopen(std::size_t forms = 2) {
     Quit();
     TForm_PITWindow* main = Start();
     EXPECT_NE(main, nullptr);
@@ -173,7 +173,7 @@ class TReopenedReturnTest : public TProgramRunTest {
     Drive(main);
     main->activateWindow();
     QApplication::setActiveWindow(main);
-    EXPECT_EQ(Frame(main).Formuls().size(), 2u);
+    EXPECT_EQ(Frame(main).Formuls().size(), forms);
     return main;
   }
 };
@@ -298,6 +298,92 @@ TEST_F(TReopenedReturnTest, AReturnMadeInTheWizardComesBackWithEveryTickAndMessa
   ExpectTicked(main, "opened again");
   EXPECT_FALSE(Frame(main).Modified());
   EXPECT_EQ(Panels(main), panels);
+}
+
+// Whose the value of a position of the library form is.
+vaxo::TDataTransferValueState LibraryState(TFormulData* d, const char* symbol) {
+  auto* c = dynamic_cast<TPolaFormulVaxoCalc*>(FormulCalcOfData(d));
+  vaxo::TDataTransferValueState state = vaxo::vs_undefined;
+  if (c != nullptr && c->CachedMainForm())
+    if (vaxo::IPtr<vaxo::IDataTransferItem> item =
+            c->CachedMainForm()->FindItem(std::string_view(symbol)))
+      item->GetValueState(&state);
+  return state;
+}
+
+// How many rows of the panel hold the text.
+qsizetype Rows(const QStringList& rows, const QString& text) {
+  qsizetype n = 0;
+  for (const QString& row : rows)
+    if (row.contains(text)) ++n;
+  return n;
+}
+
+// An amount typed over a worked-out position, saved and opened the next
+// day, is the user's as it was left: the typed amount and its message. The
+// next edit elsewhere puts the worked-out amount back and says so once; the
+// edit after that leaves nothing to say.
+TEST_F(TReopenedReturnTest, AnAmountTypedOverAWorkedOutOneComesBackAsTheUserLeftIt) {
+  TForm_PITWindow* main = Start();
+  ASSERT_NE(main, nullptr);
+  Drive(main);
+  dialogs_->AnswerDialog([](QDialog& dialog) {
+    auto& w = dynamic_cast<Tform_New2018&>(dialog);
+    w.SetPodatnika(true);
+    w.Form_Podatnik->Button("b_PIT37")->click();
+    w.b_OK->click();
+    return dialog.result();
+  });
+  main->StartPage()->Click(QStringLiteral("new"));
+  ASSERT_EQ(Frame(main).Formuls().size(), 1u);
+  main->activateWindow();
+  QApplication::setActiveWindow(main);
+  const QString differs = QStringLiteral(u"W poz. 59 wartość jest niezgodna z obliczoną.");
+  const QString replaced = QStringLiteral(
+      u"W poz. 59 obliczenia zastąpiły wpisaną kwotę 500,00 zł kwotą 900,00 zł. Aby zachować "
+      u"wpisaną kwotę, wpisz ją ponownie i wybierz Edycja → „Zablokuj obliczanie pola”.");
+
+  TFormulData* pit = BySymbol(main, "PIT37_25");
+  ASSERT_NE(pit, nullptr);
+  TypeIn(main, pit, "1", kPesel);
+  TypeIn(main, pit, "57", QStringLiteral("1000"));  // revenue of other sources
+  TypeIn(main, pit, "58", QStringLiteral("100"));   // their costs
+  EXPECT_EQ(Value(pit, "59"), Zl(900));             // 1 000 − 100
+  TypeIn(main, pit, "59", QStringLiteral("500"));
+  EXPECT_EQ(Value(pit, "59"), Zl(500));
+  EXPECT_EQ(Value(pit, "64"), Zl(500));  // the total income, the typed one alone
+  EXPECT_EQ(LibraryState(pit, "59"), vaxo::vs_user);
+  const QStringList typed = PanelRows(main);
+  EXPECT_EQ(Rows(typed, differs), 1) << typed.join(u'\n').toStdString();
+  Save(main, true);
+
+  // --- the next day
+  main = Reopen(1);
+  ASSERT_NE(main, nullptr);
+  pit = BySymbol(main, "PIT37_25");
+  ASSERT_NE(pit, nullptr);
+  EXPECT_EQ(Value(pit, "59"), Zl(500));
+  EXPECT_EQ(Value(pit, "64"), Zl(500));
+  EXPECT_EQ(LibraryState(pit, "59"), vaxo::vs_user);
+  EXPECT_FALSE(Frame(main).Modified());
+  ASSERT_TRUE(Frame(main).GoFormulWindow(pit));
+  Drive(main);
+  EXPECT_EQ(PanelRows(main), typed);
+
+  // --- an edit elsewhere: the worked-out amount is back, and the panel says
+  // so once
+  TypeIn(main, pit, "42", QStringLiteral("200"));  // a pension
+  EXPECT_EQ(Value(pit, "59"), Zl(900));
+  EXPECT_EQ(LibraryState(pit, "59"), vaxo::vs_default);
+  const QStringList edited = PanelRows(main);
+  EXPECT_EQ(Rows(edited, replaced), 1) << edited.join(u'\n').toStdString();
+  EXPECT_EQ(Rows(edited, differs), 0) << edited.join(u'\n').toStdString();
+
+  // --- the edit after that: nothing is left to say of position 59
+  TypeIn(main, pit, "42", QStringLiteral("300"));
+  EXPECT_EQ(Value(pit, "59"), Zl(900));
+  const QStringList next = PanelRows(main);
+  EXPECT_EQ(Rows(next, QStringLiteral("W poz. 59 ")), 0) << next.join(u'\n').toStdString();
 }
 
 }  // namespace
