@@ -14,6 +14,15 @@
 // Peak memory is best read per N from outside, one N per run, for example
 // with --benchmark_filter='.*/1000' under /usr/bin/time -v. On a busy
 // machine the CPU time is the figure to compare.
+//
+// Writing the set's text, in Release on one core of a shared machine, CPU
+// medians of five, the two binaries one after the other (ms, 100 / 300 /
+// 1 000 forms):
+//                                   own text              through the forms
+//   partners synchronised per line  28.6 / 212 / 5 119    30.5 / 218 / 7 367
+//   once, when the text ends        13.2 / 37.8 / 127     13.7 / 43.2 / 182
+// Through the forms, 1 000 forms still take 13 times the 100 (the own text
+// 9.6 times); that rest was not traced further.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
