@@ -14,6 +14,19 @@
 // Peak memory is best read per N from outside, one N per run, for example
 // with --benchmark_filter='.*/1000' under /usr/bin/time -v. On a busy
 // machine the CPU time is the figure to compare.
+//
+// Writing the set's text, in Release on one core of a shared machine, CPU
+// medians of five, the two binaries in turn (three rounds; ms, 100 / 300 /
+// 1 000 forms):
+//                                   own text              through the forms
+//   partners synchronised per line  28.6 / 212 / 5 119    30.5 / 218 / 7 367
+//                                   49.7 / 226 / 5 973    31.1 / 215 / 7 247
+//                                   28.9 / 241 / 3 623    29.0 / 227 / 4 066
+//   once, when the text ends        13.2 / 37.8 / 127     13.7 / 43.2 / 182
+//                                   14.7 / 41.9 / 130     15.4 / 44.6 / 145
+//                                   12.6 / 38.0 / 127     14.3 / 42.7 / 144
+// 1 000 forms now take 8.8 to 10.1 times the 100 (the 13 times through the
+// forms of the first round did not come again).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

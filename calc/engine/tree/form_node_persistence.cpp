@@ -74,6 +74,7 @@ void TFormNode::SetAsText(const std::string& Value) {
     return node;
   };
 
+  TGlobalSettings::TDeferredSynchroScope deferred(*FGlobalSettings);
   std::size_t start = 0;
   while (start <= Value.size()) {
     std::size_t end = Value.find('\n', start);
@@ -93,6 +94,7 @@ void TFormNode::SetAsText(const std::string& Value) {
     }
     if (target != nullptr) target->SetAsText(std::string(value));
   }
+  deferred.Finish();
   if (!AnyCalculating()) {
     TLoadedValues& loaded = LoadedValuesForWrite();
     loaded.FLoadedTextVarAssigned = true;

@@ -187,6 +187,18 @@ void TGlobalSettings::PerformChange(TFormNode* pObject) {
   // writing the other, two partners each other's) would otherwise pass the
   // values back and forth until the stack runs out.
   if (Synchronizing(pObject)) return;
+  if (FDeferredSynchroDepth > 0) {
+    const int marker = FSynchroShortLockField != nullptr ? FSynchroShortLockField->ID() : 0;
+    // The key and the person's data, each of which a partner must share.
+    std::string group = pObject->SynchroTypes();
+    group += '\n';
+    group += pObject->GetContextData();
+    const auto [it, added] = FDeferredChangeOfGroup.try_emplace(std::move(group), 0);
+    if (!added) FDeferredChanges[it->second].node = 0;
+    it->second = FDeferredChanges.size();
+    FDeferredChanges.push_back({pObject->ID(), marker});
+    return;
+  }
   FSynchronizing.push_back(pObject);
   struct TKoniec {
     std::vector<const TFormNode*>& lista;
@@ -204,6 +216,44 @@ void TGlobalSettings::PerformChange(TFormNode* pObject) {
   FSychroRegistry.ForEach([&](TFormNode* node) {
     if (node->SynchroTypes().find(key) != std::string::npos) synchronizuj(node);
   });
+}
+
+TGlobalSettings::TDeferredSynchroScope::TDeferredSynchroScope(TGlobalSettings& ASettings)
+    : FSettings(ASettings) {
+  ++FSettings.FDeferredSynchroDepth;
+}
+
+TGlobalSettings::TDeferredSynchroScope::~TDeferredSynchroScope() {
+  if (FFinished) return;
+  if (--FSettings.FDeferredSynchroDepth > 0) return;
+  // An exception is on its way already: it is the one the caller hears of.
+  try {
+    FSettings.PassOnDeferredChanges();
+  } catch (...) {
+  }
+}
+
+void TGlobalSettings::TDeferredSynchroScope::Finish() {
+  FFinished = true;
+  if (--FSettings.FDeferredSynchroDepth == 0) FSettings.PassOnDeferredChanges();
+}
+
+void TGlobalSettings::PassOnDeferredChanges() {
+  std::vector<TDeferredChange> changes;
+  changes.swap(FDeferredChanges);
+  FDeferredChangeOfGroup.clear();
+  TFormNode* const marker_before = FSynchroShortLockField;
+  struct TMarkerBack {
+    TGlobalSettings& gs;
+    TFormNode* marker;
+    ~TMarkerBack() { gs.FSynchroShortLockField = marker; }
+  } back{*this, marker_before};
+  for (const TDeferredChange& change : changes) {
+    TFormNode* node = NodeById(change.node);
+    if (node == nullptr) continue;
+    FSynchroShortLockField = NodeById(change.marker);
+    PerformChange(node);
+  }
 }
 
 void TGlobalSettings::SetSynchronizationEnabled(bool Value) {

@@ -151,6 +151,29 @@ class TGlobalSettings {
   void PerformChange(TFormNode* pObject);
   // pObject's value is being passed on to its partners.
   bool Synchronizing(const TFormNode* pObject) const;
+  // While a text of many lines is written into the tree, PerformChange only
+  // notes its node: every partner of a group would otherwise take the value
+  // of each line written to any node of the group, and a text of N forms
+  // whose fields are partners across the forms would cost N times N. When
+  // the outermost scope ends, each group (one key, one person's data) takes
+  // the value of the node of the group written last, which is what the
+  // partners hold after passing on every line in turn.
+  class TDeferredSynchroScope {
+   public:
+    explicit TDeferredSynchroScope(TGlobalSettings& ASettings);
+    // Passes on what was noted, also when an exception ends the writing: the
+    // lines before it were written.
+    ~TDeferredSynchroScope();
+    TDeferredSynchroScope(const TDeferredSynchroScope&) = delete;
+    TDeferredSynchroScope& operator=(const TDeferredSynchroScope&) = delete;
+    // Ends the scope on the normal path, where a partner's failure to take a
+    // value reaches the caller.
+    void Finish();
+
+   private:
+    TGlobalSettings& FSettings;
+    bool FFinished = false;
+  };
   bool SynchronizationEnabled() const { return FSynchronizationEnabled; }
   // Switching it on releases all short locks.
   void SetSynchronizationEnabled(bool Value);
@@ -294,6 +317,17 @@ class TGlobalSettings {
   TFormNode* FSynchroShortLockField = nullptr;
   // The nodes whose PerformChange runs, outermost first.
   std::vector<const TFormNode*> FSynchronizing;
+  // Noted while a text is written: the node whose value goes to its partners
+  // and the node that stood for the edit then, by identifier (a line may
+  // free nodes); a later node of the same group replaces an earlier one.
+  struct TDeferredChange {
+    int node;
+    int marker;
+  };
+  int FDeferredSynchroDepth = 0;
+  std::vector<TDeferredChange> FDeferredChanges;
+  std::unordered_map<std::string, std::size_t> FDeferredChangeOfGroup;
+  void PassOnDeferredChanges();
   std::unordered_set<int>* FAsTextVisited = nullptr;
   bool FTreeFreeing = false;  // the root is being freed
 };
