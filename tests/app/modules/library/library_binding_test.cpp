@@ -87,6 +87,13 @@ struct LibraryBinding : ::testing::Test {
   TFormulField* F(const char* s) { return doc.GetField_(s, ""); }
   // What the document window does after the user typed into a field.
   void Edited(const char* s) { calc->CalcAll(F(s), false, true, false, false); }
+  // The library's messages on a field, in the order they are shown.
+  QStringList MessagesOf(const char* s) {
+    QStringList all;
+    const TErrorList& errors = F(s)->ExtErrors();
+    for (int i = 0; i < errors.Count(); ++i) all << errors.GetErrorText(i);
+    return all;
+  }
 
   std::unique_ptr<TZestawVaxoCalc> holder;
   TFormulData doc;
@@ -140,12 +147,6 @@ TEST_F(LibraryBinding, ATypedRevenueBringsTheTaxAndTheAmountToPayBack) {
 // says so: which position, the typed and the new amount, and how to keep a
 // typed one.
 TEST_F(LibraryBinding, ATypedOverFigureTheCalculationReplacesIsNamed) {
-  const auto texts = [this](const char* s) {
-    QStringList all;
-    const TErrorList& errors = F(s)->ExtErrors();
-    for (int i = 0; i < errors.Count(); ++i) all << errors.GetErrorText(i);
-    return all;
-  };
   const QString replaced = QStringLiteral(
       u"W poz. 59 obliczenia zastąpiły wpisaną kwotę 500,00 zł kwotą 1\u00A0000,00 zł. "
       u"Aby zachować wpisaną kwotę, wpisz ją ponownie i wybierz Edycja → „Zablokuj obliczanie "
@@ -156,12 +157,12 @@ TEST_F(LibraryBinding, ATypedOverFigureTheCalculationReplacesIsNamed) {
   F("59")->SetAsCurrency(Zl(500));
   Edited("59");
   EXPECT_EQ(F("59")->AsCurrency(), Zl(500));
-  EXPECT_EQ(texts("59"),
+  EXPECT_EQ(MessagesOf("59"),
             QStringList({QStringLiteral(u"W poz. 59 wartość jest niezgodna z obliczoną.")}));
   F("61")->SetAsCurrency(Zl(100));  // the advances: another field
   Edited("61");
   EXPECT_EQ(F("59")->AsCurrency(), Zl(1000));
-  EXPECT_EQ(texts("59").count(replaced), 1);
+  EXPECT_EQ(MessagesOf("59").count(replaced), 1);
 }
 
 // The messages of a position are those that hold now: once the typed
@@ -169,12 +170,7 @@ TEST_F(LibraryBinding, ATypedOverFigureTheCalculationReplacesIsNamed) {
 // one, says once that the calculation replaced it, and after the user's next
 // edit says nothing of it.
 TEST_F(LibraryBinding, APositionsMessagesGoWhenTheyNoLongerHold) {
-  const auto texts = [this](const char* s) {
-    QStringList all;
-    const TErrorList& errors = F(s)->ExtErrors();
-    for (int i = 0; i < errors.Count(); ++i) all << errors.GetErrorText(i);
-    return all.join(u'\n').toStdString();
-  };
+  const auto texts = [this](const char* s) { return MessagesOf(s).join(u'\n').toStdString(); };
   const QString differs = QStringLiteral(u"W poz. 59 wartość jest niezgodna z obliczoną.");
   const QString replaced = QStringLiteral(
       u"W poz. 59 obliczenia zastąpiły wpisaną kwotę 500,00 zł kwotą 1\u00A0000,00 zł. "
