@@ -34,6 +34,8 @@ using generowane_zeznania::kZeznanWPrzypadku;
 using generowane_zeznania::kZiarno;
 using generowane_zeznania::Zeznanie;
 using konwerter_wspolny::FormularzeWsp;
+using konwerter_wspolny::KwotaPolaWsp;
+using konwerter_wspolny::kZl;
 using konwerter_wspolny::OdpowiednikWsp;
 using konwerter_wspolny::ZestawWsp;
 using vaxo::IPtr;
@@ -360,6 +362,69 @@ void ExpectNoDifferences(const std::vector<std::string>& roznice, const char* ki
   std::string wszystkie;
   for (const std::string& r : roznice) wszystkie += r + "\n";
   EXPECT_TRUE(roznice.empty()) << kiedy << ": " << roznice.size() << " różnic\n" << wszystkie;
+}
+
+// Every message of a form, by its text, wherever it stands.
+std::multiset<std::string> KomunikatyFormularza(TFormularz& form) {
+  std::map<std::string, std::string> stan;
+  Stan(form, "", stan);
+  std::multiset<std::string> out;
+  for (const auto& [miejsce, s] : stan)
+    for (std::size_t at = s.find(" | "); at != std::string::npos; at = s.find(" | ", at + 3))
+      out.insert(s.substr(at + 3, s.find(" | ", at + 3) - at - 3));
+  return out;
+}
+
+TPITSkala* ZeznanieZestawu(const ZestawWsp& s) {
+  for (TFormularz* f : FormularzeWsp(s, kdPod))
+    if (auto* pit = dynamic_cast<TPITSkala*>(f)) return pit;
+  return nullptr;
+}
+
+// The title's strike-out boxes as the user left them come back so: neither
+// struck out on a PIT-37 (which shows neither) or on a PIT-36 whose title is
+// not chosen yet, and the plain PIT-36 with "PIT-36S" struck out. The tax:
+// 70 000 zł revenue from other sources less 7 000 zł of social insurance
+// gives 63 000 zł at 18% = 11 340 zł, less 556,02 zł = 10 783,98 zł, due
+// 10 784 zł (no advances).
+struct TSkreslenia {
+  const char* opis;
+  bool pit36;
+  bool skreslony36s;
+  Currency doZaplaty;
+};
+
+constexpr TSkreslenia kSkreslenia[] = {
+    {"PIT-37, neither box", false, false, 10784 * kZl},  // 63 000 × 18% − 556,02
+    {"PIT-36, neither box", true, false, 10784 * kZl},   // as above
+    {"PIT-36, PIT-36S struck out", true, true, 10784 * kZl},
+};
+
+TEST(ReturnSavedAndOpened, KeepsTheTitleStrikeOutsAndTheTax) {
+  for (const TSkreslenia& c : kSkreslenia) {
+    SCOPED_TRACE(c.opis);
+    ZestawWsp zestaw(vaxo::rrPodatnika);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, c.pit36);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    if (c.skreslony36s) pit->PITSkala_SkresleniePIT36S->SetValue(true);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_EQ(KwotaPolaWsp(pit->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), c.doZaplaty);
+    const bool przed36 = pit->PITSkala_SkresleniePIT36->Value();
+    const bool przed36s = pit->PITSkala_SkresleniePIT36S->Value();
+    ASSERT_EQ(przed36s, c.skreslony36s);
+    const std::multiset<std::string> komunikaty = KomunikatyFormularza(*pit);
+
+    TOtwarty o(vaxo::rrPodatnika);
+    Otworz(o, Zapisz(zestaw.intf.get()));
+    if (HasFatalFailure()) return;
+    TPITSkala* otwarty = ZeznanieZestawu(o.zestaw);
+    ASSERT_NE(otwarty, nullptr);
+    EXPECT_EQ(otwarty->PITSkala_SkresleniePIT36->Value(), przed36);
+    EXPECT_EQ(otwarty->PITSkala_SkresleniePIT36S->Value(), przed36s);
+    EXPECT_EQ(KwotaPolaWsp(otwarty->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), c.doZaplaty);
+    EXPECT_EQ(KomunikatyFormularza(*otwarty), komunikaty);
+  }
 }
 
 class GeneratedReturnsSavedAndOpened : public ::testing::TestWithParam<int> {};
