@@ -60,6 +60,7 @@ struct Zeznanie {
   // form whose wrapper is let go of leaves its set).
   IPtr<vaxo::IDataTransferPITSkala> zeznanie;
   IPtr<vaxo::IDataTransferORDZU> ordzu;
+  std::vector<IPtr<vaxo::IDataTransferForm>> zalaczniki;
 
   explicit Zeznanie(bool pWspolne) : zestaw(pWspolne ? rrMalzonkowRazem : rrPodatnika) {
     wspolne = pWspolne;
@@ -68,6 +69,22 @@ struct Zeznanie {
 
 inline int Losuj(std::mt19937& rng, int od, int doWl) {
   return std::uniform_int_distribution<int>(od, doWl)(rng);
+}
+
+// An annex made as the program makes it, through the return's interface,
+// which sets up the annex it adds (its counts among them); the wrapper is
+// held, as the program holds the forms it shows.
+template <typename TIntf, typename F>
+TFormularz* ZalacznikPrzezProgram(Zeznanie& z, TFormulDataList* lista, F&& pobierz) {
+  if (!z.zeznanie && z.zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default,
+                                                &z.zeznanie) != vaxo::S_OK)
+    return nullptr;
+  const int nr = lista->GetCountWithoutCalcInvok();
+  IPtr<TIntf> f;
+  pobierz(z.zeznanie.get(), nr, &f);
+  if (!f || lista->GetCountWithoutCalcInvok() != nr + 1) return nullptr;
+  z.zalaczniki.push_back(f);
+  return lista->GetItem(nr);
 }
 
 inline void Generuj(Zeznanie& z, std::mt19937& rng) {
@@ -88,7 +105,10 @@ inline void Generuj(Zeznanie& z, std::mt19937& rng) {
   // PIT/O: children, the art. 27g choice, the internet relief typed on its
   // input or over its row, a donation.
   if (Losuj(rng, 0, 3) > 0) {
-    auto* pito = static_cast<pito::TPITO*>(pit->VaxoO->AddPITO());
+    auto* pito = static_cast<pito::TPITO*>(ZalacznikPrzezProgram<vaxo::IDataTransferPITO>(
+        z, pit->VaxoO, [](vaxo::IDataTransferPITSkala* p, int nr, auto* f) {
+          p->GetDataTransferPITO(nr, true, f);
+        }));
     ASSERT_NE(pito, nullptr);
     const int dzieci = Losuj(rng, 0, 3);
     z.opis += ", PIT/O with " + std::to_string(dzieci) + " children";
@@ -119,9 +139,17 @@ inline void Generuj(Zeznanie& z, std::mt19937& rng) {
     }
   }
   if (Losuj(rng, 0, 2) == 0) {
-    ASSERT_NE(pit->VaxoD->AddPITD(), nullptr);
+    ASSERT_NE(ZalacznikPrzezProgram<vaxo::IDataTransferPITD>(
+                  z, pit->VaxoD,
+                  [](vaxo::IDataTransferPITSkala* p, int nr, auto* f) {
+                    p->GetDataTransferPITD(nr, true, f);
+                  }),
+              nullptr);
     if (Losuj(rng, 0, 1) == 1) {
-      TFormularz* pit2k = pit->Vaxo2K->AddPIT2K();
+      TFormularz* pit2k = ZalacznikPrzezProgram<vaxo::IDataTransferPIT2K>(
+          z, pit->Vaxo2K, [](vaxo::IDataTransferPITSkala* p, int nr, auto* f) {
+            p->GetDataTransferPIT2K(nr, true, f);
+          });
       ASSERT_NE(pit2k, nullptr);
       int k = Losuj(rng, 0, 50);
       every_input::WypelnijPola(pit2k, k);
@@ -131,7 +159,10 @@ inline void Generuj(Zeznanie& z, std::mt19937& rng) {
     }
   }
   if (pit36 && Losuj(rng, 0, 2) == 0) {
-    TFormularz* pitb = pit->VaxoB->VaxoBOsoby(kdPod)->AddPITB();
+    TFormularz* pitb = ZalacznikPrzezProgram<vaxo::IDataTransferPITB>(
+        z, pit->VaxoB->VaxoBOsoby(kdPod), [](vaxo::IDataTransferPITSkala* p, int nr, auto* f) {
+          p->GetDataTransferPITB(vaxo::kogo_podatnika, nr, true, f);
+        });
     ASSERT_NE(pitb, nullptr);
     int k = Losuj(rng, 0, 50);
     every_input::WypelnijPola(pitb, k);
