@@ -83,7 +83,7 @@ void TFormulErrPanel::UpdateErrors() {
   box.Clear();
   if (Data) {
     std::vector<std::pair<TFormulData*, QString>> docs;
-    auto prefixed = [this](TFormulData* d) {
+    auto prefixed = [](TFormulData* d) {
       return std::make_pair(d, u'[' + d->GetShortCaption(true) + u']');
     };
     docs.emplace_back(Data, QString());

@@ -246,7 +246,6 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   bool FWypelnijFormulData = false;
   bool FOdczytajBledy = true;
   bool FByloPierwszeWypelnienieVaxoCalc = false;
-  bool FLoadedOnFirstFill = false;
   std::set<std::string> FWorkedOutByLibrary;
   TPolaFormulVaxoCalc* FParentCalc = nullptr;
   QString FLastTabKolPorName;
