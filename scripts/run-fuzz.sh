@@ -61,7 +61,7 @@
 #   qrd_reader 130, form_data_text 120;
 #   too slow: previous_year_income 93 / 17, saved_returns_catalogue 72 / 67,
 #   form_tree_xml 57 / 45, project_file 28 / 27, data_transfer_set 9 / 37,
-#   form_text 8 / 7, import_2017 3 / 0.8, form_data_lines 2 / 1,
+#   form_text 13 / 9, import_2017 3 / 0.8, form_data_lines 2 / 1,
 #   saved_return_links 2 / 2.
 # The slow ones make and calculate whole returns for every input: one
 # PIT-37 of 526 bytes takes 0.15 s in form_data_lines (the engine's
