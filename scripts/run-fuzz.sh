@@ -60,7 +60,7 @@
 #   saved_return 520, import_mosaik 400, fast_mem_ini 340, ini_file 240,
 #   qrd_reader 130, form_data_text 120;
 #   too slow: previous_year_income 93 / 17, saved_returns_catalogue 72 / 67,
-#   form_tree_xml 57 / 45, project_file 28 / 27, data_transfer_set 9 / 37,
+#   form_tree_xml 57 / 45, project_file 28 / 27, data_transfer_set 14 / 15,
 #   form_text 13 / 9, import_2017 3 / 0.8, form_data_lines 2 / 1,
 #   saved_return_links 2 / 2.
 # The slow ones make and calculate whole returns for every input: one
