@@ -93,6 +93,10 @@ void TPoleFormularza::RecordLoadedValue() {
   loaded.FLoadedEmptyAssigned = true;
   loaded.FLoadedEmpty = GetIsEmptyWithoutCalculation();
   loaded.FLoadedEmptyMayBeUnticked = false;
+  // The value written last is the loaded one: a text written before it (a
+  // box of a group is written by its text, then by its value) must not be
+  // applied over it again when loading ends.
+  loaded.FLoadedTextVarAssigned = false;
   // Written by the loader: the file keeps no origin, and what a person saved
   // is theirs.
   loaded.FLoadedOriginAssigned = true;

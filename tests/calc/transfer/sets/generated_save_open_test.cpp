@@ -401,8 +401,6 @@ const TOtwartaUsterka kOtwarteUsterki[] = {
      R"(( \| 4 W poz\. <[^>]*> wartość jest niezgodna z obliczoną\.)?$)",
      "every value put back is held by the loader's short lock (each box of an option group "
      "among them, put back empty) instead of the user's lock of a typed-over value only"},
-    {R"(^zapis [0-9_]+: 0 -> $)",
-     "a box of an option group that was unticked is put back empty, and saved so"},
 };
 
 void ExpectNoDifferences(const std::vector<std::string>& roznice, const char* kiedy) {
@@ -513,6 +511,37 @@ TEST(ReturnSavedAndOpened, KeepsTheTitleStrikeOutsAndTheTax) {
     EXPECT_EQ(KwotaPolaWsp(otwarty->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), c.doZaplaty);
     EXPECT_EQ(KomunikatyFormularza(*otwarty), komunikaty);
   }
+}
+
+// A PIT-36 leaves the foreign income and the tax paid abroad to be worked
+// out by the program: the box of working it out oneself is unticked, not
+// empty. Saved "0", it comes back unticked and is saved "0" again.
+TEST(ReturnSavedAndOpened, KeepsTheUntickedBoxesOfAGroupUnticked) {
+  ZestawWsp zestaw(vaxo::rrPodatnika);
+  TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, true);
+  ASSERT_NE(pit, nullptr);
+  konwerter_wspolny::DochodWsp(pit, 1, 42000 * kZl, 4200 * kZl);
+  ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+  const TZapis zapis = Zapisz(zestaw.intf.get());
+  const std::string tekst = zapis.Tekst();
+  constexpr const char* kKratki[] = {"1199_1", "1204_1"};
+  for (const char* kratka : kKratki)
+    ASSERT_NE(tekst.find("\n" + std::string(kratka) + "=0\n"), std::string::npos) << kratka;
+
+  TOtwarty o(vaxo::rrPodatnika);
+  Otworz(o, zapis);
+  if (HasFatalFailure()) return;
+  for (const char* kratka : kKratki) {
+    SCOPED_TRACE(kratka);
+    IPtr<vaxo::IDataTransferItem> item = o.formy.pit->FindItem(kratka);
+    ASSERT_TRUE(item);
+    bool pusta = true, zaznaczona = true;
+    ASSERT_EQ(item->GetIsEmpty(&pusta), vaxo::S_OK);
+    ASSERT_EQ(item->GetAsBool(&zaznaczona), vaxo::S_OK);
+    EXPECT_FALSE(pusta);
+    EXPECT_FALSE(zaznaczona);
+  }
+  EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), tekst);
 }
 
 class GeneratedReturnsSavedAndOpened : public ::testing::TestWithParam<int> {};
