@@ -397,10 +397,6 @@ const TOtwartaUsterka kOtwarteUsterki[] = {
      R"(odliczeń z załącznika PIT/O\..*$)",
      "the PIT/O's deductions worked out into the return come back as the user's, and the "
      "return then says they will be carried from the PIT/O"},
-    {R"(^[^:]*: (\S+) (pusta|od=[0-2])((?: blokada)?) -> \1 (pusta|od=[0-2])\3 krotka)"
-     R"(( \| 4 W poz\. <[^>]*> wartość jest niezgodna z obliczoną\.)?$)",
-     "every value put back is held by the loader's short lock (each box of an option group "
-     "among them, put back empty) instead of the user's lock of a typed-over value only"},
 };
 
 void ExpectNoDifferences(const std::vector<std::string>& roznice, const char* kiedy) {
