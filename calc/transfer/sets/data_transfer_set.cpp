@@ -267,6 +267,8 @@ void TDataTransferSet::SetLoadingData(bool Value) {
   }
   settings.SetAutoClearShortLock(true);
   settings.SetLockUpdateLastMofifiedBy(false);
+  TakeWorkedOutOriginsAfterLoading(zestaw);
+  CollectChanges(&zestaw);
 }
 
 vaxo::TDataTransfer_RodzajRozliczenia TDataTransferSet::GetRodzajRozliczenia() {

@@ -390,13 +390,9 @@ struct TOtwartaUsterka {
 };
 
 const TOtwartaUsterka kOtwarteUsterki[] = {
-    {R"(^[^:]*: (\S+) od=[02]((?: blokada)?)((?: \| .*)?) -> \1 od=[01]\2\3$)",
-     "a worked-out (or initial) value put back comes back as the user's: the file keeps no "
-     "origin of a value"},
-    {R"(^[^:]*: (\S+) od=2 -> \1 od=1 \| 4 Do poz\. <[^>]*> zostanie przeniesiona kwota )"
-     R"(odliczeń z załącznika PIT/O\..*$)",
-     "the PIT/O's deductions worked out into the return come back as the user's, and the "
-     "return then says they will be carried from the PIT/O"},
+    {R"(^[^:]*/TSkreslenie(NIP|PESEL)\[[0-9]+\]: (\S+) od=2 -> \2 od=1$)",
+     "the strike-out boxes of a person's identifier, worked out, come back as the user's: "
+     "the calculation that gives them does not write them again after opening"},
 };
 
 void ExpectNoDifferences(const std::vector<std::string>& roznice, const char* kiedy) {
