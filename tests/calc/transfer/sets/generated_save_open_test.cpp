@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/engine/fields/form_field.h"
@@ -534,6 +535,36 @@ TEST(ReturnSavedAndOpened, KeepsTheUntickedBoxesOfAGroupUnticked) {
     EXPECT_FALSE(zaznaczona);
   }
   EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), tekst);
+}
+
+// What the program worked out is the program's again after opening, as in
+// the return before saving: the year and the amount due (70 000 zł less
+// 7 000 zł at 18% = 11 340 zł, less 556,02 zł, due 10 784 zł), and the
+// file keeps no origin of either.
+TEST(ReturnSavedAndOpened, KeepsWhatTheProgramWorkedOutAsTheProgramS) {
+  ZestawWsp zestaw(vaxo::rrPodatnika);
+  TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+  ASSERT_NE(pit, nullptr);
+  konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+  ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+  ASSERT_EQ(KwotaPolaWsp(pit->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 10784 * kZl);
+  const auto pola = [](TPITSkala* p) {
+    return std::vector<std::pair<const char*, TPoleFormularza*>>{
+        {"rok", p->Rok}, {"do zapłaty", p->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty}};
+  };
+  for (const auto& [nazwa, pole] : pola(pit))
+    ASSERT_EQ(pole->LastUpdateBy(), lubCalculations) << nazwa;
+
+  TOtwarty o(vaxo::rrPodatnika);
+  Otworz(o, Zapisz(zestaw.intf.get()));
+  if (HasFatalFailure()) return;
+  TPITSkala* otwarty = ZeznanieZestawu(o.zestaw);
+  ASSERT_NE(otwarty, nullptr);
+  EXPECT_EQ(KwotaPolaWsp(otwarty->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 10784 * kZl);
+  for (const auto& [nazwa, pole] : pola(otwarty)) {
+    EXPECT_EQ(pole->LastUpdateBy(), lubCalculations) << nazwa;
+    EXPECT_FALSE(pole->ShortLock()) << nazwa;
+  }
 }
 
 class GeneratedReturnsSavedAndOpened : public ::testing::TestWithParam<int> {};
