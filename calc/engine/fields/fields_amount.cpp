@@ -77,7 +77,7 @@ void TPFKwotowe::SetValue(Currency a) {
   TakeUserEditMarker(true);
   FireOnSetValue();
   if (OnChange) OnChange(this, false, Variant::FromCurrency(FValue));
-  RecordWriteOrigin(calculating, change && !accepted);
+  RecordWriteOrigin(calculating, change && !accepted, change);
   NotifyWrite(change, TWriteKind::wkValue);
   ApplyInitialValueRule();
 }

@@ -42,7 +42,7 @@ void TEnumItem::SetValue(bool Value) {
     FireOnSetValue();
     if (OnChange) OnChange(this, false, Variant::FromBoolean(Value));
   }
-  RecordWriteOrigin(calculating, change && !accepted);
+  RecordWriteOrigin(calculating, change && !accepted, change);
   NotifyWrite(change, TWriteKind::wkValue);
   ApplyInitialValueRule();
   if (user_edit && accepted) {
@@ -220,7 +220,7 @@ void TPFEnum::SetValue(std::uint8_t Value) {
   FireOnSetValue();
   if (OnChange) OnChange(this, false, Variant::FromInteger(FValue));
   if (!AddErrorValueNotEqual() && Value < EnumCount()) GetItems(Value)->Check();
-  RecordWriteOrigin(calculating, change && !accepted);
+  RecordWriteOrigin(calculating, change && !accepted, change);
   NotifyWrite(change, TWriteKind::wkValue);
   ApplyInitialValueRule();
   FireAfterChange();

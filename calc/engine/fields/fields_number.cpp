@@ -53,7 +53,13 @@ void TPFNumeryczne::SetValue(std::int32_t Value) {
 }
 
 void TPFNumeryczne::UstawWartoscWyliczona(std::int32_t Value) {
-  if (Value == FValue || !AnyCalculating() || ShortLock() || CalcLock()) return;
+  if (!AnyCalculating() || ShortLock() || CalcLock()) return;
+  if (Value == FValue) {
+    // The value is the worked-out one already: it is the calculation's,
+    // whoever wrote it.
+    if (!GetIsEmptyWithoutCalculation()) RecordWriteOrigin(true);
+    return;
+  }
   SetAddErrorBadFormat(false);
   SetValue(Value);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 #include <unordered_set>
+#include <vector>
 
 #include "shared/utf8.h"
 
@@ -77,11 +78,17 @@ TKogoDane TPoleFormularza::GetKogoDane() {
   return kdUndef;
 }
 
-void TPoleFormularza::RecordWriteOrigin(bool calculating, bool refused) {
+void TPoleFormularza::RecordWriteOrigin(bool calculating, bool refused, bool changed) {
   if (calculating && refused) return;
   if (calculating) {
     StoreIsResultField(true);
     SetLastUpdateBy(lubCalculations);
+    return;
+  }
+  if (!changed && FIsInitialValue && FLastUpdateBy == lubUndefined &&
+      GlobalSettings().LoadingData()) {
+    RecordLoadedValue();
+    LoadedValuesForWrite().FLoadedOrigin = lubUndefined;
     return;
   }
   SetLastUpdateBy(lubExternal);
@@ -93,6 +100,10 @@ void TPoleFormularza::RecordLoadedValue() {
   loaded.FLoadedEmptyAssigned = true;
   loaded.FLoadedEmpty = GetIsEmptyWithoutCalculation();
   loaded.FLoadedEmptyMayBeUnticked = false;
+  // The value written last is the loaded one: a text written before it (a
+  // box of a group is written by its text, then by its value) must not be
+  // applied over it again when loading ends.
+  loaded.FLoadedTextVarAssigned = false;
   // Written by the loader: the file keeps no origin, and what a person saved
   // is theirs.
   loaded.FLoadedOriginAssigned = true;
@@ -428,6 +439,22 @@ void TPoleFormularza::WriteValueAttribute(pugi::xml_node pNode, const std::strin
   // What a user may type includes characters that XML 1.0 cannot carry (a
   // strict reader refuses the whole file) and NUL, which would cut the text.
   pNode.append_attribute("value").set_value(vaxo::XmlSafeText(text).c_str());
+}
+
+void TakeWorkedOutOriginsAfterLoading(TFormNode& ARoot) {
+  std::vector<TFormNode*> pending{&ARoot};
+  while (!pending.empty()) {
+    TFormNode* node = pending.back();
+    pending.pop_back();
+    pending.insert(pending.end(), node->Childs().begin(), node->Childs().end());
+    if (!node->Is<TPoleFormularza>()) continue;
+    auto* field = static_cast<TPoleFormularza*>(node);
+    if (field->ShortLock() || !field->IsResultField() || field->LastUpdateBy() == lubCalculations)
+      continue;
+    field->SetLastUpdateBy(lubCalculations);
+    // What the return says of a value depends on whose it is.
+    field->SetToCheckErrors(true);
+  }
 }
 
 }  // namespace calc

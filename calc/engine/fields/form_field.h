@@ -180,7 +180,9 @@ class TPoleFormularza : public TFormNode {
   // calculated write the field refused stored nothing, so the value keeps
   // its origin: what the user typed stays the user's, and a conversion or
   // a save that carries only the user's values does not leave it behind.
-  void RecordWriteOrigin(bool calculating, bool refused = false);
+  // A loader's write that leaves the form's initial value as it was keeps
+  // it initial.
+  void RecordWriteOrigin(bool calculating, bool refused = false, bool changed = true);
   // A value written while the form fills in its initial values is one.
   void ApplyInitialValueRule();
 
@@ -212,7 +214,7 @@ class TPoleFormularza : public TFormNode {
     TakeUserEditMarker(markerOutsideSetToCalculateOnly);
     FireOnSetValue();
     events(result);
-    RecordWriteOrigin(calculating, result.change && !result.accepted);
+    RecordWriteOrigin(calculating, result.change && !result.accepted, result.change);
     NotifyWrite(result.change, TWriteKind::wkValue);
     ApplyInitialValueRule();
     return result;
@@ -265,5 +267,11 @@ class TPoleFormularza : public TFormNode {
   }
   std::unique_ptr<TTexts> FTexts;  // made with the first of its texts
 };
+
+// Once a loaded return is worked out: a value the calculation writes and
+// gives as well is the calculation's, as in a return worked out afresh (the
+// file keeps no origin of a value); a value held against the calculation
+// stays the user's.
+void TakeWorkedOutOriginsAfterLoading(TFormNode& ARoot);
 
 }  // namespace calc

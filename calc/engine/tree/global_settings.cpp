@@ -117,6 +117,23 @@ void TGlobalSettings::SetShortLockField(TFormNode* pValue) {
   });
 }
 
+void TGlobalSettings::KeepOnlyTypedOverLoadedValues() {
+  // By identifier: working a node out may remove another.
+  std::vector<int> held;
+  FObiektyZKrotkimiBlokadami.ForEach([&](TFormNode* node) { held.push_back(node->ID()); });
+  for (const int id : held) {
+    TFormNode* node = NodeById(id);
+    if (node == nullptr || !HasShortLockField(node)) continue;
+    // Nothing typed is replaced here: the loaded value is tried against
+    // the worked-out one, and put back where they differ.
+    const bool released = node->FTypedOverReleased;
+    ReleaseShortLock(node);
+    node->FTypedOverReleased = released;
+    node->NotifyRead();
+    node->SetLoadedValue();
+  }
+}
+
 void TGlobalSettings::RegisterSynchro(TFormNode* pObject) {
   if (!FSychroRegistry.Add(pObject)) return;
   // A map's entries stay where they are made, so each node keeps a pointer

@@ -117,6 +117,12 @@ class TGlobalSettings {
   // Adds the node to the list; with AutoClearShortLock every other node is
   // released (and recalculated). nullptr releases every node.
   void SetShortLockField(TFormNode* pValue);
+  // Once loaded values are put back over the worked-out ones, each short
+  // lock that putting one back took is released and the node worked out
+  // again; the lock stays, as after the user's edit, only where the loaded
+  // value is still not the worked-out one (a value typed over a worked-out
+  // one), and what is worked out from such a value is worked out from it.
+  void KeepOnlyTypedOverLoadedValues();
 
   // ---- Synchronisation ----
   void RegisterSynchro(TFormNode* pObject);

@@ -161,8 +161,14 @@ void TDataTransferBits::SetAsString(std::string_view Value) {
   const std::vector<TPFLogiczne*> members = MemberFields();
   // Member i is character i + 1, after the placeholder.
   auto bit = [&Value](std::size_t i) { return i + 1 < Value.size() && Value[i + 1] == '1'; };
+  // A box that shows its character already is left as it is: emptied and
+  // written again it would be nobody's initial value any more.
+  const auto shown = [&](std::size_t i) {
+    return !members[i]->GetIsEmptyWithoutCalculation() && members[i]->Value() == bit(i);
+  };
   if (HasOwnMembers())
-    for (std::size_t i = 0; i < members.size(); ++i) members[i]->SetAsText(bit(i) ? "1" : "");
+    for (std::size_t i = 0; i < members.size(); ++i)
+      if (!shown(i)) members[i]->SetAsText(bit(i) ? "1" : "");
   for (std::size_t i = 0; i < members.size(); ++i)
     if (members[i] != nullptr) members[i]->SetValue(bit(i));
   RecordBuffer(GetAsBits(), GetIsEmpty());

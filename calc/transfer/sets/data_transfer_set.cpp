@@ -249,12 +249,16 @@ void TDataTransferSet::SetLoadingData(bool Value) {
   try {
     zestaw.SetSynchronizationEnabled(true);
     settings.SetLoadingData(false);
+    // The loader's writes took short locks as the user's edits do; no
+    // loaded value is an edit in progress.
+    settings.SetShortLockField(nullptr);
     if (settings.AutoClearShortLock()) {
       zestaw.InvalidateBranch();
       CollectChanges(&zestaw);
     }
     settings.SetAutoClearShortLock(false);
     zestaw.SetLoadedValueBranch();
+    settings.KeepOnlyTypedOverLoadedValues();
     CollectChanges(&zestaw);
   } catch (...) {
     settings.SetAutoClearShortLock(true);
@@ -263,6 +267,8 @@ void TDataTransferSet::SetLoadingData(bool Value) {
   }
   settings.SetAutoClearShortLock(true);
   settings.SetLockUpdateLastMofifiedBy(false);
+  TakeWorkedOutOriginsAfterLoading(zestaw);
+  CollectChanges(&zestaw);
 }
 
 vaxo::TDataTransfer_RodzajRozliczenia TDataTransferSet::GetRodzajRozliczenia() {

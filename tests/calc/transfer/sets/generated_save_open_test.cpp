@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/engine/fields/form_field.h"
@@ -390,19 +391,9 @@ struct TOtwartaUsterka {
 };
 
 const TOtwartaUsterka kOtwarteUsterki[] = {
-    {R"(^[^:]*: (\S+) od=[02]((?: blokada)?)((?: \| .*)?) -> \1 od=[01]\2\3$)",
-     "a worked-out (or initial) value put back comes back as the user's: the file keeps no "
-     "origin of a value"},
-    {R"(^[^:]*: (\S+) od=2 -> \1 od=1 \| 4 Do poz\. <[^>]*> zostanie przeniesiona kwota )"
-     R"(odliczeń z załącznika PIT/O\..*$)",
-     "the PIT/O's deductions worked out into the return come back as the user's, and the "
-     "return then says they will be carried from the PIT/O"},
-    {R"(^[^:]*: (\S+) (pusta|od=[0-2])((?: blokada)?) -> \1 (pusta|od=[0-2])\3 krotka)"
-     R"(( \| 4 W poz\. <[^>]*> wartość jest niezgodna z obliczoną\.)?$)",
-     "every value put back is held by the loader's short lock (each box of an option group "
-     "among them, put back empty) instead of the user's lock of a typed-over value only"},
-    {R"(^zapis [0-9_]+: 0 -> $)",
-     "a box of an option group that was unticked is put back empty, and saved so"},
+    {R"(^[^:]*/TSkreslenie(NIP|PESEL)\[[0-9]+\]: (\S+) od=2 -> \2 od=1$)",
+     "the strike-out boxes of a person's identifier, worked out, come back as the user's: "
+     "the calculation that gives them does not write them again after opening"},
 };
 
 void ExpectNoDifferences(const std::vector<std::string>& roznice, const char* kiedy) {
@@ -512,6 +503,67 @@ TEST(ReturnSavedAndOpened, KeepsTheTitleStrikeOutsAndTheTax) {
     EXPECT_EQ(otwarty->PITSkala_SkresleniePIT36S->Value(), przed36s);
     EXPECT_EQ(KwotaPolaWsp(otwarty->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), c.doZaplaty);
     EXPECT_EQ(KomunikatyFormularza(*otwarty), komunikaty);
+  }
+}
+
+// A PIT-36 leaves the foreign income and the tax paid abroad to be worked
+// out by the program: the box of working it out oneself is unticked, not
+// empty. Saved "0", it comes back unticked and is saved "0" again.
+TEST(ReturnSavedAndOpened, KeepsTheUntickedBoxesOfAGroupUnticked) {
+  ZestawWsp zestaw(vaxo::rrPodatnika);
+  TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, true);
+  ASSERT_NE(pit, nullptr);
+  konwerter_wspolny::DochodWsp(pit, 1, 42000 * kZl, 4200 * kZl);
+  ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+  const TZapis zapis = Zapisz(zestaw.intf.get());
+  const std::string tekst = zapis.Tekst();
+  constexpr const char* kKratki[] = {"1199_1", "1204_1"};
+  for (const char* kratka : kKratki)
+    ASSERT_NE(tekst.find("\n" + std::string(kratka) + "=0\n"), std::string::npos) << kratka;
+
+  TOtwarty o(vaxo::rrPodatnika);
+  Otworz(o, zapis);
+  if (HasFatalFailure()) return;
+  for (const char* kratka : kKratki) {
+    SCOPED_TRACE(kratka);
+    IPtr<vaxo::IDataTransferItem> item = o.formy.pit->FindItem(kratka);
+    ASSERT_TRUE(item);
+    bool pusta = true, zaznaczona = true;
+    ASSERT_EQ(item->GetIsEmpty(&pusta), vaxo::S_OK);
+    ASSERT_EQ(item->GetAsBool(&zaznaczona), vaxo::S_OK);
+    EXPECT_FALSE(pusta);
+    EXPECT_FALSE(zaznaczona);
+  }
+  EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), tekst);
+}
+
+// What the program worked out is the program's again after opening, as in
+// the return before saving: the year and the amount due (70 000 zł less
+// 7 000 zł at 18% = 11 340 zł, less 556,02 zł, due 10 784 zł), and the
+// file keeps no origin of either.
+TEST(ReturnSavedAndOpened, KeepsWhatTheProgramWorkedOutAsTheProgramS) {
+  ZestawWsp zestaw(vaxo::rrPodatnika);
+  TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+  ASSERT_NE(pit, nullptr);
+  konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+  ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+  ASSERT_EQ(KwotaPolaWsp(pit->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 10784 * kZl);
+  const auto pola = [](TPITSkala* p) {
+    return std::vector<std::pair<const char*, TPoleFormularza*>>{
+        {"rok", p->Rok}, {"do zapłaty", p->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty}};
+  };
+  for (const auto& [nazwa, pole] : pola(pit))
+    ASSERT_EQ(pole->LastUpdateBy(), lubCalculations) << nazwa;
+
+  TOtwarty o(vaxo::rrPodatnika);
+  Otworz(o, Zapisz(zestaw.intf.get()));
+  if (HasFatalFailure()) return;
+  TPITSkala* otwarty = ZeznanieZestawu(o.zestaw);
+  ASSERT_NE(otwarty, nullptr);
+  EXPECT_EQ(KwotaPolaWsp(otwarty->KwDoZaplaty->PIT36PIT37_KwotaDoZaplaty), 10784 * kZl);
+  for (const auto& [nazwa, pole] : pola(otwarty)) {
+    EXPECT_EQ(pole->LastUpdateBy(), lubCalculations) << nazwa;
+    EXPECT_FALSE(pole->ShortLock()) << nazwa;
   }
 }
 
