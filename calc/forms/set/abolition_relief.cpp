@@ -341,19 +341,43 @@ void ObliczUlgeZLustrem(TZestawFormularzy& pZestaw, pito::TPITO& pPITO, TPITSkal
     PodzielUlge(pPITO, pPIT, *kopia);
 }
 
-// The saved state of the node itself, as text.
-std::string StanWezla(TFormNode& pWezel) {
-  pugi::xml_document dokument;
-  pugi::xml_node element = dokument.append_child("node");
-  pWezel.SaveOwnState(element);
+// The saved state of the node itself, in an element used again and again.
+pugi::xml_node ZapiszStan(TFormNode& pWezel, pugi::xml_node pElement) {
+  pElement.remove_attributes();
+  pWezel.SaveOwnState(pElement);
+  return pElement;
+}
+
+std::string TekstStanu(pugi::xml_node pElement) {
   std::string stan;
-  for (pugi::xml_attribute atrybut : element.attributes()) {
+  for (pugi::xml_attribute atrybut : pElement.attributes()) {
     stan += atrybut.name();
     stan += '=';
     stan += atrybut.value();
     stan += '\n';
   }
   return stan;
+}
+
+std::string StanWezla(TFormNode& pWezel) {
+  pugi::xml_document dokument;
+  return TekstStanu(ZapiszStan(pWezel, dokument.append_child("node")));
+}
+
+// The same attributes with the same values, the value itself apart when
+// pBezWartosci.
+bool RowneStany(pugi::xml_node pA, pugi::xml_node pB, bool pBezWartosci) {
+  auto nastepny = [pBezWartosci](pugi::xml_attribute pAtrybut) {
+    while (pAtrybut && pBezWartosci && std::string_view(pAtrybut.name()) == "value")
+      pAtrybut = pAtrybut.next_attribute();
+    return pAtrybut;
+  };
+  pugi::xml_attribute a = nastepny(pA.first_attribute());
+  pugi::xml_attribute b = nastepny(pB.first_attribute());
+  for (; a && b; a = nastepny(a.next_attribute()), b = nastepny(b.next_attribute()))
+    if (std::string_view(a.name()) != b.name() || std::string_view(a.value()) != b.value())
+      return false;
+  return !a && !b;
 }
 
 void DodajGalaz(TFormNode* pWezel, std::vector<TFormNode*>& vWezly) {
@@ -365,24 +389,10 @@ void DodajGalaz(TFormNode* pWezel, std::vector<TFormNode*>& vWezly) {
 // Both states are of a value the calculation wrote, unlocked, with no rows
 // of the user: a load would write the set's value and the copy's
 // calculation would write its own over it, so the copy's stands.
-bool OdObliczenia(const std::string& pStan, const std::string& pStanKopii) {
-  const std::string kObliczona = "lastupdateby=" + std::to_string(lubCalculations) + "\n";
-  auto bezWartosci = [](const std::string& pTekst) {
-    std::string wynik;
-    std::size_t poczatek = 0;
-    while (poczatek < pTekst.size()) {
-      std::size_t koniec = pTekst.find('\n', poczatek);
-      if (koniec == std::string::npos) koniec = pTekst.size() - 1;
-      const std::string_view wiersz(pTekst.data() + poczatek, koniec + 1 - poczatek);
-      if (!wiersz.starts_with("value=")) wynik += wiersz;
-      poczatek = koniec + 1;
-    }
-    return wynik;
-  };
-  return pStan.find(kObliczona) != std::string::npos &&
-         pStan.find("locked=") == std::string::npos &&
-         pStan.find("sumator=\n") != std::string::npos &&
-         bezWartosci(pStan) == bezWartosci(pStanKopii);
+bool OdObliczenia(pugi::xml_node pStan, pugi::xml_node pStanKopii) {
+  return pStan.attribute("lastupdateby").as_int(-1) == lubCalculations &&
+         !pStan.attribute("locked") && pStan.attribute("sumator") &&
+         pStan.attribute("sumator").value()[0] == '\0' && RowneStany(pStan, pStanKopii, true);
 }
 
 // The copy's writes of saved states are a load's: synchronisation off, the
@@ -523,6 +533,8 @@ bool TLustroUlgiAbolicyjnej::Uaktualnij(TZestawFormularzy& pZestaw) {
   {
     TWczytywanieStanow wczytywanie(FLustro->GlobalSettings());
     pugi::xml_document dokument;
+    const pugi::xml_node element = dokument.append_child("node");
+    const pugi::xml_node elementKopii = dokument.append_child("node");
     for (int id : zmiany) {
       TFormNode* wezel = ustawienia.NodeById(id);
       const auto indeks = static_cast<std::size_t>(id);
@@ -531,33 +543,27 @@ bool TLustroUlgiAbolicyjnej::Uaktualnij(TZestawFormularzy& pZestaw) {
       // The reads of the save: a value out of the range of amounts stops
       // the relief as it stops saving.
       if (wezel->Enabled()) (void)wezel->Empty();
-      const std::string stan = StanWezla(*wezel);
+      ZapiszStan(*wezel, element);
       if (const auto dotkniety = FDotkniete.find(id); dotkniety != FDotkniete.end()) {
         // What the move from part B to part A reads is as it was: the copy
         // keeps what the move made of it.
-        if (stan != dotkniety->second) return false;
+        if (TekstStanu(element) != dotkniety->second) return false;
         continue;
       }
-      const std::string stanKopii = StanWezla(*kopia);
-      if (stan == stanKopii || OdObliczenia(stan, stanKopii)) continue;
+      ZapiszStan(*kopia, elementKopii);
+      if (RowneStany(element, elementKopii, false) || OdObliczenia(element, elementKopii)) continue;
       // Forms rebuild their annexes from what their element holds.
       if (wezel->IsForm() || wezel->Parent() == nullptr) return false;
-      dokument.reset();
-      pugi::xml_node element = dokument.append_child("node");
-      wezel->SaveOwnState(element);
-      if (!element.attribute("lastupdateby") &&
-          stanKopii.find("lastupdateby=") != std::string::npos) {
+      if (!element.attribute("locked") && kopia->CalcLockByUser()) kopia->SetCalcLockByUser(false);
+      if (!element.attribute("lastupdateby") && elementKopii.attribute("lastupdateby")) {
         // A load leaves a field without a saved value as it was made. A
         // value the copy's own calculation wrote there is the copy's; any
         // other the copy cannot take back to what the load would leave.
         if (!kopia->Is<TPoleFormularza>() ||
             static_cast<TPoleFormularza*>(kopia)->LastUpdateBy() != lubCalculations)
           return false;
-        if (!element.attribute("locked") && kopia->CalcLockByUser())
-          kopia->SetCalcLockByUser(false);
         continue;
       }
-      if (!element.attribute("locked") && kopia->CalcLockByUser()) kopia->SetCalcLockByUser(false);
       kopia->LoadFromNode(element, 0);
     }
   }
