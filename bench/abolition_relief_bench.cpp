@@ -9,13 +9,20 @@
 //   the taxpayer, the floor the first is measured against.
 // On a busy machine the CPU time is the figure to compare.
 //
-// Measured in Release on one core of a shared machine, CPU medians of five
+// Measured in Release on one quiet core, CPU medians of five, the code
+// before and after the relief kept its copy of the set, run in turn
 // (2 / 16 / 100 PIT-11):
-//   without the relief   111 / 106 / 104 us
-//   with the relief      16.4 / 21.6 / 58.9 ms
-// Of an edit with the relief and 16 PIT-11, about four fifths is the
-// relief's copy of the set: saving it (7 %), reading it into the copy (22 %),
-// the copy's two calculations (about 40 %) and freeing it (9 %).
+//   without the relief          95 / 95 / 96 us (both)
+//   with the relief, before     12.2 / 17.9 / 51.5 ms
+//   with the relief, after      317 / 328 / 327 us
+// Before, about four fifths of an edit with the relief was its copy of the
+// set, saved, read and calculated twice on every calculation. The copy is
+// now kept and brought up to date from the set's change journal: flat in
+// the PIT-11, 3.4 times the edit without the relief. What is left is the
+// copy's own calculation of the edit, the set's calculation of what the
+// changed relief feeds, the generator's payment orders worked out again
+// (the relief links it to every node of the set), and comparing the saved
+// state of each changed node with the copy's.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

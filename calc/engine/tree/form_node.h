@@ -464,6 +464,10 @@ class TFormNode : public TMainInterfacedObject {
 
   // ---- Loaded values and saved trees (form_node_persistence.cpp) ----
   void SaveToNode(pugi::xml_document* pDocument, pugi::xml_node pNode, bool pSaveAttachments);
+  // What SaveToNode writes into the node's own element (its children
+  // apart), read without the read hook: the state of a node of a tree that
+  // is not being calculated can be compared with it without disturbing it.
+  void SaveOwnState(pugi::xml_node pElement);
   void ClearLoadedValue();
   void ClearLoadedValueBranch();
   void SetLoadedValueBranch();

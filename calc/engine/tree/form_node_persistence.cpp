@@ -123,6 +123,11 @@ void TFormNode::SaveToNode(pugi::xml_document* pDocument, pugi::xml_node pNode,
   SaveChilds(pDocument, element, pSaveAttachments);
 }
 
+void TFormNode::SaveOwnState(pugi::xml_node pElement) {
+  if (CalcLockByUser()) pElement.append_attribute("locked").set_value("true");
+  if (((FStates & s_Enabled) != 0 && !GetEmpty()) || SavesEmptyState()) SaveValue(pElement);
+}
+
 void TFormNode::SaveChilds(pugi::xml_document* pDocument, pugi::xml_node pNode,
                            bool pSaveAttachments) {
   for (std::size_t i = 0; i < FChilds.size(); ++i) {

@@ -26,12 +26,14 @@ void TGlobalSettings::NodeMade(int pId, TFormNode* pNode) {
   const auto index = static_cast<std::size_t>(pId);
   if (index >= FNodesById.size()) FNodesById.resize(index + 1, nullptr);
   FNodesById[index] = pNode;
+  ++FStructureStamp;
 }
 
 void TGlobalSettings::NodeGone(int pId, const TFormNode* pNode) {
   const auto index = static_cast<std::size_t>(pId);
   if (pId > 0 && index < FNodesById.size() && FNodesById[index] == pNode)
     FNodesById[index] = nullptr;
+  ++FStructureStamp;
   // A record naming the node could be taken for one of a node made later
   // at the same address.
   FCheckRecords.Clear();
@@ -43,7 +45,36 @@ long double TGlobalSettings::LimitPodatkowy(int, int) {
 
 std::string TGlobalSettings::LimitPodatkowyAsText(int, int) { return "<BRAK KWOTY LIMITU>"; }
 
-void TGlobalSettings::AddUpdatedObject(TFormNode* pObject) { FUpdatedObjectSet.Add(pObject); }
+void TGlobalSettings::AddUpdatedObject(TFormNode* pObject) {
+  FUpdatedObjectSet.Add(pObject);
+  if (FChangeJournalKept) NoteInChangeJournal(pObject);
+}
+
+void TGlobalSettings::NoteInChangeJournal(const TFormNode* pNode) {
+  const int id = pNode->ID();
+  if (id <= 0) return;
+  const auto index = static_cast<std::size_t>(id);
+  if (index >= FInChangeJournal.size()) FInChangeJournal.resize(index + 1, false);
+  if (FInChangeJournal[index]) return;
+  FInChangeJournal[index] = true;
+  FChangeJournal.push_back(id);
+}
+
+void TGlobalSettings::KeepChangeJournal(bool Value) {
+  FChangeJournalKept = Value;
+  if (Value) return;
+  FChangeJournal.clear();
+  FInChangeJournal.clear();
+}
+
+std::vector<int> TGlobalSettings::TakeChangeJournal() {
+  std::vector<int> journal;
+  journal.swap(FChangeJournal);
+  for (int id : journal) FInChangeJournal[static_cast<std::size_t>(id)] = false;
+  if (FChangeJournalKept)
+    for (const TFormNode* node : FCalculationStack) NoteInChangeJournal(node);
+  return journal;
+}
 
 void TGlobalSettings::RemoveUpdatedObject(TFormNode* pObject) { FUpdatedObjectSet.Remove(pObject); }
 

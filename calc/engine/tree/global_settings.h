@@ -12,6 +12,7 @@
 //   the check phase, rebuilds the error lists of the changed nodes.
 // - A value the user typed keeps a short lock until the user edits another
 //   field; a calculated write to it is refused and reported by the check.
+#include <cstdint>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -88,6 +89,21 @@ class TGlobalSettings {
 
   // ---- Set of changed nodes ----
   const TCalcLinks& UpdatedObjectSet() const { return FUpdatedObjectSet; }
+
+  // ---- Change journal ----
+  // While it is kept, every node registered as changed is noted once, so
+  // that a copy of the tree can be brought up to date from what changed
+  // rather than made again.
+  bool ChangeJournalKept() const { return FChangeJournalKept; }
+  // Switching it off forgets what was noted.
+  void KeepChangeJournal(bool Value);
+  // The identifiers noted since the journal was last taken. The next journal
+  // starts with the nodes on the calculation stack: they may still change
+  // when they end, and a node that writes itself while it runs registers
+  // nothing.
+  std::vector<int> TakeChangeJournal();
+  // Changes whenever a node of the tree is made or freed.
+  std::uint64_t StructureStamp() const { return FStructureStamp; }
 
   // ---- Diagnostic logs ----
   TTextLog& CircularReferenceLog() { return FCircularReferenceLog; }
@@ -307,6 +323,11 @@ class TGlobalSettings {
   bool FSynchronized = true;
   bool FSynchronizationEnabled = true;
   TCalcLinks FUpdatedObjectSet;
+  bool FChangeJournalKept = false;
+  std::vector<int> FChangeJournal;
+  std::vector<bool> FInChangeJournal;  // by identifier
+  void NoteInChangeJournal(const TFormNode* pNode);
+  std::uint64_t FStructureStamp = 0;
   TCheckRecords FCheckRecords;
   bool FCalculation = true;
   bool FCheckRunsEveryCalculation = false;

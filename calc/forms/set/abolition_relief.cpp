@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 #include <pugixml.hpp>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "calc/engine/fields/field_arithmetic.h"
 #include "calc/engine/form/form_kind_registry.h"
@@ -215,25 +219,40 @@ void ZapiszUlge(pito::TPITO_pp1UlgaArt27g* pUlga, Currency pKwota) {
 // ---------------------------------------------------------------------------
 // The copy of the set
 
-void PrzygotujLustro(TZestawFormularzy& pLustro) {
+// Changes the copy; vDotkniete gets the nodes whose state the change reads
+// or writes (with the nodes below them).
+void PrzygotujLustro(TZestawFormularzy& pLustro, std::vector<TFormNode*>& vDotkniete) {
   for (TCustomFormularzKogoData* form : FormularzeZestawu(&pLustro, klasy::kPITSkala)) {
     if (!form->Is<TPITSkala>()) continue;
     auto* pit = static_cast<TPITSkala*>(form);
     TObliczeniePodatkuMalzonkow* bloki = pit->ObliczeniePodatkuMalzonkow;
     for (int osoba : {1, 2})
-      for (std::string_view klasa : kInformacjeKosztowZagranicznych)
-        OproznijZG(bloki->GetObliczeniePodatku(osoba), klasa);
+      for (std::string_view klasa : kInformacjeKosztowZagranicznych) {
+        TFormNode* blok = bloki->GetObliczeniePodatku(osoba);
+        if (TPoleFormularza* pole = PoleZalacznika(blok, klasa)) vDotkniete.push_back(pole);
+        OproznijZG(blok, klasa);
+      }
     TObliczeniePodatkuOsoby* blok1 = bloki->GetObliczeniePodatku(1);
+    vDotkniete.push_back(blok1->PIT36_DochodyOsiagnieteZaGranica);
     blok1->PIT36_DochodyOsiagnieteZaGranica->PIT36_ppDochodyOsiagnieteZaGranica
         ->DochodyOsiagnieteZaGranicaPrzezProgram->SetValue(true);
     if (auto* item = static_cast<TEnumItem*>(WezelZeznania(blok1, [](TFormNode* pNode) {
           return pNode->ClassName() == "TDochodyOsiagnieteZaGranicaMetProporcjonPrzezProgram";
-        })))
+        }))) {
+      vDotkniete.push_back(item->Parent() != nullptr ? item->Parent() : item);
       item->SetValue(true);
+    }
 
     const std::vector<TFormularz*> pito = ZalacznikiListy(pit->VaxoO);
     if (!pito.empty() && pito.front()->Is<pito::TPITO>()) {
       auto* pierwszy = static_cast<pito::TPITO*>(pito.front());
+      for (int osoba : {1, 2}) {
+        vDotkniete.push_back(SkladkiDoUlgiOsoby(*pierwszy, osoba));
+        TFormNode* straty = pit->OdliczeniaOdDochoduStratMalzonkow->GetDochody(osoba);
+        for (std::string_view klasa : {std::string_view("TPIT36PIT37_ppSkladkaZUS"),
+                                       std::string_view("TPIT36_ppZagranicznaSkladkaZUS")})
+          if (TPFKwotowe* skladka = KwotaZG(straty, klasa)) vDotkniete.push_back(skladka);
+      }
       for (int osoba : {1, 2}) {
         const Currency doUlgi = SkladkiDoUlgiOsoby(*pierwszy, osoba)->Value();
         if (doUlgi == 0) continue;
@@ -248,8 +267,10 @@ void PrzygotujLustro(TZestawFormularzy& pLustro) {
       for (int osoba : {1, 2}) SkladkiDoUlgiOsoby(*pierwszy, osoba)->SetEmpty(true);
     }
     for (int osoba : {1, 2})
-      for (TFormularz* pitzg : ZalacznikiListy(pit->VaxoZG->GetVaxoZG(osoba)))
+      for (TFormularz* pitzg : ZalacznikiListy(pit->VaxoZG->GetVaxoZG(osoba))) {
+        vDotkniete.push_back(pitzg);
         PrzeniesCzescBDoA(*pitzg);
+      }
   }
 }
 
@@ -304,19 +325,103 @@ void PodzielUlge(pito::TPITO& pPITO, TPITSkala& pPIT, TPITSkala& pKopia) {
 }
 
 void ObliczUlgeZLustrem(TZestawFormularzy& pZestaw, pito::TPITO& pPITO, TPITSkala& pPIT) {
-  pugi::xml_document dokument;
-  SaveToDocument(pZestaw, dokument);
-  TOwned<TZestawFormularzy> lustro(TZestawFormularzy::Create(pZestaw._RodzajRozliczenia()));
-  lustro->SetMirror(true);
-  LoadFromElement(*lustro, dokument.document_element());
-  dokument.reset();
-  lustro->GlobalSettings().PerformCalculations();
-  PrzygotujLustro(*lustro);
-  lustro->GlobalSettings().PerformCalculations();
-  if (TPITSkala* kopia = OdpowiednikWLustrze(*lustro, pPIT)) PodzielUlge(pPITO, pPIT, *kopia);
+  TLustroUlgiAbolicyjnej* lustro = pZestaw.LustroUlgiAbolicyjnej();
+  try {
+    if (lustro == nullptr || !lustro->Uaktualnij(pZestaw)) {
+      pZestaw.SetLustroUlgiAbolicyjnej(nullptr);
+      pZestaw.SetLustroUlgiAbolicyjnej(std::make_unique<TLustroUlgiAbolicyjnej>(pZestaw));
+      lustro = pZestaw.LustroUlgiAbolicyjnej();
+    }
+  } catch (...) {
+    // A copy left half brought up to date would pass for the set.
+    pZestaw.SetLustroUlgiAbolicyjnej(nullptr);
+    throw;
+  }
+  if (TPITSkala* kopia = OdpowiednikWLustrze(lustro->Zestaw(), pPIT))
+    PodzielUlge(pPITO, pPIT, *kopia);
 }
 
-void ObliczUlge(TZestawFormularzy& pZestaw, pito::TPITO& pPITO, TPITSkala& pPIT) {
+// The saved state of the node itself, in an element used again and again.
+pugi::xml_node ZapiszStan(TFormNode& pWezel, pugi::xml_node pElement) {
+  pElement.remove_attributes();
+  pWezel.SaveOwnState(pElement);
+  return pElement;
+}
+
+std::string TekstStanu(pugi::xml_node pElement) {
+  std::string stan;
+  for (pugi::xml_attribute atrybut : pElement.attributes()) {
+    stan += atrybut.name();
+    stan += '=';
+    stan += atrybut.value();
+    stan += '\n';
+  }
+  return stan;
+}
+
+std::string StanWezla(TFormNode& pWezel) {
+  pugi::xml_document dokument;
+  return TekstStanu(ZapiszStan(pWezel, dokument.append_child("node")));
+}
+
+// The same attributes with the same values, the value itself apart when
+// pBezWartosci.
+bool RowneStany(pugi::xml_node pA, pugi::xml_node pB, bool pBezWartosci) {
+  auto nastepny = [pBezWartosci](pugi::xml_attribute pAtrybut) {
+    while (pAtrybut && pBezWartosci && std::string_view(pAtrybut.name()) == "value")
+      pAtrybut = pAtrybut.next_attribute();
+    return pAtrybut;
+  };
+  pugi::xml_attribute a = nastepny(pA.first_attribute());
+  pugi::xml_attribute b = nastepny(pB.first_attribute());
+  for (; a && b; a = nastepny(a.next_attribute()), b = nastepny(b.next_attribute()))
+    if (std::string_view(a.name()) != b.name() || std::string_view(a.value()) != b.value())
+      return false;
+  return !a && !b;
+}
+
+void DodajGalaz(TFormNode* pWezel, std::vector<TFormNode*>& vWezly) {
+  if (pWezel == nullptr) return;
+  vWezly.push_back(pWezel);
+  for (TFormNode* dziecko : pWezel->Childs()) DodajGalaz(dziecko, vWezly);
+}
+
+// Both states are of a value the calculation wrote, unlocked, with no rows
+// of the user: a load would write the set's value and the copy's
+// calculation would write its own over it, so the copy's stands.
+bool OdObliczenia(pugi::xml_node pStan, pugi::xml_node pStanKopii) {
+  return pStan.attribute("lastupdateby").as_int(-1) == lubCalculations &&
+         !pStan.attribute("locked") && pStan.attribute("sumator") &&
+         pStan.attribute("sumator").value()[0] == '\0' && RowneStany(pStan, pStanKopii, true);
+}
+
+// The copy's writes of saved states are a load's: synchronisation off, the
+// tree loading data, the origins taken from the saved state; the short
+// locks the writes take go when it ends.
+class TWczytywanieStanow {
+ public:
+  explicit TWczytywanieStanow(TGlobalSettings& pUstawienia)
+      : FUstawienia(pUstawienia), FSynchronizacja(pUstawienia.SynchronizationEnabled()) {
+    FUstawienia.SetSynchronizationEnabled(false);
+    FUstawienia.SetLoadingData(true);
+    FUstawienia.SetReadingSavedTree(true);
+  }
+  ~TWczytywanieStanow() {
+    FUstawienia.SetReadingSavedTree(false);
+    FUstawienia.SetLoadingData(false);
+    FUstawienia.SetShortLockField(nullptr);
+    FUstawienia.SetSynchronizationEnabled(FSynchronizacja);
+  }
+  TWczytywanieStanow(const TWczytywanieStanow&) = delete;
+  TWczytywanieStanow& operator=(const TWczytywanieStanow&) = delete;
+
+ private:
+  TGlobalSettings& FUstawienia;
+  bool FSynchronizacja;
+};
+
+void ObliczUlge(TZestawFormularzy& pZestaw, pito::TPITO& pPITO, TPITSkala& pPIT,
+                bool& vLustroUzyte) {
   if (!pZestaw.GlobalSettings().Calculation()) return;
   for (int osoba : {1, 2}) UlgaOsoby(pPITO, osoba)->SetIsResultField(false);
   bool pitz = false;
@@ -339,10 +444,133 @@ void ObliczUlge(TZestawFormularzy& pZestaw, pito::TPITO& pPITO, TPITSkala& pPIT)
     }
     return;
   }
+  vLustroUzyte = true;
   ObliczUlgeZLustrem(pZestaw, pPITO, pPIT);
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The copy kept between calculations
+
+TLustroUlgiAbolicyjnej::TLustroUlgiAbolicyjnej(TZestawFormularzy& pZestaw) {
+  TGlobalSettings& ustawienia = pZestaw.GlobalSettings();
+  // From the save on, every change of the set is the copy's to take over.
+  ustawienia.KeepChangeJournal(true);
+  (void)ustawienia.TakeChangeJournal();
+  pugi::xml_document dokument;
+  SaveToDocument(pZestaw, dokument);
+  FStempel = ustawienia.StructureStamp();
+  FRodzaj = pZestaw._RodzajRozliczenia();
+  FLustro = TZestawFormularzy::Create(FRodzaj);
+  FLustro->SetMirror(true);
+  LoadFromElement(*FLustro, dokument.document_element());
+  dokument.reset();
+  FLustro->GlobalSettings().PerformCalculations();
+  std::vector<TFormNode*> dotkniete;
+  PrzygotujLustro(*FLustro, dotkniete);
+  FLustro->GlobalSettings().PerformCalculations();
+  FWezly.assign(static_cast<std::size_t>(ustawienia.LastId()) + 1, nullptr);
+  FIdentyfikatory.assign(static_cast<std::size_t>(FLustro->GlobalSettings().LastId()) + 1, 0);
+  FZgodny = Odwzoruj(pZestaw, *FLustro);
+  if (FZgodny) ZapamietajDotkniete(pZestaw, dotkniete);
+}
+
+TLustroUlgiAbolicyjnej::~TLustroUlgiAbolicyjnej() = default;
+
+// The copy is read from the set's saved tree, so both trees have the same
+// shape; a copy whose calculation built nodes the set has not (or the other
+// way round) cannot follow the set node by node.
+bool TLustroUlgiAbolicyjnej::Odwzoruj(TFormNode& pWezel, TFormNode& pKopia) {
+  if (pWezel.ClassName() != pKopia.ClassName() || pWezel.ChildCount() != pKopia.ChildCount() ||
+      pWezel.ID() <= 0 || pKopia.ID() <= 0 ||
+      static_cast<std::size_t>(pWezel.ID()) >= FWezly.size() ||
+      static_cast<std::size_t>(pKopia.ID()) >= FIdentyfikatory.size())
+    return false;
+  FWezly[static_cast<std::size_t>(pWezel.ID())] = &pKopia;
+  FIdentyfikatory[static_cast<std::size_t>(pKopia.ID())] = pWezel.ID();
+  for (int i = 0; i < pWezel.ChildCount(); ++i)
+    if (!Odwzoruj(*pWezel.GetChilds(i), *pKopia.GetChilds(i))) return false;
+  return true;
+}
+
+void TLustroUlgiAbolicyjnej::ZapamietajDotkniete(TZestawFormularzy& pZestaw,
+                                                 const std::vector<TFormNode*>& pDotkniete) {
+  std::vector<TFormNode*> galezie;
+  for (TFormNode* wezel : pDotkniete) DodajGalaz(wezel, galezie);
+  FDotkniete.clear();
+  for (TFormNode* kopia : galezie) {
+    const int id = FIdentyfikatory[static_cast<std::size_t>(kopia->ID())];
+    if (TFormNode* wezel = pZestaw.GlobalSettings().NodeById(id))
+      FDotkniete[id] = StanWezla(*wezel);
+  }
+}
+
+bool TLustroUlgiAbolicyjnej::Uaktualnij(TZestawFormularzy& pZestaw) {
+  TGlobalSettings& ustawienia = pZestaw.GlobalSettings();
+  if (!FZgodny || !ustawienia.ChangeJournalKept() || ustawienia.StructureStamp() != FStempel ||
+      pZestaw._RodzajRozliczenia() != FRodzaj)
+    return false;
+  // Saving the set would have worked out every node that is due.
+  for (bool policzone = true; policzone;) {
+    policzone = false;
+    std::vector<int> zalegle;
+    const TCalcLinks& zmienione = ustawienia.UpdatedObjectSet();
+    for (std::size_t i = 0; i < zmienione.SlotCount(); ++i)
+      if (TFormNode* wezel = zmienione.Slot(i);
+          wezel != nullptr && wezel->ToCalculate() && !wezel->Calculating())
+        zalegle.push_back(wezel->ID());
+    for (int id : zalegle) {
+      TFormNode* wezel = ustawienia.NodeById(id);
+      if (wezel == nullptr || !wezel->ToCalculate() || wezel->Calculating()) continue;
+      (void)wezel->Enabled();
+      if (!wezel->ToCalculate()) policzone = true;
+    }
+  }
+  if (ustawienia.StructureStamp() != FStempel) return false;
+
+  const std::vector<int> zmiany = ustawienia.TakeChangeJournal();
+  {
+    TWczytywanieStanow wczytywanie(FLustro->GlobalSettings());
+    pugi::xml_document dokument;
+    const pugi::xml_node element = dokument.append_child("node");
+    const pugi::xml_node elementKopii = dokument.append_child("node");
+    for (int id : zmiany) {
+      TFormNode* wezel = ustawienia.NodeById(id);
+      const auto indeks = static_cast<std::size_t>(id);
+      TFormNode* kopia = indeks < FWezly.size() ? FWezly[indeks] : nullptr;
+      if (wezel == nullptr || kopia == nullptr) return false;
+      // The reads of the save: a value out of the range of amounts stops
+      // the relief as it stops saving.
+      if (wezel->Enabled()) (void)wezel->Empty();
+      ZapiszStan(*wezel, element);
+      if (const auto dotkniety = FDotkniete.find(id); dotkniety != FDotkniete.end()) {
+        // What the move from part B to part A reads is as it was: the copy
+        // keeps what the move made of it.
+        if (TekstStanu(element) != dotkniety->second) return false;
+        continue;
+      }
+      ZapiszStan(*kopia, elementKopii);
+      if (RowneStany(element, elementKopii, false) || OdObliczenia(element, elementKopii)) continue;
+      // Forms rebuild their annexes from what their element holds.
+      if (wezel->IsForm() || wezel->Parent() == nullptr) return false;
+      if (!element.attribute("locked") && kopia->CalcLockByUser()) kopia->SetCalcLockByUser(false);
+      if (!element.attribute("lastupdateby") && elementKopii.attribute("lastupdateby")) {
+        // A load leaves a field without a saved value as it was made. A
+        // value the copy's own calculation wrote there is the copy's; any
+        // other the copy cannot take back to what the load would leave.
+        if (!kopia->Is<TPoleFormularza>() ||
+            static_cast<TPoleFormularza*>(kopia)->LastUpdateBy() != lubCalculations)
+          return false;
+        continue;
+      }
+      kopia->LoadFromNode(element, 0);
+    }
+  }
+  ++FUaktualnienia;
+  FLustro->GlobalSettings().PerformCalculations();
+  return true;
+}
 
 void PrzeniesCzescBDoA(TFormularz& pPITZG) {
   if (KrajSzkodliwejKonkurencji(&pPITZG)) return;
@@ -387,6 +615,7 @@ void PrzeniesCzescBDoA(TFormularz& pPITZG) {
 
 void ObliczUlgeAbolicyjna(TZestawFormularzy& pZestaw) {
   if (pZestaw.Mirror()) return;
+  bool lustroUzyte = false;
   for (TCustomFormularzKogoData* form : FormularzeZestawu(&pZestaw, klasy::kPITSkala)) {
     if (!form->Is<TPITSkala>()) continue;
     auto* pit = static_cast<TPITSkala*>(form);
@@ -400,7 +629,7 @@ void ObliczUlgeAbolicyjna(TZestawFormularzy& pZestaw) {
         continue;
       }
       if (!PITZGZeznania(*pit).empty()) {
-        ObliczUlge(pZestaw, *pito, *pit);
+        ObliczUlge(pZestaw, *pito, *pit, lustroUzyte);
         continue;
       }
       sposob->PITO_ppSposobObliczeniaUlgaArt27g_pod->AddErr(
@@ -417,6 +646,14 @@ void ObliczUlgeAbolicyjna(TZestawFormularzy& pZestaw) {
       pito->PITO_ppSposobObliczeniaUlgaArt27g->PITO_ppSposobObliczeniaUlgaArt27g_pod->AddErr(
           errMid, TUserMsg{kUlgaNaPIT28, {}});
     }
+  // A copy no relief needs now is a second set held for nothing. The check
+  // phase works nothing out, so it says nothing about the copy.
+  if (!lustroUzyte && pZestaw.GlobalSettings().CalculationPhase() &&
+      (pZestaw.LustroUlgiAbolicyjnej() != nullptr ||
+       pZestaw.GlobalSettings().ChangeJournalKept())) {
+    pZestaw.SetLustroUlgiAbolicyjnej(nullptr);
+    pZestaw.GlobalSettings().KeepChangeJournal(false);
+  }
 }
 
 }  // namespace calc::generator2

@@ -15,6 +15,7 @@
 #include "calc/engine/year/tax_year.h"
 #include "calc/forms/pit28/pit28.h"
 #include "calc/forms/pit_skala/pit_skala.h"
+#include "calc/forms/set/abolition_relief.h"
 #include "calc/forms/set/address_sync.h"
 #include "calc/forms/set/child_relief_spouses.h"
 #include "calc/forms/set/cross_form_generator.h"
@@ -112,6 +113,12 @@ TZestawFormularzy::TZestawFormularzy(TEnumRodzajRozliczenia ARodzajRozliczenia, 
 TZestawFormularzy::~TZestawFormularzy() {
   if (GlobalSettings().ZapytaniaZestawuNode() == this)
     GlobalSettings().SetZapytaniaZestawu(nullptr, nullptr);
+}
+
+void TZestawFormularzy::SetLustroUlgiAbolicyjnej(
+    std::unique_ptr<generator2::TLustroUlgiAbolicyjnej> pLustro) {
+  FLustroUlgi.reset();
+  FLustroUlgi = std::move(pLustro);
 }
 
 TOwned<TZestawFormularzy> TZestawFormularzy::Create(TEnumRodzajRozliczenia ARodzajRozliczenia,

@@ -52,6 +52,10 @@ class TRozliczCzyje;
 class TUlgaInternetowaDoOdliczeniaOgolemMalzonkow;
 class TWplatyNaIKZEOgolemMalzonkow;
 
+namespace generator2 {
+class TLustroUlgiAbolicyjnej;
+}
+
 class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZestawu {
   VAXO_NODE_CLASS(TZestawFormularzy, TCustomZestawFormularzy)
 
@@ -160,6 +164,10 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZesta
   // A throw-away copy made to compute an alternative.
   bool Mirror() const { return FMirror; }
   void SetMirror(bool Value) { FMirror = Value; }
+  // The copy the abolition relief keeps between calculations; nullptr while
+  // there is none. Replacing it frees the one before first.
+  generator2::TLustroUlgiAbolicyjnej* LustroUlgiAbolicyjnej() const { return FLustroUlgi.get(); }
+  void SetLustroUlgiAbolicyjnej(std::unique_ptr<generator2::TLustroUlgiAbolicyjnej> pLustro);
   // A form or annex was built in the set since the flag was last cleared.
   bool DodananoFormularz() const { return FDodananoFormularz; }
   void SetDodananoFormularz(bool Value) { FDodananoFormularz = Value; }
@@ -259,6 +267,7 @@ class TZestawFormularzy : public TCustomZestawFormularzy, public TZapytaniaZesta
   TEnumRodzajRozliczenia FRodzajRozliczenia = rroUndefined;
   std::string FFileName;
   bool FMirror = false;
+  std::unique_ptr<generator2::TLustroUlgiAbolicyjnej> FLustroUlgi;
   bool FDodananoFormularz = false;
   std::vector<TFormNode*> FListaDanychAdresowych;
   std::vector<TPominietyFormularz> FPominiete;

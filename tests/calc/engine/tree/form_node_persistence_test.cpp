@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <pugixml.hpp>
+#include <string>
 
 #include "calc/engine/format/number_format.h"
 #include "calc/engine/tree/global_settings.h"
@@ -27,6 +29,41 @@ class PersistenceTest : public ::testing::Test {
   TTestKwota* b = nullptr;
   TTestKwota* c = nullptr;
 };
+
+// A node's own state is what saving the tree writes into its element, for
+// a filled, an emptied, a locked and a never-filled field, and a section;
+// taking it calculates nothing, even where a calculation is due.
+TEST_F(PersistenceTest, TheOwnStateIsWhatTheSaveWritesIntoTheNodesElement) {
+  a->SetValue(Zlote(1250) + 4700);
+  b->SetValue(Zlote(3));
+  b->SetEmpty(true);
+  c->SetCalcLockByUser(true);
+  tree.gs().PerformCalculations();
+  pugi::xml_document zapis;
+  tree.root->SaveToNode(&zapis, pugi::xml_node(), true);
+  for (TFormNode* wezel : std::initializer_list<TFormNode*>{a, b, c, sub, section}) {
+    SCOPED_TRACE(wezel->Caption());
+    const std::string nazwa = "node" + std::to_string(wezel->ID());
+    const pugi::xml_node zapisany =
+        zapis.find_node([&nazwa](pugi::xml_node pWezel) { return nazwa == pWezel.name(); });
+    ASSERT_TRUE(zapisany);
+    pugi::xml_document wlasny;
+    pugi::xml_node element = wlasny.append_child(nazwa.c_str());
+    wezel->SaveOwnState(element);
+    std::string oczekiwane;
+    for (pugi::xml_attribute atrybut : zapisany.attributes())
+      oczekiwane += std::string(atrybut.name()) + "=" + atrybut.value() + ";";
+    std::string jest;
+    for (pugi::xml_attribute atrybut : element.attributes())
+      jest += std::string(atrybut.name()) + "=" + atrybut.value() + ";";
+    EXPECT_EQ(jest, oczekiwane);
+  }
+  a->formula = [](TTestKwota& self) { self.SetValue(Zlote(1)); };
+  a->SetToCalculate(true);
+  pugi::xml_document wlasny;
+  a->SaveOwnState(wlasny.append_child("a"));
+  EXPECT_TRUE(a->ToCalculate());
+}
 
 TEST_F(PersistenceTest, TextLinesReachTheNodesOfTheBranchByIdentifier) {
   const std::string id_a = std::to_string(a->ID());
