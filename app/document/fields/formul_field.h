@@ -205,8 +205,8 @@ class TFormulField : public TFormulFieldView {
   void SetNote(const QString& v) { FNote = v; }
   TFormulData* FormulData() const { return Data; }
   void SetFormulData(TFormulData* v) { Data = v; }
-  TSourceElement* Source() const { return FSource; }
-  void SetSource(TSourceElement* v) { FSource = v; }
+  const TSourceElement* Source() const { return FSource; }
+  void SetSource(const TSourceElement* v) { FSource = v; }
   int TabIndex() const { return FTabIndex; }
   void SetTabIndex(int v) { FTabIndex = v; }
   int SubTabIndex() const { return FSubTabIndex; }
@@ -309,7 +309,7 @@ class TFormulField : public TFormulFieldView {
   QString FDateFormat;
   QString FSubSymbol;
   bool FChanged = false;
-  TSourceElement* FSource = nullptr;
+  const TSourceElement* FSource = nullptr;
   TNotifyEvent FOnChange;
   TFormulData* Data = nullptr;
   TDataSubType Data1SubType = dst_BoolInd;
