@@ -531,6 +531,15 @@ QString MakeSavedFileOfReturns(const QString& docs, int count) {
 // index 16 %), the undo snapshots of the whole set (14 %) and the saved
 // values read (8 %); of the memory, the fields (0.7 MiB a form) and their
 // indexes (0.45 MiB).
+//
+// The fields' indexes keeping each key once (the first entry of a key
+// found under a view of that entry's own key, not a copy of it) and the
+// element list's symbols waiting without copies: 200 forms, the same core
+// and load, medians of five runs taken in turn, CPU time and resident
+// memory gained at its peak / heap held:
+//   shared elements:   3 625 ms, 305.0 / 300.7 MiB
+//   indexes trimmed:   3 251 ms, 292.0 / 287.8 MiB
+// (the time swings by a second between runs of the same code here).
 void BM_OpenASavedFileOfManyReturns(benchmark::State& state) {
   TBenchProgram program;
   if (program.Error() != nullptr) {

@@ -117,8 +117,7 @@ int TSourceElementList::Add(TSourceElement* Element) {
   FItems.push_back(Element);
   FShared.push_back(false);
   if (Element->PageNum > FPageCount) FPageCount = Element->PageNum;
-  if (!Element->Symbol().isEmpty())
-    FPendingSymbols.emplace_back(KeyText(Element->Symbol()), FItems.size() - 1);
+  if (!Element->Symbol().isEmpty()) FPendingSymbols.push_back(FItems.size() - 1);
   return Count() - 1;
 }
 
@@ -136,8 +135,7 @@ void TSourceElementList::AddShared(std::shared_ptr<const void> Owner,
     FItems.push_back(e);
     FShared.push_back(true);
     if (e->PageNum > FPageCount) FPageCount = e->PageNum;
-    if (!e->Symbol().isEmpty())
-      FPendingSymbols.emplace_back(KeyText(e->Symbol()), FItems.size() - 1);
+    if (!e->Symbol().isEmpty()) FPendingSymbols.push_back(FItems.size() - 1);
   }
   FSharedPictures.insert(FSharedPictures.end(), PictureNames.begin(), PictureNames.end());
 }
@@ -165,8 +163,9 @@ std::shared_ptr<const TSharedElements> TSourceElementList::ShareAll() {
 
 void TSourceElementList::IndexPending() const {
   // The index keeps its objects untyped; the places are read back as const.
-  for (auto& [key, place] : FPendingSymbols)
-    SymbolList.AddObject(std::move(key), const_cast<const TSourceElement**>(&FItems[place]));
+  for (const std::size_t place : FPendingSymbols)
+    SymbolList.AddObject(KeyText(FItems[place]->Symbol()),
+                         const_cast<const TSourceElement**>(&FItems[place]));
   FPendingSymbols.clear();
 }
 
@@ -174,8 +173,7 @@ void TSourceElementList::Reindex() {
   SymbolList.Clear();
   FPendingSymbols.clear();
   for (std::size_t i = 0; i < FItems.size(); ++i)
-    if (!FItems[i]->Symbol().isEmpty())
-      FPendingSymbols.emplace_back(KeyText(FItems[i]->Symbol()), i);
+    if (!FItems[i]->Symbol().isEmpty()) FPendingSymbols.push_back(i);
 }
 
 void TSourceElementList::Delete(int index) {

@@ -276,7 +276,8 @@ class TSourceElementList {
   // Opening a form puts thousands of elements into the list and never
   // asks it for one by symbol: the symbols wait, in the order they were
   // added, until a lookup needs the sorted index.
-  mutable std::vector<std::pair<std::string, std::size_t>> FPendingSymbols;
+  // Only their places wait: the symbols are taken from the elements then.
+  mutable std::vector<std::size_t> FPendingSymbols;
   mutable vaxo::TStringList SymbolList;
   int FPageCount = 0;
 };
