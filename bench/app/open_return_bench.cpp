@@ -533,12 +533,14 @@ QString MakeSavedFileOfReturns(const QString& docs, int count) {
 // indexes (0.45 MiB).
 //
 // The fields' indexes keeping each key once (the first entry of a key
-// found under a view of that entry's own key, not a copy of it) and the
-// element list's symbols waiting without copies: 200 forms, the same core
-// and load, medians of five runs taken in turn, CPU time and resident
-// memory gained at its peak / heap held:
+// found under a view of that entry's own key, not a copy of it), the
+// element list's symbols waiting without copies, and the fields' members
+// ordered by size so that their many flags pack together: 200 forms, the
+// same core and load, medians of five runs taken in turn, CPU time and
+// resident memory gained at its peak / heap held:
 //   shared elements:   3 625 ms, 305.0 / 300.7 MiB
 //   indexes trimmed:   3 251 ms, 292.0 / 287.8 MiB
+//   fields packed:     3 285 ms, 280.3 / 276.2 MiB (294 MB)
 // (the time swings by a second between runs of the same code here).
 void BM_OpenASavedFileOfManyReturns(benchmark::State& state) {
   TBenchProgram program;
