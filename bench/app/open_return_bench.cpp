@@ -506,14 +506,42 @@ QString MakeSavedFileOfReturns(const QString& docs, int count) {
 // 380 ms.) At first, of the 200 forms' opening, 43 % was the check of every
 // form after the reading locking and unlocking the positions of all forms
 // around each form's errors, 36 % making the forms and 6 % building every
-// page of every form. Now time is about linear, 22 ms a form; memory is
-// linear, 6.5 MiB a form. What is left: making each form (half of the
-// opening): its definition's elements copied from the kept pattern (about
-// 3 700 for a PIT-36, with their texts and lists some 5 MiB of every
-// form's memory, and 28 % of the opening, most of it the fresh memory's
-// page faults) and its fields built and indexed (19 %); the library
-// filling and calculating every form (28 %). Sharing the elements among
-// the forms of one kind is what would bring the memory down.
+// page of every form. Then time was about linear, 22 ms a form, and memory
+// 6.5 MiB a form, 5 MiB of it the definition's elements copied into every
+// form (about 3 700 for a PIT-36).
+//
+// The elements shared by the forms of one kind (each form shows the
+// definition's elements themselves, with the field defaults of its form
+// written into one set of copies by the first form of the kind; a form
+// that changes an element gets its own copy of that one): one core
+// (taskset -c 14) of the shared machine, the tests building on the other
+// cores, medians of five runs taken in turn, CPU time, then the resident
+// memory gained at its peak and the heap held:
+//                  copied          shared
+//   10 forms:     303 ms          249 ms     74.1 / 71.8 MiB to 23.9 / 21.7
+//   50 forms:   1 142 ms          796 ms    327.8 / 328.0 MiB to 76.3 / 76.5
+//   200 forms:  4 424 ms        3 146 ms    1 307 / 1 304 MiB to 302.7 / 296.8
+// Counted by callgrind over the opening of 50 forms: 2 130 M instructions
+// before, 1 804 M after (the elements' copying, 390 M, gone; most of the
+// time saved was the fresh memory's page faults, which callgrind does not
+// count). Memory is 1.5 MiB a form now. What is left, of the 50 forms'
+// instructions: the first calculation of every form through the library
+// (TestAll, 38 %, of it 13 % the calculation and movement orders sorted
+// again for every form), building and indexing the fields (31 %, the
+// index 16 %), the undo snapshots of the whole set (14 %) and the saved
+// values read (8 %); of the memory, the fields (0.7 MiB a form) and their
+// indexes (0.45 MiB).
+//
+// The fields' indexes keeping each key once (the first entry of a key
+// found under a view of that entry's own key, not a copy of it), the
+// element list's symbols waiting without copies, and the fields' members
+// ordered by size so that their many flags pack together: 200 forms, the
+// same core and load, medians of five runs taken in turn, CPU time and
+// resident memory gained at its peak / heap held:
+//   shared elements:   3 625 ms, 305.0 / 300.7 MiB
+//   indexes trimmed:   3 251 ms, 292.0 / 287.8 MiB
+//   fields packed:     3 285 ms, 280.3 / 276.2 MiB (294 MB)
+// (the time swings by a second between runs of the same code here).
 void BM_OpenASavedFileOfManyReturns(benchmark::State& state) {
   TBenchProgram program;
   if (program.Error() != nullptr) {

@@ -1,5 +1,7 @@
 #include "app/document/data/field_builder.h"
 
+#include <utility>
+
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
@@ -54,6 +56,7 @@ TDefFields::TDefFields() {
 
 void TDefFields::Add(const QString& ProjectSymbol, const QString& FieldSymbol,
                      const QString& FieldSubSymbol, const std::vector<TParamRec>& Params) {
+  ++FVersion;
   TParamsFields* fields = GetParams(ProjectSymbol);
   if (!fields) {
     fields = new TParamsFields();
@@ -78,43 +81,67 @@ TDefFields& DefFields() {
   return registry;
 }
 
+namespace {
+
+// The field's element, to change: a shared one becomes the form's own copy,
+// which every field of the form that showed the shared one shows then.
+TSourceElement* OwnElement(TFormulField& Field) {
+  const TSourceElement* shown = Field.Source();
+  TFormulData* data = Field.FormulData();
+  if (!shown || !data) return nullptr;
+  TSourceElement* own = data->Elements().OwnSource(shown);
+  // A field the list does not hold yet follows the copy too.
+  if (own && Field.Source() == shown) Field.SetSource(own);
+  return own;
+}
+
+// Writes Value into the field's element where it differs: an element that
+// already holds it stays shared.
+template <typename T>
+void SetInElement(TFormulField& Field, T TSourceElementInstance::*Member, const T& Value) {
+  const TSourceElement* shown = Field.Source();
+  if (!shown || shown->*Member == Value) return;
+  if (TSourceElement* own = OwnElement(Field)) own->*Member = Value;
+}
+
+}  // namespace
+
 void ApplyDefFieldParams(TFormulField& Field, const TParamsRec& Params) {
-  TSourceElement* source = Field.Source();
   for (int i = 0; i < Params.Count(); ++i) {
     const TParamRec p = Params.GetParam(i);
     if (p.Name == QLatin1String("HIDE")) {
       Field.SetHidden(p.Value.toBool());
-      if (source) source->Hidden = Field.Hidden();
+      SetInElement(Field, &TSourceElementInstance::Hidden, Field.Hidden());
     } else if (p.Name == QLatin1String("NOEDIT")) {
       Field.SetNoEdit(p.Value.toBool());
-      if (source) source->NoEdit = p.Value.toBool();
+      SetInElement(Field, &TSourceElementInstance::NoEdit, p.Value.toBool());
     } else if (p.Name == QLatin1String("NOTAB")) {
       Field.SetNoTab(p.Value.toBool());
-      if (source) source->NoTab = Field.NoTab();
+      SetInElement(Field, &TSourceElementInstance::NoTab, Field.NoTab());
     } else if (p.Name == QLatin1String("DATATYPE")) {
       const int t = p.Value.toInt();
       if (t < dt_Text || t > dt_Boolean) continue;
       Field.SetDataType(static_cast<TDataType>(t));
-      if (source) source->SetFieldType(Field.DataType());
+      SetInElement(Field, &TSourceElementInstance::FFieldType, Field.DataType());
     } else if (p.Name == QLatin1String("DECIMAL")) {
       Field.SetDecimal(static_cast<std::uint8_t>(p.Value.toInt()));
-      if (source) source->Decimal = Field.Decimal();
+      SetInElement(Field, &TSourceElementInstance::Decimal, Field.Decimal());
     } else if (p.Name == QLatin1String("ROUND")) {
       Field.SetFloatRound(p.Value.toDouble());
-      if (source) source->Round = Field.FloatRound();
+      SetInElement(Field, &TSourceElementInstance::Round, Field.FloatRound());
     } else if (p.Name == QLatin1String("DATEFORMAT")) {
       Field.SetDateFormat(p.Value.toString());
-      if (source) source->DateFormat = Field.DateFormat();
+      SetInElement(Field, &TSourceElementInstance::DateFormat, Field.DateFormat());
     } else if (p.Name == QLatin1String("DATEFORMATVISIBLE")) {
       Field.SetDateFormatVisible(p.Value.toString());
-      if (source) source->DateFormatVisible = Field.DateFormatVisible();
+      SetInElement(Field, &TSourceElementInstance::DateFormatVisible, Field.DateFormatVisible());
     }
   }
 }
 
 namespace {
 
-void SetHeader(TFormulData& Data, TSourceElement& e) {
+void SetHeader(TFormulData& Data, const TSourceElement& e) {
   Data.SetProjectSymbol(e.FormulSymbol);
   Data.SetTestVersion(e.TestVersion);
   Data.SetCaption(e.FormulCaption);
@@ -138,7 +165,7 @@ void SetHeader(TFormulData& Data, TSourceElement& e) {
   Data.SetCorrectList(&e.CorrectList);
 }
 
-void MakeField(TFormulData& Data, TFormulFieldList& List, TSourceElement& e) {
+void MakeField(TFormulData& Data, TFormulFieldList& List, const TSourceElement& e) {
   if (List.FieldBySymbol(e.Symbol(), e.SubSymbol, true)) return;  // the first one stays
   auto field = std::make_unique<TFormulField>();
   TFormulField& f = *field;
@@ -203,12 +230,12 @@ void MakeField(TFormulData& Data, TFormulFieldList& List, TSourceElement& e) {
 }  // namespace
 
 void BuildFormulFields(TFormulData& Data, TFormulFieldList& List) {
-  TSourceElementList& elements = Data.Elements();
+  const TSourceElementList& elements = std::as_const(Data).Elements();
   for (int i = 0; i < elements.Count(); ++i) {
-    TSourceElement* e = elements.GetSource(i);
-    if (dynamic_cast<TSourceData*>(e)) {
+    const TSourceElement* e = elements.GetSource(i);
+    if (dynamic_cast<const TSourceData*>(e)) {
       SetHeader(Data, *e);
-    } else if ((dynamic_cast<TSourceField*>(e) || dynamic_cast<TSourceCheckBox*>(e)) &&
+    } else if ((dynamic_cast<const TSourceField*>(e) || dynamic_cast<const TSourceCheckBox*>(e)) &&
                !e->Symbol().isEmpty()) {
       MakeField(Data, List, *e);
     }

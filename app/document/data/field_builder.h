@@ -4,6 +4,7 @@
 // start for each form they serve.
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -62,10 +63,16 @@ class TDefFields {
   // Nil for a form nobody registered.
   TParamsFields* GetParams(const QString& ProjectSymbol) const;
   int Count(const QString& ProjectSymbol) const;
-  void Clear() { ProjectList.Clear(); }
+  void Clear() {
+    ProjectList.Clear();
+    ++FVersion;
+  }
+  // Changes with every change of the registry.
+  std::uint64_t Version() const { return FVersion; }
 
  private:
   vaxo::TStringList ProjectList;  // form symbol -> owned TParamsFields
+  std::uint64_t FVersion = 0;
 };
 
 // The process-wide registry.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/document/data/field_builder.h"
+#include "app/document/data/kind_elements.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
 #include "app/document/fields/text_keys.h"
@@ -40,7 +41,15 @@ TFormulData::TFormulData()
       FCorrectList(std::make_unique<vaxo::TStringList>()),
       FErr(std::make_unique<TErrorList>()),
       ElementList(std::make_unique<TSourceElementList>()),
-      FFieldList(std::make_unique<TFormulFieldList>()) {}
+      FFieldList(std::make_unique<TFormulFieldList>()) {
+  ElementList->SetOnReplaced([this](const TSourceElement& Shared, TSourceElement& Own) {
+    for (int i = 0; i < FFieldList->Count(); ++i)
+      if (FFieldList->GetFormulField(i)->Source() == &Shared)
+        FFieldList->GetFormulField(i)->SetSource(&Own);
+    const std::vector<TDataLink*> links = DataLinkList;
+    for (TDataLink* link : links) link->SourceReplaced(Shared, Own);
+  });
+}
 
 TFormulData::~TFormulData() {
   Destroyed = true;
@@ -115,8 +124,19 @@ void TFormulData::LoadProject(const TParsedDefinition& Definition) {
   FFieldList->DestroyFields();
   FLastChangedField = nullptr;
   ElementList->DestroySources();
-  Definition.CopyTo(*ElementList);
-  BuildFormulFields(*this, *FFieldList);
+  // The first form of a kind writes its field defaults into the shared
+  // elements' copies; the forms after it show those copies and write
+  // nothing, as their defaults are the same.
+  const std::uint64_t version = DefFields().Version();
+  if (std::shared_ptr<const TSharedElements> kind = KindElements().Find(Definition, version)) {
+    Definition.RegisterPictures();
+    ElementList->AddShared(kind);
+    BuildFormulFields(*this, *FFieldList);
+  } else {
+    Definition.ShareTo(*ElementList);
+    BuildFormulFields(*this, *FFieldList);
+    KindElements().Keep(Definition, version, ElementList->ShareAll());
+  }
   UpdateLayers();
 }
 

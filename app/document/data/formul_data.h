@@ -88,7 +88,8 @@ class TFormulData : public TFormulDataView {
   void Clear();
   bool IsEmpty() const { return ElementList->Count() == 0; }
   void LoadProject(const QStringList& S, TFormulFileType AProjectFileType, int DefPageNum);
-  // The same for a definition already read: the form takes its own copy.
+  // The same for a definition already read: the form shows the
+  // definition's elements, shared with the other forms made from it.
   void LoadProject(const TParsedDefinition& Definition);
   void AddStrings(const QStringList& S, TFormulFileType AProjectFileType, int DefPageNum);
   // A definition file in code page 1250 (or UTF-8 with its mark).
@@ -96,7 +97,9 @@ class TFormulData : public TFormulDataView {
   int PageCount() const { return ElementList->PageCount(); }
   QString Pages() const;
   void ClearUsed() { ElementList->ClearUsed(); }
-  TSourceElementList& Elements() const { return *ElementList; }
+  const TSourceElementList& Elements() const { return *ElementList; }
+  // The elements to change: a shared one changed becomes the form's own.
+  TSourceElementList& Elements() { return *ElementList; }
   TLayerList& LayerList() const { return *FLayerList; }
   void UpdateLayers() { FLayerList->Refresh(); }
   vaxo::TStringList& CorrectList() const { return *FCorrectList; }

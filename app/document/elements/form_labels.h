@@ -51,7 +51,7 @@ class TLabelForFormulLabel : public TElementControl {
   bool Enabled = true;
   bool UpperCase() const { return FUpperCase; }
   virtual void SetUpperCase(bool v) { FUpperCase = v; }
-  TSourceElement* Element = nullptr;
+  const TSourceElement* Element = nullptr;
   TLabelMemValues MemValues;
   QString TextToDraw;
 

@@ -34,14 +34,14 @@ Qt::BrushStyle BrushStyleOf(TElementBrushStyle s) {
 bool IsQuarterTurn(int angle) { return angle == 90 || angle == 270; }
 
 // The panel may rename fonts it cannot show.
-QString SwappedFontName(QWidget* parent, TSourceElement* source) {
-  if (auto* panel = qobject_cast<TFormulPanel*>(parent)) panel->ApplySwapFont(*source);
+QString SwappedFontName(QWidget* parent, const TSourceElement* source) {
+  if (auto* panel = qobject_cast<TFormulPanel*>(parent)) return panel->ApplySwapFont(*source);
   return source->FontName;
 }
 
 }  // namespace
 
-TFormulElement::TFormulElement(TFormulData* AData, TSourceElement* ASource, QWidget* AParent,
+TFormulElement::TFormulElement(TFormulData* AData, const TSourceElement* ASource, QWidget* AParent,
                                TScaler* AScaler)
     : FFormulData(AData), FSource(ASource), FParent(AParent), FScaler(AScaler) {}
 
@@ -249,7 +249,7 @@ void TFormulLabel::FreeControls() {
 
 void TFormulLabel::UpdateGraphic() {
   if (!Scaler() || !Source()) return;
-  TSourceElement& s = *Source();
+  const TSourceElement& s = *Source();
   if (!FText) {
     FText = std::make_unique<TLabelForFormulLabel>(Parent());
     SetControl(FText.get());
@@ -329,7 +329,7 @@ void TFormulFieldLabel::FreeControls() {
 void TFormulFieldLabel::UpdateGraphic() {
   TFormulData* data = FormulData();
   if (!data || !Source() || !Scaler()) return;
-  TSourceElement& s = *Source();
+  const TSourceElement& s = *Source();
   const TRect r = SourceRect();
   if (s.Hidden) {
     FBoundsRect = QRect(HPix(r.Left), VPix(r.Top), HPix(r.Right) - HPix(r.Left),
@@ -420,21 +420,23 @@ void TFormulFieldLabel::UpdateData(const TFormulFieldList& FieldList) {
   t.UpdateData(FieldList);
 }
 
-std::unique_ptr<TFormulElement> CreateFormulElement(TFormulData* AData, TSourceElement* ASource,
-                                                    QWidget* AParent, TScaler* AScaler) {
-  if (dynamic_cast<TSourceLine*>(ASource))
+std::unique_ptr<TFormulElement> CreateFormulElement(TFormulData* AData,
+                                                    const TSourceElement* ASource, QWidget* AParent,
+                                                    TScaler* AScaler) {
+  if (dynamic_cast<const TSourceLine*>(ASource))
     return std::make_unique<TFormulLine>(AData, ASource, AParent, AScaler);
-  if (dynamic_cast<TSourceRectangle*>(ASource) || dynamic_cast<TSourceBackground*>(ASource))
+  if (dynamic_cast<const TSourceRectangle*>(ASource) ||
+      dynamic_cast<const TSourceBackground*>(ASource))
     return std::make_unique<TFormulRectangle>(AData, ASource, AParent, AScaler);
-  if (dynamic_cast<TSourceEllipse*>(ASource))
+  if (dynamic_cast<const TSourceEllipse*>(ASource))
     return std::make_unique<TFormulEllipse>(AData, ASource, AParent, AScaler);
-  if (dynamic_cast<TSourceText*>(ASource))
+  if (dynamic_cast<const TSourceText*>(ASource))
     return std::make_unique<TFormulLabel>(AData, ASource, AParent, AScaler);
-  if (dynamic_cast<TSourceField*>(ASource))
+  if (dynamic_cast<const TSourceField*>(ASource))
     return std::make_unique<TFormulFieldLabel>(AData, ASource, AParent, AScaler);
-  if (dynamic_cast<TSourceCheckBox*>(ASource))
+  if (dynamic_cast<const TSourceCheckBox*>(ASource))
     return std::make_unique<TFormulFieldCheckBox>(AData, ASource, AParent, AScaler);
-  if (dynamic_cast<TSourcePicture*>(ASource))
+  if (dynamic_cast<const TSourcePicture*>(ASource))
     return std::make_unique<TFormulPicture>(AData, ASource, AParent, AScaler);
   return nullptr;
 }

@@ -28,13 +28,19 @@ inline bool IsLogRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Botto
 
 class TFormulElement {
  public:
-  TFormulElement(TFormulData* AData, TSourceElement* ASource, QWidget* AParent, TScaler* AScaler);
+  TFormulElement(TFormulData* AData, const TSourceElement* ASource, QWidget* AParent,
+                 TScaler* AScaler);
   TFormulElement(const TFormulElement&) = delete;
   TFormulElement& operator=(const TFormulElement&) = delete;
   virtual ~TFormulElement();
 
   TFormulData* FormulData() const { return FFormulData; }
-  TSourceElement* Source() const { return FSource; }
+  const TSourceElement* Source() const { return FSource; }
+  // Shows Own, the document's copy of the element it showed, from now on.
+  void ReplaceSource(const TSourceElement* Own) {
+    FSource = Own;
+    UpdateGraphic();
+  }
   QWidget* Parent() const { return FParent; }
   TScaler* Scaler() const { return FScaler; }
   // The drawing object; none until first drawn.
@@ -75,7 +81,7 @@ class TFormulElement {
 
  private:
   TFormulData* FFormulData;
-  TSourceElement* FSource;
+  const TSourceElement* FSource;
   QWidget* FParent;
   TScaler* FScaler;
   TElementControl* FControl = nullptr;
@@ -169,8 +175,9 @@ class TFormulFieldLabel : public TFormulElement {
 
 // The element a source becomes on a page; none for sources that draw
 // nothing (pages, the header, the colour table).
-std::unique_ptr<TFormulElement> CreateFormulElement(TFormulData* AData, TSourceElement* ASource,
-                                                    QWidget* AParent, TScaler* AScaler);
+std::unique_ptr<TFormulElement> CreateFormulElement(TFormulData* AData,
+                                                    const TSourceElement* ASource, QWidget* AParent,
+                                                    TScaler* AScaler);
 
 class TFormulElementList {
  public:

@@ -116,7 +116,7 @@ void TFieldKeyIndex::Add(const QString& key, TFormulField* field) {
     // The newest entry of a key sorts first among its equals: just before
     // the one that stood first so far.
     at = FEntries.insert(first->second, std::move(entry));
-    first->second = at;
+    SetFirst(first, at);
   } else {
     at = FEntries.insert(std::move(entry));
     FFirsts.emplace(at->folded, at);
@@ -124,12 +124,20 @@ void TFieldKeyIndex::Add(const QString& key, TFormulField* field) {
   FByField.emplace(field, at);
 }
 
+void TFieldKeyIndex::SetFirst(TFirsts::iterator first, TEntries::iterator at) {
+  // The key viewed is the first entry's own: it goes with that entry.
+  auto node = FFirsts.extract(first);
+  node.key() = std::string_view(at->folded);
+  node.mapped() = at;
+  FFirsts.insert(std::move(node));
+}
+
 void TFieldKeyIndex::Erase(TEntries::iterator at) {
   if (const auto first = FFirsts.find(std::string_view(at->folded));
       first != FFirsts.end() && first->second == at) {
     const auto next = std::next(at);
     if (next != FEntries.end() && next->folded == at->folded)
-      first->second = next;
+      SetFirst(first, next);
     else
       FFirsts.erase(first);
   }

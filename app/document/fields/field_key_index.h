@@ -44,8 +44,10 @@ class TFieldKeyIndex {
     using is_transparent = void;
     std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  // The first entry (in key order) of every folded key.
-  using TFirsts = std::unordered_map<std::string, TEntries::iterator, THash, std::equal_to<>>;
+  // The first entry (in key order) of every folded key, under a view of
+  // that entry's own folded key: a form's indexes hold thousands of keys,
+  // each kept once.
+  using TFirsts = std::unordered_map<std::string_view, TEntries::iterator, THash>;
 
  public:
   using TPosition = TEntries::const_iterator;
@@ -85,6 +87,7 @@ class TFieldKeyIndex {
   // The key folded into a buffer the index keeps for lookups.
   std::string_view Folded(const QString& key) const;
   void Erase(TEntries::iterator at);
+  void SetFirst(TFirsts::iterator first, TEntries::iterator at);
 
   TEntries FEntries;
   TFirsts FFirsts;

@@ -205,8 +205,8 @@ class TFormulField : public TFormulFieldView {
   void SetNote(const QString& v) { FNote = v; }
   TFormulData* FormulData() const { return Data; }
   void SetFormulData(TFormulData* v) { Data = v; }
-  TSourceElement* Source() const { return FSource; }
-  void SetSource(TSourceElement* v) { FSource = v; }
+  const TSourceElement* Source() const { return FSource; }
+  void SetSource(const TSourceElement* v) { FSource = v; }
   int TabIndex() const { return FTabIndex; }
   void SetTabIndex(int v) { FTabIndex = v; }
   int SubTabIndex() const { return FSubTabIndex; }
@@ -299,74 +299,76 @@ class TFormulField : public TFormulFieldView {
   void ApplyBoolToBitsField();
   void ParseStoredAsBool();
 
+  // Ordered by size, so that the small members of thousands of fields a
+  // form has pack together.
   QString FSymbol;
   QString FExtSymbol;
-  TDataType Data1Type = dt_Text;
-  bool FTruncDec = false;
-  std::uint8_t FDecimal = 0;
   double FFloatRound = 0;
-  bool FNoEdit = false;
   QString FDateFormat;
   QString FSubSymbol;
-  bool FChanged = false;
-  TSourceElement* FSource = nullptr;
+  const TSourceElement* FSource = nullptr;
   TNotifyEvent FOnChange;
   TFormulData* Data = nullptr;
-  TDataSubType Data1SubType = dst_BoolInd;
-  int FTabIndex = 0;
-  int FSubTabIndex = 0;
-  TFormulError FError = fe_none;
   QString FErrorText;
-  bool FNullVisible = false;
-  bool FNumNullVisible = false;
-  TStrikeOutType FStrikeOutType = sot_None;
-  TStrikeOutField FStrikeOut = sof_None;
-  QChar FStrikeOutChar;
   QString FDateFormatVisible;
-  bool FNoTab = false;
   const void* FErrorSender = nullptr;
-  bool FIsCalculated = false;
   TFormulField* FMainField = nullptr;
   QString FCaption;
   std::vector<TFormulField*> SubFields;
-  bool Destroyed = false;
-  bool FIsResultField = false;
-  bool FNoSave = false;
-  bool FHidden = false;
   TFormulField* FBitsField = nullptr;
   // Check boxes of this bits field whose bit a listed box already holds:
   // they read and write the same bit, and are told when this field goes.
   std::vector<TFormulField*> FSharingBoolFields;
-  bool FCalculate = false;
-  bool SetValueTime = false;
-  bool FOnlyTestErrors = false;
   QString FHelpLink;
-  bool FNoCalc = false;
-  // Cleared whenever the value changes: the text shown for the old value
-  // is gone, and the next format pass has to produce it for the new one.
-  bool FIsCalculatedFormatMode = false;
   QString FLinkSymbols;
   QString FAddendsString;
   QString FLibraryAddends;
   QString FNote;
-  bool FNoErrorValue = false;
   QString FLinkSection;
-  int FLinkType = 0;
   QString FLinkVariantId;
-  bool FIsValueChanged = false;
-  bool FSaveAll = false;
-  bool FNoNegativeCurrency = false;
-  bool FRoundToUp = false;
-  bool FNoUpperCase = false;
   TFormulField* FSourceField = nullptr;
-  bool IsUpdateFormat = false;
   QVariant OrgValue;
   std::shared_ptr<TRFF> RFF;
   // Bit number (3 digits) -> boolean field; sorted, equal keys accepted.
   std::unique_ptr<vaxo::TStringList> BoolFields;
   std::unique_ptr<QStringList> HintList;
-  int FDynamicLockValue = 0;
   std::unique_ptr<TErrorList> FExtErrors;
+  TDataType Data1Type = dt_Text;
+  TDataSubType Data1SubType = dst_BoolInd;
+  int FTabIndex = 0;
+  int FSubTabIndex = 0;
+  TFormulError FError = fe_none;
+  TStrikeOutType FStrikeOutType = sot_None;
+  TStrikeOutField FStrikeOut = sof_None;
+  int FLinkType = 0;
+  int FDynamicLockValue = 0;
+  QChar FStrikeOutChar;
+  bool FTruncDec = false;
+  std::uint8_t FDecimal = 0;
+  bool FNoEdit = false;
+  bool FChanged = false;
+  bool FNullVisible = false;
+  bool FNumNullVisible = false;
+  bool FNoTab = false;
+  bool FIsCalculated = false;
+  bool Destroyed = false;
+  bool FIsResultField = false;
+  bool FNoSave = false;
+  bool FHidden = false;
+  bool FCalculate = false;
+  bool SetValueTime = false;
+  bool FOnlyTestErrors = false;
+  bool FNoCalc = false;
+  // Cleared whenever the value changes: the text shown for the old value
+  // is gone, and the next format pass has to produce it for the new one.
+  bool FIsCalculatedFormatMode = false;
+  bool FNoErrorValue = false;
+  bool FIsValueChanged = false;
+  bool FSaveAll = false;
+  bool FNoNegativeCurrency = false;
+  bool FRoundToUp = false;
+  bool FNoUpperCase = false;
+  bool IsUpdateFormat = false;
   bool IsValueVisible = false;
 };
 

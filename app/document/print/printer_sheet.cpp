@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <utility>
 
 #include "app/document/data/formul_data.h"
 #include "app/document/source/source_element.h"
@@ -284,9 +285,10 @@ void TFormulPrinterSheet::CreatePanels() {
     for (TPagesRec* r : PagesOf(lp)) {
       if (r->Num > Data->PageCount()) r->Num = 0;
       if (r->Num != 0 && blankW == 0) {
-        for (int e = 0; e < Data->Elements().Count(); ++e) {
-          TSourceElement* s = Data->Elements().GetSource(e);
-          if (s->PageNum == r->Num && dynamic_cast<TSourceSheet*>(s)) {
+        const TSourceElementList& elements = std::as_const(*Data).Elements();
+        for (int e = 0; e < elements.Count(); ++e) {
+          const TSourceElement* s = elements.GetSource(e);
+          if (s->PageNum == r->Num && dynamic_cast<const TSourceSheet*>(s)) {
             blankW = s->Width();
             blankH = s->Height();
             break;

@@ -76,7 +76,7 @@ void TFormulPrinterSheet::DrawToPrinter(TSheetPrintJob& Job, QPaintDevice* Print
       if (!shown) continue;
       if (EventProc) EventProc(lp, r, QString());
       if (r->Num == 0) {
-        TSourceSheet* sheet = shown->SourceSheet();
+        const TSourceSheet* sheet = shown->SourceSheet();
         printing.SetBlankSheet(sheet ? sheet->Width() : 0, sheet ? sheet->Height() : 0);
       } else {
         printing.ClearBlankSheet();

@@ -1,42 +1,13 @@
 #include "app/document/source/parsed_definition.h"
 
-#include <typeindex>
-#include <unordered_map>
-
 #include "app/document/source/qrd_reader.h"
 
 namespace app {
-namespace {
 
-using TMakeElement = std::unique_ptr<TSourceElement> (*)();
-
-template <typename T>
-std::unique_ptr<TSourceElement> MakeSourceElement() {
-  return std::make_unique<T>();
+TParsedDefinition::~TParsedDefinition() {
+  // The pattern took no picture use, so its elements give none up.
+  for (const std::unique_ptr<TSourceElement>& e : FElements) e->PictureName.clear();
 }
-
-// A new element of the same kind as e; nil for a kind the reader does not make.
-std::unique_ptr<TSourceElement> NewElementOfKind(const TSourceElement& e) {
-  static const std::unordered_map<std::type_index, TMakeElement> kinds = {
-      {typeid(TSourceData), &MakeSourceElement<TSourceData>},
-      {typeid(TSourceColors), &MakeSourceElement<TSourceColors>},
-      {typeid(TSourceSheet), &MakeSourceElement<TSourceSheet>},
-      {typeid(TSourceLine), &MakeSourceElement<TSourceLine>},
-      {typeid(TSourceRectangle), &MakeSourceElement<TSourceRectangle>},
-      {typeid(TSourceEllipse), &MakeSourceElement<TSourceEllipse>},
-      {typeid(TSourceBackground), &MakeSourceElement<TSourceBackground>},
-      {typeid(TSourceText), &MakeSourceElement<TSourceText>},
-      {typeid(TSourceField), &MakeSourceElement<TSourceField>},
-      {typeid(TSourceCheckBox), &MakeSourceElement<TSourceCheckBox>},
-      {typeid(TSourcePicture), &MakeSourceElement<TSourcePicture>},
-  };
-  const auto it = kinds.find(typeid(e));
-  return it == kinds.end() ? nullptr : it->second();
-}
-
-}  // namespace
-
-TParsedDefinition::~TParsedDefinition() = default;
 
 std::shared_ptr<const TParsedDefinition> TParsedDefinition::Read(const QStringList& S,
                                                                  int DefPageNum) {
@@ -50,40 +21,40 @@ std::shared_ptr<const TParsedDefinition> TParsedDefinition::Read(const QStringLi
   std::shared_ptr<TParsedDefinition> d(new TParsedDefinition());
   d->FRegistrations = log.Take();
   d->FElements.reserve(static_cast<std::size_t>(list.Count()));
-  d->FPictureNames.reserve(static_cast<std::size_t>(list.Count()));
+  d->FShown.reserve(static_cast<std::size_t>(list.Count()));
   for (int i = 0; i < list.Count(); ++i) {
-    if (!NewElementOfKind(*list.GetSource(i))) return nullptr;
+    if (!NewSourceElementOfKind(*std::as_const(list).GetSource(i))) return nullptr;
   }
   for (int i = 0; i < list.Count(); ++i) {
     std::unique_ptr<TSourceElement> e(list.GetSource(i));
     list.SetSource(i, nullptr);
     // The uses this reading took end here, as when its form closes; each
-    // copy takes them again.
-    d->FPictureNames.push_back(e->PictureName);
-    if (!e->PictureName.isEmpty()) UnregisterPicture(e->PictureName);
-    e->PictureName.clear();
+    // form that shows the pattern takes them again.
+    if (!e->PictureName.isEmpty()) {
+      UnregisterPicture(e->PictureName);
+      d->FPictureNames.push_back(e->PictureName);
+    }
+    d->FShown.push_back(e.get());
     d->FElements.push_back(std::move(e));
   }
   list.Clear();
   return d;
 }
 
-void TParsedDefinition::CopyTo(TSourceElementList& List) const {
+void TParsedDefinition::RegisterPictures() const {
   for (const TPictureRegistration& r : FRegistrations)
     RegisterPicture(r.HexData, r.PictureType, r.PictureName);
-  for (std::size_t i = 0; i < FElements.size(); ++i) {
-    const TSourceElement& from = *FElements[i];
-    std::unique_ptr<TSourceElement> e = NewElementOfKind(from);
-    from.AssignTo(*e);
-    e->PictureName = FPictureNames[i];
-    e->Aliases = from.Aliases;
-    e->CorrectList.Assign(from.CorrectList);
-    e->Fields = from.Fields;
-    e->IdAkapitu = from.IdAkapitu;
-    e->IdGR = from.IdGR;
-    e->PustePolaPrzekreslone = from.PustePolaPrzekreslone;
-    List.Add(e.release());
-  }
+}
+
+void TParsedDefinition::CopyTo(TSourceElementList& List) const {
+  RegisterPictures();
+  for (const std::unique_ptr<TSourceElement>& from : FElements)
+    List.Add(CopySourceElement(*from).release());
+}
+
+void TParsedDefinition::ShareTo(TSourceElementList& List) const {
+  RegisterPictures();
+  List.AddShared(shared_from_this(), FShown, FPictureNames);
 }
 
 }  // namespace app

@@ -1,7 +1,9 @@
 #pragma once
-// A form definition read once and kept as a pattern. Every form made from it
-// gets its own copies of the elements, free to change them, and takes the
-// same picture uses that reading the text would have taken.
+// A form definition read once and kept as a pattern, immutable. Every form
+// made from it shows the pattern's elements themselves, shared with every
+// other form of that definition (a form that changes one gets its own copy
+// of that one), and takes the same picture uses that reading the text would
+// have taken.
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -12,7 +14,7 @@
 
 namespace app {
 
-class TParsedDefinition {
+class TParsedDefinition : public std::enable_shared_from_this<TParsedDefinition> {
  public:
   TParsedDefinition(const TParsedDefinition&) = delete;
   TParsedDefinition& operator=(const TParsedDefinition&) = delete;
@@ -26,12 +28,20 @@ class TParsedDefinition {
   // Appends copies of the elements to List in reading order; the document
   // that fills List frees them.
   void CopyTo(TSourceElementList& List) const;
+  // Appends the elements themselves to List in reading order, List keeping
+  // the pattern for as long as it shows them.
+  void ShareTo(TSourceElementList& List) const;
+  // Takes the uses of the pictures for one more form.
+  void RegisterPictures() const;
 
  private:
   TParsedDefinition() = default;
 
-  // Their picture names are kept aside: a pattern is no picture user.
   std::vector<std::unique_ptr<TSourceElement>> FElements;
+  // The same elements as the forms see them.
+  std::vector<const TSourceElement*> FShown;
+  // The picture names of the elements that have one: a pattern is no
+  // picture user, each form that shows it is.
   std::vector<QString> FPictureNames;
   std::vector<TPictureRegistration> FRegistrations;
 };

@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <bitset>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -171,8 +172,41 @@ class TSourceField : public TSourceElement {};
 class TSourceCheckBox : public TSourceElement {};
 class TSourcePicture : public TSourceElement {};
 
-// The elements of one definition in reading order. It observes them; the
-// document that fills it frees them with DestroySources.
+// A new, empty element of the same kind as e; nil for a kind the reader
+// does not make.
+std::unique_ptr<TSourceElement> NewSourceElementOfKind(const TSourceElement& e);
+// A copy of from with everything a form reads of it, its picture name
+// included (the caller sees to the picture's use); nil as above.
+std::unique_ptr<TSourceElement> CopySourceElement(const TSourceElement& from);
+
+// Elements shared, immutable, by the forms of one kind: a definition's
+// elements, some of them replaced by copies that every form of the kind
+// changes alike. It keeps what its elements come from.
+class TSharedElements {
+ public:
+  TSharedElements(const TSharedElements&) = delete;
+  TSharedElements& operator=(const TSharedElements&) = delete;
+  ~TSharedElements();
+
+  const std::vector<const TSourceElement*>& Elements() const { return FShown; }
+  // The pictures each form showing the elements holds a use of.
+  const std::vector<QString>& PictureNames() const { return FPictureNames; }
+
+ private:
+  friend class TSourceElementList;
+  TSharedElements() = default;
+
+  std::vector<std::shared_ptr<const void>> FKeep;
+  std::vector<std::unique_ptr<TSourceElement>> FOwn;
+  std::vector<const TSourceElement*> FShown;
+  std::vector<QString> FPictureNames;
+};
+
+// The elements of one form in reading order, with an index by symbol. The
+// elements read for the form itself are its own, freed with DestroySources;
+// those of a definition read once are shared, immutable, with every form of
+// that definition, until the form changes one: then that one alone becomes
+// the form's own copy.
 class TSourceElementList {
  public:
   TSourceElementList();
@@ -182,27 +216,68 @@ class TSourceElementList {
 
   int Count() const { return static_cast<int>(FItems.size()); }
   int PageCount() const { return FPageCount; }
-  // -1 for no element.
+  // Takes Element as the list's own; -1 for no element.
   int Add(TSourceElement* Element);
+  // Appends shared elements without copying them; the list keeps Owner,
+  // what they belong to, while it shows them. PictureNames are the pictures
+  // the caller registered for this list, given up again with DestroySources.
+  void AddShared(std::shared_ptr<const void> Owner,
+                 const std::vector<const TSourceElement*>& Elements,
+                 const std::vector<QString>& PictureNames);
+  void AddShared(const std::shared_ptr<const TSharedElements>& Elements) {
+    AddShared(Elements, Elements->Elements(), Elements->PictureNames());
+  }
+  // Every element as the list holds it now, to be shared: the list's own
+  // ones become shared too, so that the list shows the same elements
+  // afterwards; nil for an empty list.
+  std::shared_ptr<const TSharedElements> ShareAll();
+  // Removes the entry; the caller frees an element the list owned.
   void Delete(int index);
   void Clear();
   void ClearUsed() {}
   void DestroySources();
   void DestroyTempRecs();
   // The element added last with that symbol (letter case ignored).
-  TSourceElement* ElementBySymbol(const QString& ASymbol) const;
-  TSourceElement* GetSource(int index) const;
+  const TSourceElement* ElementBySymbol(const QString& ASymbol) const;
+  // The same element, to change: the list's own copy of a shared one.
+  TSourceElement* ElementBySymbol(const QString& ASymbol);
+  const TSourceElement* GetSource(int index) const;
+  // The element at index, to change: the list's own copy of a shared one.
+  TSourceElement* GetSource(int index);
+  // Element (one of the list's) to change: itself when the list owns it,
+  // else the list's own copy, which takes its place. Nil for an element the
+  // list does not hold.
+  TSourceElement* OwnSource(const TSourceElement* Element);
+  // Replaces the entry with Value, which the list takes as its own.
   void SetSource(int index, TSourceElement* Value);
+  // Whether the element at index is shared with other forms.
+  bool IsShared(int index) const;
+  // Told when the list's own copy takes the place of a shared element, so
+  // that what showed the shared one shows the copy.
+  using TReplaced = std::function<void(const TSourceElement& Shared, TSourceElement& Own)>;
+  void SetOnReplaced(TReplaced e) { FOnReplaced = std::move(e); }
 
  private:
   // Files the symbols added since the last lookup.
   void IndexPending() const;
+  // Files every symbol again, after an entry was removed.
+  void Reindex();
+  TSourceElement* OwnAt(std::size_t index);
 
-  std::vector<TSourceElement*> FItems;
-  // Opening a form copies thousands of elements into the list and never
+  // The index keeps the entries' places rather than the elements, so that
+  // an element replaced by the form's own copy is found without refiling:
+  // a deque keeps the places where they are as entries are added.
+  std::deque<const TSourceElement*> FItems;
+  // Parallel to FItems: the entries that belong to a kept definition.
+  std::vector<bool> FShared;
+  std::vector<std::shared_ptr<const void>> FOwners;
+  std::vector<QString> FSharedPictures;
+  TReplaced FOnReplaced;
+  // Opening a form puts thousands of elements into the list and never
   // asks it for one by symbol: the symbols wait, in the order they were
   // added, until a lookup needs the sorted index.
-  mutable std::vector<std::pair<std::string, TSourceElement*>> FPendingSymbols;
+  // Only their places wait: the symbols are taken from the elements then.
+  mutable std::vector<std::size_t> FPendingSymbols;
   mutable vaxo::TStringList SymbolList;
   int FPageCount = 0;
 };
@@ -228,10 +303,18 @@ class TDataLink {
     if (FOnDataDestroy) FOnDataDestroy(*this);
   }
   void SetOnDataDestroy(TNotify e) { FOnDataDestroy = std::move(e); }
+  // The document shows its own copy of an element it shared until now.
+  using TSourceNotify =
+      std::function<void(TDataLink& Sender, const TSourceElement& Shared, TSourceElement& Own)>;
+  void SourceReplaced(const TSourceElement& Shared, TSourceElement& Own) {
+    if (FOnSourceReplaced) FOnSourceReplaced(*this, Shared, Own);
+  }
+  void SetOnSourceReplaced(TSourceNotify e) { FOnSourceReplaced = std::move(e); }
 
  private:
   TNotify FOnDataActivate, FOnDataDeactivate, FOnDataChange, FOnDataDestroy;
   TFieldNotify FOnFieldChange;
+  TSourceNotify FOnSourceReplaced;
 };
 
 // The legal basis and extended help of a field, supplied by the form modules.

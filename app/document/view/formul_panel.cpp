@@ -39,6 +39,8 @@ TFormulPanel::TFormulPanel(QWidget* AOwner)
     Data = nullptr;
   });
   DataLink->SetOnFieldChange([this](TDataLink&, TFormulField& f) { UpdateFieldData(f); });
+  DataLink->SetOnSourceReplaced([this](TDataLink&, const TSourceElement& Shared,
+                                       TSourceElement& Own) { ReplaceSource(Shared, Own); });
 }
 
 TFormulPanel::~TFormulPanel() {
@@ -100,7 +102,7 @@ void TFormulPanel::RunBuildPhase(bool AllKinds) {
   Scaler();
   const TSourceElementList& list = Data->Elements();
   for (int i = 0; i < list.Count(); ++i) {
-    TSourceElement* s = list.GetSource(i);
+    const TSourceElement* s = list.GetSource(i);
     if (s->PageNum != FActivePage) continue;
     const auto pending = SourceNotUsedList.find(s);
     if (pending == SourceNotUsedList.end()) continue;
@@ -110,7 +112,7 @@ void TFormulPanel::RunBuildPhase(bool AllKinds) {
     // A sheet is of no kind derived from it: its type is compared, not cast
     // to, for each of the page's elements.
     if (typeid(*s) == typeid(TSourceSheet)) {
-      FSourceSheet = static_cast<TSourceSheet*>(s);
+      FSourceSheet = static_cast<const TSourceSheet*>(s);
       take();
       continue;
     }
@@ -329,20 +331,46 @@ int SheetSizeAtZoom(int v, double zoom) {
 
 }  // namespace
 
+void TFormulPanel::ReplaceSource(const TSourceElement& Shared, const TSourceElement& Own) {
+  if (FSourceSheet == &Shared) FSourceSheet = static_cast<const TSourceSheet*>(&Own);
+  const auto pending = SourceNotUsedList.find(&Shared);
+  if (pending != SourceNotUsedList.end()) {
+    const int uses = pending.value();
+    SourceNotUsedList.erase(pending);
+    SourceNotUsedList[&Own] = uses;
+  }
+  for (int i = 0; i < FormulElementList.Count(); ++i)
+    if (FormulElementList.GetElement(i)->Source() == &Shared)
+      FormulElementList.GetElement(i)->ReplaceSource(&Own);
+}
+
+TSourceSheet* TFormulPanel::OwnSourceSheet() {
+  if (!SourceSheet()) return nullptr;
+  if (FBlankSheet && FSourceSheet == FBlankSheet.get()) return FBlankSheet.get();
+  // The page's size is this form's own once changed: the other forms of
+  // its definition keep theirs. The panel hears of the copy as every view
+  // of the form does.
+  auto* own = static_cast<TSourceSheet*>(Data->Elements().OwnSource(FSourceSheet));
+  FSourceSheet = own;
+  return own;
+}
+
 void TFormulPanel::SetWidthLog(int v) {
-  if (!SourceSheet()) return;
-  FSourceSheet->SetWidth(SheetSizeAtZoom(v, QuarterTurned(FAngle) ? FScaleY : FScaleX));
+  TSourceSheet* sheet = OwnSourceSheet();
+  if (!sheet) return;
+  sheet->SetWidth(SheetSizeAtZoom(v, QuarterTurned(FAngle) ? FScaleY : FScaleX));
   UpdateBounds();
 }
 
 void TFormulPanel::SetHeightLog(int v) {
-  if (!SourceSheet()) return;
+  TSourceSheet* sheet = OwnSourceSheet();
+  if (!sheet) return;
   const double zoom = QuarterTurned(FAngle) ? FScaleX : FScaleY;
-  FSourceSheet->SetHeight(SheetSizeAtZoom(v, zoom * ScreenAspectPercent() / 100));
+  sheet->SetHeight(SheetSizeAtZoom(v, zoom * ScreenAspectPercent() / 100));
   UpdateBounds();
 }
 
-TSourceSheet* TFormulPanel::SourceSheet() {
+const TSourceSheet* TFormulPanel::SourceSheet() {
   if (!FSourceSheet) CreatePage();
   return FSourceSheet;
 }
@@ -505,14 +533,12 @@ void TFormulPanel::AddSwapFont(const QString& OldFontName, const QString& NewFon
   SwapFontList.append(OldFontName + u'=' + NewFontName);
 }
 
-void TFormulPanel::ApplySwapFont(TSourceElement& Source) const {
+QString TFormulPanel::ApplySwapFont(const TSourceElement& Source) const {
   for (const QString& line : SwapFontList) {
     const int eq = line.indexOf(u'=');
-    if (line.left(eq).compare(Source.FontName, Qt::CaseInsensitive) == 0) {
-      Source.FontName = line.mid(eq + 1);
-      return;
-    }
+    if (line.left(eq).compare(Source.FontName, Qt::CaseInsensitive) == 0) return line.mid(eq + 1);
   }
+  return Source.FontName;
 }
 
 // --- painting and the mouse --------------------------------------------------

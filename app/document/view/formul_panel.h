@@ -78,7 +78,7 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   // panel's zoom (the other axis's zoom on a quarter-turned page).
   void SetWidthLog(int v);
   void SetHeightLog(int v);
-  TSourceSheet* SourceSheet();
+  const TSourceSheet* SourceSheet();
   const TCorrectElementList* CorrectElementList() const { return FCorrectElementList; }
   void SetCorrectElementList(const TCorrectElementList* v);
   const TRect& SelectedRect() const { return FSelectedRect; }
@@ -115,8 +115,9 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   // The picture laid over the page; null when none is set.
   const QImage& Image() const { return FImage; }
   void AddSwapFont(const QString& OldFontName, const QString& NewFontName);
-  // Renames the source's font when the table has it.
-  void ApplySwapFont(TSourceElement& Source) const;
+  // The source's font as the table renames it; its own name when the
+  // table has none for it.
+  QString ApplySwapFont(const TSourceElement& Source) const;
   // Every region painted since the last clear (for the view's checks).
   const QRegion& PaintedRegion() const { return FPainted; }
   void ClearPaintedRegion() { FPainted = QRegion(); }
@@ -145,6 +146,10 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // The page to change its size: the form's own copy of a shared one.
+  TSourceSheet* OwnSourceSheet();
+  // The document shows Own where it showed Shared.
+  void ReplaceSource(const TSourceElement& Shared, const TSourceElement& Own);
   void RunBuildPhase(bool AllKinds);
   void RecalcRatio();
   void Rescaled();
@@ -164,7 +169,7 @@ class TFormulPanel : public QWidget, public TFieldPagePanel {
   double FAngle = 0;
   QPointer<QWidget> FPageNumControl;
   TRect FSelectedRect;
-  TSourceSheet* FSourceSheet = nullptr;
+  const TSourceSheet* FSourceSheet = nullptr;
   std::unique_ptr<TSourceSheet> FBlankSheet;
   TFormulElementList FormulElementList;
   QPoint LastMousePoint;

@@ -274,7 +274,7 @@ void TFormulScrollBox::UpdateExtent() {
 
 double TFormulScrollBox::FitScale(TFormulPanel& p, int clientW, int clientH, bool& noSheet) const {
   noSheet = false;
-  TSourceSheet* sheet = p.SourceSheet();
+  const TSourceSheet* sheet = p.SourceSheet();
   const std::unique_ptr<TScaler> s =
       CreateDeviceScaler(ScreenCapsOf(p), true, ScreenAspectPercent());
   int w = sheet ? sheet->Width() : 0, h = sheet ? sheet->Height() : 0;

@@ -4,10 +4,14 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
+#include <utility>
 
 #include "app/document/data/field_builder.h"
+#include "app/document/data/kind_elements.h"
 #include "app/document/fields/formul_field.h"
 #include "app/document/fields/formul_field_list.h"
+#include "app/document/source/parsed_definition.h"
 #include "shared/codepage1250.h"
 #include "shared/exception.h"
 #include "tests/app/document/data/test_definition.h"
@@ -327,6 +331,158 @@ TEST(FormulData, FieldChangeReachesLinksThatFollowFields) {
   EXPECT_EQ(wholeChanges, 3);
   doc.RemoveDataLink(&whole);
   doc.RemoveDataLink(&single);
+}
+
+// Form documents made from one definition read once show one set of
+// elements, the field defaults of their form written into it once: a change
+// one document makes to its fields or its elements stays in that document,
+// and defaults registered later make the next document a set of its own.
+
+using testing_form::U;
+
+const TSourceElementList& Shown(const TFormulData& d) { return d.Elements(); }
+
+// How many entries two documents show the very same element at.
+int SameElements(const TFormulData& a, const TFormulData& b) {
+  int same = 0;
+  for (int i = 0; i < Shown(a).Count() && i < Shown(b).Count(); ++i)
+    same += Shown(a).GetSource(i) == Shown(b).GetSource(i);
+  return same;
+}
+
+const TSourceElement* PatternElement(const TParsedDefinition& pattern, const char* symbol,
+                                     TSourceElementList& copy) {
+  pattern.CopyTo(copy);
+  return std::as_const(copy).ElementBySymbol(QString::fromLatin1(symbol));
+}
+
+TEST(KindElements, DocumentsOfOneDefinitionShowOneSetWithTheDefaultsWrittenIntoIt) {
+  DefFields().Add("TEST_KIND_1", "29", "", {{"HIDE", true}, {"DECIMAL", 4}});
+  const auto pattern = TParsedDefinition::Read(Definition("TEST_KIND_1"), 1);
+  ASSERT_NE(pattern, nullptr);
+  TFormulData first, second;
+  first.LoadProject(*pattern);
+  second.LoadProject(*pattern);
+  ASSERT_GT(Shown(first).Count(), 10);
+  ASSERT_EQ(Shown(second).Count(), Shown(first).Count());
+  EXPECT_EQ(SameElements(first, second), Shown(first).Count());
+  for (int i = 0; i < Shown(first).Count(); ++i) EXPECT_TRUE(Shown(second).IsShared(i));
+
+  // The default is in the shown element, not in the pattern.
+  for (TFormulData* d : {&first, &second}) {
+    const TFormulField* f = d->GetField_("29", "");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Hidden());
+    EXPECT_EQ(f->Decimal(), 4);
+    ASSERT_NE(f->Source(), nullptr);
+    EXPECT_TRUE(f->Source()->Hidden);
+    EXPECT_EQ(f->Source()->Decimal, 4);
+    EXPECT_EQ(f->Source(), Shown(*d).ElementBySymbol("29"));
+  }
+  TSourceElementList copy;
+  const TSourceElement* read = PatternElement(*pattern, "29", copy);
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->Hidden);
+  EXPECT_NE(read->Decimal, 4);
+  copy.DestroySources();
+}
+
+// Each row changes the first document one way; the second document, made
+// before the change, and a third, made after it, show none of it.
+TEST(KindElements, AChangeOfOneDocumentStaysInThatDocument) {
+  const auto pattern = TParsedDefinition::Read(Definition("TEST_KIND_2"), 1);
+  ASSERT_NE(pattern, nullptr);
+  struct TRow {
+    const char* what;
+    void (*change)(TFormulData&);
+    bool (*shows)(const TFormulData&);
+  };
+  const TRow rows[] = {
+      {"a value", [](TFormulData& d) { d.SetFieldValue("25", "", U("12,34")); },
+       [](const TFormulData& d) { return d.GetFieldValue("25", "") == U("12,34"); }},
+      {"a field's caption",
+       [](TFormulData& d) { d.GetField_("10", "")->SetCaption(U("Nazwisko łączone")); },
+       [](const TFormulData& d) {
+         return d.GetField_("10", "")->Caption() == U("Nazwisko łączone");
+       }},
+      {"a field hidden", [](TFormulData& d) { d.GetField_("26", "")->SetHidden(true); },
+       [](const TFormulData& d) { return d.GetField_("26", "")->Hidden(); }},
+      {"a field's state", [](TFormulData& d) { d.GetField_("27", "")->SetNoEdit(true); },
+       [](const TFormulData& d) { return d.GetField_("27", "")->NoEdit(); }},
+      {"an element's caption",
+       [](TFormulData& d) {
+         for (int i = 0; i < d.Elements().Count(); ++i)
+           if (std::as_const(d).Elements().GetSource(i)->Caption == U("Przychód"))
+             d.Elements().GetSource(i)->Caption = U("Przychód zmieniony");
+       },
+       [](const TFormulData& d) {
+         for (int i = 0; i < d.Elements().Count(); ++i)
+           if (d.Elements().GetSource(i)->Caption == U("Przychód zmieniony")) return true;
+         return false;
+       }},
+      {"an element hidden",
+       [](TFormulData& d) { d.Elements().ElementBySymbol("28")->Hidden = true; },
+       [](const TFormulData& d) { return d.Elements().ElementBySymbol("28")->Hidden; }},
+      {"an element moved",
+       [](TFormulData& d) { d.Elements().ElementBySymbol("29")->Setp1(QPoint(7, 7)); },
+       [](const TFormulData& d) {
+         return d.Elements().ElementBySymbol("29")->p1() == QPoint(7, 7);
+       }},
+  };
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.what);
+    TFormulData first, second;
+    first.LoadProject(*pattern);
+    second.LoadProject(*pattern);
+    ASSERT_FALSE(row.shows(first));
+    row.change(first);
+    EXPECT_TRUE(row.shows(first));
+    EXPECT_FALSE(row.shows(second));
+    TFormulData third;
+    third.LoadProject(*pattern);
+    EXPECT_FALSE(row.shows(third));
+    // The changed document gave up at most the one element it changed.
+    EXPECT_GE(SameElements(first, second), Shown(first).Count() - 1);
+    EXPECT_EQ(SameElements(second, third), Shown(second).Count());
+    // A field still shows the element its document shows.
+    for (int i = 0; i < first.FieldList().Count(); ++i) {
+      const TFormulField* f = first.FieldList().GetFormulField(i);
+      if (!f->Source()) continue;
+      bool held = false;
+      for (int e = 0; e < Shown(first).Count(); ++e)
+        held |= Shown(first).GetSource(e) == f->Source();
+      EXPECT_TRUE(held) << f->LongSymbol().toStdString();
+    }
+  }
+}
+
+TEST(KindElements, DefaultsRegisteredLaterMakeTheNextDocumentASetOfItsOwn) {
+  const auto pattern = TParsedDefinition::Read(Definition("TEST_KIND_3"), 1);
+  ASSERT_NE(pattern, nullptr);
+  auto before = std::make_unique<TFormulData>();
+  before->LoadProject(*pattern);
+  ASSERT_NE(before->GetField_("27", ""), nullptr);
+  const std::uint8_t decimal = before->GetField_("27", "")->Source()->Decimal;
+  ASSERT_NE(decimal, 3);
+  DefFields().Add("TEST_KIND_3", "27", "", {{"DECIMAL", 3}});
+  TFormulData after, later;
+  after.LoadProject(*pattern);
+  later.LoadProject(*pattern);
+  EXPECT_EQ(after.GetField_("27", "")->Decimal(), 3);
+  EXPECT_EQ(after.GetField_("27", "")->Source()->Decimal, 3);
+  EXPECT_EQ(before->GetField_("27", "")->Decimal(), decimal);
+  EXPECT_EQ(before->GetField_("27", "")->Source()->Decimal, decimal);
+  EXPECT_EQ(SameElements(after, later), Shown(after).Count());
+  EXPECT_EQ(SameElements(*before, after), Shown(after).Count() - 1);
+  // The older set goes with the last document of it; the newer one stays
+  // for the documents to come.
+  before.reset();
+  EXPECT_EQ(after.GetField_("27", "")->Source()->Decimal, 3);
+  const auto kept = KindElements().Find(*pattern, DefFields().Version());
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->Elements().size(), static_cast<std::size_t>(Shown(after).Count()));
+  for (std::size_t i = 0; i < kept->Elements().size(); ++i)
+    EXPECT_EQ(kept->Elements()[i], Shown(after).GetSource(static_cast<int>(i)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <typeinfo>
+#include <utility>
 
 #include "app/document/source/parsed_definition.h"
 #include "app/document/source/qrd_reader.h"
@@ -165,6 +166,46 @@ TEST(ParsedDefinition, EachCopyIsItsOwnAndPicturesLiveWhileACopyUsesThem) {
   EXPECT_NE(SharedPictureByName(QStringLiteral("cache_test_logo")), nullptr);
   second.DestroySources();
   EXPECT_EQ(SharedPictureByName(QStringLiteral("cache_test_logo")), nullptr);
+}
+
+// Lists that show the pattern's elements themselves hold the pictures as
+// copies do: one use each, the one that changes the picture element taking
+// that use with its own copy, the pictures gone when the last list is freed.
+TEST(ParsedDefinition, ListsShowingThePatternHoldItsPicturesAsCopiesDo) {
+  const std::shared_ptr<const TParsedDefinition> parsed =
+      TParsedDefinition::Read(DefinitionLines(kSmall), 1);
+  ASSERT_NE(parsed, nullptr);
+  const QString logo = QStringLiteral("cache_test_logo");
+  ASSERT_EQ(SharedPictureByName(logo), nullptr);
+  TSourceElementList first, second, third;
+  parsed->ShareTo(first);
+  parsed->ShareTo(second);
+  parsed->ShareTo(third);
+  ASSERT_NE(SharedPictureByName(logo), nullptr);
+  int picture = -1;
+  for (int i = 0; i < first.Count(); ++i) {
+    EXPECT_TRUE(first.IsShared(i));
+    EXPECT_EQ(std::as_const(first).GetSource(i), std::as_const(second).GetSource(i));
+    if (std::as_const(first).GetSource(i)->PictureName == logo) picture = i;
+  }
+  ASSERT_GE(picture, 0);
+  // The second list moves its picture element: its own copy, the others
+  // keep the pattern's place.
+  const QPoint corner = std::as_const(first).GetSource(picture)->p1();
+  TSourceElement* moved = second.GetSource(picture);
+  ASSERT_NE(moved, std::as_const(first).GetSource(picture));
+  EXPECT_FALSE(second.IsShared(picture));
+  EXPECT_EQ(moved->PictureName, logo);
+  moved->Setp1(corner + QPoint(5, 5));
+  EXPECT_EQ(std::as_const(first).GetSource(picture)->p1(), corner);
+  EXPECT_EQ(std::as_const(third).GetSource(picture)->p1(), corner);
+
+  second.DestroySources();
+  EXPECT_NE(SharedPictureByName(logo), nullptr);
+  first.DestroySources();
+  EXPECT_NE(SharedPictureByName(logo), nullptr);
+  third.DestroySources();
+  EXPECT_EQ(SharedPictureByName(logo), nullptr);
 }
 
 TEST(ParsedDefinition, ABadNumberThrowsAsTheReaderDoes) {

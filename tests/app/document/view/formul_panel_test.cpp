@@ -94,7 +94,7 @@ TEST_F(PanelTest, LayerZeroIsAlwaysShown) {
   for (int i = 0; i < list.Count(); ++i)
     if (dynamic_cast<TFormulLine*>(list.GetElement(i))) line = list.GetElement(i);
   ASSERT_NE(line, nullptr);
-  line->Source()->LayerId = 0;
+  doc_.Elements().OwnSource(line->Source())->LayerId = 0;
   TActiveLayers background;
   background.Add(1);
   panel_->UpdateLayerVisible(&background);

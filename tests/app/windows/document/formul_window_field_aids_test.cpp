@@ -109,7 +109,7 @@ TEST_F(FormulWindowFieldAidsTest, APositionDrawnForAnotherShowsThatPositionsHint
   ASSERT_TRUE(drawn->Hint().isEmpty());
   TSourceElement drawnFor35;
   drawnFor35.SetSymbol(QStringLiteral("35"));
-  TSourceElement* own = drawn->Source();
+  const TSourceElement* own = drawn->Source();
   drawn->SetSource(&drawnFor35);
   EditTo("39");
   EXPECT_TRUE(frame->FieldBalloonTimer()->isActive());

@@ -1,6 +1,10 @@
 // A saved file of several returns opened in the window: the check of every
 // form after the reading costs as much as the set has positions, and the
 // forms that were never shown lose nothing.
+#include <utility>
+
+#include "app/document/elements/formul_elements.h"
+#include "app/document/view/formul_panel.h"
 #include "formul_window_fixture.h"
 
 namespace app::formul_window_test {
@@ -25,6 +29,17 @@ class FormulWindowManyFormsTest : public FormulWindowFileTest {
     Click(QStringLiteral("&Zapisz"));
     EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
     return path;
+  }
+  // The position Symbol of the current form brought into view as the user
+  // goes to it, its editor closed again.
+  void BringIntoView(const char* symbol) {
+    TFormulEditManager* m = frame->FormulEditManager();
+    ASSERT_NE(m, nullptr);
+    m->EditToField(QString::fromLatin1(symbol), QString(), true);
+    Drive();
+    m->StopEdit();
+    Drive();
+    frame->repaint();
   }
   // The blocks of a saved file, each as it is stored: the forms, their
   // values and marks. The container's header carries the moment of the save.
@@ -116,6 +131,108 @@ TEST_F(FormulWindowManyFormsTest, FormsNeverShownAreSavedAsTheyWereReadAndShowTh
     EXPECT_EQ(view->FormulData(), forms[i]);
     EXPECT_EQ(view->PanelCount(), forms[i]->PageCount());
   }
+}
+
+// The field label of Symbol on the pages the view has built; nil when none
+// shows it.
+TFormulFieldLabel* ShownLabel(TFormulScrollBox& view, const char* symbol) {
+  for (int p = 0; p < view.PanelCount(); ++p)
+    if (auto* label = dynamic_cast<TFormulFieldLabel*>(
+            view.Panel(p)->Elements().ElementByLongSymbol(QString::fromLatin1(symbol))))
+      return label;
+  return nullptr;
+}
+
+// The PIT-37 of an opened file show one set of their definition's elements.
+// What the first one changes (its figures, a field's caption, visibility and
+// state, a drawn element, its page's size) stays in it; the forms shown
+// after it show their own figures on their pages.
+TEST_F(FormulWindowManyFormsTest, FormsOfOneKindShareTheirElementsAndKeepTheirChangesApart) {
+  const QString file = SavedReturns(3, QStringLiteral("zeznania jednego rodzaju Żółć.VAXO2018NG"));
+  NewWindow();
+  ASSERT_TRUE(frame->OpenDoc(file, true, nullptr, false, true, false, false));
+  frame->show();
+  Drive();
+  frame->repaint();
+  const std::vector<TFormulData*> forms = frame->Formuls();
+  ASSERT_EQ(forms.size(), 3u);
+  ASSERT_EQ(frame->FormulData(), forms[0]);
+  const auto elements = [&](std::size_t i) -> const TSourceElementList& {
+    return std::as_const(*forms[i]).Elements();
+  };
+  const auto same = [&](std::size_t a, std::size_t b) {
+    int n = 0;
+    for (int i = 0; i < elements(a).Count(); ++i)
+      n += elements(a).GetSource(i) == elements(b).GetSource(i);
+    return n;
+  };
+  const int count = elements(0).Count();
+  ASSERT_GT(count, 1000);
+  ASSERT_EQ(elements(1).Count(), count);
+  EXPECT_EQ(same(0, 1), count);
+  EXPECT_EQ(same(1, 2), count);
+
+  TFormulData& first = *forms[0];
+  Type(&first, "35", Zl(54321));
+  TFormulField* revenue = first.GetField_(QStringLiteral("35"), QString());
+  ASSERT_NE(revenue, nullptr);
+  revenue->SetCaption(QStringLiteral("Przychód zmieniony ręcznie"));
+  const bool hidden1036 = forms[1]->GetField_(QStringLiteral("1036"), QString())->Hidden();
+  first.GetField_(QStringLiteral("1036"), QString())->SetHidden(!hidden1036);
+  first.GetField_(QStringLiteral("37"), QString())->SetNoEdit(false);
+  const bool noEdit37 = forms[1]->GetField_(QStringLiteral("37"), QString())->NoEdit();
+  // A drawn element moved and the first page made wider.
+  const TSourceElement* shown35 = revenue->Source();
+  ASSERT_NE(shown35, nullptr);
+  const QPoint corner = shown35->p1();
+  first.Elements().OwnSource(shown35)->Setp1(corner + QPoint(3, 3));
+  EXPECT_NE(revenue->Source(), shown35);
+  EXPECT_EQ(revenue->Source()->p1(), corner + QPoint(3, 3));
+  TFormulScrollBox* view = frame->FormulWindow();
+  ASSERT_NE(view, nullptr);
+  ASSERT_GT(view->PanelCount(), 0);
+  const int width = view->Panel(0)->SourceSheet()->Width();
+  view->Panel(0)->SetWidthLog(view->Panel(0)->WidthLog() * 2);
+  EXPECT_NE(view->Panel(0)->SourceSheet()->Width(), width);
+  EXPECT_EQ(same(0, 1), count - 2);
+
+  for (std::size_t i = 1; i < forms.size(); ++i) {
+    SCOPED_TRACE(i);
+    TFormulData& other = *forms[i];
+    EXPECT_EQ(Value(&other, "35"), kShown[i].revenue);
+    TFormulField* its = other.GetField_(QStringLiteral("35"), QString());
+    EXPECT_NE(its->Caption(), revenue->Caption());
+    EXPECT_EQ(its->Source(), shown35);
+    EXPECT_EQ(its->Source()->p1(), corner);
+    EXPECT_EQ(other.GetField_(QStringLiteral("1036"), QString())->Hidden(), hidden1036);
+    EXPECT_EQ(other.GetField_(QStringLiteral("37"), QString())->NoEdit(), noEdit37);
+    EXPECT_EQ(same(i, forms.size() - i), count);
+
+    // Shown now, its pages show its own figures, on pages of their own size.
+    ASSERT_TRUE(frame->GoFormulWindow(&other));
+    Drive();
+    frame->repaint();
+    TFormulScrollBox* shown = frame->FormulWindow();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->FormulData(), &other);
+    EXPECT_EQ(shown->Panel(0)->SourceSheet()->Width(), width);
+    BringIntoView("35");
+    TFormulFieldLabel* label = ShownLabel(*shown, "35");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->Text(), nullptr);
+    EXPECT_EQ(label->Text()->Caption(), its->ValueVisible());
+    EXPECT_NE(label->Text()->Caption(), revenue->ValueVisible());
+    EXPECT_EQ(label->Source(), shown35);
+  }
+  // The first form, shown again, shows its own.
+  ASSERT_TRUE(frame->GoFormulWindow(&first));
+  Drive();
+  frame->repaint();
+  BringIntoView("35");
+  TFormulFieldLabel* label = ShownLabel(*frame->FormulWindow(), "35");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Text()->Caption(), revenue->ValueVisible());
+  EXPECT_EQ(label->Source(), revenue->Source());
 }
 
 // Only the form shown has its pages built: the others build theirs when
