@@ -174,7 +174,6 @@ class TVersionInfo : public vaxo::TInterfacedObject<IVersionInfo> {
   void ReadResource();
 
   QString FFileName;
-  std::uint32_t FHandle = 0;
   std::uint32_t FSize = 0;
   QByteArray FBuffer;
   bool FValid = false;

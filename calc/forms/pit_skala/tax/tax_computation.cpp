@@ -284,7 +284,7 @@ bool TObliczaniePodatkuSkali::PrzychodyInneNizEmeryturyZagraniczne(int pMiejsce)
 // person is taxed alone (individually or as a single parent), of both
 // spouses otherwise.
 Currency TObliczaniePodatkuSkali::EmeryturyZagraniczne() const {
-  auto emerytury = [this](TPIT36PIT37_InneZrodla* pZrodla) {
+  auto emerytury = [](TPIT36PIT37_InneZrodla* pZrodla) {
     return AmountAdd(KwotaPola(pZrodla->PIT36PIT37_PrzychInneZrodla->PIT36_ppE1PrzychInneZrodla),
                      KwotaPola(pZrodla->PIT36PIT37_PrzychInneZrodla->PIT36_ppE3PrzychInneZrodla));
   };

@@ -30,6 +30,20 @@ class FormulWindowManyFormsTest : public FormulWindowFileTest {
     EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
     return path;
   }
+  // The file opened in a new window and shown as the user sees it: its
+  // forms, the first of them current.
+  std::vector<TFormulData*> OpenedAndShown(const QString& file) {
+    NewWindow();
+    EXPECT_TRUE(frame->OpenDoc(file, true, nullptr, false, true, false, false));
+    frame->show();
+    Drive();
+    frame->repaint();
+    const std::vector<TFormulData*> forms = frame->Formuls();
+    if (!forms.empty()) {
+      EXPECT_EQ(frame->FormulData(), forms[0]);
+    }
+    return forms;
+  }
   // The position Symbol of the current form brought into view as the user
   // goes to it, its editor closed again.
   void BringIntoView(const char* symbol) {
@@ -102,14 +116,8 @@ const TShownReturn kShown[] = {
 // own figures.
 TEST_F(FormulWindowManyFormsTest, FormsNeverShownAreSavedAsTheyWereReadAndShowTheirOwnValues) {
   const QString file = SavedReturns(3, QStringLiteral("trzy zeznania Łódź.VAXO2018NG"));
-  NewWindow();
-  ASSERT_TRUE(frame->OpenDoc(file, true, nullptr, false, true, false, false));
-  frame->show();
-  Drive();
-  frame->repaint();
-  const std::vector<TFormulData*> forms = frame->Formuls();
+  const std::vector<TFormulData*> forms = OpenedAndShown(file);
   ASSERT_EQ(forms.size(), 3u);
-  ASSERT_EQ(frame->FormulData(), forms[0]);
   const QString again = dir_.filePath(QStringLiteral("trzy zeznania zapisane.VAXO2018NG"));
   SetDataFileName(again);
   Click(QStringLiteral("&Zapisz"));
@@ -149,14 +157,8 @@ TFormulFieldLabel* ShownLabel(TFormulScrollBox& view, const char* symbol) {
 // after it show their own figures on their pages.
 TEST_F(FormulWindowManyFormsTest, FormsOfOneKindShareTheirElementsAndKeepTheirChangesApart) {
   const QString file = SavedReturns(3, QStringLiteral("zeznania jednego rodzaju Żółć.VAXO2018NG"));
-  NewWindow();
-  ASSERT_TRUE(frame->OpenDoc(file, true, nullptr, false, true, false, false));
-  frame->show();
-  Drive();
-  frame->repaint();
-  const std::vector<TFormulData*> forms = frame->Formuls();
+  const std::vector<TFormulData*> forms = OpenedAndShown(file);
   ASSERT_EQ(forms.size(), 3u);
-  ASSERT_EQ(frame->FormulData(), forms[0]);
   const auto elements = [&](std::size_t i) -> const TSourceElementList& {
     return std::as_const(*forms[i]).Elements();
   };

@@ -13,6 +13,7 @@
 
 #include "app/document/fields/formul_field_list.h"
 #include "app/document/source/definition_cache.h"
+#include "app/document/source/source_element.h"
 #include "formul_window_fixture.h"
 
 namespace app {
@@ -79,9 +80,20 @@ TEST_F(FormulWindowTest, ASecondFormOfAProjectReadsNothingAndHasFieldsOfItsOwn) 
   ASSERT_NE(same, typed);
   EXPECT_EQ(typed->AsCurrency(), Zl(1234));
   EXPECT_EQ(same->AsCurrency(), 0);
-  // The elements are the form's own, too.
+  // The forms show one set of the definition's elements; a form that
+  // changes one changes its own copy, and the other form keeps showing the
+  // definition's.
   ASSERT_GT(first->Elements().Count(), 0);
-  EXPECT_NE(first->Elements().GetSource(0), second->Elements().GetSource(0));
+  const TSourceElementList& firstShown = first->Elements();
+  const TSourceElementList& secondShown = second->Elements();
+  const TSourceElement* shared = secondShown.GetSource(0);
+  EXPECT_EQ(firstShown.GetSource(0), shared);
+  const QString caption = shared->Caption;
+  first->Elements().GetSource(0)->Caption = QStringLiteral("Zmieniony napis żółwia");
+  EXPECT_NE(firstShown.GetSource(0), shared);
+  EXPECT_EQ(firstShown.GetSource(0)->Caption, QStringLiteral("Zmieniony napis żółwia"));
+  EXPECT_EQ(secondShown.GetSource(0), shared);
+  EXPECT_EQ(secondShown.GetSource(0)->Caption, caption);
 }
 
 TEST_F(FormulWindowTest, AProjectFileEditedSinceItWasOpenedIsReadAgain) {
