@@ -36,7 +36,19 @@ void TPoleFormularza::StoreIsResultField(bool Value) {
 
 void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy Value) {
   const TGlobalSettings& gs = GlobalSettings();
-  if (FLastUpdateBy == Value || gs.LockUpdateLastMofifiedBy() || gs.ReadingSavedTree()) return;
+  if (gs.ReadingSavedTree()) return;
+  if (gs.LockUpdateLastMofifiedBy()) {
+    // The loaded value keeps its origin while loading ends; the one the
+    // last write would have given is settled afterwards, as a return worked
+    // out afresh would have it.
+    if (LoadedValues() != nullptr) {
+      TLoadedValues& loaded = LoadedValuesForWrite();
+      loaded.FWorkedOutOriginAssigned = true;
+      loaded.FWorkedOutOrigin = Value;
+    }
+    return;
+  }
+  if (FLastUpdateBy == Value) return;
   FLastUpdateBy = Value;
   RegisterAsChanged();
 }
@@ -449,9 +461,17 @@ void TakeWorkedOutOriginsAfterLoading(TFormNode& ARoot) {
     pending.insert(pending.end(), node->Childs().begin(), node->Childs().end());
     if (!node->Is<TPoleFormularza>()) continue;
     auto* field = static_cast<TPoleFormularza*>(node);
-    if (field->ShortLock() || !field->IsResultField() || field->LastUpdateBy() == lubCalculations)
-      continue;
-    field->SetLastUpdateBy(lubCalculations);
+    if (field->ShortLock()) continue;
+    TEnumLastUpdateBy origin = field->LastUpdateBy();
+    if (field->IsResultField())
+      origin = lubCalculations;
+    else if (const TLoadedValues* loaded = field->LoadedValues();
+             loaded != nullptr && loaded->FWorkedOutOriginAssigned)
+      // A value the calculation gives without making it a result, such as
+      // a default it sets.
+      origin = static_cast<TEnumLastUpdateBy>(loaded->FWorkedOutOrigin);
+    if (origin == field->LastUpdateBy()) continue;
+    field->SetLastUpdateBy(origin);
     // What the return says of a value depends on whose it is.
     field->SetToCheckErrors(true);
   }

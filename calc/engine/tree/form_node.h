@@ -100,6 +100,10 @@ struct TLoadedValues {
   // Whose the loaded value is, by the file or by the loader's write.
   bool FLoadedOriginAssigned = false;
   std::uint8_t FLoadedOrigin = 0;
+  // Whose the value became by the writes made while loading ended, which
+  // could not record it then: given to the value once loading has ended.
+  bool FWorkedOutOriginAssigned = false;
+  std::uint8_t FWorkedOutOrigin = 0;
 };
 
 // The children of a node as its parent holds them, read through observing

@@ -391,9 +391,10 @@ struct TOtwartaUsterka {
 };
 
 const TOtwartaUsterka kOtwarteUsterki[] = {
-    {R"(^[^:]*/TSkreslenie(NIP|PESEL)\[[0-9]+\]: (\S+) od=2 -> \2 od=1$)",
-     "the strike-out boxes of a person's identifier, worked out, come back as the user's: "
-     "the calculation that gives them does not write them again after opening"},
+    {R"(^[^:]*/TSkreslenie(NIP|PESEL)\[[0-9]+\]: nie od=2 -> nie od=1$)",
+     "an unticked strike-out box of a person's identifier that takes its value from the same "
+     "box of another form comes back as the user's: it takes that box's origin before the "
+     "origins of the opened return are settled"},
 };
 
 void ExpectNoDifferences(const std::vector<std::string>& roznice, const char* kiedy) {
@@ -564,6 +565,71 @@ TEST(ReturnSavedAndOpened, KeepsWhatTheProgramWorkedOutAsTheProgramS) {
   for (const auto& [nazwa, pole] : pola(otwarty)) {
     EXPECT_EQ(pole->LastUpdateBy(), lubCalculations) << nazwa;
     EXPECT_FALSE(pole->ShortLock()) << nazwa;
+  }
+}
+
+// The word a person's identifier is not is struck out by the program, and
+// after opening the box is the program's again, as in the return saved: a
+// NIP strikes out "numer PESEL", a PESEL strikes out "NIP".
+struct TSkreslenieIdentyfikatora {
+  const char* numer;
+  bool skreslonyNIP;
+  bool skreslonyPESEL;
+};
+
+constexpr TSkreslenieIdentyfikatora kSkresleniaIdentyfikatora[] = {
+    {"1234563218", false, true},   // a NIP: 6+10+21+8+15+24+15+12+7 = 118, 118 mod 11 = 8
+    {"80010112340", true, false},  // a PESEL: 8+9+3+7+18+3+12 = 60, (10 − 0) mod 10 = 0
+};
+
+TEST(ReturnSavedAndOpened, KeepsTheIdentifierStrikeOutsAsTheProgramS) {
+  for (const TSkreslenieIdentyfikatora& c : kSkresleniaIdentyfikatora) {
+    SCOPED_TRACE(c.numer);
+    ZestawWsp zestaw(vaxo::rrPodatnika);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    auto* dane = pit->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(1);
+    dane->Nazwisko->SetValue("Żółkiewska");
+    dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetValue(c.numer);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    const auto pola = [](TPITSkala* p) {
+      TCustomNumerIdenyfikacyjnyOsobyFizycznej* nr =
+          p->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(1)->NrIdent;
+      return std::vector<std::pair<const char*, TPFLogiczne*>>{{"NIP", nr->SkreslenieNIP},
+                                                               {"PESEL", nr->SkresleniePESEL}};
+    };
+    struct TStan {
+      bool pusta;
+      bool skreslony;
+      TEnumLastUpdateBy od;
+    };
+    std::vector<TStan> przed;
+    for (const auto& [nazwa, pole] : pola(pit))
+      przed.push_back({pole->GetIsEmptyWithoutCalculation(), pole->Value(), pole->LastUpdateBy()});
+    ASSERT_EQ(przed[0].skreslony, c.skreslonyNIP);
+    ASSERT_EQ(przed[1].skreslony, c.skreslonyPESEL);
+    ASSERT_EQ(static_cast<int>((c.skreslonyNIP ? przed[0] : przed[1]).od),
+              static_cast<int>(lubCalculations));
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(vaxo::rrPodatnika);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    TPITSkala* otwarty = ZeznanieZestawu(o.zestaw);
+    ASSERT_NE(otwarty, nullptr);
+    std::size_t i = 0;
+    for (const auto& [nazwa, pole] : pola(otwarty)) {
+      SCOPED_TRACE(nazwa);
+      EXPECT_EQ(pole->GetIsEmptyWithoutCalculation(), przed[i].pusta);
+      EXPECT_EQ(pole->Value(), przed[i].skreslony);
+      if (!przed[i].pusta) {
+        EXPECT_EQ(static_cast<int>(pole->LastUpdateBy()), static_cast<int>(przed[i].od));
+      }
+      EXPECT_FALSE(pole->ShortLock());
+      ++i;
+    }
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
   }
 }
 
