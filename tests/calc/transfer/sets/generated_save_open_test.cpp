@@ -23,6 +23,7 @@
 #include "calc/engine/tree/errors.h"
 #include "calc/engine/tree/global_settings.h"
 #include "calc/forms/pit2k/pit2k.h"
+#include "calc/forms/set/person/person_node.h"
 #include "shared/data_transfer_set.h"
 #include "shared/data_transfer_wrappers.h"
 #include "support/generated_returns.h"
@@ -435,6 +436,40 @@ TPITSkala* ZeznanieZestawu(const ZestawWsp& s) {
   return nullptr;
 }
 
+// The messages of the set's own copy of the persons, each with its place.
+std::multiset<std::string> KomunikatyOsob(const ZestawWsp& s) {
+  std::map<std::string, std::string> stan;
+  Stan(*s.z().Podatnicy, "", stan);
+  std::multiset<std::string> out;
+  for (const auto& [miejsce, opis] : stan)
+    for (std::size_t at = opis.find(" | "); at != std::string::npos; at = opis.find(" | ", at + 3))
+      out.insert(miejsce + ": " + opis.substr(at + 3, opis.find(" | ", at + 3) - at - 3));
+  return out;
+}
+
+// The strike-out boxes of the identifier on every PIT/B of the return, as
+// a person sees them: ticked or not, and empty or not.
+std::vector<std::string> SkresleniaPITB(const ZestawWsp& s) {
+  std::vector<std::string> out;
+  std::vector<std::pair<TFormNode*, bool>> pending{{ZeznanieZestawu(s), false}};
+  while (!pending.empty()) {
+    const auto [node, naPITB] = pending.back();
+    pending.pop_back();
+    if (node == nullptr) continue;
+    const bool pitb = naPITB || node->ClassName() == "TPITB";
+    if (pitb && node->Is<TCustomNumerIdenyfikacyjnyOsobyFizycznej>()) {
+      auto* nr = static_cast<TCustomNumerIdenyfikacyjnyOsobyFizycznej*>(node);
+      for (TPFLogiczne* pole : {static_cast<TPFLogiczne*>(nr->SkreslenieNIP),
+                                static_cast<TPFLogiczne*>(nr->SkresleniePESEL)})
+        out.push_back(std::string(pole->ClassName()) + " " + konwerter_wspolny::WartoscWsp(*pole) +
+                      (pole->GetIsEmptyWithoutCalculation() ? " pusta" : ""));
+      continue;
+    }
+    for (TFormNode* child : node->Childs()) pending.push_back({child, pitb});
+  }
+  return out;
+}
+
 // The title's strike-out boxes as the user left them come back so: neither
 // struck out on a PIT-37 (which shows neither) or on a PIT-36 whose title is
 // not chosen yet, and the plain PIT-36 with "PIT-36S" struck out. The tax:
@@ -727,6 +762,10 @@ TEST_P(GeneratedReturnsSavedAndOpened, ComeBackFieldByFieldAndMessageByMessage) 
     Otworz(o, zapis);
     if (HasFatalFailure()) return;
     ExpectNoDifferences(Roznice(z.zestaw, o.zestaw), "opened");
+    // What the set's own copy of each person says, and a PIT/B's boxes
+    // that strike out a word of the identifier.
+    EXPECT_EQ(KomunikatyOsob(o.zestaw), KomunikatyOsob(z.zestaw));
+    EXPECT_EQ(SkresleniaPITB(o.zestaw), SkresleniaPITB(z.zestaw));
     // Saved again: the same text.
     ExpectNoDifferences(RozniceZapisu(zapis, Zapisz(o.zestaw.intf.get())), "saved again");
     // A check of the whole return, of both, and compared again.
