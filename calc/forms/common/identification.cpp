@@ -307,9 +307,11 @@ void TCustomNumerIdenyfikacyjnyOsobyFizycznej::SetDefaultSkreslenia() {
     else if (pesel)
       SkreslenieNIP->SetValue(true);
   }
-  if (!nip && !SkresleniePESEL->Empty() && SkresleniePESEL->Value())
-    SkresleniePESEL->SetValue(false);
-  if (!pesel && !SkreslenieNIP->Empty() && SkreslenieNIP->Value()) SkreslenieNIP->SetValue(false);
+  // A box the identifier does not allow is unticked by the program whatever
+  // it holds, so that an unticked box is the program's as much as a ticked
+  // one: a return opened again has no other way of knowing whose it is.
+  if (!nip && !SkresleniePESEL->Empty()) SkresleniePESEL->SetValue(false);
+  if (!pesel && !SkreslenieNIP->Empty()) SkreslenieNIP->SetValue(false);
   SkreslenieNIP->SetIsResultField(false);
   SkresleniePESEL->SetIsResultField(false);
 }

@@ -20,6 +20,7 @@
 #include "calc/forms/pitzg/pitzg.h"
 #include "calc/forms/set/abolition_relief.h"
 #include "calc/forms/set/form_set.h"
+#include "support/joint_conversion_support.h"
 
 namespace calc::test::abolicja_kopia {
 namespace {
@@ -241,13 +242,18 @@ TEdycja Losuj(std::mt19937& pLos) {
   return e;
 }
 
-// The return saved and read into a new set, calculated there.
+// The return saved and opened in a new set as the program opens a saved
+// return (what the user typed over the program's figures comes back held by
+// the user's lock), calculated there.
 TWynik WynikPoWczytaniu(TZestawFormularzy& pZestaw) {
   const std::string tekst = SaveToXmlText(pZestaw);
-  TOwned<TZestawFormularzy> wczytany(TZestawFormularzy::Create(pZestaw._RodzajRozliczenia()));
-  LoadFromXmlText(*wczytany, tekst);
-  wczytany->GlobalSettings().PerformCalculations();
-  return Wynik(*wczytany);
+  konwerter_wspolny::ZestawWsp wczytany(
+      pZestaw._RodzajRozliczenia() == rroPodatnika ? vaxo::rrPodatnika : vaxo::rrMalzonkowRazem);
+  EXPECT_EQ(wczytany.intf->SetLoadingData(true), vaxo::S_OK);
+  LoadFromXmlText(wczytany.z(), tekst);
+  EXPECT_EQ(wczytany.intf->SetLoadingData(false), vaxo::S_OK);
+  EXPECT_EQ(wczytany.intf->UpdateCalculations(), vaxo::S_OK);
+  return Wynik(wczytany.z());
 }
 
 TEST(UlgaAbolicyjnaKopia, EveryEditGivesTheFiguresOfACopyMadeAfresh) {
@@ -274,9 +280,7 @@ TEST(UlgaAbolicyjnaKopia, EveryEditGivesTheFiguresOfACopyMadeAfresh) {
       // another tax of its own, the relief apart: from then on the copy
       // made afresh is the only reference.
       if (e.rodzaj == 15 && e.pusta) rodzajZmieniony = true;
-      // A relief typed over the program's holds until the next edit; the
-      // return read back has none typed.
-      if (krok % 6 == 5 && !rodzajZmieniony && e.rodzaj != 12) {
+      if (krok % 6 == 5 && !rodzajZmieniony) {
         ASSERT_EQ(wynik, WynikPoWczytaniu(*sledzone.zestaw)) << Opis(wynik);
       }
       const generator2::TLustroUlgiAbolicyjnej* po = sledzone.zestaw->LustroUlgiAbolicyjnej();

@@ -22,6 +22,8 @@
 #include "calc/engine/fields/form_field.h"
 #include "calc/engine/tree/errors.h"
 #include "calc/engine/tree/global_settings.h"
+#include "calc/forms/pit2k/pit2k.h"
+#include "calc/forms/set/person/person_node.h"
 #include "shared/data_transfer_set.h"
 #include "shared/data_transfer_wrappers.h"
 #include "support/generated_returns.h"
@@ -382,37 +384,10 @@ std::vector<std::string> Roznice(const ZestawWsp& a, const ZestawWsp& b) {
   return roznice;
 }
 
-// Faults of opening still open. Each lets through only a difference of
-// exactly its form, and is named so that what is left to mend shows here;
-// a difference of any other form fails the test.
-struct TOtwartaUsterka {
-  const char* wzorzec;
-  const char* usterka;
-};
-
-const TOtwartaUsterka kOtwarteUsterki[] = {
-    {R"(^[^:]*/TSkreslenie(NIP|PESEL)\[[0-9]+\]: nie od=2 -> nie od=1$)",
-     "an unticked strike-out box of a person's identifier that takes its value from the same "
-     "box of another form comes back as the user's: it takes that box's origin before the "
-     "origins of the opened return are settled"},
-};
-
 void ExpectNoDifferences(const std::vector<std::string>& roznice, const char* kiedy) {
-  static const std::vector<std::regex> wzorce = [] {
-    std::vector<std::regex> w;
-    for (const TOtwartaUsterka& u : kOtwarteUsterki) w.emplace_back(u.wzorzec);
-    return w;
-  }();
-  std::string nieznane;
-  std::size_t ile = 0;
-  for (const std::string& r : roznice) {
-    if (std::any_of(wzorce.begin(), wzorce.end(),
-                    [&](const std::regex& w) { return std::regex_search(r, w); }))
-      continue;
-    nieznane += r + "\n";
-    ++ile;
-  }
-  EXPECT_EQ(ile, 0u) << kiedy << ": " << ile << " różnic\n" << nieznane;
+  std::string lista;
+  for (const std::string& r : roznice) lista += r + "\n";
+  EXPECT_TRUE(roznice.empty()) << kiedy << ": " << roznice.size() << " różnic\n" << lista;
 }
 
 // The saved texts line by line: a symbol whose saved value differs.
@@ -459,6 +434,40 @@ TPITSkala* ZeznanieZestawu(const ZestawWsp& s) {
   for (TFormularz* f : FormularzeWsp(s, kdPod))
     if (auto* pit = dynamic_cast<TPITSkala*>(f)) return pit;
   return nullptr;
+}
+
+// The messages of the set's own copy of the persons, each with its place.
+std::multiset<std::string> KomunikatyOsob(const ZestawWsp& s) {
+  std::map<std::string, std::string> stan;
+  Stan(*s.z().Podatnicy, "", stan);
+  std::multiset<std::string> out;
+  for (const auto& [miejsce, opis] : stan)
+    for (std::size_t at = opis.find(" | "); at != std::string::npos; at = opis.find(" | ", at + 3))
+      out.insert(miejsce + ": " + opis.substr(at + 3, opis.find(" | ", at + 3) - at - 3));
+  return out;
+}
+
+// The strike-out boxes of the identifier on every PIT/B of the return, as
+// a person sees them: ticked or not, and empty or not.
+std::vector<std::string> SkresleniaPITB(const ZestawWsp& s) {
+  std::vector<std::string> out;
+  std::vector<std::pair<TFormNode*, bool>> pending{{ZeznanieZestawu(s), false}};
+  while (!pending.empty()) {
+    const auto [node, naPITB] = pending.back();
+    pending.pop_back();
+    if (node == nullptr) continue;
+    const bool pitb = naPITB || node->ClassName() == "TPITB";
+    if (pitb && node->Is<TCustomNumerIdenyfikacyjnyOsobyFizycznej>()) {
+      auto* nr = static_cast<TCustomNumerIdenyfikacyjnyOsobyFizycznej*>(node);
+      for (TPFLogiczne* pole : {static_cast<TPFLogiczne*>(nr->SkreslenieNIP),
+                                static_cast<TPFLogiczne*>(nr->SkresleniePESEL)})
+        out.push_back(std::string(pole->ClassName()) + " " + konwerter_wspolny::WartoscWsp(*pole) +
+                      (pole->GetIsEmptyWithoutCalculation() ? " pusta" : ""));
+      continue;
+    }
+    for (TFormNode* child : node->Childs()) pending.push_back({child, pitb});
+  }
+  return out;
 }
 
 // The title's strike-out boxes as the user left them come back so: neither
@@ -633,6 +642,108 @@ TEST(ReturnSavedAndOpened, KeepsTheIdentifierStrikeOutsAsTheProgramS) {
   }
 }
 
+// A person who typed the other identifier first: the program struck out
+// one word, and on the new identifier it strikes out the other and unticks
+// the first box. With a PIT-2K the identifier and its boxes are kept in
+// step with the annexes'. After opening every box is the program's again,
+// as in the return saved, on the return and on its annexes alike.
+struct TZmianaIdentyfikatora {
+  TSkreslenieIdentyfikatora teraz;
+  const char* wczesniej;
+  bool zPIT2K;  // with a PIT/O, a PIT/D and a PIT-2K
+};
+
+constexpr TZmianaIdentyfikatora kZmianyIdentyfikatora[] = {
+    {kSkresleniaIdentyfikatora[0], "80010112340", true},   // a NIP after a PESEL
+    {kSkresleniaIdentyfikatora[1], "1234563218", true},    // a PESEL after a NIP
+    {kSkresleniaIdentyfikatora[0], "80010112340", false},  // the same on the PIT-37 alone
+    {kSkresleniaIdentyfikatora[1], "1234563218", false},
+};
+
+TEST(ReturnSavedAndOpened, KeepsTheStrikeOutsOfAChangedIdentifierAsTheProgramS) {
+  for (const TZmianaIdentyfikatora& z : kZmianyIdentyfikatora) {
+    const TSkreslenieIdentyfikatora& c = z.teraz;
+    SCOPED_TRACE(std::string(c.numer) + " po " + z.wczesniej + (z.zPIT2K ? ", PIT-2K" : ""));
+    ZestawWsp zestaw(vaxo::rrPodatnika);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    IPtr<vaxo::IDataTransferPITO> pito;
+    IPtr<vaxo::IDataTransferPITD> pitd;
+    IPtr<vaxo::IDataTransferPIT2K> pit2k;
+    if (z.zPIT2K) {
+      ASSERT_EQ(zeznanie->GetDataTransferPITO(0, true, &pito), vaxo::S_OK);
+      ASSERT_EQ(zeznanie->GetDataTransferPITD(0, true, &pitd), vaxo::S_OK);
+      ASSERT_EQ(zeznanie->GetDataTransferPIT2K(0, true, &pit2k), vaxo::S_OK);
+      ASSERT_TRUE(pit2k);
+    }
+    auto* dane = pit->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(1);
+    dane->Nazwisko->SetValue("Źdźbło-Wąsik");
+    dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetValue(z.wczesniej);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    dane->NrIdent->NumerIdentyfikacyjnyOsobyFizycznej->SetValue(c.numer);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    const auto pola = [](TPITSkala* p) {
+      std::vector<std::pair<std::string, TPFLogiczne*>> out;
+      const auto dodaj = [&out](const std::string& gdzie,
+                                TCustomNumerIdenyfikacyjnyOsobyFizycznej* nr) {
+        out.emplace_back(gdzie + " NIP", nr->SkreslenieNIP);
+        out.emplace_back(gdzie + " PESEL", nr->SkresleniePESEL);
+      };
+      dodaj("PIT-37", p->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(1)->NrIdent);
+      if (p->VaxoO->GetCountWithoutCalcInvok() > 0)
+        dodaj("PIT/O", static_cast<pito::TPITO*>(p->VaxoO->GetItem(0))
+                           ->DaneIdentyfikacyjne->GetDaneIdentyfikacyjne(1)
+                           ->NrIdent);
+      if (p->Vaxo2K->GetCountWithoutCalcInvok() > 0)
+        dodaj("PIT-2K", static_cast<TPIT2K*>(p->Vaxo2K->GetItem(0))
+                            ->DaneIdentyfikacyjne->DaneIdentyfikacyjne(1)
+                            ->NrIdent);
+      return out;
+    };
+    struct TStan {
+      bool pusta;
+      bool skreslony;
+      TEnumLastUpdateBy od;
+    };
+    std::vector<TStan> przed;
+    for (const auto& [nazwa, pole] : pola(pit))
+      przed.push_back({pole->GetIsEmptyWithoutCalculation(), pole->Value(), pole->LastUpdateBy()});
+    ASSERT_EQ(przed.size(), z.zPIT2K ? 6u : 2u);
+    // Both words were struck out by the program in turn: the boxes hold
+    // its values, the one struck out first unticked again.
+    for (std::size_t i = 0; i < przed.size(); i += 2) {
+      ASSERT_EQ(przed[i].skreslony, c.skreslonyNIP);
+      ASSERT_EQ(przed[i + 1].skreslony, c.skreslonyPESEL);
+      for (std::size_t j : {i, i + 1}) {
+        ASSERT_FALSE(przed[j].pusta) << j;
+        ASSERT_EQ(static_cast<int>(przed[j].od), static_cast<int>(lubCalculations)) << j;
+      }
+    }
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(vaxo::rrPodatnika);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    TPITSkala* otwarty = ZeznanieZestawu(o.zestaw);
+    ASSERT_NE(otwarty, nullptr);
+    const auto po = pola(otwarty);
+    ASSERT_EQ(po.size(), przed.size());
+    for (std::size_t i = 0; i < po.size(); ++i) {
+      SCOPED_TRACE(po[i].first);
+      TPFLogiczne* pole = po[i].second;
+      EXPECT_EQ(pole->GetIsEmptyWithoutCalculation(), przed[i].pusta);
+      EXPECT_EQ(pole->Value(), przed[i].skreslony);
+      EXPECT_EQ(static_cast<int>(pole->LastUpdateBy()), static_cast<int>(przed[i].od));
+      EXPECT_FALSE(pole->ShortLock());
+    }
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+  }
+}
+
 class GeneratedReturnsSavedAndOpened : public ::testing::TestWithParam<int> {};
 
 TEST_P(GeneratedReturnsSavedAndOpened, ComeBackFieldByFieldAndMessageByMessage) {
@@ -651,6 +762,10 @@ TEST_P(GeneratedReturnsSavedAndOpened, ComeBackFieldByFieldAndMessageByMessage) 
     Otworz(o, zapis);
     if (HasFatalFailure()) return;
     ExpectNoDifferences(Roznice(z.zestaw, o.zestaw), "opened");
+    // What the set's own copy of each person says, and a PIT/B's boxes
+    // that strike out a word of the identifier.
+    EXPECT_EQ(KomunikatyOsob(o.zestaw), KomunikatyOsob(z.zestaw));
+    EXPECT_EQ(SkresleniaPITB(o.zestaw), SkresleniaPITB(z.zestaw));
     // Saved again: the same text.
     ExpectNoDifferences(RozniceZapisu(zapis, Zapisz(o.zestaw.intf.get())), "saved again");
     // A check of the whole return, of both, and compared again.
