@@ -141,6 +141,16 @@
 // index 13 M, the definitions copied 13 M, the saved values 16 M); the
 // undo snapshot (11 M); choosing the first tab (5.8 M). Drawing is as
 // before.
+//
+// Sixth round, the cuts made for a file of many forms (the orders sorted
+// once per kind, the elements told apart by type, the comma text written
+// straight): the first opening in a process, file to forms calculated,
+// 153.3 M instructions before, 149.3 M after; one form of each kind gains
+// little from what the forms of a kind share. In time, one core
+// (taskset -c 13) with the tests running on other cores, medians of five
+// runs taken in turn: 89.8 ms of CPU before, 102.9 ms after, single runs
+// of both from 85 to 105 ms: the machine, not the change. The 30 ms this
+// opening is to take is not met.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -542,6 +552,31 @@ QString MakeSavedFileOfReturns(const QString& docs, int count) {
 //   indexes trimmed:   3 251 ms, 292.0 / 287.8 MiB
 //   fields packed:     3 285 ms, 280.3 / 276.2 MiB (294 MB)
 // (the time swings by a second between runs of the same code here).
+//
+// The fields' calculation and movement orders sorted once per kind, the
+// definition's elements told apart by their type rather than cast, and
+// the comma text of the form data and the undo snapshot written straight
+// from its texts: counted by callgrind over the opening of 50 forms,
+// 1 797 M instructions before, 1 610 M, 1 513 M and 1 482 M after each
+// step. In time, one core (taskset -c 13) of the shared machine with the
+// tests building and running on other cores, medians of five runs taken
+// in turn, CPU time, then the resident memory gained at its peak:
+//                  before          after
+//   10 forms:     245 ms          225 ms
+//   50 forms:     813 ms          697 ms
+//   200 forms:  3 175 ms        2 838 ms     278.3 MiB to 275.2 MiB
+// (single runs of 200 forms spread from 2 620 to 3 410 ms). Still about
+// 14 ms and 1.4 MiB a form: linear, and three times the second the 200
+// forms are to take. What is left, of the 50 forms' 1 482 M instructions:
+// the fields built and indexed (BuildFormulFields 481 M, the four
+// indexes' sorted trees 280 M of it: a key is collated about twelve
+// times on its way in, and every entry takes three allocations); the
+// first calculation of every form (TestAll 488 M), of it the library's
+// part through the calculation modules (TPolaFormulVaxoCalc::Obliczenia
+// 314 M, the values handed over in FirstFill and PushForm 242 M, the
+// library's own SetIsEmpty and SetAsBits 57 M of those); the saved
+// values read (DataLoad 154 M); the undo snapshot of the whole set
+// (98 M), which an undo needs exactly as it was at the opening.
 void BM_OpenASavedFileOfManyReturns(benchmark::State& state) {
   TBenchProgram program;
   if (program.Error() != nullptr) {

@@ -1,5 +1,6 @@
 #include "app/document/data/field_builder.h"
 
+#include <typeinfo>
 #include <utility>
 
 #include "app/document/data/formul_data.h"
@@ -233,9 +234,14 @@ void BuildFormulFields(TFormulData& Data, TFormulFieldList& List) {
   const TSourceElementList& elements = std::as_const(Data).Elements();
   for (int i = 0; i < elements.Count(); ++i) {
     const TSourceElement* e = elements.GetSource(i);
-    if (dynamic_cast<const TSourceData*>(e)) {
+    if (!e) continue;
+    // The kinds are final: their types name them exactly, without the
+    // walk of the class hierarchy a cast takes for each of the thousands
+    // of elements of every form.
+    const std::type_info& kind = typeid(*e);
+    if (kind == typeid(TSourceData)) {
       SetHeader(Data, *e);
-    } else if ((dynamic_cast<const TSourceField*>(e) || dynamic_cast<const TSourceCheckBox*>(e)) &&
+    } else if ((kind == typeid(TSourceField) || kind == typeid(TSourceCheckBox)) &&
                !e->Symbol().isEmpty()) {
       MakeField(Data, List, *e);
     }

@@ -160,7 +160,7 @@ class TSourceElement : public TSourceElementInstance {
 };
 
 // The kinds of element; the class is the kind.
-class TSourceData : public TSourceElement {};  // the form's header
+class TSourceData final : public TSourceElement {};  // the form's header
 class TSourceColors : public TSourceElement {};
 class TSourceSheet final : public TSourceElement {};  // a page
 class TSourceLine : public TSourceElement {};
@@ -168,8 +168,8 @@ class TSourceRectangle : public TSourceElement {};
 class TSourceEllipse : public TSourceElement {};
 class TSourceBackground : public TSourceElement {};  // an area
 class TSourceText : public TSourceElement {};
-class TSourceField : public TSourceElement {};
-class TSourceCheckBox : public TSourceElement {};
+class TSourceField final : public TSourceElement {};
+class TSourceCheckBox final : public TSourceElement {};
 class TSourcePicture : public TSourceElement {};
 
 // A new, empty element of the same kind as e; nil for a kind the reader

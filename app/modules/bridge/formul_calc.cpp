@@ -193,33 +193,94 @@ void TCustomFormulCalc::EndCalc() {
 
 // --- orders -----------------------------------------------------------------
 
-void TCustomFormulCalc::BuildCalculationOrder() {
-  TFormulFieldList& fields = FFormulData->FieldList();
-  int width = 0;
-  for (int i = 0; i < fields.Count(); ++i)
-    width = std::max(width, static_cast<int>(fields.GetFormulField(i)->Symbol().size()));
-  CalcQueue.Add(nullptr, QStringLiteral(" "));
+namespace {
+
+// What an order of a form's fields is made from: each field's symbol and
+// sub-symbol, and whether the order leaves it out.
+struct TOrderSource {
+  QString symbol, subSymbol;
+  bool leftOut;
+  bool operator==(const TOrderSource&) const = default;
+};
+
+// A form's fields sorted by their padded keys, kept for the next form of
+// the kind: every form of one kind has the same fields in the same order,
+// so they sort alike, and sorting thousands of keys again for each of the
+// forms of a file was a good part of opening it.
+struct TKeptOrder {
+  std::vector<TOrderSource> sources;
+  // The keys in order with the places of their fields in the field list
+  // (-1 for a key without a field).
+  std::vector<std::pair<std::string, int>> sorted;
+};
+
+using TKeptOrders = std::unordered_map<QString, TKeptOrder>;
+
+// Fills Queue with the fields LeftOut does not leave out (and a blank key
+// without a field first, when Blank is set), sorted by their keys: the
+// symbol padded to the longest symbol of the form, then the sub-symbol.
+template <typename LeftOut>
+void FillSortedByKey(TKeptOrders& kept, const TFormulData& data, bool blank, LeftOut leftOut,
+                     TCalcQueue& queue) {
+  const TFormulFieldList& fields = data.FieldList();
+  std::vector<TOrderSource> sources;
+  sources.reserve(static_cast<size_t>(fields.Count()));
   for (int i = 0; i < fields.Count(); ++i) {
-    TFormulField* f = fields.GetFormulField(i);
-    if (f->BitsField()) continue;
-    CalcQueue.Add(f, f->Symbol().rightJustified(width, u' ') + f->SubSymbol());
+    const TFormulField* f = fields.GetFormulField(i);
+    sources.push_back({f->Symbol(), f->SubSymbol(), leftOut(*f)});
   }
-  CalcQueue.Sort();
+  TKeptOrder& order = kept[data.ProjectSymbol()];
+  if (order.sources != sources) {
+    int width = 0;
+    for (const TOrderSource& s : sources)
+      width = std::max(width, static_cast<int>(s.symbol.size()));
+    TCalcQueue sorting;
+    if (blank) sorting.Add(nullptr, QStringLiteral(" "));
+    for (size_t i = 0; i < sources.size(); ++i)
+      if (!sources[i].leftOut)
+        sorting.Add(fields.GetFormulField(static_cast<int>(i)),
+                    sources[i].symbol.rightJustified(width, u' ') + sources[i].subSymbol);
+    sorting.Sort();
+    std::unordered_map<const TFormulField*, int> placeOf;
+    for (int i = 0; i < fields.Count(); ++i) placeOf.emplace(fields.GetFormulField(i), i);
+    order.sorted.clear();
+    order.sorted.reserve(static_cast<size_t>(sorting.Count()));
+    for (int i = 0; i < sorting.Count(); ++i) {
+      const TFormulField* f = sorting.GetField(i);
+      order.sorted.emplace_back(sorting.KeyBytes(i), f ? placeOf.at(f) : -1);
+    }
+    order.sources = std::move(sources);
+  }
+  for (const auto& [key, place] : order.sorted)
+    queue.AddKeyBytes(place < 0 ? nullptr : fields.GetFormulField(place), key);
+}
+
+TKeptOrders& KeptCalculationOrders() {
+  static TKeptOrders kept;
+  return kept;
+}
+
+TKeptOrders& KeptMovementOrders() {
+  static TKeptOrders kept;
+  return kept;
+}
+
+}  // namespace
+
+void TCustomFormulCalc::BuildCalculationOrder() {
+  FillSortedByKey(
+      KeptCalculationOrders(), *FFormulData, true,
+      [](const TFormulField& f) { return f.BitsField() != nullptr; }, CalcQueue);
 }
 
 void TCustomFormulCalc::BuildMovementOrder() {
-  TFormulFieldList& fields = FFormulData->FieldList();
-  int width = 0;
-  for (int i = 0; i < fields.Count(); ++i)
-    width = std::max(width, static_cast<int>(fields.GetFormulField(i)->Symbol().size()));
   TCalcQueue order;
-  for (int i = 0; i < fields.Count(); ++i) {
-    TFormulField* f = fields.GetFormulField(i);
-    if (f->BoolFieldCount() > 0) continue;  // its check boxes stand for it
-    order.Add(f, f->Symbol().rightJustified(width, u' ') + f->SubSymbol());
-  }
-  order.Sort();
+  // A field with check boxes is reached through them.
+  FillSortedByKey(
+      KeptMovementOrders(), *FFormulData, false,
+      [](const TFormulField& f) { return f.BoolFieldCount() > 0; }, order);
   TTabsQueue tabs;
+  tabs.reserve(static_cast<size_t>(order.Count()));
   for (int i = 0; i < order.Count(); ++i)
     tabs.push_back({order.GetField(i)->Symbol(), order.GetField(i)->SubSymbol()});
   FFormulData->SetTabsQueue(tabs);

@@ -38,6 +38,10 @@ class TCalcQueue {
   TFormulField* GetField(int index) const { return FList.ObjectAs<TFormulField>(index); }
   void SetField(int index, TFormulField* Value) { FList.SetObjects(index, Value); }
   QString Key(int index) const { return QString::fromStdString(FList[index]); }
+  // The key as the queue keeps it, and a field added under such a key as it
+  // is (a blank key included).
+  const std::string& KeyBytes(int index) const { return FList[index]; }
+  void AddKeyBytes(TFormulField* Field, const std::string& Key) { FList.AddObject(Key, Field); }
   void Sort() { FList.Sort(); }
   void Clear() { FList.Clear(); }
 

@@ -1,6 +1,7 @@
 #include "app/framework/util/text/text_routines.h"
 
 #include <QLocale>
+#include <algorithm>
 
 #include "shared/polish_text.h"
 #include "shared/string_list.h"
@@ -32,9 +33,45 @@ QString GetValuePart(const QString& text) {
 }
 
 QString ToCommaText(const QStringList& items) {
-  vaxo::TStringList list;
-  for (const QString& item : items) list.Add(item.toStdString());
-  return QString::fromStdString(list.CommaText());
+  // Written straight from the texts: the form data and every undo snapshot
+  // are lines of comma text, thousands of them for each form, and going
+  // through the string list's UTF-8 copies cost more than the writing.
+  // A stray surrogate half is mended by that way, so such a text still
+  // goes through it.
+  const auto strayHalf = [](const QString& item) {
+    return std::any_of(item.cbegin(), item.cend(), [](QChar c) { return c.isSurrogate(); });
+  };
+  if (std::any_of(items.cbegin(), items.cend(), strayHalf)) {
+    vaxo::TStringList list;
+    for (const QString& item : items) list.Add(item.toStdString());
+    return QString::fromStdString(list.CommaText());
+  }
+  if (items.size() == 1 && items.front().isEmpty()) return QStringLiteral("\"\"");
+  // Quoted where a blank or a control character, a comma or a quote
+  // would split the item, as the string list quotes.
+  const auto quoted = [](const QString& item) {
+    return std::any_of(item.cbegin(), item.cend(),
+                       [](QChar c) { return c.unicode() <= u' ' || c == u',' || c == u'"'; });
+  };
+  qsizetype size = items.size();
+  for (const QString& item : items) size += item.size() + 2;
+  QString text;
+  text.reserve(size);
+  for (qsizetype i = 0; i < items.size(); ++i) {
+    if (i > 0) text += u',';
+    const QString& item = items[i];
+    if (!quoted(item)) {
+      text += item;
+      continue;
+    }
+    text += u'"';
+    for (const QChar c : item) {
+      if (c == u'"') text += u'"';
+      text += c;
+    }
+    text += u'"';
+  }
+  return text;
 }
 
 QStringList FromCommaText(const QString& text) {

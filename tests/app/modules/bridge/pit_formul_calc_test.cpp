@@ -4,6 +4,7 @@
 
 #include "app/document/data/formul_data.h"
 #include "app/document/fields/formul_field.h"
+#include "app/document/fields/formul_field_list.h"
 #include "app/modules/bridge/formul_calc_manager.h"
 #include "app/modules/bridge/formul_unit_manager.h"
 
@@ -188,6 +189,49 @@ TEST_F(LoopFixture, NumericOrderDemandDrivenReadsAndStop) {
   manager.CalcAll(nullptr, false, false, nullptr, true, false);
   ASSERT_FALSE(order.empty());
   EXPECT_EQ(std::count(order.begin(), order.end(), 4), 0);
+}
+
+// The calculation order of a form: each key (the symbol padded to the
+// form's longest, then the sub-symbol) with its field's symbol and
+// sub-symbol, "-" for the key without a field; then the movement order
+// as symbol/sub-symbol, each found in the place it is listed in.
+QStringList OrdersOf(const TPITFormulCalc& calc, const TFormulData& doc) {
+  QStringList r;
+  for (int i = 0; i < calc.Queue().Count(); ++i) {
+    const TFormulField* f = calc.Queue().GetField(i);
+    // A field of another form would be calculated in place of this one's.
+    if (f != nullptr && f->FormulData() != &doc) r << QStringLiteral("another form's field");
+    r << calc.Queue().Key(i) + u'|' + (f ? f->Symbol() + u'/' + f->SubSymbol() : u"-"_qs);
+  }
+  r << QStringLiteral("tabs:");
+  std::vector<QString> tabs(static_cast<size_t>(doc.TabsQueueCount()), QStringLiteral("?"));
+  for (int i = 0; i < doc.FieldList().Count(); ++i) {
+    const TFormulField* f = doc.FieldList().GetFormulField(i);
+    const int at = doc.FindIndexTabsQueue(f->Symbol(), f->SubSymbol(), 0, -1);
+    if (at >= 0) tabs[static_cast<size_t>(at)] = f->Symbol() + u'/' + f->SubSymbol();
+  }
+  for (const QString& t : tabs) r << t;
+  return r;
+}
+
+TEST_F(LoopFixture, EveryFormOfTheKindInTheOrderOfItsOwnFields) {
+  // A second form with the first one's fields, then one of the same kind
+  // with fields of its own: a longer symbol pads the others, a sub-field
+  // stands after its field.
+  TFormulData same, other;
+  same.SetProjectSymbol("LOOPMOD");
+  other.SetProjectSymbol("LOOPMOD");
+  for (const char* s : {"4", "3", "2", "1"}) same.GetField(s, "", 0, dt_Text, true);
+  for (const char* s : {"10", "9", "2"}) other.GetField(s, "", 0, dt_Text, true);
+  other.GetField("9", "b", 0, dt_Text, true);
+  std::unique_ptr<TPITFormulCalc> sameCalc = manager.CreateFormulCalc(&same, false);
+  std::unique_ptr<TPITFormulCalc> otherCalc = manager.CreateFormulCalc(&other, false);
+  manager.ReCalcAll();
+  const QStringList ofFour{" |-", "1|1/", "2|2/", "3|3/", "4|4/", "tabs:", "1/", "2/", "3/", "4/"};
+  EXPECT_EQ(OrdersOf(*calc, doc), ofFour);
+  EXPECT_EQ(OrdersOf(*sameCalc, same), ofFour);
+  EXPECT_EQ(OrdersOf(*otherCalc, other), (QStringList{" |-", " 2|2/", " 9|9/", " 9b|9/b", "10|10/",
+                                                      "tabs:", "2/", "9/", "9/b", "10/"}));
 }
 
 TEST_F(LoopFixture, FormNotCalculatedRunsNoModule) {

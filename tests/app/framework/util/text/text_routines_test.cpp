@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shared/string_list.h"
 #include "support/qt_text.h"
 
 namespace app {
@@ -31,6 +32,36 @@ TEST(TextRoutinesTest, ListsAsCommaText) {
   EXPECT_EQ(FromCommaText(text), items);
   EXPECT_EQ(FromCommaText(Q(" a b , c")), (QStringList{Q("a"), Q("b"), Q("c")}));
   EXPECT_TRUE(FromCommaText(QString()).isEmpty());
+}
+
+// The comma text of a list is the string list's own, which the form data
+// and the undo snapshots were always written with.
+TEST(TextRoutinesTest, CommaTextAsTheStringListWritesIt) {
+  const QString stray = QString(QChar(0xD83D)) + Q("x");
+  const QList<QStringList> cases = {
+      {},
+      {QString()},
+      {QString(), QString()},
+      {Q("a"), QString(), Q("b")},
+      {Q("żółw"), Q("Łódź Wielka")},
+      {Q("tab\there"), Q("nowa\r\nlinia")},
+      {QString(QChar(0)) + Q("zero"), Q("\x1f")},
+      {Q("\"\""), Q(","), Q("\"")},
+      {Q("1 234,56"), Q("v=,dt=3")},
+      {Q("\u00A0twarda"), Q("😀")},
+      {stray, Q("a b")},
+  };
+  for (const QStringList& items : cases) {
+    vaxo::TStringList list;
+    for (const QString& item : items) list.Add(item.toStdString());
+    EXPECT_EQ(ToCommaText(items), QString::fromStdString(list.CommaText()))
+        << items.join(u'|').toStdString();
+  }
+  // By hand: each kind of item the writer quotes or leaves alone.
+  EXPECT_EQ(ToCommaText({QString()}), Q("\"\""));
+  EXPECT_EQ(ToCommaText({Q("a b"), Q("c,d"), Q("e\"f"), Q("ąę")}),
+            Q("\"a b\",\"c,d\",\"e\"\"f\",ąę"));
+  EXPECT_EQ(ToCommaText({Q("x"), QString()}), Q("x,"));
 }
 
 TEST(TextRoutinesTest, FillingToALengthCountsCharacters) {
