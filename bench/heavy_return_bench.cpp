@@ -434,6 +434,21 @@
 // node registered as changed with every form above it and with the tree,
 // 2.2 M (about 23 additions to change sets for each node registered, most
 // finding the node's form already there).
+//
+// A node's caption held once per process (one pointer in the node; the
+// first step towards nodes laid out from a per-kind prototype, see
+// docs/dependency-graph.md). On one core next to a test run, CPU medians
+// of five, the binaries in turn, two rounds; instructions by callgrind
+// (the difference between runs of 1 and 9 loads, 1 and 4 new sets):
+//                          memory/return        load                     new set (PIT-37)
+//   before                 3.26 MiB (0.708 KiB  40.6, 35.5 ms; 79.9 M    5.09, 3.65 ms; 6.79 M
+//                          a node)
+//   captions held once     2.98 MiB (0.646)     37.3, 32.6 ms; 80.5 M    4.66, 3.53 ms; 6.73 M
+// Save 2.39, 1.65 -> 2.63, 1.31 ms; edit and update 224, 209 -> 220, 216
+// us against a plain walk of 46.7, 51.6 -> 52.3, 52.2 us: the times do not
+// move beyond the noise (the lookup of a caption costs what the copy it
+// saves did). A version that let a caption go with its last node took a
+// fifth more instructions to make and free a PIT-37 and was not kept.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -25,6 +25,7 @@
 #include "calc/engine/tree/calc_links.h"
 #include "calc/engine/tree/errors.h"
 #include "calc/engine/tree/main_interfaced_object.h"
+#include "calc/engine/tree/node_caption.h"
 #include "calc/engine/tree/node_class.h"
 #include "calc/engine/tree/node_event.h"
 #include "calc/engine/tree/variant_value.h"
@@ -196,7 +197,7 @@ class TFormNode : public TMainInterfacedObject {
   // ---- Identity ----
   int ID() const { return FID; }
   std::string Caption() { return GetCaption(); }
-  void SetCaption(std::string Value) { FCaption = std::move(Value); }
+  void SetCaption(std::string_view Value) { FCaption = TNodeCaption(Value); }
   TFormNode* Parent() const { return FParent; }
   TFormNode* Obj() { return this; }
   TFormNode* Root();
@@ -304,7 +305,7 @@ class TFormNode : public TMainInterfacedObject {
   // The error explaining a refused calculated value; nullptr adds nothing.
   virtual TOwned<TError> ValueNotEqualMessage();
   virtual void DoCheckErrors();
-  virtual std::string GetCaption() { return FCaption; }
+  virtual std::string GetCaption() { return FCaption.Text(); }
   virtual bool GetEmpty();
   virtual void SetEmpty(bool Value);
   virtual void ResetToNullValue() {}
@@ -628,7 +629,8 @@ class TFormNode : public TMainInterfacedObject {
   // Where in its reading list this node's next read is likely listed: after
   // the one it found there last (a hint only; any position is safe).
   std::uint32_t FReadCursor = 0;
-  std::string FCaption;
+  // Shared with every node that bears the same text.
+  TNodeCaption FCaption;
   TOwned<TErrors> FErrors;  // made with the first error
   // One word each while empty or holding one node, as most of them do.
   TCalcLinks FLinks[kLinkKindCount];
