@@ -149,6 +149,11 @@ vaxo::IPtr<vaxo::IDataTransferForm> TPolaFormulVaxoCalc::MainForm() {
   TFormulCalcManager* m = CalcManager();
   if (d->MainDataCount() == 0 && d->MainDataIDCount() > 0 && m) {
     parent = dynamic_cast<TPolaFormulVaxoCalc*>(m->FormulCalcByDataID(d->GetMainDataID(0)));
+    // A form whose saved main id is its own (a damaged or hand-edited file)
+    // was joined to nothing, as the document's joining passes over its own
+    // id: taken as its own main form, every walk up to the return would
+    // come back here for ever.
+    if (parent == this) parent = nullptr;
     if (parent && parent->FormulData() && parent->FormulData()->IndexOfSubData(d) >= 0) ++index;
   } else if (d->MainDataCount() > 0 && index >= 0) {
     parent = dynamic_cast<TPolaFormulVaxoCalc*>(FormulCalcOfData(d->MainData(0)));

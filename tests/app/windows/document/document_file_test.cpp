@@ -152,7 +152,7 @@ class TTestWindow : public TDocumentFileHost {
     for (const auto& d : docs) {
       if (d->MainDataIDCount() == 0 || d->MainDataCount() > 0) continue;
       for (const auto& m : docs)
-        if (m->ID() == d->GetMainDataID(0))
+        if (m != d && m->ID() == d->GetMainDataID(0))
           manager.ConnectSubDataToMainData(d.get(), d->AliasSymbol(), m.get(), true);
     }
   }
@@ -373,6 +373,41 @@ TEST_F(DocumentFile, MainFormsThatFormACycleAreRefused) {
             QStringLiteral(u"Dokumenty nie mogą zostać wczytane ponieważ formularz jest "
                            u"załącznikiem samego siebie!"));
   EXPECT_EQ(dialogs->ShownBoxes()[0].flags & MB_ICONMASK, MB_ICONWARNING);
+}
+
+// A PIT/O whose saved main id is its own: the joining passes over it, so
+// it opens as an annex without its return and is calculated as one, as the
+// program opens a PIT/O saved alone.
+TEST_F(DocumentFile, AFormNamingItselfItsMainFormOpensAsAnAnnexOfNoReturn) {
+  const QString id = QStringLiteral("{A0000001-0000-0000-0000-000000000001}");
+  QStringList text = {QStringLiteral("[BEGINDATA]"),
+                      QStringLiteral("[Files]"),
+                      QStringLiteral("ProjectSymbol=PITO_23"),
+                      QStringLiteral("ProjectFileName=PITO_23.PXDEF"),
+                      QStringLiteral("[PARAM]"),
+                      QStringLiteral("ID=") + id,
+                      QStringLiteral("MDID1=") + id,
+                      QStringLiteral("alias=PITO_Z1"),
+                      QStringLiteral("[FormulData]"),
+                      QStringLiteral("1=44051401458"),
+                      QStringLiteral(u"5=Żółtowski"),
+                      QStringLiteral(u"6=Łukasz"),
+                      QStringLiteral("[ENDDATA]")};
+  TDocumentFile doc(*window);
+  ASSERT_TRUE(doc.LoadData(QString(), false, &text, false, true, true, false));
+  ASSERT_EQ(window->Count(), 1);
+  TFormulData* pito = window->Form(0);
+  EXPECT_EQ(pito->MainDataCount(), 0);
+  EXPECT_EQ(F(pito, "5")->ValueText(), QStringLiteral(u"Żółtowski"));
+  EXPECT_EQ(F(pito, "6")->ValueText(), QStringLiteral(u"Łukasz"));
+  auto* calc = dynamic_cast<TPolaFormulVaxoCalc*>(window->Calc(pito));
+  ASSERT_NE(calc, nullptr);
+  EXPECT_EQ(calc->ParentCalc(), nullptr);
+  // Saved again, it names the main forms it has: none.
+  QStringList again;
+  ASSERT_TRUE(doc.SaveData(&again, false, false, false, false));
+  EXPECT_TRUE(again.contains(QStringLiteral("ID=") + id));
+  EXPECT_FALSE(again.contains(QStringLiteral("MDID1=") + id));
 }
 
 // Hidden forms follow the shown ones; every form once.
