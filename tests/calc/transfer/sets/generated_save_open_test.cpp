@@ -410,7 +410,8 @@ const TZnanaRoznica kZnaneRoznice[] = {
      "loader's origin, and its unticked boxes empty"},
     {"TORDZU_Podmiot/TORDZU_Skreslenie(NIP|PESEL)$", ".*",
      "not yet mended: the ORD-ZU strike-out boxes come back with other origins and locks, and "
-     "a box the calculation unticked comes back ticked"},
+     "a box the user ticked and the calculation then unticked is still ticked through the "
+     "form's item (so saved ticked) and comes back ticked as the user's"},
     {"TPITB/TDaneIdentyfikacyjneOsobyFizycznej/TCustomNumerIdenyfikacyjnyOsobyFizycznej/"
      "TSkreslenie(NIP|PESEL)$",
      "nie od=2 -> nie od=0",
