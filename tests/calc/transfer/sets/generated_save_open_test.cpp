@@ -409,9 +409,10 @@ const TZnanaRoznica kZnaneRoznice[] = {
      "not yet mended: the PIT/O art. 27g method group and its boxes come back with the "
      "loader's origin, and its unticked boxes empty"},
     {"TORDZU_Podmiot/TORDZU_Skreslenie(NIP|PESEL)$", ".*",
-     "not yet mended: the ORD-ZU strike-out boxes come back with other origins and locks, and "
-     "a box the user ticked and the calculation then unticked is still ticked through the "
-     "form's item (so saved ticked) and comes back ticked as the user's"},
+     "not yet mended: a strike-out box the user ticked on the ORD-ZU is still ticked after "
+     "the calculation and is saved so, but reading the return for the save works it out "
+     "again and unticks it, so the set before saving and the file disagree (and the origins "
+     "and locks of the boxes differ with it)"},
     {"TPITB/TDaneIdentyfikacyjneOsobyFizycznej/TCustomNumerIdenyfikacyjnyOsobyFizycznej/"
      "TSkreslenie(NIP|PESEL)$",
      "nie od=2 -> nie od=0",
