@@ -152,7 +152,10 @@ inline void Generuj(Zeznanie& z, std::mt19937& rng) {
           });
       ASSERT_NE(pit2k, nullptr);
       int k = Losuj(rng, 0, 50);
-      every_input::WypelnijPola(pit2k, k);
+      // Through the annex's positions, as a person fills it: the model
+      // holds fields no position shows (the persons' boxes copied from the
+      // return among them), which no user can fill.
+      every_input::WypelnijPozycje(z.zalaczniki.back().get(), k);
       z.opis += ", PIT/D and PIT-2K";
     } else {
       z.opis += ", PIT/D";
@@ -165,12 +168,23 @@ inline void Generuj(Zeznanie& z, std::mt19937& rng) {
         });
     ASSERT_NE(pitb, nullptr);
     int k = Losuj(rng, 0, 50);
-    every_input::WypelnijPola(pitb, k);
+    // Through its positions, as for the PIT-2K: the PIT/B shows no box of
+    // the person having had no spouse, which its model holds. Worked out
+    // first, so that its worked-out positions show as such and are left to
+    // the calculation, as a person filling the inputs leaves them.
+    z.zestaw.intf->UpdateCalculations();
+    every_input::WypelnijPozycje(z.zalaczniki.back().get(), k);
     z.opis += ", PIT/B";
   }
   const int przelewy = Losuj(rng, 0, 2);
   for (int i = 0; i < przelewy; ++i) {
-    auto* przelew = static_cast<TUSPW*>(pit->USPWy->AddUSPW());
+    // Made through the return, as the program makes an order: one added to
+    // the tree alone has no wrapper, and the first look at it through the
+    // return wraps it and lets it go, which takes it out of the set.
+    auto* przelew = static_cast<TUSPW*>(ZalacznikPrzezProgram<vaxo::IDataTransferUSPW>(
+        z, pit->USPWy, [](vaxo::IDataTransferPITSkala* p, int nr, auto* f) {
+          p->GetDataTransferUSPW(nr, true, vaxo::urpUspDefault, f);
+        }));
     ASSERT_NE(przelew, nullptr);
     przelew->USPW_PieczecDataPodpisZobowiazanego->USPW_ppPodpis->SetValue(
         std::string(kImiona[Losuj(rng, 0, 5)]) + " Wójcik " + std::to_string(i));
@@ -180,7 +194,10 @@ inline void Generuj(Zeznanie& z, std::mt19937& rng) {
   // calculation clears.
   int skreslenieORDZU = 0;
   if (Losuj(rng, 0, 2) == 0) {
-    auto* zu = static_cast<TORDZU*>(pit->ORDZUy->AddORDZU());
+    auto* zu = static_cast<TORDZU*>(ZalacznikPrzezProgram<vaxo::IDataTransferORDZU>(
+        z, pit->ORDZUy, [](vaxo::IDataTransferPITSkala* p, int nr, auto* f) {
+          p->GetDataTransferORDZU(nr, true, f);
+        }));
     ASSERT_NE(zu, nullptr);
     zu->ORDZU_UzasadnPrzyczynZlozeniaKorekty->SetValue("Pominięty przychód, część " +
                                                        std::to_string(Losuj(rng, 1, 9)));
