@@ -204,6 +204,12 @@ class TPolaFormulVaxoCalc : public TPITFormulCalc {
   void TransferItemToField(vaxo::IDataTransferItem* Item);
   bool FirstFill();
   void PushForm(bool SkipEmpty);
+  // False when the library form holds another form's data, written after
+  // this form's.
+  bool LibraryFormHoldsOwnData() const;
+  // Writes the whole form again where another form was written over it, so
+  // that what is worked out and read back is this form's.
+  void TakeBackLibraryForm();
   void RunLibraryCalc();
   void SetCalcLocks(bool Value, bool AllForms);
   // Clears the locks an error pass left set for the next one.

@@ -368,8 +368,12 @@ void TPolaFormulVaxoCalc::PushForm(bool SkipEmpty) {
     }
     TransferFieldToItem(item, false, skip);
   };
-  if (FKolejkaZmienionychFormulField.Count() == 0) {
-    const bool skip = SkipEmpty || (FormulData() && FormulData()->DataLoadOnlyNoEmpty);
+  // Only this form's changes go onto this form's data; onto another's the
+  // whole form goes, its empty positions too.
+  const bool own = LibraryFormHoldsOwnData();
+  if (FKolejkaZmienionychFormulField.Count() == 0 || !own) {
+    FKolejkaZmienionychFormulField.Clear();
+    const bool skip = own && (SkipEmpty || (FormulData() && FormulData()->DataLoadOnlyNoEmpty));
     for (std::int32_t i = 0; i < form->ItemCount(); ++i) {
       IPtr<IDataTransferItem> item = form->GetItem(i);
       if (!item || item->GetParentItem()) continue;
@@ -378,6 +382,7 @@ void TPolaFormulVaxoCalc::PushForm(bool SkipEmpty) {
           write(sub.get(), skip);
       write(item.get(), skip);
     }
+    if (FZestawVaxoCalc) FZestawVaxoCalc->SetFilledBy(form.get(), this);
     return;
   }
   QString symbol;
@@ -388,6 +393,18 @@ void TPolaFormulVaxoCalc::PushForm(bool SkipEmpty) {
     if (IPtr<IDataTransferItem> item = form->FindItem(static_cast<std::uint16_t>(nr)))
       write(item.get(), false);
   }
+}
+
+bool TPolaFormulVaxoCalc::LibraryFormHoldsOwnData() const {
+  if (!FMainForm || !FZestawVaxoCalc) return true;
+  const TPolaFormulVaxoCalc* by = FZestawVaxoCalc->FilledBy(FMainForm.get());
+  return by == nullptr || by == this;
+}
+
+void TPolaFormulVaxoCalc::TakeBackLibraryForm() {
+  if (LibraryFormHoldsOwnData()) return;
+  ReleaseLeftCalcLocks();
+  PushForm(false);
 }
 
 void TPolaFormulVaxoCalc::KeepWorkedOutValuesBehind() {
@@ -472,6 +489,7 @@ bool TPolaFormulVaxoCalc::FirstFill() {
       c->PushForm(skipEmpty);
       c->FKolejkaZmienionychFormulField.Clear();
     }
+    TakeBackLibraryForm();
     return true;
   }
   if (FKolejkaZmienionychFormulField.Count() > 0) {
@@ -484,6 +502,14 @@ bool TPolaFormulVaxoCalc::FirstFill() {
         c->PushForm(false);
       }
     }
+    TakeBackLibraryForm();
+    return true;
+  }
+  // A changed position goes straight into the library form after this: it
+  // must not land in another form's data. An error pass reads with the
+  // calculation locked and writes nothing.
+  if (!OnlyTestErrors() && !LibraryFormHoldsOwnData()) {
+    TakeBackLibraryForm();
     return true;
   }
   return false;
@@ -698,7 +724,9 @@ void TPolaFormulVaxoCalc::Obliczenia(std::uint16_t NrPola, std::uint16_t NrPolaZ
   WszystkieKwotyNZ = false;
   WszystkieNumeryNZ = false;
 
-  if (!errorPass || FWypelnijFormulData) {
+  // What the library worked out for another form of the kind, written
+  // over this one's, is not this form's to show.
+  if ((!errorPass || FWypelnijFormulData) && LibraryFormHoldsOwnData()) {
     std::vector<std::uint16_t> changed;
     form->GetCalcNrPolList(&changed);
     std::vector<std::uint16_t> numbers = MergeWordArrays(changed, FCalcNrPolList0);

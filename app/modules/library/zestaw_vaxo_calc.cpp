@@ -43,6 +43,7 @@ vaxo::IPtr<vaxo::IDataTransferSet> TZestawVaxoCalc::NewDataTransferSet(std::uint
 
 void TZestawVaxoCalc::TakeOn(vaxo::IPtr<vaxo::IDataTransferSet> Set) {
   zestaw = std::move(Set);
+  FFilledBy.clear();
   if (zestaw) zestaw->SetinitializingValues(FInitializingValues);
   FOnZestawChangeList.Notify(this);
 }
@@ -64,6 +65,7 @@ void TZestawVaxoCalc::TransferZestaw(std::uint8_t Kind) {
   if (!next) return;
   for (TPolaFormulVaxoCalc* b : FPolaFormul) b->DropMainForm();
   zestaw = std::move(next);
+  FFilledBy.clear();
   zestaw->SetKomunikatyDanychIdentyfikacyjnychAktywne(true);
   zestaw->SetBuforDanychIdentyfikacyjnychAktywny(true);
 }
@@ -89,6 +91,8 @@ void TZestawVaxoCalc::RemoveFormWithoutDataTransfer() {
   // Its answer is not read: a form left behind is only calculated with the
   // set, nothing the user could act on.
   if (zestaw) zestaw->RemoveFormWithoutDataTransfer();
+  // A freed form's place may be taken by a new one.
+  FFilledBy.clear();
 }
 
 std::uint8_t TZestawVaxoCalc::RR() const {
@@ -116,6 +120,17 @@ void TZestawVaxoCalc::AddPolaFormul(TPolaFormulVaxoCalc* Binding) {
 
 void TZestawVaxoCalc::RemovePolaFormul(TPolaFormulVaxoCalc* Binding) {
   std::erase(FPolaFormul, Binding);
+  std::erase_if(FFilledBy, [Binding](const auto& entry) { return entry.second == Binding; });
+}
+
+const TPolaFormulVaxoCalc* TZestawVaxoCalc::FilledBy(const vaxo::IDataTransferForm* Form) const {
+  const auto it = FFilledBy.find(Form);
+  return it == FFilledBy.end() ? nullptr : it->second;
+}
+
+void TZestawVaxoCalc::SetFilledBy(const vaxo::IDataTransferForm* Form,
+                                  const TPolaFormulVaxoCalc* Binding) {
+  if (Form != nullptr) FFilledBy[Form] = Binding;
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "app/modules/library/library_error_list.h"
@@ -76,6 +77,11 @@ class TZestawVaxoCalc {
   void AddPolaFormul(TPolaFormulVaxoCalc* Binding);
   void RemovePolaFormul(TPolaFormulVaxoCalc* Binding);
   const std::vector<TPolaFormulVaxoCalc*>& PolaFormul() const { return FPolaFormul; }
+  // Returns of one kind of one person are worked out in the same library
+  // form: it holds the data of the binding that wrote the whole of it
+  // last; nil when none has since the set was made.
+  const TPolaFormulVaxoCalc* FilledBy(const vaxo::IDataTransferForm* Form) const;
+  void SetFilledBy(const vaxo::IDataTransferForm* Form, const TPolaFormulVaxoCalc* Binding);
 
   // Errors of the set as a whole, under number 0.
   TLibraryErrorList FErrorList;
@@ -88,6 +94,9 @@ class TZestawVaxoCalc {
   TNotifyEventList FOnZestawChangeList;
   TNotifyEventList FOnDestroyList;
   std::vector<TPolaFormulVaxoCalc*> FPolaFormul;
+  // Observed both ways: a form is forgotten with its set, a binding when it
+  // leaves the holder.
+  std::unordered_map<const vaxo::IDataTransferForm*, const TPolaFormulVaxoCalc*> FFilledBy;
   std::vector<vaxo::IPtr<vaxo::IDataTransferForm>> FStoreForms;
   vaxo::IPtr<vaxo::IDataTransferSet> FStoreZestaw;
   bool FTrwaTransfer = false;

@@ -141,6 +141,71 @@ TEST_F(FormulWindowManyFormsTest, FormsNeverShownAreSavedAsTheyWereReadAndShowTh
   }
 }
 
+// Each form of the window as its undo snapshot writes it.
+QStringList FormsText(const std::vector<TFormulData*>& forms) {
+  QStringList text;
+  for (TFormulData* d : forms) {
+    QStringList data;
+    d->DataSave(&data, true, false, false, true);
+    text << data.join(u'\n');
+  }
+  return text;
+}
+
+// Opened, one form edited in its window and the edit undone: every form is
+// as the file was opened, the one edited and the ones beside it; redone,
+// the edit is back in the form it was made in. The forms of one kind are
+// worked out in one library form, each from its own figures.
+TEST_F(FormulWindowManyFormsTest, AnEditAfterOpeningIsUndoneBackToTheOpenedForms) {
+  const QString file = SavedReturns(3, QStringLiteral("trzy zeznania do cofnięcia.VAXO2018NG"));
+  for (std::size_t edited = 0; edited < 3; ++edited) {
+    SCOPED_TRACE(edited);
+    const std::vector<TFormulData*> forms = OpenedAndShown(file);
+    ASSERT_EQ(forms.size(), 3u);
+    const QStringList opened = FormsText(forms);
+    EXPECT_EQ(frame->UndoList().Count(), 1);
+    // The opened window is the one the user types into.
+    QApplication::setActiveWindow(frame.get());
+    TypeInWindow(forms[edited], "39", QStringLiteral("1200"));
+    ASSERT_TRUE(frame->UndoTimer->isActive());
+    frame->UndoTimerTimer();
+    Drive();
+    EXPECT_EQ(frame->UndoList().Count(), 2);
+    // The edit is worked out in the edited form, from its own figures.
+    EXPECT_EQ(Value(forms[edited], "39"), Zl(1200));
+    EXPECT_EQ(Value(forms[edited], "35"), kShown[edited].revenue);
+    EXPECT_EQ(Value(forms[edited], "37"), kShown[edited].income);
+    EXPECT_EQ(Value(forms[edited], "105"), kShown[edited].tax);
+    const QStringList edit = FormsText(forms);
+    ASSERT_NE(edit, opened);
+
+    frame->Undo();
+    Drive();
+    EXPECT_EQ(frame->UndoList().Pos(), 0);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Value(forms[i], "35"), kShown[i].revenue);
+      EXPECT_EQ(Value(forms[i], "37"), kShown[i].income);
+      EXPECT_EQ(Value(forms[i], "105"), kShown[i].tax);
+      EXPECT_EQ(Value(forms[i], "39"), 0);
+    }
+    EXPECT_EQ(FormsText(forms), opened);
+
+    // Brought back, the edit is in the form it was made in, and only there.
+    frame->Redo();
+    Drive();
+    EXPECT_EQ(frame->UndoList().Pos(), 1);
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Value(forms[i], "35"), kShown[i].revenue);
+      EXPECT_EQ(Value(forms[i], "37"), kShown[i].income);
+      EXPECT_EQ(Value(forms[i], "105"), kShown[i].tax);
+      EXPECT_EQ(Value(forms[i], "39"), i == edited ? Zl(1200) : 0);
+    }
+    EXPECT_EQ(FormsText(forms), edit);
+  }
+}
+
 // The field label of Symbol on the pages the view has built; nil when none
 // shows it.
 TFormulFieldLabel* ShownLabel(TFormulScrollBox& view, const char* symbol) {
