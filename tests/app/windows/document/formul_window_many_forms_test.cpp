@@ -179,29 +179,27 @@ TEST_F(FormulWindowManyFormsTest, AnEditAfterOpeningIsUndoneBackToTheOpenedForms
     const QStringList edit = FormsText(forms);
     ASSERT_NE(edit, opened);
 
+    // Every form its own figures, 39 as typed in the edited one alone.
+    const auto expectOwnFigures = [&](Currency editedAdvance) {
+      for (std::size_t i = 0; i < forms.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Value(forms[i], "35"), kShown[i].revenue);
+        EXPECT_EQ(Value(forms[i], "37"), kShown[i].income);
+        EXPECT_EQ(Value(forms[i], "105"), kShown[i].tax);
+        EXPECT_EQ(Value(forms[i], "39"), i == edited ? editedAdvance : 0);
+      }
+    };
     frame->Undo();
     Drive();
     EXPECT_EQ(frame->UndoList().Pos(), 0);
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(Value(forms[i], "35"), kShown[i].revenue);
-      EXPECT_EQ(Value(forms[i], "37"), kShown[i].income);
-      EXPECT_EQ(Value(forms[i], "105"), kShown[i].tax);
-      EXPECT_EQ(Value(forms[i], "39"), 0);
-    }
+    expectOwnFigures(Zl(0));
     EXPECT_EQ(FormsText(forms), opened);
 
     // Brought back, the edit is in the form it was made in, and only there.
     frame->Redo();
     Drive();
     EXPECT_EQ(frame->UndoList().Pos(), 1);
-    for (std::size_t i = 0; i < forms.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(Value(forms[i], "35"), kShown[i].revenue);
-      EXPECT_EQ(Value(forms[i], "37"), kShown[i].income);
-      EXPECT_EQ(Value(forms[i], "105"), kShown[i].tax);
-      EXPECT_EQ(Value(forms[i], "39"), i == edited ? Zl(1200) : 0);
-    }
+    expectOwnFigures(Zl(1200));
     EXPECT_EQ(FormsText(forms), edit);
   }
 }
