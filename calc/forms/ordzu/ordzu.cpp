@@ -83,10 +83,12 @@ void TORDZU_NumerID::DoCalculate() {
   TPFLogiczne* nip = p->ORDZU_SkreslenieNIP;
   TPFLogiczne* pesel = p->ORDZU_SkresleniePESEL;
   if (Empty()) {
-    if (pesel->Value())
-      UstawSkreslenie(pesel, false);
-    else if (nip->Value())
-      UstawSkreslenie(nip, false);
+    // No identifier rules a word out: the user's strike-out stays, and
+    // only one the program made for an identifier since removed goes.
+    // Leaving the user's tick to the short lock alone would untick it on
+    // the first read after the next edit, a save's among them.
+    for (TPFLogiczne* pole : {pesel, nip})
+      if (pole->Value() && pole->LastUpdateBy() != lubExternal) UstawSkreslenie(pole, false);
     return;
   }
   if (CheckNIPText(Value())) {

@@ -408,11 +408,6 @@ const TZnanaRoznica kZnaneRoznice[] = {
     {"TPITO_ppSposobObliczeniaUlgaArt27g", ".*",
      "not yet mended: the PIT/O art. 27g method group and its boxes come back with the "
      "loader's origin, and its unticked boxes empty"},
-    {"TORDZU_Podmiot/TORDZU_Skreslenie(NIP|PESEL)$", ".*",
-     "not yet mended: a strike-out box the user ticked on the ORD-ZU is still ticked after "
-     "the calculation and is saved so, but reading the return for the save works it out "
-     "again and unticks it, so the set before saving and the file disagree (and the origins "
-     "and locks of the boxes differ with it)"},
     {"TPITB/TDaneIdentyfikacyjneOsobyFizycznej/TCustomNumerIdenyfikacyjnyOsobyFizycznej/"
      "TSkreslenie(NIP|PESEL)$",
      "nie od=2 -> nie od=0",
@@ -806,6 +801,66 @@ TEST(ReturnSavedAndOpened, KeepsTheStrikeOutsOfAChangedIdentifierAsTheProgramS) 
       EXPECT_FALSE(pole->ShortLock());
     }
     EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+  }
+}
+
+// A strike-out box the user ticks on the ORD-ZU, read the way the program
+// reads it for the save: the reading works nothing out again, so the set
+// holds what the file holds. While there is no identifier yet nothing
+// rules a word out, and the user's tick stays the user's.
+struct TSkreslenieORDZU {
+  const char* opis;
+  const char* pozycja;
+};
+
+constexpr TSkreslenieORDZU kSkresleniaORDZU[] = {
+    {"\"NIP\" struck out", "101_1"},
+    {"\"numer PESEL\" struck out", "102_1"},
+};
+
+TEST(ReturnSavedAndOpened, KeepsTheORDZUStrikeOutTheUserTicked) {
+  for (const TSkreslenieORDZU& c : kSkresleniaORDZU) {
+    SCOPED_TRACE(c.opis);
+    ZestawWsp zestaw(vaxo::rrPodatnika);
+    zestaw.intf->SetKomunikatyDanychIdentyfikacyjnychAktywne(true);
+    zestaw.intf->SetBuforDanychIdentyfikacyjnychAktywny(true);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    IPtr<vaxo::IDataTransferORDZU> zu;
+    ASSERT_EQ(zeznanie->GetDataTransferORDZU(0, true, &zu), vaxo::S_OK);
+    ASSERT_TRUE(zu);
+    ASSERT_EQ(zu->FindItem("13")->SetAsString("Pominięty przychód ze źródła"), vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    ASSERT_EQ(zu->FindItem(c.pozycja)->SetAsBool(true), vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    // The next edit ends the tick's short lock: what holds the box now is
+    // the rule alone.
+    ASSERT_EQ(zu->FindItem("13")->SetAsString("Pominięty przychód ze źródła – część 2"),
+              vaxo::S_OK);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    auto* zuForm = static_cast<TORDZU*>(pit->ORDZUy->GetItem(0));
+    TPFLogiczne* pole =
+        std::string(c.pozycja) == "101_1"
+            ? static_cast<TPFLogiczne*>(
+                  zuForm->ORDZU_Podmioty->GetPodmiotByIndex(1)->ORDZU_SkreslenieNIP)
+            : static_cast<TPFLogiczne*>(
+                  zuForm->ORDZU_Podmioty->GetPodmiotByIndex(1)->ORDZU_SkresleniePESEL);
+    EXPECT_TRUE(pole->Value());
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    EXPECT_TRUE(pole->Value());
+    EXPECT_EQ(static_cast<int>(pole->LastUpdateBy()), static_cast<int>(lubExternal));
+    bool zapisany = false;
+    ASSERT_EQ(zu->FindItem(c.pozycja)->GetAsBool(&zapisany), vaxo::S_OK);
+    EXPECT_TRUE(zapisany);
+
+    TOtwarty o(vaxo::rrPodatnika);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    ExpectNoDifferences(Roznice(zestaw, o.zestaw), "opened");
   }
 }
 
