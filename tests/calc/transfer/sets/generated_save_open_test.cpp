@@ -405,9 +405,6 @@ struct TZnanaRoznica {
 };
 
 const TZnanaRoznica kZnaneRoznice[] = {
-    {"TPITO_ppSposobObliczeniaUlgaArt27g", ".*",
-     "not yet mended: the PIT/O art. 27g method group and its boxes come back with the "
-     "loader's origin, and its unticked boxes empty"},
     {"TPITB/TDaneIdentyfikacyjneOsobyFizycznej/TCustomNumerIdenyfikacyjnyOsobyFizycznej/"
      "TSkreslenie(NIP|PESEL)$",
      "nie od=2 -> nie od=0",
@@ -861,6 +858,102 @@ TEST(ReturnSavedAndOpened, KeepsTheORDZUStrikeOutTheUserTicked) {
     Otworz(o, zapis);
     if (HasFatalFailure()) return;
     ExpectNoDifferences(Roznice(zestaw, o.zestaw), "opened");
+  }
+}
+
+// The PIT/O's choice of how the art. 27g relief is worked out: the
+// person's copies stand in the return (41a, 42a) and the annex's own group,
+// which is no position, follows them. Chosen by the user, the choice is the
+// user's in every copy and in the group, and after opening it is the same
+// choice, whose it was, with the same boxes and messages; then the person
+// typed something else, so no box holds the edit in progress. The group
+// written as a conversion writes it and left for another edit before the
+// calculation follows the empty copy: empty, with its boxes.
+struct TWyborArt27g {
+  const char* opis;
+  bool wspolne;
+  bool pit36;
+  const char* kratkaPodatnika;  // ticked through the return, or nullptr
+  const char* kratkaMalzonka;
+  bool grupaZalacznika;  // the annex's own group ticked instead
+};
+
+constexpr TWyborArt27g kWyboryArt27g[] = {
+    {"PIT-37, 41a worked out by the user", false, false, "1041_2", nullptr, false},
+    {"PIT-36, 41a worked out by the program", false, true, "1041_1", nullptr, false},
+    {"joint PIT-37, 41a and 42a by the user", true, false, "1041_2", "1042_2", false},
+    {"joint PIT-36, 42a alone by the program", true, true, nullptr, "1042_1", false},
+    {"PIT-37, the annex's group alone", false, false, nullptr, nullptr, true},
+};
+
+TEST(ReturnSavedAndOpened, KeepsTheArt27gChoiceWhoseItWasWithItsBoxes) {
+  for (const TWyborArt27g& c : kWyboryArt27g) {
+    SCOPED_TRACE(c.opis);
+    const auto rodzaj = c.wspolne ? vaxo::rrMalzonkowRazem : vaxo::rrPodatnika;
+    ZestawWsp zestaw(rodzaj);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, c.pit36);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    if (c.wspolne) konwerter_wspolny::DochodWsp(pit, 2, 30000 * kZl, 3000 * kZl);
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    IPtr<vaxo::IDataTransferPITO> pito;
+    ASSERT_EQ(zeznanie->GetDataTransferPITO(0, true, &pito), vaxo::S_OK);
+    ASSERT_TRUE(pito);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    auto* zalacznik = static_cast<pito::TPITO*>(pit->VaxoO->GetItem(0));
+    pito::TPITO_ppSposobObliczeniaUlgaArt27g* grupa = zalacznik->PITO_ppSposobObliczeniaUlgaArt27g;
+    for (const char* kratka : {c.kratkaPodatnika, c.kratkaMalzonka})
+      if (kratka != nullptr) {
+        ASSERT_EQ(pito->FindItem(kratka)->SetAsBool(true), vaxo::S_OK) << kratka;
+        ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+      }
+    if (c.grupaZalacznika) grupa->UlgaArt27gObliczanaSamodzielnie->Check();
+    pit->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(1)->Nazwisko->SetValue(
+        "Wężyk-Łęcka");
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+
+    std::map<std::string, std::string> przed;
+    Stan(*grupa, "grupa", przed);
+    if (c.grupaZalacznika) {
+      // Nothing reached the person's copy: the group is empty throughout.
+      EXPECT_TRUE(grupa->GetIsEmptyWithoutCalculation());
+      for (int i = 0; i < grupa->EnumCount(); ++i)
+        EXPECT_TRUE(grupa->GetItems(i)->GetIsEmptyWithoutCalculation()) << i;
+    } else {
+      // The choice is the user's wherever it stands.
+      const bool samodzielnie =
+          std::string(c.kratkaPodatnika != nullptr ? c.kratkaPodatnika : c.kratkaMalzonka)
+              .ends_with("_2");
+      std::vector<TPFEnum*> wybory{grupa, grupa->PITO_ppSposobObliczeniaUlgaArt27g_pod};
+      if (c.wspolne) wybory.push_back(grupa->PITO_ppSposobObliczeniaUlgaArt27g_mal);
+      for (TPFEnum* wybor : wybory) {
+        ASSERT_FALSE(wybor->GetIsEmptyWithoutCalculation());
+        EXPECT_EQ(wybor->Value(), samodzielnie ? 1 : 0);
+        EXPECT_EQ(static_cast<int>(wybor->LastUpdateBy()), static_cast<int>(lubExternal));
+        for (int i = 0; i < wybor->EnumCount(); ++i) {
+          EXPECT_FALSE(wybor->GetItems(i)->GetIsEmptyWithoutCalculation()) << i;
+          EXPECT_EQ(static_cast<int>(wybor->GetItems(i)->LastUpdateBy()),
+                    static_cast<int>(lubExternal))
+              << i;
+          EXPECT_FALSE(wybor->GetItems(i)->ShortLock()) << i;
+        }
+      }
+    }
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(rodzaj);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    TPITSkala* otwarty = ZeznanieZestawu(o.zestaw);
+    ASSERT_NE(otwarty, nullptr);
+    ASSERT_GT(otwarty->VaxoO->GetCountWithoutCalcInvok(), 0);
+    std::map<std::string, std::string> po;
+    Stan(*static_cast<pito::TPITO*>(otwarty->VaxoO->GetItem(0))->PITO_ppSposobObliczeniaUlgaArt27g,
+         "grupa", po);
+    EXPECT_EQ(po, przed);
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
   }
 }
 
