@@ -409,9 +409,10 @@ const TZnanaRoznica kZnaneRoznice[] = {
      "TSkreslenie(NIP|PESEL)$",
      "nie od=2 -> nie od=0",
      "not yet mended: a PIT/B strike-out box the calculation unticked comes back with no origin"},
-    {".*", "(.*) krotka -> \\1",
-     "not yet mended: a value typed where the calculation writes nothing comes back without "
-     "the short lock of the user's edit"},
+    {".*", "(.* od=1(?: blokada)?) krotka -> \\1",
+     "the user's last edit holds the short lock of the edit in progress; the file keeps the "
+     "value, not which edit was the last, and opened again only a value the calculation gives "
+     "otherwise is held against it (the typed value itself comes back the user's)"},
     {"^osoby/.*/(TMalzonekZmarl|TPodatnBezMalzonk)$", "(.*) od=[12] -> \\1 od=0",
      "not yet mended: the set's copy of a person's boxes comes back with no origin"},
     {"^osoby/", "<pusta> pusta -> <pusta> pusta \\| 2 Nie podano .*",
@@ -954,6 +955,101 @@ TEST(ReturnSavedAndOpened, KeepsTheArt27gChoiceWhoseItWasWithItsBoxes) {
          "grupa", po);
     EXPECT_EQ(po, przed);
     EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+  }
+}
+
+// A value typed as the last edit holds the short lock of the edit in
+// progress. The file keeps the value, not which edit was the last: opened
+// again the value is the user's as it was left, and only a value the
+// calculation gives otherwise is held against it. The value is not lost
+// for that: the next edit of another field leaves it as it is. Every
+// loaded value held would not be the return that was saved: copies that
+// take the choice changed last would take one of them for it.
+struct TWpisanaWartosc {
+  const char* opis;
+  TGetter zalacznik;  // made through the return before typing
+  TPoleFormularza* (*pole)(TPITSkala*);
+  void (*wpisz)(TPoleFormularza*);
+  bool nadObliczona;  // typed over what the calculation gives
+};
+
+pito::TPITO_UlgaInternetowa* UlgaInternetowa(TPITSkala* p) {
+  return static_cast<pito::TPITO*>(p->VaxoO->GetItem(0))
+      ->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1)
+      ->PITO_UlgaInternetowa;
+}
+
+const TWpisanaWartosc kWpisaneWartosci[] = {
+    {"US/PW signature", TGetter::USPW,
+     [](TPITSkala* p) -> TPoleFormularza* {
+       return static_cast<TUSPW*>(p->USPWy->GetItem(0))
+           ->USPW_PieczecDataPodpisZobowiazanego->USPW_ppPodpis;
+     },
+     [](TPoleFormularza* f) { static_cast<TPFTekst*>(f)->SetValue("Jędrzej Wójcik"); }, false},
+    {"ORD-ZU reason", TGetter::ORDZU,
+     [](TPITSkala* p) -> TPoleFormularza* {
+       return static_cast<TORDZU*>(p->ORDZUy->GetItem(0))->ORDZU_UzasadnPrzyczynZlozeniaKorekty;
+     },
+     [](TPoleFormularza* f) {
+       static_cast<TPFTekst*>(f)->SetValue("Pominięty przychód ze źródła");
+     },
+     false},
+    {"PIT-2K proxy", TGetter::PIT2K,
+     [](TPITSkala* p) -> TPoleFormularza* {
+       return static_cast<TPIT2K*>(p->Vaxo2K->GetItem(0))->PIT2K_ImieNazwiskoPelnomocnika;
+     },
+     [](TPoleFormularza* f) { static_cast<TPFTekst*>(f)->SetValue("Żaneta Ścibor"); }, false},
+    {"PIT/O internet relief, its input", TGetter::PITO,
+     [](TPITSkala* p) -> TPoleFormularza* { return UlgaInternetowa(p)->PITO_pp1UlgaInternetowa; },
+     [](TPoleFormularza* f) { static_cast<TPFKwotowe*>(f)->SetValue(500 * kZl); }, false},
+    {"PIT/O internet relief, typed over its row", TGetter::PITO,
+     [](TPITSkala* p) -> TPoleFormularza* { return UlgaInternetowa(p); },
+     [](TPoleFormularza* f) { static_cast<TPFKwotowe*>(f)->SetValue(300 * kZl); }, true},
+};
+
+TEST(ReturnSavedAndOpened, KeepsATypedValueTheUserSWithoutTheEditInProgress) {
+  for (const TWpisanaWartosc& c : kWpisaneWartosci) {
+    SCOPED_TRACE(c.opis);
+    ZestawWsp zestaw(vaxo::rrPodatnika);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    std::vector<IPtr<vaxo::IDataTransferForm>> zalaczniki;
+    if (c.zalacznik == TGetter::PIT2K)
+      zalaczniki.push_back(Pobierz(zestaw.intf.get(), zeznanie, TGetter::PITD, 0, true));
+    zalaczniki.push_back(Pobierz(zestaw.intf.get(), zeznanie, c.zalacznik, 0, true));
+    ASSERT_TRUE(zalaczniki.back());
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    TPoleFormularza* pole = c.pole(pit);
+    c.wpisz(pole);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    const std::string wartosc = konwerter_wspolny::WartoscWsp(*pole);
+    ASSERT_FALSE(pole->GetIsEmptyWithoutCalculation());
+    ASSERT_EQ(static_cast<int>(pole->LastUpdateBy()), static_cast<int>(lubExternal));
+    ASSERT_TRUE(pole->ShortLock());
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(vaxo::rrPodatnika);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    TPITSkala* otwarty = ZeznanieZestawu(o.zestaw);
+    ASSERT_NE(otwarty, nullptr);
+    TPoleFormularza* wczytane = c.pole(otwarty);
+    EXPECT_EQ(konwerter_wspolny::WartoscWsp(*wczytane), wartosc);
+    EXPECT_FALSE(wczytane->GetIsEmptyWithoutCalculation());
+    EXPECT_EQ(static_cast<int>(wczytane->LastUpdateBy()), static_cast<int>(lubExternal));
+    EXPECT_FALSE(wczytane->CalcLockByUser());
+    EXPECT_EQ(wczytane->ShortLock(), c.nadObliczona);
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+    if (c.nadObliczona) continue;
+    otwarty->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(1)->Nazwisko->SetValue(
+        "Źdźbło");
+    ASSERT_EQ(o.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(konwerter_wspolny::WartoscWsp(*wczytane), wartosc);
+    EXPECT_EQ(static_cast<int>(wczytane->LastUpdateBy()), static_cast<int>(lubExternal));
   }
 }
 
