@@ -40,12 +40,14 @@ void TPoleFormularza::SetLastUpdateBy(TEnumLastUpdateBy Value) {
   if (gs.LockUpdateLastMofifiedBy()) {
     // The loaded value keeps its origin while loading ends; the one the
     // last write would have given is settled afterwards, as a return worked
-    // out afresh would have it.
-    if (LoadedValues() != nullptr) {
-      TLoadedValues& loaded = LoadedValuesForWrite();
-      loaded.FWorkedOutOriginAssigned = true;
-      loaded.FWorkedOutOrigin = Value;
-    }
+    // out afresh would have it. So is the origin of a value the file does
+    // not hold, written now for the first time; but not a synchronised
+    // copy's, which is its partner's, and the partner's own is settled only
+    // then.
+    if (LoadedValues() == nullptr && Synchronization()) return;
+    TLoadedValues& loaded = LoadedValuesForWrite();
+    loaded.FWorkedOutOriginAssigned = true;
+    loaded.FWorkedOutOrigin = Value;
     return;
   }
   if (FLastUpdateBy == Value) return;

@@ -43,9 +43,29 @@ bool WyboryRowne(TPFEnum* pPierwszy, TPFEnum* pDrugi) {
   return pPierwszy->Value() == pDrugi->Value();
 }
 
-void UstawWyborArt27g(TPFEnum* pCel, std::uint8_t pWybor) {
-  if (!pCel->Empty() && pCel->Value() == pWybor) return;
-  pCel->SetValue(pWybor);
+// The group and its copies are one choice: a copy written from another
+// is whose the choice is, so that the choice saved in the person's copy
+// and read back from it is whose it was.
+void UstawWyborArt27g(TPFEnum* pCel, TPFEnum* pZrodlo) {
+  const std::uint8_t wybor = pZrodlo->Value();
+  if (!pCel->Empty() && pCel->Value() == wybor) return;
+  pCel->SetValue(wybor);
+  pCel->SetLastUpdateBy(pZrodlo->LastUpdateBy());
+}
+
+// The annex's own group is no position and is not saved: emptied, it is
+// empty with its boxes, as it comes back from a file, and not a group of
+// unticked boxes that a return opened again would not have.
+void OproznijWyborArt27g(TPFEnum* pWybor) {
+  pWybor->SetEmpty(true);
+  for (int i = 0; i < pWybor->EnumCount(); ++i) {
+    TEnumItem* kratka = pWybor->GetItems(i);
+    // A box the user has just unticked stays as the user left it.
+    if (kratka->GetIsEmptyWithoutCalculation() || kratka->ShortLock() || kratka->CalcLock() ||
+        !kratka->CalcEnabled())
+      continue;
+    kratka->SetEmpty(true);
+  }
 }
 
 }  // namespace
@@ -433,23 +453,23 @@ void TPITO_ppSposobObliczeniaUlgaArt27g::UzgodnijKopie() {
       zrodlo = !pod->CalcLock() && WyborZKrotkaBlokada(mal) ? mal : pod;
     if (zrodlo->Empty()) {
       if (!WyborZablokowany(pod)) pod->SetEmpty(true);
-      if (!WyborZablokowany(this) && !Empty() && pod->Empty()) SetEmpty(true);
+      if (!WyborZablokowany(this) && pod->Empty()) OproznijWyborArt27g(this);
       if (!WyborZablokowany(mal)) mal->SetEmpty(true);
       return;
     }
-    const std::uint8_t wybor = zrodlo->Value();
     for (TPFEnum* cel : {pod, static_cast<TPFEnum*>(this), mal})
-      if (!WyborZablokowany(cel)) UstawWyborArt27g(cel, wybor);
+      if (cel != zrodlo && !WyborZablokowany(cel)) UstawWyborArt27g(cel, zrodlo);
     return;
   }
   TPFEnum* zrodlo = WyborZKrotkaBlokada(this) ? this : pod;
   if (zrodlo->Empty()) {
-    if (!WyborZablokowany(this)) SetEmpty(true);
+    if (!WyborZablokowany(this)) OproznijWyborArt27g(this);
     if (!WyborZablokowany(pod)) pod->SetEmpty(true);
     return;
   }
-  if (!WyborZablokowany(pod) && !WyborZKrotkaBlokada(pod)) UstawWyborArt27g(pod, zrodlo->Value());
-  if (!WyborZablokowany(this) && !pod->Empty()) UstawWyborArt27g(this, pod->Value());
+  if (zrodlo != pod && !WyborZablokowany(pod) && !WyborZKrotkaBlokada(pod))
+    UstawWyborArt27g(pod, zrodlo);
+  if (!WyborZablokowany(this) && !pod->Empty()) UstawWyborArt27g(this, pod);
 }
 
 void TPITO_ppSposobObliczeniaUlgaArt27g::DoCheckErrors() {

@@ -405,16 +405,14 @@ struct TZnanaRoznica {
 };
 
 const TZnanaRoznica kZnaneRoznice[] = {
-    {"TPITO_ppSposobObliczeniaUlgaArt27g", ".*",
-     "not yet mended: the PIT/O art. 27g method group and its boxes come back with the "
-     "loader's origin, and its unticked boxes empty"},
     {"TPITB/TDaneIdentyfikacyjneOsobyFizycznej/TCustomNumerIdenyfikacyjnyOsobyFizycznej/"
      "TSkreslenie(NIP|PESEL)$",
      "nie od=2 -> nie od=0",
      "not yet mended: a PIT/B strike-out box the calculation unticked comes back with no origin"},
-    {".*", "(.*) krotka -> \\1",
-     "not yet mended: a value typed where the calculation writes nothing comes back without "
-     "the short lock of the user's edit"},
+    {".*", "(.* od=1(?: blokada)?) krotka -> \\1",
+     "the user's last edit holds the short lock of the edit in progress; the file keeps the "
+     "value, not which edit was the last, and opened again only a value the calculation gives "
+     "otherwise is held against it (the typed value itself comes back the user's)"},
     {"^osoby/.*/(TMalzonekZmarl|TPodatnBezMalzonk)$", "(.*) od=[12] -> \\1 od=0",
      "not yet mended: the set's copy of a person's boxes comes back with no origin"},
     {"^osoby/", "<pusta> pusta -> <pusta> pusta \\| 2 Nie podano .*",
@@ -861,6 +859,197 @@ TEST(ReturnSavedAndOpened, KeepsTheORDZUStrikeOutTheUserTicked) {
     Otworz(o, zapis);
     if (HasFatalFailure()) return;
     ExpectNoDifferences(Roznice(zestaw, o.zestaw), "opened");
+  }
+}
+
+// The PIT/O's choice of how the art. 27g relief is worked out: the
+// person's copies stand in the return (41a, 42a) and the annex's own group,
+// which is no position, follows them. Chosen by the user, the choice is the
+// user's in every copy and in the group, and after opening it is the same
+// choice, whose it was, with the same boxes and messages; then the person
+// typed something else, so no box holds the edit in progress. The group
+// written as a conversion writes it and left for another edit before the
+// calculation follows the empty copy: empty, with its boxes.
+struct TWyborArt27g {
+  const char* opis;
+  bool wspolne;
+  bool pit36;
+  const char* kratkaPodatnika;  // ticked through the return, or nullptr
+  const char* kratkaMalzonka;
+  bool grupaZalacznika;  // the annex's own group ticked instead
+};
+
+constexpr TWyborArt27g kWyboryArt27g[] = {
+    {"PIT-37, 41a worked out by the user", false, false, "1041_2", nullptr, false},
+    {"PIT-36, 41a worked out by the program", false, true, "1041_1", nullptr, false},
+    {"joint PIT-37, 41a and 42a by the user", true, false, "1041_2", "1042_2", false},
+    {"joint PIT-36, 42a alone by the program", true, true, nullptr, "1042_1", false},
+    {"PIT-37, the annex's group alone", false, false, nullptr, nullptr, true},
+};
+
+TEST(ReturnSavedAndOpened, KeepsTheArt27gChoiceWhoseItWasWithItsBoxes) {
+  for (const TWyborArt27g& c : kWyboryArt27g) {
+    SCOPED_TRACE(c.opis);
+    const auto rodzaj = c.wspolne ? vaxo::rrMalzonkowRazem : vaxo::rrPodatnika;
+    ZestawWsp zestaw(rodzaj);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, c.pit36);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    if (c.wspolne) konwerter_wspolny::DochodWsp(pit, 2, 30000 * kZl, 3000 * kZl);
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    IPtr<vaxo::IDataTransferPITO> pito;
+    ASSERT_EQ(zeznanie->GetDataTransferPITO(0, true, &pito), vaxo::S_OK);
+    ASSERT_TRUE(pito);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    auto* zalacznik = static_cast<pito::TPITO*>(pit->VaxoO->GetItem(0));
+    pito::TPITO_ppSposobObliczeniaUlgaArt27g* grupa = zalacznik->PITO_ppSposobObliczeniaUlgaArt27g;
+    for (const char* kratka : {c.kratkaPodatnika, c.kratkaMalzonka})
+      if (kratka != nullptr) {
+        ASSERT_EQ(pito->FindItem(kratka)->SetAsBool(true), vaxo::S_OK) << kratka;
+        ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+      }
+    if (c.grupaZalacznika) grupa->UlgaArt27gObliczanaSamodzielnie->Check();
+    pit->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(1)->Nazwisko->SetValue(
+        "Wężyk-Łęcka");
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+
+    std::map<std::string, std::string> przed;
+    Stan(*grupa, "grupa", przed);
+    if (c.grupaZalacznika) {
+      // Nothing reached the person's copy: the group is empty throughout.
+      EXPECT_TRUE(grupa->GetIsEmptyWithoutCalculation());
+      for (int i = 0; i < grupa->EnumCount(); ++i)
+        EXPECT_TRUE(grupa->GetItems(i)->GetIsEmptyWithoutCalculation()) << i;
+    } else {
+      // The choice is the user's wherever it stands.
+      const bool samodzielnie =
+          std::string(c.kratkaPodatnika != nullptr ? c.kratkaPodatnika : c.kratkaMalzonka)
+              .ends_with("_2");
+      std::vector<TPFEnum*> wybory{grupa, grupa->PITO_ppSposobObliczeniaUlgaArt27g_pod};
+      if (c.wspolne) wybory.push_back(grupa->PITO_ppSposobObliczeniaUlgaArt27g_mal);
+      for (TPFEnum* wybor : wybory) {
+        ASSERT_FALSE(wybor->GetIsEmptyWithoutCalculation());
+        EXPECT_EQ(wybor->Value(), samodzielnie ? 1 : 0);
+        EXPECT_EQ(static_cast<int>(wybor->LastUpdateBy()), static_cast<int>(lubExternal));
+        for (int i = 0; i < wybor->EnumCount(); ++i) {
+          EXPECT_FALSE(wybor->GetItems(i)->GetIsEmptyWithoutCalculation()) << i;
+          EXPECT_EQ(static_cast<int>(wybor->GetItems(i)->LastUpdateBy()),
+                    static_cast<int>(lubExternal))
+              << i;
+          EXPECT_FALSE(wybor->GetItems(i)->ShortLock()) << i;
+        }
+      }
+    }
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(rodzaj);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    TPITSkala* otwarty = ZeznanieZestawu(o.zestaw);
+    ASSERT_NE(otwarty, nullptr);
+    ASSERT_GT(otwarty->VaxoO->GetCountWithoutCalcInvok(), 0);
+    std::map<std::string, std::string> po;
+    Stan(*static_cast<pito::TPITO*>(otwarty->VaxoO->GetItem(0))->PITO_ppSposobObliczeniaUlgaArt27g,
+         "grupa", po);
+    EXPECT_EQ(po, przed);
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+  }
+}
+
+// A value typed as the last edit holds the short lock of the edit in
+// progress. The file keeps the value, not which edit was the last: opened
+// again the value is the user's as it was left, and only a value the
+// calculation gives otherwise is held against it. The value is not lost
+// for that: the next edit of another field leaves it as it is. Every
+// loaded value held would not be the return that was saved: copies that
+// take the choice changed last would take one of them for it.
+struct TWpisanaWartosc {
+  const char* opis;
+  TGetter zalacznik;  // made through the return before typing
+  TPoleFormularza* (*pole)(TPITSkala*);
+  void (*wpisz)(TPoleFormularza*);
+  bool nadObliczona;  // typed over what the calculation gives
+};
+
+pito::TPITO_UlgaInternetowa* UlgaInternetowa(TPITSkala* p) {
+  return static_cast<pito::TPITO*>(p->VaxoO->GetItem(0))
+      ->PITO_OdliczeniaOdDochoduMalzonkow->GetOdliczeniaOdDochodu(1)
+      ->PITO_UlgaInternetowa;
+}
+
+const TWpisanaWartosc kWpisaneWartosci[] = {
+    {"US/PW signature", TGetter::USPW,
+     [](TPITSkala* p) -> TPoleFormularza* {
+       return static_cast<TUSPW*>(p->USPWy->GetItem(0))
+           ->USPW_PieczecDataPodpisZobowiazanego->USPW_ppPodpis;
+     },
+     [](TPoleFormularza* f) { static_cast<TPFTekst*>(f)->SetValue("Jędrzej Wójcik"); }, false},
+    {"ORD-ZU reason", TGetter::ORDZU,
+     [](TPITSkala* p) -> TPoleFormularza* {
+       return static_cast<TORDZU*>(p->ORDZUy->GetItem(0))->ORDZU_UzasadnPrzyczynZlozeniaKorekty;
+     },
+     [](TPoleFormularza* f) {
+       static_cast<TPFTekst*>(f)->SetValue("Pominięty przychód ze źródła");
+     },
+     false},
+    {"PIT-2K proxy", TGetter::PIT2K,
+     [](TPITSkala* p) -> TPoleFormularza* {
+       return static_cast<TPIT2K*>(p->Vaxo2K->GetItem(0))->PIT2K_ImieNazwiskoPelnomocnika;
+     },
+     [](TPoleFormularza* f) { static_cast<TPFTekst*>(f)->SetValue("Żaneta Ścibor"); }, false},
+    {"PIT/O internet relief, its input", TGetter::PITO,
+     [](TPITSkala* p) -> TPoleFormularza* { return UlgaInternetowa(p)->PITO_pp1UlgaInternetowa; },
+     [](TPoleFormularza* f) { static_cast<TPFKwotowe*>(f)->SetValue(500 * kZl); }, false},
+    {"PIT/O internet relief, typed over its row", TGetter::PITO,
+     [](TPITSkala* p) -> TPoleFormularza* { return UlgaInternetowa(p); },
+     [](TPoleFormularza* f) { static_cast<TPFKwotowe*>(f)->SetValue(300 * kZl); }, true},
+};
+
+TEST(ReturnSavedAndOpened, KeepsATypedValueTheUserSWithoutTheEditInProgress) {
+  for (const TWpisanaWartosc& c : kWpisaneWartosci) {
+    SCOPED_TRACE(c.opis);
+    ZestawWsp zestaw(vaxo::rrPodatnika);
+    TPITSkala* pit = konwerter_wspolny::NoweZeznanieWsp(zestaw, kdPod, false);
+    ASSERT_NE(pit, nullptr);
+    konwerter_wspolny::DochodWsp(pit, 1, 70000 * kZl, 7000 * kZl);
+    IPtr<vaxo::IDataTransferPITSkala> zeznanie;
+    ASSERT_EQ(zestaw.intf->GetPITSkala(vaxo::kogo_podatnika, false, vaxo::rp_Default, &zeznanie),
+              vaxo::S_OK);
+    std::vector<IPtr<vaxo::IDataTransferForm>> zalaczniki;
+    if (c.zalacznik == TGetter::PIT2K)
+      zalaczniki.push_back(Pobierz(zestaw.intf.get(), zeznanie, TGetter::PITD, 0, true));
+    zalaczniki.push_back(Pobierz(zestaw.intf.get(), zeznanie, c.zalacznik, 0, true));
+    ASSERT_TRUE(zalaczniki.back());
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    TPoleFormularza* pole = c.pole(pit);
+    c.wpisz(pole);
+    ASSERT_EQ(zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    const std::string wartosc = konwerter_wspolny::WartoscWsp(*pole);
+    ASSERT_FALSE(pole->GetIsEmptyWithoutCalculation());
+    ASSERT_EQ(static_cast<int>(pole->LastUpdateBy()), static_cast<int>(lubExternal));
+    ASSERT_TRUE(pole->ShortLock());
+
+    const TZapis zapis = Zapisz(zestaw.intf.get());
+    TOtwarty o(vaxo::rrPodatnika);
+    Otworz(o, zapis);
+    if (HasFatalFailure()) return;
+    TPITSkala* otwarty = ZeznanieZestawu(o.zestaw);
+    ASSERT_NE(otwarty, nullptr);
+    TPoleFormularza* wczytane = c.pole(otwarty);
+    EXPECT_EQ(konwerter_wspolny::WartoscWsp(*wczytane), wartosc);
+    EXPECT_FALSE(wczytane->GetIsEmptyWithoutCalculation());
+    EXPECT_EQ(static_cast<int>(wczytane->LastUpdateBy()), static_cast<int>(lubExternal));
+    EXPECT_FALSE(wczytane->CalcLockByUser());
+    EXPECT_EQ(wczytane->ShortLock(), c.nadObliczona);
+    EXPECT_EQ(Zapisz(o.zestaw.intf.get()).Tekst(), zapis.Tekst());
+    if (c.nadObliczona) continue;
+    otwarty->DaneIdentyfikacyjneOsobyFizycznej->GetDaneIdentyfikacyjne(1)->Nazwisko->SetValue(
+        "Źdźbło");
+    ASSERT_EQ(o.zestaw.intf->UpdateCalculations(), vaxo::S_OK);
+    EXPECT_EQ(konwerter_wspolny::WartoscWsp(*wczytane), wartosc);
+    EXPECT_EQ(static_cast<int>(wczytane->LastUpdateBy()), static_cast<int>(lubExternal));
   }
 }
 
