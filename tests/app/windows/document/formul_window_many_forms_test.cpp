@@ -204,6 +204,76 @@ TEST_F(FormulWindowManyFormsTest, AnEditAfterOpeningIsUndoneBackToTheOpenedForms
   }
 }
 
+// The rows of the error panel as the user sees them with Form shown.
+QStringList PanelRowsOf(TFrame_FormulWindow& frame, TFormulData* form) {
+  EXPECT_TRUE(frame.GoFormulWindow(form));
+  QCoreApplication::sendPostedEvents(&frame, TWindowMessageEvent::EventType());
+  EXPECT_EQ(frame.FormulData(), form);
+  frame.ErrPanel->UpdateTimerTick();
+  QStringList rows;
+  QListWidget* list = frame.ErrPanel->ErrListBox();
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+// The rows of Rows that contain Text.
+QStringList RowsWith(const QStringList& rows, const QString& text) {
+  QStringList found;
+  for (const QString& r : rows)
+    if (r.contains(text)) found << r;
+  return found;
+}
+
+// Three PIT-37 of one taxpayer, the middle one without the payers'
+// advances (39) its revenue calls for. The full check names the missing
+// amount on that form alone, and every form's panel shows its own
+// messages; opened again and checked in full, the same.
+TEST_F(FormulWindowManyFormsTest, TheFullCheckShowsEachFormItsOwnMessages) {
+  const QString missing = QStringLiteral("Podano przychód, a nie podano kwoty");
+  for (int i = 0; i < 3; ++i) {
+    TFormulData* pit =
+        frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, true, true, true);
+    ASSERT_NE(pit, nullptr);
+    Type(pit, "35", Zl(10000 + 1000 * i));
+    Type(pit, "1036", Zl(1335));
+    if (i != 1) Type(pit, "39", Zl(1200));
+  }
+  frame->show();
+  QApplication::setActiveWindow(frame.get());
+  Drive();
+  const std::vector<TFormulData*> forms = frame->Formuls();
+  ASSERT_EQ(forms.size(), 3u);
+  Click(QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
+  Drive();
+  std::vector<QStringList> checked;
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    SCOPED_TRACE(i);
+    checked.push_back(PanelRowsOf(*frame, forms[i]));
+    EXPECT_EQ(RowsWith(checked[i], missing).size(), i == 1 ? 1u : 0u)
+        << checked[i].join(u'\n').toStdString();
+  }
+  // Shown again after the others, each form's rows are still its own.
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(PanelRowsOf(*frame, forms[i]), checked[i]);
+  }
+
+  const QString file =
+      dir_.filePath(QStringLiteral("trzy zeznania, jedno bez zaliczek Źródło.VAXO2018NG"));
+  SetDataFileName(file);
+  Click(QStringLiteral("&Zapisz"));
+  ASSERT_TRUE(QFile::exists(file));
+  const std::vector<TFormulData*> opened = OpenedAndShown(file);
+  ASSERT_EQ(opened.size(), 3u);
+  QApplication::setActiveWindow(frame.get());
+  Click(QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
+  Drive();
+  for (std::size_t i = 0; i < opened.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(PanelRowsOf(*frame, opened[i]), checked[i]);
+  }
+}
+
 // The field label of Symbol on the pages the view has built; nil when none
 // shows it.
 TFormulFieldLabel* ShownLabel(TFormulScrollBox& view, const char* symbol) {
