@@ -204,6 +204,48 @@ TEST_F(FormulWindowManyFormsTest, AnEditAfterOpeningIsUndoneBackToTheOpenedForms
   }
 }
 
+// The end of each return with 1 200,00 of the payers' advances (39) and
+// without: the tax due (113) is 105 rounded to whole złoty; the advances
+// above it are overpaid (115), the whole refund (121) is the overpayment,
+// there being no child-relief difference (120); below it the rest is to
+// pay (114).
+struct TReturnEnd {
+  Currency due, toPay, overpaid, refund;
+};
+const TReturnEnd kWithoutAdvance[] = {
+    {Zl(237), Zl(237), 0, 0},  // 237,27 → 237; 237 − 0 to pay
+    {Zl(594), Zl(594), 0, 0},  // 594,07 → 594
+    {Zl(951), Zl(951), 0, 0},  // 950,86 → 951
+};
+const TReturnEnd kWithAdvance[] = {
+    {Zl(237), 0, Zl(963), Zl(963)},  // 1 200 − 237 = 963
+    {Zl(594), 0, Zl(606), Zl(606)},  // 1 200 − 594 = 606
+    {Zl(951), 0, Zl(249), Zl(249)},  // 1 200 − 951 = 249
+};
+
+// Opened, 1 200,00 of advances typed into one form after another: each
+// form's end is worked out from its own tax and its own advances, the
+// forms not yet edited keep theirs.
+TEST_F(FormulWindowManyFormsTest, EachFormsOverpaymentIsWorkedOutFromItsOwnTax) {
+  const QString file = SavedReturns(3, QStringLiteral("trzy zeznania z nadpłatą Ćma.VAXO2018NG"));
+  const std::vector<TFormulData*> forms = OpenedAndShown(file);
+  ASSERT_EQ(forms.size(), 3u);
+  QApplication::setActiveWindow(frame.get());
+  for (std::size_t edited = 0; edited < forms.size(); ++edited) {
+    SCOPED_TRACE(edited);
+    TypeInWindow(forms[edited], "39", QStringLiteral("1200"));
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+      SCOPED_TRACE(i);
+      const TReturnEnd& e = i <= edited ? kWithAdvance[i] : kWithoutAdvance[i];
+      EXPECT_EQ(Value(forms[i], "39"), i <= edited ? Zl(1200) : 0);
+      EXPECT_EQ(Value(forms[i], "113"), e.due);
+      EXPECT_EQ(Value(forms[i], "114"), e.toPay);
+      EXPECT_EQ(Value(forms[i], "115"), e.overpaid);
+      EXPECT_EQ(Value(forms[i], "121"), e.refund);
+    }
+  }
+}
+
 // The rows of the error panel as the user sees them with Form shown.
 QStringList PanelRowsOf(TFrame_FormulWindow& frame, TFormulData* form) {
   EXPECT_TRUE(frame.GoFormulWindow(form));
