@@ -267,18 +267,26 @@ QStringList RowsWith(const QStringList& rows, const QString& text) {
 }
 
 // Three PIT-37 of one taxpayer, the middle one without the payers'
-// advances (39) its revenue calls for. The full check names the missing
-// amount on that form alone, and every form's panel shows its own
-// messages; opened again and checked in full, the same.
+// advances (39) its revenue calls for, and with 90 000,00 of 50 % costs
+// (41), above the 85 528 zł limit of 2018. Every form's panel shows its
+// own messages: after the full check the missing advances and the limit,
+// on the middle form alone. Opened again, the limit alone, on that form;
+// checked in full, every form's rows as before the save.
 TEST_F(FormulWindowManyFormsTest, TheFullCheckShowsEachFormItsOwnMessages) {
   const QString missing = QStringLiteral("Podano przychód, a nie podano kwoty");
+  const QString limit = QStringLiteral("Przekroczono limit 85");
   for (int i = 0; i < 3; ++i) {
     TFormulData* pit =
         frame->LoadProject(QString(), QStringLiteral("PIT37_25.PXDEF"), nullptr, true, true, true);
     ASSERT_NE(pit, nullptr);
     Type(pit, "35", Zl(10000 + 1000 * i));
     Type(pit, "1036", Zl(1335));
-    if (i != 1) Type(pit, "39", Zl(1200));
+    if (i != 1) {
+      Type(pit, "39", Zl(1200));
+    } else {
+      Type(pit, "40", Zl(200000));
+      Type(pit, "41", Zl(90000));
+    }
   }
   frame->show();
   QApplication::setActiveWindow(frame.get());
@@ -293,6 +301,7 @@ TEST_F(FormulWindowManyFormsTest, TheFullCheckShowsEachFormItsOwnMessages) {
     checked.push_back(PanelRowsOf(*frame, forms[i]));
     EXPECT_EQ(RowsWith(checked[i], missing).size(), i == 1 ? 1u : 0u)
         << checked[i].join(u'\n').toStdString();
+    EXPECT_EQ(RowsWith(checked[i], limit).size(), i == 1 ? 1u : 0u);
   }
   // Shown again after the others, each form's rows are still its own.
   for (std::size_t i = 0; i < forms.size(); ++i) {
@@ -307,6 +316,14 @@ TEST_F(FormulWindowManyFormsTest, TheFullCheckShowsEachFormItsOwnMessages) {
   ASSERT_TRUE(QFile::exists(file));
   const std::vector<TFormulData*> opened = OpenedAndShown(file);
   ASSERT_EQ(opened.size(), 3u);
+  // Opened, the forms are checked as the window checks them, not in full:
+  // the limit shows, on the middle form alone.
+  for (std::size_t i = 0; i < opened.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QStringList rows = PanelRowsOf(*frame, opened[i]);
+    EXPECT_EQ(RowsWith(rows, limit).size(), i == 1 ? 1u : 0u) << rows.join(u'\n').toStdString();
+    EXPECT_EQ(RowsWith(rows, missing).size(), 0u);
+  }
   QApplication::setActiveWindow(frame.get());
   Click(QStringLiteral("Przeliczaj i wykrywaj wszystkie błędy"));
   Drive();
